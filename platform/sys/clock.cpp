@@ -1,0 +1,16 @@
+#include "platform/sys/clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace sys {
+
+uint64_t ticks() {
+  using namespace std::chrono;
+  static const steady_clock::time_point start = steady_clock::now();
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
+void sleep_ms(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace sys

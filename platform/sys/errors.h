@@ -1,0 +1,26 @@
+#pragma once
+// The one range-error type: an index outside its range (cards 1..166, stacks 1..20,
+// melds 1..60, dialogs and elements from 1). The framework's exception display reports it.
+#include <stdexcept>
+#include <string>
+
+namespace sys {
+
+class RangeError : public std::out_of_range {
+ public:
+  explicit RangeError(const std::string& what) : std::out_of_range(what) {}
+};
+
+// Throws RangeError naming `what` unless lo <= v <= hi.
+inline void checkrange(long long v, long long lo, long long hi, const char* what) {
+  if (v < lo || v > hi)
+    throw RangeError(std::string("Range check error: ") + what + " = " + std::to_string(v));
+}
+
+// Input/output failure (a file that cannot be read or written).
+class IOError : public std::runtime_error {
+ public:
+  explicit IOError(const std::string& what) : std::runtime_error(what) {}
+};
+
+}  // namespace sys

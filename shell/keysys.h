@@ -1,0 +1,15 @@
+#pragma once
+// Settings values that the original program kept in its registry key. Here they are
+// lines "name=value" in the file "registry.txt" of the user folder.
+#include <string>
+
+namespace keysys {
+
+// The value `name` for the given product number; empty when the file, the line or the
+// folder is missing. Never throws.
+std::string readregvalue(const std::string& name, int productnumber);
+
+// Name of the settings file inside the user folder.
+inline constexpr const char* kRegistryFile = "registry.txt";
+
+}  // namespace keysys
