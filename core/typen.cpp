@@ -5,6 +5,12 @@
 #include "platform/sys/binio.h"
 
 namespace typen {
+
+void badindex(int i, int lo, int hi) {
+  sys::checkrange(i, lo, hi, "array index");
+  throw sys::RangeError("array index");  // not reached: i is outside lo..hi
+}
+
 namespace {
 
 // Offsets inside the THand image.

@@ -16,6 +16,9 @@ class ByteReader;
 
 namespace typen {
 
+// Throws the sys::RangeError of an array index outside lo..hi.
+[[noreturn]] void badindex(int i, int lo, int hi);
+
 // An array indexed Lo..Hi; an index outside throws sys::RangeError.
 template <class T, int Lo, int Hi>
 struct Arr {
@@ -29,7 +32,7 @@ struct Arr {
 
  private:
   static int at(int i) {
-    if (i < Lo || i > Hi) sys::checkrange(i, Lo, Hi, "array index");
+    if (i < Lo || i > Hi) badindex(i, Lo, Hi);
     return i - Lo;
   }
 };

@@ -54,7 +54,10 @@ inline std::string name(TCard c, bool tag = false) {
 template <class H>
 std::string show(const H& h, bool tags = false) {
   std::string s;
-  for (int i = 1; i <= h.anz; ++i) s += (i > 1 ? " " : "") + name(h.k[i], tags);
+  for (int i = 1; i <= h.anz; ++i) {
+    if (i > 1) s += ' ';
+    s += name(h.k[i], tags);
+  }
   return s;
 }
 
