@@ -105,7 +105,6 @@ struct TRound {
   int32_t substep = 0;
   int32_t akspieler = 1;       // the active seat
   int32_t playercount = 4;
-  int32_t gamecounter = 0;     // games of the match so far
   int32_t cardstyle = 2;       // card-face style 1..3: chooses the suit names
   typen::Arr<THand, 1, 20> stacks;
 };

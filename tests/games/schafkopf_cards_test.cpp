@@ -16,20 +16,18 @@ std::string order() {
 }
 
 TEST_F(Table, CardOrderOfEveryContract) {
+  // Ober, Unter and hearts: Sauspiel, Ramsch and no contract yet.
+  const char* const hearts =
+      "Qc Qs Qh Qd Jc Js Jh Jd Ah Th Kh 9h 8h 7h "
+      "Ac Tc Kc 9c 8c 7c As Ts Ks 9s 8s 7s Ad Td Kd 9d 8d 7d";
   struct Case {
     int kind, suit;
     int trumps;
     const char* order;
   } cases[] = {
-      {shk::kNone, 0, 14,
-       "Qc Qs Qh Qd Jc Js Jh Jd Ah Th Kh 9h 8h 7h "
-       "Ac Tc Kc 9c 8c 7c As Ts Ks 9s 8s 7s Ad Td Kd 9d 8d 7d"},
-      {shk::kSauspiel, 1, 14,
-       "Qc Qs Qh Qd Jc Js Jh Jd Ah Th Kh 9h 8h 7h "
-       "Ac Tc Kc 9c 8c 7c As Ts Ks 9s 8s 7s Ad Td Kd 9d 8d 7d"},
-      {shk::kRamsch, 0, 14,
-       "Qc Qs Qh Qd Jc Js Jh Jd Ah Th Kh 9h 8h 7h "
-       "Ac Tc Kc 9c 8c 7c As Ts Ks 9s 8s 7s Ad Td Kd 9d 8d 7d"},
+      {shk::kNone, 0, 14, hearts},
+      {shk::kSauspiel, 1, 14, hearts},
+      {shk::kRamsch, 0, 14, hearts},
       {shk::kSolo, 2, 14,
        "Qc Qs Qh Qd Jc Js Jh Jd As Ts Ks 9s 8s 7s "
        "Ac Tc Kc 9c 8c 7c Ah Th Kh 9h 8h 7h Ad Td Kd 9d 8d 7d"},
