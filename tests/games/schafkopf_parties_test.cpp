@@ -18,7 +18,10 @@ class Parties : public Table {
   }
   static std::string allviews() {
     std::string s;
-    for (int v = 0; v <= 4; ++v) s += (v ? " " : "") + known(v);
+    for (int v = 0; v <= 4; ++v) {
+      if (v > 0) s += ' ';
+      s += known(v);
+    }
     return s;
   }
 
