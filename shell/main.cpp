@@ -23,19 +23,26 @@ int main(int argc, char** argv) {
     app.windowtitle = "Schafkopf";
 
     // Until the main form takes the hook: every frame shows the table's empty cloth.
-    // ROVI_EXIT_AFTER_FRAMES ends the program after that many frames (smoke runs).
+    // ROVI_EXIT_AFTER_FRAMES ends the program after that many frames and prints the hook
+    // codes it saw, in order (smoke runs).
     long limit = 0;
     if (const char* v = std::getenv("ROVI_EXIT_AFTER_FRAMES")) limit = std::atol(v);
     long frames = 0;
-    app.apphook = [&app, limit, &frames](int x, int y) {
-      if (x != korvex::kHookFrame) return;
+    std::string seen;
+    app.apphook = [&app, limit, &frames, &seen](int x, int y) {
+      if (x != korvex::kHookFrame) {
+        seen += " " + std::to_string(x);
+        return;
+      }
       glClearColor(0.08f, 0.32f, 0.16f, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       if (y == korvex::kHookFrame && limit > 0 && ++frames >= limit) app.requestquit();
     };
 
     app.run();
+    if (limit > 0) seen += " -2*" + std::to_string(frames);
     app.shutdown();
+    if (limit > 0) std::printf("hooks:%s\n", seen.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Schafkopf: %s\n", sys::cp1252_to_utf8(e.what()).c_str());
     return 1;
