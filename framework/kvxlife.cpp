@@ -93,6 +93,8 @@ std::string ratetext(float rate) {
   return buf;
 }
 
+std::string fpslabel(const TKVXInfo& info) { return "FPS " + ratetext(info.rate) + " " + info.texts[1]; }
+
 const TResEntry& TResObject::entry(int index) const {
   sys::checkrange(index, 1, count, "window size");
   return entries[static_cast<size_t>(index)];

@@ -117,6 +117,8 @@ void saverate(TKVXInfo& info);
 void restorerate(TKVXInfo& info);
 // "59.87": the rate rounded to two decimals.
 std::string ratetext(float rate);
+// The overlay's frame-rate label: "FPS ", the rate and the diagnostic text.
+std::string fpslabel(const TKVXInfo& info);
 
 // The window sizes offered in a window: entries 1..count, entry 0 unused.
 struct TResEntry {

@@ -31,7 +31,8 @@ void listmodes(TKVXApplication& app);
 // The settings dialog's framework-folder field ("first" on a fresh installation).
 std::string folderfieldcaption(TKVXApplication& app);
 void setfolderfieldcaption(TKVXApplication& app, const std::string& text);
-// Settings and overlay labels: the frame rate, the window size.
+// Settings and overlay labels: the frame rate (the overlay's label is fpslabel(appinfo),
+// shown when the show-frame-rate toggle is on), the window size.
 void showframerate(TKVXApplication& app);
 void showwindowsize(TKVXApplication& app, int width, int height);
 // Graphics dialog: the window-size list shows entry `index`.

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     if (limit > 0) seen += " -2*" + std::to_string(frames);
     app.shutdown();
     if (limit > 0) std::printf("hooks:%s\n", seen.c_str());
+    if (app.endunasked) return 1;  // ended by a fatal error or a failed display change
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Schafkopf: %s\n", sys::cp1252_to_utf8(e.what()).c_str());
     return 1;

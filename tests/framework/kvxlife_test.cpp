@@ -207,6 +207,9 @@ TEST(FrameRate, SamplesAverageAndJumpsReset) {
   EXPECT_GE(info.ringindex, 1);
   EXPECT_LE(info.ringindex, 5);
   EXPECT_EQ(ratetext(59.8749f), "59.87");
+  info.rate = 60.0f;
+  info.texts[1] = "KI-LOG:";
+  EXPECT_EQ(fpslabel(info), "FPS 60.00 KI-LOG:");
 }
 
 TEST(FrameRate, SecondStepWeightsHistoryAndWrapsTheTotal) {
