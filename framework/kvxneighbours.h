@@ -21,7 +21,8 @@ std::string errorreport(const std::exception& e);
 void builderrordialogs(TKVXApplication& app);
 void buildframeworkdialogs(TKVXApplication& app);
 // Framework options: the default colours, the option dialogs read from "kvxopt.dco" and
-// "kvxgraph.dco" (window placed and sized, options applied), saved again, applied.
+// "kvxgraph.dco" (window placed and sized, options applied), saved again, applied (the
+// chosen display values then count as applied).
 void setdefaultcolours(TKVXApplication& app);
 void loadoptions(TKVXApplication& app);
 void saveoptiondialogs(TKVXApplication& app);
@@ -39,7 +40,8 @@ void showwindowsize(TKVXApplication& app, int width, int height);
 void setwindowsizeselector(TKVXApplication& app, int index);
 // Graphics dialog after a failed switch to full screen: windowed, window size 4.
 void fallbacktowindow(TKVXApplication& app);
-// Overlay: the window handles shown (windowed) or hidden (full screen).
+// Overlay: its elements 2 and 3 (the window handles) shown (windowed) or hidden (full
+// screen); element 4 hidden.
 void setoverlayhandles(TKVXApplication& app, bool shown);
 
 // Dialogs: fades advanced once a frame; whether the current dialog is visible.
