@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     std::string seen;
     app.apphook = [&app, limit, &frames, &seen](int x, int y) {
       if (x != korvex::kHookFrame) {
-        seen += " " + std::to_string(x);
+        seen += ' ';
+        seen += std::to_string(x);
         return;
       }
       glClearColor(0.08f, 0.32f, 0.16f, 1.0f);
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     };
 
     app.run();
-    if (limit > 0) seen += " -2*" + std::to_string(frames);
+    if (limit > 0) seen.append(" -2*").append(std::to_string(frames));
     app.shutdown();
     if (limit > 0) std::printf("hooks:%s\n", seen.c_str());
     if (app.endunasked) return 1;  // ended by a fatal error or a failed display change
