@@ -1,12 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <exception>
-#include <functional>
-#include <string>
-
-#include "framework/fullscreen.h"
-#include "framework/kvxlife.h"
-
 // The application framework's central class: the form that owns the window, the frame
 // loop, the dialogs with their elements, the text tables and the input handling.
 //
@@ -14,13 +6,16 @@
 // dialog-state files, input logic) in framework/, the drawing ones in framework/gl/.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
+#include "framework/fullscreen.h"
 #include "framework/kvxdialog.h"
 #include "framework/kvxdialoglist.h"
 #include "framework/kvxelement.h"
 #include "framework/kvxfade.h"
+#include "framework/kvxlife.h"
 #include "framework/kvxoptions.h"
 #include "framework/kvxstringcontainer.h"
 #include "framework/kvxtexts.h"
@@ -31,14 +26,9 @@ class TKVXApplication {
  public:
   // --- text tables, string store, dialogs and elements -------------------------------
 
-  // Shared state that these operations read; the life cycle and the display code keep it.
-  uint8_t runstate = 0;  // 0 before the first paint, 1 resizing, 2 running, 3 quitting
+  // Shared state that these operations read (runstate, displayrequest, appopt, apphook)
+  // is declared with the life cycle below.
   int32_t winwidth = 640, winheight = 480;  // client size the viewport was last set for
-  int32_t displayrequest = 0;  // 0 none, 1 start windowed, 2 display change applied
-  TKVXOptions appopt;
-  // The application hook: X >= 1 means element Y of dialog X was activated, a negative X
-  // is an event code (-12 press, -13 enter, -14 leave, -88 typed character, ...).
-  std::function<void(int x, int y)> apphook;
 
   // Text tables.
   std::string language;

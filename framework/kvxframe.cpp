@@ -44,7 +44,7 @@ void TKVXApplication::framestep(int nested) {
   if (side) side->processmessages(*this, false);
   firstrunstep(now_ms());
 
-  if (side && (!appopt.minimaldraw || appinfo.totalframes % 200 == 0)) {
+  if (side && (!appopt.minimaldrawing || appinfo.totalframes % 200 == 0)) {
     side->cursor(*this, mousex, mousey);
     if (isactive()) {
       const int unchanged = mousex == lastmousex && mousey == lastmousey;
@@ -75,7 +75,7 @@ bool TKVXApplication::throttle(int64_t now) {
   s.now = now;
   s.active = isactive();
   s.minimisedbyframe = minimisedbyframework != 0;
-  s.keepdrawing = appopt.minimaldraw || appopt.keeprunning2;
+  s.keepdrawing = appopt.minimaldrawing || appopt.keeprunning2;
   s.totalframes = appinfo.totalframes;
   s.nothrottle = nothrottle != 0;
   s.firstruncheck = firstruncheck != -1;
@@ -113,7 +113,7 @@ void TKVXApplication::resume(int64_t now) {
 
 void TKVXApplication::drawpass(int pass, int nested) {
   if (side) side->passstate(*this, pass);
-  const bool draw = !appopt.minimaldraw || appinfo.totalframes % 200 == 0;
+  const bool draw = !appopt.minimaldrawing || appinfo.totalframes % 200 == 0;
   if (draw && (pass == 1 || appopt.wireonly)) {
     if (side) side->clearframe(*this);
     neighbours::updatefades(*this);
@@ -130,7 +130,7 @@ void TKVXApplication::drawpass(int pass, int nested) {
 }
 
 void TKVXApplication::swapbuffers() {
-  if (appopt.minimaldraw && appinfo.totalframes % 200 != 0) return;
+  if (appopt.minimaldrawing && appinfo.totalframes % 200 != 0) return;
   if (side) side->swapbuffers(*this);
 }
 

@@ -1,4 +1,5 @@
 #include "framework/kvxlife.h"
+#include "framework/kvxoptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,30 +131,30 @@ TAspectClass classifyaspect(int width, int height) {
 }
 
 void setaspect(TKVXOptions& opt, const TAspectClass& c) {
-  opt.aspect169 = c.aspect == Aspect::A169;
-  opt.aspect1610 = c.aspect == Aspect::A1610;
-  opt.aspect43 = c.aspect == Aspect::A43;
-  opt.aspect54 = c.aspect == Aspect::A54;
-  opt.aspectfree = c.aspect == Aspect::Free;
-  opt.freesub = 0;
-  opt.aspectratio = static_cast<float>(c.ratio);
+  opt.mode169 = c.aspect == Aspect::A169;
+  opt.mode1610 = c.aspect == Aspect::A1610;
+  opt.mode43 = c.aspect == Aspect::A43;
+  opt.mode54 = c.aspect == Aspect::A54;
+  opt.modefree = c.aspect == Aspect::Free;
+  opt.freesubmode = 0;
+  opt.aspect = static_cast<float>(c.ratio);
 }
 
 std::array<int32_t, 3> borderoffsets(const TKVXOptions& opt, double a) {
-  if (opt.aspect54) return {2, 1, 0};
-  if (opt.aspectfree && opt.freesub) return {115, 89, -25};
-  if (opt.aspectfree)
+  if (opt.mode54) return {2, 1, 0};
+  if (opt.modefree && opt.freesubmode) return {115, 89, -25};
+  if (opt.modefree)
     return {roundi(a * 78.75 * 2.4 - 140), roundi(a * 61.875 * 2.4 - 110), roundi(a * -16.875 * 2.4 + 30)};
-  if (opt.aspect169) return {140, 110, -30};
-  if (opt.aspect1610) return {90, 68, -20};
+  if (opt.mode169) return {140, 110, -30};
+  if (opt.mode1610) return {90, 68, -20};
   return {2, 1, 0};
 }
 
 double projectionaspect(const TKVXOptions& opt, int width, int height) {
-  if (opt.aspectfree && opt.freesub) return 1024.0 / 600.0;
-  if (opt.aspectfree) return std::clamp(static_cast<double>(width) / std::max(height, 1), 1.25, 2.0);
-  if (opt.aspect169) return 16.0 / 9.0;
-  if (opt.aspect1610) return 1.6;
+  if (opt.modefree && opt.freesubmode) return 1024.0 / 600.0;
+  if (opt.modefree) return std::clamp(static_cast<double>(width) / std::max(height, 1), 1.25, 2.0);
+  if (opt.mode169) return 16.0 / 9.0;
+  if (opt.mode1610) return 1.6;
   return 4.0 / 3.0;
 }
 

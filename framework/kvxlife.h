@@ -49,45 +49,7 @@ inline constexpr int kRampCount = 11;
 // Advances every running ramp to the time `now`.
 void updateramps(std::array<TKVXRamp, kRampCount>& ramps, int64_t now);
 
-// The framework's options, filled from its settings and graphics dialogs.
-struct TKVXOptions {
-  // Developer toggles (the developer keys flip them).
-  uint8_t showfps = 0;
-  uint8_t wireframe = 0;  // a second, wireframe drawing pass
-  uint8_t wireonly = 0;   // the wireframe pass only
-  uint8_t extra1 = 0, extra2 = 0, extra3 = 0;
-  int32_t cycle = 0;  // 0..3
-  uint8_t lightoff = 0;
-  uint8_t extra4 = 0, extra5 = 0;
-  uint8_t keeprunning = 0;   // an inactive window counts as active
-  uint8_t keeprunning2 = 0;  // keeps drawing while inactive
-  uint8_t minimaldraw = 0;   // only every 200th frame is drawn
-
-  // Aspect state, set by the window's resize handling.
-  uint8_t aspect169 = 0, aspect1610 = 0, aspect43 = 1, aspect54 = 0, aspectfree = 0;
-  uint8_t freesub = 0;  // free aspect fixed at 1024 / 600
-  float aspectratio = 4.0f / 3.0f;
-  std::array<int32_t, 3> border{2, 1, 0};
-
-  std::array<TKVXRamp, kRampCount> ramps{};
-
-  // Display.
-  uint8_t fullscreen = 0;
-  int32_t windowsize = 9;  // entry of the window-size list, 1..27
-  int32_t fullmode = 0;    // full-screen mode number, 1..count of the mode list (0 none)
-  int32_t texturedetail = 2;
-  int32_t detail3d = 2;
-  uint8_t shadow = 0, softshadow = 0, reflection = 0;
-  // GL choices of the settings dialog (1 = the first choice of each list).
-  int32_t glcull = 1, gldepth = 1, glcolormaterial = 1, glmaterial = 1, glblend = 1, glstencil = 1,
-          gl16 = 1;
-  int32_t winwidth = 0, winheight = 0, winleft = 0, wintop = 0;
-  std::string fontname = "Arial";
-  std::string kvxfolder;  // the framework's pictures and fonts
-
-  uint8_t noauxbuffers = 0;
-  int32_t glversion = 0;  // major x 10 + minor
-};
+// The framework's options record TKVXOptions is in framework/kvxoptions.h.
 
 // Frame rate and information texts.
 struct TKVXInfo {
@@ -141,6 +103,8 @@ struct TAspectClass {
 // Classifies a window of width x height by its height / width ratio.
 TAspectClass classifyaspect(int width, int height);
 // Writes a class into the aspect state of the options (mode bytes, sub-mode cleared, ratio).
+struct TKVXOptions;  // framework/kvxoptions.h
+
 void setaspect(TKVXOptions& opt, const TAspectClass& c);
 // The three border offsets of the loading screen for the options' aspect state; `projaspect`
 // is the projection's aspect.

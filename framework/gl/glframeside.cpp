@@ -92,7 +92,7 @@ class GLFrameSide final : public TKVXFrameSide {
 
   void drawreflections(TKVXApplication& app) override {
     const int mode = glneighbours::tableviewmode();
-    if (!app.appopt.reflection || (mode != 1 && mode != 2) || app.appopt.detail3d < 3) return;
+    if (!app.appopt.reflections || (mode != 1 && mode != 2) || app.appopt.detail3d < 3) return;
     static const int scenemode[4] = {2, 3, 3, 1};
     static const float alpha[4] = {0.18f, 0.322f, 0.14f, 0.032f};
     for (int j = 0; j < 4; ++j) {

@@ -68,7 +68,7 @@ void TKVXApplication::startup() {
   appopt.extra1 = appopt.extra2 = appopt.extra3 = 0;
   appopt.cycle = 0;
   appopt.lightoff = appopt.extra4 = appopt.extra5 = 0;
-  appopt.keeprunning = appopt.keeprunning2 = appopt.minimaldraw = 0;
+  appopt.keeprunning = appopt.keeprunning2 = appopt.minimaldrawing = 0;
   appopt.glversion = 0;
   runstarttick = std::max<int64_t>(now_ms(), 1);
   sampletick = secondtick = throttleendtick = 0;
@@ -283,7 +283,7 @@ void TKVXApplication::setviewport(int width, int height) {
   viewheight = height;
   viewwidth = width;
   windowed = !switched;
-  const int vw = appopt.aspect54 ? roundi(height * 5.0 / 4.0) : width;
+  const int vw = appopt.mode54 ? roundi(height * 5.0 / 4.0) : width;
   viewportrect = {0, 0, vw, height};
   if (!platform::window_open()) return;
   glViewport(0, 0, vw, height);
@@ -409,7 +409,7 @@ void TKVXApplication::clampwindowsize() {
   int w = 0, h = 0;
   platform::window_size(w, h);
   const int ow = w, oh = h;
-  clampsize(w, h, screen().height, appopt.aspectratio);
+  clampsize(w, h, screen().height, appopt.aspect);
   if (w != ow || h != oh) platform::set_window_size(w, h);
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/fullscreen.h"
 #include "framework/kvxlife.h"
+#include "framework/kvxoptions.h"
 #include "platform/sys/errors.h"
 
 namespace korvex {
@@ -39,23 +40,23 @@ TEST(AspectClass, WindowShapesFallIntoTheirClasses) {
 TEST(AspectClass, OptionsTakeTheClassAndTheProjectionFollows) {
   TKVXOptions opt;
   setaspect(opt, classifyaspect(1440, 900));
-  EXPECT_EQ(opt.aspect1610, 1);
-  EXPECT_EQ(opt.aspect43 + opt.aspect169 + opt.aspect54 + opt.aspectfree, 0);
+  EXPECT_EQ(opt.mode1610, 1);
+  EXPECT_EQ(opt.mode43 + opt.mode169 + opt.mode54 + opt.modefree, 0);
   EXPECT_DOUBLE_EQ(projectionaspect(opt, 1440, 900), 1.6);
   EXPECT_EQ(borderoffsets(opt, 1.6), (std::array<int32_t, 3>{90, 68, -20}));
 
   setaspect(opt, classifyaspect(1280, 1024));
-  EXPECT_EQ(opt.aspect54, 1);
+  EXPECT_EQ(opt.mode54, 1);
   EXPECT_DOUBLE_EQ(projectionaspect(opt, 1280, 1024), 4.0 / 3.0);  // 5:4 projects as 4:3
   EXPECT_EQ(borderoffsets(opt, 4.0 / 3.0), (std::array<int32_t, 3>{2, 1, 0}));
 
   setaspect(opt, classifyaspect(1024, 600));
-  EXPECT_EQ(opt.aspectfree, 1);
+  EXPECT_EQ(opt.modefree, 1);
   EXPECT_NEAR(projectionaspect(opt, 1024, 600), 1.70667, 1e-5);
   EXPECT_DOUBLE_EQ(projectionaspect(opt, 3000, 1000), 2.0);
   // Free offsets scale with the projection's aspect: at 4/3 they are (112, 88, -24).
   EXPECT_EQ(borderoffsets(opt, 4.0 / 3.0), (std::array<int32_t, 3>{112, 88, -24}));
-  opt.freesub = 1;
+  opt.freesubmode = 1;
   EXPECT_EQ(borderoffsets(opt, 4.0 / 3.0), (std::array<int32_t, 3>{115, 89, -25}));
   EXPECT_NEAR(projectionaspect(opt, 800, 800), 1024.0 / 600.0, 1e-12);
 }

@@ -202,7 +202,7 @@ TEST_F(RunTest, WindowTakesTheShapeOfItsAspectClass) {
     opt = app.appopt;
     app.requestquit();
   });
-  EXPECT_EQ(opt.aspect43, 1);
+  EXPECT_EQ(opt.mode43, 1);
   EXPECT_EQ(h, 725);  // the mean of 700 and 1000 / (4/3)
   EXPECT_EQ(w, 967);
   EXPECT_EQ(opt.winwidth, 967);
