@@ -5,8 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/screader.h"
+#include "core/soundcontainer.h"
+#include "core/speechlink.h"
+#include "platform/audio.h"
+#include "platform/sounddevice.h"
 #include "platform/sys/files.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/text.h"
 #include "platform/window.h"
 #include "shell/appshare.h"
 
@@ -29,6 +35,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Sound: the output device over SDL, the voice tables, then the sound container.
+  soundout::setdevicefactory(platform::open_sound_output);
+  speech::links().message = [](const std::string& text) {
+    platform::message_box("Schafkopf", sys::cp1252_to_utf8(text), false);
+  };
+  central::screader = std::make_unique<central::TSCReader>();
+  central::soundcontainer = std::make_unique<central::TSoundContainer>();
+  central::soundcontainer->setvolumes(false);
+
   // Until the framework's frame loop takes over: a cleared view until the window closes.
   // ROVI_EXIT_AFTER_FRAMES ends the loop after that many frames (smoke runs).
   long limit = 0;
@@ -44,6 +59,9 @@ int main(int argc, char** argv) {
     platform::swap_buffers();
     sys::sleep_ms(10);
   }
+  central::soundcontainer.reset();
+  central::screader.reset();
+  platform::close_audio();
   platform::close_window();
   return 0;
 }
