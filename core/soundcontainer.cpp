@@ -88,8 +88,8 @@ bool TSoundContainer::play(const std::string& name, int seat, const std::string&
   if (name.find('/') != std::string::npos) {
     if (sys::file_exists(name)) {
       path = name;
-    } else if (name.size() > 3 && name[name.size() - 4] == '_') {
-      const std::string plain = name.substr(0, name.size() - 4) + name.substr(name.size() - 3);
+    } else if (name.size() > 4 && name[name.size() - 5] == '_') {
+      const std::string plain = name.substr(0, name.size() - 5) + name.substr(name.size() - 4);
       if (sys::file_exists(plain)) path = plain;
     }
   }
