@@ -4,6 +4,18 @@
 //
 // Its methods are defined in several files: the headless ones (dialogs, elements, texts,
 // dialog-state files, input logic) in framework/, the drawing ones in framework/gl/.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/kvxdialog.h"
+#include "framework/kvxdialoglist.h"
+#include "framework/kvxelement.h"
+#include "framework/kvxfade.h"
+#include "framework/kvxoptions.h"
+#include "framework/kvxstringcontainer.h"
+#include "framework/kvxtexts.h"
 
 namespace korvex {
 
@@ -11,8 +23,143 @@ class TKVXApplication {
  public:
   // --- text tables, string store, dialogs and elements -------------------------------
 
+  // Shared state that these operations read; the life cycle and the display code keep it.
+  uint8_t runstate = 0;  // 0 before the first paint, 1 resizing, 2 running, 3 quitting
+  int32_t winwidth = 640, winheight = 480;  // client size the viewport was last set for
+  int32_t displayrequest = 0;  // 0 none, 1 start windowed, 2 display change applied
+  TKVXOptions appopt;
+  // The application hook: X >= 1 means element Y of dialog X was activated, a negative X
+  // is an event code (-12 press, -13 enter, -14 leave, -88 typed character, ...).
+  std::function<void(int x, int y)> apphook;
+
+  // Text tables.
+  std::string language;
+  int32_t textcolumn = 1;  // 1 the first text column, 2 the second
+  std::array<TKVXFragment, kMaxFragments> fragments;
+  int32_t fragmentcount = 0;
+  std::array<TKVXMessage, kMaxMessages> messages;
+  int32_t messagecount = 0;
+
+  void setlanguage(const std::string& name, int32_t selector);
+  // Read "fragments.txt" and "messages.txt" from the user folder (copied there from the
+  // data folder's "local/" when missing). Damaged records are skipped and logged.
+  void loadfragments();
+  void loadmessages();
+  // The text of `key` with each "%" replaced, left to right, by a1..a4; with `second` the
+  // other column. Empty for a missing key.
+  std::string gettext(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {},
+                      const std::string& a3 = {}, const std::string& a4 = {}, bool second = false) const;
+  // The message with that id; a cleared record when there is none.
+  void getmessage(int32_t id, TKVXMessage& out) const;
+
+  // String store.
+  TKVXStringContainer scon;
+  // Reserves n + 1 new slots; answers the highest of them.
+  int32_t reserveslots(int32_t n);
+  void storestring(const std::string& text, int32_t slot);
+  std::string fetchstring(int32_t slot) const;
+  // String n of an element; dialog + 1000 addresses the second column. Outside the
+  // element's slots: the store's error text.
+  std::string readliststring(int32_t n, int32_t element, int32_t dialog) const;
+  // Writes string n of an element; outside its slots the overflow is reported.
+  void writeliststring(const std::string& text, int32_t dialog, int32_t n, int32_t element);
+
+  // Float slots 1..11.
+  std::array<float, 11> slots{};
+  void setslot(int32_t index, int32_t value);
+  float getslot(int32_t index) const;
+
+  // Small shared routines.
+  std::string suitsymbols(const std::string& text) const;
+  void fitcaption(int32_t dialog, int32_t element, int32_t mode, float start, float minimum);
+  float uiscale() const;
+  std::string infotext;  // diagnostic text shown in the information overlay
+  bool setinfotext(const std::string& text);
+  int32_t setactivedialog(int32_t dialog, int32_t value);
+  bool effectson() const;
+  bool fetchflag();
+  uint8_t oneshotflag = 0;
+  std::function<void(int dialog, int element)> returnkeyhandler;
+  void setreturnkeyhandler(std::function<void(int dialog, int element)> handler);
+  // Trace logs: they take a text and write nothing.
+  void debuglog(const std::string& text) const;
+  void log(const std::string& text) const;
+  void tracelog(const std::string& text) const;
+  // Width of a text in the current bitmap font, with `aspect` corrected for the screen.
+  float textwidth(const std::string& text, bool aspect) const;
+
+  // Dialogs.
+  TKVXDialogList diags;
+  int32_t curdialog = 0;   // top of the open chain
+  int32_t maindialog = 0;  // what the chain falls back to
+  int32_t seldialog = 0;   // where element creation goes
+  // Keyboard focus and keyboard mode (the player steers with keys).
+  uint8_t kbfocus = 0;
+  int32_t kbfocuselement = 0;
+  int32_t kbfocusdialog = 0;
+  uint8_t keyboardmode = 0;
+  float widthfactor = 1.14f;  // text width factor
+  // Hint slots 0..28 (dialog x 1000 + element; 1..28 are bound by sethint), their shown
+  // flags and fades.
+  std::array<int32_t, 29> hintslots{};
+  std::array<uint8_t, 29> hintshown{};
+  std::array<TKVXFade, 29> hintfades{};
+  // The application's game-list dialog, whose multi-column list places its arrows apart,
+  // and the running game (its id: 3 Rommé, 4 Canasta, 18 none); the main window sets both.
+  int32_t gamelistdialog = 0;
+  std::function<int()> currentgame;
+
+  TKVXDialog& dialog(int32_t d) { return diags.at(d); }
+  const TKVXDialog& dialog(int32_t d) const { return diags.at(d); }
+  TKVXElement& element(int32_t d, int32_t e) { return diags.at(d).element(e); }
+  const TKVXElement& element(int32_t d, int32_t e) const { return diags.at(d).element(e); }
+
+  int32_t createdialog(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t modal,
+                       const std::string& title, uint8_t shadow, int32_t bgstyle, const std::string& picture,
+                       float titlescale);
+  // Preset dialogs: kind 0 small, 1 and 2 large, 3 the title panel.
+  int32_t createstddialog(int32_t kind, const std::string& title);
+  void selectdialog(int32_t d);
+  // Width or height -1 selects the type's default.
+  int32_t addelement(int32_t type, int32_t x, int32_t y, const std::string& caption, int32_t width,
+                     int32_t height, float value, float scale);
+  int32_t addelementdefault(int32_t type, int32_t x, int32_t y, const std::string& caption);
+  int32_t addsizedelement(int32_t type, int32_t x, int32_t y, int32_t width, int32_t height, int32_t style,
+                          const std::string& caption);
+  int32_t addstyledelement(int32_t type, int32_t x, int32_t y, int32_t width, int32_t height, int32_t style,
+                           const std::string& caption, const std::string& text2, int32_t mark, int32_t margin,
+                           int32_t selindex, int32_t topindex, float scale);
+
+  // The open chain.
+  void showdialog(int32_t d);
+  void opendialog(int32_t d);
+  void hidedialog(int32_t d);
+  void setdialogvisible(int32_t d, uint8_t value);
+  void closedialog(int32_t d);
+
+  // Fades, once a frame.
+  void updatefades();
+  uint8_t fadestep(TKVXFade& fade, uint8_t target) const;
+  static bool isdrawn(const TKVXFade& fade);
+
+ private:
+  void hook(int x, int y) const;
+  int32_t newelement(TKVXDialog& dlg);
+  void addlistchildren(int32_t d, int32_t list, int32_t type, const std::string& caption);
+
+ public:
 
   // --- element operations and dialog-state files ---------------------------------------
+
+  // Captions: up to 26 characters inline, longer ones in the element's string slots
+  // behind "@scon". Mode 1 on a text field also puts its caret at the start.
+  void setcaption(int32_t dialog, int32_t element, const std::string& text, int32_t mode = 0);
+  std::string getcaptionraw(int32_t dialog, int32_t element) const;
+
+  // Children of an element of the selected dialog (at most 160); attachchild also makes
+  // the parent the child's `parent`.
+  void addchild(int32_t parent, int32_t child);
+  void attachchild(int32_t parent, int32_t child);
 
 
   // --- life cycle, window and frame loop -----------------------------------------------
