@@ -1,17 +1,15 @@
 #include "core/speechlink.h"
 
 #include <cmath>
-#include <random>
 
 #include "core/bubbles.h"
+#include "core/gtool.h"
 #include "platform/sys/clock.h"
-#include "platform/sys/log.h"
 
 namespace speech {
 namespace {
 
 Links g_links;
-std::mt19937 g_rng{std::random_device{}()};
 
 template <typename R, typename... A>
 R ask(const std::function<R(A...)>& f, R fallback, A... args) {
@@ -38,7 +36,7 @@ double random01() {
     const double r = g_links.random();
     return r < 0 || r >= 1 ? 0 : r;
   }
-  return std::uniform_real_distribution<double>(0.0, 1.0)(g_rng);
+  return gtool::cosmeticrandom.real();
 }
 
 int randomint(int lo, int hi) {
@@ -48,6 +46,6 @@ int randomint(int lo, int hi) {
   return lo + (k < span ? k : span - 1);
 }
 
-void seed(uint32_t value) { g_rng.seed(value); }
+void seed(uint32_t value) { gtool::cosmeticrandom.seed(value); }
 
 }  // namespace speech

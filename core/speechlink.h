@@ -56,8 +56,10 @@ struct Links {
   std::function<bool(const std::string& title, const std::string& text)> askyesno;
   std::function<void()> closemain;  // close the main window
 
-  // --- cosmetic randomness (never the deal's generator) ------------------------------------
-  std::function<double()> random;  // uniform in [0, 1)
+  // --- randomness ----------------------------------------------------------------------
+  // Uniform in [0, 1); by default the cosmetic generator of the game tools, never the
+  // deal's.
+  std::function<double()> random;
 };
 
 Links& links();
@@ -73,7 +75,7 @@ uint64_t now();
 // Uniform random integer lo..hi, and a real in [0, 1).
 int randomint(int lo, int hi);
 double random01();
-// Seeds the default generator (tests).
+// Seeds the cosmetic generator (tests).
 void seed(uint32_t value);
 
 }  // namespace speech
