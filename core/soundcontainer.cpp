@@ -109,11 +109,7 @@ bool TSoundContainer::play(const std::string& name, int seat, const std::string&
 
   if (nodsound || linked(speech::links().quitting, false)) return found;
   slot = slot >= 9 ? 1 : slot + 1;
-  try {
-    sample[slot].reset();
-  } catch (...) {
-    // an old sample that cannot be freed cleanly is dropped anyway
-  }
+  sample[slot].reset();  // the device forgets the old buffer; nothing to fail here
   try {
     sample[slot] = std::make_unique<soundout::SoundFileSample>(*dsound, soundout::control::pan | soundout::control::volume,
                                                                0, path);

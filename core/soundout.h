@@ -105,6 +105,7 @@ class SoundDevice : public SoundObject {
   OutputDevice* device() const { return device_.get(); }
   // index 0..3: exclusive, normal, priority, write-primary.
   void setcooperativelevel(int index);
+  int cooperativelevel() const { return level_; }
 
  private:
   std::unique_ptr<OutputDevice> device_;
