@@ -113,7 +113,7 @@ TEST_F(Voices, EmptyOneAndTwoEntryLists) {
 
 TEST_F(Voices, ThirteenEntriesKeepTwelveAndShiftTheCodesAfter) {
   std::string text = "10 many#";
-  for (int i = 1; i <= 13; ++i) text += "X" + std::to_string(i) + "#";
+  for (int i = 1; i <= 13; ++i) text.append("X").append(std::to_string(i)).append("#");
   text += "#\r\n11 next#Xa##\r\n12 after#Xb##\r\n";
   data.put("1/codes.txt", text);
   TSCReader reader;
@@ -459,7 +459,7 @@ TEST_F(Speaking, HideBubblesHidesEverySeatsBubble) {
 TEST_F(Speaking, RemarksSayTheEntryOfTheirKindAndCode) {
   central::screader.reset();
   std::map<int, std::vector<std::string>> codes;
-  for (int c : {17, 27, 28, 29, 31, 33, 34, 35, 36}) codes[c] = {"X" + std::to_string(c)};
+  for (int c : {17, 27, 28, 29, 31, 33, 34, 35, 36}) codes[c] = {std::string("X").append(std::to_string(c))};
   data.put("2/codes.txt", table(codes));
   central::screader = std::make_unique<TSCReader>();
   struct Case {
