@@ -4,6 +4,21 @@
 //
 // Its methods are defined in several files: the headless ones (dialogs, elements, texts,
 // dialog-state files, input logic) in framework/, the drawing ones in framework/gl/.
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "framework/fullscreen.h"
+#include "framework/kvxdialog.h"
+#include "framework/kvxdialoglist.h"
+#include "framework/kvxelement.h"
+#include "framework/kvxfade.h"
+#include "framework/kvxlife.h"
+#include "framework/kvxoptions.h"
+#include "framework/kvxstringcontainer.h"
+#include "framework/kvxtexts.h"
 
 namespace korvex {
 
@@ -11,11 +26,281 @@ class TKVXApplication {
  public:
   // --- text tables, string store, dialogs and elements -------------------------------
 
+  // Shared state that these operations read (runstate, displayrequest, appopt, apphook)
+  // is declared with the life cycle below.
+  int32_t winwidth = 640, winheight = 480;  // client size the viewport was last set for
+
+  // Text tables.
+  std::string language;
+  int32_t textcolumn = 1;  // 1 the first text column, 2 the second
+  std::array<TKVXFragment, kMaxFragments> fragments;
+  int32_t fragmentcount = 0;
+  std::array<TKVXMessage, kMaxMessages> messages;
+  int32_t messagecount = 0;
+
+  void setlanguage(const std::string& name, int32_t selector);
+  // Read "fragments.txt" and "messages.txt" from the user folder (copied there from the
+  // data folder's "local/" when missing). Damaged records are skipped and logged.
+  void loadfragments();
+  void loadmessages();
+  // The text of `key` with each "%" replaced, left to right, by a1..a4; with `second` the
+  // other column. Empty for a missing key.
+  std::string gettext(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {},
+                      const std::string& a3 = {}, const std::string& a4 = {}, bool second = false) const;
+  // The message with that id; a cleared record when there is none.
+  void getmessage(int32_t id, TKVXMessage& out) const;
+
+  // String store.
+  TKVXStringContainer scon;
+  // Reserves n + 1 new slots; answers the highest of them.
+  int32_t reserveslots(int32_t n);
+  void storestring(const std::string& text, int32_t slot);
+  std::string fetchstring(int32_t slot) const;
+  // String n of an element; dialog + 1000 addresses the second column. Outside the
+  // element's slots: the store's error text.
+  std::string readliststring(int32_t n, int32_t element, int32_t dialog) const;
+  // Writes string n of an element; outside its slots the overflow is reported.
+  void writeliststring(const std::string& text, int32_t dialog, int32_t n, int32_t element);
+
+  // Float slots 1..11.
+  std::array<float, 11> slots{};
+  void setslot(int32_t index, int32_t value);
+  float getslot(int32_t index) const;
+
+  // Small shared routines.
+  std::string suitsymbols(const std::string& text) const;
+  void fitcaption(int32_t dialog, int32_t element, int32_t mode, float start, float minimum);
+  float uiscale() const;
+  std::string infotext;  // diagnostic text shown in the information overlay
+  bool setinfotext(const std::string& text);
+  int32_t setactivedialog(int32_t dialog, int32_t value);
+  bool effectson() const;
+  bool fetchflag();
+  uint8_t oneshotflag = 0;
+  std::function<void(int dialog, int element)> returnkeyhandler;
+  void setreturnkeyhandler(std::function<void(int dialog, int element)> handler);
+  // Trace logs: they take a text and write nothing.
+  void debuglog(const std::string& text) const;
+  void log(const std::string& text) const;
+  void tracelog(const std::string& text) const;
+  // Width of a text in the current bitmap font, with `aspect` corrected for the screen.
+  float textwidth(const std::string& text, bool aspect) const;
+
+  // Dialogs.
+  TKVXDialogList diags;
+  int32_t curdialog = 0;   // top of the open chain
+  int32_t maindialog = 0;  // what the chain falls back to
+  int32_t seldialog = 0;   // where element creation goes
+  // Keyboard focus and keyboard mode (the player steers with keys).
+  uint8_t kbfocus = 0;
+  int32_t kbfocuselement = 0;
+  int32_t kbfocusdialog = 0;
+  uint8_t keyboardmode = 0;
+  float widthfactor = 1.14f;  // text width factor
+  // Hint slots 0..28 (dialog x 1000 + element; 1..28 are bound by sethint), their shown
+  // flags and fades.
+  std::array<int32_t, 29> hintslots{};
+  std::array<uint8_t, 29> hintshown{};
+  std::array<TKVXFade, 29> hintfades{};
+  // The application's game-list dialog, whose multi-column list places its arrows apart,
+  // and the running game (its id: 3 Rommé, 4 Canasta, 18 none); the main window sets both.
+  int32_t gamelistdialog = 0;
+  std::function<int()> currentgame;
+
+  TKVXDialog& dialog(int32_t d) { return diags.at(d); }
+  const TKVXDialog& dialog(int32_t d) const { return diags.at(d); }
+  TKVXElement& element(int32_t d, int32_t e) { return diags.at(d).element(e); }
+  const TKVXElement& element(int32_t d, int32_t e) const { return diags.at(d).element(e); }
+
+  int32_t createdialog(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t modal,
+                       const std::string& title, uint8_t shadow, int32_t bgstyle, const std::string& picture,
+                       float titlescale);
+  // Preset dialogs: kind 0 small, 1 and 2 large, 3 the title panel.
+  int32_t createstddialog(int32_t kind, const std::string& title);
+  void selectdialog(int32_t d);
+  // Width or height -1 selects the type's default.
+  int32_t addelement(int32_t type, int32_t x, int32_t y, const std::string& caption, int32_t width,
+                     int32_t height, float value, float scale);
+  int32_t addelementdefault(int32_t type, int32_t x, int32_t y, const std::string& caption);
+  int32_t addsizedelement(int32_t type, int32_t x, int32_t y, int32_t width, int32_t height, int32_t style,
+                          const std::string& caption);
+  int32_t addstyledelement(int32_t type, int32_t x, int32_t y, int32_t width, int32_t height, int32_t style,
+                           const std::string& caption, const std::string& text2, int32_t mark, int32_t margin,
+                           int32_t selindex, int32_t topindex, float scale);
+
+  // The open chain.
+  void showdialog(int32_t d);
+  void opendialog(int32_t d);
+  void hidedialog(int32_t d);
+  void setdialogvisible(int32_t d, uint8_t value);
+  void closedialog(int32_t d);
+
+  // Fades, once a frame.
+  void updatefades();
+  uint8_t fadestep(TKVXFade& fade, uint8_t target) const;
+  static bool isdrawn(const TKVXFade& fade);
+
+ private:
+  void hook(int x, int y) const;
+  int32_t newelement(TKVXDialog& dlg);
+  void addlistchildren(int32_t d, int32_t list, int32_t type, const std::string& caption);
+
+ public:
 
   // --- element operations and dialog-state files ---------------------------------------
 
+  // Captions: up to 26 characters inline, longer ones in the element's string slots
+  // behind "@scon". Mode 1 on a text field also puts its caret at the start.
+  void setcaption(int32_t dialog, int32_t element, const std::string& text, int32_t mode = 0);
+  std::string getcaptionraw(int32_t dialog, int32_t element) const;
+
+  // Children of an element of the selected dialog (at most 160); attachchild also makes
+  // the parent the child's `parent`.
+  void addchild(int32_t parent, int32_t child);
+  void attachchild(int32_t parent, int32_t child);
+
 
   // --- life cycle, window and frame loop -----------------------------------------------
+  // Construction prepares the framework's state and its own dialogs; nothing is shown until
+  // run(). `side` is the window and OpenGL side (framework/gl); without it the application
+  // runs headless.
+  explicit TKVXApplication(TKVXFrameSide* side = nullptr);
+  ~TKVXApplication();
+  TKVXApplication(const TKVXApplication&) = delete;
+  TKVXApplication& operator=(const TKVXApplication&) = delete;
+
+  // The first paint, which is the whole program run: start-up, the frame loop until the
+  // program ends, the display restored and the window hidden. Later calls do nothing.
+  void run();
+  // The end of the object's life: hook -5, the framework's option dialogs saved, display and
+  // OpenGL released. Runs once; the destructor calls it when nobody did. A main form derived
+  // from this class calls it from its own destructor, while its hook can still run.
+  void shutdown();
+
+  // Ends the program unless the close query answers false.
+  void requestquit();
+  bool quitting() const { return runstate == 3; }
+  bool quitunasked() const { return quitqueryflag != 0; }
+  void setloadtext(const std::string& text);
+  // The loading screen at `percent`; mode 0 keeps the buffers, 1 shows the logo too.
+  void showloadprogress(int percent, int mode);
+  // Shows a fatal error text in a system box and ends the program.
+  void showfatalerror(const std::string& text);
+  // The exception display: every exception but socket errors ends the program with a report.
+  void onexception(const std::exception& e);
+  void onexception();  // an exception of no known type
+  void donegl();
+
+  // The application hook: X >= 1 element Y of dialog X was activated, X < 0 a HookCode.
+  std::function<void(int x, int y)> apphook;
+  void hook(int x, int y);
+  // Asked by requestquit whether the program may end. The application may show its final
+  // dialog instead, set finalscreenshown and answer false; the next request ends it.
+  std::function<bool()> closequery;
+  // Element callbacks, each called with (dialog, element).
+  std::function<void(int, int)> onactivate, onpress, onfocus, onmouseover, onmouseout;
+  void defaultactivate(int dialog, int element);
+  int32_t lastactivedialog = 0, lastactiveelement = 0;
+  // What the framework asks of the application: input seen (the game object's flag), the
+  // tutorial running, a network game on.
+  std::function<void()> oninput;
+  std::function<bool()> tutorialrunning;
+  std::function<bool()> netgame;
+
+  // Window events.
+  void formmousedown(int button, int shift, int x, int y);
+  void formmouseup(int button, int shift, int x, int y);
+  void formmousewheel(int shift, int delta, int x, int y);
+  void formresize();
+  void formclose();
+  void clampwindowsize();
+  // The window is active, or the keep-running option counts it as active.
+  bool isactive() const;
+
+  // Frame loop.
+  // One frame; nested is 1 for a wait that runs frames itself (the hook then gets Y = 0).
+  void framestep(int nested);
+  // Runs frames while the current dialog stays visible, the modal flag set and the program
+  // not quitting.
+  void runmodal();
+  void swapbuffers();
+  void updateramps();
+  void dialogtransform();
+  void stencilbegin();
+  void stencilapply();
+  void stencilend();
+
+  // OpenGL window and display modes.
+  // Makes the GL context current for the window (opened with the pixel format: double
+  // buffer, RGBA 8-8-8-8, depth 24, stencil 8) and sets the GL state.
+  void initgl();
+  void readglversion(bool withversion);
+  std::string glinfotext();
+  void setviewport(int width, int height);
+  void setlights();
+  void setupwindow(int width, int height);
+  // Full screen in mode `mode` (a number of the mode list; -1 the mode of the options).
+  void setresolution(int mode, bool reinit);
+  void applywindowsize();
+  int fitwindowheight(int height);
+  void restorescreen();
+  void updateoverlay();
+
+  TKVXFrameSide* side = nullptr;
+  uint8_t runstate = 0;  // 0 before the first paint, 1 resizing, 2 running, 3 quit requested
+  int64_t runstarttick = 0;  // 0 unset
+  uint8_t finalscreenshown = 0;
+  int32_t finaldialog = 0;
+  uint8_t endunasked = 0;    // end without asking (fatal errors, a failed display change)
+  uint8_t quitqueryflag = 0;
+  uint8_t startupflag = 0, modalflag = 0, autoplay = 0, drawdialogsflag = 1, nothrottle = 0, skipswap = 0;
+  uint8_t stencilpassflag = 0;
+  int32_t passindex = -1;
+  float transition = 0.0f;
+  uint8_t transitionon = 0;
+  // Frame-rate measurement and throttling.
+  int32_t framecounter = 0;
+  int64_t sampletick = 0, secondtick = 0;
+  float framespersample = 0.0f;
+  uint8_t measured = 0;
+  int32_t throttledframes = 0;
+  int64_t throttleendtick = 0, savedsampleelapsed = 0, savedsecondelapsed = 0;
+  int32_t savedframecounter = 0, inactiveaccum = 0;
+  int32_t idlesleepms = 100;  // the sleep of an idle frame
+  int64_t firstruncheck = -1;  // -1 off, 1 armed, else the tick the count began
+  int32_t firstruncount = 0;
+  std::string firstrunmarker;
+  // Window.
+  int32_t viewwidth = 0, viewheight = 0;  // the size the viewport was last set for
+  uint8_t windowed = 1, switched = 0;
+  int32_t mousex = 0, mousey = 0, lastmousex = 0, lastmousey = 0;
+  uint8_t buttondown = 0, rightbutton = 0, pressflag = 0, minimisedbyframework = 0;
+  uint8_t appactive = 1;  // the window has the input focus
+  uint8_t depthtoolow = 0;
+  int32_t desktopbits = 0;
+  int32_t displayrequest = 0;  // 1 start windowed, 2 display change from the graphics dialog
+  int32_t vram = 0;            // video memory in MB, 0 unknown
+  uint8_t swapmode = 0, swapavailable = 0;
+  int32_t loadpercent = 0;
+  std::string loadtext;
+  std::string progfolder;
+  std::string windowtitle;
+  tFullScreen fullscr;
+  TResObject resolutions;
+  TKVXOptions appopt;
+  TKVXInfo appinfo;
+
+ private:
+  void measureframe(int64_t now);
+  bool throttle(int64_t now);
+  void resume(int64_t now);
+  void drawpass(int pass, int nested);
+  void firstrunstep(int64_t now);
+  void startup();
+  bool inrun_ = false;
+  bool shutdown_ = false;
+
+ public:
 
 
   // --- input and message boxes ---------------------------------------------------------

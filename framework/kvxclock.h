@@ -1,0 +1,18 @@
+#pragma once
+// The framework's clock: milliseconds from the platform's 64-bit monotonic clock.
+// Tests stop it at a given time and move it by hand, so fades and timers are exact.
+#include <cstdint>
+
+namespace korvex::clock {
+
+// Milliseconds since the program started (or the faked time).
+uint64_t now();
+
+// Stops the clock at `ms`; it moves only through advance() until reset_for_test().
+void fake(uint64_t ms);
+// Moves a stopped clock forward by `ms`.
+void advance(uint64_t ms);
+// Back to the real clock.
+void reset_for_test();
+
+}  // namespace korvex::clock

@@ -1,0 +1,138 @@
+#include "framework/ui.h"
+
+#include <optional>
+
+#include "framework/kvxfiles.h"
+
+#include "platform/sys/binio.h"
+#include "platform/sys/errors.h"
+#include "platform/sys/files.h"
+#include "platform/sys/log.h"
+
+namespace ui {
+
+int32_t curfont = 0;
+std::array<std::array<int16_t, 256>, kFonts> fontwidth{};
+std::array<int32_t, kFonts> fonttex{};
+std::array<std::string, kFonts> fontname;
+std::array<uint8_t, kFonts> smallcaps{};
+std::array<float, kFonts> fontscale{};
+std::array<float, kFonts> fontsize{};
+std::array<float, kFonts> fontspacing{};
+std::array<int32_t, kFonts> fontcolour{};
+std::array<float, kFonts> fontlift{};
+float textscale = 1.0f;
+std::function<int32_t(const std::string&)> fonttextureloader;
+
+namespace {
+
+// The font table the program starts with; fonts 4 and 5 stay empty.
+struct Initial {
+  Initial() { reset_for_test(); }
+} g_initial;
+
+// The width file, from the user's copy of the data folder's "korvex/f.cwi".
+std::optional<std::string> readwidthfile() {
+  const auto bytes = korvex::readusercopy("f.cwi", sys::data_folder() + "korvex/f.cwi");
+  if (!bytes) {
+    sys::report("ACHTUNG! ui.buildfont: the glyph widths \"f.cwi\" cannot be read");
+    return std::nullopt;
+  }
+  if (bytes->size() != kWidthFileSize) {
+    sys::report("ACHTUNG! ui.buildfont: \"f.cwi\" has " + std::to_string(bytes->size()) + " bytes instead of " +
+                std::to_string(kWidthFileSize) + "; the widths are not taken");
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void buildfont(int k) {
+  sys::checkrange(k, 0, kFonts - 1, "font");
+  curfont = k;
+  if (const auto bytes = readwidthfile()) {
+    const sys::ByteReader r(*bytes);
+    for (size_t c = 0; c < 256; ++c) fontwidth[static_cast<size_t>(k)][c] = r.i16(512 * static_cast<size_t>(k) + 2 * c);
+  }
+  if (fonttextureloader) fonttex[static_cast<size_t>(k)] = fonttextureloader(fontname[static_cast<size_t>(k)]);
+}
+
+void buildfonts() {
+  buildfont(0);
+  buildfont(1);
+  buildfont(3);
+  fonttex[2] = fonttex[1];
+  fontwidth[2] = fontwidth[1];
+}
+
+float textwidth(const std::string& text, bool hidden) {
+  sys::checkrange(curfont, 0, kFonts - 1, "curfont");
+  const auto& w = fontwidth[static_cast<size_t>(curfont)];
+  double sum = 0.0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const int c = hidden ? '*' : static_cast<unsigned char>(text[i]);
+    if (c == 24 || c == 25) {
+      ++i;  // a markup pair: the character after it is no glyph
+    } else if (c == 0 || c == 5 || c == 8 || c == 10 || c == 13) {
+    } else if (c >= 20 && c <= 23) {
+      sum += 1.95;
+    } else if (c == 26) {
+      sum += 0.25;
+    } else if (c == 2 || c == 3) {
+      sum += w[static_cast<size_t>(c)] * 0.01 * 1.65 / 1.09 * 2.3;
+    } else if (c < 31) {
+      sum += 1.9;
+    } else {
+      sum += w[static_cast<size_t>(c)] * 0.01 * 1.65 / 1.09;
+    }
+  }
+  const auto f = static_cast<size_t>(curfont);
+  return static_cast<float>(sum * textscale * 0.87 * 0.86 * fontsize[f] * (fontscale[f] + fontspacing[f]) * 1.22);
+}
+
+std::string imagecode(int n) { return std::string(1, '\x19') + std::to_string(n); }
+
+int iconglyph(int code) {
+  switch (code) {
+    case 1: return 141;
+    case 2: return 142;
+    case 3: return 143;
+    case 4: return 132;
+    case 5: return 139;
+    case 6: return 130;
+    case 7: return 134;
+    case 8: return 95;
+    case 11: return 156;
+    case 14: return 157;
+    case 15: return 158;
+    case 16: return 159;
+    case 17: return 126;
+    case 18: return 127;
+    case 19: return 137;
+    case 20: return 152;
+    case 21: return 153;
+    case 22: return 154;
+    case 23: return 155;
+    case 28: return 65;
+    case 29: return 66;
+    default: return code;
+  }
+}
+
+void reset_for_test() {
+  curfont = 0;
+  for (auto& f : fontwidth) f.fill(0);
+  fonttex.fill(-1);
+  fontname = {"font1", "font2", "font2", "font3", "", ""};
+  smallcaps = {1, 0, 0, 1, 0, 0};
+  fontscale = {0.96f, 1.0f, 1.0f, 0.89f, 0.0f, 0.0f};
+  fontsize = {0.93104f, 0.8096f, 0.8096f, 0.89056f, 0.0f, 0.0f};
+  fontspacing = {0.15f, 0.03f, 0.03f, 0.06f, 0.0f, 0.0f};
+  fontcolour = {65535, 255, 0, 0, 0, 0};
+  fontlift = {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  textscale = 1.0f;
+  fonttextureloader = nullptr;
+}
+
+}  // namespace ui

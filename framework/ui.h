@@ -1,0 +1,52 @@
+#pragma once
+// Bitmap fonts: the glyph widths from "f.cwi" and the width of a text line.
+//
+// A font is a 16 x 16 grid of the 256 cp1252 characters; all fonts share one width file
+// "f.cwi" of six blocks (fonts 0..5) of 256 little-endian 16-bit widths, in hundredths of
+// a grid cell. Fonts 4 and 5 are never built. Drawing the glyphs belongs to the drawing
+// library, which fills the font textures through `fonttextureloader`.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ui {
+
+inline constexpr int kFonts = 6;
+inline constexpr size_t kWidthFileSize = 3072;
+
+extern int32_t curfont;  // the font textwidth and the glyph drawing use, 0..5
+extern std::array<std::array<int16_t, 256>, kFonts> fontwidth;
+extern std::array<int32_t, kFonts> fonttex;  // texture of each font, -1 none
+extern std::array<std::string, kFonts> fontname;
+extern std::array<uint8_t, kFonts> smallcaps;
+extern std::array<float, kFonts> fontscale;
+extern std::array<float, kFonts> fontsize;
+extern std::array<float, kFonts> fontspacing;
+extern std::array<int32_t, kFonts> fontcolour;  // 255 red, anything else white
+extern std::array<float, kFonts> fontlift;
+// The text drawing's overall scale, which every measured width is multiplied by.
+extern float textscale;
+
+// Loads the texture of a font by its file name (e.g. "font2"); the drawing library sets
+// it. While it is empty, building a font reads only its widths.
+extern std::function<int32_t(const std::string& fontname)> fonttextureloader;
+
+// curfont := k; reads "f.cwi" (the user folder's copy, copied there from the data folder's
+// "korvex/f.cwi" when missing) and takes block k as the widths of font k; loads its texture.
+// A missing or damaged width file leaves the widths as they are and is logged.
+void buildfont(int k);
+// Fonts 0, 1 and 3; font 2 shares the widths and the texture of font 1.
+void buildfonts();
+// Width of a text line in the current font, in the dialog renderer's units; with hidden,
+// every character counts as "*".
+float textwidth(const std::string& text, bool hidden = false);
+// The markup that switches the text drawing to font n: character 25 and n's digits.
+std::string imagecode(int n);
+// The character that shows icon `code`; codes without an icon are returned unchanged.
+int iconglyph(int code);
+
+// Back to the values the program starts with (widths 0, no textures).
+void reset_for_test();
+
+}  // namespace ui
