@@ -12,6 +12,10 @@
 #include "core/gamestate.h"
 #include "core/typen.h"
 
+namespace korvex {
+class TKVXApplication;
+}
+
 namespace central {
 
 class TMPThread;  // the music thread
@@ -152,12 +156,21 @@ int inputcode(int k);
 // What the game object asks of units outside the core. The main window, the framework and
 // the games fill these at start; a link that is not set answers as noted.
 struct Links {
+  // The application: text tables, dialogs and elements. Without it every text is empty and
+  // every text has width 0.
+  korvex::TKVXApplication* app = nullptr;
   std::function<bool()> isnetgame;                 // a network game is on (false)
   std::function<bool()> autoplay;                  // the computer plays seat 1 (false)
   std::function<bool()> developer;                 // developer switch (false)
   std::function<int()> gamespeed;                  // game-speed setting 1..6 (1)
   // Poker and Blackjack: the money text of an amount ("" when not set).
   std::function<std::string(int32_t amount, int flag)> moneytext;
+  // The main window's menu-button dialog (0 none) and the option dialog of a game (0 none).
+  std::function<int()> menubuttondialog;
+  std::function<int(int game)> optiondialog;
+  // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
+  std::function<float()> lasttrickalpha;
+  std::function<void(int show)> showlasttrick;
 };
 Links& links();
 
