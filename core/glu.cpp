@@ -8,6 +8,7 @@
 #include "core/gtool.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
+#include "core/soundcontainer.h"
 #include "platform/sys/errors.h"
 
 namespace glu {
@@ -259,9 +260,13 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   movequeue[movecount] = typen::TMoveEntry{uint8_t(type), s, i, t, j};
   c.motion.queuepos = movecount;
 
-  if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks[s].anz || i == stacks[s].anz - 1) &&
-      thelinks.playevent)
-    thelinks.playevent(12, s, i);
+  if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks[s].anz || i == stacks[s].anz - 1)) {
+    // A card is drawn from a pile.
+    if (thelinks.playevent)
+      thelinks.playevent(12, s, i);
+    else if (central::soundcontainer)
+      central::soundcontainer->playevent(12, s, i);
+  }
 
   typen::TCardMotion& m = c.motion;
   m.mode = 3;

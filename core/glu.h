@@ -82,7 +82,7 @@ struct Links {
   // Options and view.
   std::function<int()> cardspeed;    // base speed of every card motion (1)
   std::function<bool()> istopview;   // the table is seen from above (false)
-  // Sound: event sound `code` for the card in (stack, slot) (nothing).
+  // Sound: event sound `code` for the card in (stack, slot) (the sound container's).
   std::function<void(int code, int stack, int slot)> playevent;
   // Games.
   std::function<bool(int stack, int slot)> cardfaceup;   // Blackjack (true)
