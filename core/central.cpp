@@ -49,6 +49,41 @@ int inputcode(int k) {
   return low <= 8 ? low + 1 : 0;
 }
 
+void fill52(typen::THand64& out) {
+  static constexpr uint8_t ranks[13] = {typen::r2, typen::r3, typen::r4,  typen::r5,    typen::r6,
+                                        typen::r7, typen::r8, typen::r9,  typen::r10,   typen::rJack,
+                                        typen::rQueen, typen::rKing, typen::rAce};
+  out.anz = 0;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (uint8_t r : ranks) out.k[++out.anz] = skat_1::makecard(r, suit);
+}
+
+void stacktoseat(TSeatCards& image, const typen::TSpieler& stack) {
+  sys::checkrange(stack.anz, 0, typen::maxslots, "stack count");
+  for (int i = 1; i <= stack.anz; ++i) image.k[i] = stack.slot[i].card;
+  image.anz = stack.anz;
+  image.place = stack.place;
+}
+
+void seattostack(const TSeatCards& image, typen::TSpieler& stack) {
+  sys::checkrange(image.anz, 0, typen::maxslots, "card image count");
+  for (int i = 1; i <= image.anz; ++i) stack.slot[i].card = image.k[i];
+  stack.anz = image.anz;
+  stack.place = image.place;
+}
+
+void TCG::new52deck() {
+  typen::THand64 deck;
+  fill52(deck);
+  typen::TSpieler& talon = glu::stacks[11];
+  for (int i = 1; i <= deck.anz; ++i) {
+    talon.slot[i].card = deck.k[i];
+    talon.slot[i].card.tag = uint16_t(i);
+  }
+  talon.anz = deck.anz;
+  gtool::shufflestack(talon);
+}
+
 // --- match history ---------------------------------------------------------------------
 
 int32_t TCG::lookup201(int n, int r) const {

@@ -129,6 +129,10 @@ class TCG {
   void ailogentry(int seat, const std::string& text, int number, const std::string& note);
   std::string ailogline(int n) const;
 
+  // --- cards ------------------------------------------------------------------------------
+  // Stack 11 := the 52 cards of fill52 (slot i tagged i), then shuffled.
+  void new52deck();
+
   // --- card motions --------------------------------------------------------------------
   // A card motion has ended. When it is the watched one (source stack and slot), the cards
   // marked removed (rank 0) leave that stack and the wait ends.
@@ -147,6 +151,15 @@ extern const typen::THand* skattrick;
 // Height of a meld card's flight arc at progress x (0..1): it rises to 420 at x = 0.2 and
 // falls back to about 0 at x = 1.
 float liftcurve(float x);
+
+// The 52 cards 2..10, jack, queen, king, ace of suit 1, then of suits 2, 3 and 4.
+void fill52(typen::THand64& out);
+
+// A stack's cards, count and place into a card image, and back. Neither touches the
+// image's kind nor the slots' placements and motions. seattostack throws sys::RangeError
+// for an image whose count lies outside 0..166.
+void stacktoseat(TSeatCards& image, const typen::TSpieler& stack);
+void seattostack(const TSeatCards& image, typen::TSpieler& stack);
 
 // Column of game n in the match history: n mod 201, never negative.
 int historyslot(int n);

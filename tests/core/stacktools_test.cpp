@@ -1,6 +1,7 @@
 // The stack tools of the shared game tools: sorting stack places by value, finding and
 // inserting cards, the Blackjack shoe and the shuffles, reproducible ones included.
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "core/skat.h"
@@ -164,6 +165,63 @@ TEST_F(StackTools, SeededShuffleIsReproducibleOnlyWithTheMarkerName) {
   developer = true;
   cg.name[1] = "Rudi";
   EXPECT_NE(deal(4), deal(4));
+}
+
+TEST_F(StackTools, FiftyTwoCardsInOrderThenShuffledOntoTheTalon) {
+  typen::THand64 deck;
+  central::fill52(deck);
+  ASSERT_EQ(deck.anz, 52);
+  EXPECT_EQ(deck.k[1].rank, typen::r2);
+  EXPECT_EQ(deck.k[9].rank, typen::r10);
+  EXPECT_EQ(deck.k[13].rank, typen::rAce);
+  EXPECT_EQ(deck.k[13].suit, 1);
+  EXPECT_EQ(deck.k[14].rank, typen::r2);
+  EXPECT_EQ(deck.k[14].suit, 2);
+  EXPECT_EQ(deck.k[52].suit, 4);
+
+  const auto shuffled = [] {
+    gtool::gamerandom.seed(9);
+    cg.new52deck();
+    std::string t;
+    std::set<int> tags;
+    for (int i = 1; i <= stacks[11].anz; ++i) {
+      t += char('A' + 16 * (stacks[11].slot[i].card.suit - 1) + stacks[11].slot[i].card.rank);
+      tags.insert(stacks[11].slot[i].card.tag);
+    }
+    EXPECT_EQ(tags.size(), 52u);
+    return t;
+  };
+  const std::string first = shuffled();
+  EXPECT_EQ(stacks[11].anz, 52);
+  EXPECT_EQ(std::set<char>(first.begin(), first.end()).size(), 52u);
+  EXPECT_EQ(shuffled(), first);  // the game generator decides the order
+}
+
+TEST_F(StackTools, CardImagesCarryCardsCountAndPlace) {
+  TSpieler& s = make({4, 7, 2});
+  s.place = 3;
+  central::TSeatCards image;
+  image.kind = 1;
+  central::stacktoseat(image, s);
+  EXPECT_EQ(image.anz, 3);
+  EXPECT_EQ(image.place, 3);
+  EXPECT_EQ(image.k[2].rank, 7);
+  EXPECT_EQ(image.k[2].tag, 12);
+  EXPECT_EQ(image.kind, 1);
+
+  TSpieler& other = stacks[6];
+  other.slot[2].pos.x = 44;
+  central::seattostack(image, other);
+  EXPECT_EQ(other.anz, 3);
+  EXPECT_EQ(other.place, 3);
+  EXPECT_EQ(other.slot[2].card.rank, 7);
+  EXPECT_EQ(other.slot[2].pos.x, 44);
+
+  image.anz = 167;
+  EXPECT_THROW(central::seattostack(image, other), sys::RangeError);
+  image.anz = -1;
+  EXPECT_THROW(central::seattostack(image, other), sys::RangeError);
+  EXPECT_EQ(other.anz, 3);
 }
 
 }  // namespace
