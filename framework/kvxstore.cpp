@@ -59,6 +59,10 @@ std::string TKVXApplication::readliststring(int32_t n, int32_t element, int32_t 
   return slot < 0 ? std::string(kStoreError) : fetchstring(slot);
 }
 
+bool TKVXApplication::stringinrange(int32_t n, int32_t element, int32_t dialog) const {
+  return stringslot(*this, scon, n, element, dialog) >= 0;
+}
+
 void TKVXApplication::writeliststring(const std::string& text, int32_t dialog, int32_t n, int32_t element) {
   const int32_t slot = stringslot(*this, scon, n, element, dialog);
   if (slot >= 0) {
