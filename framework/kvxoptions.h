@@ -3,10 +3,24 @@
 // kept where the renderer, the display code and the element code read it.
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "framework/kvxlife.h"
 
 namespace korvex {
 
 struct TKVXOptions {
+  // Developer toggles (the developer keys flip them).
+  uint8_t showfps = 0;
+  uint8_t wireframe = 0;  // a second, wireframe drawing pass
+  uint8_t wireonly = 0;   // the wireframe pass only
+  uint8_t extra1 = 0, extra2 = 0, extra3 = 0;
+  int32_t cycle = 0;  // 0..3
+  uint8_t lightoff = 0;
+  uint8_t extra4 = 0, extra5 = 0;
+  uint8_t keeprunning = 0;   // an inactive window counts as active
+  uint8_t keeprunning2 = 0;  // keeps drawing while inactive
+
   // Minimal drawing: only every 200th frame is drawn and text lookups answer empty.
   uint8_t minimaldrawing = 0;
 
@@ -18,15 +32,32 @@ struct TKVXOptions {
   uint8_t modefree = 0;
   uint8_t freesubmode = 0;  // sub-mode of the free aspect class
   float aspect = 4.0f / 3.0f;
+  std::array<int32_t, 3> border{2, 1, 0};
+
+  std::array<TKVXRamp, kRampCount> ramps{};
+
+  // Display.
+  uint8_t fullscreen = 0;
+  int32_t windowsize = 9;  // entry of the window-size list, 1..27
+  int32_t fullmode = 0;    // full-screen mode number, 1..count of the mode list (0 none)
+  int32_t texturedetail = 2;
+  int32_t detail3d = 2;
+  // GL choices of the settings dialog (1 = the first choice of each list).
+  int32_t glcull = 1, gldepth = 1, glcolormaterial = 1, glmaterial = 1, glblend = 1, glstencil = 1,
+          gl16 = 1;
+  int32_t winwidth = 0, winheight = 0, winleft = 0, wintop = 0;
+  std::string fontname = "DejaVu Sans";
+  std::string kvxfolder;  // the framework's pictures and fonts
+  int32_t glversion = 0;  // major x 10 + minor
 
   // Hover hints are shown.
   uint8_t hints = 1;
 
-  // Effect switches and what the GL context offers.
+  // Effect switches (shadows, soft shadows, reflections) and what the GL context offers.
   uint8_t shadows = 0;
   uint8_t softshadows = 0;
   uint8_t reflections = 0;
-  uint8_t noauxbuffers = 1;
+  uint8_t noauxbuffers = 0;  // the context has no auxiliary buffers
 
   // Colours, red, green, blue and alpha from 0.0 to 1.0, in the settings dialog's order.
   enum Colour { textnormal, textfocus, textdisabled, border1, border2, border3, border4, elementbg };

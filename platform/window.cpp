@@ -89,6 +89,12 @@ bool translate(const SDL_Event& e, Event& ev) {
         case SDL_WINDOWEVENT_CLOSE:
           ev.kind = EventKind::Quit;
           return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          ev.kind = EventKind::Minimize;
+          return true;
+        case SDL_WINDOWEVENT_RESTORED:
+          ev.kind = EventKind::Restore;
+          return true;
         default:
           return false;
       }
@@ -97,7 +103,18 @@ bool translate(const SDL_Event& e, Event& ev) {
   }
 }
 
+int bits_of(Uint32 format) { return SDL_BYTESPERPIXEL(format) * 8; }
+
 }  // namespace
+
+bool init_video() { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+
+void quit_video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+std::string video_driver() {
+  const char* d = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+  return d ? d : "";
+}
 
 int vk_from_sdl(int k) {
   if (k >= 'a' && k <= 'z') return k - 'a' + 'A';
@@ -154,6 +171,7 @@ bool open_window(const WindowConfig& cfg) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (cfg.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (cfg.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (cfg.borderless) flags |= SDL_WINDOW_BORDERLESS;
   const std::string title = sys::cp1252_to_utf8(cfg.title);
   g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width,
                               cfg.height, flags);
@@ -192,6 +210,8 @@ void swap_buffers() {
   if (g_window) SDL_GL_SwapWindow(g_window);
 }
 
+bool make_current() { return g_window && SDL_GL_MakeCurrent(g_window, g_context) == 0; }
+
 void set_title(const std::string& cp1252) {
   if (g_window) SDL_SetWindowTitle(g_window, sys::cp1252_to_utf8(cp1252).c_str());
 }
@@ -228,6 +248,50 @@ void raise_window() {
   if (g_window) SDL_RaiseWindow(g_window);
 }
 
+void window_size(int& width, int& height) {
+  width = height = 0;
+  if (g_window) SDL_GetWindowSize(g_window, &width, &height);
+}
+
+void set_window_size(int width, int height) {
+  if (g_window && width > 0 && height > 0) SDL_SetWindowSize(g_window, width, height);
+}
+
+void window_position(int& left, int& top) {
+  left = top = 0;
+  if (g_window) SDL_GetWindowPosition(g_window, &left, &top);
+}
+
+void set_window_position(int left, int top) {
+  if (g_window) SDL_SetWindowPosition(g_window, left, top);
+}
+
+void set_bordered(bool on) {
+  if (g_window) SDL_SetWindowBordered(g_window, on ? SDL_TRUE : SDL_FALSE);
+}
+
+void show_window() {
+  if (g_window) SDL_ShowWindow(g_window);
+}
+
+void hide_window() {
+  if (g_window) SDL_HideWindow(g_window);
+}
+
+void maximize_window() {
+  if (g_window) SDL_MaximizeWindow(g_window);
+}
+
+void minimize_window() {
+  if (g_window) SDL_MinimizeWindow(g_window);
+}
+
+bool window_maximized() { return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_MAXIMIZED) != 0; }
+
+bool window_minimized() { return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+int swap_interval() { return g_window ? SDL_GL_GetSwapInterval() : -1; }
+
 bool poll_event(Event& ev) {
   if (!g_window) return false;
   SDL_Event e;
@@ -253,7 +317,17 @@ void show_cursor(bool on) {
 }
 
 void message_box(const std::string& title, const std::string& text, bool error) {
-  const std::string t = sys::cp1252_to_utf8(title), m = sys::cp1252_to_utf8(text);
+  // Line breaks of the program's texts are CR (or CR LF); the system box wants LF.
+  std::string lines;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      lines += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      lines += text[i];
+    }
+  }
+  const std::string t = sys::cp1252_to_utf8(title), m = sys::cp1252_to_utf8(lines);
   const char* drv = SDL_GetCurrentVideoDriver();
   const bool real = drv && std::string(drv) != "offscreen" && std::string(drv) != "dummy";
   if (!real || SDL_ShowSimpleMessageBox(error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, t.c_str(),
@@ -268,7 +342,7 @@ std::vector<DisplayMode> display_modes() {
   for (int i = 0; i < n; ++i) {
     SDL_DisplayMode m{};
     if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
-    out.push_back({m.w, m.h, static_cast<int>(SDL_BITSPERPIXEL(m.format)), m.refresh_rate});
+    out.push_back({m.w, m.h, bits_of(m.format), m.refresh_rate});
   }
   return out;
 }
@@ -276,7 +350,20 @@ std::vector<DisplayMode> display_modes() {
 DisplayMode desktop_mode() {
   SDL_DisplayMode m{};
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDesktopDisplayMode(0, &m) != 0) return {};
-  return {m.w, m.h, static_cast<int>(SDL_BITSPERPIXEL(m.format)), m.refresh_rate};
+  return {m.w, m.h, bits_of(m.format), m.refresh_rate};
+}
+
+bool set_fullscreen_mode(int width, int height, int bits) {
+  if (!g_window) return false;
+  const int n = SDL_GetNumDisplayModes(0);
+  for (int i = 0; i < n; ++i) {
+    SDL_DisplayMode m{};
+    if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+    if (m.w != width || m.h != height || bits_of(m.format) != bits) continue;
+    if (SDL_SetWindowDisplayMode(g_window, &m) != 0) return false;
+    return SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN) == 0;
+  }
+  return false;
 }
 
 bool open_url(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }

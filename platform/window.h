@@ -15,8 +15,16 @@ struct WindowConfig {
   int height = 768;
   bool fullscreen = false;
   bool hidden = false;
+  bool borderless = false;
   std::string title;  // cp1252
 };
+
+// Starts the video system without a window, so display modes and the desktop size can be
+// read before the window opens. Counted: every true answer wants one quit_video().
+bool init_video();
+void quit_video();
+// Name of the video driver in use ("x11", "wayland", "offscreen", ...), empty when none.
+std::string video_driver();
 
 // Opens the window with a GL 1.x compatibility context (double buffer, RGBA 8/8/8/8,
 // depth 24, stencil 8). False, with the reason in last_error(), when it cannot.
@@ -26,6 +34,8 @@ bool window_open();
 std::string last_error();
 
 void swap_buffers();
+// Makes the window's GL context current; false with no window.
+bool make_current();
 void set_title(const std::string& cp1252);
 int drawable_width();
 int drawable_height();
@@ -34,6 +44,21 @@ bool set_vsync(bool on);
 // Full screen (the desktop mode, or a given mode) and back.
 bool set_fullscreen(bool on, int width = 0, int height = 0);
 void raise_window();
+
+// Window geometry in screen pixels: the client area's size and its top-left corner.
+void window_size(int& width, int& height);
+void set_window_size(int width, int height);
+void window_position(int& left, int& top);
+void set_window_position(int left, int top);
+void set_bordered(bool on);
+void show_window();
+void hide_window();
+void maximize_window();
+void minimize_window();
+bool window_maximized();
+bool window_minimized();
+// The current swap interval (0 or 1), -1 when it cannot be told.
+int swap_interval();
 
 enum class EventKind {
   None,
@@ -49,6 +74,8 @@ enum class EventKind {
   Activate,
   Deactivate,
   Expose,
+  Minimize,
+  Restore,
 };
 
 // Mouse buttons as the window messages number them.
@@ -83,12 +110,18 @@ void show_cursor(bool on);
 // A plain or an error message box of the system; falls back to stderr with no display.
 void message_box(const std::string& title, const std::string& text, bool error);
 
+// A display mode. Bits per pixel count as the Windows mode lists count them: the bytes a
+// pixel takes x 8, so 8-8-8 colour in four bytes is 32 and 5-6-5 colour is 16.
 struct DisplayMode {
   int width = 0, height = 0, bits = 0, refresh = 0;
 };
-// The modes of the first display as the system lists them.
+// The modes of the first display as the system lists them (needs init_video or a window).
 std::vector<DisplayMode> display_modes();
 DisplayMode desktop_mode();
+// Switches the open window to full screen in exactly this listed mode (width, height,
+// bits; the first refresh rate listed). False when the mode is not listed or the switch
+// fails. set_fullscreen(false) returns to the desktop mode.
+bool set_fullscreen_mode(int width, int height, int bits);
 
 // Opens a URL in the user's browser.
 bool open_url(const std::string& url);

@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/gl/glwindow.h"
+#include "framework/korvex.h"
 #include "platform/sys/files.h"
-#include "platform/sys/clock.h"
-#include "platform/window.h"
+#include "platform/sys/text.h"
 #include "shell/appshare.h"
 
 int main(int argc, char** argv) {
@@ -17,33 +18,36 @@ int main(int argc, char** argv) {
   try {
     sys::make_dirs(appshare::getappdatafolder());
     sys::make_dirs(appshare::getsavefolder());
+
+    korvex::TKVXApplication app(&korvex::glframeside());
+    app.windowtitle = "Schafkopf";
+
+    // Until the main form takes the hook: every frame shows the table's empty cloth.
+    // ROVI_EXIT_AFTER_FRAMES ends the program after that many frames and prints the hook
+    // codes it saw, in order (smoke runs).
+    long limit = 0;
+    if (const char* v = std::getenv("ROVI_EXIT_AFTER_FRAMES")) limit = std::atol(v);
+    long frames = 0;
+    std::string seen;
+    app.apphook = [&app, limit, &frames, &seen](int x, int y) {
+      if (x != korvex::kHookFrame) {
+        seen += ' ';
+        seen += std::to_string(x);
+        return;
+      }
+      glClearColor(0.08f, 0.32f, 0.16f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (y == korvex::kHookFrame && limit > 0 && ++frames >= limit) app.requestquit();
+    };
+
+    app.run();
+    if (limit > 0) seen.append(" -2*").append(std::to_string(frames));
+    app.shutdown();
+    if (limit > 0) std::printf("hooks:%s\n", seen.c_str());
+    if (app.endunasked) return 1;  // ended by a fatal error or a failed display change
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Schafkopf: %s\n", e.what());
+    std::fprintf(stderr, "Schafkopf: %s\n", sys::cp1252_to_utf8(e.what()).c_str());
     return 1;
   }
-
-  platform::WindowConfig cfg;
-  cfg.title = "Schafkopf";
-  if (!platform::open_window(cfg)) {
-    platform::message_box("Schafkopf", "Das Fenster konnte nicht geöffnet werden: " + platform::last_error(), true);
-    return 1;
-  }
-
-  // Until the framework's frame loop takes over: a cleared view until the window closes.
-  // ROVI_EXIT_AFTER_FRAMES ends the loop after that many frames (smoke runs).
-  long limit = 0;
-  if (const char* v = std::getenv("ROVI_EXIT_AFTER_FRAMES")) limit = std::atol(v);
-  bool running = true;
-  for (long frame = 0; running && (limit <= 0 || frame < limit); ++frame) {
-    platform::Event ev;
-    while (platform::poll_event(ev))
-      if (ev.kind == platform::EventKind::Quit) running = false;
-    glViewport(0, 0, platform::drawable_width(), platform::drawable_height());
-    glClearColor(0.08f, 0.32f, 0.16f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    platform::swap_buffers();
-    sys::sleep_ms(10);
-  }
-  platform::close_window();
   return 0;
 }

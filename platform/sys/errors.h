@@ -23,4 +23,11 @@ class IOError : public std::runtime_error {
   explicit IOError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A failure of a network socket. The framework's exception display ignores these: the
+// network code reports and recovers from them itself.
+class SocketError : public std::runtime_error {
+ public:
+  explicit SocketError(const std::string& what) : std::runtime_error(what) {}
+};
+
 }  // namespace sys

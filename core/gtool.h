@@ -1,0 +1,88 @@
+#pragma once
+// Shared game tools: the random generators, the card value tables with the comparisons and
+// sorts built on them, and small card helpers every game's rules use.
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "core/typen.h"
+
+namespace gtool {
+
+// --- notices ---------------------------------------------------------------------------
+
+// Shows an inconsistency the code found ("ACHTUNG! <routine>: ..."): it always goes to the
+// error log; once the framework has installed its message box (setwarnbox), it is shown
+// there as well. Play goes on.
+void warn(const std::string& text);
+void setwarnbox(void (*box)(const std::string& text));
+
+// --- random numbers ----------------------------------------------------------------------
+
+// A seedable generator. Two exist: gamerandom for everything that decides the game (deals,
+// draws, shuffles, computer choices), cosmeticrandom for what only looks or sounds (jitter,
+// voice choice), so that cosmetics never change a deal.
+class TRandom {
+ public:
+  TRandom();                 // seeded from the clock
+  void seed(uint32_t s);     // the same seed gives the same sequence
+  void randomize();          // seeds from the clock
+  double real();             // uniform in [0, 1)
+  int below(int n);          // uniform in 0..n-1; 0 when n < 1
+
+ private:
+  std::mt19937 gen_;
+};
+
+extern TRandom gamerandom;
+extern TRandom cosmeticrandom;
+
+// --- card value tables -------------------------------------------------------------------
+
+// valuetab[suit 1..4][rank code 1..14]: each game fills it with its ranking of the cards
+// when it deals; a higher value is the more valuable card. valuetab0 is a second table of
+// the same shape for the games that need two orders.
+using TValueTab = typen::Arr<typen::Arr<int32_t, 1, 14>, 1, 4>;
+extern TValueTab valuetab;
+extern TValueTab valuetab0;
+
+// valuetab of the card; a suit outside 1..4 or a rank outside 1..14 is reported and gives 0.
+int32_t prlwert(typen::TCard c);
+
+// Is a worth more than b by the table? A rank or suit outside the table is reported (naming
+// `routine`) and answers false.
+bool worthmore(const TValueTab& tab, typen::TCard a, typen::TCard b, const char* routine);
+
+// The comparisons of two card slots (by valuetab), two cards (by valuetab) and two cards
+// (by valuetab0).
+template <class TSlot>
+bool mehrwert(const TSlot& a, const TSlot& b) {
+  return worthmore(valuetab, a.card, b.card, "gtool.mehrwert");
+}
+bool mehrwertn(typen::TCard a, typen::TCard b);
+bool mehrwertn0(typen::TCard a, typen::TCard b);
+
+// Bubble sorts of places start..start+count-1 (count 0: the whole set from place 1) by card
+// value: order 1 ascending, 0 descending. An exchange moves the whole card cells, tags
+// included. The places must lie within 1..anz (sys::RangeError otherwise).
+void sorthand(typen::THand& h, int start, int count, int order);   // by valuetab
+void sorthand0(typen::THand& h, int start, int count, int order);  // by valuetab0
+void sorthand64(typen::THand64& h, int start, int count, int order);  // by valuetab
+
+// --- small card helpers ------------------------------------------------------------------
+
+// Poker only: while the first card is an ace and the set holds a 2, 3, 4 and 5, the ace
+// moves to the end (it counts low in the wheel straight).
+void aceslow(typen::THand64& h);
+// A compact card with suit 1..4 and rank code 1..15.
+bool validcard(typen::TCard16 c);
+// The compact card widened to a 32-bit card cell (tag 0).
+uint32_t cardcell(typen::TCard16 c);
+// Situation codes of the action menu that ask for a bet ("b" and "j").
+bool isbetcode(int situation);
+
+// Empties both value tables, reseeds both generators with fixed seeds and removes the
+// installed message box.
+void reset_for_test();
+
+}  // namespace gtool

@@ -1,0 +1,131 @@
+#pragma once
+// The card types every game shares: the card cell, the card sets of 166, 64 and 25 cards,
+// and the 1-based, range-checked array they are made of.
+//
+// THand and THand64 go into saved games; their byte images are written and read field by
+// field (writehand/readhand, writehand64/readhand64), never as a memory dump.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/sys/errors.h"
+
+namespace sys {
+class ByteWriter;
+class ByteReader;
+}  // namespace sys
+
+namespace typen {
+
+// Throws the sys::RangeError of an array index outside lo..hi.
+[[noreturn]] void badindex(int i, int lo, int hi);
+
+// An array indexed Lo..Hi; an index outside throws sys::RangeError.
+template <class T, int Lo, int Hi>
+struct Arr {
+  static_assert(Lo <= Hi);
+  static constexpr int lo = Lo;
+  static constexpr int hi = Hi;
+  T v[Hi - Lo + 1]{};
+
+  T& operator[](int i) { return v[at(i)]; }
+  const T& operator[](int i) const { return v[at(i)]; }
+
+ private:
+  static int at(int i) {
+    if (i < Lo || i > Hi) badindex(i, Lo, Hi);
+    return i - Lo;
+  }
+};
+
+// Rank codes in the order of the rank-name tables.
+enum : uint8_t {
+  r7 = 1, r8 = 2, r9 = 3, rJack = 4, rQueen = 5, rKing = 6, r10 = 7, rAce = 8,
+  r2 = 9, r3 = 10, r4 = 11, r5 = 12, r6 = 13, rJoker = 14,
+};
+// Suits; sTrumps stands for "the trumps" in every suit filter and suit count.
+enum : uint8_t { sClubs = 1, sSpades = 2, sHearts = 3, sDiamonds = 4, sTrumps = 6 };
+
+// One card in a 32-bit cell: rank code in the low byte (0 = no card), suit in the second
+// byte, and in the high 16 bits the tag: the slot the card came from (0 when just made).
+struct TCard {
+  uint8_t rank = 0;
+  uint8_t suit = 0;
+  uint16_t tag = 0;
+
+  uint32_t cell() const { return rank | (uint32_t{suit} << 8) | (uint32_t{tag} << 16); }
+  static TCard ofcell(uint32_t c) {
+    return TCard{uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint16_t(c >> 16)};
+  }
+  // Equal: rank and suit agree; the tag is ignored.
+  bool sameas(TCard o) const { return rank == o.rank && suit == o.suit; }
+  // Exactly equal: rank, suit and tag agree.
+  bool exactly(TCard o) const { return sameas(o) && tag == o.tag; }
+};
+
+// The compact card of THand25: low byte rank code, high byte suit, no tag.
+using TCard16 = uint16_t;
+
+constexpr int maxhand = 166;
+constexpr int maxhand64 = 64;
+constexpr int maxhand25 = 25;
+
+// What the Skat rules and the Skat computer player note about a hand. The card-set library
+// copies it along without looking at it; the offsets are those of the THand image.
+struct TSkatInfo {
+  int16_t gametype = 0;        // 668: the game the player would declare (10 = null game)
+  int16_t v670[3] = {};        // 670, 672, 674
+  int16_t typescores[10] = {}; // 676..695: a score per game type
+  int16_t strength = 0;        // 696
+  int16_t r698[5] = {};        // 698..707
+  int16_t v708[2] = {};        // 708, 710
+  int16_t r712[16] = {};       // 712..743
+  int16_t v744[2] = {};        // 744, 746
+  int16_t bidvalue = 0;        // 748: value of the game the player would declare
+  int16_t r750 = 0;            // 750
+  int16_t mode = 0;            // 752: 0, 1 or 2
+  uint8_t announce[4] = {};    // 755..758: announcement flags
+  uint8_t b759 = 0;            // 759
+  TCard layaway[2];            // 760, 764: the two cards the player would lay away
+  int16_t layawaycount = 0;    // 768: how many of them, 0..2
+};
+
+// A card set of up to 166 cards; only k[1..anz] are valid. Copied by value as a whole.
+struct THand {
+  Arr<TCard, 1, maxhand> k;
+  int16_t anz = 0;
+  uint8_t spare[2] = {};  // 666..667, not used by the card-set library
+  TSkatInfo skatinfo;
+  uint8_t owner = 0;      // owner seat
+  uint8_t flaga[6] = {};  // zeroed by skat_1::clearhand
+  uint8_t flagb[6][3] = {};
+};
+
+// A card set of up to 64 cards: melds and poker hands.
+struct THand64 {
+  Arr<TCard, 1, maxhand64> k;
+  int16_t anz = 0;
+  uint8_t owner = 0;     // for a meld: the seat that owns it
+  uint8_t reserved = 0;
+};
+
+// The compact set of the Schnapsen search; in memory only.
+struct THand25 {
+  Arr<TCard16, 1, maxhand25> k;
+  int8_t anz = 0;
+  uint8_t owner = 0;
+};
+
+// Sizes of the byte images.
+constexpr size_t handbytes = 794;
+constexpr size_t hand64bytes = 260;
+
+// Writes the image of a set at `off`; an image that does not fit throws sys::RangeError
+// before anything is written.
+void writehand(sys::ByteWriter& w, size_t off, const THand& h);
+void writehand64(sys::ByteWriter& w, size_t off, const THand64& h);
+// Reads an image at `off` into `out`; false (and `out` untouched) when a count is out of
+// range. A short buffer throws sys::RangeError.
+bool readhand(const sys::ByteReader& r, size_t off, THand& out);
+bool readhand64(const sys::ByteReader& r, size_t off, THand64& out);
+
+}  // namespace typen

@@ -1,0 +1,142 @@
+// The application object's life: construction, the end, quitting and the exception
+// display. The window and OpenGL side (framework/gl) runs the program itself.
+#include <cstdio>
+
+#include "framework/korvex.h"
+#include "framework/kvxneighbours.h"
+#include "platform/sys/errors.h"
+#include "platform/sys/files.h"
+#include "platform/sys/text.h"
+#include "shell/appshare.h"
+
+namespace korvex {
+
+TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
+  runstarttick = 0;
+  progfolder = sys::program_folder();
+  sys::make_dirs(appshare::gettempfolder());
+  sys::make_dirs(appshare::getappdatafolder());
+
+  minimisedbyframework = 0;
+  finalscreenshown = 0;
+  endunasked = 0;
+  neighbours::setlogfile(appshare::getappdatafolder() + "/errors.txt");
+
+  appopt.kvxfolder = sys::data_folder() + "korvex";
+  neighbours::builderrordialogs(*this);
+
+  fieldofview = 47.0f;
+  onactivate = [this](int d, int e) { defaultactivate(d, e); };
+  onpress = [](int, int) {};
+  onfocus = [](int, int) {};
+
+  appopt.fontname = "Arial";
+  neighbours::setdefaultcolours(*this);
+
+  fullscr.fill(side ? side->displaymodes() : std::vector<TResEntry>{});
+  switched = 0;
+
+  resolutions = windowsizes();
+
+  neighbours::buildframeworkdialogs(*this);
+  neighbours::loadoptions(*this);
+  neighbours::listmodes(*this);
+}
+
+TKVXApplication::~TKVXApplication() {
+  try {
+    shutdown();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(neighbours::errorreport(e)).c_str());
+  } catch (...) {
+    std::fprintf(stderr, "unknown exception at shut-down\n");
+  }
+}
+
+void TKVXApplication::shutdown() {
+  if (shutdown_) return;
+  shutdown_ = true;
+  hook(kHookShutdown, kHookShutdown);
+  neighbours::saveoptiondialogs(*this);
+  resolutions = TResObject{};
+  if (side) side->release(*this);
+}
+
+void TKVXApplication::hook(int x, int y) {
+  if (apphook) apphook(x, y);
+}
+
+void TKVXApplication::requestquit() {
+  if (closequery) {
+    if (!closequery()) return;
+  } else {
+    finalscreenshown = 1;  // no application dialog to show before the end
+  }
+  runstate = 3;
+}
+
+void TKVXApplication::setloadtext(const std::string& text) { loadtext = text; }
+
+bool TKVXApplication::isactive() const { return appactive || appopt.keeprunning; }
+
+void TKVXApplication::defaultactivate(int dialog, int element) {
+  lastactivedialog = dialog;
+  lastactiveelement = element;
+}
+
+void TKVXApplication::formmousedown(int button, int, int x, int y) {
+  if (oninput) oninput();
+  rightbutton = button == 2;
+  mousex = x;
+  mousey = y;
+  if (!neighbours::hittest(*this, x, y, 2, 1, 0, 0)) hook(kHookTableClick, kHookTableClick);
+  buttondown = 1;
+  neighbours::keyboardoff(*this);
+  pressflag = 1;
+  minimisedbyframework = 0;
+}
+
+void TKVXApplication::formmouseup(int, int, int x, int y) {
+  if (oninput) oninput();
+  mousex = x;
+  mousey = y;
+  neighbours::hittest(*this, x, y, 0, 1, 0, 0);
+  buttondown = 0;
+}
+
+void TKVXApplication::formmousewheel(int, int delta, int x, int y) {
+  if (oninput) oninput();
+  mousex = x;
+  mousey = y;
+  neighbours::hittest(*this, x, y, delta, 1, 0, 1);
+}
+
+void TKVXApplication::formclose() { requestquit(); }
+
+void TKVXApplication::onexception(const std::exception& e) {
+  if (dynamic_cast<const sys::SocketError*>(&e)) return;  // the network code recovers itself
+  const std::string report = neighbours::errorreport(e);
+  std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(report).c_str());
+  showfatalerror(report);
+}
+
+void TKVXApplication::onexception() {
+  const std::string report = "Unknown exception";
+  std::fprintf(stderr, "%s\n", report.c_str());
+  showfatalerror(report);
+}
+
+void TKVXApplication::showfatalerror(const std::string& text) {
+  std::string program = sys::program_path();
+  const auto slash = program.rfind('/');
+  if (slash != std::string::npos) program.erase(0, slash + 1);
+  const TErrorBox box = fatalerrorbox(text, program);
+  if (side)
+    side->errorbox(box.title, box.text);
+  else
+    std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(box.title).c_str(), sys::cp1252_to_utf8(box.text).c_str());
+  endunasked = 1;
+  runstate = 3;
+}
+
+}  // namespace korvex

@@ -1,0 +1,137 @@
+// The byte images of THand and THand64 in saved games.
+#include <gtest/gtest.h>
+
+#include "core/typen.h"
+#include "platform/sys/binio.h"
+
+namespace {
+
+using typen::TCard;
+using typen::THand;
+using typen::THand64;
+
+THand filledhand() {
+  THand h;
+  for (int i = 1; i <= 166; ++i) h.k[i] = TCard{uint8_t(i % 14 + 1), uint8_t(i % 4 + 1), uint16_t(1000 + i)};
+  h.anz = 166;
+  h.spare[0] = 0xAB;
+  h.spare[1] = 0xCD;
+  auto& s = h.skatinfo;
+  s.gametype = 10;
+  s.v670[0] = 1, s.v670[1] = -2, s.v670[2] = 3;
+  for (int i = 0; i < 10; ++i) s.typescores[i] = int16_t(100 + i);
+  s.strength = -77;
+  for (int i = 0; i < 5; ++i) s.r698[i] = int16_t(200 + i);
+  s.v708[0] = 708, s.v708[1] = 710;
+  for (int i = 0; i < 16; ++i) s.r712[i] = int16_t(300 + i);
+  s.v744[0] = 744, s.v744[1] = 746;
+  s.bidvalue = 48;
+  s.r750 = 750;
+  s.mode = 2;
+  h.owner = 3;
+  for (int i = 0; i < 4; ++i) s.announce[i] = uint8_t(i + 1);
+  s.b759 = 9;
+  s.layaway[0] = TCard{7, 1, 5};
+  s.layaway[1] = TCard{8, 4, 6};
+  s.layawaycount = 2;
+  for (int i = 0; i < 6; ++i) h.flaga[i] = uint8_t(0x10 + i);
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 3; ++j) h.flagb[i][j] = uint8_t(0x20 + 3 * i + j);
+  return h;
+}
+
+TEST(HandImage, ThandIs794BytesWithTheFixedOffsets) {
+  const THand h = filledhand();
+  sys::ByteWriter w(typen::handbytes + 6);
+  typen::writehand(w, 6, h);  // at an offset, as inside a saved game
+  const std::string before = w.data();
+  EXPECT_THROW(typen::writehand(w, 7, h), sys::RangeError);  // 794 bytes do not fit there
+  EXPECT_EQ(w.data(), before);
+  sys::ByteReader r(w.data());
+  const size_t o = 6;
+  EXPECT_EQ(typen::handbytes, 794u);
+  EXPECT_EQ(r.u32(o + 0), h.k[1].cell());
+  EXPECT_EQ(r.u32(o + 660), h.k[166].cell());
+  EXPECT_EQ(r.i16(o + 664), 166);
+  EXPECT_EQ(r.u8(o + 666), 0xAB);
+  EXPECT_EQ(r.i16(o + 668), 10);
+  EXPECT_EQ(r.i16(o + 672), -2);
+  EXPECT_EQ(r.i16(o + 676), 100);
+  EXPECT_EQ(r.i16(o + 694), 109);
+  EXPECT_EQ(r.i16(o + 696), -77);
+  EXPECT_EQ(r.i16(o + 708), 708);
+  EXPECT_EQ(r.i16(o + 710), 710);
+  EXPECT_EQ(r.i16(o + 744), 744);
+  EXPECT_EQ(r.i16(o + 746), 746);
+  EXPECT_EQ(r.i16(o + 748), 48);
+  EXPECT_EQ(r.i16(o + 752), 2);
+  EXPECT_EQ(r.u8(o + 754), 3);
+  EXPECT_EQ(r.u8(o + 755), 1);
+  EXPECT_EQ(r.u8(o + 758), 4);
+  EXPECT_EQ(r.u8(o + 759), 9);
+  EXPECT_EQ(r.u32(o + 760), (TCard{7, 1, 5}.cell()));
+  EXPECT_EQ(r.u32(o + 764), (TCard{8, 4, 6}.cell()));
+  EXPECT_EQ(r.i16(o + 768), 2);
+  EXPECT_EQ(r.u8(o + 770), 0x10);
+  EXPECT_EQ(r.u8(o + 775), 0x15);
+  EXPECT_EQ(r.u8(o + 776), 0x20);
+  EXPECT_EQ(r.u8(o + 793), 0x20 + 17);
+  // A card cell: rank, suit, then the tag, little-endian.
+  EXPECT_EQ(w.data().substr(o, 4), std::string("\x02\x02\xE9\x03", 4));
+
+  THand back;
+  ASSERT_TRUE(typen::readhand(r, o, back));
+  sys::ByteWriter again(typen::handbytes + 6);
+  typen::writehand(again, 6, back);
+  EXPECT_EQ(again.data(), w.data());
+}
+
+TEST(HandImage, ReadingRefusesCountsOutOfRange) {
+  sys::ByteWriter w(typen::handbytes);
+  typen::writehand(w, 0, filledhand());
+  struct Case {
+    size_t off;
+    int16_t value;
+  } cases[] = {{664, 167}, {664, -1}, {768, 3}, {768, -1}};
+  for (const auto& c : cases) {
+    sys::ByteWriter bad = w;
+    bad.i16(c.off, c.value);
+    THand out;
+    out.anz = 5;
+    EXPECT_FALSE(typen::readhand(sys::ByteReader(bad.data()), 0, out)) << c.off << "=" << c.value;
+    EXPECT_EQ(out.anz, 5);  // untouched
+  }
+  const std::string shortbuf = w.data().substr(0, 793);
+  THand out;
+  EXPECT_THROW(typen::readhand(sys::ByteReader(shortbuf), 0, out), sys::RangeError);
+}
+
+TEST(HandImage, Thand64Is260Bytes) {
+  THand64 h;
+  for (int i = 1; i <= 64; ++i) h.k[i] = TCard{uint8_t(i % 13 + 1), 2, uint16_t(i)};
+  h.anz = 64;
+  h.owner = 5;
+  h.reserved = 0x77;
+  sys::ByteWriter w(typen::hand64bytes);
+  typen::writehand64(w, 0, h);
+  sys::ByteReader r(w.data());
+  EXPECT_EQ(typen::hand64bytes, 260u);
+  EXPECT_EQ(r.u32(252), h.k[64].cell());
+  EXPECT_EQ(r.i16(256), 64);
+  EXPECT_EQ(r.u8(258), 5);
+  EXPECT_EQ(r.u8(259), 0x77);
+  THand64 back;
+  ASSERT_TRUE(typen::readhand64(r, 0, back));
+  sys::ByteWriter again(typen::hand64bytes);
+  typen::writehand64(again, 0, back);
+  EXPECT_EQ(again.data(), w.data());
+
+  for (int16_t bad : {int16_t(65), int16_t(-1)}) {
+    sys::ByteWriter b = w;
+    b.i16(256, bad);
+    EXPECT_FALSE(typen::readhand64(sys::ByteReader(b.data()), 0, back)) << bad;
+  }
+  EXPECT_EQ(back.anz, 64);
+}
+
+}  // namespace

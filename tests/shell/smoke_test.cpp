@@ -1,0 +1,28 @@
+// The program itself: a smoke run opens the window, runs frames and closes in order.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "platform/sys/files.h"
+
+namespace {
+
+TEST(Program, SmokeRunOpensRunsFramesAndCloses) {
+  const std::string program = sys::program_folder() + "schafkopf";
+  ASSERT_TRUE(sys::file_exists(program));
+  // Offscreen video and a fresh home come from the test's environment.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 ROVI_EXIT_AFTER_FRAMES=4 '" + program + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  std::array<char, 256> buf{};
+  while (fgets(buf.data(), buf.size(), pipe)) out += buf.data();
+  const int status = pclose(pipe);
+  EXPECT_EQ(status, 0) << out;
+  // Start-up begins (-7), textures (-4), start-up done (-1), four frames (-2), shut-down (-5).
+  EXPECT_NE(out.find("hooks: -7 -4 -1 -2*4 -5"), std::string::npos) << out;
+}
+
+}  // namespace
