@@ -26,9 +26,9 @@ class TKVXApplication {
  public:
   // --- text tables, string store, dialogs and elements -------------------------------
 
-  // Shared state that these operations read (runstate, displayrequest, appopt, apphook)
-  // is declared with the life cycle below.
-  int32_t winwidth = 640, winheight = 480;  // client size the viewport was last set for
+  // Shared state that these operations read (runstate, displayrequest, appopt, apphook,
+  // the element callbacks, the pointer and the viewport size) is declared with the life
+  // cycle below.
 
   // Text tables.
   std::string language;
@@ -71,7 +71,7 @@ class TKVXApplication {
   std::string suitsymbols(const std::string& text) const;
   void fitcaption(int32_t dialog, int32_t element, int32_t mode, float start, float minimum);
   float uiscale() const;
-  std::string infotext;  // diagnostic text shown in the information overlay
+  // The diagnostic text shown after the frame rate in the overlay.
   bool setinfotext(const std::string& text);
   int32_t setactivedialog(int32_t dialog, int32_t value);
   bool effectson() const;
@@ -141,7 +141,6 @@ class TKVXApplication {
   static bool isdrawn(const TKVXFade& fade);
 
  private:
-  void hook(int x, int y) const;
   int32_t newelement(TKVXDialog& dlg);
   void addlistchildren(int32_t d, int32_t list, int32_t type, const std::string& caption);
 
@@ -203,12 +202,13 @@ class TKVXApplication {
   void setvisibletree(int32_t dialog, int32_t element, uint8_t value);
   void settabpage(int32_t dialog, int32_t element, int32_t page);
 
-  // Input on elements, from the hit test and the keyboard.
-  std::function<void(int dialog, int element)> onpress, ondrag, onmouseover, onmouseout;
+  // Input on elements, from the hit test and the keyboard. Pressing, entering and leaving
+  // call the element callbacks of the life cycle (onpress, onmouseover, onmouseout);
+  // dragging has a callback of its own.
+  std::function<void(int dialog, int element)> ondrag;
   // Moves (resize false) or resizes the window by (dx, dy) pixels; the window code sets it.
   std::function<void(int dx, int dy, bool resize)> onwindowdrag;
-  int32_t mousex = 0, mousey = 0;    // pointer in client pixels
-  int32_t anchorx = 0, anchory = 0;  // pointer at the press on a window-drag element
+  int32_t anchorx = 0, anchory = 0;  // pointer (mousex, mousey) at a press on a window-drag element
   // The hint box: its text element, and the element whose hint it shows.
   int32_t hinttextelement = 0;
   uint8_t hinton = 0;
