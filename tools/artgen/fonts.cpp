@@ -92,8 +92,9 @@ struct Box {
   bool empty() const { return x1 < x0; }
 };
 
-// Pixels whose alpha is above this count as ink (the test uses the same threshold).
-constexpr int kInk = 4;
+// Pixels whose alpha is above this count as ink (the test uses the same threshold); the
+// faint rest of the soft shadow may be cut off by the window without anyone seeing it.
+constexpr int kInk = 24;
 
 Box ink_box(const Canvas& c) {
   Box b;
@@ -113,7 +114,7 @@ Box ink_box(const Canvas& c) {
 // A glyph's body (outline and fill) drawn with its pen origin at (ox, oy).
 using Body = std::function<void(cairo_t*, double ox, double oy)>;
 
-constexpr double kShadowDx = 0.8, kShadowDy = 1.0;
+constexpr double kShadowDx = 0.6, kShadowDy = 0.9;
 
 // The glyph with its soft drop shadow, on a scratch picture of 3 x 3 cells whose pen
 // origin lies at (ox, oy).
@@ -140,6 +141,21 @@ int width_units(double advance_px) {
 
 }  // namespace
 
+double text_path(cairo_t* cr, const std::string& face_file, const std::string& text, double size, double x, double y) {
+  const Face face(face_file);
+  double pen = x;
+  for (unsigned char c : text) {
+    const unsigned g = face.index(unicode_of(c));
+    if (!g) continue;
+    cairo_save(cr);
+    cairo_translate(cr, pen, y);
+    face.path(cr, g, size);
+    cairo_restore(cr);
+    pen += face.advance(g) * size;
+  }
+  return pen - x;
+}
+
 void close_fonts() {
   cairo_debug_reset_static_data();
   if (g_library) FT_Done_FreeType(g_library);
@@ -150,7 +166,7 @@ FontGrid make_font_grid(const FontLook& look) {
   const Face face(look.face);
   const int cell = kGridSize / 16;
   constexpr int kMaxWidth = 90;  // keeps neighbouring windows apart
-  constexpr double kMargin = 0.5;
+  constexpr double kMargin = 0.25;
   // Room for the outline, the shadow and whole-pixel rounding.
   const double top_ext = look.rim_width + 1.0;
   const double bottom_ext = look.rim_width + kShadowDy + 2.0;
@@ -193,7 +209,7 @@ FontGrid make_font_grid(const FontLook& look) {
   }
 
   // Suits stand on the baseline, a little taller than the capitals.
-  constexpr double kSuitHeight = 0.8, kSuitWidth = 0.72, kSuitAdvance = 0.86;
+  constexpr double kSuitHeight = 0.9, kSuitWidth = 0.8, kSuitAdvance = 0.96;
   constexpr double kSmallCap = 0.85, kSmallCapWide = 0.935;
 
   // Size the em so that the tallest and the deepest glyph fit the window.
@@ -242,7 +258,9 @@ FontGrid make_font_grid(const FontLook& look) {
     const auto body = [&](cairo_t* cr, double ox, double oy) {
       if (p.kind == Kind::Suit) {
         const double h = kSuitHeight * em, bw = kSuitWidth * em * sx;
-        paint_suit(cr, p.suit, ox + (advance * sx - bw) / 2, oy - h, bw, h, look.rim_width, hex("#f3ead2"));
+        // Black suits need their light rim on the dark table, whatever the font's rim.
+        paint_suit(cr, p.suit, ox + (advance * sx - bw) / 2, oy - h, bw, h, std::max(0.9, look.rim_width),
+                   hex("#f3ead2"));
         return;
       }
       cairo_save(cr);
@@ -250,10 +268,12 @@ FontGrid make_font_grid(const FontLook& look) {
       cairo_scale(cr, sx, sy);
       face.path(cr, p.glyph, em);
       cairo_restore(cr);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_set_line_width(cr, 2 * look.rim_width);
-      set_rgb(cr, look.rim);
-      cairo_stroke_preserve(cr);
+      if (look.rim_width > 0) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 2 * look.rim_width);
+        set_rgb(cr, look.rim);
+        cairo_stroke_preserve(cr);
+      }
       cairo_pattern_t* g = cairo_pattern_create_linear(0, oy - 0.75 * em * sy, 0, oy);
       cairo_pattern_add_color_stop_rgb(g, 0, look.fill_top.r, look.fill_top.g, look.fill_top.b);
       cairo_pattern_add_color_stop_rgb(g, 1, look.fill_bottom.r, look.fill_bottom.g, look.fill_bottom.b);
@@ -267,6 +287,9 @@ FontGrid make_font_grid(const FontLook& look) {
     const double cell_bottom = (row + 1) * cell;
     w = static_cast<int16_t>(std::clamp(width_units(advance * sx), 1, kMaxWidth));
     if (p.kind == Kind::Space) continue;
+    // A glyph whose ink needs more room may take a little more width; beyond that it is
+    // drawn narrower, so that the spacing of the text stays even.
+    const int w_limit = std::min<int>(kMaxWidth, std::max<int>(w + 2, static_cast<int>(std::lround(w * 1.12))));
 
     // Place the glyph: pen where the drawing code starts, nudged right or made wider
     // when its ink would leave its window.
@@ -292,11 +315,11 @@ FontGrid make_font_grid(const FontLook& look) {
       const double hi = std::min(0.9 * tw - kMargin, next_min_left);
       if (l >= lo && r <= hi) break;
       // Ink is measured in whole pixels: move it well inside, or give it more room.
-      if ((hi - lo) - (r - l) < 2) {
-        if (w < kMaxWidth)
+      if ((hi - lo) - (r - l) < 1.5) {
+        if (w < w_limit)
           ++w;
         else
-          sx *= 0.95;
+          sx *= 0.96;
       } else if (l < lo) {
         shift += lo - l + 0.5;
       } else {

@@ -51,6 +51,10 @@ std::unique_ptr<Canvas> make_symbol_font();
 // "f.cwi": six blocks of 256 little-endian 16-bit widths, one block per font number.
 std::string width_file(const std::array<const Widths*, 6>& blocks);
 
+// Adds the outline of a cp1252 text to the path, its baseline starting at (x, y) in the
+// current user space; returns the advance width.
+double text_path(cairo_t* cr, const std::string& face_file, const std::string& text, double size, double x, double y);
+
 // Lets go of the font library; call once at the end, when no cairo object is left.
 void close_fonts();
 

@@ -36,11 +36,11 @@ int main(int argc, char** argv) {
     const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
     // Titles: a gold serif. Most text: a light, compact sans. Labels and buttons: cream small capitals.
     const artgen::FontLook title{dejavu + "DejaVuSerif-Bold.ttf", 1 / (1.1061 * 1.17 * 0.96), true,
-                                 hex("#fff3c4"), hex("#d9a441"), hex("#2a1804"), 1.2, 0.7};
+                                 hex("#fff3c4"), hex("#d9a441"), hex("#2a1804"), 0.7, 0.75};
     const artgen::FontLook text{dejavu + "DejaVuSansCondensed-Bold.ttf", 1 / (1.1061 * 1.17 * 1.0), false,
-                                hex("#fdfbf3"), hex("#e9e2cc"), hex("#0a1a10"), 1.0, 0.6};
+                                hex("#fdfbf3"), hex("#e9e2cc"), hex("#0a1a10"), 0.0, 0.8};
     const artgen::FontLook label{dejavu + "DejaVuSans-Bold.ttf", 1 / (1.1061 * 1.17 * 0.89), true,
-                                 hex("#f6ebcc"), hex("#dcc796"), hex("#1d1307"), 1.1, 0.6};
+                                 hex("#f6ebcc"), hex("#dcc796"), hex("#1d1307"), 0.5, 0.75};
     const auto f1 = artgen::make_font_grid(title);
     const auto f2 = artgen::make_font_grid(text);
     const auto f3 = artgen::make_font_grid(label);
