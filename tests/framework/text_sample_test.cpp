@@ -78,6 +78,7 @@ class Scene {
     // The framework's 4:3 view: a perspective of 3/4 of 47 degrees; wider windows get a
     // viewport wider than the window (the sides cut off) and a narrower text factor.
     const double aspect = static_cast<double>(w) / h;
+    aspect_ = static_cast<float>(aspect);
     if (aspect > 4.0 / 3.0 + 0.01) {
       const int vw = static_cast<int>(std::lround(w * aspect * 0.75));
       glViewport((w - vw) / 2, 0, vw, h);
@@ -114,13 +115,15 @@ class Scene {
     const float u = 0.0015698588f;
     set_origin(x + w / 2 + 1, y + h / 2 - 18.5f);
     glBindTexture(GL_TEXTURE_2D, tex);
-    float cw = std::nearbyint(cornerw) * u, ch = cornerh * u;
+    // Corners are narrowed on wide screens, where the 4:3 view is stretched.
+    const float n = std::nearbyint(cornerw / (aspect_ * 0.75f));
+    float cw = n * u, ch = cornerh * u;
     if (2 * cw > w * u) {
       cw = w * u / 2;
-      ch = cornerh * cw / std::nearbyint(cornerw);
+      ch = cornerh * cw / n;
     } else if (2 * ch > h * u) {
       ch = h * u / 2;
-      cw = std::nearbyint(cornerw) * ch / cornerh;
+      cw = n * ch / cornerh;
     }
     const float xs[4] = {-w / 2 * u, -w / 2 * u + cw, w / 2 * u - cw, w / 2 * u};
     const float ys[4] = {-h / 2 * u, -h / 2 * u + ch, h / 2 * u - ch, h / 2 * u};
@@ -262,6 +265,7 @@ class Scene {
 
   int w_, h_;
   float width_factor_ = 1.18f;
+  float aspect_ = 4.0f / 3.0f;
   int16_t widths_[6][256] = {};
   GLuint font_tex_[4] = {}, symbols_ = 0, sheet_ = 0, back_ = 0, panel_ = 0, group_ = 0, list_ = 0;
 
@@ -285,7 +289,7 @@ std::vector<Line> draw_sample(Scene& sc) {
   sc.backdrop();
   sc.panel(sc.panel_texture(), 80, 70, 120, 40, 570, 520, 0.85f);
   const std::vector<Line> lines = {
-      {0, "Schafkopf - Grafik und Schrift", 190, 60, 1.9f},
+      {0, "Grafik und Schrift", 250, 58, 1.9f},
       {2, "Der Spieler links vom Geber spielt aus; Ober und Unter sind Trumpf.", 150, 110, 1.0f},
       {2, "Umlaute: Ä Ö Ü ä ö ü ß - Zahlen: 0123456789 - Preis: 12,50 €", 150, 136, 1.0f},
       {1, "Achtung! Das Spiel ist noch nicht gespeichert.", 150, 162, 1.0f},
@@ -298,8 +302,8 @@ std::vector<Line> draw_sample(Scene& sc) {
   };
   for (const Line& l : lines) sc.text(l.font, l.text, l.x, l.y, l.scale);
   // Buttons with label captions, check boxes, a list box.
-  sc.panel(sc.group_texture(), 80, 70, 140, 380, 250, 150, 0.9f);
-  sc.text(0, "Ansicht", 170, 377, 1.0f);
+  sc.panel(sc.group_texture(), 80, 70, 140, 385, 250, 145, 0.9f);
+  sc.text(0, "Ansicht", 160, 370, 1.0f);
   sc.cell(6, 160, 415, 23, 23);
   sc.text(2, "Schatteneffekt", 190, 419, 1.0f);
   sc.cell(7, 160, 445, 23, 23);

@@ -288,8 +288,13 @@ FontGrid make_font_grid(const FontLook& look) {
     w = static_cast<int16_t>(std::clamp(width_units(advance * sx), 1, kMaxWidth));
     if (p.kind == Kind::Space) continue;
     // A glyph whose ink needs more room may take a little more width; beyond that it is
-    // drawn narrower, so that the spacing of the text stays even.
-    const int w_limit = std::min<int>(kMaxWidth, std::max<int>(w + 2, static_cast<int>(std::lround(w * 1.12))));
+    // drawn narrower, so that the spacing of the text stays even. A small capital takes
+    // its width from its capital, as the drawing code shows the capital in its place.
+    int w_limit = std::min<int>(kMaxWidth, std::max<int>(w + 2, static_cast<int>(std::lround(w * 1.12))));
+    if (p.kind == Kind::SmallCap) {
+      w = static_cast<int16_t>(std::max<long>(1, std::lround(kSmallCapWide * out.widths[c - 32])));
+      w_limit = w;
+    }
 
     // Place the glyph: pen where the drawing code starts, nudged right or made wider
     // when its ink would leave its window.
