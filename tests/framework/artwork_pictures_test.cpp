@@ -12,17 +12,23 @@ struct Area {
   double s0, t0, s1, t1;  // texture units, t = 0 at the picture's bottom
 };
 
-// Counts the pixels of an area (texture units) whose alpha is above `alpha`.
-int count(const testsupport::Picture& pic, const Area& a, int alpha) {
-  int n = 0;
+// Calls f(pixel) for every pixel of an area (texture units).
+template <typename F>
+void each_in(const testsupport::Picture& pic, const Area& a, F f) {
   for (int y = 0; y < pic.height; ++y) {
     const double t = 1 - (y + 0.5) / pic.height;
     if (t < a.t0 || t >= a.t1) continue;
     for (int x = 0; x < pic.width; ++x) {
       const double s = (x + 0.5) / pic.width;
-      if (s >= a.s0 && s < a.s1) n += pic.at(x, y)[3] > alpha;
+      if (s >= a.s0 && s < a.s1) f(pic.at(x, y));
     }
   }
+}
+
+// Counts the pixels of an area whose alpha is above `alpha`.
+int count(const testsupport::Picture& pic, const Area& a, int alpha) {
+  int n = 0;
+  each_in(pic, a, [&](const uint8_t* p) { n += p[3] > alpha; });
   return n;
 }
 
@@ -30,17 +36,11 @@ int count(const testsupport::Picture& pic, const Area& a, int alpha) {
 double brightness(const testsupport::Picture& pic, const Area& a) {
   double sum = 0;
   int n = 0;
-  for (int y = 0; y < pic.height; ++y) {
-    const double t = 1 - (y + 0.5) / pic.height;
-    if (t < a.t0 || t >= a.t1) continue;
-    for (int x = 0; x < pic.width; ++x) {
-      const double s = (x + 0.5) / pic.width;
-      const uint8_t* p = pic.at(x, y);
-      if (s < a.s0 || s >= a.s1 || p[3] < 200) continue;
-      sum += p[0] + p[1] + p[2];
-      ++n;
-    }
-  }
+  each_in(pic, a, [&](const uint8_t* p) {
+    if (p[3] < 200) return;
+    sum += p[0] + p[1] + p[2];
+    ++n;
+  });
   return n ? sum / n : 0;
 }
 
@@ -121,14 +121,8 @@ TEST(LevelStrip, PicturesLightMoreBarsFromLevelToLevel) {
     const int col = (level - 1) % 3;
     const double t0 = level <= 3 ? 0.5 : 0.0;
     int lit = 0;
-    for (int y = 0; y < pic.height; ++y) {
-      const double t = 1 - (y + 0.5) / pic.height;
-      if (t < t0 || t >= t0 + 0.5) continue;
-      for (int x = col * pic.width / 3; x < (col + 1) * pic.width / 3; ++x) {
-        const uint8_t* p = pic.at(x, y);
-        lit += p[3] > 200 && p[0] > 180 && p[1] > 140;
-      }
-    }
+    each_in(pic, {col / 3.0, t0, (col + 1) / 3.0, t0 + 0.5},
+            [&](const uint8_t* p) { lit += p[3] > 200 && p[0] > 180 && p[1] > 140; });
     EXPECT_GT(lit, before) << "level " << level;
     before = lit;
   }

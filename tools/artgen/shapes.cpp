@@ -93,24 +93,8 @@ void leaf_path(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void acorn(cairo_t* cr, double x, double y, double w, double h, double outline, Rgb rim) {
-  // The nut, pointing up, with the cup below it and a short stalk.
-  in_box(cr, x, y, w, h, [&] {
-    cairo_move_to(cr, 0.5, 0.02);
-    cairo_curve_to(cr, 0.82, 0.12, 0.84, 0.46, 0.8, 0.62);
-    cairo_line_to(cr, 0.2, 0.62);
-    cairo_curve_to(cr, 0.16, 0.46, 0.18, 0.12, 0.5, 0.02);
-    cairo_close_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, 0.12, 0.6);
-    cairo_curve_to(cr, 0.12, 0.86, 0.88, 0.86, 0.88, 0.6);
-    cairo_close_path(cr);
-    cairo_move_to(cr, 0.47, 0.78);
-    cairo_line_to(cr, 0.58, 0.99);
-    cairo_line_to(cr, 0.66, 0.96);
-    cairo_line_to(cr, 0.55, 0.78);
-    cairo_close_path(cr);
-  });
+// Strokes the current path as an outline of `outline` pixels, or just drops it.
+void outline_only(cairo_t* cr, double outline, Rgb rim) {
   if (outline > 0) {
     set_rgb(cr, rim);
     cairo_set_line_width(cr, 2 * outline);
@@ -119,13 +103,37 @@ void acorn(cairo_t* cr, double x, double y, double w, double h, double outline, 
   } else {
     cairo_new_path(cr);
   }
-  in_box(cr, x, y, w, h, [&] {
+}
+
+void acorn(cairo_t* cr, double x, double y, double w, double h, double outline, Rgb rim) {
+  // The nut, pointing up, with the cup below it and a short stalk.
+  const auto nut = [&] {
     cairo_move_to(cr, 0.5, 0.02);
     cairo_curve_to(cr, 0.82, 0.12, 0.84, 0.46, 0.8, 0.62);
     cairo_line_to(cr, 0.2, 0.62);
     cairo_curve_to(cr, 0.16, 0.46, 0.18, 0.12, 0.5, 0.02);
     cairo_close_path(cr);
+  };
+  const auto cup = [&] {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 0.12, 0.6);
+    cairo_curve_to(cr, 0.12, 0.86, 0.88, 0.86, 0.88, 0.6);
+    cairo_close_path(cr);
+  };
+  const auto stalk = [&] {
+    cairo_move_to(cr, 0.47, 0.78);
+    cairo_line_to(cr, 0.58, 0.99);
+    cairo_line_to(cr, 0.66, 0.96);
+    cairo_line_to(cr, 0.55, 0.78);
+    cairo_close_path(cr);
+  };
+  in_box(cr, x, y, w, h, [&] {
+    nut();
+    cup();
+    stalk();
   });
+  outline_only(cr, outline, rim);
+  in_box(cr, x, y, w, h, nut);
   set_rgb(cr, kNut);
   cairo_fill(cr);
   // A highlight on the nut.
@@ -138,24 +146,14 @@ void acorn(cairo_t* cr, double x, double y, double w, double h, double outline, 
   set_rgb(cr, hex("#f2d38a"), 0.8);
   cairo_fill(cr);
   in_box(cr, x, y, w, h, [&] {
-    cairo_move_to(cr, 0.12, 0.6);
-    cairo_curve_to(cr, 0.12, 0.86, 0.88, 0.86, 0.88, 0.6);
-    cairo_close_path(cr);
-    cairo_move_to(cr, 0.47, 0.78);
-    cairo_line_to(cr, 0.58, 0.99);
-    cairo_line_to(cr, 0.66, 0.96);
-    cairo_line_to(cr, 0.55, 0.78);
-    cairo_close_path(cr);
+    cup();
+    stalk();
   });
   set_rgb(cr, kCup);
   cairo_fill(cr);
   // Cross-hatching of the cup.
   cairo_save(cr);
-  in_box(cr, x, y, w, h, [&] {
-    cairo_move_to(cr, 0.12, 0.6);
-    cairo_curve_to(cr, 0.12, 0.86, 0.88, 0.86, 0.88, 0.6);
-    cairo_close_path(cr);
-  });
+  in_box(cr, x, y, w, h, cup);
   cairo_clip(cr);
   set_rgb(cr, hex("#a87a4a"));
   cairo_set_line_width(cr, std::max(0.6, w * 0.035));
@@ -178,13 +176,7 @@ void bell(cairo_t* cr, double x, double y, double w, double h, double outline, R
     cairo_arc(cr, 0.5, 0.13, 0.1, 0, 2 * M_PI);
   };
   in_box(cr, x, y, w, h, ball);
-  if (outline > 0) {
-    set_rgb(cr, rim);
-    cairo_set_line_width(cr, 2 * outline);
-    cairo_stroke(cr);
-  } else {
-    cairo_new_path(cr);
-  }
+  outline_only(cr, outline, rim);
   // Loop on top.
   in_box(cr, x, y, w, h, [&] {
     cairo_new_sub_path(cr);
