@@ -4,6 +4,7 @@
 // wide and 0.94 of a row high, reaching 0.04 of its height below the row. So every ink
 // pixel must lie in exactly one window (else it is cut off or shows beside another
 // glyph), and every character the fonts can show needs ink and a width.
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -88,6 +89,39 @@ TEST(FontGrids, EveryShownCharacterHasInkAndAWidth) {
       each_pixel(pic, glyph_window(c, widths[f.block][c], pic.width), [&](const uint8_t* p) { ink += p[3] > kInk; });
       EXPECT_EQ(ink, 0) << "blank " << c;
     }
+  }
+}
+
+TEST(FontGrids, WidthsAreTheAdvancesOfTheGlyphsDrawn) {
+  // The drawing code starts a glyph 0.056 of its window right of the window's left edge
+  // and moves on by 0.756 of the window: the ink of a letter or digit should end about
+  // there, less its right side bearing. The body of the glyph is what counts, not the
+  // faint edge of its shadow.
+  constexpr int kBody = 160;
+  const auto widths = artwork::widths();
+  for (const GridFont& f : kGrids) {
+    SCOPED_TRACE(f.file);
+    const auto pic = artwork::masked(f.file);
+    ASSERT_GT(pic.width, 0);
+    double sum = 0;
+    int n = 0;
+    for (int c = '0'; c <= 'z'; ++c) {
+      if (!std::isalnum(c)) continue;
+      const Window r = glyph_window(c, widths[f.block][c], pic.width);
+      const double tw = r.x1 - r.x0, pen = r.x0 + 0.056 * tw, advance = 0.756 * tw;
+      double right = pen;
+      for (int y = std::max(0, static_cast<int>(r.y0)); y < std::min(pic.height, static_cast<int>(std::ceil(r.y1))); ++y)
+        for (int x = std::max(0, static_cast<int>(r.x0)); x < std::min(pic.width, static_cast<int>(std::ceil(r.x1))); ++x)
+          if (pic.at(x, y)[3] > kBody) right = std::max(right, x + 1.0);
+      const double ratio = (right - pen) / advance;
+      EXPECT_GT(ratio, 0.6) << static_cast<char>(c);
+      EXPECT_LT(ratio, 1.3) << static_cast<char>(c);
+      sum += ratio;
+      ++n;
+    }
+    // On the whole the ink ends just short of the advance.
+    EXPECT_GT(sum / n, 0.88);
+    EXPECT_LT(sum / n, 1.06);
   }
 }
 
