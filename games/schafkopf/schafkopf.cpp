@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "core/gtool.h"
+#include "core/skat.h"
 #include "core/skat_1.h"
-#include "platform/sys/errors.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace schafkopf {
 
@@ -16,7 +17,8 @@ using typen::rQueen;
 
 namespace {
 
-TState thestate;
+using table::block;
+using table::players;
 
 // Ranks from the highest down, as the trump suit and the plain suits are ordered.
 constexpr uint8_t normalorder[] = {typen::rAce, typen::r10, typen::rKing, typen::rQueen,
@@ -25,19 +27,11 @@ constexpr uint8_t normalorder[] = {typen::rAce, typen::r10, typen::rKing, typen:
 constexpr uint8_t bettelorder[] = {typen::rAce, typen::rKing, typen::rQueen, typen::rJack,
                                    typen::r10, typen::r9, typen::r8, typen::r7};
 
-TSchafkopf& shk() { return thestate.shk; }
-TRound& round() { return thestate.round; }
+central::TGameState& gs() { return central::cg.gs; }
 
-int players() { return round().playercount > 0 ? round().playercount : 1; }
+bool issauspiel() { return block().contract.kind == kSauspiel; }
 
-THand& seathand(int seat) {
-  sys::checkrange(seat, 1, players(), "seat");
-  return round().stacks[seat];
-}
-
-bool issauspiel() { return shk().contract.kind == kSauspiel; }
-
-TCard calledace() { return skat_1::makecard(rAce, shk().contract.suit); }
+TCard calledace() { return skat_1::makecard(rAce, block().contract.suit); }
 
 // Keeps the cards of h for which keep(card) holds, in their order.
 template <class Keep>
@@ -50,13 +44,9 @@ void keepif(THand& h, Keep keep) {
 
 }  // namespace
 
-TState& state() { return thestate; }
-
-void reset_for_test() { thestate = TState{}; }
-
 // --- deck ------------------------------------------------------------------------------------
 
-int decksize() { return shk().options.gamevalue > 100 ? 24 : 32; }
+int decksize() { return block().options.gamevalue > 100 ? 24 : 32; }
 
 void deckcards(THand& out) {
   skat_1::clearhandcards(out);
@@ -66,9 +56,13 @@ void deckcards(THand& out) {
 }
 
 void builddeck() {
-  THand& talon = round().stacks[11];
-  deckcards(talon);
-  skat_1::shufflehand(talon);
+  typen::TSpieler& talon = glu::stacks[11];
+  THand deck;
+  deckcards(deck);
+  for (int i = 1; i <= deck.anz; ++i) talon.slot[i].card = deck.k[i];
+  talon.anz = deck.anz;
+  // The same game count gives every program of a network game the same order.
+  gtool::seededshuffle(talon);
 }
 
 // --- contracts -------------------------------------------------------------------------------
@@ -81,7 +75,7 @@ void clearcontract(TContract& c) {
   c.name.clear();
 }
 
-TContract getcontract() { return shk().contract; }
+TContract getcontract() { return block().contract; }
 
 std::string kindname(int kind, bool aftersuit) {
   switch (kind) {
@@ -122,20 +116,18 @@ std::string contractname(const TContract& c) {
 }
 
 std::string suitname(int suit) {
-  // The suit names of the card-face styles: French, then German for styles 2 and 3.
-  static const char* const french[] = {"Kreuz", "Pik", "Herz", "Karo"};
-  static const char* const german[] = {"Eichel", "Gras", "Herz", "Schellen"};
+  static const char* const names[] = {"Eichel", "Gras", "Herz", "Schellen"};
   if (suit < 1 || suit > 4) return "";
-  return round().cardstyle == 1 ? french[suit - 1] : german[suit - 1];
+  return names[suit - 1];
 }
 
-bool isbettelorramsch() { return shk().contract.kind == kBettel || shk().contract.kind == kRamsch; }
+bool isbettelorramsch() { return block().contract.kind == kBettel || block().contract.kind == kRamsch; }
 
 // --- trumps and card order -------------------------------------------------------------------
 
 void settrumps() {
-  const int k = shk().contract.kind;
-  const int s = shk().contract.suit;
+  const int k = block().contract.kind;
+  const int s = block().contract.suit;
   const bool obertrump = k == 0 || k == kSie || k == kSolo || k == kGeier || k == kFarbgeier ||
                          k == kSauspiel || k == kRamsch;
   const bool untertrump = k == 0 || k == kSie || k == kSolo || k == kWenz || k == kFarbwenz ||
@@ -163,14 +155,14 @@ void settrumps() {
     for (const uint8_t rank : k == kBettel ? bettelorder : normalorder)
       if (!skat_1::contains(trumps, skat_1::makecard(rank, suit))) give(rank, suit, false);
 
-  shk().trumps = trumps;
+  block().trumps = trumps;
   // From now on the card library's suit filters and counts follow these trumps.
-  skat_1::registertrumptest(gameid, istrump);
+  skat_1::registertrumptest(central::gidschafkopf, istrump);
 }
 
 void rebuildtrumps() { settrumps(); }
 
-bool istrump(TCard c) { return skat_1::contains(shk().trumps, c); }
+bool istrump(TCard c) { return skat_1::contains(block().trumps, c); }
 
 int suitclass(TCard c) { return istrump(c) ? int(typen::sTrumps) : int(c.suit); }
 
@@ -201,14 +193,14 @@ int highestpriority(const THand& h) {
 
 int cardsinhands() {
   int n = 0;
-  for (int seat = 1; seat <= players(); ++seat) n += seathand(seat).anz;
+  for (int seat = 1; seat <= players(); ++seat) n += glu::stacks[seat].anz;
   return n;
 }
 
 // --- seats and tricks ------------------------------------------------------------------------
 
 int seatafter(int a, int b) {
-  if (a == -1) a = round().akspieler;
+  if (a == -1) a = gs().akspieler;
   const int n = players();
   return ((a - 1 + b) % n + n) % n + 1;
 }
@@ -247,8 +239,8 @@ TCard trickbestcard(const THand& trick) {
 }
 
 TCard leadcard() {
-  if (shk().trickcount == 1 || shk().trick.anz < 1) return TCard{};
-  return shk().trick.k[1];
+  if (block().tricknumber == 1 || block().trick.anz < 1) return TCard{};
+  return block().trick.k[1];
 }
 
 bool follows(TCard a, TCard b) {
@@ -261,18 +253,24 @@ bool follows(TCard a, TCard b) {
 bool followslead(TCard a) { return follows(a, leadcard()); }
 
 void playablecards(THand& out) {
-  THand& hand = seathand(round().akspieler);
-  gtool::sorthand(hand, 1, 0, 0);
-  skat_1::tagbyindex(hand);
+  const int seat = gs().akspieler;
+  sys::checkrange(seat, 1, players(), "active seat");
+  typen::TSpieler& stack = glu::stacks[seat];
+  // The hand is sorted for the contract; each card's tag becomes its place in the hand.
+  skat::stacktohand(stack);
+  gtool::sorthand(stack.hand, 1, 0, 0);
+  skat_1::tagbyindex(stack.hand);
+  skat::handtostack(stack);
+  const THand& hand = stack.hand;
 
   const bool sauspiel = issauspiel();
   const TCard ace = calledace();
-  const int called = shk().contract.suit;
+  const int called = block().contract.suit;
   const bool holdsace = sauspiel && skat_1::contains(hand, ace);
   auto calledsuit = [&](TCard c) { return suitclass(c) == called; };
 
   out = hand;
-  if (shk().trickcount == 1) {
+  if (block().tricknumber == 1) {
     // The ace holder may lead a small card of the called suit only with four or more of it.
     int suitcards = 0;
     for (int i = 1; i <= hand.anz; ++i) suitcards += calledsuit(hand.k[i]);
@@ -289,14 +287,14 @@ void playablecards(THand& out) {
   out = hand;
   // Nobody may throw the called ace away before its suit has been led, unless it is the
   // last card.
-  if (holdsace && shk().calledsuitmark == 0 && hand.anz > 1)
+  if (holdsace && block().calledsuitmark == 0 && hand.anz > 1)
     keepif(out, [&](TCard c) { return !c.sameas(ace); });
 }
 
-bool isplayable(TCard c) { return skat_1::contains(shk().playable, c); }
+bool isplayable(TCard c) { return skat_1::contains(block().playable, c); }
 
-bool canfollow(TCard a, TCard b) { return round().phase == 4 && follows(a, b); }
+bool canfollow(TCard a, TCard b) { return gs().phase == 4 && follows(a, b); }
 
-bool canplaycard(TCard c) { return round().phase == 4 && isplayable(c); }
+bool canplaycard(TCard c) { return gs().phase == 4 && isplayable(c); }
 
 }  // namespace schafkopf

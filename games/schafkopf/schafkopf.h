@@ -3,11 +3,13 @@
 // seat arithmetic, the trick winner, which cards a seat may play, and the party table that
 // records what every seat and the public know about who plays with whom.
 //
-// The rules work on the Schafkopf block of the game state (TSchafkopf) and read a few round
-// fields and the card sets of the table stacks (TRound). Both are reached through state().
+// The rules work on the Schafkopf block of the game state (cg.gs.schafkopf, whose records
+// core/gsblocks/schafkopf.h declares), on the round fields of cg.gs (phase, sub-step, active
+// seat) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the talon.
 #include <cstdint>
 #include <string>
 
+#include "core/gsblocks/schafkopf.h"
 #include "core/typen.h"
 
 namespace schafkopf {
@@ -15,109 +17,14 @@ namespace schafkopf {
 using typen::TCard;
 using typen::THand;
 
-constexpr int gameid = 6;
-
-// --- contracts -----------------------------------------------------------------------------
+// --- contract kinds and party codes -------------------------------------------------------
 
 enum : uint8_t {
   kNone = 0, kSie = 1, kSolo = 2, kWenz = 3, kGeier = 4, kFarbwenz = 5, kFarbgeier = 6,
   kBettel = 7, kSauspiel = 8, kRamsch = 9,
 };
 
-struct TContract {
-  uint8_t kind = kNone;
-  uint8_t suit = 0;    // trump suit of Solo, Farbwenz, Farbgeier; the called suit of a Sauspiel
-  uint8_t spare = 0;
-  uint8_t tout = 0;    // 1: every trick must be won
-  std::string name;    // caption of the button that chose it, at most 20 characters
-};
-
-// --- party table ---------------------------------------------------------------------------
-
 enum : int32_t { pNone = 0, pUnknown = 9, pRe = 10, pKontra = 11 };
-
-using TSeats = typen::Arr<int32_t, 1, 4>;
-
-// What one viewer knows (and guesses) of the parties of players 1..4.
-struct TPartyView {
-  TSeats known;
-  TSeats assumed;                      // known facts plus the computer player's guesses
-  TSeats reserved;
-  typen::Arr<TSeats, 1, 4> intention;  // the computer player's intention scores
-  int32_t builtwith = 0;               // contract kind when built; inference only while 0
-  int32_t spare[3] = {};
-  uint8_t flag = 0;
-};
-
-// Viewer 0 is the public view, viewers 1..4 the seats.
-using TPartyTable = typen::Arr<TPartyView, 0, 4>;
-
-// --- options -------------------------------------------------------------------------------
-
-struct TOptions {
-  int32_t gamelimit = 0;       // 99999: none
-  int32_t pointlimit = 0;      // 0: none
-  int32_t firstdealer = 0;     // 1 random, 2..5 seat 1..4
-  int32_t centsperpoint = 0;
-  int32_t moneypos = 0;
-  uint8_t tout = 0;
-  uint8_t farbgeier = 0;
-  uint8_t farbwenz = 0;
-  uint8_t bettel = 0;
-  uint8_t sie = 0;
-  uint8_t kontra = 0;
-  uint8_t re = 0;
-  uint8_t ramsch = 0;          // Ramsch when nobody plays
-  uint8_t laufende = 0;        // count Laufende
-  uint8_t ownace = 0;          // a player may call his own ace (silent solo)
-  int32_t gamevalue = 0;       // 2, 4 or 5; plus 100 for the short deck
-};
-
-// --- the Schafkopf block of the game state -------------------------------------------------
-
-struct TSchafkopf {
-  TContract contract;          // the contract being played
-  TContract bestbid;           // the best bid of the auction
-  THand trumps;                // the trump set of the contract
-  THand trickbyseat;           // entry s: the card seat s played to this trick, tagged s
-  THand trick;                 // the cards of this trick in play order, tagged with the seat
-  int32_t trickcount = 1;      // 1 before the first card of a trick, 5 when it is full
-  THand playable;              // the cards the active seat may play now
-
-  TPartyTable parties;
-  int32_t declarer = 0;        // declarer of the current contract
-  int32_t loneseat = 0;        // the seat that plays alone (scores triple)
-  uint8_t calledacefallen = 0;
-  int32_t calledsuitmark = 0;  // 0 called suit not led, 7 during its first trick, 77 after
-  int32_t declarercalled = 0;  // 7 once the declarer has played a card of the called suit
-  uint8_t ownace = 0;          // the declarer played his own called ace: a silent solo
-  int32_t doubling = 0;        // 0 none, 1 Kontra, 2 Re
-
-  TOptions options;
-};
-
-// --- what the rules read of the round and the table ------------------------------------------
-
-// The round fields and the stacks' card sets the rules use, kept beside the block until the
-// game object carries them. Stacks 1..4 are the hands, 7..10 the trick piles, 11 the talon.
-struct TRound {
-  uint8_t phase = 0;           // 4 tricks, 8 doubling
-  int32_t substep = 0;
-  int32_t akspieler = 1;       // the active seat
-  int32_t playercount = 4;
-  int32_t cardstyle = 2;       // card-face style 1..3: chooses the suit names
-  typen::Arr<THand, 1, 20> stacks;
-};
-
-struct TState {
-  TRound round;
-  TSchafkopf shk;
-};
-
-// The one Schafkopf state.
-TState& state();
-// A fresh state: no contract, four players, empty stacks, every option off.
-void reset_for_test();
 
 // --- deck ------------------------------------------------------------------------------------
 
@@ -125,7 +32,7 @@ void reset_for_test();
 int decksize();
 // The deck in laying order: rank by rank, suits 1..4 within a rank.
 void deckcards(THand& out);
-// Lays the deck into the talon (stack 11) and shuffles it.
+// Lays the deck into the talon (stack 11) and shuffles it by the game count.
 void builddeck();
 
 // --- contracts -------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/gtool.h"
 #include "core/skat_1.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace schafkopf {
 
@@ -13,15 +14,15 @@ namespace {
 
 constexpr int seats = 4;
 
-TSchafkopf& shk() { return state().shk; }
-THand& stack(int i) { return state().round.stacks[i]; }
+using table::block;
+using table::cards;
 
-TCard calledace() { return skat_1::makecard(typen::rAce, shk().contract.suit); }
+TCard calledace() { return skat_1::makecard(typen::rAce, block().contract.suit); }
 
 // Cards of the called suit class in a set.
 int countcalled(const THand& h) {
   int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += suitclass(h.k[i]) == shk().contract.suit;
+  for (int i = 1; i <= h.anz; ++i) n += suitclass(h.k[i]) == block().contract.suit;
   return n;
 }
 
@@ -45,7 +46,7 @@ void inferlayer(TSeats& layer) {
 
 }  // namespace
 
-int partyentry(int seat, int viewer) { return shk().parties[viewer].known[seat]; }
+int partyentry(int seat, int viewer) { return block().parties[viewer].known[seat]; }
 
 int parteievt(int seat, int viewer) {
   if (seat < 1 || seat > seats || viewer < 0 || viewer > seats) {
@@ -53,29 +54,29 @@ int parteievt(int seat, int viewer) {
                 "," + std::to_string(viewer));
     return pUnknown;
   }
-  const TPartyView& v = shk().parties[viewer];
+  const TPartyView& v = block().parties[viewer];
   return v.known[seat] == pUnknown ? v.assumed[seat] : v.known[seat];
 }
 
 bool anypartyunknown() {
   for (int p = 1; p <= seats; ++p)
-    if (shk().parties[0].known[p] == pUnknown) return true;
+    if (block().parties[0].known[p] == pUnknown) return true;
   return false;
 }
 
 bool playsalone() {
-  if (shk().ownace) {
-    shk().loneseat = shk().declarer;
+  if (block().ownace) {
+    block().loneseat = block().declarer;
     return true;
   }
-  return shk().contract.kind != kNone && shk().contract.kind != kSauspiel;
+  return block().contract.kind != kNone && block().contract.kind != kSauspiel;
 }
 
 bool haspartner() { return !playsalone(); }
 
 void initpartyview(TPartyView& v) {
   v = TPartyView{};
-  const int kind = shk().contract.kind;
+  const int kind = block().contract.kind;
   for (int p = 1; p <= seats; ++p) {
     int code = pUnknown;
     // In a Ramsch nobody has a partner; in every other contract without a called ace the
@@ -83,7 +84,7 @@ void initpartyview(TPartyView& v) {
     if (kind == kRamsch)
       code = pNone;
     else if (kind != kNone && kind != kSauspiel)
-      code = p == shk().loneseat ? pRe : pKontra;
+      code = p == block().loneseat ? pRe : pKontra;
     setentry(v, p, code);
   }
   v.builtwith = kind;
@@ -97,13 +98,13 @@ void inferview(TPartyView& v) {
 
 void setpartyall(int seat, int code) {
   // One seat against three: the three are Kontra. A Ramsch has no such sides.
-  const bool alone = playsalone() && shk().contract.kind != kRamsch;
+  const bool alone = playsalone() && block().contract.kind != kRamsch;
   for (int v = 0; v <= seats; ++v) {
-    TPartyView& view = shk().parties[v];
+    TPartyView& view = block().parties[v];
     setentry(view, seat, code);
     if (alone)
       for (int p = 1; p <= seats; ++p)
-        if (p != shk().loneseat) setentry(view, p, pKontra);
+        if (p != block().loneseat) setentry(view, p, pKontra);
     inferview(view);
   }
 }
@@ -111,13 +112,13 @@ void setpartyall(int seat, int code) {
 void setpartyforknowers(int seat, int code) {
   for (int v = 0; v <= seats; ++v)
     if (calledsuitleft(seat, v) < 4) {
-      setentry(shk().parties[v], seat, code);
-      inferview(shk().parties[v]);
+      setentry(block().parties[v], seat, code);
+      inferview(block().parties[v]);
     }
 }
 
 void setownparty(int seat, int code) {
-  TPartyView& view = shk().parties[seat];
+  TPartyView& view = block().parties[seat];
   setentry(view, seat, code);
   inferview(view);
 }
@@ -129,18 +130,18 @@ void partyevent(int event, int seat) {
       TPartyView fresh;
       initpartyview(fresh);
       inferview(fresh);
-      for (int v = 0; v <= seats; ++v) shk().parties[v] = fresh;
+      for (int v = 0; v <= seats; ++v) block().parties[v] = fresh;
       break;
     }
     case 2: cardplayedevent(seat); break;
     case 4: setpartyall(seat, pKontra); break;
     case 5: setpartyall(seat, pRe); break;
     case 8:
-      for (int v = 0; v <= seats; ++v) inferview(shk().parties[v]);
+      for (int v = 0; v <= seats; ++v) inferview(block().parties[v]);
       break;
     case 9:
       setpartyall(seat, pUnknown);
-      setownparty(seat, skat_1::contains(stack(seat), calledace()) ? pRe : pKontra);
+      setownparty(seat, skat_1::contains(cards(seat), calledace()) ? pRe : pKontra);
       break;
     case 10: setpartyall(seat, pNone); break;
     default: break;
@@ -148,16 +149,16 @@ void partyevent(int event, int seat) {
 }
 
 void cardplayedevent(int seat) {
-  TSchafkopf& s = shk();
+  central::TSchafkopfBlock& s = block();
   if (s.contract.kind != kSauspiel) return;
   // The card just played: the trick count has not moved on yet.
-  if (s.trickcount < 1 || s.trickcount > s.trick.anz) return;
-  const TCard c = s.trick.k[s.trickcount];
-  const bool led = s.trickcount == 1;
+  if (s.tricknumber < 1 || s.tricknumber > s.trick.anz) return;
+  const TCard c = s.trick.k[s.tricknumber];
+  const bool led = s.tricknumber == 1;
   const bool called = !istrump(c) && c.suit == s.contract.suit;
 
   bool aceinhand = false;
-  for (int p = 1; p <= seats; ++p) aceinhand = aceinhand || skat_1::contains(stack(p), calledace());
+  for (int p = 1; p <= seats; ++p) aceinhand = aceinhand || skat_1::contains(cards(p), calledace());
 
   if (called && c.rank != typen::rAce && seat != s.declarer && aceinhand && !s.calledacefallen && led &&
       s.calledsuitmark != 77 && calledsuitleft(seat, 1) < 3) {
@@ -176,11 +177,11 @@ void cardplayedevent(int seat) {
 }
 
 void openparties() {
-  const int kind = shk().contract.kind;
+  const int kind = block().contract.kind;
   for (int p = 1; p <= seats; ++p) {
     if (kind == kRamsch)
       partyevent(10, p);
-    else if (p == shk().declarer)
+    else if (p == block().declarer)
       partyevent(5, p);
     else
       partyevent(kind == kSauspiel ? 9 : 4, p);
@@ -188,29 +189,29 @@ void openparties() {
 }
 
 int calledsuitleft(int seat, int viewer) {
-  const TSchafkopf& s = shk();
+  const central::TSchafkopfBlock& s = block();
   if (s.contract.kind != kSauspiel) return 999;
   int n = 6 - countcalled(s.trick);
   if (viewer >= 1 && viewer <= seats) {
-    for (int p = 1; p <= seats; ++p) n -= countcalled(stack(p + 6));
-    if (seat != viewer) n -= countcalled(stack(viewer));
+    for (int p = 1; p <= seats; ++p) n -= countcalled(cards(p + 6));
+    if (seat != viewer) n -= countcalled(cards(viewer));
     // The declarer holds one card of the suit he called. A viewer who is the declarer has
     // counted it in his own hand already, and the declarer's own count includes it.
     if (s.declarercalled == 0 && seat != s.declarer && viewer != s.declarer) --n;
   }
-  return std::min(n, int(stack(seat).anz));
+  return std::min(n, int(glu::stacks[seat].anz));
 }
 
 bool maydouble(int seat) {
-  const TSchafkopf& s = shk();
+  const central::TSchafkopfBlock& s = block();
   const int own = s.parties[seat].known[seat];
-  if (state().round.substep <= 2 * state().round.playercount)
+  if (central::cg.gs.substep <= 2 * table::players())
     return own == pKontra && s.options.kontra && s.doubling == 0;
   return own == pRe && s.options.re && s.doubling == 1;
 }
 
 std::string kontrareword() {
-  switch (shk().doubling) {
+  switch (block().doubling) {
     case 1: return "Kontra";
     case 2: return "Re";
     default: return "";

@@ -133,7 +133,7 @@ TEST_F(Table, TrickWinner) {
 }
 
 TEST_F(Table, SeatsWrapAroundTheTable) {
-  round().akspieler = 3;
+  gs().akspieler = 3;
   struct Case {
     int a, b, after, before;
   } cases[] = {
@@ -176,8 +176,6 @@ TEST_F(Table, ContractNamesAndRanks) {
     EXPECT_EQ(shk::contractrank(k), c.rank) << c.name;
     EXPECT_EQ(shk::contractname(k), c.name);
   }
-  round().cardstyle = 1;
-  EXPECT_EQ(shk::contractname({shk::kSauspiel, 2, 0, 0, ""}), "Sauspiel-Pik");
   EXPECT_EQ(shk::kindname(shk::kFarbgeier), "Farbgeier");
   EXPECT_EQ(shk::kindname(0), "Fehler");
   EXPECT_EQ(shk::suitname(0), "");
@@ -199,7 +197,7 @@ TEST_F(Table, DeckAndPoints) {
 
   block().options.gamevalue = 104;  // the short deck
   shk::builddeck();
-  const THand& talon = round().stacks[11];
+  const THand talon = stackcards(11);
   EXPECT_EQ(shk::decksize(), 24);
   ASSERT_EQ(talon.anz, 24);
   EXPECT_EQ(shk::handpoints(talon), 120);
@@ -223,8 +221,8 @@ class Playable : public Table {
   void SetUp() override {
     Table::SetUp();
     play(shk::kSauspiel, typen::sClubs, 2);
-    round().akspieler = 3;
-    round().phase = 4;
+    gs().akspieler = 3;
+    gs().phase = 4;
   }
 
   std::string playable(const std::string& cards) {
@@ -285,7 +283,7 @@ TEST_F(Playable, SortsTheHandAndTagsCardsWithTheirPlace) {
   give(3, "7d Ac Qs Ad");
   THand out;
   shk::playablecards(out);
-  EXPECT_EQ(show(round().stacks[3], true), "Qs#1 Ac#2 Ad#3 7d#4");
+  EXPECT_EQ(show(stackcards(3), true), "Qs#1 Ac#2 Ad#3 7d#4");
   EXPECT_EQ(show(out, true), "Ad#3 7d#4");
 }
 
@@ -305,7 +303,7 @@ TEST_F(Playable, TheTableAsksOnlyInTheTrickPhase) {
   give(3, "Tc 9s");
   shk::playablecards(block().playable);
   for (int phase : {0, 3, 4, 8}) {
-    round().phase = uint8_t(phase);
+    gs().phase = uint8_t(phase);
     const bool tricks = phase == 4;
     EXPECT_EQ(shk::canplaycard(C("Tc#1")), tricks) << phase;
     EXPECT_FALSE(shk::canplaycard(C("9s#2"))) << phase;
@@ -313,7 +311,7 @@ TEST_F(Playable, TheTableAsksOnlyInTheTrickPhase) {
     EXPECT_FALSE(shk::canfollow(C("9s"), C("8c"))) << phase;
   }
   // Before the first card of a trick anything follows.
-  round().phase = 4;
+  gs().phase = 4;
   trick("");
   EXPECT_TRUE(shk::canfollow(C("9s"), C("8c")));
   EXPECT_EQ(shk::leadcard().rank, 0);

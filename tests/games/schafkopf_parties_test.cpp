@@ -45,10 +45,10 @@ class Parties : public Table {
 
   // Seat `seat` puts its card `card` into the trick `before` (cards already played).
   static void playcard(int seat, const std::string& card, const std::string& before = "") {
-    skat_1::removecard(round().stacks[seat], C(card));
+    takeaway(seat, card);
     block().trick = hand(before + (before.empty() ? "" : " ") + card + "#" + std::to_string(seat));
-    block().trickcount = block().trick.anz;  // it moves on after the event
-    if (block().trickcount == 1 && shk::suitclass(C(card)) == typen::sClubs && block().calledsuitmark == 0)
+    block().tricknumber = block().trick.anz;  // it moves on after the event
+    if (block().tricknumber == 1 && shk::suitclass(C(card)) == typen::sClubs && block().calledsuitmark == 0)
       block().calledsuitmark = 7;
     shk::cardplayedevent(seat);
   }
@@ -126,7 +126,7 @@ TEST_F(Parties, ASmallCalledCardTellsNothingInOtherSituations) {
       {"ace fallen", [] { block().calledacefallen = 1; playcard(3, "9c"); }},
       {"suit led before", [] { block().calledsuitmark = 77; playcard(3, "9c"); }},
       {"ace out of the hands", [] {
-         skat_1::removecard(round().stacks[4], C("Ac"));
+         takeaway(4, "Ac");
          playcard(3, "9c");
        }},
       {"led by the declarer", [] { playcard(2, "7c"); }},
@@ -157,7 +157,7 @@ TEST_F(Parties, TheDeclarersOwnCardIsCountedOnce) {
   block().declarercalled = 7;
   EXPECT_EQ(shk::calledsuitleft(3, 4), 5);
   // Never more than the seat holds.
-  round().stacks[3].anz = 2;
+  glu::stacks[3].anz = 2;
   EXPECT_EQ(shk::calledsuitleft(3, 4), 2);
 }
 
@@ -219,7 +219,7 @@ TEST_F(Parties, WhoMayDouble) {
       {9, shk::pKontra, true, true, 1, false},
   };
   for (const auto& c : cases) {
-    round().substep = c.substep;
+    gs().substep = c.substep;
     block().parties[3].known[3] = c.own;
     block().options.kontra = c.kontra;
     block().options.re = c.re;

@@ -1,35 +1,30 @@
 #pragma once
-// A Schafkopf table for the rules tests: game 6 running, a fresh Schafkopf state, hands and
-// tricks written in the card notation of the card tests ("Qc" the Ober of Eichel, "Th#3" the
-// ten of hearts played by seat 3).
+// A Schafkopf table for the rules tests: the game object runs game 6 with four players,
+// hands and tricks are written in the card notation of the card tests ("Qc" the Ober of
+// Eichel, "Th#3" the ten of hearts played by seat 3).
 #include <gtest/gtest.h>
 
 #include "games/schafkopf/schafkopf.h"
 #include "tests/core/cardtest.h"
+#include "tests/core/coretest.h"
 
 namespace shktest {
 
 using namespace cardtest;
 namespace shk = schafkopf;
 
-class Table : public ::testing::Test {
+class Table : public coretest::Core {
  protected:
   void SetUp() override {
-    skat_1::reset_for_test();
-    gtool::reset_for_test();
-    shk::reset_for_test();
-    sys::clear_reports();
-    skat_1::setcurrentgame({[] { return shk::gameid; }, nullptr, nullptr});
+    Core::SetUp();
+    central::cg.gameid = central::gidschafkopf;
+    central::cg.players = 4;
+    glu::playercount = 4;
+    block().tricknumber = 1;
     play(shk::kNone);
   }
-  void TearDown() override {
-    skat_1::reset_for_test();
-    gtool::reset_for_test();
-    shk::reset_for_test();
-  }
-
-  static shk::TSchafkopf& block() { return shk::state().shk; }
-  static shk::TRound& round() { return shk::state().round; }
+  static central::TSchafkopfBlock& block() { return central::cg.gs.schafkopf; }
+  static central::TGameState& gs() { return central::cg.gs; }
 
   // Makes a contract the current one, declared by `declarer`, and builds its trumps.
   static void play(int kind, int suit = 0, int declarer = 1, bool tout = false) {
@@ -39,12 +34,29 @@ class Table : public ::testing::Test {
     shk::settrumps();
   }
 
-  static void give(int stack, const std::string& cards) { round().stacks[stack] = hand(cards); }
+  // Lays cards onto a table stack.
+  static void give(int stack, const std::string& cards) {
+    const THand h = hand(cards);
+    auto& s = glu::stacks[stack];
+    for (int i = 1; i <= h.anz; ++i) s.slot[i].card = h.k[i];
+    s.anz = h.anz;
+  }
+  static THand stackcards(int stack) {
+    const auto& s = glu::stacks[stack];
+    THand h;
+    for (int i = 1; i <= s.anz; ++i) h.k[++h.anz] = s.slot[i].card;
+    return h;
+  }
+  static void takeaway(int stack, const std::string& card) {
+    THand h = stackcards(stack);
+    skat_1::removecard(h, C(card));
+    give(stack, show(h));
+  }
 
   // The cards played to the current trick so far, each tagged with its seat.
   static void trick(const std::string& cards) {
     block().trick = hand(cards);
-    block().trickcount = block().trick.anz + 1;
+    block().tricknumber = block().trick.anz + 1;
   }
 };
 
