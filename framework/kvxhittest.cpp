@@ -323,8 +323,12 @@ void TKVXApplication::activatearrow(int32_t d, int32_t e) {
     p.caption = readliststring(p.TopIndex, pn, d).substr(0, kInlineText);
     if (p.childcount >= 3 && p.Stringscount > 1) {
       TKVXElement& b = element(d, checked(p.child(3), "child"));
-      if (b.type == et_hbar)
-        b.TopIndex = to16(rnd(static_cast<double>(p.TopIndex) / (p.Stringscount - 1) * (b.width - b.thumb)), "TopIndex");
+      if (b.type == et_hbar) {
+        // The last values would put the thumb past the end of its track: it stops there.
+        const int32_t track = std::max(b.width - b.thumb, 0);
+        const int32_t at = rnd(static_cast<double>(p.TopIndex) / (p.Stringscount - 1) * track);
+        b.TopIndex = static_cast<int16_t>(std::clamp(at, 0, track));
+      }
     }
     return;
   }
