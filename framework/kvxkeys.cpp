@@ -275,7 +275,9 @@ void TKVXApplication::appmessage(const TKVXWindowMessage& m) {
       if (!keyhandled) keynavigate(m.key, m.shift);
       break;
     case wm_keyup:
-      if (kbfocus) returnlatch = 0;
+      // Every key-up frees Return again, also when the focus went off meanwhile (Return
+      // closed a dialog): otherwise the next dialog's first Return would be lost.
+      returnlatch = 0;
       break;
     default:
       break;
