@@ -20,6 +20,15 @@ int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 // Line heights of the message dialog: 22 and 18.5 units of text, 1.22 for the line gap.
 constexpr double kLine = 26.84, kHalfLine = 13.42, kSmallLine = 22.57;
 
+// The system's own box, for texts that come before the framework's dialogs; headless the
+// text goes to the error output.
+void systembox(TKVXApplication& app, const std::string& title, const std::string& text) {
+  if (app.side)
+    app.side->errorbox(title, text);
+  else
+    std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(title).c_str(), sys::cp1252_to_utf8(text).c_str());
+}
+
 }  // namespace
 
 int32_t countlines(const std::string& text, double limit, int tail) {
@@ -109,11 +118,7 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
   // A box that ends without a button answers 0, never the answer to an earlier box.
   msgresult = 0;
   if (!diags.valid(msgdialog) || msgtext < 1 || msgtext > dialog(msgdialog).count) {
-    // Before the framework's dialogs exist: the system's box.
-    if (side)
-      side->errorbox(title, text);
-    else
-      std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(title).c_str(), sys::cp1252_to_utf8(text).c_str());
+    systembox(*this, title, text);  // before the framework's dialogs exist
     return 0;
   }
   const bool narrow = kind >= 100;
@@ -207,10 +212,7 @@ int32_t TKVXApplication::showmessage(int32_t n, const std::string& a1, const std
 
 void TKVXApplication::errorbox(const std::string& text, const std::string& title) {
   if (!diags.valid(errordialog) || errortext < 1 || errortext > dialog(errordialog).count) {
-    if (side)
-      side->errorbox(title, text);
-    else
-      std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(title).c_str(), sys::cp1252_to_utf8(text).c_str());
+    systembox(*this, title, text);
     return;
   }
   const auto lines = static_cast<int32_t>(text.size() / 47);
