@@ -514,7 +514,84 @@ class TKVXApplication {
  public:
 
   // --- layout, framework dialogs and options -------------------------------------------
+  // Layout and panels: framework/kvxlayout.cpp (headless), framework/gl/glpanels.cpp
+  // (drawing; the panel shapes are computed in framework/kvxpanels.h). The framework's own
+  // dialogs: framework/kvxfwdialogs.cpp; their options: framework/kvxfwoptions.cpp.
 
+  // Layout. The flag turns on with the first full layout; from then on every relayout
+  // places the dialogs from the x and width they had then (refx, refw).
+  uint8_t layoutflag = 0;
+  // The background style; with a title also its scale and shadow, and the elements move
+  // down to make room for a larger title.
+  void settitlestyle(int32_t dialog, int32_t bgstyle, const std::string& title, float titlescale, uint8_t shadow);
+  // The vertical pass (full, only once at start-up) and the horizontal pass for `dialog`,
+  // or every dialog for -1 (then hook -22 follows); centred keeps side panels centred.
+  void layoutdialogs(uint8_t full, int32_t dialog, uint8_t centred);
+  void relayout();
+  // The value of the three that belongs to the screen's aspect.
+  float aspectvalue(float value169, float value1610, float value43) const;
+  // The sideways offset of a panel docked at the right edge while it fades (GL units;
+  // negative for a left one), 0 for all other dialogs.
+  float slideoffset(int32_t dialog, uint8_t left, float level) const;
+  // The same offset applied to the GL origin; answers it in virtual units.
+  int32_t dialogslide(int32_t dialog, uint8_t left, float level);
+  // A panel at the current GL origin in the chosen border style; the origin ends at the
+  // panel's lower edge. `texture` and `second` are not used.
+  void drawpanel(int32_t texture, int32_t second, int32_t width, int32_t height, int32_t corner, float alpha,
+                 uint8_t compact);
+  // The curved-page panel (mode 1: drawn for drawpanel); x is not used.
+  void drawcurvedpanel(int32_t mode, int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
+
+  // The framework's own dialogs, built by the constructor: the error and message dialogs,
+  // then the first panel, the hint box, the overlay, the settings and the graphics and
+  // sound dialog (their numbers and element numbers are kept in appopt).
+  void builderrordialogs();
+  void buildframeworkdialogs();
+  // The full-screen list of the graphics dialog: one string per mode of fullscr.
+  void listmodes();
+  int32_t i_o_fpsvalue = 0;  // the settings dialog's frame-rate value label
+
+  // Options.
+  // "00354570": red, green, blue, alpha as two decimal digits each (00..99), filled up
+  // with "0" to eight; false (out unchanged) when a pair is not a number.
+  static bool parsecolour(const std::string& text, std::array<float, 4>& out);
+  // Reads the option dialogs into appopt; with `apply` the chosen display and sound values
+  // count as applied. A value that cannot be read puts every option to its fallback.
+  void applyoptions(uint8_t apply);
+  // Reads "kvxopt.dco" and "kvxgraph.dco", places the window, applies the options.
+  void loadoptions();
+  // The five colours the framework starts with.
+  void setdefaultcolours();
+  // With a desktop of 32 bits the effect boxes can be used, else they are off.
+  void seteffectsbydepth(int32_t bits);
+  uint8_t depthswitched = 0;  // the framework changed the desktop's colour depth
+  // The graphics and sound dialog opened on its graphics or its sound page.
+  void showgraphicspage();
+  void showsoundpage();
+  void resetstarttime();
+  // What the frame and the window show in the framework dialogs: the frame rate, the
+  // window's size, the window-size choice, windowed after a failed full-screen switch,
+  // the overlay's window handles, and the framework-folder field (the first-run marker).
+  void showframerate();
+  void showwindowsize(int32_t width, int32_t height);
+  void setwindowsizeselector(int32_t index);
+  void fallbacktowindow();
+  void setoverlayhandles(bool shown);
+  std::string folderfieldcaption() const;
+  void setfolderfieldcaption(const std::string& text);
+
+ private:
+  void readsettingsdialog();
+  void readdisplaychoices(uint8_t apply);
+  void fallbackoptions(uint8_t apply);
+  int32_t tabattach(int32_t tabs, int32_t element, int32_t page);
+  void attachlast(int32_t tabs, int32_t n, int32_t page);
+  void buildsettingsdialog();
+  void buildgraphicsdialog();
+  void setdefaultchoices();
+  void showdisplaylists(uint8_t shown);
+
+ public:
 
 };
 

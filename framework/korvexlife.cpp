@@ -30,7 +30,7 @@ TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
   onpress = [](int, int) {};
   onfocus = [](int, int) {};
 
-  appopt.fontname = "Arial";
+  appopt.fontname = kDefaultFontName;
   neighbours::setdefaultcolours(*this);
 
   fullscr.fill(side ? side->displaymodes() : std::vector<TResEntry>{});

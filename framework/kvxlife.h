@@ -185,6 +185,15 @@ class TKVXFrameSide {
   virtual void release(TKVXApplication& app) = 0;
   // A system message box for errors.
   virtual void errorbox(const std::string& title, const std::string& text) = 0;
+  // The desktop's size in pixels; 0 when it cannot be told.
+  virtual void screensize(int& width, int& height) { width = height = 0; }
+  // The window's place and client size from the options (applied when it opens, if it is
+  // not open yet).
+  virtual void placewindow(TKVXApplication& app, int left, int top, int width, int height) {
+    (void)app, (void)left, (void)top, (void)width, (void)height;
+  }
+  // Reads the GL version and what the context offers again.
+  virtual void rereadgl(TKVXApplication& app) { (void)app; }
 };
 
 // Program-wide projection state and light records.

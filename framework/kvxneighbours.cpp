@@ -1,6 +1,7 @@
 // The units these calls lead to are being written; until each arrives its calls here do
-// nothing. The error report gives the exception's type and message; the input and the
-// message boxes are there.
+// nothing (the error log and the shell's title fitting). The error report gives the
+// exception's type and message; the dialogs, their layout, the framework's own dialogs and
+// options, the input and the message boxes are there.
 #include "framework/kvxneighbours.h"
 
 #include <cxxabi.h>
@@ -23,27 +24,29 @@ std::string errorreport(const std::exception& e) {
   return type + ": " + e.what();
 }
 
-void builderrordialogs(TKVXApplication&) {}
-void buildframeworkdialogs(TKVXApplication&) {}
-void setdefaultcolours(TKVXApplication&) {}
-void loadoptions(TKVXApplication&) {}
+void builderrordialogs(TKVXApplication& app) { app.builderrordialogs(); }
+void buildframeworkdialogs(TKVXApplication& app) { app.buildframeworkdialogs(); }
+void setdefaultcolours(TKVXApplication& app) { app.setdefaultcolours(); }
+void loadoptions(TKVXApplication& app) { app.loadoptions(); }
 void saveoptiondialogs(TKVXApplication& app) { app.saveoptiondialogs(); }
-void applyoptions(TKVXApplication&, int) {}
-void listmodes(TKVXApplication&) {}
-std::string folderfieldcaption(TKVXApplication&) { return {}; }
-void setfolderfieldcaption(TKVXApplication&, const std::string&) {}
-void showframerate(TKVXApplication&) {}
-void showwindowsize(TKVXApplication&, int, int) {}
-void setwindowsizeselector(TKVXApplication&, int) {}
-void fallbacktowindow(TKVXApplication&) {}
-void setoverlayhandles(TKVXApplication&, bool) {}
+void applyoptions(TKVXApplication& app, int mode) { app.applyoptions(static_cast<uint8_t>(mode)); }
+void listmodes(TKVXApplication& app) { app.listmodes(); }
+std::string folderfieldcaption(TKVXApplication& app) { return app.folderfieldcaption(); }
+void setfolderfieldcaption(TKVXApplication& app, const std::string& text) { app.setfolderfieldcaption(text); }
+void showframerate(TKVXApplication& app) { app.showframerate(); }
+void showwindowsize(TKVXApplication& app, int width, int height) { app.showwindowsize(width, height); }
+void setwindowsizeselector(TKVXApplication& app, int index) { app.setwindowsizeselector(index); }
+void fallbacktowindow(TKVXApplication& app) { app.fallbacktowindow(); }
+void setoverlayhandles(TKVXApplication& app, bool shown) { app.setoverlayhandles(shown); }
 
 void updatefades(TKVXApplication& app) { app.updatefades(); }
 bool currentdialogvisible(TKVXApplication& app) {
   return app.diags.valid(app.curdialog) && app.dialog(app.curdialog).visible;
 }
-void relayout(TKVXApplication&) {}
-void layoutdialogs(TKVXApplication&, int, int, int) {}
+void relayout(TKVXApplication& app) { app.relayout(); }
+void layoutdialogs(TKVXApplication& app, int full, int dialog, int centred) {
+  app.layoutdialogs(static_cast<uint8_t>(full), dialog, static_cast<uint8_t>(centred));
+}
 void addmessagebuttons(TKVXApplication& app) { app.addmessagebuttons(); }
 void messagebox(TKVXApplication& app, const std::string& title, const std::string& text) {
   app.messagebox(text, title, mb_ok);

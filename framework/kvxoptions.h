@@ -46,7 +46,7 @@ struct TKVXOptions {
   int32_t glcull = 1, gldepth = 1, glcolormaterial = 1, glmaterial = 1, glblend = 1, glstencil = 1,
           gl16 = 1;
   int32_t winwidth = 0, winheight = 0, winleft = 0, wintop = 0;
-  std::string fontname = "DejaVu Sans";
+  std::string fontname = "DejaVu Sans";  // kDefaultFontName
   std::string kvxfolder;  // the framework's pictures and fonts
   int32_t glversion = 0;  // major x 10 + minor
 
@@ -102,6 +102,54 @@ struct TKVXOptions {
           i_o_grafik = 0, i_o_update = 0, i_o_posleft = 0, i_o_postop = 0;
   // Graphics dialog: its back button is element 2; the apply button.
   int32_t i_g_apply = 0;
+
+  // --- the framework dialogs and what applyoptions reads out of them ------------------
+  // (framework/kvxfwdialogs.cpp builds the dialogs, framework/kvxfwoptions.cpp reads them.)
+  int32_t di_firstpanel = 0;  // "#firstpanel", drawn above the other dialogs
+  int32_t i_infolabel = 0;    // the overlay's information label
+  // Settings dialog: font name, the three text colours, the two border colours, the
+  // framework folder (the first-run marker), letter spacing; the window's width, height and
+  // place as labels; the seven GL choices (cull face, depth test, colour material, material,
+  // blend, stencil test, 16-bit test); border 3, border 4 and the element background;
+  // highlight and window style; the three rotation speeds.
+  int32_t i_o_fontname = 0;
+  std::array<int32_t, 3> i_o_textcolour{};
+  std::array<int32_t, 2> i_o_bordercolour{};
+  int32_t i_o_folder = 0, i_o_spacing = 0;
+  int32_t i_o_width = 0, i_o_height = 0;
+  enum GlChoice { glc_cull, glc_depth, glc_colormaterial, glc_material, glc_blend, glc_stencil, glc_16bit };
+  std::array<int32_t, 7> i_o_gl{};
+  std::array<int32_t, 3> i_o_morecolour{};
+  int32_t i_o_highlight = 0, i_o_winstyle = 0;
+  std::array<int32_t, 3> i_o_rotspeed{};
+  // Graphics and sound dialog: full-screen mode list, "Vollbild", the radio group, the tab
+  // control, "Fenster", window-size list; the texture-detail, effects, 3-D detail and
+  // effects-detail selectors; the shadow, reflection and soft-shadow boxes; the speech,
+  // sound-effect, music and music-title selectors.
+  int32_t i_g_lbfull = 0, i_g_full = 0, i_g_radio = 0, i_g_tabs = 0, i_g_window = 0, i_g_winsize = 0;
+  int32_t i_g_texdetail = 0, i_g_effects = 0, i_g_detail3d = 0, i_g_effdetail = 0;
+  int32_t i_g_shadow = 0, i_g_reflection = 0, i_g_softshadow = 0;
+  int32_t i_g_speech = 0, i_g_sfx = 0, i_g_music = 0, i_g_musictitle = 0;
+
+  // The highlight style of glowing texts (1 "Shining", 2 "Shining+Turning", 3 "Spiegel",
+  // 4 "Schatten") and the letter spacing of the framework font's symbols.
+  int32_t highlightstyle = 1;
+  float letterspacing = 1.1f;
+  // Graphics effects level (2, or 3 when the 3-D detail was clamped) and what it allows;
+  // a further graphics value the display code reads (always 3); the effects cannot be had
+  // on this desktop depth.
+  int32_t effectslevel = 2;
+  uint8_t higheffects = 0, mediumeffects = 1;
+  int32_t graphicsvalue = 3;
+  uint8_t noeffects = 0;
+  // Sound levels 1 (loudest) .. 6 (off), 7 when nothing is chosen, and the music title
+  // (0 "Gemischt" not chosen, 1 "Gemischt", 2.. the single titles); and the values the
+  // sound code last applied.
+  int32_t voicelevel = 1, soundlevel = 1, musiclevel = 3, musictitle = 1;
+  int32_t appliedvoicelevel = 0, appliedsoundlevel = 0, appliedmusiclevel = 0, appliedmusictitle = 0;
 };
+
+// The font name the settings dialog starts with: a free font every installation has.
+inline constexpr const char* kDefaultFontName = "DejaVu Sans";
 
 }  // namespace korvex

@@ -137,6 +137,23 @@ class GLFrameSide final : public TKVXFrameSide {
   void errorbox(const std::string& title, const std::string& text) override {
     platform::message_box(title, text, true);
   }
+
+  void screensize(int& width, int& height) override {
+    const bool started = platform::init_video();
+    const platform::DisplayMode desk = platform::desktop_mode();
+    if (started) platform::quit_video();
+    width = desk.width;
+    height = desk.height;
+  }
+
+  // Before the window opens the options keep the place; setupwindow takes it from there.
+  void placewindow(TKVXApplication& app, int left, int top, int width, int height) override {
+    if (!platform::window_open() || app.switched) return;
+    platform::set_window_size(width, height);
+    platform::set_window_position(left, top);
+  }
+
+  void rereadgl(TKVXApplication& app) override { app.readglversion(false); }
 };
 
 }  // namespace

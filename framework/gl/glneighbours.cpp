@@ -14,6 +14,8 @@ void loadfontsandsurfaces(TKVXApplication&) {}
 void makescreentextures(TKVXApplication&) {}
 void drawloadscreen(TKVXApplication&, int, int) {}
 void drawdialogs(TKVXApplication&) {}
+void drawsurface(TKVXApplication&, int, float, float, float, float, float, float, float, int, int) {}
+int logotexture(TKVXApplication&, int) { return 0; }
 
 int tableviewmode() { return 0; }
 void drawscene(int, int, int, int) {}

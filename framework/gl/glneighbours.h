@@ -24,6 +24,11 @@ void makescreentextures(TKVXApplication& app);
 void drawloadscreen(TKVXApplication& app, int percent, int mode);
 // Dialog drawing: every dialog of the frame.
 void drawdialogs(TKVXApplication& app);
+// Surfaces: a framed panel of surface `style` at (x, y), width x height virtual units.
+void drawsurface(TKVXApplication& app, int style, float cornerw, float cornerh, float x, float y, float width,
+                 float height, float alpha, int depth, int mode);
+// Textures: the first (1) or second (2) logo picture, 0 when it is not loaded.
+int logotexture(TKVXApplication& app, int which);
 
 // Table view: its mode value (1 and 2 are the table views that reflect) and one pass of the
 // scene.

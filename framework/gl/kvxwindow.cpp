@@ -96,7 +96,7 @@ void TKVXApplication::startup() {
   sampletick = secondtick = now_ms();
   framecounter = 20;
   neighbours::addmessagebuttons(*this);
-  neighbours::relayout(*this);
+  neighbours::layoutdialogs(*this, 1, -1, 0);
   neighbours::fitdialogtitles();
   runstarttick = std::max<int64_t>(now_ms(), 1);
 }
@@ -129,6 +129,8 @@ void TKVXApplication::setupwindow(int width, int height) {
     if (!platform::open_window(cfg))
       throw std::runtime_error("Das Fenster konnte nicht geöffnet werden: " + platform::last_error());
     glneighbours::bindwindow(*this);
+    // Where the options put it (the settings dialog's position labels).
+    if (!appopt.fullscreen) platform::set_window_position(appopt.winleft, appopt.wintop);
   } else {
     platform::set_window_size(width, height);
   }

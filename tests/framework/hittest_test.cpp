@@ -396,24 +396,8 @@ class FrameworkDialogs : public Pointer {
  protected:
   void SetUp() override {
     Pointer::SetUp();
-    settings_ = app().createdialog(50, 50, 700, 500, 1, "h", 0, 0, "", 1.0f);
-    TKVXOptions& o = app().appopt;
-    o.di_kvxopt = settings_;
-    o.i_o_tabs = app().addelement(et_tabs, 10, 80, "Schrift/Border", 290, 250, 220.0f, 1.0f);
-    const int32_t page1 = app().addelementdefault(et_textline, 10, 90, "Font");
-    const int32_t page2 = app().addelementdefault(et_textline, 10, 120, "Border");
-    app().attachchild(o.i_o_tabs, page1);
-    app().attachchild(o.i_o_tabs, page2);
-    app().settabpage(settings_, page1, 1);
-    app().settabpage(settings_, page2, 2);
-    o.i_o_fontpage = button(37, 44, 140, 40);
-    o.i_o_borderpage = button(147, 44, 140, 40);
-    o.i_o_back = button(540, 355, 140, 36);
-    o.i_o_grafik = button(540, 265, 140, 36);
-    graphics_ = app().createstddialog(1, "Grafik/Sound");
-    o.di_kvxgrafik = graphics_;
-    app().addsizedelement(et_button, 260, 430, 140, 40, 2, "Zurück");  // element 2
-    o.i_g_apply = app().addsizedelement(et_button, 160, 380, 325, 40, 2, "Übernehmen");
+    settings_ = app().appopt.di_kvxopt;
+    graphics_ = app().appopt.di_kvxgrafik;
     app().windowops.applywindowsize = [this] { ops_ += "size "; };
     app().windowops.setresolution = [this](int mode) { ops_ += "full" + std::to_string(mode) + " "; };
     app().windowops.reloadtextures = [this] { ops_ += "textures "; };
@@ -426,6 +410,13 @@ class FrameworkDialogs : public Pointer {
       if (x == kHookGraphicsLeft || x == kHookGlRecreated) s += std::to_string(x) + " ";
     return s;
   }
+  // "Vollbild" or "Fenster" chosen in the graphics dialog, and the window size.
+  void choose(bool fullscreen, int32_t windowsize) {
+    const TKVXOptions& o = app().appopt;
+    app().setchecked(graphics_, o.i_g_full, fullscreen);
+    app().setchecked(graphics_, o.i_g_window, !fullscreen);
+    app().settopindex(graphics_, o.i_g_winsize, windowsize);
+  }
   int32_t settings_ = 0, graphics_ = 0;
   std::string ops_;
 };
@@ -435,11 +426,11 @@ TEST_F(FrameworkDialogs, SettingsButtonsTurnPagesOpenTheGraphicsDialogAndClose) 
   app().opendialog(settings_);
   click(settings_, o.i_o_borderpage);
   EXPECT_EQ(app().element(settings_, o.i_o_tabs).page, 2);
-  EXPECT_EQ(app().element(settings_, 3).visible, 1);  // the border row
-  EXPECT_EQ(app().element(settings_, 2).visible, 0);  // the font row
+  EXPECT_EQ(app().element(settings_, o.i_o_bordercolour[0]).visible, 1);
+  EXPECT_EQ(app().element(settings_, o.i_o_textcolour[0]).visible, 0);
   click(settings_, o.i_o_fontpage);
-  EXPECT_EQ(app().element(settings_, 2).visible, 1);
-  EXPECT_EQ(app().element(settings_, 3).visible, 0);
+  EXPECT_EQ(app().element(settings_, o.i_o_textcolour[0]).visible, 1);
+  EXPECT_EQ(app().element(settings_, o.i_o_bordercolour[0]).visible, 0);
   click(settings_, o.i_o_grafik);
   EXPECT_EQ(app().curdialog, graphics_);
   click(graphics_, 2);
@@ -451,30 +442,35 @@ TEST_F(FrameworkDialogs, SettingsButtonsTurnPagesOpenTheGraphicsDialogAndClose) 
 }
 
 TEST_F(FrameworkDialogs, TheApplyButtonChangesTheDisplayOnlyWhenAChoiceChanged) {
+  // From the applied choice (full screen or not, window size) to the chosen one.
   const struct {
-    int sig, code, fullscreen;
+    bool wasfull;
+    int32_t wassize;
+    bool full;
+    int32_t size;
     const char* hooks;
     const char* ops;
   } cases[] = {
-      {0, 0, 0, "-9 ", ""},                       // nothing changed
-      {5, 0, 1, "-10 ", "pause full-1 resume "},  // another full-screen mode
-      {5, 0, 0, "-9 ", "size "},                  // another window size
-      {5, 100, 0, "-10 ", "size textures "},      // from full screen to a window
+      {false, 9, false, 9, "-9 ", ""},                       // nothing changed
+      {false, 9, true, 9, "-10 ", "pause full-1 resume "},   // into full screen
+      {false, 9, false, 5, "-9 ", "size "},                  // another window size
+      {true, 9, false, 9, "-10 ", "size textures "},         // from full screen to a window
   };
   for (const auto& c : cases) {
     TKVXOptions& o = app().appopt;
-    o.applieddisplaysig = o.applieddisplaycode = 0;
-    o.displaysig = c.sig;
-    o.displaycode = c.code;
-    o.fullscreen = static_cast<uint8_t>(c.fullscreen);
+    choose(c.wasfull, c.wassize);
+    app().applyoptions(1);
+    choose(c.full, c.size);
     hooks_.clear();
     ops_.clear();
     app().opendialog(graphics_);
     click(graphics_, o.i_g_apply);
-    EXPECT_EQ(graphicshooks(), c.hooks) << c.sig << "/" << c.code << "/" << c.fullscreen;
-    EXPECT_EQ(ops_, c.ops) << c.sig << "/" << c.code << "/" << c.fullscreen;
+    const std::string what = std::to_string(c.wasfull) + "/" + std::to_string(c.full) + "/" + std::to_string(c.size);
+    EXPECT_EQ(graphicshooks(), c.hooks) << what;
+    EXPECT_EQ(ops_, c.ops) << what;
     EXPECT_EQ(app().displayrequest, 2);
-    EXPECT_EQ(o.applieddisplaysig, c.sig);
+    EXPECT_EQ(o.applieddisplaysig, o.displaysig) << what;
+    app().closedialog(graphics_);
   }
 }
 

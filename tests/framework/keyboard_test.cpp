@@ -22,6 +22,9 @@ class Keys : public Framework {
       hooks_.push_back({x, y});
       if (x == kHookKey && y == swallow_) app().keyhandled = 1;
     };
+    // The framework's overlay, whose minimise handle can hold the focus too, is not part
+    // of these walks.
+    app().setdialogvisible(app().appopt.di_overlay, 0);
     // Created out of reading order: a title line, then buttons right, left, and below.
     d_ = plaindialog();
     line_ = app().addelementdefault(et_textline, 10, 10, "Titel");

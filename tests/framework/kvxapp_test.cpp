@@ -18,7 +18,11 @@ class HeadlessApp : public testing::Test {
  protected:
   void SetUp() override {
     reset_for_test();
-    app.apphook = [this](int x, int y) { calls.emplace_back(x, y); };
+    // The framework's overlay is always shown: its elements get a leave call (-14) on every
+    // hit test, which these tests do not look at.
+    app.apphook = [this](int x, int y) {
+      if (x != kHookElementLeave) calls.emplace_back(x, y);
+    };
   }
   int framecalls() const {
     int n = 0;

@@ -33,11 +33,13 @@ class RunTest : public testing::Test {
     configure(app);
     int frame = 0;
     app.apphook = [&](int x, int y) {
-      calls.emplace_back(x, y);
+      // The overlay's elements get a leave call (-14) on every hit test: not recorded.
+      if (x != kHookElementLeave) calls.emplace_back(x, y);
       if (x == kHookFrame && y == kHookFrame) {
         windowopen = windowopen && platform::window_open();
         onframe(app, ++frame);
       }
+      if (x == kHookFrame && y == 0) nested(app);
     };
     app.run();
     frames = frame;
@@ -46,6 +48,8 @@ class RunTest : public testing::Test {
   }
   std::function<void(TKVXApplication&)> configure = [](TKVXApplication&) {};
   std::function<void(TKVXApplication&)> after = [](TKVXApplication&) {};
+  // Every frame of a wait (a message box) inside a main-loop frame.
+  std::function<void(TKVXApplication&)> nested = [](TKVXApplication&) {};
 
   Calls calls;
   int frames = 0;
@@ -59,6 +63,7 @@ TEST_F(RunTest, HookCodesArriveInOrder) {
   EXPECT_EQ(calls, (Calls{{kHookStartBegins, kHookStartBegins},
                           {kHookTextures, kHookTextures},
                           {kHookStartup, kHookStartup},
+                          {kHookRelayout, 0},  // the first layout of all dialogs
                           {kHookFrame, kHookFrame},
                           {kHookFrame, kHookFrame},
                           {kHookFrame, kHookFrame},
@@ -74,7 +79,7 @@ TEST_F(RunTest, ASecondPaintDoesNothing) {
     if (frame == 3) app.requestquit();
   });
   EXPECT_EQ(frames, 3);
-  EXPECT_EQ(calls.size(), 3u + 3u + 1u);
+  EXPECT_EQ(calls.size(), 4u + 3u + 1u);
 }
 
 TEST_F(RunTest, QuitStateAloneDoesNotEndTheLoop) {
@@ -144,7 +149,13 @@ TEST_F(RunTest, ContextAndStateAfterStartUp) {
     bool fog = false, cull = false, depthtest = false, light1 = false, blend = true;
   } seen;
   int viewwidth = 0, viewheight = 0, glversion = 0;
-  std::string info;
+  std::string info, boxtext;
+  // The information box waits for its button: the wait's first frame presses it.
+  nested = [&](TKVXApplication& app) {
+    if (!app.dialog(app.msgdialog).visible) return;
+    boxtext = app.getcaptionraw(app.msgdialog, app.msgtext);
+    app.activate(app.msgdialog, app.msgcentre);
+  };
   run([&](TKVXApplication& app, int) {
     glGetIntegerv(GL_DEPTH_BITS, &seen.depth);
     glGetIntegerv(GL_STENCIL_BITS, &seen.stencil);
@@ -187,6 +198,7 @@ TEST_F(RunTest, ContextAndStateAfterStartUp) {
   EXPECT_EQ(info.rfind("GL_DEPTH_BITS=", 0), 0u);
   EXPECT_NE(info.find("GL_STENCIL_BITS=8, "), std::string::npos);
   EXPECT_NE(info.find("GL_STENCIL_FAIL="), std::string::npos);
+  EXPECT_EQ(boxtext.rfind("GL_DEPTH_BITS=", 0), 0u);  // shown in the message box
 }
 
 TEST_F(RunTest, WindowTakesTheShapeOfItsAspectClass) {

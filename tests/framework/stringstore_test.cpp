@@ -10,24 +10,27 @@ using korvex::kStoreError;
 
 using StringStore = Framework;
 
-TEST_F(StringStore, ReservingTwoSlotsOnAFreshStoreAnswersThree) {
-  EXPECT_EQ(app().reserveslots(2), 3);
-  EXPECT_EQ(app().scon.slotcount, 4);
-  EXPECT_EQ(app().reserveslots(0), 4);
+// The framework's own dialogs hold the slots below `used`; a fresh store starts at 1.
+TEST_F(StringStore, ReservingTwoSlotsAnswersTheHighestOfThreeNewOnes) {
+  const int32_t used = app().scon.slotcount;
+  EXPECT_EQ(app().reserveslots(2), used + 2);
+  EXPECT_EQ(app().scon.slotcount, used + 3);
+  EXPECT_EQ(app().reserveslots(0), used + 3);
   EXPECT_THROW(app().reserveslots(-1), sys::RangeError);
 }
 
 TEST_F(StringStore, StringsOfAnElementCountDownFromItsSlotBase) {
   const int32_t d = plaindialog();
-  // A text line reserves 2 + 1 slots: the first element of a fresh store gets 1..3.
+  // A text line reserves 2 + 1 slots: the next three of the store.
+  const int32_t base = app().scon.slotcount + 2;
   const int32_t e = app().addelementdefault(korvex::et_textline, 0, 0, "");
-  ASSERT_EQ(app().element(d, e).slotbase, 3);
+  ASSERT_EQ(app().element(d, e).slotbase, base);
   app().writeliststring("null", d, 0, e);
   app().writeliststring("eins", d, 1, e);
   app().writeliststring("zwei", d, 2, e);
-  EXPECT_EQ(app().fetchstring(3), "null");
-  EXPECT_EQ(app().fetchstring(2), "eins");
-  EXPECT_EQ(app().fetchstring(1), "zwei");
+  EXPECT_EQ(app().fetchstring(base), "null");
+  EXPECT_EQ(app().fetchstring(base - 1), "eins");
+  EXPECT_EQ(app().fetchstring(base - 2), "zwei");
   EXPECT_EQ(app().readliststring(1, e, d), "eins");
   // String 0 of the second column is index 1, the same slot as string 1.
   EXPECT_EQ(app().readliststring(0, e, d + 1000), "eins");
@@ -71,11 +74,12 @@ TEST_F(StringStore, ReadsOutsideTheSlotsAnswerTheErrorTextAndWritesAreReported) 
 
 TEST_F(StringStore, SlotsKeepTheirRowsAndRowsHold255Characters) {
   const int32_t top = app().reserveslots(3);
+  const int32_t rows = app().scon.rowcount;
   EXPECT_EQ(app().fetchstring(top), "");  // no row yet
   app().storestring(std::string(300, 'x'), top);
   EXPECT_EQ(app().fetchstring(top), std::string(255, 'x'));
   app().storestring("kurz", top);
-  EXPECT_EQ(app().scon.rowcount, 1);
+  EXPECT_EQ(app().scon.rowcount, rows + 1);
   EXPECT_EQ(app().fetchstring(top), "kurz");
   app().storestring("slot null", 0);
   EXPECT_EQ(app().fetchstring(0), "");

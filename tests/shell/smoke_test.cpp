@@ -21,8 +21,12 @@ TEST(Program, SmokeRunOpensRunsFramesAndCloses) {
   while (fgets(buf.data(), buf.size(), pipe)) out += buf.data();
   const int status = pclose(pipe);
   EXPECT_EQ(status, 0) << out;
-  // Start-up begins (-7), textures (-4), start-up done (-1), four frames (-2), shut-down (-5).
-  EXPECT_NE(out.find("hooks: -7 -4 -1 -2*4 -5"), std::string::npos) << out;
+  // Start-up begins (-7), textures (-4), start-up done (-1), the first layout (-22), four
+  // frames (-2), shut-down (-5); the overlay's elements get leave calls (-14) on every hit
+  // test, which are left out here.
+  std::string hooks = out;
+  for (size_t at; (at = hooks.find(" -14")) != std::string::npos;) hooks.erase(at, 4);
+  EXPECT_NE(hooks.find("hooks: -7 -4 -1 -22 -2*4 -5"), std::string::npos) << out;
 }
 
 }  // namespace
