@@ -8,7 +8,9 @@
 // seat) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the talon.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/gamestate.h"
 #include "core/gsblocks/schafkopf.h"
 #include "core/typen.h"
 
@@ -110,5 +112,85 @@ void openparties();
 int calledsuitleft(int seat, int viewer);
 bool maydouble(int seat);
 std::string kontrareword();
+
+// --- the game flow ---------------------------------------------------------------------------
+//
+// The rules step runs one small step of the phase machine per call. Besides gs.phase and
+// gs.substep it keeps in gs.roundval[1] the phase's second counter (the game-choice step in
+// phase 7, the tricks played in phase 4) and in gs.roundval[2] and [3] two step counters.
+
+enum : uint8_t { phStart = 0, phDeal = 1, phAuction = 3, phTricks = 4, phChoice = 7, phDoubling = 8 };
+
+// Sub-steps of the trick phase that are no card's turn.
+enum : int32_t { ssIdle = 0, ssScore = 77, ssClearBubble = 555 };
+
+// Questions to a seat, and the answer ids of their buttons.
+enum : int32_t {
+  qBid = 93,     // "Spielen" / "Auch spielen" or "Weiter"
+  qKeep = 97,    // the first bidder, after another seat said "Ich spiele auch"
+  qChoice = 92,  // the game
+  qSuit = 91,    // its suit
+  qTout = 94,    // tout or normal
+  qKontra = 44,
+  qRe = 63,
+  qCard = 47,    // play a card: answered by a card move, no buttons
+};
+enum : int16_t {
+  aPlay = 93, aWeiter = 37, aAnnounce = 96, aPass = 43, aTout = 94, aNormal = 95,
+  aKontra = 1, aRe = 2, aNoDouble = -1,
+};
+
+// The game's rules step (the controller calls it with cg.gs).
+void step(central::TGameState& g);
+// Called at the start of every step and by the main window every frame; it does nothing.
+void stephook();
+
+// A button of the action menu: its caption (a leading "!" shows it without a text look-up)
+// and its answer id.
+struct TMenuButton {
+  std::string caption;
+  int16_t id = 0;
+};
+struct TQuestionMenu {
+  std::string title;  // empty, or "!" and the line above the buttons
+  std::vector<TMenuButton> buttons;
+};
+// The menu of a question to the active seat in the present state of the auction; question
+// 47 (a card) and unknown codes have no buttons. The action menu shows these buttons, and
+// an answer to a button question is taken only when its id is one of them.
+TQuestionMenu questionmenu(int code);
+
+// Makes a contract the current one, declared by the auction's declarer: finds the partner
+// of a Sauspiel, builds the trumps, counts every seat's Laufende and sorts the human's hand.
+void setcontract(const TContract& c);
+// No contract the options allow ranks above the best bid.
+bool bidmaxed();
+// The seat after the dealer, while dealing, bidding or doubling.
+bool isforehandnow(int seat);
+// A Sie: all four Ober and all four Unter (short deck: the Ober and the Unter of suits 1, 2).
+bool issiehand(const THand& h);
+// May the seat call the ace of this suit in a Sauspiel (never hearts)? Without the own-ace
+// option it must lack the ace and hold a plain card of the suit; with it, a plain card will do.
+bool maycall(int seat, int suit);
+bool cancallace(int seat);
+
+// The finished trick (table pile, stack 12) into the last-trick stack 17: slots 1..4 the
+// cards with their table places, slots 5..8 seat marks (rank 0, suit = the seat that played
+// card 1..4).
+void filllasttrick();
+// The game is decided before its last trick: the declarer of a Bettel has taken a trick, or
+// another seat has taken one from a tout.
+bool contractlost();
+
+// A computer seat's voice comment: kind 1 the trick's winner and 2 one of its opponents
+// (value: the trick's points), 5 a Kontra or Re of a seat that does not play alone and 6 of
+// the lone seat.
+void comment(int kind, int seat, int value);
+
+// --- scoring ---------------------------------------------------------------------------------
+
+// Ends the game: decides who won, values it and hands the result to the game object. The
+// trick phase calls it once, in sub-step 77.
+void scoregame();
 
 }  // namespace schafkopf
