@@ -33,6 +33,7 @@ std::string folderfieldcaption(TKVXApplication&) { return {}; }
 void setfolderfieldcaption(TKVXApplication&, const std::string&) {}
 void showframerate(TKVXApplication&) {}
 void showwindowsize(TKVXApplication&, int, int) {}
+void setgraphicspreset(TKVXApplication&, const TGraphicsPreset&) {}
 void setwindowsizeselector(TKVXApplication&, int) {}
 void fallbacktowindow(TKVXApplication&) {}
 void setoverlayhandles(TKVXApplication&, bool) {}
@@ -41,7 +42,7 @@ void updatefades(TKVXApplication&) {}
 bool currentdialogvisible(TKVXApplication&) { return false; }
 void relayout(TKVXApplication&) {}
 void addmessagebuttons(TKVXApplication&) {}
-void messagebox(TKVXApplication&, const std::string&, const std::string&) {}
+void messagebox(TKVXApplication&, const std::string&, const std::string&, const std::string&) {}
 
 void fitdialogtitles() {}
 
