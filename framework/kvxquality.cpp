@@ -178,7 +178,7 @@ void qualitytest(TKVXApplication& app, TQualityBench& bench, bool report) {
   int32_t penalty = 0;
   const int32_t mode = classmode(app.fullscr, q.speedclass);
   if (mode != 0) c.j = classframes(q.speedclass);
-  if (q.speedclass == 0 || mode == 0) {
+  if (!app.depthtoolow && (q.speedclass == 0 || mode == 0)) {
     c = TQualityCounts{};
     if (bench.prepare(640, 480)) {
       app.hook(kHookTestWindow, kHookTestWindow);
