@@ -14,18 +14,12 @@
 #include "platform/sounddevice.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/files.h"
+#include "tests/core/soundfixtures.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
-bool within(uint64_t ms, const std::function<bool()>& done) {
-  const uint64_t until = sys::ticks() + ms;
-  while (!done()) {
-    if (sys::ticks() > until) return false;
-    sys::sleep_ms(5);
-  }
-  return true;
-}
+using soundtest::within;
 
 std::string song(const std::string& name) { return sys::data_folder() + "music/" + name; }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sys/binio.h"
 #include "platform/sys/files.h"
+#include "tools/wavwrite.h"
 
 namespace {
 
@@ -179,27 +179,13 @@ void master(Stereo& s, double tail) {
 }
 
 bool writewave(const std::string& path, const Stereo& s) {
-  const uint32_t frames = static_cast<uint32_t>(s.size()), data = frames * 4;
-  sys::ByteWriter w(44 + data);
-  w.bytes(0, "RIFF");
-  w.u32(4, 36 + data);
-  w.bytes(8, "WAVE");
-  w.bytes(12, "fmt ");
-  w.u32(16, 16);
-  w.u16(20, 1);  // PCM
-  w.u16(22, 2);  // stereo
-  w.u32(24, static_cast<uint32_t>(rate));
-  w.u32(28, static_cast<uint32_t>(rate) * 4);
-  w.u16(32, 4);
-  w.u16(34, 16);
-  w.bytes(36, "data");
-  w.u32(40, data);
+  std::vector<int16_t> samples(2 * s.size());
   const auto sample = [](double v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767)); };
-  for (uint32_t i = 0; i < frames; ++i) {
-    w.i16(44 + 4 * i, sample(s.l[i]));
-    w.i16(46 + 4 * i, sample(s.r[i]));
+  for (size_t i = 0; i < s.size(); ++i) {
+    samples[2 * i] = sample(s.l[i]);
+    samples[2 * i + 1] = sample(s.r[i]);
   }
-  return sys::write_file_atomic(path, w.data());
+  return wavwrite::write(path, samples, static_cast<uint32_t>(rate), 2);
 }
 
 struct Note {
