@@ -34,6 +34,7 @@ void setfolderfieldcaption(TKVXApplication&, const std::string&) {}
 void showframerate(TKVXApplication&) {}
 void showwindowsize(TKVXApplication&, int, int) {}
 void setwindowsizeselector(TKVXApplication&, int) {}
+void detailselectors(TKVXApplication&, int) {}
 void fallbacktowindow(TKVXApplication&) {}
 void setoverlayhandles(TKVXApplication&, bool) {}
 

@@ -42,6 +42,7 @@ struct TKVXOptions {
   int32_t fullmode = 0;    // full-screen mode number, 1..count of the mode list (0 none)
   int32_t texturedetail = 2;
   int32_t detail3d = 2;
+  int32_t graphicsquality = 3;  // the further graphics value: panel passes, blur steps, surface choice
   // GL choices of the settings dialog (1 = the first choice of each list).
   int32_t glcull = 1, gldepth = 1, glcolormaterial = 1, glmaterial = 1, glblend = 1, glstencil = 1,
           gl16 = 1;
@@ -76,6 +77,17 @@ struct TKVXOptions {
   int32_t di_kvxopt = 0;     // the settings dialog
   int32_t di_kvxgrafik = 0;  // the graphics and sound dialog; application dialogs follow it
   int32_t di_hint = 0;       // the hint box
+  int32_t di_message = 0;    // the message dialog
+};
+
+// The quality the first-run test chose, and the active texture and 3-D detail: the
+// texture detail is the active texture filter level (3 gives driver-made mipmaps).
+struct TKVXQuality {
+  uint8_t colours32 = 0, effects = 0, softshadows = 0;  // wanted by the first-run test
+  int32_t texturedetail = 2;
+  int32_t detail3d = 2;
+  int32_t resolutionclass = 0;
+  int32_t effectsdetail = 0;
 };
 
 }  // namespace korvex

@@ -21,6 +21,7 @@ std::array<float, kFonts> fontsize{};
 std::array<float, kFonts> fontspacing{};
 std::array<int32_t, kFonts> fontcolour{};
 std::array<float, kFonts> fontlift{};
+std::array<int32_t, kSurfaces> surface{};
 float textscale = 1.0f;
 std::function<int32_t(const std::string&)> fonttextureloader;
 
@@ -131,6 +132,7 @@ void reset_for_test() {
   fontspacing = {0.15f, 0.03f, 0.03f, 0.06f, 0.0f, 0.0f};
   fontcolour = {65535, 255, 0, 0, 0, 0};
   fontlift = {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  surface.fill(0);
   textscale = 1.0f;
   fonttextureloader = nullptr;
 }
