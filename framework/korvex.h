@@ -27,9 +27,9 @@ class TKVXApplication {
  public:
   // --- text tables, string store, dialogs and elements -------------------------------
 
-  // Shared state that these operations read (runstate, displayrequest, appopt, apphook)
-  // is declared with the life cycle below.
-  int32_t winwidth = 640, winheight = 480;  // client size the viewport was last set for
+  // Shared state that these operations read (runstate, displayrequest, appopt, apphook,
+  // the element callbacks, the pointer and the viewport size) is declared with the life
+  // cycle below.
 
   // Text tables.
   std::string language;
@@ -72,7 +72,7 @@ class TKVXApplication {
   std::string suitsymbols(const std::string& text) const;
   void fitcaption(int32_t dialog, int32_t element, int32_t mode, float start, float minimum);
   float uiscale() const;
-  std::string infotext;  // diagnostic text shown in the information overlay
+  // The diagnostic text shown after the frame rate in the overlay.
   bool setinfotext(const std::string& text);
   int32_t setactivedialog(int32_t dialog, int32_t value);
   bool effectson() const;
@@ -142,7 +142,6 @@ class TKVXApplication {
   static bool isdrawn(const TKVXFade& fade);
 
  private:
-  void hook(int x, int y) const;
   int32_t newelement(TKVXDialog& dlg);
   void addlistchildren(int32_t d, int32_t list, int32_t type, const std::string& caption);
 
@@ -154,12 +153,108 @@ class TKVXApplication {
   // behind "@scon". Mode 1 on a text field also puts its caret at the start.
   void setcaption(int32_t dialog, int32_t element, const std::string& text, int32_t mode = 0);
   std::string getcaptionraw(int32_t dialog, int32_t element) const;
+  std::string getcaption(int32_t dialog, int32_t element, bool zero) const;  // zero: "0" for empty
+  // Hint and data texts: up to 26 characters inline, longer ones in the string slots from
+  // index 1 on.
+  std::string gethinttextraw(int32_t dialog, int32_t element) const;
+  std::string gethinttext(int32_t dialog, int32_t element, bool zero) const;
+  std::string getdatatextraw(int32_t dialog, int32_t element) const;
+  std::string getdatatext(int32_t dialog, int32_t element, bool zero) const;
+  void sethinttext(int32_t dialog, int32_t element, const std::string& text);
+  void setdatatext(int32_t dialog, int32_t element, const std::string& text);
+  // The hint text, and for slot 1..28 the binding of hint slot `slot` to the element.
+  void sethint(int32_t dialog, int32_t element, const std::string& text, int32_t slot);
+  // True when string n of the element lies within its slots.
+  bool stringinrange(int32_t n, int32_t element, int32_t dialog) const;
 
-  // Children of an element of the selected dialog (at most 160); attachchild also makes
-  // the parent the child's `parent`.
+  // Flags and numbers.
+  uint8_t ischecked(int32_t dialog, int32_t element) const;
+  uint8_t getchecked(int32_t dialog, int32_t element, uint8_t& out) const;
+  uint8_t isenabled(int32_t dialog, int32_t element) const;
+  bool isvisible(int32_t dialog, int32_t element) const;  // also while it fades out
+  void setchecked(int32_t dialog, int32_t element, uint8_t value);
+  void setenabled(int32_t dialog, int32_t element, uint8_t value);
+  void setvisible(int32_t dialog, int32_t element, uint8_t value);
+  void setvisibleinstant(int32_t dialog, int32_t element, uint8_t value);  // without a fade
+  void setselindex(int32_t dialog, int32_t element, int32_t value);
+  void settopindex(int32_t dialog, int32_t element, int32_t value);
+  void settexture(int32_t dialog, int32_t element, int32_t value);
+  // A selector's SelIndex and TopIndex are first clamped into 0..Stringscount.
+  int32_t getselindex(int32_t dialog, int32_t element);
+  int32_t gettopindex(int32_t dialog, int32_t element);
+
+  // Lists. String n (1..Stringscount) of an element; dialog + 1000 is the second column.
+  std::string getstring(int32_t dialog, int32_t element, int32_t index) const;
+  // The string numbered by TopIndex (a selector's value, a list's current item).
+  std::string getitem(int32_t dialog, int32_t element, bool zero);
+  std::string getitemtext(int32_t dialog, int32_t element);
+  // Adds a string to an element of the selected dialog: position 0 appends, -1 puts it
+  // first, above 0 sets that string's second column.
+  void addstring(int32_t element, const std::string& text, int32_t position);
+  void clearlist(int32_t dialog, int32_t element, uint8_t reset);
+
+  // Trees and pages. Children of an element of the selected dialog (at most 160);
+  // attachchild also makes the parent the child's `parent`.
   void addchild(int32_t parent, int32_t child);
   void attachchild(int32_t parent, int32_t child);
+  // Enables the descendants; below an unchecked check box they are disabled.
+  void setenabledtree(int32_t dialog, int32_t element, uint8_t value);
+  // The children get `value`, every deeper descendant is hidden.
+  void setvisibletree(int32_t dialog, int32_t element, uint8_t value);
+  void settabpage(int32_t dialog, int32_t element, int32_t page);
 
+  // Input on elements, from the hit test and the keyboard. Pressing, entering and leaving
+  // call the element callbacks of the life cycle (onpress, onmouseover, onmouseout);
+  // dragging has a callback of its own.
+  std::function<void(int dialog, int element)> ondrag;
+  // Moves (resize false) or resizes the window by (dx, dy) pixels; the window code sets it.
+  std::function<void(int dx, int dy, bool resize)> onwindowdrag;
+  int32_t anchorx = 0, anchory = 0;  // pointer (mousex, mousey) at a press on a window-drag element
+  // The hint box: its text element, and the element whose hint it shows.
+  int32_t hinttextelement = 0;
+  uint8_t hinton = 0;
+  int32_t hintdialog = 0, hintelement = 0;
+  void presselement(int32_t dialog, int32_t element);
+  void dragelement(int32_t dialog, int32_t element);  // a negated element number is taken as is
+  void enterelement(int32_t dialog, int32_t element);
+  void leaveelement(int32_t dialog, int32_t element);
+  // An editing key by its virtual-key code: 8 Backspace, 46 Delete, 35 End, 36 Home,
+  // 37 Left, 39 Right. Other codes change nothing but still reach the hook (-88).
+  void typeinto(int32_t dialog, int32_t element, uint8_t shift, int32_t key);
+  // A typed character (cp1252), from the text input: taken by a text field when its input
+  // kind allows it (0 any, 1 and 2 digits, 3 what a file name may hold; never "|", "<",
+  // ">", "#" or a control character) and it is not full.
+  void typechar(int32_t dialog, int32_t element, uint8_t shift, uint8_t ch);
+
+  // Text routines.
+  static std::string splitfield(const std::string& text, int32_t n);  // fields split by "|"
+  static int glyphindex(uint8_t ch);  // glyph number in the framework's bitmap font
+
+  // Dialog-state files (".dco"), one dialog each, in the user folder.
+  void savedco(int32_t dialog, const std::string& path);
+  // Page 0 applies every element, page p those on page p. A damaged file changes nothing.
+  void loaddco(int32_t dialog, const std::string& path, int32_t page);
+  // The application's dialogs (those after the graphics dialog): "di_<n>.dco".
+  void savedialogs();
+  void loaddialogs();
+  // The settings and the graphics dialog: "kvxopt.dco" and "kvxgraph.dco".
+  void saveoptiondialogs();
+  void loadoptiondialogs();
+  // A binary image of one dialog (95,224 bytes); reading it back restores only the state
+  // of the elements that exist.
+  void dumpdialog(int32_t dialog, const std::string& path) const;
+  void undumpdialog(int32_t dialog, const std::string& path);
+  // Application dialogs the state files treat apart; the main window sets them.
+  int32_t tabledialog = 0;     // not saved while Skat runs
+  int32_t internetdialog = 0;  // not loaded
+  int32_t titledialog = 0;     // not loaded
+
+ private:
+  void setlongtext(int32_t dialog, int32_t element, const std::string& text, std::string& field);
+  std::string getlongtext(int32_t dialog, int32_t element, const std::string& field) const;
+  void caretintoview(int32_t dialog, int32_t element);
+
+ public:
 
   // --- life cycle, window and frame loop -----------------------------------------------
   // Construction prepares the framework's state and its own dialogs; nothing is shown until

@@ -37,10 +37,6 @@ void valuestep(TKVXElement& el, float value) {
 
 }  // namespace
 
-void TKVXApplication::hook(int x, int y) const {
-  if (apphook) apphook(x, y);
-}
-
 int32_t TKVXApplication::newelement(TKVXDialog& dlg) {
   sys::checkrange(dlg.count + 1, 1, kMaxElements, "element");
   return ++dlg.count;

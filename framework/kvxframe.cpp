@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/korvex.h"
+#include "framework/kvxclock.h"
 #include "framework/kvxneighbours.h"
 #include "platform/sys/clock.h"
 
@@ -12,7 +13,7 @@ namespace korvex {
 
 namespace {
 
-int64_t now_ms() { return static_cast<int64_t>(sys::ticks()); }
+int64_t now_ms() { return static_cast<int64_t>(clock::now()); }
 
 // Tick values 0 (unset), -1 and 1 mean something to the fields that hold ticks.
 int64_t tickvalue(int64_t now) { return std::max<int64_t>(now, 2); }

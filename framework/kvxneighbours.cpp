@@ -26,7 +26,7 @@ void builderrordialogs(TKVXApplication&) {}
 void buildframeworkdialogs(TKVXApplication&) {}
 void setdefaultcolours(TKVXApplication&) {}
 void loadoptions(TKVXApplication&) {}
-void saveoptiondialogs(TKVXApplication&) {}
+void saveoptiondialogs(TKVXApplication& app) { app.saveoptiondialogs(); }
 void applyoptions(TKVXApplication&, int) {}
 void listmodes(TKVXApplication&) {}
 std::string folderfieldcaption(TKVXApplication&) { return {}; }
@@ -38,8 +38,10 @@ void detailselectors(TKVXApplication&, int) {}
 void fallbacktowindow(TKVXApplication&) {}
 void setoverlayhandles(TKVXApplication&, bool) {}
 
-void updatefades(TKVXApplication&) {}
-bool currentdialogvisible(TKVXApplication&) { return false; }
+void updatefades(TKVXApplication& app) { app.updatefades(); }
+bool currentdialogvisible(TKVXApplication& app) {
+  return app.diags.valid(app.curdialog) && app.dialog(app.curdialog).visible;
+}
 void relayout(TKVXApplication&) {}
 void addmessagebuttons(TKVXApplication&) {}
 void messagebox(TKVXApplication&, const std::string&, const std::string&) {}

@@ -59,6 +59,10 @@ std::string TKVXApplication::readliststring(int32_t n, int32_t element, int32_t 
   return slot < 0 ? std::string(kStoreError) : fetchstring(slot);
 }
 
+bool TKVXApplication::stringinrange(int32_t n, int32_t element, int32_t dialog) const {
+  return stringslot(*this, scon, n, element, dialog) >= 0;
+}
+
 void TKVXApplication::writeliststring(const std::string& text, int32_t dialog, int32_t n, int32_t element) {
   const int32_t slot = stringslot(*this, scon, n, element, dialog);
   if (slot >= 0) {
@@ -102,10 +106,10 @@ void TKVXApplication::fitcaption(int32_t dialog, int32_t element, int32_t mode, 
   el.scale = scale;
 }
 
-float TKVXApplication::uiscale() const { return appopt.aspect * 3.0f / 4.0f; }
+float TKVXApplication::uiscale() const { return static_cast<float>(projaspect * 3.0 / 4.0); }
 
 bool TKVXApplication::setinfotext(const std::string& text) {
-  infotext = text;
+  appinfo.texts[1] = text;
   return true;
 }
 
@@ -135,8 +139,8 @@ float TKVXApplication::textwidth(const std::string& text, bool aspect) const {
   if (!aspect) return w;
   if (appopt.modefree && appopt.freesubmode) {
     w = w / 0.75f * 0.5859375f;
-  } else if (winwidth > 0) {
-    w = w / 0.75f * static_cast<float>(winheight) / static_cast<float>(winwidth);
+  } else if (viewwidth > 0) {
+    w = w / 0.75f * static_cast<float>(viewheight) / static_cast<float>(viewwidth);
   }
   if (appopt.mode169) w = w / 0.75f * 0.5625f;
   if (appopt.mode1610) w = w / 0.75f * 0.625f;

@@ -6,7 +6,7 @@ pkgs=(build-essential cmake pkg-config ccache
       libjpeg-dev libcurl4-openssl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth x11-utils
-      libfreetype-dev fonts-dejavu-core libcairo2-dev espeak-ng sox vorbis-tools libvorbis-dev)
+      libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libcairo2-dev zlib1g-dev espeak-ng sox vorbis-tools libvorbis-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

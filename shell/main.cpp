@@ -5,8 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/screader.h"
+#include "core/soundcontainer.h"
+#include "core/speechlink.h"
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
+#include "platform/audio.h"
+#include "platform/sounddevice.h"
+#include "platform/window.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
 #include "shell/appshare.h"
@@ -40,9 +46,21 @@ int main(int argc, char** argv) {
       if (y == korvex::kHookFrame && limit > 0 && ++frames >= limit) app.requestquit();
     };
 
+    // Sound: the output device over SDL, the voice tables, then the sound container.
+    soundout::setdevicefactory(platform::open_sound_output);
+    speech::links().message = [](const std::string& text) {
+      platform::message_box("Schafkopf", text, false);
+    };
+    central::screader = std::make_unique<central::TSCReader>();
+    central::soundcontainer = std::make_unique<central::TSoundContainer>();
+    central::soundcontainer->setvolumes(false);
+
     app.run();
     if (limit > 0) seen.append(" -2*").append(std::to_string(frames));
     app.shutdown();
+    central::soundcontainer.reset();
+    central::screader.reset();
+    platform::close_audio();
     if (limit > 0) std::printf("hooks:%s\n", seen.c_str());
     if (app.endunasked) return 1;  // ended by a fatal error or a failed display change
   } catch (const std::exception& e) {

@@ -9,15 +9,15 @@
 
 #include "framework/gl/glneighbours.h"
 #include "framework/korvex.h"
+#include "framework/kvxclock.h"
 #include "framework/kvxneighbours.h"
-#include "platform/sys/clock.h"
 #include "platform/window.h"
 
 namespace korvex {
 
 namespace {
 
-int64_t now_ms() { return static_cast<int64_t>(sys::ticks()); }
+int64_t now_ms() { return static_cast<int64_t>(clock::now()); }
 
 int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 

@@ -209,7 +209,7 @@ TEST_F(Dialogs, ElementLimitsAreRangeErrors) {
   EXPECT_THROW(app().element(d, 0), sys::RangeError);
   EXPECT_THROW(app().dialog(d + 1), sys::RangeError);
   // A list whose children do not fit any more.
-  const int32_t e = plaindialog();
+  plaindialog();
   for (int i = 0; i < 178; ++i) app().addelementdefault(et_label, 0, 0, "");
   EXPECT_THROW(app().addelementdefault(et_listbox, 0, 0, ""), sys::RangeError);
   // Positions must fit 16 bits, and elements need a selected dialog.
@@ -218,10 +218,9 @@ TEST_F(Dialogs, ElementLimitsAreRangeErrors) {
   EXPECT_THROW(app().createdialog(0, 0, 70000, 10, 0, "h", 0, 0, "", 1.0f), sys::RangeError);
   app().selectdialog(0);
   EXPECT_THROW(app().addelementdefault(et_label, 0, 0, ""), sys::RangeError);
-  (void)e;
 }
 
-TEST_F(Dialogs, ASecond161stChildIsRefused) {
+TEST_F(Dialogs, The161stChildIsRefused) {
   const int32_t d = plaindialog();
   const int32_t p = app().addelementdefault(et_radiogroup, 0, 0, "");
   for (int i = 0; i < 160; ++i) app().attachchild(p, p);

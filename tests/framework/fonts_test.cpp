@@ -100,8 +100,8 @@ TEST_F(Fonts, ApplicationTextWidthCorrectsForTheScreen) {
   const float w = ui::textwidth("AB");
   auto& o = app().appopt;
   EXPECT_FLOAT_EQ(app().textwidth("AB", false), w);
-  app().winwidth = 1000;
-  app().winheight = 600;
+  app().viewwidth = 1000;
+  app().viewheight = 600;
   EXPECT_FLOAT_EQ(app().textwidth("AB", true), w / 0.75f * 0.6f);
   o.mode169 = 1;
   EXPECT_FLOAT_EQ(app().textwidth("AB", true), w / 0.75f * 0.6f / 0.75f * 0.5625f);

@@ -27,6 +27,7 @@ class Framework : public testing::Test {
     app_ = std::make_unique<korvex::TKVXApplication>();
   }
   void TearDown() override {
+    app_.reset();  // its shut-down still calls the hook of the test
     sys::set_program_folder("");
     ui::reset_for_test();
     korvex::clock::reset_for_test();

@@ -1,0 +1,277 @@
+#include "core/gtool_speech.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/bubbles.h"
+#include "core/screader.h"
+#include "core/soundcontainer.h"
+#include "core/speechlink.h"
+#include "platform/sys/errors.h"
+#include "platform/sys/files.h"
+#include "platform/sys/text.h"
+
+namespace gtool {
+namespace {
+
+bool trickgame(int game) { return game == 5 || game == 6; }
+
+bool endswith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (;;) {
+    const size_t at = s.find(sep, from);
+    parts.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return parts;
+    from = at + 1;
+  }
+}
+
+void queue(const std::string& file, std::string& text, int code, int seat) {
+  if (central::soundcontainer) central::soundcontainer->enqueue(file, text, code, seat);
+}
+
+std::string replaceall(std::string s, const std::string& what, const std::string& with) {
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+    s.replace(at, what.size(), with);
+  return s;
+}
+
+// The same file in the shared folder 0.
+std::string sharedfolderpath(const std::string& path) {
+  const std::string root = soundfolder();
+  if (path.compare(0, root.size(), root) != 0) return path;
+  const size_t slash = path.find('/', root.size());
+  if (slash == std::string::npos) return path;
+  return root + "0" + path.substr(slash);
+}
+
+// The phrase file of a phrase in one folder: the plain key, then without marks, then strict.
+std::string phrasepath(const std::string& phrase, int folder) {
+  std::string path = voicefileinfolder(foldname(phrase, false, false), folder);
+  if (sys::file_exists(path)) return path;
+  path = voicefileinfolder(foldname(phrase, true, false), folder);
+  if (sys::file_exists(path)) return path;
+  return voicefileinfolder(foldname(phrase, false, true), folder);
+}
+
+void showbubble(int seat, const std::string& caption, bool keep) {
+  const auto& l = speech::links();
+  const int dialog = l.bubbledialog ? l.bubbledialog() : 0;
+  const int element = l.bubbleelement ? l.bubbleelement(seat) : 0;
+  auto show = [&] {
+    if (l.setcaption) l.setcaption(dialog, element, caption);
+    if (l.setvisible) l.setvisible(dialog, element, true);
+  };
+  show();
+  speech::BubbleBoard& board = speech::board();
+  ++board.phrasecount;
+  speech::BubbleSlot& slot = board.bubble[seat];
+  // The seat's older bubble may sit in another element: hide it, then show the new one.
+  if (board.bubblestate[seat] == 3 && slot.dialog > 0 && slot.element > 0 && l.setvisible)
+    l.setvisible(slot.dialog, slot.element, false);
+  show();
+  board.bubblestate[seat] = 3;
+  const int messagetime = l.messagetime ? l.messagetime() : 2500;
+  slot.start = speech::now();
+  slot.duration = messagetime;
+  slot.dialog = static_cast<int16_t>(dialog);
+  slot.element = static_cast<int16_t>(keep ? 0 : element);
+  // A one-letter remark on the last card of a trick that seat 1 has won need not hold
+  // the game.
+  if (trickgame(speech::gameid()) && caption.size() <= 2 && l.trickwonbyseat1 && l.trickwonbyseat1())
+    slot.duration = 0;
+  const double speed = l.pokerspeed ? l.pokerspeed() : 0.0;
+  if (speed > 0) slot.duration = static_cast<int32_t>(std::nearbyint(messagetime / speed));
+}
+
+}  // namespace
+
+std::string soundfolder() { return sys::data_folder() + "sound/"; }
+
+std::string foldname(const std::string& input, bool dropmarks, bool strict) {
+  const int game = speech::gameid();
+  std::string name = input;
+  if (trickgame(game) && !name.empty() && name[0] == '7') name.erase(0, 1);
+
+  std::string kept;
+  const bool percentfirst = !name.empty() && name[0] == '%';
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const size_t pos = i + 1;
+    bool drop = false;
+    if (strict && game == 9) {
+      drop = c == '\'';
+    } else if (strict) {
+      if (c == '!')
+        drop = true;
+      else if (c == '?' && pos == name.size() && name.size() >= 2 && (name[i - 1] == ' ' || name[i - 1] == '%'))
+        drop = true;
+      else if ((c == ' ' || c == ',') && pos < 4 && percentfirst)
+        drop = true;
+    }
+    if (dropmarks && (c == '!' || c == '"' || c == ',')) drop = true;
+    if (!drop) kept += c;
+  }
+
+  std::string out;
+  out.reserve(kept.size() + 8);
+  for (const char c : kept) {
+    switch (static_cast<unsigned char>(c)) {
+      case ' ': case '\'': case '-': case '.': case '?': out += '_'; break;
+      case '%': case ',': break;
+      case 0xC4: case 0xE4: out += "ae"; break;  // Ä ä
+      case 0xD6: case 0xF6: out += "oe"; break;  // Ö ö
+      case 0xDC: case 0xFC: out += "ue"; break;  // Ü ü
+      case 0xE9: out += 'e'; break;              // é
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+int voicefolder(int voice) {
+  if (voice == 6) return 5;
+  if (voice == 3) return 2;
+  return voice;
+}
+
+int seatvoicefolder(int seat) {
+  const int v = speech::voiceofseat(seat);
+  return voicefolder(v == 0 ? seat : v);
+}
+
+std::string voicefileinfolder(const std::string& key, int folder) {
+  const std::string dir = soundfolder() + std::to_string(folder) + "/";
+  auto full = [&](const std::string& k) { return dir + sys::cp1252_to_utf8(k) + ".wav"; };
+  const std::string first = full(key);
+  if (sys::file_exists(first)) return first;
+
+  const bool edged = !key.empty() && (key.front() == '_' || key.back() == '_');
+  std::string stripped = key;
+  if (edged) {
+    if (!stripped.empty() && stripped.front() == '_') stripped.erase(0, 1);
+    if (!stripped.empty() && stripped.back() == '_') stripped.pop_back();
+    if (sys::file_exists(full(stripped))) return full(stripped);
+  }
+  const std::string sz = "\xDF";  // ß
+  if (key.find(sz) != std::string::npos) {
+    if (sys::file_exists(full(replaceall(key, sz, "ss")))) return full(replaceall(key, sz, "ss"));
+    if (edged && sys::file_exists(full(replaceall(stripped, sz, "ss")))) return full(replaceall(stripped, sz, "ss"));
+  }
+  if (!edged) {
+    if (sys::file_exists(full(key + "_"))) return full(key + "_");
+    if (sys::file_exists(full("_" + key))) return full("_" + key);
+  }
+  return first;
+}
+
+std::string voicefile(const std::string& key, int seat) { return voicefileinfolder(key, seatvoicefolder(seat)); }
+
+std::string voicepath(const std::string& phrase, int seat) { return phrasepath(phrase, seatvoicefolder(seat)); }
+
+std::string voicepathforvoice(const std::string& phrase, int voice) {
+  return phrasepath(phrase, voicefolder(voice));
+}
+
+std::string speakentry(const std::string& entry, const std::string& phrase, const std::string& path,
+                       const std::string& entrypath, int code, int seat, std::string& text) {
+  const size_t mark = entry.find('%');
+  if (mark == std::string::npos) {
+    queue(entrypath, text, code, seat);
+    return entry;
+  }
+  std::string completed = entry;
+  completed.replace(mark, 1, phrase);
+  if (entry == "%?") {
+    // The question form of the phrase: "key_.wav".
+    std::string question = path;
+    if (question.size() >= 4) question.insert(question.size() - 4, "_");
+    queue(question, text, 0, seat);
+  } else if (mark == 0) {
+    queue(path, text, code, seat);
+    queue(entrypath, text, 0, seat);
+  } else {
+    queue(entrypath, text, 0, seat);
+    queue(path, text, code, seat);
+  }
+  return completed;
+}
+
+void speakwords(const std::string& phrase, int seat, std::string& text) {
+  for (const std::string& word : split(phrase, ' ')) {
+    if (word.empty()) continue;
+    queue(voicepath(word, seat), text, 0, seat);
+    text.clear();
+  }
+}
+
+void speakparts(const std::string& key, int seat, std::string& text) {
+  const std::vector<std::string> parts = split(key, '-');
+  for (size_t i = 0; i < parts.size(); ++i) {
+    std::string part = parts[i];
+    if (part == "Solo" || part == "Wenz" || part == "Geier") part = "_" + part;
+    if (i == 0 && parts.size() > 1) part += "_";
+    queue(voicepath(part, seat), text, 0, seat);
+  }
+}
+
+void speak(const std::string& phrase, int seat, int code, bool keep) {
+  sys::checkrange(seat, 0, 10, "gtool.speak seat");
+  const auto& l = speech::links();
+  const int game = speech::gameid();
+  bool wait = false;
+  std::string text;           // goes with the queued phrase when the bubble has to wait
+  std::string shown = phrase;  // what the bubble says
+  if (code >= 1) {
+    if (central::soundcontainer && central::soundcontainer->tick(0) != 0) {
+      wait = true;
+      text = phrase;
+    }
+    const std::string path = voicepath(phrase, seat);
+    if (code == 1) {
+      std::string file = path;
+      if (trickgame(game) && !sys::file_exists(file)) {
+        const std::string shared = sharedfolderpath(file);
+        if (sys::file_exists(shared)) file = shared;
+      }
+      queue(file, text, 0, seat);
+    } else if (code == 4) {
+      speakwords(phrase, seat, text);
+    } else if (code == 100) {
+      if (sys::file_exists(path)) {
+        queue(path, text, 0, seat);
+      } else if (endswith(phrase, "solo")) {
+        queue(voicepath(phrase.substr(0, phrase.size() - 4) + "_", seat), text, 0, seat);
+        queue(voicepath("_solo", seat), text, 0, seat);
+      }
+    } else if (code == 101) {
+      // The shown name stays; only the spoken key may become the call of the ace.
+      std::string key = phrase;
+      if (game == 6 && l.schafkopfcall) l.schafkopfcall(key, path);
+      speakparts(key, seat, text);
+    } else if (code >= 10 && code <= 99) {
+      std::string entry =
+          central::screader ? central::screader->pick(code, speech::voiceofseat(seat)) : std::string();
+      if (game == 15 && !entry.empty() && entry[0] == 'X' && entry.size() <= 4) {
+        entry.clear();
+        wait = true;
+      }
+      std::string completed = entry;
+      if (const size_t mark = entry.find('%'); mark != std::string::npos) completed.replace(mark, 1, phrase);
+      if (wait) text = completed;
+      const std::string entrypath = voicepath(entry, seat);
+      std::string file = path;
+      if (code == 23 && endswith(entry, "%?") && file.size() >= 4) file.insert(file.size() - 4, "_");
+      shown = speakentry(entry, phrase, file, entrypath, code, seat, text);
+    }
+  }
+  if (!wait && !speech::fastrun()) showbubble(seat, "?" + shown, keep);
+  if (game == 9 && l.blackjacktext) l.blackjacktext(seat, shown.substr(0, 150));
+}
+
+}  // namespace gtool

@@ -1,0 +1,98 @@
+// The sound layer on the real SDL2_mixer output (dummy audio driver in the tests): the
+// generated sounds and voices load, play, report their progress and end.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/soundcontainer.h"
+#include "core/soundout.h"
+#include "core/speechlink.h"
+#include "platform/audio.h"
+#include "platform/sounddevice.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/files.h"
+#include "tests/core/soundfixtures.h"
+
+namespace {
+
+using namespace soundout;
+
+// Polls until the condition holds; false after `ms` milliseconds.
+bool within(uint64_t ms, const std::function<bool()>& done) {
+  const uint64_t until = sys::ticks() + ms;
+  while (!done()) {
+    if (sys::ticks() > until) return false;
+    sys::sleep_ms(5);
+  }
+  return true;
+}
+
+class SdlSound : public testing::Test {
+ protected:
+  void SetUp() override {
+    speech::reset_for_test();
+    setdevicefactory(platform::open_sound_output);
+  }
+  void TearDown() override {
+    central::soundcontainer.reset();
+    soundout::reset_for_test();
+    speech::reset_for_test();
+    platform::close_audio();
+  }
+  static std::string sound(const std::string& name) { return sys::data_folder() + "sound/" + name; }
+};
+
+TEST_F(SdlSound, SamplePlaysAdvancesAndEnds) {
+  SoundDevice device;
+  ASSERT_TRUE(device.valid());
+  device.setcooperativelevel(0);
+  SoundFileSample s(device, control::pan | control::volume, 0, sound("applaus.wav"));
+  ASSERT_TRUE(s.hasbuffer());
+  s.setvol(-600);
+  s.setpan(-3000);
+  s.play(false);
+  EXPECT_TRUE(s.getplaystatus());
+  EXPECT_TRUE(within(2000, [&] { return s.getcursorpos() > 0; })) << "the mixer takes the sound";
+  EXPECT_LT(s.getcursorpos(), s.size());
+
+  SoundFileSample click(device, control::volume, 0, sound("up.wav"));
+  click.play(false);
+  EXPECT_TRUE(within(2000, [&] { return !click.getplaystatus(); })) << "a 60 ms click ends";
+  EXPECT_EQ(click.getcursorpos(), 0u);
+}
+
+TEST_F(SdlSound, EightBitStereoAtAnotherRateIsConverted) {
+  testsupport::TempDir dir;
+  soundtest::Wave w;
+  w.bits = 8;
+  w.channels = 2;
+  w.rate = 11025;
+  w.frames = 11025 / 2;
+  const std::string path = dir.file("s.wav");
+  sys::write_file_atomic(path, w.bytes());
+  SoundDevice device;
+  SoundFileSample s(device, control::pan | control::volume, 0, path);
+  ASSERT_TRUE(s.hasbuffer());
+  s.play(false);
+  EXPECT_TRUE(s.getplaystatus());
+  EXPECT_TRUE(within(3000, [&] { return !s.getplaystatus(); }));
+}
+
+TEST_F(SdlSound, ContainerPlaysEffectsAndWaitsForAVoice) {
+  central::soundcontainer = std::make_unique<central::TSoundContainer>();
+  central::TSoundContainer& sc = *central::soundcontainer;
+  ASSERT_EQ(sc.nodsound, 0);
+  sc.setvolumes(false);
+  sc.playevent(1, 0, 0);
+  ASSERT_TRUE(sc.sample[sc.slot] && sc.sample[sc.slot]->hasbuffer());
+  EXPECT_TRUE(sc.sample[sc.slot]->getplaystatus());
+
+  std::string text = "Das wird teuer für euch!";
+  ASSERT_TRUE(sc.enqueue(sound("5/Das_wird_teuer_fuer_euch.wav"), text, 35, 3));
+  EXPECT_EQ(sc.tick(0), 3);
+  EXPECT_EQ(sc.tick(3), 3) << "seat 3 speaks";
+  EXPECT_EQ(sc.tick(2), 0);
+  EXPECT_TRUE(within(4000, [&] { return sc.tick(0) == 0; })) << "the phrase ends";
+}
+
+}  // namespace
