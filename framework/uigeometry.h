@@ -30,7 +30,7 @@ std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy);
 struct TSurfaceScene {
   float uiscale = 1.0f;   // the display scale
   double aspect = 4.0 / 3.0;  // the display aspect ratio
-  int32_t quality = 3;    // the graphics quality option
+  int32_t quality = 3;    // the panels' quality: the 3-D detail option, 1..5
   int32_t glversion = 0;  // major x 10 + minor
   // The dialog of a style-0 panel: a side panel docked at the right edge (not dialog 43,
   // above 2, refx + refw > 800 and 400 < refx < 520), the framework's message dialog, and

@@ -144,7 +144,7 @@ void blurbehind(korvex::TKVXApplication& app, float x, float y, float width, flo
   glBindTexture(GL_TEXTURE_2D, app.screentextures[1]);
   const float hw = width / 2 * kUnit, hh = height / 2 * kUnit;
   const float sw = width / 810.0f, sh = height / 606.5f;
-  for (const TBlurStep& step : blursteps(app.appopt.graphicsquality, alpha)) {
+  for (const TBlurStep& step : blursteps(app.appopt.detail3d, alpha)) {
     if (step.grab) {
       glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
       grabscreen(app, gx, gy, gw, gh);
@@ -170,7 +170,7 @@ bool drawsurface(korvex::TKVXApplication& app, int32_t style, float cornerw, flo
   TSurfaceScene scene;
   scene.uiscale = app.uiscale();
   scene.aspect = korvex::projaspect;
-  scene.quality = app.appopt.graphicsquality;
+  scene.quality = app.appopt.detail3d;
   scene.glversion = app.appopt.glversion;
   if (style == 0) {
     const int32_t d = std::abs(mode);
@@ -178,7 +178,8 @@ bool drawsurface(korvex::TKVXApplication& app, int32_t style, float cornerw, flo
       const korvex::TKVXDialog& dlg = app.dialog(d);
       scene.sidepanel = dlg.refx + dlg.refw > 800 && dlg.refx > 400 && dlg.refx < 520;
     }
-    scene.messagedialog = d != 0 && d == app.appopt.di_message;
+    // The renderer hands the message dialog's number negated.
+    scene.messagedialog = mode < 0 || (d != 0 && d == app.appopt.di_message);
     scene.tallpanel = d != 0 && d == app.gamelistdialog;
     for (int32_t t : app.tallpaneldialogs) scene.tallpanel = scene.tallpanel || (d != 0 && d == t);
   }
