@@ -29,6 +29,26 @@ void restore(const TKVXOptions& opt) {
   if (!opt.wireframe) glEnable(GL_TEXTURE_2D);
 }
 
+// The model view of the dialog plane at (x, y), shifted by d up-left (a pointer) or
+// down-right (d negative, a press).
+void toplane(TKVXApplication& app, float d, int32_t x, int32_t y) {
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(-0.635f - d, 0.476f + d, -1.5f);
+  app.dialogtransform();
+  glTranslatef(static_cast<float>(x) / kPlace, -static_cast<float>(y) / kPlace, 0.0f);
+}
+
+// Texturing off for a flat sprite or a negative picture; a texture bound when there is one.
+void usetexture(bool flat, int32_t texture) {
+  if (flat || texture < 0) {
+    glDisable(GL_TEXTURE_2D);
+  } else if (texture > 0) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+  }
+}
+
 void vertex(float x, float y, float s, float t) {
   glTexCoord2f(s, t);
   glVertex3f(x, y, 0.0f);
@@ -63,8 +83,6 @@ void TKVXApplication::drawsprite(int32_t p, int32_t x, int32_t y, int32_t w, int
   else
     glDisable(GL_BLEND);
   if (a < 1.0f) v *= a;
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
   glColor4f(1.0f, 1.0f, 1.0f, v);
 
   // Under the pointer a sprite moves up and left, pressed down and right.
@@ -72,9 +90,7 @@ void TKVXApplication::drawsprite(int32_t p, int32_t x, int32_t y, int32_t w, int
   if (m == 0 && state == 1) d = 0.0025f;
   if (state == 2) d = -0.0025f;
   if (step <= 0.00001f) d = 0.0f;
-  glTranslatef(-0.635f - d, 0.476f + d, -1.5f);
-  dialogtransform();
-  glTranslatef(static_cast<float>(x) / kPlace, -static_cast<float>(y) / kPlace, 0.0f);
+  toplane(*this, d, x, y);
   glTranslatef(fw * (p == pic_caret ? 0.05f : 0.5f) / kPlace, -fh * 0.5f / kPlace, 0.0f);
 
   if (marker) {
@@ -93,12 +109,7 @@ void TKVXApplication::drawsprite(int32_t p, int32_t x, int32_t y, int32_t w, int
     glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
     glEnable(GL_BLEND);
   } else {
-    if (flat || texture < 0) {
-      glDisable(GL_TEXTURE_2D);
-    } else if (texture > 0) {
-      glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-    }
+    usetexture(flat, texture);
     if (p == pic_dark) glColor4f(0.0f, 0.0f, 0.0f, 0.4f * v);
     if (p == pic_highlight) glColor4f(1.0f, 1.0f, 1.0f, 0.64f * v - 0.08f);
     if (p == pic_white2) glColor4f(1.0f, 1.0f, 1.0f, 0.4f * v);
@@ -188,18 +199,9 @@ void TKVXApplication::drawthumb(int32_t p, int32_t x, int32_t y, int32_t w, int3
     glEnable(GL_BLEND);
   glDisable(GL_LIGHTING);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
   glColor4f(1.0f, 1.0f, 1.0f, a);
-  glTranslatef(-0.635f, 0.476f, -1.5f);
-  dialogtransform();
-  glTranslatef(static_cast<float>(x) / kPlace, -static_cast<float>(y) / kPlace, 0.0f);
-  if (flat || texture < 0) {
-    glDisable(GL_TEXTURE_2D);
-  } else if (texture > 0) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  }
+  toplane(*this, 0.0f, x, y);
+  usetexture(flat, texture);
   if (texture == pic_dark) glColor4f(0.0f, 0.0f, 0.0f, 0.4f * a);
   if (texture == pic_highlight) glColor4f(0.0f, 0.0f, 1.0f, 0.4f * a);
   if (flat) glColor4f(1.0f, 0.0f, 0.0f, a);
@@ -224,14 +226,9 @@ void TKVXApplication::drawstripcell(int32_t texture, int32_t x, int32_t y, int32
   glEnable(GL_BLEND);
   glDisable(GL_LIGHTING);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
   glColor4f(1.0f, 1.0f, 1.0f, a);
-  const float d = state == 2 ? -0.0025f : 0.0f;
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-  glTranslatef(-0.635f - d, 0.476f + d, -1.5f);
-  dialogtransform();
-  glTranslatef(static_cast<float>(x) / kPlace, -static_cast<float>(y) / kPlace, 0.0f);
+  toplane(*this, state == 2 ? -0.0025f : 0.0f, x, y);
   glTranslatef(fw * 0.5f / kPlace, -fh * 0.5f / kPlace, 0.0f);
   const float t0 = row == 2 ? 0.5f : 0.0f, t1 = row == 1 ? 0.5f : 1.0f;
   if (!appopt.wireframe) glEnable(GL_TEXTURE_2D);

@@ -41,20 +41,19 @@ inline picfiles::Rgb texel(int32_t name) {
   return {px[0], px[1], px[2]};
 }
 
-// The back buffer, rows from the top.
-inline testsupport::Picture grab() {
+// The back buffer (w x h pixels), rows from the top, opaque.
+inline testsupport::Picture grab(int w = kWidth, int h = kHeight) {
   glFinish();
   testsupport::Picture pic;
-  pic.width = kWidth;
-  pic.height = kHeight;
-  pic.rgba.resize(static_cast<size_t>(kWidth) * kHeight * 4);
+  pic.width = w;
+  pic.height = h;
+  pic.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   std::vector<uint8_t> rows(pic.rgba.size());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  for (int y = 0; y < kHeight; ++y)
-    std::copy_n(&rows[static_cast<size_t>(kHeight - 1 - y) * kWidth * 4], static_cast<size_t>(kWidth) * 4,
-                pic.at(0, y));
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  const size_t stride = static_cast<size_t>(w) * 4;
+  for (int y = 0; y < h; ++y) std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride, pic.at(0, y));
   for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
   return pic;
 }
@@ -84,16 +83,15 @@ class GLScene : public testing::Test {
     korvex::reset_for_test();
     ui::reset_for_test();
     sys::clear_reports();
-    platform::WindowConfig cfg;
-    cfg.width = kWidth;
-    cfg.height = kHeight;
-    cfg.hidden = true;
-    ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
+    open();
     app_ = std::make_unique<korvex::TKVXApplication>();
   }
   // Closes the window and opens a new one: a new GL context.
   static void reopen() {
     platform::close_window();
+    open();
+  }
+  static void open() {
     platform::WindowConfig cfg;
     cfg.width = kWidth;
     cfg.height = kHeight;
