@@ -1,10 +1,10 @@
 #include "framework/glutil.h"
 
+// libjpeg wants FILE declared first.
+#include <cstdio>
 #include <jpeglib.h>
 
-#include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/sys/files.h"

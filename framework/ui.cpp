@@ -92,7 +92,11 @@ float textwidth(const std::string& text, bool hidden) {
   return static_cast<float>(sum * textscale * 0.87 * 0.86 * fontsize[f] * (fontscale[f] + fontspacing[f]) * 1.22);
 }
 
-std::string imagecode(int n) { return std::string(1, '\x19') + std::to_string(n); }
+std::string imagecode(int n) {
+  std::string code(1, '\x19');
+  code += std::to_string(n);  // appended, not concatenated: GCC 12 warns wrongly on the latter
+  return code;
+}
 
 int iconglyph(int code) {
   switch (code) {

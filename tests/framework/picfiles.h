@@ -1,11 +1,12 @@
 #pragma once
 // Small picture files made by the tests: 24-bit bitmaps, Targa files and JPEGs of a given
 // colour per pixel (x to the right, y down from the top row).
+// libjpeg wants FILE declared first.
+#include <cstdio>
 #include <jpeglib.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>

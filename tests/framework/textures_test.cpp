@@ -3,6 +3,7 @@
 // context, the screen textures, and the fonts and surfaces of the data folder.
 #include <gtest/gtest.h>
 
+#include "framework/gl/glwindow.h"
 #include "framework/gl/uidraw.h"
 #include "framework/glutil.h"
 #include "platform/sys/errors.h"
@@ -230,6 +231,29 @@ TEST_F(Textures, FontsAndSurfacesComeFromTheDataFolder) {
   EXPECT_EQ(texsize(ui::surface[10]).first, filesize("surface10.bmp").first);
   EXPECT_EQ(app().texlist.count, 3 + ui::kSurfaces);
   EXPECT_FALSE(ui::fonttextureloader);
+}
+
+TEST(PictureData, AMissingPictureEndsTheProgramNamingTheFile) {
+  korvex::reset_for_test();
+  testsupport::TempDir folder;
+  ASSERT_TRUE(sys::write_file_atomic(folder.file("border.bmp"), picfiles::bmp(1, 1, solid(Rgb{0, 0, 0}))));
+  std::vector<int> hooks;
+  testing::internal::CaptureStderr();
+  {
+    korvex::TKVXApplication app(&korvex::glframeside());
+    app.appopt.kvxfolder = folder.path();
+    app.apphook = [&](int x, int) { hooks.push_back(x); };
+    app.run();
+    EXPECT_EQ(app.endunasked, 1);
+    EXPECT_TRUE(app.quitting());
+    app.shutdown();
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  // The error box names the file and nothing else.
+  EXPECT_NE(said.find(": " + folder.file("load0.jpg") + " not found\n"), std::string::npos) << said;
+  EXPECT_EQ(said.find("PictureError"), std::string::npos) << said;
+  EXPECT_EQ(hooks, (std::vector<int>{korvex::kHookStartBegins, korvex::kHookShutdown}));
+  EXPECT_FALSE(platform::window_open());
 }
 
 }  // namespace
