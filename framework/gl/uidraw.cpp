@@ -179,7 +179,7 @@ bool drawsurface(korvex::TKVXApplication& app, int32_t style, float cornerw, flo
       scene.sidepanel = dlg.refx + dlg.refw > 800 && dlg.refx > 400 && dlg.refx < 520;
     }
     // The renderer hands the message dialog's number negated.
-    scene.messagedialog = mode < 0 || (d != 0 && d == app.appopt.di_message);
+    scene.messagedialog = mode < 0 || (d != 0 && d == app.msgdialog);
     scene.tallpanel = d != 0 && d == app.gamelistdialog;
     for (int32_t t : app.tallpaneldialogs) scene.tallpanel = scene.tallpanel || (d != 0 && d == t);
   }
