@@ -36,6 +36,7 @@ void showframerate(TKVXApplication&) {}
 void showwindowsize(TKVXApplication&, int, int) {}
 void setgraphicspreset(TKVXApplication&, const TGraphicsPreset&) {}
 void setwindowsizeselector(TKVXApplication&, int) {}
+void detailselectors(TKVXApplication&, int) {}
 void fallbacktowindow(TKVXApplication&) {}
 void setoverlayhandles(TKVXApplication&, bool) {}
 

@@ -42,6 +42,10 @@ void showwindowsize(TKVXApplication& app, int width, int height);
 void setgraphicspreset(TKVXApplication& app, const TGraphicsPreset& preset);
 // Graphics dialog: the window-size list shows entry `index`.
 void setwindowsizeselector(TKVXApplication& app, int index);
+// Graphics dialog: the music, speech, sound-effects and 3-D detail selectors become picture
+// selectors of the detail strip `detailtexture`; the effects-detail and the effects
+// selector are hidden with their labels, for good.
+void detailselectors(TKVXApplication& app, int detailtexture);
 // Graphics dialog after a failed switch to full screen: windowed, window size 4.
 void fallbacktowindow(TKVXApplication& app);
 // Overlay: its elements 2 and 3 (the window handles) shown (windowed) or hidden (full

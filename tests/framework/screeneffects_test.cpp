@@ -250,6 +250,7 @@ TEST(ScreenEffects, CompositeLightsTheSceneAndRestoresDepth) {
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthmask);
     EXPECT_THROW(app.compositescreen(2, -1, 0.5f), sys::RangeError);
     // Without a shadow picture the soft-shadow passes multiply the frame by white.
+    app.screentextures = {};
     blurdrawn = app.blureffect(1);
     blurred = centrepixel();
   });
