@@ -14,21 +14,18 @@
 
 namespace central {
 
-// What the Schafkopf rules tell the menu about the auction and the seat on turn.
+// What the Schafkopf rules tell the menu about the auction and the seat on turn. The rule
+// options and the best bid the menu reads from the Schafkopf block itself.
 struct TShkMenu {
   int32_t bidders = 0;      // 0 nobody has bid, 1 one "Ich spiele", 2 and more a game announced
   int32_t firstbidder = 0;  // the seat that said "Ich spiele"
   int32_t declarer = 0;     // the seat of the best bid
   std::string bestbid;      // the name of the best bid
-  int32_t bestrank = 0;     // its rank for outbidding
   uint8_t raiseround = 0;   // exactly one game choice is settled: "Passen" first, no Sauspiel
   int32_t nosauspiel = 0;   // 7: Sauspiel can no longer be chosen
   uint8_t forehand = 0;     // seat 1 is forehand in this game
   uint8_t chosenkind = 0;   // the contract kind the seat on turn chose (8 Sauspiel)
   uint8_t hassie = 0;       // the seat on turn holds all four Ober and all four Unter
-  // Rule options.
-  uint8_t tout = 0, sie = 0, farbwenz = 0, farbgeier = 0, bettel = 0;
-  uint8_t ownace = 0;       // a player may call an ace he holds himself
 };
 
 // What the Doppelkopf rules tell the menu about the seat on turn.
@@ -75,7 +72,8 @@ struct MenuLinks {
 
   // --- Schafkopf and Doppelkopf ------------------------------------------------------------------
   std::function<TShkMenu()> schafkopf;
-  std::function<int(int kind, bool tout)> contractrank;  // of a plain contract kind (0)
+  // The rank of a contract kind for outbidding, plain or tout (0).
+  std::function<int(int kind, bool tout)> contractrank;
   std::function<TDokMenu()> doppelkopf;
 
   // --- Poker and Blackjack -----------------------------------------------------------------------

@@ -56,8 +56,6 @@ struct PanelLinks {
   std::function<bool()> iswidescreen;            // the window is wider than 4:3 (true)
   std::function<void(int dialog)> layoutdialog;  // lays one dialog out again (nothing)
   std::function<void()> relayout;                // lays every dialog out again (nothing)
-  // Puts the keyboard focus on an element (the framework's focus fields by default).
-  std::function<void(int dialog, int element)> setfocus;
   // Poker and Blackjack: the amount panels, the permissions 1..3 (check/call, raise, all
   // in) and the last action code of a seat (7: out of the hand).
   std::function<void()> layoutbetpanel;
