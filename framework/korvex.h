@@ -18,8 +18,10 @@
 #include "framework/kvxkeys.h"
 #include "framework/kvxlife.h"
 #include "framework/kvxoptions.h"
+#include "framework/kvxquality.h"
 #include "framework/kvxstringcontainer.h"
 #include "framework/kvxtexts.h"
+#include "framework/kvxtimer.h"
 
 namespace korvex {
 
@@ -516,6 +518,36 @@ class TKVXApplication {
   // --- layout, framework dialogs and options -------------------------------------------
 
 
+  // --- timers, screen effects and the first-run quality test -----------------------------
+
+  // The profiling timer (framework/kvxtimer.h) on the millisecond clock. The report shows
+  // the shares in a message box and waits until it is closed.
+  TKVXTimer apptimer;
+  void timerreset(int32_t count);
+  void timerstart(int32_t section);
+  void timerstop(int32_t section);
+  void timerreport();
+
+  // The driver's GL extensions (read by setvsync), and whether one of them is offered.
+  std::string glextensions;
+  bool hasglextension(const std::string& name) const;
+  // Reads the extensions and, when the window system can set a swap interval, records the
+  // mode swapbuffers applies. Without a GL context it throws; readglversion catches that.
+  void setvsync(uint8_t mode);
+
+  // The reflection composite: `texture` (a GL texture name, not negative) laid over the
+  // scene in a tilted quad, in one or two passes by `alpha`.
+  bool compositescreen(int32_t kind, int32_t texture, float alpha);
+  // The soft-shadow composite: the shadow picture of the first auxiliary buffer copied into
+  // the first screen texture and laid over the frame 18 times, slightly offset. True when
+  // passes were drawn.
+  bool blureffect(uint8_t mode);
+
+  // The first-run quality test (framework/kvxquality.h) and the windowed-start switches,
+  // start-up steps before the window is set up.
+  TKVXQuality quality;
+  void firstruntest();
+  void windowedstart();
 };
 
 }  // namespace korvex

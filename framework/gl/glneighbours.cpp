@@ -1,5 +1,6 @@
-// The units these calls lead to are being written; until each arrives its calls here do
-// nothing, but for the texture hook that the application relies on at start-up.
+// Calls into the units around the window and the frame. Those still being written do
+// nothing here until they arrive, but for the texture hook that the application relies on
+// at start-up; the others forward to their operation.
 #include "framework/gl/glneighbours.h"
 
 #include "framework/korvex.h"
@@ -12,17 +13,20 @@ void loadkvxtextures(TKVXApplication& app, const std::string&) {
 
 void loadfontsandsurfaces(TKVXApplication&) {}
 void makescreentextures(TKVXApplication&) {}
+unsigned screentexture(TKVXApplication&, int) { return 0; }
 void drawloadscreen(TKVXApplication&, int, int) {}
 void drawdialogs(TKVXApplication&) {}
 
 int tableviewmode() { return 0; }
 void drawscene(int, int, int, int) {}
 unsigned reflectiontexture(TKVXApplication&) { return 0; }
-void compositescreen(TKVXApplication&, int, unsigned, float) {}
-void setvsync(TKVXApplication&, int) {}
+void compositescreen(TKVXApplication& app, int kind, unsigned texture, float alpha) {
+  app.compositescreen(kind, static_cast<int32_t>(texture), alpha);
+}
+void setvsync(TKVXApplication& app, int mode) { app.setvsync(static_cast<uint8_t>(mode)); }
 
-void firstruntest(TKVXApplication&) {}
-void windowedstart(TKVXApplication&) {}
+void firstruntest(TKVXApplication& app) { app.firstruntest(); }
+void windowedstart(TKVXApplication& app) { app.windowedstart(); }
 
 // The input handlers (appmessage, appactivate, appdeactivate, appminimize, apprestore,
 // bindwindow) are in framework/gl/glinput.cpp.
