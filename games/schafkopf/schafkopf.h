@@ -8,8 +8,8 @@
 // seat) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the talon.
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "core/actionmenu.h"
 #include "core/gamestate.h"
 #include "core/gsblocks/schafkopf.h"
 #include "core/typen.h"
@@ -145,21 +145,6 @@ void step(central::TGameState& g);
 // Called at the start of every step and by the main window every frame; it does nothing.
 void stephook();
 
-// A button of the action menu: its caption (a leading "!" shows it without a text look-up)
-// and its answer id.
-struct TMenuButton {
-  std::string caption;
-  int16_t id = 0;
-};
-struct TQuestionMenu {
-  std::string title;  // empty, or "!" and the line above the buttons
-  std::vector<TMenuButton> buttons;
-};
-// The menu of a question to the active seat in the present state of the auction; question
-// 47 (a card) and unknown codes have no buttons. The action menu shows these buttons, and
-// an answer to a button question is taken only when its id is one of them.
-TQuestionMenu questionmenu(int code);
-
 // Makes a contract the current one, declared by the auction's declarer: finds the partner
 // of a Sauspiel, builds the trumps, counts every seat's Laufende and sorts the human's hand.
 void setcontract(const TContract& c);
@@ -169,10 +154,9 @@ bool bidmaxed();
 bool isforehandnow(int seat);
 // A Sie: all four Ober and all four Unter (short deck: the Ober and the Unter of suits 1, 2).
 bool issiehand(const THand& h);
-// May the seat call the ace of this suit in a Sauspiel (never hearts)? Without the own-ace
-// option it must lack the ace and hold a plain card of the suit; with it, a plain card will do.
-bool maycall(int seat, int suit);
-bool cancallace(int seat);
+// What the action menu builds the auction's questions from: the bidders, the best bid, the
+// game-choice round and what the seat on turn holds and chose.
+central::TShkMenu auctionmenu();
 
 // The finished trick (table pile, stack 12) into the last-trick stack 17: slots 1..4 the
 // cards with their table places, slots 5..8 seat marks (rank 0, suit = the seat that played
@@ -186,6 +170,13 @@ bool contractlost();
 // (value: the trick's points), 5 a Kontra or Re of a seat that does not play alone and 6 of
 // the lone seat.
 void comment(int kind, int seat, int value);
+
+// --- the game's hooks ------------------------------------------------------------------------
+
+// Enters the Schafkopf rules into the game hook table (core/gamehooks.h), the action menu's
+// links (core/actionmenu.h) and the Schafkopf deck into the network side's start of a game
+// (net/netgameinterface.h). The main window calls it once at start.
+void registergame();
 
 // --- scoring ---------------------------------------------------------------------------------
 

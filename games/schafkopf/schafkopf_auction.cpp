@@ -1,5 +1,5 @@
-// Schafkopf auction: the menus of the questions, which contracts a seat may choose, when
-// nothing can outbid the best bid, and how a contract becomes the one played.
+// Schafkopf auction: when nothing can outbid the best bid, what the action menu needs to
+// know of the auction, and how a contract becomes the one played.
 #include <algorithm>
 #include <string>
 
@@ -16,99 +16,10 @@ namespace {
 using table::block;
 using table::gs;
 using table::players;
-using table::text;
 
 TContract plain(int kind, bool tout = false) { return TContract{uint8_t(kind), 0, 0, uint8_t(tout), ""}; }
 
-std::string label(int seat) { return seat >= 1 && seat <= players() ? central::cg.playerlabel(seat, false) : ""; }
-
-// The game choice: every kind, or, once one game choice is settled, "Passen" and every kind
-// but the Sauspiel; then what the options, the hand and the best bid leave of them.
-void choicebuttons(TQuestionMenu& m, int seat) {
-  const central::TSchafkopfBlock& b = block();
-  const TOptions& o = b.options;
-  auto& buttons = m.buttons;
-  const bool passing = b.choicecount == 1;
-  if (passing) buttons.push_back({"!Passen", aPass});
-  for (int kind = kSie; kind <= (passing ? kBettel : kSauspiel); ++kind)
-    buttons.push_back({"!" + kindname(kind), int16_t(kind)});
-
-  auto drop = [&](int id) {
-    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [id](const TMenuButton& x) { return x.id == id; }),
-                  buttons.end());
-  };
-  if (!o.farbgeier) drop(kFarbgeier);
-  if (!o.farbwenz) drop(kFarbwenz);
-  if (!o.bettel) drop(kBettel);
-  if (!o.sie || !issiehand(table::hand(seat))) drop(kSie);
-  if (!cancallace(seat) || b.nosauspiel == 7) drop(kSauspiel);
-
-  if (b.biddercount < 2) return;
-  // From the last button up to the second, a game that does not outbid the best bid is
-  // offered tout when that outbids it, or not at all; the first game that outbids it ends
-  // the walk (the games stand in falling rank).
-  const int best = contractrank(b.bestbid);
-  for (int i = int(buttons.size()) - 1; i >= 1; --i) {
-    const int kind = buttons[size_t(i)].id;
-    if (contractrank(plain(kind)) > best) break;
-    if (o.tout && contractrank(plain(kind, true)) > best)
-      buttons[size_t(i)].caption += "-Tout";
-    else
-      buttons.erase(buttons.begin() + i);
-  }
-}
-
 }  // namespace
-
-TQuestionMenu questionmenu(int code) {
-  TQuestionMenu m;
-  const central::TSchafkopfBlock& b = block();
-  const int seat = gs().akspieler;
-  auto add = [&](const std::string& caption, int id) { m.buttons.push_back({caption, int16_t(id)}); };
-  switch (code) {
-    case qBid:
-      if (b.biddercount == 0) {
-        add("!Spielen", aPlay);
-      } else {
-        add("!Auch spielen", aPlay);
-        m.title = "!";
-        if (isforehandnow(1)) m.title += "Sie spielen auf. ";
-        if (b.biddercount >= 2)
-          m.title += label(b.auctiondeclarer) + ": " + contractname(b.bestbid);
-        else
-          m.title += label(b.firstbidder) + " will spielen";
-      }
-      add("!" + text("f_dialog_weiter"), aWeiter);
-      break;
-    case qKeep:
-      add("!" + text("f_skat_spielansagen"), aAnnounce);
-      add("!" + text("f_skat_passen"), aPass);
-      break;
-    case qChoice:
-      sys::checkrange(seat, 1, players(), "seat of the game choice");
-      choicebuttons(m, seat);
-      break;
-    case qSuit:
-      sys::checkrange(seat, 1, players(), "seat of the suit choice");
-      for (int suit = 1; suit <= 4; ++suit)
-        if (b.bids[seat].chosen.kind != kSauspiel || maycall(seat, suit)) add("!" + suitname(suit), suit);
-      break;
-    case qTout:
-      add("!Tout", aTout);
-      add("!Normal", aNormal);
-      break;
-    case qKontra:
-      add("! " + text("f_skat_kontra"), aKontra);
-      add("! " + text("f_skat_keinkontra"), aNoDouble);
-      break;
-    case qRe:
-      add("! " + text("f_skat_re"), aRe);
-      add("! " + text("f_skat_keinre"), aNoDouble);
-      break;
-    default: break;
-  }
-  return m;
-}
 
 bool issiehand(const THand& h) {
   const int unter = decksize() == 24 ? 2 : 4;
@@ -117,20 +28,6 @@ bool issiehand(const THand& h) {
     if (suit <= unter && !skat_1::contains(h, skat_1::makecard(typen::rJack, suit))) return false;
   }
   return true;
-}
-
-bool maycall(int seat, int suit) {
-  if (suit < 1 || suit > 4 || suit == typen::sHearts) return false;
-  const THand h = table::hand(seat);
-  // A plain card of the suit: Ober and Unter are trumps while the auction runs.
-  if (skat_1::suitcount(h, suit) == 0) return false;
-  return block().options.ownace || !skat_1::contains(h, skat_1::makecard(typen::rAce, suit));
-}
-
-bool cancallace(int seat) {
-  for (int suit = 1; suit <= 4; ++suit)
-    if (maycall(seat, suit)) return true;
-  return false;
 }
 
 bool bidmaxed() {
@@ -147,6 +44,24 @@ bool bidmaxed() {
     if (o.tout && contractrank(plain(kind, true)) > best) return false;
   }
   return true;
+}
+
+central::TShkMenu auctionmenu() {
+  const central::TSchafkopfBlock& b = block();
+  const int seat = gs().akspieler;
+  central::TShkMenu m;
+  m.bidders = b.biddercount;
+  m.firstbidder = b.firstbidder;
+  m.declarer = b.auctiondeclarer;
+  m.bestbid = contractname(b.bestbid);
+  m.raiseround = b.choicecount == 1;
+  m.nosauspiel = b.nosauspiel;
+  m.forehand = isforehandnow(1);
+  if (seat >= 1 && seat <= players()) {
+    m.chosenkind = b.bids[seat].chosen.kind;
+    m.hassie = issiehand(table::hand(seat));
+  }
+  return m;
 }
 
 bool isforehandnow(int seat) {
