@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/netport.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
 
@@ -13,11 +14,6 @@ namespace NetGameInterface {
 namespace {
 
 std::array<TDeckBuilder, central::gidnone> builders{};
-
-bool netgameon() {
-  const auto& links = central::links();
-  return links.isnetgame && links.isnetgame();
-}
 
 }  // namespace
 
@@ -28,7 +24,7 @@ void setdeckbuilder(int gameid, TDeckBuilder builder) {
 
 void sendstate(bool ready) {
   (void)ready;  // only a network game reports its readiness
-  if (!netgameon()) builddeck();
+  if (!central::isnetgame()) builddeck();
 }
 
 void builddeck() {

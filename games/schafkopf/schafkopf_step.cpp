@@ -7,6 +7,8 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
+#include "core/ingamepanel.h"
+#include "core/netport.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_flow.h"
 #include "games/schafkopf/schafkopf_table.h"
@@ -82,11 +84,6 @@ bool endswith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool netgameon() {
-  const auto& links = central::links();
-  return links.isnetgame && links.isnetgame();
-}
-
 // The deal goes the other way round the table (the seat-order option set to
 // counter-clockwise); the auction and the tricks do not.
 bool dealsbackwards() { return gs().direction != 0; }
@@ -99,6 +96,7 @@ void start() {
   g.substep = 0;
   phasecounter() = 0;
   g.roundval[3] = 0;
+  g.akspieler = g.dealer;  // the deal starts after the dealer
   block().contract.kind = kNone;
   block().nosauspiel = 0;
   block().loneseat = 0;
@@ -113,7 +111,7 @@ void deal() {
   const int n = players();
   const int perhand = decksize() / n;
 
-  if (g.substep == 0 && g.dealmode == 1 && !netgameon()) {
+  if (g.substep == 0 && g.dealmode == 1 && !central::isnetgame()) {
     // Every hand at once, one after another.
     const int talon = glu::stacks[11].anz;
     for (int i = 1; i <= n; ++i) {
@@ -376,6 +374,8 @@ void step(central::TGameState& g) {
     case phTricks: flow::tricks(); break;
     default: break;
   }
+  // The status pictures follow every step.
+  if (central::panellinks().schafkopfstatus) central::panellinks().schafkopfstatus();
 }
 
 }  // namespace schafkopf

@@ -1,4 +1,5 @@
 // Schafkopf voice comments of the computer seats on tricks and doublings.
+#include "core/netport.h"
 #include "core/soundcontainer.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
@@ -34,8 +35,7 @@ int doublingrating(int value) {
 void comment(int kind, int seat, int value) {
   if (seat < 1 || seat > table::players() || !central::soundcontainer) return;
   // A human at another program speaks for himself.
-  const auto& links = central::links();
-  if (links.isnetgame && links.isnetgame() && central::cg.seat[seat].kind == 2) return;
+  if (central::isnetgame() && central::cg.seat[seat].kind == 2) return;
   central::TSoundContainer& sound = *central::soundcontainer;
   switch (kind) {
     case 1:

@@ -7,6 +7,7 @@
 #include "core/central.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
+#include "tests/core/turntest.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_F(NetStart, OfflineStartBuildsTheRunningGamesDeck) {
   EXPECT_EQ(built, 2);
 
   // In a network game the deck comes from the host.
+  central::netport = std::make_unique<turntest::FakeNet>();
   central::links().isnetgame = [] { return true; };
   NetGameInterface::sendstate(true);
   EXPECT_EQ(built, 2);
