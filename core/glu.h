@@ -64,6 +64,15 @@ int sortinto(const TSpieler& s, const typen::TCardSlot& card);
 // computer's face-down card leaves the fan from a random place. Returns the index played.
 int playcard(int a, int i, int b, int c);
 
+// Move type 4 (amtAnlegen) of the move executor: lays the selected cards (gs.bl.selhand,
+// each tagged with its slot in hand s) off onto the meld of slot j of the table stack t,
+// giving back a joker whose place one of them takes. The meld table computes the new meld
+// and is told of the lay-off; the hand closes up behind the cards, and the game step waits
+// for its last motion. An empty selection, a selection that does not fit the meld, or a
+// game without melds is reported and moves nothing.
+enum : int { amtAnlegen = 4 };
+void amove_layoff(int s, int t, int j);
+
 // The placement of one slot to another: coordinates, turns, flip and the eight drawing
 // values (not the slot id or the meld fields).
 void copycardpos(const typen::TCardSlot& from, typen::TCardSlot& to);
