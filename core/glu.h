@@ -70,7 +70,6 @@ int playcard(int a, int i, int b, int c);
 // and is told of the lay-off; the hand closes up behind the cards, and the game step waits
 // for its last motion. An empty selection, a selection that does not fit the meld, or a
 // game without melds is reported and moves nothing.
-enum : int { amtAnlegen = 4 };
 void amove_layoff(int s, int t, int j);
 
 // The placement of one slot to another: coordinates, turns, flip and the eight drawing
