@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/controller.h"
 #include "core/glu.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
@@ -13,15 +14,11 @@ namespace icardai {
 
 namespace {
 
-Links thelinks;
-
 void frameworklog(const std::string& line) {
   if (const korvex::TKVXApplication* app = central::links().app) app->log(line);
 }
 
 }  // namespace
-
-Links& links() { return thelinks; }
 
 // --- TAbstractCardAIImpl -----------------------------------------------------------------
 
@@ -33,7 +30,8 @@ bool TAbstractCardAIImpl::loadstate(const std::string&) { return true; }
 
 void TAbstractCardAIImpl::play() {
   log("plays random KI");
-  if (thelinks.randommove) thelinks.randommove(false);
+  const auto& randommove = central::controllinks().randommove;
+  if (randommove) randommove(false);
 }
 
 void TAbstractCardAIImpl::log(const std::string& text) const { frameworklog(ainame + ": " + text); }
@@ -135,7 +133,6 @@ bool playcardai() {
 }  // namespace central
 
 void icardai::reset_for_test() {
-  thelinks = Links{};
   central::factories.clear();
   central::cardailist.clear();
 }

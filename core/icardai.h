@@ -46,7 +46,8 @@ class TAbstractCardAIImpl : public ICardAI {
   // keeps none and answers true.
   virtual bool savestate(const std::string& filename);
   virtual bool loadstate(const std::string& filename);
-  // Logs "plays random KI" and posts a random legal move for the seat on turn.
+  // Logs "plays random KI" and posts a random legal move for the seat on turn (the
+  // controller's random move).
   void play() override;
 
   std::string getname() const final { return ainame; }
@@ -79,18 +80,11 @@ class TAIPlayer {
   }
 };
 
-// What the objects ask outside the core. A link that is not set does nothing.
-struct Links {
-  // The shared tools' random move for the seat on turn (timeout: a network turn ran out).
-  std::function<void(bool timeout)> randommove;
-};
-Links& links();
-
 // The factory of a game's computer-player object (heartski.createai, gofishki.createai,
 // oldmaidki.createai).
 using TCreateAI = std::function<std::unique_ptr<TAbstractCardAIImpl>()>;
 
-// No links, no registered factories, and an empty card-AI list (no cleanup called).
+// No registered factories and an empty card-AI list (no cleanup called).
 void reset_for_test();
 
 }  // namespace icardai

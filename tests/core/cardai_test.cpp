@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/controller.h"
 #include "core/icardai.h"
 #include "tests/core/coretest.h"
 
@@ -137,7 +138,7 @@ TEST_F(CardAI, CardMotionsReachTheRunningGamesObject) {
 
 TEST_F(CardAI, BasePlayPostsOneRandomMove) {
   std::vector<bool> moves;
-  icardai::links().randommove = [&moves](bool timeout) { moves.push_back(timeout); };
+  central::controllinks().randommove = [&moves](bool timeout) { moves.push_back(timeout); };
   EXPECT_FALSE(central::playcardai());  // no object: the controller goes its own way
   start(17, 3);
   central::createai();

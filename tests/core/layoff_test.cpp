@@ -55,7 +55,7 @@ TEST_F(Layoff, ACardThatTakesTheJokersPlaceSendsTheJokerToHandSlotOne) {
   sethand(1, "Ks 6h 9c");
   cg.gs.bl.selhand = hand("6h#2");
 
-  glu::amove_layoff(1, 12, 2);
+  glu::amove(1, 0, 12, 0, glu::amtAnlegen, 1, 2);
 
   // The 6 flies into the joker's slot, the joker to the front of the hand, the rest of the
   // hand moves up behind it.
