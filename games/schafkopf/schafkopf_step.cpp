@@ -38,13 +38,13 @@ bool answerfits(int code) {
   const central::TGameState& g = gs();
   if (code == qCard) {
     const int seat = g.akspieler;
-    if (g.movetype != 0 || seat < 1 || seat > players()) return false;
+    if (g.movetype != central::mtcard || seat < 1 || seat > players()) return false;
     const typen::TSpieler& hand = glu::stacks[seat];
     const int index = g.getBlender.res_ii;
     return index >= 1 && index <= hand.anz && isplayable(hand.slot[index].card);
   }
   // One of the buttons of the menu that asked it.
-  if (g.movetype != 2 || g.situation != code) return false;
+  if (g.movetype != central::mtbutton || g.situation != code) return false;
   for (int k = 1; k <= g.btncount && k <= 8; ++k)
     if (g.btnvalue[k] == g.getBlender.res_ii) return true;
   return false;

@@ -1,6 +1,7 @@
 // Schafkopf trick play: the doubling phase, the tricks from the card question to the
 // winner's pile, the last-trick stack and the early end of a lost Bettel or tout.
 #include "core/central.h"
+#include "core/controller.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
@@ -40,7 +41,7 @@ void askcard() {
 void playchosen() {
   central::TGameState& g = gs();
   central::TSchafkopfBlock& b = block();
-  if (g.movetype != 0) {
+  if (g.movetype != central::mtcard) {
     ask(qCard);
     return;
   }
@@ -48,7 +49,7 @@ void playchosen() {
   const TCard c = glu::stacks[seat].slot[answer()].card;
   const int index = glu::playcard(seat, answer(), tablepile, 0);
   answer() = int16_t(index);
-  g.movetype = 7;  // consumed
+  g.movetype = central::mtconsumed;
 
   if (b.contract.kind == kSauspiel) {
     const bool calledsuit = suitclass(c) == b.contract.suit;
@@ -111,7 +112,7 @@ void trickdone() {
   const int winner = trickwinner(b.trick);
   g.akspieler = winner;
   if (!isbettelorramsch()) remarkontrick(winner, handpoints(b.trick));
-  central::cg.postmove(4, winner, 0, nullptr, true, false);
+  central::cg.postmove(central::mtrules, winner, 0, nullptr, true, false);
   partyevent(8, 0);
   flow::cleartrick();
 
