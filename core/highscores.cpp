@@ -33,7 +33,7 @@ void TCG::loadhighscores() {
 
   // Damaged, unreadable or missing everywhere: play on with the default tables. A file that
   // is there stays untouched until the next entry is saved; a missing one is written now.
-  const bool present = sys::file_exists(path);
+  const bool present = sys::file_exists(path) || sys::dir_exists(path);
   if (present)
     sys::report("ACHTUNG! TCG.loadhighscores: \"" + path + "\" ist beschädigt oder nicht lesbar (" +
                 std::to_string(bytes ? bytes->size() : 0) + " Bytes); Standardliste geladen");
