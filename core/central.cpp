@@ -1,4 +1,5 @@
 #include "core/central.h"
+#include "core/results.h"
 
 #include <charconv>
 #include <cmath>
@@ -191,6 +192,7 @@ void reset_for_test() {
   screenmode = 0;
   skattrick = nullptr;
   thelinks = Links{};
+  resultdialog() = TResultDialog{};
   resetgsblocks();
   resetgamehooks();
   controllinks() = ControlLinks{};
