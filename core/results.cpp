@@ -327,7 +327,12 @@ void TCG::scoretable(int, const TGameResult* result) {
 
 // --- the match result ------------------------------------------------------------------------
 
-void TCG::matchresult() {
+std::string matchresulttext(const TCG& g) {
+  const auto& gs = g.gs;
+  const int players = g.players;
+  const int gameid = g.gameid;
+  auto playername = [&](int s) { return g.playername(s); };
+  auto pointtext = [&](int32_t v, bool z, bool p) { return g.pointtext(v, z, p); };
   const bool romme = gameid == gidromme && !gs.romme.ginrummy;
   auto value = [&](int s) { return romme || gameid == gidcanasta ? gs.score[s] : gs.hsvalue[s]; };
 
@@ -380,7 +385,11 @@ void TCG::matchresult() {
     t += text("f_dialog_spielgewinn", pointtext(best, true, false)) + ".";
     gainlist();
   }
+  return t;
+}
 
+void TCG::matchresult() {
+  const std::string t = matchresulttext(*this);
   korvex::TKVXApplication* a = app();
   if (!a) return;
   const TResultDialog& r = theresultdialog;

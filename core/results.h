@@ -24,6 +24,12 @@ struct TResultDialog {
 };
 TResultDialog& resultdialog();
 
+class TCG;
+
+// The closing text of a match (TCG::matchresult shows it): the winners, by how much, and
+// every seat's standing, worded by game.
+std::string matchresulttext(const TCG& g);
+
 // The money text of a Schafkopf gain row cell: "-1.85 €" (euro as cp1252 0x80).
 std::string moneycell(int32_t score, int32_t centsperpoint);
 

@@ -154,7 +154,9 @@ TEST(HighscoreEntry, PlacesTiesAndRefusals) {
       EXPECT_EQ(hs[6][3][4].hsscore, old3.hsscore) << "the old entry moves down whole";
       EXPECT_EQ(hs[6][3][4].hsplace, old3.hsplace) << "a moved entry keeps its place";
     }
-    if (c.place < 10) EXPECT_EQ(hs[6][3][10].hsscore, old9.hsscore) << "the tenth is lost";
+    if (c.place < 10) {
+      EXPECT_EQ(hs[6][3][10].hsscore, old9.hsscore) << "the tenth is lost";
+    }
   }
 }
 
