@@ -1,5 +1,4 @@
 #include "core/central.h"
-#include "core/results.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/netport.h"
+#include "core/results.h"
 #include "core/gsimage.h"
 #include "core/skat_1.h"
 #include "core/gtool.h"

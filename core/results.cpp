@@ -252,7 +252,7 @@ void TCG::gameover(TGameResult result, bool show) {
   std::string t1, t2, t3;
   const bool fill = !fastrun() && hasdialog();
   if (fill) clearlists(*this);
-  if (fill && hooks.resultlist1) hooks.resultlist1(result, t1);
+  if (!fastrun() && hooks.resultlist1) hooks.resultlist1(result, t1);
   const bool over = hooks.matchover ? hooks.matchover(result) : false;
   if (hooks.resultlist2) hooks.resultlist2(result, t2);
   gs.matchover = over ? 1 : 0;
