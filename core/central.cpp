@@ -9,6 +9,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/netport.h"
+#include "core/results.h"
 #include "core/gsimage.h"
 #include "core/skat_1.h"
 #include "core/gtool.h"
@@ -191,6 +192,7 @@ void reset_for_test() {
   screenmode = 0;
   skattrick = nullptr;
   thelinks = Links{};
+  resultdialog() = TResultDialog{};
   resetgsblocks();
   resetgamehooks();
   controllinks() = ControlLinks{};

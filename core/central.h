@@ -157,6 +157,35 @@ class TCG {
   // The game enters the player's result into the highscores; the place text, or empty.
   void highscoretext(std::string& text);
 
+  // --- end of a game, match result and score table (core/results.h) --------------------
+  // Counts a finished game (unless result.restored), fills the result dialog through the
+  // game's result hooks and shows the result, or goes on at once after a restored one.
+  void gameover(TGameResult result, bool show);
+  // The closing message of a match: who won, by how much, and every seat's standing.
+  void matchresult();
+  // Refills the result dialog from the state of the match without counting anything;
+  // `result` may be null. Calling it again gives the same lists.
+  void scoretable(int mode, const TGameResult* result);
+  // The result dialog's wide layout for the match lists.
+  void widelayout();
+  // The result line and the extra line below the lists.
+  void showresultline(const std::string& text);
+  void showextraline(const std::string& text);
+
+  // --- highscores (core/hsfile.h for the file and the table rules) ---------------------
+  // Reads "hs.dat" of the user folder (copied from the data folder when missing); a file
+  // that cannot be read or has the wrong size leaves the default tables, logged.
+  void loadhighscores();
+  // Writes the tables to "hs.dat" at once (temporary file and rename); a failure is logged.
+  void savehighscores();
+  // Resets tables to their defaults: with `ask` after the player's yes, only the running
+  // game's tables (in Poker only the running mode's); without it every table.
+  void showhighscores(bool ask);
+  // The rule the games' highscore hooks follow: enters `value` for seat 1 into table 1..3
+  // of game slot 0..18, saves at once and answers the place sentence; empty when the value
+  // earns no place (then nothing is written). lowbetter: Hearts, where less is better.
+  std::string enterhighscore(int slot, int table, int32_t value, bool lowbetter = false);
+
   // --- the action menu (core/actionmenu.h) ---------------------------------------------------
   // The permissions, buttons and info line of question `kind` for the seat on turn.
   void actionmenu(int kind);
@@ -239,6 +268,10 @@ struct Links {
   // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
   std::function<float()> lasttrickalpha;
   std::function<void(int show)> showlasttrick;
+  // Poker: the highscore table 1..3 of the running mode (1).
+  std::function<int()> pokerhstable;
+  // The main window's highscore dialog rebuilds its view after a reset.
+  std::function<void()> refreshhighscores;
 };
 Links& links();
 
