@@ -4,10 +4,16 @@
 #include <cmath>
 #include <memory>
 
+#include "core/actionmenu.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/netport.h"
+#include "core/results.h"
 #include "core/gsimage.h"
 #include "core/skat_1.h"
 #include "core/gtool.h"
+#include "core/ingamepanel.h"
 #include "platform/sys/errors.h"
 
 namespace central {
@@ -186,7 +192,15 @@ void reset_for_test() {
   screenmode = 0;
   skattrick = nullptr;
   thelinks = Links{};
+  resultdialog() = TResultDialog{};
   resetgsblocks();
+  resetgamehooks();
+  controllinks() = ControlLinks{};
+  dealtime = 0;
+  hudtime = 0;
+  netport.reset();
+  menulinks() = MenuLinks{};
+  resetpanel();
   installgame();
 }
 

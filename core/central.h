@@ -7,6 +7,7 @@
 // the main window and the network code read and write `cg` directly.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/gamestate.h"
@@ -14,6 +15,9 @@
 
 namespace korvex {
 class TKVXApplication;
+}
+namespace icardai {
+class TAbstractCardAIImpl;
 }
 
 namespace central {
@@ -137,6 +141,64 @@ class TCG {
   // A card motion has ended. When it is the watched one (source stack and slot), the cards
   // marked removed (rank 0) leave that stack and the wait ends.
   void carddone(int src, int dst, int srcidx, int dstidx);
+
+  // --- the turn controller (core/controller.h) ---------------------------------------------
+  // Posts a move of type 0..6 (core/controller.h): it becomes the pending action when the
+  // open question allows it, is shown to the game's computer player and, in a network game,
+  // sent to the other programs unless it came from there (fromnet) or was not taken.
+  // keeptimer leaves the network turn timer running.
+  void postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer = false);
+  // The per-frame step: moves from outside and the computer seats, speech and bubbles, and
+  // the running game's rules step when nothing waits.
+  void step();
+  // Asks the seat on turn the question `kind`: builds its menu, awaits a move and updates the
+  // panel.
+  void awaitaction(int kind);
+  // The game enters the player's result into the highscores; the place text, or empty.
+  void highscoretext(std::string& text);
+
+  // --- end of a game, match result and score table (core/results.h) --------------------
+  // Counts a finished game (unless result.restored), fills the result dialog through the
+  // game's result hooks and shows the result, or goes on at once after a restored one.
+  void gameover(TGameResult result, bool show);
+  // The closing message of a match: who won, by how much, and every seat's standing.
+  void matchresult();
+  // Refills the result dialog from the state of the match without counting anything;
+  // `result` may be null. Calling it again gives the same lists.
+  void scoretable(int mode, const TGameResult* result);
+  // The result dialog's wide layout for the match lists.
+  void widelayout();
+  // The result line and the extra line below the lists.
+  void showresultline(const std::string& text);
+  void showextraline(const std::string& text);
+
+  // --- highscores (core/hsfile.h for the file and the table rules) ---------------------
+  // Reads "hs.dat" of the user folder (copied from the data folder when missing); a file
+  // that cannot be read or has the wrong size leaves the default tables, logged.
+  void loadhighscores();
+  // Writes the tables to "hs.dat" at once (temporary file and rename); a failure is logged.
+  void savehighscores();
+  // Resets tables to their defaults: with `ask` after the player's yes, only the running
+  // game's tables (in Poker only the running mode's); without it every table.
+  void showhighscores(bool ask);
+  // The rule the games' highscore hooks follow: enters `value` for seat 1 into table 1..3
+  // of game slot 0..18, saves at once and answers the place sentence; empty when the value
+  // earns no place (then nothing is written). lowbetter: Hearts, where less is better.
+  std::string enterhighscore(int slot, int table, int32_t value, bool lowbetter = false);
+
+  // --- the action menu (core/actionmenu.h) ---------------------------------------------------
+  // The permissions, buttons and info line of question `kind` for the seat on turn.
+  void actionmenu(int kind);
+  // Hides the action dialog.
+  void hideactionmenu();
+
+  // --- the in-game panel (core/ingamepanel.h) --------------------------------------------------
+  // Shows and places the action buttons (noshow: the dialog stays hidden; refreshonly: only
+  // lays the dialog out again) and sets the hot spots.
+  void updatehud(bool noshow, bool refreshonly);
+  void updatecontrols();
+  // Places the status pictures of the table dialog (resizing: keeps the widths, no relayout).
+  void layoutdialogs(bool resizing);
 };
 
 // The one game object.
@@ -166,6 +228,28 @@ int historyslot(int n);
 // The tutorial's code of an input kind (low 7 bits): 0..8 give 1..9, anything else 0.
 int inputcode(int k);
 
+// --- the card-AI list ------------------------------------------------------------------
+// The computer-player objects of Hearts, Go Fish and Old Maid (core/icardai.h), owned by one
+// list from start-up to shut-down.
+
+// Registers the factory of game id 13, 16 or 17's object; an empty one removes it.
+void registercardai(int gameid, std::function<std::unique_ptr<icardai::TAbstractCardAIImpl>()> create);
+// In Hearts, Go Fish and Old Maid: unless the list already holds the game's object, builds
+// it with the game's factory while playercount is the game's largest seat count (4, 6, 6)
+// and adds it; playercount is then restored. Other games: nothing.
+void createai();
+// Tells every object to clean up, in list order, then empties the list. Also the shut-down.
+void freeai();
+// The first object of the list that plays game `gameid`; null when there is none.
+icardai::TAbstractCardAIImpl* getCardAIByType(int gameid);
+int cardaicount();
+// For the table view: a card went from stack s to stack t (negative: the mirrors). The
+// running game's object, if any, hears of it when the two stacks differ.
+void notifycardmove(int s, int t, typen::TCard card);
+// For the controller: the running game's object plays for the seat on turn. False when the
+// game has no object.
+bool playcardai();
+
 // What the game object asks of units outside the core. The main window, the framework and
 // the games fill these at start; a link that is not set answers as noted.
 struct Links {
@@ -184,11 +268,15 @@ struct Links {
   // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
   std::function<float()> lasttrickalpha;
   std::function<void(int show)> showlasttrick;
+  // Poker: the highscore table 1..3 of the running mode (1).
+  std::function<int()> pokerhstable;
+  // The main window's highscore dialog rebuilds its view after a reset.
+  std::function<void()> refreshhighscores;
 };
 Links& links();
 
-// Back to the start of the program: cg zeroed, no links, no registered state
-// blocks, the card-set library reading cg again.
+// Back to the start of the program: cg zeroed, no links, no registered state blocks or
+// game hooks, no network object, the card-set library reading cg again.
 void reset_for_test();
 
 }  // namespace central

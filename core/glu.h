@@ -72,6 +72,45 @@ void swapcardpos(int a, int b, int c);
 // The placement of slot q travels to slot p by swaps of neighbours; nothing for stack 1.
 void shiftcardpos(int a, int p, int q);
 
+// --- moves of the rules and card legality ---------------------------------------------------
+
+// Move types of amove.
+enum : int {
+  amtMove = 0,      // n cards between stacks; the route follows from source and target
+  amtPlay = 1,      // one card of a hand onto the table
+  amtRow = 2,       // one card into the row on the table at its sorted place, or n exchanged
+  amtLayout = 3,    // the selected cards laid out (a new meld, cards passed, pairs and books)
+  amtAnlegen = 4,   // the selected cards laid off onto an existing meld
+  amtTakePile = 5,  // n cards of the discard pile into a hand
+  amtTurnOver = 6,  // n cards turned over one by one onto another stack
+  amtTakeTop = 7,   // the top n cards of the discard pile into a hand
+};
+
+// Turns a move of the rules into card motions and makes the game step wait for the motion
+// it names (gs.watchsrc, gs.watchidx, gs.animwait := 3): source stack s and slot i, target
+// stack t and slot j, n cards. The fourth argument is not used. A type or a route that
+// matches nothing moves nothing and leaves the watch as it was.
+void amove(int s, int i, int t, int unused, int type, int n, int j);
+// Type 4 of amove (amtAnlegen): lays the selected cards (gs.bl.selhand, each tagged with its
+// slot in hand s) off onto the meld of slot j of the table stack t, giving back a joker whose
+// place one of them takes. The meld table computes the new meld and is told of the lay-off;
+// the hand closes up behind the cards, and the game step waits for its last motion. An
+// empty selection, a selection that does not fit the meld, or a game without melds is
+// reported and moves nothing.
+void amove_layoff(int s, int t, int j);
+
+// May every card of the hand be chosen without asking card by card. True while
+// gs.allowcard is clear.
+bool anycardallowed();
+// May card a be played onto card b now (`third` is passed on to Mau Mau). False while
+// gs.allowcard is clear.
+bool cardallowedon(typen::TCard a, typen::TCard b, int third);
+// May the card in this slot be played now. False while gs.allowcard is clear.
+bool cardallowed(const typen::TCardSlot& slot);
+// Mau Mau: the suit to follow: the card last played (stack 14), or the wished suit when that
+// card is the wish card and a wish is set.
+int suittofollow();
+
 // What the card moves ask of units outside the core: the table view, the options, the
 // sound and the games. They are filled at start; a link that is not set answers as noted.
 struct Links {
@@ -91,6 +130,9 @@ struct Links {
   std::function<bool()> playerisout;                     // Poker: seat 1 left the hand (false)
   std::function<float()> speedfactor;                    // Poker animation factor (1.0)
   std::function<float()> trickcardstep;                  // Schafkopf/Doppelkopf trick height (0.3)
+  std::function<bool()> allcardsenabled;                 // Skat: every card may be chosen (true)
+  std::function<int(typen::TCard c)> cardrole;           // Mau Mau: a card's role, 33 the wish card (0)
+  std::function<bool(typen::TCard c)> iswildcard;        // Canasta: a wild card (false)
 };
 Links& links();
 

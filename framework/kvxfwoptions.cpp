@@ -330,6 +330,46 @@ void TKVXApplication::fallbacktowindow() {
   setwindowsizeselector(4);
 }
 
+void TKVXApplication::setgraphicspreset(const TGraphicsPreset& p) {
+  const TKVXOptions& o = appopt;
+  const int32_t g = o.di_kvxgrafik;
+  if (!hasdialogelement(*this, g, o.i_g_softshadow)) return;
+  setchecked(g, o.i_g_full, p.fullscreen ? 1 : 0);
+  setchecked(g, o.i_g_window, p.fullscreen ? 0 : 1);
+  setenabledtree(g, o.i_g_full, p.fullscreen ? 1 : 0);
+  setenabledtree(g, o.i_g_window, p.fullscreen ? 0 : 1);
+  if (p.fullscreen) selectitem(*this, g, o.i_g_lbfull, p.fullmode);
+  if (p.windowsize > 0) selectitem(*this, g, o.i_g_winsize, p.windowsize);
+  if (!p.effectboxes) return;
+  setchecked(g, o.i_g_shadow, p.shadows ? 1 : 0);
+  setchecked(g, o.i_g_reflection, p.reflections ? 1 : 0);
+  setchecked(g, o.i_g_softshadow, p.softshadows ? 1 : 0);
+  selectitem(*this, g, o.i_g_texdetail, p.texturedetail);
+  selectitem(*this, g, o.i_g_detail3d, p.detail3d);
+  selectitem(*this, g, o.i_g_effdetail, p.effectsdetail);
+}
+
+void TKVXApplication::detailselectors(int32_t detailtexture) {
+  const TKVXOptions& o = appopt;
+  const int32_t g = o.di_kvxgrafik;
+  if (!hasdialogelement(*this, g, o.i_g_musictitle)) return;
+  for (const int32_t e : {o.i_g_music, o.i_g_speech, o.i_g_sfx, o.i_g_detail3d}) {
+    settexture(g, e, -detailtexture);
+    TKVXElement& el = element(g, e);
+    el.thumb = 16;
+    el.step = 0.65f;
+    el.height = 25;
+  }
+  // Not offered: the label before each selector goes with it, and no page shows them again.
+  for (const int32_t e : {o.i_g_effdetail, o.i_g_effects}) {
+    for (const int32_t hide : {e, e - 1}) {
+      setvisibleinstant(g, hide, 0);
+      element(g, hide).page = 0;
+    }
+    setvisibletree(g, e, 0);
+  }
+}
+
 void TKVXApplication::setoverlayhandles(bool shown) {
   const int32_t ov = appopt.di_overlay;
   if (!hasdialogelement(*this, ov, 4)) return;

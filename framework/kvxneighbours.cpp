@@ -35,7 +35,9 @@ std::string folderfieldcaption(TKVXApplication& app) { return app.folderfieldcap
 void setfolderfieldcaption(TKVXApplication& app, const std::string& text) { app.setfolderfieldcaption(text); }
 void showframerate(TKVXApplication& app) { app.showframerate(); }
 void showwindowsize(TKVXApplication& app, int width, int height) { app.showwindowsize(width, height); }
+void setgraphicspreset(TKVXApplication& app, const TGraphicsPreset& preset) { app.setgraphicspreset(preset); }
 void setwindowsizeselector(TKVXApplication& app, int index) { app.setwindowsizeselector(index); }
+void detailselectors(TKVXApplication& app, int detailtexture) { app.detailselectors(detailtexture); }
 void fallbacktowindow(TKVXApplication& app) { app.fallbacktowindow(); }
 void setoverlayhandles(TKVXApplication& app, bool shown) { app.setoverlayhandles(shown); }
 
@@ -48,8 +50,9 @@ void layoutdialogs(TKVXApplication& app, int full, int dialog, int centred) {
   app.layoutdialogs(static_cast<uint8_t>(full), dialog, static_cast<uint8_t>(centred));
 }
 void addmessagebuttons(TKVXApplication& app) { app.addmessagebuttons(); }
-void messagebox(TKVXApplication& app, const std::string& title, const std::string& text) {
-  app.messagebox(text, title, mb_ok);
+void messagebox(TKVXApplication& app, const std::string& title, const std::string& text,
+                const std::string& button) {
+  app.messagebox(text, title, mb_ok, button);
 }
 
 void fitdialogtitles() {}

@@ -18,29 +18,28 @@ namespace korvex::glneighbours {
 void loadkvxtextures(TKVXApplication& app, const std::string& folder);
 // Bitmap fonts and surfaces, loaded once at start-up.
 void loadfontsandsurfaces(TKVXApplication& app);
-// The two window-sized screen textures, made again for a new viewport.
+// The two window-sized screen textures, made again for a new viewport, and their GL
+// texture names (n 1 or 2; 0 while there is none).
 void makescreentextures(TKVXApplication& app);
+unsigned screentexture(TKVXApplication& app, int n);
 // The pictures of the loading screen: background, bar frame, bar at `percent`, logo.
 void drawloadscreen(TKVXApplication& app, int percent, int mode);
 // Dialog drawing: every dialog of the frame.
 void drawdialogs(TKVXApplication& app);
-// Surfaces: a framed panel of surface `style` at (x, y), width x height virtual units.
-void drawsurface(TKVXApplication& app, int style, float cornerw, float cornerh, float x, float y, float width,
-                 float height, float alpha, int depth, int mode);
-// Textures: the first (1) or second (2) logo picture, 0 when it is not loaded.
-int logotexture(TKVXApplication& app, int which);
 
 // Table view: its mode value (1 and 2 are the table views that reflect) and one pass of the
 // scene.
 int tableviewmode();
 void drawscene(int mode, int a, int b, int c);
-// Screen effects: the reflection picture ("cm1.bmp") and the composite of the screen texture.
+// Screen effects: the reflection picture ("cm1.bmp") and the composite of the screen texture
+// (TKVXApplication::compositescreen).
 unsigned reflectiontexture(TKVXApplication& app);
 void compositescreen(TKVXApplication& app, int kind, unsigned texture, float alpha);
-// Swap interval: looks up the driver's support and records the mode.
+// Swap interval: TKVXApplication::setvsync.
 void setvsync(TKVXApplication& app, int mode);
 
-// First-run quality test and the windowed-start switches (start-up steps before the window).
+// First-run quality test and the windowed-start switches (start-up steps before the window):
+// TKVXApplication::firstruntest and windowedstart.
 void firstruntest(TKVXApplication& app);
 void windowedstart(TKVXApplication& app);
 

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-#include "framework/gl/glneighbours.h"
+#include "framework/gl/glpanels.h"
+#include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
 #include "framework/kvxpanels.h"
 #include "platform/window.h"
@@ -52,18 +53,6 @@ void drawshape(const TPanelShape& shape) {
   glPopAttrib();
 }
 
-// The virtual x (0..807 over the view) where the current origin appears on the screen.
-double originvirtualx() {
-  GLdouble modelview[16], projection[16];
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  GLdouble wx = 0, wy = 0, wz = 0;
-  if (viewport[2] <= 0 || gluProject(0, 0, 0, modelview, projection, viewport, &wx, &wy, &wz) != GL_TRUE) return 0;
-  return (wx - viewport[0]) / viewport[2] * 807.0;
-}
-
 TPanelLook panellook(const TKVXApplication& app) {
   TPanelLook look;
   for (size_t i = 0; i < 4; ++i) look.border[i] = app.appopt.colours[TKVXOptions::border1 + i];
@@ -71,10 +60,31 @@ TPanelLook panellook(const TKVXApplication& app) {
   look.aspect = projaspect;
   look.cornerwide = app.aspectvalue(0.86f, 0.92f, 1.0f);
   look.cornernarrow = app.aspectvalue(0.78f, 0.85f, 1.0f);
+  look.logo = app.logotex;
+  look.logo2 = app.logo2tex;
   return look;
 }
 
 }  // namespace
+
+bool panelorigin(double& x, double& y) {
+  GLdouble modelview[16], projection[16];
+  GLint viewport[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (viewport[2] <= 0 || viewport[3] <= 0) return false;
+  static const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  GLdouble wx = 0, wy = 0, wz = 0, px = 0, py = 0, depth = 0, ox = 0, oy = 0, oz = 0;
+  // The origin on the screen, and the depth of the text plane (z -1.5) there.
+  if (gluProject(0, 0, 0, modelview, projection, viewport, &wx, &wy, &wz) != GL_TRUE ||
+      gluProject(0, 0, -1.5, identity, projection, viewport, &px, &py, &depth) != GL_TRUE ||
+      gluUnProject(wx, wy, depth, identity, projection, viewport, &ox, &oy, &oz) != GL_TRUE)
+    return false;
+  x = (ox + 0.635) * 639.0;
+  y = (0.445 - oy) * 639.0;
+  return true;
+}
 
 int32_t TKVXApplication::dialogslide(int32_t d, uint8_t left, float level) {
   const float o = slideoffset(d, left, level);
@@ -87,18 +97,25 @@ void TKVXApplication::drawpanel(int32_t, int32_t, int32_t width, int32_t height,
                                uint8_t compact) {
   if (!platform::window_open()) return;
   switch (appopt.borderstyle) {
-    case 4:
-      glneighbours::drawsurface(*this, 1, 25, 25, 0, 0, static_cast<float>(width), static_cast<float>(height), alpha,
-                                0, 1);
+    case 4: {
+      // The surface places itself on the virtual screen: at the point where the origin is.
+      double x = 0, y = 0;
+      panelorigin(x, y);
+      glPushMatrix();
+      ui::drawsurface(*this, 1, 25, 25, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                      static_cast<float>(height), alpha, 0, 1);
+      glPopMatrix();
       glTranslatef(0.0f, -static_cast<float>(height) / kUnit, 0.0f);
       return;
+    }
     case 3:
       drawcurvedpanel(1, 0, 0, width, height, alpha);
       glTranslatef(0.0f, -static_cast<float>(height) / kUnit, 0.0f);
       return;
     default: {
       // A panel right of the screen's middle is the one that may be drawn narrower.
-      const bool narrow = originvirtualx() + width / 2 > 550;
+      double x = 0, y = 0;
+      const bool narrow = panelorigin(x, y) && x + width / 2 > 550;
       drawshape(roundedpanel(panellook(*this), width, height, corner, alpha, compact != 0, narrow));
       return;
     }
@@ -107,10 +124,7 @@ void TKVXApplication::drawpanel(int32_t, int32_t, int32_t width, int32_t height,
 
 void TKVXApplication::drawcurvedpanel(int32_t mode, int32_t, int32_t y, int32_t width, int32_t height, float alpha) {
   if (!platform::window_open()) return;
-  TPanelLook look = panellook(*this);
-  look.logo = glneighbours::logotexture(*this, 1);
-  look.logo2 = glneighbours::logotexture(*this, 2);
-  drawshape(curvedpanel(look, mode, y, width, height, alpha));
+  drawshape(curvedpanel(panellook(*this), mode, y, width, height, alpha));
 }
 
 }  // namespace korvex
