@@ -162,3 +162,19 @@ TEST_F(Help, SearchCountsLeavesOnlyAndSortsByHits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped topics are well formed: every chapter loads and the index shows a leaf.
+TEST(ShippedHelp, SchafkopfTopicsLoad) {
+  for (const char* topic : {"schafkopf", "schafkopfi"}) {
+    THelpContainer c;
+    ASSERT_NO_THROW(c.load(topic)) << topic;
+    EXPECT_GT(c.count, 3) << topic;
+    int leaves = 0;
+    for (int i = 1; i <= c.count; ++i) leaves += c.chapters[i].level == 0;
+    EXPECT_GT(leaves, 0) << topic;
+  }
+}
+
+}  // namespace
