@@ -4,7 +4,9 @@
 
 #include <cctype>
 
+#include "core/actionmenu.h"
 #include "core/central.h"
+#include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
@@ -126,7 +128,7 @@ SetupLinks& setuplinks() { return g_links; }
 
 bool firstwordclash(const std::string& earlier, const std::string& name) {
   const std::string word = earlier.substr(0, earlier.find(' '));
-  if (word.size() > name.size()) return false;
+  if (word.empty() || word.size() > name.size()) return false;  // a seat without a name blocks none
   return upper(word) == upper(name.substr(0, word.size()));
 }
 
@@ -313,6 +315,11 @@ void TCG::situationhelp() {
   }
   call(g_links.hideinlinehelp);
   if (g_links.showhelpbutton) g_links.showhelpbutton(false);
+}
+
+void wiresetup() {
+  controllinks().randommove = gtool::randommove;
+  menulinks().situationhelp = [] { cg.situationhelp(); };
 }
 
 void resetsetup_for_test() {

@@ -81,8 +81,13 @@ SetupLinks& setuplinks();
 // loadhelp), the four menu buttons and the situation help.
 void setupscreen(bool loadhelp);
 
-// Does the first word of `earlier` (up to its first blank, any case) begin `name`?
+// Does the first word of `earlier` (up to its first blank, any case) begin `name`? An empty
+// first word begins nothing.
 bool firstwordclash(const std::string& earlier, const std::string& name);
+
+// Connects the set-up to the turn controller and the action menu: the random move for
+// network time-outs and the situation help after each menu. The main window calls it once.
+void wiresetup();
 
 // Default tables and no links.
 void resetsetup_for_test();

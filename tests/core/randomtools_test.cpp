@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/gamestate.h"
+#include "core/setup.h"
 #include "tests/core/turntest.h"
 
 namespace {
@@ -34,6 +35,15 @@ TEST_F(RandomMove, TimeoutInSchafkopfTakesTheLastButtonWithItsNumber) {
   EXPECT_EQ(cg.gs.movetype, central::mtbutton);
   EXPECT_EQ(cg.gs.getBlender.res_i, 3);
   EXPECT_EQ(cg.gs.getBlender.res_ii, 31);
+}
+
+// A network turn that runs out reaches the random move through the controller's link.
+TEST_F(RandomMove, TheWiredControllerLinkIsTheRandomMove) {
+  central::wiresetup();
+  buttons(2);
+  central::controllinks().randommove(true);
+  EXPECT_EQ(cg.gs.getBlender.res_i, 2);
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
 }
 
 TEST_F(RandomMove, TimeoutFallbackButtonsOfTheOtherGames) {

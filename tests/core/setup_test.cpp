@@ -145,16 +145,17 @@ TEST_F(Setup, FirstWordsOfSeatNamesNeverRepeat) {
       {"Sepp", "SEPPL", true},  // the earlier first word begins the new name
       {"Sepp", "Sep", false},
       {"Anni Maier", "Toni", false},
-      {"", "Toni", true},       // an empty first word begins every name
+      {"", "Toni", false},      // a seat without a name blocks no other
   };
   for (const auto& c : cases)
     EXPECT_EQ(central::firstwordclash(c.earlier, c.name), c.clash) << c.earlier << " / " << c.name;
 
-  // The options type "Sepp ..." for seat 2 and for the first tries of seat 3.
-  int tries3 = 0;
+  // The options type "Sepp Huber" for seat 2 and every other draw of seat 3 comes out as
+  // "sepp der Zweite": the tries go on until seat 3 has a name of its own.
+  int draws3 = 0;
   central::setuplinks().typedname = [&](int seat, central::TSeatRecord& rec) {
     if (seat == 2) rec.name = "Sepp Huber";
-    if (seat == 3 && ++tries3 <= 40) rec.name = "sepp der Zweite";
+    if (seat == 3 && ++draws3 % 2 == 1) rec.name = "sepp der Zweite";
   };
   cg.newgame(central::gidschafkopf, false);
   EXPECT_EQ(cg.name[2], "Sepp Huber");
