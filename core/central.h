@@ -1,10 +1,194 @@
 #pragma once
-// Helpers of the central game unit.
+// The central game unit: the one game object `cg` of class TCG, which holds the running
+// game, the seats' card images, names and voices, the game state `gs`, the highscore block
+// and the computer players' log; and the small operations that belong to it.
+//
+// Everything here runs on the main thread. The rules, the computer players, the table view,
+// the main window and the network code read and write `cg` directly.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/gamestate.h"
+#include "core/typen.h"
+
+namespace korvex {
+class TKVXApplication;
+}
 
 namespace central {
+
+class TMPThread;  // the music thread
+class TAIThread;  // the job record of the Skat computer player
+
+// Game ids.
+enum : uint8_t {
+  gidmaumau = 0, gidskat = 1, gidschwimmen = 2, gidromme = 3, gidcanasta = 4, giddoppelkopf = 5,
+  gidschafkopf = 6, gidschnapsen = 7, gidpoker = 8, gidblackjack = 9, gid66 = 10, gid174 = 11,
+  gidjass = 12, gidhearts = 13, gidginrummy = 14, gidwar = 15, gidgofish = 16, gidoldmaid = 17,
+  gidnone = 18,
+};
+
+// One stack's card image: the cards of slots 1..anz, the seat slot and who plays the seat.
+struct TSeatCards {
+  Arr<typen::TCard, 1, typen::maxslots> k;
+  int32_t anz = 0;
+  int32_t place = 0;
+  uint8_t kind = 0;  // 0 the local human, 1 a computer player, 2 a human at another program
+};
+
+// One highscore entry.
+struct THSEntry {
+  uint8_t hsplace = 0;   // the place given when the entry was made
+  int32_t hsscore = 0;
+  std::string hsname;    // at most 100 characters
+  uint8_t hsempty = 0;   // 1: an empty slot
+};
+// Game slots 0..18, three tables each of 20 entries.
+using THighscores = Arr<Arr<Arr<THSEntry, 1, 20>, 1, 3>, 0, 18>;
+
+// The result of one game, handed from the game's scoring to the end of the game.
+struct TGameResult {
+  uint8_t restored = 0;  // 1: a game counted before, given again after loading
+  int32_t winner = 0;    // the seat that won, 0 none
+  int32_t extra = 0;
+  uint8_t won = 0;       // Skat and Schafkopf: the declarer's side won
+  Arr<int32_t, 0, 6> points;  // points of seats 1..6 in this game
+  int32_t value = 0;
+  std::string text1;     // one-line result, kept in the match history
+  std::string text2;     // the game's result message
+};
+
+// Places of the computer players' log ring.
+constexpr int logplaces = 33;
+
+class TCG {
+ public:
+  uint8_t gameid = 0;            // the running game (never 10, 11 or 14 while one runs)
+  Arr<TSeatCards, 0, 20> seat;   // card images of stacks 1..20; 0 unused
+  uint8_t clickstate = 0;        // the table state, kept while saving and loading
+  int32_t players = 0;
+  int32_t framecount = 0;
+  int32_t hover = 0;             // hover value of the table picking
+  int32_t lasthover = 0;
+  uint8_t netbytes[3] = {};      // network session flags
+  int32_t timelimit = 0;         // turn time-limit code of network play
+  Arr<int32_t, 1, 8> voice;      // voice folder 1..6 of each seat
+  Arr<std::string, 1, 6> name;   // display names (100 characters)
+  TGameState gs;
+  THighscores hs;
+  TMPThread* mpthread = nullptr;
+  TAIThread* aithread = nullptr;
+  uint8_t mousemoved = 0;        // the mouse moved since the last panel update
+
+  // The computer players' log ring: places 1..31, 0, 1, ... (place 32 is never written).
+  Arr<std::string, 0, logplaces - 1> logtext;
+  Arr<std::string, 0, logplaces - 1> lognote;
+  Arr<int32_t, 0, logplaces - 1> logseat;
+  Arr<int32_t, 0, logplaces - 1> lognum;
+  int32_t logpos = 0;            // the newest line
+
+  // --- match history -------------------------------------------------------------------
+  // histval row r (0..6) of game n.
+  int32_t lookup201(int n, int r) const;
+  // The history text of game n.
+  std::string historytext(int n) const;
+  // mode -1: n itself as a decimal; otherwise historytext(n).
+  std::string historylabel(int n, int mode) const;
+  // r 1..6: the text as an integer into histval row r of game n; r 0: the text (200
+  // characters at most) as the history text of game n. Always true.
+  bool historystore(const std::string& text, int n, int r);
+
+  // --- seats -------------------------------------------------------------------------
+  // The seat of the local human: 1 but in Old Maid (see the definition).
+  int humanseat() const;
+  // In Old Maid every seat 2..players, else humanseat.
+  bool ishumanseat(int n) const;
+
+  // --- options and the menu button ---------------------------------------------------
+  // The limit fields of a game's option dialog: when the check box that `element` names as
+  // its parent is checked, second := 0, otherwise first := 99999 (no limit).
+  void readlimitoption(int32_t& first, int32_t& second, int element, int game);
+  // Screen mode 0 no game, 1 a game runs, 2 paused behind the menu; sets the hint of the
+  // menu button and, for 2, hides the last-trick panel.
+  void setmenubutton(int mode);
+
+  // --- result texts and seat labels ----------------------------------------------------
+  std::string resultmessage(const TGameResult& result) const;
+  std::string winnerphrase(const std::string& a, const std::string& b, const std::string& c,
+                           const std::string& d) const;
+  std::string placeword(int n) const;
+  std::string playername(int seat) const;
+  std::string playerlabel(int seat, bool cut, const std::string& override = {}, bool narrow = false,
+                          int wide = 0) const;
+  std::string pointtext(int32_t v, bool showzero, bool ginplus) const;
+
+  // --- computer-player log -------------------------------------------------------------
+  bool quietmode() const;
+  void ailog(const std::string& text, const std::string& note);
+  void ailogentry(int seat, const std::string& text, int number, const std::string& note);
+  std::string ailogline(int n) const;
+
+  // --- cards ------------------------------------------------------------------------------
+  // Stack 11 := the 52 cards of fill52 (slot i tagged i), then shuffled.
+  void new52deck();
+
+  // --- card motions --------------------------------------------------------------------
+  // A card motion has ended. When it is the watched one (source stack and slot), the cards
+  // marked removed (rank 0) leave that stack and the wait ends.
+  void carddone(int src, int dst, int srcidx, int dstidx);
+};
+
+// The one game object.
+extern TCG cg;
+
+// The screen mode: 0 no game, 1 a game runs, 2 the game is paused behind the menu.
+extern uint8_t screenmode;
+
+// The open trick of the Skat rules, which the card-set library reads; the Skat rules set it.
+extern const typen::THand* skattrick;
 
 // Height of a meld card's flight arc at progress x (0..1): it rises to 420 at x = 0.2 and
 // falls back to about 0 at x = 1.
 float liftcurve(float x);
+
+// The 52 cards 2..10, jack, queen, king, ace of suit 1, then of suits 2, 3 and 4.
+void fill52(typen::THand64& out);
+
+// A stack's cards, count and place into a card image, and back. Neither touches the
+// image's kind nor the slots' placements and motions. seattostack throws sys::RangeError
+// for an image whose count lies outside 0..166.
+void stacktoseat(TSeatCards& image, const typen::TSpieler& stack);
+void seattostack(const TSeatCards& image, typen::TSpieler& stack);
+
+// Column of game n in the match history: n mod 201, never negative.
+int historyslot(int n);
+// The tutorial's code of an input kind (low 7 bits): 0..8 give 1..9, anything else 0.
+int inputcode(int k);
+
+// What the game object asks of units outside the core. The main window, the framework and
+// the games fill these at start; a link that is not set answers as noted.
+struct Links {
+  // The application: text tables, dialogs and elements. Without it every text is empty and
+  // every text has width 0.
+  korvex::TKVXApplication* app = nullptr;
+  std::function<bool()> isnetgame;                 // a network game is on (false)
+  std::function<bool()> autoplay;                  // the computer plays seat 1 (false)
+  std::function<bool()> developer;                 // developer switch (false)
+  std::function<int()> gamespeed;                  // game-speed setting 1..6 (1)
+  // Poker and Blackjack: the money text of an amount ("" when not set).
+  std::function<std::string(int32_t amount, int flag)> moneytext;
+  // The main window's menu-button dialog (0 none) and the option dialog of a game (0 none).
+  std::function<int()> menubuttondialog;
+  std::function<int(int game)> optiondialog;
+  // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
+  std::function<float()> lasttrickalpha;
+  std::function<void(int show)> showlasttrick;
+};
+Links& links();
+
+// Back to the start of the program: cg zeroed, no links, no registered state
+// blocks, the card-set library reading cg again.
+void reset_for_test();
 
 }  // namespace central

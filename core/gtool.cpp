@@ -1,7 +1,11 @@
 #include "core/gtool.h"
 
 #include <chrono>
+#include <utility>
 
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/skat.h"
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 
@@ -20,19 +24,42 @@ void (*warnbox)(const std::string&) = nullptr;
 
 bool inrange(typen::TCard c) { return c.suit >= 1 && c.suit <= 4 && c.rank >= 1 && c.rank <= 14; }
 
-// Exchange sort of places start..start+count-1: a neighbour pair stays when
-// worth(k[i+1], k[i]) equals the order flag, else it is exchanged.
-template <class H, class Worth>
-void bubblesort(H& h, int start, int count, int order, Worth worth) {
+// Exchange sort of places start..start+count-1 of a container of anz items (count 0: the
+// whole container): a neighbour pair (i, i+1) stays when later(i) -- item i+1 worth more
+// than item i -- equals the order flag, else exchange(i) swaps it.
+template <class Later, class Exchange>
+void exchangesort(int anz, int start, int count, int order, Later later, Exchange exchange) {
   if (count == 0) {
     start = 1;
-    count = h.anz;
+    count = anz;
   }
-  sys::checkrange(start, 1, h.anz + 1, "sort start");
-  sys::checkrange(start + count - 1, start - 1, h.anz, "sort end");
+  sys::checkrange(start, 1, anz + 1, "sort start");
+  sys::checkrange(start + count - 1, start - 1, anz, "sort end");
   for (int pass = 1; pass < count; ++pass)
     for (int i = start; i < start + count - 1; ++i)
-      if (worth(h.k[i + 1], h.k[i]) != (order == 1)) skat_1::swapcards(h.k[i], h.k[i + 1]);
+      if (later(i) != (order == 1)) exchange(i);
+}
+
+template <class H, class Worth>
+void bubblesort(H& h, int start, int count, int order, Worth worth) {
+  exchangesort(
+      h.anz, start, count, order, [&](int i) { return worth(h.k[i + 1], h.k[i]); },
+      [&](int i) { skat_1::swapcards(h.k[i], h.k[i + 1]); });
+}
+
+// On a stack the cards change places by rank, suit and slot id; tags, placements and
+// motions stay with the slots.
+template <class Worth>
+void stacksort(typen::TSpieler& s, int start, int count, int order, Worth worth) {
+  const auto exchange = [&](int i) {
+    typen::TCardSlot& a = s.slot[i];
+    typen::TCardSlot& b = s.slot[i + 1];
+    std::swap(a.card.rank, b.card.rank);
+    std::swap(a.card.suit, b.card.suit);
+    std::swap(a.pos.id, b.pos.id);
+  };
+  exchangesort(
+      s.anz, start, count, order, [&](int i) { return worth(s.slot[i + 1].card, s.slot[i].card); }, exchange);
 }
 
 }  // namespace
@@ -130,6 +157,108 @@ bool validcard(typen::TCard16 c) {
 uint32_t cardcell(typen::TCard16 c) { return c; }
 
 bool isbetcode(int situation) { return situation == 'b' || situation == 'j'; }
+
+// --- stack tools -------------------------------------------------------------------------
+
+void sortstack(typen::TSpieler& s, int start, int count, int order) {
+  stacksort(s, start, count, order,
+            [](typen::TCard a, typen::TCard b) { return worthmore(valuetab, a, b, "gtool.mehrwert"); });
+}
+
+void sortstack0(typen::TSpieler& s, int start, int count, int order) {
+  stacksort(s, start, count, order, mehrwertn0);
+}
+
+int sortpos(const typen::TSpieler& s, typen::TCard c) {
+  for (int i = 1; i <= s.anz; ++i)
+    if (mehrwertn(c, s.slot[i].card)) return i;
+  return s.anz + 1;
+}
+
+int findslot(const typen::TCardSlot& slot, const typen::TSpieler& s) {
+  for (int i = 1; i <= s.anz; ++i) {
+    const typen::TCardSlot& k = s.slot[i];
+    if (k.card.sameas(slot.card) && k.pos.id == slot.pos.id) return i;
+  }
+  return s.anz;
+}
+
+int insertcard(typen::TSpieler& s, const typen::TCardSlot& slot, bool atfront) {
+  const int n = s.anz + 1;
+  sys::checkrange(n, 1, typen::maxslots, "gtool.insertcard");
+  int at = n;
+  if (atfront) {
+    for (int i = s.anz; i >= 1; --i) {
+      s.slot[i + 1].card = s.slot[i].card;
+      s.slot[i + 1].pos.id = s.slot[i].pos.id;
+    }
+    at = 1;
+  }
+  s.slot[at].card = skat_1::makecard(slot.card.rank, slot.card.suit);
+  s.slot[at].pos.id = slot.pos.id;
+  s.anz = n;
+  return n;
+}
+
+void pilecard(typen::TCardSlot& target) { target = glu::stacks[14].slot[1]; }
+
+void shufflestack(typen::TSpieler& s) {
+  skat::stacktohand(s);
+  skat_1::shufflehand(s.hand);
+  skat::handtostack(s);
+}
+
+void shuffleshoe() { shufflestack(glu::stacks[11]); }
+
+std::pair<int, int> premixpair(int g, int i, int n) {
+  if (n < 1) n = 1;
+  const auto place = [n](long long v) { return int((v % n + n) % n) + 1; };
+  const int p = place(7LL * g + 1027 + i);
+  const int q = place(171002LL + 3LL * i + 11LL * g);
+  return p == q ? std::pair{1, n} : std::pair{p, q};
+}
+
+void seededshuffle(typen::TSpieler& s) {
+  const int g = central::cg.gs.gamecount;
+  skat::stacktohand(s);
+  typen::THand& h = s.hand;
+  const int n = h.anz < 1 ? 1 : h.anz;
+  // A fixed pre-mix that depends only on the game count and the cards.
+  for (int i = 1; i <= 250; ++i) {
+    const auto [p, q] = premixpair(g, i, n);
+    skat_1::swapcards(h.k[p], h.k[q]);
+  }
+  skat::handtostack(s);
+
+  uint32_t seed = uint32_t(123878 + 118LL * g);
+  const auto& l = central::links();
+  const std::string name = central::cg.playerlabel(1, false);
+  if (l.developer && l.developer() && !name.empty() && name[0] == reproduciblemarker) {
+    for (unsigned char ch : name) seed += ch;
+    gamerandom.seed(seed);
+  } else {
+    gamerandom.randomize();
+  }
+  shufflestack(s);
+}
+
+namespace {
+
+int fillpacks(int ranks) {
+  const int packs = central::cg.gs.blackjack.packs;
+  sys::checkrange(packs, 1, 3, "packs in the shoe");
+  int n = 0;
+  for (int p = 1; p <= packs; ++p)
+    for (int r = 1; r <= ranks; ++r)
+      for (int suit = 1; suit <= 4; ++suit) glu::stacks[11].slot[++n].card = skat_1::makecard(r, suit);
+  return n;
+}
+
+}  // namespace
+
+int fillshoe() { return fillpacks(13); }
+
+int fillshoe32() { return fillpacks(8); }
 
 void reset_for_test() {
   valuetab = {};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "core/typen.h"
 
@@ -80,6 +81,39 @@ bool validcard(typen::TCard16 c);
 uint32_t cardcell(typen::TCard16 c);
 // Situation codes of the action menu that ask for a bet ("b" and "j").
 bool isbetcode(int situation);
+
+// --- stack tools -------------------------------------------------------------------------
+
+// Bubble sorts of stack places (as sorthand) by valuetab resp. valuetab0; an exchange moves
+// rank, suit and slot id, while tags, placements and motions stay with the slots.
+void sortstack(typen::TSpieler& s, int start, int count, int order);
+void sortstack0(typen::TSpieler& s, int start, int count, int order);
+// The first place whose card c beats (mehrwertn); anz + 1 when it beats none.
+int sortpos(const typen::TSpieler& s, typen::TCard c);
+// The first place holding the slot's card (rank and suit) with its slot id; anz when none.
+int findslot(const typen::TCardSlot& slot, const typen::TSpieler& s);
+// Adds the slot's card (rank, suit) and slot id on top, or with atfront in place 1 (the
+// others move up); returns the new count.
+int insertcard(typen::TSpieler& s, const typen::TCardSlot& slot, bool atfront);
+// Copies the last card played (slot 1 of stack 14) whole into `target`.
+void pilecard(typen::TCardSlot& target);
+// The stack's cards change places at random; the slots keep their placements.
+void shufflestack(typen::TSpieler& s);
+// shufflestack of the talon (stack 11).
+void shuffleshoe();
+// A fixed pre-mix by the game count, then a shuffle. The shuffle is reproducible only with
+// the developer switch on and a seat-1 name that begins with reproduciblemarker; otherwise
+// the game generator is seeded from the clock first.
+void seededshuffle(typen::TSpieler& s);
+// The places exchanged in step i (1..250) of the pre-mix of n cards for game count g; when
+// both coincide, the first and the last card.
+std::pair<int, int> premixpair(int g, int i, int n);
+constexpr char reproduciblemarker = 'r';
+// The Blackjack shoe on the talon's slots: per pack (the Blackjack block's count, 1..3)
+// ranks 1..13 (fillshoe32: 1..8), each in suits 1..4. Returns the number of cards; the
+// caller sets the talon's count.
+int fillshoe();
+int fillshoe32();
 
 // Empties both value tables, reseeds both generators with fixed seeds and removes the
 // installed message box.

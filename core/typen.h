@@ -6,6 +6,7 @@
 // field (writehand/readhand, writehand64/readhand64), never as a memory dump.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/sys/errors.h"
 
@@ -113,6 +114,98 @@ struct THand25 {
   Arr<TCard16, 1, maxhand25> k;
   int8_t anz = 0;
   uint8_t owner = 0;
+};
+
+// --- the table's stacks ---------------------------------------------------------------------
+
+constexpr int maxslots = 166;  // card slots of a stack, and entries of the move queue
+constexpr int maxstacks = 20;
+
+// Where a card lies on the table. The table view computes and draws most of it; the card
+// moves set the coordinates, the first two drawing values and the slot id.
+struct TCardPlace {
+  float x = 0, y = 0;          // position on the table plane
+  float z = 0;                 // height; -97 is the table surface
+  float turnx = 0, turny = 0;  // turn angles in degrees; 180 on x or y shows the back
+  float turnz = 0;             // turn in the table plane
+  uint8_t flip = 0;            // drawing flag of the table view
+  float draw[8] = {};          // drawing values of the table view (wobble among them)
+  float view[2] = {};          // of the table view; not copied with the placement
+  int32_t id = 0;              // slot id: stack x 50 + index, given when cards are dealt
+  int32_t meldid = 0;          // table stack in meld games: the meld the card belongs to
+  int32_t meldplace = 0;       // the card's place within that meld
+  float view2 = 0;             // of the table view
+};
+
+// The motion of one card from its slot to a target slot.
+struct TCardMotion {
+  uint8_t active = 0;     // the motion runs
+  uint8_t kind = 0;       // 2 normal, 3 a card taken from the talon; 1 after a reset
+  float progress = 0;     // 0..1
+  float speed = 0;        // speed factor
+  uint8_t mode = 0;       // 3 for a queued motion
+  int32_t duration = 0;   // milliseconds (table view)
+  uint64_t starttick = 0; // start time (table view)
+  float offset[3] = {};   // current displacement of the moving card from its placement
+  float view[9] = {};     // of the table view
+  int32_t tostack = 0;    // target stack (negative: the mirror) and slot
+  int32_t toindex = 0;
+  int32_t fromstack = 0;  // source stack (negative: the mirror) and slot
+  int32_t fromindex = 0;
+  int32_t path = 0;       // path code, decoded by the table view
+  float pathparam = 0;    // parameter of the path
+  int32_t queuepos = 0;   // position of this card's entry in the move queue
+  float delay = 0;        // seconds to wait before the motion starts
+  float param2 = 0;       // a further parameter of the motion (almost always 0)
+  int32_t swing = 0;      // 1 for a hand card swinging onto the table
+  uint8_t cleared[2] = {};  // cleared when a motion is queued (table view)
+  int32_t curve = 0;      // 0, -1, or the deal-order number of a dealt card
+};
+
+struct TCardSlot {
+  TCard card;          // rank 0: an empty or removed card
+  TCardPlace pos;
+  TCardMotion motion;
+};
+
+// The motion of a whole stack (run by the table view).
+struct TStackMotion {
+  uint8_t active = 0;
+  float progress = 0;
+  uint8_t mode = 0;
+  float target[6] = {};
+  float param = 0;
+  float speed = 0;
+  uint64_t starttick = 0;
+};
+
+struct TStackExtra {
+  int32_t value1 = 0;
+  int32_t value2 = 0;  // read by the Skat computer player
+  std::string text1, text2;
+  int32_t value3 = 0;
+  int32_t savedplace = 0;  // the place saved by skat::stacktohand
+};
+
+// One stack on the table: up to 166 card slots (1..anz in use), the stack's seat slot and
+// place, its working card set and its own motion.
+struct TSpieler {
+  Arr<TCardSlot, 1, maxslots> slot;
+  int32_t anz = 0;
+  int32_t place = 0;          // seat slot (1 = bottom); the table layout derives the place
+  float restplace[6] = {};    // where the stack lies at rest: x, y, z, three turns
+  float curplace[6] = {};     // the interpolated place while the stack moves
+  THand hand;                 // working set (skat::stacktohand / skat::handtostack)
+  TStackMotion stackmotion;
+  TStackExtra extra;
+};
+
+// One pending card motion: the move type and the source and target (stack, slot); a
+// negative stack names the mirror stack.
+struct TMoveEntry {
+  uint8_t type = 0;
+  int32_t src = 0, srcidx = 0;
+  int32_t dst = 0, dstidx = 0;
 };
 
 // Sizes of the byte images.

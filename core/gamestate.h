@@ -1,0 +1,200 @@
+#pragma once
+// The game state `gs`: the record inside the game object that every game's rules step
+// receives and that a saved game stores. It holds the match (history, scores), the round
+// (phase, seat on turn, the pending action), the action menu, the speech bubbles, one block
+// per game, the meld table's image and the seats' options and records.
+//
+// Its byte image (core/gsimage.h) is written field by field at fixed offsets.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/gsblocks/blackjack.h"
+#include "core/gsblocks/canasta.h"
+#include "core/gsblocks/doppelkopf.h"
+#include "core/gsblocks/gofish.h"
+#include "core/gsblocks/hearts.h"
+#include "core/gsblocks/jass.h"
+#include "core/gsblocks/maumau.h"
+#include "core/gsblocks/oldmaid.h"
+#include "core/gsblocks/poker.h"
+#include "core/gsblocks/romme.h"
+#include "core/gsblocks/schafkopf.h"
+#include "core/gsblocks/schnapsen.h"
+#include "core/gsblocks/schwimmen.h"
+#include "core/gsblocks/skat.h"
+#include "core/gsblocks/war.h"
+#include "core/typen.h"
+
+namespace central {
+
+using typen::Arr;
+
+// Columns of the match history: game n lies in column historyslot(n).
+constexpr int histcolumns = 201;
+// Index of a seat's playing strength in its options (1 rookie, 2 normal, 3 pro).
+constexpr int optstrength = 26;
+
+// One speech-bubble slot (0 the table, 1..10 the seats).
+struct TBubbleSlot {
+  uint64_t start = 0;     // tick (ms) when shown
+  int32_t duration = 0;   // milliseconds
+  int16_t dialog = 0;     // the bubble element to hide when the slot expires; 0 none
+  int16_t element = 0;
+};
+
+// Name and voice of a seat, kept with the game.
+struct TSeatRecord {
+  std::string name;     // at most 255 characters
+  uint8_t female = 0;   // a woman's name: chooses the voice group
+  int8_t voice = 0;     // 1..6
+};
+
+// The pending action.
+struct TPendingAction {
+  int16_t res_i = 0;
+  int16_t res_ii = 0;
+};
+
+struct TSelection {
+  typen::THand selhand;  // the cards the human selected
+};
+
+// The state of the action menu, from allowpick to situation; gs holds it once live and once
+// as the copy `menucopy` (menustate/setmenustate move it between the two).
+struct TMenuState {
+  uint8_t allowpick = 0;
+  uint8_t allowcard = 0;
+  uint8_t allowthird = 0;
+  uint8_t menuopen = 0;
+  int32_t pickpile1 = 0;
+  int32_t pickpile2 = 0;
+  int32_t selectmode = 0;
+  int32_t btncount = 0;
+  TSelection bl;
+  Arr<std::string, 0, 8> btntext;  // 0 the info line, 1..8 the button captions (80 characters)
+  Arr<int16_t, 1, 8> btnvalue;
+  int32_t situation = 0;
+};
+
+// The card motion that ended last.
+struct TLastMotion {
+  typen::TCard card;
+  int32_t tostack = 0;
+  int32_t toindex = 0;
+  int32_t fromstack = 0;
+  int32_t fromindex = 0;
+};
+
+// The saved part of the meld table: its fields from the melds through the work sets.
+struct TMeldImage {
+  Arr<typen::THand64, 1, 60> melds;
+  int32_t reserved = 0;
+  int32_t count1 = 0;
+  int32_t count2 = 0;
+  uint8_t layoffpending = 0;
+  uint8_t jokerswap = 0;
+  int32_t jokerplace = 0;
+  int32_t jokerslot = 0;
+  float layoffprogress = 0;
+  int32_t jokercard = 0;
+  int32_t pendmeld = 0;
+  int32_t layoffsrc = 0;
+  int32_t layoffslot = 0;
+  int32_t layofftarget = 0;
+  Arr<typen::THand, 1, 4> work;
+};
+
+struct TGameState {
+  // --- the match ---------------------------------------------------------------------
+  uint8_t matchover = 0;   // result of the match-over test of the last game
+  float cardscale = 0;     // size factor of the cards
+  uint8_t meldview = 0;    // re-read the meld table from the table stack before each step
+  int32_t gamecount = 0;   // games played in the match; the seed of the seeded shuffle
+  Arr<Arr<int32_t, 0, histcolumns - 1>, 0, 6> histval;  // rows 0..6
+  Arr<std::string, 0, histcolumns - 1> histtext;        // 200 characters each
+  Arr<int32_t, 1, 6> score;
+  Arr<int32_t, 0, 6> hsvalue;  // per-seat highscore value; 0 unused
+
+  // --- the round ---------------------------------------------------------------------
+  uint8_t phase = 0;       // the game's own; 5 marks a finished game
+  int32_t substep = 0;
+  Arr<int32_t, 1, 4> roundval;  // round values of the game's own meaning
+  uint8_t inputkind = 0;   // kind of input the game waits for
+  uint64_t laststep = 0;   // tick (ms) of the last game step
+  int32_t elapsed = 0;     // ms since laststep
+  int32_t akspieler = 0;   // the seat on turn
+  int32_t dealer = 0;
+  std::array<uint8_t, 283> tutorialdata{};  // the tutorial's current step
+  uint8_t tutorial = 0;    // the tutorial runs
+  uint8_t pending = 0;     // 0: the step may run; 2: a move is awaited
+  TPendingAction getBlender;
+  uint8_t movetype = 0;
+
+  // --- speech bubbles ----------------------------------------------------------------
+  uint8_t bubbleactive = 0;
+  Arr<uint8_t, 0, 10> bubblestate;  // 3 = showing
+  Arr<TBubbleSlot, 0, 10> bubble;
+  int32_t phrasecount = 0;
+
+  // --- waits -------------------------------------------------------------------------
+  uint8_t animwait = 0;    // the step waits for the watched card motion
+  uint8_t soundbusy = 0;   // speech still playing
+  int16_t watchsrc = 0;    // source stack and slot of the watched card motion
+  int16_t watchidx = 0;
+  uint8_t aiblock = 0;     // no computer player while set
+
+  // --- the action menu (see TMenuState) ----------------------------------------------
+  uint8_t allowpick = 0;   // the human may post a move of type 3
+  uint8_t allowcard = 0;   // ... of type 0
+  uint8_t allowthird = 0;  // a third permission, set by no game
+  uint8_t menuopen = 0;
+  int32_t pickpile1 = 0;   // stacks the human may pick from (0 none)
+  int32_t pickpile2 = 0;
+  int32_t selectmode = 0;  // 1: the human selects a set of hand cards
+  int32_t btncount = 0;
+  TSelection bl;
+  Arr<std::string, 0, 8> btntext;
+  Arr<int16_t, 1, 8> btnvalue;
+  int32_t situation = 0;
+  TMenuState menucopy;
+  uint8_t maumauflag1 = 0;  // two bytes of the Mau Mau rules
+  uint8_t maumauflag2 = 0;
+  Arr<std::string, 1, 6> netname;  // seat names in a network game (100 characters)
+
+  // --- one block per game ------------------------------------------------------------
+  TMaumauBlock maumau;
+  THeartsBlock hearts;
+  TGofishBlock gofish;
+  TOldmaidBlock oldmaid;
+  TWarBlock war;
+  TSkatBlock sk;
+  TSchwimmenBlock schwimmen;
+  TRommeBlock romme;
+  TCanastaBlock can;
+  TDoppelkopfBlock doppelkopf;
+  TSchafkopfBlock schafkopf;
+  TPokerBlock poker;
+  TSchnapsenBlock schnapsen;
+  TBlackjackBlock blackjack;
+  TJassBlock jass;
+
+  TMeldImage meld;
+
+  // --- seats and options -------------------------------------------------------------
+  int32_t menuseat = 0;    // the seat on turn when menucopy was taken
+  uint8_t menugame = 0;    // id of the game last started
+  Arr<Arr<int32_t, 0, 40>, 0, 6> seatopt;  // per-seat options; [optstrength] the strength
+  Arr<Arr<typen::THand, 0, 6>, 1, 3> memohand;  // card sets kept for the computer players
+  TLastMotion lastmotion;
+  int16_t dealmode = 0;    // copy of the dealing option (1 = all cards at once)
+  int16_t direction = 0;   // copy of the seat-order option (0 clockwise)
+  int16_t optioncopy = 0;  // a third option copy of some games
+  Arr<TSeatRecord, 1, 6> seatrec;
+};
+
+// The live menu fields of gs as one record, and back.
+TMenuState menustate(const TGameState& g);
+void setmenustate(TGameState& g, const TMenuState& m);
+
+}  // namespace central

@@ -1,0 +1,497 @@
+#include "core/glu.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/cardpositions.h"
+#include "core/central.h"
+#include "core/gtool.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
+#include "core/soundcontainer.h"
+#include "platform/sys/errors.h"
+
+namespace glu {
+
+typen::Arr<TSpieler, 1, typen::maxstacks> stacks;
+typen::Arr<TSpieler, 1, typen::maxstacks> startstacks;
+int32_t playercount = 0;
+typen::Arr<typen::TMoveEntry, 1, typen::maxslots> movequeue;
+int32_t movecount = 0;
+uint8_t aStatus = asNone;
+uint8_t bjdealing = 0;
+int32_t pickedstack = 0;
+int32_t pickedslot = 0;
+int32_t hovercard = 0;
+
+TSpieler& stackat(int n) {
+  if (n < 0) {
+    sys::checkrange(-n, 1, typen::maxstacks, "mirror stack");
+    return startstacks[-n];
+  }
+  sys::checkrange(n, 1, typen::maxstacks, "stack");
+  return stacks[n];
+}
+
+namespace {
+
+using central::cg;
+using typen::TCardSlot;
+
+Links thelinks;
+
+// The working stack of gethand (main thread only, so one is enough).
+TSpieler scratch;
+
+// Hands are kept sorted with the least valuable card first.
+constexpr int handorder = 1;
+
+int gameid() { return cg.gameid; }
+
+bool istrickgame(int g) {
+  return g == central::gidskat || g == central::giddoppelkopf || g == central::gidschafkopf ||
+         g == central::gidjass || g == central::gidhearts;
+}
+
+bool istopview() { return thelinks.istopview && thelinks.istopview(); }
+
+void layoutstack(TSpieler& mirror) {
+  if (thelinks.layoutstack) thelinks.layoutstack(mirror, 0, float(mirror.anz));
+}
+
+// The cosmetic variation of a flight: a mirrored arc, a second spin, a random parameter.
+void vary(typen::TCardMotion& m) {
+  if (gtool::cosmeticrandom.real() < 0.5) m.path += 0x80;
+  if (gtool::cosmeticrandom.real() < 0.5) m.path += 1;
+  m.pathparam = float(gtool::cosmeticrandom.real());
+}
+
+// The path of a flight, by move type (the table view draws the shapes).
+void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int curve) {
+  const int g = gameid();
+  const auto& gs = cg.gs;
+  const bool schwimmenlaying = g == central::gidschwimmen && gs.phase == 4 && gs.substep == 4;
+  switch (type) {
+    case 8:
+      m.path = 0x2020;
+      m.speed = 1.0f;
+      break;
+    case 7:
+      if (curve == 0) {
+        m.path = 0x2021;
+        vary(m);
+      } else {
+        m.path = 0x12121;
+        m.pathparam = 0.5f;
+      }
+      if (g == central::gidschnapsen && t == 11) m.path = 0x12141;
+      break;
+    case 16:
+      m.path = 0x12241;
+      break;
+    case 14:
+      m.path = g == central::gidskat && s == 12 && t == 7 && !istopview() ? 0x2120 : 0x2020;
+      break;
+    case 15:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      m.path = 0;
+      break;
+    case 5:
+      m.path = 0x2020;
+      break;
+    case 4:
+      m.path = t == 11 ? 0x13331 : 0x3231;
+      if (curve == 0) {
+        vary(m);
+      } else {
+        m.pathparam = 0.5f;
+      }
+      break;
+    case 3: {
+      if (g == central::gidwar) {
+        m.path = 0x2020;
+      } else {
+        const bool pile = (s >= 7 && s <= 10) || (s >= 15 && s <= 14 + playercount);
+        if (pile && g == central::gidhearts && gs.inputkind == 0) {
+          m.path = t == -1 ? 0x101 : 0x2020;
+        } else if (pile && (s == 7 || s == 15)) {
+          m.path = 0xD08;
+        } else if (pile) {
+          m.path = 0x60;
+        } else {
+          m.path = t == -1 ? 0xD09 : 0x201;
+        }
+        if (curve == 0) {
+          vary(m);
+          m.pathparam = 1.0f;
+        } else {
+          m.path += 1;
+          m.pathparam = 0.8f;
+          m.curve = curve;
+        }
+      }
+      if (s == 16 && schwimmenlaying) m.path = t == -1 ? 0 : 0x1230;
+      if (g == central::gidblackjack) m.path = 0x2021;
+      break;
+    }
+    default: {
+      const bool skatlike = g == central::gidskat || g == central::giddoppelkopf || g == central::gidschafkopf;
+      if (!animate) {
+        m.path = 0;
+      } else if (g == central::gidhearts &&
+                 ((t >= 8 && t <= 6 + playercount) || (t >= 15 && t <= 14 + playercount))) {
+        m.path = 0x2020;
+      } else if (t == 11 && s == 1) {
+        m.path = 0x161;
+      } else if (t == 11 && g == central::gidskat && istopview() && s == 2) {
+        m.path = 0x8889;
+      } else if (t == 11) {
+        m.path = 0x8C89;
+        if (g == central::giddoppelkopf && gs.phase == 7 && gs.doppelkopf.armutplayer != 0) {
+          // The talon itself moves aside while the Armut cards are handed over.
+          TSpieler& talon = stacks[11];
+          talon.restplace[0] = talon.curplace[0] = 400.0f;
+          talon.restplace[5] = talon.curplace[5] = 120.0f;
+        }
+      } else if (s == 1) {
+        m.path = g == central::gidcanasta ? 0x50B1 : 0x3091;
+        m.pathparam = float(gtool::cosmeticrandom.real());
+      } else {
+        if (skatlike && g != central::gidskat && istopview())
+          m.path = s == 4 ? 0xB4B0 : 0x9490;
+        else if (skatlike)
+          m.path = stacks[12].anz == 0 ? 0x1471 : 0x94F1;
+        else
+          m.path = 0x1471;
+        vary(m);
+        m.swing = 1;
+      }
+      if (schwimmenlaying) {
+        m.delay = 0.05f;
+        m.pathparam = 0;
+        m.swing = s == 1 ? m.swing : 1;
+      }
+      break;
+    }
+  }
+}
+
+// The height step between the cards of the open trick, and this card's number in it.
+float trickheight() {
+  const auto& gs = cg.gs;
+  const auto step = [] { return thelinks.trickcardstep ? thelinks.trickcardstep() : 0.3f; };
+  switch (gameid()) {
+    case central::gidjass: return 1.0f * gs.jass.tricknumber - 97;
+    case central::gidhearts: return 1.0f * gs.hearts.tricknumber - 97;
+    case central::gidschafkopf: return step() * gs.schafkopf.tricknumber - 97;
+    case central::giddoppelkopf: return step() * gs.doppelkopf.tricknumber - 97;
+    default: return 0;
+  }
+}
+
+// A card slides within its own stack to slot `to` of the mirror: the card cell goes there
+// first, then the motion is queued.
+void slide(int a, int k, int to, float delay) {
+  startstacks[a].slot[to].card = stacks[a].slot[k].card;
+  movecard(a, k, -a, to, false, 2, 1, delay, 0);
+}
+
+}  // namespace
+
+Links& links() { return thelinks; }
+
+void movecard(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve,
+              float param2) {
+  if (i < 1) {
+    gtool::warn("Fehler 0: movecard from zero index at spi" + std::to_string(s) + "." + std::to_string(i) +
+                ":spi" + std::to_string(t) + "." + std::to_string(j));
+    return;
+  }
+  if (i > typen::maxslots) {
+    gtool::warn("Fehler: Bereichsüberschreitung bei glu.movecard:" + std::to_string(s) + "." + std::to_string(i));
+    return;
+  }
+  if (movecount >= typen::maxslots) {
+    gtool::warn("ACHTUNG! glu.movecard: Bewegungsliste voll, Karte " + std::to_string(s) + "." +
+                std::to_string(i) + " nach " + std::to_string(t) + "." + std::to_string(j) + " abgewiesen");
+    return;
+  }
+  TSpieler& source = stackat(s);
+  stackat(t);  // the target must be a stack or a mirror
+  sys::checkrange(j, 1, typen::maxslots, "target slot of glu.movecard");
+
+  const int g = gameid();
+  if (g == central::gidblackjack || g == central::gidwar) {
+    const int n = std::abs(t);
+    bool up;
+    if (g == central::gidblackjack)
+      up = thelinks.cardfaceup ? thelinks.cardfaceup(t, j) : true;
+    else
+      up = thelinks.warcardflag ? thelinks.warcardflag(t, j) : true;
+    cardpositions::placecards(n, j, 1, 0, kind, up ? 3 : 2);
+  }
+  if (t == 11 && !(s == 11 && type == 1)) {
+    // The card lands face down on the talon.
+    TCardSlot& dst = stacks[11].slot[j];
+    dst.pos.z = cardpositions::cardspacing(j);
+    dst.pos.turnx = 180.0f;
+    dst.pos.turnz = 20.0f;
+    dst.pos.flip = 0;
+    dst.pos.draw[0] = dst.pos.draw[1] = 0;
+    dst.motion.mode = 3;
+    dst.motion.offset[2] = 0;
+  }
+
+  aStatus = asAnimation;
+  TCardSlot c = source.slot[i];
+
+  if (t == 12) {
+    // Stack 14 shows the last card played onto the table.
+    stacks[14].anz = 1;
+    stacks[14].slot[1].card.rank = c.card.rank;
+    stacks[14].slot[1].card.suit = c.card.suit;
+  }
+
+  ++movecount;
+  movequeue[movecount] = typen::TMoveEntry{uint8_t(type), s, i, t, j};
+  c.motion.queuepos = movecount;
+
+  if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks[s].anz || i == stacks[s].anz - 1)) {
+    // A card is drawn from a pile.
+    if (thelinks.playevent)
+      thelinks.playevent(12, s, i);
+    else if (central::soundcontainer)
+      central::soundcontainer->playevent(12, s, i);
+  }
+
+  typen::TCardMotion& m = c.motion;
+  m.mode = 3;
+  m.kind = uint8_t(kind);
+  m.tostack = t;
+  m.toindex = j;
+  m.speed = float(thelinks.cardspeed ? thelinks.cardspeed() : 1);
+  if (g == central::gidcanasta && (s == 1 || s == 11 || s == 13) && t == -1 && cg.gs.phase != 1 &&
+      cg.gs.substep == 1)
+    m.speed *= 0.7f;
+  if (thelinks.playerisout && thelinks.playerisout()) m.speed *= thelinks.speedfactor ? thelinks.speedfactor() : 1.0f;
+  if (t >= 7 && t <= 10) m.speed *= 0.8f;
+  m.progress = 0;
+  m.cleared[0] = m.cleared[1] = 0;
+  m.curve = curve == -1 ? -1 : 0;
+  m.swing = 0;
+  m.delay = delay;
+  m.param2 = param2;
+  m.path = 0;
+  m.pathparam = 0;
+
+  choosepath(m, s, t, animate, type, curve);
+
+  if (m.active) {
+    // Already under way: the new flight starts where the card is now.
+    c.pos.x += m.offset[0];
+    c.pos.y += m.offset[1];
+    c.pos.z += m.offset[2];
+    m.offset[0] = m.offset[1] = m.offset[2] = 0;
+  }
+  m.active = 1;
+  m.fromstack = s;
+  m.fromindex = i;
+  source.slot[i] = c;
+}
+
+void movecardlast(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve) {
+  movecard(s, i, t, j, animate, kind, type, delay, curve, 0);
+  cg.gs.watchsrc = int16_t(s);
+  cg.gs.watchidx = int16_t(i);
+}
+
+int sortinto(const TSpieler& s, const TCardSlot& card) {
+  for (int k = s.anz; k >= 1; --k)
+    if (s.slot[k].card.rank < card.card.rank) return k + 1;
+  return 1;
+}
+
+int playcard(int a, int i, int b, int c) {
+  const int g = gameid();
+  sys::checkrange(a, 1, typen::maxstacks, "source stack of glu.playcard");
+  TSpieler& src = stacks[a];
+  if (i < 1) i = 1;
+  if (c == 0 && istrickgame(g) && b == 12 && a != 1 && !(thelinks.showhandopen && thelinks.showhandopen(a))) {
+    // The card that leaves a face-down fan comes from a random place.
+    skat::stacktohand(src);
+    const int r = 1 + gtool::gamerandom.below(src.anz);
+    if (r != i) skat_1::swapcards(src.hand.k[i], src.hand.k[r]);
+    skat::handtostack(src);
+    i = r;
+  }
+  const int target = b == -1 ? 12 : b;
+  TSpieler& dst = stackat(target);
+  const int slot = c == 0 ? dst.anz + 1 : c;
+
+  if (g == central::gidschwimmen && (target == 12 || target == 16) && b != -1) {
+    dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
+    dst.slot[slot].pos.z = -97.0f;
+  }
+  if (istrickgame(g) && target == 12) {
+    dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
+    if (g != central::gidskat) dst.slot[slot].pos.z = trickheight();
+  }
+
+  movecard(a, i, target, slot, true, a == 11 ? 3 : 2, 2, 0, 0, 0);
+
+  TSpieler& mirror = startstacks[a];
+  mirror.anz = src.anz - 1;
+  layoutstack(mirror);
+
+  if (a < 11) {
+    if (g == central::gidjass && a == 1) {
+      // The local player's Jass hand is sorted again without the card played.
+      skat::stacktohand(src);
+      typen::THand rest = src.hand;
+      skat_1::removeat(rest, i);
+      gtool::sorthand0(rest, 1, 0, handorder);
+      for (int p = 1; p <= rest.anz; ++p) slide(a, rest.k[p].tag, p, 0);
+    } else {
+      for (int k = 1; k <= src.anz; ++k)
+        if (k != i) slide(a, k, k < i ? k : k - 1, 0);
+    }
+  }
+  return i;
+}
+
+void gethand(int spni, int count, int sub, int geti, int source, float delay) {
+  pickedstack = 0;
+  pickedslot = 0;
+  const int g = gameid();
+  TSpieler& src = stackat(source);
+  TSpieler& dst = stackat(spni);
+  TSpieler& mirror = stackat(-spni);
+  if (geti == 0) geti = src.anz;
+  const int top = geti - sub;  // the first card taken
+
+  if (count >= 1) {
+    // Every card to be taken must lie in the source.
+    if (top < 1 || top > typen::maxslots || top - count + 1 < 1) {
+      gtool::warn("ACHTUNG! glu.gethand: Error in gethand.sortinto, spni:" + std::to_string(spni) + " geti:" +
+                  std::to_string(geti) + " sub:" + std::to_string(sub));
+      return;
+    }
+    if (g != central::gidwar && source == 11) gtool::sortstack(src, top - count + 1, count, handorder);
+
+    // B: the cards taken, first, then those the target holds; each with its slot id.
+    TSpieler* const b = &scratch;
+    b->anz = 0;
+    for (int k = 1; k <= dst.anz; ++k) {
+      dst.slot[k].pos.id = spni * 50 + k;
+      gtool::insertcard(*b, dst.slot[k], false);
+    }
+    for (int m = 1; m <= count; ++m) {
+      TCardSlot& q = src.slot[top - m + 1];
+      q.pos.id = source * 50 + (src.anz - sub - m + 1);
+      gtool::insertcard(*b, q, true);
+    }
+    if (spni == 1 && g != central::gidwar) {
+      if (g == central::gidhearts)
+        gtool::sortstack0(*b, 1, 0, handorder);
+      else
+        gtool::sortstack(*b, 1, 0, handorder);
+    }
+
+    float d = delay;
+    for (int m = 1; m <= count; ++m) {
+      const int q = top - m + 1;
+      const TCardSlot& card = src.slot[q];
+      int j = spni == 1 ? gtool::findslot(card, *b) : m;
+      if (g == central::gidblackjack) {
+        j = dst.anz + m;
+        mirror.slot[j].card.rank = 0;
+        mirror.slot[j].card.suit = 0;
+      }
+      if ((g == central::gidskat || g == central::gidschwimmen) && card.card.rank > 8)
+        gtool::warn("getcardtyp fehler");
+      if (g == central::gidblackjack && bjdealing) {
+        const auto up = [&](int slot) { return thelinks.cardfaceup ? thelinks.cardfaceup(spni, slot) : true; };
+        const bool turned = j == 2 && (up(2) != up(1) || (cg.gs.blackjack.siebzehnundvier && spni == 1));
+        d += turned ? 0.25f : 0.05f;
+      }
+      const int type = source > playercount || j > playercount ? 3 : 0;
+      movecard(source, q, -spni, j, true, 2, type, d, count - m + 1, 0);
+    }
+
+    mirror.anz = dst.anz + count;
+    if (spni != 15 && g != central::gidblackjack) {
+      layoutstack(mirror);
+      for (int k = 1; k <= dst.anz; ++k) slide(spni, k, gtool::findslot(dst.slot[k], *b), delay);
+    }
+  } else {
+    mirror.anz = dst.anz;
+    layoutstack(mirror);
+    for (int k = 1; k <= dst.anz; ++k) slide(spni, k, k, delay);
+  }
+
+  if (source < 11 && src.anz > 0 && count == 1) {
+    // The source's fan closes over the card taken.
+    TSpieler& smirror = startstacks[source];
+    skat::stacktohand(smirror);
+    skat_1::removeat(smirror.hand, geti);
+    skat::handtostack(smirror);
+    layoutstack(smirror);
+    cg.gs.watchsrc = int16_t(source);
+    cg.gs.watchidx = int16_t(geti);
+    cg.gs.animwait = 3;
+    for (int k = 1; k <= src.anz; ++k) {
+      if (k == geti) continue;
+      slide(source, k, k < geti ? k : k - 1, 0);
+      cg.gs.watchidx = int16_t(k);
+    }
+  }
+}
+
+void copycardpos(const TCardSlot& from, TCardSlot& to) {
+  typen::TCardPlace& p = to.pos;
+  const typen::TCardPlace& f = from.pos;
+  p.x = f.x;
+  p.y = f.y;
+  p.z = f.z;
+  p.turnx = f.turnx;
+  p.turny = f.turny;
+  p.turnz = f.turnz;
+  p.flip = f.flip;
+  for (int k = 0; k < 8; ++k) p.draw[k] = f.draw[k];
+}
+
+void swapcardpos(int a, int b, int c) {
+  TSpieler& s = stackat(a);
+  TCardSlot held;
+  copycardpos(s.slot[b], held);
+  copycardpos(s.slot[c], s.slot[b]);
+  copycardpos(held, s.slot[c]);
+}
+
+void shiftcardpos(int a, int p, int q) {
+  if (a == 1) return;
+  if (q > p)
+    for (int k = q; k > p; --k) swapcardpos(a, k, k - 1);
+  else
+    for (int k = q; k < p; ++k) swapcardpos(a, k, k + 1);
+}
+
+void reset_for_test() {
+  for (int i = 1; i <= typen::maxstacks; ++i) {
+    stacks[i] = TSpieler{};
+    startstacks[i] = TSpieler{};
+  }
+  playercount = 0;
+  for (int k = 1; k <= typen::maxslots; ++k) movequeue[k] = typen::TMoveEntry{};
+  movecount = 0;
+  aStatus = asNone;
+  bjdealing = 0;
+  pickedstack = pickedslot = hovercard = 0;
+  thelinks = Links{};
+}
+
+}  // namespace glu

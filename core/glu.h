@@ -1,0 +1,100 @@
+#pragma once
+// The table's stacks and the card-move queue, and the routines that start card motions.
+//
+// Every card on the table lies in a slot of one of twenty stacks. Cards never jump: a
+// motion is asked for with movecard, which prepares it in the card's slot and appends an
+// entry to the move queue; the table view runs the motions frame by frame and, when one
+// ends, writes the result into the stacks and takes the entry off the queue. The mirror
+// stacks `startstacks` hold the places the cards are to reach; a negative stack number in a
+// motion names the mirror.
+//
+// Stack roles: 1 the local player's hand, 2..10 the other seats, 11 the talon, 12 the table
+// (trick, melds), 13 the discard pile, 14 a copy of the last card sent onto 12, 15..20 piles
+// of single games.
+#include <cstdint>
+#include <functional>
+
+#include "core/typen.h"
+
+namespace glu {
+
+using typen::TSpieler;
+
+extern typen::Arr<TSpieler, 1, typen::maxstacks> stacks;
+extern typen::Arr<TSpieler, 1, typen::maxstacks> startstacks;
+extern int32_t playercount;  // players of the running game, set from cg.players
+
+extern typen::Arr<typen::TMoveEntry, 1, typen::maxslots> movequeue;
+extern int32_t movecount;    // entries in the queue, 0..166
+
+// The table state: 0 none, 1 the local player may pick on the table, 2 cards move, 3 set by
+// the Mau Mau rules.
+enum : uint8_t { asNone = 0, asPick = 1, asAnimation = 2, asMaumau = 3 };
+extern uint8_t aStatus;
+extern uint8_t bjdealing;    // 1 while the Blackjack rules deal
+
+// The table picking's result, written by the table view: the picked stack and its slot
+// (0 none) and the hand card under the pointer.
+extern int32_t pickedstack;
+extern int32_t pickedslot;
+extern int32_t hovercard;
+
+// The stack n (1..20), or its mirror for -1..-20; anything else throws sys::RangeError.
+TSpieler& stackat(int n);
+
+// --- card motions ------------------------------------------------------------------------
+
+// Queues the motion of the card in slot i of stack s to slot j of stack t (negative stacks:
+// the mirrors). `kind` 2 normal, 3 from the talon; `type` 0..21 tells the table view what
+// the motion does on arrival; delay in seconds; curve -1, 0 or the deal-order number.
+// A source slot outside 1..166 is reported and nothing happens; so is a full queue.
+void movecard(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve,
+              float param2 = 0);
+// movecard, and the game step waits for the end of this motion (watchsrc, watchidx).
+void movecardlast(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve);
+
+// Gives `count` cards from the top of `source` (less `sub`; geti: the top card's index,
+// 0 for the source's count) to stack spni, each as one motion; into the local player's
+// hand they are sorted. With count 0 the target is only laid out anew.
+void gethand(int spni, int count, int sub, int geti, int source, float delay);
+// Where a card falls into a stack kept in ascending rank-code order: behind the last slot
+// (from the top down) whose rank code is lower, else 1.
+int sortinto(const TSpieler& s, const typen::TCardSlot& card);
+// Plays card i of stack a onto stack b (-1: the table, 12) at slot c (0: on top). A
+// computer's face-down card leaves the fan from a random place. Returns the index played.
+int playcard(int a, int i, int b, int c);
+
+// The placement of one slot to another: coordinates, turns, flip and the eight drawing
+// values (not the slot id or the meld fields).
+void copycardpos(const typen::TCardSlot& from, typen::TCardSlot& to);
+// Exchanges the placements of slots b and c of stack a.
+void swapcardpos(int a, int b, int c);
+// The placement of slot q travels to slot p by swaps of neighbours; nothing for stack 1.
+void shiftcardpos(int a, int p, int q);
+
+// What the card moves ask of units outside the core: the table view, the options, the
+// sound and the games. They are filled at start; a link that is not set answers as noted.
+struct Links {
+  // Table view.
+  std::function<typen::TCardPlace(int seat)> placetrickcard;          // a zero placement
+  std::function<void(TSpieler& mirror, int flag, float count)> layoutstack;  // nothing
+  std::function<bool(int stack)> showhandopen;                        // false: face down
+  // Options and view.
+  std::function<int()> cardspeed;    // base speed of every card motion (1)
+  std::function<bool()> istopview;   // the table is seen from above (false)
+  // Sound: event sound `code` for the card in (stack, slot) (the sound container's).
+  std::function<void(int code, int stack, int slot)> playevent;
+  // Games.
+  std::function<bool(int stack, int slot)> cardfaceup;   // Blackjack (true)
+  std::function<int(int stack)> seatoffset;              // Blackjack (0)
+  std::function<bool(int stack, int slot)> warcardflag;  // War (true)
+  std::function<bool()> playerisout;                     // Poker: seat 1 left the hand (false)
+  std::function<float()> speedfactor;                    // Poker animation factor (1.0)
+  std::function<float()> trickcardstep;                  // Schafkopf/Doppelkopf trick height (0.3)
+};
+Links& links();
+
+// Empty stacks and mirrors, an empty queue, no pick, table state 0, no links.
+void reset_for_test();
+
+}  // namespace glu

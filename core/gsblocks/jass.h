@@ -1,0 +1,11 @@
+#pragma once
+// The Jass block of the game state (gs.jass); the Jass rules fill it.
+#include <cstdint>
+
+namespace central {
+
+struct TJassBlock {
+  int32_t tricknumber = 0;  // number 1..4 of the card being played within the open trick
+};
+
+}  // namespace central

@@ -1,0 +1,34 @@
+#pragma once
+// What the Schafkopf rules' own files share: the Schafkopf block, the seat count and the
+// cards of a table stack.
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/gsblocks/schafkopf.h"
+#include "platform/sys/errors.h"
+
+namespace schafkopf::table {
+
+inline central::TSchafkopfBlock& block() { return central::cg.gs.schafkopf; }
+
+// The game core's player count; Schafkopf is played by four until it is set.
+inline int players() { return glu::playercount > 0 ? glu::playercount : 4; }
+
+// The cards of stack n, each tagged with its slot.
+inline typen::THand cards(int n) {
+  const typen::TSpieler& s = glu::stacks[n];
+  typen::THand h;
+  for (int i = 1; i <= s.anz; ++i) {
+    h.k[i] = s.slot[i].card;
+    h.k[i].tag = uint16_t(i);
+  }
+  h.anz = int16_t(s.anz);
+  return h;
+}
+
+// The hand of a seat 1..player count.
+inline typen::THand hand(int seat) {
+  sys::checkrange(seat, 1, players(), "seat");
+  return cards(seat);
+}
+
+}  // namespace schafkopf::table
