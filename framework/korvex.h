@@ -16,6 +16,7 @@
 #include "framework/kvxdialoglist.h"
 #include "framework/kvxelement.h"
 #include "framework/kvxfade.h"
+#include "framework/kvxkeys.h"
 #include "framework/kvxlife.h"
 #include "framework/kvxoptions.h"
 #include "framework/kvxstringcontainer.h"
@@ -402,6 +403,117 @@ class TKVXApplication {
 
   // --- input and message boxes ---------------------------------------------------------
 
+  // Hit test of the pointer over every dialog and element, in client pixels. Mode 0 is a
+  // release, 1 a movement, 2 a press; with `wheel` the mode carries the wheel delta.
+  // `unchanged`: the pointer has not moved since the last hit test. Answers 1 when an
+  // element took the event.
+  uint8_t hittest(int32_t x, int32_t y, int32_t mode, uint8_t drag, uint8_t unchanged, uint8_t wheel);
+  // The built-in behaviour of the element, then the activation callback, then the hook with
+  // (dialog, element). Nothing happens for a text line (type 1).
+  void activate(int32_t dialog, int32_t element);
+
+  // Keyboard focus, in reading order (top to bottom, then left to right, then by number).
+  void setfocus(int32_t dialog, int32_t element);
+  void movefocus(uint8_t direction);  // 2 backward, 4 forward
+  int32_t findinorder(uint8_t backward, uint8_t extreme) const;
+  uint8_t canfocuselement() const;
+  uint8_t canfocusdialog() const;
+  // The framework's own key handling after the hook: focus moves, Return activates.
+  void keynavigate(int32_t key, uint8_t shift);
+  // The window's key-down handler: typed-word switch, developer keys, editing keys.
+  void formkeydown(int32_t key, int32_t shift);
+  // The application-wide message filter: pointer moves, activation changes, typed
+  // characters, key down (hook -8 first) and key up.
+  void appmessage(const TKVXWindowMessage& msg);
+  void appminimize();
+  void apprestore();
+  void appactivate();
+  void appdeactivate();
+
+  // The three switches the rest of the program asks about: the developer switch (debug
+  // mode, developer keys), the autoplay switch (the computer plays seat 1 and the window
+  // always counts as active: Shift+Q) and the fast-run switch (empty texts, no sounds or
+  // bubbles, drawing only now and then: Shift+S).
+  bool developerswitch() const { return appopt.debugmode != 0; }
+  bool autoplayswitch() const { return appopt.keeprunning != 0; }
+  bool fastrunswitch() const { return appopt.minimaldrawing != 0; }
+  void setdeveloperswitch(bool on) { appopt.debugmode = on; }
+  void setautoplayswitch(bool on) { appopt.keeprunning = on; }
+  // Fast run keeps the loop running while inactive, as Shift+S does.
+  void setfastrunswitch(bool on) { appopt.minimaldrawing = appopt.keeprunning = on; }
+  // The word that, typed anywhere, toggles the frame-rate display: the setting
+  // "fpsword" of the user folder's settings file, "ZEQ" when there is none.
+  std::string fpsword();
+
+  // Pointer and keyboard state.
+  int32_t lasthitx = 0, lasthity = 0, lasthitmode = 0;  // the last hit test's position and mode
+  uint8_t overelement = 0;     // the last hit test found the pointer over an element
+  uint8_t keyhandled = 0;      // the hook sets it on -8 to swallow the key
+  uint8_t returnlatch = 0;     // Return acted; cleared by the next key-up
+  int32_t wheeldialog = 0, wheelelement = 0;  // under the pointer at the last wheel turn
+  uint8_t rotationpause = 0;   // the slots stop turning (Space in debug mode, minimising)
+  int32_t rotationdelay = 0;   // ms before the slots turn again after a minimise
+  std::string typedword;       // the last characters typed, for the frame-rate word
+
+  // What the overlay's window handles and the framework's own dialogs do to the window and
+  // the display; the window code fills them in (headless they stay empty).
+  struct TKVXWindowOps {
+    std::function<void()> minimize;         // the window is minimised
+    std::function<void()> snap;             // snapped to the screen edges; winleft/wintop updated
+    std::function<void()> applywindowsize;  // the chosen window size applied
+    std::function<void(int mode)> setresolution;  // full screen in that mode (-1 the options')
+    std::function<void()> reinitgl;         // the GL context made again at the client size
+    std::function<void()> reloadtextures;   // the framework textures loaded again
+    std::function<void()> glinfo;           // the GL information box
+  } windowops;
+  // Music around minimising, restoring and display changes; the sound code sets them.
+  std::function<void()> pausemusic, resumemusic, forceresume;
+
+  // Message boxes. The message dialog and the error dialog are built with the framework's
+  // own dialogs; their numbers are kept here (0 while they do not exist).
+  int32_t msgdialog = 0, msgtext = 0;             // the message dialog and its text element
+  int32_t msgcentre = 0, msgleft = 0, msgright = 0;  // its buttons (addmessagebuttons)
+  int32_t msgcentrecode = 1, msgleftcode = 6, msgrightcode = 7;  // OK, Yes, No
+  int32_t msgresult = 0;                          // the code of the button last pressed
+  int32_t errordialog = 0, errorok = 0, errortext = 0;
+  int32_t resultdialog = 0;  // the application's result dialog (fitmessagedialog)
+
+  // Runs the message dialog modally and answers the code of the button pressed (1 OK,
+  // 6 Yes, 7 No), 0 when the box ended without a button. Types: 0 and 1 OK (1 its own
+  // layout), 2 OK without a button text, 4 Yes/No, others keep the buttons. Kinds: 0 and 1
+  // normal, 100 and more narrow without title, -77 and -78 wrapped by measured width.
+  int32_t messagebox(const std::string& text, const std::string& title, int32_t type,
+                     const std::string& buttontext = {}, int32_t kind = 0, uint8_t showonly = 0);
+  // Message `n` of "messages.txt" with the first "%1".."%4" filled in.
+  int32_t showmessage(int32_t n, const std::string& a1 = {}, const std::string& a2 = {},
+                      const std::string& a3 = {}, const std::string& a4 = {});
+  // The error dialog, which does not wait (an empty title keeps the title).
+  void errorbox(const std::string& text, const std::string& title);
+  void infobox(const std::string& text, const std::string& title);
+  void exceptionbox(const std::exception& e, const std::string& title);
+  void showerror(const std::string& text);
+  // Fits a text dialog to its text (the element after `element` is its button) and opens it
+  // unless `noopen`. Answers 0.
+  int32_t fitmessagedialog(int32_t dialog, int32_t element, const std::string& text, uint8_t noopen);
+  // The message dialog's three buttons, made at the end of the start-up.
+  void addmessagebuttons();
+
+ private:
+  void activatewindowbutton(int32_t dialog, int32_t element);
+  void activateselectorvalue(int32_t dialog, int32_t element);
+  void activatecheckbox(int32_t dialog, int32_t element);
+  void activatearrow(int32_t dialog, int32_t element);
+  void activatelist(int32_t dialog, int32_t element);
+  void activateframeworkdialogs(int32_t dialog, int32_t element);
+  bool wheelover(int32_t dialog, int32_t element, int32_t delta);  // true: the wheel scrolled
+  void turnslots();
+  void clearediting();
+  void searchfocus(uint8_t backward);
+  void setmessagebuttons(int32_t type, const std::string& buttontext);
+  std::string fpsword_;
+  bool fpswordread_ = false;
+
+ public:
 
   // --- layout, framework dialogs and options -------------------------------------------
 

@@ -15,9 +15,6 @@ namespace {
 
 int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-// Virtual-key codes of the editing keys.
-enum : int32_t { vk_back = 8, vk_end = 35, vk_home = 36, vk_left = 37, vk_right = 39, vk_delete = 46 };
-
 // Input kinds of text fields (their `texture`).
 enum : int16_t { kind_any = 0, kind_number = 1, kind_digits = 2, kind_filename = 3 };
 

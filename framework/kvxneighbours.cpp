@@ -1,5 +1,6 @@
 // The units these calls lead to are being written; until each arrives its calls here do
-// nothing (the error report excepted: it gives the exception's type and message).
+// nothing. The error report gives the exception's type and message; the input and the
+// message boxes are there.
 #include "framework/kvxneighbours.h"
 
 #include <cxxabi.h>
@@ -42,12 +43,18 @@ bool currentdialogvisible(TKVXApplication& app) {
   return app.diags.valid(app.curdialog) && app.dialog(app.curdialog).visible;
 }
 void relayout(TKVXApplication&) {}
-void addmessagebuttons(TKVXApplication&) {}
-void messagebox(TKVXApplication&, const std::string&, const std::string&) {}
+void layoutdialogs(TKVXApplication&, int, int, int) {}
+void addmessagebuttons(TKVXApplication& app) { app.addmessagebuttons(); }
+void messagebox(TKVXApplication& app, const std::string& title, const std::string& text) {
+  app.messagebox(text, title, mb_ok);
+}
 
 void fitdialogtitles() {}
 
-bool hittest(TKVXApplication&, int, int, int, int, int, int) { return false; }
-void keyboardoff(TKVXApplication&) {}
+bool hittest(TKVXApplication& app, int x, int y, int mode, int drag, int unchanged, int wheel) {
+  return app.hittest(x, y, mode, static_cast<uint8_t>(drag), static_cast<uint8_t>(unchanged),
+                     static_cast<uint8_t>(wheel)) != 0;
+}
+void keyboardoff(TKVXApplication& app) { app.keyboardmode = 0; }
 
 }  // namespace korvex::neighbours

@@ -47,9 +47,12 @@ void setoverlayhandles(TKVXApplication& app, bool shown);
 // Dialogs: fades advanced once a frame; whether the current dialog is visible.
 void updatefades(TKVXApplication& app);
 bool currentdialogvisible(TKVXApplication& app);
-// Dialog layout: all dialogs laid out again.
+// Dialog layout: all dialogs laid out again; one dialog (or all: -1), the vertical pass too
+// when `full`.
 void relayout(TKVXApplication& app);
-// Message boxes: the three buttons of the message dialog; a framework message box.
+void layoutdialogs(TKVXApplication& app, int full, int dialog, int centred);
+// Message boxes: the three buttons of the message dialog; a framework message box with an
+// OK button, which waits for it.
 void addmessagebuttons(TKVXApplication& app);
 void messagebox(TKVXApplication& app, const std::string& title, const std::string& text);
 

@@ -87,6 +87,32 @@ struct TKVXOptions {
   int32_t di_kvxopt = 0;     // the settings dialog
   int32_t di_kvxgrafik = 0;  // the graphics and sound dialog; application dialogs follow it
   int32_t di_hint = 0;       // the hint box
+
+  // Input: the developer switch (debug mode: developer keys; the application toggles it),
+  // the keep-running flag of network play, and the three rotation speeds of the slots
+  // (degrees per second, slot 1, slots 2 and 4..11, slot 3).
+  uint8_t debugmode = 0;
+  uint8_t netkeeprunning = 0;
+  std::array<int32_t, 3> rotspeed{550, 200, 50};
+  // Panel border style: 1 "Default", 2 "Rounded", 3 "Curved", 4 "Texture".
+  int32_t borderstyle = 1;
+  // The style number the message buttons carry as their data text.
+  int32_t msgbuttonstyle = 0;
+  // Display choices of the graphics dialog as the options last read them and as they were
+  // last applied: the display signature (texture detail, window size and full-screen mode)
+  // and the display code (texture detail, + 100 in full screen).
+  int32_t displaysig = 0, applieddisplaysig = 0;
+  int32_t displaycode = 0, applieddisplaycode = 0;
+
+  // Elements of the framework dialogs the input handling acts on (0 while not built).
+  int32_t di_overlay = 0;
+  int32_t i_fpslabel = 0;  // the overlay's frame-rate label
+  // Settings dialog: tab control, page buttons, back, GL information, graphics options,
+  // update, and the two window-position labels.
+  int32_t i_o_tabs = 0, i_o_fontpage = 0, i_o_borderpage = 0, i_o_back = 0, i_o_glinfo = 0,
+          i_o_grafik = 0, i_o_update = 0, i_o_posleft = 0, i_o_postop = 0;
+  // Graphics dialog: its back button is element 2; the apply button.
+  int32_t i_g_apply = 0;
 };
 
 }  // namespace korvex

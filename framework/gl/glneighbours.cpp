@@ -24,10 +24,7 @@ void setvsync(TKVXApplication&, int) {}
 void firstruntest(TKVXApplication&) {}
 void windowedstart(TKVXApplication&) {}
 
-void appmessage(TKVXApplication&, const platform::Event&) {}
-void appactivate(TKVXApplication&) {}
-void appdeactivate(TKVXApplication&) {}
-void appminimize(TKVXApplication&) {}
-void apprestore(TKVXApplication&) {}
+// The input handlers (appmessage, appactivate, appdeactivate, appminimize, apprestore,
+// bindwindow) are in framework/gl/glinput.cpp.
 
 }  // namespace korvex::glneighbours

@@ -46,5 +46,8 @@ void appactivate(TKVXApplication& app);
 void appdeactivate(TKVXApplication& app);
 void appminimize(TKVXApplication& app);
 void apprestore(TKVXApplication& app);
+// Gives the application what the overlay's window handles and the framework's own dialogs
+// do to the window (move, resize, snap, minimise, display changes).
+void bindwindow(TKVXApplication& app);
 
 }  // namespace korvex::glneighbours

@@ -128,6 +128,7 @@ void TKVXApplication::setupwindow(int width, int height) {
     cfg.title = windowtitle;
     if (!platform::open_window(cfg))
       throw std::runtime_error("Das Fenster konnte nicht geöffnet werden: " + platform::last_error());
+    glneighbours::bindwindow(*this);
   } else {
     platform::set_window_size(width, height);
   }

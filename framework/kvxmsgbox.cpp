@@ -1,0 +1,259 @@
+// Message boxes: the modal message dialog with its three buttons, the error dialog that
+// does not wait, and the fitting of a text dialog to its text.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/korvex.h"
+#include "framework/kvxneighbours.h"
+#include "framework/ui.h"
+#include "platform/sys/text.h"
+
+namespace korvex {
+
+namespace {
+
+int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+// Line heights of the message dialog: 22 and 18.5 units of text, 1.22 for the line gap.
+constexpr double kLine = 26.84, kHalfLine = 13.42, kSmallLine = 22.57;
+
+// The system's own box, for texts that come before the framework's dialogs; headless the
+// text goes to the error output.
+void systembox(TKVXApplication& app, const std::string& title, const std::string& text) {
+  if (app.side)
+    app.side->errorbox(title, text);
+  else
+    std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(title).c_str(), sys::cp1252_to_utf8(text).c_str());
+}
+
+}  // namespace
+
+int32_t countlines(const std::string& text, double limit, int tail) {
+  int32_t lines = 0;
+  int32_t column = 0;
+  const auto n = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < n; ++i) {
+    ++column;
+    if (column > limit) {
+      column = 0;
+      ++lines;
+    }
+    if (text[static_cast<size_t>(i)] == '\r' && (tail < 0 || (i > 0 && i < n - tail))) {
+      column = 0;
+      ++lines;
+    }
+  }
+  return lines;
+}
+
+std::string fillplaceholders(const std::string& text, const std::string* args, int count) {
+  // Where each placeholder first stands in the text as given.
+  struct Spot {
+    size_t at;
+    int index;
+  };
+  std::vector<Spot> spots;
+  for (int k = 0; k < count; ++k) {
+    const std::string mark = "%" + std::to_string(k + 1);
+    const size_t at = text.find(mark);
+    if (at != std::string::npos) spots.push_back({at, k});
+  }
+  std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.at < b.at; });
+  std::string out;
+  size_t from = 0;
+  for (const Spot& s : spots) {
+    out.append(text, from, s.at - from);
+    out += args[s.index];
+    from = s.at + 2;
+  }
+  out.append(text, from, std::string::npos);
+  return out;
+}
+
+// --- the message dialog ------------------------------------------------------------------------
+
+void TKVXApplication::addmessagebuttons() {
+  if (!diags.valid(msgdialog)) return;
+  const int32_t saved = seldialog;
+  seldialog = msgdialog;
+  const auto button = [&](int32_t x, const char* caption) {
+    const int32_t e = addstyledelement(et_button, x, 135, 120, 40, 8, caption, "", 0, 0, 0, 0, 1.3f);
+    setdatatext(msgdialog, e, std::to_string(appopt.msgbuttonstyle));
+    return e;
+  };
+  msgcentre = button(215, "!Center");
+  msgleft = button(175, "!Left");
+  msgright = button(355, "!Right");
+  seldialog = saved;
+}
+
+void TKVXApplication::setmessagebuttons(int32_t type, const std::string& buttontext) {
+  const int32_t count = dialog(msgdialog).count;
+  const auto exists = [count](int32_t e) { return e >= 1 && e <= count; };
+  if (!exists(msgcentre) || !exists(msgleft) || !exists(msgright)) return;
+  element(msgdialog, msgright).scale = element(msgdialog, msgleft).scale;
+  if (type == 0 || type == 1 || type == mb_okeula) {
+    setvisible(msgdialog, msgleft, 0);
+    setvisible(msgdialog, msgright, 0);
+    setvisible(msgdialog, msgcentre, 1);
+    const bool own = !buttontext.empty() && type != mb_okeula;
+    setcaption(msgdialog, msgcentre, own ? buttontext.substr(0, kInlineText) : "!" + gettext("f_dialog_ok"));
+    msgcentrecode = 1;
+  } else if (type == mb_yesno) {
+    setvisible(msgdialog, msgleft, 1);
+    setcaption(msgdialog, msgleft, "!" + gettext("f_dialog_ja"));
+    msgleftcode = 6;
+    setvisible(msgdialog, msgright, 1);
+    setcaption(msgdialog, msgright, "!" + gettext("f_dialog_nein"));
+    msgrightcode = 7;
+    setvisible(msgdialog, msgcentre, 0);
+  }
+}
+
+int32_t TKVXApplication::messagebox(const std::string& text, const std::string& title, int32_t type,
+                                   const std::string& buttontext, int32_t kind, uint8_t showonly) {
+  // A box that ends without a button answers 0, never the answer to an earlier box.
+  msgresult = 0;
+  if (!diags.valid(msgdialog) || msgtext < 1 || msgtext > dialog(msgdialog).count) {
+    systembox(*this, title, text);  // before the framework's dialogs exist
+    return 0;
+  }
+  const bool narrow = kind >= 100;
+  TKVXDialog& dlg = dialog(msgdialog);
+  dlg.refx = narrow ? 370 : 100;
+  dlg.refw = narrow ? 420 : 600;
+  const int32_t count = dlg.count;
+  if (msgcentre >= 1 && msgcentre <= count) element(msgdialog, msgcentre).refx = narrow ? 125 : 225;
+
+  TKVXElement& te = element(msgdialog, msgtext);
+  if (narrow) {
+    te.y = 23;
+    te.refx = 10;
+    te.wrapwidth = 48;
+  } else {
+    te.refx = 20;
+    te.y = type == 1 ? 50 : 60;
+    te.wrapwidth = rnd(92 / widthfactor);
+  }
+
+  setmessagebuttons(type, buttontext);
+
+  // The lines the text needs beyond the first.
+  std::string shown = text;
+  int32_t lines = 0;
+  if (kind == -77 || kind == -78) {
+    const int32_t savedfont = ui::curfont;
+    ui::curfont = 2;
+    const double limit = te.wrapwidth - 5;
+    shown = wraptext(text, limit, [this](uint8_t ch) { return textwidth(std::string(1, static_cast<char>(ch)), false) * 2 / 0.88; },
+                     lines);
+    ui::curfont = savedfont;
+  } else {
+    lines = countlines(text, (te.wrapwidth + 5) / 1.22, 2);
+  }
+
+  int32_t h = 0, y = 0, buttony = 0;
+  if (narrow) {
+    h = rnd(lines * kLine + 120);
+    y = 600 - h;
+    buttony = rnd(lines * kLine - 38) + 95;
+    if (lines <= 1) te.y = 15;
+  } else if (kind == -77) {
+    h = rnd(lines * kSmallLine + 20) + 150;
+    y = 600 - h;
+    buttony = rnd(lines * kSmallLine + 105);
+  } else if (type == 1) {
+    h = rnd(lines * kLine + 150);
+    y = 450 - rnd(lines * kHalfLine);
+    buttony = rnd(lines * kLine + 95) + 2;
+  } else {
+    h = rnd(lines * kLine + 30) + 150;
+    y = 210 - rnd(lines * kHalfLine);
+    buttony = rnd(lines * kLine + 115);
+  }
+  dlg.h = to16(h, "message dialog height");
+  dlg.y = to16(y, "message dialog y");
+  if (msgcentre >= 1 && msgright <= count)
+    for (int32_t e = msgcentre; e <= msgright; ++e) element(msgdialog, e).y = to16(buttony, "button y");
+
+  neighbours::layoutdialogs(*this, 0, msgdialog, 0);
+
+  if (count >= 1) {
+    if (!title.empty()) setcaption(msgdialog, 1, title);
+    if (narrow) setcaption(msgdialog, 1, "");
+  }
+  setcaption(msgdialog, msgtext, shown);
+
+  if (showonly)
+    setdialogvisible(msgdialog, 1);
+  else
+    opendialog(msgdialog);
+
+  modalflag = 1;
+  while (modalflag && dialog(msgdialog).visible && runstate != 3) framestep(1);
+  modalflag = 0;
+  return msgresult;
+}
+
+int32_t TKVXApplication::showmessage(int32_t n, const std::string& a1, const std::string& a2, const std::string& a3,
+                                    const std::string& a4) {
+  TKVXMessage m;
+  getmessage(n, m);
+  const std::string args[4] = {a1, a2, a3.substr(0, 255), a4.substr(0, 255)};
+  const std::string text = fillplaceholders(m.text, args, 4);
+  const std::string title = fillplaceholders(m.title, args, 1);
+  return messagebox(text, title, m.type, "", 0, 0);
+}
+
+// --- the error dialog --------------------------------------------------------------------------
+
+void TKVXApplication::errorbox(const std::string& text, const std::string& title) {
+  if (!diags.valid(errordialog) || errortext < 1 || errortext > dialog(errordialog).count) {
+    systembox(*this, title, text);
+    return;
+  }
+  const auto lines = static_cast<int32_t>(text.size() / 47);
+  TKVXDialog& dlg = dialog(errordialog);
+  dlg.h = to16(lines * 22 + 140, "error dialog height");
+  dlg.y = to16(230 - lines * 11, "error dialog y");
+  if (errorok >= 1 && errorok <= dlg.count) element(errordialog, errorok).y = to16(lines * 22 + 95, "button y");
+  if (!title.empty() && dlg.count >= 1) setcaption(errordialog, 1, title);
+  setcaption(errordialog, errortext, text);
+  opendialog(errordialog);
+}
+
+void TKVXApplication::infobox(const std::string& text, const std::string& title) { errorbox(text, title); }
+
+void TKVXApplication::exceptionbox(const std::exception& e, const std::string& title) { errorbox(e.what(), title); }
+
+void TKVXApplication::showerror(const std::string& text) { exceptionbox(std::runtime_error(text), ""); }
+
+// --- text dialogs ------------------------------------------------------------------------------
+
+int32_t TKVXApplication::fitmessagedialog(int32_t d, int32_t e, const std::string& text, uint8_t noopen) {
+  TKVXDialog& dlg = dialog(d);
+  dlg.x = 370;
+  dlg.w = 420;
+  TKVXElement& te = element(d, e);
+  te.visible = 1;
+  te.width = 48;
+  const int32_t lines = countlines(text, te.width - 6, -1);
+  dlg.h = to16(rnd(lines * kLine + 115), "dialog height");
+  dlg.y = to16(rnd(484 - lines * kLine), "dialog y");
+  te.x = 10;
+  te.y = lines <= 1 ? 15 : 23;
+  if (e + 1 <= dlg.count) {
+    TKVXElement& button = element(d, e + 1);
+    button.y = to16(rnd(lines * kLine + 57), "button y");
+    button.x = 125;
+    if (d == resultdialog && e == 2) button.refx = 180;
+  }
+  setcaption(d, e, text);
+  if (!noopen) opendialog(d);
+  return 0;
+}
+
+}  // namespace korvex
