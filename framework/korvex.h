@@ -534,6 +534,7 @@ class TKVXApplication {
   int64_t hintstart = 0;
   int32_t hintedelement = 0;
   uint8_t view43 = 0;  // the centred 4:3 view is set
+  float framealpha = 1.0f;  // alpha of the frame being drawn; its strips take it
 
   // Every dialog of the frame (0), or only the background and frame of one dialog: the
   // table view draws the table dialog's background this way inside its scene, and the
@@ -571,6 +572,9 @@ class TKVXApplication {
   void bindfonttexture();
   // The pointer in virtual units (807 x 607 over the window).
   void pointervirtual(int32_t& x, int32_t& y) const;
+  // The seat on turn of the running game; the progress discs sit a little further right
+  // unless it is seat 1. The application sets it.
+  std::function<int()> seatonturn;
 
   // The dialogs a frame visits, in drawing order: plain dialogs, then modal ones, then the
   // first panel and the overlay; for a dialog number only that dialog, background only.

@@ -53,16 +53,11 @@ struct TKVXOptions {
   // Hover hints are shown.
   uint8_t hints = 1;
 
-  // Looks of the dialogs, chosen in the settings dialog: the border style (1 "Default",
-  // 2 "Rounded", 3 "Curved", 4 "Texture") and the highlight style of glowing texts
+  // Looks of texts, chosen in the settings dialog: the highlight style of glowing texts
   // (1 "Shining", 2 "Shining+Turning", 3 "Spiegel": no glow, 4 "Schatten": a slanted
-  // light); the letter spacing of the framework font's symbols.
-  int32_t borderstyle = 4;
+  // light), and the letter spacing of the framework font's symbols.
   int32_t highlightstyle = 1;
   float letterspacing = 1.1f;
-  // The framework's always-visible overlay dialog (0 while it is not built); it is drawn
-  // above every other dialog.
-  int32_t di_overlay = 0;
 
   // Effect switches (shadows, soft shadows, reflections) and what the GL context offers.
   uint8_t shadows = 0;
