@@ -4,10 +4,15 @@
 #include <cmath>
 #include <memory>
 
+#include "core/actionmenu.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/netport.h"
 #include "core/gsimage.h"
 #include "core/skat_1.h"
 #include "core/gtool.h"
+#include "core/ingamepanel.h"
 #include "platform/sys/errors.h"
 
 namespace central {
@@ -187,6 +192,13 @@ void reset_for_test() {
   skattrick = nullptr;
   thelinks = Links{};
   resetgsblocks();
+  resetgamehooks();
+  controllinks() = ControlLinks{};
+  dealtime = 0;
+  hudtime = 0;
+  netport.reset();
+  menulinks() = MenuLinks{};
+  resetpanel();
   installgame();
 }
 

@@ -137,6 +137,35 @@ class TCG {
   // A card motion has ended. When it is the watched one (source stack and slot), the cards
   // marked removed (rank 0) leave that stack and the wait ends.
   void carddone(int src, int dst, int srcidx, int dstidx);
+
+  // --- the turn controller (core/controller.h) ---------------------------------------------
+  // Posts a move of type 0..6 (core/controller.h): it becomes the pending action when the
+  // open question allows it, is shown to the game's computer player and, in a network game,
+  // sent to the other programs unless it came from there (fromnet) or was not taken.
+  // keeptimer leaves the network turn timer running.
+  void postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer = false);
+  // The per-frame step: moves from outside and the computer seats, speech and bubbles, and
+  // the running game's rules step when nothing waits.
+  void step();
+  // Asks the seat on turn the question `kind`: builds its menu, awaits a move and updates the
+  // panel.
+  void awaitaction(int kind);
+  // The game enters the player's result into the highscores; the place text, or empty.
+  void highscoretext(std::string& text);
+
+  // --- the action menu (core/actionmenu.h) ---------------------------------------------------
+  // The permissions, buttons and info line of question `kind` for the seat on turn.
+  void actionmenu(int kind);
+  // Hides the action dialog.
+  void hideactionmenu();
+
+  // --- the in-game panel (core/ingamepanel.h) --------------------------------------------------
+  // Shows and places the action buttons (noshow: the dialog stays hidden; refreshonly: only
+  // lays the dialog out again) and sets the hot spots.
+  void updatehud(bool noshow, bool refreshonly);
+  void updatecontrols();
+  // Places the status pictures of the table dialog (resizing: keeps the widths, no relayout).
+  void layoutdialogs(bool resizing);
 };
 
 // The one game object.
@@ -187,8 +216,8 @@ struct Links {
 };
 Links& links();
 
-// Back to the start of the program: cg zeroed, no links, no registered state
-// blocks, the card-set library reading cg again.
+// Back to the start of the program: cg zeroed, no links, no registered state blocks or
+// game hooks, no network object, the card-set library reading cg again.
 void reset_for_test();
 
 }  // namespace central

@@ -72,6 +72,41 @@ void swapcardpos(int a, int b, int c);
 // The placement of slot q travels to slot p by swaps of neighbours; nothing for stack 1.
 void shiftcardpos(int a, int p, int q);
 
+// --- moves of the rules and card legality ---------------------------------------------------
+
+// Move types of amove.
+enum : int {
+  amtMove = 0,      // n cards between stacks; the route follows from source and target
+  amtPlay = 1,      // one card of a hand onto the table
+  amtRow = 2,       // one card into the row on the table at its sorted place, or n exchanged
+  amtLayout = 3,    // the selected cards laid out (a new meld, cards passed, pairs and books)
+  amtAnlegen = 4,   // the selected cards laid off onto an existing meld
+  amtTakePile = 5,  // n cards of the discard pile into a hand
+  amtTurnOver = 6,  // n cards turned over one by one onto another stack
+  amtTakeTop = 7,   // the top n cards of the discard pile into a hand
+};
+
+// Turns a move of the rules into card motions and makes the game step wait for the motion
+// it names (gs.watchsrc, gs.watchidx, gs.animwait := 3): source stack s and slot i, target
+// stack t and slot j, n cards. The fourth argument is not used. A type or a route that
+// matches nothing moves nothing and leaves the watch as it was.
+void amove(int s, int i, int t, int unused, int type, int n, int j);
+// Type 4 of amove: lays the selection (gs.bl.selhand, each card's tag its slot in hand s)
+// off onto the meld of slot j of the table stack, with joker exchange.
+void anlegen(int s, int i, int t, int j, int n);
+
+// May every card of the hand be chosen without asking card by card. True while
+// gs.allowcard is clear.
+bool anycardallowed();
+// May card a be played onto card b now (`third` is passed on to Mau Mau). False while
+// gs.allowcard is clear.
+bool cardallowedon(typen::TCard a, typen::TCard b, int third);
+// May the card in this slot be played now. False while gs.allowcard is clear.
+bool cardallowed(const typen::TCardSlot& slot);
+// Mau Mau: the suit to follow: the card last played (stack 14), or the wished suit when that
+// card is the wish card and a wish is set.
+int suittofollow();
+
 // What the card moves ask of units outside the core: the table view, the options, the
 // sound and the games. They are filled at start; a link that is not set answers as noted.
 struct Links {
@@ -91,6 +126,11 @@ struct Links {
   std::function<bool()> playerisout;                     // Poker: seat 1 left the hand (false)
   std::function<float()> speedfactor;                    // Poker animation factor (1.0)
   std::function<float()> trickcardstep;                  // Schafkopf/Doppelkopf trick height (0.3)
+  std::function<bool()> allcardsenabled;                 // Skat: every card may be chosen (true)
+  std::function<int(typen::TCard c)> cardrole;           // Mau Mau: a card's role, 33 the wish card (0)
+  std::function<bool(typen::TCard c)> iswildcard;        // Canasta: a wild card (false)
+  // The meld table: a new meld of `count` cards owned by the seat; its id (0).
+  std::function<int(int seat, int count)> newmeld;
 };
 Links& links();
 

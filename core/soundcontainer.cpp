@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/gtool_speech.h"
+#include "core/mpthread.h"
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
@@ -64,6 +65,10 @@ T linked(const std::function<T()>& f, T fallback) {
 }  // namespace
 
 TSoundContainer::TSoundContainer() {
+  // Without a way to make a player (tools, tests of the effects) there is simply no music;
+  // a player the program should have but could not make silences the sound.
+  player = music::makeplayer();
+  noplayer = music::hasplayerfactory() && !player;
   dsound = std::make_unique<soundout::SoundDevice>(0);
   nodsound = 1;
   if (dsound->valid()) {
@@ -77,6 +82,7 @@ TSoundContainer::TSoundContainer() {
 }
 
 TSoundContainer::~TSoundContainer() {
+  if (thread) thread->terminate();
   for (auto& s : sample) s.reset();
 }
 
@@ -286,10 +292,14 @@ int TSoundContainer::levelvalue(int level) {
 }
 
 void TSoundContainer::setvolumes(bool post) {
-  const auto& l = speech::links();
-  setvolume(levelvalue(linked(l.voicelevel, 1)), 2, post);
-  setvolume(levelvalue(linked(l.effectslevel, 1)), 3, post);
-  const int m = std::max(0, roundi((levelvalue(linked(l.musiclevel, 1)) - 12) * 0.54));
+  takesettings();
+  applyvolumes(post);
+}
+
+void TSoundContainer::applyvolumes(bool post) {
+  setvolume(levelvalue(voicelevel_), 2, post);
+  setvolume(levelvalue(effectslevel_), 3, post);
+  const int m = std::max(0, roundi((levelvalue(musiclevel()) - 12) * 0.54));
   setvolume(m, 1, post);
 }
 
@@ -297,7 +307,7 @@ void TSoundContainer::setvolume(int value, int kind, bool post) {
   if (noplayer) return;
   if (kind == 0 || kind == 1) {
     musicvol = value;
-    if (post && speech::links().postmusicvolume) speech::links().postmusicvolume(value * 10);
+    if (post && thread) thread->reqvolume = value * 10;
   }
   if (kind == 0 || kind == 3) effectvol = value;
   if (kind == 0 || kind == 2) voicevol = value;

@@ -17,6 +17,7 @@ struct Links {
   std::function<int()> akspieler;              // the seat on turn
   std::function<int()> roundvalue;             // the round value the comments compare (one per turn)
   std::function<bool()> tutorial;              // the tutorial runs
+  std::function<bool()> narrating;             // the tutorial's narration plays (its position is above 0)
   std::function<bool(int seat)> seatdropped;   // network game and that seat's player has dropped out
   // Table position of a card for the stereo place of its sound: x of the stack's rest place
   // plus x of the card's slot, and z of the rest place. False when unknown.
@@ -41,17 +42,20 @@ struct Links {
   std::function<int()> voicelevel;      // sound levels 1 (loudest) .. 6 (off)
   std::function<int()> effectslevel;
   std::function<int()> musiclevel;
-  std::function<void(int value)> postmusicvolume;  // the music player's volume 0..1000
+  std::function<int()> musicchoice;     // the music title setting 1..10
 
   // --- framework and window --------------------------------------------------------------
   std::function<bool()> fastrun;   // unattended runs: no sounds, no bubbles
   std::function<bool()> quitting;  // the program is closing
+  std::function<bool()> windowactive;  // the main window is active and not minimised
   std::function<uint64_t()> now;   // milliseconds
   std::function<int()> bubbledialog;            // the table dialog
   std::function<int(int seat)> bubbleelement;   // the seat's speech-bubble element
   std::function<void(int dialog, int element, const std::string& text)> setcaption;
   std::function<void(int dialog, int element, bool visible)> setvisible;
   std::function<void(const std::string& text)> message;  // a plain message box
+  // The message box of message record `id` with `arg` as its first argument.
+  std::function<void(int id, const std::string& arg)> showmessage;
   // A Yes/No box; true for Yes.
   std::function<bool(const std::string& title, const std::string& text)> askyesno;
   std::function<void()> closemain;  // close the main window

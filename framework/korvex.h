@@ -19,8 +19,11 @@
 #include "framework/kvxkeys.h"
 #include "framework/kvxlife.h"
 #include "framework/kvxoptions.h"
+#include "framework/kvxpictures.h"
+#include "framework/kvxquality.h"
 #include "framework/kvxstringcontainer.h"
 #include "framework/kvxtexts.h"
+#include "framework/kvxtimer.h"
 #include "framework/kvxrender.h"
 
 namespace korvex {
@@ -400,6 +403,84 @@ class TKVXApplication {
 
  public:
 
+  // --- textures, sprites, bitmap fonts and surfaces ---------------------------------------
+  // Picture numbers (0..39 element-sheet cells, 40 and more texture names, negative
+  // untextured quads) are described in framework/kvxpictures.h. Everything here needs the
+  // window's GL context (framework/gl).
+
+  TCustomTextureList texlist;
+
+  // Picture slots, filled by loadkvxtextures. The drawing code always reads the slot, so an
+  // application that changes one changes the look.
+  int32_t elemtex = 0;                    // the element sheet "elem.bmp"
+  int32_t logotex = 0;                    // "logo.bmp" with alpha, 0 when missing
+  int32_t logo2tex = 0;                   // "logo2.bmp", 0 when missing
+  int32_t reflecttex = 0;                 // "cm1.bmp" for the reflection passes, 0 when missing
+  std::array<int32_t, 3> reflectspare{};  // 0
+  int32_t labelpic = 1;                   // labels; drawsprite stretches this picture's right edge
+  int32_t elementpic = 0;                 // labels and buttons
+  int32_t fonttexture = 0;                // the framework font "font.bmp"
+  // Element pictures, cells 6, 7, 26, 27, 24, 25, 8, 9, 5, 12, 13, 21, 32, 33, 35, 36, 34,
+  // 10, 11, 0, 5 in this order; entry kThumbPicture is the scroll-bar thumb.
+  static constexpr int kThumbPicture = 8;
+  std::array<int32_t, 21> elempics{};
+  std::array<int16_t, 3> cellpics16{};    // cells 12, 14, 30
+  int16_t loadpic0 = 0, loadpic1 = 0;     // "load0.jpg", "load1.jpg"
+  int16_t backtex = 0;                    // "back.bmp"
+  int16_t titletex = 0, title2tex = 0;    // "titel.bmp", "titel2.bmp"
+  int16_t backcopy = 0;                   // the background's texture again
+  std::array<int16_t, 5> stylecells{};    // cells 19, 18, 17, 19, 16
+  int16_t detailtex = 0;                  // "detail.bmp", the level pictures of the detail selectors
+  int32_t markerpic = 5;                  // the turning focus marker
+
+  // Loads `file` into the texture the variable names, into a new name when it is below
+  // 40 (names 1..39 are generated on the way and kept, so no picture gets one). A missing
+  // file is tried once more with its last "/1" turned into "/2" (or "/2" into "/3"); a
+  // picture that is still missing or broken throws GLutil::PictureError, which ends the
+  // program. Alpha is on when asked, when a mask "<name>a.bmp" lies beside the file, or
+  // with an alpha file. `value` plays no part. Stores the name in the variable and returns it.
+  int32_t loadtexture(int32_t& texture, const std::string& file, int32_t value, uint8_t alpha, uint8_t mipmap,
+                      const std::string& alphafile = {});
+  // For a 16-bit variable; a name that does not fit is a range error.
+  int16_t loadtexture16(int16_t& texture, const std::string& file, int32_t value, uint8_t alpha, uint8_t mipmap,
+                        const std::string& alphafile = {});
+  // A name of 1 or more: its texture is deleted and the name returned; otherwise 0.
+  int32_t newtextureid(int32_t texture);
+  // The texture of `file` through the texture list: loaded only when the variable is new or
+  // last held another file (into the same name then). Returns and stores the name.
+  int32_t gettexture(int32_t& texture, const std::string& file, int32_t value, uint8_t mipmap);
+  int16_t gettexture16(int16_t& texture, const std::string& file, int32_t value, uint8_t mipmap);
+  // The framework's pictures from `folder` into the slots, every texture-list entry loaded
+  // again into its own name (after a new GL context), then hook -4 unless starting up.
+  void loadkvxtextures(const std::string& folder);
+
+  // The two window-sized screen textures (0 when none): the first for the screen effects,
+  // the second the blur behind panels. Made again for every new viewport.
+  std::array<uint32_t, 2> screentextures{};
+  int32_t screenwidth = 0, screenheight = 0;  // the size they were made with
+  bool makescreentextures();
+
+  // Sprites in the dialog plane; positions and sizes in virtual units. `state` is the
+  // element's pointer state (0 none, 1 under the pointer, 2 pressed); blend -8 lets the
+  // picture's brightness cover, -7 adds; mode 4 is the turning marker, 10 opaque.
+  void drawsprite(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, int32_t state, uint8_t flat,
+                  float blend, float step, uint8_t mode, float alpha, float s1 = 1.0f, float s2 = 1.0f, float t = 1.0f);
+  // A scroll-bar thumb from its top-left corner: two caps of 5 units and a stretched middle.
+  void drawthumb(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, int32_t state, uint8_t flat,
+                 float alpha);
+  // Part s0..s1 of a picture strip; row 1 the lower half, 2 the upper half, else all of it.
+  void drawstripcell(int32_t texture, int32_t x, int32_t y, int32_t width, int32_t height, int32_t state, float s0,
+                     float s1, float alpha, int32_t row);
+  // The model view of the text space at (x, y).
+  bool setorigin(float x, float y);
+
+  // What the sprites ask of the application: the table is seen from above, and the turn
+  // of whole pictures in that view (the second field of the display settings: 1, 3, 4).
+  std::function<bool()> topview;
+  std::function<int()> spriteturn;
+  // Dialogs of the application whose panels reach 7 units higher (besides the game list).
+  std::array<int32_t, 3> tallpaneldialogs{};
+
 
   // --- input and message boxes ---------------------------------------------------------
 
@@ -517,6 +598,37 @@ class TKVXApplication {
 
   // --- layout, framework dialogs and options -------------------------------------------
 
+
+  // --- timers, screen effects and the first-run quality test -----------------------------
+
+  // The profiling timer (framework/kvxtimer.h) on the millisecond clock. The report shows
+  // the shares in a message box and waits until it is closed.
+  TKVXTimer apptimer;
+  void timerreset(int32_t count);
+  void timerstart(int32_t section);
+  void timerstop(int32_t section);
+  void timerreport();
+
+  // The driver's GL extensions (read by setvsync), and whether one of them is offered.
+  std::string glextensions;
+  bool hasglextension(const std::string& name) const;
+  // Reads the extensions and, when the window system can set a swap interval, records the
+  // mode swapbuffers applies. Without a GL context it throws; readglversion catches that.
+  void setvsync(uint8_t mode);
+
+  // The reflection composite: `texture` (a GL texture name, not negative) laid over the
+  // scene in a tilted quad, in one or two passes by `alpha`.
+  bool compositescreen(int32_t kind, int32_t texture, float alpha);
+  // The soft-shadow composite: the shadow picture of the first auxiliary buffer copied into
+  // the first screen texture and laid over the frame 18 times, slightly offset. True when
+  // passes were drawn.
+  bool blureffect(uint8_t mode);
+
+  // The first-run quality test (framework/kvxquality.h) and the windowed-start switches,
+  // start-up steps before the window is set up.
+  TKVXQuality quality;
+  void firstruntest();
+  void windowedstart();
 
   // --- dialog and text drawing ---------------------------------------------------------
   // The frame's dialogs are drawn by drawdialogs (framework/gl/kvxdialogdraw.cpp), texts by

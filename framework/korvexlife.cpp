@@ -2,6 +2,7 @@
 // display. The window and OpenGL side (framework/gl) runs the program itself.
 #include <cstdio>
 
+#include "framework/glutil.h"
 #include "framework/korvex.h"
 #include "framework/kvxneighbours.h"
 #include "platform/sys/errors.h"
@@ -115,7 +116,9 @@ void TKVXApplication::formclose() { requestquit(); }
 
 void TKVXApplication::onexception(const std::exception& e) {
   if (dynamic_cast<const sys::SocketError*>(&e)) return;  // the network code recovers itself
-  const std::string report = neighbours::errorreport(e);
+  // A missing or broken picture is a data error; its text names the file.
+  const bool picture = dynamic_cast<const GLutil::PictureError*>(&e) != nullptr;
+  const std::string report = picture ? std::string(e.what()) : neighbours::errorreport(e);
   std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(report).c_str());
   showfatalerror(report);
 }

@@ -34,7 +34,9 @@ std::string folderfieldcaption(TKVXApplication&) { return {}; }
 void setfolderfieldcaption(TKVXApplication&, const std::string&) {}
 void showframerate(TKVXApplication&) {}
 void showwindowsize(TKVXApplication&, int, int) {}
+void setgraphicspreset(TKVXApplication&, const TGraphicsPreset&) {}
 void setwindowsizeselector(TKVXApplication&, int) {}
+void detailselectors(TKVXApplication&, int) {}
 void fallbacktowindow(TKVXApplication&) {}
 void setoverlayhandles(TKVXApplication&, bool) {}
 
@@ -45,8 +47,9 @@ bool currentdialogvisible(TKVXApplication& app) {
 void relayout(TKVXApplication&) {}
 void layoutdialogs(TKVXApplication&, int, int, int) {}
 void addmessagebuttons(TKVXApplication& app) { app.addmessagebuttons(); }
-void messagebox(TKVXApplication& app, const std::string& title, const std::string& text) {
-  app.messagebox(text, title, mb_ok);
+void messagebox(TKVXApplication& app, const std::string& title, const std::string& text,
+                const std::string& button) {
+  app.messagebox(text, title, mb_ok, button);
 }
 
 void fitdialogtitles() {}

@@ -7,6 +7,7 @@
 
 namespace korvex {
 class TKVXApplication;
+struct TGraphicsPreset;
 }
 
 namespace korvex::neighbours {
@@ -36,8 +37,15 @@ void setfolderfieldcaption(TKVXApplication& app, const std::string& text);
 // shown when the show-frame-rate toggle is on), the window size.
 void showframerate(TKVXApplication& app);
 void showwindowsize(TKVXApplication& app, int width, int height);
+// Graphics dialog: the display, effect and detail choices of the first-run test and of the
+// windowed-start switches (framework/kvxquality.h).
+void setgraphicspreset(TKVXApplication& app, const TGraphicsPreset& preset);
 // Graphics dialog: the window-size list shows entry `index`.
 void setwindowsizeselector(TKVXApplication& app, int index);
+// Graphics dialog: the music, speech, sound-effects and 3-D detail selectors become picture
+// selectors of the detail strip `detailtexture`; the effects-detail and the effects
+// selector are hidden with their labels, for good.
+void detailselectors(TKVXApplication& app, int detailtexture);
 // Graphics dialog after a failed switch to full screen: windowed, window size 4.
 void fallbacktowindow(TKVXApplication& app);
 // Overlay: its elements 2 and 3 (the window handles) shown (windowed) or hidden (full
@@ -51,10 +59,11 @@ bool currentdialogvisible(TKVXApplication& app);
 // when `full`.
 void relayout(TKVXApplication& app);
 void layoutdialogs(TKVXApplication& app, int full, int dialog, int centred);
-// Message boxes: the three buttons of the message dialog; a framework message box with an
-// OK button, which waits for it.
+// Message boxes: the three buttons of the message dialog; a framework message box, waiting
+// until it is closed (`button` the caption of its one button, empty for the usual one).
 void addmessagebuttons(TKVXApplication& app);
-void messagebox(TKVXApplication& app, const std::string& title, const std::string& text);
+void messagebox(TKVXApplication& app, const std::string& title, const std::string& text,
+                const std::string& button = {});
 
 // Shell: the caption scale of the application's standard message dialogs, fitted once at
 // the end of the start-up.

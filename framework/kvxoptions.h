@@ -41,7 +41,7 @@ struct TKVXOptions {
   int32_t windowsize = 9;  // entry of the window-size list, 1..27
   int32_t fullmode = 0;    // full-screen mode number, 1..count of the mode list (0 none)
   int32_t texturedetail = 2;
-  int32_t detail3d = 2;
+  int32_t detail3d = 2;  // 1..5; also the quality of the panels (blur behind, passes, surfaces)
   // GL choices of the settings dialog (1 = the first choice of each list).
   int32_t glcull = 1, gldepth = 1, glcolormaterial = 1, glmaterial = 1, glblend = 1, glstencil = 1,
           gl16 = 1;

@@ -110,4 +110,9 @@ float TKVXApplication::hintalpha(int32_t d, int32_t e, int64_t now) {
   return hintfades[slot].level;
 }
 
+void TKVXApplication::setstandardtexturedetail() {
+  quality.texturedetail = 2;
+  appopt.texturedetail = 2;  // the filter level textures are loaded with
+}
+
 }  // namespace korvex

@@ -21,6 +21,7 @@ std::array<float, kFonts> fontsize{};
 std::array<float, kFonts> fontspacing{};
 std::array<int32_t, kFonts> fontcolour{};
 std::array<float, kFonts> fontlift{};
+std::array<int32_t, kSurfaces> surface{};
 float textscale = 1.0f;
 std::function<int32_t(const std::string&)> fonttextureloader;
 
@@ -91,7 +92,11 @@ float textwidth(const std::string& text, bool hidden) {
   return static_cast<float>(sum * textscale * 0.87 * 0.86 * fontsize[f] * (fontscale[f] + fontspacing[f]) * 1.22);
 }
 
-std::string imagecode(int n) { return std::string(1, '\x19') + std::to_string(n); }
+std::string imagecode(int n) {
+  std::string code(1, '\x19');
+  code += std::to_string(n);  // appended, not concatenated: GCC 12 warns wrongly on the latter
+  return code;
+}
 
 int iconglyph(int code) {
   switch (code) {
@@ -131,6 +136,7 @@ void reset_for_test() {
   fontspacing = {0.15f, 0.03f, 0.03f, 0.06f, 0.0f, 0.0f};
   fontcolour = {65535, 255, 0, 0, 0, 0};
   fontlift = {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  surface.fill(0);
   textscale = 1.0f;
   fonttextureloader = nullptr;
 }

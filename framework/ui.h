@@ -25,6 +25,9 @@ extern std::array<float, kFonts> fontsize;
 extern std::array<float, kFonts> fontspacing;
 extern std::array<int32_t, kFonts> fontcolour;  // 255 red, anything else white
 extern std::array<float, kFonts> fontlift;
+// Texture names of the twelve panel surfaces ("surface0.bmp".."surface11.bmp"), 0 none.
+inline constexpr int kSurfaces = 12;
+extern std::array<int32_t, kSurfaces> surface;
 // The text drawing's overall scale, which every measured width is multiplied by.
 extern float textscale;
 
@@ -46,7 +49,7 @@ std::string imagecode(int n);
 // The character that shows icon `code`; codes without an icon are returned unchanged.
 int iconglyph(int code);
 
-// Back to the values the program starts with (widths 0, no textures).
+// Back to the values the program starts with (widths 0, no textures, no surfaces).
 void reset_for_test();
 
 }  // namespace ui

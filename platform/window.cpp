@@ -292,6 +292,11 @@ bool window_minimized() { return g_window && (SDL_GetWindowFlags(g_window) & SDL
 
 int swap_interval() { return g_window ? SDL_GL_GetSwapInterval() : -1; }
 
+bool swap_control_available() {
+  // Setting the interval it already has fails exactly when the extension is missing.
+  return g_window && SDL_GL_SetSwapInterval(SDL_GL_GetSwapInterval()) == 0;
+}
+
 bool poll_event(Event& ev) {
   if (!g_window) return false;
   SDL_Event e;

@@ -59,6 +59,9 @@ bool window_maximized();
 bool window_minimized();
 // The current swap interval (0 or 1), -1 when it cannot be told.
 int swap_interval();
+// Whether the window system lets the program set the swap interval (its swap-control
+// extension); false with no window.
+bool swap_control_available();
 
 enum class EventKind {
   None,

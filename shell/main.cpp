@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/mpthread.h"
 #include "core/screader.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
 #include "platform/audio.h"
+#include "platform/musicplayer.h"
 #include "platform/sounddevice.h"
 #include "platform/window.h"
 #include "platform/sys/files.h"
@@ -39,25 +41,39 @@ int main(int argc, char** argv) {
       if (x != korvex::kHookFrame) {
         seen += ' ';
         seen += std::to_string(x);
+        if (x == korvex::kHookStartup && central::soundcontainer) central::soundcontainer->playmusic(false);
         return;
       }
+      central::musicframe();
       glClearColor(0.08f, 0.32f, 0.16f, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       if (y == korvex::kHookFrame && limit > 0 && ++frames >= limit) app.requestquit();
     };
 
-    // Sound: the output device over SDL, the voice tables, then the sound container.
+    // Sound: the output device and the music player over SDL, the voice tables, the sound
+    // container, then the music thread.
     soundout::setdevicefactory(platform::open_sound_output);
+    music::setplayerfactory(platform::open_music_player);
     speech::links().message = [](const std::string& text) {
       platform::message_box("Schafkopf", text, false);
     };
+    speech::links().showmessage = [&app](int id, const std::string& arg) {
+      korvex::TKVXMessage m;
+      app.getmessage(id, m);
+      std::string text = m.text;
+      if (const auto at = text.find('%'); at != std::string::npos) text.replace(at, 1, arg);
+      platform::message_box(m.title, text, false);
+    };
+    app.loadmessages();
     central::screader = std::make_unique<central::TSCReader>();
     central::soundcontainer = std::make_unique<central::TSoundContainer>();
     central::soundcontainer->setvolumes(false);
+    central::mpthread = std::make_unique<central::TMPThread>(*central::soundcontainer);
 
     app.run();
     if (limit > 0) seen.append(" -2*").append(std::to_string(frames));
     app.shutdown();
+    central::mpthread.reset();
     central::soundcontainer.reset();
     central::screader.reset();
     platform::close_audio();

@@ -1,7 +1,11 @@
 #pragma once
 // The Mau Mau block of the game state (gs.maumau); the Mau Mau rules fill it.
+#include <cstdint>
+
 namespace central {
 
-struct TMaumauBlock {};
+struct TMaumauBlock {
+  int32_t wishsuit = 0;  // the suit wished with the wish card, 0 none (glu::suittofollow)
+};
 
 }  // namespace central

@@ -1,28 +1,36 @@
-// The units these calls lead to are being written; until each arrives its calls here do
-// nothing, but for the texture hook that the application relies on at start-up.
+// Calls into the units around the window and the frame. Those still being written do
+// nothing here until they arrive; the others forward to their operation.
 #include "framework/gl/glneighbours.h"
 
+#include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
 
 namespace korvex::glneighbours {
 
-void loadkvxtextures(TKVXApplication& app, const std::string&) {
-  if (!app.startupflag) app.hook(kHookTextures, kHookTextures);
+void loadkvxtextures(TKVXApplication& app, const std::string& folder) { app.loadkvxtextures(folder); }
+void loadfontsandsurfaces(TKVXApplication& app) { ui::loadfontsandsurfaces(app); }
+void makescreentextures(TKVXApplication& app) { app.makescreentextures(); }
+// Screen texture n (1 the copy of the screen, 2 the blur texture); 0 when there is none.
+unsigned screentexture(TKVXApplication& app, int n) {
+  return n >= 1 && n <= static_cast<int>(app.screentextures.size()) ? app.screentextures[n - 1] : 0;
 }
-
-void loadfontsandsurfaces(TKVXApplication&) {}
-void makescreentextures(TKVXApplication&) {}
 void drawloadscreen(TKVXApplication&, int, int) {}
-void drawdialogs(TKVXApplication&) {}
+void drawdialogs(TKVXApplication& app) { app.drawdialogs(0); }
+int dialogslide(TKVXApplication&, int, bool, float) { return 0; }
+void drawpanel(TKVXApplication&, int, int, int, float, uint8_t) {}
+void drawcurvedpanel(TKVXApplication&, int, int, int, int, int, float) {}
+void drawelement(TKVXApplication&, const TElementDraw&) {}
 
 int tableviewmode() { return 0; }
 void drawscene(int, int, int, int) {}
-unsigned reflectiontexture(TKVXApplication&) { return 0; }
-void compositescreen(TKVXApplication&, int, unsigned, float) {}
-void setvsync(TKVXApplication&, int) {}
+unsigned reflectiontexture(TKVXApplication& app) { return app.reflecttex > 0 ? static_cast<unsigned>(app.reflecttex) : 0; }
+void compositescreen(TKVXApplication& app, int kind, unsigned texture, float alpha) {
+  app.compositescreen(kind, static_cast<int32_t>(texture), alpha);
+}
+void setvsync(TKVXApplication& app, int mode) { app.setvsync(static_cast<uint8_t>(mode)); }
 
-void firstruntest(TKVXApplication&) {}
-void windowedstart(TKVXApplication&) {}
+void firstruntest(TKVXApplication& app) { app.firstruntest(); }
+void windowedstart(TKVXApplication& app) { app.windowedstart(); }
 
 // The input handlers (appmessage, appactivate, appdeactivate, appminimize, apprestore,
 // bindwindow) are in framework/gl/glinput.cpp.

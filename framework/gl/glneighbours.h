@@ -5,6 +5,7 @@
 // still missing its call here does nothing.
 #include <string>
 
+#include "framework/kvxrender.h"
 #include "platform/window.h"
 
 namespace korvex {
@@ -18,24 +19,39 @@ namespace korvex::glneighbours {
 void loadkvxtextures(TKVXApplication& app, const std::string& folder);
 // Bitmap fonts and surfaces, loaded once at start-up.
 void loadfontsandsurfaces(TKVXApplication& app);
-// The two window-sized screen textures, made again for a new viewport.
+// The two window-sized screen textures, made again for a new viewport, and their GL
+// texture names (n 1 or 2; 0 while there is none).
 void makescreentextures(TKVXApplication& app);
+unsigned screentexture(TKVXApplication& app, int n);
 // The pictures of the loading screen: background, bar frame, bar at `percent`, logo.
 void drawloadscreen(TKVXApplication& app, int percent, int mode);
-// Dialog drawing: every dialog of the frame.
+// Dialog drawing: every dialog of the frame (TKVXApplication::drawdialogs with 0).
 void drawdialogs(TKVXApplication& app);
+// Dialog layout and panels: a side panel's slide while it fades (moves the GL origin and
+// answers the offset in virtual units), the panel of the border style at the current
+// origin, and the curved-page panel.
+int dialogslide(TKVXApplication& app, int dialog, bool left, float level);
+void drawpanel(TKVXApplication& app, int width, int height, int corner, float alpha, uint8_t compact);
+void drawcurvedpanel(TKVXApplication& app, int mode, int x, int y, int width, int height, float alpha);
+// Element drawing: one element by its type (labels, buttons, text lines, check boxes, group
+// frames and tab controls; lists, selectors, arrows, bars and text fields) with the state
+// the renderer worked out for this frame (the font is set already). Labels and buttons
+// call TKVXApplication::drawhint right after their text.
+void drawelement(TKVXApplication& app, const TElementDraw& state);
 
 // Table view: its mode value (1 and 2 are the table views that reflect) and one pass of the
 // scene.
 int tableviewmode();
 void drawscene(int mode, int a, int b, int c);
-// Screen effects: the reflection picture ("cm1.bmp") and the composite of the screen texture.
+// Screen effects: the reflection picture ("cm1.bmp") and the composite of the screen texture
+// (TKVXApplication::compositescreen).
 unsigned reflectiontexture(TKVXApplication& app);
 void compositescreen(TKVXApplication& app, int kind, unsigned texture, float alpha);
-// Swap interval: looks up the driver's support and records the mode.
+// Swap interval: TKVXApplication::setvsync.
 void setvsync(TKVXApplication& app, int mode);
 
-// First-run quality test and the windowed-start switches (start-up steps before the window).
+// First-run quality test and the windowed-start switches (start-up steps before the window):
+// TKVXApplication::firstruntest and windowedstart.
 void firstruntest(TKVXApplication& app);
 void windowedstart(TKVXApplication& app);
 

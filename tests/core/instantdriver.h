@@ -1,8 +1,9 @@
 #pragma once
 // A card-motion driver for the tests: it completes every queued motion at once, in queue
 // order, with the arrival rules of the table view (the card into its target slot, the
-// counts brought to their new values), takes the entry off the queue and tells the game
-// object, as the table view's driver does over many frames.
+// counts brought to their new values) and takes the entry off the queue, as the table
+// view's driver does over many frames. Like the table view it tells the game object of the
+// finished motions once the queue is empty, the newest first.
 #include <cstdlib>
 #include <vector>
 
@@ -98,8 +99,8 @@ inline std::vector<Finished> runmotions() {
         break;
     }
     done.push_back({std::abs(e.src), std::abs(t), e.srcidx, e.dstidx, e.type});
-    central::cg.carddone(std::abs(e.src), std::abs(t), e.srcidx, e.dstidx);
   }
+  for (auto f = done.rbegin(); f != done.rend(); ++f) central::cg.carddone(f->src, f->dst, f->srcidx, f->dstidx);
   return done;
 }
 

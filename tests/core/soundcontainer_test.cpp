@@ -2,6 +2,7 @@
 // queue with its overlap, and the chance of a computer seat's remark.
 #include <gtest/gtest.h>
 
+#include "core/mpthread.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
@@ -386,20 +387,20 @@ TEST_F(Container, VolumesFollowTheSoundLevels) {
   const std::pair<int, int> levels[] = {{0, 100}, {1, 100}, {2, 80}, {3, 56}, {4, 40}, {5, 24}, {6, 0}, {9, 0}};
   for (auto [level, value] : levels) EXPECT_EQ(TSoundContainer::levelvalue(level), value) << level;
 
-  int voice = 2, effects = 5, music = 1, posted = -1;
+  int voice = 2, effects = 5, music = 1;
   speech::links().voicelevel = [&] { return voice; };
   speech::links().effectslevel = [&] { return effects; };
   speech::links().musiclevel = [&] { return music; };
-  speech::links().postmusicvolume = [&](int v) { posted = v; };
+  central::TMPThread thread(*sc, false);
   sc->setvolumes(true);
   EXPECT_EQ(sc->voicevol, 80);
   EXPECT_EQ(sc->effectvol, 24);
   EXPECT_EQ(sc->musicvol, 48);
-  EXPECT_EQ(posted, 480);
+  EXPECT_EQ(thread.reqvolume, 480);
   music = 6;
   sc->setvolumes(false);
   EXPECT_EQ(sc->musicvol, 0);
-  EXPECT_EQ(posted, 480);
+  EXPECT_EQ(thread.reqvolume, 480);
   sc->noplayer = 1;
   sc->setvolume(77, 0, true);
   EXPECT_EQ(sc->voicevol, 80);

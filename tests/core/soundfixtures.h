@@ -2,6 +2,7 @@
 // Test helpers of the sound units: a fake output device whose buffers the test can see and
 // steer, wave files built field by field, and a data folder of the test's own.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,10 +11,21 @@
 #include "core/audiodevice.h"
 #include "core/soundout.h"
 #include "platform/sys/binio.h"
+#include "platform/sys/clock.h"
 #include "platform/sys/files.h"
 #include "tests/support/tempdir.h"
 
 namespace soundtest {
+
+// Polls until the condition holds; false after `ms` milliseconds.
+inline bool within(uint64_t ms, const std::function<bool()>& done) {
+  const uint64_t until = sys::ticks() + ms;
+  while (!done()) {
+    if (sys::ticks() > until) return false;
+    sys::sleep_ms(5);
+  }
+  return true;
+}
 
 struct FakeBuffer {
   soundout::BufferDesc desc;

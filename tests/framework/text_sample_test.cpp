@@ -14,6 +14,7 @@
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
 #include "platform/window.h"
+#include "tests/framework/glscene.h"
 #include "tests/support/picture.h"
 
 namespace {
@@ -162,20 +163,7 @@ class Scene {
     }
   }
 
-  testsupport::Picture grab() {
-    glFinish();
-    testsupport::Picture pic;
-    pic.width = w_;
-    pic.height = h_;
-    pic.rgba.resize(static_cast<size_t>(w_) * h_ * 4);
-    std::vector<uint8_t> rows(pic.rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w_, h_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    for (int y = 0; y < h_; ++y)
-      std::copy_n(&rows[static_cast<size_t>(h_ - 1 - y) * w_ * 4], static_cast<size_t>(w_) * 4, pic.at(0, y));
-    for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
-    return pic;
-  }
+  testsupport::Picture grab() const { return glscene::grab(w_, h_); }
 
  private:
   static void quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1) {

@@ -17,15 +17,7 @@ namespace {
 
 using namespace soundout;
 
-// Polls until the condition holds; false after `ms` milliseconds.
-bool within(uint64_t ms, const std::function<bool()>& done) {
-  const uint64_t until = sys::ticks() + ms;
-  while (!done()) {
-    if (sys::ticks() > until) return false;
-    sys::sleep_ms(5);
-  }
-  return true;
-}
+using soundtest::within;
 
 class SdlSound : public testing::Test {
  protected:

@@ -1,0 +1,294 @@
+// The turn controller: posting moves, the per-frame step with its wait gates, the computer
+// seats' turns and the moves that arrive from the network.
+#include "core/controller.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/bubbles.h"
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/netport.h"
+#include "core/speechlink.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/errors.h"
+#include "platform/sys/log.h"
+
+namespace central {
+
+uint64_t dealtime = 0;
+uint64_t hudtime = 0;
+
+namespace {
+
+ControlLinks thelinks;
+
+// Set while the rules step or a computer turn runs. A wait inside them (a message box, a
+// network wait) runs frames of its own, and those frames call TCG::step again: they keep
+// speech and bubbles going but start neither another turn nor the rules step.
+bool busy = false;
+
+class BusyGuard {
+ public:
+  BusyGuard() { busy = true; }
+  ~BusyGuard() { busy = false; }
+  BusyGuard(const BusyGuard&) = delete;
+  BusyGuard& operator=(const BusyGuard&) = delete;
+};
+
+bool yes(const std::function<bool()>& f, bool fallback) { return f ? f() : fallback; }
+int value(const std::function<int()>& f) { return f ? f() : 0; }
+
+int seatkind(int seat) { return seat >= 0 && seat <= 20 ? cg.seat[seat].kind : 0; }
+
+bool dropped(int seat) { return isnetgame() && netport->isseatdropped(seat, false, false); }
+bool waitphase() { return isnetgame() && netport->iswaitphase(); }
+
+bool refuse(const std::string& why) {
+  sys::report("ACHTUNG! TCG.step: Zug aus dem Netz verworfen: " + why);
+  return false;
+}
+
+// Every card of `sel` lies in the stack, as often as it is selected.
+bool fromhand(const typen::THand& sel, const typen::TSpieler& stack) {
+  if (sel.anz < 0 || sel.anz > stack.anz) return false;
+  bool used[typen::maxslots + 1] = {};
+  for (int i = 1; i <= sel.anz; ++i) {
+    bool found = false;
+    for (int k = 1; k <= stack.anz && !found; ++k)
+      if (!used[k] && stack.slot[k].card.sameas(sel.k[i])) used[k] = found = true;
+    if (!found) return false;
+  }
+  return true;
+}
+
+bool offered(int v) {
+  const TGameState& g = cg.gs;
+  for (int k = 1; k <= g.btncount && k <= 8; ++k)
+    if (g.btnvalue[k] == v) return true;
+  return false;
+}
+
+void copystacks(bool toseats) {
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    if (toseats)
+      stacktoseat(cg.seat[s], glu::stacks[s]);
+    else
+      seattostack(cg.seat[s], glu::stacks[s]);
+  }
+}
+
+// Step A.3: the oldest message of the network object becomes the seat's move.
+void takenetmove() {
+  TNetMove m;
+  if (!netport->popinput(m)) return;
+  netport->sortturnhand();
+  const int type = netcodetoaction(m.subkind);
+  typen::THand hand;
+  if (!netmoveok(m, type, hand)) return;
+  if (type == mtselection) {
+    cg.gs.bl.selhand = hand;
+    if (thelinks.netselection) thelinks.netselection(hand);
+    cg.postmove(mtselection, m.res_i, m.res_ii, &cg.gs.bl.selhand, true);
+  } else {
+    cg.postmove(type, m.res_i, m.res_ii, nullptr, false);
+  }
+}
+
+// Step A: a move from outside or a computer seat's turn.
+void outsidemoves() {
+  TGameState& g = cg.gs;
+  if (g.elapsed < value(thelinks.computerdelay) || g.pending != 2 || g.tutorial) return;
+  const int ak = g.akspieler;
+  const int kind = seatkind(ak);
+  const bool net = isnetgame();
+
+  if (net && !netport->turntimerrunning() && g.phase >= 2 && ak == 1) netport->startturntimer(false);
+  if (cg.gameid == gidpoker && thelinks.pokerlearn) thelinks.pokerlearn();
+
+  if (net) {
+    const bool host = netport->isactinghost();
+    if (((kind == 1 && !host) || (kind == 2 && ak != 1)) && netport->hasinput()) {
+      takenetmove();
+    } else if (cg.gameid == gidpoker && netport->isseatdropped(ak, false, false) && !netport->iswaitphase()) {
+      cg.postmove(mtbutton, 0, g.btnvalue[1], nullptr, true);
+    } else if (netport->turntimerrunning() && netport->turnwarning() == 100 && !netport->iswaitphase() &&
+               ak == 1) {
+      if (thelinks.randommove) thelinks.randommove(true);
+    }
+  }
+  // A move that came in this frame ends the question.
+  if (g.pending != 2) return;
+
+  // Step A.5: the computer's turn.
+  if (!(kind == 1 || (kind == 2 && dropped(ak) && !waitphase()))) return;
+  if (net && !netport->isactinghost() && !(ak == 1 && yes(links().autoplay, false))) return;
+  if (ak == 1) {
+    const uint64_t wait = 2 * uint64_t(std::max(0, value(thelinks.paneldelay)));
+    if (ticks() < hudtime + wait) return;
+  }
+  copystacks(true);
+  if (!g.aiblock) {
+    const BusyGuard guard;
+    const int game = cg.gameid;
+    if (thelinks.cardaiplay && thelinks.cardaiplay(game)) {
+      // the object has played
+    } else if (game == gidwar || game == gidgofish || game == gidoldmaid) {
+      if (thelinks.randommove) thelinks.randommove(false);
+    } else if (game != gidhearts && currenthooks().aiturn) {
+      currenthooks().aiturn();
+    }
+  }
+  if (cg.gameid != gidskat) copystacks(false);
+}
+
+// Step B.5: may the rules step run now.
+bool stepmayrun(uint64_t now) {
+  const TGameState& g = cg.gs;
+  if (screenmode == 2) return false;
+  if (yes(thelinks.paused, false)) return false;
+  if (g.soundbusy) return false;
+  if ((cg.gameid == giddoppelkopf || cg.gameid == gidschafkopf) && g.gamecount <= 0 && now <= dealtime + 500)
+    return false;
+  if (yes(thelinks.chipsmoving, false)) return false;
+  if (g.tutorial && !yes(thelinks.tutorialgo, true)) return false;
+  return g.pending == 0 && g.bubbleactive == 0 && g.animwait == 0;
+}
+
+}  // namespace
+
+ControlLinks& controllinks() { return thelinks; }
+
+uint64_t ticks() { return thelinks.now ? thelinks.now() : sys::ticks(); }
+
+bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
+  const TGameState& g = cg.gs;
+  const int ak = g.akspieler;
+  if (ak < 1 || ak > 10 || ak == 1) return refuse("der Zug ist für Platz " + std::to_string(ak));
+  if (m.fromhost ? netport->isactinghost() : m.senderseat != ak)
+    return refuse("Absender " + std::to_string(m.senderseat) + " spielt nicht Platz " + std::to_string(ak));
+  if (m.res_i < -32768 || m.res_i > 32767 || m.res_ii < -32768 || m.res_ii > 32767)
+    return refuse("Werte außerhalb des Bereichs");
+  const std::string values = std::to_string(type) + "/" + std::to_string(m.res_i) + "/" + std::to_string(m.res_ii);
+  switch (type) {
+    case mtcard:
+      if (!g.allowcard || m.res_i != ak || m.res_ii < 1 || m.res_ii > glu::stacks[ak].anz)
+        return refuse("keine Karte der Hand: " + values);
+      return true;
+    case mtselection:
+      if (!netport->texttohand(m.handtext, hand) || !fromhand(hand, glu::stacks[ak]))
+        return refuse("Kartenauswahl nicht aus der Hand: " + values);
+      return true;
+    case mtbutton:
+      if (!offered(m.res_ii)) return refuse("kein angebotener Knopf: " + values);
+      if (cg.gameid == gidschafkopf && (m.res_i < 1 || m.res_i > g.btncount || g.btnvalue[m.res_i] != m.res_ii))
+        return refuse("Knopfnummer passt nicht: " + values);
+      return true;
+    case mtpick: {
+      const bool pile = m.res_i != 0 && (m.res_i == g.pickpile1 || m.res_i == g.pickpile2);
+      if (!g.allowpick || !pile || m.res_i > typen::maxstacks || m.res_ii < 1 ||
+          m.res_ii > glu::stacks[m.res_i].anz)
+        return refuse("kein erlaubter Stapel: " + values);
+      return true;
+    }
+    case mtchips:
+      if (cg.gameid != gidpoker || m.res_i < 1 || m.res_i > typen::maxstacks) return refuse("kein Chipstapel: " + values);
+      return true;
+    default:
+      return refuse("unbekannte Zugart: " + values);
+  }
+}
+
+void wirespeech() {
+  speech::Links& l = speech::links();
+  l.gameid = [] { return int(cg.gameid); };
+  l.players = [] { return cg.players; };
+  l.voice = [](int seat) { return seat >= 1 && seat <= 8 ? cg.voice[seat] : 0; };
+  l.akspieler = [] { return cg.gs.akspieler; };
+  l.roundvalue = [] { return cg.gs.roundval[3]; };
+  l.tutorial = [] { return cg.gs.tutorial != 0; };
+  l.seatdropped = [](int seat) { return dropped(seat); };
+}
+
+// --- posting ------------------------------------------------------------------------------
+
+void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer) {
+  const bool net = isnetgame();
+  if (!keeptimer && net && !(gameid == gidcanasta && gs.situation == 'R' && netport->turntimerrunning()))
+    netport->stopturntimer();
+
+  if (type == mtselection && hand) gs.bl.selhand = *hand;
+
+  const bool accepted = (type == mtcard && gs.allowcard) || (type == mtpick && gs.allowpick) ||
+                        type == mtbutton || type == mtrules || type == mtchips;
+  if (accepted) {
+    sys::checkrange(res_i, -32768, 32767, "res_i of TCG.postmove");
+    sys::checkrange(res_ii, -32768, 32767, "res_ii of TCG.postmove");
+    gs.pending = 0;
+    gs.getBlender.res_i = int16_t(res_i);
+    gs.getBlender.res_ii = int16_t(res_ii);
+    gs.movetype = uint8_t(type);
+    hideactionmenu();
+    if (currenthooks().observemove) currenthooks().observemove(type, res_i, res_ii);
+  }
+
+  // Only a move the rules here took (or a handed-over selection) goes to the other programs.
+  if (net && !fromnet && type != mtrules && (accepted || type == mtselection)) {
+    const int ak = gs.akspieler;
+    const int kind = seatkind(ak);
+    const bool host = netport->isactinghost();
+    if (ak == 1 || (host && kind == 1) ||
+        (host && kind == 2 && netport->isseatdropped(ak, false, false) && !netport->iswaitphase()))
+      netport->sendmove(type, res_i, res_ii, type == mtselection ? &gs.bl.selhand : nullptr);
+  }
+
+  if (accepted && thelinks.nameplatetimer) thelinks.nameplatetimer();
+}
+
+void TCG::awaitaction(int kind) {
+  actionmenu(kind);
+  gs.inputkind = 3;
+  gs.pending = 2;
+  updatehud(false, false);
+}
+
+void TCG::highscoretext(std::string& text) {
+  text.clear();
+  if (currenthooks().highscoretext) currenthooks().highscoretext(text);
+}
+
+// --- the frame step ---------------------------------------------------------------------------
+
+void TCG::step() {
+  if (gameid == gid66 || gameid == gid174 || gameid == gidginrummy || gameid >= gidnone) return;
+  if (!busy) outsidemoves();
+
+  const uint64_t now = ticks();
+  speech::frame(now);
+  const speech::BubbleBoard& board = speech::board();
+  gs.bubbleactive = board.bubbleactive;
+  gs.soundbusy = board.soundbusy;
+  int64_t elapsed = now >= gs.laststep ? int64_t(now - gs.laststep) : 0;
+  if (gameid == gidpoker && glu::links().playerisout && glu::links().playerisout()) {
+    const float factor = thelinks.pokerspeed ? thelinks.pokerspeed() : 1.0f;
+    elapsed = int64_t(std::nearbyint(double(elapsed) * factor));
+  }
+  gs.elapsed = int32_t(std::min<int64_t>(elapsed, INT32_MAX));
+
+  if (busy || !stepmayrun(now)) return;
+  gs.laststep = now;
+  if (gs.meldview && thelinks.meldrefresh) thelinks.meldrefresh();
+
+  const int before = gs.akspieler;
+  if (currenthooks().step) {
+    const BusyGuard guard;
+    currenthooks().step(gs);
+  }
+  if (gs.akspieler == 1) {
+    lasthover = 0;
+    if (before != 1 && thelinks.resetstarttime) thelinks.resetstarttime();
+  }
+}
+
+}  // namespace central

@@ -1,0 +1,75 @@
+#pragma once
+// The turn controller: one stream of moves from the local player, the computer players and
+// the other programs of a network game, and the pacing of the running game's rules step.
+// Its operations are TCG::postmove, TCG::step, TCG::awaitaction and TCG::highscoretext
+// (core/central.h); the games plug in through their hooks (core/gamehooks.h).
+#include <cstdint>
+#include <functional>
+
+#include "core/typen.h"
+
+namespace central {
+
+struct TNetMove;
+
+// Move types of TCG::postmove.
+enum : uint8_t {
+  mtcard = 0,      // a card of a hand: res_i the stack, res_ii the slot
+  mtselection = 1, // the selected cards are handed over (never pending)
+  mtbutton = 2,    // an action button or a decision: res_ii the button's value
+  mtpick = 3,      // a card of a pile: res_i the pile, res_ii its slot
+  mtrules = 4,     // a move of the rules themselves (never sent)
+  mtchips = 6,     // a click on a poker chip pile
+  mtconsumed = 7,  // the rules mark a card move they have taken
+};
+
+// What the controller asks of units outside the core: the options, the framework, the
+// table view and the games' helpers. Filled at start; a link that is not set answers as
+// noted.
+struct ControlLinks {
+  std::function<uint64_t()> now;          // milliseconds (sys::ticks)
+  std::function<int()> computerdelay;     // ms a computer seat waits (0)
+  std::function<int()> paneldelay;        // ms; the computer playing seat 1 waits twice (0)
+  std::function<bool()> paused;           // the framework's pause flag (false)
+  std::function<bool()> chipsmoving;      // a poker chip is in motion (false)
+  std::function<bool()> tutorialgo;       // the tutorial lets the game go on (true)
+  std::function<void()> resetstarttime;   // the framework's idle clock starts again
+  std::function<void()> nameplatetimer;   // the table view restarts its name-plate timer
+  // The game's card-AI object plays the seat on turn; false when the game has none.
+  std::function<bool(int gameid)> cardaiplay;
+  // Posts a random legal move for the seat on turn (timeout: the network turn ran out).
+  std::function<void(bool timeout)> randommove;
+  // Poker: the speed factor while the human is out of the hand (1), and the learning step
+  // of the poker computer player before a turn.
+  std::function<float()> pokerspeed;
+  std::function<void()> pokerlearn;
+  // Rommé and Canasta take a selection received from the network into their own records.
+  std::function<void(const typen::THand& selection)> netselection;
+  // Re-reads the meld table from the table stack (while gs.meldview is set).
+  std::function<void()> meldrefresh;
+};
+ControlLinks& controllinks();
+
+// Tick at which the running game started its deal; the games set it.
+extern uint64_t dealtime;
+// Tick of the last panel update (TCG::updatehud).
+extern uint64_t hudtime;
+
+// The clock the controller and the panel read.
+uint64_t ticks();
+
+// Checks a move from the network against the open question: it must be for the seat on
+// turn, come from that seat's program or from the host, and carry values the question
+// offers (a card index within the hand, a pile and slot that may be picked, a button value
+// among the offered ones, a decodable card set from the seat's hand). The decoded card set
+// of a type 1 move goes to `hand`. False, with the reason logged, when it does not fit.
+bool netmoveok(const TNetMove& m, int type, typen::THand& hand);
+
+// The fast-run switch is the one of the sound units (speech::fastrun).
+
+// Fills the links of the sound units (core/speechlink.h) that read the game object: the
+// game, the seats, their voices, the seat on turn, the round value, the tutorial and the
+// dropped network seats. The main window calls it once at start.
+void wirespeech();
+
+}  // namespace central

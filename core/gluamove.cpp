@@ -1,0 +1,280 @@
+// The moves of the rules (glu::amove) and the questions which cards may be played.
+#include <algorithm>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/skat_1.h"
+
+namespace glu {
+namespace {
+
+using central::cg;
+using typen::TCard;
+using typen::TCardSlot;
+
+// Hands are kept with the least valuable card first.
+constexpr int handorder = 1;
+
+bool isseat(int n) { return n >= 1 && n <= 10; }
+bool ispile(int n) { return n == 12 || n == 13 || n == 16; }
+bool istalon(int n) { return n == 11 || n == 15; }
+// Piles a card may be taken from into a hand: the trick piles 7..10, the table, the discard
+// pile, stack 16 and the seats' piles from 16 on (15 is a talon).
+bool istakepile(int n) { return (n >= 7 && n <= 10) || ispile(n) || (n >= 16 && n <= 14 + playercount); }
+
+void watch(int s, int i) {
+  cg.gs.watchsrc = int16_t(s);
+  cg.gs.watchidx = int16_t(i);
+  cg.gs.animwait = 3;
+}
+
+void motion(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve) {
+  movecard(s, i, t, j, animate, kind, type, delay, curve, 0);
+}
+
+// Type 0: n cards between stacks, by the first route that fits source and target.
+void movecards(int s, int i, int t, int j, int n) {
+  if (s == 13 && isseat(t)) {
+    for (int k = 0; k < n; ++k) motion(13, i + k, t, j + k, true, 2, 14, 0, 0);
+    watch(13, i + n - 1);
+  } else if (istalon(s) && isseat(t)) {
+    // Cards dealt or drawn always come from the talon itself.
+    gethand(t, n, 0, 0, 11, 0);
+    watch(11, i - n + 1);
+  } else if (istakepile(s) && isseat(t)) {
+    if (n == 1) {
+      gethand(t, 1, 0, i, s, 0);
+      // The cards above slide down one slot each into the places the mirror holds for them.
+      TSpieler& src = stacks[s];
+      TSpieler& mirror = startstacks[s];
+      for (int k = i; k <= src.anz - 1; ++k) {
+        mirror.slot[k].card = src.slot[k + 1].card;
+        copycardpos(src.slot[k], mirror.slot[k]);
+        mirror.slot[k].pos.z = -97;
+        motion(s, k + 1, -s, k, false, 2, 1, 0, 0);
+      }
+      watch(s, i);
+    } else {
+      for (int k = 0; k < n; ++k) motion(s, i - k, -t, j - k, true, 2, 3, 0, 0);
+      watch(s, i);
+    }
+  } else if (s == 11 && t == 15) {
+    for (int k = 0; k < n; ++k) motion(11, i - k, 15, j - k, true, 2, 14, 0, 0);
+    watch(11, i - n + 1);
+  } else if (isseat(s) && ispile(t)) {
+    if (n > 1) {
+      const int top = stacks[t].anz;
+      for (int k = 0; k < n; ++k) motion(s, i + k, t, top + 1 + k, true, 2, 2, 0, 0);
+    } else {
+      playcard(s, i, t == 13 ? 13 : 12, 0);
+    }
+    watch(s, i + n - 1);
+  } else if (istalon(s) && t == 12) {
+    // Talon cards turned face up onto the table.
+    for (int k = 0; k < n; ++k) movecardlast(11, i - k, 12, j + k, false, 3, 7, 0.1f * k, n);
+    watch(11, i - n + 1);
+  } else if (ispile(s) && ispile(t)) {
+    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, 2, 15, 0, 0);
+    watch(s, i - n + 1);
+  } else if (istalon(s) && istalon(t)) {
+    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, 2, 14, 0, 0);
+    watch(s, i - n + 1);
+  } else if (ispile(s) && istalon(t)) {
+    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, 3, 7, 0, n);
+    watch(s, i - n + 1);
+  }
+}
+
+// Type 2: one card into the sorted row of stack t, or n cards exchanged.
+void intorow(int s, int i, int t, int j, int n) {
+  if (n == 1) {
+    const TCard c = stackat(s).slot[i].card;
+    TSpieler& row = stackat(t);
+    const int p = gtool::sortpos(row, c);
+    if (cg.gameid == central::gidschwimmen) cg.gs.schwimmen.rowplace = p;
+    // The cards from p up move one slot up, the top one first, into the mirror's places.
+    TSpieler& mirror = stackat(-t);
+    for (int q = row.anz; q >= p; --q) {
+      mirror.slot[q + 1].card = row.slot[q].card;
+      copycardpos(row.slot[q + 1], mirror.slot[q + 1]);
+      mirror.slot[q + 1].pos.z = -97;
+      row.slot[q + 1].pos.z = -97;
+      motion(t, q, -t, q + 1, false, 2, 1, 0, 0);
+    }
+    playcard(s, i, -1, p);
+    watch(s, i);
+  } else {
+    TSpieler& src = stackat(s);
+    if (src.anz >= 1) {
+      const int first = std::max(1, src.anz - 2);
+      gtool::sortstack(src, first, src.anz - first + 1, handorder);
+    }
+    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, false, 2, 1, 0, 0);
+    watch(s, i + n - 1);
+  }
+}
+
+// Type 3: the selected cards leave hand s for stack t.
+void layout(int s, int t) {
+  const int g = cg.gameid;
+  const typen::THand& sel = cg.gs.bl.selhand;
+  typen::THand w;
+  const bool meldgame = g == central::gidromme || g == central::gidcanasta;
+  if (meldgame || g == central::gidhearts || g == central::gidgofish || g == central::gidoldmaid) w = sel;
+  if (g == central::gidcanasta) {
+    // Wild cards first, each group in the order of the selection.
+    const auto& wild = links().iswildcard;
+    int n = 0;
+    for (int pass = 0; pass < 2; ++pass)
+      for (int k = 1; k <= sel.anz; ++k)
+        if ((wild && wild(sel.k[k])) == (pass == 0)) w.k[++n] = sel.k[k];
+  }
+  if (w.anz == 0) return;
+  TSpieler& dst = stackat(t);
+
+  if (g == central::gidhearts) {
+    int f = dst.anz;
+    for (int m = 1; m <= w.anz; ++m) {
+      ++f;
+      motion(s, w.k[m].tag, t, f, true, 2, 2, 0, -1);
+      dst.slot[f].card = w.k[m];
+    }
+  } else {
+    int f = 0;
+    int e = 0;
+    if (meldgame) {
+      f = stacks[12].anz;
+      e = links().newmeld ? links().newmeld(cg.gs.akspieler, w.anz) : 0;
+    }
+    for (int m = 1; m <= w.anz; ++m) {
+      ++f;
+      motion(s, w.k[m].tag, t, f, true, 2, 2, 0.15f * (m - 1), -1);
+      TCardSlot& slot = dst.slot[f];
+      slot.pos.meldid = e;
+      slot.pos.meldplace = m;
+      slot.card = w.k[m];
+    }
+  }
+
+  // The cards that stay close up in hand s.
+  TSpieler& hand = stackat(s);
+  TSpieler& mirror = startstacks[s];
+  for (int k = 1; k <= hand.anz; ++k) hand.slot[k].card.tag = uint16_t(k);
+  int gone = 0;
+  int last = w.k[w.anz].tag;
+  for (int k = 1; k <= hand.anz; ++k) {
+    if (skat_1::containsexact(w, hand.slot[k].card)) {
+      ++gone;
+      continue;
+    }
+    mirror.slot[k - gone].card = hand.slot[k].card;
+    motion(s, k, -s, k - gone, false, 2, 1, 0.15f * w.anz, -1);
+    last = k;
+  }
+  mirror.anz = std::max(0, hand.anz - w.anz);
+  if (links().layoutstack) links().layoutstack(mirror, 0, float(mirror.anz));
+  watch(s, last);
+}
+
+}  // namespace
+
+void amove(int s, int i, int t, int /*unused*/, int type, int n, int j) {
+  switch (type) {
+    case amtMove:
+      movecards(s, i, t, j, n);
+      break;
+    case amtPlay:
+      playcard(s, i, -1, 0);
+      watch(s, i + n - 1);
+      break;
+    case amtRow:
+      intorow(s, i, t, j, n);
+      break;
+    case amtLayout:
+      layout(s, t);
+      break;
+    case amtAnlegen:
+      anlegen(s, i, t, j, n);
+      break;
+    case amtTakePile:
+      if (s == 13 && t >= 1 && t <= 9) {
+        gethand(t, n, 0, 0, 13, 0);
+        watch(13, i - n + 1);
+      }
+      break;
+    case amtTurnOver:
+      for (int k = 0; k < n; ++k) motion(s, i - k, t, j + k, true, 3, 16, 0.1f * k, 0);
+      watch(s, 1);
+      break;
+    case amtTakeTop:
+      gethand(t, n, 0, 0, 13, 0);
+      watch(13, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- which cards may be played ------------------------------------------------------------
+
+bool anycardallowed() {
+  if (!cg.gs.allowcard) return true;
+  switch (cg.gameid) {
+    case central::gidmaumau: return false;
+    case central::gidskat: return links().allcardsenabled ? links().allcardsenabled() : true;
+    default: return true;
+  }
+}
+
+bool cardallowedon(TCard a, TCard b, int third) {
+  if (!cg.gs.allowcard) return false;
+  const central::TGameHooks& h = central::currenthooks();
+  switch (cg.gameid) {
+    case central::gidromme: {
+      TCardSlot slot;
+      slot.card = a;
+      return h.canplaycard ? h.canplaycard(slot) : true;
+    }
+    case central::gidmaumau:
+    case central::gidskat:
+    case central::giddoppelkopf:
+    case central::gidschafkopf:
+    case central::gidschnapsen:
+    case central::gidjass:
+    case central::gidhearts:
+      return h.canfollow ? h.canfollow(a, b, third) : true;
+    default:
+      return true;
+  }
+}
+
+bool cardallowed(const TCardSlot& slot) {
+  if (!cg.gs.allowcard) return false;
+  const central::TGameHooks& h = central::currenthooks();
+  switch (cg.gameid) {
+    case central::gidmaumau:
+    case central::gidskat:
+    case central::gidromme:
+    case central::giddoppelkopf:
+    case central::gidschafkopf:
+    case central::gidschnapsen:
+    case central::gidjass:
+    case central::gidhearts:
+      return h.canplaycard ? h.canplaycard(slot) : true;
+    default:
+      return true;
+  }
+}
+
+int suittofollow() {
+  TCardSlot last;
+  gtool::pilecard(last);
+  const int wish = cg.gs.maumau.wishsuit;
+  if (cg.gameid == central::gidmaumau && wish != 0 && links().cardrole && links().cardrole(last.card) == 33)
+    return wish;
+  return last.card.suit;
+}
+
+}  // namespace glu

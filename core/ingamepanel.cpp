@@ -1,0 +1,310 @@
+// The in-game panel: the action buttons, the hot spots and the status pictures.
+#include "core/ingamepanel.h"
+
+#include <cmath>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/netport.h"
+#include "core/speechlink.h"
+#include "framework/korvex.h"
+
+namespace central {
+namespace {
+
+TPanelIds theids = defaultpanelids();
+PanelLinks thelinks;
+
+int roundi(double v) { return int(std::nearbyint(v)); }
+
+korvex::TKVXApplication* appwith(int dialog) {
+  korvex::TKVXApplication* app = links().app;
+  return app && app->diags.valid(dialog) ? app : nullptr;
+}
+
+bool yes(const std::function<bool()>& f, bool fallback) { return f ? f() : fallback; }
+
+bool meldgame(int g) { return g == gidromme || g == gidcanasta; }
+
+// The shift of the button row from the centre of the screen, by game.
+int rowshift() {
+  switch (cg.gameid) {
+    case gidblackjack: return -23;
+    case gidoldmaid: return -3;
+    case gidhearts: return 81;
+    case gidromme: return cg.gs.romme.ginrummy && yes(thelinks.rommewide, false) ? 168 : 103;
+    case gidcanasta: return thelinks.canastaredthrees && thelinks.canastaredthrees() > 0 ? 195 : 135;
+    default: return 43;
+  }
+}
+
+// Places the row of n buttons across the screen, narrowed when it would reach the edge.
+void layoutrow(korvex::TKVXApplication& app, int d, int n) {
+  static const double widths[] = {200, 170, 153, 141, 129, 122, 115, 115};
+  const double s = rowshift();
+  const double g = 6;
+  double w = n == 1 && cg.gameid == gidoldmaid ? 185 : widths[n - 1];
+  if (400 + s + n * w / 2 + (n - 1) * g / 2 >= 800) {
+    const double a = (800 - 2.8 * s) / n;
+    w = a * a / (a + (n - 1) * g / n);
+  }
+  const int lower = cg.gameid == gidcanasta ? 130 : (cg.gameid == giddoppelkopf || cg.gameid == gidschafkopf) ? 55 : 0;
+  for (int j = 0; j < n; ++j) {
+    // In the row of eight the extra button stands leftmost.
+    const int k = n == 8 ? (j == 0 ? 8 : j) : j + 1;
+    const int e = menubuttonelement(n, k);
+    korvex::TKVXElement& el = app.element(d, e);
+    const int basex = roundi((2 * j - n) * w / 2 + (2 * j - n - 1) * g / 2 + s);
+    el.refx = basex - lower;
+    el.x = korvex::to16(roundi(app.uiscale() * basex) - lower, "button x");
+    el.wrapwidth = roundi(w);
+    el.width = el.wrapwidth;
+    app.fitcaption(d, e, 0, 1.22f, 0.7f);
+  }
+}
+
+void showrow(korvex::TKVXApplication& app, int d, int n) {
+  const TGameState& g = cg.gs;
+  for (int e = 1; e <= app.dialog(d).count; ++e) app.setvisible(d, e, 0);
+  for (int k = 1; k <= n; ++k) {
+    const int e = menubuttonelement(n, k);
+    app.setvisible(d, e, 1);
+    app.setcaption(d, e, g.btntext[k]);
+  }
+  for (int rows = 2; rows <= 4; ++rows)
+    for (int k = 1; k <= rows; ++k) app.setenabled(d, menubuttonelement(rows, k), 1);
+  if (n == 4 && g.situation == 98) {
+    // A betting question: check, raise and all-in only as the seat may.
+    const auto may = [&](int permission) {
+      return thelinks.pokerallowed ? thelinks.pokerallowed(g.akspieler, permission) : true;
+    };
+    for (int k = 2; k <= 4; ++k) app.setenabled(d, menubuttonelement(4, k), may(k - 1) ? 1 : 0);
+  }
+}
+
+// One status picture: texture, size and place, its base values with them; the width only
+// when the dialog is not being resized.
+void place(korvex::TKVXApplication& app, int d, int e, int texture, int width, int height, int x, int y, bool resizing) {
+  if (e <= 0) return;
+  app.settexture(d, e, texture);
+  korvex::TKVXElement& el = app.element(d, e);
+  if (!resizing) el.width = width;
+  el.height = height;
+  el.x = korvex::to16(x, "picture x");
+  el.y = korvex::to16(y, "picture y");
+  el.refx = x;
+  el.wrapwidth = width;
+}
+
+}  // namespace
+
+TPanelIds defaultpanelids() {
+  TPanelIds p;
+  for (int n = 1; n <= 54; ++n) p.hotspot[n] = 51 + n;
+  for (int k = 1; k <= 5; ++k) p.gametypepic[k] = 10 + k;
+  for (int k = 10; k <= 12; ++k) p.gametypepic[k] = 6 + k;
+  p.markerpic[1] = 9;
+  p.markerpic[2] = 10;
+  const int first[] = {1, 2, 4, 7, 19, 24, 12};
+  for (int n = 1; n <= 7; ++n) p.rowfirst[n] = first[n - 1];
+  p.eighthbutton = 11;
+  p.info = 34;
+  for (int k = 1; k <= 4; ++k) p.raisepanel[k] = 29 + k;
+  return p;
+}
+
+TPanelIds& panelids() { return theids; }
+PanelLinks& panellinks() { return thelinks; }
+
+void resetpanel() {
+  theids = defaultpanelids();
+  thelinks = PanelLinks{};
+}
+
+int menubuttonelement(int n, int k) {
+  if (n < 1 || n > 8 || k < 1 || k > n) return 0;
+  if (n == 8) return k == 8 ? theids.eighthbutton : theids.rowfirst[7] + k - 1;
+  return theids.rowfirst[n] + k - 1;
+}
+
+int menubuttonof(int element) {
+  const int n = cg.gs.btncount;
+  for (int k = 1; k <= n && n <= 8; ++k)
+    if (menubuttonelement(n, k) == element) return k;
+  return 0;
+}
+
+void TCG::updatehud(bool noshow, bool refreshonly) {
+  mousemoved = 0;
+  hudtime = ticks();
+  const int d = theids.ingamedialog;
+  korvex::TKVXApplication* app = appwith(d);
+
+  if (gameid != gidpoker && app) {
+    korvex::TKVXDialog& dlg = app->dialog(d);
+    dlg.w = 0;
+    dlg.h = 0;
+    dlg.y = 560;
+    for (int e = 1; e <= dlg.count; ++e)
+      if (dlg.element(e).y == 10) dlg.element(e).y = 0;
+  }
+
+  const int ak = gs.akspieler;
+  const int kind = ak >= 0 && ak <= 20 ? seat[ak].kind : 0;
+  if (speech::fastrun() || kind != 0 || gs.tutorial) {
+    // The computer answers: it reads the question from the copy.
+    if (!refreshonly) {
+      gs.menuseat = ak;
+      gs.menucopy = menustate(gs);
+      gs.getBlender.res_ii = 0;
+    }
+  } else {
+    if (!refreshonly) {
+      if (links().app) links().app->kbfocuselement = theids.hotspot[1];
+      glu::aStatus = glu::asPick;  // the table picking may act
+    }
+    if (gs.menuopen && app) {
+      const int n = gs.btncount >= 1 && gs.btncount <= 8 ? gs.btncount : 0;
+      if (!refreshonly) {
+        showrow(*app, d, n);
+        if (!gs.btntext[0].empty()) {
+          app->setcaption(d, theids.info, gs.btntext[0]);
+          app->setvisible(d, theids.info, 1);
+          app->setenabled(d, theids.info, 1);
+        }
+        if (n > 0) layoutrow(*app, d, n);
+      }
+      app->dialog(d).refx = 400;
+      if (thelinks.layoutdialog) thelinks.layoutdialog(d);
+
+      if (gtool::isbetcode(gs.situation) && gameid != gidschnapsen) {
+        const auto& lay = gameid == gidblackjack ? thelinks.layoutbetpanel : thelinks.layoutraisepanel;
+        if (lay) lay();
+      } else if (!refreshonly) {
+        for (int k = 1; k <= 4; ++k) app->setvisible(d, theids.raisepanel[k], 0);
+      }
+
+      if (!noshow && !refreshonly) {
+        app->showdialog(d);
+        if (isnetgame()) {
+          const int chat = netport->chatdialog();
+          if (app->diags.valid(chat) && app->dialog(chat).visible) {
+            netport->openchatinput();
+            app->dialog(chat).parent = int16_t(d);
+          }
+        }
+      }
+    }
+  }
+
+  if (!refreshonly) {
+    if (gameid == gidromme && thelinks.rommeselection) thelinks.rommeselection();
+    updatecontrols();
+  }
+}
+
+void TCG::updatecontrols() {
+  const int d = theids.ipanel;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app) return;
+  const TGameState& g = gs;
+  const auto spot = [&](int n) { return theids.hotspot[n]; };
+
+  if (gameid == gidpoker) {
+    for (int i = 1; i <= glu::playercount && i <= 6; ++i) {
+      const int last = thelinks.pokerlastaction ? thelinks.pokerlastaction(i) : 0;
+      app->setvisible(d, spot(i), last != 7 ? 1 : 0);
+    }
+    return;
+  }
+
+  const bool mine = g.akspieler == 1;
+  const bool pick = mine && g.allowpick;
+  const auto from = [&](int pile) { return g.pickpile1 == pile || g.pickpile2 == pile; };
+  app->setvisible(d, spot(49), pick && from(11) && glu::stacks[11].anz > 0 ? 1 : 0);
+  app->setvisible(d, spot(50), 0);
+  const bool table = pick && from(12) && glu::stacks[12].anz > 0;
+  for (int n = 51; n <= 54; ++n) app->setvisible(d, spot(n), table ? 1 : 0);
+
+  const typen::TSpieler& hand = glu::stacks[1];
+  if (mine && g.allowcard && !meldgame(gameid)) {
+    for (int i = 1; i <= 48; ++i) {
+      if (i > hand.anz) {
+        app->setvisible(d, spot(i), 0);
+        continue;
+      }
+      const bool allowed = glu::cardallowed(hand.slot[i]);
+      app->setvisible(d, spot(i), allowed ? 1 : 0);
+      app->setenabled(d, spot(i), 1);
+      if (allowed && app->keyboardmode) {
+        // The highest card that may be played ends up under the keyboard.
+        glu::hovercard = i;
+        app->kbfocus = 1;
+        app->kbfocusdialog = d;
+      }
+    }
+  } else {
+    for (int i = 1; i <= 48; ++i) {
+      app->setenabled(d, spot(i), 0);
+      if (!g.tutorial) app->setvisible(d, spot(i), 1);
+    }
+  }
+
+  if (app->kbfocus && mine && !meldgame(gameid) && (g.allowcard || g.allowpick)) {
+    for (int i = 1; i <= 24; ++i) {
+      const korvex::TKVXElement& el = app->element(d, spot(i));
+      if (el.enabled && el.visible) {
+        app->setfocus(d, spot(i));
+        return;
+      }
+    }
+    const int m = theids.ingamedialog;
+    if (g.menuopen && app->diags.valid(m)) {
+      const korvex::TKVXDialog& dlg = app->dialog(m);
+      for (int e = 1; e <= dlg.count; ++e) {
+        const korvex::TKVXElement& el = dlg.element(e);
+        if (el.type == korvex::et_button && el.enabled && el.visible) {
+          app->setfocus(m, e);
+          return;
+        }
+      }
+    }
+  }
+}
+
+void TCG::layoutdialogs(bool resizing) {
+  const int d = theids.ipanel;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app) return;
+  const TPanelIds& p = theids;
+  const auto status = [&](int k) { return p.statustexture[k]; };
+
+  for (int k : {1, 2, 3, 4, 5, 10, 11, 12}) place(*app, d, p.gametypepic[k], p.gametypetexture[k], 60, 55, 16, 470, resizing);
+  for (int j = 1; j <= 2; ++j) place(*app, d, p.markerpic[j], p.markertexture[j], 60, 55, 16, 530, resizing);
+
+  const int column = yes(thelinks.iswidescreen, true) ? 75 : 765;
+  if (gameid == gidschafkopf) {
+    for (int j = 1; j <= 2; ++j)
+      place(*app, d, p.markerpic[j], status(j == 1 ? 1 : 0), 50, 46, column, 535 - 55 * (j - 1), resizing);
+    if (p.gametypepic[1] > 0) {
+      korvex::TKVXElement& first = app->element(d, p.gametypepic[1]);
+      first.y = 525;
+      first.refx = 10;
+    }
+    if (!(gs.tutorial && resizing) && thelinks.schafkopfstatus) thelinks.schafkopfstatus();
+  } else if (gameid == giddoppelkopf) {
+    const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
+    for (int k = 1; k <= 5; ++k) {
+      const int y = 535 - 55 * (k - 1);
+      place(*app, d, p.gametypepic[k], status(k), 50, 50, 15, y, resizing);
+      place(*app, d, right[k - 1], status(k), 50, 50, column, y, resizing);
+    }
+    app->settexture(d, p.markerpic[1], status(0));
+  }
+
+  if (!resizing && thelinks.relayout) thelinks.relayout();
+}
+
+}  // namespace central

@@ -1,0 +1,78 @@
+#pragma once
+// The two dialogs that stand over the card table during a game: the table dialog "#ipanel"
+// with the hot spots over the cards and the status pictures, and the action dialog
+// "#ingamedialog" with the buttons of the action menu. TCG::updatehud, TCG::updatecontrols
+// and TCG::layoutdialogs (core/central.h) keep them in step with gs.
+//
+// The main window creates both dialogs and tells their numbers here; the element numbers
+// default to the layout it builds.
+#include <cstdint>
+#include <functional>
+
+#include "core/typen.h"
+
+namespace central {
+
+using typen::Arr;
+
+struct TPanelIds {
+  int32_t ipanel = 0;        // the table dialog; 0 while it does not exist
+  int32_t ingamedialog = 0;  // the action dialog; 0 while it does not exist
+
+  // "#ipanel": hot spots 1..48 over the cards of the local hand, 49 over the talon, 50 a
+  // spare one never shown, 51..54 over the table stack (in Poker 1..6 over the seats).
+  Arr<int32_t, 1, 54> hotspot;
+  // Game-type pictures 1..5 and 10..12 (0 for the numbers that do not exist) and the two
+  // marker pictures, with the textures each has of its own.
+  Arr<int32_t, 1, 12> gametypepic;
+  Arr<int32_t, 1, 12> gametypetexture;
+  Arr<int32_t, 1, 2> markerpic;
+  Arr<int32_t, 1, 2> markertexture;
+  // The status textures that Doppelkopf and Schafkopf give to these pictures.
+  Arr<int32_t, 0, 5> statustexture;
+
+  // "#ingamedialog": the rows of one to seven buttons, each of consecutive elements left to
+  // right starting at rowfirst[n]; the row of eight is the row of seven with the button
+  // `eighthbutton` in front of it. The info line and the four elements of the raise panel.
+  Arr<int32_t, 1, 7> rowfirst;
+  int32_t eighthbutton = 0;
+  int32_t info = 0;
+  Arr<int32_t, 1, 4> raisepanel;
+};
+
+// The element numbers of the main window's layout; the dialog numbers 0.
+TPanelIds defaultpanelids();
+TPanelIds& panelids();
+
+// The element of button k (1..8) in the row of n buttons (1..8); 0 for anything else.
+int menubuttonelement(int n, int k);
+// The button number (1..8) an element of the action dialog stands for in the row now shown
+// (gs.btncount buttons), 0 when it is none of them. The click on it posts btnvalue of it.
+int menubuttonof(int element);
+
+// What the panel asks of the framework, the table view and the games. A link that is not
+// set answers as noted.
+struct PanelLinks {
+  std::function<bool()> iswidescreen;            // the window is wider than 4:3 (true)
+  std::function<void(int dialog)> layoutdialog;  // lays one dialog out again (nothing)
+  std::function<void()> relayout;                // lays every dialog out again (nothing)
+  // Poker and Blackjack: the amount panels, the permissions 1..3 (check/call, raise, all
+  // in) and the last action code of a seat (7: out of the hand).
+  std::function<void()> layoutbetpanel;
+  std::function<void()> layoutraisepanel;
+  std::function<bool(int seat, int permission)> pokerallowed;  // (true)
+  std::function<int(int seat)> pokerlastaction;                // (0)
+  // Rommé: the selection of hand cards; the block's second flag (Gin Rummy's wide row).
+  std::function<void()> rommeselection;
+  std::function<bool()> rommewide;
+  // Canasta: red threes waiting to be laid down.
+  std::function<int()> canastaredthrees;
+  // Schafkopf: the status pictures of the contract, parties and doublings.
+  std::function<void()> schafkopfstatus;
+};
+PanelLinks& panellinks();
+
+// The element numbers back to the main window's layout, no dialogs, no links.
+void resetpanel();
+
+}  // namespace central

@@ -1,0 +1,17 @@
+#include "core/netport.h"
+
+#include "core/central.h"
+
+namespace central {
+
+std::unique_ptr<TNetPort> netport;
+
+bool isnetgame() { return netport && links().isnetgame && links().isnetgame(); }
+
+int netcodetoaction(int code) {
+  if (code == 0) return 7;
+  if (code >= 1 && code <= 7) return code - 1;
+  return -1;
+}
+
+}  // namespace central

@@ -1,0 +1,74 @@
+#pragma once
+// What the game core uses of network play: the network object's move queue, sending moves,
+// the turn timer and the seats of a network game. The network unit derives its network
+// object from TNetPort and installs it while a network game is set up; with none installed
+// the core plays offline and never calls it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/typen.h"
+
+namespace central {
+
+// One move as it arrived from another program.
+struct TNetMove {
+  int32_t subkind = 0;   // the message's sub-kind; netcodetoaction gives the move type
+  int32_t res_i = 0;
+  int32_t res_ii = 0;
+  std::string handtext;  // the card set of a type 1 move
+  // Who it comes from: the local seat the sending program plays, and whether the host
+  // relayed it (the host forwards the moves of the other programs and plays the computer
+  // seats and the seats of dropped players).
+  int32_t senderseat = 0;
+  bool fromhost = false;
+};
+
+class TNetPort {
+ public:
+  virtual ~TNetPort() = default;
+
+  // --- the session -----------------------------------------------------------------------
+  // This program acts as host (in a relay-server game the client with the lowest slot).
+  virtual bool isactinghost() = 0;
+  // A waiting phase is on.
+  virtual bool iswaitphase() = 0;
+  // The network player of the seat has dropped out.
+  virtual bool isseatdropped(int seat, bool notseat1, bool silentonly) = 0;
+
+  // --- moves -------------------------------------------------------------------------------
+  virtual bool hasinput() = 0;
+  // Takes the oldest message of the input queue; false when there is none.
+  virtual bool popinput(TNetMove& out) = 0;
+  // Sends a move to the other programs (the host to all, a client to the host); a type 1
+  // move carries the card set as hand text.
+  virtual void sendmove(int type, int res_i, int res_ii, const typen::THand* hand) = 0;
+  // Decodes a hand text (three-digit count, two characters a card); false when it is not one.
+  virtual bool texttohand(const std::string& text, typen::THand& out) = 0;
+  // Sorts the hand of the seat on turn by card value.
+  virtual void sortturnhand() = 0;
+
+  // --- the turn timer ------------------------------------------------------------------------
+  virtual bool turntimerrunning() = 0;
+  virtual void stopturntimer() = 0;
+  virtual void startturntimer(bool flag) = 0;
+  // The warning mark crossed in this frame: 100 when the time is up, -1 otherwise.
+  virtual int turnwarning() = 0;
+  // Turns counted by the network object (the Skat skat question reads it).
+  virtual int turncounter() = 0;
+
+  // --- chat --------------------------------------------------------------------------------
+  // The chat dialog (0 none) and opening its input.
+  virtual int chatdialog() = 0;
+  virtual void openchatinput() = 0;
+};
+
+// The installed network object (none offline).
+extern std::unique_ptr<TNetPort> netport;
+
+// A network game runs: the main window says so and a network object is installed.
+bool isnetgame();
+// The move type of a message's sub-kind: 0 gives 7, k gives k - 1 for 1..7, anything else -1.
+int netcodetoaction(int code);
+
+}  // namespace central

@@ -1,0 +1,369 @@
+// The in-game panel: which row of buttons shows with what captions and widths, the hot
+// spots over the cards and piles, the keyboard focus, and the status pictures.
+#include <cmath>
+#include <string>
+
+#include "core/gamehooks.h"
+#include "tests/core/menutest.h"
+
+namespace {
+
+using menutest::Menu;
+
+class Panel : public Menu {
+ protected:
+  // Buttons with the captions "!1", "!2", ... and values 10, 20, ...
+  void ask(int n) {
+    std::vector<std::pair<std::string, int>> b;
+    for (int k = 1; k <= n; ++k) b.push_back({"!" + std::to_string(k), 10 * k});
+    central::set8(b);
+    cg.gs.allowcard = cg.gs.allowpick = 0;
+  }
+  bool visible(int d, int e) { return element(d, e).visible != 0; }
+  int spot(int n) { return central::panelids().hotspot[n]; }
+  // Every hot spot 1..54 with visible and enabled flags, as "v" / "e" letters.
+  std::string shown(int from, int to) {
+    std::string s;
+    for (int n = from; n <= to; ++n) s += visible(ipanel, spot(n)) ? 'v' : '-';
+    return s;
+  }
+};
+
+TEST_F(Panel, RowOfTheButtonCountShowsTheCaptions) {
+  for (int n = 1; n <= 7; ++n) {
+    ask(n);
+    cg.updatehud(false, false);
+    for (int e = 1; e <= 29; ++e) {
+      const int first = central::panelids().rowfirst[n];
+      const bool inrow = e >= first && e < first + n;
+      EXPECT_EQ(visible(ingame, e), inrow) << n << " buttons, element " << e;
+      if (inrow) {
+        EXPECT_EQ(app->getcaptionraw(ingame, e), "!" + std::to_string(e - first + 1));
+      }
+    }
+    EXPECT_EQ(app->dialog(ingame).visible, 1);
+  }
+}
+
+TEST_F(Panel, EightButtonsAreNarrowedAndTheLeftmostIsTheEighth) {
+  ask(8);
+  cg.updatehud(false, false);
+  const int front = central::panelids().eighthbutton;
+  EXPECT_TRUE(visible(ingame, front));
+  EXPECT_EQ(app->getcaptionraw(ingame, front), "!8");
+  EXPECT_EQ(central::menubuttonof(front), 8) << "the leftmost posts btnvalue[8]";
+  EXPECT_EQ(central::menubuttonof(12), 1);
+  EXPECT_EQ(central::menubuttonof(18), 7);
+  EXPECT_EQ(central::menubuttonof(1), 0);
+
+  // 400 + 43 + 8 x 115 / 2 + 7 x 6 / 2 reaches 800: a = (800 - 2.8 x 43) / 8, w = a^2 / (a + 5.25).
+  const double a = (800 - 2.8 * 43) / 8;
+  const double w = a * a / (a + 5.25);
+  EXPECT_NEAR(w, 80.0, 0.05);
+  int lastx = -10000;
+  for (int j = 0; j < 8; ++j) {
+    const int e = j == 0 ? front : 11 + j;
+    const korvex::TKVXElement& el = element(ingame, e);
+    EXPECT_EQ(el.wrapwidth, 80) << j;
+    const int basex = int(std::nearbyint((2 * j - 8) * w / 2 + (2 * j - 9) * 3.0 + 43)) - 55;
+    EXPECT_EQ(el.refx, basex) << "Schafkopf lowers the row by 55";
+    EXPECT_GT(el.refx, lastx) << "left to right";
+    lastx = el.refx;
+  }
+  EXPECT_EQ(app->dialog(ingame).refx, 400);
+}
+
+TEST_F(Panel, ButtonWidthsByCountAndGame) {
+  struct Case {
+    int game, n, width, leftx;
+  };
+  const Case cases[] = {
+      {central::gidoldmaid, 1, 185, int(std::nearbyint(-185 / 2.0 - 6 - 3))},
+      {central::gidschafkopf, 1, 200, int(std::nearbyint(-100 - 6 + 43.0)) - 55},
+      {central::gidskat, 2, 170, int(std::nearbyint(-170 - 9 + 43.0))},
+      {central::gidcanasta, 3, 153, int(std::nearbyint(-1.5 * 153 - 12 + 135.0)) - 130},
+      {central::gidhearts, 4, 141, int(std::nearbyint(-2 * 141 - 15 + 81.0))},
+  };
+  for (const Case& c : cases) {
+    cg.gameid = uint8_t(c.game);
+    ask(c.n);
+    cg.updatehud(false, false);
+    const int e = central::menubuttonelement(c.n, 1);
+    EXPECT_EQ(element(ingame, e).wrapwidth, c.width) << c.game;
+    EXPECT_EQ(element(ingame, e).refx, c.leftx) << c.game;
+  }
+}
+
+TEST_F(Panel, InfoLineAndTheRaisePanel) {
+  ask(2);
+  cg.gs.btntext[0] = "!Bert will spielen";
+  for (int k = 1; k <= 4; ++k) app->setvisible(ingame, central::panelids().raisepanel[k], 1);
+  cg.updatehud(false, false);
+  const int info = central::panelids().info;
+  EXPECT_TRUE(visible(ingame, info));
+  EXPECT_EQ(app->getcaptionraw(ingame, info), "!Bert will spielen");
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(visible(ingame, central::panelids().raisepanel[k]));
+
+  // A betting question lays the amount panel out instead and keeps the buttons the seat may
+  // not press disabled.
+  cg.gameid = central::gidpoker;
+  int raises = 0;
+  central::panellinks().layoutraisepanel = [&] { ++raises; };
+  central::panellinks().pokerallowed = [](int, int permission) { return permission != 2; };
+  ask(4);
+  cg.gs.situation = 98;
+  cg.updatehud(false, false);
+  EXPECT_EQ(raises, 1);
+  EXPECT_EQ(app->isenabled(ingame, central::menubuttonelement(4, 1)), 1);
+  EXPECT_EQ(app->isenabled(ingame, central::menubuttonelement(4, 2)), 1);
+  EXPECT_EQ(app->isenabled(ingame, central::menubuttonelement(4, 3)), 0);
+}
+
+TEST_F(Panel, NoshowKeepsTheDialogHiddenAndAClosedMenuShowsNoRow) {
+  ask(3);
+  cg.updatehud(true, false);
+  EXPECT_EQ(app->dialog(ingame).visible, 0);
+  EXPECT_TRUE(visible(ingame, 4));
+
+  cg.actionmenu(47);  // a card question: no menu
+  for (int e = 1; e <= 29; ++e) app->setvisible(ingame, e, 1);
+  cg.updatehud(false, false);
+  EXPECT_TRUE(visible(ingame, 4)) << "the panel leaves a closed menu alone";
+}
+
+TEST_F(Panel, RefreshOnlyChangesNoButtonCaptionFocusOrHotSpot) {
+  ask(3);
+  cg.updatehud(false, false);
+  app->kbfocuselement = 77;
+  glu::aStatus = glu::asNone;
+  const korvex::TKVXDialog before = app->dialog(ingame);
+  const korvex::TKVXDialog panelbefore = app->dialog(ipanel);
+
+  // A new question arrives in gs, but only the layout is refreshed.
+  ask(2);
+  cg.gs.btntext[0] = "!neu";
+  cg.gs.allowpick = 1;
+  cg.gs.pickpile1 = 11;
+  glu::stacks[11].anz = 4;
+  int layouts = 0;
+  central::panellinks().layoutdialog = [&](int d) { layouts += d == ingame; };
+  cg.updatehud(false, true);
+  EXPECT_EQ(layouts, 1) << "the dialog is laid out again";
+  const korvex::TKVXDialog& after = app->dialog(ingame);
+  for (int e = 1; e <= 34; ++e) {
+    EXPECT_EQ(after.element(e).visible, before.element(e).visible) << e;
+    EXPECT_EQ(after.element(e).caption, before.element(e).caption) << e;
+    EXPECT_EQ(after.element(e).enabled, before.element(e).enabled) << e;
+    EXPECT_EQ(after.element(e).refx, before.element(e).refx) << e;
+  }
+  for (int e = 1; e <= 116; ++e) EXPECT_EQ(app->dialog(ipanel).element(e).visible, panelbefore.element(e).visible) << e;
+  EXPECT_EQ(app->kbfocuselement, 77);
+  EXPECT_EQ(glu::aStatus, glu::asNone);
+}
+
+TEST_F(Panel, ComputerOnTurnGetsTheQuestionAsACopy) {
+  cg.gs.akspieler = 3;
+  ask(2);
+  cg.gs.situation = 90;
+  cg.gs.getBlender.res_ii = 55;
+  app->kbfocuselement = 77;
+  cg.updatehud(false, false);
+  EXPECT_EQ(cg.gs.menuseat, 3);
+  EXPECT_EQ(cg.gs.menucopy.btncount, 2);
+  EXPECT_EQ(cg.gs.menucopy.btnvalue[2], 20);
+  EXPECT_EQ(cg.gs.menucopy.situation, 90);
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 0);
+  EXPECT_EQ(app->kbfocuselement, 77) << "the focus stays";
+  EXPECT_EQ(app->dialog(ingame).visible, 0);
+  EXPECT_EQ(central::hudtime, now) << "the panel time stamp is set";
+
+  // The same while the computer plays seat 1 or the tutorial runs.
+  cg.gs.akspieler = 1;
+  cg.seat[1].kind = 1;
+  cg.gs.menuseat = 0;
+  cg.updatehud(false, false);
+  EXPECT_EQ(cg.gs.menuseat, 1);
+  cg.seat[1].kind = 0;
+  cg.gs.tutorial = 1;
+  cg.gs.menuseat = 0;
+  cg.updatehud(false, false);
+  EXPECT_EQ(cg.gs.menuseat, 1);
+}
+
+TEST_F(Panel, PostedMoveHidesTheActionDialog) {
+  ask(2);
+  cg.updatehud(false, false);
+  ASSERT_EQ(app->dialog(ingame).visible, 1);
+  cg.postmove(central::mtbutton, 1, 10, nullptr, false);
+  EXPECT_EQ(app->dialog(ingame).visible, 0);
+}
+
+TEST_F(Panel, PileHotSpotsFollowThePilesThatMayBePicked) {
+  glu::stacks[11].anz = 3;
+  glu::stacks[12].anz = 2;
+  struct Case {
+    int seat;
+    uint8_t pick;
+    int pile1, pile2;
+    const char* spots;  // 49..54
+  };
+  const Case cases[] = {
+      {1, 1, 11, 0, "v-----"}, {1, 1, 12, 0, "--vvvv"}, {1, 1, 13, 12, "--vvvv"},
+      {1, 1, 11, 12, "v-vvvv"}, {1, 0, 11, 12, "------"}, {2, 1, 11, 12, "------"},
+  };
+  for (const Case& c : cases) {
+    cg.gs.akspieler = c.seat;
+    cg.gs.allowpick = c.pick;
+    cg.gs.pickpile1 = c.pile1;
+    cg.gs.pickpile2 = c.pile2;
+    cg.updatecontrols();
+    EXPECT_EQ(shown(49, 54), c.spots) << c.seat << " " << c.pile1 << " " << c.pile2;
+  }
+  // An empty talon or table offers nothing to pick.
+  glu::stacks[11].anz = 0;
+  glu::stacks[12].anz = 0;
+  cg.gs.akspieler = 1;
+  cg.gs.allowpick = 1;
+  cg.updatecontrols();
+  EXPECT_EQ(shown(49, 54), "------");
+}
+
+TEST_F(Panel, HandHotSpotsShowThePlayableCardsAndTakeTheFocus) {
+  hold(1, "7c 8c 9c Jc Qc");
+  central::TGameHooks h;
+  h.canplaycard = [](const typen::TCardSlot& s) { return s.card.rank != typen::r8 && s.card.rank != typen::rQueen; };
+  central::registergame(central::gidschafkopf, h);
+  cg.gs.allowcard = 1;
+  app->keyboardmode = 1;
+  app->kbfocus = 0;
+  for (int n = 1; n <= 48; ++n) app->setvisible(ipanel, spot(n), 1);
+  cg.updatecontrols();
+  EXPECT_EQ(shown(1, 8), "v-vv----");
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(app->isenabled(ipanel, spot(n)), 1);
+  EXPECT_EQ(glu::hovercard, 4) << "the highest playable card is hovered";
+  EXPECT_EQ(app->kbfocus, 1);
+  EXPECT_EQ(app->kbfocusdialog, ipanel);
+  EXPECT_EQ(app->kbfocuselement, spot(1)) << "the first playable card takes the focus";
+
+  // Not on turn: every hot spot disabled but shown, the focus left alone.
+  cg.gs.akspieler = 2;
+  app->kbfocuselement = 5;
+  cg.updatecontrols();
+  EXPECT_EQ(shown(1, 48), std::string(48, 'v'));
+  EXPECT_EQ(app->isenabled(ipanel, spot(1)), 0);
+  EXPECT_EQ(app->kbfocuselement, 5);
+}
+
+TEST_F(Panel, FocusGoesToTheMenuWhenNoCardMayBeChosen) {
+  ask(2);
+  cg.updatehud(false, false);
+  cg.gs.allowpick = 1;  // a pile may be picked, no card
+  app->kbfocus = 1;
+  cg.updatecontrols();
+  EXPECT_EQ(app->kbfocusdialog, ingame);
+  EXPECT_EQ(app->kbfocuselement, central::menubuttonelement(2, 1));
+}
+
+TEST_F(Panel, HotSpotFiftyIsNeverShownAndMeldGamesUseNoHandSpots) {
+  hold(1, "7c 8c 9c");
+  glu::stacks[11].anz = 3;
+  glu::stacks[12].anz = 3;
+  for (int game : {int(central::gidschafkopf), int(central::gidromme), int(central::gidcanasta)}) {
+    cg.gameid = uint8_t(game);
+    cg.gs.allowcard = cg.gs.allowpick = 1;
+    cg.gs.pickpile1 = 11;
+    cg.gs.pickpile2 = 12;
+    app->setvisible(ipanel, spot(50), 1);
+    cg.updatecontrols();
+    EXPECT_FALSE(visible(ipanel, spot(50))) << game;
+    if (game == central::gidschafkopf) {
+      EXPECT_EQ(shown(1, 48), "vvv" + std::string(45, '-'));
+    } else {
+      for (int n = 1; n <= 48; ++n) EXPECT_EQ(app->isenabled(ipanel, spot(n)), 0) << game << " " << n;
+    }
+  }
+}
+
+TEST_F(Panel, PokerShowsTheHotSpotsOfTheSeatsStillInTheHand) {
+  cg.gameid = central::gidpoker;
+  glu::playercount = 5;
+  central::panellinks().pokerlastaction = [](int seat) { return seat == 3 ? 7 : 1; };
+  cg.updatecontrols();
+  EXPECT_EQ(shown(1, 5), "vv-vv");
+}
+
+TEST_F(Panel, SchafkopfStatusPicturesStandInTheRightColumn) {
+  central::TPanelIds& p = central::panelids();
+  for (int k = 0; k <= 5; ++k) p.statustexture[k] = 200 + k;
+  p.markertexture[1] = 91;
+  p.gametypetexture[1] = 81;
+  int statuscalls = 0;
+  central::panellinks().schafkopfstatus = [&] { ++statuscalls; };
+  bool wide = false;
+  central::panellinks().iswidescreen = [&] { return wide; };
+  cg.layoutdialogs(false);
+  const korvex::TKVXElement& m1 = element(ipanel, p.markerpic[1]);
+  const korvex::TKVXElement& m2 = element(ipanel, p.markerpic[2]);
+  EXPECT_EQ(m1.texture, 201);
+  EXPECT_EQ(m2.texture, 200);
+  EXPECT_EQ(m1.x, 765);
+  EXPECT_EQ(m1.refx, 765);
+  EXPECT_EQ(m1.y, 535);
+  EXPECT_EQ(m2.y, 480);
+  EXPECT_EQ(m1.width, 50);
+  EXPECT_EQ(m1.height, 46);
+  const korvex::TKVXElement& g1 = element(ipanel, p.gametypepic[1]);
+  EXPECT_EQ(g1.texture, 81);
+  EXPECT_EQ(g1.y, 525);
+  EXPECT_EQ(g1.refx, 10);
+  EXPECT_EQ(statuscalls, 1);
+
+  // Resizing keeps the widths; in the tutorial it leaves the status pictures alone.
+  wide = true;
+  element(ipanel, p.markerpic[1]).width = 33;
+  cg.gs.tutorial = 1;
+  cg.layoutdialogs(true);
+  EXPECT_EQ(m1.x, 75);
+  EXPECT_EQ(m1.width, 33);
+  EXPECT_EQ(statuscalls, 1);
+}
+
+TEST_F(Panel, DoppelkopfStatusPicturesStandInTwoColumns) {
+  cg.gameid = central::giddoppelkopf;
+  central::TPanelIds& p = central::panelids();
+  for (int k = 0; k <= 5; ++k) p.statustexture[k] = 200 + k;
+  int relayouts = 0;
+  central::panellinks().relayout = [&] { ++relayouts; };
+  cg.layoutdialogs(false);
+  const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
+  for (int k = 1; k <= 5; ++k) {
+    const korvex::TKVXElement& l = element(ipanel, p.gametypepic[k]);
+    const korvex::TKVXElement& r = element(ipanel, right[k - 1]);
+    EXPECT_EQ(l.y, 535 - 55 * (k - 1));
+    EXPECT_EQ(r.y, l.y);
+    EXPECT_EQ(l.refx, 15);
+    EXPECT_EQ(r.refx, 75);
+    EXPECT_EQ(l.texture, 200 + k);
+    EXPECT_EQ(l.width, 50);
+    EXPECT_EQ(l.height, 50);
+    if (k > 1) {
+      EXPECT_EQ(r.texture, 200 + k);
+    }
+  }
+  EXPECT_EQ(element(ipanel, p.markerpic[1]).texture, 200) << "marker 1 ends with status texture 0";
+  EXPECT_EQ(relayouts, 1);
+  cg.layoutdialogs(true);
+  EXPECT_EQ(relayouts, 1);
+
+  // Other games put every picture back in its place with its own texture.
+  cg.gameid = central::gidskat;
+  p.gametypetexture[10] = 70;
+  cg.layoutdialogs(false);
+  EXPECT_EQ(element(ipanel, p.gametypepic[10]).texture, 70);
+  EXPECT_EQ(element(ipanel, p.gametypepic[10]).x, 16);
+  EXPECT_EQ(element(ipanel, p.gametypepic[10]).y, 470);
+  EXPECT_EQ(element(ipanel, p.markerpic[2]).y, 530);
+  EXPECT_EQ(element(ipanel, p.markerpic[2]).width, 60);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#pragma once
+// Fakes for the tests of the turn controller and the action menu: a network object whose
+// queue and answers the test fills, and a fixture that runs Schafkopf with four seats on a
+// clock the test turns, with recording game hooks.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/bubbles.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/netport.h"
+#include "core/speechlink.h"
+#include "tests/core/coretest.h"
+
+namespace turntest {
+
+struct Sent {
+  int type, res_i, res_ii;
+  int cards;  // the size of the card set sent with it, -1 none
+};
+
+class FakeNet : public central::TNetPort {
+ public:
+  // What the fake answers.
+  bool host = false;
+  bool waitphase = false;
+  std::vector<int> droppedseats;
+  bool timer = false;
+  int warning = -1;
+  int counter = 0;
+  std::deque<central::TNetMove> inbox;
+  // What it was asked to do.
+  std::vector<Sent> sent;
+  int timerstops = 0, timerstarts = 0, sorts = 0;
+
+  bool isactinghost() override { return host; }
+  bool iswaitphase() override { return waitphase; }
+  bool isseatdropped(int seat, bool, bool) override {
+    for (int s : droppedseats)
+      if (s == seat) return true;
+    return false;
+  }
+  bool hasinput() override { return !inbox.empty(); }
+  bool popinput(central::TNetMove& out) override {
+    if (inbox.empty()) return false;
+    out = inbox.front();
+    inbox.pop_front();
+    return true;
+  }
+  void sendmove(int type, int res_i, int res_ii, const typen::THand* hand) override {
+    sent.push_back({type, res_i, res_ii, hand ? hand->anz : -1});
+  }
+  // Hand texts are cards as rank and suit digits, e.g. "81 83" (ace of clubs, ace of hearts).
+  bool texttohand(const std::string& text, typen::THand& out) override {
+    out = typen::THand{};
+    for (size_t p = 0; p < text.size(); p += 3) {
+      if (p + 1 >= text.size() || text[p] < '1' || text[p] > '8' || text[p + 1] < '1' || text[p + 1] > '4')
+        return false;
+      out.k[++out.anz] = skat_1::makecard(text[p] - '0', text[p + 1] - '0');
+    }
+    return true;
+  }
+  void sortturnhand() override { ++sorts; }
+  bool turntimerrunning() override { return timer; }
+  void stopturntimer() override {
+    timer = false;
+    ++timerstops;
+  }
+  void startturntimer(bool) override {
+    timer = true;
+    ++timerstarts;
+  }
+  int turnwarning() override { return warning; }
+  int turncounter() override { return counter; }
+  int chatdialog() override { return 0; }
+  void openchatinput() override {}
+};
+
+class Turns : public coretest::Core {
+ protected:
+  void SetUp() override {
+    Core::SetUp();
+    speech::reset_for_test();
+    cg.gameid = central::gidschafkopf;
+    cg.players = 4;
+    glu::playercount = 4;
+    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
+    cg.gs.gamecount = 3;  // not the first game of the match
+    central::controllinks().now = [this] { return now; };
+    central::TGameHooks h;
+    h.step = [this](central::TGameState&) { ++steps; };
+    h.aiturn = [this] {
+      ++aiturns;
+      if (aimove) cg.postmove(central::mtbutton, 0, 37, nullptr, false);
+    };
+    h.observemove = [this](int type, int, int res_ii) { observed.push_back(type * 1000 + res_ii); };
+    central::registergame(central::gidschafkopf, h);
+  }
+  void TearDown() override {
+    speech::reset_for_test();
+    Core::TearDown();
+  }
+
+  // Runs `n` frames, `ms` milliseconds apart.
+  void frames(int n, uint64_t ms = 20) {
+    for (int i = 0; i < n; ++i) {
+      now += ms;
+      cg.step();
+    }
+  }
+
+  // A network game with the fake network object; returns it.
+  FakeNet& network() {
+    central::netport = std::make_unique<FakeNet>();
+    central::links().isnetgame = [] { return true; };
+    return static_cast<FakeNet&>(*central::netport);
+  }
+
+  static inline central::TCG& cg = central::cg;
+  uint64_t now = 100000;
+  int steps = 0;
+  int aiturns = 0;
+  bool aimove = true;
+  std::vector<int> observed;  // type x 1000 + res_ii of each observed move
+};
+
+}  // namespace turntest

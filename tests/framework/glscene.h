@@ -1,0 +1,130 @@
+#pragma once
+// A hidden 800 x 600 window with its GL context (SDL_VIDEODRIVER=offscreen) and a fresh
+// application object, for tests that load textures and look at drawn pixels.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/korvex.h"
+#include "framework/ui.h"
+#include "platform/sys/files.h"
+#include "platform/sys/log.h"
+#include "platform/window.h"
+#include "tests/framework/picfiles.h"
+#include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
+
+namespace glscene {
+
+inline constexpr int kWidth = 800, kHeight = 600;
+
+// Level 0 of a texture as RGBA, rows bottom first.
+inline std::vector<uint8_t> teximage(int32_t name, int& w, int& h) {
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  if (!px.empty()) glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  return px;
+}
+// The first texel of a texture.
+inline picfiles::Rgb texel(int32_t name) {
+  int w = 0, h = 0;
+  const auto px = teximage(name, w, h);
+  if (px.empty()) return {0, 0, 0};
+  return {px[0], px[1], px[2]};
+}
+
+// The back buffer (w x h pixels), rows from the top, opaque.
+inline testsupport::Picture grab(int w = kWidth, int h = kHeight) {
+  glFinish();
+  testsupport::Picture pic;
+  pic.width = w;
+  pic.height = h;
+  pic.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  std::vector<uint8_t> rows(pic.rgba.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  const size_t stride = static_cast<size_t>(w) * 4;
+  for (int y = 0; y < h; ++y) std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride, pic.at(0, y));
+  for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
+  return pic;
+}
+
+// Where a point of the dialog plane (virtual units, at the sprites' origin) lands on
+// the screen, in pixels from the top left.
+inline void topixel(double vx, double vy, double& px, double& py) {
+  GLdouble model[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, proj[16];
+  GLint view[4];
+  glGetDoublev(GL_PROJECTION_MATRIX, proj);
+  glGetIntegerv(GL_VIEWPORT, view);
+  GLdouble wx = 0, wy = 0, wz = 0;
+  gluProject(-0.635 + vx / 637, 0.476 - vy / 637, -1.5, model, proj, view, &wx, &wy, &wz);
+  px = wx;
+  py = kHeight - wy;
+}
+inline picfiles::Rgb pixel(const testsupport::Picture& pic, double vx, double vy) {
+  double x = 0, y = 0;
+  topixel(vx, vy, x, y);
+  const uint8_t* p = pic.at(static_cast<int>(x), static_cast<int>(y));
+  return {p[0], p[1], p[2]};
+}
+
+class GLScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    korvex::reset_for_test();
+    ui::reset_for_test();
+    sys::clear_reports();
+    open();
+    app_ = std::make_unique<korvex::TKVXApplication>();
+  }
+  // Closes the window and opens a new one: a new GL context.
+  static void reopen() {
+    platform::close_window();
+    open();
+  }
+  static void open() {
+    platform::WindowConfig cfg;
+    cfg.width = kWidth;
+    cfg.height = kHeight;
+    cfg.hidden = true;
+    ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
+  }
+  void TearDown() override {
+    app_.reset();
+    platform::close_window();
+    ui::reset_for_test();
+    korvex::reset_for_test();
+  }
+
+  // The GL state and viewport of the window's set-up, and a cleared frame.
+  void setup(float grey = 0.0f) {
+    app().initgl();
+    app().readglversion(true);
+    glClearColor(grey, grey, grey, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  // A picture file of the test's own folder.
+  std::string put(const std::string& name, const std::string& bytes) {
+    const std::string path = dir_.file(name);
+    sys::make_dirs(path.substr(0, path.rfind('/')));
+    EXPECT_TRUE(sys::write_file_atomic(path, bytes));
+    return path;
+  }
+
+  korvex::TKVXApplication& app() { return *app_; }
+
+  testsupport::TempDir dir_;
+  std::unique_ptr<korvex::TKVXApplication> app_;
+};
+
+}  // namespace glscene

@@ -1,0 +1,335 @@
+// The first-run quality test: speed classes, the settings chosen from the frame counts, the
+// full-screen mode, the report, the windowed-start switches, the whole test over a fake
+// bench, and once on a real window (SDL_VIDEODRIVER=offscreen).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "framework/gl/glwindow.h"
+#include "framework/korvex.h"
+#include "framework/kvxquality.h"
+#include "platform/sys/files.h"
+#include "platform/window.h"
+
+namespace korvex {
+namespace {
+
+tFullScreen modes(const std::vector<TResEntry>& list) {
+  tFullScreen f;
+  f.fill(list);
+  return f;
+}
+
+const std::vector<TResEntry> kDesktop = {{640, 480, 32}, {800, 600, 16}, {800, 600, 32}, {1024, 768, 32},
+                                         {1280, 1024, 32}, {1920, 1080, 32}};
+
+TEST(QualityChoice, SpeedClassesStandForFrameCounts) {
+  const std::pair<int, int> cases[] = {{0, 0}, {59, 0}, {60, 1}, {119, 1}, {120, 2}, {199, 2}, {200, 3}, {900, 3}};
+  for (auto [probe, cls] : cases) EXPECT_EQ(speedclass(probe), cls) << probe;
+  EXPECT_EQ(classframes(1), 60);
+  EXPECT_EQ(classframes(2), 120);
+  EXPECT_EQ(classframes(3), 200);
+  EXPECT_EQ(classframes(0), 0);
+}
+
+TEST(QualityChoice, EachClassStartsInItsOwnModeAndGoesDown) {
+  const tFullScreen all = modes(kDesktop);
+  EXPECT_EQ(all.mode(classmode(all, 3)).width, 1280);
+  EXPECT_EQ(all.mode(classmode(all, 2)).width, 1024);
+  EXPECT_EQ(all.mode(classmode(all, 1)).width, 800);
+  EXPECT_EQ(all.mode(classmode(all, 1)).bits, 32);
+  EXPECT_EQ(classmode(all, 0), 0);
+  const tFullScreen small = modes({{640, 480, 16}, {1024, 768, 16}});
+  EXPECT_EQ(small.mode(classmode(small, 3)).width, 640) << "1024 x 768 only at 32 bits counts";
+  EXPECT_EQ(classmode(modes({{1920, 1080, 32}}), 3), 0);
+}
+
+TEST(QualityChoice, SettingsFollowTheCounts) {
+  struct Case {
+    TQualityCounts c;
+    int penalty;
+    bool aux;
+    // bits32, effects, soft, resclass, texture, detail3d, effectsdetail
+    std::array<int, 7> want;
+  };
+  const Case cases[] = {
+      {{0, 200, 0, 0}, 0, true, {1, 1, 1, 4, 3, 5, 2}},
+      {{0, 179, 0, 0}, 0, false, {1, 1, 0, 4, 3, 4, 2}},
+      {{0, 150, 0, 0}, 0, true, {1, 1, 1, 4, 3, 4, 2}},
+      {{0, 149, 0, 0}, 0, true, {1, 1, 1, 3, 3, 4, 2}},
+      {{0, 129, 0, 0}, 0, true, {1, 1, 1, 3, 3, 3, 1}},
+      {{0, 119, 0, 0}, 0, true, {1, 1, 1, 3, 2, 3, 1}},
+      {{0, 99, 0, 0}, 0, true, {1, 1, 0, 2, 2, 2, 1}},
+      {{0, 60, 0, 0}, 0, true, {1, 1, 0, 2, 2, 2, 1}},
+      {{0, 42, 0, 0}, 8, true, {1, 1, 0, 2, 2, 2, 1}},  // the penalty lowers 50 to 42
+      {{0, 49, 160, 0}, 0, true, {1, 0, 0, 3, 2, 4, 1}},
+      {{0, 49, 80, 0}, 0, true, {1, 0, 0, 2, 2, 3, 1}},
+      {{90, 10, 79, 0}, 0, true, {0, 0, 0, 2, 2, 4, 1}},
+      {{89, 10, 79, 0}, 0, true, {0, 0, 0, 1, 2, 2, 1}},
+      {{29, 10, 79, 0}, 0, true, {0, 0, 0, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    TKVXQuality q;
+    choosequality(c.c, c.penalty, c.aux, q);
+    const std::array<int, 7> got = {q.bits32, q.effects, q.softshadows, q.resclass, q.texturedetail, q.detail3d,
+                                    q.effectsdetail};
+    EXPECT_EQ(got, c.want) << "i " << c.c.i << " j " << c.c.j << " k " << c.c.k;
+  }
+}
+
+TEST(QualityChoice, HeavyShadowsDrawnFastLiftTheShadowCount) {
+  struct Case {
+    int l, cls, j, penalty;
+  };
+  const Case cases[] = {{45, 0, 200, 0}, {39, 0, 30, 0}, {28, 2, 200, 0}, {28, 1, 120, 0},
+                        {16, 1, 120, 0}, {15, 1, 30, 8}, {15, 3, 30, 8}};
+  for (const Case& c : cases) {
+    TQualityCounts counts{10, 30, 10, c.l};
+    int penalty = 0;
+    adjustcounts(counts, c.cls, penalty);
+    EXPECT_EQ(counts.j, c.j) << c.l << " class " << c.cls;
+    EXPECT_EQ(penalty, c.penalty) << c.l << " class " << c.cls;
+  }
+}
+
+TEST(QualityChoice, FullScreenModeFallsBackToSmallerSizesThenFewerBits) {
+  struct Case {
+    std::vector<TResEntry> list;
+    int resclass;
+    bool bits32;
+    TResEntry want;  // width 0: none
+  };
+  const Case cases[] = {
+      {kDesktop, 4, true, {1920, 1080, 32}},
+      {{{1024, 768, 32}, {800, 600, 32}}, 4, true, {1024, 768, 32}},
+      {{{800, 600, 32}}, 3, true, {800, 600, 32}},
+      {{{1024, 768, 16}, {800, 600, 16}}, 3, true, {800, 600, 16}},
+      {{{640, 480, 16}, {800, 600, 32}}, 2, false, {640, 480, 16}},
+      {{{640, 480, 32}}, 1, true, {640, 480, 32}},
+      {{{1920, 1080, 32}}, 2, true, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const tFullScreen f = modes(c.list);
+    TKVXQuality q;
+    q.resclass = c.resclass;
+    q.bits32 = c.bits32;
+    const int32_t mode = choosefullmode(f, q, 1920, 1080);
+    if (c.want.width == 0) {
+      EXPECT_EQ(mode, 0);
+      continue;
+    }
+    ASSERT_NE(mode, 0) << c.resclass;
+    EXPECT_EQ(f.mode(mode).width, c.want.width) << c.resclass;
+    EXPECT_EQ(f.mode(mode).bits, c.want.bits) << c.resclass;
+  }
+}
+
+TEST(QualityChoice, PresetForTheGraphicsDialog) {
+  TKVXQuality q;
+  q.effects = 1;
+  q.softshadows = 1;
+  q.texturedetail = 3;
+  q.detail3d = 5;
+  q.effectsdetail = 2;
+  const TGraphicsPreset p = qualitypreset(q, 7, true);
+  EXPECT_TRUE(p.fullscreen);
+  EXPECT_EQ(p.fullmode, 7);
+  EXPECT_TRUE(p.effectboxes && p.shadows && p.reflections && p.softshadows);
+  EXPECT_EQ(p.texturedetail, 2) << "the chosen texture detail is not kept";
+  EXPECT_EQ(p.detail3d, 5);
+  EXPECT_EQ(p.effectsdetail, 2);
+  EXPECT_FALSE(qualitypreset(q, 7, false).softshadows);
+  q.effects = 0;
+  const TGraphicsPreset off = qualitypreset(q, 7, true);
+  EXPECT_FALSE(off.shadows || off.reflections || off.softshadows);
+  const TGraphicsPreset windowed = qualitypreset(q, 0, true);
+  EXPECT_FALSE(windowed.fullscreen);
+  EXPECT_FALSE(windowed.effectboxes);
+}
+
+TEST(QualityChoice, WindowedStartSwitches) {
+  TGraphicsPreset p;
+  TKVXQuality q;
+  EXPECT_FALSE(windowedpreset('1', 1024, p, q));
+  EXPECT_FALSE(windowedpreset('\0', 1024, p, q));
+  ASSERT_TRUE(windowedpreset('2', 1024, p, q));
+  EXPECT_FALSE(p.fullscreen);
+  EXPECT_EQ(p.windowsize, 3);
+  EXPECT_FALSE(p.effectboxes);
+  ASSERT_TRUE(windowedpreset('2', 799, p, q));
+  EXPECT_EQ(p.windowsize, 1);
+  ASSERT_TRUE(windowedpreset('3', 1280, p, q));
+  EXPECT_TRUE(p.effectboxes);
+  EXPECT_FALSE(p.shadows || p.reflections || p.softshadows);
+  EXPECT_EQ(p.texturedetail, 2);
+  EXPECT_EQ(p.detail3d, 3);
+  EXPECT_EQ(p.effectsdetail, 1);
+  EXPECT_EQ(q.effects, 0);
+  EXPECT_EQ(q.detail3d, 3);
+}
+
+TEST(QualityChoice, ReportLines) {
+  TKVXQuality q;
+  q.counts = {0, 60, 0, 0};
+  q.speedclass = 1;
+  q.probe = 83;
+  EXPECT_EQ(qualityreport(q),
+            "640x480x16:0\n\r800x600x32(shadow):60\n\r800x600x32:0\n\r800x600x32(shadowHIGH):0\n\rSpeedclass:1 (83)");
+}
+
+// A bench that answers with frame counts given by the test.
+class FakeBench : public TQualityBench {
+ public:
+  int probe = 0;
+  std::map<std::pair<int, int>, int> counts;  // (width, kind) -> frames
+  bool can640 = true, aux = false;
+  std::vector<std::string> log;
+
+  void open() override { log.push_back("open"); }
+  bool prepare(int32_t width, int32_t height) override {
+    log.push_back("prepare " + std::to_string(width) + "x" + std::to_string(height));
+    width_ = width;
+    return width != 640 || can640;
+  }
+  void idle(int32_t) override {}
+  int32_t frames(int32_t kind, int32_t ms) override {
+    EXPECT_EQ(ms, 1001);
+    log.push_back("frames " + std::to_string(kind));
+    if (!probed_) {
+      probed_ = true;
+      return probe;
+    }
+    return counts[{width_, kind}];
+  }
+  void restore() override { log.push_back("restore"); }
+  bool auxbuffers() override { return aux; }
+  int32_t screenwidth() override { return 1920; }
+  int32_t screenheight() override { return 1080; }
+
+ private:
+  int width_ = 0;
+  bool probed_ = false;
+};
+
+class QualityRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    app.fullscr.fill(kDesktop);
+    app.apphook = [this](int x, int y) { hooks.emplace_back(x, y); };
+  }
+  std::vector<std::pair<int, int>> hooks;
+  FakeBench bench;
+  TKVXApplication app;  // last: its end calls the hook
+};
+
+TEST_F(QualityRun, TheLowestSpeedClassChoosesClassTwoAndDetailTwo) {
+  bench.probe = 80;
+  qualitytest(app, bench, false);
+  const TKVXQuality& q = app.quality;
+  EXPECT_EQ(q.speedclass, 1);
+  EXPECT_EQ(q.counts.j, 60);
+  EXPECT_EQ(q.resclass, 2);
+  EXPECT_EQ(q.detail3d, 2);
+  EXPECT_EQ(q.texturedetail, 2);
+  EXPECT_EQ(q.bits32, 1);
+  EXPECT_EQ(q.effects, 1);
+  EXPECT_EQ(q.softshadows, 0);
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"open", "prepare 800x600", "frames 2", "restore"}))
+      << "no full measurement when the class has a mode";
+  EXPECT_EQ(app.firstruncheck, 1) << "the check two seconds into the run is armed";
+  EXPECT_EQ(hooks, (std::vector<std::pair<int, int>>{{kHookTestWindow, kHookTestWindow},
+                                                     {kHookTestWindow, kHookTestWindow},
+                                                     {kHookTestOver, kHookTestOver}}));
+  const int32_t mode = choosefullmode(app.fullscr, q, 1920, 1080);
+  EXPECT_EQ(app.fullscr.mode(mode).width, 800);
+  EXPECT_EQ(app.fullscr.mode(mode).bits, 32);
+}
+
+TEST_F(QualityRun, TheHighestClassGoesToTheScreensSize) {
+  bench.probe = 260;
+  bench.aux = true;
+  qualitytest(app, bench, false);
+  EXPECT_EQ(app.quality.speedclass, 3);
+  EXPECT_EQ(app.quality.resclass, 4);
+  EXPECT_EQ(app.quality.detail3d, 5);
+  EXPECT_EQ(app.quality.effectsdetail, 2);
+  EXPECT_EQ(app.quality.softshadows, 1);
+}
+
+TEST_F(QualityRun, BelowTheClassesEverySceneIsMeasured) {
+  bench.probe = 40;
+  bench.counts = {{{640, 1}, 95}, {{800, 2}, 30}, {{800, 1}, 70}, {{800, 3}, 45}};
+  qualitytest(app, bench, false);
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"open", "prepare 800x600", "frames 2", "prepare 640x480", "frames 1",
+                                                 "prepare 800x600", "frames 2", "frames 1", "frames 3", "restore"}));
+  const TKVXQuality& q = app.quality;
+  EXPECT_EQ(q.counts.i, 95);
+  EXPECT_EQ(q.counts.j, 200) << "45 heavy-shadow frames count as the fastest";
+  EXPECT_EQ(q.counts.k, 70);
+  EXPECT_EQ(q.resclass, 4);
+  EXPECT_EQ(hooks.size(), 5u) << "-17 at the start, once per test size, and -18";
+}
+
+TEST_F(QualityRun, AClassWithoutItsModeIsMeasuredWithAPenalty) {
+  app.fullscr.fill({{1920, 1080, 32}});
+  bench.probe = 70;
+  bench.can640 = false;  // no plain count: it is made from the others
+  bench.counts = {{{800, 2}, 45}, {{800, 1}, 50}, {{800, 3}, 10}};
+  qualitytest(app, bench, false);
+  const TKVXQuality& q = app.quality;
+  EXPECT_EQ(q.counts.i, 45 + 50 + 10);
+  EXPECT_EQ(q.counts.j, 45);
+  EXPECT_EQ(q.resclass, 2) << "45 shadow frames pass the lowered threshold of 42";
+  EXPECT_EQ(q.detail3d, 2);
+}
+
+TEST_F(QualityRun, ATooLowColourDepthMeasuresNothing) {
+  app.depthtoolow = 1;
+  bench.probe = 300;
+  qualitytest(app, bench, true);
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"open"}));
+  EXPECT_EQ(app.quality.probe, 0);
+  EXPECT_EQ(app.quality.bits32, 0);
+}
+
+// The program started with the first-run switch on the offscreen window: the test runs
+// before the window is set up, the frame loop follows.
+TEST(QualityWindow, TheFirstRunSwitchMeasuresBeforeTheProgramStarts) {
+  reset_for_test();
+  static char prog[] = "schafkopf", sw[] = "/1";
+  char* args[] = {prog, sw};
+  sys::init_args(2, args);
+  std::vector<int> codes;
+  TKVXQuality seen;
+  {
+    TKVXApplication app(&glframeside());
+    int frames = 0;
+    app.apphook = [&](int x, int y) {
+      if (x != kHookFrame) codes.push_back(x == kHookTestFrame ? 100 + y : x);
+      if (x == kHookFrame && y == kHookFrame && ++frames == 2) app.requestquit();
+    };
+    app.run();
+    seen = app.quality;
+    app.shutdown();
+  }
+  sys::init_args(1, args);
+  platform::close_window();
+
+  EXPECT_GT(seen.probe, 0);
+  ASSERT_GE(codes.size(), 4u);
+  EXPECT_EQ(codes[0], kHookTestWindow);
+  EXPECT_EQ(codes[1], kHookTestWindow);
+  EXPECT_EQ(codes[2], 102) << "the probe draws the shadow scene";
+  // Every test frame comes before the end of the test, and the program starts after it.
+  const auto over = std::find(codes.begin(), codes.end(), kHookTestOver);
+  ASSERT_NE(over, codes.end());
+  EXPECT_EQ(std::find_if(over, codes.end(), [](int c) { return c > 100; }), codes.end());
+  EXPECT_NE(std::find(over, codes.end(), kHookStartBegins), codes.end());
+  EXPECT_NE(std::find(over, codes.end(), kHookStartup), codes.end());
+}
+
+}  // namespace
+}  // namespace korvex
