@@ -112,19 +112,23 @@ std::string layouttext(const TTextRequest& r, const TTextPointer& pointer,
 
 // --- sweep ----------------------------------------------------------------------------------
 
+bool readmarkup(const std::string& text, size_t i, bool& marked) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  if (c == kFontChar || (i > 0 && text[i - 1] == kFontChar)) {
+    if (c >= '0' && c <= '9' && fontbuilt(c - '0')) ui::curfont = c - '0';
+    return true;
+  }
+  if (c != kMarkChar) return false;
+  marked = true;
+  return true;
+}
+
 void sweeptext(const std::string& text, const std::string& mask, TTextSink& sink) {
   std::string boxes = mask;  // a run of "#" gives one box: the rest of the run is blanked
   bool marked = false, hidden = false;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (readmarkup(text, i, marked)) continue;
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c == kFontChar || (i > 0 && text[i - 1] == kFontChar)) {
-      if (c >= '0' && c <= '9' && fontbuilt(c - '0')) ui::curfont = c - '0';
-      continue;
-    }
-    if (c == kMarkChar) {
-      marked = true;
-      continue;
-    }
     if (c == '#') hidden = true;
     if (!hidden) {
       sink.glyph(c, marked);

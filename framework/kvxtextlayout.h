@@ -91,6 +91,9 @@ class TTextSink {
 // The markup of `text` read character by character: font switches are made on the spot
 // (`ui::curfont`), everything to draw goes to the sink.
 void sweeptext(const std::string& text, const std::string& mask, TTextSink& sink);
+// Byte i of a text as markup: 25 and the byte after it switch the font (when that byte
+// names a built font), 24 sets `marked`. True when the byte is markup and draws nothing.
+bool readmarkup(const std::string& text, size_t i, bool& marked);
 
 // --- colour -------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "framework/gl/glneighbours.h"
+#include "framework/gl/kvxglstate.h"
 #include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
@@ -22,18 +23,6 @@ namespace korvex {
 namespace {
 
 int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-void lighting(const TKVXOptions& opt) {
-  if (opt.lightoff)
-    glDisable(GL_LIGHTING);
-  else
-    glEnable(GL_LIGHTING);
-}
-
-// Texturing on, unless the developer switched textures off (the wireframe toggle).
-void texturing(const TKVXOptions& opt) {
-  if (!opt.wireframe) glEnable(GL_TEXTURE_2D);
-}
 
 void blending() {
   if (blendingoff) return;
@@ -101,15 +90,15 @@ void drawbackground(TKVXApplication& app, int32_t n) {
   } else {
     dlg.colour = opt.colours[TKVXOptions::border2];
     glColor4f(1.0f, 1.0f, 1.0f, dlg.colour[3] * f);
-    texturing(opt);
+    texturingon(opt);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(dlg.bgtexture));
     quad(w / 497.0f, h / 497.0f, true);
     glDisable(GL_TEXTURE_2D);
   }
 
   glDisable(GL_BLEND);
-  texturing(opt);
-  lighting(opt);
+  texturingon(opt);
+  restorelighting(opt);
   if (dlg.shadow && dlg.w != 0 && dlg.h != 0) {
     const bool gloss = !dlg.title.empty() && dlg.title[0] != '#';
     app.drawdialogframe(x, y, static_cast<float>(roundi(w * 1.008) + 6), static_cast<float>(roundi(h * 1.01)),
@@ -156,7 +145,7 @@ void TKVXApplication::renderdialogs(int32_t d, uint8_t) {
 
 void TKVXApplication::drawdialogframe(float x, float y, float w, float h, uint8_t gloss, uint8_t frame, float a) {
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(std::max(elemtex, 0)));
-  texturing(appopt);
+  texturingon(appopt);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(1.0f, 1.0f, 1.0f, 0.8f * a);
@@ -169,7 +158,7 @@ void TKVXApplication::drawdialogframe(float x, float y, float w, float h, uint8_
     framestrip(x + w - 3, y, 3, h + 2, 0.05f, 0.05f);  // right
   }
   if (gloss) framestrip(x + 3, y + 3, w - 6, 26, -1.0f, -1.0f);
-  lighting(appopt);
+  restorelighting(appopt);
   glDisable(GL_BLEND);
 }
 

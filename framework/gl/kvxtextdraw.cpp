@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/gl/kvxglstate.h"
 #include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
 #include "framework/kvxtextlayout.h"
@@ -21,18 +22,6 @@ namespace {
 constexpr float kText = 639.0f;
 
 int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-void lighting(const TKVXOptions& opt) {
-  if (opt.lightoff)
-    glDisable(GL_LIGHTING);
-  else
-    glEnable(GL_LIGHTING);
-}
-
-// Texturing on, unless the developer switched textures off (the wireframe toggle).
-void texturing(const TKVXOptions& opt) {
-  if (!opt.wireframe) glEnable(GL_TEXTURE_2D);
-}
 
 // The sweep of one text drawn into the current model view.
 class GLTextSink final : public TTextSink {
@@ -85,16 +74,7 @@ void TKVXApplication::pointervirtual(int32_t& x, int32_t& y) const {
 void TKVXApplication::drawtext(const std::string& text, int32_t state, float scale, float x, float y, float step,
                                uint8_t kind, int32_t align, float alpha, int32_t width, uint8_t reveal,
                                const std::string& mask, int32_t left, std::string& rest) {
-  TTextRequest r;
-  r.text = text;
-  r.scale = scale;
-  r.x = x;
-  r.y = y;
-  r.width = width;
-  r.left = left;
-  r.reveal = reveal != 0;
-  r.mask = mask;
-  r.kind = kind;
+  const TTextRequest r{text, scale, x, y, width, left, reveal != 0, mask, kind};
   TTextPointer p;
   pointervirtual(p.x, p.y);
   p.u = uiscale();
@@ -130,7 +110,7 @@ void TKVXApplication::drawtext(const std::string& text, int32_t state, float sca
     glDisable(GL_LIGHTING);
     if (colour.drawn) {
       glTranslatef(0.0f, colour.lift, 0.0f);
-      texturing(appopt);
+      texturingon(appopt);
       if (colour.fonttexture)
         bindfonttexture();
       else
@@ -141,7 +121,7 @@ void TKVXApplication::drawtext(const std::string& text, int32_t state, float sca
     }
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisable(GL_BLEND);
-    lighting(appopt);
+    restorelighting(appopt);
   });
 }
 
@@ -218,27 +198,20 @@ void TKVXApplication::drawmarkedchar(uint8_t c, float size, int32_t effect, uint
   fan(0.95f, 1.0f, 0.6f, true);   // the filling, from the top round to p
   glTranslatef(0.0f, 0.0f, -0.002f);
 
-  texturing(appopt);
+  texturingon(appopt);
   glColor4f(1.0f, 1.0f, 1.0f, alpha);
   bindfonttexture();
 }
 
 void TKVXApplication::drawtext3d(const std::string& text, float scale, float alpha, float barscale) {
   if (!drawdialogsflag) return;
-  texturing(appopt);
+  texturingon(appopt);
   glTranslatef(0.0f, -33.0f / kText * 0.22f * scale, 0.0f);
   bool marked = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<uint8_t>(text[i]);
     glTranslatef(0.0f, 0.0f, 0.0005f);
-    if (c == kFontChar || (i > 0 && text[i - 1] == kFontChar)) {
-      if (c >= '0' && c <= '9' && fontbuilt(c - '0')) ui::curfont = c - '0';
-      continue;
-    }
-    if (c == kMarkChar) {
-      marked = true;
-      continue;
-    }
+    if (readmarkup(text, i, marked)) continue;
     if (marked)
       drawmarkedchar(c, scale, 0, 1, alpha);
     else if (c == 5)

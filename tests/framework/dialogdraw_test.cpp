@@ -93,6 +93,18 @@ class DialogDraw : public glscene::GLScene {
     app().dialog(d).fade.level = 1.0f;
     return d;
   }
+  // The dialog's fade has ended its shown state and runs out.
+  void fadingout(int32_t d) {
+    app().dialog(d).fade.shown = 0;
+    app().dialog(d).fade.direction = 2;
+    app().dialog(d).fade.level = 1.0f;
+  }
+  // A frame of every dialog; the colour in the middle of dialog d.
+  Rgb frame(int32_t d) {
+    clear();
+    app().drawdialogs(0);
+    return middle(grab(), app().dialog(d));
+  }
   // An element drawn by its own method, which records (dialog, element).
   int32_t recorded(int32_t d) {
     app().selectdialog(d);
@@ -112,21 +124,27 @@ class DialogDraw : public glscene::GLScene {
   std::vector<int> drawn;
 };
 
-TEST_F(DialogDraw, AHashTitledDialogShowsOnlyWhileItFades) {
-  const int32_t d = plain(300, 200, "#");
-  app().dialog(d).fade.shown = 0;  // in use and visible: not enough for "#"
-  clear();
-  app().drawdialogs(0);
-  const Rgb off = middle(grab(), app().dialog(d));
-  EXPECT_LT(off.r, 30);
-  app().dialog(d).fade.shown = 0;
-  app().dialog(d).fade.direction = 2;  // fading out
-  app().dialog(d).fade.level = 1.0f;
-  clear();
-  app().drawdialogs(0);
-  const Rgb on = middle(grab(), app().dialog(d));
-  EXPECT_GT(on.r, 200);
-  EXPECT_LT(on.g, 60);
+// A "#"-titled dialog, and a modal one behind the current dialog (dimmer, in border
+// colour 1), are drawn only while their fade runs out.
+TEST_F(DialogDraw, HashTitledAndModalDialogsBehindShowOnlyWhileTheyFade) {
+  const int32_t hash = plain(300, 200, "#");
+  app().dialog(hash).fade.shown = 0;  // in use and visible: not enough for "#"
+  const int32_t front = plain(100, 100);
+  const int32_t back = app().createdialog(400, 300, 160, 120, 1, "h", 0, 0, "", 1.0f);
+  app().dialog(back).visible = 1;
+  app().curdialog = front;
+  const struct {
+    int32_t dialog;
+    int lit, dark;  // the colour channel that shows, one that stays dark
+  } cases[] = {{hash, 0, 1}, {back, 2, 0}};
+  for (const auto& c : cases) {
+    const auto channel = [](const Rgb& rgb, int i) { return i == 0 ? rgb.r : i == 1 ? rgb.g : rgb.b; };
+    EXPECT_LT(channel(frame(c.dialog), c.lit), 30) << c.dialog;
+    fadingout(c.dialog);
+    const Rgb on = frame(c.dialog);
+    EXPECT_GT(channel(on, c.lit), 200) << c.dialog;
+    EXPECT_LT(channel(on, c.dark), 60) << c.dialog;
+  }
 }
 
 TEST_F(DialogDraw, ADialogNumberDrawsItsBackgroundAndZeroTheTableDialogsElements) {
@@ -165,20 +183,6 @@ TEST_F(DialogDraw, TheTableViewsCallLeavesHintsAndCaretToTheFramesPass) {
   app().drawdialogs(0);
   EXPECT_EQ(app().hintedelement, 0);
   EXPECT_EQ(app().caretphase, 0);
-}
-
-TEST_F(DialogDraw, AModalDialogBehindTheCurrentOneIsDimmerInBorderColourOne) {
-  const int32_t front = plain(100, 100);
-  const int32_t back = app().createdialog(400, 300, 160, 120, 1, "h", 0, 0, "", 1.0f);
-  app().dialog(back).visible = 1;
-  app().dialog(back).fade.direction = 2;  // still fading out
-  app().dialog(back).fade.level = 1.0f;
-  app().curdialog = front;
-  clear();
-  app().drawdialogs(0);
-  const Rgb c = middle(grab(), app().dialog(back));
-  EXPECT_GT(c.b, 200);
-  EXPECT_LT(c.r, 60);
 }
 
 TEST_F(DialogDraw, TheHintBubbleAppearsAfterOneAndAHalfSeconds) {
