@@ -7,6 +7,7 @@
 // the main window and the network code read and write `cg` directly.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/gamestate.h"
@@ -14,6 +15,9 @@
 
 namespace korvex {
 class TKVXApplication;
+}
+namespace icardai {
+class TAbstractCardAIImpl;
 }
 
 namespace central {
@@ -194,6 +198,28 @@ void seattostack(const TSeatCards& image, typen::TSpieler& stack);
 int historyslot(int n);
 // The tutorial's code of an input kind (low 7 bits): 0..8 give 1..9, anything else 0.
 int inputcode(int k);
+
+// --- the card-AI list ------------------------------------------------------------------
+// The computer-player objects of Hearts, Go Fish and Old Maid (core/icardai.h), owned by one
+// list from start-up to shut-down.
+
+// Registers the factory of game id 13, 16 or 17's object; an empty one removes it.
+void registercardai(int gameid, std::function<std::unique_ptr<icardai::TAbstractCardAIImpl>()> create);
+// In Hearts, Go Fish and Old Maid: unless the list already holds the game's object, builds
+// it with the game's factory while playercount is the game's largest seat count (4, 6, 6)
+// and adds it; playercount is then restored. Other games: nothing.
+void createai();
+// Tells every object to clean up, in list order, then empties the list. Also the shut-down.
+void freeai();
+// The first object of the list that plays game `gameid`; null when there is none.
+icardai::TAbstractCardAIImpl* getCardAIByType(int gameid);
+int cardaicount();
+// For the table view: a card went from stack s to stack t (negative: the mirrors). The
+// running game's object, if any, hears of it when the two stacks differ.
+void notifycardmove(int s, int t, typen::TCard card);
+// For the controller: the running game's object plays for the seat on turn. False when the
+// game has no object.
+bool playcardai();
 
 // What the game object asks of units outside the core. The main window, the framework and
 // the games fill these at start; a link that is not set answers as noted.

@@ -9,6 +9,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/k12container.h"
 #include "core/netport.h"
 #include "core/speechlink.h"
 #include "platform/sys/clock.h"
@@ -132,8 +133,8 @@ void outsidemoves() {
   if (!g.aiblock) {
     const BusyGuard guard;
     const int game = cg.gameid;
-    if (thelinks.cardaiplay && thelinks.cardaiplay(game)) {
-      // the object has played
+    if (playcardai()) {
+      // the game's object has played
     } else if (game == gidwar || game == gidgofish || game == gidoldmaid) {
       if (thelinks.randommove) thelinks.randommove(false);
     } else if (game != gidhearts && currenthooks().aiturn) {
@@ -278,7 +279,7 @@ void TCG::step() {
 
   if (busy || !stepmayrun(now)) return;
   gs.laststep = now;
-  if (gs.meldview && thelinks.meldrefresh) thelinks.meldrefresh();
+  if (gs.meldview) k12.readfromstack();
 
   const int before = gs.akspieler;
   if (currenthooks().step) {

@@ -35,8 +35,6 @@ struct ControlLinks {
   std::function<bool()> tutorialgo;       // the tutorial lets the game go on (true)
   std::function<void()> resetstarttime;   // the framework's idle clock starts again
   std::function<void()> nameplatetimer;   // the table view restarts its name-plate timer
-  // The game's card-AI object plays the seat on turn; false when the game has none.
-  std::function<bool(int gameid)> cardaiplay;
   // Posts a random legal move for the seat on turn (timeout: the network turn ran out).
   std::function<void(bool timeout)> randommove;
   // Poker: the speed factor while the human is out of the hand (1), and the learning step
@@ -45,8 +43,6 @@ struct ControlLinks {
   std::function<void()> pokerlearn;
   // Rommé and Canasta take a selection received from the network into their own records.
   std::function<void(const typen::THand& selection)> netselection;
-  // Re-reads the meld table from the table stack (while gs.meldview is set).
-  std::function<void()> meldrefresh;
 };
 ControlLinks& controllinks();
 

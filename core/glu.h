@@ -91,9 +91,13 @@ enum : int {
 // stack t and slot j, n cards. The fourth argument is not used. A type or a route that
 // matches nothing moves nothing and leaves the watch as it was.
 void amove(int s, int i, int t, int unused, int type, int n, int j);
-// Type 4 of amove: lays the selection (gs.bl.selhand, each card's tag its slot in hand s)
-// off onto the meld of slot j of the table stack, with joker exchange.
-void anlegen(int s, int i, int t, int j, int n);
+// Type 4 of amove (amtAnlegen): lays the selected cards (gs.bl.selhand, each tagged with its
+// slot in hand s) off onto the meld of slot j of the table stack t, giving back a joker whose
+// place one of them takes. The meld table computes the new meld and is told of the lay-off;
+// the hand closes up behind the cards, and the game step waits for its last motion. An
+// empty selection, a selection that does not fit the meld, or a game without melds is
+// reported and moves nothing.
+void amove_layoff(int s, int t, int j);
 
 // May every card of the hand be chosen without asking card by card. True while
 // gs.allowcard is clear.
@@ -129,8 +133,6 @@ struct Links {
   std::function<bool()> allcardsenabled;                 // Skat: every card may be chosen (true)
   std::function<int(typen::TCard c)> cardrole;           // Mau Mau: a card's role, 33 the wish card (0)
   std::function<bool(typen::TCard c)> iswildcard;        // Canasta: a wild card (false)
-  // The meld table: a new meld of `count` cards owned by the seat; its id (0).
-  std::function<int(int seat, int count)> newmeld;
 };
 Links& links();
 

@@ -5,6 +5,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/k12container.h"
 #include "core/skat_1.h"
 
 namespace glu {
@@ -146,7 +147,8 @@ void layout(int s, int t) {
     int e = 0;
     if (meldgame) {
       f = stacks[12].anz;
-      e = links().newmeld ? links().newmeld(cg.gs.akspieler, w.anz) : 0;
+      e = central::k12.newmeld(cg.gs.akspieler, w.anz);
+      if (e == 0) return;  // no meld id left on that side: the cards stay in the hand
     }
     for (int m = 1; m <= w.anz; ++m) {
       ++f;
@@ -196,7 +198,7 @@ void amove(int s, int i, int t, int /*unused*/, int type, int n, int j) {
       layout(s, t);
       break;
     case amtAnlegen:
-      anlegen(s, i, t, j, n);
+      amove_layoff(s, t, j);
       break;
     case amtTakePile:
       if (s == 13 && t >= 1 && t <= 9) {

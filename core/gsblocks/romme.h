@@ -2,10 +2,14 @@
 // The Rommé block of the game state (gs.romme); the Rommé rules fill it.
 #include <cstdint>
 
+#include "core/typen.h"
+
 namespace central {
 
 struct TRommeBlock {
-  uint8_t ginrummy = 0;  // the game runs as Gin Rummy
+  uint8_t ginrummy = 0;   // the game runs as Gin Rummy
+  uint8_t jokerrule = 0;  // a spare joker may be added to a set as well as to a run
+  typen::THand ginlaid;   // Gin Rummy: the cards laid down beside the melds
 };
 
 }  // namespace central

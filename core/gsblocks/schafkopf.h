@@ -54,6 +54,16 @@ struct TOptions {
   int32_t gamevalue = 0;       // 2, 4 or 5; plus 100 for the short deck
 };
 
+// One seat's record of the auction.
+struct TBidRecord {
+  int32_t estimate[3] = {};  // the computer player's bid estimates
+  TContract chosen;          // the seat's game choice
+  uint8_t aibytes[2] = {};   // the computer player's
+  uint8_t answered = 0;      // the seat has answered its bidding question (or bidding stopped)
+  int32_t laufende = 0;      // top trumps of the seat's side without a gap (or, when none,
+                             // of the other side), set with the contract
+};
+
 }  // namespace schafkopf
 
 namespace central {
@@ -80,6 +90,20 @@ struct TSchafkopfBlock {
   int32_t doubling = 0;        // 0 none, 1 Kontra, 2 Re
 
   schafkopf::TOptions options;
+
+  // The auction.
+  int32_t biddercount = 0;     // 0 nobody bid; 1 one "Ich spiele"; 2 a first game choice is
+                               // due or done; one more for each later "Auch spielen"
+  int32_t firstbidder = 0;     // the seat that said "Ich spiele" (or took its place)
+  int32_t secondbidder = 0;    // the seat that said "Ich spiele auch" last; 0 none
+  int32_t auctiondeclarer = 0; // the seat of the best bid
+  int32_t choicecount = 0;     // game choices settled in this auction
+  int32_t nosauspiel = 0;      // 7 once a second player has bid: no Sauspiel from then on
+  typen::Arr<schafkopf::TBidRecord, 0, 4> bids;  // seats 1..4; 0 only cleared
+
+  // The question the rules asked last (0 none) and whether its answer is still due.
+  int32_t question = 0;
+  uint8_t answerdue = 0;
 };
 
 }  // namespace central

@@ -18,6 +18,7 @@ using typen::rQueen;
 namespace {
 
 using table::block;
+using table::gs;
 using table::players;
 
 // Ranks from the highest down, as the trump suit and the plain suits are ordered.
@@ -26,8 +27,6 @@ constexpr uint8_t normalorder[] = {typen::rAce, typen::r10, typen::rKing, typen:
 // In a Bettel the ten ranks between the Unter and the nine.
 constexpr uint8_t bettelorder[] = {typen::rAce, typen::rKing, typen::rQueen, typen::rJack,
                                    typen::r10, typen::r9, typen::r8, typen::r7};
-
-central::TGameState& gs() { return central::cg.gs; }
 
 bool issauspiel() { return block().contract.kind == kSauspiel; }
 

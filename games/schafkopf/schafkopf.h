@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/actionmenu.h"
+#include "core/gamestate.h"
 #include "core/gsblocks/schafkopf.h"
 #include "core/typen.h"
 
@@ -110,5 +112,76 @@ void openparties();
 int calledsuitleft(int seat, int viewer);
 bool maydouble(int seat);
 std::string kontrareword();
+
+// --- the game flow ---------------------------------------------------------------------------
+//
+// The rules step runs one small step of the phase machine per call. Besides gs.phase and
+// gs.substep it keeps in gs.roundval[1] the phase's second counter (the game-choice step in
+// phase 7, the tricks played in phase 4) and in gs.roundval[2] and [3] two step counters.
+
+enum : uint8_t { phStart = 0, phDeal = 1, phAuction = 3, phTricks = 4, phChoice = 7, phDoubling = 8 };
+
+// Sub-steps of the trick phase that are no card's turn.
+enum : int32_t { ssIdle = 0, ssScore = 77, ssClearBubble = 555 };
+
+// Questions to a seat, and the answer ids of their buttons.
+enum : int32_t {
+  qBid = 93,     // "Spielen" / "Auch spielen" or "Weiter"
+  qKeep = 97,    // the first bidder, after another seat said "Ich spiele auch"
+  qChoice = 92,  // the game
+  qSuit = 91,    // its suit
+  qTout = 94,    // tout or normal
+  qKontra = 44,
+  qRe = 63,
+  qCard = 47,    // play a card: answered by a card move, no buttons
+};
+enum : int16_t {
+  aPlay = 93, aWeiter = 37, aAnnounce = 96, aPass = 43, aTout = 94, aNormal = 95,
+  aKontra = 1, aRe = 2, aNoDouble = -1,
+};
+
+// The game's rules step (the controller calls it with cg.gs).
+void step(central::TGameState& g);
+// Called at the start of every step and by the main window every frame; it does nothing.
+void stephook();
+
+// Makes a contract the current one, declared by the auction's declarer: finds the partner
+// of a Sauspiel, builds the trumps, counts every seat's Laufende and sorts the human's hand.
+void setcontract(const TContract& c);
+// No contract the options allow ranks above the best bid.
+bool bidmaxed();
+// The seat after the dealer, while dealing, bidding or doubling.
+bool isforehandnow(int seat);
+// A Sie: all four Ober and all four Unter (short deck: the Ober and the Unter of suits 1, 2).
+bool issiehand(const THand& h);
+// What the action menu builds the auction's questions from: the bidders, the best bid, the
+// game-choice round and what the seat on turn holds and chose.
+central::TShkMenu auctionmenu();
+
+// The finished trick (table pile, stack 12) into the last-trick stack 17: slots 1..4 the
+// cards with their table places, slots 5..8 seat marks (rank 0, suit = the seat that played
+// card 1..4).
+void filllasttrick();
+// The game is decided before its last trick: the declarer of a Bettel has taken a trick, or
+// another seat has taken one from a tout.
+bool contractlost();
+
+// A computer seat's voice comment: kind 1 the trick's winner and 2 one of its opponents
+// (value: the trick's points), 5 a Kontra or Re of a seat that does not play alone and 6 of
+// the lone seat.
+void comment(int kind, int seat, int value);
+
+// --- the game's hooks ------------------------------------------------------------------------
+
+// Enters the Schafkopf rules into the game hook table (core/gamehooks.h), the action menu's
+// links (core/actionmenu.h) and the Schafkopf deck into the network side's start of a game
+// (net/netgameinterface.h). The main window calls it once at start.
+void registergame();
+
+// --- scoring ---------------------------------------------------------------------------------
+
+// Ends the game: decides who won, values it and hands the result to the game object. The
+// trick phase calls it once, in sub-step 77.
+void scoregame();
 
 }  // namespace schafkopf

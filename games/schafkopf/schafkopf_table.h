@@ -1,14 +1,27 @@
 #pragma once
-// What the Schafkopf rules' own files share: the Schafkopf block, the seat count and the
-// cards of a table stack.
+// What the Schafkopf rules' own files share: the Schafkopf block, the seat count, the
+// cards of a table stack and the texts of the text tables.
+#include <string>
+
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gsblocks/schafkopf.h"
+#include "framework/korvex.h"
 #include "platform/sys/errors.h"
 
 namespace schafkopf::table {
 
 inline central::TSchafkopfBlock& block() { return central::cg.gs.schafkopf; }
+inline central::TGameState& gs() { return central::cg.gs; }
+
+// The phase's second counter (see schafkopf.h).
+inline int32_t& phasecounter() { return central::cg.gs.roundval[1]; }
+
+// The text of a key of the text tables; empty without the application.
+inline std::string text(const std::string& key) {
+  const korvex::TKVXApplication* app = central::links().app;
+  return app ? app->gettext(key) : std::string();
+}
 
 // The game core's player count; Schafkopf is played by four until it is set.
 inline int players() { return glu::playercount > 0 ? glu::playercount : 4; }

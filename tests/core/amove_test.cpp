@@ -195,22 +195,27 @@ TEST_F(Amove, SelectedCardsLeaveTheHandWhichClosesUp) {
 TEST_F(Amove, CanastaLaysTheWildCardsOutFirst) {
   play(central::gidcanasta, 4);
   glu::links().iswildcard = [](TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; };
-  int meldseat = 0;
-  glu::links().newmeld = [&](int seat, int count) {
-    meldseat = seat * 10 + count;
-    return 21;
-  };
-  cg.gs.akspieler = 1;
-  put(1, "7c 2d 7h 7s");
+  cg.gs.akspieler = 2;
+  put(2, "7c 2d 7h 7s");
   put(12, "Ah");
   cg.gs.bl.selhand = cardtest::hand("7c#1 2d#2 7h#3");
-  glu::amove(1, 0, 12, 0, glu::amtLayout, 3, 0);
-  EXPECT_EQ(meldseat, 13);
+  glu::amove(2, 0, 12, 0, glu::amtLayout, 3, 0);
+  EXPECT_EQ(central::k12.count2, 1);
+  EXPECT_EQ(central::k12.melds[21].owner, 2);
+  EXPECT_EQ(central::k12.melds[21].anz, 3);
   for (int f = 2; f <= 4; ++f) EXPECT_EQ(stacks[12].slot[f].pos.meldid, 21);
   EXPECT_EQ(stacks[12].slot[2].pos.meldplace, 1);
   runmotions();
   EXPECT_EQ(cards(12), "Ah 2d 7c 7h");
-  EXPECT_EQ(cards(1), "7s");
+  EXPECT_EQ(cards(2), "7s");
+
+  // With every meld id of its side in use the seat lays nothing out.
+  for (int m = 2; m <= 40; ++m) central::k12.newmeld(2, 3);
+  cg.gs.bl.selhand = cardtest::hand("7s#1");
+  put(2, "7s");
+  glu::amove(2, 0, 12, 0, glu::amtLayout, 1, 0);
+  EXPECT_EQ(glu::movecount, 0);
+  EXPECT_EQ(central::k12.count2, 40);
 }
 
 TEST_F(Amove, DiscardPileIntoAHand) {

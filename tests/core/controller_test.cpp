@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/actionmenu.h"
+#include "core/icardai.h"
+#include "core/k12container.h"
 #include "core/soundcontainer.h"
 #include "tests/core/soundfixtures.h"
 #include "tests/core/turntest.h"
@@ -159,10 +161,17 @@ TEST_F(Turns, SeatImagesCarryTheStacksAcrossTheComputerTurn) {
 
 TEST_F(Turns, GamesWithoutAComputerHookUseTheirObjectOrARandomMove) {
   std::vector<std::string> calls;
-  central::controllinks().cardaiplay = [&](int game) {
-    calls.push_back("object " + std::to_string(game));
-    return game == central::gidhearts;
+  // Only Hearts has its object in the card-AI list.
+  class Object : public icardai::TAbstractCardAIImpl {
+   public:
+    explicit Object(std::vector<std::string>& calls) : TAbstractCardAIImpl("Hearts KI", 13), calls(calls) {}
+    void cleanup() override {}
+    void play() override { calls.push_back("object"); }
+    std::vector<std::string>& calls;
   };
+  central::registercardai(central::gidhearts, [&calls] { return std::make_unique<Object>(calls); });
+  cg.gameid = central::gidhearts;
+  central::createai();
   central::controllinks().randommove = [&](bool timeout) { calls.push_back(timeout ? "random timeout" : "random"); };
   cg.gs.akspieler = 2;
   for (int game : {central::gidhearts, central::gidwar, central::gidgofish, central::gidoldmaid}) {
@@ -170,9 +179,25 @@ TEST_F(Turns, GamesWithoutAComputerHookUseTheirObjectOrARandomMove) {
     cg.gs.pending = 2;
     frames(1);
   }
-  const std::vector<std::string> expected = {"object 13", "object 15", "random", "object 16", "random",
-                                             "object 17", "random"};
+  const std::vector<std::string> expected = {"object", "random", "random", "random"};
   EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Turns, MeldViewReadsTheMeldTableFromTheTableBeforeTheRulesStep) {
+  typen::TSpieler& table = glu::stacks[12];
+  table.anz = 2;
+  for (int i = 1; i <= 2; ++i) {
+    table.slot[i].pos.meldid = 21;
+    table.slot[i].pos.meldplace = i;
+  }
+  cg.gs.pending = 0;
+  frames(1);
+  EXPECT_EQ(central::k12.melds[21].anz, 0);
+  cg.gs.meldview = 1;
+  frames(1);
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(central::k12.melds[21].anz, 2);
+  EXPECT_EQ(central::k12.melds[21].k[2].tag, 2);
 }
 
 TEST_F(Turns, RulesStepRunsOnlyWhenNothingWaits) {

@@ -8,6 +8,8 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/icardai.h"
+#include "core/k12container.h"
 #include "core/skat_1.h"
 #include "core/statunit.h"
 #include "platform/sys/log.h"
@@ -24,6 +26,8 @@ class Core : public ::testing::Test {
     gtool::reset_for_test();
     central::reset_for_test();
     glu::reset_for_test();
+    central::k12_reset_for_test();
+    icardai::reset_for_test();
     statunit::reset_for_test();
     sys::clear_reports();
   }

@@ -1,0 +1,242 @@
+// Schafkopf trick play: the doubling phase, the tricks from the card question to the
+// winner's pile, the last-trick stack and the early end of a lost Bettel or tout.
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/gtool_speech.h"
+#include "core/skat_1.h"
+#include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopf_flow.h"
+#include "games/schafkopf/schafkopf_table.h"
+
+namespace schafkopf {
+
+namespace {
+
+using flow::answer;
+using flow::ask;
+using table::block;
+using table::gs;
+using table::phasecounter;
+using table::players;
+
+constexpr int tablepile = 12;
+constexpr int scratchpile = 16;
+constexpr int lasttrickstack = 17;
+
+// The trick pile of a seat.
+int pileof(int seat) { return seat + 6; }
+
+TCard calledace() { return skat_1::makecard(typen::rAce, block().contract.suit); }
+
+// Sub-step 1: the active seat is asked for a card.
+void askcard() {
+  playablecards(block().playable);
+  ask(qCard);
+  gs().substep = 2;
+}
+
+// Sub-step 2: the chosen card goes onto the table.
+void playchosen() {
+  central::TGameState& g = gs();
+  central::TSchafkopfBlock& b = block();
+  if (g.movetype != central::mtcard) {
+    ask(qCard);
+    return;
+  }
+  const int seat = g.akspieler;
+  const TCard c = glu::stacks[seat].slot[answer()].card;
+  const int index = glu::playcard(seat, answer(), tablepile, 0);
+  answer() = int16_t(index);
+  g.movetype = central::mtconsumed;
+
+  if (b.contract.kind == kSauspiel) {
+    const bool calledsuit = suitclass(c) == b.contract.suit;
+    if (c.sameas(calledace())) b.calledacefallen = 1;
+    if (calledsuit && b.tricknumber == 1 && b.calledsuitmark == 0) b.calledsuitmark = 7;
+    if (calledsuit && seat == b.declarer && b.declarercalled == 0) b.declarercalled = 7;
+  }
+  g.watchsrc = int16_t(seat);
+  g.watchidx = int16_t(index);
+  g.animwait = 3;
+  g.substep = 3;
+}
+
+// Sub-step 3: the card lies on the table.
+void cardarrived() {
+  central::TGameState& g = gs();
+  central::TSchafkopfBlock& b = block();
+  const int seat = g.akspieler;
+  const typen::TSpieler& table = glu::stacks[tablepile];
+  TCard c = table.slot[table.anz].card;
+  c.tag = uint16_t(seat);
+  b.trickbyseat.k[seat] = c;
+  b.trickbyseat.anz = int16_t(players());
+  skat_1::handaddk(b.trick, c);
+  cardplayedevent(seat);
+  g.akspieler = seatafter(seat, 1);
+  ++b.tricknumber;
+  g.substep = b.tricknumber > players() ? ssClearBubble : 1;
+}
+
+// One seat that saw the trick won remarks on it: the winner, or an opponent sitting near it.
+void remarkontrick(int winner, int points) {
+  if (gtool::cosmeticrandom.real() >= 0.5) {
+    comment(1, winner, points);
+    return;
+  }
+  const int wp = partyentry(winner, 0);
+  for (int k = 1; k <= 2; ++k)
+    for (const int seat : {seatafter(winner, k), seatbefore(winner, k)}) {
+      const int sp = partyentry(seat, 0);
+      if (sp != wp && sp != pUnknown && wp != pUnknown) {
+        comment(2, seat, points);
+        return;
+      }
+    }
+}
+
+// Sub-step 4: the trick is complete and goes to its winner.
+void trickdone() {
+  central::TGameState& g = gs();
+  central::TSchafkopfBlock& b = block();
+  filllasttrick();
+  glu::stacks[scratchpile].anz = 0;
+
+  if (b.calledsuitmark == 7) {
+    b.calledsuitmark = 77;
+    // The leader ran away with the called suit: the ace holder did not have to play it.
+    if (!skat_1::contains(b.trick, calledace())) partyevent(5, g.akspieler);
+  }
+  const int winner = trickwinner(b.trick);
+  g.akspieler = winner;
+  if (!isbettelorramsch()) remarkontrick(winner, handpoints(b.trick));
+  central::cg.postmove(central::mtrules, winner, 0, nullptr, true, false);
+  partyevent(8, 0);
+  flow::cleartrick();
+
+  // The cards go to the winner's pile, the last one played first.
+  const int pile = pileof(winner);
+  const int onpile = glu::stacks[pile].anz;
+  const int n = glu::stacks[tablepile].anz;
+  for (int i = 1; i <= n; ++i)
+    glu::movecard(tablepile, n + 1 - i, pile, onpile + i, true, 2, 2, 0.1f * float(i - 1), -1);
+  g.watchsrc = tablepile;
+  g.watchidx = 1;
+  g.animwait = 3;
+  g.substep = 5;
+}
+
+}  // namespace
+
+namespace flow {
+
+void cleartrick() {
+  central::TSchafkopfBlock& b = block();
+  b.trick = THand{};
+  b.trickbyseat = THand{};
+  b.tricknumber = 1;
+}
+
+void doubling() {
+  central::TGameState& g = gs();
+  central::TSchafkopfBlock& b = block();
+  const int n = players();
+  const int seat = g.akspieler;
+  if (g.substep % 2 == 0) {
+    // Two passes round the table: Kontra in the first, Re only after it in the second.
+    ++g.substep;
+    if (g.substep <= 4 * n && maydouble(seat)) {
+      ask(b.doubling == 0 ? qKontra : qRe);
+    } else if (g.substep <= 4 * n) {
+      ++g.substep;
+      g.akspieler = seatafter(seat, 1);
+    } else {
+      g.akspieler = seatafter(g.dealer, 1);
+      g.phase = phTricks;
+      g.substep = 1;
+    }
+    return;
+  }
+  if (answer() > 0) {
+    answer() = 0;
+    if (b.doubling == 0) {
+      b.doubling = 1;
+      partyevent(4, seat);
+    } else {
+      b.doubling = 2;
+      partyevent(5, seat);
+    }
+    if (playsalone()) {
+      if (seat == b.loneseat)
+        comment(6, seat, 2);
+      else
+        comment(5, seat, 1);
+    }
+    gtool::speak(kontrareword(), seat, b.doubling == 1 ? 15 : 16, false);
+  }
+  g.akspieler = seatafter(seat, 1);
+  ++g.substep;
+}
+
+void tricks() {
+  central::TGameState& g = gs();
+  if (g.substep == 1 && cardsinhands() == 0) g.substep = ssScore;
+  switch (g.substep) {
+    case ssScore:
+      central::cg.setmenubutton(2);
+      // Scored once: the step idles until the next game is set up.
+      g.substep = ssIdle;
+      scoregame();
+      break;
+    case 1: askcard(); break;
+    case 2: playchosen(); break;
+    case 3: cardarrived(); break;
+    case ssClearBubble:
+      gtool::speak("", g.akspieler, 0, false);
+      g.substep = 4;
+      break;
+    case 4: trickdone(); break;
+    case 5:
+      g.substep = 1;
+      ++phasecounter();
+      if (contractlost()) g.substep = ssScore;
+      break;
+    default: break;
+  }
+}
+
+}  // namespace flow
+
+void filllasttrick() {
+  const typen::TSpieler& table = glu::stacks[tablepile];
+  typen::TSpieler& last = glu::stacks[lasttrickstack];
+  const int n = players();
+  for (int i = 1; i <= n; ++i) {
+    typen::TCardSlot& slot = last.slot[i];
+    slot = typen::TCardSlot{};
+    slot.card = table.slot[i].card;
+    slot.pos = table.slot[i].pos;
+    // Behind the cards, the seat that played each of them.
+    last.slot[n + i] = typen::TCardSlot{};
+    last.slot[n + i].card.suit = uint8_t(i <= block().trick.anz ? block().trick.k[i].tag : 0);
+  }
+  last.anz = 2 * n;
+  for (int k = 0; k < 6; ++k) {
+    last.restplace[k] = table.restplace[k];
+    last.curplace[k] = table.curplace[k];
+  }
+}
+
+bool contractlost() {
+  const central::TSchafkopfBlock& b = block();
+  if (b.declarer < 1 || b.declarer > players()) return false;
+  if (b.contract.kind == kBettel) return glu::stacks[pileof(b.declarer)].anz > 0;
+  if (b.contract.tout)
+    for (int seat = 1; seat <= players(); ++seat)
+      if (seat != b.declarer && glu::stacks[pileof(seat)].anz > 0) return true;
+  return false;
+}
+
+}  // namespace schafkopf

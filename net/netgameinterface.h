@@ -1,0 +1,31 @@
+#pragma once
+// The game side of network play: what the rules of the network games (Skat, Canasta,
+// Doppelkopf, Schafkopf) ask of it at the start of every game, and the mapping between the
+// network's player numbers and the local seats.
+//
+// Outside a network game the start of a game builds the deck here, so a local game and a
+// network game deal from a talon made the same way.
+namespace NetGameInterface {
+
+// A game's deck builder: lays the game's deck onto the talon (stack 11) and shuffles it.
+using TDeckBuilder = void (*)();
+// Sets the deck builder of game id 0..17 (nullptr removes it); the games' start-up sets it.
+void setdeckbuilder(int gameid, TDeckBuilder builder);
+
+// The start of a game (ready: this program is ready for it). Outside a network game it
+// builds the running game's deck (builddeck) and nothing else; the hand-over of the game
+// state to the other programs of a network game is network play's own.
+void sendstate(bool ready);
+
+// Builds the talon of the running game with its deck builder. A game without one is
+// reported and leaves the talon as it is.
+void builddeck();
+
+// A network player number 1..8 to the local seat, and back; the same number offline.
+int playertoseat(int player);
+int seattoplayer(int seat);
+
+// No deck builders.
+void reset_for_test();
+
+}  // namespace NetGameInterface
