@@ -120,8 +120,8 @@ constexpr char reproduciblemarker = 'r';
 int fillshoe();
 int fillshoe32();
 
-// Empties both value tables, reseeds both generators with fixed seeds and removes the
-// installed message box.
+// Empties both value tables, reseeds both generators with fixed seeds, removes the
+// installed message box and forgets the seat names' links.
 void reset_for_test();
 
 }  // namespace gtool
