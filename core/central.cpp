@@ -1,4 +1,6 @@
 #include "core/central.h"
+#include "core/helpcontainer.h"
+#include "core/setup.h"
 
 #include <charconv>
 #include <cmath>
@@ -200,6 +202,8 @@ void reset_for_test() {
   hudtime = 0;
   netport.reset();
   menulinks() = MenuLinks{};
+  resetsetup_for_test();
+  resethelp_for_test();
   resetpanel();
   installgame();
 }

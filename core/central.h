@@ -133,6 +133,16 @@ class TCG {
   void ailogentry(int seat, const std::string& text, int number, const std::string& note);
   std::string ailogline(int n) const;
 
+  // --- game set-up (core/setup.h) ---------------------------------------------------------
+  // Starts a match (next false) or the next game of it; id is the menu id 0..17.
+  void newgame(int id, bool next);
+  // Resets the table and the per-deal state before a deal.
+  void resetdeal();
+  // Lays out and decorates the table for the running game (after dealing and loading).
+  void preparetable();
+  // Offers the situation help of the open question, or hides it.
+  void situationhelp();
+
   // --- cards ------------------------------------------------------------------------------
   // Stack 11 := the 52 cards of fill52 (slot i tagged i), then shuffled.
   void new52deck();

@@ -6,6 +6,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/skat.h"
+#include "core/gtool_seatnames.h"
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 
@@ -266,6 +267,7 @@ void reset_for_test() {
   gamerandom.seed(1);
   cosmeticrandom.seed(2);
   warnbox = nullptr;
+  seatnamelinks() = {};
 }
 
 }  // namespace gtool

@@ -2,11 +2,16 @@
 // Shared game tools: the random generators, the card value tables with the comparisons and
 // sorts built on them, and small card helpers every game's rules use.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
 
 #include "core/typen.h"
+
+namespace central {
+struct TSeatRecord;
+}
 
 namespace gtool {
 
@@ -115,8 +120,49 @@ constexpr char reproduciblemarker = 'r';
 int fillshoe();
 int fillshoe32();
 
-// Empties both value tables, reseeds both generators with fixed seeds and removes the
-// installed message box.
+// Empties both value tables, reseeds both generators with fixed seeds, removes the
+// installed message box and forgets the seat names' links.
 void reset_for_test();
+
+}  // namespace gtool
+
+// --- random computer-player tools ----------------------------------------------------------
+
+namespace gtool {
+
+// What the random tools ask of the main window and the games; a link not set answers as
+// noted.
+struct RandomLinks {
+  // The voice of this seat is a woman's (false).
+  std::function<bool(int seat)> isfemalevoice;
+  // Resets the main window's card drag and checks its up/down moves (nothing).
+  std::function<void()> resetdrag;
+  // Hearts: the cards of the seat on turn are to be passed now (false).
+  std::function<bool()> heartspassing;
+  // Canasta, on a time-out while melding: may the turn be closed with button 2 (false); the
+  // Canasta computer player acts for the seat instead (nothing).
+  std::function<bool()> canastacanclose;
+  std::function<void()> canastaact;
+  // Old Maid without the seat choice: the next seat that still holds cards (the seat on
+  // turn's neighbour).
+  std::function<int()> oldmaidnext;
+};
+RandomLinks& randomlinks();
+
+// The first-name pool: women's names 0..29, men's 30..59.
+constexpr int namepoolsize = 60;
+const std::string& poolname(int i);
+
+// A computer player for `seat`: a name of the pool matching the seat's voice group and a
+// voice of that group (Schafkopf: women 1..2, men 4..5; other games women 1..3, men 3..5).
+void randomname(int seat, central::TSeatRecord& rec);
+
+// Posts one move for the seat on turn through TCG::postmove: a card the rules allow, a pick
+// or an action button. With timeout (a network turn ran out) it takes the safe choice: the
+// first allowed card, or the button the game falls back on.
+void randommove(bool timeout);
+
+// The button value with which the Hearts rules take a handed-over pass.
+constexpr int heartspassbutton = 116;
 
 }  // namespace gtool

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/fullscreen.h"
 #include "framework/kvxdialog.h"
@@ -23,6 +24,7 @@
 #include "framework/kvxstringcontainer.h"
 #include "framework/kvxtexts.h"
 #include "framework/kvxtimer.h"
+#include "framework/kvxrender.h"
 
 namespace korvex {
 
@@ -709,6 +711,81 @@ class TKVXApplication {
   TKVXQuality quality;
   void firstruntest();
   void windowedstart();
+
+  // --- dialog and text drawing ---------------------------------------------------------
+  // The frame's dialogs are drawn by drawdialogs (framework/gl/kvxdialogdraw.cpp), texts by
+  // drawtext (framework/gl/kvxtextdraw.cpp, markup in framework/kvxtextlayout.h). The
+  // decisions that need no GL (which dialogs and elements, their state, hints and caret)
+  // are in framework/kvxrender.cpp.
+
+  // Caret blink: the phase (1 the caret shows), the previous frame's tick and the time
+  // spent in the phase.
+  uint8_t caretphase = 0;
+  int64_t carettick = 0;
+  int32_t carettime = 0;
+  // Hints: since when the pointer rests on hinted elements (0 none), and the hinted element
+  // under the pointer in this frame (0 none).
+  int64_t hintstart = 0;
+  int32_t hintedelement = 0;
+  uint8_t view43 = 0;  // the centred 4:3 view is set
+  float framealpha = 1.0f;  // alpha of the frame being drawn; its strips take it
+
+  // Every dialog of the frame (0), or only the background and frame of one dialog: the
+  // table view draws the table dialog's background this way inside its scene, and the
+  // frame's own pass then draws that dialog's elements without it.
+  void drawdialogs(int32_t dialog);
+  void renderdialogs(int32_t dialog, uint8_t mode = 0);
+  // Frame strips around a rectangle (virtual units), with the title gloss.
+  void drawdialogframe(float x, float y, float width, float height, uint8_t gloss, uint8_t frame, float alpha);
+  // One strip of the frame: a cell (u, v) of the element sheet, or the gloss (u = v = -1).
+  void framestrip(float x, float y, float width, float height, float u, float v);
+  // The projection and viewport of the centred 4:3 view, and back to the full window.
+  void begin43view();
+  void end43view();
+  // Texture detail and the active texture filter level 2.
+  void setstandardtexturedetail();
+
+  // The hint bubble of a label or button, drawn right after its text at the text anchor
+  // (tx, ty); the element drawing calls it with the element's drawing state.
+  void drawhint(const TElementDraw& state, float tx, float ty, int32_t width);
+
+  // One line of text (see framework/kvxtextlayout.h for the markup). state 0..3 as the
+  // element's; align 0 from x, 1 centred, 2 ending at x; width and left limit the space
+  // (from x to left + width; left -1 means 90); `rest` receives a cut-off part that is
+  // handed back (">" + characters).
+  void drawtext(const std::string& text, int32_t state, float scale, float x, float y, float step, uint8_t kind,
+                int32_t align, float alpha, int32_t width, uint8_t reveal, const std::string& mask, int32_t left,
+                std::string& rest);
+  // One character at the current origin, which moves on; a marked one is a progress disc
+  // (the origin stays).
+  void drawchar(uint8_t c, float size, int32_t effect, uint8_t marked, float alpha);
+  void drawmarkedchar(uint8_t c, float size, int32_t effect, uint8_t marked, float alpha);
+  // A text at the current model view of the 3-D scene (the caller sets colour and blending).
+  void drawtext3d(const std::string& text, float scale, float alpha, float barscale);
+  // The framework font texture bound, blending source alpha / one minus source alpha.
+  void bindfonttexture();
+  // The pointer in virtual units (807 x 607 over the window).
+  void pointervirtual(int32_t& x, int32_t& y) const;
+  // The seat on turn of the running game; the progress discs sit a little further right
+  // unless it is seat 1. The application sets it.
+  std::function<int()> seatonturn;
+
+  // The dialogs a frame visits, in drawing order: plain dialogs, then modal ones, then the
+  // first panel and the overlay; for a dialog number only that dialog, background only.
+  std::vector<TDialogVisit> dialogvisits(int32_t dialog) const;
+  // The dialog is drawn in this frame (a "#"-titled one only while its fade shows it).
+  bool dialogdrawn(int32_t dialog) const;
+  // The elements of a dialog in drawing order: group frames and tab controls first.
+  std::vector<int32_t> elementorder(int32_t dialog) const;
+  // The state an element is drawn with; `slide` is the dialog's slide offset. Gives the
+  // keyboard focus the look of the pointer (its `mouse` becomes 1).
+  TElementDraw elementstate(int32_t dialog, int32_t element, int32_t slide);
+  // Per frame: the caret blink and the hint latch, at the time `now` (ms).
+  void caretstep(int64_t now);
+  void hintlatch(int64_t now);
+  // The hint of a label or button: marks it shown once the pointer has rested long enough,
+  // and answers the alpha of its bubble (its hint slot's fade level; 0 when not hinted).
+  float hintalpha(int32_t dialog, int32_t element, int64_t now);
 };
 
 }  // namespace korvex

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/korvex.h"
+#include "framework/kvxtextlayout.h"
 #include "framework/ui.h"
 #include "platform/sys/errors.h"
 
@@ -241,9 +242,11 @@ void TKVXApplication::typechar(int32_t dialog, int32_t element, uint8_t shift, u
     std::string text = getcaptionraw(dialog, element);
     const auto len = static_cast<int32_t>(text.size());
     const int32_t caret = std::clamp<int32_t>(el.SelIndex, 0, len);
-    if (accepts(el.texture, ch) && len < el.rows) {
-      text.insert(static_cast<size_t>(caret), 1, static_cast<char>(shift ? upper(ch) : ch));
-      setcaption(dialog, element, text);
+    std::string typed = text;
+    typed.insert(static_cast<size_t>(caret), 1, static_cast<char>(shift ? upper(ch) : ch));
+    // What is typed is shown as it stands: a character that would read as markup is refused.
+    if (accepts(el.texture, ch) && len < el.rows && plaincaption(typed) == typed) {
+      setcaption(dialog, element, typed);
       el.SelIndex = static_cast<int16_t>(caret + 1);
     } else {
       el.SelIndex = static_cast<int16_t>(caret);

@@ -53,6 +53,12 @@ struct TKVXOptions {
   // Hover hints are shown.
   uint8_t hints = 1;
 
+  // Looks of texts, chosen in the settings dialog: the highlight style of glowing texts
+  // (1 "Shining", 2 "Shining+Turning", 3 "Spiegel": no glow, 4 "Schatten": a slanted
+  // light), and the letter spacing of the framework font's symbols.
+  int32_t highlightstyle = 1;
+  float letterspacing = 1.1f;
+
   // Effect switches (shadows, soft shadows, reflections) and what the GL context offers.
   uint8_t shadows = 0;
   uint8_t softshadows = 0;

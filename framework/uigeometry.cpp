@@ -10,14 +10,12 @@ namespace ui {
 
 namespace {
 
-// Small capitals: the lower-case letters of cp1252 and their upper-case forms.
-bool lowercase(int c) { return (c >= 'a' && c <= 'z') || c == 154 || c == 156 || c == 158 || (c >= 224 && c <= 254); }
+// Small capitals: the lower-case letters of cp1252 and their upper-case forms. The fonts
+// hold the suit symbols at 152..159, where cp1252 has š, œ and ž: those stay as they are,
+// and so does ÷, which has no capital.
+bool lowercase(int c) { return (c >= 'a' && c <= 'z') || (c >= 224 && c <= 254 && c != 247); }
 
-int uppercase(int c) {
-  if (c == 154 || c == 156 || c == 158) return c - 16;  // š œ ž
-  if (c == 247) return c;                               // ÷ has no capital
-  return c - 32;
-}
+int uppercase(int c) { return c - 32; }
 
 constexpr float kColumn = 0.062383033f;
 

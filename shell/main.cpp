@@ -16,6 +16,7 @@
 #include "platform/sounddevice.h"
 #include "platform/window.h"
 #include "platform/sys/files.h"
+#include "platform/sys/instance.h"
 #include "platform/sys/text.h"
 #include "shell/appshare.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   try {
     sys::make_dirs(appshare::getappdatafolder());
     sys::make_dirs(appshare::getsavefolder());
+    // Only one copy runs: a second start brings the first one's window forward and ends.
+    if (sys::alreadyrunning(appshare::getappdatafolder())) return 0;
 
     korvex::TKVXApplication app(&korvex::glframeside());
     app.windowtitle = "Schafkopf";
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
         if (x == korvex::kHookStartup && central::soundcontainer) central::soundcontainer->playmusic(false);
         return;
       }
+      if (sys::raiserequested()) platform::raise_window();
       central::musicframe();
       glClearColor(0.08f, 0.32f, 0.16f, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
     app.run();
     if (limit > 0) seen.append(" -2*").append(std::to_string(frames));
     app.shutdown();
+    sys::releaseinstance();
     central::mpthread.reset();
     central::soundcontainer.reset();
     central::screader.reset();

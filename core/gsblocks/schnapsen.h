@@ -1,7 +1,12 @@
 #pragma once
 // The Schnapsen block of the game state (gs.schnapsen); the Schnapsen rules fill it.
+#include <cstdint>
+
 namespace central {
 
-struct TSchnapsenBlock {};
+struct TSchnapsenBlock {
+  uint8_t sechsundsechzig = 0;  // the game runs as Sechsundsechzig
+  int32_t startpoints = 0;      // each seat's score at the start of a match
+};
 
 }  // namespace central

@@ -15,7 +15,11 @@ unsigned screentexture(TKVXApplication& app, int n) {
   return n >= 1 && n <= static_cast<int>(app.screentextures.size()) ? app.screentextures[n - 1] : 0;
 }
 void drawloadscreen(TKVXApplication&, int, int) {}
-void drawdialogs(TKVXApplication&) {}
+void drawdialogs(TKVXApplication& app) { app.drawdialogs(0); }
+int dialogslide(TKVXApplication&, int, bool, float) { return 0; }
+void drawpanel(TKVXApplication&, int, int, int, float, uint8_t) {}
+void drawcurvedpanel(TKVXApplication&, int, int, int, int, int, float) {}
+void drawelement(TKVXApplication&, const TElementDraw&) {}
 
 int tableviewmode() { return 0; }
 void drawscene(int, int, int, int) {}

@@ -5,6 +5,7 @@
 // still missing its call here does nothing.
 #include <string>
 
+#include "framework/kvxrender.h"
 #include "platform/window.h"
 
 namespace korvex {
@@ -24,8 +25,19 @@ void makescreentextures(TKVXApplication& app);
 unsigned screentexture(TKVXApplication& app, int n);
 // The pictures of the loading screen: background, bar frame, bar at `percent`, logo.
 void drawloadscreen(TKVXApplication& app, int percent, int mode);
-// Dialog drawing: every dialog of the frame.
+// Dialog drawing: every dialog of the frame (TKVXApplication::drawdialogs with 0).
 void drawdialogs(TKVXApplication& app);
+// Dialog layout and panels: a side panel's slide while it fades (moves the GL origin and
+// answers the offset in virtual units), the panel of the border style at the current
+// origin, and the curved-page panel.
+int dialogslide(TKVXApplication& app, int dialog, bool left, float level);
+void drawpanel(TKVXApplication& app, int width, int height, int corner, float alpha, uint8_t compact);
+void drawcurvedpanel(TKVXApplication& app, int mode, int x, int y, int width, int height, float alpha);
+// Element drawing: one element by its type (labels, buttons, text lines, check boxes, group
+// frames and tab controls; lists, selectors, arrows, bars and text fields) with the state
+// the renderer worked out for this frame (the font is set already). Labels and buttons
+// call TKVXApplication::drawhint right after their text.
+void drawelement(TKVXApplication& app, const TElementDraw& state);
 
 // Table view: its mode value (1 and 2 are the table views that reflect) and one pass of the
 // scene.

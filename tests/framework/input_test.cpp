@@ -49,6 +49,8 @@ TEST_F(Input, InputKindsDecideWhichCharactersATextFieldTakes) {
       {0, "\xE4\xDF\x80", "\xE4\xDF\x80"},
       // Never the state-file delimiters or control characters.
       {0, "a|b<c>d#e\r\t\x7F", "abcde"},
+      // Nothing the text drawing would read as markup: no "!" in front, no "_" alone.
+      {0, "!_ab!", "ab!"},
       {1, "1a2.3-", "123"},
       {2, "x9", "9"},
       // A file name holds none of \ / : * ? " < > |.

@@ -247,9 +247,15 @@ TEST_F(Glyphs, SmallCapitalsDrawTheCapitalSmaller) {
   EXPECT_FLOAT_EQ(small->s0, capital->s0);
   const struct {
     int lower, upper;
-  } letters[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xE4, 0xC4}, {0xFC, 0xDC}, {0xF7, 0xF7}};
+  } letters[] = {{0xE4, 0xC4}, {0xFC, 0xDC}, {0xE0, 0xC0}};
   for (const auto& l : letters) EXPECT_EQ(ui::glyphgeometry(l.lower, kSize, false)->c, l.upper) << l.lower;
   EXPECT_EQ(ui::glyphgeometry(0xFF, kSize, false)->c, 0xFF);  // ÿ stays
+  // The suit symbols (152..159, where cp1252 has š, œ and ž) and ÷ keep their glyph and size.
+  for (const int c : {152, 154, 155, 156, 158, 159, 247}) {
+    const auto g = ui::glyphgeometry(c, kSize, false);
+    EXPECT_EQ(g->c, c) << c;
+    EXPECT_FALSE(g->smallcap) << c;
+  }
   ui::curfont = 1;
   EXPECT_FALSE(ui::glyphgeometry('a', kSize, false)->smallcap);
 }

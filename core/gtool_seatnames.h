@@ -1,0 +1,55 @@
+#pragma once
+// The seat name plates: every seat's name drawn beside it on the table, shown while the
+// pointer rests on the seat's table area (the seat's name label of the table dialog fades
+// in), while the game list or the result message is shown, or always when the main
+// window's name switch is on.
+//
+// The framework is reached through the game object's application link
+// (central::links().app); the rest through the links below.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace gtool {
+
+struct SeatNameLinks {
+  // Main window: the table dialog's name label of seat 1..6 (0 none), its name switch
+  // (0 or 1) and whether Canasta is seen from the side.
+  std::function<int(int seat)> labelelement;
+  std::function<int()> nameswitch;
+  std::function<bool()> sideview;
+  // The seat whose table area is under the pointer (the chips' seat test; 0 none).
+  std::function<int()> seatatmouse;
+  // The running tutorial's target seat (0 none).
+  std::function<int()> tutorialseat;
+  // Canasta: the seat plays on seat 1's side while the rules' message flag is set.
+  std::function<bool(int seat)> canastamarked;
+  // Network play: the seat's player has dropped out.
+  std::function<bool(int seat)> seatdropped;
+  // Table view: the model view set beside the seat, and a flat label drawn there
+  // (text, kind, seat style, alpha), and the model view scaled evenly.
+  std::function<void(int seat)> transformtoseat;
+  std::function<void(const std::string& text, int kind, bool seatstyle, float alpha)> draw3dtext;
+  std::function<void(float factor)> scaleview;
+};
+SeatNameLinks& seatnamelinks();
+
+// The fade level of the seat's name label: 0 while the label is hidden, 1.0 for a number
+// outside 1..6.
+float seatlabelfade(int seat);
+// Shows the name label of the seat under the pointer, of the tutorial's target seat and,
+// in Canasta, of the seats marked by the rules; hides the others. Every frame.
+void hoverseat();
+
+// A seat's name as drawseatname draws it: "!" (right-aligned) and the seat's label, with
+// the drop-out symbol for a player who has left; the strength it is drawn with.
+struct TSeatName {
+  std::string text;
+  float strength = 0.0f;
+};
+// Nothing in Poker, for seat 1, beyond the player count, or while nothing shows it.
+std::optional<TSeatName> seatname(int seat);
+// Draws it beside the seat in the 3-D scene.
+void drawseatname(int seat);
+
+}  // namespace gtool

@@ -1,0 +1,332 @@
+// Game set-up: starting a match or its next game, the reset before each deal, the table and
+// screen preparation and the situation help.
+#include "core/setup.h"
+
+#include <cctype>
+
+#include "core/actionmenu.h"
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/helpcontainer.h"
+#include "core/statunit.h"
+#include "framework/korvex.h"
+#include "platform/sys/errors.h"
+
+namespace central {
+
+namespace {
+
+using typen::Arr;
+
+const Arr<std::string, 0, 18> basetitle = [] {
+  Arr<std::string, 0, 18> t;
+  const char* v[] = {"Mau Mau", "Skat", "Schwimmen", "Rommé", "Canasta", "Doppelkopf", "Schafkopf",
+                     "Schnapsen", "Texas Hold'em Poker", "Blackjack", "Sechsundsechzig", "17 und 4",
+                     "Jass", "Hearts", "Gin Rummy", "War", "Go Fish", "Old Maid", ""};
+  for (int i = 0; i <= 18; ++i) t[i] = v[i];
+  return t;
+}();
+const Arr<std::string, 0, 18> basetopic = [] {
+  Arr<std::string, 0, 18> t;
+  const char* v[] = {"maumau", "skat",   "schwimmen", "romme", "canasta", "doppelkopf", "schafkopf",
+                     "schnapsen", "poker", "blackjack", "66", "17und4", "jass", "hearts", "ginrummy",
+                     "war", "gofish", "oldmaid", ""};
+  for (int i = 0; i <= 18; ++i) t[i] = v[i];
+  return t;
+}();
+const Arr<std::string, 0, 18> basecode = [] {
+  Arr<std::string, 0, 18> t;
+  const char* v[] = {"crz", "ska", "swi", "rum", "can", "dok", "shk", "snp", "pok", "bjk",
+                     "66_", "174", "jas", "hts", "gin", "war", "gof", "oma", ""};
+  for (int i = 0; i <= 18; ++i) t[i] = v[i];
+  return t;
+}();
+
+SetupLinks g_links;
+
+void call(const std::function<void()>& f) {
+  if (f) f();
+}
+
+int option(const std::function<int()>& f, int fallback) { return f ? f() : fallback; }
+
+void copyentries(int to, int from) {
+  gametitle[to] = gametitle[from];
+  gametopic[to] = gametopic[from];
+  gamecode[to] = gamecode[from];
+}
+
+void setentries(int to, const char* title, const char* topic, const char* code) {
+  gametitle[to] = title;
+  gametopic[to] = topic;
+  gamecode[to] = code;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Draws a computer player's record for seat i: a name, then a voice no earlier seat holds
+// where that can be had.
+TSeatRecord drawseat(int i) {
+  TSeatRecord rec;
+  auto fresh = [&] {
+    gtool::randomname(i, rec);
+    if (g_links.typedname) g_links.typedname(i, rec);
+  };
+  auto clashes = [&] {
+    for (int j = 1; j < i; ++j)
+      if (cg.gs.seatrec[j].voice == rec.voice) return true;
+    return false;
+  };
+  fresh();
+  bool clash = true;
+  for (int round = 1; round <= 37 && clash; ++round) {
+    rec.voice = int8_t(cg.gameid == gidschafkopf ? rec.voice % 2 + 1 : rec.voice % 3 + 1);
+    if (!rec.female) rec.voice = int8_t(rec.voice + 3);
+    clash = clashes();
+    if (round % 4 == 0 && round <= 32) fresh();
+  }
+  if (clash) fresh();
+  return rec;
+}
+
+void choosenames(bool newmatch) {
+  const int pc = glu::playercount;
+  for (int i = 1; i <= pc && i <= 6; ++i) {
+    if (newmatch && i >= 2) {
+      TSeatRecord rec;
+      for (int attempt = 1; attempt <= 21; ++attempt) {
+        rec = drawseat(i);
+        if (cg.gameid == gidblackjack && i == cg.gs.blackjack.dealer && links().app)
+          rec.name = links().app->gettext("f_blackjack_dealer");
+        bool ok = true;
+        for (int j = 1; j < i && ok; ++j) ok = !firstwordclash(cg.gs.seatrec[j].name, rec.name);
+        if (ok) break;
+      }
+      cg.gs.seatrec[i] = rec;
+    }
+    cg.name[i] = cg.gs.seatrec[i].name.substr(0, 100);
+    if (newmatch && i >= 2 && g_links.optionvoice) g_links.optionvoice(i, cg.gs.seatrec[i]);
+    if (i >= 2) cg.voice[i] = cg.gs.seatrec[i].voice;
+    if (cg.gs.tutorial) call(g_links.tutorialnames);
+    if (cg.voice[i] < 1 || cg.voice[i] > 6) cg.voice[i] = 4;
+  }
+}
+
+}  // namespace
+
+Arr<std::string, 0, 18> gametitle = basetitle;
+Arr<std::string, 0, 18> gametopic = basetopic;
+Arr<std::string, 0, 18> gamecode = basecode;
+
+SetupLinks& setuplinks() { return g_links; }
+
+bool firstwordclash(const std::string& earlier, const std::string& name) {
+  const std::string word = earlier.substr(0, earlier.find(' '));
+  if (word.empty() || word.size() > name.size()) return false;  // a seat without a name blocks none
+  return upper(word) == upper(name.substr(0, word.size()));
+}
+
+void applyvarianttables() {
+  for (int id : {3, 7, 8, 9}) setentries(id, basetitle[id].c_str(), basetopic[id].c_str(), basecode[id].c_str());
+  const auto& gs = cg.gs;
+  if (gs.schnapsen.sechsundsechzig) copyentries(gidschnapsen, gid66);
+  if (gs.blackjack.siebzehnundvier) copyentries(gidblackjack, gid174);
+  if (gs.romme.ginrummy) copyentries(gidromme, gidginrummy);
+  if (gs.poker.splitlimit)
+    setentries(gidpoker, "Split Limit Poker", "slpoker", "slp");
+  else if (gs.poker.potlimit)
+    setentries(gidpoker, "Pot Limit Poker", "plpoker", "plp");
+  else
+    setentries(gidpoker, "No Limit Poker", "nlpoker", "nlp");
+}
+
+void TCG::newgame(int id, bool next) {
+  sys::checkrange(id, 0, 17, "game id of TCG.newgame");
+  const bool newmatch = !next;
+  // 1. Variants run under their base game with a flag.
+  if (id == gid66) {
+    gs.schnapsen.sechsundsechzig = 1;
+    id = gidschnapsen;
+  } else if (id == gid174) {
+    gs.blackjack.siebzehnundvier = 1;
+    id = gidblackjack;
+  } else if (id == gidginrummy) {
+    gs.romme.ginrummy = 1;
+    id = gidromme;
+  }
+  applyvarianttables();
+
+  // 2. The network code has set players, the game and the seats itself.
+  const bool net = links().isnetgame && links().isnetgame();
+  if (!net) {
+    if (newmatch) statunit::clear();
+    players = glu::playercount;
+    gameid = uint8_t(id);
+    gs.menugame = uint8_t(id);
+    seat[1].kind = 0;
+    for (int s = 2; s <= 8; ++s) seat[s].kind = 1;
+  }
+  // 3., 4.
+  layoutdialogs(false);
+  if (currenthooks().newgame) currenthooks().newgame(newmatch);
+
+  // 5. A new match starts from the start scores.
+  if (newmatch) {
+    gs.gamecount = 0;
+    for (int s = 1; s <= glu::playercount && s <= 6; ++s)
+      gs.score[s] = gameid == gidpoker ? 150 : gameid == gidschnapsen ? gs.schnapsen.startpoints : 0;
+  }
+  // 6.
+  gs.pending = 0;
+  gs.bubbleactive = 0;
+  gs.animwait = 0;
+  call(g_links.resetchips);
+  for (int s = 1; s <= 10; ++s) gs.bubblestate[s] = 0;
+  gs.phase = 0;
+  // 7. The player's own voice group.
+  if (g_links.setplayerfemale) g_links.setplayerfemale(g_links.playerfemale && g_links.playerfemale(gameid));
+  // 8.
+  gtool::gamerandom.randomize();
+  // 9.
+  voice[1] = gs.seatrec[1].voice;
+  if (newmatch) call(g_links.choosevoice1);
+  // 10., 11.
+  if (!net) {
+    choosenames(newmatch);
+    gs.direction = int16_t(option(g_links.seatorder, 0));
+  }
+}
+
+void TCG::resetdeal() {
+  // 1.
+  gs.optioncopy = 0;
+  glu::movecount = 0;
+  gs.animwait = 0;
+  gs.dealmode = int16_t(option(g_links.dealing, 0));
+  // 2.
+  call(g_links.enableactionbuttons);
+  setupscreen(true);
+  // 3.
+  gs.cardscale = option(g_links.cardsize, 0) == 1 ? 0.8f : 1.0f;
+  gs.meldview = 0;
+  // 4.
+  for (int s = 0; s <= 6 && s <= glu::playercount; ++s)
+    for (int k = 1; k <= 3; ++k) gs.memohand[k][s] = typen::THand{};
+  // 5.
+  gs.allowpick = 0;
+  gs.situation = 0;
+  // 6.
+  call(g_links.showtabledialog);
+  glu::playercount = players;
+  // 7.
+  if (g_links.handbuttons) g_links.handbuttons(gameid == gidpoker);
+  call(g_links.hideseatnames);
+  for (int s = 1; s <= typen::maxstacks; ++s) glu::stacks[s].anz = 0;
+  // 8.
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    glu::stacks[s].place = s;
+    glu::startstacks[s].place = s;
+  }
+  call(g_links.layouttable);
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    for (auto* st : {&glu::stacks[s], &glu::startstacks[s]}) {
+      st->stackmotion.active = 0;
+      for (int k = 1; k <= typen::maxslots; ++k) st->slot[k].motion.active = 0;
+    }
+  }
+  glu::movecount = 0;
+  call(g_links.resetslowframes);
+  gs.phrasecount = 0;
+  // 9.
+  gs.seatrec[1].name = g_links.playername ? g_links.playername(gs.menugame) : gs.seatrec[1].name;
+  if (gs.seatrec[1].voice < 1 || gs.seatrec[1].voice > 6) gs.seatrec[1].voice = 4;
+  // 10. Variants read their own option dialogs.
+  int dialog = gameid;
+  if (gameid == gidblackjack && gs.blackjack.siebzehnundvier) dialog = gid174;
+  if (gameid == gidschnapsen && gs.schnapsen.sechsundsechzig) dialog = gid66;
+  if (gameid == gidromme && gs.romme.ginrummy) {
+    dialog = gidginrummy;
+    if (g_links.playername) gs.seatrec[1].name = g_links.playername(gidginrummy);
+  }
+  for (int s = 1; s <= players && s <= 6; ++s) gs.seatopt[s][optstrength] = g_links.strength ? g_links.strength(dialog) : 2;
+  gs.seatopt[1][optstrength] = 3;
+  // 11.
+  call(g_links.setksize);
+  gs.roundval[1] = 0;
+  call(g_links.reloadenvironment);
+  call(g_links.createcardai);
+  if (gs.tutorial) call(g_links.tutorialforce);
+}
+
+void TCG::preparetable() {
+  call(g_links.reloadenvironment);
+  setupscreen(true);
+  call(g_links.layouttable);
+  const auto& hooks = currenthooks();
+  for (int s = 1; s <= players && s <= typen::maxstacks; ++s)
+    if (hooks.showhandopen && hooks.showhandopen(s) && g_links.openhandplace) g_links.openhandplace(s);
+  call(g_links.setksize);
+  applyvarianttables();
+  if (gameid == gidblackjack) call(g_links.blackjackdealer);
+  if (gs.tutorial) call(g_links.hidemenudialog);
+  gs.animwait = 0;
+}
+
+void setupscreen(bool loadhelp) {
+  if (cg.gameid == giddoppelkopf || cg.gameid == gidschafkopf) call(g_links.clearcomments);
+  call(g_links.hidehelparrow);
+  if (loadhelp && cg.gameid <= 17) {
+    // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.
+    loadhelpsafely(situationhelpcontainer(), gametopic[cg.gameid] + "i");
+  }
+  struct Button {
+    int width, left;
+  };
+  Button b[4] = {{75, 0}, {75, 80}, {75, 160}, {75, 240}};
+  if (cg.gameid == gidpoker) {
+    if (g_links.germanpoker && g_links.germanpoker())
+      b[0] = {80, 20}, b[1] = {140, 110}, b[2] = {130, 260}, b[3] = {100, 438};
+    else
+      b[0] = {80, 20}, b[1] = {110, 110}, b[2] = {110, 230}, b[3] = {80, 390};
+  } else if (cg.gameid == gidschafkopf) {
+    b[0] = {105, -80}, b[1] = {105, 30}, b[2] = {105, 140}, b[3] = {105, 250};
+  }
+  if (g_links.placemenubutton)
+    for (int k = 0; k < 4; ++k) g_links.placemenubutton(k + 1, b[k].width, b[k].left);
+  cg.situationhelp();
+  if (cg.gs.tutorial) call(g_links.tutorialforce);
+}
+
+void TCG::situationhelp() {
+  if (gs.akspieler == 1 && !gs.tutorial && situationhelpcontainer().haschapter(gs.situation)) {
+    if (g_links.inlinehelp && g_links.inlinehelp()) {
+      call(g_links.openinlinehelp);
+    } else {
+      call(g_links.hideinlinehelp);
+      if (g_links.showhelpbutton) g_links.showhelpbutton(true);
+    }
+    return;
+  }
+  call(g_links.hideinlinehelp);
+  if (g_links.showhelpbutton) g_links.showhelpbutton(false);
+}
+
+void wiresetup() {
+  controllinks().randommove = gtool::randommove;
+  menulinks().situationhelp = [] { cg.situationhelp(); };
+}
+
+void resetsetup_for_test() {
+  g_links = SetupLinks{};
+  gametitle = basetitle;
+  gametopic = basetopic;
+  gamecode = basecode;
+}
+
+}  // namespace central

@@ -1,0 +1,156 @@
+// The random tools: computer-player names and the random move.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/gamestate.h"
+#include "core/setup.h"
+#include "tests/core/turntest.h"
+
+namespace {
+
+using central::cg;
+
+class RandomMove : public turntest::Turns {
+ protected:
+  void SetUp() override {
+    Turns::SetUp();
+    cg.gs.akspieler = 1;
+    cg.gs.menuopen = 1;
+  }
+  void TearDown() override {
+    gtool::randomlinks() = gtool::RandomLinks{};
+    Turns::TearDown();
+  }
+  void buttons(int n) {
+    cg.gs.btncount = n;
+    for (int k = 1; k <= n; ++k) cg.gs.btnvalue[k] = int16_t(10 * k + 1);
+  }
+};
+
+TEST_F(RandomMove, TimeoutInSchafkopfTakesTheLastButtonWithItsNumber) {
+  buttons(3);
+  gtool::randommove(true);
+  EXPECT_EQ(cg.gs.movetype, central::mtbutton);
+  EXPECT_EQ(cg.gs.getBlender.res_i, 3);
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 31);
+}
+
+// A network turn that runs out reaches the random move through the controller's link.
+TEST_F(RandomMove, TheWiredControllerLinkIsTheRandomMove) {
+  central::wiresetup();
+  buttons(2);
+  central::controllinks().randommove(true);
+  EXPECT_EQ(cg.gs.getBlender.res_i, 2);
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
+}
+
+TEST_F(RandomMove, TimeoutFallbackButtonsOfTheOtherGames) {
+  struct Case {
+    int game;
+    int situation;
+    int value;
+  } cases[] = {
+      {central::gidskat, '7', 11},        // Skat's listed questions: the first button
+      {central::gidskat, 'x', 31},        // any other question: the last
+      {central::giddoppelkopf, 'B', 11},
+      {central::giddoppelkopf, 'A', 31},
+      {central::gidjass, 'B', 31},
+  };
+  for (const auto& c : cases) {
+    cg.gameid = uint8_t(c.game);
+    cg.gs.situation = c.situation;
+    cg.gs.movetype = 99;
+    buttons(3);
+    gtool::randommove(true);
+    EXPECT_EQ(cg.gs.movetype, central::mtbutton) << c.game;
+    EXPECT_EQ(cg.gs.getBlender.res_i, 0) << c.game;
+    EXPECT_EQ(cg.gs.getBlender.res_ii, c.value) << c.game << " " << char(c.situation);
+  }
+}
+
+TEST_F(RandomMove, SchafkopfWithCardsAllowedPlaysACardFromTheTopOnTimeout) {
+  buttons(2);
+  fill(1, 5);
+  cg.gs.allowcard = 1;
+  gtool::randommove(true);
+  EXPECT_EQ(cg.gs.movetype, central::mtcard);
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 5);  // Schafkopf walks the hand from its last card
+}
+
+TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
+  buttons(4);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    cg.gs.movetype = 99;
+    gtool::randommove(false);
+    ASSERT_EQ(cg.gs.movetype, central::mtbutton);
+    seen.insert(cg.gs.getBlender.res_ii);
+  }
+  EXPECT_EQ(seen, (std::set<int>{11, 21, 31, 41}));
+
+  // No menu: a pick from the offered pile.
+  cg.gs.menuopen = 0;
+  cg.gs.allowpick = 1;
+  cg.gs.pickpile1 = 11;
+  fill(11, 4);
+  gtool::randommove(false);
+  EXPECT_EQ(cg.gs.movetype, central::mtpick);
+  EXPECT_EQ(cg.gs.getBlender.res_i, 11);
+  EXPECT_GE(cg.gs.getBlender.res_ii, 1);
+  EXPECT_LE(cg.gs.getBlender.res_ii, 4);
+}
+
+TEST_F(RandomMove, NothingToDoPostsNothing) {
+  cg.gs.menuopen = 0;
+  cg.gs.movetype = 99;
+  gtool::randommove(true);
+  EXPECT_EQ(cg.gs.movetype, 99);
+}
+
+class RandomName : public coretest::Core {
+ protected:
+  void TearDown() override {
+    gtool::randomlinks() = gtool::RandomLinks{};
+    Core::TearDown();
+  }
+};
+
+TEST_F(RandomName, NamesAndVoicesFollowTheVoiceGroup) {
+  std::set<std::string> pool;
+  for (int i = 0; i < gtool::namepoolsize; ++i) pool.insert(gtool::poolname(i));
+  EXPECT_EQ(pool.size(), 60u);
+  EXPECT_THROW(gtool::poolname(60), sys::RangeError);
+
+  struct Case {
+    int game;
+    bool female;
+    int lo, hi;
+  } cases[] = {
+      {central::gidschafkopf, true, 1, 2},
+      {central::gidschafkopf, false, 4, 5},
+      {central::gidskat, true, 1, 3},
+      {central::gidskat, false, 3, 5},
+  };
+  for (const auto& c : cases) {
+    central::cg.gameid = uint8_t(c.game);
+    gtool::randomlinks().isfemalevoice = [&](int seat) { return seat == 3 && c.female; };
+    std::set<int> voices;
+    for (int i = 0; i < 100; ++i) {
+      central::TSeatRecord rec;
+      gtool::randomname(3, rec);
+      EXPECT_EQ(rec.female, c.female ? 1 : 0);
+      int at = -1;
+      for (int k = 0; k < 60; ++k)
+        if (gtool::poolname(k) == rec.name) at = k;
+      ASSERT_GE(at, 0) << rec.name;
+      EXPECT_EQ(at < 30, c.female) << rec.name;
+      voices.insert(rec.voice);
+    }
+    EXPECT_EQ(*voices.begin(), c.lo);
+    EXPECT_EQ(*voices.rbegin(), c.hi);
+  }
+}
+
+}  // namespace

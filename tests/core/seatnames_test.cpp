@@ -1,0 +1,167 @@
+// The seat name plates: which labels show, what each seat's name reads, how strongly it is
+// drawn, and the calls into the table view that draw it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/gtool_seatnames.h"
+#include "framework/korvex.h"
+#include "framework/ui.h"
+#include "tests/core/coretest.h"
+
+namespace {
+
+using central::cg;
+
+class SeatNames : public coretest::Core {
+ protected:
+  void SetUp() override {
+    Core::SetUp();
+    ui::reset_for_test();
+    app_ = std::make_unique<korvex::TKVXApplication>();
+    central::links().app = app_.get();
+    table_ = app_->createdialog(0, 0, 800, 600, 0, "h", 0, 0, "", 1.0f);
+    app_->tabledialog = table_;
+    // The name labels, hidden until the pointer comes onto their seat.
+    for (int seat = 1; seat <= 6; ++seat) {
+      labels_[seat] = app_->addelement(korvex::et_textline, 0, 0, "", 50, 20, 0, 1);
+      app_->setvisibleinstant(table_, labels_[seat], 0);
+    }
+    gtool::seatnamelinks().labelelement = [this](int seat) { return labels_[seat]; };
+    gtool::seatnamelinks().transformtoseat = [this](int seat) { calls_.push_back("seat " + std::to_string(seat)); };
+    gtool::seatnamelinks().draw3dtext = [this](const std::string& text, int kind, bool seatstyle, float alpha) {
+      calls_.push_back("text " + text + " " + std::to_string(kind) + (seatstyle ? " seat " : " plain ") +
+                       std::to_string(alpha).substr(0, 4));
+    };
+    gtool::seatnamelinks().scaleview = [this](float f) { calls_.push_back("scale " + std::to_string(f).substr(0, 4)); };
+    cg.gameid = central::gidschafkopf;
+    cg.players = 4;
+    for (int seat = 1; seat <= 6; ++seat) cg.name[seat] = std::string("Spieler") + char('A' + seat - 1);
+  }
+  void TearDown() override {
+    central::links().app = nullptr;
+    ui::reset_for_test();
+    Core::TearDown();
+  }
+  korvex::TKVXElement& label(int seat) { return app_->element(table_, labels_[seat]); }
+  // The label of a seat shown and faded to `level`.
+  void showlabel(int seat, float level) {
+    label(seat).visible = 1;
+    label(seat).fade.level = level;
+  }
+
+  std::unique_ptr<korvex::TKVXApplication> app_;
+  int table_ = 0;
+  int labels_[7] = {};
+  std::vector<std::string> calls_;
+};
+
+TEST_F(SeatNames, LabelFadeFollowsTheLabelAndIsFullOutsideTheSeats) {
+  EXPECT_FLOAT_EQ(gtool::seatlabelfade(2), 0.0f);
+  showlabel(2, 0.6f);
+  EXPECT_FLOAT_EQ(gtool::seatlabelfade(2), 0.6f);
+  // Still fading out after it was hidden.
+  label(2).visible = 0;
+  label(2).fade.direction = 2;
+  EXPECT_FLOAT_EQ(gtool::seatlabelfade(2), 0.6f);
+  EXPECT_FLOAT_EQ(gtool::seatlabelfade(0), 1.0f);
+  EXPECT_FLOAT_EQ(gtool::seatlabelfade(7), 1.0f);
+}
+
+TEST_F(SeatNames, TheSeatUnderThePointerAndTheTutorialTargetShowTheirLabels) {
+  int under = 3;
+  gtool::seatnamelinks().seatatmouse = [&] { return under; };
+  gtool::seatnamelinks().tutorialseat = [] { return 2; };
+  label(4).visible = 1;
+  gtool::hoverseat();
+  EXPECT_EQ(label(3).visible, 1);
+  EXPECT_EQ(label(2).visible, 0);  // no tutorial runs
+  EXPECT_EQ(label(4).visible, 0);
+  cg.gs.tutorial = 1;
+  under = 0;
+  gtool::hoverseat();
+  EXPECT_EQ(label(3).visible, 0);
+  EXPECT_EQ(label(2).visible, 1);
+  // Seats beyond the players are left alone.
+  label(5).visible = 1;
+  gtool::hoverseat();
+  EXPECT_EQ(label(5).visible, 1);
+}
+
+TEST_F(SeatNames, CanastaShowsTheMarkedPartners) {
+  gtool::seatnamelinks().canastamarked = [](int seat) { return seat == 3; };
+  gtool::hoverseat();
+  EXPECT_EQ(label(3).visible, 0);
+  cg.gameid = central::gidcanasta;
+  gtool::hoverseat();
+  EXPECT_EQ(label(3).visible, 1);
+}
+
+TEST_F(SeatNames, NamesShowWhileTheirLabelTheGameListOrTheSwitchShowsThem) {
+  EXPECT_FALSE(gtool::seatname(2));  // nothing shows it
+  showlabel(2, 0.5f);
+  auto name = gtool::seatname(2);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text, "!SpielerB");
+  EXPECT_FLOAT_EQ(name->strength, 0.5f);
+
+  const int list = app_->createdialog(0, 0, 100, 100, 0, "Spielliste", 0, 0, "", 1.0f);
+  app_->gamelistdialog = list;
+  app_->dialog(list).fade.level = 0.8f;
+  EXPECT_FLOAT_EQ(gtool::seatname(2)->strength, 0.8f);
+  EXPECT_FLOAT_EQ(gtool::seatname(3)->strength, 0.8f);
+
+  app_->dialog(list).fade.level = 0.0f;
+  gtool::seatnamelinks().nameswitch = [] { return 1; };
+  EXPECT_FLOAT_EQ(gtool::seatname(3)->strength, 1.0f);
+}
+
+TEST_F(SeatNames, TheResultMessageShowsEveryName) {
+  auto& f = app_->fragments[0];
+  f.key = "f_dialog_spielergebnis";
+  f.text = "Spielergebnis";
+  app_->fragmentcount = 1;
+  const int msg = app_->createdialog(100, 200, 600, 190, 1, "h", 0, 10, "", 1.0f);
+  app_->msgdialog = msg;
+  app_->addelement(korvex::et_textline, 0, 0, "Spielstand", 100, 20, 0, 1);
+  app_->dialog(msg).fade.level = 0.7f;
+  EXPECT_FALSE(gtool::seatname(3));  // another message
+  app_->setcaption(msg, 1, "Spielergebnis");
+  ASSERT_TRUE(gtool::seatname(3));
+  EXPECT_FLOAT_EQ(gtool::seatname(3)->strength, 0.7f);
+}
+
+TEST_F(SeatNames, NoNamesInPokerForTheLocalSeatOrBeyondThePlayers) {
+  for (int seat = 1; seat <= 6; ++seat) showlabel(seat, 1.0f);
+  EXPECT_FALSE(gtool::seatname(1));
+  EXPECT_TRUE(gtool::seatname(4));
+  EXPECT_FALSE(gtool::seatname(5));
+  cg.gameid = central::gidpoker;
+  EXPECT_FALSE(gtool::seatname(2));
+}
+
+TEST_F(SeatNames, APeerNameWithMarkupIsDrawnPlainAndADroppedPlayerMarked) {
+  central::links().isnetgame = [] { return true; };
+  cg.gs.netname[2] = "!\x19" "5\x18\x96#Evil\x1eTail";
+  cg.gs.netname[3] = "Gast";
+  showlabel(2, 1.0f);
+  showlabel(3, 1.0f);
+  gtool::seatnamelinks().seatdropped = [](int seat) { return seat == 3; };
+  EXPECT_EQ(gtool::seatname(2)->text, "!5\x96" "EvilTail");
+  EXPECT_EQ(gtool::seatname(3)->text, "!\x01 Gast");
+}
+
+TEST_F(SeatNames, DrawingPlacesTheNameBesideTheSeat) {
+  showlabel(2, 0.5f);
+  gtool::drawseatname(2);
+  gtool::drawseatname(3);  // hidden: nothing at all
+  EXPECT_EQ(calls_, (std::vector<std::string>{"seat 2", "text !SpielerB 2 seat 0.50"}));
+
+  calls_.clear();
+  cg.gameid = central::gidcanasta;
+  gtool::seatnamelinks().sideview = [] { return true; };
+  gtool::drawseatname(2);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"seat 2", "scale 1.10", "text !SpielerB 2 seat 0.50", "scale 0.91"}));
+}
+
+}  // namespace

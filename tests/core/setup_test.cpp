@@ -1,0 +1,272 @@
+// Game set-up: the order of TCG::newgame, variants and poker kinds, network games, seat
+// names, the reset before a deal, the screen set-up and the situation help.
+#include "core/setup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/gamehooks.h"
+#include "core/helpcontainer.h"
+#include "platform/sys/files.h"
+#include "tests/core/coretest.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using central::cg;
+
+class Setup : public coretest::Core {
+ protected:
+  std::vector<std::string> calls;
+
+  void SetUp() override {
+    Core::SetUp();
+    glu::playercount = 4;
+    auto& l = central::setuplinks();
+    l.resetchips = [this] { calls.push_back("chips"); };
+    l.playerfemale = [](int) { return true; };
+    l.setplayerfemale = [this](bool f) { calls.push_back(f ? "female" : "male"); };
+    l.choosevoice1 = [this] { calls.push_back("voice1"); };
+    l.seatorder = [] { return 1; };
+    for (int id : {central::gidschafkopf, central::gidschnapsen, central::gidpoker}) {
+      central::TGameHooks h;
+      h.newgame = [this, id](bool newmatch) {
+        calls.push_back("hook" + std::to_string(id) + (newmatch ? "new" : "next"));
+        cg.gs.phase = 3;
+        cg.gs.pending = 2;
+        cg.gs.score[2] = 99;
+        cg.gs.gamecount = 5;
+      };
+      central::registergame(id, h);
+    }
+  }
+};
+
+TEST_F(Setup, NewMatchRunsItsStepsInOrder) {
+  cg.gs.seatrec[1].voice = 2;
+  cg.newgame(central::gidschafkopf, false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hook6new", "chips", "female", "voice1"}));
+  EXPECT_EQ(cg.gameid, central::gidschafkopf);
+  EXPECT_EQ(cg.gs.menugame, central::gidschafkopf);
+  EXPECT_EQ(cg.players, 4);
+  EXPECT_EQ(cg.seat[1].kind, 0);
+  EXPECT_EQ(cg.seat[2].kind, 1);
+  // What the hook left is cleared after it: a new match starts from nothing.
+  EXPECT_EQ(cg.gs.phase, 0);
+  EXPECT_EQ(cg.gs.pending, 0);
+  EXPECT_EQ(cg.gs.score[2], 0);
+  EXPECT_EQ(cg.gs.gamecount, 0);
+  EXPECT_EQ(cg.voice[1], 2);
+  EXPECT_EQ(cg.gs.direction, 1);
+  for (int s = 2; s <= 4; ++s) {
+    EXPECT_FALSE(cg.name[s].empty());
+    EXPECT_GE(cg.voice[s], 1);
+    EXPECT_LE(cg.voice[s], 6);
+  }
+
+  // The next game keeps scores, count and the names drawn for the match.
+  const std::string name2 = cg.name[2];
+  calls.clear();
+  cg.newgame(central::gidschafkopf, true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hook6next", "chips", "female"}));
+  EXPECT_EQ(cg.gs.score[2], 99);
+  EXPECT_EQ(cg.gs.gamecount, 5);
+  EXPECT_EQ(cg.name[2], name2);
+}
+
+TEST_F(Setup, SechsundsechzigRunsAsSchnapsenWithItsOwnNameAndCode) {
+  cg.gs.schnapsen.startpoints = 7;
+  cg.newgame(central::gid66, false);
+  EXPECT_EQ(cg.gameid, central::gidschnapsen);
+  EXPECT_EQ(cg.gs.schnapsen.sechsundsechzig, 1);
+  EXPECT_EQ(calls.front(), "hook7new");
+  EXPECT_EQ(central::gametitle[central::gidschnapsen], "Sechsundsechzig");
+  EXPECT_EQ(central::gamecode[central::gidschnapsen], "66_");
+  EXPECT_EQ(cg.gs.score[1], 7);  // Schnapsen's start points
+
+  // Once the flag is cleared (the menu starts another game), Schnapsen is itself again.
+  cg.gs.schnapsen.sechsundsechzig = 0;
+  cg.newgame(central::gidschnapsen, false);
+  EXPECT_EQ(central::gametitle[central::gidschnapsen], "Schnapsen");
+  EXPECT_EQ(central::gamecode[central::gidschnapsen], "snp");
+}
+
+TEST_F(Setup, PokerKindsGiveTheirCodes) {
+  struct Case {
+    int split, pot;
+    const char* code;
+    const char* title;
+  } cases[] = {
+      {1, 0, "slp", "Split Limit Poker"},
+      {1, 1, "slp", "Split Limit Poker"},
+      {0, 1, "plp", "Pot Limit Poker"},
+      {0, 0, "nlp", "No Limit Poker"},
+  };
+  for (const auto& c : cases) {
+    cg.gs.poker.splitlimit = uint8_t(c.split);
+    cg.gs.poker.potlimit = uint8_t(c.pot);
+    cg.newgame(central::gidpoker, false);
+    EXPECT_EQ(central::gamecode[central::gidpoker], c.code);
+    EXPECT_EQ(central::gametitle[central::gidpoker], c.title);
+    EXPECT_EQ(cg.gs.score[1], 150);
+  }
+}
+
+TEST_F(Setup, ANetworkGameKeepsWhatTheNetworkSet) {
+  central::links().isnetgame = [] { return true; };
+  cg.players = 3;
+  cg.gameid = central::gidschafkopf;
+  cg.seat[1].kind = 0;
+  cg.seat[2].kind = 2;
+  cg.seat[3].kind = 1;
+  cg.name[2] = "Gast";
+  cg.gs.seatrec[2].name = "Gast";
+  cg.gs.direction = 0;
+  cg.newgame(central::gidschafkopf, false);
+  EXPECT_EQ(cg.players, 3);
+  EXPECT_EQ(cg.gameid, central::gidschafkopf);
+  EXPECT_EQ(cg.gs.menugame, 0);
+  EXPECT_EQ(cg.seat[2].kind, 2);
+  EXPECT_EQ(cg.seat[3].kind, 1);
+  EXPECT_EQ(cg.name[2], "Gast");
+  EXPECT_EQ(cg.gs.direction, 0);
+  EXPECT_EQ(calls.front(), "hook6new");
+}
+
+TEST_F(Setup, FirstWordsOfSeatNamesNeverRepeat) {
+  struct Case {
+    const char* earlier;
+    const char* name;
+    bool clash;
+  } cases[] = {
+      {"Sepp Huber", "sepp", true},
+      {"Sepp", "SEPPL", true},  // the earlier first word begins the new name
+      {"Sepp", "Sep", false},
+      {"Anni Maier", "Toni", false},
+      {"", "Toni", false},      // a seat without a name blocks no other
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(central::firstwordclash(c.earlier, c.name), c.clash) << c.earlier << " / " << c.name;
+
+  // The options type "Sepp Huber" for seat 2 and every other draw of seat 3 comes out as
+  // "sepp der Zweite": the tries go on until seat 3 has a name of its own.
+  int draws3 = 0;
+  central::setuplinks().typedname = [&](int seat, central::TSeatRecord& rec) {
+    if (seat == 2) rec.name = "Sepp Huber";
+    if (seat == 3 && ++draws3 % 2 == 1) rec.name = "sepp der Zweite";
+  };
+  cg.newgame(central::gidschafkopf, false);
+  EXPECT_EQ(cg.name[2], "Sepp Huber");
+  EXPECT_FALSE(central::firstwordclash(cg.name[2], cg.name[3])) << cg.name[3];
+  for (int a = 1; a <= 4; ++a)
+    for (int b = a + 1; b <= 4; ++b)
+      if (!cg.name[a].empty()) {
+        EXPECT_FALSE(central::firstwordclash(cg.name[a], cg.name[b])) << a << " " << b;
+      }
+
+  // When every one of the 21 tries clashes, the last one stays.
+  central::setuplinks().typedname = [](int seat, central::TSeatRecord& rec) {
+    if (seat >= 2) rec.name = "Sepp " + std::to_string(seat);
+  };
+  cg.newgame(central::gidschafkopf, false);
+  EXPECT_EQ(cg.name[3], "Sepp 3");
+}
+
+TEST_F(Setup, SchafkopfVoicesStayInTheirGroupsAndApart) {
+  for (int round = 0; round < 20; ++round) {
+    cg.newgame(central::gidschafkopf, false);
+    for (int s = 2; s <= 4; ++s) {
+      const int v = cg.voice[s];
+      EXPECT_TRUE(v == 1 || v == 2 || v == 4 || v == 5) << v;
+      EXPECT_EQ(v <= 3, cg.gs.seatrec[s].female == 1);
+    }
+  }
+}
+
+TEST_F(Setup, ResetDealReadsTheOptionsAndAMissingTopicStopsNothing) {
+  auto& l = central::setuplinks();
+  l.cardsize = [] { return 1; };
+  l.dealing = [] { return 1; };
+  l.playername = [](int game) { return game == central::gidginrummy ? std::string("Rudi") : std::string("Vroni"); };
+  l.strength = [](int game) { return game == central::gidginrummy ? 1 : 2; };
+  std::vector<std::string> buttons;
+  l.placemenubutton = [&](int k, int w, int left) {
+    buttons.push_back(std::to_string(k) + ":" + std::to_string(w) + "," + std::to_string(left));
+  };
+  cg.gameid = central::gidschafkopf;
+  cg.players = 4;
+  cg.gs.menugame = central::gidschafkopf;
+  glu::movecount = 3;
+  cg.gs.situation = 40;
+  cg.gs.seatrec[1].voice = 9;
+  cg.resetdeal();
+  EXPECT_FLOAT_EQ(cg.gs.cardscale, 0.8f);
+  EXPECT_EQ(cg.gs.dealmode, 1);
+  EXPECT_EQ(glu::movecount, 0);
+  EXPECT_EQ(cg.gs.situation, 0);
+  EXPECT_EQ(cg.gs.seatrec[1].name, "Vroni");
+  EXPECT_EQ(cg.gs.seatrec[1].voice, 4);
+  EXPECT_EQ(cg.gs.seatopt[1][central::optstrength], 3);
+  EXPECT_EQ(cg.gs.seatopt[2][central::optstrength], 2);
+  EXPECT_EQ(glu::stacks[7].place, 7);
+  EXPECT_EQ(buttons, (std::vector<std::string>{"1:105,-80", "2:105,30", "3:105,140", "4:105,250"}));
+  // The shipped situation help of Schafkopf is loaded.
+  EXPECT_EQ(central::situationhelpcontainer().topic, "schafkopfi");
+  EXPECT_EQ(central::situationhelpcontainer().getchapter(40).title, "Willst du spielen?");
+
+  // No topic file in the data folder: the help is empty, the problem logged, the deal goes on.
+  {
+    const std::string oldfolder = sys::program_folder();
+    testsupport::TempDir dir;
+    sys::set_program_folder(dir.path());
+    cg.gs.situation = 40;
+    cg.resetdeal();
+    sys::set_program_folder(oldfolder);
+  }
+  EXPECT_EQ(central::situationhelpcontainer().count, 0);
+  EXPECT_EQ(central::situationhelpcontainer().getchapter(40).text, "0");
+  EXPECT_NE(lastreport().find("schafkopfi"), std::string::npos);
+  EXPECT_EQ(cg.gs.seatrec[1].name, "Vroni");
+
+  // Gin Rummy reads its own option dialog.
+  cg.gameid = central::gidromme;
+  cg.gs.romme.ginrummy = 1;
+  cg.resetdeal();
+  EXPECT_EQ(cg.gs.seatrec[1].name, "Rudi");
+  EXPECT_EQ(cg.gs.seatopt[2][central::optstrength], 1);
+}
+
+TEST_F(Setup, SituationHelpIsOfferedOnlyForAChapterOfTheQuestion) {
+  central::situationhelpcontainer().loadtext("schafkopfi", "T#!!1#Kopf#k#40#Spielen?#Text");
+  std::vector<std::string> seen;
+  auto& l = central::setuplinks();
+  bool inline_ = false;
+  l.inlinehelp = [&] { return inline_; };
+  l.openinlinehelp = [&] { seen.push_back("open"); };
+  l.hideinlinehelp = [&] { seen.push_back("hide"); };
+  l.showhelpbutton = [&](bool show) { seen.push_back(show ? "button" : "nobutton"); };
+  struct Case {
+    int seat, situation, tutorial;
+    bool inl;
+    std::vector<std::string> expect;
+  } cases[] = {
+      {1, 40, 0, false, {"hide", "button"}},
+      {1, 40, 0, true, {"open"}},
+      {1, 41, 0, false, {"hide", "nobutton"}},
+      {2, 40, 0, false, {"hide", "nobutton"}},
+      {1, 40, 1, false, {"hide", "nobutton"}},
+  };
+  for (const auto& c : cases) {
+    seen.clear();
+    cg.gs.akspieler = c.seat;
+    cg.gs.situation = c.situation;
+    cg.gs.tutorial = uint8_t(c.tutorial);
+    inline_ = c.inl;
+    cg.situationhelp();
+    EXPECT_EQ(seen, c.expect) << c.seat << " " << c.situation;
+  }
+}
+
+}  // namespace
