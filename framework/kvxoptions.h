@@ -137,10 +137,7 @@ struct TKVXOptions {
   int32_t i_g_shadow = 0, i_g_reflection = 0, i_g_softshadow = 0;
   int32_t i_g_speech = 0, i_g_sfx = 0, i_g_music = 0, i_g_musictitle = 0;
 
-  // The highlight style of glowing texts (1 "Shining", 2 "Shining+Turning", 3 "Spiegel",
-  // 4 "Schatten") and the letter spacing of the framework font's symbols.
-  int32_t highlightstyle = 1;
-  float letterspacing = 1.1f;
+  // (The highlight style and the letter spacing are read from the settings dialog too.)
   // Graphics effects level (2, or 3 when the 3-D detail was clamped) and what it allows;
   // a further graphics value the display code reads (always 3); the effects cannot be had
   // on this desktop depth.

@@ -16,9 +16,15 @@ unsigned screentexture(TKVXApplication& app, int n) {
 }
 void drawloadscreen(TKVXApplication&, int, int) {}
 void drawdialogs(TKVXApplication& app) { app.drawdialogs(0); }
-int dialogslide(TKVXApplication&, int, bool, float) { return 0; }
-void drawpanel(TKVXApplication&, int, int, int, float, uint8_t) {}
-void drawcurvedpanel(TKVXApplication&, int, int, int, int, int, float) {}
+int dialogslide(TKVXApplication& app, int dialog, bool left, float level) {
+  return app.dialogslide(dialog, left ? 1 : 0, level);
+}
+void drawpanel(TKVXApplication& app, int width, int height, int corner, float alpha, uint8_t compact) {
+  app.drawpanel(0, 0, width, height, corner, alpha, compact);
+}
+void drawcurvedpanel(TKVXApplication& app, int mode, int x, int y, int width, int height, float alpha) {
+  app.drawcurvedpanel(mode, x, y, width, height, alpha);
+}
 void drawelement(TKVXApplication&, const TElementDraw&) {}
 
 int tableviewmode() { return 0; }

@@ -23,6 +23,10 @@ class Results : public coretest::Core {
     app = std::make_unique<TKVXApplication>();
     app->loadfragments();
     central::links().app = app.get();
+    // The framework's message box waits for a button: the wait's first frame closes it.
+    app->apphook = [this](int x, int y) {
+      if (x == korvex::kHookFrame && y == 0 && app->dialog(app->msgdialog).visible) app->closedialog(app->msgdialog);
+    };
 
     // The result dialog as the main window lays it out.
     d = app->createdialog(80, 50, 760, 500, 0, "Spielliste", 0, 0, "", 1.0f);

@@ -30,6 +30,8 @@ class RunTest : public testing::Test {
   void run(const std::function<void(TKVXApplication&, int)>& onframe) {
     TKVXApplication app(&glframeside());
     app.windowtitle = "Test";
+    // A later start of the installation: no first-run test (it has tests of its own).
+    app.setfolderfieldcaption("second");
     configure(app);
     int frame = 0;
     app.apphook = [&](int x, int y) {
@@ -226,7 +228,11 @@ TEST_F(RunTest, FullScreenThatCannotBeHadFallsBackAndEnds) {
   int fallbackwindow = 0;
   uint8_t fullscreen = 1;
   configure = [](TKVXApplication& app) {
-    app.appopt.fullscreen = 1;
+    TGraphicsPreset full;
+    full.fullscreen = true;
+    full.fullmode = 1;
+    app.setgraphicspreset(full);
+    app.applyoptions(0);
     app.appopt.fullmode = 1;
   };
   after = [&](TKVXApplication& app) {

@@ -11,6 +11,11 @@ using namespace korvex;
 
 class Render : public Framework {
  protected:
+  void SetUp() override {
+    Framework::SetUp();
+    // The framework's overlay shows from the start; the tests show what they need.
+    app().setdialogvisible(app().appopt.di_overlay, 0);
+  }
   // A shown dialog (in use, visible) with a fade that has settled on shown.
   int32_t shown(uint8_t modal, const std::string& title = "h") {
     const int32_t d = app().createdialog(10, 20, 300, 200, modal, title, 0, 0, "", 1.0f);
@@ -72,19 +77,25 @@ TEST_F(Render, AModalDialogThatIsNotCurrentShowsOnlyWhileItFades) {
 }
 
 TEST_F(Render, PlainDialogsComeFirstThenModalOnesThenTheFirstPanelAndTheOverlay) {
-  const int32_t modal = shown(1);     // 1
-  const int32_t plain = shown(0);     // 2
-  const int32_t first = shown(0);     // 3, the first panel
-  const int32_t overlay = shown(0);   // 4
-  const int32_t later = shown(0);     // 5
-  const int32_t closed = hidden(0);   // 6
-  const int32_t modal2 = hidden(1);   // 7, open but not current, its fade over: not drawn
+  // The framework's first panel is dialog 3 and its overlay dialog 5.
+  const int32_t first = app().appopt.di_firstpanel;
+  const int32_t overlay = app().appopt.di_overlay;
+  ASSERT_EQ(first, 3);
+  for (const int32_t d : {first, overlay}) {
+    app().dialog(d).visible = 1;
+    app().dialog(d).fade.shown = 1;
+    app().dialog(d).fade.level = 1.0f;
+  }
+  const int32_t modal = shown(1);
+  const int32_t plain = shown(0);
+  const int32_t later = shown(0);
+  const int32_t closed = hidden(0);
+  const int32_t modal2 = hidden(1);  // open but not current, its fade over: not drawn
   app().dialog(modal2).visible = 1;
   (void)closed;
-  app().appopt.di_overlay = overlay;
   app().curdialog = modal;
   // The overlay is not modal: the first sweep visits it as well as the last.
-  EXPECT_EQ(order(0), (std::vector<int32_t>{plain, overlay, later, modal, first, overlay}));
+  EXPECT_EQ(order(0), (std::vector<int32_t>{overlay, plain, later, modal, first, overlay}));
   for (const auto& v : app().dialogvisits(0)) {
     EXPECT_TRUE(v.background);
     EXPECT_TRUE(v.elements);

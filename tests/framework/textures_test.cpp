@@ -242,6 +242,7 @@ TEST(PictureData, AMissingPictureEndsTheProgramNamingTheFile) {
   {
     korvex::TKVXApplication app(&korvex::glframeside());
     app.appopt.kvxfolder = folder.path();
+    app.setfolderfieldcaption("second");  // a later start: no first-run test
     app.apphook = [&](int x, int) { hooks.push_back(x); };
     app.run();
     EXPECT_EQ(app.endunasked, 1);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/sys/files.h"
@@ -12,6 +13,17 @@ namespace {
 TEST(Program, SmokeRunOpensRunsFramesAndCloses) {
   const std::string program = sys::program_folder() + "schafkopf";
   ASSERT_TRUE(sys::file_exists(program));
+  // A later start of the installation: the settings file in the Schafkopf edition's user
+  // folder no longer carries the first-run marker (the first-run test has tests of its own).
+  const auto shipped = sys::read_file(sys::data_folder() + "korvex/kvxopt.dco");
+  ASSERT_TRUE(shipped);
+  std::string later = *shipped;
+  const size_t marker = later.find("|first|");
+  ASSERT_NE(marker, std::string::npos);
+  later.replace(marker, 7, "|second|");
+  const std::string user = std::string(std::getenv("XDG_DATA_HOME")) + "/ROVIVUD274";
+  ASSERT_TRUE(sys::make_dirs(user));
+  ASSERT_TRUE(sys::write_file_atomic(user + "/kvxopt.dco", later));
   // Offscreen video and a fresh home come from the test's environment.
   const std::string command = "ASAN_OPTIONS=detect_leaks=0 ROVI_EXIT_AFTER_FRAMES=4 '" + program + "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
