@@ -236,7 +236,9 @@ void TKVXApplication::buildgraphicsdialog() {
   };
 
   captionbutton(*this, 260, 430, 140, "Zurück");  // element 2: back
-  o.i_g_lbfull = selector(266, 137, 195, 146, {});
+  // The two display lists are one-row selectors like the others (20 high), so that they
+  // do not reach over the rows below them.
+  o.i_g_lbfull = selector(266, 137, 195, 20, {});
   for (int32_t m = 1; m <= fullscr.resolutionscount; ++m) addstring(o.i_g_lbfull, fullscr.modetext(m), 0);
   addelement(et_group, 110, 56, "Bildschirmmodus", 420, 120, 0.0f, 1.0f);
   o.i_g_window = addelementdefault(et_checkbox, 146, 102, "Fenster");
@@ -246,7 +248,7 @@ void TKVXApplication::buildgraphicsdialog() {
   attachchild(o.i_g_radio, o.i_g_full);
   std::vector<std::string> sizes;
   for (int32_t i = 1; i <= resolutions.count; ++i) sizes.push_back(windowsizetext(resolutions.entry(i)));
-  o.i_g_winsize = selector(266, 102, 195, 98, sizes);
+  o.i_g_winsize = selector(266, 102, 195, 20, sizes);
   // Each list is enabled only with its box.
   attachchild(o.i_g_window, o.i_g_winsize);
   attachchild(o.i_g_full, o.i_g_lbfull);

@@ -102,9 +102,11 @@ void TKVXApplication::layoutdialogs(uint8_t full, int32_t which, uint8_t centred
       dlg.x = to16(rnd(400.0 - dlg.w * 0.505), "dialog x");
     }
 
-    // The framework's dialogs up to the settings dialog keep their elements' right edges;
-    // the message dialog and the dialogs after them scale their elements' places.
-    const bool scaleplaces = d == msgdialog || d > appopt.di_kvxopt;
+    // The framework's small dialogs before the settings dialog (the overlay's handles at the
+    // screen's right edge) keep their elements' right edges; the message dialog, the
+    // settings dialog and every dialog after it scale their elements' places, so that the
+    // elements stay inside the narrower dialog.
+    const bool scaleplaces = d == msgdialog || d >= appopt.di_kvxopt;
     for (int32_t e = 1; e <= dlg.count; ++e) {
       TKVXElement& el = dlg.element(e);
       if (scaleplaces)

@@ -123,6 +123,9 @@ TEST_F(FwDialogs, TheKeptNumbersNameTheirElements) {
   EXPECT_EQ(strings(s, o.i_o_gl[TKVXOptions::glc_material]).back(), "GL_COLOR_INDEXES");
   EXPECT_GT(o.i_o_gl[TKVXOptions::glc_material], o.i_o_gl[TKVXOptions::glc_blend]);
   EXPECT_EQ(app().element(s, o.i_o_gl[TKVXOptions::glc_blend]).y, 290);
+  // The display lists are one row high: they reach over no other row.
+  EXPECT_EQ(app().element(g, o.i_g_lbfull).height, 20);
+  EXPECT_EQ(app().element(g, o.i_g_winsize).height, 20);
   // The overlay: close (disabled), minimise, move, resize; the two labels hidden.
   const int32_t ov = o.di_overlay;
   const uint8_t styles[] = {3, 6, 4, 5};

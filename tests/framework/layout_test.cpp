@@ -177,6 +177,22 @@ TEST_F(Layout, FrameworkDialogsKeepTheirElementsRightEdges) {
   EXPECT_EQ(app().element(ov, 4).x, 780);
 }
 
+TEST_F(Layout, TheSettingsDialogKeepsItsElementsInsideInEveryAspect) {
+  const int32_t s = app().appopt.di_kvxopt;
+  for (const double a : {4.0 / 3.0, 16.0 / 9.0, 1.6}) {
+    aspect(a);
+    app().layoutdialogs(a == 4.0 / 3.0 ? 1 : 0, -1, 0);
+    const TKVXDialog& dlg = app().dialog(s);
+    for (int32_t e = 2; e <= dlg.count; ++e) {  // element 1 is the title, as wide as it needs
+      const TKVXElement& el = dlg.element(e);
+      EXPECT_GE(el.x, 0) << a << " element " << e;
+      if (el.type != et_textline) {
+        EXPECT_LE(el.x + el.width, dlg.w) << a << " element " << e;
+      }
+    }
+  }
+}
+
 TEST_F(Layout, TheMessageDialogDockedRightEndsAtTheRightEdge) {
   const int32_t m = app().msgdialog;
   app().dialog(m).x = 500;
