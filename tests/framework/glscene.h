@@ -58,17 +58,21 @@ inline testsupport::Picture grab(int w = kWidth, int h = kHeight) {
   return pic;
 }
 
-// Where a point of the dialog plane (virtual units, at the sprites' origin) lands on
-// the screen, in pixels from the top left.
-inline void topixel(double vx, double vy, double& px, double& py) {
+// Where a point (vx, vy) of a plane of the dialogs (virtual units from the origin (ox, oy)
+// at depth z, `units` to a GL unit) lands on the screen, in pixels from the top left.
+inline void planepixel(double ox, double oy, double z, double units, double vx, double vy, double& px, double& py) {
   GLdouble model[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, proj[16];
   GLint view[4];
   glGetDoublev(GL_PROJECTION_MATRIX, proj);
   glGetIntegerv(GL_VIEWPORT, view);
   GLdouble wx = 0, wy = 0, wz = 0;
-  gluProject(-0.635 + vx / 637, 0.476 - vy / 637, -1.5, model, proj, view, &wx, &wy, &wz);
+  gluProject(ox + vx / units, oy - vy / units, z, model, proj, view, &wx, &wy, &wz);
   px = wx;
   py = kHeight - wy;
+}
+// The same for the sprites' plane.
+inline void topixel(double vx, double vy, double& px, double& py) {
+  planepixel(-0.635, 0.476, -1.5, 637, vx, vy, px, py);
 }
 inline picfiles::Rgb pixel(const testsupport::Picture& pic, double vx, double vy) {
   double x = 0, y = 0;

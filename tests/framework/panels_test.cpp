@@ -215,26 +215,26 @@ class PanelDraw : public glscene::GLScene {
   }
   // Where the text and panel space's (x, y) lands on the screen.
   static std::pair<int, int> topixel(double x, double y) {
-    GLdouble model[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, proj[16];
-    GLint view[4];
-    glGetDoublev(GL_PROJECTION_MATRIX, proj);
-    glGetIntegerv(GL_VIEWPORT, view);
-    GLdouble wx = 0, wy = 0, wz = 0;
-    gluProject(-0.635 + x / 639, 0.445 - y / 639, -1.5, model, proj, view, &wx, &wy, &wz);
-    return {static_cast<int>(wx), glscene::kHeight - static_cast<int>(wy)};
+    double px = 0, py = 0;
+    glscene::planepixel(-0.635, 0.445, -1.5, 639, x, y, px, py);
+    return {static_cast<int>(px), static_cast<int>(py)};
   }
-  static bool lit(const testsupport::Picture& pic, std::pair<int, int> at) {
-    const uint8_t* p = pic.at(at.first, at.second);
-    return p[0] + p[1] + p[2] > 60;
-  }
-  void draw(int32_t style, double x, double y, int32_t w, int32_t h) {
-    glClearColor(0, 0, 0, 1);
+  // A cleared screen for blended drawing in the plane of the dialogs.
+  static void flat(float r, float g, float b) {
+    glClearColor(r, g, b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  static bool lit(const testsupport::Picture& pic, std::pair<int, int> at) {
+    const uint8_t* p = pic.at(at.first, at.second);
+    return p[0] + p[1] + p[2] > 60;
+  }
+  void draw(int32_t style, double x, double y, int32_t w, int32_t h) {
+    flat(0, 0, 0);
     app().appopt.borderstyle = style;
     app().appopt.colours[TKVXOptions::border1] = {0.3f, 0.6f, 0.9f, 1.0f};
     app().appopt.colours[TKVXOptions::border2] = {0.2f, 0.3f, 0.7f, 1.0f};
@@ -288,13 +288,7 @@ TEST_F(PanelDraw, EveryBorderStyleDrawsThePanelAtTheCurrentOrigin) {
 }
 
 TEST_F(PanelDraw, PicturesOfThePanelsInTheirStyles) {
-  glClearColor(0.05f, 0.25f, 0.12f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  flat(0.05f, 0.25f, 0.12f);
   const struct {
     int32_t style;
     double x, y;
