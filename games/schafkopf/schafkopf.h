@@ -170,6 +170,39 @@ bool contractlost();
 // (value: the trick's points), 5 a Kontra or Re of a seat that does not play alone and 6 of
 // the lone seat.
 void comment(int kind, int seat, int value);
+// A computer seat's remark on its own poor hand, once its hand evaluation has decided to
+// make it: the seat that was evaluated says it.
+void poorhandcomment(int seat);
+// The spoken call of the ace in place of a Sauspiel's name (key "Sauspiel-<suit>"): drawn
+// at random among the phrases of the call, it replaces the key only when the chosen
+// phrase's file lies in the folder of `voicefile` (the phrase file of the contract's name
+// in the seat's voice folder). The shown name stays as it is.
+void callvoice(std::string& key, const std::string& voicefile, const std::string& suit);
+
+// --- table and status display ----------------------------------------------------------------
+
+// After a saved game was loaded: the table laid out again, the trumps rebuilt, the trick
+// cards back at their seats' places and the status pictures set.
+void restoreview();
+// Places the cards of the open trick (table pile, stack 12) and of the last-trick stack 17
+// at their seats' places, each card one height step above the one before it. Also called
+// when the card size, quality or view changes.
+void layouttrick();
+// The height step between the cards lying in a trick.
+float trickcardstep();
+// The status picture of a seat in the panel: a file of the picture folder ("f_x.jpg"
+// neutral, "f_k.jpg" Kontra, "f112.jpg" Re, "f_w.jpg" Wenz, "f111.jpg" Geier, "f_sie.jpg"
+// Sie, "f_b.jpg" Bettel, "dran.jpg" the bidder whose game choice is due), empty for none.
+std::string statuspicture(int seat);
+// Sets the status pictures of the in-game panel: one per seat, the contract (the called
+// suit while a Sauspiel is played, the Ramsch mark) and the two doubling marks. The rules
+// call it after every step; the panel after its layout.
+void showstatus();
+// The party table as the developer display shows it: per viewer a line with one entry per
+// player, " " unknown, "R" Re, "K" Kontra, "f" anything else, the viewer's own entry in
+// parentheses. showpartydebug writes the lines into the developer labels 1..4.
+std::string partydebugline(int viewer);
+void showpartydebug();
 
 // --- the game's hooks ------------------------------------------------------------------------
 

@@ -2,6 +2,9 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/ingamepanel.h"
+#include "core/speechlink.h"
 #include "games/schafkopf/schafkopf.h"
 #include "net/netgameinterface.h"
 
@@ -12,6 +15,7 @@ void registergame() {
   hooks.step = step;
   hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
+  hooks.restoreview = [](int) { restoreview(); };
   central::registergame(central::gidschafkopf, hooks);
   central::MenuLinks& menu = central::menulinks();
   menu.schafkopf = auctionmenu;
@@ -19,6 +23,13 @@ void registergame() {
     return contractrank(TContract{uint8_t(kind), 0, 0, uint8_t(tout), ""});
   };
   NetGameInterface::setdeckbuilder(central::gidschafkopf, builddeck);
+  // The table, the panel and the voices.
+  glu::links().trickcardstep = trickcardstep;
+  central::panellinks().schafkopfstatus = showstatus;
+  speech::links().schafkopfcall = [](std::string& key, const std::string& path) {
+    const std::string sauspiel = kindname(kSauspiel) + "-";
+    if (key.compare(0, sauspiel.size(), sauspiel) == 0) callvoice(key, path, key.substr(sauspiel.size()));
+  };
 }
 
 }  // namespace schafkopf
