@@ -16,6 +16,8 @@ void registergame() {
   hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
   hooks.restoreview = [](int) { restoreview(); };
+  // The main window lays the trick out again when the card size, quality or view changes.
+  hooks.layouttable = layouttrick;
   central::registergame(central::gidschafkopf, hooks);
   central::MenuLinks& menu = central::menulinks();
   menu.schafkopf = auctionmenu;

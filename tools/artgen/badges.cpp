@@ -15,6 +15,16 @@ const std::string kBadgeFace = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bol
 constexpr int kSide = 128;
 constexpr double kTurn = 6.283185307179586;  // a full circle in radians
 
+void stop(cairo_pattern_t* p, double at, Rgb c) { cairo_pattern_add_color_stop_rgb(p, at, c.r, c.g, c.b); }
+
+// A disc of the given radius in the middle, filled with the pattern (which it lets go of).
+void disc(cairo_t* cr, double radius, cairo_pattern_t* p) {
+  cairo_arc(cr, kSide / 2.0, kSide / 2.0, radius, 0, kTurn);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
 // The square behind the medallion, the medallion's rim and its face in `tint`.
 std::unique_ptr<Canvas> medallion(Rgb tint) {
   auto c = std::make_unique<Canvas>(kSide, kSide);
@@ -34,24 +44,16 @@ std::unique_ptr<Canvas> medallion(Rgb tint) {
 
   // Brass rim, lit from the top left.
   cairo_pattern_t* rim = cairo_pattern_create_linear(0, 0, kSide, kSide);
-  cairo_pattern_add_color_stop_rgb(rim, 0, brass_light.r, brass_light.g, brass_light.b);
-  cairo_pattern_add_color_stop_rgb(rim, 0.55, brass.r, brass.g, brass.b);
-  cairo_pattern_add_color_stop_rgb(rim, 1, brass_dark.r, brass_dark.g, brass_dark.b);
-  cairo_arc(cr, m, m, m * 0.86, 0, kTurn);
-  cairo_set_source(cr, rim);
-  cairo_fill(cr);
-  cairo_pattern_destroy(rim);
+  stop(rim, 0, brass_light);
+  stop(rim, 0.55, brass);
+  stop(rim, 1, brass_dark);
+  disc(cr, m * 0.86, rim);
 
   // The face: the tint, brighter towards the light.
   cairo_pattern_t* face = cairo_pattern_create_radial(m * 0.7, m * 0.6, 0, m, m, m * 0.76);
-  const Rgb lit = mix(tint, ivory, 0.35);
-  const Rgb shade = mix(tint, ink, 0.35);
-  cairo_pattern_add_color_stop_rgb(face, 0, lit.r, lit.g, lit.b);
-  cairo_pattern_add_color_stop_rgb(face, 1, shade.r, shade.g, shade.b);
-  cairo_arc(cr, m, m, m * 0.74, 0, kTurn);
-  cairo_set_source(cr, face);
-  cairo_fill(cr);
-  cairo_pattern_destroy(face);
+  stop(face, 0, mix(tint, ivory, 0.35));
+  stop(face, 1, mix(tint, ink, 0.35));
+  disc(cr, m * 0.74, face);
   c->grain(0.02, 0xbad9e);
   return c;
 }
