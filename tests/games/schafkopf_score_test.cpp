@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/gamehooks.h"
 #include "core/hsfile.h"
 #include "platform/sys/files.h"
 #include "shell/appshare.h"
@@ -30,6 +31,7 @@ class Score : public Table {
     const char* names[] = {"", "Anna", "Bert", "Cleo", "Dora"};
     for (int s = 1; s <= 4; ++s) central::cg.name[s] = names[s];
     block().options.gamevalue = 4;
+    shk::registergame();
   }
 
   // The public sides, seat by seat: "R" Re, "K" Kontra, "0" no party.
@@ -104,6 +106,10 @@ TEST_F(Score, WonSauspielWithSchneiderLaufendeAndKontraAsInTheRules) {
   EXPECT_EQ(r.text2, "Bert und Cleo gewinnen mit 95 Augen.\r\r" + r.text1);
   EXPECT_EQ(points(r), "-10 10 10 -10");
   EXPECT_EQ(r.won, 1);
+  // The result list shows the whole text.
+  std::string row;
+  central::gamehooks(central::gidschafkopf).resultlist1(r, row);
+  EXPECT_EQ(row, r.text2);
 
   // Handed to the game object: counted into the match and its statistics.
   gs().score[1] = 5;
@@ -326,7 +332,7 @@ TEST_F(Highscores, ScoreEntersTheTableOfTheMatchLengthAboveAnEqualScoreAndIsSave
     const std::string ninth = entry(c.table, 9).hsname;
     gs().score[1] = third;  // equal to the third place: goes above it
     std::string text;
-    shk::highscoretext(text);
+    central::cg.highscoretext(text);  // through the game's hook
     EXPECT_EQ(text, "Sie haben den 3. Platz in der Highscoreliste erreicht.");
     EXPECT_EQ(entry(c.table, 3).hsscore, third);
     EXPECT_EQ(entry(c.table, 3).hsname, "Anna");
