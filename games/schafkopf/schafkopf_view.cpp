@@ -80,11 +80,11 @@ void layouttrick() {
     const int seat = b.trick.k[i].tag;
     if (validseat(seat)) placeintrick(table.slot[i], seat, i);
   }
-  // Slots 5..8 of the last trick name the seats that played its cards 1..4; an empty stack
-  // names none.
+  // Slots 5..8 of the last trick name the seats that played its cards 1..4; an emptied
+  // stack's old marks name none.
   typen::TSpieler& last = glu::stacks[lasttrickstack];
   const int n = players();
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n && last.anz >= 2 * n; ++i) {
     const int seat = last.slot[n + i].card.suit;
     if (validseat(seat)) placeintrick(last.slot[i], seat, i);
   }

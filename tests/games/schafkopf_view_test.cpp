@@ -350,10 +350,12 @@ TEST_F(View, TrickCardsStepUpByAThirdWhateverTheView) {
     topview = top;
     EXPECT_FLOAT_EQ(glu::links().trickcardstep(), 0.3f);
   }
-  // An empty last-trick stack names no seats: its slots stay where they are.
+  // An emptied last-trick stack names no seats, whatever marks are left in it: its slots
+  // stay where they are.
   block().trick = hand("Qc#2 7h#3 Ah#4");
   glu::stacks[12].anz = 3;
   glu::stacks[17].slot[1].pos.x = 55;
+  glu::stacks[17].slot[5].card.suit = 3;
   shk::layouttrick();
   EXPECT_EQ(places(12, 1, 3), (std::vector<std::string>{place(2, 1), place(3, 2), place(4, 3)}));
   EXPECT_EQ(glu::stacks[17].slot[1].pos.x, 55);
