@@ -10,6 +10,11 @@ namespace schafkopf {
 void registergame() {
   central::TGameHooks hooks;
   hooks.step = step;
+  hooks.newgame = newgame;
+  hooks.resultlist1 = resultlist1;
+  hooks.matchover = matchover;
+  hooks.resultlist2 = resultlist2;
+  hooks.highscoretext = highscoretext;
   hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
   central::registergame(central::gidschafkopf, hooks);
