@@ -308,13 +308,14 @@ TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
   EXPECT_EQ(app->element(d, 2).x, 140);
 }
 
-TEST_F(Results, ChipGamesWithoutARoundLimitCountTheirGames) {
+TEST_F(Results, ChipGamesWithoutARoundLimitCountTheirGamesAndMayHaveNoSeatOut) {
   // A round limit of 0 (never set) is no limit: the line counts games, never "of 0".
   cg.gameid = central::gidpoker;
   cg.gs.gamecount = 4;
   cg.gs.blackjack.roundlimit = 0;
   cg.scoretable(0, nullptr);
   EXPECT_EQ(caption(central::resultdialog().resultline), "!4" + app->gettext("f_dialog_spielegespielt") + "\r");
+  EXPECT_EQ(app->getdatatextraw(d, central::resultdialog().gamelist), "29") << "9: no seat is out";
   cg.gs.blackjack.roundlimit = 1;
   cg.scoretable(0, nullptr);
   EXPECT_EQ(caption(central::resultdialog().resultline), "!" + app->gettext("f_dialog_spiellisterunde1", "4", "1") + "\r");
