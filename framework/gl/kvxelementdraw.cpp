@@ -107,9 +107,15 @@ void drawbutton(TKVXApplication& app, const TElementDraw& st) {
       app.drawsprite(p, x, y, el.width, el.height, st.picstate, 0, 0.0f, el.step, 0, a);
   }
   // The turning marker of the button with the keyboard focus.
-  if (p == kMarkerOnly && dlg.keyfocus == st.element && (c.empty() || c[0] != 24))
-    app.drawsprite(app.markerpic, dlg.x + el.x - roundi(el.rows / 6.0), y, el.rows, el.SelIndex, el.mark, 0, 0.0f,
-                   el.step, 4, a);
+  // A button that names no marker size (rows 0) gets a small one left of its caption, where
+  // the hit test reaches too.
+  if (p == kMarkerOnly && dlg.keyfocus == st.element && (c.empty() || c[0] != 24)) {
+    if (el.rows > 0)
+      app.drawsprite(app.markerpic, dlg.x + el.x - roundi(el.rows / 6.0), y, el.rows, el.SelIndex, el.mark, 0, 0.0f,
+                     el.step, 4, a);
+    else
+      app.drawsprite(app.markerpic, dlg.x + el.x - 26, y + 8, 24, 24, el.mark, 0, 0.0f, el.step, 4, a);
+  }
   if (el.enabled && el.style != 8 && el.style != 11 && (el.mouse == 1 || el.mouse == 2) && c != " ")
     app.drawsprite(pic_highlight, x, y, el.width, el.height, st.picstate, 0, 0.0f, el.step, 0, pulsing(app, a));
 

@@ -215,4 +215,115 @@ TEST_F(ElementDraw, AListWhoseRowsAllFitHasNoArrowsOrBar) {
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(el(el(list).child(i)).enabled, 1);
 }
 
+// --- the reference dialog ---------------------------------------------------------------------
+
+TEST_F(ElementDraw, PictureOfADialogWithEveryElementType) {
+  app().appopt.borderstyle = 4;
+  app().appopt.detail3d = 4;
+  app().appopt.colours[TKVXOptions::textdisabled] = {0.75f, 0.7f, 0.55f, 0.8f};
+  app().appopt.colours[TKVXOptions::textfocus] = {1.0f, 0.9f, 0.5f, 1.0f};
+  app().setslot(2, 40);
+  app().caretphase = 1;
+  app().currentgame = [] { return 6; };
+  const int32_t d = app().createdialog(30, 20, 745, 565, 0, "Alle Elemente", 1, 1, "", 1.6f);
+  app().dialog(d).visible = 1;
+  app().dialog(d).fade.shown = 1;
+  app().dialog(d).fade.level = 1.0f;
+  app().curdialog = d;
+  app().selectdialog(d);
+  const auto show = [&](int32_t e) -> TKVXElement& {
+    TKVXElement& x = app().element(d, e);
+    x.visible = 1;
+    x.fade.shown = 1;
+    x.fade.level = 1.0f;
+    for (int i = 1; i <= x.childcount; ++i) {
+      TKVXElement& c = app().element(d, x.child(i));
+      c.fade.shown = 1;
+      c.fade.level = 1.0f;
+    }
+    return x;
+  };
+
+  // Left: labels, text lines, check boxes, a group frame with a selector and text fields.
+  show(1);  // the title the dialog made, centred over it
+  show(app().addelement(korvex::et_label, 30, 70, "Beschriftung", 150, 30, 0.0f, 1.0f));
+  show(app().addelement(korvex::et_label, 190, 66, "!Großes Schild", 170, 40, 0.0f, 1.0f));
+  TKVXElement& wrapped = show(app().addelement(
+      korvex::et_textline, 30, 120, "Ein Text, der umbricht, weil er länger ist als seine Zeile.\rNeue Zeile.", 300,
+      -1, 0.0f, 1.0f));
+  wrapped.wrapwidth = 44;
+  show(app().addelement(korvex::et_textline, 40, 200, "Hinweis im Kasten", 200, -1, 0.0f, 1.0f)).texture = 123;
+  TKVXElement& speak = show(app().addelement(korvex::et_checkbox, 30, 235, "Ansagen sprechen", -1, -1, 0.0f, 1.0f));
+  speak.checked = 1;
+  show(app().addelement(korvex::et_checkbox, 30, 263, "Schnell spielen", -1, -1, 0.0f, 1.0f)).mouse = 1;
+  show(app().addelement(korvex::et_checkbox, 30, 291, "Nicht verfügbar", -1, -1, 0.0f, 1.0f)).enabled = 0;
+  show(app().addelement(korvex::et_group, 20, 315, "Spielregeln", 340, 200, 0.0f, 1.0f));
+  const int32_t sel = app().addelement(korvex::et_selector, 40, 360, "HorList2", 150, 20, 0.02f, 1.0f);
+  for (const char* v : {"Kurz", "Normal", "Lang"}) app().addstring(sel, v, 0);
+  show(sel).TopIndex = 2;
+  const int32_t bar = app().addelement(korvex::et_selector, 40, 400, "", 150, 20, 0.02f, 1.0f);
+  for (const char* v : {"Leise", "Mittel", "Laut", "Sehr laut"}) app().addstring(bar, v, 0);
+  show(bar).TopIndex = 3;
+  app().element(d, app().element(d, bar).child(3)).TopIndex = 60;
+  TKVXElement& name = show(app().addelement(korvex::et_textfield, 40, 460, "Hans Müller", 140, 0, 0.0f, 1.0f));
+  name.active = 1;
+  name.SelIndex = 4;
+  app().dialog(d).editelement = static_cast<int16_t>(app().dialog(d).count);
+  TKVXElement& scrolled =
+      show(app().addelement(korvex::et_textfield, 200, 460, "Ein sehr langer Spielername", 140, 0, 0.0f, 1.0f));
+  scrolled.TopIndex = 4;
+  scrolled.visiblechars = 12;
+
+  // Right: a tab control with a list box, buttons, symbol labels and a score table.
+  show(app().addelement(korvex::et_tabs, 390, 90, "", 340, 190, 0.0f, 1.0f));
+  const int32_t list = app().addelement(korvex::et_listbox, 405, 100, "", 210, 140, 0.0f, 1.0f);
+  for (const char* v : {"Sauspiel", "Wenz", "Farbsolo", "Geier", "Bettel", "Ramsch", "Hochzeit", "Tout"})
+    app().addstring(list, v, 0);
+  TKVXElement& l = show(list);
+  l.SelIndex = 2;
+  l.mouse = 1;
+  l.dragpos = 5 + 2 * l.hintslot;
+  const int32_t level = app().addelement(korvex::et_selector, 440, 250, "HorList2", 150, 20, 0.02f, 1.0f);
+  for (const char* v : {"1", "2", "3", "4", "5", "6"}) app().addstring(level, v, 0);
+  TKVXElement& lv = show(level);
+  app().settexture(d, level, -app().detailtex);
+  lv.thumb = 16;
+  lv.step = 0.65f;
+  lv.height = 25;
+  lv.TopIndex = 4;
+  const int32_t go = app().addsizedelement(korvex::et_button, 670, 105, 39, 39, 8, "Los");
+  show(go).scale = 1.2f;
+  app().dialog(d).keyfocus = static_cast<int16_t>(go);
+  show(app().addsizedelement(korvex::et_button, 650, 160, 39, 39, 21, ""));
+  show(app().addsizedelement(korvex::et_button, 690, 160, 39, 39, 27, ""));
+  show(app().addsizedelement(korvex::et_button, 650, 205, 39, 39, 16, "")).mouse = 1;
+  show(app().addsizedelement(korvex::et_button, 690, 205, 39, 39, 17, ""));
+  for (int s = 1; s <= 4; ++s) show(app().addsizedelement(korvex::et_button, 390 + 45 * (s - 1), 290, 39, 39, 12,
+                                                         std::to_string(s)));
+  show(app().addelement(korvex::et_button, 580, 292, "Weiter", 140, 36, 0.0f, 1.0f)).style = 25;
+  const int32_t table = app().addelement(korvex::et_multilist, 390, 385, "", 330, 158, 4, 1.0f);
+  for (const char* v : {"Nr", "Pkt", "Sp", "Name", "1", "120", "4", "Hans", "2", "60", "5", "Bernhard Maximilian von Au",
+                        "3", "-40", "3", "Resi", "", "140", "12", "Summe"})
+    app().addstring(table, v, 0);
+  TKVXElement& t = show(table);
+  t.wrapwidth = 623;
+  t.rows = 5;
+  // The pointer rests on the long name: it spills into the row below.
+  app().mousex = 640 * glscene::kWidth / 807;
+  app().mousey = 444 * glscene::kHeight / 607;
+
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  app().drawdialogs(0);
+  const Picture pic = glscene::grab();
+  ASSERT_TRUE(testsupport::write_png("screenshots/elements_800x600.png", pic));
+  // Every element left something on the panel: compare with the panel alone.
+  for (int32_t e = 1; e <= app().dialog(d).count; ++e) app().element(d, e).caption = "_";
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  app().drawdialogs(0);
+  EXPECT_GT(differences(pic, glscene::grab()), 20000);
+}
+
 }  // namespace
