@@ -188,7 +188,9 @@ TEST_F(DialogDraw, TheTableViewsCallLeavesHintsAndCaretToTheFramesPass) {
 TEST_F(DialogDraw, TheHintBubbleAppearsAfterOneAndAHalfSeconds) {
   const int32_t d = plain(100, 100);
   app().selectdialog(d);
-  const int32_t button = app().addelement(korvex::et_button, 20, 40, "Weiter", 120, 30, 0, 1);
+  // Its caption "_" keeps the button's own look (and hover highlight) out of the frames: the
+  // hint alone makes the difference.
+  const int32_t button = app().addelement(korvex::et_button, 20, 40, "_", 120, 30, 0, 1);
   app().element(d, button).visible = 1;
   app().element(d, button).enabled = 1;
   app().element(d, button).fade.level = 1.0f;
@@ -205,6 +207,8 @@ TEST_F(DialogDraw, TheHintBubbleAppearsAfterOneAndAHalfSeconds) {
     return grab();
   };
   app().element(d, button).mouse = 0;
+  // The framework's own dialogs (the overlay's frame-rate label) fade in first.
+  for (const uint64_t t : {9000, 9400}) frame(t);
   const Picture without = frame(10000);
   app().element(d, button).mouse = 1;
   int shownat = 0;
