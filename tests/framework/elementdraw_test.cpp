@@ -59,25 +59,15 @@ class ElementDraw : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    korvex::clock::fake(10000);
-    setup(0.0f);
-    app().setviewport(glscene::kWidth, glscene::kHeight);
-    app().windowed = 0;
-    app().loadkvxtextures(app().appopt.kvxfolder);
-    ui::loadfontsandsurfaces(app());
+    loadframework();
+    app().windowed = 0;  // no frame around the screen
     app().appopt.borderstyle = 1;
     app().appopt.colours[TKVXOptions::border2] = {0.2f, 0.2f, 0.25f, 1.0f};
     for (int s = 1; s <= 3; ++s) app().setslot(s, 0);
     d_ = app().createdialog(100, 80, 500, 400, 0, "h", 0, 0, "", 1.0f);
-    app().dialog(d_).visible = 1;
-    app().dialog(d_).fade.shown = 1;
-    app().dialog(d_).fade.level = 1.0f;
+    shown(d_);
     app().curdialog = d_;
     app().selectdialog(d_);
-  }
-  void TearDown() override {
-    korvex::clock::reset_for_test();
-    GLScene::TearDown();
   }
   Picture frame() {
     glClearColor(0.3f, 0.3f, 0.3f, 1.0f);
@@ -226,9 +216,7 @@ TEST_F(ElementDraw, PictureOfADialogWithEveryElementType) {
   app().caretphase = 1;
   app().currentgame = [] { return 6; };
   const int32_t d = app().createdialog(30, 20, 745, 565, 0, "Alle Elemente", 1, 1, "", 1.6f);
-  app().dialog(d).visible = 1;
-  app().dialog(d).fade.shown = 1;
-  app().dialog(d).fade.level = 1.0f;
+  shown(d);
   app().curdialog = d;
   app().selectdialog(d);
   const auto show = [&](int32_t e) -> TKVXElement& {

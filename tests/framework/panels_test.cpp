@@ -196,16 +196,8 @@ class PanelDraw : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    korvex::clock::fake(10000);
-    setup(0.0f);
-    app().setviewport(glscene::kWidth, glscene::kHeight);
-    app().loadkvxtextures(app().appopt.kvxfolder);
-    ui::loadfontsandsurfaces(app());
+    loadframework();
     app().appopt.detail3d = 5;
-  }
-  void TearDown() override {
-    korvex::clock::reset_for_test();
-    GLScene::TearDown();
   }
   // The model view of the text and panel space at (x, y) virtual units.
   static void origin(double x, double y) {
