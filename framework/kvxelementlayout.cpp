@@ -295,6 +295,27 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
   return out;
 }
 
+TStripCell stripcell(int32_t top, int32_t count) {
+  TStripCell c;
+  if (count < 1) return c;
+  top = std::clamp(top, 1, count);
+  const auto n = static_cast<float>(count), t = static_cast<float>(top);
+  if (count < 6) {
+    c.s0 = (t - 1) / n;
+    c.s1 = t / n;
+    return c;
+  }
+  c.s0 = (t - 1) * 2 / n;
+  c.s1 = t * 2 / n;
+  c.row = 2;
+  if (top > count / 2) {
+    c.s0 -= 1;
+    c.s1 -= 1;
+    c.row = 1;
+  }
+  return c;
+}
+
 // --- text fields ------------------------------------------------------------------------------
 
 TFieldPart fieldpart(const std::string& caption, int32_t topindex, int32_t visiblechars, int32_t wrapwidth) {

@@ -77,6 +77,15 @@ struct TGridText {
 std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t dialog, int32_t element, int32_t X, int32_t Y,
                                  const TTextPointer& pointer);
 
+// The part of a picture strip a picture selector shows for picture `top` of `count`: the
+// texture's s range and its row for drawstripcell (0 the whole height; with six pictures or
+// more, 2 the upper half holding pictures 1 .. count / 2, 1 the lower half holding the rest).
+struct TStripCell {
+  float s0 = 0.0f, s1 = 0.0f;
+  int32_t row = 0;
+};
+TStripCell stripcell(int32_t top, int32_t count);
+
 // Whether a game shrinks the columns of its lists (0, 2, 3 and 4 with five players or more);
 // the application answers the player count through this hook.
 int32_t gridcolumnwidth(const TKVXApplication& app, const TKVXElement& list);

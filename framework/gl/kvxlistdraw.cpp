@@ -163,31 +163,16 @@ void drawselector(TKVXApplication& app, const TElementDraw& st) {
 
   if (el.texture != 0 && n >= 1) {
     const int32_t tex = std::abs(static_cast<int32_t>(el.texture));
-    const int32_t top = std::clamp<int32_t>(el.TopIndex, 1, n);
     if (el.texture < 0 && el.caption != "#HL_Image") app.setcaption(st.dialog, st.element, "#HL_Image");
     const int32_t h = roundi(el.thumb * 0.92);
     const int32_t w = roundi((el.width + 20) * el.step);
     int32_t x = X + 10 + roundi((1 - el.step) * el.width / 2);
     if (el.texture < 0 && n >= 6) x = X + 17 - roundi(7 * u) + roundi((1 - el.step) * el.width / 2);
     const int32_t y = el.texture < 0 ? Y + 2 : Y - h - 3;
-    float s0 = 0, s1 = 0;
-    int32_t row = 0;
-    if (n >= 6) {
-      s0 = static_cast<float>(top - 1) * 2.0f / static_cast<float>(n);
-      s1 = static_cast<float>(top) * 2.0f / static_cast<float>(n);
-      row = 2;  // pictures 1 .. n / 2: the upper half of the strip
-      if (top > n / 2) {
-        s0 -= 1.0f;
-        s1 -= 1.0f;
-        row = 1;
-      }
-    } else {
-      s0 = static_cast<float>(top - 1) / static_cast<float>(n);
-      s1 = static_cast<float>(top) / static_cast<float>(n);
-    }
+    const TStripCell cell = stripcell(el.TopIndex, n);
     const int32_t value = st.element + 3;
     const int32_t state = el.texture < 0 && value <= dlg.count ? app.element(st.dialog, value).mouse : 0;
-    app.drawstripcell(tex, x, y, w, h, state, s0, s1, a, row);
+    app.drawstripcell(tex, x, y, w, h, state, cell.s0, cell.s1, a, cell.row);
     if (el.texture < 0) return;
   }
 

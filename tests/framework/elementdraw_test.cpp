@@ -205,6 +205,59 @@ TEST_F(ElementDraw, AListWhoseRowsAllFitHasNoArrowsOrBar) {
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(el(el(list).child(i)).enabled, 1);
 }
 
+TEST_F(ElementDraw, ACheckBoxIsAsWideAsItsCaptionAfterItsFirstDrawing) {
+  const int32_t e = app().addelement(korvex::et_checkbox, 40, 60, "Ansagen sprechen", -1, -1, 0.0f, 1.0f);
+  el(e).width = 500;
+  frame();
+  const int32_t wide = el(e).width;
+  EXPECT_LT(wide, 300);
+  el(e).width = 10;
+  frame();
+  EXPECT_EQ(el(e).width, wide);
+  app().setcaption(d_, e, "Ja");
+  frame();
+  EXPECT_LT(el(e).width, wide / 2);
+}
+
+TEST_F(ElementDraw, TheCaretShowsOnlyInTheFieldBeingEdited) {
+  const int32_t a = app().addelement(korvex::et_textfield, 40, 60, "Hans", 160, 0, 0.0f, 1.0f);
+  const int32_t b = app().addelement(korvex::et_textfield, 40, 120, "Resi", 160, 0, 0.0f, 1.0f);
+  el(a).SelIndex = el(b).SelIndex = 2;
+  el(a).active = 1;
+  app().caretphase = 1;
+  const Picture on = frame();
+  app().caretphase = 0;
+  const Picture off = frame();
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  pixels(140, 140, 160, 26, x0, y0, x1, y1);
+  EXPECT_GT(differences(on, off, x0, y0, x1, y1), 10);  // the edited field blinks
+  pixels(140, 200, 160, 26, x0, y0, x1, y1);
+  EXPECT_EQ(differences(on, off, x0, y0, x1, y1), 0);   // the other one does not
+  el(b).active = 1;  // once it is edited, it blinks too
+  const Picture boff = frame();
+  app().caretphase = 1;
+  EXPECT_GT(differences(frame(), boff, x0, y0, x1, y1), 10);
+}
+
+TEST_F(ElementDraw, AScrollingTextRunsUpAtFiftyUnitsASecondUnlessHeld) {
+  const int32_t e = app().addelement(korvex::et_scrolltext, 40, 40, "", 400, 300, 0.0f, 1.0f);
+  for (const char* line : {"!Mitwirkende", "Programm", "Bilder", "Musik"}) app().addstring(e, line, 0);
+  app().appinfo.rate = 50.0f;
+  el(e).offset = 10.0f;
+  frame();
+  EXPECT_FLOAT_EQ(el(e).offset, 11.0f);
+  el(e).mouse = 2;
+  frame();
+  EXPECT_FLOAT_EQ(el(e).offset, 11.0f);
+  el(e).mouse = 0;
+  el(e).offset = 4 * 24.0f;  // the end of the run: back to the start
+  frame();
+  EXPECT_FLOAT_EQ(el(e).offset, 0.0f);
+  app().appinfo.rate = 0.0f;  // no rate measured yet: it stands still
+  frame();
+  EXPECT_FLOAT_EQ(el(e).offset, 0.0f);
+}
+
 // --- the reference dialog ---------------------------------------------------------------------
 
 TEST_F(ElementDraw, PictureOfADialogWithEveryElementType) {

@@ -117,6 +117,26 @@ TEST_F(ElementLayout, GroupFramesAndListArrows) {
   EXPECT_EQ(korvex::vbarthumb(list), 80);  // (158 - 58) x 4 / 5
 }
 
+TEST_F(ElementLayout, APictureSelectorCutsItsPictureFromTheStrip) {
+  const struct {
+    int32_t top, count;
+    float s0, s1;
+    int32_t row;
+  } cases[] = {
+      {6, 8, 0.25f, 0.5f, 1},  // the lower strip row holds pictures 5..8
+      {2, 8, 0.25f, 0.5f, 2},  // the upper one 1..4
+      {5, 8, 0.0f, 0.25f, 1},
+      {3, 4, 0.5f, 0.75f, 0},  // fewer than six: one row
+      {9, 4, 0.75f, 1.0f, 0},  // a value beyond the strip shows its last picture
+  };
+  for (const auto& c : cases) {
+    const korvex::TStripCell cell = korvex::stripcell(c.top, c.count);
+    EXPECT_FLOAT_EQ(cell.s0, c.s0) << c.top << "/" << c.count;
+    EXPECT_FLOAT_EQ(cell.s1, c.s1) << c.top << "/" << c.count;
+    EXPECT_EQ(cell.row, c.row) << c.top << "/" << c.count;
+  }
+}
+
 TEST_F(ElementLayout, ATextFieldShowsWhatFitsFromItsFirstCharacter) {
   // Each character is 0.5 x 1.65 / 1.09 x 0.87 x 0.86 x 0.8096 x 1.03 x 1.22 units wide.
   const float one = ui::textwidth("a");
