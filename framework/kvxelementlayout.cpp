@@ -101,6 +101,40 @@ TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u
   return out;
 }
 
+TCaptionPlace captionplace(const TKVXApplication& app, const TKVXElement& el, const std::string& c, float tx,
+                           float ty) {
+  const float u = app.uiscale();
+  TCaptionPlace out{c, tx, ty, true};
+  if (el.style == 12) {
+    const TSymbolLabel s = symbollabel(c, tx, ty, u, gameof(app));
+    out.text = s.text;
+    tx = s.tx;
+    ty = s.ty;
+  }
+  const auto centred = [&](const std::string& t) {
+    return tx + 2.5f / u - 5 * el.scale / u +
+           static_cast<float>(roundi(el.width / 2.0 - app.textwidth(t, false) * 6.23 * el.scale));
+  };
+  out.x = tx;
+  out.y = ty;
+  if (el.height <= 35 && (c.empty() || c[0] != '!')) {
+    if (el.type == et_label) {
+      out.x = centred(c);
+    } else if (c == "?") {
+      out.drawn = false;
+    } else {
+      const bool arrowglyph = !out.text.empty() && (out.text[0] == 6 || out.text[0] == 7);
+      out.x = tx + (arrowglyph ? 2 : -2) / u;
+      out.y = ty + 5;
+    }
+  } else {
+    if (!out.text.empty() && out.text[0] == '!') out.text.erase(0, 1);
+    out.x = iconstyle(el) ? tx + static_cast<float>(iconwidth(projaspect > 0 ? projaspect : 4.0 / 3.0))
+                          : centred(out.text);
+  }
+  return out;
+}
+
 // --- text lines --------------------------------------------------------------------------------
 
 std::vector<std::string> wraplines(const std::string& caption, int32_t wrapwidth, bool oneline) {

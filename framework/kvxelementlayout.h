@@ -36,6 +36,18 @@ struct TSymbolLabel {
 // From the caption and the text anchor (tx, ty); `game` is the running game's id (1 Skat).
 TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u, int game);
 
+// Where a label's or button's caption c goes from its text anchor (tx, ty): low elements (35
+// high or less) centre a label's caption and put a button's just left of the anchor (a button
+// shows no "?"); taller ones, and captions beginning with "!", are centred, or start right of
+// an icon. Symbol labels (style 12) are resolved first.
+struct TCaptionPlace {
+  std::string text;
+  float x = 0.0f, y = 0.0f;
+  bool drawn = true;
+};
+TCaptionPlace captionplace(const TKVXApplication& app, const TKVXElement& el, const std::string& c, float tx,
+                           float ty);
+
 // --- text lines, titles and group-frame captions ----------------------------------------------
 
 // The lines of a wrapped caption: at most round(wrapwidth / 1.22) characters each, broken

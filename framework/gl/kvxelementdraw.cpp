@@ -87,7 +87,6 @@ void drawelement(TKVXApplication& app, const TElementDraw& st) {
 void drawbutton(TKVXApplication& app, const TElementDraw& st) {
   TKVXElement& el = app.element(st.dialog, st.element);
   const TKVXDialog& dlg = app.dialog(st.dialog);
-  const float u = app.uiscale();
   const float a = st.alpha;
   float X = static_cast<float>(st.x), Y = static_cast<float>(st.y);
   std::string c = app.getcaption(st.dialog, st.element, false);
@@ -139,37 +138,8 @@ void drawbutton(TKVXApplication& app, const TElementDraw& st) {
 
   float tx = X - 2;
   float ty = Y + static_cast<float>(el.height / 2) - 2 - static_cast<float>(roundi(el.scale * 6));
-  std::string t = c;
-  if (el.style == 12) {
-    const TSymbolLabel s = symbollabel(c, tx, ty, u, game(app));
-    t = s.text;
-    tx = s.tx;
-    ty = s.ty;
-  }
-  const auto centred = [&](const std::string& s) {
-    return tx + 2.5f / u - 5 * el.scale / u +
-           static_cast<float>(roundi(el.width / 2.0 - app.textwidth(s, false) * 6.23 * el.scale));
-  };
-  float tx2 = tx, ty2 = ty;
-  bool drawn = true;
-  if (el.height <= 35 && (c.empty() || c[0] != '!')) {
-    if (el.type == et_label) {
-      tx2 = centred(c);
-    } else if (c == "?") {
-      drawn = false;
-    } else {
-      const bool arrowglyph = !t.empty() && (t[0] == 6 || t[0] == 7);
-      tx2 = tx + (arrowglyph ? 2 : -2) / u;
-      ty2 = ty + 5;
-    }
-  } else {
-    if (!t.empty() && t[0] == '!') t.erase(0, 1);
-    if (iconstyle(el))
-      tx2 = tx + static_cast<float>(iconwidth(aspect()));
-    else
-      tx2 = centred(t);
-  }
-  if (drawn) text(app, t, st.textstate, el.scale, tx2, ty2, el.step, 2, selchild ? 1 : 0, a);
+  const TCaptionPlace place = captionplace(app, el, c, tx, ty);
+  if (place.drawn) text(app, place.text, st.textstate, el.scale, place.x, place.y, el.step, 2, selchild ? 1 : 0, a);
   app.drawhint(st, tx, ty, el.width);
 }
 

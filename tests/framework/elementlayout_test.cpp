@@ -77,6 +77,42 @@ TEST_F(ElementLayout, SymbolLabelsShowTheSymbolOfTheirNumber) {
   EXPECT_FLOAT_EQ(korvex::symbollabel("3", 100, 50, u, 1).ty, 50 - 2 - 4 + 1);
 }
 
+TEST_F(ElementLayout, LowLabelsAreCentredLowButtonsStartAtTheirAnchor) {
+  const float u = app().uiscale();
+  const auto centre = [&](const std::string& t) {
+    return 100 + 2.5f / u - 5 / u + static_cast<float>(std::nearbyint(70 - ui::textwidth(t) * 6.23));
+  };
+  const struct {
+    const char* name;
+    uint8_t type;
+    int32_t height;
+    const char* caption;
+    std::string text;
+    float x, y;
+    bool drawn;
+  } cases[] = {
+      {"low label", korvex::et_label, 30, "Punkte", "Punkte", centre("Punkte"), 50, true},
+      {"low label with !", korvex::et_label, 30, "!Punkte", "Punkte", centre("Punkte"), 50, true},
+      {"low button", korvex::et_button, 30, "Punkte", "Punkte", 100 - 2 / u, 55, true},
+      {"low button with !", korvex::et_button, 30, "!Punkte", "Punkte", centre("Punkte"), 50, true},
+      {"tall button", korvex::et_button, 40, "Punkte", "Punkte", centre("Punkte"), 50, true},
+      {"question mark", korvex::et_button, 30, "?", "?", 100, 50, false},
+  };
+  for (const auto& c : cases) {
+    TKVXElement el;
+    el.type = c.type;
+    el.height = c.height;
+    el.width = 140;
+    el.scale = 1.0f;
+    const korvex::TCaptionPlace p = korvex::captionplace(app(), el, c.caption, 100, 50);
+    EXPECT_EQ(p.drawn, c.drawn) << c.name;
+    if (!c.drawn) continue;
+    EXPECT_EQ(p.text, c.text) << c.name;
+    EXPECT_FLOAT_EQ(p.x, c.x) << c.name;
+    EXPECT_FLOAT_EQ(p.y, c.y) << c.name;
+  }
+}
+
 TEST_F(ElementLayout, TextLinesWrapAtBlanksAndBreakAtCarriageReturns) {
   using korvex::wraplines;
   using V = std::vector<std::string>;
