@@ -269,6 +269,10 @@ struct Links {
   std::function<bool()> isnetgame;                 // a network game is on (false)
   std::function<bool()> autoplay;                  // the computer plays seat 1 (false)
   std::function<bool()> developer;                 // developer switch (false)
+  // The main window's hidden developer display: a line into its label n (1..10, 13), and
+  // the repaint of its panel once the lines are written (nothing).
+  std::function<void(int label, const std::string& text)> debuglabel;
+  std::function<void()> debugrepaint;
   std::function<int()> gamespeed;                  // game-speed setting 1..6 (1)
   // Poker and Blackjack: the money text of an amount ("" when not set).
   std::function<std::string(int32_t amount, int flag)> moneytext;

@@ -115,6 +115,11 @@ struct TGameState {
   Arr<std::string, 0, histcolumns - 1> histtext;        // 200 characters each
   Arr<int32_t, 1, 6> score;
   Arr<int32_t, 0, 6> hsvalue;  // per-seat highscore value; 0 unused
+  // Match statistics: eight counters and one per seat that the rules clear at a new match
+  // and count finished games in (Schafkopf: 1 won Sauspiele, 3 lost Sauspiele, 4 games
+  // nobody played or Ramsch). Not part of the saved image.
+  Arr<int32_t, 1, 8> matchstat;
+  Arr<int32_t, 0, 6> seatstat;
 
   // --- the round ---------------------------------------------------------------------
   uint8_t phase = 0;       // the game's own; 5 marks a finished game

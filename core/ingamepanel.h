@@ -8,6 +8,7 @@
 // default to the layout it builds.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/typen.h"
 
@@ -30,6 +31,9 @@ struct TPanelIds {
   Arr<int32_t, 1, 2> markertexture;
   // The status textures that Doppelkopf and Schafkopf give to these pictures.
   Arr<int32_t, 0, 5> statustexture;
+  // The badge picture of each seat 1..10 (the first of the seat's two pictures): the
+  // Doppelkopf and Schafkopf status picture of the seat, the turn marker of other games.
+  Arr<int32_t, 1, 10> seatbadge;
 
   // "#ingamedialog": the rows of one to seven buttons, each of consecutive elements left to
   // right starting at rowfirst[n]; the row of eight is the row of seven with the button
@@ -69,6 +73,11 @@ struct PanelLinks {
   std::function<int()> canastaredthrees;
   // Schafkopf: the status pictures of the contract, parties and doublings.
   std::function<void()> schafkopfstatus;
+  // The texture of a picture of the picture folder by its file name ("f_x.jpg"), as the
+  // main window has loaded it (-1: none).
+  std::function<int(const std::string& file)> picture;
+  // The main window's panel-visible flag: the panel is to be shown (false).
+  std::function<bool()> panelshown;
 };
 PanelLinks& panellinks();
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/actionmenu.h"
+#include "core/central.h"
 #include "core/gamestate.h"
 #include "core/gsblocks/schafkopf.h"
 #include "core/typen.h"
@@ -170,6 +171,39 @@ bool contractlost();
 // (value: the trick's points), 5 a Kontra or Re of a seat that does not play alone and 6 of
 // the lone seat.
 void comment(int kind, int seat, int value);
+// A computer seat's remark on its own poor hand, once its hand evaluation has decided to
+// make it: the seat that was evaluated says it.
+void poorhandcomment(int seat);
+// The spoken call of the ace in place of a Sauspiel's name (key "Sauspiel-<suit>"): drawn
+// at random among the phrases of the call, it replaces the key only when the chosen
+// phrase's file lies in the folder of `voicefile` (the phrase file of the contract's name
+// in the seat's voice folder). The shown name stays as it is.
+void callvoice(std::string& key, const std::string& voicefile, const std::string& suit);
+
+// --- table and status display ----------------------------------------------------------------
+
+// After a saved game was loaded: the table laid out again, the trumps rebuilt, the trick
+// cards back at their seats' places and the status pictures set.
+void restoreview();
+// Places the cards of the open trick (table pile, stack 12) and of the last-trick stack 17
+// at their seats' places, each card one height step above the one before it. Also called
+// when the card size, quality or view changes.
+void layouttrick();
+// The height step between the cards lying in a trick.
+float trickcardstep();
+// The status picture of a seat in the panel: a file of the picture folder ("f_x.jpg"
+// neutral, "f_k.jpg" Kontra, "f112.jpg" Re, "f_w.jpg" Wenz, "f111.jpg" Geier, "f_sie.jpg"
+// Sie, "f_b.jpg" Bettel, "dran.jpg" the bidder whose game choice is due), empty for none.
+std::string statuspicture(int seat);
+// Sets the status pictures of the in-game panel: one per seat, the contract (the called
+// suit while a Sauspiel is played, the Ramsch mark) and the two doubling marks. The rules
+// call it after every step; the panel after its layout.
+void showstatus();
+// The party table as the developer display shows it: per viewer a line with one entry per
+// player, " " unknown, "R" Re, "K" Kontra, "f" anything else, the viewer's own entry in
+// parentheses. showpartydebug writes the lines into the developer labels 1..4.
+std::string partydebugline(int viewer);
+void showpartydebug();
 
 // --- the game's hooks ------------------------------------------------------------------------
 
@@ -178,10 +212,59 @@ void comment(int kind, int seat, int value);
 // (net/netgameinterface.h). The main window calls it once at start.
 void registergame();
 
-// --- scoring ---------------------------------------------------------------------------------
+// --- scoring, result lists and highscores ----------------------------------------------------
 
-// Ends the game: decides who won, values it and hands the result to the game object. The
-// trick phase calls it once, in sub-step 77.
+// The result of the finished game as the table shows it (who won, the value with its
+// surcharges, every seat's points, the title and the explanation), without counting it.
+central::TGameResult gameresult();
+// Ends the game: counts it into the match statistics and hands gameresult() to the game
+// object. The trick phase calls it once, in sub-step 77.
 void scoregame();
+
+// The result hooks of the end of a game: the result's text; the line under the result list
+// (games played, or the leading score against the point limit); whether the match is over.
+void resultlist1(const central::TGameResult& result, std::string& text);
+void resultlist2(const central::TGameResult& result, std::string& text);
+bool matchover(const central::TGameResult& result);
+// Enters seat 1's points into the Schafkopf highscores (table 1, 2 or 3 by the length of
+// the match) and saves them; the sentence naming the place, or empty when it earns none
+// (a score of 0 or less never does).
+void highscoretext(std::string& text);
+
+// The game limit of the options means "no limit": 99999, or 10000 as older versions kept
+// "Keine Grenze", or no limit read at all (0).
+bool nogamelimit(int32_t limit);
+
+// --- options and the new game ----------------------------------------------------------------
+
+// The elements of the Schafkopf option dialog that readoptions reads; the main window sets
+// their numbers when it builds the dialog (the dialog itself is central::links()
+// .optiondialog(6)). 0: the element is not there and its option keeps its value.
+struct TOptionElements {
+  int32_t games = 0;      // list "Anzahl Spiele"; its parent is the check box that chooses
+                          // the game limit over the point limit
+  int32_t points = 0;     // list "Spielen bis"
+  int32_t dealer = 0;     // list "Kartengeber"
+  int32_t money = 0;      // the list under "Um Geld spielen"
+  int32_t tout = 0, farbgeier = 0, farbwenz = 0, bettel = 0, sie = 0;  // check boxes
+  int32_t kontra = 0, re = 0;
+  int32_t ramsch = 0;     // "Ramsch, wenn keiner spielen will"
+  int32_t ownace = 0;     // "Eigenes As rufen erlauben (Stilles Solo)"
+  int32_t laufende = 0;   // "Laufende zählen"
+  int32_t gamevalue = 0;  // list "Solo, Wenz und Geier Spielwert"
+  int32_t shortdeck = 0;  // "Kurzes Blatt (Ohne 8er und 7er)"
+};
+TOptionElements& optionelements();
+
+// Reads the option dialog into the Schafkopf options and sets four players. Nothing in a
+// network game; without the application or the dialog only the player count is set.
+void readoptions();
+// The number before the last blank of a list text ("12 Spiele" gives 12); 99999 for a text
+// without a blank, 10000 when that part is no number.
+int32_t parselimit(const std::string& text);
+// The game core's new-game hook: clears the game (and with newmatch the match), reads the
+// options at a new match, builds the deck and chooses the dealer (the next seat in a
+// running match).
+void newgame(bool newmatch);
 
 }  // namespace schafkopf

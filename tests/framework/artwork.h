@@ -4,8 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
+
+// libjpeg needs FILE and size_t declared first.
+#include <jpeglib.h>
 
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
@@ -41,5 +46,35 @@ inline std::array<std::array<int16_t, 256>, 6> widths() {
 
 // Pixels with more alpha than this count as ink.
 constexpr int kInk = 24;
+
+// A JPEG file read to its last row: its size and colour components; nothing when the file
+// is missing or has no JPEG header.
+struct JpegSize {
+  unsigned width = 0, height = 0;
+  int components = 0;
+};
+inline std::optional<JpegSize> readjpeg(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, f);
+  std::optional<JpegSize> size;
+  if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
+    jpeg_start_decompress(&info);
+    std::vector<uint8_t> row(size_t(info.output_width) * size_t(info.output_components));
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW r = row.data();
+      jpeg_read_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_decompress(&info);
+    size = JpegSize{info.output_width, info.output_height, info.output_components};
+  }
+  jpeg_destroy_decompress(&info);
+  std::fclose(f);
+  return size;
+}
 
 }  // namespace artwork

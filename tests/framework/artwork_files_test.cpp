@@ -1,10 +1,8 @@
 // The framework's picture files: every file the framework loads is there, in the format
 // the texture loader reads, with a matching alpha mask where it has one.
 #include <cstddef>
-#include <cstdio>
+#include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "tests/framework/artwork.h"
 
@@ -94,25 +92,28 @@ TEST(ArtworkFiles, GridsHaveTheCellCountsTheFontsUse) {
 TEST(ArtworkFiles, LoadingPicturesAreJpegs) {
   for (const char* name : {"load0.jpg", "load1.jpg"}) {
     SCOPED_TRACE(name);
-    FILE* f = std::fopen((korvex() + name).c_str(), "rb");
-    ASSERT_NE(f, nullptr) << "missing";
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr err{};
-    info.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, f);
-    ASSERT_EQ(jpeg_read_header(&info, TRUE), JPEG_HEADER_OK);
-    jpeg_start_decompress(&info);
-    EXPECT_EQ(info.output_components, 3);
-    EXPECT_GE(info.output_width, 512u);
-    std::vector<uint8_t> row(info.output_width * 3);
-    while (info.output_scanline < info.output_height) {
-      JSAMPROW r = row.data();
-      jpeg_read_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    std::fclose(f);
+    const auto jpeg = artwork::readjpeg(korvex() + name);
+    ASSERT_TRUE(jpeg) << "missing";
+    EXPECT_EQ(jpeg->components, 3);
+    EXPECT_GE(jpeg->width, 512u);
+  }
+}
+
+// The status badges of the in-game panel, in the game's picture folder.
+TEST(ArtworkFiles, StatusBadgesAreSquareJpegsEachOfItsOwn) {
+  std::vector<std::string> seen;
+  for (const char* name : {"f_x", "f_k", "f111", "f112", "f_w", "f_sie", "f_b", "dran"}) {
+    SCOPED_TRACE(name);
+    const std::string path = sys::data_folder() + "bilder/" + name + ".jpg";
+    const auto jpeg = artwork::readjpeg(path);
+    ASSERT_TRUE(jpeg) << "missing";
+    EXPECT_EQ(jpeg->components, 3);
+    EXPECT_EQ(jpeg->width, jpeg->height);
+    EXPECT_GE(jpeg->width, 64u);
+    const auto bytes = sys::read_file(path);
+    ASSERT_TRUE(bytes);
+    for (const std::string& other : seen) EXPECT_NE(*bytes, other) << "the same picture twice";
+    seen.push_back(*bytes);
   }
 }
 

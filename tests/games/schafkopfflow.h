@@ -91,9 +91,10 @@ class Flow : public Table {
     give(3, h3);
     give(4, h4);
   }
-  // Runs to the end of the game: the trick phase idle after the scoring.
+  // Runs to the end of the game: scored and handed to the game object, which marks the
+  // game finished (phase 5).
   bool playout() {
-    return run([] { return gs().phase == shk::phTricks && gs().substep == shk::ssIdle; });
+    return run([] { return gs().phase == 5; });
   }
   // Runs until question `q` waits for its answer (seat 0: any seat).
   bool until(int q, int seat = 0) {

@@ -2,6 +2,7 @@
 // The framework's pictures: the element sheet, the panel surfaces, the backgrounds,
 // logos and title pictures, all in one look: green baize, brass and warm ivory.
 #include <memory>
+#include <string>
 
 #include "tools/artgen/canvas.h"
 
@@ -43,5 +44,11 @@ std::unique_ptr<Canvas> title_banner();
 std::unique_ptr<Canvas> detail_strip();
 // "border.bmp": marks the folder as the framework's picture folder.
 std::unique_ptr<Canvas> folder_mark();
+
+// The status badges of the in-game panel (square JPEGs for the picture folder): a
+// medallion tinted `tint` with letters on it, the neutral one and the turn marker.
+std::unique_ptr<Canvas> badge_letters(Rgb tint, const std::string& text);
+std::unique_ptr<Canvas> badge_neutral();
+std::unique_ptr<Canvas> badge_turn();
 
 }  // namespace artgen

@@ -1,4 +1,5 @@
-// rovi_artgen <folder>: draws the framework's pictures and bitmap fonts into <folder>.
+// rovi_artgen <folder> [<picture folder>]: draws the framework's pictures and bitmap fonts
+// into <folder>, and the game's status badges into the picture folder.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -11,8 +12,32 @@ namespace {
 
 std::string g_folder;
 
+std::string asfolder(std::string path) {
+  if (path.back() != '/') path += '/';
+  return path;
+}
+
 void put(const std::string& name, const std::string& bytes) {
   if (!sys::write_file_atomic(g_folder + name, bytes)) throw std::runtime_error("cannot write " + g_folder + name);
+}
+
+// The status badges of the in-game panel: the neutral badge, the parties, the declarers
+// of the solo kinds and the turn marker.
+void put_badges(const std::string& folder) {
+  if (!sys::make_dirs(folder)) throw std::runtime_error("cannot make " + folder);
+  using artgen::hex;
+  const auto jpeg = [&](const std::string& name, const artgen::Canvas& c) {
+    if (!sys::write_file_atomic(folder + name, artgen::jpeg_bytes(c, 90)))
+      throw std::runtime_error("cannot write " + folder + name);
+  };
+  jpeg("f_x.jpg", *artgen::badge_neutral());
+  jpeg("f_k.jpg", *artgen::badge_letters(hex("#a3262a"), "K"));
+  jpeg("f112.jpg", *artgen::badge_letters(hex("#1f4f9c"), "R"));
+  jpeg("f_w.jpg", *artgen::badge_letters(hex("#2f7a3c"), "W"));
+  jpeg("f111.jpg", *artgen::badge_letters(hex("#6a3f8f"), "G"));
+  jpeg("f_sie.jpg", *artgen::badge_letters(hex("#b0305f"), "Sie"));
+  jpeg("f_b.jpg", *artgen::badge_letters(hex("#4b4f57"), "B"));
+  jpeg("dran.jpg", *artgen::badge_turn());
 }
 
 // A picture and, for one with transparent parts, its mask "<name>a.bmp".
@@ -24,12 +49,11 @@ void put_bmp(const std::string& name, const artgen::Canvas& c, artgen::Rgb clear
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: rovi_artgen <output folder>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: rovi_artgen <output folder> [<picture folder>]\n");
     return 2;
   }
-  g_folder = argv[1];
-  if (g_folder.back() != '/') g_folder += '/';
+  g_folder = asfolder(argv[1]);
   try {
     if (!sys::make_dirs(g_folder)) throw std::runtime_error("cannot make " + g_folder);
     using artgen::hex;
@@ -63,6 +87,7 @@ int main(int argc, char** argv) {
     put_bmp("border", *artgen::folder_mark(), pal::ink, false);
     put("load0.jpg", artgen::jpeg_bytes(*artgen::loading_picture(), 90));
     put("load1.jpg", artgen::jpeg_bytes(*artgen::loading_strip(), 90));
+    if (argc == 3) put_badges(asfolder(argv[2]));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "rovi_artgen: %s\n", e.what());
     return 1;
