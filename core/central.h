@@ -176,8 +176,13 @@ class TCG {
   // Refills the result dialog from the state of the match without counting anything;
   // `result` may be null. Calling it again gives the same lists.
   void scoretable(int mode, const TGameResult* result);
-  // The result dialog's wide layout for the match lists.
+  // The result dialog's wide layout for the match lists, and its narrow layout for the
+  // Poker and Blackjack ranking.
   void widelayout();
+  void ranklayout();
+  // Gin Rummy: hsvalue := score, and once the match is over one game-list row per bonus
+  // kind that a seat earned, the bonus added to hsvalue.
+  void ginbonusrows();
   // The result line and the extra line below the lists.
   void showresultline(const std::string& text);
   void showextraline(const std::string& text);

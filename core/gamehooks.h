@@ -43,6 +43,32 @@ struct TGameHooks {
   std::function<bool(int stack)> showhandopen;
   // The game's own part of the table layout.
   std::function<void()> layouttable;
+
+  // --- what the end of a game asks of single games (core/results.h) -------------------------
+  // Doppelkopf: the text of the result dialog's extra line (the compulsory solos owed).
+  std::function<void(const TGameResult& result, std::string& text)> resultlist3;
+  // Schnapsen and Jass: fill the result dialog with the game's score sheet and set hsvalue.
+  std::function<void(bool matchover)> scoretable;
+  // Poker and Blackjack. eliminatebroke: every seat still in play that can no longer pay
+  // (big blind, minimum bet) gets its final place. playablecount: the seats still in the
+  // game (skipped when empty). minaistrength: the lowest computer strength of seats 2..6
+  // (empty: 3). stackvalue: a seat's chips on the table (empty: the chip total the seat
+  // record holds). isingame: Blackjack, the seat still plays (empty: yes). dealerbroke:
+  // Blackjack, a seat broke the bank (empty: no). logline: Poker, appends to the hand log;
+  // null clears it. seriesround: Poker in network play, the series counter after a restored
+  // hand (shows and resets the series at its limit, then counts the round).
+  std::function<void()> eliminatebroke;
+  std::function<int()> playablecount;
+  std::function<int()> minaistrength;
+  std::function<int32_t(int seat)> stackvalue;
+  std::function<bool(int seat)> isingame;
+  std::function<bool()> dealerbroke;
+  std::function<void(const std::string* text)> logline;
+  std::function<void()> seriesround;
+  // Rommé as Gin Rummy: the bonus of a seat by kind (0 the running total, 1 box, 2 game,
+  // 3 shutout; empty: 0) and the label of a bonus kind 0..3 (empty while the match runs).
+  std::function<int32_t(int seat, int kind)> bonuspoints;
+  std::function<std::string(int kind)> bonustext;
 };
 
 // Fills the entry of game id 0..18 (a game running under another id registers under that

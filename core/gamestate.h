@@ -11,6 +11,7 @@
 
 #include "core/gsblocks/blackjack.h"
 #include "core/gsblocks/canasta.h"
+#include "core/gsblocks/chipseats.h"
 #include "core/gsblocks/doppelkopf.h"
 #include "core/gsblocks/gofish.h"
 #include "core/gsblocks/hearts.h"
@@ -183,6 +184,7 @@ struct TGameState {
   TSchnapsenBlock schnapsen;
   TBlackjackBlock blackjack;
   TJassBlock jass;
+  TChipSeats chipseats;  // Poker and Blackjack
 
   TMeldImage meld;
 

@@ -61,6 +61,25 @@ class TNetPort {
   // The chat dialog (0 none) and opening its input.
   virtual int chatdialog() = 0;
   virtual void openchatinput() = 0;
+
+  // --- the end of a game -----------------------------------------------------------------
+  // The own state byte (3 after the end of a game) and sending it in a STATUS record.
+  virtual void setownstate(int state) { (void)state; }
+  virtual void sendstatus(int flag) { (void)flag; }
+  // The match of the network game is over.
+  virtual void setmatchover(bool over) { (void)over; }
+  // The result message is passed at once (seat 1 taken over, or the network game ended).
+  virtual bool autocontinue() { return false; }
+  virtual void setautocontinue(bool on) { (void)on; }
+  // The network game has ended while a game screen was shown.
+  virtual bool ended() { return false; }
+  // The computer plays the seat of a network player who dropped out.
+  virtual bool isseattakenover(int seat) { return isseatdropped(seat, false, false); }
+  // A seat is still held by a connected network player.
+  virtual bool anynetplayer() { return false; }
+  // The network message dialog and its text element (element 3 is its button); 0 none.
+  virtual int messagedialog() { return 0; }
+  virtual int messagetext() { return 0; }
 };
 
 // The installed network object (none offline).
@@ -68,6 +87,10 @@ extern std::unique_ptr<TNetPort> netport;
 
 // A network game runs: the main window says so and a network object is installed.
 bool isnetgame();
+// A network game runs or has just ended.
+bool isnetgameorended();
+// The seat lies within 1..players and, in a network game, its player has not dropped out.
+bool isseatactive(int seat);
 // The move type of a message's sub-kind: 0 gives 7, k gives k - 1 for 1..7, anything else -1.
 int netcodetoaction(int code);
 

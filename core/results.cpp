@@ -2,12 +2,14 @@
 // result message, the match result and the score table.
 #include "core/results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/netport.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "framework/korvex.h"
@@ -22,13 +24,14 @@ TResultDialog theresultdialog;
 
 korvex::TKVXApplication* app() { return links().app; }
 
-std::string text(const std::string& key, const std::string& a1 = {}) {
+std::string text(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {}) {
   const korvex::TKVXApplication* a = links().app;
-  return a ? a->gettext(key, a1) : std::string();
+  return a ? a->gettext(key, a1, a2) : std::string();
 }
 
 bool fastrun() { return speech::fastrun(); }
-bool netgame() { return links().isnetgame && links().isnetgame(); }
+
+bool chipgame(int gameid) { return gameid == gidpoker || gameid == gidblackjack; }
 
 // The text up to its first NUL character.
 std::string cutnul(const std::string& t) { return t.substr(0, t.find('\0')); }
@@ -44,14 +47,36 @@ bool hasdialog() {
   return a && theresultdialog.dialog > 0 && a->diags.valid(theresultdialog.dialog);
 }
 
+// Appends a string to a list of the result dialog (the dialog is selected).
+void add(int element, const std::string& s) {
+  if (element > 0) app()->addstring(element, s, 0);
+}
+void addempty(int element, int cells) {
+  for (int i = 0; i < cells; ++i) add(element, {});
+}
+
 // A seat's name cell of a header row: even seats drawn in the second style.
 std::string namecell(const TCG& g, int seat) {
   return (seat % 2 == 0 ? "!^" : "!") + g.playerlabel(seat, true, {}, false, 0);
 }
 
-bool tariffrow(const TCG& g) {
+bool gainrow(const TCG& g) {
   return g.gameid == gidskat || g.gameid == gidschwimmen || g.gameid == gidromme ||
          (g.gameid == gidschafkopf && g.gs.schafkopf.options.centsperpoint != 0);
+}
+
+// An amount of cents as money: two decimals, a blank and the euro sign (cp1252 0x80).
+std::string eurotext(double cents) {
+  const float amount = float(cents) / 100.0f;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.2f \x80", double(amount));
+  return buf;
+}
+
+// The Skat money rate 1..4 (1/10, 1/4, 1/2, 1 cent per point); another value counts as 1.
+int skatrate(const TCG& g) {
+  const int r = g.gs.sk.moneyrate;
+  return r >= 1 && r <= 4 ? r : 1;
 }
 
 }  // namespace
@@ -59,13 +84,31 @@ bool tariffrow(const TCG& g) {
 TResultDialog& resultdialog() { return theresultdialog; }
 
 std::string moneycell(int32_t score, int32_t centsperpoint) {
-  const float amount = float(std::nearbyint(double(score) * centsperpoint)) / 100.0f;
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f \x80", double(amount));
-  return buf;
+  return eurotext(std::nearbyint(double(score) * centsperpoint));
+}
+
+std::string skatmoneycell(int32_t value, int rate) {
+  static const double divisor[] = {10, 4, 2, 1};
+  const int r = rate >= 1 && rate <= 4 ? rate : 1;
+  return eurotext(std::nearbyint(double(value) / divisor[r - 1]));
 }
 
 // --- layout and lines ---------------------------------------------------------------------
+
+namespace {
+
+// Blackjack's ranking leaves room for its panel: the named element and the continue button
+// move up and to the left.
+void bjpanellayout(const TCG& g) {
+  if (g.gameid != gidblackjack) return;
+  korvex::TKVXApplication& a = *app();
+  const TResultDialog& r = theresultdialog;
+  if (r.bjpanel > 0) a.element(r.dialog, r.bjpanel).y = 315;
+  korvex::TKVXElement& c = a.element(r.dialog, r.continuebutton);
+  c.x = 140, c.y = 355, c.refx = 140;
+}
+
+}  // namespace
 
 void TCG::widelayout() {
   if (!hasdialog()) return;
@@ -93,6 +136,25 @@ void TCG::widelayout() {
       a.element(r.dialog, r.totals).height = tariff ? 58 : 40;
     }
   }
+  bjpanellayout(*this);
+  korvex::neighbours::relayout(a);
+}
+
+void TCG::ranklayout() {
+  if (!hasdialog()) return;
+  korvex::TKVXApplication& a = *app();
+  const TResultDialog& r = theresultdialog;
+  if (r.gamelist > 0) {
+    korvex::TKVXElement& e = a.element(r.dialog, r.gamelist);
+    e.columns = 4, e.texture = -7, e.width = 395, e.wrapwidth = 395, e.height = 190;
+  }
+  korvex::TKVXDialog& d = a.dialog(r.dialog);
+  d.refx = 170, d.y = 95, d.w = 460, d.refw = 460, d.h = 420;
+  if (r.resultline > 0) a.element(r.dialog, r.resultline).y = 320;
+  korvex::TKVXElement& c = a.element(r.dialog, r.continuebutton);
+  c.x = 160, c.refx = 160, c.y = 390;
+  if (r.totals > 0) a.setvisible(r.dialog, r.totals, 0);
+  bjpanellayout(*this);
   korvex::neighbours::relayout(a);
 }
 
@@ -133,18 +195,33 @@ void TCG::showextraline(const std::string& t) {
 
 // --- the match lists ------------------------------------------------------------------------
 
+void TCG::ginbonusrows() {
+  for (int s = 1; s <= players; ++s) gs.hsvalue[s] = gs.score[s];
+  if (!gs.matchover) return;
+  const TGameHooks& hooks = currenthooks();
+  auto bonus = [&](int seat, int kind) { return hooks.bonuspoints ? hooks.bonuspoints(seat, kind) : 0; };
+  const int list = hasdialog() ? theresultdialog.gamelist : 0;
+  for (int kind = 1; kind <= 3; ++kind) {
+    if (bonus(1, kind) <= 0 && bonus(2, kind) <= 0) continue;
+    add(list, {});
+    for (int s = 1; s <= players; ++s) {
+      const int32_t b = bonus(s, kind);
+      add(list, b == 0 ? std::string() : "!" + pointtext(b, false, true));
+      gs.hsvalue[s] = checkedadd(gs.hsvalue[s], b);
+    }
+    add(list, "+ " + (hooks.bonustext ? hooks.bonustext(kind) : std::string()));
+  }
+}
+
 namespace {
 
-void matchlists(TCG& g) {
-  korvex::TKVXApplication& a = *app();
+// The game list (a header, one row per game since the last multiple of 201, the Gin Rummy
+// bonus rows, a blank row) and the totals (a header, the scores, the gain row, a blank row).
+// Under the score table the Skat money cells carry no indent.
+void matchlists(TCG& g, bool scoretable) {
   const TResultDialog& r = theresultdialog;
   const int n = g.players;
-  const std::string empty;
-  auto add = [&](int element, const std::string& s) {
-    if (element > 0) a.addstring(element, s, 0);
-  };
 
-  // The game list: a header, one row per game since the last multiple of 201, a blank row.
   add(r.gamelist, "!");
   for (int s = 1; s <= n; ++s) add(r.gamelist, namecell(g, s));
   add(r.gamelist, "!");
@@ -154,38 +231,50 @@ void matchlists(TCG& g) {
     for (int s = 1; s <= n; ++s) add(r.gamelist, "!" + g.pointtext(g.lookup201(game, s), false, false));
     add(r.gamelist, g.historytext(game));
   }
-  for (int i = 0; i < n + 2; ++i) add(r.gamelist, empty);
+  const bool gin = g.gameid == gidromme && g.gs.romme.ginrummy;
+  if (gin) g.ginbonusrows();
+  addempty(r.gamelist, n + 2);
 
-  // The totals: header, score row, gain row, blank row.
   add(r.totals, "!");
   for (int s = 1; s <= n; ++s) add(r.totals, namecell(g, s));
   add(r.totals, "!");
   add(r.totals, "!");
 
-  add(r.totals, empty);
-  for (int s = 1; s <= n; ++s) add(r.totals, "!" + g.pointtext(g.gs.score[s], true, false));
-  if (n < 6) add(r.totals, "!");
-  add(r.totals, g.gameid == gidpoker || g.gameid == gidblackjack ? std::string("Cash") : text("f_dialog_summe"));
-  if (n == 6) add(r.totals, "!");
-
-  if (tariffrow(g)) {
-    add(r.totals, empty);
-    std::string label = text("f_dialog_gewinnverlust");
-    if (g.gameid == gidschafkopf) {
-      const int32_t cents = g.gs.schafkopf.options.centsperpoint;
-      for (int s = 1; s <= n; ++s) {
-        g.gs.hsvalue[s] = g.gs.score[s];
-        add(r.totals, "!" + moneycell(g.gs.hsvalue[s], cents));
-      }
-      label = text("f_dialog_gewinn") + " [" + std::to_string(cents) + " ct/Pkt]";
-    } else {
-      for (int s = 1; s <= n; ++s) add(r.totals, "!" + g.pointtext(g.gs.hsvalue[s], true, false));
-    }
+  // A row of one cell per seat, then its label (after the seats' column when fewer than six).
+  auto seatrow = [&](auto cellof, const std::string& label) {
+    add(r.totals, {});
+    for (int s = 1; s <= n; ++s) add(r.totals, cellof(s));
     if (n < 6) add(r.totals, "!");
     add(r.totals, label);
     if (n == 6) add(r.totals, "!");
+  };
+  seatrow([&](int s) { return "!" + g.pointtext(g.gs.score[s], true, false); },
+          chipgame(g.gameid) ? std::string("Cash") : text("f_dialog_summe"));
+
+  if (gainrow(g)) {
+    if (g.gameid == gidschafkopf) {
+      const int32_t cents = g.gs.schafkopf.options.centsperpoint;
+      for (int s = 1; s <= n; ++s) g.gs.hsvalue[s] = g.gs.score[s];
+      seatrow([&](int s) { return "!" + moneycell(g.gs.hsvalue[s], cents); },
+              text("f_dialog_gewinn") + " [" + std::to_string(cents) + " ct/Pkt]");
+    } else if (g.gameid == gidskat && g.gs.sk.money) {
+      static const char* rates[] = {"[1/10 ct pro Punkt]", "[1/4 ct pro Punkt]", "[1/2 ct pro Punkt]",
+                                    "[1 ct pro Punkt]"};
+      const int rate = skatrate(g);
+      seatrow(
+          [&](int s) {
+            const std::string lead = scoretable || s == 1 ? "!" : s == 2 ? "! " : "!  ";
+            return lead + skatmoneycell(g.gs.hsvalue[s], rate);
+          },
+          text("f_dialog_gewinn") + " " + rates[rate - 1]);
+    } else {
+      const std::string label =
+          text("f_dialog_gewinnverlust") +
+          (gin ? (currenthooks().bonustext ? currenthooks().bonustext(0) : std::string()) : std::string());
+      seatrow([&](int s) { return "!" + g.pointtext(g.gs.hsvalue[s], true, false); }, label);
+    }
   }
-  for (int i = 0; i < n + 3; ++i) add(r.totals, empty);
+  addempty(r.totals, n + 3);
 }
 
 // Empties both lists and sets their columns; the result dialog takes element operations.
@@ -216,15 +305,159 @@ void scrolltoend() {
   }
 }
 
+// "Weiter", or "Ende" once the match is over (a network game learns of it too).
+void continuecaption(bool over) {
+  korvex::TKVXElement& c = app()->element(theresultdialog.dialog, theresultdialog.continuebutton);
+  c.caption = text(over ? "f_dialog_ende" : "f_dialog_weiter").substr(0, korvex::kInlineText);
+  if (over && isnetgame()) netport->setmatchover(true);
+}
+
+// The Poker and Blackjack ranking by chips in the narrow layout; `gain` gives each seat's
+// gain cell. Writes the chip totals and the local human's place into the seat records and
+// answers the match line.
+template <typename Gain>
+std::string chipranking(TCG& g, Gain gain) {
+  korvex::TKVXApplication& a = *app();
+  const TResultDialog& r = theresultdialog;
+  const TGameHooks& hooks = currenthooks();
+  const int n = std::clamp<int>(g.players, 0, 6);
+  const bool bj = g.gameid == gidblackjack;
+  TChipSeats& cs = g.gs.chipseats;
+  // Only Blackjack has a dealer: a dealer field left from an earlier Blackjack game counts
+  // for nothing in Poker.
+  auto dealer = [&](int s) { return bj && s == g.gs.blackjack.dealer; };
+  auto chips = [&](int s) { return cs.seat[s].chips; };
+
+  int order[7] = {0, 1, 2, 3, 4, 5, 6};
+  for (int s = 1; s <= n; ++s) {
+    if (dealer(s))
+      cs.seat[s].chips = -1;
+    else if (hooks.stackvalue)
+      cs.seat[s].chips = hooks.stackvalue(s);
+  }
+  for (int pass = 1; pass < n; ++pass)
+    for (int k = 1; k < n; ++k) {
+      const int x = order[k], y = order[k + 1];
+      const bool ax = isseatactive(x), ay = isseatactive(y);
+      if ((ay && !ax) || (ax && ay && chips(x) < chips(y)) ||
+          (!ax && !ay && cs.seat[y].finalplace < cs.seat[x].finalplace))
+        std::swap(order[k], order[k + 1]);
+    }
+
+  g.ranklayout();
+  add(r.gamelist, "!" + text("f_dialog_platz"));
+  add(r.gamelist, text("*Name"));
+  add(r.gamelist, "!" + text("f_spiel"));
+  add(r.gamelist, "!" + text("f_cash"));
+  addempty(r.gamelist, 4);
+
+  int place = 1, firstout = 9, prev = order[1];
+  cs.ownplace = order[1];
+  for (int k = 1; k <= n; ++k) {
+    const int s = order[k];
+    if (dealer(s)) {
+      prev = s;
+      continue;
+    }
+    if (chips(s) < chips(prev)) place = k;
+    if (cs.seat[s].outmark >= 1 && place < cs.seat[s].finalplace) place = cs.seat[s].finalplace;
+    if (s == 1) cs.ownplace = place;
+    add(r.gamelist, "!" + std::to_string(place) + ".");
+    add(r.gamelist, g.playerlabel(s, true, {}, false, 0));
+    add(r.gamelist, "!" + g.pointtext(gain(s), false, false));
+    const bool plays = bj ? (!hooks.isingame || hooks.isingame(s)) && chips(s) >= g.gs.blackjack.minbet
+                          : isseatactive(s) && chips(s) >= g.gs.poker.bigblind;
+    if (plays) {
+      add(r.gamelist, "!" + (links().moneytext ? links().moneytext(chips(s), 0) : std::string()));
+    } else {
+      add(r.gamelist, "!" + text("f_ausgeschieden"));
+      if (firstout == 9) firstout = k + 1;
+    }
+    prev = s;
+  }
+  addempty(r.gamelist, 4);
+  for (int k = 1; k <= n; ++k)
+    if (order[k] == 1 && r.gamelist > 0)
+      a.setdatatext(r.dialog, r.gamelist, std::to_string(k + 1) + std::to_string(firstout));
+
+  // The match line. A limit below 1 is no limit either.
+  const int count = g.gs.gamecount;
+  const int limit = g.gs.blackjack.roundlimit;
+  std::string t;
+  if (limit >= 1 && limit < 201)
+    t = text(limit == 1 ? "f_dialog_spiellisterunde1" : "f_dialog_spiellisterunden1", std::to_string(count),
+             std::to_string(limit)) + "\r";
+  else
+    t = std::to_string(count) + text(count == 1 ? "f_dialog_spielgespielt" : "f_dialog_spielegespielt") + "\r";
+  if (bj && hooks.dealerbroke && hooks.dealerbroke()) {
+    t.pop_back();
+    t += " " + text("f_dealerpleite") + "\r";
+  }
+  const int interval = g.gs.poker.blindinterval;
+  if (!bj && count > 0 && interval > 0 && count % interval == 0) {
+    const auto money = [](int32_t v) { return links().moneytext ? links().moneytext(v, 0) : std::string(); };
+    t += "Blinds wurden erh\xF6ht auf " + money(g.gs.poker.bigblind) + " (B), " + money(g.gs.poker.bigblind / 2) +
+         " (S).";
+  }
+  return t;
+}
+
+// The highscore value of a Poker or Blackjack seat after game g: by its final place, the
+// computer players' strength and the length of the match.
+void chiphsvalues(TCG& g, int game) {
+  const TGameHooks& hooks = currenthooks();
+  if (hooks.eliminatebroke) hooks.eliminatebroke();
+  if (!fastrun() && hooks.playablecount) g.gs.chipseats.seat[1].finalplace = hooks.playablecount();
+  const int strength = hooks.minaistrength ? hooks.minaistrength() : 3;
+  for (int i = 1; i <= g.players; ++i) {
+    const int p = g.gs.chipseats.seat[i].finalplace;
+    int64_t v = p == 0 ? 60000 : int64_t(7 - p) * 10000;
+    v += int64_t(strength) * 1000;
+    v += p >= 2 ? 500 + int64_t(game) : 500 - int64_t(game);
+    g.gs.hsvalue[i] = checkedadd(v, 0);
+  }
+}
+
+// The highscore value of the other games: Mau Mau's lead over the next seat (or its score
+// with plus points), else the sum of the differences to the other seats.
+void pointhsvalues(TCG& g) {
+  for (int i = 1; i <= g.players; ++i) {
+    int64_t v = 0;
+    if (g.gameid == gidmaumau && g.gs.maumau.pluspoints) {
+      v = g.gs.score[i];
+    } else if (g.gameid == gidmaumau) {
+      for (int j = 1; j <= g.players; ++j)
+        if (j != i) v = std::max<int64_t>(v, int64_t(g.gs.score[i]) - g.gs.score[j]);
+    } else {
+      for (int j = 1; j <= g.players; ++j)
+        if (j != i) v += int64_t(g.gs.score[i]) - g.gs.score[j];
+    }
+    g.gs.hsvalue[i] = checkedadd(v, 0);
+  }
+}
+
+void dealnext(TCG& g) {
+  if (theresultdialog.nextgame)
+    theresultdialog.nextgame();
+  else
+    g.newgame(g.gameid, true);
+}
+
+bool quietgame(int gameid) {
+  return gameid == gidskat || gameid == giddoppelkopf || gameid == gidschafkopf || gameid == gidjass;
+}
+
 }  // namespace
 
 // --- the end of a game ------------------------------------------------------------------------
 
 void TCG::gameover(TGameResult result, bool show) {
   const TGameHooks& hooks = currenthooks();
+  const bool chips = chipgame(gameid);
 
+  const bool skatwin = gs.sk.declarerwon && (gs.sk.gametype == 0 || gs.sk.gametype == 14);
   if (result.winner == 1 && gameid != gidoldmaid && gameid != gidblackjack && soundcontainer &&
-      (gameid != gidskat || result.won))
+      (gameid != gidskat || skatwin))
     soundcontainer->playevent(17, 0, 0);
   gs.phase = 5;
 
@@ -236,67 +469,117 @@ void TCG::gameover(TGameResult result, bool show) {
       gs.score[i] = checkedadd(gs.score[i], lookup201(g, i));
     }
     historystore(result.text1, g, 0);
-    for (int i = 1; i <= players; ++i) {
-      int64_t v = 0;
-      if (gameid == gidmaumau) {
-        for (int j = 1; j <= players; ++j)
-          if (j != i) v = std::max<int64_t>(v, int64_t(gs.score[i]) - gs.score[j]);
-      } else {
-        for (int j = 1; j <= players; ++j)
-          if (j != i) v += int64_t(gs.score[i]) - gs.score[j];
-      }
-      gs.hsvalue[i] = checkedadd(v, 0);
-    }
+    if (chips)
+      chiphsvalues(*this, g);
+    else
+      pointhsvalues(*this);
   }
 
   std::string t1, t2, t3;
   const bool fill = !fastrun() && hasdialog();
   if (fill) clearlists(*this);
-  if (!fastrun() && hooks.resultlist1) hooks.resultlist1(result, t1);
+  if (!fastrun() && gameid != gidblackjack && hooks.resultlist1) hooks.resultlist1(result, t1);
   const bool over = hooks.matchover ? hooks.matchover(result) : false;
   if (hooks.resultlist2) hooks.resultlist2(result, t2);
+  if (gameid == giddoppelkopf && hooks.resultlist3) hooks.resultlist3(result, t3);
   gs.matchover = over ? 1 : 0;
   if (gameid == gidhearts || gameid == gidwar || gameid == gidgofish)
     for (int i = 1; i <= players; ++i) gs.hsvalue[i] = gs.score[i];
 
   if (hasdialog()) {
-    if (fill) {
+    if (gameid == gidschnapsen || gameid == gidjass) {
+      if (gameid == gidjass && theresultdialog.resultline > 0)
+        app()->setcaption(theresultdialog.dialog, theresultdialog.resultline, t2);
       widelayout();
-      matchlists(*this);
+      if (hooks.scoretable) hooks.scoretable(over);
+      continuecaption(over);
+    } else {
+      if (chips && fill) {
+        t2 = chipranking(*this, [&](int s) { return result.points[s]; });
+      } else {
+        if (fill) {
+          widelayout();
+          matchlists(*this, false);
+        }
+        scrolltoend();
+      }
+      continuecaption(over);
+      showresultline(t2);
+      showextraline(t3);
     }
-    scrolltoend();
-    korvex::TKVXElement& c = app()->element(theresultdialog.dialog, theresultdialog.continuebutton);
-    c.caption = text(over ? "f_dialog_ende" : "f_dialog_weiter").substr(0, korvex::kInlineText);
-    showresultline(t2);
-    showextraline(t3);
   }
 
-  if ((fastrun() && !over) || !app()) return;
+  if ((fastrun() && (!over || chips)) || !app()) return;
   korvex::TKVXApplication& a = *app();
   const TResultDialog& r = theresultdialog;
 
-  if (result.restored == 0) {
-    if (r.helppanel > 0) a.setdialogvisible(r.helppanel, 0);
-    if (r.tutorialpanel > 0) a.setdialogvisible(r.tutorialpanel, 0);
-    if (r.statusdialog > 0 && r.statuselement > 0) a.setvisible(r.statusdialog, r.statuselement, 0);
-    if (gameid != gidskat && gameid != giddoppelkopf && gameid != gidschafkopf && gameid != gidjass) hidebubbles();
-    if (!netgame() && gameid != gidblackjack)
-      a.messagebox(t1, text("f_dialog_spielergebnis"), gameid == gidpoker ? 1 : 0, "!" + text("f_dialog_weiter"),
-                   gameid == gidromme || gameid == gidcanasta ? -77 : -78, 0);
-    if (!netgame() && (screenmode != 0 || show) && hasdialog()) {
-      a.opendialog(r.dialog);
-      if (gs.tutorial) a.activate(r.dialog, r.continuebutton);
-    }
+  if (result.restored != 0) {
+    // A result given again after loading: the match goes on with its next game.
+    if (hooks.logline) hooks.logline(nullptr);
+    if (hasdialog()) a.activate(r.dialog, r.continuebutton);
+    if (gameid == gidpoker && hooks.seriesround) hooks.seriesround();
+    if (hasdialog()) a.hidedialog(r.dialog);
+    setmenubutton(1);
+    dealnext(*this);
     return;
   }
 
-  // A result given again after loading: the match goes on with its next game.
-  if (hasdialog()) {
-    a.activate(r.dialog, r.continuebutton);
-    a.hidedialog(r.dialog);
+  if (r.helppanel > 0) a.setdialogvisible(r.helppanel, 0);
+  if (r.tutorialpanel > 0) a.setdialogvisible(r.tutorialpanel, 0);
+  if (r.statusdialog > 0 && r.statuselement > 0) a.setvisible(r.statusdialog, r.statuselement, 0);
+  if (!quietgame(gameid)) hidebubbles();
+
+  const bool net = isnetgame();
+  const bool netorended = isnetgameorended();
+  if (netorended) {
+    // The chat panel returns to the network message, unless it already returns to the
+    // result dialog that a taken-over seat 1 shows.
+    const int chat = netport->chatdialog();
+    if (chat > 0 && a.diags.valid(chat) && a.dialog(chat).visible) {
+      const bool keep = hasdialog() && a.dialog(r.dialog).visible && netport->isseattakenover(1) &&
+                        a.dialog(chat).parent == r.dialog;
+      if (!keep) a.dialog(chat).parent = int16_t(netport->messagedialog());
+    }
   }
-  setmenubutton(1);
-  if (r.nextgame) r.nextgame();
+  if (!over && net && !netport->turntimerrunning()) netport->startturntimer(false);
+  if (netorended) {
+    netport->setownstate(3);
+    netport->sendstatus(0);
+    const int md = netport->messagedialog();
+    const bool valid = md > 0 && a.diags.valid(md);
+    if (netport->autocontinue()) {
+      if (a.apphook && valid) a.apphook(md, 3);
+    } else if (valid) {
+      a.element(md, 3).caption = text("f_weiter2").substr(0, korvex::kInlineText);
+      a.fitmessagedialog(md, netport->messagetext(), t1, 0);
+      const int chat = netport->chatdialog();
+      if (chat > 0 && a.diags.valid(chat) && a.dialog(chat).visible) a.setactivedialog(chat, 1);
+    }
+    if (netport->isseattakenover(1) || netport->ended()) netport->setautocontinue(true);
+    if (netport->anynetplayer()) {
+      scoretable(1, &result);
+      if (!over) a.runmodal();
+      screenmode = 1;
+      if (!over) dealnext(*this);
+    }
+  }
+  if (!net && gameid != gidblackjack) {
+    a.messagebox(t1, text("f_dialog_spielergebnis"), gameid == gidpoker ? 1 : 0, "!" + text("f_dialog_weiter"),
+                 gameid == gidromme || gameid == gidcanasta ? -77 : -78, 0);
+    a.skipswap = 1;
+  }
+  if (netorended) {
+    netport->sendstatus(0);
+    if (!over && gs.phase != 0) {
+      netport->stopturntimer();
+      netport->startturntimer(false);
+      scoretable(1, nullptr);
+    }
+  }
+  if (!net && (screenmode != 0 || show) && hasdialog()) {
+    a.opendialog(r.dialog);
+    if (gs.tutorial) a.activate(r.dialog, r.continuebutton);
+  }
 }
 
 // --- the score table -----------------------------------------------------------------------
@@ -305,22 +588,33 @@ void TCG::scoretable(int, const TGameResult* result) {
   if (!hasdialog()) return;
   korvex::TKVXApplication& a = *app();
   const TResultDialog& r = theresultdialog;
+  const TGameHooks& hooks = currenthooks();
   clearlists(*this);
   if (r.gamelist > 0) a.element(r.dialog, r.gamelist).texture = 0;
-  widelayout();
-  matchlists(*this);
+
+  std::string t2;
+  if (chipgame(gameid)) {
+    t2 = chipranking(*this, [&](int s) { return gs.chipseats.seat[s].lastgain; });
+  } else if (gameid == gidschnapsen || gameid == gidjass) {
+    if (gameid == gidjass && r.resultline > 0) a.setcaption(r.dialog, r.resultline, {});
+    widelayout();
+    if (hooks.scoretable) hooks.scoretable(false);
+  } else {
+    widelayout();
+    matchlists(*this, true);
+  }
   scrolltoend();
 
   const TGameResult none;
   const TGameResult& res = result ? *result : none;
-  const TGameHooks& hooks = currenthooks();
-  std::string t2, t3;
   if (gameid == giddoppelkopf || gameid == gidschafkopf) {
-    if (hooks.resultlist2) hooks.resultlist2(res, t2);
-    showresultline(t2);
-    showextraline(t3);
+    std::string line, extra;
+    if (hooks.resultlist2) hooks.resultlist2(res, line);
+    if (gameid == giddoppelkopf && hooks.resultlist3) hooks.resultlist3(res, extra);
+    showresultline(line);
+    showextraline(extra);
   } else if (gameid != gidskat) {
-    showresultline({});
+    showresultline(t2);
     showextraline({});
   }
 }
@@ -331,13 +625,14 @@ std::string matchresulttext(const TCG& g) {
   const auto& gs = g.gs;
   const int players = g.players;
   const int gameid = g.gameid;
+  const TGameHooks& hooks = gamehooks(gameid);
   auto playername = [&](int s) { return g.playername(s); };
   auto pointtext = [&](int32_t v, bool z, bool p) { return g.pointtext(v, z, p); };
   const bool romme = gameid == gidromme && !gs.romme.ginrummy;
   auto value = [&](int s) { return romme || gameid == gidcanasta ? gs.score[s] : gs.hsvalue[s]; };
 
   int32_t best = gameid == gidhearts ? 99999999 : -1;
-  if (romme) best = -1000000000;
+  if (romme && !gs.romme.pluspoints) best = -1000000000;
   int winner = 1;
   for (int s = 1; s <= players; ++s)
     if (gameid == gidhearts ? value(s) < best : value(s) > best) best = value(s), winner = s;
@@ -365,6 +660,35 @@ std::string matchresulttext(const TCG& g) {
     t += "\r\r" + text("f_dialog_punktestände");
     for (int s = 1; s <= players; ++s)
       t += "\r" + playername(s) + ": " + pointtext(gs.score[s], true, false) + text("f_dialog_punkte");
+  } else if (gameid == gidschnapsen) {
+    t += " die Partie mit " + pointtext(best, true, false) + " Bummerl.";
+    t += "\r";
+    t += '\0';
+    for (int s = 1; s <= 2; ++s)
+      t += "\r" + playername(s) + ": " + pointtext(gs.schnapsen.bummerl[s - 1], true, false) + " Bummerl";
+  } else if (chipgame(gameid)) {
+    const bool bj = gameid == gidblackjack;
+    if (bj) {
+      const std::string money = links().moneytext ? links().moneytext(gs.chipseats.seat[1].chips, 0) : std::string();
+      t = text("f_blackjack_result", money, g.placeword(gs.chipseats.ownplace));
+    }
+    if (players == 6 || bj) {
+      static const char* levels[] = {"*Anf\xE4nger", "*Normal", "*Profi"};
+      const int strength = hooks.minaistrength ? hooks.minaistrength() : 3;
+      t += "\r\r" + text("*Schwierigkeit") + ": ";
+      if (strength >= 1 && strength <= 3) t += text(levels[strength - 1]);
+    } else {
+      t += "\r\r" + text("f_dialog_highscoreliste_na");
+    }
+  } else if (gameid == gidjass) {
+    // Seats 1 and 3 play against 2 and 4: the winner's partner wins with him.
+    const int partner = winner <= 2 ? winner + 2 : winner - 2;
+    t = playername(winner) + text("f_dialog_und") + playername(partner) + " haben zuerst " +
+        std::to_string(gs.jass.targetpoints) + " Punkte erreicht und gewinnen die Partie.";
+    t += "\r\rGesamtpunkte: ";
+    for (int j = 1; j <= 2; ++j)
+      t += "\r" + playername(j) + text("f_dialog_und") + playername(j + 2) + ": " + std::to_string(gs.hsvalue[j]) +
+           text("f_dialog_punkte");
   } else if (gameid == giddoppelkopf || gameid == gidschafkopf) {
     int order[7] = {0, 1, 2, 3, 4, 5, 6};
     for (int pass = 1; pass < players; ++pass)
@@ -395,7 +719,7 @@ void TCG::matchresult() {
   const TResultDialog& r = theresultdialog;
   if (r.helppanel > 0) a->setdialogvisible(r.helppanel, 0);
   if (r.statusdialog > 0 && r.statuselement > 0) a->setvisible(r.statusdialog, r.statuselement, 0);
-  if (gameid != gidskat && gameid != giddoppelkopf && gameid != gidschafkopf && gameid != gidjass) hidebubbles();
+  if (!quietgame(gameid)) hidebubbles();
   a->messagebox(t, text("f_dialog_spielergebnis"), 0, "!" + text("f_dialog_weiter"), -78, 0);
 }
 

@@ -19,7 +19,9 @@ struct TResultDialog {
   int32_t tutorialpanel = 0;
   int32_t statusdialog = 0;    // the status element of the menu-button dialog (0 none)
   int32_t statuselement = 0;
-  // The game set-up deals the next game of the running match (after a restored result).
+  int32_t bjpanel = 0;         // the element Blackjack moves beside the continue button (0 none)
+  // Deals the next game of the running match (after a restored result, and in network
+  // play); empty: TCG::newgame(gameid, true).
   std::function<void()> nextgame;
 };
 TResultDialog& resultdialog();
@@ -32,5 +34,8 @@ std::string matchresulttext(const TCG& g);
 
 // The money text of a Schafkopf gain row cell: "-1.85 €" (euro as cp1252 0x80).
 std::string moneycell(int32_t score, int32_t centsperpoint);
+// The money text of a Skat gain row cell: a seat's gain at rate 1..4 (1/10, 1/4, 1/2 or 1
+// cent per point; another rate counts as 1), e.g. "0.25 €" for 10 points at rate 2.
+std::string skatmoneycell(int32_t value, int rate);
 
 }  // namespace central

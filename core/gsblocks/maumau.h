@@ -6,6 +6,7 @@ namespace central {
 
 struct TMaumauBlock {
   int32_t wishsuit = 0;  // the suit wished with the wish card, 0 none (glu::suittofollow)
+  uint8_t pluspoints = 0;  // scores count upward; clear: penalty points kept negative
 };
 
 }  // namespace central

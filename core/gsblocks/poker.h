@@ -7,6 +7,9 @@ namespace central {
 struct TPokerBlock {
   uint8_t splitlimit = 0;  // split-limit betting
   uint8_t potlimit = 0;    // pot-limit betting (when splitlimit is clear)
+  int32_t bigblind = 0;
+  int32_t bigblindstart = 0;
+  int32_t blindinterval = 0;  // games between two raises of the blinds (0: never)
 };
 
 }  // namespace central

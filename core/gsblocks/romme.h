@@ -9,6 +9,7 @@ namespace central {
 struct TRommeBlock {
   uint8_t ginrummy = 0;   // the game runs as Gin Rummy
   uint8_t jokerrule = 0;  // a spare joker may be added to a set as well as to a run
+  uint8_t pluspoints = 0; // scores count upward; clear: penalty points kept negative
   typen::THand ginlaid;   // Gin Rummy: the cards laid down beside the melds
 };
 

@@ -249,4 +249,27 @@ TEST_F(Highscores, ResetWithoutAskingRestoresEveryTable) {
   EXPECT_EQ(cg.hs[6][3][12].hsname, app->gettext("f_highscore_leer"));
 }
 
+TEST_F(Highscores, ResetAfterYesTouchesOnlyTheRunningGame) {
+  app->loadmessages();
+  app->addmessagebuttons();
+  int asked = 0;
+  // The first frame of each box's wait answers Yes.
+  app->apphook = [&](int x, int y) {
+    if (x == korvex::kHookFrame && y == 0 && app->dialog(app->msgdialog).visible) {
+      ++asked;
+      app->activate(app->msgdialog, app->dialog(app->msgdialog).element(app->msgleft).visible ? app->msgleft : app->msgcentre);
+    }
+  };
+  cg.loadhighscores();
+  cg.gameid = central::gidschafkopf;
+  cg.hs[6][3][1].hsscore = 500;
+  cg.hs[6][1][10].hsname = "Vroni";
+  cg.hs[0][1][1].hsscore = 1;
+  cg.showhighscores(true);
+  EXPECT_EQ(asked, 2) << "the question and the notice";
+  EXPECT_EQ(cg.hs[6][3][1].hsscore, 102);
+  EXPECT_EQ(cg.hs[6][1][10].hsname, central::defaulthsname(10));
+  EXPECT_EQ(cg.hs[0][1][1].hsscore, 1) << "another game's table stays";
+}
+
 }  // namespace

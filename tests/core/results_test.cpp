@@ -2,6 +2,7 @@
 // a fresh and a restored result, the game list's window over the history, the Schafkopf
 // totals with and without a tariff, and the match result's ranking.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/gamehooks.h"
@@ -9,6 +10,7 @@
 #include "framework/korvex.h"
 #include "framework/ui.h"
 #include "tests/core/coretest.h"
+#include "tests/core/turntest.h"
 
 namespace {
 
@@ -25,7 +27,13 @@ class Results : public coretest::Core {
     central::links().app = app.get();
     // The framework's message box waits for a button: the wait's first frame closes it.
     app->apphook = [this](int x, int y) {
-      if (x == korvex::kHookFrame && y == 0 && app->dialog(app->msgdialog).visible) app->closedialog(app->msgdialog);
+      if (x == korvex::kHookFrame && y == 0 && app->dialog(app->msgdialog).visible) {
+        app->closedialog(app->msgdialog);
+        ++boxes;
+      }
+      if (x == korvex::kHookFrame && y == 0 && netdialog > 0 && app->dialog(netdialog).visible)
+        app->closedialog(netdialog);
+      if (x == netdialog && y == 3) ++netbuttons;
     };
 
     // The result dialog as the main window lays it out.
@@ -70,9 +78,21 @@ class Results : public coretest::Core {
     return r;
   }
 
+  // The totals or game list as rows of cells.
+  std::vector<std::vector<std::string>> rows(int element) const {
+    std::vector<std::vector<std::string>> out(size_t(rowsof(element)));
+    for (int r = 0; r < rowsof(element); ++r)
+      for (int c = 0; c < app->element(d, element).columns; ++c) out[size_t(r)].push_back(cell(element, r, c));
+    return out;
+  }
+  std::string caption(int element) const { return app->getcaption(d, element, false); }
+
   std::unique_ptr<TKVXApplication> app;
   int d = 0;
   int nextgames = 0;
+  int boxes = 0;       // message boxes shown (and closed by the first frame of their wait)
+  int netdialog = 0;   // the network message dialog, closed by the first frame of a wait
+  int netbuttons = 0;  // its button was pressed through the hook
 };
 
 TEST_F(Results, AFreshResultCountsOnceARestoredOneOnlyStoresMatchOver) {
@@ -197,6 +217,420 @@ TEST_F(Results, MatchResultNamesTiedWinnersInSeatOrder) {
   const std::string t = central::matchresulttext(cg);
   EXPECT_EQ(t.rfind("Bert, Cleo" + app->gettext("f_dialog_und") + "Dora" + app->gettext("f_dialog_gewinnen"), 0), 0u)
       << t;
+}
+
+// --- the Poker and Blackjack ranking ------------------------------------------------------------
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
+  cg.gameid = central::gidpoker;
+  cg.gs.blackjack.dealer = 2;  // left from an earlier Blackjack game: no seat is a dealer in Poker
+  cg.gs.poker.bigblind = 20;
+  cg.gs.poker.blindinterval = 1;
+  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  const int32_t chips[] = {0, 300, 500, 300, 10};
+  central::TGameHooks hooks;
+  hooks.stackvalue = [&](int s) { return chips[s]; };
+  hooks.playablecount = [] { return 3; };
+  hooks.minaistrength = [] { return 2; };
+  hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "not shown"; };
+  central::registergame(central::gidpoker, hooks);
+
+  cg.gameover(result(-40, 60, 0, -20), false);
+  const central::TResultDialog& r = central::resultdialog();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(app->element(d, r.gamelist).columns, 4);
+  EXPECT_EQ(app->element(d, r.gamelist).width, 395);
+  EXPECT_FALSE(app->element(d, r.totals).visible) << "the narrow layout hides the totals";
+  EXPECT_EQ(app->dialog(d).refw, 460);
+  const std::string out = "!" + app->gettext("f_ausgeschieden");
+  const Rows expected = {
+      {"!" + app->gettext("f_dialog_platz"), app->gettext("*Name"), "!" + app->gettext("f_spiel"),
+       "!" + app->gettext("f_cash")},
+      {"", "", "", ""},
+      {"!1.", "Bert", "!+ $60", "!$500"},
+      {"!2.", "Anna", "!$-40", "!$300"},
+      {"!2.", "Cleo", "!", "!$300"},
+      {"!4.", "Dora", "!$-20", out},
+      {"", "", "", ""},
+  };
+  EXPECT_EQ(rows(r.gamelist), expected);
+  EXPECT_EQ(app->getdatatextraw(d, r.gamelist), "35") << "seat 1 in row 3, the first seat out in row 5";
+  EXPECT_EQ(cg.gs.chipseats.ownplace, 2);
+  EXPECT_EQ(cg.gs.chipseats.seat[4].chips, 10);
+  EXPECT_EQ(caption(r.resultline), "!1" + app->gettext("f_dialog_spielgespielt") +
+                                       "\rBlinds wurden erh\xF6ht auf $20 (B), $10 (S).");
+  // Highscore values: place 3 of seat 1 (from the playable count), seats in play count as 60000.
+  EXPECT_EQ(cg.gs.hsvalue[1], 40000 + 2000 + 500 + 1);
+  EXPECT_EQ(cg.gs.hsvalue[2], 60000 + 2000 + 500 - 1);
+
+  // The score table shows each seat's last gain and counts nothing.
+  cg.gs.chipseats.seat[2].lastgain = 7;
+  cg.scoretable(0, nullptr);
+  EXPECT_EQ(cell(r.gamelist, 2, 2), "!+ $7");
+  EXPECT_EQ(cell(r.gamelist, 3, 2), "!");
+  EXPECT_EQ(cg.gs.gamecount, 1);
+}
+
+TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
+  cg.gameid = central::gidblackjack;
+  cg.players = 3;
+  cg.gs.blackjack.dealer = 2;
+  cg.gs.blackjack.minbet = 10;
+  cg.gs.blackjack.roundlimit = 10;
+  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  central::resultdialog().bjpanel = 1;
+  const int32_t chips[] = {0, 100, 9999, 5};
+  central::TGameHooks hooks;
+  hooks.stackvalue = [&](int s) { return chips[s]; };
+  hooks.dealerbroke = [] { return true; };
+  hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t = "never asked"; };
+  central::registergame(central::gidblackjack, hooks);
+
+  cg.gameover(result(0, 0, 25, 0), false);
+  const central::TResultDialog& r = central::resultdialog();
+  EXPECT_EQ(boxes, 0) << "Blackjack shows only the result dialog";
+  const Rows expected = {
+      {"!" + app->gettext("f_dialog_platz"), app->gettext("*Name"), "!" + app->gettext("f_spiel"),
+       "!" + app->gettext("f_cash")},
+      {"", "", "", ""},
+      {"!1.", "Anna", "!", "!$100"},
+      {"!2.", "Cleo", "!+ $25", "!" + app->gettext("f_ausgeschieden")},
+      {"", "", "", ""},
+  };
+  EXPECT_EQ(rows(r.gamelist), expected);
+  EXPECT_EQ(cg.gs.chipseats.seat[2].chips, -1) << "the dealer's seat";
+  EXPECT_EQ(app->getdatatextraw(d, r.gamelist), "23");
+  EXPECT_EQ(caption(r.resultline),
+            "!" + app->gettext("f_dialog_spiellisterunden1", "1", "10") + " " + app->gettext("f_dealerpleite") + "\r");
+  EXPECT_EQ(app->element(d, 1).y, 315) << "the Blackjack panel element";
+  EXPECT_EQ(app->element(d, 2).x, 140);
+}
+
+TEST_F(Results, ChipGamesWithoutARoundLimitCountTheirGamesAndMayHaveNoSeatOut) {
+  // A round limit of 0 (never set) is no limit: the line counts games, never "of 0".
+  cg.gameid = central::gidpoker;
+  cg.gs.gamecount = 4;
+  cg.gs.blackjack.roundlimit = 0;
+  cg.scoretable(0, nullptr);
+  EXPECT_EQ(caption(central::resultdialog().resultline), "!4" + app->gettext("f_dialog_spielegespielt") + "\r");
+  EXPECT_EQ(app->getdatatextraw(d, central::resultdialog().gamelist), "29") << "9: no seat is out";
+  cg.gs.blackjack.roundlimit = 1;
+  cg.scoretable(0, nullptr);
+  EXPECT_EQ(caption(central::resultdialog().resultline), "!" + app->gettext("f_dialog_spiellisterunde1", "4", "1") + "\r");
+}
+
+// --- the gain rows of Skat and Gin Rummy ----------------------------------------------------------
+
+TEST_F(Results, SkatMoneyRowIndentsTheLaterSeatsOnlyAtTheEndOfAGame) {
+  cg.gameid = central::gidskat;
+  cg.players = 3;
+  cg.gs.sk.money = 1;
+  cg.gs.sk.moneyrate = 2;
+  central::TGameHooks hooks;
+  hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "1 Spiel"; };
+  central::registergame(central::gidskat, hooks);
+  central::TGameResult res = result(100, -40, -60, 0);
+  cg.gameover(res, false);
+  const int totals = central::resultdialog().totals;
+  ASSERT_EQ(cg.gs.hsvalue[2], -120);
+  const std::string label = app->gettext("f_dialog_gewinn") + " [1/4 ct pro Punkt]";
+  EXPECT_EQ(rows(totals)[2], (std::vector<std::string>{"", "!0.75 \x80", "! -0.30 \x80", "!  -0.45 \x80", "!", label}));
+  cg.scoretable(0, nullptr);
+  EXPECT_EQ(rows(totals)[2], (std::vector<std::string>{"", "!0.75 \x80", "!-0.30 \x80", "!-0.45 \x80", "!", label}));
+  EXPECT_EQ(caption(central::resultdialog().resultline), "!1 Spiel") << "Skat's result line stays";
+
+  cg.gs.sk.money = 0;
+  cg.scoretable(0, nullptr);
+  EXPECT_EQ(rows(totals)[2], (std::vector<std::string>{"", "!+300", "!-120", "!-180", "!",
+                                                        app->gettext("f_dialog_gewinnverlust")}));
+}
+
+TEST(SkatMoneyCell, RoundsTheCentsHalfToEvenByRate) {
+  struct Case {
+    int32_t value;
+    int rate;
+    const char* text;
+  } cases[] = {{5, 2, "0.01 \x80"},  {7, 2, "0.02 \x80"},   {15, 1, "0.02 \x80"},
+               {25, 1, "0.02 \x80"}, {-25, 4, "-0.25 \x80"}, {10, 9, "0.01 \x80"}};
+  for (const Case& c : cases) EXPECT_EQ(central::skatmoneycell(c.value, c.rate), c.text) << c.value << "/" << c.rate;
+}
+
+TEST_F(Results, GinRummyBonusRowsOnceTheMatchIsOverAndTheyCountOnce) {
+  cg.gameid = central::gidromme;
+  cg.gs.romme.ginrummy = 1;
+  cg.players = 2;
+  bool over = false;
+  central::TGameHooks hooks;
+  hooks.matchover = [&](const central::TGameResult&) { return over; };
+  hooks.bonuspoints = [](int s, int k) { return k == 1 ? (s == 1 ? 50 : 25) : k == 2 && s == 1 ? 100 : 0; };
+  hooks.bonustext = [](int k) { return "Bonus" + std::to_string(k); };
+  central::registergame(central::gidromme, hooks);
+  const central::TResultDialog& r = central::resultdialog();
+
+  cg.gameover(result(30, 0, 0, 0), false);
+  EXPECT_EQ(rowsof(r.gamelist), 3) << "header, game 1, blank: no bonus while the match runs";
+  EXPECT_EQ(cg.gs.hsvalue[1], 30);
+
+  over = true;
+  cg.gameover(result(20, 0, 0, 0), false);
+  const Rows games = rows(r.gamelist);
+  ASSERT_EQ(games.size(), 6u);
+  EXPECT_EQ(games[3], (std::vector<std::string>{"", "!+50", "!+25", "+ Bonus1"}));
+  EXPECT_EQ(games[4], (std::vector<std::string>{"", "!+100", "", "+ Bonus2"}));
+  EXPECT_EQ(cg.gs.hsvalue[1], 50 + 150);
+  EXPECT_EQ(cg.gs.hsvalue[2], 25);
+  EXPECT_EQ(rows(r.totals)[2],
+            (std::vector<std::string>{"", "!200", "!25", "!", app->gettext("f_dialog_gewinnverlust") + "Bonus0"}));
+  cg.scoretable(0, nullptr);
+  cg.scoretable(0, nullptr);
+  EXPECT_EQ(cg.gs.hsvalue[1], 200) << "the score table adds the bonus to the score, not to itself";
+  EXPECT_EQ(rows(r.gamelist), games);
+}
+
+// --- the extra line and the games that fill their own sheet -----------------------------------------
+
+TEST_F(Results, DoppelkopfAloneShowsTheExtraLine) {
+  central::TGameHooks hooks;
+  hooks.resultlist3 = [](const central::TGameResult&, std::string& t) { t = "Pflichtsolo im n\xE4" "chsten Spiel: Anna"; };
+  const central::TResultDialog& r = central::resultdialog();
+  for (uint8_t game : {central::giddoppelkopf, central::gidschafkopf}) {
+    cg.gameid = game;
+    central::registergame(game, hooks);
+    cg.gameover(result(3, -1, -1, -1), false);
+    const bool shown = game == central::giddoppelkopf;
+    EXPECT_EQ(caption(r.extraline), shown ? "Pflichtsolo im n\xE4" "chsten Spiel: Anna" : "") << int(game);
+    EXPECT_EQ(app->dialog(d).y, shown ? 25 : 50) << int(game);
+    EXPECT_EQ(app->dialog(d).h, shown ? 550 : 500) << int(game);
+    EXPECT_EQ(app->element(d, 2).y, shown ? 485 : 440) << int(game);
+    // The score table needs no result record and shows the same line.
+    app->setcaption(d, r.extraline, "x");
+    cg.scoretable(0, nullptr);
+    EXPECT_EQ(caption(r.extraline), shown ? "Pflichtsolo im n\xE4" "chsten Spiel: Anna" : "") << int(game);
+  }
+}
+
+TEST_F(Results, SchnapsenAndJassFillTheirOwnSheet) {
+  const central::TResultDialog& r = central::resultdialog();
+  for (uint8_t game : {central::gidschnapsen, central::gidjass}) {
+    cg.gameid = game;
+    std::vector<bool> sheets;
+    std::string lineatsheet;
+    central::TGameHooks hooks;
+    hooks.matchover = [](const central::TGameResult&) { return true; };
+    hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "3 Runden gespielt"; };
+    hooks.scoretable = [&](bool over) {
+      sheets.push_back(over);
+      lineatsheet = caption(r.resultline);
+    };
+    central::registergame(game, hooks);
+    app->setcaption(d, r.resultline, "");
+    cg.gameover(result(1, 0, 0, 0), false);
+    ASSERT_EQ(sheets, std::vector<bool>{true}) << int(game);
+    EXPECT_EQ(lineatsheet, game == central::gidjass ? "3 Runden gespielt" : "") << int(game);
+    EXPECT_EQ(app->element(d, 2).caption, "Ende") << "the match ends through the continue button";
+    EXPECT_EQ(app->dialog(d).w, 760) << int(game);
+    cg.scoretable(0, nullptr);
+    EXPECT_EQ(sheets, (std::vector<bool>{true, false})) << int(game);
+    EXPECT_EQ(caption(r.resultline), "!") << int(game);
+  }
+}
+
+// --- highscore values ------------------------------------------------------------------------------
+
+TEST_F(Results, HighscoreValuesByGame) {
+  struct Case {
+    uint8_t game;
+    bool plus;
+    int32_t hs1, hs2;
+  } cases[] = {{central::gidmaumau, true, 30, -10},  // the score with plus points
+               {central::gidmaumau, false, 40, 0},   // the lead over the next seat, never below 0
+               {central::gidhearts, false, 30, -10},
+               {central::gidwar, false, 30, -10},
+               {central::gidschafkopf, false, 120, -40}};  // the sum of the differences
+  for (const Case& c : cases) {
+    cg.gs = central::TGameState{};
+    cg.gameid = c.game;
+    cg.gs.maumau.pluspoints = c.plus;
+    cg.gameover(result(30, -10, -10, -10), false);
+    EXPECT_EQ(cg.gs.hsvalue[1], c.hs1) << int(c.game) << c.plus;
+    EXPECT_EQ(cg.gs.hsvalue[2], c.hs2) << int(c.game) << c.plus;
+  }
+}
+
+// --- the match result by game ------------------------------------------------------------------
+
+TEST_F(Results, MatchResultWordingByGame) {
+  const std::string und = app->gettext("f_dialog_und"), pts = app->gettext("f_dialog_punkte");
+  const std::string wins = app->gettext("f_dialog_gewinnt"), win = app->gettext("f_dialog_gewinnen");
+
+  cg.gameid = central::gidschnapsen;
+  cg.players = 2;
+  cg.gs.hsvalue[1] = 1, cg.gs.hsvalue[2] = 3;
+  cg.gs.schnapsen.bummerl[0] = 3, cg.gs.schnapsen.bummerl[1] = 1;
+  EXPECT_EQ(central::matchresulttext(cg),
+            std::string("Bert") + wins + " die Partie mit 3 Bummerl.\r" + std::string(1, '\0') +
+                "\rAnna: 3 Bummerl\rBert: 1 Bummerl");
+
+  cg.gameid = central::gidjass;
+  cg.players = 4;
+  cg.gs.jass.targetpoints = 1000;
+  cg.gs.hsvalue[1] = 1020, cg.gs.hsvalue[2] = 800, cg.gs.hsvalue[3] = 1000, cg.gs.hsvalue[4] = 800;
+  EXPECT_EQ(central::matchresulttext(cg),
+            "Anna" + und + "Cleo haben zuerst 1000 Punkte erreicht und gewinnen die Partie.\r\rGesamtpunkte: \rAnna" +
+                und + "Cleo: 1020" + pts + "\rBert" + und + "Dora: 800" + pts)
+      << "the winner's partner wins with him even when their values differ";
+
+  cg.gameid = central::gidhearts;
+  for (int s = 1; s <= 4; ++s) cg.gs.hsvalue[s] = 0;
+  EXPECT_EQ(central::matchresulttext(cg).rfind("Anna, Bert, Cleo" + und + "Dora" + win, 0), 0u)
+      << "Hearts: all at 0, seat 1 wins and the others with it";
+
+  cg.gameid = central::gidromme;
+  cg.gs.score[1] = -50, cg.gs.score[2] = -5, cg.gs.score[3] = -80, cg.gs.score[4] = -20;
+  EXPECT_EQ(central::matchresulttext(cg).rfind("Bert" + wins + app->gettext("f_dialog_spielpunkte", "-5"), 0), 0u)
+      << "penalty points: the score nearest 0 wins";
+}
+
+TEST_F(Results, MatchResultOfPokerAndBlackjackNamesTheLevelOrTheMissingList) {
+  int strength = 1;
+  central::TGameHooks hooks;
+  hooks.minaistrength = [&] { return strength; };
+  central::registergame(central::gidpoker, hooks);
+  central::registergame(central::gidblackjack, hooks);
+  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  cg.gameid = central::gidpoker;
+  cg.players = 5;
+  const std::string na = "\r\r" + app->gettext("f_dialog_highscoreliste_na");
+  std::string t = central::matchresulttext(cg);
+  EXPECT_EQ(t.substr(t.size() - na.size()), na);
+  cg.players = 6;
+  cg.name[5] = "Emil", cg.name[6] = "Finn";
+  const std::string level = "\r\r" + app->gettext("*Schwierigkeit") + ": " + app->gettext("*Anf\xE4nger");
+  t = central::matchresulttext(cg);
+  EXPECT_EQ(t.substr(t.size() - level.size()), level);
+
+  cg.gameid = central::gidblackjack;
+  cg.players = 3;
+  strength = 3;
+  cg.gs.chipseats.seat[1].chips = 420;
+  cg.gs.chipseats.ownplace = 2;
+  EXPECT_EQ(central::matchresulttext(cg), app->gettext("f_blackjack_result", "$420", cg.placeword(2)) + "\r\r" +
+                                              app->gettext("*Schwierigkeit") + ": " + app->gettext("*Profi"));
+}
+
+// --- a restored Poker hand and the network branch ---------------------------------------------------
+
+TEST_F(Results, ARestoredPokerHandClearsTheLogCountsTheSeriesAndDealsOn) {
+  cg.gameid = central::gidpoker;
+  std::vector<std::string> log;
+  int rounds = 0;
+  central::TGameHooks hooks;
+  hooks.logline = [&](const std::string* t) { log.push_back(t ? *t : "<clear>"); };
+  hooks.seriesround = [&] { ++rounds; };
+  central::registergame(central::gidpoker, hooks);
+  central::TGameResult again = result(1, 0, 0, 0);
+  again.restored = 1;
+  cg.gameover(again, true);
+  EXPECT_EQ(log, std::vector<std::string>{"<clear>"});
+  EXPECT_EQ(rounds, 1);
+  EXPECT_EQ(nextgames, 1);
+  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(cg.gs.gamecount, 0);
+}
+
+class NetResults : public Results {
+ protected:
+  class Net : public turntest::FakeNet {
+   public:
+    int ownstate = 0, statuses = 0;
+    bool matchover = false, autocont = false, hasended = false, netplayers = false, seat1takenover = false;
+    int md = 0, chat = 0;
+    void setownstate(int s) override { ownstate = s; }
+    void sendstatus(int) override { ++statuses; }
+    void setmatchover(bool o) override { matchover = o; }
+    bool autocontinue() override { return autocont; }
+    void setautocontinue(bool on) override { autocont = on; }
+    bool ended() override { return hasended; }
+    bool isseattakenover(int seat) override { return seat == 1 && seat1takenover; }
+    bool anynetplayer() override { return netplayers; }
+    int messagedialog() override { return md; }
+    int messagetext() override { return 2; }
+    int chatdialog() override { return chat; }
+  };
+
+  void SetUp() override {
+    Results::SetUp();
+    netdialog = app->createdialog(370, 300, 420, 150, 0, "Netz", 0, 0, "", 1.0f);
+    app->selectdialog(netdialog);
+    while (app->dialog(netdialog).count < 2) app->addelementdefault(korvex::et_label, 0, 0, "");
+    app->addelement(korvex::et_button, 125, 100, "OK", -1, -1, 0, 1);
+    central::netport = std::make_unique<Net>();
+    central::links().isnetgame = [] { return true; };
+    net().md = netdialog;
+    central::TGameHooks hooks;
+    hooks.matchover = [this](const central::TGameResult&) { return over; };
+    hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t = "Anna gewinnt das Spiel"; };
+    central::registergame(central::gidschafkopf, hooks);
+    central::resultdialog().nextgame = [this] {
+      ++nextgames;
+      cg.gs.phase = 0;
+    };
+  }
+  Net& net() { return static_cast<Net&>(*central::netport); }
+  bool over = false;
+};
+
+TEST_F(NetResults, TheResultGoesToTheNetworkMessageNotToAMessageBox) {
+  cg.gameover(result(3, -1, -1, -1), false);
+  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(net().ownstate, 3);
+  EXPECT_EQ(net().statuses, 2);
+  EXPECT_EQ(app->element(netdialog, 3).caption, app->gettext("f_weiter2"));
+  EXPECT_EQ(app->getcaption(netdialog, 2, false), "Anna gewinnt das Spiel");
+  EXPECT_TRUE(app->dialog(netdialog).visible);
+  EXPECT_FALSE(app->dialog(d).visible) << "a network game opens no result dialog here";
+  EXPECT_EQ(net().timerstarts, 2) << "the turn timer starts, and again for the next game";
+  EXPECT_EQ(net().timerstops, 1);
+  EXPECT_FALSE(net().autocont);
+  EXPECT_EQ(nextgames, 0);
+}
+
+TEST_F(NetResults, AutoContinuePressesTheButtonAndATakenOverSeatKeepsItOn) {
+  net().autocont = true;
+  cg.gameover(result(3, -1, -1, -1), false);
+  EXPECT_EQ(netbuttons, 1);
+  EXPECT_NE(app->getcaption(netdialog, 2, false), "Anna gewinnt das Spiel") << "the message is not shown";
+
+  net().autocont = false;
+  net().seat1takenover = true;
+  cg.gameover(result(3, -1, -1, -1), false);
+  EXPECT_EQ(netbuttons, 1);
+  EXPECT_TRUE(net().autocont) << "from now on the message passes at once";
+}
+
+TEST_F(NetResults, WithNetworkPlayersTheNextGameFollowsTheMessage) {
+  net().netplayers = true;
+  cg.gameover(result(3, -1, -1, -1), false);
+  EXPECT_EQ(nextgames, 1);
+  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(net().timerstarts, 1) << "the dealt game has left the result phase";
+
+  over = true;
+  cg.gameover(result(3, -1, -1, -1), false);
+  EXPECT_EQ(nextgames, 1) << "no game after the match";
+  EXPECT_TRUE(net().matchover);
+  EXPECT_EQ(app->element(d, 2).caption, "Ende");
+}
+
+TEST_F(NetResults, TheChatPanelReturnsToTheNetworkMessage) {
+  const int chat = app->createdialog(0, 0, 200, 100, 0, "Chat", 0, 0, "", 1.0f);
+  app->dialog(chat).visible = 1;
+  app->dialog(chat).parent = int16_t(d);
+  net().chat = chat;
+  cg.gameover(result(3, -1, -1, -1), false);
+  EXPECT_EQ(app->dialog(chat).parent, netdialog);
 }
 
 }  // namespace
