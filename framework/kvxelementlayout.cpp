@@ -205,8 +205,9 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
   const int32_t top = std::max<int32_t>(0, el.TopIndex);
   // The last full row is the footer, drawn on the list's bottom line, once there is a body.
   const int32_t footer = count >= 2 * cols ? count - cols + 1 : count + 1;
-  int32_t marked = 0;  // body rows from this one on are dimmed (texture -7 with a data text)
-  if (el.texture == -7 && data.size() >= 2 && data[1] >= '0' && data[1] <= '9') marked = data[1] - '0' - top;
+  // Body rows from this one on are dimmed (texture -7 with a row number in the data text).
+  const bool dimming = el.texture == -7 && data.size() >= 2 && data[1] >= '0' && data[1] <= '9';
+  const int32_t marked = dimming ? data[1] - '0' - top : 0;
   std::vector<int32_t> freeafter(static_cast<size_t>(cols) + 1, 0);  // rows a spill has taken
 
   const auto cell = [&](int32_t n, int32_t row, int32_t c) {
@@ -253,7 +254,7 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
 
     if (el.texture == -7 && !data.empty()) {
       g.width = el.width - 20 + shift;
-      if (body && row >= marked && marked > 0) g.alpha = 0.5f;
+      if (dimming && body && row >= marked) g.alpha = 0.5f;
       out.push_back(g);
     } else if (!data.empty() && body) {
       if (score && rowoff <= 0) {

@@ -294,6 +294,21 @@ TEST_F(ScoreTable, AHoveredCutCellSpillsIntoTheRowsBelow) {
   for (const auto& g : spill) EXPECT_LE(g.row + 1, app().element(d_, list_).rows);
 }
 
+TEST_F(ScoreTable, AWideListDimsTheRowsFromTheOneItsDataTextNames) {
+  fill(4);
+  TKVXElement& l = app().element(d_, list_);
+  l.texture = -7;
+  l.wrapwidth = 0;
+  app().setdatatext(d_, list_, "x3");
+  for (const int16_t top : {0, 1}) {
+    l.TopIndex = top;
+    for (const auto& g : cells()) {
+      if (g.row < 1) continue;
+      EXPECT_FLOAT_EQ(g.alpha, g.row >= 3 - top ? 0.5f : 1.0f) << g.text << " top " << top;
+    }
+  }
+}
+
 TEST_F(ScoreTable, GameOffsetsFollowTheRunningGameButNotTheHelpDialog) {
   app().currentgame = [] { return 6; };
   const int32_t expected = static_cast<int32_t>(std::nearbyint(app().uiscale() * 8));
