@@ -786,6 +786,19 @@ class TKVXApplication {
   // The hint of a label or button: marks it shown once the pointer has rested long enough,
   // and answers the alpha of its bubble (its hint slot's fade level; 0 when not hinted).
   float hintalpha(int32_t dialog, int32_t element, int64_t now);
+
+  // --- element drawing -------------------------------------------------------------------
+  // Each element type is drawn by framework/gl/kvxelementdraw.cpp (labels, buttons, text
+  // lines, check boxes, frames) and framework/gl/kvxlistdraw.cpp (lists, selectors, bars,
+  // text fields); the decisions without GL are in framework/kvxelementlayout.h.
+
+  // How many players take part in the running game (lists of some games narrow their
+  // columns from five players on); the application sets it.
+  std::function<int()> playercount;
+  // A texture on a quad of width x height units at (x, y) of the current model view (y
+  // downwards, sizes / 639, places / 497); drawquad shows one fixed cell of the sheet.
+  void drawscreenquad(int32_t texture, int32_t width, int32_t y, int32_t x, float alpha, int32_t height);
+  void drawquad(int32_t texture, int32_t width, int32_t y, int32_t x, float alpha, int32_t height);
 };
 
 }  // namespace korvex

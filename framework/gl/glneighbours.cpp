@@ -2,6 +2,7 @@
 // nothing here until they arrive; the others forward to their operation.
 #include "framework/gl/glneighbours.h"
 
+#include "framework/gl/kvxelementdraw.h"
 #include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
 
@@ -25,7 +26,7 @@ void drawpanel(TKVXApplication& app, int width, int height, int corner, float al
 void drawcurvedpanel(TKVXApplication& app, int mode, int x, int y, int width, int height, float alpha) {
   app.drawcurvedpanel(mode, x, y, width, height, alpha);
 }
-void drawelement(TKVXApplication&, const TElementDraw&) {}
+void drawelement(TKVXApplication& app, const TElementDraw& state) { elementdraw::drawelement(app, state); }
 
 int tableviewmode() { return 0; }
 void drawscene(int, int, int, int) {}

@@ -67,19 +67,11 @@ class DialogDraw : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    korvex::clock::fake(10000);
-    setup(0.0f);
-    app().setviewport(kWidth, kHeight);
+    loadframework();
     app().windowed = 0;  // no frame around the screen
-    app().loadkvxtextures(app().appopt.kvxfolder);
-    ui::loadfontsandsurfaces(app());
     app().appopt.borderstyle = 1;
     app().appopt.colours[TKVXOptions::border2] = {0.9f, 0.1f, 0.1f, 1.0f};
     app().appopt.colours[TKVXOptions::border1] = {0.1f, 0.1f, 0.9f, 1.0f};
-  }
-  void TearDown() override {
-    korvex::clock::reset_for_test();
-    GLScene::TearDown();
   }
   void clear(float grey = 0.0f) {
     glClearColor(grey, grey, grey, 1.0f);
@@ -88,9 +80,7 @@ class DialogDraw : public glscene::GLScene {
   // A shown dialog with a plain background in border colour 2.
   int32_t plain(int x, int y, const std::string& title = "h") {
     const int32_t d = app().createdialog(x, y, 160, 120, 0, title, 0, 0, "", 1.0f);
-    app().dialog(d).visible = 1;
-    app().dialog(d).fade.shown = 1;
-    app().dialog(d).fade.level = 1.0f;
+    shown(d);
     return d;
   }
   // The dialog's fade has ended its shown state and runs out.
@@ -188,7 +178,9 @@ TEST_F(DialogDraw, TheTableViewsCallLeavesHintsAndCaretToTheFramesPass) {
 TEST_F(DialogDraw, TheHintBubbleAppearsAfterOneAndAHalfSeconds) {
   const int32_t d = plain(100, 100);
   app().selectdialog(d);
-  const int32_t button = app().addelement(korvex::et_button, 20, 40, "Weiter", 120, 30, 0, 1);
+  // Its caption "_" keeps the button's own look (and hover highlight) out of the frames: the
+  // hint alone makes the difference.
+  const int32_t button = app().addelement(korvex::et_button, 20, 40, "_", 120, 30, 0, 1);
   app().element(d, button).visible = 1;
   app().element(d, button).enabled = 1;
   app().element(d, button).fade.level = 1.0f;
@@ -205,6 +197,8 @@ TEST_F(DialogDraw, TheHintBubbleAppearsAfterOneAndAHalfSeconds) {
     return grab();
   };
   app().element(d, button).mouse = 0;
+  // The framework's own dialogs (the overlay's frame-rate label) fade in first.
+  for (const uint64_t t : {9000, 9400}) frame(t);
   const Picture without = frame(10000);
   app().element(d, button).mouse = 1;
   int shownat = 0;
@@ -372,12 +366,13 @@ TEST_F(DialogDraw, PictureOfAReferenceDialog) {
   app().appopt.colours[TKVXOptions::textfocus] = {1.0f, 0.9f, 0.5f, 1.0f};
   app().setslot(2, 40);
   const int32_t d = app().createdialog(180, 90, 460, 380, 0, "Spieloptionen", 1, 1, "", 1.2f);
-  app().dialog(d).visible = 1;
-  app().dialog(d).fade.shown = 1;
-  app().dialog(d).fade.level = 1.0f;
+  shown(d);
   app().curdialog = d;
   app().selectdialog(d);
-  const int32_t button = app().addelement(korvex::et_button, 160, 320, "Weiter", 140, 36, 0, 1);
+  // The title and the button are drawn by the texts below (the elements' own look has its
+  // picture elsewhere): "_" keeps the element drawing away from them.
+  app().element(d, 1).caption = "_";
+  const int32_t button = app().addelement(korvex::et_button, 160, 320, "_", 140, 36, 0, 1);
   app().element(d, button).visible = 1;
   app().element(d, button).enabled = 1;
   app().element(d, button).fade.level = 1.0f;
@@ -387,8 +382,7 @@ TEST_F(DialogDraw, PictureOfAReferenceDialog) {
   app().hintfades[1].level = 1.0f;
   app().hintstart = 1;
 
-  // The element drawing of each type is not part of this picture: one drawn element
-  // writes the texts a dialog shows.
+  // One drawn element writes the texts a dialog shows.
   const int32_t texts = app().addelement(korvex::et_custom, 0, 0, "", 10, 10, 0, 1);
   app().element(d, texts).visible = 1;
   app().element(d, texts).ondraw = [&](int, int, int, int) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
+#include "framework/kvxclock.h"
 #include "framework/ui.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -103,6 +105,7 @@ class GLScene : public testing::Test {
     ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
   }
   void TearDown() override {
+    korvex::clock::reset_for_test();
     app_.reset();
     platform::close_window();
     ui::reset_for_test();
@@ -126,6 +129,23 @@ class GLScene : public testing::Test {
   }
 
   korvex::TKVXApplication& app() { return *app_; }
+
+  // A dialog shown and fully faded in.
+  void shown(int32_t d) {
+    app().dialog(d).visible = 1;
+    app().dialog(d).fade.shown = 1;
+    app().dialog(d).fade.level = 1.0f;
+  }
+
+  // The framework's pictures, fonts and surfaces loaded on a cleared window-sized view, with
+  // the clock stopped at 10 s (the caller resets it).
+  void loadframework() {
+    korvex::clock::fake(10000);
+    setup(0.0f);
+    app().setviewport(kWidth, kHeight);
+    app().loadkvxtextures(app().appopt.kvxfolder);
+    ui::loadfontsandsurfaces(app());
+  }
 
   testsupport::TempDir dir_;
   std::unique_ptr<korvex::TKVXApplication> app_;

@@ -196,16 +196,8 @@ class PanelDraw : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    korvex::clock::fake(10000);
-    setup(0.0f);
-    app().setviewport(glscene::kWidth, glscene::kHeight);
-    app().loadkvxtextures(app().appopt.kvxfolder);
-    ui::loadfontsandsurfaces(app());
+    loadframework();
     app().appopt.detail3d = 5;
-  }
-  void TearDown() override {
-    korvex::clock::reset_for_test();
-    GLScene::TearDown();
   }
   // The model view of the text and panel space at (x, y) virtual units.
   static void origin(double x, double y) {
@@ -306,44 +298,10 @@ TEST_F(PanelDraw, PicturesOfThePanelsInTheirStyles) {
 
 // --- the framework's option dialogs, drawn --------------------------------------------------
 
-// Until the elements draw themselves, the pictures outline every shown element and write
-// its text (a selector's value) with the framework's text drawing, so that the places can
-// be judged.
+// The framework's option dialogs as the renderer draws them, elements and all.
 class OptionDialogPictures : public PanelDraw {
  protected:
-  void sketch(int32_t d) {
-    const TKVXDialog& dlg = app().dialog(d);
-    for (int32_t e = 1; e <= dlg.count; ++e) {
-      const TKVXElement& el = dlg.element(e);
-      if (!el.visible || el.type == et_radiogroup || el.type == et_tabs) continue;
-      const std::string caption = app().getcaption(d, e, false);
-      if (caption == "ListText") continue;
-      const float x = dlg.x + el.x, y = dlg.y + el.y;
-      glMatrixMode(GL_MODELVIEW);
-      glLoadIdentity();
-      glTranslatef(-0.635f + x / 637.0f, 0.476f - y / 637.0f, -1.5f);
-      glDisable(GL_TEXTURE_2D);
-      glDisable(GL_LIGHTING);
-      glColor4f(1.0f, 0.85f, 0.3f, el.enabled ? 0.8f : 0.3f);
-      const float w = static_cast<float>(el.width) / 637.0f, h = static_cast<float>(el.height) / 637.0f;
-      glBegin(GL_LINE_LOOP);
-      glVertex3f(0, 0, 0);
-      glVertex3f(w, 0, 0);
-      glVertex3f(w, -h, 0);
-      glVertex3f(0, -h, 0);
-      glEnd();
-      std::string text = caption;
-      if (el.type == et_selector) text = app().getstring(d, e, el.TopIndex);
-      if (el.type == et_arrow) text = el.checked ? ">" : "<";
-      if (el.type == et_checkbox) text = (el.checked ? "[x] " : "[ ] ") + text;
-      if (text.empty()) continue;
-      std::string rest;
-      ui::curfont = 2;
-      app().drawtext(text, el.enabled ? 0 : 3, std::min(el.scale > 0 ? el.scale : 1.0f, 1.2f), x + 3, y - 4, 0.0f,
-                     2, 0, 1.0f, 0, 0, {}, static_cast<int32_t>(x), rest);
-    }
-  }
-  testsupport::Picture frame(int32_t d = 0) {
+  testsupport::Picture frame() {
     glClearColor(0.05f, 0.25f, 0.12f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
@@ -354,7 +312,6 @@ class OptionDialogPictures : public PanelDraw {
     }
     app().updatefades();
     app().drawdialogs(0);
-    if (d != 0) sketch(d);
     return glscene::grab();
   }
 };
@@ -363,19 +320,19 @@ TEST_F(OptionDialogPictures, TheSettingsAndTheGraphicsDialog) {
   app().applyoptions(0);  // the border style and colours of the settings dialog
   app().layoutdialogs(1, -1, 0);
   app().windowed = 0;
-  const int32_t s = app().appopt.di_kvxopt, g = app().appopt.di_kvxgrafik;
+  const int32_t s = app().appopt.di_kvxopt;
   app().opendialog(s);
-  const testsupport::Picture settings = frame(s);
+  const testsupport::Picture settings = frame();
   ASSERT_TRUE(testsupport::write_png("screenshots/settings_dialog.png", settings));
   app().settabpage(s, app().appopt.i_o_tabs, 2);
-  ASSERT_TRUE(testsupport::write_png("screenshots/settings_dialog_border.png", frame(s)));
+  ASSERT_TRUE(testsupport::write_png("screenshots/settings_dialog_border.png", frame()));
   app().closedialog(s);
   app().detailselectors(app().detailtex);  // as the texture loading leaves the dialog
   app().showgraphicspage();
-  const testsupport::Picture graphics = frame(g);
+  const testsupport::Picture graphics = frame();
   ASSERT_TRUE(testsupport::write_png("screenshots/graphics_dialog.png", graphics));
   app().showsoundpage();
-  ASSERT_TRUE(testsupport::write_png("screenshots/sound_dialog.png", frame(g)));
+  ASSERT_TRUE(testsupport::write_png("screenshots/sound_dialog.png", frame()));
   // Each picture shows its dialog's panel in the middle of the screen.
   const auto differs = [](const testsupport::Picture& a, const testsupport::Picture& b, int x, int y) {
     const uint8_t *p = a.at(x, y), *q = b.at(x, y);
