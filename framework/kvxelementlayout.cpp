@@ -171,6 +171,14 @@ int32_t groupstyle(int32_t width, size_t captionlength) {
   return width > 240 && static_cast<int64_t>(captionlength) * 20 <= width ? 3 : 4;
 }
 
+TFrameRect framerect(const TKVXElement& el) {
+  if (el.type == et_tabs) {
+    if (el.width <= 0 || el.height <= 0) return {el.x, el.y, 0, 0};
+    return {el.x, el.y - 20, el.width, el.height + 32};
+  }
+  return {el.x, el.y + 20, el.width, groupheight(el.height) - 13};
+}
+
 // --- lists ----------------------------------------------------------------------------------------
 
 bool listscrolls(const TKVXElement& list) { return list.rows < list.rowcount; }

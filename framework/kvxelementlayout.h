@@ -59,6 +59,15 @@ std::vector<std::string> wraplines(const std::string& text, int32_t wrapwidth, b
 int32_t groupheight(int32_t height);
 // The surface style of a group frame: 3 for a wide frame whose caption fits, else 4.
 int32_t groupstyle(int32_t width, size_t captionlength);
+// Where a group frame or a tab control draws its surface, in the dialog's units: a group
+// frame from 20 below its caption's place, a tab page from 20 above its own place down past
+// its height. A tab control of no size only holds pages (they are switched from outside)
+// and draws nothing: its rectangle is empty.
+struct TFrameRect {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+TFrameRect framerect(const TKVXElement& el);
 
 // --- lists ------------------------------------------------------------------------------------
 

@@ -128,7 +128,10 @@ void TKVXApplication::buildsettingsdialog() {
     return e;
   };
 
-  o.i_o_tabs = addelement(et_tabs, 10, 80, "Schrift/Border", 290, 250, 220.0f, 1.0f);
+  // Places keep every row inside its frame and every frame inside the panel's rim: the tab
+  // page ends above the folder row, the groups of the right column lie one above the other
+  // with the version lines below them, and the seven rows of the GL group fit its frame.
+  o.i_o_tabs = addelement(et_tabs, 10, 80, "Schrift/Border", 290, 220, 220.0f, 1.0f);
   const int32_t tabs = o.i_o_tabs;
   label(10, 90, "Font (Charwidth):");
   label(10, 120, "Schrift (normal) RGBA:");
@@ -138,7 +141,7 @@ void TKVXApplication::buildsettingsdialog() {
   label(10, 90, "Border 1 (oben) RGBA:");
   label(10, 120, "Border 2 (def) RGBA:");
   attachlast(tabs, 2, 2);
-  label(10, 340, "Korvex-Ordner:");
+  label(10, 325, "Korvex-Ordner:");
   label(10, 210, "Schriftabstand %:");
   attachlast(tabs, 1, 1);
 
@@ -148,27 +151,27 @@ void TKVXApplication::buildsettingsdialog() {
   o.i_o_bordercolour[0] = edit(200, 95, 89, 1, 8.0f, "00354570");
   o.i_o_bordercolour[1] = edit(200, 125, 89, 1, 8.0f, "00003380");
   attachlast(tabs, 2, 2);
-  o.i_o_folder = edit(160, 345, 120, 0, 128.0f, "data/korvex/");
+  o.i_o_folder = edit(160, 330, 120, 0, 128.0f, "data/korvex/");
   o.i_o_spacing = edit(160, 215, 80, 1, 3.0f, "100");
   attachlast(tabs, 1, 1);
 
-  addelement(et_group, 20, 390, "Infos", 260, 110, 0.0f, 1.0f);
-  label(10, 420, "FPS:");
-  label(110, 420, "Auflösung:");
-  label(110, 450, "Position:");
-  o.i_o_width = label(200, 420, "640");
-  o.i_o_height = label(240, 420, "480");
-  o.i_o_posleft = label(190, 450, "");
-  o.i_o_postop = label(220, 450, "");
-  label(510, 420, std::string("Version ") + ROVI_VERSION);
-  label(510, 440, "Schafkopf für Linux");
-  label(510, 460, "Grafik mit OpenGL");
-  i_o_fpsvalue = label(50, 420, "");
+  addelement(et_group, 10, 365, "Infos", 290, 110, 0.0f, 1.0f);
+  label(25, 400, "FPS:");
+  label(120, 400, "Auflösung:");
+  label(120, 428, "Position:");
+  o.i_o_width = label(210, 400, "640");
+  o.i_o_height = label(250, 400, "480");
+  o.i_o_posleft = label(210, 428, "");
+  o.i_o_postop = label(250, 428, "");
+  label(540, 430, std::string("Version ") + ROVI_VERSION);
+  label(540, 448, "Schafkopf für Linux");
+  label(540, 466, "Grafik mit OpenGL");
+  i_o_fpsvalue = label(65, 400, "");
 
-  addelement(et_group, 310, 50, "OpenGL", 200, 300, 0.0f, 1.0f);
+  addelement(et_group, 310, 50, "OpenGL", 200, 420, 0.0f, 1.0f);
   const char* const gllabels[] = {"GL_CULL_FACE:", "GL_DEPTH_TEST:", "GL_COL.MATERIAL:", "GL_BLEND:",
                                   "GL_MATERIAL:",  "Stenciltest:",   "16 Bit Test:"};
-  for (int i = 0; i < 7; ++i) label(310, 80 + 60 * i, gllabels[i]);
+  for (int i = 0; i < 7; ++i) label(318, 76 + 54 * i, gllabels[i]);
   const std::vector<std::string> onoff{"Enabled", "Disabled"};
   const std::vector<std::string> colourmodes{"Disabled",   "GL_EMISSION", "GL_AMBIENT",
                                              "GL_DIFFUSE", "GL_SPECULAR", "GL_AMBIENT&D."};
@@ -184,20 +187,20 @@ void TKVXApplication::buildsettingsdialog() {
     const auto& items = c == TKVXOptions::glc_colormaterial ? colourmodes
                         : c == TKVXOptions::glc_material    ? materialmodes
                                                             : onoff;
-    o.i_o_gl[c] = selector(320, 110 + 60 * i, items);
+    o.i_o_gl[c] = selector(320, 100 + 54 * i, items);
   }
 
-  addelement(et_group, 540, 180, "Einstellungen", 140, 300, 0.0f, 1.0f);
+  addelement(et_group, 540, 195, "Einstellungen", 140, 215, 0.0f, 1.0f);
   const auto button = [&](int32_t y, const char* caption) {
     return addelement(et_label, 540, y, caption, 140, 36, 0.02f, 1.0f);
   };
-  o.i_o_update = button(220, "Aktualisieren");
-  o.i_o_grafik = button(265, "Grafikoptionen");
-  o.i_o_glinfo = button(310, "GLInfo");
-  o.i_o_back = button(355, "Zurück");
+  o.i_o_update = button(228, "Aktualisieren");
+  o.i_o_grafik = button(268, "Grafikoptionen");
+  o.i_o_glinfo = button(308, "GLInfo");
+  o.i_o_back = button(348, "Zurück");
 
-  addelement(et_group, 540, 50, "Sonstige", 140, 300, 0.0f, 1.0f);
-  label(528, 85, "Drehgeschw.");
+  addelement(et_group, 540, 50, "Sonstige", 140, 120, 0.0f, 1.0f);
+  label(548, 85, "Drehgeschw.");
   const char* const speeds[] = {"550", "200", "50"};
   for (int i = 0; i < 3; ++i) o.i_o_rotspeed[i] = edit(546 + 42 * i, 120, 40, 0, 3.0f, speeds[i]);
   label(10, 150, "Border 3 (unten) RGBA:");
@@ -207,9 +210,9 @@ void TKVXApplication::buildsettingsdialog() {
   label(10, 270, "Highlight:");
   const char* const more[] = {"00354570", "00003380", "00003380"};
   for (int i = 0; i < 3; ++i) o.i_o_morecolour[i] = edit(200, 155 + 30 * i, 89, 1, 8.0f, more[i]);
-  o.i_o_winstyle = addelement(et_selector, 120, 246, "HorList2", 150, 20, 0.02f, 1.0f);
+  o.i_o_winstyle = addelement(et_selector, 105, 246, "HorList2", 150, 20, 0.02f, 1.0f);
   for (const char* s : {"Default", "Rounded", "Curved", "Texture"}) addstring(o.i_o_winstyle, s, 0);
-  o.i_o_highlight = addelement(et_selector, 120, 276, "HorList2", 150, 20, 0.02f, 1.0f);
+  o.i_o_highlight = addelement(et_selector, 105, 276, "HorList2", 150, 20, 0.02f, 1.0f);
   for (const char* s : {"Shining", "Shining+Turning", "Spiegel", "Schatten"}) addstring(o.i_o_highlight, s, 0);
   // The border page: its rows, the two style selectors, and the rotation speeds.
   attachlast(tabs, 14, 2);
@@ -270,7 +273,9 @@ void TKVXApplication::buildgraphicsdialog() {
   o.i_g_musictitle = row(116, 110, "Musiktitel", 230, 115, 220,
                          {"Gemischt", "Musiktitel 1", "Musiktitel 2", "Musiktitel 3", "Musiktitel 4", "Musiktitel 5"});
   addelement(et_group, 110, 70, "Musik", 400, 85, 0.0f, 1.0f);
-  o.i_g_tabs = addelement(et_tabs, 10, 80, "Grafik/Sound", -1, -1, 220.0f, 1.0f);
+  // The pages are switched by the dialog's callers (graphics or sound), not by page
+  // buttons: the tab control has no size and draws no page of its own.
+  o.i_g_tabs = addelement(et_tabs, 10, 80, "Grafik/Sound", 0, 0, 220.0f, 1.0f);
   const int32_t effectsstart = dialog(d).count + 1;
   o.i_g_shadow = addelementdefault(et_checkbox, 140, 297, "Schatteneffekt");
   o.i_g_reflection = addelementdefault(et_checkbox, 140, 329, "Spiegelung");

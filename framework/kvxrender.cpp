@@ -15,6 +15,29 @@ bool isframetype(uint8_t type) { return type == et_group || type == et_tabs; }
 
 }  // namespace
 
+TDialogFrame dialogframe(const TKVXApplication& app, int32_t d) {
+  const TKVXDialog& dlg = app.dialog(d);
+  TDialogFrame f;
+  f.drawn = dlg.shadow != 0 && dlg.w != 0 && dlg.h != 0;
+  f.gloss = !dlg.title.empty() && dlg.title[0] != '#';
+  f.x = dlg.x;
+  f.y = dlg.y;
+  if (app.appopt.borderstyle == 4) {
+    // The texture surface lies exactly on the dialog's rectangle and has a rounded rim of
+    // its own: straight strips round it would run outside that rim. The gloss keeps to the
+    // surface.
+    f.width = dlg.w;
+    f.height = dlg.h;
+    f.strips = false;
+  } else {
+    // Panels and quads drawn behind the dialog come out a little larger than the virtual
+    // units of the strips (their plane and divisors differ): the frame grows with them.
+    f.width = static_cast<float>(std::nearbyint(dlg.w * 1.008) + 6);
+    f.height = static_cast<float>(std::nearbyint(dlg.h * 1.01));
+  }
+  return f;
+}
+
 bool TKVXApplication::dialogdrawn(int32_t d) const {
   const TKVXDialog& dlg = dialog(d);
   if (isdrawn(dlg.fade)) return true;

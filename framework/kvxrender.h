@@ -23,6 +23,18 @@ struct TElementDraw {
   int32_t picstate = 0;    // as textstate, but 0 while merely under the pointer
 };
 
+class TKVXApplication;
+
+// The frame round a dialog's panel: the rectangle of its strips and its title gloss, in
+// virtual units. Not drawn for a dialog without shadow or of no size.
+struct TDialogFrame {
+  bool drawn = false;
+  float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+  bool strips = true;  // the four frame strips
+  bool gloss = false;  // the gloss under the title
+};
+TDialogFrame dialogframe(const TKVXApplication& app, int32_t d);
+
 // Timing of the renderer.
 inline constexpr int64_t kHintDelay = 1500;   // ms the pointer rests before a hint shows
 inline constexpr int32_t kCaretOn = 500;      // ms the caret is visible

@@ -99,11 +99,8 @@ void drawbackground(TKVXApplication& app, int32_t n) {
   glDisable(GL_BLEND);
   texturingon(opt);
   restorelighting(opt);
-  if (dlg.shadow && dlg.w != 0 && dlg.h != 0) {
-    const bool gloss = !dlg.title.empty() && dlg.title[0] != '#';
-    app.drawdialogframe(x, y, static_cast<float>(roundi(w * 1.008) + 6), static_cast<float>(roundi(h * 1.01)),
-                        gloss, 1, f);
-  }
+  const TDialogFrame frame = dialogframe(app, n);
+  if (frame.drawn) app.drawdialogframe(frame.x, frame.y, frame.width, frame.height, frame.gloss, frame.strips, f);
 }
 
 void drawelements(TKVXApplication& app, int32_t n) {

@@ -234,8 +234,9 @@ void drawgroup(TKVXApplication& app, const TElementDraw& st) {
   TKVXElement& el = app.element(st.dialog, st.element);
   el.height = groupheight(el.height);
   const std::string c = app.getcaption(st.dialog, st.element, false);
+  const TFrameRect r = framerect(el);
   ui::drawsurface(app, groupstyle(el.width, c.size()), 80.0f, 70.0f, static_cast<float>(st.x),
-                  static_cast<float>(st.y + 20), static_cast<float>(el.width), static_cast<float>(el.height - 13),
+                  static_cast<float>(st.y + r.y - el.y), static_cast<float>(r.width), static_cast<float>(r.height),
                   st.alpha, 0, 0);
   glDepthFunc(GL_ALWAYS);
   drawtextline(app, st);
@@ -243,8 +244,10 @@ void drawgroup(TKVXApplication& app, const TElementDraw& st) {
 
 void drawtabs(TKVXApplication& app, const TElementDraw& st) {
   const TKVXElement& el = app.element(st.dialog, st.element);
-  ui::drawsurface(app, 4, 80.0f, 70.0f, static_cast<float>(st.x), static_cast<float>(st.y - 20),
-                  static_cast<float>(el.width), static_cast<float>(el.height + 32), st.alpha, 0, 0);
+  const TFrameRect r = framerect(el);
+  if (r.empty()) return;
+  ui::drawsurface(app, 4, 80.0f, 70.0f, static_cast<float>(st.x), static_cast<float>(st.y + r.y - el.y),
+                  static_cast<float>(r.width), static_cast<float>(r.height), st.alpha, 0, 0);
 }
 
 }  // namespace korvex::elementdraw

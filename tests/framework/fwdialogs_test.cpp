@@ -1,9 +1,12 @@
 // The framework's own dialogs: their numbers, the elements whose numbers the options keep,
 // the pages of the settings dialog and of the graphics and sound dialog, the radio buttons
 // of the display mode, the window-size and full-screen lists, and the overlay's handles.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "framework/kvxelementlayout.h"
 #include "framework/kvxfwoptions.h"
 #include "tests/framework/fwtest.h"
 
@@ -122,7 +125,13 @@ TEST_F(FwDialogs, TheKeptNumbersNameTheirElements) {
   EXPECT_EQ(strings(s, o.i_o_gl[TKVXOptions::glc_colormaterial]).size(), 6u);
   EXPECT_EQ(strings(s, o.i_o_gl[TKVXOptions::glc_material]).back(), "GL_COLOR_INDEXES");
   EXPECT_GT(o.i_o_gl[TKVXOptions::glc_material], o.i_o_gl[TKVXOptions::glc_blend]);
-  EXPECT_EQ(app().element(s, o.i_o_gl[TKVXOptions::glc_blend]).y, 290);
+  // The rows go down in the order of their labels: blend is the fourth, material the fifth.
+  const TKVXOptions::GlChoice rows[] = {TKVXOptions::glc_cull,     TKVXOptions::glc_depth,
+                                        TKVXOptions::glc_colormaterial, TKVXOptions::glc_blend,
+                                        TKVXOptions::glc_material, TKVXOptions::glc_stencil,
+                                        TKVXOptions::glc_16bit};
+  for (size_t i = 1; i < std::size(rows); ++i)
+    EXPECT_LT(app().element(s, o.i_o_gl[rows[i - 1]]).y, app().element(s, o.i_o_gl[rows[i]]).y) << i;
   // The display lists are one row high: they reach over no other row.
   EXPECT_EQ(app().element(g, o.i_g_lbfull).height, 20);
   EXPECT_EQ(app().element(g, o.i_g_winsize).height, 20);
@@ -282,3 +291,137 @@ TEST_F(FwDialogs, FrameRateWindowSizeAndTheFirstRunMarkerReachTheirLabels) {
 }
 
 }  // namespace
+
+// --- where the elements of the option dialogs lie ---------------------------------------------
+
+// What an element covers in its dialog after the start-up layout (virtual units, from the
+// dialog's top left): a frame's drawn surface, a caption's text, a field's rectangle.
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int32_t element = 0;
+  bool frame = false;  // a group frame or a tab page: the others lie inside it or beside it
+  bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+class FwDialogPlaces : public FwDialogs {
+ protected:
+  void SetUp() override {
+    FwDialogs::SetUp();
+    app().layoutdialogs(1, -1, 0);
+  }
+  double textwidth(int32_t d, int32_t e) {
+    return app().textwidth(app().getcaption(d, e, false), false) * 11.5 * app().element(d, e).scale;
+  }
+  // The boxes of the elements shown on the dialog's current page (the title aside).
+  std::vector<Box> boxes(int32_t d) {
+    std::vector<Box> out;
+    const TKVXDialog& dlg = app().dialog(d);
+    for (int32_t e = 2; e <= dlg.count; ++e) {
+      const TKVXElement& el = dlg.element(e);
+      if (!el.visible || el.type == et_textholder || el.type == et_radiogroup || el.type == 3 || el.type == 11)
+        continue;
+      if (el.type == et_group || el.type == et_tabs) {
+        const TFrameRect r = framerect(el);
+        if (r.empty()) continue;
+        out.push_back({double(r.x), double(r.y), double(r.x + r.width), double(r.y + r.height), e, true});
+        if (el.type == et_group) {  // the caption, centred over the frame, above its surface
+          const double w = textwidth(d, e), cx = el.x - 20 + el.width / 2.0;
+          out.push_back({cx - w / 2, double(el.y), cx + w / 2, double(el.y + 19), e, false});
+        }
+      } else if (el.type == et_textline) {
+        out.push_back({double(el.x), double(el.y + 4), el.x + textwidth(d, e), double(el.y + 20), e, false});
+      } else {
+        out.push_back({double(el.x), double(el.y), double(el.x + el.width), double(el.y + el.height), e, false});
+      }
+    }
+    return out;
+  }
+  // Every shown element inside the panel's rim, beside or inside every frame (never across
+  // its border), and no two elements on top of each other (a selector holds its arrows and
+  // value text). `ontop` are elements meant to sit on a frame's edge (a tab's page buttons).
+  void expecttidy(int32_t d, const std::string& page, const std::vector<int32_t>& ontop) {
+    const TKVXDialog& dlg = app().dialog(d);
+    const Box panel{8, 28, dlg.w - 8.0, dlg.h - 8.0};
+    const auto name = [&](const Box& b) { return page + " '" + app().getcaption(d, b.element, false) + "'"; };
+    const auto related = [&](int32_t a, int32_t b) {
+      return app().element(d, a).parent == b || app().element(d, b).parent == a || a == b;
+    };
+    const std::vector<Box> all = boxes(d);
+    for (const Box& b : all) {
+      EXPECT_TRUE(b.inside(panel)) << name(b) << " at " << b.x0 << "," << b.y0 << " - " << b.x1 << "," << b.y1
+                                   << " in " << dlg.w << " x " << dlg.h;
+      if (std::find(ontop.begin(), ontop.end(), b.element) != ontop.end()) continue;
+      for (const Box& f : all) {
+        if (!f.frame || f.element == b.element || !b.overlaps(f)) continue;
+        EXPECT_TRUE(b.inside(f)) << name(b) << " runs across the frame " << name(f) << ": " << b.y0 << ".." << b.y1
+                                 << " in " << f.y0 << ".." << f.y1;
+      }
+      for (const Box& o : all) {
+        if (b.frame || o.frame || &o <= &b || related(b.element, o.element)) continue;
+        EXPECT_FALSE(b.overlaps(o)) << name(b) << " lies on " << name(o);
+      }
+    }
+    // A tab page that is drawn frames some of the elements of its pages.
+    for (int32_t e = 2; e <= dlg.count; ++e) {
+      const TKVXElement& tabs = dlg.element(e);
+      if (tabs.type != et_tabs || framerect(tabs).empty()) continue;
+      const TFrameRect r = framerect(tabs);
+      const Box frame{double(r.x), double(r.y), double(r.x + r.width), double(r.y + r.height)};
+      EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Box& b) {
+        return app().element(d, b.element).parent == e && b.inside(frame);
+      })) << page << ": the tab page at " << r.x << "," << r.y << " frames none of its elements";
+    }
+  }
+};
+
+TEST_F(FwDialogPlaces, TheSettingsDialogKeepsEveryRowInsideItsFrameAndThePanel) {
+  const int32_t s = settings();
+  for (const int32_t page : {1, 2}) {
+    app().settabpage(s, opt().i_o_tabs, page);
+    expecttidy(s, "page " + std::to_string(page), {opt().i_o_fontpage, opt().i_o_borderpage});
+  }
+}
+
+TEST_F(FwDialogPlaces, TheGraphicsAndSoundPagesKeepTheirRowsInsideTheirFrames) {
+  app().detailselectors(app().detailtex);  // as the texture loading leaves the dialog
+  app().showgraphicspage();
+  expecttidy(graphics(), "graphics", {});
+  app().showsoundpage();
+  expecttidy(graphics(), "sound", {});
+  // The pages are switched from outside: the tab control draws no page of its own.
+  EXPECT_TRUE(framerect(app().element(graphics(), opt().i_g_tabs)).empty());
+}
+
+TEST_F(FwDialogPlaces, TheFrameRoundADialogFollowsItsBorderStyle) {
+  const int32_t s = settings();
+  const TKVXDialog& dlg = app().dialog(s);
+  const struct {
+    int32_t style;
+    bool strips;
+    float width, height;
+  } cases[] = {
+      // The rounded panel and the curved page come out a little larger than the strips'
+      // units: the frame grows with them.
+      {2, true, std::nearbyint(dlg.w * 1.008f) + 6.0f, std::nearbyint(dlg.h * 1.01f)},
+      {3, true, std::nearbyint(dlg.w * 1.008f) + 6.0f, std::nearbyint(dlg.h * 1.01f)},
+      // The texture surface lies on the dialog's rectangle with a rim of its own: no strips,
+      // and the title's gloss keeps to the surface.
+      {4, false, float(dlg.w), float(dlg.h)},
+  };
+  for (const auto& c : cases) {
+    app().appopt.borderstyle = c.style;
+    const TDialogFrame f = dialogframe(app(), s);
+    EXPECT_TRUE(f.drawn);
+    EXPECT_TRUE(f.gloss);
+    EXPECT_EQ(f.strips, c.strips) << c.style;
+    EXPECT_EQ(f.x, dlg.x);
+    EXPECT_EQ(f.y, dlg.y);
+    EXPECT_FLOAT_EQ(f.width, c.width) << c.style;
+    EXPECT_FLOAT_EQ(f.height, c.height) << c.style;
+  }
+  // No frame without shadow; no gloss over a dialog without title.
+  app().dialog(s).shadow = 0;
+  EXPECT_FALSE(dialogframe(app(), s).drawn);
+  EXPECT_FALSE(dialogframe(app(), opt().di_hint).gloss);
+}
