@@ -163,15 +163,15 @@ void TKVXApplication::buildsettingsdialog() {
   o.i_o_height = label(250, 400, "480");
   o.i_o_posleft = label(210, 428, "");
   o.i_o_postop = label(250, 428, "");
-  label(540, 430, std::string("Version ") + ROVI_VERSION);
-  label(540, 448, "Schafkopf für Linux");
-  label(540, 466, "Grafik mit OpenGL");
+  label(532, 430, std::string("Version ") + ROVI_VERSION);
+  label(532, 448, "Schafkopf für Linux");
+  label(532, 466, "Grafik mit OpenGL");
   i_o_fpsvalue = label(65, 400, "");
 
-  addelement(et_group, 310, 50, "OpenGL", 200, 420, 0.0f, 1.0f);
+  addelement(et_group, 305, 50, "OpenGL", 200, 420, 0.0f, 1.0f);
   const char* const gllabels[] = {"GL_CULL_FACE:", "GL_DEPTH_TEST:", "GL_COL.MATERIAL:", "GL_BLEND:",
                                   "GL_MATERIAL:",  "Stenciltest:",   "16 Bit Test:"};
-  for (int i = 0; i < 7; ++i) label(318, 76 + 54 * i, gllabels[i]);
+  for (int i = 0; i < 7; ++i) label(313, 76 + 54 * i, gllabels[i]);
   const std::vector<std::string> onoff{"Enabled", "Disabled"};
   const std::vector<std::string> colourmodes{"Disabled",   "GL_EMISSION", "GL_AMBIENT",
                                              "GL_DIFFUSE", "GL_SPECULAR", "GL_AMBIENT&D."};
@@ -187,22 +187,22 @@ void TKVXApplication::buildsettingsdialog() {
     const auto& items = c == TKVXOptions::glc_colormaterial ? colourmodes
                         : c == TKVXOptions::glc_material    ? materialmodes
                                                             : onoff;
-    o.i_o_gl[c] = selector(320, 100 + 54 * i, items);
+    o.i_o_gl[c] = selector(315, 100 + 54 * i, items);
   }
 
-  addelement(et_group, 540, 195, "Einstellungen", 140, 215, 0.0f, 1.0f);
+  addelement(et_group, 527, 195, "Einstellungen", 150, 215, 0.0f, 1.0f);
   const auto button = [&](int32_t y, const char* caption) {
-    return addelement(et_label, 540, y, caption, 140, 36, 0.02f, 1.0f);
+    return addelement(et_label, 532, y, caption, 140, 36, 0.02f, 1.0f);
   };
   o.i_o_update = button(228, "Aktualisieren");
   o.i_o_grafik = button(268, "Grafikoptionen");
   o.i_o_glinfo = button(308, "GLInfo");
   o.i_o_back = button(348, "Zurück");
 
-  addelement(et_group, 540, 50, "Sonstige", 140, 120, 0.0f, 1.0f);
-  label(548, 85, "Drehgeschw.");
+  addelement(et_group, 527, 50, "Sonstige", 150, 120, 0.0f, 1.0f);
+  label(537, 85, "Drehgeschw.");
   const char* const speeds[] = {"550", "200", "50"};
-  for (int i = 0; i < 3; ++i) o.i_o_rotspeed[i] = edit(546 + 42 * i, 120, 40, 0, 3.0f, speeds[i]);
+  for (int i = 0; i < 3; ++i) o.i_o_rotspeed[i] = edit(539 + 42 * i, 120, 40, 0, 3.0f, speeds[i]);
   label(10, 150, "Border 3 (unten) RGBA:");
   label(10, 180, "Border 4 (weg) RGBA:");
   label(10, 210, "Elem-Backgr. RGBA:");
@@ -286,7 +286,8 @@ void TKVXApplication::buildgraphicsdialog() {
     return type == et_textline || type == et_checkbox || type == et_radiogroup || type == et_selector ||
            type == et_group;
   };
-  for (int32_t e = 1; e < o.i_g_tabs; ++e) {
+  // The title (element 1) names the page shown and belongs to both.
+  for (int32_t e = 2; e < o.i_g_tabs; ++e) {
     if (!onpage(element(d, e).type)) continue;
     tabattach(o.i_g_tabs, e, e < soundstart ? 1 : 2);
   }

@@ -204,7 +204,8 @@ TEST_F(FwDialogs, TheGraphicsDialogOpensOnItsGraphicsOrItsSoundPage) {
     EXPECT_EQ(childrenvisible(g, o.i_g_winsize), graphicspage);
     EXPECT_EQ(childrenvisible(g, o.i_g_lbfull), graphicspage);
     EXPECT_EQ(childrenvisible(g, o.i_g_speech), !graphicspage);
-    // Back and apply belong to both pages.
+    // The title, back and apply belong to both pages.
+    EXPECT_TRUE(visible(g, 1));
     EXPECT_TRUE(visible(g, 2));
     EXPECT_TRUE(visible(g, o.i_g_apply));
   }
@@ -325,8 +326,11 @@ class FwDialogPlaces : public FwDialogs {
         const TFrameRect r = framerect(el);
         if (r.empty()) continue;
         out.push_back({double(r.x), double(r.y), double(r.x + r.width), double(r.y + r.height), e, true});
-        if (el.type == et_group) {  // the caption, centred over the frame, above its surface
-          const double w = textwidth(d, e), cx = el.x - 20 + el.width / 2.0;
+        if (el.type == et_group) {
+          // The caption, about centred over the frame, above its surface: its capitals take
+          // about 12 units a letter at the frame's caption scale 1.4.
+          const double w = app().getcaption(d, e, false).size() * 8.6 * el.scale;
+          const double cx = el.x + el.width / 2.0 - 6;
           out.push_back({cx - w / 2, double(el.y), cx + w / 2, double(el.y + 19), e, false});
         }
       } else if (el.type == et_textline) {
