@@ -92,7 +92,9 @@ void TKVXApplication::startup() {
   startupflag = 0;
   glneighbours::loadfontsandsurfaces(*this);
   hook(kHookStartup, kHookStartup);
-  runstate = 2;
+  // A close request during the first-run test or the set-up (a closed window, SIGTERM)
+  // stands: the loop ends at once instead of running on.
+  if (runstate != 3) runstate = 2;
   sampletick = secondtick = now_ms();
   framecounter = 20;
   neighbours::addmessagebuttons(*this);

@@ -331,5 +331,34 @@ TEST(QualityWindow, TheFirstRunSwitchMeasuresBeforeTheProgramStarts) {
   EXPECT_NE(std::find(over, codes.end(), kHookStartup), codes.end());
 }
 
+// Closing the window (or SIGTERM) while the first-run test measures ends the program once
+// the set-up is done; it is not lost to the start of the frame loop.
+TEST(QualityWindow, AQuitDuringTheFirstRunTestEndsTheProgram) {
+  reset_for_test();
+  static char prog[] = "schafkopf", sw[] = "/1";
+  char* args[] = {prog, sw};
+  sys::init_args(2, args);
+  int loopframes = 0;
+  bool asked = false;
+  {
+    TKVXApplication app(&glframeside());
+    app.apphook = [&](int x, int y) {
+      if (x == kHookTestFrame && !asked) {
+        asked = true;
+        app.formclose();
+      }
+      // A lost request would keep the loop running: end it here so the test cannot hang.
+      if (x == kHookFrame && y == kHookFrame && ++loopframes == 5) app.requestquit();
+    };
+    app.run();
+    app.shutdown();
+  }
+  sys::init_args(1, args);
+  platform::close_window();
+
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(loopframes, 0) << "the frame loop ran after the window was closed";
+}
+
 }  // namespace
 }  // namespace korvex
