@@ -14,21 +14,21 @@ MenuLinks thelinks;
 
 using Buttons = std::vector<std::pair<std::string, int>>;
 
-std::string text(const std::string& key, const std::string& a1 = {}) {
-  const korvex::TKVXApplication* app = links().app;
-  return app ? app->gettext(key, a1) : std::string();
-}
 // The three forms of a caption: "!" and a key's text, "! " and a key's text, "!" and a literal.
-std::string keyed(const std::string& key) { return "!" + text(key); }
-std::string spaced(const std::string& key) { return "! " + text(key); }
+std::string keyed(const std::string& key) { return "!" + linktext(key); }
+std::string spaced(const std::string& key) { return "! " + linktext(key); }
 std::string lit(const std::string& s) { return "!" + s; }
+// A value framed by the texts of two keys.
+std::string between(const std::string& before, const std::string& value, const std::string& after) {
+  return linktext(before) + value + linktext(after);
+}
 
 std::string suit(int k) {
   static const char* const names[] = {"Kreuz", "Pik", "Herz", "Karo"};
   if (thelinks.suitname) return thelinks.suitname(k);
   return k >= 1 && k <= 4 ? names[k - 1] : std::string();
 }
-std::string money(int32_t amount) { return links().moneytext ? links().moneytext(amount, 0) : std::to_string(amount); }
+std::string money(int32_t amount) { return links().moneytext ? linkmoney(amount) : std::to_string(amount); }
 
 template <class T>
 T ask(const std::function<T()>& f, T fallback = T{}) {
@@ -281,7 +281,7 @@ bool pokerrow(int kind) {
 bool blackjackrow(int kind) {
   switch (kind) {
     case 106:
-      menu(0, 0, {{"!" + text("f_dialog_bet") + money(ask(thelinks.blackjackbet)) + text("f_dialog_setzen"), 0}});
+      menu(0, 0, {{"!" + between("f_dialog_bet", money(ask(thelinks.blackjackbet)), "f_dialog_setzen"), 0}});
       return true;
     case 107:
       if (ask(thelinks.blackjackcandouble)) {
@@ -352,11 +352,11 @@ bool skatrow(int kind) {
       menu(0, 0, {{spaced("f_skat_skatnehmen"), 51}, {spaced("f_skat_skatschieben"), 45}});
       return true;
     case 48:
-      menu(0, 0, {{"! " + text("f_skat_bid") + std::to_string(ask(thelinks.skatnextbid)) + text("f_skat_reizen"), 41},
+      menu(0, 0, {{"! " + between("f_skat_bid", std::to_string(ask(thelinks.skatnextbid)), "f_skat_reizen"), 41},
                   {spaced("f_skat_passen"), 43}});
       return true;
     case 49:
-      menu(0, 0, {{"! " + text("f_skat_call") + std::to_string(ask(thelinks.skatbid)) + text("f_skat_halten"), 42},
+      menu(0, 0, {{"! " + between("f_skat_call", std::to_string(ask(thelinks.skatbid)), "f_skat_halten"), 42},
                   {spaced("f_skat_passen"), 43}});
       return true;
     default:
@@ -484,7 +484,7 @@ bool maumaurow(int kind) {
       if (kind == 32)
         b.push_back({keyed("f_dialog_aussetzen"), 32});
       else
-        b.push_back({"!" + text("f_dialog_draw") + std::to_string(2 * ask(thelinks.maumaupenalty)) + text("f_dialog_ziehen"),
+        b.push_back({"!" + between("f_dialog_draw", std::to_string(2 * ask(thelinks.maumaupenalty)), "f_dialog_ziehen"),
                      31});
       if (saylast) b.push_back({keyed("f_saylastcard"), 56});
       menu(0, 1, b);
@@ -580,10 +580,10 @@ bool canastarow(int kind) {
       gs().selectmode = 1;
       std::string info;
       if (!c.sideflag2)
-        info = std::to_string(c.meldpoints) + text("f_dialog_von") + std::to_string(c.minimum) +
-               text("f_canasta_mindestpunkt");
+        info = std::to_string(c.meldpoints) + linktext("f_dialog_von") + std::to_string(c.minimum) +
+               linktext("f_canasta_mindestpunkt");
       if (c.redthrees > 0)
-        info += (info.empty() ? "" : " - ") + text("f_canasta_bitte_legen", std::to_string(c.redthrees));
+        info += (info.empty() ? "" : " - ") + linktext("f_canasta_bitte_legen", std::to_string(c.redthrees));
       if (!info.empty()) gs().btntext[0] = lit(info).substr(0, 80);
       return true;
     }
@@ -628,7 +628,7 @@ bool gofishrow(int kind) {
       Buttons b;
       for (int seat : ask(thelinks.gofishorder)) {
         if (seat == gs().akspieler || seat < 1 || seat > typen::maxstacks || glu::stacks[seat].anz == 0) continue;
-        if (b.size() < 5) b.push_back({"!" + text("f_gofish_frage") + " " + cg.playerlabel(seat, true), seat});
+        if (b.size() < 5) b.push_back({"!" + linktext("f_gofish_frage") + " " + cg.playerlabel(seat, true), seat});
       }
       inputs(0, 1, 0);
       if (!b.empty()) menu(0, 1, b);
@@ -668,7 +668,7 @@ bool oldmaidrow(int kind) {
     case 123: {
       const int r = ask(thelinks.oldmaidpairrank);
       const std::string pair = thelinks.pairname ? thelinks.pairname(r) : std::string();
-      menu(0, 0, {{"!" + text("f_oldmaid_ablegen", text("f_gofish_paircomplete", pair)), 123}});
+      menu(0, 0, {{"!" + linktext("f_oldmaid_ablegen", linktext("f_gofish_paircomplete", pair)), 123}});
       return true;
     }
     default:

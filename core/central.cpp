@@ -16,6 +16,7 @@
 #include "core/skat_1.h"
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
+#include "framework/korvex.h"
 #include "platform/sys/errors.h"
 
 namespace central {
@@ -39,6 +40,12 @@ void installgame() {
 }  // namespace
 
 Links& links() { return thelinks; }
+
+std::string linktext(const std::string& key, const std::string& a1, const std::string& a2) {
+  return thelinks.app ? thelinks.app->gettext(key, a1, a2) : std::string();
+}
+
+std::string linkmoney(int32_t amount) { return thelinks.moneytext ? thelinks.moneytext(amount, 0) : std::string(); }
 
 float liftcurve(float x) {
   // A quick rise over the first fifth, a slow fall over the rest.

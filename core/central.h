@@ -293,6 +293,11 @@ struct Links {
   std::function<void()> refreshhighscores;
 };
 Links& links();
+// The text of a key from the linked application's tables, "%" filled with a1, a2 ("" without
+// the application).
+std::string linktext(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {});
+// The linked money text of an amount ("" when that link is not set).
+std::string linkmoney(int32_t amount);
 
 // Back to the start of the program: cg zeroed, no links, no registered state blocks or
 // game hooks, no network object, the card-set library reading cg again.

@@ -14,11 +14,6 @@ namespace central {
 
 namespace {
 
-std::string text(const std::string& key) {
-  const korvex::TKVXApplication* app = links().app;
-  return app ? app->gettext(key) : std::string();
-}
-
 std::string userfile() { return appshare::getappdatafolder() + "/hs.dat"; }
 std::string defaultfile() { return sys::data_folder() + "settings/hs.dat"; }
 
@@ -37,7 +32,7 @@ void TCG::loadhighscores() {
   if (present)
     sys::report("ACHTUNG! TCG.loadhighscores: \"" + path + "\" ist beschädigt oder nicht lesbar (" +
                 std::to_string(bytes ? bytes->size() : 0) + " Bytes); Standardliste geladen");
-  resetallhighscores(hs, text("f_highscore_leer"));
+  resetallhighscores(hs, linktext("f_highscore_leer"));
   if (!present) savehighscores();
 }
 
@@ -51,13 +46,13 @@ std::string TCG::enterhighscore(int slot, int table, int32_t value, bool lowbett
   const int place = placehighscore(hs, slot, table, value, playername(1), lowbetter);
   if (place == 0) return {};
   savehighscores();
-  return text("f_dialog_hs_habenplatz") + placeword(place) + text("f_dialog_hs_platz");
+  return linktext("f_dialog_hs_habenplatz") + placeword(place) + linktext("f_dialog_hs_platz");
 }
 
 void TCG::showhighscores(bool ask) {
   korvex::TKVXApplication* app = links().app;
   if (ask && (!app || app->showmessage(1) != 6)) return;
-  const std::string empty = text("f_highscore_leer");
+  const std::string empty = linktext("f_highscore_leer");
   for (int q = 0; q <= 18; ++q)
     for (int t = 1; t <= 3; ++t) {
       if (ask && q != gameid) continue;

@@ -24,11 +24,6 @@ TResultDialog theresultdialog;
 
 korvex::TKVXApplication* app() { return links().app; }
 
-std::string text(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {}) {
-  const korvex::TKVXApplication* a = links().app;
-  return a ? a->gettext(key, a1, a2) : std::string();
-}
-
 bool fastrun() { return speech::fastrun(); }
 
 bool chipgame(int gameid) { return gameid == gidpoker || gameid == gidblackjack; }
@@ -249,14 +244,14 @@ void matchlists(TCG& g, bool scoretable) {
     if (n == 6) add(r.totals, "!");
   };
   seatrow([&](int s) { return "!" + g.pointtext(g.gs.score[s], true, false); },
-          chipgame(g.gameid) ? std::string("Cash") : text("f_dialog_summe"));
+          chipgame(g.gameid) ? std::string("Cash") : linktext("f_dialog_summe"));
 
   if (gainrow(g)) {
     if (g.gameid == gidschafkopf) {
       const int32_t cents = g.gs.schafkopf.options.centsperpoint;
       for (int s = 1; s <= n; ++s) g.gs.hsvalue[s] = g.gs.score[s];
       seatrow([&](int s) { return "!" + moneycell(g.gs.hsvalue[s], cents); },
-              text("f_dialog_gewinn") + " [" + std::to_string(cents) + " ct/Pkt]");
+              linktext("f_dialog_gewinn") + " [" + std::to_string(cents) + " ct/Pkt]");
     } else if (g.gameid == gidskat && g.gs.sk.money) {
       static const char* rates[] = {"[1/10 ct pro Punkt]", "[1/4 ct pro Punkt]", "[1/2 ct pro Punkt]",
                                     "[1 ct pro Punkt]"};
@@ -266,10 +261,10 @@ void matchlists(TCG& g, bool scoretable) {
             const std::string lead = scoretable || s == 1 ? "!" : s == 2 ? "! " : "!  ";
             return lead + skatmoneycell(g.gs.hsvalue[s], rate);
           },
-          text("f_dialog_gewinn") + " " + rates[rate - 1]);
+          linktext("f_dialog_gewinn") + " " + rates[rate - 1]);
     } else {
       const std::string label =
-          text("f_dialog_gewinnverlust") +
+          linktext("f_dialog_gewinnverlust") +
           (gin ? (currenthooks().bonustext ? currenthooks().bonustext(0) : std::string()) : std::string());
       seatrow([&](int s) { return "!" + g.pointtext(g.gs.hsvalue[s], true, false); }, label);
     }
@@ -308,7 +303,7 @@ void scrolltoend() {
 // "Weiter", or "Ende" once the match is over (a network game learns of it too).
 void continuecaption(bool over) {
   korvex::TKVXElement& c = app()->element(theresultdialog.dialog, theresultdialog.continuebutton);
-  c.caption = text(over ? "f_dialog_ende" : "f_dialog_weiter").substr(0, korvex::kInlineText);
+  c.caption = linktext(over ? "f_dialog_ende" : "f_dialog_weiter").substr(0, korvex::kInlineText);
   if (over && isnetgame()) netport->setmatchover(true);
 }
 
@@ -345,10 +340,10 @@ std::string chipranking(TCG& g, Gain gain) {
     }
 
   g.ranklayout();
-  add(r.gamelist, "!" + text("f_dialog_platz"));
-  add(r.gamelist, text("*Name"));
-  add(r.gamelist, "!" + text("f_spiel"));
-  add(r.gamelist, "!" + text("f_cash"));
+  add(r.gamelist, "!" + linktext("f_dialog_platz"));
+  add(r.gamelist, linktext("*Name"));
+  add(r.gamelist, "!" + linktext("f_spiel"));
+  add(r.gamelist, "!" + linktext("f_cash"));
   addempty(r.gamelist, 4);
 
   int place = 1, firstout = 9, prev = order[1];
@@ -368,9 +363,9 @@ std::string chipranking(TCG& g, Gain gain) {
     const bool plays = bj ? (!hooks.isingame || hooks.isingame(s)) && chips(s) >= g.gs.blackjack.minbet
                           : isseatactive(s) && chips(s) >= g.gs.poker.bigblind;
     if (plays) {
-      add(r.gamelist, "!" + (links().moneytext ? links().moneytext(chips(s), 0) : std::string()));
+      add(r.gamelist, "!" + linkmoney(chips(s)));
     } else {
-      add(r.gamelist, "!" + text("f_ausgeschieden"));
+      add(r.gamelist, "!" + linktext("f_ausgeschieden"));
       if (firstout == 9) firstout = k + 1;
     }
     prev = s;
@@ -385,19 +380,18 @@ std::string chipranking(TCG& g, Gain gain) {
   const int limit = g.gs.blackjack.roundlimit;
   std::string t;
   if (limit >= 1 && limit < 201)
-    t = text(limit == 1 ? "f_dialog_spiellisterunde1" : "f_dialog_spiellisterunden1", std::to_string(count),
+    t = linktext(limit == 1 ? "f_dialog_spiellisterunde1" : "f_dialog_spiellisterunden1", std::to_string(count),
              std::to_string(limit)) + "\r";
   else
-    t = std::to_string(count) + text(count == 1 ? "f_dialog_spielgespielt" : "f_dialog_spielegespielt") + "\r";
+    t = std::to_string(count) + linktext(count == 1 ? "f_dialog_spielgespielt" : "f_dialog_spielegespielt") + "\r";
   if (bj && hooks.dealerbroke && hooks.dealerbroke()) {
     t.pop_back();
-    t += " " + text("f_dealerpleite") + "\r";
+    t += " " + linktext("f_dealerpleite") + "\r";
   }
   const int interval = g.gs.poker.blindinterval;
   if (!bj && count > 0 && interval > 0 && count % interval == 0) {
-    const auto money = [](int32_t v) { return links().moneytext ? links().moneytext(v, 0) : std::string(); };
-    t += "Blinds wurden erh\xF6ht auf " + money(g.gs.poker.bigblind) + " (B), " + money(g.gs.poker.bigblind / 2) +
-         " (S).";
+    t += "Blinds wurden erh\xF6ht auf " + linkmoney(g.gs.poker.bigblind) + " (B), " +
+         linkmoney(g.gs.poker.bigblind / 2) + " (S).";
   }
   return t;
 }
@@ -550,7 +544,7 @@ void TCG::gameover(TGameResult result, bool show) {
     if (netport->autocontinue()) {
       if (a.apphook && valid) a.apphook(md, 3);
     } else if (valid) {
-      a.element(md, 3).caption = text("f_weiter2").substr(0, korvex::kInlineText);
+      a.element(md, 3).caption = linktext("f_weiter2").substr(0, korvex::kInlineText);
       a.fitmessagedialog(md, netport->messagetext(), t1, 0);
       const int chat = netport->chatdialog();
       if (chat > 0 && a.diags.valid(chat) && a.dialog(chat).visible) a.setactivedialog(chat, 1);
@@ -564,7 +558,7 @@ void TCG::gameover(TGameResult result, bool show) {
     }
   }
   if (!net && gameid != gidblackjack) {
-    a.messagebox(t1, text("f_dialog_spielergebnis"), gameid == gidpoker ? 1 : 0, "!" + text("f_dialog_weiter"),
+    a.messagebox(t1, linktext("f_dialog_spielergebnis"), gameid == gidpoker ? 1 : 0, "!" + linktext("f_dialog_weiter"),
                  gameid == gidromme || gameid == gidcanasta ? -77 : -78, 0);
     a.skipswap = 1;
   }
@@ -643,23 +637,23 @@ std::string matchresulttext(const TCG& g) {
 
   std::string t = playername(winner);
   if (count == 1) {
-    t += text("f_dialog_gewinnt");
+    t += linktext("f_dialog_gewinnt");
   } else {
     for (int k = 1; k < count - 1; ++k) t += ", " + playername(winners[k]);
-    t += text("f_dialog_und") + playername(winners[count - 1]) + text("f_dialog_gewinnen");
+    t += linktext("f_dialog_und") + playername(winners[count - 1]) + linktext("f_dialog_gewinnen");
   }
 
   auto gainlist = [&] {
-    t += "\r\r" + text("f_dialog_gewinnverlust") + ": ";
+    t += "\r\r" + linktext("f_dialog_gewinnverlust") + ": ";
     for (int s = 1; s <= players; ++s)
-      t += "\r" + playername(s) + ": " + pointtext(gs.hsvalue[s], true, false) + text("f_dialog_punkte");
+      t += "\r" + playername(s) + ": " + pointtext(gs.hsvalue[s], true, false) + linktext("f_dialog_punkte");
   };
 
   if (romme || gameid == gidcanasta) {
-    t += text("f_dialog_spielpunkte", pointtext(best, true, false)) + ".";
-    t += "\r\r" + text("f_dialog_punktestände");
+    t += linktext("f_dialog_spielpunkte", pointtext(best, true, false)) + ".";
+    t += "\r\r" + linktext("f_dialog_punktestände");
     for (int s = 1; s <= players; ++s)
-      t += "\r" + playername(s) + ": " + pointtext(gs.score[s], true, false) + text("f_dialog_punkte");
+      t += "\r" + playername(s) + ": " + pointtext(gs.score[s], true, false) + linktext("f_dialog_punkte");
   } else if (gameid == gidschnapsen) {
     t += " die Partie mit " + pointtext(best, true, false) + " Bummerl.";
     t += "\r";
@@ -669,26 +663,26 @@ std::string matchresulttext(const TCG& g) {
   } else if (chipgame(gameid)) {
     const bool bj = gameid == gidblackjack;
     if (bj) {
-      const std::string money = links().moneytext ? links().moneytext(gs.chipseats.seat[1].chips, 0) : std::string();
-      t = text("f_blackjack_result", money, g.placeword(gs.chipseats.ownplace));
+      const std::string money = linkmoney(gs.chipseats.seat[1].chips);
+      t = linktext("f_blackjack_result", money, g.placeword(gs.chipseats.ownplace));
     }
     if (players == 6 || bj) {
       static const char* levels[] = {"*Anf\xE4nger", "*Normal", "*Profi"};
       const int strength = hooks.minaistrength ? hooks.minaistrength() : 3;
-      t += "\r\r" + text("*Schwierigkeit") + ": ";
-      if (strength >= 1 && strength <= 3) t += text(levels[strength - 1]);
+      t += "\r\r" + linktext("*Schwierigkeit") + ": ";
+      if (strength >= 1 && strength <= 3) t += linktext(levels[strength - 1]);
     } else {
-      t += "\r\r" + text("f_dialog_highscoreliste_na");
+      t += "\r\r" + linktext("f_dialog_highscoreliste_na");
     }
   } else if (gameid == gidjass) {
     // Seats 1 and 3 play against 2 and 4: the winner's partner wins with him.
     const int partner = winner <= 2 ? winner + 2 : winner - 2;
-    t = playername(winner) + text("f_dialog_und") + playername(partner) + " haben zuerst " +
+    t = playername(winner) + linktext("f_dialog_und") + playername(partner) + " haben zuerst " +
         std::to_string(gs.jass.targetpoints) + " Punkte erreicht und gewinnen die Partie.";
     t += "\r\rGesamtpunkte: ";
     for (int j = 1; j <= 2; ++j)
-      t += "\r" + playername(j) + text("f_dialog_und") + playername(j + 2) + ": " + std::to_string(gs.hsvalue[j]) +
-           text("f_dialog_punkte");
+      t += "\r" + playername(j) + linktext("f_dialog_und") + playername(j + 2) + ": " + std::to_string(gs.hsvalue[j]) +
+           linktext("f_dialog_punkte");
   } else if (gameid == giddoppelkopf || gameid == gidschafkopf) {
     int order[7] = {0, 1, 2, 3, 4, 5, 6};
     for (int pass = 1; pass < players; ++pass)
@@ -700,13 +694,13 @@ std::string matchresulttext(const TCG& g) {
       for (int j = 1; j < k; ++j)
         if (gs.score[order[j]] == gs.score[order[k]]) --place;
       t += "\r" + std::to_string(place) + ". Platz: " + playername(order[k]) + ", " +
-           pointtext(gs.score[order[k]], true, false) + text("f_dialog_punkte");
+           pointtext(gs.score[order[k]], true, false) + linktext("f_dialog_punkte");
     }
   } else if (gameid == gidhearts) {
-    t += text("f_dialog_spielgewinn2", pointtext(best, true, false)) + ".";
+    t += linktext("f_dialog_spielgewinn2", pointtext(best, true, false)) + ".";
     gainlist();
   } else {
-    t += text("f_dialog_spielgewinn", pointtext(best, true, false)) + ".";
+    t += linktext("f_dialog_spielgewinn", pointtext(best, true, false)) + ".";
     gainlist();
   }
   return t;
@@ -720,7 +714,7 @@ void TCG::matchresult() {
   if (r.helppanel > 0) a->setdialogvisible(r.helppanel, 0);
   if (r.statusdialog > 0 && r.statuselement > 0) a->setvisible(r.statusdialog, r.statuselement, 0);
   if (!quietgame(gameid)) hidebubbles();
-  a->messagebox(t, text("f_dialog_spielergebnis"), 0, "!" + text("f_dialog_weiter"), -78, 0);
+  a->messagebox(t, linktext("f_dialog_spielergebnis"), 0, "!" + linktext("f_dialog_weiter"), -78, 0);
 }
 
 }  // namespace central

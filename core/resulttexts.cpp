@@ -11,11 +11,6 @@ namespace central {
 
 namespace {
 
-std::string text(const std::string& key) {
-  const korvex::TKVXApplication* app = links().app;
-  return app ? app->gettext(key) : std::string();
-}
-
 float textwidth(const std::string& t) {
   const korvex::TKVXApplication* app = links().app;
   return app ? app->textwidth(t, false) : 0.0f;
@@ -27,9 +22,9 @@ std::string signedtext(int32_t v) { return (v > 0 ? "+" : "") + std::to_string(v
 
 std::string TCG::winnerphrase(const std::string& a, const std::string& b, const std::string& c,
                               const std::string& d) const {
-  const std::string und = text("f_resultmessage_und");
-  const std::string gewinnen = text("f_resultmessage_gewinnen");
-  if (b.empty()) return a + " " + text("f_resultmessage_gewinnt");
+  const std::string und = linktext("f_resultmessage_und");
+  const std::string gewinnen = linktext("f_resultmessage_gewinnen");
+  if (b.empty()) return a + " " + linktext("f_resultmessage_gewinnt");
   if (c.empty()) return a + " " + und + " " + b + " " + gewinnen;
   if (d.empty()) return a + ", " + b + " " + und + " " + c + " " + gewinnen;
   return a + ", " + b + ", " + c + " " + und + " " + d + " " + gewinnen;
@@ -47,17 +42,17 @@ std::string TCG::resultmessage(const TGameResult& result) const {
 
 std::string TCG::placeword(int n) const {
   switch (n) {
-    case 1: return text("f_1st");
-    case 2: return text("f_2nd");
-    case 3: return text("f_3rd");
-    default: return std::to_string(n) + text("f_xth");
+    case 1: return linktext("f_1st");
+    case 2: return linktext("f_2nd");
+    case 3: return linktext("f_3rd");
+    default: return std::to_string(n) + linktext("f_xth");
   }
 }
 
 std::string TCG::playername(int seat) const { return playerlabel(seat, true, {}, false, 160); }
 
 std::string TCG::playerlabel(int seat, bool cut, const std::string& override, bool narrow, int wide) const {
-  std::string t = text("f_dialog_spieler") + std::to_string(seat);
+  std::string t = linktext("f_dialog_spieler") + std::to_string(seat);
   if (seat >= 1 && seat <= 6) t = links().isnetgame && links().isnetgame() ? gs.netname[seat] : name[seat];
   if (!override.empty()) t = override;
 
@@ -89,7 +84,7 @@ std::string TCG::pointtext(int32_t v, bool showzero, bool ginplus) const {
   if (gameid == gidschnapsen || gameid == gidwar) return std::to_string(v);
   if (gameid == gidpoker || gameid == gidblackjack) {
     if (v == 0) return {};
-    const std::string money = links().moneytext ? links().moneytext(v, 0) : std::string();
+    const std::string money = linkmoney(v);
     return v > 0 ? "+ " + money : money;
   }
   if (v == 0 && !showzero) return {};
@@ -107,8 +102,8 @@ void TCG::setmenubutton(int mode) {
   const int d = links().menubuttondialog ? links().menubuttondialog() : 0;
   if (app && d > 0) {
     // The hint texts are short enough to stay inline in the element.
-    if (mode == 1 || mode == 2) app->element(d, 1).hint = text("f_label_menubtn");
-    if (mode == 0) app->element(d, 1).hint = text("f_label_exitbtn");
+    if (mode == 1 || mode == 2) app->element(d, 1).hint = linktext("f_label_menubtn");
+    if (mode == 0) app->element(d, 1).hint = linktext("f_label_exitbtn");
   }
   if (mode == 2 && links().lasttrickalpha && links().lasttrickalpha() > 0 && links().showlasttrick)
     links().showlasttrick(0);
