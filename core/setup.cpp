@@ -2,6 +2,7 @@
 // screen preparation and the situation help.
 #include "core/setup.h"
 
+#include <array>
 #include <cctype>
 
 #include "core/actionmenu.h"
@@ -21,29 +22,22 @@ namespace {
 
 using typen::Arr;
 
-const Arr<std::string, 0, 18> basetitle = [] {
-  Arr<std::string, 0, 18> t;
-  const char* v[] = {"Mau Mau", "Skat", "Schwimmen", "Rommé", "Canasta", "Doppelkopf", "Schafkopf",
-                     "Schnapsen", "Texas Hold'em Poker", "Blackjack", "Sechsundsechzig", "17 und 4",
-                     "Jass", "Hearts", "Gin Rummy", "War", "Go Fish", "Old Maid", ""};
-  for (int i = 0; i <= 18; ++i) t[i] = v[i];
+using Names19 = Arr<std::string, 0, 18>;
+
+Names19 names19(const std::array<const char*, 19>& v) {
+  Names19 t;
+  for (int i = 0; i <= 18; ++i) t[i] = v[size_t(i)];
   return t;
-}();
-const Arr<std::string, 0, 18> basetopic = [] {
-  Arr<std::string, 0, 18> t;
-  const char* v[] = {"maumau", "skat",   "schwimmen", "romme", "canasta", "doppelkopf", "schafkopf",
-                     "schnapsen", "poker", "blackjack", "66", "17und4", "jass", "hearts", "ginrummy",
-                     "war", "gofish", "oldmaid", ""};
-  for (int i = 0; i <= 18; ++i) t[i] = v[i];
-  return t;
-}();
-const Arr<std::string, 0, 18> basecode = [] {
-  Arr<std::string, 0, 18> t;
-  const char* v[] = {"crz", "ska", "swi", "rum", "can", "dok", "shk", "snp", "pok", "bjk",
-                     "66_", "174", "jas", "hts", "gin", "war", "gof", "oma", ""};
-  for (int i = 0; i <= 18; ++i) t[i] = v[i];
-  return t;
-}();
+}
+
+const Names19 basetitle = names19({"Mau Mau", "Skat", "Schwimmen", "Rommé", "Canasta", "Doppelkopf", "Schafkopf",
+                                   "Schnapsen", "Texas Hold'em Poker", "Blackjack", "Sechsundsechzig", "17 und 4",
+                                   "Jass", "Hearts", "Gin Rummy", "War", "Go Fish", "Old Maid", ""});
+const Names19 basetopic = names19({"maumau", "skat", "schwimmen", "romme", "canasta", "doppelkopf", "schafkopf",
+                                   "schnapsen", "poker", "blackjack", "66", "17und4", "jass", "hearts", "ginrummy",
+                                   "war", "gofish", "oldmaid", ""});
+const Names19 basecode = names19({"crz", "ska", "swi", "rum", "can", "dok", "shk", "snp", "pok", "bjk", "66_", "174",
+                                  "jas", "hts", "gin", "war", "gof", "oma", ""});
 
 SetupLinks g_links;
 
@@ -103,7 +97,7 @@ void choosenames(bool newmatch) {
       for (int attempt = 1; attempt <= 21; ++attempt) {
         rec = drawseat(i);
         if (cg.gameid == gidblackjack && i == cg.gs.blackjack.dealer && links().app)
-          rec.name = links().app->gettext("f_blackjack_dealer");
+          rec.name = linktext("f_blackjack_dealer");
         bool ok = true;
         for (int j = 1; j < i && ok; ++j) ok = !firstwordclash(cg.gs.seatrec[j].name, rec.name);
         if (ok) break;
