@@ -77,7 +77,7 @@ THelpContainer::THelpContainer() {
 
 void THelpContainer::load(const std::string& topicname) {
   topic = topicname;
-  const std::string path = sys::data_folder() + "/help/" + topicname + ".txt";
+  const std::string path = sys::data_folder() + "help/" + topicname + ".txt";
   const auto raw = sys::read_file(path);
   if (!raw) throw sys::IOError("File not found: " + path);
   loadtext(topicname, joinlines(*raw));
