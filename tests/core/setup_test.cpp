@@ -46,7 +46,9 @@ class Setup : public coretest::Core {
 
 TEST_F(Setup, NewMatchRunsItsStepsInOrder) {
   cg.gs.seatrec[1].voice = 2;
+  statunit::addstat(2, 1, 3);
   cg.newgame(central::gidschafkopf, false);
+  EXPECT_EQ(statunit::stat(2, 1), 0);  // a new match counts from nothing
   EXPECT_EQ(calls, (std::vector<std::string>{"hook6new", "chips", "female", "voice1"}));
   EXPECT_EQ(cg.gameid, central::gidschafkopf);
   EXPECT_EQ(cg.gs.menugame, central::gidschafkopf);
@@ -66,10 +68,12 @@ TEST_F(Setup, NewMatchRunsItsStepsInOrder) {
     EXPECT_LE(cg.voice[s], 6);
   }
 
-  // The next game keeps scores, count and the names drawn for the match.
+  // The next game keeps scores, count, statistics and the names drawn for the match.
   const std::string name2 = cg.name[2];
   calls.clear();
+  statunit::addstat(2, 1, 3);
   cg.newgame(central::gidschafkopf, true);
+  EXPECT_EQ(statunit::stat(2, 1), 3);
   EXPECT_EQ(calls, (std::vector<std::string>{"hook6next", "chips", "female"}));
   EXPECT_EQ(cg.gs.score[2], 99);
   EXPECT_EQ(cg.gs.gamecount, 5);
@@ -124,7 +128,9 @@ TEST_F(Setup, ANetworkGameKeepsWhatTheNetworkSet) {
   cg.name[2] = "Gast";
   cg.gs.seatrec[2].name = "Gast";
   cg.gs.direction = 0;
+  statunit::addstat(2, 1, 3);
   cg.newgame(central::gidschafkopf, false);
+  EXPECT_EQ(statunit::stat(2, 1), 3);  // the statistics of a network match stay
   EXPECT_EQ(cg.players, 3);
   EXPECT_EQ(cg.gameid, central::gidschafkopf);
   EXPECT_EQ(cg.gs.menugame, 0);
