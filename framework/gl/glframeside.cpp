@@ -3,6 +3,7 @@
 
 #include "framework/gl/glneighbours.h"
 #include "framework/gl/glwindow.h"
+#include "framework/gl/kvxglstate.h"
 #include "framework/korvex.h"
 #include "platform/window.h"
 
@@ -76,10 +77,7 @@ class GLFrameSide final : public TKVXFrameSide {
       glEnable(GL_LIGHTING);
     } else {
       glEnable(GL_TEXTURE_2D);
-      if (app.appopt.lightoff)
-        glDisable(GL_LIGHTING);
-      else
-        glEnable(GL_LIGHTING);
+      restorelighting(app.appopt);
     }
     glEnable(GL_COLOR_MATERIAL);
   }

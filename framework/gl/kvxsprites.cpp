@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "framework/gl/glneighbours.h"
+#include "framework/gl/kvxglstate.h"
 #include "framework/korvex.h"
 #include "framework/kvxpictures.h"
 #include "platform/sys/errors.h"
@@ -21,12 +22,9 @@ constexpr float kPlace = 637.0f;  // positions in the plane
 
 // After a sprite: lighting back on unless switched off, blending off, texturing on.
 void restore(const TKVXOptions& opt) {
-  if (opt.lightoff)
-    glDisable(GL_LIGHTING);
-  else
-    glEnable(GL_LIGHTING);
+  restorelighting(opt);
   glDisable(GL_BLEND);
-  if (!opt.wireframe) glEnable(GL_TEXTURE_2D);
+  texturingon(opt);
 }
 
 // The model view of the dialog plane at (x, y), shifted by d up-left (a pointer) or
@@ -231,7 +229,7 @@ void TKVXApplication::drawstripcell(int32_t texture, int32_t x, int32_t y, int32
   toplane(*this, state == 2 ? -0.0025f : 0.0f, x, y);
   glTranslatef(fw * 0.5f / kPlace, -fh * 0.5f / kPlace, 0.0f);
   const float t0 = row == 2 ? 0.5f : 0.0f, t1 = row == 1 ? 0.5f : 1.0f;
-  if (!appopt.wireframe) glEnable(GL_TEXTURE_2D);
+  texturingon(appopt);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
   const float hw = fw / 2 / kQuad, hh = fh / 2 / kQuad;
   glBegin(GL_QUADS);

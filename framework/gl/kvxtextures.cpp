@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "framework/gl/kvxglstate.h"
 #include "framework/glutil.h"
 #include "framework/korvex.h"
 #include "framework/kvxneighbours.h"
@@ -66,14 +67,11 @@ int32_t TKVXApplication::loadtexture(int32_t& texture, const std::string& file, 
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  linearsampling(GL_REPEAT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLint components = pic.alpha ? 4 : 3;
   const GLenum format = pic.alpha ? GL_RGBA : GL_RGB;
   const uint8_t* pixels = pic.alpha ? pic.rgba.data() : pic.rgb.data();
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   // Surface picture 10 always gets GLU-built mipmaps.
   if (appopt.glversion >= 21 && !endswith(name, "e10.bmp")) {
     glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmap && appopt.texturedetail == 3 ? GL_TRUE : GL_FALSE);
@@ -207,10 +205,7 @@ bool TKVXApplication::makescreentextures() {
   for (uint32_t& name : screentextures) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    linearsampling(GL_CLAMP_TO_EDGE);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, black.data());
   }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "framework/gl/glneighbours.h"
+#include "framework/gl/kvxglstate.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxneighbours.h"
@@ -184,7 +185,7 @@ void TKVXApplication::initgl() {
   glDisable(GL_ALPHA_TEST);
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
-  if (!appopt.wireframe) glEnable(GL_TEXTURE_2D);
+  texturingon(appopt);
   glEnable(GL_LIGHTING);
   glEnable(GL_LIGHT0);
   glEnable(GL_LIGHT1);

@@ -67,10 +67,7 @@ class DialogDraw : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    loadframework();
-    app().windowed = 0;  // no frame around the screen
-    app().appopt.borderstyle = 1;
-    app().appopt.colours[TKVXOptions::border2] = {0.9f, 0.1f, 0.1f, 1.0f};
+    loadplaindialogs({0.9f, 0.1f, 0.1f, 1.0f});
     app().appopt.colours[TKVXOptions::border1] = {0.1f, 0.1f, 0.9f, 1.0f};
   }
   void clear(float grey = 0.0f) {

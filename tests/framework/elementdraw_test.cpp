@@ -59,10 +59,7 @@ class ElementDraw : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    loadframework();
-    app().windowed = 0;  // no frame around the screen
-    app().appopt.borderstyle = 1;
-    app().appopt.colours[TKVXOptions::border2] = {0.2f, 0.2f, 0.25f, 1.0f};
+    loadplaindialogs({0.2f, 0.2f, 0.25f, 1.0f});
     for (int s = 1; s <= 3; ++s) app().setslot(s, 0);
     d_ = app().createdialog(100, 80, 500, 400, 0, "h", 0, 0, "", 1.0f);
     shown(d_);

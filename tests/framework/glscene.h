@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,15 @@ class GLScene : public testing::Test {
     app().setviewport(kWidth, kHeight);
     app().loadkvxtextures(app().appopt.kvxfolder);
     ui::loadfontsandsurfaces(app());
+  }
+
+  // The framework loaded for dialogs drawn without the frame around the screen, in border
+  // style 1 with dialog background colour `border2`.
+  void loadplaindialogs(const std::array<float, 4>& border2) {
+    loadframework();
+    app().windowed = 0;
+    app().appopt.borderstyle = 1;
+    app().appopt.colours[korvex::TKVXOptions::border2] = border2;
   }
 
   testsupport::TempDir dir_;

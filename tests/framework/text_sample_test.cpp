@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/gl/kvxglstate.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
 #include "platform/window.h"
@@ -30,10 +31,7 @@ GLuint upload(const testsupport::Picture& pic) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  korvex::linearsampling(GL_REPEAT);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pic.width, pic.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   return id;
 }
