@@ -112,7 +112,7 @@ void outsidemoves() {
     const bool host = netport->isactinghost();
     if (((kind == 1 && !host) || (kind == 2 && ak != 1)) && netport->hasinput()) {
       takenetmove();
-    } else if (cg.gameid == gidpoker && netport->isseatdropped(ak, false, false) && !netport->iswaitphase()) {
+    } else if (cg.gameid == gidpoker && dropped(ak) && !waitphase()) {
       cg.postmove(mtbutton, 0, g.btnvalue[1], nullptr, true);
     } else if (netport->turntimerrunning() && netport->turnwarning() == 100 && !netport->iswaitphase() &&
                ak == 1) {
@@ -240,7 +240,7 @@ void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bo
     const int kind = seatkind(ak);
     const bool host = netport->isactinghost();
     if (ak == 1 || (host && kind == 1) ||
-        (host && kind == 2 && netport->isseatdropped(ak, false, false) && !netport->iswaitphase()))
+        (host && kind == 2 && dropped(ak) && !waitphase()))
       netport->sendmove(type, res_i, res_ii, type == mtselection ? &gs.bl.selhand : nullptr);
   }
 

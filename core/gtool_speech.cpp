@@ -16,10 +16,6 @@ namespace {
 
 bool trickgame(int game) { return game == 5 || game == 6; }
 
-bool endswith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::vector<std::string> split(const std::string& s, char sep) {
   std::vector<std::string> parts;
   size_t from = 0;
@@ -148,26 +144,29 @@ int seatvoicefolder(int seat) {
 std::string voicefileinfolder(const std::string& key, int folder) {
   const std::string dir = soundfolder() + std::to_string(folder) + "/";
   auto full = [&](const std::string& k) { return dir + sys::cp1252_to_utf8(k) + ".wav"; };
-  const std::string first = full(key);
-  if (sys::file_exists(first)) return first;
 
+  // The key as it stands, then without its edge marks, with ß written "ss", or with a mark
+  // added; the first file that exists wins.
+  std::vector<std::string> keys{key};
   const bool edged = !key.empty() && (key.front() == '_' || key.back() == '_');
   std::string stripped = key;
   if (edged) {
     if (!stripped.empty() && stripped.front() == '_') stripped.erase(0, 1);
     if (!stripped.empty() && stripped.back() == '_') stripped.pop_back();
-    if (sys::file_exists(full(stripped))) return full(stripped);
+    keys.push_back(stripped);
   }
-  const std::string sz = "\xDF";  // ÃŸ
+  const std::string sz = "\xDF";  // ß
   if (key.find(sz) != std::string::npos) {
-    if (sys::file_exists(full(replaceall(key, sz, "ss")))) return full(replaceall(key, sz, "ss"));
-    if (edged && sys::file_exists(full(replaceall(stripped, sz, "ss")))) return full(replaceall(stripped, sz, "ss"));
+    keys.push_back(replaceall(key, sz, "ss"));
+    if (edged) keys.push_back(replaceall(stripped, sz, "ss"));
   }
   if (!edged) {
-    if (sys::file_exists(full(key + "_"))) return full(key + "_");
-    if (sys::file_exists(full("_" + key))) return full("_" + key);
+    keys.push_back(key + "_");
+    keys.push_back("_" + key);
   }
-  return first;
+  for (const std::string& k : keys)
+    if (const std::string path = full(k); sys::file_exists(path)) return path;
+  return full(key);
 }
 
 std::string voicefile(const std::string& key, int seat) { return voicefileinfolder(key, seatvoicefolder(seat)); }
@@ -245,7 +244,7 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
     } else if (code == 100) {
       if (sys::file_exists(path)) {
         queue(path, text, 0, seat);
-      } else if (endswith(phrase, "solo")) {
+      } else if (phrase.ends_with("solo")) {
         queue(voicepath(phrase.substr(0, phrase.size() - 4) + "_", seat), text, 0, seat);
         queue(voicepath("_solo", seat), text, 0, seat);
       }
@@ -266,7 +265,7 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
       if (wait) text = completed;
       const std::string entrypath = voicepath(entry, seat);
       std::string file = path;
-      if (code == 23 && endswith(entry, "%?") && file.size() >= 4) file.insert(file.size() - 4, "_");
+      if (code == 23 && entry.ends_with("%?") && file.size() >= 4) file.insert(file.size() - 4, "_");
       shown = speakentry(entry, phrase, file, entrypath, code, seat, text);
     }
   }

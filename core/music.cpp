@@ -12,10 +12,7 @@ namespace central {
 
 namespace {
 
-template <typename T>
-T linked(const std::function<T()>& f, T fallback) {
-  return f ? f() : fallback;
-}
+using speech::linked;
 
 // The song a music title setting 1..10 asks for.
 std::string choicename(int setting) {

@@ -16,6 +16,8 @@ std::unique_ptr<TSoundContainer> soundcontainer;
 
 namespace {
 
+using speech::linked;
+
 int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // Attenuation in hundredths of a decibel for a level 1..100 (90 and above: full volume).
@@ -55,11 +57,6 @@ double commentthreshold(int rating, bool schafkopf) {
   if (rating >= 80) return schafkopf ? 0.55 : 0.65;
   if (rating >= 60) return schafkopf ? 0.65 : 0.75;
   return schafkopf ? 0.7 : 0.8;
-}
-
-template <typename T>
-T linked(const std::function<T()>& f, T fallback) {
-  return f ? f() : fallback;
 }
 
 }  // namespace

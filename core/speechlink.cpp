@@ -11,11 +11,6 @@ namespace {
 
 Links g_links;
 
-template <typename R, typename... A>
-R ask(const std::function<R(A...)>& f, R fallback, A... args) {
-  return f ? f(args...) : fallback;
-}
-
 }  // namespace
 
 Links& links() { return g_links; }
@@ -25,10 +20,10 @@ void reset_for_test() {
   board() = BubbleBoard{};
 }
 
-int gameid() { return ask(g_links.gameid, 18); }
-int players() { return ask(g_links.players, 4); }
-int voiceofseat(int seat) { return ask(g_links.voice, 0, seat); }
-bool fastrun() { return ask(g_links.fastrun, false); }
+int gameid() { return linked(g_links.gameid, 18); }
+int players() { return linked(g_links.players, 4); }
+int voiceofseat(int seat) { return linked(g_links.voice, 0, seat); }
+bool fastrun() { return linked(g_links.fastrun, false); }
 uint64_t now() { return g_links.now ? g_links.now() : sys::ticks(); }
 
 double random01() {

@@ -67,6 +67,12 @@ struct Links {
 };
 
 Links& links();
+
+// Calls link f with args, or answers the fallback when the link is not set.
+template <typename R, typename... A>
+R linked(const std::function<R(A...)>& f, R fallback, A... args) {
+  return f ? f(args...) : fallback;
+}
 // Forgets every link and clears the speech bubbles (bubbles.h).
 void reset_for_test();
 

@@ -45,6 +45,12 @@ class Amove : public coretest::Core {
     for (int i = 1; i <= h.anz; ++i) h.k[i] = stacks[s].slot[i].card;
     return cardtest::show(h);
   }
+  // Runs the queued motions; then stack a holds na cards and stack b holds nb.
+  static void landed(int a, int na, int b, int nb) {
+    runmotions();
+    EXPECT_EQ(stacks[a].anz, na) << "stack " << a;
+    EXPECT_EQ(stacks[b].anz, nb) << "stack " << b;
+  }
   static void expectwatch(int s, int i) {
     EXPECT_EQ(cg.gs.watchsrc, s);
     EXPECT_EQ(cg.gs.watchidx, i);
@@ -109,9 +115,7 @@ TEST_F(Amove, PlayWatchesTheLastSlotOfTheRange) {
     put(12, "");
     glu::amove(1, c.i, 12, 0, glu::amtPlay, c.n, 0);
     expectwatch(1, c.watched);
-    runmotions();
-    EXPECT_EQ(stacks[12].anz, 1);
-    EXPECT_EQ(stacks[1].anz, 4);
+    landed(12, 1, 1, 4);
   }
 }
 
@@ -121,9 +125,7 @@ TEST_F(Amove, HandCardsGoOntoThePiles) {
   put(13, "");
   glu::amove(2, 1, 13, 0, glu::amtMove, 1, 0);
   expectwatch(2, 1);
-  runmotions();
-  EXPECT_EQ(stacks[13].anz, 1);
-  EXPECT_EQ(stacks[2].anz, 2);
+  landed(13, 1, 2, 2);
 
   // Several cards land on top of what the pile holds.
   put(2, "7c 8c 9c");
@@ -223,15 +225,11 @@ TEST_F(Amove, DiscardPileIntoAHand) {
   put(2, "Ac");
   glu::amove(13, 3, 2, 0, glu::amtTakePile, 1, 0);
   expectwatch(13, 3);
-  runmotions();
-  EXPECT_EQ(stacks[2].anz, 2);
-  EXPECT_EQ(stacks[13].anz, 2);
+  landed(2, 2, 13, 2);
 
   glu::amove(13, 2, 2, 0, glu::amtTakeTop, 2, 0);
   expectwatch(13, 1);
-  runmotions();
-  EXPECT_EQ(stacks[2].anz, 4);
-  EXPECT_EQ(stacks[13].anz, 0);
+  landed(2, 4, 13, 0);
 }
 
 TEST_F(Amove, TurnsThePileOverCardByCard) {

@@ -76,12 +76,7 @@ class FakePlayer : public music::Player {
     log_->position = 0;
     return true;
   }
-  bool close() override {
-    log_->add("close");
-    std::lock_guard<std::mutex> lock(log_->m);
-    log_->mode = Mode::notready;
-    return true;
-  }
+  bool close() override { return logmode("close", Mode::notready); }
   bool play() override {
     log_->add("play");
     return start(0, length());
@@ -90,18 +85,8 @@ class FakePlayer : public music::Player {
     log_->add("range " + std::to_string(from) + " " + std::to_string(to));
     return start(from, to);
   }
-  bool pause() override {
-    log_->add("pause");
-    std::lock_guard<std::mutex> lock(log_->m);
-    log_->mode = Mode::paused;
-    return true;
-  }
-  bool resume() override {
-    log_->add("resume");
-    std::lock_guard<std::mutex> lock(log_->m);
-    log_->mode = Mode::playing;
-    return true;
-  }
+  bool pause() override { return logmode("pause", Mode::paused); }
+  bool resume() override { return logmode("resume", Mode::playing); }
   uint32_t length() override {
     std::lock_guard<std::mutex> lock(log_->m);
     return log_->mode == Mode::notready ? 0 : log_->length;
@@ -117,6 +102,13 @@ class FakePlayer : public music::Player {
   }
 
  private:
+  // Logs the call and puts the player into mode m.
+  bool logmode(const char* what, Mode m) {
+    log_->add(what);
+    std::lock_guard<std::mutex> lock(log_->m);
+    log_->mode = m;
+    return true;
+  }
   bool start(uint32_t from, uint32_t to) {
     std::lock_guard<std::mutex> lock(log_->m);
     if (log_->failplay || log_->mode == Mode::notready) return false;
