@@ -18,6 +18,7 @@ using typen::rQueen;
 namespace {
 
 using table::block;
+using table::calledace;
 using table::gs;
 using table::players;
 
@@ -29,8 +30,6 @@ constexpr uint8_t bettelorder[] = {typen::rAce, typen::rKing, typen::rQueen, typ
                                    typen::r10, typen::r9, typen::r8, typen::r7};
 
 bool issauspiel() { return block().contract.kind == kSauspiel; }
-
-TCard calledace() { return skat_1::makecard(rAce, block().contract.suit); }
 
 // Keeps the cards of h for which keep(card) holds, in their order.
 template <class Keep>

@@ -153,7 +153,7 @@ void newgame(bool newmatch) {
   }
   g.akspieler = g.dealer;
 
-  glu::stacks[17].anz = 0;
+  glu::stacks[table::lasttrickstack].anz = 0;
 }
 
 }  // namespace schafkopf

@@ -15,9 +15,8 @@ namespace {
 constexpr int seats = 4;
 
 using table::block;
+using table::calledace;
 using table::cards;
-
-TCard calledace() { return skat_1::makecard(typen::rAce, block().contract.suit); }
 
 // Cards of the called suit class in a set.
 int countcalled(const THand& h) {
@@ -193,7 +192,7 @@ int calledsuitleft(int seat, int viewer) {
   if (s.contract.kind != kSauspiel) return 999;
   int n = 6 - countcalled(s.trick);
   if (viewer >= 1 && viewer <= seats) {
-    for (int p = 1; p <= seats; ++p) n -= countcalled(cards(p + 6));
+    for (int p = 1; p <= seats; ++p) n -= countcalled(cards(table::trickpile(p)));
     if (seat != viewer) n -= countcalled(cards(viewer));
     // The declarer holds one card of the suit he called. A viewer who is the declarer has
     // counted it in his own hand already, and the declarer's own count includes it.

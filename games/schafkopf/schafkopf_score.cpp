@@ -19,7 +19,7 @@ using table::gs;
 using table::players;
 
 // The trick pile of a seat.
-THand pileof(int seat) { return table::cards(seat + 6); }
+THand pileof(int seat) { return table::cards(table::trickpile(seat)); }
 
 std::string name(int seat) { return central::cg.playername(seat); }
 

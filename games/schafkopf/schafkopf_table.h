@@ -6,6 +6,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gsblocks/schafkopf.h"
+#include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 
@@ -36,6 +37,28 @@ inline typen::THand cards(int n) {
   }
   h.anz = int16_t(s.anz);
   return h;
+}
+
+// The table stacks the rules use besides the hands: the open trick, a stack emptied after
+// every trick, and the trick before (its four cards, then the seat that played each).
+constexpr int tablepile = 12;
+constexpr int scratchpile = 16;
+constexpr int lasttrickstack = 17;
+
+// The stack where seat 1..4 collects its tricks.
+constexpr int trickpile(int seat) { return seat + 6; }
+
+// The ace called in a Sauspiel.
+inline typen::TCard calledace() { return skat_1::makecard(typen::rAce, block().contract.suit); }
+
+// The last trick lies where the open trick lies.
+inline void placelasttrick() {
+  const typen::TSpieler& table = glu::stacks[tablepile];
+  typen::TSpieler& last = glu::stacks[lasttrickstack];
+  for (int k = 0; k < 6; ++k) {
+    last.restplace[k] = table.restplace[k];
+    last.curplace[k] = table.curplace[k];
+  }
 }
 
 // The hand of a seat 1..player count.

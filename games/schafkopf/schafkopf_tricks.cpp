@@ -17,18 +17,15 @@ namespace {
 using flow::answer;
 using flow::ask;
 using table::block;
+using table::calledace;
 using table::gs;
+using table::lasttrickstack;
 using table::phasecounter;
+using table::placelasttrick;
 using table::players;
-
-constexpr int tablepile = 12;
-constexpr int scratchpile = 16;
-constexpr int lasttrickstack = 17;
-
-// The trick pile of a seat.
-int pileof(int seat) { return seat + 6; }
-
-TCard calledace() { return skat_1::makecard(typen::rAce, block().contract.suit); }
+using table::scratchpile;
+using table::tablepile;
+using table::trickpile;
 
 // Sub-step 1: the active seat is asked for a card.
 void askcard() {
@@ -117,7 +114,7 @@ void trickdone() {
   flow::cleartrick();
 
   // The cards go to the winner's pile, the last one played first.
-  const int pile = pileof(winner);
+  const int pile = trickpile(winner);
   const int onpile = glu::stacks[pile].anz;
   const int n = glu::stacks[tablepile].anz;
   for (int i = 1; i <= n; ++i)
@@ -223,19 +220,16 @@ void filllasttrick() {
     last.slot[n + i].card.suit = uint8_t(i <= block().trick.anz ? block().trick.k[i].tag : 0);
   }
   last.anz = 2 * n;
-  for (int k = 0; k < 6; ++k) {
-    last.restplace[k] = table.restplace[k];
-    last.curplace[k] = table.curplace[k];
-  }
+  placelasttrick();
 }
 
 bool contractlost() {
   const central::TSchafkopfBlock& b = block();
   if (b.declarer < 1 || b.declarer > players()) return false;
-  if (b.contract.kind == kBettel) return glu::stacks[pileof(b.declarer)].anz > 0;
+  if (b.contract.kind == kBettel) return glu::stacks[trickpile(b.declarer)].anz > 0;
   if (b.contract.tout)
     for (int seat = 1; seat <= players(); ++seat)
-      if (seat != b.declarer && glu::stacks[pileof(seat)].anz > 0) return true;
+      if (seat != b.declarer && glu::stacks[trickpile(seat)].anz > 0) return true;
   return false;
 }
 

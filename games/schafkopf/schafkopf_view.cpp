@@ -16,10 +16,10 @@ namespace {
 
 using table::block;
 using table::gs;
+using table::lasttrickstack;
+using table::placelasttrick;
 using table::players;
-
-constexpr int tablepile = 12;
-constexpr int lasttrickstack = 17;
+using table::tablepile;
 
 // The status pictures of the picture folder.
 const std::string neutral = "f_x.jpg";
@@ -88,10 +88,7 @@ void layouttrick() {
     const int seat = last.slot[n + i].card.suit;
     if (validseat(seat)) placeintrick(last.slot[i], seat, i);
   }
-  for (int k = 0; k < 6; ++k) {
-    last.restplace[k] = table.restplace[k];
-    last.curplace[k] = table.curplace[k];
-  }
+  placelasttrick();
 }
 
 void restoreview() {

@@ -212,6 +212,36 @@ TEST_F(Flow, WholeGameWithKontraAndReEndsWithTheLastTrickLaidAside) {
   EXPECT_EQ(top.anz, pile(winner) - 4);
 }
 
+TEST_F(Flow, AceHolderWhoRunsAwayWithTheCalledSuitIsPubliclyReAfterTheTrick) {
+  script[shk::qBid] = {shk::aWeiter, shk::aPlay};
+  script[shk::qChoice] = {shk::kSauspiel};
+  script[shk::qSuit] = {typen::sSpades};
+  // Seat 1 holds the Gras ace with three more Gras cards and leads the nine: the ace stays.
+  pickcard = [this](int seat) {
+    if (seat == 1 && shk::cardsinhands() == 32) return skat_1::indexof(stackcards(1), C("9s"));
+    return int(block().playable.k[1].tag);
+  };
+  newgame(4);
+  dealthen("As Ks Ts 9s Ac Kc 7d 8d", "8s Qc Qs Qh Jc Ah Th Kh", "7s Qd Js Jh Jd 9h 8h 7h",
+           "Tc 9c 8c 7c Ad Td Kd 9d");
+  ASSERT_TRUE(until(shk::qCard, 4));
+  EXPECT_EQ(shk::contractname(block().contract), "Sauspiel-Gras");
+  EXPECT_EQ(block().declarer, 2);
+  EXPECT_EQ(block().calledsuitmark, 7);
+  EXPECT_EQ(shk::partyentry(1, 0), shk::pUnknown);  // nobody knows it yet
+
+  // Seat 1 takes the trick and leads the next.
+  ASSERT_TRUE(until(shk::qCard, 1));
+  EXPECT_EQ(block().calledsuitmark, 77);
+  EXPECT_EQ(block().calledacefallen, 0);
+  EXPECT_EQ(pile(1), 4);
+  // The leader is on the declarer's side for all to see, and so the other two are Kontra.
+  EXPECT_EQ(shk::partyentry(1, 0), shk::pRe);
+  EXPECT_EQ(shk::partyentry(2, 0), shk::pRe);
+  EXPECT_EQ(shk::partyentry(3, 0), shk::pKontra);
+  EXPECT_EQ(shk::partyentry(4, 0), shk::pKontra);
+}
+
 TEST_F(Flow, WithoutTheKontraOptionTheForehandLeadsAtOnce) {
   script[shk::qBid] = {shk::aWeiter, shk::aWeiter, shk::aPlay};
   script[shk::qChoice] = {shk::kSauspiel};
