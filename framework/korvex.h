@@ -112,7 +112,11 @@ class TKVXApplication {
   // and the running game (its id: 3 Rommé, 4 Canasta, 18 none); the main window sets both.
   int32_t gamelistdialog = 0;
   std::function<int()> currentgame;
+  // The running game's id: 18 while no game answers.
+  int gameid() const { return currentgame ? currentgame() : 18; }
 
+  // Whether dialog d exists and has element e.
+  bool haselement(int32_t d, int32_t e) const { return diags.valid(d) && diags.at(d).has(e); }
   TKVXDialog& dialog(int32_t d) { return diags.at(d); }
   const TKVXDialog& dialog(int32_t d) const { return diags.at(d); }
   TKVXElement& element(int32_t d, int32_t e) { return diags.at(d).element(e); }
@@ -678,6 +682,8 @@ class TKVXApplication {
   void buildgraphicsdialog();
   void setdefaultchoices();
   void showdisplaylists(uint8_t shown);
+  // Page 1 (graphics, with the display lists) or 2 (sound) of the graphics dialog.
+  void showgraphicsdialogpage(int32_t page);
 
  public:
 

@@ -236,7 +236,7 @@ void TKVXApplication::savedialogs() {
     const std::string indexes = folder + "/indexes.txt";
     if (!sys::write_file_atomic(indexes, "")) throw sys::IOError("\"" + indexes + "\" cannot be written");
   }
-  const int game = currentgame ? currentgame() : 18;
+  const int game = gameid();
   for (int32_t n = appopt.di_kvxgrafik + 1; n <= diags.count; ++n) {
     if (n == tabledialog && game == 1) continue;
     savedco(n, settingspath(n));

@@ -33,6 +33,8 @@ struct TKVXDialog {
   TKVXFade fade;
   int32_t refx = 0, refw = 0;  // x and width as the first layout found them
 
+  // Whether element n has been created.
+  bool has(int n) const { return n >= 1 && n <= count; }
   // Element n, 1..180.
   TKVXElement& element(int n) {
     sys::checkrange(n, 1, kMaxElements, "element");

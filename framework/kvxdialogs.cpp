@@ -1,16 +1,14 @@
 // Dialogs and elements: creation with the type defaults, the open chain and the fades.
-#include <cmath>
 #include <vector>
 
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
+#include "framework/kvxround.h"
 #include "platform/sys/errors.h"
 
 namespace korvex {
 
 namespace {
-
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // The given size, or the type's default for -1.
 int32_t given(int32_t v, int32_t def) { return v == -1 ? def : v; }
@@ -253,7 +251,7 @@ void TKVXApplication::addlistchildren(int32_t d, int32_t list, int32_t type, con
   l.height -= 30;
   l.x = to16(l.x + 2, "element x");
   if (type == et_multilist && gamelistdialog != 0 && d == gamelistdialog) {
-    const int game = currentgame ? currentgame() : 18;
+    const int game = gameid();
     const int32_t gap = (game == 3 || game == 4) ? 10 : 26;
     arrow(l.x + l.width + gap, l.y + 2, "Up", false);
     arrow(l.x + l.width + gap + 1, l.y + l.height + 24, "Down", true);
@@ -461,7 +459,7 @@ void TKVXApplication::updatefades() {
     const int32_t binding = hintslots[s];
     if (binding <= 0) continue;
     const int32_t d = binding / 1000, e = binding % 1000;
-    if (!diags.valid(d) || e < 1 || e > dialog(d).count) continue;
+    if (!haselement(d, e)) continue;
     hintshown[s] = hintshown[s] && element(d, e).visible ? 1 : 0;
     fadestep(hintfades[s], hintshown[s]);
   }

@@ -8,15 +8,12 @@
 
 #include "framework/korvex.h"
 #include "framework/kvxlife.h"
+#include "framework/kvxround.h"
 #include "framework/ui.h"
 
 namespace korvex {
 
 namespace {
-
-int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-int32_t gameof(const TKVXApplication& app) { return app.currentgame ? app.currentgame() : 18; }
 
 bool oneof(uint8_t c, std::initializer_list<uint8_t> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
@@ -57,7 +54,7 @@ int32_t elementpicture(const TKVXApplication& app, const TKVXElement& el, const 
   }
 }
 
-int32_t iconwidth(double aspect) { return roundi(32.0 / aspect * 4.0 / 3.0); }
+int32_t iconwidth(double aspect) { return rnd(32.0 / aspect * 4.0 / 3.0); }
 
 TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u, int game) {
   TSymbolLabel out{caption, tx, ty};
@@ -83,21 +80,21 @@ TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u
   if (f == ' ' || f == '?') out.text.clear();
   if (letter) {
     out.ty += 2;
-    out.tx = static_cast<float>(roundi(out.tx - 2.8 + 10.5 / u));
+    out.tx = static_cast<float>(rnd(out.tx - 2.8 + 10.5 / u));
   }
-  if (f == 137) out.tx += static_cast<float>(roundi(5 / u));
-  if (f == 138) out.tx += 1.0f + static_cast<float>(roundi(7 / u));
-  out.tx -= static_cast<float>(roundi(3 / u));
+  if (f == 137) out.tx += static_cast<float>(rnd(5 / u));
+  if (f == 138) out.tx += 1.0f + static_cast<float>(rnd(7 / u));
+  out.tx -= static_cast<float>(rnd(3 / u));
   out.ty -= 2;
   if (skat) out.ty -= 4;
   if (suit) {
     out.ty += 1;
-    if (skat) out.tx += static_cast<float>(roundi((f == 20 ? 6 : f == 21 ? 4 : 5) / u));
+    if (skat) out.tx += static_cast<float>(rnd((f == 20 ? 6 : f == 21 ? 4 : 5) / u));
   }
-  if (f == 20) out.tx = static_cast<float>(roundi(out.tx - 5 / u));
-  if (f == 21) out.tx = static_cast<float>(roundi(out.tx + 0.5 / u));
-  if (letter) out.tx = static_cast<float>(roundi(out.tx + 1.5 / u));
-  if (suit || letter) out.tx = static_cast<float>(roundi(out.tx + 5 - 5 / u));
+  if (f == 20) out.tx = static_cast<float>(rnd(out.tx - 5 / u));
+  if (f == 21) out.tx = static_cast<float>(rnd(out.tx + 0.5 / u));
+  if (letter) out.tx = static_cast<float>(rnd(out.tx + 1.5 / u));
+  if (suit || letter) out.tx = static_cast<float>(rnd(out.tx + 5 - 5 / u));
   return out;
 }
 
@@ -106,14 +103,14 @@ TCaptionPlace captionplace(const TKVXApplication& app, const TKVXElement& el, co
   const float u = app.uiscale();
   TCaptionPlace out{c, tx, ty, true};
   if (el.style == 12) {
-    const TSymbolLabel s = symbollabel(c, tx, ty, u, gameof(app));
+    const TSymbolLabel s = symbollabel(c, tx, ty, u, app.gameid());
     out.text = s.text;
     tx = s.tx;
     ty = s.ty;
   }
   const auto centred = [&](const std::string& t) {
     return tx + 2.5f / u - 5 * el.scale / u +
-           static_cast<float>(roundi(el.width / 2.0 - app.textwidth(t, false) * 6.23 * el.scale));
+           static_cast<float>(rnd(el.width / 2.0 - app.textwidth(t, false) * 6.23 * el.scale));
   };
   out.x = tx;
   out.y = ty;
@@ -146,7 +143,7 @@ std::vector<std::string> wraplines(const std::string& caption, int32_t wrapwidth
   }
   // A line holds at least one character, whatever the width says.
   const double chars = wrapwidth / 1.22;
-  const auto m = static_cast<size_t>(std::max(1, roundi(chars)));
+  const auto m = static_cast<size_t>(std::max(1, rnd(chars)));
   std::string text = caption;
   while (!text.empty()) {
     const size_t len = text.size();
@@ -185,14 +182,14 @@ bool listscrolls(const TKVXElement& list) { return list.rows < list.rowcount; }
 
 int32_t vbarthumb(const TKVXElement& list) {
   if (list.rowcount <= 0) return 0;
-  return roundi(static_cast<double>(list.height - 58) * list.rows / list.rowcount);
+  return rnd(static_cast<double>(list.height - 58) * list.rows / list.rowcount);
 }
 
 int32_t gridcolumnwidth(const TKVXApplication& app, const TKVXElement& list) {
   int32_t cw = list.texture == -7 ? 112 : 68;
-  const int game = gameof(app);
+  const int game = app.gameid();
   const int players = app.playercount ? app.playercount() : 0;
-  if ((game == 0 || game == 2 || game == 3 || game == 4) && players >= 5) cw = roundi(cw * 0.88);
+  if ((game == 0 || game == 2 || game == 3 || game == 4) && players >= 5) cw = rnd(cw * 0.88);
   return cw;
 }
 
@@ -220,16 +217,16 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
 
   const auto cell = [&](int32_t n, int32_t row, int32_t c) {
     std::string t = app.getstring(d, e, n);
-    int32_t colx = (c - 1) * cw + (cols > 1 ? -30 : -6) + roundi(5 / u);
-    if (app.gamelistdialog != 0 && d == app.gamelistdialog) colx += 10 - roundi(25 * u);
+    int32_t colx = (c - 1) * cw + (cols > 1 ? -30 : -6) + rnd(5 / u);
+    if (app.gamelistdialog != 0 && d == app.gamelistdialog) colx += 10 - rnd(25 * u);
     ui::panelnudge(app, colx, c);
-    int32_t rowy = row < 0 ? el.height : roundi(((row - 1) * 24 + 5) * 0.88) + (row >= 1 ? 7 : 0);
+    int32_t rowy = row < 0 ? el.height : rnd(((row - 1) * 24 + 5) * 0.88) + (row >= 1 ? 7 : 0);
     int32_t rowoff = row < 0 ? 1 : row;
     float dx = 0.0f;
     bool bar = false;
     if (!t.empty() && t[0] == '!') {
       t.erase(0, 1);
-      colx += roundi((cw - ui::textwidth(t) * 11.5 * scale) / 2);
+      colx += rnd((cw - ui::textwidth(t) * 11.5 * scale) / 2);
     } else if (!t.empty() && t[0] == '^') {
       t.erase(0, 1);
       rowy -= 17;
@@ -242,7 +239,7 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     } else if (!t.empty() && t[0] == '>') {
       t.erase(0, 1);
     }
-    const float x = static_cast<float>(X + 8 + roundi(colx / aspect * 4.0 / 3.0)) + dx;
+    const float x = static_cast<float>(X + 8 + rnd(colx / aspect * 4.0 / 3.0)) + dx;
     const float y = static_cast<float>(Y + rowy);
     const bool body = row >= 1;
     if (row >= 1 && freeafter[static_cast<size_t>(c)] >= row) return;  // a spill runs through here
@@ -331,7 +328,7 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
   for (int32_t row = 1; row <= el.rows; ++row) {
     const int32_t first = cols + top * cols + (row - 1) * cols + 1;
     if (first >= footer) break;
-    if (footer <= count && roundi(((row - 1) * 24 + 5) * 0.88) + 7 > bodylimit) break;  // the footer's line
+    if (footer <= count && rnd(((row - 1) * 24 + 5) * 0.88) + 7 > bodylimit) break;  // the footer's line
     for (int32_t c = 1; c <= cols && first + c - 1 < footer; ++c) cell(first + c - 1, row, c);
   }
   for (int32_t n = footer; n <= count; ++n) cell(n, -1, n - footer + 1);
@@ -379,53 +376,3 @@ TFieldPart fieldpart(const std::string& caption, int32_t topindex, int32_t visib
 }
 
 }  // namespace korvex
-
-namespace ui {
-
-namespace {
-
-// The main window's help dialog shows or fades: the game offsets are off then.
-bool helpshowing(const korvex::TKVXApplication& app) {
-  for (int32_t d = 1; d <= app.diags.count; ++d) {
-    const korvex::TKVXDialog& dlg = app.dialog(d);
-    if (dlg.title != "Hilfe") continue;
-    if ((dlg.visible && d == app.curdialog) || dlg.fade.direction == 1 || dlg.fade.direction == 2) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-int32_t panelshift(const korvex::TKVXApplication& app) {
-  if (helpshowing(app)) return 0;
-  switch (korvex::gameof(app)) {
-    case 1: case 5: case 6: return korvex::roundi(app.uiscale() * 8);
-    case 8: return 200;
-    case 9: return 30;
-    default: return 0;
-  }
-}
-
-int32_t panelnudge(const korvex::TKVXApplication& app, int32_t& value, int32_t row) {
-  if (helpshowing(app)) return row;
-  const int game = korvex::gameof(app);
-  if (game == 1) {
-    if (row == 5) value += 20;
-    if (row == 1) value += 15;
-  } else if (game == 9) {
-    value = 85 * row - 100;
-    if (row == 0) value = -190;
-  } else if (game == 4 || game == 7 || game == 8 || game >= 18) {
-  } else if (row == 1) {
-    value += 12;
-  }
-  return row;
-}
-
-bool isbjgamelist(const korvex::TKVXApplication& app) {
-  const int32_t g = app.gamelistdialog;
-  if (g < 1 || g > app.diags.count) return false;
-  return app.dialog(g).visible && app.curdialog == g && korvex::gameof(app) == 9;
-}
-
-}  // namespace ui

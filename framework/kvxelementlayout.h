@@ -124,15 +124,3 @@ struct TFieldPart {
 TFieldPart fieldpart(const std::string& caption, int32_t topindex, int32_t visiblechars, int32_t wrapwidth);
 
 }  // namespace korvex
-
-// Offsets of the list drawing that depend on the running game, and the Blackjack game list
-// (the help dialog "Hilfe", while it shows or fades, turns them off).
-namespace ui {
-// The extra width of list cells: Skat, Doppelkopf and Schafkopf round(uiscale x 8), Poker
-// 200, Blackjack 30, others 0.
-int32_t panelshift(const korvex::TKVXApplication& app);
-// A list column's x by game (`row` is the column number); answers `row`.
-int32_t panelnudge(const korvex::TKVXApplication& app, int32_t& value, int32_t row);
-// The game-list dialog is shown and current while Blackjack runs.
-bool isbjgamelist(const korvex::TKVXApplication& app);
-}  // namespace ui

@@ -1,15 +1,13 @@
 // Element operations by (dialog, element): texts, flags, lists, trees and pages.
 #include <algorithm>
-#include <cmath>
 
 #include "framework/korvex.h"
+#include "framework/kvxround.h"
 #include "platform/sys/errors.h"
 
 namespace korvex {
 
 namespace {
-
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 bool isstoreerror(const std::string& piece) { return piece.compare(0, 20, kStoreError, 20) == 0; }
 

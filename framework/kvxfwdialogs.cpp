@@ -300,7 +300,7 @@ void TKVXApplication::buildgraphicsdialog() {
 
 void TKVXApplication::listmodes() {
   const int32_t d = appopt.di_kvxgrafik, list = appopt.i_g_lbfull;
-  if (!diags.valid(d) || list < 1 || list > dialog(d).count) return;
+  if (!haselement(d, list)) return;
   debuglog("Resolutions to dialog..");
   debuglog("INFO: appopt.di_kvxgrafik=" + std::to_string(d));
   debuglog("INFO: appopt.i_g_lbfull=" + std::to_string(list));

@@ -268,39 +268,26 @@ void TKVXApplication::showdisplaylists(uint8_t shown) {
   setvisibletree(g, o.i_g_winsize, shown);
 }
 
-void TKVXApplication::showgraphicspage() {
+void TKVXApplication::showgraphicsdialogpage(int32_t page) {
   const int32_t g = appopt.di_kvxgrafik;
   if (!diags.valid(g)) return;
-  settabpage(g, appopt.i_g_tabs, 1);
-  setcaption(g, 1, "Grafik");
+  settabpage(g, appopt.i_g_tabs, page);
+  setcaption(g, 1, page == 1 ? "Grafik" : "Sound");
   opendialog(g);
-  showdisplaylists(1);
+  showdisplaylists(page == 1);  // the display lists belong to the graphics page
 }
 
-void TKVXApplication::showsoundpage() {
-  const int32_t g = appopt.di_kvxgrafik;
-  if (!diags.valid(g)) return;
-  settabpage(g, appopt.i_g_tabs, 2);
-  setcaption(g, 1, "Sound");
-  opendialog(g);
-  showdisplaylists(0);
-}
+void TKVXApplication::showgraphicspage() { showgraphicsdialogpage(1); }
+
+void TKVXApplication::showsoundpage() { showgraphicsdialogpage(2); }
 
 // --- what the frame and the window show ---------------------------------------------------------
 
-namespace {
-
-bool hasdialogelement(const TKVXApplication& app, int32_t d, int32_t e) {
-  return app.diags.valid(d) && e >= 1 && e <= app.dialog(d).count;
-}
-
-}  // namespace
-
 void TKVXApplication::showframerate() {
-  if (hasdialogelement(*this, appopt.di_kvxopt, i_o_fpsvalue))
+  if (haselement(appopt.di_kvxopt, i_o_fpsvalue))
     setcaption(appopt.di_kvxopt, i_o_fpsvalue, ratetext(appinfo.rate));
   const int32_t ov = appopt.di_overlay, label = appopt.i_fpslabel;
-  if (!hasdialogelement(*this, ov, label)) return;
+  if (!haselement(ov, label)) return;
   setcaption(ov, label, fpslabel(appinfo));
   setvisible(ov, label, appopt.showfps);
   TKVXElement& el = element(ov, label);
@@ -310,19 +297,19 @@ void TKVXApplication::showframerate() {
 
 void TKVXApplication::showwindowsize(int32_t width, int32_t height) {
   const int32_t d = appopt.di_kvxopt;
-  if (hasdialogelement(*this, d, appopt.i_o_width)) setcaption(d, appopt.i_o_width, std::to_string(width));
-  if (hasdialogelement(*this, d, appopt.i_o_height)) setcaption(d, appopt.i_o_height, std::to_string(height));
+  if (haselement(d, appopt.i_o_width)) setcaption(d, appopt.i_o_width, std::to_string(width));
+  if (haselement(d, appopt.i_o_height)) setcaption(d, appopt.i_o_height, std::to_string(height));
 }
 
 void TKVXApplication::setwindowsizeselector(int32_t index) {
-  if (hasdialogelement(*this, appopt.di_kvxgrafik, appopt.i_g_winsize))
+  if (haselement(appopt.di_kvxgrafik, appopt.i_g_winsize))
     selectitem(*this, appopt.di_kvxgrafik, appopt.i_g_winsize, index);
 }
 
 void TKVXApplication::fallbacktowindow() {
   const TKVXOptions& o = appopt;
   const int32_t g = o.di_kvxgrafik;
-  if (!hasdialogelement(*this, g, o.i_g_winsize)) return;
+  if (!haselement(g, o.i_g_winsize)) return;
   setchecked(g, o.i_g_full, 0);
   setchecked(g, o.i_g_window, 1);
   setenabledtree(g, o.i_g_window, 1);
@@ -333,7 +320,7 @@ void TKVXApplication::fallbacktowindow() {
 void TKVXApplication::setgraphicspreset(const TGraphicsPreset& p) {
   const TKVXOptions& o = appopt;
   const int32_t g = o.di_kvxgrafik;
-  if (!hasdialogelement(*this, g, o.i_g_softshadow)) return;
+  if (!haselement(g, o.i_g_softshadow)) return;
   setchecked(g, o.i_g_full, p.fullscreen ? 1 : 0);
   setchecked(g, o.i_g_window, p.fullscreen ? 0 : 1);
   setenabledtree(g, o.i_g_full, p.fullscreen ? 1 : 0);
@@ -352,7 +339,7 @@ void TKVXApplication::setgraphicspreset(const TGraphicsPreset& p) {
 void TKVXApplication::detailselectors(int32_t detailtexture) {
   const TKVXOptions& o = appopt;
   const int32_t g = o.di_kvxgrafik;
-  if (!hasdialogelement(*this, g, o.i_g_musictitle)) return;
+  if (!haselement(g, o.i_g_musictitle)) return;
   for (const int32_t e : {o.i_g_music, o.i_g_speech, o.i_g_sfx, o.i_g_detail3d}) {
     settexture(g, e, -detailtexture);
     TKVXElement& el = element(g, e);
@@ -372,19 +359,19 @@ void TKVXApplication::detailselectors(int32_t detailtexture) {
 
 void TKVXApplication::setoverlayhandles(bool shown) {
   const int32_t ov = appopt.di_overlay;
-  if (!hasdialogelement(*this, ov, 4)) return;
+  if (!haselement(ov, 4)) return;
   setvisible(ov, 2, shown ? 1 : 0);
   setvisible(ov, 3, shown ? 1 : 0);
   setvisible(ov, 4, 0);
 }
 
 std::string TKVXApplication::folderfieldcaption() const {
-  if (!hasdialogelement(*this, appopt.di_kvxopt, appopt.i_o_folder)) return {};
+  if (!haselement(appopt.di_kvxopt, appopt.i_o_folder)) return {};
   return getcaptionraw(appopt.di_kvxopt, appopt.i_o_folder);
 }
 
 void TKVXApplication::setfolderfieldcaption(const std::string& text) {
-  if (hasdialogelement(*this, appopt.di_kvxopt, appopt.i_o_folder)) setcaption(appopt.di_kvxopt, appopt.i_o_folder, text);
+  if (haselement(appopt.di_kvxopt, appopt.i_o_folder)) setcaption(appopt.di_kvxopt, appopt.i_o_folder, text);
 }
 
 }  // namespace korvex

@@ -7,13 +7,12 @@
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxneighbours.h"
+#include "framework/kvxround.h"
 #include "platform/sys/errors.h"
 
 namespace korvex {
 
 namespace {
-
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // The virtual screen the pointer is mapped to.
 constexpr double kVirtualWidth = 807.0, kVirtualHeight = 607.0;
@@ -141,7 +140,7 @@ uint8_t TKVXApplication::hittest(int32_t x, int32_t y, int32_t mode, uint8_t dra
               el.dragpos = to16(vx - ex, "dragpos");
               break;
             case et_button:
-              if (el.parent >= 1 && el.parent <= dialog(d).count) {
+              if (dialog(d).has(el.parent)) {
                 const TKVXElement& p = element(d, el.parent);
                 if (p.type == et_selector && p.texture < 0 && vx - ex != el.dragpos) {
                   // Dragging along a value scale picks values as the pointer goes.

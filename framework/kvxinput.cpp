@@ -1,10 +1,10 @@
 // What the pointer and the keyboard do to elements: press, drag, enter, leave, and the
 // editing of text fields.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "framework/korvex.h"
+#include "framework/kvxround.h"
 #include "framework/kvxtextlayout.h"
 #include "framework/ui.h"
 #include "platform/sys/errors.h"
@@ -12,8 +12,6 @@
 namespace korvex {
 
 namespace {
-
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // Input kinds of text fields (their `texture`).
 enum : int16_t { kind_any = 0, kind_number = 1, kind_digits = 2, kind_filename = 3 };
@@ -83,7 +81,7 @@ void TKVXApplication::presselement(int32_t dialog, int32_t element) {
   if (diags.valid(diags.activedialog)) {
     const int32_t ad = diags.activedialog;
     const int32_t fe = this->dialog(ad).focuselement;
-    if (fe >= 1 && fe <= this->dialog(ad).count) {
+    if (this->dialog(ad).has(fe)) {
       this->dialog(dialog).editelement = 0;
       TKVXElement& focused = this->element(ad, fe);
       focused.active = 0;
@@ -160,8 +158,7 @@ void TKVXApplication::enterelement(int32_t dialog, int32_t element) {
   }
   if (el.type == et_scrolltext) el.active = 1;
   if (el.type == et_button && el.style == 8) this->dialog(dialog).keyfocus = static_cast<int16_t>(element);
-  if (appopt.hints && diags.valid(appopt.di_hint) && hinttextelement >= 1 &&
-      hinttextelement <= this->dialog(appopt.di_hint).count) {
+  if (appopt.hints && haselement(appopt.di_hint, hinttextelement)) {
     const std::string hint = gethinttext(dialog, element, false);
     if (!hint.empty() && hint != "0") {
       setcaption(appopt.di_hint, hinttextelement, hint);
@@ -176,12 +173,12 @@ void TKVXApplication::enterelement(int32_t dialog, int32_t element) {
 
 void TKVXApplication::leaveelement(int32_t dialog, int32_t element) {
   hook(-14, -14);
-  if (!diags.valid(dialog) || element < 1 || element > this->dialog(dialog).count) return;
+  if (!haselement(dialog, element)) return;
   TKVXElement& el = this->element(dialog, element);
   if (el.type == et_scrolltext) el.active = 0;
   if (hinton) {
     const bool owner = hintdialog == dialog && hintelement == element;
-    const bool gone = !diags.valid(hintdialog) || hintelement < 1 || hintelement > this->dialog(hintdialog).count ||
+    const bool gone = !haselement(hintdialog, hintelement) ||
                       !isvisible(hintdialog, hintelement) || !this->dialog(hintdialog).visible;
     if (owner || gone) {
       if (diags.valid(appopt.di_hint)) this->dialog(appopt.di_hint).visible = 0;

@@ -43,7 +43,7 @@ int32_t TKVXApplication::findinorder(uint8_t backward, uint8_t extreme) const {
     if (readsbefore(dlg, last, e)) last = e;
   }
   const int32_t f = kbfocuselement;
-  if (extreme || f < 1 || f > dlg.count) return backward ? last : first;
+  if (extreme || !dlg.has(f)) return backward ? last : first;
   int32_t best = 0;
   for (int32_t e = 1; e <= dlg.count; ++e) {
     if (e == f) continue;
@@ -65,9 +65,8 @@ uint8_t TKVXApplication::canfocusdialog() const {
 }
 
 uint8_t TKVXApplication::canfocuselement() const {
-  if (!diags.valid(kbfocusdialog)) return 0;
+  if (!haselement(kbfocusdialog, kbfocuselement)) return 0;
   const TKVXDialog& dlg = dialog(kbfocusdialog);
-  if (kbfocuselement < 1 || kbfocuselement > dlg.count) return 0;
   const TKVXElement& el = dlg.element(kbfocuselement);
   if (!el.visible || !el.enabled) return 0;
   const bool type = el.type == et_label || el.type == et_checkbox || (el.type >= et_button && el.type <= et_scrolltext) ||
@@ -80,7 +79,7 @@ uint8_t TKVXApplication::canfocuselement() const {
 void TKVXApplication::clearediting() {
   if (!diags.valid(curdialog)) return;
   TKVXDialog& dlg = dialog(curdialog);
-  if (dlg.editelement >= 1 && dlg.editelement <= dlg.count) dlg.element(dlg.editelement).active = 0;
+  if (dlg.has(dlg.editelement)) dlg.element(dlg.editelement).active = 0;
   dlg.editelement = 0;
 }
 
@@ -133,7 +132,7 @@ void TKVXApplication::keynavigate(int32_t key, uint8_t /*shift*/) {
   if (!kbfocus) kbfocus = keyboardmode;
   if (diags.valid(diags.activedialog)) {
     TKVXDialog& ad = dialog(diags.activedialog);
-    if (ad.focuselement >= 1 && ad.focuselement <= ad.count && ad.element(ad.focuselement).active) {
+    if (ad.has(ad.focuselement) && ad.element(ad.focuselement).active) {
       // A text field being edited keeps Return, Space, Left and Right; Tab, Up and Down end
       // the editing.
       if (key == vk_return || key == vk_space || key == vk_left || key == vk_right) return;
@@ -163,8 +162,7 @@ void TKVXApplication::keynavigate(int32_t key, uint8_t /*shift*/) {
       movefocus(2);
       break;
     case vk_return: {
-      const bool inrange = diags.valid(kbfocusdialog) && kbfocuselement >= 1 &&
-                           kbfocuselement <= dialog(kbfocusdialog).count;
+      const bool inrange = haselement(kbfocusdialog, kbfocuselement);
       if (returnkeyhandler &&
           (kbfocusdialog <= 0 || (inrange && element(kbfocusdialog, kbfocuselement).type == et_listbox))) {
         returnkeyhandler(kbfocusdialog, kbfocuselement);
@@ -236,7 +234,7 @@ void TKVXApplication::formkeydown(int32_t key, int32_t shift) {
   }
   if (appopt.debugmode && key == vk_space) rotationpause = rotationpause ? 0 : 1;
 
-  if (diags.valid(appopt.di_overlay) && appopt.i_fpslabel >= 1 && appopt.i_fpslabel <= dialog(appopt.di_overlay).count)
+  if (haselement(appopt.di_overlay, appopt.i_fpslabel))
     setvisible(appopt.di_overlay, appopt.i_fpslabel, appopt.showfps);
 
   // Editing keys go to the text field pressed last. Backspace arrives as a key here: the
@@ -246,7 +244,7 @@ void TKVXApplication::formkeydown(int32_t key, int32_t shift) {
     const int32_t fe = dialog(ad).focuselement;
     const bool editing = key == vk_back || key == vk_end || key == vk_home || key == vk_left || key == vk_right ||
                          key == vk_delete;
-    if (editing && fe >= 1 && fe <= dialog(ad).count) typeinto(ad, fe, shiftdown ? 1 : 0, key);
+    if (editing && dialog(ad).has(fe)) typeinto(ad, fe, shiftdown ? 1 : 0, key);
   }
 }
 
@@ -266,7 +264,7 @@ void TKVXApplication::appmessage(const TKVXWindowMessage& m) {
       if (diags.valid(diags.activedialog)) {
         const int32_t ad = diags.activedialog;
         const int32_t fe = dialog(ad).focuselement;
-        if (fe >= 1 && fe <= dialog(ad).count) typechar(ad, fe, 0, static_cast<uint8_t>(m.key));
+        if (dialog(ad).has(fe)) typechar(ad, fe, 0, static_cast<uint8_t>(m.key));
       }
       break;
     case wm_keydown:

@@ -5,15 +5,13 @@
 // Dialogs are built in a 4:3 design space. The first full layout remembers each dialog's x
 // and width (refx, refw) and each element's x and width (refx, wrapwidth); every later
 // horizontal pass places them from these, so repeated aspect changes never move them.
-#include <cmath>
 
 #include "framework/korvex.h"
+#include "framework/kvxround.h"
 
 namespace korvex {
 
 namespace {
-
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 constexpr double kSqueeze = 0.92;  // the vertical pass's scale, also taken horizontally
 constexpr float kDockMarker = 77.0f;  // a red colour of exactly 77.0: the dialog is only scaled

@@ -1,5 +1,6 @@
 #include "framework/kvxlife.h"
 #include "framework/kvxoptions.h"
+#include "framework/kvxround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,6 @@ void reset_for_test() {
   blendingoff = 0;
   light0 = light1 = TKVXLight{};
 }
-
-namespace {
-
-int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-}  // namespace
 
 void updateramps(std::array<TKVXRamp, kRampCount>& ramps, int64_t now) {
   for (TKVXRamp& r : ramps) {
@@ -144,7 +139,7 @@ std::array<int32_t, 3> borderoffsets(const TKVXOptions& opt, double a) {
   if (opt.mode54) return {2, 1, 0};
   if (opt.modefree && opt.freesubmode) return {115, 89, -25};
   if (opt.modefree)
-    return {roundi(a * 78.75 * 2.4 - 140), roundi(a * 61.875 * 2.4 - 110), roundi(a * -16.875 * 2.4 + 30)};
+    return {rnd(a * 78.75 * 2.4 - 140), rnd(a * 61.875 * 2.4 - 110), rnd(a * -16.875 * 2.4 + 30)};
   if (opt.mode169) return {140, 110, -30};
   if (opt.mode1610) return {90, 68, -20};
   return {2, 1, 0};
@@ -192,7 +187,7 @@ void fittodesktop(int entrywidth, int entryheight, int desktopwidth, int& width,
   width = entrywidth;
   if (desktopwidth > 0 && desktopwidth < width) {
     width = desktopwidth;
-    height = roundi(width / (static_cast<double>(entrywidth) / std::max(entryheight, 1)));
+    height = rnd(width / (static_cast<double>(entrywidth) / std::max(entryheight, 1)));
   }
 }
 
@@ -218,20 +213,20 @@ void clampsize(int& width, int& height, int screenheight, double ratio) {
   height = std::max(height, 300);
   if (screenheight > 0 && screenheight < height) {
     height = screenheight;
-    width = roundi(height * ratio);
+    width = rnd(height * ratio);
   }
 }
 
 void fittoratio(int left, int top, int& width, int& height, double ratio, int screenwidth, int screenheight) {
-  height = roundi((height + width / ratio) / 2.0);
-  width = roundi(height * ratio);
+  height = rnd((height + width / ratio) / 2.0);
+  width = rnd(height * ratio);
   if (screenwidth <= 0 || screenheight <= 0) return;
   if (left + width + 30 <= screenwidth && top + height + 30 <= screenheight) return;
   if (screenwidth - (left + width) < 10) width = screenwidth - left;
   if (screenheight - (top + height) < 10) height = screenheight - top;
   width = std::min(screenwidth, width);
-  height = std::min(roundi(width / ratio), screenheight);
-  width = roundi(height * ratio);
+  height = std::min(rnd(width / ratio), screenheight);
+  width = rnd(height * ratio);
 }
 
 }  // namespace korvex

@@ -1,21 +1,19 @@
 // Message boxes: the modal message dialog with its three buttons, the error dialog that
 // does not wait, and the fitting of a text dialog to its text.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 #include "framework/korvex.h"
 #include "framework/kvxneighbours.h"
+#include "framework/kvxround.h"
 #include "framework/ui.h"
 #include "platform/sys/text.h"
 
 namespace korvex {
 
 namespace {
-
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // Line heights of the message dialog: 22 and 18.5 units of text, 1.22 for the line gap.
 constexpr double kLine = 26.84, kHalfLine = 13.42, kSmallLine = 22.57;
@@ -91,9 +89,8 @@ void TKVXApplication::addmessagebuttons() {
 }
 
 void TKVXApplication::setmessagebuttons(int32_t type, const std::string& buttontext) {
-  const int32_t count = dialog(msgdialog).count;
-  const auto exists = [count](int32_t e) { return e >= 1 && e <= count; };
-  if (!exists(msgcentre) || !exists(msgleft) || !exists(msgright)) return;
+  const TKVXDialog& dlg = dialog(msgdialog);
+  if (!dlg.has(msgcentre) || !dlg.has(msgleft) || !dlg.has(msgright)) return;
   element(msgdialog, msgright).scale = element(msgdialog, msgleft).scale;
   if (type == 0 || type == 1 || type == mb_okeula) {
     setvisible(msgdialog, msgleft, 0);
@@ -117,7 +114,7 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
                                    const std::string& buttontext, int32_t kind, uint8_t showonly) {
   // A box that ends without a button answers 0, never the answer to an earlier box.
   msgresult = 0;
-  if (!diags.valid(msgdialog) || msgtext < 1 || msgtext > dialog(msgdialog).count) {
+  if (!haselement(msgdialog, msgtext)) {
     systembox(*this, title, text);  // before the framework's dialogs exist
     return 0;
   }
@@ -126,7 +123,7 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
   dlg.refx = narrow ? 370 : 100;
   dlg.refw = narrow ? 420 : 600;
   const int32_t count = dlg.count;
-  if (msgcentre >= 1 && msgcentre <= count) element(msgdialog, msgcentre).refx = narrow ? 125 : 225;
+  if (dlg.has(msgcentre)) element(msgdialog, msgcentre).refx = narrow ? 125 : 225;
 
   TKVXElement& te = element(msgdialog, msgtext);
   if (narrow) {
@@ -211,7 +208,7 @@ int32_t TKVXApplication::showmessage(int32_t n, const std::string& a1, const std
 // --- the error dialog --------------------------------------------------------------------------
 
 void TKVXApplication::errorbox(const std::string& text, const std::string& title) {
-  if (!diags.valid(errordialog) || errortext < 1 || errortext > dialog(errordialog).count) {
+  if (!haselement(errordialog, errortext)) {
     systembox(*this, title, text);
     return;
   }
@@ -219,7 +216,7 @@ void TKVXApplication::errorbox(const std::string& text, const std::string& title
   TKVXDialog& dlg = dialog(errordialog);
   dlg.h = to16(lines * 22 + 140, "error dialog height");
   dlg.y = to16(230 - lines * 11, "error dialog y");
-  if (errorok >= 1 && errorok <= dlg.count) element(errordialog, errorok).y = to16(lines * 22 + 95, "button y");
+  if (dlg.has(errorok)) element(errordialog, errorok).y = to16(lines * 22 + 95, "button y");
   if (!title.empty() && dlg.count >= 1) setcaption(errordialog, 1, title);
   setcaption(errordialog, errortext, text);
   opendialog(errordialog);

@@ -1,12 +1,11 @@
 #include "framework/kvxpanels.h"
+#include "framework/kvxround.h"
 
 #include <cmath>
 
 namespace korvex {
 
 namespace {
-
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 constexpr float kUnit = 497.0f;  // virtual units per GL unit, vertically
 

@@ -5,6 +5,7 @@
 
 #include "framework/korvex.h"
 #include "framework/kvxoptions.h"
+#include "framework/kvxround.h"
 #include "framework/ui.h"
 
 namespace korvex {
@@ -12,8 +13,6 @@ namespace korvex {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 bool endswith(const std::string& text, const char* tail) {
   const std::string t(tail);
@@ -74,7 +73,7 @@ std::string cuttext(std::string& text, float scale, float x, float y, int32_t wi
 
   if (carry.empty()) reveal = false;
   const bool hovered = pointer.x >= x && pointer.x <= width + left && pointer.y >= y &&
-                       pointer.y <= y + roundi(16.0 * scale);
+                       pointer.y <= y + rnd(16.0 * scale);
   if (reveal || (hovered && !anywhere)) return ">" + carry;
   if (!carry.empty() && !endswith(text, "..")) text += "..";
   return {};
@@ -136,7 +135,7 @@ void sweeptext(const std::string& text, const std::string& mask, TTextSink& sink
         size_t n = 0;
         while (i + 1 + n < boxes.size() && boxes[i + 1 + n] == '#') boxes[i + 1 + n++] = ' ';
         const float w = ui::textwidth(text.substr(i + 1, n + 1));
-        sink.maskbox(marked, roundi(w * 0.9 * 1000.0 * 0.86 * 1.24));
+        sink.maskbox(marked, rnd(w * 0.9 * 1000.0 * 0.86 * 1.24));
       }
     }
     if (marked) {

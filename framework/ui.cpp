@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "framework/korvex.h"
 #include "framework/kvxfiles.h"
+#include "framework/kvxround.h"
 
 #include "platform/sys/binio.h"
 #include "platform/sys/errors.h"
@@ -139,6 +141,56 @@ void reset_for_test() {
   surface.fill(0);
   textscale = 1.0f;
   fonttextureloader = nullptr;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+// The main window's help dialog shows or fades: the game offsets are off then.
+bool helpshowing(const korvex::TKVXApplication& app) {
+  for (int32_t d = 1; d <= app.diags.count; ++d) {
+    const korvex::TKVXDialog& dlg = app.dialog(d);
+    if (dlg.title != "Hilfe") continue;
+    if ((dlg.visible && d == app.curdialog) || dlg.fade.direction == 1 || dlg.fade.direction == 2) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int32_t panelshift(const korvex::TKVXApplication& app) {
+  if (helpshowing(app)) return 0;
+  switch (app.gameid()) {
+    case 1: case 5: case 6: return korvex::rnd(app.uiscale() * 8);
+    case 8: return 200;
+    case 9: return 30;
+    default: return 0;
+  }
+}
+
+int32_t panelnudge(const korvex::TKVXApplication& app, int32_t& value, int32_t row) {
+  if (helpshowing(app)) return row;
+  const int game = app.gameid();
+  if (game == 1) {
+    if (row == 5) value += 20;
+    if (row == 1) value += 15;
+  } else if (game == 9) {
+    value = 85 * row - 100;
+    if (row == 0) value = -190;
+  } else if (game == 4 || game == 7 || game == 8 || game >= 18) {
+  } else if (row == 1) {
+    value += 12;
+  }
+  return row;
+}
+
+bool isbjgamelist(const korvex::TKVXApplication& app) {
+  const int32_t g = app.gamelistdialog;
+  if (!app.diags.valid(g)) return false;
+  return app.dialog(g).visible && app.curdialog == g && app.gameid() == 9;
 }
 
 }  // namespace ui

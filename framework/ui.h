@@ -1,5 +1,6 @@
 #pragma once
-// Bitmap fonts: the glyph widths from "f.cwi" and the width of a text line.
+// Bitmap fonts: the glyph widths from "f.cwi" and the width of a text line; and the list
+// offsets of the dialog drawing that depend on the running game.
 //
 // A font is a 16 x 16 grid of the 256 cp1252 characters; all fonts share one width file
 // "f.cwi" of six blocks (fonts 0..5) of 256 little-endian 16-bit widths, in hundredths of
@@ -9,6 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+namespace korvex {
+class TKVXApplication;
+}
 
 namespace ui {
 
@@ -48,6 +53,17 @@ float textwidth(const std::string& text, bool hidden = false);
 std::string imagecode(int n);
 // The character that shows icon `code`; codes without an icon are returned unchanged.
 int iconglyph(int code);
+
+// Offsets of the list drawing that depend on the running game, and the Blackjack game list
+// (the help dialog "Hilfe", while it shows or fades, turns them off).
+//
+// The extra width of list cells: Skat, Doppelkopf and Schafkopf round(uiscale x 8), Poker
+// 200, Blackjack 30, others 0.
+int32_t panelshift(const korvex::TKVXApplication& app);
+// A list column's x by game (`row` is the column number); answers `row`.
+int32_t panelnudge(const korvex::TKVXApplication& app, int32_t& value, int32_t row);
+// The game-list dialog is shown and current while Blackjack runs.
+bool isbjgamelist(const korvex::TKVXApplication& app);
 
 // Back to the values the program starts with (widths 0, no textures, no surfaces).
 void reset_for_test();
