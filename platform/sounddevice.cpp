@@ -107,21 +107,11 @@ class SdlOutput final : public soundout::OutputDevice {
   }
 
   int32_t setvolume(int id, int32_t v) override {
-    Buffer* b = find(id);
-    if (!b) return res::invalidparam;
-    if (!(b->desc.controls & soundout::control::volume)) return res::controlunavail;
-    b->volume = std::clamp<int32_t>(v, -10000, 0);
-    if (sounding(*b)) applymix(*b);
-    return res::ok;
+    return setcontrol(id, soundout::control::volume, &Buffer::volume, std::clamp<int32_t>(v, -10000, 0));
   }
 
   int32_t setpan(int id, int32_t p) override {
-    Buffer* b = find(id);
-    if (!b) return res::invalidparam;
-    if (!(b->desc.controls & soundout::control::pan)) return res::controlunavail;
-    b->pan = std::clamp<int32_t>(p, -10000, 10000);
-    if (sounding(*b)) applymix(*b);
-    return res::ok;
+    return setcontrol(id, soundout::control::pan, &Buffer::pan, std::clamp<int32_t>(p, -10000, 10000));
   }
 
   int32_t play(int id, bool looping) override {
@@ -163,6 +153,16 @@ class SdlOutput final : public soundout::OutputDevice {
   Buffer* find(int id) {
     auto it = buffers_.find(id);
     return it == buffers_.end() ? nullptr : &it->second;
+  }
+
+  // Sets one mix control of a buffer made with it, heard at once if the buffer sounds.
+  int32_t setcontrol(int id, unsigned control, int32_t Buffer::*field, int32_t value) {
+    Buffer* b = find(id);
+    if (!b) return res::invalidparam;
+    if (!(b->desc.controls & control)) return res::controlunavail;
+    b->*field = value;
+    if (sounding(*b)) applymix(*b);
+    return res::ok;
   }
 
   static bool sounding(const Buffer& b) {

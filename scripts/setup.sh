@@ -5,8 +5,8 @@ pkgs=(build-essential cmake pkg-config ccache
       libsdl2-dev libsdl2-mixer-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
       libjpeg-dev libcurl4-openssl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      xvfb xauth x11-utils xdotool
-      libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libcairo2-dev zlib1g-dev espeak-ng sox vorbis-tools libvorbis-dev)
+      xvfb xauth xdotool
+      libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libcairo2-dev zlib1g-dev espeak-ng vorbis-tools)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

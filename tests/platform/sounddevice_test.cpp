@@ -53,6 +53,28 @@ TEST_F(SdlSound, SamplePlaysAdvancesAndEnds) {
   EXPECT_EQ(click.getcursorpos(), 0u);
 }
 
+// Each mix control works only on a buffer made with it; the other one is refused.
+TEST_F(SdlSound, ControlsNotAskedForAreRefused) {
+  SoundDevice device;
+  SoundFileSample volumeonly(device, control::volume, 0, sound("up.wav"));
+  ASSERT_TRUE(volumeonly.hasbuffer());
+  EXPECT_NO_THROW(volumeonly.setvol(-600));
+  try {
+    volumeonly.setpan(-3000);
+    FAIL() << "pan taken by a buffer without it";
+  } catch (const SoundError& e) {
+    EXPECT_EQ(e.code(), result::controlunavail);
+  }
+  SoundFileSample panonly(device, control::pan, 0, sound("up.wav"));
+  EXPECT_NO_THROW(panonly.setpan(3000));
+  try {
+    panonly.setvol(-600);
+    FAIL() << "volume taken by a buffer without it";
+  } catch (const SoundError& e) {
+    EXPECT_EQ(e.code(), result::controlunavail);
+  }
+}
+
 TEST_F(SdlSound, EightBitStereoAtAnotherRateIsConverted) {
   testsupport::TempDir dir;
   soundtest::Wave w;

@@ -1,6 +1,10 @@
 #include "tools/artgen/shapes.h"
 
+#include <charconv>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace artgen {
 namespace {
@@ -24,6 +28,39 @@ void in_box(cairo_t* cr, double x, double y, double w, double h, F path) {
   cairo_restore(cr);
 }
 
+// Follows a path written like SVG path data with absolute commands only: "M x y", "L x y",
+// "C x1 y1 x2 y2 x y" and "Z", everything separated by spaces.
+void trace(cairo_t* cr, std::string_view path) {
+  const char* p = path.data();
+  const char* const end = p + path.size();
+  auto number = [&] {
+    while (p < end && *p == ' ') ++p;
+    double v = 0;
+    const auto r = std::from_chars(p, end, v);
+    if (r.ec != std::errc()) throw std::logic_error("bad path: " + std::string(path));
+    p = r.ptr;
+    return v;
+  };
+  double v[6];
+  while (p < end) {
+    const char op = *p++;
+    switch (op) {
+      case ' ': break;
+      case 'M':
+      case 'L':
+        v[0] = number(), v[1] = number();
+        (op == 'M' ? cairo_move_to : cairo_line_to)(cr, v[0], v[1]);
+        break;
+      case 'C':
+        for (double& x : v) x = number();
+        cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]);
+        break;
+      case 'Z': cairo_close_path(cr); break;
+      default: throw std::logic_error("bad path: " + std::string(path));
+    }
+  }
+}
+
 // Outline first (twice the width, so half of it shows), then the fill over it: shapes
 // made of several overlapping pieces get one outline around the whole.
 void rim_and_fill(cairo_t* cr, double outline, Rgb rim, Rgb fill) {
@@ -38,24 +75,16 @@ void rim_and_fill(cairo_t* cr, double outline, Rgb rim, Rgb fill) {
 }
 
 void heart_path(cairo_t* cr) {
-  cairo_move_to(cr, 0.5, 0.96);
-  cairo_curve_to(cr, 0.12, 0.64, -0.02, 0.42, 0.06, 0.22);
-  cairo_curve_to(cr, 0.15, 0.02, 0.42, 0.0, 0.5, 0.24);
-  cairo_curve_to(cr, 0.58, 0.0, 0.85, 0.02, 0.94, 0.22);
-  cairo_curve_to(cr, 1.02, 0.42, 0.88, 0.64, 0.5, 0.96);
-  cairo_close_path(cr);
+  trace(cr,
+        "M 0.5 0.96 C 0.12 0.64 -0.02 0.42 0.06 0.22 C 0.15 0.02 0.42 0.0 0.5 0.24 "
+        "C 0.58 0.0 0.85 0.02 0.94 0.22 C 1.02 0.42 0.88 0.64 0.5 0.96 Z");
 }
 
 void spade_path(cairo_t* cr) {
-  cairo_move_to(cr, 0.5, 0.02);
-  cairo_curve_to(cr, 0.62, 0.2, 0.99, 0.36, 0.95, 0.6);
-  cairo_curve_to(cr, 0.91, 0.8, 0.64, 0.82, 0.54, 0.66);
-  cairo_curve_to(cr, 0.56, 0.8, 0.62, 0.91, 0.72, 0.97);
-  cairo_line_to(cr, 0.28, 0.97);
-  cairo_curve_to(cr, 0.38, 0.91, 0.44, 0.8, 0.46, 0.66);
-  cairo_curve_to(cr, 0.36, 0.82, 0.09, 0.8, 0.05, 0.6);
-  cairo_curve_to(cr, 0.01, 0.36, 0.38, 0.2, 0.5, 0.02);
-  cairo_close_path(cr);
+  trace(cr,
+        "M 0.5 0.02 C 0.62 0.2 0.99 0.36 0.95 0.6 C 0.91 0.8 0.64 0.82 0.54 0.66 "
+        "C 0.56 0.8 0.62 0.91 0.72 0.97 L 0.28 0.97 C 0.38 0.91 0.44 0.8 0.46 0.66 "
+        "C 0.36 0.82 0.09 0.8 0.05 0.6 C 0.01 0.36 0.38 0.2 0.5 0.02 Z");
 }
 
 void club_path(cairo_t* cr) {
@@ -65,32 +94,20 @@ void club_path(cairo_t* cr) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, p[0], p[1], r, 0, 2 * M_PI);
   }
-  cairo_move_to(cr, 0.5, 0.4);
-  cairo_curve_to(cr, 0.53, 0.72, 0.6, 0.9, 0.72, 0.97);
-  cairo_line_to(cr, 0.28, 0.97);
-  cairo_curve_to(cr, 0.4, 0.9, 0.47, 0.72, 0.5, 0.4);
-  cairo_close_path(cr);
+  trace(cr, "M 0.5 0.4 C 0.53 0.72 0.6 0.9 0.72 0.97 L 0.28 0.97 C 0.4 0.9 0.47 0.72 0.5 0.4 Z");
 }
 
 void diamond_path(cairo_t* cr) {
-  cairo_move_to(cr, 0.5, 0.01);
-  cairo_curve_to(cr, 0.62, 0.2, 0.75, 0.36, 0.9, 0.5);
-  cairo_curve_to(cr, 0.75, 0.64, 0.62, 0.8, 0.5, 0.99);
-  cairo_curve_to(cr, 0.38, 0.8, 0.25, 0.64, 0.1, 0.5);
-  cairo_curve_to(cr, 0.25, 0.36, 0.38, 0.2, 0.5, 0.01);
-  cairo_close_path(cr);
+  trace(cr,
+        "M 0.5 0.01 C 0.62 0.2 0.75 0.36 0.9 0.5 C 0.75 0.64 0.62 0.8 0.5 0.99 "
+        "C 0.38 0.8 0.25 0.64 0.1 0.5 C 0.25 0.36 0.38 0.2 0.5 0.01 Z");
 }
 
 void leaf_path(cairo_t* cr) {
-  cairo_move_to(cr, 0.5, 0.02);
-  cairo_curve_to(cr, 0.72, 0.16, 0.98, 0.34, 0.9, 0.58);
-  cairo_curve_to(cr, 0.84, 0.74, 0.66, 0.78, 0.54, 0.72);
-  cairo_curve_to(cr, 0.56, 0.84, 0.6, 0.92, 0.66, 0.98);
-  cairo_line_to(cr, 0.42, 0.98);
-  cairo_curve_to(cr, 0.45, 0.9, 0.46, 0.82, 0.46, 0.72);
-  cairo_curve_to(cr, 0.34, 0.78, 0.16, 0.74, 0.1, 0.58);
-  cairo_curve_to(cr, 0.02, 0.34, 0.28, 0.16, 0.5, 0.02);
-  cairo_close_path(cr);
+  trace(cr,
+        "M 0.5 0.02 C 0.72 0.16 0.98 0.34 0.9 0.58 C 0.84 0.74 0.66 0.78 0.54 0.72 "
+        "C 0.56 0.84 0.6 0.92 0.66 0.98 L 0.42 0.98 C 0.45 0.9 0.46 0.82 0.46 0.72 "
+        "C 0.34 0.78 0.16 0.74 0.1 0.58 C 0.02 0.34 0.28 0.16 0.5 0.02 Z");
 }
 
 // Strokes the current path as an outline of `outline` pixels, or just drops it.
@@ -108,24 +125,14 @@ void outline_only(cairo_t* cr, double outline, Rgb rim) {
 void acorn(cairo_t* cr, double x, double y, double w, double h, double outline, Rgb rim) {
   // The nut, pointing up, with the cup below it and a short stalk.
   const auto nut = [&] {
-    cairo_move_to(cr, 0.5, 0.02);
-    cairo_curve_to(cr, 0.82, 0.12, 0.84, 0.46, 0.8, 0.62);
-    cairo_line_to(cr, 0.2, 0.62);
-    cairo_curve_to(cr, 0.16, 0.46, 0.18, 0.12, 0.5, 0.02);
-    cairo_close_path(cr);
+    trace(cr, "M 0.5 0.02 C 0.82 0.12 0.84 0.46 0.8 0.62 L 0.2 0.62 C 0.16 0.46 0.18 0.12 0.5 0.02 Z");
   };
   const auto cup = [&] {
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, 0.12, 0.6);
-    cairo_curve_to(cr, 0.12, 0.86, 0.88, 0.86, 0.88, 0.6);
-    cairo_close_path(cr);
+    trace(cr, "M 0.12 0.6 C 0.12 0.86 0.88 0.86 0.88 0.6 Z");
   };
   const auto stalk = [&] {
-    cairo_move_to(cr, 0.47, 0.78);
-    cairo_line_to(cr, 0.58, 0.99);
-    cairo_line_to(cr, 0.66, 0.96);
-    cairo_line_to(cr, 0.55, 0.78);
-    cairo_close_path(cr);
+    trace(cr, "M 0.47 0.78 L 0.58 0.99 L 0.66 0.96 L 0.55 0.78 Z");
   };
   in_box(cr, x, y, w, h, [&] {
     nut();
@@ -138,10 +145,7 @@ void acorn(cairo_t* cr, double x, double y, double w, double h, double outline, 
   cairo_fill(cr);
   // A highlight on the nut.
   in_box(cr, x, y, w, h, [&] {
-    cairo_move_to(cr, 0.38, 0.16);
-    cairo_curve_to(cr, 0.3, 0.26, 0.3, 0.42, 0.33, 0.52);
-    cairo_curve_to(cr, 0.38, 0.4, 0.4, 0.26, 0.38, 0.16);
-    cairo_close_path(cr);
+    trace(cr, "M 0.38 0.16 C 0.3 0.26 0.3 0.42 0.33 0.52 C 0.38 0.4 0.4 0.26 0.38 0.16 Z");
   });
   set_rgb(cr, hex("#f2d38a"), 0.8);
   cairo_fill(cr);
@@ -233,10 +237,7 @@ void paint_suit(cairo_t* cr, Suit s, double x, double y, double w, double h, dou
       if (s == Suit::GermanHearts) {
         // The German heart carries a soft shine.
         in_box(cr, x, y, w, h, [&] {
-          cairo_move_to(cr, 0.2, 0.22);
-          cairo_curve_to(cr, 0.26, 0.12, 0.38, 0.14, 0.4, 0.24);
-          cairo_curve_to(cr, 0.32, 0.22, 0.26, 0.26, 0.22, 0.36);
-          cairo_close_path(cr);
+          trace(cr, "M 0.2 0.22 C 0.26 0.12 0.38 0.14 0.4 0.24 C 0.32 0.22 0.26 0.26 0.22 0.36 Z");
         });
         set_rgb(cr, hex("#ff9a8a"), 0.8);
         cairo_fill(cr);
@@ -315,9 +316,7 @@ void paint_symbol(cairo_t* cr, Symbol s, double x, double y, double w, double h,
       break;
     case Symbol::Tick:
       in_box(cr, x, y, w, h, [&] {
-        cairo_move_to(cr, 0.16, 0.54);
-        cairo_line_to(cr, 0.4, 0.8);
-        cairo_line_to(cr, 0.86, 0.2);
+        trace(cr, "M 0.16 0.54 L 0.4 0.8 L 0.86 0.2");
       });
       cairo_set_line_width(cr, lw * 1.6);
       stroke(ink);
@@ -325,10 +324,7 @@ void paint_symbol(cairo_t* cr, Symbol s, double x, double y, double w, double h,
     case Symbol::Cross:
     case Symbol::Dropped:
       in_box(cr, x, y, w, h, [&] {
-        cairo_move_to(cr, 0.22, 0.22);
-        cairo_line_to(cr, 0.78, 0.78);
-        cairo_move_to(cr, 0.78, 0.22);
-        cairo_line_to(cr, 0.22, 0.78);
+        trace(cr, "M 0.22 0.22 L 0.78 0.78 M 0.78 0.22 L 0.22 0.78");
       });
       cairo_set_line_width(cr, lw * 1.5);
       stroke(ink);
@@ -351,9 +347,7 @@ void paint_symbol(cairo_t* cr, Symbol s, double x, double y, double w, double h,
       in_box(cr, x, y, w, h, [&] {
         cairo_arc(cr, 0.5, 0.3, 0.17, 0, 2 * M_PI);
         cairo_new_sub_path(cr);
-        cairo_move_to(cr, 0.16, 0.9);
-        cairo_curve_to(cr, 0.16, 0.56, 0.84, 0.56, 0.84, 0.9);
-        cairo_close_path(cr);
+        trace(cr, "M 0.16 0.9 C 0.16 0.56 0.84 0.56 0.84 0.9 Z");
       });
       fill(ink);
       break;
@@ -389,14 +383,7 @@ void paint_symbol(cairo_t* cr, Symbol s, double x, double y, double w, double h,
       break;
     case Symbol::Crown:
       in_box(cr, x, y, w, h, [&] {
-        cairo_move_to(cr, 0.12, 0.78);
-        cairo_line_to(cr, 0.08, 0.3);
-        cairo_line_to(cr, 0.32, 0.52);
-        cairo_line_to(cr, 0.5, 0.2);
-        cairo_line_to(cr, 0.68, 0.52);
-        cairo_line_to(cr, 0.92, 0.3);
-        cairo_line_to(cr, 0.88, 0.78);
-        cairo_close_path(cr);
+        trace(cr, "M 0.12 0.78 L 0.08 0.3 L 0.32 0.52 L 0.5 0.2 L 0.68 0.52 L 0.92 0.3 L 0.88 0.78 Z");
       });
       fill(ink);
       break;
@@ -451,10 +438,7 @@ void paint_symbol(cairo_t* cr, Symbol s, double x, double y, double w, double h,
       break;
     case Symbol::Move:
       in_box(cr, x, y, w, h, [&] {
-        cairo_move_to(cr, 0.5, 0.2);
-        cairo_line_to(cr, 0.5, 0.8);
-        cairo_move_to(cr, 0.2, 0.5);
-        cairo_line_to(cr, 0.8, 0.5);
+        trace(cr, "M 0.5 0.2 L 0.5 0.8 M 0.2 0.5 L 0.8 0.5");
       });
       stroke(ink);
       tri(0.5, 0.1, 0.38, 0.26, 0.62, 0.26);
@@ -479,13 +463,7 @@ void paint_symbol(cairo_t* cr, Symbol s, double x, double y, double w, double h,
       break;
     case Symbol::Speaker:
       in_box(cr, x, y, w, h, [&] {
-        cairo_move_to(cr, 0.14, 0.38);
-        cairo_line_to(cr, 0.3, 0.38);
-        cairo_line_to(cr, 0.5, 0.2);
-        cairo_line_to(cr, 0.5, 0.8);
-        cairo_line_to(cr, 0.3, 0.62);
-        cairo_line_to(cr, 0.14, 0.62);
-        cairo_close_path(cr);
+        trace(cr, "M 0.14 0.38 L 0.3 0.38 L 0.5 0.2 L 0.5 0.8 L 0.3 0.62 L 0.14 0.62 Z");
       });
       fill(ink);
       in_box(cr, x, y, w, h, [&] {
@@ -505,9 +483,7 @@ void paint_symbol(cairo_t* cr, Symbol s, double x, double y, double w, double h,
       });
       fill(ink);
       in_box(cr, x, y, w, h, [&] {
-        cairo_move_to(cr, 0.49, 0.72);
-        cairo_line_to(cr, 0.49, 0.16);
-        cairo_curve_to(cr, 0.6, 0.3, 0.78, 0.3, 0.76, 0.5);
+        trace(cr, "M 0.49 0.72 L 0.49 0.16 C 0.6 0.3 0.78 0.3 0.76 0.5");
       });
       stroke(ink);
       break;

@@ -40,6 +40,15 @@ struct Stereo {
 
 std::vector<double> buffer(double seconds) { return std::vector<double>(static_cast<size_t>(seconds * rate)); }
 
+// A voice of `seconds`, each sample taken from `sample(t)` with t in seconds (in order, so
+// `sample` may keep state from one sample to the next).
+template <typename F>
+std::vector<double> voice(double seconds, F sample) {
+  std::vector<double> out = buffer(seconds);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = sample(i / rate);
+  return out;
+}
+
 // A plucked string: harmonics that die away the faster the higher they are, with a soft
 // attack so that nothing clicks.
 std::vector<double> pluck(int midi, double seconds, double brightness) {
@@ -67,45 +76,36 @@ std::vector<double> pluck(int midi, double seconds, double brightness) {
 
 // An electric piano: a sine whose frequency modulation fades quickly, leaving a soft bell.
 std::vector<double> epiano(int midi, double seconds) {
-  std::vector<double> out = buffer(seconds);
   const double f = hz(midi);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = i / rate;
+  return voice(seconds, [&](double t) {
     const double index = 1.6 * std::exp(-6.0 * t);
     const double env = std::min(1.0, t / 0.003) * std::exp(-1.3 * t) * std::min(1.0, (seconds - t) / 0.08);
-    out[i] = env * std::sin(2 * pi * f * t + index * std::sin(2 * pi * f * t));
-  }
-  return out;
+    return env * std::sin(2 * pi * f * t + index * std::sin(2 * pi * f * t));
+  });
 }
 
 // A breathy flute: sine with a touch of its octave, slow attack, gentle vibrato.
 std::vector<double> flute(int midi, double seconds, std::mt19937& rng) {
-  std::vector<double> out = buffer(seconds + 0.25);
   const double f = hz(midi);
   std::uniform_real_distribution<double> noise(-1.0, 1.0);
   double breath = 0, phase = 0;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = i / rate;
+  return voice(seconds + 0.25, [&](double t) {
     const double vib = 1 + 0.004 * std::sin(2 * pi * 5.0 * t) * std::min(1.0, t / 0.6);
     phase += 2 * pi * f * vib / rate;
     breath += 0.05 * (noise(rng) - breath);
     double env = std::min(1.0, t / 0.12);
     if (t > seconds) env *= std::max(0.0, 1 - (t - seconds) / 0.25);
-    out[i] = env * (std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.15 * breath);
-  }
-  return out;
+    return env * (std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.15 * breath);
+  });
 }
 
 // A round bass: sine and a little third harmonic, fading out over the note.
 std::vector<double> bass(int midi, double seconds) {
-  std::vector<double> out = buffer(seconds);
   const double f = hz(midi);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = i / rate;
+  return voice(seconds, [&](double t) {
     const double env = std::min(1.0, t / 0.01) * std::exp(-1.8 * t) * std::min(1.0, (seconds - t) / 0.06);
-    out[i] = env * (std::sin(2 * pi * f * t) + 0.12 * std::sin(6 * pi * f * t));
-  }
-  return out;
+    return env * (std::sin(2 * pi * f * t) + 0.12 * std::sin(6 * pi * f * t));
+  });
 }
 
 // A warm pad under a whole bar: slow swell, detuned sines.
