@@ -59,10 +59,6 @@ void dropvalue(int v) {
   if (const int k = valueindex(v)) removebutton(k);
 }
 
-bool endswith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 const typen::TSpieler& seatstack() {
   const int ak = gs().akspieler;
   return glu::stacks[ak >= 1 && ak <= typen::maxstacks ? ak : 1];
@@ -97,7 +93,7 @@ void gamechoicefilter(const TShkMenu& a) {
   const schafkopf::TOptions& o = gs().schafkopf.options;
   if (!o.tout)
     for (int k = gs().btncount; k >= 1; --k)
-      if (endswith(gs().btntext[k], "out")) removebutton(k);
+      if (gs().btntext[k].ends_with("out")) removebutton(k);
   if (!o.farbgeier) dropvalue(6);
   if (!o.farbwenz) dropvalue(5);
   if (!o.bettel) dropvalue(7);

@@ -14,11 +14,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-bool endswith(const std::string& text, const char* tail) {
-  const std::string t(tail);
-  return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
-}
-
 std::array<float, 4> clamped(const std::array<float, 4>& c) {
   std::array<float, 4> out{};
   for (size_t i = 0; i < 4; ++i) out[i] = std::clamp(c[i], 0.0f, 1.0f);
@@ -75,7 +70,7 @@ std::string cuttext(std::string& text, float scale, float x, float y, int32_t wi
   const bool hovered = pointer.x >= x && pointer.x <= width + left && pointer.y >= y &&
                        pointer.y <= y + rnd(16.0 * scale);
   if (reveal || (hovered && !anywhere)) return ">" + carry;
-  if (!carry.empty() && !endswith(text, "..")) text += "..";
+  if (!carry.empty() && !text.ends_with("..")) text += "..";
   return {};
 }
 

@@ -25,7 +25,7 @@ int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 double aspect() { return projaspect > 0 ? projaspect : 4.0 / 3.0; }
 
-int game(const TKVXApplication& app) { return app.currentgame ? app.currentgame() : 18; }
+int game(const TKVXApplication& app) { return app.gameid(); }
 
 // One text with no width limit and no mask.
 void text(TKVXApplication& app, const std::string& t, int32_t state, float scale, float x, float y, float step,

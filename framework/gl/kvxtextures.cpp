@@ -21,10 +21,6 @@ namespace korvex {
 
 namespace {
 
-bool endswith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 int16_t to16name(int32_t name) {
   sys::checkrange(name, -32768, 32767, "texture name");
   return static_cast<int16_t>(name);
@@ -73,7 +69,7 @@ int32_t TKVXApplication::loadtexture(int32_t& texture, const std::string& file, 
   const GLenum format = pic.alpha ? GL_RGBA : GL_RGB;
   const uint8_t* pixels = pic.alpha ? pic.rgba.data() : pic.rgb.data();
   // Surface picture 10 always gets GLU-built mipmaps.
-  if (appopt.glversion >= 21 && !endswith(name, "e10.bmp")) {
+  if (appopt.glversion >= 21 && !name.ends_with("e10.bmp")) {
     glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmap && appopt.texturedetail == 3 ? GL_TRUE : GL_FALSE);
     glTexImage2D(GL_TEXTURE_2D, 0, components, pic.width, pic.height, 0, format, GL_UNSIGNED_BYTE,
                  pic.width > 0 && pic.height > 0 ? pixels : nullptr);

@@ -45,7 +45,7 @@ void loadfontsandsurfaces(korvex::TKVXApplication& app) {
 }
 
 void drawglyph(korvex::TKVXApplication& app, int c, float alpha, int32_t effect, float size) {
-  const int game = app.currentgame ? app.currentgame() : 18;
+  const int game = app.gameid();
   const auto glyph = glyphgeometry(c, size, game == kRummy || game == kGinRummy);
   if (!glyph) return;
   const TGlyph& g = *glyph;

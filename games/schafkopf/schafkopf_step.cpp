@@ -80,10 +80,6 @@ using table::phasecounter;
 using table::players;
 using table::text;
 
-bool endswith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The deal goes the other way round the table (the seat-order option set to
 // counter-clockwise); the auction and the tricks do not.
 bool dealsbackwards() { return gs().direction != 0; }
@@ -336,7 +332,7 @@ void choice() {
       break;
     case 4:
       // A "-Tout" button has chosen tout already.
-      if (endswith(chosen.name, "out"))
+      if (chosen.name.ends_with("out"))
         answer() = aTout;
       else if (!b.options.tout)
         answer() = 0;
