@@ -2,6 +2,7 @@
 // The framework's pictures in the data folder, as the tests read them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -75,6 +76,39 @@ inline std::optional<JpegSize> readjpeg(const std::string& path) {
   jpeg_destroy_decompress(&info);
   std::fclose(f);
   return size;
+}
+
+// A JPEG file decoded to RGBA (alpha 255); nothing when it is missing or no 3-colour JPEG.
+inline std::optional<testsupport::Picture> decodejpeg(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, f);
+  std::optional<testsupport::Picture> pic;
+  if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
+    jpeg_start_decompress(&info);
+    if (info.output_components == 3) {
+      testsupport::Picture p;
+      p.width = static_cast<int>(info.output_width);
+      p.height = static_cast<int>(info.output_height);
+      p.rgba.assign(size_t(p.width) * size_t(p.height) * 4, 255);
+      std::vector<uint8_t> row(size_t(p.width) * 3);
+      while (info.output_scanline < info.output_height) {
+        const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW r = row.data();
+        jpeg_read_scanlines(&info, &r, 1);
+        for (int x = 0; x < p.width; ++x) std::copy_n(&row[size_t(x) * 3], 3, p.at(x, y));
+      }
+      pic = std::move(p);
+    }
+    jpeg_finish_decompress(&info);
+  }
+  jpeg_destroy_decompress(&info);
+  std::fclose(f);
+  return pic;
 }
 
 }  // namespace artwork

@@ -134,10 +134,14 @@ void stars(cairo_t* cr, const BackLook& l) {
   line_width(cr, 2.5);
   cairo_stroke(cr);
   // A crescent moon.
+  cairo_new_sub_path(cr);
   cairo_arc(cr, kCardW / 2 - 4, kCardH / 2, 26, 0, 2 * M_PI);
-  cairo_arc_negative(cr, kCardW / 2 + 8, kCardH / 2 - 6, 22, 2 * M_PI, 0);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, kCardW / 2 + 8, kCardH / 2 - 6, 22, 0, 2 * M_PI);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   set_rgb(cr, l.accent);
   cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 void lozenges(cairo_t* cr, const BackLook& l) {

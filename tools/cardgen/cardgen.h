@@ -5,6 +5,7 @@
 // show the same pictures at three resolutions.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/canvas.h"
 
@@ -56,8 +57,13 @@ enum class ChipSet { Standard, StandardReverse, Cent, Marker };
 std::unique_ptr<Canvas> chip_faces(ChipSet set);
 std::unique_ptr<Canvas> chip_edge(ChipSet set);
 
-// Writes every symbol picture of the table into the picture folder ("<folder>/<name>").
-void put_symbols(const std::string& folder);
+// The symbol pictures of the table, each with its file name in the picture folder (".jpg"
+// pictures are written as JPEG, ".bmp" ones as 24-bit bitmaps).
+struct SymbolPicture {
+  std::string name;
+  std::unique_ptr<Canvas> picture;
+};
+std::vector<SymbolPicture> symbol_pictures();
 
 // Writes a file atomically; throws when it cannot.
 void put_file(const std::string& path, const std::string& bytes);

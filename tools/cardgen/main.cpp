@@ -152,7 +152,7 @@ void put_contact(const std::string& path, const std::vector<std::unique_ptr<Canv
     throw std::runtime_error("cannot write " + path);
 }
 
-void put_contacts(const std::string& folder) {
+void put_contacts(const std::string& folder, const std::vector<cardgen::SymbolPicture>& symbols) {
   make_dirs(folder);
   const Detail& d = kDetails[2];
   static const int order[8] = {8, 7, 6, 5, 4, 3, 2, 1};  // A, 10, K, O/D, U/B, 9, 8, 7
@@ -163,6 +163,33 @@ void put_contacts(const std::string& folder) {
       for (int r : order) cards.push_back(cardgen::card_face(style, suit, r, d.cellw, d.cellh));
     put_contact(folder + names[static_cast<int>(style)], cards, 8);
   }
+  // Each style as it shows in a hand on a 1280 x 720 table: cards 60 x 98 pixels, drawn
+  // from the largest cells and scaled down, overlapping so that only the index shows.
+  {
+    const int cw = 60, ch = 98, step = 24, gap = 12;
+    Canvas hand(gap + 8 * 4 * step + cw + 4 * gap, 3 * (ch + gap) + gap);
+    artgen::set_rgb(hand.cr(), artgen::hex("#1d5a36"));
+    cairo_paint(hand.cr());
+    const auto mask = cardgen::card_mask(d.cellw, d.cellh);
+    for (Style style : {Style::French, Style::Bavarian, Style::German}) {
+      int x = gap;
+      for (int suit = 1; suit <= 4; ++suit, x += gap)
+        for (int r : order) {
+          const auto card = cardgen::card_face(style, suit, r, d.cellw, d.cellh);
+          cairo_save(hand.cr());
+          cairo_translate(hand.cr(), x, gap + static_cast<int>(style) * (ch + gap));
+          cairo_scale(hand.cr(), double(cw) / d.cellw, double(ch) / d.cellh);
+          cairo_set_source_surface(hand.cr(), card->surface(), 0, 0);
+          cairo_pattern_set_filter(cairo_get_source(hand.cr()), CAIRO_FILTER_GOOD);
+          cairo_mask_surface(hand.cr(), mask->surface(), 0, 0);
+          cairo_restore(hand.cr());
+          x += step;
+        }
+    }
+    cairo_surface_flush(hand.surface());
+    if (cairo_surface_write_to_png(hand.surface(), (folder + "cards_in_hand.png").c_str()) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot write the hand sheet");
+  }
   std::vector<std::unique_ptr<Canvas>> backs;
   for (int k = 0; k < 9; ++k) backs.push_back(cardgen::card_back(k, d.cellw, d.cellh));
   put_contact(folder + "cards_backs.png", backs, 9);
@@ -170,7 +197,7 @@ void put_contacts(const std::string& folder) {
   // The five environments, one row each: room, floor, top, felt, edge, light map; then
   // the suit pictures and the symbols.
   const int t = 160, gap = 8;
-  Canvas env(6 * (t + gap) + gap, 5 * (t + gap) + gap + 2 * (64 + gap));
+  Canvas env(6 * (t + gap) + gap, 5 * (t + gap) + gap + 2 * (64 + gap) + 3 * (80 + gap));
   artgen::set_rgb(env.cr(), artgen::hex("#202020"));
   cairo_paint(env.cr());
   const auto tile = [&](const Canvas& pic, double x, double y, double w, double h) {
@@ -191,6 +218,15 @@ void put_contacts(const std::string& folder) {
     for (int k = 1; k <= 4; ++k) tile(*cardgen::suit_picture(s, k, 128), gap + ((s - 1) * 4 + k - 1) * (64 + gap), y0, 64, 64);
   tile(*cardgen::table_strip(), gap, y0 + 64 + gap, 320, 64 * 0.75);
   tile(*cardgen::room_strip(), gap + 330, y0 + 64 + gap, 320, 64 * 0.75);
+  // The symbols, at most 80 pixels each way.
+  int sx = gap, sy = y0 + 2 * (64 + gap);
+  for (const auto& s : symbols) {
+    const double k = std::min(80.0 / s.picture->width(), 80.0 / s.picture->height());
+    const double w = s.picture->width() * k, h = s.picture->height() * k;
+    if (sx + w > env.width()) sx = gap, sy += 80 + gap;
+    tile(*s.picture, sx, sy, w, h);
+    sx += static_cast<int>(w) + gap;
+  }
   cairo_surface_flush(env.surface());
   if (cairo_surface_write_to_png(env.surface(), (folder + "tables_rooms.png").c_str()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot write the environment sheet");
@@ -224,8 +260,14 @@ int main(int argc, char** argv) {
     for (int style = 1; style <= 2; ++style)
       for (int k = 1; k <= 4; ++k)
         put_jpeg(bilder + "f" + std::to_string(style) + std::to_string(k) + ".jpg", *cardgen::suit_picture(style, k, 128));
-    cardgen::put_symbols(bilder);
-    if (argc == 3) put_contacts(asfolder(argv[2]));
+    const auto symbols = cardgen::symbol_pictures();
+    for (const auto& s : symbols) {
+      if (s.name.ends_with(".bmp"))
+        put_file(bilder + s.name, artgen::bmp_bytes(*s.picture, artgen::hex("#000000")));
+      else
+        put_jpeg(bilder + s.name, *s.picture);
+    }
+    if (argc == 3) put_contacts(asfolder(argv[2]), symbols);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "rovi_cardgen: %s\n", e.what());
     return 1;

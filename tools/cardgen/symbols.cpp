@@ -167,8 +167,6 @@ namespace {
 
 // --- badges -----------------------------------------------------------------------------
 
-void put_jpeg(const std::string& path, const Canvas& c) { put_file(path, artgen::jpeg_bytes(c, 90)); }
-
 // Draws a mark on a blank medallion of the given tint.
 template <typename F>
 std::unique_ptr<Canvas> badge(Rgb tint, F mark) {
@@ -380,45 +378,48 @@ std::unique_ptr<Canvas> wordmark(int w, int h, const std::string& text, const st
 
 }  // namespace
 
-void put_symbols(const std::string& folder) {
+std::vector<SymbolPicture> symbol_pictures() {
+  std::vector<SymbolPicture> out;
+  const auto put_jpeg = [&](const std::string& name, std::unique_ptr<Canvas> c) { out.push_back({name, std::move(c)}); };
   using artgen::badge_letters;
-  put_jpeg(folder + "aussetz.jpg", *badge(hex("#5a6472"), pause_bars));
-  put_jpeg(folder + "ziehen.jpg", *badge(hex("#2a7f8a"), draw_card));
-  put_jpeg(folder + "r1.jpg", *chip_column(hex("#c8202c"), hex("#8a1620")));
-  put_jpeg(folder + "r2.jpg", *chip_column(hex("#1f4fa8"), hex("#163a7a")));
-  put_jpeg(folder + "f110.jpg", *badge_letters(hex("#b8860b"), "S"));
+  put_jpeg("aussetz.jpg", badge(hex("#5a6472"), pause_bars));
+  put_jpeg("ziehen.jpg", badge(hex("#2a7f8a"), draw_card));
+  put_jpeg("r1.jpg", chip_column(hex("#c8202c"), hex("#8a1620")));
+  put_jpeg("r2.jpg", chip_column(hex("#1f4fa8"), hex("#163a7a")));
+  put_jpeg("f110.jpg", badge_letters(hex("#b8860b"), "S"));
   // Doppelkopf announcements and special tricks.
-  put_jpeg(folder + "f_fox.jpg", *badge(hex("#3f6b3a"), fox));
-  put_jpeg(folder + "f_karl.jpg", *badge(hex("#3a4f7a"), [](cairo_t* cr) { little_card(cr, "B", 1); }));
-  put_jpeg(folder + "f_karlx.jpg", *badge(hex("#3a4f7a"), [](cairo_t* cr) {
+  put_jpeg("f_fox.jpg", badge(hex("#3f6b3a"), fox));
+  put_jpeg("f_karl.jpg", badge(hex("#3a4f7a"), [](cairo_t* cr) { little_card(cr, "B", 1); }));
+  put_jpeg("f_karlx.jpg", badge(hex("#3a4f7a"), [](cairo_t* cr) {
              little_card(cr, "B", 1);
              cross(cr);
            }));
-  put_jpeg(folder + "f_dullefang.jpg", *badge(hex("#7a3a4f"), [](cairo_t* cr) {
+  put_jpeg("f_dullefang.jpg", badge(hex("#7a3a4f"), [](cairo_t* cr) {
              little_card(cr, "10", 3);
              cross(cr);
            }));
-  put_jpeg(folder + "f_dk.jpg", *badge_letters(hex("#1f6f8b"), "40"));
-  put_jpeg(folder + "f_sau.jpg", *badge(hex("#8a5a2b"), pig));
-  put_jpeg(folder + "f_hochzeit.jpg", *badge(hex("#b0305f"), rings));
+  put_jpeg("f_dk.jpg", badge_letters(hex("#1f6f8b"), "40"));
+  put_jpeg("f_sau.jpg", badge(hex("#8a5a2b"), pig));
+  put_jpeg("f_hochzeit.jpg", badge(hex("#b0305f"), rings));
   // Solo kinds and Schafkopf contracts.
-  put_jpeg(folder + "f_d.jpg", *badge_letters(hex("#8f3f8f"), "D"));
-  put_jpeg(folder + "f_f.jpg", *badge_letters(hex("#6b6b3a"), "F"));
-  put_jpeg(folder + "f_bd.jpg", *badge_letters(hex("#5a3f8f"), "BD"));
-  put_jpeg(folder + "f_u.jpg", *badge_letters(hex("#2f6f4f"), "U"));
-  put_jpeg(folder + "f_o.jpg", *badge_letters(hex("#8f5a1f"), "O"));
-  put_jpeg(folder + "f_uo.jpg", *badge_letters(hex("#5a6f2f"), "UO"));
-  put_jpeg(folder + "f_tout.jpg", *badge_letters(hex("#b0202a"), "Tout"));
+  put_jpeg("f_d.jpg", badge_letters(hex("#8f3f8f"), "D"));
+  put_jpeg("f_f.jpg", badge_letters(hex("#6b6b3a"), "F"));
+  put_jpeg("f_bd.jpg", badge_letters(hex("#5a3f8f"), "BD"));
+  put_jpeg("f_u.jpg", badge_letters(hex("#2f6f4f"), "U"));
+  put_jpeg("f_o.jpg", badge_letters(hex("#8f5a1f"), "O"));
+  put_jpeg("f_uo.jpg", badge_letters(hex("#5a6f2f"), "UO"));
+  put_jpeg("f_tout.jpg", badge_letters(hex("#b0202a"), "Tout"));
   for (int k = 0; k <= 5; ++k)
-    put_jpeg(folder + "f_u" + std::to_string(k) + ".jpg", *badge_letters(mix(hex("#2f4f6f"), hex("#b0202a"), k / 5.0), std::to_string(k)));
+    put_jpeg("f_u" + std::to_string(k) + ".jpg", badge_letters(mix(hex("#2f4f6f"), hex("#b0202a"), k / 5.0), std::to_string(k)));
   // The makers' logos of the credits.
-  put_jpeg(folder + "logo1.jpg", *wordmark(260, 124, "Rovi", "Kartenspiele", hex("#0b2f1c")));
-  put_jpeg(folder + "logo2.jpg", *wordmark(170, 104, "Schafkopf", "", hex("#3a1d0f")));
-  put_file(folder + "logo3.bmp", artgen::bmp_bytes(*wordmark(200, 90, "Rovi", "", hex("#07130c")), hex("#07130c")));
+  put_jpeg("logo1.jpg", wordmark(260, 124, "Rovi", "Kartenspiele", hex("#0b2f1c")));
+  put_jpeg("logo2.jpg", wordmark(170, 104, "Schafkopf", "", hex("#3a1d0f")));
+  put_jpeg("logo3.bmp", wordmark(200, 90, "Rovi", "", hex("#07130c")));
   // The picture strips of the display options.
-  put_file(folder + "hl_tische.bmp", artgen::bmp_bytes(*table_strip(), hex("#000000")));
-  put_file(folder + "hl_raeume.bmp", artgen::bmp_bytes(*room_strip(), hex("#000000")));
-  put_file(folder + "hl_karten.bmp", artgen::bmp_bytes(*back_strip(), hex("#000000")));
+  put_jpeg("hl_tische.bmp", table_strip());
+  put_jpeg("hl_raeume.bmp", room_strip());
+  put_jpeg("hl_karten.bmp", back_strip());
+  return out;
 }
 
 }  // namespace cardgen
