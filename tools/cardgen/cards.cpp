@@ -504,6 +504,78 @@ void figure_half(cairo_t* cr, Style style, int suit, Court court) {
   }
 }
 
+// The lower body of a full-length figure (the "Bayerisch" courts), below the bust of
+// figure_half, down to the ground at y 287; the same units.
+void figure_lower(cairo_t* cr, Style style, int suit, Court court) {
+  const Rgb colour = suit_colour(style, suit);
+  const Rgb robe = mix(colour, kInk, 0.12);
+  const Rgb line = kInk;
+  const double lw = 1.4;
+  // Ground.
+  artgen::trace(cr, "M -4 276 C 20 270 66 270 90 276 L 90 300 L -4 300 Z");
+  fill_with_rim(cr, hex("#7a9a4a"), line, lw);
+  if (court == Court::King) {
+    // A long robe to the ground with ermine hem, the sceptre beside it.
+    artgen::trace(cr, "M 2 128 L 84 128 L 88 262 C 60 270 26 270 -2 262 Z");
+    fill_with_rim(cr, robe, line, lw);
+    artgen::trace(cr, "M 35 128 L 51 128 L 54 266 L 32 266 Z");
+    fill_with_rim(cr, kGold, line, lw);
+    artgen::trace(cr, "M -2 250 C 26 258 60 258 88 250 L 88 264 C 60 272 26 272 -2 264 Z");
+    fill_with_rim(cr, kWhite, line, lw);
+    set_rgb(cr, kInk);
+    for (double px : {10.0, 26.0, 43.0, 60.0, 76.0}) {
+      cairo_arc(cr, px, 261, 1.8, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 73, 128, 4, 80);
+    fill_with_rim(cr, kGold, kGoldDark, 1);
+    for (double sx : {26.0, 52.0}) {
+      artgen::trace(cr, ("M " + std::to_string(sx) + " 266 L " + std::to_string(sx + 12) + " 266 L " +
+                         std::to_string(sx + 14) + " 276 L " + std::to_string(sx - 2) + " 276 Z").c_str());
+      fill_with_rim(cr, hex("#5a2a12"), line, 1);
+    }
+    return;
+  }
+  const bool ober = court == Court::Queen;
+  // Coat skirt (long for the Ober, a short jacket for the Unter), then breeches.
+  const double hem = ober ? 196 : 168;
+  artgen::trace(cr, ("M 2 128 L 84 128 L 86 " + std::to_string(hem) + " L 0 " + std::to_string(hem) + " Z").c_str());
+  fill_with_rim(cr, robe, line, lw);
+  artgen::trace(cr, ("M 37 128 L 49 128 L 50 " + std::to_string(hem) + " L 36 " + std::to_string(hem) + " Z").c_str());
+  fill_with_rim(cr, ober ? kWhite : hex("#f0e2b6"), line, lw);
+  cairo_rectangle(cr, 4, 140, 78, 7);
+  fill_with_rim(cr, ober ? kGold : hex("#5a3412"), line, 1);
+  const Rgb breeches = ober ? mix(colour, kInk, 0.45) : hex("#6b4423");
+  const double knee = hem + 30;
+  for (double x : {14.0, 46.0}) {
+    artgen::trace(cr, ("M " + std::to_string(x) + " " + std::to_string(hem) + " L " + std::to_string(x + 26) + " " +
+                       std::to_string(hem) + " L " + std::to_string(x + 24) + " " + std::to_string(knee) + " L " +
+                       std::to_string(x + 2) + " " + std::to_string(knee) + " Z")
+                          .c_str());
+    fill_with_rim(cr, breeches, line, lw);
+    // Stockings and shoes.
+    cairo_rectangle(cr, x + 5, knee, 16, 266 - knee);
+    fill_with_rim(cr, kWhite, line, lw);
+    artgen::trace(cr, ("M " + std::to_string(x + 2) + " 266 L " + std::to_string(x + 24) + " 266 L " +
+                       std::to_string(x + 27) + " 276 L " + std::to_string(x - 1) + " 276 Z")
+                          .c_str());
+    fill_with_rim(cr, hex("#1e1e1e"), line, 1);
+  }
+  if (!ober) {
+    // Lederhosen braces' front panel.
+    cairo_rectangle(cr, 30, 168, 26, 12);
+    fill_with_rim(cr, hex("#8a5a2b"), line, 1);
+  }
+  // The sword or the halberd reaches down.
+  if (ober) {
+    cairo_rectangle(cr, 73.5, 128, 3, 60);
+    fill_with_rim(cr, hex("#d9dee4"), line, 1);
+  } else {
+    cairo_rectangle(cr, 73, 128, 3.5, 148);
+    fill_with_rim(cr, hex("#8d5a2b"), line, 1);
+  }
+}
+
 // The court card: a frame between the index columns with a double-ended figure; the suit
 // sign stands in each half (German decks: raised for the Ober, low for the Unter).
 void court(cairo_t* cr, Style style, int suit, int rank) {
@@ -514,6 +586,31 @@ void court(cairo_t* cr, Style style, int suit, int rank) {
   artgen::round_rect(cr, fx, fy, fw, fh, 6);
   set_rgb(cr, ground);
   cairo_fill(cr);
+  const double pip = 26;
+  const auto held_pip = [&](double px, double py) {
+    cairo_arc(cr, px + pip / 2, py + pip / 2, pip * 0.64, 0, 2 * M_PI);
+    fill_with_rim(cr, kWhite, mix(colour, kInk, 0.2), 1.4);
+    paint_pip(cr, style, suit, px + 1.5, py + 1.5, pip - 3, pip - 3);
+  };
+  if (style == Style::Bavarian) {
+    // One full-length figure standing on the ground: the Ober holds his suit sign high,
+    // the Unter low at his side.
+    cairo_save(cr);
+    artgen::round_rect(cr, fx, fy, fw, fh, 6);
+    cairo_clip(cr);
+    const double k = fw / 86;
+    cairo_translate(cr, fx, fy + fh - 287 * k);
+    cairo_scale(cr, k, k);
+    figure_half(cr, style, suit, c);
+    figure_lower(cr, style, suit, c);
+    held_pip(5, c == Court::Jack ? 150 : 8);
+    cairo_restore(cr);
+    artgen::round_rect(cr, fx, fy, fw, fh, 6);
+    set_rgb(cr, colour);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    return;
+  }
   for (int half = 0; half < 2; ++half) {
     cairo_save(cr);
     if (half) {
@@ -527,14 +624,8 @@ void court(cairo_t* cr, Style style, int suit, int rank) {
     cairo_translate(cr, fx, fy + fh / 2 - 129 * k);
     cairo_scale(cr, k, k);
     figure_half(cr, style, suit, c);
-    // The suit sign held in the figure's half.
-    const double pip = 26;
-    double px = 5, py = 96;
-    if (style != Style::French && c == Court::Queen) py = 8;  // the Ober holds it high
-    if (style == Style::French || c == Court::King) py = 8;
-    cairo_arc(cr, px + pip / 2, py + pip / 2, pip * 0.64, 0, 2 * M_PI);
-    fill_with_rim(cr, kWhite, mix(colour, kInk, 0.2), 1.4);
-    paint_pip(cr, style, suit, px + 1.5, py + 1.5, pip - 3, pip - 3);
+    // The suit sign held in the figure's half; the Unter holds it low.
+    held_pip(5, style != Style::French && c == Court::Jack ? 96 : 8);
     cairo_restore(cr);
   }
   // The frame and the middle line in the suit colour.
