@@ -502,6 +502,24 @@ void figure_half(cairo_t* cr, Style style, int suit, Court court) {
       fill_with_rim(cr, hex("#cfd6de"), line, 1);
       break;
   }
+  // The right arm comes down from the shoulder and grips the sceptre, sword or halberd;
+  // the queen's left hand holds her flower.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  artgen::trace(cr, "M 66 88 C 74 90 78 96 75 106");
+  set_rgb(cr, line);
+  cairo_set_line_width(cr, 13);
+  cairo_stroke(cr);
+  artgen::trace(cr, "M 66 88 C 74 90 78 96 75 106");
+  set_rgb(cr, mix(robe, kInk, 0.25));
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_arc(cr, 75, 108, 5, 0, 2 * M_PI);
+  fill_with_rim(cr, kSkin, line, 1.2);
+  if (court == Court::Queen && !german) {
+    cairo_arc(cr, 14, 110, 4.5, 0, 2 * M_PI);
+    fill_with_rim(cr, kSkin, line, 1.2);
+  }
 }
 
 // The lower body of a full-length figure (the "Bayerisch" courts), below the bust of

@@ -190,6 +190,13 @@ void put_contacts(const std::string& folder, const std::vector<cardgen::SymbolPi
     if (cairo_surface_write_to_png(hand.surface(), (folder + "cards_in_hand.png").c_str()) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error("cannot write the hand sheet");
   }
+  // Court cards and aces at twice the largest size, to judge the details.
+  {
+    std::vector<std::unique_ptr<Canvas>> close;
+    for (Style style : {Style::French, Style::Bavarian, Style::German})
+      for (int r : {6, 5, 4, 8}) close.push_back(cardgen::card_face(style, style == Style::French ? 3 : 2, r, 356, 580));
+    put_contact(folder + "cards_closeup.png", close, 6);
+  }
   std::vector<std::unique_ptr<Canvas>> backs;
   for (int k = 0; k < 9; ++k) backs.push_back(cardgen::card_back(k, d.cellw, d.cellh));
   put_contact(folder + "cards_backs.png", backs, 9);
