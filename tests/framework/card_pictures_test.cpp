@@ -38,6 +38,14 @@ Picture cut(const Picture& sheet, int col, int row, int cw, int ch) {
   return p;
 }
 
+// Mean absolute difference of two pictures of one size, 0..255.
+double difference(const Picture& a, const Picture& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    for (size_t k = 0; k < 3; ++k) sum += std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k]));
+  return sum / double(a.rgba.size() / 4 * 3);
+}
+
 // Share of the pixels of two pictures of one size that differ clearly (more than JPEG noise).
 double changed(const Picture& a, const Picture& b) {
   size_t n = 0;
@@ -64,7 +72,6 @@ double share(const Picture& p, double x0, double y0, double x1, double y1, F tes
 
 bool reddish(int r, int g, int b) { return r > 150 && g < 90 && b < 90; }
 bool greenish(int r, int g, int b) { return g > 90 && g > r + 40 && g > b + 30; }
-bool inked(int r, int g, int b) { return r + g + b < 3 * 235; }
 
 struct Cell {
   int w, h;
@@ -156,7 +163,7 @@ TEST(CardPictures, EveryCardAndEveryBackIsItsOwn) {
   for (int k = 0; k <= 8; ++k) backs.push_back(jpeg(detail(d) + "h" + std::to_string(k) + ".jpg"));
   for (size_t i = 0; i < backs.size(); ++i)
     for (size_t j = i + 1; j < backs.size(); ++j)
-      EXPECT_GT(changed(backs[i], backs[j]), 0.3) << "backs " << i << " and " << j;
+      EXPECT_GT(difference(backs[i], backs[j]), 30.0) << "backs " << i << " and " << j;
 }
 
 // The suits stand in the columns and the ranks in the rows the cutting rule expects:
@@ -183,9 +190,18 @@ TEST(CardPictures, SuitsAndRanksStandWhereTheCuttingRuleLooks) {
         else
           EXPECT_LT(green, 0.01);
         // Court cards fill their middle with a framed figure; the 7 leaves most of it blank.
+        // Ink: anything clearly off the card's own face colour, taken at the top edge.
+        const uint8_t* face = card.at(card.width / 2, card.height / 50);
+        const auto inked = [&](int r, int g, int b) {
+          return std::max({std::abs(r - face[0]), std::abs(g - face[1]), std::abs(b - face[2])}) > 14;
+        };
         const double middle = share(card, 0.32, 0.1, 0.68, 0.9, inked);
-        if (rank >= 4 && rank <= 6) EXPECT_GT(middle, 0.7);
-        if (rank == 1) EXPECT_LT(middle, 0.45);
+        if (rank >= 4 && rank <= 6) {
+          EXPECT_GT(middle, 0.7);
+        }
+        if (rank == 1) {
+          EXPECT_LT(middle, 0.45);
+        }
       }
   }
   // The French 2..6: the 2 in row 4 has the fewest pips, the 6 in row 0 the most.
@@ -251,19 +267,23 @@ TEST(CardPictures, EveryTableAndRoomHasItsPicturesAndParameters) {
       EXPECT_GE(values.at("kbreite="), 1);
       shapes.insert(values.at("rund="));
       // The same table in every detail folder.
-      if (d > 1) EXPECT_EQ(*text, *sys::read_file(detail(1) + "env" + std::to_string(n) + "/param.txt"));
+      if (d > 1) {
+        EXPECT_EQ(*text, *sys::read_file(detail(1) + "env" + std::to_string(n) + "/param.txt"));
+      }
     }
   EXPECT_GE(shapes.size(), 4u) << "the tables should not all have one shape";
   // Each table and each room looks different from the others.
   for (const char* p : pictures) {
     std::set<std::string> seen;
     for (int n = 1; n <= 5; ++n) seen.insert(*sys::read_file(detail(2) + "env" + std::to_string(n) + "/" + p));
-    if (std::string(p) != "tischlm.jpg") EXPECT_EQ(seen.size(), 5u) << p;
+    if (std::string(p) != "tischlm.jpg") {
+      EXPECT_EQ(seen.size(), 5u) << p;
+    }
   }
   for (int n = 1; n < 5; ++n)
-    EXPECT_GT(changed(jpeg(detail(2) + "env" + std::to_string(n) + "/boden.jpg"),
-                      jpeg(detail(2) + "env" + std::to_string(n + 1) + "/boden.jpg")),
-              0.3)
+    EXPECT_GT(difference(jpeg(detail(2) + "env" + std::to_string(n) + "/boden.jpg"),
+                         jpeg(detail(2) + "env" + std::to_string(n + 1) + "/boden.jpg")),
+              30.0)
         << "floors " << n << " and " << n + 1;
 }
 
@@ -312,7 +332,9 @@ TEST(CardPictures, SuitPicturesAndTableSymbolsAreThere) {
     SCOPED_TRACE(name);
     const auto pic = testsupport::read_bmp(bilder() + name);
     ASSERT_TRUE(pic) << "missing or no 24-bit bitmap";
-    if (std::string(name).starts_with("hl_")) EXPECT_EQ(pic->width % 5, 0) << "a strip of five pictures";
+    if (std::string(name).starts_with("hl_")) {
+      EXPECT_EQ(pic->width % 5, 0) << "a strip of five pictures";
+    }
   }
 }
 
