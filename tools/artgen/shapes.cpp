@@ -52,16 +52,6 @@ const Rgb kCup = hex("#6b4423");
 const Rgb kBell = hex("#e8b923");
 const Rgb kBellBand = hex("#a2321f");
 
-// Runs `path` in the unit box mapped onto (x, y, w, h); the path stays in device space.
-template <typename F>
-void in_box(cairo_t* cr, double x, double y, double w, double h, F path) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, w, h);
-  path();
-  cairo_restore(cr);
-}
-
 // Outline first (twice the width, so half of it shows), then the fill over it: shapes
 // made of several overlapping pieces get one outline around the whole.
 void rim_and_fill(cairo_t* cr, double outline, Rgb rim, Rgb fill) {

@@ -16,6 +16,17 @@ enum class Suit { Clubs, Spades, Hearts, Diamonds, Acorns, Leaves, GermanHearts,
 // `outline` pixels in `rim` (none when 0).
 void paint_suit(cairo_t* cr, Suit s, double x, double y, double w, double h, double outline, Rgb rim);
 
+// Runs `path` (a callable adding to the path) in the unit box mapped onto (x, y, w, h); the
+// path stays in device space.
+template <typename F>
+void in_box(cairo_t* cr, double x, double y, double w, double h, F path) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, w, h);
+  path();
+  cairo_restore(cr);
+}
+
 // Adds the outline of a French suit (or of hearts and leaves) in the box to the path.
 void suit_path(cairo_t* cr, Suit s, double x, double y, double w, double h);
 

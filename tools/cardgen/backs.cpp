@@ -146,29 +146,23 @@ void stars(cairo_t* cr, const BackLook& l) {
 
 void lozenges(cairo_t* cr, const BackLook& l) {
   const double w = 22, h = 30;
-  int row = 0;
-  for (double y = kPy - h / 2; y < kPy + kPh + h; y += h / 2, ++row)
-    for (double x = kPx + (row % 2 ? w / 2 : 0) - w; x < kPx + kPw + w; x += w) {
-      cairo_move_to(cr, x, y - h / 2);
-      cairo_line_to(cr, x + w / 2, y);
-      cairo_line_to(cr, x, y + h / 2);
-      cairo_line_to(cr, x - w / 2, y);
-      cairo_close_path(cr);
-    }
-  set_rgb(cr, l.ink);
-  cairo_fill(cr);
-  // Every other row of lozenges stays white: redraw them.
-  row = 0;
-  for (double y = kPy - h / 2; y < kPy + kPh + h; y += h, ++row)
-    for (double x = kPx - w; x < kPx + kPw + w; x += w) {
-      cairo_move_to(cr, x, y - h / 2);
-      cairo_line_to(cr, x + w / 2, y);
-      cairo_line_to(cr, x, y + h / 2);
-      cairo_line_to(cr, x - w / 2, y);
-      cairo_close_path(cr);
-    }
-  set_rgb(cr, l.ground);
-  cairo_fill(cr);
+  // Rows of lozenges `step` apart, every other row shifted by half a lozenge when `shift`.
+  const auto rows = [&](double step, bool shift, Rgb colour) {
+    int row = 0;
+    for (double y = kPy - h / 2; y < kPy + kPh + h; y += step, ++row)
+      for (double x = kPx + (shift && row % 2 ? w / 2 : 0) - w; x < kPx + kPw + w; x += w) {
+        cairo_move_to(cr, x, y - h / 2);
+        cairo_line_to(cr, x + w / 2, y);
+        cairo_line_to(cr, x, y + h / 2);
+        cairo_line_to(cr, x - w / 2, y);
+        cairo_close_path(cr);
+      }
+    set_rgb(cr, colour);
+    cairo_fill(cr);
+  };
+  // All lozenges blue, then every other row white again.
+  rows(h / 2, true, l.ink);
+  rows(h, false, l.ground);
   artgen::round_rect(cr, kCardW / 2 - 34, kCardH / 2 - 24, 68, 48, 10);
   set_rgb(cr, l.ground);
   cairo_fill_preserve(cr);

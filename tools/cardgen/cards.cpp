@@ -13,6 +13,7 @@
 namespace cardgen {
 
 using artgen::hex;
+using artgen::in_box;
 using artgen::mix;
 using artgen::set_rgb;
 
@@ -49,19 +50,20 @@ artgen::Suit french_suit(int suit) {
   return s[suit - 1];
 }
 
-// Runs a path written in the unit box mapped onto (x, y, w, h).
-template <typename F>
-void in_box(cairo_t* cr, double x, double y, double w, double h, F path) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, w, h);
-  path();
-  cairo_restore(cr);
-}
-
 void fill_with_rim(cairo_t* cr, Rgb fill, Rgb rim, double width) {
   set_rgb(cr, fill);
   cairo_fill_preserve(cr);
+  set_rgb(cr, rim);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// Fills the current path with `g` (and lets go of it), then outlines it.
+void fill_pattern_with_rim(cairo_t* cr, cairo_pattern_t* g, Rgb rim, double width) {
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
   set_rgb(cr, rim);
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -82,21 +84,15 @@ void acorn_pip(cairo_t* cr, double x, double y, double w, double h) {
   cairo_pattern_add_color_stop_rgb(g, 0, 0.85, 0.58, 0.28);
   cairo_pattern_add_color_stop_rgb(g, 0.45, 0.72, 0.44, 0.18);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.48, 0.27, 0.09);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set_rgb(cr, hex("#3a1e08"));
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  fill_pattern_with_rim(cr, g, hex("#3a1e08"), lw);
   // Cup: a dark dome over the nut with a hatched band.
-  in_box(cr, x, y, w, h, [&] {
-    artgen::trace(cr, "M 0.1 0.5 C 0.1 0.18 0.9 0.18 0.9 0.5 C 0.7 0.44 0.3 0.44 0.1 0.5 Z");
-  });
+  const auto cup = [&] {
+    in_box(cr, x, y, w, h, [&] { artgen::trace(cr, "M 0.1 0.5 C 0.1 0.18 0.9 0.18 0.9 0.5 C 0.7 0.44 0.3 0.44 0.1 0.5 Z"); });
+  };
+  cup();
   fill_with_rim(cr, hex("#5b3515"), hex("#2a1606"), lw);
   cairo_save(cr);
-  in_box(cr, x, y, w, h, [&] {
-    artgen::trace(cr, "M 0.1 0.5 C 0.1 0.18 0.9 0.18 0.9 0.5 C 0.7 0.44 0.3 0.44 0.1 0.5 Z");
-  });
+  cup();
   cairo_clip(cr);
   set_rgb(cr, hex("#9c6a34"));
   cairo_set_line_width(cr, lw * 0.8);
@@ -119,13 +115,7 @@ void leaf_pip(cairo_t* cr, double x, double y, double w, double h) {
   cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + w, y + h);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.74, 0.34);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.45, 0.16);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set_rgb(cr, hex("#0b3d17"));
-  cairo_set_line_width(cr, lw);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fill_pattern_with_rim(cr, g, hex("#0b3d17"), lw);
   // Middle vein and side veins.
   in_box(cr, x, y, w, h, [&] {
     cairo_move_to(cr, 0.5, 0.1);
@@ -169,12 +159,7 @@ void bell_pip(cairo_t* cr, double x, double y, double w, double h) {
   cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.95, 0.66);
   cairo_pattern_add_color_stop_rgb(g, 0.55, 0.98, 0.76, 0.1);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.5, 0.02);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set_rgb(cr, rim);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  fill_pattern_with_rim(cr, g, rim, lw);
   // Red band and the slit.
   cairo_save(cr);
   cairo_arc(cr, x + w * 0.5, y + h * 0.57, w * 0.42, 0, 2 * M_PI);

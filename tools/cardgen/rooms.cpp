@@ -2,6 +2,8 @@
 // the five rooms, each painted pixel by pixel from seamless noise so the textures repeat
 // without seams; and the little pictures of the display options.
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -234,35 +236,33 @@ struct TableLook {
   Rgb rail;
   RoomLook room;
   int floor;
-  const char* param;
+  // The values of "param.txt" in the order of its keys: rund, reflection, tbreite,
+  // thoehe, kbreite, bbreite, bhoehe, blight, wbreite, whoehe, wlight, gray,
+  // transparenz, ref_weg.
+  std::array<int, 14> param;
 };
 
 const TableLook kTables[5] = {
     // 1: oval green felt, walnut ring, black leather rail; a wood-panelled parlour.
     {3, hex("#1e6b3c"), hex("#8a5a32"), hex("#3f2412"), hex("#2a1a12"),
      {hex("#6d5a3c"), hex("#5e4c30"), hex("#6b3f1f"), hex("#3f2412"), 0}, 1,
-     "rund=03\r\nreflection=22\r\ntbreite=02\r\nthoehe=02\r\nkbreite=12\r\nbbreite=04\r\nbhoehe=04\r\nblight=80\r\n"
-     "wbreite=02\r\nwhoehe=01\r\nwlight=70\r\ngray=12\r\ntransparenz=00\r\nref_weg=30\r\n"},
+     {3, 22, 2, 2, 12, 4, 4, 80, 2, 1, 70, 12, 0, 30}},
     // 2: round blue felt with a brass band; a stone hall.
     {1, hex("#1d4f8c"), hex("#d9b25a"), hex("#8a6a20"), hex("#8a6a20"),
      {hex("#8d8a82"), hex("#6e6b64"), hex("#5a4632"), hex("#3a2a1c"), 1}, 2,
-     "rund=01\r\nreflection=28\r\ntbreite=03\r\nthoehe=03\r\nkbreite=16\r\nbbreite=04\r\nbhoehe=04\r\nblight=70\r\n"
-     "wbreite=02\r\nwhoehe=01\r\nwlight=60\r\ngray=18\r\ntransparenz=00\r\nref_weg=30\r\n"},
+     {1, 28, 3, 3, 16, 4, 4, 70, 2, 1, 60, 18, 0, 30}},
     // 3: square oak table of a country inn; plaster walls and terracotta.
     {0, hex("#2b6e45"), hex("#d1a066"), hex("#8a5a2b"), hex("#6b3f1f"),
      {hex("#efe3c6"), hex("#dccaa0"), hex("#7a4a22"), hex("#4a2a12"), 2}, 3,
-     "rund=00\r\nreflection=35\r\ntbreite=01\r\nthoehe=01\r\nkbreite=06\r\nbbreite=05\r\nbhoehe=05\r\nblight=90\r\n"
-     "wbreite=02\r\nwhoehe=01\r\nwlight=85\r\ngray=22\r\ntransparenz=00\r\nref_weg=25\r\n"},
+     {0, 35, 1, 1, 6, 5, 5, 90, 2, 1, 85, 22, 0, 25}},
     // 4: oval wine-red felt, mahogany ring; a salon with damask and carpet.
     {5, hex("#7a1526"), hex("#7a2e1c"), hex("#3a0f08"), hex("#1a1a1e"),
      {hex("#5c1a24"), hex("#7a2a34"), hex("#3f1a10"), hex("#24100a"), 3}, 4,
-     "rund=05\r\nreflection=18\r\ntbreite=02\r\nthoehe=02\r\nkbreite=12\r\nbbreite=03\r\nbhoehe=03\r\nblight=60\r\n"
-     "wbreite=02\r\nwhoehe=01\r\nwlight=55\r\ngray=08\r\ntransparenz=00\r\nref_weg=30\r\n"},
+     {5, 18, 2, 2, 12, 3, 3, 60, 2, 1, 55, 8, 0, 30}},
     // 5: the rippled table with a chequered cloth; a bright modern room.
     {2, hex("#2f7a6a"), hex("#f2ead8"), hex("#c8b898"), hex("#c23b3b"),
      {hex("#e8ebee"), hex("#c9d0d6"), hex("#b08a5e"), hex("#8a6a44"), 4}, 5,
-     "rund=02\r\nreflection=10\r\ntbreite=02\r\nthoehe=02\r\nkbreite=08\r\nbbreite=06\r\nbhoehe=06\r\nblight=95\r\n"
-     "wbreite=02\r\nwhoehe=01\r\nwlight=90\r\ngray=30\r\ntransparenz=00\r\nref_weg=20\r\n"},
+     {2, 10, 2, 2, 8, 6, 6, 95, 2, 1, 90, 30, 0, 20}},
 };
 
 }  // namespace
@@ -298,7 +298,13 @@ EnvPictures environment(int n, int d) {
       break;
   }
   e.tischlm = lightmap(size, n == 4 ? 0.5 : 0.62);
-  e.param = t.param;
+  static const char* keys[14] = {"rund",   "reflection", "tbreite", "thoehe", "kbreite", "bbreite",     "bhoehe",
+                                 "blight", "wbreite",    "whoehe",  "wlight", "gray",    "transparenz", "ref_weg"};
+  for (size_t k = 0; k < t.param.size(); ++k) {
+    char value[8];
+    std::snprintf(value, sizeof value, "%02d", t.param[k]);
+    e.param += std::string(keys[k]) + "=" + value + "\r\n";
+  }
   return e;
 }
 
