@@ -11,6 +11,9 @@
 //       column, 2 spades/leaves, 3 hearts, 4 diamonds/bells in the left one); row 8 - r,
 //       counted from 0 at the top, holds rank code r (1 = 7, 2 = 8, 3 = 9, 4 = jack/Unter,
 //       5 = queen/Ober, 6 = king, 7 = 10, 8 = ace/Sau): the ace in row 0, the 7 in row 7.
+//       Corner indices: French B, D, K, A (Bube, Dame, Koenig, As) in the four tournament
+//       colours; German U, O, K, A. Court cards are our own figures: double-ended busts
+//       in the French and "Deutsch" faces, full-length figures in "Bayerisch".
 //   bilder/<d>/kbp.dat  the French 2 to 6 on the same cells and columns: rank code
 //       r = 9..13 (2..6) in row 13 - r (the 6 in row 0, the 2 in row 4); rows 5 to 7 hold
 //       plain faces, so the sheet has the first sheet's size.
