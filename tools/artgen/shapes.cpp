@@ -7,26 +7,6 @@
 #include <string_view>
 
 namespace artgen {
-namespace {
-
-const Rgb kRed = hex("#c8262c");
-const Rgb kBlack = hex("#1b1b1b");
-const Rgb kLeaf = hex("#4caf50");
-const Rgb kLeafDark = hex("#2e6b2c");
-const Rgb kNut = hex("#c99a3e");
-const Rgb kCup = hex("#6b4423");
-const Rgb kBell = hex("#e8b923");
-const Rgb kBellBand = hex("#a2321f");
-
-// Runs `path` in the unit box mapped onto (x, y, w, h); the path stays in device space.
-template <typename F>
-void in_box(cairo_t* cr, double x, double y, double w, double h, F path) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, w, h);
-  path();
-  cairo_restore(cr);
-}
 
 // Follows a path written like SVG path data with absolute commands only: "M x y", "L x y",
 // "C x1 y1 x2 y2 x y" and "Z", everything separated by spaces.
@@ -60,6 +40,17 @@ void trace(cairo_t* cr, std::string_view path) {
     }
   }
 }
+
+namespace {
+
+const Rgb kRed = hex("#c8262c");
+const Rgb kBlack = hex("#1b1b1b");
+const Rgb kLeaf = hex("#4caf50");
+const Rgb kLeafDark = hex("#2e6b2c");
+const Rgb kNut = hex("#c99a3e");
+const Rgb kCup = hex("#6b4423");
+const Rgb kBell = hex("#e8b923");
+const Rgb kBellBand = hex("#a2321f");
 
 // Outline first (twice the width, so half of it shows), then the fill over it: shapes
 // made of several overlapping pieces get one outline around the whole.
@@ -226,6 +217,21 @@ void bell(cairo_t* cr, double x, double y, double w, double h, double outline, R
 }
 
 }  // namespace
+
+void suit_path(cairo_t* cr, Suit s, double x, double y, double w, double h) {
+  in_box(cr, x, y, w, h, [&] {
+    switch (s) {
+      case Suit::Hearts:
+      case Suit::GermanHearts: heart_path(cr); break;
+      case Suit::Spades: spade_path(cr); break;
+      case Suit::Clubs: club_path(cr); break;
+      case Suit::Diamonds: diamond_path(cr); break;
+      case Suit::Leaves: leaf_path(cr); break;
+      case Suit::Acorns:
+      case Suit::Bells: throw std::logic_error("suit_path: no plain outline for this suit");
+    }
+  });
+}
 
 void paint_suit(cairo_t* cr, Suit s, double x, double y, double w, double h, double outline, Rgb rim) {
   cairo_new_path(cr);

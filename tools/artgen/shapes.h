@@ -3,6 +3,8 @@
 // in a box. Each painter fills and outlines the shape itself.
 #include <cairo.h>
 
+#include <string_view>
+
 #include "tools/artgen/canvas.h"
 
 namespace artgen {
@@ -13,6 +15,24 @@ enum class Suit { Clubs, Spades, Hearts, Diamonds, Acorns, Leaves, GermanHearts,
 // Paints a suit symbol into the box (x, y, w, h), y downwards, with an outline of
 // `outline` pixels in `rim` (none when 0).
 void paint_suit(cairo_t* cr, Suit s, double x, double y, double w, double h, double outline, Rgb rim);
+
+// Runs `path` (a callable adding to the path) in the unit box mapped onto (x, y, w, h); the
+// path stays in device space.
+template <typename F>
+void in_box(cairo_t* cr, double x, double y, double w, double h, F path) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, w, h);
+  path();
+  cairo_restore(cr);
+}
+
+// Adds the outline of a French suit (or of hearts and leaves) in the box to the path.
+void suit_path(cairo_t* cr, Suit s, double x, double y, double w, double h);
+
+// Follows a path written like SVG path data with absolute commands only ("M x y",
+// "L x y", "C x1 y1 x2 y2 x y", "Z"), in the current user space.
+void trace(cairo_t* cr, std::string_view path);
 
 // The small symbols of the framework font, all in light colours unless they carry a
 // meaning of their own (green tick, red mark).
