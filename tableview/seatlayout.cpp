@@ -1,5 +1,7 @@
 // A seat's place on the table and the fan of its hand.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "core/glu.h"
 #include "platform/sys/errors.h"
@@ -148,6 +150,29 @@ TTablePlace otherseat(int slot, int np, bool open, bool top, bool side) {
     }
   }
   return p;
+}
+
+// A narrow fan seen from above or from the side: the fewer cards, the less each is turned.
+// The first step whose count is not exceeded sets turn c to `turn` x u and turn b to
+// k x b + add.
+struct FanStep {
+  float upto, turn, k, add;
+};
+constexpr float anycount = 1e9f;
+constexpr FanStep topskat[] = {{3, -40, 0.7f, 8}, {5, -42.5f, 0.8f, 6}, {7, -45, 0.9f, 4}, {8, -46.25f, 0.93f, 3},
+                               {anycount, -47.5f, 0.95f, 2}};
+constexpr FanStep sidetrick[] = {{3, -40, 0.7f, 8}, {4, -42.5f, 0.8f, 6}, {5, -45, 0.9f, 4}, {6, -47.5f, 0.95f, 2},
+                                 {anycount, -50, 1, 0}};
+
+template <size_t N>
+void narrowfan(const FanStep (&steps)[N], float n, float u, float& b, float& c) {
+  for (const FanStep& st : steps) {
+    if (n <= st.upto) {
+      c = st.turn * u;
+      b = st.k * b + st.add;
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -317,22 +342,7 @@ typen::TCardPlace fancard(const typen::TSpieler& s, int i, float n) {
       b *= 0.4f;
       x = 1.05f * x - 10;
       y = -80 * std::cos(pi * u / 2) - 20;
-      if (n <= 3) {
-        c = -40 * u;
-        b = 0.7f * b + 8;
-      } else if (n <= 5) {
-        c = -42.5f * u;
-        b = 0.8f * b + 6;
-      } else if (n <= 7) {
-        c = -45 * u;
-        b = 0.9f * b + 4;
-      } else if (n <= 8) {
-        c = -46.25f * u;
-        b = 0.93f * b + 3;
-      } else {
-        c = -47.5f * u;
-        b = 0.95f * b + 2;
-      }
+      narrowfan(topskat, n, u, b, c);
     } else if (tg::romme() || tg::canasta() || tg::hearts()) {
       a = 0;
       q *= 0.8f;
@@ -349,19 +359,7 @@ typen::TCardPlace fancard(const typen::TSpieler& s, int i, float n) {
       x *= 0.5f;
       c = -50 * u;
       y = -80 * std::cos(pi * u / 2);
-      if (n <= 3) {
-        c = -40 * u;
-        b = 0.7f * b + 8;
-      } else if (n <= 4) {
-        c = -42.5f * u;
-        b = 0.8f * b + 6;
-      } else if (n <= 5) {
-        c = -45 * u;
-        b = 0.9f * b + 4;
-      } else if (n <= 6) {
-        c = -47.5f * u;
-        b = 0.95f * b + 2;
-      }
+      narrowfan(sidetrick, n, u, b, c);
     } else if (tg::romme() || tg::canasta() || tg::hearts()) {
       a = 0;
       q *= 0.8f;
