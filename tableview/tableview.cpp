@@ -4,6 +4,7 @@
 #include "core/setup.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
+#include "tableview/cardmotion.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 
@@ -69,6 +70,12 @@ void tableview_reset_for_test() {
   drawlayer = 0;
   pilepasses = 6;
   liftedhand = 0;
+  finishedcount = 0;
+  for (int k = 1; k <= typen::maxslots; ++k) finishedmotions[k] = {};
+  lasttick = 0;
+  elapsedms = 0;
+  framestep = 1.0f / 600.0f;
+  idleangle = 0;
   for (bool& r : reported) r = false;
 }
 

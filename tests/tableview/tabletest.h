@@ -11,6 +11,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "framework/korvex.h"
+#include "tableview/cardmotion.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
@@ -57,6 +58,23 @@ class Table : public coretest::Core {
     o.mode43 = std::fabs(ratio - 4.0f / 3) < 0.01f;
     o.mode54 = std::fabs(ratio - 1.25f) < 0.01f;
     o.modefree = !o.mode169 && !o.mode1610 && !o.mode43 && !o.mode54;
+  }
+
+  // One frame 1000 / fps milliseconds after the last one.
+  void frame() {
+    now += uint64_t(std::lround(1000.0 / fps));
+    glu::animatetick();
+  }
+
+  // Frames until `done` holds (at most `limit`); the number of frames run.
+  template <class F>
+  int until(F done, int limit = 100000) {
+    int n = 0;
+    while (!done() && n < limit) {
+      frame();
+      ++n;
+    }
+    return n;
   }
 
   static glu::TTablePlace rest(int stack) { return glu::placeof(glu::stacks[stack].restplace); }
