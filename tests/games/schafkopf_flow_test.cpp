@@ -167,12 +167,7 @@ TEST_F(Flow, ABidNothingCanOutrankEndsTheAuctionAtOnce) {
 // --- doubling and tricks ---------------------------------------------------------------------
 
 TEST_F(Flow, WholeGameWithKontraAndReEndsWithTheLastTrickLaidAside) {
-  block().options.kontra = 1;
-  block().options.re = 1;
-  script[shk::qBid] = {shk::aPlay};
-  script[shk::qChoice] = {shk::kSauspiel};
-  script[shk::qKontra] = {shk::aKontra};
-  script[shk::qRe] = {shk::aRe};
+  kontraregame();
   newgame(4);
   dealthen(H1, H2, H3, H4);
   ASSERT_TRUE(playout());

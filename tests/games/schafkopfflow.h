@@ -109,6 +109,16 @@ class Flow : public Table {
     });
   }
 
+  // Kontra and Re are allowed; seat 1 plays a Sauspiel, which is doubled and doubled back.
+  void kontraregame() {
+    block().options.kontra = 1;
+    block().options.re = 1;
+    script[shk::qBid] = {shk::aPlay};
+    script[shk::qChoice] = {shk::kSauspiel};
+    script[shk::qKontra] = {shk::aKontra};
+    script[shk::qRe] = {shk::aRe};
+  }
+
   // The answers of the script: per question the next ids to press (pressed in turn);
   // without one the seat says "Weiter", keeps its bid, does not double, plays normal and
   // takes the first game or suit offered. A card question plays the first playable card

@@ -58,12 +58,7 @@ class RealMotion : public Flow {
 
   // The game of the flow test with Kontra and Re, played with `real` motions or instant ones.
   void playgame(bool real) {
-    block().options.kontra = 1;
-    block().options.re = 1;
-    script[shk::qBid] = {shk::aPlay};
-    script[shk::qChoice] = {shk::kSauspiel};
-    script[shk::qKontra] = {shk::aKontra};
-    script[shk::qRe] = {shk::aRe};
+    kontraregame();
     glu::layouttable(true);
     newgame(4);
     if (real) {
