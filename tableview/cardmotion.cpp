@@ -1,11 +1,12 @@
 #include "tableview/cardmotion.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "core/central.h"
 #include "core/glu.h"
@@ -336,14 +337,16 @@ void stepstack(int s, bool withmirror) {
 // A queued move whose card the frame did not reach (its stack is not one the frame visits,
 // or its slot lies above the stack's count) still flies, so the game never waits for it.
 void stepunvisited() {
-  std::vector<std::pair<int, int>> left;
+  // Collected first: an arrival takes its entry off the queue.
+  static std::array<std::pair<int, int>, typen::maxslots> left;
+  size_t count = 0;
   for (int k = 1; k <= movecount; ++k) {
     const typen::TMoveEntry& e = movequeue[k];
     if (e.srcidx >= 1 && e.srcidx <= typen::maxslots && !stepped.test(stepkey(e.src, e.srcidx)))
-      left.push_back({e.src, e.srcidx});
+      left[count++] = {e.src, e.srcidx};
   }
-  for (const auto& [s, i] : left)
-    if (!stepped.test(stepkey(s, i))) stepslot(s, i);
+  for (size_t k = 0; k < count; ++k)
+    if (!stepped.test(stepkey(left[k].first, left[k].second))) stepslot(left[k].first, left[k].second);
 }
 
 }  // namespace
