@@ -227,7 +227,7 @@ void TCG::resetdeal() {
     glu::stacks[s].place = s;
     glu::startstacks[s].place = s;
   }
-  call(g_links.layouttable);
+  if (g_links.layouttable) g_links.layouttable(true);
   for (int s = 1; s <= typen::maxstacks; ++s) {
     for (auto* st : {&glu::stacks[s], &glu::startstacks[s]}) {
       st->stackmotion.active = 0;
@@ -261,7 +261,7 @@ void TCG::resetdeal() {
 void TCG::preparetable() {
   call(g_links.reloadenvironment);
   setupscreen(true);
-  call(g_links.layouttable);
+  if (g_links.layouttable) g_links.layouttable(false);
   const auto& hooks = currenthooks();
   for (int s = 1; s <= players && s <= typen::maxstacks; ++s)
     if (hooks.showhandopen && hooks.showhandopen(s) && g_links.openhandplace) g_links.openhandplace(s);

@@ -147,7 +147,12 @@ struct TCardMotion {
   int32_t duration = 0;   // milliseconds (table view)
   uint64_t starttick = 0; // start time (table view)
   float offset[3] = {};   // current displacement of the moving card from its placement
-  float view[9] = {};     // of the table view
+  // The other current values of the table view: height offset, lift, three turns, bend
+  // axis, bend, wobble angle and bend fall-off.
+  float heightoff = 0, lift = 0;
+  float turna = 0, turnb = 0, turnc = 0;
+  uint8_t bendaxis = 0;
+  float bendq = 0, wobble = 0, bendp = 0;
   int32_t tostack = 0;    // target stack (negative: the mirror) and slot
   int32_t toindex = 0;
   int32_t fromstack = 0;  // source stack (negative: the mirror) and slot

@@ -19,6 +19,7 @@
 #include "platform/sys/instance.h"
 #include "platform/sys/text.h"
 #include "shell/appshare.h"
+#include "tableview/tableview.h"
 
 int main(int argc, char** argv) {
   appshare::edition = 6;  // this build is the Schafkopf edition from its first instruction
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
       platform::message_box(m.title, text, false);
     };
     app.loadmessages();
+    // The table view lays the table out and flies the cards for the game core.
+    glu::wiretableview();
     central::screader = std::make_unique<central::TSCReader>();
     central::soundcontainer = std::make_unique<central::TSoundContainer>();
     central::soundcontainer->setvolumes(false);

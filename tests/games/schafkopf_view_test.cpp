@@ -283,12 +283,8 @@ class View : public Flow {
   bool topview = false;
 };
 
-// Seat 1 calls the Gras ace, seat 3 says Kontra; two cards of the second trick lie on the
-// table.
-constexpr const char* H1 = "Qc Qs Jc Ah Th Ac Kc 7s";
-constexpr const char* H2 = "Qh Qd Js Kh 9h As Ts 8c";
-constexpr const char* H3 = "Jh Jd 8h 7h Ad Td Kd 9c";
-constexpr const char* H4 = "7c Tc 8s 9s Ks 7d 8d 9d";
+// With the deal H1..H4 seat 1 calls the Gras ace, seat 3 says Kontra; two cards of the
+// second trick lie on the table.
 
 TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
   for (const bool top : {false, true}) {
