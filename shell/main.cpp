@@ -1,6 +1,7 @@
 // Program entry of the Schafkopf edition.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,8 +18,11 @@
 #include "platform/window.h"
 #include "platform/sys/files.h"
 #include "platform/sys/instance.h"
+#include "platform/sys/log.h"
 #include "platform/sys/text.h"
 #include "shell/appshare.h"
+#include "tableview/framepasses.h"
+#include "tableview/tableenv.h"
 #include "tableview/tableview.h"
 
 int main(int argc, char** argv) {
@@ -34,14 +38,17 @@ int main(int argc, char** argv) {
     korvex::TKVXApplication app(&korvex::glframeside());
     app.windowtitle = "Schafkopf";
 
-    // Until the main form takes the hook: every frame shows the table's empty cloth.
+    // Until the main form takes the hook: every frame shows the table of the first generated
+    // environment through the table view's frame passes, with the effects the options ask for.
     // ROVI_EXIT_AFTER_FRAMES ends the program after that many frames and prints the hook
     // codes it saw, in order (smoke runs).
     long limit = 0;
     if (const char* v = std::getenv("ROVI_EXIT_AFTER_FRAMES")) limit = std::atol(v);
     long frames = 0;
     std::string seen;
-    app.apphook = [&app, limit, &frames, &seen](int x, int y) {
+    glu::TEnvFolder table;
+    bool tableloaded = false;
+    app.apphook = [&app, limit, &frames, &seen, &table, &tableloaded](int x, int y) {
       if (x != korvex::kHookFrame) {
         seen += ' ';
         seen += std::to_string(x);
@@ -50,8 +57,17 @@ int main(int argc, char** argv) {
       }
       if (sys::raiserequested()) platform::raise_window();
       central::musicframe();
-      glClearColor(0.08f, 0.32f, 0.16f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (!tableloaded) {
+        tableloaded = true;
+        const int detail = std::clamp(app.appopt.texturedetail, 1, 3);
+        std::string error;
+        if (table.load(app, sys::data_folder() + "bilder/" + std::to_string(detail) + "/env1", error))
+          glu::settexturesource(&table);
+        else
+          sys::report(error);
+      }
+      const bool mirror = app.appopt.reflections != 0, shadows = app.appopt.shadows != 0;
+      glu::drawframe(mirror && shadows ? 5 : mirror ? 4 : shadows ? 2 : 0, false);
       if (y == korvex::kHookFrame && limit > 0 && ++frames >= limit) app.requestquit();
     };
 
