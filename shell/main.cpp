@@ -18,7 +18,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/instance.h"
 #include "platform/sys/text.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 int main(int argc, char** argv) {
   appshare::edition = 6;  // this build is the Schafkopf edition from its first instruction
