@@ -12,7 +12,7 @@
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
 #include "platform/audio.h"
-#include "platform/musicplayer.h"
+#include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
 #include "platform/window.h"
 #include "platform/sys/files.h"
