@@ -207,9 +207,9 @@ void showpartydebug();
 
 // --- the game's hooks ------------------------------------------------------------------------
 
-// Enters the Schafkopf rules into the game hook table (core/gamehooks.h), the action menu's
-// links (core/actionmenu.h) and the Schafkopf deck into the network side's start of a game
-// (net/netgameinterface.h). The main window calls it once at start.
+// Fills the game's record (core/gamehooks.h): the rules, the deck, the table, the action
+// menu's rows, the panel's status pictures and the voices. The main window calls it once at
+// start.
 void registergame();
 
 // --- scoring, result lists and highscores ----------------------------------------------------
