@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/audiodevice.h"
+#include "platform/sys/audiodevice.h"
 
 namespace soundout {
 

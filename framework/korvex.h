@@ -16,6 +16,7 @@
 #include "framework/kvxdialoglist.h"
 #include "framework/kvxelement.h"
 #include "framework/kvxfade.h"
+#include "framework/kvxgamelook.h"
 #include "framework/kvxkeys.h"
 #include "framework/kvxlife.h"
 #include "framework/kvxoptions.h"
@@ -109,11 +110,15 @@ class TKVXApplication {
   std::array<uint8_t, 29> hintshown{};
   std::array<TKVXFade, 29> hintfades{};
   // The application's game-list dialog, whose multi-column list places its arrows apart,
-  // and the running game (its id: 3 Rommé, 4 Canasta, 18 none); the main window sets both.
+  // and the running game (its id, 18 none) with its look (kvxgamelook.h); the main window
+  // sets them (the look from the running game's record, central::currenthooks().look).
   int32_t gamelistdialog = 0;
   std::function<int()> currentgame;
+  std::function<TGameLook()> currentlook;
   // The running game's id: 18 while no game answers.
   int gameid() const { return currentgame ? currentgame() : 18; }
+  // The running game's look: the defaults while no game answers.
+  TGameLook gamelook() const { return currentlook ? currentlook() : TGameLook{}; }
 
   // Whether dialog d exists and has element e.
   bool haselement(int32_t d, int32_t e) const { return diags.valid(d) && diags.at(d).has(e); }

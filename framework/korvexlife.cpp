@@ -8,7 +8,7 @@
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 namespace korvex {
 

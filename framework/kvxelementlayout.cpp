@@ -56,7 +56,7 @@ int32_t elementpicture(const TKVXApplication& app, const TKVXElement& el, const 
 
 int32_t iconwidth(double aspect) { return rnd(32.0 / aspect * 4.0 / 3.0); }
 
-TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u, int game) {
+TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u, bool skat) {
   TSymbolLabel out{caption, tx, ty};
   const auto first = [&]() -> uint8_t { return out.text.empty() ? 0 : static_cast<uint8_t>(out.text[0]); };
   const uint8_t c0 = caption.empty() ? 0 : static_cast<uint8_t>(caption[0]);
@@ -68,7 +68,6 @@ TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u
     out.text = number && n + 19 >= 1 && n + 19 <= 255 ? std::string(1, static_cast<char>(n + 19)) : std::string();
   }
   const uint8_t f = first();
-  const bool skat = game == 1;
   const bool special = oneof(f, {' ', '?', 'G', 'N', 137, 138}) && !out.text.empty();
   const bool letter = f == 'G' || f == 'N';
   const bool suit = f >= 20 && f <= 23;
@@ -103,7 +102,7 @@ TCaptionPlace captionplace(const TKVXApplication& app, const TKVXElement& el, co
   const float u = app.uiscale();
   TCaptionPlace out{c, tx, ty, true};
   if (el.style == 12) {
-    const TSymbolLabel s = symbollabel(c, tx, ty, u, app.gameid());
+    const TSymbolLabel s = symbollabel(c, tx, ty, u, app.gamelook().skatsymbols);
     out.text = s.text;
     tx = s.tx;
     ty = s.ty;
@@ -187,9 +186,8 @@ int32_t vbarthumb(const TKVXElement& list) {
 
 int32_t gridcolumnwidth(const TKVXApplication& app, const TKVXElement& list) {
   int32_t cw = list.texture == -7 ? 112 : 68;
-  const int game = app.gameid();
   const int players = app.playercount ? app.playercount() : 0;
-  if ((game == 0 || game == 2 || game == 3 || game == 4) && players >= 5) cw = rnd(cw * 0.88);
+  if (app.gamelook().narrowgrid && players >= 5) cw = rnd(cw * 0.88);
   return cw;
 }
 

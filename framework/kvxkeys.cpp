@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "framework/korvex.h"
-#include "shell/appshare.h"
-#include "shell/keysys.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/keysys.h"
 
 namespace korvex {
 

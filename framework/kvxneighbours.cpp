@@ -1,5 +1,6 @@
-// The units these calls lead to are being written; until each arrives its calls here do
-// nothing (the error log and the shell's title fitting). The error report gives the
+// The calls of the life cycle and the frame loop into the units around them. Two have no
+// unit to reach in this build and do nothing: the error log file and the shell's title
+// fitting. The error report gives the
 // exception's type and message; the dialogs, their layout, the framework's own dialogs and
 // options, the input and the message boxes are there.
 #include "framework/kvxneighbours.h"

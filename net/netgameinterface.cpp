@@ -1,25 +1,19 @@
 // The start of a game on the network side: outside a network game, the deck.
 #include "net/netgameinterface.h"
 
-#include <array>
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/netport.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
 
 namespace NetGameInterface {
 
-namespace {
-
-std::array<TDeckBuilder, central::gidnone> builders{};
-
-}  // namespace
-
 void setdeckbuilder(int gameid, TDeckBuilder builder) {
   sys::checkrange(gameid, 0, central::gidnone - 1, "game id of NetGameInterface.setdeckbuilder");
-  builders[size_t(gameid)] = builder;
+  central::gamerecord(gameid).builddeck = builder;
 }
 
 void sendstate(bool ready) {
@@ -29,7 +23,7 @@ void sendstate(bool ready) {
 
 void builddeck() {
   const int game = central::cg.gameid;
-  const TDeckBuilder builder = game < central::gidnone ? builders[game] : nullptr;
+  const auto& builder = central::currenthooks().builddeck;
   if (!builder) {
     sys::report("ACHTUNG! NetGameInterface.builddeck: kein Kartenstapel für Spiel " + std::to_string(game));
     return;
@@ -41,6 +35,8 @@ int playertoseat(int player) { return player; }
 
 int seattoplayer(int seat) { return seat; }
 
-void reset_for_test() { builders.fill(nullptr); }
+void reset_for_test() {
+  for (int g = 0; g < central::gidnone; ++g) central::gamerecord(g).builddeck = nullptr;
+}
 
 }  // namespace NetGameInterface

@@ -9,7 +9,8 @@ namespace NetGameInterface {
 
 // A game's deck builder: lays the game's deck onto the talon (stack 11) and shuffles it.
 using TDeckBuilder = void (*)();
-// Sets the deck builder of game id 0..17 (nullptr removes it); the games' start-up sets it.
+// Sets the deck builder in the record of game id 0..17 (core/gamehooks.h: builddeck; nullptr
+// removes it). A game's registration fills the record's slot itself.
 void setdeckbuilder(int gameid, TDeckBuilder builder);
 
 // The start of a game (ready: this program is ready for it). Outside a network game it

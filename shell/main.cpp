@@ -12,13 +12,13 @@
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
 #include "platform/audio.h"
-#include "platform/musicplayer.h"
+#include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
 #include "platform/window.h"
 #include "platform/sys/files.h"
 #include "platform/sys/instance.h"
 #include "platform/sys/text.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "tableview/tableview.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
-// Calls into the units around the window and the frame. Those still being written do
-// nothing here until they arrive; the others forward to their operation.
+// Calls into the units around the window and the frame, each forwarding to its operation.
+// Three have no unit to reach in this build: the load screen and the table scene draw
+// nothing, and the table view's mode is 0 (the table view will answer them).
 #include "framework/gl/glneighbours.h"
 
 #include "framework/gl/kvxelementdraw.h"

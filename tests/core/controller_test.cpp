@@ -241,7 +241,7 @@ TEST_F(Turns, RulesStepRunsOnlyWhenNothingWaits) {
 TEST_F(Turns, FirstGameOfATrickMatchWaitsFiveHundredMillisecondsAfterTheDeal) {
   for (int game : {central::gidschafkopf, central::giddoppelkopf, central::gidskat}) {
     cg.gameid = uint8_t(game);
-    central::TGameHooks h;
+    central::TGameHooks h = central::gamehooks(game);
     h.step = [this](central::TGameState&) { ++steps; };
     central::registergame(game, h);
     cg.gs.gamecount = 0;

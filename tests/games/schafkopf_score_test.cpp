@@ -7,7 +7,7 @@
 #include "core/gamehooks.h"
 #include "core/hsfile.h"
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "tests/games/schafkopftest.h"
 
 namespace {

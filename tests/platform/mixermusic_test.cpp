@@ -10,7 +10,7 @@
 #include "core/soundout.h"
 #include "core/speechlink.h"
 #include "platform/audio.h"
-#include "platform/musicplayer.h"
+#include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/files.h"

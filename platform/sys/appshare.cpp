@@ -1,4 +1,4 @@
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
-#include "shell/keysys.h"
+#include "platform/sys/keysys.h"
 
 namespace appshare {
 

@@ -2,7 +2,7 @@
 // The music player as the game core sees it: one file open at a time, played whole or
 // between two positions, paused and resumed, with its length, position, mode and volume.
 // The core never talks to an audio library itself; the program installs a real player at
-// start (platform/), tests install a fake one. Header only, like core/audiodevice.h.
+// start (platform/), tests install a fake one. Header only, like platform/sys/audiodevice.h.
 #include <cstdint>
 #include <functional>
 #include <memory>

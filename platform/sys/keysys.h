@@ -1,6 +1,6 @@
 #pragma once
-// Settings values that the original program kept in its registry key. Here they are
-// lines "name=value" in the file "registry.txt" of the user folder.
+// Settings values that other systems keep in a registry: here they are lines "name=value" in
+// the file "registry.txt" of the user folder.
 #include <string>
 
 namespace keysys {

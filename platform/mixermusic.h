@@ -1,10 +1,10 @@
 #pragma once
-// The music player of the core (core/musicplayer.h) over SDL2_mixer's music stream: Ogg
+// The music player of the core (platform/sys/musicplayer.h) over SDL2_mixer's music stream: Ogg
 // Vorbis (and MP3) files, played whole or between two positions. The mixer has one music
 // stream, so one player plays at a time; only the music thread calls it.
 #include <memory>
 
-#include "core/musicplayer.h"
+#include "platform/sys/musicplayer.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/sys/files.h"
-#include "shell/keysys.h"
+#include "platform/sys/keysys.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "shell/keysys.h"
+#include "platform/sys/keysys.h"
 
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 namespace keysys {
 

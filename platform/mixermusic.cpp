@@ -1,4 +1,4 @@
-#include "platform/musicplayer.h"
+#include "platform/mixermusic.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
