@@ -44,25 +44,13 @@ bool writetest(const std::string& path) {
 
 std::string readhklmstring(const std::string& keypath, const std::string& valuename) {
   try {
-    const std::string file = appshare::getappdatafolder() + "/" + keysys::kRegistryFile;
-    const auto text = sys::read_file(file);
-    if (!text) return {};
     const std::string name = "HKLM" + keypath + "\\" + valuename;
     std::string value;
     bool found = false, subkey = false;
-    size_t pos = 0;
-    while (pos < text->size()) {
-      size_t end = text->find('\n', pos);
-      if (end == std::string::npos) end = text->size();
-      std::string line = text->substr(pos, end - pos);
-      pos = end + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const auto eq = line.find('=');
-      if (eq == std::string::npos || line[0] == '#') continue;
-      const std::string key = line.substr(0, eq);
+    for (const auto& [key, v] : keysys::readregentries(appshare::productnumber())) {
       if (key == name && !found) {
         found = true;
-        value = line.substr(eq + 1);
+        value = v;
       } else if (key.size() > name.size() + 1 && key.compare(0, name.size() + 1, name + "\\") == 0) {
         subkey = true;
       }
