@@ -12,6 +12,7 @@
 #include "core/k12container.h"
 #include "core/netport.h"
 #include "core/speechlink.h"
+#include "framework/korvex.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
@@ -97,6 +98,23 @@ void takenetmove() {
   }
 }
 
+// A profiling section of the framework's timer for as long as it lives: 2 the game step,
+// 3 the computer player, 4 the stack copies.
+class ProfileSection {
+ public:
+  explicit ProfileSection(int section) : section_(section) {
+    if (korvex::TKVXApplication* app = links().app) app->timerstart(section_);
+  }
+  ~ProfileSection() {
+    if (korvex::TKVXApplication* app = links().app) app->timerstop(section_);
+  }
+  ProfileSection(const ProfileSection&) = delete;
+  ProfileSection& operator=(const ProfileSection&) = delete;
+
+ private:
+  int section_;
+};
+
 // The outside moves of a frame: a move from the network, or a computer seat's turn.
 void outsidemoves() {
   TGameState& g = cg.gs;
@@ -129,8 +147,12 @@ void outsidemoves() {
     const uint64_t wait = 2 * uint64_t(std::max(0, value(thelinks.paneldelay)));
     if (ticks() < hudtime + wait) return;
   }
-  copystacks(true);
+  {
+    const ProfileSection copies(4);
+    copystacks(true);
+  }
   if (!g.aiblock) {
+    const ProfileSection computer(3);
     const BusyGuard guard;
     const TGameHooks& h = currenthooks();
     if (playcardai()) {
@@ -141,7 +163,10 @@ void outsidemoves() {
       h.aiturn();
     }
   }
-  if (cg.gameid != gidskat) copystacks(false);
+  if (cg.gameid != gidskat) {
+    const ProfileSection copies(4);
+    copystacks(false);
+  }
 }
 
 // The gate of the rules step: may it run in this frame.
@@ -286,6 +311,7 @@ void TCG::step() {
 
   const int before = gs.akspieler;
   if (currenthooks().step) {
+    const ProfileSection gamestep(2);
     const BusyGuard guard;
     currenthooks().step(gs);
   }

@@ -38,6 +38,8 @@ TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
   switched = 0;
 
   resolutions = windowsizes();
+  for (const std::string& p : sys::params())
+    if (p == "/benchmark") uncapped = 1;
 
   neighbours::buildframeworkdialogs(*this);
   neighbours::loadoptions(*this);

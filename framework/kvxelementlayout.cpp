@@ -170,7 +170,9 @@ int32_t groupstyle(int32_t width, size_t captionlength) {
 TFrameRect framerect(const TKVXElement& el) {
   if (el.type == et_tabs) {
     if (el.width <= 0 || el.height <= 0) return {el.x, el.y, 0, 0};
-    return {el.x, el.y - 20, el.width, el.height + 32};
+    // The frame begins below the page buttons above the control, so its line never runs
+    // through their captions; its bottom stays where it was.
+    return {el.x, el.y, el.width, el.height + 12};
   }
   return {el.x, el.y + 20, el.width, groupheight(el.height) - 13};
 }
@@ -219,6 +221,8 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     if (app.gamelistdialog != 0 && d == app.gamelistdialog) colx += 10 - rnd(25 * u);
     ui::panelnudge(app, colx, c);
     int32_t rowy = row < 0 ? el.height : rnd(((row - 1) * 24 + 5) * 0.88) + (row >= 1 ? 7 : 0);
+    // The header row stands above the list's top line, not on it.
+    if (row == 0) rowy -= 6;
     int32_t rowoff = row < 0 ? 1 : row;
     float dx = 0.0f;
     bool bar = false;

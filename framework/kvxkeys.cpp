@@ -292,6 +292,8 @@ void TKVXApplication::apprestore() {
 }
 
 void TKVXApplication::appactivate() {
+  // Full speed at once, not only after the next key or click.
+  resetstarttime();
   if (resumemusic) resumemusic();
 }
 

@@ -16,7 +16,6 @@ void makescreentextures(TKVXApplication& app) { app.makescreentextures(); }
 unsigned screentexture(TKVXApplication& app, int n) {
   return n >= 1 && n <= static_cast<int>(app.screentextures.size()) ? app.screentextures[n - 1] : 0;
 }
-void drawloadscreen(TKVXApplication&, int, int) {}
 void drawdialogs(TKVXApplication& app) { app.drawdialogs(0); }
 int dialogslide(TKVXApplication& app, int dialog, bool left, float level) {
   return app.dialogslide(dialog, left ? 1 : 0, level);

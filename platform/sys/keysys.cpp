@@ -5,7 +5,8 @@
 
 namespace keysys {
 
-std::string readregvalue(const std::string& name, int productnumber) {
+std::vector<std::pair<std::string, std::string>> readregentries(int productnumber) {
+  std::vector<std::pair<std::string, std::string>> entries;
   try {
     const std::string file =
         appshare::getenvvar("APPDATA") + "/ROVIVUD" + std::to_string(productnumber) + "/" + kRegistryFile;
@@ -20,10 +21,17 @@ std::string readregvalue(const std::string& name, int productnumber) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       const auto eq = line.find('=');
       if (eq == std::string::npos || line.empty() || line[0] == '#') continue;
-      if (line.compare(0, eq, name) == 0 && eq == name.size()) return line.substr(eq + 1);
+      entries.emplace_back(line.substr(0, eq), line.substr(eq + 1));
     }
   } catch (...) {
+    return {};
   }
+  return entries;
+}
+
+std::string readregvalue(const std::string& name, int productnumber) {
+  for (const auto& [key, value] : readregentries(productnumber))
+    if (key == name) return value;
   return {};
 }
 

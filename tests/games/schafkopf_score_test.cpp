@@ -91,6 +91,14 @@ TEST_F(Score, SauspielSchneiderAndSchwarzGoByTheWinnersPoints) {
   }
 }
 
+TEST_F(Score, TwoWinnersKeepTheJoiningWordWhenTheFirstNameIsEmpty) {
+  central::cg.name[1] = "";
+  play(shk::kSauspiel, typen::sSpades, 1);
+  sides("RKRK");
+  tricks(3, cat({CL, SP, HE, "Ad Td Kd Qd Jd 9d 8d 7d"}), 2);
+  EXPECT_EQ(shk::gameresult().text2, " und Cleo gewinnen mit 120 Augen.\r\rSauspiel-Gras (gewonnen) 1 - Schwarz 3");
+}
+
 TEST_F(Score, WonSauspielWithSchneiderLaufendeAndKontraAsInTheRules) {
   play(shk::kSauspiel, typen::sSpades, 2);
   sides("KRRK");
