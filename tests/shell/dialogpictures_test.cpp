@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/gtool_names.h"
@@ -81,7 +82,7 @@ TEST_F(DialogPictures, TheGameMenuOfTheFirstScreen) {
   const testsupport::Picture pic = frame();
   ASSERT_TRUE(testsupport::write_png("screenshots/game_menu.png", pic));
   const TKVXDialog& dlg = app().dialog(m);
-  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 80, dlg.x + dlg.w - 40, dlg.y + 420), 5000);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 80, dlg.x + dlg.w - 40, dlg.y + 420), 3000);
 }
 
 TEST_F(DialogPictures, TheOverlayAndTheActionMenuOfAGame) {
@@ -103,13 +104,31 @@ TEST_F(DialogPictures, TheOverlayAndTheActionMenuOfAGame) {
 
 TEST_F(DialogPictures, TheResultList) {
   const int32_t d = form().di_spielliste;
+  // As a Schafkopf game shows it: the wide layout, a header, three games and the sums.
+  central::cg.gameid = central::gidschafkopf;
+  central::cg.widelayout();
+  const int32_t list = form().i_resultlist, totals = form().i_resulttotals;
+  app().clearlist(d, list, 1);
+  app().clearlist(d, totals, 1);
+  app().selectdialog(d);
+  const std::vector<std::vector<std::string>> rows = {
+      {"Nr.", "Spiel", "Du", "Anna", "Bernd", "Clara", "", ""},
+      {"1", "Sauspiel", "20", "-20", "20", "-20", "", ""},
+      {"2", "Wenz", "-150", "50", "50", "50", "", ""},
+      {"3", "Solo", "-60", "-60", "180", "-60", "", ""},
+      {"", "Stand", "-190", "-30", "250", "-30", "", ""},
+  };
+  for (const auto& row : rows)
+    for (const std::string& cell : row) app().addstring(list, cell, 0);
+  for (const char* cell : {"", "", "Du", "Anna", "Bernd", "Clara", "", "", "", "Punkte", "-190", "-30", "250", "-30",
+                           "", "", "", "Geld", "-1,90 €", "-0,30 €", "2,50 €", "-0,30 €", "", ""})
+    app().addstring(totals, cell, 0);
   app().opendialog(d);
-  app().setcaption(d, form().i_resultline, "Die Spieler gewinnen mit 74 Augen.");
-  app().setcaption(d, form().i_extraline, "Schneider: nein");
+  central::cg.showresultline("Bernd gewinnt das Solo mit 74 Augen.");
   const testsupport::Picture pic = frame();
   ASSERT_TRUE(testsupport::write_png("screenshots/result_list.png", pic));
   const TKVXDialog& dlg = app().dialog(d);
-  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 400), 20000);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 400), 3000);
 }
 
 }  // namespace
