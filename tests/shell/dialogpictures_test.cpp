@@ -46,18 +46,7 @@ class DialogPictures : public glscene::GLScene {
   Unit1::Tglapp& form() { return *form_; }
 
   // The screen with what is open, its fades settled.
-  testsupport::Picture frame() {
-    glClearColor(0.05f, 0.25f, 0.12f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
-    for (int i = 0; i < 3; ++i) {
-      app().updatefades();
-      korvex::clock::advance(400);
-    }
-    app().updatefades();
-    app().drawdialogs(0);
-    return glscene::grab();
-  }
+  testsupport::Picture frame() { return glscene::dialogscreen(app()); }
   // How many pixels of a rectangle of virtual units differ from the table's green.
   static int marked(const testsupport::Picture& pic, double x0, double y0, double x1, double y1) {
     double px0 = 0, py0 = 0, px1 = 0, py1 = 0;
