@@ -93,6 +93,21 @@ class Tglapp {
   // --- display options (built with the option dialogs; 0 while they are not there) ---------
   int32_t i_cardfacelabel = 0, i_cardface1 = 0, i_cardface2 = 0, i_perspective = 0;
 
+  // --- game option dialogs: per-game element tables, by game id (0: none) -----------------
+  std::array<int32_t, kGames> i_rundenlabel{}, i_runden{}, i_punktelabel{}, i_punkte{};
+  std::array<int32_t, kGames> i_standardregeln{}, i_standardregeln2{};
+  std::array<int32_t, kGames> i_name{}, i_schwierigkeit{}, i_spielerzahl{}, i_geschlecht{};
+  std::array<int32_t, kGames> i_zurueck{}, i_allgemein{}, i_regeln{}, i_extra{}, i_tabs{};
+  // Turns the flat option dialog of a game into a tabbed one: a tab control that owns every
+  // option, the general page (name, match length, gender) and the rules page, with the page
+  // buttons and "Zurück" outside it. Runs while `dialog` is selected, after its last option.
+  int32_t maketabcon(int32_t dialog);
+  // The match-length selectors of a game's option dialog (0: none).
+  int32_t getRundenElem(int game) const;
+  int32_t getPunkteElem(int game) const;
+  // The game whose option dialog is `dialog` (18: none).
+  int getga(int32_t dialog) const;
+
   // --- toolbar, top panel and menus -------------------------------------------------------
   int32_t i_menubtn = 0, i_helpbtn = 0, i_lasttrickbtn = 0, i_chatbtn = 0, i_namebtn = 0;
   int32_t i_statuslabel = 0;  // the top panel's status line
@@ -151,6 +166,7 @@ class Tglapp {
   void makeskatsort();
   void makeskatextras();  // Kontra, Bock und Ramsch, Um Geld (16..18)
   void makeoptiondialog(int game);
+  void makeschafkopfoptions();
   void makeanzeige();
   void makeoptionsmenu();
   void makespielmenu();

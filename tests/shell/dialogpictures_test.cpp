@@ -120,4 +120,17 @@ TEST_F(DialogPictures, TheResultList) {
   EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 400), 3000);
 }
 
+TEST_F(DialogPictures, TheSchafkopfOptionsOnTheirTwoPages) {
+  app().closedialog(form().di_gamemenu);
+  const int32_t d = form().di_spieloptionen[6], tabs = form().i_tabs[6];
+  app().opendialog(d);
+  for (const int page : {1, 2}) {
+    app().settabpage(d, tabs, page);
+    const testsupport::Picture pic = frame();
+    ASSERT_TRUE(testsupport::write_png("screenshots/schafkopf_options_" + std::to_string(page) + ".png", pic));
+    const TKVXDialog& dlg = app().dialog(d);
+    EXPECT_GT(marked(pic, dlg.x + 60, dlg.y + 120, dlg.x + dlg.w - 60, dlg.y + 440), 3000) << page;
+  }
+}
+
 }  // namespace

@@ -484,6 +484,9 @@ TEST_F(DialogWalk, EveryDialogKeepsItsElementsInsideAndApart) {
     // The headings of the help browser's two tab pages stand on the pages' upper edges.
     std::vector<int32_t> ontop;
     if (d == f.di_hilfe) ontop = {f.i_hilfethemen, 4};
+    // The page buttons of a game option dialog stand on its tab pages' upper edge.
+    const int game = f.getga(d);
+    if (game < 18) ontop = {f.i_allgemein[static_cast<size_t>(game)], f.i_regeln[static_cast<size_t>(game)]};
     // The result list is checked as the game shows it, in its wide layout.
     if (d == f.di_spielliste) {
       central::cg.gameid = central::gidschafkopf;

@@ -11,6 +11,7 @@
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "framework/ui.h"
+#include "games/schafkopf/schafkopf.h"
 #include "shell/appshare.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
@@ -25,6 +26,7 @@ inline void resetall() {
   Unit1::perspective = 0;
   central::reset_for_test();
   gtool::clearnametables();
+  schafkopf::optionelements() = schafkopf::TOptionElements{};
 }
 
 class MainForm : public testing::Test {

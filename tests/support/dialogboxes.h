@@ -93,7 +93,8 @@ inline void expecttidy(const korvex::TKVXApplication& app, int32_t d, const Box&
     if (edge || rim) continue;
     for (const Box& f : all) {
       if (!f.frame || f.element == b.element || !b.overlaps(f)) continue;
-      EXPECT_TRUE(b.inside(f)) << name(b) << " runs across the frame " << name(f) << ": " << b.y0 << ".." << b.y1
+      // Frames nest: either lies inside the other.
+      EXPECT_TRUE(b.inside(f) || (b.frame && f.inside(b))) << name(b) << " runs across the frame " << name(f) << ": " << b.y0 << ".." << b.y1
                                << " in " << f.y0 << ".." << f.y1;
     }
     for (const Box& o : all) {
