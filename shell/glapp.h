@@ -92,6 +92,8 @@ class Tglapp {
 
   // --- display options (built with the option dialogs; 0 while they are not there) ---------
   int32_t i_cardfacelabel = 0, i_cardface1 = 0, i_cardface2 = 0, i_perspective = 0;
+  int32_t i_table = 0, i_back = 0, i_fade = 0, i_cardsize = 0, i_speed = 0, i_showtime = 0, i_dealmode = 0;
+  int32_t i_direction = 0, i_speech = 0, i_hints = 0, i_room = 0, i_comments = 0;
 
   // --- game option dialogs: per-game element tables, by game id (0: none) -----------------
   std::array<int32_t, kGames> i_rundenlabel{}, i_runden{}, i_punktelabel{}, i_punkte{};
@@ -204,6 +206,9 @@ class Tglapp {
 
 // The one main form while it exists (nullptr before and after).
 extern Tglapp* glapp;
+
+// Shows or hides an element together with its children (a selector's arrows and value text).
+void showtree(korvex::TKVXApplication& app, int32_t dialog, int32_t element, uint8_t shown);
 
 // Copies dialog `from` over dialog `to`: the same elements, each with string slots of its
 // own holding copies of the strings, so that the two dialogs never share a list or a caption.

@@ -300,6 +300,11 @@ void Tglapp::ziehrunter() {
   }
 }
 
+void showtree(korvex::TKVXApplication& app, int32_t dialog, int32_t element, uint8_t shown) {
+  app.setvisible(dialog, element, shown);
+  app.setvisibletree(dialog, element, shown);
+}
+
 void copydialog(korvex::TKVXApplication& app, int32_t from, int32_t to) {
   if (from == to) return;
   app.dialog(to) = app.dialog(from);

@@ -52,6 +52,7 @@ int32_t afterlabel(const TKVXApplication& app, int32_t d, const std::string& cap
   return 0;
 }
 
+
 }  // namespace
 
 void Tglapp::makeskatextras() {
@@ -65,7 +66,60 @@ void Tglapp::makeoptiondialog(int game) {
   if (game == 6) makeschafkopfoptions();
 }
 
-void Tglapp::makeanzeige() { di_anzeige = largedialog("Anzeige"); }
+void Tglapp::makeanzeige() {
+  di_anzeige = largedialog("Anzeige");
+  const int32_t d = di_anzeige;
+  const auto numbered = [](const std::string& word) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= 5; ++i) out.push_back(word + " " + std::to_string(i));
+    return out;
+  };
+  menubuttonat(242, 455, 196, 45, "Zurück");
+  label(app, 20, 100, "");
+  label(app, 20, 100, "");
+  i_table = selector(app, 385, 273, 180, numbered("Tisch"));
+  app.addelement(et_group, 30, 227, "Spezial", 345, 217, 0.0f, 1.0f);
+  label(app, 20, 275, "");
+  i_back = selector(app, 385, 140, 180, numbered("Rückseite"));
+  i_cardfacelabel = label(app, 37, 181, "Kartenbild");
+  i_cardface1 = selector(app, 161, 186, 160, {"Französisch", "Deutsch"});
+  label(app, 20, 315, "Ausblenden");
+  i_fade = selector(app, 120, 320, 150, {"Nicht", "Dunkel", "Transparent", "Dunkel&Transp."});
+  label(app, 37, 299, "Kartengröße");
+  i_cardsize = selector(app, 150, 304, 171, {"Klein", "Normal", "Groß"});
+  label(app, 37, 334, "Perspektive");
+  i_perspective = selector(app, 150, 339, 171, {"Von oben", "Seitlich"});
+  app.addelement(et_group, 30, 44, "Karten", 345, 172, 0.0f, 1.0f);
+  label(app, 37, 77, "Geschwindigkeit");
+  i_speed = selector(app, 178, 82, 143,
+                     {"Sehr langsam", "Langsam", "Normal", "Schnell", "Sehr schnell", "Blitzschnell"});
+  app.element(d, i_speed).height = 25;
+  label(app, 37, 112, "Anzeigedauer");
+  i_showtime = selector(app, 161, 116, 160, {"Minimal", "Sehr kurz", "Kurz", "Normal", "Lange", "Sehr lange"});
+  label(app, 0, 0, "");
+  label(app, 37, 146, "Austeilen");
+  i_dealmode = selector(app, 161, 151, 160, {"Einzeln", "Alle auf einmal"});
+  label(app, 40, 270, "Richtung");
+  i_direction = selector(app, 130, 275, 150, {"Uhrzeigersinn", "Gegen Uhrzeigersinn"});
+  label(app, 0, 0, "");
+  label(app, 37, 370, "Sprache");
+  i_speech = selector(app, 150, 375, 171, {"Ausgeschaltet", "Nur Kommentare", "Eingeschaltet"});
+  i_hints = check(app, 45, 266, "Hilfshinweise automatisch zeigen", 1);
+  i_room = selector(app, 385, 405, 180, numbered("Raum"));
+  i_cardface2 = selector(app, 161, 186, 160, {"Französisch", "Bayerisch", "Deutsch"});
+  label(app, 37, 405, "Kommentare");
+  i_comments = selector(app, 150, 410, 171, {"Ausgeschaltet", "Selten", "Standard", "Häufig"});
+
+  // First values: table, back and room 1, French faces (Bavarian in the own games), normal
+  // size and speeds, the side view, cards dealt one by one, speech and comments on.
+  for (const auto& [e, top] : {std::pair{i_table, 1}, {i_back, 1}, {i_cardface1, 1}, {i_fade, 4}, {i_cardsize, 2},
+                               {i_perspective, 2}, {i_speed, 3}, {i_showtime, 4}, {i_dealmode, 1},
+                               {i_direction, 1}, {i_speech, 3}, {i_room, 1}, {i_cardface2, 2}, {i_comments, 3}})
+    app.settopindex(d, e, top);
+  // The dimming is fixed in the trick games; the hint switch takes the direction's row (the
+  // direction is the rules' own in this edition).
+  for (const int32_t e : {i_fade - 1, i_fade, i_direction - 1, i_direction}) showtree(app, d, e, 0);
+}
 
 int Tglapp::getga(int32_t dialog) const {
   for (size_t g = 0; g < di_spieloptionen.size(); ++g)

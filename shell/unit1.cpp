@@ -17,14 +17,6 @@ bool ask(const std::function<bool()>& f) { return f && f(); }
 
 korvex::TKVXApplication* application() { return glapp ? &glapp->app : nullptr; }
 
-// Shows or hides a selector together with its arrows and value text.
-void showselector(korvex::TKVXApplication& app, int32_t d, int32_t e, uint8_t shown) {
-  if (!app.haselement(d, e)) return;
-  app.setvisible(d, e, shown);
-  const korvex::TKVXElement& el = app.element(d, e);
-  for (int i = 1; i <= el.childcount; ++i) app.setvisible(d, el.child(i), shown);
-}
-
 }  // namespace
 
 UnitLinks& unitlinks() { return thelinks; }
@@ -87,19 +79,16 @@ void selectgame(int game, int element) {
   if (!app) return;
   Tglapp& g = *glapp;
   const int32_t a = g.di_anzeige;
-  // The card-face selectors of the display options: the first only in Doppelkopf, the
-  // Bavarian one in neither; the label before them stays.
-  if (game == central::giddoppelkopf || game == central::gidschafkopf) {
-    showselector(*app, a, g.i_cardface1, game == central::giddoppelkopf ? 1 : 0);
-    showselector(*app, a, g.i_cardface2, 0);
-  }
-  if (app->haselement(a, g.i_cardfacelabel) && app->haselement(a, g.i_cardface1)) {
-    const korvex::TKVXElement& sel = app->element(a, g.i_cardface1);
-    const int32_t last = sel.childcount > 0 ? sel.child(sel.childcount) : g.i_cardface1;
-    for (int32_t e = g.i_cardfacelabel; e <= last; ++e) {
-      app->setenabled(a, e, 1);
-      app->setvisible(a, e, 0);
-    }
+  // The card-face selectors of the display options: Doppelkopf chooses between French and
+  // German faces, Schafkopf also has the Bavarian ones; the other games keep French faces
+  // and show neither selector.
+  if (app->haselement(a, g.i_cardfacelabel) && app->haselement(a, g.i_cardface1) &&
+      app->haselement(a, g.i_cardface2)) {
+    const bool doko = game == central::giddoppelkopf, schafkopf = game == central::gidschafkopf;
+    app->setenabled(a, g.i_cardfacelabel, 1);
+    app->setvisible(a, g.i_cardfacelabel, doko || schafkopf ? 1 : 0);
+    showtree(*app, a, g.i_cardface1, doko ? 1 : 0);
+    showtree(*app, a, g.i_cardface2, schafkopf ? 1 : 0);
   }
   // The game menu is titled with the game's name.
   const int32_t m = g.di_gamemenu;

@@ -133,4 +133,14 @@ TEST_F(DialogPictures, TheSchafkopfOptionsOnTheirTwoPages) {
   }
 }
 
+TEST_F(DialogPictures, TheDisplayOptions) {
+  app().closedialog(form().di_gamemenu);
+  const int32_t d = form().di_anzeige;
+  app().opendialog(d);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/display_options.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 440), 3000);
+}
+
 }  // namespace

@@ -146,3 +146,64 @@ TEST_F(SchafkopfOptions, FirstValuesAreAMatchOfTwelveGames) {
 }
 
 }  // namespace
+
+namespace {
+
+using DisplayOptions = mainform::MainForm;
+
+TEST_F(DisplayOptions, TheElementNumbersOfTheDisplayOptions) {
+  const Unit1::Tglapp& f = form();
+  const int32_t d = f.di_anzeige;
+  const struct {
+    int32_t e, variable;
+    const char* first;
+    int entries;
+  } selectors[] = {{5, f.i_table, "Tisch 1", 5},         {11, f.i_back, "Rückseite 1", 5},
+                   {16, f.i_cardface1, "Französisch", 2}, {21, f.i_fade, "Nicht", 4},
+                   {26, f.i_cardsize, "Klein", 3},        {31, f.i_perspective, "Von oben", 2},
+                   {37, f.i_speed, "Sehr langsam", 6},    {42, f.i_showtime, "Minimal", 6},
+                   {48, f.i_dealmode, "Einzeln", 2},      {53, f.i_direction, "Uhrzeigersinn", 2},
+                   {59, f.i_speech, "Ausgeschaltet", 3},  {64, f.i_room, "Raum 1", 5},
+                   {68, f.i_cardface2, "Französisch", 3}, {73, f.i_comments, "Ausgeschaltet", 4}};
+  for (const auto& s : selectors) {
+    EXPECT_EQ(s.variable, s.e);
+    EXPECT_EQ(el(d, s.e).type, et_selector) << s.e;
+    EXPECT_EQ(app().getstring(d, s.e, 1), s.first) << s.e;
+    EXPECT_EQ(el(d, s.e).Stringscount, s.entries) << s.e;
+  }
+  EXPECT_EQ(app().getstring(d, 68, 2), "Bayerisch");
+  EXPECT_EQ(f.i_hints, 63);
+  EXPECT_EQ(app().getcaptionraw(d, 63), "Hilfshinweise automatisch zeigen");
+  EXPECT_EQ(app().getcaptionraw(d, 15), "Kartenbild");
+  EXPECT_EQ(app().getcaptionraw(d, 72), "Kommentare");
+  EXPECT_EQ(app().dialog(d).count, 76);
+  EXPECT_EQ(el(d, 9).type, et_group);
+  EXPECT_EQ(el(d, 35).type, et_group);
+  EXPECT_FALSE(el(d, 21).visible);  // the dimming is fixed in this edition's games
+}
+
+TEST_F(DisplayOptions, TheCardFaceSelectorFollowsTheChosenGame) {
+  const Unit1::Tglapp& f = form();
+  const int32_t d = f.di_anzeige;
+  const auto shown = [&](int32_t e) { return el(d, e).visible && el(d, e + 1).visible && el(d, e + 3).visible; };
+  // Schafkopf (the first screen): the three faces with the Bavarian ones.
+  EXPECT_TRUE(shown(68));
+  EXPECT_FALSE(el(d, 16).visible);
+  EXPECT_TRUE(el(d, 15).visible);
+  Unit1::selectgame(central::giddoppelkopf, 2);
+  EXPECT_TRUE(shown(16));
+  EXPECT_FALSE(el(d, 68).visible);
+  EXPECT_EQ(app().getcaptionraw(f.di_gamemenu, 1), "Doppelkopf");
+  Unit1::selectgame(central::gidskat, 0);
+  EXPECT_FALSE(el(d, 16).visible);
+  EXPECT_FALSE(el(d, 68).visible);
+  EXPECT_FALSE(el(d, 15).visible);
+  EXPECT_FLOAT_EQ(el(f.di_gamemenu, 1).scale, 2.2f);
+  EXPECT_EQ(el(f.di_gamemenu, 1).y, 12);
+  Unit1::selectgame(central::gidschafkopf, 0);
+  EXPECT_TRUE(shown(68));
+  EXPECT_EQ(central::cg.gameid, central::gidschafkopf);
+  EXPECT_EQ(app().curdialog, f.di_gamemenu);
+}
+
+}  // namespace
