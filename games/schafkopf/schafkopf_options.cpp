@@ -63,7 +63,9 @@ void readoptions() {
     o.pointlimit = chosen == nolimit ? 0 : parselimit(chosen);
   }
   // The check box the dialog hangs the game list on chooses which of the two limits counts.
-  if (e.games > 0 && app->element(d, e.games).parent > 0)
+  // (Only a check box chooses: a list on a tab page has the tab control as its parent.)
+  if (e.games > 0 && app->element(d, e.games).parent > 0 &&
+      app->element(d, app->element(d, e.games).parent).type == korvex::et_checkbox)
     central::cg.readlimitoption(o.gamelimit, o.pointlimit, e.games, central::gidschafkopf);
 
   checkbox(e.tout, o.tout);
