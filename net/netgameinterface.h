@@ -21,7 +21,9 @@ void sendstate(bool ready);
 // reported and leaves the talon as it is.
 void builddeck();
 
-// A network player number 1..8 to the local seat, and back; the same number offline.
+// A network player number 1..8 to the local seat, and back; the same number offline. In a
+// network game they rotate by the own player number within the player count: with own number
+// 3 and 4 players, players 3, 4, 1, 2 sit at seats 1..4.
 int playertoseat(int player);
 int seattoplayer(int seat);
 
