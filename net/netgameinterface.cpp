@@ -57,6 +57,12 @@ int playertoseat(int player) { return rotate(player, -1); }
 
 int seattoplayer(int seat) { return rotate(seat, 1); }
 
+int actiontonetcode(int action, int value) {
+  if (action >= 0 && action <= 6) return action + 1;
+  if (action == 7) return 0;
+  return value;
+}
+
 void reset_for_test() { builders.fill(nullptr); }
 
 }  // namespace NetGameInterface

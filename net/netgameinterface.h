@@ -27,6 +27,10 @@ void builddeck();
 int playertoseat(int player);
 int seattoplayer(int seat);
 
+// The sub-kind of a move record for a move type: 0..6 give 1..7, 7 gives 0, any other type
+// gives `value` unchanged.
+int actiontonetcode(int action, int value);
+
 // No deck builders.
 void reset_for_test();
 

@@ -1,6 +1,9 @@
 // The network record, its queues and its description.
 #include "net/netmsg.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/netport.h"
 #include "platform/sys/binio.h"
 
@@ -91,6 +94,12 @@ bool checkmsg(const tNetMsg& m, std::string& why) {
   else if (m.kind == kSynchronize && m.subkind == 1 && !(m.value1 >= 1 && m.value1 <= 8))
     why = "player number " + std::to_string(m.value1);
   return why.empty();
+}
+
+int32_t turntimefield(bool running, double secondsleft) {
+  if (!running || !(secondsleft < 0)) return 0;
+  const double r = std::nearbyint(std::max(secondsleft, -2.0e9));
+  return static_cast<int32_t>(std::min(r, 0.0));
 }
 
 std::string describemsg(const tNetMsg& m) {

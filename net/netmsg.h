@@ -72,6 +72,11 @@ bool decodemsg(const std::string& bytes, tNetMsg& out);
 // where a field holds one, a known move code in a move. `why` names the first fault.
 bool checkmsg(const tNetMsg& rec, std::string& why);
 
+// The turn-time field (value2) of a state record: the seconds left on the running turn timer,
+// rounded half to even, never above 0, so only an overrun shows (as negative seconds); 0
+// when no turn timer runs.
+int32_t turntimefield(bool running, double secondsleft);
+
 // The one-line description of a record, at most 255 characters.
 std::string describemsg(const tNetMsg& rec);
 

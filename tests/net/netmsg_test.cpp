@@ -185,6 +185,21 @@ TEST(NetQueue, FortyFitTheFortyFirstIsRefusedAndOrderIsKept) {
   EXPECT_EQ(out.msg.value1, 0);
 }
 
+TEST(NetRecord, TurnTimeOfAStateRecordShowsOnlyAnOverrun) {
+  EXPECT_EQ(turntimefield(true, 12.4), 0);
+  EXPECT_EQ(turntimefield(true, -3.6), -4);
+  EXPECT_EQ(turntimefield(true, -2.5), -2);  // halves to the even number
+  EXPECT_EQ(turntimefield(true, -0.4), 0);
+  EXPECT_EQ(turntimefield(false, -30.0), 0);
+}
+
+TEST(NetSeats, MoveTypesAndSubKindsMapBothWays) {
+  for (int action = 0; action <= 7; ++action)
+    EXPECT_EQ(central::netcodetoaction(NetGameInterface::actiontonetcode(action, -9)), action) << action;
+  EXPECT_EQ(NetGameInterface::actiontonetcode(7, -9), 0);
+  EXPECT_EQ(NetGameInterface::actiontonetcode(8, 42), 42);
+}
+
 class OwnNumberNet : public turntest::FakeNet {
  public:
   int own = 0;
