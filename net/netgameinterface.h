@@ -22,9 +22,15 @@ void sendstate(bool ready);
 // reported and leaves the talon as it is.
 void builddeck();
 
-// A network player number 1..8 to the local seat, and back; the same number offline.
+// A network player number 1..8 to the local seat, and back; the same number offline. In a
+// network game they rotate by the own player number within the player count: with own number
+// 3 and 4 players, players 3, 4, 1, 2 sit at seats 1..4.
 int playertoseat(int player);
 int seattoplayer(int seat);
+
+// The sub-kind of a move record for a move type: 0..6 give 1..7, 7 gives 0, any other type
+// gives `value` unchanged.
+int actiontonetcode(int action, int value);
 
 // No deck builders.
 void reset_for_test();

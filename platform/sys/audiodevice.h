@@ -32,6 +32,12 @@ constexpr int32_t otherapphasprio = static_cast<int32_t>(0x887800A0u);
 constexpr int32_t uninitialized = static_cast<int32_t>(0x887800AAu);
 }  // namespace result
 
+// The sample rates a buffer (and a wave file) may have; the device resamples to its own rate,
+// so a rate far below these would multiply the data.
+inline constexpr uint32_t minrate = 8000, maxrate = 192000;
+// The most bytes a buffer may take once the device has converted it to its own format.
+inline constexpr uint64_t maxconvertedbytes = 64u << 20;
+
 // Control bits of a buffer (bit 0 sticky focus, 1 frequency, 2 pan, 3 volume, 4 3-D).
 namespace control {
 constexpr unsigned stickyfocus = 1u << 0;
