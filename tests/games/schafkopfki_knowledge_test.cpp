@@ -1,48 +1,21 @@
 // The Schafkopf computer player's knowledge: strength and switches, the working knowledge
 // of a seat, the party relation, the probability queries on real deals, the lead-win
 // chance, and the observer with its void marks and intention scores.
-#include "games/schafkopf/schafkopfki_knowledge.h"
-
 #include <sstream>
 
-#include "tests/games/schafkopfflow.h"
+#include "tests/games/schafkopfkitest.h"
 
 namespace {
 
-using namespace shktest;
-namespace ki = schafkopfki;
+using namespace shkki;
 
-// One deal of the whole deck.
-constexpr const char* H1 = "Qc Qs Jc Ah Th Ac Kc 7s";
-constexpr const char* H2 = "Qh Qd Js Kh 9h As Ts 8c";
-constexpr const char* H3 = "Jh Jd 8h 7h Ad Td Kd 9c";
-constexpr const char* H4 = "7c Tc 8s 9s Ks 7d 8d 9d";
-
-class Knowledge : public Table {
+class Knowledge : public Seats {
  protected:
-  void SetUp() override {
-    Table::SetUp();
-    deal(H1, H2, H3, H4);
-  }
-  static void deal(const char* h1, const char* h2, const char* h3, const char* h4) {
-    give(1, h1);
-    give(2, h2);
-    give(3, h3);
-    give(4, h4);
-  }
-  // The parties are set up at the auction, then the contract opens them.
-  static void start(int kind, int suit, int declarer) {
-    play(shk::kNone);
-    shk::partyevent(1, 0);
-    play(kind, suit, declarer);
-    shk::openparties();
-  }
   // Seat `seat` is to move; the knowledge is built for it.
   static void tomove(int seat) {
     gs().akspieler = seat;
     ki::buildknowledge(0);
   }
-  static void strength(int seat, int s) { gs().seatopt[seat][central::optstrength] = s; }
   static trickai::TStoredKnowledge& stored() { return block().aiknow; }
   static const trickai::TKnowledge& k() { return ki::knowledge(); }
 
@@ -374,29 +347,16 @@ TEST_F(Observer, NoIntentionsOnceEveryPartyIsKnownOrInALoneGame) {
 
 // --- the same seed, the same knowledge ---------------------------------------------------------------
 
-class ObservedGame : public shkflow::Flow {
+class ObservedGame : public ObservedFlow {
  protected:
-  void SetUp() override {
-    Flow::SetUp();
-    central::TGameHooks hooks = central::gamehooks(central::gidschafkopf);
-    hooks.observemove = ki::observemove;
-    central::registergame(central::gidschafkopf, hooks);
-  }
   // Plays one Sauspiel of seat 1 with random legal cards from the game generator seeded
   // with `seed`; the party tables and the stored knowledge as text.
   std::string playgame(uint32_t seed) {
-    script.clear();
-    script[shk::qBid] = {shk::aPlay};
-    script[shk::qChoice] = {shk::kSauspiel};
-    script[shk::qSuit] = {typen::sSpades};
     pickcard = [](int) {
       const THand& p = block().playable;
       return int(p.k[gtool::gamerandom.below(p.anz) + 1].tag);
     };
-    newgame(4);
-    dealthen(H1, H2, H3, H4);
-    // The deal seeds the generator itself; the seed counts from here.
-    gtool::gamerandom.seed(seed);
+    dealgame(shk::kSauspiel, typen::sSpades, seed);
     if (!playout()) return "unfinished";
     std::ostringstream out;
     for (int v = 0; v <= 4; ++v) {

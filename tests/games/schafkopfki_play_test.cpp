@@ -1,43 +1,25 @@
 // The Schafkopf computer player's card choice: trick chances and keep values, the strategy
 // evaluator with its traces, the lead rules, and whole games played by it at every strength.
-#include <set>
+#include <map>
 
-#include "games/schafkopf/schafkopfki_knowledge.h"
 #include "games/schafkopf/schafkopfki_play.h"
-#include "tests/games/schafkopfflow.h"
+#include "tests/games/schafkopfkitest.h"
 
 namespace {
 
-using namespace shktest;
-namespace ki = schafkopfki;
+using namespace shkki;
 
-constexpr const char* H1 = "Qc Qs Jc Ah Th Ac Kc 7s";
-constexpr const char* H2 = "Qh Qd Js Kh 9h As Ts 8c";
-constexpr const char* H3 = "Jh Jd 8h 7h Ad Td Kd 9c";
-constexpr const char* H4 = "7c Tc 8s 9s Ks 7d 8d 9d";
-
-class Play : public Table {
+class Play : public Seats {
  protected:
   void SetUp() override {
-    Table::SetUp();
-    deal(H1, H2, H3, H4);
+    Seats::SetUp();
     central::cg.seat[1].kind = 1;  // no human: every seat plays at the strength it is given
     for (int s = 1; s <= 4; ++s) strength(s, 3);
   }
-  static void deal(const char* h1, const char* h2, const char* h3, const char* h4) {
-    give(1, h1);
-    give(2, h2);
-    give(3, h3);
-    give(4, h4);
-  }
   static void start(int kind, int suit, int declarer) {
-    play(shk::kNone);
-    shk::partyevent(1, 0);
-    play(kind, suit, declarer);
-    shk::openparties();
+    Seats::start(kind, suit, declarer);
     gs().phase = shk::phTricks;
   }
-  static void strength(int seat, int s) { gs().seatopt[seat][central::optstrength] = s; }
   // Seat `seat` is to move after the cards `before` (taken from their hands); its playable
   // cards come from the rules and its knowledge is built.
   static void tomove(int seat, const std::string& before = "") {
@@ -279,26 +261,16 @@ TEST_F(Play, SelectorsOnAHand) {
 
 // --- whole games ---------------------------------------------------------------------------------------
 
-class ComputerGame : public shkflow::Flow {
+class ComputerGame : public ObservedFlow {
  protected:
   void SetUp() override {
-    Flow::SetUp();
-    central::TGameHooks hooks = central::gamehooks(central::gidschafkopf);
-    hooks.observemove = ki::observemove;
-    central::registergame(central::gidschafkopf, hooks);
+    ObservedFlow::SetUp();
     pickcard = [](int) { return int(ki::choosecard().tag); };
   }
   // Plays the deal out with the computer choosing every card; the cards in play order.
   std::string playgame(int strength, uint32_t seed, int kind, int suit) {
     for (int s = 1; s <= 4; ++s) gs().seatopt[s][central::optstrength] = strength;
-    script.clear();
-    script[shk::qBid] = {shk::aPlay};
-    script[shk::qChoice] = {kind};
-    if (suit) script[shk::qSuit] = {suit};
-    asked.clear();
-    newgame(4);
-    dealthen(H1, H2, H3, H4);
-    gtool::gamerandom.seed(seed);
+    dealgame(kind, suit, seed);
     std::string cards;
     const auto before = pickcard;
     pickcard = [&](int seat) {
