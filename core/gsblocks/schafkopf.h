@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/gsblocks/trickai.h"
 #include "core/typen.h"
 
 namespace schafkopf {
@@ -104,6 +105,9 @@ struct TSchafkopfBlock {
   // The question the rules asked last (0 none) and whether its answer is still due.
   int32_t question = 0;
   uint8_t answerdue = 0;
+
+  // What the computer players learnt of every seat's hand in this game.
+  trickai::TStoredKnowledge aiknow;
 };
 
 }  // namespace central

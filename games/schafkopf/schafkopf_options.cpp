@@ -113,6 +113,7 @@ void newgame(bool newmatch) {
   // A question left open by a game that was broken off is not waited for.
   b.question = 0;
   b.answerdue = 0;
+  b.aiknow = {};
   flow::cleartrick();
 
   if (newmatch && !net) readoptions();
