@@ -6,6 +6,8 @@
 #include "core/ingamepanel.h"
 #include "core/speechlink.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopfki.h"
+#include "games/schafkopf/schafkopfki_knowledge.h"
 #include "net/netgameinterface.h"
 
 namespace schafkopf {
@@ -14,6 +16,9 @@ void registergame() {
   central::TGameHooks hooks;
   hooks.step = step;
   hooks.newgame = newgame;
+  // The computer player: its turn, and the observer every accepted move passes through.
+  hooks.aiturn = schafkopfki::aiturn;
+  hooks.observemove = schafkopfki::observemove;
   hooks.resultlist1 = resultlist1;
   hooks.matchover = matchover;
   hooks.resultlist2 = resultlist2;

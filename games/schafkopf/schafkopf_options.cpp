@@ -136,6 +136,7 @@ void newgame(bool newmatch) {
     bid.estimate[0] = bid.estimate[1] = bid.estimate[2] = 0;
     bid.aibytes[0] = bid.aibytes[1] = 0;
     bid.answered = 0;
+    bid.plan = TBidPlan{};
   }
 
   b.contract.kind = kNone;
