@@ -19,8 +19,10 @@
 #include "platform/sys/instance.h"
 #include "platform/sys/text.h"
 #include "shell/appshare.h"
+#include "shell/selfplay.h"
 
 int main(int argc, char** argv) {
+  if (const int rc = selfplay::run(argc, argv); rc >= 0) return rc;
   appshare::edition = 6;  // this build is the Schafkopf edition from its first instruction
   sys::init_args(argc, argv);
 
