@@ -100,8 +100,11 @@ TThresholds thresholds(int seat) {
 int trumpvalue(const THand& hand, bool forehand) {
   THand deck;
   schafkopf::deckcards(deck);
+  // The priority values of the deck's trumps.
+  int order[typen::maxslots];
   int t = 0;
-  for (int i = 1; i <= deck.anz; ++i) t += schafkopf::istrump(deck.k[i]);
+  for (int i = 1; i <= deck.anz; ++i)
+    if (schafkopf::istrump(deck.k[i])) order[t++] = gtool::prlwert(deck.k[i]);
   if (t < 2) return 0;
   float sum = 0;
   int mine = 0;
@@ -109,9 +112,9 @@ int trumpvalue(const THand& hand, bool forehand) {
     const TCard x = hand.k[i];
     if (!schafkopf::istrump(x)) continue;
     ++mine;
+    const int p = gtool::prlwert(x);
     int e = 0;
-    for (int k = 1; k <= deck.anz; ++k)
-      e += schafkopf::istrump(deck.k[k]) && gtool::prlwert(deck.k[k]) > gtool::prlwert(x);
+    for (int k = 0; k < t; ++k) e += order[k] > p;
     sum += (2.0f - float(e) / float(t - 1)) / (1.5f * float(t));
   }
   int v = noisy(R(sum * 100.0f));
