@@ -11,7 +11,7 @@
 #include "framework/kvxtextlayout.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "shell/appshare_ui.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"

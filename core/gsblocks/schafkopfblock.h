@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/gsblocks/trickai.h"
 #include "core/typen.h"
 
 namespace schafkopf {
@@ -54,6 +55,15 @@ struct TOptions {
   int32_t gamevalue = 0;       // 2, 4 or 5; plus 100 for the short deck
 };
 
+// What a computer seat's hand evaluation decided for the game: the contract it wants to play
+// and how far it will double, per contract kind 1..9 and suit 0..4.
+struct TBidPlan {
+  TContract planned;           // kind 0: none
+  typen::Arr<typen::Arr<uint8_t, 0, 4>, 1, 9> relevel;     // 0..3 doublings as the declarer's side
+  typen::Arr<typen::Arr<uint8_t, 0, 4>, 1, 9> kontralevel; // 0..4 against another's contract
+  int32_t sidescore = 0;       // aces that come home, voids and short aces
+};
+
 // One seat's record of the auction.
 struct TBidRecord {
   int32_t estimate[3] = {};  // the computer player's bid estimates
@@ -62,6 +72,7 @@ struct TBidRecord {
   uint8_t answered = 0;      // the seat has answered its bidding question (or bidding stopped)
   int32_t laufende = 0;      // top trumps of the seat's side without a gap (or, when none,
                              // of the other side), set with the contract
+  TBidPlan plan;             // the computer player's, cleared with every new game
 };
 
 }  // namespace schafkopf
@@ -104,6 +115,9 @@ struct TSchafkopfBlock {
   // The question the rules asked last (0 none) and whether its answer is still due.
   int32_t question = 0;
   uint8_t answerdue = 0;
+
+  // What the computer players learnt of every seat's hand in this game.
+  trickai::TStoredKnowledge aiknow;
 };
 
 }  // namespace central

@@ -1,8 +1,8 @@
 // The settings file "registry.txt" (lines name=value in the user folder).
 #include "fuzz/fuzzsupport.h"
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
-#include "shell/keysys.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/keysys.h"
 
 std::vector<fuzz::Seed> fuzz::seeds() {
   return {{"registry.txt", "# settings\r\ntempdir=/tmp/x\r\naffid=1\ncounterhost=http://lobby.rovivud.invalid\r\n"}};

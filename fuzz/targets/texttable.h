@@ -8,7 +8,7 @@
 #include "framework/kvxfiles.h"
 #include "fuzz/fuzzsupport.h"
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 namespace fuzz {
 

@@ -4,6 +4,8 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopfki.h"
+#include "games/schafkopf/schafkopfki_knowledge.h"
 
 namespace schafkopf {
 
@@ -30,6 +32,9 @@ void registergame() {
   // The rules.
   hooks.step = step;
   hooks.newgame = newgame;
+  // The computer player: its turn, and the observer every accepted move passes through.
+  hooks.aiturn = schafkopfki::aiturn;
+  hooks.observemove = schafkopfki::observemove;
   hooks.resultlist1 = resultlist1;
   hooks.matchover = matchover;
   hooks.resultlist2 = resultlist2;

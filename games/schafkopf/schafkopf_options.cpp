@@ -115,6 +115,7 @@ void newgame(bool newmatch) {
   // A question left open by a game that was broken off is not waited for.
   b.question = 0;
   b.answerdue = 0;
+  b.aiknow = {};
   flow::cleartrick();
 
   if (newmatch && !net) readoptions();
@@ -137,6 +138,7 @@ void newgame(bool newmatch) {
     bid.estimate[0] = bid.estimate[1] = bid.estimate[2] = 0;
     bid.aibytes[0] = bid.aibytes[1] = 0;
     bid.answered = 0;
+    bid.plan = TBidPlan{};
   }
 
   b.contract.kind = kNone;

@@ -11,7 +11,7 @@
 
 #include "core/central.h"
 #include "core/gtool_names.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tests/framework/glscene.h"

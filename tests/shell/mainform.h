@@ -12,7 +12,7 @@
 #include "framework/kvxclock.h"
 #include "framework/ui.h"
 #include "games/schafkopf/schafkopf.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tests/support/tempdir.h"
