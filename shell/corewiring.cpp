@@ -12,6 +12,7 @@
 #include "core/screader.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
+#include "games/schafkopf/schafkopf.h"
 #include "framework/korvex.h"
 #include "platform/audio.h"
 #include "platform/mixermusic.h"
@@ -66,7 +67,10 @@ void linksound(korvex::TKVXApplication& app) {
 
 }  // namespace
 
+void registergames() { schafkopf::registergame(); }
+
 void createobjects(korvex::TKVXApplication& app) {
+  registergames();
   g_app = &app;
   g_applied = Applied{};
   central::links().app = &app;

@@ -10,6 +10,9 @@ class TKVXApplication;
 
 namespace corewiring {
 
+// Every game of this edition fills its record with the core (the program and the self-play).
+void registergames();
+
 // The creation step: fills the links of the game object, the sound units and the game
 // tools from `app`, makes the voice table, the sound container and the music thread (each
 // only when missing). The voice table may ask about missing phrase files (Yes/No; No closes

@@ -2,6 +2,8 @@
 // motions that end at once and a clock that each frame moves on by 20 ms.
 #include "shell/selfplay.h"
 
+#include "shell/corewiring.h"
+
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -142,7 +144,7 @@ void takereports(TResult& r, int game) {
 
 }  // namespace
 
-void registergames() { schafkopf::registergame(); }
+void registergames() { corewiring::registergames(); }
 
 bool parse(const std::vector<std::string>& args, TOptions& out, std::string& error) {
   TOptions o;
