@@ -15,6 +15,11 @@ struct TGameState;
 struct TGameResult;
 
 struct TGameHooks {
+  // Family trait: the game keeps its money as chips on the table (Poker, Blackjack).
+  bool chipgame = false;
+  // A chip game shows its money in cents (its currency option). Empty: no.
+  std::function<bool()> centmode;
+
   // One step of the rules: reads the pending action when `pending` is 0 and sets
   // `pending` := 2 (through TCG::awaitaction or directly) whenever it waits for a move.
   std::function<void(TGameState& gs)> step;
