@@ -3,6 +3,7 @@
 #include "core/setup.h"
 #include "games/poker/clusterer.h"
 #include "games/poker/pokercounter.h"
+#include "platform/sys/binio.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 
@@ -22,6 +23,12 @@ void createchipobjects(const std::string& userfolder, const std::string& datafol
 void freechipobjects() {
   pokerki::clusterer.reset();
   pokercounter.reset();
+}
+
+void savechiptail(sys::ByteWriter& w, size_t off) {
+  pokerchips::tChipSummaries summary;
+  pokerchips::savestacks(summary);
+  pokerchips::writesummary(w, off, summary);
 }
 
 void restorestacks(const pokerchips::tChipSummaries& summary) {

@@ -97,7 +97,7 @@ bool higherchips(int stack, int type);
 // holds, each seat taking its largest chips first.
 bool potcanpay(const std::array<int32_t, 7>& winnings);
 // The same for the current Poker hand: the winnings of the seats in the hand with their
-// winner flag set, as the Poker rules give them through links().winnings.
+// winner flag set, as the Poker rules give them through links().winnings (true without).
 bool potcanpay();
 
 // --- building stacks ---------------------------------------------------------------------

@@ -40,6 +40,14 @@ class Chips : public ::testing::Test {
     central::registergame(id, h);
     central::cg.gameid = static_cast<uint8_t>(id);
   }
+  // A window of 800 x 600 whose mouse the hit tests read.
+  tMouseView& window() {
+    view.width = 800;
+    view.height = 600;
+    links().mouse = [this] { return view; };
+    return view;
+  }
+  tMouseView view;
 };
 
 TEST_F(Chips, TypeTablesAndTheScanOrder) {
@@ -225,12 +233,10 @@ TEST_F(Chips, TheChipTailRoundTripsByteForByte) {
     writesummary(again, 10, back);
     ASSERT_EQ(w.data(), again.data());
 
-    // Through the stacks as well: load, save, write gives the same bytes.
-    loadstacks(back);
-    tChipSummaries saved;
-    savestacks(saved);
+    // Through the stacks as well: restore, then save the tail again, gives the same bytes.
+    poker::restorestacks(back);
     sys::ByteWriter third(summarybytes + 10);
-    writesummary(third, 10, saved);
+    poker::savechiptail(third, 10);
     ASSERT_EQ(w.data(), third.data());
   }
 }
@@ -395,10 +401,7 @@ TEST_F(Chips, MissingOrShortPreflopFilesLeaveTheTable) {
 TEST_F(Chips, TheSeatUnderTheMouseOnTheChipTable) {
   chipgame(central::gidpoker);
   central::cg.players = 6;
-  tMouseView v;
-  v.width = 800;
-  v.height = 600;
-  links().mouse = [&] { return v; };
+  tMouseView& v = window();
   std::string label;
   links().gridlabel = [&](const std::string& t) { label = t; };
   // Grid (34, 4) is seat 4's plate at six seats (gx = 0.06 mx + 8, gy = my / 13.3 here).
@@ -432,10 +435,7 @@ TEST_F(Chips, TheSeatUnderTheMouseOnTheChipTable) {
 TEST_F(Chips, TheChipAreaUnderTheMouse) {
   chipgame(central::gidpoker);
   central::cg.players = 3;
-  tMouseView v;
-  v.width = 800;
-  v.height = 600;
-  links().mouse = [&] { return v; };
+  tMouseView& v = window();
   v.mx = 133;  // grid x 16
   v.my = 173;  // grid y 13
   EXPECT_EQ(stackatmouse(), 2);
