@@ -336,11 +336,11 @@ bool readsummary(const sys::ByteReader& r, size_t off, tChipSummaries& out) {
 
 // --- chip games, cent mode, labels -----------------------------------------------------
 
-bool ischipgame() { return central::currenthooks().chipgame; }
+bool ischipgame() { return central::currenthooks().traits.chipgame; }
 
 bool centmode() {
   const central::TGameHooks& h = central::currenthooks();
-  return h.chipgame && h.centmode && h.centmode();
+  return h.traits.chipgame && h.centmode && h.centmode();
 }
 
 std::string actiontext(int code) {

@@ -35,7 +35,7 @@ class Chips : public ::testing::Test {
   // Registers a chip game under `id` with the given currency mode.
   void chipgame(int id, bool cents = false) {
     central::TGameHooks h;
-    h.chipgame = true;
+    h.traits.chipgame = true;
     h.centmode = [cents] { return cents; };
     central::registergame(id, h);
     central::cg.gameid = static_cast<uint8_t>(id);

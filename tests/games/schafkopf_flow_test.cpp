@@ -7,12 +7,6 @@ namespace {
 
 using namespace shkflow;
 
-// One deal of the whole deck; seat 1 can call the Gras ace, which seat 2 holds.
-constexpr const char* H1 = "Qc Qs Jc Ah Th Ac Kc 7s";
-constexpr const char* H2 = "Qh Qd Js Kh 9h As Ts 8c";
-constexpr const char* H3 = "Jh Jd 8h 7h Ad Td Kd 9c";
-constexpr const char* H4 = "7c Tc 8s 9s Ks 7d 8d 9d";
-
 // --- the deal --------------------------------------------------------------------------------
 
 class Deal : public Flow {
@@ -173,12 +167,7 @@ TEST_F(Flow, ABidNothingCanOutrankEndsTheAuctionAtOnce) {
 // --- doubling and tricks ---------------------------------------------------------------------
 
 TEST_F(Flow, WholeGameWithKontraAndReEndsWithTheLastTrickLaidAside) {
-  block().options.kontra = 1;
-  block().options.re = 1;
-  script[shk::qBid] = {shk::aPlay};
-  script[shk::qChoice] = {shk::kSauspiel};
-  script[shk::qKontra] = {shk::aKontra};
-  script[shk::qRe] = {shk::aRe};
+  kontraregame();
   newgame(4);
   dealthen(H1, H2, H3, H4);
   ASSERT_TRUE(playout());

@@ -283,12 +283,8 @@ class View : public Flow {
   bool topview = false;
 };
 
-// Seat 1 calls the Gras ace, seat 3 says Kontra; two cards of the second trick lie on the
-// table.
-constexpr const char* H1 = "Qc Qs Jc Ah Th Ac Kc 7s";
-constexpr const char* H2 = "Qh Qd Js Kh 9h As Ts 8c";
-constexpr const char* H3 = "Jh Jd 8h 7h Ad Td Kd 9c";
-constexpr const char* H4 = "7c Tc 8s 9s Ks 7d 8d 9d";
+// With the deal H1..H4 seat 1 calls the Gras ace, seat 3 says Kontra; two cards of the
+// second trick lie on the table.
 
 TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
   for (const bool top : {false, true}) {
@@ -345,10 +341,11 @@ TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
 
 TEST_F(View, TrickCardsStepUpByAThirdWhateverTheView) {
   EXPECT_FLOAT_EQ(shk::trickcardstep(), 0.3f);
-  ASSERT_TRUE(glu::links().trickcardstep);
+  const auto& step = central::gamehooks(central::gidschafkopf).trickstep;
+  ASSERT_TRUE(step);
   for (const bool top : {false, true}) {
     topview = top;
-    EXPECT_FLOAT_EQ(glu::links().trickcardstep(), 0.3f);
+    EXPECT_FLOAT_EQ(step(), 0.3f);
   }
   // An emptied last-trick stack names no seats, whatever marks are left in it: its slots
   // stay where they are.
@@ -393,7 +390,7 @@ TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
   };
   const std::string phrases[] = {"ich_rufe_", "die_sau_ist_", "rufspiel_", "_sau", "_ass"};
   const std::string path = folder.path() + "/Sauspiel_Gras.wav";
-  const auto& call = speech::links().schafkopfcall;
+  const auto& call = central::gamehooks(central::gidschafkopf).spokenkey;
   ASSERT_TRUE(call);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draw);

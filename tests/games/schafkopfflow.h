@@ -21,6 +21,12 @@ namespace shkflow {
 
 using namespace shktest;
 
+// One deal of the whole deck; seat 1 can call the Gras ace, which seat 2 holds.
+inline constexpr const char* H1 = "Qc Qs Jc Ah Th Ac Kc 7s";
+inline constexpr const char* H2 = "Qh Qd Js Kh 9h As Ts 8c";
+inline constexpr const char* H3 = "Jh Jd 8h 7h Ad Td Kd 9c";
+inline constexpr const char* H4 = "7c Tc 8s 9s Ks 7d 8d 9d";
+
 struct Asked {
   int question, seat;
   std::string ids;  // the ids the menu offered, "93 37"
@@ -101,6 +107,16 @@ class Flow : public Table {
     return run([=] {
       return gs().pending == 2 && block().question == q && (seat == 0 || gs().akspieler == seat);
     });
+  }
+
+  // Kontra and Re are allowed; seat 1 plays a Sauspiel, which is doubled and doubled back.
+  void kontraregame() {
+    block().options.kontra = 1;
+    block().options.re = 1;
+    script[shk::qBid] = {shk::aPlay};
+    script[shk::qChoice] = {shk::kSauspiel};
+    script[shk::qKontra] = {shk::aKontra};
+    script[shk::qRe] = {shk::aRe};
   }
 
   // The answers of the script: per question the next ids to press (pressed in turn);

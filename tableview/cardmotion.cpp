@@ -1,0 +1,569 @@
+#include "tableview/cardmotion.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/ingamepanel.h"
+#include "core/k12container.h"
+#include "core/soundcontainer.h"
+#include "framework/korvex.h"
+#include "platform/sys/errors.h"
+#include "tableview/flightpath.h"
+#include "tableview/tablegames.h"
+#include "tableview/tablegeometry.h"
+#include "tableview/tablelayout.h"
+
+namespace glu {
+
+typen::Arr<TFinishedMotion, 1, typen::maxslots> finishedmotions;
+int32_t finishedcount = 0;
+uint64_t lasttick = 0;
+uint64_t elapsedms = 0;
+float framestep = 1.0f / 600.0f;
+float idleangle = 0;
+
+namespace {
+
+namespace tg = tablegame;
+using typen::TCardMotion;
+using typen::TCardSlot;
+using typen::TSpieler;
+
+constexpr float pi = 3.14159265358979f;
+
+// The frame rate of this frame (motionframerate, taken once per animatetick).
+float fps = 60.0f;
+
+// Which slots were stepped this frame: [mirror][stack][slot].
+std::bitset<2 * (typen::maxstacks + 1) * (typen::maxslots + 1)> stepped;
+size_t stepkey(int s, int i) {
+  const size_t mirror = s < 0 ? 1 : 0;
+  return (mirror * (typen::maxstacks + 1) + size_t(std::abs(s))) * (typen::maxslots + 1) + size_t(i);
+}
+
+void playevent(int code, int stack, int slot) {
+  if (links().playevent)
+    links().playevent(code, stack, slot);
+  else if (central::soundcontainer)
+    central::soundcontainer->playevent(code, stack, slot);
+}
+
+void showhandspot(int index, bool show) {
+  if (tablelinks().showhandspot) {
+    tablelinks().showhandspot(index, show);
+    return;
+  }
+  korvex::TKVXApplication* app = central::links().app;
+  const int dialog = central::panelids().ipanel;
+  const int element = handspotid(index);
+  if (!app || element <= 0 || !app->haselement(dialog, element)) return;
+  if (show) {
+    // Shown again from nothing, so its fade-in runs anew.
+    korvex::TKVXFade& fade = app->element(dialog, element).fade;
+    fade.shown = 0;
+    fade.level = 0;
+  }
+  app->setvisible(dialog, element, show ? 1 : 0);
+}
+
+// The motion's queue entry; 0 (and the motion ended, reported once) when its index names
+// no entry: a motion left over from a queue that was emptied must not hold the table.
+int queueindex(TCardMotion& m) {
+  if (m.queuepos >= 1 && m.queuepos <= movecount) return m.queuepos;
+  reportonce(oncemotion, "glu.stepcardmotion: card motion without a move (entry " + std::to_string(m.queuepos) + ")");
+  m.active = 0;
+  return 0;
+}
+
+// The shaped progress: in Canasta seen from the side, cards to and from the melds hurry.
+float shaped(const TCardMotion& m) {
+  float t = m.progress;
+  if (tg::canasta() && issideview() && m.kind != mkLift) {
+    if (std::abs(m.tostack) == 12)
+      t = std::min(1.5f * m.progress, 1.0f);
+    else if (std::abs(m.fromstack) == 12)
+      t = std::max(1.5f * m.progress - 0.5f, 0.0f);
+  }
+  return t;
+}
+
+void record(const TCardMotion& m, int type) {
+  pushfinished({std::abs(m.fromstack), std::abs(m.tostack), m.fromindex, m.toindex, uint8_t(type)});
+}
+
+// --- the shuffle flight -------------------------------------------------------------------
+
+void shuffleflight(TCardMotion& m, float t) {
+  m.progress = std::min(1.0f, m.progress + framestep * m.speed);
+  if (m.progress >= 1.0f) {
+    const int q = queueindex(m);
+    if (m.fromindex <= 3) playevent(10, 12, pickedslot);
+    m.active = 0;
+    if (q == 0) return;
+    record(m, movequeue[q].type);
+    finishmove(q);
+    return;
+  }
+  m.offset[0] = m.offset[1] = m.offset[2] = 0;
+  m.heightoff = m.lift = 0;
+  m.turna = m.turnb = m.turnc = 0;
+  m.bendaxis = 0;
+  m.bendp = m.bendq = m.wobble = 0;
+  if (t <= 0.04f || t > 0.96f) return;
+  const int n = m.fromindex;
+  const float count = float(std::max(1, stackat(m.fromstack).anz));
+  const int g = n % 3;
+  const float alpha = m.pathparam * pi / 180;
+  const float cx = std::cos(alpha), cy = 1.5f * std::sin(alpha);
+  if (t <= 0.5f) {
+    const float u = (t - 0.04f) / 0.46f;
+    const float d = (tg::war() ? 320 : 220) * (u * std::sin(pi * u / 2) + u * (1 - u));
+    if (g == 0) m.offset[0] += d * cx, m.offset[1] += d * cy;
+    if (g == 1) m.offset[0] -= d * cx, m.offset[1] -= d * cy;
+    return;
+  }
+  const float u = (t - 0.5f) / 0.46f, v = 1 - u;
+  const float d = 220 * (v * std::sin(pi * v / 2) + v * u);
+  const float fn = float(n);
+  if (g == 0) {
+    m.offset[0] += d * cx, m.offset[1] += d * cy;
+    m.offset[2] += 200 * std::sin(pi * u) + (2.0f / 3) * u * (count - fn) - (2.0f / 3) * u * fn;
+  } else if (g == 1) {
+    m.offset[0] -= d * cx, m.offset[1] -= d * cy;
+    m.offset[2] += 10 * std::sin(pi * u) - (4.0f / 3) * u * fn;
+  } else {
+    m.offset[2] += 400 * std::sin(pi * u) + (4.0f / 3) * u * (count - fn);
+  }
+  m.offset[2] += 30 * fn * std::sin(pi * u) / count;
+}
+
+// --- arrival --------------------------------------------------------------------------------
+
+// No queued card move into a stack (type 2) still has its card in flight.
+bool noflyingtype2() {
+  for (int k = 1; k <= movecount; ++k) {
+    const typen::TMoveEntry& e = movequeue[k];
+    if (e.type == 2 && stackat(e.src).slot[e.srcidx].motion.active) return false;
+  }
+  return true;
+}
+
+void arrive(int q) {
+  const typen::TMoveEntry e = movequeue[q];
+  const int s = e.src, i = e.srcidx, j = e.dstidx;
+  int t = e.dst;
+  const uint8_t type = e.type;
+  finishmove(q);
+
+  const TCardSlot moving = slotplace(s, i, 0);
+  const typen::TCard card = moving.card;
+  TSpieler& source = stackat(s);
+  TCardSlot& from = source.slot[i];
+  const auto& gs = central::cg.gs;
+  auto& k12 = central::k12;
+  const auto clearcard = [](TCardSlot& slot) { slot.card.rank = 0; };
+  const auto setface = [&card](TCardSlot& slot) {
+    slot.card.rank = card.rank;
+    slot.card.suit = card.suit;
+  };
+
+  if (type == 1 && s == 12 && t == 12) t = -12;
+  const int n = std::abs(t);
+
+  if (type == 8) {
+    setface(stackat(t).slot[j]);
+  } else if (type == 4 || type == 5) {
+    TSpieler& target = stackat(t);
+    setface(target.slot[j]);
+    ++target.anz;
+    --source.anz;
+    clearcard(from);
+    if (stacks[12].anz == 0 && stacks[13].anz == 1) movecard(13, 1, 12, 1, true, mkTalon, 5, 0, 0, 0);
+  } else if (type == 2 || type == 7) {
+    TSpieler& target = stackat(t);
+    ++target.anz;
+    bool committed = false;
+    if (gs.meldview && k12.layoffpending && n == 12 && noflyingtype2()) {
+      k12.commitlayoff();
+      committed = true;
+    }
+    if (committed || k12.layoffpending) {
+      target.slot[j].card = source.hand.k[i];
+    } else {
+      // The moving card lands in the target slot (in every game, Jass included).
+      target.slot[j].card = card;
+      clearcard(from);
+    }
+    const int as = std::abs(s);
+    if ((tg::ginrummy() || tg::canasta()) && as >= 1 && as <= playercount && n == 12 && startstacks[as].anz == 0) {
+      if (movecount == 0) source.anz = 0;
+    } else if (as == 11 || tg::war()) {
+      --source.anz;
+    } else if (from.motion.curve != -1) {  // a batch marked -1 keeps the source's count
+      source.anz = startstacks[as].anz;
+    }
+  } else if (type == 1 && t < 0) {
+    TCardSlot& slot = stacks[n].slot[j];
+    slot.pos = startstacks[n].slot[j].pos;
+    slot.card = startstacks[n].slot[j].card;
+    if (from.motion.curve == -1) source.anz = startstacks[std::abs(s)].anz;
+    if (tg::maumau() && n == 1) showhandspot(j, cardallowedon(slot.card, stacks[14].slot[1].card, 0));
+  } else if (type == 1) {
+    from.pos = stackat(t).slot[j].pos;
+  } else if (type == 17) {
+    // Out and back: nothing changes.
+  } else if (type >= 18 && type <= 21) {
+    const typen::TCardPlace& home = startstacks[std::abs(s)].slot[i].pos;
+    from.pos.turnx = home.turnx;
+    from.pos.turny = home.turny;
+    from.pos.turnz = home.turnz;
+    if (type != 18) {
+      from.pos.x = home.x;
+      from.pos.y = home.y;
+      from.pos.z = type == 19 ? home.z - 120 : home.z;
+    }
+  } else if (type >= 14 && type <= 16) {
+    TSpieler& target = stackat(t);
+    target.slot[j].card = card;
+    --source.anz;
+    ++target.anz;
+  } else if (type == 3 || (tg::oldmaid() && t < 0)) {
+    TSpieler& target = stacks[n];
+    TCardSlot& slot = target.slot[j];
+    slot.card = card.rank != 0 ? card : startstacks[n].slot[j].card;
+    slot.pos = startstacks[n].slot[j].pos;
+    --source.anz;
+    const int as = std::abs(s);
+    if (gs.meldview && as == 12 && k12.jokerswap && k12.jokerslot == i)
+      from.card = typen::TCard::ofcell(uint32_t(k12.jokercard));
+    else
+      clearcard(from);
+    if ((as >= 7 && as <= 11) || (as >= 15 && as <= playercount + 14))
+      ++target.anz;
+    else
+      target.anz = startstacks[n].anz;
+    if (n == 1) showhandspot(j, true);
+    if (as == 12 && gs.meldview && (tg::canasta() || tg::ginrummy())) {
+      k12.removemeldcard(moving.pos.meldid, moving.pos.meldplace);
+      k12.writetostack();
+    }
+  }
+
+  // The games' computer players hear of every card that changed its stack.
+  central::notifycardmove(s, t, card);
+  hovercard = 0;
+  liftedhand = 0;
+}
+
+// --- the hover lift -------------------------------------------------------------------------
+
+void hoverlift(TCardMotion& m, float t) {
+  const int n = m.fromstack, b = m.fromindex;
+  const auto& gs = central::cg.gs;
+  const bool takestack = gs.allowpick && (n == gs.pickpile1 || n == gs.pickpile2) && n != 0;
+  const bool pile = (n >= 11 && n <= 13) || takestack;
+  const float h = tg::schnapsen() && n == 1 && b != hovercard ? 26.0f : 40.0f;
+  const auto setlift = [&](float amount) {
+    if (pile)
+      m.offset[2] = amount;
+    else
+      m.offset[1] = -amount;
+  };
+  const int count = n >= 1 && n <= typen::maxstacks ? stacks[n].anz : 0;
+  if (m.mode == 2) {
+    setlift(h);
+    m.wobble += 5 / fps;
+    float k = 2;
+    if (pile)
+      k = 4;
+    else if (tg::canasta())
+      k = count >= 30 ? 0.6f : 1.0f;
+    else if (tg::oldmaid())
+      k = count < 4 ? 2.0f : count < 6 ? 1.5f : count < 8 ? 1.2f : count < 10 ? 0.9f : 0.6f;
+    const float turn = -k * std::sin(m.wobble) - 0.2f;
+    if (tg::war())
+      m.turnb = turn;
+    else
+      m.turna = turn;
+  } else if (m.mode == 0) {
+    setlift(h * t);
+    m.progress = std::min(1.0f, m.progress + 8 / fps);
+    if (m.progress > 0.99999f) {
+      m.progress = 1;
+      m.mode = 2;
+    }
+  } else {
+    setlift(h * t);
+    const float step = 1 / fps;
+    m.turna = m.turna > 0 ? std::max(0.0f, m.turna - step) : std::min(0.0f, m.turna + step);
+    m.bendp = m.bendp < 0 ? m.bendp + step : 0.0f;
+    m.bendq = 0;
+    m.turna = t < 0.2f ? 0.0f : m.turna * t;
+    m.progress = std::max(0.0f, m.progress - 8 / fps);
+  }
+  if (m.progress < 0.00001f) {
+    m.progress = 0;
+    if (m.mode == 1) {
+      // Down again: the card rests in its place.
+      setlift(0);
+      m.active = 0;
+    }
+  }
+}
+
+// --- one frame of every motion ----------------------------------------------------------------
+
+void stepslot(int s, int i) {
+  stepped.set(stepkey(s, i));
+  stepcardmotion(stackat(s).slot[i].motion);
+}
+
+void stepstack(int s, bool withmirror) {
+  stepstackmove(s);
+  const int count = std::min(stacks[s].anz, typen::maxslots);
+  for (int i = 1; i <= count; ++i) {
+    stepslot(s, i);
+    if (withmirror) stepslot(-s, i);
+  }
+}
+
+// A queued move whose card the frame did not reach (its stack is not one the frame visits,
+// or its slot lies above the stack's count) still flies, so the game never waits for it.
+void stepunvisited() {
+  // Collected first: an arrival takes its entry off the queue.
+  static std::array<std::pair<int, int>, typen::maxslots> left;
+  size_t count = 0;
+  for (int k = 1; k <= movecount; ++k) {
+    const typen::TMoveEntry& e = movequeue[k];
+    if (e.srcidx >= 1 && e.srcidx <= typen::maxslots && !stepped.test(stepkey(e.src, e.srcidx)))
+      left[count++] = {e.src, e.srcidx};
+  }
+  for (size_t k = 0; k < count; ++k)
+    if (!stepped.test(stepkey(left[k].first, left[k].second))) stepslot(left[k].first, left[k].second);
+}
+
+}  // namespace
+
+void pushfinished(const TFinishedMotion& f) {
+  if (finishedcount >= typen::maxslots) {
+    reportonce(oncefinished, "glu: finished-motion stack full, oldest record dropped");
+    for (int k = 1; k < finishedcount; ++k) finishedmotions[k] = finishedmotions[k + 1];
+    --finishedcount;
+  }
+  finishedmotions[++finishedcount] = f;
+}
+
+bool popfinished(TFinishedMotion& out) {
+  if (finishedcount <= 0) return false;
+  out = finishedmotions[finishedcount];
+  finishedmotions[finishedcount] = {};
+  --finishedcount;
+  return true;
+}
+
+void reportfinishedmotions() {
+  TFinishedMotion f;
+  while (movecount == 0 && popfinished(f)) central::cg.carddone(f.src, f.dst, f.srcidx, f.dstidx);
+}
+
+float motionframerate() {
+  float rate = 0;
+  if (tablelinks().framerate)
+    rate = tablelinks().framerate();
+  else if (central::links().app)
+    rate = central::links().app->appinfo.rate;
+  if (rate >= 1.0f && std::isfinite(rate)) return rate;
+  // Not measured yet: the rate of the last frame's time, else 60.
+  if (elapsedms >= 1 && elapsedms <= 1000) return 1000.0f / float(elapsedms);
+  return 60.0f;
+}
+
+void animatetick() {
+  // 1.
+  const uint64_t now = nowticks();
+  elapsedms = now >= lasttick ? now - lasttick : 0;
+  lasttick = now;
+  fps = motionframerate();
+  framestep = 1.0f / (fps * 10.0f);
+  // 2. The chip animation of Poker and Blackjack comes with those units; the table turns.
+  if (!tg::chipgame()) {
+    idleangle += 30 / fps;
+    if (idleangle > 360) idleangle = 0;
+  }
+  // 3. A lay-off opens the meld as fast as the card it follows flies.
+  auto& k12 = central::k12;
+  if (k12.layoffpending && k12.layoffsrc >= 1 && k12.layoffsrc <= typen::maxstacks && k12.layoffslot >= 1 &&
+      k12.layoffslot <= typen::maxslots) {
+    const float speed = stacks[k12.layoffsrc].slot[k12.layoffslot].motion.speed;
+    k12.layoffprogress = std::min(1.0f, k12.layoffprogress + framestep * speed);
+  }
+  stepped.reset();
+  // 4. The seats, with their start copies.
+  const int seats = std::min(tg::hearts() || tg::war() ? playercount + 6 : playercount, typen::maxstacks);
+  for (int s = 1; s <= seats; ++s) stepstack(s, true);
+  // 5. The piles.
+  const int piles = std::min(tg::war() ? playercount + 14 : pilepasses + 10, typen::maxstacks);
+  for (int s = 11; s <= piles; ++s) stepstack(s, false);
+  stepunvisited();
+}
+
+void startstackmove(const TTablePlace& target, int n, float param) {
+  TSpieler& s = stackat(n);
+  for (int k = 0; k < 6; ++k) s.restplace[k] = s.curplace[k];
+  storeplace(target, s.stackmotion.target);
+  s.stackmotion.param = param;
+  s.stackmotion.speed = float(cardspeed());
+  s.stackmotion.mode = 2;
+  s.stackmotion.progress = 0;
+  s.stackmotion.starttick = nowticks();
+  s.stackmotion.active = 1;
+}
+
+void stepstackmove(int n) {
+  sys::checkrange(n, 1, typen::maxstacks, "stack of glu.stepstackmove");
+  TSpieler& s = stacks[n];
+  typen::TStackMotion& sm = s.stackmotion;
+  if (sm.active && sm.progress < 0.99999f) {
+    sm.progress = std::min(1.0f, sm.progress + framestep * sm.speed);
+    for (int k = 0; k < 6; ++k) s.curplace[k] = s.restplace[k] * (1 - sm.progress) + sm.target[k] * sm.progress;
+  } else {
+    if (sm.active) {
+      sm.active = 0;
+      for (int k = 0; k < 6; ++k) s.restplace[k] = s.curplace[k];
+    }
+    for (int k = 0; k < 6; ++k) s.curplace[k] = s.restplace[k];
+  }
+  for (int k = 0; k < 6; ++k) {
+    startstacks[n].restplace[k] = s.restplace[k];
+    startstacks[n].curplace[k] = s.curplace[k];
+  }
+}
+
+void startcardmotion(TCardMotion& m, uint8_t mode, int n, int b) {
+  // The Schnapsen marriage display comes with the Schnapsen unit.
+  if (b == 0) b = stackat(n).anz;
+  if (mode == 1 && !m.active) return;
+  m.tostack = m.fromstack = n;
+  m.toindex = m.fromindex = b;
+  m.active = 1;
+  m.kind = mkLift;
+  m.speed = 3.0f;
+  const uint64_t now = nowticks();
+  if (mode == 1) {
+    m.duration = m.mode == 0 ? int32_t(std::min<uint64_t>(now - std::min(now, m.starttick), 100000)) : 100;
+    m.starttick = now;
+  } else {
+    m.progress = 0;
+    m.offset[0] = m.offset[1] = m.offset[2] = 0;
+    m.heightoff = m.lift = 0;
+    m.turna = m.turnb = m.turnc = 0;
+    m.bendaxis = 0;
+    m.bendq = m.bendp = m.wobble = 0;
+    m.duration = 100;
+    m.starttick = now;
+    m.curve = 0;
+  }
+  m.mode = mode;
+}
+
+void stepcardmotion(TCardMotion& m) {
+  if (!m.active) return;
+  const float t = shaped(m);
+  if (m.kind == mkShuffle) {
+    shuffleflight(m, t);
+    return;
+  }
+  if (m.kind == mkLift) {
+    hoverlift(m, t);
+    return;
+  }
+  const int q = queueindex(m);
+  if (q == 0) return;
+
+  // The path of this frame, from where the card starts to where it lands.
+  TFlight f;
+  f.t = t;
+  f.progress = m.progress;
+  f.type = movequeue[q].type;
+  f.path = m.path;
+  f.spin = m.pathparam;
+  f.src = m.fromstack, f.srcidx = m.fromindex, f.dst = m.tostack, f.dstidx = m.toindex;
+  if (m.kind == mkGlide) {
+    const int s = std::abs(m.fromstack);
+    f.a = stacks[s].slot[m.fromindex].pos;
+    f.b = startstacks[s].slot[m.fromindex].pos;
+  } else {
+    f.a = slotplace(m.fromstack, m.fromindex, 0).pos;
+    if (std::abs(m.tostack) == std::abs(m.fromstack) && std::abs(m.tostack) != 11)
+      f.b = startstacks[std::abs(m.tostack)].slot[m.toindex].pos;
+    else
+      f.b = slotplace(m.tostack, m.toindex, 1).pos;
+  }
+  flightpath(m, f);
+  if (tg::canasta() && issideview() && std::abs(m.fromstack) == 12) {
+    m.offset[1] = -m.offset[2];
+    m.offset[2] = 0;
+  }
+
+  // The timing.
+  if (m.delay > 0) {
+    float speed = m.speed;
+    const auto& k12 = central::k12;
+    if (tg::romme() && central::cg.gs.meldview && k12.layoffpending && k12.layoffsrc >= 1 &&
+        k12.layoffsrc <= typen::maxstacks && k12.layoffslot >= 1 && k12.layoffslot <= typen::maxslots)
+      speed = stacks[k12.layoffsrc].slot[k12.layoffslot].motion.speed;
+    m.delay -= framestep * speed;
+  } else {
+    m.cleared[started] = 1;
+    m.progress = std::min(1.0f, m.progress + framestep * m.speed);
+  }
+  if (m.progress > 0.99999f && m.param2 > 0) {
+    m.param2 = std::max(0.0f, m.param2 - framestep * m.speed);
+    m.progress = 0.99998f;
+  }
+  if (m.progress > 0.99999f && !m.cleared[recorded]) {
+    m.cleared[recorded] = 1;
+    record(m, movequeue[q].type);
+  }
+  if (m.progress > 0.99999f) {
+    m.progress = 1;
+    m.active = 0;
+    arrive(q);
+  }
+}
+
+void finishmove(int i) {
+  sys::checkrange(i, 1, movecount, "queue entry of glu.finishmove");
+  const typen::TMoveEntry e = movequeue[i];
+  const int s = e.src, a = e.srcidx, t = e.dst, b = e.dstidx;
+  // 1. The card-down sound.
+  if (t >= 7 && s != t) {
+    bool sound = true;
+    if (tg::schwimmen() && (std::abs(s) == 15 || t == 15)) sound = b == 1 || b == 4 || b == 5;
+    if (tg::blackjack() && (std::abs(s) == 13 || t == 13 || (t == 11 && b != 1 && b != 3))) sound = false;
+    if (sound) playevent(10, t, b);
+  }
+  // 2., 3.
+  TCardSlot& slot = stackat(s).slot[a];
+  central::cg.gs.lastmotion = {slot.card, t, b, s, a};
+  slot.motion.active = 0;
+  slot.motion.swing = 0;
+  slot.motion.path = 0;
+  // 4.
+  for (int k = i; k < movecount; ++k) {
+    movequeue[k] = movequeue[k + 1];
+    const typen::TMoveEntry& moved = movequeue[k];
+    if (moved.srcidx >= 1 && moved.srcidx <= typen::maxslots) stackat(moved.src).slot[moved.srcidx].motion.queuepos = k;
+  }
+  movequeue[movecount] = {};
+  --movecount;
+}
+
+}  // namespace glu

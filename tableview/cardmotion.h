@@ -1,0 +1,63 @@
+#pragma once
+// Card and stack motion: every card that changes its stack flies there. The game core queues
+// the move (glu::movecard) and prepares the motion in the card's source slot; animatetick,
+// called once a frame before the table is drawn, advances every motion, carries out each
+// arriving move on the stacks, ends its queue entry and records it for the frame driver,
+// which reports it to the game object once the queue is empty. A hand card can also be
+// lifted under the pointer (hover lift), a pile can play a shuffle flight, and whole stacks
+// glide to a new place.
+//
+// Progress advances by framestep x speed a frame, framestep being 1 / (frame rate x 10):
+// a speed of s takes 10 / s seconds from 0 to 1 at any frame rate. Times are milliseconds of
+// a 64-bit clock.
+#include <cstdint>
+
+#include "core/typen.h"
+#include "tableview/tableview.h"
+
+namespace glu {
+
+// A finished motion, as the frame driver passes it on: stacks as absolute numbers.
+struct TFinishedMotion {
+  int32_t src = 0, dst = 0, srcidx = 0, dstidx = 0;
+  uint8_t type = 0;
+};
+// The finished-motion stack: records 1..finishedcount, the newest on top.
+extern typen::Arr<TFinishedMotion, 1, typen::maxslots> finishedmotions;
+extern int32_t finishedcount;
+// Pushes a record (the oldest is dropped, and reported, when the stack is full).
+void pushfinished(const TFinishedMotion& f);
+// Takes the newest record; false when there is none.
+bool popfinished(TFinishedMotion& out);
+// The frame driver's report: while the move queue is empty, every record, newest first, goes
+// to the game object (TCG::carddone). Nothing is reported while a queued motion still runs.
+void reportfinishedmotions();
+
+// Frame timing: the tick of the last frame, the milliseconds since the one before, and the
+// progress step of one frame at speed 1.
+extern uint64_t lasttick;
+extern uint64_t elapsedms;
+extern float framestep;
+// The idle turning angle of the table (degrees, below 360); grows while no chips move.
+extern float idleangle;
+
+// The measured frame rate the motion divides by (a plausible rate while none is measured).
+float motionframerate();
+
+// The per-frame driver.
+void animatetick();
+
+// Stack moves: stack n glides from its current place to `target`.
+void startstackmove(const TTablePlace& target, int n, float param);
+void stepstackmove(int n);
+
+// Hover lift of slot b of stack n (b 0: the top card): mode 0 lifts the card, mode 1 lowers
+// it again (nothing when it is not lifted).
+void startcardmotion(typen::TCardMotion& m, uint8_t mode, int n, int b);
+// One frame of one card's motion.
+void stepcardmotion(typen::TCardMotion& m);
+// Ends queue entry i: the card-down sound, the last move of the game object, the source
+// slot's motion cleared, the later entries moved down.
+void finishmove(int i);
+
+}  // namespace glu

@@ -1,0 +1,82 @@
+#include "tableview/tableview.h"
+
+#include "core/glu.h"
+#include "core/setup.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/log.h"
+#include "tableview/cardmotion.h"
+#include "tableview/tablegeometry.h"
+#include "tableview/tablelayout.h"
+
+namespace glu {
+
+uint8_t drawlayer = 0;
+int32_t pilepasses = 6;
+int32_t liftedhand = 0;
+
+namespace {
+TableLinks thelinks;
+bool reported[oncecount] = {};
+
+template <class T>
+T ask(const std::function<T()>& f, T otherwise) {
+  return f ? f() : otherwise;
+}
+}  // namespace
+
+TableLinks& tablelinks() { return thelinks; }
+
+void reportonce(int which, const std::string& text) {
+  if (which < 0 || which >= oncecount || reported[which]) return;
+  reported[which] = true;
+  sys::report(text);
+}
+
+TTablePlace placeof(const float p[6]) { return TTablePlace{p[0], p[1], p[2], p[3], p[4], p[5]}; }
+
+void storeplace(const TTablePlace& t, float p[6]) {
+  p[0] = t.x;
+  p[1] = t.y;
+  p[2] = t.z;
+  p[3] = t.a;
+  p[4] = t.b;
+  p[5] = t.c;
+}
+
+bool istopview() { return ask(thelinks.istopview, false); }
+bool issideview() { return ask(thelinks.issideview, false); }
+int cardsizeoption() { return ask(thelinks.cardsize, 2); }
+int cardspeed() { return ask(thelinks.cardspeed, 18); }
+uint64_t nowticks() { return thelinks.now ? thelinks.now() : sys::ticks(); }
+
+void wiretableview() {
+  Links& core = links();
+  core.placetrickcard = [](int seat) { return placetrickcard(seat, 1); };
+  core.layoutstack = [](TSpieler& stack, int flag, float count) { layoutstack(stack, flag != 0, count); };
+  core.showhandopen = [](int stack) { return showhandopen(stack); };
+  core.cardspeed = [] { return cardspeed(); };
+  core.istopview = [] { return istopview(); };
+  central::SetupLinks& setup = central::setuplinks();
+  setup.layouttable = [](bool start) { layouttable(start); };
+  setup.openhandplace = [](int stack) {
+    const TTablePlace p = openhandpos(stack);
+    storeplace(p, stacks[stack].restplace);
+    storeplace(p, startstacks[stack].restplace);
+  };
+}
+
+void tableview_reset_for_test() {
+  thelinks = TableLinks{};
+  drawlayer = 0;
+  pilepasses = 6;
+  liftedhand = 0;
+  finishedcount = 0;
+  for (int k = 1; k <= typen::maxslots; ++k) finishedmotions[k] = {};
+  lasttick = 0;
+  elapsedms = 0;
+  framestep = 1.0f / 600.0f;
+  idleangle = 0;
+  for (bool& r : reported) r = false;
+}
+
+}  // namespace glu

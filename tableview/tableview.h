@@ -1,0 +1,100 @@
+#pragma once
+// The card table view's shared types and state: the place of a stack on the table, the
+// names of the placement and motion fields the layout, the motion and the drawing share,
+// the draw state, and what the table view asks of the main window.
+//
+// Units: x runs across the table (to the right as the human sees it), y is vertical (the
+// drawing negates it, so a larger y lies lower), z runs toward the human (far seats lie at
+// large negative z); turns a, b, c are degrees, b the turn about the vertical axis that makes
+// a seat face the table centre. Places are in card-picture units (a card is 178 x 290).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/typen.h"
+
+namespace glu {
+
+// The place of a stack: the rest place, the current place while it moves, a move target.
+struct TTablePlace {
+  float x = 0, y = 0, z = 0;
+  float a = 0, b = 0, c = 0;
+};
+
+// The six floats of a stack record's place fields, and back.
+TTablePlace placeof(const float p[6]);
+void storeplace(const TTablePlace& t, float p[6]);
+
+// The fields of a card placement (typen::TCardPlace) by their table-view meaning: turnx,
+// turny, turnz are the turns a, b, c; `flip` is the bend-axis byte (1 bends across the
+// card's width); draw[kfalloff] the bend fall-off p and draw[kbend] the bend q.
+constexpr int kfalloff = 0;
+constexpr int kbend = 1;
+
+// The fields of a card motion (typen::TCardMotion) by their table-view meaning:
+//   mode        lift state of a hover lift: 0 rising, 1 sinking, 2 held up
+//   duration    lift time (ms); starttick: lift start tick
+//   offset[3]   the current x, y, z of a flight (of a hover lift: the lift along y or z);
+//               heightoff, lift, turna..turnc, bendaxis, bendq, wobble, bendp: the other
+//               current values the drawing reads
+//   path        path flags; pathparam: the spin factor (the shuffle flight's angle)
+//   queuepos    the queue entry; delay: wait before the flight; param2: the hold
+//   swing       arc kind; curve: batch marker (-1 keeps the source's count on arrival)
+//   cleared[recorded], cleared[started]: the arrival is reported; the delay has run out
+constexpr int recorded = 0;
+constexpr int started = 1;
+// Motion kinds.
+enum : uint8_t { mkLift = 1, mkFlight = 2, mkTalon = 3, mkShuffle = 5, mkGlide = 6 };
+
+// --- draw state -----------------------------------------------------------------------------
+// The pass being drawn: 0 normal, 1 plain (picking and stencil marks), 2 shadow volumes,
+// 3 glow outline, 4 mirror image, 6 overlay.
+extern uint8_t drawlayer;
+// The piles 11..pilepasses + 10 are laid out, stepped and drawn (6 after a layout).
+extern int32_t pilepasses;
+// The hand card the hover lift holds up (0 none); the table input sets it, an arrival clears
+// it together with the hovered hand card (glu::hovercard).
+extern int32_t liftedhand;
+
+// What the table view asks of the main window and its display options. A link that is not
+// set answers as noted. The framework's values (window shape, camera, frame rate) are read
+// from the application of central::links().
+struct TableLinks {
+  std::function<bool()> istopview;   // the table is seen from above (false)
+  std::function<bool()> issideview;  // the table is seen from the side (false)
+  std::function<int()> cardsize;     // card size 1 "Klein", 2 "Normal", 3 "Groß" (2)
+  std::function<int()> cardspeed;    // speed of card and stack motions (18)
+  std::function<int()> fade;         // dimming of unplayable cards 1..4 (1)
+  // The main form's hidden tuning sliders varx, vary, varz, 0..100 (50).
+  std::function<int()> varx, vary, varz;
+  // Network play: the chat texts that the first four players have on the table (0).
+  std::function<int()> chatcount;
+  // The clock in milliseconds (sys::ticks) and the measured frame rate (the framework's).
+  std::function<uint64_t()> now;
+  std::function<float()> framerate;
+  // The hot spot over hand card `index` shown (its hover fade restarted) or hidden
+  // (through the table dialog of the in-game panel when not set).
+  std::function<void(int index, bool show)> showhandspot;
+};
+TableLinks& tablelinks();
+
+// The links' answers with their defaults.
+bool istopview();
+bool issideview();
+int cardsizeoption();
+int cardspeed();
+uint64_t nowticks();
+
+// Faults the frame meets again and again are reported the first time only in a run.
+enum : int { onceplayerpos = 0, oncemotion = 1, oncefinished = 2, oncecount = 3 };
+void reportonce(int which, const std::string& text);
+
+// Connects the table view to the game core: the layout, trick places and open hands the card
+// moves ask for, the whole-table layout of the set-up, the view and speed the core reads.
+// The main window calls it once at start.
+void wiretableview();
+
+// Back to the start: no links, the draw state and the motion state cleared.
+void tableview_reset_for_test();
+
+}  // namespace glu
