@@ -15,8 +15,11 @@ function(rovi_library name folder)
   endforeach()
   if(NOT srcs)
     # A folder whose code has not arrived yet still gives a (empty) library.
+    # Written only when missing: a rewritten file would rebuild and relink at every configure.
     set(empty ${CMAKE_BINARY_DIR}/empty/${name}.cpp)
-    file(WRITE ${empty} "")
+    if(NOT EXISTS ${empty})
+      file(WRITE ${empty} "")
+    endif()
     set(srcs ${empty})
   endif()
   add_library(${name} STATIC ${srcs})

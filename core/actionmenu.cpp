@@ -2,6 +2,7 @@
 #include "core/actionmenu.h"
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
 #include "core/netport.h"
@@ -86,7 +87,10 @@ bool callable(const typen::TSpieler& st, int suitno, bool ownace) {
 
 // --- Schafkopf ---------------------------------------------------------------------------------
 
-int rank(int kind, bool tout) { return thelinks.contractrank ? thelinks.contractrank(kind, tout) : 0; }
+int rank(int kind, bool tout) {
+  const TGameHooks& h = currenthooks();
+  return h.contractrank ? h.contractrank(kind, tout) : 0;
+}
 
 // The game choice: which contracts the seat may still choose.
 void gamechoicefilter(const TShkMenu& a) {
@@ -674,34 +678,37 @@ bool oldmaidrow(int kind) {
 
 // The row of the running game for the kind; false when the game has none.
 bool gamerow(int kind) {
-  switch (cg.gameid) {
-    case gidschafkopf: return schafkopfrow(kind) || doublingrow(kind);
-    case giddoppelkopf: return doppelkopfrow(kind);
-    case gidpoker: return pokerrow(kind);
-    case gidblackjack: return blackjackrow(kind);
-    case gidskat: return skatrow(kind) || doublingrow(kind);
-    case gidjass: return jassrow(kind);
-    case gidschnapsen: return schnapsenrow(kind);
-    case gidhearts: return heartsrow(kind);
-    case gidmaumau: return maumaurow(kind);
-    case gidromme: return rommerow(kind);
-    case gidcanasta: return canastarow(kind);
-    case gidschwimmen: return schwimmenrow(kind);
-    case gidgofish: return gofishrow(kind);
-    case gidoldmaid: return oldmaidrow(kind);
-    case gidwar:
-      if (kind == 37) {
-        menu(0, 0, {{keyed("f_dialog_weiter"), 37}});
-        return true;
-      }
-      return drawrow(kind);
-    default: return false;
-  }
+  const TGameHooks& h = currenthooks();
+  return h.menurows && h.menurows(kind);
 }
 
 }  // namespace
 
 MenuLinks& menulinks() { return thelinks; }
+
+namespace menurows {
+bool schafkopf(int kind) { return schafkopfrow(kind) || doublingrow(kind); }
+bool doppelkopf(int kind) { return doppelkopfrow(kind); }
+bool poker(int kind) { return pokerrow(kind); }
+bool blackjack(int kind) { return blackjackrow(kind); }
+bool skat(int kind) { return skatrow(kind) || doublingrow(kind); }
+bool jass(int kind) { return jassrow(kind); }
+bool schnapsen(int kind) { return schnapsenrow(kind); }
+bool hearts(int kind) { return heartsrow(kind); }
+bool maumau(int kind) { return maumaurow(kind); }
+bool romme(int kind) { return rommerow(kind); }
+bool canasta(int kind) { return canastarow(kind); }
+bool schwimmen(int kind) { return schwimmenrow(kind); }
+bool gofish(int kind) { return gofishrow(kind); }
+bool oldmaid(int kind) { return oldmaidrow(kind); }
+bool war(int kind) {
+  if (kind == 37) {
+    menu(0, 0, {{keyed("f_dialog_weiter"), 37}});
+    return true;
+  }
+  return drawrow(kind);
+}
+}  // namespace menurows
 
 void set8(const std::vector<std::pair<std::string, int>>& buttons) {
   TGameState& g = cg.gs;
@@ -747,7 +754,7 @@ void TCG::actionmenu(int kind) {
   set8({});
   g.menuopen = 0;
   g.btncount = 0;
-  if (gameid == gidmaumau && thelinks.maumaunote) thelinks.maumaunote(kind);
+  if (currenthooks().menunote) currenthooks().menunote(kind);
 
   if (!gamerow(kind) && kind == 37) menu(0, 1, {{keyed("f_dialog_weiter"), 37}});
 

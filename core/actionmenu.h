@@ -72,8 +72,6 @@ struct MenuLinks {
 
   // --- Schafkopf and Doppelkopf ------------------------------------------------------------------
   std::function<TShkMenu()> schafkopf;
-  // The rank of a contract kind for outbidding, plain or tout (0).
-  std::function<int(int kind, bool tout)> contractrank;
   std::function<TDokMenu()> doppelkopf;
 
   // --- Poker and Blackjack -----------------------------------------------------------------------
@@ -99,9 +97,7 @@ struct MenuLinks {
   std::function<void()> heartspassdialog;
 
   // --- Mau Mau -------------------------------------------------------------------------------
-  // The penalty and last-kind bookkeeping of a menu (called for every code before the
-  // buttons are built), the penalty count, and the seat's chances.
-  std::function<void(int kind)> maumaunote;
+  // The penalty count, and the seat's chances.
   std::function<int32_t()> maumaupenalty;
   std::function<bool()> maumausaylast;  // holds two cards, can play one, has not said so
   std::function<bool()> maumaucanplay;
@@ -119,6 +115,27 @@ struct MenuLinks {
   std::function<int()> oldmaidpairrank;           // the rank of the pair laid down
 };
 MenuLinks& menulinks();
+
+// The rows of the action menu that the core builds for the games: each answers whether it
+// has a row for the question `kind` and, if so, builds it. A game's record points its
+// `menurows` at its own (core/gamehooks.h).
+namespace menurows {
+bool schafkopf(int kind);  // with the doubling rows
+bool doppelkopf(int kind);
+bool poker(int kind);
+bool blackjack(int kind);
+bool skat(int kind);  // with the doubling rows
+bool jass(int kind);
+bool schnapsen(int kind);
+bool hearts(int kind);
+bool maumau(int kind);
+bool romme(int kind);
+bool canasta(int kind);
+bool schwimmen(int kind);
+bool gofish(int kind);
+bool oldmaid(int kind);
+bool war(int kind);
+}  // namespace menurows
 
 // Button builder of the menu: texts 1..8 with their values. The count is the number of the
 // first empty text among 2..8 less one (8 when none is empty); it clears the info line and

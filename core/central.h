@@ -244,14 +244,15 @@ int historyslot(int n);
 int inputcode(int k);
 
 // --- the card-AI list ------------------------------------------------------------------
-// The computer-player objects of Hearts, Go Fish and Old Maid (core/icardai.h), owned by one
-// list from start-up to shut-down.
+// The computer-player objects of the games whose computer players are objects (core/icardai.h),
+// owned by one list from start-up to shut-down.
 
-// Registers the factory of game id 13, 16 or 17's object; an empty one removes it.
+// Sets the card-AI factory in the record of game id 0..18 (core/gamehooks.h: `cardai`); an
+// empty one removes it.
 void registercardai(int gameid, std::function<std::unique_ptr<icardai::TAbstractCardAIImpl>()> create);
-// In Hearts, Go Fish and Old Maid: unless the list already holds the game's object, builds
-// it with the game's factory while playercount is the game's largest seat count (4, 6, 6)
-// and adds it; playercount is then restored. Other games: nothing.
+// In a game whose record has the trait cardaiobjects: unless the list already holds the
+// game's object, builds it with the record's factory while playercount is the game's largest
+// seat count (traits.maxseats) and adds it; playercount is then restored. Other games: nothing.
 void createai();
 // Tells every object to clean up, in list order, then empties the list. Also the shut-down.
 void freeai();

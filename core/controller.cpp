@@ -12,6 +12,7 @@
 #include "core/k12container.h"
 #include "core/netport.h"
 #include "core/speechlink.h"
+#include "framework/korvex.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
@@ -80,7 +81,7 @@ void copystacks(bool toseats) {
   }
 }
 
-// Step A.3: the oldest message of the network object becomes the seat's move.
+// A network move: the oldest message of the network object becomes the seat's move.
 void takenetmove() {
   TNetMove m;
   if (!netport->popinput(m)) return;
@@ -97,7 +98,24 @@ void takenetmove() {
   }
 }
 
-// Step A: a move from outside or a computer seat's turn.
+// A profiling section of the framework's timer for as long as it lives: 2 the game step,
+// 3 the computer player, 4 the stack copies.
+class ProfileSection {
+ public:
+  explicit ProfileSection(int section) : section_(section) {
+    if (korvex::TKVXApplication* app = links().app) app->timerstart(section_);
+  }
+  ~ProfileSection() {
+    if (korvex::TKVXApplication* app = links().app) app->timerstop(section_);
+  }
+  ProfileSection(const ProfileSection&) = delete;
+  ProfileSection& operator=(const ProfileSection&) = delete;
+
+ private:
+  int section_;
+};
+
+// The outside moves of a frame: a move from the network, or a computer seat's turn.
 void outsidemoves() {
   TGameState& g = cg.gs;
   if (g.elapsed < value(thelinks.computerdelay) || g.pending != 2 || g.tutorial) return;
@@ -106,7 +124,7 @@ void outsidemoves() {
   const bool net = isnetgame();
 
   if (net && !netport->turntimerrunning() && g.phase >= 2 && ak == 1) netport->startturntimer(false);
-  if (cg.gameid == gidpoker && thelinks.pokerlearn) thelinks.pokerlearn();
+  if (currenthooks().beforeturn) currenthooks().beforeturn();
 
   if (net) {
     const bool host = netport->isactinghost();
@@ -122,35 +140,42 @@ void outsidemoves() {
   // A move that came in this frame ends the question.
   if (g.pending != 2) return;
 
-  // Step A.5: the computer's turn.
+  // The computer's turn.
   if (!(kind == 1 || (kind == 2 && dropped(ak) && !waitphase()))) return;
   if (net && !netport->isactinghost() && !(ak == 1 && yes(links().autoplay, false))) return;
   if (ak == 1) {
     const uint64_t wait = 2 * uint64_t(std::max(0, value(thelinks.paneldelay)));
     if (ticks() < hudtime + wait) return;
   }
-  copystacks(true);
+  {
+    const ProfileSection copies(4);
+    copystacks(true);
+  }
   if (!g.aiblock) {
+    const ProfileSection computer(3);
     const BusyGuard guard;
-    const int game = cg.gameid;
+    const TGameHooks& h = currenthooks();
     if (playcardai()) {
       // the game's object has played
-    } else if (game == gidwar || game == gidgofish || game == gidoldmaid) {
+    } else if (h.traits.randomplayers) {
       if (thelinks.randommove) thelinks.randommove(false);
-    } else if (game != gidhearts && currenthooks().aiturn) {
-      currenthooks().aiturn();
+    } else if (!h.traits.cardaiobjects && h.aiturn) {
+      h.aiturn();
     }
   }
-  if (cg.gameid != gidskat) copystacks(false);
+  if (cg.gameid != gidskat) {
+    const ProfileSection copies(4);
+    copystacks(false);
+  }
 }
 
-// Step B.5: may the rules step run now.
+// The gate of the rules step: may it run in this frame.
 bool stepmayrun(uint64_t now) {
   const TGameState& g = cg.gs;
   if (screenmode == 2) return false;
   if (yes(thelinks.paused, false)) return false;
   if (g.soundbusy) return false;
-  if ((cg.gameid == giddoppelkopf || cg.gameid == gidschafkopf) && g.gamecount <= 0 && now <= dealtime + 500)
+  if (currenthooks().traits.dealpause && g.gamecount <= 0 && now <= dealtime + 500)
     return false;
   if (yes(thelinks.chipsmoving, false)) return false;
   if (g.tutorial && !yes(thelinks.tutorialgo, true)) return false;
@@ -183,7 +208,7 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
       return true;
     case mtbutton:
       if (!offered(m.res_ii)) return refuse("kein angebotener Knopf: " + values);
-      if (cg.gameid == gidschafkopf && (m.res_i < 1 || m.res_i > g.btncount || g.btnvalue[m.res_i] != m.res_ii))
+      if (currenthooks().traits.buttonplace && (m.res_i < 1 || m.res_i > g.btncount || g.btnvalue[m.res_i] != m.res_ii))
         return refuse("Knopfnummer passt nicht: " + values);
       return true;
     case mtpick: {
@@ -210,6 +235,9 @@ void wirespeech() {
   l.roundvalue = [] { return cg.gs.roundval[3]; };
   l.tutorial = [] { return cg.gs.tutorial != 0; };
   l.seatdropped = [](int seat) { return dropped(seat); };
+  l.spokenkey = [](std::string& key, const std::string& path) {
+    if (currenthooks().spokenkey) currenthooks().spokenkey(key, path);
+  };
 }
 
 // --- posting ------------------------------------------------------------------------------
@@ -271,8 +299,8 @@ void TCG::step() {
   gs.bubbleactive = board.bubbleactive;
   gs.soundbusy = board.soundbusy;
   int64_t elapsed = now >= gs.laststep ? int64_t(now - gs.laststep) : 0;
-  if (gameid == gidpoker && glu::links().playerisout && glu::links().playerisout()) {
-    const float factor = thelinks.pokerspeed ? thelinks.pokerspeed() : 1.0f;
+  if (currenthooks().stepspeed) {
+    const float factor = currenthooks().stepspeed();
     elapsed = int64_t(std::nearbyint(double(elapsed) * factor));
   }
   gs.elapsed = int32_t(std::min<int64_t>(elapsed, INT32_MAX));
@@ -283,6 +311,7 @@ void TCG::step() {
 
   const int before = gs.akspieler;
   if (currenthooks().step) {
+    const ProfileSection gamestep(2);
     const BusyGuard guard;
     currenthooks().step(gs);
   }

@@ -37,10 +37,6 @@ struct ControlLinks {
   std::function<void()> nameplatetimer;   // the table view restarts its name-plate timer
   // Posts a random legal move for the seat on turn (timeout: the network turn ran out).
   std::function<void(bool timeout)> randommove;
-  // Poker: the speed factor while the human is out of the hand (1), and the learning step
-  // of the poker computer player before a turn.
-  std::function<float()> pokerspeed;
-  std::function<void()> pokerlearn;
   // Rommé and Canasta take a selection received from the network into their own records.
   std::function<void(const typen::THand& selection)> netselection;
 };

@@ -13,7 +13,17 @@ const TGameHooks none;
 
 void registergame(int gameid, const TGameHooks& hooks) {
   sys::checkrange(gameid, 0, int(gidnone), "game id of registergame");
-  table[gameid] = hooks;
+  TGameHooks& record = table[gameid];
+  auto cardai = std::move(record.cardai);
+  auto builddeck = std::move(record.builddeck);
+  record = hooks;
+  if (!record.cardai) record.cardai = std::move(cardai);
+  if (!record.builddeck) record.builddeck = std::move(builddeck);
+}
+
+TGameHooks& gamerecord(int gameid) {
+  sys::checkrange(gameid, 0, int(gidnone), "game id of gamerecord");
+  return table[gameid];
 }
 
 const TGameHooks& gamehooks(int gameid) {
@@ -22,6 +32,30 @@ const TGameHooks& gamehooks(int gameid) {
 }
 
 const TGameHooks& currenthooks() { return cg.gameid <= gidnone ? table[cg.gameid] : none; }
+
+std::vector<std::string> missinghooks(const TGameHooks& r) {
+  std::vector<std::string> out;
+  const auto need = [&](bool present, const char* name) {
+    if (!present) out.emplace_back(name);
+  };
+  const TGameTraits& t = r.traits;
+  need(!r.name.empty(), "name");
+  need(t.minseats >= 1 && t.maxseats >= t.minseats, "seats");
+  need(bool(r.step), "step");
+  need(bool(r.newgame), "newgame");
+  need(bool(r.menurows), "menurows");
+  need(bool(r.builddeck), "builddeck");
+  need(bool(r.resultlist1), "resultlist1");
+  need(bool(r.matchover), "matchover");
+  if (t.trickgame) {
+    need(bool(r.canplaycard), "canplaycard");
+    need(bool(r.canfollow), "canfollow");
+    need(bool(r.tricknumber), "tricknumber");
+  }
+  if (t.meldgame) need(bool(r.canfollow), "canfollow");
+  if (t.cardaiobjects) need(bool(r.cardai), "cardai");
+  return out;
+}
 
 void resetgamehooks() {
   for (int g = 0; g <= gidnone; ++g) table[g] = TGameHooks{};

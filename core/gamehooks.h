@@ -1,20 +1,94 @@
 #pragma once
-// The games' hooks: one table, indexed by game id 0..18, through which the controller, the
-// card legality questions, the main window and the table view reach the rules and computer
-// players of the running game. Every game unit fills its entry with an explicit call of
-// registergame from its own registration function (the main window calls those at start;
-// tests register fakes). A hook a game leaves empty is skipped, or answers as noted.
+// The games' records: one table, indexed by game id 0..18, through which the controller, the
+// card legality questions, the menu, the panel, the voices, the card moves, the main window
+// and the table view reach the rules and computer players of the running game. Every game
+// unit fills its record in one registration function with one call of registergame (the
+// main window calls those at start; tests register fakes). The core asks the record, a trait
+// or whether a hook is there, and never compares game ids. A hook a game leaves empty is
+// skipped, or answers as noted.
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/typen.h"
+#include "framework/kvxgamelook.h"
+
+namespace icardai {
+class TAbstractCardAIImpl;
+}
 
 namespace central {
 
 struct TGameState;
 struct TGameResult;
 
+// What kind of game it is: the questions the core asks about a game's family.
+struct TGameTraits {
+  // Cards are played to a trick on the table stack, one a seat in turn.
+  bool trickgame = false;
+  // Melds are laid out onto the table stack's meld table (core/k12container.h).
+  bool meldgame = false;
+  // Played for chips and money: the result lists show cash, the ranking is by chips.
+  bool chipgame = false;
+  // The computer seats are played by the game's card-AI object (factory `cardai`) only.
+  bool cardaiobjects = false;
+  // A computer seat that no object plays makes the controller's random move.
+  bool randomplayers = false;
+  // The first game of a match waits half a second after the deal before the rules go on.
+  bool dealpause = false;
+  // A button move must name the button's place in the menu, and that button must carry the
+  // id (moves from the network are checked so).
+  bool buttonplace = false;
+  // The selected cards are laid out of the hand onto the table (amove type 3): one after
+  // another, or all at once onto the top of the target stack; wild cards (the card moves'
+  // link iswildcard) go first.
+  bool laysout = false;
+  bool laysoutatonce = false;
+  bool wildfirst = false;
+  // A card sorted into the row of a seat notes its place in the game's block.
+  bool notesrowplace = false;
+  // The in-game panel's row of action buttons: moved this far left of its place, and the
+  // width of a single button (0: the width every row of that length has).
+  int buttonrowlower = 0;
+  int onebuttonwidth = 0;
+  // The random move (gtool::randommove): a card whenever one may be played, tried from the
+  // top of the hand (cardfirst); never a card by the toss of a coin while a menu is open
+  // (nocardcoin); the card is drawn from another seat's hand (drawsfromseat); three cards are
+  // passed while the passing question is open (passesthree).
+  bool cardfirst = false;
+  bool nocardcoin = false;
+  bool drawsfromseat = false;
+  bool passesthree = false;
+  // A new computer player gets one of two voices of its sex (women 1 and 2, men 4 and 5)
+  // instead of one of three.
+  bool twovoices = false;
+  // The seats' comment memories of the sound container are cleared at every new deal.
+  bool comments = false;
+  // The speech bubbles stay when a game ends.
+  bool keepsbubbles = false;
+  // The number of seats the game is played with, and its largest (the card-AI object
+  // prepares that many seat players).
+  int minseats = 0;
+  int maxseats = 0;
+};
+
+// The width and left edge (pixels) of the four buttons of the menu-button dialog.
+struct TMenuButton {
+  int width = 0, left = 0;
+};
+using TMenuButtons = std::array<TMenuButton, 4>;
+
 struct TGameHooks {
+  // The game's name in the log ("Hearts").
+  std::string name;
+  TGameTraits traits;
+  // How the framework lays out and draws the game's panels, lists and symbols.
+  korvex::TGameLook look;
+  // A chip game shows its money in cents (its currency option). Empty: no.
+  std::function<bool()> centmode;
+
   // One step of the rules: reads the pending action when `pending` is 0 and sets
   // `pending` := 2 (through TCG::awaitaction or directly) whenever it waits for a move.
   std::function<void(TGameState& gs)> step;
@@ -24,6 +98,8 @@ struct TGameHooks {
   std::function<void()> aiturn;
   // The computer player notes a move the controller accepted.
   std::function<void(int type, int res_i, int res_ii)> observemove;
+  // The match list of the result dialog has a row of each seat's gain (empty: no).
+  std::function<bool()> gainrow;
   // Enters the player's result into the highscores and gives the place text.
   std::function<void(std::string& text)> highscoretext;
   // Rebuilds the table view of a loaded game (Hearts, War and Go Fish take a flag).
@@ -69,15 +145,66 @@ struct TGameHooks {
   // 3 shutout; empty: 0) and the label of a bonus kind 0..3 (empty while the match runs).
   std::function<int32_t(int seat, int kind)> bonuspoints;
   std::function<std::string(int kind)> bonustext;
+
+  // --- the game's slots in the card moves, the menu, the panel and the voices --------------
+  // May every card of the hand be chosen without asking card by card (empty: yes).
+  std::function<bool()> anycard;
+  // A card's role in the game's rules (33: the card that lets its player wish a suit);
+  // empty: 0.
+  std::function<int(typen::TCard c)> cardrole;
+  // The height step between the cards of the open trick (empty: 0.3), and the number of the
+  // trick card about to be played (empty: the card lies at height 0 of the trick).
+  std::function<float()> trickstep;
+  std::function<int()> tricknumber;
+  // The game's rows of the action menu (core/actionmenu.h): builds the buttons of question
+  // `kind` and answers true, or false when the game has no row for it (empty: none).
+  std::function<bool(int kind)> menurows;
+  // Runs for every question before its buttons are built (the game's own bookkeeping).
+  std::function<void(int kind)> menunote;
+  // The rank of a contract kind for outbidding, plain or tout (empty: 0).
+  std::function<int(int kind, bool tout)> contractrank;
+  // The shift of the in-game panel's row of action buttons from the centre of the screen
+  // (empty: 43).
+  std::function<int()> buttonrowshift;
+  // Places the four buttons of the menu-button dialog otherwise than evenly (75 pixels wide,
+  // 80 apart).
+  std::function<void(TMenuButtons& buttons)> menubuttons;
+  // The status pictures of the in-game panel (contract, parties, doublings).
+  std::function<void()> statuspictures;
+  // A seat's spoken announcement: may turn the shown key into the key that is spoken (the
+  // path is the phrase file of the key in the seat's voice folder).
+  std::function<void(std::string& key, const std::string& path)> spokenkey;
+  // The computer players' preparation before every computer turn.
+  std::function<void()> beforeturn;
+  // The factor by which the game's clock runs now (a game speeds up while the local player
+  // only watches); empty: 1, the factor is not even asked.
+  std::function<float()> stepspeed;
+
+  // --- the game's deal and computer-player object -----------------------------------------
+  // Lays the game's deck onto the talon (stack 11) and shuffles it.
+  std::function<void()> builddeck;
+  // Makes the game's card-AI object (core/icardai.h), when its computer players are objects.
+  std::function<std::unique_ptr<icardai::TAbstractCardAIImpl>()> cardai;
 };
 
-// Fills the entry of game id 0..18 (a game running under another id registers under that
-// one: Gin Rummy under 3). Throws sys::RangeError for another id.
+// Fills the record of game id 0..18 (a game running under another id registers under that
+// one: Gin Rummy under 3). A card-AI factory or deck builder registered on its own before
+// (central::registercardai, NetGameInterface::setdeckbuilder) stays when the new record
+// brings none. Throws sys::RangeError for another id.
 void registergame(int gameid, const TGameHooks& hooks);
-// The entry of game id 0..18; throws sys::RangeError for another id.
+// The record of game id 0..18; throws sys::RangeError for another id.
 const TGameHooks& gamehooks(int gameid);
+// The record of game id 0..18 to change one slot in place (the card-AI factory's and the
+// deck builder's registrations); throws sys::RangeError for another id.
+TGameHooks& gamerecord(int gameid);
 // The entry of the running game (cg.gameid); an empty entry while none runs.
 const TGameHooks& currenthooks();
+
+// The hooks a record lacks that its traits require, by name ("step", "canfollow", ...):
+// every game needs its name, seat counts, step, newgame, menu rows, deck and result hooks; a
+// trick game its card questions and trick number; a meld game its following rule; a game
+// whose computer players are objects their factory. Empty when the record is complete.
+std::vector<std::string> missinghooks(const TGameHooks& record);
 
 // Empties every entry.
 void resetgamehooks();

@@ -5,6 +5,7 @@
 
 #include "core/cardpositions.h"
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/gtool.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
@@ -48,10 +49,7 @@ constexpr int handorder = 1;
 
 int gameid() { return cg.gameid; }
 
-bool istrickgame(int g) {
-  return g == central::gidskat || g == central::giddoppelkopf || g == central::gidschafkopf ||
-         g == central::gidjass || g == central::gidhearts;
-}
+bool istrickgame() { return central::currenthooks().traits.trickgame; }
 
 bool istopview() { return thelinks.istopview && thelinks.istopview(); }
 
@@ -182,15 +180,10 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
 
 // The height step between the cards of the open trick, and this card's number in it.
 float trickheight() {
-  const auto& gs = cg.gs;
-  const auto step = [] { return thelinks.trickcardstep ? thelinks.trickcardstep() : 0.3f; };
-  switch (gameid()) {
-    case central::gidjass: return 1.0f * gs.jass.tricknumber - 97;
-    case central::gidhearts: return 1.0f * gs.hearts.tricknumber - 97;
-    case central::gidschafkopf: return step() * gs.schafkopf.tricknumber - 97;
-    case central::giddoppelkopf: return step() * gs.doppelkopf.tricknumber - 97;
-    default: return 0;
-  }
+  const central::TGameHooks& h = central::currenthooks();
+  if (!h.tricknumber) return 0;
+  const float step = h.trickstep ? h.trickstep() : 0.3f;
+  return step * h.tricknumber() - 97;
 }
 
 // A card slides within its own stack to slot `to` of the mirror: the card cell goes there
@@ -320,7 +313,7 @@ int playcard(int a, int i, int b, int c) {
   sys::checkrange(a, 1, typen::maxstacks, "source stack of glu.playcard");
   TSpieler& src = stacks[a];
   if (i < 1) i = 1;
-  if (c == 0 && istrickgame(g) && b == 12 && a != 1 && !(thelinks.showhandopen && thelinks.showhandopen(a))) {
+  if (c == 0 && istrickgame() && b == 12 && a != 1 && !(thelinks.showhandopen && thelinks.showhandopen(a))) {
     // The card that leaves a face-down fan comes from a random place.
     skat::stacktohand(src);
     const int r = 1 + gtool::gamerandom.below(src.anz);
@@ -336,9 +329,9 @@ int playcard(int a, int i, int b, int c) {
     dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
     dst.slot[slot].pos.z = -97.0f;
   }
-  if (istrickgame(g) && target == 12) {
+  if (istrickgame() && target == 12) {
     dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
-    if (g != central::gidskat) dst.slot[slot].pos.z = trickheight();
+    if (central::currenthooks().tricknumber) dst.slot[slot].pos.z = trickheight();
   }
 
   movecard(a, i, target, slot, true, a == 11 ? 3 : 2, 2, 0, 0, 0);

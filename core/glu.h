@@ -129,9 +129,6 @@ struct Links {
   std::function<bool(int stack, int slot)> warcardflag;  // War (true)
   std::function<bool()> playerisout;                     // Poker: seat 1 left the hand (false)
   std::function<float()> speedfactor;                    // Poker animation factor (1.0)
-  std::function<float()> trickcardstep;                  // Schafkopf/Doppelkopf trick height (0.3)
-  std::function<bool()> allcardsenabled;                 // Skat: every card may be chosen (true)
-  std::function<int(typen::TCard c)> cardrole;           // Mau Mau: a card's role, 33 the wish card (0)
   std::function<bool(typen::TCard c)> iswildcard;        // Canasta: a wild card (false)
 };
 Links& links();

@@ -94,7 +94,7 @@ void intorow(int s, int i, int t, int j, int n) {
     const TCard c = stackat(s).slot[i].card;
     TSpieler& row = stackat(t);
     const int p = gtool::sortpos(row, c);
-    if (cg.gameid == central::gidschwimmen) cg.gs.schwimmen.rowplace = p;
+    if (central::currenthooks().traits.notesrowplace) cg.gs.schwimmen.rowplace = p;
     // The cards from p up move one slot up, the top one first, into the mirror's places.
     TSpieler& mirror = stackat(-t);
     for (int q = row.anz; q >= p; --q) {
@@ -119,12 +119,12 @@ void intorow(int s, int i, int t, int j, int n) {
 
 // Type 3: the selected cards leave hand s for stack t.
 void layout(int s, int t) {
-  const int g = cg.gameid;
+  const central::TGameTraits& traits = central::currenthooks().traits;
   const typen::THand& sel = cg.gs.bl.selhand;
   typen::THand w;
-  const bool meldgame = g == central::gidromme || g == central::gidcanasta;
-  if (meldgame || g == central::gidhearts || g == central::gidgofish || g == central::gidoldmaid) w = sel;
-  if (g == central::gidcanasta) {
+  const bool meldgame = traits.meldgame;
+  if (meldgame || traits.laysout) w = sel;
+  if (traits.wildfirst) {
     // Wild cards first, each group in the order of the selection.
     const auto& wild = links().iswildcard;
     int n = 0;
@@ -135,7 +135,7 @@ void layout(int s, int t) {
   if (w.anz == 0) return;
   TSpieler& dst = stackat(t);
 
-  if (g == central::gidhearts) {
+  if (traits.laysoutatonce) {
     int f = dst.anz;
     for (int m = 1; m <= w.anz; ++m) {
       ++f;
@@ -223,59 +223,28 @@ void amove(int s, int i, int t, int /*unused*/, int type, int n, int j) {
 
 bool anycardallowed() {
   if (!cg.gs.allowcard) return true;
-  switch (cg.gameid) {
-    case central::gidmaumau: return false;
-    case central::gidskat: return links().allcardsenabled ? links().allcardsenabled() : true;
-    default: return true;
-  }
+  const central::TGameHooks& h = central::currenthooks();
+  return h.anycard ? h.anycard() : true;
 }
 
 bool cardallowedon(TCard a, TCard b, int third) {
   if (!cg.gs.allowcard) return false;
   const central::TGameHooks& h = central::currenthooks();
-  switch (cg.gameid) {
-    case central::gidromme: {
-      TCardSlot slot;
-      slot.card = a;
-      return h.canplaycard ? h.canplaycard(slot) : true;
-    }
-    case central::gidmaumau:
-    case central::gidskat:
-    case central::giddoppelkopf:
-    case central::gidschafkopf:
-    case central::gidschnapsen:
-    case central::gidjass:
-    case central::gidhearts:
-      return h.canfollow ? h.canfollow(a, b, third) : true;
-    default:
-      return true;
-  }
+  return h.canfollow ? h.canfollow(a, b, third) : true;
 }
 
 bool cardallowed(const TCardSlot& slot) {
   if (!cg.gs.allowcard) return false;
   const central::TGameHooks& h = central::currenthooks();
-  switch (cg.gameid) {
-    case central::gidmaumau:
-    case central::gidskat:
-    case central::gidromme:
-    case central::giddoppelkopf:
-    case central::gidschafkopf:
-    case central::gidschnapsen:
-    case central::gidjass:
-    case central::gidhearts:
-      return h.canplaycard ? h.canplaycard(slot) : true;
-    default:
-      return true;
-  }
+  return h.canplaycard ? h.canplaycard(slot) : true;
 }
 
 int suittofollow() {
   TCardSlot last;
   gtool::pilecard(last);
   const int wish = cg.gs.maumau.wishsuit;
-  if (cg.gameid == central::gidmaumau && wish != 0 && links().cardrole && links().cardrole(last.card) == 33)
-    return wish;
+  const central::TGameHooks& h = central::currenthooks();
+  if (wish != 0 && h.cardrole && h.cardrole(last.card) == 33) return wish;
   return last.card.suit;
 }
 

@@ -80,7 +80,13 @@ TRandom::TRandom() { randomize(); }
 
 void TRandom::seed(uint32_t s) { gen_.seed(s); }
 
+void TRandom::pin(uint32_t s) {
+  gen_.seed(s);
+  pinned_ = true;
+}
+
 void TRandom::randomize() {
+  if (pinned_) return;
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   const auto here = reinterpret_cast<uintptr_t>(this);
   gen_.seed(uint32_t(now) ^ uint32_t(uint64_t(now) >> 32) ^ uint32_t(here));
@@ -264,6 +270,8 @@ int fillshoe32() { return fillpacks(8); }
 void reset_for_test() {
   valuetab = {};
   valuetab0 = {};
+  gamerandom.unpin();
+  cosmeticrandom.unpin();
   gamerandom.seed(1);
   cosmeticrandom.seed(2);
   warnbox = nullptr;

@@ -32,12 +32,17 @@ class TRandom {
  public:
   TRandom();                 // seeded from the clock
   void seed(uint32_t s);     // the same seed gives the same sequence
-  void randomize();          // seeds from the clock
+  void randomize();          // seeds from the clock, unless pinned
+  // Seeds the generator and keeps it on that sequence: randomize does nothing until unpin.
+  // The self-play pins both generators, so that a whole run follows from its seed.
+  void pin(uint32_t s);
+  void unpin() { pinned_ = false; }
   double real();             // uniform in [0, 1)
   int below(int n);          // uniform in 0..n-1; 0 when n < 1
 
  private:
   std::mt19937 gen_;
+  bool pinned_ = false;
 };
 
 extern TRandom gamerandom;

@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/controller.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/skat.h"
@@ -38,6 +39,8 @@ void resetdrag() {
 
 bool isgame(int id) { return cg.gameid == id; }
 
+const central::TGameTraits& traits() { return central::currenthooks().traits; }
+
 // Old Maid: the seat to draw from.
 int oldmaidsource() {
   const int ak = cg.gs.akspieler;
@@ -52,8 +55,8 @@ int oldmaidsource() {
 bool postcard(int m, bool timeout) {
   const auto& st = glu::stacks[m];
   const int n = st.anz;
-  const bool fromtop = isgame(central::giddoppelkopf) || isgame(central::gidschafkopf);
-  const int res_i = isgame(central::gidoldmaid) ? m : 0;
+  const bool fromtop = traits().cardfirst;
+  const int res_i = traits().drawsfromseat ? m : 0;
   for (int q = 0; q < n; ++q) {
     const int f = fromtop ? n - q : q + 1;
     if ((timeout || gamerandom.real() < double(f) / n * 0.5) && glu::cardallowed(st.slot[f])) {
@@ -87,7 +90,7 @@ void randomname(int seat, central::TSeatRecord& rec) {
   const bool female = g_links.isfemalevoice && g_links.isfemalevoice(seat);
   rec.female = female ? 1 : 0;
   rec.name = poolname(gamerandom.below(30) + (female ? 0 : 30));
-  if (isgame(central::gidschafkopf))
+  if (traits().twovoices)
     rec.voice = int8_t((female ? 1 : 4) + gamerandom.below(2));
   else
     rec.voice = int8_t((female ? 1 : 3) + gamerandom.below(3));
@@ -98,7 +101,7 @@ void randommove(bool timeout) {
   if (timeout && isgame(central::gidskat) && gs.allowpick) resetdrag();
 
   // Hearts: pass the first three cards of the hand.
-  if (isgame(central::gidhearts) && gs.allowcard && g_links.heartspassing && g_links.heartspassing()) {
+  if (traits().passesthree && gs.allowcard && g_links.heartspassing && g_links.heartspassing()) {
     auto& st = glu::stacks[gs.akspieler];
     skat::stacktohand(st);
     typen::THand pass;
@@ -112,11 +115,9 @@ void randommove(bool timeout) {
   }
 
   const bool card = gs.menuopen == 0 || gs.btncount < 1 ||
-                    (gamerandom.real() <= 0.5 && !isgame(central::gidoldmaid) && !isgame(central::gidskat) &&
-                     !isgame(central::gidcanasta)) ||
-                    (gs.allowcard && (isgame(central::giddoppelkopf) || isgame(central::gidschafkopf)));
+                    (gamerandom.real() <= 0.5 && !traits().nocardcoin) || (gs.allowcard && traits().cardfirst);
   if (card) {
-    const int m = isgame(central::gidoldmaid) ? oldmaidsource() : gs.akspieler;
+    const int m = traits().drawsfromseat ? oldmaidsource() : gs.akspieler;
     if (gs.allowcard) {
       if (postcard(m, timeout)) return;
     } else if (isgame(central::gidcanasta) && central::links().isnetgame && central::links().isnetgame() &&
@@ -155,7 +156,7 @@ void randommove(bool timeout) {
                                                       sit == '<' || sit == 'B' || sit == 'C');
   if (skatfirst || (isgame(central::giddoppelkopf) && sit == 'B')) {
     post(central::mtbutton, 0, gs.btnvalue[1]);
-  } else if (isgame(central::gidschafkopf)) {
+  } else if (traits().buttonplace) {
     post(central::mtbutton, last, gs.btnvalue[last]);
   } else {
     post(central::mtbutton, 0, gs.btnvalue[last]);

@@ -251,7 +251,7 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
     } else if (code == 101) {
       // The shown name stays; only the spoken key may become the call of the ace.
       std::string key = phrase;
-      if (game == 6 && l.schafkopfcall) l.schafkopfcall(key, path);
+      if (l.spokenkey) l.spokenkey(key, path);
       speakparts(key, seat, text);
     } else if (code >= 10 && code <= 99) {
       std::string entry =

@@ -8,7 +8,7 @@
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 namespace central {
 

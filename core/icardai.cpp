@@ -1,11 +1,11 @@
 #include "core/icardai.h"
 
 #include <cstdlib>
-#include <map>
 #include <vector>
 
 #include "core/central.h"
 #include "core/controller.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
@@ -53,7 +53,6 @@ namespace central {
 namespace {
 
 std::vector<std::unique_ptr<icardai::TAbstractCardAIImpl>> cardailist;
-std::map<int, icardai::TCreateAI> factories;
 
 void debuglog(const std::string& text) {
   if (const korvex::TKVXApplication* app = links().app) app->debuglog(text);
@@ -61,46 +60,23 @@ void debuglog(const std::string& text) {
 
 }  // namespace
 
-void registercardai(int gameid, icardai::TCreateAI create) {
-  if (create)
-    factories[gameid] = std::move(create);
-  else
-    factories.erase(gameid);
-}
+void registercardai(int gameid, icardai::TCreateAI create) { gamerecord(gameid).cardai = std::move(create); }
 
 void createai() {
-  const int g = cg.gameid;
-  int seats;
-  const char* text;
-  switch (g) {
-    case gidhearts:
-      seats = 4;
-      text = "Create Hearts AI..";
-      break;
-    case gidgofish:
-      seats = 6;
-      text = "Create Go Fish AI..";
-      break;
-    case gidoldmaid:
-      seats = 6;
-      text = "Create Old Maid AI..";
-      break;
-    default:
-      return;
-  }
+  const TGameHooks& h = currenthooks();
+  if (!h.traits.cardaiobjects) return;
   // The object made at the first deal serves the whole stay in the game, with its memory.
-  if (getCardAIByType(g)) return;
-  debuglog(text);
-  const auto it = factories.find(g);
-  if (it == factories.end()) return;
+  if (getCardAIByType(cg.gameid)) return;
+  debuglog("Create " + h.name + " AI..");
+  if (!h.cardai) return;
 
   // The object prepares a player for every seat the game can have.
   struct Restore {
     int32_t count = glu::playercount;
     ~Restore() { glu::playercount = count; }
   } restore;
-  glu::playercount = seats;
-  if (auto object = it->second()) cardailist.push_back(std::move(object));
+  glu::playercount = h.traits.maxseats;
+  if (auto object = h.cardai()) cardailist.push_back(std::move(object));
 }
 
 void freeai() {
@@ -133,6 +109,6 @@ bool playcardai() {
 }  // namespace central
 
 void icardai::reset_for_test() {
-  central::factories.clear();
+  for (int g = 0; g <= central::gidnone; ++g) central::gamerecord(g).cardai = nullptr;
   central::cardailist.clear();
 }

@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/controller.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/netport.h"
@@ -26,18 +27,12 @@ korvex::TKVXApplication* appwith(int dialog) {
 
 bool yes(const std::function<bool()>& f, bool fallback) { return f ? f() : fallback; }
 
-bool meldgame(int g) { return g == gidromme || g == gidcanasta; }
+bool meldgame() { return currenthooks().traits.meldgame; }
 
-// The shift of the button row from the centre of the screen, by game.
+// The shift of the button row from the centre of the screen, as the game places it.
 int rowshift() {
-  switch (cg.gameid) {
-    case gidblackjack: return -23;
-    case gidoldmaid: return -3;
-    case gidhearts: return 81;
-    case gidromme: return cg.gs.romme.ginrummy && yes(thelinks.rommewide, false) ? 168 : 103;
-    case gidcanasta: return thelinks.canastaredthrees && thelinks.canastaredthrees() > 0 ? 195 : 135;
-    default: return 43;
-  }
+  const TGameHooks& h = currenthooks();
+  return h.buttonrowshift ? h.buttonrowshift() : 43;
 }
 
 // Places the row of n buttons across the screen, narrowed when it would reach the edge.
@@ -45,12 +40,13 @@ void layoutrow(korvex::TKVXApplication& app, int d, int n) {
   static const double widths[] = {200, 170, 153, 141, 129, 122, 115, 115};
   const double s = rowshift();
   const double g = 6;
-  double w = n == 1 && cg.gameid == gidoldmaid ? 185 : widths[n - 1];
+  const int single = currenthooks().traits.onebuttonwidth;
+  double w = n == 1 && single > 0 ? single : widths[n - 1];
   if (400 + s + n * w / 2 + (n - 1) * g / 2 >= 800) {
     const double a = (800 - 2.8 * s) / n;
     w = a * a / (a + (n - 1) * g / n);
   }
-  const int lower = cg.gameid == gidcanasta ? 130 : (cg.gameid == giddoppelkopf || cg.gameid == gidschafkopf) ? 55 : 0;
+  const int lower = currenthooks().traits.buttonrowlower;
   for (int j = 0; j < n; ++j) {
     // In the row of eight the extra button stands leftmost.
     const int k = n == 8 ? (j == 0 ? 8 : j) : j + 1;
@@ -231,7 +227,7 @@ void TCG::updatecontrols() {
   for (int n = 51; n <= 54; ++n) app->setvisible(d, spot(n), table ? 1 : 0);
 
   const typen::TSpieler& hand = glu::stacks[1];
-  if (mine && g.allowcard && !meldgame(gameid)) {
+  if (mine && g.allowcard && !meldgame()) {
     for (int i = 1; i <= 48; ++i) {
       if (i > hand.anz) {
         app->setvisible(d, spot(i), 0);
@@ -254,7 +250,7 @@ void TCG::updatecontrols() {
     }
   }
 
-  if (app->kbfocus && mine && !meldgame(gameid) && (g.allowcard || g.allowpick)) {
+  if (app->kbfocus && mine && !meldgame() && (g.allowcard || g.allowpick)) {
     for (int i = 1; i <= 24; ++i) {
       const korvex::TKVXElement& el = app->element(d, spot(i));
       if (el.enabled && el.visible) {
@@ -295,7 +291,7 @@ void TCG::layoutdialogs(bool resizing) {
       first.y = 525;
       first.refx = 10;
     }
-    if (!(gs.tutorial && resizing) && thelinks.schafkopfstatus) thelinks.schafkopfstatus();
+    if (!(gs.tutorial && resizing) && currenthooks().statuspictures) currenthooks().statuspictures();
   } else if (gameid == giddoppelkopf) {
     const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
     for (int k = 1; k <= 5; ++k) {

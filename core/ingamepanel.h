@@ -66,13 +66,8 @@ struct PanelLinks {
   std::function<void()> layoutraisepanel;
   std::function<bool(int seat, int permission)> pokerallowed;  // (true)
   std::function<int(int seat)> pokerlastaction;                // (0)
-  // Rommé: the selection of hand cards; the block's second flag (Gin Rummy's wide row).
+  // Rommé: the selection of hand cards.
   std::function<void()> rommeselection;
-  std::function<bool()> rommewide;
-  // Canasta: red threes waiting to be laid down.
-  std::function<int()> canastaredthrees;
-  // Schafkopf: the status pictures of the contract, parties and doublings.
-  std::function<void()> schafkopfstatus;
   // The texture of a picture of the picture folder by its file name ("f_x.jpg"), as the
   // main window has loaded it (-1: none).
   std::function<int(const std::string& file)> picture;

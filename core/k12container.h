@@ -21,7 +21,7 @@ namespace central {
 
 // Tags in a computed lay-off: 0 a card that already lay in the meld, layofftagjoker the
 // selected card that takes a joker's place, anything else the hand slot of a selected card.
-constexpr uint16_t layofftagjoker = 444;
+constexpr uint16_t layofftagjoker = typen::layofftagjoker;
 
 // Meld ids of the two sides.
 constexpr int ownmelds = 20;     // ids 1..20

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/musicplayer.h"
+#include "platform/sys/musicplayer.h"
 
 namespace central {
 

@@ -80,6 +80,8 @@ class TNetPort {
   // The network message dialog and its text element (element 3 is its button); 0 none.
   virtual int messagedialog() { return 0; }
   virtual int messagetext() { return 0; }
+  // This program's player number 1..8 in the network game (0 before it has one).
+  virtual int ownplayer() { return 0; }
 };
 
 // The installed network object (none offline).

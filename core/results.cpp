@@ -26,7 +26,7 @@ korvex::TKVXApplication* app() { return links().app; }
 
 bool fastrun() { return speech::fastrun(); }
 
-bool chipgame(int gameid) { return gameid == gidpoker || gameid == gidblackjack; }
+bool chipgame() { return currenthooks().traits.chipgame; }
 
 // The text up to its first NUL character.
 std::string cutnul(const std::string& t) { return t.substr(0, t.find('\0')); }
@@ -55,9 +55,9 @@ std::string namecell(const TCG& g, int seat) {
   return (seat % 2 == 0 ? "!^" : "!") + g.playerlabel(seat, true, {}, false, 0);
 }
 
-bool gainrow(const TCG& g) {
-  return g.gameid == gidskat || g.gameid == gidschwimmen || g.gameid == gidromme ||
-         (g.gameid == gidschafkopf && g.gs.schafkopf.options.centsperpoint != 0);
+bool gainrow() {
+  const TGameHooks& h = currenthooks();
+  return h.gainrow && h.gainrow();
 }
 
 // An amount of cents as money: two decimals, a blank and the euro sign (cp1252 0x80).
@@ -244,9 +244,9 @@ void matchlists(TCG& g, bool scoretable) {
     if (n == 6) add(r.totals, "!");
   };
   seatrow([&](int s) { return "!" + g.pointtext(g.gs.score[s], true, false); },
-          chipgame(g.gameid) ? std::string("Cash") : linktext("f_dialog_summe"));
+          chipgame() ? std::string("Cash") : linktext("f_dialog_summe"));
 
-  if (gainrow(g)) {
+  if (gainrow()) {
     if (g.gameid == gidschafkopf) {
       const int32_t cents = g.gs.schafkopf.options.centsperpoint;
       for (int s = 1; s <= n; ++s) g.gs.hsvalue[s] = g.gs.score[s];
@@ -437,9 +437,7 @@ void dealnext(TCG& g) {
     g.newgame(g.gameid, true);
 }
 
-bool quietgame(int gameid) {
-  return gameid == gidskat || gameid == giddoppelkopf || gameid == gidschafkopf || gameid == gidjass;
-}
+bool quietgame() { return currenthooks().traits.keepsbubbles; }
 
 }  // namespace
 
@@ -447,7 +445,7 @@ bool quietgame(int gameid) {
 
 void TCG::gameover(TGameResult result, bool show) {
   const TGameHooks& hooks = currenthooks();
-  const bool chips = chipgame(gameid);
+  const bool chips = chipgame();
 
   const bool skatwin = gs.sk.declarerwon && (gs.sk.gametype == 0 || gs.sk.gametype == 14);
   if (result.winner == 1 && gameid != gidoldmaid && gameid != gidblackjack && soundcontainer &&
@@ -521,7 +519,7 @@ void TCG::gameover(TGameResult result, bool show) {
   if (r.helppanel > 0) a.setdialogvisible(r.helppanel, 0);
   if (r.tutorialpanel > 0) a.setdialogvisible(r.tutorialpanel, 0);
   if (r.statusdialog > 0 && r.statuselement > 0) a.setvisible(r.statusdialog, r.statuselement, 0);
-  if (!quietgame(gameid)) hidebubbles();
+  if (!quietgame()) hidebubbles();
 
   const bool net = isnetgame();
   const bool netorended = isnetgameorended();
@@ -587,7 +585,7 @@ void TCG::scoretable(int, const TGameResult* result) {
   if (r.gamelist > 0) a.element(r.dialog, r.gamelist).texture = 0;
 
   std::string t2;
-  if (chipgame(gameid)) {
+  if (chipgame()) {
     t2 = chipranking(*this, [&](int s) { return gs.chipseats.seat[s].lastgain; });
   } else if (gameid == gidschnapsen || gameid == gidjass) {
     if (gameid == gidjass && r.resultline > 0) a.setcaption(r.dialog, r.resultline, {});
@@ -660,7 +658,7 @@ std::string matchresulttext(const TCG& g) {
     t += '\0';
     for (int s = 1; s <= 2; ++s)
       t += "\r" + playername(s) + ": " + pointtext(gs.schnapsen.bummerl[s - 1], true, false) + " Bummerl";
-  } else if (chipgame(gameid)) {
+  } else if (chipgame()) {
     const bool bj = gameid == gidblackjack;
     if (bj) {
       const std::string money = linkmoney(gs.chipseats.seat[1].chips);
@@ -713,7 +711,7 @@ void TCG::matchresult() {
   const TResultDialog& r = theresultdialog;
   if (r.helppanel > 0) a->setdialogvisible(r.helppanel, 0);
   if (r.statusdialog > 0 && r.statuselement > 0) a->setvisible(r.statusdialog, r.statuselement, 0);
-  if (!quietgame(gameid)) hidebubbles();
+  if (!quietgame()) hidebubbles();
   a->messagebox(t, linktext("f_dialog_spielergebnis"), 0, "!" + linktext("f_dialog_weiter"), -78, 0);
 }
 

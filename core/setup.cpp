@@ -80,7 +80,7 @@ TSeatRecord drawseat(int i) {
   fresh();
   bool clash = true;
   for (int round = 1; round <= 37 && clash; ++round) {
-    rec.voice = int8_t(cg.gameid == gidschafkopf ? rec.voice % 2 + 1 : rec.voice % 3 + 1);
+    rec.voice = int8_t(currenthooks().traits.twovoices ? rec.voice % 2 + 1 : rec.voice % 3 + 1);
     if (!rec.female) rec.voice = int8_t(rec.voice + 3);
     clash = clashes();
     if (round % 4 == 0 && round <= 32) fresh();
@@ -273,26 +273,16 @@ void TCG::preparetable() {
 }
 
 void setupscreen(bool loadhelp) {
-  if (cg.gameid == giddoppelkopf || cg.gameid == gidschafkopf) call(g_links.clearcomments);
+  if (currenthooks().traits.comments) call(g_links.clearcomments);
   call(g_links.hidehelparrow);
   if (loadhelp && cg.gameid <= 17) {
     // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.
     loadhelpsafely(situationhelpcontainer(), gametopic[cg.gameid] + "i");
   }
-  struct Button {
-    int width, left;
-  };
-  Button b[4] = {{75, 0}, {75, 80}, {75, 160}, {75, 240}};
-  if (cg.gameid == gidpoker) {
-    if (g_links.germanpoker && g_links.germanpoker())
-      b[0] = {80, 20}, b[1] = {140, 110}, b[2] = {130, 260}, b[3] = {100, 438};
-    else
-      b[0] = {80, 20}, b[1] = {110, 110}, b[2] = {110, 230}, b[3] = {80, 390};
-  } else if (cg.gameid == gidschafkopf) {
-    b[0] = {105, -80}, b[1] = {105, 30}, b[2] = {105, 140}, b[3] = {105, 250};
-  }
+  TMenuButtons b = {{{75, 0}, {75, 80}, {75, 160}, {75, 240}}};
+  if (currenthooks().menubuttons) currenthooks().menubuttons(b);
   if (g_links.placemenubutton)
-    for (int k = 0; k < 4; ++k) g_links.placemenubutton(k + 1, b[k].width, b[k].left);
+    for (int k = 0; k < 4; ++k) g_links.placemenubutton(k + 1, b[size_t(k)].width, b[size_t(k)].left);
   cg.situationhelp();
   if (cg.gs.tutorial) call(g_links.tutorialforce);
 }

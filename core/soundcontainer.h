@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "core/musicplayer.h"
+#include "platform/sys/musicplayer.h"
 #include "core/soundout.h"
 
 namespace central {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
@@ -81,30 +83,41 @@ bool WaveFile::fail(WaveReason r) {
 }
 
 bool WaveFile::readat(uint64_t pos, char* buf, uint32_t n) {
-  stream_.clear();
-  stream_.seekg(static_cast<std::streamoff>(pos));
-  stream_.read(buf, n);
-  return stream_ && static_cast<uint32_t>(stream_.gcount()) == n;
+  stream_->clear();
+  stream_->seekg(static_cast<std::streamoff>(pos));
+  stream_->read(buf, n);
+  return *stream_ && static_cast<uint32_t>(stream_->gcount()) == n;
 }
 
 bool WaveFile::open(const std::string& path) {
   close();
-  path_ = path;
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file) {
+    reason_ = WaveReason::unreadable;
+    dataoffset_ = datasize_ = samplecount_ = 0;
+    format_ = WaveFormatBlock{};
+    return false;
+  }
+  return start(std::move(file));
+}
+
+bool WaveFile::openbytes(const std::string& bytes) {
+  close();
+  return start(std::make_unique<std::istringstream>(bytes, std::ios::binary));
+}
+
+bool WaveFile::start(std::unique_ptr<std::istream> in) {
+  stream_ = std::move(in);
   dataoffset_ = datasize_ = samplecount_ = 0;
   reason_ = WaveReason::none;
   format_ = WaveFormatBlock{};
-  stream_.open(path, std::ios::binary);
-  if (!stream_) return fail(WaveReason::unreadable);
-  stream_.seekg(0, std::ios::end);
-  const auto end = stream_.tellg();
+  stream_->seekg(0, std::ios::end);
+  const auto end = stream_->tellg();
   if (end <= 0) return fail(WaveReason::empty);
   return parse(static_cast<uint64_t>(end));
 }
 
-void WaveFile::close() {
-  if (stream_.is_open()) stream_.close();
-  stream_.clear();
-}
+void WaveFile::close() { stream_.reset(); }
 
 bool WaveFile::parse(uint64_t filesize) {
   char head[12];
@@ -157,7 +170,7 @@ bool WaveFile::parse(uint64_t filesize) {
     default: return fail(WaveReason::badformat);
   }
   const WaveFormatBlock& f = format_;
-  if (f.channels < 1 || f.channels > 2 || (f.bits != 8 && f.bits != 16) || f.rate == 0 ||
+  if (f.channels < 1 || f.channels > 2 || (f.bits != 8 && f.bits != 16) || f.rate < minrate || f.rate > maxrate ||
       f.blockalign != f.channels * f.bits / 8)
     return fail(WaveReason::badformat);
   if (!havedata) return fail(WaveReason::unreadable);
@@ -167,15 +180,15 @@ bool WaveFile::parse(uint64_t filesize) {
   datasize_ -= datasize_ % f.blockalign;
   if (datasize_ == 0) return fail(WaveReason::empty);
   samplecount_ = datasize_ / f.blockalign;
-  stream_.clear();
-  stream_.seekg(dataoffset_);
+  stream_->clear();
+  stream_->seekg(dataoffset_);
   return true;
 }
 
 uint32_t WaveFile::read(uint8_t* dest, uint32_t n) {
-  if (!stream_.is_open()) return 0;
-  stream_.read(reinterpret_cast<char*>(dest), n);
-  return static_cast<uint32_t>(stream_.gcount());
+  if (!stream_) return 0;
+  stream_->read(reinterpret_cast<char*>(dest), n);
+  return static_cast<uint32_t>(stream_->gcount());
 }
 
 // ---- device, buffers and samples ----------------------------------------------------------

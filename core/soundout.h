@@ -3,11 +3,12 @@
 // RIFF/WAVE files, and the wave file reader. Every device call is checked; a failure
 // becomes a SoundError whose text names the class and the operation.
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "core/audiodevice.h"
+#include "platform/sys/audiodevice.h"
 
 namespace soundout {
 
@@ -42,7 +43,8 @@ enum class WaveReason : uint8_t {
   unreadable = 2,  // could not be opened or ended early
   notriff = 3,
   notwave = 4,
-  badformat = 5,   // size field wrong or a format that is not plain PCM we can play
+  badformat = 5,   // size field wrong, a format that is not plain PCM we can play, a rate
+                   // outside minrate..maxrate or a block size that does not fit the format
   adpcm = 9,       // compressed ADPCM data
 };
 
@@ -60,6 +62,8 @@ class WaveFile {
  public:
   // Opens and parses; true when the file is PCM we can play. On false, reason() says why.
   bool open(const std::string& path);
+  // The same for the bytes of a file already in memory.
+  bool openbytes(const std::string& bytes);
   void close();
   // Reads up to n data bytes from the current data position; returns the count read.
   uint32_t read(uint8_t* dest, uint32_t n);
@@ -71,12 +75,12 @@ class WaveFile {
   uint32_t samplecount() const { return samplecount_; }
 
  private:
+  bool start(std::unique_ptr<std::istream> in);
   bool parse(uint64_t filesize);
   bool fail(WaveReason r);
   bool readat(uint64_t pos, char* buf, uint32_t n);
 
-  std::ifstream stream_;
-  std::string path_;
+  std::unique_ptr<std::istream> stream_;
   uint32_t dataoffset_ = 0;
   uint32_t datasize_ = 0;
   uint32_t samplecount_ = 0;

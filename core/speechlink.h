@@ -24,9 +24,10 @@ struct Links {
   std::function<bool(int stack, int card, double& x, double& z)> cardplace;
 
   // --- per-game details ------------------------------------------------------------------
-  // Schafkopf: when an ace is called, may turn a contract's name into the spoken call key
-  // (the path is the phrase file of that name in the seat's voice folder).
-  std::function<void(std::string& key, const std::string& path)> schafkopfcall;
+  // The running game may turn an announcement's key into the key that is spoken (the path is
+  // the phrase file of the key in the seat's voice folder); the game object passes on its
+  // record's slot (core/gamehooks.h: spokenkey).
+  std::function<void(std::string& key, const std::string& path)> spokenkey;
   // Doppelkopf/Schafkopf: the full trick just went to seat 1 and no card moves (its short
   // bubble need not stay).
   std::function<bool()> trickwonbyseat1;

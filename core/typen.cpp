@@ -26,6 +26,22 @@ void checkfits(size_t size, size_t off, size_t bytes) {
   if (off + bytes > size) throw sys::RangeError("card set image at " + std::to_string(off) + " does not fit");
 }
 
+// A card in use must be meaningful; a spare cell is empty (rank 0, whatever its other bytes
+// kept) or still holds a card once there.
+bool usable(TCard c, bool inuse) { return meaningfulcard(c) || (!inuse && c.rank == 0); }
+
+// A meld's set may also hold references: no rank and no suit, only the tag of a table slot.
+bool usableinmeld(TCard c, bool inuse) {
+  return usable(c, inuse) || (c.rank == 0 && c.suit == 0 && c.tag <= maxhand);
+}
+
+template <class Cards>
+bool cardsusable(const Cards& k, int count, int cells, bool (*ok)(TCard, bool)) {
+  for (int i = 1; i <= cells; ++i)
+    if (!ok(k[i], i <= count)) return false;
+  return true;
+}
+
 template <size_t N>
 void writewords(sys::ByteWriter& w, size_t off, const int16_t (&v)[N]) {
   for (size_t i = 0; i < N; ++i) w.i16(off + 2 * i, v[i]);
@@ -36,6 +52,11 @@ void readwords(const sys::ByteReader& r, size_t off, int16_t (&v)[N]) {
 }
 
 }  // namespace
+
+bool meaningfulcard(TCard c) {
+  return c.rank >= r7 && c.rank <= rJoker && c.suit >= sClubs && c.suit <= sDiamonds &&
+         (c.tag <= maxhand || c.tag == layofftagjoker);
+}
 
 void writehand(sys::ByteWriter& w, size_t off, const THand& h) {
   checkfits(w.size(), off, handbytes);
@@ -96,6 +117,9 @@ bool readhand(const sys::ByteReader& r, size_t off, THand& out) {
     for (size_t j = 0; j < 3; ++j) h.flagb[i][j] = r.u8(off + oFlagb + 3 * i + j);
   if (h.anz < 0 || h.anz > maxhand) return false;
   if (s.layawaycount < 0 || s.layawaycount > 2) return false;
+  if (!cardsusable(h.k, h.anz, maxhand, usable)) return false;
+  for (int i = 0; i < 2; ++i)
+    if (!usable(s.layaway[i], i < s.layawaycount)) return false;
   out = h;
   return true;
 }
@@ -116,6 +140,7 @@ bool readhand64(const sys::ByteReader& r, size_t off, THand64& out) {
   h.owner = r.u8(off + o64Owner);
   h.reserved = r.u8(off + o64Reserved);
   if (h.anz < 0 || h.anz > maxhand64) return false;
+  if (!cardsusable(h.k, h.anz, maxhand64, usableinmeld)) return false;
   out = h;
   return true;
 }

@@ -90,6 +90,14 @@ struct TSkatInfo {
   int16_t layawaycount = 0;    // 768: how many of them, 0..2
 };
 
+// The tag that marks a joker lifted from a meld during a lay-off; every other tag is a slot
+// or meld number, 0..maxhand.
+constexpr uint16_t layofftagjoker = 444;
+
+// A card a stored card set may hold: rank 1..14 (14 the joker), suit 1..4, and a tag that is
+// a slot number or the lay-off joker mark. A card image that is not one is refused on reading.
+bool meaningfulcard(TCard c);
+
 // A card set of up to 166 cards; only k[1..anz] are valid. Copied by value as a whole.
 struct THand {
   Arr<TCard, 1, maxhand> k;
@@ -222,7 +230,10 @@ constexpr size_t hand64bytes = 260;
 void writehand(sys::ByteWriter& w, size_t off, const THand& h);
 void writehand64(sys::ByteWriter& w, size_t off, const THand64& h);
 // Reads an image at `off` into `out`; false (and `out` untouched) when a count is out of
-// range. A short buffer throws sys::RangeError.
+// range, a card among the first `anz` (or a laid-away card within the lay-away count) is not
+// meaningful, or a cell past them is neither empty (rank 0) nor meaningful. A THand64 (the
+// sets of a meld table) may also hold slot references among its first `anz`: rank and suit
+// 0, a tag up to maxhand. A short buffer throws sys::RangeError.
 bool readhand(const sys::ByteReader& r, size_t off, THand& out);
 bool readhand64(const sys::ByteReader& r, size_t off, THand64& out);
 

@@ -3,7 +3,10 @@
 // libjpeg wants FILE declared first.
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstring>
 
@@ -33,7 +36,15 @@ std::string extension(const std::string& file) {
   return upper(file.substr(dot));
 }
 
+std::atomic<int32_t> g_maxside{kMaxSide};
+
 }  // namespace
+
+void setmaxside(int32_t gllimit) { g_maxside = gllimit > 0 ? std::min(gllimit, kMaxSide) : kMaxSide; }
+
+int32_t maxside() { return g_maxside; }
+
+bool fitsatexture(int64_t w, int64_t h) { return w >= 1 && h >= 1 && w <= maxside() && h <= maxside(); }
 
 PictureFormat pictureformat(const std::string& file) {
   const std::string ext = extension(file);
@@ -75,7 +86,7 @@ std::optional<Bitmap> decodebmp(const std::string& b) {
   if (width <= 0 || rawheight == 0 || rawheight == INT32_MIN) return std::nullopt;
   const bool topdown = rawheight < 0;
   const int32_t height = topdown ? -rawheight : rawheight;
-  if (width > kMaxSide || height > kMaxSide) return std::nullopt;
+  if (!fitsatexture(width, height)) return std::nullopt;
   const size_t bytesperpixel = bpp / 8;
   const size_t rowbytes = static_cast<size_t>(width) * bytesperpixel;
   const size_t stride = (rowbytes + 3) & ~size_t{3};
@@ -111,7 +122,25 @@ void jpegexit(j_common_ptr info) {
   std::longjmp(err->jump, 1);
 }
 
-void jpegquiet(j_common_ptr, int) {}
+// Warnings about the file's form pass; those about its coded data (it ends early, a marker or
+// a bad code stands inside it) end the decoding: libjpeg would make up the missing rows, so a
+// picture of a few bytes could declare any size and cost seconds and gigabytes.
+void jpegwarning(j_common_ptr info, int level) {
+  if (level >= 0) return;
+  switch (info->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+      jpegexit(info);
+      break;
+    default:
+      break;
+  }
+}
 
 // Decodes into `out`; false with the reason in `failure`. The setjmp frame holds only
 // libjpeg's records, so nothing of C++ lives across the jump.
@@ -120,21 +149,28 @@ bool jpegdecode(const std::string& bytes, Bitmap& out, std::vector<uint8_t>& row
   JpegError err{};
   info.err = jpeg_std_error(&err.mgr);
   err.mgr.error_exit = jpegexit;
-  err.mgr.emit_message = jpegquiet;
+  err.mgr.emit_message = jpegwarning;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&info);
     failure = std::string(" - JPEG error: ") + err.text;
     return false;
   }
   jpeg_create_decompress(&info);
+  info.mem->max_memory_to_use = kJpegMemory;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  // The size is known now: nothing is allocated for pixels yet.
+  if (!fitsatexture(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    failure = " - picture too large";
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   const auto width = static_cast<int32_t>(info.output_width), height = static_cast<int32_t>(info.output_height);
-  if (width > kMaxSide || height > kMaxSide || info.output_components != 3) {
+  if (!fitsatexture(width, height) || info.output_components != 3) {
     jpeg_destroy_decompress(&info);
-    failure = width > kMaxSide || height > kMaxSide ? " - picture too large" : " - unsupported colours";
+    failure = !fitsatexture(width, height) ? " - picture too large" : " - unsupported colours";
     return false;
   }
   out.width = width;
@@ -259,7 +295,7 @@ void TTexture::readtga(const std::string& file) {
   const auto w = static_cast<int32_t>(le(b, 12, 2)), h = static_cast<int32_t>(le(b, 14, 2));
   const uint32_t bpp = le(b, 16, 1), descriptor = le(b, 17, 1);
   if (colourmap != 0 || type != 2 || (bpp != 24 && bpp != 32)) throw PictureError(unrecognized);
-  if (w > kMaxSide || h > kMaxSide) throw PictureError(file + " - picture too large");
+  if (w > maxside() || h > maxside()) throw PictureError(file + " - picture too large");
   const size_t bytesperpixel = bpp / 8;
   const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
   // The pixels follow the 18-byte header and the image ID.

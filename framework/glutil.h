@@ -44,18 +44,29 @@ struct Bitmap {
 };
 
 // An uncompressed 24- or 32-bit Windows bitmap, bottom-up or top-down. Nothing when the
-// bytes are not such a bitmap or are cut short.
+// bytes are not such a bitmap, are cut short or do not fit a texture.
 std::optional<Bitmap> decodebmp(const std::string& bytes);
 
-// A JPEG file's pixels; PictureError naming `file` when it cannot be decoded.
+// A JPEG file's pixels; PictureError naming `file` when it cannot be decoded, is cut short,
+// is larger than a texture takes or needs more than kJpegMemory to decode.
 Bitmap decodejpeg(const std::string& bytes, const std::string& file);
 
 // Mask files were once written with a wrong size field: byte 2 "8" marks them. Such a
 // header gets byte 2 "6" and byte 34 zero; true when the bytes were changed.
 bool repairmaskheader(std::string& bytes);
 
-// The largest picture side taken; larger ones are a PictureError.
-inline constexpr int32_t kMaxSide = 16384;
+// The largest picture side taken; larger ones are refused right after the header, before
+// any pixel memory is spent. The drawing lowers it to the texture limit of the GL it runs on
+// (setmaxside with GL_MAX_TEXTURE_SIZE); it never rises above kMaxSide.
+inline constexpr int32_t kMaxSide = 8192;
+void setmaxside(int32_t gllimit);
+int32_t maxside();
+// True when a picture of w x h pixels fits a texture: both sides 1..maxside().
+bool fitsatexture(int64_t w, int64_t h);
+
+// The working memory libjpeg may take for one picture (a progressive picture keeps all its
+// coefficients); a picture that needs more is a PictureError.
+inline constexpr long kJpegMemory = 64L << 20;
 
 // One picture read from a file, kept only while it is uploaded.
 class TTexture {

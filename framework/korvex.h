@@ -16,6 +16,7 @@
 #include "framework/kvxdialoglist.h"
 #include "framework/kvxelement.h"
 #include "framework/kvxfade.h"
+#include "framework/kvxgamelook.h"
 #include "framework/kvxkeys.h"
 #include "framework/kvxlife.h"
 #include "framework/kvxoptions.h"
@@ -109,11 +110,15 @@ class TKVXApplication {
   std::array<uint8_t, 29> hintshown{};
   std::array<TKVXFade, 29> hintfades{};
   // The application's game-list dialog, whose multi-column list places its arrows apart,
-  // and the running game (its id: 3 Rommé, 4 Canasta, 18 none); the main window sets both.
+  // and the running game (its id, 18 none) with its look (kvxgamelook.h); the main window
+  // sets them (the look from the running game's record, central::currenthooks().look).
   int32_t gamelistdialog = 0;
   std::function<int()> currentgame;
+  std::function<TGameLook()> currentlook;
   // The running game's id: 18 while no game answers.
   int gameid() const { return currentgame ? currentgame() : 18; }
+  // The running game's look: the defaults while no game answers.
+  TGameLook gamelook() const { return currentlook ? currentlook() : TGameLook{}; }
 
   // Whether dialog d exists and has element e.
   bool haselement(int32_t d, int32_t e) const { return diags.valid(d) && diags.at(d).has(e); }
@@ -372,6 +377,15 @@ class TKVXApplication {
   int64_t throttleendtick = 0, savedsampleelapsed = 0, savedsecondelapsed = 0;
   int32_t savedframecounter = 0, inactiveaccum = 0;
   int32_t idlesleepms = 100;  // the sleep of an idle frame
+  // The frame-rate cap: a frame waits until the display's refresh interval has passed
+  // (60 Hz when the refresh rate is unknown), so a driver that ignores vsync does not spin.
+  // The benchmark switch ("/benchmark" on the command line) turns it off.
+  int32_t refreshrate = 60;
+  uint8_t uncapped = 0;
+  int64_t nextframeus = 0;  // when the next frame may begin (microseconds, 0 none)
+  void framecap();
+  // The pointer entered the window: like the focus coming back, it ends the idle slowdown.
+  void pointerentered();
   int64_t firstruncheck = -1;  // -1 off, 1 armed, else the tick the count began
   int32_t firstruncount = 0;
   std::string firstrunmarker;
@@ -763,7 +777,7 @@ class TKVXApplication {
                 int32_t align, float alpha, int32_t width, uint8_t reveal, const std::string& mask, int32_t left,
                 std::string& rest);
   // One character at the current origin, which moves on; a marked one is a progress disc
-  // (the origin stays).
+  // (the origin moves on past the disc, which takes its own place in the line).
   void drawchar(uint8_t c, float size, int32_t effect, uint8_t marked, float alpha);
   void drawmarkedchar(uint8_t c, float size, int32_t effect, uint8_t marked, float alpha);
   // A text at the current model view of the 3-D scene (the caller sets colour and blending).

@@ -8,7 +8,7 @@
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 namespace korvex {
 
@@ -38,6 +38,8 @@ TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
   switched = 0;
 
   resolutions = windowsizes();
+  for (const std::string& p : sys::params())
+    if (p == "/benchmark") uncapped = 1;
 
   neighbours::buildframeworkdialogs(*this);
   neighbours::loadoptions(*this);

@@ -236,9 +236,9 @@ void TKVXApplication::savedialogs() {
     const std::string indexes = folder + "/indexes.txt";
     if (!sys::write_file_atomic(indexes, "")) throw sys::IOError("\"" + indexes + "\" cannot be written");
   }
-  const int game = gameid();
+  const bool tableunsaved = gamelook().tabledialogunsaved;
   for (int32_t n = appopt.di_kvxgrafik + 1; n <= diags.count; ++n) {
-    if (n == tabledialog && game == 1) continue;
+    if (n == tabledialog && tableunsaved) continue;
     savedco(n, settingspath(n));
   }
 }

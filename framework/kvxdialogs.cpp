@@ -251,8 +251,7 @@ void TKVXApplication::addlistchildren(int32_t d, int32_t list, int32_t type, con
   l.height -= 30;
   l.x = to16(l.x + 2, "element x");
   if (type == et_multilist && gamelistdialog != 0 && d == gamelistdialog) {
-    const int game = gameid();
-    const int32_t gap = (game == 3 || game == 4) ? 10 : 26;
+    const int32_t gap = gamelook().listgap;
     arrow(l.x + l.width + gap, l.y + 2, "Up", false);
     arrow(l.x + l.width + gap + 1, l.y + l.height + 24, "Down", true);
     attachchild(list, addelement(et_vbar, l.x + l.width + gap + 2, l.y + 25, "UpDown", 26, l.height, 0.0f, 1.0f));

@@ -56,7 +56,7 @@ int32_t elementpicture(const TKVXApplication& app, const TKVXElement& el, const 
 
 int32_t iconwidth(double aspect) { return rnd(32.0 / aspect * 4.0 / 3.0); }
 
-TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u, int game) {
+TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u, bool skat) {
   TSymbolLabel out{caption, tx, ty};
   const auto first = [&]() -> uint8_t { return out.text.empty() ? 0 : static_cast<uint8_t>(out.text[0]); };
   const uint8_t c0 = caption.empty() ? 0 : static_cast<uint8_t>(caption[0]);
@@ -68,7 +68,6 @@ TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u
     out.text = number && n + 19 >= 1 && n + 19 <= 255 ? std::string(1, static_cast<char>(n + 19)) : std::string();
   }
   const uint8_t f = first();
-  const bool skat = game == 1;
   const bool special = oneof(f, {' ', '?', 'G', 'N', 137, 138}) && !out.text.empty();
   const bool letter = f == 'G' || f == 'N';
   const bool suit = f >= 20 && f <= 23;
@@ -103,7 +102,7 @@ TCaptionPlace captionplace(const TKVXApplication& app, const TKVXElement& el, co
   const float u = app.uiscale();
   TCaptionPlace out{c, tx, ty, true};
   if (el.style == 12) {
-    const TSymbolLabel s = symbollabel(c, tx, ty, u, app.gameid());
+    const TSymbolLabel s = symbollabel(c, tx, ty, u, app.gamelook().skatsymbols);
     out.text = s.text;
     tx = s.tx;
     ty = s.ty;
@@ -171,7 +170,9 @@ int32_t groupstyle(int32_t width, size_t captionlength) {
 TFrameRect framerect(const TKVXElement& el) {
   if (el.type == et_tabs) {
     if (el.width <= 0 || el.height <= 0) return {el.x, el.y, 0, 0};
-    return {el.x, el.y - 20, el.width, el.height + 32};
+    // The frame begins below the page buttons above the control, so its line never runs
+    // through their captions; its bottom stays where it was.
+    return {el.x, el.y, el.width, el.height + 12};
   }
   return {el.x, el.y + 20, el.width, groupheight(el.height) - 13};
 }
@@ -187,9 +188,8 @@ int32_t vbarthumb(const TKVXElement& list) {
 
 int32_t gridcolumnwidth(const TKVXApplication& app, const TKVXElement& list) {
   int32_t cw = list.texture == -7 ? 112 : 68;
-  const int game = app.gameid();
   const int players = app.playercount ? app.playercount() : 0;
-  if ((game == 0 || game == 2 || game == 3 || game == 4) && players >= 5) cw = rnd(cw * 0.88);
+  if (app.gamelook().narrowgrid && players >= 5) cw = rnd(cw * 0.88);
   return cw;
 }
 
@@ -221,6 +221,8 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     if (app.gamelistdialog != 0 && d == app.gamelistdialog) colx += 10 - rnd(25 * u);
     ui::panelnudge(app, colx, c);
     int32_t rowy = row < 0 ? el.height : rnd(((row - 1) * 24 + 5) * 0.88) + (row >= 1 ? 7 : 0);
+    // The header row stands above the list's top line, not on it.
+    if (row == 0) rowy -= 6;
     int32_t rowoff = row < 0 ? 1 : row;
     float dx = 0.0f;
     bool bar = false;

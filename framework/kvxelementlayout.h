@@ -33,8 +33,9 @@ struct TSymbolLabel {
   std::string text;
   float tx = 0.0f, ty = 0.0f;
 };
-// From the caption and the text anchor (tx, ty); `game` is the running game's id (1 Skat).
-TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u, int game);
+// From the caption and the text anchor (tx, ty); `skat`: the running game's look places the
+// symbols as in Skat's panel (TGameLook::skatsymbols).
+TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u, bool skat);
 
 // Where a label's or button's caption c goes from its text anchor (tx, ty): low elements (35
 // high or less) centre a label's caption and put a button's just left of the anchor (a button

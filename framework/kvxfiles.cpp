@@ -2,7 +2,7 @@
 
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 namespace korvex {
 

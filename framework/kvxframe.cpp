@@ -3,6 +3,8 @@
 // The drawing and the window messages go through the window side; without one a frame
 // only keeps its timing and calls the hook.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
@@ -40,6 +42,7 @@ void TKVXApplication::framestep(int nested) {
   if (appopt.wireframe) drawpass(2, nested);
   if (!skipswap) swapbuffers();
   skipswap = 0;
+  framecap();
 
   if (minimisedbyframework && netgame && netgame()) sys::sleep_ms(50);
   if (side) side->processmessages(*this, false);
@@ -54,6 +57,26 @@ void TKVXApplication::framestep(int nested) {
     lastmousex = mousex;
     lastmousey = mousey;
   }
+}
+
+void TKVXApplication::framecap() {
+  // Headless runs (no window side) and the benchmark switch run as fast as they can.
+  if (!side || uncapped || appopt.minimaldrawing) {
+    nextframeus = 0;
+    return;
+  }
+  using namespace std::chrono;
+  const int64_t now = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+  const int64_t interval = 1000000 / std::max(refreshrate, 1);
+  // Far behind (a slow frame, a wait): the cap starts over instead of racing to catch up.
+  if (nextframeus == 0 || now - nextframeus > 4 * interval) nextframeus = now;
+  nextframeus += interval;
+  if (nextframeus > now) std::this_thread::sleep_for(microseconds(nextframeus - now));
+}
+
+void TKVXApplication::pointerentered() {
+  resetstarttime();
+  if (oninput) oninput();
 }
 
 void TKVXApplication::measureframe(int64_t now) {

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "framework/korvex.h"
-#include "shell/appshare.h"
-#include "shell/keysys.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/keysys.h"
 
 namespace korvex {
 
@@ -292,6 +292,8 @@ void TKVXApplication::apprestore() {
 }
 
 void TKVXApplication::appactivate() {
+  // Full speed at once, not only after the next key or click.
+  resetstarttime();
   if (resumemusic) resumemusic();
 }
 

@@ -1,27 +1,23 @@
-// The units these calls lead to are being written; until each arrives its calls here do
-// nothing (the error log and the shell's title fitting). The error report gives the
-// exception's type and message; the dialogs, their layout, the framework's own dialogs and
-// options, the input and the message boxes are there.
+// The calls of the life cycle and the frame loop into the units around them. The error log
+// is the base's (platform/sys/errorlog.h); the shell's title fitting has no unit to reach
+// here and does nothing. The dialogs, their layout, the framework's own dialogs and options,
+// the input and the message boxes are there.
 #include "framework/kvxneighbours.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "framework/korvex.h"
+#include "platform/sys/errorlog.h"
 
 namespace korvex::neighbours {
 
-void setlogfile(const std::string&) {}
+void setlogfile(const std::string& path) { exceptions::setlogfile(path); }
 
 std::string errorreport(const std::exception& e) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
-                                              std::free);
-  const std::string type = status == 0 && name ? name.get() : typeid(e).name();
-  return type + ": " + e.what();
+  // The stack recorded at the throw stays; otherwise the handling path is recorded now.
+  try {
+    exceptions::capturestack();
+  } catch (...) {
+  }
+  return exceptions::errorreport(e, {});
 }
 
 void builderrordialogs(TKVXApplication& app) { app.builderrordialogs(); }

@@ -58,6 +58,29 @@ void TKVXFieldReader::skipblanklines() {
   }
 }
 
+std::string TKVXFieldReader::readrecordfield() {
+  if (oneline_ && lineended_) return {};
+  const bool first = recordfields_++ == 0;
+  const size_t start = pos_;
+  std::string field = readfield(&lineended_);
+  // A record is on one line when "#" ended its first field.
+  if (first) oneline_ = !lineended_ && pos_ > start && pos_ <= bytes_.size() && bytes_[pos_ - 1] == '#';
+  return field;
+}
+
+bool TKVXFieldReader::endrecord() {
+  bool extra = false;
+  if (oneline_ && !lineended_) {
+    const size_t start = pos_;
+    skipline();
+    for (size_t i = start; i < pos_; ++i)
+      if (bytes_[i] != '\r' && bytes_[i] != '\n') extra = true;
+  }
+  recordfields_ = 0;
+  oneline_ = lineended_ = false;
+  return extra;
+}
+
 std::optional<int32_t> parseint(const std::string& text) {
   size_t b = 0, e = text.size();
   while (b < e && text[b] == ' ') ++b;
@@ -126,9 +149,10 @@ std::string cut(std::string s, size_t n) {
 }
 
 // Reads the records of a table into `table` and answers how many there are. Every record
-// begins with a text field and a numeric one; `build` reads the rest of it. A record whose
-// number is no number is dropped (with the rest of its line); records past the table's
-// capacity are dropped. Both are logged, the rest is kept.
+// begins with a text field and a numeric one (empty: -1); `build` reads the rest of it, and
+// a record on one line ends with that line. A record whose number is no number is dropped
+// (with the rest of its line); records past the table's capacity are dropped. Both are
+// logged, the rest is kept.
 template <class Entry, size_t N>
 int32_t readrecords(const std::string& name, const std::string& routine, std::array<Entry, N>& table,
                     const std::function<Entry(const std::string& first, int32_t number, TKVXFieldReader&)>& build) {
@@ -143,16 +167,17 @@ int32_t readrecords(const std::string& name, const std::string& routine, std::ar
       damage.add("more than " + std::to_string(N) + " records; the rest of the file is ignored");
       break;
     }
-    const std::string first = f.readfield();
-    bool byline = false;
-    std::string raw;
-    const auto number = f.readintfield(&raw, &byline);
+    const std::string first = f.readrecordfield();
+    const std::string raw = f.readrecordfield();
+    const auto number = raw.empty() ? std::optional<int32_t>(-1) : parseint(raw);
     if (!number) {
       damage.add("record " + std::to_string(record) + ": \"" + raw + "\" is not a number; skipped to the line end");
-      if (!byline) f.skipline();
+      f.endrecord();
       continue;
     }
     table[static_cast<size_t>(count++)] = build(first, *number, f);
+    if (f.endrecord())
+      damage.add("record " + std::to_string(record) + ": more fields than a record holds; the rest of its line is skipped");
   }
   for (size_t i = static_cast<size_t>(count); i < N; ++i) table[i] = Entry{};
   return count;
@@ -173,8 +198,8 @@ void TKVXApplication::loadfragments() {
         TKVXFragment entry;
         entry.key = cut(key, kFragmentKeyLength);
         entry.number = number;
-        const std::string first = f.readfield();
-        const std::string other = f.readfield();
+        const std::string first = f.readrecordfield();
+        const std::string other = f.readrecordfield();
         entry.text = cut(col2 ? other : first, kFragmentTextLength);
         if (col2) entry.second = cut(first, kFragmentTextLength);
         return entry;
@@ -189,10 +214,10 @@ void TKVXApplication::loadmessages() {
         TKVXMessage entry;
         entry.type = word == "mb_okeula" ? mb_okeula : word == "mb_yesno" ? mb_yesno : mb_ok;
         entry.id = id;
-        const std::string title1 = f.readfield();
-        const std::string text1 = f.readfield();
-        const std::string title2 = f.readfield();
-        const std::string text2 = f.readfield();
+        const std::string title1 = f.readrecordfield();
+        const std::string text1 = f.readrecordfield();
+        const std::string title2 = f.readrecordfield();
+        const std::string text2 = f.readrecordfield();
         entry.title = cut(col2 ? title2 : title1, kMessageTitleLength);
         entry.text = cut(col2 ? text2 : text1, kMessageTextLength);
         return entry;

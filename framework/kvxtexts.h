@@ -4,7 +4,10 @@
 //
 // A field is the run of bytes up to the next CR or "#", which ends it and is not part of
 // it; LF bytes are dropped wherever they stand; the end of the file ends a field too.
-// Records are consecutive fields:
+// Records are consecutive fields; a record written on one line ("#" after its first field)
+// ends at that line's end, so a record short of fields gets empty ones and never takes the
+// next line's, and fields past its last one are skipped. A record whose first field fills
+// its line (one field a line) runs on over the following lines.
 //   fragments.txt: key, number, first-language text, second-language text
 //   messages.txt:  type word ("mb_ok", "mb_okeula", "mb_yesno"), id,
 //                  title and text of the first language, title and text of the second
@@ -55,9 +58,18 @@ class TKVXFieldReader {
   // Skips fields that are empty lines (a blank line between records).
   void skipblanklines();
 
+  // The next field of the current record: empty once a one-line record's line has ended.
+  std::string readrecordfield();
+  // Ends the current record: skips what is left of a one-line record's line. True when that
+  // held more than a trailing "#" (fields past the record's last one).
+  bool endrecord();
+
  private:
   std::string bytes_;
   size_t pos_ = 0;
+  int recordfields_ = 0;      // fields of the current record read so far
+  bool oneline_ = false;      // the current record's first field ended with "#"
+  bool lineended_ = false;    // the last field of the current record ended its line
 };
 
 // Replaces every occurrence of `word` in `text` by `replacement`, swallowing one "n"

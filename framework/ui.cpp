@@ -163,26 +163,27 @@ bool helpshowing(const korvex::TKVXApplication& app) {
 
 int32_t panelshift(const korvex::TKVXApplication& app) {
   if (helpshowing(app)) return 0;
-  switch (app.gameid()) {
-    case 1: case 5: case 6: return korvex::rnd(app.uiscale() * 8);
-    case 8: return 200;
-    case 9: return 30;
-    default: return 0;
-  }
+  const korvex::TGameLook look = app.gamelook();
+  return look.scaledpanelshift ? korvex::rnd(app.uiscale() * 8) : look.panelshift;
 }
 
 int32_t panelnudge(const korvex::TKVXApplication& app, int32_t& value, int32_t row) {
   if (helpshowing(app)) return row;
-  const int game = app.gameid();
-  if (game == 1) {
-    if (row == 5) value += 20;
-    if (row == 1) value += 15;
-  } else if (game == 9) {
-    value = 85 * row - 100;
-    if (row == 0) value = -190;
-  } else if (game == 4 || game == 7 || game == 8 || game >= 18) {
-  } else if (row == 1) {
-    value += 12;
+  using Nudge = korvex::TGameLook::Nudge;
+  switch (app.gamelook().panelnudge) {
+    case Nudge::skat:
+      if (row == 5) value += 20;
+      if (row == 1) value += 15;
+      break;
+    case Nudge::ranking:
+      value = 85 * row - 100;
+      if (row == 0) value = -190;
+      break;
+    case Nudge::rowone:
+      if (row == 1) value += 12;
+      break;
+    case Nudge::none:
+      break;
   }
   return row;
 }
@@ -190,7 +191,7 @@ int32_t panelnudge(const korvex::TKVXApplication& app, int32_t& value, int32_t r
 bool isbjgamelist(const korvex::TKVXApplication& app) {
   const int32_t g = app.gamelistdialog;
   if (!app.diags.valid(g)) return false;
-  return app.dialog(g).visible && app.curdialog == g && app.gameid() == 9;
+  return app.dialog(g).visible && app.curdialog == g && app.gamelook().rankinglist;
 }
 
 }  // namespace ui

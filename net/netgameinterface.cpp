@@ -2,24 +2,20 @@
 #include "net/netgameinterface.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/netport.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
 
 namespace NetGameInterface {
 
-namespace {
-
-std::array<TDeckBuilder, central::gidnone> builders{};
-
-}  // namespace
-
 void setdeckbuilder(int gameid, TDeckBuilder builder) {
   sys::checkrange(gameid, 0, central::gidnone - 1, "game id of NetGameInterface.setdeckbuilder");
-  builders[size_t(gameid)] = builder;
+  central::gamerecord(gameid).builddeck = builder;
 }
 
 void sendstate(bool ready) {
@@ -29,7 +25,7 @@ void sendstate(bool ready) {
 
 void builddeck() {
   const int game = central::cg.gameid;
-  const TDeckBuilder builder = game < central::gidnone ? builders[game] : nullptr;
+  const auto& builder = central::currenthooks().builddeck;
   if (!builder) {
     sys::report("ACHTUNG! NetGameInterface.builddeck: kein Kartenstapel für Spiel " + std::to_string(game));
     return;
@@ -37,10 +33,33 @@ void builddeck() {
   builder();
 }
 
-int playertoseat(int player) { return player; }
+namespace {
 
-int seattoplayer(int seat) { return seat; }
+// Rotates a number by `shift` within 1..players; the number itself offline, without an own
+// player number or without players.
+int rotate(int n, int shift) {
+  const int players = central::cg.players;
+  if (!central::isnetgameorended() || players < 1) return n;
+  const int own = central::netport->ownplayer();
+  if (own < 1 || own > 8) return n;
+  const int64_t r = int64_t{n} + shift * (own - 1) - 1;
+  return static_cast<int>((r % players + players) % players) + 1;
+}
 
-void reset_for_test() { builders.fill(nullptr); }
+}  // namespace
+
+int playertoseat(int player) { return rotate(player, -1); }
+
+int seattoplayer(int seat) { return rotate(seat, 1); }
+
+int actiontonetcode(int action, int value) {
+  if (action >= 0 && action <= 6) return action + 1;
+  if (action == 7) return 0;
+  return value;
+}
+
+void reset_for_test() {
+  for (int g = 0; g < central::gidnone; ++g) central::gamerecord(g).builddeck = nullptr;
+}
 
 }  // namespace NetGameInterface

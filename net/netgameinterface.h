@@ -9,7 +9,8 @@ namespace NetGameInterface {
 
 // A game's deck builder: lays the game's deck onto the talon (stack 11) and shuffles it.
 using TDeckBuilder = void (*)();
-// Sets the deck builder of game id 0..17 (nullptr removes it); the games' start-up sets it.
+// Sets the deck builder in the record of game id 0..17 (core/gamehooks.h: builddeck; nullptr
+// removes it). A game's registration fills the record's slot itself.
 void setdeckbuilder(int gameid, TDeckBuilder builder);
 
 // The start of a game (ready: this program is ready for it). Outside a network game it
@@ -21,9 +22,15 @@ void sendstate(bool ready);
 // reported and leaves the talon as it is.
 void builddeck();
 
-// A network player number 1..8 to the local seat, and back; the same number offline.
+// A network player number 1..8 to the local seat, and back; the same number offline. In a
+// network game they rotate by the own player number within the player count: with own number
+// 3 and 4 players, players 3, 4, 1, 2 sit at seats 1..4.
 int playertoseat(int player);
 int seattoplayer(int seat);
+
+// The sub-kind of a move record for a move type: 0..6 give 1..7, 7 gives 0, any other type
+// gives `value` unchanged.
+int actiontonetcode(int action, int value);
 
 // No deck builders.
 void reset_for_test();

@@ -39,7 +39,9 @@ class SdlOutput final : public soundout::OutputDevice {
 
   int32_t createbuffer(const soundout::BufferDesc& d, int& id) override {
     if (d.bytes == 0) return res::invalidparam;
-    if (d.rate == 0 || d.channels < 1 || d.channels > 2 || (d.bits != 8 && d.bits != 16)) return res::badformat;
+    if (d.rate < soundout::minrate || d.rate > soundout::maxrate || d.channels < 1 || d.channels > 2 ||
+        (d.bits != 8 && d.bits != 16))
+      return res::badformat;
     Buffer b;
     b.desc = d;
     try {
@@ -194,6 +196,13 @@ class SdlOutput final : public soundout::OutputDevice {
     if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(b.desc.channels), static_cast<int>(b.desc.rate), format,
                           static_cast<Uint8>(channels), freq) < 0)
       return res::badformat;
+    // Resampling and widening multiply the data; a sample that would outgrow the cap is refused
+    // before anything is allocated for it.
+    const double converted = static_cast<double>(len) * (cvt.needed ? cvt.len_ratio : 1.0);
+    const double working = static_cast<double>(len) * std::max(1, cvt.len_mult);
+    if (converted > static_cast<double>(soundout::maxconvertedbytes) ||
+        working > 2.0 * static_cast<double>(soundout::maxconvertedbytes))
+      return res::outofmemory;
     std::vector<uint8_t> mixed(len * static_cast<size_t>(std::max(1, cvt.len_mult)));
     std::memcpy(mixed.data(), b.data.data(), len);
     cvt.len = static_cast<int>(len);

@@ -1,10 +1,10 @@
 #pragma once
-// The sound layer's output device (core/audiodevice.h) over SDL2_mixer: each buffer plays on
+// The sound layer's output device (platform/sys/audiodevice.h) over SDL2_mixer: each buffer plays on
 // a mixer channel; volume and pan become the channel's volume and panning, and the play
 // cursor is counted from what the mixer has taken of the channel.
 #include <memory>
 
-#include "core/audiodevice.h"
+#include "platform/sys/audiodevice.h"
 
 namespace platform {
 

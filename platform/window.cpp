@@ -95,6 +95,9 @@ bool translate(const SDL_Event& e, Event& ev) {
         case SDL_WINDOWEVENT_RESTORED:
           ev.kind = EventKind::Restore;
           return true;
+        case SDL_WINDOWEVENT_ENTER:
+          ev.kind = EventKind::Enter;
+          return true;
         default:
           return false;
       }
@@ -107,7 +110,15 @@ int bits_of(Uint32 format) { return SDL_BYTESPERPIXEL(format) * 8; }
 
 }  // namespace
 
-bool init_video() { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+bool init_video() {
+  // A busy X server may refuse a connection for a moment: try again with a short back-off.
+  for (int wait_ms = 25;; wait_ms *= 2) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    g_error = SDL_GetError();
+    if (wait_ms > 800) return false;
+    SDL_Delay(static_cast<Uint32>(wait_ms));
+  }
+}
 
 void quit_video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
@@ -154,10 +165,7 @@ int vk_from_sdl(int k) {
 
 bool open_window(const WindowConfig& cfg) {
   if (g_window) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    g_error = SDL_GetError();
-    return false;
-  }
+  if (!init_video()) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);

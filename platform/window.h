@@ -79,6 +79,7 @@ enum class EventKind {
   Expose,
   Minimize,
   Restore,
+  Enter,  // the pointer entered the window
 };
 
 // Mouse buttons as the window messages number them.

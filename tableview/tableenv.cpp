@@ -1,10 +1,13 @@
 // The table environment's values and pictures.
 #include "tableview/tableenv.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
+#include "platform/sys/log.h"
+#include "tableview/framepasses.h"
 
 namespace glu {
 
@@ -85,6 +88,22 @@ unsigned TEnvFolder::texture(EnvPicture p) const {
   // layer of the table top).
   const int i = p == EnvPicture::tischlm2 ? 5 : static_cast<int>(p);
   return names_[i] > 0 ? static_cast<unsigned>(names_[i]) : 0;
+}
+
+void drawdefaulttable(korvex::TKVXApplication& app) {
+  static TEnvFolder table;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    const int detail = std::clamp(app.appopt.texturedetail, 1, 3);
+    std::string error;
+    if (table.load(app, sys::data_folder() + "bilder/" + std::to_string(detail) + "/env1", error))
+      settexturesource(&table);
+    else
+      sys::report(error);
+  }
+  const bool mirror = app.appopt.reflections != 0, shadows = app.appopt.shadows != 0;
+  drawframe(mirror && shadows ? 5 : mirror ? 4 : shadows ? 2 : 0, false);
 }
 
 }  // namespace glu

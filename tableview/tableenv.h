@@ -63,4 +63,9 @@ class TEnvFolder : public TTextureSource {
   int32_t names_[6] = {};
 };
 
+// One frame of the table of the first generated environment, at the texture detail of the
+// options (loaded at the first call), with the reflection and shadow effects the options ask
+// for. The main window draws it every frame until the environment loader takes over.
+void drawdefaulttable(korvex::TKVXApplication& app);
+
 }  // namespace glu

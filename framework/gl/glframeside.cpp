@@ -50,6 +50,9 @@ void dispatch(TKVXApplication& app, const platform::Event& ev) {
     case EventKind::Restore:
       glneighbours::apprestore(app);
       break;
+    case EventKind::Enter:
+      app.pointerentered();
+      break;
     case EventKind::Expose:
       app.run();  // the paint handler: only the first paint does anything
       break;

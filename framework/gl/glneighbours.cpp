@@ -1,5 +1,6 @@
-// Calls into the units around the window and the frame. Those still being written do
-// nothing here until they arrive; the others forward to their operation.
+// Calls into the units around the window and the frame, each forwarding to its operation.
+// Three have no unit to reach in this build: the load screen and the table scene draw
+// nothing, and the table view's mode is 0 (the table view will answer them).
 #include "framework/gl/glneighbours.h"
 
 #include <utility>
@@ -17,7 +18,6 @@ void makescreentextures(TKVXApplication& app) { app.makescreentextures(); }
 unsigned screentexture(TKVXApplication& app, int n) {
   return n >= 1 && n <= static_cast<int>(app.screentextures.size()) ? app.screentextures[n - 1] : 0;
 }
-void drawloadscreen(TKVXApplication&, int, int) {}
 void drawdialogs(TKVXApplication& app) { app.drawdialogs(0); }
 int dialogslide(TKVXApplication& app, int dialog, bool left, float level) {
   return app.dialogslide(dialog, left ? 1 : 0, level);

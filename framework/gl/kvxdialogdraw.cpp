@@ -218,7 +218,11 @@ void TKVXApplication::begin43view() {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(fieldofview * 3.0 / 4.0, 4.0 / 3.0, 1.0, 50.0);
-  glViewport(roundi((w - w * a * 3.0 / 4.0) * 0.5), 0, roundi(w * a * 3.0 / 4.0), roundi(h));
+  // The 4:3 projection over the whole window: the layout narrows every dialog's places and
+  // widths by (4/3) / a, which this stretch undoes, so dialogs keep their shape and the
+  // pointer's place (the window's width over 807 units) matches what is drawn. A viewport
+  // wider than the window would stretch them a second time and cut their sides off.
+  glViewport(0, 0, roundi(w), roundi(h));
   glMatrixMode(GL_MODELVIEW);
   if (!view43) widthfactor = static_cast<float>(widthfactor / 0.75 / a * 0.98);
   view43 = 1;

@@ -25,8 +25,6 @@ int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 double aspect() { return projaspect > 0 ? projaspect : 4.0 / 3.0; }
 
-int game(const TKVXApplication& app) { return app.gameid(); }
-
 // One text with no width limit and no mask.
 void text(TKVXApplication& app, const std::string& t, int32_t state, float scale, float x, float y, float step,
           uint8_t kind, int32_t align, float a, int32_t width = 0, int32_t left = -1) {
@@ -178,7 +176,7 @@ void drawtextline(TKVXApplication& app, const TElementDraw& st) {
     glEnable(GL_BLEND);
     glDisable(GL_LIGHTING);
     X = static_cast<float>(roundi(X - 15 / u));
-    Y -= game(app) == 4 ? 7.0f : 3.0f;
+    Y -= app.gamelook().labellift;
     app.setorigin(X + 12 * u - 12, Y - 15);
     const int32_t w = roundi(app.textwidth(c + "    ", false) * 8.77);
     app.drawpanel(0, 0, w, 22, 20, el.enabled ? a : 1.2f * a, 0);

@@ -174,6 +174,9 @@ void TKVXApplication::drawmarkedchar(uint8_t c, float size, int32_t effect, uint
   const float p = discfill(c);
   const int32_t onturn = seatonturn ? seatonturn() : 1;
   const float dx = (onturn == 1 ? 2.0f : 5.0f) / kText, dy = 1.5f / kText;
+  // The disc takes its own place in the line: its left edge (0.115 w left of the origin)
+  // moves to the origin, and the origin moves on past it, so no letter lies under it.
+  glTranslatef(0.115f * w, 0.0f, 0.0f);
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -197,6 +200,8 @@ void TKVXApplication::drawmarkedchar(uint8_t c, float size, int32_t effect, uint
   glTranslatef(0.0f, 0.0f, 0.002f);
   fan(0.95f, 1.0f, 0.6f, true);   // the filling, from the top round to p
   glTranslatef(0.0f, 0.0f, -0.002f);
+
+  glTranslatef(1.15f * w + dx + 2.0f / kText, 0.0f, 0.0f);
 
   texturingon(appopt);
   glColor4f(1.0f, 1.0f, 1.0f, alpha);

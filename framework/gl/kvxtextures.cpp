@@ -54,6 +54,9 @@ int32_t TKVXApplication::loadtexture(int32_t& texture, const std::string& file, 
   const std::string name = sys::file_exists(file) ? file : GLutil::retryname(file);
   const std::string stem = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
   const bool withalpha = alpha || sys::file_exists(stem + "a.bmp") || !alphafile.empty();
+  GLint gllimit = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &gllimit);
+  GLutil::setmaxside(gllimit);
   const GLutil::TTexture pic(texture, name, withalpha, withalpha ? alphafile : std::string());
   for (const std::string& message : pic.messages) {
     sys::report("ACHTUNG! TKVXApplication.loadtexture: " + message);

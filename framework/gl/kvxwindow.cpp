@@ -132,6 +132,8 @@ void TKVXApplication::setupwindow(int width, int height) {
     if (!platform::open_window(cfg))
       throw std::runtime_error("Das Fenster konnte nicht geöffnet werden: " + platform::last_error());
     glneighbours::bindwindow(*this);
+    const int refresh = screen().refresh;
+    refreshrate = refresh > 0 ? refresh : 60;
     // Where the options put it (the settings dialog's position labels).
     if (!appopt.fullscreen) platform::set_window_position(appopt.winleft, appopt.wintop);
   } else {

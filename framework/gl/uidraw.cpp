@@ -15,8 +15,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kRummy = 3, kGinRummy = 14;
-
 std::string korvexfolder() { return sys::data_folder() + "korvex/"; }
 
 // The pulse of float slot k: sin(2 x slot degrees).
@@ -45,8 +43,7 @@ void loadfontsandsurfaces(korvex::TKVXApplication& app) {
 }
 
 void drawglyph(korvex::TKVXApplication& app, int c, float alpha, int32_t effect, float size) {
-  const int game = app.gameid();
-  const auto glyph = glyphgeometry(c, size, game == kRummy || game == kGinRummy);
+  const auto glyph = glyphgeometry(c, size, app.gamelook().meldglyphs);
   if (!glyph) return;
   const TGlyph& g = *glyph;
   const auto f = static_cast<size_t>(curfont);

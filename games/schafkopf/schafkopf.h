@@ -4,7 +4,7 @@
 // records what every seat and the public know about who plays with whom.
 //
 // The rules work on the Schafkopf block of the game state (cg.gs.schafkopf, whose records
-// core/gsblocks/schafkopf.h declares), on the round fields of cg.gs (phase, sub-step, active
+// core/gsblocks/schafkopfblock.h declares), on the round fields of cg.gs (phase, sub-step, active
 // seat) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the talon.
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamestate.h"
-#include "core/gsblocks/schafkopf.h"
+#include "core/gsblocks/schafkopfblock.h"
 #include "core/typen.h"
 
 namespace schafkopf {
@@ -207,9 +207,9 @@ void showpartydebug();
 
 // --- the game's hooks ------------------------------------------------------------------------
 
-// Enters the Schafkopf rules into the game hook table (core/gamehooks.h), the action menu's
-// links (core/actionmenu.h) and the Schafkopf deck into the network side's start of a game
-// (net/netgameinterface.h). The main window calls it once at start.
+// Fills the game's record (core/gamehooks.h): the rules, the deck, the table, the action
+// menu's rows, the panel's status pictures and the voices. The main window calls it once at
+// start.
 void registergame();
 
 // --- scoring, result lists and highscores ----------------------------------------------------

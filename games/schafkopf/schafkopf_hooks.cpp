@@ -1,42 +1,70 @@
-// How the game core, the table view and the network side reach the Schafkopf rules.
+// How the game core, the table view and the network side reach the Schafkopf rules: the
+// game's one record.
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
-#include "core/glu.h"
-#include "core/ingamepanel.h"
-#include "core/speechlink.h"
 #include "games/schafkopf/schafkopf.h"
-#include "net/netgameinterface.h"
+#include "games/schafkopf/schafkopfki.h"
+#include "games/schafkopf/schafkopfki_knowledge.h"
 
 namespace schafkopf {
 
 void registergame() {
   central::TGameHooks hooks;
+  hooks.name = "Schafkopf";
+  // A trick game of four seats; the first deal of a match pauses before the auction, and a
+  // button move names the button's place.
+  hooks.traits.trickgame = true;
+  hooks.traits.dealpause = true;
+  hooks.traits.buttonplace = true;
+  hooks.traits.buttonrowlower = 55;
+  // The random move plays a card whenever one may be played; a computer player has one of
+  // two voices of its sex.
+  hooks.traits.cardfirst = true;
+  hooks.traits.twovoices = true;
+  hooks.traits.comments = true;
+  hooks.traits.keepsbubbles = true;
+  hooks.traits.minseats = 4;
+  hooks.traits.maxseats = 4;
+  hooks.look.scaledpanelshift = true;
+  hooks.look.panelnudge = korvex::TGameLook::Nudge::rowone;
+
+  // The rules.
   hooks.step = step;
   hooks.newgame = newgame;
+  // The computer player: its turn, and the observer every accepted move passes through.
+  hooks.aiturn = schafkopfki::aiturn;
+  hooks.observemove = schafkopfki::observemove;
   hooks.resultlist1 = resultlist1;
   hooks.matchover = matchover;
   hooks.resultlist2 = resultlist2;
   hooks.highscoretext = highscoretext;
+  // The match list shows each seat's gain while a tariff is played.
+  hooks.gainrow = [] { return central::cg.gs.schafkopf.options.centsperpoint != 0; };
   hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
+  hooks.builddeck = builddeck;
+
+  // The table: the open trick's cards one height step apart, laid out again when the card
+  // size, quality or view changes.
   hooks.restoreview = [](int) { restoreview(); };
-  // The main window lays the trick out again when the card size, quality or view changes.
   hooks.layouttable = layouttrick;
-  central::registergame(central::gidschafkopf, hooks);
-  central::MenuLinks& menu = central::menulinks();
-  menu.schafkopf = auctionmenu;
-  menu.contractrank = [](int kind, bool tout) {
+  hooks.trickstep = trickcardstep;
+  hooks.tricknumber = [] { return int(central::cg.gs.schafkopf.tricknumber); };
+
+  // The action menu, the panel's status pictures and the spoken call of the ace.
+  hooks.menurows = central::menurows::schafkopf;
+  hooks.contractrank = [](int kind, bool tout) {
     return contractrank(TContract{uint8_t(kind), 0, 0, uint8_t(tout), ""});
   };
-  NetGameInterface::setdeckbuilder(central::gidschafkopf, builddeck);
-  // The table, the panel and the voices.
-  glu::links().trickcardstep = trickcardstep;
-  central::panellinks().schafkopfstatus = showstatus;
-  speech::links().schafkopfcall = [](std::string& key, const std::string& path) {
+  hooks.menubuttons = [](central::TMenuButtons& b) { b = {{{105, -80}, {105, 30}, {105, 140}, {105, 250}}}; };
+  hooks.statuspictures = showstatus;
+  hooks.spokenkey = [](std::string& key, const std::string& path) {
     const std::string sauspiel = kindname(kSauspiel) + "-";
     if (key.compare(0, sauspiel.size(), sauspiel) == 0) callvoice(key, path, key.substr(sauspiel.size()));
   };
+  central::registergame(central::gidschafkopf, hooks);
+  central::menulinks().schafkopf = auctionmenu;
 }
 
 }  // namespace schafkopf

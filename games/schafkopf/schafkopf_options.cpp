@@ -63,7 +63,9 @@ void readoptions() {
     o.pointlimit = chosen == nolimit ? 0 : parselimit(chosen);
   }
   // The check box the dialog hangs the game list on chooses which of the two limits counts.
-  if (e.games > 0 && app->element(d, e.games).parent > 0)
+  // (Only a check box chooses: a list on a tab page has the tab control as its parent.)
+  if (e.games > 0 && app->element(d, e.games).parent > 0 &&
+      app->element(d, app->element(d, e.games).parent).type == korvex::et_checkbox)
     central::cg.readlimitoption(o.gamelimit, o.pointlimit, e.games, central::gidschafkopf);
 
   checkbox(e.tout, o.tout);
@@ -113,6 +115,7 @@ void newgame(bool newmatch) {
   // A question left open by a game that was broken off is not waited for.
   b.question = 0;
   b.answerdue = 0;
+  b.aiknow = {};
   flow::cleartrick();
 
   if (newmatch && !net) readoptions();
@@ -135,6 +138,7 @@ void newgame(bool newmatch) {
     bid.estimate[0] = bid.estimate[1] = bid.estimate[2] = 0;
     bid.aibytes[0] = bid.aibytes[1] = 0;
     bid.answered = 0;
+    bid.plan = TBidPlan{};
   }
 
   b.contract.kind = kNone;

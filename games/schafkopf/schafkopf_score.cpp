@@ -94,9 +94,11 @@ void scorecontract(central::TGameResult& r, std::string& explanation, std::strin
     const bool laufendecounted = b.options.laufende && laufendecount(c.kind, laufende);
 
     if (winners == 1 || winners == 2) {
+      // The joining word goes by the count of names, so an empty first name keeps it.
       std::string names;
+      int named = 0;
       for (int seat = 1; seat <= n; ++seat)
-        if (winner[seat]) names += (names.empty() ? "" : " und ") + name(seat);
+        if (winner[seat]) names += (named++ > 0 ? " und " : "") + name(seat);
       explanation = names + (winners == 1 ? " gewinnt mit " : " gewinnen mit ") + std::to_string(winnerpoints) + " Augen.";
     } else {
       explanation = name(b.declarer) + " verliert mit " + std::to_string(handpoints(losercards)) + " Augen.";

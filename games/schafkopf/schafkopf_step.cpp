@@ -4,6 +4,7 @@
 
 #include "core/central.h"
 #include "core/controller.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
@@ -371,7 +372,7 @@ void step(central::TGameState& g) {
     default: break;
   }
   // The status pictures follow every step.
-  if (central::panellinks().schafkopfstatus) central::panellinks().schafkopfstatus();
+  if (central::currenthooks().statuspictures) central::currenthooks().statuspictures();
 }
 
 }  // namespace schafkopf

@@ -5,7 +5,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
-#include "core/gsblocks/schafkopf.h"
+#include "core/gsblocks/schafkopfblock.h"
 #include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"

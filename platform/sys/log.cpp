@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 namespace sys {
 namespace {

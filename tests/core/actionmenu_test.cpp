@@ -53,12 +53,14 @@ class Schafkopf : public Menu {
     central::menulinks().schafkopf = [this] { return auction; };
     // The ranks of the Schafkopf rules: Sie 13; Solo to Farbgeier 9 - kind, tout 14 - kind;
     // Bettel and Sauspiel 9 - kind.
-    central::menulinks().contractrank = [](int kind, bool tout) {
+    central::TGameHooks h = central::gamehooks(central::gidschafkopf);
+    h.contractrank = [](int kind, bool tout) {
       if (kind == 1) return 13;
       if (kind >= 2 && kind <= 6) return tout ? 14 - kind : 9 - kind;
       if (kind == 7 || kind == 8) return 9 - kind;
       return 0;
     };
+    central::registergame(central::gidschafkopf, h);
     central::menulinks().suitname = [](int s) {
       const char* n[] = {"Eichel", "Gras", "Herz", "Schellen"};
       return std::string(n[s - 1]);
@@ -377,7 +379,11 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
 
   cg.gameid = central::gidmaumau;
   std::vector<int> noted;
-  l.maumaunote = [&](int kind) { noted.push_back(kind); };
+  {
+    central::TGameHooks h = central::gamehooks(central::gidmaumau);
+    h.menunote = [&](int kind) { noted.push_back(kind); };
+    central::registergame(central::gidmaumau, h);
+  }
   l.maumaupenalty = [] { return 2; };
   l.maumausaylast = [] { return true; };
   cg.actionmenu(31);

@@ -256,7 +256,7 @@ class Legality : public Amove {
   // Every game's hooks answer no, and count their calls.
   void refuseall() {
     for (int g = 0; g < central::gidnone; ++g) {
-      central::TGameHooks h;
+      central::TGameHooks h = central::gamehooks(g);
       h.canplaycard = [this](const typen::TCardSlot&) {
         ++asked;
         return false;
@@ -285,24 +285,31 @@ TEST_F(Legality, ClearedPermissionRefusesEveryCardButAllowsAnyChoice) {
   EXPECT_EQ(asked, 0);
 }
 
-TEST_F(Legality, GamesAnswerThroughTheirHooks) {
-  refuseall();
+TEST_F(Legality, GamesAnswerThroughTheirRecords) {
   typen::TCardSlot slot;
   slot.card = cardtest::C("Ah");
+  // A game whose record holds the card questions is asked them; one whose record holds
+  // neither lets every card through.
   struct Case {
     int game;
     bool askplay, askfollow;
   };
   const Case cases[] = {
-      {central::gidmaumau, true, true},   {central::gidskat, true, true},      {central::gidschwimmen, false, false},
-      {central::gidromme, true, true},    {central::giddoppelkopf, true, true}, {central::gidschafkopf, true, true},
-      {central::gidschnapsen, true, true}, {central::gidjass, true, true},     {central::gidhearts, true, true},
-      {central::gidgofish, false, false}, {central::gidpoker, false, false},   {central::gidcanasta, false, false},
+      {central::gidmaumau, true, true},    {central::gidskat, true, false},   {central::gidschwimmen, false, false},
+      {central::gidromme, true, true},     {central::gidschafkopf, false, true}, {central::gidgofish, false, false},
   };
   for (const Case& c : cases) {
+    central::TGameHooks h = central::gamehooks(c.game);
+    if (c.askplay) h.canplaycard = [this](const typen::TCardSlot&) { return ++asked, false; };
+    if (c.askfollow) h.canfollow = [this](TCard, TCard, int) { return ++asked, false; };
+    central::registergame(c.game, h);
+  }
+  for (const Case& c : cases) {
     cg.gameid = uint8_t(c.game);
+    asked = 0;
     EXPECT_EQ(glu::cardallowed(slot), !c.askplay) << c.game;
     EXPECT_EQ(glu::cardallowedon(slot.card, cardtest::C("Kh"), 0), !c.askfollow) << c.game;
+    EXPECT_EQ(asked, int(c.askplay) + int(c.askfollow)) << c.game;
   }
   // A game that registered no question lets every card through.
   central::resetgamehooks();
@@ -310,22 +317,27 @@ TEST_F(Legality, GamesAnswerThroughTheirHooks) {
   EXPECT_TRUE(glu::cardallowed(slot));
 }
 
-TEST_F(Legality, RummyAnswersFollowingWithItsCardRule) {
-  central::TGameHooks h;
-  TCard seen;
-  h.canplaycard = [&](const typen::TCardSlot& s) {
-    seen = s.card;
+TEST_F(Legality, FollowingAsksTheRecordWithBothCardsAndTheThirdValue) {
+  central::TGameHooks h = central::gamehooks(central::gidromme);
+  TCard seen, onto;
+  int third = 0;
+  h.canfollow = [&](TCard a, TCard b, int t) {
+    seen = a, onto = b, third = t;
     return true;
   };
   central::registergame(central::gidromme, h);
   cg.gameid = central::gidromme;
-  EXPECT_TRUE(glu::cardallowedon(cardtest::C("9s"), cardtest::C("Kh"), 0));
+  EXPECT_TRUE(glu::cardallowedon(cardtest::C("9s"), cardtest::C("Kh"), 7));
   EXPECT_EQ(cardtest::name(seen), "9s");
+  EXPECT_EQ(cardtest::name(onto), "Kh");
+  EXPECT_EQ(third, 7);
 }
 
 TEST_F(Legality, OnlyMauMauAndSkatMayAskCardByCard) {
   bool skat = true;
-  glu::links().allcardsenabled = [&] { return skat; };
+  central::TGameHooks h = central::gamehooks(central::gidskat);
+  h.anycard = [&] { return skat; };
+  central::registergame(central::gidskat, h);
   cg.gameid = central::gidmaumau;
   EXPECT_FALSE(glu::anycardallowed());
   cg.gameid = central::gidskat;
@@ -338,7 +350,9 @@ TEST_F(Legality, OnlyMauMauAndSkatMayAskCardByCard) {
 
 TEST_F(Legality, SuitToFollowIsTheWishedSuitOnlyAfterTheWishCard) {
   cg.gameid = central::gidmaumau;
-  glu::links().cardrole = [](TCard c) { return c.rank == typen::rJack ? 33 : 0; };
+  central::TGameHooks h = central::gamehooks(central::gidmaumau);
+  h.cardrole = [](TCard c) { return c.rank == typen::rJack ? 33 : 0; };
+  central::registergame(central::gidmaumau, h);
   stacks[14].anz = 1;
   stacks[14].slot[1].card = cardtest::C("Jh");
   EXPECT_EQ(glu::suittofollow(), typen::sHearts) << "no wish set";

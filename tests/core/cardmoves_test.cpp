@@ -286,7 +286,11 @@ TEST_F(Moves, ComputerCardLeavesAFaceDownFanFromARandomPlace) {
 TEST_F(Moves, PlayedCardClosesTheGapInTheHand) {
   play(central::gidschafkopf, 4);
   glu::links().showhandopen = [](int) { return true; };
-  glu::links().trickcardstep = [] { return 0.3f; };
+  {
+    central::TGameHooks h = central::gamehooks(central::gidschafkopf);
+    h.trickstep = [] { return 0.3f; };
+    central::registergame(central::gidschafkopf, h);
+  }
   cg.gs.schafkopf.tricknumber = 3;
   int laidout = 0;
   glu::links().layoutstack = [&](typen::TSpieler& s, int, float n) {

@@ -1,12 +1,15 @@
 // The turn controller: which posted moves become pending, what goes to the network, the
 // computer seats' turns, the wait gates of the rules step and moves from the network.
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/actionmenu.h"
 #include "core/icardai.h"
 #include "core/k12container.h"
 #include "core/soundcontainer.h"
+#include "framework/korvex.h"
 #include "tests/core/soundfixtures.h"
 #include "tests/core/turntest.h"
 
@@ -241,7 +244,7 @@ TEST_F(Turns, RulesStepRunsOnlyWhenNothingWaits) {
 TEST_F(Turns, FirstGameOfATrickMatchWaitsFiveHundredMillisecondsAfterTheDeal) {
   for (int game : {central::gidschafkopf, central::giddoppelkopf, central::gidskat}) {
     cg.gameid = uint8_t(game);
-    central::TGameHooks h;
+    central::TGameHooks h = central::gamehooks(game);
     h.step = [this](central::TGameState&) { ++steps; };
     central::registergame(game, h);
     cg.gs.gamecount = 0;
@@ -369,6 +372,25 @@ TEST_F(Turns, TurnPassingToSeatOneResetsTheIdleClock) {
   EXPECT_EQ(cg.lasthover, 0);
   frames(1);
   EXPECT_EQ(resets, 1) << "only when the turn has just passed to seat 1";
+}
+
+TEST_F(Turns, ProfilingSectionsTimeTheGameStepTheComputerAndTheStackCopies) {
+  korvex::TKVXApplication app;
+  central::links().app = &app;
+  app.timerreset(4);
+  central::TGameHooks h = central::gamehooks(central::gidschafkopf);
+  h.step = [](central::TGameState&) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); };
+  h.aiturn = [] { std::this_thread::sleep_for(std::chrono::milliseconds(4)); };
+  central::registergame(central::gidschafkopf, h);
+  cg.gs.pending = 0;
+  frames(3);  // the rules step runs
+  EXPECT_GE(app.apptimer.totals[2], 8u);
+  EXPECT_EQ(app.apptimer.totals[3], 0u);
+  cg.gs.akspieler = 2;
+  cg.gs.pending = 2;
+  frames(3, 2000);  // a computer seat's turn
+  EXPECT_GE(app.apptimer.totals[3], 8u);
+  central::links().app = nullptr;
 }
 
 TEST_F(Turns, AwaitingAnActionOpensTheQuestion) {

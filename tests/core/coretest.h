@@ -13,6 +13,8 @@
 #include "core/skat_1.h"
 #include "core/statunit.h"
 #include "platform/sys/log.h"
+#include "tests/core/standins.h"
+#include "tests/support/world.h"
 
 namespace coretest {
 
@@ -21,15 +23,10 @@ class Core : public ::testing::Test {
   void SetUp() override { resetall(); }
   void TearDown() override { resetall(); }
 
+  // The start state, with the stand-in records of the games (standins.h).
   static void resetall() {
-    skat_1::reset_for_test();
-    gtool::reset_for_test();
-    central::reset_for_test();
-    glu::reset_for_test();
-    central::k12_reset_for_test();
-    icardai::reset_for_test();
-    statunit::reset_for_test();
-    sys::clear_reports();
+    testsupport::resetworld();
+    registerstandins();
   }
 
   static std::string lastreport() {

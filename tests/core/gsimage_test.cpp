@@ -59,11 +59,14 @@ std::unique_ptr<TGameState> sample() {
   g->meld.count2 = 40;
   g->meld.layofftarget = 17;
   g->meld.work[4].anz = 3;
+  for (int i = 1; i <= 3; ++i) g->meld.work[4].k[i] = skat_1::makecard(i + 8, 2);
   g->menuseat = 1;
   g->menugame = 6;
   g->seatopt[6][central::optstrength] = 3;
   g->seatopt[6][40] = -1;
   g->memohand[3][6].anz = 2;
+  g->memohand[3][6].k[1] = skat_1::makecard(14, 1);
+  g->memohand[3][6].k[2] = skat_1::makecard(1, 4);
   g->lastmotion = {skat_1::makecard(4, 2), 12, 3, 2, 8};
   g->dealmode = 1;
   g->direction = 1;
@@ -201,6 +204,10 @@ TEST_F(Core, DamagedStateImageChangesNothing) {
     bool wide;
   } damage[] = {
       {"selected set count", 64552 + 664, 167, false},
+      // A card no deck holds would stop sorting and card points later with a range error.
+      {"selected card of rank 0", 64552, 0x0300, false},
+      {"selected card of suit 9", 64552, 0x0908, false},
+      {"selected card of rank 15", 64552, 0x030F, false},
       {"menu copy set count", 66096 + 20 + 664, -1, false},
       {"meld count", 182312 + 3 * 260 + 256, 65, false},
       {"melds of the others", 197912 + 8, 41, true},

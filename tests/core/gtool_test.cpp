@@ -160,6 +160,19 @@ TEST_F(Cards, LiftcurveRisesToItsTopAndFalls) {
   EXPECT_GT(central::liftcurve(0.3f), central::liftcurve(0.8f));
 }
 
+TEST_F(Cards, APinnedGeneratorIgnoresRandomizeUntilUnpinned) {
+  gamerandom.pin(7);
+  const double a = gamerandom.real();
+  gamerandom.pin(7);
+  gamerandom.randomize();  // the seeded shuffle and a new game call this
+  EXPECT_EQ(gamerandom.real(), a);
+  gamerandom.unpin();
+  gamerandom.seed(7);
+  EXPECT_EQ(gamerandom.real(), a);
+  gamerandom.randomize();
+  EXPECT_NE(gamerandom.real(), a);
+}
+
 TEST_F(Cards, GeneratorsAreSeededAndIndependent) {
   gamerandom.seed(42);
   const double first = gamerandom.real();

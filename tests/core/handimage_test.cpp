@@ -12,7 +12,7 @@ using typen::THand64;
 
 THand filledhand() {
   THand h;
-  for (int i = 1; i <= 166; ++i) h.k[i] = TCard{uint8_t(i % 14 + 1), uint8_t(i % 4 + 1), uint16_t(1000 + i)};
+  for (int i = 1; i <= 166; ++i) h.k[i] = TCard{uint8_t(i % 14 + 1), uint8_t(i % 4 + 1), uint16_t(i == 166 ? typen::layofftagjoker : i)};
   h.anz = 166;
   h.spare[0] = 0xAB;
   h.spare[1] = 0xCD;
@@ -77,7 +77,7 @@ TEST(HandImage, ThandIs794BytesWithTheFixedOffsets) {
   EXPECT_EQ(r.u8(o + 776), 0x20);
   EXPECT_EQ(r.u8(o + 793), 0x20 + 17);
   // A card cell: rank, suit, then the tag, little-endian.
-  EXPECT_EQ(w.data().substr(o, 4), std::string("\x02\x02\xE9\x03", 4));
+  EXPECT_EQ(w.data().substr(o, 4), std::string("\x02\x02\x01\x00", 4));
 
   THand back;
   ASSERT_TRUE(typen::readhand(r, o, back));
@@ -104,6 +104,65 @@ TEST(HandImage, ReadingRefusesCountsOutOfRange) {
   const std::string shortbuf = w.data().substr(0, 793);
   THand out;
   EXPECT_THROW(typen::readhand(sys::ByteReader(shortbuf), 0, out), sys::RangeError);
+}
+
+// A card that no deck holds would later stop sorting or counting card points with a range
+// error; such an image is refused as a whole.
+TEST(HandImage, ReadingRefusesMeaninglessCards) {
+  THand h = filledhand();
+  h.anz = 10;
+  h.k[11] = TCard{0, 0, 7};  // a cleared cell keeps its tag: still empty
+  h.k[12] = TCard{};
+  sys::ByteWriter w(typen::handbytes);
+  typen::writehand(w, 0, h);
+  THand out;
+  ASSERT_TRUE(typen::readhand(sys::ByteReader(w.data()), 0, out));
+  EXPECT_EQ(out.k[11].tag, 7);
+
+  struct Case {
+    size_t off;
+    uint32_t cell;
+    const char* what;
+  } cases[] = {
+      {0, TCard{0, 1, 1}.cell(), "rank 0 among the cards in use"},
+      {4 * 9, TCard{15, 1, 1}.cell(), "rank past the joker"},
+      {0, TCard{1, 0, 1}.cell(), "suit 0"},
+      {0, TCard{1, 5, 1}.cell(), "suit 5"},
+      {0, TCard{1, 6, 1}.cell(), "the trumps filter as a suit"},
+      {0, TCard{1, 1, 167}.cell(), "tag past the slots"},
+      {0, TCard{1, 1, 443}.cell(), "tag near the joker mark"},
+      {4 * 20, TCard{99, 2, 0}.cell(), "spare cell with a used mark"},
+      {4 * 20, TCard{3, 9, 0}.cell(), "spare cell with a bad suit"},
+      {760, TCard{0, 0, 0}.cell(), "first laid-away card empty"},
+      {764, TCard{8, 7, 0}.cell(), "second laid-away card bad"},
+  };
+  for (const auto& c : cases) {
+    sys::ByteWriter bad = w;
+    bad.u32(c.off, c.cell);
+    THand back;
+    back.anz = 3;
+    EXPECT_FALSE(typen::readhand(sys::ByteReader(bad.data()), 0, back)) << c.what;
+    EXPECT_EQ(back.anz, 3) << c.what;
+  }
+
+  THand64 m;
+  m.anz = 2;
+  m.k[1] = TCard{14, 1, 0};
+  m.k[2] = TCard{13, 4, 60};
+  sys::ByteWriter w64(typen::hand64bytes);
+  typen::writehand64(w64, 0, m);
+  THand64 back64;
+  ASSERT_TRUE(typen::readhand64(sys::ByteReader(w64.data()), 0, back64));
+  // A meld's set refers to table slots by tag alone: rank and suit 0.
+  sys::ByteWriter refs = w64;
+  refs.u32(4, TCard{0, 0, 166}.cell());
+  ASSERT_TRUE(typen::readhand64(sys::ByteReader(refs.data()), 0, back64));
+  EXPECT_EQ(back64.k[2].tag, 166);
+  for (uint32_t cell : {TCard{0, 1, 0}.cell(), TCard{14, 0, 0}.cell(), TCard{1, 1, 200}.cell(), TCard{0, 0, 167}.cell()}) {
+    sys::ByteWriter bad = w64;
+    bad.u32(4, cell);
+    EXPECT_FALSE(typen::readhand64(sys::ByteReader(bad.data()), 0, back64)) << cell;
+  }
 }
 
 TEST(HandImage, Thand64Is260Bytes) {

@@ -8,7 +8,7 @@
 #include "platform/sys/binio.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "tests/core/coretest.h"
 #include "tests/support/tempdir.h"
 

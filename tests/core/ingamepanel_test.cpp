@@ -230,7 +230,7 @@ TEST_F(Panel, PileHotSpotsFollowThePilesThatMayBePicked) {
 
 TEST_F(Panel, HandHotSpotsShowThePlayableCardsAndTakeTheFocus) {
   hold(1, "7c 8c 9c Jc Qc");
-  central::TGameHooks h;
+  central::TGameHooks h = central::gamehooks(central::gidschafkopf);
   h.canplaycard = [](const typen::TCardSlot& s) { return s.card.rank != typen::r8 && s.card.rank != typen::rQueen; };
   central::registergame(central::gidschafkopf, h);
   cg.gs.allowcard = 1;
@@ -298,7 +298,11 @@ TEST_F(Panel, SchafkopfStatusPicturesStandInTheRightColumn) {
   p.markertexture[1] = 91;
   p.gametypetexture[1] = 81;
   int statuscalls = 0;
-  central::panellinks().schafkopfstatus = [&] { ++statuscalls; };
+  {
+    central::TGameHooks h = central::gamehooks(central::gidschafkopf);
+    h.statuspictures = [&] { ++statuscalls; };
+    central::registergame(central::gidschafkopf, h);
+  }
   bool wide = false;
   central::panellinks().iswidescreen = [&] { return wide; };
   cg.layoutdialogs(false);

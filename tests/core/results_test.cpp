@@ -97,7 +97,7 @@ class Results : public coretest::Core {
 
 TEST_F(Results, AFreshResultCountsOnceARestoredOneOnlyStoresMatchOver) {
   bool over = false;
-  central::TGameHooks hooks;
+  central::TGameHooks hooks = central::gamehooks(central::gidschafkopf);
   hooks.matchover = [&](const central::TGameResult&) { return over; };
   hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "Spiel 1"; };
   central::registergame(central::gidschafkopf, hooks);
@@ -230,7 +230,7 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   cg.gs.poker.blindinterval = 1;
   central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   const int32_t chips[] = {0, 300, 500, 300, 10};
-  central::TGameHooks hooks;
+  central::TGameHooks hooks = central::gamehooks(central::gidpoker);
   hooks.stackvalue = [&](int s) { return chips[s]; };
   hooks.playablecount = [] { return 3; };
   hooks.minaistrength = [] { return 2; };
@@ -282,7 +282,7 @@ TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
   central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   central::resultdialog().bjpanel = 1;
   const int32_t chips[] = {0, 100, 9999, 5};
-  central::TGameHooks hooks;
+  central::TGameHooks hooks = central::gamehooks(central::gidblackjack);
   hooks.stackvalue = [&](int s) { return chips[s]; };
   hooks.dealerbroke = [] { return true; };
   hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t = "never asked"; };
@@ -328,7 +328,7 @@ TEST_F(Results, SkatMoneyRowIndentsTheLaterSeatsOnlyAtTheEndOfAGame) {
   cg.players = 3;
   cg.gs.sk.money = 1;
   cg.gs.sk.moneyrate = 2;
-  central::TGameHooks hooks;
+  central::TGameHooks hooks = central::gamehooks(central::gidskat);
   hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "1 Spiel"; };
   central::registergame(central::gidskat, hooks);
   central::TGameResult res = result(100, -40, -60, 0);
@@ -362,7 +362,7 @@ TEST_F(Results, GinRummyBonusRowsOnceTheMatchIsOverAndTheyCountOnce) {
   cg.gs.romme.ginrummy = 1;
   cg.players = 2;
   bool over = false;
-  central::TGameHooks hooks;
+  central::TGameHooks hooks = central::gamehooks(central::gidromme);
   hooks.matchover = [&](const central::TGameResult&) { return over; };
   hooks.bonuspoints = [](int s, int k) { return k == 1 ? (s == 1 ? 50 : 25) : k == 2 && s == 1 ? 100 : 0; };
   hooks.bonustext = [](int k) { return "Bonus" + std::to_string(k); };
@@ -392,11 +392,12 @@ TEST_F(Results, GinRummyBonusRowsOnceTheMatchIsOverAndTheyCountOnce) {
 // --- the extra line and the games that fill their own sheet -----------------------------------------
 
 TEST_F(Results, DoppelkopfAloneShowsTheExtraLine) {
-  central::TGameHooks hooks;
-  hooks.resultlist3 = [](const central::TGameResult&, std::string& t) { t = "Pflichtsolo im n\xE4" "chsten Spiel: Anna"; };
+  const auto extra = [](const central::TGameResult&, std::string& t) { t = "Pflichtsolo im n\xE4" "chsten Spiel: Anna"; };
   const central::TResultDialog& r = central::resultdialog();
   for (uint8_t game : {central::giddoppelkopf, central::gidschafkopf}) {
     cg.gameid = game;
+    central::TGameHooks hooks = central::gamehooks(game);
+    hooks.resultlist3 = extra;
     central::registergame(game, hooks);
     cg.gameover(result(3, -1, -1, -1), false);
     const bool shown = game == central::giddoppelkopf;
@@ -417,7 +418,7 @@ TEST_F(Results, SchnapsenAndJassFillTheirOwnSheet) {
     cg.gameid = game;
     std::vector<bool> sheets;
     std::string lineatsheet;
-    central::TGameHooks hooks;
+    central::TGameHooks hooks = central::gamehooks(game);
     hooks.matchover = [](const central::TGameResult&) { return true; };
     hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "3 Runden gespielt"; };
     hooks.scoretable = [&](bool over) {
@@ -495,7 +496,7 @@ TEST_F(Results, MatchResultWordingByGame) {
 
 TEST_F(Results, MatchResultOfPokerAndBlackjackNamesTheLevelOrTheMissingList) {
   int strength = 1;
-  central::TGameHooks hooks;
+  central::TGameHooks hooks = central::gamehooks(central::gidpoker);
   hooks.minaistrength = [&] { return strength; };
   central::registergame(central::gidpoker, hooks);
   central::registergame(central::gidblackjack, hooks);
@@ -526,7 +527,7 @@ TEST_F(Results, ARestoredPokerHandClearsTheLogCountsTheSeriesAndDealsOn) {
   cg.gameid = central::gidpoker;
   std::vector<std::string> log;
   int rounds = 0;
-  central::TGameHooks hooks;
+  central::TGameHooks hooks = central::gamehooks(central::gidpoker);
   hooks.logline = [&](const std::string* t) { log.push_back(t ? *t : "<clear>"); };
   hooks.seriesround = [&] { ++rounds; };
   central::registergame(central::gidpoker, hooks);
@@ -569,7 +570,7 @@ class NetResults : public Results {
     central::netport = std::make_unique<Net>();
     central::links().isnetgame = [] { return true; };
     net().md = netdialog;
-    central::TGameHooks hooks;
+    central::TGameHooks hooks = central::gamehooks(central::gidschafkopf);
     hooks.matchover = [this](const central::TGameResult&) { return over; };
     hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t = "Anna gewinnt das Spiel"; };
     central::registergame(central::gidschafkopf, hooks);

@@ -31,7 +31,7 @@ class Setup : public coretest::Core {
     l.choosevoice1 = [this] { calls.push_back("voice1"); };
     l.seatorder = [] { return 1; };
     for (int id : {central::gidschafkopf, central::gidschnapsen, central::gidpoker}) {
-      central::TGameHooks h;
+      central::TGameHooks h = central::gamehooks(id);
       h.newgame = [this, id](bool newmatch) {
         calls.push_back("hook" + std::to_string(id) + (newmatch ? "new" : "next"));
         cg.gs.phase = 3;

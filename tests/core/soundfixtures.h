@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/audiodevice.h"
+#include "platform/sys/audiodevice.h"
 #include "core/soundout.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/clock.h"

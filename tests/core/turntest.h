@@ -89,7 +89,7 @@ class Turns : public coretest::Core {
     for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
     cg.gs.gamecount = 3;  // not the first game of the match
     central::controllinks().now = [this] { return now; };
-    central::TGameHooks h;
+    central::TGameHooks h = central::gamehooks(central::gidschafkopf);
     h.step = [this](central::TGameState&) { ++steps; };
     h.aiturn = [this] {
       ++aiturns;

@@ -320,7 +320,7 @@ TEST_F(Speaking, SoloNamesAndContractsAreSpokenInParts) {
 
 TEST_F(Speaking, SchafkopfMayTurnASauspielIntoTheCallOfTheAce) {
   std::string seenpath;
-  speech::links().schafkopfcall = [&](std::string& key, const std::string& path) {
+  speech::links().spokenkey = [&](std::string& key, const std::string& path) {
     seenpath = path;
     key = "ich_rufe-Eichel";
   };
@@ -330,6 +330,7 @@ TEST_F(Speaking, SchafkopfMayTurnASauspielIntoTheCallOfTheAce) {
   EXPECT_EQ(lastcaption(), "?Sauspiel-Eichel") << "the contract's name is still shown";
   central::soundcontainer->qcount = 0;
   game = 5;
+  speech::links().spokenkey = nullptr;  // a game without the slot speaks the key as it is
   gtool::speak("Sauspiel-Eichel", 2, 101, false);
   EXPECT_EQ(queued().size(), 2u);
   EXPECT_EQ(queued()[0], two("Sauspiel_.wav"));

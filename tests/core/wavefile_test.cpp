@@ -51,6 +51,13 @@ TEST_F(WaveReader, AcceptsPlainPcmAndRejectsEverythingElseWithItsReason) {
       {"12 bits", [](Wave& w) { w.bits = 12, w.blockalign = 2; }, false, WaveReason::badformat},
       {"24 bits", [](Wave& w) { w.bits = 24; }, false, WaveReason::badformat},
       {"rate 0", [](Wave& w) { w.rate = 0; }, false, WaveReason::badformat},
+      // The device resamples to its own rate: a rate of 1 would make a small file huge.
+      {"rate 1", [](Wave& w) { w.rate = 1; }, false, WaveReason::badformat},
+      {"rate 7999", [](Wave& w) { w.rate = 7999; }, false, WaveReason::badformat},
+      {"rate 8000", [](Wave& w) { w.rate = 8000; }, true, WaveReason::none},
+      {"rate 192000", [](Wave& w) { w.rate = 192000; }, true, WaveReason::none},
+      {"rate 192001", [](Wave& w) { w.rate = 192001; }, false, WaveReason::badformat},
+      {"stereo with the block of a mono frame", [](Wave& w) { w.channels = 2, w.bits = 8, w.blockalign = 1; }, false, WaveReason::badformat},
       {"block align not channels x bits / 8", [](Wave& w) { w.blockalign = 4; }, false, WaveReason::badformat},
       {"no format chunk", [](Wave& w) { w.withfmt = false; }, false, WaveReason::none},
       {"empty data chunk", [](Wave& w) { w.frames = 0; }, false, WaveReason::empty},
@@ -63,6 +70,10 @@ TEST_F(WaveReader, AcceptsPlainPcmAndRejectsEverythingElseWithItsReason) {
     WaveFile f;
     EXPECT_EQ(f.open(write(w.bytes())), c.ok) << c.what;
     EXPECT_EQ(f.reason(), c.reason) << c.what;
+    // Bytes already in memory are read the same way.
+    WaveFile m;
+    EXPECT_EQ(m.openbytes(w.bytes()), c.ok) << c.what;
+    EXPECT_EQ(m.reason(), c.reason) << c.what;
   }
 }
 
@@ -139,7 +150,8 @@ TEST_F(WaveReader, CraftedHeadersCannotCrashIt) {
     ASSERT_EQ(fmt.tag, 1);
     ASSERT_TRUE(fmt.channels == 1 || fmt.channels == 2);
     ASSERT_TRUE(fmt.bits == 8 || fmt.bits == 16);
-    ASSERT_GT(fmt.rate, 0u);
+    ASSERT_GE(fmt.rate, soundout::minrate);
+    ASSERT_LE(fmt.rate, soundout::maxrate);
     ASSERT_LE(uint64_t{f.dataoffset()} + f.datasize(), bytes.size());
     ASSERT_EQ(f.datasize() % fmt.blockalign, 0u);
     std::vector<uint8_t> data(f.datasize());

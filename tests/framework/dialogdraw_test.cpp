@@ -321,12 +321,44 @@ TEST_F(DialogDraw, AMarkedHalfDiscIsFilledOnItsLeftHalf) {
     glGetDoublev(GL_PROJECTION_MATRIX, proj);
     glGetIntegerv(GL_VIEWPORT, view);
     GLdouble wx = 0, wy = 0, wz = 0;
-    gluProject(ox + 0.46 * w + dx + fx * w, oy + 0.58 * h + dy, -1.5, model, proj, view, &wx, &wy, &wz);
+    // The disc's left edge stands at the origin: its centre 0.115 w further right.
+    gluProject(ox + 0.115 * w + 0.46 * w + dx + fx * w, oy + 0.58 * h + dy, -1.5, model, proj, view, &wx, &wy, &wz);
     return at(pic, wx, kHeight - wy);
   };
   const Rgb left = probe(-0.2f), right = probe(0.2f);
   EXPECT_GT(left.r, 220);   // the white filling
   EXPECT_LT(right.r, 110);  // only the dark shadow on the grey ground
+}
+
+TEST_F(DialogDraw, TheDiscTakesItsOwnPlaceSoTheNextLetterStandsBesideIt) {
+  // The same text with and without an empty disc (only its dark shadow) before its last
+  // letter: the letter moves right by about the disc's width instead of lying on it.
+  const auto lastletter = [&](const std::string& t) {
+    const Picture pic = text(t, 2.0f, 300, 300);
+    int right = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (at(pic, x, y).r > 170) right = std::max(right, x);  // lighter than the grey ground
+    return right;
+  };
+  const int plain = lastletter("AB"), disc = lastletter("A\x18\x64" "B");
+  EXPECT_GT(disc, plain + 10) << plain << " " << disc;
+}
+
+TEST_F(DialogDraw, OnAWideWindowTheDialogViewCoversTheWindowWithoutStretchingTwice) {
+  auto& o = app().appopt;
+  korvex::setaspect(o, korvex::classifyaspect(800, 450));
+  ASSERT_EQ(o.mode169, 1);
+  app().setviewport(800, 450);
+  app().begin43view();
+  GLint view[4];
+  glGetIntegerv(GL_VIEWPORT, view);
+  app().end43view();
+  // The layout narrows the dialogs by (4/3) / (16/9); the 4:3 projection over exactly the
+  // window widens them back, and the pointer's 807 units over the window meet them.
+  EXPECT_EQ(view[0], 0);
+  EXPECT_EQ(view[2], 800);
+  EXPECT_EQ(view[3], 450);
 }
 
 TEST_F(DialogDraw, TextsInTheSceneFollowTheDrawDialogsSwitch) {

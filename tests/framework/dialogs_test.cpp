@@ -184,12 +184,15 @@ TEST_F(Dialogs, ListsGetUpDownArrowsAndABar) {
                   {et_arrow, "Down", 212, 91, 25, 25, 1},
                   {et_vbar, "UpDown", 214, 48, 25, 40, 0}});
   // The game list's multi-column list sets its arrows apart and keeps its size.
-  for (const int game : {3, 6}) {
+  for (const int gap : {10, 26}) {  // Rommé's narrow gap, and the others'
     const int32_t g = plaindialog();
     app().gamelistdialog = g;
-    app().currentgame = [game] { return game; };
+    app().currentlook = [gap] {
+      korvex::TGameLook look;
+      look.listgap = gap;
+      return look;
+    };
     const int32_t m = app().addelementdefault(et_multilist, 10, 20, "");
-    const int gap = game == 3 ? 10 : 26;
     EXPECT_EQ(app().element(g, m).x, 10);
     EXPECT_EQ(app().element(g, m).height, 128);
     expectchildren(app(), g, m,

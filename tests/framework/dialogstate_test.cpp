@@ -191,8 +191,12 @@ TEST_F(DialogState, WhichDialogsAreSavedAndLoaded) {
   app().internetdialog = internet;
   app().titledialog = title;
   app().tabledialog = table;
-  int game = 1;  // Skat: the table dialog is not saved
-  app().currentgame = [&game] { return game; };
+  bool unsaved = true;  // a game (Skat) whose table dialog is not saved
+  app().currentlook = [&unsaved] {
+    korvex::TGameLook look;
+    look.tabledialogunsaved = unsaved;
+    return look;
+  };
   writeuser("indexes.txt", "alt");
   app().savedialogs();
   EXPECT_EQ(saved("indexes.txt"), "");
@@ -201,7 +205,7 @@ TEST_F(DialogState, WhichDialogsAreSavedAndLoaded) {
   EXPECT_FALSE(sys::file_exists(userfile("di_" + std::to_string(table) + ".dco")));
   for (const int32_t d : {options, ipanel, internet, title})
     EXPECT_TRUE(sys::file_exists(userfile("di_" + std::to_string(d) + ".dco"))) << d;
-  game = 6;
+  unsaved = false;
   app().savedialogs();
   EXPECT_TRUE(sys::file_exists(userfile("di_" + std::to_string(table) + ".dco")));
 

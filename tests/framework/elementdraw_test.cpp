@@ -264,7 +264,12 @@ TEST_F(ElementDraw, PictureOfADialogWithEveryElementType) {
   app().appopt.colours[TKVXOptions::textfocus] = {1.0f, 0.9f, 0.5f, 1.0f};
   app().setslot(2, 40);
   app().caretphase = 1;
-  app().currentgame = [] { return 6; };
+  app().currentlook = [] {
+    korvex::TGameLook look;  // Schafkopf's
+    look.scaledpanelshift = true;
+    look.panelnudge = korvex::TGameLook::Nudge::rowone;
+    return look;
+  };
   const int32_t d = app().createdialog(30, 20, 745, 565, 0, "Alle Elemente", 1, 1, "", 1.6f);
   shown(d);
   app().curdialog = d;

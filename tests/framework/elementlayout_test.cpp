@@ -69,12 +69,12 @@ TEST_F(ElementLayout, SymbolLabelsShowTheSymbolOfTheirNumber) {
     const char* caption;
     std::string text;
   } cases[] = {{"1", "\x14"}, {"3", "\x16"}, {"4", "\x17"}, {"?", ""}, {" ", ""}, {"G", "G"}, {"x", ""}, {"300", ""}};
-  for (const auto& c : cases) EXPECT_EQ(korvex::symbollabel(c.caption, 100, 50, u, 6).text, c.text) << c.caption;
+  for (const auto& c : cases) EXPECT_EQ(korvex::symbollabel(c.caption, 100, 50, u, false).text, c.text) << c.caption;
   // The suits sit one unit lower than the anchor's general correction; in Skat four higher.
-  const korvex::TSymbolLabel heart = korvex::symbollabel("3", 100, 50, u, 6);
+  const korvex::TSymbolLabel heart = korvex::symbollabel("3", 100, 50, u, false);
   EXPECT_FLOAT_EQ(heart.ty, 50 - 2 + 1);
   EXPECT_FLOAT_EQ(heart.tx, 100 - 3 + 5 - 5);
-  EXPECT_FLOAT_EQ(korvex::symbollabel("3", 100, 50, u, 1).ty, 50 - 2 - 4 + 1);
+  EXPECT_FLOAT_EQ(korvex::symbollabel("3", 100, 50, u, true).ty, 50 - 2 - 4 + 1);
 }
 
 TEST_F(ElementLayout, LowLabelsAreCentredLowButtonsStartAtTheirAnchor) {
@@ -310,7 +310,12 @@ TEST_F(ScoreTable, AWideListDimsTheRowsFromTheOneItsDataTextNames) {
 }
 
 TEST_F(ScoreTable, GameOffsetsFollowTheRunningGameButNotTheHelpDialog) {
-  app().currentgame = [] { return 6; };
+  app().currentlook = [] {
+    korvex::TGameLook look;  // Schafkopf's
+    look.scaledpanelshift = true;
+    look.panelnudge = korvex::TGameLook::Nudge::rowone;
+    return look;
+  };
   const int32_t expected = static_cast<int32_t>(std::nearbyint(app().uiscale() * 8));
   EXPECT_EQ(ui::panelshift(app()), expected);
   int32_t x = 100;

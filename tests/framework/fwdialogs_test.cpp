@@ -9,6 +9,7 @@
 #include "framework/kvxelementlayout.h"
 #include "framework/kvxfwoptions.h"
 #include "tests/framework/fwtest.h"
+#include "tests/support/dialogboxes.h"
 
 namespace {
 
@@ -295,15 +296,7 @@ TEST_F(FwDialogs, FrameRateWindowSizeAndTheFirstRunMarkerReachTheirLabels) {
 
 // --- where the elements of the option dialogs lie ---------------------------------------------
 
-// What an element covers in its dialog after the start-up layout (virtual units, from the
-// dialog's top left): a frame's drawn surface, a caption's text, a field's rectangle.
-struct Box {
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  int32_t element = 0;
-  bool frame = false;  // a group frame or a tab page: the others lie inside it or beside it
-  bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
-  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
+using dialogboxes::Box;
 
 class FwDialogPlaces : public FwDialogs {
  protected:
@@ -311,71 +304,12 @@ class FwDialogPlaces : public FwDialogs {
     FwDialogs::SetUp();
     app().layoutdialogs(1, -1, 0);
   }
-  double textwidth(int32_t d, int32_t e) {
-    return app().textwidth(app().getcaption(d, e, false), false) * 11.5 * app().element(d, e).scale;
-  }
-  // The boxes of the elements shown on the dialog's current page (the title aside).
-  std::vector<Box> boxes(int32_t d) {
-    std::vector<Box> out;
-    const TKVXDialog& dlg = app().dialog(d);
-    for (int32_t e = 2; e <= dlg.count; ++e) {
-      const TKVXElement& el = dlg.element(e);
-      if (!el.visible || el.type == et_textholder || el.type == et_radiogroup || el.type == 3 || el.type == 11)
-        continue;
-      if (el.type == et_group || el.type == et_tabs) {
-        const TFrameRect r = framerect(el);
-        if (r.empty()) continue;
-        out.push_back({double(r.x), double(r.y), double(r.x + r.width), double(r.y + r.height), e, true});
-        if (el.type == et_group) {
-          // The caption, about centred over the frame, above its surface: its capitals take
-          // about 12 units a letter at the frame's caption scale 1.4.
-          const double w = app().getcaption(d, e, false).size() * 8.6 * el.scale;
-          const double cx = el.x + el.width / 2.0 - 6;
-          out.push_back({cx - w / 2, double(el.y), cx + w / 2, double(el.y + 19), e, false});
-        }
-      } else if (el.type == et_textline) {
-        out.push_back({double(el.x), double(el.y + 4), el.x + textwidth(d, e), double(el.y + 20), e, false});
-      } else {
-        out.push_back({double(el.x), double(el.y), double(el.x + el.width), double(el.y + el.height), e, false});
-      }
-    }
-    return out;
-  }
   // Every shown element inside the panel's rim, beside or inside every frame (never across
   // its border), and no two elements on top of each other (a selector holds its arrows and
   // value text). `ontop` are elements meant to sit on a frame's edge (a tab's page buttons).
   void expecttidy(int32_t d, const std::string& page, const std::vector<int32_t>& ontop) {
     const TKVXDialog& dlg = app().dialog(d);
-    const Box panel{8, 28, dlg.w - 8.0, dlg.h - 8.0};
-    const auto name = [&](const Box& b) { return page + " '" + app().getcaption(d, b.element, false) + "'"; };
-    const auto related = [&](int32_t a, int32_t b) {
-      return app().element(d, a).parent == b || app().element(d, b).parent == a || a == b;
-    };
-    const std::vector<Box> all = boxes(d);
-    for (const Box& b : all) {
-      EXPECT_TRUE(b.inside(panel)) << name(b) << " at " << b.x0 << "," << b.y0 << " - " << b.x1 << "," << b.y1
-                                   << " in " << dlg.w << " x " << dlg.h;
-      if (std::find(ontop.begin(), ontop.end(), b.element) != ontop.end()) continue;
-      for (const Box& f : all) {
-        if (!f.frame || f.element == b.element || !b.overlaps(f)) continue;
-        EXPECT_TRUE(b.inside(f)) << name(b) << " runs across the frame " << name(f) << ": " << b.y0 << ".." << b.y1
-                                 << " in " << f.y0 << ".." << f.y1;
-      }
-      for (const Box& o : all) {
-        if (b.frame || o.frame || &o <= &b || related(b.element, o.element)) continue;
-        EXPECT_FALSE(b.overlaps(o)) << name(b) << " lies on " << name(o);
-      }
-    }
-    // A tab page that is drawn frames some of the elements of its pages.
-    for (int32_t e = 2; e <= dlg.count; ++e) {
-      const TKVXElement& tabs = dlg.element(e);
-      if (tabs.type != et_tabs || framerect(tabs).empty()) continue;
-      const TFrameRect r = framerect(tabs);
-      const Box frame{double(r.x), double(r.y), double(r.x + r.width), double(r.y + r.height)};
-      EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Box& b) {
-        return app().element(d, b.element).parent == e && b.inside(frame);
-      })) << page << ": the tab page at " << r.x << "," << r.y << " frames none of its elements";
-    }
+    dialogboxes::expecttidy(app(), d, Box{8, 28, dlg.w - 8.0, dlg.h - 8.0}, page, ontop);
   }
 };
 

@@ -11,7 +11,7 @@
 #include "framework/ui.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "tests/support/tempdir.h"
 
 namespace fwtest {

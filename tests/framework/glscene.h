@@ -161,4 +161,19 @@ class GLScene : public testing::Test {
   std::unique_ptr<korvex::TKVXApplication> app_;
 };
 
+// The screen as the renderer draws the open dialogs over the backdrop on the table's green,
+// their fades settled (what is open is fully shown).
+inline testsupport::Picture dialogscreen(korvex::TKVXApplication& app) {
+  glClearColor(0.05f, 0.25f, 0.12f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  app.drawsprite(app.backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  for (int i = 0; i < 3; ++i) {
+    app.updatefades();
+    korvex::clock::advance(400);
+  }
+  app.updatefades();
+  app.drawdialogs(0);
+  return grab();
+}
+
 }  // namespace glscene

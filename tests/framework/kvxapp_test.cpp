@@ -154,6 +154,29 @@ TEST_F(HeadlessApp, NoThrottleTutorialAndYoungRunsKeepDrawing) {
   EXPECT_EQ(framecalls(), 3);
 }
 
+TEST_F(HeadlessApp, FocusOrThePointerComingBackEndsTheIdleSlowdownAtOnce) {
+  app.idlesleepms = 0;
+  for (const bool pointer : {false, true}) {
+    app.runstarttick = static_cast<int64_t>(sys::ticks()) - 6000;
+    app.appactive = 0;
+    app.appinfo.totalframes = 1;
+    calls.clear();
+    app.framestep(0);
+    app.framestep(0);
+    ASSERT_EQ(framecalls(), 0);  // idle: no frame drawn
+    // The pointer enters the still unfocused window, or the focus comes back.
+    if (pointer) {
+      app.pointerentered();
+    } else {
+      app.appactive = 1;
+      app.appactivate();
+      app.appactive = 0;  // even when it goes again at once, the next seconds run fully
+    }
+    for (int i = 0; i < 3; ++i) app.framestep(0);
+    EXPECT_EQ(framecalls(), 3) << pointer;
+  }
+}
+
 TEST_F(HeadlessApp, SocketErrorsAreIgnoredOthersEndTheProgram) {
   app.runstate = 2;
   app.onexception(sys::SocketError("connection reset"));

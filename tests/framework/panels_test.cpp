@@ -301,19 +301,7 @@ TEST_F(PanelDraw, PicturesOfThePanelsInTheirStyles) {
 // The framework's option dialogs as the renderer draws them, elements and all.
 class OptionDialogPictures : public PanelDraw {
  protected:
-  testsupport::Picture frame() {
-    glClearColor(0.05f, 0.25f, 0.12f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
-    // Fades settled: what is open is fully shown.
-    for (int i = 0; i < 3; ++i) {
-      app().updatefades();
-      korvex::clock::advance(400);
-    }
-    app().updatefades();
-    app().drawdialogs(0);
-    return glscene::grab();
-  }
+  testsupport::Picture frame() { return glscene::dialogscreen(app()); }
 };
 
 TEST_F(OptionDialogPictures, TheSettingsAndTheGraphicsDialog) {

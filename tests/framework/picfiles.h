@@ -72,8 +72,8 @@ inline std::string tga(int w, int h, int bits, const Paint& paint, const std::st
   return out.data();
 }
 
-// A baseline JPEG at high quality.
-inline std::string jpeg(int w, int h, const Paint& paint) {
+// A baseline (or progressive) JPEG at high quality.
+inline std::string jpeg(int w, int h, const Paint& paint, bool progressive = false) {
   jpeg_compress_struct info{};
   jpeg_error_mgr err{};
   info.err = jpeg_std_error(&err);
@@ -87,6 +87,7 @@ inline std::string jpeg(int w, int h, const Paint& paint) {
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 98, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   std::string row(static_cast<size_t>(w) * 3, '\0');
   for (int y = 0; y < h; ++y) {
@@ -101,6 +102,19 @@ inline std::string jpeg(int w, int h, const Paint& paint) {
   jpeg_destroy_compress(&info);
   std::string bytes(reinterpret_cast<const char*>(mem), size);
   std::free(mem);
+  return bytes;
+}
+
+// The same JPEG claiming another size in its frame header (baseline or progressive).
+inline std::string jpegclaiming(std::string bytes, int w, int h) {
+  for (size_t i = 2; i + 9 < bytes.size(); ++i)
+    if (static_cast<uint8_t>(bytes[i]) == 0xFF && (static_cast<uint8_t>(bytes[i + 1]) == 0xC0 || static_cast<uint8_t>(bytes[i + 1]) == 0xC2)) {
+      bytes[i + 5] = static_cast<char>(h >> 8);
+      bytes[i + 6] = static_cast<char>(h & 0xFF);
+      bytes[i + 7] = static_cast<char>(w >> 8);
+      bytes[i + 8] = static_cast<char>(w & 0xFF);
+      return bytes;
+    }
   return bytes;
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 using GLutil::PictureError;
 using GLutil::TTexture;
+using picfiles::Paint;
 using picfiles::Rgb;
 using picfiles::solid;
 
@@ -272,6 +273,51 @@ TEST_F(Pictures, ABrokenJpegIsADataError) {
       EXPECT_EQ(std::string(e.what()).rfind(file + " - JPEG error: ", 0), 0u) << e.what();
     }
   }
+}
+
+// Sizes are checked from the header, before pixel memory is spent: a few bytes can claim any
+// size. Sides above the texture limit, a progressive picture whose coefficients need more than
+// libjpeg's working memory and data that ends early are all refused with their reason.
+TEST_F(Pictures, OversizedOrCutShortPicturesAreRefusedFromTheirHeader) {
+  const Paint grey = solid(Rgb{120, 120, 120});
+  const std::string baseline = picfiles::jpeg(64, 64, grey);
+  const std::string progressive = picfiles::jpeg(64, 64, grey, true);
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"wider than a texture", picfiles::jpegclaiming(baseline, GLutil::kMaxSide + 1, 8), " - picture too large"},
+      {"taller than a texture", picfiles::jpegclaiming(baseline, 8, 65000), " - picture too large"},
+      {"progressive, too much working memory", picfiles::jpegclaiming(progressive, 7000, 7000), " - JPEG error: "},
+      {"baseline of a few bytes claiming a big picture", picfiles::jpegclaiming(baseline, 8000, 8000), " - JPEG error: "},
+      {"data cut short", baseline.substr(0, baseline.size() - 60), " - JPEG error: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto file = put("big.jpg", c.bytes);
+    try {
+      TTexture t(41, file, 0, "");
+      ADD_FAILURE() << "accepted as " << t.width << " x " << t.height;
+    } catch (const PictureError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(file + c.reason, 0), 0u) << e.what();
+    }
+  }
+
+  // The drawing lowers the limit to its GL's texture size; bitmaps and Targa files obey it too.
+  GLutil::setmaxside(32);
+  const std::string bmp = put("wide.bmp", picfiles::bmp(33, 2, grey));
+  const TTexture wide(41, bmp, 0, "");
+  EXPECT_EQ(wide.width, 0);
+  EXPECT_EQ(wide.messages.size(), 1u);
+  EXPECT_THROW(TTexture(41, put("tall.tga", picfiles::tga(2, 33, 24, grey)), 0, ""), PictureError);
+  EXPECT_EQ(TTexture(41, put("fits.tga", picfiles::tga(32, 32, 24, grey)), 0, "").width, 32);
+  EXPECT_THROW(TTexture(41, put("sixtyfour.jpg", baseline), 0, ""), PictureError);
+  GLutil::setmaxside(1 << 20);  // never above the fixed cap
+  EXPECT_EQ(GLutil::maxside(), GLutil::kMaxSide);
+  GLutil::setmaxside(0);
+  EXPECT_EQ(GLutil::maxside(), GLutil::kMaxSide);
+  EXPECT_EQ(TTexture(41, put("back.jpg", baseline), 0, "").width, 64);
 }
 
 TEST_F(Pictures, OtherFormatsGiveNoPixels) {

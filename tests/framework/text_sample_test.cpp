@@ -74,19 +74,15 @@ class Scene {
     panel_ = load("surface10", true);
     group_ = load("surface3", true);
     list_ = load("surface7", true);
-    // The framework's 4:3 view: a perspective of 3/4 of 47 degrees; wider windows get a
-    // viewport wider than the window (the sides cut off) and a narrower text factor.
+    // The framework's 4:3 view: a perspective of 3/4 of 47 degrees over the whole window.
+    // On a wider window the framework's layout narrows the dialogs by (4/3) / aspect; the
+    // sample's fixed places get the same narrowing here, about the middle of the screen.
+    // (Panel corners then need no narrowing of their own: aspect_ stays 4:3.)
     const double aspect = static_cast<double>(w) / h;
-    aspect_ = static_cast<float>(aspect);
-    if (aspect > 4.0 / 3.0 + 0.01) {
-      const int vw = static_cast<int>(std::lround(w * aspect * 0.75));
-      glViewport((w - vw) / 2, 0, vw, h);
-      width_factor_ = 1.18f / 0.75f / static_cast<float>(aspect) * 0.98f;
-    } else {
-      glViewport(0, 0, w, h);
-    }
+    glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    if (aspect > 4.0 / 3.0 + 0.01) glScalef(static_cast<float>(4.0 / 3.0 / aspect), 1.0f, 1.0f);
     gluPerspective(47.0 * 3 / 4, 4.0 / 3.0, 1.0, 50.0);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_DEPTH_TEST);

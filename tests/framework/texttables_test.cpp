@@ -34,7 +34,8 @@ TEST_F(TextTables, LineBreaksAndHashesAreInterchangeableSeparators) {
   const char* layouts[] = {
       "eins#1#Eins#One\r\nzwei#2#Zwei#Two\r\n",              // one record a line
       "eins\r\n1\r\nEins\r\nOne\r\nzwei\r\n2\r\nZwei\r\nTwo\r\n",  // one field a line
-      "eins#1\r\nEi\nns#One\rzwei#2#Zwei#Two",                // mixed, LF inside a field, no line end
+      "eins#1#Ei\nns#One\rzwei#2#Zwei#Two",                   // LF inside a field, no line end
+      "eins\r\n1#Eins#One\r\nzwei#2#Zwei#Two#\r\n",           // mixed, a trailing "#"
       "eins#1#Eins#One\r\n\r\n\nzwei#2#Zwei#Two\r\n\n",       // blank lines between records
   };
   for (const char* layout : layouts) {
@@ -106,13 +107,29 @@ TEST_F(TextTables, DamagedRecordsAreSkippedAndTheRestIsKept) {
   fragments("a#0#A#A\r\nb#x#B#B\r\nc#2#C#C\r\n");
   EXPECT_EQ(keys(), (std::vector<std::string>{"a", "c"}));
   EXPECT_TRUE(reported("\"x\" is not a number"));
-  // A "#" too many in a text shifts the fields; the reader finds its way back at the
-  // next line but one.
+  // A record ends at its line's end: a "#" too many in a text loses only the field past
+  // the record's end (and is logged), a missing column leaves that text empty; the next
+  // line's record stays whole either way.
   sys::clear_reports();
-  fragments("a#0#A#x#A\r\nb#1#B#B\r\nc#2#C#C\r\nd#3#D#D\r\n");
-  EXPECT_EQ(keys(), (std::vector<std::string>{"a", "c", "d"}));
+  fragments("a#0#A#x#A\r\nb#1#B#B\r\nc#2#C\r\nd#3#D#D\r\ne#4\r\nf#5#F#F\r\n");
+  EXPECT_EQ(keys(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+  EXPECT_EQ(app().gettext("b"), "B");
   EXPECT_EQ(app().gettext("c"), "C");
-  EXPECT_TRUE(reported("ACHTUNG! TKVXApplication.loadfragments"));
+  EXPECT_EQ(app().gettext("d"), "D");
+  EXPECT_EQ(app().gettext("e"), "");
+  EXPECT_EQ(app().gettext("f"), "F");
+  EXPECT_TRUE(reported("record 1: more fields than a record holds"));
+  fragments("c#2#C\r\nd#3#D#D\r\n", 2);
+  EXPECT_EQ(app().gettext("c"), "");
+  EXPECT_EQ(app().gettext("d"), "D");
+  // The same holds for message boxes.
+  messages("mb_ok#1#Titel#Text\r\nmb_yesno#2#Frage#Wirklich?#Q#Really?\r\n", 2);
+  TKVXMessage m;
+  app().getmessage(2, m);
+  EXPECT_EQ(m.type, korvex::mb_yesno);
+  EXPECT_EQ(m.title, "Q");
+  app().getmessage(1, m);
+  EXPECT_EQ(m.title, "");
 }
 
 TEST_F(TextTables, AnOverlongTableKeepsItsCapacityAndLogsTheRest) {

@@ -7,7 +7,7 @@
 #include "core/gamehooks.h"
 #include "core/hsfile.h"
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "tests/games/schafkopftest.h"
 
 namespace {
@@ -89,6 +89,14 @@ TEST_F(Score, SauspielSchneiderAndSchwarzGoByTheWinnersPoints) {
     EXPECT_EQ(r.won, c.repoints >= 61);
     EXPECT_EQ(r.restored, 0);
   }
+}
+
+TEST_F(Score, TwoWinnersKeepTheJoiningWordWhenTheFirstNameIsEmpty) {
+  central::cg.name[1] = "";
+  play(shk::kSauspiel, typen::sSpades, 1);
+  sides("RKRK");
+  tricks(3, cat({CL, SP, HE, "Ad Td Kd Qd Jd 9d 8d 7d"}), 2);
+  EXPECT_EQ(shk::gameresult().text2, " und Cleo gewinnen mit 120 Augen.\r\rSauspiel-Gras (gewonnen) 1 - Schwarz 3");
 }
 
 TEST_F(Score, WonSauspielWithSchneiderLaufendeAndKontraAsInTheRules) {

@@ -341,10 +341,11 @@ TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
 
 TEST_F(View, TrickCardsStepUpByAThirdWhateverTheView) {
   EXPECT_FLOAT_EQ(shk::trickcardstep(), 0.3f);
-  ASSERT_TRUE(glu::links().trickcardstep);
+  const auto& step = central::gamehooks(central::gidschafkopf).trickstep;
+  ASSERT_TRUE(step);
   for (const bool top : {false, true}) {
     topview = top;
-    EXPECT_FLOAT_EQ(glu::links().trickcardstep(), 0.3f);
+    EXPECT_FLOAT_EQ(step(), 0.3f);
   }
   // An emptied last-trick stack names no seats, whatever marks are left in it: its slots
   // stay where they are.
@@ -389,7 +390,7 @@ TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
   };
   const std::string phrases[] = {"ich_rufe_", "die_sau_ist_", "rufspiel_", "_sau", "_ass"};
   const std::string path = folder.path() + "/Sauspiel_Gras.wav";
-  const auto& call = speech::links().schafkopfcall;
+  const auto& call = central::gamehooks(central::gidschafkopf).spokenkey;
   ASSERT_TRUE(call);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draw);

@@ -92,6 +92,35 @@ TEST_F(SdlSound, EightBitStereoAtAnotherRateIsConverted) {
   EXPECT_TRUE(within(3000, [&] { return !s.getplaystatus(); }));
 }
 
+// Conversion to the mixer's 44.1 kHz 16-bit stereo multiplies an 8 kHz 8-bit mono sample by
+// about 22: one whose converted size would pass the cap is refused before it is converted.
+TEST_F(SdlSound, ASampleThatWouldOutgrowTheCapWhenConvertedIsRefused) {
+  testsupport::TempDir dir;
+  soundtest::Wave w;
+  w.bits = 8;
+  w.rate = soundout::minrate;
+  w.frames = static_cast<uint32_t>(soundout::maxconvertedbytes / 20);
+  const std::string big = dir.file("big.wav");
+  sys::write_file_atomic(big, w.bytes());
+  SoundDevice device;
+  SoundFileSample s(device, control::volume, 0, big);
+  ASSERT_TRUE(s.hasbuffer());
+  try {
+    s.play(false);
+    ADD_FAILURE() << "played";
+  } catch (const SoundError& e) {
+    EXPECT_EQ(e.code(), result::outofmemory);
+  }
+  EXPECT_FALSE(s.getplaystatus());
+  // A tenth of it converts and plays.
+  w.frames /= 10;
+  const std::string small = dir.file("small.wav");
+  sys::write_file_atomic(small, w.bytes());
+  SoundFileSample ok(device, control::volume, 0, small);
+  ok.play(false);
+  EXPECT_TRUE(ok.getplaystatus());
+}
+
 TEST_F(SdlSound, ContainerPlaysEffectsAndWaitsForAVoice) {
   central::soundcontainer = std::make_unique<central::TSoundContainer>();
   central::TSoundContainer& sc = *central::soundcontainer;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 
 namespace testsupport {
 

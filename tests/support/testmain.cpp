@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/sys/files.h"
-#include "shell/appshare.h"
+#include "platform/sys/appshare.h"
 #include "tests/support/tempdir.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,35 @@
+// Deals per second of the headless self-play, four computer seats of one strength.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "shell/selfplay.h"
+
+namespace {
+
+void SelfPlay(benchmark::State& state) {
+  selfplay::registergames();
+  selfplay::TOptions o;
+  std::string error;
+  const std::string strength = std::to_string(state.range(0));
+  if (!selfplay::parse({"--selfplay", "schafkopf", "--games", "500", "--seed", "1", "--strength", strength}, o,
+                       error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  int64_t deals = 0;
+  for (auto _ : state) {
+    const selfplay::TResult r = selfplay::play(o);
+    if (!r.ok()) {
+      state.SkipWithError(r.problems.front().c_str());
+      return;
+    }
+    deals += r.games;
+  }
+  state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+}
+BENCHMARK(SelfPlay)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#include "core/gtool_cardnames.h"
+
+#include <algorithm>
+
+namespace gtool {
+
+TRankNames ranknames;
+TSuitNames suitnames;
+
+namespace {
+
+std::function<int()> g_deckstyle;
+
+// Rank codes 1..14: 7, 8, 9, jack, queen, king, 10, ace, 2, 3, 4, 5, 6, joker.
+constexpr const char* kDigits[15] = {"", "7", "8", "9", "", "", "", "10", "", "2", "3", "4", "5", "6", ""};
+// The key endings of the picture cards and the joker, by rank code.
+constexpr const char* kWordKeys[15] = {"", "", "", "", "bube", "dame", "könig", "", "as", "", "", "", "", "", "joker"};
+constexpr const char* kSuitKeys[5] = {"", "kreuz", "pik", "herz", "karo"};
+constexpr const char* kEnglish[15] = {"", "", "", "", "Jack", "Queen", "King", "", "Ace", "", "", "", "", "", "Joker"};
+
+bool validrank(int r) { return r >= 1 && r <= 14; }
+bool validsuit(int s) { return s >= 1 && s <= 4; }
+
+}  // namespace
+
+std::function<int()>& deckstylelink() { return g_deckstyle; }
+
+int deckstyle() { return std::clamp(g_deckstyle ? g_deckstyle() : 2, 1, 5); }
+
+void fillnametables(const std::function<std::string(const std::string& key)>& text) {
+  for (int r = 1; r <= 14; ++r) {
+    const bool word = kWordKeys[r][0] != '\0';
+    ranknames[1][r] = word ? text(std::string("f_franz_") + kWordKeys[r]) : kDigits[r];
+    ranknames[2][r] = word ? text(std::string("f_de_") + kWordKeys[r]) : kDigits[r];
+    ranknames[3][r] = r == 14 ? text("f_en_joker") : ranknames[2][r];
+    ranknames[4][r] = text(std::string("f_plural_") + (word ? kWordKeys[r] : kDigits[r]));
+    ranknames[5][r] = word ? kEnglish[r] : kDigits[r];
+  }
+  for (int s = 1; s <= 4; ++s) {
+    suitnames[1][s] = text(std::string("f_franz_farbname_") + kSuitKeys[s]);
+    suitnames[2][s] = text(std::string("f_de_farbname_") + kSuitKeys[s]);
+    suitnames[3][s] = suitnames[2][s];
+  }
+}
+
+std::string rankname(typen::TCard c) { return validrank(c.rank) ? ranknames[deckstyle()][c.rank] : std::string(); }
+
+std::string cardname(typen::TCard c) {
+  if (!validsuit(c.suit) || !validrank(c.rank)) return {};
+  return suitnames[std::min(deckstyle(), 3)][c.suit] + " " + rankname(c);
+}
+
+std::string shortcardname(typen::TCard c) {
+  if (!validsuit(c.suit) || !validrank(c.rank)) return {};
+  const int style = deckstyle();
+  const std::string name = rankname(c);
+  std::string out(1, static_cast<char>((style == 1 ? 151 : 155) + c.suit));
+  out += " " + name.substr(0, c.rank == 7 ? 2 : 1);
+  return out;
+}
+
+std::string rankglyphname(typen::TCard c) {
+  if (!validsuit(c.suit) || !validrank(c.rank)) return {};
+  return ranknames[1][c.rank].substr(0, 1) + static_cast<char>(151 + c.suit);
+}
+
+}  // namespace gtool

@@ -1,0 +1,96 @@
+// Card motions that end at once (see core/instantmotions.h).
+#include "core/instantmotions.h"
+
+#include <cstdlib>
+
+#include "core/central.h"
+#include "core/glu.h"
+
+namespace glu {
+
+std::vector<TArrivedMotion> finishmotions() {
+  std::vector<TArrivedMotion> done;
+  while (movecount > 0) {
+    const typen::TMoveEntry e = movequeue[1];
+    typen::TSpieler& source = stackat(e.src);
+    typen::TCardSlot& from = source.slot[e.srcidx];
+    const typen::TCard card = from.card;
+    const bool keepcount = from.motion.curve == -1;
+    int t = e.dst;
+    if (e.type == 1 && e.src == 12 && t == 12) t = -12;
+
+    // The entry leaves the queue first; later entries move down.
+    central::cg.gs.lastmotion = {card, t, e.dstidx, e.src, e.srcidx};
+    from.motion.active = 0;
+    for (int k = 1; k < movecount; ++k) {
+      movequeue[k] = movequeue[k + 1];
+      stackat(movequeue[k].src).slot[movequeue[k].srcidx].motion.queuepos = k;
+    }
+    movequeue[movecount] = {};
+    --movecount;
+
+    const int n = std::abs(t);
+    const auto clearsource = [&] { from.card.rank = 0; };
+    // A dealt card: into the mirror's slot and place; the source loses it.
+    const auto land = [&] {
+      typen::TCardSlot& to = stacks[n].slot[e.dstidx];
+      to.card = card.rank != 0 ? card : startstacks[n].slot[e.dstidx].card;
+      to.pos = startstacks[n].slot[e.dstidx].pos;
+      --source.anz;
+      clearsource();
+      const int s = std::abs(e.src);
+      if ((s >= 7 && s <= 11) || (s >= 15 && s <= playercount + 14))
+        ++stacks[n].anz;
+      else
+        stacks[n].anz = startstacks[n].anz;
+    };
+    switch (e.type) {
+      case 8:
+        stackat(t).slot[e.dstidx].card = card;
+        break;
+      case 2:
+      case 7: {
+        typen::TSpieler& target = stackat(t);
+        ++target.anz;
+        target.slot[e.dstidx].card = card;
+        clearsource();
+        if (std::abs(e.src) == 11 || central::cg.gameid == central::gidwar)
+          --source.anz;
+        else if (!keepcount)
+          source.anz = startstacks[std::abs(e.src)].anz;
+        break;
+      }
+      case 4:
+      case 5:
+      case 14:
+      case 15:
+      case 16:
+        stackat(t).slot[e.dstidx].card = card;
+        ++stackat(t).anz;
+        --source.anz;
+        clearsource();
+        break;
+      case 1:
+        if (t < 0) {
+          stacks[n].slot[e.dstidx].pos = startstacks[n].slot[e.dstidx].pos;
+          stacks[n].slot[e.dstidx].card = startstacks[n].slot[e.dstidx].card;
+          if (keepcount) source.anz = startstacks[std::abs(e.src)].anz;
+        } else {
+          from.pos = stacks[t].slot[e.dstidx].pos;
+        }
+        break;
+      case 3:
+        land();
+        break;
+      default:
+        // In Old Maid any other move into a mirror lands as a dealt card does.
+        if (central::cg.gameid == central::gidoldmaid && t < 0) land();
+        break;
+    }
+    done.push_back({std::abs(e.src), std::abs(t), e.srcidx, e.dstidx, e.type});
+  }
+  for (auto f = done.rbegin(); f != done.rend(); ++f) central::cg.carddone(f->src, f->dst, f->srcidx, f->dstidx);
+  return done;
+}
+
+}  // namespace glu

@@ -1,0 +1,265 @@
+// The Schafkopf card choice: following (and every card of a Bettel or Ramsch) by the trick
+// chances and the evaluator; leading by the lead-win chance, the seat's strength and a few
+// card selectors.
+#include <cmath>
+
+#include "core/central.h"
+#include "core/gtool.h"
+#include "core/skat_1.h"
+#include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopf_table.h"
+#include "games/schafkopf/schafkopfki_knowledge.h"
+#include "games/schafkopf/schafkopfki_play.h"
+#include "games/trickai/trickai_prob.h"
+
+namespace schafkopfki {
+
+namespace {
+
+using schafkopf::table::block;
+using trickai::trumpclass;
+
+TTraces thetraces;
+
+bool trump(TCard c) { return cardclass(c) == trumpclass; }
+bool tenorace(TCard c) { return c.rank == typen::r10 || c.rank == typen::rAce; }
+
+int unseentrumps() {
+  const THand& u = knowledge().unseen;
+  int n = 0;
+  for (int i = 1; i <= u.anz; ++i) n += trump(u.k[i]);
+  return n;
+}
+
+int owntrumps() {
+  const THand& h = knowledge().ownhand;
+  int n = 0;
+  for (int i = 1; i <= h.anz; ++i) n += trump(h.k[i]);
+  return n;
+}
+
+// Unseen cards of its own class that outrank the card.
+int outranking(TCard c) { return unseenhigher(c, true); }
+
+// The lead in a normal game: the best lead-win chance, with the trump rules of a lone player
+// and of the Re side of a Sauspiel. Position 1..n and its score.
+int scoredlead(const THand& cands, float& best) {
+  const trickai::TKnowledge& k = knowledge();
+  const int kind = block().contract.kind;
+  const int o = owntrumps();
+  const int u = unseentrumps();
+  const bool heartsout = skat_1::contains(k.unseen, skat_1::makecard(typen::rAce, typen::sHearts)) ||
+                         skat_1::contains(k.unseen, skat_1::makecard(typen::r10, typen::sHearts));
+  const bool soloplayer = k.lone && k.own == lonedeclarer() && kind >= schafkopf::kSolo && kind <= schafkopf::kFarbgeier;
+  const bool reside = kind == schafkopf::kSauspiel && schafkopf::parteievt(k.own, k.own) == schafkopf::pRe;
+  best = -1;
+  int pos = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    float v = probleadwins(x);
+    const double points = schafkopf::cardpoints(x);
+    const double prio = gtool::prlwert(x);
+    if (trump(x) && soloplayer && o >= 0.45 * u && u >= 1 && !tenorace(x)) {
+      v = float(v >= 0.5f ? 0.95 + points / 20 + prio / 100 : 0.95 - points / 20 - prio / 100);
+    } else if (trump(x) && reside && o >= 0.46 * u && u >= 1 && !tenorace(x)) {
+      if (v < 0.5f)
+        v = float(heartsout ? 0.95 + points / 50 : 0.95 - points / 50);
+      else if (v >= 0.85f)
+        v = 1.0f;
+      else if (u <= 2 && o >= 2)
+        v = float(1 - points / 50);
+    } else if (trump(x)) {
+      v = 0;
+    }
+    if (v > best) {
+      best = v;
+      pos = i;
+    }
+  }
+  return pos;
+}
+
+}  // namespace
+
+const TTraces& traces() { return thetraces; }
+TTraces& edittraces() { return thetraces; }
+
+void candidates(THand& out) {
+  out = knowledge().playable;
+  if (out.anz > 1) gtool::sorthand(out, 1, 0, 0);
+}
+
+// --- the selectors ---------------------------------------------------------------------------
+
+int pickcheapest(const THand& cands, bool trumpsdear) {
+  const central::TSchafkopfBlock& b = block();
+  const bool calledsuit = b.contract.kind == schafkopf::kSauspiel && knowledge().own == b.declarer && !b.calledacefallen;
+  int pos = 1, best = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    int v = schafkopf::cardpoints(x);
+    if (trumpsdear && trump(x)) v += 50;
+    if (calledsuit && cardclass(x) == b.contract.suit) v += 1;
+    if (i == 1 || v < best) {
+      best = v;
+      pos = i;
+    }
+  }
+  return pos;
+}
+
+int countsurewinners(const THand& cands) {
+  int n = 0;
+  for (int i = 1; i <= cands.anz; ++i) n += outranking(cands.k[i]) == 0;
+  return n;
+}
+
+int pickschmier(const THand& cands) {
+  const trickai::TKnowledge& k = knowledge();
+  const int p = k.partnerbelief;
+  if (p < 1 || p > 4) return 0;
+  const bool lastflag = k.partnertablelast || k.partnerbelieflast;
+  int pos = 0, best = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    const int cls = cardclass(x);
+    float d = probnone(p, cls);
+    for (int j = 1; j <= 4; ++j) {
+      if (j == k.own || j == p) continue;
+      const float pj = probnone(j, cls);
+      if (!(pj > 0.5f)) continue;
+      if (!lastflag && j == schafkopf::seatafter(p, 1)) d = 0;
+      d = (pj > d ? 0.0f : d) - 0.2f;
+    }
+    const int points = schafkopf::cardpoints(x);
+    int v = d > 0.8f ? points : -points;
+    v = d <= 0.6f ? 0 : v + trickai::rnd(100.0 * d);
+    if (v > best) {
+      best = v;
+      pos = i;
+    }
+  }
+  return pos;
+}
+
+int pickhighest(const THand& cands) {
+  int pos = 1;
+  for (int i = 2; i <= cands.anz; ++i)
+    if (gtool::prlwert(cands.k[i]) > gtool::prlwert(cands.k[pos])) pos = i;
+  return pos;
+}
+
+int picklowest(const THand& cands) {
+  int pos = 1;
+  for (int i = 2; i <= cands.anz; ++i)
+    if (gtool::prlwert(cands.k[i]) < gtool::prlwert(cands.k[pos])) pos = i;
+  return pos;
+}
+
+int pickbyrank(const THand& cands) {
+  for (int i = 1; i <= cands.anz; ++i)
+    if (cands.k[i].rank == typen::rKing) return i;
+  for (int i = 1; i <= cands.anz; ++i)
+    if (cands.k[i].rank == typen::rQueen || cands.k[i].rank == typen::rJack) return i;
+  return 1;
+}
+
+int picktrump(const THand& cands) {
+  const int kind = block().contract.kind;
+  const bool suittrumps = kind == schafkopf::kSolo || kind == schafkopf::kFarbwenz || kind == schafkopf::kFarbgeier;
+  int sure = countsurewinners(cands);
+  if (sure >= unseentrumps() / 2) sure = 5;
+  int pos = 1, best = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    const int h = outranking(x);
+    int v = gtool::prlwert(x);
+    if (trump(x) && (x.rank == typen::rQueen || x.rank == typen::rJack)) v += 1;
+    if (suittrumps && trump(x) && h > 0) {
+      if (x.rank == typen::r10) v -= 10;
+      if (x.rank == typen::rAce) v -= 12;
+    }
+    if (h == 1 && sure < 3) v += 2;
+    if (h == 2 && sure < 3) v += 1;
+    if (i == 1 || v > best) {
+      best = v;
+      pos = i;
+    }
+  }
+  // Of the cards as safe as the pick, the cheapest.
+  const int h = outranking(cands.k[pos]);
+  for (int i = 1; i <= cands.anz; ++i)
+    if (outranking(cands.k[i]) == h && schafkopf::cardpoints(cands.k[i]) < schafkopf::cardpoints(cands.k[pos])) pos = i;
+  return pos;
+}
+
+// --- the choice ----------------------------------------------------------------------------------
+
+TCard choosecard() {
+  buildknowledge(0);
+  const trickai::TKnowledge& k = knowledge();
+  THand cands;
+  candidates(cands);
+  if (cands.anz < 1) return TCard{};
+  const int n = std::min<int>(cands.anz, 12);
+  TTraces& tr = thetraces;
+  const int seat = k.own;
+  tr.summary[seat].clear();
+  tr.best.clear();
+  tr.decision.clear();
+  // 1. By default a card at random.
+  int pick = gtool::gamerandom.below(n) + 1;
+
+  // 2. Following, and every card of a Bettel or a Ramsch: the evaluator decides.
+  if (k.trickcount > 0 || schafkopf::isbettelorramsch()) {
+    trickai::TChanceTable table;
+    trickchances(cands, table);
+    pick = ratecards(cands, table);
+    tr.decision = std::to_string(trickai::rnd(100.0 * table[pick].chance)) + "% - " + table[pick].reason;
+    return cands.k[pick];
+  }
+
+  // 3. Leading a normal game.
+  const int st = strength();
+  tr.leadscore = -1;
+  float best = -1;
+  const int scored = scoredlead(cands, best);
+  const int lone = lonedeclarer();
+  // 4.
+  if ((best > 0.9f && st == 3) || (best > 0.7f && st == 2) || (best > 0.4f && k.partnerbelieflast && st >= 2)) {
+    pick = scored;
+    tr.leadscore = best;
+  } else if (k.own == lone) {
+    const int o = owntrumps();
+    const int u = unseentrumps();
+    if (((o > 4 && trickai::rnd(0.2 * u) <= o) || (o >= 1 && o <= 4 && u / 2 <= o)) && u > 0)
+      pick = picktrump(cands);
+    else
+      pick = pickcheapest(cands, true);
+  } else if (st >= 2) {
+    if (k.partnerbelieflast) {
+      if (st == 3) {
+        const int schmier = pickschmier(cands);
+        if (schmier > 0)
+          pick = schmier;
+        else if (countsurewinners(cands) >= 2)
+          pick = pickhighest(cands);
+        else
+          pick = pickbyrank(cands);
+      } else {
+        pick = picklowest(cands);
+      }
+    } else {
+      const int schmier = pickschmier(cands);
+      pick = schmier > 0 ? schmier : pickcheapest(cands, false);
+    }
+  }
+  // 5. Against a lone player nobody leads a trump.
+  if (k.lone && k.own != lone && trump(cands.k[pick])) pick = picklowest(cands);
+  // 6.
+  for (int s = 1; s <= 4; ++s) tr.summary[s] = "#";
+  tr.decision = "Ausspiel " + std::to_string(pick);
+  return cands.k[pick];
+}
+
+}  // namespace schafkopfki

@@ -1,0 +1,236 @@
+// The Schafkopf computer player's strength, rule switches, working knowledge, party
+// relation, counts, probability queries and lead-win chance.
+#include "games/schafkopf/schafkopfki_knowledge.h"
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
+#include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopf_table.h"
+#include "games/trickai/trickai_lead.h"
+
+namespace schafkopfki {
+
+namespace {
+
+using schafkopf::table::block;
+using schafkopf::table::gs;
+
+constexpr int seats = 4;
+
+trickai::TKnowledge snapshot;
+
+class SchafkopfRules final : public trickai::TRules {
+ public:
+  int cardclass(TCard c) const override { return schafkopfki::cardclass(c); }
+  int priority(TCard c) const override { return gtool::prlwert(c); }
+  int points(TCard c) const override { return schafkopf::cardpoints(c); }
+  int handcount(int seat) const override { return glu::stacks[seat].anz; }
+  bool overrides() const override { return levelfeature(14); }
+};
+
+const SchafkopfRules therules;
+
+bool validseat(int seat) { return seat >= 1 && seat <= seats; }
+
+// The strength a seat was given: 1..3, "Normal" for a value outside.
+int givenstrength(int seat) {
+  const int s = gs().seatopt[seat][central::optstrength];
+  return s >= 1 && s <= 3 ? s : 2;
+}
+
+bool localhuman() { return central::cg.seat[1].kind == 0; }
+
+int counttrumps(const THand& h) {
+  int n = 0;
+  for (int i = 1; i <= h.anz; ++i) n += cardclass(h.k[i]) == trickai::trumpclass;
+  return n;
+}
+
+}  // namespace
+
+// --- strength and rule switches ---------------------------------------------------------------
+
+int strength() {
+  const int seat = gs().akspieler;
+  if (!validseat(seat)) return 3;
+  // Seat 1 is the local human's only while a human sits there; a computer playing seat 1
+  // (the autoplay, the self-play) plays at the strength it was given.
+  if (localhuman()) {
+    if (seat == 1) return 3;
+    if (gs().phase == schafkopf::phTricks && (arepartners(1, seat, 1) || arepartners(1, seat, seat))) return 3;
+  }
+  return givenstrength(seat);
+}
+
+bool feature(int rule) {
+  switch (rule) {
+    case 2: case 3: case 6: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+    case 18: case 19: case 20:
+      return true;
+    case 22: {
+      const int seat = gs().akspieler;
+      return seat >= 1 && seat <= 8 && central::cg.voice[seat] >= 4;
+    }
+    default:
+      return false;
+  }
+}
+
+bool levelfeature(int rule) { return rule >= 12 && rule <= 14 && strength() >= 2; }
+
+// --- cards ------------------------------------------------------------------------------------
+
+int cardclass(TCard c) { return schafkopf::suitclass(c); }
+
+bool ishighcard(TCard c) {
+  if (feature(12)) return c.rank == typen::r10 || c.rank == typen::rAce;
+  return c.rank == typen::rKing || c.rank == typen::r10 || c.rank == typen::rAce;
+}
+
+bool islowcard(TCard c) { return c.rank >= typen::r7 && c.rank <= typen::rJack; }
+
+const trickai::TRules& rules() { return therules; }
+
+// --- the working knowledge ----------------------------------------------------------------------
+
+int lonedeclarer() {
+  if (block().contract.kind == schafkopf::kRamsch || !schafkopf::playsalone()) return 0;
+  return block().loneseat;
+}
+
+bool areopponents(int a, int b, int viewer) {
+  if (a == b) return false;
+  if (viewer == -1) viewer = gs().akspieler;
+  if (schafkopf::playsalone()) {
+    const int lone = lonedeclarer();
+    return lone != 0 && (a == lone || b == lone);
+  }
+  return schafkopf::parteievt(a, viewer) != schafkopf::parteievt(b, viewer);
+}
+
+bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer); }
+
+void buildknowledge(int seat) {
+  trickai::TKnowledge& k = snapshot;
+  const central::TSchafkopfBlock& b = block();
+  // 1., 2. The stacks' card sets from their slots, the own seat and its cards.
+  for (int s = 1; s <= typen::maxstacks; ++s) skat::stacktohand(glu::stacks[s]);
+  k.own = seat == 0 ? gs().akspieler : seat;
+  sys::checkrange(k.own, 1, seats, "seat of schafkopfki.buildknowledge");
+  k.lone = schafkopf::playsalone();
+  k.ownhand = glu::stacks[k.own].hand;
+  k.playable = b.playable;
+  // 4., 5.
+  const int own = schafkopf::partyentry(k.own, 0);
+  k.ownpartypublic = k.lone || own != schafkopf::pUnknown;
+  k.trickcount = b.trick.anz;
+  k.lastseat = trickai::lastseatof(k.own, k.trickcount, seats);
+  // 6. Partners.
+  k.partnertable = k.partnerbelief = 0;
+  k.partnertablelast = k.partnerbelieflast = false;
+  if (k.lone) {
+    if (arepartners(k.lastseat, k.own, k.own)) {
+      k.partnertablelast = k.partnerbelieflast = true;
+      for (int i = 1; i <= seats; ++i)
+        if (i != k.own && arepartners(i, k.own, k.own)) k.partnertable = k.partnerbelief = i;
+    }
+  } else {
+    // A seat that does not know its own party yet has no partner by either table.
+    const int mine = schafkopf::partyentry(k.own, k.own);
+    const int believed = schafkopf::parteievt(k.own, k.own);
+    for (int i = 1; i <= seats; ++i) {
+      if (i == k.own) continue;
+      if (mine != schafkopf::pUnknown && schafkopf::partyentry(i, k.own) == mine) {
+        k.partnertable = i;
+        k.partnertablelast = i == k.lastseat;
+      }
+    }
+    for (int i = 1; i <= seats; ++i) {
+      if (i == k.own) continue;
+      if (believed != schafkopf::pUnknown && schafkopf::parteievt(i, k.own) == believed) {
+        k.partnerbelief = i;
+        k.partnerbelieflast = i == k.lastseat;
+      }
+    }
+  }
+  // 8. The stored records; the played cards of the trick piles.
+  trickai::copyrecords(k, b.aiknow);
+  skat_1::clearhandcards(k.played);
+  for (int s = 1; s <= seats; ++s) skat_1::addall(k.played, glu::stacks[schafkopf::table::trickpile(s)].hand);
+  // 9. - 12.
+  const THand* hands[seats + 1] = {};
+  for (int s = 1; s <= seats; ++s) hands[s] = &glu::stacks[s].hand;
+  trickai::collectunseen(k, hands, seats);
+  trickai::limitpossible(therules, k);
+  trickai::inferknown(therules, k, true);
+  // 13. The lone declarer holds trumps while a few are out.
+  const int lone = lonedeclarer();
+  if (k.lone && lone != 0 && lone != k.own && !k.seat[lone].voids[trickai::trumpclass]) {
+    const int out = counttrumps(k.unseen);
+    if (out >= 1 && out <= 4) {
+      TCard first;
+      for (int i = 1; i <= k.unseen.anz && first.rank == 0; ++i)
+        if (cardclass(k.unseen.k[i]) == trickai::trumpclass) first = k.unseen.k[i];
+      THand& known = k.seat[lone].known;
+      if (!skat_1::contains(known, first) && known.anz < therules.handcount(lone)) skat_1::handaddk(known, first);
+    }
+  }
+  // 14., 15.
+  trickai::finishknowledge(therules, k);
+}
+
+const trickai::TKnowledge& knowledge() { return snapshot; }
+
+int unseenlower(TCard c, bool sameclass) { return trickai::countlower(therules, c, snapshot.unseen, sameclass); }
+int unseenhigher(TCard c, bool sameclass) { return trickai::counthigher(therules, c, snapshot.unseen, sameclass); }
+int countlower(TCard c, const THand& h, bool sameclass) { return trickai::countlower(therules, c, h, sameclass); }
+int counthigher(TCard c, const THand& h, bool sameclass) { return trickai::counthigher(therules, c, h, sameclass); }
+void higherinclass(TCard c, const THand& h, THand& out) { trickai::higherinclass(therules, c, h, out); }
+float avgunseenpoints() { return trickai::avgunseenpoints(therules, snapshot); }
+
+// --- probabilities ---------------------------------------------------------------------------------
+
+bool cardmatches(TCard c, const trickai::TQuery& q) { return trickai::cardmatches(therules, c, q); }
+int countmatches(const THand& h, const trickai::TQuery& q) { return trickai::countmatches(therules, h, q); }
+float probquery(int seat, const trickai::TQuery& q, int mode) {
+  return trickai::probquery(therules, snapshot, seat, q, mode);
+}
+float probnone(int seat, int cls) { return trickai::probnone(therules, snapshot, seat, cls); }
+float probatleastone(int seat, int cls) { return trickai::probatleastone(therules, snapshot, seat, cls); }
+float probnone_f(int seat, int cls) { return probnone(seat, cls); }
+float probatleastone_f(int seat, int cls) { return probatleastone(seat, cls); }
+float probvoidbuthas(int seat, int v, int w) { return trickai::probvoidbuthas(therules, snapshot, seat, v, w); }
+float probhigher(int seat, TCard c) { return trickai::probhigher(therules, snapshot, seat, c); }
+float problower(int seat, TCard c) { return trickai::problower(therules, snapshot, seat, c); }
+float probmorepoints(int seat, int v, TCard c) { return trickai::probmorepoints(therules, snapshot, seat, v, c); }
+float probfewerpoints(int seat, int v, TCard c) { return trickai::probfewerpoints(therules, snapshot, seat, v, c); }
+float probmorepointsin(int seat, TCard c, int v) {
+  return trickai::probmorepointsin(therules, snapshot, seat, c, v);
+}
+float probfewerpointsin(int seat, TCard c, int v) {
+  return trickai::probfewerpointsin(therules, snapshot, seat, c, v);
+}
+int probweight(float x) { return trickai::probweight(x); }
+
+float probleadwins(TCard c) {
+  float r = trickai::probleadwins(therules, snapshot, c);
+  // The declarer of a Sauspiel leading the called suit before its ace fell: the ace holder
+  // must take it unless somebody trumps.
+  const central::TSchafkopfBlock& b = block();
+  if (b.contract.kind == schafkopf::kSauspiel && !b.calledacefallen && snapshot.own == b.declarer &&
+      cardclass(c) == b.contract.suit) {
+    int suit = 0;
+    for (int i = 1; i <= snapshot.unseen.anz; ++i) suit += cardclass(snapshot.unseen.k[i]) == b.contract.suit;
+    const int trumps = counttrumps(snapshot.unseen);
+    if (suit >= 4 || trumps == 0)
+      r = trumps == 0 ? 1.0f : 0.9f;
+    else if (suit == 3)
+      r = 0.8f;
+  }
+  return r;
+}
+
+}  // namespace schafkopfki

@@ -1,0 +1,57 @@
+#pragma once
+// The intention update of the trick-game computer players: a card given to a trick that
+// another seat is expected to win reads as a sign that the giver plays on that seat's side.
+// Every viewer (0 the public, 1..4 the seats) keeps belief scores; summed up they become the
+// viewer's estimate of the other seats' parties. The game's party table stays the game's:
+// the shared code reaches it through TPartyRows.
+#include <cstdint>
+
+#include "games/trickai/trickai_knowledge.h"
+
+namespace trickai {
+
+// Party codes as both games use them.
+enum : int32_t { partyunknown = 9, partyre = 10, partykontra = 11 };
+
+// The viewer rows of a game's party table.
+class TPartyRows {
+ public:
+  virtual ~TPartyRows() = default;
+  virtual int players() const { return 4; }
+  // The known party of `seat` in the viewer's row (9 unknown).
+  virtual int entry(int viewer, int seat) const = 0;
+  // The known party, or the estimate while it is unknown.
+  virtual int evt(int seat, int viewer) const = 0;
+  virtual int estimate(int viewer, int seat) const = 0;
+  virtual void setestimate(int viewer, int seat, int code) = 0;
+  // The summed score of a seat in the viewer's row.
+  virtual int32_t& score(int viewer, int seat) = 0;
+  // The viewer's belief that a plays on w's side (positive: same side).
+  virtual int32_t& cell(int viewer, int a, int w) = 0;
+  // The rules' completion of every row (two of one side known: the rest are the other).
+  virtual void complete() = 0;
+};
+
+// The seat expected to win the trick after a card, and its chance.
+struct TExpected {
+  int seat = 0;
+  float chance = 0;
+  float x = 0;  // the chance that the trick's winner so far keeps it (second card), or that
+                // the next seat takes it (third card)
+};
+
+// The expected winner after the card at `position` (2, 3 or 4) of the trick: w0 wins the
+// trick so far with W, L was led, s1 and s2 play next. Reads the knowledge of the card's
+// player.
+TExpected expectedwinner(const TRules& rules, const TKnowledge& k, int position, TCard W, TCard L, int w0,
+                         int s1, int s2);
+
+// 1. Every row's estimates take the known parties and the estimates as they stand.
+void refreshestimates(TPartyRows& rows);
+// 5. Beliefs that contradict the public parties are cleared.
+void clampbeliefs(TPartyRows& rows);
+// 6. Each seat's view: the summed scores become estimates of partners and opponents; then
+//    the rows are completed.
+void updateestimates(TPartyRows& rows);
+
+}  // namespace trickai

@@ -1,0 +1,92 @@
+#pragma once
+// The common ground of the computer players of the trick games (Schafkopf now, Doppelkopf
+// later): the working knowledge a seat has before a decision, the small set of rule answers
+// a game gives the shared code (TRules), and the steps of building the knowledge that both
+// games share. The game's own unit (schafkopfki, doppelkopfki) owns the one snapshot, runs
+// the build in its order with its own additions and hands the snapshot to the shared
+// queries (trickai_prob.h), the lead-win chance (trickai_lead.h) and the intention update
+// (trickai_intent.h).
+#include <cstdint>
+
+#include "core/gsblocks/trickai.h"
+#include "core/typen.h"
+
+namespace trickai {
+
+using typen::TCard;
+using typen::THand;
+
+// Suit class of the trumps; plain suits are 1..4.
+constexpr int trumpclass = 6;
+// The classes a seat can be void in.
+constexpr int classes[] = {1, 2, 3, 4, trumpclass};
+
+struct TQuery;
+
+// The working knowledge of one own seat, rebuilt before each use.
+struct TKnowledge {
+  int32_t own = 0;               // the seat it was built for
+  bool lone = false;             // one player against three (a Schafkopf Ramsch counts too)
+  THand ownhand;                 // the own hand
+  THand playable;                // the cards the rules let the seat play now
+  bool ownpartypublic = false;   // the public knows the own party (always in a lone game)
+  int32_t lastseat = 0;          // the seat that plays the last card of the current trick
+  int32_t partnertable = 0;      // a partner the own party row shows (0 none)
+  bool partnertablelast = false;
+  int32_t partnerbelief = 0;     // a partner by the own view with the guesses (0 none)
+  bool partnerbelieflast = false;
+  int32_t trickcount = 0;        // cards already in the current trick
+  typen::Arr<TSeatKnowledge, 1, 4> seat;
+  THand played;                  // cards of the completed tricks
+  THand unseen;                  // the other seats' hands together
+  THand freeunseen;              // unseen cards less every other seat's known cards
+};
+
+// What a game tells the shared code.
+class TRules {
+ public:
+  virtual ~TRules() = default;
+  virtual int players() const { return 4; }
+  // 6 for a trump of the current contract, else the printed suit 1..4.
+  virtual int cardclass(TCard c) const = 0;
+  // The card's value in the contract's card order (higher is stronger).
+  virtual int priority(TCard c) const = 0;
+  virtual int points(TCard c) const = 0;
+  // Cards in the seat's hand now.
+  virtual int handcount(int seat) const = 0;
+  // Is the seat taken to hold no card of the class?
+  virtual bool isvoid(const TKnowledge& k, int seat, int cls) const { return k.seat[seat].voids[cls] != 0; }
+  // May the seat's own record override a probability (trickai_prob.h): a known matching
+  // card makes "at least one" certain, no possible matching card makes "none" certain.
+  virtual bool overrides() const = 0;
+  // A last adjustment of a query's result (Doppelkopf shifts trump queries in a solo).
+  virtual float adjust(const TKnowledge&, int /*seat*/, const TQuery&, float r) const { return r; }
+};
+
+// The seat that plays the last card of the trick when `trickcount` cards lie in it.
+int lastseatof(int own, int trickcount, int players);
+
+// The shared steps of the build, in this order after the game has set own seat, hands,
+// parties and partners:
+// 1. the stored records into the working ones;
+void copyrecords(TKnowledge& k, const TStoredKnowledge& stored);
+// 2. the unseen cards: the hands of the other seats in seat order (hands[1..players]);
+void collectunseen(TKnowledge& k, const THand* const hands[], int players);
+// 3. each other seat's possible cards: the unseen ones less the classes it is void in;
+void limitpossible(const TRules& rules, TKnowledge& k);
+// 4. the own record (its hand, voids and estimates), and every card that only one other
+//    seat can still hold becomes that seat's known card (`dedupe`: not twice);
+void inferknown(const TRules& rules, TKnowledge& k, bool dedupe);
+// 5. open possible cards, free unseen cards and the class estimates of the other seats.
+void finishknowledge(const TRules& rules, TKnowledge& k);
+
+// Counts over the unseen cards and over a hand: cards ranking strictly below or above c,
+// only those of c's class when `sameclass`.
+int countlower(const TRules& rules, TCard c, const THand& h, bool sameclass);
+int counthigher(const TRules& rules, TCard c, const THand& h, bool sameclass);
+// The cards of h of c's class that rank above c, in h's order.
+void higherinclass(const TRules& rules, TCard c, const THand& h, THand& out);
+// Card points of the unseen cards divided by their number; 0 when none is unseen.
+float avgunseenpoints(const TRules& rules, const TKnowledge& k);
+
+}  // namespace trickai

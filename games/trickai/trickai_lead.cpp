@@ -1,0 +1,47 @@
+// The lead-win chance shared by the trick-game computer players.
+#include "games/trickai/trickai_lead.h"
+
+#include <cmath>
+
+#include "core/gtool.h"
+#include "games/trickai/trickai_prob.h"
+
+namespace trickai {
+
+float probleadwins(const TRules& rules, const TKnowledge& k, TCard c) {
+  const int partner = k.partnertable;
+  // 1. The partner's best card of the class plays the part of c.
+  if (partner >= 1 && partner <= rules.players()) {
+    THand higher;
+    higherinclass(rules, c, k.seat[partner].known, higher);
+    if (higher.anz > 0) {
+      gtool::sorthand(higher, 1, 0, 0);
+      c = higher.k[1];
+    }
+  }
+  const int cls = rules.cardclass(c);
+  auto outside = [&](int i) { return i != k.own && i != partner; };
+  // 2. Nobody outside the own side trumps it.
+  float p = 1.0f;
+  if (cls != trumpclass)
+    for (int i = 1; i <= rules.players(); ++i) {
+      if (!outside(i)) continue;
+      float t;
+      if (rules.isvoid(k, i, cls))
+        t = probatleastone(rules, k, i, trumpclass);
+      else
+        t = float(std::nearbyint(double(probvoidbuthas(rules, k, i, cls, trumpclass)) * 100.0) / 100.0);
+      p *= 1.0f - t;
+    }
+  // 3. Nobody outside the own side holds a higher card of the class.
+  float q = 1.0f;
+  if (partner != 0) {
+    for (int i = 1; i <= rules.players(); ++i)
+      if (outside(i)) q *= 1.0f - probhigher(rules, k, i, c);
+  } else if (counthigher(rules, c, k.unseen, true) > 0) {
+    q = 0.0f;
+  }
+  return p * q;
+}
+
+}  // namespace trickai

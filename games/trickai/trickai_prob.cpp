@@ -1,0 +1,170 @@
+// Probability queries over a seat's working knowledge, and the probability weights.
+#include "games/trickai/trickai_prob.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trickai {
+
+namespace {
+
+bool validclass(int cls) { return cls >= 1 && cls <= trumpclass; }
+
+// Open card slots of a seat: its cards less those known.
+int openslots(const TRules& rules, const TKnowledge& k, int seat) {
+  return std::max(0, rules.handcount(seat) - int(k.seat[seat].known.anz));
+}
+
+bool voidfor(const TRules& rules, const TKnowledge& k, int seat, const TQuery& q) {
+  return q.kind == qkClass && validclass(q.cls) && rules.isvoid(k, seat, q.cls);
+}
+
+TQuery classquery(int cls) {
+  TQuery q;
+  q.kind = qkClass;
+  q.cls = cls;
+  return q;
+}
+
+}  // namespace
+
+int rnd(double x) { return int(std::nearbyint(x)); }
+
+bool cardmatches(const TRules& rules, TCard c, const TQuery& q) {
+  if (q.kind == qkPriority) return rules.priority(c) == q.lower;
+  if (q.kind == qkClass && q.cls > 0 && rules.cardclass(c) != q.cls) return false;
+  auto value = [&](TCard x) { return q.bypoints ? rules.points(x) : rules.priority(x); };
+  if (q.lower != -1) return value(c) > value(q.ref);
+  if (q.upper != -1) return value(c) < value(q.ref);
+  return true;
+}
+
+int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
+  int n = 0;
+  for (int i = 1; i <= h.anz; ++i) n += cardmatches(rules, h.k[i], q);
+  return n;
+}
+
+float probquery(const TRules& rules, const TKnowledge& k, int seat, const TQuery& q, int mode) {
+  // 1. The chance that the seat holds none of the excluded class.
+  float f = 1.0f;
+  if (q.excluded > 0) {
+    TQuery x = q;
+    x.kind = qkClass;
+    x.cls = q.excluded;
+    x.excluded = 0;
+    if (q.kind == qkPriority) x.lower = x.upper = -1;
+    f = probquery(rules, k, seat, x, qmNone);
+  }
+  // 2., 3. Open slots of the seat and of the others that may hold such cards.
+  const int sa = voidfor(rules, k, seat, q) ? 0 : openslots(rules, k, seat);
+  int so = 0;
+  for (int i = 1; i <= rules.players(); ++i)
+    if (i != k.own && i != seat && !voidfor(rules, k, i, q)) so += openslots(rules, k, i);
+  // 4. The matching cards that are still free.
+  const int n = countmatches(rules, k.freeunseen, q);
+  // 5. All of them in the others' slots; the denominator never falls below the cards to place.
+  float p = 0.0f;
+  if (sa > 0) {
+    float u = float(so);
+    float d = float(std::max(sa + so, n));
+    p = 1.0f;
+    for (int i = 0; i < n; ++i) {
+      p = p * u / d;
+      u -= 1.0f;
+      d -= 1.0f;
+    }
+    p = std::clamp(p, 0.0f, 1.0f);
+    if (mode == qmAtLeastOne) p = 1.0f - p;
+  }
+  // 6. What the seat's own record proves.
+  const int known = countmatches(rules, k.seat[seat].known, q);
+  const int open = countmatches(rules, k.seat[seat].open, q);
+  const bool guard = rules.overrides();
+  if (mode == qmAtLeastOne) {
+    if (known >= 1) p = 1.0f;
+    if (guard && known + open <= 0) p = 0.0f;
+  } else {
+    if (guard && known >= 1) p = 0.0f;
+    if (known + open <= 0) p = 1.0f;
+  }
+  // 7., 8.
+  const float r = rules.adjust(k, seat, q, p * f);
+  return std::clamp(r, 0.0f, 1.0f);
+}
+
+float probnone(const TRules& rules, const TKnowledge& k, int seat, int cls) {
+  return probquery(rules, k, seat, classquery(cls), qmNone);
+}
+
+float probatleastone(const TRules& rules, const TKnowledge& k, int seat, int cls) {
+  return probquery(rules, k, seat, classquery(cls), qmAtLeastOne);
+}
+
+float probvoidbuthas(const TRules& rules, const TKnowledge& k, int seat, int v, int w) {
+  TQuery q = classquery(w);
+  q.excluded = v;
+  return probquery(rules, k, seat, q, qmAtLeastOne);
+}
+
+float probhigher(const TRules& rules, const TKnowledge& k, int seat, TCard c) {
+  TQuery q = classquery(rules.cardclass(c));
+  q.lower = rules.priority(c);
+  q.ref = c;
+  return probquery(rules, k, seat, q, qmAtLeastOne);
+}
+
+float problower(const TRules& rules, const TKnowledge& k, int seat, TCard c) {
+  TQuery q = classquery(rules.cardclass(c));
+  q.upper = rules.priority(c);
+  q.ref = c;
+  return probquery(rules, k, seat, q, qmAtLeastOne);
+}
+
+namespace {
+
+TQuery pointsquery(const TRules& rules, int v, TCard c, bool more) {
+  TQuery q = classquery(v);
+  if (v == 0) q.kind = qkAny;
+  (more ? q.lower : q.upper) = rules.points(c);
+  q.bypoints = 1;
+  q.ref = c;
+  return q;
+}
+
+}  // namespace
+
+float probmorepoints(const TRules& rules, const TKnowledge& k, int seat, int v, TCard c) {
+  return probquery(rules, k, seat, pointsquery(rules, v, c, true), qmAtLeastOne);
+}
+
+float probfewerpoints(const TRules& rules, const TKnowledge& k, int seat, int v, TCard c) {
+  return probquery(rules, k, seat, pointsquery(rules, v, c, false), qmAtLeastOne);
+}
+
+float probmorepointsin(const TRules& rules, const TKnowledge& k, int seat, TCard c, int v) {
+  const int cls = rules.cardclass(c);
+  return probmorepoints(rules, k, seat, v == cls ? cls : 0, c);
+}
+
+float probfewerpointsin(const TRules& rules, const TKnowledge& k, int seat, TCard c, int v) {
+  const int cls = rules.cardclass(c);
+  return probfewerpoints(rules, k, seat, v == cls ? cls : 0, c);
+}
+
+int probweight(float x) {
+  struct Row {
+    float above;
+    int weight;
+  };
+  static constexpr Row table[] = {
+      {0.975f, 120}, {0.95f, 100}, {0.925f, 90}, {0.9f, 80},   {0.875f, 72}, {0.85f, 65}, {0.825f, 58},
+      {0.8f, 52},    {0.775f, 45}, {0.75f, 38},  {0.725f, 32}, {0.7f, 26},   {0.675f, 20}, {0.65f, 15},
+      {0.625f, 10},  {0.6f, 5},    {0.575f, 3},  {0.55f, 2},   {0.525f, 1},
+  };
+  for (const Row& row : table)
+    if (x > row.above) return row.weight;
+  return 0;
+}
+
+}  // namespace trickai

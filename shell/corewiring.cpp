@@ -1,0 +1,156 @@
+#include "shell/corewiring.h"
+
+#include <memory>
+#include <string>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/gtool.h"
+#include "core/gamehooks.h"
+#include "core/gtool_cardnames.h"
+#include "core/mpthread.h"
+#include "core/screader.h"
+#include "core/soundcontainer.h"
+#include "core/setup.h"
+#include "core/speechlink.h"
+#include "games/poker/poker.h"
+#include "games/poker/pokerchips.h"
+#include "games/schafkopf/schafkopf.h"
+#include "framework/korvex.h"
+#include "platform/audio.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/files.h"
+#include "platform/mixermusic.h"
+#include "platform/sounddevice.h"
+#include "platform/window.h"
+#include "tableview/tableview.h"
+
+namespace corewiring {
+
+namespace {
+
+korvex::TKVXApplication* g_app = nullptr;
+
+// The sound choices last applied to the playing sounds.
+struct Applied {
+  int voice = -1, effects = -1, music = -1, title = -1;
+} g_applied;
+
+// The game tools' inconsistency notices in the framework's message box.
+void warnbox(const std::string& text) {
+  if (!g_app) return;
+  g_app->messagebox(text, "ACHTUNG!", korvex::mb_ok);
+}
+
+void linksound(korvex::TKVXApplication& app) {
+  speech::Links& l = speech::links();
+  const korvex::TKVXOptions& o = app.appopt;
+  l.voicelevel = [&o] { return o.voicelevel; };
+  l.effectslevel = [&o] { return o.soundlevel; };
+  l.musiclevel = [&o] { return o.musiclevel; };
+  l.musicchoice = [&o] { return o.musictitle; };
+  l.fastrun = [&app] { return app.fastrunswitch(); };
+  l.quitting = [&app] { return app.quitting(); };
+  l.windowactive = [&app] { return app.isactive() && !platform::window_minimized(); };
+  l.message = [&app](const std::string& text) { app.messagebox(text, "", korvex::mb_ok); };
+  l.showmessage = [&app](int id, const std::string& arg) { app.showmessage(id, arg); };
+  l.askyesno = [&app](const std::string& title, const std::string& text) {
+    return app.messagebox(text, title, korvex::mb_yesno) == 6;  // Yes
+  };
+  l.closemain = [&app] { app.requestquit(); };
+  // Minimising, restoring and activating the window pause and resume the music.
+  app.pausemusic = [] {
+    if (central::soundcontainer) central::soundcontainer->pausemusic();
+  };
+  app.resumemusic = [] {
+    if (central::soundcontainer) central::soundcontainer->resumemusic();
+  };
+  app.forceresume = [] {
+    if (central::soundcontainer) central::soundcontainer->forceresume();
+  };
+}
+
+}  // namespace
+
+void registergames() { schafkopf::registergame(); }
+
+void createobjects(korvex::TKVXApplication& app) {
+  registergames();
+  g_app = &app;
+  g_applied = Applied{};
+  central::links().app = &app;
+  // The framework draws each game in its own look, taken from the running game's record.
+  app.currentgame = [] { return int(central::cg.gameid); };
+  app.currentlook = [] { return central::currenthooks().look; };
+  gtool::setwarnbox(warnbox);
+  central::wirespeech();
+  central::controllinks().resetstarttime = [&app] { app.resetstarttime(); };
+  linksound(app);
+  // The table view lays the table out and flies the cards for the game core.
+  glu::wiretableview();
+  soundout::setdevicefactory(platform::open_sound_output);
+  music::setplayerfactory(platform::open_music_player);
+  if (!central::screader) central::screader = std::make_unique<central::TSCReader>();
+  if (!central::soundcontainer) central::soundcontainer = std::make_unique<central::TSoundContainer>();
+  if (!central::mpthread) central::mpthread = std::make_unique<central::TMPThread>(*central::soundcontainer);
+  // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
+  // the pre-flop table ("pfp.txt").
+  poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
+  central::controllinks().chipsmoving = [] { return !pokerchips::animation.update(); };
+  central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
+}
+
+void onstartup(korvex::TKVXApplication& app) {
+  app.setlanguage(kLanguage, 1);
+  app.loadfragments();
+  app.loadmessages();
+  gtool::fillnametables([&app](const std::string& key) { return app.gettext(key); });
+  central::cg.loadhighscores();
+  if (central::soundcontainer) {
+    central::soundcontainer->setvolumes(true);
+    central::soundcontainer->playmusic(false);
+  }
+  const korvex::TKVXOptions& o = app.appopt;
+  g_applied = {o.voicelevel, o.soundlevel, o.musiclevel, o.musictitle};
+}
+
+void onframe(korvex::TKVXApplication& app) {
+  central::musicframe();
+  if (!central::soundcontainer) return;
+  const korvex::TKVXOptions& o = app.appopt;
+  const Applied now{o.voicelevel, o.soundlevel, o.musiclevel, o.musictitle};
+  if (now.voice == g_applied.voice && now.effects == g_applied.effects && now.music == g_applied.music &&
+      now.title == g_applied.title)
+    return;
+  const bool restart = now.title != g_applied.title || (g_applied.music >= 6) != (now.music >= 6);
+  g_applied = now;
+  central::soundcontainer->setvolumes(true);
+  if (restart) central::soundcontainer->playmusic(false);
+}
+
+void onelement(korvex::TKVXApplication& app, int dialog, int element) {
+  // The framework's own dialogs come first; the application's follow the graphics dialog.
+  if (dialog > app.appopt.di_kvxgrafik && element == kTimerReportElement) app.timerreport();
+}
+
+void onshutdown(korvex::TKVXApplication&) {
+  if (central::mpthread) central::mpthread->terminate();
+  central::cg.savehighscores();
+}
+
+void freeobjects() {
+  central::controllinks().chipsmoving = nullptr;
+  central::setuplinks().resetchips = nullptr;
+  poker::freechipobjects();
+  central::mpthread.reset();
+  central::soundcontainer.reset();
+  central::screader.reset();
+  platform::close_audio();
+  gtool::setwarnbox(nullptr);
+  central::controllinks().resetstarttime = nullptr;
+  central::links().app = nullptr;
+  speech::links() = speech::Links{};
+  g_app = nullptr;
+}
+
+}  // namespace corewiring

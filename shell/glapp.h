@@ -1,0 +1,221 @@
+#pragma once
+// The main form: every dialog of the program, built once at start-up by Tglapp::diagcreate
+// in a fixed order, with the numbers of the dialogs and of the elements the rest of the
+// program addresses, and the start-up name tables of the games.
+//
+// The dialog numbers are part of the data format: the dialog-state files ("di_<n>.dco") and
+// the rule presets address dialogs by number, so the order of creation never changes. The
+// framework's own seven dialogs hold 1..7; the main form's follow from 8.
+//
+// The dialogs are built by family, each family in a file of its own:
+//   shell/glapp_dialogs.cpp   the construction order, the name tables, the dialog copy
+//   shell/glapp_menus.cpp     toolbar, top panel and the menus
+//   shell/glapp_panels.cpp    the in-game panels and the overlay with its hot spots
+//   shell/glapp_misc.cpp      help, save, load, result list, credits, last trick, message and
+//                             the debug panels
+//   shell/glapp_options.cpp   the option dialogs of the games and the display options
+//   shell/glapp_net.cpp       the network dialogs
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvex {
+class TKVXApplication;
+}
+
+namespace Unit1 {
+
+// Game ids 0..18 (18: none).
+inline constexpr int kGames = 19;
+inline constexpr size_t kNameLength = 50;
+
+// The start-up name tables, indexed by game id: the display name (option dialog titles, game
+// buttons), the game word (tutorial, network, lobby) and the three-letter code (saved games,
+// rule presets). Entry 18 stays empty.
+extern std::array<std::string, kGames> gamenames;
+extern std::array<std::string, kGames> gamekeys;
+extern std::array<std::string, kGames> gamecodes;
+
+class Tglapp {
+ public:
+  explicit Tglapp(korvex::TKVXApplication& app);
+  ~Tglapp();
+  Tglapp(const Tglapp&) = delete;
+  Tglapp& operator=(const Tglapp&) = delete;
+
+  korvex::TKVXApplication& app;
+
+  // Builds every dialog of the program in its fixed order (numbers 8..67), fills the name
+  // tables and leaves the game menu of Schafkopf as the first screen. Runs once, on the
+  // start-up event, after the text tables are loaded and before the dialog-state files are
+  // read; a second call throws (it would append a second set of dialogs).
+  void diagcreate();
+  bool built() const { return built_; }
+  // Room for the titles: the elements of every large titled dialog (7 and later) move down,
+  // 18 units when the dialog lies below y 50, else 8. Runs once, at the end of diagcreate.
+  void ziehrunter();
+
+  // Picture textures of the table and the panels (-1: no picture). Loaded by diagcreate when
+  // a GL window is open (loadsymboltextures); headless they stay -1.
+  struct TSymbolTextures {
+    std::array<int32_t, 5> seatstate{-1, -1, -1, -1, -1};  // sits out, to move, draw, two unused
+    std::array<int32_t, 2> chips{-1, -1};                   // "r1.jpg", "r2.jpg"
+    std::array<int32_t, 3> symbols{-1, -1, -1};             // "f110.jpg" .. "f112.jpg"
+    std::array<int32_t, 26> announcements{};                // Doppelkopf and Schafkopf badges
+    std::array<int32_t, 3> logos{-1, -1, -1};               // "logo1.jpg", "logo2.jpg", "logo3.bmp"
+    int32_t back = -1;                                      // the card back
+    std::array<int32_t, 3> optionpics{-1, -1, -1};          // tables, rooms, card backs
+    int32_t chipsheet = -1;
+    TSymbolTextures() { announcements.fill(-1); }
+  } textures;
+  // The card-symbol textures of the card textures (kbladen), as far as they are loaded; the
+  // overlay's game-type pictures take them when the dialogs are built.
+  std::array<int32_t, 4> cardsymbols{-1, -1, -1, -1};
+  // The texture of a loaded picture of the picture folder by file name, -1 when none.
+  int32_t picture(const std::string& file) const;
+  // The files of the announcement badges, in the order of textures.announcements.
+  static const std::vector<std::string>& announcementfiles();
+
+  // --- dialog numbers ---------------------------------------------------------------------
+  int32_t di_firstpanel = 0, di_toppanel = 0;
+  int32_t di_optionen0 = 0, di_fpspanel = 0, di_ipanel = 0, di_helppanel = 0, di_gamemenu = 0;
+  int32_t di_highscore = 0, di_hilfe = 0, di_farbsortiermenu_skat = 0, di_kontra = 0, di_bockramsch = 0;
+  int32_t di_umgeld = 0, di_anzeige = 0, di_optionsmenu = 0, di_spielmenu = 0, di_hauptmenu = 0;
+  int32_t di_farbpanel = 0, di_ingamedialog = 0, di_textpanel = 0, di_buttonpanel = 0, di_infopanel = 0;
+  int32_t di_speichern = 0, di_laden = 0, di_spielliste = 0, di_neuesspiel = 0, di_netzwerkspiel = 0;
+  int32_t di_netzmenu = 0, di_teilnehmen = 0, di_chatpanel = 0, di_message = 0, di_netzspiele = 0;
+  int32_t di_internetinfo = 0, di_internetspiel = 0, di_einleiten = 0, di_credits = 0, di_pokerpanel = 0;
+  int32_t di_sortiermenu_romme = 0, di_clusterpanel = 0, di_extras = 0, di_tutorialpanel = 0;
+  int32_t di_tutorial = 0, di_letzterstich = 0, di_spieloptionen_dk2 = 0;
+  std::array<int32_t, 18> di_spieloptionen{};  // by game id
+
+  // --- display options (built with the option dialogs; 0 while they are not there) ---------
+  int32_t i_cardfacelabel = 0, i_cardface1 = 0, i_cardface2 = 0, i_perspective = 0;
+  int32_t i_table = 0, i_back = 0, i_fade = 0, i_cardsize = 0, i_speed = 0, i_showtime = 0, i_dealmode = 0;
+  int32_t i_direction = 0, i_speech = 0, i_hints = 0, i_room = 0, i_comments = 0;
+
+  // --- game option dialogs: per-game element tables, by game id (0: none) -----------------
+  std::array<int32_t, kGames> i_rundenlabel{}, i_runden{}, i_punktelabel{}, i_punkte{};
+  std::array<int32_t, kGames> i_standardregeln{}, i_standardregeln2{};
+  std::array<int32_t, kGames> i_name{}, i_schwierigkeit{}, i_spielerzahl{}, i_geschlecht{};
+  std::array<int32_t, kGames> i_zurueck{}, i_allgemein{}, i_regeln{}, i_extra{}, i_tabs{};
+  // Turns the flat option dialog of a game into a tabbed one: a tab control that owns every
+  // option, the general page (name, match length, gender) and the rules page, with the page
+  // buttons and "Zurück" outside it. Runs while `dialog` is selected, after its last option.
+  int32_t maketabcon(int32_t dialog);
+  // The match-length selectors of a game's option dialog (0: none).
+  int32_t getRundenElem(int game) const;
+  int32_t getPunkteElem(int game) const;
+  // The game whose option dialog is `dialog` (18: none).
+  int getga(int32_t dialog) const;
+
+  // --- toolbar, top panel and menus -------------------------------------------------------
+  int32_t i_menubtn = 0, i_helpbtn = 0, i_lasttrickbtn = 0, i_chatbtn = 0, i_namebtn = 0;
+  int32_t i_statuslabel = 0;  // the top panel's status line
+  std::array<int32_t, kGames> i_spielbutton{};
+  int32_t i_hm_label = 0, i_hm_ende = 0, i_hm_titlepic = 0;
+  int32_t i_gm_neuesspiel = 0, i_gm_laden = 0, i_gm_optionen = 0, i_gm_extras = 0;
+  int32_t i_gm_heading = 0, i_gm_subheading = 0;
+  int32_t i_om_grafik = 0, i_om_sound = 0, i_om_anzeige = 0;
+  int32_t i_sm_beenden = 0, i_sm_speichern = 0, i_sm_einstellungen = 0, i_sm_hilfe = 0, i_sm_spielliste = 0;
+  int32_t i_sm_heading = 0, i_sm_subheading = 0;
+  int32_t i_ns_einzelspiel = 0, i_ns_turnier = 0, i_ns_netzwerk = 0, i_ns_internet = 0;
+  int32_t i_ex_tutorial = 0, i_ex_hilfe = 0, i_ex_bestenliste = 0, i_ex_credits = 0;
+  std::array<int32_t, 5> i_tut_chapter{};
+  int32_t i_nm_einleiten = 0, i_nm_teilnehmen = 0;
+
+  // --- in-game panels ----------------------------------------------------------------------
+  int32_t i_fpslabel = 0;
+  std::array<int32_t, 9> i_chipbutton{};     // [1..8] the value buttons of the overlay
+  std::array<int32_t, 3> i_markerbutton{};   // [1..2]
+  std::array<int32_t, 6> i_cardsymbol{};     // [1..5]
+  std::array<int32_t, 4> i_gamesymbol{};     // [1..3]
+  std::array<int32_t, 11> i_seatpic1{}, i_seatpic2{}, i_seatlabel{};  // seat index 0..10
+  std::array<int32_t, 56> i_handspot{};      // [1..55]
+  std::array<int32_t, 7> i_handspot2{};      // [1..6]
+  int32_t i_sparespot = 0, i_separator = 0, i_glyphlabel = 0;
+  int32_t i_helptext = 0, i_helpclose = 0;
+  std::array<int32_t, 4> i_farbe{};          // suit panel: clubs, spades, hearts, diamonds
+  std::array<int32_t, 35> i_ingame{};        // [1..34] the action menu's elements
+  int32_t i_information = 0, i_continue = 0, i_pot = 0, i_stake = 0;
+  std::array<int32_t, 7> i_skatsort{};       // [1..6]
+  int32_t i_rommesortsuit = 0, i_rommesortrank = 0;
+
+  // --- help, save, load, result list, credits, last trick, message, debug ---------------------
+  int16_t i_hilfethemen = 0, i_suchen = 0;   // "Suchen" is then the number of "Suchbegriff:"
+  int32_t i_contentlist = 0, i_searchterm = 0, i_searchstart = 0, i_newsearch = 0, i_searchlist = 0;
+  int32_t i_helptabs1 = 0, i_helptabs2 = 0, i_helptext1 = 0, i_helptext2 = 0;
+  int32_t i_savelist = 0, i_savename = 0, i_saveok = 0, i_savedelete = 0;
+  int32_t i_loadlist = 0, i_loadok = 0, i_loaddelete = 0;
+  int32_t i_resultweiter = 0, i_resultlist = 0, i_resulttotals = 0, i_resultline = 0, i_extraline = 0;
+  int32_t i_credits = 0;
+  std::array<int32_t, 3> i_logo{};           // logo3, logo1, logo2 buttons
+  int32_t i_lasttrickclose = 0;
+  int32_t i_messagetext = 0, i_messageweiter = 0;
+  int32_t i_sbstring = 0;
+  std::array<int32_t, 10> i_cluster{};       // [1..9]
+
+ private:
+  // Families. Each makes its dialogs in the order of the table, from the current number on.
+  void maketoolbar();
+  void makefpspanel();
+  void makeipanel();
+  void makechipbuttons();
+  void makehelppanel();
+  void makemainmenus();  // game menu (12)
+  void makehilfe();
+  void makeskatsort();
+  void makeskatextras();  // Kontra, Bock und Ramsch, Um Geld (16..18)
+  void makeoptiondialog(int game);
+  void makeschafkopfoptions();
+  void makeanzeige();
+  void makeoptionsmenu();
+  void makespielmenu();
+  void makehauptmenu();
+  void makeingamepanels();  // suit panel, action menu, information line, continue panel
+  void makeinfopanel();
+  void makesaveload();
+  void makespielliste();
+  void makeneuesspiel();
+  void makenetdialogs1();  // 40..43
+  void makemessage();
+  void makenetdialogs2();  // 45..48
+  void makecredits();
+  void makepokerpanel();
+  void makerommesort();
+  void makeclusterpanel();
+  void makeextras();
+  void maketutorialmenu();
+  void makeletzterstich();
+  void firstscreen();
+  void fillnametables();
+  void loadsymboltextures();
+  void linkdialogs();
+
+  // A menu button in row r (y 60 + 50 r) of a kind-3 menu.
+  int32_t menubutton(int row, const std::string& caption);
+  // A menu button at a free place, passed as width x height.
+  int32_t menubuttonat(int32_t x, int32_t y, int32_t width, int32_t height, const std::string& caption);
+  // A large dialog with the menu picture and the larger title.
+  int32_t largedialog(const std::string& title);
+
+  bool built_ = false;
+  bool loadtextures_ = false;  // a GL window is there: diagcreate loads the pictures
+};
+
+// The one main form while it exists (nullptr before and after).
+extern Tglapp* glapp;
+
+// Shows or hides an element together with its children (a selector's arrows and value text).
+void showtree(korvex::TKVXApplication& app, int32_t dialog, int32_t element, uint8_t shown);
+
+// Copies dialog `from` over dialog `to`: the same elements, each with string slots of its
+// own holding copies of the strings, so that the two dialogs never share a list or a caption.
+void copydialog(korvex::TKVXApplication& app, int32_t from, int32_t to);
+
+// A text that came from another player (a name, a chat line) as it may reach a caption: no
+// character below 32 (no inline picture or font code), a CR kept only when `keepcr`.
+std::string cleanforeign(const std::string& text, bool keepcr);
+
+}  // namespace Unit1

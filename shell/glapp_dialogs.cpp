@@ -1,0 +1,340 @@
+// The main form's dialog construction: the order in which every dialog is made (its number
+// is part of the dialog-state files), the start-up name tables, the symbol textures, and
+// what the rest of the program is told about the dialogs' numbers.
+#include <stdexcept>
+
+#include "core/central.h"
+#include "core/gtool_names.h"
+#include "core/ingamepanel.h"
+#include "core/results.h"
+#include "framework/korvex.h"
+#include "framework/kvxtextlayout.h"
+#include "platform/sys/files.h"
+#include "platform/sys/log.h"
+#include "platform/sys/appshare.h"
+#include "shell/appshare_ui.h"
+#include "shell/glapp.h"
+#include "shell/unit1.h"
+
+namespace Unit1 {
+
+std::array<std::string, kGames> gamenames;
+std::array<std::string, kGames> gamekeys;
+std::array<std::string, kGames> gamecodes;
+
+Tglapp* glapp = nullptr;
+
+Tglapp::Tglapp(korvex::TKVXApplication& a) : app(a) { glapp = this; }
+
+Tglapp::~Tglapp() {
+  if (glapp == this) glapp = nullptr;
+}
+
+namespace {
+
+std::string cut50(const std::string& text) { return text.substr(0, kNameLength); }
+
+}  // namespace
+
+void Tglapp::fillnametables() {
+  struct Row {
+    const char* key;   // text key of the display name, or nullptr
+    const char* name;  // the fixed display name
+    const char* word;
+    const char* code;
+  };
+  static const Row rows[kGames] = {
+      {"f_maumau_name", nullptr, "crazyeights", "crz"},
+      {"f_skat_name", nullptr, "skat", "ska"},
+      {nullptr, "Schwimmen", "schwimmen", "swi"},
+      {"f_romme_name", nullptr, "rummy", "rum"},
+      {"f_canasta_name", nullptr, "canasta", "can"},
+      {nullptr, "Doppelkopf", "doppelkopf", "dok"},
+      {nullptr, "Schafkopf", "schafkopf", "shk"},
+      {nullptr, "Schnapsen", "schnapsen", "snp"},
+      {nullptr, "Texas Hold`em Poker", "poker", "pok"},
+      {"f_blackjack_name", nullptr, "blackjack", "bjk"},
+      {nullptr, "Sechsundsechzig", "66", "66_"},
+      {nullptr, "17 und 4", "17und4", "174"},
+      {nullptr, "Jass", "jass", "jas"},
+      {"f_hearts_name", nullptr, "hearts", "hts"},
+      {"f_ginrummy_name", nullptr, "ginrummy", "gin"},
+      {"f_war_name", nullptr, "war", "war"},
+      {"f_gofish_name", nullptr, "gofish", "gof"},
+      {"f_oldmaid_name", nullptr, "oldmaid", "oma"},
+      {nullptr, "", "", ""},
+  };
+  for (int g = 0; g < kGames; ++g) {
+    const Row& r = rows[g];
+    gamenames[g] = cut50(r.key ? app.gettext(r.key) : r.name);
+    gamekeys[g] = r.word;
+    gamecodes[g] = r.code;
+  }
+
+  // Suit and game-type names of the three suit styles (3 shows the words of style 2).
+  gtool::clearnametables();
+  const char* const suits[] = {"kreuz", "pik", "herz", "karo"};
+  for (int style = 1; style <= 3; ++style) {
+    auto& t = gtool::spieltypnamen[style];
+    t[0] = "Überreizt";
+    for (int s = 1; s <= 4; ++s)
+      t[s] = app.gettext(std::string(style == 1 ? "f_franz_farbname_" : "f_de_farbname_") + suits[s - 1]);
+    t[10] = "Null";
+    t[11] = "Grand";
+    t[12] = "Ramsch";
+    t[14] = "Kein Spiel";
+    const char* const jass[] = {"Obenabe", "Undenufe", "Slalom", "Slalom Obenabe", "Slalom Undenufe"};
+    for (int i = 0; i < 5; ++i) t[15 + i] = jass[i];
+  }
+
+  // Rank names by rank code: 7, 8, 9, jack, queen, king, 10, ace, 2..6, joker.
+  const char* const digits[] = {"7", "8", "9", nullptr, nullptr, nullptr, "10", nullptr,
+                                "2", "3", "4", "5", "6"};
+  const char* const faces[] = {"bube", "dame", "könig", "as", "joker"};
+  const int facecodes[] = {typen::rJack, typen::rQueen, typen::rKing, typen::rAce, typen::rJoker};
+  auto& r = gtool::rangnamen;
+  for (const int style : {1, 2, 5})
+    for (int code = 1; code <= 13; ++code)
+      if (digits[code - 1]) r[style][code] = digits[code - 1];
+  for (int f = 0; f < 5; ++f) {
+    r[1][facecodes[f]] = app.gettext(std::string("f_franz_") + faces[f]);
+    r[2][facecodes[f]] = app.gettext(std::string("f_de_") + faces[f]);
+    r[4][facecodes[f]] = app.gettext(std::string("f_plural_") + faces[f]);
+  }
+  for (int code = 1; code <= 13; ++code) {
+    r[3][code] = r[2][code];
+    if (digits[code - 1]) r[4][code] = app.gettext(std::string("f_plural_") + digits[code - 1]);
+  }
+  r[3][typen::rJoker] = app.gettext("f_en_joker");
+  const char* const english[] = {"Jack", "Queen", "King", "Ace", "Joker"};
+  for (int f = 0; f < 5; ++f) r[5][facecodes[f]] = english[f];
+}
+
+int32_t Tglapp::picture(const std::string& file) const {
+  struct Named {
+    const char* file;
+    int32_t texture;
+  };
+  const Named named[] = {
+      {"aussetz.jpg", textures.seatstate[0]}, {"dran.jpg", textures.seatstate[1]},
+      {"ziehen.jpg", textures.seatstate[2]},  {"r1.jpg", textures.chips[0]},
+      {"r2.jpg", textures.chips[1]},          {"f110.jpg", textures.symbols[0]},
+      {"f111.jpg", textures.symbols[1]},      {"f112.jpg", textures.symbols[2]},
+      {"logo1.jpg", textures.logos[0]},       {"logo2.jpg", textures.logos[1]},
+      {"logo3.bmp", textures.logos[2]},
+  };
+  for (const Named& n : named)
+    if (file == n.file) return n.texture;
+  for (size_t i = 0; i < announcementfiles().size(); ++i)
+    if (!announcementfiles()[i].empty() && file == announcementfiles()[i]) return textures.announcements[i];
+  return -1;
+}
+
+const std::vector<std::string>& Tglapp::announcementfiles() {
+  // The badges of special points and game types; an empty entry stays without a picture
+  // or, where noted, reuses one loaded before it.
+  static const std::vector<std::string> files = {
+      "f_fox.jpg", "f_karl.jpg", "f_dk.jpg", "f_fox.jpg", "f_karlx.jpg", "f_dullefang.jpg", "f_sau.jpg",
+      "f_hochzeit.jpg", "f_b.jpg", "f_d.jpg", "f_f.jpg", "f_bd.jpg", "f_u.jpg", "f_o.jpg", "f_uo.jpg",
+      "f_x.jpg", "f_k.jpg", "f_w.jpg", "f_sie.jpg", "f_tout.jpg", "f_u0.jpg", "f_u1.jpg", "f_u2.jpg",
+      "f_u3.jpg", "f_u4.jpg", "f_u5.jpg"};
+  return files;
+}
+
+void Tglapp::loadsymboltextures() {
+  // The pictures need the window's GL context; without one (headless) none is loaded.
+  if (!loadtextures_) return;
+  const std::string folder = sys::data_folder() + "bilder/";
+  // A picture the data folder lacks gives no texture (-1): the element that would show it
+  // stays empty, and nothing else changes.
+  const auto load = [&](int32_t& slot, const std::string& file) {
+    const std::string path = file.find('/') == std::string::npos ? folder + file : file;
+    if (!sys::file_exists(path)) {
+      sys::report("Bild fehlt: " + path);
+      slot = -1;
+      return;
+    }
+    int32_t name = 0;
+    slot = app.gettexture(name, path, 0, 1);
+  };
+  load(textures.seatstate[0], "aussetz.jpg");
+  load(textures.seatstate[1], "dran.jpg");
+  load(textures.seatstate[2], "ziehen.jpg");
+  textures.seatstate[3] = textures.seatstate[4] = -1;
+  load(textures.chips[0], "r1.jpg");
+  load(textures.chips[1], "r2.jpg");
+  for (int i = 0; i < 3; ++i) load(textures.symbols[static_cast<size_t>(i)], "f1" + std::to_string(10 + i) + ".jpg");
+  const auto& files = announcementfiles();
+  for (size_t i = 0; i < files.size(); ++i) load(textures.announcements[i], files[i]);
+  load(textures.logos[0], "logo1.jpg");
+  load(textures.logos[1], "logo2.jpg");
+  load(textures.logos[2], "logo3.bmp");
+  load(textures.back, sys::data_folder() + "korvex/back.bmp");
+  load(textures.optionpics[0], "hl_tische.bmp");
+  load(textures.optionpics[1], "hl_raeume.bmp");
+  load(textures.optionpics[2], "hl_karten.bmp");
+}
+
+void Tglapp::linkdialogs() {
+  // The in-game panel and the action menu.
+  central::TPanelIds& ids = central::panelids();
+  ids.ipanel = di_ipanel;
+  ids.ingamedialog = di_ingamedialog;
+  // The overlay is the table dialog: its background is the table itself.
+  app.tabledialog = di_ipanel;
+  // The result dialog with its lists and lines.
+  central::TResultDialog& rd = central::resultdialog();
+  rd.dialog = di_spielliste;
+  rd.continuebutton = i_resultweiter;
+  rd.gamelist = i_resultlist;
+  rd.totals = i_resulttotals;
+  rd.resultline = i_resultline;
+  rd.extraline = i_extraline;
+  rd.helppanel = di_helppanel;
+  rd.tutorialpanel = di_tutorialpanel;
+  rd.statusdialog = di_toppanel;
+  rd.statuselement = i_statuslabel;
+  app.gamelistdialog = di_spielliste;
+  // What the game object asks of the main form's dialogs.
+  central::Links& l = central::links();
+  l.menubuttondialog = [this] { return di_firstpanel; };
+  l.optiondialog = [this](int game) {
+    return game >= 0 && game < static_cast<int>(di_spieloptionen.size()) ? di_spieloptionen[static_cast<size_t>(game)]
+                                                                          : 0;
+  };
+  l.lasttrickalpha = [this] {
+    return app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible
+               ? app.dialog(di_letzterstich).fade.level
+               : 0.0f;
+  };
+  l.showlasttrick = [](int show) { showlasttrick(show != 0); };
+}
+
+int32_t Tglapp::largedialog(const std::string& title) {
+  const int32_t d = app.createstddialog(1, title);
+  app.settitlestyle(d, 10, title, 1.8f, app.dialog(d).shadow);
+  return d;
+}
+
+void Tglapp::diagcreate() {
+  if (built_) throw std::logic_error("Tglapp::diagcreate: the dialogs are built already");
+  built_ = true;
+  loadtextures_ = app.side != nullptr;
+
+  // Every game and edition test made while the dialogs are built sees Doppelkopf and the
+  // Schafkopf edition.
+  central::cg.gameid = central::giddoppelkopf;
+  appshare::edition = 6;
+  fillnametables();
+  central::cg.setmenubutton(0);
+  central::cg.gs.tutorial = 0;
+
+  // The framework's first panel takes the toolbar, its top panel the status line.
+  di_firstpanel = app.appopt.di_firstpanel;
+  di_toppanel = app.appopt.di_overlay;
+  maketoolbar();
+
+  di_optionen0 = app.createstddialog(3, "Optionen");  // 8: never opened
+  makefpspanel();                                     // 9
+  makeipanel();                                       // 10, with the symbol textures
+  makehelppanel();                                    // 11
+  makemainmenus();                                    // 12
+  di_highscore = appshare::createpanel(app, "highscore");  // 13
+  makehilfe();                                        // 14
+  makeskatsort();                                     // 15
+  makeskatextras();                                   // 16..18
+  makeoptiondialog(central::gidskat);                 // 19
+  makeoptiondialog(central::gidmaumau);               // 20
+  makeanzeige();                                      // 21
+  makeoptionsmenu();                                  // 22
+  makespielmenu();                                    // 23
+  makehauptmenu();                                    // 24
+  firstscreen();
+  makeingamepanels();                                 // 25..28
+  makeinfopanel();                                    // 29
+  makesaveload();                                     // 30, 31
+  makespielliste();                                   // 32
+  for (const int g : {central::gidschwimmen, central::gidromme, central::gidcanasta, central::giddoppelkopf,
+                      central::gidschafkopf, central::gidpoker})
+    makeoptiondialog(g);                              // 33..38
+  makeneuesspiel();                                   // 39
+  makenetdialogs1();                                  // 40..43
+  makemessage();                                      // 44
+  makenetdialogs2();                                  // 45..48
+  makecredits();                                      // 49
+  makepokerpanel();                                   // 50
+  makerommesort();                                    // 51
+  makeclusterpanel();                                 // 52
+  for (const int g : {central::gidschnapsen, central::gidblackjack, central::gid174, central::gid66,
+                      central::gidjass, central::gidhearts, central::gidgofish, central::gidoldmaid,
+                      central::gidwar, central::gidginrummy})
+    makeoptiondialog(g);                              // 53..62
+  makeextras();                                       // 63
+  di_tutorialpanel = appshare::createpanel(app, "tutorial");  // 64
+  maketutorialmenu();                                 // 65
+  makeletzterstich();                                 // 66
+  ziehrunter();
+
+  // 67: a second Doppelkopf option dialog, an exact copy of the first.
+  di_spieloptionen_dk2 = app.createstddialog(1, gamenames[central::giddoppelkopf]);
+  copydialog(app, di_spieloptionen[central::giddoppelkopf], di_spieloptionen_dk2);
+
+  appshare::widendialogs(app, *this);
+  linkdialogs();
+}
+
+void Tglapp::firstscreen() {
+  // This edition opens on the game menu of Schafkopf, whose first button ends the program.
+  selectgame(central::gidschafkopf, 0);
+  app.setcaption(di_gamemenu, 2, app.gettext("f_menu_quitgame"));
+  app.windowtitle = gamenames[central::gidschafkopf];
+}
+
+void Tglapp::ziehrunter() {
+  // Room for the title: the elements of every large titled dialog move down.
+  for (int32_t d = 7; d <= app.diags.count; ++d) {
+    korvex::TKVXDialog& dlg = app.dialog(d);
+    if ((!dlg.title.empty() && dlg.title[0] == '#') || dlg.w < 80 || dlg.h < 280 || dlg.count == 0) continue;
+    const int dy = dlg.y > 50 ? 18 : 8;
+    for (int32_t e = 1; e <= dlg.count; ++e) dlg.element(e).y = korvex::to16(dlg.element(e).y + dy, "element y");
+  }
+}
+
+void showtree(korvex::TKVXApplication& app, int32_t dialog, int32_t element, uint8_t shown) {
+  app.setvisible(dialog, element, shown);
+  app.setvisibletree(dialog, element, shown);
+}
+
+void copydialog(korvex::TKVXApplication& app, int32_t from, int32_t to) {
+  if (from == to) return;
+  app.dialog(to) = app.dialog(from);
+  korvex::TKVXDialog& dlg = app.dialog(to);
+  for (int32_t e = 1; e <= dlg.count; ++e) {
+    korvex::TKVXElement& el = dlg.element(e);
+    if (el.slotbase <= 0) continue;
+    const int32_t oldbase = el.slotbase;
+    el.slotbase = app.reserveslots(el.slotcount);
+    for (int32_t i = 0; i <= el.slotcount; ++i) {
+      const int32_t oldslot = oldbase - i;
+      if (oldslot <= 0 || app.scon.slots[static_cast<size_t>(oldslot)] == 0) continue;
+      app.storestring(app.fetchstring(oldslot), el.slotbase - i);
+    }
+  }
+}
+
+std::string cleanforeign(const std::string& text, bool keepcr) {
+  if (!keepcr) return korvex::plaincaption(text);
+  // A chat line keeps its line breaks; each line is cleaned on its own.
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    const size_t cr = text.find('\r', start);
+    out += korvex::plaincaption(text.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
+    if (cr == std::string::npos) break;
+    out += '\r';
+    start = cr + 1;
+  }
+  return out;
+}
+
+}  // namespace Unit1

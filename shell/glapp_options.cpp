@@ -1,0 +1,286 @@
+// The option dialogs of the games, the Skat rule dialogs and the display options. Each is
+// made at its place of the construction order, titled and styled; the elements of each
+// family are added by its builder here, and maketabcon turns a game's flat list of options
+// into the tabbed dialog the player sees.
+#include "framework/korvex.h"
+#include "games/schafkopf/schafkopf.h"
+#include "shell/glapp.h"
+
+namespace Unit1 {
+
+using namespace korvex;
+
+namespace {
+
+int32_t selector(TKVXApplication& app, int32_t x, int32_t y, int32_t width, const std::vector<std::string>& items) {
+  const int32_t e = app.addelement(et_selector, x, y, "HorList2", width, 20, 0.02f, 1.0f);
+  for (const std::string& item : items) app.addstring(e, item, 0);
+  return e;
+}
+
+int32_t check(TKVXApplication& app, int32_t x, int32_t y, const std::string& caption, uint8_t checked) {
+  const int32_t e = app.addelementdefault(et_checkbox, x, y, caption);
+  app.element(app.seldialog, e).checked = checked;
+  return e;
+}
+
+int32_t label(TKVXApplication& app, int32_t x, int32_t y, const std::string& caption) {
+  return app.addelementdefault(et_textline, x, y, caption);
+}
+
+// Moves an element and its children (a selector's arrows and value text) by (dx, dy).
+void movetree(TKVXApplication& app, int32_t d, int32_t e, int32_t dx, int32_t dy) {
+  const auto move = [&](int32_t m) {
+    TKVXElement& el = app.element(d, m);
+    el.x = to16(el.x + dx, "element x");
+    el.y = to16(el.y + dy, "element y");
+  };
+  move(e);
+  const TKVXElement& el = app.element(d, e);
+  for (int i = 1; i <= el.childcount; ++i) move(el.child(i));
+}
+
+// The element before the first element of `d` captioned `caption`'s successor: the match
+// controls are found by the caption of the label or check box just before them.
+int32_t afterlabel(const TKVXApplication& app, int32_t d, const std::string& caption) {
+  if (!app.diags.valid(d)) return 0;
+  const TKVXDialog& dlg = app.dialog(d);
+  for (int32_t e = 1; e < dlg.count; ++e)
+    if ((dlg.element(e).type == et_textline || dlg.element(e).type == et_checkbox) &&
+        app.getcaptionraw(d, e) == caption && dlg.element(e + 1).type == et_selector)
+      return e + 1;
+  return 0;
+}
+
+
+}  // namespace
+
+void Tglapp::makeskatextras() {
+  di_kontra = largedialog("Kontra");
+  di_bockramsch = largedialog("Bock und Ramsch");
+  di_umgeld = largedialog("Um Geld spielen");
+}
+
+void Tglapp::makeoptiondialog(int game) {
+  di_spieloptionen[static_cast<size_t>(game)] = largedialog(gamenames[static_cast<size_t>(game)]);
+  if (game == 6) makeschafkopfoptions();
+}
+
+void Tglapp::makeanzeige() {
+  di_anzeige = largedialog("Anzeige");
+  const int32_t d = di_anzeige;
+  const auto numbered = [](const std::string& word) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= 5; ++i) out.push_back(word + " " + std::to_string(i));
+    return out;
+  };
+  menubuttonat(242, 455, 196, 45, "Zurück");
+  label(app, 20, 100, "");
+  label(app, 20, 100, "");
+  i_table = selector(app, 385, 273, 180, numbered("Tisch"));
+  app.addelement(et_group, 30, 227, "Spezial", 345, 217, 0.0f, 1.0f);
+  label(app, 20, 275, "");
+  i_back = selector(app, 385, 140, 180, numbered("Rückseite"));
+  i_cardfacelabel = label(app, 37, 181, "Kartenbild");
+  i_cardface1 = selector(app, 161, 186, 160, {"Französisch", "Deutsch"});
+  label(app, 20, 315, "Ausblenden");
+  i_fade = selector(app, 120, 320, 150, {"Nicht", "Dunkel", "Transparent", "Dunkel&Transp."});
+  label(app, 37, 299, "Kartengröße");
+  i_cardsize = selector(app, 150, 304, 171, {"Klein", "Normal", "Groß"});
+  label(app, 37, 334, "Perspektive");
+  i_perspective = selector(app, 150, 339, 171, {"Von oben", "Seitlich"});
+  app.addelement(et_group, 30, 44, "Karten", 345, 172, 0.0f, 1.0f);
+  label(app, 37, 77, "Geschwindigkeit");
+  i_speed = selector(app, 178, 82, 143,
+                     {"Sehr langsam", "Langsam", "Normal", "Schnell", "Sehr schnell", "Blitzschnell"});
+  app.element(d, i_speed).height = 25;
+  label(app, 37, 112, "Anzeigedauer");
+  i_showtime = selector(app, 161, 116, 160, {"Minimal", "Sehr kurz", "Kurz", "Normal", "Lange", "Sehr lange"});
+  label(app, 0, 0, "");
+  label(app, 37, 146, "Austeilen");
+  i_dealmode = selector(app, 161, 151, 160, {"Einzeln", "Alle auf einmal"});
+  label(app, 40, 270, "Richtung");
+  i_direction = selector(app, 130, 275, 150, {"Uhrzeigersinn", "Gegen Uhrzeigersinn"});
+  label(app, 0, 0, "");
+  label(app, 37, 370, "Sprache");
+  i_speech = selector(app, 150, 375, 171, {"Ausgeschaltet", "Nur Kommentare", "Eingeschaltet"});
+  i_hints = check(app, 45, 266, "Hilfshinweise automatisch zeigen", 1);
+  i_room = selector(app, 385, 405, 180, numbered("Raum"));
+  i_cardface2 = selector(app, 161, 186, 160, {"Französisch", "Bayerisch", "Deutsch"});
+  label(app, 37, 405, "Kommentare");
+  i_comments = selector(app, 150, 410, 171, {"Ausgeschaltet", "Selten", "Standard", "Häufig"});
+
+  // First values: table, back and room 1, French faces (Bavarian in the own games), normal
+  // size and speeds, the side view, cards dealt one by one, speech and comments on.
+  for (const auto& [e, top] : {std::pair{i_table, 1}, {i_back, 1}, {i_cardface1, 1}, {i_fade, 4}, {i_cardsize, 2},
+                               {i_perspective, 2}, {i_speed, 3}, {i_showtime, 4}, {i_dealmode, 1},
+                               {i_direction, 1}, {i_speech, 3}, {i_room, 1}, {i_cardface2, 2}, {i_comments, 3}})
+    app.settopindex(d, e, top);
+  // The dimming is fixed in the trick games; the hint switch takes the direction's row (the
+  // direction is the rules' own in this edition).
+  for (const int32_t e : {i_fade - 1, i_fade, i_direction - 1, i_direction}) showtree(app, d, e, 0);
+}
+
+int Tglapp::getga(int32_t dialog) const {
+  for (size_t g = 0; g < di_spieloptionen.size(); ++g)
+    if (dialog > 0 && di_spieloptionen[g] == dialog) return static_cast<int>(g);
+  return 18;
+}
+
+int32_t Tglapp::getRundenElem(int game) const {
+  static const char* const captions[18] = {"Rundenzahl", nullptr, "Rundenzahl", "Rundenzahl", "Rundenzahl",
+                                           "Anzahl Spiele", "Anzahl Spiele", "Bummerl/Partie", nullptr,
+                                           "Rundenzahl", "Bummerl/Partie", "Rundenzahl", "Rundenzahl",
+                                           "Rundenzahl", "Rundenzahl", "Rundenzahl", "Rundenzahl", "Rundenzahl"};
+  if (game < 0 || game > 17 || !captions[game]) return 0;
+  return afterlabel(app, di_spieloptionen[static_cast<size_t>(game)], captions[game]);
+}
+
+int32_t Tglapp::getPunkteElem(int game) const {
+  static const char* const captions[18] = {"Bis Punktzahl", nullptr, "Spielen bis", "Spielen bis", "Spielen bis",
+                                           "Spielen bis", "Spielen bis", "Punkte/Bummerl", nullptr, nullptr,
+                                           "Punkte/Bummerl", nullptr, "Spielen bis", "Bis Punktzahl",
+                                           "Bis Punktzahl", "Bis Punktzahl", "Bis Punktzahl", "Bis Punktzahl"};
+  if (game < 0 || game > 17 || !captions[game]) return 0;
+  return afterlabel(app, di_spieloptionen[static_cast<size_t>(game)], captions[game]);
+}
+
+int32_t Tglapp::maketabcon(int32_t d) {
+  const int g = getga(d);
+  const auto gi = static_cast<size_t>(g);
+  app.selectdialog(d);
+  const int32_t n = app.dialog(d).count;
+  const int32_t tabs = app.addelement(et_tabs, 35, 100, "Allgemein/Regeln", 570, 345, 240.0f, 1.0f);
+  const int32_t r = getRundenElem(g), p = getPunkteElem(g);
+  const int32_t rl = r > 0 ? r - 1 : 0, pl = p > 0 ? p - 1 : 0;
+  i_rundenlabel[gi] = rl;
+  i_runden[gi] = r;
+  i_punktelabel[gi] = pl;
+  i_punkte[gi] = p;
+  const auto page = [&](int32_t e, int16_t pg) {
+    app.element(d, e).page = pg;
+    app.attachchild(tabs, e);
+  };
+  const auto pressable = [](uint8_t type) { return type == et_label || type == et_checkbox; };
+  const int dy = g == 4 ? 25 : 0;  // Canasta's general page lies lower
+  for (int32_t i = 3; i <= n; ++i) {
+    TKVXElement& el = app.element(d, i);
+    if (i == rl || i == r || i == pl || i == p) {
+      // The match length moves to its fixed place on the general page.
+      const int32_t tx = (i == rl || i == pl) ? 120 : 270;
+      const int32_t ty = (i == rl ? 340 : i == r ? 350 : i == pl ? 377 : 387) + dy;
+      movetree(app, d, i, tx - el.x, ty - el.y);
+      page(i, 1);
+      continue;
+    }
+    if (el.parent > 0) {
+      // A member of a group is paged through its group; arrows and list texts follow theirs.
+      if (pressable(el.type)) page(el.parent, 2);
+      continue;
+    }
+    if (pressable(el.type)) el.texture = -1;
+    page(i, 2);
+  }
+
+  const int32_t first = app.dialog(d).count + 1;
+  int32_t x0 = g == 4 ? 110 : 140, y0 = 87;
+  label(app, x0 - 20, y0 + 60, "Name");
+  i_name[gi] = app.addelement(et_textfield, x0 + 138, y0 + 64, "Name", 163, 0, 24.0f, 1.0f);
+  label(app, x0 - 20, y0 + 117, "Schwierigkeit");
+  i_schwierigkeit[gi] = selector(app, x0 + 130, y0 + 121, 160, {"Anfänger", "Normal", "Profi"});
+  i_geschlecht[gi] = app.addelement(et_selector, x0 + 280, y0 + 85, "HorList3", 56, 20, 0.02f, 1.0f);
+  app.addstring(i_geschlecht[gi], std::string(1, '\x07'), 0);
+  app.addstring(i_geschlecht[gi], std::string(1, '\x06'), 0);
+  app.settopindex(d, i_geschlecht[gi], 2);  // male until the name says otherwise
+  if (g == 4) x0 += 30;
+  // The frames stand a little higher than the rows' own places, so that the rows' texts lie
+  // inside their surfaces.
+  app.addelement(et_group, x0 - 65, y0 + 34, "Spieler", 490, g == 1 || g == 15 ? 125 : g == 4 ? 194 : 165, 0.0f,
+                 1.0f);
+  y0 += 15;
+  if (r > 0 || p > 0 || g == 1)
+    app.addelement(et_group, x0 - 65, y0 + (g == 1 ? 161 : g == 4 ? 232 : 217), "Spieldauer", 490,
+                   g == 1 ? 172 : g == 4 ? 112 : 120, 0.0f, 1.0f);
+  for (int32_t e = first; e <= app.dialog(d).count; ++e)
+    if (app.element(d, e).parent == 0) page(e, 1);
+
+  i_zurueck[gi] = menubuttonat(195, 460, 120, 40, "Zurück");
+  i_allgemein[gi] = menubuttonat(125, 64, 110, 40, "Allgemein");
+  i_regeln[gi] = menubuttonat(281, 64, 100, 40, "Regeln");
+  if (g == 4 || g == 5) i_extra[gi] = menubuttonat(426, 64, 132, 40, g == 4 ? "Abrechnung" : "Extra");
+  // The game-level strength stays, hidden: the computer seats have their own.
+  app.element(d, i_schwierigkeit[gi]).page = -3;
+  app.element(d, i_schwierigkeit[gi] - 1).page = -3;
+  i_tabs[gi] = tabs;
+  return tabs;
+}
+
+void Tglapp::makeschafkopfoptions() {
+  const int g = 6;
+  const int32_t d = di_spieloptionen[g];
+  menubuttonat(365, 460, 120, 40, "Starten");
+  i_standardregeln[g] = menubuttonat(420, 407, 140, 40, "Zurücksetzen");
+  // The rules page: the left column with the dealer, the money and the game value, the
+  // doubling frame below it, the solo games in the right column.
+  label(app, 60, 125, "Kartengeber");
+  const int32_t dealer = selector(app, 230, 130, 140, {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4"});
+  label(app, 10, 108, "Anzahl Spiele");
+  const int32_t games =
+      selector(app, 155, 113, 160,
+               {"1 Spiel", "2 Spiele", "3 Spiele", "6 Spiele", "9 Spiele", "10 Spiele", "12 Spiele", "15 Spiele",
+                "18 Spiele", "20 Spiele", "24 Spiele", "30 Spiele", "36 Spiele", "50 Spiele", "100 Spiele",
+                "200 Spiele", "500 Spiele", "1000 Spiele", "Keine Grenze"});
+  label(app, 10, 146, "Spielen bis");
+  const int32_t points = selector(app, 155, 151, 160,
+                                  {"3 Punkte", "5 Punkte", "10 Punkte", "12 Punkte", "15 Punkte", "20 Punkte",
+                                   "25 Punkte", "30 Punkte", "40 Punkte", "50 Punkte", "75 Punkte", "100 Punkte",
+                                   "200 Punkte", "500 Punkte", "1000 Punkte", "Keine Grenze"});
+  const char* const solos[] = {"Tout", "Farbgeier", "Farbwenz", "Bettel", "Sie"};
+  int32_t solo[5] = {};
+  for (int i = 0; i < 5; ++i) solo[i] = check(app, 442, 150 + 38 * i, solos[i], i == 0 || i == 4 ? 1 : 0);
+  const int32_t kontra = check(app, 80, 300, "Kontra", 1);
+  const int32_t re = check(app, 220, 300, "Re", 1);
+  label(app, 60, 165, "Um Geld spielen");
+  const int32_t money = selector(app, 230, 170, 140,
+                                 {"Ohne Geld", "1 Cent / Punkt", "2 Cent / Punkt", "5 Cent / Punkt",
+                                  "10 Cent / Punkt", "20 Cent / Punkt", "50 Cent / Punkt"});
+  const int32_t ramsch = check(app, 60, 352, "Ramsch, wenn keiner spielen will", 0);
+  const int32_t ownace = check(app, 60, 380, "Eigenes As rufen erlauben (Stilles Solo)", 0);
+  label(app, 60, 205, "Solo, Wenz und Geier Spielwert");
+  const int32_t value = selector(app, 230, 233, 140, {"2 Punkte", "4 Punkte", "5 Punkte"});
+  const int32_t laufende = check(app, 442, 352, "Laufende zählen", 1);
+  const int32_t shortdeck = check(app, 60, 408, "Kurzes Blatt (Ohne 8er und 7er)", 0);
+  // First values: a random dealer, twelve games, no point limit, no money, solo worth 4.
+  for (const auto& [e, top] : {std::pair{dealer, 1}, {games, 7}, {points, 16}, {money, 1}, {value, 2}})
+    app.settopindex(d, e, top);
+
+  const int32_t tabs = maketabcon(d);
+  for (const auto& [x, y, w, h, caption] :
+       {std::tuple{427, 110, 165, 230, "Solo"}, std::tuple{57, 265, 350, 75, "Kontra und Re"}}) {
+    const int32_t f = app.addelement(et_group, x, y, caption, w, h, 0.0f, 1.0f);
+    app.element(d, f).page = 2;
+    app.attachchild(tabs, f);
+  }
+  app.settabpage(d, tabs, 1);
+
+  // The Schafkopf rules read their options from these elements.
+  schafkopf::TOptionElements& o = schafkopf::optionelements();
+  o.dealer = dealer;
+  o.games = games;
+  o.points = points;
+  o.money = money;
+  o.tout = solo[0];
+  o.farbgeier = solo[1];
+  o.farbwenz = solo[2];
+  o.bettel = solo[3];
+  o.sie = solo[4];
+  o.kontra = kontra;
+  o.re = re;
+  o.ramsch = ramsch;
+  o.ownace = ownace;
+  o.laufende = laufende;
+  o.gamevalue = value;
+  o.shortdeck = shortdeck;
+}
+
+}  // namespace Unit1

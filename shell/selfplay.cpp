@@ -1,0 +1,326 @@
+// The headless self-play: N games of four computer seats on the real controller, with card
+// motions that end at once and a clock that each frame moves on by 20 ms.
+#include "shell/selfplay.h"
+
+#include "shell/corewiring.h"
+
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/instantmotions.h"
+#include "core/setup.h"
+#include "core/speechlink.h"
+#include "games/schafkopf/schafkopf.h"
+#include "platform/sys/files.h"
+#include "platform/sys/log.h"
+#include "platform/sys/text.h"
+
+namespace selfplay {
+
+namespace {
+
+using central::cg;
+
+// Frames one game may take before it counts as stalled (a game takes a few hundred).
+constexpr int framelimit = 20000;
+constexpr int frameticks = 20;
+
+std::string lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+template <class T>
+bool number(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  const auto [at, err] = std::from_chars(text.data(), end, out);
+  return err == std::errc() && at == end && !text.empty();
+}
+
+// The game id of a name (its help topic or title, any case) or of its number; -1 when the
+// program does not play it here (no rules step or no computer player registered).
+int findgame(const std::string& name) {
+  int id = -1;
+  if (!number(name, id))
+    for (int g = 0; g <= 17 && id < 0; ++g)
+      if (lower(name) == central::gametopic[g] || lower(name) == lower(central::gametitle[g])) id = g;
+  if (id < 0 || id > 17) return -1;
+  const central::TGameHooks& hooks = central::gamehooks(id);
+  return hooks.step && hooks.aiturn ? id : -1;
+}
+
+// FNV-1a over 32-bit values.
+struct Checksum {
+  uint64_t h = 14695981039346656037ull;
+  void add(int64_t v) {
+    for (int i = 0; i < 4; ++i) {
+      h ^= uint64_t(v >> (8 * i)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  }
+};
+
+std::string hex(uint64_t v) {
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+
+// The run's settings of the program, taken over for the run and given back after it.
+class Session {
+ public:
+  Session(int gameid, Checksum& sum) : gameid_(gameid), hooks_(central::gamehooks(gameid)) {
+    fastrun_ = speech::links().fastrun;
+    now_ = central::controllinks().now;
+    speech::links().fastrun = [] { return true; };
+    central::controllinks().now = [this] { return clock; };
+    central::TGameHooks watched = hooks_;
+    const auto observe = hooks_.observemove;
+    // Every accepted move goes into the checksum before the computer players see it.
+    watched.observemove = [&sum, observe](int type, int res_i, int res_ii) {
+      const int seat = cg.gs.akspieler;
+      sum.add(type);
+      sum.add(seat);
+      sum.add(res_i);
+      sum.add(res_ii);
+      if (type == central::mtcard && seat >= 1 && seat <= typen::maxstacks && res_ii >= 1 &&
+          res_ii <= glu::stacks[seat].anz) {
+        const typen::TCard c = glu::stacks[seat].slot[res_ii].card;
+        sum.add(c.rank * 16 + c.suit);
+      }
+      if (observe) observe(type, res_i, res_ii);
+    };
+    central::registergame(gameid, watched);
+  }
+  ~Session() {
+    central::registergame(gameid_, hooks_);
+    speech::links().fastrun = fastrun_;
+    central::controllinks().now = now_;
+    gtool::gamerandom.unpin();
+    gtool::cosmeticrandom.unpin();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  uint64_t clock = 1000000;
+
+ private:
+  int gameid_;
+  central::TGameHooks hooks_;
+  std::function<bool()> fastrun_;
+  std::function<uint64_t()> now_;
+};
+
+// The fixed table of the self-play: every Schafkopf contract and doubling allowed, the
+// dealer drawn, the full deck.
+void fixedoptions() {
+  schafkopf::TOptions& o = cg.gs.schafkopf.options;
+  o = schafkopf::TOptions{};
+  o.gamelimit = 99999;
+  o.pointlimit = 0;
+  o.firstdealer = 1;
+  o.tout = o.farbgeier = o.farbwenz = o.bettel = o.sie = 1;
+  o.kontra = o.re = o.ramsch = o.laufende = 1;
+  o.gamevalue = 4;
+}
+
+// The reports made since the last look: "ACHTUNG!" ones become problems.
+void takereports(TResult& r, int game) {
+  for (const std::string& text : sys::recent_reports())
+    if (text.find("ACHTUNG!") != std::string::npos)
+      r.problems.push_back("Spiel " + std::to_string(game) + ": " + text);
+  sys::clear_reports();
+}
+
+}  // namespace
+
+void registergames() { corewiring::registergames(); }
+
+bool parse(const std::vector<std::string>& args, TOptions& out, std::string& error) {
+  TOptions o;
+  o.strength = {0, 2, 2, 2, 2};
+  bool haveseed = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a != "--selfplay" && a != "--games" && a != "--seed" && a != "--strength") {
+      error = "unbekanntes Argument: " + a;
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = a + " braucht einen Wert";
+      return false;
+    }
+    const std::string& v = args[++i];
+    if (a == "--selfplay") {
+      o.gamename = lower(v);
+      o.gameid = findgame(v);
+      if (o.gameid < 0) {
+        error = "dieses Spiel spielt das Programm nicht selbst: " + v;
+        return false;
+      }
+    } else if (a == "--games") {
+      if (!number(v, o.games) || o.games < 1 || o.games > 10000000) {
+        error = "--games braucht eine Zahl von 1 bis 10000000: " + v;
+        return false;
+      }
+    } else if (a == "--seed") {
+      if (!number(v, o.seed)) {
+        error = "--seed braucht eine Zahl von 0 bis 4294967295: " + v;
+        return false;
+      }
+      haveseed = true;
+    } else {
+      // One strength for every seat, or one per seat: "3,1,3,1".
+      std::vector<int> levels;
+      size_t from = 0;
+      while (true) {
+        const size_t comma = v.find(',', from);
+        int level = 0;
+        if (!number(v.substr(from, comma - from), level) || level < 1 || level > 3) {
+          error = "--strength braucht 1, 2 oder 3 (oder vier davon mit Kommas): " + v;
+          return false;
+        }
+        levels.push_back(level);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
+      if (levels.size() != 1 && levels.size() != 4) {
+        error = "--strength braucht 1, 2 oder 3 (oder vier davon mit Kommas): " + v;
+        return false;
+      }
+      for (int s = 1; s <= 4; ++s) o.strength[size_t(s)] = levels[levels.size() == 1 ? 0 : size_t(s - 1)];
+    }
+  }
+  if (o.gameid < 0 || o.games < 1 || !haveseed) {
+    error = "Aufruf: --selfplay SPIEL --games N --seed S [--strength 1..3 | a,b,c,d]";
+    return false;
+  }
+  out = o;
+  return true;
+}
+
+TResult play(const TOptions& options) {
+  TResult r;
+  Checksum sum;
+  Session session(options.gameid, sum);
+  central::TGameState& g = cg.gs;
+  gtool::gamerandom.pin(options.seed);
+  gtool::cosmeticrandom.pin(options.seed ^ 0x5eedc0deu);
+  sys::clear_reports();
+  glu::playercount = 4;
+  // The run's clock starts afresh: no wait is left over from an earlier run.
+  central::dealtime = 0;
+  central::hudtime = 0;
+  g.laststep = 0;
+
+  const auto start = std::chrono::steady_clock::now();
+  for (int game = 1; game <= options.games; ++game) {
+    fixedoptions();
+    cg.newgame(options.gameid, game > 1);
+    cg.setmenubutton(1);  // the scoring of the game before paused the table
+    for (int s = 1; s <= 4; ++s) {
+      cg.seat[s].kind = 1;
+      g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
+    }
+    int frame = 0;
+    while (g.phase != 5 && frame < framelimit) {
+      ++frame;
+      session.clock += frameticks;
+      cg.step();
+      glu::finishmotions();
+    }
+    if (g.phase != 5) {
+      r.problems.push_back("Spiel " + std::to_string(game) + " steht: Phase " + std::to_string(g.phase) +
+                           ", Schritt " + std::to_string(g.substep) + ", Spieler " + std::to_string(g.akspieler) +
+                           ", Frage " + std::to_string(g.situation));
+      takereports(r, game);
+      break;
+    }
+    ++r.games;
+    int32_t total = 0;
+    for (int s = 1; s <= 4; ++s) {
+      const int32_t points = cg.lookup201(g.gamecount, s);
+      total += points;
+      sum.add(points);
+      sum.add(g.score[s]);
+    }
+    if (total != 0)
+      r.problems.push_back("Spiel " + std::to_string(game) + ": die Punkte ergeben " + std::to_string(total) +
+                           " statt 0");
+    takereports(r, game);
+  }
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.checksum = sum.h;
+  for (int s = 1; s <= 4; ++s) r.scores[size_t(s)] = g.score[s];
+  return r;
+}
+
+std::string line(const TOptions& options, const TResult& result) {
+  const double speed = result.seconds > 0 ? result.games / result.seconds : 0;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", speed);
+  std::string s = "selfplay " + options.gamename + " games=" + std::to_string(result.games) + " deals/s=" + buf +
+                  " checksum=" + hex(result.checksum) + " scores=";
+  for (int seat = 1; seat <= 4; ++seat) s += (seat > 1 ? "," : "") + std::to_string(result.scores[size_t(seat)]);
+  return s;
+}
+
+std::string signature(const std::string& text) {
+  const size_t at = text.find(" deals/s=");
+  if (at == std::string::npos) return text;
+  const size_t end = text.find(' ', at + 1);
+  return text.substr(0, at) + (end == std::string::npos ? "" : text.substr(end));
+}
+
+int run(int argc, char** argv) {
+  std::vector<std::string> args;
+  bool asked = false;
+  for (int i = 1; i < argc; ++i) {
+    args.emplace_back(argv[i]);
+    asked = asked || args.back() == "--selfplay";
+  }
+  if (!asked) return -1;
+
+  sys::init_args(argc, argv);
+  // Whatever the rules write (reports, highscores) goes to a folder of the run's own.
+  char folder[] = "/tmp/schafkopf-selfplay-XXXXXX";
+  if (!mkdtemp(folder)) {
+    std::fprintf(stderr, "selfplay: kein temporärer Ordner\n");
+    return 1;
+  }
+  setenv("XDG_DATA_HOME", folder, 1);
+
+  int rc = 0;
+  try {
+    registergames();
+    TOptions options;
+    std::string error;
+    if (!parse(args, options, error)) {
+      std::fprintf(stderr, "selfplay: %s\n", sys::cp1252_to_utf8(error).c_str());
+      rc = 2;
+    } else {
+      const TResult result = play(options);
+      std::printf("%s\n", line(options, result).c_str());
+      for (const std::string& p : result.problems) std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(p).c_str());
+      rc = result.ok() ? 0 : 1;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "selfplay: %s\n", sys::cp1252_to_utf8(e.what()).c_str());
+    rc = 1;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return rc;
+}
+
+}  // namespace selfplay

@@ -1,0 +1,57 @@
+#pragma once
+// The headless self-play: the program started with
+//   --selfplay GAME --games N --seed S [--strength 1..3 | a,b,c,d]
+// plays N games of one match with four computer seats, no window and no sound, and prints
+// one line:
+//   selfplay <game> games=<N> deals/s=<speed> checksum=<16 hex digits> scores=<a>,<b>,<c>,<d>
+// The checksum folds every accepted move (with the card a card move plays) and every game's
+// points; with the scores it is the behaviour signature of the computer players: the same
+// seed gives the same signature on every machine and build type (deals/s is the one timing).
+// A game that stalls, a game whose points do not sum to zero and an "ACHTUNG!" report are
+// written to the error output and make the run fail.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace selfplay {
+
+struct TOptions {
+  int gameid = -1;                // resolved from the GAME argument
+  std::string gamename;
+  int games = 0;                  // 1 or more
+  uint32_t seed = 0;
+  std::array<int, 5> strength{};  // seats 1..4: 1 "Anfänger", 2 "Normal", 3 "Profi"
+};
+
+struct TResult {
+  int games = 0;                  // games finished
+  double seconds = 0;             // wall-clock time of the games
+  uint64_t checksum = 0;
+  std::array<int32_t, 5> scores{};  // seats 1..4 at the end of the match
+  std::vector<std::string> problems;  // stalls, unbalanced games, reports
+  bool ok() const { return problems.empty(); }
+};
+
+// Reads the arguments after the program name. False with `error` set when a value is missing
+// or out of range (games 1..10,000,000, seed 0..4,294,967,295, strength 1..3, a game the
+// program plays).
+bool parse(const std::vector<std::string>& args, TOptions& out, std::string& error);
+
+// Plays the games in this process. The game's rules and computer player must be registered
+// (registergames); the game generators are pinned to the seed for the run and released after.
+TResult play(const TOptions& options);
+
+// Registers the games of this edition with the game core (their hooks).
+void registergames();
+
+// The summary line (without a line end) and its signature part (everything but deals/s).
+std::string line(const TOptions& options, const TResult& result);
+std::string signature(const std::string& line);
+
+// The program's switch: -1 when the arguments do not ask for a self-play. Otherwise it runs
+// it with a temporary user folder (removed afterwards), prints the line and answers the
+// exit code: 0 done, 1 the run failed, 2 bad arguments.
+int run(int argc, char** argv);
+
+}  // namespace selfplay

@@ -1,0 +1,114 @@
+#include "shell/unit1.h"
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "framework/korvex.h"
+#include "shell/glapp.h"
+
+namespace Unit1 {
+
+int32_t perspective = 0;
+
+namespace {
+
+UnitLinks thelinks;
+
+bool ask(const std::function<bool()>& f) { return f && f(); }
+
+korvex::TKVXApplication* application() { return glapp ? &glapp->app : nullptr; }
+
+}  // namespace
+
+UnitLinks& unitlinks() { return thelinks; }
+
+bool isnetgame() { return ask(thelinks.hosting) || ask(thelinks.connected); }
+bool isnetgameorended() { return isnetgame() || ask(thelinks.ended); }
+bool istopview() { return perspective == 1; }
+bool issideview() { return perspective == 2; }
+bool alwaystrue() { return true; }
+
+void showlasttrick(bool show) {
+  korvex::TKVXApplication* app = application();
+  if (!app || !app->diags.valid(glapp->di_letzterstich)) return;
+  const int32_t ingame = glapp->di_ingamedialog;
+  if (!show && app->diags.valid(ingame) && app->dialog(ingame).visible) {
+    app->curdialog = ingame;
+    app->diags.activedialog = ingame;
+  }
+  app->setdialogvisible(glapp->di_letzterstich, show ? 1 : 0);
+}
+
+void leavenetgame() {
+  korvex::TKVXApplication* app = application();
+  if (app) {
+    app->modalflag = 0;
+    if (app->diags.valid(glapp->di_ipanel)) app->hidedialog(glapp->di_ipanel);
+    if (app->diags.valid(glapp->di_textpanel)) app->hidedialog(glapp->di_textpanel);
+  }
+  if (!isnetgame()) return;
+  const bool host = ask(thelinks.hosting), client = ask(thelinks.connected);
+  if (host && thelinks.closeserver) thelinks.closeserver();
+  if (client && thelinks.closeclient) thelinks.closeclient();
+}
+
+void applyperspective() {
+  const int32_t before = perspective;
+  if (central::cg.gs.animwait) return;
+  korvex::TKVXApplication* app = application();
+  if (!app || !app->haselement(glapp->di_anzeige, glapp->i_perspective)) return;
+  const int32_t d = glapp->di_anzeige, e = glapp->i_perspective;
+  if (central::cg.gs.tutorial) {
+    app->setenabled(d, e, 0);
+    app->settopindex(d, e, 2);
+  } else {
+    app->setenabled(d, e, 1);
+  }
+  perspective = app->gettopindex(d, e);
+  if (perspective == before) return;
+  if (thelinks.layouttable) thelinks.layouttable(0);
+  // The trick of the running game is laid out again by the game itself.
+  const central::TGameHooks& hooks = central::currenthooks();
+  if (hooks.layouttable) hooks.layouttable();
+}
+
+void selectgame(int game, int element) {
+  (void)element;  // only the Poker buttons carry a variant, and this edition offers none
+  central::cg.gameid = static_cast<uint8_t>(game);
+  central::cg.gs.menugame = static_cast<uint8_t>(game);
+  korvex::TKVXApplication* app = application();
+  if (!app) return;
+  Tglapp& g = *glapp;
+  const int32_t a = g.di_anzeige;
+  // The card-face selectors of the display options: Doppelkopf chooses between French and
+  // German faces, Schafkopf also has the Bavarian ones; the other games keep French faces
+  // and show neither selector.
+  if (app->haselement(a, g.i_cardfacelabel) && app->haselement(a, g.i_cardface1) &&
+      app->haselement(a, g.i_cardface2)) {
+    const bool doko = game == central::giddoppelkopf, schafkopf = game == central::gidschafkopf;
+    app->setenabled(a, g.i_cardfacelabel, 1);
+    app->setvisible(a, g.i_cardfacelabel, doko || schafkopf ? 1 : 0);
+    showtree(*app, a, g.i_cardface1, doko ? 1 : 0);
+    showtree(*app, a, g.i_cardface2, schafkopf ? 1 : 0);
+  }
+  // The game menu is titled with the game's name.
+  const int32_t m = g.di_gamemenu;
+  if (app->haselement(m, 1)) {
+    app->setcaption(m, 1, gamenames[static_cast<size_t>(game)]);
+    for (const int32_t line : {g.i_gm_heading, g.i_gm_subheading})
+      if (app->haselement(m, line)) app->setcaption(m, line, "");
+    if (game == central::gidpoker && app->haselement(m, g.i_gm_subheading))
+      app->setcaption(m, g.i_gm_subheading, "Texas Hold`em Poker");
+    korvex::TKVXElement& title = app->element(m, 1);
+    if (game == central::giddoppelkopf || game == central::gidschafkopf) {
+      title.scale = 2.0f;
+    } else {
+      title.scale = 2.2f;
+      title.y = 12;
+    }
+  }
+  app->opendialog(m);
+}
+
+icardai::TAbstractCardAIImpl* getCardAIByType(int game) { return central::getCardAIByType(game); }
+
+}  // namespace Unit1

@@ -1,0 +1,55 @@
+#pragma once
+// The main form's unit: the small questions the whole program asks many times a frame
+// (network game on, table perspective), showing the last trick, leaving a network game,
+// applying the perspective option, and choosing the game whose menu opens.
+//
+// The predicates only read flags: no allocation, no side effects.
+#include <cstdint>
+#include <functional>
+
+namespace icardai {
+class TAbstractCardAIImpl;
+}
+
+namespace Unit1 {
+
+// What the main form's unit asks of its neighbours: the network object's flags and its
+// closing calls, and the table view's layout. A link not set answers false / does nothing.
+struct UnitLinks {
+  std::function<bool()> hosting;        // the program hosts a game (server socket open)
+  std::function<bool()> connected;      // connected to a host as a client
+  std::function<bool()> ended;          // the end-of-game network event arrived
+  std::function<void()> closeserver;
+  std::function<void()> closeclient;    // also sets the network object's leaving flag first
+  std::function<void(int mode)> layouttable;  // the whole table laid out again (glu.layouttable)
+};
+UnitLinks& unitlinks();
+
+// The perspective field of the display options: 1 view from above, 2 side view.
+extern int32_t perspective;
+
+bool isnetgame();          // the host or the client flag is set
+bool isnetgameorended();   // ... or the end flag
+bool istopview();          // perspective 1
+bool issideview();         // perspective 2
+bool alwaystrue();
+
+// Shows or hides the last-trick view; on hiding, a visible action menu becomes the current
+// dialog again so that keys and clicks go to it.
+void showlasttrick(bool show);
+// Ends a running modal loop, hides the overlay and the information line, and closes the
+// server and/or the client connection.
+void leavenetgame();
+// Reads the perspective selector of the display options into the perspective field and lays
+// the table out again when it changed. Nothing while a card motion is awaited; during the
+// tutorial the selector is disabled and forced to the side view.
+void applyperspective();
+
+// Makes `game` the current and the menu game, prepares the display options for it and opens
+// its game menu. `element` is the main-menu button that chose it (0 from start-up).
+void selectgame(int game, int element);
+
+// The first card-AI object of the running program's list that plays `game`; null when none.
+icardai::TAbstractCardAIImpl* getCardAIByType(int game);
+
+}  // namespace Unit1

@@ -1,0 +1,146 @@
+// The main form's dialogs as the renderer draws them: the game menu of the first screen, the
+// overlay panel and the action menu of a game, and the result list. Each picture is written
+// beside the tests (screenshots/*.png) for a person to look at; the checks make sure each
+// dialog put its panel and its texts on the screen.
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/gtool_names.h"
+#include "platform/sys/appshare.h"
+#include "shell/glapp.h"
+#include "shell/unit1.h"
+#include "tests/framework/glscene.h"
+
+namespace {
+
+using namespace korvex;
+
+class DialogPictures : public glscene::GLScene {
+ protected:
+  void SetUp() override {
+    GLScene::SetUp();
+    Unit1::unitlinks() = Unit1::UnitLinks{};
+    central::reset_for_test();
+    saved_ = appshare::edition;
+    loadframework();
+    app().loadfragments();
+    central::links().app = &app();
+    form_ = std::make_unique<Unit1::Tglapp>(app());
+    form_->diagcreate();
+    app().applyoptions(0);
+    app().layoutdialogs(1, -1, 0);
+    app().windowed = 0;
+  }
+  void TearDown() override {
+    form_.reset();
+    central::reset_for_test();
+    gtool::clearnametables();
+    appshare::edition = saved_;
+    GLScene::TearDown();
+  }
+  Unit1::Tglapp& form() { return *form_; }
+
+  // The screen with what is open, its fades settled.
+  testsupport::Picture frame() { return glscene::dialogscreen(app()); }
+  // How many pixels of a rectangle of virtual units differ from the table's green.
+  static int marked(const testsupport::Picture& pic, double x0, double y0, double x1, double y1) {
+    double px0 = 0, py0 = 0, px1 = 0, py1 = 0;
+    glscene::topixel(x0, y0, px0, py0);
+    glscene::topixel(x1, y1, px1, py1);
+    int n = 0;
+    for (int y = std::max(0, int(py0)); y < std::min(glscene::kHeight, int(py1)); ++y)
+      for (int x = std::max(0, int(px0)); x < std::min(glscene::kWidth, int(px1)); ++x) {
+        const uint8_t* p = pic.at(x, y);
+        if (std::abs(p[0] - 13) + std::abs(p[1] - 64) + std::abs(p[2] - 31) > 60) ++n;
+      }
+    return n;
+  }
+
+  uint8_t saved_ = 6;
+  std::unique_ptr<Unit1::Tglapp> form_;
+};
+
+TEST_F(DialogPictures, TheGameMenuOfTheFirstScreen) {
+  const int32_t m = form().di_gamemenu;
+  ASSERT_TRUE(app().dialog(m).visible);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/game_menu.png", pic));
+  const TKVXDialog& dlg = app().dialog(m);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 80, dlg.x + dlg.w - 40, dlg.y + 420), 3000);
+}
+
+TEST_F(DialogPictures, TheOverlayAndTheActionMenuOfAGame) {
+  app().closedialog(form().di_gamemenu);
+  const int32_t p = form().di_ipanel, d = form().di_ingamedialog;
+  app().dialog(p).visible = 1;
+  // The Schafkopf question "play or pass" with its information line.
+  app().setcaption(d, 2, "Spielen");
+  app().setcaption(d, 3, "Weiter");
+  for (const int32_t e : {2, 3, 34}) app().setvisible(d, e, 1);
+  app().setcaption(d, 34, "Möchtest du ein Spiel ansagen?");
+  app().opendialog(d);
+  app().dialog(form().di_textpanel).visible = 1;
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/ingame_panel.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  EXPECT_GT(marked(pic, dlg.x + 20, dlg.y, dlg.x + 280, dlg.y + 40), 500);
+}
+
+TEST_F(DialogPictures, TheResultList) {
+  const int32_t d = form().di_spielliste;
+  // As a Schafkopf game shows it: the wide layout, a header, three games and the sums.
+  central::cg.gameid = central::gidschafkopf;
+  central::cg.widelayout();
+  const int32_t list = form().i_resultlist, totals = form().i_resulttotals;
+  app().clearlist(d, list, 1);
+  app().clearlist(d, totals, 1);
+  app().selectdialog(d);
+  const std::vector<std::vector<std::string>> rows = {
+      {"Nr.", "Spiel", "Du", "Anna", "Bernd", "Clara", "", ""},
+      {"1", "Sauspiel", "20", "-20", "20", "-20", "", ""},
+      {"2", "Wenz", "-150", "50", "50", "50", "", ""},
+      {"3", "Solo", "-60", "-60", "180", "-60", "", ""},
+      {"", "Stand", "-190", "-30", "250", "-30", "", ""},
+  };
+  for (const auto& row : rows)
+    for (const std::string& cell : row) app().addstring(list, cell, 0);
+  for (const char* cell : {"", "", "Du", "Anna", "Bernd", "Clara", "", "", "", "Punkte", "-190", "-30", "250", "-30",
+                           "", "", "", "Geld", "-1,90 €", "-0,30 €", "2,50 €", "-0,30 €", "", ""})
+    app().addstring(totals, cell, 0);
+  app().opendialog(d);
+  central::cg.showresultline("Bernd gewinnt das Solo mit 74 Augen.");
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/result_list.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 400), 3000);
+}
+
+TEST_F(DialogPictures, TheSchafkopfOptionsOnTheirTwoPages) {
+  app().closedialog(form().di_gamemenu);
+  const int32_t d = form().di_spieloptionen[6], tabs = form().i_tabs[6];
+  app().opendialog(d);
+  for (const int page : {1, 2}) {
+    app().settabpage(d, tabs, page);
+    const testsupport::Picture pic = frame();
+    ASSERT_TRUE(testsupport::write_png("screenshots/schafkopf_options_" + std::to_string(page) + ".png", pic));
+    const TKVXDialog& dlg = app().dialog(d);
+    EXPECT_GT(marked(pic, dlg.x + 60, dlg.y + 120, dlg.x + dlg.w - 60, dlg.y + 440), 3000) << page;
+  }
+}
+
+TEST_F(DialogPictures, TheDisplayOptions) {
+  app().closedialog(form().di_gamemenu);
+  const int32_t d = form().di_anzeige;
+  app().opendialog(d);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/display_options.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 440), 3000);
+}
+
+}  // namespace

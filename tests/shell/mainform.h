@@ -1,0 +1,70 @@
+#pragma once
+// A fixture for the main form's dialogs: a fresh application object with the program's text
+// tables, a fresh game object and a fresh user folder, and the main form built on them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/central.h"
+#include "core/gtool_names.h"
+#include "framework/korvex.h"
+#include "framework/kvxclock.h"
+#include "framework/ui.h"
+#include "games/schafkopf/schafkopf.h"
+#include "platform/sys/appshare.h"
+#include "shell/glapp.h"
+#include "shell/unit1.h"
+#include "tests/support/tempdir.h"
+
+namespace mainform {
+
+// Everything the main form touches goes back to the start of the program.
+inline void resetall() {
+  Unit1::glapp = nullptr;
+  Unit1::unitlinks() = Unit1::UnitLinks{};
+  Unit1::perspective = 0;
+  central::reset_for_test();
+  gtool::clearnametables();
+  schafkopf::optionelements() = schafkopf::TOptionElements{};
+}
+
+class MainForm : public testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::use_home(home_.path());
+    appshare::reset_for_test();
+    saved_edition_ = appshare::edition;
+    ui::reset_for_test();
+    korvex::clock::fake(1000);
+    resetall();
+    app_ = std::make_unique<korvex::TKVXApplication>();
+    app_->loadfragments();
+    central::links().app = app_.get();
+    form_ = std::make_unique<Unit1::Tglapp>(*app_);
+    form_->diagcreate();
+    // The widths of the bitmap fonts, for measuring captions (the drawing loads them later).
+    ui::buildfonts();
+    ui::curfont = 2;
+  }
+  void TearDown() override {
+    form_.reset();
+    resetall();
+    app_.reset();
+    appshare::edition = saved_edition_;
+    ui::reset_for_test();
+    korvex::clock::reset_for_test();
+  }
+
+  korvex::TKVXApplication& app() { return *app_; }
+  Unit1::Tglapp& form() { return *form_; }
+  const korvex::TKVXElement& el(int32_t d, int32_t e) { return app().element(d, e); }
+  std::string caption(int32_t d, int32_t e) { return app().getcaption(d, e, false); }
+
+  testsupport::TempDir home_;
+  uint8_t saved_edition_ = 6;
+  std::unique_ptr<korvex::TKVXApplication> app_;
+  std::unique_ptr<Unit1::Tglapp> form_;
+};
+
+}  // namespace mainform

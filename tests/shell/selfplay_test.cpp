@@ -1,0 +1,132 @@
+// The headless self-play: its arguments, its summary line and the behaviour signature of
+// the computer players.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "platform/sys/files.h"
+#include "shell/selfplay.h"
+
+namespace {
+
+class SelfPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    central::reset_for_test();
+    selfplay::registergames();
+  }
+  void TearDown() override { central::reset_for_test(); }
+
+  static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength = "1") {
+    selfplay::TOptions o;
+    std::string error;
+    EXPECT_TRUE(selfplay::parse({"--selfplay", "schafkopf", "--games", std::to_string(games), "--seed",
+                                 std::to_string(seed), "--strength", strength},
+                                o, error))
+        << error;
+    return o;
+  }
+};
+
+TEST_F(SelfPlay, ArgumentsAreCheckedBeforeAnythingRuns) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  };
+  const std::vector<Case> cases = {
+      {{"--selfplay", "schafkopf", "--games", "3", "--seed", "7"}, true},
+      {{"--selfplay", "Schafkopf", "--games", "3", "--seed", "4294967295", "--strength", "3,1,2,1"}, true},
+      {{"--selfplay", "6", "--games", "1", "--seed", "0"}, true},
+      {{"--selfplay", "skat", "--games", "3", "--seed", "7"}, false},  // no rules here
+      {{"--selfplay", "schafkopf", "--games", "0", "--seed", "7"}, false},
+      {{"--selfplay", "schafkopf", "--games", "-2", "--seed", "7"}, false},
+      {{"--selfplay", "schafkopf", "--games", "3x", "--seed", "7"}, false},
+      {{"--selfplay", "schafkopf", "--games", "3", "--seed", "4294967296"}, false},
+      {{"--selfplay", "schafkopf", "--games", "3"}, false},  // no seed
+      {{"--selfplay", "schafkopf", "--games", "3", "--seed"}, false},
+      {{"--selfplay", "schafkopf", "--games", "3", "--seed", "1", "--strength", "4"}, false},
+      {{"--selfplay", "schafkopf", "--games", "3", "--seed", "1", "--strength", "1,2"}, false},
+      {{"--selfplay", "schafkopf", "--games", "3", "--seed", "1", "--strength", "1,2,3,"}, false},
+      {{"--selfplay", "schafkopf", "--games", "3", "--seed", "1", "--window"}, false},
+  };
+  for (const Case& c : cases) {
+    selfplay::TOptions o;
+    std::string error;
+    std::string shown;
+    for (const auto& a : c.args) shown += a + " ";
+    EXPECT_EQ(selfplay::parse(c.args, o, error), c.ok) << shown << error;
+    EXPECT_EQ(error.empty(), c.ok) << shown;
+  }
+  selfplay::TOptions o;
+  std::string error;
+  ASSERT_TRUE(selfplay::parse({"--seed", "9", "--strength", "3,1,2,1", "--games", "5", "--selfplay", "schafkopf"}, o,
+                              error));
+  EXPECT_EQ(o.gameid, central::gidschafkopf);
+  EXPECT_EQ(o.games, 5);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_EQ((std::array<int, 4>{o.strength[1], o.strength[2], o.strength[3], o.strength[4]}),
+            (std::array<int, 4>{3, 1, 2, 1}));
+}
+
+TEST_F(SelfPlay, TheSameSeedPlaysTheSameGamesAndEveryGameSumsToZero) {
+  const selfplay::TOptions o = options(200, 4711);
+  const selfplay::TResult first = selfplay::play(o);
+  ASSERT_TRUE(first.ok()) << first.problems.front();
+  EXPECT_EQ(first.games, 200);
+  int32_t total = 0;
+  for (int s = 1; s <= 4; ++s) total += first.scores[size_t(s)];
+  EXPECT_EQ(total, 0);
+
+  const selfplay::TResult second = selfplay::play(o);
+  ASSERT_TRUE(second.ok()) << second.problems.front();
+  const std::string a = selfplay::line(o, first), b = selfplay::line(o, second);
+  EXPECT_EQ(selfplay::signature(a), selfplay::signature(b));
+  EXPECT_EQ(a.rfind("selfplay schafkopf games=200 deals/s=", 0), 0u) << a;
+  EXPECT_EQ(selfplay::signature(a).find("deals/s"), std::string::npos);
+
+  // Another seed, another signature; the run gives the program's hooks back.
+  const selfplay::TResult other = selfplay::play(options(200, 4712));
+  EXPECT_NE(other.checksum, first.checksum);
+  EXPECT_TRUE(central::gamehooks(central::gidschafkopf).aiturn);
+}
+
+TEST_F(SelfPlay, EveryStrengthFinishesItsGames) {
+  for (const char* strength : {"2", "3", "3,1,2,1"}) {
+    const selfplay::TResult r = selfplay::play(options(20, 99, strength));
+    EXPECT_TRUE(r.ok()) << strength << ": " << (r.problems.empty() ? "" : r.problems.front());
+    EXPECT_EQ(r.games, 20) << strength;
+  }
+}
+
+TEST_F(SelfPlay, TheProgramPrintsOneLineAndLeavesNoFiles) {
+  EXPECT_EQ(selfplay::run(1, std::array<char*, 1>{const_cast<char*>("schafkopf")}.data()), -1);
+  const std::string program = sys::program_folder() + "schafkopf";
+  ASSERT_TRUE(sys::file_exists(program));
+  auto start = [&](const std::string& args) {
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=none '" + program + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 256> buf{};
+    while (pipe && fgets(buf.data(), buf.size(), pipe)) out += buf.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    return std::make_pair(status, out);
+  };
+  const auto [status, out] = start("--selfplay schafkopf --games 10 --seed 3 --strength 2");
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(out.rfind("selfplay schafkopf games=10 deals/s=", 0), 0u) << out;
+  EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+  const auto again = start("--selfplay schafkopf --games 10 --seed 3 --strength 2");
+  EXPECT_EQ(selfplay::signature(again.second), selfplay::signature(out));
+  // The program's own user folder stays untouched.
+  EXPECT_FALSE(sys::file_exists(std::string(std::getenv("XDG_DATA_HOME")) + "/ROVIVUD274/errors.txt"));
+
+  const auto bad = start("--selfplay schafkopf --games 0 --seed 3");
+  EXPECT_EQ(WEXITSTATUS(bad.first), 2) << bad.second;
+}
+
+}  // namespace
