@@ -17,6 +17,7 @@
 #include "platform/sys/instance.h"
 #include "platform/window.h"
 #include "shell/corewiring.h"
+#include "tableview/tableenv.h"
 
 namespace Unit1 {
 
@@ -73,8 +74,7 @@ int runmainform() {
       }
       if (sys::raiserequested()) platform::raise_window();
       corewiring::onframe(app);
-      glClearColor(0.08f, 0.32f, 0.16f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glu::drawdefaulttable(app);
       if (limit <= 0) return;
       if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       if (app.haselement(app.msgdialog, app.msgtext) && app.dialog(app.msgdialog).visible) {

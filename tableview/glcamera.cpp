@@ -1,6 +1,7 @@
-// The camera into the GL model-view matrix.
+// The camera into the GL model-view matrix, through the table view's GL layer.
 #include <GL/gl.h>
 
+#include "tableview/glcalls.h"
 #include "tableview/tablegeometry.h"
 
 namespace glu {
@@ -10,11 +11,11 @@ namespace {
 class GLMatrix : public TMatrixSink {
  public:
   void identity() override {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    gl().matrixmode(GL_MODELVIEW);
+    gl().loadidentity();
   }
-  void translate(float x, float y, float z) override { glTranslatef(x, y, z); }
-  void rotate(float degrees, float x, float y, float z) override { glRotatef(degrees, x, y, z); }
+  void translate(float x, float y, float z) override { gl().translate(x, y, z); }
+  void rotate(float degrees, float x, float y, float z) override { gl().rotate(degrees, x, y, z); }
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "core/setup.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
+#include "framework/gl/glneighbours.h"
 #include "tableview/cardmotion.h"
+#include "tableview/framepasses.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 
@@ -63,6 +65,12 @@ void wiretableview() {
     storeplace(p, stacks[stack].restplace);
     storeplace(p, startstacks[stack].restplace);
   };
+  // The framework's glow passes and sprites ask the table view's mode and draw its passes.
+  korvex::glneighbours::settableview([] { return static_cast<int>(viewmode); },
+                                     [](int pass, int layer, int mark, int bench) {
+                                       drawscene(static_cast<uint8_t>(pass), static_cast<uint8_t>(layer), mark != 0,
+                                                 bench != 0);
+                                     });
 }
 
 void tableview_reset_for_test() {
@@ -77,6 +85,7 @@ void tableview_reset_for_test() {
   framestep = 1.0f / 600.0f;
   idleangle = 0;
   for (bool& r : reported) r = false;
+  framepasses_reset_for_test();
 }
 
 }  // namespace glu

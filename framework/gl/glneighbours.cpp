@@ -3,6 +3,8 @@
 // nothing, and the table view's mode is 0 (the table view will answer them).
 #include "framework/gl/glneighbours.h"
 
+#include <utility>
+
 #include "framework/gl/kvxelementdraw.h"
 #include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
@@ -28,8 +30,18 @@ void drawcurvedpanel(TKVXApplication& app, int mode, int x, int y, int width, in
 }
 void drawelement(TKVXApplication& app, const TElementDraw& state) { elementdraw::drawelement(app, state); }
 
-int tableviewmode() { return 0; }
-void drawscene(int, int, int, int) {}
+namespace {
+std::function<int()> tablemode;
+std::function<void(int, int, int, int)> tablescene;
+}  // namespace
+int tableviewmode() { return tablemode ? tablemode() : 0; }
+void drawscene(int mode, int a, int b, int c) {
+  if (tablescene) tablescene(mode, a, b, c);
+}
+void settableview(std::function<int()> mode, std::function<void(int, int, int, int)> scene) {
+  tablemode = std::move(mode);
+  tablescene = std::move(scene);
+}
 unsigned reflectiontexture(TKVXApplication& app) { return app.reflecttex > 0 ? static_cast<unsigned>(app.reflecttex) : 0; }
 void compositescreen(TKVXApplication& app, int kind, unsigned texture, float alpha) {
   app.compositescreen(kind, static_cast<int32_t>(texture), alpha);

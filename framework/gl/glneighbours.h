@@ -3,6 +3,7 @@
 // handling around them (textures, fonts, dialog drawing, the table view, screen effects,
 // the first-run test, key messages). Each forwards to the real operation; while a unit is
 // still missing its call here does nothing.
+#include <functional>
 #include <string>
 
 #include "framework/kvxrender.h"
@@ -40,9 +41,11 @@ void drawcurvedpanel(TKVXApplication& app, int mode, int x, int y, int width, in
 void drawelement(TKVXApplication& app, const TElementDraw& state);
 
 // Table view: its mode value (1 and 2 are the table views that reflect) and one pass of the
-// scene.
+// scene (pass, layer, stencil-mark flag, benchmark flag). The table view library sits above
+// the framework, so it hands both in when it is wired (0 and nothing until then).
 int tableviewmode();
 void drawscene(int mode, int a, int b, int c);
+void settableview(std::function<int()> mode, std::function<void(int, int, int, int)> scene);
 // Screen effects: the reflection picture ("cm1.bmp") and the composite of the screen texture
 // (TKVXApplication::compositescreen).
 unsigned reflectiontexture(TKVXApplication& app);

@@ -1,0 +1,402 @@
+// The frame passes of the table scene and their stencil and shadow sequences.
+#include "tableview/framepasses.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "framework/korvex.h"
+#include "tableview/cardsheet.h"
+#include "tableview/glcalls.h"
+#include "tableview/tableenv.h"
+#include "tableview/tablegames.h"
+#include "tableview/tablegeometry.h"
+#include "tableview/tablelayout.h"
+#include "tableview/tableview.h"
+
+namespace glu {
+
+namespace tg = tablegame;
+
+bool simplecards = false;
+bool shadowfrontpass = false;
+float mirrorsign = 1.0f;
+uint8_t viewmode = 1;
+
+namespace {
+
+korvex::TKVXApplication* app() { return central::links().app; }
+bool reduceddetail() { return app() && app()->appopt.detail3d <= 2; }
+bool effectsoff() { return app() && app()->appopt.noeffects; }
+bool effectson() { return app() && app()->effectson(); }
+
+constexpr GLbitfield kStateBits = GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT;
+
+unsigned picture(EnvPicture p) {
+  const TTextureSource* s = texturesource();
+  return s ? s->texture(p) : 0;
+}
+
+// A picture over the whole view, behind everything: the room, or the floor seen from above
+// repeated (s1, s2) times.
+void backgroundsprite(unsigned texture, float s1, float s2) {
+  auto& g = gl();
+  g.note("background", static_cast<int>(s1), static_cast<int>(s2));
+  const float aspect = windowratio();
+  const float z = -1.5f, hh = 1.5f * std::tan(35.25f / 2 * 3.14159265f / 180) * 1.01f, hw = hh * aspect;
+  g.matrixmode(GL_MODELVIEW);
+  g.loadidentity();
+  if (texture) g.bindtexture(texture);
+  else g.disable(GL_TEXTURE_2D);
+  g.begin(GL_QUADS);
+  g.texcoord(0, 0);
+  g.vertex(-hw, -hh, z);
+  g.texcoord(s1, 0);
+  g.vertex(hw, -hh, z);
+  g.texcoord(s1, s2);
+  g.vertex(hw, hh, z);
+  g.texcoord(0, s2);
+  g.vertex(-hw, hh, z);
+  g.end();
+}
+
+void background() {
+  auto& g = gl();
+  g.depthmask(false);
+  g.color(1, 1, 1, 1);
+  g.disable(GL_DEPTH_TEST);
+  g.disable(GL_LIGHTING);
+  g.enable(GL_TEXTURE_2D);
+  if (istopview()) {
+    const int room = tableenv().room;
+    const float k1 = room == 3 || room == 4 ? 2.0f : 3.0f, k2 = room == 3 ? 2.0f : 3.0f;
+    const float f = windowratio() * 0.75f * 1.4f;
+    backgroundsprite(picture(EnvPicture::boden), std::nearbyint(k1 * f), std::nearbyint(k2 * f));
+  } else {
+    backgroundsprite(picture(EnvPicture::out), 1, 1);
+  }
+  g.enable(GL_DEPTH_TEST);
+  g.depthmask(true);
+}
+
+// The table top of pass 1 in the given layer.
+void drawtabletop(uint8_t layer, bool stencilmark) {
+  const TTableEnv& e = tableenv();
+  TTablePass p;
+  if (layer == 1) {
+    p.lightmap = true;
+    // Every table multiplies "tischlm.jpg"; a second light map (a Blackjack variant of the
+    // first three tables) is never loaded in this edition, so it is not asked for.
+    p.top = picture(EnvPicture::tischlm);
+  } else {
+    p.rs = static_cast<float>(e.tbreite);
+    p.rt = static_cast<float>(e.thoehe);
+    p.top = picture(EnvPicture::tisch);
+    p.edge = picture(EnvPicture::tisch3);
+    if (p.edge == 0) p.edge = p.top;
+  }
+  p.plain = layer == 6 || layer == 7;
+  p.stencilmark = layer == 7 && stencilmark;
+  p.markorglow = layer == 7 || layer == 8;
+  auto& g = gl();
+  if (p.top && !p.plain) g.bindtexture(p.top);
+  switch (e.rund) {
+    case 0: drawsquaretable(p); break;
+    case 1: drawroundtable(p); break;
+    case 2: drawwavetable(p); break;
+    case 3: case 4: case 5: case 6: drawovaltable(p); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void enablecap(unsigned cap) {
+  const TTableEnv& e = tableenv();
+  const bool off = (cap == GL_LIGHTING && e.lightingoff) || (cap == GL_BLEND && e.blendingoff) ||
+                   (cap == GL_TEXTURE_2D && e.texturingoff);
+  if (off) gl().disable(cap);
+  else gl().enable(cap);
+}
+
+void setbackgroundgrey(int n) { gl().clearcolor(n / 99.0f, n / 99.0f, n / 99.0f, 0.0f); }
+
+bool iscanastasideview() { return tg::canasta() && tableenv().perspective == 2; }
+
+void mirrorstencilon() {
+  auto& g = gl();
+  g.pushattrib(kStateBits);
+  g.colormask(false, false, false, false);
+  g.depthmask(false);
+  g.clear(GL_STENCIL_BUFFER_BIT);
+  g.enable(GL_STENCIL_TEST);
+  g.stencilfunc(GL_ALWAYS, 0, 1);
+  g.stencilop(GL_KEEP, GL_KEEP, GL_INCR);
+}
+
+void mirrorstenciltest() {
+  auto& g = gl();
+  g.popattrib();
+  g.enable(GL_STENCIL_TEST);
+  g.stencilfunc(GL_NOTEQUAL, 0, 255);
+  g.stencilop(GL_KEEP, GL_KEEP, GL_KEEP);
+  g.depthfunc(GL_LEQUAL);
+}
+
+void mirrorstenciloff() {
+  gl().depthfunc(GL_LEQUAL);
+  gl().disable(GL_STENCIL_TEST);
+}
+
+void shadowpassincr() {
+  auto& g = gl();
+  g.pushattrib(kStateBits);
+  g.depthmask(false);
+  g.colormask(false, false, false, false);
+  g.clear(GL_STENCIL_BUFFER_BIT);
+  g.frontface(GL_CW);
+  enablecap(GL_CULL_FACE);
+  enablecap(GL_STENCIL_TEST);
+  g.stencilfunc(GL_ALWAYS, 0, 1);
+  g.stencilop(GL_KEEP, GL_KEEP, GL_INCR);
+  shadowfrontpass = true;
+}
+
+void shadowpassdecr() {
+  gl().stencilfunc(GL_ALWAYS, 0, 1);
+  gl().stencilop(GL_KEEP, GL_KEEP, GL_DECR);
+  shadowfrontpass = false;
+}
+
+void shadowmaskon() {
+  auto& g = gl();
+  g.popattrib();
+  g.depthfunc(GL_EQUAL);
+  enablecap(GL_STENCIL_TEST);
+  g.stencilfunc(GL_NOTEQUAL, 0, 255);
+  g.stencilop(GL_KEEP, GL_KEEP, GL_KEEP);
+  g.disable(GL_LIGHT0);
+}
+
+void shadowmaskoff() {
+  enablecap(GL_LIGHT0);
+  gl().disable(GL_STENCIL_TEST);
+}
+
+namespace {
+
+void shadowquad(float x0, float y0, float ex, float ey) {
+  auto& g = gl();
+  g.translate(-0.44f, -3.6f, -2.6f);
+  g.translate(0, 2.4f, 0.2f);
+  g.translate(-1.62f, 3.15f, -2.57f);
+  g.begin(GL_TRIANGLE_FAN);
+  g.texcoord(0.5f, 0.5f);
+  g.vertex(x0 + ex / 2, y0 + ey / 2, 0);
+  g.texcoord(0, 1);
+  g.vertex(x0, y0, 0);
+  g.texcoord(0, 0);
+  g.vertex(x0, y0 + ey, 0);
+  g.texcoord(1, 0);
+  g.vertex(x0 + ex, y0 + ey, 0);
+  g.texcoord(1, 1);
+  g.vertex(x0 + ex, y0, 0);
+  g.texcoord(0, 1);
+  g.vertex(x0, y0, 0);
+  g.end();
+}
+
+bool wideaspect() {
+  if (!app()) return false;
+  const auto& o = app()->appopt;
+  return o.mode169 || o.mode1610 || o.modefree;
+}
+
+}  // namespace
+
+void shadowquadscreen() {
+  auto& g = gl();
+  g.matrixmode(GL_MODELVIEW);
+  g.loadidentity();
+  g.enable(GL_BLEND);
+  g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  g.disable(GL_TEXTURE_2D);
+  g.color(0, 0, 0, 0.04f);
+  if (wideaspect()) shadowquad(-5.95056f, 1.9775f, 12.936f, -6.525f);
+  else shadowquad(-1.2936f, 1.325f, 6.468f, -6.525f);
+}
+
+void shadowquadtable() {
+  auto& g = gl();
+  setcamera();
+  enablecap(GL_BLEND);
+  g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  g.color(0, 0, 0, tableenv().gray / 99.0f);
+  g.disable(GL_TEXTURE_2D);
+  float x0 = -0.16632f, ex = 25.16976f;
+  const float ey = istopview() ? -10.44f : -8.7f;
+  if (wideaspect() && app()) {
+    ex *= app()->aspectvalue(1.35f, 1.3f, 1.0f);
+    x0 -= ex * app()->aspectvalue(0.126f, 0.12f, 0.0f);
+  }
+  shadowquad(x0, 0.02f, ex, ey);
+}
+
+void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
+  auto& g = gl();
+  g.note("scene", pass, layer);
+  if (benchmark) {
+    setcamera();
+    g.clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (app()) {
+      std::string rest;
+      app()->drawtext("1234567890", 0, 1.0f, 0, 0, 0, 0, 0, 1.0f, 0, 0, "", -1, rest);
+    }
+    return;
+  }
+  switch (pass) {
+    case 1:
+      setcamera();
+      if (layer == 0) {
+        enablecap(GL_TEXTURE_2D);
+        g.color(1, 1, 1, 1);
+        g.disable(GL_BLEND);
+      } else if (layer == 1) {
+        g.disable(GL_LIGHTING);
+        enablecap(GL_TEXTURE_2D);
+        enablecap(GL_BLEND);
+        g.blendfunc(GL_DST_COLOR, GL_SRC_COLOR);
+        g.color(1, 1, 1, 1);
+        g.disable(GL_DEPTH_TEST);
+      } else if (layer == 6 || layer == 7) {
+        g.disable(GL_TEXTURE_2D);
+        g.color(1, 1, 1, 1);
+        g.disable(GL_BLEND);
+        g.disable(GL_LIGHTING);
+      }
+      drawtabletop(layer, stencilmark);
+      enablecap(GL_LIGHTING);
+      enablecap(GL_DEPTH_TEST);
+      break;
+    case 2:
+      if (layer == 2) {
+        simplecards = false;
+        drawlayer = 0;
+      } else if (layer == 4) {
+        simplecards = reduceddetail();
+        drawlayer = 4;
+      } else if (layer == 6 || layer == 7) {
+        simplecards = true;
+        drawlayer = 1;
+      } else if (layer == 8) {
+        simplecards = false;
+        drawlayer = 3;
+      }
+      drawstacks(0);
+      if (layer == 4 && iscanastasideview()) g.clear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case 3:
+      // Chips: only Poker and Blackjack have them, and their drawing is not part of this
+      // edition's table yet.
+      if (!tg::chipgame()) break;
+      if (layer == 2) drawlayer = 0;
+      else if (layer == 4) drawlayer = 4;
+      else if (layer == 8) drawlayer = 3;
+      break;
+    case 4:
+      simplecards = reduceddetail();
+      drawlayer = 2;
+      drawstacks(0);
+      break;
+    case 5:
+      if (central::screenmode != 0 && effectson()) shadowquadscreen();
+      else shadowquadtable();
+      break;
+    case 7:
+      // The overlays (plates, badges, seat names, speech bubbles) are drawn by their own
+      // units; here only the last-trick stack.
+      drawlayer = 6;
+      if (!lasttrickshown()) drawstacks(17);
+      break;
+    default:
+      break;
+  }
+}
+
+void drawframe(uint8_t mode, bool benchmark) {
+  auto& g = gl();
+  const TTableEnv& e = tableenv();
+  bool mirror = (mode == 5 || mode == 4) && e.paramloaded;
+  bool shadows = mode == 5 || mode == 2;
+  if (effectsoff()) mirror = shadows = false;
+  if (e.reflection == 0) mirror = false;
+
+  if (mode == 1) {
+    drawscene(2, 7, false, benchmark);
+    return;
+  }
+  background();
+  if (!mirror) {
+    drawscene(1, 0, false, benchmark);
+    drawscene(1, 1, false, benchmark);
+  } else {
+    g.depthmask(false);
+    drawscene(1, 0, false, benchmark);
+    drawscene(1, 1, false, benchmark);
+    g.depthmask(true);
+    mirrorstencilon();
+    drawscene(1, 7, true, benchmark);
+    mirrorstenciltest();
+    drawscene(3, 4, false, benchmark);
+    mirrorsign = -1.0f;
+    drawscene(2, 4, false, benchmark);
+    mirrorsign = 1.0f;
+    mirrorstenciloff();
+    g.colormask(false, false, false, false);
+    drawscene(1, 6, false, benchmark);
+    g.colormask(true, true, true, true);
+  }
+  drawscene(2, 2, false, benchmark);
+  drawscene(3, 2, false, benchmark);
+  if (shadows) {
+    shadowpassincr();
+    drawscene(4, 2, false, benchmark);
+    shadowpassdecr();
+    drawscene(4, 2, false, benchmark);
+    shadowmaskon();
+    g.disable(GL_DEPTH_TEST);
+    if (effectson()) {
+      g.drawbuffer(GL_AUX0);
+      g.clearcolor(1, 1, 1, 1);
+      g.clear(GL_COLOR_BUFFER_BIT);
+      g.clearcolor(0, 0, 0, 1);
+      drawscene(5, 2, false, benchmark);
+      g.drawbuffer(GL_BACK);
+    } else {
+      drawscene(5, 2, false, benchmark);
+    }
+    enablecap(GL_DEPTH_TEST);
+    shadowmaskoff();
+    if (effectson() && app()) app()->blureffect(1);
+  }
+  if (e.text3d) {
+    g.depthfunc(GL_LEQUAL);
+    if (!lasttrickshown()) drawscene(7, 2, false, benchmark);
+  }
+}
+
+void framepasses_reset_for_test() {
+  simplecards = false;
+  shadowfrontpass = false;
+  mirrorsign = 1.0f;
+  viewmode = 1;
+  drawlayer = 0;
+  tableenv() = TTableEnv{};
+  settexturesource(nullptr);
+  setglcalls(nullptr);
+}
+
+}  // namespace glu

@@ -1,0 +1,63 @@
+#pragma once
+// The frame of the table scene: drawframe issues the scene passes in their fixed order
+// (background, table top and light map, mirror image through the stencil, stacks, chips,
+// shadow volumes and their darkening, overlays); drawscene draws one pass. The table top's
+// four styles are drawn by pass 1.
+#include <cstdint>
+
+namespace glu {
+
+// Draw state read by the stacks pass and the card drawing (drawlayer: tableview.h).
+extern bool simplecards;
+extern bool shadowfrontpass;
+extern float mirrorsign;
+// The table view's mode as the framework asks it: 1 or 2 the table views whose glow passes
+// and turned floor sprites the framework draws, 3 the others (1 while the table is shown).
+extern uint8_t viewmode;
+
+// Frame modes: 0 table, stacks, chips, overlays; 1 picking render (stacks only, plain);
+// 2 with shadows; 4 with mirror image; 5 with both.
+void drawframe(uint8_t mode, bool benchmark);
+void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark);
+
+// Capability switches that respect the graphics options.
+void enablecap(unsigned cap);
+// Clear colour (n/99, n/99, n/99, 0).
+void setbackgroundgrey(int n);
+bool iscanastasideview();
+
+// Stencil and shadow state sequences.
+void mirrorstencilon();
+void mirrorstenciltest();
+void mirrorstenciloff();
+void shadowpassincr();
+void shadowpassdecr();
+void shadowmaskon();
+void shadowmaskoff();
+void shadowquadscreen();
+void shadowquadtable();
+
+// The stacks pass: all stacks (only = 0) or stack `only`. Until the card drawing arrives it
+// draws each card as a plain sheet of the card mesh (face side light, back side dark).
+void drawstacks(int only);
+
+// Table top (pass 1): the frame, the style routines and their shapes.
+struct TTablePass {
+  float rs = 1, rt = 1;
+  unsigned top = 0, edge = 0;
+  bool plain = false, stencilmark = false, markorglow = false, lightmap = false;
+};
+void tabletransform();
+void drawsquaretable(const TTablePass& p);
+void drawroundtable(const TTablePass& p);
+void drawwavetable(const TTablePass& p);
+void drawovaltable(const TTablePass& p);
+float wave(float x);
+float waveoutline(int side, float t, float b);
+void ovalpoint(int j, int n, float& c, float& s);
+float railshade(float h, float b, float q);
+
+// Back to the start state.
+void framepasses_reset_for_test();
+
+}  // namespace glu
