@@ -61,6 +61,9 @@ struct TGameTraits {
   bool nocardcoin = false;
   bool drawsfromseat = false;
   bool passesthree = false;
+  // The seats play from face-down piles: a card moved off one always lowers its count, as a
+  // card from the talon does.
+  bool playsfrompiles = false;
   // A new computer player gets one of two voices of its sex (women 1 and 2, men 4 and 5)
   // instead of one of three.
   bool twovoices = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 
 namespace glu {
@@ -54,7 +55,7 @@ std::vector<TArrivedMotion> finishmotions() {
         ++target.anz;
         target.slot[e.dstidx].card = card;
         clearsource();
-        if (std::abs(e.src) == 11 || central::cg.gameid == central::gidwar)
+        if (std::abs(e.src) == 11 || central::currenthooks().traits.playsfrompiles)
           --source.anz;
         else if (!keepcount)
           source.anz = startstacks[std::abs(e.src)].anz;
@@ -83,8 +84,9 @@ std::vector<TArrivedMotion> finishmotions() {
         land();
         break;
       default:
-        // In Old Maid any other move into a mirror lands as a dealt card does.
-        if (central::cg.gameid == central::gidoldmaid && t < 0) land();
+        // Where cards are drawn from another seat's hand, any other move into a mirror lands
+        // as a dealt card does.
+        if (central::currenthooks().traits.drawsfromseat && t < 0) land();
         break;
     }
     done.push_back({std::abs(e.src), std::abs(t), e.srcidx, e.dstidx, e.type});

@@ -118,6 +118,7 @@ inline void registerstandins() {
 
   TGameHooks war = record("War", menurows::war, Nudge::rowone);
   war.traits.randomplayers = true;
+  war.traits.playsfrompiles = true;
 
   TGameHooks gofish = record("Go Fish", menurows::gofish, Nudge::rowone);
   gofish.traits.cardaiobjects = true;
