@@ -13,11 +13,14 @@
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "games/schafkopf/schafkopf.h"
+#include "net/httpserver.h"
+#include "net/netz.h"
 #include "framework/korvex.h"
 #include "platform/audio.h"
 #include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
 #include "platform/window.h"
+#include "shell/unit1.h"
 #include "tableview/tableview.h"
 
 namespace corewiring {
@@ -65,6 +68,24 @@ void linksound(korvex::TKVXApplication& app) {
   };
 }
 
+// The network object and the lobby client, idle until the player starts a network game; the
+// main window's network questions read the network object's flags.
+void makenetwork(korvex::TKVXApplication& app) {
+  NetzInterface::TNetz& net = NetzInterface::makenetz();
+  net.links.gettext = [&app](const std::string& key) { return app.gettext(key); };
+  net.links.messagebox = [&app](const std::string& title, const std::string& text) {
+    app.messagebox(text, title, korvex::mb_ok);
+  };
+  net.links.framecounter = [&app] { return app.framecounter; };
+  net.links.ingame = [] { return central::screenmode == 1; };
+  HTTPServer::makehttpserver();
+  Unit1::UnitLinks& u = Unit1::unitlinks();
+  u.hosting = [] { return NetzInterface::netz() && NetzInterface::netz()->hosting(); };
+  u.connected = [] { return NetzInterface::netz() && NetzInterface::netz()->client(); };
+  u.ended = [] { return NetzInterface::netz() && NetzInterface::netz()->ended(); };
+  central::links().isnetgame = Unit1::isnetgame;
+}
+
 }  // namespace
 
 void registergames() { schafkopf::registergame(); }
@@ -88,6 +109,7 @@ void createobjects(korvex::TKVXApplication& app) {
   if (!central::screader) central::screader = std::make_unique<central::TSCReader>();
   if (!central::soundcontainer) central::soundcontainer = std::make_unique<central::TSoundContainer>();
   if (!central::mpthread) central::mpthread = std::make_unique<central::TMPThread>(*central::soundcontainer);
+  makenetwork(app);
 }
 
 void onstartup(korvex::TKVXApplication& app) {
@@ -105,6 +127,8 @@ void onstartup(korvex::TKVXApplication& app) {
 }
 
 void onframe(korvex::TKVXApplication& app) {
+  if (NetzInterface::TNetz* net = NetzInterface::netz()) net->perframe();
+  if (HTTPServer::THTTPServer* lobby = HTTPServer::httpserver()) lobby->perframe();
   central::musicframe();
   if (!central::soundcontainer) return;
   const korvex::TKVXOptions& o = app.appopt;
@@ -129,6 +153,10 @@ void onshutdown(korvex::TKVXApplication&) {
 }
 
 void freeobjects() {
+  central::links().isnetgame = nullptr;
+  Unit1::unitlinks().hosting = Unit1::unitlinks().connected = Unit1::unitlinks().ended = nullptr;
+  HTTPServer::drophttpserver();
+  NetzInterface::dropnetz();
   central::mpthread.reset();
   central::soundcontainer.reset();
   central::screader.reset();
