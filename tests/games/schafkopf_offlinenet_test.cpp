@@ -38,7 +38,12 @@ class OfflineNet : public Flow {
     dealthen(H1, H2, H3, H4);
     EXPECT_TRUE(runasking([] { return gs().phase == 5; }));
     std::string piles;
-    for (int s = 1; s <= 4; ++s) piles += " " + std::to_string(pile(s));
+    int cards = 0;
+    for (int s = 1; s <= 4; ++s) {
+      piles += " " + std::to_string(pile(s));
+      cards += pile(s);
+    }
+    EXPECT_EQ(cards, 32);  // every trick was played
     return questions() + " |" + piles;
   }
 
