@@ -186,6 +186,9 @@ struct TGameHooks {
   // --- the game's deal and computer-player object -----------------------------------------
   // Lays the game's deck onto the talon (stack 11) and shuffles it.
   std::function<void()> builddeck;
+  // The seat a network game's state text names after the seat on turn (the dealer); empty:
+  // the text names none.
+  std::function<int()> statedealer;
   // Makes the game's card-AI object (core/icardai.h), when its computer players are objects.
   std::function<std::unique_ptr<icardai::TAbstractCardAIImpl>()> cardai;
 };

@@ -8,6 +8,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/netport.h"
+#include "net/netz.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
 
@@ -56,6 +57,91 @@ int actiontonetcode(int action, int value) {
   if (action >= 0 && action <= 6) return action + 1;
   if (action == 7) return 0;
   return value;
+}
+
+int netcodetoaction(int code, int value) {
+  const int action = central::netcodetoaction(code);
+  return action < 0 ? value : action;
+}
+
+// --- seats -------------------------------------------------------------------------------------
+
+bool isseatactive(int seat) { return central::isseatactive(seat); }
+
+bool isseattakenover(int seat) {
+  if (!central::isnetgame() || !central::netport->isseatdropped(seat, false, false)) return false;
+  const central::TGameState& g = central::cg.gs;
+  return g.phase != 0 || g.gamecount > 0;
+}
+
+bool anynetplayer() {
+  if (!central::isnetgame()) return false;
+  NetzInterface::TNetz* n = NetzInterface::netz();
+  if (!n) return false;
+  for (int seat = 1; seat <= central::cg.players; ++seat) {
+    if (!isseatactive(seat) || isseattakenover(seat)) continue;
+    const int p = seattoplayer(seat);
+    if (p < 1 || p > 8 || p == n->ownplayer()) continue;
+    const uint8_t state = n->slot(p).state;
+    if (state == 1 || state == 2) return true;
+  }
+  return false;
+}
+
+int countactiveseats(bool nodropped) {
+  int count = 0;
+  for (int seat = 1; seat <= central::cg.players; ++seat) {
+    const bool dropped = central::isnetgame() && central::netport->isseatdropped(seat, false, false);
+    if (!nodropped || !dropped) ++count;
+  }
+  return count;
+}
+
+// --- texts -------------------------------------------------------------------------------------
+
+std::string nettitle() {
+  const NetzInterface::TNetz* n = NetzInterface::netz();
+  return central::linktext(n && n->internet ? "f_internetspiel" : "f_netzwerkspiel");
+}
+
+namespace {
+
+// A whole decimal number with an optional sign and nothing else, within 32 bits.
+bool wholenumber(const std::string& s, int& out) {
+  size_t i = s.size() > 0 && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+  if (i >= s.size() || s.size() - i > 10) return false;
+  int64_t v = 0;
+  for (size_t k = i; k < s.size(); ++k) {
+    if (s[k] < '0' || s[k] > '9') return false;
+    v = v * 10 + (s[k] - '0');
+  }
+  if (s[0] == '-') v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+int leadingnumber(const std::string& text) {
+  const size_t blank = text.find(' ');
+  int n = 0;
+  if (blank != std::string::npos && wholenumber(text.substr(0, blank), n)) return n;
+  if (wholenumber(blank == std::string::npos ? text : text.substr(blank + 1), n)) return n;
+  return 0;
+}
+
+std::string statetext() {
+  const central::TGameState& g = central::cg.gs;
+  std::string t = std::to_string(g.gamecount) + "_" + std::to_string(seattoplayer(g.akspieler));
+  const auto& dealer = central::currenthooks().statedealer;
+  if (dealer) t += std::to_string(seattoplayer(dealer()));
+  t += "_";
+  for (int p = 1; p <= central::cg.players; ++p) {
+    const int seat = playertoseat(p);
+    t += std::to_string(seat >= 1 && seat <= 6 ? g.score[seat] : 0);
+  }
+  return t;
 }
 
 void reset_for_test() {

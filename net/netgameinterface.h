@@ -5,6 +5,8 @@
 //
 // Outside a network game the start of a game builds the deck here, so a local game and a
 // network game deal from a talon made the same way.
+#include <string>
+
 namespace NetGameInterface {
 
 // A game's deck builder: lays the game's deck onto the talon (stack 11) and shuffles it.
@@ -31,6 +33,33 @@ int seattoplayer(int seat);
 // The sub-kind of a move record for a move type: 0..6 give 1..7, 7 gives 0, any other type
 // gives `value` unchanged.
 int actiontonetcode(int action, int value);
+// The move type of a move record's sub-kind: 0 gives 7, 1..7 give 0..6, any other sub-kind
+// gives `value` unchanged (central::netcodetoaction with a fallback).
+int netcodetoaction(int code, int value);
+
+// --- seats ---------------------------------------------------------------------------------
+// The seat lies within 1..players and, in a network game, its player has not dropped out
+// (central::isseatactive).
+bool isseatactive(int seat);
+// In a network game the seat's player has dropped out and the game is under way (the round
+// has begun or it is not the first game of the match): the computer plays the seat.
+bool isseattakenover(int seat);
+// At least one seat within the player count is active, not taken over and held by a
+// connected human of another program.
+bool anynetplayer();
+// The active seats; with `nodropped` in a network game the dropped players are not counted.
+int countactiveseats(bool nodropped);
+
+// --- texts ---------------------------------------------------------------------------------
+// The title of network boxes: "f_netzwerkspiel", or "f_internetspiel" in an internet game.
+std::string nettitle();
+// The number before the first blank of an option text; when that is no number, the rest of
+// the text after the first blank as a number; 0 otherwise ("4 Spieler" 4, "Ohne" 0).
+int leadingnumber(const std::string& text);
+// The state text of the running game: game counter, "_", the player on turn, the dealer's
+// player where the game names one (its record's statedealer), "_", then the score of each
+// player 1..players without separator ("3_21_204-50").
+std::string statetext();
 
 // No deck builders.
 void reset_for_test();

@@ -16,6 +16,8 @@
 #include "games/poker/poker.h"
 #include "games/poker/pokerchips.h"
 #include "games/schafkopf/schafkopf.h"
+#include "net/httpserver.h"
+#include "net/netz.h"
 #include "framework/korvex.h"
 #include "platform/audio.h"
 #include "platform/sys/appshare.h"
@@ -23,6 +25,7 @@
 #include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
 #include "platform/window.h"
+#include "shell/unit1.h"
 #include "tableview/tableview.h"
 
 namespace corewiring {
@@ -70,6 +73,24 @@ void linksound(korvex::TKVXApplication& app) {
   };
 }
 
+// The network object and the lobby client, idle until the player starts a network game; the
+// main window's network questions read the network object's flags.
+void makenetwork(korvex::TKVXApplication& app) {
+  NetzInterface::TNetz& net = NetzInterface::makenetz();
+  net.links.gettext = [&app](const std::string& key) { return app.gettext(key); };
+  net.links.messagebox = [&app](const std::string& title, const std::string& text) {
+    app.messagebox(text, title, korvex::mb_ok);
+  };
+  net.links.framecounter = [&app] { return app.framecounter; };
+  net.links.ingame = [] { return central::screenmode == 1; };
+  HTTPServer::makehttpserver();
+  Unit1::UnitLinks& u = Unit1::unitlinks();
+  u.hosting = [] { return NetzInterface::netz() && NetzInterface::netz()->hosting(); };
+  u.connected = [] { return NetzInterface::netz() && NetzInterface::netz()->client(); };
+  u.ended = [] { return NetzInterface::netz() && NetzInterface::netz()->ended(); };
+  central::links().isnetgame = Unit1::isnetgame;
+}
+
 }  // namespace
 
 void registergames() { schafkopf::registergame(); }
@@ -98,6 +119,7 @@ void createobjects(korvex::TKVXApplication& app) {
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
   central::controllinks().chipsmoving = [] { return !pokerchips::animation.update(); };
   central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
+  makenetwork(app);
 }
 
 void onstartup(korvex::TKVXApplication& app) {
@@ -115,6 +137,8 @@ void onstartup(korvex::TKVXApplication& app) {
 }
 
 void onframe(korvex::TKVXApplication& app) {
+  if (NetzInterface::TNetz* net = NetzInterface::netz()) net->perframe();
+  if (HTTPServer::THTTPServer* lobby = HTTPServer::httpserver()) lobby->perframe();
   central::musicframe();
   if (!central::soundcontainer) return;
   const korvex::TKVXOptions& o = app.appopt;
@@ -142,6 +166,10 @@ void freeobjects() {
   central::controllinks().chipsmoving = nullptr;
   central::setuplinks().resetchips = nullptr;
   poker::freechipobjects();
+  central::links().isnetgame = nullptr;
+  Unit1::unitlinks().hosting = Unit1::unitlinks().connected = Unit1::unitlinks().ended = nullptr;
+  HTTPServer::drophttpserver();
+  NetzInterface::dropnetz();
   central::mpthread.reset();
   central::soundcontainer.reset();
   central::screader.reset();

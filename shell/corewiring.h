@@ -14,15 +14,16 @@ namespace corewiring {
 void registergames();
 
 // The creation step: fills the links of the game object, the sound units and the game
-// tools from `app`, makes the voice table, the sound container and the music thread (each
-// only when missing). The voice table may ask about missing phrase files (Yes/No; No closes
-// the window).
+// tools from `app`, makes the voice table, the sound container, the music thread, the network
+// object and the lobby client (each only when missing). The voice table may ask about
+// missing phrase files (Yes/No; No closes the window).
 void createobjects(korvex::TKVXApplication& app);
 // Start-up event (-1): the language and both text tables, before any box is shown; the
 // highscores of "hs.dat"; the music by the options.
 void onstartup(korvex::TKVXApplication& app);
-// Every frame (-2): the music thread's notices, and the sound levels and music title of the
-// sound dialog applied as soon as they change.
+// Every frame (-2): the network object's and the lobby client's steps, the music thread's
+// notices, and the sound levels and music title of the sound dialog applied as soon as they
+// change.
 void onframe(korvex::TKVXApplication& app);
 // An element of one of the application's dialogs was activated: element 17 shows the
 // profiling report.

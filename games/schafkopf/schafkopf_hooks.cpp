@@ -44,6 +44,7 @@ void registergame() {
   hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
   hooks.builddeck = builddeck;
+  hooks.statedealer = [] { return int(central::cg.gs.dealer); };
 
   // The table: the open trick's cards one height step apart, laid out again when the card
   // size, quality or view changes.

@@ -10,13 +10,18 @@
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
 #include "core/mpthread.h"
+#include "core/netport.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 #include "platform/sys/appshare.h"
+#include "net/httpserver.h"
+#include "net/netgameinterface.h"
+#include "net/netz.h"
 #include "shell/corewiring.h"
+#include "shell/unit1.h"
 #include "tests/shell/programrun.h"
 #include "tests/support/tempdir.h"
 
@@ -166,6 +171,38 @@ TEST(ProgramStart, FastFirstStartShowsNoWarning) {
   const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=200");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find("box:"), std::string::npos) << r.out;
+}
+
+// The network object and the lobby client: idle offline, asked every frame, and the network
+// messages shown in the program's boxes with its texts.
+TEST_F(Wired, ProgramMakesIdleNetworkObjectAndLobbyClient) {
+  NetzInterface::TNetz* net = NetzInterface::netz();
+  ASSERT_NE(net, nullptr);
+  EXPECT_EQ(central::netport.get(), net);  // the one the controller asks
+  ASSERT_NE(HTTPServer::httpserver(), nullptr);
+  EXPECT_EQ(HTTPServer::httpserver()->channels(), 3);
+  EXPECT_FALSE(HTTPServer::httpserver()->isactive());
+  corewiring::createobjects(app);  // again: the same objects
+  EXPECT_EQ(NetzInterface::netz(), net);
+
+  EXPECT_FALSE(central::isnetgame());
+  EXPECT_FALSE(central::isnetgameorended());
+  EXPECT_FALSE(Unit1::isnetgame());
+  for (int frame = 0; frame < 50; ++frame) corewiring::onframe(app);
+  EXPECT_FALSE(net->hasinput());
+  EXPECT_FALSE(net->turntimerrunning());
+  EXPECT_EQ(NetGameInterface::nettitle(), "Netzwerkspiel");
+}
+
+TEST_F(Wired, FullQueueShowsNetworkMessageTenInTheProgramsBox) {
+  NetzInterface::TNetz& net = *NetzInterface::netz();
+  NetzInterface::tNetMsgEnvelope env;
+  net.initmsg(env);
+  for (int i = 0; i < 40; ++i) net.queuemsg(net.inqueue(), env, -1);
+  EXPECT_FALSE(net.queuemsg(net.inqueue(), env, -1));
+  EXPECT_EQ(app.getcaption(app.msgdialog, 1, false), "Netzwerkspiel");
+  EXPECT_EQ(boxtext(), app.gettext("f_8"));
+  EXPECT_NE(boxtext().find("Nachricht"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,338 @@
+// The network object: session flags, queues, turn timer, start countdown, bubbles and the
+// per-frame step.
+#include "net/netz.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/central.h"
+#include "core/gtool.h"
+#include "net/netgameinterface.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/errors.h"
+#include "platform/sys/log.h"
+
+namespace NetzInterface {
+
+namespace {
+
+// The turn time of the time-limit option 2..7, in ms.
+int32_t optionlength(int option) {
+  static const int32_t lengths[] = {5000, 10000, 15000, 20000, 30000, 60000};
+  return option >= 2 && option <= 7 ? lengths[option - 2] : 0;
+}
+
+// Halves to the even number.
+int32_t roundeven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+}  // namespace
+
+TNetz::TNetz() { chatmark_ = now(); }
+
+uint64_t TNetz::now() const { return links.now ? links.now() : sys::ticks(); }
+
+void TNetz::event(int code, const std::string& text) {
+  if (links.onnetevent) links.onnetevent(code, text);
+}
+
+// --- the session -------------------------------------------------------------------------------
+
+bool TNetz::isseatdropped(int seat, bool notseat1, bool silentonly) {
+  (void)silentonly;
+  if (notseat1 && seat == 1) return false;
+  const int p = NetGameInterface::seattoplayer(seat);
+  if (p < 1 || p > 8) return false;
+  return slots_[size_t(p)].state == 4;
+}
+
+bool TNetz::isseattakenover(int seat) { return NetGameInterface::isseattakenover(seat); }
+
+bool TNetz::anynetplayer() { return NetGameInterface::anynetplayer(); }
+
+void TNetz::setownplayer(int number, const std::string& name) {
+  ownnumber_ = number;
+  ownname_ = name.substr(0, 34);
+}
+
+tNetPeerSlot& TNetz::slot(int player) {
+  sys::checkrange(player, 1, 8, "player number of TNetz.slot");
+  return slots_[size_t(player)];
+}
+
+void TNetz::resetslots() {
+  for (int p = 1; p <= 8; ++p) {
+    slots_[size_t(p)].state = 3;
+    slots_[size_t(p)].chatcount = 0;
+  }
+  slotcount_ = 8;
+}
+
+// --- records and queues --------------------------------------------------------------------------
+
+void TNetz::initmsg(tNetMsg& rec) const { NetzInterface::initmsg(rec, ownnumber_, ownname_); }
+
+void TNetz::initmsg(tNetMsgEnvelope& env) const {
+  initmsg(env.msg);
+  env.extra[0] = env.extra[1] = 0;
+}
+
+bool TNetz::queuemsg(tNetMsgQueue& q, const tNetMsgEnvelope& env, int32_t socket) {
+  return NetzInterface::queuemsg(q, env, socket, [this] { showerror(10); });
+}
+
+bool TNetz::takemsg(tNetMsgQueue& q, tNetMsgEnvelope& out) const {
+  initmsg(out);
+  if (!queuehasmsg(q)) return false;
+  return NetzInterface::takemsg(q, out);
+}
+
+bool TNetz::popinput(central::TNetMove& out) {
+  tNetMsgEnvelope env;
+  while (takemsg(in_, env)) {
+    std::string why;
+    if (env.msg.kind != kInput || !checkmsg(env.msg, why)) {
+      sys::report("ACHTUNG! TNetz.popinput: Datensatz verworfen (" + (why.empty() ? "kein Zug" : why) +
+                  "): " + describemsg(env.msg));
+      continue;
+    }
+    out = central::TNetMove{};
+    out.subkind = env.msg.subkind;
+    out.res_i = env.msg.value1;
+    out.res_ii = env.msg.value2;
+    out.handtext = env.msg.payload;
+    const int sender = env.msg.bytesA[0];
+    out.senderseat = sender >= 1 && sender <= 8 ? NetGameInterface::playertoseat(sender) : 0;
+    out.fromhost = env.msg.origin == 4;
+    return true;
+  }
+  return false;
+}
+
+void TNetz::sendmove(int type, int res_i, int res_ii, const typen::THand* hand) {
+  (void)type, (void)res_i, (void)res_ii, (void)hand;  // no connection: nobody to send to
+}
+
+bool TNetz::texttohand(const std::string& text, typen::THand& out) {
+  (void)text;
+  out = typen::THand{};
+  return false;  // hand texts arrive only over a connection
+}
+
+void TNetz::sortturnhand() {}
+
+void TNetz::sendstatus(int flag) {
+  (void)flag;  // no connection: nobody to tell
+}
+
+// --- network messages -----------------------------------------------------------------------------
+
+void TNetz::showerror(int code) {
+  const char* key = nullptr;
+  switch (code) {
+    case 1: key = "f_1"; break;
+    case 3: key = "f_3"; break;
+    case 5: key = "f_5"; break;
+    case 6: key = "f_6"; break;
+    case 7: key = "f_7"; break;
+    case 10: key = "f_8"; break;
+    default: return;
+  }
+  const std::string text = links.gettext ? links.gettext(key) : std::string(key);
+  sys::report("Netzwerkmeldung " + std::to_string(code) + ": " + text);
+  if (links.messagebox) links.messagebox(NetGameInterface::nettitle(), text);
+}
+
+// --- the turn timer ---------------------------------------------------------------------------------
+
+void TNetz::startturntimer(int length) {
+  // Offline a time-limit option left over from a network game starts nothing.
+  if (!central::isnetgame()) return;
+  const central::TGameState& g = central::cg.gs;
+  if (gameover_ && g.akspieler == 1) return;
+  const int option = central::cg.timelimit;
+  if (option < 2 || timer_.running) return;
+  timer_.running = true;
+  timer_.start = now();
+  timer_.fromoption = false;
+  if (length > 0) {
+    timer_.length = length;
+  } else {
+    timer_.fromoption = true;
+    timer_.length = optionlength(option);
+    if (links.shorttimers && links.shorttimers() && option <= 4) {
+      static const int32_t step[] = {200, 400, 1000};
+      timer_.length = step[option - 2] * int32_t(gtool::cosmeticrandom.below(4));
+    }
+  }
+  timer_.stage = option == 2 ? 1 : (option >= 6 ? -1 : 0);
+  if (timer_.fromoption && g.phase != 5)
+    sendturnlimit(NetGameInterface::seattoplayer(g.akspieler), timer_.length / 100);
+}
+
+double TNetz::turntimeleft() {
+  if (!timer_.running || timer_.length <= 0) return 0;
+  if (gameover_ && central::cg.gs.akspieler == 1) return 0;
+  const double left = double(int64_t(timer_.start) + timer_.length - int64_t(now())) / timer_.length;
+  return left < 0 ? 0 : (left > 1 ? 1 : left);
+}
+
+int TNetz::turnwarning(bool active) {
+  if (!timer_.running || gameover_) return -1;
+  int32_t& stage = timer_.stage;
+  if (stage == 8) return 100;
+  const int64_t remaining = int64_t(timer_.start) + timer_.length - int64_t(now());
+  if (active) {
+    struct Row {
+      int32_t stage;
+      int64_t below;
+      int mark;
+      int32_t next;
+    };
+    static const Row rows[] = {{0, 20000, 20, 1}, {1, 10000, 10, 2}, {1, 17000, 17, 1}, {-1, 57000, 57, 0},
+                               {-1, 60000, 60, -1}, {2, 5000, 5, 3},   {3, 3000, 3, 4},   {4, 2000, 2, 5},
+                               {5, 1000, 1, 6},     {6, 100, 0, 7},    {7, -100, 100, 8}};
+    for (const Row& r : rows)
+      if (stage == r.stage && remaining <= r.below) {
+        stage = r.next;
+        return r.mark;
+      }
+  }
+  if (stage > 0) {
+    const int64_t seconds = remaining / 1000;
+    return seconds <= 10 ? int(seconds) : -1;
+  }
+  return -1;
+}
+
+int32_t TNetz::turntimefield() {
+  if (!timer_.running || gameover_) return 0;
+  const double left = (double(int64_t(timer_.start) + timer_.length) - double(now())) / 1000.0;
+  return NetzInterface::turntimefield(true, left);
+}
+
+void TNetz::sendturnlimit(int player, int tenths) {
+  (void)player, (void)tenths;  // no connection: nobody to tell
+}
+
+void TNetz::pusheventqueue(int seat, int tenths) {
+  if (eventcount_ >= 10) return;
+  events_[size_t(eventcount_)] = {seat, tenths};
+  ++eventcount_;
+}
+
+bool TNetz::popeventqueue(int& seat, int& tenths) {
+  if (eventcount_ <= 0) return false;
+  seat = events_[0][0];
+  tenths = events_[0][1];
+  for (int i = 1; i < eventcount_; ++i) events_[size_t(i - 1)] = events_[size_t(i)];
+  --eventcount_;
+  return true;
+}
+
+// --- the start countdown --------------------------------------------------------------------------
+
+bool TNetz::startcountdown(int kind, int length) {
+  if (countdown_.armed) return false;
+  countdown_ = {true, kind, now(), length};
+  return true;
+}
+
+// --- chat bubbles -----------------------------------------------------------------------------------
+
+int32_t& TNetz::bubblestage(int player) {
+  sys::checkrange(player, 0, 10, "player number of TNetz.bubblestage");
+  return bubblestage_[size_t(player)];
+}
+
+void TNetz::addchat(const std::string& text, int player) {
+  tNetPeerSlot& s = slot(player);
+  int32_t& stage = bubblestage(player);
+  if (stage != 1 && stage != 2) stage = 0;
+  for (int i = 5; i >= 1; --i) {
+    s.chattext[size_t(i)] = s.chattext[size_t(i - 1)];
+    s.chatlife[size_t(i)] = s.chatlife[size_t(i - 1)];
+  }
+  if (s.chatcount < 5) ++s.chatcount;
+  s.chattext[0] = text.substr(0, 64);
+  s.chatlife[0] = 100;
+}
+
+std::string TNetz::getchattext(int player) {
+  const tNetPeerSlot& s = slot(player);
+  std::string out;
+  for (int i = 0; i < s.chatcount && i < 5; ++i) {
+    if (i > 0) out += "\r\x05\r";
+    out += s.chattext[size_t(i)];
+  }
+  return out;
+}
+
+void TNetz::agechat(int steps) {
+  const int32_t d = roundeven(1.5 * steps);
+  const uint64_t t = now();
+  if (t < chatmark_) chatmark_ = t;  // another clock: start counting from here
+  const uint64_t elapsed = t - chatmark_;
+  const int32_t e = roundeven(double(elapsed) / 1000.0);
+  if (elapsed > 999) chatmark_ = t;
+  const int count = slotcount_ < 1 ? 8 : (slotcount_ > 8 ? 8 : slotcount_);
+  for (int p = 1; p <= count; ++p) {
+    tNetPeerSlot& s = slots_[size_t(p)];
+    int i = 0;
+    while (i < s.chatcount && i < 6) {
+      int32_t& life = s.chatlife[size_t(i)];
+      if (life - e > 29)
+        life -= e;
+      else if (life > 30)
+        life = 30;
+      life -= d;
+      if (d > 0 && life < 0) {
+        for (int k = i; k < 5; ++k) {
+          s.chattext[size_t(k)] = s.chattext[size_t(k + 1)];
+          s.chatlife[size_t(k)] = s.chatlife[size_t(k + 1)];
+        }
+        --s.chatcount;
+        continue;
+      }
+      ++i;
+    }
+  }
+}
+
+// --- the per-frame step --------------------------------------------------------------------------------
+
+void TNetz::perframe() {
+  const int32_t frame = links.framecounter ? links.framecounter() : 0;
+  // Players gathering: a client whose countdown ran out without the start record drops it
+  // (the host starts the game itself when its countdown ends); the dialog is refreshed.
+  if (connstate_ == 1 && frame % 5 == 0) {
+    if (countdown_.armed && !isactinghost() &&
+        int64_t(now()) - int64_t(countdown_.start) >= int64_t(countdown_.length) + 3500)
+      countdown_.armed = false;
+    if (frame % 20 == 0) event(2, "");
+  }
+  // The turn warning of a running game.
+  if (timer_.running && timer_.fromoption && !gameover_ && links.ingame && links.ingame())
+    event(26, std::to_string(turnwarning(true)));
+  connectedcount_ = 0;
+  for (int p = 1; p <= 8; ++p)
+    if (slots_[size_t(p)].state == 1) ++connectedcount_;
+  event(25, "");
+  if (timer_.running || (links.continuepressed && links.continuepressed())) event(27, "");
+  agechat(0);
+}
+
+// --- the one object -------------------------------------------------------------------------------------
+
+TNetz* netz() { return dynamic_cast<TNetz*>(central::netport.get()); }
+
+TNetz& makenetz() {
+  if (TNetz* n = netz()) return *n;
+  central::netport = std::make_unique<TNetz>();
+  return *netz();
+}
+
+void dropnetz() {
+  if (netz()) central::netport.reset();
+}
+
+}  // namespace NetzInterface
