@@ -73,6 +73,7 @@ int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game) {
   if (game != kEdition) return y0;
   TKVXApplication& app = form.app;
   g_el.i_eigenestimme = selector(app, x0 + 110, y0 + 101, 165, voicelist());
+  app.settopindex(app.seldialog, g_el.i_eigenestimme, 1);
   app.addelementdefault(et_textline, x0 - 20, y0 + 99, "Spielerstimme");
   g_el.i_computerspieler[static_cast<size_t>(game)] =
       app.addstyledelement(et_button, x0 + 30, y0 + 141, 200, 24, 8, "Computerspieler", "", 5, 20, 40, 45, 1.3f);
@@ -101,9 +102,11 @@ void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs) {
     app.element(dialog, random).checked = 1;
     app.element(dialog, random).page = kComputerPage;
     app.attachchild(frame, random);
+    // The name edit is listed under its box (the box turns it off) and shown by the page.
     g_el.i_cpname[s] = app.addelement(et_textfield, 166, y, "Zufällig", 110, 0, 24.0f, 1.0f);
-    app.element(dialog, g_el.i_cpname[s]).page = kComputerPage;
-    app.attachchild(random, g_el.i_cpname[s]);
+    app.addchild(random, g_el.i_cpname[s]);
+    onpage(app, dialog, tabs, g_el.i_cpname[s], kComputerPage);
+    app.element(dialog, g_el.i_cpname[s]).enabled = 0;
     onpage(app, dialog, tabs, app.addelementdefault(et_textline, 280, y, "Spielstärke:"), kComputerPage);
     g_el.i_cpstaerke[s] = selector(app, 370, y + 2, 165, {"Anfänger", "Normal", "Profi", "Zufällig"});
     app.settopindex(dialog, g_el.i_cpstaerke[s], 2);

@@ -53,7 +53,9 @@ TEST_F(ComputerPlayers, TheComputerPlayerPageHoldsOneBlockPerComputerSeat) {
     EXPECT_EQ(app().getcaptionraw(d, name), "Zufällig");
     EXPECT_EQ(el(d, name - 1).type, et_checkbox);
     EXPECT_EQ(app().getcaptionraw(d, name - 1), "Zufällig");
-    EXPECT_EQ(el(d, name).parent, name - 1);
+    EXPECT_EQ(el(d, name).parent, tabs());
+    EXPECT_EQ(el(d, name - 1).childcount, 1);
+    EXPECT_EQ(el(d, name - 1).child(1), name);  // the box turns its name edit off and on
     EXPECT_EQ(el(d, els().i_cpstaerke[s]).page, mitspieler::kComputerPage);
     EXPECT_EQ(el(d, els().i_cpstimme[s]).page, mitspieler::kComputerPage);
     EXPECT_EQ(el(d, els().i_cpstaerke[s]).parent, tabs());
@@ -76,6 +78,7 @@ TEST_F(ComputerPlayers, PageButtonsAndZurueckOnTheComputerPage) {
   ASSERT_TRUE(mitspieler::pagebutton(form(), d, els().i_computerspieler[6]));
   EXPECT_EQ(el(d, tabs()).page, 4);
   EXPECT_TRUE(el(d, strength).visible);
+  EXPECT_TRUE(el(d, els().i_cpname[3]).visible);
   EXPECT_FALSE(el(d, ownvoice).visible);
   // "Zurück" on page 4 shows page 1 and keeps the dialog open.
   ASSERT_TRUE(mitspieler::pagebutton(form(), d, form().i_zurueck[6]));
