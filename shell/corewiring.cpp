@@ -17,6 +17,7 @@
 #include "games/poker/pokerchips.h"
 #include "games/schafkopf/schafkopf.h"
 #include "framework/korvex.h"
+#include "framework/kvxclock.h"
 #include "platform/audio.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
@@ -24,6 +25,8 @@
 #include "platform/sounddevice.h"
 #include "platform/window.h"
 #include "tableview/tableview.h"
+#include "shell/glapp.h"
+#include "shell/mitspieler.h"
 
 namespace corewiring {
 
@@ -115,6 +118,13 @@ void onstartup(korvex::TKVXApplication& app) {
 }
 
 void onframe(korvex::TKVXApplication& app) {
+  // Every third frame: the sample of a voice selector of the open game options.
+  if (Unit1::glapp && app.framecounter % 3 == 0 && central::cg.gameid < 18) {
+    const bool active = app.curdialog > 0 && app.curdialog == Unit1::glapp->di_spieloptionen[central::cg.gameid];
+    mitspieler::previewframe(*Unit1::glapp, active, korvex::clock::now(), [](const std::string& key, int seat) {
+      if (central::soundcontainer) central::soundcontainer->playseat(key, seat);
+    });
+  }
   central::musicframe();
   if (!central::soundcontainer) return;
   const korvex::TKVXOptions& o = app.appopt;
@@ -131,6 +141,12 @@ void onframe(korvex::TKVXApplication& app) {
 void onelement(korvex::TKVXApplication& app, int dialog, int element) {
   // The framework's own dialogs come first; the application's follow the graphics dialog.
   if (dialog > app.appopt.di_kvxgrafik && element == kTimerReportElement) app.timerreport();
+  // The game options: the computer players' name edits follow their boxes; the page buttons
+  // switch the pages ("Zurück" on another page shows the general one).
+  if (Unit1::glapp && dialog > app.appopt.di_kvxgrafik) {
+    mitspieler::updatenamefields(*Unit1::glapp, dialog);
+    mitspieler::pagebutton(*Unit1::glapp, dialog, element);
+  }
 }
 
 void onshutdown(korvex::TKVXApplication&) {
