@@ -19,6 +19,7 @@
 #include "net/httpserver.h"
 #include "net/netz.h"
 #include "framework/korvex.h"
+#include "framework/kvxclock.h"
 #include "platform/audio.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
@@ -27,6 +28,8 @@
 #include "platform/window.h"
 #include "shell/unit1.h"
 #include "tableview/tableview.h"
+#include "shell/glapp.h"
+#include "shell/mitspieler.h"
 
 namespace corewiring {
 
@@ -139,6 +142,13 @@ void onstartup(korvex::TKVXApplication& app) {
 void onframe(korvex::TKVXApplication& app) {
   if (NetzInterface::TNetz* net = NetzInterface::netz()) net->perframe();
   if (HTTPServer::THTTPServer* lobby = HTTPServer::httpserver()) lobby->perframe();
+  // Every third frame: the sample of a voice selector of the open game options.
+  if (Unit1::glapp && app.framecounter % 3 == 0 && central::cg.gameid < 18) {
+    const bool active = app.curdialog > 0 && app.curdialog == Unit1::glapp->di_spieloptionen[central::cg.gameid];
+    mitspieler::previewframe(*Unit1::glapp, active, korvex::clock::now(), [](const std::string& key, int seat) {
+      if (central::soundcontainer) central::soundcontainer->playseat(key, seat);
+    });
+  }
   central::musicframe();
   if (!central::soundcontainer) return;
   const korvex::TKVXOptions& o = app.appopt;
@@ -155,6 +165,12 @@ void onframe(korvex::TKVXApplication& app) {
 void onelement(korvex::TKVXApplication& app, int dialog, int element) {
   // The framework's own dialogs come first; the application's follow the graphics dialog.
   if (dialog > app.appopt.di_kvxgrafik && element == kTimerReportElement) app.timerreport();
+  // The game options: the computer players' name edits follow their boxes; the page buttons
+  // switch the pages ("Zurück" on another page shows the general one).
+  if (Unit1::glapp && dialog > app.appopt.di_kvxgrafik) {
+    mitspieler::updatenamefields(*Unit1::glapp, dialog);
+    mitspieler::pagebutton(*Unit1::glapp, dialog, element);
+  }
 }
 
 void onshutdown(korvex::TKVXApplication&) {

@@ -169,6 +169,8 @@ class Tglapp {
   void makeskatextras();  // Kontra, Bock und Ramsch, Um Geld (16..18)
   void makeoptiondialog(int game);
   void makeschafkopfoptions();
+  void makeskatoptions();
+  void makedoppelkopfoptions();
   void makeanzeige();
   void makeoptionsmenu();
   void makespielmenu();

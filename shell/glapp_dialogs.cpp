@@ -14,6 +14,7 @@
 #include "platform/sys/appshare.h"
 #include "shell/appshare_ui.h"
 #include "shell/glapp.h"
+#include "shell/mitspieler.h"
 #include "shell/unit1.h"
 
 namespace Unit1 {
@@ -281,6 +282,8 @@ void Tglapp::diagcreate() {
 
   appshare::widendialogs(app, *this);
   linkdialogs();
+  // The computer-player options choose names, voices and strengths at a new match.
+  mitspieler::wire(*this);
 }
 
 void Tglapp::firstscreen() {

@@ -5,6 +5,7 @@
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
 #include "shell/glapp.h"
+#include "shell/mitspieler.h"
 
 namespace Unit1 {
 
@@ -52,18 +53,213 @@ int32_t afterlabel(const TKVXApplication& app, int32_t d, const std::string& cap
   return 0;
 }
 
+// The match-length lists of Schafkopf and Doppelkopf; "Keine Grenze" is always the last entry.
+const std::vector<std::string>& gameslimits() {
+  static const std::vector<std::string> v = {
+      "1 Spiel",    "2 Spiele",   "3 Spiele",   "6 Spiele",   "9 Spiele",    "10 Spiele",   "12 Spiele",
+      "15 Spiele",  "18 Spiele",  "20 Spiele",  "24 Spiele",  "30 Spiele",   "36 Spiele",   "50 Spiele",
+      "100 Spiele", "200 Spiele", "500 Spiele", "1000 Spiele", "Keine Grenze"};
+  return v;
+}
+const std::vector<std::string>& pointlimits() {
+  static const std::vector<std::string> v = {"3 Punkte",   "5 Punkte",   "10 Punkte",  "12 Punkte",
+                                             "15 Punkte",  "20 Punkte",  "25 Punkte",  "30 Punkte",
+                                             "40 Punkte",  "50 Punkte",  "75 Punkte",  "100 Punkte",
+                                             "200 Punkte", "500 Punkte", "1000 Punkte", "Keine Grenze"};
+  return v;
+}
+
+// An exclusive group (kind 5 at 0, 0) over check boxes: one of them is checked.
+int32_t exclusive(TKVXApplication& app, const std::string& caption, std::initializer_list<int32_t> members) {
+  const int32_t g = app.addelement(et_radiogroup, 0, 0, caption, -1, -1, 0.0f, 1.0f);
+  for (const int32_t m : members) app.attachchild(g, m);
+  return g;
+}
+
+// The Skat page ranges: 3..5 (the hidden rule-set choice) stay as they are; 6..12 (the rule
+// set, the match length and its round choices) and 19..20 (the own number of games) lie on
+// the general page.
+constexpr int32_t kDkThirdFirst = 22, kDkThirdLast = 34;
+
+bool skatuntouched(int g, int32_t i) { return g == 1 && i >= 3 && i <= 5; }
+bool skatgeneral(int g, int32_t i) { return g == 1 && ((i >= 6 && i <= 12) || (i >= 19 && i <= 20)); }
 
 }  // namespace
 
 void Tglapp::makeskatextras() {
   di_kontra = largedialog("Kontra");
+  menubuttonat(242, 440, 196, 45, "Zurück");
+  app.addelement(et_group, 88, 90, "Kontra", 470, 150, 0.0f, 1.0f);
+  const int32_t k1 = check(app, 160, 130, "Mit Kontra", 1);
+  const int32_t k2 = check(app, 160, 165, "Mit Kontra und Re", 0);
+  const int32_t k3 = check(app, 160, 200, "Mit Kontra, Re, Sup, Hirsch", 0);
+  exclusive(app, "Kontra", {k1, k2, k3});
+  app.addelement(et_group, 88, 255, "Kontra/Re Ansage", 470, 150, 0.0f, 1.0f);
+  const int32_t a1 = check(app, 160, 295, "Nach der Spielansage", 1);
+  const int32_t a2 = check(app, 160, 330, "Nach dem ersten Stich", 0);
+  exclusive(app, "Kontraansage", {a1, a2});
+
   di_bockramsch = largedialog("Bock und Ramsch");
+  menubuttonat(242, 462, 196, 45, "Zurück");
+  app.addelement(et_group, 33, 50, "Bock/Ramschspiele", 575, 228, 0.0f, 1.0f);
+  const char* const bock[] = {"Bei eingepasstem Spiel", "Kontra verloren",   "Wenn Grand Hand gewonnen",
+                              "Wenn Grand Hand verloren", "Nach 60:60",     "Bei Spiel über 100",
+                              "Spieler ist Schneider",  "Bei Spielabschluss"};
+  int32_t b[8] = {};
+  for (int i = 0; i < 8; ++i) {
+    b[i] = check(app, 60, 70 + 27 * i, bock[i], 0);
+    app.element(app.seldialog, b[i]).height = 25;
+  }
+  // The Bock conditions are not exclusive; "Kontra verloren" stands outside the list.
+  const int32_t bockwenn = app.addelement(et_radiogroup, 0, 0, "BockWenn", -1, -1, 0.0f, 1.0f);
+  for (const int i : {0, 2, 3, 4, 5, 6, 7}) app.addchild(bockwenn, b[i]);
+  label(app, 360, 85, "Bockrunden");
+  label(app, 360, 165, "Ramschrunden");
+  const std::vector<std::string> rounds = {"Keine", "Ein Spiel", "Eine Runde", "Zwei Runden", "Drei Runden"};
+  selector(app, 400, 120, 170, rounds);
+  selector(app, 400, 200, 170, rounds);
+  const char* const allowed[] = {"Buben schieben erlaubt", "Jungfrau ansagen erlaubt", "Grand Hand erlaubt",
+                                 "Durchmarsch erlaubt"};
+  int32_t al[4] = {};
+  for (int i = 0; i < 4; ++i) al[i] = check(app, 335, 312 + 27 * i, allowed[i], 1);
+  app.addelement(et_group, 33, 291, "Skat", 285, 119, 0.0f, 1.0f);
+  const int32_t s1 = check(app, 50, 345, "Spieler mit meisten Augen", 1);
+  const int32_t s2 = check(app, 50, 375, "Gewinner des letzten Stichs", 0);
+  exclusive(app, "Skatgehtan", {s1, s2});
+  app.addelement(et_group, 323, 290, "Ramsch", 285, 150, 0.0f, 1.0f);
+  const int32_t ramsch = check(app, 335, 420, "Ramsch, wenn keiner reizt", 0);
+  for (const int32_t e : {al[0], al[1], al[2], al[3], ramsch}) app.element(app.seldialog, e).height = 25;
+  label(app, 50, 319, "Beim Ramsch geht der Skat an");
+
   di_umgeld = largedialog("Um Geld spielen");
+  menubuttonat(242, 440, 196, 45, "Zurück");
+  app.addelement(et_group, 78, 100, "Geldbetrag pro Punkt", 470, 200, 0.0f, 1.0f);
+  const int32_t m1 = check(app, 240, 150, "1/10 Cent", 1);
+  const int32_t m2 = check(app, 240, 185, "1/4 Cent", 0);
+  const int32_t m3 = check(app, 240, 220, "1/2 Cent", 0);
+  const int32_t m4 = check(app, 240, 255, "1 Cent", 0);
+  exclusive(app, "Geldbetrag", {m1, m2, m3, m4});
 }
 
 void Tglapp::makeoptiondialog(int game) {
   di_spieloptionen[static_cast<size_t>(game)] = largedialog(gamenames[static_cast<size_t>(game)]);
+  if (game == 1) makeskatoptions();
+  if (game == 5) makedoppelkopfoptions();
   if (game == 6) makeschafkopfoptions();
+}
+
+void Tglapp::makeskatoptions() {
+  const int g = 1;
+  const int32_t d = di_spieloptionen[g];
+  menubuttonat(365, 460, 120, 40, "Starten");
+  // The rule set: the choice between the official rules and own rules is no longer offered
+  // (hidden at once); "Eigene" keeps enabling the own-rule controls it lists.
+  const int32_t rulesetlabel = label(app, 4, 35, "REGELWERK");
+  const int32_t official = check(app, 30, 75, "Internationale Skatordnung", 0);
+  const int32_t own = check(app, 30, 105, "Eigene", 1);
+  for (const int32_t e : {rulesetlabel, official, own}) app.element(d, e).visible = 0;
+  app.addelement(et_radiogroup, 0, 0, "Regelwerk", -1, -1, 0.0f, 1.0f);
+  // The match length: three fixed lengths or an own number of games.
+  app.addelement(et_group, 75, 255, "Spieldauer", 490, 172, 0.0f, 1.0f);
+  const int32_t r1 = check(app, 225, 287, "1 Runde (3 Spiele)", 0);
+  const int32_t r2 = check(app, 225, 317, "12 Runden (36 Spiele)", 1);
+  const int32_t r3 = check(app, 225, 347, "24 Runden (72 Spiele)", 0);
+  const int32_t rown = app.addelement(et_checkbox, 225, 377, "Eigene:", 125, 30, 0.0f, 1.0f);
+  exclusive(app, "Runden", {r1, r2, r3, rown});
+  // The dealer of the first game.
+  const int32_t firstdealer = app.addelement(et_radiogroup, 0, 0, "xGeber 1. Spiel", -1, -1, 0.0f, 1.0f);
+  const char* const dealers[] = {"1. Spieler (Mensch)", "2. Spieler (Computer)", "3. Spieler (Computer)", "Zufällig"};
+  int32_t dl[4] = {};
+  for (int i = 0; i < 4; ++i) dl[i] = check(app, 320, 250 + 30 * i, dealers[i], i == 3 ? 1 : 0);
+  const int32_t dealer = app.addelement(et_radiogroup, 280, 300, "xGeber", -1, -1, 0.0f, 1.0f);
+  for (const int32_t m : {dl[0], dl[1], dl[2], dl[3], firstdealer}) app.attachchild(dealer, m);
+  app.addelement(et_textfield, 333, 377, "10", 45, 0, 24.0f, 1.0f);
+  label(app, 385, 374, "Spiele");
+  // The rules page: the rule columns, the sub-dialog buttons, the scoring.
+  const char* const left[] = {"Mit Rum", "Mit Spitze", "Grand zählt nur 20"};
+  for (int i = 0; i < 3; ++i) check(app, 60, 115 + 30 * i, left[i], 0);
+  const char* const right[] = {"Kontra/Re", "Bock/Ramsch", "Um Geld"};
+  for (int i = 0; i < 3; ++i) check(app, 280, 115 + 33 * i, right[i], 0);
+  for (int i = 0; i < 3; ++i) app.addelement(et_label, 440, 109 + 33 * i, "Optionen", 100, 33, 0.0f, 1.0f);
+  const int32_t list = app.addelement(et_radiogroup, 48, 0, "xSpielliste", -1, -1, 0.0f, 1.0f);
+  const char* const scoring[] = {"Standardwertung", "Turnierwertung", "Nur Minuspunkte", "Nur Pluspunkte"};
+  int32_t sc[4] = {};
+  for (int i = 0; i < 4; ++i) sc[i] = check(app, 100, 250 + 30 * i, scoring[i], i == 0 ? 1 : 0);
+  const int32_t wertung = exclusive(app, "Wertung", {sc[0], sc[1], sc[2], sc[3]});
+  app.addchild(wertung, list);
+  const int32_t other = label(app, 308, 40, "#SONSTIGES");
+  for (int32_t e = 21; e <= 25; ++e) app.addchild(other, e);
+  app.addelement(et_checkbox, 60, 400, "Internationale Skatordnung (ISkO)", 140, 30, 0.0f, 1.0f);
+  i_standardregeln[g] = menubuttonat(420, 392, 140, 40, "Zurücksetzen");
+  i_standardregeln2[g] = menubuttonat(420, 392, 140, 40, "Zurücksetzen");
+  // "Eigene" enables the own round count, the scoring and, through "#SONSTIGES", the rules.
+  for (const int32_t e : {rown, wertung, other}) app.addchild(own, e);
+
+  const int32_t tabs = maketabcon(d);
+  // Both reset buttons do the same and stand on one place: the second is never shown.
+  app.element(d, i_standardregeln2[g]).page = -1;
+  app.element(d, i_standardregeln2[g]).visible = 0;
+  for (const auto& [x, caption, w] : {std::tuple{300, "Geber (1. Spiel)", 300}, std::tuple{82, "Spielliste", 200}}) {
+    const int32_t f = app.addelement(et_group, x, 220, caption, w, 155, 0.0f, 1.0f);
+    app.element(d, f).page = 2;
+    app.attachchild(tabs, f);
+  }
+  app.settabpage(d, tabs, 1);
+}
+
+void Tglapp::makedoppelkopfoptions() {
+  const int g = 5;
+  const int32_t d = di_spieloptionen[g];
+  menubuttonat(365, 460, 120, 40, "Starten");
+  i_standardregeln[g] = app.addstyledelement(et_button, 445, 397, 140, 40, 8, "Zurücksetzen", "", 5, 20, 40, 45, 1.25f);
+  i_standardregeln2[g] = app.addstyledelement(et_button, 445, 397, 140, 40, 8, "Zurücksetzen", "", 5, 20, 40, 45, 1.25f);
+  label(app, 46, 113, "Kartengeber");
+  const int32_t dealer = selector(app, 166, 118, 120, {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4"});
+  label(app, 310, 130, "Anzahl Spiele");
+  const int32_t games = selector(app, 450, 135, 160, gameslimits());
+  label(app, 310, 170, "Spielen bis");
+  const int32_t points = selector(app, 450, 175, 160, pointlimits());
+  check(app, 56, 152, "2. Dulle (Herz Zehn) zählt höher", 1);
+  check(app, 56, 181, "Ohne Neunen spielen", 0);
+  // The special points, 29 units apart (the third page).
+  constexpr int32_t row = 29;
+  check(app, 69, 152, "Fuchs fangen", 1);
+  check(app, 69, 152 + row, "Karlchen Müller (Letzten Stich mit Kreuz Bube machen)", 1);
+  check(app, 69, 152 + 2 * row, "Doppelkopf (Stich mit 40 oder mehr Augen)", 1);
+  check(app, 69, 152 + 3 * row, "Letzten Stich mit dem Fuchs machen", 0);
+  check(app, 69, 152 + 4 * row, "Karlchen fangen (im letzten Stich)", 0);
+  check(app, 49, 344, "Schmeißen..", 1);
+  check(app, 49, 373, "Armut erlaubt (bei 3 oder weniger Trümpfen)", 1);
+  label(app, 41, 403, "Schweine");
+  const int32_t pigs =
+      selector(app, 125, 407, 240, {"Ohne Schweine", "Mit (Ansage vor Spiel)", "Mit (Ansage vor Ausspiel)"});
+  check(app, 69, 152 + 5 * row, "Dulle fangen", 0);
+  const char* const limits[] = {"Re / Kontra", "Keine 90", "Keine 60", "Keine 30", "Schwarz"};
+  for (int i = 0; i < 5; ++i) check(app, 425, 149 + 35 * i, limits[i], 1);
+  label(app, 51, 357, "Beim Solospiel zieht an");
+  const int32_t lead = selector(app, 250, 361, 180, {"Solospieler", "normal", "nicht Solospieler"});
+  check(app, 81, 250, "Farbsolo", 1);
+  check(app, 81, 281, "Bubensolo", 1);
+  check(app, 209, 281, "Damensolo", 1);
+  check(app, 81, 312, "Buben-Damensolo", 0);
+  check(app, 196, 250, "Fleischloses Solo", 0);
+  check(app, 59, 398, "Pflichtsolo", 0);
+  label(app, 171, 394, "(alle        Spiele)");
+  app.addelement(et_textfield, 225, 398, "4", 40, 0, 24.0f, 1.0f);
+  // First values: a random dealer, twelve games, no point limit, pigs announced before the
+  // game, the normal lead.
+  for (const auto& [e, top] : {std::pair{dealer, 1}, {games, 7}, {points, 16}, {pigs, 2}, {lead, 2}})
+    app.settopindex(d, e, top);
+
+  const int32_t tabs = maketabcon(d);
+  for (const auto& [x, y, w, h, pg, caption] :
+       {std::tuple{400, 109, 190, 230, 2, "Limits"}, std::tuple{52, 116, 538, 215, 3, "Sonderpunkte"},
+        std::tuple{61, 213, 327, 133, 2, "Solospiele"}}) {
+    const int32_t f = app.addelement(et_group, x, y, caption, w, h, 0.0f, 1.0f);
+    app.element(d, f).page = static_cast<int16_t>(pg);
+    app.attachchild(tabs, f);
+  }
+  app.settabpage(d, tabs, 1);
 }
 
 void Tglapp::makeanzeige() {
@@ -163,8 +359,20 @@ int32_t Tglapp::maketabcon(int32_t d) {
   };
   const auto pressable = [](uint8_t type) { return type == et_label || type == et_checkbox; };
   const int dy = g == 4 ? 25 : 0;  // Canasta's general page lies lower
+  // Doppelkopf's special points ("Fuchs fangen" .. "Dulle fangen") and its second reset
+  // button lie on the third page.
+  const auto third = [&](int32_t i) {
+    return g == 5 && ((i >= kDkThirdFirst && i <= kDkThirdLast) || (i > 0 && i == i_standardregeln2[gi]));
+  };
   for (int32_t i = 3; i <= n; ++i) {
+    if (skatuntouched(g, i)) continue;
     TKVXElement& el = app.element(d, i);
+    if (skatgeneral(g, i)) {
+      if (el.parent > 0) continue;
+      if (pressable(el.type)) el.texture = -1;
+      page(i, 1);
+      continue;
+    }
     if (i == rl || i == r || i == pl || i == p) {
       // The match length moves to its fixed place on the general page.
       const int32_t tx = (i == rl || i == pl) ? 120 : 270;
@@ -175,11 +383,11 @@ int32_t Tglapp::maketabcon(int32_t d) {
     }
     if (el.parent > 0) {
       // A member of a group is paged through its group; arrows and list texts follow theirs.
-      if (pressable(el.type)) page(el.parent, 2);
+      if (pressable(el.type)) page(el.parent, third(el.parent) ? 3 : 2);
       continue;
     }
     if (pressable(el.type)) el.texture = -1;
-    page(i, 2);
+    page(i, third(i) ? 3 : 2);
   }
 
   const int32_t first = app.dialog(d).count + 1;
@@ -188,6 +396,27 @@ int32_t Tglapp::maketabcon(int32_t d) {
   i_name[gi] = app.addelement(et_textfield, x0 + 138, y0 + 64, "Name", 163, 0, 24.0f, 1.0f);
   label(app, x0 - 20, y0 + 117, "Schwierigkeit");
   i_schwierigkeit[gi] = selector(app, x0 + 130, y0 + 121, 160, {"Anfänger", "Normal", "Profi"});
+  if (g == 15) {
+    // War has no strength to choose: the row lies outside the dialog.
+    for (const int32_t e : {i_schwierigkeit[gi] - 1, i_schwierigkeit[gi]}) movetree(app, d, e, 0, -1000);
+    app.element(d, i_schwierigkeit[gi]).width = 140;
+  }
+  // This edition's game: the player's own voice and the computer players' page.
+  // The own-voice row takes the place of the gender selector's row; the frames keep theirs.
+  const int32_t yframes = y0;
+  y0 = mitspieler::addownvoice(*this, x0, y0, g);
+  mitspieler::buildpage(*this, d, tabs);
+  // The player count of the games that have one.
+  static const std::vector<std::string> counts26 = {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler",
+                                                    "6 Spieler"};
+  if (g == 9) {
+    label(app, x0 - 20, y0 + 156, "Spielerzahl");
+    i_spielerzahl[gi] = selector(app, x0 + 130, y0 + 161, 140,
+                                 {"1 Spieler", "2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler"});
+  } else if (g == 0 || g == 2 || g == 3 || g == 4 || g == 8 || g == 11 || g == 16 || g == 17) {
+    label(app, x0 - 20, y0 + 153, "Spielerzahl");
+    i_spielerzahl[gi] = selector(app, x0 + 130, y0 + 158, 140, counts26);
+  }
   i_geschlecht[gi] = app.addelement(et_selector, x0 + 280, y0 + 85, "HorList3", 56, 20, 0.02f, 1.0f);
   app.addstring(i_geschlecht[gi], std::string(1, '\x07'), 0);
   app.addstring(i_geschlecht[gi], std::string(1, '\x06'), 0);
@@ -195,11 +424,12 @@ int32_t Tglapp::maketabcon(int32_t d) {
   if (g == 4) x0 += 30;
   // The frames stand a little higher than the rows' own places, so that the rows' texts lie
   // inside their surfaces.
-  app.addelement(et_group, x0 - 65, y0 + 34, "Spieler", 490, g == 1 || g == 15 ? 125 : g == 4 ? 194 : 165, 0.0f,
+  app.addelement(et_group, x0 - 65, yframes + 34, "Spieler", 490, g == 1 || g == 15 ? 125 : g == 4 ? 194 : 165, 0.0f,
                  1.0f);
-  y0 += 15;
-  if (r > 0 || p > 0 || g == 1)
-    app.addelement(et_group, x0 - 65, y0 + (g == 1 ? 161 : g == 4 ? 232 : 217), "Spieldauer", 490,
+  const int32_t yduration = yframes + 15;
+  // Skat's own "Spieldauer" frame (element 7) holds its round choices: no second one.
+  if (r > 0 || p > 0)
+    app.addelement(et_group, x0 - 65, yduration + (g == 1 ? 161 : g == 4 ? 232 : 217), "Spieldauer", 490,
                    g == 1 ? 172 : g == 4 ? 112 : 120, 0.0f, 1.0f);
   for (int32_t e = first; e <= app.dialog(d).count; ++e)
     if (app.element(d, e).parent == 0) page(e, 1);
@@ -225,16 +455,9 @@ void Tglapp::makeschafkopfoptions() {
   label(app, 60, 125, "Kartengeber");
   const int32_t dealer = selector(app, 230, 130, 140, {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4"});
   label(app, 10, 108, "Anzahl Spiele");
-  const int32_t games =
-      selector(app, 155, 113, 160,
-               {"1 Spiel", "2 Spiele", "3 Spiele", "6 Spiele", "9 Spiele", "10 Spiele", "12 Spiele", "15 Spiele",
-                "18 Spiele", "20 Spiele", "24 Spiele", "30 Spiele", "36 Spiele", "50 Spiele", "100 Spiele",
-                "200 Spiele", "500 Spiele", "1000 Spiele", "Keine Grenze"});
+  const int32_t games = selector(app, 155, 113, 160, gameslimits());
   label(app, 10, 146, "Spielen bis");
-  const int32_t points = selector(app, 155, 151, 160,
-                                  {"3 Punkte", "5 Punkte", "10 Punkte", "12 Punkte", "15 Punkte", "20 Punkte",
-                                   "25 Punkte", "30 Punkte", "40 Punkte", "50 Punkte", "75 Punkte", "100 Punkte",
-                                   "200 Punkte", "500 Punkte", "1000 Punkte", "Keine Grenze"});
+  const int32_t points = selector(app, 155, 151, 160, pointlimits());
   const char* const solos[] = {"Tout", "Farbgeier", "Farbwenz", "Bettel", "Sie"};
   int32_t solo[5] = {};
   for (int i = 0; i < 5; ++i) solo[i] = check(app, 442, 150 + 38 * i, solos[i], i == 0 || i == 4 ? 1 : 0);
@@ -262,6 +485,7 @@ void Tglapp::makeschafkopfoptions() {
     app.attachchild(tabs, f);
   }
   app.settabpage(d, tabs, 1);
+  mitspieler::hidegenderselector(*this);
 
   // The Schafkopf rules read their options from these elements.
   schafkopf::TOptionElements& o = schafkopf::optionelements();

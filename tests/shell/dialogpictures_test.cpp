@@ -13,6 +13,7 @@
 #include "core/gtool_names.h"
 #include "platform/sys/appshare.h"
 #include "shell/glapp.h"
+#include "shell/mitspieler.h"
 #include "shell/unit1.h"
 #include "tests/framework/glscene.h"
 
@@ -39,6 +40,7 @@ class DialogPictures : public glscene::GLScene {
   void TearDown() override {
     form_.reset();
     central::reset_for_test();
+    mitspieler::reset_for_test();
     gtool::clearnametables();
     appshare::edition = saved_;
     GLScene::TearDown();
@@ -120,11 +122,11 @@ TEST_F(DialogPictures, TheResultList) {
   EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 400), 3000);
 }
 
-TEST_F(DialogPictures, TheSchafkopfOptionsOnTheirTwoPages) {
+TEST_F(DialogPictures, TheSchafkopfOptionsOnEachPage) {
   app().closedialog(form().di_gamemenu);
   const int32_t d = form().di_spieloptionen[6], tabs = form().i_tabs[6];
   app().opendialog(d);
-  for (const int page : {1, 2}) {
+  for (const int page : {1, 2, 4}) {
     app().settabpage(d, tabs, page);
     const testsupport::Picture pic = frame();
     ASSERT_TRUE(testsupport::write_png("screenshots/schafkopf_options_" + std::to_string(page) + ".png", pic));

@@ -485,8 +485,14 @@ TEST_F(DialogWalk, EveryDialogKeepsItsElementsInsideAndApart) {
     std::vector<int32_t> ontop;
     if (d == f.di_hilfe) ontop = {f.i_hilfethemen, 4};
     // The page buttons of a game option dialog stand on its tab pages' upper edge.
-    const int game = f.getga(d);
-    if (game < 18) ontop = {f.i_allgemein[static_cast<size_t>(game)], f.i_regeln[static_cast<size_t>(game)]};
+    const int game = d == f.di_spieloptionen_dk2 ? central::giddoppelkopf : f.getga(d);
+    if (game < 18) {
+      const auto gi = static_cast<size_t>(game);
+      ontop = {f.i_allgemein[gi], f.i_regeln[gi]};
+      if (f.i_extra[gi] > 0) ontop.push_back(f.i_extra[gi]);
+    }
+    // Doppelkopf's compulsory-solo interval is typed into the gap of its label.
+    if (game == central::giddoppelkopf) apart.emplace_back(51, 52);
     // The result list is checked as the game shows it, in its wide layout.
     if (d == f.di_spielliste) {
       central::cg.gameid = central::gidschafkopf;

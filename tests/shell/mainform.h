@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gtool.h"
 #include "core/gtool_names.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
@@ -14,6 +15,7 @@
 #include "games/schafkopf/schafkopf.h"
 #include "platform/sys/appshare.h"
 #include "shell/glapp.h"
+#include "shell/mitspieler.h"
 #include "shell/unit1.h"
 #include "tests/support/tempdir.h"
 
@@ -27,6 +29,8 @@ inline void resetall() {
   central::reset_for_test();
   gtool::clearnametables();
   schafkopf::optionelements() = schafkopf::TOptionElements{};
+  mitspieler::reset_for_test();
+  gtool::randomlinks() = gtool::RandomLinks{};
 }
 
 class MainForm : public testing::Test {

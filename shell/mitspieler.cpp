@@ -1,0 +1,273 @@
+#include "shell/mitspieler.h"
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/setup.h"
+#include "framework/korvex.h"
+#include "shell/glapp.h"
+#include "shell/namecheck.h"
+#include "shell/unit1.h"
+
+namespace mitspieler {
+
+using namespace korvex;
+
+namespace {
+
+TElements g_el;
+
+// The voice preview: per seat the last value passed in and the tick of the last sample.
+struct Preview {
+  std::array<int, 11> last{};
+  std::array<uint64_t, 11> tick{};
+} g_preview;
+
+constexpr int kEdition = central::gidschafkopf;
+
+bool isedition() { return central::cg.gameid == kEdition; }
+
+int32_t selector(TKVXApplication& app, int32_t x, int32_t y, int32_t width, const std::vector<std::string>& items) {
+  const int32_t e = app.addelement(et_selector, x, y, "HorList2", width, 20, 0.02f, 1.0f);
+  for (const std::string& item : items) app.addstring(e, item, 0);
+  return e;
+}
+
+void onpage(TKVXApplication& app, int32_t d, int32_t tabs, int32_t e, int16_t page) {
+  app.element(d, e).page = page;
+  app.attachchild(tabs, e);
+}
+
+bool validseat(int seat) { return seat >= 2 && seat <= 8; }
+
+int value(Unit1::Tglapp& form, int32_t e) {
+  const int32_t d = g_el.dialog;
+  if (d <= 0 || e <= 0 || !form.app.diags.valid(d) || e > form.app.dialog(d).count) return 0;
+  return form.app.gettopindex(d, e);
+}
+
+}  // namespace
+
+TElements& elements() { return g_el; }
+
+int femalevoicecount() { return 2; }
+int malevoicecount() { return 2; }
+
+std::vector<std::string> voicelist() {
+  // The speakers of this edition's recorded voices: two women, then two men.
+  return {"Zufällig", "Anna", "Vroni", "Sepp", "Hans"};
+}
+
+int voicenumber(int entry) {
+  if (entry < 2 || entry > femalevoicecount() + malevoicecount() + 1) return 0;
+  const int v = entry - 1;
+  return v > femalevoicecount() ? v + 1 : v;  // folder 3 is not recorded
+}
+
+int randomvoice(bool female) {
+  const int r = gtool::gamerandom.below(female ? femalevoicecount() : malevoicecount());
+  return female ? 1 + r : femalevoicecount() + 2 + r;
+}
+
+int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game) {
+  if (game != kEdition) return y0;
+  TKVXApplication& app = form.app;
+  g_el.i_eigenestimme = selector(app, x0 + 110, y0 + 101, 165, voicelist());
+  app.settopindex(app.seldialog, g_el.i_eigenestimme, 1);
+  app.addelementdefault(et_textline, x0 - 20, y0 + 99, "Spielerstimme");
+  g_el.i_computerspieler[static_cast<size_t>(game)] =
+      app.addstyledelement(et_button, x0 + 30, y0 + 141, 200, 24, 8, "Computerspieler", "", 5, 20, 40, 45, 1.3f);
+  g_el.game = game;
+  return y0 - 20;
+}
+
+void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs) {
+  if (g_el.game != kEdition || form.di_spieloptionen[kEdition] != dialog) return;
+  TKVXApplication& app = form.app;
+  g_el.dialog = dialog;
+  for (const int32_t x : {50, 160, 280, 415, 435})
+    onpage(app, dialog, tabs, app.addelementdefault(et_textline, x, 80, ""), kComputerPage);
+  const char* const where[] = {"(Links)", "(Mitte)", "(Rechts)"};
+  for (int seat = 2; seat <= 4; ++seat) {
+    const int32_t y = 140 + 90 * (seat - 2);
+    const auto s = static_cast<size_t>(seat);
+    const int32_t frame = app.addelement(et_group, 50, y - 32, "", 540, 90, 0.0f, 1.0f);
+    onpage(app, dialog, tabs, frame, kComputerPage);
+    onpage(app, dialog, tabs,
+           app.addelementdefault(et_textline, 50, y + 5,
+                                 "Computer " + std::to_string(seat - 1) + ":\n\r" + where[seat - 2]),
+           kComputerPage);
+    const int32_t random = app.addelementdefault(et_checkbox, 160, y + 32, "Zufällig");
+    app.element(dialog, random).texture = -1;
+    app.element(dialog, random).checked = 1;
+    app.element(dialog, random).page = kComputerPage;
+    app.attachchild(frame, random);
+    // The name edit is listed under its box (the box turns it off) and shown by the page.
+    g_el.i_cpname[s] = app.addelement(et_textfield, 166, y, "Zufällig", 110, 0, 24.0f, 1.0f);
+    app.addchild(random, g_el.i_cpname[s]);
+    onpage(app, dialog, tabs, g_el.i_cpname[s], kComputerPage);
+    app.element(dialog, g_el.i_cpname[s]).enabled = 0;
+    onpage(app, dialog, tabs, app.addelementdefault(et_textline, 280, y, "Spielstärke:"), kComputerPage);
+    g_el.i_cpstaerke[s] = selector(app, 370, y + 2, 165, {"Anfänger", "Normal", "Profi", "Zufällig"});
+    app.settopindex(dialog, g_el.i_cpstaerke[s], 2);
+    onpage(app, dialog, tabs, g_el.i_cpstaerke[s], kComputerPage);
+    onpage(app, dialog, tabs, app.addelementdefault(et_textline, 304, y + 30, "Stimme:"), kComputerPage);
+    g_el.i_cpstimme[s] = selector(app, 370, y + 32, 165, voicelist());
+    app.settopindex(dialog, g_el.i_cpstimme[s], 1);
+    onpage(app, dialog, tabs, g_el.i_cpstimme[s], kComputerPage);
+  }
+}
+
+void hidegenderselector(Unit1::Tglapp& form) {
+  if (g_el.game != kEdition) return;
+  const int32_t d = form.di_spieloptionen[kEdition];
+  const int32_t e = form.i_geschlecht[kEdition];
+  if (d > 0 && e > 0) form.app.element(d, e).page = -1;
+}
+
+void updatenamefields(Unit1::Tglapp& form, int32_t dialog) {
+  if (g_el.dialog == 0 || dialog != g_el.dialog) return;
+  TKVXApplication& app = form.app;
+  for (int seat = 2; seat <= 8; ++seat) {
+    const int32_t e = g_el.i_cpname[static_cast<size_t>(seat)];
+    if (e <= 1) continue;
+    if (app.ischecked(dialog, e - 1)) {
+      if (app.getcaptionraw(dialog, e) != "Zufällig") app.setcaption(dialog, e, "Zufällig");
+      app.setenabled(dialog, e, 0);
+    } else {
+      app.setenabled(dialog, e, 1);
+    }
+  }
+}
+
+bool pagebutton(Unit1::Tglapp& form, int32_t dialog, int32_t element) {
+  const int g = form.getga(dialog);
+  if (g < 0 || g > 17 || element <= 0) return false;
+  const auto gi = static_cast<size_t>(g);
+  const int32_t tabs = form.i_tabs[gi];
+  if (tabs <= 0) return false;
+  TKVXApplication& app = form.app;
+  int page = 0;
+  if (element == form.i_allgemein[gi]) page = 1;
+  else if (element == form.i_regeln[gi]) page = 2;
+  else if (element == form.i_extra[gi]) page = 3;
+  else if (element == g_el.i_computerspieler[gi]) page = kComputerPage;
+  else if (element == form.i_zurueck[gi] && app.element(dialog, tabs).page != 1) page = 1;
+  if (page == 0) return false;
+  app.settabpage(dialog, tabs, page);
+  return true;
+}
+
+void previewvoice(int seat, int n, bool active, uint64_t nowms, const PlayFn& play) {
+  if (seat < 1 || seat > 10) return;
+  const auto s = static_cast<size_t>(seat);
+  const bool changed = n != g_preview.last[s];
+  if (changed && nowms - g_preview.tick[s] > 300 && n > 0 && active && play) {
+    std::string phrase;
+    switch (central::cg.gameid) {
+      case central::gidschafkopf: phrase = "Weiter"; break;
+      case central::giddoppelkopf: phrase = "Gesund"; break;
+      case central::gidskat: phrase = "18"; break;
+      case central::gidpoker: phrase = "All in"; break;
+      case central::gidromme: phrase = "Romme"; break;
+      default: break;
+    }
+    const int folder = isedition() && n > 2 ? n + 1 : n;
+    play(std::to_string(folder) + "/" + phrase, seat);
+  }
+  if (changed) g_preview.tick[s] = nowms;
+  g_preview.last[s] = n;
+}
+
+void previewframe(Unit1::Tglapp& form, bool active, uint64_t nowms, const PlayFn& play) {
+  if (g_el.dialog == 0) return;
+  previewvoice(1, value(form, g_el.i_eigenestimme) - 1, active, nowms, play);
+  for (int seat = 2; seat <= 4; ++seat)
+    previewvoice(seat, value(form, g_el.i_cpstimme[static_cast<size_t>(seat)]) - 1, active, nowms, play);
+}
+
+int choosevoice(Unit1::Tglapp& form, const std::string& name, int seat) {
+  if (!validseat(seat)) return 0;
+  const auto s = static_cast<size_t>(seat);
+  int voice = 0;
+  for (int attempt = 1; attempt <= 10; ++attempt) {
+    const int v = value(form, g_el.i_cpstimme[s]);
+    voice = v >= 2 ? voicenumber(v) : 0;
+    if (voice == 0) voice = randomvoice(Unit1::checkmaedel(name));
+    if (central::cg.gameid != central::gidskat && seat <= 6) {
+      const int st = value(form, g_el.i_cpstaerke[s]);
+      int strength = st == 4 ? 1 + gtool::gamerandom.below(3) : st;
+      if (strength < 1 || strength > 3) strength = 2;
+      central::cg.gs.seatopt[seat][central::optstrength] = strength;
+    }
+    if (seat <= 6) central::cg.gs.seatrec[seat].voice = static_cast<int8_t>(voice);
+    if (!voicesrepeat()) break;
+  }
+  return voice;
+}
+
+central::TSeatRecord playername(Unit1::Tglapp& form, const central::TSeatRecord& rec, int seat) {
+  central::TSeatRecord out = rec;
+  if (Unit1::isnetgame() || !validseat(seat) || seat > glu::playercount) return out;
+  const int32_t d = g_el.dialog;
+  const int32_t e = g_el.i_cpname[static_cast<size_t>(seat)];
+  if (d <= 0 || e <= 1) return out;
+  const std::string typed = form.app.getcaptionraw(d, e);
+  if (!form.app.ischecked(d, e - 1) && typed != "Zufällig" && !typed.empty()) {
+    out.name = typed.substr(0, 255);
+    out.female = Unit1::checkmaedel(out.name) ? 1 : 0;
+  }
+  return out;
+}
+
+void chooseownvoice(Unit1::Tglapp& form) {
+  if (Unit1::isnetgame()) return;  // the network part chooses the voices of a network game
+  const int g = central::cg.gs.menugame;
+  const int32_t d = g >= 0 && g < 18 ? form.di_spieloptionen[static_cast<size_t>(g)] : 0;
+  const int32_t ne = g >= 0 && g < 18 ? form.i_name[static_cast<size_t>(g)] : 0;
+  const std::string name = d > 0 && ne > 0 ? form.app.getcaptionraw(d, ne) : std::string();
+  int voice = 0;
+  for (int attempt = 1; attempt <= 10; ++attempt) {
+    const int v = value(form, g_el.i_eigenestimme);
+    voice = v >= 2 ? voicenumber(v) : 0;
+    if (voice == 0) voice = randomvoice(Unit1::checkmaedel(name));
+    central::cg.gs.seatrec[1].voice = static_cast<int8_t>(voice);
+    if (!voicesrepeat()) break;
+  }
+  central::cg.voice[1] = voice;
+}
+
+bool isfemalevoice(Unit1::Tglapp& form, int seat) {
+  if (validseat(seat) && seat <= glu::playercount) {
+    const int v = value(form, g_el.i_cpstimme[static_cast<size_t>(seat)]);
+    if (v > 1) return v <= femalevoicecount() + 1;
+  }
+  return gtool::gamerandom.below(2) == 1;
+}
+
+bool voicesrepeat() {
+  const int pc = std::min<int>(glu::playercount, 6);
+  for (int i = 1; i <= pc; ++i)
+    for (int j = i + 1; j <= pc; ++j)
+      if (central::cg.gs.seatrec[i].voice > 0 && central::cg.gs.seatrec[i].voice == central::cg.gs.seatrec[j].voice)
+        return true;
+  return false;
+}
+
+void wire(Unit1::Tglapp& form) {
+  Unit1::Tglapp* f = &form;
+  central::SetupLinks& s = central::setuplinks();
+  s.typedname = [f](int seat, central::TSeatRecord& rec) { rec = playername(*f, rec, seat); };
+  s.optionvoice = [f](int seat, central::TSeatRecord& rec) {
+    rec.voice = static_cast<int8_t>(choosevoice(*f, rec.name, seat));
+  };
+  s.choosevoice1 = [f] { chooseownvoice(*f); };
+  gtool::randomlinks().isfemalevoice = [f](int seat) { return isfemalevoice(*f, seat); };
+}
+
+void reset_for_test() {
+  g_el = TElements{};
+  g_preview = Preview{};
+}
+
+}  // namespace mitspieler
