@@ -12,6 +12,7 @@
 #include "core/screader.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
+#include "games/doppelkopf/doppelkopf.h"
 #include "games/schafkopf/schafkopf.h"
 #include "framework/korvex.h"
 #include "platform/audio.h"
@@ -67,7 +68,10 @@ void linksound(korvex::TKVXApplication& app) {
 
 }  // namespace
 
-void registergames() { schafkopf::registergame(); }
+void registergames() {
+  schafkopf::registergame();
+  doppelkopf::registergame();
+}
 
 void createobjects(korvex::TKVXApplication& app) {
   registergames();
