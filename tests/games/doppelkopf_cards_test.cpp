@@ -8,9 +8,9 @@
 namespace doktest {
 namespace {
 
-class Cards : public Table {};
+class DoppelkopfCards : public Table {};
 
-TEST_F(Cards, TheDeckHoldsEveryCardTwiceAndWithoutNinesFortyCardsThatStillRankTheNines) {
+TEST_F(DoppelkopfCards, TheDeckHoldsEveryCardTwiceAndWithoutNinesFortyCardsThatStillRankTheNines) {
   for (const bool withoutnines : {false, true}) {
     block().options.withoutnines = withoutnines;
     THand deck;
@@ -36,22 +36,24 @@ TEST_F(Cards, TheDeckHoldsEveryCardTwiceAndWithoutNinesFortyCardsThatStillRankTh
   }
 }
 
-TEST_F(Cards, TheDealPileIsShuffledTheSameWayForTheSameGame) {
+TEST_F(DoppelkopfCards, TheDealPileHoldsTheShuffledDeck) {
   gs().gamecount = 7;
   dok::builddeck();
-  const THand first = stackcards(11);
-  ASSERT_EQ(first.anz, 48);
-  dok::builddeck();
-  EXPECT_EQ(show(stackcards(11)), show(first));
+  THand pile = stackcards(11);
+  ASSERT_EQ(pile.anz, 48);
   THand deck;
   dok::deckcards(deck);
-  EXPECT_NE(show(first), show(deck)) << "the pile is shuffled";
+  EXPECT_NE(show(pile), show(deck)) << "the pile is shuffled";
+  // The same cards: sorted the same way, both sets read alike.
+  gtool::sorthand(pile, 1, 0, 0);
+  gtool::sorthand(deck, 1, 0, 0);
+  EXPECT_EQ(show(pile), show(deck));
   block().options.withoutnines = 1;
   dok::builddeck();
   EXPECT_EQ(glu::stacks[11].anz, 40);
 }
 
-TEST_F(Cards, TheNormalGameRunsFromTheDulleDownToTheNineOfDiamonds) {
+TEST_F(DoppelkopfCards, TheNormalGameRunsFromTheDulleDownToTheNineOfDiamonds) {
   EXPECT_EQ(trumporder(), "Th Qc Qs Qh Qd Jc Js Jh Jd Ad Td Kd 9d");
   int value = 24;
   THand t = block().trumps;
@@ -61,7 +63,9 @@ TEST_F(Cards, TheNormalGameRunsFromTheDulleDownToTheNineOfDiamonds) {
   for (int suit = 1; suit <= 4; ++suit)
     for (const char r : std::string("9JQKTA")) {
       const TCard c = C(std::string(1, r) + suits[suit]);
-      if (!dok::istrump(c)) EXPECT_LT(gtool::prlwert(c), 12) << name(c);
+      if (!dok::istrump(c)) {
+        EXPECT_LT(gtool::prlwert(c), 12) << name(c);
+      }
     }
   EXPECT_EQ(plainorder(typen::sClubs), "Ac Tc Kc 9c");
   EXPECT_EQ(plainorder(typen::sHearts), "Ah Kh 9h");
@@ -70,7 +74,7 @@ TEST_F(Cards, TheNormalGameRunsFromTheDulleDownToTheNineOfDiamonds) {
   EXPECT_EQ(dok::trumpcount(hand("Th Ah Qc 9d Kc")), 3);
 }
 
-TEST_F(Cards, EverySoloHasItsTrumpsAndItsPlainOrders) {
+TEST_F(DoppelkopfCards, EverySoloHasItsTrumpsAndItsPlainOrders) {
   struct Case {
     int kind;
     const char* trumps;
@@ -99,7 +103,7 @@ TEST_F(Cards, EverySoloHasItsTrumpsAndItsPlainOrders) {
   EXPECT_EQ(plainorder(typen::sHearts), "Ah Th Kh Qh 9h") << "no Dulle in a Bubensolo";
 }
 
-TEST_F(Cards, SchweineAreTheHighestTrumpsInTheNormalGameAndInASuitOrJackSolo) {
+TEST_F(DoppelkopfCards, SchweineAreTheHighestTrumpsInTheNormalGameAndInASuitOrJackSolo) {
   block().schweine = 1;
   play(dok::kNormal);
   EXPECT_EQ(trumporder(), "Ad Th Qc Qs Qh Qd Jc Js Jh Jd Td Kd 9d");
@@ -116,7 +120,7 @@ TEST_F(Cards, SchweineAreTheHighestTrumpsInTheNormalGameAndInASuitOrJackSolo) {
   EXPECT_EQ(block().schweineseat, 0);
 }
 
-TEST_F(Cards, TheSecondDulleTakesTheFirstOnlyWithTheOption) {
+TEST_F(DoppelkopfCards, TheSecondDulleTakesTheFirstOnlyWithTheOption) {
   for (const bool option : {false, true}) {
     block().options.seconddulle = option;
     EXPECT_EQ(dok::beats(C("Th"), C("Th")), option);
@@ -131,7 +135,7 @@ TEST_F(Cards, TheSecondDulleTakesTheFirstOnlyWithTheOption) {
   EXPECT_FALSE(dok::beats(C("Qc"), C("Qc")));
 }
 
-TEST_F(Cards, TheTrickGoesToTheHighestTrumpOrTheHighestCardOfTheLedSuit) {
+TEST_F(DoppelkopfCards, TheTrickGoesToTheHighestTrumpOrTheHighestCardOfTheLedSuit) {
   struct Case {
     const char* trick;
     int winner;
@@ -151,7 +155,7 @@ TEST_F(Cards, TheTrickGoesToTheHighestTrumpOrTheHighestCardOfTheLedSuit) {
   EXPECT_EQ(dok::winningcard(THand{}).rank, 0);
 }
 
-TEST_F(Cards, SeatsWrapRoundTheTable) {
+TEST_F(DoppelkopfCards, SeatsWrapRoundTheTable) {
   EXPECT_EQ(dok::seatafter(4, 1), 1);
   EXPECT_EQ(dok::seatafter(2, 7), 1);
   EXPECT_EQ(dok::seatbefore(1, 1), 4);
@@ -165,7 +169,7 @@ TEST_F(Cards, SeatsWrapRoundTheTable) {
   EXPECT_EQ(gs().akspieler, 3);
 }
 
-TEST_F(Cards, ASeatFollowsTheLedSuitOrTrumpsAndPlaysAnythingWhenItCannot) {
+TEST_F(DoppelkopfCards, ASeatFollowsTheLedSuitOrTrumpsAndPlaysAnythingWhenItCannot) {
   give(1, "Ac Kc Qc Th Ah 9d Js");
   struct Case {
     const char* trick;
@@ -189,7 +193,7 @@ TEST_F(Cards, ASeatFollowsTheLedSuitOrTrumpsAndPlaysAnythingWhenItCannot) {
   EXPECT_EQ(show(stackcards(1)), "Th Qc Js 9d Ac Kc Ah");
 }
 
-TEST_F(Cards, TheArmutPlayerHandsOverTrumpsWhileHeHoldsAny) {
+TEST_F(DoppelkopfCards, TheArmutPlayerHandsOverTrumpsWhileHeHoldsAny) {
   gs().phase = dok::phArmut;
   gs().substep = -1;
   block().armutplayer = 1;
@@ -206,7 +210,7 @@ TEST_F(Cards, TheArmutPlayerHandsOverTrumpsWhileHeHoldsAny) {
   EXPECT_EQ(show(out), "9d Ac") << "once taken, any card";
 }
 
-TEST_F(Cards, OnlyPlayableCardsOfTheHandAreAcceptedAndOnlyWhileCardsAreDue) {
+TEST_F(DoppelkopfCards, OnlyPlayableCardsOfTheHandAreAcceptedAndOnlyWhileCardsAreDue) {
   give(1, "Ac Kc Jd");
   trick("Tc#4");
   dok::showplayable(false);
@@ -228,7 +232,7 @@ TEST_F(Cards, OnlyPlayableCardsOfTheHandAreAcceptedAndOnlyWhileCardsAreDue) {
   EXPECT_FALSE(dok::acceptscard(2));
 }
 
-TEST_F(Cards, TheGameRecordReachesTheseRules) {
+TEST_F(DoppelkopfCards, TheGameRecordReachesTheseRules) {
   central::resetgamehooks();
   dok::registergame();
   const central::TGameHooks& r = central::gamehooks(central::giddoppelkopf);

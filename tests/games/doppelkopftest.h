@@ -50,6 +50,13 @@ class Table : public coretest::Core {
     s.anz = h.anz;
   }
 
+  static THand stackcards(int stack) {
+    const auto& s = glu::stacks[stack];
+    THand h;
+    for (int i = 1; i <= s.anz; ++i) h.k[++h.anz] = s.slot[i].card;
+    return h;
+  }
+
   // A hand of n cards for a seat: the given ones, filled up with plain nines of clubs.
   static void givecount(int seat, int n, const std::string& cards = "") {
     THand h = hand(cards);
