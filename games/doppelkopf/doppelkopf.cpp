@@ -6,6 +6,7 @@
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/doppelkopf/doppelkopf_table.h"
+#include "games/trickai/trickrules.h"
 #include "platform/sys/errors.h"
 
 namespace doppelkopf {
@@ -26,14 +27,7 @@ using table::seats;
 const TCard dulle = skat_1::makecard(r10, typen::sHearts);
 const TCard fox = skat_1::makecard(rAce, typen::sDiamonds);
 
-// Keeps the cards of h for which keep(card) holds, in their order.
-template <class Keep>
-void keepif(THand& h, Keep keep) {
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i)
-    if (keep(h.k[i])) h.k[++n] = h.k[i];
-  h.anz = int16_t(n);
-}
+using trickrules::keepif;
 
 bool isdulle(TCard c) { return c.sameas(dulle); }
 
@@ -129,16 +123,7 @@ int suitclass(TCard c) { return istrump(c) ? int(typen::sTrumps) : int(c.suit); 
 
 // --- points ------------------------------------------------------------------------------
 
-int cardpoints(TCard c) {
-  switch (c.rank) {
-    case rJack: return 2;
-    case rQueen: return 3;
-    case rKing: return 4;
-    case r10: return 10;
-    case rAce: return 11;
-    default: return 0;
-  }
-}
+int cardpoints(TCard c) { return trickrules::cardpoints(c); }
 
 int handpoints(const THand& h) {
   int sum = 0;

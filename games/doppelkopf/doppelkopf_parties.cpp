@@ -7,6 +7,7 @@
 #include "core/skat_1.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
+#include "games/trickai/trickrules.h"
 
 namespace doppelkopf {
 
@@ -46,18 +47,7 @@ void setentry(TPartyView& v, int seat, int code) {
   v.assumed[seat] = code;
 }
 
-// Two seats of one side known: the unknown rest belong to the other side.
-void completelayer(TSeats& layer) {
-  int re = 0, kontra = 0;
-  for (int p = 1; p <= seats; ++p) {
-    re += layer[p] == pRe;
-    kontra += layer[p] == pKontra;
-  }
-  const int rest = re >= 2 ? pKontra : kontra >= 2 ? pRe : pUnknown;
-  if (rest == pUnknown) return;
-  for (int p = 1; p <= seats; ++p)
-    if (layer[p] == pUnknown) layer[p] = rest;
-}
+void completelayer(TSeats& layer) { trickrules::completesides(layer, pUnknown, pRe, pKontra); }
 
 TPartyView publicview() {
   TPartyView v;
