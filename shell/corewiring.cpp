@@ -13,6 +13,7 @@
 #include "core/soundcontainer.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
+#include "games/doppelkopf/doppelkopf.h"
 #include "games/poker/poker.h"
 #include "games/poker/pokerchips.h"
 #include "games/schafkopf/schafkopf.h"
@@ -96,7 +97,10 @@ void makenetwork(korvex::TKVXApplication& app) {
 
 }  // namespace
 
-void registergames() { schafkopf::registergame(); }
+void registergames() {
+  schafkopf::registergame();
+  doppelkopf::registergame();
+}
 
 void createobjects(korvex::TKVXApplication& app) {
   registergames();

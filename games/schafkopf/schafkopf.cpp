@@ -8,6 +8,7 @@
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "games/trickai/trickrules.h"
 
 namespace schafkopf {
 
@@ -31,14 +32,7 @@ constexpr uint8_t bettelorder[] = {typen::rAce, typen::rKing, typen::rQueen, typ
 
 bool issauspiel() { return block().contract.kind == kSauspiel; }
 
-// Keeps the cards of h for which keep(card) holds, in their order.
-template <class Keep>
-void keepif(THand& h, Keep keep) {
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i)
-    if (keep(h.k[i])) h.k[++n] = h.k[i];
-  h.anz = int16_t(n);
-}
+using trickrules::keepif;
 
 }  // namespace
 
@@ -166,16 +160,7 @@ int suitclass(TCard c) { return istrump(c) ? int(typen::sTrumps) : int(c.suit); 
 
 // --- points ----------------------------------------------------------------------------------
 
-int cardpoints(TCard c) {
-  switch (c.rank) {
-    case typen::rJack: return 2;
-    case typen::rQueen: return 3;
-    case typen::rKing: return 4;
-    case typen::r10: return 10;
-    case typen::rAce: return 11;
-    default: return 0;
-  }
-}
+int cardpoints(TCard c) { return trickrules::cardpoints(c); }
 
 int handpoints(const THand& h) {
   int sum = 0;

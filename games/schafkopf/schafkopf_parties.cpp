@@ -7,6 +7,7 @@
 #include "core/skat_1.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "games/trickai/trickrules.h"
 
 namespace schafkopf {
 
@@ -30,18 +31,7 @@ void setentry(TPartyView& v, int seat, int code) {
   v.assumed[seat] = code;
 }
 
-// Two players of one side known: the unknown rest belong to the other side.
-void inferlayer(TSeats& layer) {
-  int re = 0, kontra = 0;
-  for (int p = 1; p <= seats; ++p) {
-    re += layer[p] == pRe;
-    kontra += layer[p] == pKontra;
-  }
-  const int rest = re >= 2 ? pKontra : kontra >= 2 ? pRe : pUnknown;
-  if (rest == pUnknown) return;
-  for (int p = 1; p <= seats; ++p)
-    if (layer[p] == pUnknown) layer[p] = rest;
-}
+void inferlayer(TSeats& layer) { trickrules::completesides(layer, pUnknown, pRe, pKontra); }
 
 }  // namespace
 

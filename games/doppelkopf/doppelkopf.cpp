@@ -1,0 +1,246 @@
+// Doppelkopf card rules: deck, trumps and card order, points, seats, tricks and the cards a
+// seat may play.
+#include "games/doppelkopf/doppelkopf.h"
+
+#include "core/gtool.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
+#include "games/doppelkopf/doppelkopf_table.h"
+#include "games/trickai/trickrules.h"
+#include "platform/sys/errors.h"
+
+namespace doppelkopf {
+
+using typen::r10;
+using typen::r9;
+using typen::rAce;
+using typen::rJack;
+using typen::rKing;
+using typen::rQueen;
+
+namespace {
+
+using table::block;
+using table::gs;
+using table::seats;
+
+const TCard dulle = skat_1::makecard(r10, typen::sHearts);
+const TCard fox = skat_1::makecard(rAce, typen::sDiamonds);
+
+using trickrules::keepif;
+
+bool isdulle(TCard c) { return c.sameas(dulle); }
+
+// The Armut player is handing cards over now.
+bool armuthandover() {
+  return gs().phase == phArmut && gs().substep == -1 && block().armutplayer != 0;
+}
+
+}  // namespace
+
+// --- deck --------------------------------------------------------------------------------
+
+int decksize() { return block().options.withoutnines ? 40 : 48; }
+
+int handsize() { return decksize() / seats; }
+
+void deckcards(THand& out) {
+  skat_1::clearhandcards(out);
+  const int lowest = block().options.withoutnines ? rJack : r9;
+  for (int copy = 1; copy <= 2; ++copy)
+    for (int rank = lowest; rank <= rAce; ++rank)
+      for (int suit = 1; suit <= 4; ++suit) skat_1::handaddk(out, skat_1::makecard(rank, suit));
+}
+
+void builddeck() {
+  typen::TSpieler& pile = glu::stacks[table::dealpile];
+  THand deck;
+  deckcards(deck);
+  pile.anz = 0;
+  for (int i = 1; i <= deck.anz; ++i) {
+    pile.slot[i] = typen::TCardSlot{};
+    pile.slot[i].card = deck.k[i];
+  }
+  pile.anz = deck.anz;
+  // The same game counter gives every program of a network game the same order.
+  gtool::seededshuffle(pile);
+}
+
+// --- trumps and card order ---------------------------------------------------------------
+
+void settrumps() {
+  central::TDoppelkopfBlock& b = block();
+  const int kind = b.solokind;
+  const bool dulletrump = kind >= kNormal && kind <= kKarosolo;
+  const bool queenstrump = dulletrump || kind == kDamensolo || kind == kBubenDamensolo;
+  const bool jackstrump = dulletrump || kind == kBubensolo || kind == kBubenDamensolo;
+  int trumpsuit = 0;
+  if (kind == kNormal || kind == kKarosolo) trumpsuit = typen::sDiamonds;
+  if (kind >= kKreuzsolo && kind <= kHerzsolo) trumpsuit = kind;
+
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 1; rank <= 14; ++rank) gtool::valuetab[suit][rank] = 0;
+  THand trumps;
+  int counter = 25;
+  auto give = [&](int rank, int suit, bool trump) {
+    gtool::valuetab[suit][rank] = --counter;
+    if (trump) skat_1::handaddk(trumps, skat_1::makecard(rank, suit));
+  };
+  if (dulletrump) give(r10, typen::sHearts, true);
+  if (queenstrump)
+    for (int suit = 1; suit <= 4; ++suit) give(rQueen, suit, true);
+  if (jackstrump)
+    for (int suit = 1; suit <= 4; ++suit) give(rJack, suit, true);
+  if (trumpsuit != 0)
+    for (const int rank : {rAce, r10, rKing, r9}) {
+      if (dulletrump && skat_1::makecard(rank, trumpsuit).sameas(dulle)) continue;
+      give(rank, trumpsuit, true);
+    }
+  for (int suit = 1; suit <= 4; ++suit)
+    for (const int rank : {rAce, r10, rKing, rQueen, rJack, r9})
+      if (!skat_1::contains(trumps, skat_1::makecard(rank, suit))) give(rank, suit, false);
+  if (b.schweine) {
+    // Both foxes become the highest trumps.
+    gtool::valuetab[typen::sDiamonds][rAce] = 100;
+    if (!skat_1::contains(trumps, fox)) skat_1::handaddk(trumps, fox);
+  }
+  b.trumps = trumps;
+  // From now on the card library's suit filters and counts follow these trumps.
+  skat_1::registertrumptest(central::giddoppelkopf, istrump);
+}
+
+void rebuildtrumps() { settrumps(); }
+
+bool istrump(TCard c) { return skat_1::contains(block().trumps, c); }
+
+int trumpcount(const THand& h) {
+  int n = 0;
+  for (int i = 1; i <= h.anz; ++i) n += istrump(h.k[i]);
+  return n;
+}
+
+int suitclass(TCard c) { return istrump(c) ? int(typen::sTrumps) : int(c.suit); }
+
+// --- points ------------------------------------------------------------------------------
+
+int cardpoints(TCard c) { return trickrules::cardpoints(c); }
+
+int handpoints(const THand& h) {
+  int sum = 0;
+  for (int i = 1; i <= h.anz; ++i) sum += cardpoints(h.k[i]);
+  return sum;
+}
+
+// --- seats and tricks --------------------------------------------------------------------
+
+int seatafter(int a, int n) {
+  if (a == -1) a = gs().akspieler;
+  return ((a - 1 + n) % seats + seats) % seats + 1;
+}
+
+int seatbefore(int a, int n) { return seatafter(a, -n); }
+
+void tonextseat() { gs().akspieler = seatafter(-1, 1); }
+
+void toprevseat() { gs().akspieler = seatbefore(-1, 1); }
+
+namespace {
+
+bool compare(TCard a, TCard b, bool seconddulle) {
+  if (istrump(b)) {
+    if (!istrump(a)) return false;
+    if (seconddulle && isdulle(a) && isdulle(b)) return gtool::prlwert(a) >= gtool::prlwert(b);
+    return gtool::prlwert(a) > gtool::prlwert(b);
+  }
+  if (istrump(a)) return true;
+  return a.suit == b.suit && gtool::prlwert(a) > gtool::prlwert(b);
+}
+
+// The winning place of a trick (1..anz), 0 for an empty trick.
+template <class Beats>
+int bestplace(const THand& trick, Beats beat) {
+  if (trick.anz < 1) return 0;
+  int best = 1;
+  for (int i = 2; i <= trick.anz; ++i)
+    if (beat(trick.k[i], trick.k[best])) best = i;
+  return best;
+}
+
+}  // namespace
+
+bool beats(TCard a, TCard b) { return compare(a, b, block().options.seconddulle != 0); }
+
+bool beatsplain(TCard a, TCard b) { return compare(a, b, false); }
+
+int trickwinner(const THand& trick) {
+  const int best = bestplace(trick, beats);
+  if (best == 0) return 0;
+  // The cards were played seat after seat from the leader on.
+  return seatafter(trick.k[1].tag, best - 1);
+}
+
+TCard winningcard(const THand& trick) {
+  const int best = bestplace(trick, beatsplain);
+  return best ? trick.k[best] : TCard{};
+}
+
+TCard leadcard() {
+  if (block().tricknumber <= 1 || block().trick.anz < 1) return TCard{};
+  return block().trick.k[1];
+}
+
+bool mayfollow(TCard a, TCard led) {
+  if (led.rank < 1) return true;
+  if (istrump(led)) return istrump(a);
+  return a.suit == led.suit && !istrump(a);
+}
+
+bool mayfollowlead(TCard a) { return mayfollow(a, leadcard()); }
+
+void playablecards(THand& out) {
+  const int seat = gs().akspieler;
+  sys::checkrange(seat, 1, seats, "seat to move");
+  typen::TSpieler& stack = glu::stacks[seat];
+  // The hand is sorted by the card order; each card's tag becomes its place in the hand.
+  skat::stacktohand(stack);
+  gtool::sorthand(stack.hand, 1, 0, 0);
+  skat_1::tagbyindex(stack.hand);
+  skat::handtostack(stack);
+  const THand& hand = stack.hand;
+
+  out = hand;
+  if (armuthandover()) {
+    if (block().armuttaker >= 1) return;
+    settrumps();
+    // The Armut player hands over trumps while he holds any.
+    if (trumpcount(hand) > 0) keepif(out, istrump);
+    return;
+  }
+  if (block().tricknumber <= 1) return;
+  keepif(out, mayfollowlead);
+  if (out.anz == 0) out = hand;
+}
+
+bool isplayable(TCard c) { return skat_1::contains(block().playable, c); }
+
+void showplayable(bool) {
+  const int seat = gs().akspieler;
+  if (seat < 1 || seat > seats) return;
+  playablecards(block().playable);
+}
+
+bool acceptscard(int slot) {
+  const int seat = gs().akspieler;
+  if (seat < 1 || seat > seats) return false;
+  const typen::TSpieler& stack = glu::stacks[seat];
+  if (slot < 1 || slot > stack.anz) return false;
+  // Against the set stored when the question was asked: computing it again would sort the
+  // hand under the slot.
+  return isplayable(stack.slot[slot].card);
+}
+
+bool canfollow(TCard a, TCard b) { return gs().phase == phTricks && mayfollow(a, b); }
+
+bool canplaycard(TCard c) { return (gs().phase == phTricks || armuthandover()) && isplayable(c); }
+
+}  // namespace doppelkopf

@@ -1,0 +1,39 @@
+// How the game core, the table view and the network side reach the Doppelkopf rules: the
+// game's one record. The round flow, the scoring and the computer player join it as they
+// are built.
+#include "core/actionmenu.h"
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "games/doppelkopf/doppelkopf.h"
+
+namespace doppelkopf {
+
+void registergame() {
+  central::TGameHooks hooks;
+  hooks.name = "Doppelkopf";
+  // A trick game of four seats; the first deal of a match pauses before the reservations,
+  // and a button move names the button's place.
+  hooks.traits.trickgame = true;
+  hooks.traits.dealpause = true;
+  hooks.traits.buttonplace = true;
+  hooks.traits.buttonrowlower = 55;
+  // The random move plays a card whenever one may be played.
+  hooks.traits.cardfirst = true;
+  hooks.traits.comments = true;
+  hooks.traits.keepsbubbles = true;
+  hooks.traits.minseats = 4;
+  hooks.traits.maxseats = 4;
+  hooks.look.scaledpanelshift = true;
+  hooks.look.panelnudge = korvex::TGameLook::Nudge::rowone;
+  // The action menu's Doppelkopf rows (their contents come through the menu's link).
+  hooks.menurows = central::menurows::doppelkopf;
+
+  // The deck, and the table view's rule questions.
+  hooks.builddeck = builddeck;
+  hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
+  hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
+  hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
+  central::registergame(central::giddoppelkopf, hooks);
+}
+
+}  // namespace doppelkopf
