@@ -86,6 +86,8 @@ struct TGameHooks {
   TGameTraits traits;
   // How the framework lays out and draws the game's panels, lists and symbols.
   korvex::TGameLook look;
+  // A chip game shows its money in cents (its currency option). Empty: no.
+  std::function<bool()> centmode;
 
   // One step of the rules: reads the pending action when `pending` is 0 and sets
   // `pending` := 2 (through TCG::awaitaction or directly) whenever it waits for a move.

@@ -8,8 +8,8 @@
 
 namespace glu {
 
-std::vector<TFinishedMotion> finishmotions() {
-  std::vector<TFinishedMotion> done;
+std::vector<TArrivedMotion> finishmotions() {
+  std::vector<TArrivedMotion> done;
   while (movecount > 0) {
     const typen::TMoveEntry e = movequeue[1];
     typen::TSpieler& source = stackat(e.src);

@@ -8,11 +8,11 @@
 
 namespace glu {
 
-struct TFinishedMotion {
+struct TArrivedMotion {
   int src, dst, srcidx, dstidx, type;
 };
 
 // Completes every queued motion; the motions in the order they ended.
-std::vector<TFinishedMotion> finishmotions();
+std::vector<TArrivedMotion> finishmotions();
 
 }  // namespace glu

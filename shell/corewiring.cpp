@@ -11,10 +11,15 @@
 #include "core/mpthread.h"
 #include "core/screader.h"
 #include "core/soundcontainer.h"
+#include "core/setup.h"
 #include "core/speechlink.h"
+#include "games/poker/poker.h"
+#include "games/poker/pokerchips.h"
 #include "games/schafkopf/schafkopf.h"
 #include "framework/korvex.h"
 #include "platform/audio.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/files.h"
 #include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
 #include "platform/window.h"
@@ -88,6 +93,11 @@ void createobjects(korvex::TKVXApplication& app) {
   if (!central::screader) central::screader = std::make_unique<central::TSCReader>();
   if (!central::soundcontainer) central::soundcontainer = std::make_unique<central::TSoundContainer>();
   if (!central::mpthread) central::mpthread = std::make_unique<central::TMPThread>(*central::soundcontainer);
+  // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
+  // the pre-flop table ("pfp.txt").
+  poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
+  central::controllinks().chipsmoving = [] { return !pokerchips::animation.update(); };
+  central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
 }
 
 void onstartup(korvex::TKVXApplication& app) {
@@ -129,6 +139,9 @@ void onshutdown(korvex::TKVXApplication&) {
 }
 
 void freeobjects() {
+  central::controllinks().chipsmoving = nullptr;
+  central::setuplinks().resetchips = nullptr;
+  poker::freechipobjects();
   central::mpthread.reset();
   central::soundcontainer.reset();
   central::screader.reset();

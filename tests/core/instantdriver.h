@@ -8,7 +8,7 @@
 
 namespace coretest {
 
-using Finished = glu::TFinishedMotion;
+using Finished = glu::TArrivedMotion;
 
 inline std::vector<Finished> runmotions() { return glu::finishmotions(); }
 

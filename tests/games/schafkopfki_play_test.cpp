@@ -1,6 +1,7 @@
 // The Schafkopf computer player's card choice: trick chances and keep values, the strategy
 // evaluator with its traces, the lead rules, and whole games played by it at every strength.
 #include <map>
+#include <set>
 
 #include "games/schafkopf/schafkopfki_play.h"
 #include "tests/games/schafkopfkitest.h"
@@ -241,6 +242,28 @@ TEST_F(Play, NoTrumpLeadAgainstALonePlayer) {
       EXPECT_NE(c.rank, 0);
     }
   EXPECT_EQ(ki::traces().summary[1], "#");
+}
+
+TEST_F(Play, BeginnersLeadAtRandomWhenNoLeadIsGoodEnough) {
+  start(shk::kSauspiel, typen::sSpades, 1);
+  // Seat 3 (Kontra, no partner known) leads: its best lead-win chance is below every threshold.
+  auto leads = [](int st) {
+    std::set<std::string> seen;
+    strength(3, st);
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+      gtool::gamerandom.seed(seed);
+      gs().akspieler = 3;
+      trick("");
+      shk::playablecards(block().playable);
+      const TCard c = ki::choosecard();
+      EXPECT_TRUE(skat_1::contains(block().playable, c)) << name(c);
+      EXPECT_EQ(glu::stacks[3].slot[c.tag].card.rank, c.rank);
+      seen.insert(name(c));
+    }
+    return seen;
+  };
+  EXPECT_GT(leads(1).size(), 2u);
+  EXPECT_EQ(leads(3).size(), 1u);
 }
 
 TEST_F(Play, SelectorsOnAHand) {

@@ -1,0 +1,265 @@
+#include "games/poker/clusterer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/central.h"
+#include "core/gtool.h"
+#include "platform/sys/binio.h"
+#include "platform/sys/files.h"
+#include "platform/sys/log.h"
+
+namespace pokerki {
+
+std::unique_ptr<tClusterer> clusterer;
+TPokerSituation currentsituation;
+TPokerSituation recordedsituation;
+
+namespace {
+
+uint8_t getu8(const std::string& b, size_t o) { return static_cast<uint8_t>(b[o]); }
+int16_t geti16(const std::string& b, size_t o) {
+  return static_cast<int16_t>(getu8(b, o) | (getu8(b, o + 1) << 8));
+}
+void putu8(std::string& b, size_t o, uint8_t v) { b[o] = static_cast<char>(v); }
+void puti16(std::string& b, size_t o, int16_t v) {
+  const uint16_t u = static_cast<uint16_t>(v);
+  b[o] = static_cast<char>(u & 0xFF);
+  b[o + 1] = static_cast<char>(u >> 8);
+}
+
+int roundint(float x) { return static_cast<int>(std::nearbyint(x)); }
+
+float clamped(int v, int lo, int hi) { return static_cast<float>(std::clamp(v, lo, hi)); }
+
+const char* modename(int mode) {
+  switch (mode) {
+    case 1: return "learn.comp.win";
+    case 2: return "learn.mensch.all";
+    case 3: return "learn.mensch.win";
+    case 4: return "del.comp.loose";
+    default: return "learn";
+  }
+}
+
+}  // namespace
+
+void writesituation(std::string& b, size_t o, const TPokerSituation& s) {
+  putu8(b, o + 0, s.chance);
+  putu8(b, o + 1, s.chancea);
+  putu8(b, o + 2, s.chanceb);
+  putu8(b, o + 3, s.spare3);
+  puti16(b, o + 4, s.pot);
+  puti16(b, o + 6, s.stake);
+  puti16(b, o + 8, s.tocall);
+  putu8(b, o + 10, s.street);
+  putu8(b, o + 11, s.pressure);
+  puti16(b, o + 12, s.expected);
+  puti16(b, o + 14, s.multiway);
+  putu8(b, o + 16, s.seat);
+  putu8(b, o + 17, s.spare17);
+  puti16(b, o + 18, s.action);
+}
+
+TPokerSituation readsituation(const std::string& b, size_t o) {
+  TPokerSituation s;
+  s.chance = getu8(b, o + 0);
+  s.chancea = getu8(b, o + 1);
+  s.chanceb = getu8(b, o + 2);
+  s.spare3 = getu8(b, o + 3);
+  s.pot = geti16(b, o + 4);
+  s.stake = geti16(b, o + 6);
+  s.tocall = geti16(b, o + 8);
+  s.street = getu8(b, o + 10);
+  s.pressure = getu8(b, o + 11);
+  s.expected = geti16(b, o + 12);
+  s.multiway = geti16(b, o + 14);
+  s.seat = getu8(b, o + 16);
+  s.spare17 = getu8(b, o + 17);
+  s.action = geti16(b, o + 18);
+  return s;
+}
+
+float distanceterm(float scale, float x, float y) {
+  const float q = 2.0f * (y - x) / scale;
+  return q * q + 1.0f;
+}
+
+tClusterer::tClusterer(const std::string& name, bool load) : cases(caseslots), filename(name) {
+  recorded = 0;
+  learning = load ? 1 : 0;
+  mode = 1;
+  forgetting = 0;
+  if (load)
+    loadfromfile(name);
+  else
+    count = 0;
+  learning = 0;
+  mode = 0;
+  usedcount = 0;
+}
+
+tClusterer::~tClusterer() {
+  if (!keepfile) savetofile(filename);
+}
+
+bool tClusterer::parse(const std::string& bytes) {
+  if (bytes.size() != brainbytes) return false;
+  const int32_t n = sys::ByteReader(bytes).i32(caseslots * situationbytes);
+  if (n < 0 || n > caseslots) return false;
+  for (int i = 0; i < caseslots; ++i) cases[i] = readsituation(bytes, i * situationbytes);
+  count = n;
+  return true;
+}
+
+std::string tClusterer::image() const {
+  std::string b(brainbytes, '\0');
+  for (int i = 0; i < caseslots; ++i) writesituation(b, i * situationbytes, cases[i]);
+  sys::ByteWriter w(4);
+  w.i32(0, count);
+  b.replace(caseslots * situationbytes, 4, w.data());
+  return b;
+}
+
+bool tClusterer::loadfromfile(const std::string& name) {
+  if (!sys::file_exists(name)) return false;
+  const std::optional<std::string> bytes = sys::read_file(name);
+  if (bytes && parse(*bytes)) return true;
+  sys::report("ACHTUNG! tClusterer.loadfromfile: \"" + name + "\" ist beschädigt oder nicht lesbar (" +
+              std::to_string(bytes ? bytes->size() : 0) + " Bytes); leere Fallbasis");
+  if (name == filename) keepfile = true;
+  return false;
+}
+
+bool tClusterer::savetofile(const std::string& name) {
+  if (sys::write_file_atomic(name, image())) {
+    if (name == filename) keepfile = false;
+    return true;
+  }
+  sys::report("ACHTUNG! tClusterer.savetofile: \"" + name + "\" konnte nicht geschrieben werden");
+  return false;
+}
+
+void tClusterer::recordsituation(const TPokerSituation& s) {
+  if (!learning) return;
+  if (!(s.seat == 1 || mode == 1)) return;
+  if (recorded >= recordslots - 1) return;
+  recording[recorded++] = s;
+}
+
+void tClusterer::learnrecorded(int key, bool clear) {
+  if (!learning || recorded + count >= caseslots - 1) return;
+  int k = 0;
+  for (int i = 0; i < recorded; ++i) {
+    const TPokerSituation& s = recording[i];
+    const bool take = (mode == 1 && s.seat == key) || (mode == 2 && s.seat == 1 && key == 0) ||
+                      (mode == 3 && s.seat == 1 && key == 1);
+    if (take) cases[count + k++] = s;
+  }
+  count += k;
+  if (clear) recorded = 0;
+}
+
+void tClusterer::noteusedcase(int index, int seat) {
+  if (mode != 4) return;
+  if (index < 0 || index >= count || cases[index].action == -2) return;
+  if (usedcount >= usedslots) return;
+  used[usedcount++] = TUsed{index, seat};
+}
+
+void tClusterer::forgetseatcases(int seat) {
+  if (!learning || mode != 4) return;
+  for (int i = 0; i < usedcount; ++i) {
+    const TUsed u = used[i];
+    if (u.seat != seat) continue;
+    // A case moved or dropped by an earlier pair of this list is no longer the one used.
+    if (u.index < 0 || u.index >= count || cases[u.index].action == -2) continue;
+    cases[u.index] = cases[count - 1];
+    --count;
+  }
+}
+
+int32_t tClusterer::rawdistance(const TPokerSituation& a, const TPokerSituation& b) const {
+  auto amt = [](int16_t v) { return clamped(v, 0, 200); };
+  auto val = [](int16_t v) { return clamped(v, -200, 200); };
+  const float l = distanceterm(255, a.chance, b.chance);
+  const float m = distanceterm(255, a.chancea, b.chancea);
+  const float o = distanceterm(255, a.chanceb, b.chanceb);
+  const float r = distanceterm(200, amt(a.pot), amt(b.pot));
+  const float t = distanceterm(200, amt(a.stake), amt(b.stake));
+  const float u = distanceterm(500, amt(a.tocall), amt(b.tocall));
+  const float v = distanceterm(15, a.street, b.street);
+  const float w = distanceterm(255, a.pressure, b.pressure);
+  const int c = roundint((distanceterm(100, val(a.multiway), val(b.multiway)) / 2.0f +
+                          distanceterm(100, val(a.expected), val(b.expected))) * 2000.0f - 4000.0f);
+  const int d = roundint((3.0f * l + m + o) * 1000.0f * (t + r + u) * v * w - 15000.0f);
+  const int e = roundint(v * 2000.0f - 2000.0f);
+  return d + c + e;
+}
+
+int32_t tClusterer::distance(const TPokerSituation& a, const TPokerSituation& b) const {
+  int32_t d = rawdistance(a, b);
+  const int seat = central::cg.gs.akspieler;
+  int strength = 2;
+  if (seat == 1)
+    strength = 3;
+  else if (seat >= 2 && seat <= 6)
+    strength = central::cg.gs.seatopt[seat][central::optstrength];
+  gtool::TRandom& rnd = gtool::gamerandom;
+  if (strength == 1) {
+    static constexpr struct { int add; double p; } noise[] = {
+        {15, 0.25}, {40, 0.25}, {100, 0.21}, {140, 0.21}, {300, 0.16}, {800, 0.16}};
+    for (const auto& n : noise)
+      if (rnd.real() < n.p) d += n.add;
+  } else if (strength == 3) {
+    d = static_cast<int32_t>(std::nearbyint(d * (0.8 + 0.6 * rnd.real())));
+  }
+  return d;
+}
+
+int32_t tClusterer::nearestaction(const TPokerSituation& s) {
+  if (count <= 0) return -10;
+  int64_t best = 99999999;
+  int bestindex = 0;
+  for (int i = 0; i < count; ++i) {
+    const int64_t d = distance(s, cases[i]);
+    const int a = cases[i].action;
+    const int64_t weighted = d * (a == -2 ? 1 : a == -1 ? 3 : 2);
+    if (weighted < best) {
+      best = weighted;
+      bestindex = i;
+    }
+  }
+  noteusedcase(bestindex, central::cg.gs.akspieler);
+  return cases[bestindex].action;
+}
+
+std::string tClusterer::statustext() const {
+  std::string t;
+  if (learning) t = modename(mode);
+  if (forgetting) t += ", playing";
+  t += ".in:" + std::to_string(recorded) + ".brain:" + std::to_string(count);
+  return t;
+}
+
+void tClusterer::panelbutton(const std::string& caption) {
+  if (caption == "!on") {
+    // Each press moves on to the next mode: 2, 3, 4, 1, 2, ... starting from off.
+    learning = 1;
+    mode = mode == 0 ? 2 : mode % 4 + 1;
+  } else if (caption == "!off") {
+    learning = 0;
+    mode = 0;
+  } else if (caption == "!pon") {
+    forgetting = 1;
+  } else if (caption == "!poff") {
+    forgetting = 0;
+  } else if (caption == "!reset") {
+    clearcases();
+  } else if (caption == "!save") {
+    savetofile(filename);
+  }
+}
+
+}  // namespace pokerki
