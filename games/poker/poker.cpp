@@ -32,7 +32,7 @@ void savechiptail(sys::ByteWriter& w, size_t off) {
 }
 
 void restorestacks(const pokerchips::tChipSummaries& summary) {
-  if (central::setuplinks().layouttable) central::setuplinks().layouttable();
+  if (central::setuplinks().layouttable) central::setuplinks().layouttable(false);
   pokerchips::loadstacks(summary);
 }
 
