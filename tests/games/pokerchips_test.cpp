@@ -468,7 +468,7 @@ TEST_F(Chips, TheBankIsBrokeWhenAPlayerHoldsTwentyThousand) {
 
 TEST_F(Chips, RestoringALoadedGameRebuildsTheStacks) {
   int laidout = 0;
-  central::setuplinks().layouttable = [&] { ++laidout; };
+  central::setuplinks().layouttable = [&](bool) { ++laidout; };
   tChipSummaries s;
   s[5].count[3] = 4;
   s[potstack].count[4] = 2;
