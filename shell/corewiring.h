@@ -2,8 +2,8 @@
 // What the main form does with the game core and the framework at its start, every frame
 // and at its end: the links the core, the sounds and the game tools ask of the window, the
 // long-lived sound objects, the text tables, the highscores, the music and the profiling
-// report. The main form's events call these; until the main form exists the interim start
-// (shell/runmainform.h) does.
+// report. The main form calls these from its creation and its events
+// (shell/glapp_form.cpp).
 namespace korvex {
 class TKVXApplication;
 }

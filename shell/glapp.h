@@ -17,6 +17,7 @@
 //   shell/glapp_net.cpp       the network dialogs
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,47 @@ class Tglapp {
   int32_t picture(const std::string& file) const;
   // The files of the announcement badges, in the order of textures.announcements.
   static const std::vector<std::string>& announcementfiles();
+
+  // --- life cycle, events and frames (shell/glapp_form.cpp, shell/glapp_frame.cpp) --------
+  // The creation step: the framework's switches, the game core's long-lived objects and
+  // links (corewiring::createobjects), the close query and the application hook.
+  void FormCreate();
+  // The application hook: X >= 1 element Y of dialog X activated, X < 0 an event code.
+  void FormMouseWheelDown(int x, int y);
+  // A turn of the mouse wheel over an element (the framework scrolls lists itself): never an
+  // element activation and never a table click.
+  void wheel(int delta);
+  // The close query and its question in a network game.
+  bool ccapp();
+  bool wirklichbeenden();
+  // One frame: the table dialogs, finished motions, the controller step, the card animation
+  // and the drawing. `nested` for frames drawn inside a modal wait.
+  void main(bool nested);
+  // A click on the table that no dialog took.
+  void tableclick();
+  // The settings block of the user folder (the highscores).
+  void loadsettz();
+  void savesettz();
+  // The hidden start-up panel shown while the window is prepared (one more dot per step).
+  struct TStartPanel {
+    std::string caption = "Initializing";
+    bool visible = false;
+    int32_t left = 0, top = 0, width = 0, height = 0;
+  } panini;
+  bool questionopen = false;      // the quit question is on the screen
+  bool closeconfirmed = false;    // the close query allowed the end
+  float layoutaspect = 0.0f;      // the aspect ratio the table was last laid out for
+  uint64_t lastactivation = 0;    // tick of the previous element activation
+  // What the main form asks of units that come later; a link not set does nothing.
+  struct TFormLinks {
+    std::function<void()> performseltests;   // the table picking under the pointer
+    std::function<void(bool nested)> checkupdownmoves;  // the hover lift
+    std::function<void()> netperframe;       // the network object's frame work
+    std::function<void(int mode, bool bench)> drawframe;  // the table's frame
+    std::function<void()> drawflyingcards;   // the title screen
+  } formlinks;
+  // Codes of the early start-up (the first-run test's window steps).
+  static constexpr int kEarlyStep = -17, kEarlyOver = -18;
 
   // --- dialog numbers ---------------------------------------------------------------------
   int32_t di_firstpanel = 0, di_toppanel = 0;

@@ -1,10 +1,6 @@
-// The interim main form: until the main window with its dialogs exists, the program runs
-// the framework's application with the game core wired in (shell/corewiring.h) and an empty
-// card table. The main form replaces this file: its creation and events call the same
-// wiring.
+// The main form's run: the framework's application with the main form on it, from the
+// creation through the frame loop to the shut-down.
 #include "shell/runmainform.h"
-
-#include <GL/gl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,9 +11,10 @@
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
 #include "platform/sys/instance.h"
+#include "platform/sys/text.h"
 #include "platform/window.h"
 #include "shell/corewiring.h"
-#include "tableview/tableenv.h"
+#include "shell/glapp.h"
 
 namespace Unit1 {
 
@@ -51,38 +48,35 @@ int runmainform() {
   {
     korvex::TKVXApplication app(&korvex::glframeside());
     app.windowtitle = "Schafkopf";
-    corewiring::createobjects(app);
+    Tglapp form(app);
+    form.FormCreate();
 
     const long limit = envnumber("ROVI_EXIT_AFTER_FRAMES");
     const long delay = envnumber("ROVI_FRAME_DELAY_MS");
     long frames = 0;
     std::string seen, boxes, lastbox;
     app.apphook = [&](int x, int y) {
-      if (x > 0) {
-        corewiring::onelement(app, x, y);
-        return;
-      }
-      if (x != korvex::kHookFrame) {
+      if (x < 0 && x != korvex::kHookFrame && x != korvex::kHookElementLeave) {
         // Leave calls (-14) come with every hit test of the overlay; they are left out.
-        if (x != korvex::kHookElementLeave) {
-          seen += ' ';
-          seen += std::to_string(x);
-        }
-        if (x == korvex::kHookStartup) corewiring::onstartup(app);
-        if (x == korvex::kHookShutdown) corewiring::onshutdown(app);
-        return;
+        seen += ' ';
+        seen += std::to_string(x);
       }
-      if (sys::raiserequested()) platform::raise_window();
-      corewiring::onframe(app);
-      glu::drawdefaulttable(app);
-      if (limit <= 0) return;
+      if (x == korvex::kHookFrame && sys::raiserequested()) platform::raise_window();
+      form.FormMouseWheelDown(x, y);
+      if (x != korvex::kHookFrame || limit <= 0) return;
       if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       if (app.haselement(app.msgdialog, app.msgtext) && app.dialog(app.msgdialog).visible) {
         const std::string line = boxline(app);
         if (line != lastbox) boxes += line + "\n";
         lastbox = line;
       }
-      if (++frames >= limit) app.requestquit();
+      if (++frames >= limit) {
+        // The smoke run's report: the game menu the player sees at start.
+        if (form.built())
+          std::printf("screen: gamemenu=%d title=%s\n", int(app.dialog(form.di_gamemenu).visible),
+                      sys::cp1252_to_utf8(app.dialog(form.di_gamemenu).title).c_str());
+        app.requestquit();
+      }
     };
 
     app.run();

@@ -90,7 +90,7 @@ unsigned TEnvFolder::texture(EnvPicture p) const {
   return names_[i] > 0 ? static_cast<unsigned>(names_[i]) : 0;
 }
 
-void drawdefaulttable(korvex::TKVXApplication& app) {
+void usedefaulttable(korvex::TKVXApplication& app) {
   static TEnvFolder table;
   static bool tried = false;
   if (!tried) {
@@ -102,6 +102,10 @@ void drawdefaulttable(korvex::TKVXApplication& app) {
     else
       sys::report(error);
   }
+}
+
+void drawdefaulttable(korvex::TKVXApplication& app) {
+  usedefaulttable(app);
   const bool mirror = app.appopt.reflections != 0, shadows = app.appopt.shadows != 0;
   drawframe(mirror && shadows ? 5 : mirror ? 4 : shadows ? 2 : 0, false);
 }

@@ -63,9 +63,11 @@ class TEnvFolder : public TTextureSource {
   int32_t names_[6] = {};
 };
 
-// One frame of the table of the first generated environment, at the texture detail of the
-// options (loaded at the first call), with the reflection and shadow effects the options ask
-// for. The main window draws it every frame until the environment loader takes over.
+// The table of the first generated environment, at the texture detail of the options, as the
+// frame passes' texture source (loaded at the first call only). The main window uses it until
+// the environment loader takes over.
+void usedefaulttable(korvex::TKVXApplication& app);
+// One frame of that table with the reflection and shadow effects the options ask for.
 void drawdefaulttable(korvex::TKVXApplication& app);
 
 }  // namespace glu

@@ -1,0 +1,236 @@
+// The main form's life: creation, the early start-up steps, the start-up proper, the texture
+// load, the close query and the shut-down, and the one hook through which the framework
+// reports everything the program has to decide.
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/mpthread.h"
+#include "core/soundcontainer.h"
+#include "framework/korvex.h"
+#include "framework/kvxclock.h"
+#include "framework/kvxlife.h"
+#include "games/schafkopf/schafkopf.h"
+#include "platform/window.h"
+#include "shell/appshare_ui.h"
+#include "shell/corewiring.h"
+#include "shell/glapp.h"
+
+#include "tableview/framepasses.h"
+#include "tableview/tableenv.h"
+#include "shell/unit1.h"
+#include "tableview/tablelayout.h"
+
+namespace Unit1 {
+
+namespace {
+
+// Two activations within this many milliseconds count as a double click.
+constexpr uint64_t kDoubleClickMs = 300;
+// The layout is made again only when the aspect ratio moved by more than this.
+constexpr float kAspectSlack = 0.05f;
+// The message table's record of the quit question in a network game.
+constexpr int kQuitQuestion = 35;
+
+// One step of the shut-down: a failing step is reported and the others still run.
+template <typename F>
+void guarded(const char* step, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "unit1.onclose(-5).%s: %s\n", step, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "unit1.onclose(-5).%s: unknown exception\n", step);
+  }
+}
+
+void showelement(korvex::TKVXApplication& app, int32_t d, int32_t e, uint8_t shown, uint8_t enabled) {
+  if (!app.haselement(d, e)) return;
+  showtree(app, d, e, shown);
+  app.setenabled(d, e, enabled);
+}
+
+}  // namespace
+
+void Tglapp::FormCreate() {
+  app.setdeveloperswitch(false);
+  corewiring::createobjects(app);
+  if (!app.closequery) app.closequery = [this] { return ccapp(); };
+  app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
+  app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
+  app.netgame = [] { return isnetgame(); };
+  central::links().isnetgame = isnetgame;
+  unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
+  // The table's frame: the frame passes over the generated table of the first environment,
+  // until the environment loader chooses the table and room of the display options.
+  formlinks.drawframe = [this](int mode, bool bench) {
+    glu::usedefaulttable(app);
+    glu::drawframe(static_cast<uint8_t>(mode), bench);
+  };
+}
+
+void Tglapp::loadsettz() { central::cg.loadhighscores(); }
+void Tglapp::savesettz() { central::cg.savehighscores(); }
+
+bool Tglapp::wirklichbeenden() {
+  if (app.quitunasked() || questionopen) return true;
+  questionopen = true;
+  int answer = 0;
+  try {
+    answer = app.showmessage(kQuitQuestion, "");
+  } catch (...) {
+    questionopen = false;
+    throw;
+  }
+  questionopen = false;
+  return answer == 6;  // Yes
+}
+
+bool Tglapp::ccapp() {
+  // A second request while the question is open is not an answer: the open question decides.
+  if (questionopen) return false;
+  if (closeconfirmed) {
+    if (isnetgame() && unitlinks().closeclient) unitlinks().closeclient();
+    return true;
+  }
+  const bool allow = !isnetgame() || wirklichbeenden();
+  if (!allow) return false;
+  closeconfirmed = true;
+  app.finalscreenshown = 1;
+  return true;
+}
+
+void Tglapp::wheel(int) {
+  // The framework scrolls the list under the pointer itself; the table takes no wheel.
+}
+
+void Tglapp::FormMouseWheelDown(int x, int y) {
+  // 1. Double clicks: the time of every activation is kept (the lobby lists that act on a
+  // double click come with the network dialogs).
+  if (x >= 1) lastactivation = korvex::clock::now();
+  // 4. The early start-up.
+  if (x == kEarlyStep) {
+    const platform::DisplayMode screen = platform::desktop_mode();
+    panini.caption += ".";
+    panini.width = 100;
+    panini.height = 20;
+    panini.left = screen.width / 2 - 50;
+    panini.top = screen.height - 100;
+    panini.visible = true;
+    return;
+  }
+  if (x == kEarlyOver) {
+    panini.visible = false;
+    return;
+  }
+  if (x == korvex::kHookTestFrame) {
+    const auto draw = [this](int mode) {
+      if (formlinks.drawframe) formlinks.drawframe(mode, true);
+    };
+    if (y == 1) draw(0);
+    if (y == 2) draw(5);
+    if (y == 3)
+      for (int i = 0; i < 5; ++i) draw(5), draw(0);
+    return;
+  }
+  // 5. An element about to be activated clicks.
+  if (x == korvex::kHookElementPress) {
+    if (central::soundcontainer) central::soundcontainer->playevent(2, 0, 0);
+    return;
+  }
+  // The wheel has its own path: it never reaches the table click or the dialogs.
+  if (x == korvex::kHookWheel) {
+    wheel(y);
+    return;
+  }
+  // 7. The table click.
+  if ((x == korvex::kHookTableClick && app.kbfocus == 0) || (app.kbfocus != 0 && x == di_ipanel && di_ipanel > 0))
+    tableclick();
+  // 8. The events.
+  switch (x) {
+    case korvex::kHookShutdown: {
+      guarded("CARDAI_FREE", [] { central::freeai(); });
+      guarded("MUSIC", [] {
+        if (central::mpthread) central::mpthread->terminate();
+      });
+      guarded("SAVEALL", [this] { app.savedialogs(); });
+      guarded("SAVESETTZ", [this] { savesettz(); });
+      return;
+    }
+    case korvex::kHookTextures:
+      // The table environment (tables, rooms, backs) comes with its own loader.
+      return;
+    case korvex::kHookFrame:
+      main(y == 0);
+      return;
+    case korvex::kHookTextTyped:
+    case korvex::kHookKey:
+      return;
+    case korvex::kHookRelayout: {
+      const float aspect = static_cast<float>(korvex::projaspect);
+      if (central::cg.gs.animwait == 0 && std::fabs(aspect - layoutaspect) > kAspectSlack) {
+        glu::layouttable(false);
+        if (central::cg.gameid == 6) schafkopf::layouttrick();
+        central::cg.layoutdialogs(true);
+        layoutaspect = aspect;
+      }
+      return;
+    }
+    case korvex::kHookGraphicsLeft:
+      if (central::soundcontainer) central::soundcontainer->playmusic(false);
+      return;
+    case korvex::kHookGlRecreated:
+      if (central::soundcontainer) central::soundcontainer->playmusic(true);
+      return;
+    case korvex::kHookStartBegins:
+      return;
+    case korvex::kHookStartup: {
+      // The language, both text tables, the names, the settings (loadsettz) and the music.
+      corewiring::onstartup(app);
+      app.setloadtext("Objekte erstellen..");
+      app.showloadprogress(20, 0);
+      diagcreate();
+      appshare::fitdialogtitles(app, di_netzmenu);
+      app.setloadtext("Einstellungen laden..");
+      app.showloadprogress(22, 0);
+      app.loaddialogs();
+      central::freeai();  // the card-AI list starts empty
+      app.setlanguage(corewiring::kLanguage, 1);
+      // Only the three-way face selector of the trick games stays in the display options.
+      const int32_t d = di_anzeige;
+      showelement(app, d, i_cardfacelabel, 1, 1);
+      showelement(app, d, i_cardface1, 0, 0);
+      showelement(app, d, i_fade - 1, 0, 1);
+      showelement(app, d, i_fade, 0, 1);
+      showelement(app, d, i_direction - 1, 0, 1);
+      showelement(app, d, i_direction, 0, 1);
+      applyperspective();
+      layoutaspect = static_cast<float>(korvex::projaspect);
+      return;
+    }
+    default:
+      break;
+  }
+  if (x < 1) return;
+  // 9. Dialog activations.
+  corewiring::onelement(app, x, y);
+}
+
+void Tglapp::tableclick() {
+  if (formlinks.performseltests) formlinks.performseltests();
+  if (glu::pickedslot != 0 && glu::aStatus == glu::asPick) {
+    central::cg.postmove(3, glu::pickedstack, glu::pickedslot, nullptr, false);
+    glu::pickedstack = 0;
+    glu::pickedslot = 0;
+  }
+  if (glu::hovercard != 0 && glu::aStatus == glu::asPick) {
+    if (app.diags.valid(di_buttonpanel)) app.hidedialog(di_buttonpanel);
+    central::cg.postmove(0, glu::pickedstack, glu::hovercard, nullptr, false);
+    glu::aStatus = glu::asAnimation;  // a second click cannot post the same pick again
+  }
+}
+
+}  // namespace Unit1

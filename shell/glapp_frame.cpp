@@ -1,0 +1,132 @@
+// The main form's work for one frame: the table dialogs brought into the state the running
+// game needs, finished card motions reported, the controller stepped, the cards moved, and
+// the table drawn.
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/gtool_seatnames.h"
+#include "framework/gl/glneighbours.h"
+#include "framework/korvex.h"
+#include "shell/corewiring.h"
+#include "shell/glapp.h"
+#include "shell/unit1.h"
+#include "tableview/cardmotion.h"
+
+namespace Unit1 {
+
+namespace {
+
+// Passes of a frame while the table-drawing unit offers no frame of its own: the table top,
+// its light map, the stacks, the chips and the overlays.
+void drawscenepasses() {
+  static constexpr int kPasses[5][2] = {{1, 0}, {1, 1}, {2, 2}, {3, 2}, {7, 2}};
+  for (const auto& p : kPasses) korvex::glneighbours::drawscene(p[0], p[1], 0, 0);
+}
+
+void visible(korvex::TKVXApplication& app, int32_t d, int32_t e, bool on) {
+  if (app.haselement(d, e)) app.setvisible(d, e, on ? 1 : 0);
+}
+
+void dialogvisible(korvex::TKVXApplication& app, int32_t d, bool on) {
+  if (!app.diags.valid(d)) return;
+  if (on != (app.dialog(d).visible != 0)) app.setdialogvisible(d, on ? 1 : 0);
+}
+
+}  // namespace
+
+void Tglapp::main(bool nested) {
+  central::TCG& cg = central::cg;
+  const uint8_t mode = central::screenmode;
+  const bool tutorial = cg.gs.tutorial != 0;
+  const bool net = isnetgame();
+  const int game = cg.gameid;
+
+  corewiring::onframe(app);  // the music's notices and the sound levels
+
+  // 1.-5. The table dialogs.
+  visible(app, di_firstpanel, i_menubtn, true);
+  dialogvisible(app, di_farbsortiermenu_skat, (mode == 1 || mode == 2) && game == 1 &&
+                                                  (cg.gs.phase == 1 || cg.gs.phase == 6 || cg.gs.phase == 7) &&
+                                                  !tutorial);
+  dialogvisible(app, di_sortiermenu_romme, (mode == 1 || mode == 2) && (game == 0 || game == 3) && !tutorial);
+  dialogvisible(app, di_pokerpanel, false);
+  for (const int32_t e : i_logo) visible(app, di_credits, e, false);
+  visible(app, di_firstpanel, i_chatbtn, net && mode != 0);
+  visible(app, di_firstpanel, i_namebtn, mode != 0);
+  if (app.haselement(di_firstpanel, i_chatbtn) && app.haselement(di_firstpanel, i_namebtn) &&
+      app.haselement(di_firstpanel, i_helpbtn)) {
+    const int n = (game == 5 || game == 6) ? 1 : 0;
+    const bool window = app.windowed != 0;
+    app.element(di_firstpanel, i_chatbtn).y = static_cast<int16_t>(window ? 39 * (n + 4) + 3 : 81);
+    app.element(di_firstpanel, i_namebtn).y = static_cast<int16_t>(window ? 39 * (n + 5) + 3 : 120);
+    app.element(di_firstpanel, i_helpbtn).y = static_cast<int16_t>(window ? 120 : 42);
+  }
+  // 6. The Return key belongs to the lobby lists only (they come with the network dialogs).
+  if (app.curdialog != di_internetspiel && app.curdialog != di_netzspiele) app.setreturnkeyhandler(nullptr);
+
+  // 7. Finished motions, newest first, once no queued motion runs any more.
+  glu::reportfinishedmotions();
+
+  // 8. Controller and animation; a nested frame never steps the controller.
+  const bool stepping = !nested && mode != 0;
+  if (app.fastrunswitch() || cg.quietmode()) {
+    for (int pass = 0; pass < 100; ++pass) {
+      if (stepping)
+        for (int i = 0; i < 3; ++i) cg.step();
+      for (int i = 0; i < 3; ++i) glu::animatetick();
+    }
+  } else if (stepping) {
+    cg.step();
+  }
+  glu::animatetick();
+
+  // 10. Every third frame: the network, the save button of the game menu.
+  if (app.framecounter % 3 == 0) {
+    if (net && formlinks.netperframe) formlinks.netperframe();
+    visible(app, di_spielmenu, i_sm_speichern, !tutorial && !net);
+  }
+  // 13. The last-trick button while a trick game shows a full last trick.
+  const bool lasttrick = mode == 1 && (game == 5 || game == 6) && glu::stacks[17].anz == 8 && cg.gs.phase != 5 &&
+                         !(app.diags.valid(di_spielliste) && app.dialog(di_spielliste).visible) && !tutorial;
+  visible(app, di_firstpanel, i_lasttrickbtn, lasttrick);
+  if (!lasttrick && app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) showlasttrick(false);
+  // 15. Outside a network game there is no chat.
+  if (app.diags.valid(di_spielmenu)) {
+    const int32_t last = app.dialog(di_spielmenu).count;
+    visible(app, di_spielmenu, last, !net && !tutorial);
+  }
+  if (!net) dialogvisible(app, di_chatpanel, false);
+  // 16.-17. Seat highlights and the table overlay.
+  if (game != 8 && mode != 0) gtool::hoverseat();
+  dialogvisible(app, di_ipanel, mode != 0);
+  // 18. Every twentieth frame the perspective of the display options.
+  if (app.framecounter % 20 == 0) applyperspective();
+
+  // 19. No game: the title screen.
+  if (mode == 0) {
+    if (formlinks.drawflyingcards)
+      formlinks.drawflyingcards();
+    else if (formlinks.drawframe)
+      formlinks.drawframe(0, false);
+    else
+      drawscenepasses();
+    return;
+  }
+  // 20. Picking, more seldom the slower the frames.
+  const float rate = app.appinfo.rate;
+  const int divisor = rate > 105 ? 4 : rate > 65 ? 3 : rate > 45 ? 2 : 1;
+  if (formlinks.performseltests && cg.framecount % divisor == 0) formlinks.performseltests();
+  // 22. The hover lift.
+  if (game != 8 && formlinks.checkupdownmoves) formlinks.checkupdownmoves(nested);
+  // 23.
+  ++cg.framecount;
+  // 24. Drawing.
+  if (app.fastrunswitch() || cg.quietmode()) return;
+  const bool reflect = app.appopt.reflections != 0, shadows = app.appopt.shadows != 0;
+  const int drawmode = reflect && shadows ? 5 : reflect ? 4 : shadows ? 2 : 0;
+  if (formlinks.drawframe)
+    formlinks.drawframe(drawmode, false);
+  else
+    drawscenepasses();
+}
+
+}  // namespace Unit1
