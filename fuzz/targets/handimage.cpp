@@ -48,9 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 1; i <= h.anz; ++i)
       if (!typen::meaningfulcard(h.k[i])) __builtin_trap();
   });
+  // A 64-card set may also hold slot references (rank and suit 0, a tag within a hand).
   readback<typen::THand64>(b, typen::hand64bytes, typen::readhand64, typen::writehand64, [](const typen::THand64& h) {
-    for (int i = 1; i <= h.anz; ++i)
-      if (!typen::meaningfulcard(h.k[i])) __builtin_trap();
+    for (int i = 1; i <= h.anz; ++i) {
+      const typen::TCard c = h.k[i];
+      const bool slotref = c.rank == 0 && c.suit == 0 && c.tag <= typen::maxhand;
+      if (!typen::meaningfulcard(c) && !slotref) __builtin_trap();
+    }
   });
   return 0;
 }
