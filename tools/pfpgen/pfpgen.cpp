@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -156,9 +157,16 @@ int main(int argc, char** argv) {
     });
   for (std::thread& th : pool) th.join();
 
+  // The data folder may not exist yet in a fresh build: the generators run side by side.
+  const std::filesystem::path target(argv[1]);
+  std::error_code made;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), made);
   const std::string tmp = std::string(argv[1]) + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return 1;
+  if (!f) {
+    std::fprintf(stderr, "pfpgen: cannot write %s\n", tmp.c_str());
+    return 1;
+  }
   const bool ok = std::fwrite(table.data(), 1, table.size(), f) == table.size();
   if (std::fclose(f) != 0 || !ok || std::rename(tmp.c_str(), argv[1]) != 0) {
     std::remove(tmp.c_str());
