@@ -32,7 +32,7 @@ Links thelinks;
 // The card-set library reads the running game from cg.
 void installgame() {
   skat_1::setcurrentgame({[] { return int(cg.gameid); }, [] { return int(cg.gs.sk.gametype); },
-                          [] { return skattrick; }});
+                          [] { return skattrick; }, [] { return &currenthooks().cardrules; }});
 }
 
 [[maybe_unused]] const bool installed = (installgame(), true);

@@ -130,7 +130,7 @@ void outsidemoves() {
     const bool host = netport->isactinghost();
     if (((kind == 1 && !host) || (kind == 2 && ak != 1)) && netport->hasinput()) {
       takenetmove();
-    } else if (cg.gameid == gidpoker && dropped(ak) && !waitphase()) {
+    } else if (currenthooks().traits.chipmoves && dropped(ak) && !waitphase()) {
       cg.postmove(mtbutton, 0, g.btnvalue[1], nullptr, true);
     } else if (netport->turntimerrunning() && netport->turnwarning() == 100 && !netport->iswaitphase() &&
                ak == 1) {
@@ -163,7 +163,7 @@ void outsidemoves() {
       h.aiturn();
     }
   }
-  if (cg.gameid != gidskat) {
+  if (!currenthooks().traits.ownstackcopy) {
     const ProfileSection copies(4);
     copystacks(false);
   }
@@ -219,7 +219,7 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
       return true;
     }
     case mtchips:
-      if (cg.gameid != gidpoker || m.res_i < 1 || m.res_i > typen::maxstacks) return refuse("kein Chipstapel: " + values);
+      if (!currenthooks().traits.chipmoves || m.res_i < 1 || m.res_i > typen::maxstacks) return refuse("kein Chipstapel: " + values);
       return true;
     default:
       return refuse("unbekannte Zugart: " + values);
@@ -244,7 +244,7 @@ void wirespeech() {
 
 void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer) {
   const bool net = isnetgame();
-  if (!keeptimer && net && !(gameid == gidcanasta && gs.situation == 'R' && netport->turntimerrunning()))
+  if (!keeptimer && net && !(currenthooks().traits.keepstimeronR && gs.situation == 'R' && netport->turntimerrunning()))
     netport->stopturntimer();
 
   if (type == mtselection && hand) gs.bl.selhand = *hand;
@@ -290,7 +290,8 @@ void TCG::highscoretext(std::string& text) {
 // --- the frame step ---------------------------------------------------------------------------
 
 void TCG::step() {
-  if (gameid == gid66 || gameid == gid174 || gameid == gidginrummy || gameid >= gidnone) return;
+  // A variant's own id never runs: the game runs under its base game's.
+  if (gameid >= gidnone || gamehooks(gameid).traits.variantof >= 0) return;
   if (!busy) outsidemoves();
 
   const uint64_t now = ticks();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/skat_1.h"
 #include "core/typen.h"
 #include "framework/kvxgamelook.h"
 
@@ -75,6 +76,46 @@ struct TGameTraits {
   // prepares that many seat players).
   int minseats = 0;
   int maxseats = 0;
+
+  // A variant that runs under another game's id with a flag in that game's block
+  // (Sechsundsechzig under Schnapsen): the id it runs under, or -1. The player's name of a
+  // variant that `ownname` marks is the one of the variant's own dialog.
+  int variantof = -1;
+  bool ownname = false;
+  // The game deals the hands' buttons of a chip game played against the table (Poker).
+  bool handbuttons = false;
+
+  // The moves include chip moves, and a seat that dropped out of a network game folds by its
+  // first button (Poker).
+  bool chipmoves = false;
+  // The game keeps its own copy of the stacks after a computer turn (Skat).
+  bool ownstackcopy = false;
+  // The question 'R' keeps a running turn timer when a move is posted (Canasta).
+  bool keepstimeronR = false;
+  // Names in the panel's labels: the width they are cut to (0: 125) and points shown as
+  // plain numbers, with neither sign nor blank for zero.
+  int namewidth = 0;
+  bool plainpoints = false;
+
+  // --- the end of a game (core/results.h) ---
+  // One seat is the bank (Blackjack): the bank has no place in the ranking, a seat plays on
+  // while it can pay the least bet, the ranking leaves room for the game's panel, and there
+  // is neither a result box nor the first result list, nor the winner's sound.
+  bool bankgame = false;
+  // The game also runs as Gin Rummy under its id while the block's flag says so: the match
+  // list adds the Gin Rummy bonus rows and the match text the gains.
+  bool ginvariant = false;
+  // A seat's highscore value is its score (set after the result lists).
+  bool scoreishighscore = false;
+  // The result line stands over the game's own score sheet (the `scoretable` hook).
+  bool sheetresultline = false;
+  // What the score table shows under its lists: 0 the ranking's line, 1 the game's result
+  // lines (resultlist2 and resultlist3), 2 nothing.
+  int scoretableline = 0;
+  // The wording of the match result: 0 the gains, 1 the meld points, 2 the Bummerl, 3 the
+  // partners' points (seats 1 and 3 against 2 and 4), 4 the places by score, 5 the gains
+  // where the lowest score wins.
+  int matchtext = 0;
 };
 
 // The width and left edge (pixels) of the four buttons of the menu-button dialog.
@@ -87,6 +128,8 @@ struct TGameHooks {
   // The game's name in the log ("Hearts").
   std::string name;
   TGameTraits traits;
+  // What the card-set library asks of the game's card rules (trumps, following suit).
+  skat_1::TCardRules cardrules;
   // How the framework lays out and draws the game's panels, lists and symbols.
   korvex::TGameLook look;
   // A chip game shows its money in cents (its currency option). Empty: no.
@@ -103,6 +146,29 @@ struct TGameHooks {
   std::function<void(int type, int res_i, int res_ii)> observemove;
   // The match list of the result dialog has a row of each seat's gain (empty: no).
   std::function<bool()> gainrow;
+  // The game's own gain row (money at the game's tariff): fills the cells of seats 1..n and
+  // the row's label, or leaves the label empty for the plain row of points. `scoretable`:
+  // the row is drawn under the score table.
+  std::function<void(std::vector<std::string>& cells, std::string& label, bool scoretable)> gaincells;
+  // The game's changes to the wide layout of the result dialog.
+  std::function<void()> widelayout;
+  // --- set-up (core/setup.h) ---
+  // A variant's record (traits.variantof): sets its flag in the base game's block, and
+  // whether the flag is set.
+  std::function<void()> entervariant;
+  std::function<bool()> variantactive;
+  // The title, help topic and code of the game's entries when its rules name it otherwise
+  // (Poker by its betting limit).
+  std::function<void(std::string& title, std::string& topic, std::string& code)> entries;
+  // The random move of a timed-out turn presses the first button in this situation.
+  std::function<bool(int situation)> timeoutfirstbutton;
+  // A seat's score at the start of a match (empty: 0).
+  std::function<int32_t()> startscore;
+  // Whether the winner's sound is played for the local player's win (empty: yes).
+  std::function<bool(const TGameResult& result)> winsound;
+  // A seat's highscore value of the games played for points (empty: the sum of its leads
+  // over the other seats).
+  std::function<int64_t(int seat)> pointhsvalue;
   // Enters the player's result into the highscores and gives the place text.
   std::function<void(std::string& text)> highscoretext;
   // Rebuilds the table view of a loaded game (Hearts, War and Go Fish take a flag).

@@ -152,9 +152,8 @@ void randommove(bool timeout) {
     }
     return;
   }
-  const bool skatfirst = isgame(central::gidskat) && (sit == '2' || sit == '7' || sit == '8' || sit == '9' ||
-                                                      sit == '<' || sit == 'B' || sit == 'C');
-  if (skatfirst || (isgame(central::giddoppelkopf) && sit == 'B')) {
+  const auto& first = central::currenthooks().timeoutfirstbutton;
+  if (first && first(sit)) {
     post(central::mtbutton, 0, gs.btnvalue[1]);
   } else if (traits().buttonplace) {
     post(central::mtbutton, last, gs.btnvalue[last]);

@@ -17,33 +17,42 @@ struct Range {
   int32_t hi, lo;
 };
 
-// Top and bottom default score of a table. The slots the house rules leave open (Schwimmen,
-// Schnapsen, Poker, Sechsundsechzig, 17 und 4, Jass) get ranges of the size their
-// highscore values usually reach.
+// The default tables of the file's slots: the top and bottom score of each of the three
+// tables, and whether the scores of tables 1 and 2 are divided down (the games scored in
+// points per game, where a table-3 figure would be far out of reach). The slots the house
+// rules leave open (Schwimmen, Schnapsen, Poker, Sechsundsechzig, 17 und 4, Jass) get ranges
+// of the size their highscore values usually reach. Slot 18 has none.
+struct SlotDefaults {
+  Range table[3];
+  bool scaled;
+};
+constexpr SlotDefaults slotdefaults[18] = {
+    {{{400, 50}, {1000, 100}, {400, 50}}, false},  // 0 Mau Mau
+    {{{500, 10}, {500, 10}, {1000, 100}}, false},  // 1 Skat
+    {{{40, 4}, {40, 4}, {40, 4}}, false},  // 2 Schwimmen
+    {{{500, 100}, {1000, 200}, {500, 100}}, false},  // 3 Romme
+    {{{6000, 2500}, {6000, 2500}, {9000, 5000}}, false},  // 4 Canasta
+    {{{99, 2}, {99, 2}, {99, 2}}, true},  // 5 Doppelkopf
+    {{{99, 2}, {99, 2}, {99, 2}}, true},  // 6 Schafkopf
+    {{{21, 3}, {21, 3}, {21, 3}}, false},  // 7 Schnapsen
+    {{{63500, 52000}, {63500, 52000}, {63500, 52000}}, false},  // 8 Poker
+    {{{15000, 3000}, {25000, 4000}, {30000, 5000}}, false},  // 9 Blackjack
+    {{{21, 3}, {21, 3}, {21, 3}}, false},  // 10 Sechsundsechzig
+    {{{15000, 3000}, {25000, 4000}, {30000, 5000}}, false},  // 11 17 und 4
+    {{{2500, 500}, {2500, 500}, {2500, 500}}, false},  // 12 Jass
+    {{{40, 100}, {40, 100}, {40, 100}}, false},  // 13 Hearts
+    {{{110, 20}, {110, 20}, {110, 20}}, false},  // 14 Gin Rummy
+    {{{25, 1}, {25, 1}, {25, 1}}, false},  // 15 War
+    {{{50, 3}, {50, 3}, {50, 3}}, false},  // 16 Go Fish
+    {{{11, 2}, {11, 2}, {11, 2}}, false},  // 17 Old Maid
+};
+
 Range defaultrange(int slot, int table) {
-  const int32_t k2 = table == 2 ? 1 : 0, k3 = table == 3 ? 1 : 0;
-  switch (slot) {
-    case gidmaumau: return {400 + 600 * k2, 50 + 50 * k2};
-    case gidskat: return {500 + 500 * k3, 10 + 90 * k3};
-    case gidschwimmen: return {40, 4};
-    case gidromme: return {500 + 500 * k2, 100 + 100 * k2};
-    case gidcanasta: return {6000 + 3000 * k3, 2500 + 2500 * k3};
-    case giddoppelkopf: return {99, 2};
-    case gidschafkopf: return {99, 2};
-    case gidschnapsen: return {21, 3};
-    case gidpoker: return {63500, 52000};
-    case gidblackjack: return {15000 + 10000 * k2 + 15000 * k3, 3000 + 1000 * k2 + 2000 * k3};
-    case gid66: return {21, 3};
-    case gid174: return {15000 + 10000 * k2 + 15000 * k3, 3000 + 1000 * k2 + 2000 * k3};
-    case gidjass: return {2500, 500};
-    case gidhearts: return {40, 100};
-    case gidginrummy: return {110, 20};
-    case gidwar: return {25, 1};
-    case gidgofish: return {50, 3};
-    case gidoldmaid: return {11, 2};
-    default: return {0, 0};
-  }
+  if (slot < 0 || slot >= 18) return {0, 0};
+  return slotdefaults[slot].table[table - 1];
 }
+
+bool scaleddefaults(int slot) { return slot >= 0 && slot < 18 && slotdefaults[slot].scaled; }
 
 int32_t roundeven(double x) { return int32_t(std::nearbyint(x)); }
 
@@ -108,7 +117,7 @@ int32_t defaulthsscore(int slot, int table, int place) {
     base += 123987 % ((3 * i % 7) + 1);
   else if (d >= 15)
     base += 123987 % ((3 * i % 2) + 1);
-  if (slot == giddoppelkopf || slot == gidschafkopf) {
+  if (scaleddefaults(slot)) {
     if (table == 1) base /= 5;
     if (table == 2) base /= 3;
   }

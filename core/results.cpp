@@ -68,12 +68,6 @@ std::string eurotext(double cents) {
   return buf;
 }
 
-// The Skat money rate 1..4 (1/10, 1/4, 1/2, 1 cent per point); another value counts as 1.
-int skatrate(const TCG& g) {
-  const int r = g.gs.sk.moneyrate;
-  return r >= 1 && r <= 4 ? r : 1;
-}
-
 }  // namespace
 
 TResultDialog& resultdialog() { return theresultdialog; }
@@ -92,10 +86,10 @@ std::string skatmoneycell(int32_t value, int rate) {
 
 namespace {
 
-// Blackjack's ranking leaves room for its panel: the named element and the continue button
-// move up and to the left.
-void bjpanellayout(const TCG& g) {
-  if (g.gameid != gidblackjack) return;
+// The ranking of a game with a bank leaves room for its panel: the named element and the
+// continue button move up and to the left.
+void bjpanellayout(const TCG&) {
+  if (!currenthooks().traits.bankgame) return;
   korvex::TKVXApplication& a = *app();
   const TResultDialog& r = theresultdialog;
   if (r.bjpanel > 0) a.element(r.dialog, r.bjpanel).y = 315;
@@ -123,14 +117,7 @@ void TCG::widelayout() {
   if (r.resultline > 0) a.element(r.dialog, r.resultline).y = 441;
   korvex::TKVXElement& c = a.element(r.dialog, r.continuebutton);
   c.x = 245, c.refx = 245, c.y = 440;
-  if (gameid == gidschafkopf) {
-    const bool tariff = gs.schafkopf.options.centsperpoint > 0;
-    if (r.resultline > 0) a.element(r.dialog, r.resultline).y = tariff ? 407 : 401;
-    if (r.totals > 0) {
-      a.element(r.dialog, r.totals).y = 357;
-      a.element(r.dialog, r.totals).height = tariff ? 58 : 40;
-    }
-  }
+  if (currenthooks().widelayout) currenthooks().widelayout();
   bjpanellayout(*this);
   korvex::neighbours::relayout(a);
 }
@@ -168,7 +155,8 @@ void TCG::showextraline(const std::string& t) {
   if (!hasdialog()) return;
   korvex::TKVXApplication& a = *app();
   const TResultDialog& r = theresultdialog;
-  const std::string shown = gameid == giddoppelkopf ? cutnul(t) : std::string();
+  // Only a game with a third result list fills the extra line.
+  const std::string shown = currenthooks().resultlist3 ? cutnul(t) : std::string();
   if (r.extraline > 0) {
     korvex::TKVXElement& e = a.element(r.dialog, r.extraline);
     const float s = a.uiscale();
@@ -226,7 +214,7 @@ void matchlists(TCG& g, bool scoretable) {
     for (int s = 1; s <= n; ++s) add(r.gamelist, "!" + g.pointtext(g.lookup201(game, s), false, false));
     add(r.gamelist, g.historytext(game));
   }
-  const bool gin = g.gameid == gidromme && g.gs.romme.ginrummy;
+  const bool gin = currenthooks().traits.ginvariant && g.gs.romme.ginrummy;
   if (gin) g.ginbonusrows();
   addempty(r.gamelist, n + 2);
 
@@ -247,21 +235,11 @@ void matchlists(TCG& g, bool scoretable) {
           chipgame() ? std::string("Cash") : linktext("f_dialog_summe"));
 
   if (gainrow()) {
-    if (g.gameid == gidschafkopf) {
-      const int32_t cents = g.gs.schafkopf.options.centsperpoint;
-      for (int s = 1; s <= n; ++s) g.gs.hsvalue[s] = g.gs.score[s];
-      seatrow([&](int s) { return "!" + moneycell(g.gs.hsvalue[s], cents); },
-              linktext("f_dialog_gewinn") + " [" + std::to_string(cents) + " ct/Pkt]");
-    } else if (g.gameid == gidskat && g.gs.sk.money) {
-      static const char* rates[] = {"[1/10 ct pro Punkt]", "[1/4 ct pro Punkt]", "[1/2 ct pro Punkt]",
-                                    "[1 ct pro Punkt]"};
-      const int rate = skatrate(g);
-      seatrow(
-          [&](int s) {
-            const std::string lead = scoretable || s == 1 ? "!" : s == 2 ? "! " : "!  ";
-            return lead + skatmoneycell(g.gs.hsvalue[s], rate);
-          },
-          linktext("f_dialog_gewinn") + " " + rates[rate - 1]);
+    std::vector<std::string> cells(size_t(n) + 1);
+    std::string moneylabel;
+    if (currenthooks().gaincells) currenthooks().gaincells(cells, moneylabel, scoretable);
+    if (!moneylabel.empty()) {
+      seatrow([&](int s) { return cells[size_t(s)]; }, moneylabel);
     } else {
       const std::string label =
           linktext("f_dialog_gewinnverlust") +
@@ -316,7 +294,7 @@ std::string chipranking(TCG& g, Gain gain) {
   const TResultDialog& r = theresultdialog;
   const TGameHooks& hooks = currenthooks();
   const int n = std::clamp<int>(g.players, 0, 6);
-  const bool bj = g.gameid == gidblackjack;
+  const bool bj = hooks.traits.bankgame;
   TChipSeats& cs = g.gs.chipseats;
   // Only Blackjack has a dealer: a dealer field left from an earlier Blackjack game counts
   // for nothing in Poker.
@@ -415,13 +393,11 @@ void chiphsvalues(TCG& g, int game) {
 // The highscore value of the other games: Mau Mau's lead over the next seat (or its score
 // with plus points), else the sum of the differences to the other seats.
 void pointhsvalues(TCG& g) {
+  const TGameHooks& hooks = currenthooks();
   for (int i = 1; i <= g.players; ++i) {
     int64_t v = 0;
-    if (g.gameid == gidmaumau && g.gs.maumau.pluspoints) {
-      v = g.gs.score[i];
-    } else if (g.gameid == gidmaumau) {
-      for (int j = 1; j <= g.players; ++j)
-        if (j != i) v = std::max<int64_t>(v, int64_t(g.gs.score[i]) - g.gs.score[j]);
+    if (hooks.pointhsvalue) {
+      v = hooks.pointhsvalue(i);
     } else {
       for (int j = 1; j <= g.players; ++j)
         if (j != i) v += int64_t(g.gs.score[i]) - g.gs.score[j];
@@ -447,9 +423,8 @@ void TCG::gameover(TGameResult result, bool show) {
   const TGameHooks& hooks = currenthooks();
   const bool chips = chipgame();
 
-  const bool skatwin = gs.sk.declarerwon && (gs.sk.gametype == 0 || gs.sk.gametype == 14);
-  if (result.winner == 1 && gameid != gidoldmaid && gameid != gidblackjack && soundcontainer &&
-      (gameid != gidskat || skatwin))
+  const bool bank = hooks.traits.bankgame;
+  if (result.winner == 1 && !bank && soundcontainer && (!hooks.winsound || hooks.winsound(result)))
     soundcontainer->playevent(17, 0, 0);
   gs.phase = 5;
 
@@ -470,17 +445,17 @@ void TCG::gameover(TGameResult result, bool show) {
   std::string t1, t2, t3;
   const bool fill = !fastrun() && hasdialog();
   if (fill) clearlists(*this);
-  if (!fastrun() && gameid != gidblackjack && hooks.resultlist1) hooks.resultlist1(result, t1);
+  if (!fastrun() && !bank && hooks.resultlist1) hooks.resultlist1(result, t1);
   const bool over = hooks.matchover ? hooks.matchover(result) : false;
   if (hooks.resultlist2) hooks.resultlist2(result, t2);
-  if (gameid == giddoppelkopf && hooks.resultlist3) hooks.resultlist3(result, t3);
+  if (hooks.resultlist3) hooks.resultlist3(result, t3);
   gs.matchover = over ? 1 : 0;
-  if (gameid == gidhearts || gameid == gidwar || gameid == gidgofish)
+  if (hooks.traits.scoreishighscore)
     for (int i = 1; i <= players; ++i) gs.hsvalue[i] = gs.score[i];
 
   if (hasdialog()) {
-    if (gameid == gidschnapsen || gameid == gidjass) {
-      if (gameid == gidjass && theresultdialog.resultline > 0)
+    if (hooks.scoretable) {
+      if (hooks.traits.sheetresultline && theresultdialog.resultline > 0)
         app()->setcaption(theresultdialog.dialog, theresultdialog.resultline, t2);
       widelayout();
       if (hooks.scoretable) hooks.scoretable(over);
@@ -509,7 +484,7 @@ void TCG::gameover(TGameResult result, bool show) {
     // A result given again after loading: the match goes on with its next game.
     if (hooks.logline) hooks.logline(nullptr);
     if (hasdialog()) a.activate(r.dialog, r.continuebutton);
-    if (gameid == gidpoker && hooks.seriesround) hooks.seriesround();
+    if (hooks.seriesround) hooks.seriesround();
     if (hasdialog()) a.hidedialog(r.dialog);
     setmenubutton(1);
     dealnext(*this);
@@ -555,9 +530,9 @@ void TCG::gameover(TGameResult result, bool show) {
       if (!over) dealnext(*this);
     }
   }
-  if (!net && gameid != gidblackjack) {
-    a.messagebox(t1, linktext("f_dialog_spielergebnis"), gameid == gidpoker ? 1 : 0, "!" + linktext("f_dialog_weiter"),
-                 gameid == gidromme || gameid == gidcanasta ? -77 : -78, 0);
+  if (!net && !bank) {
+    a.messagebox(t1, linktext("f_dialog_spielergebnis"), chips ? 1 : 0, "!" + linktext("f_dialog_weiter"),
+                 hooks.traits.meldgame ? -77 : -78, 0);
     a.skipswap = 1;
   }
   if (netorended) {
@@ -587,8 +562,8 @@ void TCG::scoretable(int, const TGameResult* result) {
   std::string t2;
   if (chipgame()) {
     t2 = chipranking(*this, [&](int s) { return gs.chipseats.seat[s].lastgain; });
-  } else if (gameid == gidschnapsen || gameid == gidjass) {
-    if (gameid == gidjass && r.resultline > 0) a.setcaption(r.dialog, r.resultline, {});
+  } else if (hooks.scoretable) {
+    if (hooks.traits.sheetresultline && r.resultline > 0) a.setcaption(r.dialog, r.resultline, {});
     widelayout();
     if (hooks.scoretable) hooks.scoretable(false);
   } else {
@@ -599,13 +574,13 @@ void TCG::scoretable(int, const TGameResult* result) {
 
   const TGameResult none;
   const TGameResult& res = result ? *result : none;
-  if (gameid == giddoppelkopf || gameid == gidschafkopf) {
+  if (hooks.traits.scoretableline == 1) {
     std::string line, extra;
     if (hooks.resultlist2) hooks.resultlist2(res, line);
-    if (gameid == giddoppelkopf && hooks.resultlist3) hooks.resultlist3(res, extra);
+    if (hooks.resultlist3) hooks.resultlist3(res, extra);
     showresultline(line);
     showextraline(extra);
-  } else if (gameid != gidskat) {
+  } else if (hooks.traits.scoretableline == 0) {
     showresultline(t2);
     showextraline({});
   }
@@ -620,14 +595,19 @@ std::string matchresulttext(const TCG& g) {
   const TGameHooks& hooks = gamehooks(gameid);
   auto playername = [&](int s) { return g.playername(s); };
   auto pointtext = [&](int32_t v, bool z, bool p) { return g.pointtext(v, z, p); };
-  const bool romme = gameid == gidromme && !gs.romme.ginrummy;
-  auto value = [&](int s) { return romme || gameid == gidcanasta ? gs.score[s] : gs.hsvalue[s]; };
+  const int kind = hooks.traits.matchtext;
+  // A game that also runs as Gin Rummy words that result by the gains; played as itself, its
+  // points may stay below zero unless plus points are played.
+  const bool gin = hooks.traits.ginvariant && gs.romme.ginrummy;
+  const bool meld = kind == 1 && !gin;
+  const bool lowest = kind == 5;
+  auto value = [&](int s) { return meld ? gs.score[s] : gs.hsvalue[s]; };
 
-  int32_t best = gameid == gidhearts ? 99999999 : -1;
-  if (romme && !gs.romme.pluspoints) best = -1000000000;
+  int32_t best = lowest ? 99999999 : -1;
+  if (meld && hooks.traits.ginvariant && !gs.romme.pluspoints) best = -1000000000;
   int winner = 1;
   for (int s = 1; s <= players; ++s)
-    if (gameid == gidhearts ? value(s) < best : value(s) > best) best = value(s), winner = s;
+    if (lowest ? value(s) < best : value(s) > best) best = value(s), winner = s;
   int winners[7] = {winner};
   int count = 1;
   for (int s = 1; s <= players && count < 6; ++s)
@@ -647,19 +627,19 @@ std::string matchresulttext(const TCG& g) {
       t += "\r" + playername(s) + ": " + pointtext(gs.hsvalue[s], true, false) + linktext("f_dialog_punkte");
   };
 
-  if (romme || gameid == gidcanasta) {
+  if (meld) {
     t += linktext("f_dialog_spielpunkte", pointtext(best, true, false)) + ".";
     t += "\r\r" + linktext("f_dialog_punktestände");
     for (int s = 1; s <= players; ++s)
       t += "\r" + playername(s) + ": " + pointtext(gs.score[s], true, false) + linktext("f_dialog_punkte");
-  } else if (gameid == gidschnapsen) {
+  } else if (kind == 2) {
     t += " die Partie mit " + pointtext(best, true, false) + " Bummerl.";
     t += "\r";
     t += '\0';
     for (int s = 1; s <= 2; ++s)
       t += "\r" + playername(s) + ": " + pointtext(gs.schnapsen.bummerl[s - 1], true, false) + " Bummerl";
   } else if (chipgame()) {
-    const bool bj = gameid == gidblackjack;
+    const bool bj = hooks.traits.bankgame;
     if (bj) {
       const std::string money = linkmoney(gs.chipseats.seat[1].chips);
       t = linktext("f_blackjack_result", money, g.placeword(gs.chipseats.ownplace));
@@ -672,7 +652,7 @@ std::string matchresulttext(const TCG& g) {
     } else {
       t += "\r\r" + linktext("f_dialog_highscoreliste_na");
     }
-  } else if (gameid == gidjass) {
+  } else if (kind == 3) {
     // Seats 1 and 3 play against 2 and 4: the winner's partner wins with him.
     const int partner = winner <= 2 ? winner + 2 : winner - 2;
     t = playername(winner) + linktext("f_dialog_und") + playername(partner) + " haben zuerst " +
@@ -681,7 +661,7 @@ std::string matchresulttext(const TCG& g) {
     for (int j = 1; j <= 2; ++j)
       t += "\r" + playername(j) + linktext("f_dialog_und") + playername(j + 2) + ": " + std::to_string(gs.hsvalue[j]) +
            linktext("f_dialog_punkte");
-  } else if (gameid == giddoppelkopf || gameid == gidschafkopf) {
+  } else if (kind == 4) {
     int order[7] = {0, 1, 2, 3, 4, 5, 6};
     for (int pass = 1; pass < players; ++pass)
       for (int k = 1; k < players; ++k)
@@ -694,7 +674,7 @@ std::string matchresulttext(const TCG& g) {
       t += "\r" + std::to_string(place) + ". Platz: " + playername(order[k]) + ", " +
            pointtext(gs.score[order[k]], true, false) + linktext("f_dialog_punkte");
     }
-  } else if (gameid == gidhearts) {
+  } else if (lowest) {
     t += linktext("f_dialog_spielgewinn2", pointtext(best, true, false)) + ".";
     gainlist();
   } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
 
@@ -56,7 +57,8 @@ std::string TCG::playerlabel(int seat, bool cut, const std::string& override, bo
   if (seat >= 1 && seat <= 6) t = links().isnetgame && links().isnetgame() ? gs.netname[seat] : name[seat];
   if (!override.empty()) t = override;
 
-  double w = gameid == gidpoker ? 120 : gameid == gidblackjack ? 85 : 125;
+  const int width = currenthooks().traits.namewidth;
+  double w = width > 0 ? width : 125;
   if (cut && w > 88) w = 88;
   w = std::nearbyint(w * 1.22);
   if (narrow) w = 85;
@@ -80,9 +82,10 @@ std::string TCG::playerlabel(int seat, bool cut, const std::string& override, bo
 }
 
 std::string TCG::pointtext(int32_t v, bool showzero, bool ginplus) const {
-  if (gameid == gidromme && gs.romme.ginrummy) return ginplus ? signedtext(v) : std::to_string(v);
-  if (gameid == gidschnapsen || gameid == gidwar) return std::to_string(v);
-  if (gameid == gidpoker || gameid == gidblackjack) {
+  const TGameTraits& traits = currenthooks().traits;
+  if (traits.ginvariant && gs.romme.ginrummy) return ginplus ? signedtext(v) : std::to_string(v);
+  if (traits.plainpoints) return std::to_string(v);
+  if (traits.chipgame) {
     if (v == 0) return {};
     const std::string money = linkmoney(v);
     return v > 0 ? "+ " + money : money;

@@ -96,7 +96,7 @@ void choosenames(bool newmatch) {
       TSeatRecord rec;
       for (int attempt = 1; attempt <= 21; ++attempt) {
         rec = drawseat(i);
-        if (cg.gameid == gidblackjack && i == cg.gs.blackjack.dealer && links().app)
+        if (currenthooks().traits.bankgame && i == cg.gs.blackjack.dealer && links().app)
           rec.name = linktext("f_blackjack_dealer");
         bool ok = true;
         for (int j = 1; j < i && ok; ++j) ok = !firstwordclash(cg.gs.seatrec[j].name, rec.name);
@@ -128,31 +128,27 @@ bool firstwordclash(const std::string& earlier, const std::string& name) {
 
 void applyvarianttables() {
   for (int id : {3, 7, 8, 9}) setentries(id, basetitle[id].c_str(), basetopic[id].c_str(), basecode[id].c_str());
-  const auto& gs = cg.gs;
-  if (gs.schnapsen.sechsundsechzig) copyentries(gidschnapsen, gid66);
-  if (gs.blackjack.siebzehnundvier) copyentries(gidblackjack, gid174);
-  if (gs.romme.ginrummy) copyentries(gidromme, gidginrummy);
-  if (gs.poker.splitlimit)
-    setentries(gidpoker, "Split Limit Poker", "slpoker", "slp");
-  else if (gs.poker.potlimit)
-    setentries(gidpoker, "Pot Limit Poker", "plpoker", "plp");
-  else
-    setentries(gidpoker, "No Limit Poker", "nlpoker", "nlp");
+  // A variant running under its base game lends the base game its entries.
+  for (int id = 0; id <= 17; ++id) {
+    const TGameHooks& h = gamehooks(id);
+    if (h.traits.variantof >= 0 && h.variantactive && h.variantactive()) copyentries(h.traits.variantof, id);
+  }
+  for (int id = 0; id <= 17; ++id) {
+    const TGameHooks& h = gamehooks(id);
+    if (!h.entries) continue;
+    std::string title = gametitle[id], topic = gametopic[id], code = gamecode[id];
+    h.entries(title, topic, code);
+    setentries(id, title.c_str(), topic.c_str(), code.c_str());
+  }
 }
 
 void TCG::newgame(int id, bool next) {
   sys::checkrange(id, 0, 17, "game id of TCG.newgame");
   const bool newmatch = !next;
   // 1. Variants run under their base game with a flag.
-  if (id == gid66) {
-    gs.schnapsen.sechsundsechzig = 1;
-    id = gidschnapsen;
-  } else if (id == gid174) {
-    gs.blackjack.siebzehnundvier = 1;
-    id = gidblackjack;
-  } else if (id == gidginrummy) {
-    gs.romme.ginrummy = 1;
-    id = gidromme;
+  if (const TGameHooks& variant = gamehooks(id); variant.traits.variantof >= 0) {
+    if (variant.entervariant) variant.entervariant();
+    id = variant.traits.variantof;
   }
   applyvarianttables();
 
@@ -174,7 +170,7 @@ void TCG::newgame(int id, bool next) {
   if (newmatch) {
     gs.gamecount = 0;
     for (int s = 1; s <= glu::playercount && s <= 6; ++s)
-      gs.score[s] = gameid == gidpoker ? 150 : gameid == gidschnapsen ? gs.schnapsen.startpoints : 0;
+      gs.score[s] = currenthooks().startscore ? currenthooks().startscore() : 0;
   }
   // 6.
   gs.pending = 0;
@@ -219,7 +215,7 @@ void TCG::resetdeal() {
   call(g_links.showtabledialog);
   glu::playercount = players;
   // 7.
-  if (g_links.handbuttons) g_links.handbuttons(gameid == gidpoker);
+  if (g_links.handbuttons) g_links.handbuttons(currenthooks().traits.handbuttons);
   call(g_links.hideseatnames);
   for (int s = 1; s <= typen::maxstacks; ++s) glu::stacks[s].anz = 0;
   // 8.
@@ -242,11 +238,11 @@ void TCG::resetdeal() {
   if (gs.seatrec[1].voice < 1 || gs.seatrec[1].voice > 6) gs.seatrec[1].voice = 4;
   // 10. Variants read their own option dialogs.
   int dialog = gameid;
-  if (gameid == gidblackjack && gs.blackjack.siebzehnundvier) dialog = gid174;
-  if (gameid == gidschnapsen && gs.schnapsen.sechsundsechzig) dialog = gid66;
-  if (gameid == gidromme && gs.romme.ginrummy) {
-    dialog = gidginrummy;
-    if (g_links.playername) gs.seatrec[1].name = g_links.playername(gidginrummy);
+  for (int id = 0; id <= 17; ++id) {
+    const TGameHooks& v = gamehooks(id);
+    if (v.traits.variantof != gameid || !v.variantactive || !v.variantactive()) continue;
+    dialog = id;
+    if (v.traits.ownname && g_links.playername) gs.seatrec[1].name = g_links.playername(id);
   }
   for (int s = 1; s <= players && s <= 6; ++s) gs.seatopt[s][optstrength] = g_links.strength ? g_links.strength(dialog) : 2;
   gs.seatopt[1][optstrength] = 3;
@@ -267,7 +263,7 @@ void TCG::preparetable() {
     if (hooks.showhandopen && hooks.showhandopen(s) && g_links.openhandplace) g_links.openhandplace(s);
   call(g_links.setksize);
   applyvarianttables();
-  if (gameid == gidblackjack) call(g_links.blackjackdealer);
+  if (currenthooks().traits.bankgame) call(g_links.blackjackdealer);
   if (gs.tutorial) call(g_links.hidemenudialog);
   gs.animwait = 0;
 }

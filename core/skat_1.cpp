@@ -12,18 +12,16 @@ typen::Arr<double, 1, 15> rankweights;
 
 namespace {
 
-constexpr int gidnone = 18;
-constexpr int gidcanasta = 4;
-constexpr int giddoppelkopf = 5;
-constexpr int gidschafkopf = 6;
-constexpr int gidschnapsen = 7;
-constexpr int gidpoker = 8;
-constexpr int gidhearts = 13;
+constexpr int nogame = 18;
 
 constexpr int nullgame = 10;
 
 TCurrentGame current;
-TTrumpTest trumptests[gidnone + 1] = {};
+const TCardRules plainrules;
+const TCardRules& rules() {
+  const TCardRules* r = current.cardrules ? current.cardrules() : nullptr;
+  return r ? *r : plainrules;
+}
 
 const THand* skattrick() { return current.skattrick ? current.skattrick() : nullptr; }
 
@@ -112,7 +110,7 @@ int indexofany(const H& h, TCard c) {
 
 template <class H>
 int keepsuitany(H& h, int suit) {
-  if (gameid() != gidschnapsen) removeif(h, [&](TCard k) { return !follows(k, suit); });
+  if (!rules().keepsall) removeif(h, [&](TCard k) { return !follows(k, suit); });
   return h.anz;
 }
 
@@ -134,18 +132,12 @@ void weightpass(THand& h) {
 
 void setcurrentgame(const TCurrentGame& g) { current = g; }
 
-int gameid() { return current.gameid ? current.gameid() : gidnone; }
+int gameid() { return current.gameid ? current.gameid() : nogame; }
 
 int skatgametype() { return current.skatgametype ? current.skatgametype() : 0; }
 
-void registertrumptest(int gid, TTrumpTest test) {
-  sys::checkrange(gid, 0, gidnone, "game id");
-  trumptests[gid] = test;
-}
-
 void reset_for_test() {
   current = TCurrentGame{};
-  for (auto& t : trumptests) t = nullptr;
   cardvalues = {};
   rankweights = {};
 }
@@ -303,7 +295,7 @@ TCard drawrandom(THand& h) {
 
 void clearhand(THand& h) {
   h.anz = 0;
-  if (gameid() == gidcanasta) return;
+  if (rules().keepsflags) return;
   for (auto& f : h.flaga) f = 0;
   for (auto& row : h.flagb)
     for (auto& f : row) f = 0;
@@ -388,8 +380,7 @@ int countsuit64(const THand64& h, int suit) {
 }
 
 int suitcount(const THand& h, int suit) {
-  const int g = gameid();
-  if (g == giddoppelkopf || g == gidschafkopf) return countsuit(h, suit);
+  if (rules().suitbyrule) return countsuit(h, suit);
   return countif(h, [&](TCard k) { return k.suit == suit || (suit == typen::sTrumps && istrump(k)); });
 }
 
@@ -453,10 +444,10 @@ void followcards(THand h, THand& out) {
 // --- trumps --------------------------------------------------------------------------------
 
 bool istrump(TCard c) {
-  const int g = gameid();
-  if (g >= 0 && g <= gidnone && trumptests[g]) return trumptests[g](c);
-  // Schafkopf and Doppelkopf decide their trumps themselves: none until their test is there.
-  if (g == giddoppelkopf || g == gidschafkopf || g == gidpoker || g == gidhearts) return false;
+  const TCardRules& r = rules();
+  if (r.trumptest) return r.trumptest(c);
+  // A game that decides its trumps itself has none until its test is there.
+  if (r.notrumps) return false;
   return skattrump(c);
 }
 

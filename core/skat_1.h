@@ -20,22 +20,35 @@ using typen::THand64;
 
 // --- the running game -------------------------------------------------------------------
 
+// The trump test of a game whose rules decide trumps themselves.
+using TTrumpTest = bool (*)(TCard c);
+
+// What the library asks of the running game's card rules (the game's record carries them).
+struct TCardRules {
+  // The game's own trump test (Schafkopf, Doppelkopf); without it a game with `notrumps`
+  // has none, any other the Skat trumps of the Skat game type.
+  TTrumpTest trumptest = nullptr;
+  bool notrumps = false;
+  // Following suit keeps every card of the hand (Schnapsen's filters).
+  bool keepsall = false;
+  // Clearing a hand keeps its flags (Canasta).
+  bool keepsflags = false;
+  // A suit's count follows the game's trumps: a trump of the suit counts as a trump.
+  bool suitbyrule = false;
+};
+
 // What the library reads of the running game, at each call. The game object installs its
 // readers with setcurrentgame; a reader left empty answers as when no game runs: game id 18,
-// Skat game type 0, no open Skat trick.
+// Skat game type 0, no open Skat trick, the plain card rules.
 struct TCurrentGame {
-  int (*gameid)() = nullptr;               // 0..18
-  int (*skatgametype)() = nullptr;         // the game type of the Skat game record
-  const THand* (*skattrick)() = nullptr;   // the open Skat trick
+  int (*gameid)() = nullptr;                    // 0..18
+  int (*skatgametype)() = nullptr;              // the game type of the Skat game record
+  const THand* (*skattrick)() = nullptr;        // the open Skat trick
+  const TCardRules* (*cardrules)() = nullptr;   // the running game's card rules
 };
 void setcurrentgame(const TCurrentGame& g);
 int gameid();
 int skatgametype();
-
-// The trump test of a game whose rules decide trumps themselves (Schafkopf and Doppelkopf
-// register theirs under their game id). Null removes a test.
-using TTrumpTest = bool (*)(TCard c);
-void registertrumptest(int gameid, TTrumpTest test);
 
 // --- global tables -------------------------------------------------------------------------
 

@@ -105,8 +105,6 @@ void settrumps() {
     if (!skat_1::contains(trumps, fox)) skat_1::handaddk(trumps, fox);
   }
   b.trumps = trumps;
-  // From now on the card library's suit filters and counts follow these trumps.
-  skat_1::registertrumptest(central::giddoppelkopf, istrump);
 }
 
 void rebuildtrumps() { settrumps(); }

@@ -21,8 +21,19 @@ void registergame() {
   hooks.traits.cardfirst = true;
   hooks.traits.comments = true;
   hooks.traits.keepsbubbles = true;
+  // The card library's suit filters and counts follow the game's trumps (none until they
+  // are set for the deal).
+  hooks.cardrules.trumptest = istrump;
+  hooks.cardrules.notrumps = true;
+  hooks.cardrules.suitbyrule = true;
   hooks.traits.minseats = 4;
   hooks.traits.maxseats = 4;
+  // The result dialog: the places by score at the end of the match, the result lines under
+  // the score table.
+  hooks.traits.scoretableline = 1;
+  hooks.traits.matchtext = 4;
+  // A timed-out turn answers the reservation question with its first button ("Gesund").
+  hooks.timeoutfirstbutton = [](int situation) { return situation == 'B'; };
   hooks.look.scaledpanelshift = true;
   hooks.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   // The action menu's Doppelkopf rows (their contents come through the menu's link).

@@ -148,8 +148,6 @@ void settrumps() {
       if (!skat_1::contains(trumps, skat_1::makecard(rank, suit))) give(rank, suit, false);
 
   block().trumps = trumps;
-  // From now on the card library's suit filters and counts follow these trumps.
-  skat_1::registertrumptest(central::gidschafkopf, istrump);
 }
 
 void rebuildtrumps() { settrumps(); }

@@ -8,6 +8,7 @@
 // seat) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the talon.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/actionmenu.h"
 #include "core/central.h"
@@ -266,5 +267,10 @@ int32_t parselimit(const std::string& text);
 // options at a new match, builds the deck and chooses the dealer (the next seat in a
 // running match).
 void newgame(bool newmatch);
+
+// The result dialog's gain row at the tariff (every seat's gain in money; the highscore
+// value is the score), and the wide layout's heights with and without the tariff row.
+void gaincells(std::vector<std::string>& cells, std::string& label, bool scoretable);
+void resultlayout();
 
 }  // namespace schafkopf

@@ -3,11 +3,35 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/results.h"
+#include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopfki.h"
 #include "games/schafkopf/schafkopfki_knowledge.h"
 
 namespace schafkopf {
+
+void gaincells(std::vector<std::string>& cells, std::string& label, bool) {
+  auto& gs = central::cg.gs;
+  const int32_t cents = gs.schafkopf.options.centsperpoint;
+  for (size_t s = 1; s < cells.size() && s <= 6; ++s) {
+    gs.hsvalue[s] = gs.score[s];
+    cells[s] = "!" + central::moneycell(gs.hsvalue[s], cents);
+  }
+  label = central::linktext("f_dialog_gewinn") + " [" + std::to_string(cents) + " ct/Pkt]";
+}
+
+void resultlayout() {
+  korvex::TKVXApplication* a = central::links().app;
+  const central::TResultDialog& r = central::resultdialog();
+  if (!a || r.dialog <= 0 || !a->diags.valid(r.dialog)) return;
+  const bool tariff = central::cg.gs.schafkopf.options.centsperpoint > 0;
+  if (r.resultline > 0) a->element(r.dialog, r.resultline).y = tariff ? 407 : 401;
+  if (r.totals > 0) {
+    a->element(r.dialog, r.totals).y = 357;
+    a->element(r.dialog, r.totals).height = tariff ? 58 : 40;
+  }
+}
 
 void registergame() {
   central::TGameHooks hooks;
@@ -24,6 +48,11 @@ void registergame() {
   hooks.traits.twovoices = true;
   hooks.traits.comments = true;
   hooks.traits.keepsbubbles = true;
+  // The card library's suit filters and counts follow the game's trumps (none until they
+  // are set for the deal).
+  hooks.cardrules.trumptest = istrump;
+  hooks.cardrules.notrumps = true;
+  hooks.cardrules.suitbyrule = true;
   hooks.traits.minseats = 4;
   hooks.traits.maxseats = 4;
   hooks.look.scaledpanelshift = true;
@@ -41,6 +70,12 @@ void registergame() {
   hooks.highscoretext = highscoretext;
   // The match list shows each seat's gain while a tariff is played.
   hooks.gainrow = [] { return central::cg.gs.schafkopf.options.centsperpoint != 0; };
+  hooks.gaincells = gaincells;
+  // The result dialog: the places by score at the end of the match, the result lines under
+  // the score table, and the totals' height with a tariff row.
+  hooks.traits.scoretableline = 1;
+  hooks.traits.matchtext = 4;
+  hooks.widelayout = resultlayout;
   hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
   hooks.builddeck = builddeck;

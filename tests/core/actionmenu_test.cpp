@@ -3,6 +3,13 @@
 #include <string>
 
 #include "tests/core/menutest.h"
+#include "games/canasta/canasta_menu.h"
+#include "games/gofish/gofish_menu.h"
+#include "games/jass/jass_menu.h"
+#include "games/maumau/maumau_menu.h"
+#include "games/oldmaid/oldmaid_menu.h"
+#include "games/poker/poker_menu.h"
+#include "games/schnapsen/schnapsen_menu.h"
 
 namespace {
 
@@ -347,12 +354,10 @@ TEST_F(Menu, RowsOfTheOtherGames) {
 }
 
 TEST_F(Menu, RowsFollowWhatTheGamesTell) {
-  central::MenuLinks& l = central::menulinks();
-
   cg.gameid = central::gidpoker;
-  l.pokertocall = [] { return 20; };
-  l.pokerraise = [] { return 40; };
-  l.pokerlabel = [](int which) { return std::string(which == 2 ? "Mitgehen" : which == 3 ? "Erhöhen" : "x"); };
+  poker::menulinks().pokertocall = [] { return 20; };
+  poker::menulinks().pokerraise = [] { return 40; };
+  poker::menulinks().pokerlabel = [](int which) { return std::string(which == 2 ? "Mitgehen" : which == 3 ? "Erhöhen" : "x"); };
   central::links().moneytext = [](int32_t v, int) { return std::to_string(v) + " €"; };
   cg.actionmenu(98);
   EXPECT_EQ(cg.gs.btntext[2], "!Mitgehen 20 €");
@@ -360,20 +365,20 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
   EXPECT_EQ(cg.gs.btntext[3], "!Erhöhen 40 €");
 
   cg.gameid = central::gidjass;
-  l.jassmode = [](int mode) { return mode != 16; };
+  jass::menulinks().jassmode = [](int mode) { return mode != 16; };
   cg.actionmenu(110);
   EXPECT_EQ(cg.gs.btncount, 7) << "Undenufe is off";
-  l.jassweis = [] { return std::vector<std::pair<std::string, int>>{{"!Dreiblatt", 20}}; };
+  jass::menulinks().jassweis = [] { return std::vector<std::pair<std::string, int>>{{"!Dreiblatt", 20}}; };
   cg.actionmenu(114);
   EXPECT_EQ(buttons(), "Dreiblatt=20 Kein Weis mehr=0");
   EXPECT_EQ(inputs(), "0/1/1");
 
   cg.gameid = central::gidschnapsen;
-  l.schnapsenclose = [] { return true; };
+  schnapsen::menulinks().schnapsenclose = [] { return true; };
   cg.actionmenu(103);
   EXPECT_EQ(buttons(), " Talon sperren=104");
   EXPECT_EQ(cg.gs.situation, 107);
-  l.schnapsenexchange = [] { return true; };
+  schnapsen::menulinks().schnapsenexchange = [] { return true; };
   cg.actionmenu(103);
   EXPECT_EQ(cg.gs.situation, 108);
 
@@ -384,8 +389,8 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
     h.menunote = [&](int kind) { noted.push_back(kind); };
     central::registergame(central::gidmaumau, h);
   }
-  l.maumaupenalty = [] { return 2; };
-  l.maumausaylast = [] { return true; };
+  maumau::menulinks().maumaupenalty = [] { return 2; };
+  maumau::menulinks().maumausaylast = [] { return true; };
   cg.actionmenu(31);
   EXPECT_EQ(cg.gs.btntext[1], "!Strafe: 4 Karten ziehen");
   EXPECT_EQ(cg.gs.btnvalue[2], 56);
@@ -393,8 +398,8 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
   EXPECT_EQ(noted, (std::vector<int>{31, 900})) << "every menu of Mau Mau reaches its bookkeeping";
 
   cg.gameid = central::gidcanasta;
-  l.canasta = [] {
-    central::TCanastaMenu c;
+  canasta::menulinks().canasta = [] {
+    canasta::TCanastaMenu c;
     c.sideflag1 = 1;
     c.meldpoints = 30;
     c.minimum = 50;
@@ -408,7 +413,7 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
   EXPECT_EQ(cg.gs.btntext[0], "!30 von 50 Mindestpunkten - Bitte 1 rote Dreien auslegen");
 
   cg.gameid = central::gidgofish;
-  l.gofishorder = [] { return std::vector<int>{3, 4, 1, 2}; };
+  gofish::menulinks().gofishorder = [] { return std::vector<int>{3, 4, 1, 2}; };
   hold(3, "7c");
   hold(2, "8c");
   glu::stacks[4].anz = 0;
@@ -417,8 +422,8 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
   EXPECT_EQ(cg.gs.selectmode, 1);
 
   cg.gameid = central::gidoldmaid;
-  l.oldmaidpairrank = [] { return typen::rJack; };
-  l.pairname = [](int rank) { return std::string(rank == typen::rJack ? "Buben" : "?"); };
+  oldmaid::menulinks().oldmaidpairrank = [] { return typen::rJack; };
+  oldmaid::menulinks().pairname = [](int rank) { return std::string(rank == typen::rJack ? "Buben" : "?"); };
   cg.actionmenu(123);
   EXPECT_EQ(cg.gs.btntext[1], "!Paar Buben ablegen");
 }

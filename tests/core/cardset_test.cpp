@@ -296,7 +296,7 @@ TEST_F(Cards, RegisteredTrumpTestDecidesForItsGame) {
   const THand h = hand("Qc Jd Ah 7s Ks");
   play(6, 1);  // a Skat game type left over must not matter
   EXPECT_FALSE(istrump(C("Qc")));  // no test registered yet: no trumps
-  registertrumptest(6, schafkopftrump);
+  rules[6].trumptest = schafkopftrump;
   EXPECT_TRUE(istrump(C("Qc")));
   EXPECT_TRUE(istrumpdksk(C("Ah")));
   EXPECT_FALSE(istrump(C("7c")));
@@ -307,7 +307,6 @@ TEST_F(Cards, RegisteredTrumpTestDecidesForItsGame) {
   // Doppelkopf has its own registration; Schafkopf's test does not apply there.
   play(5);
   EXPECT_FALSE(istrump(C("Qc")));
-  EXPECT_THROW(registertrumptest(19, schafkopftrump), sys::RangeError);
 }
 
 TEST_F(Cards, SplitsuitByTextAndPick) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // Helpers of the card tests: short card notation, sets from lists, and a fixture that
 // plays a given game through the library's game readers.
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ class Cards : public ::testing::Test {
     skat_1::reset_for_test();
     gtool::reset_for_test();
     sys::clear_reports();
+    rules = gamerules();
     play(18);
   }
   void TearDown() override {
@@ -80,7 +82,20 @@ class Cards : public ::testing::Test {
     gid = id;
     gtype = type;
     gtrick = trick;
-    skat_1::setcurrentgame({[] { return gid; }, [] { return gtype; }, []() { return gtrick; }});
+    skat_1::setcurrentgame({[] { return gid; }, [] { return gtype; }, []() { return gtrick; },
+                            []() -> const skat_1::TCardRules* { return &rules[gid >= 0 && gid <= 18 ? gid : 18]; }});
+  }
+
+  // The card rules the games' records carry: Schnapsen keeps every card when following,
+  // Canasta keeps a hand's flags, Doppelkopf and Schafkopf count suits by their own trumps,
+  // and they, Poker and Hearts have no Skat trumps.
+  static std::array<skat_1::TCardRules, 19> gamerules() {
+    std::array<skat_1::TCardRules, 19> r{};
+    r[7].keepsall = true;
+    r[4].keepsflags = true;
+    for (int g : {5, 6}) r[size_t(g)].suitbyrule = true;
+    for (int g : {5, 6, 8, 13}) r[size_t(g)].notrumps = true;
+    return r;
   }
 
   static std::string lastreport() {
@@ -88,6 +103,7 @@ class Cards : public ::testing::Test {
     return r.empty() ? std::string() : r.back();
   }
 
+  static inline std::array<skat_1::TCardRules, 19> rules = gamerules();
   static inline int gid = 18;
   static inline int gtype = 0;
   static inline const THand* gtrick = nullptr;

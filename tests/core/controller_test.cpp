@@ -156,6 +156,7 @@ TEST_F(Turns, SeatImagesCarryTheStacksAcrossTheComputerTurn) {
 
   // Skat keeps its stacks as they were.
   cg.gameid = central::gidskat;
+  h.traits.ownstackcopy = central::gamehooks(central::gidskat).traits.ownstackcopy;
   central::registergame(central::gidskat, h);
   glu::stacks[2].slot[1].card = skat_1::makecard(typen::r7, 1);
   frames(1);
@@ -613,7 +614,9 @@ TEST_F(NetTurns, HostPlaysTheSeatOfADroppedPlayer) {
 
 TEST_F(NetTurns, DroppedPokerSeatTakesTheFirstButton) {
   cg.gameid = central::gidpoker;
-  central::registergame(central::gidpoker, central::gamehooks(central::gidschafkopf));
+  central::TGameHooks h = central::gamehooks(central::gidschafkopf);
+  h.traits.chipmoves = central::gamehooks(central::gidpoker).traits.chipmoves;
+  central::registergame(central::gidpoker, h);
   cg.seat[3].kind = 2;
   net->droppedseats = {3};
   cg.gs.btnvalue[1] = 43;

@@ -391,13 +391,15 @@ TEST_F(Results, GinRummyBonusRowsOnceTheMatchIsOverAndTheyCountOnce) {
 
 // --- the extra line and the games that fill their own sheet -----------------------------------------
 
-TEST_F(Results, DoppelkopfAloneShowsTheExtraLine) {
+// Doppelkopf's third result list names the compulsory solos owed; a game without one (Schafkopf)
+// shows no extra line.
+TEST_F(Results, OnlyAGameWithAThirdResultListShowsTheExtraLine) {
   const auto extra = [](const central::TGameResult&, std::string& t) { t = "Pflichtsolo im n\xE4" "chsten Spiel: Anna"; };
   const central::TResultDialog& r = central::resultdialog();
   for (uint8_t game : {central::giddoppelkopf, central::gidschafkopf}) {
     cg.gameid = game;
     central::TGameHooks hooks = central::gamehooks(game);
-    hooks.resultlist3 = extra;
+    if (game == central::giddoppelkopf) hooks.resultlist3 = extra;
     central::registergame(game, hooks);
     cg.gameover(result(3, -1, -1, -1), false);
     const bool shown = game == central::giddoppelkopf;
@@ -499,7 +501,9 @@ TEST_F(Results, MatchResultOfPokerAndBlackjackNamesTheLevelOrTheMissingList) {
   central::TGameHooks hooks = central::gamehooks(central::gidpoker);
   hooks.minaistrength = [&] { return strength; };
   central::registergame(central::gidpoker, hooks);
-  central::registergame(central::gidblackjack, hooks);
+  central::TGameHooks bank = central::gamehooks(central::gidblackjack);
+  bank.minaistrength = hooks.minaistrength;
+  central::registergame(central::gidblackjack, bank);
   central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   cg.gameid = central::gidpoker;
   cg.players = 5;

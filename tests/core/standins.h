@@ -1,4 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 // Stand-in records for the games whose rules are not part of this build: the traits, the
 // menu rows and the few slots through which the core tests reach a game. A game's own
 // registration replaces its stand-in (Schafkopf's: schafkopf::registergame). The records say
@@ -6,7 +11,23 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/results.h"
 #include "core/setup.h"
+#include "games/doppelkopf/doppelkopf.h"
+#include "games/schafkopf/schafkopf.h"
+#include "games/blackjack/blackjack_menu.h"
+#include "games/canasta/canasta_menu.h"
+#include "games/gofish/gofish_menu.h"
+#include "games/hearts/hearts_menu.h"
+#include "games/jass/jass_menu.h"
+#include "games/maumau/maumau_menu.h"
+#include "games/oldmaid/oldmaid_menu.h"
+#include "games/poker/poker_menu.h"
+#include "games/romme/romme_menu.h"
+#include "games/schnapsen/schnapsen_menu.h"
+#include "games/schwimmen/schwimmen_menu.h"
+#include "games/skat/skat_menu.h"
+#include "games/war/war_menu.h"
 
 namespace coretest {
 
@@ -24,6 +45,14 @@ inline void registerstandins() {
   TGameHooks maumau = record("Mau Mau", menurows::maumau, Nudge::rowone);
   maumau.anycard = [] { return false; };
   maumau.look.narrowgrid = true;
+  // The highscore value: the score with plus points, else the lead over the next seat.
+  maumau.pointhsvalue = [](int i) {
+    if (cg.gs.maumau.pluspoints) return int64_t(cg.gs.score[i]);
+    int64_t v = 0;
+    for (int j = 1; j <= cg.players; ++j)
+      if (j != i) v = std::max<int64_t>(v, int64_t(cg.gs.score[i]) - cg.gs.score[j]);
+    return v;
+  };
 
   TGameHooks skat = record("Skat", menurows::skat, Nudge::skat);
   skat.traits.trickgame = true;
@@ -33,6 +62,28 @@ inline void registerstandins() {
   skat.look.scaledpanelshift = true;
   skat.look.tabledialogunsaved = true;
   skat.look.skatsymbols = true;
+  skat.traits.scoretableline = 2;
+  skat.traits.ownstackcopy = true;
+  skat.timeoutfirstbutton = [](int sit) {
+    return sit == '2' || sit == '7' || sit == '8' || sit == '9' || sit == '<' || sit == 'B' || sit == 'C';
+  };
+  // The winner's sound only for a won game of the declarer's in game types 0 and 14.
+  skat.winsound = [](const TGameResult&) {
+    return cg.gs.sk.declarerwon && (cg.gs.sk.gametype == 0 || cg.gs.sk.gametype == 14);
+  };
+  // The money row at the Skat rate 1..4 (1/10, 1/4, 1/2, 1 cent per point; another rate as 1).
+  skat.gaincells = [](std::vector<std::string>& cells, std::string& label, bool scoretable) {
+    if (!cg.gs.sk.money) return;
+    static const char* rates[] = {"[1/10 ct pro Punkt]", "[1/4 ct pro Punkt]", "[1/2 ct pro Punkt]",
+                                  "[1 ct pro Punkt]"};
+    const int r = cg.gs.sk.moneyrate;
+    const int rate = r >= 1 && r <= 4 ? r : 1;
+    for (size_t s = 1; s < cells.size(); ++s) {
+      const std::string lead = scoretable || s == 1 ? "!" : s == 2 ? "! " : "!  ";
+      cells[s] = lead + skatmoneycell(cg.gs.hsvalue[s], rate);
+    }
+    label = linktext("f_dialog_gewinn") + " " + rates[rate - 1];
+  };
 
   TGameHooks schwimmen = record("Schwimmen", menurows::schwimmen, Nudge::rowone);
   schwimmen.traits.notesrowplace = true;
@@ -41,6 +92,8 @@ inline void registerstandins() {
 
   TGameHooks romme = record("Romm\xe9", menurows::romme, Nudge::rowone);
   romme.traits.meldgame = true;
+  romme.traits.ginvariant = true;
+  romme.traits.matchtext = 1;
   romme.gainrow = [] { return true; };
   romme.buttonrowshift = [] { return 103; };
   romme.look.listgap = 10;
@@ -49,6 +102,9 @@ inline void registerstandins() {
 
   TGameHooks canasta = record("Canasta", menurows::canasta, Nudge::none);
   canasta.traits.meldgame = true;
+  canasta.traits.matchtext = 1;
+  canasta.traits.keepstimeronR = true;
+  canasta.cardrules.keepsflags = true;
   canasta.traits.wildfirst = true;
   canasta.traits.nocardcoin = true;
   canasta.traits.buttonrowlower = 130;
@@ -63,6 +119,12 @@ inline void registerstandins() {
   doppelkopf.traits.cardfirst = true;
   doppelkopf.traits.comments = true;
   doppelkopf.traits.keepsbubbles = true;
+  doppelkopf.traits.scoretableline = 1;
+  doppelkopf.traits.matchtext = 4;
+  doppelkopf.cardrules.trumptest = doppelkopf::istrump;
+  doppelkopf.cardrules.notrumps = true;
+  doppelkopf.cardrules.suitbyrule = true;
+  doppelkopf.timeoutfirstbutton = [](int sit) { return sit == 'B'; };
   doppelkopf.traits.buttonrowlower = 55;
   doppelkopf.tricknumber = [] { return int(cg.gs.doppelkopf.tricknumber); };
   doppelkopf.look.scaledpanelshift = true;
@@ -75,16 +137,38 @@ inline void registerstandins() {
   schafkopf.traits.twovoices = true;
   schafkopf.traits.comments = true;
   schafkopf.traits.keepsbubbles = true;
+  schafkopf.traits.scoretableline = 1;
+  schafkopf.traits.matchtext = 4;
+  schafkopf.cardrules.trumptest = schafkopf::istrump;
+  schafkopf.cardrules.notrumps = true;
+  schafkopf.cardrules.suitbyrule = true;
   schafkopf.gainrow = [] { return cg.gs.schafkopf.options.centsperpoint != 0; };
+  schafkopf.gaincells = schafkopf::gaincells;
+  schafkopf.widelayout = schafkopf::resultlayout;
   schafkopf.menubuttons = [](TMenuButtons& b) { b = {{{105, -80}, {105, 30}, {105, 140}, {105, 250}}}; };
   schafkopf.traits.buttonrowlower = 55;
   schafkopf.tricknumber = [] { return int(cg.gs.schafkopf.tricknumber); };
   schafkopf.look.scaledpanelshift = true;
 
   TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
+  schnapsen.traits.matchtext = 2;
+  schnapsen.traits.plainpoints = true;
+  schnapsen.cardrules.keepsall = true;
+  schnapsen.startscore = [] { return int32_t(cg.gs.schnapsen.startpoints); };
 
   TGameHooks poker = record("Poker", menurows::poker, Nudge::none);
   poker.traits.chipgame = true;
+  poker.traits.handbuttons = true;
+  poker.traits.chipmoves = true;
+  poker.cardrules.notrumps = true;
+  poker.traits.namewidth = 120;
+  poker.startscore = [] { return int32_t(150); };
+  poker.entries = [](std::string& title, std::string& topic, std::string& code) {
+    const auto& p = cg.gs.poker;
+    title = p.splitlimit ? "Split Limit Poker" : p.potlimit ? "Pot Limit Poker" : "No Limit Poker";
+    topic = p.splitlimit ? "slpoker" : p.potlimit ? "plpoker" : "nlpoker";
+    code = p.splitlimit ? "slp" : p.potlimit ? "plp" : "nlp";
+  };
   poker.menubuttons = [](TMenuButtons& b) {
     if (setuplinks().germanpoker && setuplinks().germanpoker())
       b = {{{80, 20}, {140, 110}, {130, 260}, {100, 438}}};
@@ -95,6 +179,8 @@ inline void registerstandins() {
 
   TGameHooks blackjack = record("Blackjack", menurows::blackjack, Nudge::ranking);
   blackjack.traits.chipgame = true;
+  blackjack.traits.bankgame = true;
+  blackjack.traits.namewidth = 85;
   blackjack.buttonrowshift = [] { return -23; };
   blackjack.look.panelshift = 30;
   blackjack.look.rankinglist = true;
@@ -102,6 +188,8 @@ inline void registerstandins() {
   TGameHooks jass = record("Jass", menurows::jass, Nudge::rowone);
   jass.traits.trickgame = true;
   jass.traits.keepsbubbles = true;
+  jass.traits.sheetresultline = true;
+  jass.traits.matchtext = 3;
   jass.tricknumber = [] { return int(cg.gs.jass.tricknumber); };
   jass.trickstep = [] { return 1.0f; };
 
@@ -112,6 +200,9 @@ inline void registerstandins() {
   hearts.traits.laysoutatonce = true;
   hearts.traits.passesthree = true;
   hearts.traits.maxseats = 4;
+  hearts.traits.scoreishighscore = true;
+  hearts.traits.matchtext = 5;
+  hearts.cardrules.notrumps = true;
   hearts.buttonrowshift = [] { return 81; };
   hearts.tricknumber = [] { return int(cg.gs.hearts.tricknumber); };
   hearts.trickstep = [] { return 1.0f; };
@@ -119,12 +210,15 @@ inline void registerstandins() {
   TGameHooks war = record("War", menurows::war, Nudge::rowone);
   war.traits.randomplayers = true;
   war.traits.playsfrompiles = true;
+  war.traits.scoreishighscore = true;
+  war.traits.plainpoints = true;
 
   TGameHooks gofish = record("Go Fish", menurows::gofish, Nudge::rowone);
   gofish.traits.cardaiobjects = true;
   gofish.traits.randomplayers = true;
   gofish.traits.laysout = true;
   gofish.traits.maxseats = 6;
+  gofish.traits.scoreishighscore = true;
 
   TGameHooks oldmaid = record("Old Maid", menurows::oldmaid, Nudge::rowone);
   oldmaid.traits.cardaiobjects = true;
@@ -135,6 +229,25 @@ inline void registerstandins() {
   oldmaid.traits.nocardcoin = true;
   oldmaid.traits.drawsfromseat = true;
   oldmaid.buttonrowshift = [] { return -3; };
+  oldmaid.winsound = [](const TGameResult&) { return false; };
+
+  // The variants run under their base game with a flag in its block.
+  TGameHooks sechsundsechzig;
+  sechsundsechzig.name = "Sechsundsechzig";
+  sechsundsechzig.traits.variantof = gidschnapsen;
+  sechsundsechzig.entervariant = [] { cg.gs.schnapsen.sechsundsechzig = 1; };
+  sechsundsechzig.variantactive = [] { return cg.gs.schnapsen.sechsundsechzig != 0; };
+  TGameHooks siebzehnundvier;
+  siebzehnundvier.name = "17 und 4";
+  siebzehnundvier.traits.variantof = gidblackjack;
+  siebzehnundvier.entervariant = [] { cg.gs.blackjack.siebzehnundvier = 1; };
+  siebzehnundvier.variantactive = [] { return cg.gs.blackjack.siebzehnundvier != 0; };
+  TGameHooks ginrummy;
+  ginrummy.name = "Gin Rummy";
+  ginrummy.traits.variantof = gidromme;
+  ginrummy.traits.ownname = true;
+  ginrummy.entervariant = [] { cg.gs.romme.ginrummy = 1; };
+  ginrummy.variantactive = [] { return cg.gs.romme.ginrummy != 0; };
 
   registergame(gidmaumau, maumau);
   registergame(gidskat, skat);
@@ -151,6 +264,9 @@ inline void registerstandins() {
   registergame(gidwar, war);
   registergame(gidgofish, gofish);
   registergame(gidoldmaid, oldmaid);
+  registergame(gid66, sechsundsechzig);
+  registergame(gid174, siebzehnundvier);
+  registergame(gidginrummy, ginrummy);
 }
 
 }  // namespace coretest

@@ -1,0 +1,61 @@
+// The action-menu rows of Canasta.
+#include "games/canasta/canasta_menu.h"
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/menukit.h"
+#include "core/netport.h"
+
+namespace canasta {
+namespace {
+
+using namespace central;
+using namespace central::menukit;
+
+MenuLinks thelinks;
+
+bool canastarow(int kind) {
+  switch (kind) {
+    case 80:
+      inputs(0, 1, 0);
+      return true;
+    case 81:
+      inputs(1, 0, 0);
+      gs().pickpile1 = 11;
+      gs().pickpile2 = ask(thelinks.canastatakepile) ? 13 : 0;
+      return true;
+    case 82: {
+      const TCanastaMenu c = ask(thelinks.canasta);
+      const int held = seatstack().anz;
+      bool mayend = (held > 1 || c.hascanasta) && c.redthrees == 0;
+      if (mayend)
+        mayend = !c.sideflag1 || c.meldpoints >= c.minimum || !c.firstmelddue ||
+                 (!c.sideflag2 && held <= 1 && c.roundvalue != 13);
+      Buttons b = {{keyed("f_canasta_melden"), 82}, {keyed("f_canasta_neubeginnen"), 83}};
+      if (mayend) b.push_back({keyed("f_canasta_fertig"), 37});
+      menu(1, 1, b);
+      gs().pickpile1 = 12;
+      gs().selectmode = 1;
+      std::string info;
+      if (!c.sideflag2)
+        info = std::to_string(c.meldpoints) + linktext("f_dialog_von") + std::to_string(c.minimum) +
+               linktext("f_canasta_mindestpunkt");
+      if (c.redthrees > 0)
+        info += (info.empty() ? "" : " - ") + linktext("f_canasta_bitte_legen", std::to_string(c.redthrees));
+      if (!info.empty()) gs().btntext[0] = lit(info).substr(0, 80);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+MenuLinks& menulinks() { return thelinks; }
+
+}  // namespace canasta
+
+namespace central::menurows {
+bool canasta(int kind) { return ::canasta::canastarow(kind); }
+}  // namespace central::menurows

@@ -1,0 +1,35 @@
+#pragma once
+// The action-menu rows of Canasta: what the questions of its rules offer the seat on turn.
+// What the rows need of the rules comes through the game's menu links.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace canasta {
+
+// What the Canasta rules tell the menu for the meld question 82.
+struct TCanastaMenu {
+  uint8_t hascanasta = 0;    // the seat's side has a canasta
+  int32_t redthrees = 0;     // red threes waiting to be laid down
+  uint8_t sideflag1 = 0;     // the side has made its first meld
+  uint8_t sideflag2 = 0;     // the side's second flag (closes the first meld's turn)
+  int32_t meldpoints = 0;    // the points laid out in this turn
+  int32_t minimum = 0;       // the first meld's minimum
+  uint8_t firstmelddue = 0;  // a first-meld minimum applies
+  int32_t roundvalue = 0;    // the Canasta round value (13: the turn may not end)
+};
+
+struct MenuLinks {
+  std::function<TCanastaMenu()> canasta;
+  std::function<bool()> canastatakepile;  // the discard pile may be taken now
+};
+MenuLinks& menulinks();
+
+}  // namespace canasta
+
+namespace central::menurows {
+// The rows of Canasta for question `kind`; false when it has none.
+bool canasta(int kind);
+}  // namespace central::menurows

@@ -1,0 +1,68 @@
+// The action-menu rows of Rommé and Gin Rummy.
+#include "games/romme/romme_menu.h"
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/menukit.h"
+#include "core/netport.h"
+
+namespace romme {
+namespace {
+
+using namespace central;
+using namespace central::menukit;
+
+MenuLinks thelinks;
+
+bool rommerow(int kind) {
+  const bool gin = gs().romme.ginrummy != 0;
+  const int32_t draws = ask(thelinks.gindraws);
+  switch (kind) {
+    case 80:
+      inputs(0, 1, 0);
+      return true;
+    case 125:
+      menu(1, 1, {{keyed("f_canasta_neubeginnen"), 83}, {keyed("f_romme_auslegen"), 79}, {keyed("f_romme_fertig"), 0}});
+      gs().pickpile1 = 12;
+      gs().selectmode = 1;
+      return true;
+    case 79:
+      menu(1, 1, {{keyed("f_romme_auslegen"), 79}, {keyed("f_romme_fertig"), 0}});
+      gs().pickpile1 = 12;
+      gs().selectmode = 1;
+      return true;
+    case 78:
+      if (gin && draws < 2) {
+        menu(1, 0, {{keyed("f_ginrummy_drawupcard"), 78}, {keyed("f_ginrummy_pass"), 43}});
+        gs().pickpile1 = 13;
+        gs().situation = 77;
+      } else {
+        inputs(1, 0, 0);
+        gs().pickpile1 = 11;
+        gs().pickpile2 = 13;
+      }
+      return true;
+    case 71:
+      inputs(0, 1, 0);
+      if (draws >= 2) {
+        menu(0, 1, {{keyed("f_ginrummy_klopfen"), 71}});
+      } else {
+        gs().situation = 70;
+      }
+      gs().pickpile1 = 13;
+      gs().selectmode = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+MenuLinks& menulinks() { return thelinks; }
+
+}  // namespace romme
+
+namespace central::menurows {
+bool romme(int kind) { return ::romme::rommerow(kind); }
+}  // namespace central::menurows

@@ -1,0 +1,42 @@
+// The action-menu rows of Schnapsen.
+#include "games/schnapsen/schnapsen_menu.h"
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/menukit.h"
+#include "core/netport.h"
+
+namespace schnapsen {
+namespace {
+
+using namespace central;
+using namespace central::menukit;
+
+MenuLinks thelinks;
+
+bool schnapsenrow(int kind) {
+  if (kind != 103) return false;
+  inputs(0, 1, 0);
+  const bool exchange = ask(thelinks.schnapsenexchange), close = ask(thelinks.schnapsenclose);
+  if (exchange && close) {
+    menu(0, 1, {{lit(" Talon sperren"), 104}, {lit(" Trumpf tauschen"), 105}});
+    gs().situation = 108;
+  } else if (exchange) {
+    menu(0, 1, {{lit(" Trumpf tauschen"), 105}});
+    gs().situation = 106;
+  } else if (close) {
+    menu(0, 1, {{lit(" Talon sperren"), 104}});
+    gs().situation = 107;
+  }
+  return true;
+}
+
+}  // namespace
+
+MenuLinks& menulinks() { return thelinks; }
+
+}  // namespace schnapsen
+
+namespace central::menurows {
+bool schnapsen(int kind) { return ::schnapsen::schnapsenrow(kind); }
+}  // namespace central::menurows
