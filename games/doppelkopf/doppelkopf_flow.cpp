@@ -84,12 +84,7 @@ bool dealsbackwards() { return gs().direction != 0; }
 
 void speak(const std::string& text, int seat, int code) { gtool::speak(text, seat, code, false); }
 
-bool holdsbothqueens(int seat) {
-  const typen::TSpieler& s = glu::stacks[seat];
-  int n = 0;
-  for (int i = 1; i <= s.anz; ++i) n += s.slot[i].card.sameas(kreuzdame);
-  return n >= 2;
-}
+bool holdsbothqueens(int seat) { return table::countheld(seat, kreuzdame) >= 2; }
 
 void cleartrick() {
   central::TDoppelkopfBlock& b = block();

@@ -20,23 +20,13 @@ using table::seats;
 const TCard kreuzdame = skat_1::makecard(typen::rQueen, typen::sClubs);
 const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
 
-bool holds(int seat, TCard c) {
-  const typen::TSpieler& s = glu::stacks[seat];
-  for (int i = 1; i <= s.anz; ++i)
-    if (s.slot[i].card.sameas(c)) return true;
-  return false;
-}
+using table::countheld;
+
+bool holds(int seat, TCard c) { return countheld(seat, c) > 0; }
 
 int countin(const THand& h, TCard c) {
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) n += h.k[i].sameas(c);
-  return n;
-}
-
-int countheld(int seat, TCard c) {
-  const typen::TSpieler& s = glu::stacks[seat];
-  int n = 0;
-  for (int i = 1; i <= s.anz; ++i) n += s.slot[i].card.sameas(c);
   return n;
 }
 

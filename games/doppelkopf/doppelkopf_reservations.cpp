@@ -21,12 +21,7 @@ const TCard kreuzdame = skat_1::makecard(typen::rQueen, typen::sClubs);
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 
-int countheld(int seat, TCard c) {
-  const typen::TSpieler& s = glu::stacks[seat];
-  int n = 0;
-  for (int i = 1; i <= s.anz; ++i) n += s.slot[i].card.sameas(c);
-  return n;
-}
+using table::countheld;
 
 int countrank(int seat, int rank) {
   const typen::TSpieler& s = glu::stacks[seat];

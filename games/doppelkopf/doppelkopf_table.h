@@ -22,6 +22,14 @@ constexpr int lasttrickstack = 17;
 // The stack where seat 1..4 collects its tricks.
 constexpr int trickpile(int seat) { return seat + 6; }
 
+// How many cards equal to c the hand of seat 1..4 holds.
+inline int countheld(int seat, typen::TCard c) {
+  const typen::TSpieler& s = glu::stacks[seat];
+  int n = 0;
+  for (int i = 1; i <= s.anz; ++i) n += s.slot[i].card.sameas(c);
+  return n;
+}
+
 // The text of a key of the text tables; empty without the application.
 inline std::string text(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {}) {
   return central::linktext(key, a1, a2);

@@ -156,20 +156,31 @@ TEST_F(DoppelkopfFlow, HochzeitFindsItsPartnerInTheFirstForeignTrick) {
   dealthen("Qc Qc Qh Jc Js Ad Td Kd Ac Tc Kc 9c", "Qs Qd Jh Jd Th Ad 9d As Ts Ks 9s Kc", H3, H4);
   script[dok::qHealth] = {dok::aVorbehalt};
   script[dok::qReservation] = {dok::aHochzeit};
-  ASSERT_TRUE(playout());
+  // Seat 1 leads its queen of clubs, seat 2 takes it with the Dulle.
+  ASSERT_TRUE(run([] { return gs().phase == dok::phTricks && block().subcounter == 2; }));
   EXPECT_EQ(block().hochzeitplayer, 1);
-  const int partner = block().hochzeitpartner;
-  if (partner != 0) {
-    EXPECT_NE(partner, 1);
-    EXPECT_EQ(block().solokind, dok::kNormal);
-  } else {
-    // It took the first three tricks: it played alone.
-    EXPECT_EQ(block().solokind, dok::kKarosolo);
-    EXPECT_EQ(block().soloist, 1);
-  }
+  EXPECT_EQ(block().hochzeitpartner, 2);
+  EXPECT_EQ(block().hochzeitclarified, 1);
+  // Nobody was asked to announce while the Hochzeit was open.
+  EXPECT_EQ(questions({dok::qAnnounce}), "");
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(dok::partyentry(s, 0), s <= 2 ? dok::pRe : dok::pKontra) << s;
+  ASSERT_TRUE(playout());
+  EXPECT_EQ(block().solokind, dok::kNormal);
+  EXPECT_EQ(central::cg.lookup201(1, 1), central::cg.lookup201(1, 2));
+  EXPECT_EQ(central::cg.lookup201(1, 1), -central::cg.lookup201(1, 3));
+}
+
+TEST_F(DoppelkopfFlow, BothQueensOfClubsWithoutAHochzeitPlayASilentKaroSolo) {
+  newgame(4);
+  dealthen("Qc Qc Qh Jc Js Ad Td Kd Ac Tc Kc 9c", "Qs Qd Jh Jd Th Ad 9d As Ts Ks 9s Kc", H3, H4);
+  ASSERT_TRUE(playout());
+  EXPECT_EQ(block().solokind, dok::kKarosolo);
+  EXPECT_EQ(block().soloist, 1);
+  EXPECT_EQ(block().queensplayed[1], 2);
   int sum = 0;
   for (int s = 1; s <= 4; ++s) sum += central::cg.lookup201(1, s);
   EXPECT_EQ(sum, 0);
+  EXPECT_EQ(central::cg.lookup201(1, 1), -3 * central::cg.lookup201(1, 2));
 }
 
 TEST_F(DoppelkopfFlow, FiveKingsWithoutNinesMayThrowIn) {
