@@ -260,19 +260,22 @@ bool doppelkopfrow(int kind) {
       return true;
     }
     case 84: {
+      // The solo first, unless no solo kind is allowed (no button may lead to a question
+      // without buttons), then the Hochzeit of a seat with both queens of clubs.
       Buttons b;
-      const bool weddingfirst = d.wedding && d.plainrules;
-      if (weddingfirst)
-        b.push_back({lit("Hochzeit"), 87});
-      else if (d.soloduty)
-        b.push_back(d.firstsolo ? std::make_pair(lit("Pflichtsolo"), 85) : std::make_pair(lit("Lustsolo"), 86));
-      else
-        b.push_back({lit("Solo"), 86});
-      if (d.wedding && !weddingfirst) b.push_back({lit("Hochzeit"), 87});
+      if (!d.plainrules) {
+        if (d.soloduty)
+          b.push_back(d.firstsolo ? std::make_pair(lit("Pflichtsolo"), 85) : std::make_pair(lit("Lustsolo"), 86));
+        else
+          b.push_back({lit("Solo"), 86});
+      }
+      if (d.wedding) b.push_back({lit("Hochzeit"), 87});
       Buttons extra;
       if (d.canarmut) extra.push_back({lit("Armut"), 118});
       if (d.canschmeissen) extra.push_back({lit("Schmeissen"), 119});
-      if (d.passingrule == 2 && d.passing && d.plainrules && gs().akspieler != d.namedseat &&
+      // Passing after announced Schweine, when a solo could be played and the seat is not
+      // forced into its compulsory solo.
+      if (d.passingrule == 2 && d.passing && !d.plainrules && gs().akspieler != d.namedseat &&
           (!d.soloduty || !d.firstsolo || !d.secondflag))
         extra.push_back({lit("Passen"), 43});
       for (size_t k = 0; k < extra.size() && k < 2; ++k) b.push_back(extra[k]);

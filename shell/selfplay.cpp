@@ -20,6 +20,7 @@
 #include "core/instantmotions.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
+#include "games/doppelkopf/doppelkopf.h"
 #include "games/schafkopf/schafkopf.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -122,7 +123,7 @@ class Session {
 };
 
 // The fixed table of the self-play: every Schafkopf contract and doubling allowed, the
-// dealer drawn, the full deck.
+// dealer drawn, the full deck; the Doppelkopf table below.
 void fixedoptions() {
   schafkopf::TOptions& o = cg.gs.schafkopf.options;
   o = schafkopf::TOptions{};
@@ -132,6 +133,23 @@ void fixedoptions() {
   o.tout = o.farbgeier = o.farbwenz = o.bettel = o.sie = 1;
   o.kontra = o.re = o.ramsch = o.laufende = 1;
   o.gamevalue = 4;
+
+  // Doppelkopf: every special, solo and reservation allowed, the Schweine before the game, a
+  // compulsory solo every eight games.
+  doppelkopf::TRuleOptions& d = cg.gs.doppelkopf.options;
+  d = doppelkopf::TRuleOptions{};
+  d.gamelimit = 99999;
+  d.pointlimit = 0;
+  d.dealeroption = 1;
+  d.seconddulle = 1;
+  for (int level = 1; level <= 5; ++level) d.announce[level] = 1;
+  d.schweinerule = doppelkopf::swBeforeGame;
+  d.fox = d.doppelkopf = d.karlchen = d.foxlast = d.karlchencaught = d.dullecaught = 1;
+  d.fleischlos = d.bubensolo = d.damensolo = d.bubendamencopy = d.bubendamensolo = d.farbsolo = 1;
+  d.pflichtsolo = 1;
+  d.pflichtn = 8;
+  d.schmeissen = d.armut = 1;
+  d.sololead = 2;
 }
 
 // The reports made since the last look: "ACHTUNG!" ones become problems.

@@ -30,6 +30,50 @@ struct TRuleOptions {
   uint8_t withoutnines = 0;  // "Ohne Neunen spielen"
   typen::Arr<uint8_t, 1, 5> announce;  // Re/Kontra, Keine 90, Keine 60, Keine 30, Schwarz
   int32_t schweinerule = 1;  // 1 "Ohne Schweine", 2 before the game, 3 before the lead
+
+  // The rest of the option dialog: limits, special points, solos and reservations.
+  int32_t gamelimit = 12;    // games per match, 99999 none
+  int32_t pointlimit = 0;    // points that end the match, 0 none
+  int32_t dealeroption = 1;  // 1 random, 2..5 seat 1..4
+  uint8_t fox = 1;           // "Fuchs fangen"
+  uint8_t doppelkopf = 1;    // "Doppelkopf (Stich mit 40 oder mehr Augen)"
+  uint8_t karlchen = 1;      // "Karlchen Müller ..."
+  uint8_t foxlast = 0;       // "Letzten Stich mit dem Fuchs machen"
+  uint8_t karlchencaught = 0;  // "Karlchen fangen (im letzten Stich)"
+  uint8_t dullecaught = 0;   // "Dulle fangen"
+  int32_t sololead = 2;      // 1 "Solospieler", 2 "normal", 3 "nicht Solospieler"
+  uint8_t bubendamencopy = 0;  // the dialog's "Buben-Damensolo"
+  uint8_t pflichtsolo = 0;   // "Pflichtsolo"
+  int32_t pflichtn = 4;      // its "(alle N Spiele)"; read through doppelkopf::pflichtgames
+  uint8_t fleischlos = 0;
+  uint8_t bubensolo = 1;
+  uint8_t damensolo = 1;
+  uint8_t bubendamensolo = 0;
+  uint8_t farbsolo = 1;
+  uint8_t schmeissen = 1;    // "Schmeißen.."
+  uint8_t armut = 1;         // "Armut erlaubt (bei 3 oder weniger Trümpfen)"
+};
+
+// One seat's record of a game (entries 1..4); entry 0 holds the game's own fields.
+struct TSpecials {
+  // The seat's answer to the question which reservation it has.
+  uint8_t saidlustsolo = 0, saidpflichtsolo = 0, saidarmut = 0, saidschmeissen = 0, saidhochzeit = 0;
+  uint8_t hasreservation = 0;  // answered "Vorbehalt" (or was forced)
+  uint8_t playedsolo = 0;      // has played its solo in this round of compulsory solos
+  uint8_t evaluated = 0;       // the computer player has rated this hand in this deal
+  // Won specials.
+  uint8_t doppelkopfmade = 0;
+  int32_t doppelkopfcount = 0;
+  uint8_t karlchen = 0;
+  uint8_t fox1 = 0, fox2 = 0;  // caught the first / second fox
+  int32_t fox1seat = 0, fox2seat = 0;
+  uint8_t foxlast = 0;
+  uint8_t karlchencaught = 0;
+  uint8_t dullecaught = 0;
+  int32_t dulleseat = 0;       // 0 confirmed, else the seat the Dulle came from (pending)
+  // Entry 0: the asked seat owes its solo, holds both queens of clubs; the solo is a
+  // Lustsolo, a Pflichtsolo.
+  uint8_t owessolo = 0, bothqueens = 0, islustsolo = 0, ispflichtsolo = 0;
 };
 
 }  // namespace doppelkopf
@@ -65,6 +109,19 @@ struct TDoppelkopfBlock {
   int32_t queenstotal = 0;
 
   doppelkopf::TRuleOptions options;
+
+  // The round flow.
+  int32_t reservationlevel = 0;  // 0 none, 1 Hochzeit, 2 Armut, 3 Schmeissen, 4 Lustsolo, 5 Pflichtsolo
+  int32_t subcounter = 0;        // phase 7: the step of the Armut handover; phase 4: the trick (1..)
+  int32_t announcequestions = 0; // announcement questions asked before the first card
+  int32_t cardtopile = 0;        // the Armut player has put a card onto the pile
+  uint8_t forcedsolo = 0;        // the solo is a compulsory solo forced on its seat
+  uint8_t keepdealer = 0;        // the next game keeps the dealer
+  int32_t thrower = 0;           // the seat that threw in, 0 none
+  int32_t question = 0;          // the question asked last, 0 none
+  uint8_t answerdue = 0;         // its answer has not been taken yet
+  typen::Arr<doppelkopf::TSpecials, 0, 4> specials;
+  std::string specialtext;       // what the last trick's specials said
 };
 
 }  // namespace central

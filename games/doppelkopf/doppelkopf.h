@@ -9,11 +9,18 @@
 // to move) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the deal pile.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamestate.h"
 #include "core/gsblocks/doppelkopfblock.h"
 #include "core/typen.h"
+
+namespace sys {
+class ByteWriter;
+class ByteReader;
+}  // namespace sys
 
 namespace doppelkopf {
 
@@ -147,6 +154,133 @@ bool canannounceschweine();
 void announceschweine();
 void cancelschweine();
 bool schweineactive();
+
+// --- the round flow ----------------------------------------------------------------------
+//
+// The rules step runs one small step of the phase machine per call: 0 a new game, 1 the
+// deal, 3 the reservations, 7 their resolution (the Armut handover, the solo choice, the
+// start of play), 8 the announcements before the first card, 4 the tricks and the scoring.
+// The block's subcounter is the step of the Armut handover in phase 7 and the number of the
+// trick (1 for the first) in phase 4.
+
+enum : uint8_t { phStart = 0, phDeal = 1, phAnnounce = 8 };
+
+// Questions to the seat to move, and the answer ids of their buttons.
+enum : int32_t {
+  qHealth = 66,     // "Gesund" / "Vorbehalt" (/ "Schwein")
+  qReservation = 84,  // which reservation
+  qSoloKind = 88,   // the soloist chooses the solo
+  qAnnounce = 89,   // an announcement before the first card
+  qCard = 47,       // play a card (an announcement or "Schwein spielen" besides)
+  qArmutGive = 118, // a card onto the Armut pile, or one back from it
+  qArmutTake = 120, // take the Armut or not
+};
+enum : int16_t {
+  aGesund = 66, aVorbehalt = 84, aSchwein = 126, aPflichtsolo = 85, aLustsolo = 86, aHochzeit = 87,
+  aArmut = 118, aSchmeissen = 119, aPass = 43, aAnnounce = 89, aTake = 120, aDone = 37,
+};
+
+// Sub-steps of the trick phase that are no card's turn.
+enum : int32_t { ssClearBubble = 555, ssIdle = 777 };
+
+// The game's rules step (the controller calls it with cg.gs); ends with showstatus.
+void step(central::TGameState& g);
+// The game core's new-game hook: prepares the next game, with newmatch a new match.
+void newgame(bool newmatch);
+// The seat that leads the first trick of this game.
+int leader();
+// Cards left in the four hands; 0 when a seat threw in or the Armut found no taker.
+int cardsleft();
+// A seat's card has reached the trick: public Re for a queen of clubs, and the silent solo
+// of a seat that plays its second queen of clubs without a Hochzeit.
+void cardplayed(int seat);
+// The computer player's rating of a seat's hand, once per deal when the reservations
+// begin (the computer player sets it; nothing while it is not there).
+using TEvaluator = void (*)(int seat);
+void setevaluator(TEvaluator evaluate);
+// A computer seat's voice comment: 1 a special won, 2 an opponent's special, 3 a trick won
+// and 4 lost with `value` points, 5 and 6 the reply to an announcement (value: its level).
+void comment(int occasion, int seat, int value);
+// The specials text of a trick split at each ", " into at most five lines.
+std::vector<std::string> splitspecials(const std::string& text);
+
+// --- reservations and solos --------------------------------------------------------------
+
+bool canarmut();
+int armutlimit();
+bool canschmeissen();
+// True for the seat that threw in, unless it is the human.
+bool showhandopen(int seat);
+// The name of a solo kind in the deck style (short: the short Buben-Damen form).
+std::string solokindname(int kind, bool shortname);
+// "<kind>solo", "Fleischloses Solo", or empty.
+std::string soloname(int kind);
+bool issolo();
+// Seats that have not played their solo in this round of compulsory solos.
+int soloowedcount();
+// The seat that must play its compulsory solo k games ahead, or 0.
+int forcedsoloseat(int k);
+// The games of a round of compulsory solos: at least 4 while the rule is on, 0 while off.
+int pflichtgames();
+// The compulsory-solo notice of the result list ("!" first when it takes one line).
+void resultlist3(const central::TGameResult& result, std::string& text);
+// What the action menu builds the Doppelkopf questions from.
+central::TDokMenu menuinfo();
+
+// --- special tricks and scoring ----------------------------------------------------------
+
+// Examines the finished trick of `winner`: the Hochzeit partner and the specials; answers
+// the text to be spoken (items joined by ", ").
+std::string trickspecials(int winner);
+// Drops the specials that turn out to be taken from a partner; all of them in a solo.
+void revalidatespecials();
+bool foxrule();
+bool karlchenrule();
+bool doppelkopfrule();
+bool foxlastrule();
+bool karlchencaughtrule();
+bool dullecaughtrule();
+// The result of the finished game, not yet handed on.
+central::TGameResult gameresult();
+// Ends the game: the result to the game object.
+void scoregame();
+bool matchover(const central::TGameResult& result);
+void highscoretext(std::string& text);
+void resultlist1(const central::TGameResult& result, std::string& text);
+void resultlist2(const central::TGameResult& result, std::string& text);
+
+// --- options, table and status display ---------------------------------------------------
+
+// Reads the option dialog (the network rules dialog in a network game) into the options.
+void readoptions();
+// Network game: the options into the network rules dialog, then updateoptiondialog.
+void writeoptions();
+// Reads the options, then relabels and enables the dependent elements of both dialogs.
+void updateoptiondialog();
+// No solo kind is allowed.
+bool plainrules();
+// The number before the first blank of a text ("12 Spiele" gives 12); 99999 otherwise.
+int32_t leadingnumber(const std::string& text);
+// a as a percentage of b with n decimals ("33.33%").
+std::string percenttext(int64_t a, int64_t b, int n);
+void layouttrick();
+float trickcardstep();
+void restoreview();
+void showstatus();
+// The name-plate badges of a seat.
+int platefox(int seat);
+int platekarlchen(int seat);
+int platedoppelkopf(int seat);
+int platefoxlast(int seat);
+int platekarlchencaught(int seat);
+bool plateschweine(int seat);
+bool platehochzeit(int seat);
+int platedulle(int seat);
+
+// The byte image of the Doppelkopf block in a saved game; the reader answers false for a
+// field out of range and then changes nothing.
+void writeblock(sys::ByteWriter& w, const central::TGameState& g);
+bool readblock(const sys::ByteReader& r, central::TGameState& g);
 
 // --- the game's record -------------------------------------------------------------------
 

@@ -1,9 +1,10 @@
 // How the game core, the table view and the network side reach the Doppelkopf rules: the
-// game's one record. The round flow, the scoring and the computer player join it as they
-// are built.
+// game's one record.
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/gsimage.h"
+#include "core/gtool.h"
 #include "games/doppelkopf/doppelkopf.h"
 
 namespace doppelkopf {
@@ -39,12 +40,36 @@ void registergame() {
   // The action menu's Doppelkopf rows (their contents come through the menu's link).
   hooks.menurows = central::menurows::doppelkopf;
 
+  // The rules and, until the Doppelkopf computer player takes their place, the game
+  // core's random move for the computer seats.
+  hooks.step = step;
+  hooks.newgame = newgame;
+  hooks.aiturn = [] { gtool::randommove(false); };
+  hooks.resultlist1 = resultlist1;
+  hooks.resultlist2 = resultlist2;
+  hooks.resultlist3 = resultlist3;
+  hooks.matchover = matchover;
+  hooks.highscoretext = highscoretext;
+  hooks.optionschanged = [](int, int) { updateoptiondialog(); };
+  hooks.statedealer = [] { return int(central::cg.gs.dealer); };
+
+  // The table: the trick cards one height step apart, the hand of a seat that threw in
+  // face up, the status pictures; the view of a loaded game.
+  hooks.restoreview = [](int) { restoreview(); };
+  hooks.layouttable = layouttrick;
+  hooks.trickstep = trickcardstep;
+  hooks.showhandopen = showhandopen;
+  hooks.statuspictures = showstatus;
+
   // The deck, and the table view's rule questions.
   hooks.builddeck = builddeck;
   hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
   hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
   central::registergame(central::giddoppelkopf, hooks);
+  central::menulinks().doppelkopf = menuinfo;
+  // The block travels in saved games.
+  central::registergsblock(central::giddoppelkopf, {writeblock, readblock});
 }
 
 }  // namespace doppelkopf

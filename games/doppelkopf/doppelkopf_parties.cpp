@@ -20,25 +20,13 @@ using table::seats;
 const TCard kreuzdame = skat_1::makecard(typen::rQueen, typen::sClubs);
 const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
 
-bool issolo() { return block().solokind >= kKreuzsolo && block().solokind <= kBubenDamensolo; }
+using table::countheld;
 
-bool holds(int seat, TCard c) {
-  const typen::TSpieler& s = glu::stacks[seat];
-  for (int i = 1; i <= s.anz; ++i)
-    if (s.slot[i].card.sameas(c)) return true;
-  return false;
-}
+bool holds(int seat, TCard c) { return countheld(seat, c) > 0; }
 
 int countin(const THand& h, TCard c) {
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) n += h.k[i].sameas(c);
-  return n;
-}
-
-int countheld(int seat, TCard c) {
-  const typen::TSpieler& s = glu::stacks[seat];
-  int n = 0;
-  for (int i = 1; i <= s.anz; ++i) n += s.slot[i].card.sameas(c);
   return n;
 }
 
@@ -59,9 +47,6 @@ TPartyView publicview() {
 void completeall() {
   for (int viewer = 0; viewer <= seats; ++viewer) completeparties(block().parties[viewer]);
 }
-
-// The special tricks a changed party table may turn (the scoring's), once they are built.
-void revalidatespecials() {}
 
 }  // namespace
 
@@ -159,8 +144,14 @@ void updateparties(int kind, int seat) {
         revalidatespecials();
       }
       break;
-    case 4: setpartypublic(seat, pKontra); break;
-    case 5: setpartypublic(seat, pRe); break;
+    case 4:
+      setpartypublic(seat, pKontra);
+      revalidatespecials();
+      break;
+    case 5:
+      setpartypublic(seat, pRe);
+      revalidatespecials();
+      break;
     case 6:
       setpartypublic(seat, pRe);
       if (b.hochzeitpartner == 0) b.hochzeitpartner = seat;
@@ -188,6 +179,7 @@ void updateparties(int kind, int seat) {
     case 11:
       for (int p = 1; p <= seats; ++p)
         setpartypublic(p, p == b.armutplayer || p == b.armuttaker ? pRe : pKontra);
+      revalidatespecials();
       break;
     default: break;
   }

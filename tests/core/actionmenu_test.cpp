@@ -209,6 +209,7 @@ class Doppelkopf : public Menu {
 };
 
 TEST_F(Doppelkopf, ReservationOffersAtMostTwoOfArmutSchmeissenAndPassen) {
+  dk.plainrules = 0;
   dk.canarmut = dk.canschmeissen = 1;
   dk.passingrule = 2;
   dk.passing = 1;
@@ -221,6 +222,16 @@ TEST_F(Doppelkopf, ReservationOffersAtMostTwoOfArmutSchmeissenAndPassen) {
   dk.namedseat = 1;  // the seat the block names may not pass
   cg.actionmenu(84);
   EXPECT_EQ(buttons(), "Solo=86 Schmeissen=119");
+  // Without any solo kind there is neither a solo button nor passing.
+  dk.namedseat = 0;
+  dk.plainrules = 1;
+  cg.actionmenu(84);
+  EXPECT_EQ(buttons(), "Schmeissen=119");
+  // A seat forced into its compulsory solo may not pass.
+  dk.plainrules = 0;
+  dk.soloduty = dk.firstsolo = dk.secondflag = 1;
+  cg.actionmenu(84);
+  EXPECT_EQ(buttons(), "Pflichtsolo=85 Schmeissen=119");
 }
 
 TEST_F(Doppelkopf, ReservationFirstButtonFollowsWeddingAndSoloDuty) {

@@ -95,6 +95,28 @@ TEST_F(SelfPlay, TheSameSeedPlaysTheSameGamesAndEveryGameSumsToZero) {
   EXPECT_TRUE(central::gamehooks(central::gidschafkopf).aiturn);
 }
 
+TEST_F(SelfPlay, DoppelkopfPlaysWholeGamesWithTheFallbackMove) {
+  selfplay::TOptions o;
+  std::string error;
+  ASSERT_TRUE(selfplay::parse({"--selfplay", "doppelkopf", "--games", "40", "--seed", "5"}, o, error)) << error;
+  EXPECT_EQ(o.gameid, central::giddoppelkopf);
+  const selfplay::TResult first = selfplay::play(o);
+  EXPECT_EQ(first.games, 40);
+  // No game stalls and every game sums to zero (reports of data files the run may lack are
+  // not the rules' business here).
+  for (const std::string& p : first.problems) {
+    EXPECT_EQ(p.find(" steht: "), std::string::npos) << p;
+    EXPECT_EQ(p.find("die Punkte ergeben"), std::string::npos) << p;
+    EXPECT_EQ(p.find("doppelkopf.step"), std::string::npos) << p;
+  }
+  int32_t total = 0;
+  for (int s = 1; s <= 4; ++s) total += first.scores[size_t(s)];
+  EXPECT_EQ(total, 0);
+  const selfplay::TResult second = selfplay::play(o);
+  EXPECT_EQ(second.checksum, first.checksum);
+  EXPECT_EQ(second.scores, first.scores);
+}
+
 TEST_F(SelfPlay, EveryStrengthFinishesItsGames) {
   for (const char* strength : {"2", "3", "3,1,2,1"}) {
     const selfplay::TResult r = selfplay::play(options(20, 99, strength));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "games/doppelkopf/doppelkopf.h"
 #include "shell/optionfields.h"
 #include "tests/shell/mainform.h"
 
@@ -141,3 +142,66 @@ TEST_F(SkatDoppelkopf, TheFieldShowsTheValueThatCounts) {
 }
 
 }  // namespace
+
+// The Doppelkopf rules read their options from this dialog by its captions.
+TEST_F(SkatDoppelkopf, TheDoppelkopfRulesReadTheDialog) {
+  const int32_t d = form().di_spieloptionen[5];
+  auto& o = central::cg.gs.doppelkopf.options;
+  auto checkbox = [&](const char* caption, uint8_t value) {
+    for (int32_t e = 1; e <= app().dialog(d).count; ++e)
+      if (app().getcaptionraw(d, e) == caption) app().setchecked(d, e, value);
+  };
+  // The first values: twelve games, no point limit, Schweine before the game.
+  doppelkopf::readoptions();
+  EXPECT_EQ(o.gamelimit, 12);
+  EXPECT_EQ(o.pointlimit, 0);
+  EXPECT_EQ(o.dealeroption, 1);
+  EXPECT_EQ(o.schweinerule, 2);
+  EXPECT_EQ(o.sololead, 2);
+  EXPECT_EQ(o.fox, 1);
+  EXPECT_EQ(o.foxlast, 0);
+  EXPECT_EQ(o.seconddulle, 1);
+  EXPECT_EQ(o.farbsolo, 1);
+  EXPECT_EQ(o.bubendamensolo, 0);
+  EXPECT_EQ(o.armut, 1);
+
+  // "Keine Grenze" for games; a point limit.
+  app().settopindex(d, form().i_runden[5], 19);
+  app().settopindex(d, form().i_punkte[5], 3);
+  checkbox("Buben-Damensolo", 1);
+  checkbox("Ohne Neunen spielen", 1);
+  doppelkopf::readoptions();
+  EXPECT_EQ(o.gamelimit, 99999);
+  EXPECT_EQ(o.pointlimit, 10);
+  EXPECT_EQ(o.bubendamensolo, 1);
+  EXPECT_EQ(o.withoutnines, 1);
+
+  // The compulsory solo: a round of two games counts as four, the field shows it; a field
+  // that is no number keeps the value.
+  checkbox("Pflichtsolo", 1);
+  app().setcaption(d, 52, "2");
+  doppelkopf::updateoptiondialog();
+  EXPECT_EQ(o.pflichtsolo, 1);
+  EXPECT_EQ(o.pflichtn, 4);
+  EXPECT_EQ(app().getcaptionraw(d, 52), "4");
+  EXPECT_EQ(doppelkopf::pflichtgames(), 4);
+  app().setcaption(d, 52, "zehn");
+  doppelkopf::readoptions();
+  EXPECT_EQ(o.pflichtn, 4);
+  app().setcaption(d, 52, "12");
+  doppelkopf::readoptions();
+  EXPECT_EQ(o.pflichtn, 12);
+  // Relabelled by the rules: without the nines five kings throw in; the lead of a Lustsolo.
+  EXPECT_EQ(app().getcaptionraw(d, 27), "Schmeißen erlaubt (bei 5 Königen oder ohne Trumpf)");
+  EXPECT_EQ(app().getcaptionraw(d, 40), "Beim Lustsolo zieht an");
+  EXPECT_EQ(app().isenabled(d, 52), 1);
+
+  // Without any solo kind there is no compulsory solo.
+  for (const char* c : {"Farbsolo", "Bubensolo", "Damensolo", "Buben-Damensolo", "Fleischloses Solo"}) checkbox(c, 0);
+  doppelkopf::updateoptiondialog();
+  EXPECT_TRUE(doppelkopf::plainrules());
+  EXPECT_EQ(o.pflichtsolo, 0);
+  EXPECT_EQ(doppelkopf::pflichtgames(), 0);
+  EXPECT_EQ(app().isenabled(d, 52), 0);
+  EXPECT_EQ(app().getcaptionraw(d, 40), "Beim Solospiel zieht an");
+}
