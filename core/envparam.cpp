@@ -1,0 +1,6 @@
+#include "core/envparam.h"
+
+TEnvParam& envparam() {
+  static TEnvParam record;
+  return record;
+}
