@@ -22,6 +22,10 @@ void registergame() {
   hooks.traits.cardfirst = true;
   hooks.traits.comments = true;
   hooks.traits.keepsbubbles = true;
+  // The seats' cards fly onto the table as in the other four-seat trick games; the talon
+  // moves aside while the poor player's cards are handed over.
+  hooks.traits.trickflight = 2;
+  hooks.talonaside = [] { return central::cg.gs.phase == 7 && central::cg.gs.doppelkopf.armutplayer != 0; };
   // The card library's suit filters and counts follow the game's trumps (none until they
   // are set for the deal).
   hooks.cardrules.trumptest = istrump;
@@ -67,7 +71,7 @@ void registergame() {
   hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
   hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
   central::registergame(central::giddoppelkopf, hooks);
-  central::menulinks().doppelkopf = menuinfo;
+  menulinks().info = menuinfo;
   // The block travels in saved games.
   central::registergsblock(central::giddoppelkopf, {writeblock, readblock});
 }

@@ -15,6 +15,7 @@
 #include "core/gamestate.h"
 #include "core/gsblocks/schafkopfblock.h"
 #include "core/typen.h"
+#include "games/schafkopf/schafkopf_menu.h"
 
 namespace schafkopf {
 
@@ -158,7 +159,7 @@ bool isforehandnow(int seat);
 bool issiehand(const THand& h);
 // What the action menu builds the auction's questions from: the bidders, the best bid, the
 // game-choice round and what the seat on turn holds and chose.
-central::TShkMenu auctionmenu();
+TShkMenu auctionmenu();
 
 // The finished trick (table pile, stack 12) into the last-trick stack 17: slots 1..4 the
 // cards with their table places, slots 5..8 seat marks (rank 0, suit = the seat that played

@@ -48,6 +48,8 @@ void registergame() {
   hooks.traits.twovoices = true;
   hooks.traits.comments = true;
   hooks.traits.keepsbubbles = true;
+  // The seats' cards fly onto the table as in the other four-seat trick games.
+  hooks.traits.trickflight = 2;
   // The card library's suit filters and counts follow the game's trumps (none until they
   // are set for the deal).
   hooks.cardrules.trumptest = istrump;
@@ -100,7 +102,7 @@ void registergame() {
     if (key.compare(0, sauspiel.size(), sauspiel) == 0) callvoice(key, path, key.substr(sauspiel.size()));
   };
   central::registergame(central::gidschafkopf, hooks);
-  central::menulinks().schafkopf = auctionmenu;
+  menulinks().auction = auctionmenu;
 }
 
 }  // namespace schafkopf

@@ -57,7 +57,7 @@ class Schafkopf : public Menu {
  protected:
   void SetUp() override {
     Menu::SetUp();
-    central::menulinks().schafkopf = [this] { return auction; };
+    schafkopf::menulinks().auction = [this] { return auction; };
     // The ranks of the Schafkopf rules: Sie 13; Solo to Farbgeier 9 - kind, tout 14 - kind;
     // Bettel and Sauspiel 9 - kind.
     central::TGameHooks h = central::gamehooks(central::gidschafkopf);
@@ -75,7 +75,7 @@ class Schafkopf : public Menu {
     hold(1, "Ac Tc 7s Ad 8h Qc Jd 9d");
   }
   schafkopf::TOptions& options() { return cg.gs.schafkopf.options; }
-  central::TShkMenu auction;
+  schafkopf::TShkMenu auction;
 };
 
 TEST_F(Schafkopf, FirstQuestionOffersSauspielSoloOrPassing) {
@@ -202,10 +202,10 @@ class Doppelkopf : public Menu {
   void SetUp() override {
     Menu::SetUp();
     cg.gameid = central::giddoppelkopf;
-    central::menulinks().doppelkopf = [this] { return dk; };
+    doppelkopf::menulinks().info = [this] { return dk; };
     dk.plainrules = 1;
   }
-  central::TDokMenu dk;
+  doppelkopf::TDokMenu dk;
 };
 
 TEST_F(Doppelkopf, ReservationOffersAtMostTwoOfArmutSchmeissenAndPassen) {
