@@ -13,6 +13,7 @@
 // having just built it) for the seat whose decision is at hand.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/gsblocks/doppelkopfblock.h"
 #include "core/typen.h"
@@ -126,6 +127,12 @@ int trumpvalue(const THand& hand);
 int sidevalue(const THand& hand, bool forehand);
 int solosidebonus();
 bool humanspartner(int seat);
+// The two weakness stages of the hand rating for trump part T and side part S (before the
+// noise); K receives the count of the last stage that ran.
+int handrating(int T, int S, int& K);
+// The side, trump and total thresholds w, D, E of the seat's solo rating for its forehand
+// flag, with the compulsory-solo shifts.
+void solothresholds(int seat, bool forehand, int& w, int& D, int& E);
 
 // --- the card ------------------------------------------------------------------------------------
 
@@ -147,6 +154,9 @@ int picksolotrump(const THand& cands);
 
 // The reason of the last card choice, for the log.
 const std::string& lastreason();
+// The last rating: each candidate's score before the noise, and the best candidate's trace.
+const std::vector<float>& lastscores();
+const std::string& lasttrace();
 
 // --- the turn -----------------------------------------------------------------------------------
 

@@ -283,6 +283,29 @@ int sidevalue(const THand& hand, bool forehand) {
   return v;
 }
 
+int handrating(int T, int S, int& K) {
+  int V = T + S;
+  // 3. First weakness stage.
+  K = (T < 15) + (T < 13) + (T < 11) + (T < 9) + (T < 7) + (S < 12) + (S < 10) + (S < 8) + (S < 6);
+  static constexpr double m1[] = {1.0, 0.92, 0.84, 0.76, 0.68, 0.6, 0.5};
+  V = rnd(V * (K >= 7 ? 0.4 : m1[K]));
+  // 4. Second weakness stage: a rating that was 27 or more stays at 26 or more.
+  if (V >= 27) {
+    K = (T < 19) + (T < 18) + (T < 17) + (S < 15) + (S < 13);
+    static constexpr double m2[] = {1.0, 0.94, 0.86, 0.78, 0.72, 0.64};
+    V = rnd(V * m2[K]);
+    if (V < 26) V = 26;
+  }
+  return V;
+}
+
+void solothresholds(int seat, bool forehand, int& w, int& D, int& E) {
+  const TLevels t = thresholds(seat, forehand);
+  w = t.w;
+  D = t.D;
+  E = t.E;
+}
+
 void evaluatehand(int seat) {
   central::TGameState& g = gs();
   central::TDoppelkopfBlock& b = block();
@@ -328,18 +351,9 @@ void evaluatehand(int seat) {
   if (tsum < 0) tsum = 0;
   const int e = rnd(tsum / 2.0);
   const int T = a + e, S = voids + shorts + aces;
-  int V = T + S;
-  // 3. First weakness stage.
-  int K = (T < 15) + (T < 13) + (T < 11) + (T < 9) + (T < 7) + (S < 12) + (S < 10) + (S < 8) + (S < 6);
-  static constexpr double m1[] = {1.0, 0.92, 0.84, 0.76, 0.68, 0.6, 0.5};
-  V = rnd(V * (K >= 7 ? 0.4 : m1[K]));
-  // 4. Second weakness stage.
-  if (V >= 27) {
-    K = (T < 19) + (T < 18) + (T < 17) + (S < 15) + (S < 13);
-    static constexpr double m2[] = {1.0, 0.94, 0.86, 0.78, 0.72, 0.64};
-    V = rnd(V * m2[K]);
-    if (V < 26) V = 26;
-  }
+  // 3., 4.
+  int K = 0;
+  int V = handrating(T, S, K);
   // 5. Noise.
   if (noisy()) V += noise(4, 2);
   // 6.

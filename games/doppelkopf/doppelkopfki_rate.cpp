@@ -17,6 +17,9 @@ namespace {
 using doppelkopf::table::block;
 using trickai::rnd;
 
+std::vector<float> thescores;
+std::string thetrace;
+
 std::string item(const char* marker, long amount, const char* label) {
   return marker + std::to_string(amount) + label;
 }
@@ -60,6 +63,7 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
   const bool noisy = strengthfor(2) < 3;
   std::string summary = ">";
   std::string best;
+  thescores.assign(size_t(n), 0.0f);
   const int pos = trickai::bestcandidate(n, central::cg.gs.gamecount, seat, [&](int i, std::string& trace) {
     const trickai::TTrickChance& r = table[i];
     const TCard x = cands.k[i];
@@ -115,6 +119,7 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     if (z != 0) trace += item("/", z, " zock");
     // 8.
     summary += "," + std::to_string(rnd(100 * S));
+    thescores[size_t(i - 1)] = float(S);
     // 9. Noise.
     if (noisy) {
       if (st == 1) S += gtool::gamerandom.below(70) - 35;
@@ -122,8 +127,12 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     }
     return double(float(S));
   }, best);
+  thetrace = best;
   (void)summary;
   return pos;
 }
+
+const std::vector<float>& lastscores() { return thescores; }
+const std::string& lasttrace() { return thetrace; }
 
 }  // namespace doppelkopfki
