@@ -180,6 +180,8 @@ void aiturn() {
   if (seat < 1 || seat > seats) return;
   const int code = g.situation;
 
+  // Before the first card only the announcement question is answered.
+  if (g.phase == doppelkopf::phAnnounce && (code != doppelkopf::qAnnounce || g.btncount < 1)) return;
   if (g.allowcard || g.phase == doppelkopf::phAnnounce) {
     // The Armut pile is complete: done.
     if (code == doppelkopf::qArmutGive && pressid(doppelkopf::aDone)) return;
