@@ -116,6 +116,54 @@ TEST_F(DoppelkopfKi, RecordedVoidsCountFromStrengthTwoAndOnlyForTheSeatToMove) {
   EXPECT_FALSE(ki::isvoid(3, 2, -1));
 }
 
+TEST_F(DoppelkopfKi, SnapshotKnowsTheQueensOfKnownReSeatsAndTheTrickNumber) {
+  give(1, "Qc 9c Kc Tc 9s Ks Ts As 9h Kh Ah 9d");
+  give(2, "Qc Qs Js Ts 9s Ks Ts As 9h Kh Ah Kd");
+  // Seat 1 knows seat 2 as its partner (both Re): seat 2's queen of clubs is a known card.
+  block().parties[1].known[1] = block().parties[1].known[2] = dok::pRe;
+  tomove(1, "");
+  EXPECT_EQ(show(ki::knowledge().seat[2].known), "Qc");
+  EXPECT_EQ(ki::knowledge().partnertable, 2);
+  EXPECT_TRUE(ki::extra().iamre);
+  EXPECT_EQ(ki::extra().handcomplement, 1);
+  // In a solo no such card is added.
+  play(dok::kDamensolo, 3);
+  tomove(1, "");
+  EXPECT_EQ(ki::knowledge().seat[2].known.anz, 0);
+  EXPECT_FALSE(ki::extra().iamre);
+  // Without the nines the trick number counts from 11 cards.
+  block().options.withoutnines = 1;
+  givecount(1, 9);
+  tomove(1, "");
+  EXPECT_EQ(ki::extra().handcomplement, 2);
+}
+
+TEST_F(DoppelkopfKi, ObserverMarksVoidsAndClearsGuessesWhenTheClassShows) {
+  give(3, "9d 9h Kh Th Ah 9s Ks Ts As Jd Qd Td");
+  gs().phase = dok::phTricks;
+  trick("Ac#1 Kc#2");
+  gs().akspieler = 3;
+  // Every view guessed that seat 3 holds no trumps; it plays one.
+  for (int v = 0; v <= 4; ++v) block().parties[v].voids[3][trickai::trumpclass] = 1;
+  ki::observemove(central::mtcard, 3, 1);
+  EXPECT_EQ(block().aiknow.seat[3].voids[1], 1);  // did not follow clubs
+  for (int v = 0; v <= 4; ++v) EXPECT_EQ(block().parties[v].voids[3][trickai::trumpclass], 0) << v;
+  // A card of the led class marks nothing.
+  trick("9s#1");
+  gs().akspieler = 3;
+  ki::observemove(central::mtcard, 3, 6);
+  EXPECT_EQ(block().aiknow.seat[3].voids[2], 0);
+}
+
+TEST_F(DoppelkopfKi, AdjustBeliefMovesEveryOtherSeatsBeliefByItsOwnParty) {
+  parties("RKRK");
+  ki::adjustbelief(1, dok::pKontra, 60);
+  EXPECT_EQ(block().parties[2].belief[1][2], 60);   // Kontra: a plays on its side
+  EXPECT_EQ(block().parties[4].belief[1][4], 60);
+  EXPECT_EQ(block().parties[3].belief[1][3], -60);  // Re: the other side
+  EXPECT_EQ(block().parties[1].belief[1][1], 0);
+}
+
 // --- the hand rating ------------------------------------------------------------------------
 
 TEST_F(DoppelkopfKi, TrumpScoreIsNeverNegative) {
