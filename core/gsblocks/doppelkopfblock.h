@@ -67,6 +67,7 @@ struct TReservation {
   int32_t rating = 0;                     // V, higher is stronger
   int32_t trumppart = 0, sidepart = 0;    // T and S
   int32_t weakness = 0;                   // K of the last weakness stage
+  uint8_t rated = 0;                      // filled in this deal (a loaded game rates again)
 };
 
 // One seat's record of a game (entries 1..4); entry 0 holds the game's own fields.

@@ -367,6 +367,7 @@ void evaluatehand(int seat) {
   r.sidepart = S;
   r.rating = V;
   r.weakness = K;
+  r.rated = 1;
   // 7. The solos, as soloist and against one.
   solopass(0, H, r);
   solopass(1, H, r);

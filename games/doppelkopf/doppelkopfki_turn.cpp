@@ -179,6 +179,9 @@ void aiturn() {
   const int seat = g.akspieler;
   if (seat < 1 || seat > seats) return;
   const int code = g.situation;
+  // A saved game keeps no rating of the hands: a seat whose hand is not rated in this deal
+  // rates it before it answers.
+  if (!reservation(seat).rated) evaluatehand(seat);
 
   // Before the first card only the announcement question is answered.
   if (g.phase == doppelkopf::phAnnounce && (code != doppelkopf::qAnnounce || g.btncount < 1)) return;

@@ -405,12 +405,29 @@ TEST_F(DoppelkopfKiTurn, AnnouncementsBeforeTheFirstCard) {
     gs().akspieler = 2;
     question(dok::qAnnounce, {dok::aAnnounce, 0});
     ki::reservation(2).announcelimit = c.limit;
+    ki::reservation(2).rated = 1;
     clearmove();
     ki::aiturn();
     EXPECT_EQ(gs().movetype, central::mtbutton);
     EXPECT_EQ(gs().getBlender.res_i, c.place);
     EXPECT_EQ(gs().getBlender.res_ii, c.id);
   }
+}
+
+TEST_F(DoppelkopfKiTurn, AHandWithoutRatingIsRatedBeforeTheAnswer) {
+  // As after loading a saved game: the deal's ratings are gone, the marks say done.
+  give(2, "Qc Qc Th Th Qs Qs Jc Jc Ad Ad Ac As");
+  for (int s = 1; s <= 4; ++s) block().specials[s].evaluated = 1;
+  ki::reservation(2) = dok::TReservation{};
+  gs().phase = dok::phAnnounce;
+  gs().allowcard = 0;
+  gs().akspieler = 2;
+  question(dok::qAnnounce, {dok::aAnnounce, 0});
+  clearmove();
+  ki::aiturn();
+  EXPECT_TRUE(ki::reservation(2).rated);
+  EXPECT_GT(ki::reservation(2).announcelimit, 0);
+  EXPECT_EQ(gs().getBlender.res_ii, dok::aAnnounce);
 }
 
 TEST_F(DoppelkopfKiTurn, AnnouncesOnlyOnAButtonThatIsThereAndWhenTheRulesAllow) {
@@ -434,6 +451,7 @@ TEST_F(DoppelkopfKiTurn, AnnouncesOnlyOnAButtonThatIsThereAndWhenTheRulesAllow) 
     question(dok::qCard, {});
     if (c.button) question(dok::qCard, {0});
     ki::reservation(2).announcelimit = 5;
+    ki::reservation(2).rated = 1;
     clearmove();
     ki::aiturn();
     EXPECT_EQ(gs().movetype, c.movetype) << c.handcards << " " << c.button;
