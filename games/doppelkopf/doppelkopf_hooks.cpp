@@ -6,6 +6,7 @@
 #include "core/gsimage.h"
 #include "core/gtool.h"
 #include "games/doppelkopf/doppelkopf.h"
+#include "games/doppelkopf/doppelkopfki.h"
 
 namespace doppelkopf {
 
@@ -44,11 +45,13 @@ void registergame() {
   // The action menu's Doppelkopf rows (their contents come through the menu's link).
   hooks.menurows = central::menurows::doppelkopf;
 
-  // The rules and, until the Doppelkopf computer player takes their place, the game
-  // core's random move for the computer seats.
+  // The rules, and the computer player: its turn, the observer every posted move passes
+  // through, and its rating of every hand when the reservations begin.
   hooks.step = step;
   hooks.newgame = newgame;
-  hooks.aiturn = [] { gtool::randommove(false); };
+  hooks.aiturn = doppelkopfki::aiturn;
+  hooks.observemove = doppelkopfki::observemove;
+  doppelkopfki::install();
   hooks.resultlist1 = resultlist1;
   hooks.resultlist2 = resultlist2;
   hooks.resultlist3 = resultlist3;
