@@ -14,6 +14,9 @@
 #include "framework/kvxclock.h"
 #include "framework/kvxlife.h"
 #include "games/schafkopf/schafkopf.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/files.h"
+#include "platform/sys/keysys.h"
 #include "platform/window.h"
 #include "shell/appshare_ui.h"
 #include "shell/corewiring.h"
@@ -56,8 +59,11 @@ void showelement(korvex::TKVXApplication& app, int32_t d, int32_t e, uint8_t sho
 }  // namespace
 
 void Tglapp::FormCreate() {
-  app.setdeveloperswitch(false);
+  // Developer mode only by an explicit choice: the switch "--developer" or the settings value.
+  app.setdeveloperswitch(
+      developerrequested(sys::params(), keysys::readregvalue("developer", appshare::productnumber())));
   corewiring::createobjects(app);
+  wirehelp();
   if (!app.closequery) app.closequery = [this] { return ccapp(); };
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
@@ -167,7 +173,9 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       main(y == 0);
       return;
     case korvex::kHookTextTyped:
+      return;
     case korvex::kHookKey:
+      keydown(y);
       return;
     case korvex::kHookRelayout: {
       const float aspect = static_cast<float>(korvex::projaspect);
@@ -216,6 +224,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   }
   if (x < 1) return;
   // 9. Dialog activations.
+  if (helpclick(x, y)) return;
   corewiring::onelement(app, x, y);
 }
 
