@@ -130,8 +130,8 @@ void Tglapp::writehelptext(int32_t element, const std::string& title, const std:
   for (const std::string& r : rows) app.addstring(element, r, 0);
 
   // The search masks: the term may run over a line end, so each row is compared together
-  // with its neighbours; its own part, with the term's letters turned into "#", is its
-  // second string.
+  // with its neighbours (each without its marker); its own part, with the term's letters
+  // turned into "#", is its second string.
   const std::string uterm = upper(term);
   int top = -1;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -149,7 +149,10 @@ void Tglapp::writehelptext(int32_t element, const std::string& title, const std:
       }
       if (hit && top < 0) top = std::max(static_cast<int>(i) - 1, 0);
     }
-    app.addstring(element, joined.substr(prev.size(), own.size()), static_cast<int32_t>(i + 1));
+    // The list draws a row without its marker and puts a box over the characters after each
+    // "#" of the mask: the mask starts one character into the drawn text.
+    const std::string part = own.empty() ? std::string() : joined.substr(prev.size() + 1, own.size() - 1);
+    app.addstring(element, part, static_cast<int32_t>(i + 1));
   }
   app.setdatatext(d, element, term);
   // Without a term, or with one that is not in the text, the list starts at its top.
