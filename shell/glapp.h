@@ -277,7 +277,12 @@ class Tglapp {
   int32_t largedialog(const std::string& title);
 
   bool built_ = false;
-  bool loadtextures_ = false;  // a GL window is there: diagcreate loads the pictures
+  bool loadtextures_ = false;
+  // Where the hint panel and its text and close button stand before a tall hint moves them.
+  struct THintPlace {
+    bool known = false;
+    int16_t y = 0, texty = 0, closey = 0;
+  } hintplace_;  // a GL window is there: diagcreate loads the pictures
 };
 
 // The one main form while it exists (nullptr before and after).

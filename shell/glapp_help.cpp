@@ -14,8 +14,11 @@
 namespace Unit1 {
 
 using korvex::TKVXApplication;
+using korvex::TKVXDialog;
 
 namespace {
+
+constexpr int kTallHintShift = 45;
 
 std::string upper(std::string s) {
   for (char& c : s)
@@ -50,7 +53,21 @@ void Tglapp::showinnerhelp() {
   if (!app.diags.valid(di_helppanel)) return;
   const std::string t =
       central::situationhelpcontainer().getchapter(central::cg.gs.situation).text;
-  app.dialog(di_helppanel).h = static_cast<int16_t>(helppanelheight(lineestimate(t, 65)));
+  // A panel taller than 160 gets its surface drawn from 45 below its top (room for a title,
+  // which the hint has none of): the panel moves up and its text and button down by as much,
+  // so that every hint starts at the same place and grows downwards.
+  TKVXDialog& dlg = app.dialog(di_helppanel);
+  const bool text = app.haselement(di_helppanel, i_helptext), close = app.haselement(di_helppanel, i_helpclose);
+  if (!hintplace_.known) {
+    hintplace_ = {true, dlg.y, text ? app.element(di_helppanel, i_helptext).y : int16_t(0),
+                  close ? app.element(di_helppanel, i_helpclose).y : int16_t(0)};
+  }
+  const int h = helppanelheight(lineestimate(t, 65));
+  const int shift = h > 160 ? kTallHintShift : 0;
+  dlg.h = static_cast<int16_t>(h);
+  dlg.y = static_cast<int16_t>(hintplace_.y - shift);
+  if (text) app.element(di_helppanel, i_helptext).y = static_cast<int16_t>(hintplace_.texty + shift);
+  if (close) app.element(di_helppanel, i_helpclose).y = static_cast<int16_t>(hintplace_.closey + shift);
   if (app.haselement(di_helppanel, i_helptext)) app.setcaption(di_helppanel, i_helptext, t);
   if (t.empty() || t == "0") return;
   app.showdialog(di_helppanel);
