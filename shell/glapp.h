@@ -229,6 +229,11 @@ class Tglapp {
   bool helpclick(int32_t dialog, int32_t element);
   // The help containers draw into the help browser through these links.
   void wirehelp();
+  // The developer panel's buttons (shown in developer mode only); true for one of them.
+  bool debugclick(int32_t dialog, int32_t element);
+  // The developer panel's card check: every card code 1..13 of each suit counted in the
+  // talon and the seats' hands ("Summe soll: .., Summe ist: ..").
+  static std::string cardcheck();
 
  private:
   // Families. Each makes its dialogs in the order of the table, from the current number on.
@@ -298,6 +303,10 @@ void copydialog(korvex::TKVXApplication& app, int32_t from, int32_t to);
 // A text that came from another player (a name, a chat line) as it may reach a caption: no
 // character below 32 (no inline picture or font code), a CR kept only when `keepcr`.
 std::string cleanforeign(const std::string& text, bool keepcr);
+
+// A test run stops the program hard before the named shut-down step (the environment value
+// ROVI_KILL_IN_SHUTDOWN), to show that every file written before stays whole.
+void shutdownkillpoint(const char* step);
 
 // Lines a hint takes in a panel `width` characters wide: each paragraph ended by a CR counts
 // 70 characters a line, the last paragraph width - 3.

@@ -2,6 +2,9 @@
 // load, the close query and the shut-down, and the one hook through which the framework
 // reports everything the program has to decide.
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -41,6 +44,7 @@ constexpr int kQuitQuestion = 35;
 // One step of the shut-down: a failing step is reported and the others still run.
 template <typename F>
 void guarded(const char* step, F&& f) {
+  shutdownkillpoint(step);
   try {
     f();
   } catch (const std::exception& e) {
@@ -57,6 +61,11 @@ void showelement(korvex::TKVXApplication& app, int32_t d, int32_t e, uint8_t sho
 }
 
 }  // namespace
+
+void shutdownkillpoint(const char* step) {
+  const char* at = std::getenv("ROVI_KILL_IN_SHUTDOWN");
+  if (at && std::strcmp(at, step) == 0) std::raise(SIGKILL);
+}
 
 void Tglapp::FormCreate() {
   // Developer mode only by an explicit choice: the switch "--developer" or the settings value.
@@ -217,6 +226,8 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       showelement(app, d, i_direction, 0, 1);
       applyperspective();
       layoutaspect = static_cast<float>(korvex::projaspect);
+      // Developer mode brings its panel of test buttons.
+      if (developermode() && app.diags.valid(di_infopanel)) app.showdialog(di_infopanel);
       return;
     }
     default:
@@ -224,7 +235,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   }
   if (x < 1) return;
   // 9. Dialog activations.
-  if (helpclick(x, y)) return;
+  if (helpclick(x, y) || debugclick(x, y)) return;
   corewiring::onelement(app, x, y);
 }
 

@@ -1,11 +1,15 @@
 // The main form's keys: the chat line of a network game, Escape, the help key, and the
 // typed words and keys of developer mode.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "core/central.h"
+#include "core/glu.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
 #include "core/netport.h"
 #include "core/setup.h"
 #include "core/soundcontainer.h"
@@ -146,6 +150,49 @@ void Tglapp::typedword(int key) {
     app.setautoplayswitch(!app.autoplayswitch());
     chime();
   }
+}
+
+std::string Tglapp::cardcheck() {
+  int expected = 0, found = 0;
+  const int seats = std::clamp<int>(central::cg.players, 0, 10);
+  for (int rank = 1; rank <= 13; ++rank)
+    for (int suit = 1; suit <= 4; ++suit) {
+      const typen::TCard card{static_cast<uint8_t>(rank), static_cast<uint8_t>(suit), 0};
+      int n = 0;
+      for (int stack = 1; stack <= 11; ++stack) {
+        if (stack != 11 && stack > seats) continue;
+        typen::TSpieler& s = glu::stacks[stack];
+        skat::stacktohand(s);
+        n += skat_1::countcardb(s.hand, card);
+      }
+      expected += 1;
+      found += n == 2 ? 100 : n;
+    }
+  return "Summe soll:" + std::to_string(expected) + ", Summe ist: " + std::to_string(found);
+}
+
+bool Tglapp::debugclick(int32_t d, int32_t e) {
+  if (d != di_infopanel || d <= 0 || !developermode()) return false;
+  switch (e) {
+    case 7:
+      central::cg.showhighscores(false);
+      break;
+    case 8: {
+      const std::string text = cardcheck();
+      if (formlinks.message) {
+        formlinks.message(text);
+      } else {
+        app.messagebox(text, "", korvex::mb_ok);
+      }
+      break;
+    }
+    case 17:
+      app.timerreport();
+      break;
+    default:
+      break;
+  }
+  return true;
 }
 
 }  // namespace Unit1

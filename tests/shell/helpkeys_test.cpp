@@ -12,6 +12,7 @@
 
 #include "core/actionmenu.h"
 #include "core/central.h"
+#include "core/glu.h"
 #include "core/helpcontainer.h"
 #include "core/setup.h"
 #include "framework/kvxkeys.h"
@@ -314,6 +315,31 @@ TEST_F(HelpKeys, EveryQuestionOfTheMenusHasAHelpChapterThatFitsThePanel) {
     ASSERT_NO_THROW(c.load(topic)) << topic;
     EXPECT_GE(c.count, 20) << topic;
   }
+}
+
+// --- the developer panel -----------------------------------------------------------------------
+
+TEST_F(HelpKeys, TheCardCheckCountsTalonAndSeatsAndOnlyDeveloperModeServesThePanel) {
+  glu::reset_for_test();
+  cg.players = 2;
+  const auto put = [](int stack, int rank, int suit) {
+    auto& s = glu::stacks[stack];
+    ++s.anz;
+    s.slot[s.anz].card = typen::TCard{uint8_t(rank), uint8_t(suit), 0};
+  };
+  put(1, 1, 1);
+  put(11, 1, 1);  // the same card twice: counted as 100
+  put(2, 5, 2);
+  put(11, 13, 4);
+  put(3, 7, 3);  // seat 3 does not play with two players
+  EXPECT_EQ(Unit1::Tglapp::cardcheck(), "Summe soll:52, Summe ist: 102");
+
+  app().hook(form().di_infopanel, 8);
+  EXPECT_TRUE(messages.empty()) << "the panel does nothing outside developer mode";
+  app().setdeveloperswitch(true);
+  app().hook(form().di_infopanel, 8);
+  EXPECT_EQ(messages, std::vector<std::string>{"Summe soll:52, Summe ist: 102"});
+  glu::reset_for_test();
 }
 
 }  // namespace
