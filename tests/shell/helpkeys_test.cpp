@@ -16,6 +16,9 @@
 #include "core/helpcontainer.h"
 #include "core/setup.h"
 #include "framework/kvxkeys.h"
+#include "platform/sys/files.h"
+#include "platform/sys/keysys.h"
+#include "shell/corewiring.h"
 #include "tests/shell/mainform.h"
 
 namespace {
@@ -340,6 +343,29 @@ TEST_F(HelpKeys, TheCardCheckCountsTalonAndSeatsAndOnlyDeveloperModeServesThePan
   app().hook(form().di_infopanel, 8);
   EXPECT_EQ(messages, std::vector<std::string>{"Summe soll:52, Summe ist: 102"});
   glu::reset_for_test();
+}
+
+// The program's own creation step reads the setting: developer mode from "developer=1" in the
+// settings file, and off without it.
+TEST(DeveloperMode, TheSettingsFileSwitchesItAtTheFormsCreation) {
+  for (const bool on : {true, false}) {
+    testsupport::TempDir home;
+    testsupport::use_home(home.path());
+    appshare::reset_for_test();
+    mainform::resetall();
+    const std::string folder = appshare::getappdatafolder();
+    ASSERT_TRUE(sys::make_dirs(folder));
+    ASSERT_TRUE(sys::write_file_atomic(folder + "/" + keysys::kRegistryFile, on ? "developer=1\n" : "fpsword=ZEQ\n"));
+    {
+      korvex::TKVXApplication app;
+      Unit1::Tglapp form(app);
+      form.FormCreate();
+      EXPECT_EQ(app.developerswitch(), on);
+      app.apphook = nullptr;
+      corewiring::freeobjects();
+    }
+    mainform::resetall();
+  }
 }
 
 }  // namespace
