@@ -247,9 +247,11 @@ void Tglapp::wirehelp() {
   v.write = [this](int element, const std::string& section, const std::string& title, const std::string& text,
                    const std::string& word) { writehelptext(element > 0 ? element : i_helptext1, section, title, text, word); };
   v.gettext = [this](const std::string& key) { return app.gettext(key); };
-  // The situation help opens the hint at once when the display options ask for it, else it
-  // offers the help button.
+  // The situation help opens the hint at once when the display option "Hilfshinweise
+  // automatisch zeigen" is checked, else it offers the help button.
   central::SetupLinks& s = central::setuplinks();
+  if (!s.inlinehelp)
+    s.inlinehelp = [this] { return app.haselement(di_anzeige, i_hints) && app.ischecked(di_anzeige, i_hints) != 0; };
   s.openinlinehelp = [this] { showinnerhelp(); };
   s.hideinlinehelp = [this] {
     if (shown(app, di_helppanel)) app.hidedialog(di_helppanel);

@@ -157,7 +157,9 @@ TEST_F(DialogPictures, F1ShowsTheHintOfTheBiddingQuestion) {
   ASSERT_TRUE(central::loadhelpsafely(central::situationhelpcontainer(), "schafkopfi"));
   app().showdialog(form().di_firstpanel);
   app().dialog(form().di_ipanel).visible = 1;
+  app().setchecked(form().di_anzeige, form().i_hints, 0);  // the hint waits for F1
   central::cg.situationhelp();
+  ASSERT_FALSE(app().dialog(form().di_helppanel).visible);
   TKVXWindowMessage f1;
   f1.msg = wm_keydown;
   f1.key = 112;

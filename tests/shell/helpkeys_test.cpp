@@ -186,6 +186,7 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   cg.gs.situation = 93;
   ASSERT_TRUE(central::loadhelpsafely(central::situationhelpcontainer(), "schafkopfi"));
   app().showdialog(form().di_firstpanel);
+  app().setchecked(form().di_anzeige, form().i_hints, 0);  // hints only when asked for
   // No help button, no hint.
   key(112);
   EXPECT_FALSE(shown(form().di_helppanel));
@@ -202,6 +203,17 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   app().apphook(form().di_helppanel, form().i_helpclose);
   EXPECT_FALSE(shown(form().di_helppanel));
   EXPECT_TRUE(el(form().di_firstpanel, form().i_helpbtn).visible);
+  // With "Hilfshinweise automatisch zeigen" the next question opens its hint by itself, and a
+  // question without a chapter closes it again.
+  app().setchecked(form().di_anzeige, form().i_hints, 1);
+  cg.gs.situation = 47;
+  cg.situationhelp();
+  EXPECT_TRUE(shown(form().di_helppanel));
+  EXPECT_EQ(app().getcaptionraw(form().di_helppanel, form().i_helptext),
+            central::situationhelpcontainer().getchapter(47).text);
+  cg.gs.situation = 12;
+  cg.situationhelp();
+  EXPECT_FALSE(shown(form().di_helppanel));
 }
 
 // --- the help browser ------------------------------------------------------------------------
