@@ -115,6 +115,8 @@ class Tglapp {
     std::function<void()> netperframe;       // the network object's frame work
     std::function<void(int mode, bool bench)> drawframe;  // the table's frame
     std::function<void()> drawflyingcards;   // the title screen
+    std::function<void()> forgetpick;        // the next frame picks the table again
+    std::function<void(const std::string& text)> message;  // a plain message (the framework's box)
   } formlinks;
   // Codes of the early start-up (the first-run test's window steps).
   static constexpr int kEarlyStep = -17, kEarlyOver = -18;
@@ -198,6 +200,41 @@ class Tglapp {
   int32_t i_sbstring = 0;
   std::array<int32_t, 10> i_cluster{};       // [1..9]
 
+  // --- keys, typed words and the help screens (shell/glapp_keys.cpp, shell/glapp_help.cpp) -
+  // The key hook (-8): chat line, Escape, the typed words, F1 and the developer keys. Marks
+  // the key as consumed (app.keyhandled) where it used it.
+  void keydown(int key);
+  // The last typed characters, at most kTypedLength; the newest at the end.
+  static constexpr size_t kTypedLength = 33;
+  std::string typedwords;
+  // Developer mode: the developer words, keys and panels act only while it is on. It is set
+  // from the settings value "developer" or the command-line switch "--developer" at the
+  // form's creation, never by anything typed.
+  bool developermode() const;
+  static bool developerrequested(const std::vector<std::string>& params, const std::string& setting);
+  // Appends the character of a key to the typed words and acts on a developer word.
+  void typedword(int key);
+  // The situation hint of the current question in the hint panel, which grows with the text.
+  void showinnerhelp();
+  // The help browser: a document page (topic given) or the current game's rules and manual.
+  void buildhelp(const std::string& topic);
+  // Writes a chapter into a text list of the help browser, word-wrapped, with the title row
+  // ("^") first and the search term masked by "#" in each row's second string.
+  void writehelptext(int32_t element, const std::string& title, const std::string& suffix, const std::string& body,
+                     const std::string& term);
+  // Opens the help browser on the current game's topic.
+  void openhelp();
+  // Clicks in the help browser, the hint panel, the help button and the help menu entries;
+  // true when the click was one of them.
+  bool helpclick(int32_t dialog, int32_t element);
+  // The help containers draw into the help browser through these links.
+  void wirehelp();
+  // The developer panel's buttons (shown in developer mode only); true for one of them.
+  bool debugclick(int32_t dialog, int32_t element);
+  // The developer panel's card check: every card code 1..13 of each suit counted in the
+  // talon and the seats' hands ("Summe soll: .., Summe ist: ..").
+  static std::string cardcheck();
+
  private:
   // Families. Each makes its dialogs in the order of the table, from the current number on.
   void maketoolbar();
@@ -245,7 +282,12 @@ class Tglapp {
   int32_t largedialog(const std::string& title);
 
   bool built_ = false;
-  bool loadtextures_ = false;  // a GL window is there: diagcreate loads the pictures
+  bool loadtextures_ = false;
+  // Where the hint panel and its text and close button stand before a tall hint moves them.
+  struct THintPlace {
+    bool known = false;
+    int16_t y = 0, texty = 0, closey = 0;
+  } hintplace_;  // a GL window is there: diagcreate loads the pictures
 };
 
 // The one main form while it exists (nullptr before and after).
@@ -261,5 +303,15 @@ void copydialog(korvex::TKVXApplication& app, int32_t from, int32_t to);
 // A text that came from another player (a name, a chat line) as it may reach a caption: no
 // character below 32 (no inline picture or font code), a CR kept only when `keepcr`.
 std::string cleanforeign(const std::string& text, bool keepcr);
+
+// A test run stops the program hard before the named shut-down step (the environment value
+// ROVI_KILL_IN_SHUTDOWN), to show that every file written before stays whole.
+void shutdownkillpoint(const char* step);
+
+// Lines a hint takes in a panel `width` characters wide: each paragraph ended by a CR counts
+// 70 characters a line, the last paragraph width - 3.
+int lineestimate(const std::string& text, int width);
+// The hint panel's height for that many lines (77 for none, 410 from ten on).
+int helppanelheight(int lines);
 
 }  // namespace Unit1

@@ -2,6 +2,9 @@
 // load, the close query and the shut-down, and the one hook through which the framework
 // reports everything the program has to decide.
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -14,6 +17,9 @@
 #include "framework/kvxclock.h"
 #include "framework/kvxlife.h"
 #include "games/schafkopf/schafkopf.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/files.h"
+#include "platform/sys/keysys.h"
 #include "platform/window.h"
 #include "shell/appshare_ui.h"
 #include "shell/corewiring.h"
@@ -38,6 +44,7 @@ constexpr int kQuitQuestion = 35;
 // One step of the shut-down: a failing step is reported and the others still run.
 template <typename F>
 void guarded(const char* step, F&& f) {
+  shutdownkillpoint(step);
   try {
     f();
   } catch (const std::exception& e) {
@@ -55,9 +62,17 @@ void showelement(korvex::TKVXApplication& app, int32_t d, int32_t e, uint8_t sho
 
 }  // namespace
 
+void shutdownkillpoint(const char* step) {
+  const char* at = std::getenv("ROVI_KILL_IN_SHUTDOWN");
+  if (at && std::strcmp(at, step) == 0) std::raise(SIGKILL);
+}
+
 void Tglapp::FormCreate() {
-  app.setdeveloperswitch(false);
+  // Developer mode only by an explicit choice: the switch "--developer" or the settings value.
+  app.setdeveloperswitch(
+      developerrequested(sys::params(), keysys::readregvalue("developer", appshare::productnumber())));
   corewiring::createobjects(app);
+  wirehelp();
   if (!app.closequery) app.closequery = [this] { return ccapp(); };
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
@@ -167,7 +182,9 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       main(y == 0);
       return;
     case korvex::kHookTextTyped:
+      return;
     case korvex::kHookKey:
+      keydown(y);
       return;
     case korvex::kHookRelayout: {
       const float aspect = static_cast<float>(korvex::projaspect);
@@ -209,6 +226,8 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       showelement(app, d, i_direction, 0, 1);
       applyperspective();
       layoutaspect = static_cast<float>(korvex::projaspect);
+      // Developer mode brings its panel of test buttons.
+      if (developermode() && app.diags.valid(di_infopanel)) app.showdialog(di_infopanel);
       return;
     }
     default:
@@ -216,6 +235,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   }
   if (x < 1) return;
   // 9. Dialog activations.
+  if (helpclick(x, y) || debugclick(x, y)) return;
   corewiring::onelement(app, x, y);
 }
 
