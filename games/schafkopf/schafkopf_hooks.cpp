@@ -3,6 +3,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/gsimage.h"
 #include "core/results.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
@@ -101,6 +102,8 @@ void registergame() {
   };
   central::registergame(central::gidschafkopf, hooks);
   central::menulinks().schafkopf = auctionmenu;
+  // The block travels in saved games.
+  central::registergsblock(central::gidschafkopf, {writeblock, readblock});
 }
 
 }  // namespace schafkopf
