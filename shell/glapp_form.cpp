@@ -216,6 +216,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   }
   if (x < 1) return;
   // 9. Dialog activations.
+  if (savesclick(x, y)) return;
   corewiring::onelement(app, x, y);
 }
 
