@@ -9,6 +9,7 @@
 #include "core/gamehooks.h"
 #include "core/gtool_cardnames.h"
 #include "core/mpthread.h"
+#include "core/savegame.h"
 #include "core/screader.h"
 #include "core/soundcontainer.h"
 #include "core/setup.h"
@@ -23,6 +24,7 @@
 #include "framework/kvxclock.h"
 #include "platform/audio.h"
 #include "platform/sys/appshare.h"
+#include "platform/sys/binio.h"
 #include "platform/sys/files.h"
 #include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
@@ -95,6 +97,25 @@ void makenetwork(korvex::TKVXApplication& app) {
   central::links().isnetgame = Unit1::isnetgame;
 }
 
+// Saved games: the chip stacks' summary travels with every save; loading a finished game
+// hides the table's suit and button panels; the seat order goes back to the display options.
+void linksaves(korvex::TKVXApplication& app) {
+  central::SaveLinks& l = central::savelinks();
+  static pokerchips::tChipSummaries held;
+  l.writechiptail = [](sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); };
+  l.checkchiptail = [](const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held); };
+  l.restorechiptail = [] { poker::restorestacks(held); };
+  l.hidetablepanels = [&app] {
+    if (!Unit1::glapp) return;
+    for (const int32_t d : {Unit1::glapp->di_farbpanel, Unit1::glapp->di_buttonpanel})
+      if (app.diags.valid(d)) app.setdialogvisible(d, 0);
+  };
+  l.setseatorder = [&app](int value) {
+    if (Unit1::glapp && app.haselement(Unit1::glapp->di_anzeige, Unit1::glapp->i_direction))
+      app.settopindex(Unit1::glapp->di_anzeige, Unit1::glapp->i_direction, value == 0 ? 1 : 2);
+  };
+}
+
 }  // namespace
 
 void registergames() {
@@ -127,6 +148,7 @@ void createobjects(korvex::TKVXApplication& app) {
   central::controllinks().chipsmoving = [] { return !pokerchips::animation.update(); };
   central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
   makenetwork(app);
+  linksaves(app);
 }
 
 void onstartup(korvex::TKVXApplication& app) {
@@ -197,6 +219,7 @@ void freeobjects() {
   gtool::setwarnbox(nullptr);
   central::controllinks().resetstarttime = nullptr;
   central::links().app = nullptr;
+  central::savelinks() = central::SaveLinks{};
   speech::links() = speech::Links{};
   g_app = nullptr;
 }

@@ -98,6 +98,34 @@ class Tglapp {
   // The settings block of the user folder (the highscores).
   void loadsettz();
   void savesettz();
+
+  // --- highscore screen and saved games (shell/glapp_saves.cpp) ---------------------------
+  // Fills the highscore screen with list t (1..3) of the game chosen in the menu.
+  void buildhighscore(int t);
+  // The player's name from a text field (100 characters): empty or one blank becomes
+  // "Spieler 1", a leading blank goes; the field shows the result with its caret behind it.
+  void setPlayerName(int32_t dialog, int32_t element);
+  // The load and save lists: the saves of the running game's code. keep false also opens the
+  // dialog; then the buttons are refreshed (slrefresh).
+  void showladen(bool keep);
+  void showspeichern(bool keep);
+  void fillloadlist();
+  void fillsavelist();
+  void slrefresh();
+  // A save of that name exists (its main file); false for a name that is no valid save name.
+  bool candeletegame(const std::string& name);
+  // Deletes every existing file of the save: true only when at least one was deleted and none
+  // is left.
+  bool deletegame(const std::string& name);
+  // The developer's rotating test save; answers the main file it wrote (and, with announce,
+  // names it in a message).
+  std::string dotestsave(bool announce);
+  // The menus' save, load and highscore elements; true when the activation was one of them.
+  bool savesclick(int32_t dialog, int32_t element);
+  // "OK" of the save dialog: the typed name checked, then saved; "OK" of the load dialog.
+  void savetyped();
+  bool loadchosen(const std::string& name);
+  std::string chosenload();
   // The hidden start-up panel shown while the window is prepared (one more dot per step).
   struct TStartPanel {
     std::string caption = "Initializing";

@@ -235,7 +235,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   }
   if (x < 1) return;
   // 9. Dialog activations.
-  if (helpclick(x, y) || debugclick(x, y)) return;
+  if (helpclick(x, y) || debugclick(x, y) || savesclick(x, y)) return;
   corewiring::onelement(app, x, y);
 }
 

@@ -17,6 +17,11 @@
 #include "core/typen.h"
 #include "games/schafkopf/schafkopf_menu.h"
 
+namespace sys {
+class ByteWriter;
+class ByteReader;
+}  // namespace sys
+
 namespace schafkopf {
 
 using typen::TCard;
@@ -187,6 +192,11 @@ void callvoice(std::string& key, const std::string& voicefile, const std::string
 // After a saved game was loaded: the table laid out again, the trumps rebuilt, the trick
 // cards back at their seats' places and the status pictures set.
 void restoreview();
+
+// The byte image of the Schafkopf block in a saved game; the reader answers false for a
+// field out of range and then changes nothing.
+void writeblock(sys::ByteWriter& w, const central::TGameState& g);
+bool readblock(const sys::ByteReader& r, central::TGameState& g);
 // Places the cards of the open trick (table pile, stack 12) and of the last-trick stack 17
 // at their seats' places, each card one height step above the one before it. Also called
 // when the card size, quality or view changes.

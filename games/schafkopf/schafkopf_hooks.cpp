@@ -3,6 +3,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/gsimage.h"
 #include "core/results.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
@@ -103,6 +104,8 @@ void registergame() {
   };
   central::registergame(central::gidschafkopf, hooks);
   menulinks().auction = auctionmenu;
+  // The block travels in saved games.
+  central::registergsblock(central::gidschafkopf, {writeblock, readblock});
 }
 
 }  // namespace schafkopf
