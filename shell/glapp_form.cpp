@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool_seatnames.h"
 #include "core/mpthread.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
@@ -62,6 +63,7 @@ void Tglapp::FormCreate() {
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
   app.netgame = [] { return isnetgame(); };
+  gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
   central::links().isnetgame = isnetgame;
   unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
   // The table's frame: the frame passes over the generated table of the first environment,
@@ -217,6 +219,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   if (x < 1) return;
   // 9. Dialog activations.
   corewiring::onelement(app, x, y);
+  dialogevent(x, y);
 }
 
 void Tglapp::tableclick() {
