@@ -57,7 +57,7 @@ int runmainform() {
     const long delay = envnumber("ROVI_FRAME_DELAY_MS");
     const char* dumpenv = std::getenv("ROVI_SCREEN_DUMP");
     const std::string dump = dumpenv ? dumpenv : "";
-    long frames = 0;
+    long frames = 0, dumpframes = 0;
     std::string seen, boxes, lastbox;
     app.apphook = [&](int x, int y) {
       if (x < 0 && x != korvex::kHookFrame && x != korvex::kHookElementLeave) {
@@ -67,8 +67,8 @@ int runmainform() {
       }
       if (x == korvex::kHookFrame && sys::raiserequested()) platform::raise_window();
       form.FormMouseWheelDown(x, y);
-      if (x == korvex::kHookFrame && !dump.empty() && form.built() && app.framecounter % 4 == 0)
-        writescreenreport(app, form, dump);
+      if (x == korvex::kHookFrame && !dump.empty() && form.built() && ++dumpframes % 4 == 0)
+        writescreenreport(app, form, dump, dumpframes);
       if (x != korvex::kHookFrame || limit <= 0) return;
       if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       if (app.haselement(app.msgdialog, app.msgtext) && app.dialog(app.msgdialog).visible) {

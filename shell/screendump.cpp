@@ -38,7 +38,7 @@ void line(std::string& out, std::initializer_list<long> numbers, const std::stri
 
 }  // namespace
 
-std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form) {
+std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame) {
   const central::TCG& cg = central::cg;
   std::string out;
   int left = 0, top = 0;
@@ -46,7 +46,7 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form) {
   const double vw = app.viewwidth > 0 ? app.viewwidth : kVirtualWidth;
   const double vh = app.viewheight > 0 ? app.viewheight : kVirtualHeight;
   out += "frame ";
-  line(out, {long(app.framecounter)});
+  line(out, {frame});
   out += "window ";
   line(out, {left, top, long(vw), long(vh)});
   out += "state ";
@@ -99,8 +99,8 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form) {
   return out;
 }
 
-bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path) {
-  return sys::write_file_atomic(path, screenreport(app, form));
+bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path, long frame) {
+  return sys::write_file_atomic(path, screenreport(app, form, frame));
 }
 
 }  // namespace Unit1

@@ -14,10 +14,10 @@ namespace Unit1 {
 
 class Tglapp;
 
-// The whole report of the current frame (the file's content).
-std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form);
+// The whole report of the current frame (the file's content); `frame` counts the frames.
+std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame);
 // Writes the report to `path` (a temporary file renamed over it, so a reader never sees half
 // a report). False when it could not be written.
-bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path);
+bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path, long frame);
 
 }  // namespace Unit1

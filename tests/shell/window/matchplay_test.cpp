@@ -235,7 +235,6 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       }
       if (s.shows(s.options)) {
         // The rules page, where the match length is chosen.
-        auto games = s.find(s.options, "2 Spiele");
         std::optional<Element> selector;
         for (const Element& e : s.elements)
           if (e.dialog == s.options && e.type == 17 && e.caption.find("Spiel") != std::string::npos &&
@@ -246,9 +245,12 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
           continue;
         }
         if (selector->caption != "2 Spiele") {
-          // The selector's left arrow steps back towards "2 Spiele".
+          // The selector's arrows step towards "2 Spiele": left from more games, right from
+          // fewer.
+          const bool fewer = std::atoi(selector->caption.c_str()) == 1;
           for (const Element& e : s.elements)
-            if (e.dialog == s.options && e.parent == selector->element && e.type == 7 && e.x1 <= selector->cx()) {
+            if (e.dialog == s.options && e.parent == selector->element && e.type == 7 &&
+                (fewer ? e.x0 >= selector->cx() : e.x1 <= selector->cx())) {
               act(e);
               break;
             }
@@ -308,9 +310,9 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       // names a hovered card, which the click then plays; a card the rules refuse leaves the
       // turn open and the next card is tried.
       if (s.hover == 0) {
-        const int steps = 24;
+        const int steps = 24, rows[] = {97, 93, 88, 82};
         const int x = s.left + s.width * (4 + (nextslot % steps) * 22 / steps) / 30;
-        const int y = s.top + s.height * 9 / 10;
+        const int y = s.top + s.height * rows[(nextslot / steps) % 4] / 100;
         xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
         ++nextslot;
         actedframe = s.frame - 8;
