@@ -191,11 +191,9 @@ void onframe(korvex::TKVXApplication& app) {
 void onelement(korvex::TKVXApplication& app, int dialog, int element) {
   // The framework's own dialogs come first; the application's follow the graphics dialog.
   if (dialog > app.appopt.di_kvxgrafik && element == kTimerReportElement) app.timerreport();
-  // The game options: the computer players' name edits follow their boxes; the page buttons
-  // switch the pages ("Zurück" on another page shows the general one).
+  // The game options: the computer players' name edits follow their boxes.
   if (Unit1::glapp && dialog > app.appopt.di_kvxgrafik) {
     mitspieler::updatenamefields(*Unit1::glapp, dialog);
-    mitspieler::pagebutton(*Unit1::glapp, dialog, element);
   }
 }
 

@@ -145,9 +145,28 @@ class Tglapp {
     std::function<void()> drawflyingcards;   // the title screen
     std::function<void()> forgetpick;        // the next frame picks the table again
     std::function<void(const std::string& text)> message;  // a plain message (the framework's box)
+    // The table environment of the display options (tables, rooms, card backs) loaded.
+    std::function<void(int reload, int fromstart)> loadenv;
+    // A network game: the next game of the match once every program is ready.
+    std::function<void()> netcontinue;
   } formlinks;
   // Codes of the early start-up (the first-run test's window steps).
   static constexpr int kEarlyStep = -17, kEarlyOver = -18;
+
+  // --- what the dialogs' elements do (shell/glapp_events.cpp) ------------------------------
+  // Element `y` of dialog `x` activated: the first dialog that matches takes it. False when
+  // no dialog did (the game menu while a game runs, the result list while it is not the
+  // current dialog).
+  bool dialogevent(int32_t x, int32_t y);
+  // "Einzelspiel": the option dialog of the chosen game on its first page, for a local game.
+  void CallEinzelspielDialog();
+  // A new single game of the current game (the tutorial): kind 1 or 3; nothing while a game
+  // runs unless `force`.
+  void start_neuesspiel(int kind, bool force);
+  // The base games' entries of the name tables back; a running variant gets its id again.
+  void resetGameNames();
+  // The seat-name switch of the toolbar (0 or 1): seat names always drawn.
+  int32_t seatnames = 0;
 
   // --- dialog numbers ---------------------------------------------------------------------
   int32_t di_firstpanel = 0, di_toppanel = 0;
@@ -298,6 +317,17 @@ class Tglapp {
   void maketutorialmenu();
   void makeletzterstich();
   void firstscreen();
+  // Handlers of shell/glapp_events.cpp.
+  void startmatch(int game);
+  void optiondialogevent(int32_t x, int32_t y);
+  void actionanswer(int32_t element);
+  void toolbarevent(int32_t element);
+  void openingamemenu();
+  void spielmenuevent(int32_t element);
+  void endgamefrommenu();
+  bool resultlistevent(int32_t element);
+  void backtomenus();
+  void opencredits();
   void fillnametables();
   void loadsymboltextures();
   void linkdialogs();
@@ -320,6 +350,9 @@ class Tglapp {
 
 // The one main form while it exists (nullptr before and after).
 extern Tglapp* glapp;
+
+// The button slot (1..8) that element 1..29 of the action menu stands for; 0 for any other.
+int actionslot(int element);
 
 // Shows or hides an element together with its children (a selector's arrows and value text).
 void showtree(korvex::TKVXApplication& app, int32_t dialog, int32_t element, uint8_t shown);

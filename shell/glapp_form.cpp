@@ -11,6 +11,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool_seatnames.h"
 #include "core/mpthread.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
@@ -77,6 +78,7 @@ void Tglapp::FormCreate() {
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
   app.netgame = [] { return isnetgame(); };
+  gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
   central::links().isnetgame = isnetgame;
   unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
   // The table's frame: the frame passes over the generated table of the first environment,
@@ -237,6 +239,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   // 9. Dialog activations.
   if (helpclick(x, y) || debugclick(x, y) || savesclick(x, y)) return;
   corewiring::onelement(app, x, y);
+  dialogevent(x, y);
 }
 
 void Tglapp::tableclick() {
