@@ -66,6 +66,10 @@ void Tglapp::FormCreate() {
   unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
   // The table's frame: the frame passes over the generated table of the first environment,
   // until the environment loader chooses the table and room of the display options.
+  formlinks.performseltests = [this] { performSelTests(); };
+  formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
+  app.onmouseover = [this](int d, int e) { mouseover(d, e); };
+  app.onmouseout = [this](int d, int e) { mouseout(d, e); };
   formlinks.drawframe = [this](int mode, bool bench) {
     glu::usedefaulttable(app);
     glu::drawframe(static_cast<uint8_t>(mode), bench);
