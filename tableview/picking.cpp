@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/central.h"
 #include "core/ingamepanel.h"
@@ -13,9 +14,11 @@
 #include "framework/korvex.h"
 #include "framework/kvxlife.h"
 #include "tableview/carddraw.h"
+#include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/tablegames.h"
+#include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
 
 namespace glu {
@@ -213,14 +216,13 @@ int picktable(int x, int y) {
 
 namespace {
 
-// Lets the card drawing set up its matrix on GL and projects each vertex it emits to the
-// window, drawing nothing.
+// Lets the card drawing set up its matrix on GL and keeps the sheet's corner frame and the
+// extent of its vertices, drawing nothing.
 class VertexProbe : public TGLCalls {
  public:
-  double sx = 0, sy = 0;
-  int n = 0;
-  GLdouble proj[16] = {};
-  GLint view[4] = {};
+  bool seen = false;
+  GLdouble mv[16] = {};
+  float lox = 0, hix = 0, loy = 0, hiy = 0;
   void enable(GLenum) override {}
   void disable(GLenum) override {}
   void depthmask(bool) override {}
@@ -235,46 +237,91 @@ class VertexProbe : public TGLCalls {
   void end() override {}
   void texcoord(float, float) override {}
   void loadname(unsigned) override {}
-  void vertex(float x, float y, float z) override {
-    GLdouble mv[16], wx, wy, wz;
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    if (gluProject(x, y, z, mv, proj, view, &wx, &wy, &wz) == GL_TRUE) {
-      sx += wx;
-      sy += wy;
-      ++n;
+  void vertex(float x, float y, float) override {
+    if (!seen) {
+      glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+      lox = hix = x;
+      loy = hiy = y;
+      seen = true;
     }
+    lox = std::min(lox, x), hix = std::max(hix, x), loy = std::min(loy, y), hiy = std::max(hiy, y);
   }
 };
 
-}  // namespace
-
-bool cardscreenpos(int stack, int index, float& x, float& y) {
+// The sheet's frame of the card as the normal image draws it now.
+bool probecard(int stack, int index, VertexProbe& probe) {
   if (stack < 1 || stack > typen::maxstacks || index < 1 || index > stacks[stack].anz) return false;
   const typen::TCardSlot& slot = stacks[stack].slot[index];
   if (slot.card.rank == 0) return false;
-  VertexProbe probe;
-  glGetDoublev(GL_PROJECTION_MATRIX, probe.proj);
-  glGetIntegerv(GL_VIEWPORT, probe.view);
-  if (probe.view[3] <= 0) return false;
+  if (glGetString(GL_VERSION) == nullptr) return false;
   TGLCalls& before = gl();
   const uint8_t layer = drawlayer;
   const unsigned name = selectionname;
+  const bool picking = pickactive;
   drawlayer = 0;
+  pickactive = false;
   setglcalls(&probe);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  drawcard(0, slot.pos.flip == 1, false, slot.pos.x, slot.pos.y, slot.pos.z, 178, 290, 5.0f,
-           slot.pos.draw[kbend], slot.pos.draw[kfalloff], slot.pos.turnx, slot.pos.turny, slot.pos.turnz, stack,
-           index, false);
+  const TCardTextures& tex = cardtextures();
+  drawcard(0, slot.pos.flip == 1, false, slot.pos.x, slot.pos.y, slot.pos.z, float(tex.picturewidth),
+           float(tex.pictureheight), 5.0f, slot.pos.draw[kbend], slot.pos.draw[kfalloff], slot.pos.turnx,
+           slot.pos.turny, slot.pos.turnz, stack, index, false);
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
   setglcalls(&before);
   drawlayer = layer;
   selectionname = name;
-  if (probe.n == 0) return false;
-  x = static_cast<float>(probe.sx / probe.n);
-  y = static_cast<float>(probe.view[3] - probe.sy / probe.n);
+  pickactive = picking;
+  return probe.seen;
+}
+
+}  // namespace
+
+bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y) {
+  VertexProbe probe;
+  if (!probecard(stack, index, probe)) return false;
+  GLdouble proj[16];
+  GLint view[4];
+  glGetDoublev(GL_PROJECTION_MATRIX, proj);
+  glGetIntegerv(GL_VIEWPORT, view);
+  if (view[3] <= 0) return false;
+  const double lx = probe.lox + u * (probe.hix - probe.lox), ly = probe.loy + v * (probe.hiy - probe.loy);
+  GLdouble wx, wy, wz;
+  if (gluProject(lx, ly, 0, probe.mv, proj, view, &wx, &wy, &wz) != GL_TRUE) return false;
+  const korvex::TKVXApplication* a = central::links().app;
+  const int h = a && a->viewheight > 0 ? a->viewheight : view[3];
+  x = static_cast<float>(wx);
+  y = static_cast<float>(h - wy);
   return true;
+}
+
+bool cardscreenpos(int stack, int index, float& x, float& y) { return cardscreenpoint(stack, index, 0.5f, 0.5f, x, y); }
+
+bool cardpickpoint(int stack, int index, int& x, int& y) {
+  // The pick state is the table input's; it is put back as it was.
+  const int32_t hover = hoverhand, ps = pickedstack, pi = pickedslot, pps = pickpileprev, ppi = pickindexprev,
+                hp = hoverprev, hf = hoverforced;
+  bool found = false;
+  for (const float v : {0.5f, 0.75f, 0.25f}) {
+    for (const float u : {0.5f, 0.3f, 0.15f, 0.07f, 0.7f, 0.85f, 0.93f}) {
+      float fx, fy;
+      if (!cardscreenpoint(stack, index, u, v, fx, fy)) continue;
+      const int px = static_cast<int>(std::lround(fx)), py = static_cast<int>(std::lround(fy));
+      hoverforced = 0;
+      picktable(px, py);
+      const bool hit = stack >= 11 ? pickedstack == stack && pickedslot == index : hoverhand == index;
+      if (hit) {
+        x = px, y = py;
+        found = true;
+        break;
+      }
+    }
+    if (found) break;
+  }
+  hoverhand = hover, pickedstack = ps, pickedslot = pi, pickpileprev = pps, pickindexprev = ppi;
+  hoverprev = hp, hoverforced = hf;
+  return found;
 }
 
 void picking_reset_for_test() {

@@ -47,9 +47,16 @@ int picktable(int x, int y);
 // Canasta: the meld of pile-12 card a lies before the meld of card b (true outside Canasta).
 bool meldpickfirst(int a, int b);
 
-// Where the centre of card `index` of `stack` is drawn, in window pixels from the top left;
-// false when the card is not on the table or no GL context is current.
+// Where the point (u, v) of card `index` of `stack` (fractions of its width and height from
+// its lower left corner) is drawn now, in window pixels from the top left; false when the card
+// is not on the table or no GL context is current. cardscreenpos: the card's centre.
+bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y);
 bool cardscreenpos(int stack, int index, float& x, float& y);
+// A window pixel where a pick finds this card now (a hand card of the human, or a pile card
+// the human may take), trying points over the card from its centre out; false when no point
+// of the card can be picked (not the human's turn, a card the rules do not allow, covered).
+// The pick state is left as it was.
+bool cardpickpoint(int stack, int index, int& x, int& y);
 
 // Back to the start.
 void picking_reset_for_test();

@@ -105,7 +105,9 @@ TEST_F(CardDraw, SeatCardsAtRestShowOneSideAndPilesFollowTheirPasses) {
   central::gamerecord(central::gidschafkopf).showhandopen = [](int s) { return s == 3; };
   pass(0);
   for (const auto& [n, t] : bound())
-    if (n / 100 == 3) EXPECT_NE(t, kBack);
+    if (n / 100 == 3) {
+      EXPECT_NE(t, kBack);
+    }
   central::gamerecord(central::gidschafkopf).showhandopen = nullptr;
 
   // While the last trick is shown, stack 15 is skipped and stack 17 comes after every hand.
@@ -132,7 +134,9 @@ TEST_F(CardDraw, MirrorImageWalksBacksThenFacesAndHidesTheComputersFaces) {
   // face instead of their own.
   for (const auto& [n, t] : b) {
     EXPECT_NE(n / 100, 1) << n;
-    if (n / 100 >= 2 && n / 100 <= 4) EXPECT_TRUE(t == kPlain || t == kBack) << n << " " << t;
+    if (n / 100 >= 2 && n / 100 <= 4) {
+      EXPECT_TRUE(t == kPlain || t == kBack) << n << " " << t;
+    }
   }
   // Resting cards of the open trick pile are left out of the mirror image.
   EXPECT_EQ(std::count_if(b.begin(), b.end(), [](auto p) { return p.first / 200 == 12; }), 0);
