@@ -95,6 +95,18 @@ class Tglapp {
   void main(bool nested);
   // A click on the table that no dialog took.
   void tableclick();
+  // --- table input (shell/glapp_input.cpp) ---------------------------------------------------
+  // Once a frame: whether the table may be picked, the pick under the pointer, unplayable
+  // hand cards dropped, the keyboard's hot spots over hand, talon and table cards.
+  void performSelTests();
+  // Lifts the card under the pointer a little and lowers the one lifted before (hand cards,
+  // the top cards of the piles the player may take from, single table cards).
+  void checkupdownmoves(bool nested);
+  // Hovering a button of the in-game action menu previews its game type in the sorted hand.
+  void mouseover(int32_t dialog, int32_t element);
+  void mouseout(int32_t dialog, int32_t element);
+  // The pointer key of the last pick: (x div 2) + 64 (y div 2); -1 before the first.
+  int32_t pickkey = -1;
   // The settings block of the user folder (the highscores).
   void loadsettz();
   void savesettz();

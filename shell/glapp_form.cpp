@@ -30,6 +30,7 @@
 #include "tableview/tableenv.h"
 #include "shell/unit1.h"
 #include "tableview/tablelayout.h"
+#include "tableview/tableview.h"
 
 namespace Unit1 {
 
@@ -83,6 +84,18 @@ void Tglapp::FormCreate() {
   unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
   // The table's frame: the frame passes over the generated table of the first environment,
   // until the environment loader chooses the table and room of the display options.
+  // The card events' sounds (the hover lift, cards laid down) through the sound container.
+  if (!glu::links().playevent)
+    glu::links().playevent = [](int code, int stack, int slot) {
+      if (central::soundcontainer) central::soundcontainer->playevent(code, stack, slot);
+    };
+  // The table is seen as the display options' perspective says.
+  glu::tablelinks().istopview = [] { return istopview(); };
+  glu::tablelinks().issideview = [] { return issideview(); };
+  formlinks.performseltests = [this] { performSelTests(); };
+  formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
+  app.onmouseover = [this](int d, int e) { mouseover(d, e); };
+  app.onmouseout = [this](int d, int e) { mouseout(d, e); };
   formlinks.drawframe = [this](int mode, bool bench) {
     glu::usedefaulttable(app);
     glu::drawframe(static_cast<uint8_t>(mode), bench);

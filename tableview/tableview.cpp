@@ -1,4 +1,6 @@
 #include "tableview/tableview.h"
+#include "tableview/carddraw.h"
+#include "tableview/picking.h"
 
 #include "core/glu.h"
 #include "core/setup.h"
@@ -86,6 +88,10 @@ void tableview_reset_for_test() {
   idleangle = 0;
   for (bool& r : reported) r = false;
   framepasses_reset_for_test();
+  picking_reset_for_test();
+  selectionname = 0;
+  cardsunlit = false;
+  innersweep = 0;
 }
 
 }  // namespace glu
