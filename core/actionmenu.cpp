@@ -4,6 +4,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/gtool_cardnames.h"
 #include "core/ingamepanel.h"
 #include "core/menukit.h"
 #include "core/netport.h"
@@ -27,11 +28,8 @@ std::string between(const std::string& before, const std::string& value, const s
   return linktext(before) + value + linktext(after);
 }
 
-std::string suit(int k) {
-  static const char* const names[] = {"Kreuz", "Pik", "Herz", "Karo"};
-  if (thelinks.suitname) return thelinks.suitname(k);
-  return k >= 1 && k <= 4 ? names[k - 1] : std::string();
-}
+// The suit's name in the card-face style of the display options.
+std::string suit(int k) { return thelinks.suitname ? thelinks.suitname(k) : gtool::suitname(k); }
 std::string money(int32_t amount) { return links().moneytext ? linkmoney(amount) : std::to_string(amount); }
 
 TGameState& gs() { return cg.gs; }

@@ -16,7 +16,7 @@ namespace central {
 
 struct MenuLinks {
   // --- cards and names -------------------------------------------------------------------------
-  std::function<std::string(int suit)> suitname;  // in the card-face style (Kreuz, Pik, Herz, Karo)
+  std::function<std::string(int suit)> suitname;  // not set: the card-face style's (gtool::suitname)
   // Runs after every menu: the help chapter of the question.
   std::function<void()> situationhelp;
   // A network game with seat 1 asked: the game menu is visible and gets out of the way.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/envparam.h"
 #include "core/skat_1.h"
 #include "core/typen.h"
 #include "framework/kvxgamelook.h"
@@ -170,6 +171,8 @@ struct TGameHooks {
   // The game's name in the log ("Hearts").
   std::string name;
   TGameTraits traits;
+  // How the game's cards and delays are shown (core/envparam.h).
+  TDisplayTraits display;
   // What the card-set library asks of the game's card rules (trumps, following suit).
   skat_1::TCardRules cardrules;
   // How the framework lays out and draws the game's panels, lists and symbols.

@@ -5,6 +5,9 @@
 
 #include "core/central.h"
 #include "core/controller.h"
+#include "core/envparam.h"
+#include "core/helpcontainer.h"
+#include "core/k12container.h"
 #include "core/gtool.h"
 #include "core/gamehooks.h"
 #include "core/gtool_cardnames.h"
@@ -149,6 +152,19 @@ void createobjects(korvex::TKVXApplication& app) {
   central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
   makenetwork(app);
   linksaves(app);
+  // The display options: the names follow the card-face style, the help texts are rewritten
+  // for it, and a new deal applies the card size and the table environment.
+  gtool::deckstylelink() = [] { return int(envparam().deck); };
+  central::helpview().filter = [](const std::string& text) {
+    return Unit1::glapp ? Unit1::glapp->filtertext(text) : text;
+  };
+  central::setuplinks().setksize = [] {
+    if (Unit1::glapp) Unit1::glapp->setksize();
+  };
+  central::meldlinks().setksize = central::setuplinks().setksize;
+  central::setuplinks().reloadenvironment = [] {
+    if (Unit1::glapp && Unit1::glapp->built()) Unit1::glapp->loadenv(false, false);
+  };
 }
 
 void onstartup(korvex::TKVXApplication& app) {
@@ -215,6 +231,10 @@ void freeobjects() {
   central::screader.reset();
   platform::close_audio();
   gtool::setwarnbox(nullptr);
+  gtool::deckstylelink() = nullptr;
+  central::helpview().filter = nullptr;
+  central::setuplinks().setksize = central::setuplinks().reloadenvironment = nullptr;
+  central::meldlinks().setksize = nullptr;
   central::controllinks().resetstarttime = nullptr;
   central::links().app = nullptr;
   central::savelinks() = central::SaveLinks{};

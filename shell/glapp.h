@@ -179,6 +179,45 @@ class Tglapp {
   void resetGameNames();
   // The seat-name switch of the toolbar (0 or 1): seat names always drawn.
   int32_t seatnames = 0;
+  // --- display options, table environment and card textures (shell/glapp_env.cpp) --------
+  // Copies the display options into envparam(), derives the speeds and delays, and loads the
+  // card textures when the card-face style changed and the table environment when the table
+  // or room changed; `reload` loads both anew (start-up, a new graphics mode). A bad or
+  // missing "param.txt" is logged and the rest still loads.
+  void loadenv(bool reload, bool names);
+  // The card size of the display options as the card scale of the game state.
+  void setksize();
+  // A change in the display-options dialog (element activated): size, back, dimming,
+  // perspective; a new card-face style, table or room loads what it needs.
+  void anzactualize(int32_t element);
+  // German-suited cards are shown.
+  bool kartende() const;
+  // Cuts the sheets of the card-face style in memory (kbladen) and loads the faces, the plain
+  // face and the backs (lkb); qjladen does nothing.
+  void kbladen();
+  void lkb(bool unused);
+  void qjladen() {}
+  // The chip sets: the active one chosen (and loaded at its first use), or both loaded.
+  void pk_loadchips(bool centmode);
+  void pk_loadchips2();
+  struct TChipTextures {
+    int32_t large = 0, small = 0, third = 0;  // the active pictures
+    int32_t cents = 0, centk = 0;             // "_echips.jpg", "_echipk.jpg"
+    int32_t chips = 0, chips_ = 0, chipk = 0; // "chips.jpg", "chips_.jpg", "chipk.jpg"
+    bool centloaded = false, standardloaded = false;
+  } chiptextures;
+  // How often the card textures and the environment pictures were loaded.
+  struct TEnvLoads {
+    int cards = 0, environment = 0;
+  } envloads;
+  // The picture root ("<data>/bilder/" unless set) and the picture folder of the texture
+  // detail in it ("<root><d>/").
+  std::string pictureroot;
+  std::string pictures() const;
+  std::string picturefolder() const;
+  // --- texts of the card-face style (shell/glapp_terms.cpp) -------------------------------
+  std::string filtertext(const std::string& text) const;
+  void bildrebuild();
 
   // --- dialog numbers ---------------------------------------------------------------------
   int32_t di_firstpanel = 0, di_toppanel = 0;

@@ -82,8 +82,6 @@ void Tglapp::FormCreate() {
   gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
   central::links().isnetgame = isnetgame;
   unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
-  // The table's frame: the frame passes over the generated table of the first environment,
-  // until the environment loader chooses the table and room of the display options.
   // The card events' sounds (the hover lift, cards laid down) through the sound container.
   if (!glu::links().playevent)
     glu::links().playevent = [](int code, int stack, int slot) {
@@ -96,8 +94,10 @@ void Tglapp::FormCreate() {
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };
   app.onmouseout = [this](int d, int e) { mouseout(d, e); };
+  // The table's frame: the frame passes over the table and room of the display options
+  // (loadenv), or the first generated environment until the loader has run.
   formlinks.drawframe = [this](int mode, bool bench) {
-    glu::usedefaulttable(app);
+    if (!glu::texturesource()) glu::usedefaulttable(app);
     glu::drawframe(static_cast<uint8_t>(mode), bench);
   };
 }
@@ -191,7 +191,8 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       return;
     }
     case korvex::kHookTextures:
-      // The table environment (tables, rooms, backs) comes with its own loader.
+      // A new graphics mode: the table environment and the card textures anew.
+      if (built_) loadenv(true, false);
       return;
     case korvex::kHookFrame:
       main(y == 0);
@@ -240,6 +241,9 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       showelement(app, d, i_direction - 1, 0, 1);
       showelement(app, d, i_direction, 0, 1);
       applyperspective();
+      // The display options: the table environment, the card textures and the chip sets.
+      loadenv(true, true);
+      pk_loadchips2();
       layoutaspect = static_cast<float>(korvex::projaspect);
       // Developer mode brings its panel of test buttons.
       if (developermode() && app.diags.valid(di_infopanel)) app.showdialog(di_infopanel);
@@ -251,6 +255,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   if (x < 1) return;
   // 9. Dialog activations.
   if (helpclick(x, y) || debugclick(x, y) || savesclick(x, y)) return;
+  if (x == di_anzeige && di_anzeige > 0) anzactualize(y);
   corewiring::onelement(app, x, y);
   dialogevent(x, y);
 }

@@ -19,6 +19,13 @@ void registergame() {
   hooks.traits.dealpause = true;
   hooks.traits.buttonplace = true;
   hooks.traits.buttonrowlower = 55;
+  // The display: larger cards from above, unplayable cards dimmed, the short deck only, its
+  // trick laid out anew with the card size.
+  hooks.display.cardscalefactor = 0.92f * 0.95f;
+  hooks.display.largerfromabove = true;
+  hooks.display.dimsunplayable = true;
+  hooks.display.shortdeck = true;
+  hooks.display.layouttrick = layouttrick;
   // The random move plays a card whenever one may be played.
   hooks.traits.cardfirst = true;
   hooks.traits.comments = true;

@@ -56,6 +56,19 @@ void registergame() {
   hooks.cardrules.trumptest = istrump;
   hooks.cardrules.notrumps = true;
   hooks.cardrules.suitbyrule = true;
+  // The display: larger cards from above, unplayable cards dimmed, the short deck only, its
+  // trick laid out anew with the card size.
+  hooks.display.cardscalefactor = 0.92f * 0.95f;
+  hooks.display.largerfromabove = true;
+  hooks.display.dimsunplayable = true;
+  hooks.display.shortdeck = true;
+  hooks.display.layouttrick = layouttrick;
+  // Three card-face styles: Französisch, Bayerisch, Deutsch; the status pictures of a
+  // running game follow the style.
+  hooks.display.threefacestyles = true;
+  hooks.display.envloaded = [] {
+    if (central::cg.gs.phase == 4) showstatus();
+  };
   hooks.traits.minseats = 4;
   hooks.traits.maxseats = 4;
   hooks.look.scaledpanelshift = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/core/menutest.h"
+#include "core/gtool_cardnames.h"
 #include "games/canasta/canasta_menu.h"
 #include "games/gofish/gofish_menu.h"
 #include "games/jass/jass_menu.h"
@@ -282,8 +283,13 @@ TEST_F(Doppelkopf, SoloMenuListsTheSolosTheRulesAllow) {
   dk.solo8 = dk.solo5 = dk.suitsolos = dk.fleischlos = 1;
   dk.name8 = "Damen";
   dk.name5 = "Buben";
+  // The suits are named in the card-face style: French, then German.
+  gtool::deckstylelink() = [] { return 1; };
   cg.actionmenu(88);
   EXPECT_EQ(buttons(), "Damen=8 Buben=5 Kreuz=1 Pik=2 Herz=3 Karo=4 Fleischlos=7");
+  gtool::deckstylelink() = [] { return 2; };
+  cg.actionmenu(88);
+  EXPECT_EQ(buttons(), "Damen=8 Buben=5 Eichel=1 Gras=2 Herz=3 Schellen=4 Fleischlos=7");
 }
 
 TEST_F(Doppelkopf, ArmutPileMayBePickedUntilThreeCardsLieThere) {

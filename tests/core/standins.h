@@ -252,6 +252,37 @@ inline void registerstandins() {
   oldmaid.buttonrowshift = [] { return -3; };
   oldmaid.winsound = [](const TGameResult&) { return false; };
 
+  // What the display options ask of each game: its delays, card scale and card deck.
+  maumau.display.cardscalefactor = 0.98f * 0.9f;
+  skat.display.cardscalefactor = 0.96f;
+  skat.display.largerfromabove = skat.display.dimsunplayable = skat.display.shortdeck = true;
+  schwimmen.display.cardscalefactor = 0.99f;
+  schwimmen.display.longdelayfactor = 0.5;
+  romme.display.cardscalefactor = 0.8f;
+  canasta.display.cardscalefactor = 0.7f;
+  canasta.display.frenchonly = canasta.display.meldsizelimits = true;
+  skat.display.nochips = canasta.display.nochips = true;
+  for (TGameHooks* h : {&doppelkopf, &schafkopf}) {
+    h->display.cardscalefactor = 0.92f * 0.95f;
+    h->display.largerfromabove = h->display.dimsunplayable = h->display.shortdeck = true;
+  }
+  schafkopf.display.threefacestyles = true;
+  poker.display.cardscalefactor = 0.95f;
+  poker.display.showtime4factor = 1.65;
+  poker.display.aidelayfactor = poker.display.longdelayfactor = 1.45;
+  poker.display.pokerterms = true;
+  blackjack.display.cardscalefactor = 0.93f;
+  blackjack.display.aidelayfactor = blackjack.display.longdelayfactor = 1.5;
+  jass.display.cardscalefactor = 0.92f * 0.95f;
+  gofish.display.cardscalefactor = 0.92f;
+  for (TGameHooks* h : {&jass, &gofish}) {
+    h->display.aidelayfactor = 1.5;
+    h->display.longdelayfactor = 2.0;
+  }
+  hearts.display.cardscalefactor = 0.95f;
+  war.display.cardscalefactor = 1.06f;
+  oldmaid.display.cardscalefactor = 0.9f;
+
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig;
   sechsundsechzig.name = "Sechsundsechzig";
