@@ -81,6 +81,8 @@ void Tglapp::FormCreate() {
   gtool::SeatNameLinks& names = gtool::seatnamelinks();
   names.labelelement = [](int seat) { return seat >= 1 && seat <= 10 ? int(central::panelids().seatplate[seat]) : 0; };
   names.nameswitch = [this] { return int(nameswitch); };
+  // The pictures of the picture folder the games show on the table dialog and the plates.
+  central::panellinks().picture = [this](const std::string& file) { return picture(file); };
 }
 
 void Tglapp::loadsettz() { central::cg.loadhighscores(); }

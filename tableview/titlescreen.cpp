@@ -28,9 +28,8 @@ int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 constexpr float kPi = 3.14159f;
 
-// One side of a title card at its place. The table's card drawing takes this over once it
-// draws free cards; until then the card is the table's card sheet at the card's place, seen
-// through the table camera.
+// One side of a title card at its place: the table's card sheet, bent and turned. The
+// table's card drawing may take this over once it draws free cards.
 void drawtitlecardside(int32_t texture, bool backside, const TFlyingCard& f, float bend) {
   auto& g = gl();
   TSheetCard c;
@@ -45,10 +44,12 @@ void drawtitlecardside(int32_t texture, bool backside, const TFlyingCard& f, flo
   c.backside = backside;
   c.texture = backside ? TSheetCard::back : TSheetCard::face;
   c.shade = 0.12f;
-  setcamera();
-  g.translate(-1.196f, -0.285f, -2.6f);
-  g.rotate(35, 1, 0, 0);
-  g.translate((f.x + c.width / 2) / 502, -(f.y + c.height / 2) / 502, f.z / 502);
+  // The title's own view: the middle of the throw (x 380, y 400) straight ahead, the cards
+  // 4.9 units and more before the eye.
+  g.matrixmode(GL_MODELVIEW);
+  g.loadidentity();
+  g.translate(0, 0, -4.9f);
+  g.translate((f.x - 380 + c.width / 2) / 502, -(f.y - 400 + c.height / 2) / 502, f.z / 502);
   g.rotate(f.turn3, 0, 0, 1);
   g.rotate(f.turn1, 1, 0, 0);
   g.rotate(f.turn2, 0, 1, 0);
@@ -145,8 +146,19 @@ void drawflyingcards() {
   auto& g = gl();
   korvex::TKVXApplication* a = app();
   g.note("title", 0, 0);
+  // The title's projection: 35.25 degrees high at the window's shape, near 1, far 50.
+  const double f = 1.0 / std::tan(35.25 / 2 * 3.14159265358979 / 180), aspect = windowratio(), n = 1, fr = 50;
+  const double projection[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (fr + n) / (n - fr), -1,
+                                 0, 0, 2 * fr * n / (n - fr), 0};
+  g.matrixmode(GL_PROJECTION);
+  g.pushmatrix();
+  g.loadmatrix(projection);
+  g.matrixmode(GL_MODELVIEW);
   g.depthmask(false);
-  if (a && a->backtex > 0) a->drawsprite(a->backtex, 0, 0, 808, 608, 0, 1, 0, 0, 10, 1.0f);
+  g.disable(GL_LIGHTING);
+  g.enable(GL_TEXTURE_2D);
+  g.color(1, 1, 1, 1);
+  if (a && a->backtex > 0) a->drawsprite(a->backtex, 0, 0, 808, 608, 0, 0, 0.0f, 1.0f, 0, 1.0f);
   g.enable(GL_DEPTH_TEST);
   g.depthmask(true);
   simplecards = false;
@@ -166,6 +178,9 @@ void drawflyingcards() {
     drawtitlecardside(cardtextures().back, true, f, bend);
   }
   g.enable(GL_TEXTURE_2D);
+  g.matrixmode(GL_PROJECTION);
+  g.popmatrix();
+  g.matrixmode(GL_MODELVIEW);
 }
 
 }  // namespace glu
