@@ -26,6 +26,20 @@ namespace central {
 struct TGameState;
 struct TGameResult;
 
+// The badges a game shows beside a seat's name plate after its main picture, in order: a
+// texture, drawn over the picture before it instead of on the next place (overlay), with
+// the small mark over it (mark). `count` is how many places the row takes beyond the main
+// picture, by which the row is centred.
+struct TPlateBadge {
+  int32_t texture = -1;
+  bool overlay = false;
+  bool mark = false;
+};
+struct TPlateBadgeRow {
+  int count = 0;
+  std::vector<TPlateBadge> items;
+};
+
 // What kind of game it is: the questions the core asks about a game's family.
 struct TGameTraits {
   // Cards are played to a trick on the table stack, one a seat in turn.
@@ -285,6 +299,13 @@ struct TGameHooks {
   std::function<void(TMenuButtons& buttons)> menubuttons;
   // The status pictures of the in-game panel (contract, parties, doublings).
   std::function<void()> statuspictures;
+  // The name plates' badges beside a seat (tableview/platebadges.cpp): the seat leads now
+  // and its plate carries the forehand note; how far the announcements of the deal have
+  // gone (the local player's note shows below 2; empty: 0); and the badges after the seat's
+  // main picture (empty: none).
+  std::function<bool(int seat)> forehandnow;
+  std::function<int()> announcementstate;
+  std::function<void(int seat, TPlateBadgeRow& row)> platebadges;
   // A seat's spoken announcement: may turn the shown key into the key that is spoken (the
   // path is the phrase file of the key in the seat's voice folder).
   std::function<void(std::string& key, const std::string& path)> spokenkey;

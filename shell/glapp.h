@@ -147,6 +147,11 @@ class Tglapp {
   bool questionopen = false;      // the quit question is on the screen
   bool closeconfirmed = false;    // the close query allowed the end
   float layoutaspect = 0.0f;      // the aspect ratio the table was last laid out for
+  // The screen mode of the previous frame (255 before the first): the title screen starts
+  // its cards anew at start-up and whenever the program returns to the main menu.
+  uint8_t lastscreenmode = 255;
+  // The name-plate switch of the toolbar's name button: every seat's name stays on the table.
+  uint8_t nameswitch = 0;
   uint64_t lastactivation = 0;    // tick of the previous element activation
   // What the main form asks of units that come later; a link not set does nothing.
   struct TFormLinks {
@@ -161,6 +166,7 @@ class Tglapp {
     std::function<void(int reload, int fromstart)> loadenv;
     // A network game: the next game of the match once every program is ready.
     std::function<void()> netcontinue;
+    std::function<void()> initflyingcards;   // its cards thrown anew
   } formlinks;
   // Codes of the early start-up (the first-run test's window steps).
   static constexpr int kEarlyStep = -17, kEarlyOver = -18;

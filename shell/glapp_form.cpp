@@ -12,6 +12,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
+#include "core/ingamepanel.h"
 #include "core/mpthread.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
@@ -31,6 +32,7 @@
 #include "shell/unit1.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tableview/titlescreen.h"
 
 namespace Unit1 {
 
@@ -100,6 +102,16 @@ void Tglapp::FormCreate() {
     if (!glu::texturesource()) glu::usedefaulttable(app);
     glu::drawframe(static_cast<uint8_t>(mode), bench);
   };
+  // The title screen behind the main menu.
+  formlinks.initflyingcards = [] { glu::initflyingcards(); };
+  formlinks.drawflyingcards = [] { glu::drawflyingcards(); };
+  // The seat names: the seat's plate element is its name label, and the name button keeps
+  // every name shown.
+  gtool::SeatNameLinks& names = gtool::seatnamelinks();
+  names.labelelement = [](int seat) { return seat >= 1 && seat <= 10 ? int(central::panelids().seatplate[seat]) : 0; };
+  names.nameswitch = [this] { return int(nameswitch); };
+  // The pictures of the picture folder the games show on the table dialog and the plates.
+  central::panellinks().picture = [this](const std::string& file) { return picture(file); };
 }
 
 void Tglapp::loadsettz() { central::cg.loadhighscores(); }
@@ -253,6 +265,11 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       break;
   }
   if (x < 1) return;
+  // The toolbar's name button turns the seat names on the table on and off.
+  if (x == di_firstpanel && y == i_namebtn && i_namebtn > 0) {
+    nameswitch = nameswitch != 0 ? 0 : 1;
+    return;
+  }
   // 9. Dialog activations.
   if (helpclick(x, y) || debugclick(x, y) || savesclick(x, y)) return;
   if (x == di_anzeige && di_anzeige > 0) anzactualize(y);

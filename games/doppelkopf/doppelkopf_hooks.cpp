@@ -5,10 +5,35 @@
 #include "core/gamehooks.h"
 #include "core/gsimage.h"
 #include "core/gtool.h"
+#include "core/ingamepanel.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopfki.h"
 
 namespace doppelkopf {
+
+namespace {
+
+// The badges after a seat's status picture: Schweine, Hochzeit, Doppelkopf, fox caught, fox
+// in the last trick, Karlchen, Karlchen caught, Dulle caught; the last six with the small
+// mark while they are not settled (a hook's answer 2).
+void platebadges(int seat, central::TPlateBadgeRow& row) {
+  const auto& picture = central::panellinks().picture;
+  const auto add = [&](int value, const char* file, bool markable) {
+    if (value < 1) return;
+    ++row.count;
+    row.items.push_back({picture ? picture(file) : -1, false, markable && value == 2});
+  };
+  add(plateschweine(seat) ? 1 : 0, "f_sau.jpg", false);
+  add(platehochzeit(seat) ? 1 : 0, "f_hochzeit.jpg", false);
+  add(platedoppelkopf(seat), "f_dk.jpg", true);
+  add(platefox(seat), "f_fox.jpg", true);
+  add(platefoxlast(seat), "f_fox.jpg", true);
+  add(platekarlchen(seat), "f_karl.jpg", true);
+  add(platekarlchencaught(seat), "f_karlx.jpg", true);
+  add(platedulle(seat), "f_dullefang.jpg", true);
+}
+
+}  // namespace
 
 void registergame() {
   central::TGameHooks hooks;
@@ -74,6 +99,7 @@ void registergame() {
   hooks.trickstep = trickcardstep;
   hooks.showhandopen = showhandopen;
   hooks.statuspictures = showstatus;
+  hooks.platebadges = platebadges;
 
   // The deck, and the table view's rule questions.
   hooks.builddeck = builddeck;

@@ -4,6 +4,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/gsimage.h"
+#include "core/ingamepanel.h"
 #include "core/results.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
@@ -31,6 +32,27 @@ void resultlayout() {
   if (r.totals > 0) {
     a->element(r.dialog, r.totals).y = 357;
     a->element(r.dialog, r.totals).height = tariff ? 58 : 40;
+  }
+}
+
+// The badges after a seat's status picture: the declarer's contract suit (a Solo's over the
+// picture, another kind's beside it; a Sauspiel's called suit is no badge) and tout. While
+// the auction runs, its best bid stands for the contract.
+void platebadges(int seat, central::TPlateBadgeRow& row) {
+  const central::TSchafkopfBlock& b = central::cg.gs.schafkopf;
+  const int phase = central::cg.gs.phase;
+  const bool auction = phase == phAuction || phase == phChoice;
+  const TContract& c = auction ? b.bestbid : b.contract;
+  const int declarer = auction ? b.auctiondeclarer : b.declarer;
+  if (seat != declarer || c.kind == kNone) return;
+  const auto& picture = central::panellinks().picture;
+  if (c.suit >= 1 && c.suit <= 4 && c.kind != kSauspiel) {
+    if (c.kind != kSolo) row.count += seat == 1 ? 2 : 1;
+    row.items.push_back({central::panelids().gametypetexture[c.suit], c.kind == kSolo, false});
+  }
+  if (c.tout != 0) {
+    ++row.count;
+    row.items.push_back({picture ? picture("f_tout.jpg") : -1, false, false});
   }
 }
 
@@ -111,6 +133,11 @@ void registergame() {
   };
   hooks.menubuttons = [](central::TMenuButtons& b) { b = {{{105, -80}, {105, 30}, {105, 140}, {105, 250}}}; };
   hooks.statuspictures = showstatus;
+  // The plates: the forehand note while the auction has not passed its first bidder, the
+  // contract's badges.
+  hooks.forehandnow = isforehandnow;
+  hooks.announcementstate = [] { return int(central::cg.gs.schafkopf.biddercount); };
+  hooks.platebadges = platebadges;
   hooks.spokenkey = [](std::string& key, const std::string& path) {
     const std::string sauspiel = kindname(kSauspiel) + "-";
     if (key.compare(0, sauspiel.size(), sauspiel) == 0) callvoice(key, path, key.substr(sauspiel.size()));
