@@ -16,6 +16,8 @@
 #include "core/helpcontainer.h"
 #include "core/setup.h"
 #include "framework/kvxkeys.h"
+#include "games/doppelkopf/doppelkopf_menu.h"
+#include "games/schafkopf/schafkopf_menu.h"
 #include "platform/sys/files.h"
 #include "platform/sys/keysys.h"
 #include "shell/corewiring.h"
