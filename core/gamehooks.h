@@ -173,6 +173,18 @@ struct TGameTraits {
   bool appendsdealt = false;
   // A dealt card must be of rank 1..8 (a warning otherwise).
   bool eightranks = false;
+
+  // --- the in-game panel (core/ingamepanel.cpp) ---
+  // The game places the in-game dialog itself (the panel's layout neither empties its size
+  // nor lifts its elements), and the seats' hot spots only show who is still in the hand
+  // (panel link pokerlastaction).
+  bool ownpanel = false;
+  // The panel of a betting question: 0 the raise panel, 1 the bet panel, 2 none.
+  int betpanel = 0;
+  // The status pictures: 0 each in its place with its own texture; 1 the two markers beside
+  // the contract picture, then the game's statuspictures hook; 2 five status rows on both
+  // sides.
+  int statuslayout = 0;
 };
 
 // The width and left edge (pixels) of the four buttons of the menu-button dialog.

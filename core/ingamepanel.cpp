@@ -143,7 +143,8 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
   const int d = theids.ingamedialog;
   korvex::TKVXApplication* app = appwith(d);
 
-  if (gameid != gidpoker && app) {
+  const TGameTraits& traits = currenthooks().traits;
+  if (!traits.ownpanel && app) {
     korvex::TKVXDialog& dlg = app->dialog(d);
     dlg.w = 0;
     dlg.h = 0;
@@ -180,8 +181,8 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
       app->dialog(d).refx = 400;
       if (thelinks.layoutdialog) thelinks.layoutdialog(d);
 
-      if (gtool::isbetcode(gs.situation) && gameid != gidschnapsen) {
-        const auto& lay = gameid == gidblackjack ? thelinks.layoutbetpanel : thelinks.layoutraisepanel;
+      if (gtool::isbetcode(gs.situation) && traits.betpanel != 2) {
+        const auto& lay = traits.betpanel == 1 ? thelinks.layoutbetpanel : thelinks.layoutraisepanel;
         if (lay) lay();
       } else if (!refreshonly) {
         for (int k = 1; k <= 4; ++k) app->setvisible(d, theids.raisepanel[k], 0);
@@ -213,7 +214,7 @@ void TCG::updatecontrols() {
   const TGameState& g = gs;
   const auto spot = [&](int n) { return theids.hotspot[n]; };
 
-  if (gameid == gidpoker) {
+  if (currenthooks().traits.ownpanel) {
     for (int i = 1; i <= glu::playercount && i <= 6; ++i) {
       const int last = thelinks.pokerlastaction ? thelinks.pokerlastaction(i) : 0;
       app->setvisible(d, spot(i), last != 7 ? 1 : 0);
@@ -286,7 +287,8 @@ void TCG::layoutdialogs(bool resizing) {
   for (int j = 1; j <= 2; ++j) place(*app, d, p.markerpic[j], p.markertexture[j], 60, 55, 16, 530, resizing);
 
   const int column = yes(thelinks.iswidescreen, true) ? 75 : 765;
-  if (gameid == gidschafkopf) {
+  const int statuslayout = currenthooks().traits.statuslayout;
+  if (statuslayout == 1) {
     for (int j = 1; j <= 2; ++j)
       place(*app, d, p.markerpic[j], status(j == 1 ? 1 : 0), 50, 46, column, 535 - 55 * (j - 1), resizing);
     if (p.gametypepic[1] > 0) {
@@ -295,7 +297,7 @@ void TCG::layoutdialogs(bool resizing) {
       first.refx = 10;
     }
     if (!(gs.tutorial && resizing) && currenthooks().statuspictures) currenthooks().statuspictures();
-  } else if (gameid == giddoppelkopf) {
+  } else if (statuslayout == 2) {
     const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
     for (int k = 1; k <= 5; ++k) {
       const int y = 535 - 55 * (k - 1);

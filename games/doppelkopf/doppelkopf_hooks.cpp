@@ -58,6 +58,8 @@ void registergame() {
   // The seats' cards fly onto the table as in the other four-seat trick games; the talon
   // moves aside while the poor player's cards are handed over.
   hooks.traits.trickflight = 2;
+  // The panel: five status rows on both sides.
+  hooks.traits.statuslayout = 2;
   hooks.talonaside = [] { return central::cg.gs.phase == 7 && central::cg.gs.doppelkopf.armutplayer != 0; };
   // The card library's suit filters and counts follow the game's trumps (none until they
   // are set for the deal).

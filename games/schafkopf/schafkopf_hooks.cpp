@@ -73,6 +73,8 @@ void registergame() {
   hooks.traits.keepsbubbles = true;
   // The seats' cards fly onto the table as in the other four-seat trick games.
   hooks.traits.trickflight = 2;
+  // The panel: two markers beside the contract picture, then the game's status pictures.
+  hooks.traits.statuslayout = 1;
   // The card library's suit filters and counts follow the game's trumps (none until they
   // are set for the deal).
   hooks.cardrules.trumptest = istrump;

@@ -370,4 +370,25 @@ TEST_F(Panel, DoppelkopfStatusPicturesStandInTwoColumns) {
   EXPECT_EQ(element(ipanel, p.markerpic[2]).width, 60);
 }
 
+// The records the program registers choose the status pictures' layout: the contract
+// picture over the two markers (Schafkopf), five rows on both sides (Doppelkopf).
+TEST_F(Panel, TheRegisteredGamesLayTheirStatusPicturesOut) {
+  central::TPanelIds& p = central::panelids();
+  const struct {
+    int game;
+    void (*registration)();
+    int firsty, markery, markerrefx;
+  } cases[] = {{central::gidschafkopf, schafkopf::registergame, 525, 535, 75},
+               {central::giddoppelkopf, doppelkopf::registergame, 535, 535, 75}};
+  for (const auto& c : cases) {
+    c.registration();
+    cg.gameid = uint8_t(c.game);
+    cg.layoutdialogs(false);
+    EXPECT_EQ(element(ipanel, p.gametypepic[1]).y, c.firsty) << c.game;
+    EXPECT_EQ(element(ipanel, p.markerpic[1]).y, c.markery) << c.game;
+    EXPECT_EQ(element(ipanel, p.markerpic[1]).refx, c.markerrefx) << c.game;
+    EXPECT_EQ(element(ipanel, p.gametypepic[2]).y, c.game == central::giddoppelkopf ? 480 : 470) << c.game;
+  }
+}
+
 }  // namespace

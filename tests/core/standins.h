@@ -136,6 +136,7 @@ inline void registerstandins() {
   doppelkopf.tricknumber = [] { return int(cg.gs.doppelkopf.tricknumber); };
   doppelkopf.look.scaledpanelshift = true;
   doppelkopf.traits.trickflight = 2;
+  doppelkopf.traits.statuslayout = 2;
   doppelkopf.talonaside = [] { return cg.gs.phase == 7 && cg.gs.doppelkopf.armutplayer != 0; };
 
   TGameHooks schafkopf = record("Schafkopf", menurows::schafkopf, Nudge::rowone);
@@ -159,12 +160,14 @@ inline void registerstandins() {
   schafkopf.tricknumber = [] { return int(cg.gs.schafkopf.tricknumber); };
   schafkopf.look.scaledpanelshift = true;
   schafkopf.traits.trickflight = 2;
+  schafkopf.traits.statuslayout = 1;
 
   TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
   schnapsen.traits.matchtext = 2;
   schnapsen.traits.plainpoints = true;
   schnapsen.cardrules.keepsall = true;
   schnapsen.traits.talonarc = true;
+  schnapsen.traits.betpanel = 2;
   schnapsen.startscore = [] { return int32_t(cg.gs.schnapsen.startpoints); };
 
   TGameHooks poker = record("Poker", menurows::poker, Nudge::none);
@@ -187,6 +190,7 @@ inline void registerstandins() {
       b = {{{80, 20}, {110, 110}, {110, 230}, {80, 390}}};
   };
   poker.look.panelshift = 200;
+  poker.traits.ownpanel = true;
 
   TGameHooks blackjack = record("Blackjack", menurows::blackjack, Nudge::ranking);
   blackjack.traits.chipgame = true;
@@ -199,6 +203,7 @@ inline void registerstandins() {
   blackjack.traits.landingflip = 2;
   blackjack.traits.packspacing = true;
   blackjack.traits.appendsdealt = true;
+  blackjack.traits.betpanel = 1;
 
   TGameHooks jass = record("Jass", menurows::jass, Nudge::rowone);
   jass.traits.trickgame = true;
