@@ -74,6 +74,17 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     app_->addmessagebuttons();
     app_->hook(korvex::kHookStartup, korvex::kHookStartup);
     app_->windowed = 0;
+    // The start-up applies the window size and shape of the options; the pictures keep the
+    // test's (an X server lets the window grow; under the offscreen driver it stays).
+    platform::set_window_size(width_, height_);
+    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    o.mode43 = o.aspect < 1.34f;
+    o.mode169 = o.aspect > 1.7f;
+    o.mode54 = 0;
+    o.mode1610 = 0;
+    o.modefree = !o.mode43 && !o.mode169;
+    app_->setviewport(width_, height_);
+    app_->layoutdialogs(1, -1, 0);
   }
   void TearDown() override {
     if (app_) app_->shutdown();
