@@ -2,7 +2,9 @@
 // title screen it shows behind the game menu, with its tumbling cards, and a Schafkopf table
 // in the trick phase with the seats' badges and names. Each is written as
 // screenshots/<what>_<w>x<h>.png for a person to look at; the checks make sure the cards and
-// the badges reached the screen.
+// the badges reached the screen. The offscreen driver keeps a window within its own screen,
+// so the 1920 x 1080 pictures are whole under an X server of that size (SDL_VIDEODRIVER=x11
+// and xvfb-run -s "-screen 0 1920x1080x24"), one size a run.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
