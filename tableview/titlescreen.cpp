@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/central.h"
@@ -158,7 +159,9 @@ void drawflyingcards() {
   g.disable(GL_LIGHTING);
   g.enable(GL_TEXTURE_2D);
   g.color(1, 1, 1, 1);
-  if (a && a->backtex > 0) a->drawsprite(a->backtex, 0, 0, 808, 608, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  // The picture reaches past the 4:3 middle of a wider window by a margin on either side.
+  const int mx = std::max(0, roundi(404 * (windowratio() * 0.75 - 1)));
+  if (a && a->backtex > 0) a->drawsprite(a->backtex, -mx, 0, 808 + 2 * mx, 608, 0, 0, 0.0f, 1.0f, 0, 1.0f);
   g.enable(GL_DEPTH_TEST);
   g.depthmask(true);
   simplecards = false;

@@ -2,7 +2,9 @@
 // title screen it shows behind the game menu, with its tumbling cards, and a Schafkopf table
 // in the trick phase with the seats' badges and names. Each is written as
 // screenshots/<what>_<w>x<h>.png for a person to look at; the checks make sure the cards and
-// the badges reached the screen.
+// the badges reached the screen. The offscreen driver keeps a window within its own screen,
+// so the 1920 x 1080 pictures are whole under an X server of that size (SDL_VIDEODRIVER=x11
+// and xvfb-run -s "-screen 0 1920x1080x24"), one size a run.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,17 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     app_->addmessagebuttons();
     app_->hook(korvex::kHookStartup, korvex::kHookStartup);
     app_->windowed = 0;
+    // The start-up applies the window size and shape of the options; the pictures keep the
+    // test's (an X server lets the window grow; under the offscreen driver it stays).
+    platform::set_window_size(width_, height_);
+    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    o.mode43 = o.aspect < 1.34f;
+    o.mode169 = o.aspect > 1.7f;
+    o.mode54 = 0;
+    o.mode1610 = 0;
+    o.modefree = !o.mode43 && !o.mode169;
+    app_->setviewport(width_, height_);
+    app_->layoutdialogs(1, -1, 0);
   }
   void TearDown() override {
     if (app_) app_->shutdown();
@@ -154,6 +167,17 @@ TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
   // Two and a half seconds on: the cards are spread over the picture.
   for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
   EXPECT_EQ(glu::flyingcards[1].coasting, 0);  // it has passed y 600: gravity acts
+  // A game and back to the main menu: the cards are thrown anew from below.
+  const uint8_t game = central::cg.gameid;
+  central::cg.gameid = 0;  // a game without rules in this edition: the step only keeps time
+  central::screenmode = 1;
+  app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  central::screenmode = 0;
+  central::cg.gameid = game;
+  app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  EXPECT_EQ(glu::flyingcards[1].coasting, 1);
+  EXPECT_GT(glu::flyingcards[1].y, 600.0f);
+  for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
   const testsupport::Picture pic = frame();
   ASSERT_TRUE(testsupport::write_png(file("title"), pic));
   // The cards are light sheets in front of the picture: some pixels are nearly white.
