@@ -196,7 +196,7 @@ TEST_F(MenuEvents, TheInGameMenuHaltsTheGameAndItsResultListOnlyClosesAfterTheGa
   event(f.di_firstpanel, f.i_menubtn);
   event(f.di_spielmenu, f.i_sm_spielliste);
   EXPECT_TRUE(shown(f.di_spielliste));
-  EXPECT_EQ(caption(f.di_spielliste, f.i_resultweiter), app().gettext("*Zurück").substr(0, 26));
+  EXPECT_EQ(caption(f.di_spielliste, f.i_resultweiter), "Zurück");
   event(f.di_spielliste, f.i_resultweiter);
   EXPECT_FALSE(shown(f.di_spielliste));
 
