@@ -88,7 +88,9 @@ int runmainform() {
     app.run();
     if (limit > 0) seen.append(" -2*").append(std::to_string(frames));
     app.shutdown();
+    shutdownkillpoint("FREEOBJECTS");  // the case base ("brain.txt") is written here
     corewiring::freeobjects();
+    shutdownkillpoint("END");
     if (limit > 0) std::printf("%shooks:%s\n", boxes.c_str(), seen.c_str());
     if (app.endunasked) code = 1;  // ended by a fatal error or a failed display change
   }

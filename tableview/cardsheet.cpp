@@ -71,7 +71,9 @@ struct Sheet {
     auto& g = gl();
     const float tu = c.texflip ? 1 - u : u, tv = c.texflip ? 1 - v : v;
     if (drawlayer != 1) g.texcoord(lo + (hi - lo) * tu, tv);  // the plain layer has no texture
-    if (mirror) {
+    if (c.vertexcolour) {
+      c.vertexcolour(tu, tv);
+    } else if (mirror) {
       const float a = c.reflow + (c.refhigh - c.reflow) * tv;
       g.color(c.r, c.g, c.b, a * c.alpha);
     } else {

@@ -25,6 +25,9 @@ struct TSheetCard {
   float shade = 0, alpha = 1;
   float reflow = 0.3f, refhigh = 0.0f;
   float r = 1, g = 1, b = 1;
+  // The card drawing's colour per vertex from its (possibly flipped) sheet coordinates; when
+  // set it replaces the colours above.
+  void (*vertexcolour)(float u, float v) = nullptr;
 };
 
 // Segments of a strip and points of a corner for this card and the current state.

@@ -1,14 +1,17 @@
-// The stacks pass. The card drawing with faces, backs, labels and the draw order of the
-// stacks is its own unit still to come; until then every card is drawn as a plain sheet of
-// the card mesh at its place: the face side light, the back side dark, mirrored in the
-// mirror layer and as a shadow volume in the shadow layer.
+// The stacks pass: which cards of which stacks are drawn in which order, with which sides,
+// textures, selection names and dimming, for one layer of the scene.
 #include <GL/gl.h>
+
+#include <cmath>
 
 #include "core/central.h"
 #include "core/glu.h"
-#include "tableview/cardsheet.h"
+#include "framework/korvex.h"
+#include "tableview/carddraw.h"
+#include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
+#include "tableview/picking.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
@@ -21,89 +24,268 @@ namespace tg = tablegame;
 
 namespace {
 
-// The camera, the mirror transform and the stack's place (the card drawing's first steps).
-void cardmatrix(int stack, int index, const typen::TCardPlace& pos, float w, float h) {
-  auto& g = gl();
-  setcamera();
-  g.translate(-1.196f, -0.285f, -2.6f);
-  const bool mirror = drawlayer == 4;
-  if (mirror) {
-    g.rotate(issideview() ? -65.0f : istopview() ? -119.5f : -70.0f, 1, 0, 0);
-    g.rotate(9.6f, 1, 0, 0);
-    if (issideview() && tg::dokoschafkopf()) {
-      g.rotate(0.7f, 1, 0, 0);
-      g.translate(0, 0, -0.01f);
-    }
-    g.translate(0.003f, 0, -0.006f);
-    double m[16];
-    g.getmodelview(m);
-    m[1] = -m[1];
-    m[5] = -m[5];
-    m[9] = -m[9];
-    g.loadmatrix(m);
-  }
-  g.rotate(35, 1, 0, 0);
-  if (mirror) g.translate(-0.008f, 1.105f, -0.02f);
-  const TTablePlace p = kvx_getplayerpos(stack, index);
-  g.translate(p.x / 502, -p.y / 502, p.z / 502);
-  g.rotate(p.a - 10, 1, 0, 0);
-  g.rotate(p.b + 6, 0, 1, 0);
-  g.rotate(p.c, 0, 0, 1);
-  g.translate((pos.x + w / 2) / 502, -(pos.y + h / 2) / 502, pos.z / 502);
-  // The turns pivot 0.65 card heights from the centre: before them for the far stacks,
-  // after them for the near ones (the seats' hands).
-  const bool far = stack > (tg::war() ? 3 : 10);
-  const float pivot = 0.65f * h / 502;
-  if (far) g.translate(0, pivot, 0);
-  g.rotate(pos.turnz, 0, 0, 1);
-  g.rotate(pos.turnx, 1, 0, 0);
-  g.rotate(pos.turny, 0, 1, 0);
-  if (!far) g.translate(0, pivot, 0);
+const korvex::TKVXApplication* app() { return central::links().app; }
+int detaillevel() { return app() ? app()->appopt.detail3d : 4; }
+bool reduceddetail() { return detaillevel() <= 2; }
+bool lowestdetail() { return detaillevel() <= 1; }
+float lasttrickalpha() {
+  const auto& a = central::links().lasttrickalpha;
+  return a ? a() : 0.0f;
 }
 
-void drawcardsheet(int stack, int index) {
-  const typen::TCardSlot slot = slotplace(stack, index, 0);
-  if (slot.card.rank == 0) return;
-  auto& g = gl();
-  TSheetCard c;
-  c.width = 178 * 0.99f;
-  c.height = 290 * 0.91f;
-  if (tg::schafkopf()) {
-    c.width *= 0.98f;
-    c.height *= 1.02f;
+// One card as the pass hands it to the card drawing.
+struct TSides {
+  bool face = true, back = true, dim = false;
+  int texture = 0;
+};
+
+bool resting(const typen::TCardSlot& s) { return s.motion.active == 0; }
+bool restorlift(const typen::TCardSlot& s) { return s.motion.active == 0 || s.motion.kind == mkLift; }
+
+// The card above (index + 1): at rest when there is none.
+const typen::TCardSlot& above(int s, int i) {
+  static const typen::TCardSlot empty{};
+  return i + 1 <= stacks[s].anz && i + 1 <= typen::maxslots ? stacks[s].slot[i + 1] : empty;
+}
+// The card and the one above both rest, or one of the two flies with motion kind 2.
+bool thinnable(int s, int i, bool kind2) {
+  const auto& a = stacks[s].slot[i];
+  const auto& b = above(s, i);
+  if (resting(a) && resting(b)) return true;
+  return kind2 && ((a.motion.active && a.motion.kind == mkFlight) || (b.motion.active && b.motion.kind == mkFlight));
+}
+
+void callcard(const typen::TCardSlot& slot, int s, int i, const TSides& d) {
+  const TCardTextures& tex = cardtextures();
+  const float w = static_cast<float>(tex.picturewidth), h = static_cast<float>(tex.pictureheight);
+  const auto& p = slot.pos;
+  if (d.face)
+    drawcard(d.texture, p.flip == 1, false, p.x, p.y, p.z, w, h, 5.0f, p.draw[kbend], p.draw[kfalloff], p.turnx,
+             p.turny, p.turnz, s, i, d.dim);
+  if (d.back)
+    drawcard(tex.back, p.flip == 1, true, std::nearbyint(p.x), p.y, p.z, w, h, 5.0f, p.draw[kbend],
+             p.draw[kfalloff], p.turnx, p.turny, p.turnz, s, i, d.dim);
+}
+
+// --- seats' stacks ---------------------------------------------------------------------------
+
+void seatcard(int s, int i, bool unlit) {
+  const typen::TCardSlot& slot = stacks[s].slot[i];
+  const auto& gs = central::cg.gs;
+  const TCardTextures& tex = cardtextures();
+  const uint8_t layer = drawlayer;
+  TSides d;
+  d.texture = facetexture(slot.card.suit, slot.card.rank);
+  // Hand cards the rules do not let the human play now are dimmed while a card is asked for.
+  if (s == 1 && dimunplayable(1) && aStatus == asPick && gs.allowcard && layer != 1) d.dim = !cardallowed(slot);
+  // 1.-3. The sides that can be seen.
+  if (restorlift(slot)) {
+    if (s == 1) d.back = false;
+    else d.face = false;
   }
-  c.stack = stack;
-  c.index = index;
-  c.resting = slot.motion.active == 0;
-  c.motionkind = slot.motion.kind;
-  c.across = slot.pos.flip == 1;
-  c.falloff = slot.pos.draw[kfalloff];
-  c.bend = slot.pos.draw[kbend];
-  c.name = static_cast<unsigned>(stack * (stack >= 11 && stack <= 17 ? 200 : 100) + index);
-  c.shade = 0.12f;
-  const float refl = static_cast<float>(tableenv().reflection) / 99.0f;
-  c.reflow = refl * 1.6f;
-  c.refhigh = 0.0f;
-  cardmatrix(stack, index, slot.pos, c.width, c.height);
-  // The side that faces the eye: the sheet's own +z axis against the way to the eye.
-  double m[16];
-  g.getmodelview(m);
-  const double facing = -(m[8] * m[12] + m[9] * m[13] + m[10] * m[14]);
-  c.backside = facing < 0;
-  if (drawlayer == 2) c.backside = false;
-  if (c.backside) {
-    g.rotate(180, 0, 1, 0);
-    c.r = 0.55f;
-    c.g = 0.12f;
-    c.b = 0.14f;
+  if (stacks[s].stackmotion.active) {
+    d.face = d.back = true;
+  } else if (showhandopen(s)) {
+    d.face = true;
+    d.back = false;
+  }
+  if (layer == 2) d.back = false, d.face = true;
+  if (layer == 4 && s == 1 && restorlift(slot)) return;
+  // 4. The mirror image: backs in the first inner sweep, faces in the second.
+  if (layer == 4) {
+    if (isclosedpile(s)) {
+      if (innersweep != 0 || !(d.face || d.back)) return;
+      d.face = true;
+      d.back = false;
+      d.texture = tex.plainface;
+    } else if (innersweep == 0) {
+      d.face = false;
+    } else {
+      d.back = false;
+    }
+    if ((tg::skat() || tg::dokoschafkopf()) && slot.motion.active && slot.motion.tostack == 11) d.texture = tex.plainface;
+  }
+  // 5. Thinning of hidden cards inside a stack.
+  if (detaillevel() <= 3 && (d.face || d.back) && thinnable(s, i, true)) {
+    const int n = stacks[s].anz;
+    if (isclosedpile(s) && layer == 4 && i != 1 && !istopresting(s, i) && i % 2 == 1) return;
+    if (isclosedpile(s) && layer == 2 && i != 1 && !istopresting(s, i) && i % 3 != 0) return;
+    if (s == 1 && layer == 4 && lowestdetail()) return;
+    if (s != 1 && !isclosedpile(s) && layer == 2 && n >= 10 && i != 1 && i != n && i % 2 == 1 && !tg::skat()) return;
+  }
+  // 7. Faces the human must not see in flight.
+  hiddenface(s, i, d.texture);
+  // 10.-12.
+  if (issideview() && layer == 4 && s == 1) return;
+  if (layer == 4 && tg::skat()) {
+    const bool restorkind2 = resting(slot) || slot.motion.kind == mkFlight;
+    if (istopview() && (s == 2 || s == 3) && restorkind2 && !showhandopen(s)) {
+      d.texture = tex.plainface;
+      d.face = true;
+    }
+    if (slot.motion.active && slot.motion.tostack == 12) d.face = d.back = true, d.texture = facetexture(slot.card.suit, slot.card.rank);
+  }
+  if (layer == 4 && tg::dokoschafkopf() && s >= 2 && s <= playercount &&
+      (resting(slot) || slot.motion.tostack == -s)) {
+    d.texture = tex.plainface;
+    if (istopview()) d.face = true;
+  }
+  // The plain layer draws only what the human may choose.
+  if (layer == 1 && !cardallowed(slot)) return;
+  cardsunlit = unlit;
+  selectionname = selectionnameof(s, i);
+  callcard(slot, s, i, d);
+}
+
+// --- piles -----------------------------------------------------------------------------------
+
+// Stack 17, the last trick: pile 12's place, tilted toward the eye, the cards drawn smaller
+// and closer.
+void lasttrickcard(int i, bool unlit) {
+  auto& st = stacks[17];
+  for (int k = 0; k < 6; ++k) {
+    st.restplace[k] = stacks[12].restplace[k];
+    st.curplace[k] = stacks[12].curplace[k];
+  }
+  const bool top = istopview(), side = issideview();
+  if (top || side) st.restplace[3] = st.curplace[3] = top ? -70.0f : -25.0f;
+  const typen::TCardSlot& slot = st.slot[i];
+  const auto& p = slot.pos;
+  const TCardTextures& tex = cardtextures();
+  float x, y, z, w, h;
+  const float fi = static_cast<float>(i);
+  if (top) {
+    x = 0.75f * p.x + 25, y = 0.75f * p.y + 225, z = p.z + 520 + 3 * fi, w = 0.76f, h = 0.78f;
+  } else if (side) {
+    x = 0.63f * p.x + 5, y = 0.55f * p.y + 160, z = p.z + 758 + 3 * fi, w = 0.71f, h = 0.73f;
   } else {
-    c.r = 0.97f;
-    c.g = 0.96f;
-    c.b = 0.92f;
+    x = 0.88f * p.x + 5, y = 0.88f * p.y + 10, z = p.z + 320 + 4 * fi, w = 0.79f, h = 0.79f;
   }
-  g.translate(-c.width / 994, -c.height / 994, 0);
-  drawsheet(c);
-  if (drawlayer == 2 && istopresting(stack, index)) shadowvolume(c);
+  cardsunlit = unlit;
+  selectionname = selectionnameof(17, i);
+  drawcard(facetexture(slot.card.suit, slot.card.rank), p.flip == 1, false, x, y, z,
+           static_cast<float>(tex.picturewidth) * w, static_cast<float>(tex.pictureheight) * h, 5.0f, p.draw[kbend],
+           p.draw[kfalloff], p.turnx, p.turny, p.turnz, 17, i, false);
+}
+
+void pilecard(int s, int i, bool unlit) {
+  if (s == 17) {
+    if (drawlayer == 2 && lasttrickalpha() < 0.8f) return;
+    if (drawlayer == 4 || drawlayer == 1) return;
+    lasttrickcard(i, unlit);
+    return;
+  }
+  const typen::TCardSlot& slot = stacks[s].slot[i];
+  const auto& gs = central::cg.gs;
+  const auto& mo = slot.motion;
+  const TCardTextures& tex = cardtextures();
+  const uint8_t layer = drawlayer;
+  TSides d;
+  d.texture = facetexture(slot.card.suit, slot.card.rank);
+  // 1. Textures of cards on their way.
+  if (mo.active) {
+    if (mo.tostack <= -2 && mo.tostack >= -10 && mo.fromstack != 12 && mo.fromstack != 13 && mo.fromstack != 16 &&
+        !tg::blackjack())
+      d.texture = tex.plainface;
+    if (tg::skat() && layer == 4 && (mo.fromstack == 11 || mo.fromstack == 15) && (mo.tostack == 11 || mo.tostack == 15))
+      d.texture = tex.plainface;
+    if (mo.fromstack == mo.tostack && s != 12 && s != 13 && !tg::blackjack()) d.texture = tex.plainface;
+  }
+  // 2. Dim.
+  if (tg::maumau() && s == 11 && stacks[14].anz == 1) d.dim = true;
+  // 4.-6. Sides.
+  if (resting(slot)) {
+    if (s == 11 || s == 15) d.face = false;
+    else d.back = false;
+  }
+  if (layer == 2) d.back = false, d.face = true;
+  if (layer == 4) {
+    std::swap(d.face, d.back);
+    const bool closedtalon = tg::schnapsen() && s == 11 && i == stacks[s].anz;
+    if (!closedtalon) {
+      if (s == 11) {
+        d.texture = tex.plainface;
+        if (i == 1 && !gs.allowpick && aStatus == asPick) d.texture = 0;
+      }
+      if (resting(slot) && !(s == 11 && d.texture == 0)) d.texture = tex.plainface;
+    }
+  }
+  // 7. Thinning.
+  bool keptkind4 = false;
+  if ((d.face || d.back) && resting(slot) && resting(above(s, i))) {
+    if (reduceddetail()) {
+      if (layer == 2 && i != 1 && !istopresting(s, i)) return;
+      if (s == 12 && layer == 2) {
+        const bool keep = mo.kind == 4 || tg::skat() || tg::dokoschafkopf() || tg::hearts() || tg::war() ||
+                          tg::gofish() || tg::oldmaid();
+        if (!keep) return;
+        d.face = true;
+        d.back = false;
+      }
+      if (isclosedpile(s) && (layer == 1 || layer == 4) && i != 1 && i < stacks[s].anz && i % 4 != 0) return;
+      if (isclosedpile(s) && layer == 0 && i != 1 && i < stacks[s].anz - 1 && i % 2 == 1) return;
+    }
+    if (s == 12 && layer == 4) {
+      if (mo.kind != 4) return;
+      d.face = false;
+      d.back = true;
+      keptkind4 = true;
+    }
+  }
+  // 9. The mirror image: backs in the first inner sweep, faces in the second; resting cards
+  // of the open piles are left out.
+  if (layer == 4) {
+    if (innersweep == 0) d.face = false;
+    else d.back = false;
+    if (resting(slot) && s != 11 && !isclosedpile(s) && !keptkind4) return;
+  }
+  // 12.
+  if (tg::maumau() && s == 12 && !lowestdetail() && (layer == 2 || layer == 4)) d.face = d.back = true;
+  if ((tg::gofish() || tg::oldmaid()) && layer == 4 && s == 12) {
+    d.face = true;
+    d.texture = facetexture(slot.card.suit, slot.card.rank);
+  }
+  // 13.-14.
+  hiddenface(s, i, d.texture);
+  if (layer == 3 && s == 12) d.face = false;
+  if (issideview() && layer == 4) {
+    if (mo.active && mo.tostack == -1 && mo.progress > 0.9f) return;
+    if ((tg::skat() || tg::dokoschafkopf()) && (s == 12 || (mo.active && mo.tostack == 12))) {
+      d.face = d.back = true;
+      d.texture = facetexture(slot.card.suit, slot.card.rank);
+    }
+  }
+  cardsunlit = unlit;
+  selectionname = selectionnameof(s, i);
+  callcard(slot, s, i, d);
+}
+
+// Walks one stack in the pass's order.
+void drawstack(int s, bool pile, bool unlit) {
+  const auto& gs = central::cg.gs;
+  const auto& cg = central::cg;
+  const int n = std::min(stacks[s].anz, typen::maxslots);
+  const bool reverse = reversedraworder(s);
+  for (int k = 1; k <= n; ++k) {
+    int i;
+    if (!pile)
+      i = reverse ? n + 1 - k : k;
+    else if (innersweep == 1 || s == 17)
+      i = k;
+    else
+      i = reverse ? k : n + 1 - k;
+    const typen::TCardSlot& slot = stacks[s].slot[i];
+    if (slot.card.rank == 0 || slot.card.rank >= 100) continue;
+    if (drawlayer == 1 && pile && !gs.allowpick && i != 1 && i != n) continue;
+    if (pickactive) {
+      if (!pile && !cg.ishumanseat(s) && s != 11) continue;
+      if (pile && !(gs.allowpick && (s == gs.pickpile1 || s == gs.pickpile2))) continue;
+    }
+    if (pile)
+      pilecard(s, i, unlit);
+    else
+      seatcard(s, i, unlit);
+  }
 }
 
 }  // namespace
@@ -111,24 +293,60 @@ void drawcardsheet(int stack, int index) {
 void drawstacks(int only) {
   auto& g = gl();
   g.note("stacks", only, drawlayer);
-  if (drawlayer != 2) {
-    g.disable(GL_TEXTURE_2D);
-    g.disable(GL_LIGHTING);
-    g.disable(GL_CULL_FACE);
-    if (drawlayer == 4) {
-      enablecap(GL_BLEND);
-      g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-      g.disable(GL_BLEND);
+  const auto& cg = central::cg;
+  const auto& gs = cg.gs;
+  const bool overlay = drawlayer == 6;
+  if (overlay) drawlayer = 0;
+  // The plain layer (picking, stencil marks) has nothing to draw unless the human may act.
+  if (drawlayer == 1 && !(gs.akspieler == 1 || (gs.allowpick && gs.pickpile1 == gs.akspieler))) return;
+  // Each side of a card is its own sheet; the shadow volumes set their own culling.
+  if (drawlayer != 2) g.disable(GL_CULL_FACE);
+  mirrorsign = drawlayer == 4 ? -1.0f : 1.0f;
+  const float lta = lasttrickalpha();
+  pilepasses = lta > 0 ? 7 : 6;
+  const int pc = playercount;
+  int first = 1, last = pc;
+  if (tg::dokoschafkopf() || tg::schnapsen() || tg::blackjack() || tg::jass() || tg::hearts()) last = pc + 6;
+  if (tg::war() || tg::gofish() || tg::oldmaid()) last = pc + 14;
+  if (drawlayer == 1) {
+    first = last = cg.humanseat();
+    if (tg::oldmaid() && gs.oldmaid.seatchoice) first = 2, last = pc;
+  }
+  last = std::min(last, typen::maxstacks);
+  const auto wanted = [only](int s) {
+    if (only > 0 && only != s) return false;
+    return stacks[s].anz > 0;
+  };
+  for (int outer = 0; outer < 2; ++outer) {
+    if (outer == 1 && !(lta > 0)) break;
+    for (int inner = 0; inner < 2; ++inner) {
+      if (inner == 0 && drawlayer != 4) continue;
+      innersweep = inner;
+      for (int i = 1; i <= pilepasses; ++i) {
+        if (i == 3) continue;
+        const int s = pilepasses + 11 - i;
+        if (outer == 1 && s != 17) continue;
+        if (outer == 0 && tg::dokoschafkopf() && (s == 14 || s == 17)) continue;
+        if (!wanted(s)) continue;
+        drawstack(s, true, overlay && s == 17);
+      }
+    }
+    if (outer == 0 && !overlay) {
+      for (int inner = 0; inner < 2; ++inner) {
+        if (inner == 0 && drawlayer != 4) continue;
+        innersweep = inner;
+        for (int s = first; s <= last; ++s) {
+          if (s >= 11 && s <= 10 + pilepasses) continue;  // drawn with the piles
+          if (wanted(s)) drawstack(s, false, false);
+        }
+      }
     }
   }
-  const int last = 10 + (pilepasses > 0 ? pilepasses : 0);
-  for (int s = 1; s <= typen::maxstacks; ++s) {
-    if (only != 0 && s != only) continue;
-    if (only == 0 && (s == 17 || s > last)) continue;
-    const int n = stackat(s).anz;
-    for (int b = 1; b <= n; ++b) drawcardsheet(s, b);
-  }
+  innersweep = 0;
+  cardsunlit = false;
+  // The passes after the cards (chips, the shadow darkening) set their own lighting; they
+  // start from lighting off.
+  g.disable(GL_LIGHTING);
   if (drawlayer != 2) enablecap(GL_TEXTURE_2D);
 }
 

@@ -52,8 +52,14 @@ TEST_F(Frame, MirrorModeWithoutReflectionDrawsTheModeZeroFrame) {
   glu::tableenv().paramloaded = false;
   EXPECT_EQ(frame(4), plain);
   glu::tableenv().paramloaded = true;
+  // Without effects the cards shade as without shadows: only their colours differ.
+  const auto nocolour = [](std::vector<std::string> calls) {
+    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("color", 0) == 0; }),
+                calls.end());
+    return calls;
+  };
   app_->appopt.noeffects = 1;
-  EXPECT_EQ(frame(5), plain);
+  EXPECT_EQ(nocolour(frame(5)), nocolour(plain));
   app_->appopt.noeffects = 0;
   EXPECT_NE(frame(4), plain);
 }
@@ -80,6 +86,9 @@ TEST_F(Frame, PassOrderOfEveryMode) {
 
 TEST_F(Frame, PickingRenderDrawsOnlyThePlainStacks) {
   tabletest::dealschafkopftable();
+  // The human is on turn and may play a card.
+  central::cg.gs.akspieler = 1;
+  central::cg.gs.allowcard = 1;
   const auto calls = frame(1);
   EXPECT_EQ(scenes(), (std::vector<std::string>{"# scene 2 7"}));
   EXPECT_EQ(rec.count("# background"), 0u);

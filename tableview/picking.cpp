@@ -1,0 +1,334 @@
+// Picking through GL selection mode, the selection names, and the screen place of a card.
+#include "tableview/picking.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/central.h"
+#include "core/ingamepanel.h"
+#include "core/k12container.h"
+#include "framework/korvex.h"
+#include "framework/kvxlife.h"
+#include "tableview/carddraw.h"
+#include "tableview/cardtextures.h"
+#include "tableview/framepasses.h"
+#include "tableview/glcalls.h"
+#include "tableview/tablegames.h"
+#include "tableview/tablelayout.h"
+#include "tableview/tableview.h"
+
+namespace glu {
+
+namespace tg = tablegame;
+
+int32_t pickpileprev = 0, pickindexprev = 0;
+int32_t hoverprev = 0;
+int32_t hoverforced = 0;
+bool pickactive = false;
+std::string pickdiagnostic;
+
+namespace {
+
+constexpr int kBufferSize = 100;
+constexpr unsigned kHandHigh = 2000;  // cards 100..199 of the human's hand
+
+float projectionfov() { return korvex::fieldofview * 3.0f / 4.0f; }
+
+bool humanmayact() {
+  const auto& cg = central::cg;
+  const int seat = cg.gs.akspieler;
+  if (seat < 1 || seat > typen::maxstacks) return false;
+  // Without a current GL context there is nothing to render the pick with.
+  if (glGetString(GL_VERSION) == nullptr) return false;
+  if (cg.seat[seat].kind != 0) return false;
+  if (aStatus != asPick) return false;
+  return cg.gs.allowpick || cg.gs.allowcard || cg.gs.allowthird;
+}
+
+bool validcard(int stack, int index) { return index >= 1 && index <= stacks[stack].anz && index <= typen::maxslots; }
+
+// The hover result of the decoded name: the hand card, or the pile card in pickedstack and
+// pickedslot.
+int applyname(unsigned best) {
+  TPickedName p;
+  if (!decodename(best, p)) return 0;
+  if (p.stack >= 11) {
+    pickedstack = p.stack;
+    pickedslot = p.index;
+    return 0;
+  }
+  if (tg::oldmaid()) pickedstack = p.stack;
+  return p.index;
+}
+
+}  // namespace
+
+unsigned selectionnameof(int stack, int index) {
+  if (stack >= 11 && stack <= 17) return static_cast<unsigned>(stack * 200 + std::min(index, 199));
+  if (stack == 1 && index >= 100) return kHandHigh + static_cast<unsigned>(std::min(index, 199));
+  return static_cast<unsigned>(stack * 100 + std::min(index, 99));
+}
+
+bool decodename(unsigned name, TPickedName& out) {
+  out = TPickedName{};
+  int stack = 0, index = 0;
+  if (name >= 2200) {
+    stack = static_cast<int>(name / 200);
+    index = static_cast<int>(name % 200);
+    if (stack < 11 || stack > 13) return false;
+  } else if (name >= kHandHigh + 100 && name < kHandHigh + 200) {
+    stack = 1;
+    index = static_cast<int>(name - kHandHigh);
+  } else if (name >= 101 && name < kHandHigh) {
+    stack = static_cast<int>(name / 100);
+    index = static_cast<int>(name % 100);
+    const bool seat = tg::oldmaid() ? stack >= 2 && stack <= playercount : stack == central::cg.humanseat();
+    if (!seat) return false;
+  } else {
+    return false;
+  }
+  if (!validcard(stack, index)) return false;
+  out.stack = stack;
+  out.index = index;
+  return true;
+}
+
+bool meldpickfirst(int a, int b) {
+  if (!tg::canasta()) return true;
+  const int n = stacks[12].anz;
+  if (a < 1 || a > n || b < 1 || b > n) return true;
+  try {
+    const int ma = stacks[12].slot[a].pos.meldid, mb = stacks[12].slot[b].pos.meldid;
+    if (ma < 1 || ma > central::maxmelds || mb < 1 || mb > central::maxmelds) return true;
+    float pa[6] = {}, pb[6] = {};
+    central::k12.meldcardpos(ma, false, pa, 0);
+    central::k12.meldcardpos(mb, false, pb, 0);
+    return pa[2] >= pb[2];
+  } catch (...) {
+    return true;
+  }
+}
+
+unsigned choosename(const unsigned* names, int count) {
+  unsigned best;
+  if (central::cg.humanseat() == 1 && !tg::oldmaid()) {
+    best = 0;
+    for (int i = 0; i < count; ++i) {
+      const unsigned n = names[i];
+      if (n >= 2400 && best >= 2400) {
+        if (n > best && meldpickfirst(static_cast<int>(n) - 2400, static_cast<int>(best) - 2400)) best = n;
+      } else if (n > best) {
+        best = n;
+      }
+    }
+  } else {
+    best = 9999;
+    for (int i = 0; i < count; ++i) best = std::min(best, names[i]);
+  }
+  if (tg::canasta()) {
+    for (int i = 0; i < count; ++i) {
+      const unsigned n = names[i];
+      const bool hand = (n > 100 && n < 200) || (n >= kHandHigh + 100 && n < kHandHigh + 200);
+      if (hand && best > 200 && !(best >= kHandHigh + 100 && best < kHandHigh + 200)) best = n;
+    }
+  }
+  return best;
+}
+
+int picktable(int x, int y) {
+  pickactive = true;
+  if (humanmayact()) {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::array<GLuint, kBufferSize> buffer{};
+    glSelectBuffer(kBufferSize, buffer.data());
+    glRenderMode(GL_SELECT);
+    setbackgroundgrey(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const korvex::TKVXApplication* a = central::links().app;
+    const int h = a && a->viewheight > 0 ? a->viewheight : viewport[3];
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    viewport[1] = 0;
+    gluPickMatrix(x, h - y, 1.0, 1.0, viewport);
+    gluPerspective(projectionfov(), korvex::projaspect, 1.0, 50.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glInitNames();
+    glPushName(0);
+    drawframe(1, false);
+    glLoadName(0);
+    int hits = glRenderMode(GL_RENDER);
+    if (hits < 0) hits = 1;  // a full buffer still counts as a hit
+    pickindexprev = pickedslot;
+    pickedslot = 0;
+    pickpileprev = pickedstack;
+    pickedstack = 0;
+    if (hits > 0) {
+      // Each hit record: name count, depth min, depth max, the names.
+      std::array<unsigned, kBufferSize> names{};
+      int count = 0;
+      size_t at = 0;
+      pickdiagnostic = std::to_string(hits);
+      for (int i = 0; i < hits && at + 3 < buffer.size(); ++i) {
+        const GLuint n = buffer[at];
+        if (n >= 1 && at + 3 < buffer.size()) {
+          names[count++] = buffer[at + 3];
+          pickdiagnostic += " s" + std::to_string(buffer[at + 3]) + ",";
+        }
+        at += 3 + n;
+      }
+      const unsigned best = choosename(names.data(), count);
+      const int result = best < 100 || best == 9999 ? 0 : applyname(best);
+      if (auto* app = central::links().app) {
+        app->kbfocus = 0;
+        app->kbfocusdialog = 0;
+      }
+      hoverhand = result;
+      if (hoverforced != 0) {
+        hoverhand = hoverforced;
+        hoverforced = 0;
+      }
+      hoverprev = result;
+    } else {
+      hoverprev = 0;
+      const korvex::TKVXApplication* app = central::links().app;
+      const int32_t panel = central::panelids().ipanel;
+      const bool keyboardonhand = app && app->kbfocus && panel != 0 && app->kbfocusdialog == panel;
+      if (!keyboardonhand) hoverhand = 0;
+      if (hoverforced != 0) {
+        hoverhand = hoverforced;
+        hoverforced = 0;
+      }
+    }
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(projectionfov(), korvex::projaspect, 1.0, 50.0);
+    glMatrixMode(GL_MODELVIEW);
+  }
+  pickactive = false;
+  return hoverhand;
+}
+
+namespace {
+
+// Lets the card drawing set up its matrix on GL and keeps the sheet's corner frame and the
+// extent of its vertices, drawing nothing.
+class VertexProbe : public TGLCalls {
+ public:
+  bool seen = false;
+  GLdouble mv[16] = {};
+  float lox = 0, hix = 0, loy = 0, hiy = 0;
+  void enable(GLenum) override {}
+  void disable(GLenum) override {}
+  void depthmask(bool) override {}
+  void colormask(bool, bool, bool, bool) override {}
+  void depthfunc(GLenum) override {}
+  void blendfunc(GLenum, GLenum) override {}
+  void clear(GLbitfield) override {}
+  void cullface(GLenum) override {}
+  void bindtexture(unsigned) override {}
+  void color(float, float, float, float) override {}
+  void begin(GLenum) override {}
+  void end() override {}
+  void texcoord(float, float) override {}
+  void loadname(unsigned) override {}
+  void vertex(float x, float y, float) override {
+    if (!seen) {
+      glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+      lox = hix = x;
+      loy = hiy = y;
+      seen = true;
+    }
+    lox = std::min(lox, x), hix = std::max(hix, x), loy = std::min(loy, y), hiy = std::max(hiy, y);
+  }
+};
+
+// The sheet's frame of the card as the normal image draws it now.
+bool probecard(int stack, int index, VertexProbe& probe) {
+  if (stack < 1 || stack > typen::maxstacks || index < 1 || index > stacks[stack].anz) return false;
+  const typen::TCardSlot& slot = stacks[stack].slot[index];
+  if (slot.card.rank == 0) return false;
+  if (glGetString(GL_VERSION) == nullptr) return false;
+  TGLCalls& before = gl();
+  const uint8_t layer = drawlayer;
+  const unsigned name = selectionname;
+  const bool picking = pickactive;
+  drawlayer = 0;
+  pickactive = false;
+  setglcalls(&probe);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  const TCardTextures& tex = cardtextures();
+  drawcard(0, slot.pos.flip == 1, false, slot.pos.x, slot.pos.y, slot.pos.z, float(tex.picturewidth),
+           float(tex.pictureheight), 5.0f, slot.pos.draw[kbend], slot.pos.draw[kfalloff], slot.pos.turnx,
+           slot.pos.turny, slot.pos.turnz, stack, index, false);
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  setglcalls(&before);
+  drawlayer = layer;
+  selectionname = name;
+  pickactive = picking;
+  return probe.seen;
+}
+
+}  // namespace
+
+bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y) {
+  VertexProbe probe;
+  if (!probecard(stack, index, probe)) return false;
+  GLdouble proj[16];
+  GLint view[4];
+  glGetDoublev(GL_PROJECTION_MATRIX, proj);
+  glGetIntegerv(GL_VIEWPORT, view);
+  if (view[3] <= 0) return false;
+  const double lx = probe.lox + u * (probe.hix - probe.lox), ly = probe.loy + v * (probe.hiy - probe.loy);
+  GLdouble wx, wy, wz;
+  if (gluProject(lx, ly, 0, probe.mv, proj, view, &wx, &wy, &wz) != GL_TRUE) return false;
+  const korvex::TKVXApplication* a = central::links().app;
+  const int h = a && a->viewheight > 0 ? a->viewheight : view[3];
+  x = static_cast<float>(wx);
+  y = static_cast<float>(h - wy);
+  return true;
+}
+
+bool cardscreenpos(int stack, int index, float& x, float& y) { return cardscreenpoint(stack, index, 0.5f, 0.5f, x, y); }
+
+bool cardpickpoint(int stack, int index, int& x, int& y) {
+  // The pick state is the table input's; it is put back as it was.
+  const int32_t hover = hoverhand, ps = pickedstack, pi = pickedslot, pps = pickpileprev, ppi = pickindexprev,
+                hp = hoverprev, hf = hoverforced;
+  bool found = false;
+  for (const float v : {0.5f, 0.75f, 0.25f}) {
+    for (const float u : {0.5f, 0.3f, 0.15f, 0.07f, 0.7f, 0.85f, 0.93f}) {
+      float fx, fy;
+      if (!cardscreenpoint(stack, index, u, v, fx, fy)) continue;
+      const int px = static_cast<int>(std::lround(fx)), py = static_cast<int>(std::lround(fy));
+      hoverforced = 0;
+      picktable(px, py);
+      const bool hit = stack >= 11 ? pickedstack == stack && pickedslot == index : hoverhand == index;
+      if (hit) {
+        x = px, y = py;
+        found = true;
+        break;
+      }
+    }
+    if (found) break;
+  }
+  hoverhand = hover, pickedstack = ps, pickedslot = pi, pickpileprev = pps, pickindexprev = ppi;
+  hoverprev = hp, hoverforced = hf;
+  return found;
+}
+
+void picking_reset_for_test() {
+  pickpileprev = pickindexprev = 0;
+  hoverprev = hoverforced = 0;
+  pickactive = false;
+  pickdiagnostic.clear();
+}
+
+}  // namespace glu

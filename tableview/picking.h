@@ -1,0 +1,64 @@
+#pragma once
+// Picking: once a frame, before the table is drawn, the stacks pass is rendered again in GL
+// selection mode through a one-pixel region under the pointer; the names found there decide
+// the hovered card.
+//
+// Selection names: card k of a seat's stack s is s x 100 + k (k 1..99); cards 100..199 of the
+// human's hand (stack 1) are 2000 + k; card k of a pile p (11..17) is p x 200 + k. A pick
+// decodes only names of stacks it may return (the human's hand, in Old Maid the other seats,
+// and the piles 11, 12, 13) and only for a card that the stack holds; anything else counts as
+// no card.
+#include <cstdint>
+#include <string>
+
+#include "core/glu.h"
+
+namespace glu {
+
+// The hovered hand card (index in the human's stack; in Old Maid in stack `pickedstack`).
+inline int32_t& hoverhand = hovercard;
+// The previous pile pick, the previously decoded name, a one-shot forced hover set by game
+// steps, and the flag the stacks pass reads while the selection render runs.
+extern int32_t pickpileprev, pickindexprev;
+extern int32_t hoverprev;
+extern int32_t hoverforced;
+extern bool pickactive;
+// The hits of the last pick as text: the count, then " s<name>," per hit.
+extern std::string pickdiagnostic;
+
+// The selection name of card `index` of stack `stack`.
+unsigned selectionnameof(int stack, int index);
+
+// What a selection name stands for: the stack and index, or false when the pick may not
+// return it (a stack the pick never returns, or an index the stack does not hold).
+struct TPickedName {
+  int stack = 0, index = 0;
+};
+bool decodename(unsigned name, TPickedName& out);
+
+// The choice among the hit names of one pick (the largest for the human at seat 1 outside
+// Old Maid, with the Canasta meld order and hand-card priority; else the smallest).
+unsigned choosename(const unsigned* names, int count);
+
+// The pick at window pixel (x, y), origin at the top left. Returns hoverhand; sets
+// pickedstack and pickedslot for a pile card. Does nothing (and returns the old hoverhand)
+// unless the local human may act now.
+int picktable(int x, int y);
+// Canasta: the meld of pile-12 card a lies before the meld of card b (true outside Canasta).
+bool meldpickfirst(int a, int b);
+
+// Where the point (u, v) of card `index` of `stack` (fractions of its width and height from
+// its lower left corner) is drawn now, in window pixels from the top left; false when the card
+// is not on the table or no GL context is current. cardscreenpos: the card's centre.
+bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y);
+bool cardscreenpos(int stack, int index, float& x, float& y);
+// A window pixel where a pick finds this card now (a hand card of the human, or a pile card
+// the human may take), trying points over the card from its centre out; false when no point
+// of the card can be picked (not the human's turn, a card the rules do not allow, covered).
+// The pick state is left as it was.
+bool cardpickpoint(int stack, int index, int& x, int& y);
+
+// Back to the start.
+void picking_reset_for_test();
+
+}  // namespace glu
