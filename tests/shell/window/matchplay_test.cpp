@@ -401,16 +401,19 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   // result list paints its panel.
   ASSERT_TRUE(tablepic.has_value());
   ASSERT_TRUE(resultpic.has_value());
-  // Pixels, at places of the 1024 x 600 window: the green cloth in the middle of the table,
+  // Pixels, at places of the 1024 x 600 window: the green cloth of the table,
   // the light faces of the fanned hand along the lower edge, and the result list's dark green
   // panel over the table.
   const auto rgb = [](const testsupport::Picture& p, int x, int y) {
     const uint8_t* px = p.at(x, y);
     return std::array<int, 3>{px[0], px[1], px[2]};
   };
-  const auto cloth = rgb(*tablepic, 512, 300);
-  EXPECT_GT(cloth[1], 120);
-  EXPECT_GT(cloth[1], cloth[0] + 40);
+  int green = 0;  // the trick may cover the middle: most of four places show the cloth
+  for (const auto& [x, y] : {std::pair{350, 250}, std::pair{650, 250}, std::pair{700, 330}, std::pair{512, 380}}) {
+    const auto c = rgb(*tablepic, x, y);
+    green += c[1] > 120 && c[1] > c[0] + 40 ? 1 : 0;
+  }
+  EXPECT_GE(green, 2) << "the green cloth of the table";
   int light = 0;
   for (int x = 250; x <= 700; x += 25) {
     const auto c = rgb(*tablepic, x, 585);
