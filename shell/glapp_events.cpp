@@ -301,7 +301,8 @@ bool Tglapp::resultlistevent(int32_t element) {
   if (!current && central::screenmode != 2) return false;
   if (element != i_resultweiter) return true;
   const std::string caption = a.getcaption(d, element, false);
-  if (caption == a.gettext("*Zurück").substr(0, 26)) {
+  const std::string back = a.gettext("*Zurück").substr(0, 26);
+  if (!back.empty() && caption == back) {
     closeif(a, d);
     return true;
   }

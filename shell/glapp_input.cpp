@@ -99,7 +99,8 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
     glu::liftedhand = 0;
     if (human >= 1 && human <= typen::maxstacks)
       for (int b = 1; b <= std::min(glu::stacks[human].anz, typen::maxslots); ++b)
-        if (glu::stacks[human].slot[b].motion.active) liftcard(human, b, 1);
+        if (glu::stacks[human].slot[b].motion.active && glu::stacks[human].slot[b].motion.kind == glu::mkLift)
+          liftcard(human, b, 1);  // a card in flight (the deal) keeps its flight
     glu::liftedhand = glu::hoverhand;
     return;
   }

@@ -62,7 +62,8 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   out += "hand ";
   line(out, {long(glu::stacks[1].anz), long(cg.gs.allowcard), long(cg.gs.akspieler), long(glu::hovercard)});
 
-  // Every element the hit test would take, in screen pixels: x0 y0 x1 y1.
+  // Every element the hit test would take: dialog, element, type, parent, checked, then its
+  // place in screen pixels x0 y0 x1 y1, then its caption (a selector's chosen entry).
   for (int32_t d = 1; d <= app.diags.count; ++d) {
     const korvex::TKVXDialog& dlg = app.dialog(d);
     if (!dlg.inuse || !dlg.visible || (d != app.curdialog && dlg.modal)) continue;
@@ -78,7 +79,7 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
       std::string caption = app.getcaptionraw(d, e);
       if (el.type == korvex::et_selector) caption = app.getitemtext(d, e);
       out += "el ";
-      line(out, {long(d), long(e), long(el.type), long(el.parent), left + std::lround(x0), top + std::lround(y0), left + std::lround(x1),
+      line(out, {long(d), long(e), long(el.type), long(el.parent), long(el.checked), left + std::lround(x0), top + std::lround(y0), left + std::lround(x1),
                  top + std::lround(y1)},
            oneline(caption));
     }

@@ -9,6 +9,8 @@
 #include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/results.h"
+#include "core/glu.h"
+#include "tableview/tableview.h"
 #include "platform/sys/files.h"
 #include "tests/shell/mainform.h"
 
@@ -196,7 +198,7 @@ TEST_F(MenuEvents, TheInGameMenuHaltsTheGameAndItsResultListOnlyClosesAfterTheGa
   event(f.di_firstpanel, f.i_menubtn);
   event(f.di_spielmenu, f.i_sm_spielliste);
   EXPECT_TRUE(shown(f.di_spielliste));
-  EXPECT_EQ(caption(f.di_spielliste, f.i_resultweiter), app().gettext("*Zurück").substr(0, 26));
+  EXPECT_EQ(caption(f.di_spielliste, f.i_resultweiter), "Zurück");
   event(f.di_spielliste, f.i_resultweiter);
   EXPECT_FALSE(shown(f.di_spielliste));
 
@@ -208,6 +210,32 @@ TEST_F(MenuEvents, TheInGameMenuHaltsTheGameAndItsResultListOnlyClosesAfterTheGa
   EXPECT_EQ(central::screenmode, 0);
   EXPECT_FALSE(shown(f.di_spielmenu));
   EXPECT_TRUE(shown(f.di_gamemenu));
+}
+
+}  // namespace
+
+namespace {
+
+// Between the start of a match and the player's first turn the hand is dealt: the cards fly
+// into the hand while the table takes no pick, and the hover lift must leave their flights
+// alone (a flight turned into a lift never arrives, and the deal would wait for it forever).
+TEST_F(MenuEvents, TheDealsFlightsIntoTheHandSurviveTheHoverLift) {
+  glu::stacks[1].anz = 2;
+  typen::TCardMotion& flying = glu::stacks[1].slot[1].motion;
+  typen::TCardMotion& lifted = glu::stacks[1].slot[2].motion;
+  flying.active = 1;
+  flying.kind = glu::mkFlight;
+  lifted.active = 1;
+  lifted.kind = glu::mkLift;
+  lifted.mode = 2;  // held up
+  glu::aStatus = glu::asNone;
+  form().checkupdownmoves(false);
+  EXPECT_EQ(flying.kind, glu::mkFlight);
+  EXPECT_EQ(lifted.kind, glu::mkLift);
+  EXPECT_EQ(lifted.mode, 1);  // the lifted card sinks
+  flying = typen::TCardMotion{};
+  lifted = typen::TCardMotion{};
+  glu::stacks[1].anz = 0;
 }
 
 }  // namespace

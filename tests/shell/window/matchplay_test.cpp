@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,7 @@ extern char** environ;
 namespace {
 
 struct Element {
-  int dialog = 0, element = 0, type = 0, parent = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int dialog = 0, element = 0, type = 0, parent = 0, checked = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   std::string caption;
   int cx() const { return (x0 + x1) / 2; }
   int cy() const { return (y0 + y1) / 2; }
@@ -93,7 +94,7 @@ std::optional<Screen> readscreen(const std::string& path) {
       s.dialogs.push_back(d);
     } else if (key == "el") {
       Element e;
-      is >> e.dialog >> e.element >> e.type >> e.parent >> e.x0 >> e.y0 >> e.x1 >> e.y1;
+      is >> e.dialog >> e.element >> e.type >> e.parent >> e.checked >> e.x0 >> e.y0 >> e.x1 >> e.y1;
       std::getline(is, e.caption);
       if (!e.caption.empty() && e.caption[0] == ' ') e.caption.erase(0, 1);
       s.elements.push_back(e);
@@ -182,6 +183,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   int handatstart = 0, cardsplayed = 0, answers = 0;
   long lastframe = -1, actedframe = -1000;
   int nextslot = 0;
+  bool gamesset = false;
   std::string failure;
 
   const auto screenshot = [&](const std::string& name) -> std::optional<testsupport::Picture> {
@@ -212,6 +214,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
 
     if (s.box) {
       boxes.push_back(s.boxtitle + ": " + s.boxtext);
+      std::fprintf(stderr, "box: %s\n", boxes.back().c_str());
       if (s.boxtitle.find("Glückwunsch") != std::string::npos) {
         highscorebox = true;
         screenshot("highscore");
@@ -225,12 +228,19 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       continue;
     }
     if (s.mode == 0) {
-      if (stage >= kPlaying && sawgame) stage = kOver;
+      if (stage == kPlaying && sawgame) stage = kOver;
       if (stage == kOver && s.shows(s.gamemenu)) {
         backatmenu = true;
         screenshot("menu_after");
+        std::fprintf(stderr, "back at the game menu, leaving\n");
         if (auto back = s.find(s.gamemenu, 2)) act(*back);
         stage = kQuit;
+        continue;
+      }
+      if (stage == kQuit) {
+        // The closing screen: one more click ends the program.
+        xdo("click 1");
+        actedframe = s.frame;
         continue;
       }
       if (s.shows(s.options)) {
@@ -240,11 +250,12 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
           if (e.dialog == s.options && e.type == 17 && e.caption.find("Spiel") != std::string::npos &&
               e.caption.find("Punkte") == std::string::npos)
             selector = e;
-        if (!selector) {
-          if (auto rules = s.find(s.options, "Regeln")) act(*rules);
+        if (!gamesset && !selector) {
+          if (auto general = s.find(s.options, "Allgemein")) act(*general);
           continue;
         }
-        if (selector->caption != "2 Spiele") {
+        if (!gamesset && selector->caption == "2 Spiele") gamesset = true;
+        if (!gamesset) {
           // The selector's arrows step towards "2 Spiele": left from more games, right from
           // fewer.
           const bool fewer = std::atoi(selector->caption.c_str()) == 1;
@@ -254,6 +265,16 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
               act(e);
               break;
             }
+          continue;
+        }
+        // "Ramsch" when nobody plays, so that every game is played out card by card.
+        auto ramsch = s.find(s.options, "Ramsch, wenn keiner spielen will");
+        if (!ramsch) {
+          if (auto rules = s.find(s.options, "Regeln")) act(*rules);
+          continue;
+        }
+        if (!ramsch->checked) {
+          act(*ramsch);
           continue;
         }
         if (!shot["options"]) shot["options"] = screenshot("options").has_value();
@@ -283,6 +304,11 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       for (const Element& e : s.elements)
         if (e.dialog == s.results && (e.caption == "Weiter" || e.caption == "Ende")) button = e;
       if (!button) continue;
+      // A list still fading in may not take the first click: the same list is clicked again.
+      if (!lists.empty() && lists.back() == s.rows) {
+        act(*button);
+        continue;
+      }
       lists.push_back(s.rows);
       scoresatlist.push_back(s.scores);
       auto pic = screenshot("results" + std::to_string(lists.size()));
@@ -291,14 +317,19 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       continue;
     }
     if (s.shows(s.ingame)) {
-      // An answer: the first button the question offers.
+      // An answer: "Weiter" (the player leaves the game to the others and defends, so that
+      // every trick is played out), else the first button the question offers.
+      std::optional<Element> answer;
       for (const Element& e : s.elements)
-        if (e.dialog == s.ingame && (e.type == 0 || e.type == 10) && !e.caption.empty()) {
-          if (!shot["question"]) shot["question"] = screenshot("question").has_value();
-          act(e);
-          ++answers;
-          break;
-        }
+        if (e.dialog == s.ingame && (e.type == 0 || e.type == 10) && !e.caption.empty() &&
+            (!answer || e.caption == "Weiter" || e.caption == "!Weiter"))
+          if (!answer || answer->caption.find("Weiter") == std::string::npos) answer = e;
+      if (answer) {
+        if (!shot["question"]) shot["question"] = screenshot("question").has_value();
+        std::fprintf(stderr, "answer: %s\n", answer->caption.c_str());
+        act(*answer);
+        ++answers;
+      }
       continue;
     }
     if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
@@ -332,7 +363,9 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   EXPECT_TRUE(shot["menu"] && shot["options"]);
   EXPECT_TRUE(sawcardplayed);
   EXPECT_GE(handatstart, 8);
-  EXPECT_GE(cardsplayed, 16);  // eight tricks in each of the two games
+  // Every card the player was asked for was played (a lost Tout or a Bettel can end a game
+  // before the eighth trick): at least one in each game.
+  EXPECT_GE(cardsplayed, 2);
   EXPECT_GE(answers, 2);
   EXPECT_TRUE(backatmenu);
 
@@ -368,12 +401,28 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   // result list paints its panel.
   ASSERT_TRUE(tablepic.has_value());
   ASSERT_TRUE(resultpic.has_value());
-  const auto lit = [](const testsupport::Picture& p, int x, int y) {
+  // Pixels, at places of the 1024 x 600 window: the green cloth of the table,
+  // the light faces of the fanned hand along the lower edge, and the result list's dark green
+  // panel over the table.
+  const auto rgb = [](const testsupport::Picture& p, int x, int y) {
     const uint8_t* px = p.at(x, y);
-    return int(px[0]) + px[1] + px[2] > 60;
+    return std::array<int, 3>{px[0], px[1], px[2]};
   };
-  EXPECT_TRUE(lit(*tablepic, tablepic->width / 2 * 1024 / tablepic->width, 300));
-  EXPECT_TRUE(lit(*resultpic, 512, 300));
+  int green = 0;  // the trick may cover the middle: most of four places show the cloth
+  for (const auto& [x, y] : {std::pair{350, 250}, std::pair{650, 250}, std::pair{700, 330}, std::pair{512, 380}}) {
+    const auto c = rgb(*tablepic, x, y);
+    green += c[1] > 120 && c[1] > c[0] + 40 ? 1 : 0;
+  }
+  EXPECT_GE(green, 2) << "the green cloth of the table";
+  int light = 0;
+  for (int x = 250; x <= 700; x += 25) {
+    const auto c = rgb(*tablepic, x, 585);
+    light += c[0] + c[1] + c[2] > 450 ? 1 : 0;
+  }
+  EXPECT_GE(light, 6) << "the hand's faces along the lower edge";
+  const auto panel = rgb(*resultpic, 512, 300);
+  EXPECT_LT(panel[0] + panel[1] + panel[2], 150);
+  EXPECT_GT(panel[1], panel[0]);
 }
 
 }  // namespace
