@@ -29,8 +29,8 @@ int32_t createpanel(TKVXApplication& app, const std::string& name) {
     };
     THighscoreElements& e = highscoreelements();
     e.back = button(120, 455, 196, "Zurück", 1.3f);
-    e.label = app.addelement(et_textline, 40, 48, "Liste x", 560, 28, 0.0f, 1.2f);
-    e.list = app.addelement(et_multilist, 40, 85, "Highscoreliste", 560, 300, 5.0f, 1.0f);
+    e.label = app.addelement(et_textline, 60, 62, "Liste x", 540, 28, 0.0f, 1.2f);
+    e.list = app.addelement(et_multilist, 40, 125, "Highscoreliste", 560, 260, 5.0f, 1.0f);
     for (int i = 0; i < 3; ++i)
       e.buttons[size_t(i)] = button(50 + 200 * i, 400, 160, "Liste " + std::to_string(i + 1), 1.0f);
     e.reset = button(380, 455, 196, "Zurücksetzen", 1.28f);
