@@ -28,12 +28,12 @@ int32_t createpanel(TKVXApplication& app, const std::string& name) {
       return app.addstyledelement(et_button, x, y, w, 45, 8, caption, "", 5, 20, 40, 45, scale);
     };
     THighscoreElements& e = highscoreelements();
-    e.back = button(120, 455, 196, "Zurück", 1.3f);
-    e.label = app.addelement(et_textline, 40, 48, "Liste x", 560, 28, 0.0f, 1.2f);
-    e.list = app.addelement(et_multilist, 40, 85, "Highscoreliste", 560, 300, 5.0f, 1.0f);
+    e.back = button(120, 468, 196, "Zurück", 1.3f);
+    e.label = app.addelement(et_textline, 60, 62, "Liste x", 540, 28, 0.0f, 1.2f);
+    e.list = app.addelement(et_multilist, 40, 125, "Highscoreliste", 560, 288, 5.0f, 1.0f);
     for (int i = 0; i < 3; ++i)
-      e.buttons[size_t(i)] = button(50 + 200 * i, 400, 160, "Liste " + std::to_string(i + 1), 1.0f);
-    e.reset = button(380, 455, 196, "Zurücksetzen", 1.28f);
+      e.buttons[size_t(i)] = button(50 + 200 * i, 420, 160, "Liste " + std::to_string(i + 1), 1.0f);
+    e.reset = button(380, 468, 196, "Zurücksetzen", 1.28f);
     return d;
   }
   if (name == "tutorial") return app.createdialog(40, 462, 720, 178, 0, "#TutorialPanel", 0, 10, "menu2.jpg", 1.8f);

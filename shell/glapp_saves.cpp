@@ -169,7 +169,14 @@ void Tglapp::showspeichern(bool keep) {
   slrefresh();
 }
 
-std::string Tglapp::chosenload() { return app.getitem(di_laden, i_loadlist, false); }
+// The highlighted row of a list (0: none).
+static std::string chosen(TKVXApplication& app, int32_t d, int32_t e) {
+  if (!app.haselement(d, e)) return {};
+  const int32_t row = app.element(d, e).SelIndex;
+  return row >= 1 && row <= app.element(d, e).Stringscount ? app.getstring(d, e, row) : std::string();
+}
+
+std::string Tglapp::chosenload() { return chosen(app, di_laden, i_loadlist); }
 
 void Tglapp::slrefresh() {
   if (app.curdialog == di_laden && di_laden > 0) {
@@ -266,7 +273,7 @@ bool Tglapp::savesclick(int32_t dialog, int32_t element) {
     if (element == 2) {
       app.closedialog(di_speichern);
     } else if (element == i_savelist) {
-      app.setcaption(di_speichern, i_savename, app.getitem(di_speichern, i_savelist, false), 1);
+      app.setcaption(di_speichern, i_savename, chosen(app, di_speichern, i_savelist), 1);
     } else if (element == i_savedelete) {
       if (candeletegame(name) && app.showmessage(kDeleteQuestion, name) == kYes && deletegame(name)) {
         showspeichern(true);

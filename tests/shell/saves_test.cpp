@@ -165,7 +165,7 @@ TEST_F(Saves, MenusSaveAndLoadThroughTheFormsHook) {
   click(form().di_gamemenu, form().i_gm_laden);
   EXPECT_EQ(app().curdialog, form().di_laden);
   ASSERT_EQ(list(form().di_laden, form().i_loadlist), std::vector<std::string>{"Max"});
-  app().settopindex(form().di_laden, form().i_loadlist, 1);
+  app().setselindex(form().di_laden, form().i_loadlist, 1);
   EXPECT_EQ(form().chosenload(), "Max");
   click(form().di_laden, form().i_loadok);
   EXPECT_EQ(central::cg.gs.score[1], 42);
