@@ -236,15 +236,10 @@ std::string Tglapp::dotestsave(bool announce) {
 
 bool Tglapp::savesclick(int32_t dialog, int32_t element) {
   if (dialog <= 0) return false;
-  // The game menu's load button, only while no game runs; its extras button opens the extras.
+  // The game menu's load button, only while no game runs (its other buttons are the menus').
   if (dialog == di_gamemenu && central::screenmode == 0) {
     if (element == i_gm_laden) {
       showladen(false);
-      return true;
-    }
-    if (element == i_gm_extras) {
-      app.setenabled(di_extras, i_ex_tutorial, 1);
-      app.opendialog(di_extras);
       return true;
     }
     return false;
