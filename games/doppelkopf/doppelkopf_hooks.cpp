@@ -59,6 +59,7 @@ void registergame() {
   hooks.layouttable = layouttrick;
   hooks.trickstep = trickcardstep;
   hooks.showhandopen = showhandopen;
+  hooks.menuhover = menuhover;
   hooks.statuspictures = showstatus;
 
   // The deck, and the table view's rule questions.
