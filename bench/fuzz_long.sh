@@ -4,6 +4,9 @@
 #
 #   bench/fuzz_long.sh [minutes per target] [target...]
 #
+# The nightly run of the saved-game reader: ten million executions (or the time limit):
+#   FUZZ_RUNS=10000000 bench/fuzz_long.sh 600 savedgame
+#
 # Findings land in build/fuzz/findings/<target>/; replay one with
 #   ROVI_DATA=build/test/bin/data build/fuzz/bin/fuzz_<target> <file>
 set -euo pipefail

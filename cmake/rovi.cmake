@@ -41,8 +41,16 @@ function(rovi_test folder)
   add_executable(${exe} ${srcs})
   target_link_libraries(${exe} PRIVATE ${ARG_UNPARSED_ARGUMENTS} rovi_testsupport GTest::gtest GTest::gmock)
   add_dependencies(${exe} rovi_data)
+  # Tests of a suite whose name ends in "Alone" measure real drawing speed: ctest runs them
+  # with no other test beside them.
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    TEST_FILTER "-*Alone.*"
+    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${exe}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    TEST_FILTER "*Alone.*"
+    PROPERTIES RUN_SERIAL TRUE
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

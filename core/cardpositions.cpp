@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 
@@ -18,7 +19,7 @@ bool cardfaceup(int stack, int slot) {
   return f ? f(stack, slot) : true;
 }
 
-// War: a dealt card turns up onto the row or away, face down.
+// The row flip: a dealt card turns up onto the row or away, face down.
 void flipwarcard(int stack, int slot) {
   TCardPlace& p = glu::startstacks[stack].slot[slot].pos;
   p = glu::stacks[stack].slot[slot].pos;
@@ -37,7 +38,7 @@ void flipwarcard(int stack, int slot) {
   p.flip = 0;
 }
 
-// Blackjack: a dealt card comes to the seat face up, or face down.
+// The hand flip: a dealt card comes to the seat face up, or face down.
 void flipblackjackcard(int stack, int slot) {
   TCardPlace& p = glu::startstacks[stack].slot[slot].pos;
   const TCardPlace& live = glu::stacks[stack].slot[slot].pos;
@@ -115,7 +116,7 @@ void handplace(TCardPlace& p, int stack, int first, int slot, int layouttype) {
 }  // namespace
 
 float cardspacing(int n) {
-  if (cg.gameid != central::gidblackjack) return 2.0f * n;
+  if (!central::currenthooks().traits.packspacing) return 2.0f * n;
   const auto& b = cg.gs.blackjack;
   if (b.packs == 3 && !b.siebzehnundvier) return 1.4f * n;
   if ((b.packs == 2 && !b.siebzehnundvier) || b.packs == 3) return 1.8f * n;
@@ -123,8 +124,9 @@ float cardspacing(int n) {
 }
 
 void placecards(int stack, int first, int n, int /*unused*/, int kind, int layouttype) {
+  const int flip = central::currenthooks().traits.landingflip;
   for (int slot = first; slot < first + n; ++slot) {
-    if (cg.gameid == central::gidwar && kind == 6) {
+    if (flip == 1 && kind == 6) {
       flipwarcard(stack, slot);
       continue;
     }
@@ -139,7 +141,7 @@ void placecards(int stack, int first, int n, int /*unused*/, int kind, int layou
         handplace(live, stack, first, slot, layouttype);
         handplace(mirror, stack, first, slot, layouttype);
       }
-    } else if (cg.gameid == central::gidblackjack) {
+    } else if (flip == 2) {
       flipblackjackcard(stack, slot);
     }
   }

@@ -13,6 +13,7 @@
 #include "core/netport.h"
 #include "core/results.h"
 #include "core/gsimage.h"
+#include "core/savegame.h"
 #include "core/skat_1.h"
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
@@ -203,6 +204,7 @@ void reset_for_test() {
   thelinks = Links{};
   resultdialog() = TResultDialog{};
   resetgsblocks();
+  savelinks() = SaveLinks{};
   resetgamehooks();
   controllinks() = ControlLinks{};
   dealtime = 0;

@@ -143,6 +143,18 @@ class TCG {
   // Offers the situation help of the open question, or hides it.
   void situationhelp();
 
+  // --- saved games (core/savegame.h) ----------------------------------------------------
+  // Saves the game under `path` (no extension). Unless quiet, an existing save is replaced
+  // only after the player's yes to the question with `shown`, and the saved notice follows.
+  // True when an error stopped the save (the old save is then untouched); false when it
+  // finished or the player declined.
+  bool savegame(const std::string& path, const std::string& shown, bool quiet);
+  // Loads the save at `path`: true when it was loaded. A save that cannot be read or is
+  // damaged answers false and leaves the running game as it was.
+  bool loadgame(const std::string& path);
+  // Rebuilds the table, the seats' names and voices and the score table after a load.
+  void restoreview();
+
   // --- cards ------------------------------------------------------------------------------
   // Stack 11 := the 52 cards of fill52 (slot i tagged i), then shuffled.
   void new52deck();

@@ -2,7 +2,12 @@
 // The one record of display and environment options of the whole program. The display-options
 // dialog sets it through the main form's loadenv; the table view, the card drawing and the
 // game core read it.
+//
+// Beside the record: the rules that turn the dialog's classes into milliseconds and speeds
+// (deriveSpeeds), the card scale of a card size (cardscale), and what a game's record says
+// about its display (TDisplayTraits, filled by each game's registration).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct TEnvParam {
@@ -41,3 +46,59 @@ struct TEnvParam {
 
 // The program's one instance.
 TEnvParam& envparam();
+
+// What a game's record says about its display (central::TGameHooks::display).
+struct TDisplayTraits {
+  // Factors of the computer seats' wait and of the longer pause; `showtime4factor` multiplies
+  // both first when the display-duration class is 4 (Poker). Every product is rounded to the
+  // nearest integer, halves to the even neighbour.
+  double aidelayfactor = 1.0, longdelayfactor = 1.0, showtime4factor = 1.0;
+  // The game's factor of the card scale, and a further 1.08 in the view from above.
+  float cardscalefactor = 1.0f;
+  bool largerfromabove = false;
+  // Cards that may not be played are dimmed dark and transparent whatever the dialog says.
+  bool dimsunplayable = false;
+  // Only the short deck (7 to ace) is cut from the card sheets: no 2 to 6, no joker.
+  bool shortdeck = false;
+  // French cards whatever the card-face style (Canasta): no German terms, no German deck.
+  bool frenchonly = false;
+  // The display options' own selector of three card-face styles (Französisch, Bayerisch,
+  // Deutsch) instead of the two-style one.
+  bool threefacestyles = false;
+  // The meld table limits the card size by the cards on the table (Canasta).
+  bool meldsizelimits = false;
+  // The game shows no chips: the chip sets are never loaded (Skat, Canasta).
+  bool nochips = false;
+  // Texts show the font's suit symbols for suit words and fill the action placeholders.
+  bool pokerterms = false;
+  // The poker terms switch: true (and when not set) while German terms are asked for.
+  std::function<bool()> germanterms;
+  // The game's trick layout, run with the table's layout when the card size changes.
+  std::function<void()> layouttrick;
+  // Run at the end of every environment load: the game shows its status anew (its suit
+  // pictures follow the card-face style).
+  std::function<void()> envloaded;
+};
+
+namespace envrules {
+
+// The speeds and delays of steps 6 to 8 of the environment load: from `e.speed` and
+// `e.showtime`, for the game's traits, in debug mode or not; sets cardspeed, aidelay and
+// longdelay.
+void derivespeeds(TEnvParam& e, const TDisplayTraits& game, bool debugmode);
+
+// The card scale of a card size (1 small, 2 normal, 3 large) for the game, before the factor
+// 1.18 and the view-from-above factor: what the card factor is made of.
+float basecardscale(int cardsize, const TDisplayTraits& game);
+// The card scale the layout reads: basecardscale x 1.18, x 1.08 from above where the game
+// asks; `cardfactor` receives basecardscale x 0.46 + 0.46.
+float cardscale(int cardsize, const TDisplayTraits& game, bool fromabove, float& cardfactor);
+
+// The card size the meld table allows: `cardsize` lowered by the number of cards on the
+// table when the meld table is large (`ownmelds` >= 10 or `othermelds` >= 28).
+int meldlimitedsize(int cardsize, bool fromabove, int cardsontable, int ownmelds, int othermelds);
+
+// Round half to even.
+int32_t roundeven(double v);
+
+}  // namespace envrules

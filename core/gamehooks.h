@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/envparam.h"
 #include "core/skat_1.h"
 #include "core/typen.h"
 #include "framework/kvxgamelook.h"
@@ -24,6 +25,20 @@ namespace central {
 
 struct TGameState;
 struct TGameResult;
+
+// The badges a game shows beside a seat's name plate after its main picture, in order: a
+// texture, drawn over the picture before it instead of on the next place (overlay), with
+// the small mark over it (mark). `count` is how many places the row takes beyond the main
+// picture, by which the row is centred.
+struct TPlateBadge {
+  int32_t texture = -1;
+  bool overlay = false;
+  bool mark = false;
+};
+struct TPlateBadgeRow {
+  int count = 0;
+  std::vector<TPlateBadge> items;
+};
 
 // What kind of game it is: the questions the core asks about a game's family.
 struct TGameTraits {
@@ -116,6 +131,48 @@ struct TGameTraits {
   // partners' points (seats 1 and 3 against 2 and 4), 4 the places by score, 5 the gains
   // where the lowest score wins.
   int matchtext = 0;
+
+  // --- the card flights (core/glu.cpp, core/cardpositions.cpp) ---
+  // How the seats' cards fly onto the table: 0 on the plain arc; 1 as in Skat (a card of seat
+  // 2 to the talon dives in the top view, a card of the table back to stack 7 slides in out
+  // of the top view); 2 as in the four-seat trick games (in the top view seat 4's cards and
+  // the others' swing in from their sides). With 1 and 2 a card to a table that holds cards
+  // flies another arc than the first card.
+  int trickflight = 0;
+  // A card put back under the talon (move type 7) flies a high arc.
+  bool talonarc = false;
+  // The path of a card off the local player's hand to the table (0: the plain one).
+  int handpath = 0;
+  // Laid-out cards (move type 3) fly straight to their places, without variation.
+  bool straightlayout = false;
+  // The path every laid-out card ends with (0: the one chosen by source and target).
+  int layoutpath = 0;
+  // Cards to the seats' piles fly flat, and so do cards off a pile while no input kind is
+  // set (the passed cards).
+  bool flatpiles = false;
+  // A card that lands on a seat turns by the game's flip (core/cardpositions.cpp): 1 the row
+  // flip (glu link warcardflag), 2 the hand flip (glu link cardfaceup).
+  int landingflip = 0;
+  // The talon's cards lie closer the more packs the game's block deals.
+  bool packspacing = false;
+  // A card drawn to the local hand in the first step of a phase after the first flies at 0.7
+  // of the speed.
+  bool slowdraw = false;
+  // A card played onto the table or the swap row lands at the seat's trick place, below the
+  // table's cards.
+  bool lowtablecards = false;
+  // The local player's hand is sorted again after every card it plays.
+  bool resortsonplay = false;
+  // Dealt cards stay in the order dealt: neither the talon's cards nor the local hand are
+  // sorted.
+  bool unsorteddeal = false;
+  // The local hand is sorted by the second value table (gtool::sortstack0).
+  bool sortbyvalue0 = false;
+  // Dealt cards go after the seat's cards in the order dealt and the seat's fan is not laid
+  // out again; while the rules deal (glu::bjdealing) a card that turns waits longer.
+  bool appendsdealt = false;
+  // A dealt card must be of rank 1..8 (a warning otherwise).
+  bool eightranks = false;
 };
 
 // The width and left edge (pixels) of the four buttons of the menu-button dialog.
@@ -128,6 +185,8 @@ struct TGameHooks {
   // The game's name in the log ("Hearts").
   std::string name;
   TGameTraits traits;
+  // How the game's cards and delays are shown (core/envparam.h).
+  TDisplayTraits display;
   // What the card-set library asks of the game's card rules (trumps, following suit).
   skat_1::TCardRules cardrules;
   // How the framework lays out and draws the game's panels, lists and symbols.
@@ -244,6 +303,13 @@ struct TGameHooks {
   std::function<void(TMenuButtons& buttons)> menubuttons;
   // The status pictures of the in-game panel (contract, parties, doublings).
   std::function<void()> statuspictures;
+  // The name plates' badges beside a seat (tableview/platebadges.cpp): the seat leads now
+  // and its plate carries the forehand note; how far the announcements of the deal have
+  // gone (the local player's note shows below 2; empty: 0); and the badges after the seat's
+  // main picture (empty: none).
+  std::function<bool(int seat)> forehandnow;
+  std::function<int()> announcementstate;
+  std::function<void(int seat, TPlateBadgeRow& row)> platebadges;
   // A seat's spoken announcement: may turn the shown key into the key that is spoken (the
   // path is the phrase file of the key in the seat's voice folder).
   std::function<void(std::string& key, const std::string& path)> spokenkey;
@@ -252,6 +318,11 @@ struct TGameHooks {
   // The factor by which the game's clock runs now (a game speeds up while the local player
   // only watches); empty: 1, the factor is not even asked.
   std::function<float()> stepspeed;
+  // The hands are being laid open on the table now: the laid-out cards of the swap row and
+  // the flights to the table keep a short delay and no swing (empty: no).
+  std::function<bool()> layingopen;
+  // The talon moves aside while cards are handed over to it now (empty: no).
+  std::function<bool()> talonaside;
 
   // --- the game's deal and computer-player object -----------------------------------------
   // Lays the game's deck onto the talon (stack 11) and shuffles it.

@@ -47,8 +47,6 @@ TSpieler scratch;
 // Hands are kept sorted with the least valuable card first.
 constexpr int handorder = 1;
 
-int gameid() { return cg.gameid; }
-
 bool istrickgame() { return central::currenthooks().traits.trickgame; }
 
 bool istopview() { return thelinks.istopview && thelinks.istopview(); }
@@ -66,9 +64,10 @@ void vary(typen::TCardMotion& m) {
 
 // The path of a flight, by move type (the table view draws the shapes).
 void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int curve) {
-  const int g = gameid();
+  const auto& game = central::currenthooks();
+  const central::TGameTraits& tr = game.traits;
   const auto& gs = cg.gs;
-  const bool schwimmenlaying = g == central::gidschwimmen && gs.phase == 4 && gs.substep == 4;
+  const bool layingopen = game.layingopen && game.layingopen();
   switch (type) {
     case 8:
       m.path = 0x2020;
@@ -82,13 +81,13 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
         m.path = 0x12121;
         m.pathparam = 0.5f;
       }
-      if (g == central::gidschnapsen && t == 11) m.path = 0x12141;
+      if (tr.talonarc && t == 11) m.path = 0x12141;
       break;
     case 16:
       m.path = 0x12241;
       break;
     case 14:
-      m.path = g == central::gidskat && s == 12 && t == 7 && !istopview() ? 0x2120 : 0x2020;
+      m.path = tr.trickflight == 1 && s == 12 && t == 7 && !istopview() ? 0x2120 : 0x2020;
       break;
     case 15:
     case 17:
@@ -110,11 +109,11 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
       }
       break;
     case 3: {
-      if (g == central::gidwar) {
+      if (tr.straightlayout) {
         m.path = 0x2020;
       } else {
         const bool pile = (s >= 7 && s <= 10) || (s >= 15 && s <= 14 + playercount);
-        if (pile && g == central::gidhearts && gs.inputkind == 0) {
+        if (pile && tr.flatpiles && gs.inputkind == 0) {
           m.path = t == -1 ? 0x101 : 0x2020;
         } else if (pile && (s == 7 || s == 15)) {
           m.path = 0xD08;
@@ -132,34 +131,34 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
           m.curve = curve;
         }
       }
-      if (s == 16 && schwimmenlaying) m.path = t == -1 ? 0 : 0x1230;
-      if (g == central::gidblackjack) m.path = 0x2021;
+      if (s == 16 && layingopen) m.path = t == -1 ? 0 : 0x1230;
+      if (tr.layoutpath != 0) m.path = tr.layoutpath;
       break;
     }
     default: {
-      const bool skatlike = g == central::gidskat || g == central::giddoppelkopf || g == central::gidschafkopf;
+      const bool skatlike = tr.trickflight != 0;
       if (!animate) {
         m.path = 0;
-      } else if (g == central::gidhearts &&
+      } else if (tr.flatpiles &&
                  ((t >= 8 && t <= 6 + playercount) || (t >= 15 && t <= 14 + playercount))) {
         m.path = 0x2020;
       } else if (t == 11 && s == 1) {
         m.path = 0x161;
-      } else if (t == 11 && g == central::gidskat && istopview() && s == 2) {
+      } else if (t == 11 && tr.trickflight == 1 && istopview() && s == 2) {
         m.path = 0x8889;
       } else if (t == 11) {
         m.path = 0x8C89;
-        if (g == central::giddoppelkopf && gs.phase == 7 && gs.doppelkopf.armutplayer != 0) {
-          // The talon itself moves aside while the Armut cards are handed over.
+        if (game.talonaside && game.talonaside()) {
+          // The talon itself moves aside while the cards are handed over.
           TSpieler& talon = stacks[11];
           talon.restplace[0] = talon.curplace[0] = 400.0f;
           talon.restplace[5] = talon.curplace[5] = 120.0f;
         }
       } else if (s == 1) {
-        m.path = g == central::gidcanasta ? 0x50B1 : 0x3091;
+        m.path = tr.handpath != 0 ? tr.handpath : 0x3091;
         m.pathparam = float(gtool::cosmeticrandom.real());
       } else {
-        if (skatlike && g != central::gidskat && istopview())
+        if (tr.trickflight == 2 && istopview())
           m.path = s == 4 ? 0xB4B0 : 0x9490;
         else if (skatlike)
           m.path = stacks[12].anz == 0 ? 0x1471 : 0x94F1;
@@ -168,7 +167,7 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
         vary(m);
         m.swing = 1;
       }
-      if (schwimmenlaying) {
+      if (layingopen) {
         m.delay = 0.05f;
         m.pathparam = 0;
         m.swing = s == 1 ? m.swing : 1;
@@ -217,11 +216,11 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   stackat(t);  // the target must be a stack or a mirror
   sys::checkrange(j, 1, typen::maxslots, "target slot of glu.movecard");
 
-  const int g = gameid();
-  if (g == central::gidblackjack || g == central::gidwar) {
+  const central::TGameTraits& tr = central::currenthooks().traits;
+  if (tr.landingflip != 0) {
     const int n = std::abs(t);
     bool up;
-    if (g == central::gidblackjack)
+    if (tr.landingflip == 2)
       up = thelinks.cardfaceup ? thelinks.cardfaceup(t, j) : true;
     else
       up = thelinks.warcardflag ? thelinks.warcardflag(t, j) : true;
@@ -267,7 +266,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   m.tostack = t;
   m.toindex = j;
   m.speed = float(thelinks.cardspeed ? thelinks.cardspeed() : 1);
-  if (g == central::gidcanasta && (s == 1 || s == 11 || s == 13) && t == -1 && cg.gs.phase != 1 &&
+  if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg.gs.phase != 1 &&
       cg.gs.substep == 1)
     m.speed *= 0.7f;
   if (thelinks.playerisout && thelinks.playerisout()) m.speed *= thelinks.speedfactor ? thelinks.speedfactor() : 1.0f;
@@ -309,7 +308,7 @@ int sortinto(const TSpieler& s, const TCardSlot& card) {
 }
 
 int playcard(int a, int i, int b, int c) {
-  const int g = gameid();
+  const central::TGameTraits& tr = central::currenthooks().traits;
   sys::checkrange(a, 1, typen::maxstacks, "source stack of glu.playcard");
   TSpieler& src = stacks[a];
   if (i < 1) i = 1;
@@ -325,7 +324,7 @@ int playcard(int a, int i, int b, int c) {
   TSpieler& dst = stackat(target);
   const int slot = c == 0 ? dst.anz + 1 : c;
 
-  if (g == central::gidschwimmen && (target == 12 || target == 16) && b != -1) {
+  if (tr.lowtablecards && (target == 12 || target == 16) && b != -1) {
     dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
     dst.slot[slot].pos.z = -97.0f;
   }
@@ -341,8 +340,8 @@ int playcard(int a, int i, int b, int c) {
   layoutstack(mirror);
 
   if (a < 11) {
-    if (g == central::gidjass && a == 1) {
-      // The local player's Jass hand is sorted again without the card played.
+    if (tr.resortsonplay && a == 1) {
+      // The local player's hand is sorted again without the card played.
       skat::stacktohand(src);
       typen::THand rest = src.hand;
       skat_1::removeat(rest, i);
@@ -359,7 +358,7 @@ int playcard(int a, int i, int b, int c) {
 void gethand(int spni, int count, int sub, int geti, int source, float delay) {
   pickedstack = 0;
   pickedslot = 0;
-  const int g = gameid();
+  const central::TGameTraits& tr = central::currenthooks().traits;
   TSpieler& src = stackat(source);
   TSpieler& dst = stackat(spni);
   TSpieler& mirror = stackat(-spni);
@@ -373,7 +372,7 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
                   std::to_string(geti) + " sub:" + std::to_string(sub));
       return;
     }
-    if (g != central::gidwar && source == 11) gtool::sortstack(src, top - count + 1, count, handorder);
+    if (!tr.unsorteddeal && source == 11) gtool::sortstack(src, top - count + 1, count, handorder);
 
     // B: the cards taken, first, then those the target holds; each with its slot id.
     TSpieler* const b = &scratch;
@@ -387,8 +386,8 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
       q.pos.id = source * 50 + (src.anz - sub - m + 1);
       gtool::insertcard(*b, q, true);
     }
-    if (spni == 1 && g != central::gidwar) {
-      if (g == central::gidhearts)
+    if (spni == 1 && !tr.unsorteddeal) {
+      if (tr.sortbyvalue0)
         gtool::sortstack0(*b, 1, 0, handorder);
       else
         gtool::sortstack(*b, 1, 0, handorder);
@@ -399,14 +398,14 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
       const int q = top - m + 1;
       const TCardSlot& card = src.slot[q];
       int j = spni == 1 ? gtool::findslot(card, *b) : m;
-      if (g == central::gidblackjack) {
+      if (tr.appendsdealt) {
         j = dst.anz + m;
         mirror.slot[j].card.rank = 0;
         mirror.slot[j].card.suit = 0;
       }
-      if ((g == central::gidskat || g == central::gidschwimmen) && card.card.rank > 8)
+      if (tr.eightranks && card.card.rank > 8)
         gtool::warn("getcardtyp fehler");
-      if (g == central::gidblackjack && bjdealing) {
+      if (tr.appendsdealt && bjdealing) {
         const auto up = [&](int slot) { return thelinks.cardfaceup ? thelinks.cardfaceup(spni, slot) : true; };
         const bool turned = j == 2 && (up(2) != up(1) || (cg.gs.blackjack.siebzehnundvier && spni == 1));
         d += turned ? 0.25f : 0.05f;
@@ -416,7 +415,7 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
     }
 
     mirror.anz = dst.anz + count;
-    if (spni != 15 && g != central::gidblackjack) {
+    if (spni != 15 && !tr.appendsdealt) {
       layoutstack(mirror);
       for (int k = 1; k <= dst.anz; ++k) slide(spni, k, gtool::findslot(dst.slot[k], *b), delay);
     }

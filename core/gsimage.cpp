@@ -36,6 +36,11 @@ constexpr size_t reserved = 0, count1 = 4, count2 = 8, layoffpending = 12, joker
                  pendmeld = 32, layoffsrc = 36, layoffslot = 40, layofftarget = 44, work = 48;
 }
 
+// A stored text whose length byte does not pass its capacity.
+bool textfits(const sys::ByteReader& r, size_t off, size_t cap) { return r.u8(off) <= cap; }
+
+bool instack(int32_t n) { return n >= -typen::maxstacks && n <= typen::maxstacks; }
+
 void writemenu(sys::ByteWriter& w, size_t off, const TMenuState& m) {
   w.u8(off + menuoff::allowpick, m.allowpick);
   w.u8(off + menuoff::allowcard, m.allowcard);
@@ -60,6 +65,9 @@ bool readmenu(const sys::ByteReader& r, size_t off, TMenuState& m) {
   m.pickpile2 = r.i32(off + menuoff::pickpile2);
   m.selectmode = r.i32(off + menuoff::selectmode);
   m.btncount = r.i32(off + menuoff::btncount);
+  if (m.btncount < 0 || m.btncount > 8 || !instack(m.pickpile1) || !instack(m.pickpile2)) return false;
+  for (int i = 0; i <= 8; ++i)
+    if (!textfits(r, off + menuoff::btntext + btntextbytes * i, 80)) return false;
   if (!typen::readhand(r, off + menuoff::selhand, m.bl.selhand)) return false;
   for (int i = 0; i <= 8; ++i) m.btntext[i] = r.shortstr(off + menuoff::btntext + btntextbytes * i, 80);
   for (int i = 1; i <= 8; ++i) m.btnvalue[i] = r.i16(off + menuoff::btnvalue + 2 * (i - 1));
@@ -251,7 +259,10 @@ bool readgamestate(const sys::ByteReader& r, size_t off, TGameState& out, int ga
   g.gamecount = r.i32(off + o::gamecount);
   for (int row = 0; row <= 6; ++row)
     for (int c = 0; c < histcolumns; ++c) g.histval[row][c] = r.i32(off + o::histval + 4 * (histcolumns * row + c));
-  for (int c = 0; c < histcolumns; ++c) g.histtext[c] = r.shortstr(off + o::histtext + histtextbytes * c, 200);
+  for (int c = 0; c < histcolumns; ++c) {
+    if (!textfits(r, off + o::histtext + histtextbytes * c, 200)) return false;
+    g.histtext[c] = r.shortstr(off + o::histtext + histtextbytes * c, 200);
+  }
   for (int i = 1; i <= 6; ++i) g.score[i] = r.i32(off + o::score + 4 * i);
   for (int i = 0; i <= 6; ++i) g.hsvalue[i] = r.i32(off + o::hsvalue + 4 * i);
 
@@ -292,7 +303,10 @@ bool readgamestate(const sys::ByteReader& r, size_t off, TGameState& out, int ga
   if (!readmenu(r, off + o::menucopy, g.menucopy)) return false;
   g.maumauflag1 = r.u8(off + o::maumauflags);
   g.maumauflag2 = r.u8(off + o::maumauflags + 1);
-  for (int i = 1; i <= 6; ++i) g.netname[i] = r.shortstr(off + o::netname + netnamebytes * (i - 1), 100);
+  for (int i = 1; i <= 6; ++i) {
+    if (!textfits(r, off + o::netname + netnamebytes * (i - 1), 100)) return false;
+    g.netname[i] = r.shortstr(off + o::netname + netnamebytes * (i - 1), 100);
+  }
 
   if (const TGsBlockIO* io = blockof(gameid); io && io->read) {
     const std::string span = r.bytes(off + o::block, gsblockbytes);
@@ -316,6 +330,7 @@ bool readgamestate(const sys::ByteReader& r, size_t off, TGameState& out, int ga
   g.lastmotion.toindex = r.i32(m + 8);
   g.lastmotion.fromstack = r.i32(m + 12);
   g.lastmotion.fromindex = r.i32(m + 16);
+  if (!instack(g.lastmotion.tostack) || !instack(g.lastmotion.fromstack)) return false;
   g.dealmode = r.i16(off + o::dealmode);
   g.direction = r.i16(off + o::direction);
   g.optioncopy = r.i16(off + o::optioncopy);

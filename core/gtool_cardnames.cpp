@@ -4,8 +4,8 @@
 
 namespace gtool {
 
-TRankNames ranknames;
-TSuitNames suitnames;
+TRankNames& ranknames = rangnamen;
+TSuitNames& suitnames = spieltypnamen;
 
 namespace {
 
@@ -28,6 +28,17 @@ std::function<int()>& deckstylelink() { return g_deckstyle; }
 int deckstyle() { return std::clamp(g_deckstyle ? g_deckstyle() : 2, 1, 5); }
 
 void fillnametables(const std::function<std::string(const std::string& key)>& text) {
+  clearnametables();
+  for (int style = 1; style <= 3; ++style) {
+    auto& t = suitnames[style];
+    t[0] = "Überreizt";
+    t[10] = "Null";
+    t[11] = "Grand";
+    t[12] = "Ramsch";
+    t[14] = "Kein Spiel";
+    const char* const jass[] = {"Obenabe", "Undenufe", "Slalom", "Slalom Obenabe", "Slalom Undenufe"};
+    for (int i = 0; i < 5; ++i) t[15 + i] = jass[i];
+  }
   for (int r = 1; r <= 14; ++r) {
     const bool word = kWordKeys[r][0] != '\0';
     ranknames[1][r] = word ? text(std::string("f_franz_") + kWordKeys[r]) : kDigits[r];
@@ -42,6 +53,8 @@ void fillnametables(const std::function<std::string(const std::string& key)>& te
     suitnames[3][s] = suitnames[2][s];
   }
 }
+
+std::string suitname(int suit) { return validsuit(suit) ? suitnames[std::min(deckstyle(), 3)][suit] : std::string(); }
 
 std::string rankname(typen::TCard c) { return validrank(c.rank) ? ranknames[deckstyle()][c.rank] : std::string(); }
 

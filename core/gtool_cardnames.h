@@ -9,25 +9,29 @@
 #include <functional>
 #include <string>
 
+#include "core/gtool_names.h"
 #include "core/typen.h"
 
 namespace gtool {
 
-using TRankNames = typen::Arr<typen::Arr<std::string, 1, 14>, 1, 5>;
+using TRankNames = typen::Arr<typen::Arr<std::string, 0, 20>, 1, 5>;
 using TSuitNames = typen::Arr<typen::Arr<std::string, 0, 30>, 1, 3>;
-// [style][rank code] and [style][1..4 suit] (entries 0 and 10..19 of the suit table are
-// the names of game types, filled by whoever needs them).
-extern TRankNames ranknames;
-extern TSuitNames suitnames;
+// [style][rank code] and [style][1..4 suit]: the one pair of name tables (rangnamen and
+// spieltypnamen of core/gtool_names.h) under the names the card helpers use.
+extern TRankNames& ranknames;
+extern TSuitNames& suitnames;
 
 // The deck style of the display options (1..5). The table environment sets it; without it
 // the style is 2, the German deck of the Schafkopf edition.
 std::function<int()>& deckstylelink();
 int deckstyle();
 
-// Fills both tables from the text lookup (the application's gettext).
+// Fills both tables from the text lookup (the application's gettext): the suit and game-type
+// names of styles 1..3 and the rank names of styles 1..5.
 void fillnametables(const std::function<std::string(const std::string& key)>& text);
 
+// The suit's name (1..4) in the deck style (styles 4 and 5 take style 3's); empty outside.
+std::string suitname(int suit);
 // The rank's name in the deck style; empty for a rank outside 1..14.
 std::string rankname(typen::TCard c);
 // Suit name, " ", rank name; styles 4 and 5 take the suit names of style 3.

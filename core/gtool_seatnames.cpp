@@ -82,6 +82,15 @@ std::optional<TSeatName> seatname(int seat) {
   return std::nullopt;
 }
 
+std::string peerplatetext(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 1);
+  for (const char ch : text)
+    if (static_cast<unsigned char>(ch) >= 32) out += ch;
+  if (!out.empty() && (out[0] == '7' || out[0] == '?')) out.insert(out.begin(), ' ');
+  return out;
+}
+
 void drawseatname(int seat) {
   const auto name = seatname(seat);
   if (!name) return;

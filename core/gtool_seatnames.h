@@ -52,4 +52,11 @@ std::optional<TSeatName> seatname(int seat);
 // Draws it beside the seat in the 3-D scene.
 void drawseatname(int seat);
 
+// A name or text that another player sent, made fit for a name plate's caption: the
+// characters below 32 (the plates' own glyph and markup codes) are dropped, and a text that
+// would then begin with a plate's layout mark ("7": drawn in seat 1's frame, "?": a status
+// plate of two lines) gets a blank in front, so that a peer never steers how a plate is laid
+// out.
+std::string peerplatetext(const std::string& text);
+
 }  // namespace gtool

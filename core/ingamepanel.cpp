@@ -109,7 +109,10 @@ TPanelIds defaultpanelids() {
   p.info = 34;
   for (int k = 1; k <= 4; ++k) p.raisepanel[k] = 29 + k;
   // Elements 19..51 are two pictures and a label for each seat index 0..10.
-  for (int s = 1; s <= 10; ++s) p.seatbadge[s] = 19 + 3 * s;
+  for (int s = 1; s <= 10; ++s) {
+    p.seatbadge[s] = 19 + 3 * s;
+    p.seatplate[s] = 21 + 3 * s;
+  }
   return p;
 }
 

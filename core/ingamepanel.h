@@ -34,6 +34,9 @@ struct TPanelIds {
   // The badge picture of each seat 1..10 (the first of the seat's two pictures): the
   // Doppelkopf and Schafkopf status picture of the seat, the turn marker of other games.
   Arr<int32_t, 1, 10> seatbadge;
+  // The name plate of each seat 1..10 (the label after the seat's two pictures): its caption
+  // is the plate text, its visibility and fade level show the plate.
+  Arr<int32_t, 1, 10> seatplate;
 
   // "#ingamedialog": the rows of one to seven buttons, each of consecutive elements left to
   // right starting at rowfirst[n]; the row of eight is the row of seven with the button

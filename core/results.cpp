@@ -13,7 +13,6 @@
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "framework/korvex.h"
-#include "framework/kvxneighbours.h"
 #include "platform/sys/errors.h"
 
 namespace central {
@@ -119,7 +118,7 @@ void TCG::widelayout() {
   c.x = 245, c.refx = 245, c.y = 440;
   if (currenthooks().widelayout) currenthooks().widelayout();
   bjpanellayout(*this);
-  korvex::neighbours::relayout(a);
+  a.relayout();
 }
 
 void TCG::ranklayout() {
@@ -137,7 +136,7 @@ void TCG::ranklayout() {
   c.x = 160, c.refx = 160, c.y = 390;
   if (r.totals > 0) a.setvisible(r.dialog, r.totals, 0);
   bjpanellayout(*this);
-  korvex::neighbours::relayout(a);
+  a.relayout();
 }
 
 void TCG::showresultline(const std::string& t) {

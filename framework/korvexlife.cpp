@@ -4,13 +4,27 @@
 
 #include "framework/glutil.h"
 #include "framework/korvex.h"
-#include "framework/kvxneighbours.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
 #include "platform/sys/appshare.h"
+#include "platform/sys/errorlog.h"
 
 namespace korvex {
+
+namespace {
+
+// The report text of an exception (type and message): the stack recorded at the throw
+// stays; otherwise the handling path is recorded now.
+std::string errorreport(const std::exception& e) {
+  try {
+    exceptions::capturestack();
+  } catch (...) {
+  }
+  return exceptions::errorreport(e, {});
+}
+
+}  // namespace
 
 TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
   runstarttick = 0;
@@ -21,10 +35,10 @@ TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
   minimisedbyframework = 0;
   finalscreenshown = 0;
   endunasked = 0;
-  neighbours::setlogfile(appshare::getappdatafolder() + "/errors.txt");
+  exceptions::setlogfile(appshare::getappdatafolder() + "/errors.txt");
 
   appopt.kvxfolder = sys::data_folder() + "korvex";
-  neighbours::builderrordialogs(*this);
+  builderrordialogs();
 
   fieldofview = 47.0f;
   onactivate = [this](int d, int e) { defaultactivate(d, e); };
@@ -32,7 +46,7 @@ TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
   onfocus = [](int, int) {};
 
   appopt.fontname = kDefaultFontName;
-  neighbours::setdefaultcolours(*this);
+  setdefaultcolours();
 
   fullscr.fill(side ? side->displaymodes() : std::vector<TResEntry>{});
   switched = 0;
@@ -41,16 +55,16 @@ TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
   for (const std::string& p : sys::params())
     if (p == "/benchmark") uncapped = 1;
 
-  neighbours::buildframeworkdialogs(*this);
-  neighbours::loadoptions(*this);
-  neighbours::listmodes(*this);
+  buildframeworkdialogs();
+  loadoptions();
+  listmodes();
 }
 
 TKVXApplication::~TKVXApplication() {
   try {
     shutdown();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(neighbours::errorreport(e)).c_str());
+    std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(errorreport(e)).c_str());
   } catch (...) {
     std::fprintf(stderr, "unknown exception at shut-down\n");
   }
@@ -60,7 +74,7 @@ void TKVXApplication::shutdown() {
   if (shutdown_) return;
   shutdown_ = true;
   hook(kHookShutdown, kHookShutdown);
-  neighbours::saveoptiondialogs(*this);
+  saveoptiondialogs();
   resolutions = TResObject{};
   if (side) side->release(*this);
 }
@@ -92,9 +106,9 @@ void TKVXApplication::formmousedown(int button, int, int x, int y) {
   rightbutton = button == 2;
   mousex = x;
   mousey = y;
-  if (!neighbours::hittest(*this, x, y, 2, 1, 0, 0)) hook(kHookTableClick, kHookTableClick);
+  if (hittest(x, y, 2, 1, 0, 0) == 0) hook(kHookTableClick, kHookTableClick);
   buttondown = 1;
-  neighbours::keyboardoff(*this);
+  keyboardmode = 0;
   pressflag = 1;
   minimisedbyframework = 0;
 }
@@ -103,7 +117,7 @@ void TKVXApplication::formmouseup(int, int, int x, int y) {
   if (oninput) oninput();
   mousex = x;
   mousey = y;
-  neighbours::hittest(*this, x, y, 0, 1, 0, 0);
+  hittest(x, y, 0, 1, 0, 0);
   buttondown = 0;
 }
 
@@ -111,7 +125,7 @@ void TKVXApplication::formmousewheel(int, int delta, int x, int y) {
   if (oninput) oninput();
   mousex = x;
   mousey = y;
-  neighbours::hittest(*this, x, y, delta, 1, 0, 1);
+  hittest(x, y, delta, 1, 0, 1);
 }
 
 void TKVXApplication::formclose() { requestquit(); }
@@ -120,7 +134,7 @@ void TKVXApplication::onexception(const std::exception& e) {
   if (dynamic_cast<const sys::SocketError*>(&e)) return;  // the network code recovers itself
   // A missing or broken picture is a data error; its text names the file.
   const bool picture = dynamic_cast<const GLutil::PictureError*>(&e) != nullptr;
-  const std::string report = picture ? std::string(e.what()) : neighbours::errorreport(e);
+  const std::string report = picture ? std::string(e.what()) : errorreport(e);
   std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(report).c_str());
   showfatalerror(report);
 }

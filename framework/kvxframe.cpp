@@ -8,7 +8,6 @@
 
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
-#include "framework/kvxneighbours.h"
 #include "platform/sys/clock.h"
 
 namespace korvex {
@@ -52,7 +51,7 @@ void TKVXApplication::framestep(int nested) {
     side->cursor(*this, mousex, mousey);
     if (isactive()) {
       const int unchanged = mousex == lastmousex && mousey == lastmousey;
-      neighbours::hittest(*this, mousex, mousey, 1, 1, unchanged, 0);
+      hittest(mousex, mousey, 1, 1, unchanged, 0);
     }
     lastmousex = mousex;
     lastmousey = mousey;
@@ -87,7 +86,7 @@ void TKVXApplication::measureframe(int64_t now) {
   if (now - sampletick > 200) {
     framespersample = samplestep(appinfo, framecounter, static_cast<double>(now - sampletick));
     sampletick = now;
-    neighbours::showframerate(*this);
+    showframerate();
     framecounter = 0;
     measured = 1;
   }
@@ -140,7 +139,7 @@ void TKVXApplication::drawpass(int pass, int nested) {
   const bool draw = !appopt.minimaldrawing || appinfo.totalframes % 200 == 0;
   if (draw && (pass == 1 || appopt.wireonly)) {
     if (side) side->clearframe(*this);
-    neighbours::updatefades(*this);
+    updatefades();
   }
   // The scene of pass 1 is drawn filled; a local copy survives nested frames.
   const uint8_t wire = appopt.wireframe;
@@ -172,13 +171,13 @@ void TKVXApplication::firstrunstep(int64_t now) {
     return;
   }
   firstruncheck = -1;
-  neighbours::setfolderfieldcaption(*this, "second");
-  if (firstruncount < 21) neighbours::messagebox(*this, "Achtung!", kSlowDrawing);
+  setfolderfieldcaption("second");
+  if (firstruncount < 21) messagebox(kSlowDrawing, "Achtung!", mb_ok);
 }
 
 void TKVXApplication::runmodal() {
   modalflag = 1;
-  while (neighbours::currentdialogvisible(*this) && runstate != 3) {
+  while (diags.valid(curdialog) && dialog(curdialog).visible && runstate != 3) {
     framestep(1);
     if (!modalflag) break;
   }

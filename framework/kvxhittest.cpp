@@ -6,7 +6,6 @@
 
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
-#include "framework/kvxneighbours.h"
 #include "framework/kvxround.h"
 #include "platform/sys/errors.h"
 
@@ -65,7 +64,7 @@ uint8_t TKVXApplication::hittest(int32_t x, int32_t y, int32_t mode, uint8_t dra
   lasthitmode = mode;
   turnslots();
   if (diags.valid(curdialog) && (curdialog == appopt.di_kvxopt || curdialog == appopt.di_kvxgrafik))
-    neighbours::applyoptions(*this, 0);
+    applyoptions(0);
 
   uint8_t taken = 0;
   mousex = x;
@@ -389,13 +388,13 @@ void TKVXApplication::activateframeworkdialogs(int32_t d, int32_t e) {
     appopt.applieddisplaysig = appopt.displaysig;
     appopt.applieddisplaycode = appopt.displaycode;
     if (changed && appopt.fullscreen) {
-      neighbours::applyoptions(*this, 1);
+      applyoptions(1);
       if (pausemusic) pausemusic();
       if (windowops.setresolution) windowops.setresolution(-1);
       if (resumemusic) resumemusic();
       hook(kHookGlRecreated, kHookGlRecreated);
     } else if (changed) {
-      neighbours::applyoptions(*this, 0);
+      applyoptions(0);
       if (windowops.applywindowsize) windowops.applywindowsize();
       if (!codechanged) {
         hook(kHookGraphicsLeft, kHookGraphicsLeft);
@@ -404,7 +403,7 @@ void TKVXApplication::activateframeworkdialogs(int32_t d, int32_t e) {
         hook(kHookGlRecreated, kHookGlRecreated);
       }
     } else {
-      neighbours::applyoptions(*this, 1);
+      applyoptions(1);
       hook(kHookGraphicsLeft, kHookGraphicsLeft);
     }
   }
@@ -428,7 +427,7 @@ void TKVXApplication::activateframeworkdialogs(int32_t d, int32_t e) {
       if (appopt.displaysig != appopt.applieddisplaysig) {
         if (windowops.reinitgl) windowops.reinitgl();
         if (windowops.reloadtextures) windowops.reloadtextures();
-        neighbours::loadoptions(*this);
+        loadoptions();
       }
     }
   }

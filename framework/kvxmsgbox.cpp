@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/korvex.h"
-#include "framework/kvxneighbours.h"
 #include "framework/kvxround.h"
 #include "framework/ui.h"
 #include "platform/sys/text.h"
@@ -176,7 +175,7 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
   if (msgcentre >= 1 && msgright <= count)
     for (int32_t e = msgcentre; e <= msgright; ++e) element(msgdialog, e).y = to16(buttony, "button y");
 
-  neighbours::layoutdialogs(*this, 0, msgdialog, 0);
+  layoutdialogs(0, msgdialog, 0);
 
   if (count >= 1) {
     if (!title.empty()) setcaption(msgdialog, 1, title);

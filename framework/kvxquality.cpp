@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/korvex.h"
-#include "framework/kvxneighbours.h"
 
 namespace korvex {
 
@@ -199,14 +198,14 @@ void qualitytest(TKVXApplication& app, TQualityBench& bench, bool report) {
   app.hook(kHookTestOver, kHookTestOver);
   if (!app.depthtoolow) {
     bench.restore();
-    if (report) neighbours::messagebox(app, "", qualityreport(q));
+    if (report) app.messagebox(qualityreport(q), "", mb_ok);
   }
 
   const bool aux = bench.auxbuffers();
   choosequality(c, penalty, aux, q);
   const int32_t full = choosefullmode(app.fullscr, q, bench.screenwidth(), bench.screenheight());
-  neighbours::setgraphicspreset(app, qualitypreset(q, full, aux));
-  neighbours::applyoptions(app, 0);
+  app.setgraphicspreset(qualitypreset(q, full, aux));
+  app.applyoptions(0);
 }
 
 }  // namespace korvex

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/korvex.h"
-#include "framework/kvxneighbours.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/errors.h"
 
@@ -49,8 +48,7 @@ void TKVXApplication::timerstop(int32_t section) { korvex::timerstop(apptimer, s
 
 void TKVXApplication::timerreport() {
   const std::string text = timerreporttext(apptimer, sys::ticks());
-  neighbours::messagebox(*this, gettext("f_dialog_spielergebnis"), text,
-                         "!" + gettext("f_dialog_weiter"));
+  messagebox(text, gettext("f_dialog_spielergebnis"), mb_ok, "!" + gettext("f_dialog_weiter"));
 }
 
 }  // namespace korvex

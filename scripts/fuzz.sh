@@ -7,7 +7,8 @@
 # data folder (ROVI_DATA, default the first of build/test, build/dbg with a bin/data) and
 # images made by the program's writers. What a run finds new is kept in build/fuzz/corpus/,
 # so later runs start from there; a failing input lands in build/fuzz/findings/<target>/.
-# FUZZ_JOBS targets run side by side (default: half the cores).
+# FUZZ_JOBS targets run side by side (default: half the cores). FUZZ_RUNS=<n> ends each
+# target after n executions instead (or at the time limit, whichever comes first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
@@ -35,7 +36,7 @@ run() {
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
   ROVI_FUZZ_SEEDS="$seeds" "$bin" 2>/dev/null
   # Big seeds (a saved game) set the length limit; small inputs are still tried first.
-  if "$bin" "$corpus" "$seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+  if "$bin" "$corpus" "$seeds" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs=$FUZZ_RUNS} -timeout=10 -rss_limit_mb=2560 \
        -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1; then
     echo "fuzz $t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no fault"
   else

@@ -1,6 +1,7 @@
 #include "shell/appshare_ui.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "framework/korvex.h"
@@ -10,10 +11,29 @@ namespace appshare {
 
 using namespace korvex;
 
+THighscoreElements& highscoreelements() {
+  static THighscoreElements e;
+  return e;
+}
+
 int32_t createpanel(TKVXApplication& app, const std::string& name) {
   if (name == "highscore") {
     const int32_t d = app.createstddialog(1, "Highscore");
     app.settitlestyle(d, 10, "Highscore", 1.8f, app.dialog(d).shadow);
+    // Room below the list for the row of list buttons.
+    TKVXDialog& dlg = app.dialog(d);
+    dlg.h = korvex::to16(dlg.h + 30, "dialog height");
+    app.selectdialog(d);
+    const auto button = [&app](int32_t x, int32_t y, int32_t w, const std::string& caption, float scale) {
+      return app.addstyledelement(et_button, x, y, w, 45, 8, caption, "", 5, 20, 40, 45, scale);
+    };
+    THighscoreElements& e = highscoreelements();
+    e.back = button(120, 455, 196, "Zurück", 1.3f);
+    e.label = app.addelement(et_textline, 40, 48, "Liste x", 560, 28, 0.0f, 1.2f);
+    e.list = app.addelement(et_multilist, 40, 85, "Highscoreliste", 560, 300, 5.0f, 1.0f);
+    for (int i = 0; i < 3; ++i)
+      e.buttons[size_t(i)] = button(50 + 200 * i, 400, 160, "Liste " + std::to_string(i + 1), 1.0f);
+    e.reset = button(380, 455, 196, "Zurücksetzen", 1.28f);
     return d;
   }
   if (name == "tutorial") return app.createdialog(40, 462, 720, 178, 0, "#TutorialPanel", 0, 10, "menu2.jpg", 1.8f);

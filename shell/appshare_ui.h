@@ -2,6 +2,7 @@
 // The small start-up pieces of the user interface that the shared unit keeps: the panels it
 // makes for the dialog construction, the credits text, the enlargements of three dialogs and
 // the fitting of the titles of the standard centred dialogs.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,15 @@ namespace appshare {
 // its number: "highscore" the highscore dialog, "tutorial" the tutorial panel. Another name
 // makes nothing and answers 0.
 int32_t createpanel(korvex::TKVXApplication& app, const std::string& name);
+
+// The elements of the highscore dialog, as createpanel("highscore") made them last: "Zurück",
+// the label naming the shown list, the list, the buttons "Liste 1".."Liste 3", "Zurücksetzen".
+struct THighscoreElements {
+  int32_t back = 0, label = 0, list = 0;
+  std::array<int32_t, 3> buttons{};
+  int32_t reset = 0;
+};
+THighscoreElements& highscoreelements();
 
 // Appends one line, unchanged, to the credits text (an empty line is a blank line).
 void addcreditline(korvex::TKVXApplication& app, int32_t dialog, int32_t element, const std::string& line);

@@ -5,10 +5,14 @@
 
 #include "core/central.h"
 #include "core/controller.h"
+#include "core/envparam.h"
+#include "core/helpcontainer.h"
+#include "core/k12container.h"
 #include "core/gtool.h"
 #include "core/gamehooks.h"
 #include "core/gtool_cardnames.h"
 #include "core/mpthread.h"
+#include "core/savegame.h"
 #include "core/screader.h"
 #include "core/soundcontainer.h"
 #include "core/setup.h"
@@ -23,6 +27,7 @@
 #include "framework/kvxclock.h"
 #include "platform/audio.h"
 #include "platform/sys/appshare.h"
+#include "platform/sys/binio.h"
 #include "platform/sys/files.h"
 #include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
@@ -95,6 +100,25 @@ void makenetwork(korvex::TKVXApplication& app) {
   central::links().isnetgame = Unit1::isnetgame;
 }
 
+// Saved games: the chip stacks' summary travels with every save; loading a finished game
+// hides the table's suit and button panels; the seat order goes back to the display options.
+void linksaves(korvex::TKVXApplication& app) {
+  central::SaveLinks& l = central::savelinks();
+  static pokerchips::tChipSummaries held;
+  l.writechiptail = [](sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); };
+  l.checkchiptail = [](const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held); };
+  l.restorechiptail = [] { poker::restorestacks(held); };
+  l.hidetablepanels = [&app] {
+    if (!Unit1::glapp) return;
+    for (const int32_t d : {Unit1::glapp->di_farbpanel, Unit1::glapp->di_buttonpanel})
+      if (app.diags.valid(d)) app.setdialogvisible(d, 0);
+  };
+  l.setseatorder = [&app](int value) {
+    if (Unit1::glapp && app.haselement(Unit1::glapp->di_anzeige, Unit1::glapp->i_direction))
+      app.settopindex(Unit1::glapp->di_anzeige, Unit1::glapp->i_direction, value == 0 ? 1 : 2);
+  };
+}
+
 }  // namespace
 
 void registergames() {
@@ -127,6 +151,20 @@ void createobjects(korvex::TKVXApplication& app) {
   central::controllinks().chipsmoving = [] { return !pokerchips::animation.update(); };
   central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
   makenetwork(app);
+  linksaves(app);
+  // The display options: the names follow the card-face style, the help texts are rewritten
+  // for it, and a new deal applies the card size and the table environment.
+  gtool::deckstylelink() = [] { return int(envparam().deck); };
+  central::helpview().filter = [](const std::string& text) {
+    return Unit1::glapp ? Unit1::glapp->filtertext(text) : text;
+  };
+  central::setuplinks().setksize = [] {
+    if (Unit1::glapp) Unit1::glapp->setksize();
+  };
+  central::meldlinks().setksize = central::setuplinks().setksize;
+  central::setuplinks().reloadenvironment = [] {
+    if (Unit1::glapp && Unit1::glapp->built()) Unit1::glapp->loadenv(false, false);
+  };
 }
 
 void onstartup(korvex::TKVXApplication& app) {
@@ -169,11 +207,9 @@ void onframe(korvex::TKVXApplication& app) {
 void onelement(korvex::TKVXApplication& app, int dialog, int element) {
   // The framework's own dialogs come first; the application's follow the graphics dialog.
   if (dialog > app.appopt.di_kvxgrafik && element == kTimerReportElement) app.timerreport();
-  // The game options: the computer players' name edits follow their boxes; the page buttons
-  // switch the pages ("Zurück" on another page shows the general one).
+  // The game options: the computer players' name edits follow their boxes.
   if (Unit1::glapp && dialog > app.appopt.di_kvxgrafik) {
     mitspieler::updatenamefields(*Unit1::glapp, dialog);
-    mitspieler::pagebutton(*Unit1::glapp, dialog, element);
   }
 }
 
@@ -195,8 +231,13 @@ void freeobjects() {
   central::screader.reset();
   platform::close_audio();
   gtool::setwarnbox(nullptr);
+  gtool::deckstylelink() = nullptr;
+  central::helpview().filter = nullptr;
+  central::setuplinks().setksize = central::setuplinks().reloadenvironment = nullptr;
+  central::meldlinks().setksize = nullptr;
   central::controllinks().resetstarttime = nullptr;
   central::links().app = nullptr;
+  central::savelinks() = central::SaveLinks{};
   speech::links() = speech::Links{};
   g_app = nullptr;
 }

@@ -110,6 +110,34 @@ class Tglapp {
   // The settings block of the user folder (the highscores).
   void loadsettz();
   void savesettz();
+
+  // --- highscore screen and saved games (shell/glapp_saves.cpp) ---------------------------
+  // Fills the highscore screen with list t (1..3) of the game chosen in the menu.
+  void buildhighscore(int t);
+  // The player's name from a text field (100 characters): empty or one blank becomes
+  // "Spieler 1", a leading blank goes; the field shows the result with its caret behind it.
+  void setPlayerName(int32_t dialog, int32_t element);
+  // The load and save lists: the saves of the running game's code. keep false also opens the
+  // dialog; then the buttons are refreshed (slrefresh).
+  void showladen(bool keep);
+  void showspeichern(bool keep);
+  void fillloadlist();
+  void fillsavelist();
+  void slrefresh();
+  // A save of that name exists (its main file); false for a name that is no valid save name.
+  bool candeletegame(const std::string& name);
+  // Deletes every existing file of the save: true only when at least one was deleted and none
+  // is left.
+  bool deletegame(const std::string& name);
+  // The developer's rotating test save; answers the main file it wrote (and, with announce,
+  // names it in a message).
+  std::string dotestsave(bool announce);
+  // The menus' save, load and highscore elements; true when the activation was one of them.
+  bool savesclick(int32_t dialog, int32_t element);
+  // "OK" of the save dialog: the typed name checked, then saved; "OK" of the load dialog.
+  void savetyped();
+  bool loadchosen(const std::string& name);
+  std::string chosenload();
   // The hidden start-up panel shown while the window is prepared (one more dot per step).
   struct TStartPanel {
     std::string caption = "Initializing";
@@ -119,6 +147,11 @@ class Tglapp {
   bool questionopen = false;      // the quit question is on the screen
   bool closeconfirmed = false;    // the close query allowed the end
   float layoutaspect = 0.0f;      // the aspect ratio the table was last laid out for
+  // The screen mode of the previous frame (255 before the first): the title screen starts
+  // its cards anew at start-up and whenever the program returns to the main menu.
+  uint8_t lastscreenmode = 255;
+  // The name-plate switch of the toolbar's name button: every seat's name stays on the table.
+  uint8_t nameswitch = 0;
   uint64_t lastactivation = 0;    // tick of the previous element activation
   // What the main form asks of units that come later; a link not set does nothing.
   struct TFormLinks {
@@ -127,9 +160,70 @@ class Tglapp {
     std::function<void()> netperframe;       // the network object's frame work
     std::function<void(int mode, bool bench)> drawframe;  // the table's frame
     std::function<void()> drawflyingcards;   // the title screen
+    std::function<void()> forgetpick;        // the next frame picks the table again
+    std::function<void(const std::string& text)> message;  // a plain message (the framework's box)
+    // The table environment of the display options (tables, rooms, card backs) loaded.
+    std::function<void(int reload, int fromstart)> loadenv;
+    // A network game: the next game of the match once every program is ready.
+    std::function<void()> netcontinue;
+    std::function<void()> initflyingcards;   // its cards thrown anew
   } formlinks;
   // Codes of the early start-up (the first-run test's window steps).
   static constexpr int kEarlyStep = -17, kEarlyOver = -18;
+
+  // --- what the dialogs' elements do (shell/glapp_events.cpp) ------------------------------
+  // Element `y` of dialog `x` activated: the first dialog that matches takes it. False when
+  // no dialog did (the game menu while a game runs, the result list while it is not the
+  // current dialog).
+  bool dialogevent(int32_t x, int32_t y);
+  // "Einzelspiel": the option dialog of the chosen game on its first page, for a local game.
+  void CallEinzelspielDialog();
+  // A new single game of the current game (the tutorial): kind 1 or 3; nothing while a game
+  // runs unless `force`.
+  void start_neuesspiel(int kind, bool force);
+  // The base games' entries of the name tables back; a running variant gets its id again.
+  void resetGameNames();
+  // The seat-name switch of the toolbar (0 or 1): seat names always drawn.
+  int32_t seatnames = 0;
+  // --- display options, table environment and card textures (shell/glapp_env.cpp) --------
+  // Copies the display options into envparam(), derives the speeds and delays, and loads the
+  // card textures when the card-face style changed and the table environment when the table
+  // or room changed; `reload` loads both anew (start-up, a new graphics mode). A bad or
+  // missing "param.txt" is logged and the rest still loads.
+  void loadenv(bool reload, bool names);
+  // The card size of the display options as the card scale of the game state.
+  void setksize();
+  // A change in the display-options dialog (element activated): size, back, dimming,
+  // perspective; a new card-face style, table or room loads what it needs.
+  void anzactualize(int32_t element);
+  // German-suited cards are shown.
+  bool kartende() const;
+  // Cuts the sheets of the card-face style in memory (kbladen) and loads the faces, the plain
+  // face and the backs (lkb); qjladen does nothing.
+  void kbladen();
+  void lkb(bool unused);
+  void qjladen() {}
+  // The chip sets: the active one chosen (and loaded at its first use), or both loaded.
+  void pk_loadchips(bool centmode);
+  void pk_loadchips2();
+  struct TChipTextures {
+    int32_t large = 0, small = 0, third = 0;  // the active pictures
+    int32_t cents = 0, centk = 0;             // "_echips.jpg", "_echipk.jpg"
+    int32_t chips = 0, chips_ = 0, chipk = 0; // "chips.jpg", "chips_.jpg", "chipk.jpg"
+    bool centloaded = false, standardloaded = false;
+  } chiptextures;
+  // How often the card textures and the environment pictures were loaded.
+  struct TEnvLoads {
+    int cards = 0, environment = 0;
+  } envloads;
+  // The picture root ("<data>/bilder/" unless set) and the picture folder of the texture
+  // detail in it ("<root><d>/").
+  std::string pictureroot;
+  std::string pictures() const;
+  std::string picturefolder() const;
+  // --- texts of the card-face style (shell/glapp_terms.cpp) -------------------------------
+  std::string filtertext(const std::string& text) const;
+  void bildrebuild();
 
   // --- dialog numbers ---------------------------------------------------------------------
   int32_t di_firstpanel = 0, di_toppanel = 0;
@@ -210,6 +304,41 @@ class Tglapp {
   int32_t i_sbstring = 0;
   std::array<int32_t, 10> i_cluster{};       // [1..9]
 
+  // --- keys, typed words and the help screens (shell/glapp_keys.cpp, shell/glapp_help.cpp) -
+  // The key hook (-8): chat line, Escape, the typed words, F1 and the developer keys. Marks
+  // the key as consumed (app.keyhandled) where it used it.
+  void keydown(int key);
+  // The last typed characters, at most kTypedLength; the newest at the end.
+  static constexpr size_t kTypedLength = 33;
+  std::string typedwords;
+  // Developer mode: the developer words, keys and panels act only while it is on. It is set
+  // from the settings value "developer" or the command-line switch "--developer" at the
+  // form's creation, never by anything typed.
+  bool developermode() const;
+  static bool developerrequested(const std::vector<std::string>& params, const std::string& setting);
+  // Appends the character of a key to the typed words and acts on a developer word.
+  void typedword(int key);
+  // The situation hint of the current question in the hint panel, which grows with the text.
+  void showinnerhelp();
+  // The help browser: a document page (topic given) or the current game's rules and manual.
+  void buildhelp(const std::string& topic);
+  // Writes a chapter into a text list of the help browser, word-wrapped, with the title row
+  // ("^") first and the search term masked by "#" in each row's second string.
+  void writehelptext(int32_t element, const std::string& title, const std::string& suffix, const std::string& body,
+                     const std::string& term);
+  // Opens the help browser on the current game's topic.
+  void openhelp();
+  // Clicks in the help browser, the hint panel, the help button and the help menu entries;
+  // true when the click was one of them.
+  bool helpclick(int32_t dialog, int32_t element);
+  // The help containers draw into the help browser through these links.
+  void wirehelp();
+  // The developer panel's buttons (shown in developer mode only); true for one of them.
+  bool debugclick(int32_t dialog, int32_t element);
+  // The developer panel's card check: every card code 1..13 of each suit counted in the
+  // talon and the seats' hands ("Summe soll: .., Summe ist: ..").
+  static std::string cardcheck();
+
  private:
   // Families. Each makes its dialogs in the order of the table, from the current number on.
   void maketoolbar();
@@ -245,6 +374,17 @@ class Tglapp {
   void maketutorialmenu();
   void makeletzterstich();
   void firstscreen();
+  // Handlers of shell/glapp_events.cpp.
+  void startmatch(int game);
+  void optiondialogevent(int32_t x, int32_t y);
+  void actionanswer(int32_t element);
+  void toolbarevent(int32_t element);
+  void openingamemenu();
+  void spielmenuevent(int32_t element);
+  void endgamefrommenu();
+  bool resultlistevent(int32_t element);
+  void backtomenus();
+  void opencredits();
   void fillnametables();
   void loadsymboltextures();
   void linkdialogs();
@@ -257,11 +397,19 @@ class Tglapp {
   int32_t largedialog(const std::string& title);
 
   bool built_ = false;
-  bool loadtextures_ = false;  // a GL window is there: diagcreate loads the pictures
+  bool loadtextures_ = false;
+  // Where the hint panel and its text and close button stand before a tall hint moves them.
+  struct THintPlace {
+    bool known = false;
+    int16_t y = 0, texty = 0, closey = 0;
+  } hintplace_;  // a GL window is there: diagcreate loads the pictures
 };
 
 // The one main form while it exists (nullptr before and after).
 extern Tglapp* glapp;
+
+// The button slot (1..8) that element 1..29 of the action menu stands for; 0 for any other.
+int actionslot(int element);
 
 // Shows or hides an element together with its children (a selector's arrows and value text).
 void showtree(korvex::TKVXApplication& app, int32_t dialog, int32_t element, uint8_t shown);
@@ -273,5 +421,15 @@ void copydialog(korvex::TKVXApplication& app, int32_t from, int32_t to);
 // A text that came from another player (a name, a chat line) as it may reach a caption: no
 // character below 32 (no inline picture or font code), a CR kept only when `keepcr`.
 std::string cleanforeign(const std::string& text, bool keepcr);
+
+// A test run stops the program hard before the named shut-down step (the environment value
+// ROVI_KILL_IN_SHUTDOWN), to show that every file written before stays whole.
+void shutdownkillpoint(const char* step);
+
+// Lines a hint takes in a panel `width` characters wide: each paragraph ended by a CR counts
+// 70 characters a line, the last paragraph width - 3.
+int lineestimate(const std::string& text, int width);
+// The hint panel's height for that many lines (77 for none, 410 from ten on).
+int helppanelheight(int lines);
 
 }  // namespace Unit1

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/central.h"
-#include "core/gtool_names.h"
+#include "core/gtool_cardnames.h"
 #include "core/ingamepanel.h"
 #include "core/results.h"
 #include "framework/korvex.h"
@@ -72,43 +72,9 @@ void Tglapp::fillnametables() {
     gamecodes[g] = r.code;
   }
 
-  // Suit and game-type names of the three suit styles (3 shows the words of style 2).
-  gtool::clearnametables();
-  const char* const suits[] = {"kreuz", "pik", "herz", "karo"};
-  for (int style = 1; style <= 3; ++style) {
-    auto& t = gtool::spieltypnamen[style];
-    t[0] = "Überreizt";
-    for (int s = 1; s <= 4; ++s)
-      t[s] = app.gettext(std::string(style == 1 ? "f_franz_farbname_" : "f_de_farbname_") + suits[s - 1]);
-    t[10] = "Null";
-    t[11] = "Grand";
-    t[12] = "Ramsch";
-    t[14] = "Kein Spiel";
-    const char* const jass[] = {"Obenabe", "Undenufe", "Slalom", "Slalom Obenabe", "Slalom Undenufe"};
-    for (int i = 0; i < 5; ++i) t[15 + i] = jass[i];
-  }
-
-  // Rank names by rank code: 7, 8, 9, jack, queen, king, 10, ace, 2..6, joker.
-  const char* const digits[] = {"7", "8", "9", nullptr, nullptr, nullptr, "10", nullptr,
-                                "2", "3", "4", "5", "6"};
-  const char* const faces[] = {"bube", "dame", "könig", "as", "joker"};
-  const int facecodes[] = {typen::rJack, typen::rQueen, typen::rKing, typen::rAce, typen::rJoker};
-  auto& r = gtool::rangnamen;
-  for (const int style : {1, 2, 5})
-    for (int code = 1; code <= 13; ++code)
-      if (digits[code - 1]) r[style][code] = digits[code - 1];
-  for (int f = 0; f < 5; ++f) {
-    r[1][facecodes[f]] = app.gettext(std::string("f_franz_") + faces[f]);
-    r[2][facecodes[f]] = app.gettext(std::string("f_de_") + faces[f]);
-    r[4][facecodes[f]] = app.gettext(std::string("f_plural_") + faces[f]);
-  }
-  for (int code = 1; code <= 13; ++code) {
-    r[3][code] = r[2][code];
-    if (digits[code - 1]) r[4][code] = app.gettext(std::string("f_plural_") + digits[code - 1]);
-  }
-  r[3][typen::rJoker] = app.gettext("f_en_joker");
-  const char* const english[] = {"Jack", "Queen", "King", "Ace", "Joker"};
-  for (int f = 0; f < 5; ++f) r[5][facecodes[f]] = english[f];
+  // The suit, game-type and rank names of the card-face styles: the one name table of the
+  // game tools.
+  gtool::fillnametables([this](const std::string& key) { return app.gettext(key); });
 }
 
 int32_t Tglapp::picture(const std::string& file) const {

@@ -2,18 +2,26 @@
 // load, the close query and the shut-down, and the one hook through which the framework
 // reports everything the program has to decide.
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool_seatnames.h"
+#include "core/ingamepanel.h"
 #include "core/mpthread.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxlife.h"
 #include "games/schafkopf/schafkopf.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/files.h"
+#include "platform/sys/keysys.h"
 #include "platform/window.h"
 #include "shell/appshare_ui.h"
 #include "shell/corewiring.h"
@@ -24,6 +32,7 @@
 #include "shell/unit1.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tableview/titlescreen.h"
 
 namespace Unit1 {
 
@@ -39,6 +48,7 @@ constexpr int kQuitQuestion = 35;
 // One step of the shut-down: a failing step is reported and the others still run.
 template <typename F>
 void guarded(const char* step, F&& f) {
+  shutdownkillpoint(step);
   try {
     f();
   } catch (const std::exception& e) {
@@ -56,17 +66,24 @@ void showelement(korvex::TKVXApplication& app, int32_t d, int32_t e, uint8_t sho
 
 }  // namespace
 
+void shutdownkillpoint(const char* step) {
+  const char* at = std::getenv("ROVI_KILL_IN_SHUTDOWN");
+  if (at && std::strcmp(at, step) == 0) std::raise(SIGKILL);
+}
+
 void Tglapp::FormCreate() {
-  app.setdeveloperswitch(false);
+  // Developer mode only by an explicit choice: the switch "--developer" or the settings value.
+  app.setdeveloperswitch(
+      developerrequested(sys::params(), keysys::readregvalue("developer", appshare::productnumber())));
   corewiring::createobjects(app);
+  wirehelp();
   if (!app.closequery) app.closequery = [this] { return ccapp(); };
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
   app.netgame = [] { return isnetgame(); };
+  gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
   central::links().isnetgame = isnetgame;
   unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
-  // The table's frame: the frame passes over the generated table of the first environment,
-  // until the environment loader chooses the table and room of the display options.
   // The card events' sounds (the hover lift, cards laid down) through the sound container.
   if (!glu::links().playevent)
     glu::links().playevent = [](int code, int stack, int slot) {
@@ -79,10 +96,22 @@ void Tglapp::FormCreate() {
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };
   app.onmouseout = [this](int d, int e) { mouseout(d, e); };
+  // The table's frame: the frame passes over the table and room of the display options
+  // (loadenv), or the first generated environment until the loader has run.
   formlinks.drawframe = [this](int mode, bool bench) {
-    glu::usedefaulttable(app);
+    if (!glu::texturesource()) glu::usedefaulttable(app);
     glu::drawframe(static_cast<uint8_t>(mode), bench);
   };
+  // The title screen behind the main menu.
+  formlinks.initflyingcards = [] { glu::initflyingcards(); };
+  formlinks.drawflyingcards = [] { glu::drawflyingcards(); };
+  // The seat names: the seat's plate element is its name label, and the name button keeps
+  // every name shown.
+  gtool::SeatNameLinks& names = gtool::seatnamelinks();
+  names.labelelement = [](int seat) { return seat >= 1 && seat <= 10 ? int(central::panelids().seatplate[seat]) : 0; };
+  names.nameswitch = [this] { return int(nameswitch); };
+  // The pictures of the picture folder the games show on the table dialog and the plates.
+  central::panellinks().picture = [this](const std::string& file) { return picture(file); };
 }
 
 void Tglapp::loadsettz() { central::cg.loadhighscores(); }
@@ -174,13 +203,16 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       return;
     }
     case korvex::kHookTextures:
-      // The table environment (tables, rooms, backs) comes with its own loader.
+      // A new graphics mode: the table environment and the card textures anew.
+      if (built_) loadenv(true, false);
       return;
     case korvex::kHookFrame:
       main(y == 0);
       return;
     case korvex::kHookTextTyped:
+      return;
     case korvex::kHookKey:
+      keydown(y);
       return;
     case korvex::kHookRelayout: {
       const float aspect = static_cast<float>(korvex::projaspect);
@@ -221,15 +253,28 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       showelement(app, d, i_direction - 1, 0, 1);
       showelement(app, d, i_direction, 0, 1);
       applyperspective();
+      // The display options: the table environment, the card textures and the chip sets.
+      loadenv(true, true);
+      pk_loadchips2();
       layoutaspect = static_cast<float>(korvex::projaspect);
+      // Developer mode brings its panel of test buttons.
+      if (developermode() && app.diags.valid(di_infopanel)) app.showdialog(di_infopanel);
       return;
     }
     default:
       break;
   }
   if (x < 1) return;
+  // The toolbar's name button turns the seat names on the table on and off.
+  if (x == di_firstpanel && y == i_namebtn && i_namebtn > 0) {
+    nameswitch = nameswitch != 0 ? 0 : 1;
+    return;
+  }
   // 9. Dialog activations.
+  if (helpclick(x, y) || debugclick(x, y) || savesclick(x, y)) return;
+  if (x == di_anzeige && di_anzeige > 0) anzactualize(y);
   corewiring::onelement(app, x, y);
+  dialogevent(x, y);
 }
 
 void Tglapp::tableclick() {

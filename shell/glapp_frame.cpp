@@ -101,8 +101,11 @@ void Tglapp::main(bool nested) {
   // 18. Every twentieth frame the perspective of the display options.
   if (app.framecounter % 20 == 0) applyperspective();
 
-  // 19. No game: the title screen.
+  // 19. No game: the title screen, its cards thrown anew when the program comes to it.
+  const bool cametotitle = mode == 0 && lastscreenmode != 0;
+  lastscreenmode = mode;
   if (mode == 0) {
+    if (cametotitle && formlinks.initflyingcards) formlinks.initflyingcards();
     if (formlinks.drawflyingcards)
       formlinks.drawflyingcards();
     else if (formlinks.drawframe)

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "shell/screendump.h"
 
 namespace Unit1 {
 
@@ -22,7 +23,8 @@ namespace {
 
 // Smoke runs (tests): ROVI_EXIT_AFTER_FRAMES ends the program after that many frames and
 // prints the hook codes it saw, in order (leave calls aside), and every message box it showed;
-// ROVI_FRAME_DELAY_MS makes each frame take that long (a slow machine).
+// ROVI_FRAME_DELAY_MS makes each frame take that long (a slow machine); ROVI_SCREEN_DUMP names
+// a file that gets the screen report (shell/screendump.h) every few frames.
 long envnumber(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::atol(v) : 0;
@@ -53,7 +55,9 @@ int runmainform() {
 
     const long limit = envnumber("ROVI_EXIT_AFTER_FRAMES");
     const long delay = envnumber("ROVI_FRAME_DELAY_MS");
-    long frames = 0;
+    const char* dumpenv = std::getenv("ROVI_SCREEN_DUMP");
+    const std::string dump = dumpenv ? dumpenv : "";
+    long frames = 0, dumpframes = 0;
     std::string seen, boxes, lastbox;
     app.apphook = [&](int x, int y) {
       if (x < 0 && x != korvex::kHookFrame && x != korvex::kHookElementLeave) {
@@ -63,6 +67,8 @@ int runmainform() {
       }
       if (x == korvex::kHookFrame && sys::raiserequested()) platform::raise_window();
       form.FormMouseWheelDown(x, y);
+      if (x == korvex::kHookFrame && !dump.empty() && form.built() && ++dumpframes % 4 == 0)
+        writescreenreport(app, form, dump, dumpframes);
       if (x != korvex::kHookFrame || limit <= 0) return;
       if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       if (app.haselement(app.msgdialog, app.msgtext) && app.dialog(app.msgdialog).visible) {
@@ -82,7 +88,9 @@ int runmainform() {
     app.run();
     if (limit > 0) seen.append(" -2*").append(std::to_string(frames));
     app.shutdown();
+    shutdownkillpoint("FREEOBJECTS");  // the case base ("brain.txt") is written here
     corewiring::freeobjects();
+    shutdownkillpoint("END");
     if (limit > 0) std::printf("%shooks:%s\n", boxes.c_str(), seen.c_str());
     if (app.endunasked) code = 1;  // ended by a fatal error or a failed display change
   }

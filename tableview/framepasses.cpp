@@ -11,6 +11,7 @@
 #include "framework/korvex.h"
 #include "tableview/cardsheet.h"
 #include "tableview/glcalls.h"
+#include "tableview/plates.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
@@ -316,8 +317,9 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       else shadowquadtable();
       break;
     case 7:
-      // The overlays (plates, badges, seat names, speech bubbles) are drawn by their own
-      // units; here only the last-trick stack.
+      // The overlays: every seat's badges, name and plate, then the last-trick stack.
+      drawlayer = 6;
+      drawseatoverlays();
       drawlayer = 6;
       if (!lasttrickshown()) drawstacks(17);
       break;

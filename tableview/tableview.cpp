@@ -3,12 +3,14 @@
 #include "tableview/picking.h"
 
 #include "core/glu.h"
+#include "core/gtool_seatnames.h"
 #include "core/setup.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
 #include "framework/gl/glneighbours.h"
 #include "tableview/cardmotion.h"
 #include "tableview/framepasses.h"
+#include "tableview/plates.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 
@@ -73,6 +75,12 @@ void wiretableview() {
                                        drawscene(static_cast<uint8_t>(pass), static_cast<uint8_t>(layer), mark != 0,
                                                  bench != 0);
                                      });
+  // The seat names are drawn in the frame beside their seat, on a label of the table view.
+  gtool::SeatNameLinks& names = gtool::seatnamelinks();
+  names.transformtoseat = transformtoseat;
+  names.draw3dtext = draw3dtext;
+  names.scaleview = [](float f) { platecalls().scale(f, f, f); };
+  names.sideview = [] { return issideview(); };
 }
 
 void tableview_reset_for_test() {
@@ -92,6 +100,7 @@ void tableview_reset_for_test() {
   selectionname = 0;
   cardsunlit = false;
   innersweep = 0;
+  plates_reset_for_test();
 }
 
 }  // namespace glu

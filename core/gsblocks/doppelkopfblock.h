@@ -3,6 +3,7 @@
 // (games/doppelkopf/doppelkopf.h).
 #include <cstdint>
 
+#include "core/gsblocks/trickai.h"
 #include "core/typen.h"
 
 namespace doppelkopf {
@@ -54,6 +55,21 @@ struct TRuleOptions {
   uint8_t armut = 1;         // "Armut erlaubt (bei 3 oder weniger Trümpfen)"
 };
 
+// The computer player's rating of a seat's hand, made once per deal before the first
+// reservation answer (games/doppelkopf/doppelkopfki.h).
+struct TReservation {
+  int32_t announcelimit = 0;              // 0..5: the highest announcement in a normal game
+  typen::Arr<uint8_t, 1, 8> kontralimit;  // per solo kind: how far it announces against it
+  typen::Arr<uint8_t, 1, 8> sololimit;    // per solo kind: how far it announces playing it
+  int32_t plannedsolo = 0;                // 0 none, else the solo kind it wants to play
+  int32_t bestsolo = 0;                   // the best-rated solo kind, acceptable or not
+  int32_t queens = 0, aces = 0, voids = 0, shorts = 0, trumps = 0;  // the rating's parts
+  int32_t rating = 0;                     // V, higher is stronger
+  int32_t trumppart = 0, sidepart = 0;    // T and S
+  int32_t weakness = 0;                   // K of the last weakness stage
+  uint8_t rated = 0;                      // filled in this deal (a loaded game rates again)
+};
+
 // One seat's record of a game (entries 1..4); entry 0 holds the game's own fields.
 struct TSpecials {
   // The seat's answer to the question which reservation it has.
@@ -74,6 +90,7 @@ struct TSpecials {
   // Entry 0: the asked seat owes its solo, holds both queens of clubs; the solo is a
   // Lustsolo, a Pflichtsolo.
   uint8_t owessolo = 0, bothqueens = 0, islustsolo = 0, ispflichtsolo = 0;
+  TReservation plan;           // the computer player's rating of this seat's hand
 };
 
 }  // namespace doppelkopf
@@ -122,6 +139,8 @@ struct TDoppelkopfBlock {
   uint8_t answerdue = 0;         // its answer has not been taken yet
   typen::Arr<doppelkopf::TSpecials, 0, 4> specials;
   std::string specialtext;       // what the last trick's specials said
+  // What the computer players remember of every seat's hand in this game.
+  trickai::TStoredKnowledge aiknow;
 };
 
 }  // namespace central

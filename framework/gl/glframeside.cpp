@@ -101,13 +101,13 @@ class GLFrameSide final : public TKVXFrameSide {
       app.stencilbegin();
       glneighbours::drawscene(scenemode[j], 8, 0, 0);
       app.stencilapply();
-      glneighbours::compositescreen(app, 2, glneighbours::reflectiontexture(app), alpha[j]);
+      app.compositescreen(2, app.reflecttex > 0 ? app.reflecttex : 0, alpha[j]);
       app.stencilend();
     }
     app.passindex = -1;
   }
 
-  void drawdialogs(TKVXApplication& app) override { glneighbours::drawdialogs(app); }
+  void drawdialogs(TKVXApplication& app) override { app.drawdialogs(0); }
 
   void swapbuffers(TKVXApplication& app) override {
     if (!platform::window_open()) return;

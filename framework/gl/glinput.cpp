@@ -70,7 +70,7 @@ void bindwindow(TKVXApplication& app) {
   ops.applywindowsize = [&app] { app.applywindowsize(); };
   ops.setresolution = [&app](int mode) { app.setresolution(mode, true); };
   ops.reinitgl = [&app] { app.initgl(); };
-  ops.reloadtextures = [&app] { loadkvxtextures(app, app.appopt.kvxfolder); };
+  ops.reloadtextures = [&app] { app.loadkvxtextures(app.appopt.kvxfolder); };
   ops.glinfo = [&app] { app.glinfotext(); };
 }
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/gl/glneighbours.h"
+#include "framework/gl/kvxelementdraw.h"
 #include "framework/gl/kvxglstate.h"
 #include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
@@ -47,7 +47,7 @@ void quad(float w, float h, bool textured) {
 // The dialog's slide as a side panel, moving the GL origin with it.
 int32_t slide(TKVXApplication& app, int32_t d) {
   const TKVXDialog& dlg = app.dialog(d);
-  return glneighbours::dialogslide(app, d, dlg.x + dlg.w / 2 < 380, dlg.fade.level);
+  return app.dialogslide(d, dlg.x + dlg.w / 2 < 380 ? 1 : 0, dlg.fade.level);
 }
 
 void drawbackground(TKVXApplication& app, int32_t n) {
@@ -78,13 +78,13 @@ void drawbackground(TKVXApplication& app, int32_t n) {
     glDepthFunc(GL_ALWAYS);  // the panel leaves less-or-equal behind; dialogs lie on top
   } else if (dlg.bgtexture == -1) {
     glTranslatef(35.0f / 502.0f, -10.0f / 502.0f, 0.0f);
-    glneighbours::drawcurvedpanel(app, 1, dlg.x, dlg.y, dlg.w, dlg.h, f);
+    app.drawcurvedpanel(1, dlg.x, dlg.y, dlg.w, dlg.h, f);
     glTranslatef(-35.0f / 502.0f, 10.0f / 502.0f, 0.0f);
   } else if (dlg.bgstyle > 0 && opt.borderstyle == 3) {
-    glneighbours::drawcurvedpanel(app, 0, dlg.x, dlg.y, dlg.w, dlg.h, f);
+    app.drawcurvedpanel(0, dlg.x, dlg.y, dlg.w, dlg.h, f);
   } else if (dlg.bgstyle > 0 && opt.borderstyle == 2) {
     glTranslatef(-7.0f / 502.0f, 0.0f, 0.0f);
-    glneighbours::drawpanel(app, dlg.w + (dlg.x == 480 ? 100 : 0), dlg.h, dlg.bgstyle * 3, f, 0);
+    app.drawpanel(0, 0, dlg.w + (dlg.x == 480 ? 100 : 0), dlg.h, dlg.bgstyle * 3, f, 0);
   } else if (dlg.bgtexture == 0) {
     quad(w / 497.0f, h / 497.0f, false);
   } else {
@@ -113,7 +113,7 @@ void drawelements(TKVXApplication& app, int32_t n) {
       el.ondraw(n, e, st.x, st.y);
       continue;
     }
-    glneighbours::drawelement(app, st);
+    elementdraw::drawelement(app, st);
   }
 }
 

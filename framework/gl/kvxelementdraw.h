@@ -1,6 +1,6 @@
 #pragma once
-// The drawing of each element type, called by the dialog renderer through
-// glneighbours::drawelement with the state worked out for this frame. Labels, buttons, text
+// The drawing of each element type, called by the dialog renderer with the state worked out
+// for this frame. Labels, buttons, text
 // lines, check boxes, group frames and tab controls are in kvxelementdraw.cpp; lists,
 // selectors, arrows, bars and text fields in kvxlistdraw.cpp.
 #include "framework/kvxrender.h"

@@ -11,7 +11,6 @@
 #include "framework/gl/kvxglstate.h"
 #include "framework/glutil.h"
 #include "framework/korvex.h"
-#include "framework/kvxneighbours.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -174,7 +173,7 @@ void TKVXApplication::loadkvxtextures(const std::string& where) {
   markerpic = 5;
   showloadprogress(16, 1);
   gettexture16(detailtex, folder + "detail.bmp", -1, 0);
-  neighbours::detailselectors(*this, detailtex);
+  detailselectors(detailtex);
 
   setloadtext("Programmtexturen laden..");
   showloadprogress(17, 1);

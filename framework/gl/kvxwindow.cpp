@@ -9,6 +9,7 @@
 
 #include "framework/gl/glneighbours.h"
 #include "framework/gl/kvxglstate.h"
+#include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxneighbours.h"
@@ -75,9 +76,9 @@ void TKVXApplication::startup() {
   sampletick = secondtick = throttleendtick = 0;
   firstruncheck = -1;
 
-  firstrunmarker = neighbours::folderfieldcaption(*this);
-  glneighbours::firstruntest(*this);
-  glneighbours::windowedstart(*this);
+  firstrunmarker = folderfieldcaption();
+  firstruntest();
+  windowedstart();
 
   hook(kHookStartBegins, kHookStartBegins);
   if (!depthtoolow) setupwindow(640, 480);
@@ -91,15 +92,15 @@ void TKVXApplication::startup() {
   }
   if (endunasked) return;  // the display could not be set up: the program ends
   startupflag = 0;
-  glneighbours::loadfontsandsurfaces(*this);
+  ui::loadfontsandsurfaces(*this);
   hook(kHookStartup, kHookStartup);
   // A close request during the first-run test or the set-up (a closed window, SIGTERM)
   // stands: the loop ends at once instead of running on.
   if (runstate != 3) runstate = 2;
   sampletick = secondtick = now_ms();
   framecounter = 20;
-  neighbours::addmessagebuttons(*this);
-  neighbours::layoutdialogs(*this, 1, -1, 0);
+  addmessagebuttons();
+  layoutdialogs(1, -1, 0);
   neighbours::fitdialogtitles();
   runstarttick = std::max<int64_t>(now_ms(), 1);
 }
@@ -149,7 +150,7 @@ void TKVXApplication::setupwindow(int width, int height) {
   }
   readglversion(true);
   if (!depthtoolow) {
-    if (!texturesloaded) glneighbours::loadkvxtextures(*this, appopt.kvxfolder);
+    if (!texturesloaded) loadkvxtextures(appopt.kvxfolder);
     int w = 0, h = 0;
     platform::window_size(w, h);
     setviewport(w, h);
@@ -250,7 +251,7 @@ void TKVXApplication::readglversion(bool withversion) {
   swapmode = 0;
   swapavailable = 0;
   try {
-    glneighbours::setvsync(*this, 1);
+    setvsync(1);
   } catch (...) {
     swapmode = 0;  // a driver without a swap interval
     swapavailable = 0;
@@ -274,7 +275,7 @@ std::string TKVXApplication::glinfotext() {
     if (platform::window_open()) glGetIntegerv(name, &v);
     text += std::string(label) + std::to_string(v) + ", ";
   }
-  neighbours::messagebox(*this, "OpenGL Information", text);
+  messagebox(text, "OpenGL Information", mb_ok);
   return text;
 }
 
@@ -285,7 +286,7 @@ void TKVXApplication::setviewport(int width, int height) {
   const double a = projectionaspect(appopt, width, height);
   if (a != projaspect) {
     projaspect = a;
-    neighbours::relayout(*this);
+    relayout();
   }
   if (!platform::window_maximized()) width = roundi(height * a);
   viewheight = height;
@@ -299,14 +300,14 @@ void TKVXApplication::setviewport(int width, int height) {
   glLoadIdentity();
   gluPerspective(fieldofview * 3.0 / 4.0, a, 1.0, 50.0);
   glMatrixMode(GL_MODELVIEW);
-  glneighbours::makescreentextures(*this);
+  makescreentextures();
 }
 
 // --- full screen and window sizes ---------------------------------------------------------
 
 void TKVXApplication::setresolution(int mode, bool reinit) {
   if (mode == -1) mode = appopt.fullmode;
-  neighbours::applyoptions(*this, 0);
+  applyoptions(0);
   if (runstate != 3) runstate = 1;
 
   bool ok = false;
@@ -339,10 +340,10 @@ void TKVXApplication::setresolution(int mode, bool reinit) {
   if (!ok && reinit) {
     appopt.fullscreen = 0;
     appopt.windowsize = 4;
-    neighbours::fallbacktowindow(*this);
+    fallbacktowindow();
     platform::set_window_size(640, 480);
-    neighbours::showwindowsize(*this, 640, 480);
-    neighbours::saveoptiondialogs(*this);
+    showwindowsize(640, 480);
+    saveoptiondialogs();
     if (side)
       side->errorbox("Error", "Could not change screen resolution.\rError message: " + error +
                                   " Error No.:0\rScreen resolution has been reset.");
@@ -351,7 +352,7 @@ void TKVXApplication::setresolution(int mode, bool reinit) {
     return;
   }
   if (ok && reinit && !depthtoolow) {
-    glneighbours::loadkvxtextures(*this, appopt.kvxfolder);
+    loadkvxtextures(appopt.kvxfolder);
     platform::show_cursor(true);
   }
   if (!depthtoolow && reinit) {
@@ -361,7 +362,7 @@ void TKVXApplication::setresolution(int mode, bool reinit) {
 }
 
 void TKVXApplication::applywindowsize() {
-  neighbours::applyoptions(*this, 0);
+  applyoptions(0);
   const TResEntry& entry = resolutions.entry(appopt.windowsize);
   const platform::DisplayMode desk = screen();
   int width = 0, height = 0;
@@ -395,7 +396,7 @@ int TKVXApplication::fitwindowheight(int height) {
   if (r.movedtotop) platform::set_window_position(0, 0);
   if (r.index != appopt.windowsize) {
     appopt.windowsize = r.index;
-    neighbours::setwindowsizeselector(*this, r.index);
+    setwindowsizeselector(r.index);
   }
   return r.height;
 }
@@ -410,7 +411,7 @@ void TKVXApplication::restorescreen() {
   runstate = 3;
 }
 
-void TKVXApplication::updateoverlay() { neighbours::setoverlayhandles(*this, !switched); }
+void TKVXApplication::updateoverlay() { setoverlayhandles(!switched); }
 
 void TKVXApplication::clampwindowsize() {
   if (switched) return;
@@ -444,7 +445,7 @@ void TKVXApplication::formresize() {
   setviewport(w, h);
   appopt.winwidth = w;
   appopt.winheight = h;
-  neighbours::showwindowsize(*this, w, h);
+  showwindowsize(w, h);
 }
 
 // --- drawing helpers of the frame ---------------------------------------------------------

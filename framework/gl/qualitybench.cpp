@@ -6,7 +6,6 @@
 
 #include "framework/gl/glneighbours.h"
 #include "framework/korvex.h"
-#include "framework/kvxneighbours.h"
 #include "framework/kvxquality.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/files.h"
@@ -158,8 +157,8 @@ void TKVXApplication::windowedstart() {
   TGraphicsPreset preset;
   if (!windowedpreset(firstswitch(), screenwidth, preset, quality)) return;
   displayrequest = 1;
-  neighbours::setgraphicspreset(*this, preset);
-  neighbours::applyoptions(*this, 0);
+  setgraphicspreset(preset);
+  applyoptions(0);
 }
 
 }  // namespace korvex

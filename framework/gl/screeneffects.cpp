@@ -6,7 +6,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "framework/gl/glneighbours.h"
 #include "framework/korvex.h"
 #include "framework/kvxeffects.h"
 #include "platform/sys/errors.h"
@@ -68,7 +67,7 @@ bool TKVXApplication::compositescreen(int32_t kind, int32_t texture, float alpha
 
 bool TKVXApplication::blureffect(uint8_t) {
   if (!platform::window_open()) return false;
-  const GLuint texture = glneighbours::screentexture(*this, 1);
+  const GLuint texture = screentextures[0];
   if (texture != 0 && !appopt.noauxbuffers) {
     int width = 0, height = 0;
     platform::window_size(width, height);

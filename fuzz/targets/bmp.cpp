@@ -1,5 +1,5 @@
 // Bitmaps (the framework's sheets, panels and masks).
-#include "fuzz/targets/picture.h"
+#include "fuzz/targets/picturetarget.h"
 
 #include "platform/sys/binio.h"
 

@@ -1,5 +1,5 @@
 // JPEG pictures (loading screens, badges, card sheets).
-#include "fuzz/targets/picture.h"
+#include "fuzz/targets/picturetarget.h"
 
 std::vector<fuzz::Seed> fuzz::seeds() { return datafiles("", ".jpg", 64u << 10); }
 

@@ -1,5 +1,5 @@
 // Targa pictures.
-#include "fuzz/targets/picture.h"
+#include "fuzz/targets/picturetarget.h"
 #include "tests/framework/picfiles.h"
 
 std::vector<fuzz::Seed> fuzz::seeds() {

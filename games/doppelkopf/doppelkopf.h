@@ -16,6 +16,7 @@
 #include "core/gamestate.h"
 #include "core/gsblocks/doppelkopfblock.h"
 #include "core/typen.h"
+#include "games/doppelkopf/doppelkopf_menu.h"
 
 namespace sys {
 class ByteWriter;
@@ -225,7 +226,7 @@ int pflichtgames();
 // The compulsory-solo notice of the result list ("!" first when it takes one line).
 void resultlist3(const central::TGameResult& result, std::string& text);
 // What the action menu builds the Doppelkopf questions from.
-central::TDokMenu menuinfo();
+TDokMenu menuinfo();
 
 // --- special tricks and scoring ----------------------------------------------------------
 

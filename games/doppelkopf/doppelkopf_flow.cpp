@@ -857,6 +857,7 @@ void newgame(bool newmatch) {
   b.cardtopile = 0;
   b.subcounter = 0;
   b.specialtext.clear();
+  b.aiknow = {};
   for (int seat = 1; seat <= seats; ++seat) {
     b.parties[0].known[seat] = 0;
     b.parties[0].assumed[seat] = 0;

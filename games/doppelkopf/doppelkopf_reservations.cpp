@@ -163,11 +163,11 @@ void resultlist3(const central::TGameResult&, std::string& text) {
   if (text.find('\r') == std::string::npos) text = "!" + text;
 }
 
-central::TDokMenu menuinfo() {
+TDokMenu menuinfo() {
   const central::TDoppelkopfBlock& b = block();
   const TRuleOptions& o = b.options;
   const int seat = gs().akspieler;
-  central::TDokMenu m;
+  TDokMenu m;
   if (!validseat(seat)) return m;
   m.canannounce = canannounce(seat) ? 1 : 0;
   m.announcement = seatannouncementname(seat, true);

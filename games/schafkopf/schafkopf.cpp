@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/gtool.h"
+#include "core/gtool_cardnames.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/schafkopf/schafkopf_table.h"
@@ -107,11 +108,7 @@ std::string contractname(const TContract& c) {
   }
 }
 
-std::string suitname(int suit) {
-  static const char* const names[] = {"Eichel", "Gras", "Herz", "Schellen"};
-  if (suit < 1 || suit > 4) return "";
-  return names[suit - 1];
-}
+std::string suitname(int suit) { return gtool::suitname(suit); }
 
 bool isbettelorramsch() { return block().contract.kind == kBettel || block().contract.kind == kRamsch; }
 

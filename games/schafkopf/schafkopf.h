@@ -15,6 +15,12 @@
 #include "core/gamestate.h"
 #include "core/gsblocks/schafkopfblock.h"
 #include "core/typen.h"
+#include "games/schafkopf/schafkopf_menu.h"
+
+namespace sys {
+class ByteWriter;
+class ByteReader;
+}  // namespace sys
 
 namespace schafkopf {
 
@@ -158,7 +164,7 @@ bool isforehandnow(int seat);
 bool issiehand(const THand& h);
 // What the action menu builds the auction's questions from: the bidders, the best bid, the
 // game-choice round and what the seat on turn holds and chose.
-central::TShkMenu auctionmenu();
+TShkMenu auctionmenu();
 
 // The finished trick (table pile, stack 12) into the last-trick stack 17: slots 1..4 the
 // cards with their table places, slots 5..8 seat marks (rank 0, suit = the seat that played
@@ -186,6 +192,11 @@ void callvoice(std::string& key, const std::string& voicefile, const std::string
 // After a saved game was loaded: the table laid out again, the trumps rebuilt, the trick
 // cards back at their seats' places and the status pictures set.
 void restoreview();
+
+// The byte image of the Schafkopf block in a saved game; the reader answers false for a
+// field out of range and then changes nothing.
+void writeblock(sys::ByteWriter& w, const central::TGameState& g);
+bool readblock(const sys::ByteReader& r, central::TGameState& g);
 // Places the cards of the open trick (table pile, stack 12) and of the last-trick stack 17
 // at their seats' places, each card one height step above the one before it. Also called
 // when the card size, quality or view changes.

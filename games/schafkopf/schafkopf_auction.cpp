@@ -46,10 +46,10 @@ bool bidmaxed() {
   return true;
 }
 
-central::TShkMenu auctionmenu() {
+TShkMenu auctionmenu() {
   const central::TSchafkopfBlock& b = block();
   const int seat = gs().akspieler;
-  central::TShkMenu m;
+  TShkMenu m;
   m.bidders = b.biddercount;
   m.firstbidder = b.firstbidder;
   m.declarer = b.auctiondeclarer;

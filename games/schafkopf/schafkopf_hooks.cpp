@@ -3,6 +3,8 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/gsimage.h"
+#include "core/ingamepanel.h"
 #include "core/results.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
@@ -33,6 +35,27 @@ void resultlayout() {
   }
 }
 
+// The badges after a seat's status picture: the declarer's contract suit (a Solo's over the
+// picture, another kind's beside it; a Sauspiel's called suit is no badge) and tout. While
+// the auction runs, its best bid stands for the contract.
+void platebadges(int seat, central::TPlateBadgeRow& row) {
+  const central::TSchafkopfBlock& b = central::cg.gs.schafkopf;
+  const int phase = central::cg.gs.phase;
+  const bool auction = phase == phAuction || phase == phChoice;
+  const TContract& c = auction ? b.bestbid : b.contract;
+  const int declarer = auction ? b.auctiondeclarer : b.declarer;
+  if (seat != declarer || c.kind == kNone) return;
+  const auto& picture = central::panellinks().picture;
+  if (c.suit >= 1 && c.suit <= 4 && c.kind != kSauspiel) {
+    if (c.kind != kSolo) row.count += seat == 1 ? 2 : 1;
+    row.items.push_back({central::panelids().gametypetexture[c.suit], c.kind == kSolo, false});
+  }
+  if (c.tout != 0) {
+    ++row.count;
+    row.items.push_back({picture ? picture("f_tout.jpg") : -1, false, false});
+  }
+}
+
 void registergame() {
   central::TGameHooks hooks;
   hooks.name = "Schafkopf";
@@ -48,11 +71,26 @@ void registergame() {
   hooks.traits.twovoices = true;
   hooks.traits.comments = true;
   hooks.traits.keepsbubbles = true;
+  // The seats' cards fly onto the table as in the other four-seat trick games.
+  hooks.traits.trickflight = 2;
   // The card library's suit filters and counts follow the game's trumps (none until they
   // are set for the deal).
   hooks.cardrules.trumptest = istrump;
   hooks.cardrules.notrumps = true;
   hooks.cardrules.suitbyrule = true;
+  // The display: larger cards from above, unplayable cards dimmed, the short deck only, its
+  // trick laid out anew with the card size.
+  hooks.display.cardscalefactor = 0.92f * 0.95f;
+  hooks.display.largerfromabove = true;
+  hooks.display.dimsunplayable = true;
+  hooks.display.shortdeck = true;
+  hooks.display.layouttrick = layouttrick;
+  // Three card-face styles: Französisch, Bayerisch, Deutsch; the status pictures of a
+  // running game follow the style.
+  hooks.display.threefacestyles = true;
+  hooks.display.envloaded = [] {
+    if (central::cg.gs.phase == 4) showstatus();
+  };
   hooks.traits.minseats = 4;
   hooks.traits.maxseats = 4;
   hooks.look.scaledpanelshift = true;
@@ -96,12 +134,19 @@ void registergame() {
   };
   hooks.menubuttons = [](central::TMenuButtons& b) { b = {{{105, -80}, {105, 30}, {105, 140}, {105, 250}}}; };
   hooks.statuspictures = showstatus;
+  // The plates: the forehand note while the auction has not passed its first bidder, the
+  // contract's badges.
+  hooks.forehandnow = isforehandnow;
+  hooks.announcementstate = [] { return int(central::cg.gs.schafkopf.biddercount); };
+  hooks.platebadges = platebadges;
   hooks.spokenkey = [](std::string& key, const std::string& path) {
     const std::string sauspiel = kindname(kSauspiel) + "-";
     if (key.compare(0, sauspiel.size(), sauspiel) == 0) callvoice(key, path, key.substr(sauspiel.size()));
   };
   central::registergame(central::gidschafkopf, hooks);
-  central::menulinks().schafkopf = auctionmenu;
+  menulinks().auction = auctionmenu;
+  // The block travels in saved games.
+  central::registergsblock(central::gidschafkopf, {writeblock, readblock});
 }
 
 }  // namespace schafkopf

@@ -59,6 +59,9 @@ class TRules {
   // May the seat's own record override a probability (trickai_prob.h): a known matching
   // card makes "at least one" certain, no possible matching card makes "none" certain.
   virtual bool overrides() const = 0;
+  // Does c rank above the reference card even at an equal priority value (Doppelkopf: the
+  // second Dulle over the first)?
+  virtual bool tieabove(TCard /*c*/, TCard /*ref*/) const { return false; }
   // A last adjustment of a query's result (Doppelkopf shifts trump queries in a solo).
   virtual float adjust(const TKnowledge&, int /*seat*/, const TQuery&, float r) const { return r; }
 };

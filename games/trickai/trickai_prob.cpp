@@ -34,7 +34,8 @@ bool cardmatches(const TRules& rules, TCard c, const TQuery& q) {
   if (q.kind == qkPriority) return rules.priority(c) == q.lower;
   if (q.kind == qkClass && q.cls > 0 && rules.cardclass(c) != q.cls) return false;
   auto value = [&](TCard x) { return q.bypoints ? rules.points(x) : rules.priority(x); };
-  if (q.lower != -1) return value(c) > value(q.ref);
+  if (q.lower != -1)
+    return value(c) > value(q.ref) || (!q.bypoints && value(c) == value(q.ref) && rules.tieabove(c, q.ref));
   if (q.upper != -1) return value(c) < value(q.ref);
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -116,6 +117,9 @@ bool write_file_atomic(const std::string& path, const std::string& bytes) {
   if (ok && fsync(fd) != 0) ok = false;
   fchmod(fd, 0644);
   if (close(fd) != 0) ok = false;
+  // A test run stops the program hard between the complete temporary file and the rename
+  // (the environment value ROVI_KILL_BEFORE_RENAME names the file).
+  if (const char* at = std::getenv("ROVI_KILL_BEFORE_RENAME"); ok && at && *at && path.ends_with(at)) std::raise(SIGKILL);
   if (ok && std::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) unlink(tmpl.c_str());
   return ok;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/core/menutest.h"
+#include "core/gtool_cardnames.h"
 #include "games/canasta/canasta_menu.h"
 #include "games/gofish/gofish_menu.h"
 #include "games/jass/jass_menu.h"
@@ -57,7 +58,7 @@ class Schafkopf : public Menu {
  protected:
   void SetUp() override {
     Menu::SetUp();
-    central::menulinks().schafkopf = [this] { return auction; };
+    schafkopf::menulinks().auction = [this] { return auction; };
     // The ranks of the Schafkopf rules: Sie 13; Solo to Farbgeier 9 - kind, tout 14 - kind;
     // Bettel and Sauspiel 9 - kind.
     central::TGameHooks h = central::gamehooks(central::gidschafkopf);
@@ -75,7 +76,7 @@ class Schafkopf : public Menu {
     hold(1, "Ac Tc 7s Ad 8h Qc Jd 9d");
   }
   schafkopf::TOptions& options() { return cg.gs.schafkopf.options; }
-  central::TShkMenu auction;
+  schafkopf::TShkMenu auction;
 };
 
 TEST_F(Schafkopf, FirstQuestionOffersSauspielSoloOrPassing) {
@@ -202,10 +203,10 @@ class Doppelkopf : public Menu {
   void SetUp() override {
     Menu::SetUp();
     cg.gameid = central::giddoppelkopf;
-    central::menulinks().doppelkopf = [this] { return dk; };
+    doppelkopf::menulinks().info = [this] { return dk; };
     dk.plainrules = 1;
   }
-  central::TDokMenu dk;
+  doppelkopf::TDokMenu dk;
 };
 
 TEST_F(Doppelkopf, ReservationOffersAtMostTwoOfArmutSchmeissenAndPassen) {
@@ -282,8 +283,13 @@ TEST_F(Doppelkopf, SoloMenuListsTheSolosTheRulesAllow) {
   dk.solo8 = dk.solo5 = dk.suitsolos = dk.fleischlos = 1;
   dk.name8 = "Damen";
   dk.name5 = "Buben";
+  // The suits are named in the card-face style: French, then German.
+  gtool::deckstylelink() = [] { return 1; };
   cg.actionmenu(88);
   EXPECT_EQ(buttons(), "Damen=8 Buben=5 Kreuz=1 Pik=2 Herz=3 Karo=4 Fleischlos=7");
+  gtool::deckstylelink() = [] { return 2; };
+  cg.actionmenu(88);
+  EXPECT_EQ(buttons(), "Damen=8 Buben=5 Eichel=1 Gras=2 Herz=3 Schellen=4 Fleischlos=7");
 }
 
 TEST_F(Doppelkopf, ArmutPileMayBePickedUntilThreeCardsLieThere) {

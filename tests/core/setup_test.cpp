@@ -220,19 +220,19 @@ TEST_F(Setup, ResetDealReadsTheOptionsAndAMissingTopicStopsNothing) {
   EXPECT_EQ(buttons, (std::vector<std::string>{"1:105,-80", "2:105,30", "3:105,140", "4:105,250"}));
   // The shipped situation help of Schafkopf is loaded.
   EXPECT_EQ(central::situationhelpcontainer().topic, "schafkopfi");
-  EXPECT_EQ(central::situationhelpcontainer().getchapter(40).title, "Willst du spielen?");
+  EXPECT_EQ(central::situationhelpcontainer().getchapter(93).title, "Willst du spielen?");
 
   // No topic file in the data folder: the help is empty, the problem logged, the deal goes on.
   {
     const std::string oldfolder = sys::program_folder();
     testsupport::TempDir dir;
     sys::set_program_folder(dir.path());
-    cg.gs.situation = 40;
+    cg.gs.situation = 93;
     cg.resetdeal();
     sys::set_program_folder(oldfolder);
   }
   EXPECT_EQ(central::situationhelpcontainer().count, 0);
-  EXPECT_EQ(central::situationhelpcontainer().getchapter(40).text, "0");
+  EXPECT_EQ(central::situationhelpcontainer().getchapter(93).text, "0");
   EXPECT_NE(lastreport().find("schafkopfi"), std::string::npos);
   EXPECT_EQ(cg.gs.seatrec[1].name, "Vroni");
 

@@ -64,6 +64,8 @@ inline void registerstandins() {
   skat.look.skatsymbols = true;
   skat.traits.scoretableline = 2;
   skat.traits.ownstackcopy = true;
+  skat.traits.trickflight = 1;
+  skat.traits.eightranks = true;
   skat.timeoutfirstbutton = [](int sit) {
     return sit == '2' || sit == '7' || sit == '8' || sit == '9' || sit == '<' || sit == 'B' || sit == 'C';
   };
@@ -89,6 +91,9 @@ inline void registerstandins() {
   schwimmen.traits.notesrowplace = true;
   schwimmen.gainrow = [] { return true; };
   schwimmen.look.narrowgrid = true;
+  schwimmen.traits.eightranks = true;
+  schwimmen.traits.lowtablecards = true;
+  schwimmen.layingopen = [] { return cg.gs.phase == 4 && cg.gs.substep == 4; };
 
   TGameHooks romme = record("Romm\xe9", menurows::romme, Nudge::rowone);
   romme.traits.meldgame = true;
@@ -112,6 +117,8 @@ inline void registerstandins() {
   canasta.look.listgap = 10;
   canasta.look.labellift = 7.0f;
   canasta.look.narrowgrid = true;
+  canasta.traits.handpath = 0x50B1;
+  canasta.traits.slowdraw = true;
 
   TGameHooks doppelkopf = record("Doppelkopf", menurows::doppelkopf, Nudge::rowone);
   doppelkopf.traits.trickgame = true;
@@ -128,6 +135,8 @@ inline void registerstandins() {
   doppelkopf.traits.buttonrowlower = 55;
   doppelkopf.tricknumber = [] { return int(cg.gs.doppelkopf.tricknumber); };
   doppelkopf.look.scaledpanelshift = true;
+  doppelkopf.traits.trickflight = 2;
+  doppelkopf.talonaside = [] { return cg.gs.phase == 7 && cg.gs.doppelkopf.armutplayer != 0; };
 
   TGameHooks schafkopf = record("Schafkopf", menurows::schafkopf, Nudge::rowone);
   schafkopf.traits.trickgame = true;
@@ -149,11 +158,13 @@ inline void registerstandins() {
   schafkopf.traits.buttonrowlower = 55;
   schafkopf.tricknumber = [] { return int(cg.gs.schafkopf.tricknumber); };
   schafkopf.look.scaledpanelshift = true;
+  schafkopf.traits.trickflight = 2;
 
   TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
   schnapsen.traits.matchtext = 2;
   schnapsen.traits.plainpoints = true;
   schnapsen.cardrules.keepsall = true;
+  schnapsen.traits.talonarc = true;
   schnapsen.startscore = [] { return int32_t(cg.gs.schnapsen.startpoints); };
 
   TGameHooks poker = record("Poker", menurows::poker, Nudge::none);
@@ -184,6 +195,10 @@ inline void registerstandins() {
   blackjack.buttonrowshift = [] { return -23; };
   blackjack.look.panelshift = 30;
   blackjack.look.rankinglist = true;
+  blackjack.traits.layoutpath = 0x2021;
+  blackjack.traits.landingflip = 2;
+  blackjack.traits.packspacing = true;
+  blackjack.traits.appendsdealt = true;
 
   TGameHooks jass = record("Jass", menurows::jass, Nudge::rowone);
   jass.traits.trickgame = true;
@@ -192,6 +207,7 @@ inline void registerstandins() {
   jass.traits.matchtext = 3;
   jass.tricknumber = [] { return int(cg.gs.jass.tricknumber); };
   jass.trickstep = [] { return 1.0f; };
+  jass.traits.resortsonplay = true;
 
   TGameHooks hearts = record("Hearts", menurows::hearts, Nudge::rowone);
   hearts.traits.trickgame = true;
@@ -206,12 +222,17 @@ inline void registerstandins() {
   hearts.buttonrowshift = [] { return 81; };
   hearts.tricknumber = [] { return int(cg.gs.hearts.tricknumber); };
   hearts.trickstep = [] { return 1.0f; };
+  hearts.traits.flatpiles = true;
+  hearts.traits.sortbyvalue0 = true;
 
   TGameHooks war = record("War", menurows::war, Nudge::rowone);
   war.traits.randomplayers = true;
   war.traits.playsfrompiles = true;
   war.traits.scoreishighscore = true;
   war.traits.plainpoints = true;
+  war.traits.straightlayout = true;
+  war.traits.landingflip = 1;
+  war.traits.unsorteddeal = true;
 
   TGameHooks gofish = record("Go Fish", menurows::gofish, Nudge::rowone);
   gofish.traits.cardaiobjects = true;
@@ -230,6 +251,37 @@ inline void registerstandins() {
   oldmaid.traits.drawsfromseat = true;
   oldmaid.buttonrowshift = [] { return -3; };
   oldmaid.winsound = [](const TGameResult&) { return false; };
+
+  // What the display options ask of each game: its delays, card scale and card deck.
+  maumau.display.cardscalefactor = 0.98f * 0.9f;
+  skat.display.cardscalefactor = 0.96f;
+  skat.display.largerfromabove = skat.display.dimsunplayable = skat.display.shortdeck = true;
+  schwimmen.display.cardscalefactor = 0.99f;
+  schwimmen.display.longdelayfactor = 0.5;
+  romme.display.cardscalefactor = 0.8f;
+  canasta.display.cardscalefactor = 0.7f;
+  canasta.display.frenchonly = canasta.display.meldsizelimits = true;
+  skat.display.nochips = canasta.display.nochips = true;
+  for (TGameHooks* h : {&doppelkopf, &schafkopf}) {
+    h->display.cardscalefactor = 0.92f * 0.95f;
+    h->display.largerfromabove = h->display.dimsunplayable = h->display.shortdeck = true;
+  }
+  schafkopf.display.threefacestyles = true;
+  poker.display.cardscalefactor = 0.95f;
+  poker.display.showtime4factor = 1.65;
+  poker.display.aidelayfactor = poker.display.longdelayfactor = 1.45;
+  poker.display.pokerterms = true;
+  blackjack.display.cardscalefactor = 0.93f;
+  blackjack.display.aidelayfactor = blackjack.display.longdelayfactor = 1.5;
+  jass.display.cardscalefactor = 0.92f * 0.95f;
+  gofish.display.cardscalefactor = 0.92f;
+  for (TGameHooks* h : {&jass, &gofish}) {
+    h->display.aidelayfactor = 1.5;
+    h->display.longdelayfactor = 2.0;
+  }
+  hearts.display.cardscalefactor = 0.95f;
+  war.display.cardscalefactor = 1.06f;
+  oldmaid.display.cardscalefactor = 0.9f;
 
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig;

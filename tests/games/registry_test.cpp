@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/gamehooks.h"
+#include "core/glu.h"
+#include "games/doppelkopf/doppelkopf.h"
 #include "games/schafkopf/schafkopf.h"
 #include "tests/core/coretest.h"
 
@@ -51,6 +53,55 @@ TEST_F(Registry, ACardAIFactoryOrDeckBuilderRegisteredOnItsOwnSurvivesTheGamesRe
   central::registercardai(central::gidschafkopf, nullptr);
   EXPECT_FALSE(central::gamehooks(central::gidschafkopf).cardai);
   EXPECT_TRUE(central::gamehooks(central::gidschafkopf).builddeck);
+}
+
+// The records the program registers reach the card flights and the menu rows: a card played
+// to the table in the top view swings in from its seat's side, Doppelkopf's talon moves
+// aside while the poor player's cards are handed over, and each game's menu link is set.
+TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuLinks) {
+  using glu::stacks;
+  bool topview = true;
+  const struct {
+    int game;
+    void (*registration)();
+  } games[] = {{central::gidschafkopf, schafkopf::registergame}, {central::giddoppelkopf, doppelkopf::registergame}};
+  for (const auto& g : games) {
+    central::resetgamehooks();
+    schafkopf::menulinks() = {};
+    doppelkopf::menulinks() = {};
+    g.registration();
+    const struct {
+      int seat, target, path;
+    } flights[] = {{4, 12, 0xB4B0}, {3, 12, 0x9490}, {2, 12, 0x9490}, {3, 11, 0x8C89}};
+    for (const auto& f : flights) {
+      glu::reset_for_test();
+      glu::links().istopview = [&] { return topview; };
+      central::cg.gameid = uint8_t(g.game);
+      central::cg.players = 4;
+      glu::playercount = 4;
+      glu::stacks[f.seat].anz = 8;
+      for (int i = 1; i <= 8; ++i) stacks[f.seat].slot[i].card = skat_1::makecard(i, 1);
+      glu::movecard(f.seat, 8, f.target, 1, true, 2, 2, 0, 0);
+      const int path = stacks[f.seat].slot[8].motion.path;
+      EXPECT_TRUE(path == f.path || path == f.path + 0x80 || path == f.path + 1 || path == f.path + 0x81)
+          << g.game << ": " << f.seat << "->" << f.target << " " << std::hex << path;
+    }
+  }
+  EXPECT_TRUE(schafkopf::menulinks().auction == nullptr) << "each game sets its own link only";
+  EXPECT_TRUE(doppelkopf::menulinks().info);
+  schafkopf::registergame();
+  EXPECT_TRUE(schafkopf::menulinks().auction);
+
+  // The Armut hand-over: the talon stands aside; in another phase it stays.
+  for (const int phase : {7, 4}) {
+    glu::reset_for_test();
+    central::cg.gameid = central::giddoppelkopf;
+    central::cg.gs.phase = uint8_t(phase);
+    central::cg.gs.doppelkopf.armutplayer = 2;
+    stacks[3].anz = 8;
+    glu::movecard(3, 8, 11, 1, true, 2, 2, 0, 0);
+    EXPECT_EQ(stacks[11].restplace[0] == 400.0f, phase == 7) << phase;
+  }
 }
 
 }  // namespace

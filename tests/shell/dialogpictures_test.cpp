@@ -11,6 +11,8 @@
 
 #include "core/central.h"
 #include "core/gtool_names.h"
+#include "core/helpcontainer.h"
+#include "framework/kvxkeys.h"
 #include "platform/sys/appshare.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
@@ -143,6 +145,49 @@ TEST_F(DialogPictures, TheDisplayOptions) {
   ASSERT_TRUE(testsupport::write_png("screenshots/display_options.png", pic));
   const TKVXDialog& dlg = app().dialog(d);
   EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 440), 3000);
+}
+
+TEST_F(DialogPictures, F1ShowsTheHintOfTheBiddingQuestion) {
+  app().closedialog(form().di_gamemenu);
+  app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
+  form().wirehelp();
+  central::cg.gameid = central::gidschafkopf;
+  central::cg.gs.akspieler = 1;
+  central::cg.gs.situation = 93;
+  ASSERT_TRUE(central::loadhelpsafely(central::situationhelpcontainer(), "schafkopfi"));
+  app().showdialog(form().di_firstpanel);
+  app().dialog(form().di_ipanel).visible = 1;
+  app().setchecked(form().di_anzeige, form().i_hints, 0);  // the hint waits for F1
+  central::cg.situationhelp();
+  ASSERT_FALSE(app().dialog(form().di_helppanel).visible);
+  TKVXWindowMessage f1;
+  f1.msg = wm_keydown;
+  f1.key = 112;
+  app().appmessage(f1);
+  ASSERT_TRUE(app().dialog(form().di_helppanel).visible);
+  const testsupport::Picture pic = frame();
+  app().apphook = nullptr;
+  ASSERT_TRUE(testsupport::write_png("screenshots/situation_help.png", pic));
+  const TKVXDialog& dlg = app().dialog(form().di_helppanel);
+  EXPECT_GT(marked(pic, dlg.x + 20, dlg.y + 10, dlg.x + dlg.w - 60, dlg.y + dlg.h - 10), 3000);
+  central::resethelp_for_test();
+}
+
+TEST_F(DialogPictures, TheHelpBrowserWithASearchedWord) {
+  app().closedialog(form().di_gamemenu);
+  app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
+  form().wirehelp();
+  central::cg.gameid = central::gidschafkopf;
+  form().openhelp();
+  const int32_t d = form().di_hilfe;
+  app().setcaption(d, form().i_searchterm, "Trumpf");
+  app().hook(d, form().i_searchstart);
+  const testsupport::Picture pic = frame();
+  app().apphook = nullptr;
+  ASSERT_TRUE(testsupport::write_png("screenshots/help_browser.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  EXPECT_GT(marked(pic, dlg.x + 60, dlg.y + 240, dlg.x + dlg.w - 60, dlg.y + 480), 3000);
+  central::resethelp_for_test();
 }
 
 }  // namespace

@@ -117,6 +117,30 @@ TEST_F(SelfPlay, DoppelkopfPlaysWholeGamesWithTheFallbackMove) {
   EXPECT_EQ(second.scores, first.scores);
 }
 
+TEST_F(SelfPlay, DoppelkopfComputerPlayersFinishEveryGameAtEveryStrength) {
+  // The game's record brings its computer player: its turn and its observer.
+  EXPECT_TRUE(central::gamehooks(central::giddoppelkopf).observemove);
+  for (const char* strength : {"1", "2", "3", "3,1,3,1"}) {
+    selfplay::TOptions o;
+    std::string error;
+    ASSERT_TRUE(selfplay::parse({"--selfplay", "doppelkopf", "--games", "30", "--seed", "17", "--strength", strength},
+                                o, error))
+        << error;
+    const selfplay::TResult r = selfplay::play(o);
+    EXPECT_EQ(r.games, 30) << strength;
+    for (const std::string& p : r.problems)
+      if (p.find("Hilfethema") == std::string::npos) ADD_FAILURE() << strength << ": " << p;
+    int32_t total = 0;
+    for (int s = 1; s <= 4; ++s) total += r.scores[size_t(s)];
+    EXPECT_EQ(total, 0) << strength;
+    // The seats' decisions went to the computer players' log with their reasons.
+    bool played = false;
+    for (int n = 0; n < central::logplaces - 1; ++n)
+      played = played || central::cg.logtext[n].rfind("spielt die Karte", 0) == 0;
+    EXPECT_TRUE(played) << strength;
+  }
+}
+
 TEST_F(SelfPlay, EveryStrengthFinishesItsGames) {
   for (const char* strength : {"2", "3", "3,1,2,1"}) {
     const selfplay::TResult r = selfplay::play(options(20, 99, strength));

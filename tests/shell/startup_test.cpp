@@ -166,7 +166,7 @@ TEST(ProgramStart, FirstStartOnASlowMachineShowsTheWarningWithACaptionedButton) 
   EXPECT_EQ(again.out.find("box:"), std::string::npos) << again.out;
 }
 
-TEST(ProgramStart, FastFirstStartShowsNoWarning) {
+TEST(ProgramStartAlone, FastFirstStartShowsNoWarning) {
   // The first-run test measures how fast the table really draws, and a test machine busy with
   // other tests can be slow for a moment: one of three fresh first starts must pass it.
   std::string outs;

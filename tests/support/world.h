@@ -6,9 +6,14 @@
 // their set-up and tear-down instead of picking single units' resets, so a unit that keeps
 // state from one test into the next shows when each test program runs as one process.
 // Only test programs that link the core include it.
+#include <string>
+#include <utility>
+
 #include "core/central.h"
+#include "core/envparam.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/gtool_cardnames.h"
 #include "core/icardai.h"
 #include "core/k12container.h"
 #include "core/skat_1.h"
@@ -17,6 +22,24 @@
 #include "platform/sys/log.h"
 
 namespace testsupport {
+
+// The card-name tables as the program's start fills them from its text tables (the card words
+// of texts/fragments/cards.txt).
+inline void fillcardnames() {
+  static const std::pair<const char*, const char*> words[] = {
+      {"f_franz_farbname_kreuz", "Kreuz"}, {"f_franz_farbname_pik", "Pik"},   {"f_franz_farbname_herz", "Herz"},
+      {"f_franz_farbname_karo", "Karo"},   {"f_franz_bube", "Bube"},          {"f_franz_dame", "Dame"},
+      {"f_franz_könig", "König"},          {"f_franz_as", "Ass"},             {"f_franz_joker", "Joker"},
+      {"f_de_farbname_kreuz", "Eichel"},   {"f_de_farbname_pik", "Gras"},     {"f_de_farbname_herz", "Herz"},
+      {"f_de_farbname_karo", "Schellen"},  {"f_de_bube", "Unter"},            {"f_de_dame", "Ober"},
+      {"f_de_könig", "König"},             {"f_de_as", "Sau"},                {"f_de_joker", "Joker"},
+      {"f_en_joker", "Joker"}};
+  gtool::fillnametables([](const std::string& key) {
+    for (const auto& [k, w] : words)
+      if (key == k) return std::string(w);
+    return key.rfind("f_plural_", 0) == 0 ? key.substr(9) : key;
+  });
+}
 
 inline void resetworld() {
   skat_1::reset_for_test();
@@ -27,6 +50,9 @@ inline void resetworld() {
   icardai::reset_for_test();
   statunit::reset_for_test();
   speech::reset_for_test();
+  envparam() = TEnvParam{};
+  gtool::deckstylelink() = nullptr;
+  fillcardnames();
   sys::clear_reports();
 }
 

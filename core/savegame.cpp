@@ -1,0 +1,276 @@
+#include "core/savegame.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/gsimage.h"
+#include "core/icardai.h"
+#include "core/ingamepanel.h"
+#include "core/k12container.h"
+#include "core/setup.h"
+#include "framework/korvex.h"
+#include "platform/sys/binio.h"
+#include "platform/sys/errors.h"
+#include "platform/sys/files.h"
+#include "platform/sys/log.h"
+
+namespace central {
+
+namespace {
+
+SaveLinks thelinks;
+
+// Message table: the overwrite question and the saved notice.
+constexpr int kOverwriteQuestion = 7;
+constexpr int kSavedNotice = 8;
+constexpr int kYes = 6;
+
+// The highest phase a game's rules use, and the card ranks a stack may hold.
+constexpr int kLastPhase = 15;
+
+korvex::TKVXApplication* app() { return links().app; }
+
+void writeseat(sys::ByteWriter& w, size_t off, const TSeatCards& s) {
+  for (int i = 1; i <= typen::maxslots; ++i) {
+    const size_t c = off + 4 * size_t(i - 1);
+    w.u8(c, s.k[i].rank);
+    w.u8(c + 1, s.k[i].suit);
+    w.u16(c + 2, s.k[i].tag);
+  }
+  w.i32(off + 664, s.anz);
+  w.i32(off + 668, s.place);
+  w.u8(off + 672, s.kind);
+}
+
+// A stack's card is empty (a card taken away keeps rank 0) or one of the cards of the decks.
+bool cardok(const typen::TCard& c) {
+  if (c.rank == 0) return true;
+  return c.rank >= typen::r7 && c.rank <= typen::rJoker && c.suit >= typen::sClubs && c.suit <= typen::sDiamonds;
+}
+
+bool readseat(const sys::ByteReader& r, size_t off, TSeatCards& s) {
+  s.anz = r.i32(off + 664);
+  s.place = r.i32(off + 668);
+  s.kind = r.u8(off + 672);
+  if (s.anz < 0 || s.anz > typen::maxslots || s.kind > 2) return false;
+  for (int i = 1; i <= typen::maxslots; ++i) {
+    const size_t c = off + 4 * size_t(i - 1);
+    s.k[i].rank = r.u8(c);
+    s.k[i].suit = r.u8(c + 1);
+    s.k[i].tag = r.u16(c + 2);
+    if (i <= s.anz && !cardok(s.k[i])) return false;
+  }
+  return true;
+}
+
+// The game object's fields besides gs that a save keeps.
+struct Head {
+  uint8_t clickstate;
+  int32_t players, framecount, hover, lasthover;
+};
+
+// Files written under temporary names and put in place together.
+class FileSet {
+ public:
+  ~FileSet() {
+    for (const auto& f : files_) std::remove(f.temp.c_str());
+  }
+  // The temporary name of `path`.
+  std::string temp(const std::string& path) {
+    files_.push_back({path, path + ".tmpsave"});
+    std::remove(files_.back().temp.c_str());
+    return files_.back().temp;
+  }
+  // Every temporary file was written: each is renamed over its final name.
+  bool commit() {
+    for (const auto& f : files_)
+      if (!sys::file_exists(f.temp)) return false;
+    bool ok = true;
+    for (const auto& f : files_)
+      if (std::rename(f.temp.c_str(), f.final.c_str()) != 0) ok = false;
+    return ok;
+  }
+
+ private:
+  struct Entry {
+    std::string final, temp;
+  };
+  std::vector<Entry> files_;
+};
+
+}  // namespace
+
+SaveLinks& savelinks() { return thelinks; }
+
+std::string savecode() {
+  if (cg.gameid > 18) return {};
+  return gamecode[cg.gameid].substr(0, 3);
+}
+
+std::string savefilename(const std::string& path, int kind) {
+  static const char* const marks[] = {".", "._", ".x"};
+  sys::checkrange(kind, 0, 2, "saved-game file kind");
+  return path + marks[kind] + savecode();
+}
+
+bool validsavename(const std::string& name) {
+  if (name.empty() || name[0] == '.' || name.find("..") != std::string::npos) return false;
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 32 || c == 127 || ch == '/' || ch == '\\' || ch == ':') return false;
+  }
+  return true;
+}
+
+std::string saveimage(const TCG& g) {
+  sys::ByteWriter w(savebytes);
+  w.u8(saveoff::gameid, g.gameid);
+  for (int i = 1; i <= 20; ++i) writeseat(w, saveoff::seat + seatimagebytes * size_t(i), g.seat[i]);
+  w.u8(saveoff::clickstate, g.clickstate);
+  w.i32(saveoff::players, g.players);
+  w.i32(saveoff::framecount, g.framecount);
+  w.i32(saveoff::hover, g.hover);
+  w.i32(saveoff::lasthover, g.lasthover);
+  writegamestate(w, saveoff::gs, g.gs, g.gameid);
+  if (thelinks.writechiptail) thelinks.writechiptail(w, saveoff::chiptail);
+  return w.data();
+}
+
+bool parsesaveimage(const std::string& bytes, TSaveImage& out) {
+  if (bytes.size() != savebytes) return false;
+  const sys::ByteReader r(bytes);
+  out.gameid = r.u8(saveoff::gameid);
+  // A game this program runs (not a variant's menu id, which runs under its base game).
+  if (out.gameid > 17 || !gamehooks(out.gameid).step || gamehooks(out.gameid).traits.variantof >= 0) return false;
+  for (int i = 1; i <= 20; ++i)
+    if (!readseat(r, saveoff::seat + seatimagebytes * size_t(i), out.seat[i])) return false;
+  out.clickstate = r.u8(saveoff::clickstate);
+  out.players = r.i32(saveoff::players);
+  out.framecount = r.i32(saveoff::framecount);
+  out.hover = r.i32(saveoff::hover);
+  out.lasthover = r.i32(saveoff::lasthover);
+  const TGameTraits& traits = gamehooks(out.gameid).traits;
+  const int lo = traits.minseats > 0 ? traits.minseats : 1;
+  const int hi = traits.maxseats > 0 ? traits.maxseats : 6;
+  if (out.players < lo || out.players > hi || out.clickstate > glu::asMaumau) return false;
+  out.gs = std::make_unique<TGameState>(cg.gs);
+  if (!readgamestate(r, saveoff::gs, *out.gs, out.gameid)) return false;
+  const TGameState& g = *out.gs;
+  if (g.phase > kLastPhase) return false;
+  if (g.akspieler < 0 || g.akspieler > out.players || g.dealer < 0 || g.dealer > out.players) return false;
+  if (thelinks.checkchiptail && !thelinks.checkchiptail(r, saveoff::chiptail)) return false;
+  return true;
+}
+
+// --- the three operations of the game object ---------------------------------------------
+
+bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet) {
+  try {
+    gs.meld = static_cast<const TMeldImage&>(k12);
+    const std::string main = savefilename(path, 0);
+    const std::string dialog = savefilename(path, 1);
+    const std::string memory = savefilename(path, 2);
+    if (sys::file_exists(main) && !quiet && app()) {
+      if (app()->showmessage(kOverwriteQuestion, shown) != kYes) return false;
+    }
+    for (int i = 1; i <= 20; ++i) stacktoseat(seat[i], glu::stacks[i]);
+    clickstate = glu::aStatus;
+
+    // Every file goes to a temporary name first; the old save is replaced only when all of
+    // them were written.
+    FileSet files;
+    if (!sys::write_file_atomic(files.temp(main), saveimage(*this))) throw sys::IOError("\"" + main + "\" cannot be written");
+    if (app() && panelids().ipanel > 0) app()->dumpdialog(panelids().ipanel, files.temp(dialog));
+    if (icardai::TAbstractCardAIImpl* ai = getCardAIByType(gameid)) {
+      const std::string temp = files.temp(memory);
+      if (!ai->savestate(temp)) return false;
+      // An object that keeps no memory writes no file: an old one must not stay beside the save.
+      if (!sys::file_exists(temp)) sys::write_file_atomic(temp, "");
+    } else {
+      std::remove(memory.c_str());
+    }
+    if (!files.commit()) throw sys::IOError("\"" + main + "\" cannot be put in place");
+    if (!quiet && app()) app()->showmessage(kSavedNotice, shown);
+    return false;
+  } catch (const std::exception& e) {
+    sys::report(std::string("TCG.savegame: ") + e.what());
+    return true;
+  }
+}
+
+bool TCG::loadgame(const std::string& path) {
+  try {
+    const bool tutorialnow = gs.tutorial != 0;
+    const std::string main = savefilename(path, 0);
+    const std::string dialog = savefilename(path, 1);
+    const std::string memory = savefilename(path, 2);
+    const auto bytes = sys::read_file(main);
+    if (!bytes) return false;
+    TSaveImage image;
+    if (!parsesaveimage(*bytes, image)) {
+      sys::report("TCG.loadgame: \"" + main + "\" is damaged");
+      return false;
+    }
+    // The dialog file is part of the save: it is read before anything of the running game
+    // changes (the framework refuses a file of the wrong size before it touches the dialog).
+    if (!tutorialnow && app() && panelids().ipanel > 0) app()->undumpdialog(panelids().ipanel, dialog);
+
+    // Everything is valid: the image becomes the game.
+    gameid = image.gameid;
+    seat = image.seat;
+    clickstate = image.clickstate;
+    players = image.players;
+    framecount = image.framecount;
+    hover = image.hover;
+    lasthover = image.lasthover;
+    gs = *image.gs;
+    gs.tutorial = tutorialnow ? 1 : 0;
+    for (int i = 1; i <= 20; ++i) {
+      seattostack(seat[i], glu::stacks[i]);
+      seattostack(seat[i], glu::stackat(-i));
+    }
+    static_cast<TMeldImage&>(k12) = gs.meld;
+    if (gs.meldview) k12.writetostack();
+    if (thelinks.restorechiptail) thelinks.restorechiptail();
+    glu::aStatus = clickstate;
+    updatehud(false, false);
+    // Whatever the panel update changed in gs is undone; the saved tutorial flag holds.
+    gs = *image.gs;
+    glu::playercount = players;
+
+    if (gs.phase == 5) {
+      gs.menuopen = 0;
+      if (app() && panelids().ingamedialog > 0) app()->setdialogvisible(panelids().ingamedialog, 0);
+      if (thelinks.hidetablepanels) thelinks.hidetablepanels();
+      TGameResult restored;
+      restored.restored = 1;
+      gameover(restored, true);
+    }
+    if (sys::file_exists(memory))
+      if (icardai::TAbstractCardAIImpl* ai = getCardAIByType(gameid)) return ai->loadstate(memory);
+    return true;
+  } catch (const std::exception& e) {
+    sys::report(std::string("TCG.loadgame: ") + e.what());
+    return false;
+  }
+}
+
+void TCG::restoreview() {
+  layoutdialogs(false);
+  const TGameHooks& hooks = currenthooks();
+  if (hooks.restoreview) hooks.restoreview(0);
+  for (int i = 1; i <= glu::playercount && i <= 6; ++i) {
+    name[i] = gs.seatrec[i].name.substr(0, 100);
+    voice[i] = gs.seatrec[i].voice;
+    if (voice[i] < 1 || voice[i] > 6) voice[i] = 4;
+  }
+  if (thelinks.tutorialnames) thelinks.tutorialnames();
+  scoretable(0, nullptr);
+  if (thelinks.setseatorder) thelinks.setseatorder(gs.direction);
+}
+
+}  // namespace central

@@ -1,0 +1,366 @@
+// The Doppelkopf card choice: following by the trick chances and the evaluator; leading by
+// the lead-win chance, the soloist's trump rules, the seat's strength and a few card
+// selectors.
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/central.h"
+#include "core/gtool.h"
+#include "core/skat_1.h"
+#include "games/doppelkopf/doppelkopf.h"
+#include "games/doppelkopf/doppelkopf_table.h"
+#include "games/doppelkopf/doppelkopfki.h"
+
+namespace doppelkopfki {
+
+extern std::string thecomment;
+
+namespace {
+
+using doppelkopf::table::block;
+using trickai::rnd;
+using trickai::trumpclass;
+
+std::string thereason;
+
+const TCard kdulle = skat_1::makecard(typen::r10, typen::sHearts);
+const TCard kfox = skat_1::makecard(typen::rAce, typen::sDiamonds);
+
+bool trump(TCard c) { return cardclass(c) == trumpclass; }
+
+int counttrumps(const THand& h) {
+  int n = 0;
+  for (int i = 1; i <= h.anz; ++i) n += trump(h.k[i]);
+  return n;
+}
+
+int unseentrumps() { return counttrumps(knowledge().unseen); }
+int owntrumps() { return counttrumps(knowledge().ownhand); }
+
+// The second Dulle takes the first and the other Dulle is still out.
+bool dulledanger(TCard c) {
+  return isdulle(c) && block().options.seconddulle && skat_1::contains(knowledge().unseen, kdulle);
+}
+
+// Trumps the soloist needs to draw the others' trumps.
+int trumpsneeded() {
+  if (!doppelkopf::issolo()) return 0;
+  const trickai::TKnowledge& k = knowledge();
+  int voids = 0;
+  for (int j = 1; j <= 4; ++j)
+    if (j != k.own && isvoid(j, trumpclass, -1)) ++voids;
+  const int u = unseentrumps();
+  if (voids >= 2) return u;
+  if (voids == 1) return std::max(u - 2, u / 2 + 1);
+  return u / 2;
+}
+
+// The highest unseen trump outranks the lowest own trump.
+bool canbeoutranked() {
+  const trickai::TKnowledge& k = knowledge();
+  int lowown = 1 << 30, highout = -1;
+  for (int i = 1; i <= k.ownhand.anz; ++i)
+    if (trump(k.ownhand.k[i])) lowown = std::min(lowown, int(gtool::prlwert(k.ownhand.k[i])));
+  for (int i = 1; i <= k.unseen.anz; ++i)
+    if (trump(k.unseen.k[i])) highout = std::max(highout, int(gtool::prlwert(k.unseen.k[i])));
+  return highout > lowown;
+}
+
+int countunseen(int rank, int cls) {
+  const THand& u = knowledge().unseen;
+  int n = 0;
+  for (int i = 1; i <= u.anz; ++i) n += u.k[i].rank == rank && cardclass(u.k[i]) == cls;
+  return n;
+}
+
+}  // namespace
+
+const std::string& lastreason() { return thereason; }
+
+// --- the selectors ---------------------------------------------------------------------------
+
+int pickcheapest(const THand& cands, bool trumpsdear) {
+  int pos = 1, best = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    int v = doppelkopf::cardpoints(x);
+    if (trumpsdear && trump(x)) v += 50;
+    if (dulledanger(x)) v += 10;
+    if (i == 1 || v < best) {
+      best = v;
+      pos = i;
+    }
+  }
+  return pos;
+}
+
+int countsurewinners(const THand& cands) {
+  int n = 0;
+  for (int i = 1; i <= cands.anz; ++i) n += unseenhigher(cands.k[i]) == 0;
+  return n;
+}
+
+int pickschmier(const THand& cands) {
+  const trickai::TKnowledge& k = knowledge();
+  const int p = k.partnerbelief;
+  if (p < 1 || p > 4) return 0;
+  const bool lastflag = k.partnertablelast || k.partnerbelieflast;
+  int pos = 0, best = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    const int cls = cardclass(x);
+    float d = probnone(p, cls);
+    for (int j = 1; j <= 4; ++j) {
+      if (j == k.own || j == p) continue;
+      const float pj = probnone(j, cls);
+      if (!(pj > 0.5f)) continue;
+      if (!lastflag && j == doppelkopf::seatafter(p, 1)) d = 0;
+      d = (pj > d ? 0.0f : d) - 0.2f;
+    }
+    const int points = doppelkopf::cardpoints(x);
+    int v = d > 0.8f ? points : -points;
+    v = d <= 0.6f ? 0 : v + rnd(100.0 * d);
+    if (v > best) {
+      best = v;
+      pos = i;
+    }
+  }
+  return pos;
+}
+
+int pickhighest(const THand& cands) {
+  int pos = 1;
+  for (int i = 2; i <= cands.anz; ++i)
+    if (gtool::prlwert(cands.k[i]) > gtool::prlwert(cands.k[pos])) pos = i;
+  return pos;
+}
+
+int picklowest(const THand& cands) {
+  int pos = 1;
+  for (int i = 2; i <= cands.anz; ++i)
+    if (gtool::prlwert(cands.k[i]) < gtool::prlwert(cands.k[pos])) pos = i;
+  return pos;
+}
+
+int pickbyrank(const THand& cands) {
+  for (int i = 1; i <= cands.anz; ++i)
+    if (cands.k[i].rank == typen::rKing) return i;
+  for (int i = 1; i <= cands.anz; ++i)
+    if (cands.k[i].rank == typen::rQueen || cands.k[i].rank == typen::rJack) return i;
+  return 1;
+}
+
+int picktrump(const THand& cands) {
+  const int kind = block().solokind;
+  const bool suitsolo = kind >= 1 && kind <= 4;
+  const int u = unseentrumps();
+  const int sure = countsurewinners(cands);
+  const int s = sure < u / 2 ? sure : 5;
+  int pos = 1, best = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    const int h = unseenhigher(x);
+    int v = gtool::prlwert(x);
+    if (trump(x) && (x.rank == typen::rQueen || x.rank == typen::rJack || isdulle(x))) v += 1;
+    if (suitsolo && trump(x) && h > 0) {
+      if (x.rank == typen::r10) v -= 5;
+      if (x.rank == typen::rAce) v -= 6;
+    }
+    if (!(s > 2)) {
+      if (h == 1) v += 2;
+      if (h == 2) v += 1;
+    }
+    if (dulledanger(x)) v -= 100;
+    if (i == 1 || v > best) {
+      best = v;
+      pos = i;
+    }
+  }
+  const int h = unseenhigher(cands.k[pos]);
+  for (int i = pos + 1; i <= cands.anz; ++i)
+    if (unseenhigher(cands.k[i]) == h) pos = i;
+  return pos;
+}
+
+int picksolotrump(const THand& cands) {
+  const int kind = block().solokind;
+  const bool jq = kind == doppelkopf::kBubensolo || kind == doppelkopf::kDamensolo;
+  const bool suitsolo = kind >= 1 && kind <= 4;
+  const bool both = kind == doppelkopf::kBubenDamensolo;
+  const int trick = extra().handcomplement;
+  const THand& own = knowledge().ownhand;
+  int pos = 0, best = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    if (!trump(x)) continue;
+    int L = 0, H = 0;
+    for (int j = 1; j <= own.anz; ++j) {
+      const TCard y = own.k[j];
+      if (!trump(y) || y.sameas(x)) continue;
+      if (gtool::mehrwertn(x, y)) ++L;
+      else if (gtool::mehrwertn(y, x)) ++H;
+    }
+    if (!(L >= (L + H) / 3.0 || jq)) continue;
+    int score = 0;
+    if (x.rank == typen::r9) score = 6;
+    if (x.rank == typen::rJack) score = trick <= 2 ? 10 : trick == 3 ? 9 : trick == 4 ? 8 : 7;
+    if (x.rank == typen::rQueen) score = trick <= 2 ? 6 : trick == 3 ? 7 : trick == 4 ? 8 : 9;
+    if (x.rank == typen::r10 || x.rank == typen::rAce) score = -50;
+    if (suitsolo || both) {
+      const int d = std::abs(L + (both ? 3 : 2) - H);
+      score += d == 0 ? 4 : d == 1 ? 3 : d == 2 ? 2 : 0;
+      if (d < 4) score += 1;
+    }
+    if (jq) {
+      if (H - L >= 4) score += 4;
+      else if (H - L == 3) score += 3;
+    }
+    if (score >= 0 && (pos == 0 || score >= best)) {
+      best = score;
+      pos = i;
+    }
+  }
+  if (pos > 0 && jq) {
+    const int h = unseenhigher(cands.k[pos]);
+    for (int i = 1; i <= cands.anz; ++i)
+      if (trump(cands.k[i]) && unseenhigher(cands.k[i]) == h) pos = i;
+  }
+  return pos;
+}
+
+// --- the choice ----------------------------------------------------------------------------------
+
+TCard choosecard() {
+  buildknowledge(0);
+  const trickai::TKnowledge& k = knowledge();
+  const central::TDoppelkopfBlock& b = block();
+  THand cands;
+  candidates(cands);
+  thecomment.clear();
+  thereason.clear();
+  if (cands.anz < 1) return TCard{};
+  const int n = std::min<int>(cands.anz, 12);
+  // 1.
+  int pick = central::cg.gs.gamecount % 2 != 0 ? 1 : n;
+  const int st = strength();
+  const int trick = extra().handcomplement;
+  const bool soloist = doppelkopf::issolo() && k.own == b.soloist;
+
+  if (k.trickcount > 0) {
+    // 2. Following: the evaluator decides.
+    trickai::TChanceTable table;
+    trickchances(cands, table);
+    pick = ratecards(cands, table);
+    // 6. A card that an opponent behind may ruff away while the fox is out.
+    if (st == 3 && ruffrisk(cands.k[pick])) {
+      for (int i = 1; i <= n; ++i) {
+        if (ruffrisk(cands.k[i])) {
+          table[i].special -= 25;
+        } else if (trump(cands.k[i])) {
+          table[i].special += 30;
+          table[i].keep /= 2;
+        }
+      }
+      const int again = ratecards(cands, table);
+      if (!cands.k[again].sameas(cands.k[pick])) pick = again;
+    }
+    if (!doppelkopf::issolo() && table[pick].signal > 0) block().parties[k.own].marker = 1;
+    thereason = std::to_string(rnd(100.0 * table[pick].chance)) + "% - " + table[pick].reason;
+    return cands.k[pick];
+  }
+
+  // 3. Leading: the best lead-win chance of a plain card.
+  float best = -1;
+  int bestpos = 1;
+  for (int i = 1; i <= n; ++i) {
+    const float v = trump(cands.k[i]) ? 0.0f : probleadwins(cands.k[i]);
+    if (v > best) {
+      best = v;
+      bestpos = i;
+    }
+  }
+  // 4. The soloist's trump lead.
+  const int own = owntrumps(), out = unseentrumps(), need = trumpsneeded();
+  const int solotrump = soloist ? picksolotrump(cands) : 0;
+  bool trumplead = false;
+  if (soloist && solotrump > 0) {
+    const int kind = b.solokind;
+    if ((kind >= 1 && kind <= 4) || kind == doppelkopf::kBubenDamensolo) {
+      bool strong = (own >= 4 && out >= 7) || (own - 1 > need && own >= 3 && out >= 6) || (own > need && own >= 4 && out >= 7);
+      if (own + 1 < need) strong = false;
+      switch (trick) {
+        case 1: trumplead = strong && best < 0.88f; break;
+        case 2: trumplead = strong && best < 0.86f; break;
+        case 3: trumplead = (best > 0.1f || strong) && best < 0.82f; break;
+        case 4: trumplead = (best > 0.2f || strong) && best < 0.78f; break;
+        case 5: trumplead = (best > 0.4f || strong) && best < 0.72f; break;
+        case 6: trumplead = (best > 0.4f || strong) && best < 0.68f; break;
+        case 7: trumplead = (best > 0.4f || strong) && best < 0.64f; break;
+        default: break;
+      }
+      if (kind >= 1 && kind <= 4 &&
+          11 * countunseen(typen::rAce, trumpclass) + 9 * countunseen(typen::r10, trumpclass) > 20)
+        trumplead = false;
+      if (kind == doppelkopf::kBubenDamensolo) trumplead = false;
+    } else if (kind == doppelkopf::kBubensolo || kind == doppelkopf::kDamensolo) {
+      trumplead = best > 0.75f && best < 0.96f && trick <= 4 && out < 2 * own;
+      if (!trumplead) trumplead = own >= need && best > 0.6f && best < 1.0f && trick <= 6;
+      if (best >= 0.4f && (own < need || (own <= need && own <= 1))) trumplead = false;
+    }
+    if (dulledanger(cands.k[solotrump])) trumplead = false;
+  }
+  // 5. The lead.
+  if (soloist && trumplead) {
+    pick = solotrump;
+  } else if ((!soloist && (best > 0.7f || (best > 0.4f && k.partnerbelieflast))) || (soloist && best > 0.7f)) {
+    pick = bestpos;
+  } else if (!soloist) {
+    if (st >= 2) {
+      if (k.partnerbelieflast) {
+        const int schmier = pickschmier(cands);
+        pick = schmier > 0 ? schmier : countsurewinners(cands) >= 2 ? pickhighest(cands) : pickbyrank(cands);
+      } else {
+        const int schmier = pickschmier(cands);
+        pick = schmier > 0 ? schmier : pickcheapest(cands, false);
+      }
+    }
+  } else {
+    const bool trumppath = ((own > 4 && rnd(0.2 * out) <= own) || (own >= 1 && own <= 4 && out / 2 <= own)) && out > 0;
+    if (!trumppath) {
+      pick = pickcheapest(cands, true);
+    } else if ((own < need || (own == 1 && need == 1)) && best > 0.45f && own > 0 && canbeoutranked()) {
+      pick = bestpos;
+    } else if (canbeoutranked()) {
+      pick = pickcheapest(cands, true);
+    } else {
+      pick = picktrump(cands);
+    }
+  }
+  // Waiting for the Hochzeit partner: aces of short suits first, no trump.
+  if (doppelkopf::hochzeitpending() && (trick == 3 || (trick <= 2 && trump(cands.k[pick])))) {
+    if (k.own != b.hochzeitplayer && feature(3)) {
+      for (const int limit : {5, 4, 3})
+        for (int suit = 1; suit <= 3; ++suit) {
+          int count = 0, ace = 0;
+          for (int i = 1; i <= n; ++i)
+            if (cardclass(cands.k[i]) == suit) {
+              ++count;
+              if (cands.k[i].rank == typen::rAce) ace = i;
+            }
+          if (ace && count < limit) pick = ace;
+        }
+      if (trump(cands.k[pick])) pick = picklowest(cands);
+    } else if (k.own == b.hochzeitplayer) {
+      const int schmier = st == 1 ? 0 : pickschmier(cands);
+      pick = schmier > 0 ? schmier : picklowest(cands);
+    }
+  }
+  // Rule 27: the Dulle that the other one would take is not led.
+  if (feature(27) && !doppelkopf::issolo() && isdulle(cands.k[pick]) && b.options.seconddulle &&
+      !skat_1::contains(k.unseen, kdulle) && !(b.schweine && skat_1::contains(k.unseen, kfox)))
+    pick = picklowest(cands);
+  thereason = "Ausspiel " + std::to_string(rnd(100.0 * best)) + "%";
+  return cands.k[pick];
+}
+
+}  // namespace doppelkopfki

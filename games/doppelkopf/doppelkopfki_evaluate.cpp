@@ -1,0 +1,389 @@
+// The Doppelkopf computer player's rating of a hand, once per deal: the hand rating and the
+// highest announcement in the normal game, the solo it wants to play with the announcements
+// it risks as its soloist, the best-rated solo, and how far it announces against another
+// seat's solo of every kind.
+#include <cmath>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
+#include "games/doppelkopf/doppelkopf.h"
+#include "games/doppelkopf/doppelkopf_table.h"
+#include "games/doppelkopf/doppelkopfki.h"
+
+namespace doppelkopfki {
+
+namespace {
+
+using doppelkopf::table::block;
+using doppelkopf::table::gs;
+using doppelkopf::table::seats;
+using trickai::rnd;
+using trickai::trumpclass;
+
+// The thresholds of a pass: side w, trump D, total E, and three raised levels.
+struct TLevels {
+  int w = 0, D = 0, E = 0;
+  int wl[4] = {}, Dl[4] = {}, El[4] = {};
+};
+
+// The running evaluation.
+struct TRunning {
+  int seat = 0;
+  bool forehand = false;  // F of the running pass
+  TLevels t;
+};
+
+TRunning run;
+
+bool localhuman() { return central::cg.seat[1].kind == 0; }
+
+// Noise only for a seat below strength 3 that is not the human's partner by the queens.
+bool noisy() { return strengthfor(1) <= 2 && !humanspartner(run.seat); }
+
+int noise(int wide1, int wide2) {
+  const int st = strength();
+  if (st == 1) return gtool::gamerandom.below(wide1) - wide1 / 2;
+  if (st == 2) return gtool::gamerandom.below(wide2) - wide2 / 2;
+  return 0;
+}
+
+int clamp100(int v) { return v < 0 ? 0 : v > 100 ? 100 : v; }
+
+// The lowering of w, D, E for a seat g games away from its compulsory solo.
+int pflichtstep(int g) {
+  if (g <= 0 || g >= 25) return -1;
+  if (g == 1) return 15;
+  if (g == 2) return 11;
+  if (g == 3) return 9;
+  if (g <= 5) return 7;
+  if (g <= 8) return 5;
+  if (g <= 12) return 4;
+  if (g <= 16) return 3;
+  if (g <= 20) return 2;
+  return 1;
+}
+
+TLevels thresholds(int seat, bool forehand) {
+  TLevels t;
+  t.w = 42;
+  t.D = 72;
+  t.E = 145;
+  if (!forehand) {
+    t.w += 17;
+    t.D += 7;
+    t.E += 9;
+  }
+  const int st = strength();
+  if (st >= 2) {
+    t.w += 4;
+    t.D += 4;
+    t.E += 2;
+  }
+  const central::TDoppelkopfBlock& b = block();
+  if (b.options.pflichtsolo && !b.specials[seat].playedsolo) {
+    const int N = doppelkopf::pflichtgames();
+    int g = -1;
+    for (int k = 0; k <= N && g < 0; ++k)
+      if (doppelkopf::forcedsoloseat(k) == seat) g = k;
+    if (N <= 32 && feature(31)) {
+      t.w -= 1;
+      t.D -= 1;
+      t.E -= 1;
+      if (g >= 8) {
+        t.w -= 3;
+        t.D -= 3;
+        t.E -= 4;
+      } else if (g >= 5) {
+        t.w -= 1;
+        t.D -= 1;
+        t.E -= 1;
+      }
+    }
+    if (feature(6)) {
+      const double f = 1.2 * pflichtstep(g);
+      t.w -= rnd(f);
+      t.D -= rnd(0.7 * f);
+      t.E -= rnd(0.7 * f);
+    }
+  }
+  const int w1 = st <= 2 ? t.w + 2 : t.w, D1 = st <= 2 ? t.D + 2 : t.D, E1 = st <= 2 ? t.E + 4 : t.E;
+  const int dw[4] = {0, 15, 27, 35}, dD[4] = {0, 4, 10, 16}, dE[4] = {0, 8, 18, 26};
+  for (int l = 1; l <= 3; ++l) {
+    t.wl[l] = w1 + dw[l];
+    t.Dl[l] = D1 + dD[l];
+    t.El[l] = E1 + dE[l];
+  }
+  return t;
+}
+
+bool kindallowed(int kind) {
+  const doppelkopf::TRuleOptions& o = block().options;
+  switch (kind) {
+    case doppelkopf::kBubensolo: return o.bubensolo != 0;
+    case doppelkopf::kDamensolo: return o.damensolo != 0;
+    case doppelkopf::kBubenDamensolo: return o.bubendamensolo != 0;
+    case doppelkopf::kFleischlos: return o.fleischlos != 0 && !block().schweine;
+    default: return kind >= 1 && kind <= 4 && o.farbsolo != 0;
+  }
+}
+
+void setkind(int kind) {
+  block().solokind = kind;
+  doppelkopf::settrumps();
+}
+
+bool forehandseat(int seat) { return doppelkopf::seatafter(gs().dealer, 1) == seat; }
+
+// The limits of one pass: pass 0 the own solos, pass 1 the defence.
+void solopass(int pass, const THand& stackhand, doppelkopf::TReservation& r) {
+  const doppelkopf::TRuleOptions& o = block().options;
+  bool F = forehandseat(run.seat);
+  if (pass == 0 && o.sololead == 1) F = true;
+  if (pass == 0 && o.sololead == 3) F = false;
+  if (pass == 1 && (o.sololead == 1 || o.sololead == 3)) F = false;
+  run.forehand = F;
+  run.t = thresholds(run.seat, F);
+  const TLevels& t = run.t;
+  int u = 0, best = 0;
+  if (pass == 0) {
+    r.plannedsolo = 0;
+    r.bestsolo = 0;
+    r.sololimit = {};
+  } else {
+    r.kontralimit = {};
+  }
+  const THand H = stackhand;
+  static constexpr int order[] = {5, 6, 8, 1, 2, 3, 4, 7};
+  for (const int k : order) {
+    if (!kindallowed(k)) continue;
+    setkind(k);
+    if (k == doppelkopf::kFleischlos) {
+      const int s = sidevalue(H, F);
+      if (pass == 1) {
+        r.kontralimit[k] = uint8_t(s >= 60 ? 3 : s >= 50 ? 2 : s >= 40 ? 1 : 0);
+        continue;
+      }
+      if (((F && s >= (t.w + t.D + 4) / 2.0) || s >= t.D - 3) && u < 158) {
+        r.plannedsolo = k;
+        r.sololimit[k] = uint8_t(F ? (s >= 100 ? 4 : s >= 90 ? 3 : s >= 80 ? 2 : s >= 70 ? 1 : 0)
+                                   : (s >= 95 ? 2 : s >= 85 ? 1 : 0));
+      }
+      const int fav = rnd(1.5 * s);
+      if (fav > best) {
+        best = fav;
+        r.bestsolo = k;
+      }
+      continue;
+    }
+    const int tv = trumpvalue(H);
+    const int s = sidevalue(H, F);
+    const int J = tv + s;
+    if (pass == 1) {
+      auto meets = [&](double f) {
+        return J >= rnd(f * t.E) && s >= rnd(f * t.w) && tv >= rnd(f * t.D);
+      };
+      r.kontralimit[k] = uint8_t(meets(1.1) ? 4 : meets(1.0) ? 3 : meets(0.85) ? 2 : meets(0.65) ? 1 : 0);
+      continue;
+    }
+    const bool suitsolo = k >= 1 && k <= 4;
+    const int side = suitsolo ? t.w : t.w + solosidebonus();
+    if (tv >= t.D && s >= side && J > u && J > t.E) {
+      r.plannedsolo = k;
+      u = J;
+      int level = 0;
+      for (int l = 1; l <= 3; ++l)
+        if (tv >= t.Dl[l] && s >= t.wl[l] && J > t.El[l]) level = l;
+      r.sololimit[k] = uint8_t(level);
+    }
+    const int fav = suitsolo ? rnd(1.1 * tv) + s : J;
+    if (fav > best) {
+      best = fav;
+      r.bestsolo = k;
+    }
+  }
+  if (pass == 0 && r.plannedsolo > 0) r.announcelimit = 0;
+}
+
+}  // namespace
+
+doppelkopf::TReservation& reservation(int seat) {
+  sys::checkrange(seat, 1, seats, "seat of doppelkopfki.reservation");
+  return block().specials[seat].plan;
+}
+
+int solosidebonus() { return feature(12) ? 8 : 0; }
+
+bool humanspartner(int seat) {
+  if (!localhuman() || seat == 1) return false;
+  const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
+  return doppelkopf::table::countheld(seat, queen) == doppelkopf::table::countheld(1, queen);
+}
+
+int trumpvalue(const THand& hand) {
+  // The deck's trump set, both copies of every card.
+  THand all = block().trumps;
+  if (block().options.withoutnines)
+    for (int i = all.anz; i >= 1; --i)
+      if (all.k[i].rank == typen::r9) skat_1::removeat(all, i);
+  const THand once = all;
+  skat_1::addall(all, once);
+  const int n = all.anz;
+  double sum = 0;
+  if (n > 1)
+    for (int i = 1; i <= hand.anz; ++i) {
+      const TCard x = hand.k[i];
+      if (cardclass(x) != trumpclass) continue;
+      const int e = counthigher(x, all);
+      sum += (2.0 - double(e) / (n - 1)) / (1.5 * n);
+    }
+  int v = rnd(100 * sum);
+  if (feature(18)) v -= 3;
+  v = clamp100(v);
+  if (noisy()) v = clamp100(v + noise(14, 10));
+  return v;
+}
+
+int sidevalue(const THand& hand, bool forehand) {
+  const int kind = block().solokind;
+  const bool fleischlos = kind == doppelkopf::kFleischlos;
+  double total = 0;
+  int suits = 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (kind >= 1 && kind <= 4 && suit == kind) continue;
+    ++suits;
+    int r = 0, A = 0, Z = 0;
+    double q = 0;
+    for (int i = 1; i <= hand.anz; ++i) {
+      const TCard c = hand.k[i];
+      if (cardclass(c) != suit) continue;
+      ++r;
+      if (c.rank == typen::rAce) {
+        ++A;
+        const float p = probleadwins(c);
+        q += p > 0.85f ? 5 : p > 0.78f ? 4 : p > 0.72f ? 3 : 0;
+      }
+      if (c.rank == typen::r10) ++Z;
+    }
+    double x;
+    if (r == 0)
+      x = fleischlos ? (forehand ? 0.4 : 0.2) : 1.0;
+    else if (forehand)
+      x = q >= 9 ? 1.0 : q >= 8 ? 0.9 : q >= 5 ? 0.85 : q >= 4 ? 0.78 : q >= 3 ? 0.64
+          : A + Z == r ? 0.3 - r / 10.0 : A >= 1 ? 0.3 : 0;
+    else
+      x = r <= 3 && A >= 2 ? 1.0 : A + Z >= 2 && r >= 3 ? 0.5 : A + Z == r ? 0 : 0.2;
+    total += x;
+  }
+  int v = suits > 0 ? rnd(100 * total / suits) : 0;
+  v = clamp100(v);
+  if (noisy()) v = clamp100(v + noise(14, 10));
+  return v;
+}
+
+int handrating(int T, int S, int& K) {
+  int V = T + S;
+  // 3. First weakness stage.
+  K = (T < 15) + (T < 13) + (T < 11) + (T < 9) + (T < 7) + (S < 12) + (S < 10) + (S < 8) + (S < 6);
+  static constexpr double m1[] = {1.0, 0.92, 0.84, 0.76, 0.68, 0.6, 0.5};
+  V = rnd(V * (K >= 7 ? 0.4 : m1[K]));
+  // 4. Second weakness stage: a rating that was 27 or more stays at 26 or more.
+  if (V >= 27) {
+    K = (T < 19) + (T < 18) + (T < 17) + (S < 15) + (S < 13);
+    static constexpr double m2[] = {1.0, 0.94, 0.86, 0.78, 0.72, 0.64};
+    V = rnd(V * m2[K]);
+    if (V < 26) V = 26;
+  }
+  return V;
+}
+
+void solothresholds(int seat, bool forehand, int& w, int& D, int& E) {
+  const TLevels t = thresholds(seat, forehand);
+  w = t.w;
+  D = t.D;
+  E = t.E;
+}
+
+void evaluatehand(int seat) {
+  central::TGameState& g = gs();
+  central::TDoppelkopfBlock& b = block();
+  const int mover = g.akspieler;
+  const int kind = b.solokind;
+  // 1.
+  g.akspieler = seat;
+  run.seat = seat;
+  if (kind != 0) setkind(0);
+  buildknowledge(seat);
+  skat::stacktohand(glu::stacks[seat]);
+  const THand H = glu::stacks[seat].hand;
+  doppelkopf::TReservation& r = reservation(seat);
+  r = doppelkopf::TReservation{};
+  // 2.
+  int a = 0, aces = 0, voids = 0, shorts = 0, tsum = -12;
+  for (int i = 1; i <= H.anz; ++i) {
+    const TCard c = H.k[i];
+    if (iskreuzdame(c)) a += 4;
+    if (isdulle(c)) a += 5;
+    if (c.rank == typen::rAce) {
+      const float p = probleadwins(c);
+      aces += p > 0.85f ? 5 : p > 0.75f ? 4 : 0;
+    }
+    if (cardclass(c) == trumpclass)
+      tsum += isdulle(c) ? 4 : c.rank == typen::rQueen ? 4 : c.rank == typen::rJack ? 3 : 2;
+  }
+  for (int suit = 1; suit <= 4; ++suit) {
+    int n = 0;
+    bool ace = false, ten = false;
+    for (int i = 1; i <= H.anz; ++i) {
+      const TCard c = H.k[i];
+      if (cardclass(c) != suit) continue;
+      ++n;
+      ace = ace || c.rank == typen::rAce;
+      ten = ten || c.rank == typen::r10;
+    }
+    if (n == 0) voids += 5;
+    if (n == 1 && ace) shorts += 1;
+    if (n == 2 && ace) shorts += ten ? 2 : 1;
+  }
+  if (forehandseat(seat) && voids > 0) voids += 2;
+  if (tsum < 0) tsum = 0;
+  const int e = rnd(tsum / 2.0);
+  const int T = a + e, S = voids + shorts + aces;
+  // 3., 4.
+  int K = 0;
+  int V = handrating(T, S, K);
+  // 5. Noise.
+  if (noisy()) V += noise(4, 2);
+  // 6.
+  r.announcelimit = V >= 56 ? 5 : V >= 48 ? 4 : V >= 40 ? 3 : V >= 27 ? 2 : V >= 23 ? 1 : 0;
+  r.queens = a;
+  r.aces = aces;
+  r.voids = voids;
+  r.shorts = shorts;
+  r.trumps = e;
+  r.trumppart = T;
+  r.sidepart = S;
+  r.rating = V;
+  r.weakness = K;
+  r.rated = 1;
+  // 7. The solos, as soloist and against one.
+  solopass(0, H, r);
+  solopass(1, H, r);
+  // 8.
+  setkind(kind);
+  g.akspieler = mover;
+}
+
+void evaluateall() {
+  for (int seat = 1; seat <= seats; ++seat) {
+    doppelkopf::TSpecials& s = block().specials[seat];
+    if (s.evaluated) continue;
+    evaluatehand(seat);
+    skat::stacktohand(glu::stacks[seat]);
+    s.evaluated = 1;
+  }
+}
+
+}  // namespace doppelkopfki

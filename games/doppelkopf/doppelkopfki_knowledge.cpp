@@ -1,0 +1,387 @@
+// The Doppelkopf computer player's strength, rule switches, working knowledge, party
+// relation, card tests, counts and probability queries.
+#include <algorithm>
+#include <cmath>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
+#include "games/doppelkopf/doppelkopf.h"
+#include "games/doppelkopf/doppelkopf_table.h"
+#include "games/doppelkopf/doppelkopfki.h"
+#include "games/trickai/trickai_lead.h"
+
+namespace doppelkopfki {
+
+namespace {
+
+using doppelkopf::table::block;
+using doppelkopf::table::gs;
+using doppelkopf::table::seats;
+using trickai::trumpclass;
+
+trickai::TKnowledge snapshot;
+TExtra theextra;
+
+bool validseat(int seat) { return seat >= 1 && seat <= seats; }
+
+class DoppelkopfRules final : public trickai::TRules {
+ public:
+  int cardclass(TCard c) const override { return doppelkopfki::cardclass(c); }
+  int priority(TCard c) const override { return gtool::prlwert(c); }
+  int points(TCard c) const override { return doppelkopf::cardpoints(c); }
+  int handcount(int seat) const override { return glu::stacks[seat].anz; }
+  bool isvoid(const trickai::TKnowledge&, int seat, int cls) const override {
+    return doppelkopfki::isvoid(seat, cls, -1);
+  }
+  bool overrides() const override { return feature(14); }
+  bool tieabove(TCard c, TCard ref) const override {
+    return block().options.seconddulle != 0 && isdulle(c) && isdulle(ref);
+  }
+  // In a solo a trump query leans towards the soloist: he holds more trumps than the
+  // hypergeometric count says, the others fewer.
+  float adjust(const trickai::TKnowledge& k, int seat, const trickai::TQuery& q, float r) const override {
+    if (r > 0.1f && r < 0.9f && k.lone && q.kind == trickai::qkClass && q.cls == trumpclass)
+      r += seat == block().soloist ? 0.1f : -0.1f;
+    return r;
+  }
+};
+
+const DoppelkopfRules therules;
+
+// The strength a seat was given: 1..3, "Normal" for a value outside.
+int givenstrength(int seat) {
+  const int s = gs().seatopt[seat][central::optstrength];
+  return s >= 1 && s <= 3 ? s : 2;
+}
+
+bool localhuman() { return central::cg.seat[1].kind == 0; }
+
+}  // namespace
+
+// --- strength and rule switches -----------------------------------------------------------
+
+int strength() {
+  const int seat = gs().akspieler;
+  if (!validseat(seat)) return 3;
+  // Seat 1 is the local human's only while a human sits there; a computer playing seat 1
+  // (the autoplay, the self-play) plays at the strength it was given.
+  if (localhuman()) {
+    if (seat == 1) return 3;
+    if (gs().phase == doppelkopf::phTricks) {
+      const int mine = doppelkopf::partyentry(seat, seat);
+      const bool somepublic =
+          doppelkopf::partyentry(seat, 0) != doppelkopf::pUnknown || doppelkopf::partyentry(1, 0) != doppelkopf::pUnknown;
+      if (mine != doppelkopf::pUnknown && mine == doppelkopf::partyentry(1, 1) && somepublic) return 3;
+    }
+  }
+  return givenstrength(seat);
+}
+
+int strengthfor(int kind) {
+  const int st = strength();
+  if (kind == 1 || kind == 2) return st < 3 ? 1 : 3;
+  if (kind == 3) return st == 1 ? 1 : 3;
+  return 3;
+}
+
+bool feature(int rule) {
+  const int st = strength();
+  switch (rule) {
+    case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 10: case 11: case 16: case 17:
+    // Rules 20 and 21 (the Dulle and the fox in the last trick) count from strength 2.
+    case 20: case 21:
+      return st >= 2;
+    case 9: case 14: case 15: case 18: case 19: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
+    case 30:
+      return true;
+    case 12: case 13: case 31:
+      return st == 3;
+    default:
+      return false;
+  }
+}
+
+// --- cards ----------------------------------------------------------------------------------
+
+int cardclass(TCard c) { return doppelkopf::suitclass(c); }
+bool isfuchs(TCard c) { return c.rank == typen::rAce && c.suit == typen::sDiamonds; }
+bool iskarlchen(TCard c) { return c.rank == typen::rJack && c.suit == typen::sClubs; }
+bool isdulle(TCard c) { return c.rank == typen::r10 && c.suit == typen::sHearts; }
+bool iskreuzdame(TCard c) { return c.rank == typen::rQueen && c.suit == typen::sClubs; }
+bool isfullcard(TCard c) { return c.rank == typen::rKing || c.rank == typen::r10 || c.rank == typen::rAce; }
+bool islowcard(TCard c) { return c.rank >= typen::r7 && c.rank <= typen::rJack; }
+const trickai::TRules& rules() { return therules; }
+
+// --- the working knowledge --------------------------------------------------------------------
+
+bool isvoid(int seat, int cls, int viewer) {
+  if (viewer != -1 || !validseat(seat) || cls < 1 || cls > 6) return false;
+  if (snapshot.seat[seat].voids[cls]) return true;
+  const central::TDoppelkopfBlock& b = block();
+  if (feature(16) && b.parties[0].voids[seat][cls]) return true;
+  const int mover = gs().akspieler;
+  return feature(17) && validseat(mover) && b.parties[mover].voids[seat][cls];
+}
+
+bool areopponents(int a, int b, int viewer) {
+  if (viewer == -1) viewer = gs().akspieler;
+  if (doppelkopf::issolo()) {
+    const int soloist = block().soloist;
+    return a != b && ((a == soloist) != (b == soloist));
+  }
+  if (a == b) return false;
+  return doppelkopf::parteievt(a, viewer) != doppelkopf::parteievt(b, viewer);
+}
+
+bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer); }
+
+void buildknowledge(int seat) {
+  trickai::TKnowledge& k = snapshot;
+  TExtra& x = theextra;
+  const central::TDoppelkopfBlock& b = block();
+  const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
+  // 1., 2.
+  for (int s = 1; s <= typen::maxstacks; ++s) skat::stacktohand(glu::stacks[s]);
+  k.own = seat == 0 ? gs().akspieler : seat;
+  sys::checkrange(k.own, 1, seats, "seat of doppelkopfki.buildknowledge");
+  k.lone = doppelkopf::issolo();
+  k.ownhand = glu::stacks[k.own].hand;
+  k.playable = b.playable;
+  // 3., 4., 5.
+  const int ownpublic = doppelkopf::partyentry(k.own, 0);
+  x.iamre = !k.lone && (skat_1::contains(k.ownhand, queen) || ownpublic == doppelkopf::pRe);
+  k.ownpartypublic = k.lone || ownpublic != doppelkopf::pUnknown;
+  k.trickcount = b.trick.anz;
+  k.lastseat = trickai::lastseatof(k.own, k.trickcount, seats);
+  // 6. Partners.
+  k.partnertable = k.partnerbelief = 0;
+  k.partnertablelast = k.partnerbelieflast = false;
+  if (k.lone) {
+    if (arepartners(k.lastseat, k.own, k.own)) {
+      k.partnertablelast = k.partnerbelieflast = true;
+      for (int i = 1; i <= seats; ++i)
+        if (i != k.own && arepartners(i, k.own, k.own)) k.partnertable = k.partnerbelief = i;
+    }
+  } else if (!doppelkopf::hochzeitpending()) {
+    const int mine = doppelkopf::partyentry(k.own, k.own);
+    const int believed = doppelkopf::parteievt(k.own, k.own);
+    for (int i = 1; i <= seats; ++i) {
+      if (i == k.own) continue;
+      if (mine != doppelkopf::pUnknown && doppelkopf::partyentry(i, k.own) == mine) {
+        k.partnertable = i;
+        k.partnertablelast = i == k.lastseat;
+      }
+    }
+    for (int i = 1; i <= seats; ++i) {
+      if (i == k.own) continue;
+      if (believed != doppelkopf::pUnknown && doppelkopf::parteievt(i, k.own) == believed) {
+        k.partnerbelief = i;
+        k.partnerbelieflast = i == k.lastseat;
+      }
+    }
+  }
+  // 7. The trick number and the card that wins the open trick so far.
+  x.handcomplement = (b.options.withoutnines ? 11 : 13) - k.ownhand.anz;
+  x.leaderseat = 0;
+  x.leadercard = TCard{};
+  if (b.trick.anz > 0) {
+    x.leaderseat = doppelkopf::trickwinner(b.trick);
+    for (int i = 1; i <= b.trick.anz; ++i)
+      if (b.trick.k[i].tag == x.leaderseat) x.leadercard = b.trick.k[i];
+  }
+  // 8. The stored records; the cards of the completed tricks.
+  trickai::copyrecords(k, b.aiknow);
+  skat_1::clearhandcards(k.played);
+  for (int s = 1; s <= seats; ++s)
+    skat_1::addall(k.played, glu::stacks[doppelkopf::table::trickpile(s)].hand);
+  // 9., 10.
+  const THand* hands[seats + 1] = {};
+  for (int s = 1; s <= seats; ++s) hands[s] = &glu::stacks[s].hand;
+  trickai::collectunseen(k, hands, seats);
+  trickai::limitpossible(therules, k);
+  // 11. Known cards start afresh: the queen of clubs of a seat the own row shows as Re,
+  //     the foxes of the seat that announced the Schweine.
+  const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
+  for (int j = 1; j <= seats; ++j) {
+    THand& known = k.seat[j].known;
+    skat_1::clearhandcards(known);
+    const THand& hand = glu::stacks[j].hand;
+    if (!k.lone && doppelkopf::partyentry(j, k.own) == doppelkopf::pRe && skat_1::contains(hand, queen))
+      skat_1::handaddk(known, queen);
+    if (b.schweine && b.schweineseat == j)
+      for (int n = skat_1::countcard(hand, fox); n > 0; --n) skat_1::handaddk(known, fox);
+  }
+  // 12. - 15.
+  trickai::inferknown(therules, k, false);
+  trickai::finishknowledge(therules, k);
+}
+
+const trickai::TKnowledge& knowledge() { return snapshot; }
+const TExtra& extra() { return theextra; }
+void setownpartypublic() { snapshot.ownpartypublic = true; }
+
+bool rehidden() {
+  const central::TDoppelkopfBlock& b = block();
+  if (b.queenstotal != 0) return false;
+  for (int s = 1; s <= seats; ++s)
+    if (doppelkopf::partyentry(s, 0) == doppelkopf::pRe) return false;
+  return true;
+}
+
+void cardsoutside(int a, THand& out) {
+  skat_1::clearhandcards(out);
+  for (int s = 1; s <= seats; ++s) skat_1::addall(out, glu::stacks[s].hand);
+  for (const int cls : trickai::classes)
+    if (isvoid(a, cls, -1))
+      for (int i = out.anz; i >= 1; --i)
+        if (cardclass(out.k[i]) == cls) skat_1::removeat(out, i);
+  if (validseat(a)) {
+    const THand& known = block().aiknow.seat[a].known;
+    for (int i = 1; i <= known.anz; ++i) skat_1::removecardall(out, known.k[i]);
+  }
+}
+
+bool likelybeats(TCard c, TCard led, int a) {
+  const int ledclass = cardclass(led);
+  if (cardclass(c) == ledclass)
+    return 1 - (1 - probhigher(a, c)) * (1 - probvoidbuthas(a, ledclass, trumpclass)) > 0.75f;
+  return probnone(a, ledclass) * probhigher(a, c) > 0.75f;
+}
+
+bool ruffrisk(TCard c) {
+  const trickai::TKnowledge& k = snapshot;
+  const central::TDoppelkopfBlock& b = block();
+  const THand& trick = b.trick;
+  if (trick.anz < 1 || trick.anz > 2) return false;
+  const int s = k.own;
+  const int nb = doppelkopf::seatafter(s, 1);
+  const int ne = doppelkopf::seatafter(nb, 1);
+  auto dangerous = [&](int seat) {
+    return areopponents(s, seat, s) || doppelkopf::parteievt(seat, s) == doppelkopf::pUnknown;
+  };
+  // 1. - 8.
+  if (!(dangerous(nb) || (trick.anz == 1 && dangerous(ne)))) return false;
+  const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
+  for (int i = 2; i <= trick.anz; ++i)
+    if (cardclass(trick.k[i]) == trumpclass && gtool::mehrwertn(trick.k[i], fox)) return false;
+  if (!doppelkopf::foxrule() || b.schweine) return false;
+  if (doppelkopf::issolo() || k.lone) return false;
+  const TCard led = trick.k[1];
+  const int ledclass = cardclass(led);
+  if (ledclass == trumpclass || ledclass < 1 || ledclass > 4) return false;
+  if (!skat_1::contains(k.unseen, fox)) return false;
+  if (k.ownhand.anz <= 1) return false;
+  if (cardclass(c) == ledclass) return false;
+  const bool lowtrump = cardclass(c) == trumpclass && !isfuchs(c) && gtool::mehrwertn(fox, c);
+  const bool plainfull = cardclass(c) != trumpclass && (c.rank == typen::r10 || c.rank == typen::rAce);
+  if (!lowtrump && !plainfull) return false;
+  int out = 0;
+  for (int i = 1; i <= k.unseen.anz; ++i) out += cardclass(k.unseen.k[i]) == ledclass;
+  if (out <= 3) return true;
+  if (probnone(nb, ledclass) >= 0.22f) return true;
+  return trick.anz == 1 && dangerous(ne) && probnone(ne, ledclass) >= 0.22f;
+}
+
+bool schweineoffered() {
+  const central::TGameState& g = gs();
+  if (g.phase != doppelkopf::phTricks) return false;
+  for (int k = 1; k <= g.btncount && k <= 8; ++k)
+    if (g.btnvalue[k] == doppelkopf::aSchwein) return true;
+  return false;
+}
+
+bool questionpending() {
+  const central::TGameState& g = gs();
+  return g.btncount >= 1 && g.btnvalue[1] != doppelkopf::aSchwein;
+}
+
+std::string soloname(int kind) {
+  switch (kind) {
+    case doppelkopf::kDamensolo: return "Damensolo";
+    case doppelkopf::kBubensolo: return "Bubensolo";
+    case doppelkopf::kBubenDamensolo: return "Bubendamensolo";
+    case doppelkopf::kFleischlos: return "Fleischlos";
+    case 1: case 2: case 3: case 4: return doppelkopf::solokindname(kind, true);
+    default: return "";
+  }
+}
+
+// --- counts ---------------------------------------------------------------------------------
+
+int countlower(TCard c, const THand& h) { return trickai::countlower(therules, c, h, false); }
+int counthigher(TCard c, const THand& h) { return trickai::counthigher(therules, c, h, false); }
+int countnotlower(TCard c, const THand& h) { return h.anz - countlower(c, h); }
+int unseenhigher(TCard c) { return counthigher(c, snapshot.unseen); }
+
+int suitcountpiles(int cls, int exceptseat) {
+  int n = 0;
+  for (int s = 1; s <= seats; ++s) {
+    if (s == exceptseat) continue;
+    const typen::TSpieler& pile = glu::stacks[doppelkopf::table::trickpile(s)];
+    for (int i = 1; i <= pile.anz; ++i) n += cardclass(pile.slot[i].card) == cls;
+  }
+  return n;
+}
+
+int suitcounthands(int cls, int exceptseat) {
+  int n = 0;
+  for (int s = 1; s <= seats; ++s) {
+    if (s == exceptseat) continue;
+    const typen::TSpieler& hand = glu::stacks[s];
+    for (int i = 1; i <= hand.anz; ++i) n += cardclass(hand.slot[i].card) == cls;
+  }
+  return n;
+}
+
+int cardcounthands(TCard c, int exceptseat) {
+  int n = 0;
+  for (int s = 1; s <= seats; ++s)
+    if (s != exceptseat) n += doppelkopf::table::countheld(s, c);
+  return n;
+}
+
+void higherinclass(TCard c, const THand& h, THand& out) { trickai::higherinclass(therules, c, h, out); }
+float avgunseenpoints() { return trickai::avgunseenpoints(therules, snapshot); }
+
+// --- probabilities ------------------------------------------------------------------------------
+
+bool cardmatches(TCard c, const trickai::TQuery& q) { return trickai::cardmatches(therules, c, q); }
+int countmatches(const THand& h, const trickai::TQuery& q) { return trickai::countmatches(therules, h, q); }
+float probquery(int seat, const trickai::TQuery& q, int mode) {
+  return trickai::probquery(therules, snapshot, seat, q, mode);
+}
+float probnone(int seat, int cls) { return trickai::probnone(therules, snapshot, seat, cls); }
+float probatleastone(int seat, int cls) { return trickai::probatleastone(therules, snapshot, seat, cls); }
+float probvoidbuthas(int seat, int v, int w) { return trickai::probvoidbuthas(therules, snapshot, seat, v, w); }
+float probhigher(int seat, TCard c) { return trickai::probhigher(therules, snapshot, seat, c); }
+float problower(int seat, TCard c) { return trickai::problower(therules, snapshot, seat, c); }
+float probmorepointsin(int seat, TCard c, int v) {
+  return trickai::probmorepointsin(therules, snapshot, seat, c, v);
+}
+float probfewerpointsin(int seat, TCard c, int v) {
+  return trickai::probfewerpointsin(therules, snapshot, seat, c, v);
+}
+int probweight(float x) { return trickai::probweight(x); }
+
+float probtwin(int seat, TCard c, int v, bool flag) {
+  if (cardclass(c) != trumpclass) return 0;
+  trickai::TQuery q;
+  q.kind = trickai::qkPriority;
+  q.lower = gtool::prlwert(c);
+  q.ref = c;
+  const bool sameclass = v == trumpclass;
+  if (!flag) {
+    q.excluded = sameclass ? -1 : v;
+    return probquery(seat, q, trickai::qmAtLeastOne);
+  }
+  const float t = probquery(seat, q, trickai::qmAtLeastOne);
+  if (sameclass) return t * (1 - probhigher(seat, c)) * (1 - problower(seat, c));
+  return glu::stacks[seat].anz == 1 ? t : 0.0f;
+}
+
+float probleadwins(TCard c) { return trickai::probleadwins(therules, snapshot, c); }
+
+}  // namespace doppelkopfki

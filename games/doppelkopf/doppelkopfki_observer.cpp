@@ -1,0 +1,228 @@
+// The Doppelkopf computer player's observer: what each card played shows about its
+// player's hand (voids, cards that left the known ones, a signal that the player holds no
+// further card of its class) and, while parties are hidden, about its party.
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/skat_1.h"
+#include "games/doppelkopf/doppelkopf.h"
+#include "games/doppelkopf/doppelkopf_table.h"
+#include "games/doppelkopf/doppelkopfki.h"
+#include "games/trickai/trickai_intent.h"
+
+namespace doppelkopfki {
+
+namespace {
+
+using doppelkopf::table::block;
+using doppelkopf::table::gs;
+using doppelkopf::table::seats;
+using trickai::trumpclass;
+
+// The Doppelkopf party table as the shared intention update sees it.
+class DoppelkopfParties final : public trickai::TPartyRows {
+ public:
+  int entry(int viewer, int seat) const override { return block().parties[viewer].known[seat]; }
+  int evt(int seat, int viewer) const override { return doppelkopf::parteievt(seat, viewer); }
+  int estimate(int viewer, int seat) const override { return block().parties[viewer].assumed[seat]; }
+  void setestimate(int viewer, int seat, int code) override { block().parties[viewer].assumed[seat] = code; }
+  int32_t& score(int viewer, int seat) override { return block().parties[viewer].counters[seat]; }
+  int32_t& cell(int viewer, int a, int w) override { return block().parties[viewer].belief[a][w]; }
+  void complete() override { doppelkopf::updateparties(8, 0); }
+};
+
+// What the observer knows of the card being posted.
+struct TPosted {
+  int seat = 0;
+  TCard card;     // tagged with the seat
+  TCard led;
+  bool third = false;
+  bool b1 = false, b2 = false;  // the next seat likely beats the trick: an opponent, a partner
+};
+
+bool knownparty(int code) { return code == doppelkopf::pRe || code == doppelkopf::pKontra; }
+
+// B1 and B2 for the viewer (the knowledge is built for the seat that judges).
+void nextbeats(TPosted& p, int viewer) {
+  p.b1 = p.b2 = false;
+  if (!p.third) return;
+  const THand& trick = block().trick;
+  const TCard W = doppelkopf::winningcard(trick);
+  const int b = doppelkopf::seatafter(p.seat, 1);
+  if (!likelybeats(W, p.led, b)) return;
+  const bool opp = doppelkopf::parteievt(b, viewer) != doppelkopf::parteievt(p.seat, viewer);
+  p.b1 = opp;
+  p.b2 = !opp;
+}
+
+// Does the third card of a trick show that its player holds no further card of its class?
+// side 1: a card given to an opponent; 0: one kept from a partner.
+bool signalcheck(int side, int viewer, const TPosted& p) {
+  const THand& before = block().trick;
+  if (before.anz != 2) return false;
+  THand after = before;
+  skat_1::handaddk(after, p.card);
+  const int w = doppelkopf::trickwinner(after);
+  if (w == p.seat || glu::stacks[w].anz < 1 || !(p.b1 || p.b2)) return false;
+  const int pw = doppelkopf::partyentry(w, viewer);
+  const int ps = doppelkopf::partyentry(p.seat, viewer);
+  if (!knownparty(pw) || !knownparty(ps)) return false;
+  const int cls = cardclass(p.card);
+  THand q;
+  cardsoutside(p.seat, q);
+  for (int i = q.anz; i >= 1; --i)
+    if (cardclass(q.k[i]) != cls) skat_1::removeat(q, i);
+  skat_1::removecard(q, p.card);
+  const int prio = gtool::prlwert(p.card);
+  bool atorabove = false, above = false, below = false;
+  for (int i = 1; i <= q.anz; ++i) {
+    const int v = gtool::prlwert(q.k[i]);
+    atorabove = atorabove || v >= prio;
+    above = above || v > prio;
+    below = below || v < prio;
+  }
+  const bool ofled = cls == cardclass(p.led);
+  if (side == 1) {
+    if (pw == ps || !p.b1) return false;
+    if (doppelkopf::foxrule() && isfuchs(p.card)) return true;
+    return cls != trumpclass && !atorabove && q.anz > 0 && ofled;
+  }
+  return pw == ps && p.b2 && cls != trumpclass && above && !below && q.anz > 0 && ofled;
+}
+
+}  // namespace
+
+bool partiesknown() {
+  for (int s = 1; s <= seats; ++s)
+    if (doppelkopf::parteievt(s, 0) != doppelkopf::pUnknown) return true;
+  return false;
+}
+
+void adjustbelief(int a, int p, int amount) {
+  central::TDoppelkopfBlock& b = block();
+  const int other = p == doppelkopf::pRe ? doppelkopf::pKontra : doppelkopf::pRe;
+  for (int i = 1; i <= seats; ++i) {
+    if (i == a) continue;
+    const int d = doppelkopf::parteievt(i, i);
+    if (d == p)
+      b.parties[i].belief[a][i] += amount;
+    else if (d == other)
+      b.parties[i].belief[a][i] -= amount;
+    else
+      gtool::warn("ACHTUNG! Logikfehler: partei_evt[" + std::to_string(i) + "," + std::to_string(i) +
+                  "]=" + std::to_string(d));
+  }
+}
+
+void observemove(int type, int res_i, int res_ii) {
+  central::TGameState& g = gs();
+  if (type != central::mtcard || g.phase != doppelkopf::phTricks) return;
+  const int seat = g.akspieler;
+  if (seat < 1 || seat > seats || res_i != seat || res_ii < 1 || res_ii > glu::stacks[seat].anz) return;
+  central::TDoppelkopfBlock& b = block();
+  TPosted p;
+  p.seat = seat;
+  p.card = glu::stacks[seat].slot[res_ii].card;
+  p.card.tag = uint16_t(seat);
+  const int cls = cardclass(p.card);
+  // 1. A card of a class clears every guess that the player holds none of it.
+  if (!g.tutorial)
+    for (int v = 0; v <= seats; ++v) b.parties[v].voids[seat][cls] = 0;
+  // 2., 3.
+  const THand& trick = b.trick;
+  if (trick.anz >= 1) {
+    p.led = trick.k[1];
+    const int led = cardclass(p.led);
+    if (cls != led) b.aiknow.seat[seat].voids[led] = 1;
+  } else {
+    p.led = p.card;
+  }
+  THand& known = b.aiknow.seat[seat].known;
+  if (skat_1::contains(known, p.card)) skat_1::removecard(known, p.card);
+  // 4., 5. The third card of a trick: given to a likely winner, or kept back from one.
+  p.third = trick.anz == 2;
+  if (p.third) {
+    buildknowledge(0);
+    nextbeats(p, 0);
+    if (signalcheck(1, 0, p) || signalcheck(0, 0, p)) b.parties[0].voids[seat][cls] = 1;
+    for (int r = 1; r <= seats; ++r) {
+      if (r == seat) continue;
+      buildknowledge(r);
+      nextbeats(p, r);
+      if (signalcheck(1, r, p) || signalcheck(0, r, p)) b.parties[r].voids[seat][cls] = 1;
+    }
+  }
+  // 6.
+  if (!doppelkopf::issolo() && !doppelkopf::hochzeitpending() && doppelkopf::anypartyunknown())
+    updateintentions(p.card);
+}
+
+void updateintentions(TCard c) {
+  DoppelkopfParties rows;
+  const central::TDoppelkopfBlock& b = block();
+  const int a = gs().akspieler;
+  // 1.
+  trickai::refreshestimates(rows);
+  const THand& before = b.trick;
+  if (before.anz >= 1 && before.anz <= 3) {
+    THand after = before;
+    c.tag = uint16_t(a);
+    skat_1::handaddk(after, c);
+    const TCard L = after.k[1];
+    // 2. The expected winner of the trick with c in it.
+    buildknowledge(a);
+    const int w0 = doppelkopf::trickwinner(after);
+    TCard W;
+    for (int i = 1; i <= after.anz; ++i)
+      if (after.k[i].tag == w0) W = after.k[i];
+    const int s1 = doppelkopf::seatafter(a, 1);
+    const int s2 = doppelkopf::seatafter(s1, 1);
+    const trickai::TExpected e = trickai::expectedwinner(rules(), knowledge(), after.anz, W, L, w0, s1, s2);
+    // 3. A full card given to a trick another seat is expected to win.
+    const bool pub = doppelkopf::parteievt(a, 0) != doppelkopf::pUnknown ||
+                     doppelkopf::parteievt(e.seat, 0) != doppelkopf::pUnknown;
+    if (e.seat != a && isfullcard(c) && (strength() < 2 || pub)) {
+      for (int v = 0; v <= seats; ++v) {
+        buildknowledge(v == 0 ? a : v);
+        const float f = probfewerpointsin(a, c, cardclass(L));
+        int score = probweight(f * e.chance);
+        if (v > 0 && !knownparty(doppelkopf::partyentry(a, v)) && !knownparty(doppelkopf::partyentry(e.seat, v)))
+          score = 0;
+        rows.cell(v, a, e.seat) += score;
+      }
+    }
+    // 4. Signals of Doppelkopf.
+    int trumpsin = 0;
+    for (int i = 1; i <= before.anz; ++i) trumpsin += cardclass(before.k[i]) == trumpclass;
+    const bool apublic = doppelkopf::partyentry(a, 0) != doppelkopf::pUnknown;
+    if (!apublic && rehidden() && cardclass(c) != cardclass(L) && !iskreuzdame(c) && !isfuchs(c) &&
+        feature(23) && partiesknown() && trumpsin >= 2)
+      adjustbelief(a, doppelkopf::pKontra, 60);
+    const TCard beforewin = doppelkopf::winningcard(before);
+    const int beforewinner = doppelkopf::trickwinner(before);
+    const bool dulletakes = isdulle(c) && w0 == a;
+    if (dulletakes && !feature(10)) {
+      if (iskreuzdame(beforewin))
+        adjustbelief(a, doppelkopf::pKontra, 100);
+      else if (rehidden() && !apublic)
+        adjustbelief(a, doppelkopf::pKontra, 60);
+    }
+    if (dulletakes && iskreuzdame(beforewin) && !apublic) {
+      const int weight0 = doppelkopf::partyentry(beforewinner, 0) != doppelkopf::pUnknown ? 60 : 0;
+      for (int i = 1; i <= seats; ++i) {
+        if (i == a) continue;
+        int weight = weight0;
+        buildknowledge(i);
+        if (probfewerpointsin(a, c, cardclass(c)) < 0.6f) weight = 0;
+        const int p = doppelkopf::parteievt(beforewinner, i);
+        if (weight > 0 && knownparty(p)) adjustbelief(a, p, -weight);
+      }
+    }
+  }
+  // 5., 6.
+  trickai::clampbeliefs(rows);
+  if (!feature(10) || partiesknown()) trickai::updateestimates(rows);
+}
+
+}  // namespace doppelkopfki

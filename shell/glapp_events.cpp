@@ -1,0 +1,368 @@
+// What the dialogs' elements do when the player activates them: the menus that lead into a
+// game and back out of it, the start button and the preset buttons of the option dialogs, the
+// answers of the action menu, the toolbar, and the result list that closes every game and
+// leads to the next one or back to the game menu.
+//
+// The dispatcher (Tglapp::FormMouseWheelDown) hands every element activation to
+// Tglapp::dialogevent; the first dialog that matches takes it.
+#include <cstdio>
+#include <string>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/soundcontainer.h"
+#include "framework/korvex.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/files.h"
+#include "shell/glapp.h"
+#include "shell/mitspieler.h"
+#include "shell/unit1.h"
+
+namespace Unit1 {
+
+using korvex::TKVXApplication;
+
+namespace {
+
+constexpr int kBackButton = 2;  // element 2 of a menu: its back or close button
+constexpr int kStartButton = 2; // element 2 of a game option dialog: "Starten"
+constexpr int kMatchEndSound = 18;
+
+bool visibledialog(const TKVXApplication& app, int32_t d) { return app.diags.valid(d) && app.dialog(d).visible != 0; }
+
+void closeif(TKVXApplication& app, int32_t d) {
+  if (app.diags.valid(d)) app.closedialog(d);
+}
+
+void hideif(TKVXApplication& app, int32_t d) {
+  if (app.diags.valid(d)) app.hidedialog(d);
+}
+
+// The game whose menus are open: the chosen game of the menus, never "none".
+int chosengame() {
+  const int g = central::cg.gs.menugame;
+  return g >= 0 && g <= 17 ? g : central::cg.gameid;
+}
+
+}  // namespace
+
+int actionslot(int element) {
+  // Elements 1..29 of the action menu and the button slot each stands for.
+  static constexpr int kSlots[30] = {0, 1, 1, 2, 1, 2, 3, 1, 2, 3, 4, 8, 1, 2, 3, 4,
+                                     5, 6, 7, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 6};
+  return element >= 1 && element <= 29 ? kSlots[element] : 0;
+}
+
+bool Tglapp::dialogevent(int32_t x, int32_t y) {
+  TKVXApplication& a = app;
+  if (x == di_spielliste && resultlistevent(y)) return true;
+  if (x == di_ingamedialog) {
+    actionanswer(y);
+    return true;
+  }
+  if (x == di_letzterstich) {
+    showlasttrick(!visibledialog(a, di_letzterstich));
+    return true;
+  }
+  if (x == di_firstpanel) {
+    toolbarevent(y);
+    return true;
+  }
+  if (x == di_highscore) {
+    if (y == kBackButton) closeif(a, di_highscore);
+    return true;
+  }
+  if (x == di_credits) {
+    if (y == kBackButton) {
+      if (central::soundcontainer) central::soundcontainer->playmusic(false);
+      closeif(a, di_credits);
+    }
+    return true;
+  }
+  if (getga(x) <= 17) {
+    optiondialogevent(x, y);
+    return true;
+  }
+  if (x == di_optionsmenu) {
+    if (y == kBackButton) closeif(a, di_optionsmenu);
+    else if (y == i_om_grafik) a.showgraphicspage();
+    else if (y == i_om_sound) a.showsoundpage();
+    else if (y == i_om_anzeige && a.diags.valid(di_anzeige)) a.opendialog(di_anzeige);
+    return true;
+  }
+  if (x == di_spielmenu) {
+    spielmenuevent(y);
+    return true;
+  }
+  if (x == di_neuesspiel) {
+    if (y == kBackButton) closeif(a, di_neuesspiel);
+    else if (y == i_ns_einzelspiel) CallEinzelspielDialog();
+    return true;
+  }
+  if (x == di_gamemenu) {
+    if (central::screenmode != 0) return false;
+    if (y == i_gm_neuesspiel) a.opendialog(di_neuesspiel);
+    else if (y == i_gm_optionen) a.opendialog(di_optionsmenu);
+    else if (y == i_gm_extras) {
+      if (a.haselement(di_extras, i_ex_tutorial)) a.setenabled(di_extras, i_ex_tutorial, 1);
+      a.opendialog(di_extras);
+    } else if (y == kBackButton) {
+      if (appshare::edition != 18) a.requestquit();
+      else closeif(a, di_gamemenu);
+    }
+    return true;
+  }
+  if (x == di_extras) {
+    if (y == kBackButton) closeif(a, di_extras);
+    else if (y == i_ex_credits) opencredits();
+    return true;
+  }
+  if (x == di_hauptmenu) {
+    for (int g = 0; g < kGames; ++g)
+      if (i_spielbutton[size_t(g)] > 0 && y == i_spielbutton[size_t(g)]) {
+        selectgame(g, y);
+        return true;
+      }
+    if (y == 1) opencredits();
+    else if (y == i_hm_ende) a.requestquit();
+    return true;
+  }
+  return false;
+}
+
+void Tglapp::opencredits() {
+  if (!app.diags.valid(di_credits)) return;
+  if (app.haselement(di_credits, 3)) app.element(di_credits, 3).offset = -100.0f;
+  app.opendialog(di_credits);
+}
+
+void Tglapp::CallEinzelspielDialog() {
+  central::TCG& cg = central::cg;
+  for (uint8_t& b : cg.netbytes) b = 0;
+  const int g = chosengame();
+  const int32_t d = di_spieloptionen[size_t(g)];
+  if (!app.diags.valid(d)) return;
+  // The game refreshes its dialog before it opens (element 0).
+  const central::TGameHooks& hooks = central::gamehooks(g);
+  if (hooks.optionschanged) hooks.optionschanged(0, 0);
+  if (i_tabs[size_t(g)] > 0) app.settabpage(d, i_tabs[size_t(g)], 1);
+  app.opendialog(d);
+}
+
+void Tglapp::startmatch(int game) {
+  central::TCG& cg = central::cg;
+  cg.setmenubutton(1);
+  cg.gs.blackjack.siebzehnundvier = 0;
+  cg.gs.schnapsen.sechsundsechzig = 0;
+  cg.gs.romme.ginrummy = 0;
+  cg.gs.tutorial = 0;
+  cg.newgame(game, false);
+}
+
+void Tglapp::start_neuesspiel(int kind, bool force) {
+  if (central::screenmode != 0 && !force) return;
+  if (kind != 1 && kind != 3) return;
+  if (formlinks.loadenv) formlinks.loadenv(0, 1);
+  hideif(app, di_spieloptionen[size_t(chosengame())]);
+  startmatch(central::cg.gameid);
+}
+
+void Tglapp::optiondialogevent(int32_t x, int32_t y) {
+  TKVXApplication& a = app;
+  // The page buttons, and "Zurück" (which leaves the computer-player page for the general one).
+  if (mitspieler::pagebutton(*this, x, y)) return;
+  const int g = getga(x);
+  if (y == i_zurueck[size_t(g)]) {
+    closeif(a, x);
+    return;
+  }
+  if (y == kStartButton) {
+    hideif(a, x);
+    startmatch(central::cg.gameid);
+    return;
+  }
+  const int cur = central::cg.gameid;
+  const bool current = cur <= 17 && x == di_spieloptionen[size_t(cur)];
+  const std::string preset = sys::data_folder() + "settings/di_" + std::to_string(x);
+  if (current && i_standardregeln2[size_t(cur)] > 0 && y == i_standardregeln2[size_t(cur)]) {
+    a.loaddco(x, preset + "_def2.dco", 3);
+    return;
+  }
+  if (current && i_standardregeln[size_t(cur)] > 0 && y == i_standardregeln[size_t(cur)])
+    a.loaddco(x, preset + "_def.dco", 2);
+  // The game hears which option changed: the element, and whether it is the first entry of
+  // its option group.
+  const central::TGameHooks& hooks = central::gamehooks(g);
+  if (!hooks.optionschanged) return;
+  const int parent = a.haselement(x, y) ? a.element(x, y).parent : 0;
+  hooks.optionschanged(y, parent > 0 && y - 1 == parent ? 1 : 0);
+}
+
+void Tglapp::actionanswer(int32_t element) {
+  TKVXApplication& a = app;
+  central::TCG& cg = central::cg;
+  if (!a.haselement(di_ingamedialog, element)) return;
+  const uint8_t type = a.element(di_ingamedialog, element).type;
+  if (type != korvex::et_button && type != korvex::et_label) return;
+  const int slot = actionslot(element);
+  if (slot < 1 || slot > 8) {
+    a.messagebox("Error in di_dialog input: i=" + std::to_string(slot), "", korvex::mb_ok);
+    return;
+  }
+  const int code = cg.gs.btnvalue[slot];
+  cg.hideactionmenu();
+  const bool place = central::currenthooks().traits.buttonplace;
+  cg.postmove(2, place ? slot : 0, code, nullptr, false);
+}
+
+void Tglapp::toolbarevent(int32_t element) {
+  TKVXApplication& a = app;
+  if (element == i_menubtn) {
+    if (central::screenmode == 0) a.requestquit();
+    else openingamemenu();
+  } else if (element == i_lasttrickbtn) {
+    showlasttrick(!visibledialog(a, di_letzterstich));
+  } else if (element == i_namebtn) {
+    seatnames = seatnames == 0 ? 1 : 0;
+  }
+}
+
+void Tglapp::openingamemenu() {
+  TKVXApplication& a = app;
+  central::TCG& cg = central::cg;
+  if (!isnetgame()) cg.setmenubutton(2);
+  const int32_t d = di_spielmenu;
+  if (!a.diags.valid(d)) return;
+  const bool tutorial = cg.gs.tutorial != 0;
+  if (tutorial && a.diags.valid(di_tutorialpanel)) a.hidedialog(di_tutorialpanel);
+  const std::string name = gamenames[size_t(cg.gameid <= 17 ? cg.gameid : 18)];
+  const bool poker = name == "Texas Hold`em Poker";
+  if (a.haselement(d, i_sm_heading)) a.setcaption(d, i_sm_heading, poker ? "Texas Hold`em" : "");
+  a.setcaption(d, 1, poker ? "Poker" : name);
+  if (a.haselement(d, i_sm_subheading)) a.setcaption(d, i_sm_subheading, "");
+  if (a.haselement(d, i_sm_spielliste)) {
+    a.setenabled(d, i_sm_spielliste, cg.gs.gamecount >= 1 || cg.gameid == central::gidpoker ? 1 : 0);
+    a.setvisible(d, i_sm_spielliste, tutorial ? 0 : 1);
+  }
+  if (a.haselement(d, i_sm_speichern)) a.setenabled(d, i_sm_speichern, 0);
+  const int32_t last = a.dialog(d).count;
+  if (a.haselement(d, last)) a.setvisible(d, last, tutorial ? 0 : 1);
+  a.opendialog(d);
+}
+
+void Tglapp::spielmenuevent(int32_t element) {
+  TKVXApplication& a = app;
+  central::TCG& cg = central::cg;
+  if (element == kBackButton) {
+    if (central::screenmode == 2) cg.setmenubutton(1);
+    closeif(a, di_spielmenu);
+    if (cg.gs.tutorial && !visibledialog(a, a.msgdialog) && a.diags.valid(di_tutorialpanel))
+      a.showdialog(di_tutorialpanel);
+  } else if (element == i_sm_beenden) {
+    endgamefrommenu();
+  } else if (element == i_sm_einstellungen) {
+    a.opendialog(di_optionsmenu);
+  } else if (element == i_sm_spielliste) {
+    if (cg.gs.phase == 5) {
+      closeif(a, di_spielmenu);
+      return;
+    }
+    cg.scoretable(0, nullptr);
+    a.setcaption(di_spielliste, i_resultweiter, a.gettext("*Zurück").substr(0, 26));
+    a.opendialog(di_spielliste);
+  }
+}
+
+void Tglapp::backtomenus() {
+  TKVXApplication& a = app;
+  a.showdialog(di_hauptmenu);
+  a.opendialog(di_gamemenu);
+  resetGameNames();
+}
+
+void Tglapp::endgamefrommenu() {
+  TKVXApplication& a = app;
+  central::freeai();
+  central::cg.setmenubutton(0);
+  central::cg.gs.tutorial = 0;
+  leavenetgame();
+  if (a.haselement(di_firstpanel, i_helpbtn)) a.setvisible(di_firstpanel, i_helpbtn, 0);
+  hideif(a, di_helppanel);
+  hideif(a, di_tutorialpanel);
+  closeif(a, di_spielmenu);
+  backtomenus();
+}
+
+bool Tglapp::resultlistevent(int32_t element) {
+  TKVXApplication& a = app;
+  central::TCG& cg = central::cg;
+  const int32_t d = di_spielliste;
+  const bool current = a.curdialog == d && visibledialog(a, d);
+  if (!current && central::screenmode != 2) return false;
+  if (element != i_resultweiter) return true;
+  const std::string caption = a.getcaption(d, element, false);
+  if (caption == a.gettext("*Zurück").substr(0, 26)) {
+    closeif(a, d);
+    return true;
+  }
+  const std::string weiter = a.gettext("f_dialog_weiter"), weiter3 = a.gettext("f_weiter3");
+  const bool next = caption == weiter ||
+                    (!weiter3.empty() && caption.size() >= weiter3.size() &&
+                     caption.compare(caption.size() - weiter3.size(), weiter3.size(), weiter3) == 0);
+  if (next) {
+    if (isnetgame()) {
+      // The network side deals the next game once every program is ready.
+      hideif(a, d);
+      if (formlinks.netcontinue) formlinks.netcontinue();
+      return true;
+    }
+    hideif(a, d);
+    cg.setmenubutton(1);
+    cg.newgame(cg.gameid, true);
+    return true;
+  }
+  // The match is over.
+  const bool net = isnetgameorended();
+  hideif(a, d);
+  cg.matchresult();
+  if (!net) {
+    std::string text;
+    cg.highscoretext(text);
+    if (!text.empty()) {
+      if (central::soundcontainer) central::soundcontainer->playevent(kMatchEndSound, 0, 0);
+      a.messagebox(text, a.gettext("f_dialog_glückwunsch"), korvex::mb_ok, "!" + a.gettext("f_dialog_weiter"));
+    }
+  }
+  cg.setmenubutton(0);
+  cg.gs.tutorial = 0;
+  leavenetgame();
+  if (appshare::edition == 18) a.showdialog(di_hauptmenu);
+  else selectgame(appshare::edition, 0);
+  resetGameNames();
+  return true;
+}
+
+void Tglapp::resetGameNames() {
+  struct Base {
+    int id;
+    const char* name;
+    const char* key;
+    const char* code;
+  };
+  static constexpr Base kBase[] = {
+      {7, "Schnapsen", "schnapsen", "snp"}, {9, nullptr, "blackjack", "bjk"}, {3, nullptr, "rummy", "rum"}};
+  for (const Base& b : kBase) {
+    std::string name = b.name ? b.name : app.gettext(b.id == 9 ? "f_blackjack_name" : "f_romme_name");
+    gamenames[size_t(b.id)] = name.substr(0, kNameLength);
+    gamekeys[size_t(b.id)] = b.key;
+    gamecodes[size_t(b.id)] = b.code;
+  }
+  central::TCG& cg = central::cg;
+  int id = -1;
+  if (cg.gameid == central::gidromme && cg.gs.romme.ginrummy) id = central::gidginrummy;
+  else if (cg.gameid == central::gidblackjack && cg.gs.blackjack.siebzehnundvier) id = central::gid174;
+  else if (cg.gameid == central::gidschnapsen && cg.gs.schnapsen.sechsundsechzig) id = central::gid66;
+  if (id >= 0) cg.gameid = cg.gs.menugame = uint8_t(id);
+}
+
+}  // namespace Unit1

@@ -1,0 +1,198 @@
+// The main form's keys: the chat line of a network game, Escape, the help key, and the
+// typed words and keys of developer mode.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
+#include "core/netport.h"
+#include "core/setup.h"
+#include "core/soundcontainer.h"
+#include "framework/korvex.h"
+#include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopfki_knowledge.h"
+#include "net/netz.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/files.h"
+#include "platform/sys/keysys.h"
+#include "shell/glapp.h"
+#include "shell/unit1.h"
+
+namespace Unit1 {
+
+namespace {
+
+constexpr int kReturn = 13, kEscape = 27, kF1 = 112;
+
+// Keys that type a character into the chat line.
+bool typingkey(int k) {
+  switch (k) {
+    case 13: case 32: case 186: case 187: case 188: case 189: case 190: case 192: case 219: case 220: case 222:
+    case 226:
+      return true;
+    default:
+      return k >= 48 && k <= 122;
+  }
+}
+
+bool endswith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool visible(const korvex::TKVXApplication& app, int32_t d) { return app.diags.valid(d) && app.dialog(d).visible; }
+
+int connectionstate() {
+  const NetzInterface::TNetz* net = NetzInterface::netz();
+  return net ? net->connstate() : 0;
+}
+
+}  // namespace
+
+bool Tglapp::developerrequested(const std::vector<std::string>& params, const std::string& setting) {
+  for (const std::string& p : params)
+    if (p == "--developer") return true;
+  return setting == "1";
+}
+
+bool Tglapp::developermode() const { return app.developerswitch(); }
+
+void Tglapp::keydown(int key) {
+  // 1. The next frame picks the table again.
+  if (formlinks.forgetpick) formlinks.forgetpick();
+  // 4. During a running network game the first typed character opens the chat line.
+  if (typingkey(key) && isnetgame() && connectionstate() == 2 && !visible(app, di_chatpanel) &&
+      app.diags.valid(di_chatpanel)) {
+    const bool opens = central::screenmode == 1 || (key == kReturn && app.kbfocus == 0);
+    if (opens) {
+      app.showdialog(di_chatpanel);
+      if (central::netport) central::netport->openchatinput();
+      app.keyhandled = 1;
+    }
+  }
+  // 5. Escape: the chat line closes first; during a game it opens the game's menu, on the
+  // main menu it ends the program (the close query decides).
+  if (key == kEscape) {
+    if (central::screenmode == 1) {
+      if (visible(app, di_chatpanel)) {
+        app.hidedialog(di_chatpanel);
+      } else if (di_firstpanel > 0) {
+        app.hook(di_firstpanel, 1);
+      }
+      app.keyhandled = 1;
+    } else if (di_hauptmenu > 0 && app.curdialog == di_hauptmenu) {
+      app.requestquit();
+      app.keyhandled = 1;
+    }
+  }
+  // 6. The typed words.
+  typedword(key);
+  // 7. The help key shows the hint of the running question.
+  if (key == kF1 && app.haselement(di_firstpanel, i_helpbtn) && app.element(di_firstpanel, i_helpbtn).visible == 1 &&
+      visible(app, di_firstpanel)) {
+    showinnerhelp();
+    app.keyhandled = 1;
+  }
+}
+
+void Tglapp::typedword(int key) {
+  if (typedwords.size() >= kTypedLength) typedwords.erase(0, typedwords.size() - kTypedLength + 1);
+  typedwords += static_cast<char>(key & 0xFF);
+  if (!developermode()) return;
+  const std::string& w = typedwords;
+  const auto message = [this](const std::string& text) {
+    if (formlinks.message) {
+      formlinks.message(text);
+    } else {
+      app.messagebox(text, "", korvex::mb_ok);
+    }
+  };
+  const auto chime = [] {
+    if (central::soundcontainer) central::soundcontainer->playevent(2, 0, 0);
+  };
+  const bool schafkopf = central::cg.gameid == central::gidschafkopf;
+
+  // A word followed by exactly two digits: a seat 1..4 and a card class 1..6. Anything else
+  // after the word is no command.
+  const auto numbers = [&w](const char* word, int& seat, int& cls) {
+    if (w.size() < 7 || w.compare(w.size() - 7, 5, word) != 0) return false;
+    const char a = w[w.size() - 2], b = w[w.size() - 1];
+    if (a < '1' || a > '4' || b < '1' || b > '6') return false;
+    seat = a - '0';
+    cls = b - '0';
+    return true;
+  };
+  int seat = 0, cls = 0;
+  const auto probability = [&](float (*f)(int, int)) {
+    if (!schafkopf) return;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f(seat, cls)));
+    message(buf);
+  };
+  if (numbers("PRAWL", seat, cls)) {
+    probability(schafkopfki::probnone_f);
+  } else if (numbers("TINDO", seat, cls)) {
+    probability(schafkopfki::probatleastone_f);
+  } else if (endswith(w, "KORST")) {
+    // The display environment is read again (developer mode itself stays as set).
+    if (central::setuplinks().reloadenvironment) central::setuplinks().reloadenvironment();
+    chime();
+  } else if (endswith(w, "QAJ")) {
+    if (!schafkopf) return;
+    for (int s = 2; s <= 4; ++s) message(std::to_string(s) + " hat: " + std::to_string(schafkopf::calledsuitleft(s, 1)));
+  } else if (endswith(w, "SPLIV")) {
+    // The computer takes over seat 1, or gives it back.
+    if (central::setuplinks().reloadenvironment) central::setuplinks().reloadenvironment();
+    app.setautoplayswitch(!app.autoplayswitch());
+    chime();
+  }
+}
+
+std::string Tglapp::cardcheck() {
+  int expected = 0, found = 0;
+  const int seats = std::clamp<int>(central::cg.players, 0, 10);
+  for (int rank = 1; rank <= 13; ++rank)
+    for (int suit = 1; suit <= 4; ++suit) {
+      const typen::TCard card{static_cast<uint8_t>(rank), static_cast<uint8_t>(suit), 0};
+      int n = 0;
+      for (int stack = 1; stack <= 11; ++stack) {
+        if (stack != 11 && stack > seats) continue;
+        typen::TSpieler& s = glu::stacks[stack];
+        skat::stacktohand(s);
+        n += skat_1::countcardb(s.hand, card);
+      }
+      expected += 1;
+      found += n == 2 ? 100 : n;
+    }
+  return "Summe soll:" + std::to_string(expected) + ", Summe ist: " + std::to_string(found);
+}
+
+bool Tglapp::debugclick(int32_t d, int32_t e) {
+  if (d != di_infopanel || d <= 0 || !developermode()) return false;
+  switch (e) {
+    case 7:
+      central::cg.showhighscores(false);
+      break;
+    case 8: {
+      const std::string text = cardcheck();
+      if (formlinks.message) {
+        formlinks.message(text);
+      } else {
+        app.messagebox(text, "", korvex::mb_ok);
+      }
+      break;
+    }
+    case 17:
+      app.timerreport();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace Unit1

@@ -1,0 +1,106 @@
+#include "shell/screendump.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "framework/korvex.h"
+#include "platform/sys/files.h"
+#include "platform/sys/text.h"
+#include "platform/window.h"
+#include "shell/glapp.h"
+
+namespace Unit1 {
+
+namespace {
+
+constexpr double kVirtualWidth = 807.0, kVirtualHeight = 607.0;
+
+// Captions without line breaks, in UTF-8.
+std::string oneline(const std::string& cp1252) {
+  std::string s = sys::cp1252_to_utf8(cp1252);
+  for (char& c : s)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  return s;
+}
+
+void line(std::string& out, std::initializer_list<long> numbers, const std::string& tail = {}) {
+  bool first = true;
+  for (const long n : numbers) {
+    if (!first) out += ' ';
+    out += std::to_string(n);
+    first = false;
+  }
+  if (!tail.empty()) out += ' ' + tail;
+  out += '\n';
+}
+
+}  // namespace
+
+std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame) {
+  const central::TCG& cg = central::cg;
+  std::string out;
+  int left = 0, top = 0;
+  platform::window_position(left, top);
+  const double vw = app.viewwidth > 0 ? app.viewwidth : kVirtualWidth;
+  const double vh = app.viewheight > 0 ? app.viewheight : kVirtualHeight;
+  out += "frame ";
+  line(out, {frame});
+  out += "window ";
+  line(out, {left, top, long(vw), long(vh)});
+  out += "state ";
+  line(out, {long(central::screenmode), long(cg.gs.phase), long(glu::aStatus), long(app.curdialog),
+             long(cg.gs.gamecount), long(cg.gameid)});
+  // The dialogs a player goes through, by their numbers.
+  out += "ids ";
+  line(out, {long(form.di_gamemenu), long(form.di_neuesspiel), long(form.di_spieloptionen[6]),
+             long(form.di_ingamedialog), long(form.di_spielliste), long(app.msgdialog), long(form.di_firstpanel),
+             long(form.di_spielmenu), long(form.di_ipanel), long(form.di_hauptmenu)});
+  out += "score ";
+  line(out, {long(cg.gs.score[1]), long(cg.gs.score[2]), long(cg.gs.score[3]), long(cg.gs.score[4])});
+  out += "hand ";
+  line(out, {long(glu::stacks[1].anz), long(cg.gs.allowcard), long(cg.gs.akspieler), long(glu::hovercard)});
+
+  // Every element the hit test would take, in screen pixels: x0 y0 x1 y1.
+  for (int32_t d = 1; d <= app.diags.count; ++d) {
+    const korvex::TKVXDialog& dlg = app.dialog(d);
+    if (!dlg.inuse || !dlg.visible || (d != app.curdialog && dlg.modal)) continue;
+    out += "dialog ";
+    line(out, {long(d)}, oneline(dlg.title));
+    for (int32_t e = 1; e <= dlg.count; ++e) {
+      const korvex::TKVXElement& el = dlg.element(e);
+      if (!el.visible || !el.enabled || el.style == 7 || el.style == 9) continue;
+      if (el.type == korvex::et_radiogroup || el.type == korvex::et_group || el.type == korvex::et_tabs) continue;
+      const double mx = el.type == korvex::et_button && el.style == 8 ? -24 : 0;
+      const double x0 = (dlg.x + el.x - mx) * vw / kVirtualWidth, x1 = (dlg.x + el.x + el.width + mx) * vw / kVirtualWidth;
+      const double y0 = (dlg.y + el.y) * vh / kVirtualHeight, y1 = (dlg.y + el.y + el.height) * vh / kVirtualHeight;
+      std::string caption = app.getcaptionraw(d, e);
+      if (el.type == korvex::et_selector) caption = app.getitemtext(d, e);
+      out += "el ";
+      line(out, {long(d), long(e), long(el.type), long(el.parent), left + std::lround(x0), top + std::lround(y0), left + std::lround(x1),
+                 top + std::lround(y1)},
+           oneline(caption));
+    }
+  }
+  // The message box's text, and the result list's rows.
+  if (app.diags.valid(app.msgdialog) && app.dialog(app.msgdialog).visible && app.haselement(app.msgdialog, app.msgtext))
+    out += "box " + oneline(app.getcaption(app.msgdialog, 1, false)) + " | " +
+           oneline(app.getcaption(app.msgdialog, app.msgtext, false)) + "\n";
+  const int32_t r = form.di_spielliste;
+  if (app.diags.valid(r) && app.dialog(r).visible) {
+    for (const int32_t e : {form.i_resulttotals, form.i_resultlist}) {
+      if (!app.haselement(r, e)) continue;
+      for (int i = 1; i <= app.element(r, e).Stringscount; ++i)
+        out += "row " + std::to_string(e) + " " + oneline(app.getstring(r, e, i)) + " | " +
+               oneline(app.getstring(r + 1000, e, i)) + "\n";
+    }
+  }
+  return out;
+}
+
+bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path, long frame) {
+  return sys::write_file_atomic(path, screenreport(app, form, frame));
+}
+
+}  // namespace Unit1

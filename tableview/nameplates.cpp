@@ -1,0 +1,332 @@
+// The name plates: a framed panel with one or two lines of 3-D text beside every seat, whose
+// text is the caption of the seat's plate element in the table dialog.
+#include <GL/gl.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/ingamepanel.h"
+#include "framework/korvex.h"
+#include "tableview/framepasses.h"
+#include "tableview/glcalls.h"
+#include "tableview/plates.h"
+#include "tableview/tableenv.h"
+#include "tableview/tablegames.h"
+#include "tableview/tablegeometry.h"
+#include "tableview/tableview.h"
+
+namespace glu {
+
+namespace tg = tablegame;
+
+namespace {
+
+korvex::TKVXApplication* app() { return central::links().app; }
+
+constexpr float v = 1.0f / 639;
+
+int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+bool netgame() {
+  const auto& l = central::links().isnetgame;
+  return l && l();
+}
+
+// The seat's plate element of the table dialog, 0 when there is none.
+int plateelement(const korvex::TKVXApplication& a, int seat) {
+  const central::TPanelIds& ids = central::panelids();
+  if (seat < 1 || seat > 10 || !a.diags.valid(ids.ipanel)) return 0;
+  const int e = ids.seatplate[seat];
+  return e >= 1 && e <= a.dialog(ids.ipanel).count ? e : 0;
+}
+
+// The seat that follows `seat` at a table of four.
+int seatafter(int seat) { return seat % 4 + 1; }
+
+bool stackmoving(int seat) { return seat >= 1 && seat <= typen::maxstacks && stacks[seat].stackmotion.active != 0; }
+
+// The plate's lines: a status text of many characters is split at a blank.
+struct TPlateLines {
+  std::string line1, line2;
+  int count = 1;
+  bool widthsplit = false;  // split by the length rule: the wider line gives the width
+  bool pokersplit = false;
+};
+
+TPlateLines splitlines(std::string t, int seat, float& f) {
+  TPlateLines l;
+  if (t.empty() || t[0] != '?') {
+    l.line1 = t;
+    return l;
+  }
+  TPlateCalls& c = platecalls();
+  t.erase(0, 1);
+  f = 0.7f;
+  const int len = static_cast<int>(t.size());
+  if (tg::poker() && !t.empty() && t.back() == ')') {
+    const size_t blank = t.rfind(' ');
+    if (len >= 22 && blank != std::string::npos) {
+      std::string a = t.substr(0, blank), b = t.substr(blank);
+      if (c.textwidth(b) > c.textwidth(a + "   ")) {
+        while (c.textwidth(b) > c.textwidth(a + "   ")) a = " " + a + " ";
+      } else {
+        while (c.textwidth(a) > c.textwidth(b + " ")) {
+          b = " " + b;
+          if (c.textwidth(a) > c.textwidth(b + " ")) b += " ";
+        }
+      }
+      l.line1 = a;
+      l.line2 = b;
+      l.count = 2;
+      l.pokersplit = true;
+      return l;
+    }
+    l.line1 = t;
+    return l;
+  }
+  const bool topside = istopview() && (seatclass(seat) == 2 || seatclass(seat) == 6) && len >= 20;
+  if (len >= 33 || (tg::poker() && playercount >= 5 && seat == 2 && len >= 22) || topside) {
+    int k = 0;
+    if (topside) k = len < 31 ? len - 12 : 19;
+    else k = len < 32 ? len - 8 : 24;
+    const size_t blank = t.find(' ', static_cast<size_t>(std::max(k, 0)));
+    if (blank != std::string::npos) {
+      l.line1 = t.substr(0, blank + 1);
+      l.line2 = t.substr(blank);
+      l.count = 2;
+      l.widthsplit = true;
+      return l;
+    }
+  }
+  l.line1 = t;
+  return l;
+}
+
+// The frame of a plate text that begins with "7": seat 1's frame, moved aside.
+void sevenframe(int seat, float& f) {
+  auto& g = gl();
+  transformtoplate(1);
+  g.translate(60 * v, 300 * v, -300 * v);
+  if (tg::doppelkopf()) f *= 0.9f;
+  if (tg::schafkopf()) {
+    g.translate(-70 * v, -40 * v, 0);
+    f *= 1.05f;
+  }
+  g.translate(-10 * v, 0, 0);
+  if (!istopview()) return;
+  switch (seatafter(seat)) {
+    case 4:
+      g.rotate(60, 1, 0, 0);
+      g.rotate(-2, 0, 0, 1);
+      g.rotate(-5, 0, 1, 0);
+      g.translate(0, 0, -150 * v);
+      break;
+    case 3:
+      g.rotate(90, 0, 0, 1);
+      g.rotate(30, 0, 1, 0);
+      g.rotate(90, 1, 0, 0);
+      g.translate(300 * v, 0, -70 * v);
+      break;
+    case 2: f *= 1.05f; break;
+    default: break;
+  }
+}
+
+// The plate's place by game, after its frame.
+void placebygame(int seat) {
+  auto& g = gl();
+  const bool one = seat == 1;
+  if (tg::canasta()) {
+    g.translate(0.08f, one ? 0.65f : 0.55f, 0.1f);
+  } else if (tg::romme() || tg::poker() || tg::blackjack()) {
+    if (tg::blackjack()) g.translate(-0.03f, -0.25f, -0.15f);
+    g.translate(0.08f, one ? 0.65f : 0.55f, one ? 0.15f : 0.12f);
+  } else if (tg::skat()) {
+    g.translate(0.08f, one ? 0.75f : 0.72f, -0.1f);
+  } else if (tg::schnapsen()) {
+    g.translate(0.08f, one ? 0.73f : 0.70f, one ? 0.3f : -0.1f);
+  } else {
+    g.translate(0.08f, one ? 0.73f : 0.70f, -0.1f);
+  }
+  if (tg::war()) {
+    if (one) {
+      g.rotate(55, 1, 0, 0);
+      g.rotate(-5, 0, 1, 0);
+      g.rotate(1, 0, 0, 1);
+      g.translate(-100 * v, -440 * v, 0);
+    } else {
+      g.rotate(110, 1, 0, 0);
+      g.rotate(-3, 0, 1, 0);
+      g.rotate(175, 0, 0, 1);
+      g.translate(330 * v, 50 * v, 0);
+    }
+  }
+}
+
+// The turns of a plate lying flat before a far seat in the view from above.
+void topviewturns(int seat, bool net) {
+  auto& g = gl();
+  TPlateCalls& c = platecalls();
+  if (tg::skat()) {
+    if (seat == 2) {
+      g.translate(-120 * v, -40 * v, 0);
+      g.rotate(-49, 0, 1, 0);
+    } else if (seat == 3) {
+      g.translate(-20 * v, -20 * v, 0);
+      g.rotate(35, 0, 1, 0);
+    }
+    if (seat == 2 || seat == 3) g.rotate(-47, 1, 0, 0);
+  } else if (tg::dokoschafkopf()) {
+    g.rotate(-90, 1, 0, 0);
+    if (seat == 2) {
+      g.rotate(-90, 0, 0, 1);
+      g.rotate(32, 1, 0, 0);
+      c.scale(0.87f, 0.87f, 0.87f);
+      g.translate(150 * v, -120 * v, 0);
+    } else if (seat == 4) {
+      g.rotate(93, 0, 0, 1);
+      g.rotate(30, 1, 0, 0);
+      c.scale(0.87f, 0.87f, 0.87f);
+      g.translate(-125 * v, -140 * v, 0);
+    } else if (seat == 3) {
+      g.rotate(6, 0, 0, 1);
+      g.rotate(30, 1, 0, 0);
+      g.translate(-30 * v, 20 * v, 0);
+      if (net) g.translate(0, -90 * v, 0);
+    }
+  } else if (tg::canasta()) {
+    g.rotate(-90, 1, 0, 0);
+    const int k = seatclass(seat);
+    if (k == 2) {
+      g.rotate(-90, 0, 0, 1);
+      g.rotate(10, 1, 0, 0);
+      c.scale(0.87f, 0.87f, 0.87f);
+      g.translate(80 * v, -80 * v, 0);
+    } else if (k == 6) {
+      g.rotate(80, 0, 0, 1);
+      g.rotate(10, 1, 0, 0);
+      c.scale(0.87f, 0.87f, 0.87f);
+      g.translate(-80 * v, 0, 0);
+    } else if (k == 4) {
+      g.rotate(-4, 0, 0, 1);
+    }
+  }
+}
+
+}  // namespace
+
+std::string seatstatustext(int seat, const std::string& caption) {
+  // The network states of a seat (turn, ready, dropped out) come with network play; outside
+  // a network game a plate shows its caption.
+  (void)seat;
+  (void)caption;
+  return {};
+}
+
+std::string platetext(const std::string& text, bool withstatus, int seat) {
+  if (!withstatus) return text;
+  const std::string status = seatstatustext(seat, text);
+  return status.empty() ? text : status;
+}
+
+void drawnameplate(int seat) {
+  if (!tableenv().text3d) return;
+  const korvex::TKVXApplication* a = app();
+  if (!a) return;
+  const int e = plateelement(*a, seat);
+  if (e == 0) return;
+  auto& g = gl();
+  TPlateCalls& c = platecalls();
+  const int d = central::panelids().ipanel;
+  g.disable(GL_DEPTH_TEST);
+  c.setfont(2);
+  std::string t = a->getcaptionraw(d, e);
+  const bool visible = a->isvisible(d, e);
+  bool netflag = false;
+  const bool net = netgame();
+  if (net) {
+    const std::string status = platetext(t, true, seat);
+    if (status != t) {
+      t = status;
+      netflag = !t.empty();
+    }
+  }
+  if (const size_t at = t.find("Jaa"); at != std::string::npos) t.erase(at + 2, 1);
+  if (!(netflag || visible) || t.empty() || t == "?") return;
+
+  float f = seat == 1 ? 0.6f : 0.8f;
+  TPlateLines lines = splitlines(t, seat, f);
+
+  transformtoplate(seat);
+  if (tg::dokoschafkopf() && !lines.line1.empty() && lines.line1[0] == '7') {
+    lines.line1.erase(0, 1);
+    sevenframe(seat, f);
+  }
+  placebygame(seat);
+
+  const float tw1 = c.textwidth(lines.line1), tw2 = c.textwidth(lines.line2);
+  float w = (tw1 * 0.07f + 0.12f) * f;
+  float w2 = 0;
+  if (lines.widthsplit) {
+    w2 = (tw2 * 0.07f + 0.12f) * f;
+    if (tw2 > tw1) w = w2;
+  }
+  const float alpha = netflag ? 1.0f : a->element(d, e).fade.level;
+  g.disable(GL_TEXTURE_2D);
+  enablecap(GL_BLEND);
+  g.disable(GL_LIGHTING);
+  g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  float colour[4];
+  c.labelcolour(colour);
+  g.color(colour[0], colour[1], colour[2], colour[3] * alpha);
+  if (net && (lines.line1 + lines.line2).find('\x18') != std::string::npos) {
+    w *= 1.22f * 1.1f;
+    f *= 1.2f * 1.1f;
+  }
+  if ((tg::skat() || tg::canasta() || tg::dokoschafkopf()) && issideview() && seat >= 2) {
+    w *= 1.15f;
+    f *= 1.15f;
+  }
+  const int n = lines.count;
+  const bool opened = showhandopen(seat) || stackmoving(seat);
+  const bool flat = (net && central::cg.gs.phase == 5) || (tg::skat() && istopview());
+  if (opened && !flat) {
+    g.rotate(180, 0, 1, 0);
+    g.translate(-w / 2, 0, 0);
+    if (tg::meldgroup()) g.translate(0, 0, 0.4f);
+    c.panel(0, alpha, roundi(67.5 * f * n), roundi(w * 497));
+  } else {
+    if (seat == 1 && (tg::maumau() || tg::schwimmen() || tg::hearts()) && showhandopen(2)) g.translate(0, -0.79f, 0);
+    if (istopview() && seat >= 2) topviewturns(seat, net);
+    if (tg::doppelkopf() && !iswidescreen() && issideview() && seat == 4 && t.size() > 20)
+      g.translate(-120 * v, -25 * v, 0);
+    if (tg::war() && t.size() > 10) {
+      g.translate(-w / 2 - 2 * v, 5 * v, 0);
+      c.panel(1, alpha, roundi(67.5 * f * n * 0.93), roundi(w * 497 * 0.93));
+      g.translate(2 * v, -5 * v, 0);
+    } else {
+      g.translate(-w / 2, 4 * v, 0);
+      c.panel(1, alpha, roundi(67.5 * f * n * 0.95 * 0.88), roundi(w * 497 * 0.95));
+      g.translate(0, -4 * v, 0);
+    }
+  }
+  g.translate(0.02f, 0.01f, 0);
+  g.disable(GL_LIGHTING);
+  enablecap(GL_TEXTURE_2D);
+  enablecap(GL_BLEND);
+  c.bindfont();
+  g.color(1, 1, 1, alpha);
+  if (n == 2) g.translate(0, f * 0.07f * 1.75f, 0);
+  c.text3d(lines.line1, f, alpha);
+  if (!lines.line2.empty()) {
+    float left = w2 < w ? (w + w2) / 2 : 0.85f * w;
+    if (tg::war()) left = w / 2 + tw2 * 23 * f / 639;
+    g.translate(-left, -f * 0.07f * 1.4f, 0);
+    c.text3d(lines.line2, f, alpha);
+  }
+  g.depthfunc(GL_LEQUAL);
+}
+
+}  // namespace glu

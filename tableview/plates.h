@@ -1,0 +1,78 @@
+#pragma once
+// The texts and pictures the table shows beside the seats: the coordinate frames beside a
+// seat (its name, its plate), one short 3-D label on a framed panel, the name plates with
+// their captions, and the plate badges (party, contract suit, tout, announcements). All of
+// it is drawn by the overlay pass, seat by seat, and only while the 3-D text option is on.
+//
+// Units inside the frames: u = 1/502 of a GL unit (table units), v = 1/639 (the width unit
+// of the framework's virtual screen).
+#include <cstdint>
+#include <string>
+
+namespace glu {
+
+// --- frames (tableview/seatframes.cpp) -------------------------------------------------------
+
+// The model view beside a seat for its name, and for its plate, badges and speech bubble.
+void transformtoseat(int seat);
+void transformtoplate(int seat);
+// One label on a framed panel at the current matrix: "!" in front right-aligns it; kind 77
+// turns it over; seatstyle gives the seat names' larger panel. Nothing with 3-D texts off.
+void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha);
+// The overlay pass's seat loop: for every seat the badges, the seat name and the plate.
+void drawseatoverlays();
+
+// --- name plates (tableview/nameplates.cpp) ---------------------------------------------------
+
+// The plate of a seat: the caption of its plate element, framed and placed by game and view.
+void drawnameplate(int seat);
+// The text a plate shows: `text`, or with `withstatus` the seat's network status when there
+// is one.
+std::string platetext(const std::string& text, bool withstatus, int seat);
+// The network status of a seat as a plate text; empty outside a network game.
+std::string seatstatustext(int seat, const std::string& caption);
+// Peer names and texts are made fit for a plate by gtool::peerplatetext before they become
+// captions (core/gtool_seatnames.h).
+
+// --- plate badges (tableview/platebadges.cpp) -------------------------------------------------
+
+// The badges of a seat beside its plate, moved sideways by offset/639.
+void drawplatebadges(int seat, int offset);
+// Size and first place of a seat's badge row (applied to the matrix).
+struct TBadgeSize {
+  int side = 104;
+  int step = 97;
+};
+TBadgeSize badgeanchor(int seat);
+// On by one badge place.
+void nextbadgeplace(int seat, const TBadgeSize& size);
+// Seats 2 and 4 of the trick games seen from above stack their badges downwards.
+bool isstackedbadgeseat(int seat);
+// The small mark over the current badge.
+void drawbadgemark(float alpha);
+
+// --- what the plates ask of the framework -----------------------------------------------------
+// The framework's drawing calls the plates make, in one small layer: in the program they go
+// to the application object of central::links(), in the tests a recorder takes them.
+class TPlateCalls {
+ public:
+  virtual ~TPlateCalls() = default;
+  // drawpanel with the style value 20; variant 1 is the compact panel.
+  virtual void panel(int variant, float alpha, int height, int width);
+  virtual void text3d(const std::string& text, float size, float alpha);
+  // A square badge picture of side `side` at the current matrix.
+  virtual void quad(int32_t texture, int side, float alpha);
+  virtual float textwidth(const std::string& text);
+  virtual void bindfont();
+  virtual void setfont(int font);
+  virtual void scale(float x, float y, float z);
+  // The label colour of the framework options (RGBA).
+  virtual void labelcolour(float rgba[4]);
+};
+TPlateCalls& platecalls();
+void setplatecalls(TPlateCalls* calls);
+
+// Back to the start: the framework layer.
+void plates_reset_for_test();
+
+}  // namespace glu

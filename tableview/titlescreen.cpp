@@ -1,0 +1,186 @@
+// The title screen's ten tumbling cards over the background picture.
+#include "tableview/titlescreen.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "core/central.h"
+#include "core/gtool.h"
+#include "framework/korvex.h"
+#include "tableview/cardsheet.h"
+#include "tableview/cardtextures.h"
+#include "tableview/framepasses.h"
+#include "tableview/glcalls.h"
+#include "tableview/tablegeometry.h"
+#include "tableview/tableview.h"
+
+namespace glu {
+
+std::array<TFlyingCard, 11> flyingcards{};
+
+namespace {
+
+korvex::TKVXApplication* app() { return central::links().app; }
+
+float r() { return static_cast<float>(gtool::cosmeticrandom.real()); }
+int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+constexpr float kPi = 3.14159f;
+
+// One side of a title card at its place: the table's card sheet, bent and turned. The
+// table's card drawing may take this over once it draws free cards.
+void drawtitlecardside(int32_t texture, bool backside, const TFlyingCard& f, float bend) {
+  auto& g = gl();
+  TSheetCard c;
+  c.width = 200;
+  c.height = 350;
+  c.corner = 7.0f;
+  c.bend = bend;
+  c.falloff = f.bendfalloff;
+  c.across = f.bendacross != 0;
+  c.stack = -5;
+  c.index = -5;
+  c.backside = backside;
+  c.texture = backside ? TSheetCard::back : TSheetCard::face;
+  c.shade = 0.12f;
+  // The title's own view: the middle of the throw (x 380, y 400) straight ahead, the cards
+  // 4.9 units and more before the eye.
+  g.matrixmode(GL_MODELVIEW);
+  g.loadidentity();
+  g.translate(0, 0, -4.9f);
+  g.translate((f.x - 380 + c.width / 2) / 502, -(f.y - 400 + c.height / 2) / 502, f.z / 502);
+  g.rotate(f.turn3, 0, 0, 1);
+  g.rotate(f.turn1, 1, 0, 0);
+  g.rotate(f.turn2, 0, 1, 0);
+  // Only the side that faces the eye is drawn.
+  double m[16];
+  g.getmodelview(m);
+  const double facing = -(m[8] * m[12] + m[9] * m[13] + m[10] * m[14]);
+  if ((facing < 0) != backside) return;
+  if (backside) g.rotate(180, 0, 1, 0);
+  if (texture > 0) {
+    g.enable(GL_TEXTURE_2D);
+    g.bindtexture(static_cast<unsigned>(texture));
+  } else {
+    g.disable(GL_TEXTURE_2D);
+    if (backside) {
+      c.r = 0.55f;
+      c.g = 0.12f;
+      c.b = 0.14f;
+    } else {
+      c.r = 0.97f;
+      c.g = 0.96f;
+      c.b = 0.92f;
+    }
+  }
+  g.translate(-c.width / 994, -c.height / 994, 0);
+  drawsheet(c);
+}
+
+}  // namespace
+
+void resetflyingcard(int n) {
+  TFlyingCard& f = flyingcards.at(static_cast<size_t>(n));
+  f.x = 380;
+  f.y = 1800;
+  f.z = static_cast<float>(f.number) * 350 / 2 - 2000;
+  f.vx = (r() - 0.56f) * 600;
+  f.vy = -1500;
+  f.vz = 0;
+  f.spin1 = (r() - 0.5f) * 300;
+  f.spin2 = (r() - 0.5f) * 300;
+  f.spin3 = (r() - 0.5f) * 300;
+  const int suit = 1 + gtool::cosmeticrandom.below(3);
+  const int rank = roundi(5 * r()) + 1;
+  f.face = facetexture(suit, rank);
+  f.bendacross = r() > 0.5f ? 1 : 0;
+  f.bendfalloff = r();
+  f.bendamount = roundi(10 * r());
+  f.coasting = 0;
+}
+
+void initflyingcards() {
+  central::cg.gs.cardscale = 1.0f;
+  gtool::cosmeticrandom.randomize();
+  for (int i = 1; i <= 10; ++i) {
+    TFlyingCard& f = flyingcards[static_cast<size_t>(i)];
+    f.number = i;
+    resetflyingcard(i);
+    f.y = static_cast<float>(i) * 1000 / 3 + 500;
+    f.vy = f.vy / 6 - f.y / 5;
+    f.coasting = 1;
+  }
+}
+
+void moveflyingcards(float framerate, bool paused) {
+  if (paused) return;
+  const float k = framerate > 0.1f ? 0.8f / framerate : 0.0f;
+  const auto wrap = [](float& t) {
+    if (t > 10000 || t < -10000) t = 0;
+  };
+  for (int i = 1; i <= 10; ++i) {
+    TFlyingCard& f = flyingcards[static_cast<size_t>(i)];
+    if (k > 0) {
+      const float s = k * (1 + 0.1f * static_cast<float>(i % 3));
+      f.spin += 100 * s;
+      if (f.spin > 360) f.spin -= 360;
+      f.x += f.vx * s;
+      f.y += f.vy * s;
+      f.z += f.vz * s;
+      f.turn1 += f.spin1 * s;
+      f.turn2 += f.spin2 * s;
+      f.turn3 += f.spin3 * s;
+      if (f.coasting == 0) f.vy += 600 * s;
+    }
+    wrap(f.turn1);
+    wrap(f.turn2);
+    wrap(f.turn3);
+    if (f.y < 600) f.coasting = 0;
+    if (f.y > 2600 || f.y < -800) resetflyingcard(i);
+    if (f.z > 0) f.vz -= 20;
+  }
+}
+
+void drawflyingcards() {
+  auto& g = gl();
+  korvex::TKVXApplication* a = app();
+  g.note("title", 0, 0);
+  // The title's projection: 35.25 degrees high at the window's shape, near 1, far 50.
+  const double f = 1.0 / std::tan(35.25 / 2 * 3.14159265358979 / 180), aspect = windowratio(), n = 1, fr = 50;
+  const double projection[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (fr + n) / (n - fr), -1,
+                                 0, 0, 2 * fr * n / (n - fr), 0};
+  g.matrixmode(GL_PROJECTION);
+  g.pushmatrix();
+  g.loadmatrix(projection);
+  g.matrixmode(GL_MODELVIEW);
+  g.depthmask(false);
+  g.disable(GL_LIGHTING);
+  g.enable(GL_TEXTURE_2D);
+  g.color(1, 1, 1, 1);
+  if (a && a->backtex > 0) a->drawsprite(a->backtex, 0, 0, 808, 608, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  g.enable(GL_DEPTH_TEST);
+  g.depthmask(true);
+  simplecards = false;
+  drawlayer = 0;
+  const auto& rate = tablelinks().framerate;
+  moveflyingcards(rate ? rate() : (a ? a->appinfo.rate : 0.0f), a && a->rotationpause != 0);
+  g.disable(GL_LIGHTING);
+  g.disable(GL_CULL_FACE);
+  g.disable(GL_BLEND);
+  g.color(1, 1, 1, 1);
+  const bool tall = a && a->viewheight >= 768;
+  for (int i = 1; i <= 10; ++i) {
+    const TFlyingCard& f = flyingcards[static_cast<size_t>(i)];
+    const float bend = std::sin(f.spin * kPi / 180) * static_cast<float>(f.bendamount) * 2.5f;
+    if (tall) g.clear(GL_DEPTH_BUFFER_BIT);
+    drawtitlecardside(f.face, false, f, bend);
+    drawtitlecardside(cardtextures().back, true, f, bend);
+  }
+  g.enable(GL_TEXTURE_2D);
+  g.matrixmode(GL_PROJECTION);
+  g.popmatrix();
+  g.matrixmode(GL_MODELVIEW);
+}
+
+}  // namespace glu

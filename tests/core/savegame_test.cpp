@@ -1,0 +1,262 @@
+// Saved games: the main file's layout, Schafkopf matches saved at several points and loaded
+// into a fresh program, damaged files refused without touching the running game, and the
+// names a save may have.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/gsimage.h"
+#include "core/gtool.h"
+#include "core/instantmotions.h"
+#include "core/savegame.h"
+#include "core/setup.h"
+#include "core/speechlink.h"
+#include "games/schafkopf/schafkopf.h"
+#include "platform/sys/binio.h"
+#include "platform/sys/files.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/world.h"
+
+namespace {
+
+using central::cg;
+
+constexpr int kGames = 3;
+
+// A Schafkopf match of four computer seats on the real controller, every card motion ending
+// at once, a clock that moves 20 ms a frame.
+class SavedGame : public ::testing::Test {
+ protected:
+  void SetUp() override { fresh(); }
+  void TearDown() override { testsupport::resetworld(); }
+
+  // A program just started: nothing of the earlier run is left but the files.
+  void fresh() {
+    testsupport::resetworld();
+    schafkopf::registergame();
+    speech::links().fastrun = [] { return true; };
+    central::controllinks().now = [this] { return clock; };
+    central::dealtime = central::hudtime = 0;
+    glu::playercount = 4;
+  }
+
+  static void options() {
+    schafkopf::TOptions& o = cg.gs.schafkopf.options;
+    o = schafkopf::TOptions{};
+    o.gamelimit = 99999;
+    o.firstdealer = 1;
+    o.tout = o.farbgeier = o.farbwenz = o.bettel = o.sie = 1;
+    o.kontra = o.re = o.ramsch = o.laufende = 1;
+    o.gamevalue = 4;
+  }
+
+  void newgame(bool next) {
+    options();
+    cg.newgame(central::gidschafkopf, next);
+    cg.setmenubutton(1);
+    for (int s = 1; s <= 4; ++s) {
+      cg.seat[s].kind = 1;
+      cg.gs.seatopt[s][central::optstrength] = 2;
+    }
+  }
+
+  // Frames until `stop` holds or the game has ended; false when it stalls.
+  bool run(const std::function<bool()>& stop) {
+    for (int frame = 0; frame < 20000; ++frame) {
+      if (stop() || cg.gs.phase == 5) return true;
+      clock += 20;
+      cg.step();
+      glu::finishmotions();
+    }
+    return false;
+  }
+
+  // Plays game `from`..kGames of the match (game `from` already dealt when `dealt`).
+  void finish(int from, bool dealt) {
+    for (int game = from; game <= kGames; ++game) {
+      if (!dealt || game > from) newgame(game > 1);
+      ASSERT_TRUE(run([] { return false; })) << "game " << game << " stalls";
+    }
+  }
+
+  struct End {
+    int32_t gamecount;
+    int32_t score[5];
+    bool operator==(const End&) const = default;
+  };
+  static End end() {
+    End e{cg.gs.gamecount, {}};
+    for (int s = 1; s <= 4; ++s) e.score[s] = cg.gs.score[s];
+    return e;
+  }
+
+  void seed() {
+    gtool::gamerandom.pin(4711);
+    gtool::cosmeticrandom.pin(815);
+  }
+
+  uint64_t clock = 1000000;
+  testsupport::TempDir dir;
+};
+
+TEST_F(SavedGame, MainFileHasItsSizeAndOffsets) {
+  seed();
+  newgame(false);
+  cg.gs.gamecount = 0x01020304;
+  cg.gs.score[1] = -77;
+  cg.gs.score[4] = 1234;
+  cg.players = 4;
+  const std::string bytes = central::saveimage(cg);
+  ASSERT_EQ(bytes.size(), 220812u);
+  const sys::ByteReader r(bytes);
+  EXPECT_EQ(r.u8(0), central::gidschafkopf);
+  EXPECT_EQ(r.i32(17768), 4);             // players
+  EXPECT_EQ(r.i32(17796), 0x01020304);    // gamecount
+  EXPECT_EQ(r.i32(63836 + 4 * 1), -77);   // score[1]
+  EXPECT_EQ(r.i32(63836 + 4 * 4), 1234);  // score[4]
+  EXPECT_EQ(r.u8(63892), cg.gs.phase);    // phase
+  // The seat images: the cards of stack i at 4 + 676 i.
+  const int32_t anz = r.i32(4 + 676 * 1 + 664);
+  EXPECT_EQ(anz, glu::stacks[1].anz);
+}
+
+// Saved in the auction, in the middle of a trick and after a game's result, then loaded into
+// a fresh program, the match ends as the match that was never saved.
+TEST_F(SavedGame, LoadedMatchEndsAsTheUnsavedOne) {
+  seed();
+  finish(1, false);
+  const End reference = end();
+  ASSERT_EQ(reference.gamecount, kGames);
+
+  struct Case {
+    const char* what;
+    std::function<bool()> at;
+  };
+  const Case cases[] = {
+      {"auction", [] { return cg.gs.phase == schafkopf::phAuction && cg.gs.pending == 2; }},
+      {"mid-trick", [] { return cg.gs.phase == schafkopf::phTricks && cg.gs.schafkopf.trick.anz == 2; }},
+      {"after the result", [] { return false; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    seed();
+    clock = 1000000;
+    newgame(false);  // game 1 as before
+    ASSERT_TRUE(run([] { return false; }));
+    newgame(true);  // game 2 up to the point of saving
+    ASSERT_TRUE(run(c.at));
+    const bool ended = cg.gs.phase == 5;
+    ASSERT_EQ(ended, std::string(c.what) == "after the result");
+    const std::string path = dir.file(std::string("match-") + c.what);
+    ASSERT_FALSE(cg.savegame(path, "match", true));
+    ASSERT_TRUE(sys::file_exists(path + ".shk"));
+    const gtool::TRandom game = gtool::gamerandom, cosmetic = gtool::cosmeticrandom;
+    const uint64_t at = clock;
+
+    fresh();
+    gtool::gamerandom = game;
+    gtool::cosmeticrandom = cosmetic;
+    clock = at;
+    cg.gameid = central::gidschafkopf;
+    ASSERT_TRUE(cg.loadgame(path));
+    cg.restoreview();
+    EXPECT_EQ(cg.gameid, central::gidschafkopf);
+    EXPECT_EQ(glu::playercount, 4);
+    EXPECT_EQ(cg.gs.gamecount, ended ? 2 : 1);
+    finish(2, true);
+    EXPECT_TRUE(end() == reference);
+  }
+}
+
+// A damaged main file is refused and the running game stays as it was.
+TEST_F(SavedGame, DamagedFileIsRefusedAndChangesNothing) {
+  seed();
+  newgame(false);
+  ASSERT_TRUE(run([] { return cg.gs.phase == schafkopf::phTricks && cg.gs.pending == 2; }));
+  const std::string path = dir.file("good");
+  ASSERT_FALSE(cg.savegame(path, "good", true));
+  const std::string good = *sys::read_file(path + ".shk");
+  central::TSaveImage image;
+  ASSERT_TRUE(central::parsesaveimage(good, image));
+
+  const size_t gs = central::saveoff::gs;
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  };
+  const Case cases[] = {
+      {"cut short", [](std::string& b) { b.resize(b.size() - 1); }},
+      {"one byte more", [](std::string& b) { b.push_back(0); }},
+      {"200 cards in a stack", [](std::string& b) {
+         sys::ByteWriter w(b.size());
+         w.bytes(0, b);
+         w.i32(4 + 676 * 1 + 664, 200);
+         b = w.data();
+       }},
+      {"a negative card count", [](std::string& b) {
+         sys::ByteWriter w(b.size());
+         w.bytes(0, b);
+         w.i32(4 + 676 * 3 + 664, -1);
+         b = w.data();
+       }},
+      {"a game without rules here", [](std::string& b) { b[0] = char(central::gidskat); }},
+      {"a game id past the games", [](std::string& b) { b[0] = char(40); }},
+      {"a name longer than its room", [gs](std::string& b) { b[gs + central::gsoff::histtext] = char(201); }},
+      {"a button caption past 80", [gs](std::string& b) { b[gs + central::gsoff::menu + 814] = char(81); }},
+      {"a phase no game has", [gs](std::string& b) { b[gs + central::gsoff::phase] = char(99); }},
+      {"a seat on turn past the players", [gs](std::string& b) { b[gs + central::gsoff::akspieler] = char(9); }},
+      {"seven players", [](std::string& b) { b[17768] = char(7); }},
+      {"a contract kind past 9", [gs](std::string& b) { b[gs + central::gsoff::block + 4] = char(12); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    c.damage(bytes);
+    EXPECT_FALSE(central::parsesaveimage(bytes, image));
+    ASSERT_TRUE(sys::write_file_atomic(dir.file("bad.shk"), bytes));
+
+    const std::string before = central::saveimage(cg);
+    const int anz = glu::stacks[2].anz;
+    EXPECT_FALSE(cg.loadgame(dir.file("bad")));
+    EXPECT_TRUE(central::saveimage(cg) == before);
+    EXPECT_EQ(glu::stacks[2].anz, anz);
+  }
+  EXPECT_FALSE(cg.loadgame(dir.file("missing")));
+}
+
+// Saving over a save puts every file in place only when all of them were written.
+TEST_F(SavedGame, FailedSaveKeepsTheOldOne) {
+  seed();
+  newgame(false);
+  ASSERT_TRUE(run([] { return cg.gs.phase == schafkopf::phAuction; }));
+  const std::string path = dir.file("keep");
+  ASSERT_FALSE(cg.savegame(path, "keep", true));
+  const std::string old = *sys::read_file(path + ".shk");
+  // A folder where the temporary file would go: the write fails.
+  ASSERT_TRUE(sys::make_dirs(path + ".shk.tmpsave"));
+  ASSERT_TRUE(sys::write_file_atomic(path + ".shk.tmpsave/x", "x"));
+  cg.gs.score[1] = 999;
+  EXPECT_TRUE(cg.savegame(path, "keep", true));
+  EXPECT_TRUE(*sys::read_file(path + ".shk") == old);
+}
+
+TEST(SaveName, OnlyPlainNamesBecomePaths) {
+  struct Case {
+    std::string name;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"Max", true},        {"Spiel 3", true},      {"Runde_2.b", true}, {"", false},
+      {"../x", false},      {"a/b", false},         {"a\\b", false},     {".versteckt", false},
+      {"a..b", false},      {"zeile\nzwei", false}, {"tab\t", false},    {std::string("nul\0x", 5), false},
+      {"Ä-Spiel", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(central::validsavename(c.name), c.ok) << c.name;
+}
+
+}  // namespace

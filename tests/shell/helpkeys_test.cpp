@@ -1,0 +1,385 @@
+// The main form's keys and help screens: the typed words and developer mode, Escape with the
+// chat line, F1 and the hint panel with its heights, the help browser's chapter text with its
+// title row, search masks and scrolling, and the situation help of every question the
+// Schafkopf and Doppelkopf menus ask. Keys go in as window messages, the way the framework
+// passes them to the form's hook.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/actionmenu.h"
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/helpcontainer.h"
+#include "core/setup.h"
+#include "framework/kvxkeys.h"
+#include "games/doppelkopf/doppelkopf_menu.h"
+#include "games/schafkopf/schafkopf_menu.h"
+#include "platform/sys/files.h"
+#include "platform/sys/keysys.h"
+#include "shell/corewiring.h"
+#include "tests/shell/mainform.h"
+
+namespace {
+
+using central::cg;
+
+class HelpKeys : public mainform::MainForm {
+ protected:
+  void SetUp() override {
+    MainForm::SetUp();
+    central::resethelp_for_test();
+    app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
+    form().wirehelp();
+    form().formlinks.message = [this](const std::string& text) { messages.push_back(text); };
+    central::setuplinks().reloadenvironment = [this] { ++reloads; };
+  }
+  void TearDown() override {
+    app().apphook = nullptr;
+    central::setuplinks() = central::SetupLinks{};
+    central::resethelp_for_test();
+    central::screenmode = 0;
+    MainForm::TearDown();
+  }
+  void key(int k) {
+    korvex::TKVXWindowMessage m;
+    m.msg = korvex::wm_keydown;
+    m.key = k;
+    app().appmessage(m);
+  }
+  void type(const std::string& s) {
+    for (const char c : s) key(static_cast<unsigned char>(c));
+  }
+  bool shown(int32_t d) { return app().dialog(d).visible != 0; }
+  // The rows of a list and their second strings.
+  std::vector<std::string> rows(int32_t e) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= el(form().di_hilfe, e).Stringscount; ++i) out.push_back(app().getstring(form().di_hilfe, e, i));
+    return out;
+  }
+  std::string mask(int32_t e, int i) { return app().readliststring(i, e, form().di_hilfe + 1000); }
+
+  std::vector<std::string> messages;
+  int reloads = 0;
+};
+
+// --- typed words and developer mode ---------------------------------------------------------
+
+TEST_F(HelpKeys, TheTypedWordsKeepTheLast33Characters) {
+  type("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789QRSTUVWXYZ");
+  EXPECT_EQ(form().typedwords.size(), Unit1::Tglapp::kTypedLength);
+  EXPECT_EQ(form().typedwords, std::string("NOPQRSTUVWXYZ0123456789QRSTUVWXYZ"));
+  // A word typed across the limit is still found: only the end is compared.
+  app().setdeveloperswitch(true);
+  type(std::string(31, 'X') + "KORST");
+  EXPECT_EQ(form().typedwords.size(), 33u);
+  EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(HelpKeys, DeveloperWordsDoNothingWithoutDeveloperMode) {
+  cg.gameid = central::gidschafkopf;
+  const std::vector<std::string> words = {"MOTE", "PRAWL12", "TINDO34", "KORST", "QAJ", "SPLIV"};
+  for (const std::string& w : words) type(w);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(reloads, 0);
+  EXPECT_FALSE(app().developerswitch()) << "no typed word switches developer mode on";
+  EXPECT_FALSE(app().autoplayswitch());
+
+  app().setdeveloperswitch(true);
+  type("QAJ");
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].rfind("2 hat: ", 0), 0u);
+  EXPECT_EQ(messages[2].rfind("4 hat: ", 0), 0u);
+  type("SPLIV");
+  EXPECT_TRUE(app().autoplayswitch());
+  EXPECT_TRUE(app().developerswitch()) << "the words leave developer mode as it was set";
+  type("KORST");
+  EXPECT_TRUE(app().developerswitch());
+}
+
+TEST_F(HelpKeys, ProbabilityWordsTakeExactlyASeatAndAClass) {
+  cg.gameid = central::gidschafkopf;
+  app().setdeveloperswitch(true);
+  struct Case {
+    std::string typed;
+    bool shows;
+  };
+  const std::vector<Case> cases = {
+      {"PRAWL12", true}, {"TINDO46", true},   {"PRAWL52", false}, {"PRAWL02", false},
+      {"PRAWL1X", false}, {"TINDO3 1", false}, {"PRAWL17", false}, {"XPRAWL9", false},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    type("..." + c.typed);
+    EXPECT_EQ(messages.size(), c.shows ? 1u : 0u) << c.typed;
+  }
+}
+
+TEST_F(HelpKeys, DeveloperModeComesOnlyFromTheSwitchOrTheSetting) {
+  using T = Unit1::Tglapp;
+  EXPECT_TRUE(T::developerrequested({"--developer"}, ""));
+  EXPECT_TRUE(T::developerrequested({"schafk", "--developer"}, ""));
+  EXPECT_TRUE(T::developerrequested({}, "1"));
+  EXPECT_FALSE(T::developerrequested({}, ""));
+  EXPECT_FALSE(T::developerrequested({"--developer=0", "KORST"}, "0"));
+  EXPECT_FALSE(T::developerrequested({}, "yes"));
+}
+
+// --- Escape and the chat line ----------------------------------------------------------------
+
+TEST_F(HelpKeys, EscapeWithTheChatOpenOnlyClosesTheChat) {
+  app().closedialog(form().di_gamemenu);
+  central::screenmode = 1;
+  int menuclicks = 0;
+  app().apphook = [&](int x, int y) {
+    if (x == form().di_firstpanel && y == 1) ++menuclicks;
+    form().FormMouseWheelDown(x, y);
+  };
+  app().showdialog(form().di_chatpanel);
+  key(27);
+  EXPECT_FALSE(shown(form().di_chatpanel));
+  EXPECT_EQ(menuclicks, 0);
+  EXPECT_TRUE(app().keyhandled);
+  // Without the chat line Escape is the toolbar's menu button.
+  key(27);
+  EXPECT_EQ(menuclicks, 1);
+}
+
+TEST_F(HelpKeys, TypingOutsideANetworkGameLeavesTheChatClosed) {
+  central::screenmode = 1;
+  type(" HALLO");
+  EXPECT_FALSE(shown(form().di_chatpanel));
+}
+
+// --- the hint panel --------------------------------------------------------------------------
+
+TEST_F(HelpKeys, TheHintPanelGrowsWithTheLinesOfItsText) {
+  struct Case {
+    std::string text;
+    int lines, height;
+  };
+  const std::vector<Case> cases = {
+      {"", 0, 77},
+      {std::string(61, 'a'), 0, 77},
+      {std::string(62, 'a'), 1, 100},
+      {std::string(70, 'a') + "\r", 2, 130},
+      {std::string(69, 'a') + "\r", 2, 130},
+      {std::string(68, 'a') + "\r", 1, 100},
+      {std::string(68, 'a') + "\r" + std::string(62, 'b'), 2, 130},
+      {std::string(140, 'a') + "\r\n" + std::string(124, 'b'), 5, 220},
+      {std::string(700, 'a'), 11, 410},
+  };
+  for (const Case& c : cases) {
+    const int lines = Unit1::lineestimate(c.text, 65);
+    EXPECT_EQ(lines, c.lines) << c.text.size();
+    EXPECT_EQ(Unit1::helppanelheight(lines), c.height) << c.text.size();
+  }
+  EXPECT_EQ(Unit1::helppanelheight(9), 370);
+}
+
+TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
+  app().closedialog(form().di_gamemenu);
+  central::screenmode = 1;
+  cg.gameid = central::gidschafkopf;
+  cg.gs.akspieler = 1;
+  cg.gs.situation = 93;
+  ASSERT_TRUE(central::loadhelpsafely(central::situationhelpcontainer(), "schafkopfi"));
+  app().showdialog(form().di_firstpanel);
+  app().setchecked(form().di_anzeige, form().i_hints, 0);  // hints only when asked for
+  // No help button, no hint.
+  key(112);
+  EXPECT_FALSE(shown(form().di_helppanel));
+  // The question offers its help: the button appears, and F1 opens the hint in its place.
+  cg.situationhelp();
+  ASSERT_TRUE(el(form().di_firstpanel, form().i_helpbtn).visible);
+  key(112);
+  ASSERT_TRUE(shown(form().di_helppanel));
+  const std::string text = central::situationhelpcontainer().getchapter(93).text;
+  EXPECT_EQ(app().getcaptionraw(form().di_helppanel, form().i_helptext), text);
+  EXPECT_EQ(app().dialog(form().di_helppanel).h, Unit1::helppanelheight(Unit1::lineestimate(text, 65)));
+  EXPECT_FALSE(el(form().di_firstpanel, form().i_helpbtn).visible);
+  // The panel's close button brings the help button back.
+  app().apphook(form().di_helppanel, form().i_helpclose);
+  EXPECT_FALSE(shown(form().di_helppanel));
+  EXPECT_TRUE(el(form().di_firstpanel, form().i_helpbtn).visible);
+  // With "Hilfshinweise automatisch zeigen" the next question opens its hint by itself, and a
+  // question without a chapter closes it again.
+  app().setchecked(form().di_anzeige, form().i_hints, 1);
+  cg.gs.situation = 47;
+  cg.situationhelp();
+  EXPECT_TRUE(shown(form().di_helppanel));
+  EXPECT_EQ(app().getcaptionraw(form().di_helppanel, form().i_helptext),
+            central::situationhelpcontainer().getchapter(47).text);
+  cg.gs.situation = 12;
+  cg.situationhelp();
+  EXPECT_FALSE(shown(form().di_helppanel));
+}
+
+// --- the help browser ------------------------------------------------------------------------
+
+TEST_F(HelpKeys, TheChapterTextHasATitleRowAndWrapsItsParagraphs) {
+  const int32_t e = form().i_helptext1;
+  const std::string para1 = "Kurz.";
+  std::string para2;
+  for (int i = 0; i < 40; ++i) para2 += "Wort" + std::to_string(i) + " ";
+  form().writehelptext(e, "Das Spiel", "Trumpf", "\r" + para1 + "\r\n" + para2 + "\r\n", "");
+  const std::vector<std::string> r = rows(e);
+  ASSERT_GE(r.size(), 5u);
+  EXPECT_EQ(r[0], "^  Das Spiel: Trumpf");
+  EXPECT_EQ(r[1], " Kurz.");
+  EXPECT_EQ(r.back(), " ");
+  // The long paragraph is spread over several rows, every word kept, none cut.
+  std::string joined;
+  for (size_t i = 2; i + 1 < r.size(); ++i) {
+    EXPECT_EQ(r[i][0], ' ');
+    EXPECT_NE(r[i].substr(1), "");
+    joined += r[i].substr(1);
+  }
+  EXPECT_GE(r.size(), 6u);
+  EXPECT_EQ(joined, para2);
+  // Without a term the masks are the rows as drawn, from their second character, and the list
+  // starts at the top.
+  for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(mask(e, int(i + 1)), r[i].substr(std::min<size_t>(2, r[i].size()))) << i;
+  EXPECT_EQ(el(form().di_hilfe, e).TopIndex, 0);
+  // A word longer than a line stands on a row of its own and the writer ends.
+  form().writehelptext(e, "T", "", std::string(300, 'x') + "\r\n", "");
+  EXPECT_EQ(rows(e).size(), 3u);
+}
+
+TEST_F(HelpKeys, TheSearchTermIsMaskedAndScrolledTo) {
+  const int32_t e = form().i_helptext1;
+  std::string body;
+  for (int i = 0; i < 30; ++i) body += "Zeile " + std::to_string(i) + "\r\n";
+  body += "Hier steht der Trumpf und noch ein trumpf.\r\n";
+  form().writehelptext(e, "Kapitel", "", body, "TRUMPF");
+  const std::vector<std::string> r = rows(e);
+  int found = 0;
+  for (size_t i = 0; i < r.size(); ++i)
+    if (r[i].find("Trumpf") != std::string::npos) found = int(i + 1);
+  ASSERT_GT(found, 0);
+  EXPECT_EQ(mask(e, found), "ier steht der ###### und noch ein ######.");
+  EXPECT_GT(el(form().di_hilfe, e).TopIndex, 20);
+  EXPECT_EQ(app().getdatatext(form().di_hilfe, e, false), "TRUMPF");
+  // A term that is nowhere in the text: the masks equal the rows and the list is at the top.
+  form().writehelptext(e, "Kapitel", "", body, "Herzsolo");
+  const std::vector<std::string> r2 = rows(e);
+  for (size_t i = 0; i < r2.size(); ++i) EXPECT_EQ(mask(e, int(i + 1)), r2[i].substr(std::min<size_t>(2, r2[i].size()))) << i;
+  EXPECT_EQ(el(form().di_hilfe, e).TopIndex, 0);
+}
+
+TEST_F(HelpKeys, TheBrowserListsTheGamesTopicAndFindsAWord) {
+  cg.gameid = central::gidschafkopf;
+  form().openhelp();
+  const int32_t d = form().di_hilfe;
+  ASSERT_TRUE(shown(d));
+  const central::THelpContainer& help = central::rulehelp();
+  EXPECT_EQ(help.topic, "schafkopf");
+  EXPECT_EQ(el(d, form().i_contentlist).Stringscount, help.count);
+  EXPECT_EQ(rows(form().i_helptext1)[0].substr(0, 3), "^  ");
+  // A click on a topic shows its chapter.
+  int wenz = 0;
+  for (int i = 1; i <= help.index.count; ++i)
+    if (help.index.items[i].caption == "Wenz") wenz = i;
+  ASSERT_GT(wenz, 0);
+  app().setselindex(d, form().i_contentlist, wenz);
+  app().apphook(d, form().i_contentlist);
+  EXPECT_NE(rows(form().i_helptext1)[0].find("Wenz"), std::string::npos);
+  // The search lists the chapters with the word and shows the best one with the word marked.
+  app().setcaption(d, form().i_searchterm, "unter");
+  app().apphook(d, form().i_searchstart);
+  ASSERT_GT(help.hits.count, 0);
+  EXPECT_GT(el(d, form().i_searchlist).Stringscount, 0);
+  bool marked = false;
+  for (int i = 1; i <= el(d, form().i_helptext1).Stringscount; ++i)
+    marked = marked || mask(form().i_helptext1, i).find("#####") != std::string::npos;
+  EXPECT_TRUE(marked);
+  app().apphook(d, 2);
+  EXPECT_FALSE(shown(d));
+}
+
+// --- the situation help of every question --------------------------------------------------
+
+TEST_F(HelpKeys, EveryQuestionOfTheMenusHasAHelpChapterThatFitsThePanel) {
+  struct Game {
+    int id;
+    const char* topic;
+    bool (*rows)(int);
+  };
+  const std::vector<Game> games = {{central::gidschafkopf, "schafkopfi", central::menurows::schafkopf},
+                                   {central::giddoppelkopf, "doppelkopfi", central::menurows::doppelkopf}};
+  for (const Game& g : games) {
+    cg.gameid = g.id;
+    std::set<int> kinds = {37};  // "Weiter", which every game may ask
+    for (int kind = 1; kind <= 200; ++kind)
+      if (g.rows(kind)) kinds.insert(kind);
+    EXPECT_GE(kinds.size(), 8u) << g.topic;
+    central::THelpContainer c;
+    ASSERT_NO_THROW(c.load(g.topic)) << g.topic;
+    for (const int kind : kinds) {
+      ASSERT_TRUE(c.haschapter(kind)) << g.topic << " " << kind;
+      const central::THelpChapter ch = c.getchapter(kind);
+      EXPECT_EQ(ch.level, 0) << g.topic << " " << kind;
+      EXPECT_GT(ch.text.size(), 20u) << g.topic << " " << kind;
+      EXPECT_LE(Unit1::lineestimate(ch.text, 65), 9) << g.topic << " " << kind;
+    }
+  }
+  // The rules topics load whole, and each has chapters to read.
+  for (const char* topic : {"schafkopf", "doppelkopf"}) {
+    central::THelpContainer c;
+    ASSERT_NO_THROW(c.load(topic)) << topic;
+    EXPECT_GE(c.count, 20) << topic;
+  }
+}
+
+// --- the developer panel -----------------------------------------------------------------------
+
+TEST_F(HelpKeys, TheCardCheckCountsTalonAndSeatsAndOnlyDeveloperModeServesThePanel) {
+  glu::reset_for_test();
+  cg.players = 2;
+  const auto put = [](int stack, int rank, int suit) {
+    auto& s = glu::stacks[stack];
+    ++s.anz;
+    s.slot[s.anz].card = typen::TCard{uint8_t(rank), uint8_t(suit), 0};
+  };
+  put(1, 1, 1);
+  put(11, 1, 1);  // the same card twice: counted as 100
+  put(2, 5, 2);
+  put(11, 13, 4);
+  put(3, 7, 3);  // seat 3 does not play with two players
+  EXPECT_EQ(Unit1::Tglapp::cardcheck(), "Summe soll:52, Summe ist: 102");
+
+  app().hook(form().di_infopanel, 8);
+  EXPECT_TRUE(messages.empty()) << "the panel does nothing outside developer mode";
+  app().setdeveloperswitch(true);
+  app().hook(form().di_infopanel, 8);
+  EXPECT_EQ(messages, std::vector<std::string>{"Summe soll:52, Summe ist: 102"});
+  glu::reset_for_test();
+}
+
+// The program's own creation step reads the setting: developer mode from "developer=1" in the
+// settings file, and off without it.
+TEST(DeveloperMode, TheSettingsFileSwitchesItAtTheFormsCreation) {
+  for (const bool on : {true, false}) {
+    testsupport::TempDir home;
+    testsupport::use_home(home.path());
+    appshare::reset_for_test();
+    mainform::resetall();
+    const std::string folder = appshare::getappdatafolder();
+    ASSERT_TRUE(sys::make_dirs(folder));
+    ASSERT_TRUE(sys::write_file_atomic(folder + "/" + keysys::kRegistryFile, on ? "developer=1\n" : "fpsword=ZEQ\n"));
+    {
+      korvex::TKVXApplication app;
+      Unit1::Tglapp form(app);
+      form.FormCreate();
+      EXPECT_EQ(app.developerswitch(), on);
+      app.apphook = nullptr;
+      corewiring::freeobjects();
+    }
+    mainform::resetall();
+  }
+}
+
+}  // namespace

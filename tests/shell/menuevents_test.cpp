@@ -1,0 +1,213 @@
+// What the menus, the option dialogs' buttons, the action menu and the result list do when the
+// player activates them: the way into a match, its answers, and the way from its end back to
+// the game menu.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/results.h"
+#include "platform/sys/files.h"
+#include "tests/shell/mainform.h"
+
+namespace {
+
+using namespace korvex;
+
+// The main form with a Schafkopf record that only counts what the events ask of it.
+class MenuEvents : public mainform::MainForm {
+ protected:
+  void SetUp() override {
+    MainForm::SetUp();
+    central::TGameHooks hooks;
+    hooks.name = "Schafkopf";
+    hooks.traits.trickgame = true;
+    hooks.traits.buttonplace = true;
+    hooks.traits.minseats = hooks.traits.maxseats = 4;
+    hooks.newgame = [this](bool newmatch) { starts.push_back(newmatch); };
+    hooks.optionschanged = [this](int element, int flag) { notices.push_back({element, flag}); };
+    hooks.highscoretext = [](std::string& text) { text.clear(); };
+    central::registergame(central::gidschafkopf, hooks);
+    central::cg.gameid = central::gidschafkopf;
+    central::cg.gs.menugame = central::gidschafkopf;
+    // A modal box returns at once: no window runs its frames here.
+    app().runstate = 3;
+  }
+  void TearDown() override {
+    central::screenmode = 0;
+    MainForm::TearDown();
+  }
+  bool shown(int32_t d) { return app().dialog(d).visible != 0; }
+  bool event(int32_t d, int32_t e) { return form().dialogevent(d, e); }
+
+  std::vector<bool> starts;
+  std::vector<std::pair<int, int>> notices;
+};
+
+TEST_F(MenuEvents, TheGameMenuReactsOnlyWhileNoGameRuns) {
+  Unit1::Tglapp& f = form();
+  for (const int mode : {1, 2}) {
+    central::screenmode = uint8_t(mode);
+    EXPECT_FALSE(event(f.di_gamemenu, f.i_gm_neuesspiel)) << mode;
+    EXPECT_FALSE(shown(f.di_neuesspiel)) << mode;
+    EXPECT_FALSE(event(f.di_gamemenu, f.i_gm_optionen)) << mode;
+    EXPECT_FALSE(shown(f.di_optionsmenu)) << mode;
+  }
+  central::screenmode = 0;
+  EXPECT_TRUE(event(f.di_gamemenu, f.i_gm_neuesspiel));
+  EXPECT_TRUE(shown(f.di_neuesspiel));
+  EXPECT_EQ(app().curdialog, f.di_neuesspiel);
+}
+
+TEST_F(MenuEvents, EinzelspielOpensTheOptionDialogOnItsFirstPageAndStartenStartsAMatch) {
+  Unit1::Tglapp& f = form();
+  const int32_t d = f.di_spieloptionen[6];
+  central::cg.netbytes[0] = central::cg.netbytes[2] = 1;
+  app().settabpage(d, f.i_tabs[6], 2);
+  event(f.di_gamemenu, f.i_gm_neuesspiel);
+  event(f.di_neuesspiel, f.i_ns_einzelspiel);
+  EXPECT_TRUE(shown(d));
+  EXPECT_EQ(el(d, f.i_tabs[6]).page, 1);
+  EXPECT_EQ(central::cg.netbytes[0] + central::cg.netbytes[1] + central::cg.netbytes[2], 0);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], (std::pair<int, int>{0, 0}));  // the game refreshes its dialog first
+
+  central::cg.gs.tutorial = 1;
+  event(d, 2);  // "Starten"
+  EXPECT_FALSE(shown(d));
+  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(central::cg.gs.tutorial, 0);
+  EXPECT_EQ(starts, std::vector<bool>{true});
+}
+
+TEST_F(MenuEvents, SchafkopfAnswersCarryTheSlotAndTheSlotsCode) {
+  Unit1::Tglapp& f = form();
+  struct Case {
+    int element, slot;
+  };
+  // "!Weiter", "Ja"/"Nein", the rows of three, four, five and six, "Kein Spiel", "Null", "?".
+  const Case cases[] = {{1, 1},  {2, 1},  {3, 2},  {6, 3},  {10, 4}, {12, 1}, {13, 2},
+                        {16, 5}, {17, 6}, {18, 7}, {11, 8}, {23, 5}, {24, 1}, {29, 6}};
+  for (const Case& c : cases) {
+    for (int k = 1; k <= 8; ++k) central::cg.gs.btnvalue[k] = int16_t(100 + k);
+    central::cg.gs.getBlender.res_i = central::cg.gs.getBlender.res_ii = -1;
+    app().showdialog(f.di_ingamedialog);
+    EXPECT_TRUE(event(f.di_ingamedialog, c.element));
+    EXPECT_EQ(central::cg.gs.movetype, central::mtbutton) << c.element;
+    EXPECT_EQ(central::cg.gs.getBlender.res_i, c.slot) << c.element;
+    EXPECT_EQ(central::cg.gs.getBlender.res_ii, 100 + c.slot) << c.element;
+    EXPECT_FALSE(shown(f.di_ingamedialog)) << c.element;
+  }
+  // A game whose answers need no place posts 0 as the first value.
+  central::TGameHooks plain = central::gamehooks(central::gidschafkopf);
+  plain.traits.buttonplace = false;
+  central::registergame(central::gidschafkopf, plain);
+  event(f.di_ingamedialog, 18);
+  EXPECT_EQ(central::cg.gs.getBlender.res_i, 0);
+  EXPECT_EQ(central::cg.gs.getBlender.res_ii, 107);
+  // The stake buttons and the info line are no answers.
+  for (const int e : {30, 33, 34}) {
+    central::cg.gs.getBlender.res_i = central::cg.gs.getBlender.res_ii = -1;
+    event(f.di_ingamedialog, e);
+    EXPECT_EQ(central::cg.gs.getBlender.res_ii, -1) << e;
+  }
+  EXPECT_EQ(Unit1::actionslot(0), 0);
+  EXPECT_EQ(Unit1::actionslot(30), 0);
+}
+
+TEST_F(MenuEvents, ThePresetButtonsLoadOnlyInTheCurrentGamesDialog) {
+  Unit1::Tglapp& f = form();
+  const int32_t d = f.di_spieloptionen[6];
+  // A rules-page check box of the Schafkopf dialog, saved checked as the first preset.
+  int32_t box = 0;
+  for (int32_t e = 1; e <= app().dialog(d).count && box == 0; ++e)
+    if (el(d, e).type == et_checkbox && el(d, e).page == 2) box = e;
+  ASSERT_GT(box, 0);
+  app().setchecked(d, box, 1);
+  const std::string folder = sys::data_folder() + "settings/";
+  sys::make_dirs(folder);
+  const std::string preset = folder + "di_" + std::to_string(d) + "_def.dco";
+  app().savedco(d, preset);
+
+  // Another game runs: the button is an ordinary element of the Schafkopf dialog.
+  central::cg.gameid = central::giddoppelkopf;
+  app().setchecked(d, box, 0);
+  event(d, f.i_standardregeln[6]);
+  EXPECT_EQ(el(d, box).checked, 0);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].first, f.i_standardregeln[6]);
+
+  central::cg.gameid = central::gidschafkopf;
+  event(d, f.i_standardregeln[6]);
+  EXPECT_EQ(el(d, box).checked, 1);
+  EXPECT_EQ(notices.size(), 2u);  // the game hears of the preset too
+  std::remove(preset.c_str());
+}
+
+TEST_F(MenuEvents, TheResultListsButtonFollowsItsCaption) {
+  Unit1::Tglapp& f = form();
+  const int32_t d = f.di_spielliste, b = f.i_resultweiter;
+  struct Case {
+    std::string caption;
+    int modeafter;
+    std::vector<bool> starts;
+    bool gamemenu;
+  };
+  const Case cases[] = {
+      {app().gettext("f_dialog_weiter"), 1, {false}, false},  // the next game of the match
+      {app().gettext("*Zurück").substr(0, 26), 2, {}, false},  // opened from the in-game menu
+      {app().gettext("f_dialog_ende"), 0, {}, true},           // the match is over
+  };
+  for (const Case& c : cases) {
+    starts.clear();
+    central::screenmode = 2;
+    app().closedialog(f.di_gamemenu);
+    app().setcaption(d, b, c.caption);
+    app().opendialog(d);
+    EXPECT_TRUE(event(d, b)) << c.caption;
+    EXPECT_FALSE(shown(d)) << c.caption;
+    EXPECT_EQ(central::screenmode, c.modeafter) << c.caption;
+    EXPECT_EQ(starts, c.starts) << c.caption;
+    EXPECT_EQ(shown(f.di_gamemenu), c.gamemenu) << c.caption;
+  }
+  // Neither current nor visible while a game runs: the activation goes on to later dialogs.
+  central::screenmode = 1;
+  app().hidedialog(d);
+  EXPECT_FALSE(event(d, b));
+}
+
+TEST_F(MenuEvents, TheInGameMenuHaltsTheGameAndItsResultListOnlyClosesAfterTheGameEnded) {
+  Unit1::Tglapp& f = form();
+  central::screenmode = 1;
+  central::cg.gs.gamecount = 1;
+  event(f.di_firstpanel, f.i_menubtn);
+  EXPECT_EQ(central::screenmode, 2);
+  ASSERT_TRUE(shown(f.di_spielmenu));
+  EXPECT_EQ(el(f.di_spielmenu, f.i_sm_spielliste).enabled, 1);
+
+  central::cg.gs.phase = 5;
+  event(f.di_spielmenu, f.i_sm_spielliste);
+  EXPECT_FALSE(shown(f.di_spielmenu));
+  EXPECT_FALSE(shown(f.di_spielliste));
+
+  central::cg.gs.phase = 2;
+  event(f.di_firstpanel, f.i_menubtn);
+  event(f.di_spielmenu, f.i_sm_spielliste);
+  EXPECT_TRUE(shown(f.di_spielliste));
+  EXPECT_EQ(caption(f.di_spielliste, f.i_resultweiter), app().gettext("*Zurück").substr(0, 26));
+  event(f.di_spielliste, f.i_resultweiter);
+  EXPECT_FALSE(shown(f.di_spielliste));
+
+  // "Zurück" resumes the game; ending it leads back to the game menu.
+  event(f.di_spielmenu, 2);
+  EXPECT_EQ(central::screenmode, 1);
+  event(f.di_firstpanel, f.i_menubtn);
+  event(f.di_spielmenu, f.i_sm_beenden);
+  EXPECT_EQ(central::screenmode, 0);
+  EXPECT_FALSE(shown(f.di_spielmenu));
+  EXPECT_TRUE(shown(f.di_gamemenu));
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The highscore screen and the saved-game screens of the main form: the player's name, the
+// load and save lists, deleting, the test save, and the menus' elements reached through the
+// form's hook as the running program reaches them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/glu.h"
+#include "core/savegame.h"
+#include "platform/sys/files.h"
+#include "shell/appshare_ui.h"
+#include "shell/corewiring.h"
+#include "tests/shell/mainform.h"
+
+namespace {
+
+class Saves : public mainform::MainForm {
+ protected:
+  void SetUp() override {
+    MainForm::SetUp();
+    corewiring::registergames();
+    // Message boxes end at once instead of waiting for a click.
+    app().runstate = 3;
+    sys::make_dirs(appshare::getsavefolder());
+    central::cg.gameid = central::gidschafkopf;
+    central::cg.gs.menugame = central::gidschafkopf;
+    central::cg.players = 4;
+    glu::playercount = 4;
+  }
+
+  static std::string file(const std::string& name) { return appshare::getsavefolder() + "/" + name; }
+  static void touch(const std::string& name) { ASSERT_TRUE(sys::write_file_atomic(file(name), "x")); }
+
+  std::vector<std::string> list(int32_t d, int32_t e) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= el(d, e).Stringscount; ++i) out.push_back(app().getstring(d, e, i));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // An activation as the framework reports it to the form.
+  void click(int32_t d, int32_t e) { form().FormMouseWheelDown(d, e); }
+};
+
+TEST_F(Saves, PlayerNameFromAField) {
+  struct Case {
+    std::string typed, name;
+  };
+  const Case cases[] = {
+      {"", "Spieler 1"}, {" ", "Spieler 1"}, {" Max", "Max"}, {"Max", "Max"}, {"  ", " "},
+  };
+  const int32_t d = form().di_speichern, e = form().i_savename;
+  for (const Case& c : cases) {
+    app().setcaption(d, e, c.typed);
+    form().setPlayerName(d, e);
+    EXPECT_EQ(central::cg.name[1], c.name) << "typed \"" << c.typed << "\"";
+    EXPECT_EQ(app().getcaptionraw(d, e), c.name);
+    EXPECT_EQ(el(d, e).SelIndex, int(c.name.size()));
+  }
+}
+
+TEST_F(Saves, ListsShowOnlyTheRunningGamesSaves) {
+  for (const char* f : {"a.shk", "a._shk", "b.shk", "c.dok", "d.shkx"}) touch(f);
+  form().showladen(false);
+  EXPECT_EQ(list(form().di_laden, form().i_loadlist), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(app().curdialog, form().di_laden);
+  form().showspeichern(false);
+  EXPECT_EQ(list(form().di_speichern, form().i_savelist), (std::vector<std::string>{"a", "b"}));
+  // The delete button follows the typed name.
+  const int32_t d = form().di_speichern;
+  for (const auto& [name, on] : std::vector<std::pair<std::string, int>>{{"a", 1}, {"c", 0}, {"../a", 0}}) {
+    app().setcaption(d, form().i_savename, name);
+    form().slrefresh();
+    EXPECT_EQ(app().isenabled(d, form().i_savedelete), on) << name;
+  }
+}
+
+TEST_F(Saves, DeleteRemovesEveryFileAndSaysSoOnlyThen) {
+  touch("g.shk");
+  touch("g.xshk");  // the dialog file is missing
+  EXPECT_TRUE(form().candeletegame("g"));
+  EXPECT_TRUE(form().deletegame("g"));
+  EXPECT_FALSE(sys::file_exists(file("g.shk")));
+  EXPECT_FALSE(sys::file_exists(file("g.xshk")));
+  EXPECT_FALSE(form().deletegame("g"));  // nothing left to delete
+  touch("h.dok");
+  for (const char* name : {"", "..", "../h", "/h", ".h"}) {
+    EXPECT_FALSE(form().candeletegame(name)) << name;
+    EXPECT_FALSE(form().deletegame(name)) << name;
+  }
+  EXPECT_TRUE(sys::file_exists(file("h.dok")));
+}
+
+TEST_F(Saves, HighscoreScreenFollowsTheGame) {
+  const int32_t d = form().di_highscore;
+  const appshare::THighscoreElements& hs = appshare::highscoreelements();
+  struct Case {
+    int game;
+    int buttons;
+  };
+  for (const Case& c : {Case{central::gidschafkopf, 3}, Case{central::gidwar, 0}, Case{central::gidmaumau, 2}}) {
+    central::cg.gs.menugame = uint8_t(c.game);
+    form().buildhighscore(1);
+    for (int b = 1; b <= 3; ++b) EXPECT_EQ(el(d, hs.buttons[size_t(b - 1)]).visible != 0, b <= c.buttons) << c.game << " " << b;
+  }
+  central::cg.gs.menugame = central::gidschafkopf;
+  central::cg.hs[6][2][1].hsscore = 321;
+  central::cg.hs[6][2][1].hsname = "Vroni";
+  central::cg.hs[6][2][2].hsname = "";
+  form().buildhighscore(2);
+  EXPECT_EQ(app().getcaptionraw(d, hs.label), "!12 bis 25 Spiele");
+  const int32_t list = hs.list;
+  ASSERT_EQ(el(d, list).Stringscount, 5 * 12);
+  EXPECT_EQ(app().getstring(d, list, 2), "Platz");
+  EXPECT_EQ(app().getstring(d, list, 6 + 1), "1.");
+  EXPECT_EQ(app().getstring(d, list, 6 + 2), "321");
+  EXPECT_EQ(app().getstring(d, list, 6 + 4), "Vroni");
+  EXPECT_EQ(app().getstring(d, list, 11 + 4), app().gettext("f_highscore_leer"));
+  EXPECT_EQ(app().getstring(d, list, 60), "!");
+}
+
+TEST_F(Saves, TestSaveRotatesAndNamesTheFileItWrites) {
+  struct Case {
+    int active, n;
+  };
+  for (const Case& c : {Case{1, 4}, Case{3, 1}}) {
+    touch("autosave" + std::to_string(c.n) + ".shk");
+    touch("autosave" + std::to_string(c.n) + "._shk");
+    central::cg.gs.akspieler = c.active;
+    const std::string written = form().dotestsave(false);
+    EXPECT_EQ(written, file("autosave" + std::to_string(c.active) + ".shk"));
+    EXPECT_TRUE(sys::file_exists(written));
+    EXPECT_TRUE(sys::file_exists(file("test.shk")));
+    EXPECT_FALSE(sys::file_exists(file("autosave" + std::to_string(c.n) + ".shk")) && c.n != c.active);
+  }
+}
+
+// The program's own path: the game menu opens the load list, the in-game menu the save
+// dialog, whose "OK" saves under the typed name; the load dialog's "OK" brings it back.
+TEST_F(Saves, MenusSaveAndLoadThroughTheFormsHook) {
+  central::screenmode = 0;
+  click(form().di_gamemenu, form().i_gm_extras);
+  EXPECT_EQ(app().curdialog, form().di_extras);
+  click(form().di_extras, form().i_ex_bestenliste);
+  EXPECT_EQ(app().curdialog, form().di_highscore);
+  click(form().di_highscore, appshare::highscoreelements().back);
+  EXPECT_NE(app().curdialog, form().di_highscore);
+
+  central::cg.gs.score[1] = 42;
+  click(form().di_spielmenu, form().i_sm_speichern);
+  EXPECT_EQ(app().curdialog, form().di_speichern);
+  app().setcaption(form().di_speichern, form().i_savename, " Max");
+  click(form().di_speichern, form().i_saveok);
+  EXPECT_EQ(app().getcaptionraw(form().di_speichern, form().i_savename), "Max");
+  ASSERT_TRUE(sys::file_exists(file("Max.shk")));
+  EXPECT_EQ(sys::read_file(file("Max.shk"))->size(), central::savebytes);
+  EXPECT_TRUE(sys::file_exists(file("Max._shk")));
+  // A name that would leave the folder saves nothing.
+  app().setcaption(form().di_speichern, form().i_savename, "../weg");
+  click(form().di_speichern, form().i_saveok);
+  EXPECT_FALSE(sys::file_exists(appshare::getsavefolder() + "/../weg.shk"));
+
+  central::cg.gs.score[1] = 7;
+  click(form().di_gamemenu, form().i_gm_laden);
+  EXPECT_EQ(app().curdialog, form().di_laden);
+  ASSERT_EQ(list(form().di_laden, form().i_loadlist), std::vector<std::string>{"Max"});
+  app().settopindex(form().di_laden, form().i_loadlist, 1);
+  EXPECT_EQ(form().chosenload(), "Max");
+  click(form().di_laden, form().i_loadok);
+  EXPECT_EQ(central::cg.gs.score[1], 42);
+  EXPECT_EQ(central::screenmode, 1);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// The main form in a window of its own (SDL_VIDEODRIVER=offscreen) from its start-up on: the
+// title screen it shows behind the game menu, with its tumbling cards, and a Schafkopf table
+// in the trick phase with the seats' badges and names. Each is written as
+// screenshots/<what>_<w>x<h>.png for a person to look at; the checks make sure the cards and
+// the badges reached the screen.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/ingamepanel.h"
+#include "core/instantmotions.h"
+#include "core/controller.h"
+#include "core/speechlink.h"
+#include "framework/gl/glwindow.h"
+#include "framework/gl/uidraw.h"
+#include "framework/korvex.h"
+#include "framework/kvxclock.h"
+#include "framework/ui.h"
+#include "games/schafkopf/schafkopf.h"
+#include "platform/sys/appshare.h"
+#include "platform/window.h"
+#include "shell/corewiring.h"
+#include "shell/glapp.h"
+#include "tableview/cardmotion.h"
+#include "tableview/plates.h"
+#include "tableview/titlescreen.h"
+#include "tests/shell/mainform.h"
+#include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    width_ = GetParam().first;
+    height_ = GetParam().second;
+    testsupport::use_home(home_.path());
+    appshare::reset_for_test();
+    korvex::clock::fake(10000);
+    mainform::resetall();
+    glu::reset_for_test();
+    ui::reset_for_test();
+    platform::WindowConfig cfg;
+    cfg.width = width_;
+    cfg.height = height_;
+    cfg.hidden = true;
+    ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
+    opened_ = true;
+    app_ = std::make_unique<korvex::TKVXApplication>(&korvex::glframeside());
+    auto& o = app_->appopt;
+    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    o.mode43 = o.aspect < 1.34f;
+    o.mode169 = o.aspect > 1.7f;
+    o.mode54 = 0;
+    o.mode1610 = 0;
+    o.modefree = !o.mode43 && !o.mode169;
+    o.detail3d = 4;
+    app_->runstate = 3;  // boxes do not wait
+    app_->initgl();
+    app_->readglversion(true);
+    app_->setviewport(width_, height_);
+    app_->loadkvxtextures(app_->appopt.kvxfolder);
+    ui::loadfontsandsurfaces(*app_);
+    form_ = std::make_unique<Unit1::Tglapp>(*app_);
+    form_->FormCreate();
+    app_->addmessagebuttons();
+    app_->hook(korvex::kHookStartup, korvex::kHookStartup);
+    app_->windowed = 0;
+  }
+  void TearDown() override {
+    if (app_) app_->shutdown();
+    form_.reset();
+    corewiring::freeobjects();
+    mainform::resetall();
+    glu::reset_for_test();
+    app_.reset();
+    if (opened_) platform::close_window();
+    ui::reset_for_test();
+    korvex::clock::reset_for_test();
+  }
+
+  // One frame of the program: the form's frame hook draws the scene, then the framework's
+  // dialogs over it, their fades settled.
+  testsupport::Picture frame() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    for (int i = 0; i < 3; ++i) {
+      app_->updatefades();
+      korvex::clock::advance(400);
+    }
+    app_->updatefades();
+    app_->drawdialogs(0);
+    return grab();
+  }
+  testsupport::Picture grab() const {
+    glFinish();
+    testsupport::Picture pic;
+    pic.width = width_;
+    pic.height = height_;
+    pic.rgba.resize(size_t(width_) * size_t(height_) * 4);
+    std::vector<uint8_t> rows(pic.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const size_t stride = size_t(width_) * 4;
+    for (int y = 0; y < height_; ++y) std::copy_n(&rows[size_t(height_ - 1 - y) * stride], stride, pic.at(0, y));
+    for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
+    return pic;
+  }
+  std::string file(const std::string& what) const {
+    return "screenshots/" + what + "_" + std::to_string(width_) + "x" + std::to_string(height_) + ".png";
+  }
+
+  int width_ = 0, height_ = 0;
+  bool opened_ = false;
+  testsupport::TempDir home_;
+  std::unique_ptr<korvex::TKVXApplication> app_;
+  std::unique_ptr<Unit1::Tglapp> form_;
+};
+
+// Counts the draw calls of the plates that reach the framework.
+class CountingPlates : public glu::TPlateCalls {
+ public:
+  int quads = 0, texts = 0;
+  std::vector<std::string> lines;
+  void quad(int32_t texture, int side, float alpha) override {
+    if (texture > 0) ++quads;
+    TPlateCalls::quad(texture, side, alpha);
+  }
+  void text3d(const std::string& text, float size, float alpha) override {
+    ++texts;
+    lines.push_back(text);
+    TPlateCalls::text3d(text, size, alpha);
+  }
+};
+
+TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
+  ASSERT_TRUE(form_->built());
+  ASSERT_EQ(central::screenmode, 0);
+  // The first frame of the title screen throws the cards; they rise from below.
+  app_->appinfo.rate = 60.0f;
+  app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  EXPECT_EQ(glu::flyingcards[1].number, 1);
+  EXPECT_EQ(glu::flyingcards[1].coasting, 1);
+  // Two and a half seconds on: the cards are spread over the picture.
+  for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  EXPECT_EQ(glu::flyingcards[1].coasting, 0);  // it has passed y 600: gravity acts
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png(file("title"), pic));
+  // The cards are light sheets in front of the picture: some pixels are nearly white.
+  int light = 0;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      const uint8_t* p = pic.at(x, y);
+      if (p[0] > 200 && p[1] > 200 && p[2] > 190) ++light;
+    }
+  EXPECT_GT(light, width_ * height_ / 1000);
+}
+
+TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {
+  ASSERT_TRUE(form_->built());
+  central::TCG& cg = central::cg;
+  // Every seat played by the computer, motions over at once, until the second trick runs.
+  speech::links().fastrun = [] { return true; };
+  uint64_t clock = 1000000;
+  central::controllinks().now = [&clock] { return clock; };
+  app_->closedialog(form_->di_gamemenu);
+  auto& g = cg.gs;
+  // A deal that ends in a Sauspiel, so every seat shows its party picture.
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    gtool::gamerandom.pin(seed);
+    cg.newgame(central::gidschafkopf, false);
+    cg.setmenubutton(1);
+    for (int s = 1; s <= 4; ++s) cg.seat[s].kind = 1;
+    for (int i = 0; i < 20000 && g.phase != 5 &&
+                    !(g.phase == schafkopf::phTricks && g.schafkopf.tricknumber == 3 && g.roundval[1] >= 1);
+         ++i) {
+      clock += 40;
+      cg.step();
+      glu::finishmotions();
+    }
+    if (g.phase == schafkopf::phTricks && g.schafkopf.contract.kind == schafkopf::kSauspiel) break;
+  }
+  ASSERT_EQ(g.phase, schafkopf::phTricks);
+  cg.seat[1].kind = 0;
+  schafkopf::showstatus();
+  form_->nameswitch = 1;
+  CountingPlates counting;
+  glu::setplatecalls(&counting);
+  const testsupport::Picture pic = frame();
+  glu::setplatecalls(nullptr);
+  ASSERT_TRUE(testsupport::write_png(file("schafkopf_tricks"), pic));
+  // Four status badges and the three other seats' names.
+  EXPECT_GE(counting.quads, 4);
+  EXPECT_GE(counting.texts, 3);
+  gtool::gamerandom.unpin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TitleAndTable, ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace

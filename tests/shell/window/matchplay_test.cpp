@@ -1,0 +1,379 @@
+// A whole Schafkopf match of two games played in the real program on a real X display (run
+// under xvfb-run with SDL_VIDEODRIVER=x11), the way a player plays it: only pointer clicks
+// and key presses of the X server's test extension (xdotool), at the places the program's
+// screen report (ROVI_SCREEN_DUMP) gives for its dialogs' elements and the hand's cards.
+// From the game menu through "Neues Spiel", "Einzelspiel", the options and "Starten", every
+// question answered and every card played, the result list read and continued, to the end
+// of the match with its highscore box, back to the game menu and out of the program.
+// Screenshots of each stage go to the build folder ("matchplay_*.png").
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sys/files.h"
+#include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
+
+extern char** environ;
+
+namespace {
+
+struct Element {
+  int dialog = 0, element = 0, type = 0, parent = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::string caption;
+  int cx() const { return (x0 + x1) / 2; }
+  int cy() const { return (y0 + y1) / 2; }
+};
+
+// One screen report of the program.
+struct Screen {
+  long frame = -1;
+  int left = 0, top = 0, width = 0, height = 0;
+  int mode = 0, phase = 0, astatus = 0, cur = 0, gamecount = 0;
+  int gamemenu = 0, neuesspiel = 0, options = 0, ingame = 0, results = 0, msg = 0;
+  std::vector<int> scores;
+  int handcount = 0, allowcard = 0, onturn = 0, hover = 0;
+  std::vector<int> dialogs;
+  std::vector<Element> elements;
+  std::string boxtitle, boxtext;
+  bool box = false;
+  std::vector<std::string> rows;
+
+  bool shows(int d) const {
+    for (const int v : dialogs)
+      if (v == d) return true;
+    return false;
+  }
+  std::optional<Element> find(int d, const std::string& caption) const {
+    for (const Element& e : elements)
+      if (e.dialog == d && e.caption == caption) return e;
+    return std::nullopt;
+  }
+  std::optional<Element> find(int d, int element) const {
+    for (const Element& e : elements)
+      if (e.dialog == d && e.element == element) return e;
+    return std::nullopt;
+  }
+};
+
+std::optional<Screen> readscreen(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  Screen s;
+  std::string line;
+  bool ended = false;
+  while (std::getline(in, line)) {
+    std::istringstream is(line);
+    std::string key;
+    is >> key;
+    if (key == "frame") is >> s.frame;
+    else if (key == "window") is >> s.left >> s.top >> s.width >> s.height;
+    else if (key == "state") is >> s.mode >> s.phase >> s.astatus >> s.cur >> s.gamecount;
+    else if (key == "ids") is >> s.gamemenu >> s.neuesspiel >> s.options >> s.ingame >> s.results >> s.msg;
+    else if (key == "score") {
+      int v = 0;
+      while (is >> v) s.scores.push_back(v);
+    } else if (key == "hand") is >> s.handcount >> s.allowcard >> s.onturn >> s.hover;
+    else if (key == "dialog") {
+      int d = 0;
+      is >> d;
+      s.dialogs.push_back(d);
+    } else if (key == "el") {
+      Element e;
+      is >> e.dialog >> e.element >> e.type >> e.parent >> e.x0 >> e.y0 >> e.x1 >> e.y1;
+      std::getline(is, e.caption);
+      if (!e.caption.empty() && e.caption[0] == ' ') e.caption.erase(0, 1);
+      s.elements.push_back(e);
+    } else if (key == "box") {
+      s.box = true;
+      std::string rest;
+      std::getline(is, rest);
+      const size_t bar = rest.find(" | ");
+      s.boxtitle = rest.substr(1, bar == std::string::npos ? std::string::npos : bar - 1);
+      if (bar != std::string::npos) s.boxtext = rest.substr(bar + 3);
+    } else if (key == "row") {
+      std::string rest;
+      std::getline(is, rest);
+      s.rows.push_back(rest);
+    }
+    ended = true;
+  }
+  if (!ended || s.frame < 0) return std::nullopt;
+  return s;
+}
+
+bool xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
+bool click(int x, int y) {
+  return xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)) && xdo("click 1");
+}
+bool click(const Element& e) { return click(e.cx(), e.cy()); }
+
+// The screen as a picture (the X server's root window).
+std::optional<testsupport::Picture> grab(const std::string& bmp) {
+  if (std::system(("import -window root -depth 8 BMP3:" + bmp + " >/dev/null 2>&1").c_str()) != 0) return std::nullopt;
+  return testsupport::read_bmp(bmp);
+}
+
+class Program {
+ public:
+  Program(const std::string& home, const std::string& dump) {
+    std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
+                                    "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                                    "ROVI_SCREEN_DUMP=" + dump};
+    for (char** e = environ; *e; ++e) {
+      const std::string v = *e;
+      if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("PATH=", 0) == 0) env.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    const std::string program = sys::program_folder() + "schafkopf";
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
+    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+  }
+  ~Program() {
+    if (pid_ > 0 && !ended()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status_, 0);
+    }
+  }
+  bool started() const { return pid_ > 0; }
+  bool ended() {
+    if (done_) return true;
+    if (waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
+    return done_;
+  }
+  int status() const { return status_; }
+
+ private:
+  pid_t pid_ = -1;
+  int status_ = -1;
+  bool done_ = false;
+};
+
+TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (xvfb-run)";
+  testsupport::TempDir home;
+  const std::string dump = home.file("screen.txt");
+  const std::string shots = sys::program_folder() + "../";
+  Program program(home.path(), dump);
+  ASSERT_TRUE(program.started());
+
+  enum Stage { kMenu, kNewGame, kOptions, kPlaying, kOver, kQuit };
+  Stage stage = kMenu;
+  std::map<std::string, bool> shot;
+  std::vector<std::vector<std::string>> lists;  // the rows of each result list seen
+  std::vector<std::vector<int>> scoresatlist;
+  std::vector<std::string> boxes;
+  bool sawgame = false, sawcardplayed = false, highscorebox = false, backatmenu = false;
+  int handatstart = 0, cardsplayed = 0, answers = 0;
+  long lastframe = -1, actedframe = -1000;
+  int nextslot = 0;
+  std::string failure;
+
+  const auto screenshot = [&](const std::string& name) -> std::optional<testsupport::Picture> {
+    auto pic = grab(home.file("grab.bmp"));
+    if (pic) testsupport::write_png(shots + "matchplay_" + name + ".png", *pic);
+    return pic;
+  };
+  std::optional<testsupport::Picture> tablepic, resultpic;
+
+  const auto start = std::chrono::steady_clock::now();
+  while (!program.ended()) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(25)) {
+      failure = "the match did not end in time";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const std::optional<Screen> maybe = readscreen(dump);
+    if (!maybe || maybe->frame == lastframe) continue;
+    const Screen& s = *maybe;
+    lastframe = s.frame;
+    // After a click, the program shows its answer before the next one.
+    const long since = s.frame - actedframe;
+    if (since >= 0 && since < 12) continue;
+    const auto act = [&](const Element& e) {
+      click(e);
+      actedframe = s.frame;
+    };
+
+    if (s.box) {
+      boxes.push_back(s.boxtitle + ": " + s.boxtext);
+      if (s.boxtitle.find("Glückwunsch") != std::string::npos) {
+        highscorebox = true;
+        screenshot("highscore");
+      }
+      // The box's own button ("!OK", "!Weiter", ...).
+      for (const Element& e : s.elements)
+        if (e.dialog == s.msg && (e.type == 0 || e.type == 10) && e.caption.rfind("!", 0) == 0) {
+          act(e);
+          break;
+        }
+      continue;
+    }
+    if (s.mode == 0) {
+      if (stage >= kPlaying && sawgame) stage = kOver;
+      if (stage == kOver && s.shows(s.gamemenu)) {
+        backatmenu = true;
+        screenshot("menu_after");
+        if (auto back = s.find(s.gamemenu, 2)) act(*back);
+        stage = kQuit;
+        continue;
+      }
+      if (s.shows(s.options)) {
+        // The rules page, where the match length is chosen.
+        std::optional<Element> selector;
+        for (const Element& e : s.elements)
+          if (e.dialog == s.options && e.type == 17 && e.caption.find("Spiel") != std::string::npos &&
+              e.caption.find("Punkte") == std::string::npos)
+            selector = e;
+        if (!selector) {
+          if (auto rules = s.find(s.options, "Regeln")) act(*rules);
+          continue;
+        }
+        if (selector->caption != "2 Spiele") {
+          // The selector's arrows step towards "2 Spiele": left from more games, right from
+          // fewer.
+          const bool fewer = std::atoi(selector->caption.c_str()) == 1;
+          for (const Element& e : s.elements)
+            if (e.dialog == s.options && e.parent == selector->element && e.type == 7 &&
+                (fewer ? e.x0 >= selector->cx() : e.x1 <= selector->cx())) {
+              act(e);
+              break;
+            }
+          continue;
+        }
+        if (!shot["options"]) shot["options"] = screenshot("options").has_value();
+        if (auto go = s.find(s.options, "Starten")) {
+          act(*go);
+          stage = kPlaying;
+        }
+        continue;
+      }
+      if (s.shows(s.neuesspiel)) {
+        if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(*e);
+        stage = kNewGame;
+        continue;
+      }
+      if (s.shows(s.gamemenu) && stage < kPlaying) {
+        if (!shot["menu"]) shot["menu"] = screenshot("menu").has_value();
+        if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(*e);
+        continue;
+      }
+      continue;
+    }
+
+    // A game runs.
+    sawgame = true;
+    if (s.shows(s.results) && s.cur == s.results) {
+      std::optional<Element> button;
+      for (const Element& e : s.elements)
+        if (e.dialog == s.results && (e.caption == "Weiter" || e.caption == "Ende")) button = e;
+      if (!button) continue;
+      lists.push_back(s.rows);
+      scoresatlist.push_back(s.scores);
+      auto pic = screenshot("results" + std::to_string(lists.size()));
+      if (pic && !resultpic) resultpic = pic;
+      act(*button);
+      continue;
+    }
+    if (s.shows(s.ingame)) {
+      // An answer: the first button the question offers.
+      for (const Element& e : s.elements)
+        if (e.dialog == s.ingame && (e.type == 0 || e.type == 10) && !e.caption.empty()) {
+          if (!shot["question"]) shot["question"] = screenshot("question").has_value();
+          act(e);
+          ++answers;
+          break;
+        }
+      continue;
+    }
+    if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
+      if (handatstart == 0) {
+        handatstart = s.handcount;
+        tablepic = screenshot("table");
+      }
+      // The hand lies along the lower edge: the pointer goes over it until the table input
+      // names a hovered card, which the click then plays; a card the rules refuse leaves the
+      // turn open and the next card is tried.
+      if (s.hover == 0) {
+        const int steps = 24, rows[] = {97, 93, 88, 82};
+        const int x = s.left + s.width * (4 + (nextslot % steps) * 22 / steps) / 30;
+        const int y = s.top + s.height * rows[(nextslot / steps) % 4] / 100;
+        xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+        ++nextslot;
+        actedframe = s.frame - 8;
+        continue;
+      }
+      xdo("click 1");
+      actedframe = s.frame;
+      ++cardsplayed;
+      sawcardplayed = true;
+      continue;
+    }
+  }
+  if (!failure.empty()) screenshot("timeout");
+
+  ASSERT_TRUE(failure.empty()) << failure << " (stage " << stage << ", lists " << lists.size() << ")";
+  EXPECT_TRUE(WIFEXITED(program.status()) && WEXITSTATUS(program.status()) == 0) << program.status();
+  EXPECT_TRUE(shot["menu"] && shot["options"]);
+  EXPECT_TRUE(sawcardplayed);
+  EXPECT_GE(handatstart, 8);
+  EXPECT_GE(cardsplayed, 16);  // eight tricks in each of the two games
+  EXPECT_GE(answers, 2);
+  EXPECT_TRUE(backatmenu);
+
+  // Two result lists, one after each game; the second names both games.
+  ASSERT_EQ(lists.size(), 2u);
+  for (size_t n = 0; n < 2; ++n) {
+    const std::vector<int>& sc = scoresatlist[n];
+    ASSERT_EQ(sc.size(), 4u);
+    EXPECT_EQ(sc[0] + sc[1] + sc[2] + sc[3], 0) << "Schafkopf is played for points between the seats";
+    // The totals row shows every seat's score.
+    std::string all;
+    for (const std::string& r : lists[n]) all += r + "\n";
+    for (int seat = 0; seat < 4; ++seat)
+      EXPECT_NE(all.find(std::to_string(sc[size_t(seat)])), std::string::npos) << all;
+  }
+  EXPECT_GT(lists[1].size(), lists[0].size());
+
+  // The highscores: the file is there in the user folder at its size, and a place the
+  // player earned was announced in the box.
+  const std::string hs = home.path() + "/.local/share/ROVIVUD274/hs.dat";
+  std::string bytes;
+  const std::optional<std::string> file = sys::read_file(hs);
+  ASSERT_TRUE(file.has_value()) << hs;
+  bytes = *file;
+  EXPECT_EQ(bytes.size(), 127680u);
+  if (highscorebox) {
+    bool found = false;
+    for (const std::string& b : boxes) found = found || b.find("Glückwunsch") != std::string::npos;
+    EXPECT_TRUE(found);
+  }
+
+  // Pixels: the table under the fanned hand is not the black of an empty window, and the
+  // result list paints its panel.
+  ASSERT_TRUE(tablepic.has_value());
+  ASSERT_TRUE(resultpic.has_value());
+  const auto lit = [](const testsupport::Picture& p, int x, int y) {
+    const uint8_t* px = p.at(x, y);
+    return int(px[0]) + px[1] + px[2] > 60;
+  };
+  EXPECT_TRUE(lit(*tablepic, tablepic->width / 2 * 1024 / tablepic->width, 300));
+  EXPECT_TRUE(lit(*resultpic, 512, 300));
+}
+
+}  // namespace

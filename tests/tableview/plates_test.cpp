@@ -1,0 +1,383 @@
+// The overlays beside the seats, recorded without GL: the name plates and what they draw for
+// their captions, the plate badges of the trick games with their forehand note, the 3-D text
+// switch, peer texts on a plate, and the title screen's tumbling cards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/gtool_seatnames.h"
+#include "core/ingamepanel.h"
+#include "framework/korvex.h"
+#include "framework/kvxelement.h"
+#include "games/schafkopf/schafkopf.h"
+#include "tableview/framepasses.h"
+#include "tableview/plates.h"
+#include "tableview/tableenv.h"
+#include "tableview/titlescreen.h"
+#include "tests/tableview/glrecorder.h"
+#include "tests/tableview/tabletest.h"
+
+namespace {
+
+using tabletest::GLRecorder;
+
+constexpr float v = 1.0f / 639;
+
+// The framework's drawing calls of the plates, recorded into the GL recorder's list so the
+// order of both stays visible. Every character is 1.0 wide.
+class PlateRecorder : public glu::TPlateCalls {
+ public:
+  explicit PlateRecorder(GLRecorder& r) : r_(r) {}
+  void panel(int variant, float alpha, int height, int width) override {
+    put("panel " + std::to_string(variant) + " " + num(alpha) + " " + std::to_string(height) + " " +
+        std::to_string(width));
+  }
+  void text3d(const std::string& text, float size, float alpha) override {
+    put("text [" + text + "] " + num(size) + " " + num(alpha));
+  }
+  void quad(int32_t texture, int side, float alpha) override {
+    put("quad " + std::to_string(texture) + " " + std::to_string(side) + " " + num(alpha));
+  }
+  float textwidth(const std::string& text) override { return static_cast<float>(text.size()); }
+  void bindfont() override { put("bindfont"); }
+  void setfont(int font) override { put("font " + std::to_string(font)); }
+  void scale(float x, float, float) override { put("scale " + num(x)); }
+  void labelcolour(float rgba[4]) override {
+    for (int i = 0; i < 4; ++i) rgba[i] = 1.0f;
+  }
+
+ private:
+  static std::string num(float f) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(f));
+    return buf;
+  }
+  void put(const std::string& line) { r_.calls.push_back(line); }
+  GLRecorder& r_;
+};
+
+class Plates : public tabletest::Table {
+ protected:
+  void SetUp() override {
+    Table::SetUp();
+    glu::setglcalls(&rec);
+    glu::setplatecalls(&plates);
+    window(4.0f / 3);
+    korvex::TKVXApplication& a = *central::links().app;
+    dialog = a.createdialog(0, 0, 800, 600, 0, "#ipanel", 0, 0, "", 2.0f);
+    a.seldialog = dialog;
+    for (int e = 1; e <= 60; ++e) a.addelementdefault(korvex::et_textline, 20, 20, "");
+    for (int e = 1; e <= 60; ++e) a.setvisible(dialog, e, 0);
+    central::panelids().ipanel = dialog;
+    glu::tableenv().text3d = true;
+  }
+  void TearDown() override {
+    glu::setglcalls(nullptr);
+    glu::setplatecalls(nullptr);
+    Table::TearDown();
+  }
+
+  korvex::TKVXApplication& app() { return *central::links().app; }
+  // The seat's plate with this caption, shown at full strength or faded out.
+  void plate(int seat, const std::string& caption, bool shown = true) {
+    const int e = central::panelids().seatplate[seat];
+    app().setcaption(dialog, e, caption);
+    app().setvisible(dialog, e, shown ? 1 : 0);
+    if (shown) app().element(dialog, e).fade.level = 1.0f;
+    else app().element(dialog, e).fade = korvex::TKVXFade{};
+  }
+  // The seat's badge element with its main picture.
+  void badge(int seat, int texture) {
+    const int e = central::panelids().seatbadge[seat];
+    app().element(dialog, e).texture = static_cast<int16_t>(texture);
+    app().setvisible(dialog, e, 1);
+    app().element(dialog, e).fade.level = 1.0f;
+  }
+  std::vector<std::string> drawn() const {
+    std::vector<std::string> out;
+    for (const auto& c : rec.calls)
+      if (c.rfind("text", 0) == 0 || c.rfind("panel", 0) == 0 || c.rfind("quad", 0) == 0) out.push_back(c);
+    return out;
+  }
+  std::vector<std::string> texts() const { return rec.only("text"); }
+  // The index of the first recorded call that starts with `prefix`, -1 when none.
+  int firstcall(const std::string& prefix) const {
+    for (size_t i = 0; i < rec.calls.size(); ++i)
+      if (rec.calls[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+  }
+  static std::string translate(float x, float y, float z) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "translate %.4f %.4f %.4f", static_cast<double>(x), static_cast<double>(y),
+                  static_cast<double>(z));
+    return buf;
+  }
+
+  GLRecorder rec;
+  PlateRecorder plates{rec};
+  int dialog = 0;
+};
+
+// What a plate draws for its caption: nothing for an empty or "?" caption or a hidden plate;
+// one line at 0.8 (seat 1: 0.6); a status plate ("?") without its mark at 0.7, split into two
+// lines from 33 characters on at the first blank from position 25; "Jaa" loses its "a".
+TEST_F(Plates, PlateDrawsItsCaptionByTheCaptionsForm) {
+  game(central::gidschafkopf, 4);
+  struct Case {
+    int seat;
+    std::string caption;
+    bool shown;
+    std::vector<std::string> texts;
+  };
+  const std::vector<Case> cases = {
+      {2, "?", true, {}},
+      {2, "", true, {}},
+      {2, "Anna", false, {}},
+      {2, "Anna", true, {"text [Anna] 0.8000 1.0000"}},
+      {1, "Anna", true, {"text [Anna] 0.6000 1.0000"}},
+      {3, "?Warte", true, {"text [Warte] 0.7000 1.0000"}},
+      {3, "Jaaa!", true, {"text [Jaa!] 0.8000 1.0000"}},
+      {4, "?Alle warten auf den Spieler am Tisch", true,
+       {"text [Alle warten auf den Spieler ] 0.7000 1.0000", "text [ am Tisch] 0.7000 1.0000"}},
+  };
+  for (const Case& c : cases) {
+    rec.calls.clear();
+    plate(c.seat, c.caption, c.shown);
+    glu::drawnameplate(c.seat);
+    EXPECT_EQ(texts(), c.texts) << "seat " << c.seat << " [" << c.caption << "]";
+    EXPECT_EQ(rec.count("panel"), c.texts.empty() ? 0u : 1u) << c.caption;
+    plate(c.seat, "", false);
+  }
+}
+
+// A plate of two lines is as wide as its wider line and twice as high.
+TEST_F(Plates, TwoLinePlateTakesTheWiderLineAndTwoRows) {
+  game(central::gidschafkopf, 4);
+  plate(2, "?Alle warten auf den Spieler am Tisch");
+  glu::drawnameplate(2);
+  // Line 1 has 28 characters: (28 x 0.07 + 0.12) x 0.7 = 1.456 wide; the compact panel is
+  // 0.95 of it, 497 units a GL unit, and 67.5 x 0.7 x 2 x 0.95 x 0.88 high.
+  EXPECT_EQ(rec.only("panel"), std::vector<std::string>{"panel 1 1.0000 79 687"});
+}
+
+// With the 3-D text option off the overlay pass draws no plate, badge, note or label.
+TEST_F(Plates, NothingIsDrawnWithThreeDTextsOff) {
+  game(central::gidschafkopf, 4);
+  for (int s = 1; s <= 4; ++s) {
+    plate(s, "Spieler " + std::to_string(s));
+    badge(s, 40 + s);
+  }
+  glu::drawseatoverlays();
+  ASSERT_FALSE(drawn().empty());  // on, everything is there
+
+  glu::tableenv().text3d = false;
+  rec.calls.clear();
+  glu::drawseatoverlays();
+  for (int s = 1; s <= 4; ++s) {
+    glu::drawnameplate(s);
+    glu::drawplatebadges(s, 0);
+  }
+  glu::draw3dtext("!Bert", 2, true, 1.0f);
+  EXPECT_TRUE(rec.calls.empty());
+}
+
+// The forehand note: "Spielt auf" over another seat's badges whenever it leads; "Sie spielen
+// auf" for the local player only while the announcements are below 2.
+TEST_F(Plates, ForehandNoteForTheLocalPlayerOnlyBelowAnnouncementTwo) {
+  game(central::gidschafkopf, 4);
+  int state = 0, leader = 1;
+  central::gamerecord(central::gidschafkopf).forehandnow = [&](int seat) { return seat == leader; };
+  central::gamerecord(central::gidschafkopf).announcementstate = [&] { return state; };
+  struct Case {
+    int seat, announcements;
+    std::string note;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {1, 0, "text [Sie spielen auf] 0.4400 1.0000"},
+      {1, 1, "text [Sie spielen auf] 0.4400 1.0000"},
+      {1, 2, ""},
+      {1, 3, ""},
+      {3, 0, "text [Spielt auf] 0.8000 1.0000"},
+      {3, 2, "text [Spielt auf] 0.8000 1.0000"},
+  };
+  for (const Case& c : cases) {
+    rec.calls.clear();
+    leader = c.seat;
+    state = c.announcements;
+    glu::drawplatebadges(c.seat, 0);
+    const std::vector<std::string> want = c.note.empty() ? std::vector<std::string>{} : std::vector{c.note};
+    EXPECT_EQ(texts(), want) << "seat " << c.seat << " state " << c.announcements;
+  }
+  // Nobody else's note: seat 2 does not lead.
+  rec.calls.clear();
+  leader = 1;
+  glu::drawplatebadges(2, 0);
+  EXPECT_TRUE(texts().empty());
+}
+
+// A Doppelkopf seat with its main picture and three badges: the row starts 1.5 steps left of
+// the anchor, so the four pictures are centred on it; a badge that is not settled carries the
+// small mark.
+TEST_F(Plates, DoppelkopfRowOfFourIsCentredOneAndAHalfStepsLeft) {
+  game(central::giddoppelkopf, 4);
+  central::panellinks().picture = [](const std::string& file) { return file == "f_x.jpg" ? 90 : 80; };
+  central::gamerecord(central::giddoppelkopf).platebadges = [](int, central::TPlateBadgeRow& row) {
+    row.count = 3;
+    row.items = {{61, false, false}, {62, false, true}, {63, false, false}};
+  };
+  badge(3, 50);
+  glu::drawplatebadges(3, 0);
+  const int centre = firstcall(translate(-1.5f * 97 * v, 10 * v, 0));
+  ASSERT_GE(centre, 0);
+  // After the centring: the main picture, then each badge one step on; the mark over 62.
+  std::vector<std::string> after;
+  for (size_t i = static_cast<size_t>(centre) + 1; i < rec.calls.size(); ++i)
+    if (rec.calls[i].rfind("quad", 0) == 0 || rec.calls[i] == translate(97 * v, 0, 0)) after.push_back(rec.calls[i]);
+  const std::string step = translate(97 * v, 0, 0);
+  EXPECT_EQ(after, (std::vector<std::string>{"quad 50 104 1.0000", step, "quad 61 104 1.0000", step,
+                                             "quad 62 104 1.0000", "quad 90 70 1.0000", step,
+                                             "quad 63 104 1.0000"}));
+}
+
+// The Schafkopf record's badges: the declarer's Solo suit lies over the party picture and
+// takes no place; another suited contract's suit takes one (two for the local player); tout
+// adds "f_tout.jpg" on the next place; other seats and a Sauspiel's called suit show none.
+TEST_F(Plates, SchafkopfBadgesFollowTheDeclarersContract) {
+  schafkopf::registergame();
+  game(central::gidschafkopf, 4);
+  central::panellinks().picture = [](const std::string& file) { return file == "f_tout.jpg" ? 77 : -1; };
+  for (int suit = 1; suit <= 4; ++suit) central::panelids().gametypetexture[suit] = 70 + suit;
+  auto& b = central::cg.gs.schafkopf;
+  central::cg.gs.phase = schafkopf::phTricks;
+  struct Case {
+    int seat, declarer, kind, suit, tout;
+    int count;
+    std::vector<int> textures;
+    bool overlay;
+  };
+  const std::vector<Case> cases = {
+      {2, 2, schafkopf::kSolo, 3, 0, 0, {73}, true},
+      {2, 2, schafkopf::kSolo, 3, 1, 1, {73, 77}, true},
+      {2, 2, schafkopf::kFarbwenz, 1, 0, 1, {71}, false},
+      {1, 1, schafkopf::kFarbgeier, 2, 1, 3, {72, 77}, false},
+      {2, 2, schafkopf::kSauspiel, 4, 0, 0, {}, false},
+      {2, 2, schafkopf::kWenz, 0, 1, 1, {77}, false},
+      {3, 2, schafkopf::kSolo, 3, 1, 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    b.declarer = c.declarer;
+    b.contract.kind = static_cast<uint8_t>(c.kind);
+    b.contract.suit = static_cast<uint8_t>(c.suit);
+    b.contract.tout = static_cast<uint8_t>(c.tout);
+    central::TPlateBadgeRow row;
+    central::currenthooks().platebadges(c.seat, row);
+    std::vector<int> textures;
+    for (const auto& item : row.items) textures.push_back(item.texture);
+    EXPECT_EQ(row.count, c.count) << "kind " << c.kind << " seat " << c.seat;
+    EXPECT_EQ(textures, c.textures) << "kind " << c.kind << " seat " << c.seat;
+    if (!row.items.empty()) {
+      EXPECT_EQ(row.items[0].overlay, c.overlay) << "kind " << c.kind;
+    }
+  }
+}
+
+// A name or text from another player reaches a plate without the plate's glyph and markup
+// codes, and a leading "7" or "?" no longer moves the plate or makes it a status plate.
+TEST_F(Plates, PeerTextsCannotSteerAPlate) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Bert", "Bert"},
+      {"\x01 Bert\x18\x64", " Bertd"},
+      {"7 Asse", " 7 Asse"},
+      {"?Ich bin dran und warte schon sehr lange hier", " ?Ich bin dran und warte schon sehr lange hier"},
+      {"\x19?x", " ?x"},
+      {"\r\n", ""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(gtool::peerplatetext(in), out) << in;
+
+  // Drawn: seat 3's own frame (no jump to seat 1's), one line at the plate's own size.
+  game(central::gidschafkopf, 4);
+  plate(3, gtool::peerplatetext("7Bert"));
+  glu::drawnameplate(3);
+  EXPECT_EQ(texts(), std::vector<std::string>{"text [ 7Bert] 0.8000 1.0000"});
+  EXPECT_EQ(firstcall(translate(60 * v, 300 * v, -300 * v)), -1);
+  rec.calls.clear();
+  plate(3, "7Bert");  // the game's own "7" plate does move
+  glu::drawnameplate(3);
+  EXPECT_EQ(texts(), std::vector<std::string>{"text [Bert] 0.8400 1.0000"});
+  EXPECT_GE(firstcall(translate(60 * v, 300 * v, -300 * v)), 0);
+}
+
+// --- the title screen -----------------------------------------------------------------------
+
+class TitleScreen : public tabletest::Table {};
+
+// At start the ten cards lie below the screen, one above the other, and rise without gravity.
+TEST_F(TitleScreen, CardsStartBelowTheScreenCoasting) {
+  glu::initflyingcards();
+  EXPECT_FLOAT_EQ(central::cg.gs.cardscale, 1.0f);
+  for (int i = 1; i <= 10; ++i) {
+    const glu::TFlyingCard& f = glu::flyingcards[static_cast<size_t>(i)];
+    EXPECT_EQ(f.number, i);
+    EXPECT_NEAR(f.y, i * 1000.0f / 3 + 500, 1e-3);
+    EXPECT_NEAR(f.vy, -250 - f.y / 5, 1e-3);
+    EXPECT_NEAR(f.z, i * 175.0f - 2000, 1e-3);
+    EXPECT_EQ(f.coasting, 1);
+    EXPECT_GE(f.bendamount, 0);
+    EXPECT_LE(f.bendamount, 10);
+  }
+}
+
+// At 0.1 frames per second or less, and while paused, the cards stand still; at 50 frames
+// per second card 1 moves by 0.8/50 x 1.1 of its speed. (Cards 7 to 10 start past y 2600 and
+// are thrown at the first frame; the first six show the standing still.)
+TEST_F(TitleScreen, CardsStandStillAtATenthOfAFrameOrPaused) {
+  glu::initflyingcards();
+  const auto before = glu::flyingcards;
+  for (const float rate : {0.0f, 0.05f, 0.1f}) {
+    glu::moveflyingcards(rate, false);
+    for (int i = 1; i <= 6; ++i) {
+      EXPECT_EQ(glu::flyingcards[size_t(i)].y, before[size_t(i)].y) << rate;
+      EXPECT_EQ(glu::flyingcards[size_t(i)].turn1, before[size_t(i)].turn1) << rate;
+      EXPECT_EQ(glu::flyingcards[size_t(i)].spin, before[size_t(i)].spin) << rate;
+    }
+  }
+  glu::moveflyingcards(50.0f, true);
+  EXPECT_EQ(glu::flyingcards[1].y, before[1].y);
+  glu::moveflyingcards(50.0f, false);
+  EXPECT_NEAR(glu::flyingcards[1].y, before[1].y + before[1].vy * 0.016f * 1.1f, 1e-3);
+  EXPECT_NEAR(glu::flyingcards[3].y, before[3].y + before[3].vy * 0.016f * 1.0f, 1e-3);
+  EXPECT_EQ(glu::flyingcards[1].vy, before[1].vy);  // coasting: no gravity yet
+}
+
+// A card that passes y 2600 (below the screen) or rises over -800 is thrown again at once from
+// (380, 1800), upwards at -1500, with gravity from the start.
+TEST_F(TitleScreen, CardLeavingTheRangeIsThrownAgain) {
+  glu::initflyingcards();
+  for (const float y : {2600.5f, -800.5f}) {
+    glu::TFlyingCard& f = glu::flyingcards[4];
+    f.y = y;
+    f.x = -3000;
+    f.coasting = 1;
+    glu::moveflyingcards(0.0f, false);
+    EXPECT_EQ(f.x, 380.0f) << y;
+    EXPECT_EQ(f.y, 1800.0f) << y;
+    EXPECT_EQ(f.vy, -1500.0f) << y;
+    EXPECT_EQ(f.coasting, 0) << y;
+    EXPECT_NEAR(f.z, 4 * 175.0f - 2000, 1e-3);
+    EXPECT_GE(f.vx, -0.56f * 600);
+    EXPECT_LT(f.vx, 0.44f * 600);
+  }
+  // Inside the range nothing is thrown.
+  glu::flyingcards[5].y = 2599.0f;
+  glu::flyingcards[5].x = 10;
+  glu::moveflyingcards(0.0f, false);
+  EXPECT_EQ(glu::flyingcards[5].x, 10.0f);
+}
+
+}  // namespace
