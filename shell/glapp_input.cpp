@@ -1,8 +1,10 @@
 // The main form's table input: picking under the pointer, the keyboard's hot spots, the
 // hover lift of hand, pile and table cards, and the action menu's hover preview.
 #include <algorithm>
+#include <vector>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
@@ -25,10 +27,13 @@ void eventsound(int code, int stack, int card) {
   if (glu::links().playevent) glu::links().playevent(code, stack, card);
 }
 
-// Lifts (mode 0) or lowers (mode 1) card b of stack n when both are in range.
+// Lifts (mode 0) or lowers (mode 1) card b of stack n when both are in range. A card on its
+// way to another stack keeps its flight: only a resting or hover-lifted card is touched.
 void liftcard(int n, int b, uint8_t mode) {
   if (n < 1 || n > typen::maxstacks || b < 1 || b > typen::maxslots || b > glu::stacks[n].anz) return;
-  glu::startcardmotion(glu::stacks[n].slot[b].motion, mode, n, b);
+  typen::TCardMotion& m = glu::stacks[n].slot[b].motion;
+  if (m.active && m.kind != glu::mkLift) return;
+  glu::startcardmotion(m, mode, n, b);
 }
 
 bool takesource(int n) {
@@ -147,7 +152,24 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   glu::liftedhand = glu::hoverhand;
 }
 
-void Tglapp::mouseover(int32_t /*dialog*/, int32_t /*element*/) {}
+void Tglapp::mouseover(int32_t dialog, int32_t element) {
+  if (dialog != di_ingamedialog || dialog <= 0) return;
+  // The buttons standing at each of the eight places of the menu's rows (numbers of the
+  // action menu's elements).
+  static const std::vector<std::vector<int>> places = {
+      {1, 2, 4, 7, 19, 24, 12}, {3, 5, 8, 20, 25, 13}, {6, 9, 21, 26, 14}, {10, 15, 22, 27},
+      {16, 23, 28},             {17, 29},              {18},              {11}};
+  const auto& hooks = central::currenthooks();
+  if (!hooks.menuhover) return;
+  for (size_t p = 0; p < places.size(); ++p)
+    for (const int e : places[p])
+      if (i_ingame[static_cast<size_t>(e)] != 0 && i_ingame[static_cast<size_t>(e)] == element) {
+        const auto& gs = central::cg.gs;
+        const int position = static_cast<int>(p) + 1;
+        hooks.menuhover(gs.situation, position, gs.btnvalue[position]);
+        return;
+      }
+}
 
 void Tglapp::mouseout(int32_t /*dialog*/, int32_t /*element*/) {}
 

@@ -281,9 +281,16 @@ bool probecard(int stack, int index, VertexProbe& probe) {
 bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y) {
   VertexProbe probe;
   if (!probecard(stack, index, probe)) return false;
+  // The table's projection, whatever the dialogs drawn last left set.
   GLdouble proj[16];
   GLint view[4];
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  gluPerspective(projectionfov(), korvex::projaspect, 1.0, 50.0);
   glGetDoublev(GL_PROJECTION_MATRIX, proj);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
   glGetIntegerv(GL_VIEWPORT, view);
   if (view[3] <= 0) return false;
   const double lx = probe.lox + u * (probe.hix - probe.lox), ly = probe.loy + v * (probe.hiy - probe.loy);

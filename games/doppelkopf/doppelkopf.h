@@ -267,6 +267,10 @@ std::string percenttext(int64_t a, int64_t b, int n);
 void layouttrick();
 float trickcardstep();
 void restoreview();
+// The action menu's preview: while the pointer rests on a button of the solo choice (menu
+// kind 'X'), the solo kind takes its code for the moment, the trumps follow and the human's
+// hand is sorted for them. Other menus: nothing.
+void menuhover(int menukind, int position, int code);
 void showstatus();
 // The name-plate badges of a seat.
 int platefox(int seat);

@@ -100,6 +100,7 @@ void registergame() {
   hooks.layouttable = layouttrick;
   hooks.trickstep = trickcardstep;
   hooks.showhandopen = showhandopen;
+  hooks.menuhover = menuhover;
   hooks.statuspictures = showstatus;
   hooks.platebadges = platebadges;
 

@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool.h"
 #include "core/gtool_cardnames.h"
 #include "core/ingamepanel.h"
 #include "core/skat.h"
@@ -142,6 +143,16 @@ int platedulle(int seat) {
   const TSpecials& s = block().specials[seat];
   if (!s.dullecaught) return 0;
   return s.dulleseat == 0 ? 1 : 2;
+}
+
+void menuhover(int menukind, int /*position*/, int code) {
+  if (menukind != 'X') return;
+  block().solokind = code;
+  settrumps();
+  typen::TSpieler& human = glu::stacks[1];
+  skat::stacktohand(human);
+  if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
+  skat::handtostack(human);
 }
 
 }  // namespace doppelkopf

@@ -203,6 +203,11 @@ bool readblock(const sys::ByteReader& r, central::TGameState& g);
 void layouttrick();
 // The height step between the cards lying in a trick.
 float trickcardstep();
+// The action menu's preview: while the pointer rests on a button of the game choice (menu
+// kind '\\', `code` the contract kind, 43 "Passen" standing for the Sauspiel) or of the suit
+// choice ('['), the contract takes that kind or suit for the moment, the trumps follow and the
+// human's hand is sorted for them. Other menus: nothing.
+void menuhover(int menukind, int position, int code);
 // The status picture of a seat in the panel: a file of the picture folder ("f_x.jpg"
 // neutral, "f_k.jpg" Kontra, "f112.jpg" Re, "f_w.jpg" Wenz, "f111.jpg" Geier, "f_sie.jpg"
 // Sie, "f_b.jpg" Bettel, "dran.jpg" the bidder whose game choice is due), empty for none.

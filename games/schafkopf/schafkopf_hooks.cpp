@@ -130,6 +130,7 @@ void registergame() {
 
   // The action menu, the panel's status pictures and the spoken call of the ace.
   hooks.menurows = central::menurows::schafkopf;
+  hooks.menuhover = menuhover;
   hooks.contractrank = [](int kind, bool tout) {
     return contractrank(TContract{uint8_t(kind), 0, 0, uint8_t(tout), ""});
   };

@@ -5,6 +5,8 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool.h"
+#include "core/skat.h"
 #include "core/ingamepanel.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
@@ -188,6 +190,23 @@ void showpartydebug() {
   if (!l.debuglabel) return;
   for (int viewer = 1; viewer <= players(); ++viewer) l.debuglabel(viewer, partydebugline(viewer));
   if (l.debugrepaint) l.debugrepaint();
+}
+
+void menuhover(int menukind, int /*position*/, int code) {
+  TContract& c = block().contract;
+  if (menukind == '\\') {
+    c.kind = uint8_t(code == 43 ? kSauspiel : code);
+    c.suit = uint8_t(c.kind == kSauspiel ? 3 : 0);
+  } else if (menukind == '[') {
+    if (c.kind != kSauspiel) c.suit = uint8_t(code);
+  } else {
+    return;
+  }
+  settrumps();
+  typen::TSpieler& human = glu::stacks[1];
+  skat::stacktohand(human);
+  if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
+  skat::handtostack(human);
 }
 
 }  // namespace schafkopf

@@ -1,0 +1,72 @@
+// The pick under the pointer (GL selection mode through a one-pixel region) on a table where
+// the human holds 52 cards, offscreen (SDL_VIDEODRIVER=offscreen):
+//   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 bin/bench_pick
+// Goal: one pick in under 1 ms.
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "tableview/picking.h"
+#include "tableview/tablelayout.h"
+#include "tests/tableview/tablescene.h"
+
+namespace {
+
+struct PickTable {
+  tabletest::TableScene scene;
+  int x = 0, y = 0;
+  PickTable() {
+    central::reset_for_test();
+    glu::reset_for_test();
+    gtool::reset_for_test();
+    std::string error;
+    if (!scene.open(1280, 720, 1, error)) {
+      std::fprintf(stderr, "bench_pick: %s\n", error.c_str());
+      std::exit(1);
+    }
+    // 52 cards in the human's hand, four suits of 13, fanned by the table layout.
+    auto& hand = glu::stacks[1];
+    hand.anz = 52;
+    for (int i = 1; i <= 52; ++i) {
+      hand.slot[i].card.suit = uint8_t((i - 1) / 13 + 1);
+      hand.slot[i].card.rank = uint8_t((i - 1) % 13 + 1);
+    }
+    glu::layoutstack(hand, false, 52);
+    auto& cg = central::cg;
+    cg.gs.akspieler = 1;
+    cg.gs.allowcard = 1;
+    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
+    glu::aStatus = glu::asPick;
+    scene.draw(0);
+    if (!glu::cardpickpoint(1, 26, x, y)) {
+      std::fprintf(stderr, "bench_pick: card 26 cannot be picked\n");
+      std::exit(1);
+    }
+  }
+};
+
+PickTable& table() {
+  static PickTable t;
+  return t;
+}
+
+void BM_Pick52(benchmark::State& state) {
+  PickTable& t = table();
+  int found = 0;
+  for (auto _ : state) {
+    found = glu::picktable(t.x, t.y);
+    benchmark::DoNotOptimize(found);
+  }
+  if (found != 26) state.SkipWithError("the pick did not find card 26");
+}
+BENCHMARK(BM_Pick52)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
