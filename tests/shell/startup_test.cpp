@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/central.h"
+#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
 #include "core/mpthread.h"
@@ -124,9 +125,14 @@ TEST_F(Wired, ElementSeventeenOfAnApplicationDialogShowsTheProfilingReport) {
 
 TEST_F(Wired, CardNamesComeFromTheTextTablesInTheDeckStyle) {
   const typen::TCard ober{5, typen::sSpades, 0}, ten{7, typen::sHearts, 0}, ace{8, typen::sClubs, 0};
-  EXPECT_EQ(gtool::cardname(ober), "Gras Ober");  // the German deck when nothing is chosen
+  // The wired program names cards in the style of the display options: "Bayerisch", the
+  // dialog's first choice in Schafkopf, then "Französisch".
+  envparam().deck = 2;
+  EXPECT_EQ(gtool::cardname(ober), "Gras Ober");
   EXPECT_EQ(gtool::shortcardname(ten), std::string(1, char(158)) + " 10");
   EXPECT_EQ(gtool::rankglyphname(ace), std::string("A") + char(152));
+  envparam().deck = 1;
+  EXPECT_EQ(gtool::cardname(ober), "Pik Dame");
   struct Case {
     int style;
     typen::TCard card;
