@@ -226,10 +226,10 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     int32_t rowoff = row < 0 ? 1 : row;
     float dx = 0.0f;
     bool bar = false;
-    if (!t.empty() && t[0] == '!') {
-      t.erase(0, 1);
-      colx += rnd((cw - ui::textwidth(t) * 11.5 * scale) / 2);
-    } else if (!t.empty() && t[0] == '^') {
+    // "!" centres the cell; it may stand before "^" (a name raised half a row).
+    const bool centred = !t.empty() && t[0] == '!';
+    if (centred) t.erase(0, 1);
+    if (!t.empty() && t[0] == '^') {
       t.erase(0, 1);
       rowy -= 17;
       rowoff -= 1;
@@ -241,6 +241,7 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     } else if (!t.empty() && t[0] == '>') {
       t.erase(0, 1);
     }
+    if (centred) colx += rnd((cw - ui::textwidth(t) * 11.5 * scale) / 2);
     const float x = static_cast<float>(X + 8 + rnd(colx / aspect * 4.0 / 3.0)) + dx;
     const float y = static_cast<float>(Y + rowy);
     const bool body = row >= 1;

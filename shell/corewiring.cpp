@@ -165,6 +165,16 @@ void createobjects(korvex::TKVXApplication& app) {
   central::setuplinks().reloadenvironment = [] {
     if (Unit1::glapp && Unit1::glapp->built()) Unit1::glapp->loadenv(false, false);
   };
+  // The player's own name: the "Name" edit of the game's option dialog, where a blank name
+  // becomes "Spieler 1" (the edit shows it then).
+  central::setuplinks().playername = [](int game) {
+    Unit1::Tglapp* f = Unit1::glapp;
+    if (!f || game < 0 || game >= 18 || size_t(game) >= f->i_name.size()) return central::cg.gs.seatrec[1].name;
+    const int32_t d = f->di_spieloptionen[size_t(game)], e = f->i_name[size_t(game)];
+    if (d <= 0 || e <= 0 || !f->app.haselement(d, e)) return central::cg.gs.seatrec[1].name;
+    f->setPlayerName(d, e);
+    return central::cg.name[1];
+  };
 }
 
 void onstartup(korvex::TKVXApplication& app) {
@@ -234,6 +244,7 @@ void freeobjects() {
   gtool::deckstylelink() = nullptr;
   central::helpview().filter = nullptr;
   central::setuplinks().setksize = central::setuplinks().reloadenvironment = nullptr;
+  central::setuplinks().playername = nullptr;
   central::meldlinks().setksize = nullptr;
   central::controllinks().resetstarttime = nullptr;
   central::links().app = nullptr;

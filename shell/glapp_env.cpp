@@ -15,6 +15,7 @@
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
+#include "core/ingamepanel.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tableview/cardtextures.h"
@@ -263,6 +264,7 @@ void Tglapp::kbladen() {
       try {
         app.gettexture(tex.suitsymbols[i], pictures() + plan.suitpictures[i], 0, 1);
         cardsymbols[i] = tex.suitsymbols[i];
+        central::panelids().gametypetexture[k] = tex.suitsymbols[i];
         if (di_ipanel > 0 && i_cardsymbol[i + 1] > 0 && app.haselement(di_ipanel, i_cardsymbol[i + 1]))
           app.settexture(di_ipanel, i_cardsymbol[i + 1], tex.suitsymbols[i]);
       } catch (const std::exception& ex) {

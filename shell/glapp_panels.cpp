@@ -3,6 +3,7 @@
 // panel, the suit choice, the action menu, the information line, the continue panel, the
 // poker pot and the sort buttons of Skat and Rommé. None of them shows a title.
 #include "framework/korvex.h"
+#include "core/ingamepanel.h"
 #include "shell/glapp.h"
 
 namespace Unit1 {
@@ -82,6 +83,11 @@ void Tglapp::makechipbuttons() {
     i_gamesymbol[static_cast<size_t>(i)] = chipbutton(app, 56, 470, 1.0f);
     app.settexture(d, i_gamesymbol[static_cast<size_t>(i)], textures.symbols[static_cast<size_t>(i - 1)]);
   }
+  // The panel's layout puts these pictures on the buttons again each time it lays them out.
+  central::TPanelIds& ids = central::panelids();
+  for (int i = 1; i <= 2; ++i) ids.markertexture[i] = textures.chips[static_cast<size_t>(i - 1)];
+  for (int i = 1; i <= 5; ++i) ids.gametypetexture[i] = i <= 4 ? cardsymbols[static_cast<size_t>(i - 1)] : -1;
+  for (int i = 1; i <= 3; ++i) ids.gametypetexture[9 + i] = textures.symbols[static_cast<size_t>(i - 1)];
 }
 
 void Tglapp::makehelppanel() {
