@@ -290,6 +290,7 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
       TGridText b = g;
       b.text = "|";
       b.x = x + ui::textwidth(t) * 11.5f * scale / 2.0f;
+      b.y = y + 17.0f;  // the tick stays in the row the raised name left
       b.width = 0;
       b.mask.clear();
       out.push_back(b);
