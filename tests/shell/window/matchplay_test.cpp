@@ -166,7 +166,7 @@ class Program {
 };
 
 TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (xvfb-run)";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
   testsupport::TempDir home;
   const std::string dump = home.file("screen.txt");
   const std::string shots = sys::program_folder() + "../";
