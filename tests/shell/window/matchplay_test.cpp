@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -192,6 +193,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
     return pic;
   };
   std::optional<testsupport::Picture> tablepic, resultpic;
+  std::array<int, 4> tablewin{}, resultwin{};  // where the window lay on the screen: left, top, width, height
 
   const auto start = std::chrono::steady_clock::now();
   while (!program.ended()) {
@@ -312,7 +314,10 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       lists.push_back(s.rows);
       scoresatlist.push_back(s.scores);
       auto pic = screenshot("results" + std::to_string(lists.size()));
-      if (pic && !resultpic) resultpic = pic;
+      if (pic && !resultpic) {
+        resultpic = pic;
+        resultwin = {s.left, s.top, s.width, s.height};
+      }
       act(*button);
       continue;
     }
@@ -336,6 +341,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       if (handatstart == 0) {
         handatstart = s.handcount;
         tablepic = screenshot("table");
+        tablewin = {s.left, s.top, s.width, s.height};
       }
       // The hand lies along the lower edge: the pointer goes over it until the table input
       // names a hovered card, which the click then plays; a card the rules refuse leaves the
@@ -401,26 +407,35 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   // result list paints its panel.
   ASSERT_TRUE(tablepic.has_value());
   ASSERT_TRUE(resultpic.has_value());
-  // Pixels, at places of the 1024 x 600 window: the green cloth of the table,
-  // the light faces of the fanned hand along the lower edge, and the result list's dark green
-  // panel over the table.
-  const auto rgb = [](const testsupport::Picture& p, int x, int y) {
+  // Pixels, as shares of the window (the screenshot is the whole screen, and the window's
+  // size follows the screen and the settings): the green cloth of the table, the light faces
+  // of the fanned hand along the lower edge, and the result list's dark green panel over the
+  // table.
+  const auto rgb = [](const testsupport::Picture& p, const std::array<int, 4>& win, double fx, double fy) {
+    const int x = std::clamp(win[0] + int(fx * (win[2] - 1)), 0, p.width - 1);
+    const int y = std::clamp(win[1] + int(fy * (win[3] - 1)), 0, p.height - 1);
     const uint8_t* px = p.at(x, y);
     return std::array<int, 3>{px[0], px[1], px[2]};
   };
-  int green = 0;  // the trick may cover the middle: most of four places show the cloth
-  for (const auto& [x, y] : {std::pair{350, 250}, std::pair{650, 250}, std::pair{700, 330}, std::pair{512, 380}}) {
-    const auto c = rgb(*tablepic, x, y);
-    green += c[1] > 120 && c[1] > c[0] + 40 ? 1 : 0;
-  }
-  EXPECT_GE(green, 2) << "the green cloth of the table";
+  ASSERT_GT(tablewin[2], 0);
+  ASSERT_GT(resultwin[2], 0);
+  // The cloth fills the middle of the table; the trick and the seats' hands lie on it, so
+  // count it over the middle band rather than at single places a card may cover.
+  int green = 0, sampled = 0;
+  for (double fy = 0.30; fy <= 0.62; fy += 0.02)
+    for (double fx = 0.25; fx <= 0.75; fx += 0.02) {
+      const auto c = rgb(*tablepic, tablewin, fx, fy);
+      green += c[1] > 120 && c[1] > c[0] + 40 ? 1 : 0;
+      ++sampled;
+    }
+  EXPECT_GE(green * 100, sampled * 30) << "the green cloth of the table: " << green << " of " << sampled;
   int light = 0;
-  for (int x = 250; x <= 700; x += 25) {
-    const auto c = rgb(*tablepic, x, 585);
+  for (double fx = 0.25; fx <= 0.70; fx += 0.025) {
+    const auto c = rgb(*tablepic, tablewin, fx, 0.975);
     light += c[0] + c[1] + c[2] > 450 ? 1 : 0;
   }
   EXPECT_GE(light, 6) << "the hand's faces along the lower edge";
-  const auto panel = rgb(*resultpic, 512, 300);
+  const auto panel = rgb(*resultpic, resultwin, 0.5, 0.5);
   EXPECT_LT(panel[0] + panel[1] + panel[2], 150);
   EXPECT_GT(panel[1], panel[0]);
 }
