@@ -429,12 +429,16 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       ++sampled;
     }
   EXPECT_GE(green * 100, sampled * 30) << "the green cloth of the table: " << green << " of " << sampled;
-  int light = 0;
-  for (double fx = 0.25; fx <= 0.70; fx += 0.025) {
-    const auto c = rgb(*tablepic, tablewin, fx, 0.975);
-    light += c[0] + c[1] + c[2] > 450 ? 1 : 0;
-  }
-  EXPECT_GE(light, 6) << "the hand's faces along the lower edge";
+  // The fanned hand along the lower edge: its faces are light, the ones that may not be played
+  // now are dimmed but still lighter than the wood and the dark rim below them.
+  int light = 0, band = 0;
+  for (double fy = 0.80; fy <= 0.99; fy += 0.01)
+    for (double fx = 0.25; fx <= 0.75; fx += 0.01) {
+      const auto c = rgb(*tablepic, tablewin, fx, fy);
+      light += c[0] + c[1] + c[2] > 450 ? 1 : 0;
+      ++band;
+    }
+  EXPECT_GE(light * 100, band * 20) << "the hand's faces along the lower edge: " << light << " of " << band;
   const auto panel = rgb(*resultpic, resultwin, 0.5, 0.5);
   EXPECT_LT(panel[0] + panel[1] + panel[2], 150);
   EXPECT_GT(panel[1], panel[0]);
