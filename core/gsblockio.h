@@ -1,33 +1,17 @@
 #pragma once
-// The byte adapter of a game's block in the state image (see gsimage.h). A game lists the
-// fields of its block once, in a function template over the adapter; the same list writes
-// the block (TBlockOut) and reads it back (TBlockIn). Each field lies at the offset where the
-// one before it ends, starting at 0. The reader checks every value's range as it goes, and a
-// block is taken only when all of them are valid.
-//
-//   template <class IO, class Block>
-//   void fields(IO& io, Block& b) {
+// The byte adapter of a game's block in the state image (gsimage.h). A game lists its
+// block's fields once, in a function template over the adapter, e.g.
+//   template <class IO, class Block> void fields(IO& io, Block& b) {
 //     io.i32(b.tricknumber, 0, 5);
 //     io.flags(b.answerdue, b.ownace);
-//     io.text(b.name, 20);
 //   }
-//   void writeblock(sys::ByteWriter& w, const central::TGameState& g) {
-//     central::writeblockfields(w, g.mygame, [](auto& io, auto& b) { fields(io, b); });
-//   }
-//   bool readblock(const sys::ByteReader& r, central::TGameState& g) {
-//     return central::readblockfields(r, g.mygame, [](auto& io, auto& b) { fields(io, b); });
-//   }
-#include <cstddef>
-#include <cstdint>
+// and hands it to writeblockfields and readblockfields. Each field lies where the one before
+// it ends, from offset 0; the reader checks every value's range as it goes.
 #include <memory>
 #include <string>
 
 #include "core/typen.h"
-
-namespace sys {
-class ByteWriter;
-class ByteReader;
-}  // namespace sys
+#include "platform/sys/binio.h"
 
 namespace central {
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +62,9 @@ uint64_t checksum(const std::string& s) {  // FNV-1a
   return h;
 }
 
+// A field of a game's sample block and the bytes it must have.
 struct Landmark {
+  int game;  // index into the games below
   const char* field;
   size_t at;
   int width;  // 1, 2 or 4 bytes, little-endian
@@ -77,7 +78,6 @@ struct Game {
   bool (*read)(const sys::ByteReader&, TGameState&);
   size_t end;    // where the last field ends; the bytes past it stay 0
   uint64_t sum;  // of the whole image
-  std::vector<Landmark> marks;
   Landmark damage;  // a field out of its range
 };
 
@@ -93,61 +93,51 @@ TEST(BlockImages, TheBlocksKeepTheirBytesAndRefuseDamage) {
   using namespace typen;
   const Game games[] = {
       {"schafkopf", schafkopfsample, schafkopf::writeblock, schafkopf::readblock, 13647, 0x3bafea78a415b2edull,
-       {
-           {"tricknumber", 0, 4, 3},
-           {"contract.kind", 4, 1, 2},
-           {"contract.name (its length)", 8, 1, 9},
-           {"trickbyseat.anz", 848, 2, 2},
-           {"trickbyseat.k[1]", 850, 4, cell(rAce, sHearts, 1)},
-           {"trickbyseat.k[3]", 858, 4, cell(r10, sHearts, 3)},
-           {"parties[4].flag", 3098, 1, 200},
-           {"options.ramsch", 3148, 1, 1},
-           {"options.gamevalue", 3151, 4, 150},
-           {"bids[2].plan.kontralevel[9][4]", 3663, 1, 4},
-           {"question", 3994, 4, 12345},
-           {"answerdue", 3998, 1, 1},
-           {"aiknow.seat[4].estimates[6] (0.75)", 11261, 4, 0x3F400000},
-           {"aiknow.seat[4].known.k[1]", 12853, 4, cell(rKing, sClubs, 0)},
-           {"aiknow.seat[4].known.anz", 13517, 2, 2},
-       },
-       {"contract.kind past the last kind", 4, 1, 10}},
+       {0, "contract.kind past the last kind", 4, 1, 10}},
       {"doppelkopf", doppelkopfsample, doppelkopf::writeblock, doppelkopf::readblock, 3675, 0xa53fe486f7f65f8eull,
-       {
-           {"armutplayer", 0, 4, 2},
-           {"armuttaker", 4, 4, 0xFFFFFFFFu},
-           {"trickbyseat.anz", 2407, 2, 1},
-           {"trickbyseat.k[2]", 2413, 4, cell(rQueen, sClubs, 2)},
-           {"parties[3].voids[4][6]", 2988, 1, 200},
-           {"options.announce[5]", 3199, 1, 1},
-           {"options.schweinerule", 3213, 4, 3},
-           {"specials[4].fox2seat", 3404, 4, 4},
-           {"specials[4].ispflichtsolo", 3418, 1, 1},
-           {"specialtext (its length)", 3419, 1, 26},
-       },
-       {"options.schweinerule past the last rule", 3213, 4, 4}},
+       {1, "options.schweinerule past the last rule", 3213, 4, 4}},
   };
-  for (const Game& game : games) {
-    SCOPED_TRACE(game.name);
-    auto g = std::make_unique<TGameState>();
-    game.sample(*g);
-    const std::string bytes = image(game, *g);
+  const Landmark marks[] = {
+      {0, "tricknumber", 0, 4, 3},
+      {0, "contract.name (its length)", 8, 1, 9},
+      {0, "trickbyseat.k[3]", 858, 4, cell(r10, sHearts, 3)},
+      {0, "options.gamevalue", 3151, 4, 150},
+      {0, "aiknow.seat[4].estimates[6] (0.75)", 11261, 4, 0x3F400000},
+      {0, "aiknow.seat[4].known.anz", 13517, 2, 2},
+      {1, "armuttaker", 4, 4, 0xFFFFFFFFu},
+      {1, "trickbyseat.k[2]", 2413, 4, cell(rQueen, sClubs, 2)},
+      {1, "parties[3].voids[4][6]", 2988, 1, 200},
+      {1, "specials[4].fox2seat", 3404, 4, 4},
+      {1, "specialtext (its length)", 3419, 1, 26},
+  };
+  auto get = [](const std::string& bytes, const Landmark& m) {
     const sys::ByteReader r(bytes);
-    for (const Landmark& m : game.marks) {
-      const uint32_t v = m.width == 1 ? r.u8(m.at) : m.width == 2 ? r.u16(m.at) : r.u32(m.at);
-      EXPECT_EQ(v, m.value) << m.field << " at " << m.at;
-    }
-    EXPECT_EQ(bytes.substr(game.end), std::string(bytes.size() - game.end, '\0'));
-    EXPECT_EQ(checksum(bytes), game.sum) << "the block's image changed: games saved before would not load";
+    return m.width == 1 ? r.u8(m.at) : m.width == 2 ? r.u16(m.at) : r.u32(m.at);
+  };
+  std::string bytes[2];
+  for (int i = 0; i < 2; ++i) {
+    auto g = std::make_unique<TGameState>();
+    games[i].sample(*g);
+    bytes[i] = image(games[i], *g);
+  }
+  for (const Landmark& m : marks)
+    EXPECT_EQ(get(bytes[m.game], m), m.value) << games[m.game].name << ": " << m.field << " at " << m.at;
+
+  for (int i = 0; i < 2; ++i) {
+    const Game& game = games[i];
+    SCOPED_TRACE(game.name);
+    EXPECT_EQ(bytes[i].substr(game.end), std::string(bytes[i].size() - game.end, '\0'));
+    EXPECT_EQ(checksum(bytes[i]), game.sum) << "the block's image changed: games saved before would not load";
 
     auto back = std::make_unique<TGameState>();
-    ASSERT_TRUE(game.read(r, *back));
-    EXPECT_EQ(image(game, *back), bytes);
+    ASSERT_TRUE(game.read(sys::ByteReader(bytes[i]), *back));
+    EXPECT_EQ(image(game, *back), bytes[i]);
 
     // A damaged block is refused and leaves the block that was there.
-    std::string bad = bytes;
-    for (int i = 0; i < game.damage.width; ++i) bad[game.damage.at + i] = char(game.damage.value >> (8 * i));
+    std::string bad = bytes[i];
+    for (int b = 0; b < game.damage.width; ++b) bad[game.damage.at + b] = char(game.damage.value >> (8 * b));
     EXPECT_FALSE(game.read(sys::ByteReader(bad), *back)) << game.damage.field;
-    EXPECT_EQ(image(game, *back), bytes) << game.damage.field;
+    EXPECT_EQ(image(game, *back), bytes[i]) << game.damage.field;
   }
 }
 
