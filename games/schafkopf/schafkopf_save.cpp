@@ -1,78 +1,14 @@
 // The byte image of the Schafkopf block in a saved game: one list of the fields, walked by
 // the writer and by the reader; the reader checks every count, seat, kind and text length
 // and changes nothing when one is out of range.
-#include <memory>
-#include <string>
-
 #include "core/gamestate.h"
+#include "core/gsblockio.h"
 #include "games/schafkopf/schafkopf.h"
 #include "platform/sys/binio.h"
 
 namespace schafkopf {
 
 namespace {
-
-class Out {
- public:
-  explicit Out(sys::ByteWriter& w) : w_(w) {}
-  void i32(const int32_t& v, int32_t, int32_t) { w_.i32(at_, v), at_ += 4; }
-  void u8(const uint8_t& v, int = 1) { w_.u8(at_, v), at_ += 1; }
-  void f32(const float& v) { w_.f32(at_, v), at_ += 4; }
-  void hand(const typen::THand& h) { typen::writehand(w_, at_, h), at_ += typen::handbytes; }
-  void text(const std::string& s, size_t cap) { w_.shortstr(at_, s, cap), at_ += cap + 1; }
-  void card(const typen::TCard& c) { w_.u32(at_, c.cell()), at_ += 4; }
-  void count(const int16_t& n) { w_.i16(at_, n), at_ += 2; }
-
- private:
-  sys::ByteWriter& w_;
-  size_t at_ = 0;
-};
-
-class In {
- public:
-  explicit In(const sys::ByteReader& r) : r_(r) {}
-  void i32(int32_t& v, int32_t lo, int32_t hi) {
-    v = r_.i32(at_);
-    at_ += 4;
-    if (v < lo || v > hi) ok = false;
-  }
-  void u8(uint8_t& v, int hi = 1) {
-    v = r_.u8(at_);
-    at_ += 1;
-    if (v > hi) ok = false;
-  }
-  void f32(float& v) {
-    v = r_.f32(at_);
-    at_ += 4;
-    if (!(v >= -1e6f && v <= 1e6f)) ok = false;  // also refuses NaN
-  }
-  void hand(typen::THand& h) {
-    if (!typen::readhand(r_, at_, h)) ok = false;
-    at_ += typen::handbytes;
-  }
-  void text(std::string& s, size_t cap) {
-    if (r_.u8(at_) > cap) ok = false;
-    s = r_.shortstr(at_, cap);
-    at_ += cap + 1;
-  }
-  // A card of the deck or an empty cell, tagged with a seat.
-  void card(typen::TCard& c) {
-    c = typen::TCard::ofcell(r_.u32(at_));
-    at_ += 4;
-    const bool empty = c.rank == 0 && c.suit == 0;
-    if (!(empty || typen::meaningfulcard(c)) || c.tag > 4) ok = false;
-  }
-  void count(int16_t& n) {
-    n = r_.i16(at_);
-    at_ += 2;
-    if (n < 0 || n > 4) ok = false;
-  }
-  bool ok = true;
-
- private:
-  const sys::ByteReader& r_;
-  size_t at_ = 0;
-};
 
 constexpr int32_t big = 1000000;
 
@@ -104,16 +40,7 @@ void options(IO& io, O& o) {
   io.i32(o.firstdealer, 0, 5);
   io.i32(o.centsperpoint, 0, big);
   io.i32(o.moneypos, -big, big);
-  io.u8(o.tout);
-  io.u8(o.farbgeier);
-  io.u8(o.farbwenz);
-  io.u8(o.bettel);
-  io.u8(o.sie);
-  io.u8(o.kontra);
-  io.u8(o.re);
-  io.u8(o.ramsch);
-  io.u8(o.laufende);
-  io.u8(o.ownace);
+  io.flags(o.tout, o.farbgeier, o.farbwenz, o.bettel, o.sie, o.kontra, o.re, o.ramsch, o.laufende, o.ownace);
   io.i32(o.gamevalue, 0, 199);
 }
 
@@ -151,9 +78,7 @@ void fields(IO& io, Block& b) {
   contract(io, b.contract);
   contract(io, b.bestbid);
   io.hand(b.trumps);
-  // Indexed by seat: the cells of seats that have not played yet are empty.
-  io.count(b.trickbyseat.anz);
-  for (int seat = 1; seat <= 4; ++seat) io.card(b.trickbyseat.k[seat]);
+  central::trickbyseat(io, b.trickbyseat, 4, typen::r7, typen::rJoker);
   io.hand(b.trick);
   io.hand(b.playable);
   for (int v = 0; v <= 4; ++v) partyview(io, b.parties[v]);
@@ -180,17 +105,11 @@ void fields(IO& io, Block& b) {
 }  // namespace
 
 void writeblock(sys::ByteWriter& w, const central::TGameState& g) {
-  Out out(w);
-  fields(out, g.schafkopf);
+  central::writeblockfields(w, g.schafkopf, [](auto& io, auto& b) { fields(io, b); });
 }
 
 bool readblock(const sys::ByteReader& r, central::TGameState& g) {
-  auto b = std::make_unique<central::TSchafkopfBlock>();
-  In in(r);
-  fields(in, *b);
-  if (!in.ok) return false;
-  g.schafkopf = *b;
-  return true;
+  return central::readblockfields(r, g.schafkopf, [](auto& io, auto& b) { fields(io, b); });
 }
 
 }  // namespace schafkopf
