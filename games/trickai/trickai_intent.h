@@ -3,7 +3,8 @@
 // another seat is expected to win reads as a sign that the giver plays on that seat's side.
 // Every viewer (0 the public, 1..4 the seats) keeps belief scores; summed up they become the
 // viewer's estimate of the other seats' parties. The game's party table stays the game's:
-// the shared code reaches it through TPartyRows.
+// the shared code reaches it through TPartyRows. The look-ahead puts the card into the open
+// trick and names the seat expected to win it.
 #include <cstdint>
 #include <functional>
 

@@ -1,11 +1,12 @@
 #pragma once
-// The common ground of the computer players of the trick games (Schafkopf now, Doppelkopf
-// later): the working knowledge a seat has before a decision, the small set of rule answers
-// a game gives the shared code (TRules), and the steps of building the knowledge that both
-// games share. The game's own unit (schafkopfki, doppelkopfki) owns the one snapshot, runs
-// the build in its order with its own additions and hands the snapshot to the shared
-// queries (trickai_prob.h), the lead-win chance (trickai_lead.h) and the intention update
-// (trickai_intent.h).
+// The common ground of the computer players of the trick games (Schafkopf and Doppelkopf):
+// the working knowledge a seat has before a decision, the small set of rule answers a game
+// gives the shared code (TRules), the strength of the seat to move, and the steps of
+// building the knowledge that both games share (reading the table, finding the partners,
+// inferring known cards). The game's own unit (schafkopfki, doppelkopfki) owns the one
+// snapshot, runs the build in its order with its own additions and hands the snapshot to
+// the shared queries (trickai_prob.h), the lead-win chance (trickai_lead.h), the card
+// selectors (trickai_pick.h) and the intention update (trickai_intent.h).
 #include <cstdint>
 #include <functional>
 
