@@ -10,6 +10,7 @@
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/doppelkopf/doppelkopfki.h"
+#include "games/trickai/trickai_pick.h"
 
 namespace doppelkopfki {
 
@@ -80,18 +81,7 @@ const std::string& lastreason() { return thereason; }
 // --- the selectors ---------------------------------------------------------------------------
 
 int pickcheapest(const THand& cands, bool trumpsdear) {
-  int pos = 1, best = 0;
-  for (int i = 1; i <= cands.anz; ++i) {
-    const TCard x = cands.k[i];
-    int v = doppelkopf::cardpoints(x);
-    if (trumpsdear && trump(x)) v += 50;
-    if (dulledanger(x)) v += 10;
-    if (i == 1 || v < best) {
-      best = v;
-      pos = i;
-    }
-  }
-  return pos;
+  return trickai::pickcheapest(rules(), cands, trumpsdear, [](TCard x) { return dulledanger(x) ? 10 : 0; });
 }
 
 int countsurewinners(const THand& cands) {
@@ -100,55 +90,13 @@ int countsurewinners(const THand& cands) {
   return n;
 }
 
-int pickschmier(const THand& cands) {
-  const trickai::TKnowledge& k = knowledge();
-  const int p = k.partnerbelief;
-  if (p < 1 || p > 4) return 0;
-  const bool lastflag = k.partnertablelast || k.partnerbelieflast;
-  int pos = 0, best = 0;
-  for (int i = 1; i <= cands.anz; ++i) {
-    const TCard x = cands.k[i];
-    const int cls = cardclass(x);
-    float d = probnone(p, cls);
-    for (int j = 1; j <= 4; ++j) {
-      if (j == k.own || j == p) continue;
-      const float pj = probnone(j, cls);
-      if (!(pj > 0.5f)) continue;
-      if (!lastflag && j == doppelkopf::seatafter(p, 1)) d = 0;
-      d = (pj > d ? 0.0f : d) - 0.2f;
-    }
-    const int points = doppelkopf::cardpoints(x);
-    int v = d > 0.8f ? points : -points;
-    v = d <= 0.6f ? 0 : v + rnd(100.0 * d);
-    if (v > best) {
-      best = v;
-      pos = i;
-    }
-  }
-  return pos;
-}
+int pickschmier(const THand& cands) { return trickai::pickschmier(rules(), knowledge(), cands, doppelkopf::table::seats); }
 
-int pickhighest(const THand& cands) {
-  int pos = 1;
-  for (int i = 2; i <= cands.anz; ++i)
-    if (gtool::prlwert(cands.k[i]) > gtool::prlwert(cands.k[pos])) pos = i;
-  return pos;
-}
+int pickhighest(const THand& cands) { return trickai::pickhighest(rules(), cands); }
 
-int picklowest(const THand& cands) {
-  int pos = 1;
-  for (int i = 2; i <= cands.anz; ++i)
-    if (gtool::prlwert(cands.k[i]) < gtool::prlwert(cands.k[pos])) pos = i;
-  return pos;
-}
+int picklowest(const THand& cands) { return trickai::picklowest(rules(), cands); }
 
-int pickbyrank(const THand& cands) {
-  for (int i = 1; i <= cands.anz; ++i)
-    if (cands.k[i].rank == typen::rKing) return i;
-  for (int i = 1; i <= cands.anz; ++i)
-    if (cands.k[i].rank == typen::rQueen || cands.k[i].rank == typen::rJack) return i;
-  return 1;
-}
+int pickbyrank(const THand& cands) { return trickai::pickbyrank(cands); }
 
 int picktrump(const THand& cands) {
   const int kind = block().solokind;

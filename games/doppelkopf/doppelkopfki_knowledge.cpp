@@ -51,33 +51,17 @@ class DoppelkopfRules final : public trickai::TRules {
 
 const DoppelkopfRules therules;
 
-// The strength a seat was given: 1..3, "Normal" for a value outside.
-int givenstrength(int seat) {
-  const int s = gs().seatopt[seat][central::optstrength];
-  return s >= 1 && s <= 3 ? s : 2;
-}
-
-bool localhuman() { return central::cg.seat[1].kind == 0; }
-
 }  // namespace
 
 // --- strength and rule switches -----------------------------------------------------------
 
 int strength() {
-  const int seat = gs().akspieler;
-  if (!validseat(seat)) return 3;
-  // Seat 1 is the local human's only while a human sits there; a computer playing seat 1
-  // (the autoplay, the self-play) plays at the strength it was given.
-  if (localhuman()) {
-    if (seat == 1) return 3;
-    if (gs().phase == doppelkopf::phTricks) {
-      const int mine = doppelkopf::partyentry(seat, seat);
-      const bool somepublic =
-          doppelkopf::partyentry(seat, 0) != doppelkopf::pUnknown || doppelkopf::partyentry(1, 0) != doppelkopf::pUnknown;
-      if (mine != doppelkopf::pUnknown && mine == doppelkopf::partyentry(1, 1) && somepublic) return 3;
-    }
-  }
-  return givenstrength(seat);
+  return trickai::seatstrength(gs(), doppelkopf::phTricks, [](int seat) {
+    const int mine = doppelkopf::partyentry(seat, seat);
+    const bool somepublic =
+        doppelkopf::partyentry(seat, 0) != doppelkopf::pUnknown || doppelkopf::partyentry(1, 0) != doppelkopf::pUnknown;
+    return mine != doppelkopf::pUnknown && mine == doppelkopf::partyentry(1, 1) && somepublic;
+  });
 }
 
 int strengthfor(int kind) {
@@ -156,33 +140,11 @@ void buildknowledge(int seat) {
   k.ownpartypublic = k.lone || ownpublic != doppelkopf::pUnknown;
   k.trickcount = b.trick.anz;
   k.lastseat = trickai::lastseatof(k.own, k.trickcount, seats);
-  // 6. Partners.
-  k.partnertable = k.partnerbelief = 0;
-  k.partnertablelast = k.partnerbelieflast = false;
-  if (k.lone) {
-    if (arepartners(k.lastseat, k.own, k.own)) {
-      k.partnertablelast = k.partnerbelieflast = true;
-      for (int i = 1; i <= seats; ++i)
-        if (i != k.own && arepartners(i, k.own, k.own)) k.partnertable = k.partnerbelief = i;
-    }
-  } else if (!doppelkopf::hochzeitpending()) {
-    const int mine = doppelkopf::partyentry(k.own, k.own);
-    const int believed = doppelkopf::parteievt(k.own, k.own);
-    for (int i = 1; i <= seats; ++i) {
-      if (i == k.own) continue;
-      if (mine != doppelkopf::pUnknown && doppelkopf::partyentry(i, k.own) == mine) {
-        k.partnertable = i;
-        k.partnertablelast = i == k.lastseat;
-      }
-    }
-    for (int i = 1; i <= seats; ++i) {
-      if (i == k.own) continue;
-      if (believed != doppelkopf::pUnknown && doppelkopf::parteievt(i, k.own) == believed) {
-        k.partnerbelief = i;
-        k.partnerbelieflast = i == k.lastseat;
-      }
-    }
-  }
+  // 6. Partners; none while a Hochzeit still looks for its partner.
+  const trickai::TPartyLookup parties{[&](int i) { return doppelkopf::partyentry(i, k.own); },
+                                      [&](int i) { return doppelkopf::parteievt(i, k.own); }};
+  trickai::findpartners(k, seats, [&](int i) { return arepartners(i, k.own, k.own); },
+                        doppelkopf::hochzeitpending() ? nullptr : &parties);
   // 7. The trick number and the card that wins the open trick so far.
   x.handcomplement = (b.options.withoutnines ? 11 : 13) - k.ownhand.anz;
   x.leaderseat = 0;
@@ -192,16 +154,8 @@ void buildknowledge(int seat) {
     for (int i = 1; i <= b.trick.anz; ++i)
       if (b.trick.k[i].tag == x.leaderseat) x.leadercard = b.trick.k[i];
   }
-  // 8. The stored records; the cards of the completed tricks.
-  trickai::copyrecords(k, b.aiknow);
-  skat_1::clearhandcards(k.played);
-  for (int s = 1; s <= seats; ++s)
-    skat_1::addall(k.played, glu::stacks[doppelkopf::table::trickpile(s)].hand);
-  // 9., 10.
-  const THand* hands[seats + 1] = {};
-  for (int s = 1; s <= seats; ++s) hands[s] = &glu::stacks[s].hand;
-  trickai::collectunseen(k, hands, seats);
-  trickai::limitpossible(therules, k);
+  // 8. - 10. The stored records, the cards of the completed tricks, the unseen cards.
+  trickai::readtable(therules, k, b.aiknow, doppelkopf::table::trickpile);
   // 11. Known cards start afresh: the queen of clubs of a seat the own row shows as Re,
   //     the foxes of the seat that announced the Schweine.
   const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);

@@ -166,19 +166,18 @@ void updateintentions(TCard c) {
   trickai::refreshestimates(rows);
   const THand& before = b.trick;
   if (before.anz >= 1 && before.anz <= 3) {
-    THand after = before;
-    c.tag = uint16_t(a);
-    skat_1::handaddk(after, c);
-    const TCard L = after.k[1];
     // 2. The expected winner of the trick with c in it.
     buildknowledge(a);
-    const int w0 = doppelkopf::trickwinner(after);
-    TCard W;
-    for (int i = 1; i <= after.anz; ++i)
-      if (after.k[i].tag == w0) W = after.k[i];
-    const int s1 = doppelkopf::seatafter(a, 1);
-    const int s2 = doppelkopf::seatafter(s1, 1);
-    const trickai::TExpected e = trickai::expectedwinner(rules(), knowledge(), after.anz, W, L, w0, s1, s2);
+    const trickai::TLookahead t =
+        trickai::lookahead(rules(), knowledge(), before, c, a, seats, [](const THand& trick, TCard& W) {
+          const int w = doppelkopf::trickwinner(trick);
+          for (int i = 1; i <= trick.anz; ++i)
+            if (trick.k[i].tag == w) W = trick.k[i];
+          return w;
+        });
+    const TCard L = t.led;
+    const int w0 = t.winner;
+    const trickai::TExpected& e = t.expected;
     // 3. A full card given to a trick another seat is expected to win.
     const bool pub = doppelkopf::parteievt(a, 0) != doppelkopf::pUnknown ||
                      doppelkopf::parteievt(e.seat, 0) != doppelkopf::pUnknown;

@@ -10,6 +10,7 @@
 #include "games/schafkopf/schafkopf_table.h"
 #include "games/schafkopf/schafkopfki_knowledge.h"
 #include "games/schafkopf/schafkopfki_play.h"
+#include "games/trickai/trickai_pick.h"
 #include "games/trickai/trickai_prob.h"
 
 namespace schafkopfki {
@@ -94,18 +95,8 @@ void candidates(THand& out) {
 int pickcheapest(const THand& cands, bool trumpsdear) {
   const central::TSchafkopfBlock& b = block();
   const bool calledsuit = b.contract.kind == schafkopf::kSauspiel && knowledge().own == b.declarer && !b.calledacefallen;
-  int pos = 1, best = 0;
-  for (int i = 1; i <= cands.anz; ++i) {
-    const TCard x = cands.k[i];
-    int v = schafkopf::cardpoints(x);
-    if (trumpsdear && trump(x)) v += 50;
-    if (calledsuit && cardclass(x) == b.contract.suit) v += 1;
-    if (i == 1 || v < best) {
-      best = v;
-      pos = i;
-    }
-  }
-  return pos;
+  return trickai::pickcheapest(rules(), cands, trumpsdear,
+                               [&](TCard x) { return calledsuit && cardclass(x) == b.contract.suit ? 1 : 0; });
 }
 
 int countsurewinners(const THand& cands) {
@@ -115,54 +106,14 @@ int countsurewinners(const THand& cands) {
 }
 
 int pickschmier(const THand& cands) {
-  const trickai::TKnowledge& k = knowledge();
-  const int p = k.partnerbelief;
-  if (p < 1 || p > 4) return 0;
-  const bool lastflag = k.partnertablelast || k.partnerbelieflast;
-  int pos = 0, best = 0;
-  for (int i = 1; i <= cands.anz; ++i) {
-    const TCard x = cands.k[i];
-    const int cls = cardclass(x);
-    float d = probnone(p, cls);
-    for (int j = 1; j <= 4; ++j) {
-      if (j == k.own || j == p) continue;
-      const float pj = probnone(j, cls);
-      if (!(pj > 0.5f)) continue;
-      if (!lastflag && j == schafkopf::seatafter(p, 1)) d = 0;
-      d = (pj > d ? 0.0f : d) - 0.2f;
-    }
-    const int points = schafkopf::cardpoints(x);
-    int v = d > 0.8f ? points : -points;
-    v = d <= 0.6f ? 0 : v + trickai::rnd(100.0 * d);
-    if (v > best) {
-      best = v;
-      pos = i;
-    }
-  }
-  return pos;
+  return trickai::pickschmier(rules(), knowledge(), cands, schafkopf::table::players());
 }
 
-int pickhighest(const THand& cands) {
-  int pos = 1;
-  for (int i = 2; i <= cands.anz; ++i)
-    if (gtool::prlwert(cands.k[i]) > gtool::prlwert(cands.k[pos])) pos = i;
-  return pos;
-}
+int pickhighest(const THand& cands) { return trickai::pickhighest(rules(), cands); }
 
-int picklowest(const THand& cands) {
-  int pos = 1;
-  for (int i = 2; i <= cands.anz; ++i)
-    if (gtool::prlwert(cands.k[i]) < gtool::prlwert(cands.k[pos])) pos = i;
-  return pos;
-}
+int picklowest(const THand& cands) { return trickai::picklowest(rules(), cands); }
 
-int pickbyrank(const THand& cands) {
-  for (int i = 1; i <= cands.anz; ++i)
-    if (cands.k[i].rank == typen::rKing) return i;
-  for (int i = 1; i <= cands.anz; ++i)
-    if (cands.k[i].rank == typen::rQueen || cands.k[i].rank == typen::rJack) return i;
-  return 1;
-}
+int pickbyrank(const THand& cands) { return trickai::pickbyrank(cands); }
 
 int picktrump(const THand& cands) {
   const int kind = block().contract.kind;

@@ -33,16 +33,6 @@ class SchafkopfRules final : public trickai::TRules {
 
 const SchafkopfRules therules;
 
-bool validseat(int seat) { return seat >= 1 && seat <= seats; }
-
-// The strength a seat was given: 1..3, "Normal" for a value outside.
-int givenstrength(int seat) {
-  const int s = gs().seatopt[seat][central::optstrength];
-  return s >= 1 && s <= 3 ? s : 2;
-}
-
-bool localhuman() { return central::cg.seat[1].kind == 0; }
-
 int counttrumps(const THand& h) {
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) n += cardclass(h.k[i]) == trickai::trumpclass;
@@ -54,15 +44,8 @@ int counttrumps(const THand& h) {
 // --- strength and rule switches ---------------------------------------------------------------
 
 int strength() {
-  const int seat = gs().akspieler;
-  if (!validseat(seat)) return 3;
-  // Seat 1 is the local human's only while a human sits there; a computer playing seat 1
-  // (the autoplay, the self-play) plays at the strength it was given.
-  if (localhuman()) {
-    if (seat == 1) return 3;
-    if (gs().phase == schafkopf::phTricks && (arepartners(1, seat, 1) || arepartners(1, seat, seat))) return 3;
-  }
-  return givenstrength(seat);
+  return trickai::seatstrength(gs(), schafkopf::phTricks,
+                               [](int seat) { return arepartners(1, seat, 1) || arepartners(1, seat, seat); });
 }
 
 bool feature(int rule) {
@@ -129,42 +112,11 @@ void buildknowledge(int seat) {
   k.trickcount = b.trick.anz;
   k.lastseat = trickai::lastseatof(k.own, k.trickcount, seats);
   // 6. Partners.
-  k.partnertable = k.partnerbelief = 0;
-  k.partnertablelast = k.partnerbelieflast = false;
-  if (k.lone) {
-    if (arepartners(k.lastseat, k.own, k.own)) {
-      k.partnertablelast = k.partnerbelieflast = true;
-      for (int i = 1; i <= seats; ++i)
-        if (i != k.own && arepartners(i, k.own, k.own)) k.partnertable = k.partnerbelief = i;
-    }
-  } else {
-    // A seat that does not know its own party yet has no partner by either table.
-    const int mine = schafkopf::partyentry(k.own, k.own);
-    const int believed = schafkopf::parteievt(k.own, k.own);
-    for (int i = 1; i <= seats; ++i) {
-      if (i == k.own) continue;
-      if (mine != schafkopf::pUnknown && schafkopf::partyentry(i, k.own) == mine) {
-        k.partnertable = i;
-        k.partnertablelast = i == k.lastseat;
-      }
-    }
-    for (int i = 1; i <= seats; ++i) {
-      if (i == k.own) continue;
-      if (believed != schafkopf::pUnknown && schafkopf::parteievt(i, k.own) == believed) {
-        k.partnerbelief = i;
-        k.partnerbelieflast = i == k.lastseat;
-      }
-    }
-  }
-  // 8. The stored records; the played cards of the trick piles.
-  trickai::copyrecords(k, b.aiknow);
-  skat_1::clearhandcards(k.played);
-  for (int s = 1; s <= seats; ++s) skat_1::addall(k.played, glu::stacks[schafkopf::table::trickpile(s)].hand);
-  // 9. - 12.
-  const THand* hands[seats + 1] = {};
-  for (int s = 1; s <= seats; ++s) hands[s] = &glu::stacks[s].hand;
-  trickai::collectunseen(k, hands, seats);
-  trickai::limitpossible(therules, k);
+  const trickai::TPartyLookup parties{[&](int i) { return schafkopf::partyentry(i, k.own); },
+                                      [&](int i) { return schafkopf::parteievt(i, k.own); }};
+  trickai::findpartners(k, seats, [&](int i) { return arepartners(i, k.own, k.own); }, &parties);
+  // 8. - 12. The stored records, the played cards of the trick piles, the unseen cards.
+  trickai::readtable(therules, k, b.aiknow, schafkopf::table::trickpile);
   trickai::inferknown(therules, k, true);
   // 13. The lone declarer holds trumps while a few are out.
   const int lone = lonedeclarer();

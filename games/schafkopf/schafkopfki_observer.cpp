@@ -72,17 +72,16 @@ void updateintentions(TCard c) {
   // 2. The expected winner of the trick with c in it.
   const THand& before = b.trick;
   if (before.anz >= 1 && before.anz <= 3) {
-    THand after = before;
-    c.tag = uint16_t(a);
-    skat_1::handaddk(after, c);
-    const TCard led = after.k[1];
     buildknowledge(a);
-    const int w0 = schafkopf::trickwinner(after);
-    const TCard W = schafkopf::trickbestcard(after);
-    const int s1 = schafkopf::seatafter(a, 1);
-    const int s2 = schafkopf::seatafter(s1, 1);
-    const int position = after.anz;
-    const trickai::TExpected e = trickai::expectedwinner(rules(), knowledge(), position, W, led, w0, s1, s2);
+    auto winner = [](const THand& trick, TCard& W) {
+      W = schafkopf::trickbestcard(trick);
+      return schafkopf::trickwinner(trick);
+    };
+    const trickai::TLookahead t =
+        trickai::lookahead(rules(), knowledge(), before, c, a, schafkopf::table::players(), winner);
+    const TCard led = t.led;
+    const int position = t.after.anz;
+    const trickai::TExpected& e = t.expected;
     // 3. A ten or an ace given to a trick another seat is expected to win marks that seat as
     //    a partner; a second card only when nobody after it can take the trick.
     const bool scored = e.seat != a && ishighcard(c) && !(position == 2 && feature(12) && e.x < 1.0f);

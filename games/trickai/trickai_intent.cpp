@@ -2,6 +2,7 @@
 // estimates that the belief scores give.
 #include "games/trickai/trickai_intent.h"
 
+#include "core/skat_1.h"
 #include "games/trickai/trickai_prob.h"
 
 namespace trickai {
@@ -59,6 +60,21 @@ TExpected expectedwinner(const TRules& rules, const TKnowledge& k, int position,
     e.x = 1;
   }
   return e;
+}
+
+TLookahead lookahead(const TRules& rules, const TKnowledge& k, const THand& before, TCard c, int a, int players,
+                     const std::function<int(const THand& trick, TCard& card)>& winner) {
+  TLookahead t;
+  t.after = before;
+  c.tag = uint16_t(a);
+  skat_1::handaddk(t.after, c);
+  t.led = t.after.k[1];
+  TCard W;
+  t.winner = winner(t.after, W);
+  const int s1 = a % players + 1;
+  const int s2 = s1 % players + 1;
+  t.expected = expectedwinner(rules, k, t.after.anz, W, t.led, t.winner, s1, s2);
+  return t;
 }
 
 void refreshestimates(TPartyRows& rows) {

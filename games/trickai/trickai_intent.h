@@ -3,15 +3,14 @@
 // another seat is expected to win reads as a sign that the giver plays on that seat's side.
 // Every viewer (0 the public, 1..4 the seats) keeps belief scores; summed up they become the
 // viewer's estimate of the other seats' parties. The game's party table stays the game's:
-// the shared code reaches it through TPartyRows.
+// the shared code reaches it through TPartyRows. The look-ahead puts the card into the open
+// trick and names the seat expected to win it.
 #include <cstdint>
+#include <functional>
 
 #include "games/trickai/trickai_knowledge.h"
 
 namespace trickai {
-
-// Party codes as both games use them.
-enum : int32_t { partyunknown = 9, partyre = 10, partykontra = 11 };
 
 // The viewer rows of a game's party table.
 class TPartyRows {
@@ -45,6 +44,21 @@ struct TExpected {
 // player.
 TExpected expectedwinner(const TRules& rules, const TKnowledge& k, int position, TCard W, TCard L, int w0,
                          int s1, int s2);
+
+// A card c of seat a added to the open trick `before` (1 to 3 cards) and what a expects of
+// the trick with it in.
+struct TLookahead {
+  THand after;     // the trick with c (tagged with a) in it
+  TCard led;       // its first card
+  int winner = 0;  // the seat winning `after` by the rules
+  TExpected expected;
+};
+
+// Reads a's knowledge k (the caller builds it for a). `winner` returns the seat winning a
+// trick and sets its winning card; the two seats after a play next (seat arithmetic over
+// `players` seats).
+TLookahead lookahead(const TRules& rules, const TKnowledge& k, const THand& before, TCard c, int a, int players,
+                     const std::function<int(const THand& trick, TCard& card)>& winner);
 
 // 1. Every row's estimates take the known parties and the estimates as they stand.
 void refreshestimates(TPartyRows& rows);

@@ -1,6 +1,8 @@
 // The shared steps of building a seat's working knowledge, and counts over card sets.
 #include "games/trickai/trickai_knowledge.h"
 
+#include "core/central.h"
+#include "core/glu.h"
 #include "core/skat_1.h"
 
 namespace trickai {
@@ -23,10 +25,55 @@ bool hasclass(const TRules& rules, const THand& h, int cls) {
 
 }  // namespace
 
+int seatstrength(const central::TGameState& g, int trickphase, const std::function<bool(int seat)>& humanside) {
+  const int seat = g.akspieler;
+  if (seat < 1 || seat > 4) return 3;
+  // Seat 1 is the local human's only while a human sits there; a computer playing seat 1
+  // (the autoplay, the self-play) plays at the strength it was given.
+  if (central::cg.seat[1].kind == 0) {
+    if (seat == 1) return 3;
+    if (g.phase == trickphase && humanside(seat)) return 3;
+  }
+  const int s = g.seatopt[seat][central::optstrength];
+  return s >= 1 && s <= 3 ? s : 2;
+}
+
 int lastseatof(int own, int trickcount, int players) {
   int seat = own + players - 1 - trickcount;
   while (seat > players) seat -= players;
   return seat;
+}
+
+void findpartners(TKnowledge& k, int players, const std::function<bool(int seat)>& sameside,
+                  const TPartyLookup* parties) {
+  k.partnertable = k.partnerbelief = 0;
+  k.partnertablelast = k.partnerbelieflast = false;
+  if (k.lone) {
+    if (sameside(k.lastseat)) {
+      k.partnertablelast = k.partnerbelieflast = true;
+      for (int i = 1; i <= players; ++i)
+        if (i != k.own && sameside(i)) k.partnertable = k.partnerbelief = i;
+    }
+    return;
+  }
+  if (!parties) return;
+  // A seat that does not know its own party yet has no partner by either row.
+  const int mine = parties->known(k.own);
+  const int believed = parties->guessed(k.own);
+  for (int i = 1; i <= players; ++i) {
+    if (i == k.own) continue;
+    if (mine != partyunknown && parties->known(i) == mine) {
+      k.partnertable = i;
+      k.partnertablelast = i == k.lastseat;
+    }
+  }
+  for (int i = 1; i <= players; ++i) {
+    if (i == k.own) continue;
+    if (believed != partyunknown && parties->guessed(i) == believed) {
+      k.partnerbelief = i;
+      k.partnerbelieflast = i == k.lastseat;
+    }
+  }
 }
 
 void copyrecords(TKnowledge& k, const TStoredKnowledge& stored) {
@@ -47,6 +94,17 @@ void limitpossible(const TRules& rules, TKnowledge& k) {
     for (const int cls : classes)
       if (rules.isvoid(k, j, cls)) dropclass(rules, possible, cls);
   }
+}
+
+void readtable(const TRules& rules, TKnowledge& k, const TStoredKnowledge& stored, int (*trickpile)(int seat)) {
+  const int players = rules.players();
+  copyrecords(k, stored);
+  skat_1::clearhandcards(k.played);
+  for (int s = 1; s <= players; ++s) skat_1::addall(k.played, glu::stacks[trickpile(s)].hand);
+  const THand* hands[typen::maxstacks + 1] = {};
+  for (int s = 1; s <= players; ++s) hands[s] = &glu::stacks[s].hand;
+  collectunseen(k, hands, players);
+  limitpossible(rules, k);
 }
 
 void inferknown(const TRules& rules, TKnowledge& k, bool dedupe) {

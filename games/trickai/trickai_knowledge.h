@@ -1,15 +1,21 @@
 #pragma once
-// The common ground of the computer players of the trick games (Schafkopf now, Doppelkopf
-// later): the working knowledge a seat has before a decision, the small set of rule answers
-// a game gives the shared code (TRules), and the steps of building the knowledge that both
-// games share. The game's own unit (schafkopfki, doppelkopfki) owns the one snapshot, runs
-// the build in its order with its own additions and hands the snapshot to the shared
-// queries (trickai_prob.h), the lead-win chance (trickai_lead.h) and the intention update
-// (trickai_intent.h).
+// The common ground of the computer players of the trick games (Schafkopf and Doppelkopf):
+// the working knowledge a seat has before a decision, the small set of rule answers a game
+// gives the shared code (TRules), the strength of the seat to move, and the steps of
+// building the knowledge that both games share (reading the table, finding the partners,
+// inferring known cards). The game's own unit (schafkopfki, doppelkopfki) owns the one
+// snapshot, runs the build in its order with its own additions and hands the snapshot to
+// the shared queries (trickai_prob.h), the lead-win chance (trickai_lead.h), the card
+// selectors (trickai_pick.h) and the intention update (trickai_intent.h).
 #include <cstdint>
+#include <functional>
 
 #include "core/gsblocks/trickai.h"
 #include "core/typen.h"
+
+namespace central {
+struct TGameState;
+}
 
 namespace trickai {
 
@@ -22,6 +28,15 @@ constexpr int trumpclass = 6;
 constexpr int classes[] = {1, 2, 3, 4, trumpclass};
 
 struct TQuery;
+
+// Party codes as both games use them.
+enum : int32_t { partyunknown = 9, partyre = 10, partykontra = 11 };
+
+// The strength 1..3 of the seat to move in g, from the seat options: 3 outside seats 1..4;
+// while a human sits at seat 1, 3 for seat 1 and, in the phase `trickphase`, for a seat
+// `humanside` puts on the human's side; else the seat's given strength ("Normal" for a value
+// outside 1..3).
+int seatstrength(const central::TGameState& g, int trickphase, const std::function<bool(int seat)>& humanside);
 
 // The working knowledge of one own seat, rebuilt before each use.
 struct TKnowledge {
@@ -69,6 +84,21 @@ class TRules {
 // The seat that plays the last card of the trick when `trickcount` cards lie in it.
 int lastseatof(int own, int trickcount, int players);
 
+// How the own seat sees the parties: a seat's entry in its known row, and the same with the
+// own guesses where the row says partyunknown.
+struct TPartyLookup {
+  std::function<int(int seat)> known;
+  std::function<int(int seat)> guessed;
+};
+
+// The own seat's partners by its known row (partnertable) and by its guesses
+// (partnerbelief), each with the flag that the partner plays the trick's last card; needs
+// own, lone and lastseat. In a lone game `sameside` tells the seats of the own side, and
+// both flags are set when the last seat is one of them. Otherwise `parties` names the
+// partners (none while the own party is unknown, or when `parties` is null).
+void findpartners(TKnowledge& k, int players, const std::function<bool(int seat)>& sameside,
+                  const TPartyLookup* parties);
+
 // The shared steps of the build, in this order after the game has set own seat, hands,
 // parties and partners:
 // 1. the stored records into the working ones;
@@ -77,6 +107,10 @@ void copyrecords(TKnowledge& k, const TStoredKnowledge& stored);
 void collectunseen(TKnowledge& k, const THand* const hands[], int players);
 // 3. each other seat's possible cards: the unseen ones less the classes it is void in;
 void limitpossible(const TRules& rules, TKnowledge& k);
+// Steps 1 to 3 over the table's stacks, with the played cards between them: the cards of
+// the trick piles (stack trickpile(seat)) become the played cards after the records are
+// copied; the hands are stacks 1..players.
+void readtable(const TRules& rules, TKnowledge& k, const TStoredKnowledge& stored, int (*trickpile)(int seat));
 // 4. the own record (its hand, voids and estimates), and every card that only one other
 //    seat can still hold becomes that seat's known card (`dedupe`: not twice);
 void inferknown(const TRules& rules, TKnowledge& k, bool dedupe);

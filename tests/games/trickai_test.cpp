@@ -1,15 +1,20 @@
 // The shared core of the trick-game computer players on hand-made knowledge: the
 // hypergeometric queries with their overrides, the probability weights, the knowledge
-// build's inferences and the estimates that belief scores give.
+// build's inferences and partners, the estimates that belief scores give, the seat
+// strength, the look-ahead of a card in the open trick and the small card selectors.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 
+#include "core/central.h"
 #include "games/trickai/trickai_intent.h"
 #include "games/trickai/trickai_knowledge.h"
+#include "games/trickai/trickai_pick.h"
 #include "games/trickai/trickai_prob.h"
 #include "tests/core/cardtest.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -262,3 +267,165 @@ TEST(Estimates, OnlyOnePartnerGuessStaysTheStrongest) {
 }
 
 }  // namespace
+
+// --- the partners, the strength, the trick look-ahead and the card selectors -------------
+
+TEST(SharedKnowledge, PartnersByTheKnownRowTheGuessesAndTheLoneSide) {
+  constexpr int U = trickai::partyunknown, R = trickai::partyre, K = trickai::partykontra;
+  struct Case {
+    const char* what;
+    bool lone;      // seat 1 plays alone against the rest
+    bool parties;   // the party rows name partners at all
+    int own, last;
+    std::array<int, 5> known, guessed;  // seats 1..4 as the own seat sees them
+    int table, belief;
+    bool tablelast, belieflast;
+  };
+  const Case cases[] = {
+      {"rows: the known partner plays last; the guesses add seat 4 and the last one counts", false, true, 1, 3,
+       {0, R, U, R, U}, {0, R, K, R, R}, 3, 4, true, false},
+      {"rows: an unknown own party has no partner by the known row", false, true, 2, 4,
+       {0, R, U, U, R}, {0, R, K, K, R}, 0, 3, false, false},
+      {"rows: nobody guessed on the own side", false, true, 2, 1,
+       {0, U, U, U, U}, {0, U, K, U, U}, 0, 0, false, false},
+      {"no rows yet: no partner even with the rows filled", false, false, 1, 3,
+       {0, R, U, R, U}, {0, R, K, R, R}, 0, 0, false, false},
+      {"lone: an opponent sees the last of its fellow opponents", true, true, 2, 3,
+       {}, {}, 4, 4, true, true},
+      {"lone: the last seat on the other side gives no partner", true, true, 3, 1,
+       {}, {}, 0, 0, false, false},
+      {"lone: the lone player playing last has no partner but both flags", true, true, 1, 1,
+       {}, {}, 0, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TKnowledge k;
+    k.own = c.own;
+    k.lone = c.lone;
+    k.lastseat = c.last;
+    // Stale values of an earlier build are cleared.
+    k.partnertable = k.partnerbelief = 2;
+    k.partnertablelast = k.partnerbelieflast = true;
+    const trickai::TPartyLookup rows{[&](int s) { return c.known.at(s); }, [&](int s) { return c.guessed.at(s); }};
+    const auto sameside = [&](int s) { return (s == 1) == (c.own == 1); };
+    trickai::findpartners(k, 4, sameside, c.parties ? &rows : nullptr);
+    EXPECT_EQ(k.partnertable, c.table);
+    EXPECT_EQ(k.partnerbelief, c.belief);
+    EXPECT_EQ(k.partnertablelast, c.tablelast);
+    EXPECT_EQ(k.partnerbelieflast, c.belieflast);
+  }
+}
+
+TEST(SeatStrength, TheHumansSideAndTheGivenStrength) {
+  constexpr int tricks = 3;
+  struct Case {
+    const char* what;
+    bool human;  // a human sits at seat 1
+    int mover, phase;
+    bool humanside;
+    int given, expected;
+  };
+  const Case cases[] = {
+      {"the human's own seat", true, 1, tricks, false, 1, 3},
+      {"a seat on the human's side in the tricks", true, 2, tricks, true, 1, 3},
+      {"the same seat before the tricks", true, 2, 1, true, 1, 1},
+      {"a seat against the human", true, 2, tricks, false, 1, 1},
+      {"a computer at seat 1 plays at its given strength", false, 1, tricks, true, 1, 1},
+      {"a given strength outside 1..3 is Normal", false, 3, tricks, true, 7, 2},
+      {"no seat on turn", true, 0, tricks, false, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::resetworld();
+    central::TGameState& g = central::cg.gs;
+    central::cg.seat[1].kind = c.human ? 0 : 1;
+    g.akspieler = c.mover;
+    g.phase = uint8_t(c.phase);
+    for (int s = 1; s <= 4; ++s) g.seatopt[s][central::optstrength] = c.given;
+    EXPECT_EQ(trickai::seatstrength(g, tricks, [&](int) { return c.humanside; }), c.expected);
+  }
+  testsupport::resetworld();
+}
+
+// Wins a trick by the highest priority of the led class, as the fake game ranks cards.
+int fakewinner(const THand& trick, TCard& best) {
+  FakeRules rules;
+  best = trick.k[1];
+  for (int i = 2; i <= trick.anz; ++i)
+    if (rules.cardclass(trick.k[i]) == rules.cardclass(best) && rules.priority(trick.k[i]) > rules.priority(best))
+      best = trick.k[i];
+  return best.tag;
+}
+
+TEST(Lookahead, TheCardJoinsTheTrickAndTheNextSeatsWrapAround) {
+  FakeRules rules;
+  rules.hands[1] = 3;
+  TKnowledge k;
+  k.own = 4;
+  k.seat[1].known = hand("Ac");  // the seat after seat 4 surely holds a higher club
+  // Seat 4 plays the second card of seat 3's club trick: seat 1 is expected to take it.
+  trickai::TLookahead t = trickai::lookahead(rules, k, hand("7c#3"), C("9c"), 4, 4, fakewinner);
+  EXPECT_EQ(show(t.after), "7c 9c");
+  EXPECT_EQ(t.after.k[2].tag, 4);
+  EXPECT_EQ(name(t.led), "7c");
+  EXPECT_EQ(t.winner, 4);
+  EXPECT_EQ(t.expected.seat, 1);
+  EXPECT_FLOAT_EQ(t.expected.chance, 1.0f);
+  // The last card of a trick: its winner by the rules, for sure.
+  t = trickai::lookahead(rules, k, hand("7c#1 Tc#2 8c#3"), C("9c"), 4, 4, fakewinner);
+  EXPECT_EQ(t.winner, 2);
+  EXPECT_EQ(t.expected.seat, 2);
+  EXPECT_FLOAT_EQ(t.expected.chance, 1.0f);
+}
+
+TEST(Selectors, CheapestHighestLowestAndByRank) {
+  FakeRules rules;
+  const auto none = [](TCard) { return 0; };
+  // Points are rank codes here; diamonds are the trumps.
+  EXPECT_EQ(trickai::pickcheapest(rules, hand("Ac 8d Kh"), false, none), 2);
+  EXPECT_EQ(trickai::pickcheapest(rules, hand("Ac 8d Kh"), true, none), 3);
+  EXPECT_EQ(trickai::pickcheapest(rules, hand("Ac 8d Kh"), false, [](TCard c) { return c.suit == 4 ? 10 : 0; }), 3);
+  EXPECT_EQ(trickai::pickcheapest(rules, hand("Kc Kh 9s"), false, [](TCard c) { return c.rank == 3 ? 4 : 0; }), 1);
+  EXPECT_EQ(trickai::pickhighest(rules, hand("9c Ah As 7d")), 2);
+  EXPECT_EQ(trickai::picklowest(rules, hand("9c 7h 7s Ad")), 2);
+  EXPECT_EQ(trickai::pickbyrank(hand("Ac Jh Ks")), 3);
+  EXPECT_EQ(trickai::pickbyrank(hand("Ac Jh Qs")), 2);
+  EXPECT_EQ(trickai::pickbyrank(hand("Ac Th")), 1);
+}
+
+class Schmier : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    k.own = 1;
+    k.partnerbelief = 3;
+    // The partner has no clubs; seat 2 surely holds one.
+    k.seat[3].voids[1] = 1;
+    k.seat[3].possible = k.seat[3].open = hand("7h 8s");
+    k.seat[2].known = hand("Qc");
+    k.seat[4].possible = k.seat[4].open = hand("Jc 7h 8s");
+    k.unseen = k.freeunseen = hand("Jc 7h 8s");
+  }
+  int pick() { return trickai::pickschmier(rules, k, hand("Ac Tc 8h"), 4); }
+
+  FakeRules rules;
+  TKnowledge k;
+};
+
+TEST_F(Schmier, TheRichestCardOfTheClassThePartnerTakes) { EXPECT_EQ(pick(), 1); }
+
+TEST_F(Schmier, NoPartnerNoCard) {
+  k.partnerbelief = 0;
+  EXPECT_EQ(pick(), 0);
+  k.partnerbelief = 5;
+  EXPECT_EQ(pick(), 0);
+}
+
+TEST_F(Schmier, TheSeatAfterThePartnerCanTrumpOverUnlessThePartnerPlaysLast) {
+  // Seat 4, right after the partner, has no clubs either.
+  k.seat[4].voids[1] = 1;
+  k.seat[4].possible = k.seat[4].open = hand("7h 8s");
+  EXPECT_EQ(pick(), 0);
+  // With the partner last, the cheaper club is given.
+  k.partnerbelieflast = true;
+  EXPECT_EQ(pick(), 2);
+}
