@@ -34,6 +34,7 @@
 #include "tableview/plates.h"
 #include "tableview/titlescreen.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
 
@@ -114,21 +115,7 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     app_->drawdialogs(0);
     return grab();
   }
-  testsupport::Picture grab() const {
-    glFinish();
-    testsupport::Picture pic;
-    pic.width = width_;
-    pic.height = height_;
-    pic.rgba.resize(size_t(width_) * size_t(height_) * 4);
-    std::vector<uint8_t> rows(pic.rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const size_t stride = size_t(width_) * 4;
-    for (int y = 0; y < height_; ++y) std::copy_n(&rows[size_t(height_ - 1 - y) * stride], stride, pic.at(0, y));
-    for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
-    return pic;
-  }
+  testsupport::Picture grab() const { return testsupport::grabframe(width_, height_); }
   std::string file(const std::string& what) const {
     return "screenshots/" + what + "_" + std::to_string(width_) + "x" + std::to_string(height_) + ".png";
   }
