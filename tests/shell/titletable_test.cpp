@@ -59,12 +59,7 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     opened_ = true;
     app_ = std::make_unique<korvex::TKVXApplication>(&korvex::glframeside());
     auto& o = app_->appopt;
-    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
-    o.mode43 = o.aspect < 1.34f;
-    o.mode169 = o.aspect > 1.7f;
-    o.mode54 = 0;
-    o.mode1610 = 0;
-    o.modefree = !o.mode43 && !o.mode169;
+    shapeoptions(o);
     o.detail3d = 4;
     app_->runstate = 3;  // boxes do not wait
     app_->initgl();
@@ -80,14 +75,18 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     // The start-up applies the window size and shape of the options; the pictures keep the
     // test's (an X server lets the window grow; under the offscreen driver it stays).
     platform::set_window_size(width_, height_);
+    shapeoptions(o);
+    app_->setviewport(width_, height_);
+    app_->layoutdialogs(1, -1, 0);
+  }
+  // The window shape of the options from the test's size.
+  void shapeoptions(korvex::TKVXOptions& o) const {
     o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
     o.mode43 = o.aspect < 1.34f;
     o.mode169 = o.aspect > 1.7f;
     o.mode54 = 0;
     o.mode1610 = 0;
     o.modefree = !o.mode43 && !o.mode169;
-    app_->setviewport(width_, height_);
-    app_->layoutdialogs(1, -1, 0);
   }
   void TearDown() override {
     if (app_) app_->shutdown();
