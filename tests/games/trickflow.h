@@ -3,10 +3,10 @@
 // the game's flow fixture scripts (answer()), card motions that end at once, a clock that
 // the frames advance, and a log of every question asked. The games' flows derive from it
 // with their table, their deal and their answers.
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,9 +27,9 @@ struct Asked {
 struct FlowGame {
   int gameid;
   void (*registergame)();
-  int dealphase;             // the phase that follows the deal (dealthen() waits for it)
-  int framelimit;            // the frames run() waits at the most unless told otherwise
-  const char* hands[4];      // the deal dealthen() gives without hands of its own
+  int dealphase;         // the phase that follows the deal (dealthen() waits for it)
+  int framelimit;        // the frames run() waits at the most unless told otherwise
+  const char* hands[4];  // the deal dealthen() gives without hands of its own
 };
 
 template <class Table>
