@@ -15,26 +15,12 @@
 #include "core/gtool.h"
 #include "platform/sys/files.h"
 #include "tableview/cardtextures.h"
+#include "bench/benchscene.h"
 #include "tests/tableview/tablescene.h"
 
 namespace {
 
-tabletest::TableScene& scene() {
-  static tabletest::TableScene s;
-  static bool opened = false;
-  if (!opened) {
-    central::reset_for_test();
-    glu::reset_for_test();
-    gtool::reset_for_test();
-    std::string error;
-    if (!s.open(1280, 720, 1, error)) {
-      std::fprintf(stderr, "bench_cardstyle: %s\n", error.c_str());
-      std::exit(1);
-    }
-    opened = true;
-  }
-  return s;
-}
+tabletest::TableScene& scene() { return benchscene::shared("bench_cardstyle"); }
 
 std::string folder(int detail) { return sys::data_folder() + "bilder/" + std::to_string(detail) + "/"; }
 

@@ -14,21 +14,17 @@ Doppelkopf rule option on):
                                  [--matches 1000] [--games 10] [--strong 3] [--weak 1] [--jobs 3]
 """
 import argparse
-import math
-import re
 import statistics
-import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-ENV = {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy", "PATH": "/usr/bin:/bin"}
+from selfplay_stats import SUMMARY, report, run, sides
 
 
 def selfplay(program, seed, games, strengths):
-    out = subprocess.run([program, "--selfplay", "doppelkopf", "--games", str(games), "--seed", str(seed),
-                          "--strength", strengths], capture_output=True, text=True, env=ENV)
+    out = run(program, "doppelkopf", seed, games, strengths)
     text = out.stdout + out.stderr
-    m = re.search(r"games=(\d+) deals/s=(\d+) checksum=\S+ scores=(-?\d+),(-?\d+),(-?\d+),(-?\d+)", out.stdout)
+    m = SUMMARY.search(out.stdout)
     if not m:
         raise RuntimeError(f"seed {seed}: no summary in {text[-800:]!r}")
     played = int(m.group(1))
@@ -57,12 +53,6 @@ def soak(program, strength, total, per_run, jobs, first_seed):
     return games, statistics.fmean(speeds), bad
 
 
-def interval(values):
-    mean = statistics.fmean(values)
-    half = 1.96 * statistics.stdev(values) / math.sqrt(len(values)) if len(values) > 1 else float("nan")
-    return mean, half
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("program")
@@ -89,15 +79,7 @@ def main():
         seeds = range(a.first_seed, a.first_seed + a.matches)
         with ThreadPoolExecutor(a.jobs) as pool:
             results = list(pool.map(lambda s: selfplay(a.program, s, a.games, strengths), seeds))
-        strong = [(r[2][0] + r[2][2]) / 2 / r[0] for r in results]
-        weak = [(r[2][1] + r[2][3]) / 2 / r[0] for r in results]
-        diff = [x - y for x, y in zip(strong, weak)]
-        for label, values in ((f"strength {a.strong}", strong), (f"strength {a.weak}", weak), ("difference", diff)):
-            mean, half = interval(values)
-            print(f"{label:>12}: {mean:+.3f} points per game and seat, 95 % interval "
-                  f"{mean - half:+.3f} .. {mean + half:+.3f}")
-        mean, half = interval(diff)
-        print("stronger side wins on average" if mean - half > 0 else "NO significant advantage of the stronger side")
+        report(f"strength {a.strong}", f"strength {a.weak}", [sides(r[2], r[0]) for r in results])
     return 1 if failed else 0
 
 

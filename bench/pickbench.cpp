@@ -14,6 +14,7 @@
 #include "core/gtool.h"
 #include "tableview/picking.h"
 #include "tableview/tablelayout.h"
+#include "bench/benchscene.h"
 #include "tests/tableview/tablescene.h"
 
 namespace {
@@ -22,14 +23,7 @@ struct PickTable {
   tabletest::TableScene scene;
   int x = 0, y = 0;
   PickTable() {
-    central::reset_for_test();
-    glu::reset_for_test();
-    gtool::reset_for_test();
-    std::string error;
-    if (!scene.open(1280, 720, 1, error)) {
-      std::fprintf(stderr, "bench_pick: %s\n", error.c_str());
-      std::exit(1);
-    }
+    benchscene::open(scene, "bench_pick");
     // 52 cards in the human's hand, four suits of 13, fanned by the table layout.
     auto& hand = glu::stacks[1];
     hand.anz = 52;

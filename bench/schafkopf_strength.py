@@ -9,31 +9,18 @@ table), and prints each side's average points per game with a 95 % interval.
                                  [--strong 3] [--weak 1] [--jobs 4]
 """
 import argparse
-import math
-import re
-import statistics
-import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
+from selfplay_stats import SCORES, report, run, sides
+
 
 def match(program, seed, games, strong, weak):
-    strengths = f"{strong},{weak},{strong},{weak}"
-    out = subprocess.run([program, "--selfplay", "schafkopf", "--games", str(games), "--seed", str(seed),
-                          "--strength", strengths], capture_output=True, text=True, check=True,
-                         env={"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy", "PATH": "/usr/bin:/bin"})
-    m = re.search(r"scores=(-?\d+),(-?\d+),(-?\d+),(-?\d+)", out.stdout)
+    out = run(program, "schafkopf", seed, games, f"{strong},{weak},{strong},{weak}", check=True)
+    m = SCORES.search(out.stdout)
     if not m:
         raise RuntimeError(f"seed {seed}: no scores in {out.stdout!r} {out.stderr[-500:]!r}")
-    s = [int(x) for x in m.groups()]
-    # Points per game and seat of each side.
-    return (s[0] + s[2]) / 2 / games, (s[1] + s[3]) / 2 / games
-
-
-def interval(values):
-    mean = statistics.fmean(values)
-    half = 1.96 * statistics.stdev(values) / math.sqrt(len(values)) if len(values) > 1 else float("nan")
-    return mean, half
+    return sides([int(x) for x in m.groups()], games)
 
 
 def main():
@@ -49,15 +36,7 @@ def main():
     seeds = range(a.first_seed, a.first_seed + a.matches)
     with ThreadPoolExecutor(a.jobs) as pool:
         results = list(pool.map(lambda s: match(a.program, s, a.games, a.strong, a.weak), seeds))
-    strong = [r[0] for r in results]
-    weak = [r[1] for r in results]
-    diff = [x - y for x, y in results]
-    for label, values in ((f"strength {a.strong}", strong), (f"strength {a.weak}", weak),
-                          ("difference", diff)):
-        mean, half = interval(values)
-        print(f"{label:>12}: {mean:+.3f} points per game and seat, 95 % interval {mean - half:+.3f} .. {mean + half:+.3f}")
-    mean, half = interval(diff)
-    print("stronger side wins on average" if mean - half > 0 else "NO significant advantage of the stronger side")
+    mean = report(f"strength {a.strong}", f"strength {a.weak}", results)
     return 0 if mean > 0 else 1
 
 

@@ -14,27 +14,17 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "tableview/framepasses.h"
+#include "bench/benchscene.h"
 #include "tests/tableview/tablescene.h"
 
 namespace {
 
+// The table with shadows and reflections on.
 tabletest::TableScene& scene() {
-  static tabletest::TableScene s;
-  static bool opened = false;
-  if (!opened) {
-    central::reset_for_test();
-    glu::reset_for_test();
-    gtool::reset_for_test();
-    std::string error;
-    if (!s.open(1280, 720, 1, error)) {
-      std::fprintf(stderr, "bench_table: %s\n", error.c_str());
-      std::exit(1);
-    }
+  return benchscene::shared("bench_table", [](tabletest::TableScene& s) {
     s.app().appopt.shadows = 1;
     s.app().appopt.reflections = 1;
-    opened = true;
-  }
-  return s;
+  });
 }
 
 void fps(benchmark::State& state) {

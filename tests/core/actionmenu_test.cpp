@@ -210,44 +210,52 @@ class Doppelkopf : public Menu {
 };
 
 TEST_F(Doppelkopf, ReservationOffersAtMostTwoOfArmutSchmeissenAndPassen) {
-  dk.plainrules = 0;
-  dk.canarmut = dk.canschmeissen = 1;
-  dk.passingrule = 2;
-  dk.passing = 1;
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Solo=86 Armut=118 Schmeissen=119");
-
-  dk.canarmut = 0;
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Solo=86 Schmeissen=119 Passen=43");
-  dk.namedseat = 1;  // the seat the block names may not pass
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Solo=86 Schmeissen=119");
-  // Without any solo kind there is neither a solo button nor passing.
-  dk.namedseat = 0;
-  dk.plainrules = 1;
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Schmeissen=119");
-  // A seat forced into its compulsory solo may not pass.
-  dk.plainrules = 0;
-  dk.soloduty = dk.firstsolo = dk.secondflag = 1;
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Pflichtsolo=85 Schmeissen=119");
+  struct Case {
+    const char* what;
+    int plainrules, canarmut, namedseat, soloduty;  // soloduty: forced into the first solo now
+    const char* buttons;
+  } cases[] = {
+      {"Armut, Schmeissen and passing possible", 0, 1, 0, 0, "Solo=86 Armut=118 Schmeissen=119"},
+      {"no Armut", 0, 0, 0, 0, "Solo=86 Schmeissen=119 Passen=43"},
+      {"the seat the block names may not pass", 0, 0, 1, 0, "Solo=86 Schmeissen=119"},
+      {"without any solo kind neither a solo button nor passing", 1, 0, 0, 0, "Schmeissen=119"},
+      {"a seat forced into its compulsory solo may not pass", 0, 0, 0, 1, "Pflichtsolo=85 Schmeissen=119"},
+  };
+  const doppelkopf::TDokMenu start = dk;
+  for (const Case& c : cases) {
+    dk = start;
+    dk.canschmeissen = 1;
+    dk.passingrule = 2;
+    dk.passing = 1;
+    dk.plainrules = c.plainrules;
+    dk.canarmut = c.canarmut;
+    dk.namedseat = c.namedseat;
+    dk.soloduty = dk.firstsolo = dk.secondflag = c.soloduty;
+    cg.actionmenu(84);
+    EXPECT_EQ(buttons(), c.buttons) << c.what;
+  }
 }
 
 TEST_F(Doppelkopf, ReservationFirstButtonFollowsWeddingAndSoloDuty) {
-  dk.wedding = 1;
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Hochzeit=87");
-  dk.plainrules = 0;
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Solo=86 Hochzeit=87");
-  dk.soloduty = 1;
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Lustsolo=86 Hochzeit=87");
-  dk.firstsolo = 1;
-  cg.actionmenu(84);
-  EXPECT_EQ(buttons(), "Pflichtsolo=85 Hochzeit=87");
+  struct Case {
+    int plainrules, soloduty, firstsolo;
+    const char* buttons;
+  } cases[] = {
+      {1, 0, 0, "Hochzeit=87"},
+      {0, 0, 0, "Solo=86 Hochzeit=87"},
+      {0, 1, 0, "Lustsolo=86 Hochzeit=87"},
+      {0, 1, 1, "Pflichtsolo=85 Hochzeit=87"},
+  };
+  const doppelkopf::TDokMenu start = dk;
+  for (const Case& c : cases) {
+    dk = start;
+    dk.wedding = 1;
+    dk.plainrules = c.plainrules;
+    dk.soloduty = c.soloduty;
+    dk.firstsolo = c.firstsolo;
+    cg.actionmenu(84);
+    EXPECT_EQ(buttons(), c.buttons) << c.plainrules << c.soloduty << c.firstsolo;
+  }
 }
 
 TEST_F(Doppelkopf, HealthQuestionOffersAReservationOnlyWhenOneIsPossible) {

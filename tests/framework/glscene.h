@@ -19,6 +19,7 @@
 #include "platform/sys/log.h"
 #include "platform/window.h"
 #include "tests/framework/picfiles.h"
+#include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
 
@@ -45,21 +46,7 @@ inline picfiles::Rgb texel(int32_t name) {
 }
 
 // The back buffer (w x h pixels), rows from the top, opaque.
-inline testsupport::Picture grab(int w = kWidth, int h = kHeight) {
-  glFinish();
-  testsupport::Picture pic;
-  pic.width = w;
-  pic.height = h;
-  pic.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  std::vector<uint8_t> rows(pic.rgba.size());
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  const size_t stride = static_cast<size_t>(w) * 4;
-  for (int y = 0; y < h; ++y) std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride, pic.at(0, y));
-  for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
-  return pic;
-}
+inline testsupport::Picture grab(int w = kWidth, int h = kHeight) { return testsupport::grabframe(w, h); }
 
 // Where a point (vx, vy) of a plane of the dialogs (virtual units from the origin (ox, oy)
 // at depth z, `units` to a GL unit) lands on the screen, in pixels from the top left.

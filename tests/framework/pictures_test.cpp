@@ -44,6 +44,16 @@ class Pictures : public testing::Test {
     return {p[0], p[1], p[2]};
   }
   static int alphaat(const TTexture& t, int x, int y) { return at(t.rgba, t, x, y, 4)[3]; }
+  // Why loading a file as a texture is refused: the data error's text, or "accepted as
+  // W x H" when the picture loads.
+  static std::string refusal(const std::string& file) {
+    try {
+      const TTexture t(41, file, 0, "");
+      return "accepted as " + std::to_string(t.width) + " x " + std::to_string(t.height);
+    } catch (const PictureError& e) {
+      return e.what();
+    }
+  }
 
   testsupport::TempDir dir_;
 };
@@ -186,12 +196,7 @@ TEST_F(Pictures, ABrokenBitmapGivesAnEmptyPictureAndAMessage) {
 
 TEST_F(Pictures, AMissingFileIsADataErrorNamingIt) {
   const std::string file = dir_.file("nowhere/elem.bmp");
-  try {
-    TTexture t(41, file, 0, "");
-    FAIL() << "no error";
-  } catch (const PictureError& e) {
-    EXPECT_EQ(std::string(e.what()), file + " not found");
-  }
+  EXPECT_EQ(refusal(file), file + " not found");
 }
 
 TEST_F(Pictures, TargaPixelsFollowTheHeaderAndTheImageId) {
@@ -237,12 +242,7 @@ TEST_F(Pictures, BrokenTargaFilesEndWithTheirReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const auto file = put("bad.tga", c.bytes);
-    try {
-      TTexture t(41, file, 0, "");
-      ADD_FAILURE() << "accepted";
-    } catch (const PictureError& e) {
-      EXPECT_EQ(std::string(e.what()), file + c.reason);
-    }
+    EXPECT_EQ(refusal(file), file + c.reason);
   }
 }
 
@@ -266,12 +266,8 @@ TEST_F(Pictures, ABrokenJpegIsADataError) {
   const std::string good = picfiles::jpeg(16, 16, solid(Rgb{1, 2, 3}));
   for (const std::string& bytes : {std::string("not a jpeg"), good.substr(0, 40)}) {
     const auto file = put("bad.jpg", bytes);
-    try {
-      TTexture t(41, file, 0, "");
-      ADD_FAILURE() << "accepted";
-    } catch (const PictureError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(file + " - JPEG error: ", 0), 0u) << e.what();
-    }
+    const std::string why = refusal(file);
+    EXPECT_EQ(why.rfind(file + " - JPEG error: ", 0), 0u) << why;
   }
 }
 
@@ -296,12 +292,8 @@ TEST_F(Pictures, OversizedOrCutShortPicturesAreRefusedFromTheirHeader) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const auto file = put("big.jpg", c.bytes);
-    try {
-      TTexture t(41, file, 0, "");
-      ADD_FAILURE() << "accepted as " << t.width << " x " << t.height;
-    } catch (const PictureError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(file + c.reason, 0), 0u) << e.what();
-    }
+    const std::string why = refusal(file);
+    EXPECT_EQ(why.rfind(file + c.reason, 0), 0u) << why;
   }
 
   // The drawing lowers the limit to its GL's texture size; bitmaps and Targa files obey it too.

@@ -69,21 +69,35 @@ TEST_F(Play, LossMultiplierAndGambleAtTheirBoundaries) {
   tomove(2, "Qc#1");
   const THand cands = hand("Qh");
   trickai::TChanceTable table;
-  // P = 0.5: no gamble although the cards below are worthless, and the loss counts once.
-  table[1] = record(0.5f, 8, 10, 0);
-  ki::ratecards(cands, table);
-  EXPECT_EQ(ki::traces().best, "2Sp2 #40_win(+)#-58_win(-)#-10_verlust");
-  // P = 0.7: the loss counts 1.6 times (2.0 only above 0.7), the gamble rung +90 scaled by 0.2.
-  table[1] = record(0.7f, 8, 10, 0);
-  ki::ratecards(cands, table);
-  EXPECT_EQ(ki::traces().best, "2Sp2 #56_win(+)#-38_win(-)#-16_verlust#18 zock");
+  struct Case {
+    float p;
+    const char* best;
+  } cases[] = {
+      // P = 0.5: no gamble although the cards below are worthless, and the loss counts once.
+      {0.5f, "2Sp2 #40_win(+)#-58_win(-)#-10_verlust"},
+      // P = 0.7: the loss counts 1.6 times (2.0 only above 0.7), the gamble rung +90 scaled
+      // by 0.2.
+      {0.7f, "2Sp2 #56_win(+)#-38_win(-)#-16_verlust#18 zock"},
+  };
+  for (const Case& c : cases) {
+    table[1] = record(c.p, 8, 10, 0);
+    ki::ratecards(cands, table);
+    EXPECT_EQ(ki::traces().best, c.best) << c.p;
+  }
   // Gamble ladder worked values.
-  EXPECT_EQ(trickai::gambleamount(0.75f, 4, 3), -250);
-  EXPECT_EQ(trickai::gambleamount(0.9f, 4, 0.3f), 36);
-  EXPECT_EQ(trickai::gambleamount(0.6f, 4, 0.5f), 5);
-  EXPECT_EQ(trickai::gambleamount(0.8f, 0, 0.1f), -240);  // T = 0: any positive average is rung 1
-  EXPECT_EQ(trickai::gambleamount(0.8f, 0, 0), 0);
-  EXPECT_EQ(trickai::gambleamount(0.8f, 4, 0.9f), 0);
+  struct Rung {
+    float p, t, average;
+    int amount;
+  } rungs[] = {
+      {0.75f, 4, 3, -250},
+      {0.9f, 4, 0.3f, 36},
+      {0.6f, 4, 0.5f, 5},
+      {0.8f, 0, 0.1f, -240},  // T = 0: any positive average is rung 1
+      {0.8f, 0, 0, 0},
+      {0.8f, 4, 0.9f, 0},
+  };
+  for (const Rung& r : rungs)
+    EXPECT_EQ(trickai::gambleamount(r.p, r.t, r.average), r.amount) << r.p << " " << r.t << " " << r.average;
 }
 
 TEST_F(Play, FatCardPenaltyComesAfterTheSummaryEntry) {

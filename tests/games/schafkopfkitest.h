@@ -10,11 +10,11 @@ namespace shkki {
 using namespace shktest;
 namespace ki = schafkopfki;
 
-// One deal of the whole deck.
-constexpr const char* H1 = "Qc Qs Jc Ah Th Ac Kc 7s";
-constexpr const char* H2 = "Qh Qd Js Kh 9h As Ts 8c";
-constexpr const char* H3 = "Jh Jd 8h 7h Ad Td Kd 9c";
-constexpr const char* H4 = "7c Tc 8s 9s Ks 7d 8d 9d";
+// The flow's deal of the whole deck.
+using shkflow::H1;
+using shkflow::H2;
+using shkflow::H3;
+using shkflow::H4;
 
 class Seats : public Table {
  protected:

@@ -34,6 +34,7 @@
 #include "tableview/plates.h"
 #include "tableview/titlescreen.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
 
@@ -58,12 +59,7 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     opened_ = true;
     app_ = std::make_unique<korvex::TKVXApplication>(&korvex::glframeside());
     auto& o = app_->appopt;
-    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
-    o.mode43 = o.aspect < 1.34f;
-    o.mode169 = o.aspect > 1.7f;
-    o.mode54 = 0;
-    o.mode1610 = 0;
-    o.modefree = !o.mode43 && !o.mode169;
+    shapeoptions(o);
     o.detail3d = 4;
     app_->runstate = 3;  // boxes do not wait
     app_->initgl();
@@ -79,14 +75,18 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     // The start-up applies the window size and shape of the options; the pictures keep the
     // test's (an X server lets the window grow; under the offscreen driver it stays).
     platform::set_window_size(width_, height_);
+    shapeoptions(o);
+    app_->setviewport(width_, height_);
+    app_->layoutdialogs(1, -1, 0);
+  }
+  // The window shape of the options from the test's size.
+  void shapeoptions(korvex::TKVXOptions& o) const {
     o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
     o.mode43 = o.aspect < 1.34f;
     o.mode169 = o.aspect > 1.7f;
     o.mode54 = 0;
     o.mode1610 = 0;
     o.modefree = !o.mode43 && !o.mode169;
-    app_->setviewport(width_, height_);
-    app_->layoutdialogs(1, -1, 0);
   }
   void TearDown() override {
     if (app_) app_->shutdown();
@@ -114,21 +114,7 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     app_->drawdialogs(0);
     return grab();
   }
-  testsupport::Picture grab() const {
-    glFinish();
-    testsupport::Picture pic;
-    pic.width = width_;
-    pic.height = height_;
-    pic.rgba.resize(size_t(width_) * size_t(height_) * 4);
-    std::vector<uint8_t> rows(pic.rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const size_t stride = size_t(width_) * 4;
-    for (int y = 0; y < height_; ++y) std::copy_n(&rows[size_t(height_ - 1 - y) * stride], stride, pic.at(0, y));
-    for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
-    return pic;
-  }
+  testsupport::Picture grab() const { return testsupport::grabframe(width_, height_); }
   std::string file(const std::string& what) const {
     return "screenshots/" + what + "_" + std::to_string(width_) + "x" + std::to_string(height_) + ".png";
   }

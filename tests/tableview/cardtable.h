@@ -14,6 +14,7 @@
 #include "platform/sys/files.h"
 #include "tableview/cardtextures.h"
 #include "tableview/tablelayout.h"
+#include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 
 namespace tabletest {
@@ -98,20 +99,6 @@ inline void addlasttrick() {
 }
 
 // The back buffer, rows from the top.
-inline testsupport::Picture grabframe(int w, int h) {
-  glFinish();
-  testsupport::Picture pic;
-  pic.width = w;
-  pic.height = h;
-  pic.rgba.resize(size_t(w) * h * 4);
-  std::vector<uint8_t> rows(pic.rgba.size());
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  const size_t stride = size_t(w) * 4;
-  for (int y = 0; y < h; ++y) std::copy_n(&rows[size_t(h - 1 - y) * stride], stride, pic.at(0, y));
-  for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
-  return pic;
-}
+using testsupport::grabframe;
 
 }  // namespace tabletest

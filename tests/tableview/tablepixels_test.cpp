@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/core/coretest.h"
+#include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/tableview/tablescene.h"
 
@@ -16,21 +17,7 @@ namespace {
 
 constexpr int kW = 1280, kH = 720;
 
-testsupport::Picture grab() {
-  glFinish();
-  testsupport::Picture pic;
-  pic.width = kW;
-  pic.height = kH;
-  pic.rgba.resize(size_t(kW) * kH * 4);
-  std::vector<uint8_t> rows(pic.rgba.size());
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  const size_t stride = size_t(kW) * 4;
-  for (int y = 0; y < kH; ++y) std::copy_n(&rows[size_t(kH - 1 - y) * stride], stride, pic.at(0, y));
-  for (size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
-  return pic;
-}
+testsupport::Picture grab() { return testsupport::grabframe(kW, kH); }
 // The stencil buffer, rows from the top.
 std::vector<uint8_t> stencil() {
   std::vector<uint8_t> rows(size_t(kW) * kH), out(rows.size());
