@@ -9,47 +9,20 @@
 // page. The file names carry the dialog numbers the program gives its dialogs, which follow
 // the fixed order in which the main form creates them.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/central.h"
 #include "framework/korvex.h"
-#include "framework/kvxfiles.h"
-#include "platform/sys/files.h"
 #include "shell/glapp.h"
-
-namespace {
-
-// The dialog's state as the program writes it, into `out`.
-bool writestate(korvex::TKVXApplication& app, int32_t dialog, const std::string& name, const std::string& out) {
-  app.savedco(dialog, name);  // into the scratch user folder
-  const auto bytes = sys::read_file(korvex::userfolder() + "/" + name);
-  if (!bytes || !sys::make_dirs(out) || !sys::write_file_atomic(out + "/" + name, *bytes)) {
-    std::fprintf(stderr, "presetgen: %s/%s cannot be written\n", out.c_str(), name.c_str());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "tools/dcogen/dcostate.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: presetgen <folder>\n");
     return 2;
   }
-  char pattern[] = "/tmp/presetgen.XXXXXX";
-  const char* scratch = mkdtemp(pattern);
-  if (!scratch) {
-    std::perror("presetgen: mkdtemp");
-    return 1;
-  }
-  const std::string home = scratch;
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_DATA_HOME", (home + "/share").c_str(), 1);
-  sys::make_dirs(home + "/data");  // an empty data folder: no shipped state to start from
-  sys::set_program_folder(home);
+  const std::string home = dcostate::scratchhome("presetgen");
+  if (home.empty()) return 1;
 
   bool ok = true;
   int written = 0;
@@ -60,10 +33,11 @@ int main(int argc, char** argv) {
     form.diagcreate();
     for (size_t g = 0; g < form.di_spieloptionen.size() && ok; ++g) {
       const int32_t d = form.di_spieloptionen[g];
-      const std::string base = "di_" + std::to_string(d);
       if (d <= 0 || form.i_standardregeln[g] <= 0) continue;
-      ok = writestate(app, d, base + "_def.dco", argv[1]);
-      if (ok && form.i_standardregeln2[g] > 0) ok = writestate(app, d, base + "_def2.dco", argv[1]);
+      const std::string base = "di_" + std::to_string(d);
+      ok = dcostate::writestate(app, d, base + "_def.dco", argv[1], "presetgen") &&
+           (form.i_standardregeln2[g] <= 0 ||
+            dcostate::writestate(app, d, base + "_def2.dco", argv[1], "presetgen"));
       written += ok ? 1 : 0;
     }
     central::links().app = nullptr;
@@ -75,7 +49,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "presetgen: no option dialog has a reset button\n");
     ok = false;
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(home, ignored);
+  dcostate::removehome(home);
   return ok ? 0 : 1;
 }
