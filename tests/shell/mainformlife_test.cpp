@@ -294,13 +294,18 @@ TEST_F(Life, TheResetButtonsBringBackTheStandardRulesOfTheirPage) {
     turnall(app(), d);
     std::vector<OptionValue> turned;
     for (int32_t e = 1; e <= count; ++e) turned.push_back(optionvalue(app(), d, e));
+    // The player stands on the button's page: what it shows stays shown.
     app().opendialog(d);
+    app().settabpage(d, f.i_tabs[size_t(c.game)], c.page);
+    std::vector<uint8_t> shown;
+    for (int32_t e = 1; e <= count; ++e) shown.push_back(app().element(d, e).visible);
     f.dialogevent(d, c.button);
     int restored = 0;
     for (int32_t e = 1; e <= count; ++e) {
       const bool onpage = app().element(d, e).page == c.page;
       const OptionValue& want = (onpage ? standard : turned)[size_t(e - 1)];
       EXPECT_EQ(optionvalue(app(), d, e), want) << "game " << c.game << " page " << c.page << " element " << e;
+      EXPECT_EQ(int(app().element(d, e).visible), int(shown[size_t(e - 1)])) << "game " << c.game << " element " << e;
       restored += onpage && !(want == turned[size_t(e - 1)]) ? 1 : 0;
     }
     EXPECT_GT(restored, 3) << c.game << " " << c.page;

@@ -5,8 +5,8 @@
 //
 // The main form builds its dialogs headless, exactly as the program does at start-up, with a
 // user folder of its own (so that no player's saved state leaks in). A preset is the whole
-// dialog's state as built; the program takes from it only the elements of the reset button's
-// page. The file names carry the dialog numbers the program gives its dialogs, which follow
+// dialog's state as built, with the reset button's page shown; the program takes from it only
+// the elements of that page. The file names carry the dialog numbers the program gives its dialogs, which follow
 // the fixed order in which the main form creates them.
 #include <cstdio>
 #include <string>
@@ -35,9 +35,13 @@ int main(int argc, char** argv) {
       const int32_t d = form.di_spieloptionen[g];
       if (d <= 0 || form.i_standardregeln[g] <= 0) continue;
       const std::string base = "di_" + std::to_string(d);
-      ok = dcostate::writestate(app, d, base + "_def.dco", argv[1], "presetgen") &&
-           (form.i_standardregeln2[g] <= 0 ||
-            dcostate::writestate(app, d, base + "_def2.dco", argv[1], "presetgen"));
+      // Each preset is saved with its page shown: loading it restores which of the page's
+      // elements are visible, so a page built hidden behind the general page would vanish.
+      const auto preset = [&](int page, const std::string& name) {
+        if (form.i_tabs[g] > 0) app.settabpage(d, form.i_tabs[g], page);
+        return dcostate::writestate(app, d, name, argv[1], "presetgen");
+      };
+      ok = preset(2, base + "_def.dco") && (form.i_standardregeln2[g] <= 0 || preset(3, base + "_def2.dco"));
       written += ok ? 1 : 0;
     }
     central::links().app = nullptr;
