@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,121 @@ TEST_F(Life, AFailingShutDownStepDoesNotSkipTheOthers) {
   central::cg.hs = central::THighscores{};
   central::cg.loadhighscores();
   EXPECT_EQ(central::cg.hs[6][1][1].hsname, "Nach dem Fehler");
+}
+
+// What the reset buttons of an option dialog restore: the values a player sets (check boxes,
+// selectors, edit fields).
+struct OptionValue {
+  uint8_t checked = 0;
+  int16_t top = 0;
+  std::string text;
+  bool operator==(const OptionValue&) const = default;
+};
+
+void PrintTo(const OptionValue& v, std::ostream* os) {
+  *os << "{checked " << int(v.checked) << ", top " << v.top << ", \"" << v.text << "\"}";
+}
+
+OptionValue optionvalue(korvex::TKVXApplication& app, int32_t d, int32_t e) {
+  const korvex::TKVXElement& el = app.element(d, e);
+  return {el.checked, el.TopIndex, el.type == korvex::et_textfield ? app.getcaptionraw(d, e) : ""};
+}
+
+void setoptionvalue(korvex::TKVXApplication& app, int32_t d, int32_t e, const OptionValue& v) {
+  korvex::TKVXElement& el = app.element(d, e);
+  el.checked = v.checked;
+  el.TopIndex = v.top;
+  if (el.type == korvex::et_textfield) app.setcaption(d, e, v.text);
+}
+
+// Sets every value element of the dialog away from what it holds.
+void turnall(korvex::TKVXApplication& app, int32_t d) {
+  for (int32_t e = 1; e <= app.dialog(d).count; ++e) {
+    korvex::TKVXElement& el = app.element(d, e);
+    if (el.type == korvex::et_checkbox) el.checked = el.checked ? 0 : 1;
+    if (el.type == korvex::et_selector) el.TopIndex = static_cast<int16_t>(el.TopIndex == 1 ? 2 : 1);
+    if (el.type == korvex::et_textfield) app.setcaption(d, e, app.getcaptionraw(d, e) == "77" ? "78" : "77");
+  }
+}
+
+// The reset buttons of the started program load the shipped rule presets: every value of the
+// button's page goes back to the standard rules, the other pages keep what the player chose.
+TEST_F(Life, TheResetButtonsBringBackTheStandardRulesOfTheirPage) {
+  Unit1::Tglapp& f = form();
+  const struct {
+    int game, page;
+    int32_t button;
+  } cases[] = {
+      {central::gidschafkopf, 2, f.i_standardregeln[central::gidschafkopf]},
+      {central::giddoppelkopf, 2, f.i_standardregeln[central::giddoppelkopf]},
+      {central::giddoppelkopf, 3, f.i_standardregeln2[central::giddoppelkopf]},
+  };
+  // The dialogs as the program starts them hold the standard rules.
+  std::map<int32_t, std::vector<OptionValue>> started;
+  for (const auto& c : cases) {
+    const int32_t d = f.di_spieloptionen[size_t(c.game)];
+    for (int32_t e = 1; e <= app().dialog(d).count; ++e) started[d].push_back(optionvalue(app(), d, e));
+  }
+  for (const auto& c : cases) {
+    const int32_t d = f.di_spieloptionen[size_t(c.game)];
+    ASSERT_GT(c.button, 0) << c.game;
+    central::cg.gameid = c.game;
+    const int32_t count = app().dialog(d).count;
+    const std::vector<OptionValue>& standard = started[d];
+    for (int32_t e = 1; e <= count; ++e) setoptionvalue(app(), d, e, standard[size_t(e - 1)]);
+    turnall(app(), d);
+    std::vector<OptionValue> turned;
+    for (int32_t e = 1; e <= count; ++e) turned.push_back(optionvalue(app(), d, e));
+    // The player stands on the button's page: what it shows stays shown.
+    app().opendialog(d);
+    app().settabpage(d, f.i_tabs[size_t(c.game)], c.page);
+    std::vector<uint8_t> shown;
+    for (int32_t e = 1; e <= count; ++e) shown.push_back(app().element(d, e).visible);
+    f.dialogevent(d, c.button);
+    int restored = 0;
+    for (int32_t e = 1; e <= count; ++e) {
+      const bool onpage = app().element(d, e).page == c.page;
+      const OptionValue& want = (onpage ? standard : turned)[size_t(e - 1)];
+      EXPECT_EQ(optionvalue(app(), d, e), want) << "game " << c.game << " page " << c.page << " element " << e;
+      EXPECT_EQ(int(app().element(d, e).visible), int(shown[size_t(e - 1)])) << "game " << c.game << " element " << e;
+      restored += onpage && !(want == turned[size_t(e - 1)]) ? 1 : 0;
+    }
+    EXPECT_GT(restored, 3) << c.game << " " << c.page;
+    app().closedialog(d);
+  }
+}
+
+// A damaged preset, or none at all, leaves the dialog as the player set it.
+TEST_F(Life, ADamagedOrMissingPresetLeavesTheDialogAlone) {
+  Unit1::Tglapp& f = form();
+  const int32_t d = f.di_spieloptionen[central::gidschafkopf], button = f.i_standardregeln[central::gidschafkopf];
+  central::cg.gameid = central::gidschafkopf;
+  turnall(app(), d);
+  std::vector<OptionValue> turned;
+  for (int32_t e = 1; e <= app().dialog(d).count; ++e) turned.push_back(optionvalue(app(), d, e));
+  const auto unchanged = [&](const char* what) {
+    for (int32_t e = 1; e <= app().dialog(d).count; ++e)
+      EXPECT_EQ(optionvalue(app(), d, e), turned[size_t(e - 1)]) << what << " element " << e;
+  };
+  // The program reads its presets through a copy in the user folder: a damaged copy.
+  const std::string copy = appshare::getappdatafolder() + "/di_" + std::to_string(d) + "_def.dco";
+  const std::string shipped = sys::data_folder() + "settings/di_" + std::to_string(d) + "_def.dco";
+  const auto good = sys::read_file(shipped);
+  ASSERT_TRUE(good);
+  for (const std::string& bad : {good->substr(0, good->size() / 2), "*|" + std::to_string(d) + "|>|1|x|", std::string()}) {
+    ASSERT_TRUE(sys::write_file_atomic(copy, bad));
+    f.dialogevent(d, button);
+    unchanged("damaged");
+  }
+  // No preset anywhere: a data folder without one.
+  std::filesystem::remove(copy);
+  testsupport::TempDir empty;
+  const std::string program = sys::program_folder();
+  sys::set_program_folder(empty.path());
+  f.dialogevent(d, button);
+  sys::set_program_folder(program);
+  unchanged("missing");
+  EXPECT_FALSE(sys::file_exists(copy));
 }
 
 // The program a player starts: it reaches the Schafkopf game menu over the table.

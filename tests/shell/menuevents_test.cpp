@@ -1,7 +1,6 @@
 // What the menus, the option dialogs' buttons, the action menu and the result list do when the
 // player activates them: the way into a match, its answers, and the way from its end back to
 // the game menu.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -122,30 +121,27 @@ TEST_F(MenuEvents, SchafkopfAnswersCarryTheSlotAndTheSlotsCode) {
 TEST_F(MenuEvents, ThePresetButtonsLoadOnlyInTheCurrentGamesDialog) {
   Unit1::Tglapp& f = form();
   const int32_t d = f.di_spieloptionen[6];
-  // A rules-page check box of the Schafkopf dialog, saved checked as the first preset.
+  // A rules-page check box of the Schafkopf dialog, turned away from its standard value (the
+  // shipped first preset holds the dialog as built).
   int32_t box = 0;
   for (int32_t e = 1; e <= app().dialog(d).count && box == 0; ++e)
     if (el(d, e).type == et_checkbox && el(d, e).page == 2) box = e;
   ASSERT_GT(box, 0);
-  app().setchecked(d, box, 1);
-  const std::string folder = sys::data_folder() + "settings/";
-  sys::make_dirs(folder);
-  const std::string preset = folder + "di_" + std::to_string(d) + "_def.dco";
-  app().savedco(d, preset);
+  const uint8_t standard = el(d, box).checked;
+  ASSERT_TRUE(sys::file_exists(sys::data_folder() + "settings/di_" + std::to_string(d) + "_def.dco"));
 
   // Another game runs: the button is an ordinary element of the Schafkopf dialog.
   central::cg.gameid = central::giddoppelkopf;
-  app().setchecked(d, box, 0);
+  app().setchecked(d, box, standard ? 0 : 1);
   event(d, f.i_standardregeln[6]);
-  EXPECT_EQ(el(d, box).checked, 0);
+  EXPECT_NE(el(d, box).checked, standard);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].first, f.i_standardregeln[6]);
 
   central::cg.gameid = central::gidschafkopf;
   event(d, f.i_standardregeln[6]);
-  EXPECT_EQ(el(d, box).checked, 1);
+  EXPECT_EQ(el(d, box).checked, standard);
   EXPECT_EQ(notices.size(), 2u);  // the game hears of the preset too
-  std::remove(preset.c_str());
 }
 
 TEST_F(MenuEvents, TheResultListsButtonFollowsItsCaption) {
