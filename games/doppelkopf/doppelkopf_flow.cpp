@@ -10,11 +10,11 @@
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
 #include "core/netport.h"
-#include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/soundcontainer.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
+#include "games/trickrules/trickplay.h"
 #include "net/netgameinterface.h"
 #include "platform/sys/log.h"
 
@@ -86,12 +86,7 @@ void speak(const std::string& text, int seat, int code) { gtool::speak(text, sea
 
 bool holdsbothqueens(int seat) { return table::countheld(seat, kreuzdame) >= 2; }
 
-void cleartrick() {
-  central::TDoppelkopfBlock& b = block();
-  b.trick = THand{};
-  b.trickbyseat = THand{};
-  b.tricknumber = 1;
-}
+void cleartrick() { trickrules::cleartrick(trickrules::opentrick(block())); }
 
 // --- phase 0 and 1: start and deal ------------------------------------------------------
 
@@ -358,10 +353,7 @@ void solochosen() {
   const int kind = answer();
   b.solokind = kind >= kKreuzsolo && kind <= kBubenDamensolo ? kind : kDamensolo;
   rebuildtrumps();
-  typen::TSpieler& human = glu::stacks[1];
-  skat::stacktohand(human);
-  gtool::sorthand(human.hand, 1, 0, 0);
-  skat::handtostack(human);
+  trickrules::sortseat(glu::stacks[1], false);
   updateparties(1, 0);
   if (b.options.sololead == 1 && !b.forcedsolo) b.keepdealer = 1;
   speak(soloname(b.solokind), b.soloist, 100);
@@ -603,12 +595,7 @@ void cardarrived() {
   central::TGameState& g = gs();
   central::TDoppelkopfBlock& b = block();
   const int seat = g.akspieler;
-  const typen::TSpieler& table = glu::stacks[table::tablepile];
-  TCard c = table.slot[table.anz].card;
-  c.tag = uint16_t(seat);
-  b.trickbyseat.k[seat] = c;
-  b.trickbyseat.anz = seats;
-  skat_1::handaddk(b.trick, c);
+  trickrules::takecard(trickrules::opentrick(b), table::tablepile, seat, seats);
   cardplayed(seat);
   if (b.tricknumber <= seats) tonextseat();
   ++b.tricknumber;
@@ -616,16 +603,7 @@ void cardarrived() {
 }
 
 void filllasttrick() {
-  const typen::TSpieler& table = glu::stacks[table::tablepile];
-  typen::TSpieler& last = glu::stacks[table::lasttrickstack];
-  for (int i = 1; i <= seats; ++i) {
-    last.slot[i] = typen::TCardSlot{};
-    last.slot[i].card = table.slot[i].card;
-    last.slot[i].pos = table.slot[i].pos;
-    last.slot[seats + i] = typen::TCardSlot{};
-    last.slot[seats + i].card.suit = uint8_t(i <= block().trick.anz ? block().trick.k[i].tag : 0);
-  }
-  last.anz = 2 * seats;
+  trickrules::filllasttrick(block().trick, table::tablepile, table::lasttrickstack, seats);
   layouttrick();
 }
 
@@ -681,15 +659,7 @@ void trickdone() {
   updateparties(8, 0);
   cleartrick();
 
-  // The cards go to the winner's pile, the last one played first.
-  const int pile = table::trickpile(winner);
-  const int onpile = glu::stacks[pile].anz;
-  const int n = glu::stacks[table::tablepile].anz;
-  for (int i = 1; i <= n; ++i)
-    glu::movecard(table::tablepile, n + 1 - i, pile, onpile + i, true, 2, 2, 0.1f * float(i - 1), -1);
-  g.watchsrc = table::tablepile;
-  g.watchidx = 1;
-  g.animwait = 3;
+  trickrules::tricktopile(table::tablepile, table::trickpile(winner));
   g.substep = 5;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
+#include "games/trickrules/trickplay.h"
 
 namespace doppelkopf {
 
@@ -149,10 +150,7 @@ void menuhover(int menukind, int /*position*/, int code) {
   if (menukind != 'X') return;
   block().solokind = code;
   settrumps();
-  typen::TSpieler& human = glu::stacks[1];
-  skat::stacktohand(human);
-  if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
-  skat::handtostack(human);
+  trickrules::sortseat(glu::stacks[1], false);
 }
 
 }  // namespace doppelkopf

@@ -5,12 +5,11 @@
 
 #include "core/central.h"
 #include "core/glu.h"
-#include "core/gtool.h"
-#include "core/skat.h"
 #include "core/ingamepanel.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "games/trickrules/trickplay.h"
 
 namespace schafkopf {
 
@@ -203,10 +202,7 @@ void menuhover(int menukind, int /*position*/, int code) {
     return;
   }
   settrumps();
-  typen::TSpieler& human = glu::stacks[1];
-  skat::stacktohand(human);
-  if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
-  skat::handtostack(human);
+  trickrules::sortseat(glu::stacks[1], false);
 }
 
 }  // namespace schafkopf
