@@ -582,12 +582,8 @@ void playchosen() {
     ask(qCard);
     return;
   }
-  const int index = glu::playcard(seat, answer(), table::tablepile, 0);
-  answer() = int16_t(index);
+  answer() = int16_t(trickrules::playtotable(seat, answer(), table::tablepile));
   g.movetype = central::mtconsumed;
-  g.watchsrc = int16_t(seat);
-  g.watchidx = int16_t(index);
-  g.animwait = 3;
   g.substep = 3;
 }
 

@@ -24,12 +24,6 @@ using table::seats;
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 
-void placeintrick(typen::TCardSlot& slot, int seat, int i) {
-  const auto& place = glu::links().placetrickcard;
-  slot.pos = place ? place(seat) : typen::TCardPlace{};
-  slot.pos.z = trickcardstep() * float(i) - 97.0f;
-}
-
 int texture(const std::string& file) {
   const auto& picture = central::panellinks().picture;
   return file.empty() || !picture ? -1 : picture(file);
@@ -52,17 +46,9 @@ std::string solopicture(int kind) {
 float trickcardstep() { return 0.3f; }
 
 void layouttrick() {
-  const central::TDoppelkopfBlock& b = block();
-  typen::TSpieler& table = glu::stacks[table::tablepile];
-  for (int i = 1; i <= b.trick.anz && i <= seats && i <= table.anz; ++i) {
-    const int seat = b.trick.k[i].tag;
-    if (validseat(seat)) placeintrick(table.slot[i], seat, i);
-  }
+  trickrules::layouttricks(block().trick, table::tablepile, table::lasttrickstack, seats, trickcardstep());
+  const typen::TSpieler& table = glu::stacks[table::tablepile];
   typen::TSpieler& last = glu::stacks[table::lasttrickstack];
-  for (int i = 1; i <= seats && last.anz >= 2 * seats; ++i) {
-    const int seat = last.slot[seats + i].card.suit;
-    if (validseat(seat)) placeintrick(last.slot[i], seat, i);
-  }
   for (int k = 0; k < 6; ++k) {
     last.restplace[k] = table.restplace[k];
     last.curplace[k] = table.curplace[k];

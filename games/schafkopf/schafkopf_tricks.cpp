@@ -45,8 +45,7 @@ void playchosen() {
   }
   const int seat = g.akspieler;
   const TCard c = glu::stacks[seat].slot[answer()].card;
-  const int index = glu::playcard(seat, answer(), tablepile, 0);
-  answer() = int16_t(index);
+  answer() = int16_t(trickrules::playtotable(seat, answer(), tablepile));
   g.movetype = central::mtconsumed;
 
   if (b.contract.kind == kSauspiel) {
@@ -55,9 +54,6 @@ void playchosen() {
     if (calledsuit && b.tricknumber == 1 && b.calledsuitmark == 0) b.calledsuitmark = 7;
     if (calledsuit && seat == b.declarer && b.declarercalled == 0) b.declarercalled = 7;
   }
-  g.watchsrc = int16_t(seat);
-  g.watchidx = int16_t(index);
-  g.animwait = 3;
   g.substep = 3;
 }
 

@@ -52,6 +52,41 @@ void filllasttrick(const typen::THand& trick, int tablepile, int laststack, int 
   last.anz = int16_t(2 * count);
 }
 
+int playtotable(int seat, int slot, int tablepile) {
+  central::TGameState& g = central::cg.gs;
+  const int index = glu::playcard(seat, slot, tablepile, 0);
+  g.watchsrc = int16_t(seat);
+  g.watchidx = int16_t(index);
+  g.animwait = 3;
+  return index;
+}
+
+namespace {
+
+// Card i of a trick, played by seat, at the seat's place on the table, i steps high.
+void placeintrick(typen::TCardSlot& slot, int seat, int i, float step) {
+  const auto& place = glu::links().placetrickcard;
+  slot.pos = place ? place(seat) : typen::TCardPlace{};
+  slot.pos.z = step * float(i) - 97.0f;
+}
+
+}  // namespace
+
+void layouttricks(const typen::THand& trick, int tablepile, int laststack, int count, float step) {
+  const auto valid = [count](int seat) { return seat >= 1 && seat <= count; };
+  typen::TSpieler& table = glu::stacks[tablepile];
+  for (int i = 1; i <= trick.anz && i <= count && i <= table.anz; ++i) {
+    const int seat = trick.k[i].tag;
+    if (valid(seat)) placeintrick(table.slot[i], seat, i, step);
+  }
+  // An emptied last-trick stack's old seat marks name none.
+  typen::TSpieler& last = glu::stacks[laststack];
+  for (int i = 1; i <= count && last.anz >= 2 * count; ++i) {
+    const int seat = last.slot[count + i].card.suit;
+    if (valid(seat)) placeintrick(last.slot[i], seat, i, step);
+  }
+}
+
 void tricktopile(int tablepile, int pile) {
   central::TGameState& g = central::cg.gs;
   const int onpile = glu::stacks[pile].anz;

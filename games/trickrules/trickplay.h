@@ -74,6 +74,15 @@ void takecard(TOpenTrick t, int tablepile, int seat, int count);
 // the seat that played each.
 void filllasttrick(const typen::THand& trick, int tablepile, int laststack, int count);
 
+// The seat's chosen card (slot in its hand) goes onto the table pile; the step waits for
+// its motion. Returns the card's place on the table pile.
+int playtotable(int seat, int slot, int tablepile);
+
+// Lays the open trick's cards on the table pile and the last-trick stack's cards at the
+// places of the seats that played them (the seat tags of the trick, the seats behind the last
+// trick), card i of a trick i height steps high.
+void layouttricks(const typen::THand& trick, int tablepile, int laststack, int count, float step);
+
 // The trick's cards go from the table to the winner's pile, the last one played first; the
 // step waits for them.
 void tricktopile(int tablepile, int pile);

@@ -168,4 +168,44 @@ TEST_F(TrickPlay, TheTrickGoesToThePileLastCardFirst) {
   EXPECT_EQ(g.animwait, 3);
 }
 
+// Each card of the open trick and of the last trick lies at the place of the seat that
+// played it, card i at i height steps over the table; a slot no seat is known for stays.
+TEST_F(TrickPlay, TheTricksAreLaidAtTheSeatsThatPlayedThem) {
+  glu::links().placetrickcard = [](int seat) {
+    typen::TCardPlace p;
+    p.x = float(10 * seat);
+    return p;
+  };
+  const auto x = [](int stack, int i) { return glu::stacks[stack].slot[i].pos.x; };
+  const auto z = [](int stack, int i) { return glu::stacks[stack].slot[i].pos.z; };
+  const THand trick = hand("Th#3 7h#4 Qc#1");
+  lay("Th 7h");  // the third card is still on its way
+  typen::TSpieler& last = glu::stacks[laststack];
+  last.anz = 8;
+  const int behind[] = {2, 0, 4, 1};  // no seat behind the second card
+  for (int i = 1; i <= 4; ++i) {
+    last.slot[i].pos.x = -1;
+    last.slot[4 + i].card.suit = uint8_t(behind[i - 1]);
+  }
+  glu::stacks[tablepile].slot[3].pos.x = -1;
+
+  trickrules::layouttricks(trick, tablepile, laststack, 4, 0.5f);
+  EXPECT_EQ(x(tablepile, 1), 30);
+  EXPECT_EQ(x(tablepile, 2), 40);
+  EXPECT_EQ(x(tablepile, 3), -1) << "a slot past the table's cards";
+  EXPECT_FLOAT_EQ(z(tablepile, 1), -96.5f);
+  EXPECT_FLOAT_EQ(z(tablepile, 2), -96.0f);
+  EXPECT_EQ(x(laststack, 1), 20);
+  EXPECT_EQ(x(laststack, 2), -1);
+  EXPECT_EQ(x(laststack, 3), 40);
+  EXPECT_EQ(x(laststack, 4), 10);
+  EXPECT_FLOAT_EQ(z(laststack, 4), -95.0f);
+
+  // An emptied last-trick stack: its old seat marks place nothing.
+  last.anz = 0;
+  last.slot[1].pos.x = -1;
+  trickrules::layouttricks(THand{}, tablepile, laststack, 4, 0.5f);
+  EXPECT_EQ(x(laststack, 1), -1);
+}
+
 }  // namespace
