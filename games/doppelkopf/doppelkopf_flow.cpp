@@ -16,7 +16,6 @@
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/trickrules/trickplay.h"
 #include "net/netgameinterface.h"
-#include "platform/sys/log.h"
 
 namespace doppelkopf {
 
@@ -35,11 +34,7 @@ TSpecials& specials(int seat) { return block().specials[seat]; }
 
 int16_t& answer() { return gs().getBlender.res_ii; }
 
-void ask(int code) {
-  block().question = code;
-  block().answerdue = 1;
-  central::cg.awaitaction(code);
-}
+void ask(int code) { trickrules::ask(trickrules::question(block()), code); }
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 
@@ -55,28 +50,12 @@ bool answerfits(int code) {
   if (g.movetype == central::mtpick)
     return code == qArmutGive && g.allowpick && g.getBlender.res_i == table::dealpile &&
            glu::stacks[table::dealpile].anz > 0;
-  if (g.movetype != central::mtbutton || g.situation != code) return false;
-  for (int k = 1; k <= g.btncount && k <= 8; ++k)
-    if (g.btnvalue[k] == g.getBlender.res_ii) return true;
-  return false;
+  return trickrules::menuanswer(code);
 }
 
 // False while the answer to the open question has not come in a valid form; a move that
 // does not fit is reported and the question asked again.
-bool takeanswer() {
-  central::TDoppelkopfBlock& b = block();
-  if (!b.answerdue) return true;
-  if (answerfits(b.question)) {
-    b.answerdue = 0;
-    return true;
-  }
-  const central::TGameState& g = gs();
-  sys::report("ACHTUNG! doppelkopf.step: Antwort (Art " + std::to_string(g.movetype) + ", " +
-              std::to_string(g.getBlender.res_i) + ", " + std::to_string(g.getBlender.res_ii) +
-              ") passt nicht zu Frage " + std::to_string(b.question) + " an Spieler " + std::to_string(g.akspieler));
-  central::cg.awaitaction(b.question);
-  return false;
-}
+bool takeanswer() { return trickrules::takeanswer(trickrules::question(block()), "doppelkopf.step", answerfits); }
 
 // The deal goes the other way round the table (the seat-order option set to
 // counter-clockwise); the reservations and the tricks do not.

@@ -1,14 +1,47 @@
 // The trick bookkeeping and the record traits Schafkopf and Doppelkopf share.
 #include "games/trickrules/trickplay.h"
 
+#include <string>
+
 #include "core/central.h"
+#include "core/controller.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/trickai/trickrules.h"
+#include "platform/sys/log.h"
 
 namespace trickrules {
+
+void ask(TQuestion q, int code) {
+  q.code = code;
+  q.due = 1;
+  central::cg.awaitaction(code);
+}
+
+bool takeanswer(TQuestion q, const char* step, const std::function<bool(int code)>& fits) {
+  if (!q.due) return true;
+  if (fits(q.code)) {
+    q.due = 0;
+    return true;
+  }
+  const central::TGameState& g = central::cg.gs;
+  sys::report("ACHTUNG! " + std::string(step) + ": Antwort (Art " + std::to_string(g.movetype) + ", " +
+              std::to_string(g.getBlender.res_i) + ", " + std::to_string(g.getBlender.res_ii) +
+              ") passt nicht zu Frage " + std::to_string(q.code) + " an Spieler " + std::to_string(g.akspieler));
+  // The question stays open.
+  central::cg.awaitaction(q.code);
+  return false;
+}
+
+bool menuanswer(int code) {
+  const central::TGameState& g = central::cg.gs;
+  if (g.movetype != central::mtbutton || g.situation != code) return false;
+  for (int k = 1; k <= g.btncount && k <= 8; ++k)
+    if (g.btnvalue[k] == g.getBlender.res_ii) return true;
+  return false;
+}
 
 int handpoints(const typen::THand& h) {
   int sum = 0;

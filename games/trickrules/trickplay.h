@@ -4,11 +4,37 @@
 // trick in the game's block, the last-trick stack, the cards' way to the winner's pile, and
 // the part of the game's record they fill alike.
 #include <cstdint>
+#include <functional>
 
 #include "core/gamehooks.h"
 #include "core/typen.h"
 
 namespace trickrules {
+
+// --- the open question ------------------------------------------------------------------
+
+// The question a game's step asked last (0 none) and whether its answer is still due, in the
+// game's block.
+struct TQuestion {
+  int32_t& code;
+  uint8_t& due;
+};
+
+template <class Block>
+TQuestion question(Block& b) {
+  return {b.question, b.answerdue};
+}
+
+// Asks the seat to move: the answer is due.
+void ask(TQuestion q, int code);
+
+// True when no answer is due, or when fits(code) accepts the posted move: the answer is
+// taken. A move that does not fit is reported under the step's name and the question asked
+// again: false.
+bool takeanswer(TQuestion q, const char* step, const std::function<bool(int code)>& fits);
+
+// Does the posted move press one of the buttons of the menu that asked question code?
+bool menuanswer(int code);
 
 // --- seats, points and the trick's winner ------------------------------------------------
 

@@ -3,11 +3,14 @@
 // the winner's pile.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "core/central.h"
+#include "core/controller.h"
 #include "core/glu.h"
 #include "games/trickrules/trickplay.h"
+#include "platform/sys/log.h"
 #include "tests/core/cardtest.h"
 #include "tests/support/world.h"
 
@@ -206,6 +209,59 @@ TEST_F(TrickPlay, TheTricksAreLaidAtTheSeatsThatPlayedThem) {
   last.slot[1].pos.x = -1;
   trickrules::layouttricks(THand{}, tablepile, laststack, 4, 0.5f);
   EXPECT_EQ(x(laststack, 1), -1);
+}
+
+// A due answer is taken only from a move that fits the question; any other move is reported
+// with the step's name and leaves the question open. Here the question's menu offers the
+// buttons 11 and 21.
+TEST_F(TrickPlay, AnAnswerIsTakenOnlyWhenItFitsTheOpenQuestion) {
+  struct Block {
+    int32_t question = 0;
+    uint8_t answerdue = 0;
+  } q;
+  const int code = 'X';
+  trickrules::ask(trickrules::question(q), code);
+  ASSERT_EQ(q.question, code);
+  ASSERT_EQ(q.answerdue, 1);
+  const struct {
+    uint8_t movetype;
+    int situation, value;
+    bool taken;
+  } cases[] = {
+      {central::mtbutton, code, 21, true},
+      {central::mtbutton, code, 31, false},  // no button of the menu
+      {central::mtbutton, 'Y', 11, false},   // another menu's button
+      {central::mtcard, code, 1, false},
+  };
+  central::TGameState& g = central::cg.gs;
+  g.btncount = 2;
+  g.btnvalue[1] = 11;
+  g.btnvalue[2] = 21;
+  g.akspieler = 2;
+  for (const auto& c : cases) {
+    sys::clear_reports();
+    q.answerdue = 1;
+    g.movetype = c.movetype;
+    g.situation = c.situation;
+    g.getBlender.res_ii = int16_t(c.value);
+    EXPECT_EQ(trickrules::takeanswer(trickrules::question(q), "spiel.step", trickrules::menuanswer), c.taken)
+        << c.value;
+    EXPECT_EQ(q.answerdue, c.taken ? 0 : 1) << c.value;
+    EXPECT_EQ(q.question, code);
+    const auto reports = sys::recent_reports();
+    if (c.taken) {
+      EXPECT_TRUE(reports.empty()) << c.value;
+    } else {
+      ASSERT_EQ(reports.size(), 1u) << c.value;
+      EXPECT_EQ(reports[0], "ACHTUNG! spiel.step: Antwort (Art " + std::to_string(c.movetype) + ", 0, " +
+                                std::to_string(c.value) + ") passt nicht zu Frage 88 an Spieler 2");
+    }
+  }
+  // Nothing due: any move passes and nothing is reported.
+  sys::clear_reports();
+  q.answerdue = 0;
+  EXPECT_TRUE(trickrules::takeanswer(trickrules::question(q), "spiel.step", [](int) { return false; }));
+  EXPECT_TRUE(sys::recent_reports().empty());
 }
 
 }  // namespace
