@@ -3,10 +3,10 @@
 #include "games/doppelkopf/doppelkopf.h"
 
 #include "core/gtool.h"
-#include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/trickai/trickrules.h"
+#include "games/trickrules/trickplay.h"
 #include "platform/sys/errors.h"
 
 namespace doppelkopf {
@@ -123,17 +123,13 @@ int suitclass(TCard c) { return istrump(c) ? int(typen::sTrumps) : int(c.suit); 
 
 int cardpoints(TCard c) { return trickrules::cardpoints(c); }
 
-int handpoints(const THand& h) {
-  int sum = 0;
-  for (int i = 1; i <= h.anz; ++i) sum += cardpoints(h.k[i]);
-  return sum;
-}
+int handpoints(const THand& h) { return trickrules::handpoints(h); }
 
 // --- seats and tricks --------------------------------------------------------------------
 
 int seatafter(int a, int n) {
   if (a == -1) a = gs().akspieler;
-  return ((a - 1 + n) % seats + seats) % seats + 1;
+  return trickrules::seatafter(a, n, seats);
 }
 
 int seatbefore(int a, int n) { return seatafter(a, -n); }
@@ -154,31 +150,16 @@ bool compare(TCard a, TCard b, bool seconddulle) {
   return a.suit == b.suit && gtool::prlwert(a) > gtool::prlwert(b);
 }
 
-// The winning place of a trick (1..anz), 0 for an empty trick.
-template <class Beats>
-int bestplace(const THand& trick, Beats beat) {
-  if (trick.anz < 1) return 0;
-  int best = 1;
-  for (int i = 2; i <= trick.anz; ++i)
-    if (beat(trick.k[i], trick.k[best])) best = i;
-  return best;
-}
-
 }  // namespace
 
 bool beats(TCard a, TCard b) { return compare(a, b, block().options.seconddulle != 0); }
 
 bool beatsplain(TCard a, TCard b) { return compare(a, b, false); }
 
-int trickwinner(const THand& trick) {
-  const int best = bestplace(trick, beats);
-  if (best == 0) return 0;
-  // The cards were played seat after seat from the leader on.
-  return seatafter(trick.k[1].tag, best - 1);
-}
+int trickwinner(const THand& trick) { return trickrules::trickwinner(trick, beats, seats); }
 
 TCard winningcard(const THand& trick) {
-  const int best = bestplace(trick, beatsplain);
+  const int best = trickrules::bestplace(trick, beatsplain);
   return best ? trick.k[best] : TCard{};
 }
 
@@ -189,8 +170,7 @@ TCard leadcard() {
 
 bool mayfollow(TCard a, TCard led) {
   if (led.rank < 1) return true;
-  if (istrump(led)) return istrump(a);
-  return a.suit == led.suit && !istrump(a);
+  return trickrules::followssuit(a, led, istrump);
 }
 
 bool mayfollowlead(TCard a) { return mayfollow(a, leadcard()); }
@@ -200,10 +180,7 @@ void playablecards(THand& out) {
   sys::checkrange(seat, 1, seats, "seat to move");
   typen::TSpieler& stack = glu::stacks[seat];
   // The hand is sorted by the card order; each card's tag becomes its place in the hand.
-  skat::stacktohand(stack);
-  gtool::sorthand(stack.hand, 1, 0, 0);
-  skat_1::tagbyindex(stack.hand);
-  skat::handtostack(stack);
+  trickrules::sortseat(stack, true);
   const THand& hand = stack.hand;
 
   out = hand;

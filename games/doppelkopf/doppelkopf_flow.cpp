@@ -10,13 +10,12 @@
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
 #include "core/netport.h"
-#include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/soundcontainer.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
+#include "games/trickrules/trickplay.h"
 #include "net/netgameinterface.h"
-#include "platform/sys/log.h"
 
 namespace doppelkopf {
 
@@ -35,11 +34,7 @@ TSpecials& specials(int seat) { return block().specials[seat]; }
 
 int16_t& answer() { return gs().getBlender.res_ii; }
 
-void ask(int code) {
-  block().question = code;
-  block().answerdue = 1;
-  central::cg.awaitaction(code);
-}
+void ask(int code) { trickrules::ask(trickrules::question(block()), code); }
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 
@@ -55,28 +50,12 @@ bool answerfits(int code) {
   if (g.movetype == central::mtpick)
     return code == qArmutGive && g.allowpick && g.getBlender.res_i == table::dealpile &&
            glu::stacks[table::dealpile].anz > 0;
-  if (g.movetype != central::mtbutton || g.situation != code) return false;
-  for (int k = 1; k <= g.btncount && k <= 8; ++k)
-    if (g.btnvalue[k] == g.getBlender.res_ii) return true;
-  return false;
+  return trickrules::menuanswer(code);
 }
 
 // False while the answer to the open question has not come in a valid form; a move that
 // does not fit is reported and the question asked again.
-bool takeanswer() {
-  central::TDoppelkopfBlock& b = block();
-  if (!b.answerdue) return true;
-  if (answerfits(b.question)) {
-    b.answerdue = 0;
-    return true;
-  }
-  const central::TGameState& g = gs();
-  sys::report("ACHTUNG! doppelkopf.step: Antwort (Art " + std::to_string(g.movetype) + ", " +
-              std::to_string(g.getBlender.res_i) + ", " + std::to_string(g.getBlender.res_ii) +
-              ") passt nicht zu Frage " + std::to_string(b.question) + " an Spieler " + std::to_string(g.akspieler));
-  central::cg.awaitaction(b.question);
-  return false;
-}
+bool takeanswer() { return trickrules::takeanswer(trickrules::question(block()), "doppelkopf.step", answerfits); }
 
 // The deal goes the other way round the table (the seat-order option set to
 // counter-clockwise); the reservations and the tricks do not.
@@ -86,12 +65,7 @@ void speak(const std::string& text, int seat, int code) { gtool::speak(text, sea
 
 bool holdsbothqueens(int seat) { return table::countheld(seat, kreuzdame) >= 2; }
 
-void cleartrick() {
-  central::TDoppelkopfBlock& b = block();
-  b.trick = THand{};
-  b.trickbyseat = THand{};
-  b.tricknumber = 1;
-}
+void cleartrick() { trickrules::cleartrick(trickrules::opentrick(block())); }
 
 // --- phase 0 and 1: start and deal ------------------------------------------------------
 
@@ -358,10 +332,7 @@ void solochosen() {
   const int kind = answer();
   b.solokind = kind >= kKreuzsolo && kind <= kBubenDamensolo ? kind : kDamensolo;
   rebuildtrumps();
-  typen::TSpieler& human = glu::stacks[1];
-  skat::stacktohand(human);
-  gtool::sorthand(human.hand, 1, 0, 0);
-  skat::handtostack(human);
+  trickrules::sortseat(glu::stacks[1], false);
   updateparties(1, 0);
   if (b.options.sololead == 1 && !b.forcedsolo) b.keepdealer = 1;
   speak(soloname(b.solokind), b.soloist, 100);
@@ -590,12 +561,8 @@ void playchosen() {
     ask(qCard);
     return;
   }
-  const int index = glu::playcard(seat, answer(), table::tablepile, 0);
-  answer() = int16_t(index);
+  answer() = int16_t(trickrules::playtotable(seat, answer(), table::tablepile));
   g.movetype = central::mtconsumed;
-  g.watchsrc = int16_t(seat);
-  g.watchidx = int16_t(index);
-  g.animwait = 3;
   g.substep = 3;
 }
 
@@ -603,12 +570,7 @@ void cardarrived() {
   central::TGameState& g = gs();
   central::TDoppelkopfBlock& b = block();
   const int seat = g.akspieler;
-  const typen::TSpieler& table = glu::stacks[table::tablepile];
-  TCard c = table.slot[table.anz].card;
-  c.tag = uint16_t(seat);
-  b.trickbyseat.k[seat] = c;
-  b.trickbyseat.anz = seats;
-  skat_1::handaddk(b.trick, c);
+  trickrules::takecard(trickrules::opentrick(b), table::tablepile, seat, seats);
   cardplayed(seat);
   if (b.tricknumber <= seats) tonextseat();
   ++b.tricknumber;
@@ -616,16 +578,7 @@ void cardarrived() {
 }
 
 void filllasttrick() {
-  const typen::TSpieler& table = glu::stacks[table::tablepile];
-  typen::TSpieler& last = glu::stacks[table::lasttrickstack];
-  for (int i = 1; i <= seats; ++i) {
-    last.slot[i] = typen::TCardSlot{};
-    last.slot[i].card = table.slot[i].card;
-    last.slot[i].pos = table.slot[i].pos;
-    last.slot[seats + i] = typen::TCardSlot{};
-    last.slot[seats + i].card.suit = uint8_t(i <= block().trick.anz ? block().trick.k[i].tag : 0);
-  }
-  last.anz = 2 * seats;
+  trickrules::filllasttrick(block().trick, table::tablepile, table::lasttrickstack, seats);
   layouttrick();
 }
 
@@ -681,15 +634,7 @@ void trickdone() {
   updateparties(8, 0);
   cleartrick();
 
-  // The cards go to the winner's pile, the last one played first.
-  const int pile = table::trickpile(winner);
-  const int onpile = glu::stacks[pile].anz;
-  const int n = glu::stacks[table::tablepile].anz;
-  for (int i = 1; i <= n; ++i)
-    glu::movecard(table::tablepile, n + 1 - i, pile, onpile + i, true, 2, 2, 0.1f * float(i - 1), -1);
-  g.watchsrc = table::tablepile;
-  g.watchidx = 1;
-  g.animwait = 3;
+  trickrules::tricktopile(table::tablepile, table::trickpile(winner));
   g.substep = 5;
 }
 

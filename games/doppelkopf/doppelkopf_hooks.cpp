@@ -8,6 +8,7 @@
 #include "core/ingamepanel.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopfki.h"
+#include "games/trickrules/trickplay.h"
 
 namespace doppelkopf {
 
@@ -38,44 +39,16 @@ void platebadges(int seat, central::TPlateBadgeRow& row) {
 void registergame() {
   central::TGameHooks hooks;
   hooks.name = "Doppelkopf";
-  // A trick game of four seats; the first deal of a match pauses before the reservations,
-  // and a button move names the button's place.
-  hooks.traits.trickgame = true;
-  hooks.traits.dealpause = true;
-  hooks.traits.buttonplace = true;
-  hooks.traits.buttonrowlower = 55;
-  // The display: larger cards from above, unplayable cards dimmed, the short deck only, its
-  // trick laid out anew with the card size.
-  hooks.display.cardscalefactor = 0.92f * 0.95f;
-  hooks.display.largerfromabove = true;
-  hooks.display.dimsunplayable = true;
-  hooks.display.shortdeck = true;
-  hooks.display.layouttrick = layouttrick;
-  // The random move plays a card whenever one may be played.
-  hooks.traits.cardfirst = true;
-  hooks.traits.comments = true;
-  hooks.traits.keepsbubbles = true;
-  // The seats' cards fly onto the table as in the other four-seat trick games; the talon
-  // moves aside while the poor player's cards are handed over.
-  hooks.traits.trickflight = 2;
+  // A trick game of four seats with its trumps; the first deal of a match pauses before the
+  // reservations. The table: the trick cards one height step apart, laid out anew with the
+  // card size; the view of a loaded game; the table view's rule questions.
+  trickrules::fourseatrecord(hooks, istrump, {layouttrick, restoreview, trickcardstep, canplaycard, canfollow});
+  // The talon moves aside while the poor player's cards are handed over.
+  hooks.talonaside = [] { return central::cg.gs.phase == 7 && central::cg.gs.doppelkopf.armutplayer != 0; };
   // The panel: five status rows on both sides.
   hooks.traits.statuslayout = 2;
-  hooks.talonaside = [] { return central::cg.gs.phase == 7 && central::cg.gs.doppelkopf.armutplayer != 0; };
-  // The card library's suit filters and counts follow the game's trumps (none until they
-  // are set for the deal).
-  hooks.cardrules.trumptest = istrump;
-  hooks.cardrules.notrumps = true;
-  hooks.cardrules.suitbyrule = true;
-  hooks.traits.minseats = 4;
-  hooks.traits.maxseats = 4;
-  // The result dialog: the places by score at the end of the match, the result lines under
-  // the score table.
-  hooks.traits.scoretableline = 1;
-  hooks.traits.matchtext = 4;
   // A timed-out turn answers the reservation question with its first button ("Gesund").
   hooks.timeoutfirstbutton = [](int situation) { return situation == 'B'; };
-  hooks.look.scaledpanelshift = true;
-  hooks.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   // The action menu's Doppelkopf rows (their contents come through the menu's link).
   hooks.menurows = central::menurows::doppelkopf;
 
@@ -92,22 +65,14 @@ void registergame() {
   hooks.matchover = matchover;
   hooks.highscoretext = highscoretext;
   hooks.optionschanged = [](int, int) { updateoptiondialog(); };
-  hooks.statedealer = [] { return int(central::cg.gs.dealer); };
 
-  // The table: the trick cards one height step apart, the hand of a seat that threw in
-  // face up, the status pictures; the view of a loaded game.
-  hooks.restoreview = [](int) { restoreview(); };
-  hooks.layouttable = layouttrick;
-  hooks.trickstep = trickcardstep;
+  // The table: the hand of a seat that threw in face up, the status pictures.
   hooks.showhandopen = showhandopen;
   hooks.menuhover = menuhover;
   hooks.statuspictures = showstatus;
   hooks.platebadges = platebadges;
 
-  // The deck, and the table view's rule questions.
   hooks.builddeck = builddeck;
-  hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
-  hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
   hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
   central::registergame(central::giddoppelkopf, hooks);
   menulinks().info = menuinfo;

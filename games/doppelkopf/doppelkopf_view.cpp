@@ -12,6 +12,7 @@
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
+#include "games/trickrules/trickplay.h"
 
 namespace doppelkopf {
 
@@ -22,12 +23,6 @@ using table::gs;
 using table::seats;
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
-
-void placeintrick(typen::TCardSlot& slot, int seat, int i) {
-  const auto& place = glu::links().placetrickcard;
-  slot.pos = place ? place(seat) : typen::TCardPlace{};
-  slot.pos.z = trickcardstep() * float(i) - 97.0f;
-}
 
 int texture(const std::string& file) {
   const auto& picture = central::panellinks().picture;
@@ -51,17 +46,9 @@ std::string solopicture(int kind) {
 float trickcardstep() { return 0.3f; }
 
 void layouttrick() {
-  const central::TDoppelkopfBlock& b = block();
-  typen::TSpieler& table = glu::stacks[table::tablepile];
-  for (int i = 1; i <= b.trick.anz && i <= seats && i <= table.anz; ++i) {
-    const int seat = b.trick.k[i].tag;
-    if (validseat(seat)) placeintrick(table.slot[i], seat, i);
-  }
+  trickrules::layouttricks(block().trick, table::tablepile, table::lasttrickstack, seats, trickcardstep());
+  const typen::TSpieler& table = glu::stacks[table::tablepile];
   typen::TSpieler& last = glu::stacks[table::lasttrickstack];
-  for (int i = 1; i <= seats && last.anz >= 2 * seats; ++i) {
-    const int seat = last.slot[seats + i].card.suit;
-    if (validseat(seat)) placeintrick(last.slot[i], seat, i);
-  }
   for (int k = 0; k < 6; ++k) {
     last.restplace[k] = table.restplace[k];
     last.curplace[k] = table.curplace[k];
@@ -149,10 +136,7 @@ void menuhover(int menukind, int /*position*/, int code) {
   if (menukind != 'X') return;
   block().solokind = code;
   settrumps();
-  typen::TSpieler& human = glu::stacks[1];
-  skat::stacktohand(human);
-  if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
-  skat::handtostack(human);
+  trickrules::sortseat(glu::stacks[1], false);
 }
 
 }  // namespace doppelkopf

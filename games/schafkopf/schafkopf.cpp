@@ -6,10 +6,10 @@
 
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
-#include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/schafkopf/schafkopf_table.h"
 #include "games/trickai/trickrules.h"
+#include "games/trickrules/trickplay.h"
 
 namespace schafkopf {
 
@@ -157,11 +157,7 @@ int suitclass(TCard c) { return istrump(c) ? int(typen::sTrumps) : int(c.suit); 
 
 int cardpoints(TCard c) { return trickrules::cardpoints(c); }
 
-int handpoints(const THand& h) {
-  int sum = 0;
-  for (int i = 1; i <= h.anz; ++i) sum += cardpoints(h.k[i]);
-  return sum;
-}
+int handpoints(const THand& h) { return trickrules::handpoints(h); }
 
 int highestpriority(const THand& h) {
   int best = 0;
@@ -179,8 +175,7 @@ int cardsinhands() {
 
 int seatafter(int a, int b) {
   if (a == -1) a = gs().akspieler;
-  const int n = players();
-  return ((a - 1 + b) % n + n) % n + 1;
+  return trickrules::seatafter(a, b, players());
 }
 
 int seatbefore(int a, int b) { return seatafter(a, -b); }
@@ -191,28 +186,10 @@ bool beats(TCard a, TCard b) {
   return a.suit == b.suit && gtool::prlwert(a) > gtool::prlwert(b);
 }
 
-namespace {
-
-// The winning place of a trick (1..anz), 0 for an empty trick.
-int bestplace(const THand& trick) {
-  if (trick.anz < 1) return 0;
-  int best = 1;
-  for (int i = 2; i <= trick.anz; ++i)
-    if (beats(trick.k[i], trick.k[best])) best = i;
-  return best;
-}
-
-}  // namespace
-
-int trickwinner(const THand& trick) {
-  const int best = bestplace(trick);
-  if (best == 0) return 0;
-  // The cards were played seat after seat from the leader on.
-  return seatafter(trick.k[1].tag, best - 1);
-}
+int trickwinner(const THand& trick) { return trickrules::trickwinner(trick, beats, players()); }
 
 TCard trickbestcard(const THand& trick) {
-  const int best = bestplace(trick);
+  const int best = trickrules::bestplace(trick, beats);
   return best ? trick.k[best] : TCard{};
 }
 
@@ -224,8 +201,7 @@ TCard leadcard() {
 bool follows(TCard a, TCard b) {
   // Whoever leads may play anything: this looks at the trick, not at b.
   if (leadcard().rank == 0) return true;
-  if (istrump(b)) return istrump(a);
-  return a.suit == b.suit && !istrump(a);
+  return trickrules::followssuit(a, b, istrump);
 }
 
 bool followslead(TCard a) { return follows(a, leadcard()); }
@@ -235,10 +211,7 @@ void playablecards(THand& out) {
   sys::checkrange(seat, 1, players(), "active seat");
   typen::TSpieler& stack = glu::stacks[seat];
   // The hand is sorted for the contract; each card's tag becomes its place in the hand.
-  skat::stacktohand(stack);
-  gtool::sorthand(stack.hand, 1, 0, 0);
-  skat_1::tagbyindex(stack.hand);
-  skat::handtostack(stack);
+  trickrules::sortseat(stack, true);
   const THand& hand = stack.hand;
 
   const bool sauspiel = issauspiel();

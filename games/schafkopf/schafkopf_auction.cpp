@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/gtool.h"
-#include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "games/trickrules/trickplay.h"
 
 namespace schafkopf {
 
@@ -112,10 +112,7 @@ void setcontract(const TContract& c) {
 
   rebuildtrumps();
   // The human's hand in the order of the new trumps.
-  typen::TSpieler& human = glu::stacks[1];
-  skat::stacktohand(human);
-  if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
-  skat::handtostack(human);
+  trickrules::sortseat(glu::stacks[1], false);
 }
 
 }  // namespace schafkopf

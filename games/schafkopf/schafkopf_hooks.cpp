@@ -10,6 +10,7 @@
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopfki.h"
 #include "games/schafkopf/schafkopfki_knowledge.h"
+#include "games/trickrules/trickplay.h"
 
 namespace schafkopf {
 
@@ -59,44 +60,21 @@ void platebadges(int seat, central::TPlateBadgeRow& row) {
 void registergame() {
   central::TGameHooks hooks;
   hooks.name = "Schafkopf";
-  // A trick game of four seats; the first deal of a match pauses before the auction, and a
-  // button move names the button's place.
-  hooks.traits.trickgame = true;
-  hooks.traits.dealpause = true;
-  hooks.traits.buttonplace = true;
-  hooks.traits.buttonrowlower = 55;
-  // The random move plays a card whenever one may be played; a computer player has one of
-  // two voices of its sex.
-  hooks.traits.cardfirst = true;
+  // A trick game of four seats with its trumps; the first deal of a match pauses before the
+  // auction. The table: the open trick's cards one height step apart, laid out again when
+  // the card size, quality or view changes; the view of a loaded game; the table view's rule
+  // questions.
+  trickrules::fourseatrecord(hooks, istrump, {layouttrick, restoreview, trickcardstep, canplaycard, canfollow});
+  // A computer player has one of two voices of its sex.
   hooks.traits.twovoices = true;
-  hooks.traits.comments = true;
-  hooks.traits.keepsbubbles = true;
-  // The seats' cards fly onto the table as in the other four-seat trick games.
-  hooks.traits.trickflight = 2;
   // The panel: two markers beside the contract picture, then the game's status pictures.
   hooks.traits.statuslayout = 1;
-  // The card library's suit filters and counts follow the game's trumps (none until they
-  // are set for the deal).
-  hooks.cardrules.trumptest = istrump;
-  hooks.cardrules.notrumps = true;
-  hooks.cardrules.suitbyrule = true;
-  // The display: larger cards from above, unplayable cards dimmed, the short deck only, its
-  // trick laid out anew with the card size.
-  hooks.display.cardscalefactor = 0.92f * 0.95f;
-  hooks.display.largerfromabove = true;
-  hooks.display.dimsunplayable = true;
-  hooks.display.shortdeck = true;
-  hooks.display.layouttrick = layouttrick;
   // Three card-face styles: Französisch, Bayerisch, Deutsch; the status pictures of a
   // running game follow the style.
   hooks.display.threefacestyles = true;
   hooks.display.envloaded = [] {
     if (central::cg.gs.phase == 4) showstatus();
   };
-  hooks.traits.minseats = 4;
-  hooks.traits.maxseats = 4;
-  hooks.look.scaledpanelshift = true;
-  hooks.look.panelnudge = korvex::TGameLook::Nudge::rowone;
 
   // The rules.
   hooks.step = step;
@@ -111,21 +89,9 @@ void registergame() {
   // The match list shows each seat's gain while a tariff is played.
   hooks.gainrow = [] { return central::cg.gs.schafkopf.options.centsperpoint != 0; };
   hooks.gaincells = gaincells;
-  // The result dialog: the places by score at the end of the match, the result lines under
-  // the score table, and the totals' height with a tariff row.
-  hooks.traits.scoretableline = 1;
-  hooks.traits.matchtext = 4;
+  // The result dialog: the totals' height with a tariff row.
   hooks.widelayout = resultlayout;
-  hooks.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
-  hooks.canfollow = [](TCard a, TCard b, int) { return canfollow(a, b); };
   hooks.builddeck = builddeck;
-  hooks.statedealer = [] { return int(central::cg.gs.dealer); };
-
-  // The table: the open trick's cards one height step apart, laid out again when the card
-  // size, quality or view changes.
-  hooks.restoreview = [](int) { restoreview(); };
-  hooks.layouttable = layouttrick;
-  hooks.trickstep = trickcardstep;
   hooks.tricknumber = [] { return int(central::cg.gs.schafkopf.tricknumber); };
 
   // The action menu, the panel's status pictures and the spoken call of the ace.

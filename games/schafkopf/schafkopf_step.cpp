@@ -13,7 +13,7 @@
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_flow.h"
 #include "games/schafkopf/schafkopf_table.h"
-#include "platform/sys/log.h"
+#include "games/trickrules/trickplay.h"
 
 namespace schafkopf {
 
@@ -25,11 +25,7 @@ using table::players;
 
 int16_t& answer() { return gs().getBlender.res_ii; }
 
-void ask(int code) {
-  block().question = code;
-  block().answerdue = 1;
-  central::cg.awaitaction(code);
-}
+void ask(int code) { trickrules::ask(trickrules::question(block()), code); }
 
 namespace {
 
@@ -45,29 +41,12 @@ bool answerfits(int code) {
     return index >= 1 && index <= hand.anz && isplayable(hand.slot[index].card);
   }
   // One of the buttons of the menu that asked it.
-  if (g.movetype != central::mtbutton || g.situation != code) return false;
-  for (int k = 1; k <= g.btncount && k <= 8; ++k)
-    if (g.btnvalue[k] == g.getBlender.res_ii) return true;
-  return false;
+  return trickrules::menuanswer(code);
 }
 
 }  // namespace
 
-bool takeanswer() {
-  central::TSchafkopfBlock& b = block();
-  if (!b.answerdue) return true;
-  if (answerfits(b.question)) {
-    b.answerdue = 0;
-    return true;
-  }
-  const central::TGameState& g = gs();
-  sys::report("ACHTUNG! schafkopf.step: Antwort (Art " + std::to_string(g.movetype) + ", " +
-              std::to_string(g.getBlender.res_i) + ", " + std::to_string(g.getBlender.res_ii) +
-              ") passt nicht zu Frage " + std::to_string(b.question) + " an Spieler " + std::to_string(g.akspieler));
-  // The question stays open.
-  central::cg.awaitaction(b.question);
-  return false;
-}
+bool takeanswer() { return trickrules::takeanswer(trickrules::question(block()), "schafkopf.step", answerfits); }
 
 }  // namespace flow
 

@@ -9,6 +9,7 @@
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_flow.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "games/trickrules/trickplay.h"
 
 namespace schafkopf {
 
@@ -44,8 +45,7 @@ void playchosen() {
   }
   const int seat = g.akspieler;
   const TCard c = glu::stacks[seat].slot[answer()].card;
-  const int index = glu::playcard(seat, answer(), tablepile, 0);
-  answer() = int16_t(index);
+  answer() = int16_t(trickrules::playtotable(seat, answer(), tablepile));
   g.movetype = central::mtconsumed;
 
   if (b.contract.kind == kSauspiel) {
@@ -54,9 +54,6 @@ void playchosen() {
     if (calledsuit && b.tricknumber == 1 && b.calledsuitmark == 0) b.calledsuitmark = 7;
     if (calledsuit && seat == b.declarer && b.declarercalled == 0) b.declarercalled = 7;
   }
-  g.watchsrc = int16_t(seat);
-  g.watchidx = int16_t(index);
-  g.animwait = 3;
   g.substep = 3;
 }
 
@@ -65,12 +62,7 @@ void cardarrived() {
   central::TGameState& g = gs();
   central::TSchafkopfBlock& b = block();
   const int seat = g.akspieler;
-  const typen::TSpieler& table = glu::stacks[tablepile];
-  TCard c = table.slot[table.anz].card;
-  c.tag = uint16_t(seat);
-  b.trickbyseat.k[seat] = c;
-  b.trickbyseat.anz = int16_t(players());
-  skat_1::handaddk(b.trick, c);
+  trickrules::takecard(trickrules::opentrick(b), tablepile, seat, players());
   cardplayedevent(seat);
   g.akspieler = seatafter(seat, 1);
   ++b.tricknumber;
@@ -113,15 +105,7 @@ void trickdone() {
   partyevent(8, 0);
   flow::cleartrick();
 
-  // The cards go to the winner's pile, the last one played first.
-  const int pile = trickpile(winner);
-  const int onpile = glu::stacks[pile].anz;
-  const int n = glu::stacks[tablepile].anz;
-  for (int i = 1; i <= n; ++i)
-    glu::movecard(tablepile, n + 1 - i, pile, onpile + i, true, 2, 2, 0.1f * float(i - 1), -1);
-  g.watchsrc = tablepile;
-  g.watchidx = 1;
-  g.animwait = 3;
+  trickrules::tricktopile(tablepile, trickpile(winner));
   g.substep = 5;
 }
 
@@ -129,12 +113,7 @@ void trickdone() {
 
 namespace flow {
 
-void cleartrick() {
-  central::TSchafkopfBlock& b = block();
-  b.trick = THand{};
-  b.trickbyseat = THand{};
-  b.tricknumber = 1;
-}
+void cleartrick() { trickrules::cleartrick(trickrules::opentrick(block())); }
 
 void doubling() {
   central::TGameState& g = gs();
@@ -207,19 +186,7 @@ void tricks() {
 }  // namespace flow
 
 void filllasttrick() {
-  const typen::TSpieler& table = glu::stacks[tablepile];
-  typen::TSpieler& last = glu::stacks[lasttrickstack];
-  const int n = players();
-  for (int i = 1; i <= n; ++i) {
-    typen::TCardSlot& slot = last.slot[i];
-    slot = typen::TCardSlot{};
-    slot.card = table.slot[i].card;
-    slot.pos = table.slot[i].pos;
-    // Behind the cards, the seat that played each of them.
-    last.slot[n + i] = typen::TCardSlot{};
-    last.slot[n + i].card.suit = uint8_t(i <= block().trick.anz ? block().trick.k[i].tag : 0);
-  }
-  last.anz = 2 * n;
+  trickrules::filllasttrick(block().trick, tablepile, lasttrickstack, players());
   placelasttrick();
 }
 

@@ -5,12 +5,11 @@
 
 #include "core/central.h"
 #include "core/glu.h"
-#include "core/gtool.h"
-#include "core/skat.h"
 #include "core/ingamepanel.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "games/trickrules/trickplay.h"
 
 namespace schafkopf {
 
@@ -32,15 +31,6 @@ const std::string geierdeclarer = "f111.jpg";
 const std::string siedeclarer = "f_sie.jpg";
 const std::string betteldeclarer = "f_b.jpg";
 const std::string choicedue = "dran.jpg";
-
-// Card i of a trick, played by `seat`, at the seat's place on the table, i steps high.
-void placeintrick(typen::TCardSlot& slot, int seat, int i) {
-  const auto& place = glu::links().placetrickcard;
-  slot.pos = place ? place(seat) : typen::TCardPlace{};
-  slot.pos.z = trickcardstep() * float(i) - 97.0f;
-}
-
-bool validseat(int seat) { return seat >= 1 && seat <= players(); }
 
 // The picture of a file, -1 for none (or while the main window has not loaded it).
 int texture(const std::string& file) {
@@ -76,20 +66,8 @@ char partymark(int code) {
 float trickcardstep() { return 0.3f; }
 
 void layouttrick() {
-  const central::TSchafkopfBlock& b = block();
-  typen::TSpieler& table = glu::stacks[tablepile];
-  for (int i = 1; i <= b.trick.anz && i <= players(); ++i) {
-    const int seat = b.trick.k[i].tag;
-    if (validseat(seat)) placeintrick(table.slot[i], seat, i);
-  }
-  // Slots 5..8 of the last trick name the seats that played its cards 1..4; an emptied
-  // stack's old marks name none.
-  typen::TSpieler& last = glu::stacks[lasttrickstack];
-  const int n = players();
-  for (int i = 1; i <= n && last.anz >= 2 * n; ++i) {
-    const int seat = last.slot[n + i].card.suit;
-    if (validseat(seat)) placeintrick(last.slot[i], seat, i);
-  }
+  // Slots 5..8 of the last trick name the seats that played its cards 1..4.
+  trickrules::layouttricks(block().trick, tablepile, lasttrickstack, players(), trickcardstep());
   placelasttrick();
 }
 
@@ -203,10 +181,7 @@ void menuhover(int menukind, int /*position*/, int code) {
     return;
   }
   settrumps();
-  typen::TSpieler& human = glu::stacks[1];
-  skat::stacktohand(human);
-  if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
-  skat::handtostack(human);
+  trickrules::sortseat(glu::stacks[1], false);
 }
 
 }  // namespace schafkopf

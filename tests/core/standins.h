@@ -15,6 +15,7 @@
 #include "core/setup.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/trickrules/trickplay.h"
 #include "games/blackjack/blackjack_menu.h"
 #include "games/canasta/canasta_menu.h"
 #include "games/gofish/gofish_menu.h"
@@ -120,46 +121,25 @@ inline void registerstandins() {
   canasta.traits.handpath = 0x50B1;
   canasta.traits.slowdraw = true;
 
+  // Schafkopf and Doppelkopf share their four-seat trick traits with their registrations.
   TGameHooks doppelkopf = record("Doppelkopf", menurows::doppelkopf, Nudge::rowone);
-  doppelkopf.traits.trickgame = true;
-  doppelkopf.traits.dealpause = true;
-  doppelkopf.traits.cardfirst = true;
-  doppelkopf.traits.comments = true;
-  doppelkopf.traits.keepsbubbles = true;
-  doppelkopf.traits.scoretableline = 1;
-  doppelkopf.traits.matchtext = 4;
-  doppelkopf.cardrules.trumptest = doppelkopf::istrump;
-  doppelkopf.cardrules.notrumps = true;
-  doppelkopf.cardrules.suitbyrule = true;
+  trickrules::fourseattraits(doppelkopf, doppelkopf::istrump);
+  // Unlike the registration, a button move of the stand-in names no button place: the
+  // random move's fallback tests read the button alone.
+  doppelkopf.traits.buttonplace = false;
   doppelkopf.timeoutfirstbutton = [](int sit) { return sit == 'B'; };
-  doppelkopf.traits.buttonrowlower = 55;
   doppelkopf.tricknumber = [] { return int(cg.gs.doppelkopf.tricknumber); };
-  doppelkopf.look.scaledpanelshift = true;
-  doppelkopf.traits.trickflight = 2;
   doppelkopf.traits.statuslayout = 2;
   doppelkopf.talonaside = [] { return cg.gs.phase == 7 && cg.gs.doppelkopf.armutplayer != 0; };
 
   TGameHooks schafkopf = record("Schafkopf", menurows::schafkopf, Nudge::rowone);
-  schafkopf.traits.trickgame = true;
-  schafkopf.traits.dealpause = true;
-  schafkopf.traits.buttonplace = true;
-  schafkopf.traits.cardfirst = true;
+  trickrules::fourseattraits(schafkopf, schafkopf::istrump);
   schafkopf.traits.twovoices = true;
-  schafkopf.traits.comments = true;
-  schafkopf.traits.keepsbubbles = true;
-  schafkopf.traits.scoretableline = 1;
-  schafkopf.traits.matchtext = 4;
-  schafkopf.cardrules.trumptest = schafkopf::istrump;
-  schafkopf.cardrules.notrumps = true;
-  schafkopf.cardrules.suitbyrule = true;
   schafkopf.gainrow = [] { return cg.gs.schafkopf.options.centsperpoint != 0; };
   schafkopf.gaincells = schafkopf::gaincells;
   schafkopf.widelayout = schafkopf::resultlayout;
   schafkopf.menubuttons = [](TMenuButtons& b) { b = {{{105, -80}, {105, 30}, {105, 140}, {105, 250}}}; };
-  schafkopf.traits.buttonrowlower = 55;
   schafkopf.tricknumber = [] { return int(cg.gs.schafkopf.tricknumber); };
-  schafkopf.look.scaledpanelshift = true;
-  schafkopf.traits.trickflight = 2;
   schafkopf.traits.statuslayout = 1;
 
   TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
@@ -267,10 +247,6 @@ inline void registerstandins() {
   canasta.display.cardscalefactor = 0.7f;
   canasta.display.frenchonly = canasta.display.meldsizelimits = true;
   skat.display.nochips = canasta.display.nochips = true;
-  for (TGameHooks* h : {&doppelkopf, &schafkopf}) {
-    h->display.cardscalefactor = 0.92f * 0.95f;
-    h->display.largerfromabove = h->display.dimsunplayable = h->display.shortdeck = true;
-  }
   schafkopf.display.threefacestyles = true;
   poker.display.cardscalefactor = 0.95f;
   poker.display.showtime4factor = 1.65;

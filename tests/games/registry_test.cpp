@@ -4,6 +4,7 @@
 
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/skat_1.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/schafkopf/schafkopf.h"
 #include "tests/core/coretest.h"
@@ -101,6 +102,52 @@ TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuLinks) {
     stacks[3].anz = 8;
     glu::movecard(3, 8, 11, 1, true, 2, 2, 0, 0);
     EXPECT_EQ(stacks[11].restplace[0] == 400.0f, phase == 7) << phase;
+  }
+}
+
+// Both four-seat trick games answer the table view's rule questions with their own rules,
+// only while the tricks are played, and name the dealer of the state.
+TEST_F(Registry, TheTrickGamesAnswerTheTableViewsRuleQuestions) {
+  const struct {
+    int game;
+    void (*registration)();
+    typen::THand* playable;
+    typen::THand* trick;
+    int32_t* tricknumber;
+  } games[] = {
+      {central::gidschafkopf, schafkopf::registergame, &central::cg.gs.schafkopf.playable,
+       &central::cg.gs.schafkopf.trick, &central::cg.gs.schafkopf.tricknumber},
+      {central::giddoppelkopf, doppelkopf::registergame, &central::cg.gs.doppelkopf.playable,
+       &central::cg.gs.doppelkopf.trick, &central::cg.gs.doppelkopf.tricknumber},
+  };
+  const typen::TCard heart9 = skat_1::makecard(typen::r9, typen::sHearts);
+  const typen::TCard heartace = skat_1::makecard(typen::rAce, typen::sHearts);
+  const typen::TCard spade9 = skat_1::makecard(typen::r9, typen::sSpades);
+  for (const auto& g : games) {
+    central::resetgamehooks();
+    g.registration();
+    const central::TGameHooks& r = central::gamehooks(g.game);
+    EXPECT_TRUE(central::missinghooks(r).empty()) << g.game;
+    central::cg.gameid = uint8_t(g.game);
+    central::cg.gs.dealer = 3;
+    EXPECT_EQ(r.statedealer(), 3) << g.game;
+    // The heart ace was led; the seat to move may play its nine of hearts.
+    *g.playable = typen::THand{};
+    skat_1::handaddk(*g.playable, heart9);
+    *g.trick = typen::THand{};
+    skat_1::handaddk(*g.trick, heartace);
+    *g.tricknumber = 2;
+    typen::TCardSlot slot;
+    for (const int phase : {4, 3}) {
+      central::cg.gs.phase = uint8_t(phase);
+      const bool tricks = phase == 4;
+      slot.card = heart9;
+      EXPECT_EQ(r.canplaycard(slot), tricks) << g.game << " phase " << phase;
+      slot.card = spade9;
+      EXPECT_FALSE(r.canplaycard(slot)) << g.game;
+      EXPECT_EQ(r.canfollow(heart9, heartace, 0), tricks) << g.game << " phase " << phase;
+      EXPECT_FALSE(r.canfollow(spade9, heartace, 0)) << g.game;
+    }
   }
 }
 
