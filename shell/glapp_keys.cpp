@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/netport.h"
@@ -22,6 +23,7 @@
 #include "platform/sys/keysys.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
+#include "tableview/tableenv.h"
 
 namespace Unit1 {
 
@@ -171,9 +173,56 @@ std::string Tglapp::cardcheck() {
   return "Summe soll:" + std::to_string(expected) + ", Summe ist: " + std::to_string(found);
 }
 
+void Tglapp::ktausch(typen::TCard a, typen::TCard b) {
+  const int seats = std::clamp<int>(central::cg.players, 0, 10);
+  for (int seat = 1; seat <= seats; ++seat) skat::stacktohand(glu::stacks[seat]);
+  // The last hand slot holding each card counts.
+  typen::TCard* at = nullptr;
+  typen::TCard* bt = nullptr;
+  for (int seat = 1; seat <= seats; ++seat) {
+    typen::THand& h = glu::stacks[seat].hand;
+    for (int i = 1; i <= h.anz; ++i) {
+      if (h.k[i].sameas(a)) at = &h.k[i];
+      if (h.k[i].sameas(b)) bt = &h.k[i];
+    }
+  }
+  if (at && bt) {
+    const uint16_t atag = at->tag, btag = bt->tag;
+    *at = typen::TCard{b.rank, b.suit, atag};
+    *bt = typen::TCard{a.rank, a.suit, btag};
+  }
+  for (int seat = 1; seat <= seats; ++seat) skat::handtostack(glu::stacks[seat]);
+}
+
 bool Tglapp::debugclick(int32_t d, int32_t e) {
   if (d != di_infopanel || d <= 0 || !developermode()) return false;
+  glu::TTableEnv& env = glu::tableenv();
   switch (e) {
+    case 9:
+      // A fixed test position: in Schafkopf the seven and the ace of the fourth suit
+      // (Schellen) trade places between the hands that hold them; the human's hand is
+      // sorted again.
+      if (central::cg.gameid == central::gidschafkopf) {
+        ktausch(typen::TCard{typen::r7, typen::sDiamonds, 0}, typen::TCard{typen::rAce, typen::sDiamonds, 0});
+        typen::TSpieler& human = glu::stacks[1];
+        skat::stacktohand(human);
+        if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
+        skat::handtostack(human);
+      }
+      break;
+    case 11:
+      dotestsave(true);
+      break;
+    // The table's mirror: its strength and its fading distance, kept in 0..99 as in
+    // "param.txt".
+    case 12:
+    case 13:
+      env.reflection = std::clamp(env.reflection + (e == 12 ? 5 : -5), 0, 99);
+      break;
+    case 14:
+    case 15:
+      env.ref_weg = std::clamp(env.ref_weg + (e == 14 ? 1 : -1), 0, 99);
+      break;
     case 7:
       central::cg.showhighscores(false);
       break;
