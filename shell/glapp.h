@@ -343,6 +343,9 @@ class Tglapp {
   // Trades two cards between the seats' hands (the last slot holding each counts); nothing
   // changes when either is in no hand.
   static void ktausch(typen::TCard a, typen::TCard b);
+  // The developer key that starts a new match of the running game at once, from wherever
+  // the menus and panels stand.
+  void restartgame();
 
  private:
   // Families. Each makes its dialogs in the order of the table, from the current number on.

@@ -29,7 +29,7 @@ namespace Unit1 {
 
 namespace {
 
-constexpr int kReturn = 13, kEscape = 27, kF1 = 112;
+constexpr int kReturn = 13, kEscape = 27, kF1 = 112, kRestartKey = 187, kTestSaveKey = 191;
 
 // Keys that type a character into the chat line.
 bool typingkey(int k) {
@@ -99,6 +99,30 @@ void Tglapp::keydown(int key) {
     showinnerhelp();
     app.keyhandled = 1;
   }
+  // 8. Developer keys: "+" starts the running game afresh, "#" stores a test save.
+  if (developermode()) {
+    if (key == kRestartKey) {
+      restartgame();
+    } else if (key == kTestSaveKey) {
+      dotestsave(true);
+    }
+  }
+}
+
+void Tglapp::restartgame() {
+  central::TCG& cg = central::cg;
+  cg.setmenubutton(0);
+  cg.gs.tutorial = 0;
+  leavenetgame();
+  for (const int32_t d : {di_helppanel, di_tutorialpanel})
+    if (app.diags.valid(d)) app.hidedialog(d);
+  if (app.diags.valid(di_spielmenu)) app.closedialog(di_spielmenu);
+  if (app.diags.valid(di_hauptmenu)) app.showdialog(di_hauptmenu);
+  if (formlinks.initflyingcards) formlinks.initflyingcards();
+  if (app.diags.valid(di_gamemenu)) app.hidedialog(di_gamemenu);
+  if (app.diags.valid(di_hauptmenu)) app.closedialog(di_hauptmenu);
+  cg.setmenubutton(1);
+  cg.newgame(cg.gameid, false);
 }
 
 void Tglapp::typedword(int key) {

@@ -14,6 +14,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/helpcontainer.h"
+#include "core/savegame.h"
 #include "core/setup.h"
 #include "framework/kvxkeys.h"
 #include "games/doppelkopf/doppelkopf_menu.h"
@@ -477,6 +478,37 @@ TEST_F(HelpKeys, TheMirrorButtonsStepTheTablesValuesWithinTheirRange) {
   app().hook(form().di_infopanel, 12);
   EXPECT_EQ(env.reflection, saved.reflection);
   env = saved;
+}
+
+TEST_F(HelpKeys, TheDeveloperKeysStoreATestSaveAndStartTheGameAfresh) {
+  app().runstate = 3;  // boxes do not wait
+  cg.gameid = central::gidschafkopf;
+  cg.gs.akspieler = 1;
+  const std::string save = central::savefilename(appshare::getsavefolder() + "/autosave1", 0);
+  // Outside developer mode the keys are only typed.
+  key(191);
+  EXPECT_FALSE(sys::file_exists(save));
+  app().setdeveloperswitch(true);
+  key(191);
+  EXPECT_TRUE(sys::file_exists(save));
+  EXPECT_NE(app().getcaption(app().msgdialog, app().msgtext, false).find("Spiel gespeichert in " + save),
+            std::string::npos);
+
+  // "+" from the in-game menu: the menus close and a new match of the game runs.
+  central::screenmode = 2;
+  app().opendialog(form().di_spielmenu);
+  app().showdialog(form().di_helppanel);
+  cg.gs.phase = 4;
+  key(187);
+  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_FALSE(shown(form().di_spielmenu));
+  EXPECT_FALSE(shown(form().di_helppanel));
+  EXPECT_FALSE(shown(form().di_gamemenu));
+  EXPECT_FALSE(shown(form().di_hauptmenu));
+  EXPECT_EQ(cg.gameid, central::gidschafkopf);
+  EXPECT_EQ(cg.gs.gamecount, 0);
+  EXPECT_NE(cg.gs.phase, 4);
+  central::screenmode = 0;
 }
 
 // The program's own creation step reads the setting: developer mode from "developer=1" in the
