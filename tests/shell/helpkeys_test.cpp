@@ -197,8 +197,10 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   // The question offers its help: the button appears, and F1 opens the hint in its place.
   cg.situationhelp();
   ASSERT_TRUE(el(form().di_firstpanel, form().i_helpbtn).visible);
+  app().showdialog(form().di_ingamedialog);
   key(112);
   ASSERT_TRUE(shown(form().di_helppanel));
+  EXPECT_EQ(app().curdialog, form().di_ingamedialog) << "the question stays the dialog a click answers";
   const std::string text = central::situationhelpcontainer().getchapter(93).text;
   EXPECT_EQ(app().getcaptionraw(form().di_helppanel, form().i_helptext), text);
   EXPECT_EQ(app().dialog(form().di_helppanel).h, Unit1::helppanelheight(Unit1::lineestimate(text, 65)));

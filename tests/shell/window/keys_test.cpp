@@ -35,7 +35,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   enum Stage { kMenu, kQuestion, kHelp, kMenuKey, kBack, kWord, kSave, kDone };
   Stage stage = kMenu, shownstage = kDone;
   std::string hint, box, savebox, failure;
-  bool autohint = false, helpbuttonbefore = false, helpbuttonafter = true, panelshown = false;
+  bool autohint = false, questionbesidehint = false, questionback = false, helpbuttonbefore = false, helpbuttonafter = true, panelshown = false;
   long lastframe = -1, actedframe = -1000;
 
   const auto screenshot = [&](const std::string& name) {
@@ -115,6 +115,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
       case kHelp:
         if (s.shows(s.helppanel)) {
           if (auto text = s.find(s.helppanel, s.helptext)) hint = text->caption;
+          questionbesidehint = s.shows(s.ingame) && s.cur == s.ingame;
           helpbuttonafter = s.find(s.firstpanel, s.helpbtn).has_value();
           screenshot("help");
           // A developer word, typed in lower case as a player types it (Shift is a key of
@@ -145,6 +146,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
       case kBack:
         // Back at the table: the developer panel's test save.
         if (!s.shows(s.spielmenu)) {
+          questionback = s.shows(s.ingame) && s.cur == s.ingame;
           if (auto save = s.find(s.infopanel, "Save")) act(*save);
           stage = kSave;
         }
@@ -172,6 +174,9 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   EXPECT_FALSE(hint.empty());
   EXPECT_NE(hint, "0");
   EXPECT_FALSE(helpbuttonafter);
+  // The question stays the dialog a click answers: beside the hint, and after the menu.
+  EXPECT_TRUE(questionbesidehint);
+  EXPECT_TRUE(questionback);
   EXPECT_EQ(box.rfind("2 hat: ", 0), 0u) << box;
   EXPECT_NE(savebox.find("Spiel gespeichert in "), std::string::npos) << savebox;
 }
