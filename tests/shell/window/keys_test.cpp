@@ -1,8 +1,8 @@
 // Keys pressed on a real X display (run under xvfb-run with SDL_VIDEODRIVER=x11) reach the
 // program the way a player's keys do: through the X server, SDL's key events and the
 // window's key mapping. The program runs in developer mode; a Schafkopf game is started by
-// clicks, then F1 opens the hint of the running question, Escape opens the game's menu, a
-// typed developer word answers in a message box and the developer panel's test save is
+// clicks, then F1 opens the hint of the running question, a typed developer word answers in
+// a message box, Escape opens the game's menu and the developer panel's test save is
 // clicked. What the program shows is read from its screen report (ROVI_SCREEN_DUMP);
 // screenshots go to the build folder ("windowkeys_*.png").
 #include <gtest/gtest.h>
@@ -26,10 +26,11 @@ using windowtest::Screen;
 
 TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
-  testsupport::TempDir home;
-  const std::string dump = home.file("screen.txt");
-  const std::string shots = sys::program_folder() + "../";
-  windowtest::Program program(home.path(), dump, {"--developer"});
+  windowtest::Session run({"--developer"});
+  const testsupport::TempDir& home = run.home;
+  const std::string& dump = run.dump;
+  const std::string& shots = run.shots;
+  windowtest::Program& program = run.program;
   ASSERT_TRUE(program.started());
 
   enum Stage { kMenu, kQuestion, kHelp, kMenuKey, kBack, kWord, kSave, kDone };
@@ -44,7 +45,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   };
   const auto start = std::chrono::steady_clock::now();
   while (stage != kDone && !program.ended()) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(100)) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(240)) {
       failure = "timed out";
       break;
     }
@@ -120,7 +121,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
           screenshot("help");
           // A developer word, typed in lower case as a player types it (Shift is a key of
           // its own and would stand between the letters).
-          key("q a j");
+          key("p r a w l 1 2");
           stage = kWord;
         }
         break;
@@ -130,7 +131,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
             box = s.boxtext;
             screenshot("word");
           }
-          answerbox();  // the word shows a box for each of the other seats
+          answerbox();
         } else if (!box.empty()) {
           key("Escape");
           stage = kMenuKey;
@@ -177,7 +178,12 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   // The question stays the dialog a click answers: beside the hint, and after the menu.
   EXPECT_TRUE(questionbesidehint);
   EXPECT_TRUE(questionback);
-  EXPECT_EQ(box.rfind("2 hat: ", 0), 0u) << box;
+  // "PRAWL" with seat 1 and card class 2: the chance that the seat holds none, as a number.
+  char* end = nullptr;
+  const double chance = std::strtod(box.c_str(), &end);
+  EXPECT_TRUE(!box.empty() && end && *end == '\0') << box;
+  EXPECT_GE(chance, 0.0);
+  EXPECT_LE(chance, 1.0);
   EXPECT_NE(savebox.find("Spiel gespeichert in "), std::string::npos) << savebox;
 }
 

@@ -37,10 +37,11 @@ using windowtest::xdo;
 
 TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
-  testsupport::TempDir home;
-  const std::string dump = home.file("screen.txt");
-  const std::string shots = sys::program_folder() + "../";
-  Program program(home.path(), dump);
+  windowtest::Session run;
+  const testsupport::TempDir& home = run.home;
+  const std::string& dump = run.dump;
+  const std::string& shots = run.shots;
+  windowtest::Program& program = run.program;
   ASSERT_TRUE(program.started());
 
   enum Stage { kMenu, kNewGame, kOptions, kPlaying, kOver, kQuit };

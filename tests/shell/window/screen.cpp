@@ -128,4 +128,7 @@ bool Program::ended() {
   return done_;
 }
 
+Session::Session(const std::vector<std::string>& args)
+    : dump(home.file("screen.txt")), shots(sys::program_folder() + "../"), program(home.path(), dump, args) {}
+
 }  // namespace windowtest

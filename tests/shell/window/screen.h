@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
 
 namespace windowtest {
 
@@ -68,6 +69,15 @@ class Program {
   pid_t pid_ = -1;
   int status_ = -1;
   bool done_ = false;
+};
+
+// One start of the program for a window test: a user folder of its own, the report file in
+// it, and the build folder where the screenshots go.
+struct Session {
+  explicit Session(const std::vector<std::string>& args = {});
+  testsupport::TempDir home;
+  std::string dump, shots;
+  Program program;
 };
 
 }  // namespace windowtest
