@@ -159,7 +159,11 @@ void Tglapp::typedword(int key) {
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f(seat, cls)));
     message(buf);
   };
-  if (numbers("PRAWL", seat, cls)) {
+  if (endswith(w, "MOTE")) {
+    // The texts of the table scene (seat names, plates) on or off.
+    glu::tableenv().text3d = !glu::tableenv().text3d;
+    chime();
+  } else if (numbers("PRAWL", seat, cls)) {
     probability(schafkopfki::probnone_f);
   } else if (numbers("TINDO", seat, cls)) {
     probability(schafkopfki::probatleastone_f);

@@ -454,6 +454,22 @@ TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkop
   glu::reset_for_test();
 }
 
+TEST_F(HelpKeys, MoteTurnsTheTableTextsOffAndOnInDeveloperModeOnly) {
+  glu::TTableEnv& env = glu::tableenv();
+  const bool saved = env.text3d;
+  env.text3d = true;
+  type("MOTE");
+  EXPECT_TRUE(env.text3d) << "nothing outside developer mode";
+  app().setdeveloperswitch(true);
+  type("MOTE");
+  EXPECT_FALSE(env.text3d);
+  type("MOT");
+  EXPECT_FALSE(env.text3d) << "the whole word";
+  type("MOTE");
+  EXPECT_TRUE(env.text3d);
+  env.text3d = saved;
+}
+
 TEST_F(HelpKeys, TheMirrorButtonsStepTheTablesValuesWithinTheirRange) {
   glu::TTableEnv& env = glu::tableenv();
   const glu::TTableEnv saved = env;
