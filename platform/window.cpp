@@ -159,6 +159,22 @@ int vk_from_sdl(int k) {
     case SDLK_KP_0: return 96;
     case SDLK_KP_PLUS: return 107;
     case SDLK_KP_MINUS: return 109;
+    // The punctuation keys, by their place on the keyboard as the Windows codes name them
+    // (US and German layouts: "+" and "=" are 187, "#" and "/" are 191).
+    case SDLK_SEMICOLON: return 186;
+    case SDLK_EQUALS:
+    case SDLK_PLUS: return 187;
+    case SDLK_COMMA: return 188;
+    case SDLK_MINUS: return 189;
+    case SDLK_PERIOD: return 190;
+    case SDLK_SLASH:
+    case SDLK_HASH: return 191;
+    case SDLK_BACKQUOTE: return 192;
+    case SDLK_LEFTBRACKET: return 219;
+    case SDLK_BACKSLASH: return 220;
+    case SDLK_RIGHTBRACKET: return 221;
+    case SDLK_QUOTE: return 222;
+    case SDLK_LESS: return 226;
     default: return 0;
   }
 }

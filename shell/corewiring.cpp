@@ -136,6 +136,9 @@ void createobjects(korvex::TKVXApplication& app) {
   app.currentlook = [] { return central::currenthooks().look; };
   gtool::setwarnbox(warnbox);
   central::wirespeech();
+  // The controller's random move, and the situation help of every question the action menu
+  // asks (the hint, or the toolbar's help button for F1).
+  central::wiresetup();
   central::controllinks().resetstarttime = [&app] { app.resetstarttime(); };
   linksound(app);
   // The table view lays the table out and flies the cards for the game core.
@@ -247,6 +250,8 @@ void freeobjects() {
   central::setuplinks().playername = nullptr;
   central::meldlinks().setksize = nullptr;
   central::controllinks().resetstarttime = nullptr;
+  central::controllinks().randommove = nullptr;
+  central::menulinks().situationhelp = nullptr;
   central::links().app = nullptr;
   central::savelinks() = central::SaveLinks{};
   speech::links() = speech::Links{};

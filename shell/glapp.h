@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "core/typen.h"
+
 namespace korvex {
 class TKVXApplication;
 }
@@ -338,6 +340,12 @@ class Tglapp {
   // The developer panel's card check: every card code 1..13 of each suit counted in the
   // talon and the seats' hands ("Summe soll: .., Summe ist: ..").
   static std::string cardcheck();
+  // Trades two cards between the seats' hands (the last slot holding each counts); nothing
+  // changes when either is in no hand.
+  static void ktausch(typen::TCard a, typen::TCard b);
+  // The developer key that starts a new match of the running game at once, from wherever
+  // the menus and panels stand.
+  void restartgame();
 
  private:
   // Families. Each makes its dialogs in the order of the table, from the current number on.

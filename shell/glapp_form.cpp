@@ -257,8 +257,9 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       loadenv(true, true);
       pk_loadchips2();
       layoutaspect = static_cast<float>(korvex::projaspect);
-      // Developer mode brings its panel of test buttons.
-      if (developermode() && app.diags.valid(di_infopanel)) app.showdialog(di_infopanel);
+      // Developer mode brings its panel of test buttons, beside the first screen: it is shown
+      // without becoming the current dialog, which would hide the game menu and take its keys.
+      if (developermode() && app.diags.valid(di_infopanel)) app.setdialogvisible(di_infopanel, 1);
       return;
     }
     default:

@@ -70,7 +70,9 @@ void Tglapp::showinnerhelp() {
   if (close) app.element(di_helppanel, i_helpclose).y = static_cast<int16_t>(hintplace_.closey + shift);
   if (app.haselement(di_helppanel, i_helptext)) app.setcaption(di_helppanel, i_helptext, t);
   if (t.empty() || t == "0") return;
-  app.showdialog(di_helppanel);
+  // The hint stands beside the question without becoming the current dialog: the question's
+  // buttons stay the ones a click or a key answers.
+  app.setdialogvisible(di_helppanel, 1);
   if (app.haselement(di_firstpanel, i_helpbtn)) app.setvisible(di_firstpanel, i_helpbtn, 0);
 }
 

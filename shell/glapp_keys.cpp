@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/netport.h"
@@ -22,12 +23,13 @@
 #include "platform/sys/keysys.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
+#include "tableview/tableenv.h"
 
 namespace Unit1 {
 
 namespace {
 
-constexpr int kReturn = 13, kEscape = 27, kF1 = 112;
+constexpr int kReturn = 13, kEscape = 27, kF1 = 112, kRestartKey = 187, kTestSaveKey = 191;
 
 // Keys that type a character into the chat line.
 bool typingkey(int k) {
@@ -97,6 +99,30 @@ void Tglapp::keydown(int key) {
     showinnerhelp();
     app.keyhandled = 1;
   }
+  // 8. Developer keys: "+" starts the running game afresh, "#" stores a test save.
+  if (developermode()) {
+    if (key == kRestartKey) {
+      restartgame();
+    } else if (key == kTestSaveKey) {
+      dotestsave(true);
+    }
+  }
+}
+
+void Tglapp::restartgame() {
+  central::TCG& cg = central::cg;
+  cg.setmenubutton(0);
+  cg.gs.tutorial = 0;
+  leavenetgame();
+  for (const int32_t d : {di_helppanel, di_tutorialpanel})
+    if (app.diags.valid(d)) app.hidedialog(d);
+  if (app.diags.valid(di_spielmenu)) app.closedialog(di_spielmenu);
+  if (app.diags.valid(di_hauptmenu)) app.showdialog(di_hauptmenu);
+  if (formlinks.initflyingcards) formlinks.initflyingcards();
+  if (app.diags.valid(di_gamemenu)) app.hidedialog(di_gamemenu);
+  if (app.diags.valid(di_hauptmenu)) app.closedialog(di_hauptmenu);
+  cg.setmenubutton(1);
+  cg.newgame(cg.gameid, false);
 }
 
 void Tglapp::typedword(int key) {
@@ -133,7 +159,11 @@ void Tglapp::typedword(int key) {
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f(seat, cls)));
     message(buf);
   };
-  if (numbers("PRAWL", seat, cls)) {
+  if (endswith(w, "MOTE")) {
+    // The texts of the table scene (seat names, plates) on or off.
+    glu::tableenv().text3d = !glu::tableenv().text3d;
+    chime();
+  } else if (numbers("PRAWL", seat, cls)) {
     probability(schafkopfki::probnone_f);
   } else if (numbers("TINDO", seat, cls)) {
     probability(schafkopfki::probatleastone_f);
@@ -171,9 +201,56 @@ std::string Tglapp::cardcheck() {
   return "Summe soll:" + std::to_string(expected) + ", Summe ist: " + std::to_string(found);
 }
 
+void Tglapp::ktausch(typen::TCard a, typen::TCard b) {
+  const int seats = std::clamp<int>(central::cg.players, 0, 10);
+  for (int seat = 1; seat <= seats; ++seat) skat::stacktohand(glu::stacks[seat]);
+  // The last hand slot holding each card counts.
+  typen::TCard* at = nullptr;
+  typen::TCard* bt = nullptr;
+  for (int seat = 1; seat <= seats; ++seat) {
+    typen::THand& h = glu::stacks[seat].hand;
+    for (int i = 1; i <= h.anz; ++i) {
+      if (h.k[i].sameas(a)) at = &h.k[i];
+      if (h.k[i].sameas(b)) bt = &h.k[i];
+    }
+  }
+  if (at && bt) {
+    const uint16_t atag = at->tag, btag = bt->tag;
+    *at = typen::TCard{b.rank, b.suit, atag};
+    *bt = typen::TCard{a.rank, a.suit, btag};
+  }
+  for (int seat = 1; seat <= seats; ++seat) skat::handtostack(glu::stacks[seat]);
+}
+
 bool Tglapp::debugclick(int32_t d, int32_t e) {
   if (d != di_infopanel || d <= 0 || !developermode()) return false;
+  glu::TTableEnv& env = glu::tableenv();
   switch (e) {
+    case 9:
+      // A fixed test position: in Schafkopf the seven and the ace of the fourth suit
+      // (Schellen) trade places between the hands that hold them; the human's hand is
+      // sorted again.
+      if (central::cg.gameid == central::gidschafkopf) {
+        ktausch(typen::TCard{typen::r7, typen::sDiamonds, 0}, typen::TCard{typen::rAce, typen::sDiamonds, 0});
+        typen::TSpieler& human = glu::stacks[1];
+        skat::stacktohand(human);
+        if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
+        skat::handtostack(human);
+      }
+      break;
+    case 11:
+      dotestsave(true);
+      break;
+    // The table's mirror: its strength and its fading distance, kept in 0..99 as in
+    // "param.txt".
+    case 12:
+    case 13:
+      env.reflection = std::clamp(env.reflection + (e == 12 ? 5 : -5), 0, 99);
+      break;
+    case 14:
+    case 15:
+      env.ref_weg = std::clamp(env.ref_weg + (e == 14 ? 1 : -1), 0, 99);
+      break;
     case 7:
       central::cg.showhighscores(false);
       break;

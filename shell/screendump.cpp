@@ -57,6 +57,10 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   line(out, {long(form.di_gamemenu), long(form.di_neuesspiel), long(form.di_spieloptionen[6]),
              long(form.di_ingamedialog), long(form.di_spielliste), long(app.msgdialog), long(form.di_firstpanel),
              long(form.di_spielmenu), long(form.di_ipanel), long(form.di_hauptmenu)});
+  // The help key's dialogs: the hint panel, the toolbar's help button, the hint's text, and
+  // the developer panel.
+  out += "panels ";
+  line(out, {long(form.di_helppanel), long(form.i_helpbtn), long(form.i_helptext), long(form.di_infopanel)});
   out += "score ";
   line(out, {long(cg.gs.score[1]), long(cg.gs.score[2]), long(cg.gs.score[3]), long(cg.gs.score[4])});
   out += "hand ";

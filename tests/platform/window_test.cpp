@@ -16,6 +16,10 @@ TEST(KeyMap, WindowsVirtualKeys) {
       {SDLK_SPACE, 32},    {SDLK_PAGEUP, 33}, {SDLK_HOME, 36},   {SDLK_LEFT, 37},     {SDLK_DOWN, 40},
       {SDLK_DELETE, 46},   {SDLK_a, 'A'},   {SDLK_z, 'Z'},     {SDLK_0, '0'},       {SDLK_F1, 112},
       {SDLK_F12, 123},     {SDLK_CAPSLOCK, 0},
+      // Punctuation: the codes the chat line types and the developer keys (187, 191) use.
+      {SDLK_SEMICOLON, 186}, {SDLK_EQUALS, 187}, {SDLK_PLUS, 187}, {SDLK_COMMA, 188}, {SDLK_MINUS, 189},
+      {SDLK_PERIOD, 190},  {SDLK_SLASH, 191},  {SDLK_HASH, 191},   {SDLK_BACKQUOTE, 192}, {SDLK_LEFTBRACKET, 219},
+      {SDLK_BACKSLASH, 220}, {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222}, {SDLK_LESS, 226},
   };
   for (auto [sdl, vk] : cases) EXPECT_EQ(platform::vk_from_sdl(sdl), vk) << sdl;
 }

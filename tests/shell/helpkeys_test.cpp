@@ -14,6 +14,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/helpcontainer.h"
+#include "core/savegame.h"
 #include "core/setup.h"
 #include "framework/kvxkeys.h"
 #include "games/doppelkopf/doppelkopf_menu.h"
@@ -21,6 +22,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/keysys.h"
 #include "shell/corewiring.h"
+#include "tableview/tableenv.h"
 #include "tests/shell/mainform.h"
 
 namespace {
@@ -195,8 +197,10 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   // The question offers its help: the button appears, and F1 opens the hint in its place.
   cg.situationhelp();
   ASSERT_TRUE(el(form().di_firstpanel, form().i_helpbtn).visible);
+  app().showdialog(form().di_ingamedialog);
   key(112);
   ASSERT_TRUE(shown(form().di_helppanel));
+  EXPECT_EQ(app().curdialog, form().di_ingamedialog) << "the question stays the dialog a click answers";
   const std::string text = central::situationhelpcontainer().getchapter(93).text;
   EXPECT_EQ(app().getcaptionraw(form().di_helppanel, form().i_helptext), text);
   EXPECT_EQ(app().dialog(form().di_helppanel).h, Unit1::helppanelheight(Unit1::lineestimate(text, 65)));
@@ -216,6 +220,39 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   cg.gs.situation = 12;
   cg.situationhelp();
   EXPECT_FALSE(shown(form().di_helppanel));
+}
+
+// The created program's action menu asks for the help of each question it shows: the help
+// button (F1's condition), or the hint at once with "Hilfshinweise automatisch zeigen".
+TEST(ProgramHelp, TheCreatedFormsQuestionsOfferTheirHelp) {
+  testsupport::TempDir home;
+  testsupport::use_home(home.path());
+  appshare::reset_for_test();
+  mainform::resetall();
+  {
+    korvex::TKVXApplication app;
+    app.loadfragments();
+    central::links().app = &app;
+    Unit1::Tglapp form(app);
+    form.FormCreate();
+    form.diagcreate();
+    central::screenmode = 1;
+    cg.gameid = central::gidschafkopf;
+    cg.gs.akspieler = 1;
+    ASSERT_TRUE(central::loadhelpsafely(central::situationhelpcontainer(), "schafkopfi"));
+    for (const int automatic : {0, 1}) {
+      app.setchecked(form.di_anzeige, form.i_hints, uint8_t(automatic));
+      app.setvisible(form.di_firstpanel, form.i_helpbtn, 0);
+      app.hidedialog(form.di_helppanel);
+      cg.actionmenu(93);
+      EXPECT_EQ(app.element(form.di_firstpanel, form.i_helpbtn).visible != 0, automatic == 0) << automatic;
+      EXPECT_EQ(app.dialog(form.di_helppanel).visible != 0, automatic == 1) << automatic;
+    }
+    app.apphook = nullptr;
+    corewiring::freeobjects();
+  }
+  central::screenmode = 0;
+  mainform::resetall();
 }
 
 // --- the help browser ------------------------------------------------------------------------
@@ -357,6 +394,139 @@ TEST_F(HelpKeys, TheCardCheckCountsTalonAndSeatsAndOnlyDeveloperModeServesThePan
   app().hook(form().di_infopanel, 8);
   EXPECT_EQ(messages, std::vector<std::string>{"Summe soll:52, Summe ist: 102"});
   glu::reset_for_test();
+}
+
+TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkopf) {
+  using typen::TCard;
+  const TCard seven{typen::r7, typen::sDiamonds, 0}, ace{typen::rAce, typen::sDiamonds, 0};
+  const TCard king{typen::rKing, typen::sClubs, 0}, ten{typen::r10, typen::sHearts, 0};
+  const auto deal = [](const std::vector<std::vector<TCard>>& hands) {
+    glu::reset_for_test();
+    cg.players = 4;
+    for (size_t seat = 0; seat < hands.size(); ++seat) {
+      auto& s = glu::stacks[int(seat) + 1];
+      for (const TCard c : hands[seat]) s.slot[++s.anz].card = c;
+    }
+  };
+  const auto hand = [](int seat) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 1; i <= glu::stacks[seat].anz; ++i)
+      out.emplace_back(glu::stacks[seat].slot[i].card.rank, glu::stacks[seat].slot[i].card.suit);
+    return out;
+  };
+  app().setdeveloperswitch(true);
+  struct Case {
+    int game;
+    std::vector<std::vector<TCard>> hands;
+    bool traded;
+  };
+  const Case cases[] = {
+      {central::gidschafkopf, {{seven, king}, {ten}, {ace}}, true},   // the ace comes from seat 3
+      {central::gidschafkopf, {{seven, ace}, {ten}}, true},           // both in the human's hand
+      {central::gidschafkopf, {{seven, king}, {ten}}, false},         // no hand holds the ace
+      {central::giddoppelkopf, {{seven, king}, {ace}}, false},        // only Schafkopf has a test position
+  };
+  for (const Case& c : cases) {
+    deal(c.hands);
+    cg.gameid = c.game;
+    const auto before1 = hand(1);
+    std::vector<std::pair<int, int>> others;
+    for (int seat = 2; seat <= 4; ++seat)
+      for (const auto& k : hand(seat)) others.push_back(k);
+    app().hook(form().di_infopanel, 9);
+    const auto after1 = hand(1);
+    const auto has = [](const std::vector<std::pair<int, int>>& h, TCard k) {
+      return std::count(h.begin(), h.end(), std::make_pair(int(k.rank), int(k.suit)));
+    };
+    if (!c.traded) {
+      EXPECT_EQ(after1, before1) << c.game;
+      continue;
+    }
+    EXPECT_EQ(after1.size(), before1.size());
+    EXPECT_EQ(has(after1, seven) + has(after1, ace), has(before1, seven) + has(before1, ace));
+    if (has(before1, ace) == 0) {
+      EXPECT_EQ(has(after1, ace), 1);
+      EXPECT_EQ(has(after1, seven), 0);
+      EXPECT_EQ(has(hand(3), seven), 1);
+    }
+  }
+  cg.gameid = central::gidschafkopf;
+  glu::reset_for_test();
+}
+
+TEST_F(HelpKeys, MoteTurnsTheTableTextsOffAndOnInDeveloperModeOnly) {
+  glu::TTableEnv& env = glu::tableenv();
+  const bool saved = env.text3d;
+  env.text3d = true;
+  type("MOTE");
+  EXPECT_TRUE(env.text3d) << "nothing outside developer mode";
+  app().setdeveloperswitch(true);
+  type("MOTE");
+  EXPECT_FALSE(env.text3d);
+  type("MOT");
+  EXPECT_FALSE(env.text3d) << "the whole word";
+  type("MOTE");
+  EXPECT_TRUE(env.text3d);
+  env.text3d = saved;
+}
+
+TEST_F(HelpKeys, TheMirrorButtonsStepTheTablesValuesWithinTheirRange) {
+  glu::TTableEnv& env = glu::tableenv();
+  const glu::TTableEnv saved = env;
+  app().setdeveloperswitch(true);
+  struct Case {
+    int button, start, expected;
+    int glu::TTableEnv::*field;
+  };
+  const Case cases[] = {
+      {12, 20, 25, &glu::TTableEnv::reflection}, {13, 20, 15, &glu::TTableEnv::reflection},
+      {12, 97, 99, &glu::TTableEnv::reflection}, {13, 3, 0, &glu::TTableEnv::reflection},
+      {14, 30, 31, &glu::TTableEnv::ref_weg},    {15, 30, 29, &glu::TTableEnv::ref_weg},
+      {14, 99, 99, &glu::TTableEnv::ref_weg},    {15, 0, 0, &glu::TTableEnv::ref_weg},
+  };
+  for (const Case& c : cases) {
+    env = saved;
+    env.*c.field = c.start;
+    app().hook(form().di_infopanel, c.button);
+    EXPECT_EQ(env.*c.field, c.expected) << "button " << c.button << " from " << c.start;
+  }
+  // Outside developer mode the panel does nothing.
+  env = saved;
+  app().setdeveloperswitch(false);
+  app().hook(form().di_infopanel, 12);
+  EXPECT_EQ(env.reflection, saved.reflection);
+  env = saved;
+}
+
+TEST_F(HelpKeys, TheDeveloperKeysStoreATestSaveAndStartTheGameAfresh) {
+  app().runstate = 3;  // boxes do not wait
+  cg.gameid = central::gidschafkopf;
+  cg.gs.akspieler = 1;
+  const std::string save = central::savefilename(appshare::getsavefolder() + "/autosave1", 0);
+  // Outside developer mode the keys are only typed.
+  key(191);
+  EXPECT_FALSE(sys::file_exists(save));
+  app().setdeveloperswitch(true);
+  key(191);
+  EXPECT_TRUE(sys::file_exists(save));
+  EXPECT_NE(app().getcaption(app().msgdialog, app().msgtext, false).find("Spiel gespeichert in " + save),
+            std::string::npos);
+
+  // "+" from the in-game menu: the menus close and a new match of the game runs.
+  central::screenmode = 2;
+  app().opendialog(form().di_spielmenu);
+  app().showdialog(form().di_helppanel);
+  cg.gs.phase = 4;
+  key(187);
+  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_FALSE(shown(form().di_spielmenu));
+  EXPECT_FALSE(shown(form().di_helppanel));
+  EXPECT_FALSE(shown(form().di_gamemenu));
+  EXPECT_FALSE(shown(form().di_hauptmenu));
+  EXPECT_EQ(cg.gameid, central::gidschafkopf);
+  EXPECT_EQ(cg.gs.gamecount, 0);
+  EXPECT_NE(cg.gs.phase, 4);
+  central::screenmode = 0;
 }
 
 // The program's own creation step reads the setting: developer mode from "developer=1" in the

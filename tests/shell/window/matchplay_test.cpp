@@ -7,171 +7,41 @@
 // of the match with its highscore box, back to the game menu and out of the program.
 // Screenshots of each stage go to the build folder ("matchplay_*.png").
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/sys/files.h"
+#include "tests/shell/window/screen.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
 
-extern char** environ;
-
 namespace {
 
-struct Element {
-  int dialog = 0, element = 0, type = 0, parent = 0, checked = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  std::string caption;
-  int cx() const { return (x0 + x1) / 2; }
-  int cy() const { return (y0 + y1) / 2; }
-};
-
-// One screen report of the program.
-struct Screen {
-  long frame = -1;
-  int left = 0, top = 0, width = 0, height = 0;
-  int mode = 0, phase = 0, astatus = 0, cur = 0, gamecount = 0;
-  int gamemenu = 0, neuesspiel = 0, options = 0, ingame = 0, results = 0, msg = 0;
-  std::vector<int> scores;
-  int handcount = 0, allowcard = 0, onturn = 0, hover = 0;
-  std::vector<int> dialogs;
-  std::vector<Element> elements;
-  std::string boxtitle, boxtext;
-  bool box = false;
-  std::vector<std::string> rows;
-
-  bool shows(int d) const {
-    for (const int v : dialogs)
-      if (v == d) return true;
-    return false;
-  }
-  std::optional<Element> find(int d, const std::string& caption) const {
-    for (const Element& e : elements)
-      if (e.dialog == d && e.caption == caption) return e;
-    return std::nullopt;
-  }
-  std::optional<Element> find(int d, int element) const {
-    for (const Element& e : elements)
-      if (e.dialog == d && e.element == element) return e;
-    return std::nullopt;
-  }
-};
-
-std::optional<Screen> readscreen(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  Screen s;
-  std::string line;
-  bool ended = false;
-  while (std::getline(in, line)) {
-    std::istringstream is(line);
-    std::string key;
-    is >> key;
-    if (key == "frame") is >> s.frame;
-    else if (key == "window") is >> s.left >> s.top >> s.width >> s.height;
-    else if (key == "state") is >> s.mode >> s.phase >> s.astatus >> s.cur >> s.gamecount;
-    else if (key == "ids") is >> s.gamemenu >> s.neuesspiel >> s.options >> s.ingame >> s.results >> s.msg;
-    else if (key == "score") {
-      int v = 0;
-      while (is >> v) s.scores.push_back(v);
-    } else if (key == "hand") is >> s.handcount >> s.allowcard >> s.onturn >> s.hover;
-    else if (key == "dialog") {
-      int d = 0;
-      is >> d;
-      s.dialogs.push_back(d);
-    } else if (key == "el") {
-      Element e;
-      is >> e.dialog >> e.element >> e.type >> e.parent >> e.checked >> e.x0 >> e.y0 >> e.x1 >> e.y1;
-      std::getline(is, e.caption);
-      if (!e.caption.empty() && e.caption[0] == ' ') e.caption.erase(0, 1);
-      s.elements.push_back(e);
-    } else if (key == "box") {
-      s.box = true;
-      std::string rest;
-      std::getline(is, rest);
-      const size_t bar = rest.find(" | ");
-      s.boxtitle = rest.substr(1, bar == std::string::npos ? std::string::npos : bar - 1);
-      if (bar != std::string::npos) s.boxtext = rest.substr(bar + 3);
-    } else if (key == "row") {
-      std::string rest;
-      std::getline(is, rest);
-      s.rows.push_back(rest);
-    }
-    ended = true;
-  }
-  if (!ended || s.frame < 0) return std::nullopt;
-  return s;
-}
-
-bool xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
-bool click(int x, int y) {
-  return xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)) && xdo("click 1");
-}
-bool click(const Element& e) { return click(e.cx(), e.cy()); }
-
-// The screen as a picture (the X server's root window).
-std::optional<testsupport::Picture> grab(const std::string& bmp) {
-  if (std::system(("import -window root -depth 8 BMP3:" + bmp + " >/dev/null 2>&1").c_str()) != 0) return std::nullopt;
-  return testsupport::read_bmp(bmp);
-}
-
-class Program {
- public:
-  Program(const std::string& home, const std::string& dump) {
-    std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
-                                    "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                                    "ROVI_SCREEN_DUMP=" + dump};
-    for (char** e = environ; *e; ++e) {
-      const std::string v = *e;
-      if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("PATH=", 0) == 0) env.push_back(v);
-    }
-    std::vector<char*> envp;
-    for (std::string& v : env) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    const std::string program = sys::program_folder() + "schafkopf";
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
-    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-  }
-  ~Program() {
-    if (pid_ > 0 && !ended()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, &status_, 0);
-    }
-  }
-  bool started() const { return pid_ > 0; }
-  bool ended() {
-    if (done_) return true;
-    if (waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
-    return done_;
-  }
-  int status() const { return status_; }
-
- private:
-  pid_t pid_ = -1;
-  int status_ = -1;
-  bool done_ = false;
-};
+using windowtest::Element;
+using windowtest::Program;
+using windowtest::Screen;
+using windowtest::click;
+using windowtest::grab;
+using windowtest::readscreen;
+using windowtest::xdo;
 
 TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
-  testsupport::TempDir home;
-  const std::string dump = home.file("screen.txt");
-  const std::string shots = sys::program_folder() + "../";
-  Program program(home.path(), dump);
+  windowtest::Session run;
+  const testsupport::TempDir& home = run.home;
+  const std::string& dump = run.dump;
+  const std::string& shots = run.shots;
+  windowtest::Program& program = run.program;
   ASSERT_TRUE(program.started());
 
   enum Stage { kMenu, kNewGame, kOptions, kPlaying, kOver, kQuit };

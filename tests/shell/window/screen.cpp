@@ -1,0 +1,134 @@
+#include "tests/shell/window/screen.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sys/files.h"
+
+extern char** environ;
+
+namespace windowtest {
+
+bool Screen::shows(int d) const {
+  for (const int v : dialogs)
+    if (v == d) return true;
+  return false;
+}
+
+std::optional<Element> Screen::find(int d, const std::string& caption) const {
+  for (const Element& e : elements)
+    if (e.dialog == d && e.caption == caption) return e;
+  return std::nullopt;
+}
+
+std::optional<Element> Screen::find(int d, int element) const {
+  for (const Element& e : elements)
+    if (e.dialog == d && e.element == element) return e;
+  return std::nullopt;
+}
+
+std::optional<Screen> readscreen(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  Screen s;
+  std::string line;
+  bool ended = false;
+  while (std::getline(in, line)) {
+    std::istringstream is(line);
+    std::string key;
+    is >> key;
+    if (key == "frame") is >> s.frame;
+    else if (key == "window") is >> s.left >> s.top >> s.width >> s.height;
+    else if (key == "state") is >> s.mode >> s.phase >> s.astatus >> s.cur >> s.gamecount;
+    else if (key == "ids")
+      is >> s.gamemenu >> s.neuesspiel >> s.options >> s.ingame >> s.results >> s.msg >> s.firstpanel >> s.spielmenu
+         >> s.ipanel >> s.hauptmenu;
+    else if (key == "panels") is >> s.helppanel >> s.helpbtn >> s.helptext >> s.infopanel;
+    else if (key == "score") {
+      int v = 0;
+      while (is >> v) s.scores.push_back(v);
+    } else if (key == "hand") is >> s.handcount >> s.allowcard >> s.onturn >> s.hover;
+    else if (key == "dialog") {
+      int d = 0;
+      is >> d;
+      s.dialogs.push_back(d);
+    } else if (key == "el") {
+      Element e;
+      is >> e.dialog >> e.element >> e.type >> e.parent >> e.checked >> e.x0 >> e.y0 >> e.x1 >> e.y1;
+      std::getline(is, e.caption);
+      if (!e.caption.empty() && e.caption[0] == ' ') e.caption.erase(0, 1);
+      s.elements.push_back(e);
+    } else if (key == "box") {
+      s.box = true;
+      std::string rest;
+      std::getline(is, rest);
+      const size_t bar = rest.find(" | ");
+      s.boxtitle = rest.substr(1, bar == std::string::npos ? std::string::npos : bar - 1);
+      if (bar != std::string::npos) s.boxtext = rest.substr(bar + 3);
+    } else if (key == "row") {
+      std::string rest;
+      std::getline(is, rest);
+      s.rows.push_back(rest);
+    }
+    ended = true;
+  }
+  if (!ended || s.frame < 0) return std::nullopt;
+  return s;
+}
+
+bool xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
+
+bool click(int x, int y) {
+  return xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)) && xdo("click 1");
+}
+
+bool click(const Element& e) { return click(e.cx(), e.cy()); }
+
+std::optional<testsupport::Picture> grab(const std::string& bmp) {
+  if (std::system(("import -window root -depth 8 BMP3:" + bmp + " >/dev/null 2>&1").c_str()) != 0) return std::nullopt;
+  return testsupport::read_bmp(bmp);
+}
+
+Program::Program(const std::string& home, const std::string& dump, const std::vector<std::string>& args) {
+  std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
+                                  "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                                  "ROVI_SCREEN_DUMP=" + dump};
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("PATH=", 0) == 0) env.push_back(v);
+  }
+  std::vector<char*> envp;
+  for (std::string& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  const std::string program = sys::program_folder() + "schafkopf";
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+}
+
+Program::~Program() {
+  if (pid_ > 0 && !ended()) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status_, 0);
+  }
+}
+
+bool Program::ended() {
+  if (done_) return true;
+  if (waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
+  return done_;
+}
+
+Session::Session(const std::vector<std::string>& args)
+    : dump(home.file("screen.txt")), shots(sys::program_folder() + "../"), program(home.path(), dump, args) {}
+
+}  // namespace windowtest

@@ -1,0 +1,83 @@
+#pragma once
+// The real program on a real X display, for the window tests: starting it with a screen
+// report (ROVI_SCREEN_DUMP), reading the report, and the X server's test extension
+// (xdotool) for pointer clicks and key presses, with screenshots of the whole screen.
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
+
+namespace windowtest {
+
+// A clickable element of a visible dialog, at its place on the screen.
+struct Element {
+  int dialog = 0, element = 0, type = 0, parent = 0, checked = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::string caption;
+  int cx() const { return (x0 + x1) / 2; }
+  int cy() const { return (y0 + y1) / 2; }
+};
+
+// One screen report of the program.
+struct Screen {
+  long frame = -1;
+  int left = 0, top = 0, width = 0, height = 0;
+  int mode = 0, phase = 0, astatus = 0, cur = 0, gamecount = 0;
+  int gamemenu = 0, neuesspiel = 0, options = 0, ingame = 0, results = 0, msg = 0;
+  int firstpanel = 0, spielmenu = 0, ipanel = 0, hauptmenu = 0, helppanel = 0, helpbtn = 0, helptext = 0, infopanel = 0;
+  std::vector<int> scores;
+  int handcount = 0, allowcard = 0, onturn = 0, hover = 0;
+  std::vector<int> dialogs;
+  std::vector<Element> elements;
+  std::string boxtitle, boxtext;
+  bool box = false;
+  std::vector<std::string> rows;
+
+  bool shows(int d) const;
+  std::optional<Element> find(int d, const std::string& caption) const;
+  std::optional<Element> find(int d, int element) const;
+};
+
+// The report in `path`; nothing while it is missing or not yet complete.
+std::optional<Screen> readscreen(const std::string& path);
+
+// xdotool with `args`; false when it failed.
+bool xdo(const std::string& args);
+bool click(int x, int y);
+bool click(const Element& e);
+
+// The screen as a picture (the X server's root window), through the bitmap `bmp`.
+std::optional<testsupport::Picture> grab(const std::string& bmp);
+
+// The program of the build folder, started with a user folder of its own at `home`, the
+// screen report written to `dump` and the program's parameters `args`. Killed at the end
+// unless it has ended.
+class Program {
+ public:
+  Program(const std::string& home, const std::string& dump, const std::vector<std::string>& args = {});
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  bool started() const { return pid_ > 0; }
+  bool ended();
+  int status() const { return status_; }
+
+ private:
+  pid_t pid_ = -1;
+  int status_ = -1;
+  bool done_ = false;
+};
+
+// One start of the program for a window test: a user folder of its own, the report file in
+// it, and the build folder where the screenshots go.
+struct Session {
+  explicit Session(const std::vector<std::string>& args = {});
+  testsupport::TempDir home;
+  std::string dump, shots;
+  Program program;
+};
+
+}  // namespace windowtest
