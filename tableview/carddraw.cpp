@@ -240,7 +240,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   if (detaillevel() == 1) corner *= 0.5f;
 
   // 2. Start.
-  if (freecard) drawlayer = drawlayer == 6 ? 0 : drawlayer;
+  if (freecard) drawlayer = 0;  // a free card is always drawn plainly: no mirror, shadow or pick layer
   enablecap(GL_BLEND);
   g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   const bool mirror = drawlayer == 4;

@@ -40,6 +40,7 @@ class TGLCalls {
   virtual void translate(float x, float y, float z) { glTranslatef(x, y, z); }
   virtual void rotate(float deg, float x, float y, float z) { glRotatef(deg, x, y, z); }
   virtual void loadmatrix(const double m[16]) { glLoadMatrixd(m); }
+  virtual void multmatrix(const double m[16]) { glMultMatrixd(m); }
   virtual void getmodelview(double m[16]) { glGetDoublev(GL_MODELVIEW_MATRIX, m); }
   // A named step of the frame (a scene pass, the background sprite); OpenGL ignores it.
   virtual void note(const char* what, int a, int b) {

@@ -9,7 +9,7 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "framework/korvex.h"
-#include "tableview/cardsheet.h"
+#include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
@@ -29,54 +29,26 @@ int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 constexpr float kPi = 3.14159f;
 
-// One side of a title card at its place: the table's card sheet, bent and turned. The
-// table's card drawing may take this over once it draws free cards.
-void drawtitlecardside(int32_t texture, bool backside, const TFlyingCard& f, float bend) {
+// The camera into the current (projection) matrix.
+class CurrentMatrix : public TMatrixSink {
+ public:
+  void identity() override { gl().loadidentity(); }
+  void translate(float x, float y, float z) override { gl().translate(x, y, z); }
+  void rotate(float degrees, float x, float y, float z) override { gl().rotate(degrees, x, y, z); }
+};
+
+// The title's projection: the camera, then a perspective 35.25 degrees high at the window's
+// shape, near 1, far 50.
+void titleprojection() {
   auto& g = gl();
-  TSheetCard c;
-  c.width = 200;
-  c.height = 350;
-  c.corner = 7.0f;
-  c.bend = bend;
-  c.falloff = f.bendfalloff;
-  c.across = f.bendacross != 0;
-  c.stack = -5;
-  c.index = -5;
-  c.backside = backside;
-  c.texture = backside ? TSheetCard::back : TSheetCard::face;
-  c.shade = 0.12f;
-  // The title's own view: the middle of the throw (x 380, y 400) straight ahead, the cards
-  // 4.9 units and more before the eye.
+  const double f = 1.0 / std::tan(35.25 / 2 * 3.14159265358979 / 180), aspect = windowratio(), n = 1, fr = 50;
+  const double perspective[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (fr + n) / (n - fr), -1,
+                                  0, 0, 2 * fr * n / (n - fr), 0};
+  g.matrixmode(GL_PROJECTION);
+  CurrentMatrix m;
+  setcamera(m);
+  g.multmatrix(perspective);
   g.matrixmode(GL_MODELVIEW);
-  g.loadidentity();
-  g.translate(0, 0, -4.9f);
-  g.translate((f.x - 380 + c.width / 2) / 502, -(f.y - 400 + c.height / 2) / 502, f.z / 502);
-  g.rotate(f.turn3, 0, 0, 1);
-  g.rotate(f.turn1, 1, 0, 0);
-  g.rotate(f.turn2, 0, 1, 0);
-  // Only the side that faces the eye is drawn.
-  double m[16];
-  g.getmodelview(m);
-  const double facing = -(m[8] * m[12] + m[9] * m[13] + m[10] * m[14]);
-  if ((facing < 0) != backside) return;
-  if (backside) g.rotate(180, 0, 1, 0);
-  if (texture > 0) {
-    g.enable(GL_TEXTURE_2D);
-    g.bindtexture(static_cast<unsigned>(texture));
-  } else {
-    g.disable(GL_TEXTURE_2D);
-    if (backside) {
-      c.r = 0.55f;
-      c.g = 0.12f;
-      c.b = 0.14f;
-    } else {
-      c.r = 0.97f;
-      c.g = 0.96f;
-      c.b = 0.92f;
-    }
-  }
-  g.translate(-c.width / 994, -c.height / 994, 0);
-  drawsheet(c);
 }
 
 }  // namespace
@@ -147,14 +119,9 @@ void drawflyingcards() {
   auto& g = gl();
   korvex::TKVXApplication* a = app();
   g.note("title", 0, 0);
-  // The title's projection: 35.25 degrees high at the window's shape, near 1, far 50.
-  const double f = 1.0 / std::tan(35.25 / 2 * 3.14159265358979 / 180), aspect = windowratio(), n = 1, fr = 50;
-  const double projection[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (fr + n) / (n - fr), -1,
-                                 0, 0, 2 * fr * n / (n - fr), 0};
   g.matrixmode(GL_PROJECTION);
   g.pushmatrix();
-  g.loadmatrix(projection);
-  g.matrixmode(GL_MODELVIEW);
+  titleprojection();
   g.depthmask(false);
   g.disable(GL_LIGHTING);
   g.enable(GL_TEXTURE_2D);
@@ -168,18 +135,20 @@ void drawflyingcards() {
   drawlayer = 0;
   const auto& rate = tablelinks().framerate;
   moveflyingcards(rate ? rate() : (a ? a->appinfo.rate : 0.0f), a && a->rotationpause != 0);
-  g.disable(GL_LIGHTING);
-  g.disable(GL_CULL_FACE);
-  g.disable(GL_BLEND);
-  g.color(1, 1, 1, 1);
+  // Both sides of a card lie in one sheet: each shows only from its own front.
+  g.enable(GL_CULL_FACE);
+  g.cullface(GL_BACK);
   const bool tall = a && a->viewheight >= 768;
   for (int i = 1; i <= 10; ++i) {
     const TFlyingCard& f = flyingcards[static_cast<size_t>(i)];
     const float bend = std::sin(f.spin * kPi / 180) * static_cast<float>(f.bendamount) * 2.5f;
     if (tall) g.clear(GL_DEPTH_BUFFER_BIT);
-    drawtitlecardside(f.face, false, f, bend);
-    drawtitlecardside(cardtextures().back, true, f, bend);
+    drawcard(f.face, f.bendacross != 0, false, f.x, f.y, f.z, 200, 350, 7.0f, bend, f.bendfalloff, f.turn1,
+             f.turn2, f.turn3, -5, -5, false);
+    drawcard(cardtextures().back, f.bendacross != 0, true, f.x, f.y, f.z, 200, 350, 7.0f, bend, f.bendfalloff,
+             f.turn1, f.turn2, f.turn3, -5, -5, false);
   }
+  g.disable(GL_CULL_FACE);
   g.enable(GL_TEXTURE_2D);
   g.matrixmode(GL_PROJECTION);
   g.popmatrix();

@@ -8,6 +8,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +176,68 @@ TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
       if (p[0] > 200 && p[1] > 200 && p[2] > 190) ++light;
     }
   EXPECT_GT(light, width_ * height_ / 1000);
+}
+
+// One title card alone over the picture, the motion paused: facing the eye it shows its face
+// (mostly light), turned half round about an axis in its plane its back (dark), turned round
+// about both its face again; bent as well. It lies wholly in the window and is no speck.
+TEST_P(TitleAndTable, TitleCardShowsTheSideThatFacesTheEye) {
+  ASSERT_TRUE(form_->built());
+  ASSERT_EQ(central::screenmode, 0);
+  app_->appinfo.rate = 60.0f;
+  app_->hook(korvex::kHookFrame, korvex::kHookFrame);  // the cards are thrown
+  app_->rotationpause = 1;
+  const glu::TFlyingCard first = glu::flyingcards[1];
+  for (auto& f : glu::flyingcards) f.x = 100000;  // every card out of sight
+  const auto draw = [&] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    return grab();
+  };
+  const testsupport::Picture bare = draw();
+  struct Case {
+    float turn1, turn2;
+    int bend;
+    bool face;
+  };
+  for (const Case c : {Case{0, 0, 0, true}, {0, 180, 0, false}, {180, 0, 0, false}, {180, 180, 0, true},
+                       {25, -30, 0, true}, {0, 0, 10, true}, {0, 180, 10, false}}) {
+    glu::TFlyingCard& f = glu::flyingcards[1];
+    f = first;
+    f.x = 280;
+    f.y = 0;
+    f.z = -300;
+    f.turn1 = c.turn1;
+    f.turn2 = c.turn2;
+    f.turn3 = 0;
+    f.bendamount = c.bend;
+    f.spin = 90;
+    const testsupport::Picture pic = draw();
+    int card = 0, light = 0, left = width_, right = 0, top = height_, bottom = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const uint8_t *p = pic.at(x, y), *q = bare.at(x, y);
+        if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 40) continue;
+        ++card;
+        if (p[0] > 190 && p[1] > 190 && p[2] > 180) ++light;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    const std::string what = std::to_string(int(c.turn1)) + " " + std::to_string(int(c.turn2)) + " bend " +
+                             std::to_string(c.bend) + " at " + std::to_string(left) + ".." + std::to_string(right) +
+                             " x " + std::to_string(top) + ".." + std::to_string(bottom);
+    // At least some 110 x 150 pixels (the offscreen driver may keep the window smaller than asked).
+    EXPECT_GT(card, 110 * 150) << what;
+    // Wholly inside the window.
+    EXPECT_GT(left, 0) << what;
+    EXPECT_LT(right, width_ - 1) << what;
+    EXPECT_GT(top, 0) << what;
+    EXPECT_LT(bottom, height_ - 1) << what;
+    if (c.face)
+      EXPECT_GT(light, card * 2 / 5) << what << " light " << light << " of " << card;
+    else
+      EXPECT_LT(light, card / 5) << what << " light " << light << " of " << card;
+  }
 }
 
 TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {

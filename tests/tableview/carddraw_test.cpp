@@ -185,6 +185,26 @@ TEST_F(CardDraw, LastCardCopyIsSmallAndUnlit) {
   EXPECT_GT(rec.count("enable " + std::to_string(GL_LIGHTING)), 0u);
 }
 
+// A free card (the title screen's, stack and index -5) has no stack place and is drawn plainly
+// whatever layer was set before: no mirror transform, not turned over, a textured sheet.
+TEST_F(CardDraw, FreeCardIsDrawnPlainlyWithoutAStackPlace) {
+  for (const uint8_t layer : {0, 2, 4, 6}) {
+    for (const bool back : {false, true}) {
+      rec.calls.clear();
+      glu::drawlayer = layer;
+      glu::drawcard(back ? kBack : faceid(1, 6), false, back, 380, 600, -500, 200, 350, 7, 0, 0, 0, 0, 0, -5, -5,
+                    false);
+      const std::string what = std::to_string(layer) + (back ? " back" : " face");
+      EXPECT_EQ(glu::drawlayer, 0) << what;
+      EXPECT_EQ(rec.count("loadmatrix"), 0u) << what;
+      EXPECT_EQ(rec.count("rotate 180.0000 0.0000 1.0000 0.0000"), back ? 1u : 0u) << what;
+      EXPECT_GT(rec.count("texcoord"), 0u) << what;
+      const auto moves = rec.only("translate ");
+      EXPECT_TRUE(std::find(moves.begin(), moves.end(), "translate 0.0000 -0.0000 0.0000") != moves.end()) << what;
+    }
+  }
+}
+
 TEST_F(CardDraw, FlightFractions) {
   struct Case {
     float p;

@@ -44,6 +44,7 @@ class GLRecorder : public glu::TGLCalls {
   void translate(float x, float y, float z) override { putf("translate", x, y, z); }
   void rotate(float d, float x, float y, float z) override { putf("rotate", d, x, y, z); }
   void loadmatrix(const double*) override { put("loadmatrix"); }
+  void multmatrix(const double*) override { put("multmatrix"); }
   void getmodelview(double m[16]) override {
     put("getmodelview");
     for (int i = 0; i < 16; ++i) m[i] = matrix[i];
