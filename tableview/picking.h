@@ -44,8 +44,6 @@ unsigned choosename(const unsigned* names, int count);
 // pickedstack and pickedslot for a pile card. Does nothing (and returns the old hoverhand)
 // unless the local human may act now.
 int picktable(int x, int y);
-// The same pick under another name.
-inline int pickat(int x, int y) { return picktable(x, y); }
 // Canasta: the meld of pile-12 card a lies before the meld of card b (true outside Canasta).
 bool meldpickfirst(int a, int b);
 

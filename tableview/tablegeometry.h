@@ -28,6 +28,8 @@ class TMatrixSink {
 void setcamera(TMatrixSink& sink);
 // The same into the GL model-view matrix (tableview/glcamera.cpp).
 void setcamera();
+// The same into the GL projection matrix, which stays the current matrix.
+void setcameraprojection();
 
 // Size factor of the table top (flag: the table-top meshes rather than the felt).
 float tablescale(bool flag);

@@ -29,14 +29,6 @@ int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 constexpr float kPi = 3.14159f;
 
-// The camera into the current (projection) matrix.
-class CurrentMatrix : public TMatrixSink {
- public:
-  void identity() override { gl().loadidentity(); }
-  void translate(float x, float y, float z) override { gl().translate(x, y, z); }
-  void rotate(float degrees, float x, float y, float z) override { gl().rotate(degrees, x, y, z); }
-};
-
 // The title's projection: the camera, then a perspective 35.25 degrees high at the window's
 // shape, near 1, far 50.
 void titleprojection() {
@@ -44,9 +36,7 @@ void titleprojection() {
   const double f = 1.0 / std::tan(35.25 / 2 * 3.14159265358979 / 180), aspect = windowratio(), n = 1, fr = 50;
   const double perspective[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (fr + n) / (n - fr), -1,
                                   0, 0, 2 * fr * n / (n - fr), 0};
-  g.matrixmode(GL_PROJECTION);
-  CurrentMatrix m;
-  setcamera(m);
+  setcameraprojection();
   g.multmatrix(perspective);
   g.matrixmode(GL_MODELVIEW);
 }
