@@ -259,10 +259,10 @@ struct TGameHooks {
   std::function<bool(int stack)> showhandopen;
   // The game's own part of the table layout.
   std::function<void()> layouttable;
-  // The pointer rests on the action menu's button at position 1..8, whose action code is
+  // The pointer rests on a button of the action menu whose action code is
   // `code`, while the menu of kind `menukind` is open: the game previews that choice (the
   // human's hand sorted for its trumps). Empty: nothing happens.
-  std::function<void(int menukind, int position, int code)> menuhover;
+  std::function<void(int menukind, int code)> menuhover;
 
   // --- what the end of a game asks of single games (core/results.h) -------------------------
   // Doppelkopf: the text of the result dialog's extra line (the compulsory solos owed).

@@ -166,7 +166,7 @@ void Tglapp::mouseover(int32_t dialog, int32_t element) {
       if (i_ingame[static_cast<size_t>(e)] != 0 && i_ingame[static_cast<size_t>(e)] == element) {
         const auto& gs = central::cg.gs;
         const int position = static_cast<int>(p) + 1;
-        hooks.menuhover(gs.situation, position, gs.btnvalue[position]);
+        hooks.menuhover(gs.situation, gs.btnvalue[position]);
         return;
       }
 }

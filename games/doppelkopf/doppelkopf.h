@@ -270,7 +270,7 @@ void restoreview();
 // The action menu's preview: while the pointer rests on a button of the solo choice (menu
 // kind 'X'), the solo kind takes its code for the moment, the trumps follow and the human's
 // hand is sorted for them. Other menus: nothing.
-void menuhover(int menukind, int position, int code);
+void menuhover(int menukind, int code);
 void showstatus();
 // The name-plate badges of a seat.
 int platefox(int seat);

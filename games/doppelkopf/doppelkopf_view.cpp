@@ -132,7 +132,7 @@ int platedulle(int seat) {
   return s.dulleseat == 0 ? 1 : 2;
 }
 
-void menuhover(int menukind, int /*position*/, int code) {
+void menuhover(int menukind, int code) {
   if (menukind != 'X') return;
   block().solokind = code;
   settrumps();

@@ -207,7 +207,7 @@ float trickcardstep();
 // kind '\\', `code` the contract kind, 43 "Passen" standing for the Sauspiel) or of the suit
 // choice ('['), the contract takes that kind or suit for the moment, the trumps follow and the
 // human's hand is sorted for them. Other menus: nothing.
-void menuhover(int menukind, int position, int code);
+void menuhover(int menukind, int code);
 // The status picture of a seat in the panel: a file of the picture folder ("f_x.jpg"
 // neutral, "f_k.jpg" Kontra, "f112.jpg" Re, "f_w.jpg" Wenz, "f111.jpg" Geier, "f_sie.jpg"
 // Sie, "f_b.jpg" Bettel, "dran.jpg" the bidder whose game choice is due), empty for none.

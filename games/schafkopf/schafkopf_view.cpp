@@ -170,7 +170,7 @@ void showpartydebug() {
   if (l.debugrepaint) l.debugrepaint();
 }
 
-void menuhover(int menukind, int /*position*/, int code) {
+void menuhover(int menukind, int code) {
   TContract& c = block().contract;
   if (menukind == '\\') {
     c.kind = uint8_t(code == 43 ? kSauspiel : code);
