@@ -444,10 +444,20 @@ TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkop
     }
     EXPECT_EQ(after1.size(), before1.size());
     EXPECT_EQ(has(after1, seven) + has(after1, ace), has(before1, seven) + has(before1, ace));
+    std::vector<std::pair<int, int>> othersafter;
+    for (int seat = 2; seat <= 4; ++seat)
+      for (const auto& k : hand(seat)) othersafter.push_back(k);
     if (has(before1, ace) == 0) {
       EXPECT_EQ(has(after1, ace), 1);
       EXPECT_EQ(has(after1, seven), 0);
       EXPECT_EQ(has(hand(3), seven), 1);
+    } else {
+      // Both cards in the human's hand: the trade stays in that hand, the others keep theirs.
+      auto sorted1 = after1, sortedbefore = before1;
+      std::sort(sorted1.begin(), sorted1.end());
+      std::sort(sortedbefore.begin(), sortedbefore.end());
+      EXPECT_EQ(sorted1, sortedbefore);
+      EXPECT_EQ(othersafter, others);
     }
   }
   cg.gameid = central::gidschafkopf;

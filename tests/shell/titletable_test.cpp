@@ -214,9 +214,11 @@ TEST_P(TitleAndTable, TitleCardShowsTheSideThatFacesTheEye) {
     f.turn3 = 0;
     f.bendamount = c.bend;
     f.spin = 90;
-    // One face for every case: the thrown card's face is drawn at random, and a face with
-    // much green would count fewer pixels against the green background.
+    // One face and one bend for every case: the thrown card's are drawn at random, and a face
+    // with much green would count fewer pixels against the green background.
     f.face = glu::facetexture(2, 1);
+    f.bendacross = 0;
+    f.bendfalloff = 0.5f;
     const testsupport::Picture pic = draw();
     int card = 0, light = 0, left = width_, right = 0, top = height_, bottom = 0;
     for (int y = 0; y < height_; ++y)

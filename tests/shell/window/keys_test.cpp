@@ -36,7 +36,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   enum Stage { kMenu, kQuestion, kHelp, kMenuKey, kBack, kWord, kSave, kDone };
   Stage stage = kMenu, shownstage = kDone;
   std::string hint, box, savebox, failure;
-  bool autohint = false, questionbesidehint = false, questionback = false, helpbuttonbefore = false, helpbuttonafter = true, panelshown = false;
+  bool autohint = false, questionbesidehint = false, questionback = false, helpbuttonafter = true, panelshown = false;
   long lastframe = -1, actedframe = -1000;
 
   const auto screenshot = [&](const std::string& name) {
@@ -107,7 +107,6 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
           for (const Element& e : s.elements)
             if (e.dialog == s.helppanel && e.type == 10) act(e);
         } else if (s.shows(s.ingame) && s.find(s.firstpanel, s.helpbtn)) {
-          helpbuttonbefore = true;
           screenshot("question");
           key("F1");
           stage = kHelp;
@@ -170,7 +169,6 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   ASSERT_TRUE(failure.empty()) << failure << " at stage " << stage;
   EXPECT_TRUE(panelshown) << "developer mode shows its panel beside the game menu";
   EXPECT_TRUE(autohint) << "the question's hint shows by itself";
-  EXPECT_TRUE(helpbuttonbefore);
   // F1 opened the hint of the question and took the help button away while it shows.
   EXPECT_FALSE(hint.empty());
   EXPECT_NE(hint, "0");

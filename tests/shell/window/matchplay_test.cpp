@@ -28,7 +28,6 @@
 namespace {
 
 using windowtest::Element;
-using windowtest::Program;
 using windowtest::Screen;
 using windowtest::click;
 using windowtest::grab;
