@@ -65,13 +65,6 @@ bool fromhand(const typen::THand& sel, const typen::TSpieler& stack) {
   return true;
 }
 
-bool offered(int v) {
-  const TGameState& g = cg.gs;
-  for (int k = 1; k <= g.btncount && k <= 8; ++k)
-    if (g.btnvalue[k] == v) return true;
-  return false;
-}
-
 void copystacks(bool toseats) {
   for (int s = 1; s <= typen::maxstacks; ++s) {
     if (toseats)
@@ -184,6 +177,13 @@ bool stepmayrun(uint64_t now) {
 
 }  // namespace
 
+bool buttonoffered(int v) {
+  const TGameState& g = cg.gs;
+  for (int k = 1; k <= g.btncount && k <= 8; ++k)
+    if (g.btnvalue[k] == v) return true;
+  return false;
+}
+
 ControlLinks& controllinks() { return thelinks; }
 
 uint64_t ticks() { return thelinks.now ? thelinks.now() : sys::ticks(); }
@@ -207,7 +207,7 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
         return refuse("Kartenauswahl nicht aus der Hand: " + values);
       return true;
     case mtbutton:
-      if (!offered(m.res_ii)) return refuse("kein angebotener Knopf: " + values);
+      if (!buttonoffered(m.res_ii)) return refuse("kein angebotener Knopf: " + values);
       if (currenthooks().traits.buttonplace && (m.res_i < 1 || m.res_i > g.btncount || g.btnvalue[m.res_i] != m.res_ii))
         return refuse("Knopfnummer passt nicht: " + values);
       return true;

@@ -57,6 +57,9 @@ uint64_t ticks();
 // of a type 1 move goes to `hand`. False, with the reason logged, when it does not fit.
 bool netmoveok(const TNetMove& m, int type, typen::THand& hand);
 
+// The open question offers a button with value v.
+bool buttonoffered(int v);
+
 // The fast-run switch is the one of the sound units (speech::fastrun).
 
 // Fills the links of the sound units (core/speechlink.h) that read the game object: the

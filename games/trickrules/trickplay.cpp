@@ -37,10 +37,7 @@ bool takeanswer(TQuestion q, const char* step, const std::function<bool(int code
 
 bool menuanswer(int code) {
   const central::TGameState& g = central::cg.gs;
-  if (g.movetype != central::mtbutton || g.situation != code) return false;
-  for (int k = 1; k <= g.btncount && k <= 8; ++k)
-    if (g.btnvalue[k] == g.getBlender.res_ii) return true;
-  return false;
+  return g.movetype == central::mtbutton && g.situation == code && central::buttonoffered(g.getBlender.res_ii);
 }
 
 int handpoints(const typen::THand& h) {
