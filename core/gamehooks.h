@@ -179,12 +179,13 @@ struct TGameTraits {
   // nor lifts its elements), and the seats' hot spots only show who is still in the hand
   // (panel link pokerlastaction).
   bool ownpanel = false;
-  // The panel of a betting question: 0 the raise panel, 1 the bet panel, 2 none.
-  int betpanel = 0;
-  // The status pictures: 0 each in its place with its own texture; 1 the two markers beside
-  // the contract picture, then the game's statuspictures hook; 2 five status rows on both
-  // sides.
-  int statuslayout = 0;
+  // The panel of a betting question.
+  enum BetPanel { raisepanel, betpanelown, nobetpanel };
+  BetPanel betpanel = raisepanel;
+  // The status pictures: each in its place with its own texture; the two markers beside the
+  // contract picture, then the game's statuspictures hook; five status rows on both sides.
+  enum StatusLayout { statusplaces, statusmarkers, statusrows };
+  StatusLayout statuslayout = statusplaces;
 };
 
 // The width and left edge (pixels) of the four buttons of the menu-button dialog.

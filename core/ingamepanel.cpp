@@ -181,8 +181,9 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
       app->dialog(d).refx = 400;
       if (thelinks.layoutdialog) thelinks.layoutdialog(d);
 
-      if (gtool::isbetcode(gs.situation) && traits.betpanel != 2) {
-        const auto& lay = traits.betpanel == 1 ? thelinks.layoutbetpanel : thelinks.layoutraisepanel;
+      if (gtool::isbetcode(gs.situation) && traits.betpanel != TGameTraits::nobetpanel) {
+        const auto& lay =
+            traits.betpanel == TGameTraits::betpanelown ? thelinks.layoutbetpanel : thelinks.layoutraisepanel;
         if (lay) lay();
       } else if (!refreshonly) {
         for (int k = 1; k <= 4; ++k) app->setvisible(d, theids.raisepanel[k], 0);
@@ -287,8 +288,8 @@ void TCG::layoutdialogs(bool resizing) {
   for (int j = 1; j <= 2; ++j) place(*app, d, p.markerpic[j], p.markertexture[j], 60, 55, 16, 530, resizing);
 
   const int column = yes(thelinks.iswidescreen, true) ? 75 : 765;
-  const int statuslayout = currenthooks().traits.statuslayout;
-  if (statuslayout == 1) {
+  const TGameTraits::StatusLayout statuslayout = currenthooks().traits.statuslayout;
+  if (statuslayout == TGameTraits::statusmarkers) {
     for (int j = 1; j <= 2; ++j)
       place(*app, d, p.markerpic[j], status(j == 1 ? 1 : 0), 50, 46, column, 535 - 55 * (j - 1), resizing);
     if (p.gametypepic[1] > 0) {
@@ -297,7 +298,7 @@ void TCG::layoutdialogs(bool resizing) {
       first.refx = 10;
     }
     if (!(gs.tutorial && resizing) && currenthooks().statuspictures) currenthooks().statuspictures();
-  } else if (statuslayout == 2) {
+  } else if (statuslayout == TGameTraits::statusrows) {
     const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
     for (int k = 1; k <= 5; ++k) {
       const int y = 535 - 55 * (k - 1);

@@ -46,7 +46,7 @@ void registergame() {
   // The talon moves aside while the poor player's cards are handed over.
   hooks.talonaside = [] { return central::cg.gs.phase == 7 && central::cg.gs.doppelkopf.armutplayer != 0; };
   // The panel: five status rows on both sides.
-  hooks.traits.statuslayout = 2;
+  hooks.traits.statuslayout = central::TGameTraits::statusrows;
   // A timed-out turn answers the reservation question with its first button ("Gesund").
   hooks.timeoutfirstbutton = [](int situation) { return situation == 'B'; };
   // The action menu's Doppelkopf rows (their contents come through the menu's link).

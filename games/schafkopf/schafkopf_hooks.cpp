@@ -68,7 +68,7 @@ void registergame() {
   // A computer player has one of two voices of its sex.
   hooks.traits.twovoices = true;
   // The panel: two markers beside the contract picture, then the game's status pictures.
-  hooks.traits.statuslayout = 1;
+  hooks.traits.statuslayout = central::TGameTraits::statusmarkers;
   // Three card-face styles: Französisch, Bayerisch, Deutsch; the status pictures of a
   // running game follow the style.
   hooks.display.threefacestyles = true;

@@ -129,7 +129,7 @@ inline void registerstandins() {
   doppelkopf.traits.buttonplace = false;
   doppelkopf.timeoutfirstbutton = [](int sit) { return sit == 'B'; };
   doppelkopf.tricknumber = [] { return int(cg.gs.doppelkopf.tricknumber); };
-  doppelkopf.traits.statuslayout = 2;
+  doppelkopf.traits.statuslayout = central::TGameTraits::statusrows;
   doppelkopf.talonaside = [] { return cg.gs.phase == 7 && cg.gs.doppelkopf.armutplayer != 0; };
 
   TGameHooks schafkopf = record("Schafkopf", menurows::schafkopf, Nudge::rowone);
@@ -140,14 +140,14 @@ inline void registerstandins() {
   schafkopf.widelayout = schafkopf::resultlayout;
   schafkopf.menubuttons = [](TMenuButtons& b) { b = {{{105, -80}, {105, 30}, {105, 140}, {105, 250}}}; };
   schafkopf.tricknumber = [] { return int(cg.gs.schafkopf.tricknumber); };
-  schafkopf.traits.statuslayout = 1;
+  schafkopf.traits.statuslayout = central::TGameTraits::statusmarkers;
 
   TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
   schnapsen.traits.matchtext = 2;
   schnapsen.traits.plainpoints = true;
   schnapsen.cardrules.keepsall = true;
   schnapsen.traits.talonarc = true;
-  schnapsen.traits.betpanel = 2;
+  schnapsen.traits.betpanel = central::TGameTraits::nobetpanel;
   schnapsen.startscore = [] { return int32_t(cg.gs.schnapsen.startpoints); };
 
   TGameHooks poker = record("Poker", menurows::poker, Nudge::none);
@@ -183,7 +183,7 @@ inline void registerstandins() {
   blackjack.traits.landingflip = 2;
   blackjack.traits.packspacing = true;
   blackjack.traits.appendsdealt = true;
-  blackjack.traits.betpanel = 1;
+  blackjack.traits.betpanel = central::TGameTraits::betpanelown;
 
   TGameHooks jass = record("Jass", menurows::jass, Nudge::rowone);
   jass.traits.trickgame = true;
