@@ -59,6 +59,7 @@ struct TGameResult {
   uint8_t won = 0;       // Skat and Schafkopf: the declarer's side won
   Arr<int32_t, 0, 6> points;  // points of seats 1..6 in this game
   int32_t value = 0;
+  int32_t unpaid = 0;    // what the seats' points sum to: 0, unless nobody pays the winners
   std::string text1;     // one-line result, kept in the match history
   std::string text2;     // the game's result message
 };

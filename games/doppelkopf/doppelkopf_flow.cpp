@@ -494,17 +494,14 @@ void announcements() {
   central::TGameState& g = gs();
   central::TDoppelkopfBlock& b = block();
   if (g.substep % 2 == 0) {
-    // The next seat that may announce is asked; a seat that may not is passed over.
-    while (g.substep < 8) {
-      ++g.substep;
-      if (canannounce(g.akspieler)) {
-        ++b.announcequestions;
-        answer() = 0;
-        ask(qAnnounce);
-        return;
-      }
-      tonextseat();
-      ++g.substep;
+    // The next seat is asked while it may announce; the first seat that may not ends the
+    // round, and the leader plays the first card.
+    ++g.substep;
+    if (g.substep <= 8 && canannounce(g.akspieler)) {
+      ++b.announcequestions;
+      answer() = 0;
+      ask(qAnnounce);
+      return;
     }
     g.akspieler = leader();
     g.phase = phTricks;

@@ -45,6 +45,9 @@ void registergame() {
   trickrules::fourseatrecord(hooks, istrump, {layouttrick, restoreview, trickcardstep, canplaycard, canfollow});
   // The talon moves aside while the poor player's cards are handed over.
   hooks.talonaside = [] { return central::cg.gs.phase == 7 && central::cg.gs.doppelkopf.armutplayer != 0; };
+  // An answer through the action menu carries its action code only (first value 0); the
+  // button's slot is Schafkopf's business.
+  hooks.traits.buttonplace = false;
   // The panel: five status rows on both sides.
   hooks.traits.statuslayout = central::TGameTraits::statusrows;
   // A timed-out turn answers the reservation question with its first button ("Gesund").

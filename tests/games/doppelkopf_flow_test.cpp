@@ -47,6 +47,32 @@ TEST_F(DoppelkopfFlow, HealthyTableStartsWithTheSeatAfterTheDealerAndPlaysToTheS
   EXPECT_EQ(gs().gamecount, 1);
 }
 
+TEST_F(DoppelkopfFlow, TheFirstSeatThatMayNotAnnounceEndsTheRoundBeforeTheFirstCard) {
+  // Dealer 1: seat 2 (Re) leads, then 3 and 4 (Kontra) and 1 (Re). Kontra has said
+  // everything already, so seat 3 may not announce: the round ends there, seat 1 is never
+  // asked, and the leader plays the first card.
+  newgame(1);
+  dealthen();
+  block().kontralevel = 5;
+  ASSERT_TRUE(playout());
+  EXPECT_EQ(questions({dok::qAnnounce}), "89@2");
+  for (const Asked& a : asked)
+    if (a.question == dok::qCard) {
+      EXPECT_EQ(a.seat, 2);
+      break;
+    }
+}
+
+TEST_F(DoppelkopfFlow, EverySeatMayAnnounceInTurnAndIsAskedAgainAfterAnAnnouncement) {
+  newgame(1);
+  dealthen();
+  script[dok::qAnnounce] = {dok::aAnnounce};
+  ASSERT_TRUE(playout());
+  // Seat 2 says Re and is asked again; then the other three once each.
+  EXPECT_EQ(questions({dok::qAnnounce}), "89@2 89@2 89@3 89@4 89@1");
+  EXPECT_EQ(block().relevel, 1);
+}
+
 TEST_F(DoppelkopfFlow, SchweineAnnouncedInTheFirstRoundAskTheSeatAgain) {
   block().options.schweinerule = dok::swBeforeGame;
   newgame(4);
