@@ -298,6 +298,8 @@ struct Links {
   // The main window's menu-button dialog (0 none) and the option dialog of a game (0 none).
   std::function<int()> menubuttondialog;
   std::function<int(int game)> optiondialog;
+  // The second copy of a game's option dialog that shows a network game's rules (0 none).
+  std::function<int(int game)> rulescopy;
   // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
   std::function<float()> lasttrickalpha;
   std::function<void(int show)> showlasttrick;

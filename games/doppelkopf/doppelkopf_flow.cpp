@@ -815,7 +815,8 @@ void newgame(bool newmatch) {
   if (newmatch) {
     b.keepdealer = 0;
     const int option = b.options.dealeroption;
-    int dealer = option >= 2 && option <= 5 ? option - 1 : gtool::gamerandom.below(seats) + 1;
+    // "Zufall": in a network game the preset number, which every program works out alike.
+    int dealer = option >= 2 && option <= 5 ? option - 1 : net ? netpresetnumber() : gtool::gamerandom.below(seats) + 1;
     if (net) dealer = NetGameInterface::playertoseat(dealer);
     g.dealer = dealer;
   } else if (b.keepdealer) {
