@@ -299,6 +299,14 @@ int platedulle(int seat);
 // field out of range and then changes nothing.
 void writeblock(sys::ByteWriter& w, const central::TGameState& g);
 bool readblock(const sys::ByteReader& r, central::TGameState& g);
+// The computer players' memory beside a saved game (the companion file): each seat's
+// reservation record and what they know of every seat's hand, "DKKI" and the fields, always
+// memorybytes long. The reader takes the memory only when every value is in range.
+constexpr size_t memorybytes = 4 + 4 * 65 + 4 * (6 + 24 + 3 * typen::handbytes);
+std::string writememory(const central::TGameState& g);
+bool readmemory(const std::string& bytes, central::TGameState& g);
+// No memory: the records cleared (every hand is rated again), nothing known.
+void forgetmemory(central::TGameState& g);
 
 // --- the game's record -------------------------------------------------------------------
 

@@ -76,6 +76,13 @@ void registergame() {
   hooks.platebadges = platebadges;
 
   hooks.builddeck = builddeck;
+  // The computer players' memory goes beside the save; without a valid one they forget.
+  hooks.writememory = [] { return writememory(central::cg.gs); };
+  hooks.readmemory = [](const std::string* bytes) {
+    if (bytes && readmemory(*bytes, central::cg.gs)) return true;
+    forgetmemory(central::cg.gs);
+    return false;
+  };
   hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
   central::registergame(central::giddoppelkopf, hooks);
   menulinks().info = menuinfo;
