@@ -34,11 +34,7 @@ TEST_F(DoppelkopfFlow, HealthyTableStartsWithTheSeatAfterTheDealerAndPlaysToTheS
   ASSERT_TRUE(playout());
   EXPECT_EQ(questions({dok::qHealth}), "66@3 66@4 66@1 66@2");
   // The first card question goes to the seat after the dealer; twelve tricks of four.
-  for (const Asked& a : asked)
-    if (a.question == dok::qCard) {
-      EXPECT_EQ(a.seat, 3);
-      break;
-    }
+  EXPECT_EQ(firstasked(dok::qCard), 3);
   int cards = 0, total = 0, sum = 0;
   for (int s = 1; s <= 4; ++s) cards += pile(s), total += points(s), sum += central::cg.lookup201(1, s);
   EXPECT_EQ(cards, 48);
@@ -56,11 +52,7 @@ TEST_F(DoppelkopfFlow, TheFirstSeatThatMayNotAnnounceEndsTheRoundBeforeTheFirstC
   block().kontralevel = 5;
   ASSERT_TRUE(playout());
   EXPECT_EQ(questions({dok::qAnnounce}), "89@2");
-  for (const Asked& a : asked)
-    if (a.question == dok::qCard) {
-      EXPECT_EQ(a.seat, 2);
-      break;
-    }
+  EXPECT_EQ(firstasked(dok::qCard), 2);
 }
 
 TEST_F(DoppelkopfFlow, EverySeatMayAnnounceInTurnAndIsAskedAgainAfterAnAnnouncement) {
