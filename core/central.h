@@ -59,6 +59,7 @@ struct TGameResult {
   uint8_t won = 0;       // Skat and Schafkopf: the declarer's side won
   Arr<int32_t, 0, 6> points;  // points of seats 1..6 in this game
   int32_t value = 0;
+  int32_t unpaid = 0;    // what the seats' points sum to: 0, unless nobody pays the winners
   std::string text1;     // one-line result, kept in the match history
   std::string text2;     // the game's result message
 };
@@ -297,6 +298,8 @@ struct Links {
   // The main window's menu-button dialog (0 none) and the option dialog of a game (0 none).
   std::function<int()> menubuttondialog;
   std::function<int(int game)> optiondialog;
+  // The second copy of a game's option dialog that shows a network game's rules (0 none).
+  std::function<int(int game)> rulescopy;
   // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
   std::function<float()> lasttrickalpha;
   std::function<void(int show)> showlasttrick;

@@ -345,6 +345,11 @@ struct TGameHooks {
   std::function<int()> statedealer;
   // Makes the game's card-AI object (core/icardai.h), when its computer players are objects.
   std::function<std::unique_ptr<icardai::TAbstractCardAIImpl>()> cardai;
+  // The memory of computer players that are no objects, in the saved game's companion file:
+  // its bytes, and taking them back after the game was loaded (null: the save has none).
+  // False when the bytes are no memory of the game; the computer players then start afresh.
+  std::function<std::string()> writememory;
+  std::function<bool(const std::string* bytes)> readmemory;
 };
 
 // Fills the record of game id 0..18 (a game running under another id registers under that

@@ -190,6 +190,9 @@ bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet
       if (!ai->savestate(temp)) return false;
       // An object that keeps no memory writes no file: an old one must not stay beside the save.
       if (!sys::file_exists(temp)) sys::write_file_atomic(temp, "");
+    } else if (currenthooks().writememory) {
+      if (!sys::write_file_atomic(files.temp(memory), currenthooks().writememory()))
+        throw sys::IOError("\"" + memory + "\" cannot be written");
     } else {
       std::remove(memory.c_str());
     }
@@ -241,6 +244,13 @@ bool TCG::loadgame(const std::string& path) {
     // Whatever the panel update changed in gs is undone; the saved tutorial flag holds.
     gs = *image.gs;
     glu::playercount = players;
+    // The computer players' memory of a game that keeps it beside the save; a damaged file
+    // costs only that memory.
+    if (const auto& readmemory = currenthooks().readmemory) {
+      const auto kept = sys::file_exists(memory) ? sys::read_file(memory) : std::nullopt;
+      if (!readmemory(kept ? &*kept : nullptr) && kept)
+        sys::report("TCG.loadgame: \"" + memory + "\" is damaged; the computer players start afresh");
+    }
 
     if (gs.phase == 5) {
       gs.menuopen = 0;

@@ -223,6 +223,26 @@ class Tglapp {
   std::string pictureroot;
   std::string pictures() const;
   std::string picturefolder() const;
+  // --- the rules copy of network Doppelkopf (shell/glapp_rulescopy.cpp) ---------------------
+  // The rules copy's work by action: 0 the presets at start-up, 1 the game room prepared, 3
+  // and 4 its rules or "Extra" page opened, 5 the lobby server's initial values, 12 and 13
+  // a page laid out again after the rules came in, 100 + element its "Zurück" and reset
+  // buttons; anything else nothing.
+  void doko_neuRegelCheck(int action);
+  // The rule-preset number 1..4 of a network game, alike on every program.
+  int doko_neuRegelRnd() const;
+  // An element of the rules copy activated.
+  void rulescopyevent(int32_t element);
+  // The game whose option dialog the rules copy copies (-1 while there is none).
+  int rulescopygame = -1;
+  // The lobby server's option codes of the game ("i105001" initial value 1 for element 5,
+  // "f106002" forced value 2 for element 6, "b107" element 7 locked); empty without a lobby.
+  std::string serveroptions;
+  // The game room's "Regeln" and "Extra" buttons, and the label of each rule row 4..9 (the
+  // row: the label, a selector and its three children); 0 while the room has none.
+  int32_t i_netregeln = 0, i_netextra = 0;
+  std::array<int32_t, 10> i_netregelzeile{};
+
   // --- texts of the card-face style (shell/glapp_terms.cpp) -------------------------------
   std::string filtertext(const std::string& text) const;
   void bildrebuild();
@@ -382,6 +402,8 @@ class Tglapp {
   void maketutorialmenu();
   void makeletzterstich();
   void firstscreen();
+  // The game room's rule rows and rules-copy buttons for the current game (action 1).
+  void preparenetdialog();
   // Handlers of shell/glapp_events.cpp.
   void startmatch(int game);
   void optiondialogevent(int32_t x, int32_t y);
@@ -425,6 +447,23 @@ void showtree(korvex::TKVXApplication& app, int32_t dialog, int32_t element, uin
 // Copies dialog `from` over dialog `to`: the same elements, each with string slots of its
 // own holding copies of the strings, so that the two dialogs never share a list or a caption.
 void copydialog(korvex::TKVXApplication& app, int32_t from, int32_t to);
+
+// The rules copy (shell/glapp_rulescopy.cpp). The value of a lobby server's option code:
+// kind 'i' (initial) or 'f' (forced) gives the three-digit value of the option, -1 when the
+// text has none; kind 'b' gives 1 when the option is locked, else 0.
+int serveroption(const std::string& text, char kind, int option);
+// The current game is the one whose rules the copy shows.
+bool isdoppelkopf(const Tglapp& form);
+// A server value into an element of the dialog by the element's kind: a check box is checked
+// for 1, a selector takes the value, a text field its decimal text; others stay.
+void applyservervalue(korvex::TKVXApplication& app, int32_t dialog, int value, int32_t element);
+// In a network game, the server's codes into every element n of the rules copy (option
+// n + 100): the initial value when asked, then the forced one; a locked element is hidden.
+void applyserveroptions(Tglapp& form, bool initial);
+// The rules copy laid out for page 2 or 3 (0: none): its elements moved up once, start and
+// page buttons hidden, "Zurück" centred, the title at the top (named after the page when
+// `title`); its tab control enabled only for the acting host.
+void layoutrulescopy(Tglapp& form, int page, bool title);
 
 // A text that came from another player (a name, a chat line) as it may reach a caption: no
 // character below 32 (no inline picture or font code), a CR kept only when `keepcr`.

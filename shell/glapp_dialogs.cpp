@@ -169,6 +169,7 @@ void Tglapp::linkdialogs() {
     return game >= 0 && game < static_cast<int>(di_spieloptionen.size()) ? di_spieloptionen[static_cast<size_t>(game)]
                                                                           : 0;
   };
+  l.rulescopy = [this](int game) { return game == rulescopygame ? di_spieloptionen_dk2 : 0; };
   l.lasttrickalpha = [this] {
     return app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible
                ? app.dialog(di_letzterstich).fade.level
@@ -245,6 +246,8 @@ void Tglapp::diagcreate() {
   // 67: a second Doppelkopf option dialog, an exact copy of the first.
   di_spieloptionen_dk2 = app.createstddialog(1, gamenames[central::giddoppelkopf]);
   copydialog(app, di_spieloptionen[central::giddoppelkopf], di_spieloptionen_dk2);
+  rulescopygame = central::giddoppelkopf;
+  doko_neuRegelCheck(0);
 
   appshare::widendialogs(app, *this);
   linkdialogs();

@@ -83,6 +83,10 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     optiondialogevent(x, y);
     return true;
   }
+  if (x == di_spieloptionen_dk2) {
+    rulescopyevent(y);
+    return true;
+  }
   if (x == di_optionsmenu) {
     if (y == kBackButton) closeif(a, di_optionsmenu);
     else if (y == i_om_grafik) a.showgraphicspage();

@@ -101,6 +101,12 @@ class Session {
       }
       if (observe) observe(type, res_i, res_ii);
     };
+    // The points of a game sum to what its result leaves unpaid (0 for most games).
+    const auto over = hooks_.matchover;
+    watched.matchover = [this, over](const central::TGameResult& result) {
+      unpaid = result.unpaid;
+      return over ? over(result) : false;
+    };
     central::registergame(gameid, watched);
   }
   ~Session() {
@@ -114,6 +120,7 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   uint64_t clock = 1000000;
+  int32_t unpaid = 0;  // of the last game's result
 
  private:
   int gameid_;
@@ -266,15 +273,18 @@ TResult play(const TOptions& options) {
     }
     ++r.games;
     int32_t total = 0;
+    const int32_t unpaid = session.unpaid;
+    session.unpaid = 0;
+    r.unpaid += unpaid;
     for (int s = 1; s <= 4; ++s) {
       const int32_t points = cg.lookup201(g.gamecount, s);
       total += points;
       sum.add(points);
       sum.add(g.score[s]);
     }
-    if (total != 0)
+    if (total != unpaid)
       r.problems.push_back("Spiel " + std::to_string(game) + ": die Punkte ergeben " + std::to_string(total) +
-                           " statt 0");
+                           " statt " + std::to_string(unpaid));
     takereports(r, game);
   }
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -22,4 +22,18 @@ struct TStoredKnowledge {
   typen::Arr<TSeatKnowledge, 1, 4> seat;
 };
 
+// The fields of the records in a saved game, in order, for the byte adapters of
+// core/gsblockio.h (IO is central::TBlockOut or central::TBlockIn).
+template <class IO, class K>
+void storedfields(IO& io, K& k) {
+  for (int s = 1; s <= 4; ++s) {
+    auto& seat = k.seat[s];
+    for (int c = 1; c <= 6; ++c) io.u8(seat.voids[c]);
+    for (int c = 1; c <= 6; ++c) io.f32(seat.estimates[c]);
+    io.hand(seat.possible);
+    io.hand(seat.open);
+    io.hand(seat.known);
+  }
+}
+
 }  // namespace trickai

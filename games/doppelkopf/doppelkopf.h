@@ -7,6 +7,7 @@
 // The rules work on the Doppelkopf block of the game state (cg.gs.doppelkopf, declared in
 // core/gsblocks/doppelkopfblock.h), on the round fields of cg.gs (phase, sub-step, the seat
 // to move) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the deal pile.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -260,6 +261,18 @@ void writeoptions();
 void updateoptiondialog();
 // No solo kind is allowed.
 bool plainrules();
+// One of the first four player slots of a network game, as the preset number reads it: free
+// (a free slot or a computer player) or held by a player of that name.
+struct TPresetSlot {
+  bool free = true;
+  std::string name;
+};
+// The rule-preset number 1..4 that every program of a network game works out alike: slot i
+// adds 7 i when free, else 2 i times its name's first character code and, for a name of
+// more than two letters, 17 i times its third; the sum mod 4, plus 1.
+int presetnumber(const std::array<TPresetSlot, 4>& slots);
+// The same from the network object's slots 1..4 (all free without a network object).
+int netpresetnumber();
 // The number before the first blank of a text ("12 Spiele" gives 12); 99999 otherwise.
 int32_t leadingnumber(const std::string& text);
 // a as a percentage of b with n decimals ("33.33%").
@@ -286,6 +299,14 @@ int platedulle(int seat);
 // field out of range and then changes nothing.
 void writeblock(sys::ByteWriter& w, const central::TGameState& g);
 bool readblock(const sys::ByteReader& r, central::TGameState& g);
+// The computer players' memory beside a saved game (the companion file): each seat's
+// reservation record and what they know of every seat's hand, "DKKI" and the fields, always
+// memorybytes long. The reader takes the memory only when every value is in range.
+constexpr size_t memorybytes = 4 + 4 * 65 + 4 * (6 + 24 + 3 * typen::handbytes);
+std::string writememory(const central::TGameState& g);
+bool readmemory(const std::string& bytes, central::TGameState& g);
+// No memory: the records cleared (every hand is rated again), nothing known.
+void forgetmemory(central::TGameState& g);
 
 // --- the game's record -------------------------------------------------------------------
 

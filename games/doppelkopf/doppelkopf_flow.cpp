@@ -494,17 +494,14 @@ void announcements() {
   central::TGameState& g = gs();
   central::TDoppelkopfBlock& b = block();
   if (g.substep % 2 == 0) {
-    // The next seat that may announce is asked; a seat that may not is passed over.
-    while (g.substep < 8) {
-      ++g.substep;
-      if (canannounce(g.akspieler)) {
-        ++b.announcequestions;
-        answer() = 0;
-        ask(qAnnounce);
-        return;
-      }
-      tonextseat();
-      ++g.substep;
+    // The next seat is asked while it may announce; the first seat that may not ends the
+    // round, and the leader plays the first card.
+    ++g.substep;
+    if (g.substep <= 8 && canannounce(g.akspieler)) {
+      ++b.announcequestions;
+      answer() = 0;
+      ask(qAnnounce);
+      return;
     }
     g.akspieler = leader();
     g.phase = phTricks;
@@ -818,7 +815,8 @@ void newgame(bool newmatch) {
   if (newmatch) {
     b.keepdealer = 0;
     const int option = b.options.dealeroption;
-    int dealer = option >= 2 && option <= 5 ? option - 1 : gtool::gamerandom.below(seats) + 1;
+    // "Zufall": in a network game the preset number, which every program works out alike.
+    int dealer = option >= 2 && option <= 5 ? option - 1 : net ? netpresetnumber() : gtool::gamerandom.below(seats) + 1;
     if (net) dealer = NetGameInterface::playertoseat(dealer);
     g.dealer = dealer;
   } else if (b.keepdealer) {

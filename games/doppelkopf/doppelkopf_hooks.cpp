@@ -45,6 +45,9 @@ void registergame() {
   trickrules::fourseatrecord(hooks, istrump, {layouttrick, restoreview, trickcardstep, canplaycard, canfollow});
   // The talon moves aside while the poor player's cards are handed over.
   hooks.talonaside = [] { return central::cg.gs.phase == 7 && central::cg.gs.doppelkopf.armutplayer != 0; };
+  // An answer through the action menu carries its action code only (first value 0); the
+  // button's slot is Schafkopf's business.
+  hooks.traits.buttonplace = false;
   // The panel: five status rows on both sides.
   hooks.traits.statuslayout = central::TGameTraits::statusrows;
   // A timed-out turn answers the reservation question with its first button ("Gesund").
@@ -73,6 +76,13 @@ void registergame() {
   hooks.platebadges = platebadges;
 
   hooks.builddeck = builddeck;
+  // The computer players' memory goes beside the save; without a valid one they forget.
+  hooks.writememory = [] { return writememory(central::cg.gs); };
+  hooks.readmemory = [](const std::string* bytes) {
+    if (bytes && readmemory(*bytes, central::cg.gs)) return true;
+    forgetmemory(central::cg.gs);
+    return false;
+  };
   hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
   central::registergame(central::giddoppelkopf, hooks);
   menulinks().info = menuinfo;

@@ -8,6 +8,7 @@
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
+#include "net/netz.h"
 
 namespace doppelkopf {
 
@@ -153,6 +154,33 @@ void readoptions() {
   choice("Schweine", o.schweinerule);
 }
 
+int presetnumber(const std::array<TPresetSlot, 4>& slots) {
+  int sum = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const TPresetSlot& s = slots[size_t(i - 1)];
+    if (s.free) {
+      sum += 7 * i;
+      continue;
+    }
+    const auto code = [&](size_t n) { return int(static_cast<unsigned char>(s.name[n])); };
+    if (!s.name.empty()) sum += code(0) * 2 * i;
+    if (s.name.size() > 2) sum += code(2) * 17 * i;
+  }
+  return sum % 4 + 1;
+}
+
+int netpresetnumber() {
+  std::array<TPresetSlot, 4> slots;
+  if (NetzInterface::TNetz* n = NetzInterface::netz()) {
+    for (int i = 1; i <= 4; ++i) {
+      const NetzInterface::tNetPeerSlot& p = n->slot(i);
+      // Free (3) and computer (0) slots count alike; a player who dropped out keeps the name.
+      slots[size_t(i - 1)] = {p.state == 0 || p.state == 3, p.name.substr(0, 20)};
+    }
+  }
+  return presetnumber(slots);
+}
+
 void writeoptions() {
   // The network rules dialog is the main window's; without it there is nothing to write.
   glu::playercount = 4;
@@ -160,36 +188,48 @@ void writeoptions() {
   updateoptiondialog();
 }
 
+namespace {
+
+// The dependent labels and enabled states of one copy of the option dialog.
+void relabel(korvex::TKVXApplication& app, int d) {
+  TRuleOptions& o = block().options;
+  if (const int e = captioned(app, d, "Schmei", true))
+    app.setcaption(d, e,
+                   o.withoutnines ? "Schmeißen erlaubt (bei 5 Königen oder ohne Trumpf)"
+                                  : "Schmeißen erlaubt (bei 5 Neunen oder ohne Trumpf)");
+  const int lead = sololeadlabel(app, d);
+  if (lead) app.setcaption(d, lead, o.pflichtsolo ? lustsololabel : soloplainlabel);
+  const bool solos = !plainrules();
+  const int field = after(app, d, pflichtlabel, korvex::et_textfield);
+  const bool client = central::isnetgame() && central::netport && !central::netport->isactinghost();
+  if (!client) {
+    if (field) app.setenabled(d, field, o.pflichtsolo && solos ? 1 : 0);
+    if (lead) {
+      app.setenabled(d, lead, solos ? 1 : 0);
+      if (lead < app.dialog(d).count) app.setenabledtree(d, lead + 1, solos ? 1 : 0);
+    }
+    if (const int e = captioned(app, d, "Pflichtsolo")) {
+      app.setenabled(d, e, solos ? 1 : 0);
+      if (e < app.dialog(d).count) app.setenabled(d, e + 1, solos ? 1 : 0);
+    }
+  }
+  if (o.pflichtsolo && o.pflichtn <= 4) {
+    o.pflichtn = 4;
+    if (field) app.setcaption(d, field, "4");
+  }
+}
+
+}  // namespace
+
 void updateoptiondialog() {
   readoptions();
   korvex::TKVXApplication* app = nullptr;
   const int d = optiondialog(app);
   if (d == 0) return;
-  TRuleOptions& o = block().options;
-  if (const int e = captioned(*app, d, "Schmei", true))
-    app->setcaption(d, e,
-                    o.withoutnines ? "Schmeißen erlaubt (bei 5 Königen oder ohne Trumpf)"
-                                   : "Schmeißen erlaubt (bei 5 Neunen oder ohne Trumpf)");
-  const int lead = sololeadlabel(*app, d);
-  if (lead) app->setcaption(d, lead, o.pflichtsolo ? lustsololabel : soloplainlabel);
-  const bool solos = !plainrules();
-  const int field = after(*app, d, pflichtlabel, korvex::et_textfield);
-  const bool client = central::isnetgame() && central::netport && !central::netport->isactinghost();
-  if (!client) {
-    if (field) app->setenabled(d, field, o.pflichtsolo && solos ? 1 : 0);
-    if (lead) {
-      app->setenabled(d, lead, solos ? 1 : 0);
-      if (lead < app->dialog(d).count) app->setenabledtree(d, lead + 1, solos ? 1 : 0);
-    }
-    if (const int e = captioned(*app, d, "Pflichtsolo")) {
-      app->setenabled(d, e, solos ? 1 : 0);
-      if (e < app->dialog(d).count) app->setenabled(d, e + 1, solos ? 1 : 0);
-    }
-  }
-  if (o.pflichtsolo && o.pflichtn <= 4) {
-    o.pflichtn = 4;
-    if (field) app->setcaption(d, field, "4");
-  }
+  relabel(*app, d);
+  // The rules copy of network games has the same elements and gets the same labels.
+  const int copy = central::links().rulescopy ? central::links().rulescopy(central::giddoppelkopf) : 0;
+  if (copy > 0 && copy != d && app->diags.valid(copy)) relabel(*app, copy);
 }
 
 }  // namespace doppelkopf

@@ -162,12 +162,8 @@ void updateparties(int kind, int seat) {
     case 7:
       b.solokind = kKarosolo;
       b.soloist = seat;
-      // A Hochzeit that found no partner is settled now: the announcements' deadlines move
-      // by the tricks it took, as after a partner was found.
-      if (seat == b.hochzeitplayer && !b.hochzeitclarified) {
-        b.hochzeitclarified = 1;
-        b.partnercards = glu::stacks[seat].anz;
-      }
+      // A Hochzeit that found no partner stays unclarified: the deadlines keep their places,
+      // which the three tricks of the search have passed, so nobody announces any more.
       for (int viewer = 0; viewer <= seats; ++viewer) {
         TPartyView& v = b.parties[viewer];
         for (int p = 1; p <= seats; ++p) setentry(v, p, p == seat ? pRe : pKontra);

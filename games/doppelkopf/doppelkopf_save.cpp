@@ -1,8 +1,12 @@
 // The byte image of the Doppelkopf block in a saved game: one list of the fields, walked by
 // the writer and by the reader, which checks every value's range and changes nothing when
 // one is out of it.
+#include <memory>
+#include <string>
+
 #include "core/gamestate.h"
 #include "core/gsblockio.h"
+#include "core/gsblocks/trickai.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "platform/sys/binio.h"
 
@@ -89,7 +93,61 @@ void fields(IO& io, Block& b) {
   io.text(b.specialtext, 255);
 }
 
+template <class IO, class Plan>
+void plan(IO& io, Plan& r) {
+  io.i32(r.announcelimit, 0, 5);
+  for (int k = 1; k <= 8; ++k) io.u8(r.kontralimit[k], 5);
+  for (int k = 1; k <= 8; ++k) io.u8(r.sololimit[k], 5);
+  io.i32(r.plannedsolo, 0, 8);
+  io.i32(r.bestsolo, 0, 8);
+  for (auto* part : {&r.queens, &r.aces, &r.voids, &r.shorts, &r.trumps, &r.rating, &r.trumppart, &r.sidepart,
+                        &r.weakness})
+    io.i32(*part, -big, big);
+  io.u8(r.rated);
+}
+
+// What the computer players remember beside a saved game: each seat's reservation record
+// and what they know of every seat's hand.
+struct TMemory {
+  typen::Arr<TReservation, 1, 4> plans;
+  trickai::TStoredKnowledge know;
+};
+
+template <class IO, class Memory>
+void memoryfields(IO& io, Memory& m) {
+  for (int seat = 1; seat <= 4; ++seat) plan(io, m.plans[seat]);
+  trickai::storedfields(io, m.know);
+}
+
+constexpr char memorymark[] = "DKKI";
+constexpr size_t markbytes = 4;
+
 }  // namespace
+
+std::string writememory(const central::TGameState& g) {
+  auto m = std::make_unique<TMemory>();
+  for (int seat = 1; seat <= 4; ++seat) m->plans[seat] = g.doppelkopf.specials[seat].plan;
+  m->know = g.doppelkopf.aiknow;
+  sys::ByteWriter w(memorybytes - markbytes);
+  central::writeblockfields(w, *m, [](auto& io, auto& b) { memoryfields(io, b); });
+  return std::string(memorymark, markbytes) + w.data();
+}
+
+bool readmemory(const std::string& bytes, central::TGameState& g) {
+  if (bytes.size() != memorybytes || bytes.compare(0, markbytes, memorymark) != 0) return false;
+  auto m = std::make_unique<TMemory>();
+  const std::string body = bytes.substr(markbytes);
+  if (!central::readblockfields(sys::ByteReader(body), *m, [](auto& io, auto& b) { memoryfields(io, b); }))
+    return false;
+  for (int seat = 1; seat <= 4; ++seat) g.doppelkopf.specials[seat].plan = m->plans[seat];
+  g.doppelkopf.aiknow = m->know;
+  return true;
+}
+
+void forgetmemory(central::TGameState& g) {
+  for (int seat = 1; seat <= 4; ++seat) g.doppelkopf.specials[seat].plan = TReservation{};
+  g.doppelkopf.aiknow = {};
+}
 
 void writeblock(sys::ByteWriter& w, const central::TGameState& g) {
   central::writeblockfields(w, g.doppelkopf, [](auto& io, auto& b) { fields(io, b); });

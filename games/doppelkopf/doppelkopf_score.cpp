@@ -319,19 +319,22 @@ central::TGameResult gameresult() {
     }
   }
 
-  // Every seat wins or pays v; a seat alone against three (the soloist) three times v. A
-  // game without winners (also when nobody won and no side holds a special) moves nothing,
-  // so the points of a game always sum to zero.
+  // Every seat wins or pays v; a seat alone against three (the soloist) three times v, so
+  // a won game sums to zero. A game that nobody won gives the side of the specials v a seat
+  // and takes nothing from the others: those points are nobody's loss (`unpaid`).
   int winners = 0;
   for (int seat = 1; seat <= seats; ++seat) winners += winner[seat] ? 1 : 0;
   const int losers = seats - winners;
   const int fewer = std::min(winners, losers);
   for (int seat = 1; seat <= seats; ++seat) {
-    if (!played || fewer == 0)
+    if (!played || (fewer == 0 && !nobody))
       r.points[seat] = 0;
+    else if (nobody)
+      r.points[seat] = winner[seat] ? v : 0;
     else
       r.points[seat] = winner[seat] ? v * losers / fewer : -v * winners / fewer;
   }
+  if (played && nobody) r.unpaid = v * winners;
   r.won = rewon ? 1 : 0;
   r.value = v;
   r.text1 = t;

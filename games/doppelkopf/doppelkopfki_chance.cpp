@@ -173,7 +173,7 @@ float chanceof(const TCase& x, std::string& why) {
   return std::clamp(p, 0.0f, 1.0f);
 }
 
-// The signal of 5.145 step 1: a queen of clubs or a full card for the partner.
+// The signal to the partner: a queen of clubs, or a full card for the partner.
 int signalof(const TCase& x, std::string& comment) {
   const trickai::TKnowledge& k = knowledge();
   const TExtra& e = extra();
@@ -281,7 +281,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
     if (x.w < 3) r.trickvalue += float((3 - x.w) * avg * 0.85);
     const float P = r.chance;
 
-    // 5.145: signal, special value, fox value, Doppelkopf value (normal games only).
+    // The signal, the special value, the fox value and the Doppelkopf value (normal games only).
     bool keepcut = false;
     if (!solo) {
       r.signal = signalof(x, thecomment);

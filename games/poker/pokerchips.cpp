@@ -125,12 +125,13 @@ bool potcanpay(const std::array<int32_t, 7>& winnings) {
   for (int s = 1; s <= n; ++s) {
     int32_t w = winnings[s];
     if (w <= 0) continue;
-    for (int t = 4; t != notype;) {
+    // From the dearest chip type (4) down to the cheapest (0), as long as one fits.
+    for (int t = 4; t >= 0;) {
       if (chipvalue(t) <= w && work[t] > 0) {
         --work[t];
         w -= chipvalue(t);
       } else {
-        t = nexttype(t);
+        --t;
       }
     }
     if (w > 0) return false;

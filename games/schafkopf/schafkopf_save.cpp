@@ -60,18 +60,6 @@ void bid(IO& io, B& b) {
   io.i32(b.plan.sidescore, -big, big);
 }
 
-template <class IO, class K>
-void knowledge(IO& io, K& k) {
-  for (int s = 1; s <= 4; ++s) {
-    auto& seat = k.seat[s];
-    for (int c = 1; c <= 6; ++c) io.u8(seat.voids[c]);
-    for (int c = 1; c <= 6; ++c) io.f32(seat.estimates[c]);
-    io.hand(seat.possible);
-    io.hand(seat.open);
-    io.hand(seat.known);
-  }
-}
-
 template <class IO, class Block>
 void fields(IO& io, Block& b) {
   io.i32(b.tricknumber, 0, 5);
@@ -99,7 +87,7 @@ void fields(IO& io, Block& b) {
   for (int s = 0; s <= 4; ++s) bid(io, b.bids[s]);
   io.i32(b.question, 0, big);
   io.u8(b.answerdue);
-  knowledge(io, b.aiknow);
+  trickai::storedfields(io, b.aiknow);
 }
 
 }  // namespace

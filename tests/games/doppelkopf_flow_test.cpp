@@ -34,17 +34,35 @@ TEST_F(DoppelkopfFlow, HealthyTableStartsWithTheSeatAfterTheDealerAndPlaysToTheS
   ASSERT_TRUE(playout());
   EXPECT_EQ(questions({dok::qHealth}), "66@3 66@4 66@1 66@2");
   // The first card question goes to the seat after the dealer; twelve tricks of four.
-  for (const Asked& a : asked)
-    if (a.question == dok::qCard) {
-      EXPECT_EQ(a.seat, 3);
-      break;
-    }
+  EXPECT_EQ(firstasked(dok::qCard), 3);
   int cards = 0, total = 0, sum = 0;
   for (int s = 1; s <= 4; ++s) cards += pile(s), total += points(s), sum += central::cg.lookup201(1, s);
   EXPECT_EQ(cards, 48);
   EXPECT_EQ(total, 240);
   EXPECT_EQ(sum, 0);
   EXPECT_EQ(gs().gamecount, 1);
+}
+
+TEST_F(DoppelkopfFlow, TheFirstSeatThatMayNotAnnounceEndsTheRoundBeforeTheFirstCard) {
+  // Dealer 1: seat 2 (Re) leads, then 3 and 4 (Kontra) and 1 (Re). Kontra has said
+  // everything already, so seat 3 may not announce: the round ends there, seat 1 is never
+  // asked, and the leader plays the first card.
+  newgame(1);
+  dealthen();
+  block().kontralevel = 5;
+  ASSERT_TRUE(playout());
+  EXPECT_EQ(questions({dok::qAnnounce}), "89@2");
+  EXPECT_EQ(firstasked(dok::qCard), 2);
+}
+
+TEST_F(DoppelkopfFlow, EverySeatMayAnnounceInTurnAndIsAskedAgainAfterAnAnnouncement) {
+  newgame(1);
+  dealthen();
+  script[dok::qAnnounce] = {dok::aAnnounce};
+  ASSERT_TRUE(playout());
+  // Seat 2 says Re and is asked again; then the other three once each.
+  EXPECT_EQ(questions({dok::qAnnounce}), "89@2 89@2 89@3 89@4 89@1");
+  EXPECT_EQ(block().relevel, 1);
 }
 
 TEST_F(DoppelkopfFlow, SchweineAnnouncedInTheFirstRoundAskTheSeatAgain) {

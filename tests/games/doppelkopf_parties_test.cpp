@@ -167,7 +167,7 @@ TEST_F(DoppelkopfParties, AHochzeitBlocksAnnouncementsUntilItsPartnerIsFoundAndS
   }
 }
 
-TEST_F(DoppelkopfParties, AHochzeitWithoutPartnerPlaysAKaroSoloAndMayThenAnnounce) {
+TEST_F(DoppelkopfParties, AHochzeitWithoutPartnerPlaysAKaroSoloAndNobodyAnnouncesAfterIt) {
   givecount(1, 9, "Qc Qc");
   block().hochzeitplayer = 1;
   dok::updateparties(1, 0);
@@ -176,10 +176,22 @@ TEST_F(DoppelkopfParties, AHochzeitWithoutPartnerPlaysAKaroSoloAndMayThenAnnounc
   EXPECT_EQ(block().soloist, 1);
   EXPECT_EQ(allviews(), "10 11 11 11 | 10 11 11 11 | 10 11 11 11 | 10 11 11 11 | 10 11 11 11");
   EXPECT_FALSE(dok::hochzeitpending());
-  EXPECT_TRUE(dok::canannounce(1));
-  givecount(2, 9);
+  // The search took three tricks and settled nothing: the deadlines stay where they were,
+  // and with nine cards left they are past for the soloist and the three against him.
+  EXPECT_EQ(block().hochzeitclarified, 0);
+  for (int seat = 2; seat <= 4; ++seat) givecount(seat, 9);
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(dok::canannounce(seat)) << seat;
+}
+
+TEST_F(DoppelkopfParties, ASilentSoloBeforeTheFirstCardLeavesTheUsualDeadlines) {
+  // Both queens of clubs without a Hochzeit: the seat plays alone from the start.
+  givecount(1, 12, "Qc Qc");
+  givecount(3, 12);
+  dok::updateparties(1, 0);
+  dok::updateparties(7, 1);
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_TRUE(dok::canannounce(seat)) << seat;
   EXPECT_TRUE(dok::iskontra(2));
-  EXPECT_TRUE(dok::canannounce(2));
+  EXPECT_FALSE(dok::iskontra(1));
 }
 
 TEST_F(DoppelkopfParties, TheArmutMakesItsPlayerAndTakerReOnceTaken) {

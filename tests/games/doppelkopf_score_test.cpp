@@ -143,6 +143,61 @@ TEST_F(DoppelkopfScore, SpecialsCountForWinnersAndAgainstLosers) {
   EXPECT_EQ(points(r), "1 1 -1 -1");
 }
 
+TEST_F(DoppelkopfScore, ADrawPaysTheSpecialsToTheSideHoldingMoreOfThemAndTakesNothing) {
+  // Both announced, 120 each: nobody wins. The side with more seats holding a fox, Karlchen
+  // or Doppelkopf gets v a seat; the other side pays nothing, so `unpaid` is what the four
+  // seats' points add up to.
+  const struct {
+    const char* what;
+    std::function<void()> specials;
+    const char* title;
+    const char* points;
+    int unpaid;
+  } cases[] = {
+      {"no specials", [] {}, "Unentschieden 0", "0 0 0 0", 0},
+      {"Re holds more",
+       [] {
+         block().specials[1].doppelkopfmade = 1;
+         block().specials[1].doppelkopfcount = 2;
+         block().specials[2].karlchen = 1;
+         block().specials[3].fox1 = 1;
+       },
+       "Unentschieden 0 - Doppelkopf 2x 2 - Karlchen 3 - Fuchs (-) 2", "2 2 0 0", 4},
+      {"Kontra holds more",
+       [] {
+         block().specials[3].fox1 = 1;
+         block().specials[4].doppelkopfmade = 1;
+         block().specials[4].doppelkopfcount = 1;
+       },
+       "Unentschieden 0 - Fuchs 1 - Doppelkopf 2", "0 0 2 2", 4},
+      {"a tie goes to Re",
+       [] {
+         block().specials[2].karlchen = 1;
+         block().specials[4].fox1 = 1;
+         block().specials[4].fox2 = 1;
+       },
+       "Unentschieden 0 - Karlchen 1 - Fuchs (-) 0 - Fuchs (-) -1", "-1 -1 0 0", -2},
+  };
+  for (const auto& c : cases) {
+    for (int s = 1; s <= 4; ++s) block().specials[s] = dok::TSpecials{};
+    for (int s = 1; s <= 4; ++s) give(s + 6, "");
+    pilepoints(1, 120);
+    pilepoints(3, 120);
+    block().relevel = block().kontralevel = 1;
+    c.specials();
+    const central::TGameResult r = dok::gameresult();
+    EXPECT_EQ(r.text1, c.title) << c.what;
+    EXPECT_EQ(points(r), c.points) << c.what;
+    EXPECT_EQ(r.unpaid, c.unpaid) << c.what;
+    int sum = 0;
+    for (int s = 1; s <= 4; ++s) sum += r.points[s];
+    EXPECT_EQ(sum, r.unpaid) << c.what;
+  }
+  // A won game leaves nothing unpaid.
+  block().relevel = block().kontralevel = 0;
+  EXPECT_EQ(dok::gameresult().unpaid, 0);
+}
+
 TEST_F(DoppelkopfScore, ThrownInAndArmutNotTakenScoreNothing) {
   block().thrower = 3;
   central::TGameResult r = dok::gameresult();
@@ -293,6 +348,15 @@ class DoppelkopfMatch : public dokflow::Flow {
 TEST_F(DoppelkopfMatch, SeveralGamesRunToTheLimitWithZeroSumScores) {
   gtool::gamerandom.pin(20261213);
   block().options.gamelimit = 8;
+  // A game sums to zero unless nobody won it: then it sums to what its result left unpaid.
+  int32_t unpaid = 0, allunpaid = 0;
+  central::TGameHooks hooks = central::gamehooks(central::giddoppelkopf);
+  const auto over = hooks.matchover;
+  hooks.matchover = [&unpaid, over](const central::TGameResult& r) {
+    unpaid = r.unpaid;
+    return over(r);
+  };
+  central::registergame(central::giddoppelkopf, hooks);
   for (int game = 1; game <= 8; ++game) {
     if (game == 1)
       newgame(1);
@@ -305,8 +369,10 @@ TEST_F(DoppelkopfMatch, SeveralGamesRunToTheLimitWithZeroSumScores) {
     EXPECT_EQ(gs().gamecount, game);
     int sum = 0, total = 0;
     for (int s = 1; s <= 4; ++s) sum += central::cg.lookup201(game, s), total += gs().score[s];
-    EXPECT_EQ(sum, 0) << "game " << game << ": " << central::cg.historytext(game);
-    EXPECT_EQ(total, 0);
+    allunpaid += unpaid;
+    EXPECT_EQ(sum, unpaid) << "game " << game << ": " << central::cg.historytext(game);
+    EXPECT_EQ(total, allunpaid);
+    unpaid = 0;
   }
   EXPECT_EQ(gs().matchover, 1);
   gtool::gamerandom.unpin();

@@ -123,6 +123,12 @@ class Flow : public Table {
     }
     return s;
   }
+  // The seat asked question q first, 0 when nobody was.
+  int firstasked(int q) const {
+    for (const Asked& a : asked)
+      if (a.question == q) return a.seat;
+    return 0;
+  }
   // The menu ids offered at the n-th asking of question q (from 1).
   std::string offered(int q, int n = 1) const {
     for (const Asked& a : asked)

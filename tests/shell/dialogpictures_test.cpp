@@ -95,6 +95,20 @@ TEST_F(DialogPictures, TheOverlayAndTheActionMenuOfAGame) {
   EXPECT_GT(marked(pic, dlg.x + 20, dlg.y, dlg.x + 280, dlg.y + 40), 500);
 }
 
+TEST_F(DialogPictures, TheRulesPageOfTheDoppelkopfRulesCopy) {
+  app().closedialog(form().di_gamemenu);
+  central::cg.gameid = central::giddoppelkopf;
+  form().doko_neuRegelCheck(3);
+  const int32_t d = form().di_spieloptionen_dk2;
+  ASSERT_TRUE(app().dialog(d).visible);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/rules_copy.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  // The title at the top, the options below it.
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 20, dlg.x + dlg.w - 40, dlg.y + 60), 300);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 100, dlg.x + dlg.w - 40, dlg.y + 380), 3000);
+}
+
 TEST_F(DialogPictures, TheResultList) {
   const int32_t d = form().di_spielliste;
   // As a Schafkopf game shows it: the wide layout, a header, three games and the sums.

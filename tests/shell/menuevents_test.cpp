@@ -9,6 +9,7 @@
 #include "core/gamehooks.h"
 #include "core/results.h"
 #include "core/glu.h"
+#include "games/doppelkopf/doppelkopf.h"
 #include "tableview/tableview.h"
 #include "platform/sys/files.h"
 #include "tests/shell/mainform.h"
@@ -232,6 +233,21 @@ TEST_F(MenuEvents, TheDealsFlightsIntoTheHandSurviveTheHoverLift) {
   flying = typen::TCardMotion{};
   lifted = typen::TCardMotion{};
   glu::stacks[1].anz = 0;
+}
+
+TEST_F(MenuEvents, DoppelkopfAnswersCarryTheirCodeWithFirstValueZero) {
+  Unit1::Tglapp& f = form();
+  doppelkopf::registergame();
+  central::cg.gameid = central::giddoppelkopf;
+  for (const int element : {1, 3, 18}) {
+    for (int k = 1; k <= 8; ++k) central::cg.gs.btnvalue[k] = int16_t(100 + k);
+    central::cg.gs.getBlender.res_i = central::cg.gs.getBlender.res_ii = -1;
+    app().showdialog(f.di_ingamedialog);
+    EXPECT_TRUE(event(f.di_ingamedialog, element));
+    EXPECT_EQ(central::cg.gs.movetype, central::mtbutton) << element;
+    EXPECT_EQ(central::cg.gs.getBlender.res_i, 0) << element;
+    EXPECT_EQ(central::cg.gs.getBlender.res_ii, 100 + Unit1::actionslot(element)) << element;
+  }
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ TEST_F(SelfPlay, DoppelkopfPlaysWholeGamesWithTheFallbackMove) {
   EXPECT_EQ(o.gameid, central::giddoppelkopf);
   const selfplay::TResult first = selfplay::play(o);
   EXPECT_EQ(first.games, 40);
-  // No game stalls and every game sums to zero (reports of data files the run may lack are
-  // not the rules' business here).
+  // No game stalls and every game sums to zero, or to what a game nobody won left unpaid
+  // (reports of data files the run may lack are not the rules' business here).
   for (const std::string& p : first.problems) {
     EXPECT_EQ(p.find(" steht: "), std::string::npos) << p;
     EXPECT_EQ(p.find("die Punkte ergeben"), std::string::npos) << p;
@@ -111,7 +111,7 @@ TEST_F(SelfPlay, DoppelkopfPlaysWholeGamesWithTheFallbackMove) {
   }
   int32_t total = 0;
   for (int s = 1; s <= 4; ++s) total += first.scores[size_t(s)];
-  EXPECT_EQ(total, 0);
+  EXPECT_EQ(total, first.unpaid);
   const selfplay::TResult second = selfplay::play(o);
   EXPECT_EQ(second.checksum, first.checksum);
   EXPECT_EQ(second.scores, first.scores);
@@ -132,7 +132,7 @@ TEST_F(SelfPlay, DoppelkopfComputerPlayersFinishEveryGameAtEveryStrength) {
       if (p.find("Hilfethema") == std::string::npos) ADD_FAILURE() << strength << ": " << p;
     int32_t total = 0;
     for (int s = 1; s <= 4; ++s) total += r.scores[size_t(s)];
-    EXPECT_EQ(total, 0) << strength;
+    EXPECT_EQ(total, r.unpaid) << strength;
     // The seats' decisions went to the computer players' log with their reasons.
     bool played = false;
     for (int n = 0; n < central::logplaces - 1; ++n)
