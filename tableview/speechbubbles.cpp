@@ -11,9 +11,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/speechlink.h"
-#include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
-#include "framework/ui.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
@@ -149,41 +147,37 @@ void drawspeechbubble(const std::string& text, int seat, float fade) {
     g.translate(120 * v, 0, 0);
     if (seat == players) g.translate(0, 0, -50 * v);
   }
-  c.setfont(1);
+  c.setfont(2);
   const TBubbleText wrapped =
       wrapbubbletext(text, 11, [&c](char ch) { return c.textwidth(std::string(1, ch)); });
   float s = 0.6f * (text.size() <= 12 ? 1.3f : text.size() <= 24 ? 1.2f : 1.12f);
   if (seat == 1) s *= 0.55f;
   if (static_cast<float>(seat) / static_cast<float>(players) > 0.5f) s *= 1.05f;
   const float bw = (wrapped.widest * 0.07f + 0.12f) * s;
-  const float q = 0.086f * ui::textscale;
-  float h = wrapped.height;
-  g.translate(0.1f + 0.0029f * static_cast<float>(roundi((0.35 - bw) * 497 * 0.3)), h * 1.7f * q * 1.12f / 2 * s, 0);
   if (seat == 1) g.rotate(-18, 1, 0, 0);
   g.translate(0, 20 * v, 0);
-  if (seat > 1) h -= 1;
-  g.disable(GL_TEXTURE_2D);
-  enablecap(GL_BLEND);
-  g.disable(GL_LIGHTING);
-  g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  ui::drawsurface(*a, 2, 26, 26, 0, 0, static_cast<float>(roundi(bw * 497 * 0.95 + 10 + 6.1)),
-                  static_cast<float>(roundi((h * 0.8 + 1.83) * q * 560 * s)), fade, 0, 0);
-  g.translate(22 * v, -20 * v, 0);
-  enablecap(GL_TEXTURE_2D);
-  enablecap(GL_BLEND);
-  // Dark words on the light bubble.
-  g.color(0.08f, 0.08f, 0.1f, fade * (seat == 1 ? 0.9f : 0.85f));
-  c.bindfont();
-  float previous = 0;
+  // One framed strip a line, as wide as the widest line, the lines from the top down.
+  const int height = roundi(s * 67.5 * 0.88);
+  const int width = roundi(bw * 497 - 8);
+  const float step = static_cast<float>(height) / 497.0f;
+  g.translate(0, step * static_cast<float>(wrapped.lines.size() - 1), 0);
   for (size_t i = 0; i < wrapped.lines.size(); ++i) {
-    const std::string& line = wrapped.lines[i];
-    if (i == 0) {
-      g.translate(0, -0.6f * q * s, 0);
-    } else {
-      g.translate(-4.0f / 29.0f * s * (previous / 2 * ui::textscale), line.empty() ? -q * s / 2 : -q * s, 0);
-    }
-    c.text3d(line, s, fade);
-    previous = c.textwidth(line);
+    g.pushmatrix();
+    g.translate(0, -step * static_cast<float>(i), 0);
+    g.disable(GL_TEXTURE_2D);
+    enablecap(GL_BLEND);
+    g.disable(GL_LIGHTING);
+    g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    g.color(1, 1, 1, fade * (seat == 1 ? 0.9f : 0.85f));
+    c.panel(0, fade, height, width);
+    g.disable(GL_LIGHTING);
+    enablecap(GL_TEXTURE_2D);
+    enablecap(GL_BLEND);
+    g.color(1, 1, 1, fade);
+    c.bindfont();
+    g.translate(0.009f, 0.004f, 0);
+    c.text3d(wrapped.lines[i], s * 1.05f, fade);
+    g.popmatrix();
   }
   enablecap(GL_LIGHTING);
   g.depthfunc(GL_LEQUAL);

@@ -304,7 +304,9 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   ASSERT_GT(kontra, 0) << "no computer said Kontra in 60 deals";
   const int tablecards = glu::stacks[12].anz;
   // The doubling mark and the seat's bubble with its words.
-  EXPECT_TRUE(app_->isvisible(ids.ipanel, ids.markerpic[1]));
+  EXPECT_TRUE(app_->element(ids.ipanel, ids.markerpic[1]).visible);
+  EXPECT_EQ(app_->element(ids.ipanel, ids.markerpic[1]).texture, form_->picture("f_k.jpg"));
+  EXPECT_FALSE(app_->element(ids.ipanel, ids.markerpic[2]).visible) << "no Re yet";
   const int32_t bubble = speech::links().bubbleelement(kontra);
   ASSERT_GT(bubble, 0);
   EXPECT_TRUE(app_->isvisible(speech::links().bubbledialog(), bubble));
