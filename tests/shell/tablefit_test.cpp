@@ -34,6 +34,7 @@
 #include "tableview/picking.h"
 #include "tableview/plates.h"
 #include "tests/shell/mainform.h"
+#include "tests/shell/tablewindow.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
@@ -58,43 +59,12 @@ struct Rect {
   }
 };
 
-class TableFit : public ::testing::TestWithParam<Shape> {
+class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::TableWindow {
  protected:
   void SetUp() override {
     const Shape shape = GetParam();
     // A full screen starts from a 4:3 window of the program's usual size.
-    width_ = shape.full ? 1024 : shape.width;
-    height_ = shape.full ? 768 : shape.height;
-    testsupport::use_home(home_.path());
-    appshare::reset_for_test();
-    korvex::clock::fake(10000);
-    mainform::resetall();
-    glu::reset_for_test();
-    ui::reset_for_test();
-    platform::WindowConfig cfg;
-    cfg.width = width_;
-    cfg.height = height_;
-    cfg.hidden = true;
-    ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
-    opened_ = true;
-    app_ = std::make_unique<korvex::TKVXApplication>(&korvex::glframeside());
-    korvex::TKVXOptions& o = app_->appopt;
-    shapeoptions(o);
-    o.detail3d = 4;
-    app_->runstate = 3;  // boxes do not wait
-    app_->initgl();
-    app_->readglversion(true);
-    app_->setviewport(width_, height_);
-    app_->loadkvxtextures(app_->appopt.kvxfolder);
-    ui::loadfontsandsurfaces(*app_);
-    form_ = std::make_unique<Unit1::Tglapp>(*app_);
-    form_->FormCreate();
-    app_->addmessagebuttons();
-    app_->hook(korvex::kHookStartup, korvex::kHookStartup);
-    platform::set_window_size(width_, height_);
-    shapeoptions(o);
-    app_->setviewport(width_, height_);
-    app_->layoutdialogs(1, -1, 0);
+    open(shape.full ? 1024 : shape.width, shape.full ? 768 : shape.height);
     if (shape.full) {
       // The switch to the full screen: the display has the new size, the options still
       // the window's 4:3 shape when the context is set up again; then the size's event.
@@ -109,38 +79,8 @@ class TableFit : public ::testing::TestWithParam<Shape> {
       app_->runstate = 3;
     }
   }
-  void shapeoptions(korvex::TKVXOptions& o) const {
-    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
-    o.mode43 = o.aspect < 1.34f;
-    o.mode169 = o.aspect > 1.7f;
-    o.mode54 = 0;
-    o.mode1610 = 0;
-    o.modefree = !o.mode43 && !o.mode169;
-  }
-  void TearDown() override {
-    if (app_) app_->shutdown();
-    form_.reset();
-    corewiring::freeobjects();
-    mainform::resetall();
-    glu::reset_for_test();
-    app_.reset();
-    if (opened_) platform::close_window();
-    ui::reset_for_test();
-    korvex::clock::reset_for_test();
-  }
+  void TearDown() override { close(); }
 
-  testsupport::Picture frame() {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-    for (int i = 0; i < 3; ++i) {
-      app_->updatefades();
-      korvex::clock::advance(400);
-    }
-    app_->updatefades();
-    app_->drawdialogs(0);
-    return testsupport::grabframe(width_, height_);
-  }
   std::string name() const {
     return "screenshots/tablefit_" + std::to_string(width_) + "x" + std::to_string(height_) +
            (GetParam().full ? "_full" : "") + ".png";
@@ -167,12 +107,6 @@ class TableFit : public ::testing::TestWithParam<Shape> {
     return true;
   }
   bool inside(const Rect& r) const { return r.x0 >= 0 && r.y0 >= 0 && r.x1 <= width_ && r.y1 <= height_; }
-
-  int width_ = 0, height_ = 0;
-  bool opened_ = false;
-  testsupport::TempDir home_;
-  std::unique_ptr<korvex::TKVXApplication> app_;
-  std::unique_ptr<Unit1::Tglapp> form_;
 };
 
 TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
