@@ -70,6 +70,18 @@ void linksound(korvex::TKVXApplication& app) {
     return app.messagebox(text, title, korvex::mb_yesno) == 6;  // Yes
   };
   l.closemain = [&app] { app.requestquit(); };
+  // A seat's speech bubble is the second picture element of its seat on the table panel; the
+  // table view draws its caption over the seat's plate while it is shown.
+  l.bubbledialog = [] { return Unit1::glapp ? int(Unit1::glapp->di_ipanel) : 0; };
+  l.bubbleelement = [](int seat) {
+    return Unit1::glapp && seat >= 0 && seat <= 10 ? int(Unit1::glapp->i_seatpic2[size_t(seat)]) : 0;
+  };
+  l.setcaption = [&app](int d, int e, const std::string& text) {
+    if (app.haselement(d, e)) app.setcaption(d, e, text);
+  };
+  l.setvisible = [&app](int d, int e, bool on) {
+    if (app.haselement(d, e)) app.setvisible(d, e, on ? 1 : 0);
+  };
   // Minimising, restoring and activating the window pause and resume the music.
   app.pausemusic = [] {
     if (central::soundcontainer) central::soundcontainer->pausemusic();

@@ -478,5 +478,7 @@ void shutdownkillpoint(const char* step);
 int lineestimate(const std::string& text, int width);
 // The hint panel's height for that many lines (77 for none, 410 from ten on).
 int helppanelheight(int lines);
+// The hint panel's height for `lines` drawn lines of text.
+int hintfitheight(int lines);
 
 }  // namespace Unit1

@@ -30,6 +30,7 @@
 #include "tableview/framepasses.h"
 #include "tableview/tableenv.h"
 #include "shell/unit1.h"
+#include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
 #include "tableview/titlescreen.h"
@@ -112,6 +113,8 @@ void Tglapp::FormCreate() {
   names.nameswitch = [this] { return int(nameswitch); };
   // The pictures of the picture folder the games show on the table dialog and the plates.
   central::panellinks().picture = [this](const std::string& file) { return picture(file); };
+  // The status pictures stand at the right edge of a 4:3 window and at the left of a wider one.
+  central::panellinks().iswidescreen = [] { return glu::iswidescreen(); };
 }
 
 void Tglapp::loadsettz() { central::cg.loadhighscores(); }

@@ -9,6 +9,7 @@
 #include "core/helpcontainer.h"
 #include "core/setup.h"
 #include "framework/korvex.h"
+#include "framework/kvxelementlayout.h"
 #include "shell/glapp.h"
 
 namespace Unit1 {
@@ -19,6 +20,8 @@ using korvex::TKVXDialog;
 namespace {
 
 constexpr int kTallHintShift = 45;
+// The hint panel's room above and below its text, and the height of one drawn line.
+constexpr int kHintMargin = 16, kHintLine = 16;
 
 std::string upper(std::string s) {
   for (char& c : s)
@@ -49,6 +52,8 @@ int helppanelheight(int lines) {
   return kHeights[std::max(lines, 0)];
 }
 
+int hintfitheight(int lines) { return std::clamp(kHintMargin + kHintLine * lines, 77, 410); }
+
 void Tglapp::showinnerhelp() {
   if (!app.diags.valid(di_helppanel)) return;
   const std::string t =
@@ -62,7 +67,10 @@ void Tglapp::showinnerhelp() {
     hintplace_ = {true, dlg.y, text ? app.element(di_helppanel, i_helptext).y : int16_t(0),
                   close ? app.element(di_helppanel, i_helpclose).y : int16_t(0)};
   }
-  const int h = helppanelheight(lineestimate(t, 65));
+  // As tall as its drawn lines need, within the height the estimate gives: a short hint
+  // leaves the top hand and the trick in sight.
+  const int drawn = text ? static_cast<int>(korvex::wraplines(t, app.element(di_helppanel, i_helptext).wrapwidth, false).size()) : 0;
+  const int h = std::min(helppanelheight(lineestimate(t, 65)), hintfitheight(drawn));
   const int shift = h > 160 ? kTallHintShift : 0;
   dlg.h = static_cast<int16_t>(h);
   dlg.y = static_cast<int16_t>(hintplace_.y - shift);

@@ -7,7 +7,9 @@
 // Units inside the frames: u = 1/502 of a GL unit (table units), v = 1/639 (the width unit
 // of the framework's virtual screen).
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace glu {
 
@@ -50,6 +52,22 @@ void nextbadgeplace(int seat, const TBadgeSize& size);
 bool isstackedbadgeseat(int seat);
 // The small mark over the current badge.
 void drawbadgemark(float alpha);
+
+// --- speech bubbles (tableview/speechbubbles.cpp) ----------------------------------------------
+
+// A bubble's words broken into lines of about `limit` text-width units (a word longer than
+// 1.5 limits is broken inside), at most five lines: the lines, the widest running width and
+// the height in lines of 1.22.
+struct TBubbleText {
+  std::vector<std::string> lines;
+  float widest = 1.0f;
+  float height = 1.22f;
+};
+TBubbleText wrapbubbletext(const std::string& text, float limit, const std::function<float(char)>& width);
+// One bubble with `text` at the current matrix (the seat's plate frame and bubble place).
+void drawspeechbubble(const std::string& text, int seat, float fade);
+// Outside a network game: the bubble of every seat whose bubble element is shown.
+void drawspeechbubbles();
 
 // --- what the plates ask of the framework -----------------------------------------------------
 // The framework's drawing calls the plates make, in one small layer: in the program they go

@@ -195,6 +195,7 @@ void drawseatoverlays() {
     if (!tg::blackjack()) gtool::drawseatname(seat);
     drawnameplate(seat);
   }
+  drawspeechbubbles();
 }
 
 void plates_reset_for_test() { setplatecalls(nullptr); }

@@ -23,6 +23,9 @@ const korvex::TKVXApplication* app() { return central::links().app; }
 bool shape169() { return app() && app()->appopt.mode169; }
 bool shape43or54() { return !app() || app()->appopt.mode43 || app()->appopt.mode54; }
 
+// How far the camera of a shown game stands back from and below the view's own place.
+constexpr float kFitLift = 0.15f, kFitBack = -0.6f;
+
 }  // namespace
 
 float windowratio() { return app() ? app()->appopt.aspect : 4.0f / 3.0f; }
@@ -52,6 +55,11 @@ void setcamera(TMatrixSink& m) {
   }
   const bool narrowed = app() && app()->view43;
   if (!narrowed && central::screenmode != 0) {
+    // The camera stands back and a little lower than the view's own place: the human's whole
+    // hand then lies inside the window with its faces above the answer buttons, and the
+    // seats opposite stay below the window's top. The height of the picture decides this
+    // (the field of view is fixed vertically), so it holds for every window shape.
+    m.translate(0, kFitLift, kFitBack);
     if (issideview()) {
       m.rotate(-8, 1, 0, 0);
       m.translate(0, 0.7f, 0);

@@ -288,7 +288,9 @@ void TKVXApplication::setviewport(int width, int height) {
     projaspect = a;
     relayout();
   }
-  if (!platform::window_maximized()) width = roundi(height * a);
+  // A window keeps the aspect's shape; a maximised window and the full screen keep their
+  // whole width, so no strip of the screen stays black.
+  if (!platform::window_maximized() && !switched) width = roundi(height * a);
   viewheight = height;
   viewwidth = width;
   windowed = !switched;
@@ -329,6 +331,13 @@ void TKVXApplication::setresolution(int mode, bool reinit) {
         error = "Could not change screen resolution to " + std::to_string(m.width) + " x " + std::to_string(m.height);
       }
       initgl();
+      if (ok) {
+        // The screen's shape decides the aspect mode now, as a resize of the window does;
+        // the projection and the dialogs follow it.
+        setaspect(appopt, classifyaspect(m.width, m.height));
+        appopt.border = borderoffsets(appopt, projectionaspect(appopt, m.width, m.height));
+        setviewport(m.width, m.height);
+      }
     } else {
       switched = 0;
       ok = true;

@@ -146,9 +146,12 @@ void showstatus() {
     if (picture != -1) app->settexture(d, contract, picture);
     app->setvisible(d, contract, picture != -1 ? 1 : 0);
   }
-  // Kontra, then Re.
-  for (int j = 1; j <= 2; ++j)
-    if (has(ids.markerpic[j])) app->setvisible(d, ids.markerpic[j], b.doubling >= j ? 1 : 0);
+  // Kontra, then Re, each with its party's picture.
+  for (int j = 1; j <= 2; ++j) {
+    if (!has(ids.markerpic[j])) continue;
+    app->settexture(d, ids.markerpic[j], texture(j == 1 ? kontraparty : reparty));
+    app->setvisible(d, ids.markerpic[j], b.doubling >= j ? 1 : 0);
+  }
 }
 
 std::string partydebugline(int viewer) {

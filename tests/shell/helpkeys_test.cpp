@@ -15,6 +15,7 @@
 #include "core/glu.h"
 #include "core/helpcontainer.h"
 #include "core/savegame.h"
+#include "framework/kvxelementlayout.h"
 #include "core/setup.h"
 #include "framework/kvxkeys.h"
 #include "games/doppelkopf/doppelkopf_menu.h"
@@ -203,7 +204,10 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   EXPECT_EQ(app().curdialog, form().di_ingamedialog) << "the question stays the dialog a click answers";
   const std::string text = central::situationhelpcontainer().getchapter(93).text;
   EXPECT_EQ(app().getcaptionraw(form().di_helppanel, form().i_helptext), text);
-  EXPECT_EQ(app().dialog(form().di_helppanel).h, Unit1::helppanelheight(Unit1::lineestimate(text, 65)));
+  // As tall as its drawn lines need, never taller than the estimate's height.
+  const size_t lines = korvex::wraplines(text, el(form().di_helppanel, form().i_helptext).wrapwidth, false).size();
+  EXPECT_EQ(app().dialog(form().di_helppanel).h,
+            std::min(Unit1::helppanelheight(Unit1::lineestimate(text, 65)), Unit1::hintfitheight(int(lines))));
   EXPECT_FALSE(el(form().di_firstpanel, form().i_helpbtn).visible);
   // The panel's close button brings the help button back.
   app().apphook(form().di_helppanel, form().i_helpclose);

@@ -37,96 +37,20 @@
 #include "tableview/plates.h"
 #include "tableview/titlescreen.h"
 #include "tests/shell/mainform.h"
+#include "tests/shell/tablewindow.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
-class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
+class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>>, protected tablewindow::TableWindow {
  protected:
-  void SetUp() override {
-    width_ = GetParam().first;
-    height_ = GetParam().second;
-    testsupport::use_home(home_.path());
-    appshare::reset_for_test();
-    korvex::clock::fake(10000);
-    mainform::resetall();
-    glu::reset_for_test();
-    ui::reset_for_test();
-    platform::WindowConfig cfg;
-    cfg.width = width_;
-    cfg.height = height_;
-    cfg.hidden = true;
-    ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
-    opened_ = true;
-    app_ = std::make_unique<korvex::TKVXApplication>(&korvex::glframeside());
-    auto& o = app_->appopt;
-    shapeoptions(o);
-    o.detail3d = 4;
-    app_->runstate = 3;  // boxes do not wait
-    app_->initgl();
-    app_->readglversion(true);
-    app_->setviewport(width_, height_);
-    app_->loadkvxtextures(app_->appopt.kvxfolder);
-    ui::loadfontsandsurfaces(*app_);
-    form_ = std::make_unique<Unit1::Tglapp>(*app_);
-    form_->FormCreate();
-    app_->addmessagebuttons();
-    app_->hook(korvex::kHookStartup, korvex::kHookStartup);
-    app_->windowed = 0;
-    // The start-up applies the window size and shape of the options; the pictures keep the
-    // test's (an X server lets the window grow; under the offscreen driver it stays).
-    platform::set_window_size(width_, height_);
-    shapeoptions(o);
-    app_->setviewport(width_, height_);
-    app_->layoutdialogs(1, -1, 0);
-  }
-  // The window shape of the options from the test's size.
-  void shapeoptions(korvex::TKVXOptions& o) const {
-    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
-    o.mode43 = o.aspect < 1.34f;
-    o.mode169 = o.aspect > 1.7f;
-    o.mode54 = 0;
-    o.mode1610 = 0;
-    o.modefree = !o.mode43 && !o.mode169;
-  }
-  void TearDown() override {
-    if (app_) app_->shutdown();
-    form_.reset();
-    corewiring::freeobjects();
-    mainform::resetall();
-    glu::reset_for_test();
-    app_.reset();
-    if (opened_) platform::close_window();
-    ui::reset_for_test();
-    korvex::clock::reset_for_test();
-  }
-
-  // One frame of the program: the form's frame hook draws the scene, then the framework's
-  // dialogs over it, their fades settled.
-  testsupport::Picture frame() {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-    for (int i = 0; i < 3; ++i) {
-      app_->updatefades();
-      korvex::clock::advance(400);
-    }
-    app_->updatefades();
-    app_->drawdialogs(0);
-    return grab();
-  }
-  testsupport::Picture grab() const { return testsupport::grabframe(width_, height_); }
+  void SetUp() override { open(GetParam().first, GetParam().second); }
+  void TearDown() override { close(); }
   std::string file(const std::string& what) const {
     return "screenshots/" + what + "_" + std::to_string(width_) + "x" + std::to_string(height_) + ".png";
   }
-
-  int width_ = 0, height_ = 0;
-  bool opened_ = false;
-  testsupport::TempDir home_;
-  std::unique_ptr<korvex::TKVXApplication> app_;
-  std::unique_ptr<Unit1::Tglapp> form_;
 };
 
 // Counts the draw calls of the plates that reach the framework.

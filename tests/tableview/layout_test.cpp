@@ -85,14 +85,16 @@ TEST_F(Geometry, CameraOfTheViewsAndTheTutorial) {
   topview = true;
   r.ops.clear();
   glu::setcamera(r);
-  EXPECT_EQ(r.ops, (std::vector<std::string>{"I", "R 20 1 0 0", "T 0 -1.1 0"}));
+  // The camera stands back for the whole table, then the view's own turn and shift.
+  EXPECT_EQ(r.ops, (std::vector<std::string>{"I", "T 0 0.15 -0.6", "R 20 1 0 0", "T 0 -1.1 0"}));
 
   topview = false;
   sideview = true;
   central::cg.gs.tutorial = 1;
   r.ops.clear();
   glu::setcamera(r);
-  EXPECT_EQ(r.ops, (std::vector<std::string>{"I", "R -8 1 0 0", "T 0 0.7 0", "T 0 0.234742 0"}));
+  EXPECT_EQ(r.ops,
+            (std::vector<std::string>{"I", "T 0 0.15 -0.6", "R -8 1 0 0", "T 0 0.7 0", "T 0 0.234742 0"}));
 }
 
 TEST_F(Geometry, TurningCameraWithAngleZeroAddsOnlyTheViewShift) {
@@ -102,10 +104,10 @@ TEST_F(Geometry, TurningCameraWithAngleZeroAddsOnlyTheViewShift) {
   topview = true;
   Recorder r;
   glu::setcamera(r);
-  ASSERT_EQ(r.ops.size(), 14u);
+  ASSERT_EQ(r.ops.size(), 15u);
   EXPECT_EQ(r.ops[6], "R 0 0 0 1");  // the turn about the pivot, by the angle slot
-  EXPECT_EQ(r.ops[12], "R 20 1 0 0");
-  // The narrowed 4:3 view drops the view shift.
+  EXPECT_EQ(r.ops[13], "R 20 1 0 0");
+  // The narrowed 4:3 view drops the camera's fit and the view shift.
   app_->view43 = 1;
   r.ops.clear();
   glu::setcamera(r);

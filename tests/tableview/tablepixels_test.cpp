@@ -109,13 +109,13 @@ TEST_F(TablePixels, EveryTableStyleAsAScreenshot) {
     ASSERT_EQ(glu::tableenv().rund, c.rund);
     scene.draw(5);
     const auto pic = grab();
-    // The middle of the screen is table, not the room behind it.
+    // The middle of the screen, beside the trick, is table, not the room behind it.
     glu::tableenv().rund = 99;
     scene.draw(5);
     const auto bare = grab();
     size_t differ = 0;
     for (int y = kH / 2 - 40; y < kH / 2 + 40; ++y)
-      for (int x = kW / 2 - 40; x < kW / 2 + 40; ++x)
+      for (int x = kW / 2 - 140; x < kW / 2 - 60; ++x)
         if (std::abs(brightness(pic, size_t(y) * kW + x) - brightness(bare, size_t(y) * kW + x)) > 12) ++differ;
     EXPECT_GT(differ, 80u * 80u / 2) << "style " << c.rund;
     EXPECT_TRUE(testsupport::write_png("screenshots/table_style" + std::to_string(c.rund) + ".png", pic));

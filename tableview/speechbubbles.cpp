@@ -1,0 +1,214 @@
+// The speech bubbles beside the seats: what a seat says (its bid, its Kontra, a remark) stands
+// over its plate for as long as the seat's bubble element is shown. The speech unit shows and
+// hides that element and captions it with the words; this file draws it in the overlay pass.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/speechlink.h"
+#include "framework/korvex.h"
+#include "tableview/framepasses.h"
+#include "tableview/glcalls.h"
+#include "tableview/plates.h"
+#include "tableview/tablegames.h"
+#include "tableview/tablegeometry.h"
+#include "tableview/tableview.h"
+
+namespace glu {
+
+namespace tg = tablegame;
+
+namespace {
+
+constexpr float u = 1.0f / 502;
+constexpr float v = 1.0f / 639;
+
+int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// The place of a seat's bubble relative to its plate.
+void bubbleoffset(int seat) {
+  auto& g = gl();
+  if (seat == 1) {
+    if (issideview()) {
+      g.translate(200 * u, 40 * u, 0);
+      g.rotate(25, 1, 0, 0);
+    } else {
+      g.translate(200 * u, -20 * u, 0);
+      g.rotate(17, 1, 0, 0);
+      if (tg::dokoschafkopf() && istopview()) g.translate(90 * u, 0, 0);
+    }
+    return;
+  }
+  if (!tg::dokoschafkopf()) {
+    g.translate(-160 * u, -220 * u, 0);
+    return;
+  }
+  if (!istopview()) {
+    if (seat == 2) {
+      g.translate(-200 * u, -135 * u, 0);
+      g.rotate(-21, 0, 1, 0);
+      platecalls().scale(0.9f, 0.9f, 0.9f);
+    } else if (seat == 3) {
+      g.translate(-110 * u, -175 * u, 0);
+    } else {
+      g.translate(-140 * u, -175 * u, 0);
+      g.rotate(21, 0, 1, 0);
+      platecalls().scale(0.9f, 0.9f, 0.9f);
+    }
+    return;
+  }
+  g.translate(-160 * u, -220 * u, 0);
+  g.rotate(-60, 1, 0, 0);
+  const int c = seatclass(seat);
+  if (c >= 3 && c <= 5) {
+    g.translate(0, -280 * u, 0);
+    g.translate(-20 * u, 200 * u, 0);
+    g.rotate(6, 0, 0, 1);
+  } else if (c == 2) {
+    g.rotate(-80, 0, 0, 1);
+    g.translate(-225 * u, 10 * u, 0);
+    g.translate(-110 * u, 120 * u, 0);
+    g.rotate(16, 1, 0, 0);
+    g.rotate(-25, 0, 1, 0);
+    g.rotate(3.5f, 0, 0, 1);
+  } else if (c == 6) {
+    g.rotate(75, 0, 0, 1);
+    g.translate(-235 * u, -210 * u, 0);
+    g.translate(225 * u, 60 * u, 0);
+    g.rotate(16, 1, 0, 0);
+    g.rotate(36, 0, 1, 0);
+    g.rotate(8, 0, 0, 1);
+  }
+}
+
+}  // namespace
+
+TBubbleText wrapbubbletext(const std::string& text, float limit, const std::function<float(char)>& width) {
+  TBubbleText out;
+  std::string t = text;
+  float w = 0;
+  size_t blank = std::string::npos;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char ch = t[i];
+    if (ch == '\r') {
+      out.height += 1.22f;
+      w = 0;
+      blank = std::string::npos;
+      continue;
+    }
+    w += width(ch);
+    if (ch == ' ') blank = i;
+    out.widest = std::max(out.widest, w);
+    if (w > 1.5f * limit || (w > limit && ch == ' ')) {
+      size_t at = i;
+      if (ch != ' ' && blank != std::string::npos) at = blank;
+      if (t[at] == ' ')
+        t[at] = '\r';
+      else
+        t.insert(at, 1, '\r');
+      out.height += 1.22f;
+      w = 0;
+      blank = std::string::npos;
+      i = at;  // the words moved to the new line are counted again
+    }
+    if (out.height > 7.0f) {
+      out.height -= 1.708f;
+      t.erase(i + 1);
+      while (!t.empty() && (t.back() == '\r' || t.back() == '\x05')) t.pop_back();
+      break;
+    }
+  }
+  size_t from = 0;
+  while (from <= t.size()) {
+    const size_t cr = t.find('\r', from);
+    out.lines.push_back(t.substr(from, cr == std::string::npos ? std::string::npos : cr - from));
+    if (cr == std::string::npos) break;
+    from = cr + 1;
+  }
+  return out;
+}
+
+void drawspeechbubble(const std::string& text, int seat, float fade) {
+  korvex::TKVXApplication* a = central::links().app;
+  if (!a || text.empty()) return;
+  auto& g = gl();
+  TPlateCalls& c = platecalls();
+  const int players = std::max<int>(central::cg.players, 1);
+  g.translate(0.08f, 0.15f, 0.07f);
+  g.translate(-100 * v, 330 * v, 0);
+  if (seat == 1) {
+    g.translate(-50 * v, 0, 0);
+  } else {
+    g.translate(120 * v, 0, 0);
+    if (seat == players) g.translate(0, 0, -50 * v);
+  }
+  c.setfont(2);
+  const TBubbleText wrapped =
+      wrapbubbletext(text, 11, [&c](char ch) { return c.textwidth(std::string(1, ch)); });
+  float s = 0.6f * (text.size() <= 12 ? 1.3f : text.size() <= 24 ? 1.2f : 1.12f);
+  if (seat == 1) s *= 0.55f;
+  if (static_cast<float>(seat) / static_cast<float>(players) > 0.5f) s *= 1.05f;
+  const float bw = (wrapped.widest * 0.07f + 0.12f) * s;
+  if (seat == 1) g.rotate(-18, 1, 0, 0);
+  g.translate(0, 20 * v, 0);
+  // One framed strip a line, as wide as the widest line, the lines from the top down.
+  const int height = roundi(s * 67.5 * 0.88);
+  const int width = roundi(bw * 497 - 8);
+  const float step = static_cast<float>(height) / 497.0f;
+  g.translate(0, step * static_cast<float>(wrapped.lines.size() - 1), 0);
+  for (size_t i = 0; i < wrapped.lines.size(); ++i) {
+    g.pushmatrix();
+    g.translate(0, -step * static_cast<float>(i), 0);
+    g.disable(GL_TEXTURE_2D);
+    enablecap(GL_BLEND);
+    g.disable(GL_LIGHTING);
+    g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    g.color(1, 1, 1, fade * (seat == 1 ? 0.9f : 0.85f));
+    c.panel(0, fade, height, width);
+    g.disable(GL_LIGHTING);
+    enablecap(GL_TEXTURE_2D);
+    enablecap(GL_BLEND);
+    g.color(1, 1, 1, fade);
+    c.bindfont();
+    g.translate(0.009f, 0.004f, 0);
+    c.text3d(wrapped.lines[i], s * 1.05f, fade);
+    g.popmatrix();
+  }
+  enablecap(GL_LIGHTING);
+  g.depthfunc(GL_LEQUAL);
+  c.setfont(2);
+}
+
+void drawspeechbubbles() {
+  const korvex::TKVXApplication* a = central::links().app;
+  const speech::Links& l = speech::links();
+  if (!a || !l.bubbledialog || !l.bubbleelement) return;
+  const auto& net = central::links().isnetgame;
+  if (net && net()) return;  // the network game's chat has bubbles of its own
+  const int d = l.bubbledialog();
+  if (!a->diags.valid(d)) return;
+  for (int seat = 1; seat <= central::cg.players && seat <= 10; ++seat) {
+    const int e = l.bubbleelement(seat);
+    if (e < 1 || e > a->dialog(d).count) continue;
+    const korvex::TKVXElement& el = a->element(d, e);
+    const float fade = el.fade.level;
+    if (fade < 0.01f) continue;
+    std::string text = el.caption;
+    if (!text.empty() && text[0] == '?') text.erase(0, 1);  // the words stand as they are
+    if (text.empty()) continue;
+    gl().matrixmode(GL_MODELVIEW);
+    gl().pushmatrix();
+    transformtoplate(seat);
+    bubbleoffset(seat);
+    drawspeechbubble(text, seat, fade);
+    gl().matrixmode(GL_MODELVIEW);
+    gl().popmatrix();
+  }
+}
+
+}  // namespace glu

@@ -1,0 +1,266 @@
+// The Schafkopf table in windows of several shapes (SDL_VIDEODRIVER=offscreen), with a
+// question to the human open: every card of the human's hand lies wholly inside the window
+// and clear of the answer buttons, the side hands lie inside it, and the toolbar's menu
+// button is on the screen. The same after the display went to a full screen of another
+// shape, where the viewport must fill the whole screen. Each table is written as
+// screenshots/tablefit_<w>x<h>[_full].png for a person to look at.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/ingamepanel.h"
+#include "core/instantmotions.h"
+#include "core/speechlink.h"
+#include "core/bubbles.h"
+#include "framework/gl/glwindow.h"
+#include "framework/gl/uidraw.h"
+#include "framework/korvex.h"
+#include "framework/kvxelementlayout.h"
+#include "framework/kvxclock.h"
+#include "framework/ui.h"
+#include "games/schafkopf/schafkopf.h"
+#include "platform/sys/appshare.h"
+#include "platform/window.h"
+#include "shell/corewiring.h"
+#include "shell/glapp.h"
+#include "tableview/picking.h"
+#include "tableview/plates.h"
+#include "tests/shell/mainform.h"
+#include "tests/shell/tablewindow.h"
+#include "tests/support/glframe.h"
+#include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+struct Shape {
+  int width, height;
+  bool full;  // the display switched to a full screen of this size from a 4:3 window
+};
+
+struct Rect {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  void add(double x, double y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  }
+  bool meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  std::string text() const {
+    std::ostringstream s;
+    s << int(x0) << ".." << int(x1) << " x " << int(y0) << ".." << int(y1);
+    return s.str();
+  }
+};
+
+class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::TableWindow {
+ protected:
+  void SetUp() override {
+    const Shape shape = GetParam();
+    // A full screen starts from a 4:3 window of the program's usual size.
+    open(shape.full ? 1024 : shape.width, shape.full ? 768 : shape.height);
+    if (shape.full) {
+      // The switch to the full screen: the display has the new size, the options still
+      // the window's 4:3 shape when the context is set up again; then the size's event.
+      width_ = shape.width;
+      height_ = shape.height;
+      platform::set_window_size(width_, height_);
+      app_->switched = 1;
+      app_->setviewport(width_, height_);
+      EXPECT_EQ(app_->viewwidth, width_) << "the full screen's viewport leaves a strip of the screen black";
+      app_->runstate = 2;
+      app_->formresize();
+      app_->runstate = 3;
+    }
+  }
+  void TearDown() override { close(); }
+
+  std::string name() const {
+    return "screenshots/tablefit_" + std::to_string(width_) + "x" + std::to_string(height_) +
+           (GetParam().full ? "_full" : "") + ".png";
+  }
+
+  // Where a dialog element is on the screen, in pixels.
+  Rect elementrect(int32_t d, int32_t e) const {
+    const korvex::TKVXDialog& dlg = app_->dialog(d);
+    const korvex::TKVXElement& el = dlg.element(e);
+    const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
+    Rect r;
+    r.add((dlg.x + el.x) * sx, (dlg.y + el.y) * sy);
+    r.add((dlg.x + el.x + el.width) * sx, (dlg.y + el.y + el.height) * sy);
+    return r;
+  }
+  // Where card `i` of `stack` is drawn, in pixels.
+  static bool cardrect(int stack, int i, Rect& r) {
+    for (const float u : {0.0f, 1.0f})
+      for (const float v : {0.0f, 1.0f}) {
+        float x = 0, y = 0;
+        if (!glu::cardscreenpoint(stack, i, u, v, x, y)) return false;
+        r.add(x, y);
+      }
+    return true;
+  }
+  bool inside(const Rect& r) const { return r.x0 >= 0 && r.y0 >= 0 && r.x1 <= width_ && r.y1 <= height_; }
+};
+
+TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
+  ASSERT_TRUE(form_->built());
+  central::TCG& cg = central::cg;
+  uint64_t clock = 1000000;
+  central::controllinks().now = [&clock] { return clock; };
+  app_->closedialog(form_->di_gamemenu);
+  gtool::gamerandom.pin(7);
+  cg.newgame(central::gidschafkopf, false);
+  cg.setmenubutton(1);
+  cg.seat[1].kind = 0;
+  for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
+  // Until the human is asked and sees the answer buttons, the whole hand dealt.
+  auto& g = cg.gs;
+  for (int i = 0; i < 40000 && !(g.menuopen && g.akspieler == 1 && glu::stacks[1].anz >= 6); ++i) {
+    clock += 40;
+    korvex::clock::advance(40);
+    cg.step();
+    glu::finishmotions();
+  }
+  ASSERT_TRUE(g.menuopen && g.akspieler == 1) << "the human was never asked";
+  const int32_t m = form_->di_ingamedialog;
+  ASSERT_TRUE(app_->dialog(m).visible);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png(name(), pic));
+
+  Rect hand;
+  for (int i = 1; i <= glu::stacks[1].anz; ++i) {
+    Rect card;
+    ASSERT_TRUE(cardrect(1, i, card));
+    EXPECT_TRUE(inside(card)) << "hand card " << i << " at " << card.text();
+    hand.add(card.x0, card.y0);
+    hand.add(card.x1, card.y1);
+  }
+  // Only the upper part of the hand matters for the answer buttons: the cards' lower ends
+  // fan out behind each other, their faces show in the upper half.
+  Rect faces = hand;
+  faces.y1 = hand.y0 + (hand.y1 - hand.y0) * 0.6;
+  const korvex::TKVXDialog& dlg = app_->dialog(m);
+  int buttons = 0;
+  for (int32_t e = 1; e <= dlg.count; ++e) {
+    const korvex::TKVXElement& el = dlg.element(e);
+    if (!el.visible) continue;
+    if (el.type != korvex::et_textline) ++buttons;
+    const Rect b = elementrect(m, e);
+    EXPECT_TRUE(inside(b)) << "answer element " << e << " at " << b.text();
+    EXPECT_FALSE(b.meets(faces)) << "answer element " << e << " at " << b.text() << " covers the hand at "
+                                 << faces.text();
+  }
+  EXPECT_GT(buttons, 0);
+  for (const int seat : {2, 3, 4})
+    for (int i = 1; i <= glu::stacks[seat].anz; ++i) {
+      Rect card;
+      ASSERT_TRUE(cardrect(seat, i, card));
+      EXPECT_TRUE(inside(card)) << "seat " << seat << " card " << i << " at " << card.text();
+    }
+  // The hint of the question (shown by itself with the display option on) stays in the upper
+  // part of the window: the table's middle, where the trick lies, is in sight. The panel's
+  // dark green, looked for down a column left of the middle (the seat opposite has its badge
+  // in the middle).
+  ASSERT_TRUE(app_->dialog(form_->di_helppanel).visible) << "the question shows no hint";
+  int hintbottom = 0;
+  for (int y = 0; y < height_ / 2; ++y) {
+    const uint8_t* p = pic.at(width_ * 7 / 20, y);
+    if (p[0] < 40 && p[1] > 35 && p[1] < 100 && p[2] < 80) hintbottom = y;
+  }
+  EXPECT_GT(hintbottom, 0);
+  EXPECT_LT(hintbottom, height_ / 4) << "the hint panel reaches down to row " << hintbottom;
+  const int32_t f = form_->di_firstpanel;
+  ASSERT_TRUE(app_->dialog(f).visible);
+  ASSERT_TRUE(app_->element(f, form_->i_menubtn).visible);
+  const Rect menu = elementrect(f, form_->i_menubtn);
+  EXPECT_TRUE(inside(menu)) << "the toolbar's menu button at " << menu.text();
+  gtool::gamerandom.unpin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TableFit,
+                         ::testing::Values(Shape{1024, 768, false}, Shape{1280, 720, false}, Shape{1366, 768, true},
+                                           Shape{1280, 720, true}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  (info.param.full ? "Full" : "Window");
+                         });
+
+// Records the words the plates and bubbles draw.
+class Words : public glu::TPlateCalls {
+ public:
+  std::vector<std::string> lines;
+  void text3d(const std::string& text, float size, float alpha) override {
+    lines.push_back(text);
+    TPlateCalls::text3d(text, size, alpha);
+  }
+};
+
+// A computer seat's Kontra is on the table at once: its words stand in a bubble over its
+// plate, the doubling mark shows, and in a Sauspiel its plate's badge turns to Kontra, all
+// before the next card is played.
+class Announcements : public TableFit {};
+
+TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
+  ASSERT_TRUE(form_->built());
+  central::TCG& cg = central::cg;
+  uint64_t clock = 1000000;
+  central::controllinks().now = [&clock] { return clock; };
+  speech::links().now = [&clock] { return clock; };
+  app_->closedialog(form_->di_gamemenu);
+  auto& g = cg.gs;
+  const central::TSchafkopfBlock& b = g.schafkopf;
+  const central::TPanelIds& ids = central::panelids();
+  int kontra = 0;
+  for (uint32_t seed = 1; seed <= 60 && kontra == 0; ++seed) {
+    gtool::gamerandom.pin(seed);
+    cg.newgame(central::gidschafkopf, false);
+    cg.setmenubutton(1);
+    for (int s = 1; s <= 4; ++s) cg.seat[s].kind = 1;
+    for (int i = 0; i < 20000 && g.phase != 5 && g.phase != schafkopf::phTricks; ++i) {
+      const int asked = g.akspieler;
+      clock += 40;
+      cg.step();
+      glu::finishmotions();
+      if (b.doubling == 1) {
+        kontra = asked;
+        break;
+      }
+    }
+  }
+  gtool::gamerandom.unpin();
+  ASSERT_GT(kontra, 0) << "no computer said Kontra in 60 deals";
+  const int tablecards = glu::stacks[12].anz;
+  // The doubling mark and the seat's bubble with its words.
+  EXPECT_TRUE(app_->element(ids.ipanel, ids.markerpic[1]).visible);
+  EXPECT_EQ(app_->element(ids.ipanel, ids.markerpic[1]).texture, form_->picture("f_k.jpg"));
+  EXPECT_FALSE(app_->element(ids.ipanel, ids.markerpic[2]).visible) << "no Re yet";
+  const int32_t bubble = speech::links().bubbleelement(kontra);
+  ASSERT_GT(bubble, 0);
+  EXPECT_TRUE(app_->isvisible(speech::links().bubbledialog(), bubble));
+  const std::string said = app_->element(speech::links().bubbledialog(), bubble).caption;
+  EXPECT_NE(said.find("Kontra"), std::string::npos) << said;
+  if (b.contract.kind == schafkopf::kSauspiel) {
+    EXPECT_EQ(app_->element(ids.ipanel, ids.seatbadge[kontra]).texture, form_->picture("f_k.jpg"));
+  }
+  // Drawn: the words reach the screen over the seat.
+  Words words;
+  glu::setplatecalls(&words);
+  const testsupport::Picture pic = frame();
+  glu::setplatecalls(nullptr);
+  ASSERT_TRUE(testsupport::write_png("screenshots/tablefit_kontra.png", pic));
+  EXPECT_NE(std::find_if(words.lines.begin(), words.lines.end(),
+                         [](const std::string& l) { return l.find("Kontra") != std::string::npos; }),
+            words.lines.end());
+  EXPECT_EQ(glu::stacks[12].anz, tablecards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Announcements, ::testing::Values(Shape{1024, 768, false}));
+
+}  // namespace
