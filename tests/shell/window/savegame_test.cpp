@@ -1,0 +1,273 @@
+// A Schafkopf game saved and loaded in the real program on a real X display (run under
+// xvfb-run), the way a player does it: only pointer clicks and typed keys of the X server's
+// test extension (xdotool) at the places the program's screen report gives. The player
+// starts a game, plays a few cards, saves it from the in-game menu under a typed name, ends
+// it, loads it again from the game menu's "Spiel laden", and plays it on to the result list.
+// Screenshots of the save screen and of the loaded game go to the build folder
+// ("savegame_*.png").
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/shell/window/screen.h"
+#include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using windowtest::Element;
+using windowtest::Screen;
+using windowtest::click;
+using windowtest::grab;
+using windowtest::readscreen;
+using windowtest::xdo;
+
+constexpr int kTextField = 12, kListBox = 13;
+const std::string kName = "Wirtshaus";
+
+// The number of the visible dialog titled `title` in the report at `path` (0: none shown).
+int dialogtitled(const std::string& path, const std::string& title) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream is(line);
+    std::string key, rest;
+    int d = 0;
+    if (!(is >> key >> d) || key != "dialog") continue;
+    std::getline(is, rest);
+    if (rest == " " + title) return d;
+  }
+  return 0;
+}
+
+std::optional<Element> oftype(const Screen& s, int d, int type) {
+  for (const Element& e : s.elements)
+    if (e.dialog == d && e.type == type) return e;
+  return std::nullopt;
+}
+
+// The files of the save named kName anywhere in the user folder.
+int savefiles(const std::string& home) {
+  int n = 0;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(home, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && it->path().filename().string().rfind(kName + ".", 0) == 0) ++n;
+  return n;
+}
+
+TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  windowtest::Session run;
+  const std::string& dump = run.dump;
+  ASSERT_TRUE(run.program.started());
+
+  enum Stage { kMenu, kPlayBefore, kSaving, kTyped, kSaved, kEnding, kLoading, kPlayAfter, kDone };
+  Stage stage = kMenu;
+  int savedialog = 0, loaddialog = 0;
+  int menuwithoutsave = 0;
+  int handatsave = 0, handatload = -1, cardsafter = 0, nextslot = 0;
+  bool saveshot = false, loadshot = false, resultshot = false, savebuttonon = false;
+  long lastframe = -1, actedframe = -1000;
+  std::string failure;
+  const auto screenshot = [&](const std::string& name) {
+    auto pic = grab(run.home.file("grab.bmp"));
+    if (pic) testsupport::write_png(run.shots + "savegame_" + name + ".png", *pic);
+    return pic.has_value();
+  };
+
+  const auto start = std::chrono::steady_clock::now();
+  while (stage != kDone) {
+    if (run.program.ended()) {
+      failure = "the program ended";
+      break;
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(12)) {
+      failure = "the game was not saved, loaded and played out in time";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const std::optional<Screen> maybe = readscreen(dump);
+    if (!maybe || maybe->frame == lastframe) continue;
+    const Screen& s = *maybe;
+    lastframe = s.frame;
+    // After a click, the program shows its answer before the next one.
+    const long since = s.frame - actedframe;
+    if (since >= 0 && since < 12) continue;
+    const auto act = [&](const Element& e) {
+      click(e);
+      actedframe = s.frame;
+    };
+    if (savedialog == 0) savedialog = dialogtitled(dump, "Speichern");
+    if (loaddialog == 0) loaddialog = dialogtitled(dump, "Spiel laden");
+
+    if (s.box) {
+      std::fprintf(stderr, "box: %s: %s\n", s.boxtitle.c_str(), s.boxtext.c_str());
+      for (const Element& e : s.elements)
+        if (e.dialog == s.msg && (e.type == 0 || e.type == 10) && e.caption.rfind("!", 0) == 0) {
+          act(e);
+          break;
+        }
+      continue;
+    }
+
+    // The save screen: the name typed into its field, then "OK"; once its files are
+    // written, "Zurück" to the in-game menu.
+    if (stage >= kSaving && stage <= kSaved && savedialog > 0 && s.shows(savedialog)) {
+      const std::optional<Element> field = oftype(s, savedialog, kTextField);
+      if (!field) continue;
+      if (stage == kSaving) {
+        act(*field);
+        xdo("key --delay 30 End");
+        xdo("key --repeat 30 --delay 20 BackSpace");
+        xdo("type --delay 60 " + kName);
+        stage = kTyped;
+        continue;
+      }
+      if (stage == kTyped) {
+        if (field->caption != kName) {
+          stage = kSaving;  // the typing did not arrive whole: again
+          continue;
+        }
+        if (!saveshot) saveshot = screenshot("savescreen");
+        if (auto ok = s.find(savedialog, "OK")) act(*ok);
+        stage = kSaved;
+        continue;
+      }
+      // Saved: the files are there; back to the in-game menu.
+      if (savefiles(run.home.path()) >= 2) {
+        if (auto back = s.find(savedialog, 2)) act(*back);
+        stage = kEnding;
+      }
+      continue;
+    }
+
+    if (s.mode == 0) {
+      if (stage == kEnding && s.shows(s.gamemenu) && (loaddialog == 0 || !s.shows(loaddialog))) {
+        if (auto e = s.find(s.gamemenu, "Spiel laden")) act(*e);
+        continue;
+      }
+      if (stage == kEnding && loaddialog > 0 && s.shows(loaddialog)) {
+        const std::optional<Element> list = oftype(s, loaddialog, kListBox);
+        if (!list) continue;
+        // The first row of the list, then "OK" (enabled, so reported, once a save is chosen).
+        if (list->caption != kName) {
+          click(list->cx(), list->y0 + (list->y1 - list->y0) / 16);
+          actedframe = s.frame;
+          continue;
+        }
+        if (auto ok = s.find(loaddialog, "OK")) {
+          act(*ok);
+          stage = kLoading;
+        }
+        continue;
+      }
+      if (stage != kMenu) continue;
+      if (s.shows(s.options)) {
+        if (auto go = s.find(s.options, "Starten")) act(*go);
+        continue;
+      }
+      if (s.shows(s.neuesspiel)) {
+        if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(*e);
+        continue;
+      }
+      if (s.shows(s.gamemenu)) {
+        if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(*e);
+        continue;
+      }
+      continue;
+    }
+
+    // A game runs.
+    if (stage == kMenu) stage = kPlayBefore;
+    if (stage == kLoading) {
+      stage = kPlayAfter;
+      handatload = s.handcount;
+    }
+    if (s.shows(s.spielmenu)) {
+      if (stage == kSaving) {
+        // "Speichern" is reported only while it is enabled.
+        if (auto save = s.find(s.spielmenu, "Speichern")) {
+          savebuttonon = true;
+          act(*save);
+        } else if (++menuwithoutsave > 40) {
+          failure = "the in-game menu offers no \"Speichern\"";
+          break;
+        }
+      } else if (stage == kEnding) {
+        if (auto end = s.find(s.spielmenu, "Spiel beenden")) act(*end);
+      }
+      continue;
+    }
+    if (stage == kEnding) {
+      // Back from the save screen the in-game menu shows again; should it not, the toolbar.
+      if (auto menu = s.find(s.firstpanel, 1)) act(*menu);
+      continue;
+    }
+    if (s.shows(s.results) && s.cur == s.results) {
+      if (stage == kPlayAfter) {
+        resultshot = screenshot("results");
+        stage = kDone;
+      } else if (auto next = s.find(s.results, "Weiter")) {
+        act(*next);  // a game before the save ended: the next one is saved
+      }
+      continue;
+    }
+    if (s.shows(s.ingame)) {
+      // "Weiter" (the player leaves the game to the others), else the first answer offered.
+      std::optional<Element> answer;
+      for (const Element& e : s.elements)
+        if (e.dialog == s.ingame && (e.type == 0 || e.type == 10) && !e.caption.empty() &&
+            (!answer || answer->caption.find("Weiter") == std::string::npos))
+          if (!answer || e.caption.find("Weiter") != std::string::npos) answer = e;
+      if (answer) act(*answer);
+      continue;
+    }
+    if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
+      // Two cards played, the player's turn again: the game is saved here.
+      if (stage == kPlayBefore && s.handcount <= 6) {
+        handatsave = s.handcount;
+        if (auto menu = s.find(s.firstpanel, 1)) {
+          act(*menu);
+          stage = kSaving;
+        }
+        continue;
+      }
+      if (stage == kPlayAfter && !loadshot) loadshot = screenshot("loaded");
+      // The hand lies along the lower edge: the pointer goes over it until a card is hovered,
+      // which the click then plays.
+      if (s.hover == 0) {
+        const int steps = 24, rows[] = {97, 93, 88, 82};
+        const int x = s.left + s.width * (4 + (nextslot % steps) * 22 / steps) / 30;
+        const int y = s.top + s.height * rows[(nextslot / steps) % 4] / 100;
+        xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+        ++nextslot;
+        actedframe = s.frame - 8;
+        continue;
+      }
+      xdo("click 1");
+      actedframe = s.frame;
+      if (stage == kPlayAfter) ++cardsafter;
+      continue;
+    }
+  }
+  if (!failure.empty()) screenshot("timeout");
+  ASSERT_TRUE(failure.empty()) << failure << " (stage " << stage << ")";
+  EXPECT_TRUE(savebuttonon);
+  EXPECT_TRUE(saveshot && loadshot && resultshot);
+  EXPECT_GE(savefiles(run.home.path()), 2) << "the game and the table at least";
+  std::fprintf(stderr, "hand at the save %d, after the load %d; %d cards played after it\n", handatsave, handatload,
+               cardsafter);
+  // The loaded game goes on where it was saved.
+  EXPECT_EQ(handatload, handatsave);
+  EXPECT_GE(cardsafter, 1);
+}
+
+}  // namespace
