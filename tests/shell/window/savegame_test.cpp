@@ -75,7 +75,7 @@ TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
   int menuwithoutsave = 0;
   int handatsave = 0, handatload = -1, cardsafter = 0, nextslot = 0;
   bool saveshot = false, loadshot = false, resultshot = false, savebuttonon = false;
-  long lastframe = -1, actedframe = -1000;
+  windowtest::Pace pace(dump);
   std::string failure;
   const auto screenshot = [&](const std::string& name) {
     auto pic = grab(run.home.file("grab.bmp"));
@@ -94,27 +94,19 @@ TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    const std::optional<Screen> maybe = readscreen(dump);
-    if (!maybe || maybe->frame == lastframe) continue;
+    const std::optional<Screen> maybe = pace.next();
+    if (!maybe) continue;
     const Screen& s = *maybe;
-    lastframe = s.frame;
-    // After a click, the program shows its answer before the next one.
-    const long since = s.frame - actedframe;
-    if (since >= 0 && since < 12) continue;
     const auto act = [&](const Element& e) {
       click(e);
-      actedframe = s.frame;
+      pace.acted(s);
     };
     if (savedialog == 0) savedialog = dialogtitled(dump, "Speichern");
     if (loaddialog == 0) loaddialog = dialogtitled(dump, "Spiel laden");
 
     if (s.box) {
       std::fprintf(stderr, "box: %s: %s\n", s.boxtitle.c_str(), s.boxtext.c_str());
-      for (const Element& e : s.elements)
-        if (e.dialog == s.msg && (e.type == 0 || e.type == 10) && e.caption.rfind("!", 0) == 0) {
-          act(e);
-          break;
-        }
+      if (auto button = windowtest::boxbutton(s)) act(*button);
       continue;
     }
 
@@ -160,7 +152,7 @@ TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
         // The first row of the list, then "OK" (enabled, so reported, once a save is chosen).
         if (list->caption != kName) {
           click(list->cx(), list->y0 + (list->y1 - list->y0) / 16);
-          actedframe = s.frame;
+          pace.acted(s);
           continue;
         }
         if (auto ok = s.find(loaddialog, "OK")) {
@@ -221,13 +213,7 @@ TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
       continue;
     }
     if (s.shows(s.ingame)) {
-      // "Weiter" (the player leaves the game to the others), else the first answer offered.
-      std::optional<Element> answer;
-      for (const Element& e : s.elements)
-        if (e.dialog == s.ingame && (e.type == 0 || e.type == 10) && !e.caption.empty() &&
-            (!answer || answer->caption.find("Weiter") == std::string::npos))
-          if (!answer || e.caption.find("Weiter") != std::string::npos) answer = e;
-      if (answer) act(*answer);
+      if (auto button = windowtest::answer(s)) act(*button);
       continue;
     }
     if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
@@ -241,19 +227,14 @@ TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
         continue;
       }
       if (stage == kPlayAfter && !loadshot) loadshot = screenshot("loaded");
-      // The hand lies along the lower edge: the pointer goes over it until a card is hovered,
-      // which the click then plays.
+      // The pointer goes over the hand until a card is hovered, which the click then plays.
       if (s.hover == 0) {
-        const int steps = 24, rows[] = {97, 93, 88, 82};
-        const int x = s.left + s.width * (4 + (nextslot % steps) * 22 / steps) / 30;
-        const int y = s.top + s.height * rows[(nextslot / steps) % 4] / 100;
-        xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
-        ++nextslot;
-        actedframe = s.frame - 8;
+        windowtest::pointathand(s, nextslot);
+        pace.acted(s, 8);
         continue;
       }
       xdo("click 1");
-      actedframe = s.frame;
+      pace.acted(s);
       if (stage == kPlayAfter) ++cardsafter;
       continue;
     }
