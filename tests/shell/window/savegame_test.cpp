@@ -27,7 +27,6 @@ using windowtest::Element;
 using windowtest::Screen;
 using windowtest::click;
 using windowtest::grab;
-using windowtest::readscreen;
 using windowtest::xdo;
 
 constexpr int kTextField = 12, kListBox = 13;
@@ -63,192 +62,192 @@ int savefiles(const std::string& home) {
   return n;
 }
 
-TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
-  windowtest::Session run;
-  const std::string& dump = run.dump;
-  ASSERT_TRUE(run.program.started());
+enum Stage { kMenu, kPlayBefore, kSaving, kTyped, kSaved, kEnding, kLoading, kPlayAfter, kDone };
 
-  enum Stage { kMenu, kPlayBefore, kSaving, kTyped, kSaved, kEnding, kLoading, kPlayAfter, kDone };
+// One run of the program through the stages of the test, a report at a time.
+struct SaveRun {
+  windowtest::Session run;
+  windowtest::Pace pace{run.dump};
   Stage stage = kMenu;
   int savedialog = 0, loaddialog = 0;
   int menuwithoutsave = 0;
   int handatsave = 0, handatload = -1, cardsafter = 0, nextslot = 0;
   bool saveshot = false, loadshot = false, resultshot = false, savebuttonon = false;
-  windowtest::Pace pace(dump);
   std::string failure;
-  const auto screenshot = [&](const std::string& name) {
+
+  bool screenshot(const std::string& name) {
     auto pic = grab(run.home.file("grab.bmp"));
     if (pic) testsupport::write_png(run.shots + "savegame_" + name + ".png", *pic);
     return pic.has_value();
-  };
+  }
+  void act(const Screen& s, const Element& e) {
+    click(e);
+    pace.acted(s);
+  }
 
-  const auto start = std::chrono::steady_clock::now();
-  while (stage != kDone) {
-    if (run.program.ended()) {
-      failure = "the program ended";
-      break;
+  // The save screen: the name typed into its field, then "OK"; once its files are written,
+  // "Zurück" to the in-game menu.
+  void savescreen(const Screen& s) {
+    const std::optional<Element> field = oftype(s, savedialog, kTextField);
+    if (!field) return;
+    if (stage == kSaving) {
+      act(s, *field);
+      xdo("key --delay 30 End");
+      xdo("key --repeat 30 --delay 20 BackSpace");
+      xdo("type --delay 60 " + kName);
+      stage = kTyped;
+    } else if (stage == kTyped) {
+      if (field->caption != kName) {
+        stage = kSaving;  // the typing did not arrive whole: again
+        return;
+      }
+      if (!saveshot) saveshot = screenshot("savescreen");
+      if (auto ok = s.find(savedialog, "OK")) act(s, *ok);
+      stage = kSaved;
+    } else if (savefiles(run.home.path()) >= 2) {
+      if (auto back = s.find(savedialog, 2)) act(s, *back);
+      stage = kEnding;
     }
-    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(12)) {
-      failure = "the game was not saved, loaded and played out in time";
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    const std::optional<Screen> maybe = pace.next();
-    if (!maybe) continue;
-    const Screen& s = *maybe;
-    const auto act = [&](const Element& e) {
-      click(e);
-      pace.acted(s);
-    };
-    if (savedialog == 0) savedialog = dialogtitled(dump, "Speichern");
-    if (loaddialog == 0) loaddialog = dialogtitled(dump, "Spiel laden");
+  }
 
-    if (s.box) {
-      std::fprintf(stderr, "box: %s: %s\n", s.boxtitle.c_str(), s.boxtext.c_str());
-      if (auto button = windowtest::boxbutton(s)) act(*button);
-      continue;
+  // No game: from the game menu into a new game, or, once the game was saved and ended,
+  // through "Spiel laden" back into it.
+  void menus(const Screen& s) {
+    if (stage == kEnding && s.shows(s.gamemenu) && (loaddialog == 0 || !s.shows(loaddialog))) {
+      if (auto e = s.find(s.gamemenu, "Spiel laden")) act(s, *e);
+      return;
     }
-
-    // The save screen: the name typed into its field, then "OK"; once its files are
-    // written, "Zurück" to the in-game menu.
-    if (stage >= kSaving && stage <= kSaved && savedialog > 0 && s.shows(savedialog)) {
-      const std::optional<Element> field = oftype(s, savedialog, kTextField);
-      if (!field) continue;
-      if (stage == kSaving) {
-        act(*field);
-        xdo("key --delay 30 End");
-        xdo("key --repeat 30 --delay 20 BackSpace");
-        xdo("type --delay 60 " + kName);
-        stage = kTyped;
-        continue;
+    if (stage == kEnding && loaddialog > 0 && s.shows(loaddialog)) {
+      const std::optional<Element> list = oftype(s, loaddialog, kListBox);
+      if (!list) return;
+      // The first row of the list, then "OK" (enabled, so reported, once a save is chosen).
+      if (list->caption != kName) {
+        click(list->cx(), list->y0 + (list->y1 - list->y0) / 16);
+        pace.acted(s);
+      } else if (auto ok = s.find(loaddialog, "OK")) {
+        act(s, *ok);
+        stage = kLoading;
       }
-      if (stage == kTyped) {
-        if (field->caption != kName) {
-          stage = kSaving;  // the typing did not arrive whole: again
-          continue;
-        }
-        if (!saveshot) saveshot = screenshot("savescreen");
-        if (auto ok = s.find(savedialog, "OK")) act(*ok);
-        stage = kSaved;
-        continue;
-      }
-      // Saved: the files are there; back to the in-game menu.
-      if (savefiles(run.home.path()) >= 2) {
-        if (auto back = s.find(savedialog, 2)) act(*back);
-        stage = kEnding;
-      }
-      continue;
+      return;
     }
-
-    if (s.mode == 0) {
-      if (stage == kEnding && s.shows(s.gamemenu) && (loaddialog == 0 || !s.shows(loaddialog))) {
-        if (auto e = s.find(s.gamemenu, "Spiel laden")) act(*e);
-        continue;
-      }
-      if (stage == kEnding && loaddialog > 0 && s.shows(loaddialog)) {
-        const std::optional<Element> list = oftype(s, loaddialog, kListBox);
-        if (!list) continue;
-        // The first row of the list, then "OK" (enabled, so reported, once a save is chosen).
-        if (list->caption != kName) {
-          click(list->cx(), list->y0 + (list->y1 - list->y0) / 16);
-          pace.acted(s);
-          continue;
-        }
-        if (auto ok = s.find(loaddialog, "OK")) {
-          act(*ok);
-          stage = kLoading;
-        }
-        continue;
-      }
-      if (stage != kMenu) continue;
-      if (s.shows(s.options)) {
-        if (auto go = s.find(s.options, "Starten")) act(*go);
-        continue;
-      }
-      if (s.shows(s.neuesspiel)) {
-        if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(*e);
-        continue;
-      }
-      if (s.shows(s.gamemenu)) {
-        if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(*e);
-        continue;
-      }
-      continue;
+    if (stage != kMenu) return;
+    if (s.shows(s.options)) {
+      if (auto go = s.find(s.options, "Starten")) act(s, *go);
+    } else if (s.shows(s.neuesspiel)) {
+      if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(s, *e);
+    } else if (s.shows(s.gamemenu)) {
+      if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(s, *e);
     }
+  }
 
-    // A game runs.
+  // The in-game menu: "Speichern" before the save, "Spiel beenden" after it.
+  void ingamemenu(const Screen& s) {
+    if (stage == kSaving) {
+      // "Speichern" is reported only while it is enabled.
+      if (auto save = s.find(s.spielmenu, "Speichern")) {
+        savebuttonon = true;
+        act(s, *save);
+      } else if (++menuwithoutsave > 40) {
+        failure = "the in-game menu offers no \"Speichern\"";
+      }
+    } else if (stage == kEnding) {
+      if (auto end = s.find(s.spielmenu, "Spiel beenden")) act(s, *end);
+    }
+  }
+
+  // A game runs: questions answered, cards played; the save once two cards are played; the
+  // result list after the load ends the test.
+  void playing(const Screen& s) {
     if (stage == kMenu) stage = kPlayBefore;
     if (stage == kLoading) {
       stage = kPlayAfter;
       handatload = s.handcount;
     }
     if (s.shows(s.spielmenu)) {
-      if (stage == kSaving) {
-        // "Speichern" is reported only while it is enabled.
-        if (auto save = s.find(s.spielmenu, "Speichern")) {
-          savebuttonon = true;
-          act(*save);
-        } else if (++menuwithoutsave > 40) {
-          failure = "the in-game menu offers no \"Speichern\"";
-          break;
-        }
-      } else if (stage == kEnding) {
-        if (auto end = s.find(s.spielmenu, "Spiel beenden")) act(*end);
-      }
-      continue;
-    }
-    if (stage == kEnding) {
+      ingamemenu(s);
+    } else if (stage == kEnding) {
       // Back from the save screen the in-game menu shows again; should it not, the toolbar.
-      if (auto menu = s.find(s.firstpanel, 1)) act(*menu);
-      continue;
-    }
-    if (s.shows(s.results) && s.cur == s.results) {
+      if (auto menu = s.find(s.firstpanel, 1)) act(s, *menu);
+    } else if (s.shows(s.results) && s.cur == s.results) {
       if (stage == kPlayAfter) {
         resultshot = screenshot("results");
         stage = kDone;
       } else if (auto next = s.find(s.results, "Weiter")) {
-        act(*next);  // a game before the save ended: the next one is saved
+        act(s, *next);  // a game before the save ended: the next one is saved
       }
-      continue;
-    }
-    if (s.shows(s.ingame)) {
-      if (auto button = windowtest::answer(s)) act(*button);
-      continue;
-    }
-    if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
-      // Two cards played, the player's turn again: the game is saved here.
-      if (stage == kPlayBefore && s.handcount <= 6) {
-        handatsave = s.handcount;
-        if (auto menu = s.find(s.firstpanel, 1)) {
-          act(*menu);
-          stage = kSaving;
-        }
-        continue;
-      }
-      if (stage == kPlayAfter && !loadshot) loadshot = screenshot("loaded");
-      // The pointer goes over the hand until a card is hovered, which the click then plays.
-      if (s.hover == 0) {
-        windowtest::pointathand(s, nextslot);
-        pace.acted(s, 8);
-        continue;
-      }
-      xdo("click 1");
-      pace.acted(s);
-      if (stage == kPlayAfter) ++cardsafter;
-      continue;
+    } else if (s.shows(s.ingame)) {
+      if (auto button = windowtest::answer(s)) act(s, *button);
+    } else if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
+      playcard(s);
     }
   }
-  if (!failure.empty()) screenshot("timeout");
-  ASSERT_TRUE(failure.empty()) << failure << " (stage " << stage << ")";
-  EXPECT_TRUE(savebuttonon);
-  EXPECT_TRUE(saveshot && loadshot && resultshot);
-  EXPECT_GE(savefiles(run.home.path()), 2) << "the game and the table at least";
-  std::fprintf(stderr, "hand at the save %d, after the load %d; %d cards played after it\n", handatsave, handatload,
-               cardsafter);
+
+  void playcard(const Screen& s) {
+    // Two cards played, the player's turn again: the game is saved here.
+    if (stage == kPlayBefore && s.handcount <= 6) {
+      handatsave = s.handcount;
+      if (auto menu = s.find(s.firstpanel, 1)) {
+        act(s, *menu);
+        stage = kSaving;
+      }
+      return;
+    }
+    if (stage == kPlayAfter && !loadshot) loadshot = screenshot("loaded");
+    // The pointer goes over the hand until a card is hovered, which the click then plays.
+    if (s.hover == 0) {
+      windowtest::pointathand(s, nextslot);
+      pace.acted(s, 8);
+      return;
+    }
+    xdo("click 1");
+    pace.acted(s);
+    if (stage == kPlayAfter) ++cardsafter;
+  }
+
+  void go() {
+    const auto start = std::chrono::steady_clock::now();
+    while (stage != kDone && failure.empty()) {
+      if (run.program.ended()) {
+        failure = "the program ended";
+      } else if (std::chrono::steady_clock::now() - start > std::chrono::minutes(12)) {
+        failure = "the game was not saved, loaded and played out in time";
+      }
+      if (!failure.empty()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      const std::optional<Screen> maybe = pace.next();
+      if (!maybe) continue;
+      const Screen& s = *maybe;
+      if (savedialog == 0) savedialog = dialogtitled(run.dump, "Speichern");
+      if (loaddialog == 0) loaddialog = dialogtitled(run.dump, "Spiel laden");
+      if (s.box) {
+        std::fprintf(stderr, "box: %s: %s\n", s.boxtitle.c_str(), s.boxtext.c_str());
+        if (auto button = windowtest::boxbutton(s)) act(s, *button);
+      } else if (stage >= kSaving && stage <= kSaved && savedialog > 0 && s.shows(savedialog)) {
+        savescreen(s);
+      } else if (s.mode == 0) {
+        menus(s);
+      } else {
+        playing(s);
+      }
+    }
+    if (!failure.empty()) screenshot("timeout");
+  }
+};
+
+TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  SaveRun r;
+  ASSERT_TRUE(r.run.program.started());
+  r.go();
+  ASSERT_TRUE(r.failure.empty()) << r.failure << " (stage " << r.stage << ")";
+  EXPECT_TRUE(r.savebuttonon);
+  EXPECT_TRUE(r.saveshot && r.loadshot && r.resultshot);
+  EXPECT_GE(savefiles(r.run.home.path()), 2) << "the game and the table at least";
+  std::fprintf(stderr, "hand at the save %d, after the load %d; %d cards played after it\n", r.handatsave,
+               r.handatload, r.cardsafter);
   // The loaded game goes on where it was saved.
-  EXPECT_EQ(handatload, handatsave);
-  EXPECT_GE(cardsafter, 1);
+  EXPECT_EQ(r.handatload, r.handatsave);
+  EXPECT_GE(r.cardsafter, 1);
 }
 
 }  // namespace
