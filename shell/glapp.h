@@ -26,6 +26,9 @@
 namespace korvex {
 class TKVXApplication;
 }
+namespace central {
+class TCG;
+}
 
 namespace Unit1 {
 
@@ -95,6 +98,12 @@ class Tglapp {
   // One frame: the table dialogs, finished motions, the controller step, the card animation
   // and the drawing. `nested` for frames drawn inside a modal wait.
   void main(bool nested);
+  // The developer's info text of a trick game: "KI-LOG:" over the computer players' newest
+  // log lines (at most five, none added once the text is past 768 characters).
+  static std::string ailogtext(const central::TCG& cg);
+  // While the last trick shows over the action menu (also while it fades), the last-trick
+  // panel is the current dialog and takes the keyboard.
+  void lasttricktakeskeys();
   // A click on the table that no dialog took.
   void tableclick();
   // --- table input (shell/glapp_input.cpp) ---------------------------------------------------
@@ -134,6 +143,9 @@ class Tglapp {
   // The developer's rotating test save; answers the main file it wrote (and, with announce,
   // names it in a message).
   std::string dotestsave(bool announce);
+  // A game may be saved now: a game runs on this machine alone (not a network game, not the
+  // tutorial). The in-game menu's "Speichern" follows it.
+  bool cansave() const;
   // The menus' save, load and highscore elements; true when the activation was one of them.
   bool savesclick(int32_t dialog, int32_t element);
   // "OK" of the save dialog: the typed name checked, then saved; "OK" of the load dialog.

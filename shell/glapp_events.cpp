@@ -248,7 +248,7 @@ void Tglapp::openingamemenu() {
     a.setenabled(d, i_sm_spielliste, cg.gs.gamecount >= 1 || cg.gameid == central::gidpoker ? 1 : 0);
     a.setvisible(d, i_sm_spielliste, tutorial ? 0 : 1);
   }
-  if (a.haselement(d, i_sm_speichern)) a.setenabled(d, i_sm_speichern, 0);
+  if (a.haselement(d, i_sm_speichern)) a.setenabled(d, i_sm_speichern, cansave() ? 1 : 0);
   const int32_t last = a.dialog(d).count;
   if (a.haselement(d, last)) a.setvisible(d, last, tutorial ? 0 : 1);
   a.opendialog(d);

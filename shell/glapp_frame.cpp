@@ -2,10 +2,12 @@
 // game needs, finished card motions reported, the controller stepped, the cards moved, and
 // the table drawn.
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "framework/gl/glneighbours.h"
 #include "framework/korvex.h"
+#include "framework/ui.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
@@ -32,6 +34,29 @@ void dialogvisible(korvex::TKVXApplication& app, int32_t d, bool on) {
 }
 
 }  // namespace
+
+std::string Tglapp::ailogtext(const central::TCG& cg) {
+  constexpr int kLines = 5;
+  constexpr size_t kLongest = 768;
+  constexpr int kRing = central::logplaces - 1;  // the places the ring goes round
+  std::string text = ui::imagecode(1) + "KI-LOG:\r";
+  for (int k = 0, n = cg.logpos; k < kLines && text.size() <= kLongest; ++k, n = (n + kRing - 1) % kRing) {
+    // A place the ring has not reached yet ends the list.
+    if (cg.logseat[n] == 0 && cg.logtext[n].empty() && cg.lognote[n].empty()) break;
+    text += cg.ailogline(n) + "\r";
+  }
+  return text;
+}
+
+void Tglapp::lasttricktakeskeys() {
+  const int32_t trick = di_letzterstich, menu = di_ingamedialog;
+  if (!app.diags.valid(trick) || !app.diags.valid(menu) || app.curdialog != menu) return;
+  const float alpha = central::links().lasttrickalpha ? central::links().lasttrickalpha() : 0.0f;
+  // Not while the action menu itself still fades in or out.
+  if (alpha <= 0.0f || app.dialog(menu).fade.direction != 0) return;
+  app.curdialog = trick;
+  app.diags.activedialog = trick;
+}
 
 void Tglapp::main(bool nested) {
   central::TCG& cg = central::cg;
@@ -89,6 +114,8 @@ void Tglapp::main(bool nested) {
                          !(app.diags.valid(di_spielliste) && app.dialog(di_spielliste).visible) && !tutorial;
   visible(app, di_firstpanel, i_lasttrickbtn, lasttrick);
   if (!lasttrick && app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) showlasttrick(false);
+  // 14.
+  lasttricktakeskeys();
   // 15. Outside a network game there is no chat.
   if (app.diags.valid(di_spielmenu)) {
     const int32_t last = app.dialog(di_spielmenu).count;
@@ -98,8 +125,12 @@ void Tglapp::main(bool nested) {
   // 16.-17. Seat highlights and the table overlay.
   if (game != 8 && mode != 0) gtool::hoverseat();
   dialogvisible(app, di_ipanel, mode != 0);
-  // 18. Every twentieth frame the perspective of the display options.
-  if (app.framecounter % 20 == 0) applyperspective();
+  // 18. Every twentieth frame the computer players' log in a trick game's info text, and the
+  // perspective of the display options.
+  if (app.framecounter % 20 == 0) {
+    if (!cg.quietmode() && central::currenthooks().traits.trickgame) app.setinfotext(ailogtext(cg));
+    applyperspective();
+  }
 
   // 19. No game: the title screen, its cards thrown anew when the program comes to it.
   const bool cametotitle = mode == 0 && lastscreenmode != 0;

@@ -250,7 +250,7 @@ bool Tglapp::savesclick(int32_t dialog, int32_t element) {
     return true;
   }
   if (dialog == di_spielmenu && element == i_sm_speichern) {
-    showspeichern(false);
+    if (cansave()) showspeichern(false);
     return true;
   }
   if (dialog == di_highscore) {
@@ -298,7 +298,12 @@ bool Tglapp::savesclick(int32_t dialog, int32_t element) {
   return false;
 }
 
+bool Tglapp::cansave() const {
+  return central::screenmode != 0 && central::cg.gs.tutorial == 0 && !isnetgame();
+}
+
 void Tglapp::savetyped() {
+  if (!cansave()) return;
   // A blank name becomes the default name, a leading blank goes, as with the player's name.
   std::string name = app.getcaptionraw(di_speichern, i_savename);
   if (name.empty() || name == " ") {

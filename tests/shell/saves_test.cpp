@@ -148,6 +148,7 @@ TEST_F(Saves, MenusSaveAndLoadThroughTheFormsHook) {
   EXPECT_NE(app().curdialog, form().di_highscore);
 
   central::cg.gs.score[1] = 42;
+  central::screenmode = 2;  // a game runs, halted by the in-game menu
   click(form().di_spielmenu, form().i_sm_speichern);
   EXPECT_EQ(app().curdialog, form().di_speichern);
   app().setcaption(form().di_speichern, form().i_savename, " Max");
@@ -162,6 +163,7 @@ TEST_F(Saves, MenusSaveAndLoadThroughTheFormsHook) {
   EXPECT_FALSE(sys::file_exists(appshare::getsavefolder() + "/../weg.shk"));
 
   central::cg.gs.score[1] = 7;
+  central::screenmode = 0;
   click(form().di_gamemenu, form().i_gm_laden);
   EXPECT_EQ(app().curdialog, form().di_laden);
   ASSERT_EQ(list(form().di_laden, form().i_loadlist), std::vector<std::string>{"Max"});
@@ -170,6 +172,76 @@ TEST_F(Saves, MenusSaveAndLoadThroughTheFormsHook) {
   click(form().di_laden, form().i_loadok);
   EXPECT_EQ(central::cg.gs.score[1], 42);
   EXPECT_EQ(central::screenmode, 1);
+}
+
+// "Speichern" of the in-game menu is there to be used exactly while a game runs on this
+// machine alone; where it is off, an activation reaching the form saves nothing either.
+TEST_F(Saves, TheInGameMenuSavesOnlyALocalGame) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    bool host, client, tutorial, on;
+  };
+  const Case cases[] = {
+      {"a local game", 1, false, false, false, true},
+      {"no game", 0, false, false, false, false},
+      {"hosting a network game", 1, true, false, false, false},
+      {"in another's network game", 1, false, true, false, false},
+      {"the tutorial", 1, false, false, true, false},
+  };
+  const int32_t menu = form().di_spielmenu, save = form().i_sm_speichern;
+  for (const Case& c : cases) {
+    Unit1::unitlinks().hosting = [&] { return c.host; };
+    Unit1::unitlinks().connected = [&] { return c.client; };
+    central::cg.gs.tutorial = c.tutorial ? 1 : 0;
+    central::screenmode = c.mode;
+    app().closedialog(form().di_speichern);
+    app().setenabled(menu, save, 1);
+    // The toolbar's menu button opens the in-game menu while a game runs.
+    if (c.mode != 0) {
+      click(form().di_firstpanel, form().i_menubtn);
+      ASSERT_EQ(app().curdialog, menu) << c.what;
+      EXPECT_EQ(app().isenabled(menu, save), c.on ? 1 : 0) << c.what;
+    }
+    EXPECT_EQ(form().cansave(), c.on) << c.what;
+    click(menu, save);
+    EXPECT_EQ(app().curdialog == form().di_speichern, c.on) << c.what;
+    // "OK" of a save dialog left open saves only a local game.
+    const std::string name = "Fall" + std::to_string(&c - cases);
+    app().setcaption(form().di_speichern, form().i_savename, name);
+    click(form().di_speichern, form().i_saveok);
+    EXPECT_EQ(sys::file_exists(file(name + ".shk")), c.on) << c.what;
+    app().closedialog(form().di_speichern);
+    app().closedialog(menu);
+  }
+}
+
+// A local game saved through the save screen under a typed name: its files are written, the
+// save screen's list shows the name at once, and after the game is ended the game menu's
+// "Spiel laden" lists it.
+TEST_F(Saves, ASaveMadeInTheGameShowsInTheLoadList) {
+  central::screenmode = 1;
+  click(form().di_firstpanel, form().i_menubtn);
+  ASSERT_EQ(app().curdialog, form().di_spielmenu);
+  ASSERT_EQ(app().isenabled(form().di_spielmenu, form().i_sm_speichern), 1);
+  click(form().di_spielmenu, form().i_sm_speichern);
+  ASSERT_EQ(app().curdialog, form().di_speichern);
+  EXPECT_TRUE(list(form().di_speichern, form().i_savelist).empty());
+  app().setcaption(form().di_speichern, form().i_savename, "Wirtshaus");
+  click(form().di_speichern, form().i_saveok);
+  EXPECT_TRUE(sys::file_exists(file("Wirtshaus.shk")));
+  EXPECT_TRUE(sys::file_exists(file("Wirtshaus._shk")));
+  EXPECT_EQ(app().curdialog, form().di_speichern);
+  EXPECT_EQ(list(form().di_speichern, form().i_savelist), std::vector<std::string>{"Wirtshaus"});
+  EXPECT_EQ(app().isenabled(form().di_speichern, form().i_savedelete), 1);
+
+  click(form().di_speichern, 2);
+  EXPECT_EQ(app().curdialog, form().di_spielmenu);
+  click(form().di_spielmenu, form().i_sm_beenden);
+  ASSERT_EQ(central::screenmode, 0);
+  click(form().di_gamemenu, form().i_gm_laden);
+  ASSERT_EQ(app().curdialog, form().di_laden);
+  EXPECT_EQ(list(form().di_laden, form().i_loadlist), std::vector<std::string>{"Wirtshaus"});
 }
 
 }  // namespace

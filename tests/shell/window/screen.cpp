@@ -131,4 +131,38 @@ bool Program::ended() {
 Session::Session(const std::vector<std::string>& args)
     : dump(home.file("screen.txt")), shots(sys::program_folder() + "../"), program(home.path(), dump, args) {}
 
+std::optional<Screen> Pace::next() {
+  std::optional<Screen> s = readscreen(dump_);
+  if (!s || s->frame == lastframe_) return std::nullopt;
+  lastframe_ = s->frame;
+  const long since = s->frame - actedframe_;
+  if (since >= 0 && since < 12) return std::nullopt;
+  return s;
+}
+
+std::optional<Element> boxbutton(const Screen& s) {
+  if (!s.box) return std::nullopt;
+  for (const Element& e : s.elements)
+    if (e.dialog == s.msg && (e.type == 0 || e.type == 10) && e.caption.rfind("!", 0) == 0) return e;
+  return std::nullopt;
+}
+
+std::optional<Element> answer(const Screen& s) {
+  std::optional<Element> found;
+  for (const Element& e : s.elements) {
+    if (e.dialog != s.ingame || (e.type != 0 && e.type != 10) || e.caption.empty()) continue;
+    if (e.caption.find("Weiter") != std::string::npos) return e;
+    if (!found) found = e;
+  }
+  return found;
+}
+
+void pointathand(const Screen& s, int& slot) {
+  const int steps = 24, rows[] = {97, 93, 88, 82};
+  const int x = s.left + s.width * (4 + (slot % steps) * 22 / steps) / 30;
+  const int y = s.top + s.height * rows[(slot / steps) % 4] / 100;
+  xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+  ++slot;
+}
+
 }  // namespace windowtest
