@@ -14,6 +14,7 @@
 #include "tableview/cardtextures.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "platform/sys/files.h"
 #include "tests/games/schafkopfflow.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
@@ -133,6 +134,28 @@ TEST_F(HiddenFaces, NoHiddenFaceShowsWhileDealingSortingAndPlaying) {
   paintfaces(true);
   scene.draw(0);
   EXPECT_TRUE(testsupport::write_png("screenshots/hidden_faces_trick.png", testsupport::grabframe(kW, kH)));
+}
+
+// A deal in progress with the generated "Bayerisch" faces, as a screenshot for a person to
+// look at: the computer seats' hands fill with backs while the human's cards show their
+// whole index corners.
+TEST_F(HiddenFaces, ADealInProgressWithTheBayerischFaces) {
+  const std::string folder = sys::data_folder() + "bilder/3/";
+  glu::tableenv().facestyle = 2;
+  glu::cutsheets(glu::cardplan(2, true, [&](const std::string& f) { return sys::file_exists(folder + f); }), folder);
+  glu::loadfacetextures(scene.app(), folder, 1);
+  const glu::TCardTextures real = glu::cardtextures();
+  ASSERT_GT(real.face[1][1], 0);
+  glu::layouttable(true);
+  newgame(4);
+  // Half the deck dealt.
+  const auto dealt = [] { return glu::stacks[1].anz + glu::stacks[2].anz + glu::stacks[3].anz + glu::stacks[4].anz; };
+  ASSERT_TRUE(drive([&] { return dealt() >= 16 && glu::movecount > 0; }));
+  glu::cardtextures() = real;
+  scene.draw(5);
+  const auto pic = testsupport::grabframe(kW, kH);
+  EXPECT_TRUE(testsupport::write_png("screenshots/deal_in_progress.png", pic));
+  glu::tableenv().facestyle = 1;
 }
 
 }  // namespace
