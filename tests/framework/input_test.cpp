@@ -34,6 +34,15 @@ class Input : public Framework {
     writeuser("f.cwi", w.data());
     ui::buildfonts();
   }
+  // The framework's hint dialog with its text element, as it builds them; the test's own
+  // dialog selected again.
+  int32_t hintdialog() {
+    const int32_t hint = app().createdialog(4, 6, 680, 160, 0, "", 0, 0, "", 1.0f);
+    app().appopt.di_hint = hint;
+    app().hinttextelement = app().addelement(et_textline, 4, 2, "Hilfetext", 80, 2, 0.0f, 1.0f);
+    app().selectdialog(d_);
+    return hint;
+  }
   std::vector<std::pair<int, int>> hooks_;
   int32_t d_ = 0;
 };
@@ -231,10 +240,7 @@ TEST_F(Input, KeyboardModeFocusFollowsThePointer) {
 }
 
 TEST_F(Input, HintsShowOnEnterAndHideOnLeave) {
-  const int32_t hint = app().createdialog(4, 6, 680, 160, 0, "", 0, 0, "", 1.0f);
-  app().appopt.di_hint = hint;
-  app().hinttextelement = app().addelement(et_textline, 4, 2, "Hilfetext", 80, 2, 0.0f, 1.0f);
-  app().selectdialog(d_);
+  const int32_t hint = hintdialog();
   const int32_t e = app().addelementdefault(et_button, 0, 0, "OK");
   const int32_t quiet = app().addelementdefault(et_button, 0, 0, "still");
   app().sethinttext(d_, quiet, "0");
@@ -264,10 +270,7 @@ TEST_F(Input, HintsShowOnEnterAndHideOnLeave) {
 // The hint dialog takes the size of its text instead of its full 680 x 160.
 TEST_F(Input, TheHintDialogFitsItsText) {
   evenfont();
-  const int32_t hint = app().createdialog(4, 6, 680, 160, 0, "", 0, 0, "", 1.0f);
-  app().appopt.di_hint = hint;
-  app().hinttextelement = app().addelement(et_textline, 4, 2, "Hilfetext", 80, 2, 0.0f, 1.0f);
-  app().selectdialog(d_);
+  const int32_t hint = hintdialog();
   const int32_t shorter = app().addelementdefault(et_button, 0, 0, "a");
   const int32_t longer = app().addelementdefault(et_button, 0, 0, "b");
   const int32_t huge = app().addelementdefault(et_button, 0, 0, "c");
