@@ -60,7 +60,7 @@ void fithint(TKVXDialog& dlg, const TKVXElement& text, const std::string& hint) 
   ui::curfont = font;
   const int32_t room = kFullWidth - text.x - kRight;
   const int32_t lines = std::max(1, static_cast<int32_t>(std::ceil(line / static_cast<float>(room))));
-  dlg.w = static_cast<int16_t>(lines == 1 ? std::min(kFullWidth, text.x + rnd(line) + kRight + 8) : kFullWidth);
+  dlg.w = static_cast<int16_t>(lines == 1 ? std::min(kFullWidth, text.x + rnd(line) + kRight + 20) : kFullWidth);
   dlg.h = static_cast<int16_t>(std::min(kFullHeight, text.y + kLine * lines + 8));
 }
 
