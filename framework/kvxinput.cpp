@@ -1,6 +1,7 @@
 // What the pointer and the keyboard do to elements: press, drag, enter, leave, and the
 // editing of text fields.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "framework/korvex.h"
@@ -46,6 +47,21 @@ uint8_t upper(uint8_t ch) {
   if (ch == 0x9A || ch == 0x9C || ch == 0x9E) return static_cast<uint8_t>(ch - 16);
   if (ch == 0xFF) return 0x9F;
   return ch;
+}
+
+// The hint dialog takes the size of its text: one line just as wide as the text with the
+// text element's margins, a longer text the dialog's full width and as many lines as it
+// needs (at most the full height).
+void fithint(TKVXDialog& dlg, const TKVXElement& text, const std::string& hint) {
+  constexpr int32_t kFullWidth = 680, kFullHeight = 160, kRight = 15, kLine = 24;
+  const int32_t font = ui::curfont;
+  ui::curfont = 2;  // the font of a one-line text element
+  const float line = ui::textwidth(hint) * 11.4f * std::max(text.scale, 0.1f);
+  ui::curfont = font;
+  const int32_t room = kFullWidth - text.x - kRight;
+  const int32_t lines = std::max(1, static_cast<int32_t>(std::ceil(line / static_cast<float>(room))));
+  dlg.w = static_cast<int16_t>(lines == 1 ? std::min(kFullWidth, text.x + rnd(line) + kRight + 20) : kFullWidth);
+  dlg.h = static_cast<int16_t>(std::min(kFullHeight, text.y + kLine * lines + 8));
 }
 
 }  // namespace
@@ -162,6 +178,7 @@ void TKVXApplication::enterelement(int32_t dialog, int32_t element) {
     const std::string hint = gethinttext(dialog, element, false);
     if (!hint.empty() && hint != "0") {
       setcaption(appopt.di_hint, hinttextelement, hint);
+      fithint(this->dialog(appopt.di_hint), this->element(appopt.di_hint, hinttextelement), hint);
       this->dialog(appopt.di_hint).visible = 1;
       hintdialog = dialog;
       hintelement = element;

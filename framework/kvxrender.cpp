@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/korvex.h"
+#include "framework/kvxscene.h"
 
 namespace korvex {
 
@@ -14,6 +15,11 @@ constexpr int32_t kFirstPanel = 3;
 bool isframetype(uint8_t type) { return type == et_group || type == et_tabs; }
 
 }  // namespace
+
+int32_t& scenedialog() {
+  static int32_t dialog = 0;
+  return dialog;
+}
 
 TDialogFrame dialogframe(const TKVXApplication& app, int32_t d) {
   const TKVXDialog& dlg = app.dialog(d);
@@ -56,7 +62,7 @@ std::vector<TDialogVisit> TKVXApplication::dialogvisits(int32_t d) const {
                            : sweep == 2 ? dlg.modal == 1 && !top
                                         : top;
       if (!visited || !dialogdrawn(n)) continue;
-      out.push_back({n, (d == 0 && n != tabledialog) || n == d, d == 0});
+      out.push_back({n, (d == 0 && n != tabledialog && n != scenedialog()) || n == d, d == 0});
     }
   }
   return out;

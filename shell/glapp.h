@@ -35,6 +35,8 @@ namespace Unit1 {
 // Game ids 0..18 (18: none).
 inline constexpr int kGames = 19;
 inline constexpr size_t kNameLength = 50;
+// The element-sheet cell of the panels' close box (a cross on a round brass button).
+inline constexpr int32_t kCloseCell = 39;
 
 // The start-up name tables, indexed by game id: the display name (option dialog titles, game
 // buttons), the game word (tutorial, network, lobby) and the three-letter code (saved games,

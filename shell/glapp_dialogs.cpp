@@ -8,6 +8,7 @@
 #include "core/ingamepanel.h"
 #include "core/results.h"
 #include "framework/korvex.h"
+#include "framework/kvxscene.h"
 #include "framework/kvxtextlayout.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -149,6 +150,9 @@ void Tglapp::linkdialogs() {
   ids.ingamedialog = di_ingamedialog;
   // The overlay is the table dialog: its background is the table itself.
   app.tabledialog = di_ipanel;
+  // The last-trick panel lies under the cards of the last trick: the table view draws its
+  // background in the scene, before those cards.
+  korvex::scenedialog() = di_letzterstich;
   // The result dialog with its lists and lines.
   central::TResultDialog& rd = central::resultdialog();
   rd.dialog = di_spielliste;

@@ -144,7 +144,7 @@ void Tglapp::makeletzterstich() {
   const int32_t d = di_letzterstich;
   app.element(d, 1).y = -15;
   i_lasttrickclose = app.addsizedelement(et_button, 438, -19, 39, 39, 0, "");
-  app.settexture(d, i_lasttrickclose, 1);
+  app.settexture(d, i_lasttrickclose, kCloseCell);
 }
 
 void Tglapp::makemessage() {

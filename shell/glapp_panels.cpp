@@ -86,6 +86,9 @@ void Tglapp::makechipbuttons() {
   // The panel's layout puts these pictures on the buttons again each time it lays them out.
   central::TPanelIds& ids = central::panelids();
   for (int i = 1; i <= 2; ++i) ids.markertexture[i] = textures.chips[static_cast<size_t>(i - 1)];
+  // The status pictures of Doppelkopf and Schafkopf: 0 Re, 1 Kontra, 2 to 5 the further
+  // announcements. A picture the folder lacks stays -1, so its element shows nothing.
+  for (int k = 0; k <= 5; ++k) ids.statustexture[k] = picture("f_u" + std::to_string(k) + ".jpg");
   for (int i = 1; i <= 5; ++i) ids.gametypetexture[i] = i <= 4 ? cardsymbols[static_cast<size_t>(i - 1)] : -1;
   for (int i = 1; i <= 3; ++i) ids.gametypetexture[9 + i] = textures.symbols[static_cast<size_t>(i - 1)];
 }
@@ -95,7 +98,7 @@ void Tglapp::makehelppanel() {
   app.settitlestyle(di_helppanel, 10, "", 2.0f, 0);
   i_helptext = app.addelement(et_textline, 10, 0, "text", 70, 100, 0.02f, 1.0f);
   i_helpclose = app.addsizedelement(et_button, 547, -3, 39, 39, 0, "");
-  app.settexture(di_helppanel, i_helpclose, 1);
+  app.settexture(di_helppanel, i_helpclose, kCloseCell);
 }
 
 void Tglapp::makeskatsort() {

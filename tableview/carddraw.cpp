@@ -9,11 +9,13 @@
 #include "core/central.h"
 #include "core/envparam.h"
 #include "core/glu.h"
+#include "core/ingamepanel.h"
 #include "framework/korvex.h"
 #include "tableview/cardsheet.h"
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
+#include "tableview/hoverfade.h"
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegames.h"
@@ -26,6 +28,7 @@ namespace glu {
 namespace tg = tablegame;
 
 unsigned selectionname = 0;
+float coloralpha = 1.0f;
 bool cardsunlit = false;
 
 namespace {
@@ -36,7 +39,6 @@ const korvex::TKVXApplication* app() { return central::links().app; }
 int detaillevel() { return app() ? app()->appopt.detail3d : 0; }
 bool shadowsoff() { return !app() || app()->appopt.shadows == 0 || app()->appopt.noeffects; }
 bool reflectionoff() { return !app() || app()->appopt.reflections == 0; }
-float coloralpha() { return 1.0f; }
 float lasttrickalpha() {
   const auto& a = central::links().lasttrickalpha;
   return a ? a() : 0.0f;
@@ -186,8 +188,18 @@ void reflectionends(const typen::TCardSlot& slot, float z, float y) {
   }
 }
 
-// Hover level of the hot spot over hand card `index` (1 while the pointer is on the card).
-float hoverlevel(int index) { return index > 0 && index == hovercard ? 1.0f : 0.0f; }
+// The lift of a dimmed card, 0 .. 1: the hover level of its hot spot (the seat's in Poker,
+// the talon's own for the talon, the hand card's otherwise) while that spot is shown; 0
+// while it is hidden (a card the rules do not allow now).
+float hoverlevel(int stack, int index) {
+  const int spot = tg::poker() ? stack : stack == 11 ? kTalonSpot : index;
+  if (spot <= 0) return 0.0f;
+  const korvex::TKVXApplication* a = app();
+  const int dialog = central::panelids().ipanel;
+  const int element = handspotid(std::min(spot, 54));
+  if (!a || element <= 0 || !a->haselement(dialog, element) || !a->isvisible(dialog, element)) return 0.0f;
+  return hoverfade(spot);
+}
 
 }  // namespace
 
@@ -266,7 +278,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
       if (tex.backreflections[b] != 0) texture = tex.backreflections[b];
     }
     g.bindtexture(static_cast<unsigned>(texture));
-    g.color(1, 1, 1, coloralpha());
+    g.color(1, 1, 1, std::clamp(coloralpha, 0.0f, 1.0f));
   } else {
     g.loadname(selectionname);
     g.disable(GL_TEXTURE_2D);
@@ -280,7 +292,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   // 4. Dim.
   if (texture != 0 && !pickactive && dim && !(stack == 1 && tg::canasta())) {
     enablecap(GL_BLEND);
-    work.w = 0.6f + 0.4f * hoverlevel(stack == 11 ? 0 : index);
+    work.w = 0.6f + 0.4f * hoverlevel(stack, index);
   }
 
   // 5. Shade factor.

@@ -10,6 +10,9 @@ namespace glu {
 extern unsigned selectionname;
 // Set by the stacks pass for the overlay's cards: they are drawn without lighting.
 extern bool cardsunlit;
+// The colour alpha a card's picture starts from before its own colours (1 opaque); whoever
+// fades the whole scene sets it.
+extern float coloralpha;
 
 // Draws one side of the card in slot `index` of `stack` (both below 0 for a free card).
 // x, y, z and the turns are the card's placement relative to its stack (picture units and

@@ -16,6 +16,7 @@
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 #include "tableview/flightpath.h"
+#include "tableview/hoverfade.h"
 #include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
@@ -392,6 +393,7 @@ void animatetick() {
   lasttick = now;
   fps = motionframerate();
   framestep = 1.0f / (fps * 10.0f);
+  stephoverfades(hoveredspot(), elapsedms);
   // 2. The chip animation of Poker and Blackjack comes with those units; the table turns.
   if (!tg::chipgame()) {
     idleangle += 30 / fps;

@@ -3,10 +3,12 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/central.h"
 #include "core/glu.h"
 #include "framework/korvex.h"
+#include "framework/kvxscene.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
@@ -69,6 +71,9 @@ void callcard(const typen::TCardSlot& slot, int s, int i, const TSides& d) {
 
 // --- seats' stacks ---------------------------------------------------------------------------
 
+// A seat other than the human's whose hand is not shown open.
+bool concealedseat(int s) { return s >= 1 && s <= playercount && !central::cg.ishumanseat(s) && !showhandopen(s); }
+
 void seatcard(int s, int i, bool unlit) {
   const typen::TCardSlot& slot = stacks[s].slot[i];
   const auto& gs = central::cg.gs;
@@ -113,8 +118,12 @@ void seatcard(int s, int i, bool unlit) {
     if (s == 1 && layer == 4 && lowestdetail()) return;
     if (s != 1 && !isclosedpile(s) && layer == 2 && n >= 10 && i != 1 && i != n && i % 2 == 1 && !tg::skat()) return;
   }
-  // 7. Faces the human must not see in flight.
+  // 7. Faces the human must not see in flight. A card moving within a hand the human does
+  // not see (sorting, making room for a dealt card) shows no picture on its face either: a
+  // bent card seen edge on shows a sliver of its other side.
   hiddenface(s, i, d.texture);
+  if (slot.motion.active && concealedseat(s) && (slot.motion.tostack == s || slot.motion.tostack == -s))
+    d.texture = tex.plainface;
   // 10.-12.
   if (issideview() && layer == 4 && s == 1) return;
   if (layer == 4 && tg::skat()) {
@@ -190,6 +199,8 @@ void pilecard(int s, int i, bool unlit) {
     if (tg::skat() && layer == 4 && (mo.fromstack == 11 || mo.fromstack == 15) && (mo.tostack == 11 || mo.tostack == 15))
       d.texture = tex.plainface;
     if (mo.fromstack == mo.tostack && s != 12 && s != 13 && !tg::blackjack()) d.texture = tex.plainface;
+    // Dealt from the talon into a hand the human does not see: no picture on the way.
+    if (s == 11 && concealedseat(std::abs(mo.tostack))) d.texture = tex.plainface;
   }
   // 2. Dim.
   if (tg::maumau() && s == 11 && stacks[14].anz == 1) d.dim = true;
@@ -260,6 +271,33 @@ void pilecard(int s, int i, bool unlit) {
   callcard(slot, s, i, d);
 }
 
+// The last-trick panel lies over the table and under the last trick's cards: the overlays
+// (badges, names, plates), which the frame leaves out while the panel covers the table,
+// then the panel's background, both without depth writes, so that the cards drawn next lie
+// on top of it.
+void lasttrickpanel() {
+  auto& g = gl();
+  const int32_t panel = korvex::scenedialog();
+  g.note("lasttrickpanel", panel, 0);
+  g.depthmask(false);
+  drawscene(7, 2, false, false);
+  drawlayer = 0;
+  korvex::TKVXApplication* a = central::links().app;
+  if (a && panel > 0 && a->diags.valid(panel)) {
+    // The dialog drawing sets a projection and viewport of its own; the cards keep the scene's.
+    g.pushattrib(GL_VIEWPORT_BIT | GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    g.matrixmode(GL_PROJECTION);
+    g.pushmatrix();
+    g.matrixmode(GL_MODELVIEW);
+    a->drawdialogs(panel);
+    g.matrixmode(GL_PROJECTION);
+    g.popmatrix();
+    g.matrixmode(GL_MODELVIEW);
+    g.popattrib();
+  }
+  g.depthmask(true);
+}
+
 // Walks one stack in the pass's order.
 void drawstack(int s, bool pile, bool unlit) {
   const auto& gs = central::cg.gs;
@@ -299,8 +337,15 @@ void drawstacks(int only) {
   if (overlay) drawlayer = 0;
   // The plain layer (picking, stencil marks) has nothing to draw unless the human may act.
   if (drawlayer == 1 && !(gs.akspieler == 1 || (gs.allowpick && gs.pickpile1 == gs.akspieler))) return;
-  // Each side of a card is its own sheet; the shadow volumes set their own culling.
-  if (drawlayer != 2) g.disable(GL_CULL_FACE);
+  // Each side of a card is its own sheet, and a sheet shows only from its front: whichever
+  // side of a card faces the eye is the one seen, at rest, in flight and while a hand is
+  // sorted, so a card travelling face down never shows its face. The shadow volumes set
+  // their own culling.
+  const bool culled = drawlayer != 2;
+  if (culled) {
+    enablecap(GL_CULL_FACE);
+    g.cullface(GL_BACK);
+  }
   mirrorsign = drawlayer == 4 ? -1.0f : 1.0f;
   const float lta = lasttrickalpha();
   pilepasses = lta > 0 ? 7 : 6;
@@ -328,6 +373,7 @@ void drawstacks(int only) {
         if (outer == 1 && s != 17) continue;
         if (outer == 0 && tg::dokoschafkopf() && (s == 14 || s == 17)) continue;
         if (!wanted(s)) continue;
+        if (outer == 1 && drawlayer == 0 && !overlay && lasttrickshown()) lasttrickpanel();
         drawstack(s, true, overlay && s == 17);
       }
     }
@@ -344,6 +390,8 @@ void drawstacks(int only) {
   }
   innersweep = 0;
   cardsunlit = false;
+  // The flat pictures drawn after the cards (badges, plates, chips) show from either side.
+  if (culled) g.disable(GL_CULL_FACE);
   // The passes after the cards (chips, the shadow darkening) set their own lighting; they
   // start from lighting off.
   g.disable(GL_LIGHTING);

@@ -10,6 +10,7 @@
 #include "framework/gl/glneighbours.h"
 #include "tableview/cardmotion.h"
 #include "tableview/framepasses.h"
+#include "tableview/hoverfade.h"
 #include "tableview/plates.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
@@ -101,6 +102,7 @@ void tableview_reset_for_test() {
   cardsunlit = false;
   innersweep = 0;
   plates_reset_for_test();
+  resethoverfades();
 }
 
 }  // namespace glu

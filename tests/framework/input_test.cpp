@@ -34,6 +34,15 @@ class Input : public Framework {
     writeuser("f.cwi", w.data());
     ui::buildfonts();
   }
+  // The framework's hint dialog with its text element, as it builds them; the test's own
+  // dialog selected again.
+  int32_t hintdialog() {
+    const int32_t hint = app().createdialog(4, 6, 680, 160, 0, "", 0, 0, "", 1.0f);
+    app().appopt.di_hint = hint;
+    app().hinttextelement = app().addelement(et_textline, 4, 2, "Hilfetext", 80, 2, 0.0f, 1.0f);
+    app().selectdialog(d_);
+    return hint;
+  }
   std::vector<std::pair<int, int>> hooks_;
   int32_t d_ = 0;
 };
@@ -231,10 +240,7 @@ TEST_F(Input, KeyboardModeFocusFollowsThePointer) {
 }
 
 TEST_F(Input, HintsShowOnEnterAndHideOnLeave) {
-  const int32_t hint = app().createdialog(4, 6, 680, 160, 0, "", 0, 0, "", 1.0f);
-  app().appopt.di_hint = hint;
-  app().hinttextelement = app().addelement(et_textline, 4, 2, "Hilfetext", 80, 2, 0.0f, 1.0f);
-  app().selectdialog(d_);
+  const int32_t hint = hintdialog();
   const int32_t e = app().addelementdefault(et_button, 0, 0, "OK");
   const int32_t quiet = app().addelementdefault(et_button, 0, 0, "still");
   app().sethinttext(d_, quiet, "0");
@@ -259,6 +265,41 @@ TEST_F(Input, HintsShowOnEnterAndHideOnLeave) {
   app().appopt.hints = 0;
   app().enterelement(d_, e);
   EXPECT_EQ(app().dialog(hint).visible, 0);
+}
+
+// The hint dialog takes the size of its text instead of its full 680 x 160.
+TEST_F(Input, TheHintDialogFitsItsText) {
+  evenfont();
+  const int32_t hint = hintdialog();
+  const int32_t shorter = app().addelementdefault(et_button, 0, 0, "a");
+  const int32_t longer = app().addelementdefault(et_button, 0, 0, "b");
+  const int32_t huge = app().addelementdefault(et_button, 0, 0, "c");
+  app().sethinttext(d_, shorter, "Hilfe");
+  app().sethinttext(d_, longer, "Letzten Stich zeigen");
+  app().sethinttext(d_, huge, std::string(300, 'x'));
+  app().showdialog(d_);
+  const auto size = [&](int32_t e) {
+    app().enterelement(d_, e);
+    const TKVXDialog& h = app().dialog(hint);
+    const float text = ui::textwidth(app().gethinttext(d_, e, false)) * 11.4f;
+    app().leaveelement(d_, e);
+    return std::tuple{int(h.w), int(h.h), text};
+  };
+  const auto [w1, h1, t1] = size(shorter);
+  const auto [w2, h2, t2] = size(longer);
+  const auto [w3, h3, t3] = size(huge);
+  EXPECT_GE(w1, t1);
+  EXPECT_LT(w1, t1 + 60);
+  EXPECT_GE(w2, t2);
+  EXPECT_LT(w2, t2 + 60);
+  EXPECT_GT(w2, w1);
+  EXPECT_LT(h1, 50) << "one line";
+  EXPECT_EQ(h2, h1);
+  // A text wider than the dialog can be takes its full width and more lines.
+  EXPECT_GT(t3, 680);
+  EXPECT_EQ(w3, 680);
+  EXPECT_GT(h3, h1);
+  EXPECT_LE(h3, 160);
 }
 
 TEST_F(Input, DraggingBarsAndWindows) {

@@ -2,6 +2,7 @@
 // order, which elements and with what state, the hint delay and the caret blink.
 #include <vector>
 
+#include "framework/kvxscene.h"
 #include "tests/framework/fwtest.h"
 
 namespace {
@@ -100,6 +101,28 @@ TEST_F(Render, PlainDialogsComeFirstThenModalOnesThenTheFirstPanelAndTheOverlay)
     EXPECT_TRUE(v.background);
     EXPECT_TRUE(v.elements);
   }
+}
+
+// The scene's dialog (the last-trick panel) gets its background from the table view, which
+// lays the last trick's cards on it; the frame's pass draws only its elements.
+TEST_F(Render, TheScenesDialogGetsNoBackgroundFromTheFramesPass) {
+  const int32_t a = shown(0);
+  const int32_t panel = shown(0);
+  korvex::scenedialog() = panel;
+  const auto all = app().dialogvisits(0);
+  korvex::scenedialog() = 0;
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].dialog, a);
+  EXPECT_TRUE(all[0].background);
+  EXPECT_EQ(all[1].dialog, panel);
+  EXPECT_FALSE(all[1].background);
+  EXPECT_TRUE(all[1].elements);
+  korvex::scenedialog() = panel;
+  const auto one = app().dialogvisits(panel);
+  korvex::scenedialog() = 0;
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_TRUE(one[0].background);
+  EXPECT_FALSE(one[0].elements);
 }
 
 TEST_F(Render, ADialogNumberDrawsOnlyThatBackgroundAndZeroSkipsTheTableBackground) {

@@ -205,3 +205,38 @@ TEST_F(DialogPictures, TheHelpBrowserWithASearchedWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A toolbar button's hint: a panel just as large as its text, where the 680 x 160 hint
+// dialog used to stand whole.
+TEST_F(DialogPictures, AToolbarHintFitsItsText) {
+  app().closedialog(form().di_gamemenu);
+  const int32_t bar = form().di_firstpanel, button = form().i_lasttrickbtn;
+  app().setvisibleinstant(bar, button, 1);
+  app().enterelement(bar, button);
+  const TKVXDialog& hint = app().dialog(app().appopt.di_hint);
+  ASSERT_EQ(hint.visible, 1);
+  EXPECT_LT(hint.w, 300);
+  EXPECT_LT(hint.h, 50);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/toolbar_hint.png", pic));
+  app().leaveelement(bar, button);
+  const testsupport::Picture without = frame();
+  // What the hint adds to the screen: a small box, no 680 x 160 panel.
+  int x0 = pic.width, y0 = pic.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) {
+      const uint8_t *a = pic.at(x, y), *b = without.at(x, y);
+      if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30)
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  ASSERT_GE(x1, 0) << "the hint shows";
+  double ox = 0, oy = 0, w = 0, h = 0;
+  glscene::topixel(0, 0, ox, oy);
+  glscene::topixel(300, 50, w, h);
+  EXPECT_LT(x1 - x0, int(w - ox)) << "300 units wide at most";
+  EXPECT_LT(y1 - y0, int(h - oy)) << "50 units high at most";
+}
+
+}  // namespace

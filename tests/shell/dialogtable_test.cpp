@@ -411,7 +411,8 @@ TEST_F(DialogTable, TheLastTrickMessageAndDeveloperPanels) {
   EXPECT_EQ(el(f.di_letzterstich, 1).y, -15 + 18);
   EXPECT_EQ(el(f.di_letzterstich, 2).y, -19 + 18);
   EXPECT_EQ(f.i_lasttrickclose, 2);
-  EXPECT_EQ(el(f.di_letzterstich, 2).texture, 1);
+  EXPECT_EQ(el(f.di_letzterstich, 2).texture, Unit1::kCloseCell) << "the element sheet's close box";
+  EXPECT_EQ(el(f.di_helppanel, f.i_helpclose).texture, Unit1::kCloseCell);
   EXPECT_EQ(app().dialog(f.di_letzterstich).modal, 0);
   EXPECT_EQ(el(f.di_message, 1).x, 270);
   EXPECT_EQ(f.i_messagetext, 2);

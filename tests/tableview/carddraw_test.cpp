@@ -123,6 +123,17 @@ TEST_F(CardDraw, SeatCardsAtRestShowOneSideAndPilesFollowTheirPasses) {
   const auto lasthand = std::find(order.begin(), order.end(), 407) - order.begin();
   EXPECT_GT(first17, lasthand);
   EXPECT_EQ(order.back(), 3404);
+  // The panel comes between the hands and the last trick, without depth writes: the
+  // trick's cards lie on it.
+  const auto at = [&](const std::string& call) {
+    return std::find_if(rec.calls.begin(), rec.calls.end(), [&](const std::string& c) { return c.rfind(call, 0) == 0; }) -
+           rec.calls.begin();
+  };
+  const auto panel = at("# lasttrickpanel");
+  ASSERT_LT(panel, static_cast<long>(rec.calls.size()));
+  EXPECT_GT(panel, at("loadname 407"));
+  EXPECT_LT(panel, at("loadname 3401"));
+  EXPECT_EQ(rec.calls[static_cast<size_t>(panel + 1)].rfind("depthmask 0", 0), 0u) << rec.calls[static_cast<size_t>(panel + 1)];
 }
 
 TEST_F(CardDraw, MirrorImageWalksBacksThenFacesAndHidesTheComputersFaces) {

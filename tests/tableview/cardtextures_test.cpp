@@ -4,12 +4,17 @@
 // the mask, on a made-up sheet and on the generated sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
+#include "core/central.h"
 #include "framework/glutil.h"
 #include "platform/sys/files.h"
+#include "tableview/cardsheet.h"
 #include "tableview/cardtextures.h"
+#include "tableview/tableenv.h"
 
 namespace {
 
@@ -149,6 +154,63 @@ TEST(CardCut, TheGeneratedSheetsOfAStyleAreCutForTheShortDeck) {
       EXPECT_EQ(got[3], 255);
       EXPECT_LT(f.rgba[3], 128) << "the rounded corner is clear";
     }
+}
+
+// What the table shows of a face is the crop of its picture's width (the card sheet's
+// texture coordinates). Every mark of every generated face must lie inside that crop, and
+// the index in the top left corner must stand just inside it: a face cut at its edges reads
+// "B" for the 8 and "<" for the King.
+TEST(CardCut, EveryFaceShowsWholeInsideTheTablesCrop) {
+  const std::string folder = sys::data_folder() + "bilder/3/";
+  ASSERT_TRUE(sys::file_exists(folder + "kb1.dat"));
+  struct Case {
+    int game, deck;
+  } const cases[] = {{central::gidschafkopf, 1}, {central::gidschafkopf, 2}, {central::gidschafkopf, 3},
+                     {central::giddoppelkopf, 1}, {central::giddoppelkopf, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("game " + std::to_string(c.game) + " deck " + std::to_string(c.deck));
+    central::cg.gameid = uint8_t(c.game);
+    glu::tableenv().facestyle = c.deck;
+    glu::TSheetCard card;
+    card.texture = glu::TSheetCard::face;
+    float lo = 0, hi = 1;
+    glu::texturecrop(card, lo, hi);
+    glu::TCutFaces& faces = glu::cutfaces();
+    faces = {};
+    glu::cutsheets(glu::cardplan(c.deck, true, [&](const std::string& f) { return sys::file_exists(folder + f); }),
+                   folder);
+    for (int s = 1; s <= 4; ++s)
+      for (int r = 1; r <= 8; ++r) {
+        SCOPED_TRACE("suit " + std::to_string(s) + " rank " + std::to_string(r));
+        const glu::TRgbaPicture& f = faces.faces[s][r];
+        ASSERT_GT(f.width, 0);
+        const auto px = [&](int x, int ytop) {
+          return &f.rgba[static_cast<size_t>(((f.height - 1 - ytop) * f.width + x) * 4)];
+        };
+        // The face colour: taken at the top edge, in the middle of the crop.
+        const uint8_t* ground = px(int((lo + hi) / 2 * f.width), f.height / 50);
+        const uint8_t g0 = ground[0], g1 = ground[1], g2 = ground[2];
+        const auto ink = [&](int x, int ytop) {
+          const uint8_t* p = px(x, ytop);
+          return p[3] == 255 && std::max({std::abs(p[0] - g0), std::abs(p[1] - g1), std::abs(p[2] - g2)}) > 60;
+        };
+        // Nothing outside the crop (two pixels of leeway for the picture's compression).
+        const int left = int(lo * f.width) - 2, right = int(hi * f.width) + 2;
+        int outside = 0;
+        for (int y = 0; y < f.height; ++y)
+          for (int x = 0; x < f.width; ++x)
+            if ((x < left || x > right) && ink(x, y)) ++outside;
+        EXPECT_EQ(outside, 0);
+        // The index: ink in the top left corner of the crop.
+        int index = 0;
+        const int x0 = int(lo * f.width) + 6, x1 = x0 + int((hi - lo) * f.width * 0.3);
+        for (int y = int(f.height * 0.07); y < int(f.height * 0.26); ++y)
+          for (int x = x0; x < x1; ++x) index += ink(x, y) ? 1 : 0;
+        EXPECT_GT(index, 60);
+      }
+  }
+  central::cg.gameid = 0;
+  glu::tableenv() = glu::TTableEnv{};
 }
 
 }  // namespace

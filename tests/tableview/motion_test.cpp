@@ -8,6 +8,7 @@
 
 #include "platform/sys/log.h"
 #include "tableview/flightpath.h"
+#include "tableview/hoverfade.h"
 #include "tests/tableview/tabletest.h"
 
 namespace {
@@ -459,6 +460,37 @@ TEST_F(Paths, ACardSortedWithinItsHandLandsOnItsStartCopyPlace) {
   // Half way out and back the card stands on B.
   until([&] { return m.progress >= 0.15f + 0.85f / 2 - 0.01f; }, 1000);
   EXPECT_NEAR(m.offset[0], 321, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The hover level of a hot spot rises while the pointer rests on its card and falls once
+// it has left, 350 ms either way; only the spot under the pointer rises.
+TEST(HoverFade, RisesUnderThePointerAndFallsAfterIt) {
+  glu::resethoverfades();
+  const struct {
+    int hovered;
+    uint64_t ms;
+    float three, five;
+  } steps[] = {{3, 175, 0.5f, 0.0f}, {3, 175, 1.0f, 0.0f}, {3, 500, 1.0f, 0.0f},
+               {5, 70, 0.8f, 0.2f},  {0, 350, 0.0f, 0.0f}};
+  for (const auto& s : steps) {
+    glu::stephoverfades(s.hovered, s.ms);
+    EXPECT_NEAR(glu::hoverfade(3), s.three, 1e-5) << s.hovered << " " << s.ms;
+    EXPECT_NEAR(glu::hoverfade(5), s.five, 1e-5) << s.hovered << " " << s.ms;
+  }
+  EXPECT_EQ(glu::hoverfade(0), 0.0f);
+  EXPECT_EQ(glu::hoverfade(99), 0.0f);
+  // The talon's spot is hovered while the pick points at the talon.
+  glu::pickedstack = 11;
+  EXPECT_EQ(glu::hoveredspot(), glu::kTalonSpot);
+  glu::pickedstack = 0;
+  glu::hovercard = 4;
+  EXPECT_EQ(glu::hoveredspot(), 4);
+  glu::hovercard = 0;
+  glu::resethoverfades();
 }
 
 }  // namespace

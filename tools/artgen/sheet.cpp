@@ -158,7 +158,7 @@ std::unique_ptr<Canvas> element_sheet() {
                                           {20, Symbol::Cards},    {21, Symbol::Question}, {28, Symbol::Crown},
                                           {32, Symbol::Speaker},  {33, Symbol::Note},   {34, Symbol::Gear},
                                           {35, Symbol::Info},     {36, Symbol::Star},   {38, Symbol::Cards},
-                                          {39, Symbol::Crown}};
+                                          {39, Symbol::Cross}};  // 39: the close box of the panels
   for (auto [n, s] : tools) in_cell(cr, n, 100, 100, [&] { round_button(cr, s); });
 
   // 13, the focus marker: a glowing brass-edged plate on each half (front below, back above).

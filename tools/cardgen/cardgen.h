@@ -25,6 +25,16 @@ enum class Style { French = 0, Bavarian = 1, German = 2 };
 // Rank codes as the program counts them: 1..8 = 7, 8, 9, jack, queen, king, 10, ace;
 // 9..13 = 2..6; 14 joker. Suits 1..4 = clubs/acorns, spades/leaves, hearts, diamonds/bells.
 std::unique_ptr<Canvas> card_face(Style style, int suit, int rank, int cellw, int cellh);
+// The shares of a sheet cell's width left free left and right of the face. The table shows
+// only a middle part of a face picture's width (French 0.05 to 0.94, "Bayerisch" 0.105 to
+// 0.895 in Schafkopf, "Deutsch" 0.04 to 0.95), so each deck's faces stand in just that part
+// of their cells, on their own face colour, and the table widens them back to the card.
+struct SheetMargins {
+  double left = 0, right = 0;
+};
+SheetMargins sheet_margins(Style style);
+// A face as it stands in its sheet cell: card_face inside the style's margins.
+std::unique_ptr<Canvas> sheet_face(Style style, int suit, int rank, int cellw, int cellh);
 // The joker, and the plain face without marks ("s0.jpg").
 std::unique_ptr<Canvas> joker_face(int cellw, int cellh);
 std::unique_ptr<Canvas> plain_face(int cellw, int cellh);

@@ -682,6 +682,32 @@ std::unique_ptr<Canvas> card_face(Style style, int suit, int rank, int cellw, in
   return c;
 }
 
+SheetMargins sheet_margins(Style style) {
+  switch (style) {
+    case Style::French: return {0.05, 0.06};
+    case Style::Bavarian: return {0.105, 0.105};
+    case Style::German: return {0.04, 0.05};
+  }
+  return {};
+}
+
+std::unique_ptr<Canvas> sheet_face(Style style, int suit, int rank, int cellw, int cellh) {
+  const SheetMargins m = sheet_margins(style);
+  const auto face = card_face(style, suit, rank, cellw, cellh);
+  auto c = std::make_unique<Canvas>(cellw, cellh);
+  cairo_t* cr = c->cr();
+  set_rgb(cr, face_colour(style));
+  cairo_paint(cr);
+  cairo_save(cr);
+  cairo_translate(cr, m.left * cellw, 0);
+  cairo_scale(cr, 1 - m.left - m.right, 1);
+  cairo_set_source_surface(cr, face->surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  return c;
+}
+
 std::unique_ptr<Canvas> joker_face(int cellw, int cellh) {
   auto c = design_canvas(cellw, cellh);
   cairo_t* cr = c->cr();

@@ -13,7 +13,9 @@
 //       5 = queen/Ober, 6 = king, 7 = 10, 8 = ace/Sau): the ace in row 0, the 7 in row 7.
 //       Corner indices: French B, D, K, A (Bube, Dame, Koenig, As) in the four tournament
 //       colours; German U, O, K, A. Court cards are our own figures: double-ended busts
-//       in the French and "Deutsch" faces, full-length figures in "Bayerisch".
+//       in the French and "Deutsch" faces, full-length figures in "Bayerisch". Each face
+//       stands in the part of its cell's width that the table shows (French 0.05 to 0.94,
+//       "Bayerisch" 0.105 to 0.895, "Deutsch" 0.04 to 0.95), on its own face colour.
 //   bilder/<d>/kbp.dat  the French 2 to 6 on the same cells and columns: rank code
 //       r = 9..13 (2..6) in row 13 - r (the 6 in row 0, the 2 in row 4); rows 5 to 7 hold
 //       plain faces, so the sheet has the first sheet's size.
@@ -90,12 +92,12 @@ std::unique_ptr<Canvas> sheet(const Detail& d, F cell) {
 
 void put_cards(const std::string& folder, const Detail& d) {
   for (Style style : {Style::French, Style::Bavarian, Style::German}) {
-    auto s = sheet(d, [&](int col, int row) { return cardgen::card_face(style, 4 - col, 8 - row, d.cellw, d.cellh); });
+    auto s = sheet(d, [&](int col, int row) { return cardgen::sheet_face(style, 4 - col, 8 - row, d.cellw, d.cellh); });
     put_jpeg(folder + "kb" + std::to_string(static_cast<int>(style)) + ".dat", *s, 92);
   }
   auto low = sheet(d, [&](int col, int row) -> std::unique_ptr<Canvas> {
     if (row > 4) return nullptr;
-    return cardgen::card_face(Style::French, 4 - col, 13 - row, d.cellw, d.cellh);
+    return cardgen::sheet_face(Style::French, 4 - col, 13 - row, d.cellw, d.cellh);
   });
   put_jpeg(folder + "kbp.dat", *low, 92);
   put_jpeg(folder + "j0.dat", *cardgen::joker_face(d.cellw, d.cellh), 92);

@@ -409,8 +409,12 @@ std::vector<SymbolPicture> symbol_pictures() {
   put_jpeg("f_o.jpg", badge_letters(hex("#8f5a1f"), "O"));
   put_jpeg("f_uo.jpg", badge_letters(hex("#5a6f2f"), "UO"));
   put_jpeg("f_tout.jpg", badge_letters(hex("#b0202a"), "Tout"));
-  for (int k = 0; k <= 5; ++k)
-    put_jpeg("f_u" + std::to_string(k) + ".jpg", badge_letters(mix(hex("#2f4f6f"), hex("#b0202a"), k / 5.0), std::to_string(k)));
+  // The six status pictures of the doubling and announcement marks: 0 Re, 1 Kontra, then
+  // the further announcements "keine 90", "keine 60", "keine 30" and "schwarz".
+  const char* const levels[6] = {"Re", "Kontra", "k90", "k60", "k30", "schw"};
+  const Rgb level_tints[6] = {hex("#1f4f9c"), hex("#a3262a"), hex("#6a3f8f"), hex("#7a4a8f"), hex("#8a3f6f"),
+                              hex("#2b2b2b")};
+  for (int k = 0; k <= 5; ++k) put_jpeg("f_u" + std::to_string(k) + ".jpg", badge_letters(level_tints[k], levels[k]));
   // The makers' logos of the credits.
   put_jpeg("logo1.jpg", wordmark(260, 124, "Rovi", "Kartenspiele", hex("#0b2f1c")));
   put_jpeg("logo2.jpg", wordmark(170, 104, "Schafkopf", "", hex("#3a1d0f")));
