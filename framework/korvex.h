@@ -349,6 +349,9 @@ class TKVXApplication {
   void setviewport(int width, int height);
   void setlights();
   void setupwindow(int width, int height);
+  // Start-up: waits a bounded time for the window to be on the screen (framework/
+  // kvxwindowshow.h); without it the reason is shown and logged and the run ends (false).
+  bool showwindow();
   // Full screen in mode `mode` (a number of the mode list; -1 the mode of the options).
   void setresolution(int mode, bool reinit);
   void applywindowsize();

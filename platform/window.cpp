@@ -314,6 +314,12 @@ bool window_maximized() { return g_window && (SDL_GetWindowFlags(g_window) & SDL
 
 bool window_minimized() { return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED) != 0; }
 
+bool window_shown() {
+  if (!g_window) return false;
+  const Uint32 flags = SDL_GetWindowFlags(g_window);
+  return (flags & SDL_WINDOW_SHOWN) != 0 && (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 int swap_interval() { return g_window ? SDL_GL_GetSwapInterval() : -1; }
 
 bool swap_control_available() {

@@ -57,6 +57,9 @@ void maximize_window();
 void minimize_window();
 bool window_maximized();
 bool window_minimized();
+// The window is on the screen: shown, neither hidden nor minimised (as the window system's
+// last messages told; poll the events first). False with no window.
+bool window_shown();
 // The current swap interval (0 or 1), -1 when it cannot be told.
 int swap_interval();
 // Whether the window system lets the program set the swap interval (its swap-control

@@ -78,6 +78,7 @@ void Tglapp::FormCreate() {
       developerrequested(sys::params(), keysys::readregvalue("developer", appshare::productnumber())));
   corewiring::createobjects(app);
   wirehelp();
+  wiredisplayoptions();
   if (!app.closequery) app.closequery = [this] { return ccapp(); };
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
@@ -276,7 +277,13 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   }
   // 9. Dialog activations.
   if (helpclick(x, y) || debugclick(x, y) || savesclick(x, y)) return;
-  if (x == di_anzeige && di_anzeige > 0) anzactualize(y);
+  // The display options' "Zurück" takes every option into the record on the way out.
+  if (x == di_anzeige && di_anzeige > 0) {
+    if (y == 2)
+      loadenv(false, false);
+    else
+      anzactualize(y);
+  }
   corewiring::onelement(app, x, y);
   dialogevent(x, y);
 }

@@ -48,7 +48,8 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   out += "frame ";
   line(out, {frame});
   out += "window ";
-  line(out, {left, top, long(vw), long(vh)});
+  // The fifth number: the window is on the screen (shown, not hidden or minimised).
+  line(out, {left, top, long(vw), long(vh), long(platform::window_shown())});
   out += "state ";
   line(out, {long(central::screenmode), long(cg.gs.phase), long(glu::aStatus), long(app.curdialog),
              long(cg.gs.gamecount), long(cg.gameid)});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "framework/gl/glneighbours.h"
@@ -13,6 +14,8 @@
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxneighbours.h"
+#include "framework/kvxwindowshow.h"
+#include "platform/sys/clock.h"
 #include "platform/window.h"
 
 namespace korvex {
@@ -91,6 +94,7 @@ void TKVXApplication::startup() {
     return;
   }
   if (endunasked) return;  // the display could not be set up: the program ends
+  if (!showwindow()) return;
   startupflag = 0;
   ui::loadfontsandsurfaces(*this);
   hook(kHookStartup, kHookStartup);
@@ -106,6 +110,28 @@ void TKVXApplication::startup() {
 }
 
 void TKVXApplication::donegl() { platform::close_window(); }
+
+bool TKVXApplication::showwindow() {
+  if (!platform::window_open()) return true;  // no window system: the run is headless
+  TWindowShowing w;
+  w.shown = [] { return platform::window_shown(); };
+  w.show = [] {
+    platform::show_window();
+    platform::raise_window();
+  };
+  w.pump = [this] {
+    if (side) side->processmessages(*this, false);
+  };
+  w.now = [] { return sys::ticks(); };
+  w.sleep = [](int ms) { sys::sleep_ms(static_cast<uint32_t>(ms)); };
+  if (waitwindowshown(w, kWindowShowWaitMs)) return true;
+  const std::string text = windownotshowntext(kWindowShowWaitMs, platform::video_driver());
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (side) side->errorbox("Error", text);
+  endunasked = 1;
+  runstate = 3;
+  return false;
+}
 
 void TKVXApplication::showloadprogress(int percent, int mode) {
   percent = std::clamp(percent, 0, 100);
@@ -132,14 +158,16 @@ void TKVXApplication::setupwindow(int width, int height) {
     cfg.title = windowtitle;
     if (!platform::open_window(cfg))
       throw std::runtime_error("Das Fenster konnte nicht geöffnet werden: " + platform::last_error());
-    glneighbours::bindwindow(*this);
-    const int refresh = screen().refresh;
-    refreshrate = refresh > 0 ? refresh : 60;
     // Where the options put it (the settings dialog's position labels).
     if (!appopt.fullscreen) platform::set_window_position(appopt.winleft, appopt.wintop);
   } else {
     platform::set_window_size(width, height);
   }
+  // The first-run test may have opened the window: its handles and refresh rate are bound
+  // here either way.
+  glneighbours::bindwindow(*this);
+  const int refresh = screen().refresh;
+  refreshrate = refresh > 0 ? refresh : 60;
   bool texturesloaded = false;
   if (appopt.fullscreen) {
     setresolution(-1, true);

@@ -304,12 +304,17 @@ TEST(QualityWindow, TheFirstRunSwitchMeasuresBeforeTheProgramStarts) {
   sys::init_args(2, args);
   std::vector<int> codes;
   TKVXQuality seen;
+  bool handles = false, shown = false;
   {
     TKVXApplication app(&glframeside());
     int frames = 0;
     app.apphook = [&](int x, int y) {
       if (x != kHookFrame) codes.push_back(x == kHookTestFrame ? 100 + y : x);
-      if (x == kHookFrame && y == kHookFrame && ++frames == 2) app.requestquit();
+      if (x == kHookFrame && y == kHookFrame && ++frames == 1) {
+        handles = static_cast<bool>(app.onwindowdrag);
+        shown = platform::window_shown();
+      }
+      if (x == kHookFrame && y == kHookFrame && frames == 2) app.requestquit();
     };
     app.run();
     seen = app.quality;
@@ -319,6 +324,9 @@ TEST(QualityWindow, TheFirstRunSwitchMeasuresBeforeTheProgramStarts) {
   platform::close_window();
 
   EXPECT_GT(seen.probe, 0);
+  // The window the test opened is the program's: on the screen, its handles bound.
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(handles) << "the overlay's move and size handles act on the first run too";
   ASSERT_GE(codes.size(), 4u);
   EXPECT_EQ(codes[0], kHookTestWindow);
   EXPECT_EQ(codes[1], kHookTestWindow);

@@ -31,6 +31,28 @@ TEST(NullBackend, CallsWithoutAWindowAreHarmless) {
   platform::swap_buffers();
   EXPECT_EQ(platform::drawable_width(), 0);
   EXPECT_FALSE(platform::set_vsync(true));
+  EXPECT_FALSE(platform::window_shown());
+}
+
+TEST(WindowShown, FollowsShowAndHide) {
+  platform::WindowConfig cfg;
+  cfg.width = 160;
+  cfg.height = 120;
+  cfg.hidden = true;
+  ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
+  const auto settled = [] {
+    platform::Event ev;
+    while (platform::poll_event(ev)) {
+    }
+    return platform::window_shown();
+  };
+  EXPECT_FALSE(settled()) << "opened hidden";
+  platform::show_window();
+  EXPECT_TRUE(settled());
+  platform::hide_window();
+  EXPECT_FALSE(settled());
+  platform::close_window();
+  EXPECT_FALSE(platform::window_shown());
 }
 
 class GlWindow : public testing::Test {

@@ -44,7 +44,7 @@ std::optional<Screen> readscreen(const std::string& path) {
     std::string key;
     is >> key;
     if (key == "frame") is >> s.frame;
-    else if (key == "window") is >> s.left >> s.top >> s.width >> s.height;
+    else if (key == "window") is >> s.left >> s.top >> s.width >> s.height >> s.shown;
     else if (key == "state") is >> s.mode >> s.phase >> s.astatus >> s.cur >> s.gamecount;
     else if (key == "ids")
       is >> s.gamemenu >> s.neuesspiel >> s.options >> s.ingame >> s.results >> s.msg >> s.firstpanel >> s.spielmenu

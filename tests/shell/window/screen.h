@@ -25,6 +25,7 @@ struct Element {
 struct Screen {
   long frame = -1;
   int left = 0, top = 0, width = 0, height = 0;
+  int shown = 0;  // the window is on the screen (its window-system flags)
   int mode = 0, phase = 0, astatus = 0, cur = 0, gamecount = 0;
   int gamemenu = 0, neuesspiel = 0, options = 0, ingame = 0, results = 0, msg = 0;
   int firstpanel = 0, spielmenu = 0, ipanel = 0, hauptmenu = 0, helppanel = 0, helpbtn = 0, helptext = 0, infopanel = 0;
@@ -62,6 +63,7 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   bool ended();
   int status() const { return status_; }
 

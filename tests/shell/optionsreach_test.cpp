@@ -1,0 +1,150 @@
+// The display options reach the running game: each choice of the display-options dialog,
+// taken in by its "Zurück" (or read at the next deal), changes what the game's own units do:
+// the card motions, the computer seats' waits, the speech queue, the voice comments, the
+// speech bubbles, the deal, the seat order, the card size and the quiet self-play.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/envparam.h"
+#include "core/gamehooks.h"
+#include "core/bubbles.h"
+#include "core/gtool_speech.h"
+#include "core/setup.h"
+#include "core/soundcontainer.h"
+#include "core/speechlink.h"
+#include "shell/corewiring.h"
+#include "tableview/tableview.h"
+#include "tests/shell/mainform.h"
+
+namespace {
+
+using Element = int32_t Unit1::Tglapp::*;
+
+class OptionsReachTheGame : public mainform::MainForm {
+ protected:
+  void SetUp() override {
+    MainForm::SetUp();
+    envparam() = TEnvParam{};
+    speech::reset_for_test();
+    glu::tablelinks() = glu::TableLinks{};
+    corewiring::registergames();
+    central::cg.gameid = central::gidschafkopf;
+    app().appopt.texturedetail = 1;
+    // A new match without the deal: the seat order is what is looked at.
+    central::TGameHooks h = central::gamehooks(central::gidschafkopf);
+    h.newgame = [](bool) {};
+    central::registergame(central::gidschafkopf, h);
+    form().wiredisplayoptions();
+    // The quiet self-play needs the autoplay and developer switches and a few games played.
+    central::links().autoplay = [] { return true; };
+    central::links().developer = [] { return true; };
+    central::cg.gs.gamecount = 3;
+    speech::links().random = [] { return 0.99; };
+    speech::links().gameid = [] { return int(central::gidschafkopf); };
+  }
+  void TearDown() override {
+    speech::reset_for_test();
+    glu::tablelinks() = glu::TableLinks{};
+    envparam() = TEnvParam{};
+    MainForm::TearDown();
+  }
+  void choose(Element e, int32_t value) { app().settopindex(form().di_anzeige, form().*e, value); }
+  // The dialog's "Zurück".
+  void back() { form().FormMouseWheelDown(form().di_anzeige, 2); }
+};
+
+// A phrase the speech option lets into the queue: a plain one (code 0) and a remark (30).
+int queued(int code) {
+  central::TSoundContainer sc;
+  std::string text = "Servus";
+  return sc.enqueue("x.wav", text, code, 2) ? 1 : 0;
+}
+
+int bubbletime() {
+  gtool::speak("Hallo", 2, 0, false);
+  return speech::board().bubble[2].duration;
+}
+
+TEST_F(OptionsReachTheGame, EachChoiceChangesWhatTheGameDoes) {
+  struct Case {
+    const char* what;
+    Element element;
+    int32_t standard, chosen;  // the dialog's first value and the one chosen
+    std::function<int()> effect;
+    int before, after;
+  };
+  const Case cases[] = {
+      {"Geschwindigkeit Blitzschnell: card motions", &Unit1::Tglapp::i_speed, 3, 6, [] { return glu::cardspeed(); },
+       18, 55},
+      {"Geschwindigkeit Sehr langsam: card motions", &Unit1::Tglapp::i_speed, 3, 1, [] { return glu::cardspeed(); },
+       18, 4},
+      {"Geschwindigkeit Blitzschnell: quiet self-play", &Unit1::Tglapp::i_speed, 3, 6,
+       [] { return central::cg.quietmode() ? 1 : 0; }, 0, 1},
+      {"Anzeigedauer Sehr lange: a computer seat's wait", &Unit1::Tglapp::i_showtime, 4, 6,
+       [] { return central::controllinks().computerdelay(); }, 420, 900},
+      {"Anzeigedauer Minimal: the wait of the computer playing seat 1", &Unit1::Tglapp::i_showtime, 4, 1,
+       [] { return central::controllinks().paneldelay(); }, 950, 50},
+      {"Anzeigedauer Sehr lange: a speech bubble stays", &Unit1::Tglapp::i_showtime, 4, 6, bubbletime, 950, 2800},
+      {"Sprache Ausgeschaltet: a plain phrase", &Unit1::Tglapp::i_speech, 3, 1, [] { return queued(0); }, 1, 0},
+      {"Sprache Ausgeschaltet: a remark", &Unit1::Tglapp::i_speech, 3, 1, [] { return queued(30); }, 1, 0},
+      {"Sprache Nur Kommentare: a plain phrase", &Unit1::Tglapp::i_speech, 3, 2, [] { return queued(0); }, 1, 0},
+      {"Sprache Nur Kommentare: a remark", &Unit1::Tglapp::i_speech, 3, 2, [] { return queued(30); }, 1, 1},
+      {"Kommentare Ausgeschaltet: a computer seat's remark", &Unit1::Tglapp::i_comments, 3, 1,
+       [] { return central::TSoundContainer().comment(2, 99, 1, 0, 100) ? 1 : 0; }, 1, 0},
+      {"Kartengröße Klein: the table layout's card size", &Unit1::Tglapp::i_cardsize, 2, 1,
+       [] { return glu::cardsizeoption(); }, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    choose(c.element, c.standard);
+    back();
+    EXPECT_EQ(c.effect(), c.before);
+    choose(c.element, c.chosen);
+    back();
+    EXPECT_EQ(c.effect(), c.after);
+    choose(c.element, c.standard);
+    back();
+    EXPECT_EQ(c.effect(), c.before) << "the first choice again";
+  }
+}
+
+TEST_F(OptionsReachTheGame, AChoiceCountsFromTheDialogsZurueckNotBefore) {
+  back();
+  ASSERT_EQ(glu::cardspeed(), 18);
+  choose(&Unit1::Tglapp::i_speed, 6);
+  choose(&Unit1::Tglapp::i_showtime, 6);
+  form().anzactualize(form().i_speed);  // a click in the dialog
+  EXPECT_EQ(glu::cardspeed(), 18);
+  EXPECT_EQ(central::controllinks().computerdelay(), 420);
+  back();
+  EXPECT_EQ(glu::cardspeed(), 55);
+  EXPECT_EQ(central::controllinks().computerdelay(), 900);
+}
+
+TEST_F(OptionsReachTheGame, TheDealAndTheSeatOrderAreTakenAtTheDeal) {
+  struct Case {
+    int32_t dealing, order;        // the dialog's entries
+    int16_t dealmode, direction;   // what the game state holds after the deal
+  };
+  for (const Case& c : {Case{1, 1, 0, 0}, Case{2, 1, 1, 0}, Case{1, 2, 0, 1}, Case{2, 2, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << "Austeilen " << c.dealing << ", Richtung " << c.order);
+    choose(&Unit1::Tglapp::i_dealmode, c.dealing);
+    choose(&Unit1::Tglapp::i_direction, c.order);
+    central::cg.newgame(central::gidschafkopf, false);
+    EXPECT_EQ(central::cg.gs.direction, c.direction);
+    central::cg.resetdeal();
+    EXPECT_EQ(central::cg.gs.dealmode, c.dealmode);
+  }
+}
+
+TEST_F(OptionsReachTheGame, TheTrickGamesDimUnplayableCardsWhateverTheHiddenChoice) {
+  choose(&Unit1::Tglapp::i_fade, 1);
+  back();
+  EXPECT_EQ(glu::tablelinks().fade(), 4);
+}
+
+}  // namespace
