@@ -27,7 +27,7 @@
 #include "shell/glapp.h"
 #include "tableview/cardtextures.h"
 #include "tableview/tablelayout.h"
-#include "tests/shell/mainform.h"
+#include "tests/shell/windowform.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
@@ -40,52 +40,17 @@ class Screens : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::use_home(home_.path());
-    appshare::reset_for_test();
-    korvex::clock::fake(10000);
-    mainform::resetall();
-    glu::reset_for_test();
     ui::reset_for_test();
-    platform::WindowConfig cfg;
-    cfg.width = kW;
-    cfg.height = kH;
-    cfg.hidden = true;
-    ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
+    ASSERT_TRUE(mainform::openhiddenwindow(kW, kH)) << platform::last_error();
     opened_ = true;
-    app_ = std::make_unique<korvex::TKVXApplication>(&korvex::glframeside());
-    shape();
-    app_->appopt.detail3d = 4;
-    app_->runstate = 3;  // boxes do not wait
-    app_->initgl();
-    app_->readglversion(true);
-    app_->setviewport(kW, kH);
-    app_->loadkvxtextures(app_->appopt.kvxfolder);
-    ui::loadfontsandsurfaces(*app_);
-    form_ = std::make_unique<Unit1::Tglapp>(*app_);
-    form_->FormCreate();
-    app_->addmessagebuttons();
-    app_->hook(korvex::kHookStartup, korvex::kHookStartup);
-    app_->windowed = 0;
-    platform::set_window_size(kW, kH);
-    shape();
-    app_->setviewport(kW, kH);
-    app_->layoutdialogs(1, -1, 0);
+    mainform::startinwindow(program_, kW, kH);
+    app_ = program_.app.get();
     app_->appinfo.rate = 60.0f;
-  }
-  void shape() {
-    auto& o = app_->appopt;
-    o.aspect = static_cast<float>(kW) / kH;
-    o.mode43 = true;
-    o.mode169 = o.mode54 = o.mode1610 = o.modefree = false;
   }
   void TearDown() override {
     central::screenmode = 0;
-    if (app_) app_->shutdown();
-    form_.reset();
-    corewiring::freeobjects();
-    mainform::resetall();
-    glu::reset_for_test();
+    program_.stop();
     central::resethelp_for_test();
-    app_.reset();
     if (opened_) platform::close_window();
     ui::reset_for_test();
     korvex::clock::reset_for_test();
@@ -126,12 +91,12 @@ class Screens : public ::testing::Test {
 
   bool opened_ = false;
   testsupport::TempDir home_;
-  std::unique_ptr<korvex::TKVXApplication> app_;
-  std::unique_ptr<Unit1::Tglapp> form_;
+  mainform::StartedForm program_;
+  korvex::TKVXApplication* app_ = nullptr;
 };
 
 TEST_F(Screens, TheDisplayOptionsShowPicturesOfTableBackAndRoom) {
-  Unit1::Tglapp& f = *form_;
+  Unit1::Tglapp& f = *program_.form;
   click(f.di_gamemenu, f.i_gm_optionen);
   click(f.di_optionsmenu, f.i_om_anzeige);
   const int32_t d = f.di_anzeige;
@@ -152,7 +117,7 @@ TEST_F(Screens, TheDisplayOptionsShowPicturesOfTableBackAndRoom) {
 }
 
 TEST_F(Screens, TheCreditsScrollInsideTheirDialogUnderATitle) {
-  Unit1::Tglapp& f = *form_;
+  Unit1::Tglapp& f = *program_.form;
   click(f.di_gamemenu, f.i_gm_extras);
   frame();
   app_->rotationpause = 1;  // the title's cards stand still: only the credits change
@@ -176,7 +141,7 @@ TEST_F(Screens, TheCreditsScrollInsideTheirDialogUnderATitle) {
 }
 
 TEST_F(Screens, TheHelpBrowserMarksTheSearchedWordAndKeepsItsBackButtonInside) {
-  Unit1::Tglapp& f = *form_;
+  Unit1::Tglapp& f = *program_.form;
   central::cg.gameid = central::gidschafkopf;
   click(f.di_gamemenu, f.i_gm_extras);
   click(f.di_extras, f.i_ex_hilfe);
@@ -194,7 +159,7 @@ TEST_F(Screens, TheHelpBrowserMarksTheSearchedWordAndKeepsItsBackButtonInside) {
 }
 
 TEST_F(Screens, TheTitleAfterAGameShowsNoneOfItsCards) {
-  Unit1::Tglapp& f = *form_;
+  Unit1::Tglapp& f = *program_.form;
   // A game that has laid its tricks on the table: every seat's pile holds cards.
   app_->closedialog(f.di_gamemenu);
   app_->appopt.reflections = 1;

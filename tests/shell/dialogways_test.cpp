@@ -46,33 +46,18 @@ class Ways : public ::testing::Test {
     korvex::clock::reset_for_test();
   }
   void start() {
-    appshare::reset_for_test();
-    korvex::clock::fake(1000);
-    mainform::resetall();
-    glu::reset_for_test();
-    app_ = std::make_unique<TKVXApplication>();
-    app_->runstate = 3;
-    form_ = std::make_unique<T>(*app_);
-    form_->FormCreate();
-    app_->addmessagebuttons();
-    app_->hook(korvex::kHookStartup, korvex::kHookStartup);
-    app_->closequery = [this] {
+    program_.start(1000);
+    app().closequery = [this] {
       ++quitrequests;
       return false;
     };
   }
-  // Shuts the program down as the window does; the dialog states are written.
   void stop() {
     central::screenmode = 0;
-    app_->shutdown();
-    form_.reset();
-    corewiring::freeobjects();
-    mainform::resetall();
-    glu::reset_for_test();
-    app_.reset();
+    program_.stop();
   }
-  TKVXApplication& app() { return *app_; }
-  T& form() { return *form_; }
+  TKVXApplication& app() { return *program_.app; }
+  T& form() { return *program_.form; }
   bool shown(int32_t d) { return app().diags.valid(d) && app().dialog(d).visible != 0; }
   // An element activated as a click activates it.
   void click(int32_t d, int32_t e) {
@@ -97,8 +82,7 @@ class Ways : public ::testing::Test {
   }
 
   testsupport::TempDir home_;
-  std::unique_ptr<TKVXApplication> app_;
-  std::unique_ptr<T> form_;
+  mainform::StartedForm program_;
   int quitrequests = 0;
 };
 

@@ -36,7 +36,7 @@
 #include "tableview/cardtextures.h"
 #include "tableview/plates.h"
 #include "tableview/titlescreen.h"
-#include "tests/shell/mainform.h"
+#include "tests/shell/windowform.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
@@ -49,55 +49,15 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
     width_ = GetParam().first;
     height_ = GetParam().second;
     testsupport::use_home(home_.path());
-    appshare::reset_for_test();
-    korvex::clock::fake(10000);
-    mainform::resetall();
-    glu::reset_for_test();
     ui::reset_for_test();
-    platform::WindowConfig cfg;
-    cfg.width = width_;
-    cfg.height = height_;
-    cfg.hidden = true;
-    ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
+    ASSERT_TRUE(mainform::openhiddenwindow(width_, height_)) << platform::last_error();
     opened_ = true;
-    app_ = std::make_unique<korvex::TKVXApplication>(&korvex::glframeside());
-    auto& o = app_->appopt;
-    shapeoptions(o);
-    o.detail3d = 4;
-    app_->runstate = 3;  // boxes do not wait
-    app_->initgl();
-    app_->readglversion(true);
-    app_->setviewport(width_, height_);
-    app_->loadkvxtextures(app_->appopt.kvxfolder);
-    ui::loadfontsandsurfaces(*app_);
-    form_ = std::make_unique<Unit1::Tglapp>(*app_);
-    form_->FormCreate();
-    app_->addmessagebuttons();
-    app_->hook(korvex::kHookStartup, korvex::kHookStartup);
-    app_->windowed = 0;
-    // The start-up applies the window size and shape of the options; the pictures keep the
-    // test's (an X server lets the window grow; under the offscreen driver it stays).
-    platform::set_window_size(width_, height_);
-    shapeoptions(o);
-    app_->setviewport(width_, height_);
-    app_->layoutdialogs(1, -1, 0);
-  }
-  // The window shape of the options from the test's size.
-  void shapeoptions(korvex::TKVXOptions& o) const {
-    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
-    o.mode43 = o.aspect < 1.34f;
-    o.mode169 = o.aspect > 1.7f;
-    o.mode54 = 0;
-    o.mode1610 = 0;
-    o.modefree = !o.mode43 && !o.mode169;
+    mainform::startinwindow(program_, width_, height_);
+    app_ = program_.app.get();
+    form_ = program_.form.get();
   }
   void TearDown() override {
-    if (app_) app_->shutdown();
-    form_.reset();
-    corewiring::freeobjects();
-    mainform::resetall();
-    glu::reset_for_test();
-    app_.reset();
+    program_.stop();
     if (opened_) platform::close_window();
     ui::reset_for_test();
     korvex::clock::reset_for_test();
@@ -125,8 +85,9 @@ class TitleAndTable : public ::testing::TestWithParam<std::pair<int, int>> {
   int width_ = 0, height_ = 0;
   bool opened_ = false;
   testsupport::TempDir home_;
-  std::unique_ptr<korvex::TKVXApplication> app_;
-  std::unique_ptr<Unit1::Tglapp> form_;
+  mainform::StartedForm program_;
+  korvex::TKVXApplication* app_ = nullptr;
+  Unit1::Tglapp* form_ = nullptr;
 };
 
 // Counts the draw calls of the plates that reach the framework.
