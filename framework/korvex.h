@@ -232,6 +232,9 @@ class TKVXApplication {
   void dragelement(int32_t dialog, int32_t element);  // a negated element number is taken as is
   void enterelement(int32_t dialog, int32_t element);
   void leaveelement(int32_t dialog, int32_t element);
+  // Shows the element's hint in the hint box (with hints on and a hint to show). A disabled
+  // element under the pointer shows its hint too, so that it can say why it is off.
+  void showhint(int32_t dialog, int32_t element);
   // An editing key by its virtual-key code: 8 Backspace, 46 Delete, 35 End, 36 Home,
   // 37 Left, 39 Right. Other codes change nothing but still reach the hook (-88).
   void typeinto(int32_t dialog, int32_t element, uint8_t shift, int32_t key);

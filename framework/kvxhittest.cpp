@@ -157,6 +157,15 @@ uint8_t TKVXApplication::hittest(int32_t x, int32_t y, int32_t mode, uint8_t dra
         } else {
           if (wheelover(d, e, mode)) taken = 1;
         }
+      } else if (mode == 1 && !wheel && !probe.enabled && probe.visible && probe.style != 7 && probe.style != 9) {
+        // A disabled element takes no press, but the pointer over it shows its hint.
+        const TKVXDialog& dlg = dialog(d);
+        const int32_t ex = dlg.x + probe.x, ey = dlg.y + probe.y;
+        const int32_t mx = probe.type == et_button && probe.style == 8 ? -24 : 0;
+        if (ex - mx <= vx && vx < ex + probe.width + mx && ey <= vy && vy < ey + probe.height) {
+          if (!unchanged) showhint(d, e);
+          if (hinton && hintdialog == d && hintelement == e) taken = 1;
+        }
       }
       if (!taken) leaveelement(d, e);
     }

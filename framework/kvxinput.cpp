@@ -174,18 +174,20 @@ void TKVXApplication::enterelement(int32_t dialog, int32_t element) {
   }
   if (el.type == et_scrolltext) el.active = 1;
   if (el.type == et_button && el.style == 8) this->dialog(dialog).keyfocus = static_cast<int16_t>(element);
-  if (appopt.hints && haselement(appopt.di_hint, hinttextelement)) {
-    const std::string hint = gethinttext(dialog, element, false);
-    if (!hint.empty() && hint != "0") {
-      setcaption(appopt.di_hint, hinttextelement, hint);
-      fithint(this->dialog(appopt.di_hint), this->element(appopt.di_hint, hinttextelement), hint);
-      this->dialog(appopt.di_hint).visible = 1;
-      hintdialog = dialog;
-      hintelement = element;
-      hinton = 1;
-    }
-  }
+  showhint(dialog, element);
   if (onmouseover) onmouseover(dialog, element);
+}
+
+void TKVXApplication::showhint(int32_t dialog, int32_t element) {
+  if (!appopt.hints || !haselement(appopt.di_hint, hinttextelement)) return;
+  const std::string hint = gethinttext(dialog, element, false);
+  if (hint.empty() || hint == "0") return;
+  setcaption(appopt.di_hint, hinttextelement, hint);
+  fithint(this->dialog(appopt.di_hint), this->element(appopt.di_hint, hinttextelement), hint);
+  this->dialog(appopt.di_hint).visible = 1;
+  hintdialog = dialog;
+  hintelement = element;
+  hinton = 1;
 }
 
 void TKVXApplication::leaveelement(int32_t dialog, int32_t element) {

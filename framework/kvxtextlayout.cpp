@@ -129,8 +129,7 @@ void sweeptext(const std::string& text, const std::string& mask, TTextSink& sink
       if (i < boxes.size() && boxes[i] == '#') {
         size_t n = 0;
         while (i + 1 + n < boxes.size() && boxes[i + 1 + n] == '#') boxes[i + 1 + n++] = ' ';
-        const float w = ui::textwidth(text.substr(i + 1, n + 1));
-        sink.maskbox(marked, rnd(w * 0.9 * 1000.0 * 0.86 * 1.24));
+        sink.maskbox(marked, text.substr(i + 1, n + 1));
       }
     }
     if (marked) {

@@ -82,8 +82,9 @@ class TTextSink {
   virtual ~TTextSink() = default;
   // Character c, drawn plainly or (marked) as a progress disc.
   virtual void glyph(uint8_t c, bool marked) = 0;
-  // A box `width` thousandths of the glyph height wide over the characters that follow.
-  virtual void maskbox(bool marked, int32_t width) = 0;
+  // A highlight box behind the characters that follow, as wide as `covered` (those
+  // characters) is drawn; the characters are drawn over it.
+  virtual void maskbox(bool marked, const std::string& covered) = 0;
   // From here on the text takes the disabled colour.
   virtual void dim() = 0;
 };

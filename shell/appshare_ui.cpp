@@ -132,6 +132,9 @@ void widendialogs(TKVXApplication& app, const Unit1::Tglapp& form) {
   if (app.diags.valid(form.di_hilfe) && form.i_helptext1 > 0) {
     const int32_t d = form.di_hilfe;
     app.dialog(d).h = to16(app.dialog(d).h + 100, "dialog height");
+    // Taller than the screen's lower rim allows: the layout pass only scales it, so that its
+    // lower elements stay inside it instead of being pinned to the screen's bottom.
+    app.dialog(d).colour[0] = 77.0f;
     const int32_t list = form.i_helptext1;
     for (const int32_t e : {list, list + 3}) app.element(d, e).height += 90;
     for (const int32_t e : {list + 2, 2}) app.element(d, e).y = to16(app.element(d, e).y + 90, "element y");

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/typen.h"
@@ -192,6 +193,16 @@ class Tglapp {
   // no dialog did (the game menu while a game runs, the result list while it is not the
   // current dialog).
   bool dialogevent(int32_t x, int32_t y);
+  // The buttons of features not in this build stay disabled, whatever the dialog states of
+  // an earlier run say (after loaddialogs).
+  void keepunbuiltoff();
+  // The element that leads back out of dialog `d`: its "Zurück" (on the computer-player page
+  // of an option dialog that leads to the general page), the main menu's "Ende", the result
+  // list's button while it reads "Zurück"; 0 when the dialog has none.
+  int32_t wayback(int32_t d) const;
+  // Escape: the current dialog's way back is taken as if it were clicked. False when the
+  // current dialog has none, or it is hidden or disabled.
+  bool goback();
   // "Einzelspiel": the option dialog of the chosen game on its first page, for a local game.
   void CallEinzelspielDialog();
   // A new single game of the current game (the tutorial): kind 1 or 3; nothing while a game
@@ -403,6 +414,8 @@ class Tglapp {
   void makeskatoptions();
   void makedoppelkopfoptions();
   void makeanzeige();
+  // The display options' selectors of table, back, room and speed show their pictures.
+  void showpreviews();
   void makeoptionsmenu();
   void makespielmenu();
   void makehauptmenu();
@@ -434,11 +447,15 @@ class Tglapp {
   void endgamefrommenu();
   bool resultlistevent(int32_t element);
   void backtomenus();
+  // Takes the last game's cards off the table when the program goes back to its menus.
+  void cleartable();
   void opencredits();
   void fillnametables();
   void loadsymboltextures();
   void linkdialogs();
 
+  // A button whose feature is not in this build: disabled, its hint says so.
+  void notyetbuilt(int32_t dialog, int32_t element);
   // A menu button in row r (y 60 + 50 r) of a kind-3 menu.
   int32_t menubutton(int row, const std::string& caption);
   // A menu button at a free place, passed as width x height.
@@ -446,6 +463,8 @@ class Tglapp {
   // A large dialog with the menu picture and the larger title.
   int32_t largedialog(const std::string& title);
 
+  // The buttons made by notyetbuilt (dialog, element).
+  std::vector<std::pair<int32_t, int32_t>> unbuilt_;
   bool built_ = false;
   bool loadtextures_ = false;
   // Where the hint panel and its text and close button stand before a tall hint moves them.

@@ -10,10 +10,12 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/glu.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
+#include "shell/appshare_ui.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
 #include "shell/unit1.h"
@@ -87,6 +89,21 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     rulescopyevent(y);
     return true;
   }
+  if (x == di_kontra || x == di_bockramsch || x == di_umgeld) {
+    if (y == kBackButton) closeif(a, x);
+    return true;
+  }
+  if (x == di_anzeige) {
+    // "Zurück" takes the dialog's values over (the environment loads what changed) and
+    // closes; every other element applies its own change at once.
+    if (y == kBackButton) {
+      loadenv(false, false);
+      closeif(a, di_anzeige);
+    } else {
+      anzactualize(y);
+    }
+    return true;
+  }
   if (x == di_optionsmenu) {
     if (y == kBackButton) closeif(a, di_optionsmenu);
     else if (y == i_om_grafik) a.showgraphicspage();
@@ -108,7 +125,7 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     if (y == i_gm_neuesspiel) a.opendialog(di_neuesspiel);
     else if (y == i_gm_optionen) a.opendialog(di_optionsmenu);
     else if (y == i_gm_extras) {
-      if (a.haselement(di_extras, i_ex_tutorial)) a.setenabled(di_extras, i_ex_tutorial, 1);
+      // The tutorial button stays as built: disabled, with its hint, until the tutorial is there.
       a.opendialog(di_extras);
     } else if (y == kBackButton) {
       if (appshare::edition != 18) a.requestquit();
@@ -119,6 +136,10 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
   if (x == di_extras) {
     if (y == kBackButton) closeif(a, di_extras);
     else if (y == i_ex_credits) opencredits();
+    return true;
+  }
+  if (x == di_tutorial || x == di_netzmenu) {
+    if (y == kBackButton) closeif(a, x);
     return true;
   }
   if (x == di_hauptmenu) {
@@ -132,6 +153,38 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     return true;
   }
   return false;
+}
+
+int32_t Tglapp::wayback(int32_t d) const {
+  const TKVXApplication& a = app;
+  if (d <= 0 || !a.diags.valid(d)) return 0;
+  const int g = getga(d);
+  if (g <= 17) return i_zurueck[size_t(g)];
+  if (d == di_highscore) return appshare::highscoreelements().back;
+  if (d == di_hauptmenu) return i_hm_ende;
+  // The result list leads back only when it was opened from the in-game menu; at the end of
+  // a game its button leads on.
+  if (d == di_spielliste) {
+    const std::string back = app.gettext("*Zurück").substr(0, 26);
+    return !back.empty() && app.getcaption(d, i_resultweiter, false) == back ? i_resultweiter : 0;
+  }
+  if (d == a.appopt.di_kvxopt) return a.appopt.i_o_back;
+  // Element 2 of the menus and the large dialogs is their back or close button.
+  for (const int32_t m : {di_gamemenu, di_neuesspiel, di_optionsmenu, di_anzeige, di_spielmenu, di_extras, di_tutorial,
+                          di_hilfe, di_credits, di_speichern, di_laden, di_kontra, di_bockramsch, di_umgeld,
+                          di_netzmenu, a.appopt.di_kvxgrafik})
+    if (d == m) return kBackButton;
+  return 0;
+}
+
+bool Tglapp::goback() {
+  TKVXApplication& a = app;
+  const int32_t d = a.curdialog, e = wayback(d);
+  if (e <= 0 || !a.haselement(d, e) || !visibledialog(a, d)) return false;
+  const korvex::TKVXElement& el = a.element(d, e);
+  if (el.visible != 1 || el.enabled == 0) return false;
+  a.activate(d, e);
+  return true;
 }
 
 void Tglapp::opencredits() {
@@ -277,8 +330,22 @@ void Tglapp::spielmenuevent(int32_t element) {
   }
 }
 
+void Tglapp::cleartable() {
+  // The title screen draws over the table: none of the last game's cards may stay on it (its
+  // trick piles would show as shadows in the title's reflections). The next game lays its
+  // table out afresh.
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    typen::TSpieler& st = glu::stacks[s];
+    st.anz = 0;
+    st.stackmotion.active = 0;
+    for (int k = 1; k <= typen::maxslots; ++k) st.slot[k].motion.active = 0;
+  }
+  glu::aStatus = glu::asNone;
+}
+
 void Tglapp::backtomenus() {
   TKVXApplication& a = app;
+  cleartable();
   a.showdialog(di_hauptmenu);
   a.opendialog(di_gamemenu);
   resetGameNames();
@@ -341,6 +408,7 @@ bool Tglapp::resultlistevent(int32_t element) {
   cg.setmenubutton(0);
   cg.gs.tutorial = 0;
   leavenetgame();
+  cleartable();
   if (appshare::edition == 18) a.showdialog(di_hauptmenu);
   else selectgame(appshare::edition, 0);
   resetGameNames();

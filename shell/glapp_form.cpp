@@ -214,6 +214,8 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       main(y == 0);
       return;
     case korvex::kHookTextTyped:
+      // A typed name may be a saved game: the save and load buttons follow it.
+      if (di_speichern > 0 && (app.curdialog == di_speichern || app.curdialog == di_laden)) slrefresh();
       return;
     case korvex::kHookKey:
       keydown(y);
@@ -246,6 +248,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       app.setloadtext("Einstellungen laden..");
       app.showloadprogress(22, 0);
       app.loaddialogs();
+      keepunbuiltoff();
       central::freeai();  // the card-AI list starts empty
       app.setlanguage(corewiring::kLanguage, 1);
       // Only the three-way face selector of the trick games stays in the display options.
@@ -277,13 +280,6 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   }
   // 9. Dialog activations.
   if (helpclick(x, y) || debugclick(x, y) || savesclick(x, y)) return;
-  // The display options' "Zurück" takes every option into the record on the way out.
-  if (x == di_anzeige && di_anzeige > 0) {
-    if (y == 2)
-      loadenv(false, false);
-    else
-      anzactualize(y);
-  }
   corewiring::onelement(app, x, y);
   dialogevent(x, y);
 }

@@ -176,9 +176,11 @@ void Tglapp::writehelptext(int32_t element, const std::string& title, const std:
       }
       if (hit && top < 0) top = std::max(static_cast<int>(i) - 1, 0);
     }
-    // The list draws a row without its marker and puts a box over the characters after each
-    // "#" of the mask: the mask starts one character into the drawn text.
-    const std::string part = own.empty() ? std::string() : joined.substr(prev.size() + 1, own.size() - 1);
+    // The list draws a body row with its leading blank and the title row without its "^",
+    // and puts a box over the characters after each "#" of the mask: the mask is the drawn
+    // text from its second character on.
+    const size_t skip = rows[i][0] == '^' ? 1 : 0;
+    const std::string part = own.size() <= skip ? std::string() : joined.substr(prev.size() + skip, own.size() - skip);
     app.addstring(element, part, static_cast<int32_t>(i + 1));
   }
   app.setdatatext(d, element, term);

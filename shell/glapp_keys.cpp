@@ -76,8 +76,9 @@ void Tglapp::keydown(int key) {
       app.keyhandled = 1;
     }
   }
-  // 5. Escape: the chat line closes first; during a game it opens the game's menu, on the
-  // main menu it ends the program (the close query decides).
+  // 5. Escape: the chat line closes first; during a game it opens the game's menu. Outside
+  // a running game it takes the current dialog's way back, as its "Zurück" does (on the
+  // first screen that ends the program; the close query decides).
   if (key == kEscape) {
     if (central::screenmode == 1) {
       if (visible(app, di_chatpanel)) {
@@ -86,8 +87,7 @@ void Tglapp::keydown(int key) {
         app.hook(di_firstpanel, 1);
       }
       app.keyhandled = 1;
-    } else if (di_hauptmenu > 0 && app.curdialog == di_hauptmenu) {
-      app.requestquit();
+    } else if (goback()) {
       app.keyhandled = 1;
     }
   }

@@ -147,6 +147,21 @@ void Tglapp::makeneuesspiel() {
   // Network play takes the row of the hidden tournament button.
   i_ns_netzwerk = menubutton(1, "Netzwerkspiel");
   i_ns_internet = menubutton(2, "Internetspiel");
+  // Network play is not in this build yet: its buttons say so instead of doing nothing.
+  notyetbuilt(di_neuesspiel, i_ns_netzwerk);
+  notyetbuilt(di_neuesspiel, i_ns_internet);
+}
+
+void Tglapp::notyetbuilt(int32_t d, int32_t e) {
+  app.setenabled(d, e, 0);
+  app.sethint(d, e, app.gettext("f_notinthisbuild"), 0);
+  unbuilt_.push_back({d, e});
+}
+
+void Tglapp::keepunbuiltoff() {
+  // The dialog states of an earlier run hold these buttons enabled: they stay off.
+  for (const auto& [d, e] : unbuilt_)
+    if (app.haselement(d, e)) app.setenabled(d, e, 0);
 }
 
 void Tglapp::makeextras() {
@@ -156,6 +171,8 @@ void Tglapp::makeextras() {
   i_ex_hilfe = menubutton(1, "Hilfe");
   i_ex_bestenliste = menubutton(2, "Bestenliste");
   i_ex_credits = menubutton(3, "Mitwirkende");
+  // The tutorial is not in this build yet.
+  notyetbuilt(di_extras, i_ex_tutorial);
 }
 
 void Tglapp::maketutorialmenu() {

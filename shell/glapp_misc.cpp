@@ -109,15 +109,15 @@ void Tglapp::makespielliste() {
 }
 
 void Tglapp::makecredits() {
-  di_credits = app.createstddialog(1, " ");
+  // Titled like the other large dialogs: the text scrolls below the title.
+  di_credits = app.createstddialog(1, "Mitwirkende");
   const int32_t d = di_credits;
   TKVXDialog& dlg = app.dialog(d);
   dlg.x = to16(dlg.x + 50, "dialog x");
   dlg.w = to16(dlg.w - 100, "dialog width");
-  app.settitlestyle(d, 10, " ", 1.0f, dlg.shadow);
   menubuttonat(182, 445, 196, 45, "Zurück");
-  // The scrolling text ends above the row of logos.
-  i_credits = app.addelement(et_scrolltext, 100, 0, "Credits", 350, 380, 5.0f, 1.0f);
+  // The scrolling text lies between the title and the row of logos.
+  i_credits = app.addelement(et_scrolltext, 100, 40, "Credits", 350, 340, 5.0f, 1.0f);
   appshare::buildcredits(app, d, i_credits, 274);
   struct Logo {
     int32_t x, y, width, height;
@@ -137,6 +137,7 @@ void Tglapp::makecredits() {
     // A logo whose picture is not there is not shown.
     if (l.texture < 0) app.setvisible(d, i_logo[i], 0);
   }
+  app.settitlestyle(d, 10, "Mitwirkende", 1.8f, dlg.shadow);
 }
 
 void Tglapp::makeletzterstich() {

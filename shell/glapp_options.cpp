@@ -315,6 +315,29 @@ void Tglapp::makeanzeige() {
   // The dimming is fixed in the trick games; the hint switch takes the direction's row (the
   // direction is the rules' own in this edition).
   for (const int32_t e : {i_fade - 1, i_fade, i_direction - 1, i_direction}) showtree(app, d, e, 0);
+  showpreviews();
+}
+
+void Tglapp::showpreviews() {
+  // The table, back and room selectors show their value as a picture of its strip above them
+  // (picture height and width factor); the speed selector shows the level pictures of the
+  // detail strip below it. A strip that is not loaded leaves its selector a plain one.
+  struct Preview {
+    int32_t element, texture, height;
+    float widthfactor;
+  };
+  const Preview previews[] = {{i_table, textures.optionpics[0], 90, 0.62f},
+                              {i_back, textures.optionpics[2], 80, 0.36f},
+                              {i_room, textures.optionpics[1], 90, 0.62f},
+                              {i_speed, app.detailtex > 0 ? -int32_t(app.detailtex) : -1, 16, 0.65f}};
+  const int32_t d = di_anzeige;
+  for (const Preview& p : previews) {
+    if (!app.haselement(d, p.element) || p.texture == -1 || p.texture == 0) continue;
+    app.settexture(d, p.element, p.texture);
+    TKVXElement& el = app.element(d, p.element);
+    el.thumb = p.height;
+    el.step = p.widthfactor;
+  }
 }
 
 int Tglapp::getga(int32_t dialog) const {

@@ -116,8 +116,6 @@ void drawlistrows(TKVXApplication& app, const TElementDraw& st) {
 
 void drawscrolltext(TKVXApplication& app, const TElementDraw& st) {
   TKVXElement& el = app.element(st.dialog, st.element);
-  const TKVXDialog& dlg = app.dialog(st.dialog);
-  const float u = app.uiscale();
   const float T = static_cast<float>(el.rowcount) * 24.0f;
   const float rate = app.appinfo.rate;
   if (el.mouse != 2 && rate > 0.0f) el.offset += 50.0f / rate;
@@ -136,18 +134,14 @@ void drawscrolltext(TKVXApplication& app, const TElementDraw& st) {
       a = (static_cast<float>(el.height) - inside) / 50.0f / 2.0f * st.alpha;
     if (a <= 0.0f) continue;
     a = std::min(a, st.alpha);
-    const float f = i == 1 ? 1.5f : 1.0f;
-    float x = static_cast<float>(st.x + roundi(75 / u));
-    if (!line.empty() && line[0] == '!') {
-      line.erase(0, 1);
-      x += static_cast<float>(roundi((el.width - app.textwidth(line, false) * 11.5 * f * el.scale) / 2));
-    }
-    if (app.appopt.borderstyle == 3)
-      x = x - std::sin((static_cast<float>(dlg.y) + y) / 600.0f * 3.14159265f) * 36.0f + 30.0f;
-    else
-      x -= 5.0f;
-    x = x + 43.0f - 40.0f * u;
-    text(app, line, st.picstate, f * el.scale, x + 4, y, 0.0f, 9, a);
+    // Upright lines, each centred in the element and made smaller where it would be wider.
+    if (!line.empty() && line[0] == '!') line.erase(0, 1);
+    const float width = app.textwidth(line, false) * 11.5f * el.scale;
+    if (width <= 0.0f) continue;
+    float f = i == 1 ? 1.5f : 1.0f;
+    f = std::min(f, static_cast<float>(el.width - 10) / width);
+    const float x = static_cast<float>(st.x) + (static_cast<float>(el.width) - width * f) / 2.0f;
+    text(app, line, st.picstate, f * el.scale, x, y, 0.0f, 2, a);
   }
 }
 

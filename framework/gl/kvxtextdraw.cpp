@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "framework/gl/kvxglstate.h"
 #include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
 #include "framework/kvxtextlayout.h"
 #include "framework/ui.h"
+#include "framework/uigeometry.h"
 
 namespace korvex {
 
@@ -36,13 +38,33 @@ class GLTextSink final : public TTextSink {
     else
       app_.drawchar(c, 1.08f * s_, effect_, 0, alpha_);
   }
-  void maskbox(bool marked, int32_t width) override {
-    glTranslatef(0.036f * s_, 0.011f * s_, 0.0f);
-    if (marked)
-      app_.drawmarkedchar(8, 1.08f * s_, width, 1, alpha_);
-    else
-      app_.drawchar(8, 1.08f * 1.08f * 0.88f * s_, width, 0, alpha_);
-    glTranslatef(-0.036f * s_, -0.011f * s_, 0.0f);
+  void maskbox(bool, const std::string& covered) override {
+    // As wide as the covered characters advance, as high as their glyphs, a little beyond
+    // both; a light amber under the letters, which keep their own colour on top of it.
+    float width = 0.0f, low = 0.0f, high = 0.0f;
+    const bool rummy = app_.gamelook().meldglyphs;
+    for (const char c : covered) {
+      const auto g = ui::glyphgeometry(static_cast<unsigned char>(c), 1.08f * s_, rummy);
+      if (!g) continue;
+      width += g->advance;
+      low = std::min(low, g->dy);
+      high = std::max(high, g->dy + g->qh);
+    }
+    if (width <= 0.0f) return;
+    const float mx = 0.12f * (high - low), my = 0.08f * (high - low);
+    GLfloat current[4];
+    glGetFloatv(GL_CURRENT_COLOR, current);
+    const GLboolean textured = glIsEnabled(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(0.93f, 0.66f, 0.12f, 0.55f * alpha_);
+    glBegin(GL_QUADS);
+    glVertex3f(-mx, low - my, 0.0f);
+    glVertex3f(width + mx, low - my, 0.0f);
+    glVertex3f(width + mx, high + my, 0.0f);
+    glVertex3f(-mx, high + my, 0.0f);
+    glEnd();
+    if (textured) glEnable(GL_TEXTURE_2D);
+    glColor4fv(current);
   }
   void dim() override {
     const auto c = dimcolour(app_.appopt, kind_, callalpha_, app_.getslot(2));

@@ -157,16 +157,16 @@ TEST_F(TextLayout, MeasuringKindDrawsNothingButStillHandsTheRestBack) {
 
 struct Recorder : TTextSink {
   std::string out;  // "c" plain glyph, "[c]" disc, "{w}" box, "/" dimmed from here
-  std::vector<int32_t> boxes;
+  std::vector<std::string> boxes;
   void glyph(uint8_t c, bool marked) override {
     if (marked)
       out += "[" + std::to_string(c) + "]";
     else
       out += static_cast<char>(c);
   }
-  void maskbox(bool marked, int32_t width) override {
+  void maskbox(bool marked, const std::string& covered) override {
     out += marked ? "{m}" : "{}";
-    boxes.push_back(width);
+    boxes.push_back(covered);
   }
   void dim() override { out += "/"; }
 };
@@ -214,12 +214,9 @@ TEST_F(TextLayout, EachRunOfTheMaskGivesOneBoxOverTheFollowingCharacters) {
   sweeptext("abcdefg", "  ## #", r);
   EXPECT_EQ(r.out, "abc{}def{}g");
   ASSERT_EQ(r.boxes.size(), 2u);
-  // A run of n "#" covers the n + 1 characters after its first position.
-  const auto box = [](const std::string& s) {
-    return static_cast<int32_t>(std::nearbyint(ui::textwidth(s) * 0.9 * 1000.0 * 0.86 * 1.24));
-  };
-  EXPECT_EQ(r.boxes[0], box("de"));
-  EXPECT_EQ(r.boxes[1], box("g"));
+  // A run of n "#" covers the n characters after its first position.
+  EXPECT_EQ(r.boxes[0], "de");
+  EXPECT_EQ(r.boxes[1], "g");
   // The mask "~" puts no box anywhere.
   EXPECT_EQ(sweep("abc", "~"), "abc");
 }

@@ -49,7 +49,7 @@ TEST_F(DialogTable, DialogNumbersFollowTheConstructionOrder) {
       {f.di_teilnehmen, 42, "Netzwerkspiel teilnehmen"}, {f.di_chatpanel, 43, "#chatpanel"},
       {f.di_message, 44, " "},                 {f.di_netzspiele, 45, "Spiele im Netzwerk"},
       {f.di_internetinfo, 46, nullptr},        {f.di_internetspiel, 47, "Internetspiel"},
-      {f.di_einleiten, 48, "Netzwerkspiel einleiten"}, {f.di_credits, 49, " "},
+      {f.di_einleiten, 48, "Netzwerkspiel einleiten"}, {f.di_credits, 49, "Mitwirkende"},
       {f.di_pokerpanel, 50, "#pokerpanel"},    {f.di_sortiermenu_romme, 51, "#sortiermenü_romme"},
       {f.di_clusterpanel, 52, "#clusterpanel"}, {o[7], 53, "Schnapsen"},
       {o[9], 54, "Blackjack"},                 {o[11], 55, "17 und 4"},
@@ -72,11 +72,9 @@ TEST_F(DialogTable, DialogNumbersFollowTheConstructionOrder) {
 }
 
 TEST_F(DialogTable, ABlankTitleGetsATitleLabelAHashTitleNone) {
-  // " " (the credits, the message panel): element 1 is the title label.
-  for (const int32_t d : {form().di_credits, form().di_message}) {
-    EXPECT_EQ(el(d, 1).type, et_textline) << d;
-    EXPECT_EQ(app().getcaptionraw(d, 1), " ") << d;
-  }
+  // " " (the message panel): element 1 is the title label.
+  EXPECT_EQ(el(form().di_message, 1).type, et_textline);
+  EXPECT_EQ(app().getcaptionraw(form().di_message, 1), " ");
   // "#": the first element is the panel's own.
   EXPECT_EQ(el(form().di_ipanel, 1).type, et_button);
   EXPECT_EQ(app().getcaptionraw(form().di_textpanel, 1), "!Information");

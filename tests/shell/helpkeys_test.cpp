@@ -64,6 +64,12 @@ class HelpKeys : public mainform::MainForm {
     return out;
   }
   std::string mask(int32_t e, int i) { return app().readliststring(i, e, form().di_hilfe + 1000); }
+  // A row's mask without a marked word: the drawn row (a title row without its "^") from its
+  // second character on.
+  static std::string drawnmask(const std::string& row) {
+    const size_t from = !row.empty() && row[0] == '^' ? 2 : 1;
+    return row.size() > from ? row.substr(from) : std::string();
+  }
 
   std::vector<std::string> messages;
   int reloads = 0;
@@ -281,9 +287,9 @@ TEST_F(HelpKeys, TheChapterTextHasATitleRowAndWrapsItsParagraphs) {
   }
   EXPECT_GE(r.size(), 6u);
   EXPECT_EQ(joined, para2);
-  // Without a term the masks are the rows as drawn, from their second character, and the list
-  // starts at the top.
-  for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(mask(e, int(i + 1)), r[i].substr(std::min<size_t>(2, r[i].size()))) << i;
+  // Without a term the masks are the rows as drawn (the title without its "^"), from their
+  // second character, and the list starts at the top.
+  for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(mask(e, int(i + 1)), drawnmask(r[i])) << i;
   EXPECT_EQ(el(form().di_hilfe, e).TopIndex, 0);
   // A word longer than a line stands on a row of its own and the writer ends.
   form().writehelptext(e, "T", "", std::string(300, 'x') + "\r\n", "");
@@ -301,14 +307,20 @@ TEST_F(HelpKeys, TheSearchTermIsMaskedAndScrolledTo) {
   for (size_t i = 0; i < r.size(); ++i)
     if (r[i].find("Trumpf") != std::string::npos) found = int(i + 1);
   ASSERT_GT(found, 0);
-  EXPECT_EQ(mask(e, found), "ier steht der ###### und noch ein ######.");
+  // The row is drawn as " Hier steht ..."; each box covers the characters after its first
+  // "#", so the mask's "#" stand one place before the word's letters in the drawn text.
+  EXPECT_EQ(mask(e, found), "Hier steht der ###### und noch ein ######.");
   EXPECT_GT(el(form().di_hilfe, e).TopIndex, 20);
   EXPECT_EQ(app().getdatatext(form().di_hilfe, e, false), "TRUMPF");
   // A term that is nowhere in the text: the masks equal the rows and the list is at the top.
   form().writehelptext(e, "Kapitel", "", body, "Herzsolo");
   const std::vector<std::string> r2 = rows(e);
-  for (size_t i = 0; i < r2.size(); ++i) EXPECT_EQ(mask(e, int(i + 1)), r2[i].substr(std::min<size_t>(2, r2[i].size()))) << i;
+  for (size_t i = 0; i < r2.size(); ++i) EXPECT_EQ(mask(e, int(i + 1)), drawnmask(r2[i])) << i;
   EXPECT_EQ(el(form().di_hilfe, e).TopIndex, 0);
+  // A word at the start of a row is covered from its first letter.
+  form().writehelptext(e, "Kapitel", "", "Trumpf sticht.\r\n", "trumpf");
+  EXPECT_EQ(rows(e)[1], " Trumpf sticht.");
+  EXPECT_EQ(mask(e, 2), "###### sticht.");
 }
 
 TEST_F(HelpKeys, TheBrowserListsTheGamesTopicAndFindsAWord) {

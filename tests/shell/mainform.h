@@ -3,17 +3,21 @@
 // tables, a fresh game object and a fresh user folder, and the main form built on them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/central.h"
+#include "core/glu.h"
 #include "core/gtool.h"
 #include "core/gtool_names.h"
 #include "framework/korvex.h"
+#include "framework/kvxlife.h"
 #include "framework/kvxclock.h"
 #include "framework/ui.h"
 #include "games/schafkopf/schafkopf.h"
 #include "platform/sys/appshare.h"
+#include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
 #include "shell/unit1.h"
@@ -32,6 +36,38 @@ inline void resetall() {
   mitspieler::reset_for_test();
   gtool::randomlinks() = gtool::RandomLinks{};
 }
+
+// The main form as the program makes it, on the user folder in use: created, its start-up
+// event run. Its boxes do not wait (no one is there to close them): the run state is
+// "quitting". `side` is the window side of an open window, or none.
+struct StartedForm {
+  std::unique_ptr<korvex::TKVXApplication> app;
+  std::unique_ptr<Unit1::Tglapp> form;
+
+  void start(uint64_t clock, korvex::TKVXFrameSide* side = nullptr,
+             const std::function<void(korvex::TKVXApplication&)>& beforeform = nullptr) {
+    appshare::reset_for_test();
+    korvex::clock::fake(clock);
+    resetall();
+    glu::reset_for_test();
+    app = std::make_unique<korvex::TKVXApplication>(side);
+    app->runstate = 3;
+    if (beforeform) beforeform(*app);
+    form = std::make_unique<Unit1::Tglapp>(*app);
+    form->FormCreate();
+    app->addmessagebuttons();
+    app->hook(korvex::kHookStartup, korvex::kHookStartup);
+  }
+  // Shuts the program down as the window does (the dialog states are written) and frees it.
+  void stop() {
+    if (app) app->shutdown();
+    form.reset();
+    corewiring::freeobjects();
+    resetall();
+    glu::reset_for_test();
+    app.reset();
+  }
+};
 
 class MainForm : public testing::Test {
  protected:

@@ -33,38 +33,23 @@ class Life : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::use_home(home_.path());
-    appshare::reset_for_test();
-    korvex::clock::fake(1000);
-    mainform::resetall();
-    glu::reset_for_test();
-    app_ = std::make_unique<korvex::TKVXApplication>();
-    app_->runstate = 3;
-    form_ = std::make_unique<Unit1::Tglapp>(*app_);
-    form_->FormCreate();
-    app_->addmessagebuttons();
-    app_->hook(korvex::kHookStartup, korvex::kHookStartup);
+    program_.start(1000);
     // Every call of the hook is recorded before the form handles it.
-    app_->apphook = [this](int x, int y) {
+    app().apphook = [this](int x, int y) {
       calls.push_back(x);
-      form_->FormMouseWheelDown(x, y);
+      form().FormMouseWheelDown(x, y);
     };
   }
   void TearDown() override {
-    app_->shutdown();
-    form_.reset();
-    corewiring::freeobjects();
-    mainform::resetall();
-    glu::reset_for_test();
-    app_.reset();
+    program_.stop();
     korvex::clock::reset_for_test();
   }
-  korvex::TKVXApplication& app() { return *app_; }
-  Unit1::Tglapp& form() { return *form_; }
+  korvex::TKVXApplication& app() { return *program_.app; }
+  Unit1::Tglapp& form() { return *program_.form; }
   bool boxshown() { return app().dialog(app().msgdialog).visible != 0; }
 
   testsupport::TempDir home_;
-  std::unique_ptr<korvex::TKVXApplication> app_;
-  std::unique_ptr<Unit1::Tglapp> form_;
+  mainform::StartedForm program_;
   std::vector<int> calls;
 };
 
