@@ -5,7 +5,7 @@ pkgs=(build-essential cmake pkg-config ccache
       libsdl2-dev libsdl2-mixer-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
       libjpeg-dev libcurl4-openssl-dev
       libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-      xvfb xauth xdotool
+      xvfb xauth xdotool imagemagick
       libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libcairo2-dev zlib1g-dev espeak-ng vorbis-tools)
 missing=()
 for p in "${pkgs[@]}"; do
