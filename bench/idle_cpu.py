@@ -98,7 +98,7 @@ def measure(pid, seconds, dump):
     return 100.0 * (c1 - c0) / hz / (t1 - t0), steps
 
 
-def waitfor(dump, proc, what, test, timeout=300):
+def waitfor(dump, proc, what, test, timeout=600):
     """The first report that passes `test`, acting on the way with `test`'s side effects."""
     end = time.monotonic() + timeout
     last = -1
