@@ -392,6 +392,23 @@ class TKVXApplication {
   void framecap();
   // The pointer entered the window: like the focus coming back, it ends the idle slowdown.
   void pointerentered();
+  // The resting frame (kvxrest.h): while nothing on the screen changes, a frame waits for a
+  // window message or the next step and runs the hook without drawing. The application
+  // answers whether its scene moves by itself (cards in flight, the title screen) and gives
+  // a fingerprint of what its scene shows.
+  std::function<bool()> scenemoving;
+  std::function<uint64_t()> sceneprint;
+  uint8_t resting = 0;       // this frame rests: the hook does its work but draws nothing
+  uint8_t restinput = 0;     // a window message came since the last drawn frame
+  int32_t restedframes = 0;  // resting frames in a row
+  int64_t lastdrawn = 0;     // tick of the last drawn frame, 0 none yet
+  uint64_t drawnprint = 0;   // the fingerprint of the last drawn frame
+  int64_t restsampleelapsed = 0, restsecondelapsed = 0;
+  int32_t restframecounter = 0;
+  // The fingerprint of what the screen shows: the dialogs' and the scene's.
+  uint64_t screenprint() const;
+  // Whether this frame may rest (time `now`).
+  bool mayrest(int64_t now) const;
   int64_t firstruncheck = -1;  // -1 off, 1 armed, else the tick the count began
   int32_t firstruncount = 0;
   std::string firstrunmarker;
@@ -418,6 +435,8 @@ class TKVXApplication {
  private:
   void measureframe(int64_t now);
   bool throttle(int64_t now);
+  void reststep(int nested, int64_t now);
+  void wake(int64_t now);
   void resume(int64_t now);
   void drawpass(int pass, int nested);
   void firstrunstep(int64_t now);

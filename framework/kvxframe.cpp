@@ -1,5 +1,7 @@
-// One frame of the program: frame-rate measurement, the idle rule, the drawing passes
-// around the application hook, the buffer swap, window messages and the pointer's hit test.
+// One frame of the program: frame-rate measurement, the idle rule, the resting frame (while
+// nothing on the screen changes: wait for a message or the next step, run the hook without
+// drawing), the drawing passes around the application hook, the buffer swap, window messages
+// and the pointer's hit test.
 // The drawing and the window messages go through the window side; without one a frame
 // only keeps its timing and calls the hook.
 #include <algorithm>
@@ -8,6 +10,7 @@
 
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
+#include "framework/kvxrest.h"
 #include "platform/sys/clock.h"
 
 namespace korvex {
@@ -25,20 +28,55 @@ const char* const kSlowDrawing =
     "Das Spiel kann nur stark ruckelnd ausgeführt werden.\r"
     "Hilfe zu dem Problem finden Sie im Startmenü unter \"Technische Probleme\".";
 
+// Sets the resting flag for as long as it lives and puts the old value back.
+class RestingFlag {
+ public:
+  RestingFlag(uint8_t& flag, uint8_t value) : flag_(flag), old_(flag) { flag_ = value; }
+  ~RestingFlag() { flag_ = old_; }
+  RestingFlag(const RestingFlag&) = delete;
+  RestingFlag& operator=(const RestingFlag&) = delete;
+
+ private:
+  uint8_t& flag_;
+  uint8_t old_;
+};
+
 }  // namespace
+
+bool TKVXFrameSide::waitmessage(TKVXApplication&, int timeoutms) {
+  sys::sleep_ms(static_cast<uint32_t>(std::max(timeoutms, 0)));
+  return false;
+}
 
 void TKVXApplication::framestep(int nested) {
   framecounter += 1;
   appinfo.totalframes += 1;
   measured = 0;
   const int64_t now = now_ms();
-  measureframe(now);
+  // A resting frame leaves the measured frame rate as it was.
+  const bool rests = mayrest(now);
+  if (!rests) {
+    if (restedframes > 0) wake(now);
+    measureframe(now);
+  }
   if (throttle(now)) return;
+  if (rests) {
+    reststep(nested, now);
+    return;
+  }
   resume(now);
   updateramps();
 
-  if (!appopt.wireonly) drawpass(1, nested);
-  if (appopt.wireframe) drawpass(2, nested);
+  {
+    // A frame drawn inside a resting frame's hook (a message box's wait) draws all the same.
+    const RestingFlag flag(resting, 0);
+    if (!appopt.wireonly) drawpass(1, nested);
+    if (appopt.wireframe) drawpass(2, nested);
+  }
+  // What this frame showed; a message from here on is news for the next one.
+  lastdrawn = tickvalue(now);
+  drawnprint = screenprint();
+  restinput = 0;
   if (!skipswap) swapbuffers();
   skipswap = 0;
   framecap();
@@ -56,6 +94,54 @@ void TKVXApplication::framestep(int nested) {
     lastmousex = mousex;
     lastmousey = mousey;
   }
+}
+
+uint64_t TKVXApplication::screenprint() const {
+  const uint64_t scene = sceneprint ? sceneprint() : 0;
+  return dialogprint(*this) ^ (scene * 0x9E3779B97F4A7C15ULL);
+}
+
+bool TKVXApplication::mayrest(int64_t now) const {
+  TRestState s;
+  s.window = side != nullptr;
+  s.keepdrawing = uncapped || appopt.minimaldrawing || skipswap;
+  s.firstruncheck = firstruncheck != -1;
+  s.drawnonce = lastdrawn != 0;
+  s.input = restinput != 0;
+  s.sincedrawn = now - lastdrawn;
+  // The cheap answers first: the fingerprint is only taken when nothing else decides.
+  if (!restframe(s)) return false;
+  s.moving = transitionon || dialogsmoving(*this) || (scenemoving && scenemoving());
+  if (!restframe(s)) return false;
+  s.changed = screenprint() != drawnprint;
+  return restframe(s);
+}
+
+void TKVXApplication::reststep(int nested, int64_t now) {
+  if (restedframes == 0) {
+    restsampleelapsed = now - sampletick;
+    restsecondelapsed = now - secondtick;
+    restframecounter = framecounter - 1;
+  }
+  restedframes = std::min(restedframes + 1, 1000000);
+  nextframeus = 0;  // the frame cap starts over with the next drawn frame
+  const int64_t left = kRestRefreshMs - (now - lastdrawn);
+  if (side) {
+    side->waitmessage(*this, static_cast<int>(std::clamp<int64_t>(left, 0, kRestStepMs)));
+    side->processmessages(*this, false);
+  }
+  // A message goes straight to a drawn frame; otherwise the application takes its step.
+  if (restinput) return;
+  const RestingFlag flag(resting, 1);
+  hook(kHookFrame, nested ? 0 : kHookFrame);
+}
+
+void TKVXApplication::wake(int64_t now) {
+  // The measurement goes on as if the resting frames had not been.
+  sampletick = now - restsampleelapsed;
+  secondtick = now - restsecondelapsed;
+  framecounter = restframecounter + 1;
+  restedframes = 0;
 }
 
 void TKVXApplication::framecap() {

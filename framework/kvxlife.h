@@ -179,6 +179,9 @@ class TKVXFrameSide {
   virtual void swapbuffers(TKVXApplication& app) = 0;
   // Handles pending window messages: all of them, or at most one.
   virtual void processmessages(TKVXApplication& app, bool justone) = 0;
+  // Waits up to `timeoutms` for a window message without taking it; true when one waits.
+  // A side without messages waits the whole time.
+  virtual bool waitmessage(TKVXApplication& app, int timeoutms);
   // The pointer position in client pixels.
   virtual void cursor(TKVXApplication& app, int& x, int& y) = 0;
   // Restores the display mode and releases OpenGL and the window (end of the program).

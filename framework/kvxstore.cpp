@@ -1,5 +1,6 @@
 // The string store, the float slots and the small shared routines of the framework.
 #include <cmath>
+#include <utility>
 
 #include "framework/korvex.h"
 #include "framework/ui.h"
@@ -45,7 +46,10 @@ void TKVXApplication::storestring(const std::string& text, int32_t slot) {
     scon.rows.resize(static_cast<size_t>(scon.rowcount) + 1);
     row = static_cast<uint16_t>(scon.rowcount);
   }
-  scon.rows[row] = text.substr(0, kStoreRowLength);
+  std::string cut = text.substr(0, kStoreRowLength);
+  if (scon.rows[row] == cut) return;
+  scon.rows[row] = std::move(cut);
+  ++scon.revision;
 }
 
 std::string TKVXApplication::fetchstring(int32_t slot) const {

@@ -17,6 +17,7 @@ struct TKVXStringContainer {
   int32_t rowcount = 0;   // rows allocated
   std::vector<uint16_t> slots = std::vector<uint16_t>(1, 0);  // row of each slot, 0 none
   std::vector<std::string> rows = std::vector<std::string>(1);  // rows 1..rowcount
+  uint32_t revision = 0;  // counts the stores that changed a row's text
 };
 
 }  // namespace korvex

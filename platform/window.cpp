@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/sys/text.h"
@@ -340,6 +341,11 @@ bool wait_event(Event& ev, int timeout_ms) {
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, timeout_ms) && translate(e, ev)) return true;
   return poll_event(ev);
+}
+
+bool wait_for_event(int timeout_ms) {
+  if (!g_window) return false;
+  return SDL_WaitEventTimeout(nullptr, std::max(timeout_ms, 0)) == 1;
 }
 
 void cursor_position(int& x, int& y) {

@@ -106,6 +106,9 @@ struct Event {
 bool poll_event(Event& ev);
 // Waits up to timeout_ms for an event.
 bool wait_event(Event& ev, int timeout_ms);
+// Waits up to timeout_ms until an event is queued and leaves it there; true when one is.
+// With no window it returns false at once.
+bool wait_for_event(int timeout_ms);
 
 // Maps an SDL key code to the Windows virtual-key number the program uses
 // (8, 9, 13, 27, 32..40, 46, 112.. for F1.., upper-case letters, digits); 0 for others.

@@ -520,4 +520,10 @@ int helppanelheight(int lines);
 // The hint panel's height for `lines` drawn lines of text.
 int hintfitheight(int lines);
 
+// The table scene for the framework's resting frame: whether it moves by itself (the title
+// screen, cards in flight or lifted, a stack gliding, the last trick fading, fast runs), and a
+// fingerprint of what it shows (the stacks' cards and places, the pick, the game's state).
+bool scenemoving(const korvex::TKVXApplication& app);
+uint64_t sceneprint();
+
 }  // namespace Unit1

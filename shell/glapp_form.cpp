@@ -83,6 +83,8 @@ void Tglapp::FormCreate() {
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
   app.netgame = [] { return isnetgame(); };
+  app.scenemoving = [this] { return scenemoving(app); };
+  app.sceneprint = [] { return sceneprint(); };
   gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
   central::links().isnetgame = isnetgame;
   unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };

@@ -1,17 +1,25 @@
 // The main form's work for one frame: the table dialogs brought into the state the running
 // game needs, finished card motions reported, the controller stepped, the cards moved, and
-// the table drawn.
+// the table drawn. A resting frame (the framework's, while nothing on the screen changes)
+// does the same work but picks and draws nothing; the scene's motion query and fingerprint
+// tell the framework when to draw again.
+#include <algorithm>
+
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/controller.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
+#include "core/k12container.h"
 #include "framework/gl/glneighbours.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
+#include "framework/kvxrest.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tableview/cardmotion.h"
+#include "tableview/tableview.h"
 
 namespace Unit1 {
 
@@ -58,12 +66,53 @@ void Tglapp::lasttricktakeskeys() {
   app.diags.activedialog = trick;
 }
 
+bool scenemoving(const korvex::TKVXApplication& app) {
+  const central::TCG& cg = central::cg;
+  // The title screen's cards tumble; fast runs and quiet games go on at full speed.
+  if (central::screenmode == 0 || app.fastrunswitch() || cg.quietmode()) return true;
+  // Queued or finished card moves (their report comes with the next frame), a meld opening.
+  if (glu::movecount > 0 || glu::finishedcount > 0 || central::k12.layoffpending) return true;
+  const auto& links = central::links();
+  const float lasttrick = links.lasttrickalpha ? links.lasttrickalpha() : 0.0f;
+  if (lasttrick > 0.0f && lasttrick < 1.0f) return true;
+  if (central::controllinks().chipsmoving && central::controllinks().chipsmoving()) return true;
+  // A card in flight, lifted under the pointer (it sways) or a stack gliding.
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    const typen::TSpieler& st = glu::stacks[s];
+    if (st.stackmotion.active) return true;
+    for (int b = 1; b <= std::min(st.anz, typen::maxslots); ++b)
+      if (st.slot[b].motion.active) return true;
+  }
+  return false;
+}
+
+uint64_t sceneprint() {
+  const central::TCG& cg = central::cg;
+  const central::TGameState& gs = cg.gs;
+  korvex::TKVXPrint p;
+  p.add(central::screenmode), p.add(cg.gameid), p.add(glu::aStatus);
+  p.add(glu::hovercard), p.add(glu::pickedstack), p.add(glu::pickedslot), p.add(glu::liftedhand);
+  p.add(gs.phase), p.add(gs.akspieler), p.add(gs.allowcard), p.add(gs.allowpick), p.add(gs.gamecount);
+  p.add(gs.score);
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    const typen::TSpieler& st = glu::stacks[s];
+    p.add(st.anz), p.add(st.curplace);
+    for (int b = 1; b <= std::min(st.anz, typen::maxslots); ++b) {
+      const typen::TCardPlace& c = st.slot[b].pos;
+      p.add(st.slot[b].card.cell());
+      p.add(c.x), p.add(c.y), p.add(c.z), p.add(c.turnx), p.add(c.turny), p.add(c.turnz), p.add(c.flip);
+    }
+  }
+  return p.value();
+}
+
 void Tglapp::main(bool nested) {
   central::TCG& cg = central::cg;
   const uint8_t mode = central::screenmode;
   const bool tutorial = cg.gs.tutorial != 0;
   const bool net = isnetgame();
   const int game = cg.gameid;
+  const bool resting = app.resting != 0;
 
   corewiring::onframe(app);  // the music's notices and the sound levels
 
@@ -104,8 +153,9 @@ void Tglapp::main(bool nested) {
   }
   glu::animatetick();
 
-  // 10. Every third frame: the network, the save button of the game menu.
-  if (app.framecounter % 3 == 0) {
+  // 10. Every third frame, and every resting one: the network, the save button of the game
+  // menu.
+  if (app.framecounter % 3 == 0 || resting) {
     if (net && formlinks.netperframe) formlinks.netperframe();
     visible(app, di_spielmenu, i_sm_speichern, !tutorial && !net);
   }
@@ -137,6 +187,7 @@ void Tglapp::main(bool nested) {
   lastscreenmode = mode;
   if (mode == 0) {
     if (cametotitle && formlinks.initflyingcards) formlinks.initflyingcards();
+    if (resting) return;
     if (formlinks.drawflyingcards)
       formlinks.drawflyingcards();
     else if (formlinks.drawframe)
@@ -148,13 +199,13 @@ void Tglapp::main(bool nested) {
   // 20. Picking, more seldom the slower the frames.
   const float rate = app.appinfo.rate;
   const int divisor = rate > 105 ? 4 : rate > 65 ? 3 : rate > 45 ? 2 : 1;
-  if (formlinks.performseltests && cg.framecount % divisor == 0) formlinks.performseltests();
+  if (formlinks.performseltests && cg.framecount % divisor == 0 && !resting) formlinks.performseltests();
   // 22. The hover lift.
   if (game != 8 && formlinks.checkupdownmoves) formlinks.checkupdownmoves(nested);
   // 23.
   ++cg.framecount;
   // 24. Drawing.
-  if (app.fastrunswitch() || cg.quietmode()) return;
+  if (app.fastrunswitch() || cg.quietmode() || resting) return;
   const bool reflect = app.appopt.reflections != 0, shadows = app.appopt.shadows != 0;
   const int drawmode = reflect && shadows ? 5 : reflect ? 4 : shadows ? 2 : 0;
   if (formlinks.drawframe)

@@ -122,9 +122,15 @@ class GLFrameSide final : public TKVXFrameSide {
   void processmessages(TKVXApplication& app, bool justone) override {
     platform::Event ev;
     while (platform::poll_event(ev)) {
+      app.restinput = 1;
       dispatch(app, ev);
       if (justone) break;
     }
+  }
+
+  bool waitmessage(TKVXApplication& app, int timeoutms) override {
+    if (!platform::window_open()) return TKVXFrameSide::waitmessage(app, timeoutms);
+    return platform::wait_for_event(timeoutms);
   }
 
   void cursor(TKVXApplication&, int& x, int& y) override { platform::cursor_position(x, y); }
