@@ -94,6 +94,17 @@ uint64_t sceneprint() {
   p.add(glu::hovercard), p.add(glu::pickedstack), p.add(glu::pickedslot), p.add(glu::liftedhand);
   p.add(gs.phase), p.add(gs.akspieler), p.add(gs.allowcard), p.add(gs.allowpick), p.add(gs.gamecount);
   p.add(gs.score);
+  // The name plates' notes and badges come from the game's own state (an announcement made).
+  const central::TGameHooks& hooks = central::currenthooks();
+  if (hooks.announcementstate) p.add(hooks.announcementstate());
+  for (int seat = 1; seat <= cg.players && seat <= 10; ++seat) {
+    if (hooks.forehandnow) p.add(hooks.forehandnow(seat) ? 1 : 0);
+    if (!hooks.platebadges) continue;
+    central::TPlateBadgeRow row;
+    hooks.platebadges(seat, row);
+    p.add(row.count);
+    for (const central::TPlateBadge& b : row.items) p.add(b.texture), p.add(b.overlay ? 1 : 0), p.add(b.mark ? 1 : 0);
+  }
   for (int s = 1; s <= typen::maxstacks; ++s) {
     const typen::TSpieler& st = glu::stacks[s];
     p.add(st.anz), p.add(st.curplace);
