@@ -54,6 +54,8 @@ std::optional<Screen> readscreen(const std::string& path) {
       int v = 0;
       while (is >> v) s.scores.push_back(v);
     } else if (key == "hand") is >> s.handcount >> s.allowcard >> s.onturn >> s.hover;
+    else if (key == "pointer") is >> s.pointerx >> s.pointery;
+    else if (key == "fading") is >> s.fading;
     else if (key == "dialog") {
       int d = 0;
       is >> d;
@@ -76,10 +78,31 @@ std::optional<Screen> readscreen(const std::string& path) {
       std::getline(is, rest);
       s.rows.push_back(rest);
     }
+    if (key != "frame") s.body += line + "\n";
     ended = true;
   }
   if (!ended || s.frame < 0) return std::nullopt;
   return s;
+}
+
+bool Pace::ready(const Screen& s) {
+  const bool settled = s.frame > lastframe_ && s.body == last_ && s.fading == 0;
+  last_ = s.body;
+  lastframe_ = s.frame;
+  if (!settled) return false;
+  if (!waiting_) return true;
+  const bool answered = s.body != acted_;
+  if (!answered && std::chrono::steady_clock::now() - actedat_ < patience_) return false;
+  waiting_ = false;
+  unanswered_ = !answered;
+  return true;
+}
+
+void Pace::acted(const Screen& s) {
+  acted_ = s.body;
+  waiting_ = true;
+  unanswered_ = false;
+  actedat_ = std::chrono::steady_clock::now();
 }
 
 bool xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
