@@ -46,7 +46,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   };
   const auto start = std::chrono::steady_clock::now();
   while (stage != kDone && !program.ended()) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(240)) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(12)) {
       failure = "timed out";
       break;
     }

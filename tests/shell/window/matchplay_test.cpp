@@ -208,8 +208,8 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       continue;
     }
     if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
-      if (handatstart == 0) {
-        handatstart = s.handcount;
+      if (handatstart == 0) handatstart = s.handcount;
+      if (!tablepic) {
         tablepic = screenshot("table");
         tablewin = {s.left, s.top, s.width, s.height};
       }

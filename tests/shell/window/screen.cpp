@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/sys/files.h"
 
@@ -114,8 +116,19 @@ bool click(int x, int y) {
 bool click(const Element& e) { return click(e.cx(), e.cy()); }
 
 std::optional<testsupport::Picture> grab(const std::string& bmp) {
-  if (std::system(("import -window root -depth 8 BMP3:" + bmp + " >/dev/null 2>&1").c_str()) != 0) return std::nullopt;
-  return testsupport::read_bmp(bmp);
+  // On a loaded machine a screenshot fails now and then: it is tried again for a while, and
+  // the last failure's words go to the test's output.
+  const std::string errors = bmp + ".err";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    if (std::system(("import -window root -depth 8 BMP3:" + bmp + " >/dev/null 2>" + errors).c_str()) == 0)
+      if (auto pic = testsupport::read_bmp(bmp)) return pic;
+    if (std::chrono::steady_clock::now() > until) {
+      std::fprintf(stderr, "no screenshot: %s\n", sys::read_file(errors).value_or("").c_str());
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
 }
 
 Program::Program(const std::string& home, const std::string& dump, const std::vector<std::string>& args) {

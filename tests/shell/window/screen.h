@@ -77,7 +77,8 @@ bool xdo(const std::string& args);
 bool click(int x, int y);
 bool click(const Element& e);
 
-// The screen as a picture (the X server's root window), through the bitmap `bmp`.
+// The screen as a picture (the X server's root window), through the bitmap `bmp`; a failed
+// screenshot is tried again for up to 30 seconds.
 std::optional<testsupport::Picture> grab(const std::string& bmp);
 
 // The program of the build folder, started with a user folder of its own at `home`, the
