@@ -26,8 +26,8 @@ status=0
 GTEST_OUTPUT="xml:$PWD/gtest-xml/" ctest --output-on-failure -j"$jobs" | tee ctest.log || status=$?
 
 echo "== slowest test programs"
-sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' ctest.log | sort -rn | head -8
+sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' ctest.log | sort -rn | awk 'NR <= 8'
 echo "== slowest tests"
 sed -n 's/.*<testcase name="\([^"]*\)".* time="\([0-9.]*\)".* classname="\([^"]*\)".*/\2 \3.\1/p' gtest-xml/*.xml 2>/dev/null |
-  sort -rn | head -15
+  sort -rn | awk 'NR <= 15'
 exit "$status"
