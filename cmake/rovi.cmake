@@ -26,32 +26,60 @@ function(rovi_library name folder)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
-# rovi_test(<folder> <libraries...>): one test executable for tests/<folder>.
-# Tests of folders that open a GL context pass NOLEAKS: Mesa leaks on its own.
+# rovi_test(<folder> <libraries...> [NOLEAKS] [NODATA] [SHARDS n] [TIMEOUT s]): one test
+# executable for tests/<folder>. Tests of folders that open a GL context pass NOLEAKS: Mesa
+# leaks on its own. NODATA: the tests need no data folder, so the executable builds without it.
+#
+# ctest runs the executable as one process, every test after the other, so that state one test
+# leaves behind for the next shows; SHARDS n splits it into n processes (GoogleTest's own
+# sharding) that may run side by side. Tests of a suite whose name ends in "Alone" measure real
+# drawing speed: they run in a process of their own with no other test beside it.
 function(rovi_test folder)
-  cmake_parse_arguments(ARG "NOLEAKS" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "NOLEAKS;NODATA" "SHARDS;TIMEOUT" "" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   set(exe test_${folder})
+  set(alone FALSE)
+  foreach(src ${srcs})
+    file(STRINGS ${src} hits REGEX "Alone,")
+    if(hits)
+      set(alone TRUE)
+    endif()
+  endforeach()
   if(ARG_NOLEAKS)
     list(APPEND srcs ${CMAKE_CURRENT_SOURCE_DIR}/support/noleaks.cpp)
   endif()
   add_executable(${exe} ${srcs})
   target_link_libraries(${exe} PRIVATE ${ARG_UNPARSED_ARGUMENTS} rovi_testsupport GTest::gtest GTest::gmock)
-  add_dependencies(${exe} rovi_data)
-  # Tests of a suite whose name ends in "Alone" measure real drawing speed: ctest runs them
-  # with no other test beside them.
-  gtest_discover_tests(${exe}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    TEST_FILTER "-*Alone.*"
-    DISCOVERY_TIMEOUT 60)
-  gtest_discover_tests(${exe}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    TEST_FILTER "*Alone.*"
-    PROPERTIES RUN_SERIAL TRUE
-    DISCOVERY_TIMEOUT 60)
+  if(NOT ARG_NODATA)
+    add_dependencies(${exe} rovi_data)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    # Generous: a loaded machine starves a process for long; only a hang should reach it.
+    set(ARG_TIMEOUT 2400)
+  endif()
+  foreach(i RANGE 1 ${ARG_SHARDS})
+    set(name ${exe})
+    set(env "")
+    if(ARG_SHARDS GREATER 1)
+      set(name ${exe}.${i}of${ARG_SHARDS})
+      math(EXPR index "${i} - 1")
+      set(env GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
+    endif()
+    add_test(NAME ${name} COMMAND $<TARGET_FILE:${exe}> --gtest_filter=-*Alone.*
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+  endforeach()
+  if(alone)
+    add_test(NAME ${exe}.Alone COMMAND $<TARGET_FILE:${exe}> --gtest_filter=*Alone.*
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${exe}.Alone PROPERTIES TIMEOUT ${ARG_TIMEOUT} RUN_SERIAL TRUE)
+  endif()
 endfunction()
 
 # rovi_assert_headless(<targets...>): configuration fails when one of the targets links,

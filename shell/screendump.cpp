@@ -66,6 +66,15 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   line(out, {long(cg.gs.score[1]), long(cg.gs.score[2]), long(cg.gs.score[3]), long(cg.gs.score[4])});
   out += "hand ";
   line(out, {long(glu::stacks[1].anz), long(cg.gs.allowcard), long(cg.gs.akspieler), long(glu::hovercard)});
+  // Where the program last saw the pointer (window pixels), and how many dialogs are still
+  // fading in or out: a test waits for both before it looks or acts.
+  out += "pointer ";
+  line(out, {long(app.mousex), long(app.mousey)});
+  long fading = 0;
+  for (int32_t d = 1; d <= app.diags.count; ++d)
+    if (app.dialog(d).inuse && app.dialog(d).fade.direction != 0) ++fading;
+  out += "fading ";
+  line(out, {fading});
 
   // Every element the hit test would take: dialog, element, type, parent, checked, then its
   // place in screen pixels x0 y0 x1 y1, then its caption (a selector's chosen entry).

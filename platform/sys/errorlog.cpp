@@ -5,6 +5,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -356,6 +357,20 @@ void sigline(const SigOut& out, uintptr_t address) {
   out.num(address, 8, 16);
 }
 
+// The pc of the faulting instruction, from the signal's context; 0 where unknown.
+uintptr_t faultpc(void* context) {
+  if (!context) return 0;
+  const auto* uc = static_cast<const ucontext_t*>(context);
+#if defined(__x86_64__)
+  return static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_RIP]);
+#elif defined(__aarch64__)
+  return static_cast<uintptr_t>(uc->uc_mcontext.pc);
+#else
+  (void)uc;
+  return 0;
+#endif
+}
+
 void onfatalsignal(int sig, siginfo_t* info, void* context) {
   if (g_insignal || g_terminating) return;  // the terminate hook has written its report
   g_insignal = 1;
@@ -395,14 +410,22 @@ void onfatalsignal(int sig, siginfo_t* info, void* context) {
   out.put(" at address ");
   out.num(reinterpret_cast<uintptr_t>(info ? info->si_addr : nullptr), 8, 16);
   out.put("\r\n");
-  (void)context;
-  uintptr_t frames[MemCheck::kStackEntries + 2];
-  // Frame 0 is this hook, frame 1 the kernel's return path into it, frame 2 the fault.
-  const int n = MemCheck::rawframes(frames, MemCheck::kStackEntries + 2, 0);
+  uintptr_t frames[MemCheck::kStackEntries + 4];
+  // Frame 0 is this hook, then the kernel's return path into it, then the fault; an optimised
+  // build may split the hook into two frames, so the fault is found by the pc the signal's
+  // context holds (the unwinder gives it as it is, the fallback one less).
+  const int n = MemCheck::rawframes(frames, MemCheck::kStackEntries + 4, 0);
+  const uintptr_t fault = faultpc(context);
+  int first = 2;
+  for (int i = 0; fault != 0 && i < n; ++i)
+    if (frames[i] == fault || frames[i] + 1 == fault) {
+      first = i;
+      break;
+    }
   int index = 0;
-  for (int i = 2; i < n && index < MemCheck::kStackEntries; ++i, ++index) {
+  for (int i = first; i < n && index < MemCheck::kStackEntries; ++i, ++index) {
     const uintptr_t at = frames[i];
-    if (i == 2) {
+    if (i == first) {
       out.put("Error address: ");
       sigline(out, at);
       out.put("\r\n\r\n");

@@ -141,6 +141,29 @@ TEST_F(SelfPlay, DoppelkopfComputerPlayersFinishEveryGameAtEveryStrength) {
   }
 }
 
+// The behaviour signature of the computer players, pinned: every accepted move goes into the
+// checksum, so a change of any computer move (or of the rules behind it) changes these lines.
+// A deliberate change of play writes the new lines here.
+TEST_F(SelfPlay, TheComputerPlayersKeepTheirSignature) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string signature;
+  };
+  const std::vector<Case> cases = {
+      {{"--selfplay", "schafkopf", "--games", "100", "--seed", "42"},
+       "selfplay schafkopf games=100 checksum=edc78a02071c8ffa scores=10,-54,-30,74"},
+      {{"--selfplay", "doppelkopf", "--games", "60", "--seed", "7"},
+       "selfplay doppelkopf games=60 checksum=48ed4e701e169cce scores=5,-15,23,-13"},
+  };
+  for (const Case& c : cases) {
+    selfplay::TOptions o;
+    std::string error;
+    ASSERT_TRUE(selfplay::parse(c.args, o, error)) << error;
+    const selfplay::TResult r = selfplay::play(o);
+    EXPECT_EQ(selfplay::signature(selfplay::line(o, r)), c.signature) << "the computer players now play differently";
+  }
+}
+
 TEST_F(SelfPlay, EveryStrengthFinishesItsGames) {
   for (const char* strength : {"2", "3", "3,1,2,1"}) {
     const selfplay::TResult r = selfplay::play(options(20, 99, strength));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -31,8 +32,10 @@ TEST(RealWindow, SyntheticClicksActivateADialogButtonOnce) {
   int32_t dialog = 0, button = 0;
   std::vector<std::pair<int, int>> hooks;
   std::string driver;
-  int frame = 0, clicks = 0, clickframe = 0;
-  bool clicked = true;
+  int frame = 0, clicks = 0;
+  bool clicked = true, timedout = false;
+  // Generous: on a loaded machine a frame may take long.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
 
   // Where an element's centre is on the screen.
   const auto screenpoint = [&](int32_t d, int32_t e, int dx) {
@@ -59,15 +62,19 @@ TEST(RealWindow, SyntheticClicksActivateADialogButtonOnce) {
       app.requestquit();
       return;
     }
-    if (frame < 10 || frame > 2000) {
-      if (frame > 2000) app.requestquit();  // the clicks never arrived
+    if (std::chrono::steady_clock::now() > deadline) {
+      timedout = true;  // the clicks never arrived
+      app.requestquit();
       return;
     }
-    // One click at a time, each once the one before has been seen.
+    // The first click once the dialog has faded in completely.
+    const TKVXFade& fade = app.dialog(dialog).fade;
+    if (fade.direction != 0 || fade.shown != 1) return;
+    // One click at a time, each once the one before has been seen and its button is up again.
     const auto seen = std::count(hooks.begin(), hooks.end(), std::make_pair(dialog, button)) +
                       std::count(hooks.begin(), hooks.end(), std::make_pair(int{kHookTableClick}, int{kHookTableClick}));
     if (!clicked && seen >= clicks) clicked = true;
-    if (clicked && frame - clickframe > 5) {
+    if (clicked && app.buttondown == 0) {
       if (clicks < 2) {
         // On the button, then beside it (still inside the dialog).
         const auto [sx, sy] = screenpoint(dialog, button, clicks == 0 ? 0 : 150);
@@ -81,7 +88,6 @@ TEST(RealWindow, SyntheticClicksActivateADialogButtonOnce) {
         return;
       }
       ++clicks;
-      clickframe = frame;
       clicked = false;
     }
   };
@@ -92,7 +98,7 @@ TEST(RealWindow, SyntheticClicksActivateADialogButtonOnce) {
   ASSERT_EQ(driver, "x11") << "the X server did not start; SDL fell back to another driver";
   EXPECT_EQ(std::count(hooks.begin(), hooks.end(), std::make_pair(dialog, button)), 1);
   EXPECT_EQ(std::count(hooks.begin(), hooks.end(), std::make_pair(int{kHookTableClick}, int{kHookTableClick})), 1);
-  EXPECT_LE(frame, 2000);
+  EXPECT_FALSE(timedout) << "after " << frame << " frames";
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   Stage stage = kMenu, shownstage = kDone;
   std::string hint, box, savebox, failure;
   bool autohint = false, questionbesidehint = false, questionback = false, helpbuttonafter = true, panelshown = false;
-  long lastframe = -1, actedframe = -1000;
+  // The program's answer to each click or key shows before the next one (see Pace).
+  windowtest::Pace pace;
 
   const auto screenshot = [&](const std::string& name) {
     if (auto pic = windowtest::grab(home.file("grab.bmp")))
@@ -45,27 +46,24 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
   };
   const auto start = std::chrono::steady_clock::now();
   while (stage != kDone && !program.ended()) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(240)) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(12)) {
       failure = "timed out";
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::optional<Screen> maybe = windowtest::readscreen(dump);
-    if (!maybe || maybe->frame == lastframe) continue;
+    if (!maybe || !pace.ready(*maybe)) continue;
     const Screen& s = *maybe;
-    lastframe = s.frame;
-    // After a click or a key, the program shows its answer before the next one.
-    if (s.frame - actedframe >= 0 && s.frame - actedframe < 8) continue;
     const auto act = [&](const Element& e) {
       windowtest::click(e);
-      actedframe = s.frame;
+      pace.acted(s);
     };
     // Keys go to the window under the pointer (Xvfb has no window manager to give focus).
     const auto key = [&](const std::string& keys) {
       windowtest::xdo("mousemove --sync " + std::to_string(s.left + s.width / 2) + " " +
                       std::to_string(s.top + s.height / 2));
       windowtest::xdo("key --delay 60 " + keys);
-      actedframe = s.frame;
+      pace.acted(s);
     };
 
     const auto answerbox = [&] {

@@ -51,7 +51,10 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   std::vector<std::string> boxes;
   bool sawgame = false, sawcardplayed = false, highscorebox = false, backatmenu = false;
   int handatstart = 0, cardsplayed = 0, answers = 0;
-  long lastframe = -1, actedframe = -1000;
+  // The program's answer to each click shows before the next one; screenshots wait for a
+  // screen drawn after it changed, with no dialog fading.
+  windowtest::Pace pace;
+  bool cardclick = false;
   int nextslot = 0;
   bool gamesset = false;
   std::string failure;
@@ -70,17 +73,15 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       failure = "the match did not end in time";
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::optional<Screen> maybe = readscreen(dump);
-    if (!maybe || maybe->frame == lastframe) continue;
+    if (!maybe || !pace.ready(*maybe)) continue;
     const Screen& s = *maybe;
-    lastframe = s.frame;
-    // After a click, the program shows its answer before the next one.
-    const long since = s.frame - actedframe;
-    if (since >= 0 && since < 12) continue;
+    const bool refused = cardclick && pace.unanswered();
+    cardclick = false;
     const auto act = [&](const Element& e) {
       click(e);
-      actedframe = s.frame;
+      pace.acted(s);
     };
 
     if (s.box) {
@@ -111,7 +112,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       if (stage == kQuit) {
         // The closing screen: one more click ends the program.
         xdo("click 1");
-        actedframe = s.frame;
+        pace.acted(s);
         continue;
       }
       if (s.shows(s.options)) {
@@ -175,7 +176,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       for (const Element& e : s.elements)
         if (e.dialog == s.results && (e.caption == "Weiter" || e.caption == "Ende")) button = e;
       if (!button) continue;
-      // A list still fading in may not take the first click: the same list is clicked again.
+      // A click the list did not answer in time is made again.
       if (!lists.empty() && lists.back() == s.rows) {
         act(*button);
         continue;
@@ -207,25 +208,27 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       continue;
     }
     if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
-      if (handatstart == 0) {
-        handatstart = s.handcount;
+      if (handatstart == 0) handatstart = s.handcount;
+      if (!tablepic) {
         tablepic = screenshot("table");
         tablewin = {s.left, s.top, s.width, s.height};
       }
       // The hand lies along the lower edge: the pointer goes over it until the table input
       // names a hovered card, which the click then plays; a card the rules refuse leaves the
       // turn open and the next card is tried.
-      if (s.hover == 0) {
+      if (refused) --cardsplayed;
+      if (s.hover == 0 || refused) {
         const int steps = 24, rows[] = {97, 93, 88, 82};
         const int x = s.left + s.width * (4 + (nextslot % steps) * 22 / steps) / 30;
         const int y = s.top + s.height * rows[(nextslot / steps) % 4] / 100;
         xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
         ++nextslot;
-        actedframe = s.frame - 8;
+        pace.acted(s);
         continue;
       }
       xdo("click 1");
-      actedframe = s.frame;
+      pace.acted(s);
+      cardclick = true;
       ++cardsplayed;
       sawcardplayed = true;
       continue;

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/sys/files.h"
 
@@ -54,6 +56,8 @@ std::optional<Screen> readscreen(const std::string& path) {
       int v = 0;
       while (is >> v) s.scores.push_back(v);
     } else if (key == "hand") is >> s.handcount >> s.allowcard >> s.onturn >> s.hover;
+    else if (key == "pointer") is >> s.pointerx >> s.pointery;
+    else if (key == "fading") is >> s.fading;
     else if (key == "dialog") {
       int d = 0;
       is >> d;
@@ -76,10 +80,31 @@ std::optional<Screen> readscreen(const std::string& path) {
       std::getline(is, rest);
       s.rows.push_back(rest);
     }
+    if (key != "frame") s.body += line + "\n";
     ended = true;
   }
   if (!ended || s.frame < 0) return std::nullopt;
   return s;
+}
+
+bool Pace::ready(const Screen& s) {
+  const bool settled = s.frame > lastframe_ && s.body == last_ && s.fading == 0;
+  last_ = s.body;
+  lastframe_ = s.frame;
+  if (!settled) return false;
+  if (!waiting_) return true;
+  const bool answered = s.body != acted_;
+  if (!answered && std::chrono::steady_clock::now() - actedat_ < patience_) return false;
+  waiting_ = false;
+  unanswered_ = !answered;
+  return true;
+}
+
+void Pace::acted(const Screen& s) {
+  acted_ = s.body;
+  waiting_ = true;
+  unanswered_ = false;
+  actedat_ = std::chrono::steady_clock::now();
 }
 
 bool xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
@@ -91,8 +116,19 @@ bool click(int x, int y) {
 bool click(const Element& e) { return click(e.cx(), e.cy()); }
 
 std::optional<testsupport::Picture> grab(const std::string& bmp) {
-  if (std::system(("import -window root -depth 8 BMP3:" + bmp + " >/dev/null 2>&1").c_str()) != 0) return std::nullopt;
-  return testsupport::read_bmp(bmp);
+  // On a loaded machine a screenshot fails now and then: it is tried again for a while, and
+  // the last failure's words go to the test's output.
+  const std::string errors = bmp + ".err";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    if (std::system(("import -window root -depth 8 BMP3:" + bmp + " >/dev/null 2>" + errors).c_str()) == 0)
+      if (auto pic = testsupport::read_bmp(bmp)) return pic;
+    if (std::chrono::steady_clock::now() > until) {
+      std::fprintf(stderr, "no screenshot: %s\n", sys::read_file(errors).value_or("").c_str());
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
 }
 
 Program::Program(const std::string& home, const std::string& dump, const std::vector<std::string>& args) {

@@ -4,6 +4,7 @@
 // (xdotool) for pointer clicks and key presses, with screenshots of the whole screen.
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct Screen {
   int firstpanel = 0, spielmenu = 0, ipanel = 0, hauptmenu = 0, helppanel = 0, helpbtn = 0, helptext = 0, infopanel = 0;
   std::vector<int> scores;
   int handcount = 0, allowcard = 0, onturn = 0, hover = 0;
+  int pointerx = -1, pointery = -1;  // where the program last saw the pointer, window pixels
+  int fading = 0;                    // dialogs still fading in or out
+  std::string body;                  // the whole report but its frame number
   std::vector<int> dialogs;
   std::vector<Element> elements;
   std::string boxtitle, boxtext;
@@ -45,12 +49,37 @@ struct Screen {
 // The report in `path`; nothing while it is missing or not yet complete.
 std::optional<Screen> readscreen(const std::string& path);
 
+// The pace of a test that drives the program: it looks at a screen only once the program
+// has drawn it at least twice the same (a frame drawn after the state changed) and no dialog
+// fades any more, and after each action it waits until the screen shows an answer (anything
+// in the report changed). Nothing counts frames: on a loaded machine a frame may take long.
+// When no answer shows within `patience`, the screen is offered again, so that the test may
+// repeat or change its action.
+class Pace {
+ public:
+  explicit Pace(std::chrono::milliseconds patience = std::chrono::seconds(15)) : patience_(patience) {}
+  // Every new report goes through here; true when the test may look at `s` and act on it.
+  bool ready(const Screen& s);
+  // The test acted on `s` (a click, a key, a pointer move).
+  void acted(const Screen& s);
+  // The last ready screen came after an action that showed no answer in time.
+  bool unanswered() const { return unanswered_; }
+
+ private:
+  std::chrono::milliseconds patience_;
+  std::string last_, acted_;
+  long lastframe_ = -1;
+  bool waiting_ = false, unanswered_ = false;
+  std::chrono::steady_clock::time_point actedat_{};
+};
+
 // xdotool with `args`; false when it failed.
 bool xdo(const std::string& args);
 bool click(int x, int y);
 bool click(const Element& e);
 
-// The screen as a picture (the X server's root window), through the bitmap `bmp`.
+// The screen as a picture (the X server's root window), through the bitmap `bmp`; a failed
+// screenshot is tried again for up to 30 seconds.
 std::optional<testsupport::Picture> grab(const std::string& bmp);
 
 // The program of the build folder, started with a user folder of its own at `home`, the

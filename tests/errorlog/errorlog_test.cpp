@@ -57,7 +57,7 @@ TEST_F(ErrorLog, ThrownExceptionAppendsTheLongReportAndTheShortTextEndsWithTheNo
   // the same place, as the report has always been written).
   const std::string at = "Module errorlog_test\\.cpp Routine [^\r\n]*throwrangeerror[^\r\n]* Line 38 Find error: [0-9A-F]{8,}";
   const std::regex head(
-      "^\r\n\r\nERROR IN test_shell [0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]+ -{62}\r\n\r\n"
+      "^\r\n\r\nERROR IN test_errorlog [0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]+ -{62}\r\n\r\n"
       "Type: sys::RangeError\r\nMessage: Range check error: stack = 21\r\n"
       "Error address: " + at + at + "\r\n\r\n"
       "call stack - 0 : Module errorlog_test\\.cpp Routine [^\r\n]*reportthrown[^\r\n]* Line [0-9]+ Find error: "
@@ -178,7 +178,8 @@ int inchild(F crash) {
 
 __attribute__((noinline)) void deliberatecrash() {
   // Not null itself (the sanitizer would stop that first), but no page is there.
-  volatile int* nowhere = reinterpret_cast<volatile int*>(uintptr_t{16});
+  volatile uintptr_t where = 16;  // read at run time, so the compiler sees no fixed address
+  volatile int* nowhere = reinterpret_cast<volatile int*>(where);
   *nowhere = 1;
 }
 
