@@ -67,7 +67,7 @@ enum Stage { kMenu, kPlayBefore, kSaving, kTyped, kSaved, kEnding, kLoading, kPl
 // One run of the program through the stages of the test, a report at a time.
 struct SaveRun {
   windowtest::Session run;
-  windowtest::Pace pace{run.dump};
+  windowtest::Pace pace;
   Stage stage = kMenu;
   int savedialog = 0, loaddialog = 0;
   int menuwithoutsave = 0;
@@ -196,7 +196,7 @@ struct SaveRun {
     // The pointer goes over the hand until a card is hovered, which the click then plays.
     if (s.hover == 0) {
       windowtest::pointathand(s, nextslot);
-      pace.acted(s, 8);
+      pace.acted(s);
       return;
     }
     xdo("click 1");
@@ -214,8 +214,8 @@ struct SaveRun {
       }
       if (!failure.empty()) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
-      const std::optional<Screen> maybe = pace.next();
-      if (!maybe) continue;
+      const std::optional<Screen> maybe = windowtest::readscreen(run.dump);
+      if (!maybe || !pace.ready(*maybe)) continue;
       const Screen& s = *maybe;
       if (savedialog == 0) savedialog = dialogtitled(run.dump, "Speichern");
       if (loaddialog == 0) loaddialog = dialogtitled(run.dump, "Spiel laden");

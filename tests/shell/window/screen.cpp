@@ -167,15 +167,6 @@ bool Program::ended() {
 Session::Session(const std::vector<std::string>& args)
     : dump(home.file("screen.txt")), shots(sys::program_folder() + "../"), program(home.path(), dump, args) {}
 
-std::optional<Screen> Pace::next() {
-  std::optional<Screen> s = readscreen(dump_);
-  if (!s || s->frame == lastframe_) return std::nullopt;
-  lastframe_ = s->frame;
-  const long since = s->frame - actedframe_;
-  if (since >= 0 && since < 12) return std::nullopt;
-  return s;
-}
-
 std::optional<Element> boxbutton(const Screen& s) {
   if (!s.box) return std::nullopt;
   for (const Element& e : s.elements)

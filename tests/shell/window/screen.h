@@ -111,22 +111,6 @@ struct Session {
   Program program;
 };
 
-// The pace of a test that plays through the program: the next report is taken only once it
-// is new and, after an action, once the program has had some frames to show its answer.
-class Pace {
- public:
-  explicit Pace(const std::string& dump) : dump_(dump) {}
-  // The next report to act on; nothing while there is none (the caller waits a little and
-  // asks again).
-  std::optional<Screen> next();
-  // An action was taken at the report's frame; `early` frames fewer of waiting after it.
-  void acted(const Screen& s, long early = 0) { actedframe_ = s.frame - early; }
-
- private:
-  std::string dump_;
-  long lastframe_ = -1, actedframe_ = -1000;
-};
-
 // The message box's own button ("!OK", "!Weiter", ...), when a box is shown.
 std::optional<Element> boxbutton(const Screen& s);
 // The answer to the action menu's question: "Weiter" (the player leaves the game to the
