@@ -16,6 +16,7 @@
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "tests/shell/mainform.h"
+#include "tests/shell/windowform.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
@@ -62,14 +63,7 @@ class TableWindow {
     app_->layoutdialogs(1, -1, 0);
   }
   // The window shape of the options from the window's size.
-  void shapeoptions(korvex::TKVXOptions& o) const {
-    o.aspect = static_cast<float>(width_) / static_cast<float>(height_);
-    o.mode43 = o.aspect < 1.34f;
-    o.mode169 = o.aspect > 1.7f;
-    o.mode54 = 0;
-    o.mode1610 = 0;
-    o.modefree = !o.mode43 && !o.mode169;
-  }
+  void shapeoptions(korvex::TKVXOptions& o) const { mainform::shapeoptions(o, width_, height_); }
   void close() {
     if (app_) app_->shutdown();
     form_.reset();
