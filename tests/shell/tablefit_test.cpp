@@ -186,6 +186,15 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
   ASSERT_TRUE(app_->element(f, form_->i_menubtn).visible);
   const Rect menu = elementrect(f, form_->i_menubtn);
   EXPECT_TRUE(inside(menu)) << "the toolbar's menu button at " << menu.text();
+  // The doubling marks, once said, and the contract picture stand in the window clear of
+  // the hand.
+  const central::TPanelIds& ids = central::panelids();
+  for (const int32_t e : {ids.markerpic[1], ids.markerpic[2], ids.gametypepic[1]}) {
+    const Rect r = elementrect(ids.ipanel, e);
+    EXPECT_TRUE(inside(r)) << "status picture " << e << " at " << r.text();
+    EXPECT_FALSE(r.meets(hand)) << "status picture " << e << " at " << r.text() << " covers the hand at "
+                                << hand.text();
+  }
   handshowswhole();
   gtool::gamerandom.unpin();
 }
