@@ -287,11 +287,13 @@ void TCG::layoutdialogs(bool resizing) {
   for (int k : {1, 2, 3, 4, 5, 10, 11, 12}) place(*app, d, p.gametypepic[k], p.gametypetexture[k], 60, 55, 16, 470, resizing);
   for (int j = 1; j <= 2; ++j) place(*app, d, p.markerpic[j], p.markertexture[j], 60, 55, 16, 530, resizing);
 
-  const int column = yes(thelinks.iswidescreen, true) ? 75 : 765;
   const TGameTraits::StatusLayout statuslayout = currenthooks().traits.statuslayout;
   if (statuslayout == TGameTraits::statusmarkers) {
+    // The doubling marks stand in the lower left corner over the contract picture, Kontra
+    // next to it, Re above: the corner beside the hand stays clear of the hand's cards in
+    // every window shape, where a column beside the contract would reach into the hand.
     for (int j = 1; j <= 2; ++j)
-      place(*app, d, p.markerpic[j], status(j == 1 ? 1 : 0), 50, 46, column, 535 - 55 * (j - 1), resizing);
+      place(*app, d, p.markerpic[j], status(j == 1 ? 1 : 0), 50, 46, 21, 470 - 55 * (j - 1), resizing);
     if (p.gametypepic[1] > 0) {
       korvex::TKVXElement& first = app->element(d, p.gametypepic[1]);
       first.y = 525;
@@ -299,6 +301,7 @@ void TCG::layoutdialogs(bool resizing) {
     }
     if (!(gs.tutorial && resizing) && currenthooks().statuspictures) currenthooks().statuspictures();
   } else if (statuslayout == TGameTraits::statusrows) {
+    const int column = yes(thelinks.iswidescreen, true) ? 75 : 765;
     const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
     for (int k = 1; k <= 5; ++k) {
       const int y = 535 - 55 * (k - 1);

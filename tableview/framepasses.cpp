@@ -152,6 +152,8 @@ void mirrorstenciloff() {
   gl().disable(GL_STENCIL_TEST);
 }
 
+void heldbyeye(bool on) { gl().depthrange(0.0, on ? 0.5 : 1.0); }
+
 void shadowpassincr() {
   auto& g = gl();
   g.pushattrib(kStateBits);

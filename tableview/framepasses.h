@@ -26,6 +26,12 @@ void enablecap(unsigned cap);
 void setbackgroundgrey(int n);
 bool iscanastasideview();
 
+// The human's own hand and what lies on it (its badge and plate) are held between the eye
+// and the table: drawn in the front half of the depth range, they keep their depth order
+// among themselves while the table's rim, which their lower ends reach below, cuts nothing
+// out of them. heldbyeye(false) gives the whole range back.
+void heldbyeye(bool on);
+
 // Stencil and shadow state sequences.
 void mirrorstencilon();
 void mirrorstenciltest();

@@ -16,6 +16,7 @@ class TGLCalls {
   virtual void depthmask(bool on) { glDepthMask(on ? GL_TRUE : GL_FALSE); }
   virtual void colormask(bool r, bool g, bool b, bool a) { glColorMask(r, g, b, a); }
   virtual void depthfunc(GLenum f) { glDepthFunc(f); }
+  virtual void depthrange(double nearz, double farz) { glDepthRange(nearz, farz); }
   virtual void blendfunc(GLenum s, GLenum d) { glBlendFunc(s, d); }
   virtual void clear(GLbitfield mask) { glClear(mask); }
   virtual void clearcolor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }

@@ -228,6 +228,7 @@ class VertexProbe : public TGLCalls {
   void depthmask(bool) override {}
   void colormask(bool, bool, bool, bool) override {}
   void depthfunc(GLenum) override {}
+  void depthrange(double, double) override {}
   void blendfunc(GLenum, GLenum) override {}
   void clear(GLbitfield) override {}
   void cullface(GLenum) override {}

@@ -191,9 +191,13 @@ void drawseatoverlays() {
   auto& g = gl();
   g.note("overlays", central::cg.players, 0);
   for (int seat = 1; seat <= central::cg.players && seat <= 10; ++seat) {
+    // The human's badge and plate lie on the held hand, in its depth range.
+    const bool held = central::cg.ishumanseat(seat);
+    if (held) heldbyeye(true);
     drawplatebadges(seat, 0);
     if (!tg::blackjack()) gtool::drawseatname(seat);
     drawnameplate(seat);
+    if (held) heldbyeye(false);
   }
   drawspeechbubbles();
 }

@@ -383,7 +383,11 @@ void drawstacks(int only) {
         innersweep = inner;
         for (int s = first; s <= last; ++s) {
           if (s >= 11 && s <= 10 + pilepasses) continue;  // drawn with the piles
-          if (wanted(s)) drawstack(s, false, false);
+          if (!wanted(s)) continue;
+          const bool held = (drawlayer == 0 || drawlayer == 3) && cg.ishumanseat(s);
+          if (held) heldbyeye(true);
+          drawstack(s, false, false);
+          if (held) heldbyeye(false);
         }
       }
     }

@@ -146,6 +146,10 @@ void showstatus() {
     if (picture != -1) app->settexture(d, contract, picture);
     app->setvisible(d, contract, picture != -1 ? 1 : 0);
   }
+  // The panel's further game-type pictures belong to other games: a Schafkopf game shows
+  // only its contract there.
+  for (const int k : {2, 3, 4, 5, 10, 11, 12})
+    if (has(ids.gametypepic[k])) app->setvisible(d, ids.gametypepic[k], 0);
   // Kontra, then Re, each with its party's picture.
   for (int j = 1; j <= 2; ++j) {
     if (!has(ids.markerpic[j])) continue;

@@ -292,7 +292,7 @@ TEST_F(Panel, PokerShowsTheHotSpotsOfTheSeatsStillInTheHand) {
   EXPECT_EQ(shown(1, 5), "vv-vv");
 }
 
-TEST_F(Panel, SchafkopfStatusPicturesStandInTheRightColumn) {
+TEST_F(Panel, SchafkopfDoublingMarksStandOverTheContractInTheLowerLeftCorner) {
   central::TPanelIds& p = central::panelids();
   for (int k = 0; k <= 5; ++k) p.statustexture[k] = 200 + k;
   p.markertexture[1] = 91;
@@ -310,10 +310,11 @@ TEST_F(Panel, SchafkopfStatusPicturesStandInTheRightColumn) {
   const korvex::TKVXElement& m2 = element(ipanel, p.markerpic[2]);
   EXPECT_EQ(m1.texture, 201);
   EXPECT_EQ(m2.texture, 200);
-  EXPECT_EQ(m1.x, 765);
-  EXPECT_EQ(m1.refx, 765);
-  EXPECT_EQ(m1.y, 535);
-  EXPECT_EQ(m2.y, 480);
+  EXPECT_EQ(m1.x, 21);
+  EXPECT_EQ(m1.refx, 21);
+  EXPECT_EQ(m2.x, 21);
+  EXPECT_EQ(m1.y, 470);
+  EXPECT_EQ(m2.y, 415);
   EXPECT_EQ(m1.width, 50);
   EXPECT_EQ(m1.height, 46);
   const korvex::TKVXElement& g1 = element(ipanel, p.gametypepic[1]);
@@ -322,12 +323,13 @@ TEST_F(Panel, SchafkopfStatusPicturesStandInTheRightColumn) {
   EXPECT_EQ(g1.refx, 10);
   EXPECT_EQ(statuscalls, 1);
 
-  // Resizing keeps the widths; in the tutorial it leaves the status pictures alone.
+  // The same place in a wide window; resizing keeps the widths; in the tutorial it leaves
+  // the status pictures alone.
   wide = true;
   element(ipanel, p.markerpic[1]).width = 33;
   cg.gs.tutorial = 1;
   cg.layoutdialogs(true);
-  EXPECT_EQ(m1.x, 75);
+  EXPECT_EQ(m1.x, 21);
   EXPECT_EQ(m1.width, 33);
   EXPECT_EQ(statuscalls, 1);
 }
@@ -371,14 +373,15 @@ TEST_F(Panel, DoppelkopfStatusPicturesStandInTwoColumns) {
 }
 
 // The records the program registers choose the status pictures' layout: the contract
-// picture over the two markers (Schafkopf), five rows on both sides (Doppelkopf).
+// picture under the two doubling marks in the lower left corner (Schafkopf), five rows on
+// both sides (Doppelkopf).
 TEST_F(Panel, TheRegisteredGamesLayTheirStatusPicturesOut) {
   central::TPanelIds& p = central::panelids();
   const struct {
     int game;
     void (*registration)();
     int firsty, markery, markerrefx;
-  } cases[] = {{central::gidschafkopf, schafkopf::registergame, 525, 535, 75},
+  } cases[] = {{central::gidschafkopf, schafkopf::registergame, 525, 470, 21},
                {central::giddoppelkopf, doppelkopf::registergame, 535, 535, 75}};
   for (const auto& c : cases) {
     c.registration();

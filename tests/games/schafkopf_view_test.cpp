@@ -203,6 +203,9 @@ TEST_F(StatusPanel, SetsEverySeatTheContractAndTheDoublingMarks) {
       EXPECT_FALSE(panel->element(e).visible) << e;
       EXPECT_TRUE(panel->element(e).enabled) << e;
     }
+    // The panel's other game-type pictures (suit symbols, the "R" chips) have no use here:
+    // they stay away from the lower left corner.
+    for (const int k : {2, 3, 4, 5, 10, 11, 12}) EXPECT_FALSE(panel->element(ids.gametypepic[k]).visible) << k;
   }
 
   // Without a contract its suit goes; the panel shows itself only when the main window

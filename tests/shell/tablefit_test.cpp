@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/central.h"
 #include "core/controller.h"
@@ -33,6 +36,7 @@
 #include "shell/glapp.h"
 #include "tableview/picking.h"
 #include "tableview/plates.h"
+#include "tableview/tableenv.h"
 #include "tests/shell/mainform.h"
 #include "tests/shell/tablewindow.h"
 #include "tests/support/glframe.h"
@@ -106,6 +110,7 @@ class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::
       }
     return true;
   }
+  void handshowswhole();
   bool inside(const Rect& r) const { return r.x0 >= 0 && r.y0 >= 0 && r.x1 <= width_ && r.y1 <= height_; }
 };
 
@@ -181,7 +186,72 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
   ASSERT_TRUE(app_->element(f, form_->i_menubtn).visible);
   const Rect menu = elementrect(f, form_->i_menubtn);
   EXPECT_TRUE(inside(menu)) << "the toolbar's menu button at " << menu.text();
+  // The doubling marks, once said, and the contract picture stand in the window clear of
+  // the hand.
+  const central::TPanelIds& ids = central::panelids();
+  for (const int32_t e : {ids.markerpic[1], ids.markerpic[2], ids.gametypepic[1]}) {
+    const Rect r = elementrect(ids.ipanel, e);
+    EXPECT_TRUE(inside(r)) << "status picture " << e << " at " << r.text();
+    EXPECT_FALSE(r.meets(hand)) << "status picture " << e << " at " << r.text() << " covers the hand at "
+                                << hand.text();
+  }
+  handshowswhole();
   gtool::gamerandom.unpin();
+}
+
+// Where the screen point (x, y) lies inside the card's outline (its four corners in order).
+bool incard(const std::array<std::pair<float, float>, 4>& q, float x, float y) {
+  int sign = 0;
+  for (int k = 0; k < 4; ++k) {
+    const auto [ax, ay] = q[k];
+    const auto [bx, by] = q[(k + 1) % 4];
+    const float c = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+    const int sc = c > 0 ? 1 : c < 0 ? -1 : 0;
+    if (sc != 0 && sign != 0 && sc != sign) return false;
+    if (sc != 0) sign = sc;
+  }
+  return true;
+}
+
+// The table without the overlays on it (plates, badges, bubbles): every hand card's face
+// shows where no later card of the hand lies over it, and nothing behind the hand (the
+// table's dark rim, which the cards' lower ends reach below) shows through. The last card,
+// shown whole, is left out: its picture may have dark parts of its own (an Ober's boots).
+void TableFit::handshowswhole() {
+  glu::tableenv().text3d = false;
+  const testsupport::Picture pic = frame();
+  glu::tableenv().text3d = true;
+  const int n = glu::stacks[1].anz;
+  std::vector<std::array<std::pair<float, float>, 4>> quads(size_t(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    const float corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+      auto& [x, y] = quads[size_t(i)][size_t(k)];
+      ASSERT_TRUE(glu::cardscreenpoint(1, i, corner[k][0], corner[k][1], x, y));
+    }
+  }
+  for (int i = 1; i < n; ++i) {
+    int dark = 0, looked = 0;
+    std::string where;
+    for (int a = 2; a <= 18; ++a)
+      for (int b = 2; b <= 18; ++b) {
+        float x = 0, y = 0;
+        ASSERT_TRUE(glu::cardscreenpoint(1, i, a / 20.0f, b / 20.0f, x, y));
+        bool covered = false;
+        // A little way inside the later cards' outlines, which the bent cards leave uncertain.
+        for (int j = i + 1; j <= n && !covered; ++j)
+          for (const float dx : {-4.0f, 0.0f, 4.0f}) covered = covered || incard(quads[size_t(j)], x + dx, y);
+        if (covered || x < 0 || y < 0 || x >= width_ || y >= height_) continue;
+        ++looked;
+        const uint8_t* p = pic.at(int(x), int(y));
+        if (std::max({p[0], p[1], p[2]}) < 40) {
+          ++dark;
+          where += " " + std::to_string(int(x)) + "," + std::to_string(int(y));
+        }
+      }
+    EXPECT_GT(looked, 0) << "hand card " << i << " lies wholly under the others";
+    EXPECT_EQ(dark, 0) << "hand card " << i << " shows dark at" << where;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TableFit,

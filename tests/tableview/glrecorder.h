@@ -20,6 +20,7 @@ class GLRecorder : public glu::TGLCalls {
   void depthmask(bool on) override { put("depthmask", on); }
   void colormask(bool r, bool g, bool b, bool a) override { put("colormask", r, g, b, a); }
   void depthfunc(GLenum f) override { put("depthfunc", f); }
+  void depthrange(double n, double f) override { putf("depthrange", n, f); }
   void blendfunc(GLenum s, GLenum d) override { put("blendfunc", s, d); }
   void clear(GLbitfield mask) override { put("clear", mask); }
   void clearcolor(float r, float g, float b, float a) override { putf("clearcolor", r, g, b, a); }
