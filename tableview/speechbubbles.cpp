@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/speechlink.h"
 #include "framework/korvex.h"
@@ -30,6 +31,9 @@ constexpr float v = 1.0f / 639;
 
 int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
+// A game whose plates carry a row of badges lays its bubbles out around that row.
+bool besidebadges() { return static_cast<bool>(central::currenthooks().platebadges); }
+
 // The place of a seat's bubble relative to its plate.
 void bubbleoffset(int seat) {
   auto& g = gl();
@@ -40,11 +44,11 @@ void bubbleoffset(int seat) {
     } else {
       g.translate(200 * u, -20 * u, 0);
       g.rotate(17, 1, 0, 0);
-      if (tg::dokoschafkopf() && istopview()) g.translate(90 * u, 0, 0);
+      if (besidebadges() && istopview()) g.translate(90 * u, 0, 0);
     }
     return;
   }
-  if (!tg::dokoschafkopf()) {
+  if (!besidebadges()) {
     g.translate(-160 * u, -220 * u, 0);
     return;
   }
