@@ -87,6 +87,8 @@ struct TGameTraits {
   bool comments = false;
   // The speech bubbles stay when a game ends.
   bool keepsbubbles = false;
+  // The hover spots of the hand are the seats' own, one a seat, not one a hand card.
+  bool seathotspots = false;
   // The number of seats the game is played with, and its largest (the card-AI object
   // prepares that many seat players).
   int minseats = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/envparam.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
@@ -192,7 +193,7 @@ void reflectionends(const typen::TCardSlot& slot, float z, float y) {
 // the talon's own for the talon, the hand card's otherwise) while that spot is shown; 0
 // while it is hidden (a card the rules do not allow now).
 float hoverlevel(int stack, int index) {
-  const int spot = tg::poker() ? stack : stack == 11 ? kTalonSpot : index;
+  const int spot = central::currenthooks().traits.seathotspots ? stack : stack == 11 ? kTalonSpot : index;
   if (spot <= 0) return 0.0f;
   const korvex::TKVXApplication* a = app();
   const int dialog = central::panelids().ipanel;

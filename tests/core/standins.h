@@ -154,6 +154,7 @@ inline void registerstandins() {
   poker.traits.chipgame = true;
   poker.traits.handbuttons = true;
   poker.traits.chipmoves = true;
+  poker.traits.seathotspots = true;
   poker.cardrules.notrumps = true;
   poker.traits.namewidth = 120;
   poker.startscore = [] { return int32_t(150); };
