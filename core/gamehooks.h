@@ -25,6 +25,7 @@ namespace central {
 
 struct TGameState;
 struct TGameResult;
+struct TTableLook;
 
 // The badges a game shows beside a seat's name plate after its main picture, in order: a
 // texture, drawn over the picture before it instead of on the next place (overlay), with
@@ -202,6 +203,8 @@ struct TGameHooks {
   TGameTraits traits;
   // How the game's cards and delays are shown (core/envparam.h).
   TDisplayTraits display;
+  // How the game's table looks and moves (core/tablelook.h); null: the common table.
+  std::shared_ptr<const TTableLook> table;
   // What the card-set library asks of the game's card rules (trumps, following suit).
   skat_1::TCardRules cardrules;
   // How the framework lays out and draws the game's panels, lists and symbols.

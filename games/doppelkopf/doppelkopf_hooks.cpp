@@ -7,6 +7,7 @@
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
 #include "games/doppelkopf/doppelkopf.h"
+#include "games/doppelkopf/doppelkopf_look.h"
 #include "games/doppelkopf/doppelkopfki.h"
 #include "games/trickrules/trickplay.h"
 
@@ -84,6 +85,7 @@ void registergame() {
     return false;
   };
   hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
+  hooks.table = tablelook();
   central::registergame(central::giddoppelkopf, hooks);
   menulinks().info = menuinfo;
   // The block travels in saved games.

@@ -8,6 +8,7 @@
 #include "core/results.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopf_look.h"
 #include "games/schafkopf/schafkopfki.h"
 #include "games/schafkopf/schafkopfki_knowledge.h"
 #include "games/trickrules/trickplay.h"
@@ -111,6 +112,7 @@ void registergame() {
     const std::string sauspiel = kindname(kSauspiel) + "-";
     if (key.compare(0, sauspiel.size(), sauspiel) == 0) callvoice(key, path, key.substr(sauspiel.size()));
   };
+  hooks.table = tablelook();
   central::registergame(central::gidschafkopf, hooks);
   menulinks().auction = auctionmenu;
   // The block travels in saved games.

@@ -29,6 +29,21 @@
 #include "games/schwimmen/schwimmen_menu.h"
 #include "games/skat/skat_menu.h"
 #include "games/war/war_menu.h"
+#include "games/maumau/maumau_look.h"
+#include "games/skat/skat_look.h"
+#include "games/schwimmen/schwimmen_look.h"
+#include "games/romme/romme_look.h"
+#include "games/canasta/canasta_look.h"
+#include "games/doppelkopf/doppelkopf_look.h"
+#include "games/schafkopf/schafkopf_look.h"
+#include "games/schnapsen/schnapsen_look.h"
+#include "games/poker/poker_look.h"
+#include "games/blackjack/blackjack_look.h"
+#include "games/jass/jass_look.h"
+#include "games/hearts/hearts_look.h"
+#include "games/war/war_look.h"
+#include "games/gofish/gofish_look.h"
+#include "games/oldmaid/oldmaid_look.h"
 
 namespace coretest {
 
@@ -264,6 +279,23 @@ inline void registerstandins() {
   hearts.display.cardscalefactor = 0.95f;
   war.display.cardscalefactor = 1.06f;
   oldmaid.display.cardscalefactor = 0.9f;
+
+  // Each game's table: its own folder describes it.
+  maumau.table = maumau::tablelook();
+  skat.table = skat::tablelook();
+  schwimmen.table = schwimmen::tablelook();
+  romme.table = romme::tablelook();
+  canasta.table = canasta::tablelook();
+  doppelkopf.table = doppelkopf::tablelook();
+  schafkopf.table = schafkopf::tablelook();
+  schnapsen.table = schnapsen::tablelook();
+  poker.table = poker::tablelook();
+  blackjack.table = blackjack::tablelook();
+  jass.table = jass::tablelook();
+  hearts.table = hearts::tablelook();
+  war.table = war::tablelook();
+  gofish.table = gofish::tablelook();
+  oldmaid.table = oldmaid::tablelook();
 
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig;
