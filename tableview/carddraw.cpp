@@ -515,8 +515,8 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
               float corner, float bend, float bendfalloff, float turn1, float turn2, float turn3, int stack,
               int index, bool dim) {
   auto& g = gl();
-  TCardCall k{texture, bendacross, backside, x,     y,     z,    width, height, corner, bend,
-              bendfalloff, turn1, turn2, turn3, stack, index, dim};
+  TCardCall k{texture, bendacross, backside, x, y, z, width, height, corner, bend, bendfalloff, turn1, turn2, turn3,
+              stack, index, dim};
   k.freecard = index < 0 || stack < 0;
   if (!k.freecard) k.slot = slotplace(stack, index, 0);
   const typen::TCardMotion& mo = k.slot.motion;

@@ -115,7 +115,9 @@ void seatcard(int s, int i, bool unlit) {
     if (isclosedpile(s) && layer == 4 && i != 1 && !istopresting(s, i) && i % 2 == 1) return;
     if (isclosedpile(s) && layer == 2 && i != 1 && !istopresting(s, i) && i % 3 != 0) return;
     if (s == 1 && layer == 4 && lowestdetail()) return;
-    if (s != 1 && !isclosedpile(s) && layer == 2 && n >= 10 && i != 1 && i != n && i % 2 == 1 && look().thinhandshadows) return;
+    if (s != 1 && !isclosedpile(s) && layer == 2 && n >= 10 && i != 1 && i != n && i % 2 == 1 &&
+        look().thinhandshadows)
+      return;
   }
   // 7. Faces the human must not see in flight. A card moving within a hand the human does
   // not see (sorting, making room for a dealt card) shows no picture on its face either: a
@@ -195,7 +197,8 @@ void pilecard(int s, int i, bool unlit) {
     if (mo.tostack <= -2 && mo.tostack >= -10 && mo.fromstack != 12 && mo.fromstack != 13 && mo.fromstack != 16 &&
         look().plainreturnflight)
       d.texture = tex.plainface;
-    if (look().plaintalonshuffle && layer == 4 && (mo.fromstack == 11 || mo.fromstack == 15) && (mo.tostack == 11 || mo.tostack == 15))
+    if (look().plaintalonshuffle && layer == 4 && (mo.fromstack == 11 || mo.fromstack == 15) &&
+        (mo.tostack == 11 || mo.tostack == 15))
       d.texture = tex.plainface;
     if (mo.fromstack == mo.tostack && s != 12 && s != 13 && look().plainreturnflight) d.texture = tex.plainface;
     // Dealt from the talon into a hand the human does not see: no picture on the way.
