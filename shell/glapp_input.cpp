@@ -7,17 +7,15 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/soundcontainer.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tableview/cardmotion.h"
 #include "tableview/picking.h"
-#include "tableview/tablegames.h"
 #include "tableview/tableview.h"
 
 namespace Unit1 {
-
-namespace tg = glu::tablegame;
 
 namespace {
 
@@ -55,7 +53,7 @@ void Tglapp::performSelTests() {
   const float lasttrick = central::links().lasttrickalpha ? central::links().lasttrickalpha() : 0.0f;
   const bool blocked = mode == 2 || (mode == 1 && app.curdialog == di_spielliste && dialogshown(app, di_spielliste)) ||
                        (mode == 1 && isnetgame() && dialogshown(app, di_spielmenu)) || lasttrick > 0 ||
-                       (tg::dokoschafkopf() && app.overelement);
+                       (central::tablelook().cards.panelblockspick && app.overelement);
   if (blocked) {
     glu::hoverhand = 0;
     return;
@@ -65,7 +63,7 @@ void Tglapp::performSelTests() {
   if (!gs.tutorial) d = glu::picktable(app.mousex, app.mousey);
   // 4.
   if (!gs.allowpick) glu::pickedslot = 0;
-  if (!(tg::romme() || tg::canasta())) {
+  if (central::tablelook().cards.keyboardspots) {
     const bool focusinpanel = app.kbfocus != 0 && di_ipanel > 0 && app.kbfocusdialog == di_ipanel;
     // 6. The keyboard on the talon's spare hot spot.
     if (glu::pickedslot == 0 && focusinpanel && i_sparespot != 0 && app.kbfocuselement == i_sparespot)
@@ -125,7 +123,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
     }
   }
   // 3. Single cards of the table stack.
-  if ((gs.pickpile1 == 12 || tg::hearts()) && !gs.meldview) {
+  if ((gs.pickpile1 == 12 || central::tablelook().cards.tablecardslift) && !gs.meldview) {
     const int now = glu::pickedstack == 12 ? glu::pickedslot : 0;
     const int before = glu::pickpileprev == 12 ? glu::pickindexprev : 0;
     const auto idle = [](int i) { return i >= 1 && i <= glu::stacks[12].anz && !glu::stacks[12].slot[i].motion.active; };
@@ -139,7 +137,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   const int hover = glu::hoverhand, lifted = glu::liftedhand;
   if (hover != lifted) {
     if (lifted != 0) {
-      const int stack = tg::oldmaid() && glu::pickpileprev != 0 ? glu::pickpileprev : human;
+      const int stack = central::tablelook().cards.sinkonpickpile && glu::pickpileprev != 0 ? glu::pickpileprev : human;
       liftcard(stack, lifted, 1);
     }
     if (hover != 0 && human >= 1 && human <= typen::maxstacks && hover <= glu::stacks[human].anz &&

@@ -11,6 +11,7 @@
 #include "core/envparam.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/cardsheet.h"
 #include "tableview/cardtextures.h"
@@ -19,14 +20,11 @@
 #include "tableview/hoverfade.h"
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 unsigned selectionname = 0;
 float coloralpha = 1.0f;
@@ -45,6 +43,7 @@ float lasttrickalpha() {
   return a ? a() : 0.0f;
 }
 int fadeoption() { return tablelinks().fade ? tablelinks().fade() : 1; }
+const central::TCardLook& look() { return central::tablelook().cards; }
 
 // The working values of the card being drawn, read by the colour per vertex.
 struct TCardWork {
@@ -60,29 +59,31 @@ struct TCardWork {
   float upper = 1, lower = 1;  // reflection end alphas
   bool fadeflag = false;
   bool reference = false;   // the game's reference card (the mirror image shows it a little more)
+  const central::TCardLook* look = nullptr;  // the running game's card look
 } work;
 
 // Colour per vertex outside the mirror and shadow layers, from the texture coordinates.
 void vertexcolour(float s, float t) {
   const TCardWork& c = work;
+  const central::TCardLook& cl = *c.look;
   const float w = c.w, k = c.k;
   float g;
   if (shadowsoff())
-    g = 1 - (1.08f - t) * k * (tg::romme() || tg::canasta() ? 0.15f : 0.25f);
-  else if (tg::romme() || tg::canasta())
+    g = 1 - (1.08f - t) * k * (cl.shade == central::TCardShade::soft ? 0.15f : 0.25f);
+  else if (cl.shade == central::TCardShade::soft)
     g = 1 - (1.08f - t) * k * 0.12f;
-  else if (tg::poker()) {
+  else if (cl.shade == central::TCardShade::felt) {
     const float g0 = (1.08f - t) * k;
     g = 1 - g0 * g0 * (c.stack == 1 ? 0.3f : 0.22f) / 38 * static_cast<float>(tableenv().gray - 12);
   } else
     g = 1 - (1.08f - t) * k * 0.2f;
   float cc = 1;
-  if (!central::cg.gs.tutorial && (tg::skat() || tg::dokoschafkopf())) cc = 1.28f * w - 0.22f;
+  if (!central::cg.gs.tutorial && cl.deepdim) cc = 1.28f * w - 0.22f;
   float r = g, gg = g, b = g, a = 1;
   const float light = (1 - s) * 0.35f + t * 0.65f;
   if (drawlayer == 0) {
     if (c.stack == 12) {
-      if (tg::skat() || tg::dokoschafkopf() || tg::jass())
+      if (cl.evenlylittrick)
         g = g * light * 0.5f + (g + light) * 0.1f + 0.4f;
       else
         g = g * light * 0.4f + (g + light) * 0.1f + 0.55f;
@@ -90,7 +91,7 @@ void vertexcolour(float s, float t) {
       a = cc;
     } else if (c.stack != 1) {
       const int fade = fadeoption();
-      if (fade == 2 || w >= 1 || ((tg::romme() || tg::canasta()) && c.stack == 12)) {
+      if (fade == 2 || w >= 1) {
         const float w2 = 1 - (1 - w) * 1.35f;
         g = g * w2 * 0.8f + (g + w2) * 0.1f;
         a = 1;
@@ -112,7 +113,7 @@ void vertexcolour(float s, float t) {
     g = std::min(1.0f, g * light * 1.2f - 0.4f + (g + light) * 0.1f + 0.75f);
     a = lasttrickalpha();
   }
-  if (tg::dokoschafkopf() && c.stack == 12) {
+  if (cl.brighttrick && c.stack == 12) {
     g = std::min(1.0f, g * light * 1.2f - 0.4f + (g + light) * 0.1f + 0.9f);
     a = 1;
   }
@@ -128,11 +129,12 @@ void vertexcolour(float s, float t) {
 // The mirror image's alpha per vertex; x runs along the card's length.
 void reflectioncolour(float /*s*/, float x) {
   const TCardWork& c = work;
+  const central::TCardLook& cl = *c.look;
   const float ra = static_cast<float>(tableenv().reflection) / 99;
   float alpha = ra * c.upper * x + ra * c.lower * (1 - x);
   if (c.fadeflag) alpha = alpha * 2 - 1;
   alpha = std::max(alpha, 0.0f);
-  if (tg::skat() || tg::dokoschafkopf()) {
+  if (cl.trickmirror) {
     if (c.stack == 12 || (c.moving && c.tostack == 12)) {
       alpha = c.reference ? std::min(0.2f - 0.18f * x, alpha * 0.3f - 0.28f * x)
                           : std::min(0.13f - 0.18f * x, alpha * 0.22f - 0.28f * x);
@@ -140,17 +142,9 @@ void reflectioncolour(float /*s*/, float x) {
       alpha = std::min(0.3f, 0.8f * alpha);
     }
   }
-  if (tg::blackjack()) {
-    alpha = std::min(alpha, 0.4f);
-    if (c.stack == 1) alpha = std::min(alpha, 0.08f);
-    if (c.stack == 13 || (c.stack == 11 && c.moving && c.tostack == 13)) alpha *= 0.7f;
-  }
-  if (tg::schnapsen() && c.stack == 11) alpha = std::min(alpha, 0.3f);
-  if (tg::maumau() && c.stack == 12) alpha = std::min(alpha, 0.3f);
-  if ((tg::gofish() || tg::oldmaid()) && (c.stack == 12 || (c.moving && c.tostack == 12)))
-    alpha = std::min(alpha, 0.08f);
+  if (cl.mirrorcap) alpha = cl.mirrorcap(central::TMirrorCard{c.stack, c.moving, c.tostack}, alpha);
   if (c.moving && c.tostack == -1) alpha = std::min(alpha, 0.1f);
-  if (tg::dokoschafkopf() && c.plain) alpha = std::min(alpha, 0.025f);
+  if (cl.faintplainmirror && c.plain) alpha = std::min(alpha, 0.025f);
   float r = 1, g = 1, b = 1;
   if (!c.textured && c.backside) {
     r = kPlainBack[0];
@@ -216,265 +210,345 @@ TFlightFractions flightfractions(float p, int32_t path) {
   return f;
 }
 
-void drawcard(int texture, bool bendacross, bool backside, float x, float y, float z, float width, float height,
-              float corner, float bend, float bendfalloff, float turn1, float turn2, float turn3, int stack,
-              int index, bool dim) {
-  auto& g = gl();
-  const bool freecard = index < 0 || stack < 0;
-  typen::TCardSlot slot{};
-  if (!freecard) slot = slotplace(stack, index, 0);
-  const typen::TCardMotion& mo = slot.motion;
-  const bool active = !freecard && mo.active != 0;
-  const bool flight = active && (mo.kind == mkFlight || mo.kind == mkTalon || mo.kind == mkGlide);
-  const float progress = std::min(mo.progress, 1.0f);
+namespace {
 
-  // 1. Size.
+// One call of drawcard: its arguments, then what the steps before worked out.
+struct TCardCall {
+  int texture;
+  bool bendacross, backside;
+  float x, y, z, width, height, corner, bend, bendfalloff, turn1, turn2, turn3;
+  int stack, index;
+  bool dim;
+  bool freecard = false;
+  typen::TCardSlot slot{};
+  bool active = false, flight = false, mirror = false;
+  float progress = 0;
+};
+
+// Where one run draws the card: its placement, turns and bend, and the stack's place.
+struct TCardPose {
+  float px, py, pz, t1, t2, t3, bq, bp;
+  bool across;
+  float e1 = 0, e2 = 0;
+  TTablePlace place{};
+};
+
+// 1. Size: the card size option, the game's card shape and the side view's table stack.
+void cardsize(TCardCall& k) {
+  const typen::TCardMotion& mo = k.slot.motion;
+  const central::TCardLook& cl = *work.look;
   const float scale = central::cg.gs.cardscale > 0 ? central::cg.gs.cardscale : 1.0f;
-  width *= scale * 0.99f;
-  height *= scale * 0.91f;
-  if (tg::schafkopf()) {
-    width *= 0.98f;
-    height *= 1.02f;
-  }
-  if (issideview() && !freecard) {
-    const bool pile12 = stack == 12;
-    const bool toward12 = stack >= 1 && stack <= 4 && index <= 10 && active && mo.tostack == 12;
+  k.width *= scale * 0.99f;
+  k.height *= scale * 0.91f;
+  k.width *= cl.widthscale;
+  k.height *= cl.heightscale;
+  if (issideview() && !k.freecard) {
+    const bool pile12 = k.stack == 12;
+    const bool toward12 = k.stack >= 1 && k.stack <= 4 && k.index <= 10 && k.active && mo.tostack == 12;
     if (pile12 || toward12) {
-      float gg = pile12 ? (active ? 1 - progress : 1.0f) : progress;
+      float gg = pile12 ? (k.active ? 1 - k.progress : 1.0f) : k.progress;
       // Who played the card: the trick's seat tags are not kept per slot here, so the seat on
       // turn stands in for a card on its way and the slot's source stack for a resting one.
-      const int player = pile12 ? (mo.fromstack > 0 ? mo.fromstack : 0) : stack;
+      const int player = pile12 ? (mo.fromstack > 0 ? mo.fromstack : 0) : k.stack;
       const float f = player == 1 ? 0.8f : 1.0f;
       if (player == 3) gg *= 1.2f;
-      width *= 1 + 0.105f * gg;
-      height *= 1 + 0.385f * f * gg;
+      k.width *= 1 + 0.105f * gg;
+      k.height *= 1 + 0.385f * f * gg;
     }
   }
-  if (detaillevel() == 1) corner *= 0.5f;
+  if (detaillevel() == 1) k.corner *= 0.5f;
+}
 
-  // 2. Start.
-  if (freecard) drawlayer = 0;  // a free card is always drawn plainly: no mirror, shadow or pick layer
-  enablecap(GL_BLEND);
-  g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  const bool mirror = drawlayer == 4;
-  if (mirror) backside = !backside;  // the mirror transform turns the card over
-
-  // 3. Texture and selection.
+// 3. Texture and selection; the working values the colours per vertex read.
+void cardtexture(TCardCall& k) {
+  auto& g = gl();
+  const typen::TCardMotion& mo = k.slot.motion;
+  const central::TCardLook* cl = work.look;
   work = TCardWork{};
-  work.stack = stack;
-  work.index = index;
-  work.moving = active;
-  work.progress = progress;
+  work.look = cl;
+  work.stack = k.stack;
+  work.index = k.index;
+  work.moving = k.active;
+  work.progress = k.progress;
   work.tostack = mo.tostack;
   const TCardTextures& tex = cardtextures();
   if (pickactive) {
     g.disable(GL_TEXTURE_2D);
-    texture = 0;
+    k.texture = 0;
     g.loadname(selectionname);
-  } else if (texture != 0) {
+  } else if (k.texture != 0) {
     g.loadname(selectionname);
     enablecap(GL_TEXTURE_2D);
-    if (mirror && texture == tex.back && stack >= 2 && stack <= playercount && tableenv().ref_weg <= 55) {
+    if (k.mirror && k.texture == tex.back && k.stack >= 2 && k.stack <= playercount && tableenv().ref_weg <= 55) {
       const int b = std::clamp(envparam().back, 1, 9);
-      if (tex.backreflections[b] != 0) texture = tex.backreflections[b];
+      if (tex.backreflections[b] != 0) k.texture = tex.backreflections[b];
     }
-    g.bindtexture(static_cast<unsigned>(texture));
+    g.bindtexture(static_cast<unsigned>(k.texture));
     g.color(1, 1, 1, std::clamp(coloralpha, 0.0f, 1.0f));
   } else {
     g.loadname(selectionname);
     g.disable(GL_TEXTURE_2D);
   }
-  work.textured = texture != 0;
-  work.plain = texture != 0 && texture == tex.plainface;
-  work.backside = mirror ? !backside : backside;
+  work.textured = k.texture != 0;
+  work.plain = k.texture != 0 && k.texture == tex.plainface;
+  work.backside = k.mirror ? !k.backside : k.backside;
   // Headless the back has no picture: the back call is told by its side.
-  if (texture == 0 && !mirror) work.backside = backside;
+  if (k.texture == 0 && !k.mirror) work.backside = k.backside;
+}
 
-  // 4. Dim.
-  if (texture != 0 && !pickactive && dim && !(stack == 1 && tg::canasta())) {
+// 4. Dim; 5. the shade factor.
+void carddimshade(const TCardCall& k) {
+  const typen::TCardMotion& mo = k.slot.motion;
+  if (k.texture != 0 && !pickactive && k.dim && !(k.stack == 1 && work.look->handundimmed)) {
     enablecap(GL_BLEND);
-    work.w = 0.6f + 0.4f * hoverlevel(stack, index);
+    work.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
   }
-
-  // 5. Shade factor.
   if (drawlayer == 0) {
     const int pc = playercount;
-    work.k = stack >= 1 && stack <= pc ? 1.0f : 0.0f;
-    if (active && mo.tostack != stack && mo.tostack != -stack) {
+    work.k = k.stack >= 1 && k.stack <= pc ? 1.0f : 0.0f;
+    if (k.active && mo.tostack != k.stack && mo.tostack != -k.stack) {
       if (mo.tostack >= -pc && mo.tostack <= pc)
-        work.k = progress;
-      else if (stack >= -pc && stack <= pc)
-        work.k = 1 - progress;
+        work.k = k.progress;
+      else if (k.stack >= -pc && k.stack <= pc)
+        work.k = 1 - k.progress;
     }
   }
+}
 
-  // 6. Mirror layer.
-  if (mirror) {
-    enablecap(GL_BLEND);
-    g.color(1, 1, 1, 0.5f);
-    // No picture on purpose (the talon's bottom card): only depth. Without any loaded card
-    // pictures the card is mirrored in its plain colours.
-    if (texture == 0 && tex.back != 0) {
-      g.disable(GL_TEXTURE_2D);
-      g.blendfunc(GL_ZERO, GL_ONE);
-    }
-    if (issideview() && tg::canasta() && stack == 12) bendacross = false;
+// 6. Mirror layer.
+void cardmirrorlayer(TCardCall& k) {
+  if (!k.mirror) return;
+  auto& g = gl();
+  enablecap(GL_BLEND);
+  g.color(1, 1, 1, 0.5f);
+  // No picture on purpose (the talon's bottom card): only depth. Without any loaded card
+  // pictures the card is mirrored in its plain colours.
+  if (k.texture == 0 && cardtextures().back != 0) {
+    g.disable(GL_TEXTURE_2D);
+    g.blendfunc(GL_ZERO, GL_ONE);
   }
+  if (issideview() && work.look->sidetablemirrorlengthwise && k.stack == 12) k.bendacross = false;
+}
+
+// 7. The run's pose: at rest, or in flight between the stacks' places, or moved by the
+// motion's offsets.
+TCardPose cardpose(const TCardCall& k, int run) {
+  const typen::TCardMotion& mo = k.slot.motion;
+  TCardPose p{k.x, k.y, k.z, k.turn1, k.turn2, k.turn3, k.bend, k.bendfalloff, k.bendacross};
+  if (!k.freecard) p.place = kvx_getplayerpos(k.stack, k.index);
+  if (run == 1 && k.active) {
+    if (k.flight) {
+      const TFlightFractions fr = flightfractions(k.progress, mo.path);
+      p.px = mo.offset[0];
+      p.py = mo.offset[1];
+      p.pz = mo.offset[2];
+      p.t1 = mo.turna;
+      p.t2 = mo.turnb;
+      p.t3 = mo.turnc;
+      p.across = mo.bendaxis != 0;
+      p.bq = mo.bendq;
+      p.bp = mo.bendp;
+      p.e1 = mo.heightoff;
+      p.e2 = mo.lift;
+      const int src = mo.fromstack != 0 ? mo.fromstack : k.stack;
+      const int srci = mo.fromstack != 0 ? mo.fromindex : k.index;
+      const TTablePlace to = kvx_getplayerpos(mo.tostack, mo.toindex);
+      const TTablePlace from = kvx_getplayerpos(src, srci);
+      p.place.x = to.x * fr.a + from.x * (1 - fr.a);
+      p.place.y = to.y * fr.a + from.y * (1 - fr.a);
+      p.place.z = to.z * fr.a + from.z * (1 - fr.a);
+      p.place.a = to.a * fr.b + from.a * (1 - fr.b);
+      p.place.b = to.b * fr.b + from.b * (1 - fr.b);
+      p.place.c = to.c * fr.b + from.c * (1 - fr.b);
+    } else {
+      p.px += mo.offset[0];
+      p.py += mo.offset[1];
+      p.pz += mo.offset[2];
+      p.t1 += mo.turna;
+      p.t2 += mo.turnb;
+      p.t3 += mo.turnc;
+      p.bq += mo.bendq;
+      p.bp += mo.bendp;
+    }
+  }
+  return p;
+}
+
+// 8. The model-view matrix up to the stack's place: the camera, the mirror transform and a
+// swinging card's sway.
+void cardcamera(const TCardCall& k, int run) {
+  auto& g = gl();
+  const typen::TCardMotion& mo = k.slot.motion;
+  setcamera();
+  g.translate(-1.196f, -0.285f, -2.6f);
+  if (k.mirror) {
+    g.rotate(issideview() ? -65.0f : istopview() ? -119.5f : -70.0f, 1, 0, 0);
+    g.rotate(9.6f, 1, 0, 0);
+    if (issideview() && work.look->sidemirrortilt) {
+      g.rotate(0.7f, 1, 0, 0);
+      g.translate(0, 0, -0.01f);
+    }
+    g.translate(0.003f, 0, -0.006f);
+    double m[16];
+    g.getmodelview(m);
+    m[1] = -m[1];
+    m[5] = -m[5];
+    m[9] = -m[9];
+    g.loadmatrix(m);
+  }
+  if (run == 1 && k.active && mo.swing == 1 && k.progress > 0.2f && k.progress <= 1) {
+    const TTablePlace src = kvx_getplayerpos(mo.fromstack != 0 ? mo.fromstack : k.stack, 1);
+    const float w = std::sin((k.progress - 0.2f) / 4 * 5 * 3.14f);
+    g.translate(w * (620 - src.x) / 3 * (1.5f - k.progress) / 502, 0, 0);
+    const float v = -w * (600 + src.z) / 1.5f * (1.5f - k.progress);
+    g.translate(0, -v / 2008, v / 502);
+  }
+}
+
+// 8. The model-view matrix from the stack's place to the card's corner: the place, the
+// card's turns about their pivot, the flight's curve and the side shown.
+void cardmatrix(const TCardCall& k, const TCardPose& p, int run) {
+  auto& g = gl();
+  const typen::TCardMotion& mo = k.slot.motion;
+  const central::TCardLook& cl = *work.look;
+  const bool active = k.active;
+  const float progress = k.progress, height = k.height, width = k.width;
+  g.rotate(35, 1, 0, 0);
+  if (k.mirror) g.translate(-0.008f, 1.105f, -0.02f);
+  g.translate(p.place.x / 502, -p.place.y / 502, p.place.z / 502);
+  g.rotate(p.place.a - 10, 1, 0, 0);
+  g.rotate(p.place.b + 6, 0, 1, 0);
+  g.rotate(p.place.c, 0, 0, 1);
+  if (!k.freecard && run == 1 && active) g.translate(0, -p.e2 / 502, 0);
+  g.translate((p.px + width / 2) / 502, -(p.py + height / 2) / 502, p.pz / 502);
+  // The turns pivot 0.65 card heights from the centre: before them for the far stacks,
+  // after them for the near ones; a card changing between the two hands the pivot over
+  // at half its flight.
+  const int farlimit = cl.farstack;
+  const bool farstack = k.stack > farlimit;
+  const bool tofar = active ? std::abs(mo.tostack) > farlimit : farstack;
+  const float q2 = std::clamp(2 * progress, 0.0f, 1.0f);
+  const float pivot = 0.65f * height / 502;
+  float before = 0, after = 0;
+  if (farstack && (!active || tofar)) before = 1;
+  else if (farstack) before = 1 - q2;
+  else if (active && tofar) before = q2;
+  if (!farstack && (!active || !tofar)) after = 1;
+  else if (farstack && active && !tofar) after = q2;
+  else if (!farstack) after = 1 - q2;
+  if (before != 0) g.translate(0, pivot * before, 0);
+  g.rotate(p.t3, 0, 0, 1);
+  g.rotate(p.t1, 1, 0, 0);
+  g.rotate(p.t2, 0, 1, 0);
+  if (active && mo.curve > 0) {
+    const float sp = std::sin(kPi * progress);
+    g.translate(0, 0, -sp * sp * 0.65f * height / 502 * static_cast<float>(mo.curve) / 14);
+  }
+  if (after != 0) g.translate(0, pivot * after, 0);
+  if (k.backside) g.rotate(180, 0, 1, 0);
+  if (cl.openhandsturned && istopview() && (k.stack == 2 || k.stack == 3) && showhandopen(k.stack))
+    g.rotate(active && mo.tostack == 12 ? 198 * (1 - progress) : 198.0f, 0, 1, 0);
+  g.translate(-width / 994, -(height + p.e1) / 994, 0);
+}
+
+// 10. Lighting; the sheet's size (the wish card of stack 14 is drawn small).
+void cardlighting(const TCardCall& k, float& sw, float& sh) {
+  auto& g = gl();
+  sw = k.width;
+  sh = k.height;
+  if (k.mirror || drawlayer == 2) {
+    g.disable(GL_LIGHTING);
+  } else if (k.stack == 14) {
+    g.disable(GL_LIGHTING);
+    g.disable(GL_BLEND);
+    sw = 178 * 0.36f;
+    sh = 290 * 0.36f;
+  } else if (k.stack == 17 && drawlayer == 0 && cardsunlit) {
+    g.disable(GL_LIGHTING);
+  } else if (!work.textured && work.backside) {
+    g.disable(GL_LIGHTING);  // the plain back keeps its colour without a picture
+  } else {
+    enablecap(GL_LIGHTING);
+  }
+}
+
+// 11. The sheet's description: size, bend, side, picture and its turn, colours per vertex.
+TSheetCard cardsheet(const TCardCall& k, const TCardPose& p, float sw, float sh) {
+  const typen::TCardMotion& mo = k.slot.motion;
+  const central::TCardLook& cl = *work.look;
+  const TCardTextures& tex = cardtextures();
+  const int texture = k.texture;
+  TSheetCard c;
+  c.width = sw;
+  c.height = sh;
+  c.corner = k.corner;
+  c.bend = p.bq;
+  c.falloff = p.bp;
+  c.across = p.across;
+  c.backside = k.backside;
+  const bool toflip =
+      k.active && (mo.tostack == 11 || mo.tostack == 15) && !(mo.tostack <= -2 && mo.tostack >= -6);
+  c.texflip = cl.turnedtalonpictures && ((k.stack == 11 || k.stack == 15) || toflip);
+  if (cl.turnedstack != 0 && k.stack == cl.turnedstack) c.texflip = true;
+  c.texture = texture == 0 ? TSheetCard::back
+              : (texture == tex.plainface || texture == tex.back ||
+                 std::find(tex.backs.begin(), tex.backs.end(), texture) != tex.backs.end() ||
+                 std::find(tex.backreflections.begin(), tex.backreflections.end(), texture) !=
+                     tex.backreflections.end())
+                  ? TSheetCard::back
+                  : TSheetCard::face;
+  c.stack = k.stack;
+  c.index = k.index;
+  c.resting = !k.active;
+  c.motionkind = mo.kind;
+  c.name = selectionname;
+  c.vertexcolour = k.mirror ? reflectioncolour : drawlayer == 2 || drawlayer == 1 ? nullptr : vertexcolour;
+  if (drawlayer == 1) {
+    c.r = c.g = c.b = 1;
+  }
+  return c;
+}
+
+}  // namespace
+
+void drawcard(int texture, bool bendacross, bool backside, float x, float y, float z, float width, float height,
+              float corner, float bend, float bendfalloff, float turn1, float turn2, float turn3, int stack,
+              int index, bool dim) {
+  auto& g = gl();
+  TCardCall k{texture, bendacross, backside, x, y, z, width, height, corner, bend, bendfalloff, turn1, turn2, turn3,
+              stack, index, dim};
+  k.freecard = index < 0 || stack < 0;
+  if (!k.freecard) k.slot = slotplace(stack, index, 0);
+  const typen::TCardMotion& mo = k.slot.motion;
+  k.active = !k.freecard && mo.active != 0;
+  k.flight = k.active && (mo.kind == mkFlight || mo.kind == mkTalon || mo.kind == mkGlide);
+  k.progress = std::min(mo.progress, 1.0f);
+  work.look = &look();
+
+  cardsize(k);
+
+  // 2. Start.
+  if (k.freecard) drawlayer = 0;  // a free card is always drawn plainly: no mirror, shadow or pick layer
+  enablecap(GL_BLEND);
+  g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  k.mirror = drawlayer == 4;
+  if (k.mirror) k.backside = !k.backside;  // the mirror transform turns the card over
+
+  cardtexture(k);
+  carddimshade(k);
+  cardmirrorlayer(k);
 
   // 7. Two runs: the first only while picking a moving card (its resting place stays
   // pickable), the second always.
   for (int run = 0; run < 2; ++run) {
-    if (run == 0 && !(pickactive && active)) continue;
-    float px = x, py = y, pz = z, t1 = turn1, t2 = turn2, t3 = turn3, bq = bend, bp = bendfalloff;
-    bool across = bendacross;
-    float e1 = 0, e2 = 0;
-    TTablePlace place{};
-    if (!freecard) place = kvx_getplayerpos(stack, index);
-    if (run == 1 && active) {
-      if (flight) {
-        const TFlightFractions fr = flightfractions(progress, mo.path);
-        px = mo.offset[0];
-        py = mo.offset[1];
-        pz = mo.offset[2];
-        t1 = mo.turna;
-        t2 = mo.turnb;
-        t3 = mo.turnc;
-        across = mo.bendaxis != 0;
-        bq = mo.bendq;
-        bp = mo.bendp;
-        e1 = mo.heightoff;
-        e2 = mo.lift;
-        const int src = mo.fromstack != 0 ? mo.fromstack : stack;
-        const int srci = mo.fromstack != 0 ? mo.fromindex : index;
-        const TTablePlace to = kvx_getplayerpos(mo.tostack, mo.toindex);
-        const TTablePlace from = kvx_getplayerpos(src, srci);
-        place.x = to.x * fr.a + from.x * (1 - fr.a);
-        place.y = to.y * fr.a + from.y * (1 - fr.a);
-        place.z = to.z * fr.a + from.z * (1 - fr.a);
-        place.a = to.a * fr.b + from.a * (1 - fr.b);
-        place.b = to.b * fr.b + from.b * (1 - fr.b);
-        place.c = to.c * fr.b + from.c * (1 - fr.b);
-      } else {
-        px += mo.offset[0];
-        py += mo.offset[1];
-        pz += mo.offset[2];
-        t1 += mo.turna;
-        t2 += mo.turnb;
-        t3 += mo.turnc;
-        bq += mo.bendq;
-        bp += mo.bendp;
-      }
-    }
-    if (mirror) reflectionends(slot, pz, py);
-
-    // 8. Model-view matrix.
-    setcamera();
-    g.translate(-1.196f, -0.285f, -2.6f);
-    bool back = backside;
-    if (mirror) {
-      g.rotate(issideview() ? -65.0f : istopview() ? -119.5f : -70.0f, 1, 0, 0);
-      g.rotate(9.6f, 1, 0, 0);
-      if (issideview() && tg::dokoschafkopf()) {
-        g.rotate(0.7f, 1, 0, 0);
-        g.translate(0, 0, -0.01f);
-      }
-      g.translate(0.003f, 0, -0.006f);
-      double m[16];
-      g.getmodelview(m);
-      m[1] = -m[1];
-      m[5] = -m[5];
-      m[9] = -m[9];
-      g.loadmatrix(m);
-    }
-    if (run == 1 && active && mo.swing == 1 && progress > 0.2f && progress <= 1) {
-      const TTablePlace src = kvx_getplayerpos(mo.fromstack != 0 ? mo.fromstack : stack, 1);
-      const float w = std::sin((progress - 0.2f) / 4 * 5 * 3.14f);
-      g.translate(w * (620 - src.x) / 3 * (1.5f - progress) / 502, 0, 0);
-      const float v = -w * (600 + src.z) / 1.5f * (1.5f - progress);
-      g.translate(0, -v / 2008, v / 502);
-    }
-    g.rotate(35, 1, 0, 0);
-    if (mirror) g.translate(-0.008f, 1.105f, -0.02f);
-    g.translate(place.x / 502, -place.y / 502, place.z / 502);
-    g.rotate(place.a - 10, 1, 0, 0);
-    g.rotate(place.b + 6, 0, 1, 0);
-    g.rotate(place.c, 0, 0, 1);
-    if (!freecard && run == 1 && active) g.translate(0, -e2 / 502, 0);
-    g.translate((px + width / 2) / 502, -(py + height / 2) / 502, pz / 502);
-    // The turns pivot 0.65 card heights from the centre: before them for the far stacks,
-    // after them for the near ones; a card changing between the two hands the pivot over
-    // at half its flight.
-    const int farlimit = tg::war() ? 3 : 10;
-    const bool farstack = stack > farlimit;
-    const bool tofar = active ? std::abs(mo.tostack) > farlimit : farstack;
-    const float q2 = std::clamp(2 * progress, 0.0f, 1.0f);
-    const float pivot = 0.65f * height / 502;
-    float before = 0, after = 0;
-    if (farstack && (!active || tofar)) before = 1;
-    else if (farstack) before = 1 - q2;
-    else if (active && tofar) before = q2;
-    if (!farstack && (!active || !tofar)) after = 1;
-    else if (farstack && active && !tofar) after = q2;
-    else if (!farstack) after = 1 - q2;
-    if (before != 0) g.translate(0, pivot * before, 0);
-    g.rotate(t3, 0, 0, 1);
-    g.rotate(t1, 1, 0, 0);
-    g.rotate(t2, 0, 1, 0);
-    if (active && mo.curve > 0) {
-      const float sp = std::sin(kPi * progress);
-      g.translate(0, 0, -sp * sp * 0.65f * height / 502 * static_cast<float>(mo.curve) / 14);
-    }
-    if (after != 0) g.translate(0, pivot * after, 0);
-    if (back) g.rotate(180, 0, 1, 0);
-    if (tg::skat() && istopview() && (stack == 2 || stack == 3) && showhandopen(stack))
-      g.rotate(active && mo.tostack == 12 ? 198 * (1 - progress) : 198.0f, 0, 1, 0);
-    g.translate(-width / 994, -(height + e1) / 994, 0);
-
-    // 10. Lighting.
-    float sw = width, sh = height;
-    if (mirror || drawlayer == 2) {
-      g.disable(GL_LIGHTING);
-    } else if (stack == 14) {
-      g.disable(GL_LIGHTING);
-      g.disable(GL_BLEND);
-      sw = 178 * 0.36f;
-      sh = 290 * 0.36f;
-    } else if (stack == 17 && drawlayer == 0 && cardsunlit) {
-      g.disable(GL_LIGHTING);
-    } else if (!work.textured && work.backside) {
-      g.disable(GL_LIGHTING);  // the plain back keeps its colour without a picture
-    } else {
-      enablecap(GL_LIGHTING);
-    }
-
-    // 11. Sheet.
-    TSheetCard c;
-    c.width = sw;
-    c.height = sh;
-    c.corner = corner;
-    c.bend = bq;
-    c.falloff = bp;
-    c.across = across;
-    c.backside = back;
-    const bool toflip = active && (mo.tostack == 11 || mo.tostack == 15) && !(mo.tostack <= -2 && mo.tostack >= -6);
-    c.texflip = !tg::skat() && !tg::gofish() && ((stack == 11 || stack == 15) || toflip);
-    if (tg::blackjack() && stack == 13) c.texflip = true;
-    c.texture = texture == 0 ? TSheetCard::back
-                : (texture == tex.plainface || texture == tex.back ||
-                   std::find(tex.backs.begin(), tex.backs.end(), texture) != tex.backs.end() ||
-                   std::find(tex.backreflections.begin(), tex.backreflections.end(), texture) !=
-                       tex.backreflections.end())
-                    ? TSheetCard::back
-                    : TSheetCard::face;
-    c.stack = stack;
-    c.index = index;
-    c.resting = !active;
-    c.motionkind = mo.kind;
-    c.name = selectionname;
-    c.vertexcolour = mirror ? reflectioncolour : drawlayer == 2 || drawlayer == 1 ? nullptr : vertexcolour;
-    if (drawlayer == 1) {
-      c.r = c.g = c.b = 1;
-    }
+    if (run == 0 && !(pickactive && k.active)) continue;
+    const TCardPose p = cardpose(k, run);
+    if (k.mirror) reflectionends(k.slot, p.pz, p.py);
+    cardcamera(k, run);
+    cardmatrix(k, p, run);
+    float sw, sh;
+    cardlighting(k, sw, sh);
+    const TSheetCard c = cardsheet(k, p, sw, sh);
     drawsheet(c);
 
     // 12. Decorations: depth test, texturing and blending back; the shadow volume.
@@ -483,7 +557,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
     g.disable(GL_BLEND);
     if (drawlayer == 2) shadowvolume(c);
   }
-  if (mirror) g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (k.mirror) g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace glu

@@ -13,11 +13,11 @@
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
 #include "core/soundcontainer.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 #include "tableview/flightpath.h"
 #include "tableview/hoverfade.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 
@@ -32,12 +32,14 @@ float idleangle = 0;
 
 namespace {
 
-namespace tg = tablegame;
 using typen::TCardMotion;
 using typen::TCardSlot;
 using typen::TSpieler;
 
 constexpr float pi = 3.14159265358979f;
+
+const central::TCardLook& look() { return central::tablelook().cards; }
+bool meldtable() { return look().meldtable && look().meldtable(); }
 
 // The frame rate of this frame (motionframerate, taken once per animatetick).
 float fps = 60.0f;
@@ -83,10 +85,11 @@ int queueindex(TCardMotion& m) {
   return 0;
 }
 
-// The shaped progress: in Canasta seen from the side, cards to and from the melds hurry.
+// The shaped progress: where the melds stand upright seen from the side, cards to and from
+// them hurry.
 float shaped(const TCardMotion& m) {
   float t = m.progress;
-  if (tg::canasta() && issideview() && m.kind != mkLift) {
+  if (look().sidemelds && issideview() && m.kind != mkLift) {
     if (std::abs(m.tostack) == 12)
       t = std::min(1.5f * m.progress, 1.0f);
     else if (std::abs(m.fromstack) == 12)
@@ -125,7 +128,7 @@ void shuffleflight(TCardMotion& m, float t) {
   const float cx = std::cos(alpha), cy = 1.5f * std::sin(alpha);
   if (t <= 0.5f) {
     const float u = (t - 0.04f) / 0.46f;
-    const float d = (tg::war() ? 320 : 220) * (u * std::sin(pi * u / 2) + u * (1 - u));
+    const float d = look().shufflespread * (u * std::sin(pi * u / 2) + u * (1 - u));
     if (g == 0) m.offset[0] += d * cx, m.offset[1] += d * cy;
     if (g == 1) m.offset[0] -= d * cx, m.offset[1] -= d * cy;
     return;
@@ -203,9 +206,9 @@ void arrive(int q) {
       clearcard(from);
     }
     const int as = std::abs(s);
-    if ((tg::ginrummy() || tg::canasta()) && as >= 1 && as <= playercount && n == 12 && startstacks[as].anz == 0) {
+    if (meldtable() && as >= 1 && as <= playercount && n == 12 && startstacks[as].anz == 0) {
       if (movecount == 0) source.anz = 0;
-    } else if (as == 11 || tg::war()) {
+    } else if (as == 11 || look().landingcountsdown) {
       --source.anz;
     } else if (from.motion.curve != -1) {  // a batch marked -1 keeps the source's count
       source.anz = startstacks[as].anz;
@@ -215,7 +218,7 @@ void arrive(int q) {
     slot.pos = startstacks[n].slot[j].pos;
     slot.card = startstacks[n].slot[j].card;
     if (from.motion.curve == -1) source.anz = startstacks[std::abs(s)].anz;
-    if (tg::maumau() && n == 1) showhandspot(j, cardallowedon(slot.card, stacks[14].slot[1].card, 0));
+    if (look().handspotsbyrules && n == 1) showhandspot(j, cardallowedon(slot.card, stacks[14].slot[1].card, 0));
   } else if (type == 1) {
     from.pos = stackat(t).slot[j].pos;
   } else if (type == 17) {
@@ -235,7 +238,7 @@ void arrive(int q) {
     target.slot[j].card = card;
     --source.anz;
     ++target.anz;
-  } else if (type == 3 || (tg::oldmaid() && t < 0)) {
+  } else if (type == 3 || (look().returnslayout && t < 0)) {
     TSpieler& target = stacks[n];
     TCardSlot& slot = target.slot[j];
     slot.card = card.rank != 0 ? card : startstacks[n].slot[j].card;
@@ -251,7 +254,7 @@ void arrive(int q) {
     else
       target.anz = startstacks[n].anz;
     if (n == 1) showhandspot(j, true);
-    if (as == 12 && gs.meldview && (tg::canasta() || tg::ginrummy())) {
+    if (as == 12 && gs.meldview && meldtable()) {
       k12.removemeldcard(moving.pos.meldid, moving.pos.meldplace);
       k12.writetostack();
     }
@@ -270,7 +273,7 @@ void hoverlift(TCardMotion& m, float t) {
   const auto& gs = central::cg.gs;
   const bool takestack = gs.allowpick && (n == gs.pickpile1 || n == gs.pickpile2) && n != 0;
   const bool pile = (n >= 11 && n <= 13) || takestack;
-  const float h = tg::schnapsen() && n == 1 && b != hovercard ? 26.0f : 40.0f;
+  const float h = n == 1 && b != hovercard ? look().otherhandlift : 40.0f;
   const auto setlift = [&](float amount) {
     if (pile)
       m.offset[2] = amount;
@@ -284,12 +287,10 @@ void hoverlift(TCardMotion& m, float t) {
     float k = 2;
     if (pile)
       k = 4;
-    else if (tg::canasta())
-      k = count >= 30 ? 0.6f : 1.0f;
-    else if (tg::oldmaid())
-      k = count < 4 ? 2.0f : count < 6 ? 1.5f : count < 8 ? 1.2f : count < 10 ? 0.9f : 0.6f;
+    else if (look().handrock)
+      k = look().handrock(count);
     const float turn = -k * std::sin(m.wobble) - 0.2f;
-    if (tg::war())
+    if (look().rocklengthwise)
       m.turnb = turn;
     else
       m.turna = turn;
@@ -395,7 +396,7 @@ void animatetick() {
   framestep = 1.0f / (fps * 10.0f);
   stephoverfades(hoveredspot(), elapsedms);
   // 2. The chip animation of Poker and Blackjack comes with those units; the table turns.
-  if (!tg::chipgame()) {
+  if (look().idleturn) {
     idleangle += 30 / fps;
     if (idleangle > 360) idleangle = 0;
   }
@@ -408,10 +409,11 @@ void animatetick() {
   }
   stepped.reset();
   // 4. The seats, with their start copies.
-  const int seats = std::min(tg::hearts() || tg::war() ? playercount + 6 : playercount, typen::maxstacks);
+  const int seats = std::min(playercount + look().motionseatextra, typen::maxstacks);
   for (int s = 1; s <= seats; ++s) stepstack(s, true);
   // 5. The piles.
-  const int piles = std::min(tg::war() ? playercount + 14 : pilepasses + 10, typen::maxstacks);
+  const int pileextra = look().motionpileextra;
+  const int piles = std::min(pileextra > 0 ? playercount + pileextra : pilepasses + 10, typen::maxstacks);
   for (int s = 11; s <= piles; ++s) stepstack(s, false);
   stepunvisited();
 }
@@ -509,7 +511,7 @@ void stepcardmotion(TCardMotion& m) {
       f.b = slotplace(m.tostack, m.toindex, 1).pos;
   }
   flightpath(m, f);
-  if (tg::canasta() && issideview() && std::abs(m.fromstack) == 12) {
+  if (look().sidemelds && issideview() && std::abs(m.fromstack) == 12) {
     m.offset[1] = -m.offset[2];
     m.offset[2] = 0;
   }
@@ -518,7 +520,7 @@ void stepcardmotion(TCardMotion& m) {
   if (m.delay > 0) {
     float speed = m.speed;
     const auto& k12 = central::k12;
-    if (tg::romme() && central::cg.gs.meldview && k12.layoffpending && k12.layoffsrc >= 1 &&
+    if (look().layoffpace && central::cg.gs.meldview && k12.layoffpending && k12.layoffsrc >= 1 &&
         k12.layoffsrc <= typen::maxstacks && k12.layoffslot >= 1 && k12.layoffslot <= typen::maxslots)
       speed = stacks[k12.layoffsrc].slot[k12.layoffslot].motion.speed;
     m.delay -= framestep * speed;
@@ -547,10 +549,8 @@ void finishmove(int i) {
   const int s = e.src, a = e.srcidx, t = e.dst, b = e.dstidx;
   // 1. The card-down sound.
   if (t >= 7 && s != t) {
-    bool sound = true;
-    if (tg::schwimmen() && (std::abs(s) == 15 || t == 15)) sound = b == 1 || b == 4 || b == 5;
-    if (tg::blackjack() && (std::abs(s) == 13 || t == 13 || (t == 11 && b != 1 && b != 3))) sound = false;
-    if (sound) playevent(10, t, b);
+    const auto& landsound = look().landsound;
+    if (!landsound || landsound(s, t, b)) playevent(10, t, b);
   }
   // 2., 3.
   TCardSlot& slot = stackat(s).slot[a];

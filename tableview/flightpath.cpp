@@ -4,15 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/central.h"
 #include "core/glu.h"
-#include "tableview/tablegames.h"
+#include "core/tablelook.h"
 #include "tableview/tableview.h"
 
 namespace glu {
 
 namespace {
-
-namespace tg = tablegame;
 
 constexpr float pi = 3.14159265358979f;
 constexpr float edge = 0.15f;
@@ -113,23 +112,23 @@ TPathFlags decodepath(int32_t v) {
   return p;
 }
 
-void flightpath(typen::TCardMotion& m, const TFlight& f) {
+namespace {
+
+// What every step of a flight's path reads: the flight, its flags, the blend values and the
+// game's card look.
+struct TPathStep {
+  const TFlight& f;
+  const TPathFlags fl;
+  const central::TCardLook& look;
+  int src, dst;
+  float s1, r1, s2;
+};
+
+// 1., 2. The base path by move type.
+void basepath(Now& n, const TPathStep& p) {
+  const TFlight& f = p.f;
   const typen::TCardPlace &A = f.a, &B = f.b;
-  const float t = f.t;
-  const TPathFlags fl = decodepath(f.path);
-  const auto& gs = central::cg.gs;
-  const int src = std::abs(f.src), dst = std::abs(f.dst);
-
-  // Blend values.
-  float s1 = t < edge ? 0.0f : (t - edge) / (1 - edge);
-  if (f.type == 17) s1 = 4 * s1 * (1 - s1);  // out and back
-  const float r1 = 1 - s1;
-  const float s2 = std::clamp((t - edge / 2) / (1 - edge), 0.0f, 1.0f);
-
-  // 1., 2. The base path by move type.
-  m.heightoff = 0;
-  m.lift = 0;
-  Now n{};
+  const float t = f.t, s1 = p.s1, r1 = p.r1;
   const float h = 4 * s1 * (1 - s1);
   switch (f.type) {
     case 18:
@@ -144,7 +143,7 @@ void flightpath(typen::TCardMotion& m, const TFlight& f) {
       n.x = A.x * r1 + B.x * s1, n.y = A.y * r1 + B.y * s1, n.z = A.z * r1 + B.z * s1;
       if (f.type == 20) {
         n.z += 600 * s1 * (1 - s1);
-        if (gs.phase == 4) n.x += 400 * s1 * (1 - s1);
+        if (central::cg.gs.phase == 4) n.x += 400 * s1 * (1 - s1);
       } else if (f.type == 21) {
         const float bump = t < 0.1f ? 10 * t : t <= 0.9f ? 2 * (0.9f - t) * (t - 0.1f) + 1 : 10 * (1 - t);
         n.z += 250 * bump;
@@ -152,16 +151,20 @@ void flightpath(typen::TCardMotion& m, const TFlight& f) {
       }
       break;
   }
-  // 3.
-  if (fl.wiggle && t < 0.2f) n.x += 150 * std::sin(5 * pi * t);
-  // 4. The arc.
-  const bool bjarc = fl.arc && tg::blackjack();
-  const bool stdarc = fl.arc && !tg::blackjack();
-  const bool heartsarc = stdarc && tg::hearts() && gs.inputkind == 0;
-  if (stdarc && tg::canasta() && src != 11) {
+}
+
+// 4. The arc's height, by the game's arc. The sweeping arc of the human's picked cards is
+// left to step 8.
+void archeight(Now& n, const TPathStep& p, bool sweeping) {
+  using central::TFlightArc;
+  const TFlight& f = p.f;
+  const float t = f.t;
+  const TFlightArc arc = p.look.arc;
+  if (!p.fl.arc) return;
+  if (arc == TFlightArc::meld && p.src != 11) {
     n.z += 80 * sin2(pi * t);
-  } else if ((stdarc || bjarc) && !heartsarc) {
-    if (tg::war()) {
+  } else if (!sweeping) {
+    if (arc == TFlightArc::plateau) {
       n.z += 280 * sin2(pi * t);
       if (t < 0.1f)
         n.z += 50 * sin2(5 * pi * t);
@@ -169,19 +172,35 @@ void flightpath(typen::TCardMotion& m, const TFlight& f) {
         n.z += 50;
       else
         n.z += 50 - 50 * sin2(5 * pi * (t - 0.9f));
-    } else if (tg::dokoschafkopf() && dst == 12) {
-      if (src == 1)
+    } else if (arc == TFlightArc::trick && p.dst == 12) {
+      if (p.src == 1)
         n.z += 850 * sin2(pi * t) * f.progress * f.progress * f.progress;
       else
         n.z += 85 * sin2(pi * t);
-    } else if (tg::skat() && f.dstidx == 2) {
+    } else if (arc == TFlightArc::secondtall && f.dstidx == 2) {
       n.z += 540 * sin2(pi * t);
-    } else if (bjarc) {
+    } else if (arc == TFlightArc::low) {
       n.z += 140 * sin2(pi * t);
     } else {
       n.z += 500 * sin2(pi * t);
     }
   }
+}
+
+// 3.-10. The arcs and the turns.
+void arcsandturns(Now& n, const TPathStep& p) {
+  const TFlight& f = p.f;
+  const typen::TCardPlace &A = f.a, &B = f.b;
+  const TPathFlags& fl = p.fl;
+  const float t = f.t, s1 = p.s1, r1 = p.r1;
+  const int src = p.src, dst = p.dst;
+  const auto& gs = central::cg.gs;
+  // 3.
+  if (fl.wiggle && t < 0.2f) n.x += 150 * std::sin(5 * pi * t);
+  // 4. The arc.
+  const bool lowarc = fl.arc && p.look.arc == central::TFlightArc::low;
+  const bool sweeping = fl.arc && p.look.arc == central::TFlightArc::sweep && gs.inputkind == 0;
+  archeight(n, p, sweeping);
   // 5., 6.
   if (fl.swoop) {
     n.z -= 150 * std::sin(2 * pi * t);
@@ -194,16 +213,21 @@ void flightpath(typen::TCardMotion& m, const TFlight& f) {
   n.b = A.turny * r1 + B.turny * s1;
   n.c = A.turnz * r1 + B.turnz * s1;
   // 8.
-  if (heartsarc) heartsarcs(n, f);
+  if (sweeping) heartsarcs(n, f);
   // 9.
-  if (bjarc && t > 0.12f) n.b -= 160 * (1 - t) * (t - 0.12f);
+  if (lowarc && t > 0.12f) n.b -= 160 * (1 - t) * (t - 0.12f);
   // 10.
-  if (tg::skat()) {
+  if (p.look.talonpresses) {
     if (dst == 11 && (src == 2 || src == 3)) n.c += 180 * t;
     if (gs.phase == 7 && f.dst == -1 && src == 11 && t < 0.7f) n.x -= 120 * std::sin(pi * t / 0.7f);
     if (src == 12 && dst >= 4 && dst <= 9) n.z += 60 * std::sin(pi * t) * float(f.srcidx - 1);
   }
-  // 11. The bend: A's at the start, B's at the end, flat between.
+}
+
+// 11. The bend: A's at the start, B's at the end, flat between.
+void bendends(typen::TCardMotion& m, const TFlight& f) {
+  const typen::TCardPlace &A = f.a, &B = f.b;
+  const float t = f.t;
   m.bendp = 1.0f;
   m.bendq = 0;
   m.bendaxis = A.flip;
@@ -216,62 +240,78 @@ void flightpath(typen::TCardMotion& m, const TFlight& f) {
     m.bendp = (t - 1 + edge) * B.draw[kfalloff] / edge;
     m.bendq = (t - 1 + edge) * B.draw[kbend] / edge;
   }
+}
 
-  // The small flags.
-  if (fl.toss) {
-    blendturns(n, A, B, std::min(1.8f * s1, 1.0f));
-    if (t < 0.1f)
-      n.c += 180;
-    else if (t < 0.5f)
-      n.c += 180 * (1 - (t - 0.1f) / 0.4f);
-    if (t > 0.3f && t < 0.95f && src != 16) n.b += 70 * std::sin(pi * (t - 0.3f) / 0.65f);
-    n.z += 75 * std::sin(pi * t);
-    if (t < 0.7f) n.z += 75 * std::sin(pi * t / 0.7f);
-    if (t > 0.3f) n.z -= 60 * std::sin(pi * (t - 0.3f) / 0.7f);
-    if (t > 0.65f) n.z -= 30 * std::sin(pi * (t - 0.65f) / 0.35f);
-    if (t > 0.4f) n.x -= 120 * std::sin(pi * (t - 0.4f) / 0.6f);
-    if (t < 0.4f) n.x -= 0.4f * A.x * std::sin(pi * t / 0.4f);
-    if (t < 0.9f) n.x -= 0.6f * A.x * std::sin(pi * t / 0.9f);
-    if (src != 16) {
-      if (t > 0.1f && t < 0.4f)
-        n.y -= 60 * std::sin(pi * (t - 0.1f) / 0.6f);
-      else if (t >= 0.4f && t <= 0.7f)
-        n.y -= 60;
-      else if (t > 0.7f)
-        n.y -= 60 * std::sin(pi * (t - 0.4f) / 0.6f);
-      if (t <= 0.8f) n.y -= 120 * std::sin(pi * t / 0.8f);
-    } else {
-      n.z += 30 * std::sin(pi * t) * float(f.srcidx);
-      if (t < 0.4f) n.y -= 120 * std::sin(pi * t / 0.4f);
-      if (t > 0.3f) n.y -= 100 * std::sin(pi * (t - 0.3f) / 0.7f);
-    }
-    if (tg::poker() && t > 0.666666f) n.y -= 120 * std::sin(3 * pi * (t - 0.666666f));
-    if (tg::schwimmen() && src == 11 && gs.phase == 4) {
-      n.x -= 400 * std::sin(pi * t);
-      n.y -= 120 * std::sin(pi * t);
-    }
+// The toss: a half turn off the hand, a hop and a sweep toward the human.
+void toss(Now& n, const TPathStep& p) {
+  const TFlight& f = p.f;
+  const typen::TCardPlace &A = f.a, &B = f.b;
+  const float t = f.t;
+  const int src = p.src;
+  blendturns(n, A, B, std::min(1.8f * p.s1, 1.0f));
+  if (t < 0.1f)
+    n.c += 180;
+  else if (t < 0.5f)
+    n.c += 180 * (1 - (t - 0.1f) / 0.4f);
+  if (t > 0.3f && t < 0.95f && src != 16) n.b += 70 * std::sin(pi * (t - 0.3f) / 0.65f);
+  n.z += 75 * std::sin(pi * t);
+  if (t < 0.7f) n.z += 75 * std::sin(pi * t / 0.7f);
+  if (t > 0.3f) n.z -= 60 * std::sin(pi * (t - 0.3f) / 0.7f);
+  if (t > 0.65f) n.z -= 30 * std::sin(pi * (t - 0.65f) / 0.35f);
+  if (t > 0.4f) n.x -= 120 * std::sin(pi * (t - 0.4f) / 0.6f);
+  if (t < 0.4f) n.x -= 0.4f * A.x * std::sin(pi * t / 0.4f);
+  if (t < 0.9f) n.x -= 0.6f * A.x * std::sin(pi * t / 0.9f);
+  if (src != 16) {
+    if (t > 0.1f && t < 0.4f)
+      n.y -= 60 * std::sin(pi * (t - 0.1f) / 0.6f);
+    else if (t >= 0.4f && t <= 0.7f)
+      n.y -= 60;
+    else if (t > 0.7f)
+      n.y -= 60 * std::sin(pi * (t - 0.4f) / 0.6f);
+    if (t <= 0.8f) n.y -= 120 * std::sin(pi * t / 0.8f);
+  } else {
+    n.z += 30 * std::sin(pi * t) * float(f.srcidx);
+    if (t < 0.4f) n.y -= 120 * std::sin(pi * t / 0.4f);
+    if (t > 0.3f) n.y -= 100 * std::sin(pi * (t - 0.3f) / 0.7f);
   }
-  if (fl.flick) {
-    if (6 * t < pi) {
-      n.z += 50 * std::sin(6 * t);
-      n.x -= 50 * std::sin(6 * t);
-    }
-    if (t < 0.7f)
-      n.z += 100 * t;
-    else if (t < 0.9f)
-      n.z += std::max(70 - 1400 * (t - 0.7f), -10.0f);
-    else
-      n.z += std::min((t - 0.9f) * 800 / 3 - 10, 0.0f);
-    if (t < 0.8f)
-      m.heightoff -= 800 * t;
-    else
-      m.heightoff -= 640 - 3200 * (t - 0.8f);
-    blendturns(n, A, B, std::min(1.4f * s1, 1.0f));
+  if (p.look.tossdrop && t > 0.666666f) n.y -= 120 * std::sin(3 * pi * (t - 0.666666f));
+  if (p.look.swapsweeps && src == 11 && central::cg.gs.phase == 4) {
+    n.x -= 400 * std::sin(pi * t);
+    n.y -= 120 * std::sin(pi * t);
   }
+}
+
+// The flick: a quick rise and fall with the card's height pulled in.
+void flick(typen::TCardMotion& m, Now& n, const TPathStep& p) {
+  const float t = p.f.t;
+  if (6 * t < pi) {
+    n.z += 50 * std::sin(6 * t);
+    n.x -= 50 * std::sin(6 * t);
+  }
+  if (t < 0.7f)
+    n.z += 100 * t;
+  else if (t < 0.9f)
+    n.z += std::max(70 - 1400 * (t - 0.7f), -10.0f);
+  else
+    n.z += std::min((t - 0.9f) * 800 / 3 - 10, 0.0f);
+  if (t < 0.8f)
+    m.heightoff -= 800 * t;
+  else
+    m.heightoff -= 640 - 3200 * (t - 0.8f);
+  blendturns(n, p.f.a, p.f.b, std::min(1.4f * p.s1, 1.0f));
+}
+
+// The small flags after toss and flick: the lift, the drop, the spins and the turning-over
+// wobble.
+void smallflags(typen::TCardMotion& m, Now& n, const TPathStep& p) {
+  const TFlight& f = p.f;
+  const typen::TCardPlace& B = f.b;
+  const TPathFlags& fl = p.fl;
+  const float t = f.t, s2 = p.s2;
   if (fl.lift) {
     m.lift -= 150 * std::sin(pi * t);
-    if (tg::schwimmen() && f.dstidx == 4 && t > 0.3f) n.x -= 0.4f * B.x * std::sin(pi * (t - 0.3f) / 0.7f);
-    if (tg::skat() && dst == 11 && src == 1) {
+    if (p.look.swapsweeps && f.dstidx == 4 && t > 0.3f) n.x -= 0.4f * B.x * std::sin(pi * (t - 0.3f) / 0.7f);
+    if (p.look.talonpresses && p.dst == 11 && p.src == 1) {
       if (t > 0.3f) n.c -= 180 * (t - 0.3f) / 0.7f;
       n.y -= 80 * std::sin(pi * t);
       if (t < 0.6f) n.z -= 80 * std::sin(pi * t / 0.6f);
@@ -290,8 +330,13 @@ void flightpath(typen::TCardMotion& m, const TFlight& f) {
     m.bendaxis = fl.toface ? 1 : 0;
     m.bendp = 0;
   }
+}
 
-  // Last, by the move type.
+// Last, by the move type: the bend the card lands with.
+void landingbend(typen::TCardMotion& m, Now& n, const TPathStep& p) {
+  const TFlight& f = p.f;
+  const typen::TCardPlace &A = f.a, &B = f.b;
+  const float t = f.t;
   switch (f.type) {
     case 3:
     case 4:
@@ -307,19 +352,43 @@ void flightpath(typen::TCardMotion& m, const TFlight& f) {
     }
     case 17:
       m.bendq = 20 * t * (1 - t);
-      if (tg::war()) {
+      if (p.look.outbackhop) {
         m.bendq = 0;
         n.z += 50 * sin2(pi * t);
       }
       break;
     default:
-      if (!fl.toface && !fl.toback) {
+      if (!p.fl.toface && !p.fl.toback) {
         m.bendq = B.draw[kbend];
         m.bendaxis = B.flip;
         m.bendp = B.draw[kfalloff];
       }
       break;
   }
+}
+
+}  // namespace
+
+void flightpath(typen::TCardMotion& m, const TFlight& f) {
+  const float t = f.t;
+  // Blend values.
+  float s1 = t < edge ? 0.0f : (t - edge) / (1 - edge);
+  if (f.type == 17) s1 = 4 * s1 * (1 - s1);  // out and back
+  const float r1 = 1 - s1;
+  const float s2 = std::clamp((t - edge / 2) / (1 - edge), 0.0f, 1.0f);
+  const TPathStep p{f, decodepath(f.path), central::tablelook().cards, std::abs(f.src), std::abs(f.dst), s1, r1, s2};
+
+  m.heightoff = 0;
+  m.lift = 0;
+  Now n{};
+  basepath(n, p);
+  arcsandturns(n, p);
+  bendends(m, f);
+  // The small flags.
+  if (p.fl.toss) toss(n, p);
+  if (p.fl.flick) flick(m, n, p);
+  smallflags(m, n, p);
+  landingbend(m, n, p);
 
   m.offset[0] = n.x;
   m.offset[1] = n.y;

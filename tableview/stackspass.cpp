@@ -7,6 +7,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "framework/kvxscene.h"
 #include "tableview/carddraw.h"
@@ -15,14 +16,11 @@
 #include "tableview/glcalls.h"
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 namespace {
 
@@ -30,6 +28,7 @@ const korvex::TKVXApplication* app() { return central::links().app; }
 int detaillevel() { return app() ? app()->appopt.detail3d : 4; }
 bool reduceddetail() { return detaillevel() <= 2; }
 bool lowestdetail() { return detaillevel() <= 1; }
+const central::TCardLook& look() { return central::tablelook().cards; }
 float lasttrickalpha() {
   const auto& a = central::links().lasttrickalpha;
   return a ? a() : 0.0f;
@@ -108,7 +107,7 @@ void seatcard(int s, int i, bool unlit) {
     } else {
       d.back = false;
     }
-    if ((tg::skat() || tg::dokoschafkopf()) && slot.motion.active && slot.motion.tostack == 11) d.texture = tex.plainface;
+    if (look().plainmirrortotalon && slot.motion.active && slot.motion.tostack == 11) d.texture = tex.plainface;
   }
   // 5. Thinning of hidden cards inside a stack.
   if (detaillevel() <= 3 && (d.face || d.back) && thinnable(s, i, true)) {
@@ -116,7 +115,9 @@ void seatcard(int s, int i, bool unlit) {
     if (isclosedpile(s) && layer == 4 && i != 1 && !istopresting(s, i) && i % 2 == 1) return;
     if (isclosedpile(s) && layer == 2 && i != 1 && !istopresting(s, i) && i % 3 != 0) return;
     if (s == 1 && layer == 4 && lowestdetail()) return;
-    if (s != 1 && !isclosedpile(s) && layer == 2 && n >= 10 && i != 1 && i != n && i % 2 == 1 && !tg::skat()) return;
+    if (s != 1 && !isclosedpile(s) && layer == 2 && n >= 10 && i != 1 && i != n && i % 2 == 1 &&
+        look().thinhandshadows)
+      return;
   }
   // 7. Faces the human must not see in flight. A card moving within a hand the human does
   // not see (sorting, making room for a dealt card) shows no picture on its face either: a
@@ -126,7 +127,7 @@ void seatcard(int s, int i, bool unlit) {
     d.texture = tex.plainface;
   // 10.-12.
   if (issideview() && layer == 4 && s == 1) return;
-  if (layer == 4 && tg::skat()) {
+  if (layer == 4 && look().mirroredflighttotable) {
     const bool restorkind2 = resting(slot) || slot.motion.kind == mkFlight;
     if (istopview() && (s == 2 || s == 3) && restorkind2 && !showhandopen(s)) {
       d.texture = tex.plainface;
@@ -134,7 +135,7 @@ void seatcard(int s, int i, bool unlit) {
     }
     if (slot.motion.active && slot.motion.tostack == 12) d.face = d.back = true, d.texture = facetexture(slot.card.suit, slot.card.rank);
   }
-  if (layer == 4 && tg::dokoschafkopf() && s >= 2 && s <= playercount &&
+  if (layer == 4 && look().plainseatmirror && s >= 2 && s <= playercount &&
       (resting(slot) || slot.motion.tostack == -s)) {
     d.texture = tex.plainface;
     if (istopview()) d.face = true;
@@ -194,16 +195,17 @@ void pilecard(int s, int i, bool unlit) {
   // 1. Textures of cards on their way.
   if (mo.active) {
     if (mo.tostack <= -2 && mo.tostack >= -10 && mo.fromstack != 12 && mo.fromstack != 13 && mo.fromstack != 16 &&
-        !tg::blackjack())
+        look().plainreturnflight)
       d.texture = tex.plainface;
-    if (tg::skat() && layer == 4 && (mo.fromstack == 11 || mo.fromstack == 15) && (mo.tostack == 11 || mo.tostack == 15))
+    if (look().plaintalonshuffle && layer == 4 && (mo.fromstack == 11 || mo.fromstack == 15) &&
+        (mo.tostack == 11 || mo.tostack == 15))
       d.texture = tex.plainface;
-    if (mo.fromstack == mo.tostack && s != 12 && s != 13 && !tg::blackjack()) d.texture = tex.plainface;
+    if (mo.fromstack == mo.tostack && s != 12 && s != 13 && look().plainreturnflight) d.texture = tex.plainface;
     // Dealt from the talon into a hand the human does not see: no picture on the way.
     if (s == 11 && concealedseat(std::abs(mo.tostack))) d.texture = tex.plainface;
   }
   // 2. Dim.
-  if (tg::maumau() && s == 11 && stacks[14].anz == 1) d.dim = true;
+  if (look().dimtalonon14 && s == 11 && stacks[14].anz == 1) d.dim = true;
   // 4.-6. Sides.
   if (resting(slot)) {
     if (s == 11 || s == 15) d.face = false;
@@ -212,7 +214,7 @@ void pilecard(int s, int i, bool unlit) {
   if (layer == 2) d.back = false, d.face = true;
   if (layer == 4) {
     std::swap(d.face, d.back);
-    const bool closedtalon = tg::schnapsen() && s == 11 && i == stacks[s].anz;
+    const bool closedtalon = look().mirrortalontop && s == 11 && i == stacks[s].anz;
     if (!closedtalon) {
       if (s == 11) {
         d.texture = tex.plainface;
@@ -227,8 +229,7 @@ void pilecard(int s, int i, bool unlit) {
     if (reduceddetail()) {
       if (layer == 2 && i != 1 && !istopresting(s, i)) return;
       if (s == 12 && layer == 2) {
-        const bool keep = mo.kind == 4 || tg::skat() || tg::dokoschafkopf() || tg::hearts() || tg::war() ||
-                          tg::gofish() || tg::oldmaid();
+        const bool keep = mo.kind == 4 || look().tableshadows;
         if (!keep) return;
         d.face = true;
         d.back = false;
@@ -251,8 +252,8 @@ void pilecard(int s, int i, bool unlit) {
     if (resting(slot) && s != 11 && !isclosedpile(s) && !keptkind4) return;
   }
   // 12.
-  if (tg::maumau() && s == 12 && !lowestdetail() && (layer == 2 || layer == 4)) d.face = d.back = true;
-  if ((tg::gofish() || tg::oldmaid()) && layer == 4 && s == 12) {
+  if (look().tablebothsides && s == 12 && !lowestdetail() && (layer == 2 || layer == 4)) d.face = d.back = true;
+  if (look().tablemirrorfaces && layer == 4 && s == 12) {
     d.face = true;
     d.texture = facetexture(slot.card.suit, slot.card.rank);
   }
@@ -261,7 +262,7 @@ void pilecard(int s, int i, bool unlit) {
   if (layer == 3 && s == 12) d.face = false;
   if (issideview() && layer == 4) {
     if (mo.active && mo.tostack == -1 && mo.progress > 0.9f) return;
-    if ((tg::skat() || tg::dokoschafkopf()) && (s == 12 || (mo.active && mo.tostack == 12))) {
+    if (look().trickmirror && (s == 12 || (mo.active && mo.tostack == 12))) {
       d.face = d.back = true;
       d.texture = facetexture(slot.card.suit, slot.card.rank);
     }
@@ -351,11 +352,10 @@ void drawstacks(int only) {
   pilepasses = lta > 0 ? 7 : 6;
   const int pc = playercount;
   int first = 1, last = pc;
-  if (tg::dokoschafkopf() || tg::schnapsen() || tg::blackjack() || tg::jass() || tg::hearts()) last = pc + 6;
-  if (tg::war() || tg::gofish() || tg::oldmaid()) last = pc + 14;
+  last = pc + look().seatsweepextra;
   if (drawlayer == 1) {
     first = last = cg.humanseat();
-    if (tg::oldmaid() && gs.oldmaid.seatchoice) first = 2, last = pc;
+    if (look().pickotherhands && look().pickotherhands()) first = 2, last = pc;
   }
   last = std::min(last, typen::maxstacks);
   const auto wanted = [only](int s) {
@@ -371,7 +371,7 @@ void drawstacks(int only) {
         if (i == 3) continue;
         const int s = pilepasses + 11 - i;
         if (outer == 1 && s != 17) continue;
-        if (outer == 0 && tg::dokoschafkopf() && (s == 14 || s == 17)) continue;
+        if (outer == 0 && look().lasttrickstacksonly && (s == 14 || s == 17)) continue;
         if (!wanted(s)) continue;
         if (outer == 1 && drawlayer == 0 && !overlay && lasttrickshown()) lasttrickpanel();
         drawstack(s, true, overlay && s == 17);

@@ -1,5 +1,8 @@
 #include "games/blackjack/blackjack_look.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace blackjack {
 
 namespace {
@@ -9,7 +12,23 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  // The felt mirrors little: the human's hand hardly at all, the dealer's stack 13 (and a
+  // card on its way there) a little less than the rest.
+  c.mirrorcap = [](const central::TMirrorCard& card, float alpha) {
+    alpha = std::min(alpha, 0.4f);
+    if (card.stack == 1) alpha = std::min(alpha, 0.08f);
+    if (card.stack == 13 || (card.stack == 11 && card.moving && card.tostack == 13)) alpha *= 0.7f;
+    return alpha;
+  };
+  c.turnedstack = 13;
+  c.plainreturnflight = false;
+  c.seatsweepextra = 6;
+  c.idleturn = false;
+  // The dealer's cards and the cards dealt into the hands' later places land silently.
+  c.landsound = [](int src, int dst, int dstindex) {
+    return !(std::abs(src) == 13 || dst == 13 || (dst == 11 && dstindex != 1 && dstindex != 3));
+  };
+  c.arc = central::TFlightArc::low;
 }
 
 void plates(central::TPlateLook& p) {

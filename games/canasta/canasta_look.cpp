@@ -9,7 +9,15 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.shade = central::TCardShade::soft;
+  c.handundimmed = true;
+  c.sidetablemirrorlengthwise = true;
+  c.sidemelds = true;
+  c.meldtable = [] { return true; };
+  // A long hand rocks less.
+  c.handrock = [](int count) { return count >= 30 ? 0.6f : 1.0f; };
+  c.arc = central::TFlightArc::meld;
+  c.keyboardspots = false;
 }
 
 void plates(central::TPlateLook& p) {

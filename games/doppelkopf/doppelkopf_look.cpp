@@ -1,5 +1,7 @@
 #include "games/doppelkopf/doppelkopf_look.h"
 
+#include "games/trickrules/fourseatlook_cards.h"
+
 namespace doppelkopf {
 
 namespace {
@@ -9,7 +11,7 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  trickrules::fourseatcards(c);
 }
 
 void plates(central::TPlateLook& p) {

@@ -1,5 +1,7 @@
 #include "games/gofish/gofish_look.h"
 
+#include <algorithm>
+
 namespace gofish {
 
 namespace {
@@ -9,7 +11,13 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.mirrorcap = [](const central::TMirrorCard& card, float alpha) {
+    return card.stack == 12 || (card.moving && card.tostack == 12) ? std::min(alpha, 0.08f) : alpha;
+  };
+  c.turnedtalonpictures = false;
+  c.tableshadows = true;
+  c.tablemirrorfaces = true;
+  c.seatsweepextra = 14;
 }
 
 void plates(central::TPlateLook& p) {

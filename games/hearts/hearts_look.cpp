@@ -9,7 +9,11 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.tableshadows = true;
+  c.seatsweepextra = 6;
+  c.motionseatextra = 6;
+  c.arc = central::TFlightArc::sweep;
+  c.tablecardslift = true;
 }
 
 void plates(central::TPlateLook& p) {

@@ -9,7 +9,8 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.evenlylittrick = true;
+  c.seatsweepextra = 6;
 }
 
 void plates(central::TPlateLook& p) {

@@ -1,5 +1,7 @@
 #include "games/maumau/maumau_look.h"
 
+#include <algorithm>
+
 namespace maumau {
 
 namespace {
@@ -9,7 +11,13 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  // The wish card lies on the table stack: its mirror image stays faint.
+  c.mirrorcap = [](const central::TMirrorCard& card, float alpha) {
+    return card.stack == 12 ? std::min(alpha, 0.3f) : alpha;
+  };
+  c.dimtalonon14 = true;
+  c.tablebothsides = true;
+  c.handspotsbyrules = true;
 }
 
 void plates(central::TPlateLook& p) {

@@ -9,7 +9,9 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.shade = central::TCardShade::felt;
+  c.idleturn = false;
+  c.tossdrop = true;
 }
 
 void plates(central::TPlateLook& p) {

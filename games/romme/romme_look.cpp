@@ -1,5 +1,7 @@
 #include "games/romme/romme_look.h"
 
+#include "core/central.h"
+
 namespace romme {
 
 namespace {
@@ -9,7 +11,11 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.shade = central::TCardShade::soft;
+  // Gin Rummy lays its melds on the table stack.
+  c.meldtable = [] { return central::cg.gs.romme.ginrummy != 0; };
+  c.layoffpace = true;
+  c.keyboardspots = false;
 }
 
 void plates(central::TPlateLook& p) {

@@ -1,5 +1,7 @@
 #include "games/schafkopf/schafkopf_look.h"
 
+#include "games/trickrules/fourseatlook_cards.h"
+
 namespace schafkopf {
 
 namespace {
@@ -9,7 +11,10 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  trickrules::fourseatcards(c);
+  // The Bavarian cards are a little narrower and taller.
+  c.widthscale = 0.98f;
+  c.heightscale = 1.02f;
 }
 
 void plates(central::TPlateLook& p) {

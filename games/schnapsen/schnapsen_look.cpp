@@ -1,5 +1,7 @@
 #include "games/schnapsen/schnapsen_look.h"
 
+#include <algorithm>
+
 namespace schnapsen {
 
 namespace {
@@ -9,7 +11,12 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.mirrorcap = [](const central::TMirrorCard& card, float alpha) {
+    return card.stack == 11 ? std::min(alpha, 0.3f) : alpha;
+  };
+  c.mirrortalontop = true;
+  c.seatsweepextra = 6;
+  c.otherhandlift = 26.0f;
 }
 
 void plates(central::TPlateLook& p) {

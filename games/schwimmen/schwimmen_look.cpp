@@ -1,5 +1,7 @@
 #include "games/schwimmen/schwimmen_look.h"
 
+#include <cstdlib>
+
 namespace schwimmen {
 
 namespace {
@@ -9,7 +11,12 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  // Only the first, fourth and fifth card down on the swap pile clack.
+  c.landsound = [](int src, int dst, int dstindex) {
+    if (std::abs(src) == 15 || dst == 15) return dstindex == 1 || dstindex == 4 || dstindex == 5;
+    return true;
+  };
+  c.swapsweeps = true;
 }
 
 void plates(central::TPlateLook& p) {

@@ -9,7 +9,18 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.deepdim = true;
+  c.evenlylittrick = true;
+  c.trickmirror = true;
+  c.openhandsturned = true;
+  c.turnedtalonpictures = false;
+  c.plainmirrortotalon = true;
+  c.plaintalonshuffle = true;
+  c.thinhandshadows = false;
+  c.mirroredflighttotable = true;
+  c.tableshadows = true;
+  c.arc = central::TFlightArc::secondtall;
+  c.talonpresses = true;
 }
 
 void plates(central::TPlateLook& p) {

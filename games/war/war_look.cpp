@@ -9,7 +9,16 @@ void seats(central::TSeatLook& s) {
 }
 
 void cards(central::TCardLook& c) {
-  (void)c;
+  c.farstack = 3;
+  c.tableshadows = true;
+  c.seatsweepextra = 14;
+  c.shufflespread = 320.0f;
+  c.landingcountsdown = true;
+  c.rocklengthwise = true;
+  c.motionseatextra = 6;
+  c.motionpileextra = 14;
+  c.arc = central::TFlightArc::plateau;
+  c.outbackhop = true;
 }
 
 void plates(central::TPlateLook& p) {

@@ -1,0 +1,184 @@
+// The table view draws, flies and sounds the cards as the running game's record describes
+// them: the same game id with another card look in its record gets the other behaviour.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/gamehooks.h"
+#include "core/tablelook.h"
+#include "tableview/carddraw.h"
+#include "tableview/cardmotion.h"
+#include "tableview/cardtextures.h"
+#include "tableview/flightpath.h"
+#include "tableview/framepasses.h"
+#include "tableview/picking.h"
+#include "tableview/tableenv.h"
+#include "tests/tableview/dealtable.h"
+#include "tests/tableview/glrecorder.h"
+#include "tests/tableview/tabletest.h"
+
+namespace {
+
+using central::TFlightArc;
+
+// Gives the running game's record a card look changed by `change`.
+template <class F>
+void recordlook(F change) {
+  central::TGameHooks& record = central::gamerecord(central::cg.gameid);
+  auto look = std::make_shared<central::TTableLook>(*record.table);
+  change(look->cards);
+  record.table = look;
+}
+
+class CardLook : public tabletest::Table {
+ protected:
+  void SetUp() override {
+    Table::SetUp();
+    game(central::gidmaumau, 4);
+    for (int s = 1; s <= 20; ++s) glu::stacks[s].place = glu::startstacks[s].place = s;
+    glu::links().playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
+  }
+  std::vector<std::array<int, 3>> sounds;
+};
+
+// The height of a card halfway along an arc flight from `src` to place `dstidx` of the table
+// stack, both ends at the table's origin.
+float archeight(int src, int dstidx) {
+  typen::TCardMotion m{};
+  glu::TFlight f;
+  f.t = 0.5f;
+  f.progress = 0.5f;
+  f.type = 2;
+  f.path = glu::pfArc;
+  f.src = src, f.srcidx = 1, f.dst = 12, f.dstidx = dstidx;
+  glu::flightpath(m, f);
+  return m.offset[2];
+}
+
+TEST_F(CardLook, AnArcFlightRisesAsTheRecordsArcSays) {
+  struct Case {
+    TFlightArc arc;
+    int src, dstidx;
+    float height;
+  };
+  const Case cases[] = {
+      {TFlightArc::high, 5, 1, 500},       {TFlightArc::low, 5, 1, 140},
+      {TFlightArc::plateau, 5, 1, 330},    {TFlightArc::trick, 5, 1, 85},
+      {TFlightArc::secondtall, 5, 2, 540}, {TFlightArc::secondtall, 5, 1, 500},
+      {TFlightArc::meld, 5, 1, 80},        {TFlightArc::meld, 11, 1, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.arc));
+    recordlook([&](central::TCardLook& look) { look.arc = c.arc; });
+    EXPECT_NEAR(archeight(c.src, c.dstidx), c.height, 0.01f);
+  }
+}
+
+TEST_F(CardLook, TheRecordsLandingSoundDecidesWhetherACardClacks) {
+  std::vector<std::array<int, 3>> asked;
+  recordlook([&](central::TCardLook& look) {
+    look.landsound = [&asked](int src, int dst, int dstindex) {
+      asked.push_back({src, dst, dstindex});
+      return dst != 7;
+    };
+  });
+  fill(1, 4);
+  glu::movecard(1, 1, 7, 1, false, 2, 17, 0, 0);
+  glu::movecard(1, 2, 8, 1, false, 2, 17, 0, 0);
+  sounds.clear();
+  glu::finishmove(1);  // onto pile 7: silent
+  glu::finishmove(1);  // onto pile 8: a sound
+  EXPECT_EQ(asked, (std::vector<std::array<int, 3>>{{1, 7, 1}, {1, 8, 1}}));
+  EXPECT_EQ(sounds, (std::vector<std::array<int, 3>>{{10, 8, 1}}));
+}
+
+TEST_F(CardLook, AGameWithoutACardLookGetsTheCommonOne) {
+  central::gamerecord(central::cg.gameid).table = nullptr;
+  EXPECT_NEAR(archeight(5, 1), 500, 0.01f);
+  fill(1, 2);
+  glu::movecard(1, 1, 7, 1, false, 2, 17, 0, 0);
+  sounds.clear();
+  glu::finishmove(1);
+  EXPECT_EQ(sounds, (std::vector<std::array<int, 3>>{{10, 7, 1}}));
+}
+
+// The Schafkopf table dealt, drawn through a recording GL layer.
+class CardLookDrawn : public tabletest::Table {
+ protected:
+  void SetUp() override {
+    Table::SetUp();
+    window(16.0f / 9);
+    app_->appopt.detail3d = 4;
+    glu::setglcalls(&rec);
+    auto& t = glu::cardtextures();
+    t = glu::TCardTextures{};
+    for (int s = 1; s <= 4; ++s)
+      for (int r = 1; r <= 14; ++r) t.face[s][r] = 1000 + s * 100 + r;
+    t.back = t.backs[1] = 7;
+    t.plainface = 9;
+    tabletest::dealschafkopftable();
+  }
+  void TearDown() override {
+    glu::setglcalls(nullptr);
+    glu::cardtextures() = glu::TCardTextures{};
+    Table::TearDown();
+  }
+  void pass(uint8_t layer) {
+    rec.calls.clear();
+    glu::drawlayer = layer;
+    glu::drawstacks(0);
+  }
+  // The colour calls without any alpha.
+  size_t clearcolours() const {
+    size_t n = 0;
+    for (const auto& c : rec.calls) {
+      if (c.rfind("color ", 0) != 0) continue;
+      std::istringstream in(c.substr(6));
+      float r, g, b, a;
+      in >> r >> g >> b >> a;
+      if (a == 0.0f) ++n;
+    }
+    return n;
+  }
+  bool named(unsigned name) const {
+    return std::find(rec.calls.begin(), rec.calls.end(), "loadname " + std::to_string(name)) != rec.calls.end();
+  }
+  tabletest::GLRecorder rec;
+};
+
+TEST_F(CardLookDrawn, TheSeatsSweepDrawsTheWonPilesTheRecordNames) {
+  auto& pile = glu::stacks[7];
+  pile.anz = 1;
+  pile.slot[1].card.suit = 2;
+  pile.slot[1].card.rank = 5;
+  const unsigned name = glu::selectionnameof(7, 1);
+  pass(0);
+  EXPECT_TRUE(named(name));
+  recordlook([](central::TCardLook& look) { look.seatsweepextra = 0; });
+  pass(0);
+  EXPECT_FALSE(named(name));
+}
+
+TEST_F(CardLookDrawn, TheRecordsMirrorCapLimitsEveryMirroredCard) {
+  glu::tableenv().reflection = 60;
+  std::set<int> asked;
+  recordlook([&asked](central::TCardLook& look) {
+    look.mirrorcap = [&asked](const central::TMirrorCard& card, float) {
+      asked.insert(card.stack);
+      return 0.0f;
+    };
+  });
+  pass(4);
+  // The computer seats are mirrored, their corners without any alpha.
+  for (int s = 2; s <= 4; ++s) EXPECT_TRUE(asked.count(s)) << s;
+  const size_t clear = clearcolours();
+  recordlook([](central::TCardLook& look) { look.mirrorcap = nullptr; });
+  pass(4);
+  EXPECT_GT(clear, clearcolours());
+}
+
+}  // namespace
