@@ -9,17 +9,15 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/tableenv.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 namespace {
 
@@ -105,7 +103,7 @@ struct Sheet {
 
   void strip(float a, float b, float cc, float d) const {
     const int f = stripsegments(c);
-    if (recording && tg::id() != 0 && isclosedpile(c.stack) && c.stack == 11 && c.resting &&
+    if (recording && central::cg.gameid != 0 && isclosedpile(c.stack) && c.stack == 11 && c.resting &&
         (detaillevel() <= 2) && listC.size() <= 4) {
       for (const auto& q : {std::pair{cc + 0.1f, d}, {cc + 0.1f, d + 1}, {cc + 0.9f, d}, {cc + 0.9f, d + 1}})
         listC.push_back({q.first * w, q.second * h, 0});
@@ -133,14 +131,14 @@ int stripsegments(const TSheetCard& c) {
   static const int counts[5] = {1, 2, 4, 6, 8};
   const int d = detaillevel();
   int f = d >= 1 && d <= 5 ? counts[d - 1] : 4;
-  if (tg::skat()) f = std::max(f, 4);
-  if (tg::blackjack() && c.stack < 10) f = std::max(f, 4);
+  const central::TPlateLook& l = central::tablelook().plates;
+  if (l.fullstripsbelow > 0 && c.stack < l.fullstripsbelow) f = std::max(f, 4);
   if (nogame()) f += 2;
   if (!(c.stack == 1 && drawlayer == 2) && (c.resting || c.motionkind != 1) && simplecards)
     f = std::min(f, d <= 1 ? 2 : 3);
   if ((c.stack == 1 || c.stack == 11) && f > 1) f += 1;
   const bool canastapile = iscanastasideview() && c.stack == 12 && drawlayer == 4;
-  const int far = tg::war() ? 3 : 10;
+  const int far = l.farstack;
   if (!canastapile && c.resting && (c.stack > far || isclosedpile(c.stack))) f = 1;
   return f;
 }
@@ -180,17 +178,10 @@ void texturecrop(const TSheetCard& c, float& lo, float& hi) {
   lo = 0;
   hi = 1;
   if (c.texture != TSheetCard::face) return;
-  const int style = tableenv().facestyle;
-  if (tg::schafkopf() && style == 2) {
-    lo = 0.105f;
-    hi = 0.895f;
-  } else if ((tg::schafkopf() && style == 3) || (tg::doppelkopf() && style == 2)) {
-    lo = 0.04f;
-    hi = 0.95f;
-  } else {
-    lo = 0.05f;
-    hi = 0.94f;
-  }
+  const auto& crop = central::tablelook().plates.facecrop;
+  if (crop && crop(tableenv().facestyle, lo, hi)) return;
+  lo = 0.05f;
+  hi = 0.94f;
 }
 
 void drawsheet(const TSheetCard& c) {

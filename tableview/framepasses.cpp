@@ -8,19 +8,17 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/cardsheet.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 bool simplecards = false;
 bool shadowfrontpass = false;
@@ -125,7 +123,7 @@ void enablecap(unsigned cap) {
 
 void setbackgroundgrey(int n) { gl().clearcolor(n / 99.0f, n / 99.0f, n / 99.0f, 0.0f); }
 
-bool iscanastasideview() { return tg::canasta() && tableenv().perspective == 2; }
+bool iscanastasideview() { return central::tablelook().plates.sidemeldlayer && tableenv().perspective == 2; }
 
 void mirrorstencilon() {
   auto& g = gl();
@@ -304,7 +302,7 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
     case 3:
       // Chips: only Poker and Blackjack have them, and their drawing is not part of this
       // edition's table yet.
-      if (!tg::chipgame()) break;
+      if (!central::tablelook().plates.chips) break;
       if (layer == 2) drawlayer = 0;
       else if (layer == 4) drawlayer = 4;
       else if (layer == 8) drawlayer = 3;

@@ -8,18 +8,16 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 namespace {
 
@@ -28,6 +26,11 @@ korvex::TKVXApplication* app() { return central::links().app; }
 constexpr float v = 1.0f / 639;
 
 int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+const central::TPlateLook& look() { return central::tablelook().plates; }
+
+void translate(const central::TPlateShift& s) { gl().translate(s.x, s.y, s.z); }
+bool isnone(const central::TPlateShift& s) { return s.x == 0 && s.y == 0 && s.z == 0; }
 
 bool netgame() {
   const auto& l = central::links().isnetgame;
@@ -65,7 +68,7 @@ TPlateLines splitlines(std::string t, int seat, float& f) {
   t.erase(0, 1);
   f = 0.7f;
   const int len = static_cast<int>(t.size());
-  if (tg::poker() && !t.empty() && t.back() == ')') {
+  if (look().bracketlines && !t.empty() && t.back() == ')') {
     const size_t blank = t.rfind(' ');
     if (len >= 22 && blank != std::string::npos) {
       std::string a = t.substr(0, blank), b = t.substr(blank);
@@ -87,7 +90,7 @@ TPlateLines splitlines(std::string t, int seat, float& f) {
     return l;
   }
   const bool topside = istopview() && (seatclass(seat) == 2 || seatclass(seat) == 6) && len >= 20;
-  if (len >= 33 || (tg::poker() && playercount >= 5 && seat == 2 && len >= 22) || topside) {
+  if (len >= 33 || (look().bracketlines && playercount >= 5 && seat == 2 && len >= 22) || topside) {
     int k = 0;
     if (topside) k = len < 31 ? len - 12 : 19;
     else k = len < 32 ? len - 8 : 24;
@@ -109,11 +112,9 @@ void sevenframe(int seat, float& f) {
   auto& g = gl();
   transformtoplate(1);
   g.translate(60 * v, 300 * v, -300 * v);
-  if (tg::doppelkopf()) f *= 0.9f;
-  if (tg::schafkopf()) {
-    g.translate(-70 * v, -40 * v, 0);
-    f *= 1.05f;
-  }
+  const central::TPlateLook& l = look();
+  if (!isnone(l.sevenshift)) g.translate(l.sevenshift.x * v, l.sevenshift.y * v, l.sevenshift.z * v);
+  f *= l.sevenscale;
   g.translate(-10 * v, 0, 0);
   if (!istopview()) return;
   switch (seatafter(seat)) {
@@ -134,23 +135,14 @@ void sevenframe(int seat, float& f) {
   }
 }
 
-// The plate's place by game, after its frame.
+// The plate's place by the game's look, after its frame.
 void placebygame(int seat) {
   auto& g = gl();
   const bool one = seat == 1;
-  if (tg::canasta()) {
-    g.translate(0.08f, one ? 0.65f : 0.55f, 0.1f);
-  } else if (tg::romme() || tg::poker() || tg::blackjack()) {
-    if (tg::blackjack()) g.translate(-0.03f, -0.25f, -0.15f);
-    g.translate(0.08f, one ? 0.65f : 0.55f, one ? 0.15f : 0.12f);
-  } else if (tg::skat()) {
-    g.translate(0.08f, one ? 0.75f : 0.72f, -0.1f);
-  } else if (tg::schnapsen()) {
-    g.translate(0.08f, one ? 0.73f : 0.70f, one ? 0.3f : -0.1f);
-  } else {
-    g.translate(0.08f, one ? 0.73f : 0.70f, -0.1f);
-  }
-  if (tg::war()) {
+  const central::TPlateLook& l = look();
+  if (!isnone(l.plateaside)) translate(l.plateaside);
+  translate(one ? l.ownplate : l.otherplate);
+  if (l.duelplates) {
     if (one) {
       g.rotate(55, 1, 0, 0);
       g.rotate(-5, 0, 1, 0);
@@ -165,53 +157,66 @@ void placebygame(int seat) {
   }
 }
 
+// From above, three seats: the far plates lie flat toward the player.
+void flatturns(int seat) {
+  auto& g = gl();
+  if (seat == 2) {
+    g.translate(-120 * v, -40 * v, 0);
+    g.rotate(-49, 0, 1, 0);
+  } else if (seat == 3) {
+    g.translate(-20 * v, -20 * v, 0);
+    g.rotate(35, 0, 1, 0);
+  }
+  if (seat == 2 || seat == 3) g.rotate(-47, 1, 0, 0);
+}
+
+// A side plate from above: turned about the table's normal by `spin`, tipped by `tilt`, a
+// little smaller and moved by (x, y) in 1/639.
+void sideplateturn(float spin, float tilt, float x, float y) {
+  auto& g = gl();
+  g.rotate(spin, 0, 0, 1);
+  g.rotate(tilt, 1, 0, 0);
+  platecalls().scale(0.87f, 0.87f, 0.87f);
+  g.translate(x * v, y * v, 0);
+}
+
+// From above, four seats around: the side plates turn across the table.
+void crossedturns(int seat, bool net) {
+  auto& g = gl();
+  g.rotate(-90, 1, 0, 0);
+  if (seat == 2) {
+    sideplateturn(-90, 32, 150, -120);
+  } else if (seat == 4) {
+    sideplateturn(93, 30, -125, -140);
+  } else if (seat == 3) {
+    g.rotate(6, 0, 0, 1);
+    g.rotate(30, 1, 0, 0);
+    g.translate(-30 * v, 20 * v, 0);
+    if (net) g.translate(0, -90 * v, 0);
+  }
+}
+
+// From above, seats by seat class around the oval table.
+void ringturns(int seat) {
+  auto& g = gl();
+  g.rotate(-90, 1, 0, 0);
+  const int k = seatclass(seat);
+  if (k == 2) {
+    sideplateturn(-90, 10, 80, -80);
+  } else if (k == 6) {
+    sideplateturn(80, 10, -80, 0);
+  } else if (k == 4) {
+    g.rotate(-4, 0, 0, 1);
+  }
+}
+
 // The turns of a plate lying flat before a far seat in the view from above.
 void topviewturns(int seat, bool net) {
-  auto& g = gl();
-  TPlateCalls& c = platecalls();
-  if (tg::skat()) {
-    if (seat == 2) {
-      g.translate(-120 * v, -40 * v, 0);
-      g.rotate(-49, 0, 1, 0);
-    } else if (seat == 3) {
-      g.translate(-20 * v, -20 * v, 0);
-      g.rotate(35, 0, 1, 0);
-    }
-    if (seat == 2 || seat == 3) g.rotate(-47, 1, 0, 0);
-  } else if (tg::dokoschafkopf()) {
-    g.rotate(-90, 1, 0, 0);
-    if (seat == 2) {
-      g.rotate(-90, 0, 0, 1);
-      g.rotate(32, 1, 0, 0);
-      c.scale(0.87f, 0.87f, 0.87f);
-      g.translate(150 * v, -120 * v, 0);
-    } else if (seat == 4) {
-      g.rotate(93, 0, 0, 1);
-      g.rotate(30, 1, 0, 0);
-      c.scale(0.87f, 0.87f, 0.87f);
-      g.translate(-125 * v, -140 * v, 0);
-    } else if (seat == 3) {
-      g.rotate(6, 0, 0, 1);
-      g.rotate(30, 1, 0, 0);
-      g.translate(-30 * v, 20 * v, 0);
-      if (net) g.translate(0, -90 * v, 0);
-    }
-  } else if (tg::canasta()) {
-    g.rotate(-90, 1, 0, 0);
-    const int k = seatclass(seat);
-    if (k == 2) {
-      g.rotate(-90, 0, 0, 1);
-      g.rotate(10, 1, 0, 0);
-      c.scale(0.87f, 0.87f, 0.87f);
-      g.translate(80 * v, -80 * v, 0);
-    } else if (k == 6) {
-      g.rotate(80, 0, 0, 1);
-      g.rotate(10, 1, 0, 0);
-      c.scale(0.87f, 0.87f, 0.87f);
-      g.translate(-80 * v, 0, 0);
-    } else if (k == 4) {
-      g.rotate(-4, 0, 0, 1);
-    }
+  switch (look().top) {
+    case central::TPlateTop::flat: flatturns(seat); break;
+    case central::TPlateTop::crossed: crossedturns(seat, net); break;
+    case central::TPlateTop::ring: ringturns(seat); break;
+    case central::TPlateTop::common: break;
   }
 }
 
@@ -260,7 +265,7 @@ void drawnameplate(int seat) {
   TPlateLines lines = splitlines(t, seat, f);
 
   transformtoplate(seat);
-  if (tg::dokoschafkopf() && !lines.line1.empty() && lines.line1[0] == '7') {
+  if (look().sevenplate && !lines.line1.empty() && lines.line1[0] == '7') {
     lines.line1.erase(0, 1);
     sevenframe(seat, f);
   }
@@ -285,24 +290,24 @@ void drawnameplate(int seat) {
     w *= 1.22f * 1.1f;
     f *= 1.2f * 1.1f;
   }
-  if ((tg::skat() || tg::canasta() || tg::dokoschafkopf()) && issideview() && seat >= 2) {
-    w *= 1.15f;
-    f *= 1.15f;
+  if (issideview() && seat >= 2) {
+    w *= look().sideplategrow;
+    f *= look().sideplategrow;
   }
   const int n = lines.count;
   const bool opened = showhandopen(seat) || stackmoving(seat);
-  const bool flat = (net && central::cg.gs.phase == 5) || (tg::skat() && istopview());
+  const bool flat = (net && central::cg.gs.phase == 5) || (look().top == central::TPlateTop::flat && istopview());
   if (opened && !flat) {
     g.rotate(180, 0, 1, 0);
     g.translate(-w / 2, 0, 0);
-    if (tg::meldgroup()) g.translate(0, 0, 0.4f);
+    if (look().openplatelift != 0) g.translate(0, 0, look().openplatelift);
     c.panel(0, alpha, roundi(67.5 * f * n), roundi(w * 497));
   } else {
-    if (seat == 1 && (tg::maumau() || tg::schwimmen() || tg::hearts()) && showhandopen(2)) g.translate(0, -0.79f, 0);
+    if (seat == 1 && look().ownplatedrop != 0 && showhandopen(2)) g.translate(0, -look().ownplatedrop, 0);
     if (istopview() && seat >= 2) topviewturns(seat, net);
-    if (tg::doppelkopf() && !iswidescreen() && issideview() && seat == 4 && t.size() > 20)
+    if (look().narrowsideshift && !iswidescreen() && issideview() && seat == 4 && t.size() > 20)
       g.translate(-120 * v, -25 * v, 0);
-    if (tg::war() && t.size() > 10) {
+    if (look().duelplates && t.size() > 10) {
       g.translate(-w / 2 - 2 * v, 5 * v, 0);
       c.panel(1, alpha, roundi(67.5 * f * n * 0.93), roundi(w * 497 * 0.93));
       g.translate(2 * v, -5 * v, 0);
@@ -322,7 +327,7 @@ void drawnameplate(int seat) {
   c.text3d(lines.line1, f, alpha);
   if (!lines.line2.empty()) {
     float left = w2 < w ? (w + w2) / 2 : 0.85f * w;
-    if (tg::war()) left = w / 2 + tw2 * 23 * f / 639;
+    if (look().duelplates) left = w / 2 + tw2 * 23 * f / 639;
     g.translate(-left, -f * 0.07f * 1.4f, 0);
     c.text3d(lines.line2, f, alpha);
   }

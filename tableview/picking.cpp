@@ -11,19 +11,17 @@
 #include "core/central.h"
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "framework/kvxlife.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 int32_t pickpileprev = 0, pickindexprev = 0;
 int32_t hoverprev = 0;
@@ -61,7 +59,7 @@ int applyname(unsigned best) {
     pickedslot = p.index;
     return 0;
   }
-  if (tg::oldmaid()) pickedstack = p.stack;
+  if (central::tablelook().plates.pickfromseats) pickedstack = p.stack;
   return p.index;
 }
 
@@ -86,7 +84,7 @@ bool decodename(unsigned name, TPickedName& out) {
   } else if (name >= 101 && name < kHandHigh) {
     stack = static_cast<int>(name / 100);
     index = static_cast<int>(name % 100);
-    const bool seat = tg::oldmaid() ? stack >= 2 && stack <= playercount : stack == central::cg.humanseat();
+    const bool seat = central::tablelook().plates.pickfromseats ? stack >= 2 && stack <= playercount : stack == central::cg.humanseat();
     if (!seat) return false;
   } else {
     return false;
@@ -98,7 +96,7 @@ bool decodename(unsigned name, TPickedName& out) {
 }
 
 bool meldpickfirst(int a, int b) {
-  if (!tg::canasta()) return true;
+  if (!central::tablelook().plates.meldpicking) return true;
   const int n = stacks[12].anz;
   if (a < 1 || a > n || b < 1 || b > n) return true;
   try {
@@ -115,7 +113,7 @@ bool meldpickfirst(int a, int b) {
 
 unsigned choosename(const unsigned* names, int count) {
   unsigned best;
-  if (central::cg.humanseat() == 1 && !tg::oldmaid()) {
+  if (central::cg.humanseat() == 1 && !central::tablelook().plates.pickfromseats) {
     best = 0;
     for (int i = 0; i < count; ++i) {
       const unsigned n = names[i];
@@ -129,7 +127,7 @@ unsigned choosename(const unsigned* names, int count) {
     best = 9999;
     for (int i = 0; i < count; ++i) best = std::min(best, names[i]);
   }
-  if (tg::canasta()) {
+  if (central::tablelook().plates.meldpicking) {
     for (int i = 0; i < count; ++i) {
       const unsigned n = names[i];
       const bool hand = (n > 100 && n < 200) || (n >= kHandHigh + 100 && n < kHandHigh + 200);

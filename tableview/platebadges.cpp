@@ -10,18 +10,16 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 namespace {
 
@@ -30,6 +28,11 @@ korvex::TKVXApplication* app() { return central::links().app; }
 constexpr float v = 1.0f / 639;
 
 int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+const central::TPlateLook& look() { return central::tablelook().plates; }
+
+// The view from above with the game's flat plates.
+bool flattop() { return look().top == central::TPlateTop::flat && istopview(); }
 
 int32_t picture(const std::string& file) {
   const auto& l = central::panellinks().picture;
@@ -100,24 +103,12 @@ void forehandnote(int seat) {
   c.text3d(text, own ? 0.44f : 0.8f, 1.0f);
 }
 
-// The lift of the badge row by game.
+// The lift of the badge row by the game's look.
 void badgelift(int seat) {
-  auto& g = gl();
-  const bool one = seat == 1;
-  if (tg::romme()) {
-    const float n = playercount > 0 ? static_cast<float>(playercount) : 1.0f;
-    g.translate(0, one ? 32 * v : (10 + 30 * static_cast<float>(seat) / n) * v, 0);
-  } else if (tg::poker()) {
-    g.translate(0, (one ? 32 : 33) * v, 0);
-  } else if (tg::canasta()) {
-    g.translate(0, 58 * v, 0);
-  } else if ((tg::maumau() || tg::hearts()) && one) {
-    g.translate(12 * v, 10 * v, 0);
-  } else if (tg::skat() && one) {
-    g.translate(0, 8 * v, 0);
-  } else if (tg::dokoschafkopf() || tg::jass()) {
-    g.translate(0, (one ? 6 : 4) * v, 0);
-  }
+  const auto& lift = look().badgelift;
+  if (!lift) return;
+  const auto [x, y] = lift(seat, playercount);
+  if (x != 0 || y != 0) gl().translate(x * v, y * v, 0);
 }
 
 // The row of the trick games: the main picture and the game's badges after it, centred on
@@ -126,7 +117,7 @@ void badgerow(int seat, const TBadgeElement& main, float alpha) {
   auto& g = gl();
   TPlateCalls& c = platecalls();
   const TBadgeSize size = badgeanchor(seat);
-  if (tg::schafkopf() && seat == 1) {
+  if (look().ownrowshrinks && seat == 1) {
     if (forehandnow(1) || (announcementstate() > 1 && central::cg.gs.menuopen != 0)) g.translate(0, 30 * v, 0);
     g.translate(9 * v, 0, 0);
     c.scale(0.86f, 0.86f, 0.86f);
@@ -151,7 +142,7 @@ void singlepicture(int seat, const TBadgeElement& main, float alpha) {
   auto& g = gl();
   TPlateCalls& c = platecalls();
   int width = 90, height = 108;
-  if (tg::canasta()) {
+  if (look().smallbadge) {
     const double k = istopview() ? 0.75 : 0.87;
     width = roundi(width * k);
     height = roundi(height * k);
@@ -161,7 +152,7 @@ void singlepicture(int seat, const TBadgeElement& main, float alpha) {
     g.translate(-0.3f * 90 / 639, 0.3f * 90 / 639, 0);
   }
   if (istopview()) {
-    if (!tg::skat()) {
+    if (look().top != central::TPlateTop::flat) {
       g.rotate(-40, 1, 0, 0);
     } else if (seat == 2) {
       g.rotate(-45, 1, 0, 0);
@@ -173,11 +164,11 @@ void singlepicture(int seat, const TBadgeElement& main, float alpha) {
     }
   }
   const int side = main.texture == picture("dran.jpg") ? width : height;
-  const bool skattop = tg::skat() && istopview();
+  const bool flat = flattop();
   const bool open = showhandopen(seat);
   const bool moving = stacks[seat].stackmotion.active != 0;
-  if (!open || moving || skattop) c.quad(main.texture, side, alpha);
-  if ((open || moving) && !skattop) {
+  if (!open || moving || flat) c.quad(main.texture, side, alpha);
+  if ((open || moving) && !flat) {
     g.translate(100.0f / 639, 0, -0.12f);
     c.quad(main.texture, -side, alpha);
   }
@@ -185,7 +176,9 @@ void singlepicture(int seat, const TBadgeElement& main, float alpha) {
 
 }  // namespace
 
-bool isstackedbadgeseat(int seat) { return (seat == 2 || seat == 4) && istopview() && tg::dokoschafkopf(); }
+bool isstackedbadgeseat(int seat) {
+  return (seat == 2 || seat == 4) && istopview() && look().top == central::TPlateTop::crossed;
+}
 
 TBadgeSize badgeanchor(int seat) {
   auto& g = gl();
@@ -194,14 +187,13 @@ TBadgeSize badgeanchor(int seat) {
     g.translate(0, 270 * v, 70 * v);
     size.side = roundi(size.side * 0.8);
     size.step = roundi(size.step * 0.8);
-    if (tg::schafkopf()) g.translate(0, 10 * v, 0);
-    if (tg::doppelkopf()) g.translate(0, 4 * v, 0);
+    if (look().ownbadgeraise != 0) g.translate(0, look().ownbadgeraise * v, 0);
   } else {
     g.translate(-5 * v, 30 * v, 0);
     if (seat == 2 || seat == 3) g.translate(-25 * v, 40 * v, 0);
   }
-  if (central::cg.gs.tutorial != 0 && tg::dokoschafkopf()) enablecap(GL_DEPTH_TEST);
-  if (istopview() && tg::dokoschafkopf()) {
+  if (central::cg.gs.tutorial != 0 && look().badgerow) enablecap(GL_DEPTH_TEST);
+  if (istopview() && look().top == central::TPlateTop::crossed) {
     if (seat == 3) {
       g.rotate(-45, 1, 0, 0);
       g.rotate(17, 0, 1, 0);
@@ -224,7 +216,7 @@ TBadgeSize badgeanchor(int seat) {
 
 void nextbadgeplace(int seat, const TBadgeSize& size) {
   auto& g = gl();
-  if (isstackedbadgeseat(seat)) g.translate(0, static_cast<float>(tg::schafkopf() ? size.step + 5 : size.step) * v, 0);
+  if (isstackedbadgeseat(seat)) g.translate(0, static_cast<float>(size.step + look().badgecolumngap) * v, 0);
   else g.translate(static_cast<float>(size.step) * v, 0, 0);
 }
 
@@ -236,17 +228,17 @@ void drawbadgemark(float alpha) {
 }
 
 void drawplatebadges(int seat, int offset) {
-  if (!tableenv().text3d || tg::blackjack()) return;
+  if (!tableenv().text3d || !look().badges) return;
   forehandnote(seat);
   const TBadgeElement main = badgeelement(seat);
-  const bool rowgame = tg::dokoschafkopf() || tg::jass();
+  const bool rowgame = look().badgesalways;
   if (!rowgame && !main.visible) return;
   auto& g = gl();
   transformtoplate(seat);
   float alpha = main.alpha;
   badgelift(seat);
   g.translate(static_cast<float>(offset) * v, 0, 0);
-  if (seat >= 1 && seat <= typen::maxstacks && stacks[seat].stackmotion.active != 0 && !(tg::skat() && istopview())) {
+  if (seat >= 1 && seat <= typen::maxstacks && stacks[seat].stackmotion.active != 0 && !flattop()) {
     const float p = stacks[seat].stackmotion.progress;
     alpha *= p < 0.5f ? 1 - 2 * p : 2 * p - 1;
   }
@@ -255,7 +247,7 @@ void drawplatebadges(int seat, int offset) {
   enablecap(GL_BLEND);
   g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   g.color(1, 1, 1, alpha);
-  if (tg::dokoschafkopf()) badgerow(seat, main, alpha);
+  if (look().badgerow) badgerow(seat, main, alpha);
   else singlepicture(seat, main, alpha);
   enablecap(GL_LIGHTING);
 }

@@ -9,20 +9,18 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 namespace {
 
@@ -87,9 +85,10 @@ void transformtoseat(int seat) {
   seatframestart();
   const TTablePlace p = kvx_getplayerpos(seat, 1);
   float x = p.x, y = p.y, z = p.z;
-  if (tg::canasta() && playercount > 0)
+  const central::TPlateLook& l = central::tablelook().plates;
+  if (l.seatsbyorder && playercount > 0)
     z = z - 20 - static_cast<float>(playercount - seat) * 60 / static_cast<float>(playercount);
-  if (tg::skat() || tg::dokoschafkopf() || tg::jass() || tg::hearts()) y -= 180;
+  y -= l.seatraise;
   const bool open = showhandopen(seat);
   g.translate((open ? x + 180 : x) * u, -y * u, z * u);
   g.rotate(-90, 1, 0, 0);
@@ -98,8 +97,8 @@ void transformtoseat(int seat) {
     if (x < 800) g.translate((800 - x) * 0.12f * u, 0, 0);
   }
   g.translate(-160 * u, -180 * u, -90 * u);
-  if (tg::war() && seat == 2) g.translate(380 * u, 0, 0);
-  if (tg::dokoschafkopf()) {
+  if (l.seat2shift != 0 && seat == 2) g.translate(l.seat2shift * u, 0, 0);
+  if (l.fourseatframes) {
     const bool top = istopview();
     if (netgame() || top) {
       if (top && seat == 3) g.translate(5 * u, 0, -33 * u);
@@ -125,10 +124,11 @@ void transformtoplate(int seat) {
   const TTablePlace p = kvx_getplayerpos(seat, 1);
   g.translate(p.x * u, -p.y * u, p.z * u);
   g.rotate(p.a - 15, 1, 0, 0);
-  if (tg::trickgroup() && seat == 2) {
+  const bool turn = central::tablelook().plates.sideplatesturn;
+  if (turn && seat == 2) {
     g.rotate(0.95f * p.b + 6, 0, 1, 0);
     g.translate(0, -0.03f, 0);
-  } else if (tg::trickgroup() && seat == 4) {
+  } else if (turn && seat == 4) {
     g.rotate(1.04f * p.b + 6, 0, 1, 0);
     g.translate(0, 0.03f, 0);
   } else if (seat != 1) {
@@ -147,7 +147,7 @@ void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) 
   TPlateCalls& c = platecalls();
   c.setfont(2);
   g.translate(0.08f, 0.15f, 0.07f);
-  g.rotate(seatstyle || tg::poker() ? 60.0f : 45.0f, 1, 0, 0);
+  g.rotate(seatstyle || central::tablelook().plates.steeptexts ? 60.0f : 45.0f, 1, 0, 0);
   float s = 0.6f * 1.05f;
   g.disable(GL_TEXTURE_2D);
   enablecap(GL_BLEND);
@@ -195,7 +195,7 @@ void drawseatoverlays() {
     const bool held = central::cg.ishumanseat(seat);
     if (held) heldbyeye(true);
     drawplatebadges(seat, 0);
-    if (!tg::blackjack()) gtool::drawseatname(seat);
+    if (central::tablelook().plates.seatnames) gtool::drawseatname(seat);
     drawnameplate(seat);
     if (held) heldbyeye(false);
   }

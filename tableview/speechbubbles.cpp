@@ -16,13 +16,10 @@
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 namespace {
 

@@ -6,16 +6,14 @@
 #include <cmath>
 
 #include "core/central.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/tableenv.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 namespace {
 
@@ -32,6 +30,13 @@ int bydetail(const int (&counts)[5], int other) {
 unsigned envpicture(EnvPicture p) {
   const TTextureSource* s = texturesource();
   return s ? s->texture(p) : 0;
+}
+
+const central::TPlateLook& look() { return central::tablelook().plates; }
+
+// The game's shift of a table that lies aside; none when it is zero.
+void shift(const central::TPlateShift& s) {
+  if (s.x != 0 || s.y != 0 || s.z != 0) gl().translate(s.x, s.y, s.z);
 }
 
 // Texture coordinate unless the layer is plain.
@@ -61,7 +66,7 @@ void tableframe(const TTablePass& p) {
     gl().blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl().color(1, 1, 1, 1 - tr / 99.0f);
   }
-  if (tg::blackjack()) gl().translate(-0.08f, 0.12f, 0);
+  shift(look().tableframe);
 }
 
 }  // namespace
@@ -112,7 +117,7 @@ void drawroundtable(const TTablePass& p) {
   const float o = p.lightmap ? 0.018f : 0.0f;
   const bool side = issideview(), top = istopview();
   const bool clear = e.transparenz > 10;
-  if (tg::blackjack()) g.translate(0.06f, 0, 0);
+  shift(look().roundtable);
   g.translate(-0.0336f, 0, 0);
   if (side) g.translate(0, -0.45f, 0);
   auto used = [&](int j) { return j % 2 == 0 || j <= n / 2.75f; };
@@ -192,7 +197,7 @@ void drawwavetable(const TTablePass& p) {
   g.rotate(30, 0, 0, 1);
   static const int counts[5] = {10, 16, 22, 30, 40};
   const int n = bydetail(counts, 22);
-  if (tg::blackjack()) g.translate(-0.25f, 0.2f, 0);
+  shift(look().wavetable);
   const float E = 3.3f * tablescale(true), z = 0;
   // Every strip uses the same offset, so neighbouring strips meet without a step.
   const float b = -0.15f;
@@ -243,8 +248,8 @@ void drawovaltable(const TTablePass& p) {
   const int n = bydetail(counts, 48);
   const int m = n / 16 + 3;
   float r = 2.16f * tablescale(true);
-  if (tg::romme() || tg::canasta()) r *= 1.05f;
-  if (tg::blackjack()) g.translate(0.07f, 0, 0);
+  r *= look().ovalgrow;
+  shift(look().ovaltable);
   auto used = [&](int j) { return j % 2 == 0 || j <= 0.2f * n || j >= 0.8f * n; };
 
   // Felt.

@@ -1,5 +1,7 @@
 #include "games/canasta/canasta_look.h"
 
+#include <utility>
+
 namespace canasta {
 
 namespace {
@@ -21,7 +23,19 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // The plates lie lower, around the oval table from above; the badge is small and high.
+  p.ownplate = {0.08f, 0.65f, 0.1f};
+  p.otherplate = {0.08f, 0.55f, 0.1f};
+  p.top = central::TPlateTop::ring;
+  p.sideplategrow = 1.15f;
+  p.openplatelift = 0.4f;
+  p.badgelift = [](int, int) { return std::pair{0.0f, 58.0f}; };
+  p.smallbadge = true;
+  p.seatsbyorder = true;
+  p.ovalgrow = 1.05f;
+  // The melds: picked front first, drawn short in the side view.
+  p.meldpicking = true;
+  p.sidemeldlayer = true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/doppelkopf/doppelkopf_look.h"
 
 #include "games/trickrules/fourseatlook_cards.h"
+#include "games/trickrules/fourseatlook_plates.h"
 
 namespace doppelkopf {
 
@@ -15,7 +16,17 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  trickrules::fourseatplates(p);
+  p.sevenscale = 0.9f;
+  p.narrowsideshift = true;
+  p.ownbadgeraise = 4;
+  // The second face style's pictures have a narrower margin.
+  p.facecrop = [](int style, float& lo, float& hi) {
+    if (style != 2) return false;
+    lo = 0.04f;
+    hi = 0.95f;
+    return true;
+  };
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/hearts/hearts_look.h"
 
+#include <utility>
+
 namespace hearts {
 
 namespace {
@@ -17,7 +19,12 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // Seat 1's badge sits aside and its plate moves down while seat 2's hand lies open; the
+  // seats lie back, the side plates turned.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{12.0f, 10.0f} : std::pair{0.0f, 0.0f}; };
+  p.ownplatedrop = 0.79f;
+  p.seatraise = 180;
+  p.sideplatesturn = true;
 }
 
 }  // namespace

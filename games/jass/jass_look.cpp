@@ -1,5 +1,7 @@
 #include "games/jass/jass_look.h"
 
+#include <utility>
+
 namespace jass {
 
 namespace {
@@ -14,7 +16,11 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // The badges show even without a main picture; the seats lie back, the side plates turned.
+  p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 6.0f : 4.0f}; };
+  p.badgesalways = true;
+  p.seatraise = 180;
+  p.sideplatesturn = true;
 }
 
 }  // namespace

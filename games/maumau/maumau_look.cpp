@@ -1,6 +1,7 @@
 #include "games/maumau/maumau_look.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace maumau {
 
@@ -21,7 +22,9 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // Seat 1's badge sits aside and its plate moves down while seat 2's hand lies open.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{12.0f, 10.0f} : std::pair{0.0f, 0.0f}; };
+  p.ownplatedrop = 0.79f;
 }
 
 }  // namespace

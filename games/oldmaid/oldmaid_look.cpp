@@ -30,7 +30,8 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // The player picks from the other seats' hands.
+  p.pickfromseats = true;
 }
 
 }  // namespace

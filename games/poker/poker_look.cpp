@@ -1,5 +1,7 @@
 #include "games/poker/poker_look.h"
 
+#include <utility>
+
 namespace poker {
 
 namespace {
@@ -15,7 +17,14 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // The plates lie lower and toward the player; a status with a bracket splits in two lines.
+  p.ownplate = {0.08f, 0.65f, 0.15f};
+  p.otherplate = {0.08f, 0.55f, 0.12f};
+  p.openplatelift = 0.4f;
+  p.bracketlines = true;
+  p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 32.0f : 33.0f}; };
+  p.steeptexts = true;
+  p.chips = true;
 }
 
 }  // namespace

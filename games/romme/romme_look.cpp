@@ -1,5 +1,7 @@
 #include "games/romme/romme_look.h"
 
+#include <utility>
+
 #include "core/central.h"
 
 namespace romme {
@@ -19,7 +21,15 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // The plates lie lower and toward the player; the badges climb by the seat's place.
+  p.ownplate = {0.08f, 0.65f, 0.15f};
+  p.otherplate = {0.08f, 0.55f, 0.12f};
+  p.openplatelift = 0.4f;
+  p.badgelift = [](int seat, int players) {
+    const float n = players > 0 ? static_cast<float>(players) : 1.0f;
+    return std::pair{0.0f, seat == 1 ? 32.0f : 10 + 30 * static_cast<float>(seat) / n};
+  };
+  p.ovalgrow = 1.05f;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/schafkopf/schafkopf_look.h"
 
 #include "games/trickrules/fourseatlook_cards.h"
+#include "games/trickrules/fourseatlook_plates.h"
 
 namespace schafkopf {
 
@@ -18,7 +19,25 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  trickrules::fourseatplates(p);
+  p.sevenshift = {-70, -40, 0};
+  p.sevenscale = 1.05f;
+  p.ownrowshrinks = true;
+  p.ownbadgeraise = 10;
+  p.badgecolumngap = 5;
+  // The face styles' pictures: the second has a wide margin, the third a narrow one.
+  p.facecrop = [](int style, float& lo, float& hi) {
+    if (style == 2) {
+      lo = 0.105f;
+      hi = 0.895f;
+    } else if (style == 3) {
+      lo = 0.04f;
+      hi = 0.95f;
+    } else {
+      return false;
+    }
+    return true;
+  };
 }
 
 }  // namespace

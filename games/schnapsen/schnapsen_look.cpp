@@ -20,7 +20,8 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // Seat 1's plate lies further toward the player.
+  p.ownplate = {0.08f, 0.73f, 0.3f};
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // Seat 1's plate moves down while seat 2's hand lies open.
+  p.ownplatedrop = 0.79f;
 }
 
 }  // namespace

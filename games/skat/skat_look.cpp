@@ -1,5 +1,8 @@
 #include "games/skat/skat_look.h"
 
+#include <limits>
+#include <utility>
+
 namespace skat {
 
 namespace {
@@ -24,7 +27,15 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // Three seats: the plates lie a little higher, flat from above and larger from the side.
+  p.ownplate = {0.08f, 0.75f, -0.1f};
+  p.otherplate = {0.08f, 0.72f, -0.1f};
+  p.top = central::TPlateTop::flat;
+  p.sideplategrow = 1.15f;
+  p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 8.0f : 0.0f}; };
+  p.seatraise = 180;
+  // Every card keeps its strips across.
+  p.fullstripsbelow = std::numeric_limits<int>::max();
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  (void)p;
+  // Two seats facing each other; far stacks are plain sheets.
+  p.duelplates = true;
+  p.seat2shift = 380;
+  p.farstack = 3;
 }
 
 }  // namespace

@@ -1,21 +1,26 @@
 // The overlays beside the seats, recorded without GL: the name plates and what they draw for
 // their captions, the plate badges of the trick games with their forehand note, the 3-D text
-// switch, peer texts on a plate, and the title screen's tumbling cards.
+// switch, peer texts on a plate, how plates, badges and card sheets follow the look the game's
+// record carries, and the title screen's tumbling cards.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/gtool_seatnames.h"
 #include "core/ingamepanel.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "framework/kvxelement.h"
 #include "games/schafkopf/schafkopf.h"
+#include "tableview/cardsheet.h"
 #include "tableview/framepasses.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
@@ -314,6 +319,163 @@ TEST_F(Plates, PeerTextsCannotSteerAPlate) {
 }
 
 // --- the title screen -----------------------------------------------------------------------
+
+// The plates, badges and card sheets follow the running game's table look as its record
+// carries it, not the game's id: a stand-in record whose look says nothing is given a look of
+// the test's own, and the table view draws by it.
+class PlateLook : public Plates {
+ protected:
+  static constexpr int kGame = central::gidgofish;
+
+  void SetUp() override {
+    Plates::SetUp();
+    game(kGame, 4);
+  }
+  // The running game's record carries a look changed by `change` (the common one without).
+  static void look(const std::function<void(central::TPlateLook&)>& change) {
+    auto table = std::make_shared<central::TTableLook>();
+    if (change) change(table->plates);
+    central::gamerecord(kGame).table = table;
+  }
+  // The game's badges: one picture after the main one.
+  static void onebadge() {
+    central::gamerecord(kGame).platebadges = [](int, central::TPlateBadgeRow& row) {
+      row.count = 1;
+      row.items = {{61, false, false}};
+    };
+  }
+  void hidebadge(int seat) {
+    const int e = central::panelids().seatbadge[seat];
+    app().setvisible(dialog, e, 0);
+    app().element(dialog, e).fade = korvex::TKVXFade{};
+  }
+};
+
+// A name plate lies where the record's look puts it: the common place while the game says
+// nothing, the look's own place for seat 1 and for the others, after the shift of a table
+// that lies aside.
+TEST_F(PlateLook, NamePlateLiesWhereTheRecordsLookPutsIt) {
+  const std::string common1 = translate(0.08f, 0.73f, -0.1f), common2 = translate(0.08f, 0.70f, -0.1f);
+  const std::string own = translate(0.5f, 0.25f, -0.75f), other = translate(0.25f, 0.5f, 0.125f);
+  const std::string aside = translate(0.375f, -0.25f, 0.0625f);
+  const auto place = [](central::TPlateLook& p) {
+    p.ownplate = {0.5f, 0.25f, -0.75f};
+    p.otherplate = {0.25f, 0.5f, 0.125f};
+  };
+  struct Case {
+    std::function<void(central::TPlateLook&)> change;
+    int seat;
+    std::vector<std::string> present, absent;  // present: in this order
+  };
+  const std::vector<Case> cases = {
+      {nullptr, 1, {common1}, {own, aside}},
+      {nullptr, 2, {common2}, {other, aside}},
+      {place, 1, {own}, {common1, aside}},
+      {place, 3, {other}, {common2, aside}},
+      {[&](central::TPlateLook& p) {
+         place(p);
+         p.plateaside = {0.375f, -0.25f, 0.0625f};
+       },
+       2,
+       {aside, other},
+       {common2}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    look(c.change);
+    rec.calls.clear();
+    plate(c.seat, "Anna");
+    glu::drawnameplate(c.seat);
+    ASSERT_EQ(rec.count("text [Anna]"), 1u) << "case " << i;
+    int last = -1;
+    for (const std::string& call : c.present) {
+      const int at = firstcall(call);
+      EXPECT_GT(at, last) << "case " << i << ": " << call;
+      last = at;
+    }
+    for (const std::string& call : c.absent) EXPECT_LT(firstcall(call), 0) << "case " << i << ": " << call;
+    plate(c.seat, "", false);
+  }
+}
+
+// The badges the record's look chooses: one picture of the common size, a smaller one, a row
+// of the main picture and the game's badges, or none at all.
+TEST_F(PlateLook, BadgesFollowTheRecordsChoice) {
+  onebadge();
+  struct Case {
+    std::function<void(central::TPlateLook&)> change;
+    std::vector<std::string> quads;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, {"quad 50 108 1.0000"}},
+      {[](central::TPlateLook& p) { p.smallbadge = true; }, {"quad 50 94 1.0000"}},
+      {[](central::TPlateLook& p) { p.badgerow = true; }, {"quad 50 104 1.0000", "quad 61 104 1.0000"}},
+      {[](central::TPlateLook& p) { p.badges = false; }, {}},
+  };
+  badge(3, 50);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    look(cases[i].change);
+    rec.calls.clear();
+    glu::drawplatebadges(3, 0);
+    EXPECT_EQ(rec.only("quad"), cases[i].quads) << "case " << i;
+  }
+}
+
+// A row's badges show while the seat's main picture is hidden only where the look says so;
+// the row lifts by the look's hook, asked with the seat and the number of players.
+TEST_F(PlateLook, BadgeRowShowsWithoutItsPictureAndLiftsByTheHook) {
+  onebadge();
+  hidebadge(3);
+  int askedseat = 0, askedplayers = 0;
+  for (const bool always : {false, true}) {
+    look([&](central::TPlateLook& p) {
+      p.badgerow = true;
+      p.badgesalways = always;
+      p.badgelift = [&](int seat, int players) {
+        askedseat = seat;
+        askedplayers = players;
+        return std::pair{0.0f, 64.0f};
+      };
+    });
+    rec.calls.clear();
+    glu::drawplatebadges(3, 0);
+    EXPECT_EQ(rec.count("quad"), always ? 1u : 0u) << always;
+    EXPECT_EQ(rec.count("quad 61 104"), always ? 1u : 0u) << always;
+  }
+  EXPECT_GE(firstcall(translate(0, 64.0f * v, 0)), 0);
+  EXPECT_EQ(askedseat, 3);
+  EXPECT_EQ(askedplayers, 4);
+}
+
+// The card sheet's strips and the face picture's crop follow the record's look.
+TEST_F(PlateLook, CardSheetFollowsTheRecordsLook) {
+  glu::TSheetCard card;
+  card.stack = 5;
+  card.resting = true;
+  card.texture = glu::TSheetCard::face;
+  look(nullptr);
+  EXPECT_GT(glu::stripsegments(card), 1);
+  look([](central::TPlateLook& p) { p.farstack = 3; });
+  EXPECT_EQ(glu::stripsegments(card), 1);
+
+  look([](central::TPlateLook& p) {
+    p.facecrop = [](int style, float& lo, float& hi) {
+      if (style != 4) return false;
+      lo = 0.25f;
+      hi = 0.75f;
+      return true;
+    };
+  });
+  float lo = 0, hi = 0;
+  glu::tableenv().facestyle = 4;
+  glu::texturecrop(card, lo, hi);
+  EXPECT_FLOAT_EQ(lo, 0.25f);
+  EXPECT_FLOAT_EQ(hi, 0.75f);
+  glu::tableenv().facestyle = 1;
+  glu::texturecrop(card, lo, hi);
+  EXPECT_FLOAT_EQ(lo, 0.05f);
+  EXPECT_FLOAT_EQ(hi, 0.94f);
+}
 
 class TitleScreen : public tabletest::Table {};
 

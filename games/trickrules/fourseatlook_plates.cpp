@@ -1,0 +1,23 @@
+#include "games/trickrules/fourseatlook_plates.h"
+
+#include <utility>
+
+namespace trickrules {
+
+void fourseatplates(central::TPlateLook& p) {
+  // The plates turn across the table for the side seats from above and grow in the side view;
+  // a plate text starting with "7" takes seat 1's frame.
+  p.top = central::TPlateTop::crossed;
+  p.sideplategrow = 1.15f;
+  p.sevenplate = true;
+  // The badges form a row that shows even without a main picture.
+  p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 6.0f : 4.0f}; };
+  p.badgesalways = true;
+  p.badgerow = true;
+  // The four seats' frames lie further back, the side plates turn toward the centre.
+  p.seatraise = 180;
+  p.fourseatframes = true;
+  p.sideplatesturn = true;
+}
+
+}  // namespace trickrules
