@@ -1,11 +1,16 @@
 #include "games/doppelkopf/doppelkopf_look.h"
 
+#include "core/central.h"
+#include "games/trickrules/fourseatlook_seats.h"
+
 namespace doppelkopf {
 
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  trickrules::fourseatseats(s);
+  s.trickcount = [] { return trickrules::cardsbefore(central::cg.gs.doppelkopf.tricknumber); };
+  s.hiddenfaces = central::THiddenFaces::exchange;
 }
 
 void cards(central::TCardLook& c) {
