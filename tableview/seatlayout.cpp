@@ -152,7 +152,7 @@ struct FanStep {
   float upto, turn, k, add;
 };
 constexpr float anycount = 1e9f;
-constexpr FanStep topskat[] = {{3, -40, 0.7f, 8}, {5, -42.5f, 0.8f, 6}, {7, -45, 0.9f, 4}, {8, -46.25f, 0.93f, 3},
+constexpr FanStep topnarrow[] = {{3, -40, 0.7f, 8}, {5, -42.5f, 0.8f, 6}, {7, -45, 0.9f, 4}, {8, -46.25f, 0.93f, 3},
                                {anycount, -47.5f, 0.95f, 2}};
 constexpr FanStep sidetrick[] = {{3, -40, 0.7f, 8}, {4, -42.5f, 0.8f, 6}, {5, -45, 0.9f, 4}, {6, -47.5f, 0.95f, 2},
                                  {anycount, -50, 1, 0}};
@@ -243,7 +243,7 @@ void otherfanview(const central::TSeatLook& l, typen::TCardPlace& r, float u, fl
       b *= 0.4f;
       x = 1.05f * x - 10;
       y = -80 * std::cos(pi * u / 2) - 20;
-      narrowfan(topskat, n, u, b, c);
+      narrowfan(topnarrow, n, u, b, c);
     } else if (l.topfan == central::TOtherFan::flat) {
       a = 0;
       q *= 0.8f;

@@ -174,7 +174,7 @@ void tablecards(bool start) {
   if (start) t.anz = 0;
 }
 
-// Rommé and Canasta: talon and discard pile beside the melds.
+// The meld games: talon and discard pile beside the melds.
 void meldpiles(bool start, bool net, int dz) {
   const bool top = istopview(), side = issideview();
   TSpieler& talon = stacks[11];
