@@ -1,15 +1,13 @@
 // The stack draw order and the faces hidden in flight.
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/tablelook.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
 
 namespace glu {
-
-namespace tg = tablegame;
 
 int innersweep = 0;
 
@@ -17,21 +15,20 @@ bool reversedraworder(int s) {
   const int pc = playercount;
   const bool seat = s >= 1 && s <= pc;
   const bool mirror = drawlayer == 4;
+  const central::TSeatLook& look = central::tablelook().seats;
   bool r;
   if (s >= 11)
     r = false;
-  else if (tg::war())
+  else if (look.draworder == central::TDrawOrder::sidepileslast)
     r = !(seat || (s >= 7 && s <= pc + 6));
-  else if (tg::blackjack())
+  else if (look.draworder == central::TDrawOrder::seatslast)
     r = !seat;
   else
     r = s != 1;
-  if ((tg::dokoschafkopf() || tg::hearts()) && s >= 7 && s <= 10 && mirror) r = !r;
-  const bool handgames = tg::maumau() || tg::skat() || tg::romme() || tg::canasta() || tg::dokoschafkopf() ||
-                         tg::hearts() || tg::gofish() || tg::oldmaid();
-  if (handgames && seat) {
+  if (look.mirrorsidepiles && s >= 7 && s <= 10 && mirror) r = !r;
+  if (look.handorder && seat) {
     if (mirror) r = !r;
-    if (showhandopen(s) && !(tg::skat() && istopview())) r = !r;
+    if (showhandopen(s) && !(look.topopenkeepsorder && istopview())) r = !r;
     return r;
   }
   if (innersweep == 1 && mirror) r = !r;
@@ -44,14 +41,15 @@ void hiddenface(int s, int i, int& texture) {
   const int pc = playercount;
   const auto computer = [pc](int n) { return n >= 2 && n <= pc; };
   const auto wonpile = [pc](int n) { return n >= 8 && n <= pc + 6; };
+  const central::THiddenFaces faces = central::tablelook().seats.hiddenfaces;
   bool hidden = false;
-  if (tg::hearts()) {
+  if (faces == central::THiddenFaces::passing) {
     if (m.active) {
       const int from = s, to = m.tostack;
       hidden = (computer(from) && (to == 11 || wonpile(to))) || ((from == 11 || wonpile(from)) && computer(to)) ||
                (wonpile(from) && to <= -2 && to >= -pc);
     }
-  } else if (tg::doppelkopf() && central::cg.gs.phase == 7) {
+  } else if (faces == central::THiddenFaces::exchange && central::cg.gs.phase == 7) {
     if (!m.active)
       hidden = s != 1;
     else

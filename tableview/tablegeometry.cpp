@@ -6,16 +6,17 @@
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
 #include "core/netport.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablelayout.h"
 
 namespace glu {
 
 namespace {
 
-namespace tg = tablegame;
+// The running game's seats and stacks.
+const central::TSeatLook& look() { return central::tablelook().seats; }
 
 const korvex::TKVXApplication* app() { return central::links().app; }
 
@@ -72,12 +73,10 @@ void setcamera(TMatrixSink& m) {
 }
 
 float tablescale(bool flag) {
-  float f = 1.0f;
-  if (tg::blackjack()) {
-    f = 1.12f;
-    if (windowratio() > 1.3433333f) f *= 1.12f;
-    if (flag) f *= 1.04f;
-  }
+  const central::TSeatLook& l = look();
+  float f = l.tablescale;
+  if (windowratio() > 1.3433333f) f *= l.widescale;
+  if (flag) f *= l.flagscale;
   if (issideview()) f *= 1.1f;
   if (istopview()) f *= 1.28f;
   if (central::cg.gs.tutorial) f *= 0.945f;
@@ -97,20 +96,13 @@ float aspectscale() {
 void pileoffsets(typen::TSpieler& s) {
   float* p = s.restplace;  // x, y, z, a, b, c
   const int slot = s.place;
-  if (tg::maumau() || tg::skat() || tg::hearts()) {
-    if (slot == 1) p[1] += 35;
-    if (slot == 12) p[2] -= 95;
-  }
-  if (tg::romme() || tg::canasta()) {
-    if (slot == 1) p[1] += tg::romme() ? 38 : 48;
-  }
-  if (tg::gofish() || tg::oldmaid()) {
-    if (slot == 1) p[1] += 30;
-    if (slot == 11 && tg::gofish()) p[2] -= 15;
-  }
-  if (tg::maumau() && slot == 13) {
-    p[2] -= 400;
-    p[0] -= 330;
+  const central::TSeatLook& l = look();
+  if (slot == 1 && l.handlift != 0) p[1] += l.handlift;
+  if (slot == 12 && l.tabledepth != 0) p[2] += l.tabledepth;
+  if (slot == 11 && l.talondepth != 0) p[2] += l.talondepth;
+  if (slot == 13 && (l.discardx != 0 || l.discardz != 0)) {
+    p[2] += l.discardz;
+    p[0] += l.discardx;
   }
 }
 
@@ -147,18 +139,18 @@ bool lasttrickshown() {
 
 bool dimunplayable(int /*n*/) {
   int fade = tablelinks().fade ? tablelinks().fade() : 1;
-  if (tg::skat() || tg::dokoschafkopf()) fade = 4;
+  if (look().dimfade != 0) fade = look().dimfade;
   bool dim = fade > 1;
-  if (tg::romme()) {
+  if (look().dimlayoff) {
     const auto& others = central::meldlinks().layoffonothers;
     if (others && others()) dim = false;
-    // The Rommé rules' own dimming states come with the Rommé unit.
+    // The meld rules' own dimming states come with the game's unit.
   }
   return dim;
 }
 
 bool isclosedpile(int n) {
-  if (tg::closedtrickpiles()) return n >= 7 && n <= 11;
+  if (look().closedsidepiles) return n >= 7 && n <= 11;
   return n == 11;
 }
 
@@ -182,8 +174,10 @@ TTablePlace openhandpos(int n) {
   sys::checkrange(n, 1, typen::maxstacks, "stack of glu.openhandpos");
   TTablePlace p = placeof(stacks[n].restplace);
   const bool top = istopview();
-  if (tg::dokoschafkopf() && n == 1) return p;
-  if (tg::skat()) {
+  const central::TOpenHand kind = look().openhand;
+  const bool four = kind == central::TOpenHand::four;
+  if (four && n == 1) return p;
+  if (kind == central::TOpenHand::three) {
     if (n == 2) {
       p.x -= 160;
       p.z += 100;
@@ -222,10 +216,10 @@ TTablePlace openhandpos(int n) {
       }
     }
   }
-  if (tg::canasta() || tg::dokoschafkopf()) {
+  if (kind == central::TOpenHand::wide || four) {
     p.x += 80;
     if (central::cg.gs.tutorial) p.z += 550;
-    if (top && tg::dokoschafkopf()) {
+    if (top && four) {
       if (n == 2) {
         p.a -= 30;
         p.x -= 170;

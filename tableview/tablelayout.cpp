@@ -7,19 +7,19 @@
 #include <string>
 
 #include "core/cardpositions.h"
+#include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/k12container.h"
 #include "core/netport.h"
+#include "core/tablelook.h"
 #include "platform/sys/errors.h"
-#include "tableview/tablegames.h"
 #include "tableview/tablegeometry.h"
 
 namespace glu {
 
 namespace {
 
-namespace tg = tablegame;
 using typen::TCardPlace;
 using typen::TSpieler;
 
@@ -33,6 +33,9 @@ int rndint(int lo, int hi) { return lo + gtool::cosmeticrandom.below(hi - lo + 1
 float rk(int k) { return float(gtool::cosmeticrandom.below(k)); }
 uint8_t coin() { return rnd() < 0.5f ? 1 : 0; }
 
+// The running game's seats and stacks.
+const central::TSeatLook& look() { return central::tablelook().seats; }
+
 // The tuning sliders' offsets from their middle.
 int slider(const std::function<int()>& f) { return (f ? f() : 50) - 50; }
 
@@ -42,6 +45,15 @@ void setrest(int n, float x, float y, float z) {
   rest(n)[0] = x;
   rest(n)[1] = y;
   rest(n)[2] = z;
+}
+// Moves a stack's rest place by a shift.
+void shiftrest(int n, const central::TRestShift& d) {
+  rest(n)[0] += d.x;
+  rest(n)[1] += d.y;
+  rest(n)[2] += d.z;
+  rest(n)[3] += d.a;
+  rest(n)[4] += d.b;
+  rest(n)[5] += d.c;
 }
 
 // Stacks 11..16: the piles of the table.
@@ -109,8 +121,9 @@ void tablecards(bool start) {
     p.flip = 0;
     p.draw[kfalloff] = p.draw[kbend] = 0;
   }
-  if (issideview() && tg::dokoschafkopf()) rest(12)[2] = -960;
-  if (tg::war() || tg::gofish() || tg::oldmaid()) {
+  if (issideview() && look().sidetabledeep) rest(12)[2] = -960;
+  const central::TTableSpread spread = look().tablespread;
+  if (spread == central::TTableSpread::rowofthree) {
     for (int i = 1; i <= 156; ++i) {
       TCardPlace& p = t.slot[i].pos;
       p.z = -97;
@@ -125,7 +138,7 @@ void tablecards(bool start) {
     rest(12)[3] = 0;
     rest(12)[1] = -50;
     rest(12)[2] = -580;
-  } else if (tg::poker()) {
+  } else if (spread == central::TTableSpread::rowoffive) {
     rest(12)[0] += 90;
     rest(12)[2] += 100;
     for (int i = 1; i <= 156; ++i) {
@@ -144,7 +157,7 @@ void tablecards(bool start) {
       t.slot[i].pos.x += 20;
       t.slot[i].pos.y += 140;
     }
-  } else if (tg::schwimmen()) {
+  } else if (spread == central::TTableSpread::rowoffour) {
     for (int i = 1; i <= 156; ++i) {
       TCardPlace& p = t.slot[i].pos;
       p.z = -97;
@@ -161,7 +174,7 @@ void tablecards(bool start) {
   if (start) t.anz = 0;
 }
 
-// Rommé and Canasta: talon and discard pile beside the melds.
+// The meld games: talon and discard pile beside the melds.
 void meldpiles(bool start, bool net, int dz) {
   const bool top = istopview(), side = issideview();
   TSpieler& talon = stacks[11];
@@ -176,13 +189,10 @@ void meldpiles(bool start, bool net, int dz) {
     rest(11)[2] += 40;
     rest(11)[0] -= 35;
   }
-  for (int i = 1; i <= typen::maxslots; ++i) talon.slot[i].pos.turnz = 38;
-  if (tg::canasta()) {
-    rest(11)[0] -= 8;
-    rest(11)[2] += 10;
-    for (int i = 1; i <= typen::maxslots; ++i) talon.slot[i].pos.turnz = 28;
-    // The Canasta deck option that thins the talon's spacing comes with the Canasta unit.
-  }
+  rest(11)[0] += look().meldtalonx;
+  rest(11)[2] += look().meldtalonz;
+  for (int i = 1; i <= typen::maxslots; ++i) talon.slot[i].pos.turnz = look().meldtalonturn;
+  // A deck option that thins the talon's spacing comes with the game's own unit.
   const float e = central::k12.layoutextra();
   setrest(13, 212 - 18 * e, 274, -240 - 16 * e);
   if (side) {
@@ -204,13 +214,13 @@ void meldpiles(bool start, bool net, int dz) {
     p.y = rk(16) - 10;
     p.z = float(2 * i - 1);
     p.turnz = rk(10) + 5;
-    if (tg::canasta() && d.slot[i].card.rank == typen::r2) p.turnz += 90;
+    if (look().discardtwoscross && d.slot[i].card.rank == typen::r2) p.turnz += 90;
   }
 }
 
-// Doppelkopf, Schafkopf and the other games with won-trick piles.
+// The piles of the won tricks.
 void wontrickpiles(bool side) {
-  const int first = tg::firstwonpile();
+  const int first = look().firstwonpile;
   for (int k = 7; k <= 10; ++k) {
     const int n = first + (k - 7);
     TSpieler& pile = stacks[n];
@@ -248,14 +258,14 @@ void wontrickpiles(bool side) {
 }  // namespace
 
 void layouttable(bool start) {
-  if (tg::blackjack()) start = false;
+  if (look().keepsstacks) start = false;
   const bool net = central::isnetgame();
   const bool top = istopview(), side = issideview();
   const int dx = slider(tablelinks().varx), dy = slider(tablelinks().vary), dz = slider(tablelinks().varz);
   const float height = 274.0f + 2 * dz;
 
   // 1. The far stacks.
-  if (!tg::blackjack()) {
+  if (look().farstacks) {
     stacks[7].place = 7;
     rest(7)[0] = -300;
     rest(7)[1] = (top ? 274.0f : 474.0f) + 2 * dz;
@@ -276,23 +286,17 @@ void layouttable(bool start) {
   if (start && !net) stacks[11].anz = 0;
   // 5. The talon.
   setrest(11, 40, height, -310);
-  if (tg::schwimmen()) rest(11)[2] += 80;
-  if (tg::blackjack()) {
-    rest(11)[2] += 190;  // the shoe of three packs lies further back (with the Blackjack unit)
-    rest(11)[0] += 70;
-    rest(11)[5] = -30;
-  }
+  shiftrest(11, look().talon);
   for (int i = 1; i <= typen::maxslots; ++i) facedown(stacks[11].slot[i].pos, cardpositions::cardspacing(i), 20);
 
   // 6. Stack 15; its turn a from a fixed base on every layout.
   TSpieler& s15 = stacks[15];
   if (start) s15.anz = 0;
-  if (tg::skat() || tg::schwimmen()) {
+  if (look().asidefixed) {
     storeplace({80, height, -640, -80, -6, 0}, s15.restplace);
-    if (tg::schwimmen()) setrest(15, -160, height, -550);
-    if (tg::skat()) setrest(15, 360, height, -360);
+    setrest(15, look().asidex, height, look().asidez);
   } else {
-    setrest(15, -160, height, -470);
+    setrest(15, look().asidex, height, look().asidez);
     s15.restplace[4] = float(dx - 5);
     s15.restplace[3] = -80.0f - 9 + float(dy);
   }
@@ -340,16 +344,16 @@ void layouttable(bool start) {
   }
 
   // 11.
-  if (tg::poker()) {
+  if (look().talonbeside) {
     if (start) stacks[11].anz = 0;
     setrest(11, 85, height, -350);
     for (int i = 1; i <= typen::maxslots; ++i) stacks[11].slot[i].pos.turnz = 12;
   }
-  if (tg::romme() || tg::canasta()) meldpiles(start, net, dz);
+  if (look().meldpiles) meldpiles(start, net, dz);
   // 12.
-  if (tg::wonpiles()) wontrickpiles(side);
-  // 13. The game units' own parts of the layout (Schnapsen, Go Fish, Old Maid, War,
-  // Blackjack and the tutorial's card display) come with those units.
+  if (look().wonpiles) wontrickpiles(side);
+  // 13. The game units' own parts of the layout (and the tutorial's card display) come with
+  // those units.
 
   // 14. The views.
   if (side) {
@@ -359,21 +363,19 @@ void layouttable(bool start) {
   }
   if (top) {
     rest(11)[2] += 105;
-    if (tg::dokoschafkopf()) {
-      rest(11)[0] += 280;
-      rest(11)[2] -= 120;
-    }
+    rest(11)[0] += look().toptalonx;
+    rest(11)[2] += look().toptalonz;
     rest(12)[2] += 340;
     rest(12)[0] -= 35;
     rest(13)[2] += 150;
-    if (tg::hearts())
-      for (int k = 7; k <= 10; ++k) rest(k)[2] += 220;
+    if (look().topsidepilesz != 0)
+      for (int k = 7; k <= 10; ++k) rest(k)[2] += look().topsidepilesz;
   }
   // 15., 16.
   for (int s = 11; s <= 13; ++s) pileoffsets(stacks[s]);
   topviewseats();
   // 17. Hands shown face up at the end of a game.
-  if (!start && tg::dokoschafkopf() && central::cg.gs.phase == 5) {
+  if (!start && look().endhandsopen && central::cg.gs.phase == 5) {
     for (int s = 2; s <= 4; ++s)
       if (showhandopen(s)) storeplace(openhandpos(s), stacks[s].restplace);
   }
@@ -381,8 +383,8 @@ void layouttable(bool start) {
 
 void topviewseats() {
   const bool top = istopview();
-  const bool doshe = tg::dokoschafkopf();
-  if (top && (tg::canasta() || doshe)) {
+  const bool doshe = look().topseats == central::TTopSeats::fixedfour;
+  if (top && look().topseats != central::TTopSeats::arc) {
     for (int seat = 2; seat <= playercount && seat <= 10; ++seat) {
       const int c = seatclass(seat);
       TTablePlace p{0, 155, 0, 35, 185, 0};
@@ -441,8 +443,9 @@ void topviewseats() {
     rest(7)[0] -= 100;
     rest(7)[2] -= 100;
   }
+  const central::TTutorialTable tutorial = look().tutorial;
   if (central::cg.gs.tutorial) {
-    if (tg::canasta()) {
+    if (tutorial == central::TTutorialTable::widepiles) {
       for (int s = 11; s <= 13; ++s) {
         rest(s)[2] = 1.4f * rest(s)[2] - 150;
         rest(s)[0] += 60;
@@ -450,7 +453,7 @@ void topviewseats() {
       rest(1)[1] -= 47;
       rest(1)[3] += 20;
       rest(2)[2] += 550;
-    } else if (doshe) {
+    } else if (tutorial == central::TTutorialTable::fourseats) {
       rest(1)[1] -= 30;
       rest(1)[3] += 5;
       for (int s : {2, 3, 4, 8, 9, 10}) {
@@ -460,7 +463,7 @@ void topviewseats() {
       rest(3)[2] += 110;
       rest(3)[1] += 30;
       rest(9)[2] += 100;
-    } else if (tg::skat()) {
+    } else if (tutorial == central::TTutorialTable::threeseats) {
       rest(2)[2] += 305;
       rest(3)[2] += 305;
       if (central::cg.gs.phase != 9) {
@@ -474,15 +477,16 @@ void topviewseats() {
 
 TCardPlace placetrickcard(int a, int b) {
   TCardPlace p = stacks[12].slot[1].pos;
-  const bool doshe = tg::dokoschafkopf();
+  const central::TSeatLook& l = look();
+  const auto trickcount = [&l] { return float(l.trickcount ? l.trickcount() : 0); };
   // 2. The seat's angle; the human's card lies at 1.02.
   const float m = a == 1 ? 1.02f : (0.5f - float(a)) * pi / 2 - 0.18f;
   // 3.
-  const float j = doshe ? 4.0f : 20.0f;
+  const float j = l.trickjitter;
   p.x = 12 * std::sin(pi * m) + rnd(-j, j);
   p.y = -12 * std::cos(pi * m) + rnd(-j, j) + 40;
   // 4.
-  if (!tg::tricktableheight()) p.z = -10.0f * float(a) - 120;
+  if (!l.trickkeepsheight) p.z = -10.0f * float(a) - 120;
   // 5.
   p.turnx = 0;
   p.turny = 0;
@@ -497,9 +501,9 @@ TCardPlace placetrickcard(int a, int b) {
     if (b > 1) p.turnz -= 360.0f * float(b);
     p.draw[kfalloff] = p.draw[kbend] = 0;
   };
-  if (doshe || tg::schnapsen() || tg::jass() || tg::hearts()) {
-    p.z = 0.3f * float(tg::trickcount()) - 97;
-    if (doshe) {
+  if (l.trickspots == central::TTrickSpots::four || l.trickspots == central::TTrickSpots::fourinset) {
+    p.z = 0.3f * trickcount() - 97;
+    if (l.trickspots == central::TTrickSpots::fourinset) {
       if (a == 1) p.y += 41;
       if (a == 2) p.y -= 85, p.x -= 170;
       if (a == 4) p.y -= 85, p.x += 170;
@@ -515,34 +519,26 @@ TCardPlace placetrickcard(int a, int b) {
     trickturn();
   }
   // 7.
-  if (tg::jass()) {
-    p.x *= 1.3f;
-    p.y *= 1.3f;
-    p.turnz *= 0.3f;
-  }
-  if (tg::hearts()) {
-    p.x *= 1.15f;
-    p.y *= 1.15f;
-    p.turnz *= 0.6f;
-  }
+  p.x *= l.trickspread;
+  p.y *= l.trickspread;
+  p.turnz *= l.trickturn;
   // 8.
-  if (tg::skat()) {
-    p.z = 0.5f * float(tg::trickcount()) - 97;
+  if (l.trickspots == central::TTrickSpots::three) {
+    p.z = 0.5f * trickcount() - 97;
     if (a == 1) p.y -= 10;
     if (a == 2) p.y -= 100, p.x -= 120;
     if (a == 3) p.y -= 100, p.x += 120;
     trickturn();
   }
-  // 9. The placement hooks of Schnapsen, Go Fish and Old Maid come with those units.
+  // 9. The games' own placement hooks come with their units.
   // 10.
-  if (tg::skat() || doshe || tg::hearts()) p.turnz = 0;
-  if (doshe || tg::hearts()) {
-    p.y += 140;
+  if (l.trickflat) p.turnz = 0;
+  if (l.trickrise != 0) p.y += l.trickrise;
+  if (l.tricksizescaled) {
     const int size = cardsizeoption();
     if (size == 1) p.x *= 0.72f;
     if (size == 2) p.x *= 0.91f;
   }
-  if (tg::skat()) p.y += 150;
   return p;
 }
 

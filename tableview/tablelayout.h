@@ -16,8 +16,8 @@ void layoutstack(typen::TSpieler& stack, bool open, float n);
 typen::TCardPlace fancard(const typen::TSpieler& stack, int i, float n);
 
 // Lays out all twenty stacks and copies the seats into startstacks. With `start` (a new
-// deal; ignored in Blackjack) the piles 12..16 are emptied, and the talon 11 outside a
-// network game.
+// deal; ignored where the game keeps its stacks) the piles 12..16 are emptied, and the
+// talon 11 outside a network game.
 void layouttable(bool start);
 // The seats and piles of the view from above and of the tutorial: the last stage of
 // layouttable.

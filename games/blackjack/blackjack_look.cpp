@@ -8,7 +8,19 @@ namespace blackjack {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.keepsstacks = true;
+  s.farstacks = false;
+  s.talon.x = 70;   // the shoe of three packs lies further back
+  s.talon.z = 190;
+  s.talon.c = -30;
+  s.wonpiles = true;
+  s.tablescale = 1.12f;
+  s.widescale = 1.12f;
+  s.flagscale = 1.04f;
+  s.seatarcshift = -0.12f;
+  s.fanshands = false;
+  s.trickkeepsheight = true;
+  s.draworder = central::TDrawOrder::seatslast;
 }
 
 void cards(central::TCardLook& c) {

@@ -1,14 +1,18 @@
 #include "games/doppelkopf/doppelkopf_look.h"
 
+#include "core/central.h"
 #include "games/trickrules/fourseatlook_cards.h"
 #include "games/trickrules/fourseatlook_plates.h"
+#include "games/trickrules/fourseatlook_seats.h"
 
 namespace doppelkopf {
 
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  trickrules::fourseatseats(s);
+  s.trickcount = [] { return trickrules::cardsbefore(central::cg.gs.doppelkopf.tricknumber); };
+  s.hiddenfaces = central::THiddenFaces::exchange;
 }
 
 void cards(central::TCardLook& c) {

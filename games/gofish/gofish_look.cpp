@@ -7,7 +7,12 @@ namespace gofish {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.wonpiles = true;
+  s.firstwonpile = 15;
+  s.tablespread = central::TTableSpread::rowofthree;
+  s.handorder = true;
+  s.handlift = 30;
+  s.talondepth = -15;
 }
 
 void cards(central::TCardLook& c) {

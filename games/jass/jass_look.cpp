@@ -2,12 +2,27 @@
 
 #include <utility>
 
+#include "core/central.h"
+
 namespace jass {
 
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.wonpiles = true;
+  s.closedsidepiles = true;
+  s.seatarcscale = 0.9f;
+  s.seatsturned = true;
+  s.seatturnk = 0.82f;
+  s.seatturnadd = 33.3f;
+  s.trickkeepsheight = true;
+  s.trickspots = central::TTrickSpots::four;
+  s.trickspread = 1.3f;
+  s.trickturn = 0.3f;
+  s.trickcount = [] {
+    const int number = central::cg.gs.jass.tricknumber;  // the card being played, 1..4
+    return number > 1 ? number - 1 : 0;
+  };
 }
 
 void cards(central::TCardLook& c) {

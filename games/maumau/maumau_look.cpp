@@ -8,7 +8,13 @@ namespace maumau {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.seatturnk = 0.91f;
+  s.seatturnadd = 16.65f;
+  s.handorder = true;
+  s.handlift = 35;
+  s.tabledepth = -95;
+  s.discardx = -330;
+  s.discardz = -400;
 }
 
 void cards(central::TCardLook& c) {

@@ -9,7 +9,10 @@ namespace oldmaid {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.tablespread = central::TTableSpread::rowofthree;
+  s.fewseatswide = true;
+  s.handorder = true;
+  s.handlift = 30;
 }
 
 void cards(central::TCardLook& c) {

@@ -7,7 +7,14 @@ namespace poker {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.talonbeside = true;
+  s.tablespread = central::TTableSpread::rowoffive;
+  s.meldarc = true;
+  s.meldarcscale = 0.895f;
+  s.meldarcshift = -0.025f;
+  s.seatturnk = 0.91f;
+  s.seatturnadd = 16.65f;
+  s.fanshape = central::TFanShape::tight;
 }
 
 void cards(central::TCardLook& c) {

@@ -9,7 +9,18 @@ namespace romme {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.meldpiles = true;
+  s.meldarc = true;
+  s.meldarcscale = 0.85f;
+  s.meldarcshift = -0.06f;
+  s.meldopenshift = 0.1f;
+  s.seatturnk = 0.91f;
+  s.seatturnadd = 16.65f;
+  s.topfan = central::TOtherFan::flat;
+  s.sidefan = central::TOtherFan::flat;
+  s.dimlayoff = true;
+  s.handorder = true;
+  s.handlift = 38;
 }
 
 void cards(central::TCardLook& c) {

@@ -1,14 +1,17 @@
 #include "games/schafkopf/schafkopf_look.h"
 
+#include "core/central.h"
 #include "games/trickrules/fourseatlook_cards.h"
 #include "games/trickrules/fourseatlook_plates.h"
+#include "games/trickrules/fourseatlook_seats.h"
 
 namespace schafkopf {
 
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  trickrules::fourseatseats(s);
+  s.trickcount = [] { return int(central::cg.gs.schafkopf.trick.anz); };
 }
 
 void cards(central::TCardLook& c) {

@@ -7,7 +7,10 @@ namespace schnapsen {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.wonpiles = true;
+  s.trickkeepsheight = true;
+  s.trickspots = central::TTrickSpots::four;
+  s.ownfan = 0.7f;
 }
 
 void cards(central::TCardLook& c) {

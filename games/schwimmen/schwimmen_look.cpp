@@ -7,7 +7,13 @@ namespace schwimmen {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.talon.z = 80;
+  s.asidefixed = true;
+  s.asidex = -160;
+  s.asidez = -550;
+  s.tablespread = central::TTableSpread::rowoffour;
+  s.seatturnk = 0.91f;
+  s.seatturnadd = 16.65f;
 }
 
 void cards(central::TCardLook& c) {

@@ -5,7 +5,10 @@ namespace war {
 namespace {
 
 void seats(central::TSeatLook& s) {
-  (void)s;
+  s.wonpiles = true;
+  s.firstwonpile = 15;
+  s.tablespread = central::TTableSpread::rowofthree;
+  s.draworder = central::TDrawOrder::sidepileslast;
 }
 
 void cards(central::TCardLook& c) {
