@@ -124,9 +124,10 @@ float cardspacing(int n) {
 }
 
 void placecards(int stack, int first, int n, int /*unused*/, int kind, int layouttype) {
-  const int flip = central::currenthooks().traits.landingflip;
+  using Flip = central::TGameTraits::LandingFlip;
+  const Flip flip = central::currenthooks().traits.landingflip;
   for (int slot = first; slot < first + n; ++slot) {
-    if (flip == 1 && kind == 6) {
+    if (flip == Flip::row && kind == 6) {
       flipwarcard(stack, slot);
       continue;
     }
@@ -141,7 +142,7 @@ void placecards(int stack, int first, int n, int /*unused*/, int kind, int layou
         handplace(live, stack, first, slot, layouttype);
         handplace(mirror, stack, first, slot, layouttype);
       }
-    } else if (flip == 2) {
+    } else if (flip == Flip::hand) {
       flipblackjackcard(stack, slot);
     }
   }

@@ -127,35 +127,43 @@ struct TGameTraits {
   bool scoreishighscore = false;
   // The result line stands over the game's own score sheet (the `scoretable` hook).
   bool sheetresultline = false;
-  // What the score table shows under its lists: 0 the ranking's line, 1 the game's result
-  // lines (resultlist2 and resultlist3), 2 nothing.
-  int scoretableline = 0;
-  // The wording of the match result: 0 the gains, 1 the meld points, 2 the Bummerl, 3 the
-  // partners' points (seats 1 and 3 against 2 and 4), 4 the places by score, 5 the gains
-  // where the lowest score wins.
-  int matchtext = 0;
+  // What the score table shows under its lists: the ranking's line, the game's result lines
+  // (resultlist2 and resultlist3), or nothing.
+  enum class ScoreTableLine { ranking, resultlists, none };
+  ScoreTableLine scoretableline = ScoreTableLine::ranking;
+  // The wording of the match result: the gains, the meld points, the Bummerl, the partners'
+  // points (seats 1 and 3 against 2 and 4), the places by score, the gains where the lowest
+  // score wins.
+  enum class MatchText { gains, meldpoints, bummerl, partners, places, lowestwins };
+  MatchText matchtext = MatchText::gains;
 
   // --- the card flights (core/glu.cpp, core/cardpositions.cpp) ---
-  // How the seats' cards fly onto the table: 0 on the plain arc; 1 as in Skat (a card of seat
-  // 2 to the talon dives in the top view, a card of the table back to stack 7 slides in out
-  // of the top view); 2 as in the four-seat trick games (in the top view seat 4's cards and
-  // the others' swing in from their sides). With 1 and 2 a card to a table that holds cards
-  // flies another arc than the first card.
-  int trickflight = 0;
+  // How the seats' cards fly onto the table: on the plain arc; talondive, as in Skat (a card
+  // of seat 2 to the talon dives in the top view, a card of the table back to stack 7 slides
+  // in out of the top view); sideswing, as in the four-seat trick games (in the top view seat
+  // 4's cards and the others' swing in from their sides). With talondive and sideswing a card
+  // to a table that holds cards flies another arc than the first card.
+  enum class TrickFlight { plainarc, talondive, sideswing };
+  TrickFlight trickflight = TrickFlight::plainarc;
   // A card put back under the talon (move type 7) flies a high arc.
   bool talonarc = false;
-  // The path of a card off the local player's hand to the table (0: the plain one).
-  int handpath = 0;
+  // The path of a card off the local player's hand to the table: the plain arc, or a wiggle
+  // at the start and a spin, without the arc. The values are the card motion's path flags.
+  enum class HandPath : int32_t { arc = 0x3091, wiggle = 0x50B1 };
+  HandPath handpath = HandPath::arc;
   // Laid-out cards (move type 3) fly straight to their places, without variation.
   bool straightlayout = false;
-  // The path every laid-out card ends with (0: the one chosen by source and target).
-  int layoutpath = 0;
+  // The path every laid-out card ends with: the one chosen by source and target, or the arc
+  // with the bending wobble (the value is then the card motion's path flags).
+  enum class LayoutPath : int32_t { bymove = 0, arc = 0x2021 };
+  LayoutPath layoutpath = LayoutPath::bymove;
   // Cards to the seats' piles fly flat, and so do cards off a pile while no input kind is
   // set (the passed cards).
   bool flatpiles = false;
-  // A card that lands on a seat turns by the game's flip (core/cardpositions.cpp): 1 the row
-  // flip (glu link warcardflag), 2 the hand flip (glu link cardfaceup).
-  int landingflip = 0;
+  // A card that lands on a seat turns by the game's flip (core/cardpositions.cpp): none, the
+  // row flip (glu link warcardflag) or the hand flip (glu link cardfaceup).
+  enum class LandingFlip { none, row, hand };
+  LandingFlip landingflip = LandingFlip::none;
   // The talon's cards lie closer the more packs the game's block deals.
   bool packspacing = false;
   // A card drawn to the local hand in the first step of a phase after the first flies at 0.7

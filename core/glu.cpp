@@ -66,6 +66,7 @@ void vary(typen::TCardMotion& m) {
 void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int curve) {
   const auto& game = central::currenthooks();
   const central::TGameTraits& tr = game.traits;
+  using Flight = central::TGameTraits::TrickFlight;
   const auto& gs = cg.gs;
   const bool layingopen = game.layingopen && game.layingopen();
   switch (type) {
@@ -87,7 +88,7 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
       m.path = 0x12241;
       break;
     case 14:
-      m.path = tr.trickflight == 1 && s == 12 && t == 7 && !istopview() ? 0x2120 : 0x2020;
+      m.path = tr.trickflight == Flight::talondive && s == 12 && t == 7 && !istopview() ? 0x2120 : 0x2020;
       break;
     case 15:
     case 17:
@@ -132,11 +133,11 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
         }
       }
       if (s == 16 && layingopen) m.path = t == -1 ? 0 : 0x1230;
-      if (tr.layoutpath != 0) m.path = tr.layoutpath;
+      if (tr.layoutpath != central::TGameTraits::LayoutPath::bymove) m.path = int32_t(tr.layoutpath);
       break;
     }
     default: {
-      const bool skatlike = tr.trickflight != 0;
+      const bool skatlike = tr.trickflight != Flight::plainarc;
       if (!animate) {
         m.path = 0;
       } else if (tr.flatpiles &&
@@ -144,7 +145,7 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
         m.path = 0x2020;
       } else if (t == 11 && s == 1) {
         m.path = 0x161;
-      } else if (t == 11 && tr.trickflight == 1 && istopview() && s == 2) {
+      } else if (t == 11 && tr.trickflight == Flight::talondive && istopview() && s == 2) {
         m.path = 0x8889;
       } else if (t == 11) {
         m.path = 0x8C89;
@@ -155,10 +156,10 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
           talon.restplace[5] = talon.curplace[5] = 120.0f;
         }
       } else if (s == 1) {
-        m.path = tr.handpath != 0 ? tr.handpath : 0x3091;
+        m.path = int32_t(tr.handpath);
         m.pathparam = float(gtool::cosmeticrandom.real());
       } else {
-        if (tr.trickflight == 2 && istopview())
+        if (tr.trickflight == Flight::sideswing && istopview())
           m.path = s == 4 ? 0xB4B0 : 0x9490;
         else if (skatlike)
           m.path = stacks[12].anz == 0 ? 0x1471 : 0x94F1;
@@ -217,10 +218,10 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   sys::checkrange(j, 1, typen::maxslots, "target slot of glu.movecard");
 
   const central::TGameTraits& tr = central::currenthooks().traits;
-  if (tr.landingflip != 0) {
+  if (tr.landingflip != central::TGameTraits::LandingFlip::none) {
     const int n = std::abs(t);
     bool up;
-    if (tr.landingflip == 2)
+    if (tr.landingflip == central::TGameTraits::LandingFlip::hand)
       up = thelinks.cardfaceup ? thelinks.cardfaceup(t, j) : true;
     else
       up = thelinks.warcardflag ? thelinks.warcardflag(t, j) : true;

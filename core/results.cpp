@@ -573,13 +573,13 @@ void TCG::scoretable(int, const TGameResult* result) {
 
   const TGameResult none;
   const TGameResult& res = result ? *result : none;
-  if (hooks.traits.scoretableline == 1) {
+  if (hooks.traits.scoretableline == TGameTraits::ScoreTableLine::resultlists) {
     std::string line, extra;
     if (hooks.resultlist2) hooks.resultlist2(res, line);
     if (hooks.resultlist3) hooks.resultlist3(res, extra);
     showresultline(line);
     showextraline(extra);
-  } else if (hooks.traits.scoretableline == 0) {
+  } else if (hooks.traits.scoretableline == TGameTraits::ScoreTableLine::ranking) {
     showresultline(t2);
     showextraline({});
   }
@@ -594,12 +594,13 @@ std::string matchresulttext(const TCG& g) {
   const TGameHooks& hooks = gamehooks(gameid);
   auto playername = [&](int s) { return g.playername(s); };
   auto pointtext = [&](int32_t v, bool z, bool p) { return g.pointtext(v, z, p); };
-  const int kind = hooks.traits.matchtext;
+  using Text = TGameTraits::MatchText;
+  const Text kind = hooks.traits.matchtext;
   // A game that also runs as Gin Rummy words that result by the gains; played as itself, its
   // points may stay below zero unless plus points are played.
   const bool gin = hooks.traits.ginvariant && gs.romme.ginrummy;
-  const bool meld = kind == 1 && !gin;
-  const bool lowest = kind == 5;
+  const bool meld = kind == Text::meldpoints && !gin;
+  const bool lowest = kind == Text::lowestwins;
   auto value = [&](int s) { return meld ? gs.score[s] : gs.hsvalue[s]; };
 
   int32_t best = lowest ? 99999999 : -1;
@@ -631,7 +632,7 @@ std::string matchresulttext(const TCG& g) {
     t += "\r\r" + linktext("f_dialog_punktestände");
     for (int s = 1; s <= players; ++s)
       t += "\r" + playername(s) + ": " + pointtext(gs.score[s], true, false) + linktext("f_dialog_punkte");
-  } else if (kind == 2) {
+  } else if (kind == Text::bummerl) {
     t += " die Partie mit " + pointtext(best, true, false) + " Bummerl.";
     t += "\r";
     t += '\0';
@@ -651,7 +652,7 @@ std::string matchresulttext(const TCG& g) {
     } else {
       t += "\r\r" + linktext("f_dialog_highscoreliste_na");
     }
-  } else if (kind == 3) {
+  } else if (kind == Text::partners) {
     // Seats 1 and 3 play against 2 and 4: the winner's partner wins with him.
     const int partner = winner <= 2 ? winner + 2 : winner - 2;
     t = playername(winner) + linktext("f_dialog_und") + playername(partner) + " haben zuerst " +
@@ -660,7 +661,7 @@ std::string matchresulttext(const TCG& g) {
     for (int j = 1; j <= 2; ++j)
       t += "\r" + playername(j) + linktext("f_dialog_und") + playername(j + 2) + ": " + std::to_string(gs.hsvalue[j]) +
            linktext("f_dialog_punkte");
-  } else if (kind == 4) {
+  } else if (kind == Text::places) {
     int order[7] = {0, 1, 2, 3, 4, 5, 6};
     for (int pass = 1; pass < players; ++pass)
       for (int k = 1; k < players; ++k)

@@ -136,11 +136,11 @@ void fourseattraits(central::TGameHooks& hooks, bool (*trumptest)(typen::TCard))
   hooks.traits.cardfirst = true;
   hooks.traits.comments = true;
   hooks.traits.keepsbubbles = true;
-  hooks.traits.trickflight = 2;
+  hooks.traits.trickflight = central::TGameTraits::TrickFlight::sideswing;
   hooks.traits.minseats = 4;
   hooks.traits.maxseats = 4;
-  hooks.traits.scoretableline = 1;
-  hooks.traits.matchtext = 4;
+  hooks.traits.scoretableline = central::TGameTraits::ScoreTableLine::resultlists;
+  hooks.traits.matchtext = central::TGameTraits::MatchText::places;
   hooks.cardrules.trumptest = trumptest;
   hooks.cardrules.notrumps = true;
   hooks.cardrules.suitbyrule = true;

@@ -78,9 +78,9 @@ inline void registerstandins() {
   skat.look.scaledpanelshift = true;
   skat.look.tabledialogunsaved = true;
   skat.look.skatsymbols = true;
-  skat.traits.scoretableline = 2;
+  skat.traits.scoretableline = central::TGameTraits::ScoreTableLine::none;
   skat.traits.ownstackcopy = true;
-  skat.traits.trickflight = 1;
+  skat.traits.trickflight = central::TGameTraits::TrickFlight::talondive;
   skat.traits.eightranks = true;
   skat.timeoutfirstbutton = [](int sit) {
     return sit == '2' || sit == '7' || sit == '8' || sit == '9' || sit == '<' || sit == 'B' || sit == 'C';
@@ -114,7 +114,7 @@ inline void registerstandins() {
   TGameHooks romme = record("Romm\xe9", menurows::romme, Nudge::rowone);
   romme.traits.meldgame = true;
   romme.traits.ginvariant = true;
-  romme.traits.matchtext = 1;
+  romme.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
   romme.gainrow = [] { return true; };
   romme.buttonrowshift = [] { return 103; };
   romme.look.listgap = 10;
@@ -123,7 +123,7 @@ inline void registerstandins() {
 
   TGameHooks canasta = record("Canasta", menurows::canasta, Nudge::none);
   canasta.traits.meldgame = true;
-  canasta.traits.matchtext = 1;
+  canasta.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
   canasta.traits.keepstimeronR = true;
   canasta.cardrules.keepsflags = true;
   canasta.traits.wildfirst = true;
@@ -133,7 +133,7 @@ inline void registerstandins() {
   canasta.look.listgap = 10;
   canasta.look.labellift = 7.0f;
   canasta.look.narrowgrid = true;
-  canasta.traits.handpath = 0x50B1;
+  canasta.traits.handpath = central::TGameTraits::HandPath::wiggle;
   canasta.traits.slowdraw = true;
 
   // Schafkopf and Doppelkopf share their four-seat trick traits with their registrations.
@@ -158,7 +158,7 @@ inline void registerstandins() {
   schafkopf.traits.statuslayout = central::TGameTraits::statusmarkers;
 
   TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
-  schnapsen.traits.matchtext = 2;
+  schnapsen.traits.matchtext = central::TGameTraits::MatchText::bummerl;
   schnapsen.traits.plainpoints = true;
   schnapsen.cardrules.keepsall = true;
   schnapsen.traits.talonarc = true;
@@ -195,8 +195,8 @@ inline void registerstandins() {
   blackjack.buttonrowshift = [] { return -23; };
   blackjack.look.panelshift = 30;
   blackjack.look.rankinglist = true;
-  blackjack.traits.layoutpath = 0x2021;
-  blackjack.traits.landingflip = 2;
+  blackjack.traits.layoutpath = central::TGameTraits::LayoutPath::arc;
+  blackjack.traits.landingflip = central::TGameTraits::LandingFlip::hand;
   blackjack.traits.packspacing = true;
   blackjack.traits.appendsdealt = true;
   blackjack.traits.betpanel = central::TGameTraits::betpanelown;
@@ -205,7 +205,7 @@ inline void registerstandins() {
   jass.traits.trickgame = true;
   jass.traits.keepsbubbles = true;
   jass.traits.sheetresultline = true;
-  jass.traits.matchtext = 3;
+  jass.traits.matchtext = central::TGameTraits::MatchText::partners;
   jass.tricknumber = [] { return int(cg.gs.jass.tricknumber); };
   jass.trickstep = [] { return 1.0f; };
   jass.traits.resortsonplay = true;
@@ -218,7 +218,7 @@ inline void registerstandins() {
   hearts.traits.passesthree = true;
   hearts.traits.maxseats = 4;
   hearts.traits.scoreishighscore = true;
-  hearts.traits.matchtext = 5;
+  hearts.traits.matchtext = central::TGameTraits::MatchText::lowestwins;
   hearts.cardrules.notrumps = true;
   hearts.buttonrowshift = [] { return 81; };
   hearts.tricknumber = [] { return int(cg.gs.hearts.tricknumber); };
@@ -232,7 +232,7 @@ inline void registerstandins() {
   war.traits.scoreishighscore = true;
   war.traits.plainpoints = true;
   war.traits.straightlayout = true;
-  war.traits.landingflip = 1;
+  war.traits.landingflip = central::TGameTraits::LandingFlip::row;
   war.traits.unsorteddeal = true;
 
   TGameHooks gofish = record("Go Fish", menurows::gofish, Nudge::rowone);

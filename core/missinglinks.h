@@ -1,0 +1,16 @@
+#pragma once
+// The slots of the core's link structs that nobody filled: the counterpart of missinghooks
+// (core/gamehooks.h) for the wiring. The program's start fills the links (shell/corewiring.cpp,
+// the main form, the table view); a start-up test names what it leaves empty.
+#include <string>
+#include <vector>
+
+namespace central {
+
+// Every empty slot of the core's links, by its full name ("glu::links().playevent"), in the
+// order of the structs: central::links(), glu::links(), speech::links(), menulinks(),
+// gtool::seatnamelinks(), setuplinks(), controllinks(), gtool::randomlinks(), savelinks(),
+// panellinks(), meldlinks(). The application pointer of central::links() is no slot.
+std::vector<std::string> missinglinks();
+
+}  // namespace central

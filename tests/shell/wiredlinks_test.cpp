@@ -1,0 +1,160 @@
+// The links the program's start leaves empty: the main form is started as the program starts
+// it, and every slot of the core's links it leaves empty must be one of the slots listed here,
+// each with the reason it stays empty. A slot listed here that the start now fills leaves
+// the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/glu.h"
+#include "core/missinglinks.h"
+#include "core/setup.h"
+#include "framework/kvxclock.h"
+#include "tests/shell/mainform.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+constexpr const char* kOtherGames =
+    "asked only for games whose rules this edition lacks (Poker, Blackjack, War, Canasta, Rommé, Hearts, Old Maid)";
+constexpr const char* kObjects = "no game of this edition plays its computer seats by card-AI objects";
+constexpr const char* kTutorial = "no tutorial runs in this edition";
+constexpr const char* kDefault = "the empty slot's answer is the one the program wants";
+constexpr const char* kNotYet = "not wired yet: the program runs with the empty slot's answer";
+
+struct TEmptySlot {
+  const char* slot;
+  const char* reason;
+};
+
+const std::vector<TEmptySlot>& emptybydesign() {
+  static const std::vector<TEmptySlot> slots = {
+      {"central::links().autoplay", kNotYet},
+      {"central::links().developer", kNotYet},
+      {"central::links().debuglabel", kNotYet},
+      {"central::links().debugrepaint", kNotYet},
+      {"central::links().moneytext", kOtherGames},
+      {"central::links().pokerhstable", kOtherGames},
+      {"central::links().refreshhighscores", kNotYet},
+      {"glu::links().cardfaceup", kOtherGames},
+      {"glu::links().seatoffset", kOtherGames},
+      {"glu::links().warcardflag", kOtherGames},
+      {"glu::links().playerisout", kOtherGames},
+      {"glu::links().speedfactor", kOtherGames},
+      {"glu::links().iswildcard", kOtherGames},
+      {"speech::links().narrating", kTutorial},
+      {"speech::links().cardplace", kNotYet},
+      {"speech::links().trickwonbyseat1", kNotYet},
+      {"speech::links().pokerspeed", kOtherGames},
+      {"speech::links().blackjacktext", kOtherGames},
+      {"speech::links().now", kDefault},     // the system clock
+      {"speech::links().random", kDefault},  // the cosmetic generator, never the deal's
+      {"central::menulinks().suitname", kDefault},  // the card-face style's names
+      {"central::menulinks().gamemenuvisible", kNotYet},
+      {"central::menulinks().clearview", kNotYet},
+      {"gtool::seatnamelinks().seatatmouse", kOtherGames},  // the chips' seat test
+      {"gtool::seatnamelinks().tutorialseat", kTutorial},
+      {"gtool::seatnamelinks().canastamarked", kOtherGames},
+      {"gtool::seatnamelinks().seatdropped", kNotYet},
+      {"central::setuplinks().playerfemale", kNotYet},
+      {"central::setuplinks().setplayerfemale", kNotYet},
+      {"central::setuplinks().tutorialnames", kTutorial},
+      {"central::setuplinks().cardsize", kNotYet},
+      {"central::setuplinks().germanpoker", kOtherGames},
+      {"central::setuplinks().strength", kNotYet},
+      {"central::setuplinks().showtabledialog", kNotYet},
+      {"central::setuplinks().handbuttons", kNotYet},
+      {"central::setuplinks().hideseatnames", kNotYet},
+      {"central::setuplinks().hidehelparrow", kNotYet},
+      {"central::setuplinks().enableactionbuttons", kNotYet},
+      {"central::setuplinks().placemenubutton", kNotYet},
+      {"central::setuplinks().hidemenudialog", kTutorial},
+      {"central::setuplinks().resetslowframes", kNotYet},
+      {"central::setuplinks().createcardai", kObjects},
+      {"central::setuplinks().tutorialforce", kTutorial},
+      {"central::setuplinks().blackjackdealer", kOtherGames},
+      {"central::setuplinks().clearcomments", kNotYet},
+      {"central::controllinks().now", kDefault},  // the system clock
+      {"central::controllinks().paused", kNotYet},
+      {"central::controllinks().tutorialgo", kTutorial},
+      {"central::controllinks().nameplatetimer", kNotYet},
+      {"central::controllinks().netselection", kOtherGames},
+      {"gtool::randomlinks().resetdrag", kNotYet},
+      {"gtool::randomlinks().heartspassing", kOtherGames},
+      {"gtool::randomlinks().canastacanclose", kOtherGames},
+      {"gtool::randomlinks().canastaact", kOtherGames},
+      {"gtool::randomlinks().oldmaidnext", kOtherGames},
+      {"central::savelinks().tutorialnames", kTutorial},
+      {"central::panellinks().layoutdialog", kNotYet},
+      {"central::panellinks().relayout", kNotYet},
+      {"central::panellinks().layoutbetpanel", kOtherGames},
+      {"central::panellinks().layoutraisepanel", kOtherGames},
+      {"central::panellinks().pokerallowed", kOtherGames},
+      {"central::panellinks().pokerlastaction", kOtherGames},
+      {"central::panellinks().rommeselection", kOtherGames},
+      {"central::panellinks().panelshown", kNotYet},
+      // The meld table's links: only the meld games (Rommé, Canasta) lay melds out.
+      {"central::meldlinks().canmeld", kOtherGames},
+      {"central::meldlinks().handpoints", kOtherGames},
+      {"central::meldlinks().layoffonothers", kOtherGames},
+      {"central::meldlinks().leavesdiscard", kOtherGames},
+      {"central::meldlinks().isvalidmeld", kOtherGames},
+      {"central::meldlinks().sameteam", kOtherGames},
+      {"central::meldlinks().teammode", kOtherGames},
+      {"central::meldlinks().issideview", kOtherGames},
+      {"central::meldlinks().iscanastasideview", kOtherGames},
+      {"central::meldlinks().cardsize", kOtherGames},
+  };
+  return slots;
+}
+
+// The main form as the program makes it, its start-up event run.
+class WiredLinks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::use_home(home_.path());
+    program_.start(1000);
+  }
+  void TearDown() override {
+    program_.stop();
+    korvex::clock::reset_for_test();
+  }
+  testsupport::TempDir home_;
+  mainform::StartedForm program_;
+};
+
+TEST_F(WiredLinks, TheStartLeavesOnlyTheListedSlotsEmpty) {
+  std::set<std::string> listed;
+  for (const TEmptySlot& s : emptybydesign()) {
+    EXPECT_TRUE(listed.insert(s.slot).second) << s.slot << " is listed twice";
+    EXPECT_STRNE(s.reason, "") << s.slot;
+  }
+  const std::vector<std::string> empty = central::missinglinks();
+  for (const std::string& slot : empty) EXPECT_TRUE(listed.count(slot)) << slot << " is left empty by the start";
+  const std::set<std::string> found(empty.begin(), empty.end());
+  for (const TEmptySlot& s : emptybydesign())
+    EXPECT_TRUE(found.count(s.slot)) << s.slot << " is filled now: take it off the list";
+}
+
+TEST_F(WiredLinks, ASlotTheWiringForgetsIsNamed) {
+  const auto named = [](const std::string& slot) {
+    const std::vector<std::string> empty = central::missinglinks();
+    return std::find(empty.begin(), empty.end(), slot) != empty.end();
+  };
+  ASSERT_FALSE(named("glu::links().playevent"));
+  glu::links().playevent = nullptr;
+  EXPECT_TRUE(named("glu::links().playevent"));
+  ASSERT_FALSE(named("central::setuplinks().layouttable"));
+  central::setuplinks().layouttable = nullptr;
+  EXPECT_TRUE(named("central::setuplinks().layouttable"));
+  // The application pointer is no slot: it never shows up.
+  korvex::TKVXApplication* app = central::links().app;
+  central::links().app = nullptr;
+  for (const std::string& slot : central::missinglinks()) EXPECT_EQ(slot.find(".app"), std::string::npos) << slot;
+  central::links().app = app;
+}
+
+}  // namespace
