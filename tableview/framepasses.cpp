@@ -36,6 +36,11 @@ bool effectson() { return app() && app()->effectson(); }
 
 constexpr GLbitfield kStateBits = GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT;
 
+// The lowest table part a shadow can fall on, in the table top's coordinates (its top at
+// z = 0, up is +z): the edge bands hang 0.2 below the top.
+constexpr double kLowestReceiver = -0.3;
+bool volumescut = false;
+
 unsigned picture(EnvPicture p) {
   const TTextureSource* s = texturesource();
   return s ? s->texture(p) : 0;
@@ -248,6 +253,25 @@ void shadowquadtable() {
   shadowquad(x0, 0.02f, ex, ey);
 }
 
+void volumesbelowtablecut(bool on) {
+  auto& g = gl();
+  volumescut = on;
+  if (!on) {
+    g.disable(GL_CLIP_PLANE0);
+    return;
+  }
+  tabletransform();
+  const double below[4] = {0, 0, 1, -kLowestReceiver};
+  g.clipplane(GL_CLIP_PLANE0, below);
+  g.enable(GL_CLIP_PLANE0);
+}
+
+void volumesuncut(bool on) {
+  if (!volumescut) return;
+  if (on) gl().disable(GL_CLIP_PLANE0);
+  else gl().enable(GL_CLIP_PLANE0);
+}
+
 void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
   auto& g = gl();
   g.note("scene", pass, layer);
@@ -330,7 +354,9 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
   }
 }
 
-void drawframe(uint8_t mode, bool benchmark) {
+namespace {
+
+void drawpasses(uint8_t mode, bool benchmark) {
   auto& g = gl();
   const TTableEnv& e = tableenv();
   bool mirror = (mode == 5 || mode == 4) && e.paramloaded;
@@ -367,9 +393,11 @@ void drawframe(uint8_t mode, bool benchmark) {
   drawscene(3, 2, false, benchmark);
   if (shadows) {
     shadowpassincr();
+    volumesbelowtablecut(true);
     drawscene(4, 2, false, benchmark);
     shadowpassdecr();
     drawscene(4, 2, false, benchmark);
+    volumesbelowtablecut(false);
     shadowmaskon();
     g.disable(GL_DEPTH_TEST);
     if (effectson()) {
@@ -392,7 +420,21 @@ void drawframe(uint8_t mode, bool benchmark) {
   }
 }
 
+}  // namespace
+
+void drawframe(uint8_t mode, bool benchmark) {
+  // The framework's fog begins 12 units from the eye; the table scene lies within 8, where
+  // fog leaves every colour as it is. The rasteriser would still work it out for every pixel
+  // of every pass, so the table is drawn without it.
+  auto& g = gl();
+  const bool fog = mode != 1 && g.isenabled(GL_FOG);
+  if (fog) g.disable(GL_FOG);
+  drawpasses(mode, benchmark);
+  if (fog) g.enable(GL_FOG);
+}
+
 void framepasses_reset_for_test() {
+  volumescut = false;
   simplecards = false;
   shadowfrontpass = false;
   mirrorsign = 1.0f;
