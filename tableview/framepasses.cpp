@@ -48,7 +48,7 @@ unsigned picture(EnvPicture p) {
 
 // A picture over the whole view, behind everything: the room, or the floor seen from above
 // repeated (s1, s2) times.
-void backgroundsprite(unsigned texture, float s1, float s2) {
+void backgroundsprite(unsigned texture, float s1, float s2, bool draw) {
   auto& g = gl();
   g.note("background", static_cast<int>(s1), static_cast<int>(s2));
   const float aspect = windowratio();
@@ -57,6 +57,7 @@ void backgroundsprite(unsigned texture, float s1, float s2) {
   g.loadidentity();
   if (texture) g.bindtexture(texture);
   else g.disable(GL_TEXTURE_2D);
+  if (!draw) return;
   g.begin(GL_QUADS);
   g.texcoord(0, 0);
   g.vertex(-hw, -hh, z);
@@ -69,7 +70,8 @@ void backgroundsprite(unsigned texture, float s1, float s2) {
   g.end();
 }
 
-void background() {
+// The room's picture behind the table; `draw` false sets only the state it leaves behind.
+void background(bool draw = true) {
   auto& g = gl();
   g.depthmask(false);
   g.color(1, 1, 1, 1);
@@ -80,12 +82,56 @@ void background() {
     const int room = tableenv().room;
     const float k1 = room == 3 || room == 4 ? 2.0f : 3.0f, k2 = room == 3 ? 2.0f : 3.0f;
     const float f = windowratio() * 0.75f * 1.4f;
-    backgroundsprite(picture(EnvPicture::boden), std::nearbyint(k1 * f), std::nearbyint(k2 * f));
+    backgroundsprite(picture(EnvPicture::boden), std::nearbyint(k1 * f), std::nearbyint(k2 * f), draw);
   } else {
-    backgroundsprite(picture(EnvPicture::out), 1, 1);
+    backgroundsprite(picture(EnvPicture::out), 1, 1, draw);
   }
   g.enable(GL_DEPTH_TEST);
   g.depthmask(true);
+}
+
+// An opaque table top covers half the window: drawn first, it marks its pixels in the
+// stencil buffer, and the room's picture then fills only the rest. Both pictures land as
+// they would drawn one over the other, with half the texturing. A transparent top shows the
+// room through it and is drawn over it.
+bool topbeforeroom(bool benchmark) {
+  return !benchmark && tableenv().transparenz == 0 && gl().stencilbits() > 0;
+}
+
+void markedtop() {
+  auto& g = gl();
+  g.clear(GL_STENCIL_BUFFER_BIT);
+  g.pushattrib(GL_STENCIL_BUFFER_BIT);
+  g.enable(GL_STENCIL_TEST);
+  g.stencilfunc(GL_ALWAYS, 1, 255);
+  g.stencilop(GL_KEEP, GL_KEEP, GL_REPLACE);
+  drawscene(1, 0, false, false);
+  g.popattrib();
+}
+
+void roombesidetop() {
+  auto& g = gl();
+  g.pushattrib(GL_STENCIL_BUFFER_BIT | GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT |
+               GL_TRANSFORM_BIT);
+  g.enable(GL_STENCIL_TEST);
+  g.stencilfunc(GL_EQUAL, 0, 255);
+  g.stencilop(GL_KEEP, GL_KEEP, GL_KEEP);
+  background();
+  g.popattrib();
+}
+
+// Background, table top and light map; the top writes depth unless `depthwrites` is false.
+void roomandtop(bool benchmark, bool depthwrites) {
+  const bool topfirst = topbeforeroom(benchmark);
+  background(!topfirst);
+  if (!depthwrites) gl().depthmask(false);
+  if (topfirst) {
+    markedtop();
+    roombesidetop();
+  } else {
+    drawscene(1, 0, false, benchmark);
+  }
+  drawscene(1, 1, false, benchmark);
 }
 
 // The table top of pass 1 in the given layer.
@@ -368,14 +414,10 @@ void drawpasses(uint8_t mode, bool benchmark) {
     drawscene(2, 7, false, benchmark);
     return;
   }
-  background();
   if (!mirror) {
-    drawscene(1, 0, false, benchmark);
-    drawscene(1, 1, false, benchmark);
+    roomandtop(benchmark, true);
   } else {
-    g.depthmask(false);
-    drawscene(1, 0, false, benchmark);
-    drawscene(1, 1, false, benchmark);
+    roomandtop(benchmark, false);
     g.depthmask(true);
     mirrorstencilon();
     drawscene(1, 7, true, benchmark);

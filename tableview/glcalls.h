@@ -47,6 +47,11 @@ class TGLCalls {
   // ax + by + cz + d < 0 is cut away while the plane is enabled.
   virtual void clipplane(GLenum plane, const double eq[4]) { glClipPlane(plane, eq); }
   virtual bool isenabled(GLenum cap) { return glIsEnabled(cap) == GL_TRUE; }
+  virtual int stencilbits() {
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    return bits;
+  }
   // A named step of the frame (a scene pass, the background sprite); OpenGL ignores it.
   virtual void note(const char* what, int a, int b) {
     (void)what;

@@ -216,6 +216,44 @@ TEST_F(Frame, TheTableIsDrawnWithoutFogAndFogComesBack) {
   EXPECT_EQ(rec.count(on) + rec.count(off), 0u);
 }
 
+TEST_F(Frame, AnOpaqueTopIsDrawnFirstAndTheRoomOnlyBesideIt) {
+  tabletest::dealschafkopftable();
+  const auto order = [&] {
+    std::vector<std::string> out;
+    for (const auto& c : rec.calls)
+      if (c.rfind("# scene 1", 0) == 0 || c.rfind("# background", 0) == 0 || c.rfind("end", 0) == 0 ||
+          c.rfind("stencilfunc", 0) == 0)
+        out.push_back(c);
+    // Up to the light map.
+    out.resize(size_t(std::find(out.begin(), out.end(), "# scene 1 1") - out.begin()));
+    return out;
+  };
+  using V = std::vector<std::string>;
+  // Without a stencil buffer the room comes first, as it must with a transparent top.
+  frame(0);
+  const V roomfirst = order();
+  ASSERT_FALSE(roomfirst.empty());
+  EXPECT_EQ(roomfirst.front(), "# background 1 1");
+  EXPECT_EQ(roomfirst[1], "end");
+  rec.stencil = 8;
+  glu::tableenv().transparenz = 20;
+  frame(0);
+  EXPECT_EQ(order(), roomfirst);
+  // Opaque: the top marks its pixels, then the room is drawn where no mark is.
+  glu::tableenv().transparenz = 0;
+  for (const uint8_t mode : {0, 5}) {
+    frame(mode);
+    const V seq = order();
+    ASSERT_GE(seq.size(), 4u);
+    EXPECT_EQ(seq[0], "# background 1 1") << "only the state, no sprite";
+    EXPECT_EQ(seq[1], "stencilfunc " + hex(GL_ALWAYS) + " 1 255");
+    EXPECT_EQ(seq[2], "# scene 1 0");
+    EXPECT_EQ(seq[seq.size() - 3], "stencilfunc " + hex(GL_EQUAL) + " 0 255");
+    EXPECT_EQ(seq[seq.size() - 2], "# background 1 1");
+    EXPECT_EQ(seq.back(), "end") << "the sprite";
+  }
+}
+
 TEST_F(Frame, SingularMatrixCastsNoShadowVolume) {
   tabletest::dealschafkopftable();
   for (double& v : rec.matrix) v = 0;  // a card squashed to nothing

@@ -54,6 +54,9 @@ class GLRecorder : public glu::TGLCalls {
   void clipplane(GLenum plane, const double* eq) override { putf("clipplane", plane, eq[0], eq[1], eq[2], eq[3]); }
   // What isenabled answers: the capabilities listed here are on.
   std::vector<GLenum> enabledcaps;
+  // What stencilbits answers: without a stencil buffer at first.
+  int stencil = 0;
+  int stencilbits() override { return stencil; }
   bool isenabled(GLenum cap) override { return std::find(enabledcaps.begin(), enabledcaps.end(), cap) != enabledcaps.end(); }
   void note(const char* what, int a, int b) override { put(std::string("# ") + what, a, b); }
 
