@@ -131,9 +131,28 @@ void printsetup() {
   std::fflush(stdout);
 }
 
+// TABLEBENCH_FRAMES=n: n frames of mode 5 (or TABLEBENCH_MODE) and nothing else, for an
+// instruction count that no load changes, e.g. under valgrind --tool=callgrind with n = 0
+// and n = 10: the difference over 10 is the cost of one frame (bench/tablefps.sh).
+bool fixedframes() {
+  const char* n = std::getenv("TABLEBENCH_FRAMES");
+  if (!n) return false;
+  const char* m = std::getenv("TABLEBENCH_MODE");
+  const auto mode = static_cast<uint8_t>(m ? std::atoi(m) : 5);
+  auto& s = scene();
+  s.draw(mode);  // shaders and textures ready, as in the measured runs
+  glFinish();
+  for (int i = std::atoi(n); i > 0; --i) {
+    s.draw(mode);
+    glFinish();
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (fixedframes()) return 0;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   printsetup();
