@@ -65,11 +65,13 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Arg(5)->Arg(4)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Passes alone: 0 background and table top with light map, 1 mirror (stencil mark, mirrored
-// stacks, depth of the top), 2 stacks, 3 shadow volumes (both passes) and darkening.
+// Passes alone, without fog as in the frame: 0 table top with light map (without the room's
+// picture), 1 mirror (stencil mark, mirrored stacks, depth of the top), 2 stacks, 3 shadow
+// volumes (both passes, cut below the table) and darkening.
 void BM_Pass(benchmark::State& state) {
   scene();
   const int pass = static_cast<int>(state.range(0));
+  glDisable(GL_FOG);
   measure(state, [pass] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     switch (pass) {
@@ -92,9 +94,11 @@ void BM_Pass(benchmark::State& state) {
         break;
       default:
         glu::shadowpassincr();
+        glu::volumesbelowtablecut(true);
         glu::drawscene(4, 2, false, false);
         glu::shadowpassdecr();
         glu::drawscene(4, 2, false, false);
+        glu::volumesbelowtablecut(false);
         glu::shadowmaskon();
         glDisable(GL_DEPTH_TEST);
         glu::drawscene(5, 2, false, false);
@@ -103,6 +107,7 @@ void BM_Pass(benchmark::State& state) {
         break;
     }
   });
+  glEnable(GL_FOG);
 }
 BENCHMARK(BM_Pass)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
