@@ -1,14 +1,23 @@
 // Frames of the dealt Schafkopf table at 1280 x 720, offscreen (SDL_VIDEODRIVER=offscreen),
 // in every frame mode, and the single passes, so the cost of each effect shows:
 //   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=4 bin/bench_table
-// Each benchmark reports frames per second ("fps"); the pass benchmarks draw one pass (or
-// the pair of shadow-volume passes) per frame on top of a cleared buffer.
+// or, for frames a second at 1, 2 and 4 rasteriser threads in one go, bench/tablefps.sh.
+//
+// Each benchmark reports frames a second ("fps", wall clock: it falls when the machine is
+// busy) and the CPU time of the whole process per frame ("cpu_ms": the program's thread and
+// the rasteriser's threads together, which a busy machine hardly changes; it is the figure
+// to compare between builds). Before the benchmarks the program prints the renderer and a
+// digest of each frame mode's picture: a change that must not alter the picture keeps the
+// digests.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/glu.h"
@@ -27,27 +36,43 @@ tabletest::TableScene& scene() {
   });
 }
 
-void fps(benchmark::State& state) {
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+double processcpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Runs `frame` once per iteration and reports frames a second and CPU per frame.
+template <typename Frame>
+void measure(benchmark::State& state, Frame frame) {
+  frame();  // one frame outside the clock: shaders and textures are ready
+  glFinish();
+  const double cpu0 = processcpu();
+  for (auto _ : state) {
+    frame();
+    glFinish();
+  }
+  const double cpu = processcpu() - cpu0;
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+  state.counters["cpu_ms"] = benchmark::Counter(n > 0 ? cpu * 1000 / n : 0);
 }
 
 void BM_Frame(benchmark::State& state) {
   auto& s = scene();
   const auto mode = static_cast<uint8_t>(state.range(0));
-  for (auto _ : state) {
-    s.draw(mode);
-    glFinish();
-  }
-  fps(state);
+  measure(state, [&] { s.draw(mode); });
 }
 BENCHMARK(BM_Frame)->Arg(5)->Arg(4)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Passes alone: 0 background and table top with light map, 1 mirror (stencil mark, mirrored
-// stacks, depth of the top), 2 stacks, 3 shadow volumes (both passes) and darkening.
+// Passes alone, without fog as in the frame: 0 table top with light map (without the room's
+// picture), 1 mirror (stencil mark, mirrored stacks, depth of the top), 2 stacks, 3 shadow
+// volumes (both passes, cut below the table) and darkening.
 void BM_Pass(benchmark::State& state) {
   scene();
   const int pass = static_cast<int>(state.range(0));
-  for (auto _ : state) {
+  glDisable(GL_FOG);
+  measure(state, [pass] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     switch (pass) {
       case 0:
@@ -69,9 +94,11 @@ void BM_Pass(benchmark::State& state) {
         break;
       default:
         glu::shadowpassincr();
+        glu::volumesbelowtablecut(true);
         glu::drawscene(4, 2, false, false);
         glu::shadowpassdecr();
         glu::drawscene(4, 2, false, false);
+        glu::volumesbelowtablecut(false);
         glu::shadowmaskon();
         glDisable(GL_DEPTH_TEST);
         glu::drawscene(5, 2, false, false);
@@ -79,12 +106,62 @@ void BM_Pass(benchmark::State& state) {
         glu::shadowmaskoff();
         break;
     }
-    glFinish();
-  }
-  fps(state);
+  });
+  glEnable(GL_FOG);
 }
 BENCHMARK(BM_Pass)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// FNV-1a over the frame's pixels.
+uint64_t digest(int w, int h) {
+  std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  glFinish();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  uint64_t x = 1469598103934665603ull;
+  for (uint8_t b : px) x = (x ^ b) * 1099511628211ull;
+  return x;
+}
+
+void printsetup() {
+  auto& s = scene();
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("renderer: %s, LP_NUM_THREADS=%s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+              threads ? threads : "(default)");
+  for (const uint8_t mode : {5, 4, 2, 0}) {
+    s.draw(mode);
+    std::printf("frame mode %d picture digest %016llx\n", mode,
+                static_cast<unsigned long long>(digest(s.width(), s.height())));
+  }
+  std::fflush(stdout);
+}
+
+// TABLEBENCH_FRAMES=n: n frames of mode 5 (or TABLEBENCH_MODE) and nothing else, for an
+// instruction count that no load changes, e.g. under valgrind --tool=callgrind with n = 0
+// and n = 10: the difference over 10 is the cost of one frame (bench/tablefps.sh).
+bool fixedframes() {
+  const char* n = std::getenv("TABLEBENCH_FRAMES");
+  if (!n) return false;
+  const char* m = std::getenv("TABLEBENCH_MODE");
+  const auto mode = static_cast<uint8_t>(m ? std::atoi(m) : 5);
+  auto& s = scene();
+  s.draw(mode);  // shaders and textures ready, as in the measured runs
+  glFinish();
+  for (int i = std::atoi(n); i > 0; --i) {
+    s.draw(mode);
+    glFinish();
+  }
+  return true;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (fixedframes()) return 0;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  printsetup();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -34,6 +34,11 @@ bool effectson() { return app() && app()->effectson(); }
 
 constexpr GLbitfield kStateBits = GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT;
 
+// The lowest table part a shadow can fall on, in the table top's coordinates (its top at
+// z = 0, up is +z): the edge bands hang 0.2 below the top.
+constexpr double kLowestReceiver = -0.3;
+bool volumescut = false;
+
 unsigned picture(EnvPicture p) {
   const TTextureSource* s = texturesource();
   return s ? s->texture(p) : 0;
@@ -41,7 +46,7 @@ unsigned picture(EnvPicture p) {
 
 // A picture over the whole view, behind everything: the room, or the floor seen from above
 // repeated (s1, s2) times.
-void backgroundsprite(unsigned texture, float s1, float s2) {
+void backgroundsprite(unsigned texture, float s1, float s2, bool draw) {
   auto& g = gl();
   g.note("background", static_cast<int>(s1), static_cast<int>(s2));
   const float aspect = windowratio();
@@ -50,6 +55,7 @@ void backgroundsprite(unsigned texture, float s1, float s2) {
   g.loadidentity();
   if (texture) g.bindtexture(texture);
   else g.disable(GL_TEXTURE_2D);
+  if (!draw) return;
   g.begin(GL_QUADS);
   g.texcoord(0, 0);
   g.vertex(-hw, -hh, z);
@@ -62,7 +68,8 @@ void backgroundsprite(unsigned texture, float s1, float s2) {
   g.end();
 }
 
-void background() {
+// The room's picture behind the table; `draw` false sets only the state it leaves behind.
+void background(bool draw = true) {
   auto& g = gl();
   g.depthmask(false);
   g.color(1, 1, 1, 1);
@@ -73,12 +80,56 @@ void background() {
     const int room = tableenv().room;
     const float k1 = room == 3 || room == 4 ? 2.0f : 3.0f, k2 = room == 3 ? 2.0f : 3.0f;
     const float f = windowratio() * 0.75f * 1.4f;
-    backgroundsprite(picture(EnvPicture::boden), std::nearbyint(k1 * f), std::nearbyint(k2 * f));
+    backgroundsprite(picture(EnvPicture::boden), std::nearbyint(k1 * f), std::nearbyint(k2 * f), draw);
   } else {
-    backgroundsprite(picture(EnvPicture::out), 1, 1);
+    backgroundsprite(picture(EnvPicture::out), 1, 1, draw);
   }
   g.enable(GL_DEPTH_TEST);
   g.depthmask(true);
+}
+
+// An opaque table top covers half the window: drawn first, it marks its pixels in the
+// stencil buffer, and the room's picture then fills only the rest. Both pictures land as
+// they would drawn one over the other, with half the texturing. A transparent top shows the
+// room through it and is drawn over it.
+bool topbeforeroom(bool benchmark) {
+  return !benchmark && tableenv().transparenz == 0 && gl().stencilbits() > 0;
+}
+
+void markedtop() {
+  auto& g = gl();
+  g.clear(GL_STENCIL_BUFFER_BIT);
+  g.pushattrib(GL_STENCIL_BUFFER_BIT);
+  g.enable(GL_STENCIL_TEST);
+  g.stencilfunc(GL_ALWAYS, 1, 255);
+  g.stencilop(GL_KEEP, GL_KEEP, GL_REPLACE);
+  drawscene(1, 0, false, false);
+  g.popattrib();
+}
+
+void roombesidetop() {
+  auto& g = gl();
+  g.pushattrib(GL_STENCIL_BUFFER_BIT | GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT |
+               GL_TRANSFORM_BIT);
+  g.enable(GL_STENCIL_TEST);
+  g.stencilfunc(GL_EQUAL, 0, 255);
+  g.stencilop(GL_KEEP, GL_KEEP, GL_KEEP);
+  background();
+  g.popattrib();
+}
+
+// Background, table top and light map; the top writes depth unless `depthwrites` is false.
+void roomandtop(bool benchmark, bool depthwrites) {
+  const bool topfirst = topbeforeroom(benchmark);
+  background(!topfirst);
+  if (!depthwrites) gl().depthmask(false);
+  if (topfirst) {
+    markedtop();
+    roombesidetop();
+  } else {
+    drawscene(1, 0, false, benchmark);
+  }
+  drawscene(1, 1, false, benchmark);
 }
 
 // The table top of pass 1 in the given layer.
@@ -246,6 +297,25 @@ void shadowquadtable() {
   shadowquad(x0, 0.02f, ex, ey);
 }
 
+void volumesbelowtablecut(bool on) {
+  auto& g = gl();
+  volumescut = on;
+  if (!on) {
+    g.disable(GL_CLIP_PLANE0);
+    return;
+  }
+  tabletransform();
+  const double below[4] = {0, 0, 1, -kLowestReceiver};
+  g.clipplane(GL_CLIP_PLANE0, below);
+  g.enable(GL_CLIP_PLANE0);
+}
+
+void volumesuncut(bool on) {
+  if (!volumescut) return;
+  if (on) gl().disable(GL_CLIP_PLANE0);
+  else gl().enable(GL_CLIP_PLANE0);
+}
+
 void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
   auto& g = gl();
   g.note("scene", pass, layer);
@@ -328,7 +398,9 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
   }
 }
 
-void drawframe(uint8_t mode, bool benchmark) {
+namespace {
+
+void drawpasses(uint8_t mode, bool benchmark) {
   auto& g = gl();
   const TTableEnv& e = tableenv();
   bool mirror = (mode == 5 || mode == 4) && e.paramloaded;
@@ -340,14 +412,10 @@ void drawframe(uint8_t mode, bool benchmark) {
     drawscene(2, 7, false, benchmark);
     return;
   }
-  background();
   if (!mirror) {
-    drawscene(1, 0, false, benchmark);
-    drawscene(1, 1, false, benchmark);
+    roomandtop(benchmark, true);
   } else {
-    g.depthmask(false);
-    drawscene(1, 0, false, benchmark);
-    drawscene(1, 1, false, benchmark);
+    roomandtop(benchmark, false);
     g.depthmask(true);
     mirrorstencilon();
     drawscene(1, 7, true, benchmark);
@@ -365,9 +433,11 @@ void drawframe(uint8_t mode, bool benchmark) {
   drawscene(3, 2, false, benchmark);
   if (shadows) {
     shadowpassincr();
+    volumesbelowtablecut(true);
     drawscene(4, 2, false, benchmark);
     shadowpassdecr();
     drawscene(4, 2, false, benchmark);
+    volumesbelowtablecut(false);
     shadowmaskon();
     g.disable(GL_DEPTH_TEST);
     if (effectson()) {
@@ -390,7 +460,21 @@ void drawframe(uint8_t mode, bool benchmark) {
   }
 }
 
+}  // namespace
+
+void drawframe(uint8_t mode, bool benchmark) {
+  // The framework's fog begins 12 units from the eye; the table scene lies within 8, where
+  // fog leaves every colour as it is. The rasteriser would still work it out for every pixel
+  // of every pass, so the table is drawn without it.
+  auto& g = gl();
+  const bool fog = mode != 1 && g.isenabled(GL_FOG);
+  if (fog) g.disable(GL_FOG);
+  drawpasses(mode, benchmark);
+  if (fog) g.enable(GL_FOG);
+}
+
 void framepasses_reset_for_test() {
+  volumescut = false;
   simplecards = false;
   shadowfrontpass = false;
   mirrorsign = 1.0f;

@@ -40,6 +40,13 @@ void shadowpassincr();
 void shadowpassdecr();
 void shadowmaskon();
 void shadowmaskoff();
+// The shadow volumes reach far below the table; below its lowest part they can only fail
+// the depth test or, over the room's picture, cross it twice (they enter and leave it), so
+// there they change no count. Cut there, they cost the rasteriser a fraction.
+void volumesbelowtablecut(bool on);
+// The human's held hand reaches below the table, and its volumes reach the room's picture
+// beside the table's front: they are drawn whole (on), then the cut holds again (off).
+void volumesuncut(bool on);
 void shadowquadscreen();
 void shadowquadtable();
 

@@ -43,6 +43,15 @@ class TGLCalls {
   virtual void loadmatrix(const double m[16]) { glLoadMatrixd(m); }
   virtual void multmatrix(const double m[16]) { glMultMatrixd(m); }
   virtual void getmodelview(double m[16]) { glGetDoublev(GL_MODELVIEW_MATRIX, m); }
+  // A clip plane (a, b, c, d) in the current model-view's coordinates: what lies where
+  // ax + by + cz + d < 0 is cut away while the plane is enabled.
+  virtual void clipplane(GLenum plane, const double eq[4]) { glClipPlane(plane, eq); }
+  virtual bool isenabled(GLenum cap) { return glIsEnabled(cap) == GL_TRUE; }
+  virtual int stencilbits() {
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    return bits;
+  }
   // A named step of the frame (a scene pass, the background sprite); OpenGL ignores it.
   virtual void note(const char* what, int a, int b) {
     (void)what;

@@ -385,8 +385,11 @@ void drawstacks(int only) {
           if (s >= 11 && s <= 10 + pilepasses) continue;  // drawn with the piles
           if (!wanted(s)) continue;
           const bool held = (drawlayer == 0 || drawlayer == 3) && cg.ishumanseat(s);
+          const bool heldvolumes = drawlayer == 2 && cg.ishumanseat(s);
           if (held) heldbyeye(true);
+          if (heldvolumes) volumesuncut(true);
           drawstack(s, false, false);
+          if (heldvolumes) volumesuncut(false);
           if (held) heldbyeye(false);
         }
       }

@@ -165,6 +165,95 @@ TEST_F(Frame, ShadowLayerEmitsOnlyTheVolumes) {
   for (const auto& c : vol) EXPECT_NE(c.rfind("texcoord", 0), 0u);
 }
 
+TEST_F(Frame, ShadowVolumesAreCutBelowTheTableButTheHeldHand) {
+  tabletest::dealschafkopftable();
+  const std::string on = "enable " + hex(GL_CLIP_PLANE0), off = "disable " + hex(GL_CLIP_PLANE0);
+  for (const uint8_t mode : {0, 4}) {
+    frame(mode);
+    EXPECT_EQ(rec.count("clipplane"), 0u) << "mode " << int(mode);
+  }
+  frame(2);
+  // The plane 0.3 below the table top, in the top's coordinates, for both volume passes.
+  const auto& c = rec.calls;
+  const auto at = [&](const std::string& what, size_t from = 0) {
+    return size_t(std::find(c.begin() + long(from), c.end(), what) - c.begin());
+  };
+  const size_t plane = at("clipplane 12288.0000 0.0000 0.0000 1.0000 0.3000");
+  const size_t first = at("# scene 4 2"), dark = at("# scene 5 2");
+  ASSERT_LT(plane, first);
+  EXPECT_LT(at(on), first);
+  size_t cutoff = dark;
+  while (cutoff > first && c[cutoff] != off) --cutoff;
+  EXPECT_GT(cutoff, first);
+  // Inside the volume passes the held hand alone goes uncut: a pair per pass.
+  std::vector<std::string> toggles;
+  for (size_t i = first; i < cutoff; ++i)
+    if (c[i] == on || c[i] == off) toggles.push_back(c[i]);
+  EXPECT_EQ(toggles, (std::vector<std::string>{off, on, off, on}));
+  // After the frame the volumes are whole, and the held hand's switch touches nothing.
+  const size_t offs = rec.count(off);
+  glu::volumesuncut(true);
+  glu::volumesuncut(false);
+  EXPECT_EQ(rec.count(off), offs);
+  EXPECT_EQ(rec.count(on), 3u);
+}
+
+TEST_F(Frame, TheTableIsDrawnWithoutFogAndFogComesBack) {
+  tabletest::dealschafkopftable();
+  const std::string on = "enable " + hex(GL_FOG), off = "disable " + hex(GL_FOG);
+  frame(5);
+  EXPECT_EQ(rec.count(on) + rec.count(off), 0u) << "fog off stays off";
+  rec.enabledcaps = {GL_FOG};
+  for (const uint8_t mode : {0, 2, 4, 5}) {
+    const auto calls = frame(mode);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), off) << "mode " << int(mode);
+    EXPECT_EQ(calls.back(), on) << "mode " << int(mode);
+    EXPECT_EQ(rec.count(on) + rec.count(off), 2u) << "mode " << int(mode);
+  }
+  // The picking render draws no colour: fog is left alone.
+  frame(1);
+  EXPECT_EQ(rec.count(on) + rec.count(off), 0u);
+}
+
+TEST_F(Frame, AnOpaqueTopIsDrawnFirstAndTheRoomOnlyBesideIt) {
+  tabletest::dealschafkopftable();
+  const auto order = [&] {
+    std::vector<std::string> out;
+    for (const auto& c : rec.calls)
+      if (c.rfind("# scene 1", 0) == 0 || c.rfind("# background", 0) == 0 || c.rfind("end", 0) == 0 ||
+          c.rfind("stencilfunc", 0) == 0)
+        out.push_back(c);
+    // Up to the light map.
+    out.resize(size_t(std::find(out.begin(), out.end(), "# scene 1 1") - out.begin()));
+    return out;
+  };
+  using V = std::vector<std::string>;
+  // Without a stencil buffer the room comes first, as it must with a transparent top.
+  frame(0);
+  const V roomfirst = order();
+  ASSERT_FALSE(roomfirst.empty());
+  EXPECT_EQ(roomfirst.front(), "# background 1 1");
+  EXPECT_EQ(roomfirst[1], "end");
+  rec.stencil = 8;
+  glu::tableenv().transparenz = 20;
+  frame(0);
+  EXPECT_EQ(order(), roomfirst);
+  // Opaque: the top marks its pixels, then the room is drawn where no mark is.
+  glu::tableenv().transparenz = 0;
+  for (const uint8_t mode : {0, 5}) {
+    frame(mode);
+    const V seq = order();
+    ASSERT_GE(seq.size(), 4u);
+    EXPECT_EQ(seq[0], "# background 1 1") << "only the state, no sprite";
+    EXPECT_EQ(seq[1], "stencilfunc " + hex(GL_ALWAYS) + " 1 255");
+    EXPECT_EQ(seq[2], "# scene 1 0");
+    EXPECT_EQ(seq[seq.size() - 3], "stencilfunc " + hex(GL_EQUAL) + " 0 255");
+    EXPECT_EQ(seq[seq.size() - 2], "# background 1 1");
+    EXPECT_EQ(seq.back(), "end") << "the sprite";
+  }
+}
+
 TEST_F(Frame, SingularMatrixCastsNoShadowVolume) {
   tabletest::dealschafkopftable();
   for (double& v : rec.matrix) v = 0;  // a card squashed to nothing

@@ -1,6 +1,7 @@
 #pragma once
 // A GL layer for the table view's drawers that records every call as a line of text and
 // draws nothing (no GL context needed).
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -50,6 +51,13 @@ class GLRecorder : public glu::TGLCalls {
     put("getmodelview");
     for (int i = 0; i < 16; ++i) m[i] = matrix[i];
   }
+  void clipplane(GLenum plane, const double* eq) override { putf("clipplane", plane, eq[0], eq[1], eq[2], eq[3]); }
+  // What isenabled answers: the capabilities listed here are on.
+  std::vector<GLenum> enabledcaps;
+  // What stencilbits answers: without a stencil buffer at first.
+  int stencil = 0;
+  int stencilbits() override { return stencil; }
+  bool isenabled(GLenum cap) override { return std::find(enabledcaps.begin(), enabledcaps.end(), cap) != enabledcaps.end(); }
   void note(const char* what, int a, int b) override { put(std::string("# ") + what, a, b); }
 
   // The calls that start with `prefix`.
