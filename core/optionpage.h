@@ -19,7 +19,8 @@ namespace central {
 // The main window's side of one option dialog while the game builds it.
 struct TOptionPage {
   korvex::TKVXApplication* app = nullptr;
-  // The dialog: made, titled and selected; the game's elements are added to it.
+  // The dialog: made, titled, selected and given its start button; the game's elements are
+  // added to it.
   int32_t dialog = 0;
   // A button of the main window's menu style at (x, y), width and height, with its caption.
   std::function<int32_t(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& caption)> button;

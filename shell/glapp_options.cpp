@@ -117,6 +117,8 @@ void Tglapp::makeoptiondialog(int game) {
     i_standardregeln2[g] = page.resetbutton2;
     return maketabcon(page.dialog);
   };
+  // Every page starts with the start button (element 2).
+  menubuttonat(365, 460, 120, 40, "Starten");
   record.optionpage(page);
   // The computer players' page takes the gender selector's place.
   mitspieler::hidegenderselector(*this, game);

@@ -17,7 +17,6 @@ using namespace central::optionrows;
 void optionpage(central::TOptionPage& page) {
   TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
-  page.button(365, 460, 120, 40, "Starten");
   page.resetbutton = app.addstyledelement(et_button, 445, 397, 140, 40, 8, "Zurücksetzen", "", 5, 20, 40, 45, 1.25f);
   page.resetbutton2 = app.addstyledelement(et_button, 445, 397, 140, 40, 8, "Zurücksetzen", "", 5, 20, 40, 45, 1.25f);
   label(app, 46, 113, "Kartengeber");
@@ -75,10 +74,6 @@ void optionlayout(central::TOptionLayout& l) {
   l.third = {22, 34};
   l.extrabutton = "Extra";
 }
-
-}  // namespace doppelkopf
-
-namespace doppelkopf {
 
 void selfplaytable() {
   // Every special, solo and reservation allowed, the Schweine before the game, a compulsory

@@ -17,7 +17,6 @@ using namespace central::optionrows;
 void optionpage(central::TOptionPage& page) {
   TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
-  page.button(365, 460, 120, 40, "Starten");
   page.resetbutton = page.button(420, 407, 140, 40, "Zurücksetzen");
   // The rules page: the left column with the dealer, the money and the game value, the
   // doubling frame below it, the solo games in the right column.
@@ -74,10 +73,6 @@ void optionpage(central::TOptionPage& page) {
   o.gamevalue = value;
   o.shortdeck = shortdeck;
 }
-
-}  // namespace schafkopf
-
-namespace schafkopf {
 
 void selfplaytable() {
   // Every contract and doubling allowed, the dealer drawn, the full deck, no end.

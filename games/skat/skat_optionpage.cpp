@@ -15,7 +15,6 @@ using namespace central::optionrows;
 void optionpage(central::TOptionPage& page) {
   TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
-  page.button(365, 460, 120, 40, "Starten");
   // The rule set: the choice between the official rules and own rules is no longer offered
   // (hidden at once); "Eigene" keeps enabling the own-rule controls it lists.
   const int32_t rulesetlabel = label(app, 4, 35, "REGELWERK");

@@ -26,7 +26,7 @@ using namespace korvex;
 // A game the program has no rules for, given a record of its own: Hearts' id.
 constexpr int kTestGame = central::gidhearts;
 
-// The test record's page: a start button, two reset buttons, a rule on the rules page and
+// The test record's page after the window's start button: two reset buttons, a rule on the rules page and
 // one on the third page, then the shared layout.
 struct PageLog {
   int32_t rule = 0, extra = 0, reset = 0, reset2 = 0, tabs = 0;
@@ -37,7 +37,6 @@ PageLog g_page;
 void testpage(central::TOptionPage& page) {
   ++g_page.calls;
   TKVXApplication& app = *page.app;
-  page.button(365, 460, 120, 40, "Starten");
   page.resetbutton = g_page.reset = page.button(420, 407, 140, 40, "Zurücksetzen");
   page.resetbutton2 = g_page.reset2 = page.button(420, 407, 140, 40, "Zurücksetzen");
   g_page.rule = central::optionrows::check(app, 60, 150, "Testregel", 1);
