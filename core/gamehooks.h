@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/envparam.h"
+#include "core/optionpage.h"
 #include "core/skat_1.h"
 #include "core/typen.h"
 #include "framework/kvxgamelook.h"
@@ -363,6 +364,46 @@ struct TGameHooks {
   // False when the bytes are no memory of the game; the computer players then start afresh.
   std::function<std::string()> writememory;
   std::function<bool(const std::string* bytes)> readmemory;
+
+  // --- what the main window asks of the game (shell/) ---------------------------------------
+  // Adds the game's own elements to its option dialog and has maketabcon lay them out.
+  std::function<void(TOptionPage& page)> optionpage;
+  // Where maketabcon puts the game's elements and its shared rows.
+  TOptionLayout optionlayout;
+  // The option dialog has a copy whose rules pages load and save preset rule files.
+  bool rulescopy = false;
+  // The option dialog has the own-voice row and the computer players' page.
+  bool computerpage = false;
+  // Sets the game's block to the self-play's fixed table (every rule allowed) before a game.
+  std::function<void()> selfplaytable;
+  // The phrase a voice speaks when it is chosen in the options (empty: none).
+  std::string voicephrase;
+  // The computer seats keep their strength when their voices are chosen.
+  bool keepsstrength = false;
+  // A developer's typed word the game answers (its own probes); false: not the game's.
+  std::function<bool(const std::string& typed, const std::function<void(const std::string&)>& message)> developerword;
+  // The developer's fixed test position, set up on the running deal.
+  std::function<void()> testposition;
+  // The sort panel shown during the game: 0 none, 1 the suit sort (phases 1, 6 and 7), 2 the
+  // sort buttons of the melds.
+  int sortpanel = 0;
+  // A full trick of eight cards shows the last-trick button, which takes a toolbar row.
+  bool lasttrickbutton = false;
+  // The seats light up under the pointer, and the hand's cards lift (no: Poker).
+  bool seathover = true;
+  // The game list can be opened before the first game is over.
+  bool earlylist = false;
+  // The highscore columns: 0 the points, 1 the difference, 2 the money.
+  int highscorecolumns = 0;
+  // The display options offer French or German faces (three styles: display.threefacestyles).
+  bool twofacestyles = false;
+  // The game menu's title in its own games' size, and the line under it.
+  bool owntitle = false;
+  std::string menusubheading;
+  // The open trick is laid out again (hook layouttable) when the window's shape changes.
+  bool aspectrelayout = false;
+  // Option captions that follow the card-face style's names.
+  std::vector<std::string> termcaptions;
 };
 
 // Fills the record of game id 0..18 (a game running under another id registers under that

@@ -5,7 +5,11 @@
 #     in core/central.h not counted),
 #   - game numbers compared in the framework (game == 9, case labels of a switch on gameid()),
 #   - link fields named after a game, or whose line names one, in core/ and framework/ headers.
-# Prints the three counts and their sum. With --check, fails when the sum is above the
+# And how often the table view and the shell (tableview/, shell/) still tell games apart:
+#   - game-id names used there,
+#   - game numbers compared (game == 5, cg.gameid != 8, ...),
+#   - calls of the game predicates of tableview/tablegames.h (tg::skat(), ...).
+# Prints the counts per folder and the sum of all. With --check, fails when the sum is above the
 # figure in scripts/seamcount.limit: the count may only shrink. Lower the figure when a
 # change makes it smaller.
 set -euo pipefail
@@ -33,8 +37,21 @@ named='[Ss]chafkopf|[Dd]oppelkopf|[Ss]kat|[Pp]oker|[Bb]lackjack|[Jj]ass|[Ss]chna
 hfiles=$(find core framework -name '*.h' | sort)
 fields=$(grep -hE "^\s*std::function<.*>\s+\w+\s*;" $hfiles | grep -cE "$named" || true)
 
-total=$((ids + numbers + fields))
-echo "game-id names: $ids, framework game numbers: $numbers, game-named link fields: $fields, total: $total"
+# 4. The table view and the shell: per folder, game-id names, game numbers compared and calls of
+# the game predicates (tg::...).
+viewtotal=0
+for folder in tableview shell; do
+  vfiles=$(find "$folder" -name '*.h' -o -name '*.cpp' | sort)
+  vids=$({ grep -hoE "\bgid($games)\b" $vfiles || true; } | wc -l)
+  vnumbers=$({ grep -hoE "(\b(game|gameid|cg\.gameid)\b|gameid\(\)) *(==|!=) *[0-9]+" $vfiles || true; } | wc -l)
+  vcalls=$({ grep -hoE "\btg::[a-z0-9_]+ *\(" $vfiles || true; } | wc -l)
+  vsum=$((vids + vnumbers + vcalls))
+  echo "$folder: game-id names: $vids, game numbers: $vnumbers, tg:: calls: $vcalls, sum: $vsum"
+  viewtotal=$((viewtotal + vsum))
+done
+
+total=$((ids + numbers + fields + viewtotal))
+echo "core and framework: game-id names: $ids, framework game numbers: $numbers, game-named link fields: $fields; total: $total"
 
 if [[ "${1:-}" == "--check" ]]; then
   limit=$(tr -dc '0-9' < scripts/seamcount.limit)

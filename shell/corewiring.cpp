@@ -21,6 +21,7 @@
 #include "games/poker/poker.h"
 #include "games/poker/pokerchips.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/skat/skat_optionpage.h"
 #include "net/httpserver.h"
 #include "net/netz.h"
 #include "framework/korvex.h"
@@ -136,6 +137,9 @@ void linksaves(korvex::TKVXApplication& app) {
 void registergames() {
   schafkopf::registergame();
   doppelkopf::registergame();
+  // Skat's option dialog is built in this edition too (its number is part of the dialog-state
+  // files): its page stands in Skat's record.
+  skat::registeroptionpage();
 }
 
 void createobjects(korvex::TKVXApplication& app) {

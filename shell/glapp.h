@@ -210,6 +210,8 @@ class Tglapp {
   void start_neuesspiel(int kind, bool force);
   // The base games' entries of the name tables back; a running variant gets its id again.
   void resetGameNames();
+  // Fills a game's name, word and code from the start-up table.
+  void resetnames(int game);
   // The seat-name switch of the toolbar (0 or 1): seat names always drawn.
   int32_t seatnames = 0;
   // --- display options, table environment and card textures (shell/glapp_env.cpp) --------
@@ -260,6 +262,8 @@ class Tglapp {
   // a page laid out again after the rules came in, 100 + element its "Zurück" and reset
   // buttons; anything else nothing.
   void doko_neuRegelCheck(int action);
+  // Makes the rules copy (dialog 67) of the game whose record has one.
+  void makerulescopy();
   // The rule-preset number 1..4 of a network game, alike on every program.
   int doko_neuRegelRnd() const;
   // An element of the rules copy activated.
@@ -391,9 +395,6 @@ class Tglapp {
   // The developer panel's card check: every card code 1..13 of each suit counted in the
   // talon and the seats' hands ("Summe soll: .., Summe ist: ..").
   static std::string cardcheck();
-  // Trades two cards between the seats' hands (the last slot holding each counts); nothing
-  // changes when either is in no hand.
-  static void ktausch(typen::TCard a, typen::TCard b);
   // The developer key that starts a new match of the running game at once, from wherever
   // the menus and panels stand.
   void restartgame();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/gtool_cardnames.h"
 #include "core/ingamepanel.h"
 #include "core/results.h"
@@ -36,42 +37,48 @@ namespace {
 
 std::string cut50(const std::string& text) { return text.substr(0, kNameLength); }
 
+// The start-up table of the games' names, the words of their help and file names, and their
+// codes, by game id.
+struct Row {
+  const char* key;   // text key of the display name, or nullptr
+  const char* name;  // the fixed display name
+  const char* word;
+  const char* code;
+};
+const Row kNameRows[kGames] = {
+    {"f_maumau_name", nullptr, "crazyeights", "crz"},
+    {"f_skat_name", nullptr, "skat", "ska"},
+    {nullptr, "Schwimmen", "schwimmen", "swi"},
+    {"f_romme_name", nullptr, "rummy", "rum"},
+    {"f_canasta_name", nullptr, "canasta", "can"},
+    {nullptr, "Doppelkopf", "doppelkopf", "dok"},
+    {nullptr, "Schafkopf", "schafkopf", "shk"},
+    {nullptr, "Schnapsen", "schnapsen", "snp"},
+    {nullptr, "Texas Hold`em Poker", "poker", "pok"},
+    {"f_blackjack_name", nullptr, "blackjack", "bjk"},
+    {nullptr, "Sechsundsechzig", "66", "66_"},
+    {nullptr, "17 und 4", "17und4", "174"},
+    {nullptr, "Jass", "jass", "jas"},
+    {"f_hearts_name", nullptr, "hearts", "hts"},
+    {"f_ginrummy_name", nullptr, "ginrummy", "gin"},
+    {"f_war_name", nullptr, "war", "war"},
+    {"f_gofish_name", nullptr, "gofish", "gof"},
+    {"f_oldmaid_name", nullptr, "oldmaid", "oma"},
+    {nullptr, "", "", ""},
+};
+
 }  // namespace
 
+void Tglapp::resetnames(int game) {
+  const auto g = static_cast<size_t>(game);
+  const Row& r = kNameRows[g];
+  gamenames[g] = cut50(r.key ? app.gettext(r.key) : r.name);
+  gamekeys[g] = r.word;
+  gamecodes[g] = r.code;
+}
+
 void Tglapp::fillnametables() {
-  struct Row {
-    const char* key;   // text key of the display name, or nullptr
-    const char* name;  // the fixed display name
-    const char* word;
-    const char* code;
-  };
-  static const Row rows[kGames] = {
-      {"f_maumau_name", nullptr, "crazyeights", "crz"},
-      {"f_skat_name", nullptr, "skat", "ska"},
-      {nullptr, "Schwimmen", "schwimmen", "swi"},
-      {"f_romme_name", nullptr, "rummy", "rum"},
-      {"f_canasta_name", nullptr, "canasta", "can"},
-      {nullptr, "Doppelkopf", "doppelkopf", "dok"},
-      {nullptr, "Schafkopf", "schafkopf", "shk"},
-      {nullptr, "Schnapsen", "schnapsen", "snp"},
-      {nullptr, "Texas Hold`em Poker", "poker", "pok"},
-      {"f_blackjack_name", nullptr, "blackjack", "bjk"},
-      {nullptr, "Sechsundsechzig", "66", "66_"},
-      {nullptr, "17 und 4", "17und4", "174"},
-      {nullptr, "Jass", "jass", "jas"},
-      {"f_hearts_name", nullptr, "hearts", "hts"},
-      {"f_ginrummy_name", nullptr, "ginrummy", "gin"},
-      {"f_war_name", nullptr, "war", "war"},
-      {"f_gofish_name", nullptr, "gofish", "gof"},
-      {"f_oldmaid_name", nullptr, "oldmaid", "oma"},
-      {nullptr, "", "", ""},
-  };
-  for (int g = 0; g < kGames; ++g) {
-    const Row& r = rows[g];
-    gamenames[g] = cut50(r.key ? app.gettext(r.key) : r.name);
-    gamekeys[g] = r.word;
-    gamecodes[g] = r.code;
-  }
+  for (int g = 0; g < kGames; ++g) resetnames(g);
 
   // The suit, game-type and rank names of the card-face styles: the one name table of the
   // game tools.
@@ -247,11 +254,8 @@ void Tglapp::diagcreate() {
   makeletzterstich();                                 // 66
   ziehrunter();
 
-  // 67: a second Doppelkopf option dialog, an exact copy of the first.
-  di_spieloptionen_dk2 = app.createstddialog(1, gamenames[central::giddoppelkopf]);
-  copydialog(app, di_spieloptionen[central::giddoppelkopf], di_spieloptionen_dk2);
-  rulescopygame = central::giddoppelkopf;
-  doko_neuRegelCheck(0);
+  // 67: the rules copy, an exact copy of the option dialog of the game whose record has one.
+  makerulescopy();
 
   appshare::widendialogs(app, *this);
   linkdialogs();
@@ -260,10 +264,22 @@ void Tglapp::diagcreate() {
 }
 
 void Tglapp::firstscreen() {
-  // This edition opens on the game menu of Schafkopf, whose first button ends the program.
-  selectgame(central::gidschafkopf, 0);
+  // The program opens on the game menu of its edition's game, whose first button ends the
+  // program.
+  selectgame(appshare::edition, 0);
   app.setcaption(di_gamemenu, 2, app.gettext("f_menu_quitgame"));
-  app.windowtitle = gamenames[central::gidschafkopf];
+  app.windowtitle = gamenames[static_cast<size_t>(appshare::edition)];
+}
+
+void Tglapp::makerulescopy() {
+  for (int g = 0; g < kGames - 1; ++g) {
+    if (!central::gamehooks(g).rulescopy) continue;
+    di_spieloptionen_dk2 = app.createstddialog(1, gamenames[static_cast<size_t>(g)]);
+    copydialog(app, di_spieloptionen[static_cast<size_t>(g)], di_spieloptionen_dk2);
+    rulescopygame = g;
+    doko_neuRegelCheck(0);
+    return;
+  }
 }
 
 void Tglapp::ziehrunter() {

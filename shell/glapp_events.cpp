@@ -298,7 +298,7 @@ void Tglapp::openingamemenu() {
   a.setcaption(d, 1, poker ? "Poker" : name);
   if (a.haselement(d, i_sm_subheading)) a.setcaption(d, i_sm_subheading, "");
   if (a.haselement(d, i_sm_spielliste)) {
-    a.setenabled(d, i_sm_spielliste, cg.gs.gamecount >= 1 || cg.gameid == central::gidpoker ? 1 : 0);
+    a.setenabled(d, i_sm_spielliste, cg.gs.gamecount >= 1 || central::currenthooks().earlylist ? 1 : 0);
     a.setvisible(d, i_sm_spielliste, tutorial ? 0 : 1);
   }
   if (a.haselement(d, i_sm_speichern)) a.setenabled(d, i_sm_speichern, cansave() ? 1 : 0);
@@ -416,25 +416,17 @@ bool Tglapp::resultlistevent(int32_t element) {
 }
 
 void Tglapp::resetGameNames() {
-  struct Base {
-    int id;
-    const char* name;
-    const char* key;
-    const char* code;
-  };
-  static constexpr Base kBase[] = {
-      {7, "Schnapsen", "schnapsen", "snp"}, {9, nullptr, "blackjack", "bjk"}, {3, nullptr, "rummy", "rum"}};
-  for (const Base& b : kBase) {
-    std::string name = b.name ? b.name : app.gettext(b.id == 9 ? "f_blackjack_name" : "f_romme_name");
-    gamenames[size_t(b.id)] = name.substr(0, kNameLength);
-    gamekeys[size_t(b.id)] = b.key;
-    gamecodes[size_t(b.id)] = b.code;
-  }
+  // A variant running under its base game's id (with the flag in that game's block) is shown
+  // by its own name again; every base game takes its own name back.
   central::TCG& cg = central::cg;
   int id = -1;
-  if (cg.gameid == central::gidromme && cg.gs.romme.ginrummy) id = central::gidginrummy;
-  else if (cg.gameid == central::gidblackjack && cg.gs.blackjack.siebzehnundvier) id = central::gid174;
-  else if (cg.gameid == central::gidschnapsen && cg.gs.schnapsen.sechsundsechzig) id = central::gid66;
+  for (int g = 0; g < kGames - 1; ++g) {
+    const central::TGameHooks& variant = central::gamehooks(g);
+    const int base = variant.traits.variantof;
+    if (base < 0 || base >= kGames - 1) continue;
+    resetnames(base);
+    if (id < 0 && cg.gameid == base && variant.variantactive && variant.variantactive()) id = g;
+  }
   if (id >= 0) cg.gameid = cg.gs.menugame = uint8_t(id);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "core/ingamepanel.h"
@@ -18,7 +19,6 @@
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxlife.h"
-#include "games/schafkopf/schafkopf.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
 #include "platform/sys/keysys.h"
@@ -226,7 +226,8 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       const float aspect = static_cast<float>(korvex::projaspect);
       if (central::cg.gs.animwait == 0 && std::fabs(aspect - layoutaspect) > kAspectSlack) {
         glu::layouttable(false);
-        if (central::cg.gameid == 6) schafkopf::layouttrick();
+        const central::TGameHooks& record = central::currenthooks();
+        if (record.aspectrelayout && record.layouttable) record.layouttable();
         central::cg.layoutdialogs(true);
         layoutaspect = aspect;
       }

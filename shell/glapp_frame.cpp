@@ -122,24 +122,26 @@ void Tglapp::main(bool nested) {
   const uint8_t mode = central::screenmode;
   const bool tutorial = cg.gs.tutorial != 0;
   const bool net = isnetgame();
-  const int game = cg.gameid;
+  // What the running game's record shows around the table.
+  const central::TGameHooks& record = central::currenthooks();
   const bool resting = app.resting != 0;
 
   corewiring::onframe(app);  // the music's notices and the sound levels
 
   // 1.-5. The table dialogs.
   visible(app, di_firstpanel, i_menubtn, true);
-  dialogvisible(app, di_farbsortiermenu_skat, (mode == 1 || mode == 2) && game == 1 &&
+  dialogvisible(app, di_farbsortiermenu_skat, (mode == 1 || mode == 2) && record.sortpanel == 1 &&
                                                   (cg.gs.phase == 1 || cg.gs.phase == 6 || cg.gs.phase == 7) &&
                                                   !tutorial);
-  dialogvisible(app, di_sortiermenu_romme, (mode == 1 || mode == 2) && (game == 0 || game == 3) && !tutorial);
+  dialogvisible(app, di_sortiermenu_romme, (mode == 1 || mode == 2) && record.sortpanel == 2 && !tutorial);
   dialogvisible(app, di_pokerpanel, false);
   for (const int32_t e : i_logo) visible(app, di_credits, e, false);
   visible(app, di_firstpanel, i_chatbtn, net && mode != 0);
   visible(app, di_firstpanel, i_namebtn, mode != 0);
   if (app.haselement(di_firstpanel, i_chatbtn) && app.haselement(di_firstpanel, i_namebtn) &&
       app.haselement(di_firstpanel, i_helpbtn)) {
-    const int n = (game == 5 || game == 6) ? 1 : 0;
+    // The last-trick button takes a row of the toolbar.
+    const int n = record.lasttrickbutton ? 1 : 0;
     const bool window = app.windowed != 0;
     app.element(di_firstpanel, i_chatbtn).y = static_cast<int16_t>(window ? 39 * (n + 4) + 3 : 81);
     app.element(di_firstpanel, i_namebtn).y = static_cast<int16_t>(window ? 39 * (n + 5) + 3 : 120);
@@ -171,7 +173,7 @@ void Tglapp::main(bool nested) {
     visible(app, di_spielmenu, i_sm_speichern, !tutorial && !net);
   }
   // 13. The last-trick button while a trick game shows a full last trick.
-  const bool lasttrick = mode == 1 && (game == 5 || game == 6) && glu::stacks[17].anz == 8 && cg.gs.phase != 5 &&
+  const bool lasttrick = mode == 1 && record.lasttrickbutton && glu::stacks[17].anz == 8 && cg.gs.phase != 5 &&
                          !(app.diags.valid(di_spielliste) && app.dialog(di_spielliste).visible) && !tutorial;
   visible(app, di_firstpanel, i_lasttrickbtn, lasttrick);
   if (!lasttrick && app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) showlasttrick(false);
@@ -184,7 +186,7 @@ void Tglapp::main(bool nested) {
   }
   if (!net) dialogvisible(app, di_chatpanel, false);
   // 16.-17. Seat highlights and the table overlay.
-  if (game != 8 && mode != 0) gtool::hoverseat();
+  if (record.seathover && mode != 0) gtool::hoverseat();
   dialogvisible(app, di_ipanel, mode != 0);
   // 18. Every twentieth frame the computer players' log in a trick game's info text, and the
   // perspective of the display options.
@@ -212,7 +214,7 @@ void Tglapp::main(bool nested) {
   const int divisor = rate > 105 ? 4 : rate > 65 ? 3 : rate > 45 ? 2 : 1;
   if (formlinks.performseltests && cg.framecount % divisor == 0 && !resting) formlinks.performseltests();
   // 22. The hover lift.
-  if (game != 8 && formlinks.checkupdownmoves) formlinks.checkupdownmoves(nested);
+  if (record.seathover && formlinks.checkupdownmoves) formlinks.checkupdownmoves(nested);
   // 23.
   ++cg.framecount;
   // 24. Drawing.

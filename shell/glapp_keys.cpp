@@ -15,8 +15,7 @@
 #include "core/setup.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
-#include "games/schafkopf/schafkopf.h"
-#include "games/schafkopf/schafkopfki_knowledge.h"
+#include "core/gamehooks.h"
 #include "net/netz.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
@@ -140,40 +139,17 @@ void Tglapp::typedword(int key) {
   const auto chime = [] {
     if (central::soundcontainer) central::soundcontainer->playevent(2, 0, 0);
   };
-  const bool schafkopf = central::cg.gameid == central::gidschafkopf;
-
-  // A word followed by exactly two digits: a seat 1..4 and a card class 1..6. Anything else
-  // after the word is no command.
-  const auto numbers = [&w](const char* word, int& seat, int& cls) {
-    if (w.size() < 7 || w.compare(w.size() - 7, 5, word) != 0) return false;
-    const char a = w[w.size() - 2], b = w[w.size() - 1];
-    if (a < '1' || a > '4' || b < '1' || b > '6') return false;
-    seat = a - '0';
-    cls = b - '0';
-    return true;
-  };
-  int seat = 0, cls = 0;
-  const auto probability = [&](float (*f)(int, int)) {
-    if (!schafkopf) return;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f(seat, cls)));
-    message(buf);
-  };
+  // The running game's own probes first.
+  const central::TGameHooks& hooks = central::currenthooks();
+  if (hooks.developerword && hooks.developerword(w, message)) return;
   if (endswith(w, "MOTE")) {
     // The texts of the table scene (seat names, plates) on or off.
     glu::tableenv().text3d = !glu::tableenv().text3d;
     chime();
-  } else if (numbers("PRAWL", seat, cls)) {
-    probability(schafkopfki::probnone_f);
-  } else if (numbers("TINDO", seat, cls)) {
-    probability(schafkopfki::probatleastone_f);
   } else if (endswith(w, "KORST")) {
     // The display environment is read again (developer mode itself stays as set).
     if (central::setuplinks().reloadenvironment) central::setuplinks().reloadenvironment();
     chime();
-  } else if (endswith(w, "QAJ")) {
-    if (!schafkopf) return;
-    for (int s = 2; s <= 4; ++s) message(std::to_string(s) + " hat: " + std::to_string(schafkopf::calledsuitleft(s, 1)));
   } else if (endswith(w, "SPLIV")) {
     // The computer takes over seat 1, or gives it back.
     if (central::setuplinks().reloadenvironment) central::setuplinks().reloadenvironment();
@@ -201,42 +177,13 @@ std::string Tglapp::cardcheck() {
   return "Summe soll:" + std::to_string(expected) + ", Summe ist: " + std::to_string(found);
 }
 
-void Tglapp::ktausch(typen::TCard a, typen::TCard b) {
-  const int seats = std::clamp<int>(central::cg.players, 0, 10);
-  for (int seat = 1; seat <= seats; ++seat) skat::stacktohand(glu::stacks[seat]);
-  // The last hand slot holding each card counts.
-  typen::TCard* at = nullptr;
-  typen::TCard* bt = nullptr;
-  for (int seat = 1; seat <= seats; ++seat) {
-    typen::THand& h = glu::stacks[seat].hand;
-    for (int i = 1; i <= h.anz; ++i) {
-      if (h.k[i].sameas(a)) at = &h.k[i];
-      if (h.k[i].sameas(b)) bt = &h.k[i];
-    }
-  }
-  if (at && bt) {
-    const uint16_t atag = at->tag, btag = bt->tag;
-    *at = typen::TCard{b.rank, b.suit, atag};
-    *bt = typen::TCard{a.rank, a.suit, btag};
-  }
-  for (int seat = 1; seat <= seats; ++seat) skat::handtostack(glu::stacks[seat]);
-}
-
 bool Tglapp::debugclick(int32_t d, int32_t e) {
   if (d != di_infopanel || d <= 0 || !developermode()) return false;
   glu::TTableEnv& env = glu::tableenv();
   switch (e) {
     case 9:
-      // A fixed test position: in Schafkopf the seven and the ace of the fourth suit
-      // (Schellen) trade places between the hands that hold them; the human's hand is
-      // sorted again.
-      if (central::cg.gameid == central::gidschafkopf) {
-        ktausch(typen::TCard{typen::r7, typen::sDiamonds, 0}, typen::TCard{typen::rAce, typen::sDiamonds, 0});
-        typen::TSpieler& human = glu::stacks[1];
-        skat::stacktohand(human);
-        if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
-        skat::handtostack(human);
-      }
+      // The running game's fixed test position, where it has one.
+      if (central::currenthooks().testposition) central::currenthooks().testposition();
       break;
     case 11:
       dotestsave(true);

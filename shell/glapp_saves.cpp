@@ -115,8 +115,10 @@ void Tglapp::buildhighscore(int t) {
                        const std::string& f) {
     for (const std::string* cell : {&a, &b, &c, &e, &f}) app.addstring(list, *cell, 0);
   };
-  const bool poker = game == central::gidpoker;
-  const bool difference = game == central::gidschnapsen || game == central::gidjass;
+  // The game's record says what its highscores hold: the points, a difference, or money.
+  const int columns = central::gamehooks(game).highscorecolumns;
+  const bool poker = columns == 2;
+  const bool difference = columns == 1;
   if (poker)
     row("!", app.gettext("f_highscore_platz"), "Name", "!", "Ergebnis");
   else if (difference)

@@ -1,6 +1,7 @@
 // The term replacer, the card-face style's rewriting of texts (filtertext) and the texts
 // rebuilt for a new style (bildrebuild).
 #include <utility>
+#include <vector>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
@@ -111,14 +112,6 @@ std::string Tglapp::filtertext(const std::string& text) const {
   return Unit1::filtertext(text, game, envparam().deck, german);
 }
 
-namespace {
-
-// The solo captions of the Doppelkopf option dialog, written with French names.
-constexpr const char* kSoloCaptions[] = {"Buben-Damensolo", "Bubensolo", "Damensolo",
-                                         "Karlchen Müller (Letzten Stich mit Kreuz Bube machen)"};
-
-}  // namespace
-
 void Tglapp::bildrebuild() {
   // 1. The hints, filtered for the new style.
   central::situationhelpcontainer().reload();
@@ -136,15 +129,18 @@ void Tglapp::bildrebuild() {
       const int32_t e = i_seatlabel[static_cast<size_t>(seat)];
       if (e > 0 && app.haselement(di_ipanel, e)) app.setcaption(di_ipanel, e, filtertext(app.getcaptionraw(di_ipanel, e)));
     }
-  // 4. The Doppelkopf solo names: found under their French or German captions.
-  const int32_t dk = di_spieloptionen[central::giddoppelkopf];
-  if (dk > 0) {
-    const TDisplayTraits plain;
-    for (int32_t e = 1; e <= app.dialog(dk).count; ++e) {
-      const std::string caption = app.getcaptionraw(dk, e);
-      for (const char* solo : kSoloCaptions)
-        if (caption == solo || caption == Unit1::filtertext(solo, plain, 2, true)) {
-          app.setcaption(dk, e, filtertext(solo));
+  // 4. The option captions a game's record names (Doppelkopf's solo names): found under their
+  // French or their filtered names.
+  const TDisplayTraits plain;
+  for (int g = 0; g < kGames - 1; ++g) {
+    const std::vector<std::string>& captions = central::gamehooks(g).termcaptions;
+    const int32_t d = di_spieloptionen[static_cast<size_t>(g)];
+    if (captions.empty() || d <= 0) continue;
+    for (int32_t e = 1; e <= app.dialog(d).count; ++e) {
+      const std::string caption = app.getcaptionraw(d, e);
+      for (const std::string& term : captions)
+        if (caption == term || caption == Unit1::filtertext(term, plain, 2, true)) {
+          app.setcaption(d, e, filtertext(term));
           break;
         }
     }

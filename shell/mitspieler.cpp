@@ -1,6 +1,7 @@
 #include "shell/mitspieler.h"
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/setup.h"
@@ -22,10 +23,6 @@ struct Preview {
   std::array<int, 11> last{};
   std::array<uint64_t, 11> tick{};
 } g_preview;
-
-constexpr int kEdition = central::gidschafkopf;
-
-bool isedition() { return central::cg.gameid == kEdition; }
 
 int32_t selector(TKVXApplication& app, int32_t x, int32_t y, int32_t width, const std::vector<std::string>& items) {
   const int32_t e = app.addelement(et_selector, x, y, "HorList2", width, 20, 0.02f, 1.0f);
@@ -70,7 +67,7 @@ int randomvoice(bool female) {
 }
 
 int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game) {
-  if (game != kEdition) return y0;
+  if (!central::gamehooks(game).computerpage) return y0;
   TKVXApplication& app = form.app;
   g_el.i_eigenestimme = selector(app, x0 + 110, y0 + 101, 165, voicelist());
   app.settopindex(app.seldialog, g_el.i_eigenestimme, 1);
@@ -82,7 +79,7 @@ int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game) {
 }
 
 void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs) {
-  if (g_el.game != kEdition || form.di_spieloptionen[kEdition] != dialog) return;
+  if (g_el.game < 0 || form.di_spieloptionen[static_cast<size_t>(g_el.game)] != dialog) return;
   TKVXApplication& app = form.app;
   g_el.dialog = dialog;
   for (const int32_t x : {50, 160, 280, 415, 435})
@@ -118,10 +115,10 @@ void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs) {
   }
 }
 
-void hidegenderselector(Unit1::Tglapp& form) {
-  if (g_el.game != kEdition) return;
-  const int32_t d = form.di_spieloptionen[kEdition];
-  const int32_t e = form.i_geschlecht[kEdition];
+void hidegenderselector(Unit1::Tglapp& form, int game) {
+  if (game < 0 || g_el.game != game) return;
+  const int32_t d = form.di_spieloptionen[static_cast<size_t>(game)];
+  const int32_t e = form.i_geschlecht[static_cast<size_t>(game)];
   if (d > 0 && e > 0) form.app.element(d, e).page = -1;
 }
 
@@ -163,16 +160,10 @@ void previewvoice(int seat, int n, bool active, uint64_t nowms, const PlayFn& pl
   const auto s = static_cast<size_t>(seat);
   const bool changed = n != g_preview.last[s];
   if (changed && nowms - g_preview.tick[s] > 300 && n > 0 && active && play) {
-    std::string phrase;
-    switch (central::cg.gameid) {
-      case central::gidschafkopf: phrase = "Weiter"; break;
-      case central::giddoppelkopf: phrase = "Gesund"; break;
-      case central::gidskat: phrase = "18"; break;
-      case central::gidpoker: phrase = "All in"; break;
-      case central::gidromme: phrase = "Romme"; break;
-      default: break;
-    }
-    const int folder = isedition() && n > 2 ? n + 1 : n;
+    const central::TGameHooks& hooks = central::currenthooks();
+    const std::string& phrase = hooks.voicephrase;
+    // With two voices of each sex the list skips folder 3, which is not recorded.
+    const int folder = hooks.traits.twovoices && n > 2 ? n + 1 : n;
     play(std::to_string(folder) + "/" + phrase, seat);
   }
   if (changed) g_preview.tick[s] = nowms;
@@ -194,7 +185,7 @@ int choosevoice(Unit1::Tglapp& form, const std::string& name, int seat) {
     const int v = value(form, g_el.i_cpstimme[s]);
     voice = v >= 2 ? voicenumber(v) : 0;
     if (voice == 0) voice = randomvoice(Unit1::checkmaedel(name));
-    if (central::cg.gameid != central::gidskat && seat <= 6) {
+    if (!central::currenthooks().keepsstrength && seat <= 6) {
       const int st = value(form, g_el.i_cpstaerke[s]);
       int strength = st == 4 ? 1 + gtool::gamerandom.below(3) : st;
       if (strength < 1 || strength > 3) strength = 2;

@@ -29,7 +29,7 @@ struct TElements {
   int32_t i_eigenestimme = 0;
   std::array<int32_t, 19> i_computerspieler{};  // by game id
   std::array<int32_t, 9> i_cpname{}, i_cpstimme{}, i_cpstaerke{};
-  int game = -1;       // the edition's game, once its dialog is built
+  int game = -1;       // the game with the computer players' page, once its dialog is built
   int32_t dialog = 0;  // its option dialog
 };
 TElements& elements();
@@ -44,13 +44,14 @@ int voicenumber(int entry);
 // A random women's or men's voice folder.
 int randomvoice(bool female);
 
-// Adds the own-voice row to the general page of the edition game's dialog and returns the
-// new base y (y0 - 20); for other games nothing, y0.
+// Adds the own-voice row to the general page of the dialog of a game whose record has the
+// computer players' page and returns the new base y (y0 - 20); for other games nothing, y0.
 int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game);
-// Builds the computer-player page (page 4) when `dialog` is the edition game's dialog.
+// Builds the computer-player page (page 4) when `dialog` is that game's dialog.
 void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs);
-// The edition game's dialog has the voice selector instead of the gender selector.
-void hidegenderselector(Unit1::Tglapp& form);
+// That game's dialog has the voice selector instead of the gender selector (nothing for
+// another game).
+void hidegenderselector(Unit1::Tglapp& form, int game);
 // Keeps each computer seat's name edit in step with its "Zufällig" box.
 void updatenamefields(Unit1::Tglapp& form, int32_t dialog);
 

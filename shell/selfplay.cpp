@@ -20,8 +20,6 @@
 #include "core/instantmotions.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
-#include "games/doppelkopf/doppelkopf.h"
-#include "games/schafkopf/schafkopf.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 #include "platform/sys/text.h"
@@ -129,36 +127,6 @@ class Session {
   std::function<uint64_t()> now_;
 };
 
-// The fixed table of the self-play: every Schafkopf contract and doubling allowed, the
-// dealer drawn, the full deck; the Doppelkopf table below.
-void fixedoptions() {
-  schafkopf::TOptions& o = cg.gs.schafkopf.options;
-  o = schafkopf::TOptions{};
-  o.gamelimit = 99999;
-  o.pointlimit = 0;
-  o.firstdealer = 1;
-  o.tout = o.farbgeier = o.farbwenz = o.bettel = o.sie = 1;
-  o.kontra = o.re = o.ramsch = o.laufende = 1;
-  o.gamevalue = 4;
-
-  // Doppelkopf: every special, solo and reservation allowed, the Schweine before the game, a
-  // compulsory solo every eight games.
-  doppelkopf::TRuleOptions& d = cg.gs.doppelkopf.options;
-  d = doppelkopf::TRuleOptions{};
-  d.gamelimit = 99999;
-  d.pointlimit = 0;
-  d.dealeroption = 1;
-  d.seconddulle = 1;
-  for (int level = 1; level <= 5; ++level) d.announce[level] = 1;
-  d.schweinerule = doppelkopf::swBeforeGame;
-  d.fox = d.doppelkopf = d.karlchen = d.foxlast = d.karlchencaught = d.dullecaught = 1;
-  d.fleischlos = d.bubensolo = d.damensolo = d.bubendamencopy = d.bubendamensolo = d.farbsolo = 1;
-  d.pflichtsolo = 1;
-  d.pflichtn = 8;
-  d.schmeissen = d.armut = 1;
-  d.sololead = 2;
-}
-
 // The reports made since the last look: "ACHTUNG!" ones become problems.
 void takereports(TResult& r, int game) {
   for (const std::string& text : sys::recent_reports())
@@ -250,7 +218,8 @@ TResult play(const TOptions& options) {
 
   const auto start = std::chrono::steady_clock::now();
   for (int game = 1; game <= options.games; ++game) {
-    fixedoptions();
+    // The game's fixed table of the self-play: every rule allowed.
+    if (const auto& table = central::gamehooks(options.gameid).selfplaytable) table();
     cg.newgame(options.gameid, game > 1);
     cg.setmenubutton(1);  // the scoring of the game before paused the table
     for (int s = 1; s <= 4; ++s) {

@@ -1,5 +1,7 @@
 #include "shell/unit1.h"
 
+#include <algorithm>
+
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "framework/korvex.h"
@@ -79,16 +81,17 @@ void selectgame(int game, int element) {
   if (!app) return;
   Tglapp& g = *glapp;
   const int32_t a = g.di_anzeige;
-  // The card-face selectors of the display options: Doppelkopf chooses between French and
-  // German faces, Schafkopf also has the Bavarian ones; the other games keep French faces
-  // and show neither selector.
+  // The card-face selectors of the display options: a game chooses between French and German
+  // faces, or among three styles; the other games keep French faces and show neither
+  // selector.
+  const central::TGameHooks& record = central::gamehooks(std::clamp(game, 0, kGames - 1));
   if (app->haselement(a, g.i_cardfacelabel) && app->haselement(a, g.i_cardface1) &&
       app->haselement(a, g.i_cardface2)) {
-    const bool doko = game == central::giddoppelkopf, schafkopf = game == central::gidschafkopf;
+    const bool two = record.twofacestyles, three = record.display.threefacestyles;
     app->setenabled(a, g.i_cardfacelabel, 1);
-    app->setvisible(a, g.i_cardfacelabel, doko || schafkopf ? 1 : 0);
-    showtree(*app, a, g.i_cardface1, doko ? 1 : 0);
-    showtree(*app, a, g.i_cardface2, schafkopf ? 1 : 0);
+    app->setvisible(a, g.i_cardfacelabel, two || three ? 1 : 0);
+    showtree(*app, a, g.i_cardface1, two ? 1 : 0);
+    showtree(*app, a, g.i_cardface2, three ? 1 : 0);
   }
   // The game menu is titled with the game's name.
   const int32_t m = g.di_gamemenu;
@@ -96,10 +99,10 @@ void selectgame(int game, int element) {
     app->setcaption(m, 1, gamenames[static_cast<size_t>(game)]);
     for (const int32_t line : {g.i_gm_heading, g.i_gm_subheading})
       if (app->haselement(m, line)) app->setcaption(m, line, "");
-    if (game == central::gidpoker && app->haselement(m, g.i_gm_subheading))
-      app->setcaption(m, g.i_gm_subheading, "Texas Hold`em Poker");
+    if (!record.menusubheading.empty() && app->haselement(m, g.i_gm_subheading))
+      app->setcaption(m, g.i_gm_subheading, record.menusubheading);
     korvex::TKVXElement& title = app->element(m, 1);
-    if (game == central::giddoppelkopf || game == central::gidschafkopf) {
+    if (record.owntitle) {
       title.scale = 2.0f;
     } else {
       title.scale = 2.2f;

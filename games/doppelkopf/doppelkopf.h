@@ -15,6 +15,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamestate.h"
+#include "core/optionpage.h"
 #include "core/gsblocks/doppelkopfblock.h"
 #include "core/typen.h"
 #include "games/doppelkopf/doppelkopf_menu.h"
@@ -313,5 +314,13 @@ void forgetmemory(central::TGameState& g);
 // Fills the game's record (core/gamehooks.h): the deck, the trick height and the table
 // view's rule questions. The main window calls it once at start.
 void registergame();
+
+// --- what the main window asks of the game (doppelkopf_optionpage.cpp) -----------------------
+
+// Adds the game's elements to its option dialog; where maketabcon puts them.
+void optionpage(central::TOptionPage& page);
+void optionlayout(central::TOptionLayout& layout);
+// The self-play's fixed table: every special, solo and reservation allowed.
+void selfplaytable();
 
 }  // namespace doppelkopf

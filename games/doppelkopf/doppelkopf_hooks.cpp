@@ -86,6 +86,19 @@ void registergame() {
   };
   hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
   hooks.table = tablelook();
+  // The main window: the option dialog and its copy for the preset rule files, the
+  // self-play's table, the voices' sample, the last-trick button, French or German faces with
+  // the solo names that follow them, and the game menu's title.
+  hooks.optionpage = optionpage;
+  optionlayout(hooks.optionlayout);
+  hooks.rulescopy = true;
+  hooks.selfplaytable = selfplaytable;
+  hooks.voicephrase = "Gesund";
+  hooks.lasttrickbutton = true;
+  hooks.twofacestyles = true;
+  hooks.termcaptions = {"Buben-Damensolo", "Bubensolo", "Damensolo",
+                        "Karlchen Müller (Letzten Stich mit Kreuz Bube machen)"};
+  hooks.owntitle = true;
   central::registergame(central::giddoppelkopf, hooks);
   menulinks().info = menuinfo;
   // The block travels in saved games.

@@ -7,12 +7,14 @@
 // core/gsblocks/schafkopfblock.h declares), on the round fields of cg.gs (phase, sub-step, active
 // seat) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the talon.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamestate.h"
+#include "core/optionpage.h"
 #include "core/gsblocks/schafkopfblock.h"
 #include "core/typen.h"
 #include "games/schafkopf/schafkopf_menu.h"
@@ -228,6 +230,17 @@ void showpartydebug();
 // menu's rows, the panel's status pictures and the voices. The main window calls it once at
 // start.
 void registergame();
+
+// --- what the main window asks of the game (schafkopf_optionpage.cpp, schafkopf_dev.cpp) ----
+
+// Adds the game's elements to its option dialog and lays them out.
+void optionpage(central::TOptionPage& page);
+// The self-play's fixed table: every contract and doubling allowed.
+void selfplaytable();
+// The developer's probes: PRAWL and TINDO with a seat and a card class, QAJ.
+bool developerword(const std::string& typed, const std::function<void(const std::string&)>& message);
+// The developer's test position: the seven and the ace of Schellen trade places.
+void testposition();
 
 // --- scoring, result lists and highscores ----------------------------------------------------
 

@@ -113,6 +113,18 @@ void registergame() {
     if (key.compare(0, sauspiel.size(), sauspiel) == 0) callvoice(key, path, key.substr(sauspiel.size()));
   };
   hooks.table = tablelook();
+  // The main window: the option dialog with the computer players' page, the self-play's
+  // table, the voices' sample, the developer's probes, the last-trick button and the game
+  // menu's title.
+  hooks.optionpage = optionpage;
+  hooks.computerpage = true;
+  hooks.selfplaytable = selfplaytable;
+  hooks.voicephrase = "Weiter";
+  hooks.developerword = developerword;
+  hooks.testposition = testposition;
+  hooks.lasttrickbutton = true;
+  hooks.owntitle = true;
+  hooks.aspectrelayout = true;
   central::registergame(central::gidschafkopf, hooks);
   menulinks().auction = auctionmenu;
   // The block travels in saved games.

@@ -297,6 +297,23 @@ inline void registerstandins() {
   gofish.table = gofish::tablelook();
   oldmaid.table = oldmaid::tablelook();
 
+  // What the main window asks of the games: the voices' sample, the sort panels, the
+  // highscore columns, the game list before the first game, the seats' hover and the game
+  // menu's line under the title.
+  skat.voicephrase = "18";
+  skat.keepsstrength = true;
+  skat.sortpanel = 1;
+  romme.voicephrase = "Romme";
+  romme.sortpanel = 2;
+  maumau.sortpanel = 2;
+  poker.voicephrase = "All in";
+  poker.highscorecolumns = 2;
+  poker.earlylist = true;
+  poker.seathover = false;
+  poker.menusubheading = "Texas Hold`em Poker";
+  schnapsen.highscorecolumns = 1;
+  jass.highscorecolumns = 1;
+
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig;
   sechsundsechzig.name = "Sechsundsechzig";

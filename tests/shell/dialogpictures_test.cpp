@@ -14,6 +14,7 @@
 #include "core/helpcontainer.h"
 #include "framework/kvxkeys.h"
 #include "platform/sys/appshare.h"
+#include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
 #include "shell/unit1.h"
@@ -33,6 +34,8 @@ class DialogPictures : public glscene::GLScene {
     loadframework();
     app().loadfragments();
     central::links().app = &app();
+    // The games' records as the program fills them before it builds its dialogs.
+    corewiring::registergames();
     form_ = std::make_unique<Unit1::Tglapp>(app());
     form_->diagcreate();
     app().applyoptions(0);

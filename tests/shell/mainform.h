@@ -81,6 +81,7 @@ class MainForm : public testing::Test {
     app_ = std::make_unique<korvex::TKVXApplication>();
     app_->loadfragments();
     central::links().app = app_.get();
+    registerrecords();
     form_ = std::make_unique<Unit1::Tglapp>(*app_);
     form_->diagcreate();
     // The widths of the bitmap fonts, for measuring captions (the drawing loads them later).
@@ -95,6 +96,9 @@ class MainForm : public testing::Test {
     ui::reset_for_test();
     korvex::clock::reset_for_test();
   }
+
+  // The games' records as the program fills them before it builds its dialogs.
+  virtual void registerrecords() { corewiring::registergames(); }
 
   korvex::TKVXApplication& app() { return *app_; }
   Unit1::Tglapp& form() { return *form_; }

@@ -20,6 +20,8 @@ class TableInput : public mainform::MainForm {
  protected:
   void SetUp() override {
     MainForm::SetUp();
+    // Every card may be played unless a test forbids one.
+    central::gamerecord(central::gidschafkopf).canplaycard = nullptr;
     auto& cg = central::cg;
     cg.gameid = uint8_t(central::gidschafkopf);
     cg.players = 4;

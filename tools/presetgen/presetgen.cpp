@@ -13,6 +13,7 @@
 
 #include "core/central.h"
 #include "framework/korvex.h"
+#include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "tools/dcogen/dcostate.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   try {
     korvex::TKVXApplication app;
     central::links().app = &app;
+    // The games' records as the program fills them before it builds its dialogs.
+    corewiring::registergames();
     Unit1::Tglapp form(app);
     form.diagcreate();
     for (size_t g = 0; g < form.di_spieloptionen.size() && ok; ++g) {
