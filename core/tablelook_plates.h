@@ -89,6 +89,8 @@ struct TPlateLook {
   int fullstripsbelow = 0;
   // A resting card on a stack beyond this is one strip.
   int farstack = 10;
+  // The closed talon's resting card keeps its corners for the shadow volume's extra faces.
+  bool taloncorners = true;
   // The face picture's crop (low, high) for the face style, none for the common crop.
   std::function<bool(int style, float& lo, float& hi)> facecrop;
 

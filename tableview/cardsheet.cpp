@@ -103,8 +103,9 @@ struct Sheet {
 
   void strip(float a, float b, float cc, float d) const {
     const int f = stripsegments(c);
-    if (recording && central::cg.gameid != 0 && isclosedpile(c.stack) && c.stack == 11 && c.resting &&
-        (detaillevel() <= 2) && listC.size() <= 4) {
+    const bool corners = central::tablelook().plates.taloncorners;
+    if (recording && corners && isclosedpile(c.stack) && c.stack == 11 && c.resting && (detaillevel() <= 2) &&
+        listC.size() <= 4) {
       for (const auto& q : {std::pair{cc + 0.1f, d}, {cc + 0.1f, d + 1}, {cc + 0.9f, d}, {cc + 0.9f, d + 1}})
         listC.push_back({q.first * w, q.second * h, 0});
     }

@@ -31,6 +31,8 @@ void plates(central::TPlateLook& p) {
   // Seat 1's badge sits aside and its plate moves down while seat 2's hand lies open.
   p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{12.0f, 10.0f} : std::pair{0.0f, 0.0f}; };
   p.ownplatedrop = 0.79f;
+  // The talon's corners add no faces to its shadow.
+  p.taloncorners = false;
 }
 
 }  // namespace
