@@ -244,7 +244,16 @@ void TCG::resetdeal() {
     dialog = id;
     if (v.traits.ownname && g_links.playername) gs.seatrec[1].name = g_links.playername(id);
   }
-  for (int s = 1; s <= players && s <= 6; ++s) gs.seatopt[s][optstrength] = g_links.strength ? g_links.strength(dialog) : 2;
+  // The game's strength selector sets every seat; 0 where the computer seats keep the
+  // strengths their own options gave them at the new match.
+  const int level = g_links.strength ? g_links.strength(dialog) : 2;
+  for (int s = 1; s <= players && s <= 6; ++s) {
+    int32_t& strength = gs.seatopt[s][optstrength];
+    if (level >= 1 && level <= 3)
+      strength = level;
+    else if (strength < 1 || strength > 3)
+      strength = 2;
+  }
   gs.seatopt[1][optstrength] = 3;
   // 11.
   call(g_links.setksize);

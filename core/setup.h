@@ -41,7 +41,8 @@ struct SetupLinks {
   std::function<int()> cardsize;
   std::function<bool()> inlinehelp;
   std::function<bool()> germanpoker;
-  // The option dialog of a game: the player's name ("") and the strength selector (2).
+  // The option dialog of a game: the player's name ("") and the strength selector (2; 0: the
+  // computer seats keep their own strengths).
   std::function<std::string(int game)> playername;
   std::function<int(int game)> strength;
   // The table dialog: all elements hidden, the dialog and its menu element shown; the

@@ -127,6 +127,25 @@ TEST_F(ComputerPlayers, StrengthComesFromTheSeatsSelector) {
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3}));
 }
 
+TEST_F(ComputerPlayers, EveryDealKeepsTheStrengthsTheSeatsWereGiven) {
+  // Anfänger, Profi and Normal for the three computer seats at the new match; each deal of
+  // the match plays them so, and seat 1's entry stays the human's.
+  const int chosen[] = {0, 0, 1, 3, 2};
+  for (int seat = 2; seat <= 4; ++seat) app().settopindex(dlg(), els().i_cpstaerke[size_t(seat)], chosen[seat]);
+  central::cg.gs.menugame = central::gidschafkopf;
+  for (int seat = 2; seat <= 4; ++seat) {
+    central::TSeatRecord rec{"Hans", 0, 0};
+    central::setuplinks().optionvoice(seat, rec);
+  }
+  EXPECT_EQ(central::cg.gs.seatopt[2][central::optstrength], 1);
+  for (int deal = 1; deal <= 2; ++deal) {
+    central::cg.resetdeal();
+    EXPECT_EQ(central::cg.gs.seatopt[1][central::optstrength], 3);
+    for (int seat = 2; seat <= 4; ++seat)
+      EXPECT_EQ(central::cg.gs.seatopt[seat][central::optstrength], chosen[seat]) << "seat " << seat;
+  }
+}
+
 TEST_F(ComputerPlayers, TypedNamesReplaceTheDrawnOnes) {
   central::TSeatRecord drawn{"Sepp", 0, 4};
   // The box checked (first state): the drawn name stays, whatever the edit holds.

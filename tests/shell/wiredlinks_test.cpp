@@ -64,7 +64,6 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"central::setuplinks().tutorialnames", kTutorial},
       {"central::setuplinks().cardsize", kNotYet},
       {"central::setuplinks().germanpoker", kOtherGames},
-      {"central::setuplinks().strength", kNotYet},
       {"central::setuplinks().showtabledialog", kNotYet},
       {"central::setuplinks().handbuttons", kNotYet},
       {"central::setuplinks().hideseatnames", kNotYet},
