@@ -66,6 +66,8 @@ bool istrump(TCard c);
 int trumpcount(const THand& h);
 // 6 for a trump, else the printed suit.
 int suitclass(TCard c);
+// The cards of h whose suitclass is cls.
+int countsuitclass(const THand& h, int cls);
 
 // --- points ------------------------------------------------------------------------------
 

@@ -41,6 +41,7 @@ bool cardmatches(const TRules& rules, TCard c, const TQuery& q) {
 }
 
 int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
+  if (q.kind == qkClass && q.cls > 0 && q.lower == -1 && q.upper == -1) return rules.countclass(h, q.cls);
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) n += cardmatches(rules, h.k[i], q);
   return n;
