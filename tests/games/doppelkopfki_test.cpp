@@ -386,7 +386,8 @@ TEST_F(DoppelkopfKi, InASoloNoCandidateCarriesSpecialValues) {
 // handed the beginner's side a fixed lead in every second game).
 TEST_F(DoppelkopfKi, ABeginnersUndecidedLeadIsRandomAndNotTheGameNumbers) {
   strength(1, 1);
-  give(1, "Qs Jd Jh 9c Kc 9s Ks 9h Kh 9d Kd Ts");
+  // Trumps only: no plain card may win the lead, so no rule decides.
+  give(1, "Qs Qh Qd Jc Js Jh Jd Ad Td Kd 9d 9d");
   std::map<int, std::vector<std::string>> leads;
   for (const int count : {2, 3}) {
     gs().gamecount = count;
