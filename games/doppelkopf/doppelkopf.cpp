@@ -129,10 +129,11 @@ struct TrumpMask {
     // Up to 16 trumps: the first 16 cells in one go (cells past the count only ever cost a
     // needless rebuild).
     if (anz <= 16) {
-      uint32_t now[16];
+      uint64_t now[8], was[8];
       std::memcpy(now, t.k.v, sizeof now);
-      uint32_t differ = 0;
-      for (int i = 0; i < 16; ++i) differ |= now[i] ^ cells[i];
+      std::memcpy(was, cells, sizeof was);
+      uint64_t differ = 0;
+      for (int i = 0; i < 8; ++i) differ |= now[i] ^ was[i];
       return differ == 0;
     }
     // Without a branch per cell, so that the compiler compares many cells at once: a library
@@ -177,6 +178,18 @@ bool istrump(TCard c) {
 
 int countsuitclass(const THand& h, int cls) {
   const TrumpMask* mask = trumpmask();
+  if (mask && h.anz >= 0 && h.anz <= typen::maxhand) {
+    // One pass without a branch per card; a card out of the mask's range takes the long way.
+    int n = 0;
+    unsigned outside = 0;
+    for (int i = 0; i < h.anz; ++i) {
+      const TCard c = h.k.v[i];
+      outside |= unsigned(c.suit | c.rank) & ~15u;
+      const bool trump = (mask->ranks[c.suit & 15] >> (c.rank & 15)) & 1u;
+      n += (trump ? int(typen::sTrumps) : int(c.suit)) == cls;
+    }
+    if (outside == 0) return n;
+  }
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) {
     const TCard c = h.k[i];
