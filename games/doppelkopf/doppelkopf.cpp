@@ -176,6 +176,15 @@ bool istrump(TCard c) {
   return mask ? masked(*mask, c) : skat_1::contains(block().trumps, c);
 }
 
+void suitclasses(const THand& h, int* out) {
+  const TrumpMask* mask = trumpmask();
+  for (int i = 1; i <= h.anz; ++i) {
+    const TCard c = h.k[i];
+    const bool trump = mask && c.suit < 16 && c.rank < 16 ? masked(*mask, c) : istrump(c);
+    out[i - 1] = trump ? int(typen::sTrumps) : int(c.suit);
+  }
+}
+
 int countsuitclass(const THand& h, int cls) {
   const TrumpMask* mask = trumpmask();
   if (mask && h.anz >= 0 && h.anz <= typen::maxhand) {

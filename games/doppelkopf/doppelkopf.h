@@ -68,6 +68,8 @@ int trumpcount(const THand& h);
 int suitclass(TCard c);
 // The cards of h whose suitclass is cls.
 int countsuitclass(const THand& h, int cls);
+// The suitclass of cards 1..h.anz into out[0..h.anz-1].
+void suitclasses(const THand& h, int* out);
 
 // --- points ------------------------------------------------------------------------------
 

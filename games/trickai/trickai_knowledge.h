@@ -72,6 +72,10 @@ class TRules {
     for (int i = 1; i <= h.anz; ++i) n += cardclass(h.k[i]) == cls;
     return n;
   }
+  // The classes of cards 1..h.anz into out[0..h.anz-1]; a game may find them faster.
+  virtual void cardclasses(const THand& h, int* out) const {
+    for (int i = 1; i <= h.anz; ++i) out[i - 1] = cardclass(h.k[i]);
+  }
   // The card's value in the contract's card order (higher is stronger).
   virtual int priority(TCard c) const = 0;
   virtual int points(TCard c) const = 0;
