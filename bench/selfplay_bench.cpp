@@ -1,4 +1,5 @@
-// Deals per second of the headless self-play, four computer seats of one strength.
+// Deals per second of the headless self-play, four computer seats of one strength: Schafkopf
+// (first argument 0) and Doppelkopf (1); goal 1,000 a second on one core at strength 1.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,8 +12,10 @@ void SelfPlay(benchmark::State& state) {
   selfplay::registergames();
   selfplay::TOptions o;
   std::string error;
-  const std::string strength = std::to_string(state.range(0));
-  if (!selfplay::parse({"--selfplay", "schafkopf", "--games", "500", "--seed", "1", "--strength", strength}, o,
+  const std::string game = state.range(0) == 0 ? "schafkopf" : "doppelkopf";
+  const std::string strength = std::to_string(state.range(1));
+  state.SetLabel(game);
+  if (!selfplay::parse({"--selfplay", game, "--games", "500", "--seed", "1", "--strength", strength}, o,
                        error)) {
     state.SkipWithError(error.c_str());
     return;
@@ -28,7 +31,7 @@ void SelfPlay(benchmark::State& state) {
   }
   state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
 }
-BENCHMARK(SelfPlay)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SelfPlay)->ArgsProduct({{0, 1}, {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

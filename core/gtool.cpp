@@ -83,10 +83,18 @@ void TRandom::seed(uint32_t s) { gen_.seed(s); }
 void TRandom::pin(uint32_t s) {
   gen_.seed(s);
   pinned_ = true;
+  pinseed_ = s;
+  deals_ = 0;
 }
 
 void TRandom::randomize() {
-  if (pinned_) return;
+  if (pinned_) {
+    if (perdeal_) {
+      std::seed_seq mix{pinseed_, ++deals_, 0x0dea15u};
+      gen_.seed(mix);
+    }
+    return;
+  }
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   const auto here = reinterpret_cast<uintptr_t>(this);
   gen_.seed(uint32_t(now) ^ uint32_t(uint64_t(now) >> 32) ^ uint32_t(here));

@@ -37,12 +37,20 @@ class TRandom {
   // The self-play pins both generators, so that a whole run follows from its seed.
   void pin(uint32_t s);
   void unpin() { pinned_ = false; }
+  // While pinned with this switch on, each randomize starts a fresh sequence that follows
+  // from the pinned seed and the number of randomizes since the pin alone: every deal of a
+  // run is then the same whatever the seats chose in the games before (duplicate deals for
+  // comparing players). Off by default; the switch outlives pin and unpin.
+  void perdeal(bool on) { perdeal_ = on; }
   double real();             // uniform in [0, 1)
   int below(int n);          // uniform in 0..n-1; 0 when n < 1
 
  private:
   std::mt19937 gen_;
   bool pinned_ = false;
+  bool perdeal_ = false;
+  uint32_t pinseed_ = 0;
+  uint32_t deals_ = 0;  // randomizes since the pin
 };
 
 extern TRandom gamerandom;

@@ -1,6 +1,13 @@
 #include "core/gtool_speech.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "core/bubbles.h"
@@ -37,6 +44,56 @@ std::string replaceall(std::string s, const std::string& what, const std::string
   return s;
 }
 
+// Phrase files are looked up several times a trick, each in up to eight spellings: the
+// answers come from a listing of the voice folder instead of the disk. A listing is read at
+// the first look into its folder and read again when the folder has changed; whether it has
+// is asked at most once a second.
+class VoiceListings {
+ public:
+  bool has(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return sys::file_exists(path);
+    const std::string dir = path.substr(0, slash + 1);
+    std::lock_guard<std::mutex> lock(mutex_);
+    Listing& l = listings_[dir];
+    const auto now = std::chrono::steady_clock::now();
+    if (!l.read || now - l.checked > std::chrono::seconds(1)) {
+      l.checked = now;
+      const Stamp stamp = stampof(dir);
+      if (!l.read || stamp != l.stamp) {
+        l.read = true;
+        l.stamp = stamp;
+        l.names.clear();
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+          if (it->is_regular_file(ec)) l.names.insert(it->path().filename().string());
+      }
+    }
+    return l.names.count(path.substr(slash + 1)) > 0;
+  }
+
+ private:
+  using Stamp = std::pair<long long, long long>;  // modification time; -1 when missing
+  static Stamp stampof(const std::string& dir) {
+    struct stat st {};
+    if (stat(dir.c_str(), &st) != 0) return {-1, -1};
+    return {static_cast<long long>(st.st_mtim.tv_sec), static_cast<long long>(st.st_mtim.tv_nsec)};
+  }
+  struct Listing {
+    bool read = false;
+    Stamp stamp{-1, -1};
+    std::chrono::steady_clock::time_point checked;
+    std::set<std::string> names;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Listing> listings_;
+};
+
+bool voicefileexists(const std::string& path) {
+  static VoiceListings listings;
+  return listings.has(path);
+}
+
 // The same file in the shared folder 0.
 std::string sharedfolderpath(const std::string& path) {
   const std::string root = soundfolder();
@@ -49,9 +106,9 @@ std::string sharedfolderpath(const std::string& path) {
 // The phrase file of a phrase in one folder: the plain key, then without marks, then strict.
 std::string phrasepath(const std::string& phrase, int folder) {
   std::string path = voicefileinfolder(foldname(phrase, false, false), folder);
-  if (sys::file_exists(path)) return path;
+  if (voicefileexists(path)) return path;
   path = voicefileinfolder(foldname(phrase, true, false), folder);
-  if (sys::file_exists(path)) return path;
+  if (voicefileexists(path)) return path;
   return voicefileinfolder(foldname(phrase, false, true), folder);
 }
 
@@ -87,7 +144,22 @@ void showbubble(int seat, const std::string& caption, bool keep) {
 
 }  // namespace
 
-std::string soundfolder() { return sys::data_folder() + "sound/"; }
+std::string soundfolder() {
+  // Asked for every phrase: the data folder is looked for on the disk again only when the
+  // program folder changes, and at most once a second otherwise.
+  static std::mutex mutex;
+  static std::string program, folder;
+  static std::chrono::steady_clock::time_point found;
+  std::lock_guard<std::mutex> lock(mutex);
+  const std::string here = sys::program_folder();
+  const auto now = std::chrono::steady_clock::now();
+  if (folder.empty() || here != program || now - found > std::chrono::seconds(1)) {
+    program = here;
+    folder = sys::data_folder() + "sound/";
+    found = now;
+  }
+  return folder;
+}
 
 std::string foldname(const std::string& input, bool dropmarks, bool strict) {
   const int game = speech::gameid();
@@ -165,7 +237,7 @@ std::string voicefileinfolder(const std::string& key, int folder) {
     keys.push_back("_" + key);
   }
   for (const std::string& k : keys)
-    if (const std::string path = full(k); sys::file_exists(path)) return path;
+    if (const std::string path = full(k); voicefileexists(path)) return path;
   return full(key);
 }
 
@@ -234,15 +306,15 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
     const std::string path = voicepath(phrase, seat);
     if (code == 1) {
       std::string file = path;
-      if (trickgame(game) && !sys::file_exists(file)) {
+      if (trickgame(game) && !voicefileexists(file)) {
         const std::string shared = sharedfolderpath(file);
-        if (sys::file_exists(shared)) file = shared;
+        if (voicefileexists(shared)) file = shared;
       }
       queue(file, text, 0, seat);
     } else if (code == 4) {
       speakwords(phrase, seat, text);
     } else if (code == 100) {
-      if (sys::file_exists(path)) {
+      if (voicefileexists(path)) {
         queue(path, text, 0, seat);
       } else if (phrase.ends_with("solo")) {
         queue(voicepath(phrase.substr(0, phrase.size() - 4) + "_", seat), text, 0, seat);

@@ -74,12 +74,34 @@ void removefirst(H& h, Pred pred) {
     }
 }
 
+// The counting and searching loops run over the plain array once the count is known to fit
+// (the computer players ask them millions of times a match); a count past the array takes
+// the checked path, which throws.
+template <class H>
+bool fits(const H& h) {
+  return h.anz <= decltype(h.k)::hi;
+}
+
 template <class H, class Pred>
 int countif(const H& h, Pred pred) {
   int n = 0;
-  for (int i = 1; i <= h.anz; ++i)
-    if (pred(h.k[i])) ++n;
+  if (!fits(h)) {
+    for (int i = 1; i <= h.anz; ++i)
+      if (pred(h.k[i])) ++n;
+    return n;
+  }
+  const auto* k = h.k.v;
+  for (int i = 0; i < h.anz; ++i) n += pred(k[i]) ? 1 : 0;
   return n;
+}
+
+template <class H, class Pred>
+bool anyof(const H& h, Pred pred) {
+  if (!fits(h)) return countif(h, pred) > 0;
+  const auto* k = h.k.v;
+  for (int i = 0; i < h.anz; ++i)
+    if (pred(k[i])) return true;
+  return false;
 }
 
 template <class H, class Pred>
@@ -343,19 +365,25 @@ int lastofrank(const THand& h, int rank) {
   return lastwhere(h, [&](TCard k) { return k.rank == rank; });
 }
 
-bool contains(const THand& h, TCard c) { return countcard(h, c) > 0; }
+bool contains(const THand& h, TCard c) {
+  return anyof(h, [&](TCard k) { return k.sameas(c); });
+}
 
 bool contains64(const THand64& h, TCard c) {
-  return countif(h, [&](TCard k) { return k.sameas(c); }) > 0;
+  return anyof(h, [&](TCard k) { return k.sameas(c); });
 }
 
 bool containsexact(const THand& h, TCard c) {
-  return countif(h, [&](TCard k) { return k.exactly(c); }) > 0;
+  return anyof(h, [&](TCard k) { return k.exactly(c); });
 }
 
-bool containsrank(const THand& h, int rank) { return countrank(h, rank) > 0; }
+bool containsrank(const THand& h, int rank) {
+  return anyof(h, [&](TCard k) { return k.rank == rank; });
+}
 
-bool containsrank64(const THand64& h, int rank) { return countrank64(h, rank) > 0; }
+bool containsrank64(const THand64& h, int rank) {
+  return anyof(h, [&](TCard k) { return k.rank == rank; });
+}
 
 // --- counting -------------------------------------------------------------------------------
 

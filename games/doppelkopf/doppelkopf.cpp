@@ -2,6 +2,10 @@
 // seat may play.
 #include "games/doppelkopf/doppelkopf.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "core/gtool.h"
 #include "core/skat_1.h"
 #include "games/doppelkopf/doppelkopf_table.h"
@@ -109,7 +113,100 @@ void settrumps() {
 
 void rebuildtrumps() { settrumps(); }
 
-bool istrump(TCard c) { return skat_1::contains(block().trumps, c); }
+namespace {
+
+// The computer players ask istrump millions of times a match: it reads a mask of ranks per
+// suit, rebuilt whenever the trump set differs from the one the mask was made from.
+static_assert(sizeof(TCard) == sizeof(uint32_t));
+
+struct TrumpMask {
+  int16_t anz = -1;
+  uint32_t cells[typen::maxhand] = {};
+  uint16_t ranks[16] = {};  // by suit: bit r for rank r
+
+  bool current(const THand& t) const {
+    if (t.anz != anz) return false;
+    // Up to 16 trumps: the first 16 cells in one go (cells past the count only ever cost a
+    // needless rebuild).
+    if (anz <= 16) {
+      uint64_t now[8], was[8];
+      std::memcpy(now, t.k.v, sizeof now);
+      std::memcpy(was, cells, sizeof was);
+      uint64_t differ = 0;
+      for (int i = 0; i < 8; ++i) differ |= now[i] ^ was[i];
+      return differ == 0;
+    }
+    // Without a branch per cell, so that the compiler compares many cells at once: a library
+    // compare or an early exit per call would cost more than the mask saves.
+    uint32_t differ = 0;
+    for (int i = 0; i < anz; ++i) {
+      uint32_t cell;
+      std::memcpy(&cell, &t.k.v[i], sizeof cell);
+      differ |= cell ^ cells[i];
+    }
+    return differ == 0;
+  }
+  void build(const THand& t) {
+    anz = t.anz;
+    std::memcpy(cells, t.k.v, sizeof(uint32_t) * 16);
+    std::fill(std::begin(ranks), std::end(ranks), uint16_t{0});
+    for (int i = 1; i <= t.anz; ++i) {
+      const TCard c = t.k[i];
+      std::memcpy(&cells[i - 1], &c, sizeof c);
+      if (c.suit < 16 && c.rank < 16) ranks[c.suit] = uint16_t(ranks[c.suit] | (1u << c.rank));
+    }
+  }
+};
+
+// The mask of the current trump set; null when the set's count is out of range.
+const TrumpMask* trumpmask() {
+  const THand& t = block().trumps;
+  if (t.anz < 0 || t.anz > typen::maxhand) return nullptr;
+  thread_local TrumpMask mask;
+  if (!mask.current(t)) mask.build(t);
+  return &mask;
+}
+
+bool masked(const TrumpMask& mask, TCard c) { return (mask.ranks[c.suit] >> c.rank) & 1u; }
+
+}  // namespace
+
+bool istrump(TCard c) {
+  const TrumpMask* mask = c.suit < 16 && c.rank < 16 ? trumpmask() : nullptr;
+  return mask ? masked(*mask, c) : skat_1::contains(block().trumps, c);
+}
+
+void suitclasses(const THand& h, int* out) {
+  const TrumpMask* mask = trumpmask();
+  for (int i = 1; i <= h.anz; ++i) {
+    const TCard c = h.k[i];
+    const bool trump = mask && c.suit < 16 && c.rank < 16 ? masked(*mask, c) : istrump(c);
+    out[i - 1] = trump ? int(typen::sTrumps) : int(c.suit);
+  }
+}
+
+int countsuitclass(const THand& h, int cls) {
+  const TrumpMask* mask = trumpmask();
+  if (mask && h.anz >= 0 && h.anz <= typen::maxhand) {
+    // One pass without a branch per card; a card out of the mask's range takes the long way.
+    int n = 0;
+    unsigned outside = 0;
+    for (int i = 0; i < h.anz; ++i) {
+      const TCard c = h.k.v[i];
+      outside |= unsigned(c.suit | c.rank) & ~15u;
+      const bool trump = (mask->ranks[c.suit & 15] >> (c.rank & 15)) & 1u;
+      n += (trump ? int(typen::sTrumps) : int(c.suit)) == cls;
+    }
+    if (outside == 0) return n;
+  }
+  int n = 0;
+  for (int i = 1; i <= h.anz; ++i) {
+    const TCard c = h.k[i];
+    const bool trump = mask && c.suit < 16 && c.rank < 16 ? masked(*mask, c) : istrump(c);
+    n += (trump ? int(typen::sTrumps) : int(c.suit)) == cls;
+  }
+  return n;
+}
 
 int trumpcount(const THand& h) {
   int n = 0;

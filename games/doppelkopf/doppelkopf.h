@@ -67,6 +67,10 @@ bool istrump(TCard c);
 int trumpcount(const THand& h);
 // 6 for a trump, else the printed suit.
 int suitclass(TCard c);
+// The cards of h whose suitclass is cls.
+int countsuitclass(const THand& h, int cls);
+// The suitclass of cards 1..h.anz into out[0..h.anz-1].
+void suitclasses(const THand& h, int* out);
 
 // --- points ------------------------------------------------------------------------------
 

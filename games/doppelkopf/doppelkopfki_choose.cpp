@@ -188,8 +188,8 @@ TCard choosecard() {
   thereason.clear();
   if (cands.anz < 1) return TCard{};
   const int n = std::min<int>(cands.anz, 12);
-  // 1.
-  int pick = central::cg.gs.gamecount % 2 != 0 ? 1 : n;
+  // 1. Every path below chooses; a beginner's lead that no rule decides is a card at random.
+  int pick = 1;
   const int st = strength();
   const int trick = extra().handcomplement;
   const bool soloist = doppelkopf::issolo() && k.own == b.soloist;
@@ -271,6 +271,8 @@ TCard choosecard() {
         const int schmier = pickschmier(cands);
         pick = schmier > 0 ? schmier : pickcheapest(cands, false);
       }
+    } else {
+      pick = gtool::gamerandom.below(n) + 1;
     }
   } else {
     const bool trumppath = ((own > 4 && rnd(0.2 * out) <= own) || (own >= 1 && own <= 4 && out / 2 <= own)) && out > 0;

@@ -30,6 +30,8 @@ bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 class DoppelkopfRules final : public trickai::TRules {
  public:
   int cardclass(TCard c) const override { return doppelkopfki::cardclass(c); }
+  int countclass(const THand& h, int cls) const override { return doppelkopf::countsuitclass(h, cls); }
+  void cardclasses(const THand& h, int* out) const override { doppelkopf::suitclasses(h, out); }
   int priority(TCard c) const override { return gtool::prlwert(c); }
   int points(TCard c) const override { return doppelkopf::cardpoints(c); }
   int handcount(int seat) const override { return glu::stacks[seat].anz; }
@@ -56,7 +58,7 @@ const DoppelkopfRules therules;
 // --- strength and rule switches -----------------------------------------------------------
 
 int strength() {
-  return trickai::seatstrength(gs(), doppelkopf::phTricks, [](int seat) {
+  return trickai::seatstrength(gs(), doppelkopf::phTricks, +[](int seat) {
     const int mine = doppelkopf::partyentry(seat, seat);
     const bool somepublic =
         doppelkopf::partyentry(seat, 0) != doppelkopf::pUnknown || doppelkopf::partyentry(1, 0) != doppelkopf::pUnknown;

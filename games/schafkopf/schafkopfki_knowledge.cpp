@@ -45,7 +45,7 @@ int counttrumps(const THand& h) {
 
 int strength() {
   return trickai::seatstrength(gs(), schafkopf::phTricks,
-                               [](int seat) { return arepartners(1, seat, 1) || arepartners(1, seat, seat); });
+                               +[](int seat) { return arepartners(1, seat, 1) || arepartners(1, seat, seat); });
 }
 
 bool feature(int rule) {

@@ -23,9 +23,8 @@ bool hasclass(const TRules& rules, const THand& h, int cls) {
   return false;
 }
 
-}  // namespace
-
-int seatstrength(const central::TGameState& g, int trickphase, const std::function<bool(int seat)>& humanside) {
+template <class HumanSide>
+int strengthof(const central::TGameState& g, int trickphase, const HumanSide& humanside) {
   const int seat = g.akspieler;
   if (seat < 1 || seat > 4) return 3;
   // Seat 1 is the local human's only while a human sits there; a computer playing seat 1
@@ -36,6 +35,16 @@ int seatstrength(const central::TGameState& g, int trickphase, const std::functi
   }
   const int s = g.seatopt[seat][central::optstrength];
   return s >= 1 && s <= 3 ? s : 2;
+}
+
+}  // namespace
+
+int seatstrength(const central::TGameState& g, int trickphase, const std::function<bool(int seat)>& humanside) {
+  return strengthof(g, trickphase, humanside);
+}
+
+int seatstrength(const central::TGameState& g, int trickphase, bool (*humanside)(int seat)) {
+  return strengthof(g, trickphase, humanside);
 }
 
 int lastseatof(int own, int trickcount, int players) {

@@ -36,7 +36,9 @@ enum : int32_t { partyunknown = 9, partyre = 10, partykontra = 11 };
 // while a human sits at seat 1, 3 for seat 1 and, in the phase `trickphase`, for a seat
 // `humanside` puts on the human's side; else the seat's given strength ("Normal" for a value
 // outside 1..3).
+// The rule switches ask this many times a decision: the games pass a plain function.
 int seatstrength(const central::TGameState& g, int trickphase, const std::function<bool(int seat)>& humanside);
+int seatstrength(const central::TGameState& g, int trickphase, bool (*humanside)(int seat));
 
 // The working knowledge of one own seat, rebuilt before each use.
 struct TKnowledge {
@@ -64,6 +66,16 @@ class TRules {
   virtual int players() const { return 4; }
   // 6 for a trump of the current contract, else the printed suit 1..4.
   virtual int cardclass(TCard c) const = 0;
+  // The cards of class cls in h (the queries ask this most); a game may count faster.
+  virtual int countclass(const THand& h, int cls) const {
+    int n = 0;
+    for (int i = 1; i <= h.anz; ++i) n += cardclass(h.k[i]) == cls;
+    return n;
+  }
+  // The classes of cards 1..h.anz into out[0..h.anz-1]; a game may find them faster.
+  virtual void cardclasses(const THand& h, int* out) const {
+    for (int i = 1; i <= h.anz; ++i) out[i - 1] = cardclass(h.k[i]);
+  }
   // The card's value in the contract's card order (higher is stronger).
   virtual int priority(TCard c) const = 0;
   virtual int points(TCard c) const = 0;

@@ -30,9 +30,10 @@ TQuery classquery(int cls) {
 
 int rnd(double x) { return int(std::nearbyint(x)); }
 
-bool cardmatches(const TRules& rules, TCard c, const TQuery& q) {
-  if (q.kind == qkPriority) return rules.priority(c) == q.lower;
-  if (q.kind == qkClass && q.cls > 0 && rules.cardclass(c) != q.cls) return false;
+namespace {
+
+// The query's test past the class: above or below the reference, or any card.
+bool valuematches(const TRules& rules, TCard c, const TQuery& q) {
   auto value = [&](TCard x) { return q.bypoints ? rules.points(x) : rules.priority(x); };
   if (q.lower != -1)
     return value(c) > value(q.ref) || (!q.bypoints && value(c) == value(q.ref) && rules.tieabove(c, q.ref));
@@ -40,7 +41,24 @@ bool cardmatches(const TRules& rules, TCard c, const TQuery& q) {
   return true;
 }
 
+}  // namespace
+
+bool cardmatches(const TRules& rules, TCard c, const TQuery& q) {
+  if (q.kind == qkPriority) return rules.priority(c) == q.lower;
+  if (q.kind == qkClass && q.cls > 0 && rules.cardclass(c) != q.cls) return false;
+  return valuematches(rules, c, q);
+}
+
 int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
+  if (q.kind == qkClass && q.cls > 0 && q.lower == -1 && q.upper == -1) return rules.countclass(h, q.cls);
+  if (q.kind == qkClass && q.cls > 0 && h.anz >= 1 && h.anz <= typen::maxhand) {
+    // The classes in one pass, the value test only for the cards of the class.
+    int classes[typen::maxhand];
+    rules.cardclasses(h, classes);
+    int n = 0;
+    for (int i = 1; i <= h.anz; ++i) n += classes[i - 1] == q.cls && valuematches(rules, h.k[i], q);
+    return n;
+  }
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) n += cardmatches(rules, h.k[i], q);
   return n;

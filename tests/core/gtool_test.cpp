@@ -1,5 +1,6 @@
 // The shared game tools: value tables, comparisons, sorts, card helpers and generators.
 #include <cmath>
+#include <vector>
 
 #include "core/central.h"
 #include "tests/core/cardtest.h"
@@ -171,6 +172,25 @@ TEST_F(Cards, APinnedGeneratorIgnoresRandomizeUntilUnpinned) {
   EXPECT_EQ(gamerandom.real(), a);
   gamerandom.randomize();
   EXPECT_NE(gamerandom.real(), a);
+}
+
+TEST_F(Cards, APinnedGeneratorWithPerDealStartsEachDealFromThePinAlone) {
+  // Two runs that draw differently between the deals still get the same deals.
+  std::vector<double> deals[2];
+  gamerandom.perdeal(true);
+  for (int run = 0; run < 2; ++run) {
+    gamerandom.pin(7);
+    for (int deal = 0; deal < 3; ++deal) {
+      gamerandom.randomize();
+      deals[run].push_back(gamerandom.real());
+      for (int i = 0; i < deal * (run + 1) + run; ++i) gamerandom.real();
+    }
+  }
+  gamerandom.perdeal(false);
+  gamerandom.unpin();
+  EXPECT_EQ(deals[0], deals[1]);
+  EXPECT_NE(deals[0][0], deals[0][1]);
+  EXPECT_NE(deals[0][1], deals[0][2]);
 }
 
 TEST_F(Cards, GeneratorsAreSeededAndIndependent) {

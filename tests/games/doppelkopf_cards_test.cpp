@@ -74,6 +74,37 @@ TEST_F(DoppelkopfCards, TheNormalGameRunsFromTheDulleDownToTheNineOfDiamonds) {
   EXPECT_EQ(dok::trumpcount(hand("Th Ah Qc 9d Kc")), 3);
 }
 
+// The trump test reads a mask of the trump set: it follows the set however the set changes
+// (a new contract, a direct edit of the same length, a card out of range), and the class
+// count agrees with the card-by-card classes.
+TEST_F(DoppelkopfCards, TrumpTestAndClassCountFollowTheTrumpSetItself) {
+  const THand h = hand("Qc Th 9c Ac Kd Js 9h As");
+  auto bycard = [&](int cls) {
+    int n = 0;
+    for (int i = 1; i <= h.anz; ++i) n += dok::suitclass(h.k[i]) == cls;
+    return n;
+  };
+  EXPECT_TRUE(dok::istrump(C("Qc")));
+  EXPECT_EQ(dok::countsuitclass(h, typen::sTrumps), 4);
+  for (const int cls : {1, 2, 3, 4, 6}) EXPECT_EQ(dok::countsuitclass(h, cls), bycard(cls)) << cls;
+  // The queen of clubs replaced by the ace of clubs, the count unchanged.
+  THand& t = block().trumps;
+  for (int i = 1; i <= t.anz; ++i)
+    if (t.k[i].sameas(C("Qc"))) t.k[i] = C("Ac");
+  EXPECT_FALSE(dok::istrump(C("Qc")));
+  EXPECT_TRUE(dok::istrump(C("Ac")));
+  for (const int cls : {1, 2, 3, 4, 6}) EXPECT_EQ(dok::countsuitclass(h, cls), bycard(cls)) << cls;
+  play(dok::kFleischlos);
+  EXPECT_FALSE(dok::istrump(C("Th")));
+  EXPECT_EQ(dok::countsuitclass(h, typen::sTrumps), 0);
+  TCard odd = C("Qc");
+  odd.rank = 40;
+  EXPECT_FALSE(dok::istrump(odd));
+  t.k[t.anz + 1] = odd;
+  ++t.anz;
+  EXPECT_TRUE(dok::istrump(odd));
+}
+
 TEST_F(DoppelkopfCards, EverySoloHasItsTrumpsAndItsPlainOrders) {
   struct Case {
     int kind;

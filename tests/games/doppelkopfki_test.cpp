@@ -3,6 +3,8 @@
 // answers.
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/controller.h"
 #include "core/gtool.h"
@@ -378,6 +380,28 @@ TEST_F(DoppelkopfKi, InASoloNoCandidateCarriesSpecialValues) {
 }
 
 // --- the turn -------------------------------------------------------------------------------
+
+// A beginner's lead that no rule decides is a card at random: it follows the generator and
+// not the game's number in the match (the first card in odd games, the last in even ones
+// handed the beginner's side a fixed lead in every second game).
+TEST_F(DoppelkopfKi, ABeginnersUndecidedLeadIsRandomAndNotTheGameNumbers) {
+  strength(1, 1);
+  // Trumps only: no plain card may win the lead, so no rule decides.
+  give(1, "Qs Qh Qd Jc Js Jh Jd Ad Td Kd 9d 9d");
+  std::map<int, std::vector<std::string>> leads;
+  for (const int count : {2, 3}) {
+    gs().gamecount = count;
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+      gtool::gamerandom.seed(seed);
+      tomove(1, "");
+      THand lead;
+      skat_1::handaddk(lead, ki::choosecard());
+      leads[count].push_back(show(lead));
+    }
+  }
+  EXPECT_EQ(leads[2], leads[3]);
+  EXPECT_GE(std::set<std::string>(leads[2].begin(), leads[2].end()).size(), 4u);
+}
 
 class DoppelkopfKiTurn : public DoppelkopfKi {
  protected:
