@@ -54,7 +54,6 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   // The program's answer to each click shows before the next one; screenshots wait for a
   // screen drawn after it changed, with no dialog fading.
   windowtest::Pace pace;
-  windowtest::QuickDisplay quick;
   bool cardclick = false;
   int nextslot = 0;
   bool gamesset = false;
@@ -116,8 +115,6 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
         pace.acted(s);
         continue;
       }
-      // The quick display options first: the match is the same, its cards only fly faster.
-      if (stage == kMenu && !quick.step(s, pace)) continue;
       if (s.shows(s.options)) {
         // The rules page, where the match length is chosen.
         std::optional<Element> selector;

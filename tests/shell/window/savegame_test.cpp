@@ -68,7 +68,6 @@ enum Stage { kMenu, kPlayBefore, kSaving, kTyped, kSaved, kEnding, kLoading, kPl
 struct SaveRun {
   windowtest::Session run;
   windowtest::Pace pace;
-  windowtest::QuickDisplay quick;
   Stage stage = kMenu;
   int savedialog = 0, loaddialog = 0;
   int menuwithoutsave = 0;
@@ -132,8 +131,6 @@ struct SaveRun {
       return;
     }
     if (stage != kMenu) return;
-    // The quick display options first: the game is the same, its cards only fly faster.
-    if (!quick.step(s, pace)) return;
     if (s.shows(s.options)) {
       if (auto go = s.find(s.options, "Starten")) act(s, *go);
     } else if (s.shows(s.neuesspiel)) {

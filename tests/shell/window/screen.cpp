@@ -23,12 +23,6 @@ bool Screen::shows(int d) const {
   return false;
 }
 
-int Screen::titled(const std::string& title) const {
-  for (const auto& [d, t] : titles)
-    if (t == title) return d;
-  return 0;
-}
-
 std::optional<Element> Screen::find(int d, const std::string& caption) const {
   for (const Element& e : elements)
     if (e.dialog == d && e.caption == caption) return e;
@@ -68,10 +62,6 @@ std::optional<Screen> readscreen(const std::string& path) {
       int d = 0;
       is >> d;
       s.dialogs.push_back(d);
-      std::string title;
-      std::getline(is, title);
-      if (!title.empty() && title[0] == ' ') title.erase(0, 1);
-      s.titles[d] = title;
     } else if (key == "el") {
       Element e;
       is >> e.dialog >> e.element >> e.type >> e.parent >> e.checked >> e.x0 >> e.y0 >> e.x1 >> e.y1;
@@ -115,89 +105,6 @@ void Pace::acted(const Screen& s) {
   waiting_ = true;
   unanswered_ = false;
   actedat_ = std::chrono::steady_clock::now();
-}
-
-namespace {
-
-// A selector's entries in their order; `target` is the one wanted.
-struct Choice {
-  std::vector<std::string> entries;
-  std::string target;
-  int index(const std::string& entry) const {
-    for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i] == entry) return int(i);
-    return -1;
-  }
-};
-
-const Choice kSpeed{{"Sehr langsam", "Langsam", "Normal", "Schnell", "Sehr schnell", "Blitzschnell"}, "Blitzschnell"};
-const Choice kShowTime{{"Minimal", "Sehr kurz", "Kurz", "Normal", "Lange", "Sehr lange"}, "Minimal"};
-const Choice kDeal{{"Einzeln", "Alle auf einmal"}, "Alle auf einmal"};
-constexpr int kSelector = 17, kArrow = 7;
-
-// The topmost selector of dialog `d` showing one of `c`'s entries, other than `besides`.
-int topselector(const Screen& s, int d, const Choice& c, int besides) {
-  std::optional<Element> top;
-  for (const Element& e : s.elements)
-    if (e.dialog == d && e.type == kSelector && e.element != besides && c.index(e.caption) >= 0 &&
-        (!top || e.y0 < top->y0))
-      top = e;
-  return top ? top->element : 0;
-}
-
-// The arrow of selector `sel` that steps towards `c`'s target: the right one to later
-// entries, the left one to earlier.
-std::optional<Element> arrowtowards(const Screen& s, const Element& sel, const Choice& c) {
-  const bool later = c.index(c.target) > c.index(sel.caption);
-  for (const Element& e : s.elements)
-    if (e.dialog == sel.dialog && e.parent == sel.element && e.type == kArrow &&
-        (later ? e.x0 >= sel.cx() : e.x1 <= sel.cx()))
-      return e;
-  return std::nullopt;
-}
-
-}  // namespace
-
-bool QuickDisplay::step(const Screen& s, Pace& pace) {
-  if (stage_ == kDone) return true;
-  const auto act = [&](const Element& e) {
-    click(e);
-    pace.acted(s);
-  };
-  if (++actions_ > 80) {
-    std::fprintf(stderr, "the display options were not set: the match runs at their first speeds\n");
-    stage_ = kDone;
-    return true;
-  }
-  const int display = s.titled("Anzeige"), options = s.titled("Optionen");
-  if (display > 0) {
-    if (speed_ == 0) speed_ = topselector(s, display, kSpeed, 0);
-    if (show_ == 0) show_ = topselector(s, display, kShowTime, speed_);
-    if (deal_ == 0) deal_ = topselector(s, display, kDeal, 0);
-    for (const auto& [el, choice] : {std::pair{speed_, &kSpeed}, {show_, &kShowTime}, {deal_, &kDeal}}) {
-      const std::optional<Element> sel = s.find(display, el);
-      if (!sel || sel->caption == choice->target) continue;
-      if (auto arrow = arrowtowards(s, *sel, *choice)) act(*arrow);
-      return false;
-    }
-    if (auto back = s.find(display, 2)) act(*back);  // "Zurück"
-    stage_ = kBack;
-    return false;
-  }
-  if (options > 0) {
-    const std::optional<Element> e = stage_ == kBack ? s.find(options, 2) : s.find(options, "Anzeige");
-    if (e) act(*e);
-    return false;
-  }
-  if (s.shows(s.gamemenu)) {
-    if (stage_ == kBack) {
-      std::fprintf(stderr, "display options: %s\n", speed_ && show_ && deal_ ? "quick" : "partly set");
-      stage_ = kDone;
-      return true;
-    }
-    if (auto e = s.find(s.gamemenu, "Optionen")) act(*e);
-  }
-  return false;
 }
 
 bool xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }

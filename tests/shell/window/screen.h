@@ -5,7 +5,6 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,15 +36,12 @@ struct Screen {
   int fading = 0;                    // dialogs still fading in or out
   std::string body;                  // the whole report but its frame number
   std::vector<int> dialogs;
-  std::map<int, std::string> titles;  // of the dialogs shown
   std::vector<Element> elements;
   std::string boxtitle, boxtext;
   bool box = false;
   std::vector<std::string> rows;
 
   bool shows(int d) const;
-  // The shown dialog titled `title` (0: none).
-  int titled(const std::string& title) const;
   std::optional<Element> find(int d, const std::string& caption) const;
   std::optional<Element> find(int d, int element) const;
 };
@@ -75,23 +71,6 @@ class Pace {
   long lastframe_ = -1;
   bool waiting_ = false, unanswered_ = false;
   std::chrono::steady_clock::time_point actedat_{};
-};
-
-// The display options of a quick match, set from the game menu through "Optionen" and
-// "Anzeige" and back: the cards fly "Blitzschnell", the computer seats' waits and the pauses
-// are "Minimal" and the cards are dealt all at once. A test that plays hands it every ready
-// screen while the game menu is the way; what is played stays the same, it only goes faster.
-class QuickDisplay {
- public:
-  // Acts on `s` (a click noted in `pace`); true once the game menu shows again with the
-  // options set, or when the options are not to be found (the match is then slower).
-  bool step(const Screen& s, Pace& pace);
-  bool done() const { return stage_ == kDone; }
-
- private:
-  enum Stage { kGoing, kBack, kDone };
-  Stage stage_ = kGoing;
-  int speed_ = 0, show_ = 0, deal_ = 0, actions_ = 0;
 };
 
 // xdotool with `args`; false when it failed.
