@@ -6,28 +6,66 @@
 # then ctest runs every test program as one process (the big ones as a few), every test after
 # the other, so that state one test leaves behind for the next shows, and the music thread's
 # test once more built with ThreadSanitizer (ROVI_TSAN). The slowest programs and tests are
-# listed at the end. Long self-play and fuzz runs are in bench/.
+# listed at the end, then the time of each step and of the whole run (wall clock, and the
+# processor time of the step's programs). Long self-play and fuzz runs are in bench/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 jobs="$(nproc)"
+
+# The steps' times, printed as each ends and once more at the end.
+started=$(date +%s)
+stepstart=$started
+steps=""
+# The processor time of every program the script waited for so far (the shell's own `times`,
+# which a subshell would not know).
+timesfile="$(mktemp)"
+trap 'rm -f "$timesfile"' EXIT
+cputotal() {
+  times >"$timesfile"
+  cpu=$(awk 'NR == 2 { for (i = 1; i <= 2; ++i) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } print s }' "$timesfile")
+}
+cputotal
+cpustart=$cpu
+step() {
+  local now line
+  now=$(date +%s)
+  cputotal
+  line=$(awk -v n="$1" -v w=$((now - stepstart)) -v c="$cpu" -v c0="$cpustart" \
+           'BEGIN { printf "%-22s %5d s wall %6.0f s processor", n, w, c - c0 }')
+  echo "== time: $line"
+  steps+="$line"$'\n'
+  stepstart=$now
+  cpustart=$cpu
+}
+
+scripts/setup.sh
+step "setup"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON >/dev/null
 cmake --build build/test -j"$jobs"
-ROVI_DATA="$PWD/build/test/bin/data" scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+step "sanitizer build"
+# Every core fuzzes a target of its own.
+ROVI_DATA="$PWD/build/test/bin/data" FUZZ_JOBS="${FUZZ_JOBS:-$jobs}" scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+step "fuzz build and run"
 
 echo "== the error log in the optimised build"
 cmake -S . -B build/optimised -DCMAKE_BUILD_TYPE=Release -DROVI_TESTS=ON >/dev/null
 cmake --build build/optimised -j"$jobs" --target test_errorlog >/dev/null
 (cd build/optimised && bin/test_errorlog --gtest_brief=1)
+step "optimised error log"
 
 cd build/test
 rm -rf gtest-xml
 status=0
 GTEST_OUTPUT="xml:$PWD/gtest-xml/" ctest --output-on-failure -j"$jobs" | tee ctest.log || status=$?
+step "ctest"
 
 echo "== slowest test programs"
 sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' ctest.log | sort -rn | awk 'NR <= 8'
 echo "== slowest tests"
 sed -n 's/.*<testcase name="\([^"]*\)".* time="\([0-9.]*\)".* classname="\([^"]*\)".*/\2 \3.\1/p' gtest-xml/*.xml 2>/dev/null |
   sort -rn | awk 'NR <= 15'
+echo "== time of each step ($jobs cores)"
+printf '%s' "$steps"
+total=$(( $(date +%s) - started ))
+echo "== total time: $total s ($((total / 60)) min $((total % 60)) s)"
 exit "$status"
