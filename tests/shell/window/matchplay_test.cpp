@@ -27,6 +27,10 @@
 
 namespace {
 
+// The highscore box's title as the screen report spells it: the report is UTF-8, while this
+// file's literals are compiled to cp1252.
+const std::string kCongratulations = "Gl\xc3\xbc" "ckwunsch";
+
 using windowtest::Element;
 using windowtest::Screen;
 using windowtest::click;
@@ -87,7 +91,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
     if (s.box) {
       boxes.push_back(s.boxtitle + ": " + s.boxtext);
       std::fprintf(stderr, "box: %s\n", boxes.back().c_str());
-      if (s.boxtitle.find("Glückwunsch") != std::string::npos) {
+      if (s.boxtitle.find(kCongratulations) != std::string::npos) {
         highscorebox = true;
         screenshot("highscore");
       }
@@ -271,7 +275,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   EXPECT_EQ(bytes.size(), 127680u);
   if (highscorebox) {
     bool found = false;
-    for (const std::string& b : boxes) found = found || b.find("Glückwunsch") != std::string::npos;
+    for (const std::string& b : boxes) found = found || b.find(kCongratulations) != std::string::npos;
     EXPECT_TRUE(found);
   }
 
