@@ -55,6 +55,8 @@ class TSoundContainer {
   bool speaking(int seat);
   // Decides by chance whether a computer seat remarks on the situation, and says it.
   bool comment(int seat, int kind, int low, int high, int rating);
+  // Forgets the round of each seat's last remark (a new deal begins).
+  void clearcomments() { lastround.fill(0); }
 
   // Volumes from the sound levels of the options (1 loudest .. 6 off). Reads the options
   // afresh (main thread only); with post the music volume goes to the music thread.

@@ -83,6 +83,10 @@ void linksound(korvex::TKVXApplication& app) {
   l.setvisible = [&app](int d, int e, bool on) {
     if (app.haselement(d, e)) app.setvisible(d, e, on ? 1 : 0);
   };
+  // A new deal forgets in which round each seat last remarked.
+  central::setuplinks().clearcomments = [] {
+    if (central::soundcontainer) central::soundcontainer->clearcomments();
+  };
   // Minimising, restoring and activating the window pause and resume the music.
   app.pausemusic = [] {
     if (central::soundcontainer) central::soundcontainer->pausemusic();

@@ -373,6 +373,18 @@ TEST_F(Remarks, SomeGamesAllowOneRemarkPerRoundEvenWithCommentsOff) {
   EXPECT_TRUE(remark(3, 100));
 }
 
+TEST_F(Remarks, ANewDealForgetsTheRoundsOfTheLastRemarks) {
+  speech::links().gameid = [] { return 5; };
+  speech::links().akspieler = [] { return 2; };
+  speech::links().roundvalue = [] { return 1; };
+  speech::links().random = [] { return 0.99; };
+  EXPECT_TRUE(remark(3, 100));
+  EXPECT_FALSE(remark(3, 100));
+  // The next deal's first round has the same number; its remark is not the old one's.
+  sc->clearcomments();
+  EXPECT_TRUE(remark(3, 100));
+}
+
 TEST_F(Remarks, FastRunAnswersAsIfSpokenButStaysSilent) {
   speech::links().random = [] { return 0.99; };
   speech::links().fastrun = [] { return true; };

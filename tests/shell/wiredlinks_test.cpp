@@ -75,7 +75,6 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"central::setuplinks().createcardai", kObjects},
       {"central::setuplinks().tutorialforce", kTutorial},
       {"central::setuplinks().blackjackdealer", kOtherGames},
-      {"central::setuplinks().clearcomments", kNotYet},
       {"central::controllinks().now", kDefault},  // the system clock
       {"central::controllinks().paused", kNotYet},
       {"central::controllinks().tutorialgo", kTutorial},
