@@ -10,4 +10,13 @@ const TTableLook& tablelook() {
   return table ? *table : common;
 }
 
+std::shared_ptr<const TTableLook> maketablelook(void (*seats)(TSeatLook&), void (*cards)(TCardLook&),
+                                                void (*plates)(TPlateLook&)) {
+  auto look = std::make_shared<TTableLook>();
+  seats(look->seats);
+  cards(look->cards);
+  plates(look->plates);
+  return look;
+}
+
 }  // namespace central

@@ -4,6 +4,8 @@
 // (games/<game>/<game>_look.cpp) and its record carries it (TGameHooks::table); the table
 // view reads it through tablelook(). Every field's default is what a game that says nothing
 // gets: the table's common layout.
+#include <memory>
+
 #include "core/tablelook_cards.h"
 #include "core/tablelook_plates.h"
 #include "core/tablelook_seats.h"
@@ -22,5 +24,9 @@ struct TTableLook {
 // The running game's description (the record's), or the common one while the game brings
 // none.
 const TTableLook& tablelook();
+
+// A game's description, filled by its three parts' functions.
+std::shared_ptr<const TTableLook> maketablelook(void (*seats)(TSeatLook&), void (*cards)(TCardLook&),
+                                                void (*plates)(TPlateLook&));
 
 }  // namespace central

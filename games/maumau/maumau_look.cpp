@@ -37,12 +37,6 @@ void plates(central::TPlateLook& p) {
 
 }  // namespace
 
-std::shared_ptr<const central::TTableLook> tablelook() {
-  auto look = std::make_shared<central::TTableLook>();
-  seats(look->seats);
-  cards(look->cards);
-  plates(look->plates);
-  return look;
-}
+std::shared_ptr<const central::TTableLook> tablelook() { return central::maketablelook(seats, cards, plates); }
 
 }  // namespace maumau
