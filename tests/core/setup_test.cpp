@@ -216,6 +216,8 @@ TEST_F(Setup, ResetDealReadsTheOptionsAndAMissingTopicStopsNothing) {
   EXPECT_EQ(cg.gs.seatrec[1].voice, 4);
   EXPECT_EQ(cg.gs.seatopt[1][central::optstrength], 3);
   EXPECT_EQ(cg.gs.seatopt[2][central::optstrength], 2);
+  EXPECT_EQ(glu::stacks[7].place, 7);
+  EXPECT_EQ(buttons, (std::vector<std::string>{"1:105,-80", "2:105,30", "3:105,140", "4:105,250"}));
   // A game whose computer seats have their own strengths keeps them from deal to deal.
   l.strength = [](int) { return 0; };
   cg.gs.seatopt[2][central::optstrength] = 1;
@@ -223,8 +225,6 @@ TEST_F(Setup, ResetDealReadsTheOptionsAndAMissingTopicStopsNothing) {
   cg.resetdeal();
   EXPECT_EQ(cg.gs.seatopt[2][central::optstrength], 1);
   EXPECT_EQ(cg.gs.seatopt[3][central::optstrength], 2);  // none given: Normal
-  EXPECT_EQ(glu::stacks[7].place, 7);
-  EXPECT_EQ(buttons, (std::vector<std::string>{"1:105,-80", "2:105,30", "3:105,140", "4:105,250"}));
   // The shipped situation help of Schafkopf is loaded.
   EXPECT_EQ(central::situationhelpcontainer().topic, "schafkopfi");
   EXPECT_EQ(central::situationhelpcontainer().getchapter(93).title, "Willst du spielen?");
