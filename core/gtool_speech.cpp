@@ -1,12 +1,11 @@
 #include "core/gtool_speech.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -73,15 +72,16 @@ class VoiceListings {
   }
 
  private:
-  using Stamp = std::pair<long long, long long>;  // modification time; -1 when missing
+  // The folder's modification time; none when it is missing.
+  using Stamp = std::optional<std::filesystem::file_time_type>;
   static Stamp stampof(const std::string& dir) {
-    struct stat st {};
-    if (stat(dir.c_str(), &st) != 0) return {-1, -1};
-    return {static_cast<long long>(st.st_mtim.tv_sec), static_cast<long long>(st.st_mtim.tv_nsec)};
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(dir, ec);
+    return ec ? Stamp{} : Stamp{time};
   }
   struct Listing {
     bool read = false;
-    Stamp stamp{-1, -1};
+    Stamp stamp;
     std::chrono::steady_clock::time_point checked;
     std::set<std::string> names;
   };
