@@ -12,43 +12,22 @@
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"
 #include "tests/tableview/dealtable.h"
+#include "tests/tableview/drawntable.h"
 #include "tests/tableview/glrecorder.h"
 #include "tests/tableview/tabletest.h"
 
 namespace {
 
-using tabletest::GLRecorder;
 
-constexpr int kBack = 7, kPlain = 9;
-int faceid(int suit, int rank) { return 1000 + suit * 100 + rank; }
+using tabletest::faceid;
+using tabletest::kBack;
+using tabletest::kPlain;
 
-class CardDraw : public tabletest::Table {
+class CardDraw : public tabletest::DrawnTable {
  protected:
-  void SetUp() override {
-    Table::SetUp();
-    window(16.0f / 9);
-    app_->appopt.detail3d = 4;
-    glu::setglcalls(&rec);
-    auto& t = glu::cardtextures();
-    t = glu::TCardTextures{};
-    for (int s = 1; s <= 4; ++s)
-      for (int r = 1; r <= 14; ++r) t.face[s][r] = faceid(s, r);
-    t.back = kBack;
-    t.backs[1] = kBack;
-    t.plainface = kPlain;
-    tabletest::dealschafkopftable();
-  }
   void TearDown() override {
-    glu::setglcalls(nullptr);
-    glu::cardtextures() = glu::TCardTextures{};
     central::links().lasttrickalpha = nullptr;
-    Table::TearDown();
-  }
-  // One stacks pass in `layer`.
-  void pass(uint8_t layer, int only = 0) {
-    rec.calls.clear();
-    glu::drawlayer = layer;
-    glu::drawstacks(only);
+    DrawnTable::TearDown();
   }
   // The pictures bound per selection name, in drawing order.
   std::vector<std::pair<int, int>> bound() const {
@@ -77,7 +56,6 @@ class CardDraw : public tabletest::Table {
     st.slot[st.anz].card.rank = uint8_t(rank);
   }
 
-  GLRecorder rec;
 };
 
 TEST_F(CardDraw, SeatCardsAtRestShowOneSideAndPilesFollowTheirPasses) {

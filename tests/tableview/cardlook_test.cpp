@@ -18,6 +18,7 @@
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"
 #include "tests/tableview/dealtable.h"
+#include "tests/tableview/drawntable.h"
 #include "tests/tableview/glrecorder.h"
 #include "tests/tableview/tabletest.h"
 
@@ -107,31 +108,8 @@ TEST_F(CardLook, AGameWithoutACardLookGetsTheCommonOne) {
 }
 
 // The Schafkopf table dealt, drawn through a recording GL layer.
-class CardLookDrawn : public tabletest::Table {
+class CardLookDrawn : public tabletest::DrawnTable {
  protected:
-  void SetUp() override {
-    Table::SetUp();
-    window(16.0f / 9);
-    app_->appopt.detail3d = 4;
-    glu::setglcalls(&rec);
-    auto& t = glu::cardtextures();
-    t = glu::TCardTextures{};
-    for (int s = 1; s <= 4; ++s)
-      for (int r = 1; r <= 14; ++r) t.face[s][r] = 1000 + s * 100 + r;
-    t.back = t.backs[1] = 7;
-    t.plainface = 9;
-    tabletest::dealschafkopftable();
-  }
-  void TearDown() override {
-    glu::setglcalls(nullptr);
-    glu::cardtextures() = glu::TCardTextures{};
-    Table::TearDown();
-  }
-  void pass(uint8_t layer) {
-    rec.calls.clear();
-    glu::drawlayer = layer;
-    glu::drawstacks(0);
-  }
   // The colour calls without any alpha.
   size_t clearcolours() const {
     size_t n = 0;
@@ -147,7 +125,6 @@ class CardLookDrawn : public tabletest::Table {
   bool named(unsigned name) const {
     return std::find(rec.calls.begin(), rec.calls.end(), "loadname " + std::to_string(name)) != rec.calls.end();
   }
-  tabletest::GLRecorder rec;
 };
 
 TEST_F(CardLookDrawn, TheSeatsSweepDrawsTheWonPilesTheRecordNames) {
