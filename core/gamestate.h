@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/gameblock.h"
 #include "core/gsblocks/blackjackblock.h"
 #include "core/gsblocks/canastablock.h"
 #include "core/gsblocks/chipseats.h"
@@ -185,6 +186,8 @@ struct TGameState {
   TBlackjackBlock blackjack;
   TJassBlock jass;
   TChipSeats chipseats;  // Poker and Blackjack
+  // The blocks of games that keep their record in their own folder (core/gameblock.h).
+  mutable TBlockRegion blocks;
 
   TMeldImage meld;
 
@@ -199,6 +202,16 @@ struct TGameState {
   int16_t optioncopy = 0;  // a third option copy of some games
   Arr<TSeatRecord, 1, 6> seatrec;
 };
+
+// The block of type B of the game state `g`, made on first access.
+template <class B>
+B& gameblock(TGameState& g) {
+  return gameblock<B>(g.blocks);
+}
+template <class B>
+const B& gameblock(const TGameState& g) {
+  return gameblock<B>(g.blocks);
+}
 
 // The live menu fields of gs as one record, and back.
 TMenuState menustate(const TGameState& g);
