@@ -27,7 +27,7 @@ function(rovi_library name folder)
 endfunction()
 
 # rovi_test(<folder> <libraries...> [NOLEAKS] [NODATA] [SHARDS n] [TIMEOUT s]): one test
-# executable for tests/<folder>. Tests of folders that open a GL context pass NOLEAKS: Mesa
+# executable for tests/<folder> (test_<folder>, a sub-folder's slash an underscore). Tests of folders that open a GL context pass NOLEAKS: Mesa
 # leaks on its own. NODATA: the tests need no data folder, so the executable builds without it.
 #
 # ctest runs the executable as one process, every test after the other, so that state one test
@@ -40,7 +40,7 @@ function(rovi_test folder)
   if(NOT srcs)
     return()
   endif()
-  set(exe test_${folder})
+  string(REPLACE "/" "_" exe test_${folder})
   set(alone FALSE)
   foreach(src ${srcs})
     file(STRINGS ${src} hits REGEX "Alone,")
