@@ -28,21 +28,7 @@ std::vector<uint8_t> stencil() {
 }
 int brightness(const testsupport::Picture& p, size_t i) { return p.rgba[i * 4] + p.rgba[i * 4 + 1] + p.rgba[i * 4 + 2]; }
 
-class TablePixels : public coretest::Core {
- protected:
-  void SetUp() override {
-    Core::SetUp();
-    glu::tableview_reset_for_test();
-    std::string error;
-    ASSERT_TRUE(scene.open(kW, kH, 3, error)) << error;
-  }
-  void TearDown() override {
-    scene.close();
-    glu::tableview_reset_for_test();
-    Core::TearDown();
-  }
-  tabletest::TableScene scene;
-};
+using TablePixels = tabletest::SceneTest<coretest::Core, kW, kH>;
 
 TEST_F(TablePixels, TableMirrorAndShadowsLieWhereTheyBelong) {
   // The table's own pixels: a frame with the table against one without.

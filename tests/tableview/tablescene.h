@@ -3,6 +3,7 @@
 // an application object, one generated table environment loaded, and a dealt Schafkopf
 // table: the drawing tests and the benchmark draw whole frames with it.
 #include <GL/gl.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -75,6 +76,24 @@ class TableScene {
   std::unique_ptr<korvex::TKVXApplication> app_;
   glu::TEnvFolder folder_;
   int width_ = 0, height_ = 0;
+};
+
+// A test fixture over `Base` with the scene open at W x H on the square table.
+template <class Base, int W = 1280, int H = 720>
+class SceneTest : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    glu::tableview_reset_for_test();
+    std::string error;
+    ASSERT_TRUE(scene.open(W, H, 3, error)) << error;
+  }
+  void TearDown() override {
+    scene.close();
+    glu::tableview_reset_for_test();
+    Base::TearDown();
+  }
+  TableScene scene;
 };
 
 }  // namespace tabletest

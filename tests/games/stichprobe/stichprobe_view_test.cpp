@@ -28,21 +28,7 @@ int brightness(const testsupport::Picture& p, int x, int y) {
   return px[0] + px[1] + px[2];
 }
 
-class DrawnStichprobe : public stichprobetest::Game {
- protected:
-  void SetUp() override {
-    Game::SetUp();
-    glu::tableview_reset_for_test();
-    std::string error;
-    ASSERT_TRUE(scene.open(kW, kH, 3, error)) << error;
-  }
-  void TearDown() override {
-    scene.close();
-    glu::tableview_reset_for_test();
-    Game::TearDown();
-  }
-  tabletest::TableScene scene;
-};
+using DrawnStichprobe = tabletest::SceneTest<stichprobetest::Game, kW, kH>;
 
 TEST_F(DrawnStichprobe, TheDealtHandsAreDrawnWhereTheGamesLookLaysThemOut) {
   ASSERT_TRUE(dealt());
