@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 #include <string>
 
 #include "core/gamehooks.h"
@@ -28,21 +29,38 @@ int brightness(const testsupport::Picture& p, int x, int y) {
   return px[0] + px[1] + px[2];
 }
 
-using DrawnStichprobe = tabletest::SceneTest<stichprobetest::Game, kW, kH>;
+// How much the frame `with` differs from `without` around (x, y): a card seen edge-on is a few
+// pixels wide.
+int difference(const testsupport::Picture& with, const testsupport::Picture& without, float x, float y) {
+  int most = 0;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      most = std::max(most, std::abs(brightness(with, int(x) + dx, int(y) + dy) -
+                                     brightness(without, int(x) + dx, int(y) + dy)));
+  return most;
+}
+
+class DrawnStichprobe : public tabletest::SceneTest<stichprobetest::Game, kW, kH> {
+ protected:
+  // The frame with stacks `first`..`last`, and without their cards.
+  std::pair<testsupport::Picture, testsupport::Picture> drawwithout(int first, int last) {
+    scene.draw(5);
+    const testsupport::Picture with = testsupport::grabframe(kW, kH);
+    std::vector<int32_t> counts;
+    for (int s = first; s <= last; ++s) counts.push_back(std::exchange(glu::stacks[s].anz, 0));
+    scene.draw(5);
+    const testsupport::Picture without = testsupport::grabframe(kW, kH);
+    for (int s = first; s <= last; ++s) glu::stacks[s].anz = int16_t(counts[size_t(s - first)]);
+    return {with, without};
+  }
+};
 
 TEST_F(DrawnStichprobe, TheDealtHandsAreDrawnWhereTheGamesLookLaysThemOut) {
   ASSERT_TRUE(dealt());
   ASSERT_EQ(&central::tablelook(), central::gamehooks(gameid).table.get());
   glu::layouttable(false);
-  scene.draw(5);
-  const testsupport::Picture table = testsupport::grabframe(kW, kH);
+  const auto [table, bare] = drawwithout(1, seats);
   EXPECT_TRUE(testsupport::write_png("screenshots/stichprobe_table.png", table));
-  // The same table without the hands.
-  int32_t counts[seats + 1] = {};
-  for (int seat = 1; seat <= seats; ++seat) std::swap(counts[seat], glu::stacks[seat].anz);
-  scene.draw(5);
-  const testsupport::Picture bare = testsupport::grabframe(kW, kH);
-  for (int seat = 1; seat <= seats; ++seat) std::swap(counts[seat], glu::stacks[seat].anz);
 
   float meanx[seats + 1] = {}, meany[seats + 1] = {};
   for (int seat = 1; seat <= seats; ++seat)
@@ -52,13 +70,8 @@ TEST_F(DrawnStichprobe, TheDealtHandsAreDrawnWhereTheGamesLookLaysThemOut) {
       float x = 0, y = 0;
       ASSERT_TRUE(glu::cardscreenpoint(seat, i, 0.5f, seat == 1 ? 0.8f : 0.5f, x, y)) << seat << "." << i;
       ASSERT_TRUE(x >= 2 && x < kW - 2 && y >= 2 && y < kH - 2) << seat << "." << i << " at " << x << "," << y;
-      // The card is drawn where the layout puts it (a card seen edge-on is a few pixels wide).
-      int drawn = 0;
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-          drawn = std::max(drawn, std::abs(brightness(table, int(x) + dx, int(y) + dy) -
-                                           brightness(bare, int(x) + dx, int(y) + dy)));
-      EXPECT_GT(drawn, 60) << seat << "." << i << " at " << x << "," << y;
+      // The card is drawn where the layout puts it.
+      EXPECT_GT(difference(table, bare, x, y), 60) << seat << "." << i << " at " << x << "," << y;
       meanx[seat] += x / handsize;
       meany[seat] += y / handsize;
     }
@@ -66,6 +79,27 @@ TEST_F(DrawnStichprobe, TheDealtHandsAreDrawnWhereTheGamesLookLaysThemOut) {
   EXPECT_GT(meany[1], kH * 0.6f);
   EXPECT_LT(meany[3], meany[1] - kH * 0.3f);
   EXPECT_GT(std::abs(meanx[2] - meanx[4]), kW * 0.4f);
+}
+
+TEST_F(DrawnStichprobe, TheTrickLiesOnTheTableBeforeTheSeatsThatPlayedIt) {
+  ASSERT_TRUE(dealt());
+  glu::layouttable(false);
+  cg.gs.akspieler = 2;  // seats 2, 3 and 4 play before the human
+  ASSERT_TRUE(drive([] { return asks(1); }));
+  ASSERT_EQ(glu::stacks[tablepile].anz, 3);
+  const auto [table, bare] = drawwithout(tablepile, tablepile);
+  EXPECT_TRUE(testsupport::write_png("screenshots/stichprobe_trick.png", table));
+  float x[seats + 1] = {}, y[seats + 1] = {};
+  for (int i = 1; i <= 3; ++i) {
+    const int seat = block().trick.k[i].tag;
+    ASSERT_EQ(seat, i + 1);
+    ASSERT_TRUE(glu::cardscreenpos(tablepile, i, x[seat], y[seat])) << i;
+    EXPECT_GT(difference(table, bare, x[seat], y[seat]), 30) << seat << " at " << x[seat] << "," << y[seat];
+  }
+  // Seat 2's card on the left, seat 4's on the right, seat 3's behind them.
+  EXPECT_LT(x[2], x[3]);
+  EXPECT_LT(x[3], x[4]);
+  EXPECT_LT(y[3], std::min(y[2], y[4]));
 }
 
 class StichprobeOptions : public mainform::MainForm {
