@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/central.h"
 #include "core/gamestate.h"
 #include "core/typen.h"
 
