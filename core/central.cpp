@@ -137,8 +137,8 @@ bool TCG::historystore(const std::string& text, int n, int r) {
 // --- seats -----------------------------------------------------------------------------
 
 int TCG::humanseat() const {
-  if (gameid != gidoldmaid) return 1;
   const TGameHooks& hooks = currenthooks();
+  if (!hooks.traits.otherseatshuman) return 1;
   if (hooks.choosesseat && hooks.choosesseat()) return glu::pickedstack > 0 ? glu::pickedstack : 1;
   for (int m = players; m >= 3; --m)
     if (glu::stacks[m].anz > 0) return m;
@@ -146,7 +146,7 @@ int TCG::humanseat() const {
 }
 
 bool TCG::ishumanseat(int n) const {
-  if (gameid == gidoldmaid) return n >= 2 && n <= players;
+  if (currenthooks().traits.otherseatshuman) return n >= 2 && n <= players;
   return n == humanseat();
 }
 

@@ -77,6 +77,9 @@ struct TGameTraits {
   bool nocardcoin = false;
   bool drawsfromseat = false;
   bool passesthree = false;
+  // Every seat but seat 1 is the human's: the human seat is the seat it picked (hook
+  // choosesseat), else the last seat from 3 up that still holds cards, else seat 2.
+  bool otherseatshuman = false;
   // The seats play from face-down piles: a card moved off one always lowers its count, as a
   // card from the talon does.
   bool playsfrompiles = false;

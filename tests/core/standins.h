@@ -271,6 +271,7 @@ inline void registerstandins() {
   oldmaid.traits.onebuttonwidth = 185;
   oldmaid.traits.nocardcoin = true;
   oldmaid.traits.drawsfromseat = true;
+  oldmaid.traits.otherseatshuman = true;
   oldmaid.buttonrowshift = [] { return -3; };
   oldmaid.winsound = [](const TGameResult&) { return false; };
 
