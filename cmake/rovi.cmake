@@ -109,3 +109,45 @@ function(rovi_assert_headless)
     endwhile()
   endforeach()
 endfunction()
+
+# rovi_gamelist(<target>): writes the source of the list of games (games/gamelist.h) from the
+# game folders and adds it to <target>. A folder games/<game>/ is on the list when its
+# <game>_hooks.cpp defines <game>::registergame() at the start of a line; a new folder is
+# found at the next build. The file is rewritten only when the list changes.
+function(rovi_gamelist target)
+  file(GLOB hooks CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*/*_hooks.cpp)
+  list(SORT hooks)
+  set(decls "")
+  set(calls "")
+  set(names "")
+  foreach(f ${hooks})
+    get_filename_component(dir ${f} DIRECTORY)
+    get_filename_component(game ${dir} NAME)
+    get_filename_component(name ${f} NAME)
+    if(NOT name STREQUAL "${game}_hooks.cpp" OR NOT game MATCHES "^[a-z][a-z0-9_]*$")
+      continue()
+    endif()
+    file(STRINGS ${f} found REGEX "^void registergame\\(\\)")
+    if(NOT found)
+      continue()
+    endif()
+    string(APPEND decls "namespace ${game} {\nvoid registergame();\n}\n")
+    string(APPEND calls "  ${game}::registergame();\n")
+    string(APPEND names "\"${game}\", ")
+  endforeach()
+  set(out ${CMAKE_BINARY_DIR}/generated/gamelist.cpp)
+  file(CONFIGURE OUTPUT ${out} CONTENT "// Written by the build from the game folders (cmake/rovi.cmake, rovi_gamelist).
+#include \"games/gamelist.h\"
+
+${decls}
+namespace gamelist {
+
+void registerall() {
+${calls}}
+
+std::vector<std::string> folders() { return {${names}}; }
+
+}  // namespace gamelist
+")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -56,7 +56,7 @@ void flipblackjackcard(int stack, int slot) {
     p.draw[1] = 1.5f;
     return;
   }
-  if (cg.gs.blackjack.siebzehnundvier) {
+  if (central::variantrunning()) {
     const TCardPlace& m = glu::stacks[stack].slot[glu::stacks[stack].anz - slot + 1].pos;
     p.x = m.x;
     p.y = m.y;
@@ -99,7 +99,7 @@ void handplace(TCardPlace& p, int stack, int first, int slot, int layouttype) {
     const float x = (r - 0.5f) * 30;
     const auto& offset = glu::links().seatoffset;
     const int off = offset ? offset(stack) : 0;
-    if (stack == cg.gs.blackjack.dealer) {
+    if (stack == central::bankseat()) {
       p.x = 50.0f * slot - 30;
       p.y = 0;
     } else if (off != 1 && off != 2) {
@@ -117,9 +117,11 @@ void handplace(TCardPlace& p, int stack, int first, int slot, int layouttype) {
 
 float cardspacing(int n) {
   if (!central::currenthooks().traits.packspacing) return 2.0f * n;
-  const auto& b = cg.gs.blackjack;
-  if (b.packs == 3 && !b.siebzehnundvier) return 1.4f * n;
-  if ((b.packs == 2 && !b.siebzehnundvier) || b.packs == 3) return 1.8f * n;
+  const auto& count = central::currenthooks().packs;
+  const int packs = count ? count() : 0;
+  const bool variant = central::variantrunning();
+  if (packs == 3 && !variant) return 1.4f * n;
+  if ((packs == 2 && !variant) || packs == 3) return 1.8f * n;
   return 2.0f * n;
 }
 

@@ -32,7 +32,10 @@ Links thelinks;
 
 // The card-set library reads the running game from cg.
 void installgame() {
-  skat_1::setcurrentgame({[] { return int(cg.gameid); }, [] { return int(cg.gs.sk.gametype); },
+  skat_1::setcurrentgame({[] { return int(cg.gameid); }, [] {
+                            const auto read = currenthooks().cardrules.gametype;
+                            return read ? read() : 0;
+                          },
                           [] { return skattrick; }, [] { return &currenthooks().cardrules; }});
 }
 
@@ -134,15 +137,16 @@ bool TCG::historystore(const std::string& text, int n, int r) {
 // --- seats -----------------------------------------------------------------------------
 
 int TCG::humanseat() const {
-  if (gameid != gidoldmaid) return 1;
-  if (gs.oldmaid.seatchoice) return glu::pickedstack > 0 ? glu::pickedstack : 1;
+  const TGameHooks& hooks = currenthooks();
+  if (!hooks.traits.otherseatshuman) return 1;
+  if (hooks.choosesseat && hooks.choosesseat()) return glu::pickedstack > 0 ? glu::pickedstack : 1;
   for (int m = players; m >= 3; --m)
     if (glu::stacks[m].anz > 0) return m;
   return 2;
 }
 
 bool TCG::ishumanseat(int n) const {
-  if (gameid == gidoldmaid) return n >= 2 && n <= players;
+  if (currenthooks().traits.otherseatshuman) return n >= 2 && n <= players;
   return n == humanseat();
 }
 

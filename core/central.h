@@ -232,6 +232,12 @@ class TCG {
 // The one game object.
 extern TCG cg;
 
+// The block of type B of the game object's state cg.gs (core/gameblock.h).
+template <class B>
+B& cgblock() {
+  return gameblock<B>(cg.gs);
+}
+
 // The screen mode: 0 no game, 1 a game runs, 2 the game is paused behind the menu.
 extern uint8_t screenmode;
 

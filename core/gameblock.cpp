@@ -48,7 +48,7 @@ TBlockRegion& TBlockRegion::operator=(const TBlockRegion& other) {
   return *this;
 }
 
-void* TBlockRegion::at(int place) {
+void* TBlockRegion::make(int place) {
   if (size_t(place) >= slots_.size()) slots_.resize(size_t(place) + 1);
   auto& slot = slots_[size_t(place)];
   if (!slot) {

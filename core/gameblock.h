@@ -4,6 +4,7 @@
 // The region knows no game: a block type takes the next free place the first time any game
 // state asks for it, is default-constructed there on first access, and goes with the state
 // when it is copied (a saved game's image, the state check of a network game).
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -32,8 +33,13 @@ class TBlockRegion {
   TBlockRegion& operator=(TBlockRegion&& other) noexcept = default;
   ~TBlockRegion() = default;
 
-  // The block at `place`, made on first access.
-  void* at(int place);
+  // The block at `place`, made on first access. The games read their blocks in their inner
+  // loops: a block already made is found without a call.
+  void* at(int place) {
+    if (size_t(place) < slots_.size())
+      if (void* p = slots_[size_t(place)].get()) return p;
+    return make(place);
+  }
   // Drops every block: the next access finds a fresh one.
   void clear() { slots_.clear(); }
 
@@ -44,6 +50,8 @@ class TBlockRegion {
       if (p && free) free(p);
     }
   };
+  void* make(int place);
+
   std::vector<std::unique_ptr<void, Free>> slots_;
 };
 

@@ -57,6 +57,21 @@ std::vector<std::string> missinghooks(const TGameHooks& r) {
   return out;
 }
 
+bool variantrunning() {
+  const auto& running = currenthooks().variantrunning;
+  return running && running();
+}
+
+int bankseat() {
+  const auto& seat = currenthooks().bankseat;
+  return seat ? seat() : 0;
+}
+
+void leavevariants() {
+  for (int g = 0; g <= gidnone; ++g)
+    if (const auto& leave = table[g].leavevariant) leave();
+}
+
 void resetgamehooks() {
   for (int g = 0; g <= gidnone; ++g) table[g] = TGameHooks{};
 }

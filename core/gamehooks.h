@@ -65,8 +65,6 @@ struct TGameTraits {
   bool laysout = false;
   bool laysoutatonce = false;
   bool wildfirst = false;
-  // A card sorted into the row of a seat notes its place in the game's block.
-  bool notesrowplace = false;
   // The in-game panel's row of action buttons: moved this far left of its place, and the
   // width of a single button (0: the width every row of that length has).
   int buttonrowlower = 0;
@@ -79,6 +77,9 @@ struct TGameTraits {
   bool nocardcoin = false;
   bool drawsfromseat = false;
   bool passesthree = false;
+  // Every seat but seat 1 is the human's: the human seat is the seat it picked (hook
+  // choosesseat), else the last seat from 3 up that still holds cards, else seat 2.
+  bool otherseatshuman = false;
   // The seats play from face-down piles: a card moved off one always lowers its count, as a
   // card from the talon does.
   bool playsfrompiles = false;
@@ -305,6 +306,38 @@ struct TGameHooks {
   std::function<int32_t(int seat, int kind)> bonuspoints;
   std::function<std::string(int kind)> bonustext;
 
+  // --- what the core reads of the running game's block ------------------------------------
+  // A card sorted into the row of a seat took this place of the row (empty: not noted).
+  std::function<void(int place)> rowplace;
+  // The suit wished with the card of role 33, 0 none (empty: none).
+  std::function<int()> wishedsuit;
+  // The seat that is the bank (traits.bankgame), 0 none (empty: none).
+  std::function<int()> bankseat;
+  // A variant runs under this game's id now: its flag in the game's block is set (empty: no).
+  // leavevariant clears that flag before a match is started from the game menu.
+  std::function<bool()> variantrunning;
+  std::function<void()> leavevariant;
+  // The packs in the shoe (empty: 0, which the deck builder refuses).
+  std::function<int()> packs;
+  // The least bet a seat must still pay to play on in a chip game (empty: 0).
+  std::function<int32_t()> leastbet;
+  // Adds the game's own line to the match line of a chip game's ranking after `count` games.
+  std::function<void(int count, std::string& line)> matchline;
+  // The scores may stay below zero: penalty points are played (empty: no).
+  std::function<bool()> negativepoints;
+  // The matches seat 1 or 2 has lost, for MatchText::bummerl (empty: 0).
+  std::function<int32_t(int seat)> lostmatches;
+  // The points that win the match, for MatchText::partners (empty: 0).
+  std::function<int32_t()> targetpoints;
+  // The player chooses the seat to draw from (empty: no).
+  std::function<bool()> choosesseat;
+  // The team of a seat 1..6 in a team game (empty: 0).
+  std::function<int(int seat)> seatteam;
+  // Adds the cards laid down beside the melds to the meld cards of a seat (empty: none).
+  std::function<void(typen::THand& cards)> laidcards;
+  // A spare joker may be added to a set as well as to a run (empty: no).
+  std::function<bool()> jokeronsets;
+
   // --- the game's slots in the card moves, the menu, the panel and the voices --------------
   // May every card of the hand be chosen without asking card by card (empty: yes).
   std::function<bool()> anycard;
@@ -427,5 +460,13 @@ std::vector<std::string> missinghooks(const TGameHooks& record);
 
 // Empties every entry.
 void resetgamehooks();
+
+// What the running game's record answers of its block: a variant runs under its id now
+// (hook variantrunning), and the seat of the bank (hook bankseat, 0 none).
+bool variantrunning();
+int bankseat();
+// Clears the flag of every variant in its base game's block (hooks leavevariant): a match
+// started from the game menu plays the base games as themselves.
+void leavevariants();
 
 }  // namespace central

@@ -1,8 +1,8 @@
 #pragma once
 // The game state `gs`: the record inside the game object that every game's rules step
 // receives and that a saved game stores. It holds the match (history, scores), the round
-// (phase, seat on turn, the pending action), the action menu, the speech bubbles, one block
-// per game, the meld table's image and the seats' options and records.
+// (phase, seat on turn, the pending action), the action menu, the speech bubbles, the region
+// of game blocks, the meld table's image and the seats' options and records.
 //
 // Its byte image (core/gsimage.h) is written field by field at fixed offsets.
 #include <array>
@@ -10,22 +10,6 @@
 #include <string>
 
 #include "core/gameblock.h"
-#include "core/gsblocks/blackjackblock.h"
-#include "core/gsblocks/canastablock.h"
-#include "core/gsblocks/chipseats.h"
-#include "core/gsblocks/doppelkopfblock.h"
-#include "core/gsblocks/gofishblock.h"
-#include "core/gsblocks/heartsblock.h"
-#include "core/gsblocks/jassblock.h"
-#include "core/gsblocks/maumaublock.h"
-#include "core/gsblocks/oldmaidblock.h"
-#include "core/gsblocks/pokerblock.h"
-#include "core/gsblocks/rommeblock.h"
-#include "core/gsblocks/schafkopfblock.h"
-#include "core/gsblocks/schnapsenblock.h"
-#include "core/gsblocks/schwimmenblock.h"
-#include "core/gsblocks/skatblock.h"
-#include "core/gsblocks/warblock.h"
 #include "core/typen.h"
 
 namespace central {
@@ -169,24 +153,9 @@ struct TGameState {
   uint8_t maumauflag2 = 0;
   Arr<std::string, 1, 6> netname;  // seat names in a network game (100 characters)
 
-  // --- one block per game ------------------------------------------------------------
-  TMaumauBlock maumau;
-  THeartsBlock hearts;
-  TGofishBlock gofish;
-  TOldmaidBlock oldmaid;
-  TWarBlock war;
-  TSkatBlock sk;
-  TSchwimmenBlock schwimmen;
-  TRommeBlock romme;
-  TCanastaBlock can;
-  TDoppelkopfBlock doppelkopf;
-  TSchafkopfBlock schafkopf;
-  TPokerBlock poker;
-  TSchnapsenBlock schnapsen;
-  TBlackjackBlock blackjack;
-  TJassBlock jass;
-  TChipSeats chipseats;  // Poker and Blackjack
-  // The blocks of games that keep their record in their own folder (core/gameblock.h).
+  // --- the game blocks ---------------------------------------------------------------
+  // Every game keeps the record of its running game in a block type of its own folder and
+  // reaches it through gameblock<B>(gs) (core/gameblock.h).
   mutable TBlockRegion blocks;
 
   TMeldImage meld;

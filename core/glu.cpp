@@ -408,7 +408,7 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
         gtool::warn("getcardtyp fehler");
       if (tr.appendsdealt && bjdealing) {
         const auto up = [&](int slot) { return thelinks.cardfaceup ? thelinks.cardfaceup(spni, slot) : true; };
-        const bool turned = j == 2 && (up(2) != up(1) || (cg.gs.blackjack.siebzehnundvier && spni == 1));
+        const bool turned = j == 2 && (up(2) != up(1) || (central::variantrunning() && spni == 1));
         d += turned ? 0.25f : 0.05f;
       }
       const int type = source > playercount || j > playercount ? 3 : 0;

@@ -94,7 +94,7 @@ void intorow(int s, int i, int t, int j, int n) {
     const TCard c = stackat(s).slot[i].card;
     TSpieler& row = stackat(t);
     const int p = gtool::sortpos(row, c);
-    if (central::currenthooks().traits.notesrowplace) cg.gs.schwimmen.rowplace = p;
+    if (const auto& note = central::currenthooks().rowplace) note(p);
     // The cards from p up move one slot up, the top one first, into the mirror's places.
     TSpieler& mirror = stackat(-t);
     for (int q = row.anz; q >= p; --q) {
@@ -242,8 +242,8 @@ bool cardallowed(const TCardSlot& slot) {
 int suittofollow() {
   TCardSlot last;
   gtool::pilecard(last);
-  const int wish = cg.gs.maumau.wishsuit;
   const central::TGameHooks& h = central::currenthooks();
+  const int wish = h.wishedsuit ? h.wishedsuit() : 0;
   if (wish != 0 && h.cardrole && h.cardrole(last.card) == 33) return wish;
   return last.card.suit;
 }

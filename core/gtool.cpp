@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/skat.h"
 #include "core/gtool_seatnames.h"
@@ -260,7 +261,8 @@ void seededshuffle(typen::TSpieler& s) {
 namespace {
 
 int fillpacks(int ranks) {
-  const int packs = central::cg.gs.blackjack.packs;
+  const auto& count = central::currenthooks().packs;
+  const int packs = count ? count() : 0;
   sys::checkrange(packs, 1, 3, "packs in the shoe");
   int n = 0;
   for (int p = 1; p <= packs; ++p)

@@ -45,7 +45,8 @@ const central::TGameTraits& traits() { return central::currenthooks().traits; }
 int oldmaidsource() {
   const int ak = cg.gs.akspieler;
   const int n = cg.players;
-  if (!cg.gs.oldmaid.seatchoice) return g_links.oldmaidnext ? g_links.oldmaidnext() : (ak % n) + 1;
+  const auto& choose = central::currenthooks().choosesseat;
+  if (!(choose && choose())) return g_links.oldmaidnext ? g_links.oldmaidnext() : (ak % n) + 1;
   int m = ((gamerandom.below(n - 1) + ak) % n) + 1;
   for (int guard = 0; guard < n && (glu::stacks[m].anz == 0 || m == ak); ++guard) m = (m % n) + 1;
   return m;

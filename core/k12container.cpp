@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/skat_1.h"
@@ -23,7 +24,7 @@ MeldLinks thelinks;
 
 bool iscanasta() { return cg.gameid == gidcanasta; }
 bool isromme() { return cg.gameid == gidromme; }
-bool isgin() { return isromme() && cg.gs.romme.ginrummy != 0; }
+bool isgin() { return isromme() && central::variantrunning(); }
 
 bool istopview() {
   const auto& f = glu::links().istopview;
@@ -180,8 +181,8 @@ void Tk12Container::meldsofteam(int seat, THand& out) const {
     return;
   }
   empty(out);
-  const auto& team = cg.gs.can.team;
-  const auto teamof = [&team](int s) { return s >= 1 && s <= 6 ? team[s] : -1; };
+  const auto& team = currenthooks().seatteam;
+  const auto teamof = [&team](int s) { return s >= 1 && s <= 6 ? (team ? team(s) : 0) : -1; };
   const int t = teamof(seat);
   const auto add = [&out](int id) {
     TCard c;
@@ -217,7 +218,7 @@ void Tk12Container::meldcardsofseat(int seat, THand& out) const {
     meldtohand(ids.k[i].tag, meld);
     skat_1::addall(out, meld);
   }
-  if (isgin()) skat_1::addall(out, cg.gs.romme.ginlaid);
+  if (const auto& laid = currenthooks().laidcards) laid(out);
 }
 
 void Tk12Container::removemeldcard(int m, int p) {
@@ -305,7 +306,8 @@ void Tk12Container::legenanhand(THand sel, int m, THand& out, int b) const {
 
   if (aside) {
     const bool run = result.anz >= 2 && result.k[1].rank != result.k[2].rank;
-    if (!(cg.gs.romme.jokerrule || result.anz < 4 || run)) return;
+    const auto& onsets = currenthooks().jokeronsets;
+    if (!((onsets && onsets()) || result.anz < 4 || run)) return;
     const THand j = single(joker);
     const THand front = cat(j, result);
     const THand back = cat(result, j);

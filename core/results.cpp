@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/chipseats.h"
 #include "core/gamehooks.h"
 #include "core/netport.h"
 #include "core/soundcontainer.h"
@@ -213,7 +214,7 @@ void matchlists(TCG& g, bool scoretable) {
     for (int s = 1; s <= n; ++s) add(r.gamelist, "!" + g.pointtext(g.lookup201(game, s), false, false));
     add(r.gamelist, g.historytext(game));
   }
-  const bool gin = currenthooks().traits.ginvariant && g.gs.romme.ginrummy;
+  const bool gin = currenthooks().traits.ginvariant && variantrunning();
   if (gin) g.ginbonusrows();
   addempty(r.gamelist, n + 2);
 
@@ -294,10 +295,10 @@ std::string chipranking(TCG& g, Gain gain) {
   const TGameHooks& hooks = currenthooks();
   const int n = std::clamp<int>(g.players, 0, 6);
   const bool bj = hooks.traits.bankgame;
-  TChipSeats& cs = g.gs.chipseats;
-  // Only Blackjack has a dealer: a dealer field left from an earlier Blackjack game counts
-  // for nothing in Poker.
-  auto dealer = [&](int s) { return bj && s == g.gs.blackjack.dealer; };
+  TChipSeats& cs = gameblock<TChipSeats>(g.gs);
+  // Only a bank game has a dealer.
+  const int bank = bj ? bankseat() : 0;
+  auto dealer = [&](int s) { return bj && s == bank; };
   auto chips = [&](int s) { return cs.seat[s].chips; };
 
   int order[7] = {0, 1, 2, 3, 4, 5, 6};
@@ -323,6 +324,7 @@ std::string chipranking(TCG& g, Gain gain) {
   add(r.gamelist, "!" + linktext("f_cash"));
   addempty(r.gamelist, 4);
 
+  const int32_t least = hooks.leastbet ? hooks.leastbet() : 0;
   int place = 1, firstout = 9, prev = order[1];
   cs.ownplace = order[1];
   for (int k = 1; k <= n; ++k) {
@@ -337,8 +339,7 @@ std::string chipranking(TCG& g, Gain gain) {
     add(r.gamelist, "!" + std::to_string(place) + ".");
     add(r.gamelist, g.playerlabel(s, true, {}, false, 0));
     add(r.gamelist, "!" + g.pointtext(gain(s), false, false));
-    const bool plays = bj ? (!hooks.isingame || hooks.isingame(s)) && chips(s) >= g.gs.blackjack.minbet
-                          : isseatactive(s) && chips(s) >= g.gs.poker.bigblind;
+    const bool plays = (bj ? !hooks.isingame || hooks.isingame(s) : isseatactive(s)) && chips(s) >= least;
     if (plays) {
       add(r.gamelist, "!" + linkmoney(chips(s)));
     } else {
@@ -354,7 +355,7 @@ std::string chipranking(TCG& g, Gain gain) {
 
   // The match line. A limit below 1 is no limit either.
   const int count = g.gs.gamecount;
-  const int limit = g.gs.blackjack.roundlimit;
+  const int limit = cs.roundlimit;
   std::string t;
   if (limit >= 1 && limit < 201)
     t = linktext(limit == 1 ? "f_dialog_spiellisterunde1" : "f_dialog_spiellisterunden1", std::to_string(count),
@@ -365,11 +366,7 @@ std::string chipranking(TCG& g, Gain gain) {
     t.pop_back();
     t += " " + linktext("f_dealerpleite") + "\r";
   }
-  const int interval = g.gs.poker.blindinterval;
-  if (!bj && count > 0 && interval > 0 && count % interval == 0) {
-    t += "Blinds wurden erh\xF6ht auf " + linkmoney(g.gs.poker.bigblind) + " (B), " +
-         linkmoney(g.gs.poker.bigblind / 2) + " (S).";
-  }
+  if (hooks.matchline) hooks.matchline(count, t);
   return t;
 }
 
@@ -378,10 +375,11 @@ std::string chipranking(TCG& g, Gain gain) {
 void chiphsvalues(TCG& g, int game) {
   const TGameHooks& hooks = currenthooks();
   if (hooks.eliminatebroke) hooks.eliminatebroke();
-  if (!fastrun() && hooks.playablecount) g.gs.chipseats.seat[1].finalplace = hooks.playablecount();
+  TChipSeats& cs = gameblock<TChipSeats>(g.gs);
+  if (!fastrun() && hooks.playablecount) cs.seat[1].finalplace = hooks.playablecount();
   const int strength = hooks.minaistrength ? hooks.minaistrength() : 3;
   for (int i = 1; i <= g.players; ++i) {
-    const int p = g.gs.chipseats.seat[i].finalplace;
+    const int p = cs.seat[i].finalplace;
     int64_t v = p == 0 ? 60000 : int64_t(7 - p) * 10000;
     v += int64_t(strength) * 1000;
     v += p >= 2 ? 500 + int64_t(game) : 500 - int64_t(game);
@@ -560,7 +558,7 @@ void TCG::scoretable(int, const TGameResult* result) {
 
   std::string t2;
   if (chipgame()) {
-    t2 = chipranking(*this, [&](int s) { return gs.chipseats.seat[s].lastgain; });
+    t2 = chipranking(*this, [&](int s) { return gameblock<TChipSeats>(gs).seat[s].lastgain; });
   } else if (hooks.scoretable) {
     if (hooks.traits.sheetresultline && r.resultline > 0) a.setcaption(r.dialog, r.resultline, {});
     widelayout();
@@ -598,13 +596,13 @@ std::string matchresulttext(const TCG& g) {
   const Text kind = hooks.traits.matchtext;
   // A game that also runs as Gin Rummy words that result by the gains; played as itself, its
   // points may stay below zero unless plus points are played.
-  const bool gin = hooks.traits.ginvariant && gs.romme.ginrummy;
+  const bool gin = hooks.traits.ginvariant && variantrunning();
   const bool meld = kind == Text::meldpoints && !gin;
   const bool lowest = kind == Text::lowestwins;
   auto value = [&](int s) { return meld ? gs.score[s] : gs.hsvalue[s]; };
 
   int32_t best = lowest ? 99999999 : -1;
-  if (meld && hooks.traits.ginvariant && !gs.romme.pluspoints) best = -1000000000;
+  if (meld && hooks.negativepoints && hooks.negativepoints()) best = -1000000000;
   int winner = 1;
   for (int s = 1; s <= players; ++s)
     if (lowest ? value(s) < best : value(s) > best) best = value(s), winner = s;
@@ -637,12 +635,12 @@ std::string matchresulttext(const TCG& g) {
     t += "\r";
     t += '\0';
     for (int s = 1; s <= 2; ++s)
-      t += "\r" + playername(s) + ": " + pointtext(gs.schnapsen.bummerl[s - 1], true, false) + " Bummerl";
+      t += "\r" + playername(s) + ": " + pointtext(hooks.lostmatches ? hooks.lostmatches(s) : 0, true, false) + " Bummerl";
   } else if (chipgame()) {
     const bool bj = hooks.traits.bankgame;
     if (bj) {
-      const std::string money = linkmoney(gs.chipseats.seat[1].chips);
-      t = linktext("f_blackjack_result", money, g.placeword(gs.chipseats.ownplace));
+      const TChipSeats& cs = gameblock<TChipSeats>(gs);
+      t = linktext("f_blackjack_result", linkmoney(cs.seat[1].chips), g.placeword(cs.ownplace));
     }
     if (players == 6 || bj) {
       static const char* levels[] = {"*Anf\xE4nger", "*Normal", "*Profi"};
@@ -656,7 +654,7 @@ std::string matchresulttext(const TCG& g) {
     // Seats 1 and 3 play against 2 and 4: the winner's partner wins with him.
     const int partner = winner <= 2 ? winner + 2 : winner - 2;
     t = playername(winner) + linktext("f_dialog_und") + playername(partner) + " haben zuerst " +
-        std::to_string(gs.jass.targetpoints) + " Punkte erreicht und gewinnen die Partie.";
+        std::to_string(hooks.targetpoints ? hooks.targetpoints() : 0) + " Punkte erreicht und gewinnen die Partie.";
     t += "\r\rGesamtpunkte: ";
     for (int j = 1; j <= 2; ++j)
       t += "\r" + playername(j) + linktext("f_dialog_und") + playername(j + 2) + ": " + std::to_string(gs.hsvalue[j]) +

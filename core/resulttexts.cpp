@@ -83,7 +83,7 @@ std::string TCG::playerlabel(int seat, bool cut, const std::string& override, bo
 
 std::string TCG::pointtext(int32_t v, bool showzero, bool ginplus) const {
   const TGameTraits& traits = currenthooks().traits;
-  if (traits.ginvariant && gs.romme.ginrummy) return ginplus ? signedtext(v) : std::to_string(v);
+  if (traits.ginvariant && variantrunning()) return ginplus ? signedtext(v) : std::to_string(v);
   if (traits.plainpoints) return std::to_string(v);
   if (traits.chipgame) {
     if (v == 0) return {};

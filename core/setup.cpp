@@ -96,7 +96,7 @@ void choosenames(bool newmatch) {
       TSeatRecord rec;
       for (int attempt = 1; attempt <= 21; ++attempt) {
         rec = drawseat(i);
-        if (currenthooks().traits.bankgame && i == cg.gs.blackjack.dealer && links().app)
+        if (currenthooks().traits.bankgame && i == bankseat() && links().app)
           rec.name = linktext("f_blackjack_dealer");
         bool ok = true;
         for (int j = 1; j < i && ok; ++j) ok = !firstwordclash(cg.gs.seatrec[j].name, rec.name);

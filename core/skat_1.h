@@ -35,6 +35,9 @@ struct TCardRules {
   bool keepsflags = false;
   // A suit's count follows the game's trumps: a trump of the suit counts as a trump.
   bool suitbyrule = false;
+  // The game type that chooses the Skat trumps (1..4 a suit game, 11 grand, 12 Ramsch, else
+  // none), read from the game's block; empty: 0.
+  int (*gametype)() = nullptr;
 };
 
 // What the library reads of the running game, at each call. The game object installs its

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/controller.h"
 #include "core/envparam.h"
@@ -17,11 +18,9 @@
 #include "core/soundcontainer.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
-#include "games/doppelkopf/doppelkopf.h"
 #include "games/poker/poker.h"
 #include "games/poker/pokerchips.h"
-#include "games/schafkopf/schafkopf.h"
-#include "games/skat/skat_optionpage.h"
+#include "games/gamelist.h"
 #include "net/httpserver.h"
 #include "net/netz.h"
 #include "framework/korvex.h"
@@ -138,13 +137,7 @@ void linksaves(korvex::TKVXApplication& app) {
 
 }  // namespace
 
-void registergames() {
-  schafkopf::registergame();
-  doppelkopf::registergame();
-  // Skat's option dialog is built in this edition too (its number is part of the dialog-state
-  // files): its page stands in Skat's record.
-  skat::registeroptionpage();
-}
+void registergames() { gamelist::registerall(); }
 
 void createobjects(korvex::TKVXApplication& app) {
   registergames();

@@ -209,9 +209,7 @@ void Tglapp::CallEinzelspielDialog() {
 void Tglapp::startmatch(int game) {
   central::TCG& cg = central::cg;
   cg.setmenubutton(1);
-  cg.gs.blackjack.siebzehnundvier = 0;
-  cg.gs.schnapsen.sechsundsechzig = 0;
-  cg.gs.romme.ginrummy = 0;
+  central::leavevariants();
   cg.gs.tutorial = 0;
   cg.newgame(game, false);
 }

@@ -20,7 +20,7 @@ std::string image(const central::TGameState& g) {
 std::vector<fuzz::Seed> fuzz::seeds() {
   auto g = std::make_unique<central::TGameState>();
   const std::string fresh = image(*g);
-  central::TDoppelkopfBlock& b = g->doppelkopf;
+  central::TDoppelkopfBlock& b = central::gameblock<central::TDoppelkopfBlock>(*g);
   b.solokind = 6;
   b.soloist = 2;
   b.armuttaker = -1;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bytes.resize(central::gsblockbytes, '\0');
   auto g = std::make_unique<central::TGameState>();
   if (!doppelkopf::readblock(sys::ByteReader(bytes), *g)) return 0;
-  const central::TDoppelkopfBlock& b = g->doppelkopf;
+  const central::TDoppelkopfBlock& b = central::gameblock<central::TDoppelkopfBlock>(*g);
   if (b.solokind < 0 || b.solokind > 8 || b.armuttaker < -1 || b.armuttaker > 4) __builtin_trap();
   const std::string once = image(*g);
   auto again = std::make_unique<central::TGameState>();

@@ -8,7 +8,7 @@
 std::vector<fuzz::Seed> fuzz::seeds() {
   auto g = std::make_unique<central::TGameState>();
   const std::string fresh = doppelkopf::writememory(*g);
-  central::TDoppelkopfBlock& b = g->doppelkopf;
+  central::TDoppelkopfBlock& b = central::gameblock<central::TDoppelkopfBlock>(*g);
   b.specials[2].plan.plannedsolo = 5;
   b.specials[2].plan.sololimit[5] = 3;
   b.specials[2].plan.rated = 1;
@@ -22,13 +22,13 @@ std::vector<fuzz::Seed> fuzz::seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes = fuzz::bytes(data, size);
   auto g = std::make_unique<central::TGameState>();
-  g->doppelkopf.specials[1].plan.rating = 4711;
+  central::gameblock<central::TDoppelkopfBlock>(*g).specials[1].plan.rating = 4711;
   if (!doppelkopf::readmemory(bytes, *g)) {
-    if (g->doppelkopf.specials[1].plan.rating != 4711) __builtin_trap();
+    if (central::gameblock<central::TDoppelkopfBlock>(*g).specials[1].plan.rating != 4711) __builtin_trap();
     return 0;
   }
   for (int seat = 1; seat <= 4; ++seat) {
-    const doppelkopf::TReservation& r = g->doppelkopf.specials[seat].plan;
+    const doppelkopf::TReservation& r = central::gameblock<central::TDoppelkopfBlock>(*g).specials[seat].plan;
     if (r.plannedsolo < 0 || r.plannedsolo > 8 || r.announcelimit < 0 || r.announcelimit > 5) __builtin_trap();
   }
   const std::string once = doppelkopf::writememory(*g);

@@ -62,13 +62,13 @@ std::vector<fuzz::Seed> fuzz::seeds() {
   g->gs.score[1] = 12;
   g->gs.histtext[5] = "Sauspiel auf die Gras";
   g->gs.seatrec[2].name = "Vroni";
-  g->gs.schafkopf.contract.kind = 8;
-  g->gs.schafkopf.contract.suit = 2;
-  g->gs.schafkopf.contract.name = "Gras";
-  g->gs.schafkopf.tricknumber = 3;
-  g->gs.schafkopf.trickbyseat.anz = 4;
-  g->gs.schafkopf.trickbyseat.k[1] = skat_1::makecard(typen::rAce, 2);
-  g->gs.schafkopf.trickbyseat.k[1].tag = 1;
+  central::gameblock<central::TSchafkopfBlock>(g->gs).contract.kind = 8;
+  central::gameblock<central::TSchafkopfBlock>(g->gs).contract.suit = 2;
+  central::gameblock<central::TSchafkopfBlock>(g->gs).contract.name = "Gras";
+  central::gameblock<central::TSchafkopfBlock>(g->gs).tricknumber = 3;
+  central::gameblock<central::TSchafkopfBlock>(g->gs).trickbyseat.anz = 4;
+  central::gameblock<central::TSchafkopfBlock>(g->gs).trickbyseat.k[1] = skat_1::makecard(typen::rAce, 2);
+  central::gameblock<central::TSchafkopfBlock>(g->gs).trickbyseat.k[1].tag = 1;
   return {{"fresh.shk", fresh}, {"trick.shk", central::saveimage(*g)}};
 }
 

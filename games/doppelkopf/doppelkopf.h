@@ -4,8 +4,8 @@
 // seat arithmetic, the cards a seat may play, and the party table with the announcements
 // (Re, Kontra, "Keine 90" .. "Schwarz") and the Schweine.
 //
-// The rules work on the Doppelkopf block of the game state (cg.gs.doppelkopf, declared in
-// core/gsblocks/doppelkopfblock.h), on the round fields of cg.gs (phase, sub-step, the seat
+// The rules work on the Doppelkopf block of the game state (table::block(), declared in
+// games/doppelkopf/doppelkopfblock.h), on the round fields of cg.gs (phase, sub-step, the seat
 // to move) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the deal pile.
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include "core/central.h"
 #include "core/gamestate.h"
 #include "core/optionpage.h"
-#include "core/gsblocks/doppelkopfblock.h"
+#include "games/doppelkopf/doppelkopfblock.h"
 #include "core/typen.h"
 #include "games/doppelkopf/doppelkopf_menu.h"
 

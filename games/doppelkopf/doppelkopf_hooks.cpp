@@ -8,6 +8,7 @@
 #include "core/ingamepanel.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_look.h"
+#include "games/doppelkopf/doppelkopf_table.h"
 #include "games/doppelkopf/doppelkopfki.h"
 #include "games/trickrules/trickplay.h"
 
@@ -45,7 +46,7 @@ void registergame() {
   // card size; the view of a loaded game; the table view's rule questions.
   trickrules::fourseatrecord(hooks, istrump, {layouttrick, restoreview, trickcardstep, canplaycard, canfollow});
   // The talon moves aside while the poor player's cards are handed over.
-  hooks.talonaside = [] { return central::cg.gs.phase == 7 && central::cg.gs.doppelkopf.armutplayer != 0; };
+  hooks.talonaside = [] { return central::cg.gs.phase == 7 && table::block().armutplayer != 0; };
   // An answer through the action menu carries its action code only (first value 0); the
   // button's slot is Schafkopf's business.
   hooks.traits.buttonplace = false;
@@ -84,7 +85,7 @@ void registergame() {
     forgetmemory(central::cg.gs);
     return false;
   };
-  hooks.tricknumber = [] { return int(central::cg.gs.doppelkopf.tricknumber); };
+  hooks.tricknumber = [] { return int(table::block().tricknumber); };
   hooks.table = tablelook();
   // The main window: the option dialog and its copy for the preset rule files, the
   // self-play's table, the voices' sample, the last-trick button, French or German faces with

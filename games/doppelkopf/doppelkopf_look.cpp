@@ -1,6 +1,7 @@
 #include "games/doppelkopf/doppelkopf_look.h"
 
 #include "core/central.h"
+#include "games/doppelkopf/doppelkopf_table.h"
 #include "games/trickrules/fourseatlook_cards.h"
 #include "games/trickrules/fourseatlook_plates.h"
 #include "games/trickrules/fourseatlook_seats.h"
@@ -11,7 +12,7 @@ namespace {
 
 void seats(central::TSeatLook& s) {
   trickrules::fourseatseats(s);
-  s.trickcount = [] { return trickrules::cardsbefore(central::cg.gs.doppelkopf.tricknumber); };
+  s.trickcount = [] { return trickrules::cardsbefore(table::block().tricknumber); };
   s.hiddenfaces = central::THiddenFaces::exchange;
 }
 

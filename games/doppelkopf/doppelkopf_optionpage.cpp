@@ -78,7 +78,7 @@ void optionlayout(central::TOptionLayout& l) {
 void selfplaytable() {
   // Every special, solo and reservation allowed, the Schweine before the game, a compulsory
   // solo every eight games, no end.
-  TRuleOptions& d = central::cg.gs.doppelkopf.options;
+  TRuleOptions& d = central::cgblock<central::TDoppelkopfBlock>().options;
   d = TRuleOptions{};
   d.gamelimit = 99999;
   d.pointlimit = 0;

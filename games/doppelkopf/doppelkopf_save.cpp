@@ -6,7 +6,7 @@
 
 #include "core/gamestate.h"
 #include "core/gsblockio.h"
-#include "core/gsblocks/trickai.h"
+#include "games/trickai/storedknowledge.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "platform/sys/binio.h"
 
@@ -126,8 +126,9 @@ constexpr size_t markbytes = 4;
 
 std::string writememory(const central::TGameState& g) {
   auto m = std::make_unique<TMemory>();
-  for (int seat = 1; seat <= 4; ++seat) m->plans[seat] = g.doppelkopf.specials[seat].plan;
-  m->know = g.doppelkopf.aiknow;
+  const central::TDoppelkopfBlock& b = central::gameblock<central::TDoppelkopfBlock>(g);
+  for (int seat = 1; seat <= 4; ++seat) m->plans[seat] = b.specials[seat].plan;
+  m->know = b.aiknow;
   sys::ByteWriter w(memorybytes - markbytes);
   central::writeblockfields(w, *m, [](auto& io, auto& b) { memoryfields(io, b); });
   return std::string(memorymark, markbytes) + w.data();
@@ -139,22 +140,26 @@ bool readmemory(const std::string& bytes, central::TGameState& g) {
   const std::string body = bytes.substr(markbytes);
   if (!central::readblockfields(sys::ByteReader(body), *m, [](auto& io, auto& b) { memoryfields(io, b); }))
     return false;
-  for (int seat = 1; seat <= 4; ++seat) g.doppelkopf.specials[seat].plan = m->plans[seat];
-  g.doppelkopf.aiknow = m->know;
+  central::TDoppelkopfBlock& b = central::gameblock<central::TDoppelkopfBlock>(g);
+  for (int seat = 1; seat <= 4; ++seat) b.specials[seat].plan = m->plans[seat];
+  b.aiknow = m->know;
   return true;
 }
 
 void forgetmemory(central::TGameState& g) {
-  for (int seat = 1; seat <= 4; ++seat) g.doppelkopf.specials[seat].plan = TReservation{};
-  g.doppelkopf.aiknow = {};
+  central::TDoppelkopfBlock& b = central::gameblock<central::TDoppelkopfBlock>(g);
+  for (int seat = 1; seat <= 4; ++seat) b.specials[seat].plan = TReservation{};
+  b.aiknow = {};
 }
 
 void writeblock(sys::ByteWriter& w, const central::TGameState& g) {
-  central::writeblockfields(w, g.doppelkopf, [](auto& io, auto& b) { fields(io, b); });
+  const auto& block = central::gameblock<central::TDoppelkopfBlock>(g);
+  central::writeblockfields(w, block, [](auto& io, auto& b) { fields(io, b); });
 }
 
 bool readblock(const sys::ByteReader& r, central::TGameState& g) {
-  return central::readblockfields(r, g.doppelkopf, [](auto& io, auto& b) { fields(io, b); });
+  auto& block = central::gameblock<central::TDoppelkopfBlock>(g);
+  return central::readblockfields(r, block, [](auto& io, auto& b) { fields(io, b); });
 }
 
 }  // namespace doppelkopf

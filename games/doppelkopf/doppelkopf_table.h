@@ -4,11 +4,11 @@
 
 #include "core/central.h"
 #include "core/glu.h"
-#include "core/gsblocks/doppelkopfblock.h"
+#include "games/doppelkopf/doppelkopfblock.h"
 
 namespace doppelkopf::table {
 
-inline central::TDoppelkopfBlock& block() { return central::cg.gs.doppelkopf; }
+inline central::TDoppelkopfBlock& block() { return central::cgblock<central::TDoppelkopfBlock>(); }
 inline central::TGameState& gs() { return central::cg.gs; }
 
 // Doppelkopf is always played by four.

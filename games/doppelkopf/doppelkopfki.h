@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gsblocks/doppelkopfblock.h"
+#include "games/doppelkopf/doppelkopfblock.h"
 #include "core/typen.h"
 #include "games/trickai/trickai_knowledge.h"
 #include "games/trickai/trickai_prob.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/central.h"
+#include "games/hearts/heartsblock.h"
 
 namespace hearts {
 
@@ -27,7 +28,8 @@ void seats(central::TSeatLook& s) {
   s.trickrise = 140;
   s.tricksizescaled = true;
   s.trickcount = [] {
-    const int number = central::cg.gs.hearts.tricknumber;  // the card being played, 1..4
+    // The card being played, 1..4.
+    const int number = central::cgblock<central::THeartsBlock>().tricknumber;
     return number > 1 ? number - 1 : 0;
   };
   s.mirrorsidepiles = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/central.h"
+#include "games/jass/jassblock.h"
 
 namespace jass {
 
@@ -20,7 +21,8 @@ void seats(central::TSeatLook& s) {
   s.trickspread = 1.3f;
   s.trickturn = 0.3f;
   s.trickcount = [] {
-    const int number = central::cg.gs.jass.tricknumber;  // the card being played, 1..4
+    // The card being played, 1..4.
+    const int number = central::cgblock<central::TJassBlock>().tricknumber;
     return number > 1 ? number - 1 : 0;
   };
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/central.h"
+#include "games/oldmaid/oldmaidblock.h"
 
 namespace oldmaid {
 
@@ -23,7 +24,7 @@ void cards(central::TCardLook& c) {
   c.tablemirrorfaces = true;
   c.seatsweepextra = 14;
   // While the human draws from a neighbour's hand, the other seats' hands are picked.
-  c.pickotherhands = [] { return central::cg.gs.oldmaid.seatchoice != 0; };
+  c.pickotherhands = [] { return central::cgblock<central::TOldmaidBlock>().seatchoice != 0; };
   c.returnslayout = true;
   // The fuller the hand, the less a hovered card rocks.
   c.handrock = [](int count) {

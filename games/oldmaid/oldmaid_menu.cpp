@@ -5,6 +5,7 @@
 #include "core/glu.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "games/oldmaid/oldmaidblock.h"
 
 namespace oldmaid {
 namespace {
@@ -18,7 +19,7 @@ bool oldmaidrow(int kind) {
   switch (kind) {
     case 122:
       inputs(0, 1, 0);
-      gs().situation = gs().oldmaid.seatchoice ? 121 : 122;
+      gs().situation = central::gameblock<central::TOldmaidBlock>(gs()).seatchoice ? 121 : 122;
       return true;
     case 123: {
       const int r = ask(thelinks.oldmaidpairrank);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/central.h"
+#include "games/romme/rommeblock.h"
 
 namespace romme {
 
@@ -26,7 +27,7 @@ void seats(central::TSeatLook& s) {
 void cards(central::TCardLook& c) {
   c.shade = central::TCardShade::soft;
   // Gin Rummy lays its melds on the table stack.
-  c.meldtable = [] { return central::cg.gs.romme.ginrummy != 0; };
+  c.meldtable = [] { return central::cgblock<central::TRommeBlock>().ginrummy != 0; };
   c.layoffpace = true;
   c.keyboardspots = false;
 }

@@ -5,6 +5,7 @@
 #include "core/glu.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "games/romme/rommeblock.h"
 
 namespace romme {
 namespace {
@@ -15,7 +16,7 @@ using namespace central::menukit;
 MenuLinks thelinks;
 
 bool rommerow(int kind) {
-  const bool gin = gs().romme.ginrummy != 0;
+  const bool gin = central::gameblock<central::TRommeBlock>(gs()).ginrummy != 0;
   const int32_t draws = ask(thelinks.gindraws);
   switch (kind) {
     case 80:

@@ -3,9 +3,9 @@
 // seat arithmetic, the trick winner, which cards a seat may play, and the party table that
 // records what every seat and the public know about who plays with whom.
 //
-// The rules work on the Schafkopf block of the game state (cg.gs.schafkopf, whose records
-// core/gsblocks/schafkopfblock.h declares), on the round fields of cg.gs (phase, sub-step, active
-// seat) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the talon.
+// The rules work on the Schafkopf block of the game state (table::block(), whose records
+// games/schafkopf/schafkopfblock.h declares), on the round fields of cg.gs (phase, sub-step,
+// active seat) and on the table stacks: 1..4 the hands, 7..10 the trick piles, 11 the talon.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,7 +15,7 @@
 #include "core/central.h"
 #include "core/gamestate.h"
 #include "core/optionpage.h"
-#include "core/gsblocks/schafkopfblock.h"
+#include "games/schafkopf/schafkopfblock.h"
 #include "core/typen.h"
 #include "games/schafkopf/schafkopf_menu.h"
 

@@ -9,6 +9,7 @@
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_look.h"
+#include "games/schafkopf/schafkopf_table.h"
 #include "games/schafkopf/schafkopfki.h"
 #include "games/schafkopf/schafkopfki_knowledge.h"
 #include "games/trickrules/trickplay.h"
@@ -17,7 +18,7 @@ namespace schafkopf {
 
 void gaincells(std::vector<std::string>& cells, std::string& label, bool) {
   auto& gs = central::cg.gs;
-  const int32_t cents = gs.schafkopf.options.centsperpoint;
+  const int32_t cents = central::gameblock<central::TSchafkopfBlock>(gs).options.centsperpoint;
   for (size_t s = 1; s < cells.size() && s <= 6; ++s) {
     gs.hsvalue[s] = gs.score[s];
     cells[s] = "!" + central::moneycell(gs.hsvalue[s], cents);
@@ -29,7 +30,7 @@ void resultlayout() {
   korvex::TKVXApplication* a = central::links().app;
   const central::TResultDialog& r = central::resultdialog();
   if (!a || r.dialog <= 0 || !a->diags.valid(r.dialog)) return;
-  const bool tariff = central::cg.gs.schafkopf.options.centsperpoint > 0;
+  const bool tariff = table::block().options.centsperpoint > 0;
   if (r.resultline > 0) a->element(r.dialog, r.resultline).y = tariff ? 407 : 401;
   if (r.totals > 0) {
     a->element(r.dialog, r.totals).y = 357;
@@ -41,7 +42,7 @@ void resultlayout() {
 // picture, another kind's beside it; a Sauspiel's called suit is no badge) and tout. While
 // the auction runs, its best bid stands for the contract.
 void platebadges(int seat, central::TPlateBadgeRow& row) {
-  const central::TSchafkopfBlock& b = central::cg.gs.schafkopf;
+  const central::TSchafkopfBlock& b = table::block();
   const int phase = central::cg.gs.phase;
   const bool auction = phase == phAuction || phase == phChoice;
   const TContract& c = auction ? b.bestbid : b.contract;
@@ -88,12 +89,12 @@ void registergame() {
   hooks.resultlist2 = resultlist2;
   hooks.highscoretext = highscoretext;
   // The match list shows each seat's gain while a tariff is played.
-  hooks.gainrow = [] { return central::cg.gs.schafkopf.options.centsperpoint != 0; };
+  hooks.gainrow = [] { return table::block().options.centsperpoint != 0; };
   hooks.gaincells = gaincells;
   // The result dialog: the totals' height with a tariff row.
   hooks.widelayout = resultlayout;
   hooks.builddeck = builddeck;
-  hooks.tricknumber = [] { return int(central::cg.gs.schafkopf.tricknumber); };
+  hooks.tricknumber = [] { return int(table::block().tricknumber); };
 
   // The action menu, the panel's status pictures and the spoken call of the ace.
   hooks.menurows = central::menurows::schafkopf;
@@ -106,7 +107,7 @@ void registergame() {
   // The plates: the forehand note while the auction has not passed its first bidder, the
   // contract's badges.
   hooks.forehandnow = isforehandnow;
-  hooks.announcementstate = [] { return int(central::cg.gs.schafkopf.biddercount); };
+  hooks.announcementstate = [] { return int(table::block().biddercount); };
   hooks.platebadges = platebadges;
   hooks.spokenkey = [](std::string& key, const std::string& path) {
     const std::string sauspiel = kindname(kSauspiel) + "-";

@@ -1,6 +1,7 @@
 #include "games/schafkopf/schafkopf_look.h"
 
 #include "core/central.h"
+#include "games/schafkopf/schafkopf_table.h"
 #include "games/trickrules/fourseatlook_cards.h"
 #include "games/trickrules/fourseatlook_plates.h"
 #include "games/trickrules/fourseatlook_seats.h"
@@ -11,7 +12,7 @@ namespace {
 
 void seats(central::TSeatLook& s) {
   trickrules::fourseatseats(s);
-  s.trickcount = [] { return int(central::cg.gs.schafkopf.trick.anz); };
+  s.trickcount = [] { return int(table::block().trick.anz); };
 }
 
 void cards(central::TCardLook& c) {

@@ -6,6 +6,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/menukit.h"
+#include "games/schafkopf/schafkopfblock.h"
 
 namespace schafkopf {
 namespace {
@@ -38,7 +39,7 @@ int rank(int kind, bool tout) {
 
 // The game choice: which contracts the seat may still choose.
 void gamechoicefilter(const TShkMenu& a) {
-  const schafkopf::TOptions& o = gs().schafkopf.options;
+  const schafkopf::TOptions& o = central::cgblock<central::TSchafkopfBlock>().options;
   if (!o.tout)
     for (int k = gs().btncount; k >= 1; --k)
       if (gs().btntext[k].ends_with("out")) removebutton(k);
@@ -52,7 +53,7 @@ void gamechoicefilter(const TShkMenu& a) {
   if (!ace || a.nosauspiel == 7) dropvalue(8);
   if (a.bidders >= 2) {
     // Only contracts above the best bid, or their tout form, may follow it.
-    const schafkopf::TContract& best = gs().schafkopf.bestbid;
+    const schafkopf::TContract& best = central::cgblock<central::TSchafkopfBlock>().bestbid;
     const int bestrank = rank(best.kind, best.tout != 0);
     for (int k = gs().btncount; k >= 2; --k) {
       const int kind = gs().btnvalue[k];
@@ -71,7 +72,7 @@ void gamechoicefilter(const TShkMenu& a) {
 void suitfilter(const TShkMenu& a) {
   if (a.chosenkind != 8) return;
   const typen::TSpieler& st = seatstack();
-  const bool ownace = gs().schafkopf.options.ownace != 0;
+  const bool ownace = central::cgblock<central::TSchafkopfBlock>().options.ownace != 0;
   for (int s = 4; s >= 1; --s)
     if (s == typen::sHearts || !callable(st, s, ownace)) dropvalue(s);
 }

@@ -76,7 +76,7 @@ void optionpage(central::TOptionPage& page) {
 
 void selfplaytable() {
   // Every contract and doubling allowed, the dealer drawn, the full deck, no end.
-  TOptions& o = central::cg.gs.schafkopf.options;
+  TOptions& o = central::cgblock<central::TSchafkopfBlock>().options;
   o = TOptions{};
   o.gamelimit = 99999;
   o.pointlimit = 0;

@@ -93,11 +93,13 @@ void fields(IO& io, Block& b) {
 }  // namespace
 
 void writeblock(sys::ByteWriter& w, const central::TGameState& g) {
-  central::writeblockfields(w, g.schafkopf, [](auto& io, auto& b) { fields(io, b); });
+  const auto& block = central::gameblock<central::TSchafkopfBlock>(g);
+  central::writeblockfields(w, block, [](auto& io, auto& b) { fields(io, b); });
 }
 
 bool readblock(const sys::ByteReader& r, central::TGameState& g) {
-  return central::readblockfields(r, g.schafkopf, [](auto& io, auto& b) { fields(io, b); });
+  auto& block = central::gameblock<central::TSchafkopfBlock>(g);
+  return central::readblockfields(r, block, [](auto& io, auto& b) { fields(io, b); });
 }
 
 }  // namespace schafkopf

@@ -5,14 +5,14 @@
 
 #include "core/central.h"
 #include "core/glu.h"
-#include "core/gsblocks/schafkopfblock.h"
+#include "games/schafkopf/schafkopfblock.h"
 #include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 
 namespace schafkopf::table {
 
-inline central::TSchafkopfBlock& block() { return central::cg.gs.schafkopf; }
+inline central::TSchafkopfBlock& block() { return central::cgblock<central::TSchafkopfBlock>(); }
 inline central::TGameState& gs() { return central::cg.gs; }
 
 // The phase's second counter (see schafkopf.h).

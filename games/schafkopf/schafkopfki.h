@@ -3,12 +3,12 @@
 // bidding answer, which contract it wants to play and how far it will double, and the turn
 // that answers the rules' questions and plays the cards of a computer seat.
 //
-// The evaluation works on the seat's bid plan (cg.gs.schafkopf.bids[seat].plan). It sets the
+// The evaluation works on the seat's bid plan (table::block().bids[seat].plan). It sets the
 // contract record to each contract it rates (so the trumps, the card order and the suit
 // classes describe that contract) and leaves kind 0 set when it is done.
 #include <cstdint>
 
-#include "core/gsblocks/schafkopfblock.h"
+#include "games/schafkopf/schafkopfblock.h"
 #include "core/typen.h"
 
 namespace schafkopfki {

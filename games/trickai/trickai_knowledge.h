@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/gsblocks/trickai.h"
+#include "games/trickai/storedknowledge.h"
 #include "core/typen.h"
 
 namespace central {

@@ -11,6 +11,7 @@
 #include "games/oldmaid/oldmaid_menu.h"
 #include "games/poker/poker_menu.h"
 #include "games/schnapsen/schnapsen_menu.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ class Schafkopf : public Menu {
     };
     hold(1, "Ac Tc 7s Ad 8h Qc Jd 9d");
   }
-  schafkopf::TOptions& options() { return cg.gs.schafkopf.options; }
+  schafkopf::TOptions& options() { return schafkopf::table::block().options; }
   schafkopf::TShkMenu auction;
 };
 
@@ -130,7 +131,7 @@ TEST_F(Schafkopf, AfterABidOnlyHigherContractsOrTheirToutRemain) {
   options().farbwenz = options().farbgeier = options().bettel = 1;
   auction.raiseround = 1;
   auction.bidders = 3;
-  cg.gs.schafkopf.bestbid.kind = 3;  // a Wenz
+  schafkopf::table::block().bestbid.kind = 3;  // a Wenz
   cg.actionmenu(92);
   EXPECT_EQ(buttons(), "Passen=43 Farbsolo=2") << "without the tout rule the lower ones go";
 
@@ -139,7 +140,7 @@ TEST_F(Schafkopf, AfterABidOnlyHigherContractsOrTheirToutRemain) {
   EXPECT_EQ(buttons(), "Passen=43 Farbsolo=2 Wenz-Tout=3 Geier-Tout=4 Farbwenz-Tout=5 Farbgeier-Tout=6");
 
   // A tout Solo outranks everything that can follow it but a Sie.
-  cg.gs.schafkopf.bestbid = {2, 1, 0, 1, ""};
+  schafkopf::table::block().bestbid = {2, 1, 0, 1, ""};
   cg.actionmenu(92);
   EXPECT_EQ(buttons(), "Passen=43");
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/gamehooks.h"
+#include "games/maumau/maumaublock.h"
+#include "games/schwimmen/schwimmenblock.h"
 #include "tests/core/cardtest.h"
 #include "tests/core/coretest.h"
 #include "tests/core/instantdriver.h"
@@ -167,7 +169,7 @@ TEST_F(Amove, CardJoinsTheRowAtItsSortedPlace) {
   put(12, "Kh 9h 7h");
   put(2, "8c Jh");
   glu::amove(2, 2, 12, 0, glu::amtRow, 1, 0);
-  EXPECT_EQ(cg.gs.schwimmen.rowplace, 2);
+  EXPECT_EQ(central::cgblock<central::TSchwimmenBlock>().rowplace, 2);
   expectwatch(2, 2);
   runmotions();
   EXPECT_EQ(cards(12), "Kh Jh 9h 7h");
@@ -356,7 +358,7 @@ TEST_F(Legality, SuitToFollowIsTheWishedSuitOnlyAfterTheWishCard) {
   stacks[14].anz = 1;
   stacks[14].slot[1].card = cardtest::C("Jh");
   EXPECT_EQ(glu::suittofollow(), typen::sHearts) << "no wish set";
-  cg.gs.maumau.wishsuit = typen::sSpades;
+  central::cgblock<central::TMaumauBlock>().wishsuit = typen::sSpades;
   EXPECT_EQ(glu::suittofollow(), typen::sSpades);
   stacks[14].slot[1].card = cardtest::C("9h");
   EXPECT_EQ(glu::suittofollow(), typen::sHearts);

@@ -10,6 +10,7 @@
 #include "core/skat.h"
 #include "tests/core/coretest.h"
 #include "tests/core/instantdriver.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ TEST_F(Moves, ComputerCardLeavesAFaceDownFanFromARandomPlace) {
   for (uint32_t seed = 1; seed <= 30; ++seed) {
     glu::reset_for_test();
     play(central::gidhearts, 4);
-    cg.gs.hearts.tricknumber = 2;
+    central::cgblock<central::THeartsBlock>().tricknumber = 2;
     glu::links().placetrickcard = [](int) { typen::TCardPlace p; p.x = 5; return p; };
     fill(3, 6);
     fill(1, 6);
@@ -291,7 +292,7 @@ TEST_F(Moves, PlayedCardClosesTheGapInTheHand) {
     h.trickstep = [] { return 0.3f; };
     central::registergame(central::gidschafkopf, h);
   }
-  cg.gs.schafkopf.tricknumber = 3;
+  schafkopf::table::block().tricknumber = 3;
   int laidout = 0;
   glu::links().layoutstack = [&](typen::TSpieler& s, int, float n) {
     EXPECT_EQ(&s, &startstacks[2]);
@@ -524,8 +525,8 @@ TEST_F(Moves, CardSpacingOfPiles) {
     float at10;
   } cases[] = {{1, false, 20}, {2, false, 18}, {3, false, 14}, {1, true, 20}, {2, true, 20}, {3, true, 18}};
   for (const auto& c : cases) {
-    cg.gs.blackjack.packs = c.packs;
-    cg.gs.blackjack.siebzehnundvier = c.s174;
+    central::cgblock<central::TBlackjackBlock>().packs = c.packs;
+    central::cgblock<central::TBlackjackBlock>().siebzehnundvier = c.s174;
     EXPECT_FLOAT_EQ(cardpositions::cardspacing(10), c.at10) << c.packs << " " << c.s174;
   }
 }
@@ -542,7 +543,7 @@ TEST_F(Moves, CardOntoTheTalonLiesFaceDownOnThePile) {
 
 TEST_F(Moves, BlackjackRowsAndHandsArePlacedLiveAndMirrored) {
   play(central::gidblackjack, 3);
-  cg.gs.blackjack.dealer = 3;
+  central::cgblock<central::TBlackjackBlock>().dealer = 3;
   cardpositions::placecards(2, 3, 1, 0, 2, 1);
   for (typen::TSpieler* st : {&stacks[2], &startstacks[2]}) {
     EXPECT_FLOAT_EQ(st->slot[3].pos.x, 40.0f);

@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "tests/core/coretest.h"
+#include "games/oldmaid/oldmaidblock.h"
+#include "games/skat/skatblock.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(Core, HumanSeatIsOneButInOldMaid) {
   EXPECT_FALSE(cg.ishumanseat(5));
 
   // With the seat choice: the picked stack, or 1 without a pick.
-  cg.gs.oldmaid.seatchoice = 1;
+  central::cgblock<central::TOldmaidBlock>().seatchoice = 1;
   EXPECT_EQ(cg.humanseat(), 1);
   glu::pickedstack = 3;
   EXPECT_EQ(cg.humanseat(), 3);
@@ -152,7 +154,7 @@ TEST_F(Core, WatchedMotionEndRemovesMarkedCardsAndEndsTheWait) {
 
 TEST_F(Core, GameObjectFeedsTheCardLibrary) {
   cg.gameid = central::gidskat;
-  cg.gs.sk.gametype = 11;
+  central::cgblock<central::TSkatBlock>().gametype = 11;
   EXPECT_EQ(skat_1::gameid(), 1);
   EXPECT_EQ(skat_1::skatgametype(), 11);
   // A grand: the jacks are trumps.

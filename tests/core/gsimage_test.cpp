@@ -160,19 +160,21 @@ TEST_F(Core, StateImageReadsBackWhatWasWritten) {
 }
 
 // A Schafkopf block for the test: the trick number at byte 10, valid 0..4.
-void writeblock(sys::ByteWriter& w, const TGameState& g) { w.i32(10, g.schafkopf.tricknumber); }
+void writeblock(sys::ByteWriter& w, const TGameState& g) {
+  w.i32(10, central::gameblock<central::TSchafkopfBlock>(g).tricknumber);
+}
 bool readblock(const sys::ByteReader& r, TGameState& g) {
   const int32_t n = r.i32(10);
   if (n < 0 || n > 4) return false;
-  g.schafkopf.tricknumber = n;
+  central::gameblock<central::TSchafkopfBlock>(g).tricknumber = n;
   return true;
 }
 
 TEST_F(Core, StateImageCarriesTheRunningGamesBlock) {
   central::registergsblock(central::gidschafkopf, {writeblock, readblock});
   auto g = sample();
-  g->schafkopf.tricknumber = 3;
-  g->doppelkopf.tricknumber = 2;
+  central::gameblock<central::TSchafkopfBlock>(*g).tricknumber = 3;
+  central::gameblock<central::TDoppelkopfBlock>(*g).tricknumber = 2;
 
   const std::string file = saved(*g, central::gidschafkopf);
   const size_t blockat = fileoff + central::gsblockoffset;
@@ -186,10 +188,10 @@ TEST_F(Core, StateImageCarriesTheRunningGamesBlock) {
 
   // Reading fills only the running game's block; the others stay as they were.
   auto back = std::make_unique<TGameState>();
-  back->doppelkopf.tricknumber = 4;
+  central::gameblock<central::TDoppelkopfBlock>(*back).tricknumber = 4;
   ASSERT_TRUE(central::readgamestate(sys::ByteReader(file), fileoff, *back, central::gidschafkopf));
-  EXPECT_EQ(back->schafkopf.tricknumber, 3);
-  EXPECT_EQ(back->doppelkopf.tricknumber, 4);
+  EXPECT_EQ(central::gameblock<central::TSchafkopfBlock>(*back).tricknumber, 3);
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).tricknumber, 4);
 
   EXPECT_THROW(central::registergsblock(18, {writeblock, readblock}), sys::RangeError);
 }

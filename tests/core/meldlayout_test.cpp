@@ -137,7 +137,7 @@ TEST_F(MeldLayout, GinRummyCardsCloseUpBehindACardInFlight) {
   m.kind = 2;
   m.progress = 0.5f;
   EXPECT_NEAR(place(1, 3).x, 62.4f, 1e-4);  // plain Rommé: no change
-  cg.gs.romme.ginrummy = 1;
+  central::cgblock<central::TRommeBlock>().ginrummy = 1;
   const typen::TCardPlace q = place(1, 3);
   EXPECT_NEAR(q.x, 1.5f * 104 * 0.2f * 1.5f, 1e-4);
   EXPECT_FLOAT_EQ(q.z, central::liftcurve(0.5f));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/meldfixture.h"
+#include "games/canasta/canastablock.h"
+#include "games/romme/rommeblock.h"
 
 namespace {
 
@@ -112,10 +114,12 @@ TEST_F(MeldTable, MeldsOfSeatAndTeam) {
   k12.meldsofseat(2, h);
   EXPECT_EQ(ids(h), "21 23 ");
 
-  // In a team game the team table decides: seats 1 and 3 against 2 and 4.
+  // In a team game the team table of the game's block decides: seats 1 and 3 against 2 and 4.
+  cg.gameid = central::gidcanasta;
   central::meldlinks().teammode = [] { return true; };
-  cg.gs.can.team[1] = cg.gs.can.team[3] = 1;
-  cg.gs.can.team[2] = cg.gs.can.team[4] = 2;
+  auto& team = central::cgblock<central::TCanastaBlock>().team;
+  team[1] = team[3] = 1;
+  team[2] = team[4] = 2;
   k12.meldsofteam(4, h);
   EXPECT_EQ(ids(h), "21 22 23 ");
   k12.meldsofteam(3, h);
@@ -125,11 +129,11 @@ TEST_F(MeldTable, MeldsOfSeatAndTeam) {
 TEST_F(MeldTable, MeldCardsOfSeatInGinRummyAddTheLaidCards) {
   laymeld(1, 1, "5h 6h 7h");
   laymeld(2, 1, "8c 8s 8d");
-  cg.gs.romme.ginlaid = hand("9h");
+  central::cgblock<central::TRommeBlock>().ginlaid = hand("9h");
   THand h;
   k12.meldcardsofseat(1, h);
   EXPECT_EQ(show(h), "5h 6h 7h 8c 8s 8d");
-  cg.gs.romme.ginrummy = 1;
+  central::cgblock<central::TRommeBlock>().ginrummy = 1;
   k12.meldcardsofseat(1, h);
   EXPECT_EQ(show(h), "5h 6h 7h 8c 8s 8d 9h");
 }
@@ -195,7 +199,7 @@ TEST_F(MeldTable, SpareJokerOnALargeSetOnlyWithTheJokerRule) {
   THand out;
   k12.legenanhand(hand("Xc#1"), 1, out, 0);
   EXPECT_EQ(out.anz, 0);
-  cg.gs.romme.jokerrule = 1;
+  central::cgblock<central::TRommeBlock>().jokerrule = 1;
   k12.legenanhand(hand("Xc#1"), 1, out, 0);
   EXPECT_EQ(show(out), "Xc 7c 7s 7h 7d");
 }
@@ -243,7 +247,7 @@ TEST_F(MeldTable, WhoMayLayOffWhere) {
     if (c.game == central::gidcanasta) l.sameteam = [](int a, int b) { return a % 2 == b % 2; };
     l.layoffonothers = [&c] { return c.others; };
     l.leavesdiscard = [&c](const THand&, const THand&) { return c.leaves; };
-    cg.gs.romme.ginrummy = c.gin;
+    central::cgblock<central::TRommeBlock>().ginrummy = c.gin;
     cg.gs.akspieler = c.seat;
     sethand(c.seat, "Qh 8d 9c");
     laymeld(1, 1, "8c 8s 8h");

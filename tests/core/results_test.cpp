@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/gamehooks.h"
+#include "core/chipseats.h"
 #include "core/results.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
 #include "tests/core/coretest.h"
 #include "tests/core/turntest.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace {
 
@@ -148,7 +150,7 @@ TEST_F(Results, TheGameListShowsTheGamesSinceTheLastMultipleOf201) {
 }
 
 TEST_F(Results, ScoreTableTwiceGivesTheSameLists) {
-  cg.gs.schafkopf.options.centsperpoint = 10;
+  schafkopf::table::block().options.centsperpoint = 10;
   cg.gameover(result(30, 10, 10, -50), false);
   cg.scoretable(0, nullptr);
   std::vector<std::string> first;
@@ -165,7 +167,7 @@ TEST_F(Results, ScoreTableTwiceGivesTheSameLists) {
 
 TEST_F(Results, SchafkopfTotalsCarryAMoneyRowOnlyWithATariff) {
   const int totals = central::resultdialog().totals;
-  cg.gs.schafkopf.options.centsperpoint = 5;
+  schafkopf::table::block().options.centsperpoint = 5;
   cg.gameover(result(-37, 37, 0, 0), false);
   ASSERT_EQ(app->element(d, totals).columns, 7);
   EXPECT_EQ(rowsof(totals), 4) << "header, scores, money, blank";
@@ -184,7 +186,7 @@ TEST_F(Results, SchafkopfTotalsCarryAMoneyRowOnlyWithATariff) {
   EXPECT_EQ(app->dialog(d).w, 760);
   EXPECT_EQ(app->element(d, 2).x, 245);
 
-  cg.gs.schafkopf.options.centsperpoint = 0;
+  schafkopf::table::block().options.centsperpoint = 0;
   cg.scoretable(0, nullptr);
   EXPECT_EQ(rowsof(totals), 3) << "header, scores, blank: no money row at tariff 0";
   EXPECT_EQ(app->element(d, totals).height, 40);
@@ -225,9 +227,10 @@ using Rows = std::vector<std::vector<std::string>>;
 
 TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   cg.gameid = central::gidpoker;
-  cg.gs.blackjack.dealer = 2;  // left from an earlier Blackjack game: no seat is a dealer in Poker
-  cg.gs.poker.bigblind = 20;
-  cg.gs.poker.blindinterval = 1;
+  // Left from an earlier Blackjack game: no seat is a dealer in Poker.
+  central::cgblock<central::TBlackjackBlock>().dealer = 2;
+  central::cgblock<central::TPokerBlock>().bigblind = 20;
+  central::cgblock<central::TPokerBlock>().blindinterval = 1;
   central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   const int32_t chips[] = {0, 300, 500, 300, 10};
   central::TGameHooks hooks = central::gamehooks(central::gidpoker);
@@ -257,8 +260,8 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   };
   EXPECT_EQ(rows(r.gamelist), expected);
   EXPECT_EQ(app->getdatatextraw(d, r.gamelist), "35") << "seat 1 in row 3, the first seat out in row 5";
-  EXPECT_EQ(cg.gs.chipseats.ownplace, 2);
-  EXPECT_EQ(cg.gs.chipseats.seat[4].chips, 10);
+  EXPECT_EQ(central::cgblock<central::TChipSeats>().ownplace, 2);
+  EXPECT_EQ(central::cgblock<central::TChipSeats>().seat[4].chips, 10);
   EXPECT_EQ(caption(r.resultline), "!1" + app->gettext("f_dialog_spielgespielt") +
                                        "\rBlinds wurden erh\xF6ht auf $20 (B), $10 (S).");
   // Highscore values: place 3 of seat 1 (from the playable count), seats in play count as 60000.
@@ -266,7 +269,7 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   EXPECT_EQ(cg.gs.hsvalue[2], 60000 + 2000 + 500 - 1);
 
   // The score table shows each seat's last gain and counts nothing.
-  cg.gs.chipseats.seat[2].lastgain = 7;
+  central::cgblock<central::TChipSeats>().seat[2].lastgain = 7;
   cg.scoretable(0, nullptr);
   EXPECT_EQ(cell(r.gamelist, 2, 2), "!+ $7");
   EXPECT_EQ(cell(r.gamelist, 3, 2), "!");
@@ -276,9 +279,9 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
 TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
   cg.gameid = central::gidblackjack;
   cg.players = 3;
-  cg.gs.blackjack.dealer = 2;
-  cg.gs.blackjack.minbet = 10;
-  cg.gs.blackjack.roundlimit = 10;
+  central::cgblock<central::TBlackjackBlock>().dealer = 2;
+  central::cgblock<central::TBlackjackBlock>().minbet = 10;
+  central::cgblock<central::TChipSeats>().roundlimit = 10;
   central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   central::resultdialog().bjpanel = 1;
   const int32_t chips[] = {0, 100, 9999, 5};
@@ -300,7 +303,7 @@ TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
       {"", "", "", ""},
   };
   EXPECT_EQ(rows(r.gamelist), expected);
-  EXPECT_EQ(cg.gs.chipseats.seat[2].chips, -1) << "the dealer's seat";
+  EXPECT_EQ(central::cgblock<central::TChipSeats>().seat[2].chips, -1) << "the dealer's seat";
   EXPECT_EQ(app->getdatatextraw(d, r.gamelist), "23");
   EXPECT_EQ(caption(r.resultline),
             "!" + app->gettext("f_dialog_spiellisterunden1", "1", "10") + " " + app->gettext("f_dealerpleite") + "\r");
@@ -312,11 +315,11 @@ TEST_F(Results, ChipGamesWithoutARoundLimitCountTheirGamesAndMayHaveNoSeatOut) {
   // A round limit of 0 (never set) is no limit: the line counts games, never "of 0".
   cg.gameid = central::gidpoker;
   cg.gs.gamecount = 4;
-  cg.gs.blackjack.roundlimit = 0;
+  central::cgblock<central::TChipSeats>().roundlimit = 0;
   cg.scoretable(0, nullptr);
   EXPECT_EQ(caption(central::resultdialog().resultline), "!4" + app->gettext("f_dialog_spielegespielt") + "\r");
   EXPECT_EQ(app->getdatatextraw(d, central::resultdialog().gamelist), "29") << "9: no seat is out";
-  cg.gs.blackjack.roundlimit = 1;
+  central::cgblock<central::TChipSeats>().roundlimit = 1;
   cg.scoretable(0, nullptr);
   EXPECT_EQ(caption(central::resultdialog().resultline), "!" + app->gettext("f_dialog_spiellisterunde1", "4", "1") + "\r");
 }
@@ -326,8 +329,8 @@ TEST_F(Results, ChipGamesWithoutARoundLimitCountTheirGamesAndMayHaveNoSeatOut) {
 TEST_F(Results, SkatMoneyRowIndentsTheLaterSeatsOnlyAtTheEndOfAGame) {
   cg.gameid = central::gidskat;
   cg.players = 3;
-  cg.gs.sk.money = 1;
-  cg.gs.sk.moneyrate = 2;
+  central::cgblock<central::TSkatBlock>().money = 1;
+  central::cgblock<central::TSkatBlock>().moneyrate = 2;
   central::TGameHooks hooks = central::gamehooks(central::gidskat);
   hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "1 Spiel"; };
   central::registergame(central::gidskat, hooks);
@@ -341,7 +344,7 @@ TEST_F(Results, SkatMoneyRowIndentsTheLaterSeatsOnlyAtTheEndOfAGame) {
   EXPECT_EQ(rows(totals)[2], (std::vector<std::string>{"", "!0.75 \x80", "!-0.30 \x80", "!-0.45 \x80", "!", label}));
   EXPECT_EQ(caption(central::resultdialog().resultline), "!1 Spiel") << "Skat's result line stays";
 
-  cg.gs.sk.money = 0;
+  central::cgblock<central::TSkatBlock>().money = 0;
   cg.scoretable(0, nullptr);
   EXPECT_EQ(rows(totals)[2], (std::vector<std::string>{"", "!+300", "!-120", "!-180", "!",
                                                         app->gettext("f_dialog_gewinnverlust")}));
@@ -359,7 +362,7 @@ TEST(SkatMoneyCell, RoundsTheCentsHalfToEvenByRate) {
 
 TEST_F(Results, GinRummyBonusRowsOnceTheMatchIsOverAndTheyCountOnce) {
   cg.gameid = central::gidromme;
-  cg.gs.romme.ginrummy = 1;
+  central::cgblock<central::TRommeBlock>().ginrummy = 1;
   cg.players = 2;
   bool over = false;
   central::TGameHooks hooks = central::gamehooks(central::gidromme);
@@ -455,7 +458,7 @@ TEST_F(Results, HighscoreValuesByGame) {
   for (const Case& c : cases) {
     cg.gs = central::TGameState{};
     cg.gameid = c.game;
-    cg.gs.maumau.pluspoints = c.plus;
+    central::cgblock<central::TMaumauBlock>().pluspoints = c.plus;
     cg.gameover(result(30, -10, -10, -10), false);
     EXPECT_EQ(cg.gs.hsvalue[1], c.hs1) << int(c.game) << c.plus;
     EXPECT_EQ(cg.gs.hsvalue[2], c.hs2) << int(c.game) << c.plus;
@@ -471,14 +474,15 @@ TEST_F(Results, MatchResultWordingByGame) {
   cg.gameid = central::gidschnapsen;
   cg.players = 2;
   cg.gs.hsvalue[1] = 1, cg.gs.hsvalue[2] = 3;
-  cg.gs.schnapsen.bummerl[0] = 3, cg.gs.schnapsen.bummerl[1] = 1;
+  auto& bummerl = central::cgblock<central::TSchnapsenBlock>().bummerl;
+  bummerl[0] = 3, bummerl[1] = 1;
   EXPECT_EQ(central::matchresulttext(cg),
             std::string("Bert") + wins + " die Partie mit 3 Bummerl.\r" + std::string(1, '\0') +
                 "\rAnna: 3 Bummerl\rBert: 1 Bummerl");
 
   cg.gameid = central::gidjass;
   cg.players = 4;
-  cg.gs.jass.targetpoints = 1000;
+  central::cgblock<central::TJassBlock>().targetpoints = 1000;
   cg.gs.hsvalue[1] = 1020, cg.gs.hsvalue[2] = 800, cg.gs.hsvalue[3] = 1000, cg.gs.hsvalue[4] = 800;
   EXPECT_EQ(central::matchresulttext(cg),
             "Anna" + und + "Cleo haben zuerst 1000 Punkte erreicht und gewinnen die Partie.\r\rGesamtpunkte: \rAnna" +
@@ -519,8 +523,8 @@ TEST_F(Results, MatchResultOfPokerAndBlackjackNamesTheLevelOrTheMissingList) {
   cg.gameid = central::gidblackjack;
   cg.players = 3;
   strength = 3;
-  cg.gs.chipseats.seat[1].chips = 420;
-  cg.gs.chipseats.ownplace = 2;
+  central::cgblock<central::TChipSeats>().seat[1].chips = 420;
+  central::cgblock<central::TChipSeats>().ownplace = 2;
   EXPECT_EQ(central::matchresulttext(cg), app->gettext("f_blackjack_result", "$420", cg.placeword(2)) + "\r\r" +
                                               app->gettext("*Schwierigkeit") + ": " + app->gettext("*Profi"));
 }

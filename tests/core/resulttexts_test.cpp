@@ -149,7 +149,7 @@ TEST_F(Texts, PointCellsByGame) {
   };
   for (const auto& c : cases) {
     cg.gameid = uint8_t(c.game);
-    cg.gs.romme.ginrummy = c.gin;
+    central::cgblock<central::TRommeBlock>().ginrummy = c.gin;
     EXPECT_EQ(cg.pointtext(c.v, c.showzero, c.ginplus), c.text) << c.game << " " << c.v;
   }
 }

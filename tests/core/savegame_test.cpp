@@ -20,6 +20,7 @@
 #include "platform/sys/files.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/world.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class SavedGame : public ::testing::Test {
   }
 
   static void options() {
-    schafkopf::TOptions& o = cg.gs.schafkopf.options;
+    schafkopf::TOptions& o = schafkopf::table::block().options;
     o = schafkopf::TOptions{};
     o.gamelimit = 99999;
     o.firstdealer = 1;
@@ -138,7 +139,7 @@ TEST_F(SavedGame, LoadedMatchEndsAsTheUnsavedOne) {
   };
   const Case cases[] = {
       {"auction", [] { return cg.gs.phase == schafkopf::phAuction && cg.gs.pending == 2; }},
-      {"mid-trick", [] { return cg.gs.phase == schafkopf::phTricks && cg.gs.schafkopf.trick.anz == 2; }},
+      {"mid-trick", [] { return cg.gs.phase == schafkopf::phTricks && schafkopf::table::block().trick.anz == 2; }},
       {"after the result", [] { return false; }},
   };
   for (const Case& c : cases) {

@@ -81,17 +81,17 @@ TEST_F(Setup, NewMatchRunsItsStepsInOrder) {
 }
 
 TEST_F(Setup, SechsundsechzigRunsAsSchnapsenWithItsOwnNameAndCode) {
-  cg.gs.schnapsen.startpoints = 7;
+  central::cgblock<central::TSchnapsenBlock>().startpoints = 7;
   cg.newgame(central::gid66, false);
   EXPECT_EQ(cg.gameid, central::gidschnapsen);
-  EXPECT_EQ(cg.gs.schnapsen.sechsundsechzig, 1);
+  EXPECT_EQ(central::cgblock<central::TSchnapsenBlock>().sechsundsechzig, 1);
   EXPECT_EQ(calls.front(), "hook7new");
   EXPECT_EQ(central::gametitle[central::gidschnapsen], "Sechsundsechzig");
   EXPECT_EQ(central::gamecode[central::gidschnapsen], "66_");
   EXPECT_EQ(cg.gs.score[1], 7);  // Schnapsen's start points
 
   // Once the flag is cleared (the menu starts another game), Schnapsen is itself again.
-  cg.gs.schnapsen.sechsundsechzig = 0;
+  central::cgblock<central::TSchnapsenBlock>().sechsundsechzig = 0;
   cg.newgame(central::gidschnapsen, false);
   EXPECT_EQ(central::gametitle[central::gidschnapsen], "Schnapsen");
   EXPECT_EQ(central::gamecode[central::gidschnapsen], "snp");
@@ -109,8 +109,8 @@ TEST_F(Setup, PokerKindsGiveTheirCodes) {
       {0, 0, "nlp", "No Limit Poker"},
   };
   for (const auto& c : cases) {
-    cg.gs.poker.splitlimit = uint8_t(c.split);
-    cg.gs.poker.potlimit = uint8_t(c.pot);
+    central::cgblock<central::TPokerBlock>().splitlimit = uint8_t(c.split);
+    central::cgblock<central::TPokerBlock>().potlimit = uint8_t(c.pot);
     cg.newgame(central::gidpoker, false);
     EXPECT_EQ(central::gamecode[central::gidpoker], c.code);
     EXPECT_EQ(central::gametitle[central::gidpoker], c.title);
@@ -245,7 +245,7 @@ TEST_F(Setup, ResetDealReadsTheOptionsAndAMissingTopicStopsNothing) {
 
   // Gin Rummy reads its own option dialog.
   cg.gameid = central::gidromme;
-  cg.gs.romme.ginrummy = 1;
+  central::cgblock<central::TRommeBlock>().ginrummy = 1;
   cg.resetdeal();
   EXPECT_EQ(cg.gs.seatrec[1].name, "Rudi");
   EXPECT_EQ(cg.gs.seatopt[2][central::optstrength], 1);

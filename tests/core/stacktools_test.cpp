@@ -102,19 +102,21 @@ TEST_F(StackTools, SortPosFindSlotAndInsertCard) {
 }
 
 TEST_F(StackTools, ShoeHoldsEveryPackRankByRank) {
-  cg.gs.blackjack.packs = 2;
+  // The packs in the shoe are the running game's (its record reads them from its block).
+  cg.gameid = central::gidblackjack;
+  central::cgblock<central::TBlackjackBlock>().packs = 2;
   EXPECT_EQ(gtool::fillshoe(), 104);
   EXPECT_EQ(stacks[11].slot[1].card.rank, 1);
   EXPECT_EQ(stacks[11].slot[4].card.suit, 4);
   EXPECT_EQ(stacks[11].slot[5].card.rank, 2);
   EXPECT_EQ(stacks[11].slot[52].card.rank, 13);
   EXPECT_EQ(stacks[11].slot[53].card.rank, 1);  // the second pack
-  cg.gs.blackjack.packs = 3;
+  central::cgblock<central::TBlackjackBlock>().packs = 3;
   EXPECT_EQ(gtool::fillshoe(), 156);
-  cg.gs.blackjack.packs = 1;
+  central::cgblock<central::TBlackjackBlock>().packs = 1;
   EXPECT_EQ(gtool::fillshoe32(), 32);
   EXPECT_EQ(stacks[11].slot[32].card.rank, 8);
-  cg.gs.blackjack.packs = 4;  // more than the talon holds
+  central::cgblock<central::TBlackjackBlock>().packs = 4;  // more than the talon holds
   EXPECT_THROW(gtool::fillshoe(), sys::RangeError);
 }
 

@@ -7,7 +7,8 @@
 // Stand-in records for the games whose rules are not part of this build: the traits, the
 // menu rows and the few slots through which the core tests reach a game. A game's own
 // registration replaces its stand-in (Schafkopf's: schafkopf::registergame). The records say
-// what each game's registration will fill when it arrives.
+// what each game's registration will fill when it arrives; the slots that read a game's block
+// come from the game's folder (<game>::recordslots).
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
@@ -15,6 +16,26 @@
 #include "core/setup.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/doppelkopf/doppelkopf_table.h"
+#include "games/schafkopf/schafkopf_table.h"
+#include "games/blackjack/blackjack_hooks.h"
+#include "games/canasta/canasta_hooks.h"
+#include "games/jass/jass_hooks.h"
+#include "games/maumau/maumau_hooks.h"
+#include "games/oldmaid/oldmaid_hooks.h"
+#include "games/poker/poker_hooks.h"
+#include "games/romme/romme_hooks.h"
+#include "games/schnapsen/schnapsen_hooks.h"
+#include "games/schwimmen/schwimmen_hooks.h"
+#include "games/skat/skat_hooks.h"
+#include "games/blackjack/blackjackblock.h"
+#include "games/hearts/heartsblock.h"
+#include "games/jass/jassblock.h"
+#include "games/maumau/maumaublock.h"
+#include "games/poker/pokerblock.h"
+#include "games/romme/rommeblock.h"
+#include "games/schnapsen/schnapsenblock.h"
+#include "games/skat/skatblock.h"
 #include "games/trickrules/trickplay.h"
 #include "games/blackjack/blackjack_menu.h"
 #include "games/canasta/canasta_menu.h"
@@ -63,7 +84,7 @@ inline void registerstandins() {
   maumau.look.narrowgrid = true;
   // The highscore value: the score with plus points, else the lead over the next seat.
   maumau.pointhsvalue = [](int i) {
-    if (cg.gs.maumau.pluspoints) return int64_t(cg.gs.score[i]);
+    if (cgblock<TMaumauBlock>().pluspoints) return int64_t(cg.gs.score[i]);
     int64_t v = 0;
     for (int j = 1; j <= cg.players; ++j)
       if (j != i) v = std::max<int64_t>(v, int64_t(cg.gs.score[i]) - cg.gs.score[j]);
@@ -87,14 +108,15 @@ inline void registerstandins() {
   };
   // The winner's sound only for a won game of the declarer's in game types 0 and 14.
   skat.winsound = [](const TGameResult&) {
-    return cg.gs.sk.declarerwon && (cg.gs.sk.gametype == 0 || cg.gs.sk.gametype == 14);
+    const TSkatBlock& b = cgblock<TSkatBlock>();
+    return b.declarerwon && (b.gametype == 0 || b.gametype == 14);
   };
   // The money row at the Skat rate 1..4 (1/10, 1/4, 1/2, 1 cent per point; another rate as 1).
   skat.gaincells = [](std::vector<std::string>& cells, std::string& label, bool scoretable) {
-    if (!cg.gs.sk.money) return;
+    if (!cgblock<TSkatBlock>().money) return;
     static const char* rates[] = {"[1/10 ct pro Punkt]", "[1/4 ct pro Punkt]", "[1/2 ct pro Punkt]",
                                   "[1 ct pro Punkt]"};
-    const int r = cg.gs.sk.moneyrate;
+    const int r = cgblock<TSkatBlock>().moneyrate;
     const int rate = r >= 1 && r <= 4 ? r : 1;
     for (size_t s = 1; s < cells.size(); ++s) {
       const std::string lead = scoretable || s == 1 ? "!" : s == 2 ? "! " : "!  ";
@@ -104,7 +126,6 @@ inline void registerstandins() {
   };
 
   TGameHooks schwimmen = record("Schwimmen", menurows::schwimmen, Nudge::rowone);
-  schwimmen.traits.notesrowplace = true;
   schwimmen.gainrow = [] { return true; };
   schwimmen.look.narrowgrid = true;
   schwimmen.traits.eightranks = true;
@@ -143,18 +164,18 @@ inline void registerstandins() {
   // random move's fallback tests read the button alone.
   doppelkopf.traits.buttonplace = false;
   doppelkopf.timeoutfirstbutton = [](int sit) { return sit == 'B'; };
-  doppelkopf.tricknumber = [] { return int(cg.gs.doppelkopf.tricknumber); };
+  doppelkopf.tricknumber = [] { return int(doppelkopf::table::block().tricknumber); };
   doppelkopf.traits.statuslayout = central::TGameTraits::statusrows;
-  doppelkopf.talonaside = [] { return cg.gs.phase == 7 && cg.gs.doppelkopf.armutplayer != 0; };
+  doppelkopf.talonaside = [] { return cg.gs.phase == 7 && doppelkopf::table::block().armutplayer != 0; };
 
   TGameHooks schafkopf = record("Schafkopf", menurows::schafkopf, Nudge::rowone);
   trickrules::fourseattraits(schafkopf, schafkopf::istrump);
   schafkopf.traits.twovoices = true;
-  schafkopf.gainrow = [] { return cg.gs.schafkopf.options.centsperpoint != 0; };
+  schafkopf.gainrow = [] { return schafkopf::table::block().options.centsperpoint != 0; };
   schafkopf.gaincells = schafkopf::gaincells;
   schafkopf.widelayout = schafkopf::resultlayout;
   schafkopf.menubuttons = [](TMenuButtons& b) { b = {{{105, -80}, {105, 30}, {105, 140}, {105, 250}}}; };
-  schafkopf.tricknumber = [] { return int(cg.gs.schafkopf.tricknumber); };
+  schafkopf.tricknumber = [] { return int(schafkopf::table::block().tricknumber); };
   schafkopf.traits.statuslayout = central::TGameTraits::statusmarkers;
 
   TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
@@ -163,7 +184,7 @@ inline void registerstandins() {
   schnapsen.cardrules.keepsall = true;
   schnapsen.traits.talonarc = true;
   schnapsen.traits.betpanel = central::TGameTraits::nobetpanel;
-  schnapsen.startscore = [] { return int32_t(cg.gs.schnapsen.startpoints); };
+  schnapsen.startscore = [] { return int32_t(cgblock<TSchnapsenBlock>().startpoints); };
 
   TGameHooks poker = record("Poker", menurows::poker, Nudge::none);
   poker.traits.chipgame = true;
@@ -174,7 +195,7 @@ inline void registerstandins() {
   poker.traits.namewidth = 120;
   poker.startscore = [] { return int32_t(150); };
   poker.entries = [](std::string& title, std::string& topic, std::string& code) {
-    const auto& p = cg.gs.poker;
+    const auto& p = cgblock<TPokerBlock>();
     title = p.splitlimit ? "Split Limit Poker" : p.potlimit ? "Pot Limit Poker" : "No Limit Poker";
     topic = p.splitlimit ? "slpoker" : p.potlimit ? "plpoker" : "nlpoker";
     code = p.splitlimit ? "slp" : p.potlimit ? "plp" : "nlp";
@@ -206,7 +227,7 @@ inline void registerstandins() {
   jass.traits.keepsbubbles = true;
   jass.traits.sheetresultline = true;
   jass.traits.matchtext = central::TGameTraits::MatchText::partners;
-  jass.tricknumber = [] { return int(cg.gs.jass.tricknumber); };
+  jass.tricknumber = [] { return int(cgblock<TJassBlock>().tricknumber); };
   jass.trickstep = [] { return 1.0f; };
   jass.traits.resortsonplay = true;
 
@@ -221,7 +242,7 @@ inline void registerstandins() {
   hearts.traits.matchtext = central::TGameTraits::MatchText::lowestwins;
   hearts.cardrules.notrumps = true;
   hearts.buttonrowshift = [] { return 81; };
-  hearts.tricknumber = [] { return int(cg.gs.hearts.tricknumber); };
+  hearts.tricknumber = [] { return int(cgblock<THeartsBlock>().tricknumber); };
   hearts.trickstep = [] { return 1.0f; };
   hearts.traits.flatpiles = true;
   hearts.traits.sortbyvalue0 = true;
@@ -250,6 +271,7 @@ inline void registerstandins() {
   oldmaid.traits.onebuttonwidth = 185;
   oldmaid.traits.nocardcoin = true;
   oldmaid.traits.drawsfromseat = true;
+  oldmaid.traits.otherseatshuman = true;
   oldmaid.buttonrowshift = [] { return -3; };
   oldmaid.winsound = [](const TGameResult&) { return false; };
 
@@ -318,19 +340,31 @@ inline void registerstandins() {
   TGameHooks sechsundsechzig;
   sechsundsechzig.name = "Sechsundsechzig";
   sechsundsechzig.traits.variantof = gidschnapsen;
-  sechsundsechzig.entervariant = [] { cg.gs.schnapsen.sechsundsechzig = 1; };
-  sechsundsechzig.variantactive = [] { return cg.gs.schnapsen.sechsundsechzig != 0; };
+  sechsundsechzig.entervariant = [] { cgblock<TSchnapsenBlock>().sechsundsechzig = 1; };
+  sechsundsechzig.variantactive = [] { return cgblock<TSchnapsenBlock>().sechsundsechzig != 0; };
   TGameHooks siebzehnundvier;
   siebzehnundvier.name = "17 und 4";
   siebzehnundvier.traits.variantof = gidblackjack;
-  siebzehnundvier.entervariant = [] { cg.gs.blackjack.siebzehnundvier = 1; };
-  siebzehnundvier.variantactive = [] { return cg.gs.blackjack.siebzehnundvier != 0; };
+  siebzehnundvier.entervariant = [] { cgblock<TBlackjackBlock>().siebzehnundvier = 1; };
+  siebzehnundvier.variantactive = [] { return cgblock<TBlackjackBlock>().siebzehnundvier != 0; };
   TGameHooks ginrummy;
   ginrummy.name = "Gin Rummy";
   ginrummy.traits.variantof = gidromme;
   ginrummy.traits.ownname = true;
-  ginrummy.entervariant = [] { cg.gs.romme.ginrummy = 1; };
-  ginrummy.variantactive = [] { return cg.gs.romme.ginrummy != 0; };
+  ginrummy.entervariant = [] { cgblock<TRommeBlock>().ginrummy = 1; };
+  ginrummy.variantactive = [] { return cgblock<TRommeBlock>().ginrummy != 0; };
+
+  // The slots through which the core reads a game's block: each game's folder fills them.
+  maumau::recordslots(maumau);
+  skat::recordslots(skat);
+  schwimmen::recordslots(schwimmen);
+  romme::recordslots(romme);
+  canasta::recordslots(canasta);
+  poker::recordslots(poker);
+  blackjack::recordslots(blackjack);
+  schnapsen::recordslots(schnapsen);
+  jass::recordslots(jass);
+  oldmaid::recordslots(oldmaid);
 
   registergame(gidmaumau, maumau);
   registergame(gidskat, skat);

@@ -25,7 +25,7 @@ typen::THand cards(std::initializer_list<TCard> list) {
 }
 
 void schafkopfsample(TGameState& g) {
-  auto& b = g.schafkopf;
+  auto& b = central::gameblock<central::TSchafkopfBlock>(g);
   b.tricknumber = 3;
   b.contract = schafkopf::TContract{2, typen::sHearts, 0, 1, "Herz-Solo"};
   b.trickbyseat.anz = 2;
@@ -43,7 +43,7 @@ void schafkopfsample(TGameState& g) {
 }
 
 void doppelkopfsample(TGameState& g) {
-  auto& b = g.doppelkopf;
+  auto& b = central::gameblock<central::TDoppelkopfBlock>(g);
   b.armutplayer = 2;
   b.armuttaker = -1;
   b.trickbyseat.anz = 1;

@@ -21,6 +21,7 @@
 #include "platform/sys/log.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/world.h"
+#include "games/doppelkopf/doppelkopf_table.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class DoppelkopfSaved : public ::testing::Test {
   }
 
   static void options() {
-    dok::TRuleOptions& o = cg.gs.doppelkopf.options;
+    dok::TRuleOptions& o = doppelkopf::table::block().options;
     o = dok::TRuleOptions{};
     for (int level = 1; level <= 5; ++level) o.announce[level] = 1;
     o.gamelimit = 99999;
@@ -97,7 +98,8 @@ class DoppelkopfSaved : public ::testing::Test {
     ASSERT_TRUE(run([] { return false; }));
     newgame(true);
     ASSERT_TRUE(run([] {
-      return cg.gs.phase == dok::phTricks && cg.gs.doppelkopf.subcounter == 5 && cg.gs.doppelkopf.trick.anz == 2;
+      const central::TDoppelkopfBlock& b = doppelkopf::table::block();
+      return cg.gs.phase == dok::phTricks && b.subcounter == 5 && b.trick.anz == 2;
     }));
     ASSERT_EQ(cg.gs.phase, dok::phTricks);
   }
@@ -120,8 +122,8 @@ TEST_F(DoppelkopfSaved, TheMemoryTravelsBesideTheSaveAndTheMatchEndsAsTheUnsaved
   const auto memory = sys::read_file(path + ".xdok");
   ASSERT_TRUE(memory);
   EXPECT_EQ(memory->size(), dok::memorybytes);
-  const auto plans = cg.gs.doppelkopf.specials;
-  const auto known = cg.gs.doppelkopf.aiknow;
+  const auto plans = doppelkopf::table::block().specials;
+  const auto known = doppelkopf::table::block().aiknow;
   const gtool::TRandom game = gtool::gamerandom, cosmetic = gtool::cosmeticrandom;
   const uint64_t at = clock;
 
@@ -133,10 +135,10 @@ TEST_F(DoppelkopfSaved, TheMemoryTravelsBesideTheSaveAndTheMatchEndsAsTheUnsaved
   ASSERT_TRUE(cg.loadgame(path));
   cg.restoreview();
   for (int seat = 1; seat <= 4; ++seat) {
-    EXPECT_EQ(cg.gs.doppelkopf.specials[seat].plan.rating, plans[seat].plan.rating) << seat;
-    EXPECT_EQ(cg.gs.doppelkopf.specials[seat].plan.rated, 1) << seat;
-    EXPECT_EQ(cg.gs.doppelkopf.aiknow.seat[seat].known.anz, known.seat[seat].known.anz) << seat;
-    EXPECT_EQ(cg.gs.doppelkopf.aiknow.seat[seat].possible.anz, known.seat[seat].possible.anz) << seat;
+    EXPECT_EQ(doppelkopf::table::block().specials[seat].plan.rating, plans[seat].plan.rating) << seat;
+    EXPECT_EQ(doppelkopf::table::block().specials[seat].plan.rated, 1) << seat;
+    EXPECT_EQ(doppelkopf::table::block().aiknow.seat[seat].known.anz, known.seat[seat].known.anz) << seat;
+    EXPECT_EQ(doppelkopf::table::block().aiknow.seat[seat].possible.anz, known.seat[seat].possible.anz) << seat;
   }
   finish(2, true);
   EXPECT_EQ(end(), reference);
@@ -169,13 +171,13 @@ TEST_F(DoppelkopfSaved, ADamagedMemoryFileLoadsTheGameAndTheComputerPlayersStart
     else
       ASSERT_TRUE(sys::write_file_atomic(path + ".xdok", bytes));
     // The running game's memory must not survive into the loaded one.
-    for (int seat = 1; seat <= 4; ++seat) cg.gs.doppelkopf.specials[seat].plan.rated = 1;
-    cg.gs.doppelkopf.aiknow.seat[2].known.anz = 3;
+    for (int seat = 1; seat <= 4; ++seat) doppelkopf::table::block().specials[seat].plan.rated = 1;
+    doppelkopf::table::block().aiknow.seat[2].known.anz = 3;
     sys::clear_reports();
     ASSERT_TRUE(cg.loadgame(path));
     EXPECT_EQ(!sys::recent_reports().empty(), c.reported);
-    for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(cg.gs.doppelkopf.specials[seat].plan.rated, 0) << seat;
-    EXPECT_EQ(cg.gs.doppelkopf.aiknow.seat[2].known.anz, 0);
+    for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(doppelkopf::table::block().specials[seat].plan.rated, 0) << seat;
+    EXPECT_EQ(doppelkopf::table::block().aiknow.seat[2].known.anz, 0);
     EXPECT_EQ(cg.gs.phase, dok::phTricks);
     // The game plays on: every seat is rated again when its turn comes.
     cg.restoreview();
@@ -187,31 +189,31 @@ TEST_F(DoppelkopfSaved, ADamagedMemoryFileLoadsTheGameAndTheComputerPlayersStart
 
 TEST(DoppelkopfMemory, ReadsBackWhatWasWrittenAndRefusesValuesOutOfRange) {
   auto g = std::make_unique<central::TGameState>();
-  dok::TReservation& plan = g->doppelkopf.specials[3].plan;
+  dok::TReservation& plan = central::gameblock<central::TDoppelkopfBlock>(*g).specials[3].plan;
   plan.plannedsolo = dok::kDamensolo;
   plan.sololimit[dok::kDamensolo] = 4;
   plan.announcelimit = 2;
   plan.rating = -17;
   plan.rated = 1;
-  g->doppelkopf.aiknow.seat[4].voids[6] = 1;
-  g->doppelkopf.aiknow.seat[4].estimates[6] = 1.0f;
+  central::gameblock<central::TDoppelkopfBlock>(*g).aiknow.seat[4].voids[6] = 1;
+  central::gameblock<central::TDoppelkopfBlock>(*g).aiknow.seat[4].estimates[6] = 1.0f;
   const std::string bytes = dok::writememory(*g);
   ASSERT_EQ(bytes.size(), dok::memorybytes);
   EXPECT_EQ(bytes.substr(0, 4), "DKKI");
   auto back = std::make_unique<central::TGameState>();
   ASSERT_TRUE(dok::readmemory(bytes, *back));
-  EXPECT_EQ(back->doppelkopf.specials[3].plan.plannedsolo, dok::kDamensolo);
-  EXPECT_EQ(back->doppelkopf.specials[3].plan.sololimit[dok::kDamensolo], 4);
-  EXPECT_EQ(back->doppelkopf.specials[3].plan.rating, -17);
-  EXPECT_EQ(back->doppelkopf.aiknow.seat[4].voids[6], 1);
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).specials[3].plan.plannedsolo, dok::kDamensolo);
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).specials[3].plan.sololimit[dok::kDamensolo], 4);
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).specials[3].plan.rating, -17);
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).aiknow.seat[4].voids[6], 1);
   EXPECT_EQ(dok::writememory(*back), bytes);
   // A planned solo kind past 8 (seat 3's record: after the mark and two records of 65 bytes,
   // the announcement level (4) and the two limit rows (16)) is refused; nothing changes.
   std::string bad = bytes;
   bad[4 + 2 * 65 + 4 + 16] = 9;
-  back->doppelkopf.specials[3].plan.rating = 99;
+  central::gameblock<central::TDoppelkopfBlock>(*back).specials[3].plan.rating = 99;
   EXPECT_FALSE(dok::readmemory(bad, *back));
-  EXPECT_EQ(back->doppelkopf.specials[3].plan.rating, 99);
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).specials[3].plan.rating, 99);
   // A not-a-number estimate is refused as well.
   bad = bytes;
   const size_t estimate = 4 + 4 * 65 + 6;  // seat 1's first estimate

@@ -315,14 +315,14 @@ TEST_F(DoppelkopfScore, TheBlockTravelsInASavedGameAndABadOneChangesNothing) {
   sys::ByteWriter again(central::gsblockbytes);
   dok::writeblock(again, *back);
   EXPECT_EQ(again.data(), w.data());
-  EXPECT_EQ(back->doppelkopf.specials[2].fox2seat, 4);
-  EXPECT_EQ(back->doppelkopf.specialtext, "Doppelkopf");
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).specials[2].fox2seat, 4);
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).specialtext, "Doppelkopf");
   // A solo kind out of range (the fourth int of the block) is refused.
   std::string bad = w.data();
   bad[12] = char(9);
-  back->doppelkopf.solokind = 2;
+  central::gameblock<central::TDoppelkopfBlock>(*back).solokind = 2;
   EXPECT_FALSE(dok::readblock(sys::ByteReader(bad), *back));
-  EXPECT_EQ(back->doppelkopf.solokind, 2);
+  EXPECT_EQ(central::gameblock<central::TDoppelkopfBlock>(*back).solokind, 2);
 }
 
 // --- whole matches -----------------------------------------------------------------------

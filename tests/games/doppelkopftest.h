@@ -12,9 +12,9 @@ namespace doktest {
 using namespace cardtest;
 namespace dok = doppelkopf;
 
-class Table : public tricktest::Table<&central::TGameState::doppelkopf, central::giddoppelkopf> {
+class Table : public tricktest::Table<central::TDoppelkopfBlock, central::giddoppelkopf> {
  protected:
-  using Base = tricktest::Table<&central::TGameState::doppelkopf, central::giddoppelkopf>;
+  using Base = tricktest::Table<central::TDoppelkopfBlock, central::giddoppelkopf>;
 
   void SetUp() override {
     Base::SetUp();

@@ -2,16 +2,79 @@
 // there, and the record says what the core asks of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/skat_1.h"
+#include "games/blackjack/blackjackblock.h"
 #include "games/doppelkopf/doppelkopf.h"
+#include "games/doppelkopf/doppelkopf_table.h"
+#include "games/gamelist.h"
+#include "games/romme/rommeblock.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopf_table.h"
+#include "games/schnapsen/schnapsenblock.h"
+#include "games/skat/skatblock.h"
 #include "tests/core/coretest.h"
 
 namespace {
 
 class Registry : public coretest::Core {};
+
+// The list of games is written by the build from the game folders: every folder with a
+// registration is on it, once, in alphabetical order, and registering the list fills the
+// records of the games that play and the block slots of the others.
+TEST_F(Registry, TheListOfGamesRegistersEveryFolderWithARegistration) {
+  const std::vector<std::string> folders = gamelist::folders();
+  EXPECT_TRUE(std::is_sorted(folders.begin(), folders.end()));
+  EXPECT_EQ(std::adjacent_find(folders.begin(), folders.end()), folders.end());
+  for (const char* game : {"schafkopf", "doppelkopf", "skat", "blackjack", "poker", "romme", "schnapsen", "jass",
+                           "oldmaid", "maumau", "schwimmen", "canasta"})
+    EXPECT_NE(std::find(folders.begin(), folders.end(), game), folders.end()) << game;
+  // Folders without a registration of their own (the shared trick player) are not on it.
+  EXPECT_EQ(std::find(folders.begin(), folders.end(), "trickai"), folders.end());
+
+  central::resetgamehooks();
+  gamelist::registerall();
+  EXPECT_TRUE(central::missinghooks(central::gamehooks(central::gidschafkopf)).empty());
+  EXPECT_TRUE(central::missinghooks(central::gamehooks(central::giddoppelkopf)).empty());
+  EXPECT_TRUE(central::gamehooks(central::gidskat).optionpage);
+  EXPECT_TRUE(central::gamehooks(central::gidskat).cardrules.gametype);
+  const central::TGameHooks& bj = central::gamehooks(central::gidblackjack);
+  EXPECT_FALSE(bj.step) << "a game whose rules are not built only carries its block slots";
+  EXPECT_TRUE(bj.bankseat && bj.packs && bj.leastbet && bj.variantrunning && bj.leavevariant);
+}
+
+// The block slots of a game answer from that game's block, and a variant's flag is cleared
+// through its base game's record.
+TEST_F(Registry, BlockSlotsReadTheRunningGamesBlock) {
+  central::resetgamehooks();
+  gamelist::registerall();
+  auto& bj = central::cgblock<central::TBlackjackBlock>();
+  bj.dealer = 3;
+  bj.packs = 2;
+  bj.siebzehnundvier = 1;
+  central::cg.gameid = central::gidblackjack;
+  EXPECT_EQ(central::bankseat(), 3);
+  EXPECT_TRUE(central::variantrunning());
+  central::cg.gameid = central::gidpoker;
+  EXPECT_EQ(central::bankseat(), 0) << "the Blackjack dealer is no seat of Poker's";
+  EXPECT_FALSE(central::variantrunning());
+
+  central::cgblock<central::TRommeBlock>().ginrummy = 1;
+  central::cgblock<central::TSchnapsenBlock>().sechsundsechzig = 1;
+  central::leavevariants();
+  EXPECT_EQ(bj.siebzehnundvier, 0);
+  EXPECT_EQ(central::cgblock<central::TRommeBlock>().ginrummy, 0);
+  EXPECT_EQ(central::cgblock<central::TSchnapsenBlock>().sechsundsechzig, 0);
+
+  central::cg.gameid = central::gidskat;
+  central::cgblock<central::TSkatBlock>().gametype = 11;
+  EXPECT_TRUE(skat_1::istrump(skat_1::makecard(typen::rJack, typen::sHearts))) << "a grand";
+}
 
 TEST_F(Registry, SchafkopfFillsEveryHookItsTraitsRequire) {
   central::resetgamehooks();
@@ -98,7 +161,7 @@ TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuLinks) {
     glu::reset_for_test();
     central::cg.gameid = central::giddoppelkopf;
     central::cg.gs.phase = uint8_t(phase);
-    central::cg.gs.doppelkopf.armutplayer = 2;
+    doppelkopf::table::block().armutplayer = 2;
     stacks[3].anz = 8;
     glu::movecard(3, 8, 11, 1, true, 2, 2, 0, 0);
     EXPECT_EQ(stacks[11].restplace[0] == 400.0f, phase == 7) << phase;
@@ -115,10 +178,10 @@ TEST_F(Registry, TheTrickGamesAnswerTheTableViewsRuleQuestions) {
     typen::THand* trick;
     int32_t* tricknumber;
   } games[] = {
-      {central::gidschafkopf, schafkopf::registergame, &central::cg.gs.schafkopf.playable,
-       &central::cg.gs.schafkopf.trick, &central::cg.gs.schafkopf.tricknumber},
-      {central::giddoppelkopf, doppelkopf::registergame, &central::cg.gs.doppelkopf.playable,
-       &central::cg.gs.doppelkopf.trick, &central::cg.gs.doppelkopf.tricknumber},
+      {central::gidschafkopf, schafkopf::registergame, &schafkopf::table::block().playable,
+       &schafkopf::table::block().trick, &schafkopf::table::block().tricknumber},
+      {central::giddoppelkopf, doppelkopf::registergame, &doppelkopf::table::block().playable,
+       &doppelkopf::table::block().trick, &doppelkopf::table::block().tricknumber},
   };
   const typen::TCard heart9 = skat_1::makecard(typen::r9, typen::sHearts);
   const typen::TCard heartace = skat_1::makecard(typen::rAce, typen::sHearts);

@@ -9,9 +9,9 @@ namespace shktest {
 using namespace cardtest;
 namespace shk = schafkopf;
 
-class Table : public tricktest::Table<&central::TGameState::schafkopf, central::gidschafkopf> {
+class Table : public tricktest::Table<central::TSchafkopfBlock, central::gidschafkopf> {
  protected:
-  using Base = tricktest::Table<&central::TGameState::schafkopf, central::gidschafkopf>;
+  using Base = tricktest::Table<central::TSchafkopfBlock, central::gidschafkopf>;
 
   void SetUp() override {
     Base::SetUp();

@@ -1,6 +1,6 @@
 #pragma once
 // A four-seat trick game's table for the rules tests: the game object runs the game whose
-// block of the game state is `Block` (a member pointer such as &TGameState::schafkopf),
+// block of the game state is of type `Block` (such as central::TSchafkopfBlock),
 // hands and tricks are written in the card notation of the card tests ("Qc" the queen of
 // clubs, "Th#3" the ten of hearts played by seat 3). The games' tables add their contracts.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace tricktest {
 
 using namespace cardtest;
 
-template <auto Block, int Gameid>
+template <class Block, int Gameid>
 class Table : public coretest::Core {
  protected:
   void SetUp() override {
@@ -26,7 +26,7 @@ class Table : public coretest::Core {
     glu::playercount = 4;
     block().tricknumber = 1;
   }
-  static auto& block() { return central::cg.gs.*Block; }
+  static Block& block() { return central::cgblock<Block>(); }
   static central::TGameState& gs() { return central::cg.gs; }
 
   // Lays cards onto a table stack; `freshslots` also clears the places and motions the

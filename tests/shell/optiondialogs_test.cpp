@@ -7,6 +7,7 @@
 #include "shell/mitspieler.h"
 #include "tests/shell/mainform.h"
 #include "tests/support/tempdir.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(SchafkopfOptions, WhatTheDialogKeepsIsWhatTheRulesReadBack) {
   app().setchecked(d, 25, 1);
   app().loaddco(d, file, 0);
   schafkopf::readoptions();
-  const auto& o = central::cg.gs.schafkopf.options;
+  const auto& o = schafkopf::table::block().options;
   EXPECT_EQ(o.gamelimit, 24);
   EXPECT_EQ(o.pointlimit, 0);
   EXPECT_EQ(o.firstdealer, 3);
@@ -136,7 +137,7 @@ TEST_F(SchafkopfOptions, WhatTheDialogKeepsIsWhatTheRulesReadBack) {
 
 TEST_F(SchafkopfOptions, FirstValuesAreAMatchOfTwelveGames) {
   schafkopf::readoptions();
-  const auto& o = central::cg.gs.schafkopf.options;
+  const auto& o = schafkopf::table::block().options;
   EXPECT_EQ(o.gamelimit, 12);
   EXPECT_EQ(o.pointlimit, 0);
   EXPECT_EQ(o.firstdealer, 1);

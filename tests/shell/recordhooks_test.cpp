@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "games/doppelkopf/doppelkopfblock.h"
 #include "core/optionpage.h"
 #include "core/setup.h"
 #include "framework/kvxkeys.h"
@@ -17,6 +18,7 @@
 #include "shell/unit1.h"
 #include "tableview/tableenv.h"
 #include "tests/shell/mainform.h"
+#include "games/doppelkopf/doppelkopf_table.h"
 
 namespace {
 
@@ -213,7 +215,7 @@ TEST(SelfPlayRecord, TheSelfPlayAsksTheRecordForItsTable) {
     ++tables;
     table();
   };
-  cg.gs.doppelkopf.options.gamelimit = 7;
+  doppelkopf::table::block().options.gamelimit = 7;
   selfplay::TOptions o;
   std::string error;
   ASSERT_TRUE(selfplay::parse({"--selfplay", "schafkopf", "--games", "3", "--seed", "11"}, o, error)) << error;
@@ -221,7 +223,7 @@ TEST(SelfPlayRecord, TheSelfPlayAsksTheRecordForItsTable) {
   EXPECT_TRUE(r.ok());
   EXPECT_EQ(r.games, 3);
   EXPECT_EQ(tables, 3);
-  EXPECT_EQ(cg.gs.doppelkopf.options.gamelimit, 7) << "another game's block is left alone";
+  EXPECT_EQ(doppelkopf::table::block().options.gamelimit, 7) << "another game's block is left alone";
   central::reset_for_test();
 }
 

@@ -7,6 +7,7 @@
 #include "games/doppelkopf/doppelkopf.h"
 #include "shell/optionfields.h"
 #include "tests/shell/mainform.h"
+#include "games/doppelkopf/doppelkopf_table.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(SkatDoppelkopf, TheFieldShowsTheValueThatCounts) {
 // The Doppelkopf rules read their options from this dialog by its captions.
 TEST_F(SkatDoppelkopf, TheDoppelkopfRulesReadTheDialog) {
   const int32_t d = form().di_spieloptionen[5];
-  auto& o = central::cg.gs.doppelkopf.options;
+  auto& o = doppelkopf::table::block().options;
   auto checkbox = [&](const char* caption, uint8_t value) {
     for (int32_t e = 1; e <= app().dialog(d).count; ++e)
       if (app().getcaptionraw(d, e) == caption) app().setchecked(d, e, value);

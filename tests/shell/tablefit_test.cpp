@@ -285,7 +285,7 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   speech::links().now = [&clock] { return clock; };
   app_->closedialog(form_->di_gamemenu);
   auto& g = cg.gs;
-  const central::TSchafkopfBlock& b = g.schafkopf;
+  const central::TSchafkopfBlock& b = central::gameblock<central::TSchafkopfBlock>(g);
   const central::TPanelIds& ids = central::panelids();
   int kontra = 0;
   for (uint32_t seed = 1; seed <= 60 && kontra == 0; ++seed) {

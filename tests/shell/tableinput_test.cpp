@@ -209,7 +209,7 @@ TEST_F(TableInput, HoveringAGameTypeSortsTheHandForItsTrumps) {
   };
   // Place 3 of the rows: element 6 ("3") of the action menu.
   form().mouseover(form().di_ingamedialog, form().i_ingame[6]);
-  EXPECT_EQ(gs.schafkopf.contract.kind, 3);
+  EXPECT_EQ(central::gameblock<central::TSchafkopfBlock>(gs).contract.kind, 3);
   // In a Wenz only the Unter are trumps: they lie together at one end of the hand.
   const auto wenz = jacks();
   ASSERT_EQ(wenz.size(), 2u);
@@ -218,8 +218,8 @@ TEST_F(TableInput, HoveringAGameTypeSortsTheHandForItsTrumps) {
   // "Passen" (43, here at place 7) previews the Sauspiel, whose trumps are Ober, Unter and hearts.
   gs.btnvalue[7] = 43;
   form().mouseover(form().di_ingamedialog, form().i_ingame[18]);
-  EXPECT_EQ(gs.schafkopf.contract.kind, 8);
-  EXPECT_EQ(gs.schafkopf.contract.suit, 3);
+  EXPECT_EQ(central::gameblock<central::TSchafkopfBlock>(gs).contract.kind, 8);
+  EXPECT_EQ(central::gameblock<central::TSchafkopfBlock>(gs).contract.suit, 3);
   // Still the same eight cards.
   std::vector<std::pair<int, int>> before, after;
   for (const typen::TCard& c : cards) before.emplace_back(c.suit, c.rank);
@@ -231,7 +231,7 @@ TEST_F(TableInput, HoveringAGameTypeSortsTheHandForItsTrumps) {
   form().mouseover(form().di_ipanel, form().i_ingame[6]);
   gs.situation = 47;
   form().mouseover(form().di_ingamedialog, form().i_ingame[6]);
-  EXPECT_EQ(gs.schafkopf.contract.kind, 8);
+  EXPECT_EQ(central::gameblock<central::TSchafkopfBlock>(gs).contract.kind, 8);
 }
 
 }  // namespace

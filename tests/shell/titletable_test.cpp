@@ -28,6 +28,7 @@
 #include "framework/kvxclock.h"
 #include "framework/ui.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/schafkopf/schafkopf_table.h"
 #include "platform/sys/appshare.h"
 #include "platform/window.h"
 #include "shell/corewiring.h"
@@ -187,13 +188,13 @@ TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {
     cg.setmenubutton(1);
     for (int s = 1; s <= 4; ++s) cg.seat[s].kind = 1;
     for (int i = 0; i < 20000 && g.phase != 5 &&
-                    !(g.phase == schafkopf::phTricks && g.schafkopf.tricknumber == 3 && g.roundval[1] >= 1);
+                    !(g.phase == schafkopf::phTricks && schafkopf::table::block().tricknumber == 3 && g.roundval[1] >= 1);
          ++i) {
       clock += 40;
       cg.step();
       glu::finishmotions();
     }
-    if (g.phase == schafkopf::phTricks && g.schafkopf.contract.kind == schafkopf::kSauspiel) break;
+    if (g.phase == schafkopf::phTricks && schafkopf::table::block().contract.kind == schafkopf::kSauspiel) break;
   }
   ASSERT_EQ(g.phase, schafkopf::phTricks);
   cg.seat[1].kind = 0;

@@ -12,6 +12,7 @@
 #include "core/netport.h"
 #include "tests/core/turntest.h"
 #include "tests/tableview/tabletest.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace {
 
@@ -427,7 +428,7 @@ TEST_F(Whole, SchafkopfTrickCardsLandByTheirSeat) {
   for (int k = 0; k < 20; ++k) EXPECT_NEAR(glu::placetrickcard(1, 1).x, -45.75 * 0.72, 4 * 0.72 + 0.01);
   // The trick rises by 0.3 a card.
   game(central::gidschafkopf, 4);
-  central::cg.gs.schafkopf.trick.anz = 2;
+  schafkopf::table::block().trick.anz = 2;
   EXPECT_FLOAT_EQ(glu::placetrickcard(3, 1).z, 0.6f - 97);
 }
 

@@ -27,6 +27,7 @@
 #include "tableview/titlescreen.h"
 #include "tests/tableview/glrecorder.h"
 #include "tests/tableview/tabletest.h"
+#include "games/schafkopf/schafkopf_table.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST_F(Plates, SchafkopfBadgesFollowTheDeclarersContract) {
   game(central::gidschafkopf, 4);
   central::panellinks().picture = [](const std::string& file) { return file == "f_tout.jpg" ? 77 : -1; };
   for (int suit = 1; suit <= 4; ++suit) central::panelids().gametypetexture[suit] = 70 + suit;
-  auto& b = central::cg.gs.schafkopf;
+  auto& b = schafkopf::table::block();
   central::cg.gs.phase = schafkopf::phTricks;
   struct Case {
     int seat, declarer, kind, suit, tout;

@@ -1,5 +1,6 @@
 #pragma once
-// The Blackjack block of the game state (gs.blackjack); the Blackjack rules fill it.
+// The Blackjack block: the game's record in the game state's block region, reached through
+// central::gameblock<TBlackjackBlock>(gs). The Blackjack rules fill it.
 #include <cstdint>
 
 namespace central {
@@ -9,7 +10,6 @@ struct TBlackjackBlock {
   uint8_t siebzehnundvier = 0;      // the game runs as 17 und 4 (32-card packs)
   int32_t dealer = 0;               // the dealer's seat
   int32_t minbet = 0;               // the minimum bet
-  int32_t roundlimit = 0;           // rounds of a match; 201 or more: no limit (Poker reads it too)
 };
 
 }  // namespace central

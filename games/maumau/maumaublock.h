@@ -1,5 +1,6 @@
 #pragma once
-// The Mau Mau block of the game state (gs.maumau); the Mau Mau rules fill it.
+// The Mau Mau block: the game's record in the game state's block region, reached through
+// central::gameblock<TMaumauBlock>(gs). The Mau Mau rules fill it.
 #include <cstdint>
 
 namespace central {

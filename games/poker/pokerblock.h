@@ -1,5 +1,6 @@
 #pragma once
-// The Poker block of the game state (gs.poker); the Poker rules fill it.
+// The Poker block: the game's record in the game state's block region, reached through
+// central::gameblock<TPokerBlock>(gs). The Poker rules fill it.
 #include <cstdint>
 
 namespace central {

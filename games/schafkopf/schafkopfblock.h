@@ -1,10 +1,11 @@
 #pragma once
-// The Schafkopf block of the game state (gs.schafkopf); the Schafkopf rules fill it
+// The Schafkopf block: the game's record in the game state's block region, reached through
+// central::gameblock<TSchafkopfBlock>(gs). The Schafkopf rules fill it
 // (games/schafkopf/schafkopf.h).
 #include <cstdint>
 #include <string>
 
-#include "core/gsblocks/trickai.h"
+#include "games/trickai/storedknowledge.h"
 #include "core/typen.h"
 
 namespace schafkopf {

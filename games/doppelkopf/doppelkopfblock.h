@@ -1,9 +1,10 @@
 #pragma once
-// The Doppelkopf block of the game state (gs.doppelkopf); the Doppelkopf rules fill it
+// The Doppelkopf block: the game's record in the game state's block region, reached through
+// central::gameblock<TDoppelkopfBlock>(gs). The Doppelkopf rules fill it
 // (games/doppelkopf/doppelkopf.h).
 #include <cstdint>
 
-#include "core/gsblocks/trickai.h"
+#include "games/trickai/storedknowledge.h"
 #include "core/typen.h"
 
 namespace doppelkopf {

@@ -1,5 +1,6 @@
 #pragma once
-// The Skat game record of the game state (gs.sk); the Skat rules fill it.
+// The Skat block: the game's record in the game state's block region, reached through
+// central::gameblock<TSkatBlock>(gs). The Skat rules fill it.
 #include <cstdint>
 
 namespace central {

@@ -1,5 +1,6 @@
 #pragma once
-// The Jass block of the game state (gs.jass); the Jass rules fill it.
+// The Jass block: the game's record in the game state's block region, reached through
+// central::gameblock<TJassBlock>(gs). The Jass rules fill it.
 #include <cstdint>
 
 namespace central {

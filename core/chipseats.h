@@ -1,7 +1,7 @@
 #pragma once
-// The seat records that Poker and Blackjack share (gs.chipseats): what the end of a game
-// writes and reads of each seat's chips and places. The Poker and Blackjack rules fill the
-// rest.
+// The seat records of the chip games (traits.chipgame), a block of the game state's region
+// (central::gameblock<TChipSeats>(gs)): what the end of a game writes and reads of each
+// seat's chips and places, and the length of the match. The chip games' rules fill the rest.
 #include <cstdint>
 
 #include "core/typen.h"
@@ -18,6 +18,7 @@ struct TChipSeat {
 struct TChipSeats {
   typen::Arr<TChipSeat, 1, 6> seat;
   int32_t ownplace = 0;    // the local human's place in the ranking (the match result reads it)
+  int32_t roundlimit = 0;  // rounds of a match; 201 or more: no limit
 };
 
 }  // namespace central

@@ -1,5 +1,6 @@
 #pragma once
-// The Hearts block of the game state (gs.hearts); the Hearts rules fill it.
+// The Hearts block: the game's record in the game state's block region, reached through
+// central::gameblock<THeartsBlock>(gs). The Hearts rules fill it.
 #include <cstdint>
 
 namespace central {

@@ -1,5 +1,6 @@
 #pragma once
-// The Schwimmen block of the game state (gs.schwimmen); the Schwimmen rules fill it.
+// The Schwimmen block: the game's record in the game state's block region, reached through
+// central::gameblock<TSchwimmenBlock>(gs). The Schwimmen rules fill it.
 #include <cstdint>
 
 namespace central {

@@ -1,5 +1,6 @@
 #pragma once
-// The Old Maid block of the game state (gs.oldmaid); the Old Maid rules fill it.
+// The Old Maid block: the game's record in the game state's block region, reached through
+// central::gameblock<TOldmaidBlock>(gs). The Old Maid rules fill it.
 #include <cstdint>
 
 namespace central {

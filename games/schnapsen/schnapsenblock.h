@@ -1,5 +1,6 @@
 #pragma once
-// The Schnapsen block of the game state (gs.schnapsen); the Schnapsen rules fill it.
+// The Schnapsen block: the game's record in the game state's block region, reached through
+// central::gameblock<TSchnapsenBlock>(gs). The Schnapsen rules fill it.
 #include <cstdint>
 
 namespace central {

@@ -1,5 +1,6 @@
 #pragma once
-// The Canasta block of the game state (cg.gs.can); the Canasta rules fill it.
+// The Canasta block: the game's record in the game state's block region, reached through
+// central::gameblock<TCanastaBlock>(gs). The Canasta rules fill it.
 #include <cstdint>
 
 #include "core/typen.h"

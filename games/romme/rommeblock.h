@@ -1,5 +1,6 @@
 #pragma once
-// The Rommé block of the game state (gs.romme); the Rommé rules fill it.
+// The Rommé block: the game's record in the game state's block region, reached through
+// central::gameblock<TRommeBlock>(gs). The Rommé rules fill it.
 #include <cstdint>
 
 #include "core/typen.h"
