@@ -169,7 +169,7 @@ void updateintentions(TCard c) {
     // 2. The expected winner of the trick with c in it.
     buildknowledge(a);
     const trickai::TLookahead t =
-        trickai::lookahead(rules(), knowledge(), before, c, a, seats, [](const THand& trick, TCard& W) {
+        trickai::lookahead(game(), game().knowledge(), before, c, a, seats, [](const THand& trick, TCard& W) {
           const int w = doppelkopf::trickwinner(trick);
           for (int i = 1; i <= trick.anz; ++i)
             if (trick.k[i].tag == w) W = trick.k[i];
@@ -184,8 +184,8 @@ void updateintentions(TCard c) {
     if (e.seat != a && isfullcard(c) && (strength() < 2 || pub)) {
       for (int v = 0; v <= seats; ++v) {
         buildknowledge(v == 0 ? a : v);
-        const float f = probfewerpointsin(a, c, cardclass(L));
-        int score = probweight(f * e.chance);
+        const float f = game().probfewerpointsin(a, c, cardclass(L));
+        int score = trickai::probweight(f * e.chance);
         if (v > 0 && !knownparty(doppelkopf::partyentry(a, v)) && !knownparty(doppelkopf::partyentry(e.seat, v)))
           score = 0;
         rows.cell(v, a, e.seat) += score;
@@ -213,7 +213,7 @@ void updateintentions(TCard c) {
         if (i == a) continue;
         int weight = weight0;
         buildknowledge(i);
-        if (probfewerpointsin(a, c, cardclass(c)) < 0.6f) weight = 0;
+        if (game().probfewerpointsin(a, c, cardclass(c)) < 0.6f) weight = 0;
         const int p = doppelkopf::parteievt(beforewinner, i);
         if (weight > 0 && knownparty(p)) adjustbelief(a, p, -weight);
       }

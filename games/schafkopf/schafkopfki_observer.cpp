@@ -78,7 +78,7 @@ void updateintentions(TCard c) {
       return schafkopf::trickwinner(trick);
     };
     const trickai::TLookahead t =
-        trickai::lookahead(rules(), knowledge(), before, c, a, schafkopf::table::players(), winner);
+        trickai::lookahead(game(), game().knowledge(), before, c, a, schafkopf::table::players(), winner);
     const TCard led = t.led;
     const int position = t.after.anz;
     const trickai::TExpected& e = t.expected;
@@ -88,8 +88,8 @@ void updateintentions(TCard c) {
     if (scored) {
       for (int v = 0; v <= seats; ++v) {
         buildknowledge(v == 0 ? a : v);
-        const float f = probfewerpointsin(a, c, cardclass(led));
-        rows.cell(v, a, e.seat) += probweight(f * e.chance);
+        const float f = game().probfewerpointsin(a, c, cardclass(led));
+        rows.cell(v, a, e.seat) += trickai::probweight(f * e.chance);
       }
     }
   }

@@ -27,14 +27,9 @@ void trickchances(const THand& candidates, trickai::TChanceTable& table);
 // The strategy evaluator: the position 1..n of the candidate to play.
 int ratecards(const THand& candidates, const trickai::TChanceTable& table);
 
-// The lead selectors: a position 1..n among the candidates (pickschmier: 0 when no card fits).
-int pickcheapest(const THand& candidates, bool trumpsdear);
-int countsurewinners(const THand& candidates);
-int pickschmier(const THand& candidates);
-int pickhighest(const THand& candidates);
+// The trump lead of a lone player: a position 1..n among the candidates. The other lead
+// selectors are the shared ones of the rules object (game().pickhighest(candidates)).
 int picktrump(const THand& candidates);
-int pickbyrank(const THand& candidates);
-int picklowest(const THand& candidates);
 
 // What the last decisions left for the developer display: per seat the evaluator's summary
 // (">,S1,S2,..." or "#" after a lead), the best candidate's trace with its seat, the lead

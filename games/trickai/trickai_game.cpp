@@ -1,0 +1,71 @@
+// The shared questions of the trick-game computer players, asked of one game's rules object
+// over its working knowledge.
+#include "games/trickai/trickai_game.h"
+
+#include "games/trickai/trickai_lead.h"
+#include "games/trickai/trickai_pick.h"
+
+namespace trickai {
+
+int TTrickGame::counttrumps(const THand& h) const { return countclass(h, trumpclass); }
+
+int TTrickGame::unseenlower(TCard c, bool sameclass) const {
+  return trickai::countlower(*this, c, snapshot.unseen, sameclass);
+}
+int TTrickGame::unseenhigher(TCard c, bool sameclass) const {
+  return trickai::counthigher(*this, c, snapshot.unseen, sameclass);
+}
+int TTrickGame::countlower(TCard c, const THand& h, bool sameclass) const {
+  return trickai::countlower(*this, c, h, sameclass);
+}
+int TTrickGame::counthigher(TCard c, const THand& h, bool sameclass) const {
+  return trickai::counthigher(*this, c, h, sameclass);
+}
+void TTrickGame::higherinclass(TCard c, const THand& h, THand& out) const { trickai::higherinclass(*this, c, h, out); }
+float TTrickGame::avgunseenpoints() const { return trickai::avgunseenpoints(*this, snapshot); }
+
+bool TTrickGame::cardmatches(TCard c, const TQuery& q) const { return trickai::cardmatches(*this, c, q); }
+int TTrickGame::countmatches(const THand& h, const TQuery& q) const { return trickai::countmatches(*this, h, q); }
+float TTrickGame::probquery(int seat, const TQuery& q, int mode) const {
+  return trickai::probquery(*this, snapshot, seat, q, mode);
+}
+float TTrickGame::probnone(int seat, int cls) const { return trickai::probnone(*this, snapshot, seat, cls); }
+float TTrickGame::probatleastone(int seat, int cls) const {
+  return trickai::probatleastone(*this, snapshot, seat, cls);
+}
+float TTrickGame::probvoidbuthas(int seat, int v, int w) const {
+  return trickai::probvoidbuthas(*this, snapshot, seat, v, w);
+}
+float TTrickGame::probhigher(int seat, TCard c) const { return trickai::probhigher(*this, snapshot, seat, c); }
+float TTrickGame::problower(int seat, TCard c) const { return trickai::problower(*this, snapshot, seat, c); }
+float TTrickGame::probmorepoints(int seat, int v, TCard c) const {
+  return trickai::probmorepoints(*this, snapshot, seat, v, c);
+}
+float TTrickGame::probfewerpoints(int seat, int v, TCard c) const {
+  return trickai::probfewerpoints(*this, snapshot, seat, v, c);
+}
+float TTrickGame::probmorepointsin(int seat, TCard c, int v) const {
+  return trickai::probmorepointsin(*this, snapshot, seat, c, v);
+}
+float TTrickGame::probfewerpointsin(int seat, TCard c, int v) const {
+  return trickai::probfewerpointsin(*this, snapshot, seat, c, v);
+}
+float TTrickGame::probleadwins(TCard c) const { return leadchance(c, trickai::probleadwins(*this, snapshot, c)); }
+
+int TTrickGame::pickcheapest(const THand& cands, bool trumpsdear) const {
+  return trickai::pickcheapest(*this, cands, trumpsdear, [this](TCard x) { return surcharge(x); });
+}
+int TTrickGame::pickschmier(const THand& cands) const {
+  return trickai::pickschmier(*this, snapshot, cands, players());
+}
+int TTrickGame::pickhighest(const THand& cands) const { return trickai::pickhighest(*this, cands); }
+int TTrickGame::picklowest(const THand& cands) const { return trickai::picklowest(*this, cands); }
+int TTrickGame::pickbyrank(const THand& cands) const { return trickai::pickbyrank(cands); }
+
+int TTrickGame::countsurewinners(const THand& cands) const {
+  int n = 0;
+  for (int i = 1; i <= cands.anz; ++i) n += outranking(cands.k[i]) == 0;
+  return n;
+}
+
+}  // namespace trickai
