@@ -454,13 +454,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
       r.keep = float(keep);
     }
     // 9.
-    if (k.unseen.anz > 0) {
-      int lower = 0;
-      const int prio = gtool::prlwert(x.c);
-      for (int j = 1; j <= k.unseen.anz; ++j)
-        if (gtool::prlwert(k.unseen.k[j]) < prio) lower += doppelkopf::cardpoints(k.unseen.k[j]);
-      r.lowerpoints = float(lower) / float(k.unseen.anz);
-    }
+    if (k.unseen.anz > 0) r.lowerpoints = game().lowerpoints(x.c);
   }
 }
 

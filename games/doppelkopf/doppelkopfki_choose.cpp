@@ -236,19 +236,12 @@ TCard choosecard() {
     pick = bestpos;
   } else if (!soloist) {
     if (st >= 2) {
-      if (k.partnerbelieflast) {
-        const int schmier = game().pickschmier(cands);
-        pick = schmier > 0 ? schmier : game().countsurewinners(cands) >= 2 ? game().pickhighest(cands) : game().pickbyrank(cands);
-      } else {
-        const int schmier = game().pickschmier(cands);
-        pick = schmier > 0 ? schmier : game().pickcheapest(cands, false);
-      }
+      pick = k.partnerbelieflast ? game().partnerlead(cands) : game().openlead(cands);
     } else {
       pick = gtool::gamerandom.below(n) + 1;
     }
   } else {
-    const bool trumppath = ((own > 4 && rnd(0.2 * out) <= own) || (own >= 1 && own <= 4 && out / 2 <= own)) && out > 0;
-    if (!trumppath) {
+    if (!game().trumpleadfits()) {
       pick = game().pickcheapest(cands, true);
     } else if ((own < need || (own == 1 && need == 1)) && best > 0.45f && own > 0 && canbeoutranked()) {
       pick = bestpos;

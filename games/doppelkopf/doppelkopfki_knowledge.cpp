@@ -131,28 +131,22 @@ bool areopponents(int a, int b, int viewer) {
 bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer); }
 
 void buildknowledge(int seat) {
-  trickai::TKnowledge& k = thegame.editknowledge();
   TExtra& x = theextra;
   const central::TDoppelkopfBlock& b = block();
   const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
-  // 1., 2.
-  for (int s = 1; s <= typen::maxstacks; ++s) skat::stacktohand(glu::stacks[s]);
-  k.own = seat == 0 ? gs().akspieler : seat;
-  sys::checkrange(k.own, 1, seats, "seat of doppelkopfki.buildknowledge");
-  k.lone = doppelkopf::issolo();
-  k.ownhand = glu::stacks[k.own].hand;
-  k.playable = b.playable;
-  // 3., 4., 5.
-  const int ownpublic = doppelkopf::partyentry(k.own, 0);
-  x.iamre = !k.lone && (skat_1::contains(k.ownhand, queen) || ownpublic == doppelkopf::pRe);
-  k.ownpartypublic = k.lone || ownpublic != doppelkopf::pUnknown;
-  k.trickcount = b.trick.anz;
-  k.lastseat = trickai::lastseatof(k.own, k.trickcount, seats);
-  // 6. Partners; none while a Hochzeit still looks for its partner.
-  const trickai::TPartyLookup parties{[&](int i) { return doppelkopf::partyentry(i, k.own); },
-                                      [&](int i) { return doppelkopf::parteievt(i, k.own); }};
-  trickai::findpartners(k, seats, [&](int i) { return arepartners(i, k.own, k.own); },
-                        doppelkopf::hochzeitpending() ? nullptr : &parties);
+  // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners; no partner
+  //    while a Hochzeit still looks for one.
+  trickai::TTrickGame::TStart start;
+  start.seat = seat;
+  start.mover = gs().akspieler;
+  start.lone = doppelkopf::issolo();
+  start.playable = &b.playable;
+  start.trickcount = b.trick.anz;
+  start.entry = doppelkopf::partyentry;
+  start.guess = doppelkopf::parteievt;
+  start.partnersopen = !doppelkopf::hochzeitpending();
+  trickai::TKnowledge& k = thegame.startknowledge(start);
+  x.iamre = !k.lone && (skat_1::contains(k.ownhand, queen) || doppelkopf::partyentry(k.own, 0) == doppelkopf::pRe);
   // 7. The trick number and the card that wins the open trick so far.
   x.handcomplement = (b.options.withoutnines ? 11 : 13) - k.ownhand.anz;
   x.leaderseat = 0;

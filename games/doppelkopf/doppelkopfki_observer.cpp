@@ -181,16 +181,11 @@ void updateintentions(TCard c) {
     // 3. A full card given to a trick another seat is expected to win.
     const bool pub = doppelkopf::parteievt(a, 0) != doppelkopf::pUnknown ||
                      doppelkopf::parteievt(e.seat, 0) != doppelkopf::pUnknown;
-    if (e.seat != a && isfullcard(c) && (strength() < 2 || pub)) {
-      for (int v = 0; v <= seats; ++v) {
-        buildknowledge(v == 0 ? a : v);
-        const float f = game().probfewerpointsin(a, c, cardclass(L));
-        int score = trickai::probweight(f * e.chance);
-        if (v > 0 && !knownparty(doppelkopf::partyentry(a, v)) && !knownparty(doppelkopf::partyentry(e.seat, v)))
-          score = 0;
-        rows.cell(v, a, e.seat) += score;
-      }
-    }
+    // A seat's row counts it only when it knows the party of the giver or of the winner.
+    if (e.seat != a && isfullcard(c) && (strength() < 2 || pub))
+      trickai::scoregift(rows, game(), buildknowledge, a, c, L, e, [&](int v) {
+        return v == 0 || knownparty(doppelkopf::partyentry(a, v)) || knownparty(doppelkopf::partyentry(e.seat, v));
+      });
     // 4. Signals of Doppelkopf.
     int trumpsin = 0;
     for (int i = 1; i <= before.anz; ++i) trumpsin += cardclass(before.k[i]) == trumpclass;

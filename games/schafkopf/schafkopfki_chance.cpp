@@ -291,13 +291,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
       if (bettelramsch && !ramsch) keep = 0;
       r.keep = keep;
     }
-    if (!bettelramsch && k.unseen.anz > 0) {
-      int lower = 0;
-      const int prio = gtool::prlwert(cands.k[i]);
-      for (int j = 1; j <= k.unseen.anz; ++j)
-        if (gtool::prlwert(k.unseen.k[j]) < prio) lower += schafkopf::cardpoints(k.unseen.k[j]);
-      r.lowerpoints = float(lower) / float(k.unseen.anz);
-    }
+    if (!bettelramsch && k.unseen.anz > 0) r.lowerpoints = game().lowerpoints(cands.k[i]);
   }
 }
 

@@ -100,7 +100,8 @@ int picktrump(const THand& cands) {
   // Of the cards as safe as the pick, the cheapest.
   const int h = game().outranking(cands.k[pos]);
   for (int i = 1; i <= cands.anz; ++i)
-    if (game().outranking(cands.k[i]) == h && schafkopf::cardpoints(cands.k[i]) < schafkopf::cardpoints(cands.k[pos])) pos = i;
+    if (game().outranking(cands.k[i]) == h && schafkopf::cardpoints(cands.k[i]) < schafkopf::cardpoints(cands.k[pos]))
+      pos = i;
   return pos;
 }
 
@@ -141,28 +142,15 @@ TCard choosecard() {
     pick = scored;
     tr.leadscore = best;
   } else if (k.own == lone) {
-    const int o = game().owntrumps();
-    const int u = game().unseentrumps();
-    if (((o > 4 && trickai::rnd(0.2 * u) <= o) || (o >= 1 && o <= 4 && u / 2 <= o)) && u > 0)
+    if (game().trumpleadfits())
       pick = picktrump(cands);
     else
       pick = game().pickcheapest(cands, true);
   } else if (st >= 2) {
     if (k.partnerbelieflast) {
-      if (st == 3) {
-        const int schmier = game().pickschmier(cands);
-        if (schmier > 0)
-          pick = schmier;
-        else if (game().countsurewinners(cands) >= 2)
-          pick = game().pickhighest(cands);
-        else
-          pick = game().pickbyrank(cands);
-      } else {
-        pick = game().picklowest(cands);
-      }
+      pick = st == 3 ? game().partnerlead(cands) : game().picklowest(cands);
     } else {
-      const int schmier = game().pickschmier(cands);
-      pick = schmier > 0 ? schmier : game().pickcheapest(cands, false);
+      pick = game().openlead(cands);
     }
   }
   // 5. Against a lone player nobody leads a trump.

@@ -115,24 +115,17 @@ bool areopponents(int a, int b, int viewer) {
 bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer); }
 
 void buildknowledge(int seat) {
-  trickai::TKnowledge& k = thegame.editknowledge();
   const central::TSchafkopfBlock& b = block();
-  // 1., 2. The stacks' card sets from their slots, the own seat and its cards.
-  for (int s = 1; s <= typen::maxstacks; ++s) skat::stacktohand(glu::stacks[s]);
-  k.own = seat == 0 ? gs().akspieler : seat;
-  sys::checkrange(k.own, 1, seats, "seat of schafkopfki.buildknowledge");
-  k.lone = schafkopf::playsalone();
-  k.ownhand = glu::stacks[k.own].hand;
-  k.playable = b.playable;
-  // 4., 5.
-  const int own = schafkopf::partyentry(k.own, 0);
-  k.ownpartypublic = k.lone || own != schafkopf::pUnknown;
-  k.trickcount = b.trick.anz;
-  k.lastseat = trickai::lastseatof(k.own, k.trickcount, seats);
-  // 6. Partners.
-  const trickai::TPartyLookup parties{[&](int i) { return schafkopf::partyentry(i, k.own); },
-                                      [&](int i) { return schafkopf::parteievt(i, k.own); }};
-  trickai::findpartners(k, seats, [&](int i) { return arepartners(i, k.own, k.own); }, &parties);
+  // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners.
+  trickai::TTrickGame::TStart start;
+  start.seat = seat;
+  start.mover = gs().akspieler;
+  start.lone = schafkopf::playsalone();
+  start.playable = &b.playable;
+  start.trickcount = b.trick.anz;
+  start.entry = schafkopf::partyentry;
+  start.guess = schafkopf::parteievt;
+  trickai::TKnowledge& k = thegame.startknowledge(start);
   // 8. - 12. The stored records, the played cards of the trick piles, the unseen cards.
   trickai::readtable(thegame, k, b.aiknow, schafkopf::table::trickpile);
   trickai::inferknown(thegame, k, true);

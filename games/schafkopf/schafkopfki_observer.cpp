@@ -85,13 +85,7 @@ void updateintentions(TCard c) {
     // 3. A ten or an ace given to a trick another seat is expected to win marks that seat as
     //    a partner; a second card only when nobody after it can take the trick.
     const bool scored = e.seat != a && ishighcard(c) && !(position == 2 && feature(12) && e.x < 1.0f);
-    if (scored) {
-      for (int v = 0; v <= seats; ++v) {
-        buildknowledge(v == 0 ? a : v);
-        const float f = game().probfewerpointsin(a, c, cardclass(led));
-        rows.cell(v, a, e.seat) += trickai::probweight(f * e.chance);
-      }
-    }
+    if (scored) trickai::scoregift(rows, game(), buildknowledge, a, c, led, e, [](int) { return true; });
   }
   // 5., 6.
   trickai::clampbeliefs(rows);

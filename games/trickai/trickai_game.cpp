@@ -2,6 +2,10 @@
 // over its working knowledge.
 #include "games/trickai/trickai_game.h"
 
+#include "core/glu.h"
+#include "core/skat.h"
+#include "platform/sys/errors.h"
+
 #include "games/trickai/trickai_lead.h"
 #include "games/trickai/trickai_pick.h"
 
@@ -66,6 +70,52 @@ int TTrickGame::countsurewinners(const THand& cands) const {
   int n = 0;
   for (int i = 1; i <= cands.anz; ++i) n += outranking(cands.k[i]) == 0;
   return n;
+}
+
+int TTrickGame::partnerlead(const THand& cands) const {
+  const int schmier = pickschmier(cands);
+  if (schmier > 0) return schmier;
+  return countsurewinners(cands) >= 2 ? pickhighest(cands) : pickbyrank(cands);
+}
+
+int TTrickGame::openlead(const THand& cands) const {
+  const int schmier = pickschmier(cands);
+  return schmier > 0 ? schmier : pickcheapest(cands, false);
+}
+
+bool TTrickGame::trumpleadfits() const {
+  const int o = owntrumps(), u = unseentrumps();
+  return ((o > 4 && rnd(0.2 * u) <= o) || (o >= 1 && o <= 4 && u / 2 <= o)) && u > 0;
+}
+
+float TTrickGame::lowerpoints(TCard c) const {
+  const THand& u = snapshot.unseen;
+  if (u.anz <= 0) return 0;
+  int lower = 0;
+  const int prio = priority(c);
+  for (int j = 1; j <= u.anz; ++j)
+    if (priority(u.k[j]) < prio) lower += points(u.k[j]);
+  return float(lower) / float(u.anz);
+}
+
+TKnowledge& TTrickGame::startknowledge(const TStart& s) {
+  TKnowledge& k = snapshot;
+  for (int i = 1; i <= typen::maxstacks; ++i) skat::stacktohand(glu::stacks[i]);
+  k.own = s.seat == 0 ? s.mover : s.seat;
+  sys::checkrange(k.own, 1, players(), "seat of the trick-game knowledge");
+  k.lone = s.lone;
+  k.ownhand = glu::stacks[k.own].hand;
+  k.playable = *s.playable;
+  k.ownpartypublic = s.lone || s.entry(k.own, 0) != partyunknown;
+  k.trickcount = s.trickcount;
+  k.lastseat = lastseatof(k.own, k.trickcount, players());
+  const int own = k.own;
+  const auto entry = s.entry;
+  const auto guess = s.guess;
+  const TPartyLookup parties{[own, entry](int i) { return entry(i, own); }, [own, guess](int i) { return guess(i, own); }};
+  findpartners(k, players(), [this, own](int i) { return arepartners(i, own, own); },
+               s.partnersopen ? &parties : nullptr);
+  return k;
 }
 
 }  // namespace trickai

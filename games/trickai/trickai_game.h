@@ -36,6 +36,24 @@ class TTrickGame : public TRules {
   const TKnowledge& knowledge() const { return snapshot; }
   TKnowledge& editknowledge() { return snapshot; }
 
+  // What the game's build starts from: the table as the game sees it.
+  struct TStart {
+    int seat = 0;                 // 1..players, or 0: the seat to move (`mover`)
+    int mover = 0;
+    bool lone = false;            // one player against three
+    const THand* playable = nullptr;  // the cards the rules let the seat play now
+    int trickcount = 0;           // cards in the current trick
+    // The game's party table: a seat's entry in a viewer's known row (viewer 0 the public;
+    // partyunknown while unknown), and the same with the viewer's estimates.
+    int (*entry)(int seat, int viewer) = nullptr;
+    int (*guess)(int seat, int viewer) = nullptr;
+    bool partnersopen = true;     // false: no partner is named yet (Doppelkopf: a Hochzeit)
+  };
+  // The first steps of every build: the stacks' card sets from their slots, the own seat
+  // (checked), its hand and playable cards, whether the public knows the own party (always
+  // in a lone game), the trick count, the trick's last seat and the partners (findpartners).
+  TKnowledge& startknowledge(const TStart& s);
+
   // --- cards and counts --------------------------------------------------------------------------
 
   bool istrump(TCard c) const { return cardclass(c) == trumpclass; }
@@ -80,6 +98,17 @@ class TTrickGame : public TRules {
   int pickbyrank(const THand& cands) const;
   // The candidates no unseen card beats for sure.
   int countsurewinners(const THand& cands) const;
+  // The lead of a seat whose believed partner plays the trick's last card: a card to give it;
+  // else the highest when two candidates win for sure; else by rank.
+  int partnerlead(const THand& cands) const;
+  // The lead without such a partner: a card to give one, else the cheapest.
+  int openlead(const THand& cands) const;
+  // Do the own trumps carry a trump lead against the unseen ones: more than four own with at
+  // least a fifth of the unseen (rounded), or one to four own with half of them?
+  bool trumpleadfits() const;
+  // The card points of the unseen cards of a lower priority than c, per unseen card; 0 when
+  // none is unseen.
+  float lowerpoints(TCard c) const;
 
  private:
   TKnowledge snapshot;

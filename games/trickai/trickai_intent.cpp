@@ -7,6 +7,16 @@
 
 namespace trickai {
 
+void scoregift(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build, int a, TCard c,
+               TCard led, const TExpected& e, const std::function<bool(int viewer)>& counts) {
+  for (int v = 0; v <= rows.players(); ++v) {
+    build(v == 0 ? a : v);
+    const float f = game.probfewerpointsin(a, c, game.cardclass(led));
+    const int score = probweight(f * e.chance);
+    if (counts(v)) rows.cell(v, a, e.seat) += score;
+  }
+}
+
 TExpected expectedwinner(const TRules& rules, const TKnowledge& k, int position, TCard W, TCard L, int w0,
                          int s1, int s2) {
   TExpected e;
