@@ -126,7 +126,6 @@ bool tricksettled();
 float overtrumprisk();
 // The card the seat to move plays, tagged with its slot; builds the knowledge first.
 TCard choosecard();
-int picktrump(const THand& cands);
 int picksolotrump(const THand& cands);
 
 // The reason of the last card choice, for the log.

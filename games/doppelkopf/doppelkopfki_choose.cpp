@@ -70,38 +70,6 @@ const std::string& lastreason() { return thereason; }
 
 // --- the selectors ---------------------------------------------------------------------------
 
-int picktrump(const THand& cands) {
-  const int kind = block().solokind;
-  const bool suitsolo = kind >= 1 && kind <= 4;
-  const int u = game().unseentrumps();
-  const int sure = game().countsurewinners(cands);
-  const int s = sure < u / 2 ? sure : 5;
-  int pos = 1, best = 0;
-  for (int i = 1; i <= cands.anz; ++i) {
-    const TCard x = cands.k[i];
-    const int h = game().outranking(x);
-    int v = gtool::prlwert(x);
-    if (trump(x) && (x.rank == typen::rQueen || x.rank == typen::rJack || isdulle(x))) v += 1;
-    if (suitsolo && trump(x) && h > 0) {
-      if (x.rank == typen::r10) v -= 5;
-      if (x.rank == typen::rAce) v -= 6;
-    }
-    if (!(s > 2)) {
-      if (h == 1) v += 2;
-      if (h == 2) v += 1;
-    }
-    if (dulledanger(x)) v -= 100;
-    if (i == 1 || v > best) {
-      best = v;
-      pos = i;
-    }
-  }
-  const int h = game().outranking(cands.k[pos]);
-  for (int i = pos + 1; i <= cands.anz; ++i)
-    if (game().outranking(cands.k[i]) == h) pos = i;
-  return pos;
-}
-
 int picksolotrump(const THand& cands) {
   const int kind = block().solokind;
   const bool jq = kind == doppelkopf::kBubensolo || kind == doppelkopf::kDamensolo;
@@ -248,7 +216,7 @@ TCard choosecard() {
     } else if (canbeoutranked()) {
       pick = game().pickcheapest(cands, true);
     } else {
-      pick = picktrump(cands);
+      pick = game().picktrump(cands);
     }
   }
   // Waiting for the Hochzeit partner: aces of short suits first, no trump.

@@ -55,6 +55,15 @@ class DoppelkopfGame final : public trickai::TTrickGame {
     const TCard dulle = skat_1::makecard(typen::r10, typen::sHearts);
     return isdulle(c) && block().options.seconddulle && skat_1::contains(knowledge().unseen, dulle) ? 10 : 0;
   }
+  // The Dulle of the trumps counts like an Ober, a ten or an ace of a suit solo is kept while
+  // something outranks it, and a Dulle the other one would take is not led.
+  int trumpleadterm(TCard c, int h) const override {
+    const int kind = block().solokind;
+    int v = istrump(c) && isdulle(c) ? 1 : 0;
+    if (kind >= 1 && kind <= 4 && istrump(c) && h > 0) v -= c.rank == typen::r10 ? 5 : c.rank == typen::rAce ? 6 : 0;
+    return surcharge(c) > 0 ? v - 100 : v;
+  }
+  bool trumpleadcheapest() const override { return false; }
 };
 
 DoppelkopfGame thegame;

@@ -73,38 +73,6 @@ void candidates(THand& out) {
   if (out.anz > 1) gtool::sorthand(out, 1, 0, 0);
 }
 
-// --- the selectors ---------------------------------------------------------------------------
-
-int picktrump(const THand& cands) {
-  const int kind = block().contract.kind;
-  const bool suittrumps = kind == schafkopf::kSolo || kind == schafkopf::kFarbwenz || kind == schafkopf::kFarbgeier;
-  int sure = game().countsurewinners(cands);
-  if (sure >= game().unseentrumps() / 2) sure = 5;
-  int pos = 1, best = 0;
-  for (int i = 1; i <= cands.anz; ++i) {
-    const TCard x = cands.k[i];
-    const int h = game().outranking(x);
-    int v = gtool::prlwert(x);
-    if (trump(x) && (x.rank == typen::rQueen || x.rank == typen::rJack)) v += 1;
-    if (suittrumps && trump(x) && h > 0) {
-      if (x.rank == typen::r10) v -= 10;
-      if (x.rank == typen::rAce) v -= 12;
-    }
-    if (h == 1 && sure < 3) v += 2;
-    if (h == 2 && sure < 3) v += 1;
-    if (i == 1 || v > best) {
-      best = v;
-      pos = i;
-    }
-  }
-  // Of the cards as safe as the pick, the cheapest.
-  const int h = game().outranking(cands.k[pos]);
-  for (int i = 1; i <= cands.anz; ++i)
-    if (game().outranking(cands.k[i]) == h && schafkopf::cardpoints(cands.k[i]) < schafkopf::cardpoints(cands.k[pos]))
-      pos = i;
-  return pos;
-}
-
 // --- the choice ----------------------------------------------------------------------------------
 
 TCard choosecard() {
@@ -143,7 +111,7 @@ TCard choosecard() {
     tr.leadscore = best;
   } else if (k.own == lone) {
     if (game().trumpleadfits())
-      pick = picktrump(cands);
+      pick = game().picktrump(cands);
     else
       pick = game().pickcheapest(cands, true);
   } else if (st >= 2) {

@@ -29,6 +29,13 @@ class SchafkopfGame final : public trickai::TTrickGame {
   bool overrides() const override { return levelfeature(14); }
   bool arepartners(int a, int b, int viewer) const override { return schafkopfki::arepartners(a, b, viewer); }
   bool outrankwithinclass() const override { return true; }
+  // A ten or an ace of the trumps in a suit solo is kept while something outranks it.
+  int trumpleadterm(TCard c, int h) const override {
+    const int kind = block().contract.kind;
+    const bool suittrumps = kind == schafkopf::kSolo || kind == schafkopf::kFarbwenz || kind == schafkopf::kFarbgeier;
+    if (!suittrumps || !istrump(c) || h <= 0) return 0;
+    return c.rank == typen::r10 ? -10 : c.rank == typen::rAce ? -12 : 0;
+  }
   // The declarer of a Sauspiel keeps the called suit while its ace is out.
   int surcharge(TCard c) const override {
     const central::TSchafkopfBlock& b = block();

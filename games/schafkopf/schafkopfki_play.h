@@ -27,9 +27,7 @@ void trickchances(const THand& candidates, trickai::TChanceTable& table);
 // The strategy evaluator: the position 1..n of the candidate to play.
 int ratecards(const THand& candidates, const trickai::TChanceTable& table);
 
-// The trump lead of a lone player: a position 1..n among the candidates. The other lead
-// selectors are the shared ones of the rules object (game().pickhighest(candidates)).
-int picktrump(const THand& candidates);
+// The lead selectors are the shared ones of the rules object (game().picktrump(candidates)).
 
 // What the last decisions left for the developer display: per seat the evaluator's summary
 // (">,S1,S2,..." or "#" after a lead), the best candidate's trace with its seat, the lead

@@ -72,6 +72,33 @@ int TTrickGame::countsurewinners(const THand& cands) const {
   return n;
 }
 
+int TTrickGame::picktrump(const THand& cands) const {
+  int sure = countsurewinners(cands);
+  if (sure >= unseentrumps() / 2) sure = 5;
+  int pos = 1, best = 0;
+  for (int i = 1; i <= cands.anz; ++i) {
+    const TCard x = cands.k[i];
+    const int h = outranking(x);
+    int v = priority(x) + trumpleadterm(x, h);
+    if (istrump(x) && (x.rank == typen::rQueen || x.rank == typen::rJack)) v += 1;
+    if (sure < 3 && h == 1) v += 2;
+    if (sure < 3 && h == 2) v += 1;
+    if (i == 1 || v > best) {
+      best = v;
+      pos = i;
+    }
+  }
+  const int h = outranking(cands.k[pos]);
+  if (trumpleadcheapest()) {
+    for (int i = 1; i <= cands.anz; ++i)
+      if (outranking(cands.k[i]) == h && points(cands.k[i]) < points(cands.k[pos])) pos = i;
+  } else {
+    for (int i = pos + 1; i <= cands.anz; ++i)
+      if (outranking(cands.k[i]) == h) pos = i;
+  }
+  return pos;
+}
+
 int TTrickGame::partnerlead(const THand& cands) const {
   const int schmier = pickschmier(cands);
   if (schmier > 0) return schmier;

@@ -26,6 +26,12 @@ class TTrickGame : public TRules {
   virtual int surcharge(TCard /*c*/) const { return 0; }
   // The game's own term of the lead-win chance r of c (Schafkopf: the called suit).
   virtual float leadchance(TCard /*c*/, float r) const { return r; }
+  // The game's own part of the value of c as a trump lead, which h unseen cards outrank
+  // (Schafkopf: a ten or ace of a suit solo is kept; Doppelkopf: the Dulle's bonus and danger).
+  virtual int trumpleadterm(TCard /*c*/, int /*h*/) const { return 0; }
+  // Of the trump-lead candidates as safe as the pick: the cheapest (true, Schafkopf), or the
+  // last one after the pick (false, Doppelkopf).
+  virtual bool trumpleadcheapest() const { return true; }
   // Does a card that wins for sure count only the unseen cards of its own class above it
   // (Schafkopf), or every unseen card of a higher priority (Doppelkopf)?
   virtual bool outrankwithinclass() const = 0;
@@ -98,6 +104,10 @@ class TTrickGame : public TRules {
   int pickbyrank(const THand& cands) const;
   // The candidates no unseen card beats for sure.
   int countsurewinners(const THand& cands) const;
+  // The trump lead of a seat that draws trumps: the highest value of priority, a bonus for an
+  // Ober or Unter (queen or jack) of the trumps, the game's term, and while few candidates
+  // win for sure a bonus for a card one or two unseen cards outrank.
+  int picktrump(const THand& cands) const;
   // The lead of a seat whose believed partner plays the trick's last card: a card to give it;
   // else the highest when two candidates win for sure; else by rank.
   int partnerlead(const THand& cands) const;

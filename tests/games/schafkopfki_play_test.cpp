@@ -291,7 +291,7 @@ TEST_F(Play, SelectorsOnAHand) {
   EXPECT_EQ(ki::game().pickbyrank(cands), 7);            // the king of Eichel
   EXPECT_EQ(ki::game().pickcheapest(cands, false), 8);   // the seven of Gras: 0 points, +1 for the called suit
   EXPECT_EQ(ki::game().pickcheapest(cands, true), 8);
-  EXPECT_EQ(ki::picktrump(cands), 1);             // the top Ober; nothing as safe is cheaper
+  EXPECT_EQ(ki::game().picktrump(cands), 1);             // the top Ober; nothing as safe is cheaper
   EXPECT_EQ(ki::game().countsurewinners(cands), 3);      // Qc, Qs (the only Ober above is its own) and Ac
   EXPECT_EQ(ki::game().pickschmier(cands), 0);           // the declarer has no partner yet
 }
