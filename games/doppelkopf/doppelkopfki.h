@@ -119,7 +119,6 @@ void solothresholds(int seat, bool forehand, int& w, int& D, int& E);
 
 // --- the card ------------------------------------------------------------------------------------
 
-void candidates(THand& out);
 void trickchances(const THand& candidates, trickai::TChanceTable& table);
 int ratecards(const THand& candidates, const trickai::TChanceTable& table);
 bool tricksettled();

@@ -29,12 +29,6 @@ const TCard kkarlchen = skat_1::makecard(typen::rJack, typen::sClubs);
 
 bool trump(TCard c) { return cardclass(c) == trumpclass; }
 
-int counttrumps(const THand& h) {
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += trump(h.k[i]);
-  return n;
-}
-
 std::string pct(float v) { return std::to_string(rnd(100.0 * v)) + "%"; }
 
 // Everything one candidate's rating needs.
@@ -228,11 +222,6 @@ bool opponentbehind(const TCase& x) {
 
 }  // namespace
 
-void candidates(THand& out) {
-  out = game().knowledge().playable;
-  if (out.anz > 1) gtool::sorthand(out, 1, 0, 0);
-}
-
 std::string thecomment;
 
 void trickchances(const THand& cands, trickai::TChanceTable& table) {
@@ -243,8 +232,8 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
   const int n = std::min<int>(cands.anz, 12);
   const bool solo = doppelkopf::issolo();
   const bool bothfoxes = skat_1::countcard(k.playable, kfox) >= 2;
-  const int owntrumps = counttrumps(k.ownhand);
-  const int unseentrumps = counttrumps(k.unseen);
+  const int owntrumps = game().counttrumps(k.ownhand);
+  const int unseentrumps = game().counttrumps(k.unseen);
   const int handsize = k.ownhand.anz;
   const float avg = k.trickcount < 3 ? game().avgunseenpoints() : 0.0f;
   const bool otherdulleunseen = skat_1::contains(k.unseen, kdulle);

@@ -123,7 +123,7 @@ TCard choosecard() {
   const trickai::TKnowledge& k = game().knowledge();
   const central::TDoppelkopfBlock& b = block();
   THand cands;
-  candidates(cands);
+  game().candidates(cands);
   thecomment.clear();
   thereason.clear();
   if (cands.anz < 1) return TCard{};

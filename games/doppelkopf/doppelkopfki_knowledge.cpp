@@ -50,6 +50,12 @@ class DoppelkopfGame final : public trickai::TTrickGame {
   }
   bool arepartners(int a, int b, int viewer) const override { return doppelkopfki::arepartners(a, b, viewer); }
   bool outrankwithinclass() const override { return false; }
+  int trickwinner(const THand& trick, TCard& card) const override {
+    const int w = doppelkopf::trickwinner(trick);
+    for (int i = 1; i <= trick.anz; ++i)
+      if (trick.k[i].tag == w) card = trick.k[i];
+    return w;
+  }
   // A Dulle that the other one would still take costs extra.
   int surcharge(TCard c) const override {
     const TCard dulle = skat_1::makecard(typen::r10, typen::sHearts);

@@ -168,13 +168,7 @@ void updateintentions(TCard c) {
   if (before.anz >= 1 && before.anz <= 3) {
     // 2. The expected winner of the trick with c in it.
     buildknowledge(a);
-    const trickai::TLookahead t =
-        trickai::lookahead(game(), game().knowledge(), before, c, a, seats, [](const THand& trick, TCard& W) {
-          const int w = doppelkopf::trickwinner(trick);
-          for (int i = 1; i <= trick.anz; ++i)
-            if (trick.k[i].tag == w) W = trick.k[i];
-          return w;
-        });
+    const trickai::TLookahead t = trickai::lookahead(game(), before, c, a);
     const TCard L = t.led;
     const int w0 = t.winner;
     const trickai::TExpected& e = t.expected;

@@ -68,18 +68,13 @@ int scoredlead(const THand& cands, float& best) {
 const TTraces& traces() { return thetraces; }
 TTraces& edittraces() { return thetraces; }
 
-void candidates(THand& out) {
-  out = game().knowledge().playable;
-  if (out.anz > 1) gtool::sorthand(out, 1, 0, 0);
-}
-
 // --- the choice ----------------------------------------------------------------------------------
 
 TCard choosecard() {
   buildknowledge(0);
   const trickai::TKnowledge& k = game().knowledge();
   THand cands;
-  candidates(cands);
+  game().candidates(cands);
   if (cands.anz < 1) return TCard{};
   const int n = std::min<int>(cands.anz, 12);
   TTraces& tr = thetraces;

@@ -29,6 +29,10 @@ class SchafkopfGame final : public trickai::TTrickGame {
   bool overrides() const override { return levelfeature(14); }
   bool arepartners(int a, int b, int viewer) const override { return schafkopfki::arepartners(a, b, viewer); }
   bool outrankwithinclass() const override { return true; }
+  int trickwinner(const THand& trick, TCard& card) const override {
+    card = schafkopf::trickbestcard(trick);
+    return schafkopf::trickwinner(trick);
+  }
   // A ten or an ace of the trumps in a suit solo is kept while something outranks it.
   int trumpleadterm(TCard c, int h) const override {
     const int kind = block().contract.kind;

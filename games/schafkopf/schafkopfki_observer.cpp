@@ -73,12 +73,7 @@ void updateintentions(TCard c) {
   const THand& before = b.trick;
   if (before.anz >= 1 && before.anz <= 3) {
     buildknowledge(a);
-    auto winner = [](const THand& trick, TCard& W) {
-      W = schafkopf::trickbestcard(trick);
-      return schafkopf::trickwinner(trick);
-    };
-    const trickai::TLookahead t =
-        trickai::lookahead(game(), game().knowledge(), before, c, a, schafkopf::table::players(), winner);
+    const trickai::TLookahead t = trickai::lookahead(game(), before, c, a);
     const TCard led = t.led;
     const int position = t.after.anz;
     const trickai::TExpected& e = t.expected;

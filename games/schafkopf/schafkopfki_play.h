@@ -18,9 +18,8 @@ using typen::THand;
 // Returns the empty card only when the seat may play nothing.
 TCard choosecard();
 
-// The candidates in the order the rating uses: the playable cards of the snapshot, highest
-// priority first.
-void candidates(THand& out);
+// The candidates are the rules object's (game().candidates(out)): the playable cards of the
+// snapshot, highest priority first.
 
 // Fills records 1..candidates.anz for the seat to move (the knowledge built for it).
 void trickchances(const THand& candidates, trickai::TChanceTable& table);

@@ -3,6 +3,7 @@
 #include "games/trickai/trickai_game.h"
 
 #include "core/glu.h"
+#include "core/gtool.h"
 #include "core/skat.h"
 #include "platform/sys/errors.h"
 
@@ -10,6 +11,11 @@
 #include "games/trickai/trickai_pick.h"
 
 namespace trickai {
+
+void TTrickGame::candidates(THand& out) const {
+  out = snapshot.playable;
+  if (out.anz > 1) gtool::sorthand(out, 1, 0, 0);
+}
 
 int TTrickGame::counttrumps(const THand& h) const { return countclass(h, trumpclass); }
 

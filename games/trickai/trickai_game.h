@@ -21,6 +21,8 @@ class TTrickGame : public TRules {
   // own partner.
   virtual bool arepartners(int a, int b, int viewer) const = 0;
   bool areopponents(int a, int b, int viewer) const { return !arepartners(a, b, viewer); }
+  // The seat winning a trick (its cards tagged with their seats) and its winning card.
+  virtual int trickwinner(const THand& trick, TCard& card) const = 0;
   // The game's own cost of playing c, added to its card points when the cheapest card is
   // looked for (Schafkopf: the called suit; Doppelkopf: a Dulle the other one would take).
   virtual int surcharge(TCard /*c*/) const { return 0; }
@@ -59,6 +61,10 @@ class TTrickGame : public TRules {
   // (checked), its hand and playable cards, whether the public knows the own party (always
   // in a lone game), the trick count, the trick's last seat and the partners (findpartners).
   TKnowledge& startknowledge(const TStart& s);
+
+  // The candidates in the order the ratings use: the snapshot's playable cards, highest
+  // priority first.
+  void candidates(THand& out) const;
 
   // --- cards and counts --------------------------------------------------------------------------
 

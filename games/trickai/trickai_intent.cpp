@@ -87,6 +87,11 @@ TLookahead lookahead(const TRules& rules, const TKnowledge& k, const THand& befo
   return t;
 }
 
+TLookahead lookahead(const TTrickGame& game, const THand& before, TCard c, int a) {
+  return lookahead(game, game.knowledge(), before, c, a, game.players(),
+                   [&game](const THand& trick, TCard& card) { return game.trickwinner(trick, card); });
+}
+
 void refreshestimates(TPartyRows& rows) {
   for (int v = 0; v <= rows.players(); ++v)
     for (int n = 1; n <= rows.players(); ++n) rows.setestimate(v, n, rows.evt(n, v));

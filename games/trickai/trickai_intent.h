@@ -60,6 +60,10 @@ struct TLookahead {
 TLookahead lookahead(const TRules& rules, const TKnowledge& k, const THand& before, TCard c, int a, int players,
                      const std::function<int(const THand& trick, TCard& card)>& winner);
 
+// The same with the game's rules object: its knowledge (built for a), its seats and its
+// trick winner.
+TLookahead lookahead(const TTrickGame& game, const THand& before, TCard c, int a);
+
 // 1. Every row's estimates take the known parties and the estimates as they stand.
 void refreshestimates(TPartyRows& rows);
 // 3. Seat a gave c to a trick it expects seat e.seat to win (c led: `led` the trick's first

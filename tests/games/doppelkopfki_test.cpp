@@ -363,7 +363,7 @@ TEST_F(DoppelkopfKi, InASoloNoCandidateCarriesSpecialValues) {
   give(4, "Kc Kc Tc 9c Ks As 9h 9h Ah Kh Td 9d");
   auto fields = [] {
     THand cands;
-    ki::candidates(cands);
+    ki::game().candidates(cands);
     trickai::TChanceTable table;
     ki::trickchances(cands, table);
     int nonzero = 0;

@@ -34,7 +34,7 @@ class Play : public Seats {
   // The trick chances of the seat to move, per candidate name.
   static std::map<std::string, trickai::TTrickChance> chances() {
     THand cands;
-    ki::candidates(cands);
+    ki::game().candidates(cands);
     trickai::TChanceTable table;
     ki::trickchances(cands, table);
     std::map<std::string, trickai::TTrickChance> out;
@@ -284,7 +284,7 @@ TEST_F(Play, SelectorsOnAHand) {
   start(shk::kSauspiel, typen::sSpades, 1);
   tomove(1);
   THand cands;
-  ki::candidates(cands);
+  ki::game().candidates(cands);
   EXPECT_EQ(show(cands), "Qc Qs Jc Ah Th Ac Kc 7s");
   EXPECT_EQ(ki::game().pickhighest(cands), 1);
   EXPECT_EQ(ki::game().picklowest(cands), 8);

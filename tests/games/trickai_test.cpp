@@ -445,6 +445,13 @@ class FakeGame final : public trickai::TTrickGame {
   bool overrides() const override { return true; }
   bool arepartners(int a, int b, int) const override { return a == b; }
   bool outrankwithinclass() const override { return withinclass; }
+  // The highest rank takes the trick.
+  int trickwinner(const THand& trick, TCard& card) const override {
+    card = trick.k[1];
+    for (int i = 2; i <= trick.anz; ++i)
+      if (trick.k[i].rank > card.rank) card = trick.k[i];
+    return card.tag;
+  }
   int surcharge(TCard c) const override { return c.suit == typen::sClubs ? clubcost : 0; }
   float leadchance(TCard c, float r) const override {
     return c.suit == typen::sClubs && clubchance >= 0 ? clubchance : r;
