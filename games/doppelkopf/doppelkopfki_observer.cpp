@@ -160,15 +160,9 @@ void observemove(int type, int res_i, int res_ii) {
 
 void updateintentions(TCard c) {
   DoppelkopfParties rows;
-  const central::TDoppelkopfBlock& b = block();
   const int a = gs().akspieler;
-  // 1.
-  trickai::refreshestimates(rows);
-  const THand& before = b.trick;
-  if (before.anz >= 1 && before.anz <= 3) {
-    // 2. The expected winner of the trick with c in it.
-    buildknowledge(a);
-    const trickai::TLookahead t = trickai::lookahead(game(), before, c, a);
+  const THand& before = block().trick;
+  const auto judge = [&](const trickai::TLookahead& t) {
     const TCard L = t.led;
     const int w0 = t.winner;
     const trickai::TExpected& e = t.expected;
@@ -207,10 +201,9 @@ void updateintentions(TCard c) {
         if (weight > 0 && knownparty(p)) adjustbelief(a, p, -weight);
       }
     }
-  }
-  // 5., 6.
-  trickai::clampbeliefs(rows);
-  if (!feature(10) || partiesknown()) trickai::updateestimates(rows);
+  };
+  trickai::updateintentions(rows, game(), buildknowledge, before, c, a, judge,
+                            [] { return !feature(10) || partiesknown(); });
 }
 
 }  // namespace doppelkopfki

@@ -128,15 +128,9 @@ bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer);
 void buildknowledge(int seat) {
   const central::TSchafkopfBlock& b = block();
   // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners.
-  trickai::TTrickGame::TStart start;
-  start.seat = seat;
-  start.mover = gs().akspieler;
-  start.lone = schafkopf::playsalone();
-  start.playable = &b.playable;
-  start.trickcount = b.trick.anz;
-  start.entry = schafkopf::partyentry;
-  start.guess = schafkopf::parteievt;
-  trickai::TKnowledge& k = thegame.startknowledge(start);
+  trickai::TKnowledge& k = thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = schafkopf::playsalone(),
+                                                   .playable = &b.playable, .trickcount = b.trick.anz,
+                                                   .entry = schafkopf::partyentry, .guess = schafkopf::parteievt});
   // 8. - 12. The stored records, the played cards of the trick piles, the unseen cards.
   trickai::readtable(thegame, k, b.aiknow, schafkopf::table::trickpile);
   trickai::inferknown(thegame, k, true);

@@ -92,6 +92,18 @@ TLookahead lookahead(const TTrickGame& game, const THand& before, TCard c, int a
                    [&game](const THand& trick, TCard& card) { return game.trickwinner(trick, card); });
 }
 
+void updateintentions(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build,
+                      const THand& before, TCard c, int a, const std::function<void(const TLookahead&)>& judge,
+                      const std::function<bool()>& update) {
+  refreshestimates(rows);
+  if (before.anz >= 1 && before.anz <= 3) {
+    build(a);
+    judge(lookahead(game, before, c, a));
+  }
+  clampbeliefs(rows);
+  if (!update || update()) updateestimates(rows);
+}
+
 void refreshestimates(TPartyRows& rows) {
   for (int v = 0; v <= rows.players(); ++v)
     for (int n = 1; n <= rows.players(); ++n) rows.setestimate(v, n, rows.evt(n, v));

@@ -64,6 +64,14 @@ TLookahead lookahead(const TRules& rules, const TKnowledge& k, const THand& befo
 // trick winner.
 TLookahead lookahead(const TTrickGame& game, const THand& before, TCard c, int a);
 
+// The intention update for the card c that seat a posts into the open trick `before`, in
+// the steps below: 1. every row's estimates refreshed; 2. with one to three cards before it,
+// the knowledge built for a (`build`) and the card looked ahead, then the game's judgement
+// of it (`judge`, steps 3 and 4, scoregift among them); 5. contradicting beliefs cleared;
+// 6. the estimates updated where `update` holds (null: always).
+void updateintentions(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build,
+                      const THand& before, TCard c, int a, const std::function<void(const TLookahead&)>& judge,
+                      const std::function<bool()>& update);
 // 1. Every row's estimates take the known parties and the estimates as they stand.
 void refreshestimates(TPartyRows& rows);
 // 3. Seat a gave c to a trick it expects seat e.seat to win (c led: `led` the trick's first
