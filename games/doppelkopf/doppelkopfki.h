@@ -6,8 +6,8 @@
 //
 // It is a policy on the shared trick-game player (games/trickai/): the shared code holds the
 // queries, the lead-win chance, the card selectors, the intention update and the rating
-// frame; this unit gives them the Doppelkopf rules object (game()) and adds what only Doppelkopf has (Hochzeit, Armut, solos, the
-// special tricks, the announcements).
+// frame; this unit gives them the Doppelkopf rules object (game()) and adds what only
+// Doppelkopf has (Hochzeit, Armut, solos, the special tricks, the announcements).
 //
 // The snapshot is one for the whole unit: every reader builds it (or relies on its caller
 // having just built it) for the seat whose decision is at hand.

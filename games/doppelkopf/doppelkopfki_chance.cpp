@@ -184,7 +184,8 @@ int signalof(const TCase& x, std::string& comment) {
   if (x.w == 3) {
     takes = x.v == partner;
   } else if (k.partnertablelast) {
-    float p = ruffed ? game().probnone(partner, ledclass) * game().probhigher(partner, W) : game().probhigher(partner, W);
+    float p = ruffed ? game().probnone(partner, ledclass) * game().probhigher(partner, W)
+                     : game().probhigher(partner, W);
     if (x.w == 1) {
       const bool danger = ruffed ? game().probnone(x.A, ledclass) > 0.2f || game().probhigher(x.A, x.m) > 0.2f
                                  : game().probhigher(x.A, W) > 0.2f;

@@ -151,10 +151,10 @@ void buildknowledge(int seat) {
   const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
   // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners; no partner
   //    while a Hochzeit still looks for one.
-  trickai::TKnowledge& k = thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = doppelkopf::issolo(),
-                                                   .playable = &b.playable, .trickcount = b.trick.anz,
-                                                   .entry = doppelkopf::partyentry, .guess = doppelkopf::parteievt,
-                                                   .partnersopen = !doppelkopf::hochzeitpending()});
+  trickai::TKnowledge& k =
+      thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = doppelkopf::issolo(),
+                              .playable = &b.playable, .trickcount = b.trick.anz, .entry = doppelkopf::partyentry,
+                              .guess = doppelkopf::parteievt, .partnersopen = !doppelkopf::hochzeitpending()});
   x.iamre = !k.lone && (skat_1::contains(k.ownhand, queen) || doppelkopf::partyentry(k.own, 0) == doppelkopf::pRe);
   // 7. The trick number and the card that wins the open trick so far.
   x.handcomplement = (b.options.withoutnines ? 11 : 13) - k.ownhand.anz;

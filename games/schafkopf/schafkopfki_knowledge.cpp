@@ -128,9 +128,10 @@ bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer);
 void buildknowledge(int seat) {
   const central::TSchafkopfBlock& b = block();
   // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners.
-  trickai::TKnowledge& k = thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = schafkopf::playsalone(),
-                                                   .playable = &b.playable, .trickcount = b.trick.anz,
-                                                   .entry = schafkopf::partyentry, .guess = schafkopf::parteievt});
+  trickai::TKnowledge& k =
+      thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = schafkopf::playsalone(),
+                              .playable = &b.playable, .trickcount = b.trick.anz, .entry = schafkopf::partyentry,
+                              .guess = schafkopf::parteievt});
   // 8. - 12. The stored records, the played cards of the trick piles, the unseen cards.
   trickai::readtable(thegame, k, b.aiknow, schafkopf::table::trickpile);
   trickai::inferknown(thegame, k, true);

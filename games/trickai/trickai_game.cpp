@@ -145,7 +145,8 @@ TKnowledge& TTrickGame::startknowledge(const TStart& s) {
   const int own = k.own;
   const auto entry = s.entry;
   const auto guess = s.guess;
-  const TPartyLookup parties{[own, entry](int i) { return entry(i, own); }, [own, guess](int i) { return guess(i, own); }};
+  const TPartyLookup parties{[own, entry](int i) { return entry(i, own); },
+                             [own, guess](int i) { return guess(i, own); }};
   findpartners(k, players(), [this, own](int i) { return arepartners(i, own, own); },
                s.partnersopen ? &parties : nullptr);
   return k;
