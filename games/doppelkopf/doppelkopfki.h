@@ -5,9 +5,9 @@
 // trick chances and the evaluator that pick a card, and the turn of a computer seat.
 //
 // It is a policy on the shared trick-game player (games/trickai/): the shared code holds the
-// queries, the lead-win chance, the intention update and the rating frame; this unit gives
-// them the Doppelkopf rules and adds what only Doppelkopf has (Hochzeit, Armut, solos, the
-// special tricks, the announcements).
+// queries, the lead-win chance, the card selectors, the intention update and the rating
+// frame; this unit gives them the Doppelkopf rules object (game()) and adds what only
+// Doppelkopf has (Hochzeit, Armut, solos, the special tricks, the announcements).
 //
 // The snapshot is one for the whole unit: every reader builds it (or relies on its caller
 // having just built it) for the seat whose decision is at hand.
@@ -17,8 +17,7 @@
 
 #include "games/doppelkopf/doppelkopfblock.h"
 #include "core/typen.h"
-#include "games/trickai/trickai_knowledge.h"
-#include "games/trickai/trickai_prob.h"
+#include "games/trickai/trickai_game.h"
 #include "games/trickai/trickai_rate.h"
 
 namespace doppelkopfki {
@@ -46,7 +45,10 @@ bool isdulle(TCard c);
 bool iskreuzdame(TCard c);
 bool isfullcard(TCard c);
 bool islowcard(TCard c);
-const trickai::TRules& rules();
+// The Doppelkopf rules object of the shared trick-game player, with the working knowledge of
+// the seat it was last built for: the counts, probability queries, lead-win chance and card
+// selectors are asked of it (game().probnone(seat, cls)).
+const trickai::TTrickGame& game();
 
 // --- the working knowledge --------------------------------------------------------------------
 
@@ -60,7 +62,6 @@ struct TExtra {
 
 // Builds the snapshot for seat 1..4, or for the seat to move (0).
 void buildknowledge(int seat);
-const trickai::TKnowledge& knowledge();
 const TExtra& extra();
 // The snapshot's own-party-public flag (the signal rule may set it).
 void setownpartypublic();
@@ -80,32 +81,14 @@ bool schweineoffered();
 bool questionpending();
 std::string soloname(int kind);
 
-int countlower(TCard c, const THand& h);
-int counthigher(TCard c, const THand& h);
-int countnotlower(TCard c, const THand& h);
-int unseenhigher(TCard c);
 int suitcountpiles(int cls, int exceptseat);
 int suitcounthands(int cls, int exceptseat);
 int cardcounthands(TCard c, int exceptseat);
-void higherinclass(TCard c, const THand& h, THand& out);
-float avgunseenpoints();
 
 // --- probabilities ------------------------------------------------------------------------------
 
-bool cardmatches(TCard c, const trickai::TQuery& q);
-int countmatches(const THand& h, const trickai::TQuery& q);
-float probquery(int seat, const trickai::TQuery& q, int mode);
-float probnone(int seat, int cls);
-float probatleastone(int seat, int cls);
-float probvoidbuthas(int seat, int v, int w);
-float probhigher(int seat, TCard c);
-float problower(int seat, TCard c);
-float probmorepointsin(int seat, TCard c, int v);
-float probfewerpointsin(int seat, TCard c, int v);
-int probweight(float x);
 // The chance that the seat holds the other copy of the trump c (see the flag's cases).
 float probtwin(int seat, TCard c, int v, bool flag);
-float probleadwins(TCard c);
 
 // --- the observer -------------------------------------------------------------------------------
 
@@ -136,20 +119,12 @@ void solothresholds(int seat, bool forehand, int& w, int& D, int& E);
 
 // --- the card ------------------------------------------------------------------------------------
 
-void candidates(THand& out);
 void trickchances(const THand& candidates, trickai::TChanceTable& table);
 int ratecards(const THand& candidates, const trickai::TChanceTable& table);
 bool tricksettled();
 float overtrumprisk();
 // The card the seat to move plays, tagged with its slot; builds the knowledge first.
 TCard choosecard();
-int pickcheapest(const THand& cands, bool trumpsdear);
-int countsurewinners(const THand& cands);
-int pickschmier(const THand& cands);
-int pickhighest(const THand& cands);
-int picktrump(const THand& cands);
-int pickbyrank(const THand& cands);
-int picklowest(const THand& cands);
 int picksolotrump(const THand& cands);
 
 // The reason of the last card choice, for the log.

@@ -29,12 +29,6 @@ const TCard kkarlchen = skat_1::makecard(typen::rJack, typen::sClubs);
 
 bool trump(TCard c) { return cardclass(c) == trumpclass; }
 
-int counttrumps(const THand& h) {
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += trump(h.k[i]);
-  return n;
-}
-
 std::string pct(float v) { return std::to_string(rnd(100.0 * v)) + "%"; }
 
 // Everything one candidate's rating needs.
@@ -52,26 +46,26 @@ struct TCase {
 float cannotbeat(const TCase& x, int a) {
   const int mc = cardclass(x.m);
   const bool mt = trump(x.m), lt = trump(x.l);
-  if (mt && lt) return 1 - probhigher(a, x.l);
-  if (!mt && lt) return 1 - probnone(a, mc) * probhigher(a, x.l);
+  if (mt && lt) return 1 - game().probhigher(a, x.l);
+  if (!mt && lt) return 1 - game().probnone(a, mc) * game().probhigher(a, x.l);
   if (mt && !lt) return 0;
-  return (1 - probvoidbuthas(a, mc, trumpclass)) * (1 - probhigher(a, x.m));
+  return (1 - game().probvoidbuthas(a, mc, trumpclass)) * (1 - game().probhigher(a, x.m));
 }
 
 bool surely(const TCase& x, int a) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   if (x.lone) return arepartners(a, x.s, x.s);
   return a == x.s || (x.havepartner && a == k.partnertable);
 }
 
 bool likely(const TCase& x, int a) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   if (x.lone) return arepartners(a, x.s, x.s);
   return a == x.s || (x.havepartner && (a == k.partnertable || a == k.partnerbelief));
 }
 
 float chanceof(const TCase& x, std::string& why) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const central::TDoppelkopfBlock& b = block();
   const bool solotrump = x.lone && trump(x.m) && feature(28);
   float p = 0;
@@ -175,11 +169,11 @@ float chanceof(const TCase& x, std::string& why) {
 
 // The signal to the partner: a queen of clubs, or a full card for the partner.
 int signalof(const TCase& x, std::string& comment) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const TExtra& e = extra();
   if (doppelkopf::issolo()) return 0;
   if (doppelkopf::partyentry(x.s, 0) != doppelkopf::pUnknown) setownpartypublic();
-  if (block().parties[x.s].marker || !e.iamre || knowledge().ownpartypublic) return 0;
+  if (block().parties[x.s].marker || !e.iamre || game().knowledge().ownpartypublic) return 0;
   if (iskreuzdame(x.c)) return rehidden() ? 2 : 1;
   const int partner = k.partnertable;
   if (partner < 1) return 0;
@@ -190,22 +184,23 @@ int signalof(const TCase& x, std::string& comment) {
   if (x.w == 3) {
     takes = x.v == partner;
   } else if (k.partnertablelast) {
-    float p = ruffed ? probnone(partner, ledclass) * probhigher(partner, W) : probhigher(partner, W);
+    float p = ruffed ? game().probnone(partner, ledclass) * game().probhigher(partner, W)
+                     : game().probhigher(partner, W);
     if (x.w == 1) {
-      const bool danger = ruffed ? probnone(x.A, ledclass) > 0.2f || probhigher(x.A, x.m) > 0.2f
-                                 : probhigher(x.A, W) > 0.2f;
+      const bool danger = ruffed ? game().probnone(x.A, ledclass) > 0.2f || game().probhigher(x.A, x.m) > 0.2f
+                                 : game().probhigher(x.A, W) > 0.2f;
       if (danger) p = 0;
     }
     takes = p > 0.8f;
   } else if (e.leaderseat == partner) {
     if (ruffed) {
-      float p = probatleastone(x.A, ledclass);
-      if (x.w != 2) p *= probatleastone(x.B, ledclass);
+      float p = game().probatleastone(x.A, ledclass);
+      if (x.w != 2) p *= game().probatleastone(x.B, ledclass);
       takes = p > 0.8f;
     }
     if (trump(W)) {
       THand higher;
-      higherinclass(W, k.freeunseen, higher);
+      game().higherinclass(W, k.freeunseen, higher);
       takes = takes || higher.anz == 0;
     }
   }
@@ -228,25 +223,20 @@ bool opponentbehind(const TCase& x) {
 
 }  // namespace
 
-void candidates(THand& out) {
-  out = knowledge().playable;
-  if (out.anz > 1) gtool::sorthand(out, 1, 0, 0);
-}
-
 std::string thecomment;
 
 void trickchances(const THand& cands, trickai::TChanceTable& table) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const TExtra& e = extra();
   const central::TDoppelkopfBlock& b = block();
   const doppelkopf::TRuleOptions& o = b.options;
   const int n = std::min<int>(cands.anz, 12);
   const bool solo = doppelkopf::issolo();
   const bool bothfoxes = skat_1::countcard(k.playable, kfox) >= 2;
-  const int owntrumps = counttrumps(k.ownhand);
-  const int unseentrumps = counttrumps(k.unseen);
+  const int owntrumps = game().counttrumps(k.ownhand);
+  const int unseentrumps = game().counttrumps(k.unseen);
   const int handsize = k.ownhand.anz;
-  const float avg = k.trickcount < 3 ? avgunseenpoints() : 0.0f;
+  const float avg = k.trickcount < 3 ? game().avgunseenpoints() : 0.0f;
   const bool otherdulleunseen = skat_1::contains(k.unseen, kdulle);
   const bool foxunseen = skat_1::contains(k.unseen, kfox);
   for (int i = 1; i <= n; ++i) {
@@ -287,7 +277,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
       r.signal = signalof(x, thecomment);
       // Karlchen.
       if (doppelkopf::karlchencaughtrule() && feature(8) && handsize >= 2 && handsize <= 4) {
-        const int h = counthigher(x.c, k.unseen);
+        const int h = game().unseenhigher(x.c, false);
         const bool foxok = !doppelkopf::foxrule() || skat_1::countcard(k.unseen, kfox) < 2;
         if (iskarlchen(x.c) && h > 0) {
           if (handsize == 2 && foxok) r.special += 70;
@@ -373,8 +363,8 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
         const bool ledtrump = trump(x.m);
         const TCard Z = ledtrump ? kqueen : skat_1::makecard(typen::rKing, x.m.suit);
         const TCard T = ledtrump ? kdulle : skat_1::makecard(typen::r10, x.m.suit);
-        auto hi = [&](int a) { return probhigher(a, Z); };
-        auto lo = [&](int a) { return problower(a, T); };
+        auto hi = [&](int a) { return game().probhigher(a, Z); };
+        auto lo = [&](int a) { return game().problower(a, T); };
         const int pts = doppelkopf::handpoints(x.after);
         const int partner = k.partnerbelief;
         const bool lastflag = k.partnertablelast || k.partnerbelieflast;
@@ -407,7 +397,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
 
     // 8. The keep value of a trump.
     if (trump(x.c)) {
-      int h = unseenhigher(x.c);
+      int h = game().unseenhigher(x.c, false);
       if (isfuchs(x.c) && doppelkopf::schweineactive() && bothfoxes) h = 0;
       double keep = trickai::keepbase(h);
       if (feature(12)) {
@@ -454,13 +444,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
       r.keep = float(keep);
     }
     // 9.
-    if (k.unseen.anz > 0) {
-      int lower = 0;
-      const int prio = gtool::prlwert(x.c);
-      for (int j = 1; j <= k.unseen.anz; ++j)
-        if (gtool::prlwert(k.unseen.k[j]) < prio) lower += doppelkopf::cardpoints(k.unseen.k[j]);
-      r.lowerpoints = float(lower) / float(k.unseen.anz);
-    }
+    if (k.unseen.anz > 0) r.lowerpoints = game().lowerpoints(x.c);
   }
 }
 

@@ -27,30 +27,20 @@ std::string thereason;
 const TCard kdulle = skat_1::makecard(typen::r10, typen::sHearts);
 const TCard kfox = skat_1::makecard(typen::rAce, typen::sDiamonds);
 
-bool trump(TCard c) { return cardclass(c) == trumpclass; }
+bool trump(TCard c) { return game().istrump(c); }
 
-int counttrumps(const THand& h) {
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += trump(h.k[i]);
-  return n;
-}
-
-int unseentrumps() { return counttrumps(knowledge().unseen); }
-int owntrumps() { return counttrumps(knowledge().ownhand); }
-
-// The second Dulle takes the first and the other Dulle is still out.
-bool dulledanger(TCard c) {
-  return isdulle(c) && block().options.seconddulle && skat_1::contains(knowledge().unseen, kdulle);
-}
+// The second Dulle takes the first and the other Dulle is still out (the surcharge the
+// rules object puts on it).
+bool dulledanger(TCard c) { return game().surcharge(c) > 0; }
 
 // Trumps the soloist needs to draw the others' trumps.
 int trumpsneeded() {
   if (!doppelkopf::issolo()) return 0;
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   int voids = 0;
   for (int j = 1; j <= 4; ++j)
     if (j != k.own && isvoid(j, trumpclass, -1)) ++voids;
-  const int u = unseentrumps();
+  const int u = game().unseentrumps();
   if (voids >= 2) return u;
   if (voids == 1) return std::max(u - 2, u / 2 + 1);
   return u / 2;
@@ -58,7 +48,7 @@ int trumpsneeded() {
 
 // The highest unseen trump outranks the lowest own trump.
 bool canbeoutranked() {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   int lowown = 1 << 30, highout = -1;
   for (int i = 1; i <= k.ownhand.anz; ++i)
     if (trump(k.ownhand.k[i])) lowown = std::min(lowown, int(gtool::prlwert(k.ownhand.k[i])));
@@ -68,7 +58,7 @@ bool canbeoutranked() {
 }
 
 int countunseen(int rank, int cls) {
-  const THand& u = knowledge().unseen;
+  const THand& u = game().knowledge().unseen;
   int n = 0;
   for (int i = 1; i <= u.anz; ++i) n += u.k[i].rank == rank && cardclass(u.k[i]) == cls;
   return n;
@@ -80,63 +70,13 @@ const std::string& lastreason() { return thereason; }
 
 // --- the selectors ---------------------------------------------------------------------------
 
-int pickcheapest(const THand& cands, bool trumpsdear) {
-  return trickai::pickcheapest(rules(), cands, trumpsdear, [](TCard x) { return dulledanger(x) ? 10 : 0; });
-}
-
-int countsurewinners(const THand& cands) {
-  int n = 0;
-  for (int i = 1; i <= cands.anz; ++i) n += unseenhigher(cands.k[i]) == 0;
-  return n;
-}
-
-int pickschmier(const THand& cands) { return trickai::pickschmier(rules(), knowledge(), cands, doppelkopf::table::seats); }
-
-int pickhighest(const THand& cands) { return trickai::pickhighest(rules(), cands); }
-
-int picklowest(const THand& cands) { return trickai::picklowest(rules(), cands); }
-
-int pickbyrank(const THand& cands) { return trickai::pickbyrank(cands); }
-
-int picktrump(const THand& cands) {
-  const int kind = block().solokind;
-  const bool suitsolo = kind >= 1 && kind <= 4;
-  const int u = unseentrumps();
-  const int sure = countsurewinners(cands);
-  const int s = sure < u / 2 ? sure : 5;
-  int pos = 1, best = 0;
-  for (int i = 1; i <= cands.anz; ++i) {
-    const TCard x = cands.k[i];
-    const int h = unseenhigher(x);
-    int v = gtool::prlwert(x);
-    if (trump(x) && (x.rank == typen::rQueen || x.rank == typen::rJack || isdulle(x))) v += 1;
-    if (suitsolo && trump(x) && h > 0) {
-      if (x.rank == typen::r10) v -= 5;
-      if (x.rank == typen::rAce) v -= 6;
-    }
-    if (!(s > 2)) {
-      if (h == 1) v += 2;
-      if (h == 2) v += 1;
-    }
-    if (dulledanger(x)) v -= 100;
-    if (i == 1 || v > best) {
-      best = v;
-      pos = i;
-    }
-  }
-  const int h = unseenhigher(cands.k[pos]);
-  for (int i = pos + 1; i <= cands.anz; ++i)
-    if (unseenhigher(cands.k[i]) == h) pos = i;
-  return pos;
-}
-
 int picksolotrump(const THand& cands) {
   const int kind = block().solokind;
   const bool jq = kind == doppelkopf::kBubensolo || kind == doppelkopf::kDamensolo;
   const bool suitsolo = kind >= 1 && kind <= 4;
   const bool both = kind == doppelkopf::kBubenDamensolo;
   const int trick = extra().handcomplement;
-  const THand& own = knowledge().ownhand;
+  const THand& own = game().knowledge().ownhand;
   int pos = 0, best = 0;
   for (int i = 1; i <= cands.anz; ++i) {
     const TCard x = cands.k[i];
@@ -169,9 +109,9 @@ int picksolotrump(const THand& cands) {
     }
   }
   if (pos > 0 && jq) {
-    const int h = unseenhigher(cands.k[pos]);
+    const int h = game().outranking(cands.k[pos]);
     for (int i = 1; i <= cands.anz; ++i)
-      if (trump(cands.k[i]) && unseenhigher(cands.k[i]) == h) pos = i;
+      if (trump(cands.k[i]) && game().outranking(cands.k[i]) == h) pos = i;
   }
   return pos;
 }
@@ -180,10 +120,10 @@ int picksolotrump(const THand& cands) {
 
 TCard choosecard() {
   buildknowledge(0);
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const central::TDoppelkopfBlock& b = block();
   THand cands;
-  candidates(cands);
+  game().candidates(cands);
   thecomment.clear();
   thereason.clear();
   if (cands.anz < 1) return TCard{};
@@ -221,14 +161,14 @@ TCard choosecard() {
   float best = -1;
   int bestpos = 1;
   for (int i = 1; i <= n; ++i) {
-    const float v = trump(cands.k[i]) ? 0.0f : probleadwins(cands.k[i]);
+    const float v = trump(cands.k[i]) ? 0.0f : game().probleadwins(cands.k[i]);
     if (v > best) {
       best = v;
       bestpos = i;
     }
   }
   // 4. The soloist's trump lead.
-  const int own = owntrumps(), out = unseentrumps(), need = trumpsneeded();
+  const int own = game().owntrumps(), out = game().unseentrumps(), need = trumpsneeded();
   const int solotrump = soloist ? picksolotrump(cands) : 0;
   bool trumplead = false;
   if (soloist && solotrump > 0) {
@@ -264,26 +204,19 @@ TCard choosecard() {
     pick = bestpos;
   } else if (!soloist) {
     if (st >= 2) {
-      if (k.partnerbelieflast) {
-        const int schmier = pickschmier(cands);
-        pick = schmier > 0 ? schmier : countsurewinners(cands) >= 2 ? pickhighest(cands) : pickbyrank(cands);
-      } else {
-        const int schmier = pickschmier(cands);
-        pick = schmier > 0 ? schmier : pickcheapest(cands, false);
-      }
+      pick = k.partnerbelieflast ? game().partnerlead(cands) : game().openlead(cands);
     } else {
       pick = gtool::gamerandom.below(n) + 1;
     }
   } else {
-    const bool trumppath = ((own > 4 && rnd(0.2 * out) <= own) || (own >= 1 && own <= 4 && out / 2 <= own)) && out > 0;
-    if (!trumppath) {
-      pick = pickcheapest(cands, true);
+    if (!game().trumpleadfits()) {
+      pick = game().pickcheapest(cands, true);
     } else if ((own < need || (own == 1 && need == 1)) && best > 0.45f && own > 0 && canbeoutranked()) {
       pick = bestpos;
     } else if (canbeoutranked()) {
-      pick = pickcheapest(cands, true);
+      pick = game().pickcheapest(cands, true);
     } else {
-      pick = picktrump(cands);
+      pick = game().picktrump(cands);
     }
   }
   // Waiting for the Hochzeit partner: aces of short suits first, no trump.
@@ -299,16 +232,16 @@ TCard choosecard() {
             }
           if (ace && count < limit) pick = ace;
         }
-      if (trump(cands.k[pick])) pick = picklowest(cands);
+      if (trump(cands.k[pick])) pick = game().picklowest(cands);
     } else if (k.own == b.hochzeitplayer) {
-      const int schmier = st == 1 ? 0 : pickschmier(cands);
-      pick = schmier > 0 ? schmier : picklowest(cands);
+      const int schmier = st == 1 ? 0 : game().pickschmier(cands);
+      pick = schmier > 0 ? schmier : game().picklowest(cands);
     }
   }
   // Rule 27: the Dulle that the other one would take is not led.
   if (feature(27) && !doppelkopf::issolo() && isdulle(cands.k[pick]) && b.options.seconddulle &&
       !skat_1::contains(k.unseen, kdulle) && !(b.schweine && skat_1::contains(k.unseen, kfox)))
-    pick = picklowest(cands);
+    pick = game().picklowest(cands);
   thereason = "Ausspiel " + std::to_string(rnd(100.0 * best)) + "%";
   return cands.k[pick];
 }

@@ -236,7 +236,7 @@ int trumpvalue(const THand& hand) {
     for (int i = 1; i <= hand.anz; ++i) {
       const TCard x = hand.k[i];
       if (cardclass(x) != trumpclass) continue;
-      const int e = counthigher(x, all);
+      const int e = game().counthigher(x, all, false);
       sum += (2.0 - double(e) / (n - 1)) / (1.5 * n);
     }
   int v = rnd(100 * sum);
@@ -262,7 +262,7 @@ int sidevalue(const THand& hand, bool forehand) {
       ++r;
       if (c.rank == typen::rAce) {
         ++A;
-        const float p = probleadwins(c);
+        const float p = game().probleadwins(c);
         q += p > 0.85f ? 5 : p > 0.78f ? 4 : p > 0.72f ? 3 : 0;
       }
       if (c.rank == typen::r10) ++Z;
@@ -327,7 +327,7 @@ void evaluatehand(int seat) {
     if (iskreuzdame(c)) a += 4;
     if (isdulle(c)) a += 5;
     if (c.rank == typen::rAce) {
-      const float p = probleadwins(c);
+      const float p = game().probleadwins(c);
       aces += p > 0.85f ? 5 : p > 0.75f ? 4 : 0;
     }
     if (cardclass(c) == trumpclass)

@@ -11,7 +11,6 @@
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/doppelkopf/doppelkopfki.h"
-#include "games/trickai/trickai_lead.h"
 
 namespace doppelkopfki {
 
@@ -22,12 +21,12 @@ using doppelkopf::table::gs;
 using doppelkopf::table::seats;
 using trickai::trumpclass;
 
-trickai::TKnowledge snapshot;
 TExtra theextra;
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 
-class DoppelkopfRules final : public trickai::TRules {
+// The Doppelkopf rules object of the shared trick-game player.
+class DoppelkopfGame final : public trickai::TTrickGame {
  public:
   int cardclass(TCard c) const override { return doppelkopfki::cardclass(c); }
   int countclass(const THand& h, int cls) const override { return doppelkopf::countsuitclass(h, cls); }
@@ -49,9 +48,31 @@ class DoppelkopfRules final : public trickai::TRules {
       r += seat == block().soloist ? 0.1f : -0.1f;
     return r;
   }
+  bool arepartners(int a, int b, int viewer) const override { return doppelkopfki::arepartners(a, b, viewer); }
+  bool outrankwithinclass() const override { return false; }
+  int trickwinner(const THand& trick, TCard& card) const override {
+    const int w = doppelkopf::trickwinner(trick);
+    for (int i = 1; i <= trick.anz; ++i)
+      if (trick.k[i].tag == w) card = trick.k[i];
+    return w;
+  }
+  // A Dulle that the other one would still take costs extra.
+  int surcharge(TCard c) const override {
+    const TCard dulle = skat_1::makecard(typen::r10, typen::sHearts);
+    return isdulle(c) && block().options.seconddulle && skat_1::contains(knowledge().unseen, dulle) ? 10 : 0;
+  }
+  // The Dulle of the trumps counts like an Ober, a ten or an ace of a suit solo is kept while
+  // something outranks it, and a Dulle the other one would take is not led.
+  int trumpleadterm(TCard c, int h) const override {
+    const int kind = block().solokind;
+    int v = istrump(c) && isdulle(c) ? 1 : 0;
+    if (kind >= 1 && kind <= 4 && istrump(c) && h > 0) v -= c.rank == typen::r10 ? 5 : c.rank == typen::rAce ? 6 : 0;
+    return surcharge(c) > 0 ? v - 100 : v;
+  }
+  bool trumpleadcheapest() const override { return false; }
 };
 
-const DoppelkopfRules therules;
+DoppelkopfGame thegame;
 
 }  // namespace
 
@@ -99,13 +120,13 @@ bool isdulle(TCard c) { return c.rank == typen::r10 && c.suit == typen::sHearts;
 bool iskreuzdame(TCard c) { return c.rank == typen::rQueen && c.suit == typen::sClubs; }
 bool isfullcard(TCard c) { return c.rank == typen::rKing || c.rank == typen::r10 || c.rank == typen::rAce; }
 bool islowcard(TCard c) { return c.rank >= typen::r7 && c.rank <= typen::rJack; }
-const trickai::TRules& rules() { return therules; }
+const trickai::TTrickGame& game() { return thegame; }
 
 // --- the working knowledge --------------------------------------------------------------------
 
 bool isvoid(int seat, int cls, int viewer) {
   if (viewer != -1 || !validseat(seat) || cls < 1 || cls > 6) return false;
-  if (snapshot.seat[seat].voids[cls]) return true;
+  if (thegame.knowledge().seat[seat].voids[cls]) return true;
   const central::TDoppelkopfBlock& b = block();
   if (feature(16) && b.parties[0].voids[seat][cls]) return true;
   const int mover = gs().akspieler;
@@ -125,28 +146,16 @@ bool areopponents(int a, int b, int viewer) {
 bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer); }
 
 void buildknowledge(int seat) {
-  trickai::TKnowledge& k = snapshot;
   TExtra& x = theextra;
   const central::TDoppelkopfBlock& b = block();
   const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
-  // 1., 2.
-  for (int s = 1; s <= typen::maxstacks; ++s) skat::stacktohand(glu::stacks[s]);
-  k.own = seat == 0 ? gs().akspieler : seat;
-  sys::checkrange(k.own, 1, seats, "seat of doppelkopfki.buildknowledge");
-  k.lone = doppelkopf::issolo();
-  k.ownhand = glu::stacks[k.own].hand;
-  k.playable = b.playable;
-  // 3., 4., 5.
-  const int ownpublic = doppelkopf::partyentry(k.own, 0);
-  x.iamre = !k.lone && (skat_1::contains(k.ownhand, queen) || ownpublic == doppelkopf::pRe);
-  k.ownpartypublic = k.lone || ownpublic != doppelkopf::pUnknown;
-  k.trickcount = b.trick.anz;
-  k.lastseat = trickai::lastseatof(k.own, k.trickcount, seats);
-  // 6. Partners; none while a Hochzeit still looks for its partner.
-  const trickai::TPartyLookup parties{[&](int i) { return doppelkopf::partyentry(i, k.own); },
-                                      [&](int i) { return doppelkopf::parteievt(i, k.own); }};
-  trickai::findpartners(k, seats, [&](int i) { return arepartners(i, k.own, k.own); },
-                        doppelkopf::hochzeitpending() ? nullptr : &parties);
+  // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners; no partner
+  //    while a Hochzeit still looks for one.
+  trickai::TKnowledge& k =
+      thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = doppelkopf::issolo(),
+                              .playable = &b.playable, .trickcount = b.trick.anz, .entry = doppelkopf::partyentry,
+                              .guess = doppelkopf::parteievt, .partnersopen = !doppelkopf::hochzeitpending()});
+  x.iamre = !k.lone && (skat_1::contains(k.ownhand, queen) || doppelkopf::partyentry(k.own, 0) == doppelkopf::pRe);
   // 7. The trick number and the card that wins the open trick so far.
   x.handcomplement = (b.options.withoutnines ? 11 : 13) - k.ownhand.anz;
   x.leaderseat = 0;
@@ -157,7 +166,7 @@ void buildknowledge(int seat) {
       if (b.trick.k[i].tag == x.leaderseat) x.leadercard = b.trick.k[i];
   }
   // 8. - 10. The stored records, the cards of the completed tricks, the unseen cards.
-  trickai::readtable(therules, k, b.aiknow, doppelkopf::table::trickpile);
+  trickai::readtable(thegame, k, b.aiknow, doppelkopf::table::trickpile);
   // 11. Known cards start afresh: the queen of clubs of a seat the own row shows as Re,
   //     the foxes of the seat that announced the Schweine.
   const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
@@ -171,13 +180,12 @@ void buildknowledge(int seat) {
       for (int n = skat_1::countcard(hand, fox); n > 0; --n) skat_1::handaddk(known, fox);
   }
   // 12. - 15.
-  trickai::inferknown(therules, k, false);
-  trickai::finishknowledge(therules, k);
+  trickai::inferknown(thegame, k, false);
+  trickai::finishknowledge(thegame, k);
 }
 
-const trickai::TKnowledge& knowledge() { return snapshot; }
 const TExtra& extra() { return theextra; }
-void setownpartypublic() { snapshot.ownpartypublic = true; }
+void setownpartypublic() { thegame.editknowledge().ownpartypublic = true; }
 
 bool rehidden() {
   const central::TDoppelkopfBlock& b = block();
@@ -203,12 +211,12 @@ void cardsoutside(int a, THand& out) {
 bool likelybeats(TCard c, TCard led, int a) {
   const int ledclass = cardclass(led);
   if (cardclass(c) == ledclass)
-    return 1 - (1 - probhigher(a, c)) * (1 - probvoidbuthas(a, ledclass, trumpclass)) > 0.75f;
-  return probnone(a, ledclass) * probhigher(a, c) > 0.75f;
+    return 1 - (1 - game().probhigher(a, c)) * (1 - game().probvoidbuthas(a, ledclass, trumpclass)) > 0.75f;
+  return game().probnone(a, ledclass) * game().probhigher(a, c) > 0.75f;
 }
 
 bool ruffrisk(TCard c) {
-  const trickai::TKnowledge& k = snapshot;
+  const trickai::TKnowledge& k = thegame.knowledge();
   const central::TDoppelkopfBlock& b = block();
   const THand& trick = b.trick;
   if (trick.anz < 1 || trick.anz > 2) return false;
@@ -237,8 +245,8 @@ bool ruffrisk(TCard c) {
   int out = 0;
   for (int i = 1; i <= k.unseen.anz; ++i) out += cardclass(k.unseen.k[i]) == ledclass;
   if (out <= 3) return true;
-  if (probnone(nb, ledclass) >= 0.22f) return true;
-  return trick.anz == 1 && dangerous(ne) && probnone(ne, ledclass) >= 0.22f;
+  if (game().probnone(nb, ledclass) >= 0.22f) return true;
+  return trick.anz == 1 && dangerous(ne) && game().probnone(ne, ledclass) >= 0.22f;
 }
 
 bool schweineoffered() {
@@ -267,11 +275,6 @@ std::string soloname(int kind) {
 
 // --- counts ---------------------------------------------------------------------------------
 
-int countlower(TCard c, const THand& h) { return trickai::countlower(therules, c, h, false); }
-int counthigher(TCard c, const THand& h) { return trickai::counthigher(therules, c, h, false); }
-int countnotlower(TCard c, const THand& h) { return h.anz - countlower(c, h); }
-int unseenhigher(TCard c) { return counthigher(c, snapshot.unseen); }
-
 int suitcountpiles(int cls, int exceptseat) {
   int n = 0;
   for (int s = 1; s <= seats; ++s) {
@@ -299,28 +302,7 @@ int cardcounthands(TCard c, int exceptseat) {
   return n;
 }
 
-void higherinclass(TCard c, const THand& h, THand& out) { trickai::higherinclass(therules, c, h, out); }
-float avgunseenpoints() { return trickai::avgunseenpoints(therules, snapshot); }
-
 // --- probabilities ------------------------------------------------------------------------------
-
-bool cardmatches(TCard c, const trickai::TQuery& q) { return trickai::cardmatches(therules, c, q); }
-int countmatches(const THand& h, const trickai::TQuery& q) { return trickai::countmatches(therules, h, q); }
-float probquery(int seat, const trickai::TQuery& q, int mode) {
-  return trickai::probquery(therules, snapshot, seat, q, mode);
-}
-float probnone(int seat, int cls) { return trickai::probnone(therules, snapshot, seat, cls); }
-float probatleastone(int seat, int cls) { return trickai::probatleastone(therules, snapshot, seat, cls); }
-float probvoidbuthas(int seat, int v, int w) { return trickai::probvoidbuthas(therules, snapshot, seat, v, w); }
-float probhigher(int seat, TCard c) { return trickai::probhigher(therules, snapshot, seat, c); }
-float problower(int seat, TCard c) { return trickai::problower(therules, snapshot, seat, c); }
-float probmorepointsin(int seat, TCard c, int v) {
-  return trickai::probmorepointsin(therules, snapshot, seat, c, v);
-}
-float probfewerpointsin(int seat, TCard c, int v) {
-  return trickai::probfewerpointsin(therules, snapshot, seat, c, v);
-}
-int probweight(float x) { return trickai::probweight(x); }
 
 float probtwin(int seat, TCard c, int v, bool flag) {
   if (cardclass(c) != trumpclass) return 0;
@@ -331,13 +313,11 @@ float probtwin(int seat, TCard c, int v, bool flag) {
   const bool sameclass = v == trumpclass;
   if (!flag) {
     q.excluded = sameclass ? -1 : v;
-    return probquery(seat, q, trickai::qmAtLeastOne);
+    return game().probquery(seat, q, trickai::qmAtLeastOne);
   }
-  const float t = probquery(seat, q, trickai::qmAtLeastOne);
-  if (sameclass) return t * (1 - probhigher(seat, c)) * (1 - problower(seat, c));
+  const float t = game().probquery(seat, q, trickai::qmAtLeastOne);
+  if (sameclass) return t * (1 - game().probhigher(seat, c)) * (1 - game().problower(seat, c));
   return glu::stacks[seat].anz == 1 ? t : 0.0f;
 }
-
-float probleadwins(TCard c) { return trickai::probleadwins(therules, snapshot, c); }
 
 }  // namespace doppelkopfki

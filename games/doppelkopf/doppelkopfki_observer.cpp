@@ -160,37 +160,20 @@ void observemove(int type, int res_i, int res_ii) {
 
 void updateintentions(TCard c) {
   DoppelkopfParties rows;
-  const central::TDoppelkopfBlock& b = block();
   const int a = gs().akspieler;
-  // 1.
-  trickai::refreshestimates(rows);
-  const THand& before = b.trick;
-  if (before.anz >= 1 && before.anz <= 3) {
-    // 2. The expected winner of the trick with c in it.
-    buildknowledge(a);
-    const trickai::TLookahead t =
-        trickai::lookahead(rules(), knowledge(), before, c, a, seats, [](const THand& trick, TCard& W) {
-          const int w = doppelkopf::trickwinner(trick);
-          for (int i = 1; i <= trick.anz; ++i)
-            if (trick.k[i].tag == w) W = trick.k[i];
-          return w;
-        });
+  const THand& before = block().trick;
+  const auto judge = [&](const trickai::TLookahead& t) {
     const TCard L = t.led;
     const int w0 = t.winner;
     const trickai::TExpected& e = t.expected;
     // 3. A full card given to a trick another seat is expected to win.
     const bool pub = doppelkopf::parteievt(a, 0) != doppelkopf::pUnknown ||
                      doppelkopf::parteievt(e.seat, 0) != doppelkopf::pUnknown;
-    if (e.seat != a && isfullcard(c) && (strength() < 2 || pub)) {
-      for (int v = 0; v <= seats; ++v) {
-        buildknowledge(v == 0 ? a : v);
-        const float f = probfewerpointsin(a, c, cardclass(L));
-        int score = probweight(f * e.chance);
-        if (v > 0 && !knownparty(doppelkopf::partyentry(a, v)) && !knownparty(doppelkopf::partyentry(e.seat, v)))
-          score = 0;
-        rows.cell(v, a, e.seat) += score;
-      }
-    }
+    // A seat's row counts it only when it knows the party of the giver or of the winner.
+    if (e.seat != a && isfullcard(c) && (strength() < 2 || pub))
+      trickai::scoregift(rows, game(), buildknowledge, a, c, L, e, [&](int v) {
+        return v == 0 || knownparty(doppelkopf::partyentry(a, v)) || knownparty(doppelkopf::partyentry(e.seat, v));
+      });
     // 4. Signals of Doppelkopf.
     int trumpsin = 0;
     for (int i = 1; i <= before.anz; ++i) trumpsin += cardclass(before.k[i]) == trumpclass;
@@ -213,15 +196,14 @@ void updateintentions(TCard c) {
         if (i == a) continue;
         int weight = weight0;
         buildknowledge(i);
-        if (probfewerpointsin(a, c, cardclass(c)) < 0.6f) weight = 0;
+        if (game().probfewerpointsin(a, c, cardclass(c)) < 0.6f) weight = 0;
         const int p = doppelkopf::parteievt(beforewinner, i);
         if (weight > 0 && knownparty(p)) adjustbelief(a, p, -weight);
       }
     }
-  }
-  // 5., 6.
-  trickai::clampbeliefs(rows);
-  if (!feature(10) || partiesknown()) trickai::updateestimates(rows);
+  };
+  trickai::updateintentions(rows, game(), buildknowledge, before, c, a, judge,
+                            [] { return !feature(10) || partiesknown(); });
 }
 
 }  // namespace doppelkopfki

@@ -27,7 +27,7 @@ std::string item(const char* marker, long amount, const char* label) {
 }  // namespace
 
 bool tricksettled() {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const TExtra& e = extra();
   if (k.trickcount == 3) return true;
   if (k.trickcount < 1) return false;
@@ -36,7 +36,7 @@ bool tricksettled() {
 }
 
 float overtrumprisk() {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const THand& trick = block().trick;
   if (k.trickcount < 1 || k.trickcount > 2 || trick.anz < 1 || doppelkopf::istrump(trick.k[1])) return 0;
   int e = 0;
@@ -51,7 +51,7 @@ float overtrumprisk() {
 }
 
 int ratecards(const THand& cands, const trickai::TChanceTable& table) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const TExtra& ex = extra();
   const central::TDoppelkopfBlock& b = block();
   const int seat = k.own;

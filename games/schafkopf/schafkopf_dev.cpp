@@ -57,8 +57,10 @@ bool developerword(const std::string& w, const std::function<void(const std::str
   int seat = 0, cls = 0;
   float (*chance)(int, int) = nullptr;
   // PRAWL: the chance that the seat holds no card of the class; TINDO: at least one.
-  if (numbers(w, "PRAWL", seat, cls)) chance = schafkopfki::probnone_f;
-  else if (numbers(w, "TINDO", seat, cls)) chance = schafkopfki::probatleastone_f;
+  if (numbers(w, "PRAWL", seat, cls))
+    chance = [](int s, int c) { return schafkopfki::game().probnone(s, c); };
+  else if (numbers(w, "TINDO", seat, cls))
+    chance = [](int s, int c) { return schafkopfki::game().probatleastone(s, c); };
   if (chance) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(chance(seat, cls)));

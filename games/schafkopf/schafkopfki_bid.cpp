@@ -257,7 +257,7 @@ int sidescore(const THand& hand, bool forehand) {
   for (int suit = 1; suit <= 4; ++suit) {
     const TCard ace = skat_1::makecard(rAce, suit);
     if (!skat_1::contains(hand, ace)) continue;
-    const float p = probleadwins(ace);
+    const float p = game().probleadwins(ace);
     score += p > 0.85f ? 5 : p > 0.75f ? 4 : 0;
   }
   int voids = 0;

@@ -38,16 +38,16 @@ struct Play {
 float cannotbeat(const Play& p, int a) {
   const bool mt = trump(p.m);
   const bool lt = trump(p.l);
-  if (mt && lt) return 1 - probhigher(a, p.l);
-  if (!mt && lt) return 1 - probnone(a, cardclass(p.m)) * probhigher(a, p.l);
+  if (mt && lt) return 1 - game().probhigher(a, p.l);
+  if (!mt && lt) return 1 - game().probnone(a, cardclass(p.m)) * game().probhigher(a, p.l);
   if (mt) return 0;
   const TCard r = a == p.A && p.w == 2 && strength() >= 2 ? p.l : p.m;
-  return (1 - probvoidbuthas(a, cardclass(p.m), trumpclass)) * (1 - probhigher(a, r));
+  return (1 - game().probvoidbuthas(a, cardclass(p.m), trumpclass)) * (1 - game().probhigher(a, r));
 }
 
 // The chance in every contract but Bettel and Ramsch, before the noise.
 float normalchance(const Play& p, std::string& why) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const bool lone = k.lone;
   const int declarer = lonedeclarer();
   const bool havepartner = lone ? p.s != declarer : k.partnerbelief != 0;
@@ -147,14 +147,14 @@ float normalchance(const Play& p, std::string& why) {
 float noplain(int a) {
   if (block().contract.kind != schafkopf::kRamsch) return 0;
   float t = 1;
-  for (int suit = 1; suit <= 4; ++suit) t *= probnone(a, suit);
+  for (int suit = 1; suit <= 4; ++suit) t *= game().probnone(a, suit);
   return t;
 }
 
 // Seat a is not forced over card x: it holds a lower one or no higher one (or, in a Ramsch,
 // it may still have to trump).
 float staysunder(int a, TCard x, bool countplain) {
-  float u = 1 - (1 - problower(a, x)) * probhigher(a, x);
+  float u = 1 - (1 - game().problower(a, x)) * game().probhigher(a, x);
   if (countplain && !trump(x)) u *= 1 - noplain(a);
   return u;
 }
@@ -182,7 +182,7 @@ float bettelchance(const Play& p, TCard c, std::string& why) {
           if (samesuit)
             chance *= staysunder(a, p.l, true);
           else
-            chance *= 1 - noplain(a) * (1 - problower(a, p.l));
+            chance *= 1 - noplain(a) * (1 - game().problower(a, p.l));
         }
         why = samesuit ? (p.w == 2 ? "wkt dass letzter NICHT nehmen muss" : "wkt dass von letzten beiden KEINER nehmen muss")
                        : (p.w == 2 ? "wkt dass letzter nur höhere trümpfe hat"
@@ -230,7 +230,7 @@ float bettelchance(const Play& p, TCard c, std::string& why) {
 }  // namespace
 
 void trickchances(const THand& cands, trickai::TChanceTable& table) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const THand& trick = block().trick;
   const bool bettelramsch = schafkopf::isbettelorramsch();
   const bool ramsch = block().contract.kind == schafkopf::kRamsch;
@@ -240,7 +240,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
   p.w = k.trickcount;
   p.A = schafkopf::seatafter(p.s, 1);
   p.B = schafkopf::seatafter(p.A, 1);
-  const float avg = p.w < 3 ? avgunseenpoints() : 0.0f;
+  const float avg = p.w < 3 ? game().avgunseenpoints() : 0.0f;
   int unseentrumps = 0;
   for (int i = 1; i <= k.unseen.anz; ++i) unseentrumps += trump(k.unseen.k[i]);
   // The seat that wins the trick so far.
@@ -271,7 +271,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
     r.trickvalue = float(schafkopf::handpoints(after)) + float((3 - p.w) * double(avg) * 0.85);
 
     if (trump(cands.k[i])) {
-      const int h = unseenhigher(cands.k[i], false);
+      const int h = game().unseenhigher(cands.k[i], false);
       float keep = float(trickai::keepbase(h));
       if (!bettelramsch && levelfeature(12)) {
         if (unseentrumps == 0) {
@@ -291,13 +291,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
       if (bettelramsch && !ramsch) keep = 0;
       r.keep = keep;
     }
-    if (!bettelramsch && k.unseen.anz > 0) {
-      int lower = 0;
-      const int prio = gtool::prlwert(cands.k[i]);
-      for (int j = 1; j <= k.unseen.anz; ++j)
-        if (gtool::prlwert(k.unseen.k[j]) < prio) lower += schafkopf::cardpoints(k.unseen.k[j]);
-      r.lowerpoints = float(lower) / float(k.unseen.anz);
-    }
+    if (!bettelramsch && k.unseen.anz > 0) r.lowerpoints = game().lowerpoints(cands.k[i]);
   }
 }
 

@@ -22,33 +22,16 @@ using trickai::trumpclass;
 
 TTraces thetraces;
 
-bool trump(TCard c) { return cardclass(c) == trumpclass; }
+bool trump(TCard c) { return game().istrump(c); }
 bool tenorace(TCard c) { return c.rank == typen::r10 || c.rank == typen::rAce; }
-
-int unseentrumps() {
-  const THand& u = knowledge().unseen;
-  int n = 0;
-  for (int i = 1; i <= u.anz; ++i) n += trump(u.k[i]);
-  return n;
-}
-
-int owntrumps() {
-  const THand& h = knowledge().ownhand;
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += trump(h.k[i]);
-  return n;
-}
-
-// Unseen cards of its own class that outrank the card.
-int outranking(TCard c) { return unseenhigher(c, true); }
 
 // The lead in a normal game: the best lead-win chance, with the trump rules of a lone player
 // and of the Re side of a Sauspiel. Position 1..n and its score.
 int scoredlead(const THand& cands, float& best) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const int kind = block().contract.kind;
-  const int o = owntrumps();
-  const int u = unseentrumps();
+  const int o = game().owntrumps();
+  const int u = game().unseentrumps();
   const bool heartsout = skat_1::contains(k.unseen, skat_1::makecard(typen::rAce, typen::sHearts)) ||
                          skat_1::contains(k.unseen, skat_1::makecard(typen::r10, typen::sHearts));
   const bool soloplayer = k.lone && k.own == lonedeclarer() && kind >= schafkopf::kSolo && kind <= schafkopf::kFarbgeier;
@@ -57,7 +40,7 @@ int scoredlead(const THand& cands, float& best) {
   int pos = 0;
   for (int i = 1; i <= cands.anz; ++i) {
     const TCard x = cands.k[i];
-    float v = probleadwins(x);
+    float v = game().probleadwins(x);
     const double points = schafkopf::cardpoints(x);
     const double prio = gtool::prlwert(x);
     if (trump(x) && soloplayer && o >= 0.45 * u && u >= 1 && !tenorace(x)) {
@@ -85,72 +68,13 @@ int scoredlead(const THand& cands, float& best) {
 const TTraces& traces() { return thetraces; }
 TTraces& edittraces() { return thetraces; }
 
-void candidates(THand& out) {
-  out = knowledge().playable;
-  if (out.anz > 1) gtool::sorthand(out, 1, 0, 0);
-}
-
-// --- the selectors ---------------------------------------------------------------------------
-
-int pickcheapest(const THand& cands, bool trumpsdear) {
-  const central::TSchafkopfBlock& b = block();
-  const bool calledsuit = b.contract.kind == schafkopf::kSauspiel && knowledge().own == b.declarer && !b.calledacefallen;
-  return trickai::pickcheapest(rules(), cands, trumpsdear,
-                               [&](TCard x) { return calledsuit && cardclass(x) == b.contract.suit ? 1 : 0; });
-}
-
-int countsurewinners(const THand& cands) {
-  int n = 0;
-  for (int i = 1; i <= cands.anz; ++i) n += outranking(cands.k[i]) == 0;
-  return n;
-}
-
-int pickschmier(const THand& cands) {
-  return trickai::pickschmier(rules(), knowledge(), cands, schafkopf::table::players());
-}
-
-int pickhighest(const THand& cands) { return trickai::pickhighest(rules(), cands); }
-
-int picklowest(const THand& cands) { return trickai::picklowest(rules(), cands); }
-
-int pickbyrank(const THand& cands) { return trickai::pickbyrank(cands); }
-
-int picktrump(const THand& cands) {
-  const int kind = block().contract.kind;
-  const bool suittrumps = kind == schafkopf::kSolo || kind == schafkopf::kFarbwenz || kind == schafkopf::kFarbgeier;
-  int sure = countsurewinners(cands);
-  if (sure >= unseentrumps() / 2) sure = 5;
-  int pos = 1, best = 0;
-  for (int i = 1; i <= cands.anz; ++i) {
-    const TCard x = cands.k[i];
-    const int h = outranking(x);
-    int v = gtool::prlwert(x);
-    if (trump(x) && (x.rank == typen::rQueen || x.rank == typen::rJack)) v += 1;
-    if (suittrumps && trump(x) && h > 0) {
-      if (x.rank == typen::r10) v -= 10;
-      if (x.rank == typen::rAce) v -= 12;
-    }
-    if (h == 1 && sure < 3) v += 2;
-    if (h == 2 && sure < 3) v += 1;
-    if (i == 1 || v > best) {
-      best = v;
-      pos = i;
-    }
-  }
-  // Of the cards as safe as the pick, the cheapest.
-  const int h = outranking(cands.k[pos]);
-  for (int i = 1; i <= cands.anz; ++i)
-    if (outranking(cands.k[i]) == h && schafkopf::cardpoints(cands.k[i]) < schafkopf::cardpoints(cands.k[pos])) pos = i;
-  return pos;
-}
-
 // --- the choice ----------------------------------------------------------------------------------
 
 TCard choosecard() {
   buildknowledge(0);
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   THand cands;
-  candidates(cands);
+  game().candidates(cands);
   if (cands.anz < 1) return TCard{};
   const int n = std::min<int>(cands.anz, 12);
   TTraces& tr = thetraces;
@@ -181,32 +105,19 @@ TCard choosecard() {
     pick = scored;
     tr.leadscore = best;
   } else if (k.own == lone) {
-    const int o = owntrumps();
-    const int u = unseentrumps();
-    if (((o > 4 && trickai::rnd(0.2 * u) <= o) || (o >= 1 && o <= 4 && u / 2 <= o)) && u > 0)
-      pick = picktrump(cands);
+    if (game().trumpleadfits())
+      pick = game().picktrump(cands);
     else
-      pick = pickcheapest(cands, true);
+      pick = game().pickcheapest(cands, true);
   } else if (st >= 2) {
     if (k.partnerbelieflast) {
-      if (st == 3) {
-        const int schmier = pickschmier(cands);
-        if (schmier > 0)
-          pick = schmier;
-        else if (countsurewinners(cands) >= 2)
-          pick = pickhighest(cands);
-        else
-          pick = pickbyrank(cands);
-      } else {
-        pick = picklowest(cands);
-      }
+      pick = st == 3 ? game().partnerlead(cands) : game().picklowest(cands);
     } else {
-      const int schmier = pickschmier(cands);
-      pick = schmier > 0 ? schmier : pickcheapest(cands, false);
+      pick = game().openlead(cands);
     }
   }
   // 5. Against a lone player nobody leads a trump.
-  if (k.lone && k.own != lone && trump(cands.k[pick])) pick = picklowest(cands);
+  if (k.lone && k.own != lone && trump(cands.k[pick])) pick = game().picklowest(cands);
   // 6.
   for (int s = 1; s <= 4; ++s) tr.summary[s] = "#";
   tr.decision = "Ausspiel " + std::to_string(pick);

@@ -9,7 +9,6 @@
 #include "core/skat_1.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
-#include "games/trickai/trickai_lead.h"
 
 namespace schafkopfki {
 
@@ -20,24 +19,54 @@ using schafkopf::table::gs;
 
 constexpr int seats = 4;
 
-trickai::TKnowledge snapshot;
-
-class SchafkopfRules final : public trickai::TRules {
+// The Schafkopf rules object of the shared trick-game player.
+class SchafkopfGame final : public trickai::TTrickGame {
  public:
   int cardclass(TCard c) const override { return schafkopfki::cardclass(c); }
   int priority(TCard c) const override { return gtool::prlwert(c); }
   int points(TCard c) const override { return schafkopf::cardpoints(c); }
   int handcount(int seat) const override { return glu::stacks[seat].anz; }
   bool overrides() const override { return levelfeature(14); }
+  bool arepartners(int a, int b, int viewer) const override { return schafkopfki::arepartners(a, b, viewer); }
+  bool outrankwithinclass() const override { return true; }
+  int trickwinner(const THand& trick, TCard& card) const override {
+    card = schafkopf::trickbestcard(trick);
+    return schafkopf::trickwinner(trick);
+  }
+  // A ten or an ace of the trumps in a suit solo is kept while something outranks it.
+  int trumpleadterm(TCard c, int h) const override {
+    const int kind = block().contract.kind;
+    const bool suittrumps = kind == schafkopf::kSolo || kind == schafkopf::kFarbwenz || kind == schafkopf::kFarbgeier;
+    if (!suittrumps || !istrump(c) || h <= 0) return 0;
+    return c.rank == typen::r10 ? -10 : c.rank == typen::rAce ? -12 : 0;
+  }
+  // The declarer of a Sauspiel keeps the called suit while its ace is out.
+  int surcharge(TCard c) const override {
+    const central::TSchafkopfBlock& b = block();
+    const bool calledsuit =
+        b.contract.kind == schafkopf::kSauspiel && knowledge().own == b.declarer && !b.calledacefallen;
+    return calledsuit && cardclass(c) == b.contract.suit ? 1 : 0;
+  }
+  // The declarer of a Sauspiel leading the called suit before its ace fell: the ace holder
+  // must take it unless somebody trumps.
+  float leadchance(TCard c, float r) const override {
+    const central::TSchafkopfBlock& b = block();
+    const trickai::TKnowledge& k = knowledge();
+    if (b.contract.kind == schafkopf::kSauspiel && !b.calledacefallen && k.own == b.declarer &&
+        cardclass(c) == b.contract.suit) {
+      int suit = 0;
+      for (int i = 1; i <= k.unseen.anz; ++i) suit += cardclass(k.unseen.k[i]) == b.contract.suit;
+      const int trumps = unseentrumps();
+      if (suit >= 4 || trumps == 0)
+        r = trumps == 0 ? 1.0f : 0.9f;
+      else if (suit == 3)
+        r = 0.8f;
+    }
+    return r;
+  }
 };
 
-const SchafkopfRules therules;
-
-int counttrumps(const THand& h) {
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += cardclass(h.k[i]) == trickai::trumpclass;
-  return n;
-}
+SchafkopfGame thegame;
 
 }  // namespace
 
@@ -75,7 +104,7 @@ bool ishighcard(TCard c) {
 
 bool islowcard(TCard c) { return c.rank >= typen::r7 && c.rank <= typen::rJack; }
 
-const trickai::TRules& rules() { return therules; }
+const trickai::TTrickGame& game() { return thegame; }
 
 // --- the working knowledge ----------------------------------------------------------------------
 
@@ -97,92 +126,29 @@ bool areopponents(int a, int b, int viewer) {
 bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer); }
 
 void buildknowledge(int seat) {
-  trickai::TKnowledge& k = snapshot;
   const central::TSchafkopfBlock& b = block();
-  // 1., 2. The stacks' card sets from their slots, the own seat and its cards.
-  for (int s = 1; s <= typen::maxstacks; ++s) skat::stacktohand(glu::stacks[s]);
-  k.own = seat == 0 ? gs().akspieler : seat;
-  sys::checkrange(k.own, 1, seats, "seat of schafkopfki.buildknowledge");
-  k.lone = schafkopf::playsalone();
-  k.ownhand = glu::stacks[k.own].hand;
-  k.playable = b.playable;
-  // 4., 5.
-  const int own = schafkopf::partyentry(k.own, 0);
-  k.ownpartypublic = k.lone || own != schafkopf::pUnknown;
-  k.trickcount = b.trick.anz;
-  k.lastseat = trickai::lastseatof(k.own, k.trickcount, seats);
-  // 6. Partners.
-  const trickai::TPartyLookup parties{[&](int i) { return schafkopf::partyentry(i, k.own); },
-                                      [&](int i) { return schafkopf::parteievt(i, k.own); }};
-  trickai::findpartners(k, seats, [&](int i) { return arepartners(i, k.own, k.own); }, &parties);
+  // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners.
+  trickai::TKnowledge& k =
+      thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = schafkopf::playsalone(),
+                              .playable = &b.playable, .trickcount = b.trick.anz, .entry = schafkopf::partyentry,
+                              .guess = schafkopf::parteievt});
   // 8. - 12. The stored records, the played cards of the trick piles, the unseen cards.
-  trickai::readtable(therules, k, b.aiknow, schafkopf::table::trickpile);
-  trickai::inferknown(therules, k, true);
+  trickai::readtable(thegame, k, b.aiknow, schafkopf::table::trickpile);
+  trickai::inferknown(thegame, k, true);
   // 13. The lone declarer holds trumps while a few are out.
   const int lone = lonedeclarer();
   if (k.lone && lone != 0 && lone != k.own && !k.seat[lone].voids[trickai::trumpclass]) {
-    const int out = counttrumps(k.unseen);
+    const int out = thegame.unseentrumps();
     if (out >= 1 && out <= 4) {
       TCard first;
       for (int i = 1; i <= k.unseen.anz && first.rank == 0; ++i)
         if (cardclass(k.unseen.k[i]) == trickai::trumpclass) first = k.unseen.k[i];
       THand& known = k.seat[lone].known;
-      if (!skat_1::contains(known, first) && known.anz < therules.handcount(lone)) skat_1::handaddk(known, first);
+      if (!skat_1::contains(known, first) && known.anz < thegame.handcount(lone)) skat_1::handaddk(known, first);
     }
   }
   // 14., 15.
-  trickai::finishknowledge(therules, k);
-}
-
-const trickai::TKnowledge& knowledge() { return snapshot; }
-
-int unseenlower(TCard c, bool sameclass) { return trickai::countlower(therules, c, snapshot.unseen, sameclass); }
-int unseenhigher(TCard c, bool sameclass) { return trickai::counthigher(therules, c, snapshot.unseen, sameclass); }
-int countlower(TCard c, const THand& h, bool sameclass) { return trickai::countlower(therules, c, h, sameclass); }
-int counthigher(TCard c, const THand& h, bool sameclass) { return trickai::counthigher(therules, c, h, sameclass); }
-void higherinclass(TCard c, const THand& h, THand& out) { trickai::higherinclass(therules, c, h, out); }
-float avgunseenpoints() { return trickai::avgunseenpoints(therules, snapshot); }
-
-// --- probabilities ---------------------------------------------------------------------------------
-
-bool cardmatches(TCard c, const trickai::TQuery& q) { return trickai::cardmatches(therules, c, q); }
-int countmatches(const THand& h, const trickai::TQuery& q) { return trickai::countmatches(therules, h, q); }
-float probquery(int seat, const trickai::TQuery& q, int mode) {
-  return trickai::probquery(therules, snapshot, seat, q, mode);
-}
-float probnone(int seat, int cls) { return trickai::probnone(therules, snapshot, seat, cls); }
-float probatleastone(int seat, int cls) { return trickai::probatleastone(therules, snapshot, seat, cls); }
-float probnone_f(int seat, int cls) { return probnone(seat, cls); }
-float probatleastone_f(int seat, int cls) { return probatleastone(seat, cls); }
-float probvoidbuthas(int seat, int v, int w) { return trickai::probvoidbuthas(therules, snapshot, seat, v, w); }
-float probhigher(int seat, TCard c) { return trickai::probhigher(therules, snapshot, seat, c); }
-float problower(int seat, TCard c) { return trickai::problower(therules, snapshot, seat, c); }
-float probmorepoints(int seat, int v, TCard c) { return trickai::probmorepoints(therules, snapshot, seat, v, c); }
-float probfewerpoints(int seat, int v, TCard c) { return trickai::probfewerpoints(therules, snapshot, seat, v, c); }
-float probmorepointsin(int seat, TCard c, int v) {
-  return trickai::probmorepointsin(therules, snapshot, seat, c, v);
-}
-float probfewerpointsin(int seat, TCard c, int v) {
-  return trickai::probfewerpointsin(therules, snapshot, seat, c, v);
-}
-int probweight(float x) { return trickai::probweight(x); }
-
-float probleadwins(TCard c) {
-  float r = trickai::probleadwins(therules, snapshot, c);
-  // The declarer of a Sauspiel leading the called suit before its ace fell: the ace holder
-  // must take it unless somebody trumps.
-  const central::TSchafkopfBlock& b = block();
-  if (b.contract.kind == schafkopf::kSauspiel && !b.calledacefallen && snapshot.own == b.declarer &&
-      cardclass(c) == b.contract.suit) {
-    int suit = 0;
-    for (int i = 1; i <= snapshot.unseen.anz; ++i) suit += cardclass(snapshot.unseen.k[i]) == b.contract.suit;
-    const int trumps = counttrumps(snapshot.unseen);
-    if (suit >= 4 || trumps == 0)
-      r = trumps == 0 ? 1.0f : 0.9f;
-    else if (suit == 3)
-      r = 0.8f;
-  }
-  return r;
+  trickai::finishknowledge(thegame, k);
 }
 
 }  // namespace schafkopfki

@@ -65,37 +65,14 @@ void observemove(int type, int res_i, int res_ii) {
 
 void updateintentions(TCard c) {
   SchafkopfParties rows;
-  const central::TSchafkopfBlock& b = block();
   const int a = gs().akspieler;
-  // 1.
-  trickai::refreshestimates(rows);
-  // 2. The expected winner of the trick with c in it.
-  const THand& before = b.trick;
-  if (before.anz >= 1 && before.anz <= 3) {
-    buildknowledge(a);
-    auto winner = [](const THand& trick, TCard& W) {
-      W = schafkopf::trickbestcard(trick);
-      return schafkopf::trickwinner(trick);
-    };
-    const trickai::TLookahead t =
-        trickai::lookahead(rules(), knowledge(), before, c, a, schafkopf::table::players(), winner);
-    const TCard led = t.led;
-    const int position = t.after.anz;
-    const trickai::TExpected& e = t.expected;
+  trickai::updateintentions(rows, game(), buildknowledge, block().trick, c, a, [&](const trickai::TLookahead& t) {
     // 3. A ten or an ace given to a trick another seat is expected to win marks that seat as
     //    a partner; a second card only when nobody after it can take the trick.
-    const bool scored = e.seat != a && ishighcard(c) && !(position == 2 && feature(12) && e.x < 1.0f);
-    if (scored) {
-      for (int v = 0; v <= seats; ++v) {
-        buildknowledge(v == 0 ? a : v);
-        const float f = probfewerpointsin(a, c, cardclass(led));
-        rows.cell(v, a, e.seat) += probweight(f * e.chance);
-      }
-    }
-  }
-  // 5., 6.
-  trickai::clampbeliefs(rows);
-  trickai::updateestimates(rows);
+    const trickai::TExpected& e = t.expected;
+    const bool scored = e.seat != a && ishighcard(c) && !(t.after.anz == 2 && feature(12) && e.x < 1.0f);
+    if (scored) trickai::scoregift(rows, game(), buildknowledge, a, c, t.led, e, [](int) { return true; });
+  }, nullptr);
 }
 
 }  // namespace schafkopfki

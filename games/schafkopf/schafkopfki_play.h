@@ -18,23 +18,15 @@ using typen::THand;
 // Returns the empty card only when the seat may play nothing.
 TCard choosecard();
 
-// The candidates in the order the rating uses: the playable cards of the snapshot, highest
-// priority first.
-void candidates(THand& out);
+// The candidates are the rules object's (game().candidates(out)): the playable cards of the
+// snapshot, highest priority first.
 
 // Fills records 1..candidates.anz for the seat to move (the knowledge built for it).
 void trickchances(const THand& candidates, trickai::TChanceTable& table);
 // The strategy evaluator: the position 1..n of the candidate to play.
 int ratecards(const THand& candidates, const trickai::TChanceTable& table);
 
-// The lead selectors: a position 1..n among the candidates (pickschmier: 0 when no card fits).
-int pickcheapest(const THand& candidates, bool trumpsdear);
-int countsurewinners(const THand& candidates);
-int pickschmier(const THand& candidates);
-int pickhighest(const THand& candidates);
-int picktrump(const THand& candidates);
-int pickbyrank(const THand& candidates);
-int picklowest(const THand& candidates);
+// The lead selectors are the shared ones of the rules object (game().picktrump(candidates)).
 
 // What the last decisions left for the developer display: per seat the evaluator's summary
 // (">,S1,S2,..." or "#" after a lead), the best candidate's trace with its seat, the lead

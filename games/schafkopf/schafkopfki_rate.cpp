@@ -19,7 +19,7 @@ std::string item(int amount, const char* label) { return "#" + std::to_string(am
 
 // Bettel and Ramsch: the seat wants the trick to go elsewhere (1 - P is the chance of that).
 int bettelscore(const THand& cands, int i, const trickai::TTrickChance& r, std::string& trace) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const double P = r.chance;
   const double T = r.trickvalue;
   const int kk = r.chance >= 0.999f ? 11 : 10;
@@ -33,7 +33,7 @@ int bettelscore(const THand& cands, int i, const trickai::TTrickChance& r, std::
   const int prio = gtool::prlwert(x);
   const int d = block().declarer;
   const int seat = k.own;
-  int s = rnd(10000 * (1 - P)) + 110 * unseenlower(x, true) + prio;
+  int s = rnd(10000 * (1 - P)) + 110 * game().unseenlower(x, true) + prio;
   if (seat == d) return s;
   const THand& trick = block().trick;
   if (k.trickcount == 0) return rnd(10000 * (1 - P));
@@ -51,7 +51,7 @@ int bettelscore(const THand& cands, int i, const trickai::TTrickChance& r, std::
 }  // namespace
 
 int ratecards(const THand& cands, const trickai::TChanceTable& table) {
-  const trickai::TKnowledge& k = knowledge();
+  const trickai::TKnowledge& k = game().knowledge();
   const int seat = k.own;
   const bool bettelramsch = schafkopf::isbettelorramsch();
   const int st = strength();

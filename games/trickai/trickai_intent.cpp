@@ -7,6 +7,16 @@
 
 namespace trickai {
 
+void scoregift(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build, int a, TCard c,
+               TCard led, const TExpected& e, const std::function<bool(int viewer)>& counts) {
+  for (int v = 0; v <= rows.players(); ++v) {
+    build(v == 0 ? a : v);
+    const float f = game.probfewerpointsin(a, c, game.cardclass(led));
+    const int score = probweight(f * e.chance);
+    if (counts(v)) rows.cell(v, a, e.seat) += score;
+  }
+}
+
 TExpected expectedwinner(const TRules& rules, const TKnowledge& k, int position, TCard W, TCard L, int w0,
                          int s1, int s2) {
   TExpected e;
@@ -75,6 +85,23 @@ TLookahead lookahead(const TRules& rules, const TKnowledge& k, const THand& befo
   const int s2 = s1 % players + 1;
   t.expected = expectedwinner(rules, k, t.after.anz, W, t.led, t.winner, s1, s2);
   return t;
+}
+
+TLookahead lookahead(const TTrickGame& game, const THand& before, TCard c, int a) {
+  return lookahead(game, game.knowledge(), before, c, a, game.players(),
+                   [&game](const THand& trick, TCard& card) { return game.trickwinner(trick, card); });
+}
+
+void updateintentions(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build,
+                      const THand& before, TCard c, int a, const std::function<void(const TLookahead&)>& judge,
+                      const std::function<bool()>& update) {
+  refreshestimates(rows);
+  if (before.anz >= 1 && before.anz <= 3) {
+    build(a);
+    judge(lookahead(game, before, c, a));
+  }
+  clampbeliefs(rows);
+  if (!update || update()) updateestimates(rows);
 }
 
 void refreshestimates(TPartyRows& rows) {

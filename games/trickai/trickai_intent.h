@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "games/trickai/trickai_knowledge.h"
+#include "games/trickai/trickai_game.h"
 
 namespace trickai {
 
@@ -60,8 +60,27 @@ struct TLookahead {
 TLookahead lookahead(const TRules& rules, const TKnowledge& k, const THand& before, TCard c, int a, int players,
                      const std::function<int(const THand& trick, TCard& card)>& winner);
 
+// The same with the game's rules object: its knowledge (built for a), its seats and its
+// trick winner.
+TLookahead lookahead(const TTrickGame& game, const THand& before, TCard c, int a);
+
+// The intention update for the card c that seat a posts into the open trick `before`, in
+// the steps below: 1. every row's estimates refreshed; 2. with one to three cards before it,
+// the knowledge built for a (`build`) and the card looked ahead, then the game's judgement
+// of it (`judge`, steps 3 and 4, scoregift among them); 5. contradicting beliefs cleared;
+// 6. the estimates updated where `update` holds (null: always).
+void updateintentions(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build,
+                      const THand& before, TCard c, int a, const std::function<void(const TLookahead&)>& judge,
+                      const std::function<bool()>& update);
 // 1. Every row's estimates take the known parties and the estimates as they stand.
 void refreshestimates(TPartyRows& rows);
+// 3. Seat a gave c to a trick it expects seat e.seat to win (c led: `led` the trick's first
+//    card): in every viewer's row (0 the public, then the seats) the weight of the chance that
+//    a held no cheaper card of the led class, times e's chance, is added to a's belief in
+//    e.seat, where `counts(viewer)` holds. `build(seat)` builds the game's knowledge for the
+//    seat that judges (a for the public row).
+void scoregift(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build, int a, TCard c,
+               TCard led, const TExpected& e, const std::function<bool(int viewer)>& counts);
 // 5. Beliefs that contradict the public parties are cleared.
 void clampbeliefs(TPartyRows& rows);
 // 6. Each seat's view: the summed scores become estimates of partners and opponents; then

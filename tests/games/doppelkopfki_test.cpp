@@ -98,13 +98,13 @@ TEST_F(DoppelkopfKi, TrumpQueriesInASoloLeanTowardsTheSoloist) {
   trickai::TQuery q;
   q.kind = trickai::qkClass;
   q.cls = trickai::trumpclass;
-  const trickai::TKnowledge& k = ki::knowledge();
+  const trickai::TKnowledge& k = ki::game().knowledge();
   EXPECT_TRUE(k.lone);
-  EXPECT_FLOAT_EQ(ki::rules().adjust(k, 2, q, 0.5f), 0.6f);
-  EXPECT_FLOAT_EQ(ki::rules().adjust(k, 3, q, 0.5f), 0.4f);
-  EXPECT_FLOAT_EQ(ki::rules().adjust(k, 3, q, 0.95f), 0.95f);
+  EXPECT_FLOAT_EQ(ki::game().adjust(k, 2, q, 0.5f), 0.6f);
+  EXPECT_FLOAT_EQ(ki::game().adjust(k, 3, q, 0.5f), 0.4f);
+  EXPECT_FLOAT_EQ(ki::game().adjust(k, 3, q, 0.95f), 0.95f);
   q.cls = 1;
-  EXPECT_FLOAT_EQ(ki::rules().adjust(k, 3, q, 0.5f), 0.5f);
+  EXPECT_FLOAT_EQ(ki::game().adjust(k, 3, q, 0.5f), 0.5f);
 }
 
 TEST_F(DoppelkopfKi, RecordedVoidsCountFromStrengthTwoAndOnlyForTheSeatToMove) {
@@ -124,14 +124,14 @@ TEST_F(DoppelkopfKi, SnapshotKnowsTheQueensOfKnownReSeatsAndTheTrickNumber) {
   // Seat 1 knows seat 2 as its partner (both Re): seat 2's queen of clubs is a known card.
   block().parties[1].known[1] = block().parties[1].known[2] = dok::pRe;
   tomove(1, "");
-  EXPECT_EQ(show(ki::knowledge().seat[2].known), "Qc");
-  EXPECT_EQ(ki::knowledge().partnertable, 2);
+  EXPECT_EQ(show(ki::game().knowledge().seat[2].known), "Qc");
+  EXPECT_EQ(ki::game().knowledge().partnertable, 2);
   EXPECT_TRUE(ki::extra().iamre);
   EXPECT_EQ(ki::extra().handcomplement, 1);
   // In a solo no such card is added.
   play(dok::kDamensolo, 3);
   tomove(1, "");
-  EXPECT_EQ(ki::knowledge().seat[2].known.anz, 0);
+  EXPECT_EQ(ki::game().knowledge().seat[2].known.anz, 0);
   EXPECT_FALSE(ki::extra().iamre);
   // Without the nines the trick number counts from 11 cards.
   block().options.withoutnines = 1;
@@ -363,7 +363,7 @@ TEST_F(DoppelkopfKi, InASoloNoCandidateCarriesSpecialValues) {
   give(4, "Kc Kc Tc 9c Ks As 9h 9h Ah Kh Td 9d");
   auto fields = [] {
     THand cands;
-    ki::candidates(cands);
+    ki::game().candidates(cands);
     trickai::TChanceTable table;
     ki::trickchances(cands, table);
     int nonzero = 0;

@@ -1,6 +1,7 @@
 // The Schafkopf computer player's knowledge: strength and switches, the working knowledge
 // of a seat, the party relation, the probability queries on real deals, the lead-win
 // chance, and the observer with its void marks and intention scores.
+#include <cstdio>
 #include <sstream>
 
 #include "tests/games/schafkopfkitest.h"
@@ -17,7 +18,7 @@ class Knowledge : public Seats {
     ki::buildknowledge(0);
   }
   static trickai::TStoredKnowledge& stored() { return block().aiknow; }
-  static const trickai::TKnowledge& k() { return ki::knowledge(); }
+  static const trickai::TKnowledge& k() { return ki::game().knowledge(); }
 
   // The hypergeometric chance that none of n cards falls into `slots` of `total` open slots.
   static double allelsewhere(int n, int others, int total) {
@@ -123,9 +124,9 @@ TEST_F(Knowledge, VoidsLimitThePossibleCardsAndPlaceTheRest) {
   EXPECT_EQ(show(k().seat[4].known), "Ad Td Kd 7d 8d 9d");
   EXPECT_EQ(k().freeunseen.anz, 18);
   // The chance that seat 4 holds a diamond is then certain, that it holds none nil.
-  EXPECT_FLOAT_EQ(ki::probatleastone(4, typen::sDiamonds), 1.0f);
-  EXPECT_FLOAT_EQ(ki::probnone(4, typen::sDiamonds), 0.0f);
-  EXPECT_FLOAT_EQ(ki::probatleastone(3, trickai::trumpclass), 0.0f);
+  EXPECT_FLOAT_EQ(ki::game().probatleastone(4, typen::sDiamonds), 1.0f);
+  EXPECT_FLOAT_EQ(ki::game().probnone(4, typen::sDiamonds), 0.0f);
+  EXPECT_FLOAT_EQ(ki::game().probatleastone(3, trickai::trumpclass), 0.0f);
 }
 
 TEST_F(Knowledge, LoneGamesAndRamsch) {
@@ -168,16 +169,21 @@ TEST_F(Knowledge, HypergeometricQueriesOnADeal) {
   central::cg.seat[1].kind = 0;
   tomove(1);
   // Six plain diamonds among the 24 unseen cards, 8 slots with seat 2 and 16 with the others.
-  EXPECT_NEAR(ki::probnone(2, typen::sDiamonds), allelsewhere(6, 16, 24), 1e-6);
-  EXPECT_NEAR(ki::probatleastone(2, typen::sDiamonds), 1 - allelsewhere(6, 16, 24), 1e-6);
-  EXPECT_FLOAT_EQ(ki::probnone_f(2, typen::sDiamonds), ki::probnone(2, typen::sDiamonds));
+  EXPECT_NEAR(ki::game().probnone(2, typen::sDiamonds), allelsewhere(6, 16, 24), 1e-6);
+  EXPECT_NEAR(ki::game().probatleastone(2, typen::sDiamonds), 1 - allelsewhere(6, 16, 24), 1e-6);
+  // The developer word asks the same query of the same knowledge.
+  std::string said;
+  EXPECT_TRUE(shk::developerword("PRAWL2" + std::to_string(typen::sDiamonds), [&](const std::string& m) { said = m; }));
+  char want[32];
+  std::snprintf(want, sizeof want, "%g", double(ki::game().probnone(2, typen::sDiamonds)));
+  EXPECT_EQ(said, want);
   // A trump above the Ober of Eichel does not exist; above the ace of hearts there are ten.
-  EXPECT_FLOAT_EQ(ki::probhigher(3, C("Qc")), 0.0f);
+  EXPECT_FLOAT_EQ(ki::game().probhigher(3, C("Qc")), 0.0f);
   // Eight Ober and Unter rank above the ace of hearts; Qc Qs Jc are seat 1's.
-  EXPECT_NEAR(ki::probhigher(3, C("Ah")), 1 - allelsewhere(5, 16, 24), 1e-6);
+  EXPECT_NEAR(ki::game().probhigher(3, C("Ah")), 1 - allelsewhere(5, 16, 24), 1e-6);
   // More points than a ten in Eichel: only the ace, and seat 1 holds it.
-  EXPECT_FLOAT_EQ(ki::probmorepointsin(2, C("Tc"), typen::sClubs), 0.0f);
-  EXPECT_FLOAT_EQ(ki::probweight(0.975f), 100);
+  EXPECT_FLOAT_EQ(ki::game().probmorepointsin(2, C("Tc"), typen::sClubs), 0.0f);
+  EXPECT_FLOAT_EQ(trickai::probweight(0.975f), 100);
 }
 
 TEST_F(Knowledge, StrengthOneLetsTheCountStandAgainstTheOwnRecord) {
@@ -188,11 +194,11 @@ TEST_F(Knowledge, StrengthOneLetsTheCountStandAgainstTheOwnRecord) {
   tomove(3);
   // Four more Eichel cards free (Ac Kc of seat 1, 8c of seat 2, 7c of seat 4); seat 4 has
   // seven open slots, seats 1 and 2 sixteen.
-  EXPECT_NEAR(ki::probnone(4, typen::sClubs), allelsewhere(4, 16, 23), 1e-6);
-  EXPECT_FLOAT_EQ(ki::probatleastone(4, typen::sClubs), 1.0f);
+  EXPECT_NEAR(ki::game().probnone(4, typen::sClubs), allelsewhere(4, 16, 23), 1e-6);
+  EXPECT_FLOAT_EQ(ki::game().probatleastone(4, typen::sClubs), 1.0f);
   strength(3, 2);
-  EXPECT_FLOAT_EQ(ki::probnone(4, typen::sClubs), 0.0f);
-  EXPECT_FLOAT_EQ(ki::probatleastone(4, typen::sClubs), 1.0f);
+  EXPECT_FLOAT_EQ(ki::game().probnone(4, typen::sClubs), 0.0f);
+  EXPECT_FLOAT_EQ(ki::game().probatleastone(4, typen::sClubs), 1.0f);
 }
 
 // --- the lead-win chance ----------------------------------------------------------------------------
@@ -202,22 +208,22 @@ TEST_F(Knowledge, LeadWinChance) {
   central::cg.seat[1].kind = 0;
   tomove(1);
   // A trump nobody can beat wins; one that unseen trumps outrank, without a known partner, not.
-  EXPECT_FLOAT_EQ(ki::probleadwins(C("Qc")), 1.0f);
-  EXPECT_FLOAT_EQ(ki::probleadwins(C("Th")), 0.0f);
+  EXPECT_FLOAT_EQ(ki::game().probleadwins(C("Qc")), 1.0f);
+  EXPECT_FLOAT_EQ(ki::game().probleadwins(C("Th")), 0.0f);
   // The ace of Eichel: nobody may hold a higher one, but the others may trump it.
-  const float ace = ki::probleadwins(C("Ac"));
+  const float ace = ki::game().probleadwins(C("Ac"));
   EXPECT_GT(ace, 0.0f);
   EXPECT_LT(ace, 1.0f);
   // The king of Eichel without a partner: the ten is out.
-  EXPECT_FLOAT_EQ(ki::probleadwins(C("Kc")), 0.0f);
+  EXPECT_FLOAT_EQ(ki::game().probleadwins(C("Kc")), 0.0f);
 
   // Seat 2 knows its partner, seat 1, and is told seat 1 holds the ace of Eichel: its eight of
   // Eichel leads as well as that ace would.
   stored().seat[1].known = hand("Ac");
   tomove(2);
   EXPECT_EQ(k().partnertable, 1);
-  EXPECT_FLOAT_EQ(ki::probleadwins(C("8c")), ki::probleadwins(C("Ac")));
-  EXPECT_GT(ki::probleadwins(C("8c")), 0.0f);
+  EXPECT_FLOAT_EQ(ki::game().probleadwins(C("8c")), ki::game().probleadwins(C("Ac")));
+  EXPECT_GT(ki::game().probleadwins(C("8c")), 0.0f);
 }
 
 TEST_F(Knowledge, DeclarerLeadingTheCalledSuit) {
@@ -235,10 +241,10 @@ TEST_F(Knowledge, DeclarerLeadingTheCalledSuit) {
     start(shk::kSauspiel, typen::sSpades, 1);
     central::cg.seat[1].kind = 0;
     tomove(1);
-    EXPECT_FLOAT_EQ(ki::probleadwins(C("7s")), c.chance);
+    EXPECT_FLOAT_EQ(ki::game().probleadwins(C("7s")), c.chance);
     // Once the ace has fallen the plain chance counts.
     block().calledacefallen = 1;
-    EXPECT_FLOAT_EQ(ki::probleadwins(C("7s")), 0.0f);
+    EXPECT_FLOAT_EQ(ki::game().probleadwins(C("7s")), 0.0f);
     block().calledacefallen = 0;
   }
 }

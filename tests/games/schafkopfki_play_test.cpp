@@ -34,7 +34,7 @@ class Play : public Seats {
   // The trick chances of the seat to move, per candidate name.
   static std::map<std::string, trickai::TTrickChance> chances() {
     THand cands;
-    ki::candidates(cands);
+    ki::game().candidates(cands);
     trickai::TChanceTable table;
     ki::trickchances(cands, table);
     std::map<std::string, trickai::TTrickChance> out;
@@ -284,16 +284,16 @@ TEST_F(Play, SelectorsOnAHand) {
   start(shk::kSauspiel, typen::sSpades, 1);
   tomove(1);
   THand cands;
-  ki::candidates(cands);
+  ki::game().candidates(cands);
   EXPECT_EQ(show(cands), "Qc Qs Jc Ah Th Ac Kc 7s");
-  EXPECT_EQ(ki::pickhighest(cands), 1);
-  EXPECT_EQ(ki::picklowest(cands), 8);
-  EXPECT_EQ(ki::pickbyrank(cands), 7);            // the king of Eichel
-  EXPECT_EQ(ki::pickcheapest(cands, false), 8);   // the seven of Gras: 0 points, +1 for the called suit
-  EXPECT_EQ(ki::pickcheapest(cands, true), 8);
-  EXPECT_EQ(ki::picktrump(cands), 1);             // the top Ober; nothing as safe is cheaper
-  EXPECT_EQ(ki::countsurewinners(cands), 3);      // Qc, Qs (the only Ober above is its own) and Ac
-  EXPECT_EQ(ki::pickschmier(cands), 0);           // the declarer has no partner yet
+  EXPECT_EQ(ki::game().pickhighest(cands), 1);
+  EXPECT_EQ(ki::game().picklowest(cands), 8);
+  EXPECT_EQ(ki::game().pickbyrank(cands), 7);            // the king of Eichel
+  EXPECT_EQ(ki::game().pickcheapest(cands, false), 8);   // the seven of Gras: 0 points, +1 for the called suit
+  EXPECT_EQ(ki::game().pickcheapest(cands, true), 8);
+  EXPECT_EQ(ki::game().picktrump(cands), 1);             // the top Ober; nothing as safe is cheaper
+  EXPECT_EQ(ki::game().countsurewinners(cands), 3);      // Qc, Qs (the only Ober above is its own) and Ac
+  EXPECT_EQ(ki::game().pickschmier(cands), 0);           // the declarer has no partner yet
 }
 
 // --- whole games ---------------------------------------------------------------------------------------

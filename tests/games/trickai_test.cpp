@@ -1,7 +1,8 @@
 // The shared core of the trick-game computer players on hand-made knowledge: the
 // hypergeometric queries with their overrides, the probability weights, the knowledge
 // build's inferences and partners, the estimates that belief scores give, the seat
-// strength, the look-ahead of a card in the open trick and the small card selectors.
+// strength, the look-ahead of a card in the open trick, the small card selectors and the
+// rules object a game hands the shared player (its own terms reaching the shared answers).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +10,9 @@
 #include <map>
 
 #include "core/central.h"
+#include "games/trickai/trickai_game.h"
 #include "games/trickai/trickai_intent.h"
+#include "games/trickai/trickai_lead.h"
 #include "games/trickai/trickai_knowledge.h"
 #include "games/trickai/trickai_pick.h"
 #include "games/trickai/trickai_prob.h"
@@ -429,3 +432,85 @@ TEST_F(Schmier, TheSeatAfterThePartnerCanTrumpOverUnlessThePartnerPlaysLast) {
   k.partnerbelieflast = true;
   EXPECT_EQ(pick(), 2);
 }
+
+namespace {
+
+// A trick game with the fake card order, the game's own terms switchable.
+class FakeGame final : public trickai::TTrickGame {
+ public:
+  int cardclass(TCard c) const override { return c.suit == typen::sDiamonds ? trickai::trumpclass : c.suit; }
+  int priority(TCard c) const override { return c.rank; }
+  int points(TCard c) const override { return c.rank; }
+  int handcount(int) const override { return 8; }
+  bool overrides() const override { return true; }
+  bool arepartners(int a, int b, int) const override { return a == b; }
+  bool outrankwithinclass() const override { return withinclass; }
+  // The highest rank takes the trick.
+  int trickwinner(const THand& trick, TCard& card) const override {
+    card = trick.k[1];
+    for (int i = 2; i <= trick.anz; ++i)
+      if (trick.k[i].rank > card.rank) card = trick.k[i];
+    return card.tag;
+  }
+  int surcharge(TCard c) const override { return c.suit == typen::sClubs ? clubcost : 0; }
+  float leadchance(TCard c, float r) const override {
+    return c.suit == typen::sClubs && clubchance >= 0 ? clubchance : r;
+  }
+  bool withinclass = true;
+  int clubcost = 0;
+  float clubchance = -1;
+};
+
+TEST(TrickGame, TheGamesOwnTermsReachTheSharedAnswers) {
+  FakeGame g;
+  TKnowledge& k = g.editknowledge();
+  k.own = 1;
+  k.unseen = k.freeunseen = hand("Ac 7d");
+  for (int s = 2; s <= 4; ++s) k.seat[s].possible = k.seat[s].open = k.unseen;
+  // The cheapest card, and the same with the game's cost on clubs.
+  EXPECT_EQ(g.pickcheapest(hand("7c 8s"), false), 1);
+  g.clubcost = 5;
+  EXPECT_EQ(g.pickcheapest(hand("7c 8s"), false), 2);
+  // The lead-win chance takes the game's term for clubs only.
+  const float shared = trickai::probleadwins(g, k, C("Kc"));
+  EXPECT_FLOAT_EQ(g.probleadwins(C("Kc")), shared);
+  g.clubchance = 0.25f;
+  EXPECT_FLOAT_EQ(g.probleadwins(C("Kc")), 0.25f);
+  EXPECT_FLOAT_EQ(g.probleadwins(C("Qs")), trickai::probleadwins(g, k, C("Qs")));
+  // A sure winner: within its class the queen of spades is one (no spade is out); counted
+  // over every unseen card the ace of clubs outranks it.
+  EXPECT_EQ(g.countsurewinners(hand("Kc Qs")), 1);
+  g.withinclass = false;
+  EXPECT_EQ(g.countsurewinners(hand("Kc Qs")), 0);
+}
+
+TEST(TrickGame, LowerPointsAndTheTrumpLead) {
+  FakeGame g;
+  TKnowledge& k = g.editknowledge();
+  // Below the king: the seven of clubs and the queen of spades, over four unseen cards.
+  k.unseen = hand("Ac 7c Ks Qs");
+  EXPECT_FLOAT_EQ(g.lowerpoints(C("Kh")), float(typen::r7 + typen::rQueen) / 4.0f);
+  EXPECT_FLOAT_EQ(g.lowerpoints(C("7h")), 0.0f);
+  k.unseen = THand{};
+  EXPECT_FLOAT_EQ(g.lowerpoints(C("Kh")), 0.0f);
+  // Own trumps against unseen ones: more than four need a fifth of the unseen (rounded to
+  // even) at most, one to four half of them (rounded down), and some trump must be out.
+  const auto trumps = [](int n) {
+    THand h;
+    for (int i = 1; i <= n; ++i) h.k[i] = C("7d");
+    h.anz = int16_t(n);
+    return h;
+  };
+  const struct {
+    int own, unseen;
+    bool fits;
+  } cases[] = {{5, 10, true}, {5, 26, true}, {5, 28, false}, {0, 5, false}, {2, 4, true},
+               {2, 5, true},  {2, 6, false}, {3, 0, false},  {1, 3, true}};
+  for (const auto& c : cases) {
+    k.ownhand = trumps(c.own);
+    k.unseen = trumps(c.unseen);
+    EXPECT_EQ(g.trumpleadfits(), c.fits) << c.own << " own, " << c.unseen << " unseen";
+  }
+}
+
+}  // namespace
