@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+# The test build keeps line tables only for its debug information (ROVI_LINETABLES): the
+# reports still name file, routine and line, and the compiles are quicker.
 # Every reader of outside input is fuzzed for a few seconds (scripts/fuzz.sh, FUZZ_SECONDS
 # each); the error log's tests run once more in the optimised build the player gets
 # (build/optimised, only that test program), whose call stacks must name routines as well;
 # then ctest runs every test program as one process (the big ones as a few), every test after
 # the other, so that state one test leaves behind for the next shows, and the music thread's
-# test once more built with ThreadSanitizer (ROVI_TSAN). The slowest programs and tests are
+# test once more built with ThreadSanitizer (ROVI_TSAN); the window tests run one at a time
+# beside the other programs, the longest first. The slowest programs and tests are
 # listed at the end, then the time of each step and of the whole run (wall clock, and the
 # processor time of the step's programs). Long self-play and fuzz runs are in bench/.
 set -euo pipefail
@@ -40,7 +43,7 @@ step() {
 
 scripts/setup.sh
 step "setup"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON -DROVI_LINETABLES=ON >/dev/null
 cmake --build build/test -j"$jobs"
 step "sanitizer build"
 # Every core fuzzes a target of its own.
