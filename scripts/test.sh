@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+# The test build keeps line tables only for its debug information (ROVI_LINETABLES): the
+# reports still name file, routine and line, and the compiles are quicker.
 # Every reader of outside input is fuzzed for a few seconds (scripts/fuzz.sh, FUZZ_SECONDS
 # each); the error log's tests run once more in the optimised build the player gets
 # (build/optimised, only that test program), whose call stacks must name routines as well;
 # then ctest runs every test program as one process (the big ones as a few), every test after
 # the other, so that state one test leaves behind for the next shows, and the music thread's
-# test once more built with ThreadSanitizer (ROVI_TSAN). The slowest programs and tests are
-# listed at the end, then the time of each step and of the whole run (wall clock, and the
-# processor time of the step's programs). Long self-play and fuzz runs are in bench/.
+# test once more built with ThreadSanitizer (ROVI_TSAN). The window tests run one at a time,
+# the longest first, from as soon as the program is built (beside the rest of the build); the
+# processor time of their programs counts in the step that waits for them. The slowest
+# programs and tests are listed at the end, then the time of each step and of the whole run
+# (wall clock, and the processor time of the step's programs). Long self-play and fuzz runs
+# are in bench/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -40,7 +45,18 @@ step() {
 
 scripts/setup.sh
 step "setup"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON -DROVI_LINETABLES=ON >/dev/null
+# The window tests spend most of their time waiting for the program's frames: they start as
+# soon as the program and their own test programs are built, one after the other, and run
+# beside the rest of the build, the fuzzing and the other tests (label "window").
+cmake --build build/test -j"$jobs" --target rovi_window_tests
+step "program build"
+rm -rf build/test/gtest-xml
+# A process group of their own, so that a run that stops early ends them too.
+(cd build/test && GTEST_OUTPUT="xml:$PWD/gtest-xml/" exec setsid ctest --output-on-failure -L window \
+   >ctest-window.log 2>&1) &
+windowtests=$!
+trap 'rm -f "$timesfile"; kill -- -"$windowtests" 2>/dev/null || true' EXIT
 cmake --build build/test -j"$jobs"
 step "sanitizer build"
 # Every core fuzzes a target of its own.
@@ -54,13 +70,17 @@ cmake --build build/optimised -j"$jobs" --target test_errorlog >/dev/null
 step "optimised error log"
 
 cd build/test
-rm -rf gtest-xml
 status=0
-GTEST_OUTPUT="xml:$PWD/gtest-xml/" ctest --output-on-failure -j"$jobs" | tee ctest.log || status=$?
+GTEST_OUTPUT="xml:$PWD/gtest-xml/" ctest --output-on-failure -j"$jobs" -LE window | tee ctest.log || status=$?
 step "ctest"
+echo "== the window tests (started after the program build)"
+wait "$windowtests" || status=1
+cat ctest-window.log
+step "window tests' rest"
 
 echo "== slowest test programs"
-sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' ctest.log | sort -rn | awk 'NR <= 8'
+sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' ctest.log ctest-window.log | sort -rn |
+  awk 'NR <= 8'
 echo "== slowest tests"
 sed -n 's/.*<testcase name="\([^"]*\)".* time="\([0-9.]*\)".* classname="\([^"]*\)".*/\2 \3.\1/p' gtest-xml/*.xml 2>/dev/null |
   sort -rn | awk 'NR <= 15'

@@ -24,7 +24,7 @@ namespace {
 // Smoke runs (tests): ROVI_EXIT_AFTER_FRAMES ends the program after that many frames and
 // prints the hook codes it saw, in order (leave calls aside), and every message box it showed;
 // ROVI_FRAME_DELAY_MS makes each frame take that long (a slow machine); ROVI_SCREEN_DUMP names
-// a file that gets the screen report (shell/screendump.h) every few frames.
+// a file that gets the screen report (shell/screendump.h) every frame.
 long envnumber(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::atol(v) : 0;
@@ -67,8 +67,7 @@ int runmainform() {
       }
       if (x == korvex::kHookFrame && sys::raiserequested()) platform::raise_window();
       form.FormMouseWheelDown(x, y);
-      if (x == korvex::kHookFrame && !dump.empty() && form.built() && ++dumpframes % 4 == 0)
-        writescreenreport(app, form, dump, dumpframes);
+      if (x == korvex::kHookFrame && !dump.empty() && form.built()) writescreenreport(app, form, dump, ++dumpframes);
       if (x != korvex::kHookFrame || limit <= 0) return;
       if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       if (app.haselement(app.msgdialog, app.msgtext) && app.dialog(app.msgdialog).visible) {

@@ -1,5 +1,6 @@
 #include "shell/screendump.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/sys/text.h"
 #include "platform/window.h"
 #include "shell/glapp.h"
+#include "tableview/picking.h"
 
 namespace Unit1 {
 
@@ -34,6 +36,38 @@ void line(std::string& out, std::initializer_list<long> numbers, const std::stri
   }
   if (!tail.empty()) out += ' ' + tail;
   out += '\n';
+}
+
+// The human's hand, a card a line: its index, whether the rules allow it now, the screen
+// pixel where a click takes it (-1 -1 when none: not the player's turn, a card the rules do
+// not allow, or covered), and the bounds of the card as drawn, in screen pixels.
+void handcards(std::string& out, int left, int top) {
+  const central::TCG& cg = central::cg;
+  const typen::TSpieler& hand = glu::stacks[1];
+  const bool turn = cg.gs.allowcard && cg.gs.akspieler == 1 && glu::aStatus == glu::asPick;
+  for (int i = 1; i <= hand.anz && i <= 48; ++i) {
+    float lox = 0, loy = 0, hix = 0, hiy = 0;
+    bool placed = true;
+    for (const float u : {0.0f, 1.0f})
+      for (const float v : {0.0f, 1.0f}) {
+        float x = 0, y = 0;
+        if (!glu::cardscreenpoint(1, i, u, v, x, y)) {
+          placed = false;
+          continue;
+        }
+        const bool first = u == 0.0f && v == 0.0f;
+        lox = first ? x : std::min(lox, x), hix = first ? x : std::max(hix, x);
+        loy = first ? y : std::min(loy, y), hiy = first ? y : std::max(hiy, y);
+      }
+    if (!placed) continue;
+    const bool allowed = turn && glu::cardallowed(hand.slot[i]);
+    int px = -1, py = -1;
+    if (allowed && glu::cardpickpoint(1, i, px, py)) px += left, py += top;
+    else px = py = -1;
+    out += "card ";
+    line(out, {long(i), long(allowed), long(px), long(py), left + std::lround(lox), top + std::lround(loy),
+               left + std::lround(hix), top + std::lround(hiy)});
+  }
 }
 
 }  // namespace
@@ -75,6 +109,7 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
     if (app.dialog(d).inuse && app.dialog(d).fade.direction != 0) ++fading;
   out += "fading ";
   line(out, {fading});
+  handcards(out, left, top);
 
   // Every element the hit test would take: dialog, element, type, parent, checked, then its
   // place in screen pixels x0 y0 x1 y1, then its caption (a selector's chosen entry).

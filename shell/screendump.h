@@ -1,9 +1,10 @@
 #pragma once
 // A test hook of the running program: with ROVI_SCREEN_DUMP naming a file, the program writes
-// after every few frames what a player sees and may click: the window's place, the state of
-// the game, every clickable element of the visible dialogs with its place on the screen and
-// its caption, the open message box, the result list's rows, the local player's hand, the
-// pointer as the program last saw it and the number of dialogs still fading.
+// after every frame what a player sees and may click: the window's place, the state of the
+// game, every clickable element of the visible dialogs with its place on the screen and its
+// caption, the open message box, the result list's rows, the local player's hand with each
+// card's bounds and the place a click takes it, the pointer as the program last saw it and
+// the number of dialogs still fading.
 // Tests that drive the real window with synthetic clicks read it to find where to click.
 #include <string>
 

@@ -217,16 +217,12 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
         tablepic = screenshot("table");
         tablewin = {s.left, s.top, s.width, s.height};
       }
-      // The hand lies along the lower edge: the pointer goes over it until the table input
-      // names a hovered card, which the click then plays; a card the rules refuse leaves the
-      // turn open and the next card is tried.
+      // The pointer goes onto a card the rules allow, where the screen report says a click
+      // takes it; once the table input names the hovered card, the click plays it. A card
+      // refused leaves the turn open and the next card is tried.
       if (refused) --cardsplayed;
       if (s.hover == 0 || refused) {
-        const int steps = 24, rows[] = {97, 93, 88, 82};
-        const int x = s.left + s.width * (4 + (nextslot % steps) * 22 / steps) / 30;
-        const int y = s.top + s.height * rows[(nextslot / steps) % 4] / 100;
-        xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
-        ++nextslot;
+        windowtest::pointathand(s, nextslot);
         pace.acted(s);
         continue;
       }

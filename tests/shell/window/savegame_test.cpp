@@ -193,7 +193,7 @@ struct SaveRun {
       return;
     }
     if (stage == kPlayAfter && !loadshot) loadshot = screenshot("loaded");
-    // The pointer goes over the hand until a card is hovered, which the click then plays.
+    // The pointer goes onto a card the rules allow; once it is hovered, the click plays it.
     if (s.hover == 0) {
       windowtest::pointathand(s, nextslot);
       pace.acted(s);

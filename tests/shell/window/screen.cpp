@@ -75,6 +75,10 @@ std::optional<Screen> readscreen(const std::string& path) {
       const size_t bar = rest.find(" | ");
       s.boxtitle = rest.substr(1, bar == std::string::npos ? std::string::npos : bar - 1);
       if (bar != std::string::npos) s.boxtext = rest.substr(bar + 3);
+    } else if (key == "card") {
+      HandCard c;
+      is >> c.index >> c.allowed >> c.px >> c.py >> c.x0 >> c.y0 >> c.x1 >> c.y1;
+      s.cards.push_back(c);
     } else if (key == "row") {
       std::string rest;
       std::getline(is, rest);
@@ -185,6 +189,18 @@ std::optional<Element> answer(const Screen& s) {
 }
 
 void pointathand(const Screen& s, int& slot) {
+  std::vector<HandCard> playable;
+  for (const HandCard& c : s.cards)
+    if (c.allowed && c.px >= 0) playable.push_back(c);
+  if (!playable.empty()) {
+    const HandCard& c = playable[size_t(slot) % playable.size()];
+    // A pointer that does not move is not picked again: when it already stands there (the
+    // card before was played from the same place), it goes two pixels aside.
+    const bool there = s.left + s.pointerx == c.px && s.top + s.pointery == c.py;
+    xdo("mousemove --sync " + std::to_string(c.px + (there ? 2 : 0)) + " " + std::to_string(c.py + (there ? 2 : 0)));
+    ++slot;
+    return;
+  }
   const int steps = 24, rows[] = {97, 93, 88, 82};
   const int x = s.left + s.width * (4 + (slot % steps) * 22 / steps) / 30;
   const int y = s.top + s.height * rows[(slot / steps) % 4] / 100;

@@ -22,6 +22,12 @@ struct Element {
   int cy() const { return (y0 + y1) / 2; }
 };
 
+// A card of the player's hand: its index, whether the rules allow it now, the screen pixel
+// where a click takes it (-1 -1: none), and its bounds on the screen.
+struct HandCard {
+  int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // One screen report of the program.
 struct Screen {
   long frame = -1;
@@ -40,6 +46,7 @@ struct Screen {
   std::string boxtitle, boxtext;
   bool box = false;
   std::vector<std::string> rows;
+  std::vector<HandCard> cards;
 
   bool shows(int d) const;
   std::optional<Element> find(int d, const std::string& caption) const;
@@ -116,8 +123,10 @@ std::optional<Element> boxbutton(const Screen& s);
 // The answer to the action menu's question: "Weiter" (the player leaves the game to the
 // others), else the first button offered.
 std::optional<Element> answer(const Screen& s);
-// Moves the pointer to the next place over the hand along the lower edge (`slot` counts the
-// places tried), until the table input names a hovered card.
+// Moves the pointer onto a card of the hand the rules allow, at the place the screen report
+// gives for it (`slot` counts the cards tried, so a card refused makes way for the next);
+// when the report offers none, to the next place over the hand along the lower edge. The
+// test clicks once the table input names the hovered card.
 void pointathand(const Screen& s, int& slot);
 
 }  // namespace windowtest
