@@ -24,8 +24,6 @@ constexpr int gidpoker = 8;
 
 void (*warnbox)(const std::string&) = nullptr;
 
-bool inrange(typen::TCard c) { return c.suit >= 1 && c.suit <= 4 && c.rank >= 1 && c.rank <= 14; }
-
 // Exchange sort of places start..start+count-1 of a container of anz items (count 0: the
 // whole container): a neighbour pair (i, i+1) stays when later(i) -- item i+1 worth more
 // than item i -- equals the order flag, else exchange(i) swaps it.
@@ -37,9 +35,16 @@ void exchangesort(int anz, int start, int count, int order, Later later, Exchang
   }
   sys::checkrange(start, 1, anz + 1, "sort start");
   sys::checkrange(start + count - 1, start - 1, anz, "sort end");
-  for (int pass = 1; pass < count; ++pass)
+  for (int pass = 1; pass < count; ++pass) {
+    bool exchanged = false;
     for (int i = start; i < start + count - 1; ++i)
-      if (later(i) != (order == 1)) exchange(i);
+      if (later(i) != (order == 1)) {
+        exchange(i);
+        exchanged = true;
+      }
+    // A pass without an exchange leaves every later pass the same places: done.
+    if (!exchanged) break;
+  }
 }
 
 template <class H, class Worth>
@@ -115,21 +120,15 @@ int TRandom::below(int n) {
 
 // --- card value tables -------------------------------------------------------------------
 
-int32_t prlwert(typen::TCard c) {
-  if (!inrange(c)) {
-    warn("ACHTUNG! gtool.prlwert: Bereichsfehler beim Lesen des Prioritätswerts von f,t: " +
-         std::to_string(c.suit) + "," + std::to_string(c.rank));
-    return 0;
-  }
-  return valuetab[c.suit][c.rank];
+int32_t prlwertoutside(typen::TCard c) {
+  warn("ACHTUNG! gtool.prlwert: Bereichsfehler beim Lesen des Prioritätswerts von f,t: " +
+       std::to_string(c.suit) + "," + std::to_string(c.rank));
+  return 0;
 }
 
-bool worthmore(const TValueTab& tab, typen::TCard a, typen::TCard b, const char* routine) {
-  if (!inrange(a) || !inrange(b)) {
-    warn(std::string("ATTENTION! ") + routine + ": range error while comparing card values");
-    return false;
-  }
-  return tab[a.suit][a.rank] > tab[b.suit][b.rank];
+bool worthmoreoutside(const char* routine) {
+  warn(std::string("ATTENTION! ") + routine + ": range error while comparing card values");
+  return false;
 }
 
 bool mehrwertn(typen::TCard a, typen::TCard b) { return worthmore(valuetab, a, b, "gtool.mehrwertn"); }
@@ -137,15 +136,15 @@ bool mehrwertn(typen::TCard a, typen::TCard b) { return worthmore(valuetab, a, b
 bool mehrwertn0(typen::TCard a, typen::TCard b) { return worthmore(valuetab0, a, b, "gtool.mehrwertn0"); }
 
 void sorthand(typen::THand& h, int start, int count, int order) {
-  bubblesort(h, start, count, order, mehrwertn);
+  bubblesort(h, start, count, order, [](typen::TCard a, typen::TCard b) { return mehrwertn(a, b); });
 }
 
 void sorthand0(typen::THand& h, int start, int count, int order) {
-  bubblesort(h, start, count, order, mehrwertn0);
+  bubblesort(h, start, count, order, [](typen::TCard a, typen::TCard b) { return mehrwertn0(a, b); });
 }
 
 void sorthand64(typen::THand64& h, int start, int count, int order) {
-  bubblesort(h, start, count, order, mehrwertn);
+  bubblesort(h, start, count, order, [](typen::TCard a, typen::TCard b) { return mehrwertn(a, b); });
 }
 
 // --- small card helpers ------------------------------------------------------------------
@@ -182,7 +181,7 @@ void sortstack(typen::TSpieler& s, int start, int count, int order) {
 }
 
 void sortstack0(typen::TSpieler& s, int start, int count, int order) {
-  stacksort(s, start, count, order, mehrwertn0);
+  stacksort(s, start, count, order, [](typen::TCard a, typen::TCard b) { return mehrwertn0(a, b); });
 }
 
 int sortpos(const typen::TSpieler& s, typen::TCard c) {

@@ -65,12 +65,28 @@ using TValueTab = typen::Arr<typen::Arr<int32_t, 1, 14>, 1, 4>;
 extern TValueTab valuetab;
 extern TValueTab valuetab0;
 
+// Does the card have a place in the value tables (suit 1..4, rank 1..14)?
+inline bool intable(typen::TCard c) { return c.suit >= 1 && c.suit <= 4 && c.rank >= 1 && c.rank <= 14; }
+
+// The reports of prlwert and worthmore for a card outside the table; they give 0 and false.
+int32_t prlwertoutside(typen::TCard c);
+bool worthmoreoutside(const char* routine);
+
 // valuetab of the card; a suit outside 1..4 or a rank outside 1..14 is reported and gives 0.
-int32_t prlwert(typen::TCard c);
+// Inline, as worthmore: the computer players read them millions of times a match.
+inline int32_t prlwert(typen::TCard c) {
+  if (!intable(c)) [[unlikely]]
+    return prlwertoutside(c);
+  return valuetab.v[c.suit - 1].v[c.rank - 1];
+}
 
 // Is a worth more than b by the table? A rank or suit outside the table is reported (naming
 // `routine`) and answers false.
-bool worthmore(const TValueTab& tab, typen::TCard a, typen::TCard b, const char* routine);
+inline bool worthmore(const TValueTab& tab, typen::TCard a, typen::TCard b, const char* routine) {
+  if (!intable(a) || !intable(b)) [[unlikely]]
+    return worthmoreoutside(routine);
+  return tab.v[a.suit - 1].v[a.rank - 1] > tab.v[b.suit - 1].v[b.rank - 1];
+}
 
 // The comparisons of two card slots (by valuetab), two cards (by valuetab) and two cards
 // (by valuetab0).

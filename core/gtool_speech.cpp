@@ -298,13 +298,18 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
   bool wait = false;
   std::string text;           // goes with the queued phrase when the bubble has to wait
   std::string shown = phrase;  // what the bubble says
+  // Without a sound queue (the headless self-play) nothing is spoken: the voice files are not
+  // looked up, only what the bubble says is worked out.
+  const bool heard = central::soundcontainer != nullptr;
   if (code >= 1) {
-    if (central::soundcontainer && central::soundcontainer->tick(0) != 0) {
+    if (heard && central::soundcontainer->tick(0) != 0) {
       wait = true;
       text = phrase;
     }
-    const std::string path = voicepath(phrase, seat);
-    if (code == 1) {
+    const std::string path = heard ? voicepath(phrase, seat) : std::string();
+    if (!heard) {
+      // Nothing to queue.
+    } else if (code == 1) {
       std::string file = path;
       if (trickgame(game) && !voicefileexists(file)) {
         const std::string shared = sharedfolderpath(file);
@@ -325,7 +330,8 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
       std::string key = phrase;
       if (l.spokenkey) l.spokenkey(key, path);
       speakparts(key, seat, text);
-    } else if (code >= 10 && code <= 99) {
+    }
+    if (code >= 10 && code <= 99) {
       std::string entry =
           central::screader ? central::screader->pick(code, speech::voiceofseat(seat)) : std::string();
       if (game == 15 && !entry.empty() && entry[0] == 'X' && entry.size() <= 4) {
@@ -335,7 +341,7 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
       std::string completed = entry;
       if (const size_t mark = entry.find('%'); mark != std::string::npos) completed.replace(mark, 1, phrase);
       if (wait) text = completed;
-      const std::string entrypath = voicepath(entry, seat);
+      const std::string entrypath = heard ? voicepath(entry, seat) : std::string();
       std::string file = path;
       if (code == 23 && entry.ends_with("%?") && file.size() >= 4) file.insert(file.size() - 4, "_");
       shown = speakentry(entry, phrase, file, entrypath, code, seat, text);

@@ -85,10 +85,13 @@ void settrumps() {
   for (int suit = 1; suit <= 4; ++suit)
     for (int rank = 1; rank <= 14; ++rank) gtool::valuetab[suit][rank] = 0;
   THand trumps;
+  bool trump[5][15] = {};  // by suit and rank: made a trump above
   int counter = 25;
-  auto give = [&](int rank, int suit, bool trump) {
+  auto give = [&](int rank, int suit, bool trumpcard) {
     gtool::valuetab[suit][rank] = --counter;
-    if (trump) skat_1::handaddk(trumps, skat_1::makecard(rank, suit));
+    if (!trumpcard) return;
+    skat_1::handaddk(trumps, skat_1::makecard(rank, suit));
+    trump[suit][rank] = true;
   };
   if (dulletrump) give(r10, typen::sHearts, true);
   if (queenstrump)
@@ -102,11 +105,11 @@ void settrumps() {
     }
   for (int suit = 1; suit <= 4; ++suit)
     for (const int rank : {rAce, r10, rKing, rQueen, rJack, r9})
-      if (!skat_1::contains(trumps, skat_1::makecard(rank, suit))) give(rank, suit, false);
+      if (!trump[suit][rank]) give(rank, suit, false);
   if (b.schweine) {
     // Both foxes become the highest trumps.
     gtool::valuetab[typen::sDiamonds][rAce] = 100;
-    if (!skat_1::contains(trumps, fox)) skat_1::handaddk(trumps, fox);
+    if (!trump[fox.suit][fox.rank]) skat_1::handaddk(trumps, fox);
   }
   b.trumps = trumps;
 }
@@ -116,24 +119,32 @@ void rebuildtrumps() { settrumps(); }
 namespace {
 
 // The computer players ask istrump millions of times a match: it reads a mask of ranks per
-// suit, rebuilt whenever the trump set differs from the one the mask was made from.
+// suit, rebuilt whenever the trump set differs from the one the mask was made from. The check
+// and the look-up are inlined into every question here; only the rebuild is a call.
 static_assert(sizeof(TCard) == sizeof(uint32_t));
 
 struct TrumpMask {
   int16_t anz = -1;
   uint32_t cells[typen::maxhand] = {};
   uint16_t ranks[16] = {};  // by suit: bit r for rank r
+  // By card class 0..15 (a suit, or sTrumps), then by suit: the ranks of that suit whose
+  // cards are of the class.
+  uint16_t inclass[16][16] = {};
 
   bool current(const THand& t) const {
     if (t.anz != anz) return false;
     // Up to 16 trumps: the first 16 cells in one go (cells past the count only ever cost a
     // needless rebuild).
     if (anz <= 16) {
-      uint64_t now[8], was[8];
-      std::memcpy(now, t.k.v, sizeof now);
-      std::memcpy(was, cells, sizeof was);
+      const auto* now = reinterpret_cast<const unsigned char*>(t.k.v);
+      const auto* was = reinterpret_cast<const unsigned char*>(cells);
       uint64_t differ = 0;
-      for (int i = 0; i < 8; ++i) differ |= now[i] ^ was[i];
+      for (int i = 0; i < 64; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, now + i, sizeof a);
+        std::memcpy(&b, was + i, sizeof b);
+        differ |= a ^ b;
+      }
       return differ == 0;
     }
     // Without a branch per cell, so that the compiler compares many cells at once: a library
@@ -146,7 +157,7 @@ struct TrumpMask {
     }
     return differ == 0;
   }
-  void build(const THand& t) {
+  [[gnu::noinline]] void build(const THand& t) {
     anz = t.anz;
     std::memcpy(cells, t.k.v, sizeof(uint32_t) * 16);
     std::fill(std::begin(ranks), std::end(ranks), uint16_t{0});
@@ -155,32 +166,42 @@ struct TrumpMask {
       std::memcpy(&cells[i - 1], &c, sizeof c);
       if (c.suit < 16 && c.rank < 16) ranks[c.suit] = uint16_t(ranks[c.suit] | (1u << c.rank));
     }
+    // A trump is of the class sTrumps, any other card of its suit's class.
+    for (int cls = 0; cls < 16; ++cls)
+      for (int suit = 0; suit < 16; ++suit)
+        inclass[cls][suit] = uint16_t((cls == typen::sTrumps ? ranks[suit] : 0) | (cls == suit ? ~ranks[suit] : 0));
   }
 };
 
 // The mask of the current trump set; null when the set's count is out of range.
-const TrumpMask* trumpmask() {
+[[gnu::always_inline]] inline const TrumpMask* trumpmask() {
   const THand& t = block().trumps;
-  if (t.anz < 0 || t.anz > typen::maxhand) return nullptr;
+  if (t.anz < 0 || t.anz > typen::maxhand) [[unlikely]]
+    return nullptr;
   thread_local TrumpMask mask;
-  if (!mask.current(t)) mask.build(t);
+  if (!mask.current(t)) [[unlikely]]
+    mask.build(t);
   return &mask;
 }
 
 bool masked(const TrumpMask& mask, TCard c) { return (mask.ranks[c.suit] >> c.rank) & 1u; }
 
+// A card the mask covers: suit and rank below 16.
+bool inmask(TCard c) { return c.suit < 16 && c.rank < 16; }
+
 }  // namespace
 
 bool istrump(TCard c) {
-  const TrumpMask* mask = c.suit < 16 && c.rank < 16 ? trumpmask() : nullptr;
-  return mask ? masked(*mask, c) : skat_1::contains(block().trumps, c);
+  if (inmask(c))
+    if (const TrumpMask* mask = trumpmask()) return masked(*mask, c);
+  return skat_1::contains(block().trumps, c);
 }
 
 void suitclasses(const THand& h, int* out) {
   const TrumpMask* mask = trumpmask();
   for (int i = 1; i <= h.anz; ++i) {
     const TCard c = h.k[i];
-    const bool trump = mask && c.suit < 16 && c.rank < 16 ? masked(*mask, c) : istrump(c);
+    const bool trump = mask && inmask(c) ? masked(*mask, c) : istrump(c);
     out[i - 1] = trump ? int(typen::sTrumps) : int(c.suit);
   }
 }
@@ -188,29 +209,36 @@ void suitclasses(const THand& h, int* out) {
 int countsuitclass(const THand& h, int cls) {
   const TrumpMask* mask = trumpmask();
   if (mask && h.anz >= 0 && h.anz <= typen::maxhand) {
-    // One pass without a branch per card; a card out of the mask's range takes the long way.
+    // One pass without a branch per card: a card counts when its rank is in the class's
+    // ranks of its suit. A card out of the mask's range takes the long way below; no card in
+    // the range is of a class outside 0..15.
+    static constexpr uint16_t none[16] = {};
+    const uint16_t* member = cls >= 0 && cls < 16 ? mask->inclass[cls] : none;
     int n = 0;
     unsigned outside = 0;
     for (int i = 0; i < h.anz; ++i) {
       const TCard c = h.k.v[i];
       outside |= unsigned(c.suit | c.rank) & ~15u;
-      const bool trump = (mask->ranks[c.suit & 15] >> (c.rank & 15)) & 1u;
-      n += (trump ? int(typen::sTrumps) : int(c.suit)) == cls;
+      n += (member[c.suit & 15] >> (c.rank & 15)) & 1u;
     }
     if (outside == 0) return n;
   }
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) {
     const TCard c = h.k[i];
-    const bool trump = mask && c.suit < 16 && c.rank < 16 ? masked(*mask, c) : istrump(c);
+    const bool trump = mask && inmask(c) ? masked(*mask, c) : istrump(c);
     n += (trump ? int(typen::sTrumps) : int(c.suit)) == cls;
   }
   return n;
 }
 
 int trumpcount(const THand& h) {
+  const TrumpMask* mask = trumpmask();
   int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += istrump(h.k[i]);
+  for (int i = 1; i <= h.anz; ++i) {
+    const TCard c = h.k[i];
+    n += mask && inmask(c) ? masked(*mask, c) : istrump(c);
+  }
   return n;
 }
 

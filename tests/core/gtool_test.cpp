@@ -11,7 +11,7 @@ using namespace cardtest;
 using namespace gtool;
 
 // Gives every card of the set its value in the table, in set order: k[i] is worth values[i].
-void rate(TValueTab& tab, const THand& h, std::initializer_list<int> values) {
+void rate(TValueTab& tab, const THand& h, const std::vector<int>& values) {
   int i = 1;
   for (int v : values) {
     tab[h.k[i].suit][h.k[i].rank] = v;
@@ -112,6 +112,27 @@ TEST_F(Cards, DescendingSortKeepsEqualCardsInOrderAndMovesTags) {
   rate(valuetab, h, {1, 7, 1, 7, 1});
   sorthand(h, 1, 0, 0);
   EXPECT_EQ(show(h, true), "Ah#2 Ah#4 7c#1 8c#3 9c#5");
+}
+
+// The ascending sort exchanges equal neighbours too, so where equal cards end up depends on
+// every pass being run over the whole range; a set already in order is left as it is.
+TEST_F(Cards, AscendingSortRunsEveryPassOverEqualCards) {
+  struct Case {
+    const char* cards;
+    std::vector<int> values;
+    const char* sorted;
+  } cases[] = {
+      {"Ah#1 Ah#2 Kc#3", {7, 7, 3}, "Kc#3 Ah#1 Ah#2"},
+      {"Kc#1 Ah#2 Ah#3 Ah#4", {3, 7, 7, 7}, "Kc#1 Ah#2 Ah#3 Ah#4"},
+      {"7c#1 8c#2 9c#3 Tc#4", {1, 2, 3, 4}, "7c#1 8c#2 9c#3 Tc#4"},
+      {"Tc#1 9c#2 8c#3 7c#4", {4, 3, 2, 1}, "7c#4 8c#3 9c#2 Tc#1"},
+  };
+  for (const Case& c : cases) {
+    THand h = hand(c.cards);
+    rate(valuetab, h, c.values);
+    sorthand(h, 1, 0, 1);
+    EXPECT_EQ(show(h, true), c.sorted) << c.cards;
+  }
 }
 
 TEST_F(Cards, AceslowInPoker) {

@@ -353,6 +353,24 @@ TEST_F(Speaking, TableEntriesPutThePhraseInPlaceOfThePercent) {
   EXPECT_EQ(queued(), std::vector<std::string>{two("Ich.wav")});
 }
 
+// Without a sound queue (the headless self-play) no voice file is looked up, but the bubble
+// says what it says with sound.
+TEST_F(Speaking, WithoutASoundQueueTheBubbleStillSaysThePhrase) {
+  central::soundcontainer.reset();
+  struct Case {
+    const char* phrase;
+    int code;
+    const char* shown;
+  } cases[] = {
+      {"Weiter", 1, "?Weiter"},  {"Ich", 25, "?Ich auch"}, {"Weiter", 24, "?Ich sag Weiter"},
+      {"Anna", 22, "?Anna?"},    {"Herz solo", 4, "?Herz solo"}, {"Eichel-Solo", 101, "?Eichel-Solo"},
+  };
+  for (const Case& c : cases) {
+    gtool::speak(c.phrase, 2, c.code, false);
+    EXPECT_EQ(lastcaption(), c.shown) << c.phrase << " " << c.code;
+  }
+}
+
 TEST_F(Speaking, QuestionEntriesPlayTheQuestionForm) {
   for (int code : {22, 23}) {
     gtool::speak("Anna", 2, code, false);
