@@ -120,6 +120,18 @@ TEST_F(WiredLinks, TheStartInstallsEveryInterface) {
   EXPECT_NE(central::installed<central::ITexts>(), nullptr);
 }
 
+// The end of the program takes its answers out again: nothing asks a freed main form.
+TEST_F(WiredLinks, TheEndTakesTheAnswersOut) {
+  ASSERT_NE(central::installed<central::IForm>(), nullptr);
+  program_.stop();
+  EXPECT_EQ(central::installed<central::IForm>(), nullptr);
+  EXPECT_EQ(central::installed<central::IView>(), nullptr);
+  EXPECT_EQ(central::installed<central::IChips>(), nullptr);
+  EXPECT_EQ(central::installed<central::IRules>(), nullptr);
+  EXPECT_EQ(central::installed<central::ITexts>(), nullptr);
+  EXPECT_EQ(central::form().picture("f_x.jpg"), -1) << "the neutral form answers";
+}
+
 TEST_F(WiredLinks, TheStartLeavesOnlyTheListedSlotsEmpty) {
   std::set<std::string> listed;
   for (const TEmptySlot& s : emptybydesign()) {
