@@ -8,13 +8,10 @@
 #include "core/ingamepanel.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 
 namespace central {
-namespace {
-MenuLinks thelinks;
-}  // namespace
-
 namespace menukit {
 
 using Buttons = std::vector<std::pair<std::string, int>>;
@@ -29,7 +26,7 @@ std::string between(const std::string& before, const std::string& value, const s
 }
 
 // The suit's name in the card-face style of the display options.
-std::string suit(int k) { return thelinks.suitname ? thelinks.suitname(k) : gtool::suitname(k); }
+std::string suit(int k) { return texts().suitname(k); }
 std::string money(int32_t amount) { return links().moneytext ? linkmoney(amount) : std::to_string(amount); }
 
 TGameState& gs() { return cg.gs; }
@@ -104,7 +101,6 @@ bool gamerow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
 
 void set8(const std::vector<std::pair<std::string, int>>& buttons) {
   TGameState& g = cg.gs;
@@ -154,12 +150,11 @@ void TCG::actionmenu(int kind) {
 
   if (!gamerow(kind) && kind == 37) menu(0, 1, {{keyed("f_dialog_weiter"), 37}});
 
-  if (thelinks.situationhelp) thelinks.situationhelp();
+  rules().situationhelp();
   // A network game asks the local player: the game menu and its neighbours make way for the
   // table.
-  if (isnetgame() && g.akspieler == 1 && ask(thelinks.gamemenuvisible) && (g.allowcard || g.allowpick || g.menuopen) &&
-      thelinks.clearview)
-    thelinks.clearview();
+  if (isnetgame() && g.akspieler == 1 && form().gamemenuvisible() && (g.allowcard || g.allowpick || g.menuopen))
+    form().clearview();
 }
 
 void TCG::hideactionmenu() {

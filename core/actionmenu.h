@@ -14,16 +14,8 @@
 
 namespace central {
 
-struct MenuLinks {
-  // --- cards and names -------------------------------------------------------------------------
-  std::function<std::string(int suit)> suitname;  // not set: the card-face style's (gtool::suitname)
-  // Runs after every menu: the help chapter of the question.
-  std::function<void()> situationhelp;
-  // A network game with seat 1 asked: the game menu is visible and gets out of the way.
-  std::function<bool()> gamemenuvisible;  // (false)
-  std::function<void()> clearview;
-};
-MenuLinks& menulinks();
+// What the menu asks outside the core (the suit names, the situation help, the network
+// game's menu) it asks through core/outside.h.
 
 // The rows of the action menu for a game's questions live in the game's folder
 // (games/<game>/<game>_menu.h), built with the helpers of core/menukit.h: each answers

@@ -17,6 +17,7 @@
 #include "core/skat_1.h"
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 
@@ -208,13 +209,11 @@ void reset_for_test() {
   thelinks = Links{};
   resultdialog() = TResultDialog{};
   resetgsblocks();
-  savelinks() = SaveLinks{};
+  resetoutside();
   resetgamehooks();
-  controllinks() = ControlLinks{};
   dealtime = 0;
   hudtime = 0;
   netport.reset();
-  menulinks() = MenuLinks{};
   resetsetup_for_test();
   resethelp_for_test();
   resetpanel();

@@ -11,6 +11,7 @@
 #include "core/glu.h"
 #include "core/k12container.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "framework/korvex.h"
 #include "platform/sys/clock.h"
@@ -23,8 +24,6 @@ uint64_t dealtime = 0;
 uint64_t hudtime = 0;
 
 namespace {
-
-ControlLinks thelinks;
 
 // Set while the rules step or a computer turn runs. A wait inside them (a message box, a
 // network wait) runs frames of its own, and those frames call TCG::step again: they keep
@@ -40,7 +39,6 @@ class BusyGuard {
 };
 
 bool yes(const std::function<bool()>& f, bool fallback) { return f ? f() : fallback; }
-int value(const std::function<int()>& f) { return f ? f() : 0; }
 
 int seatkind(int seat) { return seat >= 0 && seat <= 20 ? cg.seat[seat].kind : 0; }
 
@@ -84,7 +82,7 @@ void takenetmove() {
   if (!netmoveok(m, type, hand)) return;
   if (type == mtselection) {
     cg.gs.bl.selhand = hand;
-    if (thelinks.netselection) thelinks.netselection(hand);
+    rules().netselection(hand);
     cg.postmove(mtselection, m.res_i, m.res_ii, &cg.gs.bl.selhand, true);
   } else {
     cg.postmove(type, m.res_i, m.res_ii, nullptr, false);
@@ -111,7 +109,7 @@ class ProfileSection {
 // The outside moves of a frame: a move from the network, or a computer seat's turn.
 void outsidemoves() {
   TGameState& g = cg.gs;
-  if (g.elapsed < value(thelinks.computerdelay) || g.pending != 2 || g.tutorial) return;
+  if (g.elapsed < form().computerdelay() || g.pending != 2 || g.tutorial) return;
   const int ak = g.akspieler;
   const int kind = seatkind(ak);
   const bool net = isnetgame();
@@ -127,7 +125,7 @@ void outsidemoves() {
       cg.postmove(mtbutton, 0, g.btnvalue[1], nullptr, true);
     } else if (netport->turntimerrunning() && netport->turnwarning() == 100 && !netport->iswaitphase() &&
                ak == 1) {
-      if (thelinks.randommove) thelinks.randommove(true);
+      rules().randommove(true);
     }
   }
   // A move that came in this frame ends the question.
@@ -137,7 +135,7 @@ void outsidemoves() {
   if (!(kind == 1 || (kind == 2 && dropped(ak) && !waitphase()))) return;
   if (net && !netport->isactinghost() && !(ak == 1 && yes(links().autoplay, false))) return;
   if (ak == 1) {
-    const uint64_t wait = 2 * uint64_t(std::max(0, value(thelinks.paneldelay)));
+    const uint64_t wait = 2 * uint64_t(std::max(0, form().paneldelay()));
     if (ticks() < hudtime + wait) return;
   }
   {
@@ -151,7 +149,7 @@ void outsidemoves() {
     if (playcardai()) {
       // the game's object has played
     } else if (h.traits.randomplayers) {
-      if (thelinks.randommove) thelinks.randommove(false);
+      rules().randommove(false);
     } else if (!h.traits.cardaiobjects && h.aiturn) {
       h.aiturn();
     }
@@ -166,12 +164,12 @@ void outsidemoves() {
 bool stepmayrun(uint64_t now) {
   const TGameState& g = cg.gs;
   if (screenmode == 2) return false;
-  if (yes(thelinks.paused, false)) return false;
+  if (form().paused()) return false;
   if (g.soundbusy) return false;
   if (currenthooks().traits.dealpause && g.gamecount <= 0 && now <= dealtime + 500)
     return false;
-  if (yes(thelinks.chipsmoving, false)) return false;
-  if (g.tutorial && !yes(thelinks.tutorialgo, true)) return false;
+  if (chips().chipsmoving()) return false;
+  if (g.tutorial && !rules().tutorialgo()) return false;
   return g.pending == 0 && g.bubbleactive == 0 && g.animwait == 0;
 }
 
@@ -184,9 +182,7 @@ bool buttonoffered(int v) {
   return false;
 }
 
-ControlLinks& controllinks() { return thelinks; }
-
-uint64_t ticks() { return thelinks.now ? thelinks.now() : sys::ticks(); }
+uint64_t ticks() { return clocklink() ? clocklink()() : sys::ticks(); }
 
 bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
   const TGameState& g = cg.gs;
@@ -272,7 +268,7 @@ void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bo
       netport->sendmove(type, res_i, res_ii, type == mtselection ? &gs.bl.selhand : nullptr);
   }
 
-  if (accepted && thelinks.nameplatetimer) thelinks.nameplatetimer();
+  if (accepted) view().nameplatetimer();
 }
 
 void TCG::awaitaction(int kind) {
@@ -318,7 +314,7 @@ void TCG::step() {
   }
   if (gs.akspieler == 1) {
     lasthover = 0;
-    if (before != 1 && thelinks.resetstarttime) thelinks.resetstarttime();
+    if (before != 1) form().resetstarttime();
   }
 }
 

@@ -23,31 +23,16 @@ enum : uint8_t {
   mtconsumed = 7,  // the rules mark a card move they have taken
 };
 
-// What the controller asks of units outside the core: the options, the framework, the
-// table view and the games' helpers. Filled at start; a link that is not set answers as
-// noted.
-struct ControlLinks {
-  std::function<uint64_t()> now;          // milliseconds (sys::ticks)
-  std::function<int()> computerdelay;     // ms a computer seat waits (0)
-  std::function<int()> paneldelay;        // ms; the computer playing seat 1 waits twice (0)
-  std::function<bool()> paused;           // the framework's pause flag (false)
-  std::function<bool()> chipsmoving;      // a poker chip is in motion (false)
-  std::function<bool()> tutorialgo;       // the tutorial lets the game go on (true)
-  std::function<void()> resetstarttime;   // the framework's idle clock starts again
-  std::function<void()> nameplatetimer;   // the table view restarts its name-plate timer
-  // Posts a random legal move for the seat on turn (timeout: the network turn ran out).
-  std::function<void(bool timeout)> randommove;
-  // Rommé and Canasta take a selection received from the network into their own records.
-  std::function<void(const typen::THand& selection)> netselection;
-};
-ControlLinks& controllinks();
+// What the controller asks of units outside the core it asks through their interfaces
+// (core/outside.h): the main form's pacing and pause, the chip stacks, the table view's name
+// plates, the rules' random move, the clock (central::clocklink).
 
 // Tick at which the running game started its deal; the games set it.
 extern uint64_t dealtime;
 // Tick of the last panel update (TCG::updatehud).
 extern uint64_t hudtime;
 
-// The clock the controller and the panel read.
+// The clock the controller and the panel read (central::clocklink, else sys::ticks).
 uint64_t ticks();
 
 // Checks a move from the network against the open question: it must be for the seat on

@@ -7,6 +7,7 @@
 #include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 
@@ -30,8 +31,7 @@ bool TAbstractCardAIImpl::loadstate(const std::string&) { return true; }
 
 void TAbstractCardAIImpl::play() {
   log("plays random KI");
-  const auto& randommove = central::controllinks().randommove;
-  if (randommove) randommove(false);
+  central::rules().randommove(false);
 }
 
 void TAbstractCardAIImpl::log(const std::string& text) const { frameworklog(ainame + ": " + text); }

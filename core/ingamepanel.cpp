@@ -9,6 +9,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "framework/korvex.h"
 
@@ -16,7 +17,6 @@ namespace central {
 namespace {
 
 TPanelIds theids = defaultpanelids();
-PanelLinks thelinks;
 
 int roundi(double v) { return int(std::nearbyint(v)); }
 
@@ -25,7 +25,6 @@ korvex::TKVXApplication* appwith(int dialog) {
   return app && app->diags.valid(dialog) ? app : nullptr;
 }
 
-bool yes(const std::function<bool()>& f, bool fallback) { return f ? f() : fallback; }
 
 bool meldgame() { return currenthooks().traits.meldgame; }
 
@@ -74,7 +73,7 @@ void showrow(korvex::TKVXApplication& app, int d, int n) {
   if (n == 4 && g.situation == 98) {
     // A betting question: check, raise and all-in only as the seat may.
     const auto may = [&](int permission) {
-      return thelinks.pokerallowed ? thelinks.pokerallowed(g.akspieler, permission) : true;
+      return chips().pokerallowed(g.akspieler, permission);
     };
     for (int k = 2; k <= 4; ++k) app.setenabled(d, menubuttonelement(4, k), may(k - 1) ? 1 : 0);
   }
@@ -117,11 +116,9 @@ TPanelIds defaultpanelids() {
 }
 
 TPanelIds& panelids() { return theids; }
-PanelLinks& panellinks() { return thelinks; }
 
 void resetpanel() {
   theids = defaultpanelids();
-  thelinks = PanelLinks{};
 }
 
 int menubuttonelement(int n, int k) {
@@ -179,12 +176,13 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
         if (n > 0) layoutrow(*app, d, n);
       }
       app->dialog(d).refx = 400;
-      if (thelinks.layoutdialog) thelinks.layoutdialog(d);
+      form().layoutdialog(d);
 
       if (gtool::isbetcode(gs.situation) && traits.betpanel != TGameTraits::nobetpanel) {
-        const auto& lay =
-            traits.betpanel == TGameTraits::betpanelown ? thelinks.layoutbetpanel : thelinks.layoutraisepanel;
-        if (lay) lay();
+        if (traits.betpanel == TGameTraits::betpanelown)
+          chips().layoutbetpanel();
+        else
+          chips().layoutraisepanel();
       } else if (!refreshonly) {
         for (int k = 1; k <= 4; ++k) app->setvisible(d, theids.raisepanel[k], 0);
       }
@@ -203,7 +201,7 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
   }
 
   if (!refreshonly) {
-    if (gameid == gidromme && thelinks.rommeselection) thelinks.rommeselection();
+    if (gameid == gidromme) rules().rommeselection();
     updatecontrols();
   }
 }
@@ -217,7 +215,7 @@ void TCG::updatecontrols() {
 
   if (currenthooks().traits.ownpanel) {
     for (int i = 1; i <= glu::playercount && i <= 6; ++i) {
-      const int last = thelinks.pokerlastaction ? thelinks.pokerlastaction(i) : 0;
+      const int last = chips().pokerlastaction(i);
       app->setvisible(d, spot(i), last != 7 ? 1 : 0);
     }
     return;
@@ -301,7 +299,7 @@ void TCG::layoutdialogs(bool resizing) {
     }
     if (!(gs.tutorial && resizing) && currenthooks().statuspictures) currenthooks().statuspictures();
   } else if (statuslayout == TGameTraits::statusrows) {
-    const int column = yes(thelinks.iswidescreen, true) ? 75 : 765;
+    const int column = form().iswidescreen() ? 75 : 765;
     const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
     for (int k = 1; k <= 5; ++k) {
       const int y = 535 - 55 * (k - 1);
@@ -311,7 +309,7 @@ void TCG::layoutdialogs(bool resizing) {
     app->settexture(d, p.markerpic[1], status(0));
   }
 
-  if (!resizing && thelinks.relayout) thelinks.relayout();
+  if (!resizing) form().relayout();
 }
 
 }  // namespace central

@@ -57,29 +57,10 @@ int menubuttonelement(int n, int k);
 // (gs.btncount buttons), 0 when it is none of them. The click on it posts btnvalue of it.
 int menubuttonof(int element);
 
-// What the panel asks of the framework, the table view and the games. A link that is not
-// set answers as noted.
-struct PanelLinks {
-  std::function<bool()> iswidescreen;            // the window is wider than 4:3 (true)
-  std::function<void(int dialog)> layoutdialog;  // lays one dialog out again (nothing)
-  std::function<void()> relayout;                // lays every dialog out again (nothing)
-  // Poker and Blackjack: the amount panels, the permissions 1..3 (check/call, raise, all
-  // in) and the last action code of a seat (7: out of the hand).
-  std::function<void()> layoutbetpanel;
-  std::function<void()> layoutraisepanel;
-  std::function<bool(int seat, int permission)> pokerallowed;  // (true)
-  std::function<int(int seat)> pokerlastaction;                // (0)
-  // Rommé: the selection of hand cards.
-  std::function<void()> rommeselection;
-  // The texture of a picture of the picture folder by its file name ("f_x.jpg"), as the
-  // main window has loaded it (-1: none).
-  std::function<int(const std::string& file)> picture;
-  // The main window's panel-visible flag: the panel is to be shown (false).
-  std::function<bool()> panelshown;
-};
-PanelLinks& panellinks();
+// What the panel asks of the main form (window shape, layout, pictures), of the chip games'
+// bet panels and of Rommé's selection it asks through core/outside.h.
 
-// The element numbers back to the main window's layout, no dialogs, no links.
+// The element numbers back to the main window's layout, no dialogs.
 void resetpanel();
 
 }  // namespace central

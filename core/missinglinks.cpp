@@ -2,15 +2,12 @@
 
 #include <functional>
 
-#include "core/actionmenu.h"
 #include "core/central.h"
-#include "core/controller.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/gtool_seatnames.h"
-#include "core/ingamepanel.h"
 #include "core/k12container.h"
-#include "core/savegame.h"
+#include "core/outside.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
 
@@ -35,14 +32,20 @@ constexpr size_t kslot = sizeof(std::function<void()>);
 static_assert(sizeof(central::Links) == 14 * kslot + sizeof(void*), "gamelinks: list every slot of central::Links");
 static_assert(sizeof(glu::Links) == 12 * kslot, "cardmovelinks: list every slot of glu::Links");
 static_assert(sizeof(speech::Links) == 33 * kslot, "speechlinks: list every slot of speech::Links");
-static_assert(sizeof(MenuLinks) == 4 * kslot, "menu: list every slot of MenuLinks");
 static_assert(sizeof(gtool::SeatNameLinks) == 10 * kslot, "seatnames: list every slot of gtool::SeatNameLinks");
 static_assert(sizeof(SetupLinks) == 33 * kslot, "setup: list every slot of SetupLinks");
-static_assert(sizeof(ControlLinks) == 10 * kslot, "control: list every slot of ControlLinks");
 static_assert(sizeof(gtool::RandomLinks) == 6 * kslot, "randommove: list every slot of gtool::RandomLinks");
-static_assert(sizeof(SaveLinks) == 6 * kslot, "saves: list every slot of SaveLinks");
-static_assert(sizeof(PanelLinks) == 10 * kslot, "panel: list every slot of PanelLinks");
 static_assert(sizeof(MeldLinks) == 11 * kslot, "melds: list every slot of MeldLinks");
+
+// The interfaces of core/outside.h: each must be installed; its implementation answers every
+// question (the compiler sees to that).
+void interfaces(Found& out) {
+  if (!installed<IForm>()) out.push_back("central::IForm");
+  if (!installed<IView>()) out.push_back("central::IView");
+  if (!installed<IChips>()) out.push_back("central::IChips");
+  if (!installed<IRules>()) out.push_back("central::IRules");
+  if (!installed<ITexts>()) out.push_back("central::ITexts");
+}
 
 void gamelinks(Found& out) {
   const central::Links& l = links();
@@ -118,14 +121,6 @@ void speechlinks(Found& out) {
   need(bool(l.random), "random");
 }
 
-void menu(Found& out) {
-  const MenuLinks& l = menulinks();
-  const Need need{out, "central::menulinks()."};
-  need(bool(l.suitname), "suitname");
-  need(bool(l.situationhelp), "situationhelp");
-  need(bool(l.gamemenuvisible), "gamemenuvisible");
-  need(bool(l.clearview), "clearview");
-}
 
 void seatnames(Found& out) {
   const gtool::SeatNameLinks& l = gtool::seatnamelinks();
@@ -180,20 +175,6 @@ void setup(Found& out) {
   need(bool(l.showhelpbutton), "showhelpbutton");
 }
 
-void control(Found& out) {
-  const ControlLinks& l = controllinks();
-  const Need need{out, "central::controllinks()."};
-  need(bool(l.now), "now");
-  need(bool(l.computerdelay), "computerdelay");
-  need(bool(l.paneldelay), "paneldelay");
-  need(bool(l.paused), "paused");
-  need(bool(l.chipsmoving), "chipsmoving");
-  need(bool(l.tutorialgo), "tutorialgo");
-  need(bool(l.resetstarttime), "resetstarttime");
-  need(bool(l.nameplatetimer), "nameplatetimer");
-  need(bool(l.randommove), "randommove");
-  need(bool(l.netselection), "netselection");
-}
 
 void randommove(Found& out) {
   const gtool::RandomLinks& l = gtool::randomlinks();
@@ -206,31 +187,7 @@ void randommove(Found& out) {
   need(bool(l.oldmaidnext), "oldmaidnext");
 }
 
-void saves(Found& out) {
-  const SaveLinks& l = savelinks();
-  const Need need{out, "central::savelinks()."};
-  need(bool(l.writechiptail), "writechiptail");
-  need(bool(l.checkchiptail), "checkchiptail");
-  need(bool(l.restorechiptail), "restorechiptail");
-  need(bool(l.hidetablepanels), "hidetablepanels");
-  need(bool(l.setseatorder), "setseatorder");
-  need(bool(l.tutorialnames), "tutorialnames");
-}
 
-void panel(Found& out) {
-  const PanelLinks& l = panellinks();
-  const Need need{out, "central::panellinks()."};
-  need(bool(l.iswidescreen), "iswidescreen");
-  need(bool(l.layoutdialog), "layoutdialog");
-  need(bool(l.relayout), "relayout");
-  need(bool(l.layoutbetpanel), "layoutbetpanel");
-  need(bool(l.layoutraisepanel), "layoutraisepanel");
-  need(bool(l.pokerallowed), "pokerallowed");
-  need(bool(l.pokerlastaction), "pokerlastaction");
-  need(bool(l.rommeselection), "rommeselection");
-  need(bool(l.picture), "picture");
-  need(bool(l.panelshown), "panelshown");
-}
 
 void melds(Found& out) {
   const MeldLinks& l = meldlinks();
@@ -251,16 +208,13 @@ void melds(Found& out) {
 
 std::vector<std::string> missinglinks() {
   Found out;
+  interfaces(out);
   gamelinks(out);
   cardmovelinks(out);
   speechlinks(out);
-  menu(out);
   seatnames(out);
   setup(out);
-  control(out);
   randommove(out);
-  saves(out);
-  panel(out);
   melds(out);
   return out;
 }

@@ -7,10 +7,11 @@
 
 namespace central {
 
-// Every empty slot of the core's links, by its full name ("glu::links().playevent"), in the
-// order of the structs: central::links(), glu::links(), speech::links(), menulinks(),
-// gtool::seatnamelinks(), setuplinks(), controllinks(), gtool::randomlinks(), savelinks(),
-// panellinks(), meldlinks(). The application pointer of central::links() is no slot.
+// Every interface of core/outside.h that is not installed ("central::IForm"), then every
+// empty slot of the core's links by its full name ("glu::links().playevent"), in the order of
+// the structs: central::links(), glu::links(), speech::links(), gtool::seatnamelinks(),
+// setuplinks(), gtool::randomlinks(), meldlinks(). The application pointer of central::links()
+// is no slot.
 std::vector<std::string> missinglinks();
 
 }  // namespace central

@@ -11,6 +11,7 @@
 #include "core/icardai.h"
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
+#include "core/outside.h"
 #include "core/setup.h"
 #include "framework/korvex.h"
 #include "platform/sys/binio.h"
@@ -21,8 +22,6 @@
 namespace central {
 
 namespace {
-
-SaveLinks thelinks;
 
 // Message table: the overwrite question and the saved notice.
 constexpr int kOverwriteQuestion = 7;
@@ -104,7 +103,6 @@ class FileSet {
 
 }  // namespace
 
-SaveLinks& savelinks() { return thelinks; }
 
 std::string savecode() {
   if (cg.gameid > 18) return {};
@@ -136,7 +134,7 @@ std::string saveimage(const TCG& g) {
   w.i32(saveoff::hover, g.hover);
   w.i32(saveoff::lasthover, g.lasthover);
   writegamestate(w, saveoff::gs, g.gs, g.gameid);
-  if (thelinks.writechiptail) thelinks.writechiptail(w, saveoff::chiptail);
+  chips().writechiptail(w, saveoff::chiptail);
   return w.data();
 }
 
@@ -162,7 +160,7 @@ bool parsesaveimage(const std::string& bytes, TSaveImage& out) {
   const TGameState& g = *out.gs;
   if (g.phase > kLastPhase) return false;
   if (g.akspieler < 0 || g.akspieler > out.players || g.dealer < 0 || g.dealer > out.players) return false;
-  if (thelinks.checkchiptail && !thelinks.checkchiptail(r, saveoff::chiptail)) return false;
+  if (!chips().checkchiptail(r, saveoff::chiptail)) return false;
   return true;
 }
 
@@ -238,7 +236,7 @@ bool TCG::loadgame(const std::string& path) {
     }
     static_cast<TMeldImage&>(k12) = gs.meld;
     if (gs.meldview) k12.writetostack();
-    if (thelinks.restorechiptail) thelinks.restorechiptail();
+    chips().restorechiptail();
     glu::aStatus = clickstate;
     updatehud(false, false);
     // Whatever the panel update changed in gs is undone; the saved tutorial flag holds.
@@ -255,7 +253,7 @@ bool TCG::loadgame(const std::string& path) {
     if (gs.phase == 5) {
       gs.menuopen = 0;
       if (app() && panelids().ingamedialog > 0) app()->setdialogvisible(panelids().ingamedialog, 0);
-      if (thelinks.hidetablepanels) thelinks.hidetablepanels();
+      form().hidetablepanels();
       TGameResult restored;
       restored.restored = 1;
       gameover(restored, true);
@@ -278,9 +276,9 @@ void TCG::restoreview() {
     voice[i] = gs.seatrec[i].voice;
     if (voice[i] < 1 || voice[i] > 6) voice[i] = 4;
   }
-  if (thelinks.tutorialnames) thelinks.tutorialnames();
+  rules().tutorialnames();
   scoretable(0, nullptr);
-  if (thelinks.setseatorder) thelinks.setseatorder(gs.direction);
+  form().setseatorder(gs.direction);
 }
 
 }  // namespace central

@@ -68,22 +68,7 @@ std::string saveimage(const TCG& g);
 // one whose record has a rules step; its block is read by the block reader it registered.
 bool parsesaveimage(const std::string& bytes, TSaveImage& out);
 
-// What saving and loading ask of the main window and of the games; a link not set does
-// nothing or answers as noted.
-struct SaveLinks {
-  // The chip stacks' 256-byte summary written at `off` (zeros when not set).
-  std::function<void(sys::ByteWriter& w, size_t off)> writechiptail;
-  // Checks the summary at `off` and keeps it for restorechiptail (true).
-  std::function<bool(const sys::ByteReader& r, size_t off)> checkchiptail;
-  // Rebuilds the chip stacks from the kept summary (nothing).
-  std::function<void()> restorechiptail;
-  // Hides the suit panel and the button panel of the table (nothing).
-  std::function<void()> hidetablepanels;
-  // The seat-order option of the display options := value (nothing).
-  std::function<void(int value)> setseatorder;
-  // The tutorial's seat names refreshed after a load (nothing).
-  std::function<void()> tutorialnames;
-};
-SaveLinks& savelinks();
+// What saving and loading ask of the chip stacks, the main form and the tutorial they ask
+// through core/outside.h.
 
 }  // namespace central

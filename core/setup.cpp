@@ -306,11 +306,6 @@ void TCG::situationhelp() {
   if (g_links.showhelpbutton) g_links.showhelpbutton(false);
 }
 
-void wiresetup() {
-  controllinks().randommove = gtool::randommove;
-  menulinks().situationhelp = [] { cg.situationhelp(); };
-}
-
 void resetsetup_for_test() {
   g_links = SetupLinks{};
   gametitle = basetitle;

@@ -87,10 +87,6 @@ void setupscreen(bool loadhelp);
 // first word begins nothing.
 bool firstwordclash(const std::string& earlier, const std::string& name);
 
-// Connects the set-up to the turn controller and the action menu: the random move for
-// network time-outs and the situation help after each menu. The main window calls it once.
-void wiresetup();
-
 // Default tables and no links.
 void resetsetup_for_test();
 

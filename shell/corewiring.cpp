@@ -32,6 +32,7 @@
 #include "platform/mixermusic.h"
 #include "platform/sounddevice.h"
 #include "platform/window.h"
+#include "shell/coreanswers.h"
 #include "shell/unit1.h"
 #include "tableview/tableview.h"
 #include "shell/glapp.h"
@@ -116,23 +117,31 @@ void makenetwork(korvex::TKVXApplication& app) {
   central::links().isnetgame = Unit1::isnetgame;
 }
 
-// Saved games: the chip stacks' summary travels with every save; loading a finished game
-// hides the table's suit and button panels; the seat order goes back to the display options.
-void linksaves(korvex::TKVXApplication& app) {
-  central::SaveLinks& l = central::savelinks();
-  static pokerchips::tChipSummaries held;
-  l.writechiptail = [](sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); };
-  l.checkchiptail = [](const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held); };
-  l.restorechiptail = [] { poker::restorestacks(held); };
-  l.hidetablepanels = [&app] {
-    if (!Unit1::glapp) return;
-    for (const int32_t d : {Unit1::glapp->di_farbpanel, Unit1::glapp->di_buttonpanel})
-      if (app.diags.valid(d)) app.setdialogvisible(d, 0);
-  };
-  l.setseatorder = [&app](int value) {
-    if (Unit1::glapp && app.haselement(Unit1::glapp->di_anzeige, Unit1::glapp->i_direction))
-      app.settopindex(Unit1::glapp->di_anzeige, Unit1::glapp->i_direction, value == 0 ? 1 : 2);
-  };
+// The answers to the core's questions (core/outside.h), installed from createobjects to
+// freeobjects.
+std::unique_ptr<FormAnswers> g_form;
+ViewAnswers g_view;
+ChipAnswers g_chips;
+TextAnswers g_texts;
+
+// Every answer the core asks outside it, installed here and nowhere else.
+void installanswers(korvex::TKVXApplication& app) {
+  g_form = std::make_unique<FormAnswers>(app);
+  central::install(g_form.get());
+  central::install(&g_view);
+  central::install(&g_chips);
+  central::install(&g_texts);
+  // The random move and the situation help are the core's own.
+  central::install(&central::corerules());
+}
+
+void uninstallanswers() {
+  central::install(static_cast<central::IForm*>(nullptr));
+  central::install(static_cast<central::IView*>(nullptr));
+  central::install(static_cast<central::IChips*>(nullptr));
+  central::install(static_cast<central::ITexts*>(nullptr));
+  central::install(static_cast<central::IRules*>(nullptr));
+  g_form.reset();
 }
 
 }  // namespace
@@ -149,10 +158,10 @@ void createobjects(korvex::TKVXApplication& app) {
   app.currentlook = [] { return central::currenthooks().look; };
   gtool::setwarnbox(warnbox);
   central::wirespeech();
-  // The controller's random move, and the situation help of every question the action menu
-  // asks (the hint, or the toolbar's help button for F1).
-  central::wiresetup();
-  central::controllinks().resetstarttime = [&app] { app.resetstarttime(); };
+  // The main form's and the chip stacks' answers; the controller's random move and the
+  // situation help of every question the action menu asks (the hint, or the toolbar's help
+  // button for F1) are the core's.
+  installanswers(app);
   linksound(app);
   // The table view lays the table out and flies the cards for the game core.
   glu::wiretableview();
@@ -164,10 +173,8 @@ void createobjects(korvex::TKVXApplication& app) {
   // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
   // the pre-flop table ("pfp.txt").
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
-  central::controllinks().chipsmoving = [] { return !pokerchips::animation.update(); };
   central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
   makenetwork(app);
-  linksaves(app);
   // The display options: the names follow the card-face style, the help texts are rewritten
   // for it, and a new deal applies the card size and the table environment.
   gtool::deckstylelink() = [] { return int(envparam().deck); };
@@ -245,7 +252,6 @@ void onshutdown(korvex::TKVXApplication&) {
 }
 
 void freeobjects() {
-  central::controllinks().chipsmoving = nullptr;
   central::setuplinks().resetchips = nullptr;
   poker::freechipobjects();
   central::links().isnetgame = nullptr;
@@ -262,11 +268,8 @@ void freeobjects() {
   central::setuplinks().setksize = central::setuplinks().reloadenvironment = nullptr;
   central::setuplinks().playername = nullptr;
   central::meldlinks().setksize = nullptr;
-  central::controllinks().resetstarttime = nullptr;
-  central::controllinks().randommove = nullptr;
-  central::menulinks().situationhelp = nullptr;
   central::links().app = nullptr;
-  central::savelinks() = central::SaveLinks{};
+  uninstallanswers();
   speech::links() = speech::Links{};
   g_app = nullptr;
 }

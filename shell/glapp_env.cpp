@@ -242,9 +242,6 @@ void Tglapp::wiredisplayoptions() {
   setup.seatorder = [dialogchoice] { return dialogchoice(&Tglapp::i_direction, 1) == 2 ? 1 : 0; };
   setup.dealing = [dialogchoice] { return dialogchoice(&Tglapp::i_dealmode, 1) == 2 ? 1 : 0; };
   central::links().gamespeed = [] { return int(envparam().speed); };
-  central::ControlLinks& control = central::controllinks();
-  control.computerdelay = [] { return int(envparam().aidelay); };
-  control.paneldelay = [] { return int(envparam().longdelay); };
   speech::Links& voice = speech::links();
   voice.speechoption = [] { return int(envparam().speech); };
   voice.commentsoption = [] { return int(envparam().comments); };

@@ -114,10 +114,6 @@ void Tglapp::FormCreate() {
   gtool::SeatNameLinks& names = gtool::seatnamelinks();
   names.labelelement = [](int seat) { return seat >= 1 && seat <= 10 ? int(central::panelids().seatplate[seat]) : 0; };
   names.nameswitch = [this] { return int(nameswitch); };
-  // The pictures of the picture folder the games show on the table dialog and the plates.
-  central::panellinks().picture = [this](const std::string& file) { return picture(file); };
-  // The status pictures stand at the right edge of a 4:3 window and at the left of a wider one.
-  central::panellinks().iswidescreen = [] { return glu::iswidescreen(); };
 }
 
 void Tglapp::loadsettz() { central::cg.loadhighscores(); }

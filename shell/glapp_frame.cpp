@@ -11,6 +11,7 @@
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "core/k12container.h"
+#include "core/outside.h"
 #include "framework/gl/glneighbours.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
@@ -75,7 +76,7 @@ bool scenemoving(const korvex::TKVXApplication& app) {
   const auto& links = central::links();
   const float lasttrick = links.lasttrickalpha ? links.lasttrickalpha() : 0.0f;
   if (lasttrick > 0.0f && lasttrick < 1.0f) return true;
-  if (central::controllinks().chipsmoving && central::controllinks().chipsmoving()) return true;
+  if (central::chips().chipsmoving()) return true;
   // A card in flight, lifted under the pointer (it sways) or a stack gliding.
   for (int s = 1; s <= typen::maxstacks; ++s) {
     const typen::TSpieler& st = glu::stacks[s];

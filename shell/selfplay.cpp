@@ -18,6 +18,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/instantmotions.h"
+#include "core/outside.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
 #include "platform/sys/files.h"
@@ -80,9 +81,9 @@ class Session {
  public:
   Session(int gameid, Checksum& sum) : gameid_(gameid), hooks_(central::gamehooks(gameid)) {
     fastrun_ = speech::links().fastrun;
-    now_ = central::controllinks().now;
+    now_ = central::clocklink();
     speech::links().fastrun = [] { return true; };
-    central::controllinks().now = [this] { return clock; };
+    central::clocklink() = [this] { return clock; };
     central::TGameHooks watched = hooks_;
     const auto observe = hooks_.observemove;
     // Every accepted move goes into the checksum before the computer players see it.
@@ -110,7 +111,7 @@ class Session {
   ~Session() {
     central::registergame(gameid_, hooks_);
     speech::links().fastrun = fastrun_;
-    central::controllinks().now = now_;
+    central::clocklink() = now_;
     gtool::gamerandom.unpin();
     gtool::cosmeticrandom.unpin();
   }

@@ -10,6 +10,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/framepasses.h"
@@ -35,8 +36,7 @@ const central::TPlateLook& look() { return central::tablelook().plates; }
 bool flattop() { return look().top == central::TPlateTop::flat && istopview(); }
 
 int32_t picture(const std::string& file) {
-  const auto& l = central::panellinks().picture;
-  return l ? l(file) : -1;
+  return central::form().picture(file);
 }
 
 bool forehandnow(int seat) {

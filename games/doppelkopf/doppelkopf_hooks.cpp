@@ -6,6 +6,7 @@
 #include "core/gsimage.h"
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_look.h"
 #include "games/doppelkopf/doppelkopf_table.h"
@@ -20,11 +21,10 @@ namespace {
 // in the last trick, Karlchen, Karlchen caught, Dulle caught; the last six with the small
 // mark while they are not settled (a hook's answer 2).
 void platebadges(int seat, central::TPlateBadgeRow& row) {
-  const auto& picture = central::panellinks().picture;
   const auto add = [&](int value, const char* file, bool markable) {
     if (value < 1) return;
     ++row.count;
-    row.items.push_back({picture ? picture(file) : -1, false, markable && value == 2});
+    row.items.push_back({central::form().picture(file), false, markable && value == 2});
   };
   add(plateschweine(seat) ? 1 : 0, "f_sau.jpg", false);
   add(platehochzeit(seat) ? 1 : 0, "f_hochzeit.jpg", false);

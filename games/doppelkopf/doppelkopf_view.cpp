@@ -8,6 +8,7 @@
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "core/skat.h"
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
@@ -25,8 +26,7 @@ using table::seats;
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 
 int texture(const std::string& file) {
-  const auto& picture = central::panellinks().picture;
-  return file.empty() || !picture ? -1 : picture(file);
+  return file.empty() ? -1 : central::form().picture(file);
 }
 
 // The picture of a solo that is no suit solo, in the deck style of the cards.
@@ -87,8 +87,7 @@ void showstatus() {
     app->settexture(d, e, picture);
     app->setvisible(d, e, picture != -1 ? 1 : 0);
   }
-  const auto& shown = central::panellinks().panelshown;
-  if (shown && shown()) app->setdialogvisible(d, 1);
+  if (central::form().panelshown()) app->setdialogvisible(d, 1);
   for (int e = 1; e <= 8 && e <= count; ++e) {
     app->setvisible(d, e, 0);
     app->setenabled(d, e, 1);

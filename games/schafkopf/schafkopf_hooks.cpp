@@ -5,6 +5,7 @@
 #include "core/gamehooks.h"
 #include "core/gsimage.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "core/results.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
@@ -48,14 +49,13 @@ void platebadges(int seat, central::TPlateBadgeRow& row) {
   const TContract& c = auction ? b.bestbid : b.contract;
   const int declarer = auction ? b.auctiondeclarer : b.declarer;
   if (seat != declarer || c.kind == kNone) return;
-  const auto& picture = central::panellinks().picture;
   if (c.suit >= 1 && c.suit <= 4 && c.kind != kSauspiel) {
     if (c.kind != kSolo) row.count += seat == 1 ? 2 : 1;
     row.items.push_back({central::panelids().gametypetexture[c.suit], c.kind == kSolo, false});
   }
   if (c.tout != 0) {
     ++row.count;
-    row.items.push_back({picture ? picture("f_tout.jpg") : -1, false, false});
+    row.items.push_back({central::form().picture("f_tout.jpg"), false, false});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
@@ -34,8 +35,7 @@ const std::string choicedue = "dran.jpg";
 
 // The picture of a file, -1 for none (or while the main window has not loaded it).
 int texture(const std::string& file) {
-  const auto& picture = central::panellinks().picture;
-  return file.empty() || !picture ? -1 : picture(file);
+  return file.empty() ? -1 : central::form().picture(file);
 }
 
 // The declarer's own picture for the contract kind; Solo, Sauspiel and Ramsch have none of
@@ -128,8 +128,7 @@ void showstatus() {
     app->settexture(d, e, texture(statuspicture(seat)));
     app->setvisible(d, e, 1);
   }
-  const auto& shown = central::panellinks().panelshown;
-  if (shown && shown()) app->setdialogvisible(d, 1);
+  if (central::form().panelshown()) app->setdialogvisible(d, 1);
   for (int e = 1; e <= 8 && e <= count; ++e) {
     app->setvisible(d, e, 0);
     app->setenabled(d, e, 1);

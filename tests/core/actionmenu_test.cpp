@@ -4,6 +4,7 @@
 
 #include "tests/core/menutest.h"
 #include "core/gtool_cardnames.h"
+#include "core/outside.h"
 #include "games/canasta/canasta_menu.h"
 #include "games/gofish/gofish_menu.h"
 #include "games/jass/jass_menu.h"
@@ -70,13 +71,18 @@ class Schafkopf : public Menu {
       return 0;
     };
     central::registergame(central::gidschafkopf, h);
-    central::menulinks().suitname = [](int s) {
-      const char* n[] = {"Eichel", "Gras", "Herz", "Schellen"};
-      return std::string(n[s - 1]);
-    };
+    central::install(&suits);
     hold(1, "Ac Tc 7s Ad 8h Qc Jd 9d");
   }
   schafkopf::TOptions& options() { return schafkopf::table::block().options; }
+  // The German suit names.
+  class Suits : public central::NoTexts {
+   public:
+    std::string suitname(int s) override {
+      const char* n[] = {"Eichel", "Gras", "Herz", "Schellen"};
+      return n[s - 1];
+    }
+  } suits;
   schafkopf::TShkMenu auction;
 };
 
@@ -455,20 +461,17 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
 }
 
 TEST_F(Menu, SituationHelpFollowsEveryMenuAndANetworkGameClearsTheView) {
-  int helps = 0, clears = 0;
-  central::menulinks().situationhelp = [&] { ++helps; };
-  central::menulinks().gamemenuvisible = [] { return true; };
-  central::menulinks().clearview = [&] { ++clears; };
+  form.menuvisible = true;
   cg.actionmenu(90);
-  EXPECT_EQ(helps, 1);
-  EXPECT_EQ(clears, 0);
+  EXPECT_EQ(rules.helps, 1);
+  EXPECT_EQ(form.clears, 0);
   network();
   cg.actionmenu(90);
-  EXPECT_EQ(clears, 1);
+  EXPECT_EQ(form.clears, 1);
   cg.gs.akspieler = 2;
   cg.actionmenu(90);
-  EXPECT_EQ(clears, 1) << "only when the local player is asked";
-  EXPECT_EQ(helps, 3);
+  EXPECT_EQ(form.clears, 1) << "only when the local player is asked";
+  EXPECT_EQ(rules.helps, 3);
 }
 
 }  // namespace

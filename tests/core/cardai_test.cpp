@@ -9,6 +9,7 @@
 
 #include "core/controller.h"
 #include "core/icardai.h"
+#include "core/outside.h"
 #include "tests/core/coretest.h"
 
 namespace {
@@ -137,13 +138,17 @@ TEST_F(CardAI, CardMotionsReachTheRunningGamesObject) {
 }
 
 TEST_F(CardAI, BasePlayPostsOneRandomMove) {
-  std::vector<bool> moves;
-  central::controllinks().randommove = [&moves](bool timeout) { moves.push_back(timeout); };
+  class Moves : public central::NoRules {
+   public:
+    std::vector<bool> seen;
+    void randommove(bool timeout) override { seen.push_back(timeout); }
+  } moves;
+  const central::Installed<central::IRules> installed(moves);
   EXPECT_FALSE(central::playcardai());  // no object: the controller goes its own way
   start(17, 3);
   central::createai();
   EXPECT_TRUE(central::playcardai());
-  EXPECT_EQ(moves, std::vector<bool>{false});
+  EXPECT_EQ(moves.seen, std::vector<bool>{false});
 
   // The base keeps no memory in a saved game and never fails there.
   EXPECT_TRUE(object(17)->savestate("x"));

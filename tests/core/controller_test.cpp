@@ -8,6 +8,7 @@
 #include "core/actionmenu.h"
 #include "core/icardai.h"
 #include "core/k12container.h"
+#include "core/outside.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "tests/core/soundfixtures.h"
@@ -83,7 +84,7 @@ TEST_F(Turns, OutOfRangeValuesAreAFault) {
 }
 
 TEST_F(Turns, ComputerSeatMovesOnceItsDelayHasPassed) {
-  central::controllinks().computerdelay = [] { return 300; };
+  form.delay = 300;
   cg.gs.akspieler = 3;
   cg.gs.pending = 2;
   cg.gs.laststep = now;
@@ -129,7 +130,7 @@ TEST_F(Turns, NoComputerMovesWhileTheTutorialRunsOrTheyAreBlocked) {
 }
 
 TEST_F(Turns, ComputerPlayingSeatOneWaitsTwiceThePanelDelay) {
-  central::controllinks().paneldelay = [] { return 400; };
+  form.panel = 400;
   cg.seat[1].kind = 1;
   cg.gs.akspieler = 1;
   cg.gs.pending = 2;
@@ -176,7 +177,7 @@ TEST_F(Turns, GamesWithoutAComputerHookUseTheirObjectOrARandomMove) {
   central::registercardai(central::gidhearts, [&calls] { return std::make_unique<Object>(calls); });
   cg.gameid = central::gidhearts;
   central::createai();
-  central::controllinks().randommove = [&](bool timeout) { calls.push_back(timeout ? "random timeout" : "random"); };
+  rules.random = [&](bool timeout) { calls.push_back(timeout ? "random timeout" : "random"); };
   cg.gs.akspieler = 2;
   for (int game : {central::gidhearts, central::gidwar, central::gidgofish, central::gidoldmaid}) {
     cg.gameid = uint8_t(game);
@@ -213,14 +214,11 @@ TEST_F(Turns, RulesStepRunsOnlyWhenNothingWaits) {
     const char* what;
     std::function<void()> close, open;
   };
-  bool paused = false, chips = false, tutorialgo = false;
-  central::controllinks().paused = [&] { return paused; };
-  central::controllinks().chipsmoving = [&] { return chips; };
-  central::controllinks().tutorialgo = [&] { return tutorialgo; };
+  rules.go = false;
   const Gate gates[] = {
       {"menu pause", [] { central::screenmode = 2; }, [] { central::screenmode = 1; }},
-      {"framework pause", [&] { paused = true; }, [&] { paused = false; }},
-      {"chips", [&] { chips = true; }, [&] { chips = false; }},
+      {"framework pause", [&] { form.pause = true; }, [&] { form.pause = false; }},
+      {"chips", [&] { chips.moving = true; }, [&] { chips.moving = false; }},
       {"tutorial", [] { central::cg.gs.tutorial = 1; }, [] { central::cg.gs.tutorial = 0; }},
       {"awaited move", [] { central::cg.gs.pending = 2; }, [] { central::cg.gs.pending = 0; }},
       {"card motion", [] { central::cg.gs.animwait = 3; }, [] { central::cg.gs.animwait = 0; }},
@@ -237,7 +235,7 @@ TEST_F(Turns, RulesStepRunsOnlyWhenNothingWaits) {
   }
   // The tutorial holds the game only while its own check says so.
   cg.gs.tutorial = 1;
-  tutorialgo = true;
+  rules.go = true;
   frames(1);
   EXPECT_EQ(steps, 8);
 }
@@ -360,8 +358,6 @@ TEST_F(Turns, NothingHappensForVariantIdsOrWithoutAGame) {
 }
 
 TEST_F(Turns, TurnPassingToSeatOneResetsTheIdleClock) {
-  int resets = 0;
-  central::controllinks().resetstarttime = [&] { ++resets; };
   central::TGameHooks h = central::gamehooks(central::gidschafkopf);
   h.step = [](central::TGameState& g) { g.akspieler = 1; };
   central::registergame(central::gidschafkopf, h);
@@ -369,10 +365,10 @@ TEST_F(Turns, TurnPassingToSeatOneResetsTheIdleClock) {
   cg.lasthover = 9;
   cg.gs.pending = 0;
   frames(1);
-  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(form.resets, 1);
   EXPECT_EQ(cg.lasthover, 0);
   frames(1);
-  EXPECT_EQ(resets, 1) << "only when the turn has just passed to seat 1";
+  EXPECT_EQ(form.resets, 1) << "only when the turn has just passed to seat 1";
 }
 
 TEST_F(Turns, ProfilingSectionsTimeTheGameStepTheComputerAndTheStackCopies) {
@@ -585,7 +581,7 @@ TEST_F(NetTurns, NoNetworkMovesForTheLocalSeatOrFromTheHostToItself) {
 
 TEST_F(NetTurns, TurnTimerStartsForTheLocalSeatAndItsEndMakesARandomMove) {
   int randoms = 0;
-  central::controllinks().randommove = [&](bool timeout) {
+  rules.random = [&](bool timeout) {
     EXPECT_TRUE(timeout);
     ++randoms;
   };

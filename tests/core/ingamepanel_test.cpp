@@ -1,9 +1,11 @@
 // The in-game panel: which row of buttons shows with what captions and widths, the hot
 // spots over the cards and piles, the keyboard focus, and the status pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "tests/core/menutest.h"
 
 namespace {
@@ -107,13 +109,11 @@ TEST_F(Panel, InfoLineAndTheRaisePanel) {
   // A betting question lays the amount panel out instead and keeps the buttons the seat may
   // not press disabled.
   cg.gameid = central::gidpoker;
-  int raises = 0;
-  central::panellinks().layoutraisepanel = [&] { ++raises; };
-  central::panellinks().pokerallowed = [](int, int permission) { return permission != 2; };
+  chips.allowed = [](int, int permission) { return permission != 2; };
   ask(4);
   cg.gs.situation = 98;
   cg.updatehud(false, false);
-  EXPECT_EQ(raises, 1);
+  EXPECT_EQ(chips.raises, 1);
   EXPECT_EQ(app->isenabled(ingame, central::menubuttonelement(4, 1)), 1);
   EXPECT_EQ(app->isenabled(ingame, central::menubuttonelement(4, 2)), 1);
   EXPECT_EQ(app->isenabled(ingame, central::menubuttonelement(4, 3)), 0);
@@ -145,10 +145,9 @@ TEST_F(Panel, RefreshOnlyChangesNoButtonCaptionFocusOrHotSpot) {
   cg.gs.allowpick = 1;
   cg.gs.pickpile1 = 11;
   glu::stacks[11].anz = 4;
-  int layouts = 0;
-  central::panellinks().layoutdialog = [&](int d) { layouts += d == ingame; };
+  form.laidout.clear();
   cg.updatehud(false, true);
-  EXPECT_EQ(layouts, 1) << "the dialog is laid out again";
+  EXPECT_EQ(std::count(form.laidout.begin(), form.laidout.end(), ingame), 1) << "the dialog is laid out again";
   const korvex::TKVXDialog& after = app->dialog(ingame);
   for (int e = 1; e <= 34; ++e) {
     EXPECT_EQ(after.element(e).visible, before.element(e).visible) << e;
@@ -287,7 +286,7 @@ TEST_F(Panel, HotSpotFiftyIsNeverShownAndMeldGamesUseNoHandSpots) {
 TEST_F(Panel, PokerShowsTheHotSpotsOfTheSeatsStillInTheHand) {
   cg.gameid = central::gidpoker;
   glu::playercount = 5;
-  central::panellinks().pokerlastaction = [](int seat) { return seat == 3 ? 7 : 1; };
+  chips.lastaction = [](int seat) { return seat == 3 ? 7 : 1; };
   cg.updatecontrols();
   EXPECT_EQ(shown(1, 5), "vv-vv");
 }
@@ -303,8 +302,7 @@ TEST_F(Panel, SchafkopfDoublingMarksStandOverTheContractInTheLowerLeftCorner) {
     h.statuspictures = [&] { ++statuscalls; };
     central::registergame(central::gidschafkopf, h);
   }
-  bool wide = false;
-  central::panellinks().iswidescreen = [&] { return wide; };
+  form.wide = false;
   cg.layoutdialogs(false);
   const korvex::TKVXElement& m1 = element(ipanel, p.markerpic[1]);
   const korvex::TKVXElement& m2 = element(ipanel, p.markerpic[2]);
@@ -325,7 +323,7 @@ TEST_F(Panel, SchafkopfDoublingMarksStandOverTheContractInTheLowerLeftCorner) {
 
   // The same place in a wide window; resizing keeps the widths; in the tutorial it leaves
   // the status pictures alone.
-  wide = true;
+  form.wide = true;
   element(ipanel, p.markerpic[1]).width = 33;
   cg.gs.tutorial = 1;
   cg.layoutdialogs(true);
@@ -338,8 +336,6 @@ TEST_F(Panel, DoppelkopfStatusPicturesStandInTwoColumns) {
   cg.gameid = central::giddoppelkopf;
   central::TPanelIds& p = central::panelids();
   for (int k = 0; k <= 5; ++k) p.statustexture[k] = 200 + k;
-  int relayouts = 0;
-  central::panellinks().relayout = [&] { ++relayouts; };
   cg.layoutdialogs(false);
   const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
   for (int k = 1; k <= 5; ++k) {
@@ -357,9 +353,9 @@ TEST_F(Panel, DoppelkopfStatusPicturesStandInTwoColumns) {
     }
   }
   EXPECT_EQ(element(ipanel, p.markerpic[1]).texture, 200) << "marker 1 ends with status texture 0";
-  EXPECT_EQ(relayouts, 1);
+  EXPECT_EQ(form.relayouts, 1);
   cg.layoutdialogs(true);
-  EXPECT_EQ(relayouts, 1);
+  EXPECT_EQ(form.relayouts, 1);
 
   // Other games put every picture back in its place with its own texture.
   cg.gameid = central::gidskat;

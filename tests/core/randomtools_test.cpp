@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/gamestate.h"
+#include "core/outside.h"
 #include "core/setup.h"
 #include "tests/core/turntest.h"
 
@@ -39,9 +40,9 @@ TEST_F(RandomMove, TimeoutInSchafkopfTakesTheLastButtonWithItsNumber) {
 
 // A network turn that runs out reaches the random move through the controller's link.
 TEST_F(RandomMove, TheWiredControllerLinkIsTheRandomMove) {
-  central::wiresetup();
+  central::install(&central::corerules());
   buttons(2);
-  central::controllinks().randommove(true);
+  central::rules().randommove(true);
   EXPECT_EQ(cg.gs.getBlender.res_i, 2);
   EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
 }

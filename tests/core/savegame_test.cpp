@@ -12,6 +12,7 @@
 #include "core/gsimage.h"
 #include "core/gtool.h"
 #include "core/instantmotions.h"
+#include "core/outside.h"
 #include "core/savegame.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
@@ -40,7 +41,7 @@ class SavedGame : public ::testing::Test {
     testsupport::resetworld();
     schafkopf::registergame();
     speech::links().fastrun = [] { return true; };
-    central::controllinks().now = [this] { return clock; };
+    central::clocklink() = [this] { return clock; };
     central::dealtime = central::hudtime = 0;
     glu::playercount = 4;
   }

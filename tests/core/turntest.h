@@ -3,6 +3,7 @@
 // queue and answers the test fills, and a fixture that runs Schafkopf with four seats on a
 // clock the test turns, with recording game hooks.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "tests/core/coretest.h"
 
@@ -78,6 +80,45 @@ class FakeNet : public central::TNetPort {
   void openchatinput() override {}
 };
 
+// The main form, the chip stacks and the rules as a turn test sets them.
+class TurnForm : public central::NoForm {
+ public:
+  int delay = 0, panel = 0, resets = 0, clears = 0, relayouts = 0;
+  bool pause = false, menuvisible = false, wide = true;
+  std::vector<int> laidout;  // the dialogs laid out again, in turn
+  int computerdelay() override { return delay; }
+  int paneldelay() override { return panel; }
+  bool paused() override { return pause; }
+  void resetstarttime() override { ++resets; }
+  bool iswidescreen() override { return wide; }
+  void layoutdialog(int dialog) override { laidout.push_back(dialog); }
+  void relayout() override { ++relayouts; }
+  bool gamemenuvisible() override { return menuvisible; }
+  void clearview() override { ++clears; }
+};
+class TurnChips : public central::NoChips {
+ public:
+  bool moving = false;
+  int raises = 0;
+  std::function<bool(int seat, int permission)> allowed;  // all when not set
+  std::function<int(int seat)> lastaction;                // 0 when not set
+  bool chipsmoving() override { return moving; }
+  void layoutraisepanel() override { ++raises; }
+  bool pokerallowed(int seat, int permission) override { return !allowed || allowed(seat, permission); }
+  int pokerlastaction(int seat) override { return lastaction ? lastaction(seat) : 0; }
+};
+class TurnRules : public central::NoRules {
+ public:
+  std::function<void(bool timeout)> random;  // nothing when not set
+  bool go = true;
+  int helps = 0;
+  void situationhelp() override { ++helps; }
+  void randommove(bool timeout) override {
+    if (random) random(timeout);
+  }
+  bool tutorialgo() override { return go; }
+};
+
 class Turns : public coretest::Core {
  protected:
   void SetUp() override {
@@ -88,7 +129,10 @@ class Turns : public coretest::Core {
     glu::playercount = 4;
     for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
     cg.gs.gamecount = 3;  // not the first game of the match
-    central::controllinks().now = [this] { return now; };
+    central::clocklink() = [this] { return now; };
+    central::install(&form);
+    central::install(&chips);
+    central::install(&rules);
     central::TGameHooks h = central::gamehooks(central::gidschafkopf);
     h.step = [this](central::TGameState&) { ++steps; };
     h.aiturn = [this] {
@@ -120,6 +164,9 @@ class Turns : public coretest::Core {
 
   static inline central::TCG& cg = central::cg;
   uint64_t now = 100000;
+  TurnForm form;
+  TurnChips chips;
+  TurnRules rules;
   int steps = 0;
   int aiturns = 0;
   bool aimove = true;

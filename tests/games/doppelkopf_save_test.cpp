@@ -14,6 +14,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/instantmotions.h"
+#include "core/outside.h"
 #include "core/savegame.h"
 #include "core/speechlink.h"
 #include "games/doppelkopf/doppelkopf.h"
@@ -40,7 +41,7 @@ class DoppelkopfSaved : public ::testing::Test {
     testsupport::resetworld();
     dok::registergame();
     speech::links().fastrun = [] { return true; };
-    central::controllinks().now = [this] { return clock; };
+    central::clocklink() = [this] { return clock; };
     central::dealtime = central::hudtime = 0;
     glu::playercount = 4;
   }

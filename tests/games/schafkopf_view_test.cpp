@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
@@ -19,8 +20,9 @@ namespace {
 using namespace shkflow;
 
 // The table dialog "#ipanel" as the main window builds it (elements 1..116) in a headless
-// application, with a texture number for every status picture and suit.
-class Panel {
+// application, with a texture number for every status picture and suit; it stands in for the
+// main form's pictures and panel flag while it lives.
+class Panel : public central::NoForm {
  public:
   Panel() {
     ui::reset_for_test();
@@ -34,12 +36,10 @@ class Panel {
     int next = 300;
     for (const char* file : {"f_x.jpg", "f_k.jpg", "f112.jpg", "f_w.jpg", "f111.jpg", "f_sie.jpg", "f_b.jpg", "dran.jpg"})
       textures[file] = ++next;
-    central::panellinks().picture = [this](const std::string& file) {
-      const auto it = textures.find(file);
-      return it == textures.end() ? -1 : it->second;
-    };
+    central::install(static_cast<central::IForm*>(this));
   }
-  ~Panel() {
+  ~Panel() override {
+    central::install(static_cast<central::IForm*>(nullptr));
     central::links().app = nullptr;
     app.reset();
     ui::reset_for_test();
@@ -63,9 +63,16 @@ class Panel {
     return s;
   }
 
+  int picture(const std::string& file) override {
+    const auto it = textures.find(file);
+    return it == textures.end() ? -1 : it->second;
+  }
+  bool panelshown() override { return shown; }
+
   std::unique_ptr<korvex::TKVXApplication> app;
   int d = 0;
   std::map<std::string, int> textures;
+  bool shown = false;  // the main form's panel-visible flag
 };
 
 // --- the status picture of each seat ------------------------------------------------------
@@ -167,8 +174,6 @@ class StatusPanel : public Table {
 
 TEST_F(StatusPanel, SetsEverySeatTheContractAndTheDoublingMarks) {
   const central::TPanelIds& ids = central::panelids();
-  bool shown = false;
-  central::panellinks().panelshown = [&] { return shown; };
   struct Case {
     const char* what;
     int phase, kind, suit, doubling;
@@ -217,7 +222,7 @@ TEST_F(StatusPanel, SetsEverySeatTheContractAndTheDoublingMarks) {
   EXPECT_EQ(block().contract.suit, 0);
   EXPECT_EQ(panel->badges(), "f_x f_x f_x f_x");
   EXPECT_FALSE(panel->app->dialog(panel->d).visible);
-  shown = true;
+  panel->shown = true;
   shk::showstatus();
   EXPECT_TRUE(panel->app->dialog(panel->d).visible);
 }

@@ -12,6 +12,7 @@
 
 #include "core/controller.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "net/netgameinterface.h"
 #include "tests/core/instantdriver.h"
@@ -42,7 +43,7 @@ class Flow : public Table {
     speech::reset_for_test();
     NetGameInterface::reset_for_test();
     speech::links().fastrun = [] { return true; };
-    central::controllinks().now = [this] { return now; };
+    central::clocklink() = [this] { return now; };
     game_.registergame();
     // The computer seats answer from the script.
     central::TGameHooks hooks = central::gamehooks(game_.gameid);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/central.h"
@@ -13,9 +14,11 @@
 #include "core/gamehooks.h"
 #include "core/bubbles.h"
 #include "core/gtool_speech.h"
+#include "core/outside.h"
 #include "core/setup.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
+#include "shell/coreanswers.h"
 #include "shell/corewiring.h"
 #include "tableview/tableview.h"
 #include "tests/shell/mainform.h"
@@ -39,6 +42,9 @@ class OptionsReachTheGame : public mainform::MainForm {
     h.newgame = [](bool) {};
     central::registergame(central::gidschafkopf, h);
     form().wiredisplayoptions();
+    // The main form's answers to the core, as the start installs them.
+    answers_ = std::make_unique<corewiring::FormAnswers>(app());
+    central::install(answers_.get());
     // The quiet self-play needs the autoplay and developer switches and a few games played.
     central::links().autoplay = [] { return true; };
     central::links().developer = [] { return true; };
@@ -47,11 +53,13 @@ class OptionsReachTheGame : public mainform::MainForm {
     speech::links().gameid = [] { return int(central::gidschafkopf); };
   }
   void TearDown() override {
+    central::install(static_cast<central::IForm*>(nullptr));
     speech::reset_for_test();
     glu::tablelinks() = glu::TableLinks{};
     envparam() = TEnvParam{};
     MainForm::TearDown();
   }
+  std::unique_ptr<corewiring::FormAnswers> answers_;
   void choose(Element e, int32_t value) { app().settopindex(form().di_anzeige, form().*e, value); }
   // The dialog's "Zurück".
   void back() { form().FormMouseWheelDown(form().di_anzeige, 2); }
@@ -85,9 +93,9 @@ TEST_F(OptionsReachTheGame, EachChoiceChangesWhatTheGameDoes) {
       {"Geschwindigkeit Blitzschnell: quiet self-play", &Unit1::Tglapp::i_speed, 3, 6,
        [] { return central::cg.quietmode() ? 1 : 0; }, 0, 1},
       {"Anzeigedauer Sehr lange: a computer seat's wait", &Unit1::Tglapp::i_showtime, 4, 6,
-       [] { return central::controllinks().computerdelay(); }, 420, 900},
+       [] { return central::form().computerdelay(); }, 420, 900},
       {"Anzeigedauer Minimal: the wait of the computer playing seat 1", &Unit1::Tglapp::i_showtime, 4, 1,
-       [] { return central::controllinks().paneldelay(); }, 950, 50},
+       [] { return central::form().paneldelay(); }, 950, 50},
       {"Anzeigedauer Sehr lange: a speech bubble stays", &Unit1::Tglapp::i_showtime, 4, 6, bubbletime, 950, 2800},
       {"Sprache Ausgeschaltet: a plain phrase", &Unit1::Tglapp::i_speech, 3, 1, [] { return queued(0); }, 1, 0},
       {"Sprache Ausgeschaltet: a remark", &Unit1::Tglapp::i_speech, 3, 1, [] { return queued(30); }, 1, 0},
@@ -119,10 +127,10 @@ TEST_F(OptionsReachTheGame, AChoiceCountsFromTheDialogsZurueckNotBefore) {
   choose(&Unit1::Tglapp::i_showtime, 6);
   form().anzactualize(form().i_speed);  // a click in the dialog
   EXPECT_EQ(glu::cardspeed(), 18);
-  EXPECT_EQ(central::controllinks().computerdelay(), 420);
+  EXPECT_EQ(central::form().computerdelay(), 420);
   back();
   EXPECT_EQ(glu::cardspeed(), 55);
-  EXPECT_EQ(central::controllinks().computerdelay(), 900);
+  EXPECT_EQ(central::form().computerdelay(), 900);
 }
 
 TEST_F(OptionsReachTheGame, TheDealAndTheSeatOrderAreTakenAtTheDeal) {

@@ -8,6 +8,7 @@
 #include "core/controller.h"
 #include "core/glu.h"
 #include "core/k12container.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "shell/glapp.h"
 #include "tableview/cardmotion.h"
@@ -21,7 +22,8 @@ class RestScene : public testing::Test {
   void SetUp() override {
     testsupport::resetworld();
     glu::tableview_reset_for_test();
-    central::controllinks().chipsmoving = nullptr;
+    chips.moving = false;
+    central::install(&chips);
     central::links().lasttrickalpha = nullptr;
     central::screenmode = 1;  // a game runs
     glu::stacks[1].anz = 3;
@@ -35,8 +37,14 @@ class RestScene : public testing::Test {
   void TearDown() override {
     testsupport::resetworld();
     glu::tableview_reset_for_test();
-    central::controllinks().chipsmoving = nullptr;
+    central::install(static_cast<central::IChips*>(nullptr));
   }
+  // The chip stacks: a chip in motion or not.
+  class Chips : public central::NoChips {
+   public:
+    bool moving = false;
+    bool chipsmoving() override { return moving; }
+  } chips;
   korvex::TKVXApplication app;
 };
 
@@ -59,7 +67,7 @@ TEST_F(RestScene, MotionQueryAnswersForEverythingThatMovesByItself) {
       {"a stack gliding", [](korvex::TKVXApplication&) { glu::stacks[11].stackmotion.active = 1; }},
       {"a meld opening", [](korvex::TKVXApplication&) { central::k12.layoffpending = 1; }},
       {"the last trick fading", [](korvex::TKVXApplication&) { central::links().lasttrickalpha = [] { return 0.5f; }; }},
-      {"chips moving", [](korvex::TKVXApplication&) { central::controllinks().chipsmoving = [] { return true; }; }},
+      {"chips moving", [this](korvex::TKVXApplication&) { chips.moving = true; }},
       {"the fast run", [](korvex::TKVXApplication& a) { a.setfastrunswitch(true); }},
   };
   for (const Case& c : moving) {

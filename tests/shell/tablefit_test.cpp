@@ -21,6 +21,7 @@
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
 #include "core/instantmotions.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "core/bubbles.h"
 #include "framework/gl/glwindow.h"
@@ -118,7 +119,7 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
   ASSERT_TRUE(form_->built());
   central::TCG& cg = central::cg;
   uint64_t clock = 1000000;
-  central::controllinks().now = [&clock] { return clock; };
+  central::clocklink() = [&clock] { return clock; };
   app_->closedialog(form_->di_gamemenu);
   gtool::gamerandom.pin(7);
   cg.newgame(central::gidschafkopf, false);
@@ -281,7 +282,7 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   ASSERT_TRUE(form_->built());
   central::TCG& cg = central::cg;
   uint64_t clock = 1000000;
-  central::controllinks().now = [&clock] { return clock; };
+  central::clocklink() = [&clock] { return clock; };
   speech::links().now = [&clock] { return clock; };
   app_->closedialog(form_->di_gamemenu);
   auto& g = cg.gs;

@@ -21,6 +21,7 @@
 #include "core/ingamepanel.h"
 #include "core/instantmotions.h"
 #include "core/controller.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "framework/gl/glwindow.h"
 #include "framework/gl/uidraw.h"
@@ -178,7 +179,7 @@ TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {
   // Every seat played by the computer, motions over at once, until the second trick runs.
   speech::links().fastrun = [] { return true; };
   uint64_t clock = 1000000;
-  central::controllinks().now = [&clock] { return clock; };
+  central::clocklink() = [&clock] { return clock; };
   app_->closedialog(form_->di_gamemenu);
   auto& g = cg.gs;
   // A deal that ends in a Sauspiel, so every seat shows its party picture.

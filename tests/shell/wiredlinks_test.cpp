@@ -1,7 +1,7 @@
 // The links the program's start leaves empty: the main form is started as the program starts
-// it, and every slot of the core's links it leaves empty must be one of the slots listed here,
-// each with the reason it stays empty. A slot listed here that the start now fills leaves
-// the list.
+// it; every interface of core/outside.h must be installed then, and every slot of the core's
+// remaining link structs it leaves empty must be one of the slots listed here, each with the
+// reason it stays empty. A slot listed here that the start now fills leaves the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "core/glu.h"
 #include "core/missinglinks.h"
+#include "core/outside.h"
 #include "core/setup.h"
 #include "framework/kvxclock.h"
 #include "tests/shell/mainform.h"
@@ -52,9 +53,6 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"speech::links().blackjacktext", kOtherGames},
       {"speech::links().now", kDefault},     // the system clock
       {"speech::links().random", kDefault},  // the cosmetic generator, never the deal's
-      {"central::menulinks().suitname", kDefault},  // the card-face style's names
-      {"central::menulinks().gamemenuvisible", kNotYet},
-      {"central::menulinks().clearview", kNotYet},
       {"gtool::seatnamelinks().seatatmouse", kOtherGames},  // the chips' seat test
       {"gtool::seatnamelinks().tutorialseat", kTutorial},
       {"gtool::seatnamelinks().canastamarked", kOtherGames},
@@ -75,25 +73,11 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"central::setuplinks().createcardai", kObjects},
       {"central::setuplinks().tutorialforce", kTutorial},
       {"central::setuplinks().blackjackdealer", kOtherGames},
-      {"central::controllinks().now", kDefault},  // the system clock
-      {"central::controllinks().paused", kNotYet},
-      {"central::controllinks().tutorialgo", kTutorial},
-      {"central::controllinks().nameplatetimer", kNotYet},
-      {"central::controllinks().netselection", kOtherGames},
       {"gtool::randomlinks().resetdrag", kNotYet},
       {"gtool::randomlinks().heartspassing", kOtherGames},
       {"gtool::randomlinks().canastacanclose", kOtherGames},
       {"gtool::randomlinks().canastaact", kOtherGames},
       {"gtool::randomlinks().oldmaidnext", kOtherGames},
-      {"central::savelinks().tutorialnames", kTutorial},
-      {"central::panellinks().layoutdialog", kNotYet},
-      {"central::panellinks().relayout", kNotYet},
-      {"central::panellinks().layoutbetpanel", kOtherGames},
-      {"central::panellinks().layoutraisepanel", kOtherGames},
-      {"central::panellinks().pokerallowed", kOtherGames},
-      {"central::panellinks().pokerlastaction", kOtherGames},
-      {"central::panellinks().rommeselection", kOtherGames},
-      {"central::panellinks().panelshown", kNotYet},
       // The meld table's links: only the meld games (Rommé, Canasta) lay melds out.
       {"central::meldlinks().canmeld", kOtherGames},
       {"central::meldlinks().handpoints", kOtherGames},
@@ -124,6 +108,30 @@ class WiredLinks : public ::testing::Test {
   mainform::StartedForm program_;
 };
 
+// The main form, the table view, the chip stacks, the rules and the texts each answer the
+// core through the one implementation the start installs.
+TEST_F(WiredLinks, TheStartInstallsEveryInterface) {
+  for (const std::string& slot : central::missinglinks())
+    EXPECT_NE(slot.rfind("central::I", 0), 0u) << slot << " is not installed by the start";
+  EXPECT_NE(central::installed<central::IForm>(), nullptr);
+  EXPECT_NE(central::installed<central::IView>(), nullptr);
+  EXPECT_NE(central::installed<central::IChips>(), nullptr);
+  EXPECT_NE(central::installed<central::IRules>(), nullptr);
+  EXPECT_NE(central::installed<central::ITexts>(), nullptr);
+}
+
+// The end of the program takes its answers out again: nothing asks a freed main form.
+TEST_F(WiredLinks, TheEndTakesTheAnswersOut) {
+  ASSERT_NE(central::installed<central::IForm>(), nullptr);
+  program_.stop();
+  EXPECT_EQ(central::installed<central::IForm>(), nullptr);
+  EXPECT_EQ(central::installed<central::IView>(), nullptr);
+  EXPECT_EQ(central::installed<central::IChips>(), nullptr);
+  EXPECT_EQ(central::installed<central::IRules>(), nullptr);
+  EXPECT_EQ(central::installed<central::ITexts>(), nullptr);
+  EXPECT_EQ(central::form().picture("f_x.jpg"), -1) << "the neutral form answers";
+}
+
 TEST_F(WiredLinks, TheStartLeavesOnlyTheListedSlotsEmpty) {
   std::set<std::string> listed;
   for (const TEmptySlot& s : emptybydesign()) {
@@ -148,6 +156,14 @@ TEST_F(WiredLinks, ASlotTheWiringForgetsIsNamed) {
   ASSERT_FALSE(named("central::setuplinks().layouttable"));
   central::setuplinks().layouttable = nullptr;
   EXPECT_TRUE(named("central::setuplinks().layouttable"));
+  // An interface taken out is named until it is back.
+  central::IForm* form = central::installed<central::IForm>();
+  ASSERT_NE(form, nullptr);
+  ASSERT_FALSE(named("central::IForm"));
+  central::install(static_cast<central::IForm*>(nullptr));
+  EXPECT_TRUE(named("central::IForm"));
+  central::install(form);
+  EXPECT_FALSE(named("central::IForm"));
   // The application pointer is no slot: it never shows up.
   korvex::TKVXApplication* app = central::links().app;
   central::links().app = nullptr;

@@ -16,6 +16,8 @@
 #include "core/gamehooks.h"
 #include "core/gtool_seatnames.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
+#include "tests/support/outsidefakes.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "framework/kvxelement.h"
@@ -232,7 +234,7 @@ TEST_F(Plates, ForehandNoteForTheLocalPlayerOnlyBelowAnnouncementTwo) {
 // small mark.
 TEST_F(Plates, DoppelkopfRowOfFourIsCentredOneAndAHalfStepsLeft) {
   game(central::giddoppelkopf, 4);
-  central::panellinks().picture = [](const std::string& file) { return file == "f_x.jpg" ? 90 : 80; };
+  testsupport::Pictures pictures([](const std::string& file) { return file == "f_x.jpg" ? 90 : 80; });
   central::gamerecord(central::giddoppelkopf).platebadges = [](int, central::TPlateBadgeRow& row) {
     row.count = 3;
     row.items = {{61, false, false}, {62, false, true}, {63, false, false}};
@@ -257,7 +259,7 @@ TEST_F(Plates, DoppelkopfRowOfFourIsCentredOneAndAHalfStepsLeft) {
 TEST_F(Plates, SchafkopfBadgesFollowTheDeclarersContract) {
   schafkopf::registergame();
   game(central::gidschafkopf, 4);
-  central::panellinks().picture = [](const std::string& file) { return file == "f_tout.jpg" ? 77 : -1; };
+  testsupport::Pictures pictures([](const std::string& file) { return file == "f_tout.jpg" ? 77 : -1; });
   for (int suit = 1; suit <= 4; ++suit) central::panelids().gametypetexture[suit] = 70 + suit;
   auto& b = schafkopf::table::block();
   central::cg.gs.phase = schafkopf::phTricks;

@@ -1,0 +1,64 @@
+#include "shell/coreanswers.h"
+
+#include "core/envparam.h"
+#include "core/gtool_cardnames.h"
+#include "framework/korvex.h"
+#include "games/poker/poker.h"
+#include "games/poker/pokerchips.h"
+#include "platform/sys/binio.h"
+#include "shell/glapp.h"
+#include "shell/unit1.h"
+#include "tableview/tablegeometry.h"
+
+namespace corewiring {
+
+namespace {
+
+// The chip summary a load has checked, kept for restorechiptail.
+pokerchips::tChipSummaries held;
+
+}  // namespace
+
+// The display options' pacing.
+int FormAnswers::computerdelay() { return int(envparam().aidelay); }
+int FormAnswers::paneldelay() { return int(envparam().longdelay); }
+// The framework keeps no pause of the game: the game runs while the window runs.
+bool FormAnswers::paused() { return false; }
+void FormAnswers::resetstarttime() { app_.resetstarttime(); }
+
+// Loading a finished game hides the table's suit and button panels; the seat order goes back
+// to the display options.
+void FormAnswers::hidetablepanels() {
+  if (!Unit1::glapp) return;
+  for (const int32_t d : {Unit1::glapp->di_farbpanel, Unit1::glapp->di_buttonpanel})
+    if (app_.diags.valid(d)) app_.setdialogvisible(d, 0);
+}
+void FormAnswers::setseatorder(int value) {
+  if (Unit1::glapp && app_.haselement(Unit1::glapp->di_anzeige, Unit1::glapp->i_direction))
+    app_.settopindex(Unit1::glapp->di_anzeige, Unit1::glapp->i_direction, value == 0 ? 1 : 2);
+}
+
+// The status pictures stand at the right edge of a 4:3 window and at the left of a wider one.
+bool FormAnswers::iswidescreen() { return glu::iswidescreen(); }
+// The main form lays its dialogs out itself when the window changes; the panel's own
+// relayouts are left to it.
+void FormAnswers::layoutdialog(int) {}
+void FormAnswers::relayout() {}
+// The pictures of the picture folder the games show on the table dialog and the plates.
+int FormAnswers::picture(const std::string& file) { return Unit1::glapp ? Unit1::glapp->picture(file) : -1; }
+// The panel keeps the visibility the main form gave it.
+bool FormAnswers::panelshown() { return false; }
+// The network game's menu does not stand over the table in this edition: nothing to clear.
+bool FormAnswers::gamemenuvisible() { return false; }
+void FormAnswers::clearview() {}
+
+// The suits are named as the card-face style of the display options names them.
+std::string TextAnswers::suitname(int suit) { return gtool::suitname(suit); }
+
+bool ChipAnswers::chipsmoving() { return !pokerchips::animation.update(); }
+// The chip stacks' summary travels with every save.
+void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
+bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held); }
+void ChipAnswers::restorechiptail() { poker::restorestacks(held); }
+
+}  // namespace corewiring

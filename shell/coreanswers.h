@@ -1,0 +1,60 @@
+#pragma once
+// The program's answers to what the core asks outside it (core/outside.h): the main form's,
+// the table view's, the chip stacks' and the texts'. shell/corewiring.cpp installs them at start and takes them out at the
+// end; each asks the main form of the moment (Unit1::glapp) and answers neutrally without one.
+#include "core/outside.h"
+
+namespace korvex {
+class TKVXApplication;
+}
+
+namespace corewiring {
+
+class FormAnswers final : public central::IForm {
+ public:
+  explicit FormAnswers(korvex::TKVXApplication& app) : app_(app) {}
+  int computerdelay() override;
+  int paneldelay() override;
+  bool paused() override;
+  void resetstarttime() override;
+  void hidetablepanels() override;
+  void setseatorder(int value) override;
+  bool iswidescreen() override;
+  void layoutdialog(int dialog) override;
+  void relayout() override;
+  int picture(const std::string& file) override;
+  bool panelshown() override;
+  bool gamemenuvisible() override;
+  void clearview() override;
+
+ private:
+  korvex::TKVXApplication& app_;
+};
+
+// The table view's answers.
+class ViewAnswers final : public central::IView {
+ public:
+  // The name plates are drawn afresh every frame: no timer to restart.
+  void nameplatetimer() override {}
+};
+
+// The texts beyond the text tables.
+class TextAnswers final : public central::ITexts {
+ public:
+  std::string suitname(int suit) override;
+};
+
+// The chip stacks of every game; the chip games' bet panels are not built in this edition.
+class ChipAnswers final : public central::IChips {
+ public:
+  bool chipsmoving() override;
+  void writechiptail(sys::ByteWriter& w, size_t off) override;
+  bool checkchiptail(const sys::ByteReader& r, size_t off) override;
+  void restorechiptail() override;
+  void layoutbetpanel() override {}
+  void layoutraisepanel() override {}
+  bool pokerallowed(int, int) override { return true; }
+  int pokerlastaction(int) override { return 0; }
+};
+
+}  // namespace corewiring
