@@ -20,6 +20,7 @@
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "tableview/picking.h"
+#include "tableview/tableenv.h"
 #include "tests/shell/tablewindow.h"
 #include "tests/support/picture.h"
 
@@ -126,6 +127,19 @@ TEST_P(DoppelkopfTable, TheStatusColumnsStandInTheWindowAtBothSidesOfTheHand) {
   EXPECT_LT(l.x1, hand.x0);
   EXPECT_GT(r.x0, hand.x1);
   EXPECT_NEAR(l.x0, width_ - r.x1, width_ * 0.05) << "left column " << l.text() << ", right column " << r.text();
+}
+
+// The "Deutsch" faces of the display options reach the table: the hand shows the German
+// deck's faces, cut with that deck's margin (screenshots/dokotable_deutsch_<w>x<h>.png).
+TEST_P(DoppelkopfTable, TheDeutschFacesReachTheTable) {
+  ASSERT_TRUE(form_->built());
+  app_->settopindex(form_->di_anzeige, form_->i_cardface1, 2);
+  central::cg.gameid = central::giddoppelkopf;
+  form_->loadenv(false, false);
+  EXPECT_EQ(glu::tableenv().facestyle, 3);
+  untilasked();
+  app_->setdialogvisible(form_->di_helppanel, 0);
+  ASSERT_TRUE(testsupport::write_png(name("deutsch"), frame()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DoppelkopfTable,
