@@ -1,14 +1,16 @@
-// The Doppelkopf table in windows of several shapes (SDL_VIDEODRIVER=offscreen) while the
-// human is asked about the first deal: the status column at the right edge stands wholly in
-// the window, its lines apart, and the hint panel keeps clear of the hand opposite. Each
-// table is written as screenshots/dokotable_<w>x<h>.png for a person to look at.
+// The Doppelkopf table in windows of several shapes (SDL_VIDEODRIVER=offscreen): the status
+// columns at both sides of the hand, the "Deutsch" faces of the display options on the table,
+// and the last-trick panel fading as one. The tables are written as
+// screenshots/dokotable_<what>_<w>x<h>.png for a person to look at.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/central.h"
@@ -18,6 +20,7 @@
 #include "core/ingamepanel.h"
 #include "core/instantmotions.h"
 #include "framework/korvex.h"
+#include "framework/kvxfade.h"
 #include "framework/kvxclock.h"
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"
@@ -140,6 +143,82 @@ TEST_P(DoppelkopfTable, TheDeutschFacesReachTheTable) {
   untilasked();
   app_->setdialogvisible(form_->di_helppanel, 0);
   ASSERT_TRUE(testsupport::write_png(name("deutsch"), frame()));
+}
+
+// The last-trick panel fades in and out as one: half way through either fade its background
+// and its cards both show half (screenshots/dokotable_lasttrick_<fade>_<w>x<h>.png).
+TEST_P(DoppelkopfTable, TheLastTrickPanelsBackgroundFadesWithItsCards) {
+  ASSERT_TRUE(form_->built());
+  central::TCG& cg = central::cg;
+  untilasked();
+  for (int s = 1; s <= 4; ++s) cg.seat[s].kind = 1;
+  app_->setdialogvisible(form_->di_helppanel, 0);
+  for (int i = 0; i < 40000 && glu::stacks[17].anz == 0; ++i) {
+    clock_ += 40;
+    korvex::clock::advance(40);
+    cg.step();
+    glu::finishmotions();
+  }
+  ASSERT_GT(glu::stacks[17].anz, 0) << "no trick was taken";
+  const auto& links = central::links();
+  // The table without its overlays (plates, badges, bubbles), which the panel leaves out.
+  glu::tableenv().text3d = false;
+  // Where the cards show, and where only the panel's background does.
+  const auto differ = [](const testsupport::Picture& a, const testsupport::Picture& b, int x, int y) {
+    const uint8_t *p = a.at(x, y), *q = b.at(x, y);
+    return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+  };
+  // How far a frame `m` has come from `from` toward `to`, over the pixels of the cards (the
+  // white of their faces in the open panel) or of the panel's background alone.
+  const auto progress = [&](const testsupport::Picture& from, const testsupport::Picture& m,
+                            const testsupport::Picture& to, const testsupport::Picture& open, bool ofcards) {
+    const korvex::TKVXDialog& panel = app_->dialog(form_->di_letzterstich);
+    const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
+    double moved = 0, whole = 0;
+    for (int y = int(panel.y * sy) + 40; y < std::min(height_, int((panel.y + panel.h) * sy)); ++y)
+      for (int x = int(panel.x * sx); x < std::min(width_, int((panel.x + panel.w) * sx)); ++x) {
+        const uint8_t* o = open.at(x, y);
+        const bool card = std::min({o[0], o[1], o[2]}) > 215;
+        if (card != ofcards || differ(from, to, x, y) < 60) continue;
+        moved += differ(m, from, x, y);
+        whole += differ(to, from, x, y);
+      }
+    return whole > 0 ? moved / whole : -1.0;
+  };
+  // A frame `ms` after the last, the fades brought up to then before the table is drawn.
+  const auto after = [&](int ms) {
+    korvex::clock::advance(ms);
+    app_->updatefades();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    app_->drawdialogs(0);
+    return grab();
+  };
+  const int half = korvex::kFadeDuration / 2, settled = 4 * korvex::kFadeDuration;
+  links.showlasttrick(0);
+  const testsupport::Picture closed = after(settled);
+  links.showlasttrick(1);
+  app_->updatefades();
+  const testsupport::Picture fadein = after(half);
+  ASSERT_TRUE(testsupport::write_png(name("lasttrick_in"), fadein));
+  const testsupport::Picture open = after(settled);
+  links.showlasttrick(0);
+  app_->updatefades();
+  const testsupport::Picture fadeout = after(half);
+  ASSERT_TRUE(testsupport::write_png(name("lasttrick_out"), fadeout));
+  const testsupport::Picture closedagain = after(settled);
+  struct Fade {
+    const testsupport::Picture *from, *half, *to;
+    const char* what;
+  } const fades[] = {{&closed, &fadein, &open, "fading in"}, {&open, &fadeout, &closedagain, "fading out"}};
+  for (const Fade& f : fades)
+    for (const bool ofcards : {true, false}) {
+      const double p = progress(*f.from, *f.half, *f.to, open, ofcards);
+      EXPECT_GT(p, 0.1) << (ofcards ? "the cards " : "the background ") << f.what;
+      EXPECT_LT(p, 0.9) << (ofcards ? "the cards " : "the background ") << f.what;
+    }
+  glu::tableenv().text3d = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DoppelkopfTable,
