@@ -132,6 +132,34 @@ TEST_P(DoppelkopfTable, TheStatusColumnsStandInTheWindowAtBothSidesOfTheHand) {
   EXPECT_NEAR(l.x0, width_ - r.x1, width_ * 0.05) << "left column " << l.text() << ", right column " << r.text();
 }
 
+// The reservation's long hint keeps clear of the hand across the table: it stands below it,
+// in the window and above the human's hand.
+TEST_P(DoppelkopfTable, TheHintKeepsClearOfTheHandAcrossTheTable) {
+  ASSERT_TRUE(form_->built());
+  untilasked();
+  ASSERT_TRUE(app_->dialog(form_->di_helppanel).visible) << "the question shows no hint";
+  ASSERT_TRUE(testsupport::write_png(name("hint"), frame()));
+  const auto handrect = [](int seat) {
+    Rect r;
+    for (int i = 1; i <= glu::stacks[seat].anz; ++i)
+      for (const float u : {0.0f, 1.0f})
+        for (const float v : {0.0f, 1.0f}) {
+          float x = 0, y = 0;
+          if (glu::cardscreenpoint(seat, i, u, v, x, y)) r.add(x, y);
+        }
+    return r;
+  };
+  const Rect top = handrect(3), own = handrect(1);
+  const korvex::TKVXDialog& h = app_->dialog(form_->di_helppanel);
+  const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
+  Rect hint;
+  hint.add(h.x * sx, h.y * sy);
+  hint.add((h.x + h.w) * sx, (h.y + h.h) * sy);
+  EXPECT_FALSE(hint.meets(top)) << "the hint at " << hint.text() << " covers the hand across the table at " << top.text();
+  EXPECT_TRUE(inside(hint)) << hint.text();
+  EXPECT_LT(hint.y1, own.y0) << "the hint at " << hint.text() << " reaches the own hand at " << own.text();
+}
+
 // The "Deutsch" faces of the display options reach the table: the hand shows the German
 // deck's faces, cut with that deck's margin (screenshots/dokotable_deutsch_<w>x<h>.png).
 TEST_P(DoppelkopfTable, TheDeutschFacesReachTheTable) {

@@ -169,18 +169,27 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
       ASSERT_TRUE(cardrect(seat, i, card));
       EXPECT_TRUE(inside(card)) << "seat " << seat << " card " << i << " at " << card.text();
     }
-  // The hint of the question (shown by itself with the display option on) stays in the upper
-  // part of the window: the table's middle, where the trick lies, is in sight. The panel's
-  // dark green, looked for down a column left of the middle (the seat opposite has its badge
-  // in the middle).
+  // The hint of the question (shown by itself with the display option on) keeps clear of the
+  // hand across the table and stays in the upper half of the window: the table's middle,
+  // where the trick lies, is in sight. The panel's dark green, looked for down a column left
+  // of the middle (the seat opposite has its badge in the middle).
   ASSERT_TRUE(app_->dialog(form_->di_helppanel).visible) << "the question shows no hint";
-  int hintbottom = 0;
+  int hinttop = height_, hintbottom = 0;
   for (int y = 0; y < height_ / 2; ++y) {
     const uint8_t* p = pic.at(width_ * 7 / 20, y);
-    if (p[0] < 40 && p[1] > 35 && p[1] < 100 && p[2] < 80) hintbottom = y;
+    if (p[0] < 40 && p[1] > 35 && p[1] < 100 && p[2] < 80) hinttop = std::min(hinttop, y), hintbottom = y;
   }
   EXPECT_GT(hintbottom, 0);
-  EXPECT_LT(hintbottom, height_ / 4) << "the hint panel reaches down to row " << hintbottom;
+  EXPECT_LT(hintbottom, height_ * 9 / 20) << "the hint panel reaches down to row " << hintbottom;
+  Rect across;
+  for (int i = 1; i <= glu::stacks[3].anz; ++i) {
+    Rect card;
+    ASSERT_TRUE(cardrect(3, i, card));
+    across.add(card.x0, card.y0);
+    across.add(card.x1, card.y1);
+  }
+  EXPECT_GT(hinttop, across.y1 - 2) << "the hint panel from row " << hinttop << " covers the hand across the table at "
+                                    << across.text();
   const int32_t f = form_->di_firstpanel;
   ASSERT_TRUE(app_->dialog(f).visible);
   ASSERT_TRUE(app_->element(f, form_->i_menubtn).visible);
