@@ -33,18 +33,7 @@ struct Shape {
   int width, height;
 };
 
-struct Rect {
-  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-  void add(double x, double y) {
-    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-  }
-  bool meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-  std::string text() const {
-    std::ostringstream s;
-    s << int(x0) << ".." << int(x1) << " x " << int(y0) << ".." << int(y1);
-    return s.str();
-  }
-};
+using Rect = tablewindow::Rect;
 
 class DoppelkopfTable : public ::testing::TestWithParam<Shape>, protected tablewindow::TableWindow {
  protected:
@@ -56,36 +45,8 @@ class DoppelkopfTable : public ::testing::TestWithParam<Shape>, protected tablew
   }
 
   // Deals the first game and plays until the human is asked with the whole hand dealt.
-  void untilasked() {
-    central::TCG& cg = central::cg;
-    central::controllinks().now = [this] { return clock_; };
-    app_->closedialog(form_->di_gamemenu);
-    gtool::gamerandom.pin(7);
-    cg.newgame(central::giddoppelkopf, false);
-    cg.setmenubutton(1);
-    cg.seat[1].kind = 0;
-    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
-    auto& g = cg.gs;
-    for (int i = 0; i < 40000 && !(g.menuopen && g.akspieler == 1 && glu::stacks[1].anz >= 10); ++i) {
-      clock_ += 40;
-      korvex::clock::advance(40);
-      cg.step();
-      glu::finishmotions();
-    }
-    gtool::gamerandom.unpin();
-    ASSERT_TRUE(g.menuopen && g.akspieler == 1) << "the human was never asked";
-  }
+  void untilasked() { ASSERT_TRUE(TableWindow::untilasked(central::giddoppelkopf, 10, clock_)) << "the human was never asked"; }
 
-  // Where a dialog element is on the screen, in pixels.
-  Rect elementrect(int32_t d, int32_t e) const {
-    const korvex::TKVXDialog& dlg = app_->dialog(d);
-    const korvex::TKVXElement& el = dlg.element(e);
-    const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
-    Rect r;
-    r.add((dlg.x + el.x) * sx, (dlg.y + el.y) * sy);
-    r.add((dlg.x + el.x + el.width) * sx, (dlg.y + el.y + el.height) * sy);
-    return r;
-  }
   bool inside(const Rect& r) const { return r.x0 >= 0 && r.y0 >= 0 && r.x1 <= width_ && r.y1 <= height_; }
 
   uint64_t clock_ = 1000000;

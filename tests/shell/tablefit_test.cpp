@@ -50,18 +50,7 @@ struct Shape {
   bool full;  // the display switched to a full screen of this size from a 4:3 window
 };
 
-struct Rect {
-  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-  void add(double x, double y) {
-    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-  }
-  bool meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-  std::string text() const {
-    std::ostringstream s;
-    s << int(x0) << ".." << int(x1) << " x " << int(y0) << ".." << int(y1);
-    return s.str();
-  }
-};
+using Rect = tablewindow::Rect;
 
 class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::TableWindow {
  protected:
@@ -90,16 +79,6 @@ class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::
            (GetParam().full ? "_full" : "") + ".png";
   }
 
-  // Where a dialog element is on the screen, in pixels.
-  Rect elementrect(int32_t d, int32_t e) const {
-    const korvex::TKVXDialog& dlg = app_->dialog(d);
-    const korvex::TKVXElement& el = dlg.element(e);
-    const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
-    Rect r;
-    r.add((dlg.x + el.x) * sx, (dlg.y + el.y) * sy);
-    r.add((dlg.x + el.x + el.width) * sx, (dlg.y + el.y + el.height) * sy);
-    return r;
-  }
   // Where card `i` of `stack` is drawn, in pixels.
   static bool cardrect(int stack, int i, Rect& r) {
     for (const float u : {0.0f, 1.0f})
@@ -116,24 +95,9 @@ class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::
 
 TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
   ASSERT_TRUE(form_->built());
-  central::TCG& cg = central::cg;
   uint64_t clock = 1000000;
-  central::controllinks().now = [&clock] { return clock; };
-  app_->closedialog(form_->di_gamemenu);
-  gtool::gamerandom.pin(7);
-  cg.newgame(central::gidschafkopf, false);
-  cg.setmenubutton(1);
-  cg.seat[1].kind = 0;
-  for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
   // Until the human is asked and sees the answer buttons, the whole hand dealt.
-  auto& g = cg.gs;
-  for (int i = 0; i < 40000 && !(g.menuopen && g.akspieler == 1 && glu::stacks[1].anz >= 6); ++i) {
-    clock += 40;
-    korvex::clock::advance(40);
-    cg.step();
-    glu::finishmotions();
-  }
-  ASSERT_TRUE(g.menuopen && g.akspieler == 1) << "the human was never asked";
+  ASSERT_TRUE(untilasked(central::gidschafkopf, 6, clock)) << "the human was never asked";
   const int32_t m = form_->di_ingamedialog;
   ASSERT_TRUE(app_->dialog(m).visible);
   const testsupport::Picture pic = frame();
