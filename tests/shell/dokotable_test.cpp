@@ -121,9 +121,12 @@ TEST_P(DoppelkopfTable, TheHintKeepsClearOfTheHandAcrossTheTable) {
   EXPECT_LT(hint.y1, own.y0) << "the hint at " << hint.text() << " reaches the own hand at " << own.text();
 }
 
+// What does not depend on the window's shape, looked at in the program's usual window.
+class DoppelkopfLook : public DoppelkopfTable {};
+
 // The "Deutsch" faces of the display options reach the table: the hand shows the German
 // deck's faces, cut with that deck's margin (screenshots/dokotable_deutsch_<w>x<h>.png).
-TEST_P(DoppelkopfTable, TheDeutschFacesReachTheTable) {
+TEST_P(DoppelkopfLook, TheDeutschFacesReachTheTable) {
   ASSERT_TRUE(form_->built());
   app_->settopindex(form_->di_anzeige, form_->i_cardface1, 2);
   central::cg.gameid = central::giddoppelkopf;
@@ -136,7 +139,7 @@ TEST_P(DoppelkopfTable, TheDeutschFacesReachTheTable) {
 
 // The last-trick panel fades in and out as one: half way through either fade its background
 // and its cards both show half (screenshots/dokotable_lasttrick_<fade>_<w>x<h>.png).
-TEST_P(DoppelkopfTable, TheLastTrickPanelsBackgroundFadesWithItsCards) {
+TEST_P(DoppelkopfLook, TheLastTrickPanelsBackgroundFadesWithItsCards) {
   ASSERT_TRUE(form_->built());
   central::TCG& cg = central::cg;
   untilasked();
@@ -212,6 +215,11 @@ TEST_P(DoppelkopfTable, TheLastTrickPanelsBackgroundFadesWithItsCards) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DoppelkopfTable,
                          ::testing::Values(Shape{1024, 768}, Shape{1280, 720}, Shape{1366, 768}, Shape{1280, 800}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Window, DoppelkopfLook, ::testing::Values(Shape{1024, 768}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
