@@ -299,7 +299,10 @@ void TCG::layoutdialogs(bool resizing) {
     }
     if (!(gs.tutorial && resizing) && currenthooks().statuspictures) currenthooks().statuspictures();
   } else if (statuslayout == TGameTraits::statusrows) {
-    const int column = form().iswidescreen() ? 75 : 765;
+    // The second column mirrors the first at the right edge: clear of the hand, and in the
+    // 4:3 window inside it and clear of the toolbar (a wide window keeps the right edges of
+    // the panel's pictures, which moves them right).
+    const int column = form().iswidescreen() ? 500 : 685;
     const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
     for (int k = 1; k <= 5; ++k) {
       const int y = 535 - 55 * (k - 1);

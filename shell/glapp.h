@@ -377,6 +377,8 @@ class Tglapp {
   void typedword(int key);
   // The situation hint of the current question in the hint panel, which grows with the text.
   void showinnerhelp();
+  // Moves the hint panel below the hand across the table when it would cover it.
+  void keephintclear();
   // The help browser: a document page (topic given) or the current game's rules and manual.
   void buildhelp(const std::string& topic);
   // Writes a chapter into a text list of the help browser, word-wrapped, with the title row

@@ -64,6 +64,16 @@ int32_t topindex(korvex::TKVXApplication& app, int32_t d, int32_t e, int32_t fal
   return d > 0 && e > 0 && app.haselement(d, e) ? app.gettopindex(d, e) : fallback;
 }
 
+// The face style the display dialog chooses: the three-style selector counts French,
+// "Bayerisch", "Deutsch"; the two-style one offers French and "Deutsch", the third style.
+int32_t chosendeck(korvex::TKVXApplication& app, int32_t d, int32_t two, int32_t three, bool threestyles,
+                   int32_t fallback) {
+  if (threestyles) return topindex(app, d, three, fallback);
+  const int32_t index = topindex(app, d, two, -1);
+  if (index < 0) return fallback;
+  return index == 2 ? 3 : index;
+}
+
 // Hands what the table view reads over to its own record.
 void syncview() {
   const TEnvParam& e = envparam();
@@ -137,7 +147,7 @@ void Tglapp::loadenv(bool reload, bool names) {
     e.table = topindex(app, d, i_table, e.table);
     e.room = topindex(app, d, i_room, e.room);
     e.back = std::clamp(topindex(app, d, i_back, e.back), 1, 9);
-    e.deck = topindex(app, d, game.threefacestyles ? i_cardface2 : i_cardface1, e.deck);
+    e.deck = chosendeck(app, d, i_cardface1, i_cardface2, game.threefacestyles, e.deck);
     if (e.deck < 1) e.deck = 1;
     bildrebuild();
     e.fade = topindex(app, d, i_fade, e.fade);
@@ -270,7 +280,7 @@ void Tglapp::anzactualize(int32_t element) {
   if (perspective != oldperspective) setksize();
   // A new face style, table or room is shown at once.
   const bool three = central::currenthooks().display.threefacestyles;
-  const int32_t deck = std::max(1, topindex(app, d, three ? i_cardface2 : i_cardface1, e.deck));
+  const int32_t deck = std::max(1, chosendeck(app, d, i_cardface1, i_cardface2, three, e.deck));
   if (deck != e.deck || topindex(app, d, i_table, e.table) != e.table || topindex(app, d, i_room, e.room) != e.room)
     loadenv(false, false);
   syncview();

@@ -226,6 +226,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
         if (record.aspectrelayout && record.layouttable) record.layouttable();
         central::cg.layoutdialogs(true);
         layoutaspect = aspect;
+        if (di_helppanel > 0 && app.dialog(di_helppanel).visible) showinnerhelp();
       }
       return;
     }

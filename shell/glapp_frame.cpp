@@ -60,6 +60,8 @@ std::string Tglapp::ailogtext(const central::TCG& cg) {
 void Tglapp::lasttricktakeskeys() {
   const int32_t trick = di_letzterstich, menu = di_ingamedialog;
   if (!app.diags.valid(trick) || !app.diags.valid(menu) || app.curdialog != menu) return;
+  // A panel fading out keeps no keys.
+  if (!app.dialog(trick).visible) return;
   const float alpha = central::links().lasttrickalpha ? central::links().lasttrickalpha() : 0.0f;
   // Not while the action menu itself still fades in or out.
   if (alpha <= 0.0f || app.dialog(menu).fade.direction != 0) return;

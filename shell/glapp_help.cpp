@@ -2,15 +2,18 @@
 // topic index, its search and the word-wrapped chapter text.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/central.h"
+#include "core/glu.h"
 #include "core/helpcontainer.h"
 #include "core/setup.h"
 #include "framework/korvex.h"
 #include "framework/kvxelementlayout.h"
 #include "shell/glapp.h"
+#include "tableview/picking.h"
 
 namespace Unit1 {
 
@@ -22,6 +25,8 @@ namespace {
 constexpr int kTallHintShift = 45;
 // The hint panel's room above and below its text, and the height of one drawn line.
 constexpr int kHintMargin = 16, kHintLine = 16;
+// The room between the hand across the table and a hint moved below it.
+constexpr int kHintGap = 6;
 
 std::string upper(std::string s) {
   for (char& c : s)
@@ -76,12 +81,62 @@ void Tglapp::showinnerhelp() {
   dlg.y = static_cast<int16_t>(hintplace_.y - shift);
   if (text) app.element(di_helppanel, i_helptext).y = static_cast<int16_t>(hintplace_.texty + shift);
   if (close) app.element(di_helppanel, i_helpclose).y = static_cast<int16_t>(hintplace_.closey + shift);
+  keephintclear();
   if (app.haselement(di_helppanel, i_helptext)) app.setcaption(di_helppanel, i_helptext, t);
   if (t.empty() || t == "0") return;
   // The hint stands beside the question without becoming the current dialog: the question's
   // buttons stay the ones a click or a key answers.
   app.setdialogvisible(di_helppanel, 1);
   if (app.haselement(di_firstpanel, i_helpbtn)) app.setvisible(di_firstpanel, i_helpbtn, 0);
+}
+
+namespace {
+
+// Where the cards of `stack` are drawn, in window pixels; empty (x1 < x0) without any.
+struct TScreenRect {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  bool empty() const { return x1 < x0; }
+  bool meets(double ax, double ay, double bx, double by) const {
+    return !empty() && ax < x1 && x0 < bx && ay < y1 && y0 < by;
+  }
+};
+
+TScreenRect stackrect(int stack) {
+  TScreenRect r;
+  for (int i = 1; i <= std::min(glu::stacks[stack].anz, typen::maxslots); ++i)
+    for (const float u : {0.0f, 1.0f})
+      for (const float v : {0.0f, 1.0f}) {
+        float x = 0, y = 0;
+        if (!glu::cardscreenpoint(stack, i, u, v, x, y)) continue;
+        r.x0 = std::min<double>(r.x0, x), r.x1 = std::max<double>(r.x1, x);
+        r.y0 = std::min<double>(r.y0, y), r.y1 = std::max<double>(r.y1, y);
+      }
+  return r;
+}
+
+}  // namespace
+
+void Tglapp::keephintclear() {
+  if (!app.diags.valid(di_helppanel) || app.viewwidth <= 0 || app.viewheight <= 0) return;
+  TKVXDialog& dlg = app.dialog(di_helppanel);
+  const double sx = app.viewwidth / 807.0, sy = app.viewheight / 607.0, w = app.viewwidth, h = app.viewheight;
+  // The hand across the table: another seat's hand in the upper third of the window whose
+  // middle lies in the middle third across.
+  TScreenRect top;
+  for (int seat = 1; seat <= glu::playercount && seat <= typen::maxstacks; ++seat) {
+    if (central::cg.ishumanseat(seat) || glu::stacks[seat].anz <= 0) continue;
+    const TScreenRect r = stackrect(seat);
+    const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
+    if (r.empty() || my > h / 3 || mx < w / 3 || mx > w * 2 / 3) continue;
+    top.x0 = std::min(top.x0, r.x0), top.x1 = std::max(top.x1, r.x1);
+    top.y0 = std::min(top.y0, r.y0), top.y1 = std::max(top.y1, r.y1);
+  }
+  if (!top.meets(dlg.x * sx, dlg.y * sy, (dlg.x + dlg.w) * sx, (dlg.y + dlg.h) * sy)) return;
+  // Covering it, the hint stands just below it, over the free middle of the table, unless it
+  // would cover the cards of the open trick there: the trick matters more.
+  const int below = static_cast<int>(std::lround(top.y1 / sy)) + kHintGap;
+  if (stackrect(12).meets(dlg.x * sx, below * sy, (dlg.x + dlg.w) * sx, (below + dlg.h) * sy)) return;
+  dlg.y = static_cast<int16_t>(below);
 }
 
 void Tglapp::buildhelp(const std::string& topic) {

@@ -463,7 +463,9 @@ void cardlighting(const TCardCall& k, float& sw, float& sh) {
     g.disable(GL_BLEND);
     sw = 178 * 0.36f;
     sh = 290 * 0.36f;
-  } else if (k.stack == 17 && drawlayer == 0 && cardsunlit) {
+  } else if (k.stack == 17 && drawlayer == 0 && (cardsunlit || lasttrickalpha() < 1.0f)) {
+    // Unlit while the last-trick panel fades: the lit colour would drop the alpha, and the
+    // cards would pop in while the panel's background fades.
     g.disable(GL_LIGHTING);
   } else if (!work.textured && work.backside) {
     g.disable(GL_LIGHTING);  // the plain back keeps its colour without a picture

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/actionmenu.h"
@@ -259,6 +260,9 @@ void resultlist2(const central::TGameResult& result, std::string& text);
 // --- options, table and status display ---------------------------------------------------
 
 // Reads the option dialog (the network rules dialog in a network game) into the options.
+// The option captions that follow the card-face style, each with its name under the German
+// faces (the record's termcaptions are the first ones); the options are read under either.
+const std::vector<std::pair<std::string, std::string>>& styledcaptions();
 void readoptions();
 // Network game: the options into the network rules dialog, then updateoptiondialog.
 void writeoptions();

@@ -97,8 +97,7 @@ void registergame() {
   hooks.voicephrase = "Gesund";
   hooks.lasttrickbutton = true;
   hooks.twofacestyles = true;
-  hooks.termcaptions = {"Buben-Damensolo", "Bubensolo", "Damensolo",
-                        "Karlchen Müller (Letzten Stich mit Kreuz Bube machen)"};
+  for (const auto& caption : styledcaptions()) hooks.termcaptions.push_back(caption.first);
   hooks.owntitle = true;
   central::registergame(central::giddoppelkopf, hooks);
   menulinks().info = menuinfo;

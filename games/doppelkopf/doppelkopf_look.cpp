@@ -25,9 +25,9 @@ void plates(central::TPlateLook& p) {
   p.sevenscale = 0.9f;
   p.narrowsideshift = true;
   p.ownbadgeraise = 4;
-  // The second face style's pictures have a narrower margin.
+  // The German faces ("Deutsch", the third style) have a narrower margin.
   p.facecrop = [](int style, float& lo, float& hi) {
-    if (style != 2) return false;
+    if (style != 3) return false;
     lo = 0.04f;
     hi = 0.95f;
     return true;

@@ -2,6 +2,8 @@
 // elements, the dependent labels and enabled states, and the number helpers of the dialog.
 #include <charconv>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/central.h"
 #include "core/netport.h"
@@ -28,12 +30,16 @@ int optiondialog(korvex::TKVXApplication*& app) {
   return app && d > 0 && app->diags.valid(d) ? d : 0;
 }
 
-// The first element captioned `caption` (a prefix when `prefix`); 0 when none.
+// The first element captioned `caption` (a prefix when `prefix`), or with the caption's name
+// under the German faces, which the main window gives it while they are chosen; 0 when none.
 int captioned(const korvex::TKVXApplication& app, int d, const std::string& caption, bool prefix = false) {
+  std::string german;
+  for (const auto& [french, name] : styledcaptions())
+    if (!prefix && french == caption) german = name;
   const int n = app.dialog(d).count;
   for (int e = 1; e <= n; ++e) {
     const std::string c = app.getcaptionraw(d, e);
-    if (prefix ? c.compare(0, caption.size(), caption) == 0 : c == caption) return e;
+    if (prefix ? c.compare(0, caption.size(), caption) == 0 : c == caption || (!german.empty() && c == german)) return e;
   }
   return 0;
 }
@@ -91,6 +97,15 @@ std::string percenttext(int64_t a, int64_t b, int n) {
     rest -= b > 0 ? digit * b : 0;
   }
   return std::to_string(whole) + (n > 0 ? "." + decimals : std::string()) + "%";
+}
+
+const std::vector<std::pair<std::string, std::string>>& styledcaptions() {
+  static const std::vector<std::pair<std::string, std::string>> captions = {
+      {"Buben-Damensolo", "Unter-Obersolo"},
+      {"Bubensolo", "Untersolo"},
+      {"Damensolo", "Obersolo"},
+      {"Karlchen Müller (Letzten Stich mit Kreuz Bube machen)", "Karlchen Müller (Letzten Stich mit Eichel Unter machen)"}};
+  return captions;
 }
 
 void readoptions() {

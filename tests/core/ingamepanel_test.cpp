@@ -344,7 +344,7 @@ TEST_F(Panel, DoppelkopfStatusPicturesStandInTwoColumns) {
     EXPECT_EQ(l.y, 535 - 55 * (k - 1));
     EXPECT_EQ(r.y, l.y);
     EXPECT_EQ(l.refx, 15);
-    EXPECT_EQ(r.refx, 75);
+    EXPECT_EQ(r.refx, 500);
     EXPECT_EQ(l.texture, 200 + k);
     EXPECT_EQ(l.width, 50);
     EXPECT_EQ(l.height, 50);
@@ -378,7 +378,7 @@ TEST_F(Panel, TheRegisteredGamesLayTheirStatusPicturesOut) {
     void (*registration)();
     int firsty, markery, markerrefx;
   } cases[] = {{central::gidschafkopf, schafkopf::registergame, 525, 470, 21},
-               {central::giddoppelkopf, doppelkopf::registergame, 535, 535, 75}};
+               {central::giddoppelkopf, doppelkopf::registergame, 535, 535, 500}};
   for (const auto& c : cases) {
     c.registration();
     cg.gameid = uint8_t(c.game);

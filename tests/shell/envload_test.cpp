@@ -11,6 +11,8 @@
 #include "core/envparam.h"
 #include "core/gtool_cardnames.h"
 #include "core/helpcontainer.h"
+#include "games/doppelkopf/doppelkopf.h"
+#include "games/doppelkopf/doppelkopf_table.h"
 #include "games/schafkopf/schafkopf.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -168,6 +170,53 @@ TEST_F(EnvLoad, TheSuitNamesOfTheStyleReachContractsMenusAndTexts) {
     EXPECT_EQ(schafkopf::contractname(sauspiel), std::string("Sauspiel-") + c.spades) << c.face;
     EXPECT_EQ(f.filtertext("Kreuz Dame"), c.filtered) << c.face;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Doppelkopf offers French and "Deutsch" faces: "Deutsch" is the third style (its own sheet,
+// the suit pictures of the German deck), and the option captions that name cards follow it
+// while the rules still read every option under its new name.
+TEST_F(EnvLoad, DoppelkopfsDeutschIsTheGermanDeckAndItsOptionsAreStillRead) {
+  Unit1::Tglapp& f = form();
+  central::cg.gameid = central::giddoppelkopf;
+  set(f.i_cardface1, 2);
+  f.loadenv(false, false);
+  EXPECT_EQ(envparam().deck, 3);
+  EXPECT_EQ(glu::tableenv().facestyle, 3);
+  const glu::TCardPlan plan = glu::cardplan(envparam().deck, true, nullptr);
+  EXPECT_EQ(plan.firstsheet, "kb2.dat");
+  EXPECT_EQ(plan.suitpictures[0], "f21.jpg");
+  EXPECT_EQ(gtool::suitname(1), "Eichel");
+  // The captions of the option dialog take the German names, each the one the rules know.
+  const int32_t d = f.di_spieloptionen[central::giddoppelkopf];
+  const auto element = [&](const std::string& caption) {
+    for (int32_t e = 1; e <= app().dialog(d).count; ++e)
+      if (app().getcaptionraw(d, e) == caption) return e;
+    return 0;
+  };
+  for (const auto& [french, german] : doppelkopf::styledcaptions()) {
+    EXPECT_EQ(f.filtertext(french), german);
+    EXPECT_EQ(element(french), 0) << french;
+    EXPECT_GT(element(german), 0) << german;
+  }
+  // Each option reads its box under the German name, on and off.
+  auto& o = doppelkopf::table::block().options;
+  for (const uint8_t on : {uint8_t{0}, uint8_t{1}}) {
+    for (const auto& [french, german] : doppelkopf::styledcaptions()) app().setchecked(d, element(german), on);
+    doppelkopf::readoptions();
+    EXPECT_EQ(o.bubendamensolo, on);
+    EXPECT_EQ(o.bubensolo, on);
+    EXPECT_EQ(o.damensolo, on);
+    EXPECT_EQ(o.karlchen, on);
+  }
+  // Back to the French faces: the first style and the French captions.
+  set(f.i_cardface1, 1);
+  f.loadenv(false, false);
+  EXPECT_EQ(envparam().deck, 1);
+  for (const auto& [french, german] : doppelkopf::styledcaptions()) EXPECT_GT(element(french), 0) << french;
 }
 
 }  // namespace

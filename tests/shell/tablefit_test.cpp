@@ -51,18 +51,7 @@ struct Shape {
   bool full;  // the display switched to a full screen of this size from a 4:3 window
 };
 
-struct Rect {
-  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-  void add(double x, double y) {
-    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-  }
-  bool meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-  std::string text() const {
-    std::ostringstream s;
-    s << int(x0) << ".." << int(x1) << " x " << int(y0) << ".." << int(y1);
-    return s.str();
-  }
-};
+using Rect = tablewindow::Rect;
 
 class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::TableWindow {
  protected:
@@ -91,16 +80,6 @@ class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::
            (GetParam().full ? "_full" : "") + ".png";
   }
 
-  // Where a dialog element is on the screen, in pixels.
-  Rect elementrect(int32_t d, int32_t e) const {
-    const korvex::TKVXDialog& dlg = app_->dialog(d);
-    const korvex::TKVXElement& el = dlg.element(e);
-    const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
-    Rect r;
-    r.add((dlg.x + el.x) * sx, (dlg.y + el.y) * sy);
-    r.add((dlg.x + el.x + el.width) * sx, (dlg.y + el.y + el.height) * sy);
-    return r;
-  }
   // Where card `i` of `stack` is drawn, in pixels.
   static bool cardrect(int stack, int i, Rect& r) {
     for (const float u : {0.0f, 1.0f})
@@ -117,24 +96,9 @@ class TableFit : public ::testing::TestWithParam<Shape>, protected tablewindow::
 
 TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
   ASSERT_TRUE(form_->built());
-  central::TCG& cg = central::cg;
   uint64_t clock = 1000000;
-  central::clocklink() = [&clock] { return clock; };
-  app_->closedialog(form_->di_gamemenu);
-  gtool::gamerandom.pin(7);
-  cg.newgame(central::gidschafkopf, false);
-  cg.setmenubutton(1);
-  cg.seat[1].kind = 0;
-  for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
   // Until the human is asked and sees the answer buttons, the whole hand dealt.
-  auto& g = cg.gs;
-  for (int i = 0; i < 40000 && !(g.menuopen && g.akspieler == 1 && glu::stacks[1].anz >= 6); ++i) {
-    clock += 40;
-    korvex::clock::advance(40);
-    cg.step();
-    glu::finishmotions();
-  }
-  ASSERT_TRUE(g.menuopen && g.akspieler == 1) << "the human was never asked";
+  ASSERT_TRUE(untilasked(central::gidschafkopf, 6, clock)) << "the human was never asked";
   const int32_t m = form_->di_ingamedialog;
   ASSERT_TRUE(app_->dialog(m).visible);
   const testsupport::Picture pic = frame();
@@ -170,18 +134,27 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
       ASSERT_TRUE(cardrect(seat, i, card));
       EXPECT_TRUE(inside(card)) << "seat " << seat << " card " << i << " at " << card.text();
     }
-  // The hint of the question (shown by itself with the display option on) stays in the upper
-  // part of the window: the table's middle, where the trick lies, is in sight. The panel's
-  // dark green, looked for down a column left of the middle (the seat opposite has its badge
-  // in the middle).
+  // The hint of the question (shown by itself with the display option on) keeps clear of the
+  // hand across the table and stays in the upper half of the window: the table's middle,
+  // where the trick lies, is in sight. The panel's dark green, looked for down a column left
+  // of the middle (the seat opposite has its badge in the middle).
   ASSERT_TRUE(app_->dialog(form_->di_helppanel).visible) << "the question shows no hint";
-  int hintbottom = 0;
+  int hinttop = height_, hintbottom = 0;
   for (int y = 0; y < height_ / 2; ++y) {
     const uint8_t* p = pic.at(width_ * 7 / 20, y);
-    if (p[0] < 40 && p[1] > 35 && p[1] < 100 && p[2] < 80) hintbottom = y;
+    if (p[0] < 40 && p[1] > 35 && p[1] < 100 && p[2] < 80) hinttop = std::min(hinttop, y), hintbottom = y;
   }
   EXPECT_GT(hintbottom, 0);
-  EXPECT_LT(hintbottom, height_ / 4) << "the hint panel reaches down to row " << hintbottom;
+  EXPECT_LT(hintbottom, height_ * 9 / 20) << "the hint panel reaches down to row " << hintbottom;
+  Rect across;
+  for (int i = 1; i <= glu::stacks[3].anz; ++i) {
+    Rect card;
+    ASSERT_TRUE(cardrect(3, i, card));
+    across.add(card.x0, card.y0);
+    across.add(card.x1, card.y1);
+  }
+  EXPECT_GT(hinttop, across.y1 - 2) << "the hint panel from row " << hinttop << " covers the hand across the table at "
+                                    << across.text();
   const int32_t f = form_->di_firstpanel;
   ASSERT_TRUE(app_->dialog(f).visible);
   ASSERT_TRUE(app_->element(f, form_->i_menubtn).visible);

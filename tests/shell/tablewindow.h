@@ -5,8 +5,16 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
+#include <string>
 
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/instantmotions.h"
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
@@ -22,6 +30,21 @@
 #include "tests/support/tempdir.h"
 
 namespace tablewindow {
+
+// A rectangle on the screen in pixels, grown point by point.
+struct Rect {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  void add(double x, double y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  }
+  bool meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  std::string text() const {
+    std::ostringstream s;
+    s << int(x0) << ".." << int(x1) << " x " << int(y0) << ".." << int(y1);
+    return s.str();
+  }
+};
+
 
 class TableWindow {
  protected:
@@ -91,6 +114,40 @@ class TableWindow {
     return grab();
   }
   testsupport::Picture grab() const { return testsupport::grabframe(width_, height_); }
+
+  // Where a dialog element is on the screen, in pixels.
+  Rect elementrect(int32_t d, int32_t e) const {
+    const korvex::TKVXDialog& dlg = app_->dialog(d);
+    const korvex::TKVXElement& el = dlg.element(e);
+    const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
+    Rect r;
+    r.add((dlg.x + el.x) * sx, (dlg.y + el.y) * sy);
+    r.add((dlg.x + el.x + el.width) * sx, (dlg.y + el.y + el.height) * sy);
+    return r;
+  }
+
+  // Deals a game of `game` with the human at seat 1 and the computer at the other seats and
+  // plays until the human is asked with at least `cards` cards in the hand; false when the
+  // human never is. The program's clock is `clock`.
+  bool untilasked(int game, int cards, uint64_t& clock) {
+    central::TCG& cg = central::cg;
+    central::controllinks().now = [&clock] { return clock; };
+    app_->closedialog(form_->di_gamemenu);
+    gtool::gamerandom.pin(7);
+    cg.newgame(game, false);
+    cg.setmenubutton(1);
+    cg.seat[1].kind = 0;
+    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
+    auto& g = cg.gs;
+    for (int i = 0; i < 40000 && !(g.menuopen && g.akspieler == 1 && glu::stacks[1].anz >= cards); ++i) {
+      clock += 40;
+      korvex::clock::advance(40);
+      cg.step();
+      glu::finishmotions();
+    }
+    gtool::gamerandom.unpin();
+    return g.menuopen && g.akspieler == 1;
+  }
 
   int width_ = 0, height_ = 0;
   bool opened_ = false;
