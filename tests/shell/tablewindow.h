@@ -15,6 +15,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/instantmotions.h"
+#include "core/outside.h"
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
@@ -131,7 +132,7 @@ class TableWindow {
   // human never is. The program's clock is `clock`.
   bool untilasked(int game, int cards, uint64_t& clock) {
     central::TCG& cg = central::cg;
-    central::controllinks().now = [&clock] { return clock; };
+    central::clocklink() = [&clock] { return clock; };
     app_->closedialog(form_->di_gamemenu);
     gtool::gamerandom.pin(7);
     cg.newgame(game, false);

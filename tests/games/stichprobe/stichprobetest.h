@@ -7,6 +7,7 @@
 #include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/instantmotions.h"
+#include "core/outside.h"
 #include "tests/core/coretest.h"
 #include "tests/games/stichprobe/stichprobe.h"
 
@@ -19,7 +20,7 @@ class Game : public coretest::Core {
   void SetUp() override {
     Core::SetUp();
     stichprobe::registergame();
-    central::controllinks().now = [this] { return clock; };
+    central::clocklink() = [this] { return clock; };
     gtool::gamerandom.pin(17);
   }
   void TearDown() override {
