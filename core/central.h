@@ -234,7 +234,7 @@ extern TCG cg;
 
 // The block of type B of the game object's state cg.gs (core/gameblock.h).
 template <class B>
-B& cgblock() {
+[[gnu::always_inline]] inline B& cgblock() {
   return gameblock<B>(cg.gs);
 }
 

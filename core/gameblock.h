@@ -5,6 +5,7 @@
 // state asks for it, is default-constructed there on first access, and goes with the state
 // when it is copied (a saved game's image, the state check of a network game).
 #include <cstddef>
+#include <atomic>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -35,7 +36,7 @@ class TBlockRegion {
 
   // The block at `place`, made on first access. The games read their blocks in their inner
   // loops: a block already made is found without a call.
-  void* at(int place) {
+  [[gnu::always_inline]] void* at(int place) {
     if (size_t(place) < slots_.size())
       if (void* p = slots_[size_t(place)].get()) return p;
     return make(place);
@@ -66,10 +67,19 @@ const TBlockType& blocktype() {
   return type;
 }
 
-// The block of type B in the region `r`.
+// The place of block type B, -1 until its first use asks for one.
 template <class B>
-B& gameblock(TBlockRegion& r) {
-  static const int place = blockplace(blocktype<B>());
+inline std::atomic<int> blockplaceof{-1};
+
+// The block of type B in the region `r`. The games read their blocks in their inner loops,
+// so a block already made costs a few loads and no call.
+template <class B>
+[[gnu::always_inline]] inline B& gameblock(TBlockRegion& r) {
+  int place = blockplaceof<B>.load(std::memory_order_relaxed);
+  if (place < 0) [[unlikely]] {
+    place = blockplace(blocktype<B>());
+    blockplaceof<B>.store(place, std::memory_order_relaxed);
+  }
   return *static_cast<B*>(r.at(place));
 }
 

@@ -174,11 +174,11 @@ struct TGameState {
 
 // The block of type B of the game state `g`, made on first access.
 template <class B>
-B& gameblock(TGameState& g) {
+[[gnu::always_inline]] inline B& gameblock(TGameState& g) {
   return gameblock<B>(g.blocks);
 }
 template <class B>
-const B& gameblock(const TGameState& g) {
+[[gnu::always_inline]] inline const B& gameblock(const TGameState& g) {
   return gameblock<B>(g.blocks);
 }
 
