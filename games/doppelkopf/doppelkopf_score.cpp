@@ -176,6 +176,56 @@ void revalidatespecials() {
   }
 }
 
+namespace {
+
+// The seats' specials (foxes, Doppelkopf, Karlchen, the Dulle caught) added to the value v
+// and its text t: for a seat of the winners, against a seat of the losers.
+void addspecials(const bool* winner, int& v, std::string& t) {
+  const central::TDoppelkopfBlock& b = block();
+  const auto num = [&] { return std::to_string(v); };
+  for (int seat = 1; seat <= seats; ++seat) {
+    const TSpecials& s = b.specials[seat];
+    const int sign = winner[seat] ? 1 : -1;
+    const std::string suffix = winner[seat] ? "" : " (-)";
+    const auto add = [&](bool has, const std::string& what, int times = 1) {
+      if (!has) return;
+      v += sign * times;
+      t += " - " + what + suffix + " " + num();
+    };
+    add(s.fox1, "Fuchs");
+    add(s.fox2, "Fuchs");
+    add(s.foxlast, "Letzten Stich mit Fuchs");
+    if (s.doppelkopfmade && s.doppelkopfcount > 1)
+      add(true, "Doppelkopf " + std::to_string(s.doppelkopfcount) + "x", s.doppelkopfcount);
+    else
+      add(s.doppelkopfmade != 0, "Doppelkopf", std::max(1, int(s.doppelkopfcount)));
+    add(s.karlchen, "Karlchen");
+    add(s.karlchencaught, "Karlchen gefangen");
+    add(s.dullecaught, "Dulle gefangen");
+  }
+}
+
+// Every seat wins or pays v; a seat alone against three (the soloist) three times v, so
+// a won game sums to zero. A game that nobody won gives the side of the specials v a seat
+// and takes nothing from the others: those points are nobody's loss (`unpaid`).
+void sharepoints(const bool* winner, int v, bool played, bool nobody, central::TGameResult& r) {
+  int winners = 0;
+  for (int seat = 1; seat <= seats; ++seat) winners += winner[seat] ? 1 : 0;
+  const int losers = seats - winners;
+  const int fewer = std::min(winners, losers);
+  for (int seat = 1; seat <= seats; ++seat) {
+    if (!played || (fewer == 0 && !nobody))
+      r.points[seat] = 0;
+    else if (nobody)
+      r.points[seat] = winner[seat] ? v : 0;
+    else
+      r.points[seat] = winner[seat] ? v * losers / fewer : -v * winners / fewer;
+  }
+  if (played && nobody) r.unpaid = v * winners;
+}
+
+}  // namespace
+
 central::TGameResult gameresult() {
   const central::TDoppelkopfBlock& b = block();
   central::TGameResult r;
@@ -296,45 +346,9 @@ central::TGameResult gameresult() {
     said(winlevel, !rewon);
     said(loselevel, rewon);
   }
-  if (played) {
-    for (int seat = 1; seat <= seats; ++seat) {
-      const TSpecials& s = b.specials[seat];
-      const int sign = winner[seat] ? 1 : -1;
-      const std::string suffix = winner[seat] ? "" : " (-)";
-      const auto add = [&](bool has, const std::string& what, int times = 1) {
-        if (!has) return;
-        v += sign * times;
-        t += " - " + what + suffix + " " + num();
-      };
-      add(s.fox1, "Fuchs");
-      add(s.fox2, "Fuchs");
-      add(s.foxlast, "Letzten Stich mit Fuchs");
-      if (s.doppelkopfmade && s.doppelkopfcount > 1)
-        add(true, "Doppelkopf " + std::to_string(s.doppelkopfcount) + "x", s.doppelkopfcount);
-      else
-        add(s.doppelkopfmade != 0, "Doppelkopf", std::max(1, int(s.doppelkopfcount)));
-      add(s.karlchen, "Karlchen");
-      add(s.karlchencaught, "Karlchen gefangen");
-      add(s.dullecaught, "Dulle gefangen");
-    }
-  }
+  if (played) addspecials(winner, v, t);
 
-  // Every seat wins or pays v; a seat alone against three (the soloist) three times v, so
-  // a won game sums to zero. A game that nobody won gives the side of the specials v a seat
-  // and takes nothing from the others: those points are nobody's loss (`unpaid`).
-  int winners = 0;
-  for (int seat = 1; seat <= seats; ++seat) winners += winner[seat] ? 1 : 0;
-  const int losers = seats - winners;
-  const int fewer = std::min(winners, losers);
-  for (int seat = 1; seat <= seats; ++seat) {
-    if (!played || (fewer == 0 && !nobody))
-      r.points[seat] = 0;
-    else if (nobody)
-      r.points[seat] = winner[seat] ? v : 0;
-    else
-      r.points[seat] = winner[seat] ? v * losers / fewer : -v * winners / fewer;
-  }
-  if (played && nobody) r.unpaid = v * winners;
+  sharepoints(winner, v, played, nobody, r);
   r.won = rewon ? 1 : 0;
   r.value = v;
   r.text1 = t;

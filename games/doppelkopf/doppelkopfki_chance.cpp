@@ -225,224 +225,287 @@ bool opponentbehind(const TCase& x) {
 
 std::string thecomment;
 
-void trickchances(const THand& cands, trickai::TChanceTable& table) {
+namespace {
+
+// What every candidate of one choice shares.
+struct TChanceContext {
+  bool solo = false;
+  bool bothfoxes = false;
+  int owntrumps = 0;
+  int unseentrumps = 0;
+  int handsize = 0;
+  float avg = 0;
+  bool otherdulleunseen = false;
+  bool foxunseen = false;
+};
+
+TChanceContext chancecontext() {
   const trickai::TKnowledge& k = game().knowledge();
+  TChanceContext ctx;
+  ctx.solo = doppelkopf::issolo();
+  ctx.bothfoxes = skat_1::countcard(k.playable, kfox) >= 2;
+  ctx.owntrumps = game().counttrumps(k.ownhand);
+  ctx.unseentrumps = game().counttrumps(k.unseen);
+  ctx.handsize = k.ownhand.anz;
+  ctx.avg = k.trickcount < 3 ? game().avgunseenpoints() : 0.0f;
+  ctx.otherdulleunseen = skat_1::contains(k.unseen, kdulle);
+  ctx.foxunseen = skat_1::contains(k.unseen, kfox);
+  return ctx;
+}
+
+// The trick as it would stand after the own seat plays candidate `card`.
+TCase makecase(TCard card, const TChanceContext& ctx) {
+  const trickai::TKnowledge& k = game().knowledge();
+  const central::TDoppelkopfBlock& b = block();
+  const bool bothfoxes = ctx.bothfoxes;
+  TCase x;
+  x.c = card;
+  x.c.tag = uint16_t(k.own);
+  x.s = k.own;
+  x.w = k.trickcount;
+  x.A = doppelkopf::seatafter(x.s, 1);
+  x.B = doppelkopf::seatafter(x.A, 1);
+  x.after = b.trick;
+  skat_1::handaddk(x.after, x.c);
+  x.v = doppelkopf::trickwinner(x.after);
+  for (int j = 1; j <= x.after.anz; ++j)
+    if (x.after.k[j].tag == x.v) x.l = x.after.k[j];
+  x.m = x.after.k[1];
+  x.schweinefox = feature(19) && doppelkopf::schweineactive() && bothfoxes && isfuchs(x.c);
+  if (x.schweinefox) {
+    x.v = x.s;
+    x.l = x.c;
+  }
+  x.lone = k.lone;
+  x.havepartner = x.lone ? x.s != b.soloist : k.partnerbelief != 0 && !doppelkopf::hochzeitpending();
+  return x;
+}
+
+// The special value of a normal game: Karlchen, the Dulle and the fox in the last trick. Sets
+// keepcut when the own Dulle should be kept back less.
+void specialvalue(const TCase& x, const TChanceContext& ctx, trickai::TTrickChance& r, bool& keepcut) {
+  const trickai::TKnowledge& k = game().knowledge();
+  const central::TDoppelkopfBlock& b = block();
+  const doppelkopf::TRuleOptions& o = b.options;
+  const int handsize = ctx.handsize, owntrumps = ctx.owntrumps, unseentrumps = ctx.unseentrumps;
+  const bool otherdulleunseen = ctx.otherdulleunseen, foxunseen = ctx.foxunseen;
+  // Karlchen.
+  if (doppelkopf::karlchencaughtrule() && feature(8) && handsize >= 2 && handsize <= 4) {
+    const int h = game().unseenhigher(x.c, false);
+    const bool foxok = !doppelkopf::foxrule() || skat_1::countcard(k.unseen, kfox) < 2;
+    if (iskarlchen(x.c) && h > 0) {
+      if (handsize == 2 && foxok) r.special += 70;
+      else if (handsize == 3 && h > 2 && foxok) r.special += 15;
+      else if (handsize == 4 && h > 4) r.special += 5;
+    } else if (skat_1::contains(k.unseen, kkarlchen) && trump(x.c) && gtool::mehrwertn(x.c, kkarlchen)) {
+      if (h == 0) r.special -= 80;
+      else if (h <= 1 && handsize <= 2) r.special -= 30;
+      else if (h <= 2 && handsize <= 3) r.special -= 20;
+      else if (h <= 3) r.special -= 15;
+      else if (h == 4 && handsize == 4) r.special -= 10;
+    }
+  }
+  // The Dulle.
+  if (doppelkopf::dullecaughtrule() && isdulle(x.c)) {
+    int dullein = 0;
+    for (int j = 1; j <= b.trick.anz; ++j)
+      dullein += isdulle(b.trick.k[j]) && areopponents(b.trick.k[j].tag, x.s, x.s);
+    bool anydulle = false;
+    for (int j = 1; j <= b.trick.anz; ++j) anydulle = anydulle || isdulle(b.trick.k[j]);
+    if (o.seconddulle && feature(20)) {
+      r.special += 100 * dullein;
+      if (opponentbehind(x) && otherdulleunseen) {
+        r.special -= 20;
+      } else if (!opponentbehind(x) && otherdulleunseen) {
+        r.special += 10;
+        keepcut = owntrumps <= unseentrumps / 2.0 - 1 && owntrumps < handsize;
+      }
+    } else if (!o.seconddulle && !anydulle && otherdulleunseen && feature(9)) {
+      r.special += 5;
+      keepcut = true;
+    }
+  }
+  // The fox in the last trick.
+  if (doppelkopf::foxlastrule() && !x.schweinefox && feature(21) && owntrumps >= unseentrumps / 2.0) {
+    if (x.w == 0 && foxunseen && opponentbehind(x) && trump(x.c) && (handsize == 2 || handsize == 3))
+      r.special += 20;
+    if (isfuchs(x.c)) r.special -= 10;
+  }
+}
+
+// The fox value: a fox in this trick, or one still to fall into it (the fox rule, no fox of
+// the Schweine).
+void foxvalue(const TCase& x, float P, trickai::TTrickChance& r) {
+  const trickai::TKnowledge& k = game().knowledge();
+  if (doppelkopf::foxrule() && !x.schweinefox) {
+    double t = 0, fv = 0;
+    if (skat_1::contains(x.after, kfox)) {
+      t = 1;
+      fv = rnd((P - 0.5) * 200);
+    }
+    const int lc = cardclass(x.m);
+    auto twin = [&](int seat, bool flag) { return probtwin(seat, kfox, lc, flag); };
+    const bool spublic = doppelkopf::partyentry(x.s, 0) != doppelkopf::pUnknown;
+    if (x.w == 2) {
+      const float x0 = twin(x.A, false), x1 = twin(x.A, true);
+      if (surely(x, x.v))
+        t = x.A == k.partnerbelief || isfuchs(x.l) ? x0 : x1;
+      else
+        t = x.A != k.partnerbelief || isfuchs(x.l) ? x0 : x1;
+      if (!spublic) t /= 2;
+    } else if (x.w == 1) {
+      float p1, p2;
+      if (surely(x, doppelkopf::seatbefore(x.s, 1))) {
+        p1 = twin(x.A, true);
+        p2 = twin(x.B, true);
+      } else {
+        const int F = surely(x, x.B) ? x.B : x.A;
+        const int G = F == x.B ? x.A : x.B;
+        if (surely(x, x.v)) {
+          p1 = twin(F, false);
+          p2 = twin(G, true);
+        } else {
+          p1 = twin(F, true);
+          p2 = twin(G, false);
+        }
+      }
+      t = 1 - (1 - p1) * (1 - p2);
+      if (!spublic) t = 0;
+    } else if (x.w == 0) {
+      const int C = doppelkopf::seatafter(x.s, 3);
+      t = 1 - (1 - twin(x.A, true)) * (1 - twin(x.B, false)) * (1 - twin(C, false));
+    }
+    r.foxvalue = std::clamp(rnd((P - 0.5) * t * 200 + fv), -100, 100);
+  }
+}
+
+// The Doppelkopf value: a trick of 40 points or more (the Doppelkopf rule).
+void doppelkopfvalue(const TCase& x, float P, trickai::TTrickChance& r) {
+  const trickai::TKnowledge& k = game().knowledge();
+  const central::TDoppelkopfBlock& b = block();
+  if (doppelkopf::doppelkopfrule()) {
+    const bool ledtrump = trump(x.m);
+    const TCard Z = ledtrump ? kqueen : skat_1::makecard(typen::rKing, x.m.suit);
+    const TCard T = ledtrump ? kdulle : skat_1::makecard(typen::r10, x.m.suit);
+    auto hi = [&](int a) { return game().probhigher(a, Z); };
+    auto lo = [&](int a) { return game().problower(a, T); };
+    const int pts = doppelkopf::handpoints(x.after);
+    const int partner = k.partnerbelief;
+    const bool lastflag = k.partnertablelast || k.partnerbelieflast;
+    const int before = doppelkopf::seatbefore(x.s, 1);
+    double q = 0;
+    if (P < 0.4f && pts < 40) {
+      if (x.w == 2 && pts > 29) q = !lastflag ? hi(x.A) : (1 - lo(x.A)) * hi(x.A);
+      else if (x.w == 1 && pts > 19)
+        q = partner == before ? hi(x.A) * hi(x.B)
+            : partner == x.A  ? hi(x.B) * hi(x.A) * (1 - lo(x.A))
+            : partner == x.B  ? hi(x.A) * hi(x.B) * (1 - lo(x.B))
+                              : 0;
+      r.dkvalue = -rnd(100 * q * (1 - P));
+    } else if (P < 0.4f) {
+      r.dkvalue = -rnd(100 * (1 - P));
+    } else if (P > 0.6f && pts < 40) {
+      if (x.w == 2 && pts > 29) q = lastflag ? hi(x.A) : (1 - lo(x.A)) * hi(x.A);
+      else if (x.w == 1 && pts > 19)
+        q = partner == before ? (1 - lo(x.A)) * hi(x.A) * hi(x.B) * (1 - lo(x.B))
+            : partner == x.B  ? hi(x.B) * hi(x.A) * (1 - lo(x.A))
+            : partner == x.A  ? hi(x.A) * hi(x.B) * (1 - lo(x.B))
+                              : 0;
+      r.dkvalue = rnd(100 * q * P);
+    } else if (P > 0.6f) {
+      r.dkvalue = rnd(100 * P);
+    }
+    if (doppelkopf::hochzeitpending() && x.s != b.hochzeitplayer) r.dkvalue = rnd(100 * P);
+  }
+}
+
+// The keep value of a trump (no keep value for another card).
+void keepvalue(const TCase& x, float P, const TChanceContext& ctx, bool keepcut, trickai::TTrickChance& r) {
   const TExtra& e = extra();
   const central::TDoppelkopfBlock& b = block();
   const doppelkopf::TRuleOptions& o = b.options;
+  const bool solo = ctx.solo, bothfoxes = ctx.bothfoxes;
+  const int unseentrumps = ctx.unseentrumps, handsize = ctx.handsize;
+  const bool otherdulleunseen = ctx.otherdulleunseen, foxunseen = ctx.foxunseen;
+  if (trump(x.c)) {
+    int h = game().unseenhigher(x.c, false);
+    if (isfuchs(x.c) && doppelkopf::schweineactive() && bothfoxes) h = 0;
+    double keep = trickai::keepbase(h);
+    if (feature(12)) {
+      if (unseentrumps == 0) {
+        keep = 0;
+      } else if ((x.w > 0 && trump(b.trick.k[1])) || (x.w == 0 && h == 0)) {
+        const int still = 3 - x.w;
+        if (unseentrumps < still) keep = 0;
+        else if (unseentrumps == still) keep /= 2;
+      }
+      keep += gtool::prlwert(x.c) * 0.01;
+    }
+    // The special cards.
+    if (keepcut) keep = std::max(0.0, keep * 0.8 - 3);
+    if (isdulle(x.c)) keep += 40;
+    if ((!solo || doppelkopf::hochzeitpending()) && !b.parties[x.s].marker) {
+      if (isdulle(x.c)) keep += 20;
+      if (iskreuzdame(x.c)) keep -= 20;
+    }
+    if (feature(27) && isdulle(x.c) && o.seconddulle &&
+        (otherdulleunseen || (b.schweine && foxunseen))) {
+      const bool moment = x.w == 3 || (x.w == 2 && (arepartners(x.A, x.s, x.s) || handsize == 2)) ||
+                          (x.w == 1 && areopponents(doppelkopf::seatbefore(x.s, 1), x.s, x.s) && handsize == 2);
+      if (moment) {
+        if (handsize == 2) {
+          keep = keep * 0.55 - 32;
+          r.special += 8;
+        } else {
+          const int z = e.handcomplement;
+          if (z >= 9) keep = keep * 0.86 - 14;
+          else if (z == 8) keep = keep * 0.88 - 12;
+          else if (z >= 6) keep = keep * 0.91 - 8;
+          else if (z >= 4) keep = keep * 0.94 - 4;
+          else if (z == 3) keep = keep * 0.97 - 2;
+        }
+        keep = std::max(0.0, keep);
+      }
+    }
+    if (feature(25) && x.w > 0 && !trump(x.m) && P > 0.5f && keep >= 10) keep = (keep - 3) * 1.3;
+    // A trick the own side holds already, and likely keeps.
+    if (x.w > 0 && e.leaderseat >= 1 &&
+        doppelkopf::parteievt(e.leaderseat, x.s) == doppelkopf::parteievt(x.s, x.s) && P > 0.85f)
+      keep *= 3;
+    r.keep = float(keep);
+  }
+}
+
+}  // namespace
+
+void trickchances(const THand& cands, trickai::TChanceTable& table) {
+  const trickai::TKnowledge& k = game().knowledge();
+  const TChanceContext ctx = chancecontext();
   const int n = std::min<int>(cands.anz, 12);
-  const bool solo = doppelkopf::issolo();
-  const bool bothfoxes = skat_1::countcard(k.playable, kfox) >= 2;
-  const int owntrumps = game().counttrumps(k.ownhand);
-  const int unseentrumps = game().counttrumps(k.unseen);
-  const int handsize = k.ownhand.anz;
-  const float avg = k.trickcount < 3 ? game().avgunseenpoints() : 0.0f;
-  const bool otherdulleunseen = skat_1::contains(k.unseen, kdulle);
-  const bool foxunseen = skat_1::contains(k.unseen, kfox);
   for (int i = 1; i <= n; ++i) {
     trickai::TTrickChance& r = table[i];
     r = trickai::TTrickChance{};
-    TCase x;
-    x.c = cands.k[i];
-    x.c.tag = uint16_t(k.own);
-    x.s = k.own;
-    x.w = k.trickcount;
-    x.A = doppelkopf::seatafter(x.s, 1);
-    x.B = doppelkopf::seatafter(x.A, 1);
-    x.after = b.trick;
-    skat_1::handaddk(x.after, x.c);
-    x.v = doppelkopf::trickwinner(x.after);
-    for (int j = 1; j <= x.after.anz; ++j)
-      if (x.after.k[j].tag == x.v) x.l = x.after.k[j];
-    x.m = x.after.k[1];
-    x.schweinefox = feature(19) && doppelkopf::schweineactive() && bothfoxes && isfuchs(x.c);
-    if (x.schweinefox) {
-      x.v = x.s;
-      x.l = x.c;
-    }
-    x.lone = k.lone;
-    x.havepartner = x.lone ? x.s != b.soloist : k.partnerbelief != 0 && !doppelkopf::hochzeitpending();
+    const TCase x = makecase(cands.k[i], ctx);
 
     std::string why;
     r.chance = chanceof(x, why);
     r.reason = ("\r" + gtool::cardname(x.c) + ": " + why).substr(0, 50);
     // 7. The trick's value.
     r.trickvalue = float(doppelkopf::handpoints(x.after));
-    if (x.w < 3) r.trickvalue += float((3 - x.w) * avg * 0.85);
+    if (x.w < 3) r.trickvalue += float((3 - x.w) * ctx.avg * 0.85);
     const float P = r.chance;
 
     // The signal, the special value, the fox value and the Doppelkopf value (normal games only).
     bool keepcut = false;
-    if (!solo) {
+    if (!ctx.solo) {
       r.signal = signalof(x, thecomment);
-      // Karlchen.
-      if (doppelkopf::karlchencaughtrule() && feature(8) && handsize >= 2 && handsize <= 4) {
-        const int h = game().unseenhigher(x.c, false);
-        const bool foxok = !doppelkopf::foxrule() || skat_1::countcard(k.unseen, kfox) < 2;
-        if (iskarlchen(x.c) && h > 0) {
-          if (handsize == 2 && foxok) r.special += 70;
-          else if (handsize == 3 && h > 2 && foxok) r.special += 15;
-          else if (handsize == 4 && h > 4) r.special += 5;
-        } else if (skat_1::contains(k.unseen, kkarlchen) && trump(x.c) && gtool::mehrwertn(x.c, kkarlchen)) {
-          if (h == 0) r.special -= 80;
-          else if (h <= 1 && handsize <= 2) r.special -= 30;
-          else if (h <= 2 && handsize <= 3) r.special -= 20;
-          else if (h <= 3) r.special -= 15;
-          else if (h == 4 && handsize == 4) r.special -= 10;
-        }
-      }
-      // The Dulle.
-      if (doppelkopf::dullecaughtrule() && isdulle(x.c)) {
-        int dullein = 0;
-        for (int j = 1; j <= b.trick.anz; ++j)
-          dullein += isdulle(b.trick.k[j]) && areopponents(b.trick.k[j].tag, x.s, x.s);
-        bool anydulle = false;
-        for (int j = 1; j <= b.trick.anz; ++j) anydulle = anydulle || isdulle(b.trick.k[j]);
-        if (o.seconddulle && feature(20)) {
-          r.special += 100 * dullein;
-          if (opponentbehind(x) && otherdulleunseen) {
-            r.special -= 20;
-          } else if (!opponentbehind(x) && otherdulleunseen) {
-            r.special += 10;
-            keepcut = owntrumps <= unseentrumps / 2.0 - 1 && owntrumps < handsize;
-          }
-        } else if (!o.seconddulle && !anydulle && otherdulleunseen && feature(9)) {
-          r.special += 5;
-          keepcut = true;
-        }
-      }
-      // The fox in the last trick.
-      if (doppelkopf::foxlastrule() && !x.schweinefox && feature(21) && owntrumps >= unseentrumps / 2.0) {
-        if (x.w == 0 && foxunseen && opponentbehind(x) && trump(x.c) && (handsize == 2 || handsize == 3))
-          r.special += 20;
-        if (isfuchs(x.c)) r.special -= 10;
-      }
-      // The fox value: a fox in this trick, or one still to fall into it.
-      if (doppelkopf::foxrule() && !x.schweinefox) {
-        double t = 0, fv = 0;
-        if (skat_1::contains(x.after, kfox)) {
-          t = 1;
-          fv = rnd((P - 0.5) * 200);
-        }
-        const int lc = cardclass(x.m);
-        auto twin = [&](int seat, bool flag) { return probtwin(seat, kfox, lc, flag); };
-        const bool spublic = doppelkopf::partyentry(x.s, 0) != doppelkopf::pUnknown;
-        if (x.w == 2) {
-          const float x0 = twin(x.A, false), x1 = twin(x.A, true);
-          if (surely(x, x.v))
-            t = x.A == k.partnerbelief || isfuchs(x.l) ? x0 : x1;
-          else
-            t = x.A != k.partnerbelief || isfuchs(x.l) ? x0 : x1;
-          if (!spublic) t /= 2;
-        } else if (x.w == 1) {
-          float p1, p2;
-          if (surely(x, doppelkopf::seatbefore(x.s, 1))) {
-            p1 = twin(x.A, true);
-            p2 = twin(x.B, true);
-          } else {
-            const int F = surely(x, x.B) ? x.B : x.A;
-            const int G = F == x.B ? x.A : x.B;
-            if (surely(x, x.v)) {
-              p1 = twin(F, false);
-              p2 = twin(G, true);
-            } else {
-              p1 = twin(F, true);
-              p2 = twin(G, false);
-            }
-          }
-          t = 1 - (1 - p1) * (1 - p2);
-          if (!spublic) t = 0;
-        } else if (x.w == 0) {
-          const int C = doppelkopf::seatafter(x.s, 3);
-          t = 1 - (1 - twin(x.A, true)) * (1 - twin(x.B, false)) * (1 - twin(C, false));
-        }
-        r.foxvalue = std::clamp(rnd((P - 0.5) * t * 200 + fv), -100, 100);
-      }
-      // The Doppelkopf value: a trick of 40 points or more.
-      if (doppelkopf::doppelkopfrule()) {
-        const bool ledtrump = trump(x.m);
-        const TCard Z = ledtrump ? kqueen : skat_1::makecard(typen::rKing, x.m.suit);
-        const TCard T = ledtrump ? kdulle : skat_1::makecard(typen::r10, x.m.suit);
-        auto hi = [&](int a) { return game().probhigher(a, Z); };
-        auto lo = [&](int a) { return game().problower(a, T); };
-        const int pts = doppelkopf::handpoints(x.after);
-        const int partner = k.partnerbelief;
-        const bool lastflag = k.partnertablelast || k.partnerbelieflast;
-        const int before = doppelkopf::seatbefore(x.s, 1);
-        double q = 0;
-        if (P < 0.4f && pts < 40) {
-          if (x.w == 2 && pts > 29) q = !lastflag ? hi(x.A) : (1 - lo(x.A)) * hi(x.A);
-          else if (x.w == 1 && pts > 19)
-            q = partner == before ? hi(x.A) * hi(x.B)
-                : partner == x.A  ? hi(x.B) * hi(x.A) * (1 - lo(x.A))
-                : partner == x.B  ? hi(x.A) * hi(x.B) * (1 - lo(x.B))
-                                  : 0;
-          r.dkvalue = -rnd(100 * q * (1 - P));
-        } else if (P < 0.4f) {
-          r.dkvalue = -rnd(100 * (1 - P));
-        } else if (P > 0.6f && pts < 40) {
-          if (x.w == 2 && pts > 29) q = lastflag ? hi(x.A) : (1 - lo(x.A)) * hi(x.A);
-          else if (x.w == 1 && pts > 19)
-            q = partner == before ? (1 - lo(x.A)) * hi(x.A) * hi(x.B) * (1 - lo(x.B))
-                : partner == x.B  ? hi(x.B) * hi(x.A) * (1 - lo(x.A))
-                : partner == x.A  ? hi(x.A) * hi(x.B) * (1 - lo(x.B))
-                                  : 0;
-          r.dkvalue = rnd(100 * q * P);
-        } else if (P > 0.6f) {
-          r.dkvalue = rnd(100 * P);
-        }
-        if (doppelkopf::hochzeitpending() && x.s != b.hochzeitplayer) r.dkvalue = rnd(100 * P);
-      }
+      specialvalue(x, ctx, r, keepcut);
+      foxvalue(x, P, r);
+      doppelkopfvalue(x, P, r);
     }
 
     // 8. The keep value of a trump.
-    if (trump(x.c)) {
-      int h = game().unseenhigher(x.c, false);
-      if (isfuchs(x.c) && doppelkopf::schweineactive() && bothfoxes) h = 0;
-      double keep = trickai::keepbase(h);
-      if (feature(12)) {
-        if (unseentrumps == 0) {
-          keep = 0;
-        } else if ((x.w > 0 && trump(b.trick.k[1])) || (x.w == 0 && h == 0)) {
-          const int still = 3 - x.w;
-          if (unseentrumps < still) keep = 0;
-          else if (unseentrumps == still) keep /= 2;
-        }
-        keep += gtool::prlwert(x.c) * 0.01;
-      }
-      // The special cards.
-      if (keepcut) keep = std::max(0.0, keep * 0.8 - 3);
-      if (isdulle(x.c)) keep += 40;
-      if ((!solo || doppelkopf::hochzeitpending()) && !b.parties[x.s].marker) {
-        if (isdulle(x.c)) keep += 20;
-        if (iskreuzdame(x.c)) keep -= 20;
-      }
-      if (feature(27) && isdulle(x.c) && o.seconddulle &&
-          (otherdulleunseen || (b.schweine && foxunseen))) {
-        const bool moment = x.w == 3 || (x.w == 2 && (arepartners(x.A, x.s, x.s) || handsize == 2)) ||
-                            (x.w == 1 && areopponents(doppelkopf::seatbefore(x.s, 1), x.s, x.s) && handsize == 2);
-        if (moment) {
-          if (handsize == 2) {
-            keep = keep * 0.55 - 32;
-            r.special += 8;
-          } else {
-            const int z = e.handcomplement;
-            if (z >= 9) keep = keep * 0.86 - 14;
-            else if (z == 8) keep = keep * 0.88 - 12;
-            else if (z >= 6) keep = keep * 0.91 - 8;
-            else if (z >= 4) keep = keep * 0.94 - 4;
-            else if (z == 3) keep = keep * 0.97 - 2;
-          }
-          keep = std::max(0.0, keep);
-        }
-      }
-      if (feature(25) && x.w > 0 && !trump(x.m) && P > 0.5f && keep >= 10) keep = (keep - 3) * 1.3;
-      // A trick the own side holds already, and likely keeps.
-      if (x.w > 0 && e.leaderseat >= 1 &&
-          doppelkopf::parteievt(e.leaderseat, x.s) == doppelkopf::parteievt(x.s, x.s) && P > 0.85f)
-        keep *= 3;
-      r.keep = float(keep);
-    }
+    keepvalue(x, P, ctx, keepcut, r);
     // 9.
     if (k.unseen.anz > 0) r.lowerpoints = game().lowerpoints(x.c);
   }
