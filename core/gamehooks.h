@@ -363,6 +363,8 @@ struct TGameHooks {
   std::function<void(TMenuButtons& buttons)> menubuttons;
   // The status pictures of the in-game panel (contract, parties, doublings).
   std::function<void()> statuspictures;
+  // Shows the selection of hand cards on the in-game panel when the panel is laid out again.
+  std::function<void()> panelselection;
   // The name plates' badges beside a seat (tableview/platebadges.cpp): the seat leads now
   // and its plate carries the forehand note; how far the announcements of the deal have
   // gone (the local player's note shows below 2; empty: 0); and the badges after the seat's

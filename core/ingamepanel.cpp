@@ -201,7 +201,7 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
   }
 
   if (!refreshonly) {
-    if (gameid == gidromme) rules().rommeselection();
+    if (currenthooks().panelselection) currenthooks().panelselection();
     updatecontrols();
   }
 }

@@ -22,7 +22,6 @@ class CoreRules final : public IRules {
   bool tutorialgo() override { return true; }
   void tutorialnames() override {}
   void netselection(const typen::THand&) override {}
-  void rommeselection() override {}
 };
 
 }  // namespace

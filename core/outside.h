@@ -85,10 +85,8 @@ class IRules {
   // The tutorial lets the game go on; the tutorial's seat names written again after a load.
   virtual bool tutorialgo() = 0;
   virtual void tutorialnames() = 0;
-  // Rommé and Canasta: a selection received from the network taken into their records, and
-  // the selection of hand cards shown on the panel.
+  // Rommé and Canasta: a selection received from the network taken into their records.
   virtual void netselection(const typen::THand& selection) = 0;
-  virtual void rommeselection() = 0;
 };
 
 // The texts the core shows beyond the text tables.
@@ -140,7 +138,6 @@ class NoRules : public IRules {
   bool tutorialgo() override { return true; }
   void tutorialnames() override {}
   void netselection(const typen::THand&) override {}
-  void rommeselection() override {}
 };
 
 class NoTexts : public ITexts {
