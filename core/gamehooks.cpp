@@ -68,7 +68,7 @@ int bankseat() {
 }
 
 void leavevariants() {
-  for (int g = 0; g <= gidnone; ++g)
+  for (int g = table.lo; g <= table.hi; ++g)
     if (const auto& leave = table[g].leavevariant) leave();
 }
 
