@@ -1,4 +1,5 @@
 #include "shell/corewiring.h"
+#include "shell/tutorial.h"
 
 #include <memory>
 #include <string>
@@ -131,8 +132,9 @@ void installanswers(korvex::TKVXApplication& app) {
   central::install(&g_view);
   central::install(&g_chips);
   central::install(&g_texts);
-  // The random move and the situation help are the core's own.
-  central::install(&central::corerules());
+  // The random move and the situation help are the core's own; the tutorial holds the game.
+  static tutorial::TutorialRules rules;
+  central::install(&rules);
 }
 
 void uninstallanswers() {

@@ -16,6 +16,7 @@
 #include "platform/sys/appshare.h"
 #include "shell/appshare_ui.h"
 #include "shell/glapp.h"
+#include "shell/tutorial.h"
 #include "shell/mitspieler.h"
 #include "shell/unit1.h"
 
@@ -251,6 +252,7 @@ void Tglapp::diagcreate() {
     makeoptiondialog(g);                              // 53..62
   makeextras();                                       // 63
   di_tutorialpanel = appshare::createpanel(app, "tutorial");  // 64
+  tutorial::buildpanel(*this);
   maketutorialmenu();                                 // 65
   makeletzterstich();                                 // 66
   ziehrunter();

@@ -17,6 +17,7 @@
 #include "platform/sys/files.h"
 #include "shell/appshare_ui.h"
 #include "shell/glapp.h"
+#include "shell/tutorial.h"
 #include "shell/mitspieler.h"
 #include "shell/unit1.h"
 
@@ -125,7 +126,6 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     if (y == i_gm_neuesspiel) a.opendialog(di_neuesspiel);
     else if (y == i_gm_optionen) a.opendialog(di_optionsmenu);
     else if (y == i_gm_extras) {
-      // The tutorial button stays as built: disabled, with its hint, until the tutorial is there.
       a.opendialog(di_extras);
     } else if (y == kBackButton) {
       if (appshare::edition != 18) a.requestquit();
@@ -136,10 +136,21 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
   if (x == di_extras) {
     if (y == kBackButton) closeif(a, di_extras);
     else if (y == i_ex_credits) opencredits();
+    else if (y == i_ex_tutorial) {
+      // The tutorial of the game whose menus are open.
+      central::cg.gameid = uint8_t(chosengame());
+      tutorial::openmenu(*this);
+    }
     return true;
   }
   if (x == di_tutorial || x == di_netzmenu) {
     if (y == kBackButton) closeif(a, x);
+    for (int c = 1; c <= 5 && x == di_tutorial; ++c)
+      if (y == i_tut_chapter[size_t(c - 1)]) tutorial::choosechapter(*this, c);
+    return true;
+  }
+  if (x == di_tutorialpanel) {
+    tutorial::panelclick(y);
     return true;
   }
   if (x == di_hauptmenu) {
@@ -353,6 +364,7 @@ void Tglapp::endgamefrommenu() {
   TKVXApplication& a = app;
   central::freeai();
   central::cg.setmenubutton(0);
+  if (central::cg.gs.tutorial) tutorial::finish(*this);
   central::cg.gs.tutorial = 0;
   leavenetgame();
   if (a.haselement(di_firstpanel, i_helpbtn)) a.setvisible(di_firstpanel, i_helpbtn, 0);

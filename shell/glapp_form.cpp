@@ -26,6 +26,7 @@
 #include "shell/appshare_ui.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "shell/tutorial.h"
 
 #include "tableview/framepasses.h"
 #include "tableview/tableenv.h"
@@ -96,6 +97,7 @@ void Tglapp::FormCreate() {
   // The table is seen as the display options' perspective says.
   glu::tablelinks().istopview = [] { return istopview(); };
   glu::tablelinks().issideview = [] { return issideview(); };
+  glu::tablelinks().tutorialcards = [] { tutorial::showcards(""); };
   formlinks.performseltests = [this] { performSelTests(); };
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };

@@ -171,8 +171,6 @@ void Tglapp::makeextras() {
   i_ex_hilfe = menubutton(1, "Hilfe");
   i_ex_bestenliste = menubutton(2, "Bestenliste");
   i_ex_credits = menubutton(3, "Mitwirkende");
-  // The tutorial is not in this build yet.
-  notyetbuilt(di_extras, i_ex_tutorial);
 }
 
 void Tglapp::maketutorialmenu() {

@@ -352,8 +352,9 @@ void layouttable(bool start) {
   if (look().meldpiles) meldpiles(start, net, dz);
   // 12.
   if (look().wonpiles) wontrickpiles(side);
-  // 13. The game units' own parts of the layout (and the tutorial's card display) come with
-  // those units.
+  // 13. The game units' own parts of the layout come with those units; the tutorial's card
+  // illustration keeps its arrangement.
+  if (central::cg.gs.tutorial && central::cg.gs.phase == 9 && tablelinks().tutorialcards) tablelinks().tutorialcards();
 
   // 14. The views.
   if (side) {

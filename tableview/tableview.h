@@ -75,6 +75,8 @@ struct TableLinks {
   // The hot spot over hand card `index` shown (its hover fade restarted) or hidden
   // (through the table dialog of the in-game panel when not set).
   std::function<void(int index, bool show)> showhandspot;
+  // The tutorial's card illustration laid out again (nothing).
+  std::function<void()> tutorialcards;
 };
 TableLinks& tablelinks();
 

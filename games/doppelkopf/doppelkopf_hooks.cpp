@@ -87,6 +87,7 @@ void registergame() {
   };
   hooks.tricknumber = [] { return int(table::block().tricknumber); };
   hooks.table = tablelook();
+  hooks.tutorial.cards = tutorial::TCardsFamily::doppelkopf;
   // The main window: the option dialog and its copy for the preset rule files, the
   // self-play's table, the voices' sample, the last-trick button, French or German faces with
   // the solo names that follow them, and the game menu's title.

@@ -114,6 +114,9 @@ void registergame() {
     if (key.compare(0, sauspiel.size(), sauspiel) == 0) callvoice(key, path, key.substr(sauspiel.size()));
   };
   hooks.table = tablelook();
+  // The tutorial's scripts wait for the contract's stage as well (the round's third value).
+  hooks.tutorial.statecode = [] { return 100 * central::cg.gs.roundval[3]; };
+  hooks.tutorial.cards = tutorial::TCardsFamily::schafkopf;
   // The main window: the option dialog with the computer players' page, the self-play's
   // table, the voices' sample, the developer's probes, the last-trick button and the game
   // menu's title.

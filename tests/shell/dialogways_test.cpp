@@ -247,23 +247,20 @@ TEST_F(Ways, TypingASaveNameOffersDeletingOnlyAnExistingSave) {
   EXPECT_EQ(app().element(d, f.i_savedelete).enabled, 1);
 }
 
-// The buttons of features that are not in this build: network play and the tutorial.
+// The buttons of features that are not in this build: network play.
 struct Unbuilt {
   const char* name;
   int32_t T::*dialog;
   int32_t T::*element;
 };
 const Unbuilt kUnbuilt[] = {{"Netzwerkspiel", &T::di_neuesspiel, &T::i_ns_netzwerk},
-                            {"Internetspiel", &T::di_neuesspiel, &T::i_ns_internet},
-                            {"Einführung", &T::di_extras, &T::i_ex_tutorial}};
+                            {"Internetspiel", &T::di_neuesspiel, &T::i_ns_internet}};
 
 TEST_F(Ways, ButtonsOfFeaturesNotInThisBuildAreOffAndSaySo) {
   T& f = form();
   const std::string notice = app().gettext("f_notinthisbuild");
   ASSERT_FALSE(notice.empty());
   app().appopt.hints = 1;
-  // Extras opened from the game menu leave the tutorial button as it is.
-  click(f.di_gamemenu, f.i_gm_extras);
   for (const Unbuilt& u : kUnbuilt) {
     const int32_t d = f.*u.dialog, e = f.*u.element;
     SCOPED_TRACE(u.name);
@@ -303,6 +300,27 @@ TEST_F(Ways, ButtonsOfFeaturesNotInThisBuildStayOffAfterTheNextStart) {
   stop();
   start();
   for (const Unbuilt& u : kUnbuilt) EXPECT_EQ(app().element(form().*u.dialog, form().*u.element).enabled, 0) << u.name;
+}
+
+}  // namespace
+
+namespace {
+
+// "Einführung" in Extras opens the chapter menu of the running game's script: one button a
+// chapter, captioned with the chapter's title.
+TEST_F(Ways, TheTutorialButtonOpensTheChapters) {
+  T& f = form();
+  central::cg.gameid = central::gidschafkopf;
+  click(f.di_gamemenu, f.i_gm_extras);
+  ASSERT_EQ(app().element(f.di_extras, f.i_ex_tutorial).enabled, 1);
+  click(f.di_extras, f.i_ex_tutorial);
+  ASSERT_EQ(app().curdialog, f.di_tutorial);
+  const char* const starts[] = {"I. ", "II. ", "III. ", "IV. ", "V. "};
+  for (size_t c = 0; c < 5; ++c) {
+    const int32_t e = f.i_tut_chapter[c];
+    EXPECT_EQ(app().getcaption(f.di_tutorial, e, false).rfind(starts[c], 0), 0u) << c;
+    EXPECT_EQ(app().element(f.di_tutorial, e).visible, 1) << c;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+#include "shell/tutorial.h"
+
+#include <algorithm>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/savegame.h"
+#include "core/setup.h"
+#include "framework/korvex.h"
+#include "platform/sys/files.h"
+#include "platform/sys/log.h"
+#include "shell/glapp.h"
+
+namespace tutorial {
+
+using korvex::TKVXApplication;
+
+namespace {
+
+std::string g_folder;
+bool g_running = false;
+
+Unit1::Tglapp* form() { return Unit1::glapp; }
+
+void say(Unit1::Tglapp& f, const std::string& text) {
+  if (messagehook()) messagehook()(text);
+  else f.app.messagebox(text, f.app.gettext("f_tutorialtitel"), korvex::mb_ok);
+}
+
+// The in-game menu's end and back buttons read as the tutorial's (on) or the game's (off).
+void ingamemenu(Unit1::Tglapp& f, bool on) {
+  TKVXApplication& a = f.app;
+  const int32_t d = f.di_spielmenu;
+  if (a.haselement(d, f.i_sm_beenden)) a.setcaption(d, f.i_sm_beenden, a.gettext(on ? "f_tutbeenden" : "f_spielbeenden"));
+  if (a.haselement(d, 2)) a.setcaption(d, 2, a.gettext(on ? "f_Zurücktut" : "f_Zurück2"));
+}
+
+}  // namespace
+
+TTutorialState& state() {
+  static TTutorialState s;
+  return s;
+}
+
+std::string& folder() { return g_folder; }
+
+std::function<void(int)>& capturehook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
+std::function<void(const std::string&)>& messagehook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+bool running() { return g_running && central::cg.gs.tutorial != 0; }
+void setrunning(bool on) { g_running = on; }
+
+std::string helpfolder() { return g_folder.empty() ? sys::data_folder() + "help/" : g_folder; }
+
+std::string scriptfile() {
+  const std::string dir = helpfolder();
+  const int g = central::cg.gameid;
+  std::string word = g >= 0 && g < Unit1::kGames ? Unit1::gamekeys[size_t(g)] : std::string();
+  // Without the main form's tables (the build's state writer) the help topic is the word.
+  if (word.empty() && g >= 0 && g <= 17) word = central::gametopic[g];
+  return dir + word + "t.txt";
+}
+
+std::string statefile(int index) { return helpfolder() + "tut" + std::to_string(index); }
+
+void buildpanel(Unit1::Tglapp& f) {
+  TKVXApplication& a = f.app;
+  const int32_t d = f.di_tutorialpanel;
+  if (!a.diags.valid(d)) return;
+  TTutorialState& s = state();
+  const int32_t saved = a.seldialog;
+  a.selectdialog(d);
+  // The text below the panel's title band, wrapped at 84 characters.
+  s.label = a.addelement(korvex::et_textline, 24, 34, "Tutorial Text.", 84, 90, 0.0f, 1.0f);
+  s.zurueck = a.addstyledelement(korvex::et_button, 160, 128, 170, 40, 8, a.gettext("*Zurück"), "", 5, 20, 40, 45, 1.2f);
+  s.weiter = a.addstyledelement(korvex::et_button, 340, 128, 170, 40, 8, a.gettext("f_dialog_weiter"), "", 5, 20, 40, 45, 1.2f);
+  a.selectdialog(saved);
+}
+
+int readscriptfile(std::string& error) {
+  TTutorialState& s = state();
+  const std::string file = scriptfile();
+  s.script.steps.clear();
+  s.chapters = 1;
+  const auto bytes = sys::read_file(file);
+  if (!bytes) {
+    error = file;
+    return 1;
+  }
+  if (!readscript(*bytes, s.script, error)) {
+    sys::report("tutorial.loadscript: " + file + ": " + error);
+    return 2;
+  }
+  s.chapters = chaptercount(s.script);
+  return 0;
+}
+
+bool loadscript(Unit1::Tglapp& f) {
+  std::string error;
+  const int rc = readscriptfile(error);
+  if (rc == 1) say(f, f.app.gettext("f_tutorial_fehlt", error));
+  if (rc == 2) say(f, f.app.gettext("f_tutorial_kaputt", error));
+  return rc == 0;
+}
+
+int chapterstart(int chapter) {
+  const TScript& sc = state().script;
+  if (chapter < 1 || chapter > 5) return 0;
+  int index = findlabel(sc, kLabels[chapter]) - 1;
+  if (chapter == 1 && index < 1) index = std::max(0, findlabel(sc, kLabels[0]) - 1);
+  return std::max(0, index);
+}
+
+void openmenu(Unit1::Tglapp& f) {
+  TKVXApplication& a = f.app;
+  if (!loadscript(f) || !a.diags.valid(f.di_tutorial)) return;
+  const TScript& sc = state().script;
+  for (int c = 1; c <= 5; ++c) {
+    const int32_t e = f.i_tut_chapter[size_t(c - 1)];
+    if (!a.haselement(f.di_tutorial, e)) continue;
+    std::string caption = labeltext(sc, kLabels[c]);
+    if (c == 1 && findlabel(sc, kLabels[1]) == 0) caption = labeltext(sc, kLabels[0]);
+    a.setcaption(f.di_tutorial, e, caption);
+    a.setvisible(f.di_tutorial, e, c <= state().chapters ? 1 : 0);
+  }
+  a.opendialog(f.di_tutorial);
+}
+
+void choosechapter(Unit1::Tglapp& f, int chapter) {
+  if (chapter < 1 || chapter > state().chapters) return;
+  TKVXApplication& a = f.app;
+  for (const int32_t d : {f.di_tutorial, f.di_extras, f.di_gamemenu})
+    if (a.diags.valid(d)) a.hidedialog(d);
+  begin(f);
+  if (!running()) return;
+  state().index = chapterstart(chapter);
+}
+
+void startlesson() {
+  central::TCG& cg = central::cg;
+  TTutorialState& s = state();
+  cg.gs.phase = 0;
+  s.sound1 = s.sound2 = -1;
+  s.index = 0;
+  s.override = 0;
+  s.marked1 = s.marked2 = s.recseat = 0;
+  s.buttons = false;
+  if (Unit1::Tglapp* f = form()) {
+    f->start_neuesspiel(1, true);
+  } else {
+    cg.setmenubutton(1);
+    central::leavevariants();
+    cg.newgame(cg.gameid, false);
+  }
+  // The match starts as the tutorial's: its flag, an empty round, seat 1 on turn.
+  cg.gs.tutorial = 1;
+  g_running = true;
+  setplayernames();
+  forcedisplayoptions();
+  cg.gs.phase = 0;
+  cg.gs.substep = 0;
+  cg.gs.gamecount = 0;
+  cg.gs.akspieler = 1;
+}
+
+void begin(Unit1::Tglapp& f) {
+  TKVXApplication& a = f.app;
+  TTutorialState& s = state();
+  if (s.script.count() == 0 && !loadscript(f)) return;
+  ingamemenu(f, true);
+  if (a.diags.valid(f.di_hauptmenu)) a.hidedialog(f.di_hauptmenu);
+  startlesson();
+  if (a.haselement(f.di_tutorialpanel, s.label)) {
+    a.setcaption(f.di_tutorialpanel, s.label, "");
+    a.setvisible(f.di_tutorialpanel, s.weiter, 0);
+    a.setvisible(f.di_tutorialpanel, s.zurueck, 0);
+  }
+}
+
+void finish(Unit1::Tglapp& f) {
+  ingamemenu(f, false);
+  central::cg.gs.tutorial = 0;
+  g_running = false;
+  TTutorialState& s = state();
+  s.marked1 = s.marked2 = s.recseat = 0;
+  s.sound2 = 0;
+  if (f.app.diags.valid(f.di_tutorialpanel)) f.app.hidedialog(f.di_tutorialpanel);
+}
+
+void abort(Unit1::Tglapp& f, const std::string& why) {
+  sys::report("tutorial: " + why);
+  // The in-game menu's end button takes the player back to the game menu.
+  if (f.app.haselement(f.di_spielmenu, f.i_sm_beenden)) f.app.activate(f.di_spielmenu, f.i_sm_beenden);
+  finish(f);
+  say(f, f.app.gettext("f_tutorial_standfehlt", why));
+}
+
+void panelclick(int32_t element) {
+  Unit1::Tglapp* f = form();
+  if (!running()) return;
+  TTutorialState& s = state();
+  if (element == 0) {
+    if (f) {
+      f->app.activate(f->di_spielmenu, f->i_sm_beenden);
+    } else {
+      central::cg.gs.tutorial = 0;
+      g_running = false;
+    }
+    return;
+  }
+  if (element == s.weiter) pressweiter();
+  else if (element == s.zurueck) stepback();
+}
+
+void pressweiter() {
+  if (!running()) return;
+  Unit1::Tglapp* f = form();
+  TTutorialState& s = state();
+  if (f && f->app.haselement(f->di_tutorialpanel, s.weiter)) {
+    f->app.setvisible(f->di_tutorialpanel, s.weiter, 0);
+    f->app.setvisible(f->di_tutorialpanel, s.zurueck, 0);
+  }
+  s.buttons = false;
+  advance();
+}
+
+// --- the rules' answers ----------------------------------------------------------------
+
+void TutorialRules::randommove(bool timeout) { central::corerules().randommove(timeout); }
+void TutorialRules::situationhelp() {
+  if (!running()) central::corerules().situationhelp();
+}
+void TutorialRules::netselection(const typen::THand& selection) { central::corerules().netselection(selection); }
+
+}  // namespace tutorial
