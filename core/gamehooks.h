@@ -15,7 +15,6 @@
 #include "core/envparam.h"
 #include "core/optionpage.h"
 #include "core/skat_1.h"
-#include "core/tutorialscript.h"
 #include "core/typen.h"
 #include "framework/kvxgamelook.h"
 
@@ -216,8 +215,6 @@ struct TGameHooks {
   TDisplayTraits display;
   // How the game's table looks and moves (core/tablelook.h); null: the common table.
   std::shared_ptr<const TTableLook> table;
-  // What the tutorial asks of the game (its state codes, how it lays out illustrations).
-  tutorial::TTutorialFacts tutorial;
   // What the card-set library asks of the game's card rules (trumps, following suit).
   skat_1::TCardRules cardrules;
   // How the framework lays out and draws the game's panels, lists and symbols.

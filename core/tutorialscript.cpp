@@ -4,6 +4,19 @@
 
 namespace tutorial {
 
+namespace {
+TTutorialFacts g_facts[19];
+}
+
+void registerfacts(int gameid, const TTutorialFacts& f) {
+  if (gameid >= 0 && gameid <= 18) g_facts[gameid] = f;
+}
+
+const TTutorialFacts& facts(int gameid) {
+  static const TTutorialFacts none;
+  return gameid >= 0 && gameid <= 18 ? g_facts[gameid] : none;
+}
+
 const char* const kLabels[6] = {"Start", "I.", "II.", "III.", "IV.", "V."};
 
 namespace {

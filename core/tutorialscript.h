@@ -75,13 +75,16 @@ namespace tutorial {
 // differ by game family).
 enum class TCardsFamily : uint8_t { common, schafkopf, doppelkopf, skat, canasta, hearts };
 
-// What the tutorial asks of a game's record (central::TGameHooks::tutorial).
+// What the tutorial asks of a game, registered by the game with its record.
 struct TTutorialFacts {
   // Added to the game-state code a script waits for (Schafkopf: the round's third value ×
   // 100); empty: nothing.
   std::function<int()> statecode;
   TCardsFamily cards = TCardsFamily::common;
 };
+// The facts of game id 0..18 (a game that registered none: the common ones).
+void registerfacts(int gameid, const TTutorialFacts& facts);
+const TTutorialFacts& facts(int gameid);
 
 }  // namespace tutorial
 

@@ -80,7 +80,7 @@ void buildpanel(Unit1::Tglapp& f) {
   a.selectdialog(d);
   // The text below the panel's title band, wrapped at 84 characters.
   s.label = a.addelement(korvex::et_textline, 24, 58, "Tutorial Text.", 84, 66, 0.0f, 1.0f);
-  s.zurueck = a.addstyledelement(korvex::et_button, 160, 128, 170, 40, 8, a.gettext("*Zurück"), "", 5, 20, 40, 45, 1.2f);
+  s.zurueck = a.addstyledelement(korvex::et_button, 130, 128, 170, 40, 8, a.gettext("*Zurück"), "", 5, 20, 40, 45, 1.2f);
   s.weiter = a.addstyledelement(korvex::et_button, 340, 128, 170, 40, 8, a.gettext("f_dialog_weiter"), "", 5, 20, 40, 45, 1.2f);
   a.selectdialog(saved);
 }

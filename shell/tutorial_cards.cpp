@@ -106,7 +106,7 @@ bool showcards(const std::string& codes) {
     }
   }
   const int n = hand.anz;
-  const TCardsFamily fam = central::currenthooks().tutorial.cards;
+  const TCardsFamily fam = facts(central::cg.gameid).cards;
   const TRest r = restplace(n, fam);
   hand.restplace[0] = float(r.x);
   hand.restplace[1] = float(r.y);

@@ -238,7 +238,7 @@ int phasecode() {
   static const std::array<int, 11> codes = {0, 1000, 2000, 2500, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
   const central::TGameState& g = central::cg.gs;
   int code = g.substep + (g.phase <= 10 ? codes[g.phase] : 0);
-  const auto& extra = central::currenthooks().tutorial.statecode;
+  const auto& extra = facts(central::cg.gameid).statecode;
   if (extra) code += extra();
   return code;
 }

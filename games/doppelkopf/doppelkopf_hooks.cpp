@@ -3,6 +3,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/tutorialscript.h"
 #include "core/gsimage.h"
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
@@ -87,7 +88,9 @@ void registergame() {
   };
   hooks.tricknumber = [] { return int(table::block().tricknumber); };
   hooks.table = tablelook();
-  hooks.tutorial.cards = tutorial::TCardsFamily::doppelkopf;
+  tutorial::TTutorialFacts facts;
+  facts.cards = tutorial::TCardsFamily::doppelkopf;
+  tutorial::registerfacts(central::giddoppelkopf, facts);
   // The main window: the option dialog and its copy for the preset rule files, the
   // self-play's table, the voices' sample, the last-trick button, French or German faces with
   // the solo names that follow them, and the game menu's title.

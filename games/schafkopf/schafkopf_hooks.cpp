@@ -3,6 +3,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/tutorialscript.h"
 #include "core/gsimage.h"
 #include "core/ingamepanel.h"
 #include "core/outside.h"
@@ -115,8 +116,10 @@ void registergame() {
   };
   hooks.table = tablelook();
   // The tutorial's scripts wait for the contract's stage as well (the round's third value).
-  hooks.tutorial.statecode = [] { return 100 * central::cg.gs.roundval[3]; };
-  hooks.tutorial.cards = tutorial::TCardsFamily::schafkopf;
+  tutorial::TTutorialFacts facts;
+  facts.statecode = [] { return 100 * central::cg.gs.roundval[3]; };
+  facts.cards = tutorial::TCardsFamily::schafkopf;
+  tutorial::registerfacts(central::gidschafkopf, facts);
   // The main window: the option dialog with the computer players' page, the self-play's
   // table, the voices' sample, the developer's probes, the last-trick button and the game
   // menu's title.
