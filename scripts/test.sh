@@ -3,7 +3,8 @@
 # The test build keeps line tables only for its debug information (ROVI_LINETABLES): the
 # reports still name file, routine and line, and the compiles are quicker. It and the fuzz
 # build compile their sources a batch of files at a time (ROVI_UNITY, a unity build): the
-# headers are read once a batch instead of once a file, which more than halves the build.
+# headers are read once a batch instead of once a file, which about halves the processor time
+# of the builds.
 # Every reader of outside input is fuzzed for a few seconds (scripts/fuzz.sh, FUZZ_SECONDS
 # each); the error log's tests run once more in the optimised build the player gets
 # (build/optimised, only that test program), whose call stacks must name routines as well;
