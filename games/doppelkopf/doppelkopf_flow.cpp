@@ -15,7 +15,6 @@
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/trickrules/trickplay.h"
-#include "net/netgameinterface.h"
 
 namespace doppelkopf {
 
@@ -774,7 +773,7 @@ void newgame(bool newmatch) {
   b.answerdue = 0;
   b.solokind = kNormal;
   settrumps();
-  NetGameInterface::sendstate(newmatch);
+  central::dealready(newmatch);
 
   b.armutplayer = 0;
   b.thrower = 0;
@@ -817,7 +816,7 @@ void newgame(bool newmatch) {
     const int option = b.options.dealeroption;
     // "Zufall": in a network game the preset number, which every program works out alike.
     int dealer = option >= 2 && option <= 5 ? option - 1 : net ? netpresetnumber() : gtool::gamerandom.below(seats) + 1;
-    if (net) dealer = NetGameInterface::playertoseat(dealer);
+    if (net) dealer = central::playertoseat(dealer);
     g.dealer = dealer;
   } else if (b.keepdealer) {
     b.keepdealer = 0;
