@@ -107,7 +107,7 @@ void deal() {
     else
       tonextseat();
     ++g.substep;
-    const bool nonines = block().options.withoutnines != 0;
+    const bool nonines = block(g).options.withoutnines != 0;
     if (nonines && g.substep >= 9 && g.substep <= 12) {
       // Without the nines the third round is left out.
       g.substep += 3;
@@ -241,8 +241,8 @@ void nextreservation() {
       const bool candidate = sp.hasreservation && (!rule || (limit == 16 ? !sp.playedsolo : sp.playedsolo));
       if (candidate) {
         g.substep = s - 1;
-        block().hochzeitplayer = 0;
-        block().hochzeitpartner = 0;
+        block(g).hochzeitplayer = 0;
+        block(g).hochzeitpartner = 0;
         askreservation(g.akspieler);
         return;
       }
@@ -473,7 +473,7 @@ void armut() {
 void resolution() {
   central::TGameState& g = gs();
   if (g.substep == -1) {
-    if (block().armutplayer != 0)
+    if (block(g).armutplayer != 0)
       armut();
     else
       g.substep = 0;
@@ -655,7 +655,7 @@ void tricks() {
     case 4: trickdone(); break;
     case 5:
       g.substep = 1;
-      ++block().subcounter;
+      ++block(g).subcounter;
       break;
     default: break;
   }
