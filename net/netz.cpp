@@ -49,6 +49,17 @@ bool TNetz::isseattakenover(int seat) { return NetGameInterface::isseattakenover
 
 bool TNetz::anynetplayer() { return NetGameInterface::anynetplayer(); }
 
+central::TNetSlot TNetz::playerslot(int player) {
+  const tNetPeerSlot& s = slot(player);
+  return {s.state, s.name};
+}
+
+void TNetz::sendstate(bool ready) { NetGameInterface::sendstate(ready); }
+
+int TNetz::playertoseat(int player) { return NetGameInterface::playertoseat(player); }
+
+int TNetz::seattoplayer(int seat) { return NetGameInterface::seattoplayer(seat); }
+
 void TNetz::setownplayer(int number, const std::string& name) {
   ownnumber_ = number;
   ownname_ = name.substr(0, 34);

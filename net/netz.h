@@ -67,6 +67,11 @@ class TNetz : public central::TNetPort {
   bool isseattakenover(int seat) override;
   bool anynetplayer() override;
   int ownplayer() override { return ownnumber_; }
+  central::TNetSlot playerslot(int player) override;
+  // The start of a game and the seats of the network players (NetGameInterface).
+  void sendstate(bool ready) override;
+  int playertoseat(int player) override;
+  int seattoplayer(int seat) override;
   void setownplayer(int number, const std::string& name);
   const std::string& ownname() const { return ownname_; }
   // Peer slot 1..8 (throws sys::RangeError otherwise).

@@ -15,7 +15,6 @@
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/trickrules/trickplay.h"
-#include "net/netgameinterface.h"
 
 namespace doppelkopf {
 
@@ -108,7 +107,7 @@ void deal() {
     else
       tonextseat();
     ++g.substep;
-    const bool nonines = block().options.withoutnines != 0;
+    const bool nonines = block(g).options.withoutnines != 0;
     if (nonines && g.substep >= 9 && g.substep <= 12) {
       // Without the nines the third round is left out.
       g.substep += 3;
@@ -242,8 +241,8 @@ void nextreservation() {
       const bool candidate = sp.hasreservation && (!rule || (limit == 16 ? !sp.playedsolo : sp.playedsolo));
       if (candidate) {
         g.substep = s - 1;
-        block().hochzeitplayer = 0;
-        block().hochzeitpartner = 0;
+        block(g).hochzeitplayer = 0;
+        block(g).hochzeitpartner = 0;
         askreservation(g.akspieler);
         return;
       }
@@ -474,7 +473,7 @@ void armut() {
 void resolution() {
   central::TGameState& g = gs();
   if (g.substep == -1) {
-    if (block().armutplayer != 0)
+    if (block(g).armutplayer != 0)
       armut();
     else
       g.substep = 0;
@@ -656,7 +655,7 @@ void tricks() {
     case 4: trickdone(); break;
     case 5:
       g.substep = 1;
-      ++block().subcounter;
+      ++block(g).subcounter;
       break;
     default: break;
   }
@@ -774,7 +773,7 @@ void newgame(bool newmatch) {
   b.answerdue = 0;
   b.solokind = kNormal;
   settrumps();
-  NetGameInterface::sendstate(newmatch);
+  central::dealready(newmatch);
 
   b.armutplayer = 0;
   b.thrower = 0;
@@ -817,7 +816,7 @@ void newgame(bool newmatch) {
     const int option = b.options.dealeroption;
     // "Zufall": in a network game the preset number, which every program works out alike.
     int dealer = option >= 2 && option <= 5 ? option - 1 : net ? netpresetnumber() : gtool::gamerandom.below(seats) + 1;
-    if (net) dealer = NetGameInterface::playertoseat(dealer);
+    if (net) dealer = central::playertoseat(dealer);
     g.dealer = dealer;
   } else if (b.keepdealer) {
     b.keepdealer = 0;

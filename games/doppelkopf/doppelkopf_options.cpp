@@ -10,7 +10,6 @@
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
-#include "net/netz.h"
 
 namespace doppelkopf {
 
@@ -186,9 +185,9 @@ int presetnumber(const std::array<TPresetSlot, 4>& slots) {
 
 int netpresetnumber() {
   std::array<TPresetSlot, 4> slots;
-  if (NetzInterface::TNetz* n = NetzInterface::netz()) {
+  if (central::netport) {
     for (int i = 1; i <= 4; ++i) {
-      const NetzInterface::tNetPeerSlot& p = n->slot(i);
+      const central::TNetSlot p = central::netport->playerslot(i);
       // Free (3) and computer (0) slots count alike; a player who dropped out keeps the name.
       slots[size_t(i - 1)] = {p.state == 0 || p.state == 3, p.name.substr(0, 20)};
     }

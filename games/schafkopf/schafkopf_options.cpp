@@ -9,7 +9,6 @@
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_flow.h"
 #include "games/schafkopf/schafkopf_table.h"
-#include "net/netgameinterface.h"
 
 namespace schafkopf {
 
@@ -126,7 +125,7 @@ void newgame(bool newmatch) {
   b.contract.kind = kNone;
   settrumps();
 
-  NetGameInterface::sendstate(newmatch);
+  central::dealready(newmatch);
 
   b.doubling = 0;
   for (int seat = 1; seat <= 4; ++seat) {
@@ -150,7 +149,7 @@ void newgame(bool newmatch) {
     // "Zufall", or seat 1..4; an option out of range deals at random too.
     const int option = b.options.firstdealer;
     int dealer = option >= 2 && option <= n + 1 ? option - 1 : gtool::gamerandom.below(n) + 1;
-    if (net) dealer = NetGameInterface::playertoseat(dealer);
+    if (net) dealer = central::playertoseat(dealer);
     g.dealer = dealer;
   } else {
     g.dealer = seatafter(g.dealer, 1);

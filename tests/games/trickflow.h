@@ -14,7 +14,6 @@
 #include "core/gamehooks.h"
 #include "core/outside.h"
 #include "core/speechlink.h"
-#include "net/netgameinterface.h"
 #include "tests/core/instantdriver.h"
 
 namespace tricktest {
@@ -41,7 +40,6 @@ class Flow : public Table {
   void SetUp() override {
     Table::SetUp();
     speech::reset_for_test();
-    NetGameInterface::reset_for_test();
     speech::links().fastrun = [] { return true; };
     central::clocklink() = [this] { return now; };
     game_.registergame();
@@ -52,7 +50,6 @@ class Flow : public Table {
   }
   void TearDown() override {
     speech::reset_for_test();
-    NetGameInterface::reset_for_test();
     Table::TearDown();
   }
 

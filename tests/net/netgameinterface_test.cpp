@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/central.h"
+#include "core/netport.h"
+#include "net/netz.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
 #include "tests/core/turntest.h"
@@ -40,13 +42,31 @@ TEST_F(NetStart, OfflineStartBuildsTheRunningGamesDeck) {
   EXPECT_EQ(built, 2);
 }
 
+TEST_F(NetStart, TheRulesReportOfANewGameReachesTheNetworkObject) {
+  NetGameInterface::setdeckbuilder(central::gidschafkopf, countbuild);
+  central::cg.gameid = central::gidschafkopf;
+  // Without a network object the core builds the deck itself.
+  central::dealready(true);
+  EXPECT_EQ(built, 1);
+
+  // The program's network object builds it outside a network game, and leaves it to the
+  // host in one.
+  NetzInterface::makenetz();
+  central::dealready(false);
+  EXPECT_EQ(built, 2);
+  central::links().isnetgame = [] { return true; };
+  central::dealready(true);
+  EXPECT_EQ(built, 2);
+  NetzInterface::dropnetz();
+}
+
 TEST_F(NetStart, GameWithoutDeckBuilderIsReported) {
   NetGameInterface::setdeckbuilder(central::gidschafkopf, countbuild);
   central::cg.gameid = central::giddoppelkopf;
   NetGameInterface::sendstate(true);
   EXPECT_EQ(built, 0);
   ASSERT_FALSE(sys::recent_reports().empty());
-  EXPECT_NE(sys::recent_reports().back().find("NetGameInterface.builddeck"), std::string::npos);
+  EXPECT_NE(sys::recent_reports().back().find("kein Kartenstapel für Spiel 5"), std::string::npos);
   EXPECT_THROW(NetGameInterface::setdeckbuilder(central::gidnone, countbuild), sys::RangeError);
 }
 

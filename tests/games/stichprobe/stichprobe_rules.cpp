@@ -6,10 +6,10 @@
 #include "core/gameblock.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/netport.h"
 #include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "games/trickrules/trickplay.h"
-#include "net/netgameinterface.h"
 #include "tests/games/stichprobe/stichprobe.h"
 
 namespace stichprobe {
@@ -198,7 +198,7 @@ void newgame(bool newmatch) {
   for (int suit = 1; suit <= 4; ++suit)
     for (int rank = 1; rank <= 14; ++rank) gtool::valuetab[suit][rank] = suit * 20 + rank;
   // The deck onto the talon (a network game's host sends it).
-  NetGameInterface::sendstate(newmatch);
+  central::dealready(newmatch);
   g.dealer = newmatch ? gtool::gamerandom.below(seats) + 1 : seatafter(g.dealer, 1);
   g.akspieler = g.dealer;
 }
