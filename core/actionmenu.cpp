@@ -63,7 +63,7 @@ bool holds(const typen::TSpieler& st, int rank, int suitno) {
   return false;
 }
 
-bool autoplay() { return links().autoplay && links().autoplay(); }
+bool autoplay() { return options().autoplay(); }
 
 // Doubling questions of Skat and Schafkopf.
 bool doublingrow(int kind) {

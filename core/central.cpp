@@ -154,9 +154,8 @@ bool TCG::ishumanseat(int n) const {
 // --- computer-player log ---------------------------------------------------------------
 
 bool TCG::quietmode() const {
-  const Links& l = thelinks;
-  return l.autoplay && l.autoplay() && gs.gamecount > 2 && l.gamespeed && l.gamespeed() > 5 &&
-         l.developer && l.developer();
+  IOptions& o = options();
+  return o.autoplay() && gs.gamecount > 2 && o.gamespeed() > 5 && o.developer();
 }
 
 void TCG::ailog(const std::string& text, const std::string& note) { ailogentry(gs.akspieler, text, 0, note); }

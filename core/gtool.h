@@ -164,8 +164,6 @@ namespace gtool {
 struct RandomLinks {
   // The voice of this seat is a woman's (false).
   std::function<bool(int seat)> isfemalevoice;
-  // Resets the main window's card drag and checks its up/down moves (nothing).
-  std::function<void()> resetdrag;
   // Hearts: the cards of the seat on turn are to be passed now (false).
   std::function<bool()> heartspassing;
   // Canasta, on a time-out while melding: may the turn be closed with button 2 (false); the

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
@@ -33,9 +34,7 @@ void post(int type, int res_i, int res_ii, const typen::THand* hand = nullptr, b
   cg.postmove(type, res_i, res_ii, hand, false, keeptimer);
 }
 
-void resetdrag() {
-  if (g_links.resetdrag) g_links.resetdrag();
-}
+void resetdrag() { central::form().resetdrag(); }
 
 bool isgame(int id) { return cg.gameid == id; }
 

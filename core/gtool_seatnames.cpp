@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/kvxtextlayout.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 korvex::TKVXApplication* app() { return central::links().app; }
 
-int labelof(int seat) {
-  const auto& l = seatnamelinks();
-  return l.labelelement ? l.labelelement(seat) : 0;
-}
+int labelof(int seat) { return central::form().labelelement(seat); }
 
 // The fade level of a dialog, 0 when there is none.
 float dialogfade(const korvex::TKVXApplication& a, int d) { return a.diags.valid(d) ? a.dialog(d).fade.level : 0.0f; }
@@ -49,8 +47,8 @@ void hoverseat() {
   korvex::TKVXApplication* a = app();
   if (!a || !a->diags.valid(a->tabledialog)) return;
   const auto& l = seatnamelinks();
-  const int under = l.seatatmouse ? l.seatatmouse() : 0;
-  const int target = central::cg.gs.tutorial && l.tutorialseat ? l.tutorialseat() : 0;
+  const int under = central::form().seatatmouse();
+  const int target = central::cg.gs.tutorial ? central::form().tutorialseat() : 0;
   const bool canasta = central::cg.gameid == central::gidcanasta;
   for (int seat = 1; seat <= std::min(central::cg.players, 6); ++seat) {
     const int e = labelof(seat);
@@ -72,7 +70,7 @@ std::optional<TSeatName> seatname(int seat) {
   name.strength = seatlabelfade(seat);
   const korvex::TKVXApplication* a = app();
   if (a) name.strength = std::max(name.strength, dialogfade(*a, a->gamelistdialog));
-  const int always = l.nameswitch ? l.nameswitch() : 0;
+  const int always = central::form().nameswitch();
   const float result = a ? resultmessage(*a) : -1.0f;
   if (always != 0 || result > 0.0f) {
     name.strength = std::max({name.strength, std::max(result, 0.0f), static_cast<float>(always)});
@@ -95,7 +93,7 @@ void drawseatname(int seat) {
   const auto name = seatname(seat);
   if (!name) return;
   const auto& l = seatnamelinks();
-  const bool scaled = central::cg.gameid == central::gidcanasta && l.sideview && l.sideview() && l.scaleview;
+  const bool scaled = central::cg.gameid == central::gidcanasta && central::options().issideview() && l.scaleview;
   if (l.transformtoseat) l.transformtoseat(seat);
   if (scaled) l.scaleview(1.1f);
   if (l.draw3dtext) l.draw3dtext(name->text, seat, true, name->strength);

@@ -13,15 +13,6 @@
 namespace gtool {
 
 struct SeatNameLinks {
-  // Main window: the table dialog's name label of seat 1..6 (0 none), its name switch
-  // (0 or 1) and whether Canasta is seen from the side.
-  std::function<int(int seat)> labelelement;
-  std::function<int()> nameswitch;
-  std::function<bool()> sideview;
-  // The seat whose table area is under the pointer (the chips' seat test; 0 none).
-  std::function<int()> seatatmouse;
-  // The running tutorial's target seat (0 none).
-  std::function<int()> tutorialseat;
   // Canasta: the seat plays on seat 1's side while the rules' message flag is set.
   std::function<bool(int seat)> canastamarked;
   // Network play: the seat's player has dropped out.

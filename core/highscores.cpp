@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/hsfile.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -61,7 +62,7 @@ void TCG::showhighscores(bool ask) {
     }
   if (ask) {
     app->showmessage(6);
-    if (links().refreshhighscores) links().refreshhighscores();
+    form().refreshhighscores();
   }
 }
 

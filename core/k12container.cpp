@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
@@ -30,12 +31,10 @@ bool istopview() {
   const auto& f = glu::links().istopview;
   return f && f();
 }
-bool issideview() { return thelinks.issideview && thelinks.issideview(); }
+bool issideview() { return options().issideview(); }
 bool iscanastasideview() { return thelinks.iscanastasideview && thelinks.iscanastasideview(); }
-int cardsize() { return thelinks.cardsize ? thelinks.cardsize() : 3; }
-void setksize() {
-  if (thelinks.setksize) thelinks.setksize();
-}
+int cardsize() { return options().meldcardsize(); }
+void setksize() { form().setksize(); }
 bool sameteam(int a, int b) { return thelinks.sameteam ? thelinks.sameteam(a, b) : a == b; }
 
 bool canmeld(const THand& h) { return h.anz > 0 && thelinks.canmeld && thelinks.canmeld(h); }

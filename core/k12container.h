@@ -118,11 +118,8 @@ struct MeldLinks {
   std::function<bool(const typen::THand& meld)> isvalidmeld;  // (false)
   std::function<bool(int a, int b)> sameteam;                 // (a == b)
   std::function<bool()> teammode;                             // (false)
-  // Main window and table view.
-  std::function<bool()> issideview;         // the table is seen from the side (false)
-  std::function<bool()> iscanastasideview;  // Canasta seen from the side (false)
-  std::function<int()> cardsize;            // card-size option: 1 small, 2 middle, else full (3)
-  std::function<void()> setksize;           // applies the card size anew (nothing)
+  // Canasta seen from the side (false).
+  std::function<bool()> iscanastasideview;
 };
 MeldLinks& meldlinks();
 

@@ -29,18 +29,19 @@ struct Need {
 // Every slot is a std::function of the same size: a struct that grows without its slot being
 // listed below stops the build here.
 constexpr size_t kslot = sizeof(std::function<void()>);
-static_assert(sizeof(central::Links) == 14 * kslot + sizeof(void*), "gamelinks: list every slot of central::Links");
+static_assert(sizeof(central::Links) == 5 * kslot + sizeof(void*), "gamelinks: list every slot of central::Links");
 static_assert(sizeof(glu::Links) == 12 * kslot, "cardmovelinks: list every slot of glu::Links");
 static_assert(sizeof(speech::Links) == 33 * kslot, "speechlinks: list every slot of speech::Links");
-static_assert(sizeof(gtool::SeatNameLinks) == 10 * kslot, "seatnames: list every slot of gtool::SeatNameLinks");
-static_assert(sizeof(SetupLinks) == 33 * kslot, "setup: list every slot of SetupLinks");
-static_assert(sizeof(gtool::RandomLinks) == 6 * kslot, "randommove: list every slot of gtool::RandomLinks");
-static_assert(sizeof(MeldLinks) == 11 * kslot, "melds: list every slot of MeldLinks");
+static_assert(sizeof(gtool::SeatNameLinks) == 5 * kslot, "seatnames: list every slot of gtool::SeatNameLinks");
+static_assert(sizeof(SetupLinks) == 9 * kslot, "setup: list every slot of SetupLinks");
+static_assert(sizeof(gtool::RandomLinks) == 5 * kslot, "randommove: list every slot of gtool::RandomLinks");
+static_assert(sizeof(MeldLinks) == 8 * kslot, "melds: list every slot of MeldLinks");
 
 // The interfaces of core/outside.h: each must be installed; its implementation answers every
 // question (the compiler sees to that).
 void interfaces(Found& out) {
   if (!installed<IForm>()) out.push_back("central::IForm");
+  if (!installed<IOptions>()) out.push_back("central::IOptions");
   if (!installed<IView>()) out.push_back("central::IView");
   if (!installed<IChips>()) out.push_back("central::IChips");
   if (!installed<IRules>()) out.push_back("central::IRules");
@@ -51,19 +52,10 @@ void gamelinks(Found& out) {
   const central::Links& l = links();
   const Need need{out, "central::links()."};
   need(bool(l.isnetgame), "isnetgame");
-  need(bool(l.autoplay), "autoplay");
-  need(bool(l.developer), "developer");
-  need(bool(l.debuglabel), "debuglabel");
-  need(bool(l.debugrepaint), "debugrepaint");
-  need(bool(l.gamespeed), "gamespeed");
   need(bool(l.moneytext), "moneytext");
-  need(bool(l.menubuttondialog), "menubuttondialog");
-  need(bool(l.optiondialog), "optiondialog");
-  need(bool(l.rulescopy), "rulescopy");
   need(bool(l.lasttrickalpha), "lasttrickalpha");
   need(bool(l.showlasttrick), "showlasttrick");
   need(bool(l.pokerhstable), "pokerhstable");
-  need(bool(l.refreshhighscores), "refreshhighscores");
 }
 
 void cardmovelinks(Found& out) {
@@ -125,11 +117,6 @@ void speechlinks(Found& out) {
 void seatnames(Found& out) {
   const gtool::SeatNameLinks& l = gtool::seatnamelinks();
   const Need need{out, "gtool::seatnamelinks()."};
-  need(bool(l.labelelement), "labelelement");
-  need(bool(l.nameswitch), "nameswitch");
-  need(bool(l.sideview), "sideview");
-  need(bool(l.seatatmouse), "seatatmouse");
-  need(bool(l.tutorialseat), "tutorialseat");
   need(bool(l.canastamarked), "canastamarked");
   need(bool(l.seatdropped), "seatdropped");
   need(bool(l.transformtoseat), "transformtoseat");
@@ -140,39 +127,15 @@ void seatnames(Found& out) {
 void setup(Found& out) {
   const SetupLinks& l = setuplinks();
   const Need need{out, "central::setuplinks()."};
-  need(bool(l.playerfemale), "playerfemale");
-  need(bool(l.setplayerfemale), "setplayerfemale");
-  need(bool(l.choosevoice1), "choosevoice1");
-  need(bool(l.typedname), "typedname");
-  need(bool(l.optionvoice), "optionvoice");
   need(bool(l.tutorialnames), "tutorialnames");
-  need(bool(l.seatorder), "seatorder");
-  need(bool(l.dealing), "dealing");
-  need(bool(l.cardsize), "cardsize");
-  need(bool(l.inlinehelp), "inlinehelp");
-  need(bool(l.germanpoker), "germanpoker");
-  need(bool(l.playername), "playername");
-  need(bool(l.strength), "strength");
-  need(bool(l.showtabledialog), "showtabledialog");
   need(bool(l.handbuttons), "handbuttons");
-  need(bool(l.hideseatnames), "hideseatnames");
-  need(bool(l.hidehelparrow), "hidehelparrow");
-  need(bool(l.enableactionbuttons), "enableactionbuttons");
-  need(bool(l.placemenubutton), "placemenubutton");
-  need(bool(l.hidemenudialog), "hidemenudialog");
   need(bool(l.layouttable), "layouttable");
   need(bool(l.openhandplace), "openhandplace");
-  need(bool(l.resetslowframes), "resetslowframes");
-  need(bool(l.setksize), "setksize");
-  need(bool(l.reloadenvironment), "reloadenvironment");
   need(bool(l.createcardai), "createcardai");
   need(bool(l.tutorialforce), "tutorialforce");
   need(bool(l.resetchips), "resetchips");
   need(bool(l.blackjackdealer), "blackjackdealer");
   need(bool(l.clearcomments), "clearcomments");
-  need(bool(l.openinlinehelp), "openinlinehelp");
-  need(bool(l.hideinlinehelp), "hideinlinehelp");
-  need(bool(l.showhelpbutton), "showhelpbutton");
 }
 
 
@@ -180,7 +143,6 @@ void randommove(Found& out) {
   const gtool::RandomLinks& l = gtool::randomlinks();
   const Need need{out, "gtool::randomlinks()."};
   need(bool(l.isfemalevoice), "isfemalevoice");
-  need(bool(l.resetdrag), "resetdrag");
   need(bool(l.heartspassing), "heartspassing");
   need(bool(l.canastacanclose), "canastacanclose");
   need(bool(l.canastaact), "canastaact");
@@ -199,10 +161,7 @@ void melds(Found& out) {
   need(bool(l.isvalidmeld), "isvalidmeld");
   need(bool(l.sameteam), "sameteam");
   need(bool(l.teammode), "teammode");
-  need(bool(l.issideview), "issideview");
   need(bool(l.iscanastasideview), "iscanastasideview");
-  need(bool(l.cardsize), "cardsize");
-  need(bool(l.setksize), "setksize");
 }
 }  // namespace
 

@@ -3,12 +3,15 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
+#include "framework/korvex.h"
+#include "platform/sys/clock.h"
 
 namespace central {
 
 namespace {
 
 IForm* g_form = nullptr;
+IOptions* g_options = nullptr;
 IView* g_view = nullptr;
 IChips* g_chips = nullptr;
 IRules* g_rules = nullptr;
@@ -26,6 +29,11 @@ class CoreRules final : public IRules {
 
 }  // namespace
 
+uint64_t NoForm::now() { return sys::ticks(); }
+float NoForm::framerate() { return links().app ? links().app->appinfo.rate : 0.0f; }
+
+std::string NoOptions::playername(int) { return cg.gs.seatrec[1].name; }
+
 std::string NoTexts::suitname(int suit) { return gtool::suitname(suit); }
 
 IRules& corerules() {
@@ -36,6 +44,10 @@ IRules& corerules() {
 IForm& form() {
   static NoForm none;
   return g_form ? *g_form : none;
+}
+IOptions& options() {
+  static NoOptions none;
+  return g_options ? *g_options : none;
 }
 IView& view() {
   static NoView none;
@@ -55,6 +67,7 @@ ITexts& texts() {
 }
 
 void install(IForm* impl) { g_form = impl; }
+void install(IOptions* impl) { g_options = impl; }
 void install(IView* impl) { g_view = impl; }
 void install(IChips* impl) { g_chips = impl; }
 void install(IRules* impl) { g_rules = impl; }
@@ -62,6 +75,8 @@ void install(ITexts* impl) { g_texts = impl; }
 
 template <>
 IForm* installed<IForm>() { return g_form; }
+template <>
+IOptions* installed<IOptions>() { return g_options; }
 template <>
 IView* installed<IView>() { return g_view; }
 template <>
@@ -75,6 +90,7 @@ std::function<uint64_t()>& clocklink() { return g_clock; }
 
 void resetoutside() {
   g_form = nullptr;
+  g_options = nullptr;
   g_view = nullptr;
   g_chips = nullptr;
   g_rules = nullptr;

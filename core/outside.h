@@ -22,7 +22,7 @@ class ByteWriter;
 
 namespace central {
 
-// The main form: the display options it keeps, its dialogs and panels.
+// The main form: the pacing of its display options, its dialogs and panels.
 class IForm {
  public:
   virtual ~IForm() = default;
@@ -47,6 +47,98 @@ class IForm {
   // A network game with seat 1 asked: the game menu is visible, and gets out of the way.
   virtual bool gamemenuvisible() = 0;
   virtual void clearview() = 0;
+  // The dialogs the game object fills: the menu-button dialog, a game's option dialog and the
+  // second copy of it that shows a network game's rules (0: none).
+  virtual int menubuttondialog() = 0;
+  virtual int optiondialog(int game) = 0;
+  virtual int rulescopy(int game) = 0;
+  // The hidden developer display: a line into its label n (1..10, 13), then the repaint of
+  // its panel once the lines are written. The highscore dialog rebuilds its view after a reset.
+  virtual void debuglabel(int label, const std::string& text) = 0;
+  virtual void debugrepaint() = 0;
+  virtual void refreshhighscores() = 0;
+  // A deal's set-up of the table dialog: all its elements hidden, the dialog and its menu
+  // element shown; the seats' name elements hidden; the help arrow hidden; the action buttons
+  // of the menu dialog enabled; one of its four buttons placed (pixels); the menu dialog
+  // hidden (in the tutorial); the slow-frame counter reset.
+  virtual void showtabledialog() = 0;
+  virtual void hideseatnames() = 0;
+  virtual void hidehelparrow() = 0;
+  virtual void enableactionbuttons() = 0;
+  virtual void placemenubutton(int button, int width, int left) = 0;
+  virtual void hidemenudialog() = 0;
+  virtual void resetslowframes() = 0;
+  // The card size applied anew; the table environment reloaded.
+  virtual void setksize() = 0;
+  virtual void reloadenvironment() = 0;
+  // The in-game help page opened (inline help on); the inline-help dialog hidden and its
+  // text cleared; the help button of the menu-button dialog shown or hidden.
+  virtual void openinlinehelp() = 0;
+  virtual void hideinlinehelp() = 0;
+  virtual void showhelpbutton(bool show) = 0;
+  // The card drag reset and its up/down moves checked (a random move).
+  virtual void resetdrag() = 0;
+  // The seat names: the table dialog's name label of seat 1..6 (0 none), the name switch
+  // that keeps every name shown (0 or 1), the seat whose table area is under the pointer (the
+  // chips' seat test; 0 none) and the running tutorial's target seat (0 none).
+  virtual int labelelement(int seat) = 0;
+  virtual int nameswitch() = 0;
+  virtual int seatatmouse() = 0;
+  virtual int tutorialseat() = 0;
+  // What the table view asks of the window: the chat texts the first four players have on
+  // the table in a network game; the clock in milliseconds; the measured frame rate; the hot
+  // spot over hand card `index` shown (its hover fade restarted) or hidden by the form (false:
+  // the table view does it through the in-game panel's table dialog).
+  virtual int chatcount() = 0;
+  virtual uint64_t now() = 0;
+  virtual float framerate() = 0;
+  virtual bool showhandspot(int index, bool show) = 0;
+};
+
+struct TSeatRecord;
+
+// The options the main form holds: its display options, the option dialogs of the games and
+// the computer-player options.
+class IOptions {
+ public:
+  virtual ~IOptions() = default;
+  // The computer plays seat 1; the developer switch; the game speed 1..6.
+  virtual bool autoplay() = 0;
+  virtual bool developer() = 0;
+  virtual int gamespeed() = 0;
+  // The deal's options: the seat order (0 clockwise), the dealing (0 one card at a time), the
+  // deal's cards drawn small, the situation help shown at once, German poker terms.
+  virtual int seatorder() = 0;
+  virtual int dealing() = 0;
+  virtual bool smallcards() = 0;
+  virtual bool inlinehelp() = 0;
+  virtual bool germanpoker() = 0;
+  // A game's option dialog: the player's name and the strength selector (0: the computer
+  // seats keep their own strengths).
+  virtual std::string playername(int game) = 0;
+  virtual int strength(int game) = 0;
+  // The voice kind of a game's option dialog is a woman's; the main window takes it as the
+  // player's. Seat 1's voice chosen at a new match.
+  virtual bool playerfemale(int game) = 0;
+  virtual void setplayerfemale(bool female) = 0;
+  virtual void choosevoice1() = 0;
+  // The computer-player options: a drawn computer player's name replaced by the one typed
+  // there; the seat's final voice (and maybe its strength) set from them.
+  virtual void typedname(int seat, TSeatRecord& rec) = 0;
+  virtual void optionvoice(int seat, TSeatRecord& rec) = 0;
+  // The table as the display options show it: seen from above or from the side; the card size
+  // 1 "Klein", 2 "Normal", 3 "Groß"; the speed of card and stack motions; the dimming of
+  // unplayable cards 1..4; the meld table's card size (1 small, 2 middle, else full); the
+  // hidden tuning sliders 0..100.
+  virtual bool istopview() = 0;
+  virtual bool issideview() = 0;
+  virtual int cardsize() = 0;
+  virtual int cardspeed() = 0;
+  virtual int fade() = 0;
+  virtual int meldcardsize() = 0;
+  virtual int varx() = 0;
+  virtual int vary() = 0;
+  virtual int varz() = 0;
 };
 
 // The table view.
@@ -112,6 +204,61 @@ class NoForm : public IForm {
   bool panelshown() override { return false; }
   bool gamemenuvisible() override { return false; }
   void clearview() override {}
+  int menubuttondialog() override { return 0; }
+  int optiondialog(int) override { return 0; }
+  int rulescopy(int) override { return 0; }
+  void debuglabel(int, const std::string&) override {}
+  void debugrepaint() override {}
+  void refreshhighscores() override {}
+  void showtabledialog() override {}
+  void hideseatnames() override {}
+  void hidehelparrow() override {}
+  void enableactionbuttons() override {}
+  void placemenubutton(int, int, int) override {}
+  void hidemenudialog() override {}
+  void resetslowframes() override {}
+  void setksize() override {}
+  void reloadenvironment() override {}
+  void openinlinehelp() override {}
+  void hideinlinehelp() override {}
+  void showhelpbutton(bool) override {}
+  void resetdrag() override {}
+  int labelelement(int) override { return 0; }
+  int nameswitch() override { return 0; }
+  int seatatmouse() override { return 0; }
+  int tutorialseat() override { return 0; }
+  int chatcount() override { return 0; }
+  uint64_t now() override;     // the system's clock (sys::ticks)
+  float framerate() override;  // the application's measured rate (0 without one)
+  bool showhandspot(int, bool) override { return false; }
+};
+
+class NoOptions : public IOptions {
+ public:
+  bool autoplay() override { return false; }
+  bool developer() override { return false; }
+  int gamespeed() override { return 1; }
+  int seatorder() override { return 0; }
+  int dealing() override { return 0; }
+  bool smallcards() override { return false; }
+  bool inlinehelp() override { return false; }
+  bool germanpoker() override { return false; }
+  std::string playername(int game) override;  // seat 1's name as it stands
+  int strength(int) override { return 2; }
+  bool playerfemale(int) override { return false; }
+  void setplayerfemale(bool) override {}
+  void choosevoice1() override {}
+  void typedname(int, TSeatRecord&) override {}
+  void optionvoice(int, TSeatRecord&) override {}
+  bool istopview() override { return false; }
+  bool issideview() override { return false; }
+  int cardsize() override { return 2; }
+  int cardspeed() override { return 18; }
+  int fade() override { return 1; }
+  int meldcardsize() override { return 3; }
+  int varx() override { return 50; }
+  int vary() override { return 50; }
+  int varz() override { return 50; }
 };
 
 class NoView : public IView {
@@ -152,6 +299,7 @@ IRules& corerules();
 
 // The installed implementation of each interface, or its neutral form.
 IForm& form();
+IOptions& options();
 IView& view();
 IChips& chips();
 IRules& rules();
@@ -160,6 +308,7 @@ ITexts& texts();
 // Installs an implementation (nullptr: back to the neutral form). The caller keeps it alive
 // while it is installed.
 void install(IForm* impl);
+void install(IOptions* impl);
 void install(IView* impl);
 void install(IChips* impl);
 void install(IRules* impl);
@@ -169,6 +318,8 @@ template <class I>
 I* installed();
 template <>
 IForm* installed<IForm>();
+template <>
+IOptions* installed<IOptions>();
 template <>
 IView* installed<IView>();
 template <>

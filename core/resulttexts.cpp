@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
 
@@ -102,7 +103,7 @@ std::string TCG::ailogline(int n) const {
 void TCG::setmenubutton(int mode) {
   screenmode = uint8_t(mode);
   korvex::TKVXApplication* app = links().app;
-  const int d = links().menubuttondialog ? links().menubuttondialog() : 0;
+  const int d = form().menubuttondialog();
   if (app && d > 0) {
     // The hint texts are short enough to stay inline in the element.
     if (mode == 1 || mode == 2) app->element(d, 1).hint = linktext("f_label_menubtn");
@@ -114,7 +115,7 @@ void TCG::setmenubutton(int mode) {
 
 void TCG::readlimitoption(int32_t& first, int32_t& second, int element, int game) {
   const korvex::TKVXApplication* app = links().app;
-  const int d = links().optiondialog ? links().optiondialog(game) : 0;
+  const int d = form().optiondialog(game);
   if (!app || d <= 0) return;
   const int box = app->element(d, element).parent;
   if (app->element(d, box).checked)

@@ -10,7 +10,8 @@ class TKVXApplication;
 
 namespace corewiring {
 
-class FormAnswers final : public central::IForm {
+// Not final: a test of the main form may count one of its answers.
+class FormAnswers : public central::IForm {
  public:
   explicit FormAnswers(korvex::TKVXApplication& app) : app_(app) {}
   int computerdelay() override;
@@ -26,6 +27,34 @@ class FormAnswers final : public central::IForm {
   bool panelshown() override;
   bool gamemenuvisible() override;
   void clearview() override;
+  // The dialogs, panels and seat names (shell/formanswers.cpp).
+  int menubuttondialog() override;
+  int optiondialog(int game) override;
+  int rulescopy(int game) override;
+  void debuglabel(int label, const std::string& text) override;
+  void debugrepaint() override;
+  void refreshhighscores() override;
+  void showtabledialog() override;
+  void hideseatnames() override;
+  void hidehelparrow() override;
+  void enableactionbuttons() override;
+  void placemenubutton(int button, int width, int left) override;
+  void hidemenudialog() override;
+  void resetslowframes() override;
+  void setksize() override;
+  void reloadenvironment() override;
+  void openinlinehelp() override;
+  void hideinlinehelp() override;
+  void showhelpbutton(bool show) override;
+  void resetdrag() override;
+  int labelelement(int seat) override;
+  int nameswitch() override;
+  int seatatmouse() override;
+  int tutorialseat() override;
+  int chatcount() override;
+  uint64_t now() override;
+  float framerate() override;
+  bool showhandspot(int index, bool show) override;
 
  private:
   korvex::TKVXApplication& app_;

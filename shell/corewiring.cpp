@@ -33,6 +33,7 @@
 #include "platform/sounddevice.h"
 #include "platform/window.h"
 #include "shell/coreanswers.h"
+#include "shell/optionanswers.h"
 #include "shell/unit1.h"
 #include "tableview/tableview.h"
 #include "shell/glapp.h"
@@ -120,6 +121,7 @@ void makenetwork(korvex::TKVXApplication& app) {
 // The answers to the core's questions (core/outside.h), installed from createobjects to
 // freeobjects.
 std::unique_ptr<FormAnswers> g_form;
+OptionAnswers g_options;
 ViewAnswers g_view;
 ChipAnswers g_chips;
 TextAnswers g_texts;
@@ -128,6 +130,7 @@ TextAnswers g_texts;
 void installanswers(korvex::TKVXApplication& app) {
   g_form = std::make_unique<FormAnswers>(app);
   central::install(g_form.get());
+  central::install(&g_options);
   central::install(&g_view);
   central::install(&g_chips);
   central::install(&g_texts);
@@ -137,6 +140,7 @@ void installanswers(korvex::TKVXApplication& app) {
 
 void uninstallanswers() {
   central::install(static_cast<central::IForm*>(nullptr));
+  central::install(static_cast<central::IOptions*>(nullptr));
   central::install(static_cast<central::IView*>(nullptr));
   central::install(static_cast<central::IChips*>(nullptr));
   central::install(static_cast<central::ITexts*>(nullptr));
@@ -158,9 +162,9 @@ void createobjects(korvex::TKVXApplication& app) {
   app.currentlook = [] { return central::currenthooks().look; };
   gtool::setwarnbox(warnbox);
   central::wirespeech();
-  // The main form's and the chip stacks' answers; the controller's random move and the
-  // situation help of every question the action menu asks (the hint, or the toolbar's help
-  // button for F1) are the core's.
+  // The main form's, its options' and the chip stacks' answers; the controller's random move
+  // and the situation help of every question the action menu asks (the hint, or the toolbar's
+  // help button for F1) are the core's.
   installanswers(app);
   linksound(app);
   // The table view lays the table out and flies the cards for the game core.
@@ -175,28 +179,11 @@ void createobjects(korvex::TKVXApplication& app) {
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
   central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
   makenetwork(app);
-  // The display options: the names follow the card-face style, the help texts are rewritten
-  // for it, and a new deal applies the card size and the table environment.
+  // The display options: the names follow the card-face style and the help texts are
+  // rewritten for it.
   gtool::deckstylelink() = [] { return int(envparam().deck); };
   central::helpview().filter = [](const std::string& text) {
     return Unit1::glapp ? Unit1::glapp->filtertext(text) : text;
-  };
-  central::setuplinks().setksize = [] {
-    if (Unit1::glapp) Unit1::glapp->setksize();
-  };
-  central::meldlinks().setksize = central::setuplinks().setksize;
-  central::setuplinks().reloadenvironment = [] {
-    if (Unit1::glapp && Unit1::glapp->built()) Unit1::glapp->loadenv(false, false);
-  };
-  // The player's own name: the "Name" edit of the game's option dialog, where a blank name
-  // becomes "Spieler 1" (the edit shows it then).
-  central::setuplinks().playername = [](int game) {
-    Unit1::Tglapp* f = Unit1::glapp;
-    if (!f || game < 0 || game >= 18 || size_t(game) >= f->i_name.size()) return central::cg.gs.seatrec[1].name;
-    const int32_t d = f->di_spieloptionen[size_t(game)], e = f->i_name[size_t(game)];
-    if (d <= 0 || e <= 0 || !f->app.haselement(d, e)) return central::cg.gs.seatrec[1].name;
-    f->setPlayerName(d, e);
-    return central::cg.name[1];
   };
 }
 
@@ -265,9 +252,6 @@ void freeobjects() {
   gtool::setwarnbox(nullptr);
   gtool::deckstylelink() = nullptr;
   central::helpview().filter = nullptr;
-  central::setuplinks().setksize = central::setuplinks().reloadenvironment = nullptr;
-  central::setuplinks().playername = nullptr;
-  central::meldlinks().setksize = nullptr;
   central::links().app = nullptr;
   uninstallanswers();
   speech::links() = speech::Links{};

@@ -85,7 +85,6 @@ void Tglapp::FormCreate() {
   app.netgame = [] { return isnetgame(); };
   app.scenemoving = [this] { return scenemoving(app); };
   app.sceneprint = [] { return sceneprint(); };
-  gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
   central::links().isnetgame = isnetgame;
   unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
   // The card events' sounds (the hover lift, cards laid down) through the sound container.
@@ -93,9 +92,6 @@ void Tglapp::FormCreate() {
     glu::links().playevent = [](int code, int stack, int slot) {
       if (central::soundcontainer) central::soundcontainer->playevent(code, stack, slot);
     };
-  // The table is seen as the display options' perspective says.
-  glu::tablelinks().istopview = [] { return istopview(); };
-  glu::tablelinks().issideview = [] { return issideview(); };
   formlinks.performseltests = [this] { performSelTests(); };
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };
@@ -109,11 +105,6 @@ void Tglapp::FormCreate() {
   // The title screen behind the main menu.
   formlinks.initflyingcards = [] { glu::initflyingcards(); };
   formlinks.drawflyingcards = [] { glu::drawflyingcards(); };
-  // The seat names: the seat's plate element is its name label, and the name button keeps
-  // every name shown.
-  gtool::SeatNameLinks& names = gtool::seatnamelinks();
-  names.labelelement = [](int seat) { return seat >= 1 && seat <= 10 ? int(central::panelids().seatplate[seat]) : 0; };
-  names.nameswitch = [this] { return int(nameswitch); };
 }
 
 void Tglapp::loadsettz() { central::cg.loadhighscores(); }

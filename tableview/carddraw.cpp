@@ -11,6 +11,7 @@
 #include "core/envparam.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/cardsheet.h"
@@ -42,7 +43,7 @@ float lasttrickalpha() {
   const auto& a = central::links().lasttrickalpha;
   return a ? a() : 0.0f;
 }
-int fadeoption() { return tablelinks().fade ? tablelinks().fade() : 1; }
+int fadeoption() { return central::options().fade(); }
 const central::TCardLook& look() { return central::tablelook().cards; }
 
 // The working values of the card being drawn, read by the colour per vertex.

@@ -6,6 +6,7 @@
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
@@ -134,11 +135,11 @@ bool lasttrickshown() {
   const auto& alpha = central::links().lasttrickalpha;
   if (!alpha || !(alpha() > 0)) return false;
   if (!central::isnetgame()) return true;
-  return !(tablelinks().chatcount && tablelinks().chatcount() >= 1);
+  return central::form().chatcount() < 1;
 }
 
 bool dimunplayable(int /*n*/) {
-  int fade = tablelinks().fade ? tablelinks().fade() : 1;
+  int fade = central::options().fade();
   if (look().dimfade != 0) fade = look().dimfade;
   bool dim = fade > 1;
   if (look().dimlayoff) {

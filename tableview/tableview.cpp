@@ -4,6 +4,7 @@
 
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
+#include "core/outside.h"
 #include "core/setup.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
@@ -22,16 +23,8 @@ int32_t pilepasses = 6;
 int32_t liftedhand = 0;
 
 namespace {
-TableLinks thelinks;
 bool reported[oncecount] = {};
-
-template <class T>
-T ask(const std::function<T()>& f, T otherwise) {
-  return f ? f() : otherwise;
-}
 }  // namespace
-
-TableLinks& tablelinks() { return thelinks; }
 
 void reportonce(int which, const std::string& text) {
   if (which < 0 || which >= oncecount || reported[which]) return;
@@ -50,11 +43,11 @@ void storeplace(const TTablePlace& t, float p[6]) {
   p[5] = t.c;
 }
 
-bool istopview() { return ask(thelinks.istopview, false); }
-bool issideview() { return ask(thelinks.issideview, false); }
-int cardsizeoption() { return ask(thelinks.cardsize, 2); }
-int cardspeed() { return ask(thelinks.cardspeed, 18); }
-uint64_t nowticks() { return thelinks.now ? thelinks.now() : sys::ticks(); }
+bool istopview() { return central::options().istopview(); }
+bool issideview() { return central::options().issideview(); }
+int cardsizeoption() { return central::options().cardsize(); }
+int cardspeed() { return central::options().cardspeed(); }
+uint64_t nowticks() { return central::form().now(); }
 
 void wiretableview() {
   Links& core = links();
@@ -81,11 +74,9 @@ void wiretableview() {
   names.transformtoseat = transformtoseat;
   names.draw3dtext = draw3dtext;
   names.scaleview = [](float f) { platecalls().scale(f, f, f); };
-  names.sideview = [] { return issideview(); };
 }
 
 void tableview_reset_for_test() {
-  thelinks = TableLinks{};
   drawlayer = 0;
   pilepasses = 6;
   liftedhand = 0;

@@ -56,29 +56,8 @@ extern int32_t pilepasses;
 // it together with the hovered hand card (glu::hovercard).
 extern int32_t liftedhand;
 
-// What the table view asks of the main window and its display options. A link that is not
-// set answers as noted. The framework's values (window shape, camera, frame rate) are read
-// from the application of central::links().
-struct TableLinks {
-  std::function<bool()> istopview;   // the table is seen from above (false)
-  std::function<bool()> issideview;  // the table is seen from the side (false)
-  std::function<int()> cardsize;     // card size 1 "Klein", 2 "Normal", 3 "Groß" (2)
-  std::function<int()> cardspeed;    // speed of card and stack motions (18)
-  std::function<int()> fade;         // dimming of unplayable cards 1..4 (1)
-  // The main form's hidden tuning sliders varx, vary, varz, 0..100 (50).
-  std::function<int()> varx, vary, varz;
-  // Network play: the chat texts that the first four players have on the table (0).
-  std::function<int()> chatcount;
-  // The clock in milliseconds (sys::ticks) and the measured frame rate (the framework's).
-  std::function<uint64_t()> now;
-  std::function<float()> framerate;
-  // The hot spot over hand card `index` shown (its hover fade restarted) or hidden
-  // (through the table dialog of the in-game panel when not set).
-  std::function<void(int index, bool show)> showhandspot;
-};
-TableLinks& tablelinks();
-
-// The links' answers with their defaults.
+// The display options the table view reads (central::options()) and its clock
+// (central::form()).
 bool istopview();
 bool issideview();
 int cardsizeoption();

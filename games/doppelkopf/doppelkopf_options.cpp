@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/netport.h"
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
@@ -25,7 +26,7 @@ constexpr const char* lustsololabel = "Beim Lustsolo zieht an";
 // The option dialog of the game; 0 when there is none (or no application).
 int optiondialog(korvex::TKVXApplication*& app) {
   app = central::links().app;
-  const int d = central::links().optiondialog ? central::links().optiondialog(central::giddoppelkopf) : 0;
+  const int d = central::form().optiondialog(central::giddoppelkopf);
   return app && d > 0 && app->diags.valid(d) ? d : 0;
 }
 
@@ -242,7 +243,7 @@ void updateoptiondialog() {
   if (d == 0) return;
   relabel(*app, d);
   // The rules copy of network games has the same elements and gets the same labels.
-  const int copy = central::links().rulescopy ? central::links().rulescopy(central::giddoppelkopf) : 0;
+  const int copy = central::form().rulescopy(central::giddoppelkopf);
   if (copy > 0 && copy != d && app->diags.valid(copy)) relabel(*app, copy);
 }
 

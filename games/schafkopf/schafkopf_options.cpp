@@ -6,6 +6,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_flow.h"
 #include "games/schafkopf/schafkopf_table.h"
@@ -43,7 +44,7 @@ void readoptions() {
   central::cg.players = 4;
 
   korvex::TKVXApplication* app = central::links().app;
-  const int d = central::links().optiondialog ? central::links().optiondialog(central::gidschafkopf) : 0;
+  const int d = central::form().optiondialog(central::gidschafkopf);
   if (!app || d <= 0 || !app->diags.valid(d)) return;
   const TOptionElements& e = theelements;
   TOptions& o = block().options;

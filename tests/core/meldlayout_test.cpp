@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/outside.h"
 #include "tests/core/meldfixture.h"
 
 namespace {
@@ -67,8 +68,13 @@ TEST_F(MeldLayout, CrowdedCanastaTableShrinksTheCards) {
   };
   const Case cases[] = {{99, 1.0f, 0}, {105, 1.0f, 1}, {106, 0.9985f, 1}, {120, 0.9775f, 1},
                         {121, 0.976f, 2}, {135, 0.955f, 2}, {166, 0.955f, 2}};
-  int resized = 0;
-  central::meldlinks().setksize = [&resized] { ++resized; };
+  // The main form's card size applied anew, counted.
+  struct Form : central::NoForm {
+    int resized = 0;
+    void setksize() override { ++resized; }
+  } form;
+  const central::Installed<central::IForm> counting(form);
+  int& resized = form.resized;
   laymeld(1, 1, "8c 8s 8d");
   for (const Case& c : cases) {
     glu::stacks[12].anz = c.cards;

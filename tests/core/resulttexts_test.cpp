@@ -5,6 +5,7 @@
 #include "framework/korvex.h"
 #include "framework/ui.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -164,8 +165,9 @@ TEST_F(Texts, MenuButtonSetsTheScreenModeAndItsHint) {
   app->addelement(korvex::et_button, 0, 0, "M", 40, 40, 0, 1.0f);
   int shown = -1;
   float fade = 0.5f;
+  testsupport::Dialogs dialogs;
+  dialogs.menubutton = d;
   auto& l = central::links();
-  l.menubuttondialog = [d] { return d; };
   l.lasttrickalpha = [&] { return fade; };
   l.showlasttrick = [&](int show) { shown = show; };
 
@@ -193,7 +195,9 @@ TEST_F(Texts, LimitOptionWritesOnlyOneOfItsFields) {
   const int box = app->addelement(korvex::et_checkbox, 0, 0, "Limit", 20, 20, 0, 1.0f);
   const int field = app->addelement(korvex::et_textfield, 40, 0, "", 80, 20, 0, 1.0f);
   app->attachchild(box, field);
-  central::links().optiondialog = [d](int game) { return game == central::gidschafkopf ? d : 0; };
+  testsupport::Dialogs dialogs;
+  dialogs.game = central::gidschafkopf;
+  dialogs.gamedialog = d;
 
   int32_t first = 12, second = 34;
   app->element(d, box).checked = 1;

@@ -7,6 +7,7 @@
 #include "core/gtool_seatnames.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
+#include "core/outside.h"
 #include "tests/core/coretest.h"
 
 namespace {
@@ -27,7 +28,8 @@ class SeatNames : public coretest::Core {
       labels_[seat] = app_->addelement(korvex::et_textline, 0, 0, "", 50, 20, 0, 1);
       app_->setvisibleinstant(table_, labels_[seat], 0);
     }
-    gtool::seatnamelinks().labelelement = [this](int seat) { return labels_[seat]; };
+    central::install(&form_);
+    central::install(&display_);
     gtool::seatnamelinks().transformtoseat = [this](int seat) { calls_.push_back("seat " + std::to_string(seat)); };
     gtool::seatnamelinks().draw3dtext = [this](const std::string& text, int kind, bool seatstyle, float alpha) {
       calls_.push_back("text " + text + " " + std::to_string(kind) + (seatstyle ? " seat " : " plain ") +
@@ -54,6 +56,22 @@ class SeatNames : public coretest::Core {
   int table_ = 0;
   int labels_[7] = {};
   std::vector<std::string> calls_;
+  // The main form's seat names: the labels above, the seat under the pointer, the tutorial's
+  // target and the name switch.
+  struct Form : central::NoForm {
+    explicit Form(const int* labels) : labels(labels) {}
+    int labelelement(int seat) override { return labels[seat]; }
+    int seatatmouse() override { return under; }
+    int tutorialseat() override { return target; }
+    int nameswitch() override { return always; }
+    const int* labels;
+    int under = 0, target = 0, always = 0;
+  } form_{labels_};
+  // The table seen from the side or not.
+  struct Display : central::NoOptions {
+    bool issideview() override { return side; }
+    bool side = false;
+  } display_;
 };
 
 TEST_F(SeatNames, LabelFadeFollowsTheLabelAndIsFullOutsideTheSeats) {
@@ -69,9 +87,9 @@ TEST_F(SeatNames, LabelFadeFollowsTheLabelAndIsFullOutsideTheSeats) {
 }
 
 TEST_F(SeatNames, TheSeatUnderThePointerAndTheTutorialTargetShowTheirLabels) {
-  int under = 3;
-  gtool::seatnamelinks().seatatmouse = [&] { return under; };
-  gtool::seatnamelinks().tutorialseat = [] { return 2; };
+  int& under = form_.under;
+  under = 3;
+  form_.target = 2;
   label(4).visible = 1;
   gtool::hoverseat();
   EXPECT_EQ(label(3).visible, 1);
@@ -112,7 +130,7 @@ TEST_F(SeatNames, NamesShowWhileTheirLabelTheGameListOrTheSwitchShowsThem) {
   EXPECT_FLOAT_EQ(gtool::seatname(3)->strength, 0.8f);
 
   app_->dialog(list).fade.level = 0.0f;
-  gtool::seatnamelinks().nameswitch = [] { return 1; };
+  form_.always = 1;
   EXPECT_FLOAT_EQ(gtool::seatname(3)->strength, 1.0f);
 }
 
@@ -159,7 +177,7 @@ TEST_F(SeatNames, DrawingPlacesTheNameBesideTheSeat) {
 
   calls_.clear();
   cg.gameid = central::gidcanasta;
-  gtool::seatnamelinks().sideview = [] { return true; };
+  display_.side = true;
   gtool::drawseatname(2);
   EXPECT_EQ(calls_, (std::vector<std::string>{"seat 2", "scale 1.10", "text !SpielerB 2 seat 0.50", "scale 0.91"}));
 }

@@ -12,6 +12,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "core/results.h"
 #include "core/setup.h"
 #include "games/doppelkopf/doppelkopf.h"
@@ -201,7 +202,7 @@ inline void registerstandins() {
     code = p.splitlimit ? "slp" : p.potlimit ? "plp" : "nlp";
   };
   poker.menubuttons = [](TMenuButtons& b) {
-    if (setuplinks().germanpoker && setuplinks().germanpoker())
+    if (options().germanpoker())
       b = {{{80, 20}, {140, 110}, {130, 260}, {100, 438}}};
     else
       b = {{{80, 20}, {110, 110}, {110, 230}, {80, 390}}};

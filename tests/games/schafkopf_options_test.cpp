@@ -2,6 +2,7 @@
 // line and the match-over test, the set-up of a new game, and a whole match played headless
 // to its game limit.
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/results.h"
@@ -9,6 +10,7 @@
 #include "framework/ui.h"
 #include "tests/core/turntest.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -40,9 +42,12 @@ class Options : public Table {
                          &e.ownace, &e.laufende, &e.shortdeck})
       *box = app->addelement(korvex::et_checkbox, 10, 10, "", 20, 20, 0, 1.0f);
     e.gamevalue = list({"2 Punkte", "4 Punkte", "5 Punkte"});
-    central::links().optiondialog = [this](int game) { return game == central::gidschafkopf ? d : 0; };
+    dialogs.emplace();
+    dialogs->game = central::gidschafkopf;
+    dialogs->gamedialog = d;
   }
   void TearDown() override {
+    dialogs.reset();
     shk::optionelements() = {};
     central::links().app = nullptr;
     ui::reset_for_test();
@@ -66,6 +71,7 @@ class Options : public Table {
   }
 
   std::unique_ptr<korvex::TKVXApplication> app;
+  std::optional<testsupport::Dialogs> dialogs;
   int d = 0;
   int limitbox = 0;
 };
@@ -169,7 +175,7 @@ TEST_F(Options, NothingIsReadInANetworkGameOrWithoutTheDialog) {
   central::netport.reset();
   central::links().isnetgame = nullptr;
 
-  central::links().optiondialog = nullptr;
+  dialogs->gamedialog = 0;
   shk::readoptions();
   EXPECT_EQ(options().gamelimit, 3);
   EXPECT_EQ(glu::playercount, 4);

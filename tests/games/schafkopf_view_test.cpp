@@ -235,17 +235,22 @@ TEST_F(Table, PartyLinesMarkEachPlayerAndTheViewerInParentheses) {
   for (int v = 1; v <= 4; ++v)
     for (int p = 1; p <= 4; ++p) parties[v].known[p] = parties[v].assumed[p] = rows[v][p];
   parties[2].assumed[1] = shk::pKontra;  // a guess counts while the party is unknown
-  std::vector<std::string> labels(11);
-  int repaints = 0;
-  central::links().debuglabel = [&](int label, const std::string& text) { labels.at(label) = text; };
-  central::links().debugrepaint = [&] { ++repaints; };
+  // The developer display's labels and its repaints.
+  struct Display : central::NoForm {
+    std::vector<std::string> labels = std::vector<std::string>(11);
+    int repaints = 0;
+    void debuglabel(int label, const std::string& text) override { labels.at(size_t(label)) = text; }
+    void debugrepaint() override { ++repaints; }
+  } display;
+  const central::Installed<central::IForm> shown(display);
+  const std::vector<std::string>& labels = display.labels;
   shk::showpartydebug();
   EXPECT_EQ(labels[1], ",(R),   , K ,   ");
   EXPECT_EQ(labels[2], ", K ,(R),   , R ");
   EXPECT_EQ(labels[3], ", K , K ,(K), K ");
   EXPECT_EQ(labels[4], ", f ,   ,   ,( )");
   EXPECT_EQ(labels[5], "");
-  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(display.repaints, 1);
 }
 
 // --- the trick on the table and the view after loading -------------------------------------

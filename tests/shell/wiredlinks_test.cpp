@@ -33,13 +33,8 @@ struct TEmptySlot {
 
 const std::vector<TEmptySlot>& emptybydesign() {
   static const std::vector<TEmptySlot> slots = {
-      {"central::links().autoplay", kNotYet},
-      {"central::links().developer", kNotYet},
-      {"central::links().debuglabel", kNotYet},
-      {"central::links().debugrepaint", kNotYet},
       {"central::links().moneytext", kOtherGames},
       {"central::links().pokerhstable", kOtherGames},
-      {"central::links().refreshhighscores", kNotYet},
       {"glu::links().cardfaceup", kOtherGames},
       {"glu::links().seatoffset", kOtherGames},
       {"glu::links().warcardflag", kOtherGames},
@@ -53,27 +48,13 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"speech::links().blackjacktext", kOtherGames},
       {"speech::links().now", kDefault},     // the system clock
       {"speech::links().random", kDefault},  // the cosmetic generator, never the deal's
-      {"gtool::seatnamelinks().seatatmouse", kOtherGames},  // the chips' seat test
-      {"gtool::seatnamelinks().tutorialseat", kTutorial},
       {"gtool::seatnamelinks().canastamarked", kOtherGames},
       {"gtool::seatnamelinks().seatdropped", kNotYet},
-      {"central::setuplinks().playerfemale", kNotYet},
-      {"central::setuplinks().setplayerfemale", kNotYet},
       {"central::setuplinks().tutorialnames", kTutorial},
-      {"central::setuplinks().cardsize", kNotYet},
-      {"central::setuplinks().germanpoker", kOtherGames},
-      {"central::setuplinks().showtabledialog", kNotYet},
       {"central::setuplinks().handbuttons", kNotYet},
-      {"central::setuplinks().hideseatnames", kNotYet},
-      {"central::setuplinks().hidehelparrow", kNotYet},
-      {"central::setuplinks().enableactionbuttons", kNotYet},
-      {"central::setuplinks().placemenubutton", kNotYet},
-      {"central::setuplinks().hidemenudialog", kTutorial},
-      {"central::setuplinks().resetslowframes", kNotYet},
       {"central::setuplinks().createcardai", kObjects},
       {"central::setuplinks().tutorialforce", kTutorial},
       {"central::setuplinks().blackjackdealer", kOtherGames},
-      {"gtool::randomlinks().resetdrag", kNotYet},
       {"gtool::randomlinks().heartspassing", kOtherGames},
       {"gtool::randomlinks().canastacanclose", kOtherGames},
       {"gtool::randomlinks().canastaact", kOtherGames},
@@ -86,9 +67,7 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"central::meldlinks().isvalidmeld", kOtherGames},
       {"central::meldlinks().sameteam", kOtherGames},
       {"central::meldlinks().teammode", kOtherGames},
-      {"central::meldlinks().issideview", kOtherGames},
       {"central::meldlinks().iscanastasideview", kOtherGames},
-      {"central::meldlinks().cardsize", kOtherGames},
   };
   return slots;
 }
@@ -108,12 +87,13 @@ class WiredLinks : public ::testing::Test {
   mainform::StartedForm program_;
 };
 
-// The main form, the table view, the chip stacks, the rules and the texts each answer the
-// core through the one implementation the start installs.
+// The main form, its options, the table view, the chip stacks, the rules and the texts each
+// answer the core through the one implementation the start installs.
 TEST_F(WiredLinks, TheStartInstallsEveryInterface) {
   for (const std::string& slot : central::missinglinks())
     EXPECT_NE(slot.rfind("central::I", 0), 0u) << slot << " is not installed by the start";
   EXPECT_NE(central::installed<central::IForm>(), nullptr);
+  EXPECT_NE(central::installed<central::IOptions>(), nullptr);
   EXPECT_NE(central::installed<central::IView>(), nullptr);
   EXPECT_NE(central::installed<central::IChips>(), nullptr);
   EXPECT_NE(central::installed<central::IRules>(), nullptr);
@@ -125,6 +105,7 @@ TEST_F(WiredLinks, TheEndTakesTheAnswersOut) {
   ASSERT_NE(central::installed<central::IForm>(), nullptr);
   program_.stop();
   EXPECT_EQ(central::installed<central::IForm>(), nullptr);
+  EXPECT_EQ(central::installed<central::IOptions>(), nullptr);
   EXPECT_EQ(central::installed<central::IView>(), nullptr);
   EXPECT_EQ(central::installed<central::IChips>(), nullptr);
   EXPECT_EQ(central::installed<central::IRules>(), nullptr);

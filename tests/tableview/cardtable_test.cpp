@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
 #include "tableview/picking.h"
@@ -33,7 +34,7 @@ class CardTable : public coretest::Core {
   // perspective, "Von oben").
   void open(int w, int h) {
     glu::tableview_reset_for_test();
-    glu::tablelinks().istopview = [] { return true; };
+    central::install(&fromabove_);
     std::string error;
     ASSERT_TRUE(scene.open(w, h, 3, error)) << error;
     ASSERT_TRUE(tabletest::loadcardtextures(error)) << error;
@@ -56,6 +57,9 @@ class CardTable : public coretest::Core {
     glu::aStatus = glu::asPick;
   }
   tabletest::TableScene scene;
+  struct FromAbove : central::NoOptions {
+    bool istopview() override { return true; }
+  } fromabove_;
 };
 
 TEST_F(CardTable, DealtTableAsScreenshots) {

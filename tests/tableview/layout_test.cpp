@@ -191,8 +191,7 @@ TEST_F(Geometry, ClosedPilesTopCardsAndOpenHands) {
 }
 
 TEST_F(Geometry, DimmingIsForcedInTheTrickGames) {
-  int fade = 1;
-  glu::tablelinks().fade = [&] { return fade; };
+  fade = 1;
   game(central::gidmaumau, 4);
   EXPECT_FALSE(glu::dimunplayable(1));
   fade = 2;

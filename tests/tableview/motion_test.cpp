@@ -279,7 +279,7 @@ TEST_F(Motion, ALoneDiscardGoesOnToAnEmptyTable) {
 
 TEST_F(Motion, DealtCardLandsInTheHandAndShowsItsHotSpot) {
   std::vector<std::pair<int, bool>> spots;
-  glu::tablelinks().showhandspot = [&](int index, bool show) { spots.push_back({index, show}); };
+  handspot = [&](int index, bool show) { spots.push_back({index, show}); };
   fill(11, 6);
   fill(1, 1);
   startstacks[1].anz = 2;
@@ -352,7 +352,7 @@ TEST_F(Motion, NoMotionIsLeftBehind) {
 }
 
 TEST_F(Motion, UnmeasuredFrameRateStillTimesTheFlight) {
-  glu::tablelinks().framerate = [] { return 0.0f; };
+  measured = 0.0f;
   speed = 10;
   fill(1, 2);
   glu::movecard(1, 2, 12, 1, true, 2, 17, 0, 0);

@@ -7,6 +7,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "games/trickrules/trickplay.h"
@@ -61,8 +62,7 @@ bool answerfits(int code) {
 
 void readoptions() {
   korvex::TKVXApplication* app = central::links().app;
-  const auto& dialog = central::links().optiondialog;
-  const int d = dialog ? dialog(gameid) : 0;
+  const int d = central::form().optiondialog(gameid);
   if (!app || d <= 0 || !app->diags.valid(d) || optionelements().games <= 0) return;
   // "2 Spiele", "4 Spiele", "6 Spiele": top index 1..3.
   const int chosen = app->gettopindex(d, optionelements().games);
