@@ -291,7 +291,6 @@ struct Links {
   // The application: text tables, dialogs and elements. Without it every text is empty and
   // every text has width 0.
   korvex::TKVXApplication* app = nullptr;
-  std::function<bool()> isnetgame;                 // a network game is on (false)
   std::function<bool()> autoplay;                  // the computer plays seat 1 (false)
   std::function<bool()> developer;                 // developer switch (false)
   // The main window's hidden developer display: a line into its label n (1..10, 13), and
@@ -306,9 +305,6 @@ struct Links {
   std::function<int(int game)> optiondialog;
   // The second copy of a game's option dialog that shows a network game's rules (0 none).
   std::function<int(int game)> rulescopy;
-  // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
-  std::function<float()> lasttrickalpha;
-  std::function<void(int show)> showlasttrick;
   // Poker: the highscore table 1..3 of the running mode (1).
   std::function<int()> pokerhstable;
   // The main window's highscore dialog rebuilds its view after a reset.

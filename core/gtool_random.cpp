@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
@@ -121,7 +122,7 @@ void randommove(bool timeout) {
     const int m = traits().drawsfromseat ? oldmaidsource() : gs.akspieler;
     if (gs.allowcard) {
       if (postcard(m, timeout)) return;
-    } else if (isgame(central::gidcanasta) && central::links().isnetgame && central::links().isnetgame() &&
+    } else if (isgame(central::gidcanasta) && central::net().isnetgame() &&
                gs.allowpick) {
       const int o = (gs.pickpile1 == -12 || gs.pickpile1 == -14) ? 11 : gs.pickpile1;
       resetdrag();

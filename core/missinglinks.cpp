@@ -29,11 +29,11 @@ struct Need {
 // Every slot is a std::function of the same size: a struct that grows without its slot being
 // listed below stops the build here.
 constexpr size_t kslot = sizeof(std::function<void()>);
-static_assert(sizeof(central::Links) == 14 * kslot + sizeof(void*), "gamelinks: list every slot of central::Links");
-static_assert(sizeof(glu::Links) == 12 * kslot, "cardmovelinks: list every slot of glu::Links");
-static_assert(sizeof(speech::Links) == 33 * kslot, "speechlinks: list every slot of speech::Links");
-static_assert(sizeof(gtool::SeatNameLinks) == 10 * kslot, "seatnames: list every slot of gtool::SeatNameLinks");
-static_assert(sizeof(SetupLinks) == 33 * kslot, "setup: list every slot of SetupLinks");
+static_assert(sizeof(central::Links) == 11 * kslot + sizeof(void*), "gamelinks: list every slot of central::Links");
+static_assert(sizeof(glu::Links) == 7 * kslot, "cardmovelinks: list every slot of glu::Links");
+static_assert(sizeof(speech::Links) == 32 * kslot, "speechlinks: list every slot of speech::Links");
+static_assert(sizeof(gtool::SeatNameLinks) == 6 * kslot, "seatnames: list every slot of gtool::SeatNameLinks");
+static_assert(sizeof(SetupLinks) == 31 * kslot, "setup: list every slot of SetupLinks");
 static_assert(sizeof(gtool::RandomLinks) == 6 * kslot, "randommove: list every slot of gtool::RandomLinks");
 static_assert(sizeof(MeldLinks) == 11 * kslot, "melds: list every slot of MeldLinks");
 
@@ -45,12 +45,12 @@ void interfaces(Found& out) {
   if (!installed<IChips>()) out.push_back("central::IChips");
   if (!installed<IRules>()) out.push_back("central::IRules");
   if (!installed<ITexts>()) out.push_back("central::ITexts");
+  if (!installed<INet>()) out.push_back("central::INet");
 }
 
 void gamelinks(Found& out) {
   const central::Links& l = links();
   const Need need{out, "central::links()."};
-  need(bool(l.isnetgame), "isnetgame");
   need(bool(l.autoplay), "autoplay");
   need(bool(l.developer), "developer");
   need(bool(l.debuglabel), "debuglabel");
@@ -60,8 +60,6 @@ void gamelinks(Found& out) {
   need(bool(l.menubuttondialog), "menubuttondialog");
   need(bool(l.optiondialog), "optiondialog");
   need(bool(l.rulescopy), "rulescopy");
-  need(bool(l.lasttrickalpha), "lasttrickalpha");
-  need(bool(l.showlasttrick), "showlasttrick");
   need(bool(l.pokerhstable), "pokerhstable");
   need(bool(l.refreshhighscores), "refreshhighscores");
 }
@@ -69,11 +67,6 @@ void gamelinks(Found& out) {
 void cardmovelinks(Found& out) {
   const glu::Links& l = glu::links();
   const Need need{out, "glu::links()."};
-  need(bool(l.placetrickcard), "placetrickcard");
-  need(bool(l.layoutstack), "layoutstack");
-  need(bool(l.showhandopen), "showhandopen");
-  need(bool(l.cardspeed), "cardspeed");
-  need(bool(l.istopview), "istopview");
   need(bool(l.playevent), "playevent");
   need(bool(l.cardfaceup), "cardfaceup");
   need(bool(l.seatoffset), "seatoffset");
@@ -93,7 +86,6 @@ void speechlinks(Found& out) {
   need(bool(l.roundvalue), "roundvalue");
   need(bool(l.tutorial), "tutorial");
   need(bool(l.narrating), "narrating");
-  need(bool(l.seatdropped), "seatdropped");
   need(bool(l.cardplace), "cardplace");
   need(bool(l.spokenkey), "spokenkey");
   need(bool(l.trickwonbyseat1), "trickwonbyseat1");
@@ -131,10 +123,6 @@ void seatnames(Found& out) {
   need(bool(l.seatatmouse), "seatatmouse");
   need(bool(l.tutorialseat), "tutorialseat");
   need(bool(l.canastamarked), "canastamarked");
-  need(bool(l.seatdropped), "seatdropped");
-  need(bool(l.transformtoseat), "transformtoseat");
-  need(bool(l.draw3dtext), "draw3dtext");
-  need(bool(l.scaleview), "scaleview");
 }
 
 void setup(Found& out) {
@@ -160,8 +148,6 @@ void setup(Found& out) {
   need(bool(l.enableactionbuttons), "enableactionbuttons");
   need(bool(l.placemenubutton), "placemenubutton");
   need(bool(l.hidemenudialog), "hidemenudialog");
-  need(bool(l.layouttable), "layouttable");
-  need(bool(l.openhandplace), "openhandplace");
   need(bool(l.resetslowframes), "resetslowframes");
   need(bool(l.setksize), "setksize");
   need(bool(l.reloadenvironment), "reloadenvironment");

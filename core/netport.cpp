@@ -1,12 +1,13 @@
 #include "core/netport.h"
 
 #include "core/central.h"
+#include "core/outside.h"
 
 namespace central {
 
 std::unique_ptr<TNetPort> netport;
 
-bool isnetgame() { return netport && links().isnetgame && links().isnetgame(); }
+bool isnetgame() { return netport && net().isnetgame(); }
 
 bool isnetgameorended() { return isnetgame() || (netport && netport->ended()); }
 

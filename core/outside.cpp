@@ -3,6 +3,7 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
+#include "platform/sys/clock.h"
 
 namespace central {
 
@@ -13,6 +14,7 @@ IView* g_view = nullptr;
 IChips* g_chips = nullptr;
 IRules* g_rules = nullptr;
 ITexts* g_texts = nullptr;
+INet* g_net = nullptr;
 std::function<uint64_t()> g_clock;
 
 class CoreRules final : public IRules {
@@ -59,6 +61,7 @@ void install(IView* impl) { g_view = impl; }
 void install(IChips* impl) { g_chips = impl; }
 void install(IRules* impl) { g_rules = impl; }
 void install(ITexts* impl) { g_texts = impl; }
+void install(INet* impl) { g_net = impl; }
 
 template <>
 IForm* installed<IForm>() { return g_form; }
@@ -70,6 +73,14 @@ template <>
 IRules* installed<IRules>() { return g_rules; }
 template <>
 ITexts* installed<ITexts>() { return g_texts; }
+template <>
+INet* installed<INet>() { return g_net; }
+
+uint64_t NoNet::now() { return sys::ticks(); }
+INet& net() {
+  static NoNet none;
+  return g_net ? *g_net : none;
+}
 
 std::function<uint64_t()>& clocklink() { return g_clock; }
 
@@ -79,6 +90,7 @@ void resetoutside() {
   g_chips = nullptr;
   g_rules = nullptr;
   g_texts = nullptr;
+  g_net = nullptr;
   g_clock = nullptr;
 }
 

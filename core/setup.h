@@ -55,10 +55,6 @@ struct SetupLinks {
   std::function<void()> enableactionbuttons;
   std::function<void(int button, int width, int left)> placemenubutton;
   std::function<void()> hidemenudialog;  // in the tutorial
-  // The table view: full layout (start: a new deal, the piles emptied); an open hand's
-  // stack moved to its open place.
-  std::function<void(bool start)> layouttable;
-  std::function<void(int stack)> openhandplace;
   // The main window: slow-frame counter reset, card size applied, table environment
   // reloaded, the game's card-AI object created, the tutorial's forced options.
   std::function<void()> resetslowframes;

@@ -6,6 +6,7 @@
 
 #include "core/gtool_speech.h"
 #include "core/mpthread.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
@@ -243,7 +244,7 @@ bool TSoundContainer::comment(int seat, int kind, int low, int high, int rating)
   if (linked(speech::links().commentsoption, 3) != 1 && !linked(speech::links().tutorial, false))
     says = speech::random01() > commentthreshold(rating, game == 6);
   if (seat == 1) says = false;
-  if (says && speech::links().seatdropped && speech::links().seatdropped(seat)) says = false;
+  if (says && central::net().seatdropped(seat)) says = false;
   if (game == 0 || game == 3 || game == 4 || game == 5) {
     // One remark per seat and round: the seat on turn is what counts here.
     const int ak = linked(speech::links().akspieler, 0);

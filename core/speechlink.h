@@ -18,7 +18,6 @@ struct Links {
   std::function<int()> roundvalue;             // the round value the comments compare (one per turn)
   std::function<bool()> tutorial;              // the tutorial runs
   std::function<bool()> narrating;             // the tutorial's narration plays (its position is above 0)
-  std::function<bool(int seat)> seatdropped;   // network game and that seat's player has dropped out
   // Table position of a card for the stereo place of its sound: x of the stack's rest place
   // plus x of the card's slot, and z of the rest place. False when unknown.
   std::function<bool(int stack, int card, double& x, double& z)> cardplace;

@@ -33,6 +33,7 @@
 #include "platform/sounddevice.h"
 #include "platform/window.h"
 #include "shell/coreanswers.h"
+#include "shell/linkanswers.h"
 #include "shell/unit1.h"
 #include "tableview/tableview.h"
 #include "shell/glapp.h"
@@ -100,26 +101,16 @@ void linksound(korvex::TKVXApplication& app) {
 }
 
 // The network object and the lobby client, idle until the player starts a network game; the
-// main window's network questions read the network object's flags.
-void makenetwork(korvex::TKVXApplication& app) {
-  NetzInterface::TNetz& net = NetzInterface::makenetz();
-  net.links.gettext = [&app](const std::string& key) { return app.gettext(key); };
-  net.links.messagebox = [&app](const std::string& title, const std::string& text) {
-    app.messagebox(text, title, korvex::mb_ok);
-  };
-  net.links.framecounter = [&app] { return app.framecounter; };
-  net.links.ingame = [] { return central::screenmode == 1; };
+// network's questions both ways are answered by NetAnswers.
+void makenetwork() {
+  NetzInterface::makenetz();
   HTTPServer::makehttpserver();
-  Unit1::UnitLinks& u = Unit1::unitlinks();
-  u.hosting = [] { return NetzInterface::netz() && NetzInterface::netz()->hosting(); };
-  u.connected = [] { return NetzInterface::netz() && NetzInterface::netz()->client(); };
-  u.ended = [] { return NetzInterface::netz() && NetzInterface::netz()->ended(); };
-  central::links().isnetgame = Unit1::isnetgame;
 }
 
 // The answers to the core's questions (core/outside.h), installed from createobjects to
 // freeobjects.
 std::unique_ptr<FormAnswers> g_form;
+std::unique_ptr<NetAnswers> g_net;
 ViewAnswers g_view;
 ChipAnswers g_chips;
 TextAnswers g_texts;
@@ -131,6 +122,8 @@ void installanswers(korvex::TKVXApplication& app) {
   central::install(&g_view);
   central::install(&g_chips);
   central::install(&g_texts);
+  g_net = std::make_unique<NetAnswers>(app);
+  central::install(g_net.get());
   // The random move and the situation help are the core's own.
   central::install(&central::corerules());
 }
@@ -141,7 +134,9 @@ void uninstallanswers() {
   central::install(static_cast<central::IChips*>(nullptr));
   central::install(static_cast<central::ITexts*>(nullptr));
   central::install(static_cast<central::IRules*>(nullptr));
+  central::install(static_cast<central::INet*>(nullptr));
   g_form.reset();
+  g_net.reset();
 }
 
 }  // namespace
@@ -174,7 +169,7 @@ void createobjects(korvex::TKVXApplication& app) {
   // the pre-flop table ("pfp.txt").
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
   central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
-  makenetwork(app);
+  makenetwork();
   // The display options: the names follow the card-face style, the help texts are rewritten
   // for it, and a new deal applies the card size and the table environment.
   gtool::deckstylelink() = [] { return int(envparam().deck); };
@@ -254,8 +249,6 @@ void onshutdown(korvex::TKVXApplication&) {
 void freeobjects() {
   central::setuplinks().resetchips = nullptr;
   poker::freechipobjects();
-  central::links().isnetgame = nullptr;
-  Unit1::unitlinks().hosting = Unit1::unitlinks().connected = Unit1::unitlinks().ended = nullptr;
   HTTPServer::drophttpserver();
   NetzInterface::dropnetz();
   central::mpthread.reset();

@@ -181,13 +181,6 @@ void Tglapp::linkdialogs() {
                                                                           : 0;
   };
   l.rulescopy = [this](int game) { return game == rulescopygame ? di_spieloptionen_dk2 : 0; };
-  // The last trick's cards take the panel's fade level, while it fades in and out.
-  l.lasttrickalpha = [this] {
-    if (!app.diags.valid(di_letzterstich)) return 0.0f;
-    const korvex::TKVXDialog& trick = app.dialog(di_letzterstich);
-    return trick.visible || trick.fade.direction == 2 ? trick.fade.level : 0.0f;
-  };
-  l.showlasttrick = [](int show) { showlasttrick(show != 0); };
 }
 
 int32_t Tglapp::largedialog(const std::string& title) {

@@ -11,6 +11,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "core/ingamepanel.h"
@@ -86,8 +87,6 @@ void Tglapp::FormCreate() {
   app.scenemoving = [this] { return scenemoving(app); };
   app.sceneprint = [] { return sceneprint(); };
   gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
-  central::links().isnetgame = isnetgame;
-  unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
   // The card events' sounds (the hover lift, cards laid down) through the sound container.
   if (!glu::links().playevent)
     glu::links().playevent = [](int code, int stack, int slot) {
@@ -137,7 +136,7 @@ bool Tglapp::ccapp() {
   // A second request while the question is open is not an answer: the open question decides.
   if (questionopen) return false;
   if (closeconfirmed) {
-    if (isnetgame() && unitlinks().closeclient) unitlinks().closeclient();
+    if (isnetgame()) central::net().closeclient();
     return true;
   }
   const bool allow = !isnetgame() || wirklichbeenden();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/speechlink.h"
@@ -189,8 +190,7 @@ void drawspeechbubbles() {
   const korvex::TKVXApplication* a = central::links().app;
   const speech::Links& l = speech::links();
   if (!a || !l.bubbledialog || !l.bubbleelement) return;
-  const auto& net = central::links().isnetgame;
-  if (net && net()) return;  // the network game's chat has bubbles of its own
+  if (central::net().isnetgame()) return;  // the network game's chat has bubbles of its own
   const int d = l.bubbledialog();
   if (!a->diags.valid(d)) return;
   for (int seat = 1; seat <= central::cg.players && seat <= 10; ++seat) {

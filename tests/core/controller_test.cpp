@@ -631,8 +631,6 @@ TEST_F(NetTurns, SpeechLinksReadTheGameObject) {
   EXPECT_EQ(speech::voiceofseat(2), 5);
   EXPECT_EQ(speech::links().akspieler(), 3);
   EXPECT_EQ(speech::links().roundvalue(), 11);
-  EXPECT_TRUE(speech::links().seatdropped(4));
-  EXPECT_FALSE(speech::links().seatdropped(2));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/sys/files.h"
 #include "tests/core/coretest.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ TEST_F(Setup, PokerKindsGiveTheirCodes) {
 }
 
 TEST_F(Setup, ANetworkGameKeepsWhatTheNetworkSet) {
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
   cg.players = 3;
   cg.gameid = central::gidschafkopf;
   cg.seat[1].kind = 0;

@@ -7,6 +7,7 @@
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
 #include "tests/core/soundfixtures.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -341,7 +342,8 @@ TEST_F(Remarks, NeverForSeatOneADroppedSeatWithCommentsOffOrInTheTutorial) {
   speech::links().random = [] { return 0.99; };
   EXPECT_FALSE(remark(1, 100));
   EXPECT_TRUE(remark(2, 100));
-  speech::links().seatdropped = [](int seat) { return seat == 3; };
+  testsupport::Net online;
+  online.dropped = [](int seat) { return seat == 3; };
   EXPECT_FALSE(remark(3, 100));
   EXPECT_TRUE(remark(4, 100));
   speech::links().commentsoption = [] { return 1; };

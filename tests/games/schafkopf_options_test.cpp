@@ -1,6 +1,7 @@
 // Schafkopf options read from the option dialog, the limits of a match with the result list
 // line and the match-over test, the set-up of a new game, and a whole match played headless
 // to its game limit.
+#include <optional>
 #include <memory>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "framework/ui.h"
 #include "tests/core/turntest.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -161,13 +163,14 @@ TEST_F(Options, NothingIsReadInANetworkGameOrWithoutTheDialog) {
   block().options.gamelimit = 3;
 
   central::netport = std::make_unique<turntest::FakeNet>();
-  central::links().isnetgame = [] { return true; };
+  std::optional<testsupport::Net> online;
+  online.emplace().host = true;
   glu::playercount = 6;
   shk::readoptions();
   EXPECT_EQ(options().gamelimit, 3);
   EXPECT_EQ(glu::playercount, 6);
   central::netport.reset();
-  central::links().isnetgame = nullptr;
+  online.reset();
 
   central::links().optiondialog = nullptr;
   shk::readoptions();

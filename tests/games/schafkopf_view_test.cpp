@@ -13,6 +13,7 @@
 #include "framework/ui.h"
 #include "platform/sys/files.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -256,14 +257,14 @@ class View : public Flow {
     Flow::SetUp();
     panel = std::make_unique<Panel>();
     // Every seat's cards land at a place of their own.
-    glu::links().placetrickcard = [](int seat) {
+    view = std::make_unique<testsupport::View>();
+    view->trickplace = [](int seat) {
       typen::TCardPlace p;
       p.x = 10.0f * float(seat);
       p.y = -2.0f * float(seat);
       p.turnz = 7.0f * float(seat);
       return p;
     };
-    glu::links().istopview = [this] { return topview; };
   }
   void TearDown() override {
     panel.reset();
@@ -288,7 +289,7 @@ class View : public Flow {
   }
 
   std::unique_ptr<Panel> panel;
-  bool topview = false;
+  std::unique_ptr<testsupport::View> view;
 };
 
 // With the deal H1..H4 seat 1 calls the Gras ace, seat 3 says Kontra; two cards of the
@@ -297,7 +298,7 @@ class View : public Flow {
 TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
   for (const bool top : {false, true}) {
     SCOPED_TRACE(top ? "seen from above" : "seen from the side");
-    topview = top;
+    view->topview = top;
     block().options.kontra = 1;
     script[shk::qBid] = {shk::aPlay};
     script[shk::qChoice] = {shk::kSauspiel};
@@ -352,7 +353,7 @@ TEST_F(View, TrickCardsStepUpByAThirdWhateverTheView) {
   const auto& step = central::gamehooks(central::gidschafkopf).trickstep;
   ASSERT_TRUE(step);
   for (const bool top : {false, true}) {
-    topview = top;
+    view->topview = top;
     EXPECT_FLOAT_EQ(step(), 0.3f);
   }
   // An emptied last-trick stack names no seats, whatever marks are left in it: its slots

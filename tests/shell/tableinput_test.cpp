@@ -13,6 +13,7 @@
 #include "tableview/picking.h"
 #include "tableview/tableview.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -181,12 +182,12 @@ TEST_F(TableInput, NoCardIsHoveredWhileTheResultListOrTheLastTrickIsShown) {
   EXPECT_EQ(glu::hoverhand, 0);
   a.dialog(form().di_spielliste).visible = 0;
 
-  central::links().lasttrickalpha = [] { return 0.5f; };
+  testsupport::View view;
+  view.alpha = 0.5f;
   glu::hoverhand = 3;
   a.mousex += 4;
   form().performSelTests();
   EXPECT_EQ(glu::hoverhand, 0);
-  central::links().lasttrickalpha = nullptr;
 }
 
 TEST_F(TableInput, HoveringAGameTypeSortsTheHandForItsTrumps) {

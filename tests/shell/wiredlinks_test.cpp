@@ -56,7 +56,6 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"gtool::seatnamelinks().seatatmouse", kOtherGames},  // the chips' seat test
       {"gtool::seatnamelinks().tutorialseat", kTutorial},
       {"gtool::seatnamelinks().canastamarked", kOtherGames},
-      {"gtool::seatnamelinks().seatdropped", kNotYet},
       {"central::setuplinks().playerfemale", kNotYet},
       {"central::setuplinks().setplayerfemale", kNotYet},
       {"central::setuplinks().tutorialnames", kTutorial},
@@ -118,6 +117,7 @@ TEST_F(WiredLinks, TheStartInstallsEveryInterface) {
   EXPECT_NE(central::installed<central::IChips>(), nullptr);
   EXPECT_NE(central::installed<central::IRules>(), nullptr);
   EXPECT_NE(central::installed<central::ITexts>(), nullptr);
+  EXPECT_NE(central::installed<central::INet>(), nullptr);
 }
 
 // The end of the program takes its answers out again: nothing asks a freed main form.
@@ -129,6 +129,7 @@ TEST_F(WiredLinks, TheEndTakesTheAnswersOut) {
   EXPECT_EQ(central::installed<central::IChips>(), nullptr);
   EXPECT_EQ(central::installed<central::IRules>(), nullptr);
   EXPECT_EQ(central::installed<central::ITexts>(), nullptr);
+  EXPECT_EQ(central::installed<central::INet>(), nullptr);
   EXPECT_EQ(central::form().picture("f_x.jpg"), -1) << "the neutral form answers";
 }
 
@@ -153,9 +154,6 @@ TEST_F(WiredLinks, ASlotTheWiringForgetsIsNamed) {
   ASSERT_FALSE(named("glu::links().playevent"));
   glu::links().playevent = nullptr;
   EXPECT_TRUE(named("glu::links().playevent"));
-  ASSERT_FALSE(named("central::setuplinks().layouttable"));
-  central::setuplinks().layouttable = nullptr;
-  EXPECT_TRUE(named("central::setuplinks().layouttable"));
   // An interface taken out is named until it is back.
   central::IForm* form = central::installed<central::IForm>();
   ASSERT_NE(form, nullptr);

@@ -8,6 +8,7 @@
 #include "tableview/cardmotion.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tests/tableview/testview.h"
 #include "tests/games/schafkopfflow.h"
 
 namespace {
@@ -35,6 +36,7 @@ class RealMotion : public Flow {
   void connect() {
     glu::tableview_reset_for_test();
     glu::wiretableview();
+    tabletest::installview();
     glu::tablelinks().now = [this] { return now; };
     glu::tablelinks().framerate = [] { return 50.0f; };  // frames of 20 ms
     glu::tablelinks().cardspeed = [] { return 18; };

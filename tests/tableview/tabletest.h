@@ -15,6 +15,7 @@
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tests/tableview/testview.h"
 #include "tests/core/coretest.h"
 
 namespace tabletest {
@@ -25,6 +26,7 @@ class Table : public coretest::Core {
     Core::SetUp();
     glu::tableview_reset_for_test();
     glu::wiretableview();
+    tabletest::installview();
     glu::tablelinks().now = [this] { return now; };
     glu::tablelinks().framerate = [this] { return fps; };
     glu::tablelinks().istopview = [this] { return topview; };
