@@ -256,10 +256,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
 
   if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks[s].anz || i == stacks[s].anz - 1)) {
     // A card is drawn from a pile.
-    if (thelinks.playevent)
-      thelinks.playevent(12, s, i);
-    else if (central::soundcontainer)
-      central::soundcontainer->playevent(12, s, i);
+    central::sound().playevent(12, s, i);
   }
 
   typen::TCardMotion& m = c.motion;

@@ -111,13 +111,10 @@ bool cardallowed(const typen::TCardSlot& slot);
 // card is the wish card and a wish is set.
 int suittofollow();
 
-// What the card moves ask of units outside the core: the sound and the games (the table
-// view through central::view()). They are filled at start; a link that is not set answers as
-// noted.
+// What the card moves ask of single games (the table view through central::view(), the
+// sound through central::sound()). They are filled at start; a link that is not set answers
+// as noted.
 struct Links {
-  // Sound: event sound `code` for the card in (stack, slot) (the sound container's).
-  std::function<void(int code, int stack, int slot)> playevent;
-  // Games.
   std::function<bool(int stack, int slot)> cardfaceup;   // Blackjack (true)
   std::function<int(int stack)> seatoffset;              // Blackjack (0)
   std::function<bool(int stack, int slot)> warcardflag;  // War (true)

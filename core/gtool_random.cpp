@@ -89,7 +89,7 @@ const std::string& poolname(int i) {
 }
 
 void randomname(int seat, central::TSeatRecord& rec) {
-  const bool female = g_links.isfemalevoice && g_links.isfemalevoice(seat);
+  const bool female = central::sound().isfemalevoice(seat);
   rec.female = female ? 1 : 0;
   rec.name = poolname(gamerandom.below(30) + (female ? 0 : 30));
   if (traits().twovoices)

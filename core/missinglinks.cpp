@@ -30,11 +30,11 @@ struct Need {
 // listed below stops the build here.
 constexpr size_t kslot = sizeof(std::function<void()>);
 static_assert(sizeof(central::Links) == 11 * kslot + sizeof(void*), "gamelinks: list every slot of central::Links");
-static_assert(sizeof(glu::Links) == 7 * kslot, "cardmovelinks: list every slot of glu::Links");
-static_assert(sizeof(speech::Links) == 32 * kslot, "speechlinks: list every slot of speech::Links");
+static_assert(sizeof(glu::Links) == 6 * kslot, "cardmovelinks: list every slot of glu::Links");
+static_assert(sizeof(speech::Links) == 4 * kslot, "speechlinks: list every slot of speech::Links");
 static_assert(sizeof(gtool::SeatNameLinks) == 6 * kslot, "seatnames: list every slot of gtool::SeatNameLinks");
-static_assert(sizeof(SetupLinks) == 31 * kslot, "setup: list every slot of SetupLinks");
-static_assert(sizeof(gtool::RandomLinks) == 6 * kslot, "randommove: list every slot of gtool::RandomLinks");
+static_assert(sizeof(SetupLinks) == 30 * kslot, "setup: list every slot of SetupLinks");
+static_assert(sizeof(gtool::RandomLinks) == 5 * kslot, "randommove: list every slot of gtool::RandomLinks");
 static_assert(sizeof(MeldLinks) == 11 * kslot, "melds: list every slot of MeldLinks");
 
 // The interfaces of core/outside.h: each must be installed; its implementation answers every
@@ -46,6 +46,7 @@ void interfaces(Found& out) {
   if (!installed<IRules>()) out.push_back("central::IRules");
   if (!installed<ITexts>()) out.push_back("central::ITexts");
   if (!installed<INet>()) out.push_back("central::INet");
+  if (!installed<ISound>()) out.push_back("central::ISound");
 }
 
 void gamelinks(Found& out) {
@@ -67,7 +68,6 @@ void gamelinks(Found& out) {
 void cardmovelinks(Found& out) {
   const glu::Links& l = glu::links();
   const Need need{out, "glu::links()."};
-  need(bool(l.playevent), "playevent");
   need(bool(l.cardfaceup), "cardfaceup");
   need(bool(l.seatoffset), "seatoffset");
   need(bool(l.warcardflag), "warcardflag");
@@ -79,38 +79,10 @@ void cardmovelinks(Found& out) {
 void speechlinks(Found& out) {
   const speech::Links& l = speech::links();
   const Need need{out, "speech::links()."};
-  need(bool(l.gameid), "gameid");
-  need(bool(l.players), "players");
-  need(bool(l.voice), "voice");
-  need(bool(l.akspieler), "akspieler");
-  need(bool(l.roundvalue), "roundvalue");
-  need(bool(l.tutorial), "tutorial");
-  need(bool(l.narrating), "narrating");
-  need(bool(l.cardplace), "cardplace");
   need(bool(l.spokenkey), "spokenkey");
   need(bool(l.trickwonbyseat1), "trickwonbyseat1");
   need(bool(l.pokerspeed), "pokerspeed");
   need(bool(l.blackjacktext), "blackjacktext");
-  need(bool(l.speechoption), "speechoption");
-  need(bool(l.commentsoption), "commentsoption");
-  need(bool(l.messagetime), "messagetime");
-  need(bool(l.voicelevel), "voicelevel");
-  need(bool(l.effectslevel), "effectslevel");
-  need(bool(l.musiclevel), "musiclevel");
-  need(bool(l.musicchoice), "musicchoice");
-  need(bool(l.fastrun), "fastrun");
-  need(bool(l.quitting), "quitting");
-  need(bool(l.windowactive), "windowactive");
-  need(bool(l.now), "now");
-  need(bool(l.bubbledialog), "bubbledialog");
-  need(bool(l.bubbleelement), "bubbleelement");
-  need(bool(l.setcaption), "setcaption");
-  need(bool(l.setvisible), "setvisible");
-  need(bool(l.message), "message");
-  need(bool(l.showmessage), "showmessage");
-  need(bool(l.askyesno), "askyesno");
-  need(bool(l.closemain), "closemain");
-  need(bool(l.random), "random");
 }
 
 
@@ -155,7 +127,6 @@ void setup(Found& out) {
   need(bool(l.tutorialforce), "tutorialforce");
   need(bool(l.resetchips), "resetchips");
   need(bool(l.blackjackdealer), "blackjackdealer");
-  need(bool(l.clearcomments), "clearcomments");
   need(bool(l.openinlinehelp), "openinlinehelp");
   need(bool(l.hideinlinehelp), "hideinlinehelp");
   need(bool(l.showhelpbutton), "showhelpbutton");
@@ -165,7 +136,6 @@ void setup(Found& out) {
 void randommove(Found& out) {
   const gtool::RandomLinks& l = gtool::randomlinks();
   const Need need{out, "gtool::randomlinks()."};
-  need(bool(l.isfemalevoice), "isfemalevoice");
   need(bool(l.resetdrag), "resetdrag");
   need(bool(l.heartspassing), "heartspassing");
   need(bool(l.canastacanclose), "canastacanclose");

@@ -236,3 +236,4 @@ void resetoutside();
 
 // The interfaces of their own headers.
 #include "core/outside_net.h"
+#include "core/outside_sound.h"

@@ -279,7 +279,7 @@ void TCG::preparetable() {
 }
 
 void setupscreen(bool loadhelp) {
-  if (currenthooks().traits.comments) call(g_links.clearcomments);
+  if (currenthooks().traits.comments) sound().clearcomments();
   call(g_links.hidehelparrow);
   if (loadhelp && cg.gameid <= 17) {
     // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.

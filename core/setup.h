@@ -62,11 +62,9 @@ struct SetupLinks {
   std::function<void()> reloadenvironment;
   std::function<void()> createcardai;
   std::function<void()> tutorialforce;
-  // The chip animation reset; the Blackjack dealer's cards laid out; the Doppelkopf and
-  // Schafkopf comment memories of the sound container cleared.
+  // The chip animation reset; the Blackjack dealer's cards laid out.
   std::function<void()> resetchips;
   std::function<void()> blackjackdealer;
-  std::function<void()> clearcomments;
   // The in-game help page: opened (inline help on), the inline-help dialog hidden and its
   // text cleared, the help button of the menu-button dialog shown or hidden.
   std::function<void()> openinlinehelp;

@@ -252,10 +252,6 @@ void Tglapp::wiredisplayoptions() {
   setup.seatorder = [dialogchoice] { return dialogchoice(&Tglapp::i_direction, 1) == 2 ? 1 : 0; };
   setup.dealing = [dialogchoice] { return dialogchoice(&Tglapp::i_dealmode, 1) == 2 ? 1 : 0; };
   central::links().gamespeed = [] { return int(envparam().speed); };
-  speech::Links& voice = speech::links();
-  voice.speechoption = [] { return int(envparam().speech); };
-  voice.commentsoption = [] { return int(envparam().comments); };
-  voice.messagetime = [] { return int(envparam().longdelay); };
   glu::TableLinks& table = glu::tablelinks();
   // Before the first load the record holds no speed yet: the table view's own then.
   table.cardspeed = [] { return envparam().cardspeed > 0 ? int(envparam().cardspeed) : 18; };

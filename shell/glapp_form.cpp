@@ -87,11 +87,6 @@ void Tglapp::FormCreate() {
   app.scenemoving = [this] { return scenemoving(app); };
   app.sceneprint = [] { return sceneprint(); };
   gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
-  // The card events' sounds (the hover lift, cards laid down) through the sound container.
-  if (!glu::links().playevent)
-    glu::links().playevent = [](int code, int stack, int slot) {
-      if (central::soundcontainer) central::soundcontainer->playevent(code, stack, slot);
-    };
   // The table is seen as the display options' perspective says.
   glu::tablelinks().istopview = [] { return istopview(); };
   glu::tablelinks().issideview = [] { return issideview(); };

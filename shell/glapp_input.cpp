@@ -23,7 +23,7 @@ namespace {
 bool dialogshown(const korvex::TKVXApplication& app, int32_t d) { return d > 0 && app.diags.valid(d) && app.dialog(d).visible; }
 
 void eventsound(int code, int stack, int card) {
-  if (glu::links().playevent) glu::links().playevent(code, stack, card);
+  central::sound().playevent(code, stack, card);
 }
 
 // Lifts (mode 0) or lowers (mode 1) card b of stack n when both are in range. A card on its

@@ -265,7 +265,6 @@ void wire(Unit1::Tglapp& form) {
     const int level = f->app.gettopindex(d, e);
     return level >= 1 && level <= 3 ? level : 2;
   };
-  gtool::randomlinks().isfemalevoice = [f](int seat) { return isfemalevoice(*f, seat); };
 }
 
 void reset_for_test() {

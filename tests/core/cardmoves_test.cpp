@@ -98,10 +98,11 @@ TEST_F(Moves, DrawSoundOnlyFromTheTopTwoSlotsOfAPile) {
       {13, 4, 1, true},     {13, 3, 12, true}, {13, 2, 1, false},
       {1, 6, 12, false},    // a hand is no pile
   };
+  testsupport::Sound sound;
   for (const auto& c : cases) {
     sounds.clear();
     glu::reset_for_test();
-    glu::links().playevent = [&](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
+    sound.on.playevent = [&](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
     fill(11, 10);
     fill(13, 4);
     fill(1, 6);

@@ -374,7 +374,8 @@ class Voice : public Table {
   void SetUp() override {
     Table::SetUp();
     speech::reset_for_test();
-    speech::links().random = [this] { return draw; };
+    central::install(&sound);
+    sound.on.random = [this] { return draw; };
     shk::registergame();
   }
   void TearDown() override {
@@ -385,6 +386,7 @@ class Voice : public Table {
 
   testsupport::TempDir folder;
   double draw = 0;
+  testsupport::Sound sound;
 };
 
 TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
@@ -425,7 +427,7 @@ TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
 
 TEST_F(Voice, PoorHandRemarkIsSpokenByTheSeatEvaluated) {
   central::soundcontainer = std::make_unique<central::TSoundContainer>();
-  speech::links().gameid = [] { return central::gidschafkopf; };
+  sound.on.gameid = [] { return central::gidschafkopf; };
   draw = 0.99;  // the remark is made
   for (int seat : {2, 3, 4}) {
     central::soundcontainer->qcount = 0;

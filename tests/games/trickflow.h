@@ -16,6 +16,7 @@
 #include "core/speechlink.h"
 #include "net/netgameinterface.h"
 #include "tests/core/instantdriver.h"
+#include "tests/support/outsidefakes.h"
 
 namespace tricktest {
 
@@ -42,7 +43,8 @@ class Flow : public Table {
     Table::SetUp();
     speech::reset_for_test();
     NetGameInterface::reset_for_test();
-    speech::links().fastrun = [] { return true; };
+    central::install(&sound);
+    sound.on.fastrun = [] { return true; };
     central::clocklink() = [this] { return now; };
     game_.registergame();
     // The computer seats answer from the script.
@@ -144,6 +146,7 @@ class Flow : public Table {
   std::map<int, std::deque<int>> script;
   std::vector<Asked> asked;
   uint64_t now = 100000;
+  testsupport::Sound sound;
 
  private:
   FlowGame game_;

@@ -12,6 +12,7 @@
 #include "shell/mitspieler.h"
 #include "shell/namecheck.h"
 #include "tests/shell/mainform.h"
+#include "shell/linkanswers.h"
 
 namespace {
 
@@ -169,11 +170,12 @@ TEST_F(ComputerPlayers, TheNewMatchUsesTheComputerPlayerOptions) {
   // The core's links reach these choices once the dialogs are built.
   ASSERT_TRUE(central::setuplinks().optionvoice);
   ASSERT_TRUE(central::setuplinks().typedname);
-  ASSERT_TRUE(gtool::randomlinks().isfemalevoice);
+  corewiring::SoundAnswers sound(app());
+  const central::Installed<central::ISound> installed(sound);
   setvoice(2, 2);
   setvoice(3, 5);
-  EXPECT_TRUE(gtool::randomlinks().isfemalevoice(2));
-  EXPECT_FALSE(gtool::randomlinks().isfemalevoice(3));
+  EXPECT_TRUE(central::sound().isfemalevoice(2));
+  EXPECT_FALSE(central::sound().isfemalevoice(3));
   central::TSeatRecord rec{"Vroni", 1, 0};
   central::setuplinks().optionvoice(3, rec);
   EXPECT_EQ(rec.voice, 5);

@@ -22,6 +22,7 @@
 #include "shell/corewiring.h"
 #include "tableview/tableview.h"
 #include "tests/shell/mainform.h"
+#include "shell/linkanswers.h"
 
 namespace {
 
@@ -49,17 +50,24 @@ class OptionsReachTheGame : public mainform::MainForm {
     central::links().autoplay = [] { return true; };
     central::links().developer = [] { return true; };
     central::cg.gs.gamecount = 3;
-    speech::links().random = [] { return 0.99; };
-    speech::links().gameid = [] { return int(central::gidschafkopf); };
+    // The sound as the start installs it, every remark made.
+    sound_ = std::make_unique<RemarkingSound>(app());
+    central::install(sound_.get());
   }
   void TearDown() override {
     central::install(static_cast<central::IForm*>(nullptr));
+    central::install(static_cast<central::ISound*>(nullptr));
     speech::reset_for_test();
     glu::tablelinks() = glu::TableLinks{};
     envparam() = TEnvParam{};
     MainForm::TearDown();
   }
   std::unique_ptr<corewiring::FormAnswers> answers_;
+  struct RemarkingSound : corewiring::SoundAnswers {
+    using SoundAnswers::SoundAnswers;
+    double random() override { return 0.99; }
+  };
+  std::unique_ptr<RemarkingSound> sound_;
   void choose(Element e, int32_t value) { app().settopindex(form().di_anzeige, form().*e, value); }
   // The dialog's "Zurück".
   void back() { form().FormMouseWheelDown(form().di_anzeige, 2); }

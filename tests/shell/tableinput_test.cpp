@@ -21,6 +21,7 @@ class TableInput : public mainform::MainForm {
  protected:
   void SetUp() override {
     MainForm::SetUp();
+    central::install(&sound);
     // Every card may be played unless a test forbids one.
     central::gamerecord(central::gidschafkopf).canplaycard = nullptr;
     auto& cg = central::cg;
@@ -35,7 +36,7 @@ class TableInput : public mainform::MainForm {
     hand.anz = 8;
     for (int i = 1; i <= 8; ++i) hand.slot[i].card = {uint8_t(i), uint8_t(i % 4 + 1)};
     glu::aStatus = glu::asPick;
-    glu::links().playevent = [this](int code, int stack, int slot) { sounds.emplace_back(code, stack, slot); };
+    sound.on.playevent = [this](int code, int stack, int slot) { sounds.emplace_back(code, stack, slot); };
     app().appinfo.rate = 60;
   }
   void TearDown() override {
@@ -55,6 +56,7 @@ class TableInput : public mainform::MainForm {
   static bool sinking(int i) { return motion(i).active && motion(i).kind == glu::mkLift && motion(i).mode == 1; }
 
   std::vector<std::tuple<int, int, int>> sounds;
+  testsupport::Sound sound;
 };
 
 TEST_F(TableInput, MovingFromOneHandCardToAnotherLowersTheOneAndRaisesTheOther) {

@@ -84,4 +84,83 @@ class Net : public central::NoNet {
   central::Installed<central::INet> installed_;
 };
 
+// The sound answered by functions a test sets, by the names of the questions (sound.on.gameid
+// = ...); a question left unset answers as the neutral sound does. Installed for its
+// lifetime.
+class Sound : public central::NoSound {
+ public:
+  Sound() : installed_(*this) {}
+  struct Answers {
+    std::function<int()> gameid, players, akspieler, roundvalue;
+    std::function<int(int seat)> voice;
+    std::function<bool()> tutorial, narrating;
+    std::function<bool(int stack, int card, double& x, double& z)> cardplace;
+    std::function<double()> random;
+    std::function<uint64_t()> now;
+    std::function<int()> speechoption, commentsoption, messagetime, voicelevel, effectslevel, musiclevel, musicchoice;
+    std::function<bool(int seat)> isfemalevoice;
+    std::function<bool()> fastrun, quitting, windowactive;
+    std::function<int()> bubbledialog;
+    std::function<int(int seat)> bubbleelement;
+    std::function<void(int dialog, int element, const std::string& text)> setcaption;
+    std::function<void(int dialog, int element, bool visible)> setvisible;
+    std::function<void(const std::string& text)> message;
+    std::function<void(int id, const std::string& arg)> showmessage;
+    std::function<bool(const std::string& title, const std::string& text)> askyesno;
+    std::function<void()> closemain, clearcomments;
+    std::function<void(int code, int stack, int slot)> playevent;
+  } on;
+
+  int gameid() override { return on.gameid ? on.gameid() : NoSound::gameid(); }
+  int players() override { return on.players ? on.players() : NoSound::players(); }
+  int voice(int seat) override { return on.voice ? on.voice(seat) : NoSound::voice(seat); }
+  int akspieler() override { return on.akspieler ? on.akspieler() : NoSound::akspieler(); }
+  int roundvalue() override { return on.roundvalue ? on.roundvalue() : NoSound::roundvalue(); }
+  bool tutorial() override { return on.tutorial ? on.tutorial() : NoSound::tutorial(); }
+  bool narrating() override { return on.narrating ? on.narrating() : NoSound::narrating(); }
+  bool cardplace(int stack, int card, double& x, double& z) override {
+    return on.cardplace ? on.cardplace(stack, card, x, z) : NoSound::cardplace(stack, card, x, z);
+  }
+  double random() override { return on.random ? on.random() : NoSound::random(); }
+  uint64_t now() override { return on.now ? on.now() : NoSound::now(); }
+  int speechoption() override { return on.speechoption ? on.speechoption() : NoSound::speechoption(); }
+  int commentsoption() override { return on.commentsoption ? on.commentsoption() : NoSound::commentsoption(); }
+  int messagetime() override { return on.messagetime ? on.messagetime() : NoSound::messagetime(); }
+  int voicelevel() override { return on.voicelevel ? on.voicelevel() : NoSound::voicelevel(); }
+  int effectslevel() override { return on.effectslevel ? on.effectslevel() : NoSound::effectslevel(); }
+  int musiclevel() override { return on.musiclevel ? on.musiclevel() : NoSound::musiclevel(); }
+  int musicchoice() override { return on.musicchoice ? on.musicchoice() : NoSound::musicchoice(); }
+  bool isfemalevoice(int seat) override { return on.isfemalevoice ? on.isfemalevoice(seat) : NoSound::isfemalevoice(seat); }
+  bool fastrun() override { return on.fastrun ? on.fastrun() : NoSound::fastrun(); }
+  bool quitting() override { return on.quitting ? on.quitting() : NoSound::quitting(); }
+  bool windowactive() override { return on.windowactive ? on.windowactive() : NoSound::windowactive(); }
+  int bubbledialog() override { return on.bubbledialog ? on.bubbledialog() : NoSound::bubbledialog(); }
+  int bubbleelement(int seat) override { return on.bubbleelement ? on.bubbleelement(seat) : NoSound::bubbleelement(seat); }
+  void setcaption(int dialog, int element, const std::string& text) override {
+    if (on.setcaption) on.setcaption(dialog, element, text);
+  }
+  void setvisible(int dialog, int element, bool visible) override {
+    if (on.setvisible) on.setvisible(dialog, element, visible);
+  }
+  void message(const std::string& text) override { on.message ? on.message(text) : NoSound::message(text); }
+  void showmessage(int id, const std::string& arg) override {
+    if (on.showmessage) on.showmessage(id, arg);
+  }
+  bool askyesno(const std::string& title, const std::string& text) override {
+    return on.askyesno ? on.askyesno(title, text) : NoSound::askyesno(title, text);
+  }
+  void closemain() override {
+    if (on.closemain) on.closemain();
+  }
+  void playevent(int code, int stack, int slot) override {
+    on.playevent ? on.playevent(code, stack, slot) : NoSound::playevent(code, stack, slot);
+  }
+  void clearcomments() override {
+    if (on.clearcomments) on.clearcomments();
+  }
+
+ private:
+  central::Installed<central::ISound> installed_;
+};
+
 }  // namespace testsupport
