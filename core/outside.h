@@ -1,7 +1,8 @@
 #pragma once
 // What the core asks of the units outside it, one interface per unit that answers: the main
-// form, the table view, the chip stacks, the running game's rules beyond its record, and the
-// texts. Each interface is implemented once by the program (the shell's wiring,
+// form, the table view, the chip stacks, the running game's rules beyond its record, the
+// texts, and in headers of their own the network (core/outside_net.h) and the sound
+// (core/outside_sound.h). Each interface is implemented once by the program (the shell's wiring,
 // shell/corewiring.cpp, installs the implementations at start) and answers every question:
 // the compiler names a question the implementation leaves out.
 //
