@@ -291,12 +291,8 @@ struct Links {
   // The application: text tables, dialogs and elements. Without it every text is empty and
   // every text has width 0.
   korvex::TKVXApplication* app = nullptr;
-  std::function<bool()> isnetgame;                 // a network game is on (false)
   // Poker and Blackjack: the money text of an amount ("" when not set).
   std::function<std::string(int32_t amount, int flag)> moneytext;
-  // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
-  std::function<float()> lasttrickalpha;
-  std::function<void(int show)> showlasttrick;
   // Poker: the highscore table 1..3 of the running mode (1).
   std::function<int()> pokerhstable;
 };

@@ -222,13 +222,6 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
 
 void wirespeech() {
   speech::Links& l = speech::links();
-  l.gameid = [] { return int(cg.gameid); };
-  l.players = [] { return cg.players; };
-  l.voice = [](int seat) { return seat >= 1 && seat <= 8 ? cg.voice[seat] : 0; };
-  l.akspieler = [] { return cg.gs.akspieler; };
-  l.roundvalue = [] { return cg.gs.roundval[3]; };
-  l.tutorial = [] { return cg.gs.tutorial != 0; };
-  l.seatdropped = [](int seat) { return dropped(seat); };
   l.spokenkey = [](std::string& key, const std::string& path) {
     if (currenthooks().spokenkey) currenthooks().spokenkey(key, path);
   };

@@ -7,6 +7,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/soundcontainer.h"
@@ -49,10 +50,10 @@ constexpr int handorder = 1;
 
 bool istrickgame() { return central::currenthooks().traits.trickgame; }
 
-bool istopview() { return thelinks.istopview && thelinks.istopview(); }
+bool istopview() { return central::view().istopview(); }
 
 void layoutstack(TSpieler& mirror) {
-  if (thelinks.layoutstack) thelinks.layoutstack(mirror, 0, float(mirror.anz));
+  central::view().layoutstack(mirror, 0, float(mirror.anz));
 }
 
 // The cosmetic variation of a flight: a mirrored arc, a second spin, a random parameter.
@@ -255,10 +256,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
 
   if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks[s].anz || i == stacks[s].anz - 1)) {
     // A card is drawn from a pile.
-    if (thelinks.playevent)
-      thelinks.playevent(12, s, i);
-    else if (central::soundcontainer)
-      central::soundcontainer->playevent(12, s, i);
+    central::sound().playevent(12, s, i);
   }
 
   typen::TCardMotion& m = c.motion;
@@ -266,7 +264,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   m.kind = uint8_t(kind);
   m.tostack = t;
   m.toindex = j;
-  m.speed = float(thelinks.cardspeed ? thelinks.cardspeed() : 1);
+  m.speed = float(central::view().cardspeed());
   if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg.gs.phase != 1 &&
       cg.gs.substep == 1)
     m.speed *= 0.7f;
@@ -313,7 +311,7 @@ int playcard(int a, int i, int b, int c) {
   sys::checkrange(a, 1, typen::maxstacks, "source stack of glu.playcard");
   TSpieler& src = stacks[a];
   if (i < 1) i = 1;
-  if (c == 0 && istrickgame() && b == 12 && a != 1 && !(thelinks.showhandopen && thelinks.showhandopen(a))) {
+  if (c == 0 && istrickgame() && b == 12 && a != 1 && !central::view().showhandopen(a)) {
     // The card that leaves a face-down fan comes from a random place.
     skat::stacktohand(src);
     const int r = 1 + gtool::gamerandom.below(src.anz);
@@ -326,11 +324,11 @@ int playcard(int a, int i, int b, int c) {
   const int slot = c == 0 ? dst.anz + 1 : c;
 
   if (tr.lowtablecards && (target == 12 || target == 16) && b != -1) {
-    dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
+    dst.slot[slot].pos = central::view().placetrickcard(a);
     dst.slot[slot].pos.z = -97.0f;
   }
   if (istrickgame() && target == 12) {
-    dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
+    dst.slot[slot].pos = central::view().placetrickcard(a);
     if (central::currenthooks().tricknumber) dst.slot[slot].pos.z = trickheight();
   }
 

@@ -5,6 +5,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/k12container.h"
 #include "core/skat_1.h"
 
@@ -176,7 +177,7 @@ void layout(int s, int t) {
     last = k;
   }
   mirror.anz = std::max(0, hand.anz - w.anz);
-  if (links().layoutstack) links().layoutstack(mirror, 0, float(mirror.anz));
+  central::view().layoutstack(mirror, 0, float(mirror.anz));
   watch(s, last);
 }
 

@@ -4,6 +4,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/k12container.h"
 #include "core/skat_1.h"
 #include "platform/sys/errors.h"
@@ -125,7 +126,7 @@ void amove_layoff(int s, int t, int j) {
     watched = k;
   }
   mirror.anz = hand.anz - n + (k12.jokerswap ? 1 : 0);
-  if (links().layoutstack) links().layoutstack(mirror, 0, float(mirror.anz));
+  central::view().layoutstack(mirror, 0, float(mirror.anz));
   gs.watchsrc = int16_t(s);
   gs.watchidx = int16_t(watched);
   gs.animwait = 3;

@@ -162,8 +162,6 @@ namespace gtool {
 // What the random tools ask of the main window and the games; a link not set answers as
 // noted.
 struct RandomLinks {
-  // The voice of this seat is a woman's (false).
-  std::function<bool(int seat)> isfemalevoice;
   // Hearts: the cards of the seat on turn are to be passed now (false).
   std::function<bool()> heartspassing;
   // Canasta, on a time-out while melding: may the turn be closed with button 2 (false); the

@@ -87,7 +87,7 @@ const std::string& poolname(int i) {
 }
 
 void randomname(int seat, central::TSeatRecord& rec) {
-  const bool female = g_links.isfemalevoice && g_links.isfemalevoice(seat);
+  const bool female = central::sound().isfemalevoice(seat);
   rec.female = female ? 1 : 0;
   rec.name = poolname(gamerandom.below(30) + (female ? 0 : 30));
   if (traits().twovoices)
@@ -120,7 +120,7 @@ void randommove(bool timeout) {
     const int m = traits().drawsfromseat ? oldmaidsource() : gs.akspieler;
     if (gs.allowcard) {
       if (postcard(m, timeout)) return;
-    } else if (isgame(central::gidcanasta) && central::links().isnetgame && central::links().isnetgame() &&
+    } else if (isgame(central::gidcanasta) && central::net().isnetgame() &&
                gs.allowpick) {
       const int o = (gs.pickpile1 == -12 || gs.pickpile1 == -14) ? 11 : gs.pickpile1;
       resetdrag();

@@ -66,7 +66,7 @@ std::optional<TSeatName> seatname(int seat) {
   // A name from another program never carries markup of its own.
   const std::string label = korvex::plaincaption(cg.playerlabel(seat, true));
   TSeatName name;
-  name.text = l.seatdropped && l.seatdropped(seat) ? "!\x01 " + label : "!" + label;
+  name.text = central::net().seatdropped(seat) ? "!\x01 " + label : "!" + label;
   name.strength = seatlabelfade(seat);
   const korvex::TKVXApplication* a = app();
   if (a) name.strength = std::max(name.strength, dialogfade(*a, a->gamelistdialog));
@@ -93,11 +93,12 @@ void drawseatname(int seat) {
   const auto name = seatname(seat);
   if (!name) return;
   const auto& l = seatnamelinks();
-  const bool scaled = central::cg.gameid == central::gidcanasta && central::options().issideview() && l.scaleview;
-  if (l.transformtoseat) l.transformtoseat(seat);
-  if (scaled) l.scaleview(1.1f);
-  if (l.draw3dtext) l.draw3dtext(name->text, seat, true, name->strength);
-  if (scaled) l.scaleview(0.91f);
+  central::IView& view = central::view();
+  const bool scaled = central::cg.gameid == central::gidcanasta && central::options().issideview();
+  view.transformtoseat(seat);
+  if (scaled) view.scaleview(1.1f);
+  view.draw3dtext(name->text, seat, true, name->strength);
+  if (scaled) view.scaleview(0.91f);
 }
 
 }  // namespace gtool

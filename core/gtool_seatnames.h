@@ -15,13 +15,6 @@ namespace gtool {
 struct SeatNameLinks {
   // Canasta: the seat plays on seat 1's side while the rules' message flag is set.
   std::function<bool(int seat)> canastamarked;
-  // Network play: the seat's player has dropped out.
-  std::function<bool(int seat)> seatdropped;
-  // Table view: the model view set beside the seat, and a flat label drawn there
-  // (text, kind, seat style, alpha), and the model view scaled evenly.
-  std::function<void(int seat)> transformtoseat;
-  std::function<void(const std::string& text, int kind, bool seatstyle, float alpha)> draw3dtext;
-  std::function<void(float factor)> scaleview;
 };
 SeatNameLinks& seatnamelinks();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/bubbles.h"
+#include "core/outside.h"
 #include "core/screader.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
@@ -114,22 +115,23 @@ std::string phrasepath(const std::string& phrase, int folder) {
 
 void showbubble(int seat, const std::string& caption, bool keep) {
   const auto& l = speech::links();
-  const int dialog = l.bubbledialog ? l.bubbledialog() : 0;
-  const int element = l.bubbleelement ? l.bubbleelement(seat) : 0;
+  central::ISound& sound = central::sound();
+  const int dialog = sound.bubbledialog();
+  const int element = sound.bubbleelement(seat);
   auto show = [&] {
-    if (l.setcaption) l.setcaption(dialog, element, caption);
-    if (l.setvisible) l.setvisible(dialog, element, true);
+    sound.setcaption(dialog, element, caption);
+    sound.setvisible(dialog, element, true);
   };
   show();
   speech::BubbleBoard& board = speech::board();
   ++board.phrasecount;
   speech::BubbleSlot& slot = board.bubble[seat];
   // The seat's older bubble may sit in another element: hide it, then show the new one.
-  if (board.bubblestate[seat] == 3 && slot.dialog > 0 && slot.element > 0 && l.setvisible)
-    l.setvisible(slot.dialog, slot.element, false);
+  if (board.bubblestate[seat] == 3 && slot.dialog > 0 && slot.element > 0)
+    sound.setvisible(slot.dialog, slot.element, false);
   show();
   board.bubblestate[seat] = 3;
-  const int messagetime = l.messagetime ? l.messagetime() : 2500;
+  const int messagetime = sound.messagetime();
   slot.start = speech::now();
   slot.duration = messagetime;
   slot.dialog = static_cast<int16_t>(dialog);

@@ -8,6 +8,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/skat_1.h"
 #include "platform/sys/errors.h"
 
@@ -27,10 +28,7 @@ bool iscanasta() { return cg.gameid == gidcanasta; }
 bool isromme() { return cg.gameid == gidromme; }
 bool isgin() { return isromme() && central::variantrunning(); }
 
-bool istopview() {
-  const auto& f = glu::links().istopview;
-  return f && f();
-}
+bool istopview() { return central::view().istopview(); }
 bool issideview() { return options().issideview(); }
 bool iscanastasideview() { return thelinks.iscanastasideview && thelinks.iscanastasideview(); }
 int cardsize() { return options().meldcardsize(); }

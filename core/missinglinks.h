@@ -8,7 +8,7 @@
 namespace central {
 
 // Every interface of core/outside.h that is not installed ("central::IForm"), then every
-// empty slot of the core's links by its full name ("glu::links().playevent"), in the order of
+// empty slot of the core's links by its full name ("speech::links().spokenkey"), in the order of
 // the structs: central::links(), glu::links(), speech::links(), gtool::seatnamelinks(),
 // setuplinks(), gtool::randomlinks(), meldlinks(). The application pointer of central::links()
 // is no slot.

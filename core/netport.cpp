@@ -4,13 +4,14 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "platform/sys/log.h"
 
 namespace central {
 
 std::unique_ptr<TNetPort> netport;
 
-bool isnetgame() { return netport && links().isnetgame && links().isnetgame(); }
+bool isnetgame() { return netport && net().isnetgame(); }
 
 bool isnetgameorended() { return isnetgame() || (netport && netport->ended()); }
 

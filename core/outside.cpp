@@ -3,8 +3,10 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
+#include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/log.h"
 
 namespace central {
 
@@ -16,6 +18,8 @@ IView* g_view = nullptr;
 IChips* g_chips = nullptr;
 IRules* g_rules = nullptr;
 ITexts* g_texts = nullptr;
+INet* g_net = nullptr;
+ISound* g_sound = nullptr;
 std::function<uint64_t()> g_clock;
 
 class CoreRules final : public IRules {
@@ -72,6 +76,8 @@ void install(IView* impl) { g_view = impl; }
 void install(IChips* impl) { g_chips = impl; }
 void install(IRules* impl) { g_rules = impl; }
 void install(ITexts* impl) { g_texts = impl; }
+void install(INet* impl) { g_net = impl; }
+void install(ISound* impl) { g_sound = impl; }
 
 template <>
 IForm* installed<IForm>() { return g_form; }
@@ -85,6 +91,41 @@ template <>
 IRules* installed<IRules>() { return g_rules; }
 template <>
 ITexts* installed<ITexts>() { return g_texts; }
+template <>
+INet* installed<INet>() { return g_net; }
+template <>
+ISound* installed<ISound>() { return g_sound; }
+
+double NoSound::random() { return gtool::cosmeticrandom.real(); }
+uint64_t NoSound::now() { return sys::ticks(); }
+void NoSound::message(const std::string& text) { sys::report(text); }
+void NoSound::playevent(int code, int stack, int slot) {
+  if (soundcontainer) soundcontainer->playevent(code, stack, slot);
+}
+bool NoSound::askyesno(const std::string&, const std::string& text) {
+  sys::report("ACHTUNG! " + text);
+  return true;
+}
+ISound& sound() {
+  static NoSound none;
+  return g_sound ? *g_sound : none;
+}
+
+int CoreSound::gameid() { return int(cg.gameid); }
+int CoreSound::players() { return cg.players; }
+int CoreSound::voice(int seat) { return seat >= 1 && seat <= 8 ? cg.voice[seat] : 0; }
+int CoreSound::akspieler() { return cg.gs.akspieler; }
+int CoreSound::roundvalue() { return cg.gs.roundval[3]; }
+bool CoreSound::tutorial() { return cg.gs.tutorial != 0; }
+bool CoreSound::narrating() { return false; }
+double CoreSound::random() { return gtool::cosmeticrandom.real(); }
+uint64_t CoreSound::now() { return sys::ticks(); }
+
+uint64_t NoNet::now() { return sys::ticks(); }
+INet& net() {
+  static NoNet none;
+  return g_net ? *g_net : none;
+}
 
 std::function<uint64_t()>& clocklink() { return g_clock; }
 
@@ -95,6 +136,8 @@ void resetoutside() {
   g_chips = nullptr;
   g_rules = nullptr;
   g_texts = nullptr;
+  g_net = nullptr;
+  g_sound = nullptr;
   g_clock = nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the core asks of the units outside it, one interface per unit that answers: the main
-// form, the table view, the chip stacks, the running game's rules beyond its record, and the
-// texts. Each interface is implemented once by the program (the shell's wiring,
+// form, the table view, the chip stacks, the running game's rules beyond its record, the
+// texts, and in headers of their own the network (core/outside_net.h) and the sound
+// (core/outside_sound.h). Each interface is implemented once by the program (the shell's wiring,
 // shell/corewiring.cpp, installs the implementations at start) and answers every question:
 // the compiler names a question the implementation leaves out.
 //
@@ -141,11 +142,33 @@ class IOptions {
   virtual int varz() = 0;
 };
 
-// The table view.
+// The table view: where the card moves put the cards, how the table is seen, the last-trick
+// panel over it, and the seats' names drawn beside their seats.
 class IView {
  public:
   virtual ~IView() = default;
   virtual void nameplatetimer() = 0;  // restarts the name plates' timer after an accepted move
+  // The card moves: the place of a seat's card in the trick; a mirror stack laid out for
+  // `count` cards (flag 1: open); the stack's hand is shown face up; the base speed of every
+  // card motion; the table is seen from above.
+  virtual typen::TCardPlace placetrickcard(int seat) = 0;
+  virtual void layoutstack(typen::TSpieler& mirror, int flag, float count) = 0;
+  virtual bool showhandopen(int stack) = 0;
+  virtual int cardspeed() = 0;
+  virtual bool istopview() = 0;
+  // The whole table laid out again (start: for a new deal); the rest place of an open hand
+  // set in the stack and its mirror.
+  virtual void layouttable(bool start) = 0;
+  virtual void openhandplace(int stack) = 0;
+  // The last trick's panel: its fade level while shown or fading (0: hidden); shown or
+  // hidden.
+  virtual float lasttrickalpha() = 0;
+  virtual void showlasttrick(bool show) = 0;
+  // A seat's name: the drawing moved to the seat, the text drawn there (kind: the seat),
+  // the drawing scaled by `factor`.
+  virtual void transformtoseat(int seat) = 0;
+  virtual void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) = 0;
+  virtual void scaleview(float factor) = 0;
 };
 
 // The chip stacks and the chip games (Poker, Blackjack) that bet with them.
@@ -264,6 +287,18 @@ class NoOptions : public IOptions {
 class NoView : public IView {
  public:
   void nameplatetimer() override {}
+  typen::TCardPlace placetrickcard(int) override { return {}; }
+  void layoutstack(typen::TSpieler&, int, float) override {}
+  bool showhandopen(int) override { return false; }
+  int cardspeed() override { return 1; }
+  bool istopview() override { return false; }
+  void layouttable(bool) override {}
+  void openhandplace(int) override {}
+  float lasttrickalpha() override { return 0.0f; }
+  void showlasttrick(bool) override {}
+  void transformtoseat(int) override {}
+  void draw3dtext(const std::string&, int, bool, float) override {}
+  void scaleview(float) override {}
 };
 
 class NoChips : public IChips {
@@ -350,3 +385,7 @@ std::function<uint64_t()>& clocklink();
 void resetoutside();
 
 }  // namespace central
+
+// The interfaces of their own headers.
+#include "core/outside_net.h"
+#include "core/outside_sound.h"

@@ -153,7 +153,7 @@ void TCG::newgame(int id, bool next) {
   applyvarianttables();
 
   // 2. The network code has set players, the game and the seats itself.
-  const bool net = links().isnetgame && links().isnetgame();
+  const bool net = central::net().isnetgame();
   if (!net) {
     if (newmatch) statunit::clear();
     players = glu::playercount;
@@ -223,7 +223,7 @@ void TCG::resetdeal() {
     glu::stacks[s].place = s;
     glu::startstacks[s].place = s;
   }
-  if (g_links.layouttable) g_links.layouttable(true);
+  view().layouttable(true);
   for (int s = 1; s <= typen::maxstacks; ++s) {
     for (auto* st : {&glu::stacks[s], &glu::startstacks[s]}) {
       st->stackmotion.active = 0;
@@ -266,10 +266,10 @@ void TCG::resetdeal() {
 void TCG::preparetable() {
   form().reloadenvironment();
   setupscreen(true);
-  if (g_links.layouttable) g_links.layouttable(false);
+  view().layouttable(false);
   const auto& hooks = currenthooks();
   for (int s = 1; s <= players && s <= typen::maxstacks; ++s)
-    if (hooks.showhandopen && hooks.showhandopen(s) && g_links.openhandplace) g_links.openhandplace(s);
+    if (hooks.showhandopen && hooks.showhandopen(s)) view().openhandplace(s);
   form().setksize();
   applyvarianttables();
   if (currenthooks().traits.bankgame) call(g_links.blackjackdealer);
@@ -278,7 +278,7 @@ void TCG::preparetable() {
 }
 
 void setupscreen(bool loadhelp) {
-  if (currenthooks().traits.comments) call(g_links.clearcomments);
+  if (currenthooks().traits.comments) sound().clearcomments();
   form().hidehelparrow();
   if (loadhelp && cg.gameid <= 17) {
     // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.

@@ -26,18 +26,12 @@ struct SetupLinks {
   std::function<void()> tutorialnames;
   // The table dialog's hand-card buttons (Poker or not).
   std::function<void(bool poker)> handbuttons;
-  // The table view: full layout (start: a new deal, the piles emptied); an open hand's
-  // stack moved to its open place.
-  std::function<void(bool start)> layouttable;
-  std::function<void(int stack)> openhandplace;
   // The game's card-AI object created, the tutorial's forced options.
   std::function<void()> createcardai;
   std::function<void()> tutorialforce;
-  // The chip animation reset; the Blackjack dealer's cards laid out; the Doppelkopf and
-  // Schafkopf comment memories of the sound container cleared.
+  // The chip animation reset; the Blackjack dealer's cards laid out.
   std::function<void()> resetchips;
   std::function<void()> blackjackdealer;
-  std::function<void()> clearcomments;
 };
 SetupLinks& setuplinks();
 

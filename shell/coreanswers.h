@@ -3,6 +3,7 @@
 // the table view's, the chip stacks' and the texts'. shell/corewiring.cpp installs them at start and takes them out at the
 // end; each asks the main form of the moment (Unit1::glapp) and answers neutrally without one.
 #include "core/outside.h"
+#include "tableview/tableanswers.h"
 
 namespace korvex {
 class TKVXApplication;
@@ -60,11 +61,13 @@ class FormAnswers : public central::IForm {
   korvex::TKVXApplication& app_;
 };
 
-// The table view's answers.
-class ViewAnswers final : public central::IView {
+// The table view's answers, and the main form's last-trick panel over the table.
+class ViewAnswers final : public glu::TableAnswers {
  public:
   // The name plates are drawn afresh every frame: no timer to restart.
   void nameplatetimer() override {}
+  float lasttrickalpha() override;
+  void showlasttrick(bool show) override;
 };
 
 // The texts beyond the text tables.

@@ -34,6 +34,7 @@
 #include "platform/window.h"
 #include "shell/coreanswers.h"
 #include "shell/optionanswers.h"
+#include "shell/linkanswers.h"
 #include "shell/unit1.h"
 #include "tableview/tableview.h"
 #include "shell/glapp.h"
@@ -56,39 +57,8 @@ void warnbox(const std::string& text) {
   g_app->messagebox(text, "ACHTUNG!", korvex::mb_ok);
 }
 
-void linksound(korvex::TKVXApplication& app) {
-  speech::Links& l = speech::links();
-  const korvex::TKVXOptions& o = app.appopt;
-  l.voicelevel = [&o] { return o.voicelevel; };
-  l.effectslevel = [&o] { return o.soundlevel; };
-  l.musiclevel = [&o] { return o.musiclevel; };
-  l.musicchoice = [&o] { return o.musictitle; };
-  l.fastrun = [&app] { return app.fastrunswitch(); };
-  l.quitting = [&app] { return app.quitting(); };
-  l.windowactive = [&app] { return app.isactive() && !platform::window_minimized(); };
-  l.message = [&app](const std::string& text) { app.messagebox(text, "", korvex::mb_ok); };
-  l.showmessage = [&app](int id, const std::string& arg) { app.showmessage(id, arg); };
-  l.askyesno = [&app](const std::string& title, const std::string& text) {
-    return app.messagebox(text, title, korvex::mb_yesno) == 6;  // Yes
-  };
-  l.closemain = [&app] { app.requestquit(); };
-  // A seat's speech bubble is the second picture element of its seat on the table panel; the
-  // table view draws its caption over the seat's plate while it is shown.
-  l.bubbledialog = [] { return Unit1::glapp ? int(Unit1::glapp->di_ipanel) : 0; };
-  l.bubbleelement = [](int seat) {
-    return Unit1::glapp && seat >= 0 && seat <= 10 ? int(Unit1::glapp->i_seatpic2[size_t(seat)]) : 0;
-  };
-  l.setcaption = [&app](int d, int e, const std::string& text) {
-    if (app.haselement(d, e)) app.setcaption(d, e, text);
-  };
-  l.setvisible = [&app](int d, int e, bool on) {
-    if (app.haselement(d, e)) app.setvisible(d, e, on ? 1 : 0);
-  };
-  // A new deal forgets in which round each seat last remarked.
-  central::setuplinks().clearcomments = [] {
-    if (central::soundcontainer) central::soundcontainer->clearcomments();
-  };
-  // Minimising, restoring and activating the window pause and resume the music.
+// Minimising, restoring and activating the window pause and resume the music.
+void linkmusic(korvex::TKVXApplication& app) {
   app.pausemusic = [] {
     if (central::soundcontainer) central::soundcontainer->pausemusic();
   };
@@ -101,27 +71,18 @@ void linksound(korvex::TKVXApplication& app) {
 }
 
 // The network object and the lobby client, idle until the player starts a network game; the
-// main window's network questions read the network object's flags.
-void makenetwork(korvex::TKVXApplication& app) {
-  NetzInterface::TNetz& net = NetzInterface::makenetz();
-  net.links.gettext = [&app](const std::string& key) { return app.gettext(key); };
-  net.links.messagebox = [&app](const std::string& title, const std::string& text) {
-    app.messagebox(text, title, korvex::mb_ok);
-  };
-  net.links.framecounter = [&app] { return app.framecounter; };
-  net.links.ingame = [] { return central::screenmode == 1; };
+// network's questions both ways are answered by NetAnswers.
+void makenetwork() {
+  NetzInterface::makenetz();
   HTTPServer::makehttpserver();
-  Unit1::UnitLinks& u = Unit1::unitlinks();
-  u.hosting = [] { return NetzInterface::netz() && NetzInterface::netz()->hosting(); };
-  u.connected = [] { return NetzInterface::netz() && NetzInterface::netz()->client(); };
-  u.ended = [] { return NetzInterface::netz() && NetzInterface::netz()->ended(); };
-  central::links().isnetgame = Unit1::isnetgame;
 }
 
 // The answers to the core's questions (core/outside.h), installed from createobjects to
 // freeobjects.
 std::unique_ptr<FormAnswers> g_form;
 OptionAnswers g_options;
+std::unique_ptr<NetAnswers> g_net;
+std::unique_ptr<SoundAnswers> g_sound;
 ViewAnswers g_view;
 ChipAnswers g_chips;
 TextAnswers g_texts;
@@ -134,6 +95,10 @@ void installanswers(korvex::TKVXApplication& app) {
   central::install(&g_view);
   central::install(&g_chips);
   central::install(&g_texts);
+  g_net = std::make_unique<NetAnswers>(app);
+  central::install(g_net.get());
+  g_sound = std::make_unique<SoundAnswers>(app);
+  central::install(g_sound.get());
   // The random move and the situation help are the core's own.
   central::install(&central::corerules());
 }
@@ -145,7 +110,11 @@ void uninstallanswers() {
   central::install(static_cast<central::IChips*>(nullptr));
   central::install(static_cast<central::ITexts*>(nullptr));
   central::install(static_cast<central::IRules*>(nullptr));
+  central::install(static_cast<central::INet*>(nullptr));
+  central::install(static_cast<central::ISound*>(nullptr));
   g_form.reset();
+  g_net.reset();
+  g_sound.reset();
 }
 
 }  // namespace
@@ -166,7 +135,7 @@ void createobjects(korvex::TKVXApplication& app) {
   // and the situation help of every question the action menu asks (the hint, or the toolbar's
   // help button for F1) are the core's.
   installanswers(app);
-  linksound(app);
+  linkmusic(app);
   // The table view lays the table out and flies the cards for the game core.
   glu::wiretableview();
   soundout::setdevicefactory(platform::open_sound_output);
@@ -178,7 +147,7 @@ void createobjects(korvex::TKVXApplication& app) {
   // the pre-flop table ("pfp.txt").
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
   central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
-  makenetwork(app);
+  makenetwork();
   // The display options: the names follow the card-face style and the help texts are
   // rewritten for it.
   gtool::deckstylelink() = [] { return int(envparam().deck); };
@@ -241,8 +210,6 @@ void onshutdown(korvex::TKVXApplication&) {
 void freeobjects() {
   central::setuplinks().resetchips = nullptr;
   poker::freechipobjects();
-  central::links().isnetgame = nullptr;
-  Unit1::unitlinks().hosting = Unit1::unitlinks().connected = Unit1::unitlinks().ended = nullptr;
   HTTPServer::drophttpserver();
   NetzInterface::dropnetz();
   central::mpthread.reset();

@@ -173,14 +173,6 @@ void Tglapp::linkdialogs() {
   rd.statusdialog = di_toppanel;
   rd.statuselement = i_statuslabel;
   app.gamelistdialog = di_spielliste;
-  central::Links& l = central::links();
-  // The last trick's cards take the panel's fade level, while it fades in and out.
-  l.lasttrickalpha = [this] {
-    if (!app.diags.valid(di_letzterstich)) return 0.0f;
-    const korvex::TKVXDialog& trick = app.dialog(di_letzterstich);
-    return trick.visible || trick.fade.direction == 2 ? trick.fade.level : 0.0f;
-  };
-  l.showlasttrick = [](int show) { showlasttrick(show != 0); };
 }
 
 int32_t Tglapp::largedialog(const std::string& title) {
@@ -253,8 +245,6 @@ void Tglapp::diagcreate() {
 
   appshare::widendialogs(app, *this);
   linkdialogs();
-  // The computer-player options choose names, voices and strengths at a new match.
-  mitspieler::wire(*this);
 }
 
 void Tglapp::firstscreen() {

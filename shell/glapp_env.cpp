@@ -240,13 +240,6 @@ void Tglapp::loadenv(bool reload, bool names) {
   }
 }
 
-void Tglapp::wiredisplayoptions() {
-  speech::Links& voice = speech::links();
-  voice.speechoption = [] { return int(envparam().speech); };
-  voice.commentsoption = [] { return int(envparam().comments); };
-  voice.messagetime = [] { return int(envparam().longdelay); };
-}
-
 void Tglapp::anzactualize(int32_t element) {
   TEnvParam& e = envparam();
   const int32_t d = di_anzeige;

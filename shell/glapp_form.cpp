@@ -11,6 +11,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "core/ingamepanel.h"
@@ -78,20 +79,12 @@ void Tglapp::FormCreate() {
       developerrequested(sys::params(), keysys::readregvalue("developer", appshare::productnumber())));
   corewiring::createobjects(app);
   wirehelp();
-  wiredisplayoptions();
   if (!app.closequery) app.closequery = [this] { return ccapp(); };
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
   app.netgame = [] { return isnetgame(); };
   app.scenemoving = [this] { return scenemoving(app); };
   app.sceneprint = [] { return sceneprint(); };
-  central::links().isnetgame = isnetgame;
-  unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
-  // The card events' sounds (the hover lift, cards laid down) through the sound container.
-  if (!glu::links().playevent)
-    glu::links().playevent = [](int code, int stack, int slot) {
-      if (central::soundcontainer) central::soundcontainer->playevent(code, stack, slot);
-    };
   formlinks.performseltests = [this] { performSelTests(); };
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };
@@ -128,7 +121,7 @@ bool Tglapp::ccapp() {
   // A second request while the question is open is not an answer: the open question decides.
   if (questionopen) return false;
   if (closeconfirmed) {
-    if (isnetgame() && unitlinks().closeclient) unitlinks().closeclient();
+    if (isnetgame()) central::net().closeclient();
     return true;
   }
   const bool allow = !isnetgame() || wirklichbeenden();

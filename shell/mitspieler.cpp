@@ -255,11 +255,6 @@ int gamestrength(Unit1::Tglapp& form, int game) {
   return level >= 1 && level <= 3 ? level : 2;
 }
 
-void wire(Unit1::Tglapp& form) {
-  Unit1::Tglapp* f = &form;
-  gtool::randomlinks().isfemalevoice = [f](int seat) { return isfemalevoice(*f, seat); };
-}
-
 void reset_for_test() {
   g_el = TElements{};
   g_preview = Preview{};

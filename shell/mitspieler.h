@@ -80,9 +80,6 @@ bool voicesrepeat();
 // dialog's selector ("Normal", 2, while it holds no choice).
 int gamestrength(Unit1::Tglapp& form, int game);
 
-// Sets the game core's link to the voice kind of a seat's voice selector.
-void wire(Unit1::Tglapp& form);
-
 void reset_for_test();
 
 }  // namespace mitspieler

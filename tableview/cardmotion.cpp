@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/outside.h"
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
@@ -53,10 +54,7 @@ size_t stepkey(int s, int i) {
 }
 
 void playevent(int code, int stack, int slot) {
-  if (links().playevent)
-    links().playevent(code, stack, slot);
-  else if (central::soundcontainer)
-    central::soundcontainer->playevent(code, stack, slot);
+  central::sound().playevent(code, stack, slot);
 }
 
 void showhandspot(int index, bool show) {

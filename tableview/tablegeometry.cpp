@@ -3,6 +3,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/outside.h"
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
 #include "core/netport.h"
@@ -132,8 +133,7 @@ void clearplacement(typen::TCardPlace& p) {
 }
 
 bool lasttrickshown() {
-  const auto& alpha = central::links().lasttrickalpha;
-  if (!alpha || !(alpha() > 0)) return false;
+  if (!(central::view().lasttrickalpha() > 0)) return false;
   if (!central::isnetgame()) return true;
   return central::form().chatcount() < 1;
 }

@@ -5,7 +5,6 @@
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "core/outside.h"
-#include "core/setup.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
 #include "framework/gl/glneighbours.h"
@@ -50,30 +49,12 @@ int cardspeed() { return central::options().cardspeed(); }
 uint64_t nowticks() { return central::form().now(); }
 
 void wiretableview() {
-  Links& core = links();
-  core.placetrickcard = [](int seat) { return placetrickcard(seat, 1); };
-  core.layoutstack = [](TSpieler& stack, int flag, float count) { layoutstack(stack, flag != 0, count); };
-  core.showhandopen = [](int stack) { return showhandopen(stack); };
-  core.cardspeed = [] { return cardspeed(); };
-  core.istopview = [] { return istopview(); };
-  central::SetupLinks& setup = central::setuplinks();
-  setup.layouttable = [](bool start) { layouttable(start); };
-  setup.openhandplace = [](int stack) {
-    const TTablePlace p = openhandpos(stack);
-    storeplace(p, stacks[stack].restplace);
-    storeplace(p, startstacks[stack].restplace);
-  };
   // The framework's glow passes and sprites ask the table view's mode and draw its passes.
   korvex::glneighbours::settableview([] { return static_cast<int>(viewmode); },
                                      [](int pass, int layer, int mark, int bench) {
                                        drawscene(static_cast<uint8_t>(pass), static_cast<uint8_t>(layer), mark != 0,
                                                  bench != 0);
                                      });
-  // The seat names are drawn in the frame beside their seat, on a label of the table view.
-  gtool::SeatNameLinks& names = gtool::seatnamelinks();
-  names.transformtoseat = transformtoseat;
-  names.draw3dtext = draw3dtext;
-  names.scaleview = [](float f) { platecalls().scale(f, f, f); };
 }
 
 void tableview_reset_for_test() {

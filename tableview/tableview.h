@@ -68,9 +68,9 @@ uint64_t nowticks();
 enum : int { onceplayerpos = 0, oncemotion = 1, oncefinished = 2, oncecount = 3 };
 void reportonce(int which, const std::string& text);
 
-// Connects the table view to the game core: the layout, trick places and open hands the card
-// moves ask for, the whole-table layout of the set-up, the view and speed the core reads.
-// The main window calls it once at start.
+// Connects the table view to the framework's glow passes and the seat names' side view; what
+// the core asks of the view is answered by glu::TableAnswers (tableview/tableanswers.h). The
+// main window calls it once at start.
 void wiretableview();
 
 // Back to the start: no links, the draw state and the motion state cleared.

@@ -8,6 +8,7 @@
 #include "core/controller.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/gtool_speech.h"
 #include "core/netport.h"
 #include "core/skat_1.h"
@@ -619,7 +620,7 @@ void trickdone() {
   if (!text.empty()) {
     // The whole text at once: a text with the Hochzeit, or any when the human won it and
     // sees the table from above, by the winner; otherwise the seat before it tells it.
-    const bool topview = glu::links().istopview && glu::links().istopview();
+    const bool topview = central::view().istopview();
     if (text.find("Hochzeit") != std::string::npos || (winner == 1 && topview))
       speak(text, winner, 1);
     else

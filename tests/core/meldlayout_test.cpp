@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "core/outside.h"
 #include "tests/core/meldfixture.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -22,9 +24,12 @@ class MeldLayout : public Melds {
     k12.meldcardplace(m, p, q, false, 0);
     return q;
   }
-  static void topview() {
-    glu::links().istopview = [] { return true; };
+  // The table seen from above for the rest of the test.
+  void topview() {
+    view_.emplace();
+    view_->topview = true;
   }
+  std::optional<testsupport::View> view_;
 };
 
 TEST_F(MeldLayout, RummyMeldsStandInARowEachTakingItsCardsAndAGap) {

@@ -8,6 +8,7 @@
 #include "core/outside.h"
 #include "core/setup.h"
 #include "tests/core/turntest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -134,9 +135,10 @@ TEST_F(RandomName, NamesAndVoicesFollowTheVoiceGroup) {
       {central::gidskat, true, 1, 3},
       {central::gidskat, false, 3, 5},
   };
+  testsupport::Sound sound;
   for (const auto& c : cases) {
     central::cg.gameid = uint8_t(c.game);
-    gtool::randomlinks().isfemalevoice = [&](int seat) { return seat == 3 && c.female; };
+    sound.on.isfemalevoice = [&](int seat) { return seat == 3 && c.female; };
     std::set<int> voices;
     for (int i = 0; i < 100; ++i) {
       central::TSeatRecord rec;

@@ -13,6 +13,7 @@
 #include "tests/core/coretest.h"
 #include "tests/core/turntest.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -576,7 +577,8 @@ class NetResults : public Results {
     while (app->dialog(netdialog).count < 2) app->addelementdefault(korvex::et_label, 0, 0, "");
     app->addelement(korvex::et_button, 125, 100, "OK", -1, -1, 0, 1);
     central::netport = std::make_unique<Net>();
-    central::links().isnetgame = [] { return true; };
+    online.host = true;
+    central::install(&online);
     net().md = netdialog;
     central::TGameHooks hooks = central::gamehooks(central::gidschafkopf);
     hooks.matchover = [this](const central::TGameResult&) { return over; };
@@ -589,6 +591,7 @@ class NetResults : public Results {
   }
   Net& net() { return static_cast<Net&>(*central::netport); }
   bool over = false;
+  testsupport::Net online;  // installed by SetUp
 };
 
 TEST_F(NetResults, TheResultGoesToTheNetworkMessageNotToAMessageBox) {

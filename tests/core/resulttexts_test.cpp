@@ -66,7 +66,8 @@ TEST_F(Texts, ResultMessageNamesTheWinnerAndUpToThreeTiedSeats) {
   EXPECT_EQ(cg.resultmessage(r), "Bert, Anna, Dora und Emil gewinnen.");
 
   // In a network game the seats' network names are used.
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
   cg.gs.netname[2] = "Netz2";
   cg.players = 2;
   r.points[1] = 0;
@@ -164,12 +165,12 @@ TEST_F(Texts, MenuButtonSetsTheScreenModeAndItsHint) {
   const int d = app->createdialog(10, 10, 100, 50, 0, "", 0, 0, "", 1.0f);
   app->addelement(korvex::et_button, 0, 0, "M", 40, 40, 0, 1.0f);
   int shown = -1;
-  float fade = 0.5f;
   testsupport::Dialogs dialogs;
   dialogs.menubutton = d;
-  auto& l = central::links();
-  l.lasttrickalpha = [&] { return fade; };
-  l.showlasttrick = [&](int show) { shown = show; };
+  testsupport::View view;
+  float& fade = view.alpha;
+  fade = 0.5f;
+  view.onshowlasttrick = [&](bool show) { shown = show ? 1 : 0; };
 
   cg.setmenubutton(1);
   EXPECT_EQ(central::screenmode, 1);

@@ -5,14 +5,31 @@
 #include <vector>
 
 #include "core/gtool_seatnames.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
 #include "core/outside.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
 using central::cg;
+
+// The table view's drawing of a name, written down call by call.
+class DrawnNames final : public central::NoView {
+ public:
+  explicit DrawnNames(std::vector<std::string>& calls) : calls_(calls) {}
+  void transformtoseat(int seat) override { calls_.push_back("seat " + std::to_string(seat)); }
+  void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) override {
+    calls_.push_back("text " + text + " " + std::to_string(kind) + (seatstyle ? " seat " : " plain ") +
+                     std::to_string(alpha).substr(0, 4));
+  }
+  void scaleview(float f) override { calls_.push_back("scale " + std::to_string(f).substr(0, 4)); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
 
 class SeatNames : public coretest::Core {
  protected:
@@ -30,12 +47,7 @@ class SeatNames : public coretest::Core {
     }
     central::install(&form_);
     central::install(&display_);
-    gtool::seatnamelinks().transformtoseat = [this](int seat) { calls_.push_back("seat " + std::to_string(seat)); };
-    gtool::seatnamelinks().draw3dtext = [this](const std::string& text, int kind, bool seatstyle, float alpha) {
-      calls_.push_back("text " + text + " " + std::to_string(kind) + (seatstyle ? " seat " : " plain ") +
-                       std::to_string(alpha).substr(0, 4));
-    };
-    gtool::seatnamelinks().scaleview = [this](float f) { calls_.push_back("scale " + std::to_string(f).substr(0, 4)); };
+    central::install(&drawn_);
     cg.gameid = central::gidschafkopf;
     cg.players = 4;
     for (int seat = 1; seat <= 6; ++seat) cg.name[seat] = std::string("Spieler") + char('A' + seat - 1);
@@ -72,6 +84,7 @@ class SeatNames : public coretest::Core {
     bool issideview() override { return side; }
     bool side = false;
   } display_;
+  DrawnNames drawn_{calls_};
 };
 
 TEST_F(SeatNames, LabelFadeFollowsTheLabelAndIsFullOutsideTheSeats) {
@@ -159,12 +172,13 @@ TEST_F(SeatNames, NoNamesInPokerForTheLocalSeatOrBeyondThePlayers) {
 }
 
 TEST_F(SeatNames, APeerNameWithMarkupIsDrawnPlainAndADroppedPlayerMarked) {
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
+  online.dropped = [](int seat) { return seat == 3; };
   cg.gs.netname[2] = "!\x19" "5\x18\x96#Evil\x1eTail";
   cg.gs.netname[3] = "Gast";
   showlabel(2, 1.0f);
   showlabel(3, 1.0f);
-  gtool::seatnamelinks().seatdropped = [](int seat) { return seat == 3; };
   EXPECT_EQ(gtool::seatname(2)->text, "!5\x96" "EvilTail");
   EXPECT_EQ(gtool::seatname(3)->text, "!\x01 Gast");
 }

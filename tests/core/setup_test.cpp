@@ -15,6 +15,7 @@
 #include "platform/sys/files.h"
 #include "tests/core/coretest.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -169,7 +170,8 @@ TEST_F(Setup, PokerKindsGiveTheirCodes) {
 }
 
 TEST_F(Setup, ANetworkGameKeepsWhatTheNetworkSet) {
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
   cg.players = 3;
   cg.gameid = central::gidschafkopf;
   cg.seat[1].kind = 0;

@@ -11,6 +11,7 @@
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
 #include "tests/core/soundfixtures.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class Voices : public testing::Test {
   void SetUp() override {
     fake = soundtest::installfake();
     speech::reset_for_test();
-    auto& l = speech::links();
+    central::install(&sound);
+    auto& l = sound.on;
     l.gameid = [this] { return game; };
     l.players = [] { return 4; };
     l.voice = [this](int seat) { return voice.count(seat) ? voice.at(seat) : 0; };
@@ -78,6 +80,7 @@ class Voices : public testing::Test {
   };
   soundtest::DataFolder data;
   std::shared_ptr<soundtest::FakeState> fake;
+  testsupport::Sound sound;
   int game = 6;
   std::map<int, int> voice{{1, 1}, {2, 2}, {3, 4}, {4, 5}};
   uint64_t clock = 1000;
@@ -347,7 +350,7 @@ TEST_F(Speaking, TableEntriesPutThePhraseInPlaceOfThePercent) {
 
   // With comments only, the part carrying the remark's code gets through, the plain part
   // does not.
-  speech::links().speechoption = [] { return 2; };
+  sound.on.speechoption = [] { return 2; };
   central::soundcontainer->qcount = 0;
   gtool::speak("Ich", 2, 31, false);
   EXPECT_EQ(queued(), std::vector<std::string>{two("Ich.wav")});
@@ -416,7 +419,7 @@ TEST_F(Speaking, BubbleDurationsOfTheGames) {
 }
 
 TEST_F(Speaking, FastRunShowsNoBubble) {
-  speech::links().fastrun = [] { return true; };
+  sound.on.fastrun = [] { return true; };
   gtool::speak("Weiter", 2, 1, false);
   EXPECT_TRUE(captions.empty());
   EXPECT_EQ(speech::board().bubblestate[2], 0);
@@ -456,14 +459,14 @@ TEST_F(Speaking, BubblesExpireByTheClockAndAllAtOnceUnderFastRun) {
 
   gtool::speak("Weiter", 2, 0, false);
   gtool::speak("Weiter", 3, 0, false);
-  speech::links().fastrun = [] { return true; };
+  sound.on.fastrun = [] { return true; };
   EXPECT_EQ(speech::expirebubbles(clock), 0);
   EXPECT_FALSE(speech::frame(clock));
 }
 
 TEST_F(Speaking, NewBubbleOfASeatHidesItsOldElement) {
   gtool::speak("Weiter", 2, 0, false);
-  speech::links().bubbleelement = [](int seat) { return 20 + seat; };
+  sound.on.bubbleelement = [](int seat) { return 20 + seat; };
   visibility.clear();
   gtool::speak("Weiter", 2, 0, false);
   EXPECT_NE(std::find(visibility.begin(), visibility.end(), Visible{7, 12, false}), visibility.end());
@@ -494,7 +497,7 @@ TEST_F(Speaking, RemarksSayTheEntryOfTheirKindAndCode) {
       {5, 17, 0, 0.99, "?X17"},        {6, 1, 0, 0.99, nullptr},
   };
   double r = 0;
-  speech::links().random = [&] { return r; };
+  sound.on.random = [&] { return r; };
   for (const Case& c : cases) {
     r = c.r;
     captions.clear();

@@ -14,6 +14,7 @@
 #include "games/poker/poker.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -468,7 +469,8 @@ TEST_F(Chips, TheBankIsBrokeWhenAPlayerHoldsTwentyThousand) {
 
 TEST_F(Chips, RestoringALoadedGameRebuildsTheStacks) {
   int laidout = 0;
-  central::setuplinks().layouttable = [&](bool) { ++laidout; };
+  testsupport::View view;
+  view.onlayouttable = [&](bool) { ++laidout; };
   tChipSummaries s;
   s[5].count[3] = 4;
   s[potstack].count[4] = 2;

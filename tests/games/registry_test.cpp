@@ -19,6 +19,7 @@
 #include "games/schnapsen/schnapsenblock.h"
 #include "games/skat/skatblock.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST_F(Registry, ACardAIFactoryOrDeckBuilderRegisteredOnItsOwnSurvivesTheGamesRe
 // aside while the poor player's cards are handed over, and each game's menu link is set.
 TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuLinks) {
   using glu::stacks;
-  bool topview = true;
+  testsupport::View view;
+  view.topview = true;
   const struct {
     int game;
     void (*registration)();
@@ -139,7 +141,6 @@ TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuLinks) {
     } flights[] = {{4, 12, 0xB4B0}, {3, 12, 0x9490}, {2, 12, 0x9490}, {3, 11, 0x8C89}};
     for (const auto& f : flights) {
       glu::reset_for_test();
-      glu::links().istopview = [&] { return topview; };
       central::cg.gameid = uint8_t(g.game);
       central::cg.players = 4;
       glu::playercount = 4;

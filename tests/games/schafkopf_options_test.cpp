@@ -1,6 +1,7 @@
 // Schafkopf options read from the option dialog, the limits of a match with the result list
 // line and the match-over test, the set-up of a new game, and a whole match played headless
 // to its game limit.
+#include <optional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -167,13 +168,14 @@ TEST_F(Options, NothingIsReadInANetworkGameOrWithoutTheDialog) {
   block().options.gamelimit = 3;
 
   central::netport = std::make_unique<turntest::FakeNet>();
-  central::links().isnetgame = [] { return true; };
+  std::optional<testsupport::Net> online;
+  online.emplace().host = true;
   glu::playercount = 6;
   shk::readoptions();
   EXPECT_EQ(options().gamelimit, 3);
   EXPECT_EQ(glu::playercount, 6);
   central::netport.reset();
-  central::links().isnetgame = nullptr;
+  online.reset();
 
   dialogs->gamedialog = 0;
   shk::readoptions();

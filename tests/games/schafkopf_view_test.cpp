@@ -13,6 +13,7 @@
 #include "framework/ui.h"
 #include "platform/sys/files.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -261,14 +262,14 @@ class View : public Flow {
     Flow::SetUp();
     panel = std::make_unique<Panel>();
     // Every seat's cards land at a place of their own.
-    glu::links().placetrickcard = [](int seat) {
+    view = std::make_unique<testsupport::View>();
+    view->trickplace = [](int seat) {
       typen::TCardPlace p;
       p.x = 10.0f * float(seat);
       p.y = -2.0f * float(seat);
       p.turnz = 7.0f * float(seat);
       return p;
     };
-    glu::links().istopview = [this] { return topview; };
   }
   void TearDown() override {
     panel.reset();
@@ -293,7 +294,7 @@ class View : public Flow {
   }
 
   std::unique_ptr<Panel> panel;
-  bool topview = false;
+  std::unique_ptr<testsupport::View> view;
 };
 
 // With the deal H1..H4 seat 1 calls the Gras ace, seat 3 says Kontra; two cards of the
@@ -302,7 +303,7 @@ class View : public Flow {
 TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
   for (const bool top : {false, true}) {
     SCOPED_TRACE(top ? "seen from above" : "seen from the side");
-    topview = top;
+    view->topview = top;
     block().options.kontra = 1;
     script[shk::qBid] = {shk::aPlay};
     script[shk::qChoice] = {shk::kSauspiel};
@@ -357,7 +358,7 @@ TEST_F(View, TrickCardsStepUpByAThirdWhateverTheView) {
   const auto& step = central::gamehooks(central::gidschafkopf).trickstep;
   ASSERT_TRUE(step);
   for (const bool top : {false, true}) {
-    topview = top;
+    view->topview = top;
     EXPECT_FLOAT_EQ(step(), 0.3f);
   }
   // An emptied last-trick stack names no seats, whatever marks are left in it: its slots
@@ -378,7 +379,8 @@ class Voice : public Table {
   void SetUp() override {
     Table::SetUp();
     speech::reset_for_test();
-    speech::links().random = [this] { return draw; };
+    central::install(&sound);
+    sound.on.random = [this] { return draw; };
     shk::registergame();
   }
   void TearDown() override {
@@ -389,6 +391,7 @@ class Voice : public Table {
 
   testsupport::TempDir folder;
   double draw = 0;
+  testsupport::Sound sound;
 };
 
 TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
@@ -429,7 +432,7 @@ TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
 
 TEST_F(Voice, PoorHandRemarkIsSpokenByTheSeatEvaluated) {
   central::soundcontainer = std::make_unique<central::TSoundContainer>();
-  speech::links().gameid = [] { return central::gidschafkopf; };
+  sound.on.gameid = [] { return central::gidschafkopf; };
   draw = 0.99;  // the remark is made
   for (int seat : {2, 3, 4}) {
     central::soundcontainer->qcount = 0;

@@ -10,6 +10,7 @@
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
 #include "tests/core/turntest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ TEST_F(NetStart, OfflineStartBuildsTheRunningGamesDeck) {
 
   // In a network game the deck comes from the host.
   central::netport = std::make_unique<turntest::FakeNet>();
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
   NetGameInterface::sendstate(true);
   EXPECT_EQ(built, 2);
 }

@@ -9,6 +9,7 @@
 #include "core/gtool.h"
 #include "core/outside.h"
 #include "platform/sys/files.h"
+#include "shell/linkanswers.h"
 #include "shell/mitspieler.h"
 #include "shell/namecheck.h"
 #include "tests/shell/mainform.h"
@@ -166,13 +167,15 @@ TEST_F(ComputerPlayers, TypedNamesReplaceTheDrawnOnes) {
 }
 
 TEST_F(ComputerPlayers, TheNewMatchUsesTheComputerPlayerOptions) {
-  // The core reaches these choices through the main form's options once the dialogs are built.
+  // The core reaches these choices through the main form's options and the sound once the
+  // dialogs are built.
   ASSERT_NE(central::installed<central::IOptions>(), nullptr);
-  ASSERT_TRUE(gtool::randomlinks().isfemalevoice);
+  corewiring::SoundAnswers sound(app());
+  const central::Installed<central::ISound> installed(sound);
   setvoice(2, 2);
   setvoice(3, 5);
-  EXPECT_TRUE(gtool::randomlinks().isfemalevoice(2));
-  EXPECT_FALSE(gtool::randomlinks().isfemalevoice(3));
+  EXPECT_TRUE(central::sound().isfemalevoice(2));
+  EXPECT_FALSE(central::sound().isfemalevoice(3));
   central::TSeatRecord rec{"Vroni", 1, 0};
   central::options().optionvoice(3, rec);
   EXPECT_EQ(rec.voice, 5);

@@ -30,7 +30,6 @@ class DialogPictures : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    Unit1::unitlinks() = Unit1::UnitLinks{};
     central::reset_for_test();
     saved_ = appshare::edition;
     loadframework();

@@ -30,7 +30,6 @@ namespace mainform {
 // Everything the main form touches goes back to the start of the program.
 inline void resetall() {
   Unit1::glapp = nullptr;
-  Unit1::unitlinks() = Unit1::UnitLinks{};
   Unit1::perspective = 0;
   central::reset_for_test();
   gtool::clearnametables();

@@ -21,6 +21,7 @@
 #include "shell/coreanswers.h"
 #include "shell/corewiring.h"
 #include "tableview/tableview.h"
+#include "shell/linkanswers.h"
 #include "tests/shell/mainform.h"
 
 namespace {
@@ -40,15 +41,16 @@ class OptionsReachTheGame : public mainform::MainForm {
     central::TGameHooks h = central::gamehooks(central::gidschafkopf);
     h.newgame = [](bool) {};
     central::registergame(central::gidschafkopf, h);
-    form().wiredisplayoptions();
     // The quiet self-play needs the autoplay and developer switches and a few games played.
     central::install(&quiet_);
     central::cg.gs.gamecount = 3;
-    speech::links().random = [] { return 0.99; };
-    speech::links().gameid = [] { return int(central::gidschafkopf); };
+    // The sound as the start installs it, every remark made.
+    sound_ = std::make_unique<RemarkingSound>(app());
+    central::install(sound_.get());
   }
   void TearDown() override {
     central::install(&options_);
+    central::install(static_cast<central::ISound*>(nullptr));
     speech::reset_for_test();
     envparam() = TEnvParam{};
     MainForm::TearDown();
@@ -58,6 +60,11 @@ class OptionsReachTheGame : public mainform::MainForm {
     bool autoplay() override { return true; }
     bool developer() override { return true; }
   } quiet_;
+  struct RemarkingSound : corewiring::SoundAnswers {
+    using SoundAnswers::SoundAnswers;
+    double random() override { return 0.99; }
+  };
+  std::unique_ptr<RemarkingSound> sound_;
   void choose(Element e, int32_t value) { app().settopindex(form().di_anzeige, form().*e, value); }
   // The dialog's "Zurück".
   void back() { form().FormMouseWheelDown(form().di_anzeige, 2); }

@@ -13,6 +13,7 @@
 #include "core/missinglinks.h"
 #include "core/outside.h"
 #include "core/setup.h"
+#include "core/speechlink.h"
 #include "framework/kvxclock.h"
 #include "tests/shell/mainform.h"
 #include "tests/support/tempdir.h"
@@ -41,15 +42,10 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"glu::links().playerisout", kOtherGames},
       {"glu::links().speedfactor", kOtherGames},
       {"glu::links().iswildcard", kOtherGames},
-      {"speech::links().narrating", kTutorial},
-      {"speech::links().cardplace", kNotYet},
       {"speech::links().trickwonbyseat1", kNotYet},
       {"speech::links().pokerspeed", kOtherGames},
       {"speech::links().blackjacktext", kOtherGames},
-      {"speech::links().now", kDefault},     // the system clock
-      {"speech::links().random", kDefault},  // the cosmetic generator, never the deal's
       {"gtool::seatnamelinks().canastamarked", kOtherGames},
-      {"gtool::seatnamelinks().seatdropped", kNotYet},
       {"central::setuplinks().tutorialnames", kTutorial},
       {"central::setuplinks().handbuttons", kNotYet},
       {"central::setuplinks().createcardai", kObjects},
@@ -98,6 +94,8 @@ TEST_F(WiredLinks, TheStartInstallsEveryInterface) {
   EXPECT_NE(central::installed<central::IChips>(), nullptr);
   EXPECT_NE(central::installed<central::IRules>(), nullptr);
   EXPECT_NE(central::installed<central::ITexts>(), nullptr);
+  EXPECT_NE(central::installed<central::INet>(), nullptr);
+  EXPECT_NE(central::installed<central::ISound>(), nullptr);
 }
 
 // The end of the program takes its answers out again: nothing asks a freed main form.
@@ -110,7 +108,31 @@ TEST_F(WiredLinks, TheEndTakesTheAnswersOut) {
   EXPECT_EQ(central::installed<central::IChips>(), nullptr);
   EXPECT_EQ(central::installed<central::IRules>(), nullptr);
   EXPECT_EQ(central::installed<central::ITexts>(), nullptr);
+  EXPECT_EQ(central::installed<central::INet>(), nullptr);
+  EXPECT_EQ(central::installed<central::ISound>(), nullptr);
   EXPECT_EQ(central::form().picture("f_x.jpg"), -1) << "the neutral form answers";
+}
+
+// The sound reads the running game from the game object, the options from the main window,
+// and offline no seat has dropped out.
+TEST_F(WiredLinks, TheSoundReadsTheGameObjectAndTheNetworkIsOffline) {
+  central::TCG& cg = central::cg;
+  cg.gameid = central::gidschafkopf;
+  cg.players = 4;
+  cg.voice[2] = 5;
+  cg.gs.akspieler = 3;
+  cg.gs.roundval[3] = 11;
+  central::ISound& sound = central::sound();
+  EXPECT_EQ(sound.gameid(), central::gidschafkopf);
+  EXPECT_EQ(sound.players(), 4);
+  EXPECT_EQ(sound.voice(2), 5);
+  EXPECT_EQ(sound.voice(9), 0) << "no ninth seat";
+  EXPECT_EQ(sound.akspieler(), 3);
+  EXPECT_EQ(sound.roundvalue(), 11);
+  program_.app->appopt.musictitle = 4;
+  EXPECT_EQ(sound.musicchoice(), 4);
+  EXPECT_FALSE(central::net().isnetgame());
+  EXPECT_FALSE(central::net().seatdropped(2));
 }
 
 TEST_F(WiredLinks, TheStartLeavesOnlyTheListedSlotsEmpty) {
@@ -131,12 +153,9 @@ TEST_F(WiredLinks, ASlotTheWiringForgetsIsNamed) {
     const std::vector<std::string> empty = central::missinglinks();
     return std::find(empty.begin(), empty.end(), slot) != empty.end();
   };
-  ASSERT_FALSE(named("glu::links().playevent"));
-  glu::links().playevent = nullptr;
-  EXPECT_TRUE(named("glu::links().playevent"));
-  ASSERT_FALSE(named("central::setuplinks().layouttable"));
-  central::setuplinks().layouttable = nullptr;
-  EXPECT_TRUE(named("central::setuplinks().layouttable"));
+  ASSERT_FALSE(named("speech::links().spokenkey"));
+  speech::links().spokenkey = nullptr;
+  EXPECT_TRUE(named("speech::links().spokenkey"));
   // An interface taken out is named until it is back.
   central::IForm* form = central::installed<central::IForm>();
   ASSERT_NE(form, nullptr);

@@ -42,7 +42,7 @@ class CardTable : public coretest::Core {
   }
   void TearDown() override {
     glu::cardtextures() = glu::TCardTextures{};
-    central::links().lasttrickalpha = nullptr;
+    tabletest::lasttrick(0.0f);
     scene.close();
     glu::tableview_reset_for_test();
     Core::TearDown();
@@ -106,7 +106,7 @@ TEST_F(CardTable, DealtTableAsScreenshots) {
       }
     }
     // Without the last-trick panel the open trick lies alone in the middle.
-    central::links().lasttrickalpha = nullptr;
+    tabletest::lasttrick(0.0f);
     scene.draw(5);
     EXPECT_TRUE(testsupport::write_png(
         "screenshots/cardtable_" + std::to_string(sz.w) + "x" + std::to_string(sz.h) + "_trick.png",

@@ -10,6 +10,7 @@
 #include "tableview/flightpath.h"
 #include "tableview/hoverfade.h"
 #include "tests/tableview/tabletest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -22,11 +23,13 @@ class Motion : public Table {
  protected:
   void SetUp() override {
     Table::SetUp();
+    central::install(&sound);
     game(central::gidschafkopf, 4);
     for (int s = 1; s <= 20; ++s) stacks[s].place = startstacks[s].place = s;
-    glu::links().playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
+    sound.on.playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
   }
   std::vector<std::array<int, 3>> sounds;
+  testsupport::Sound sound;
 };
 
 TEST_F(Motion, DelayAndFlightTakeTheSameTimeAtAnyFrameRate) {

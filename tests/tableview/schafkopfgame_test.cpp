@@ -9,6 +9,7 @@
 #include "tableview/cardmotion.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tests/tableview/testview.h"
 #include "tests/games/schafkopfflow.h"
 #include "tests/support/outsidefakes.h"
 
@@ -37,6 +38,7 @@ class RealMotion : public Flow {
   void connect() {
     glu::tableview_reset_for_test();
     glu::wiretableview();
+    tabletest::installview();
     frameclock.emplace(now, 50.0f);  // frames of 20 ms
     central::install(&*frameclock);
   }

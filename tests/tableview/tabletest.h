@@ -18,6 +18,7 @@
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tests/tableview/testview.h"
 #include "tests/core/coretest.h"
 
 namespace tabletest {
@@ -30,6 +31,7 @@ class Table : public coretest::Core {
     glu::wiretableview();
     central::install(&window_);
     central::install(&display_);
+    tabletest::installview();
     gtool::cosmeticrandom.seed(7);
   }
   void TearDown() override {
