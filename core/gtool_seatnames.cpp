@@ -62,7 +62,6 @@ void hoverseat() {
 std::optional<TSeatName> seatname(int seat) {
   const central::TCG& cg = central::cg;
   if (cg.gameid == central::gidpoker || seat == 1 || seat < 1 || seat > cg.players) return std::nullopt;
-  const auto& l = seatnamelinks();
   // A name from another program never carries markup of its own.
   const std::string label = korvex::plaincaption(cg.playerlabel(seat, true));
   TSeatName name;
@@ -92,7 +91,6 @@ std::string peerplatetext(const std::string& text) {
 void drawseatname(int seat) {
   const auto name = seatname(seat);
   if (!name) return;
-  const auto& l = seatnamelinks();
   central::IView& view = central::view();
   const bool scaled = central::cg.gameid == central::gidcanasta && central::options().issideview();
   view.transformtoseat(seat);

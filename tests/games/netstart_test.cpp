@@ -15,6 +15,7 @@
 #include "games/schafkopf/schafkopf.h"
 #include "net/netz.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class NotingNetz : public NetzInterface::TNetz {
   }
 };
 
-struct Game {
+struct StartedGame {
   const char* name;
   int gameid;
   void (*registergame)();
@@ -37,7 +38,7 @@ struct Game {
   void (*dealeroption)(int option);
 };
 
-const Game games[] = {
+const StartedGame games[] = {
     {"Schafkopf", central::gidschafkopf, schafkopf::registergame, 32,
      [](int option) { central::cgblock<central::TSchafkopfBlock>().options.firstdealer = option; }},
     {"Doppelkopf", central::giddoppelkopf, doppelkopf::registergame, 48,
@@ -48,11 +49,11 @@ class NetStart : public coretest::Core {
  protected:
   void SetUp() override {
     Core::SetUp();
-    for (const Game& game : games) game.registergame();
+    for (const StartedGame& game : games) game.registergame();
   }
 
   // The game running with four players, the talon empty.
-  static void runs(const Game& game) {
+  static void runs(const StartedGame& game) {
     central::cg.gameid = uint8_t(game.gameid);
     central::cg.players = 4;
     glu::playercount = 4;
@@ -61,22 +62,22 @@ class NetStart : public coretest::Core {
 
   // The program's network object installed; with `net` a network game is on, in which this
   // program is player 3 of 4 (players 3, 4, 1, 2 sit at seats 1..4).
-  static NotingNetz& install(bool net) {
+  NotingNetz& install(bool net) {
     central::netport = std::make_unique<NotingNetz>();
     NotingNetz& n = static_cast<NotingNetz&>(*central::netport);
     n.resetslots();
-    if (net) {
-      n.setownplayer(3, "Cleo");
-      central::links().isnetgame = [] { return true; };
-    }
+    session_.host = net;
+    if (net) n.setownplayer(3, "Cleo");
     return n;
   }
 
   static const central::TGameState& gs() { return central::cg.gs; }
+  // The network session's flags, installed for the test's life.
+  testsupport::Net session_;
 };
 
 TEST_F(NetStart, OfflineTheNetworkObjectBuildsTheDeckOfEveryNewGame) {
-  for (const Game& game : games) {
+  for (const StartedGame& game : games) {
     SCOPED_TRACE(game.name);
     // Without a network object, as the self-play runs, the core builds the deck itself.
     central::netport.reset();
@@ -96,7 +97,7 @@ TEST_F(NetStart, OfflineTheNetworkObjectBuildsTheDeckOfEveryNewGame) {
 }
 
 TEST_F(NetStart, InANetworkGameTheStateIsHandedOverAndTheDeckLeftToTheHost) {
-  for (const Game& game : games) {
+  for (const StartedGame& game : games) {
     SCOPED_TRACE(game.name);
     NotingNetz& n = install(true);
     runs(game);
@@ -121,7 +122,7 @@ TEST_F(NetStart, TheFirstDealerIsANetworkPlayerMappedToItsSeat) {
       {"offline player 1", false, 2, 1}, {"offline player 3", false, 4, 3}, {"player 1", true, 2, 3},
       {"player 2", true, 3, 4},          {"player 3", true, 4, 1},          {"player 4", true, 5, 2},
   };
-  for (const Game& game : games)
+  for (const StartedGame& game : games)
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(game.name) + ", " + c.what);
       install(c.net);
@@ -134,7 +135,7 @@ TEST_F(NetStart, TheFirstDealerIsANetworkPlayerMappedToItsSeat) {
 }
 
 TEST_F(NetStart, DoppelkopfDealsAtRandomInANetworkGameFromThePlayersPresetNumber) {
-  const Game& game = games[1];
+  const StartedGame& game = games[1];
   NotingNetz& n = install(true);
   runs(game);
   game.dealeroption(1);

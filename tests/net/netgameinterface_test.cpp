@@ -56,7 +56,8 @@ TEST_F(NetStart, TheRulesReportOfANewGameReachesTheNetworkObject) {
   NetzInterface::makenetz();
   central::dealready(false);
   EXPECT_EQ(built, 2);
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net session;
+  session.host = true;
   central::dealready(true);
   EXPECT_EQ(built, 2);
   NetzInterface::dropnetz();
