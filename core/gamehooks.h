@@ -419,17 +419,19 @@ struct TGameHooks {
   std::function<bool(const std::string& typed, const std::function<void(const std::string&)>& message)> developerword;
   // The developer's fixed test position, set up on the running deal.
   std::function<void()> testposition;
-  // The sort panel shown during the game: 0 none, 1 the suit sort (phases 1, 6 and 7), 2 the
+  // The sort panel shown during the game: none, the suit sort (phases 1, 6 and 7), or the
   // sort buttons of the melds.
-  int sortpanel = 0;
+  enum class SortPanel { none, suits, melds };
+  SortPanel sortpanel = SortPanel::none;
   // A full trick of eight cards shows the last-trick button, which takes a toolbar row.
   bool lasttrickbutton = false;
   // The seats light up under the pointer, and the hand's cards lift (no: Poker).
   bool seathover = true;
   // The game list can be opened before the first game is over.
   bool earlylist = false;
-  // The highscore columns: 0 the points, 1 the difference, 2 the money.
-  int highscorecolumns = 0;
+  // The highscore columns: the points, the difference, or the money.
+  enum class HighscoreColumns { points, difference, money };
+  HighscoreColumns highscorecolumns = HighscoreColumns::points;
   // The display options offer French or German faces (three styles: display.threefacestyles).
   bool twofacestyles = false;
   // The game menu's title in its own games' size, and the line under it.
