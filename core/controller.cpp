@@ -231,9 +231,6 @@ void wirespeech() {
   l.roundvalue = [] { return cg.gs.roundval[3]; };
   l.tutorial = [] { return cg.gs.tutorial != 0; };
   l.seatdropped = [](int seat) { return dropped(seat); };
-  l.spokenkey = [](std::string& key, const std::string& path) {
-    if (currenthooks().spokenkey) currenthooks().spokenkey(key, path);
-  };
 }
 
 // --- posting ------------------------------------------------------------------------------

@@ -22,8 +22,6 @@ struct SeatNameLinks {
   std::function<int()> seatatmouse;
   // The running tutorial's target seat (0 none).
   std::function<int()> tutorialseat;
-  // Canasta: the seat plays on seat 1's side while the rules' message flag is set.
-  std::function<bool(int seat)> canastamarked;
   // Network play: the seat's player has dropped out.
   std::function<bool(int seat)> seatdropped;
   // Table view: the model view set beside the seat, and a flat label drawn there

@@ -29,13 +29,13 @@ struct Need {
 // Every slot is a std::function of the same size: a struct that grows without its slot being
 // listed below stops the build here.
 constexpr size_t kslot = sizeof(std::function<void()>);
-static_assert(sizeof(central::Links) == 14 * kslot + sizeof(void*), "gamelinks: list every slot of central::Links");
-static_assert(sizeof(glu::Links) == 12 * kslot, "cardmovelinks: list every slot of glu::Links");
-static_assert(sizeof(speech::Links) == 33 * kslot, "speechlinks: list every slot of speech::Links");
-static_assert(sizeof(gtool::SeatNameLinks) == 10 * kslot, "seatnames: list every slot of gtool::SeatNameLinks");
-static_assert(sizeof(SetupLinks) == 33 * kslot, "setup: list every slot of SetupLinks");
-static_assert(sizeof(gtool::RandomLinks) == 6 * kslot, "randommove: list every slot of gtool::RandomLinks");
-static_assert(sizeof(MeldLinks) == 11 * kslot, "melds: list every slot of MeldLinks");
+static_assert(sizeof(central::Links) == 12 * kslot + sizeof(void*), "gamelinks: list every slot of central::Links");
+static_assert(sizeof(glu::Links) == 6 * kslot, "cardmovelinks: list every slot of glu::Links");
+static_assert(sizeof(speech::Links) == 29 * kslot, "speechlinks: list every slot of speech::Links");
+static_assert(sizeof(gtool::SeatNameLinks) == 9 * kslot, "seatnames: list every slot of gtool::SeatNameLinks");
+static_assert(sizeof(SetupLinks) == 27 * kslot, "setup: list every slot of SetupLinks");
+static_assert(sizeof(gtool::RandomLinks) == 2 * kslot, "randommove: list every slot of gtool::RandomLinks");
+static_assert(sizeof(MeldLinks) == 3 * kslot, "melds: list every slot of MeldLinks");
 
 // The interfaces of core/outside.h: each must be installed; its implementation answers every
 // question (the compiler sees to that).
@@ -56,13 +56,11 @@ void gamelinks(Found& out) {
   need(bool(l.debuglabel), "debuglabel");
   need(bool(l.debugrepaint), "debugrepaint");
   need(bool(l.gamespeed), "gamespeed");
-  need(bool(l.moneytext), "moneytext");
   need(bool(l.menubuttondialog), "menubuttondialog");
   need(bool(l.optiondialog), "optiondialog");
   need(bool(l.rulescopy), "rulescopy");
   need(bool(l.lasttrickalpha), "lasttrickalpha");
   need(bool(l.showlasttrick), "showlasttrick");
-  need(bool(l.pokerhstable), "pokerhstable");
   need(bool(l.refreshhighscores), "refreshhighscores");
 }
 
@@ -75,12 +73,6 @@ void cardmovelinks(Found& out) {
   need(bool(l.cardspeed), "cardspeed");
   need(bool(l.istopview), "istopview");
   need(bool(l.playevent), "playevent");
-  need(bool(l.cardfaceup), "cardfaceup");
-  need(bool(l.seatoffset), "seatoffset");
-  need(bool(l.warcardflag), "warcardflag");
-  need(bool(l.playerisout), "playerisout");
-  need(bool(l.speedfactor), "speedfactor");
-  need(bool(l.iswildcard), "iswildcard");
 }
 
 void speechlinks(Found& out) {
@@ -95,10 +87,6 @@ void speechlinks(Found& out) {
   need(bool(l.narrating), "narrating");
   need(bool(l.seatdropped), "seatdropped");
   need(bool(l.cardplace), "cardplace");
-  need(bool(l.spokenkey), "spokenkey");
-  need(bool(l.trickwonbyseat1), "trickwonbyseat1");
-  need(bool(l.pokerspeed), "pokerspeed");
-  need(bool(l.blackjacktext), "blackjacktext");
   need(bool(l.speechoption), "speechoption");
   need(bool(l.commentsoption), "commentsoption");
   need(bool(l.messagetime), "messagetime");
@@ -130,7 +118,6 @@ void seatnames(Found& out) {
   need(bool(l.sideview), "sideview");
   need(bool(l.seatatmouse), "seatatmouse");
   need(bool(l.tutorialseat), "tutorialseat");
-  need(bool(l.canastamarked), "canastamarked");
   need(bool(l.seatdropped), "seatdropped");
   need(bool(l.transformtoseat), "transformtoseat");
   need(bool(l.draw3dtext), "draw3dtext");
@@ -145,7 +132,6 @@ void setup(Found& out) {
   need(bool(l.choosevoice1), "choosevoice1");
   need(bool(l.typedname), "typedname");
   need(bool(l.optionvoice), "optionvoice");
-  need(bool(l.tutorialnames), "tutorialnames");
   need(bool(l.seatorder), "seatorder");
   need(bool(l.dealing), "dealing");
   need(bool(l.cardsize), "cardsize");
@@ -154,7 +140,6 @@ void setup(Found& out) {
   need(bool(l.playername), "playername");
   need(bool(l.strength), "strength");
   need(bool(l.showtabledialog), "showtabledialog");
-  need(bool(l.handbuttons), "handbuttons");
   need(bool(l.hideseatnames), "hideseatnames");
   need(bool(l.hidehelparrow), "hidehelparrow");
   need(bool(l.enableactionbuttons), "enableactionbuttons");
@@ -165,10 +150,6 @@ void setup(Found& out) {
   need(bool(l.resetslowframes), "resetslowframes");
   need(bool(l.setksize), "setksize");
   need(bool(l.reloadenvironment), "reloadenvironment");
-  need(bool(l.createcardai), "createcardai");
-  need(bool(l.tutorialforce), "tutorialforce");
-  need(bool(l.resetchips), "resetchips");
-  need(bool(l.blackjackdealer), "blackjackdealer");
   need(bool(l.clearcomments), "clearcomments");
   need(bool(l.openinlinehelp), "openinlinehelp");
   need(bool(l.hideinlinehelp), "hideinlinehelp");
@@ -181,10 +162,6 @@ void randommove(Found& out) {
   const Need need{out, "gtool::randomlinks()."};
   need(bool(l.isfemalevoice), "isfemalevoice");
   need(bool(l.resetdrag), "resetdrag");
-  need(bool(l.heartspassing), "heartspassing");
-  need(bool(l.canastacanclose), "canastacanclose");
-  need(bool(l.canastaact), "canastaact");
-  need(bool(l.oldmaidnext), "oldmaidnext");
 }
 
 
@@ -192,15 +169,7 @@ void randommove(Found& out) {
 void melds(Found& out) {
   const MeldLinks& l = meldlinks();
   const Need need{out, "central::meldlinks()."};
-  need(bool(l.canmeld), "canmeld");
-  need(bool(l.handpoints), "handpoints");
-  need(bool(l.layoffonothers), "layoffonothers");
-  need(bool(l.leavesdiscard), "leavesdiscard");
-  need(bool(l.isvalidmeld), "isvalidmeld");
-  need(bool(l.sameteam), "sameteam");
-  need(bool(l.teammode), "teammode");
   need(bool(l.issideview), "issideview");
-  need(bool(l.iscanastasideview), "iscanastasideview");
   need(bool(l.cardsize), "cardsize");
   need(bool(l.setksize), "setksize");
 }

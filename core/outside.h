@@ -72,6 +72,10 @@ class IChips {
   virtual void layoutraisepanel() = 0;
   virtual bool pokerallowed(int seat, int permission) = 0;
   virtual int pokerlastaction(int seat) = 0;
+  // A new game: the chip animation starts afresh; the table dialog's hand-card buttons, the
+  // ones of a game that deals them (traits.handbuttons) or the common ones.
+  virtual void resetchips() = 0;
+  virtual void handbuttons(bool dealt) = 0;
 };
 
 // What the turn, the menu and a load ask of the running game's rules beyond its record.
@@ -85,6 +89,10 @@ class IRules {
   // The tutorial lets the game go on; the tutorial's seat names written again after a load.
   virtual bool tutorialgo() = 0;
   virtual void tutorialnames() = 0;
+  // A new game: the tutorial's forced options set again (also after every screen set-up).
+  virtual void tutorialforce() = 0;
+  // A new game: the game's card-AI object made, when its computer players are objects.
+  virtual void createcardai() = 0;
   // Rommé and Canasta: a selection received from the network taken into their records.
   virtual void netselection(const typen::THand& selection) = 0;
 };
@@ -129,6 +137,8 @@ class NoChips : public IChips {
   void layoutraisepanel() override {}
   bool pokerallowed(int, int) override { return true; }
   int pokerlastaction(int) override { return 0; }
+  void resetchips() override {}
+  void handbuttons(bool) override {}
 };
 
 class NoRules : public IRules {
@@ -137,6 +147,8 @@ class NoRules : public IRules {
   void situationhelp() override {}
   bool tutorialgo() override { return true; }
   void tutorialnames() override {}
+  void tutorialforce() override {}
+  void createcardai() override {}
   void netselection(const typen::THand&) override {}
 };
 
@@ -146,8 +158,8 @@ class NoTexts : public ITexts {
 };
 
 // The rules' answers the core gives itself: the random move of the game tools and the
-// situation help of the game object; no tutorial holds the game in this edition and no game
-// of it takes a network selection.
+// situation help of the game object; no tutorial holds the game in this edition, no game of
+// it takes a network selection or plays its computer seats by card-AI objects.
 IRules& corerules();
 
 // The installed implementation of each interface, or its neutral form.

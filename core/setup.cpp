@@ -12,6 +12,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/helpcontainer.h"
+#include "core/outside.h"
 #include "core/statunit.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
@@ -107,7 +108,7 @@ void choosenames(bool newmatch) {
     cg.name[i] = cg.gs.seatrec[i].name.substr(0, 100);
     if (newmatch && i >= 2 && g_links.optionvoice) g_links.optionvoice(i, cg.gs.seatrec[i]);
     if (i >= 2) cg.voice[i] = cg.gs.seatrec[i].voice;
-    if (cg.gs.tutorial) call(g_links.tutorialnames);
+    if (cg.gs.tutorial) rules().tutorialnames();
     if (cg.voice[i] < 1 || cg.voice[i] > 6) cg.voice[i] = 4;
   }
 }
@@ -176,7 +177,7 @@ void TCG::newgame(int id, bool next) {
   gs.pending = 0;
   gs.bubbleactive = 0;
   gs.animwait = 0;
-  call(g_links.resetchips);
+  chips().resetchips();
   for (int s = 1; s <= 10; ++s) gs.bubblestate[s] = 0;
   gs.phase = 0;
   // 7. The player's own voice group.
@@ -215,7 +216,7 @@ void TCG::resetdeal() {
   call(g_links.showtabledialog);
   glu::playercount = players;
   // 7.
-  if (g_links.handbuttons) g_links.handbuttons(currenthooks().traits.handbuttons);
+  chips().handbuttons(currenthooks().traits.handbuttons);
   call(g_links.hideseatnames);
   for (int s = 1; s <= typen::maxstacks; ++s) glu::stacks[s].anz = 0;
   // 8.
@@ -259,8 +260,8 @@ void TCG::resetdeal() {
   call(g_links.setksize);
   gs.roundval[1] = 0;
   call(g_links.reloadenvironment);
-  call(g_links.createcardai);
-  if (gs.tutorial) call(g_links.tutorialforce);
+  rules().createcardai();
+  if (gs.tutorial) rules().tutorialforce();
 }
 
 void TCG::preparetable() {
@@ -272,7 +273,7 @@ void TCG::preparetable() {
     if (hooks.showhandopen && hooks.showhandopen(s) && g_links.openhandplace) g_links.openhandplace(s);
   call(g_links.setksize);
   applyvarianttables();
-  if (currenthooks().traits.bankgame) call(g_links.blackjackdealer);
+  if (const TGameHooks& h = currenthooks(); h.traits.bankgame && h.bankcards) h.bankcards();
   if (gs.tutorial) call(g_links.hidemenudialog);
   gs.animwait = 0;
 }
@@ -289,7 +290,7 @@ void setupscreen(bool loadhelp) {
   if (g_links.placemenubutton)
     for (int k = 0; k < 4; ++k) g_links.placemenubutton(k + 1, b[size_t(k)].width, b[size_t(k)].left);
   cg.situationhelp();
-  if (cg.gs.tutorial) call(g_links.tutorialforce);
+  if (cg.gs.tutorial) rules().tutorialforce();
 }
 
 void TCG::situationhelp() {

@@ -32,8 +32,6 @@ struct SetupLinks {
   std::function<void(int seat, TSeatRecord& rec)> typedname;
   // Sets the seat's final voice (and maybe its strength) from the computer-player options.
   std::function<void(int seat, TSeatRecord& rec)> optionvoice;
-  // The tutorial writes its fixed opponent names.
-  std::function<void()> tutorialnames;
   // Display options: the seat order (0 clockwise), the dealing option (0 one at a time), the
   // card size (0 normal, 1 small), inline situation help (false), German poker terms (false).
   std::function<int()> seatorder;
@@ -45,10 +43,9 @@ struct SetupLinks {
   // computer seats keep their own strengths).
   std::function<std::string(int game)> playername;
   std::function<int(int game)> strength;
-  // The table dialog: all elements hidden, the dialog and its menu element shown; the
-  // hand-card buttons (Poker or not); the seats' name elements hidden; the help arrow hidden.
+  // The table dialog: all elements hidden, the dialog and its menu element shown; the seats'
+  // name elements hidden; the help arrow hidden.
   std::function<void()> showtabledialog;
-  std::function<void(bool poker)> handbuttons;
   std::function<void()> hideseatnames;
   std::function<void()> hidehelparrow;
   // The action buttons of the menu dialog enabled; one of its four buttons placed (pixels).
@@ -60,16 +57,11 @@ struct SetupLinks {
   std::function<void(bool start)> layouttable;
   std::function<void(int stack)> openhandplace;
   // The main window: slow-frame counter reset, card size applied, table environment
-  // reloaded, the game's card-AI object created, the tutorial's forced options.
+  // reloaded.
   std::function<void()> resetslowframes;
   std::function<void()> setksize;
   std::function<void()> reloadenvironment;
-  std::function<void()> createcardai;
-  std::function<void()> tutorialforce;
-  // The chip animation reset; the Blackjack dealer's cards laid out; the Doppelkopf and
-  // Schafkopf comment memories of the sound container cleared.
-  std::function<void()> resetchips;
-  std::function<void()> blackjackdealer;
+  // The comment memories of the sound container cleared.
   std::function<void()> clearcomments;
   // The in-game help page: opened (inline help on), the inline-help dialog hidden and its
   // text cleared, the help button of the menu-button dialog shown or hidden.

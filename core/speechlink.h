@@ -23,18 +23,8 @@ struct Links {
   // plus x of the card's slot, and z of the rest place. False when unknown.
   std::function<bool(int stack, int card, double& x, double& z)> cardplace;
 
-  // --- per-game details ------------------------------------------------------------------
-  // The running game may turn an announcement's key into the key that is spoken (the path is
-  // the phrase file of the key in the seat's voice folder); the game object passes on its
-  // record's slot (core/gamehooks.h: spokenkey).
-  std::function<void(std::string& key, const std::string& path)> spokenkey;
-  // Doppelkopf/Schafkopf: the full trick just went to seat 1 and no card moves (its short
-  // bubble need not stay).
-  std::function<bool()> trickwonbyseat1;
-  // Poker: the speed factor while the human is out of the hand, else 0.
-  std::function<double()> pokerspeed;
-  // Blackjack: the seat's speech text (cut to 150 characters) for its seat panel.
-  std::function<void(int seat, const std::string& text)> blackjacktext;
+  // The game's own details (the spoken key of an announcement, the bubbles' pace, a seat's
+  // text on its panel) are its record's (core/gamehooks.h), by the id above.
 
   // --- options ---------------------------------------------------------------------------
   std::function<int()> speechoption;    // 1 off, 2 comments only, 3 on

@@ -55,6 +55,9 @@ class ChipAnswers final : public central::IChips {
   void layoutraisepanel() override {}
   bool pokerallowed(int, int) override { return true; }
   int pokerlastaction(int) override { return 0; }
+  void resetchips() override;
+  // The table dialog keeps the hand-card buttons it has.
+  void handbuttons(bool) override {}
 };
 
 }  // namespace corewiring

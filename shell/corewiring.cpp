@@ -19,7 +19,6 @@
 #include "core/setup.h"
 #include "core/speechlink.h"
 #include "games/poker/poker.h"
-#include "games/poker/pokerchips.h"
 #include "games/gamelist.h"
 #include "net/httpserver.h"
 #include "net/netz.h"
@@ -173,7 +172,6 @@ void createobjects(korvex::TKVXApplication& app) {
   // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
   // the pre-flop table ("pfp.txt").
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
-  central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
   makenetwork(app);
   // The display options: the names follow the card-face style, the help texts are rewritten
   // for it, and a new deal applies the card size and the table environment.
@@ -252,7 +250,6 @@ void onshutdown(korvex::TKVXApplication&) {
 }
 
 void freeobjects() {
-  central::setuplinks().resetchips = nullptr;
   poker::freechipobjects();
   central::links().isnetgame = nullptr;
   Unit1::unitlinks().hosting = Unit1::unitlinks().connected = Unit1::unitlinks().ended = nullptr;

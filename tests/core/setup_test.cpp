@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/gamehooks.h"
 #include "core/helpcontainer.h"
+#include "core/outside.h"
 #include "platform/sys/files.h"
 #include "tests/core/coretest.h"
 #include "tests/support/tempdir.h"
@@ -20,12 +22,22 @@ using central::cg;
 class Setup : public coretest::Core {
  protected:
   std::vector<std::string> calls;
+  // The chip stacks note when a new game starts their animation afresh.
+  class Chips : public central::NoChips {
+   public:
+    explicit Chips(std::vector<std::string>& calls) : calls_(calls) {}
+    void resetchips() override { calls_.push_back("chips"); }
+
+   private:
+    std::vector<std::string>& calls_;
+  } chips{calls};
+  std::unique_ptr<central::Installed<central::IChips>> installed;
 
   void SetUp() override {
     Core::SetUp();
+    installed = std::make_unique<central::Installed<central::IChips>>(chips);
     glu::playercount = 4;
     auto& l = central::setuplinks();
-    l.resetchips = [this] { calls.push_back("chips"); };
     l.playerfemale = [](int) { return true; };
     l.setplayerfemale = [this](bool f) { calls.push_back(f ? "female" : "male"); };
     l.choosevoice1 = [this] { calls.push_back("voice1"); };

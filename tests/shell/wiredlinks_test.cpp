@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kOtherGames =
     "asked only for games whose rules this edition lacks (Poker, Blackjack, War, Canasta, Rommé, Hearts, Old Maid)";
-constexpr const char* kObjects = "no game of this edition plays its computer seats by card-AI objects";
 constexpr const char* kTutorial = "no tutorial runs in this edition";
 constexpr const char* kDefault = "the empty slot's answer is the one the program wants";
 constexpr const char* kNotYet = "not wired yet: the program runs with the empty slot's answer";
@@ -37,57 +36,28 @@ const std::vector<TEmptySlot>& emptybydesign() {
       {"central::links().developer", kNotYet},
       {"central::links().debuglabel", kNotYet},
       {"central::links().debugrepaint", kNotYet},
-      {"central::links().moneytext", kOtherGames},
-      {"central::links().pokerhstable", kOtherGames},
       {"central::links().refreshhighscores", kNotYet},
-      {"glu::links().cardfaceup", kOtherGames},
-      {"glu::links().seatoffset", kOtherGames},
-      {"glu::links().warcardflag", kOtherGames},
-      {"glu::links().playerisout", kOtherGames},
-      {"glu::links().speedfactor", kOtherGames},
-      {"glu::links().iswildcard", kOtherGames},
       {"speech::links().narrating", kTutorial},
       {"speech::links().cardplace", kNotYet},
-      {"speech::links().trickwonbyseat1", kNotYet},
-      {"speech::links().pokerspeed", kOtherGames},
-      {"speech::links().blackjacktext", kOtherGames},
       {"speech::links().now", kDefault},     // the system clock
       {"speech::links().random", kDefault},  // the cosmetic generator, never the deal's
       {"gtool::seatnamelinks().seatatmouse", kOtherGames},  // the chips' seat test
       {"gtool::seatnamelinks().tutorialseat", kTutorial},
-      {"gtool::seatnamelinks().canastamarked", kOtherGames},
       {"gtool::seatnamelinks().seatdropped", kNotYet},
       {"central::setuplinks().playerfemale", kNotYet},
       {"central::setuplinks().setplayerfemale", kNotYet},
-      {"central::setuplinks().tutorialnames", kTutorial},
       {"central::setuplinks().cardsize", kNotYet},
       {"central::setuplinks().germanpoker", kOtherGames},
       {"central::setuplinks().showtabledialog", kNotYet},
-      {"central::setuplinks().handbuttons", kNotYet},
       {"central::setuplinks().hideseatnames", kNotYet},
       {"central::setuplinks().hidehelparrow", kNotYet},
       {"central::setuplinks().enableactionbuttons", kNotYet},
       {"central::setuplinks().placemenubutton", kNotYet},
       {"central::setuplinks().hidemenudialog", kTutorial},
       {"central::setuplinks().resetslowframes", kNotYet},
-      {"central::setuplinks().createcardai", kObjects},
-      {"central::setuplinks().tutorialforce", kTutorial},
-      {"central::setuplinks().blackjackdealer", kOtherGames},
       {"gtool::randomlinks().resetdrag", kNotYet},
-      {"gtool::randomlinks().heartspassing", kOtherGames},
-      {"gtool::randomlinks().canastacanclose", kOtherGames},
-      {"gtool::randomlinks().canastaact", kOtherGames},
-      {"gtool::randomlinks().oldmaidnext", kOtherGames},
       // The meld table's links: only the meld games (Rommé, Canasta) lay melds out.
-      {"central::meldlinks().canmeld", kOtherGames},
-      {"central::meldlinks().handpoints", kOtherGames},
-      {"central::meldlinks().layoffonothers", kOtherGames},
-      {"central::meldlinks().leavesdiscard", kOtherGames},
-      {"central::meldlinks().isvalidmeld", kOtherGames},
-      {"central::meldlinks().sameteam", kOtherGames},
-      {"central::meldlinks().teammode", kOtherGames},
       {"central::meldlinks().issideview", kOtherGames},
-      {"central::meldlinks().iscanastasideview", kOtherGames},
       {"central::meldlinks().cardsize", kOtherGames},
   };
   return slots;
