@@ -437,6 +437,15 @@ struct TGameHooks {
   std::function<int()> hstable;
   // A bank game lays out the bank's cards at the start of a deal.
   std::function<void()> bankcards;
+  // What the chip table asks of a betting game: the seat is in the hand (empty: yes); the
+  // winnings of seats 1..6 in the hand with their winner flag set, 0 otherwise (empty: the pot
+  // need not pay); the actions are named in German (empty: yes); a bet was made in this stage
+  // (empty: no); the seat on turn has to pay (empty: no).
+  std::function<bool(int seat)> inhand;
+  std::function<std::array<int32_t, 7>()> potwinnings;
+  std::function<bool()> germanterms;
+  std::function<bool()> betmade;
+  std::function<bool()> mustpay;
 
   // --- the game's deal and computer-player object -----------------------------------------
   // Lays the game's deck onto the talon (stack 11) and shuffles it.

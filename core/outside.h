@@ -56,6 +56,14 @@ class IView {
   virtual void nameplatetimer() = 0;  // restarts the name plates' timer after an accepted move
 };
 
+// The window and mouse the chip table's hit tests read.
+struct TMouseView {
+  int mx = 0, my = 0;         // mouse in window pixels
+  int width = 1, height = 1;  // window size
+  int left = 0, top = 0;      // window position
+  float scale = 1.0f;         // the framework's display scale
+};
+
 // The chip stacks and the chip games (Poker, Blackjack) that bet with them.
 class IChips {
  public:
@@ -76,6 +84,15 @@ class IChips {
   // ones of a game that deals them (traits.handbuttons) or the common ones.
   virtual void resetchips() = 0;
   virtual void handbuttons(bool dealt) = 0;
+  // What the chip table asks of the window and the options: the mouse and window; the grid
+  // cell under the mouse for the diagnostic label; a chip game's start chips; the simple-chip
+  // option; the table seen from above; a seat's class on the table.
+  virtual TMouseView mouse() = 0;
+  virtual void gridlabel(const std::string& text) = 0;
+  virtual int32_t startchips() = 0;
+  virtual bool simplechips() = 0;
+  virtual bool topview() = 0;
+  virtual int seatclass(int seat) = 0;
 };
 
 // What the turn, the menu and a load ask of the running game's rules beyond its record.
@@ -139,6 +156,12 @@ class NoChips : public IChips {
   int pokerlastaction(int) override { return 0; }
   void resetchips() override {}
   void handbuttons(bool) override {}
+  TMouseView mouse() override { return {}; }
+  void gridlabel(const std::string&) override {}
+  int32_t startchips() override { return 100; }
+  bool simplechips() override { return false; }
+  bool topview() override { return false; }
+  int seatclass(int seat) override { return seat; }
 };
 
 class NoRules : public IRules {
