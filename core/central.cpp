@@ -50,7 +50,10 @@ std::string linktext(const std::string& key, const std::string& a1, const std::s
   return thelinks.app ? thelinks.app->gettext(key, a1, a2) : std::string();
 }
 
-std::string linkmoney(int32_t amount) { return thelinks.moneytext ? thelinks.moneytext(amount, 0) : std::string(); }
+std::string linkmoney(int32_t amount) {
+  const auto& money = currenthooks().moneytext;
+  return money ? money(amount, 0) : std::string();
+}
 
 float liftcurve(float x) {
   // A quick rise over the first fifth, a slow fall over the rest.

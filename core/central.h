@@ -291,16 +291,12 @@ struct Links {
   // The application: text tables, dialogs and elements. Without it every text is empty and
   // every text has width 0.
   korvex::TKVXApplication* app = nullptr;
-  // Poker and Blackjack: the money text of an amount ("" when not set).
-  std::function<std::string(int32_t amount, int flag)> moneytext;
-  // Poker: the highscore table 1..3 of the running mode (1).
-  std::function<int()> pokerhstable;
 };
 Links& links();
 // The text of a key from the linked application's tables, "%" filled with a1, a2 ("" without
 // the application).
 std::string linktext(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {});
-// The linked money text of an amount ("" when that link is not set).
+// The running game's money text of an amount (its record's moneytext; "" without).
 std::string linkmoney(int32_t amount);
 
 // Back to the start of the program: cg zeroed, no links, no registered state blocks or

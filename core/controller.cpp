@@ -222,9 +222,6 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
 
 void wirespeech() {
   speech::Links& l = speech::links();
-  l.spokenkey = [](std::string& key, const std::string& path) {
-    if (currenthooks().spokenkey) currenthooks().spokenkey(key, path);
-  };
 }
 
 // --- posting ------------------------------------------------------------------------------

@@ -218,14 +218,12 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   stackat(t);  // the target must be a stack or a mirror
   sys::checkrange(j, 1, typen::maxslots, "target slot of glu.movecard");
 
-  const central::TGameTraits& tr = central::currenthooks().traits;
+  const central::TGameHooks& record = central::currenthooks();
+  const central::TGameTraits& tr = record.traits;
   if (tr.landingflip != central::TGameTraits::LandingFlip::none) {
     const int n = std::abs(t);
-    bool up;
-    if (tr.landingflip == central::TGameTraits::LandingFlip::hand)
-      up = thelinks.cardfaceup ? thelinks.cardfaceup(t, j) : true;
-    else
-      up = thelinks.warcardflag ? thelinks.warcardflag(t, j) : true;
+    const auto& faceup = tr.landingflip == central::TGameTraits::LandingFlip::hand ? record.cardfaceup : record.rowfaceup;
+    const bool up = faceup ? faceup(t, j) : true;
     cardpositions::placecards(n, j, 1, 0, kind, up ? 3 : 2);
   }
   if (t == 11 && !(s == 11 && type == 1)) {
@@ -268,7 +266,8 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg.gs.phase != 1 &&
       cg.gs.substep == 1)
     m.speed *= 0.7f;
-  if (thelinks.playerisout && thelinks.playerisout()) m.speed *= thelinks.speedfactor ? thelinks.speedfactor() : 1.0f;
+  if (const auto& out = central::currenthooks().outspeed; out)
+    if (const float f = out(); f > 0) m.speed *= f;
   if (t >= 7 && t <= 10) m.speed *= 0.8f;
   m.progress = 0;
   m.cleared[0] = m.cleared[1] = 0;
@@ -405,7 +404,8 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
       if (tr.eightranks && card.card.rank > 8)
         gtool::warn("getcardtyp fehler");
       if (tr.appendsdealt && bjdealing) {
-        const auto up = [&](int slot) { return thelinks.cardfaceup ? thelinks.cardfaceup(spni, slot) : true; };
+        const auto& faceup = central::currenthooks().cardfaceup;
+        const auto up = [&](int slot) { return faceup ? faceup(spni, slot) : true; };
         const bool turned = j == 2 && (up(2) != up(1) || (central::variantrunning() && spni == 1));
         d += turned ? 0.25f : 0.05f;
       }

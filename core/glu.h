@@ -111,16 +111,8 @@ bool cardallowed(const typen::TCardSlot& slot);
 // card is the wish card and a wish is set.
 int suittofollow();
 
-// What the card moves ask of single games (the table view through central::view(), the
-// sound through central::sound()). They are filled at start; a link that is not set answers
-// as noted.
+// What the card moves asked of others: nothing now.
 struct Links {
-  std::function<bool(int stack, int slot)> cardfaceup;   // Blackjack (true)
-  std::function<int(int stack)> seatoffset;              // Blackjack (0)
-  std::function<bool(int stack, int slot)> warcardflag;  // War (true)
-  std::function<bool()> playerisout;                     // Poker: seat 1 left the hand (false)
-  std::function<float()> speedfactor;                    // Poker animation factor (1.0)
-  std::function<bool(typen::TCard c)> iswildcard;        // Canasta: a wild card (false)
 };
 Links& links();
 

@@ -127,7 +127,7 @@ void layout(int s, int t) {
   if (meldgame || traits.laysout) w = sel;
   if (traits.wildfirst) {
     // Wild cards first, each group in the order of the selection.
-    const auto& wild = links().iswildcard;
+    const auto& wild = central::currenthooks().wildcard;
     int n = 0;
     for (int pass = 0; pass < 2; ++pass)
       for (int k = 1; k <= sel.anz; ++k)

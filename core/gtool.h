@@ -159,18 +159,9 @@ void reset_for_test();
 
 namespace gtool {
 
-// What the random tools ask of the main window and the games; a link not set answers as
-// noted.
+// What the random tools ask of the main window (the games answer through their records); a
+// link not set answers as noted.
 struct RandomLinks {
-  // Hearts: the cards of the seat on turn are to be passed now (false).
-  std::function<bool()> heartspassing;
-  // Canasta, on a time-out while melding: may the turn be closed with button 2 (false); the
-  // Canasta computer player acts for the seat instead (nothing).
-  std::function<bool()> canastacanclose;
-  std::function<void()> canastaact;
-  // Old Maid without the seat choice: the next seat that still holds cards (the seat on
-  // turn's neighbour).
-  std::function<int()> oldmaidnext;
 };
 RandomLinks& randomlinks();
 

@@ -45,7 +45,10 @@ int oldmaidsource() {
   const int ak = cg.gs.akspieler;
   const int n = cg.players;
   const auto& choose = central::currenthooks().choosesseat;
-  if (!(choose && choose())) return g_links.oldmaidnext ? g_links.oldmaidnext() : (ak % n) + 1;
+  if (!(choose && choose())) {
+    const auto& next = central::currenthooks().nextholder;
+    return next ? next() : (ak % n) + 1;
+  }
   int m = ((gamerandom.below(n - 1) + ak) % n) + 1;
   for (int guard = 0; guard < n && (glu::stacks[m].anz == 0 || m == ak); ++guard) m = (m % n) + 1;
   return m;
@@ -101,7 +104,8 @@ void randommove(bool timeout) {
   if (timeout && isgame(central::gidskat) && gs.allowpick) resetdrag();
 
   // Hearts: pass the first three cards of the hand.
-  if (traits().passesthree && gs.allowcard && g_links.heartspassing && g_links.heartspassing()) {
+  const central::TGameHooks& record = central::currenthooks();
+  if (record.traits.passesthree && gs.allowcard && record.passingnow && record.passingnow()) {
     auto& st = glu::stacks[gs.akspieler];
     skat::stacktohand(st);
     typen::THand pass;
@@ -145,10 +149,10 @@ void randommove(bool timeout) {
       typen::THand none;
       post(central::mtselection, 0, 0, &none);
       post(central::mtbutton, 0, gs.btnvalue[3], nullptr, true);
-    } else if (gs.btncount == 2 && g_links.canastacanclose && g_links.canastacanclose()) {
+    } else if (gs.btncount == 2 && record.timeoutclose && record.timeoutclose()) {
       post(central::mtbutton, 0, gs.btnvalue[2], nullptr, true);
-    } else if (g_links.canastaact) {
-      g_links.canastaact();
+    } else if (record.timeoutact) {
+      record.timeoutact();
     }
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/kvxtextlayout.h"
@@ -49,12 +50,12 @@ void hoverseat() {
   const auto& l = seatnamelinks();
   const int under = central::form().seatatmouse();
   const int target = central::cg.gs.tutorial ? central::form().tutorialseat() : 0;
-  const bool canasta = central::cg.gameid == central::gidcanasta;
+  const auto& marked = central::currenthooks().markedseat;
   for (int seat = 1; seat <= std::min(central::cg.players, 6); ++seat) {
     const int e = labelof(seat);
     if (e < 1 || e > a->dialog(a->tabledialog).count) continue;
     const bool shown =
-        seat == under || (target != 0 && seat == target) || (canasta && l.canastamarked && l.canastamarked(seat));
+        seat == under || (target != 0 && seat == target) || (marked && marked(seat));
     a->setvisible(a->tabledialog, e, shown ? 1 : 0);
   }
 }

@@ -13,8 +13,6 @@
 namespace gtool {
 
 struct SeatNameLinks {
-  // Canasta: the seat plays on seat 1's side while the rules' message flag is set.
-  std::function<bool(int seat)> canastamarked;
 };
 SeatNameLinks& seatnamelinks();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/hsfile.h"
 #include "core/outside.h"
 #include "framework/korvex.h"
@@ -57,7 +58,8 @@ void TCG::showhighscores(bool ask) {
   for (int q = 0; q <= 18; ++q)
     for (int t = 1; t <= 3; ++t) {
       if (ask && q != gameid) continue;
-      if (ask && q == gidpoker && t != (links().pokerhstable ? links().pokerhstable() : 1)) continue;
+      const auto& table = gamehooks(q).hstable;
+      if (ask && table && t != table()) continue;
       resethstable(hs, q, t, empty);
     }
   if (ask) {

@@ -25,19 +25,21 @@ using typen::THand;
 MeldLinks thelinks;
 
 bool iscanasta() { return cg.gameid == gidcanasta; }
+// The running game's meld rules.
+const TGameHooks& meldrules() { return currenthooks(); }
 bool isromme() { return cg.gameid == gidromme; }
 bool isgin() { return isromme() && central::variantrunning(); }
 
 bool istopview() { return central::view().istopview(); }
 bool issideview() { return options().issideview(); }
-bool iscanastasideview() { return thelinks.iscanastasideview && thelinks.iscanastasideview(); }
+bool iscanastasideview() { return meldrules().sidemelds && meldrules().sidemelds(); }
 int cardsize() { return options().meldcardsize(); }
 void setksize() { form().setksize(); }
-bool sameteam(int a, int b) { return thelinks.sameteam ? thelinks.sameteam(a, b) : a == b; }
+bool sameteam(int a, int b) { return meldrules().sameteam ? meldrules().sameteam(a, b) : a == b; }
 
-bool canmeld(const THand& h) { return h.anz > 0 && thelinks.canmeld && thelinks.canmeld(h); }
-bool isvalidmeld(const THand& h) { return h.anz > 0 && thelinks.isvalidmeld && thelinks.isvalidmeld(h); }
-int handpoints(const THand& h) { return thelinks.handpoints ? thelinks.handpoints(h) : 0; }
+bool canmeld(const THand& h) { return h.anz > 0 && meldrules().canmeld && meldrules().canmeld(h); }
+bool isvalidmeld(const THand& h) { return h.anz > 0 && meldrules().validmeld && meldrules().validmeld(h); }
+int handpoints(const THand& h) { return meldrules().meldpoints ? meldrules().meldpoints(h) : 0; }
 
 // The slot of stack 12 that a meld card's tag names; null for a tag outside the stack.
 TCardSlot* slotoftag(int tag) {
@@ -173,7 +175,7 @@ void Tk12Container::meldsofseat(int seat, THand& out) const {
 }
 
 void Tk12Container::meldsofteam(int seat, THand& out) const {
-  if (!(thelinks.teammode && thelinks.teammode())) {
+  if (!(meldrules().teammode && meldrules().teammode())) {
     meldsofseat(seat, out);
     return;
   }
@@ -344,13 +346,13 @@ bool Tk12Container::canlayoff(const THand& sel, int m) const {
       const typen::TSpieler& s = glu::stacks[a];
       for (int i = 1; i <= s.anz; ++i) skat_1::handaddk(own, s.slot[i].card);
     }
-    if (thelinks.leavesdiscard && !thelinks.leavesdiscard(own, sel) && !gin) return false;
+    if (meldrules().leavesdiscard && !meldrules().leavesdiscard(own, sel) && !gin) return false;
   }
   if (isromme()) {
     THand mine;
     meldsofseat(a, mine);
     if (mine.anz == 0 && !gin) return false;
-    const bool others = thelinks.layoffonothers && thelinks.layoffonothers();
+    const bool others = meldrules().layoffonothers && meldrules().layoffonothers();
     if (!others && melds[m].owner != a) return false;
   }
   if (iscanasta() && !sameteam(melds[m].owner, a)) return false;

@@ -105,21 +105,9 @@ class Tk12Container : public TMeldImage {
 // The one meld table.
 extern Tk12Container k12;
 
-// What the meld table asks of the rules of Rommé and Canasta and of the table view. A link
-// that is not set answers as noted.
+// What the meld table asks of the main window and the table view (the meld rules are the
+// running game's record's, core/gamehooks.h). A link that is not set answers as noted.
 struct MeldLinks {
-  // Rommé.
-  std::function<bool(const typen::THand& meld)> canmeld;   // a valid meld, lay-off form (false)
-  std::function<int(const typen::THand& set)> handpoints;  // point value of the cards (0)
-  std::function<bool()> layoffonothers;                    // lay off on others' melds (false)
-  // The seat keeps a card to discard after laying the selection off (true).
-  std::function<bool(const typen::THand& own, const typen::THand& sel)> leavesdiscard;
-  // Canasta.
-  std::function<bool(const typen::THand& meld)> isvalidmeld;  // (false)
-  std::function<bool(int a, int b)> sameteam;                 // (a == b)
-  std::function<bool()> teammode;                             // (false)
-  // Canasta seen from the side (false).
-  std::function<bool()> iscanastasideview;
 };
 MeldLinks& meldlinks();
 

@@ -28,6 +28,8 @@ class CoreRules final : public IRules {
   void situationhelp() override { cg.situationhelp(); }
   bool tutorialgo() override { return true; }
   void tutorialnames() override {}
+  void tutorialforce() override {}
+  void createcardai() override {}
   void netselection(const typen::THand&) override {}
 };
 

@@ -171,6 +171,14 @@ class IView {
   virtual void scaleview(float factor) = 0;
 };
 
+// The window and mouse the chip table's hit tests read.
+struct TMouseView {
+  int mx = 0, my = 0;         // mouse in window pixels
+  int width = 1, height = 1;  // window size
+  int left = 0, top = 0;      // window position
+  float scale = 1.0f;         // the framework's display scale
+};
+
 // The chip stacks and the chip games (Poker, Blackjack) that bet with them.
 class IChips {
  public:
@@ -187,6 +195,19 @@ class IChips {
   virtual void layoutraisepanel() = 0;
   virtual bool pokerallowed(int seat, int permission) = 0;
   virtual int pokerlastaction(int seat) = 0;
+  // A new game: the chip animation starts afresh; the table dialog's hand-card buttons, the
+  // ones of a game that deals them (traits.handbuttons) or the common ones.
+  virtual void resetchips() = 0;
+  virtual void handbuttons(bool dealt) = 0;
+  // What the chip table asks of the window and the options: the mouse and window; the grid
+  // cell under the mouse for the diagnostic label; a chip game's start chips; the simple-chip
+  // option; the table seen from above; a seat's class on the table.
+  virtual TMouseView mouse() = 0;
+  virtual void gridlabel(const std::string& text) = 0;
+  virtual int32_t startchips() = 0;
+  virtual bool simplechips() = 0;
+  virtual bool topview() = 0;
+  virtual int seatclass(int seat) = 0;
 };
 
 // What the turn, the menu and a load ask of the running game's rules beyond its record.
@@ -200,6 +221,10 @@ class IRules {
   // The tutorial lets the game go on; the tutorial's seat names written again after a load.
   virtual bool tutorialgo() = 0;
   virtual void tutorialnames() = 0;
+  // A new game: the tutorial's forced options set again (also after every screen set-up).
+  virtual void tutorialforce() = 0;
+  // A new game: the game's card-AI object made, when its computer players are objects.
+  virtual void createcardai() = 0;
   // Rommé and Canasta: a selection received from the network taken into their records.
   virtual void netselection(const typen::THand& selection) = 0;
 };
@@ -311,6 +336,14 @@ class NoChips : public IChips {
   void layoutraisepanel() override {}
   bool pokerallowed(int, int) override { return true; }
   int pokerlastaction(int) override { return 0; }
+  void resetchips() override {}
+  void handbuttons(bool) override {}
+  TMouseView mouse() override { return {}; }
+  void gridlabel(const std::string&) override {}
+  int32_t startchips() override { return 100; }
+  bool simplechips() override { return false; }
+  bool topview() override { return false; }
+  int seatclass(int seat) override { return seat; }
 };
 
 class NoRules : public IRules {
@@ -319,6 +352,8 @@ class NoRules : public IRules {
   void situationhelp() override {}
   bool tutorialgo() override { return true; }
   void tutorialnames() override {}
+  void tutorialforce() override {}
+  void createcardai() override {}
   void netselection(const typen::THand&) override {}
 };
 
@@ -328,8 +363,8 @@ class NoTexts : public ITexts {
 };
 
 // The rules' answers the core gives itself: the random move of the game tools and the
-// situation help of the game object; no tutorial holds the game in this edition and no game
-// of it takes a network selection.
+// situation help of the game object; no tutorial holds the game in this edition, no game of
+// it takes a network selection or plays its computer seats by card-AI objects.
 IRules& corerules();
 
 // The installed implementation of each interface, or its neutral form.

@@ -107,7 +107,7 @@ void choosenames(bool newmatch) {
     cg.name[i] = cg.gs.seatrec[i].name.substr(0, 100);
     if (newmatch && i >= 2) options().optionvoice(i, cg.gs.seatrec[i]);
     if (i >= 2) cg.voice[i] = cg.gs.seatrec[i].voice;
-    if (cg.gs.tutorial) call(g_links.tutorialnames);
+    if (cg.gs.tutorial) rules().tutorialnames();
     if (cg.voice[i] < 1 || cg.voice[i] > 6) cg.voice[i] = 4;
   }
 }
@@ -176,7 +176,7 @@ void TCG::newgame(int id, bool next) {
   gs.pending = 0;
   gs.bubbleactive = 0;
   gs.animwait = 0;
-  call(g_links.resetchips);
+  chips().resetchips();
   for (int s = 1; s <= 10; ++s) gs.bubblestate[s] = 0;
   gs.phase = 0;
   // 7. The player's own voice group.
@@ -215,7 +215,7 @@ void TCG::resetdeal() {
   form().showtabledialog();
   glu::playercount = players;
   // 7.
-  if (g_links.handbuttons) g_links.handbuttons(currenthooks().traits.handbuttons);
+  chips().handbuttons(currenthooks().traits.handbuttons);
   form().hideseatnames();
   for (int s = 1; s <= typen::maxstacks; ++s) glu::stacks[s].anz = 0;
   // 8.
@@ -259,8 +259,8 @@ void TCG::resetdeal() {
   form().setksize();
   gs.roundval[1] = 0;
   form().reloadenvironment();
-  call(g_links.createcardai);
-  if (gs.tutorial) call(g_links.tutorialforce);
+  rules().createcardai();
+  if (gs.tutorial) rules().tutorialforce();
 }
 
 void TCG::preparetable() {
@@ -272,7 +272,7 @@ void TCG::preparetable() {
     if (hooks.showhandopen && hooks.showhandopen(s)) view().openhandplace(s);
   form().setksize();
   applyvarianttables();
-  if (currenthooks().traits.bankgame) call(g_links.blackjackdealer);
+  if (const TGameHooks& h = currenthooks(); h.traits.bankgame && h.bankcards) h.bankcards();
   if (gs.tutorial) form().hidemenudialog();
   gs.animwait = 0;
 }
@@ -288,7 +288,7 @@ void setupscreen(bool loadhelp) {
   if (currenthooks().menubuttons) currenthooks().menubuttons(b);
   for (int k = 0; k < 4; ++k) form().placemenubutton(k + 1, b[size_t(k)].width, b[size_t(k)].left);
   cg.situationhelp();
-  if (cg.gs.tutorial) call(g_links.tutorialforce);
+  if (cg.gs.tutorial) rules().tutorialforce();
 }
 
 void TCG::situationhelp() {

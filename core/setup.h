@@ -22,16 +22,6 @@ void applyvarianttables();
 // What the set-up asks of the main window, the table view and the games. A link not set
 // does nothing, or answers as noted.
 struct SetupLinks {
-  // The tutorial writes its fixed opponent names.
-  std::function<void()> tutorialnames;
-  // The table dialog's hand-card buttons (Poker or not).
-  std::function<void(bool poker)> handbuttons;
-  // The game's card-AI object created, the tutorial's forced options.
-  std::function<void()> createcardai;
-  std::function<void()> tutorialforce;
-  // The chip animation reset; the Blackjack dealer's cards laid out.
-  std::function<void()> resetchips;
-  std::function<void()> blackjackdealer;
 };
 SetupLinks& setuplinks();
 

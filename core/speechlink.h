@@ -10,18 +10,6 @@
 namespace speech {
 
 struct Links {
-  // --- per-game details ------------------------------------------------------------------
-  // The running game may turn an announcement's key into the key that is spoken (the path is
-  // the phrase file of the key in the seat's voice folder); the game object passes on its
-  // record's slot (core/gamehooks.h: spokenkey).
-  std::function<void(std::string& key, const std::string& path)> spokenkey;
-  // Doppelkopf/Schafkopf: the full trick just went to seat 1 and no card moves (its short
-  // bubble need not stay).
-  std::function<bool()> trickwonbyseat1;
-  // Poker: the speed factor while the human is out of the hand, else 0.
-  std::function<double()> pokerspeed;
-  // Blackjack: the seat's speech text (cut to 150 characters) for its seat panel.
-  std::function<void(int seat, const std::string& text)> blackjacktext;
 };
 
 Links& links();

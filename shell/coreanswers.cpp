@@ -70,5 +70,7 @@ bool ChipAnswers::chipsmoving() { return !pokerchips::animation.update(); }
 void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
 bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held); }
 void ChipAnswers::restorechiptail() { poker::restorestacks(held); }
+// Every new game starts the chip animation afresh.
+void ChipAnswers::resetchips() { pokerchips::animation.reset(); }
 
 }  // namespace corewiring

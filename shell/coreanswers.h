@@ -87,6 +87,17 @@ class ChipAnswers final : public central::IChips {
   void layoutraisepanel() override {}
   bool pokerallowed(int, int) override { return true; }
   int pokerlastaction(int) override { return 0; }
+  void resetchips() override;
+  // The table dialog keeps the hand-card buttons it has.
+  void handbuttons(bool) override {}
+  // The chip table's hit tests and options are not wired to the window in this edition: they
+  // answer as the neutral form does.
+  central::TMouseView mouse() override { return {}; }
+  void gridlabel(const std::string&) override {}
+  int32_t startchips() override { return 100; }
+  bool simplechips() override { return false; }
+  bool topview() override { return false; }
+  int seatclass(int seat) override { return seat; }
 };
 
 }  // namespace corewiring

@@ -19,7 +19,6 @@
 #include "core/setup.h"
 #include "core/speechlink.h"
 #include "games/poker/poker.h"
-#include "games/poker/pokerchips.h"
 #include "games/gamelist.h"
 #include "net/httpserver.h"
 #include "net/netz.h"
@@ -146,7 +145,6 @@ void createobjects(korvex::TKVXApplication& app) {
   // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
   // the pre-flop table ("pfp.txt").
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
-  central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
   makenetwork();
   // The display options: the names follow the card-face style and the help texts are
   // rewritten for it.
@@ -208,7 +206,6 @@ void onshutdown(korvex::TKVXApplication&) {
 }
 
 void freeobjects() {
-  central::setuplinks().resetchips = nullptr;
   poker::freechipobjects();
   HTTPServer::drophttpserver();
   NetzInterface::dropnetz();

@@ -132,10 +132,11 @@ void Tglapp::main(bool nested) {
 
   // 1.-5. The table dialogs.
   visible(app, di_firstpanel, i_menubtn, true);
-  dialogvisible(app, di_farbsortiermenu_skat, (mode == 1 || mode == 2) && record.sortpanel == 1 &&
-                                                  (cg.gs.phase == 1 || cg.gs.phase == 6 || cg.gs.phase == 7) &&
-                                                  !tutorial);
-  dialogvisible(app, di_sortiermenu_romme, (mode == 1 || mode == 2) && record.sortpanel == 2 && !tutorial);
+  using SortPanel = central::TGameHooks::SortPanel;
+  const bool playing = (mode == 1 || mode == 2) && !tutorial;
+  dialogvisible(app, di_farbsortiermenu_skat,
+                playing && record.sortpanel == SortPanel::suits && (cg.gs.phase == 1 || cg.gs.phase == 6 || cg.gs.phase == 7));
+  dialogvisible(app, di_sortiermenu_romme, playing && record.sortpanel == SortPanel::melds);
   dialogvisible(app, di_pokerpanel, false);
   for (const int32_t e : i_logo) visible(app, di_credits, e, false);
   visible(app, di_firstpanel, i_chatbtn, net && mode != 0);

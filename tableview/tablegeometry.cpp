@@ -143,7 +143,7 @@ bool dimunplayable(int /*n*/) {
   if (look().dimfade != 0) fade = look().dimfade;
   bool dim = fade > 1;
   if (look().dimlayoff) {
-    const auto& others = central::meldlinks().layoffonothers;
+    const auto& others = central::currenthooks().layoffonothers;
     if (others && others()) dim = false;
     // The meld rules' own dimming states come with the game's unit.
   }

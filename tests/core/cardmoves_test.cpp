@@ -234,8 +234,8 @@ TEST_F(Moves, SpeedFollowsTheOptionTheTargetAndPoker) {
   testsupport::View view;
   view.speed = 5;
   bool out = false;
-  glu::links().playerisout = [&] { return out; };
-  glu::links().speedfactor = [] { return 2.0f; };
+  // The game's factor while the local player is out of the hand: 2, else 0.
+  central::gamerecord(central::gidschafkopf).outspeed = [&] { return out ? 2.0f : 0.0f; };
   fill(3, 8);
   glu::movecard(3, 1, 12, 1, true, 2, 2, 0, 0);
   EXPECT_FLOAT_EQ(stacks[3].slot[1].motion.speed, 5.0f);

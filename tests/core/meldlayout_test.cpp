@@ -136,7 +136,7 @@ TEST_F(MeldLayout, CardsOfAMeldStepAlongWithTheMeldsWobble) {
 
   // Canasta seen from the side: no wobble.
   playcanasta();
-  central::meldlinks().iscanastasideview = [] { return true; };
+  central::gamerecord(central::gidcanasta).sidemelds = [] { return true; };
   EXPECT_FLOAT_EQ(place(1, 1).y, 0);
   EXPECT_FLOAT_EQ(place(1, 1).turnz, 0);
 }

@@ -104,6 +104,29 @@ TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
   EXPECT_LE(cg.gs.getBlender.res_ii, 4);
 }
 
+// A melding turn that runs out: the game's record says whether the turn may be closed by its
+// second button; otherwise the game's own player acts for the seat, and nothing is posted.
+TEST_F(RandomMove, AMeldingTimeoutClosesTheTurnOrLetsTheGamesPlayerAct) {
+  cg.gameid = central::gidcanasta;
+  cg.gs.situation = 'R';
+  bool mayclose = true;
+  int acted = 0;
+  central::TGameHooks& record = central::gamerecord(central::gidcanasta);
+  record.timeoutclose = [&] { return mayclose; };
+  record.timeoutact = [&] { ++acted; };
+  buttons(2);
+  cg.gs.movetype = 99;
+  gtool::randommove(true);
+  EXPECT_EQ(cg.gs.movetype, central::mtbutton);
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
+  EXPECT_EQ(acted, 0);
+  mayclose = false;
+  cg.gs.movetype = 99;
+  gtool::randommove(true);
+  EXPECT_EQ(cg.gs.movetype, 99);
+  EXPECT_EQ(acted, 1);
+}
+
 TEST_F(RandomMove, NothingToDoPostsNothing) {
   cg.gs.menuopen = 0;
   cg.gs.movetype = 99;

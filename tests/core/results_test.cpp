@@ -232,7 +232,7 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   central::cgblock<central::TBlackjackBlock>().dealer = 2;
   central::cgblock<central::TPokerBlock>().bigblind = 20;
   central::cgblock<central::TPokerBlock>().blindinterval = 1;
-  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  central::gamerecord(central::gidpoker).moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   const int32_t chips[] = {0, 300, 500, 300, 10};
   central::TGameHooks hooks = central::gamehooks(central::gidpoker);
   hooks.stackvalue = [&](int s) { return chips[s]; };
@@ -283,7 +283,7 @@ TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
   central::cgblock<central::TBlackjackBlock>().dealer = 2;
   central::cgblock<central::TBlackjackBlock>().minbet = 10;
   central::cgblock<central::TChipSeats>().roundlimit = 10;
-  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  central::gamerecord(central::gidblackjack).moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   central::resultdialog().bjpanel = 1;
   const int32_t chips[] = {0, 100, 9999, 5};
   central::TGameHooks hooks = central::gamehooks(central::gidblackjack);
@@ -509,7 +509,8 @@ TEST_F(Results, MatchResultOfPokerAndBlackjackNamesTheLevelOrTheMissingList) {
   central::TGameHooks bank = central::gamehooks(central::gidblackjack);
   bank.minaistrength = hooks.minaistrength;
   central::registergame(central::gidblackjack, bank);
-  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  for (int game : {central::gidpoker, central::gidblackjack})
+    central::gamerecord(game).moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   cg.gameid = central::gidpoker;
   cg.players = 5;
   const std::string na = "\r\r" + app->gettext("f_dialog_highscoreliste_na");

@@ -123,7 +123,8 @@ TEST_F(Texts, CutLabelsEndInTwoDotsWithNoBlankBeforeThem) {
 }
 
 TEST_F(Texts, PointCellsByGame) {
-  central::links().moneytext = [](int32_t v, int flag) { return std::to_string(v) + " ct" + std::to_string(flag); };
+  for (int game = 0; game <= 18; ++game)
+    central::gamerecord(game).moneytext = [](int32_t v, int flag) { return std::to_string(v) + " ct" + std::to_string(flag); };
   const struct {
     int game;
     bool gin;

@@ -120,7 +120,8 @@ TEST_F(SeatNames, TheSeatUnderThePointerAndTheTutorialTargetShowTheirLabels) {
 }
 
 TEST_F(SeatNames, CanastaShowsTheMarkedPartners) {
-  gtool::seatnamelinks().canastamarked = [](int seat) { return seat == 3; };
+  // Canasta's rules mark seat 3; a game that marks none shows no plate for it.
+  central::gamerecord(central::gidcanasta).markedseat = [](int seat) { return seat == 3; };
   gtool::hoverseat();
   EXPECT_EQ(label(3).visible, 0);
   cg.gameid = central::gidcanasta;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,13 +70,23 @@ class Setup : public coretest::Core {
   Form form;
   std::optional<central::Installed<central::IOptions>> useoptions;
   std::optional<central::Installed<central::IForm>> useform;
+  // The chip stacks note when a new game starts their animation afresh.
+  class Chips : public central::NoChips {
+   public:
+    explicit Chips(std::vector<std::string>& calls) : calls_(calls) {}
+    void resetchips() override { calls_.push_back("chips"); }
+
+   private:
+    std::vector<std::string>& calls_;
+  } chips{calls};
+  std::unique_ptr<central::Installed<central::IChips>> installed;
 
   void SetUp() override {
     Core::SetUp();
     useoptions.emplace(options);
     useform.emplace(form);
+    installed = std::make_unique<central::Installed<central::IChips>>(chips);
     glu::playercount = 4;
-    central::setuplinks().resetchips = [this] { calls.push_back("chips"); };
     for (int id : {central::gidschafkopf, central::gidschnapsen, central::gidpoker}) {
       central::TGameHooks h = central::gamehooks(id);
       h.newgame = [this, id](bool newmatch) {
@@ -89,6 +100,7 @@ class Setup : public coretest::Core {
     }
   }
   void TearDown() override {
+    installed.reset();
     useform.reset();
     useoptions.reset();
     Core::TearDown();

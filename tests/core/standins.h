@@ -325,17 +325,17 @@ inline void registerstandins() {
   // menu's line under the title.
   skat.voicephrase = "18";
   skat.keepsstrength = true;
-  skat.sortpanel = 1;
+  skat.sortpanel = TGameHooks::SortPanel::suits;
   romme.voicephrase = "Romme";
-  romme.sortpanel = 2;
-  maumau.sortpanel = 2;
+  romme.sortpanel = TGameHooks::SortPanel::melds;
+  maumau.sortpanel = TGameHooks::SortPanel::melds;
   poker.voicephrase = "All in";
-  poker.highscorecolumns = 2;
+  poker.highscorecolumns = TGameHooks::HighscoreColumns::money;
   poker.earlylist = true;
   poker.seathover = false;
   poker.menusubheading = "Texas Hold`em Poker";
-  schnapsen.highscorecolumns = 1;
-  jass.highscorecolumns = 1;
+  schnapsen.highscorecolumns = TGameHooks::HighscoreColumns::difference;
+  jass.highscorecolumns = TGameHooks::HighscoreColumns::difference;
 
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/bubbles.h"
+#include "core/gamehooks.h"
 #include "core/gtool_speech.h"
 #include "core/screader.h"
 #include "core/soundcontainer.h"
@@ -55,6 +56,7 @@ class Voices : public testing::Test {
   void TearDown() override {
     central::soundcontainer.reset();
     central::screader.reset();
+    central::resetgamehooks();
     speech::reset_for_test();
     soundout::reset_for_test();
   }
@@ -323,7 +325,7 @@ TEST_F(Speaking, SoloNamesAndContractsAreSpokenInParts) {
 
 TEST_F(Speaking, SchafkopfMayTurnASauspielIntoTheCallOfTheAce) {
   std::string seenpath;
-  speech::links().spokenkey = [&](std::string& key, const std::string& path) {
+  central::gamerecord(game).spokenkey = [&](std::string& key, const std::string& path) {
     seenpath = path;
     key = "ich_rufe-Eichel";
   };
@@ -332,8 +334,7 @@ TEST_F(Speaking, SchafkopfMayTurnASauspielIntoTheCallOfTheAce) {
   EXPECT_EQ(seenpath, two("Sauspiel_Eichel.wav"));
   EXPECT_EQ(lastcaption(), "?Sauspiel-Eichel") << "the contract's name is still shown";
   central::soundcontainer->qcount = 0;
-  game = 5;
-  speech::links().spokenkey = nullptr;  // a game without the slot speaks the key as it is
+  game = 5;  // a game without the hook speaks the key as it is
   gtool::speak("Sauspiel-Eichel", 2, 101, false);
   EXPECT_EQ(queued().size(), 2u);
   EXPECT_EQ(queued()[0], two("Sauspiel_.wav"));
@@ -399,9 +400,10 @@ TEST_F(Speaking, BubbleDurationsOfTheGames) {
   bool won = true;
   double poker = 0;
   std::string blackjack;
-  speech::links().trickwonbyseat1 = [&] { return won; };
-  speech::links().pokerspeed = [&] { return poker; };
-  speech::links().blackjacktext = [&](int, const std::string& t) { blackjack = t; };
+  // Each game's record answers for the game the voices speak for.
+  central::gamerecord(6).trickwonbylocal = [&] { return won; };
+  central::gamerecord(1).outspeed = [&] { return float(poker); };
+  central::gamerecord(9).seattext = [&](int, const std::string& t) { blackjack = t; };
   const auto& b = speech::board();
   gtool::speak("", 2, 0, false);
   EXPECT_EQ(b.bubble[2].duration, 0) << "the last card of a trick seat 1 won";

@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kOtherGames =
     "asked only for games whose rules this edition lacks (Poker, Blackjack, War, Canasta, Rommé, Hearts, Old Maid)";
-constexpr const char* kObjects = "no game of this edition plays its computer seats by card-AI objects";
 constexpr const char* kTutorial = "no tutorial runs in this edition";
 constexpr const char* kDefault = "the empty slot's answer is the one the program wants";
 constexpr const char* kNotYet = "not wired yet: the program runs with the empty slot's answer";
@@ -34,36 +33,6 @@ struct TEmptySlot {
 
 const std::vector<TEmptySlot>& emptybydesign() {
   static const std::vector<TEmptySlot> slots = {
-      {"central::links().moneytext", kOtherGames},
-      {"central::links().pokerhstable", kOtherGames},
-      {"glu::links().cardfaceup", kOtherGames},
-      {"glu::links().seatoffset", kOtherGames},
-      {"glu::links().warcardflag", kOtherGames},
-      {"glu::links().playerisout", kOtherGames},
-      {"glu::links().speedfactor", kOtherGames},
-      {"glu::links().iswildcard", kOtherGames},
-      {"speech::links().trickwonbyseat1", kNotYet},
-      {"speech::links().pokerspeed", kOtherGames},
-      {"speech::links().blackjacktext", kOtherGames},
-      {"gtool::seatnamelinks().canastamarked", kOtherGames},
-      {"central::setuplinks().tutorialnames", kTutorial},
-      {"central::setuplinks().handbuttons", kNotYet},
-      {"central::setuplinks().createcardai", kObjects},
-      {"central::setuplinks().tutorialforce", kTutorial},
-      {"central::setuplinks().blackjackdealer", kOtherGames},
-      {"gtool::randomlinks().heartspassing", kOtherGames},
-      {"gtool::randomlinks().canastacanclose", kOtherGames},
-      {"gtool::randomlinks().canastaact", kOtherGames},
-      {"gtool::randomlinks().oldmaidnext", kOtherGames},
-      // The meld table's links: only the meld games (Rommé, Canasta) lay melds out.
-      {"central::meldlinks().canmeld", kOtherGames},
-      {"central::meldlinks().handpoints", kOtherGames},
-      {"central::meldlinks().layoffonothers", kOtherGames},
-      {"central::meldlinks().leavesdiscard", kOtherGames},
-      {"central::meldlinks().isvalidmeld", kOtherGames},
-      {"central::meldlinks().sameteam", kOtherGames},
-      {"central::meldlinks().teammode", kOtherGames},
-      {"central::meldlinks().iscanastasideview", kOtherGames},
   };
   return slots;
 }
