@@ -220,10 +220,6 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
   }
 }
 
-void wirespeech() {
-  speech::Links& l = speech::links();
-}
-
 // --- posting ------------------------------------------------------------------------------
 
 void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer) {

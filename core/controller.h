@@ -47,8 +47,4 @@ bool buttonoffered(int v);
 
 // The fast-run switch is the one of the sound units (speech::fastrun).
 
-// Fills the per-game links of the sound units (core/speechlink.h): the running game's
-// spoken keys. The main window calls it once at start.
-void wirespeech();
-
 }  // namespace central

@@ -40,8 +40,6 @@ namespace {
 using central::cg;
 using typen::TCardSlot;
 
-Links thelinks;
-
 // The working stack of gethand (main thread only, so one is enough).
 TSpieler scratch;
 
@@ -195,8 +193,6 @@ void slide(int a, int k, int to, float delay) {
 }
 
 }  // namespace
-
-Links& links() { return thelinks; }
 
 void movecard(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve,
               float param2) {
@@ -482,7 +478,6 @@ void reset_for_test() {
   aStatus = asNone;
   bjdealing = 0;
   pickedstack = pickedslot = hovercard = 0;
-  thelinks = Links{};
 }
 
 }  // namespace glu

@@ -111,12 +111,7 @@ bool cardallowed(const typen::TCardSlot& slot);
 // card is the wish card and a wish is set.
 int suittofollow();
 
-// What the card moves asked of others: nothing now.
-struct Links {
-};
-Links& links();
-
-// Empty stacks and mirrors, an empty queue, no pick, table state 0, no links.
+// Empty stacks and mirrors, an empty queue, no pick, table state 0.
 void reset_for_test();
 
 }  // namespace glu

@@ -284,7 +284,6 @@ void reset_for_test() {
   gamerandom.seed(1);
   cosmeticrandom.seed(2);
   warnbox = nullptr;
-  seatnamelinks() = {};
 }
 
 }  // namespace gtool

@@ -159,12 +159,6 @@ void reset_for_test();
 
 namespace gtool {
 
-// What the random tools ask of the main window (the games answer through their records); a
-// link not set answers as noted.
-struct RandomLinks {
-};
-RandomLinks& randomlinks();
-
 // The first-name pool: women's names 0..29, men's 30..59.
 constexpr int namepoolsize = 60;
 const std::string& poolname(int i);

@@ -16,8 +16,6 @@ namespace gtool {
 
 namespace {
 
-RandomLinks g_links;
-
 // Our own pool of first names: women first, then men.
 const std::array<std::string, namepoolsize> pool = {
     "Anni",   "Berta",   "Christl", "Dora",    "Elfriede", "Franzi",  "Gerti",  "Hedwig",  "Irmi",     "Josefa",
@@ -81,8 +79,6 @@ int randomplace(int stack) {
 }
 
 }  // namespace
-
-RandomLinks& randomlinks() { return g_links; }
 
 const std::string& poolname(int i) {
   sys::checkrange(i, 0, namepoolsize - 1, "name pool index");

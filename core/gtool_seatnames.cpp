@@ -30,11 +30,6 @@ float resultmessage(const korvex::TKVXApplication& a) {
 
 }  // namespace
 
-SeatNameLinks& seatnamelinks() {
-  static SeatNameLinks links;
-  return links;
-}
-
 float seatlabelfade(int seat) {
   if (seat < 1 || seat > 6) return 1.0f;
   const korvex::TKVXApplication* a = app();
@@ -47,7 +42,6 @@ float seatlabelfade(int seat) {
 void hoverseat() {
   korvex::TKVXApplication* a = app();
   if (!a || !a->diags.valid(a->tabledialog)) return;
-  const auto& l = seatnamelinks();
   const int under = central::form().seatatmouse();
   const int target = central::cg.gs.tutorial ? central::form().tutorialseat() : 0;
   const auto& marked = central::currenthooks().markedseat;

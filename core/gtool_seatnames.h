@@ -5,16 +5,12 @@
 // window's name switch is on.
 //
 // The framework is reached through the game object's application link
-// (central::links().app); the rest through the links below.
+// (central::links().app); the window, the view and the network through core/outside.h.
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace gtool {
-
-struct SeatNameLinks {
-};
-SeatNameLinks& seatnamelinks();
 
 // The fade level of the seat's name label: 0 while the label is hidden, 1.0 for a number
 // outside 1..6.

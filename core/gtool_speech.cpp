@@ -121,7 +121,6 @@ std::string phrasepath(const std::string& phrase, int folder) {
 }
 
 void showbubble(int seat, const std::string& caption, bool keep) {
-  const auto& l = speech::links();
   central::ISound& sound = central::sound();
   const int dialog = sound.bubbledialog();
   const int element = sound.bubbleelement(seat);

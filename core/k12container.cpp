@@ -22,8 +22,6 @@ using typen::TCard;
 using typen::TCardSlot;
 using typen::THand;
 
-MeldLinks thelinks;
-
 bool iscanasta() { return cg.gameid == gidcanasta; }
 // The running game's meld rules.
 const TGameHooks& meldrules() { return currenthooks(); }
@@ -90,8 +88,6 @@ bool isjoker(TCard c) { return c.rank == typen::rJoker; }
 bool iswildcard(TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; }
 
 }  // namespace
-
-MeldLinks& meldlinks() { return thelinks; }
 
 bool Tk12Container::ownside(int seat) const { return seat == 1 || sameteam(1, seat); }
 
@@ -763,7 +759,6 @@ void Tk12Container::meldcardplace(int m, int p, typen::TCardPlace& out, bool fla
 void k12_reset_for_test() {
   static_cast<TMeldImage&>(k12) = TMeldImage{};
   for (int m = 1; m <= maxmelds; ++m) k12.closed[m] = 0;
-  thelinks = MeldLinks{};
 }
 
 }  // namespace central

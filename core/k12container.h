@@ -105,13 +105,7 @@ class Tk12Container : public TMeldImage {
 // The one meld table.
 extern Tk12Container k12;
 
-// What the meld table asks of the main window and the table view (the meld rules are the
-// running game's record's, core/gamehooks.h). A link that is not set answers as noted.
-struct MeldLinks {
-};
-MeldLinks& meldlinks();
-
-// An empty meld table and no links.
+// An empty meld table.
 void k12_reset_for_test();
 
 }  // namespace central

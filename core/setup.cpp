@@ -40,13 +40,6 @@ const Names19 basetopic = names19({"maumau", "skat", "schwimmen", "romme", "cana
 const Names19 basecode = names19({"crz", "ska", "swi", "rum", "can", "dok", "shk", "snp", "pok", "bjk", "66_", "174",
                                   "jas", "hts", "gin", "war", "gof", "oma", ""});
 
-SetupLinks g_links;
-
-void call(const std::function<void()>& f) {
-  if (f) f();
-}
-
-
 void copyentries(int to, int from) {
   gametitle[to] = gametitle[from];
   gametopic[to] = gametopic[from];
@@ -117,8 +110,6 @@ void choosenames(bool newmatch) {
 Arr<std::string, 0, 18> gametitle = basetitle;
 Arr<std::string, 0, 18> gametopic = basetopic;
 Arr<std::string, 0, 18> gamecode = basecode;
-
-SetupLinks& setuplinks() { return g_links; }
 
 bool firstwordclash(const std::string& earlier, const std::string& name) {
   const std::string word = earlier.substr(0, earlier.find(' '));
@@ -306,7 +297,6 @@ void TCG::situationhelp() {
 }
 
 void resetsetup_for_test() {
-  g_links = SetupLinks{};
   gametitle = basetitle;
   gametopic = basetopic;
   gamecode = basecode;

@@ -19,12 +19,6 @@ extern typen::Arr<std::string, 0, 18> gamecode;
 // then lays the running variant's values over them (by the flags in cg.gs).
 void applyvarianttables();
 
-// What the set-up asks of the main window, the table view and the games. A link not set
-// does nothing, or answers as noted.
-struct SetupLinks {
-};
-SetupLinks& setuplinks();
-
 // Per-game screen set-up: comment memories, the help arrow, the situation help topic (when
 // loadhelp), the four menu buttons and the situation help.
 void setupscreen(bool loadhelp);

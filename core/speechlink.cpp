@@ -9,15 +9,11 @@
 namespace speech {
 namespace {
 
-Links g_links;
 bool g_unattended = false;
 
 }  // namespace
 
-Links& links() { return g_links; }
-
 void reset_for_test() {
-  g_links = Links{};
   g_unattended = false;
   board() = BubbleBoard{};
 }

@@ -1,25 +1,14 @@
 #pragma once
 // What the sound container, the voice table and the speaking tools read of the running game:
-// the game, the options and the window through central::sound() (core/outside_sound.h); the
-// per-game details through the links here, filled at start; a link that is not set answers
-// with the value given here, so the sound units work alone (tests, tools).
+// the game, the options and the window through central::sound() (core/outside_sound.h), the
+// game's own details through its record.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace speech {
 
-struct Links {
-};
-
-Links& links();
-
-// Calls link f with args, or answers the fallback when the link is not set.
-template <typename R, typename... A>
-R linked(const std::function<R(A...)>& f, R fallback, A... args) {
-  return f ? f(args...) : fallback;
-}
-// Forgets every link and clears the speech bubbles (bubbles.h).
+// Forgets the unattended switch and clears the speech bubbles (bubbles.h).
 void reset_for_test();
 
 // The sound's answers (central::sound()).

@@ -129,7 +129,6 @@ void createobjects(korvex::TKVXApplication& app) {
   app.currentgame = [] { return int(central::cg.gameid); };
   app.currentlook = [] { return central::currenthooks().look; };
   gtool::setwarnbox(warnbox);
-  central::wirespeech();
   // The main form's, its options' and the chip stacks' answers; the controller's random move
   // and the situation help of every question the action menu asks (the hint, or the toolbar's
   // help button for F1) are the core's.
@@ -218,7 +217,6 @@ void freeobjects() {
   central::helpview().filter = nullptr;
   central::links().app = nullptr;
   uninstallanswers();
-  speech::links() = speech::Links{};
   g_app = nullptr;
 }
 

@@ -22,7 +22,6 @@ class RandomMove : public turntest::Turns {
     cg.gs.menuopen = 1;
   }
   void TearDown() override {
-    gtool::randomlinks() = gtool::RandomLinks{};
     Turns::TearDown();
   }
   void buttons(int n) {
@@ -137,7 +136,6 @@ TEST_F(RandomMove, NothingToDoPostsNothing) {
 class RandomName : public coretest::Core {
  protected:
   void TearDown() override {
-    gtool::randomlinks() = gtool::RandomLinks{};
     Core::TearDown();
   }
 };

@@ -35,7 +35,6 @@ inline void resetall() {
   gtool::clearnametables();
   schafkopf::optionelements() = schafkopf::TOptionElements{};
   mitspieler::reset_for_test();
-  gtool::randomlinks() = gtool::RandomLinks{};
 }
 
 // The main form as the program makes it, on the user folder in use: created, its start-up

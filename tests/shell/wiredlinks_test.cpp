@@ -1,11 +1,8 @@
-// The links the program's start leaves empty: the main form is started as the program starts
-// it; every interface of core/outside.h must be installed then, and every slot of the core's
-// remaining link structs it leaves empty must be one of the slots listed here, each with the
-// reason it stays empty. A slot listed here that the start now fills leaves the list.
+// The answers the program's start installs: the main form is started as the program starts
+// it; every interface of core/outside.h must be installed then, and taken out at the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,23 +16,6 @@
 #include "tests/support/tempdir.h"
 
 namespace {
-
-constexpr const char* kOtherGames =
-    "asked only for games whose rules this edition lacks (Poker, Blackjack, War, Canasta, Rommé, Hearts, Old Maid)";
-constexpr const char* kTutorial = "no tutorial runs in this edition";
-constexpr const char* kDefault = "the empty slot's answer is the one the program wants";
-constexpr const char* kNotYet = "not wired yet: the program runs with the empty slot's answer";
-
-struct TEmptySlot {
-  const char* slot;
-  const char* reason;
-};
-
-const std::vector<TEmptySlot>& emptybydesign() {
-  static const std::vector<TEmptySlot> slots = {
-  };
-  return slots;
-}
 
 // The main form as the program makes it, its start-up event run.
 class WiredLinks : public ::testing::Test {
@@ -55,8 +35,7 @@ class WiredLinks : public ::testing::Test {
 // The main form, its options, the table view, the chip stacks, the rules and the texts each
 // answer the core through the one implementation the start installs.
 TEST_F(WiredLinks, TheStartInstallsEveryInterface) {
-  for (const std::string& slot : central::missinglinks())
-    EXPECT_NE(slot.rfind("central::I", 0), 0u) << slot << " is not installed by the start";
+  for (const std::string& name : central::missinglinks()) ADD_FAILURE() << name << " is not installed by the start";
   EXPECT_NE(central::installed<central::IForm>(), nullptr);
   EXPECT_NE(central::installed<central::IOptions>(), nullptr);
   EXPECT_NE(central::installed<central::IView>(), nullptr);
@@ -104,27 +83,11 @@ TEST_F(WiredLinks, TheSoundReadsTheGameObjectAndTheNetworkIsOffline) {
   EXPECT_FALSE(central::net().seatdropped(2));
 }
 
-TEST_F(WiredLinks, TheStartLeavesOnlyTheListedSlotsEmpty) {
-  std::set<std::string> listed;
-  for (const TEmptySlot& s : emptybydesign()) {
-    EXPECT_TRUE(listed.insert(s.slot).second) << s.slot << " is listed twice";
-    EXPECT_STRNE(s.reason, "") << s.slot;
-  }
-  const std::vector<std::string> empty = central::missinglinks();
-  for (const std::string& slot : empty) EXPECT_TRUE(listed.count(slot)) << slot << " is left empty by the start";
-  const std::set<std::string> found(empty.begin(), empty.end());
-  for (const TEmptySlot& s : emptybydesign())
-    EXPECT_TRUE(found.count(s.slot)) << s.slot << " is filled now: take it off the list";
-}
-
-TEST_F(WiredLinks, ASlotTheWiringForgetsIsNamed) {
+TEST_F(WiredLinks, AnInterfaceTheWiringForgetsIsNamed) {
   const auto named = [](const std::string& slot) {
     const std::vector<std::string> empty = central::missinglinks();
     return std::find(empty.begin(), empty.end(), slot) != empty.end();
   };
-  ASSERT_FALSE(named("speech::links().spokenkey"));
-  speech::links().spokenkey = nullptr;
-  EXPECT_TRUE(named("speech::links().spokenkey"));
   // An interface taken out is named until it is back.
   central::IForm* form = central::installed<central::IForm>();
   ASSERT_NE(form, nullptr);
@@ -133,11 +96,6 @@ TEST_F(WiredLinks, ASlotTheWiringForgetsIsNamed) {
   EXPECT_TRUE(named("central::IForm"));
   central::install(form);
   EXPECT_FALSE(named("central::IForm"));
-  // The application pointer is no slot: it never shows up.
-  korvex::TKVXApplication* app = central::links().app;
-  central::links().app = nullptr;
-  for (const std::string& slot : central::missinglinks()) EXPECT_EQ(slot.find(".app"), std::string::npos) << slot;
-  central::links().app = app;
 }
 
 }  // namespace
