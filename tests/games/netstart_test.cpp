@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,12 @@ class NetStart : public coretest::Core {
  protected:
   void SetUp() override {
     Core::SetUp();
+    session_.emplace();
     for (const StartedGame& game : games) game.registergame();
+  }
+  void TearDown() override {
+    session_.reset();
+    Core::TearDown();
   }
 
   // The game running with four players, the talon empty.
@@ -66,14 +72,14 @@ class NetStart : public coretest::Core {
     central::netport = std::make_unique<NotingNetz>();
     NotingNetz& n = static_cast<NotingNetz&>(*central::netport);
     n.resetslots();
-    session_.host = net;
+    session_->host = net;
     if (net) n.setownplayer(3, "Cleo");
     return n;
   }
 
   static const central::TGameState& gs() { return central::cg.gs; }
   // The network session's flags, installed for the test's life.
-  testsupport::Net session_;
+  std::optional<testsupport::Net> session_;
 };
 
 TEST_F(NetStart, OfflineTheNetworkObjectBuildsTheDeckOfEveryNewGame) {

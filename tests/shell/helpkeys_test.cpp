@@ -468,7 +468,11 @@ TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkop
       return std::count(h.begin(), h.end(), std::make_pair(int(k.rank), int(k.suit)));
     };
     if (!c.traded) {
-      EXPECT_EQ(after1, before1) << c.game;
+      // The same cards (Schafkopf sorts the hand again by the value table of the moment).
+      auto sortedafter = after1, sortedbefore = before1;
+      std::sort(sortedafter.begin(), sortedafter.end());
+      std::sort(sortedbefore.begin(), sortedbefore.end());
+      EXPECT_EQ(sortedafter, sortedbefore) << c.game;
       continue;
     }
     EXPECT_EQ(after1.size(), before1.size());
