@@ -151,3 +151,41 @@ std::vector<std::string> folders() { return {${names}}; }
 ")
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# rovi_unity_alone(): in the unity build (ROVI_UNITY), the files listed in
+# cmake/unity-alone.txt (one path a line, from the source folder; # starts a comment) compile
+# on their own, in every folder's targets: each declares a name at file scope (a helper in an
+# unnamed namespace, a static, a macro) that another file of the same target declares too, and
+# one batch cannot hold both. A new file that clashes so shows as a "redefinition" error in a
+# build/.../Unity/unity_*.cxx file: add one of the two files to the list.
+function(rovi_unity_alone)
+  if(NOT ROVI_UNITY)
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt lines)
+  set(files "")
+  foreach(line ${lines})
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line)
+      list(APPEND files ${CMAKE_SOURCE_DIR}/${line})
+      if(ROVI_FUZZ)
+        list(APPEND files ${CMAKE_BINARY_DIR}/cp1252/${line})  # the fuzz build's copies
+      endif()
+    endif()
+  endforeach()
+  if(NOT files)
+    return()
+  endif()
+  # Every folder with targets: source properties belong to the folder that made the target.
+  set(dirs ${CMAKE_SOURCE_DIR})
+  set(todo ${CMAKE_SOURCE_DIR})
+  while(todo)
+    list(POP_FRONT todo dir)
+    get_property(subs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subs})
+    list(APPEND todo ${subs})
+  endwhile()
+  set_source_files_properties(${files} DIRECTORY ${dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

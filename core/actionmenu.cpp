@@ -27,7 +27,7 @@ std::string between(const std::string& before, const std::string& value, const s
 
 // The suit's name in the card-face style of the display options.
 std::string suit(int k) { return texts().suitname(k); }
-std::string money(int32_t amount) { return links().moneytext ? linkmoney(amount) : std::to_string(amount); }
+std::string money(int32_t amount) { return currenthooks().moneytext ? linkmoney(amount) : std::to_string(amount); }
 
 TGameState& gs() { return cg.gs; }
 
@@ -63,7 +63,7 @@ bool holds(const typen::TSpieler& st, int rank, int suitno) {
   return false;
 }
 
-bool autoplay() { return links().autoplay && links().autoplay(); }
+bool autoplay() { return options().autoplay(); }
 
 // Doubling questions of Skat and Schafkopf.
 bool doublingrow(int kind) {

@@ -1,5 +1,6 @@
 #include "core/bubbles.h"
 
+#include "core/outside.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 
@@ -18,7 +19,7 @@ int speechtick() { return central::soundcontainer ? central::soundcontainer->tic
 
 int expirebubbles(uint64_t now) {
   const bool fast = fastrun();
-  const auto& l = links();
+  central::ISound& sound = central::sound();
   g_board.bubbleactive = 0;
   for (int i = 0; i < static_cast<int>(g_board.bubblestate.size()); ++i) {
     if (g_board.bubblestate[i] == 3) {
@@ -26,7 +27,7 @@ int expirebubbles(uint64_t now) {
       const int64_t shown = now >= b.start ? static_cast<int64_t>(now - b.start) : 0;
       if (fast || (shown > b.duration && !seatspeaks(i))) {
         g_board.bubblestate[i] = 0;
-        if (b.dialog > 0 && b.element > 0 && l.setvisible) l.setvisible(b.dialog, b.element, false);
+        if (b.dialog > 0 && b.element > 0) sound.setvisible(b.dialog, b.element, false);
       }
     }
     if (g_board.bubblestate[i] != 0) g_board.bubbleactive = g_board.bubblestate[i];

@@ -15,7 +15,7 @@ using central::cg;
 using typen::TCardPlace;
 
 bool cardfaceup(int stack, int slot) {
-  const auto& f = glu::links().cardfaceup;
+  const auto& f = central::currenthooks().cardfaceup;
   return f ? f(stack, slot) : true;
 }
 
@@ -23,7 +23,7 @@ bool cardfaceup(int stack, int slot) {
 void flipwarcard(int stack, int slot) {
   TCardPlace& p = glu::startstacks[stack].slot[slot].pos;
   p = glu::stacks[stack].slot[slot].pos;
-  const auto& flag = glu::links().warcardflag;
+  const auto& flag = central::currenthooks().rowfaceup;
   if (!flag || flag(stack, slot)) {
     if (slot != 1) {
       p.y += 500;
@@ -97,7 +97,7 @@ void handplace(TCardPlace& p, int stack, int first, int slot, int layouttype) {
     p.z = 0.3f * slot + 1;
     const float y = 60.0f * slot + 60;
     const float x = (r - 0.5f) * 30;
-    const auto& offset = glu::links().seatoffset;
+    const auto& offset = central::currenthooks().seatoffset;
     const int off = offset ? offset(stack) : 0;
     if (stack == central::bankseat()) {
       p.x = 50.0f * slot - 30;

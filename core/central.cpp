@@ -50,7 +50,10 @@ std::string linktext(const std::string& key, const std::string& a1, const std::s
   return thelinks.app ? thelinks.app->gettext(key, a1, a2) : std::string();
 }
 
-std::string linkmoney(int32_t amount) { return thelinks.moneytext ? thelinks.moneytext(amount, 0) : std::string(); }
+std::string linkmoney(int32_t amount) {
+  const auto& money = currenthooks().moneytext;
+  return money ? money(amount, 0) : std::string();
+}
 
 float liftcurve(float x) {
   // A quick rise over the first fifth, a slow fall over the rest.
@@ -154,9 +157,8 @@ bool TCG::ishumanseat(int n) const {
 // --- computer-player log ---------------------------------------------------------------
 
 bool TCG::quietmode() const {
-  const Links& l = thelinks;
-  return l.autoplay && l.autoplay() && gs.gamecount > 2 && l.gamespeed && l.gamespeed() > 5 &&
-         l.developer && l.developer();
+  IOptions& o = options();
+  return o.autoplay() && gs.gamecount > 2 && o.gamespeed() > 5 && o.developer();
 }
 
 void TCG::ailog(const std::string& text, const std::string& note) { ailogentry(gs.akspieler, text, 0, note); }

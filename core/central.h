@@ -291,34 +291,12 @@ struct Links {
   // The application: text tables, dialogs and elements. Without it every text is empty and
   // every text has width 0.
   korvex::TKVXApplication* app = nullptr;
-  std::function<bool()> isnetgame;                 // a network game is on (false)
-  std::function<bool()> autoplay;                  // the computer plays seat 1 (false)
-  std::function<bool()> developer;                 // developer switch (false)
-  // The main window's hidden developer display: a line into its label n (1..10, 13), and
-  // the repaint of its panel once the lines are written (nothing).
-  std::function<void(int label, const std::string& text)> debuglabel;
-  std::function<void()> debugrepaint;
-  std::function<int()> gamespeed;                  // game-speed setting 1..6 (1)
-  // Poker and Blackjack: the money text of an amount ("" when not set).
-  std::function<std::string(int32_t amount, int flag)> moneytext;
-  // The main window's menu-button dialog (0 none) and the option dialog of a game (0 none).
-  std::function<int()> menubuttondialog;
-  std::function<int(int game)> optiondialog;
-  // The second copy of a game's option dialog that shows a network game's rules (0 none).
-  std::function<int(int game)> rulescopy;
-  // The last-trick panel: its fade level (0 gone), and showing (1) or hiding (0) it.
-  std::function<float()> lasttrickalpha;
-  std::function<void(int show)> showlasttrick;
-  // Poker: the highscore table 1..3 of the running mode (1).
-  std::function<int()> pokerhstable;
-  // The main window's highscore dialog rebuilds its view after a reset.
-  std::function<void()> refreshhighscores;
 };
 Links& links();
 // The text of a key from the linked application's tables, "%" filled with a1, a2 ("" without
 // the application).
 std::string linktext(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {});
-// The linked money text of an amount ("" when that link is not set).
+// The running game's money text of an amount (its record's moneytext; "" without).
 std::string linkmoney(int32_t amount);
 
 // Back to the start of the program: cg zeroed, no links, no registered state blocks or

@@ -38,8 +38,6 @@ class BusyGuard {
   BusyGuard& operator=(const BusyGuard&) = delete;
 };
 
-bool yes(const std::function<bool()>& f, bool fallback) { return f ? f() : fallback; }
-
 int seatkind(int seat) { return seat >= 0 && seat <= 20 ? cg.seat[seat].kind : 0; }
 
 bool dropped(int seat) { return isnetgame() && netport->isseatdropped(seat, false, false); }
@@ -133,7 +131,7 @@ void outsidemoves() {
 
   // The computer's turn.
   if (!(kind == 1 || (kind == 2 && dropped(ak) && !waitphase()))) return;
-  if (net && !netport->isactinghost() && !(ak == 1 && yes(links().autoplay, false))) return;
+  if (net && !netport->isactinghost() && !(ak == 1 && options().autoplay())) return;
   if (ak == 1) {
     const uint64_t wait = 2 * uint64_t(std::max(0, form().paneldelay()));
     if (ticks() < hudtime + wait) return;
@@ -220,20 +218,6 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
     default:
       return refuse("unbekannte Zugart: " + values);
   }
-}
-
-void wirespeech() {
-  speech::Links& l = speech::links();
-  l.gameid = [] { return int(cg.gameid); };
-  l.players = [] { return cg.players; };
-  l.voice = [](int seat) { return seat >= 1 && seat <= 8 ? cg.voice[seat] : 0; };
-  l.akspieler = [] { return cg.gs.akspieler; };
-  l.roundvalue = [] { return cg.gs.roundval[3]; };
-  l.tutorial = [] { return cg.gs.tutorial != 0; };
-  l.seatdropped = [](int seat) { return dropped(seat); };
-  l.spokenkey = [](std::string& key, const std::string& path) {
-    if (currenthooks().spokenkey) currenthooks().spokenkey(key, path);
-  };
 }
 
 // --- posting ------------------------------------------------------------------------------

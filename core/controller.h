@@ -47,9 +47,4 @@ bool buttonoffered(int v);
 
 // The fast-run switch is the one of the sound units (speech::fastrun).
 
-// Fills the links of the sound units (core/speechlink.h) that read the game object: the
-// game, the seats, their voices, the seat on turn, the round value, the tutorial and the
-// dropped network seats. The main window calls it once at start.
-void wirespeech();
-
 }  // namespace central

@@ -60,8 +60,8 @@ struct TGameTraits {
   // id (moves from the network are checked so).
   bool buttonplace = false;
   // The selected cards are laid out of the hand onto the table (amove type 3): one after
-  // another, or all at once onto the top of the target stack; wild cards (the card moves'
-  // link iswildcard) go first.
+  // another, or all at once onto the top of the target stack; wild cards (hook wildcard) go
+  // first.
   bool laysout = false;
   bool laysoutatonce = false;
   bool wildfirst = false;
@@ -163,7 +163,7 @@ struct TGameTraits {
   // set (the passed cards).
   bool flatpiles = false;
   // A card that lands on a seat turns by the game's flip (core/cardpositions.cpp): none, the
-  // row flip (glu link warcardflag) or the hand flip (glu link cardfaceup).
+  // row flip (hook rowfaceup) or the hand flip (hook cardfaceup).
   enum class LandingFlip { none, row, hand };
   LandingFlip landingflip = LandingFlip::none;
   // The talon's cards lie closer the more packs the game's block deals.
@@ -386,6 +386,67 @@ struct TGameHooks {
   // The talon moves aside while cards are handed over to it now (empty: no).
   std::function<bool()> talonaside;
 
+  // --- the game's questions from the card moves, the voices and the random move ------------
+  // A card dealt to a seat of a bank game turns face up (empty: yes); the seat's fan is
+  // shifted by one of the places 1 and 2 (empty: 0, neither).
+  std::function<bool(int stack, int slot)> cardfaceup;
+  std::function<int(int stack)> seatoffset;
+  // A card dealt onto a row turns face up (empty: yes).
+  std::function<bool(int stack, int slot)> rowfaceup;
+  // While the local player is out of the hand: the factor by which the card flights and the
+  // speech bubbles hurry; 0 while it plays (empty: 0).
+  std::function<float()> outspeed;
+  // A wild card, laid out first (traits.wildfirst; empty: no).
+  std::function<bool(typen::TCard c)> wildcard;
+  // The full trick just went to the local player and no card moves: its short remark need
+  // not hold the game (empty: no).
+  std::function<bool()> trickwonbylocal;
+  // A seat's speech text (cut to 150 characters) for the seat's own panel (empty: none).
+  std::function<void(int seat, const std::string& text)> seattext;
+  // The random move: the cards of the seat on turn are to be passed now (empty: no); on a
+  // time-out while melding ('R'), the turn may be closed with button 2 (empty: no), else the
+  // game's computer player acts for the seat (empty: nothing); the seat to draw from while
+  // the player does not choose it (empty: the neighbour of the seat on turn).
+  std::function<bool()> passingnow;
+  std::function<bool()> timeoutclose;
+  std::function<void()> timeoutact;
+  std::function<int()> nextholder;
+  // The name plates: the seat plays on the local player's side while the rules mark it
+  // (empty: no).
+  std::function<bool(int seat)> markedseat;
+
+  // --- the meld table's rules (core/k12container.h) -------------------------------------------
+  // A valid meld in lay-off form (empty: no); the point value of cards (empty: 0); cards may
+  // be laid off on the others' melds (empty: no); the seat keeps a card to discard after laying
+  // the selection off (empty: yes).
+  std::function<bool(const typen::THand& meld)> canmeld;
+  std::function<int(const typen::THand& cards)> meldpoints;
+  std::function<bool()> layoffonothers;
+  std::function<bool(const typen::THand& own, const typen::THand& sel)> leavesdiscard;
+  // The team game's rules: a valid meld (empty: no), two seats on one side (empty: a == b),
+  // the seats play in teams (empty: no), and the melds are seen from the side (empty: no).
+  std::function<bool(const typen::THand& meld)> validmeld;
+  std::function<bool(int a, int b)> sameteam;
+  std::function<bool()> teammode;
+  std::function<bool()> sidemelds;
+
+  // --- the end of a game and the highscores of a chip game ----------------------------------
+  // The money text of an amount (empty: none, the amount as a plain number where the caller
+  // says so); the highscore table of the running mode, 1..3 (empty: every table).
+  std::function<std::string(int32_t amount, int flag)> moneytext;
+  std::function<int()> hstable;
+  // A bank game lays out the bank's cards at the start of a deal.
+  std::function<void()> bankcards;
+  // What the chip table asks of a betting game: the seat is in the hand (empty: yes); the
+  // winnings of seats 1..6 in the hand with their winner flag set, 0 otherwise (empty: the pot
+  // need not pay); the actions are named in German (empty: yes); a bet was made in this stage
+  // (empty: no); the seat on turn has to pay (empty: no).
+  std::function<bool(int seat)> inhand;
+  std::function<std::array<int32_t, 7>()> potwinnings;
+  std::function<bool()> germanterms;
+  std::function<bool()> betmade;
+  std::function<bool()> mustpay;
+
   // --- the game's deal and computer-player object -----------------------------------------
   // Lays the game's deck onto the talon (stack 11) and shuffles it.
   std::function<void()> builddeck;
@@ -419,17 +480,19 @@ struct TGameHooks {
   std::function<bool(const std::string& typed, const std::function<void(const std::string&)>& message)> developerword;
   // The developer's fixed test position, set up on the running deal.
   std::function<void()> testposition;
-  // The sort panel shown during the game: 0 none, 1 the suit sort (phases 1, 6 and 7), 2 the
+  // The sort panel shown during the game: none, the suit sort (phases 1, 6 and 7), or the
   // sort buttons of the melds.
-  int sortpanel = 0;
+  enum class SortPanel { none, suits, melds };
+  SortPanel sortpanel = SortPanel::none;
   // A full trick of eight cards shows the last-trick button, which takes a toolbar row.
   bool lasttrickbutton = false;
   // The seats light up under the pointer, and the hand's cards lift (no: Poker).
   bool seathover = true;
   // The game list can be opened before the first game is over.
   bool earlylist = false;
-  // The highscore columns: 0 the points, 1 the difference, 2 the money.
-  int highscorecolumns = 0;
+  // The highscore columns: the points, the difference, or the money.
+  enum class HighscoreColumns { points, difference, money };
+  HighscoreColumns highscorecolumns = HighscoreColumns::points;
   // The display options offer French or German faces (three styles: display.threefacestyles).
   bool twofacestyles = false;
   // The game menu's title in its own games' size, and the line under it.

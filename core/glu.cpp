@@ -7,6 +7,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/soundcontainer.h"
@@ -39,8 +40,6 @@ namespace {
 using central::cg;
 using typen::TCardSlot;
 
-Links thelinks;
-
 // The working stack of gethand (main thread only, so one is enough).
 TSpieler scratch;
 
@@ -49,10 +48,10 @@ constexpr int handorder = 1;
 
 bool istrickgame() { return central::currenthooks().traits.trickgame; }
 
-bool istopview() { return thelinks.istopview && thelinks.istopview(); }
+bool istopview() { return central::view().istopview(); }
 
 void layoutstack(TSpieler& mirror) {
-  if (thelinks.layoutstack) thelinks.layoutstack(mirror, 0, float(mirror.anz));
+  central::view().layoutstack(mirror, 0, float(mirror.anz));
 }
 
 // The cosmetic variation of a flight: a mirrored arc, a second spin, a random parameter.
@@ -195,8 +194,6 @@ void slide(int a, int k, int to, float delay) {
 
 }  // namespace
 
-Links& links() { return thelinks; }
-
 void movecard(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve,
               float param2) {
   if (i < 1) {
@@ -217,14 +214,12 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   stackat(t);  // the target must be a stack or a mirror
   sys::checkrange(j, 1, typen::maxslots, "target slot of glu.movecard");
 
-  const central::TGameTraits& tr = central::currenthooks().traits;
+  const central::TGameHooks& record = central::currenthooks();
+  const central::TGameTraits& tr = record.traits;
   if (tr.landingflip != central::TGameTraits::LandingFlip::none) {
     const int n = std::abs(t);
-    bool up;
-    if (tr.landingflip == central::TGameTraits::LandingFlip::hand)
-      up = thelinks.cardfaceup ? thelinks.cardfaceup(t, j) : true;
-    else
-      up = thelinks.warcardflag ? thelinks.warcardflag(t, j) : true;
+    const auto& faceup = tr.landingflip == central::TGameTraits::LandingFlip::hand ? record.cardfaceup : record.rowfaceup;
+    const bool up = faceup ? faceup(t, j) : true;
     cardpositions::placecards(n, j, 1, 0, kind, up ? 3 : 2);
   }
   if (t == 11 && !(s == 11 && type == 1)) {
@@ -255,10 +250,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
 
   if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks[s].anz || i == stacks[s].anz - 1)) {
     // A card is drawn from a pile.
-    if (thelinks.playevent)
-      thelinks.playevent(12, s, i);
-    else if (central::soundcontainer)
-      central::soundcontainer->playevent(12, s, i);
+    central::sound().playevent(12, s, i);
   }
 
   typen::TCardMotion& m = c.motion;
@@ -266,11 +258,12 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   m.kind = uint8_t(kind);
   m.tostack = t;
   m.toindex = j;
-  m.speed = float(thelinks.cardspeed ? thelinks.cardspeed() : 1);
+  m.speed = float(central::view().cardspeed());
   if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg.gs.phase != 1 &&
       cg.gs.substep == 1)
     m.speed *= 0.7f;
-  if (thelinks.playerisout && thelinks.playerisout()) m.speed *= thelinks.speedfactor ? thelinks.speedfactor() : 1.0f;
+  if (const auto& out = central::currenthooks().outspeed; out)
+    if (const float f = out(); f > 0) m.speed *= f;
   if (t >= 7 && t <= 10) m.speed *= 0.8f;
   m.progress = 0;
   m.cleared[0] = m.cleared[1] = 0;
@@ -313,7 +306,7 @@ int playcard(int a, int i, int b, int c) {
   sys::checkrange(a, 1, typen::maxstacks, "source stack of glu.playcard");
   TSpieler& src = stacks[a];
   if (i < 1) i = 1;
-  if (c == 0 && istrickgame() && b == 12 && a != 1 && !(thelinks.showhandopen && thelinks.showhandopen(a))) {
+  if (c == 0 && istrickgame() && b == 12 && a != 1 && !central::view().showhandopen(a)) {
     // The card that leaves a face-down fan comes from a random place.
     skat::stacktohand(src);
     const int r = 1 + gtool::gamerandom.below(src.anz);
@@ -326,11 +319,11 @@ int playcard(int a, int i, int b, int c) {
   const int slot = c == 0 ? dst.anz + 1 : c;
 
   if (tr.lowtablecards && (target == 12 || target == 16) && b != -1) {
-    dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
+    dst.slot[slot].pos = central::view().placetrickcard(a);
     dst.slot[slot].pos.z = -97.0f;
   }
   if (istrickgame() && target == 12) {
-    dst.slot[slot].pos = thelinks.placetrickcard ? thelinks.placetrickcard(a) : typen::TCardPlace{};
+    dst.slot[slot].pos = central::view().placetrickcard(a);
     if (central::currenthooks().tricknumber) dst.slot[slot].pos.z = trickheight();
   }
 
@@ -407,7 +400,8 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
       if (tr.eightranks && card.card.rank > 8)
         gtool::warn("getcardtyp fehler");
       if (tr.appendsdealt && bjdealing) {
-        const auto up = [&](int slot) { return thelinks.cardfaceup ? thelinks.cardfaceup(spni, slot) : true; };
+        const auto& faceup = central::currenthooks().cardfaceup;
+        const auto up = [&](int slot) { return faceup ? faceup(spni, slot) : true; };
         const bool turned = j == 2 && (up(2) != up(1) || (central::variantrunning() && spni == 1));
         d += turned ? 0.25f : 0.05f;
       }
@@ -484,7 +478,6 @@ void reset_for_test() {
   aStatus = asNone;
   bjdealing = 0;
   pickedstack = pickedslot = hovercard = 0;
-  thelinks = Links{};
 }
 
 }  // namespace glu

@@ -111,29 +111,7 @@ bool cardallowed(const typen::TCardSlot& slot);
 // card is the wish card and a wish is set.
 int suittofollow();
 
-// What the card moves ask of units outside the core: the table view, the options, the
-// sound and the games. They are filled at start; a link that is not set answers as noted.
-struct Links {
-  // Table view.
-  std::function<typen::TCardPlace(int seat)> placetrickcard;          // a zero placement
-  std::function<void(TSpieler& mirror, int flag, float count)> layoutstack;  // nothing
-  std::function<bool(int stack)> showhandopen;                        // false: face down
-  // Options and view.
-  std::function<int()> cardspeed;    // base speed of every card motion (1)
-  std::function<bool()> istopview;   // the table is seen from above (false)
-  // Sound: event sound `code` for the card in (stack, slot) (the sound container's).
-  std::function<void(int code, int stack, int slot)> playevent;
-  // Games.
-  std::function<bool(int stack, int slot)> cardfaceup;   // Blackjack (true)
-  std::function<int(int stack)> seatoffset;              // Blackjack (0)
-  std::function<bool(int stack, int slot)> warcardflag;  // War (true)
-  std::function<bool()> playerisout;                     // Poker: seat 1 left the hand (false)
-  std::function<float()> speedfactor;                    // Poker animation factor (1.0)
-  std::function<bool(typen::TCard c)> iswildcard;        // Canasta: a wild card (false)
-};
-Links& links();
-
-// Empty stacks and mirrors, an empty queue, no pick, table state 0, no links.
+// Empty stacks and mirrors, an empty queue, no pick, table state 0.
 void reset_for_test();
 
 }  // namespace glu

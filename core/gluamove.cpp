@@ -5,6 +5,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/k12container.h"
 #include "core/skat_1.h"
 
@@ -126,7 +127,7 @@ void layout(int s, int t) {
   if (meldgame || traits.laysout) w = sel;
   if (traits.wildfirst) {
     // Wild cards first, each group in the order of the selection.
-    const auto& wild = links().iswildcard;
+    const auto& wild = central::currenthooks().wildcard;
     int n = 0;
     for (int pass = 0; pass < 2; ++pass)
       for (int k = 1; k <= sel.anz; ++k)
@@ -176,7 +177,7 @@ void layout(int s, int t) {
     last = k;
   }
   mirror.anz = std::max(0, hand.anz - w.anz);
-  if (links().layoutstack) links().layoutstack(mirror, 0, float(mirror.anz));
+  central::view().layoutstack(mirror, 0, float(mirror.anz));
   watch(s, last);
 }
 

@@ -2,8 +2,10 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/k12container.h"
 #include "core/skat_1.h"
 #include "platform/sys/errors.h"
@@ -45,14 +47,14 @@ void amove_layoff(int s, int t, int j) {
   THand newh;
   if (romme) {
     k12.legenanhand(sel, m, newh, p);
-    const auto& canmeld = central::meldlinks().canmeld;
+    const auto& canmeld = central::currenthooks().canmeld;
     if (newh.anz == 0 || !(canmeld && canmeld(newh))) {
       gtool::warn(where + "): isset(newh)=false");
       return;
     }
   } else if (cg.gameid == central::gidcanasta) {
     k12.calegenanhand(sel, m, newh);
-    const auto& isvalidmeld = central::meldlinks().isvalidmeld;
+    const auto& isvalidmeld = central::currenthooks().validmeld;
     if (newh.anz == 0 || !(isvalidmeld && isvalidmeld(newh))) {
       gtool::warn(where + "): ismeldung(newh)=false");
       return;
@@ -125,7 +127,7 @@ void amove_layoff(int s, int t, int j) {
     watched = k;
   }
   mirror.anz = hand.anz - n + (k12.jokerswap ? 1 : 0);
-  if (links().layoutstack) links().layoutstack(mirror, 0, float(mirror.anz));
+  central::view().layoutstack(mirror, 0, float(mirror.anz));
   gs.watchsrc = int16_t(s);
   gs.watchidx = int16_t(watched);
   gs.animwait = 3;

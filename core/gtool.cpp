@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/skat.h"
@@ -246,9 +247,8 @@ void seededshuffle(typen::TSpieler& s) {
   skat::handtostack(s);
 
   uint32_t seed = uint32_t(123878 + 118LL * g);
-  const auto& l = central::links();
   const std::string name = central::cg.playerlabel(1, false);
-  if (l.developer && l.developer() && !name.empty() && name[0] == reproduciblemarker) {
+  if (central::options().developer() && !name.empty() && name[0] == reproduciblemarker) {
     for (unsigned char ch : name) seed += ch;
     gamerandom.seed(seed);
   } else {
@@ -284,7 +284,6 @@ void reset_for_test() {
   gamerandom.seed(1);
   cosmeticrandom.seed(2);
   warnbox = nullptr;
-  seatnamelinks() = {};
 }
 
 }  // namespace gtool

@@ -159,25 +159,6 @@ void reset_for_test();
 
 namespace gtool {
 
-// What the random tools ask of the main window and the games; a link not set answers as
-// noted.
-struct RandomLinks {
-  // The voice of this seat is a woman's (false).
-  std::function<bool(int seat)> isfemalevoice;
-  // Resets the main window's card drag and checks its up/down moves (nothing).
-  std::function<void()> resetdrag;
-  // Hearts: the cards of the seat on turn are to be passed now (false).
-  std::function<bool()> heartspassing;
-  // Canasta, on a time-out while melding: may the turn be closed with button 2 (false); the
-  // Canasta computer player acts for the seat instead (nothing).
-  std::function<bool()> canastacanclose;
-  std::function<void()> canastaact;
-  // Old Maid without the seat choice: the next seat that still holds cards (the seat on
-  // turn's neighbour).
-  std::function<int()> oldmaidnext;
-};
-RandomLinks& randomlinks();
-
 // The first-name pool: women's names 0..29, men's 30..59.
 constexpr int namepoolsize = 60;
 const std::string& poolname(int i);

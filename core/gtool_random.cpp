@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
@@ -14,8 +15,6 @@
 namespace gtool {
 
 namespace {
-
-RandomLinks g_links;
 
 // Our own pool of first names: women first, then men.
 const std::array<std::string, namepoolsize> pool = {
@@ -33,9 +32,7 @@ void post(int type, int res_i, int res_ii, const typen::THand* hand = nullptr, b
   cg.postmove(type, res_i, res_ii, hand, false, keeptimer);
 }
 
-void resetdrag() {
-  if (g_links.resetdrag) g_links.resetdrag();
-}
+void resetdrag() { central::form().resetdrag(); }
 
 bool isgame(int id) { return cg.gameid == id; }
 
@@ -46,7 +43,10 @@ int oldmaidsource() {
   const int ak = cg.gs.akspieler;
   const int n = cg.players;
   const auto& choose = central::currenthooks().choosesseat;
-  if (!(choose && choose())) return g_links.oldmaidnext ? g_links.oldmaidnext() : (ak % n) + 1;
+  if (!(choose && choose())) {
+    const auto& next = central::currenthooks().nextholder;
+    return next ? next() : (ak % n) + 1;
+  }
   int m = ((gamerandom.below(n - 1) + ak) % n) + 1;
   for (int guard = 0; guard < n && (glu::stacks[m].anz == 0 || m == ak); ++guard) m = (m % n) + 1;
   return m;
@@ -80,15 +80,13 @@ int randomplace(int stack) {
 
 }  // namespace
 
-RandomLinks& randomlinks() { return g_links; }
-
 const std::string& poolname(int i) {
   sys::checkrange(i, 0, namepoolsize - 1, "name pool index");
   return pool[size_t(i)];
 }
 
 void randomname(int seat, central::TSeatRecord& rec) {
-  const bool female = g_links.isfemalevoice && g_links.isfemalevoice(seat);
+  const bool female = central::sound().isfemalevoice(seat);
   rec.female = female ? 1 : 0;
   rec.name = poolname(gamerandom.below(30) + (female ? 0 : 30));
   if (traits().twovoices)
@@ -102,7 +100,8 @@ void randommove(bool timeout) {
   if (timeout && isgame(central::gidskat) && gs.allowpick) resetdrag();
 
   // Hearts: pass the first three cards of the hand.
-  if (traits().passesthree && gs.allowcard && g_links.heartspassing && g_links.heartspassing()) {
+  const central::TGameHooks& record = central::currenthooks();
+  if (record.traits.passesthree && gs.allowcard && record.passingnow && record.passingnow()) {
     auto& st = glu::stacks[gs.akspieler];
     skat::stacktohand(st);
     typen::THand pass;
@@ -121,7 +120,7 @@ void randommove(bool timeout) {
     const int m = traits().drawsfromseat ? oldmaidsource() : gs.akspieler;
     if (gs.allowcard) {
       if (postcard(m, timeout)) return;
-    } else if (isgame(central::gidcanasta) && central::links().isnetgame && central::links().isnetgame() &&
+    } else if (isgame(central::gidcanasta) && central::net().isnetgame() &&
                gs.allowpick) {
       const int o = (gs.pickpile1 == -12 || gs.pickpile1 == -14) ? 11 : gs.pickpile1;
       resetdrag();
@@ -146,10 +145,10 @@ void randommove(bool timeout) {
       typen::THand none;
       post(central::mtselection, 0, 0, &none);
       post(central::mtbutton, 0, gs.btnvalue[3], nullptr, true);
-    } else if (gs.btncount == 2 && g_links.canastacanclose && g_links.canastacanclose()) {
+    } else if (gs.btncount == 2 && record.timeoutclose && record.timeoutclose()) {
       post(central::mtbutton, 0, gs.btnvalue[2], nullptr, true);
-    } else if (g_links.canastaact) {
-      g_links.canastaact();
+    } else if (record.timeoutact) {
+      record.timeoutact();
     }
     return;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/kvxtextlayout.h"
 
@@ -12,10 +14,7 @@ namespace {
 
 korvex::TKVXApplication* app() { return central::links().app; }
 
-int labelof(int seat) {
-  const auto& l = seatnamelinks();
-  return l.labelelement ? l.labelelement(seat) : 0;
-}
+int labelof(int seat) { return central::form().labelelement(seat); }
 
 // The fade level of a dialog, 0 when there is none.
 float dialogfade(const korvex::TKVXApplication& a, int d) { return a.diags.valid(d) ? a.dialog(d).fade.level : 0.0f; }
@@ -31,11 +30,6 @@ float resultmessage(const korvex::TKVXApplication& a) {
 
 }  // namespace
 
-SeatNameLinks& seatnamelinks() {
-  static SeatNameLinks links;
-  return links;
-}
-
 float seatlabelfade(int seat) {
   if (seat < 1 || seat > 6) return 1.0f;
   const korvex::TKVXApplication* a = app();
@@ -48,15 +42,14 @@ float seatlabelfade(int seat) {
 void hoverseat() {
   korvex::TKVXApplication* a = app();
   if (!a || !a->diags.valid(a->tabledialog)) return;
-  const auto& l = seatnamelinks();
-  const int under = l.seatatmouse ? l.seatatmouse() : 0;
-  const int target = central::cg.gs.tutorial && l.tutorialseat ? l.tutorialseat() : 0;
-  const bool canasta = central::cg.gameid == central::gidcanasta;
+  const int under = central::form().seatatmouse();
+  const int target = central::cg.gs.tutorial ? central::form().tutorialseat() : 0;
+  const auto& marked = central::currenthooks().markedseat;
   for (int seat = 1; seat <= std::min(central::cg.players, 6); ++seat) {
     const int e = labelof(seat);
     if (e < 1 || e > a->dialog(a->tabledialog).count) continue;
     const bool shown =
-        seat == under || (target != 0 && seat == target) || (canasta && l.canastamarked && l.canastamarked(seat));
+        seat == under || (target != 0 && seat == target) || (marked && marked(seat));
     a->setvisible(a->tabledialog, e, shown ? 1 : 0);
   }
 }
@@ -64,15 +57,14 @@ void hoverseat() {
 std::optional<TSeatName> seatname(int seat) {
   const central::TCG& cg = central::cg;
   if (cg.gameid == central::gidpoker || seat == 1 || seat < 1 || seat > cg.players) return std::nullopt;
-  const auto& l = seatnamelinks();
   // A name from another program never carries markup of its own.
   const std::string label = korvex::plaincaption(cg.playerlabel(seat, true));
   TSeatName name;
-  name.text = l.seatdropped && l.seatdropped(seat) ? "!\x01 " + label : "!" + label;
+  name.text = central::net().seatdropped(seat) ? "!\x01 " + label : "!" + label;
   name.strength = seatlabelfade(seat);
   const korvex::TKVXApplication* a = app();
   if (a) name.strength = std::max(name.strength, dialogfade(*a, a->gamelistdialog));
-  const int always = l.nameswitch ? l.nameswitch() : 0;
+  const int always = central::form().nameswitch();
   const float result = a ? resultmessage(*a) : -1.0f;
   if (always != 0 || result > 0.0f) {
     name.strength = std::max({name.strength, std::max(result, 0.0f), static_cast<float>(always)});
@@ -94,12 +86,12 @@ std::string peerplatetext(const std::string& text) {
 void drawseatname(int seat) {
   const auto name = seatname(seat);
   if (!name) return;
-  const auto& l = seatnamelinks();
-  const bool scaled = central::cg.gameid == central::gidcanasta && l.sideview && l.sideview() && l.scaleview;
-  if (l.transformtoseat) l.transformtoseat(seat);
-  if (scaled) l.scaleview(1.1f);
-  if (l.draw3dtext) l.draw3dtext(name->text, seat, true, name->strength);
-  if (scaled) l.scaleview(0.91f);
+  central::IView& view = central::view();
+  const bool scaled = central::cg.gameid == central::gidcanasta && central::options().issideview();
+  view.transformtoseat(seat);
+  if (scaled) view.scaleview(1.1f);
+  view.draw3dtext(name->text, seat, true, name->strength);
+  if (scaled) view.scaleview(0.91f);
 }
 
 }  // namespace gtool

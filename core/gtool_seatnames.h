@@ -5,34 +5,12 @@
 // window's name switch is on.
 //
 // The framework is reached through the game object's application link
-// (central::links().app); the rest through the links below.
+// (central::links().app); the window, the view and the network through core/outside.h.
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace gtool {
-
-struct SeatNameLinks {
-  // Main window: the table dialog's name label of seat 1..6 (0 none), its name switch
-  // (0 or 1) and whether Canasta is seen from the side.
-  std::function<int(int seat)> labelelement;
-  std::function<int()> nameswitch;
-  std::function<bool()> sideview;
-  // The seat whose table area is under the pointer (the chips' seat test; 0 none).
-  std::function<int()> seatatmouse;
-  // The running tutorial's target seat (0 none).
-  std::function<int()> tutorialseat;
-  // Canasta: the seat plays on seat 1's side while the rules' message flag is set.
-  std::function<bool(int seat)> canastamarked;
-  // Network play: the seat's player has dropped out.
-  std::function<bool(int seat)> seatdropped;
-  // Table view: the model view set beside the seat, and a flat label drawn there
-  // (text, kind, seat style, alpha), and the model view scaled evenly.
-  std::function<void(int seat)> transformtoseat;
-  std::function<void(const std::string& text, int kind, bool seatstyle, float alpha)> draw3dtext;
-  std::function<void(float factor)> scaleview;
-};
-SeatNameLinks& seatnamelinks();
 
 // The fade level of the seat's name label: 0 while the label is hidden, 1.0 for a number
 // outside 1..6.

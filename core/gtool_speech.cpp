@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/bubbles.h"
+#include "core/gamehooks.h"
+#include "core/outside.h"
 #include "core/screader.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
@@ -21,6 +23,12 @@ namespace gtool {
 namespace {
 
 bool trickgame(int game) { return game == 5 || game == 6; }
+
+// The record of the game the voices speak for (an empty one for an id beyond the table).
+const central::TGameHooks& record(int game) {
+  static const central::TGameHooks none;
+  return game >= 0 && game <= 18 ? central::gamehooks(game) : none;
+}
 
 std::vector<std::string> split(const std::string& s, char sep) {
   std::vector<std::string> parts;
@@ -113,32 +121,33 @@ std::string phrasepath(const std::string& phrase, int folder) {
 }
 
 void showbubble(int seat, const std::string& caption, bool keep) {
-  const auto& l = speech::links();
-  const int dialog = l.bubbledialog ? l.bubbledialog() : 0;
-  const int element = l.bubbleelement ? l.bubbleelement(seat) : 0;
+  central::ISound& sound = central::sound();
+  const int dialog = sound.bubbledialog();
+  const int element = sound.bubbleelement(seat);
   auto show = [&] {
-    if (l.setcaption) l.setcaption(dialog, element, caption);
-    if (l.setvisible) l.setvisible(dialog, element, true);
+    sound.setcaption(dialog, element, caption);
+    sound.setvisible(dialog, element, true);
   };
   show();
   speech::BubbleBoard& board = speech::board();
   ++board.phrasecount;
   speech::BubbleSlot& slot = board.bubble[seat];
   // The seat's older bubble may sit in another element: hide it, then show the new one.
-  if (board.bubblestate[seat] == 3 && slot.dialog > 0 && slot.element > 0 && l.setvisible)
-    l.setvisible(slot.dialog, slot.element, false);
+  if (board.bubblestate[seat] == 3 && slot.dialog > 0 && slot.element > 0)
+    sound.setvisible(slot.dialog, slot.element, false);
   show();
   board.bubblestate[seat] = 3;
-  const int messagetime = l.messagetime ? l.messagetime() : 2500;
+  const int messagetime = sound.messagetime();
   slot.start = speech::now();
   slot.duration = messagetime;
   slot.dialog = static_cast<int16_t>(dialog);
   slot.element = static_cast<int16_t>(keep ? 0 : element);
   // A one-letter remark on the last card of a trick that seat 1 has won need not hold
   // the game.
-  if (trickgame(speech::gameid()) && caption.size() <= 2 && l.trickwonbyseat1 && l.trickwonbyseat1())
+  const central::TGameHooks& game = record(speech::gameid());
+  if (trickgame(speech::gameid()) && caption.size() <= 2 && game.trickwonbylocal && game.trickwonbylocal())
     slot.duration = 0;
-  const double speed = l.pokerspeed ? l.pokerspeed() : 0.0;
+  const double speed = game.outspeed ? double(game.outspeed()) : 0.0;
   if (speed > 0) slot.duration = static_cast<int32_t>(std::nearbyint(messagetime / speed));
 }
 
@@ -293,7 +302,6 @@ void speakparts(const std::string& key, int seat, std::string& text) {
 
 void speak(const std::string& phrase, int seat, int code, bool keep) {
   sys::checkrange(seat, 0, 10, "gtool.speak seat");
-  const auto& l = speech::links();
   const int game = speech::gameid();
   bool wait = false;
   std::string text;           // goes with the queued phrase when the bubble has to wait
@@ -328,7 +336,7 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
     } else if (code == 101) {
       // The shown name stays; only the spoken key may become the call of the ace.
       std::string key = phrase;
-      if (l.spokenkey) l.spokenkey(key, path);
+      if (const auto& spoken = record(game).spokenkey) spoken(key, path);
       speakparts(key, seat, text);
     }
     if (code >= 10 && code <= 99) {
@@ -348,7 +356,7 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
     }
   }
   if (!wait && !speech::fastrun()) showbubble(seat, "?" + shown, keep);
-  if (game == 9 && l.blackjacktext) l.blackjacktext(seat, shown.substr(0, 150));
+  if (const auto& seattext = record(game).seattext) seattext(seat, shown.substr(0, 150));
 }
 
 }  // namespace gtool

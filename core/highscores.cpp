@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/hsfile.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -56,12 +58,13 @@ void TCG::showhighscores(bool ask) {
   for (int q = 0; q <= 18; ++q)
     for (int t = 1; t <= 3; ++t) {
       if (ask && q != gameid) continue;
-      if (ask && q == gidpoker && t != (links().pokerhstable ? links().pokerhstable() : 1)) continue;
+      const auto& table = gamehooks(q).hstable;
+      if (ask && table && t != table()) continue;
       resethstable(hs, q, t, empty);
     }
   if (ask) {
     app->showmessage(6);
-    if (links().refreshhighscores) links().refreshhighscores();
+    form().refreshhighscores();
   }
 }
 

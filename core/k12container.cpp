@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/skat_1.h"
 #include "platform/sys/errors.h"
 
@@ -20,27 +22,22 @@ using typen::TCard;
 using typen::TCardSlot;
 using typen::THand;
 
-MeldLinks thelinks;
-
 bool iscanasta() { return cg.gameid == gidcanasta; }
+// The running game's meld rules.
+const TGameHooks& meldrules() { return currenthooks(); }
 bool isromme() { return cg.gameid == gidromme; }
 bool isgin() { return isromme() && central::variantrunning(); }
 
-bool istopview() {
-  const auto& f = glu::links().istopview;
-  return f && f();
-}
-bool issideview() { return thelinks.issideview && thelinks.issideview(); }
-bool iscanastasideview() { return thelinks.iscanastasideview && thelinks.iscanastasideview(); }
-int cardsize() { return thelinks.cardsize ? thelinks.cardsize() : 3; }
-void setksize() {
-  if (thelinks.setksize) thelinks.setksize();
-}
-bool sameteam(int a, int b) { return thelinks.sameteam ? thelinks.sameteam(a, b) : a == b; }
+bool istopview() { return central::view().istopview(); }
+bool issideview() { return options().issideview(); }
+bool iscanastasideview() { return meldrules().sidemelds && meldrules().sidemelds(); }
+int cardsize() { return options().meldcardsize(); }
+void setksize() { form().setksize(); }
+bool sameteam(int a, int b) { return meldrules().sameteam ? meldrules().sameteam(a, b) : a == b; }
 
-bool canmeld(const THand& h) { return h.anz > 0 && thelinks.canmeld && thelinks.canmeld(h); }
-bool isvalidmeld(const THand& h) { return h.anz > 0 && thelinks.isvalidmeld && thelinks.isvalidmeld(h); }
-int handpoints(const THand& h) { return thelinks.handpoints ? thelinks.handpoints(h) : 0; }
+bool canmeld(const THand& h) { return h.anz > 0 && meldrules().canmeld && meldrules().canmeld(h); }
+bool isvalidmeld(const THand& h) { return h.anz > 0 && meldrules().validmeld && meldrules().validmeld(h); }
+int handpoints(const THand& h) { return meldrules().meldpoints ? meldrules().meldpoints(h) : 0; }
 
 // The slot of stack 12 that a meld card's tag names; null for a tag outside the stack.
 TCardSlot* slotoftag(int tag) {
@@ -91,8 +88,6 @@ bool isjoker(TCard c) { return c.rank == typen::rJoker; }
 bool iswildcard(TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; }
 
 }  // namespace
-
-MeldLinks& meldlinks() { return thelinks; }
 
 bool Tk12Container::ownside(int seat) const { return seat == 1 || sameteam(1, seat); }
 
@@ -176,7 +171,7 @@ void Tk12Container::meldsofseat(int seat, THand& out) const {
 }
 
 void Tk12Container::meldsofteam(int seat, THand& out) const {
-  if (!(thelinks.teammode && thelinks.teammode())) {
+  if (!(meldrules().teammode && meldrules().teammode())) {
     meldsofseat(seat, out);
     return;
   }
@@ -347,13 +342,13 @@ bool Tk12Container::canlayoff(const THand& sel, int m) const {
       const typen::TSpieler& s = glu::stacks[a];
       for (int i = 1; i <= s.anz; ++i) skat_1::handaddk(own, s.slot[i].card);
     }
-    if (thelinks.leavesdiscard && !thelinks.leavesdiscard(own, sel) && !gin) return false;
+    if (meldrules().leavesdiscard && !meldrules().leavesdiscard(own, sel) && !gin) return false;
   }
   if (isromme()) {
     THand mine;
     meldsofseat(a, mine);
     if (mine.anz == 0 && !gin) return false;
-    const bool others = thelinks.layoffonothers && thelinks.layoffonothers();
+    const bool others = meldrules().layoffonothers && meldrules().layoffonothers();
     if (!others && melds[m].owner != a) return false;
   }
   if (iscanasta() && !sameteam(melds[m].owner, a)) return false;
@@ -764,7 +759,6 @@ void Tk12Container::meldcardplace(int m, int p, typen::TCardPlace& out, bool fla
 void k12_reset_for_test() {
   static_cast<TMeldImage&>(k12) = TMeldImage{};
   for (int m = 1; m <= maxmelds; ++m) k12.closed[m] = 0;
-  thelinks = MeldLinks{};
 }
 
 }  // namespace central

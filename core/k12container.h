@@ -105,28 +105,7 @@ class Tk12Container : public TMeldImage {
 // The one meld table.
 extern Tk12Container k12;
 
-// What the meld table asks of the rules of Rommé and Canasta and of the table view. A link
-// that is not set answers as noted.
-struct MeldLinks {
-  // Rommé.
-  std::function<bool(const typen::THand& meld)> canmeld;   // a valid meld, lay-off form (false)
-  std::function<int(const typen::THand& set)> handpoints;  // point value of the cards (0)
-  std::function<bool()> layoffonothers;                    // lay off on others' melds (false)
-  // The seat keeps a card to discard after laying the selection off (true).
-  std::function<bool(const typen::THand& own, const typen::THand& sel)> leavesdiscard;
-  // Canasta.
-  std::function<bool(const typen::THand& meld)> isvalidmeld;  // (false)
-  std::function<bool(int a, int b)> sameteam;                 // (a == b)
-  std::function<bool()> teammode;                             // (false)
-  // Main window and table view.
-  std::function<bool()> issideview;         // the table is seen from the side (false)
-  std::function<bool()> iscanastasideview;  // Canasta seen from the side (false)
-  std::function<int()> cardsize;            // card-size option: 1 small, 2 middle, else full (3)
-  std::function<void()> setksize;           // applies the card size anew (nothing)
-};
-MeldLinks& meldlinks();
-
-// An empty meld table and no links.
+// An empty meld table.
 void k12_reset_for_test();
 
 }  // namespace central

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/outside.h"
 #include "core/aithread.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
@@ -150,9 +151,7 @@ std::vector<TMusicNotice> TMPThread::takenotices() {
 }
 
 void TMPThread::shownotices() {
-  const auto& show = speech::links().showmessage;
-  for (const TMusicNotice& n : takenotices())
-    if (show) show(n.id, n.arg);
+  for (const TMusicNotice& n : takenotices()) central::sound().showmessage(n.id, n.arg);
 }
 
 void TMPThread::setnewfile(const std::string& path) {

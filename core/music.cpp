@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/mpthread.h"
+#include "core/outside.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "platform/sys/files.h"
@@ -12,7 +13,6 @@ namespace central {
 
 namespace {
 
-using speech::linked;
 
 // The song a music title setting 1..10 asks for.
 std::string choicename(int setting) {
@@ -28,13 +28,13 @@ std::string musicfolder() { return sys::data_folder() + "music/"; }
 // --- main thread ----------------------------------------------------------------------------
 
 void TSoundContainer::takesettings() {
-  const auto& l = speech::links();
-  voicelevel_ = linked(l.voicelevel, 1);
-  effectslevel_ = linked(l.effectslevel, 1);
-  musiclevel_ = linked(l.musiclevel, 1);
-  const bool tutorial = linked(l.tutorial, false);
+  central::ISound& sound = central::sound();
+  voicelevel_ = sound.voicelevel();
+  effectslevel_ = sound.effectslevel();
+  musiclevel_ = sound.musiclevel();
+  const bool tutorial = sound.tutorial();
   tutorial_ = tutorial;
-  narrating_ = tutorial && linked(l.narrating, false);
+  narrating_ = tutorial && sound.narrating();
 }
 
 int TSoundContainer::musiclevel() const { return narrating_ ? 2 : musiclevel_.load(); }
@@ -50,7 +50,7 @@ void TSoundContainer::pausemusic() {
 
 void TSoundContainer::resumemusic() {
   takesettings();
-  if (musiclevel() > 0 && linked(speech::links().windowactive, true) && !noplayer) post(&TMPThread::reqresume);
+  if (musiclevel() > 0 && central::sound().windowactive() && !noplayer) post(&TMPThread::reqresume);
 }
 
 void TSoundContainer::forceresume() {
@@ -75,7 +75,7 @@ void TSoundContainer::playmusic(bool force) {
   takesettings();
   if (narrating_ || noplayer) return;
   applyvolumes(false);
-  const std::string choice = choicename(linked(speech::links().musicchoice, 1));
+  const std::string choice = choicename(central::sound().musicchoice());
   if (musicvol < 1) {
     post(&TMPThread::reqclose);
     return;

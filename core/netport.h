@@ -24,6 +24,12 @@ struct TNetMove {
   bool fromhost = false;
 };
 
+// A player slot of the network game as the rules may read it.
+struct TNetSlot {
+  uint8_t state = 3;  // 0 computer, 1 client, 2 host, 3 free, 4 dropped out, 5 closed
+  std::string name;
+};
+
 class TNetPort {
  public:
   virtual ~TNetPort() = default;
@@ -82,6 +88,20 @@ class TNetPort {
   virtual int messagetext() { return 0; }
   // This program's player number 1..8 in the network game (0 before it has one).
   virtual int ownplayer() { return 0; }
+  // Player slot 1..8 (a free slot without a session).
+  virtual TNetSlot playerslot(int player) {
+    (void)player;
+    return {};
+  }
+
+  // --- the start of a game -----------------------------------------------------------------
+  // The rules have set up a new game (ready: this program is ready for it). In a network game
+  // the network object hands the game state over to the other programs; outside one it builds
+  // the running game's deck (builddeck), as the core does without a network object.
+  virtual void sendstate(bool ready);
+  // A network player number 1..8 to the local seat, and back; the same number offline.
+  virtual int playertoseat(int player) { return player; }
+  virtual int seattoplayer(int seat) { return seat; }
 };
 
 // The installed network object (none offline).
@@ -93,6 +113,17 @@ bool isnetgame();
 bool isnetgameorended();
 // The seat lies within 1..players and, in a network game, its player has not dropped out.
 bool isseatactive(int seat);
+// The rules report that a new game is set up and its deal may begin (newmatch: the game
+// starts a match): the installed network object takes it (TNetPort::sendstate), and without
+// one the running game's deck is built here.
+void dealready(bool newmatch);
+// The running game's deck onto the talon with its record's deck builder. A game without one
+// is reported and leaves the talon as it is.
+void builddeck();
+// The local seat of a network player number, and back, as the installed network object maps
+// them; the same number without one.
+int playertoseat(int player);
+int seattoplayer(int seat);
 // The move type of a message's sub-kind: 0 gives 7, k gives k - 1 for 1..7, anything else -1.
 int netcodetoaction(int code);
 

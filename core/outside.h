@@ -1,7 +1,8 @@
 #pragma once
 // What the core asks of the units outside it, one interface per unit that answers: the main
-// form, the table view, the chip stacks, the running game's rules beyond its record, and the
-// texts. Each interface is implemented once by the program (the shell's wiring,
+// form, the table view, the chip stacks, the running game's rules beyond its record, the
+// texts, and in headers of their own the network (core/outside_net.h) and the sound
+// (core/outside_sound.h). Each interface is implemented once by the program (the shell's wiring,
 // shell/corewiring.cpp, installs the implementations at start) and answers every question:
 // the compiler names a question the implementation leaves out.
 //
@@ -22,7 +23,7 @@ class ByteWriter;
 
 namespace central {
 
-// The main form: the display options it keeps, its dialogs and panels.
+// The main form: the pacing of its display options, its dialogs and panels.
 class IForm {
  public:
   virtual ~IForm() = default;
@@ -47,13 +48,135 @@ class IForm {
   // A network game with seat 1 asked: the game menu is visible, and gets out of the way.
   virtual bool gamemenuvisible() = 0;
   virtual void clearview() = 0;
+  // The dialogs the game object fills: the menu-button dialog, a game's option dialog and the
+  // second copy of it that shows a network game's rules (0: none).
+  virtual int menubuttondialog() = 0;
+  virtual int optiondialog(int game) = 0;
+  virtual int rulescopy(int game) = 0;
+  // The hidden developer display: a line into its label n (1..10, 13), then the repaint of
+  // its panel once the lines are written. The highscore dialog rebuilds its view after a reset.
+  virtual void debuglabel(int label, const std::string& text) = 0;
+  virtual void debugrepaint() = 0;
+  virtual void refreshhighscores() = 0;
+  // A deal's set-up of the table dialog: all its elements hidden, the dialog and its menu
+  // element shown; the seats' name elements hidden; the help arrow hidden; the action buttons
+  // of the menu dialog enabled; one of its four buttons placed (pixels); the menu dialog
+  // hidden (in the tutorial); the slow-frame counter reset.
+  virtual void showtabledialog() = 0;
+  virtual void hideseatnames() = 0;
+  virtual void hidehelparrow() = 0;
+  virtual void enableactionbuttons() = 0;
+  virtual void placemenubutton(int button, int width, int left) = 0;
+  virtual void hidemenudialog() = 0;
+  virtual void resetslowframes() = 0;
+  // The card size applied anew; the table environment reloaded.
+  virtual void setksize() = 0;
+  virtual void reloadenvironment() = 0;
+  // The in-game help page opened (inline help on); the inline-help dialog hidden and its
+  // text cleared; the help button of the menu-button dialog shown or hidden.
+  virtual void openinlinehelp() = 0;
+  virtual void hideinlinehelp() = 0;
+  virtual void showhelpbutton(bool show) = 0;
+  // The card drag reset and its up/down moves checked (a random move).
+  virtual void resetdrag() = 0;
+  // The seat names: the table dialog's name label of seat 1..6 (0 none), the name switch
+  // that keeps every name shown (0 or 1), the seat whose table area is under the pointer (the
+  // chips' seat test; 0 none) and the running tutorial's target seat (0 none).
+  virtual int labelelement(int seat) = 0;
+  virtual int nameswitch() = 0;
+  virtual int seatatmouse() = 0;
+  virtual int tutorialseat() = 0;
+  // What the table view asks of the window: the chat texts the first four players have on
+  // the table in a network game; the clock in milliseconds; the measured frame rate; the hot
+  // spot over hand card `index` shown (its hover fade restarted) or hidden by the form (false:
+  // the table view does it through the in-game panel's table dialog).
+  virtual int chatcount() = 0;
+  virtual uint64_t now() = 0;
+  virtual float framerate() = 0;
+  virtual bool showhandspot(int index, bool show) = 0;
 };
 
-// The table view.
+struct TSeatRecord;
+
+// The options the main form holds: its display options, the option dialogs of the games and
+// the computer-player options.
+class IOptions {
+ public:
+  virtual ~IOptions() = default;
+  // The computer plays seat 1; the developer switch; the game speed 1..6.
+  virtual bool autoplay() = 0;
+  virtual bool developer() = 0;
+  virtual int gamespeed() = 0;
+  // The deal's options: the seat order (0 clockwise), the dealing (0 one card at a time), the
+  // deal's cards drawn small, the situation help shown at once, German poker terms.
+  virtual int seatorder() = 0;
+  virtual int dealing() = 0;
+  virtual bool smallcards() = 0;
+  virtual bool inlinehelp() = 0;
+  virtual bool germanpoker() = 0;
+  // A game's option dialog: the player's name and the strength selector (0: the computer
+  // seats keep their own strengths).
+  virtual std::string playername(int game) = 0;
+  virtual int strength(int game) = 0;
+  // The voice kind of a game's option dialog is a woman's; the main window takes it as the
+  // player's. Seat 1's voice chosen at a new match.
+  virtual bool playerfemale(int game) = 0;
+  virtual void setplayerfemale(bool female) = 0;
+  virtual void choosevoice1() = 0;
+  // The computer-player options: a drawn computer player's name replaced by the one typed
+  // there; the seat's final voice (and maybe its strength) set from them.
+  virtual void typedname(int seat, TSeatRecord& rec) = 0;
+  virtual void optionvoice(int seat, TSeatRecord& rec) = 0;
+  // The table as the display options show it: seen from above or from the side; the card size
+  // 1 "Klein", 2 "Normal", 3 "Groß"; the speed of card and stack motions; the dimming of
+  // unplayable cards 1..4; the meld table's card size (1 small, 2 middle, else full); the
+  // hidden tuning sliders 0..100.
+  virtual bool istopview() = 0;
+  virtual bool issideview() = 0;
+  virtual int cardsize() = 0;
+  virtual int cardspeed() = 0;
+  virtual int fade() = 0;
+  virtual int meldcardsize() = 0;
+  virtual int varx() = 0;
+  virtual int vary() = 0;
+  virtual int varz() = 0;
+};
+
+// The table view: where the card moves put the cards, how the table is seen, the last-trick
+// panel over it, and the seats' names drawn beside their seats.
 class IView {
  public:
   virtual ~IView() = default;
   virtual void nameplatetimer() = 0;  // restarts the name plates' timer after an accepted move
+  // The card moves: the place of a seat's card in the trick; a mirror stack laid out for
+  // `count` cards (flag 1: open); the stack's hand is shown face up; the base speed of every
+  // card motion; the table is seen from above.
+  virtual typen::TCardPlace placetrickcard(int seat) = 0;
+  virtual void layoutstack(typen::TSpieler& mirror, int flag, float count) = 0;
+  virtual bool showhandopen(int stack) = 0;
+  virtual int cardspeed() = 0;
+  virtual bool istopview() = 0;
+  // The whole table laid out again (start: for a new deal); the rest place of an open hand
+  // set in the stack and its mirror.
+  virtual void layouttable(bool start) = 0;
+  virtual void openhandplace(int stack) = 0;
+  // The last trick's panel: its fade level while shown or fading (0: hidden); shown or
+  // hidden.
+  virtual float lasttrickalpha() = 0;
+  virtual void showlasttrick(bool show) = 0;
+  // A seat's name: the drawing moved to the seat, the text drawn there (kind: the seat),
+  // the drawing scaled by `factor`.
+  virtual void transformtoseat(int seat) = 0;
+  virtual void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) = 0;
+  virtual void scaleview(float factor) = 0;
+};
+
+// The window and mouse the chip table's hit tests read.
+struct TMouseView {
+  int mx = 0, my = 0;         // mouse in window pixels
+  int width = 1, height = 1;  // window size
+  int left = 0, top = 0;      // window position
+  float scale = 1.0f;         // the framework's display scale
 };
 
 // The chip stacks and the chip games (Poker, Blackjack) that bet with them.
@@ -72,6 +195,19 @@ class IChips {
   virtual void layoutraisepanel() = 0;
   virtual bool pokerallowed(int seat, int permission) = 0;
   virtual int pokerlastaction(int seat) = 0;
+  // A new game: the chip animation starts afresh; the table dialog's hand-card buttons, the
+  // ones of a game that deals them (traits.handbuttons) or the common ones.
+  virtual void resetchips() = 0;
+  virtual void handbuttons(bool dealt) = 0;
+  // What the chip table asks of the window and the options: the mouse and window; the grid
+  // cell under the mouse for the diagnostic label; a chip game's start chips; the simple-chip
+  // option; the table seen from above; a seat's class on the table.
+  virtual TMouseView mouse() = 0;
+  virtual void gridlabel(const std::string& text) = 0;
+  virtual int32_t startchips() = 0;
+  virtual bool simplechips() = 0;
+  virtual bool topview() = 0;
+  virtual int seatclass(int seat) = 0;
 };
 
 // What the turn, the menu and a load ask of the running game's rules beyond its record.
@@ -85,6 +221,12 @@ class IRules {
   // The tutorial lets the game go on; the tutorial's seat names written again after a load.
   virtual bool tutorialgo() = 0;
   virtual void tutorialnames() = 0;
+  // A new game: the tutorial's forced options set again (also after every screen set-up).
+  virtual void tutorialforce() = 0;
+  // A new game: the game's card-AI object made, when its computer players are objects.
+  virtual void createcardai() = 0;
+  // The table laid out again while the tutorial shows its card illustration: the illustration too.
+  virtual void tutorialcards() = 0;
   // Rommé and Canasta: a selection received from the network taken into their records.
   virtual void netselection(const typen::THand& selection) = 0;
 };
@@ -112,11 +254,78 @@ class NoForm : public IForm {
   bool panelshown() override { return false; }
   bool gamemenuvisible() override { return false; }
   void clearview() override {}
+  int menubuttondialog() override { return 0; }
+  int optiondialog(int) override { return 0; }
+  int rulescopy(int) override { return 0; }
+  void debuglabel(int, const std::string&) override {}
+  void debugrepaint() override {}
+  void refreshhighscores() override {}
+  void showtabledialog() override {}
+  void hideseatnames() override {}
+  void hidehelparrow() override {}
+  void enableactionbuttons() override {}
+  void placemenubutton(int, int, int) override {}
+  void hidemenudialog() override {}
+  void resetslowframes() override {}
+  void setksize() override {}
+  void reloadenvironment() override {}
+  void openinlinehelp() override {}
+  void hideinlinehelp() override {}
+  void showhelpbutton(bool) override {}
+  void resetdrag() override {}
+  int labelelement(int) override { return 0; }
+  int nameswitch() override { return 0; }
+  int seatatmouse() override { return 0; }
+  int tutorialseat() override { return 0; }
+  int chatcount() override { return 0; }
+  uint64_t now() override;     // the system's clock (sys::ticks)
+  float framerate() override;  // the application's measured rate (0 without one)
+  bool showhandspot(int, bool) override { return false; }
+};
+
+class NoOptions : public IOptions {
+ public:
+  bool autoplay() override { return false; }
+  bool developer() override { return false; }
+  int gamespeed() override { return 1; }
+  int seatorder() override { return 0; }
+  int dealing() override { return 0; }
+  bool smallcards() override { return false; }
+  bool inlinehelp() override { return false; }
+  bool germanpoker() override { return false; }
+  std::string playername(int game) override;  // seat 1's name as it stands
+  int strength(int) override { return 2; }
+  bool playerfemale(int) override { return false; }
+  void setplayerfemale(bool) override {}
+  void choosevoice1() override {}
+  void typedname(int, TSeatRecord&) override {}
+  void optionvoice(int, TSeatRecord&) override {}
+  bool istopview() override { return false; }
+  bool issideview() override { return false; }
+  int cardsize() override { return 2; }
+  int cardspeed() override { return 18; }
+  int fade() override { return 1; }
+  int meldcardsize() override { return 3; }
+  int varx() override { return 50; }
+  int vary() override { return 50; }
+  int varz() override { return 50; }
 };
 
 class NoView : public IView {
  public:
   void nameplatetimer() override {}
+  typen::TCardPlace placetrickcard(int) override { return {}; }
+  void layoutstack(typen::TSpieler&, int, float) override {}
+  bool showhandopen(int) override { return false; }
+  int cardspeed() override { return 1; }
+  bool istopview() override { return false; }
+  void layouttable(bool) override {}
+  void openhandplace(int) override {}
+  float lasttrickalpha() override { return 0.0f; }
+  void showlasttrick(bool) override {}
+  void transformtoseat(int) override {}
+  void draw3dtext(const std::string&, int, bool, float) override {}
+  void scaleview(float) override {}
 };
 
 class NoChips : public IChips {
@@ -129,6 +338,14 @@ class NoChips : public IChips {
   void layoutraisepanel() override {}
   bool pokerallowed(int, int) override { return true; }
   int pokerlastaction(int) override { return 0; }
+  void resetchips() override {}
+  void handbuttons(bool) override {}
+  TMouseView mouse() override { return {}; }
+  void gridlabel(const std::string&) override {}
+  int32_t startchips() override { return 100; }
+  bool simplechips() override { return false; }
+  bool topview() override { return false; }
+  int seatclass(int seat) override { return seat; }
 };
 
 class NoRules : public IRules {
@@ -137,6 +354,9 @@ class NoRules : public IRules {
   void situationhelp() override {}
   bool tutorialgo() override { return true; }
   void tutorialnames() override {}
+  void tutorialforce() override {}
+  void createcardai() override {}
+  void tutorialcards() override {}
   void netselection(const typen::THand&) override {}
 };
 
@@ -146,12 +366,13 @@ class NoTexts : public ITexts {
 };
 
 // The rules' answers the core gives itself: the random move of the game tools and the
-// situation help of the game object; no tutorial holds the game in this edition and no game
-// of it takes a network selection.
+// situation help of the game object; no tutorial holds the game in this edition, no game of
+// it takes a network selection or plays its computer seats by card-AI objects.
 IRules& corerules();
 
 // The installed implementation of each interface, or its neutral form.
 IForm& form();
+IOptions& options();
 IView& view();
 IChips& chips();
 IRules& rules();
@@ -160,6 +381,7 @@ ITexts& texts();
 // Installs an implementation (nullptr: back to the neutral form). The caller keeps it alive
 // while it is installed.
 void install(IForm* impl);
+void install(IOptions* impl);
 void install(IView* impl);
 void install(IChips* impl);
 void install(IRules* impl);
@@ -169,6 +391,8 @@ template <class I>
 I* installed();
 template <>
 IForm* installed<IForm>();
+template <>
+IOptions* installed<IOptions>();
 template <>
 IView* installed<IView>();
 template <>
@@ -199,3 +423,7 @@ std::function<uint64_t()>& clocklink();
 void resetoutside();
 
 }  // namespace central
+
+// The interfaces of their own headers.
+#include "core/outside_net.h"
+#include "core/outside_sound.h"

@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
 
@@ -54,7 +55,7 @@ std::string TCG::playername(int seat) const { return playerlabel(seat, true, {},
 
 std::string TCG::playerlabel(int seat, bool cut, const std::string& override, bool narrow, int wide) const {
   std::string t = linktext("f_dialog_spieler") + std::to_string(seat);
-  if (seat >= 1 && seat <= 6) t = links().isnetgame && links().isnetgame() ? gs.netname[seat] : name[seat];
+  if (seat >= 1 && seat <= 6) t = net().isnetgame() ? gs.netname[seat] : name[seat];
   if (!override.empty()) t = override;
 
   const int width = currenthooks().traits.namewidth;
@@ -102,19 +103,18 @@ std::string TCG::ailogline(int n) const {
 void TCG::setmenubutton(int mode) {
   screenmode = uint8_t(mode);
   korvex::TKVXApplication* app = links().app;
-  const int d = links().menubuttondialog ? links().menubuttondialog() : 0;
+  const int d = form().menubuttondialog();
   if (app && d > 0) {
     // The hint texts are short enough to stay inline in the element.
     if (mode == 1 || mode == 2) app->element(d, 1).hint = linktext("f_label_menubtn");
     if (mode == 0) app->element(d, 1).hint = linktext("f_label_exitbtn");
   }
-  if (mode == 2 && links().lasttrickalpha && links().lasttrickalpha() > 0 && links().showlasttrick)
-    links().showlasttrick(0);
+  if (mode == 2 && view().lasttrickalpha() > 0) view().showlasttrick(false);
 }
 
 void TCG::readlimitoption(int32_t& first, int32_t& second, int element, int game) {
   const korvex::TKVXApplication* app = links().app;
-  const int d = links().optiondialog ? links().optiondialog(game) : 0;
+  const int d = form().optiondialog(game);
   if (!app || d <= 0) return;
   const int box = app->element(d, element).parent;
   if (app->element(d, box).checked)

@@ -1,5 +1,6 @@
 #include "core/screader.h"
 
+#include "core/outside.h"
 #include "core/gtool_speech.h"
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
@@ -16,10 +17,7 @@ namespace {
 constexpr size_t entrycapacity = 64;
 
 void tell(const std::string& text) {
-  if (speech::links().message)
-    speech::links().message(text);
-  else
-    sys::report(text);
+  central::sound().message(text);
 }
 
 // Lines joined with CR LF after every line, whatever the file's own line ends were.
@@ -90,10 +88,8 @@ void TSCReader::readvoice(int voice) {
       if (sys::file_exists(file)) continue;
       const std::string question = "SCReader.Create(" + std::to_string(voice) + "." + std::to_string(code) + "." +
                                    std::to_string(e) + "): " + sys::utf8_to_cp1252(file) + " dont exist. Continue?";
-      const bool go = speech::links().askyesno ? speech::links().askyesno("Error", question)
-                                               : (sys::report("ACHTUNG! " + question), true);
-      if (!go) {
-        if (speech::links().closemain) speech::links().closemain();
+      if (!central::sound().askyesno("Error", question)) {
+        central::sound().closemain();
         return;
       }
     }

@@ -12,6 +12,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/helpcontainer.h"
+#include "core/outside.h"
 #include "core/statunit.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
@@ -39,14 +40,6 @@ const Names19 basetopic = names19({"maumau", "skat", "schwimmen", "romme", "cana
 const Names19 basecode = names19({"crz", "ska", "swi", "rum", "can", "dok", "shk", "snp", "pok", "bjk", "66_", "174",
                                   "jas", "hts", "gin", "war", "gof", "oma", ""});
 
-SetupLinks g_links;
-
-void call(const std::function<void()>& f) {
-  if (f) f();
-}
-
-int option(const std::function<int()>& f, int fallback) { return f ? f() : fallback; }
-
 void copyentries(int to, int from) {
   gametitle[to] = gametitle[from];
   gametopic[to] = gametopic[from];
@@ -70,7 +63,7 @@ TSeatRecord drawseat(int i) {
   TSeatRecord rec;
   auto fresh = [&] {
     gtool::randomname(i, rec);
-    if (g_links.typedname) g_links.typedname(i, rec);
+    options().typedname(i, rec);
   };
   auto clashes = [&] {
     for (int j = 1; j < i; ++j)
@@ -105,9 +98,9 @@ void choosenames(bool newmatch) {
       cg.gs.seatrec[i] = rec;
     }
     cg.name[i] = cg.gs.seatrec[i].name.substr(0, 100);
-    if (newmatch && i >= 2 && g_links.optionvoice) g_links.optionvoice(i, cg.gs.seatrec[i]);
+    if (newmatch && i >= 2) options().optionvoice(i, cg.gs.seatrec[i]);
     if (i >= 2) cg.voice[i] = cg.gs.seatrec[i].voice;
-    if (cg.gs.tutorial) call(g_links.tutorialnames);
+    if (cg.gs.tutorial) rules().tutorialnames();
     if (cg.voice[i] < 1 || cg.voice[i] > 6) cg.voice[i] = 4;
   }
 }
@@ -117,8 +110,6 @@ void choosenames(bool newmatch) {
 Arr<std::string, 0, 18> gametitle = basetitle;
 Arr<std::string, 0, 18> gametopic = basetopic;
 Arr<std::string, 0, 18> gamecode = basecode;
-
-SetupLinks& setuplinks() { return g_links; }
 
 bool firstwordclash(const std::string& earlier, const std::string& name) {
   const std::string word = earlier.substr(0, earlier.find(' '));
@@ -153,7 +144,7 @@ void TCG::newgame(int id, bool next) {
   applyvarianttables();
 
   // 2. The network code has set players, the game and the seats itself.
-  const bool net = links().isnetgame && links().isnetgame();
+  const bool net = central::net().isnetgame();
   if (!net) {
     if (newmatch) statunit::clear();
     players = glu::playercount;
@@ -176,20 +167,20 @@ void TCG::newgame(int id, bool next) {
   gs.pending = 0;
   gs.bubbleactive = 0;
   gs.animwait = 0;
-  call(g_links.resetchips);
+  chips().resetchips();
   for (int s = 1; s <= 10; ++s) gs.bubblestate[s] = 0;
   gs.phase = 0;
   // 7. The player's own voice group.
-  if (g_links.setplayerfemale) g_links.setplayerfemale(g_links.playerfemale && g_links.playerfemale(gameid));
+  options().setplayerfemale(options().playerfemale(gameid));
   // 8.
   gtool::gamerandom.randomize();
   // 9.
   voice[1] = gs.seatrec[1].voice;
-  if (newmatch) call(g_links.choosevoice1);
+  if (newmatch) options().choosevoice1();
   // 10., 11.
   if (!net) {
     choosenames(newmatch);
-    gs.direction = int16_t(option(g_links.seatorder, 0));
+    gs.direction = int16_t(options().seatorder());
   }
 }
 
@@ -198,12 +189,12 @@ void TCG::resetdeal() {
   gs.optioncopy = 0;
   glu::movecount = 0;
   gs.animwait = 0;
-  gs.dealmode = int16_t(option(g_links.dealing, 0));
+  gs.dealmode = int16_t(options().dealing());
   // 2.
-  call(g_links.enableactionbuttons);
+  form().enableactionbuttons();
   setupscreen(true);
   // 3.
-  gs.cardscale = option(g_links.cardsize, 0) == 1 ? 0.8f : 1.0f;
+  gs.cardscale = options().smallcards() ? 0.8f : 1.0f;
   gs.meldview = 0;
   // 4.
   for (int s = 0; s <= 6 && s <= glu::playercount; ++s)
@@ -212,18 +203,18 @@ void TCG::resetdeal() {
   gs.allowpick = 0;
   gs.situation = 0;
   // 6.
-  call(g_links.showtabledialog);
+  form().showtabledialog();
   glu::playercount = players;
   // 7.
-  if (g_links.handbuttons) g_links.handbuttons(currenthooks().traits.handbuttons);
-  call(g_links.hideseatnames);
+  chips().handbuttons(currenthooks().traits.handbuttons);
+  form().hideseatnames();
   for (int s = 1; s <= typen::maxstacks; ++s) glu::stacks[s].anz = 0;
   // 8.
   for (int s = 1; s <= typen::maxstacks; ++s) {
     glu::stacks[s].place = s;
     glu::startstacks[s].place = s;
   }
-  if (g_links.layouttable) g_links.layouttable(true);
+  view().layouttable(true);
   for (int s = 1; s <= typen::maxstacks; ++s) {
     for (auto* st : {&glu::stacks[s], &glu::startstacks[s]}) {
       st->stackmotion.active = 0;
@@ -231,10 +222,10 @@ void TCG::resetdeal() {
     }
   }
   glu::movecount = 0;
-  call(g_links.resetslowframes);
+  form().resetslowframes();
   gs.phrasecount = 0;
   // 9.
-  gs.seatrec[1].name = g_links.playername ? g_links.playername(gs.menugame) : gs.seatrec[1].name;
+  gs.seatrec[1].name = options().playername(gs.menugame);
   if (gs.seatrec[1].voice < 1 || gs.seatrec[1].voice > 6) gs.seatrec[1].voice = 4;
   // 10. Variants read their own option dialogs.
   int dialog = gameid;
@@ -242,11 +233,11 @@ void TCG::resetdeal() {
     const TGameHooks& v = gamehooks(id);
     if (v.traits.variantof != gameid || !v.variantactive || !v.variantactive()) continue;
     dialog = id;
-    if (v.traits.ownname && g_links.playername) gs.seatrec[1].name = g_links.playername(id);
+    if (v.traits.ownname) gs.seatrec[1].name = options().playername(id);
   }
   // The game's strength selector sets every seat; 0 where the computer seats keep the
   // strengths their own options gave them at the new match.
-  const int level = g_links.strength ? g_links.strength(dialog) : 2;
+  const int level = options().strength(dialog);
   for (int s = 1; s <= players && s <= 6; ++s) {
     int32_t& strength = gs.seatopt[s][optstrength];
     if (level >= 1 && level <= 3)
@@ -256,58 +247,56 @@ void TCG::resetdeal() {
   }
   gs.seatopt[1][optstrength] = 3;
   // 11.
-  call(g_links.setksize);
+  form().setksize();
   gs.roundval[1] = 0;
-  call(g_links.reloadenvironment);
-  call(g_links.createcardai);
-  if (gs.tutorial) call(g_links.tutorialforce);
+  form().reloadenvironment();
+  rules().createcardai();
+  if (gs.tutorial) rules().tutorialforce();
 }
 
 void TCG::preparetable() {
-  call(g_links.reloadenvironment);
+  form().reloadenvironment();
   setupscreen(true);
-  if (g_links.layouttable) g_links.layouttable(false);
+  view().layouttable(false);
   const auto& hooks = currenthooks();
   for (int s = 1; s <= players && s <= typen::maxstacks; ++s)
-    if (hooks.showhandopen && hooks.showhandopen(s) && g_links.openhandplace) g_links.openhandplace(s);
-  call(g_links.setksize);
+    if (hooks.showhandopen && hooks.showhandopen(s)) view().openhandplace(s);
+  form().setksize();
   applyvarianttables();
-  if (currenthooks().traits.bankgame) call(g_links.blackjackdealer);
-  if (gs.tutorial) call(g_links.hidemenudialog);
+  if (const TGameHooks& h = currenthooks(); h.traits.bankgame && h.bankcards) h.bankcards();
+  if (gs.tutorial) form().hidemenudialog();
   gs.animwait = 0;
 }
 
 void setupscreen(bool loadhelp) {
-  if (currenthooks().traits.comments) call(g_links.clearcomments);
-  call(g_links.hidehelparrow);
+  if (currenthooks().traits.comments) sound().clearcomments();
+  form().hidehelparrow();
   if (loadhelp && cg.gameid <= 17) {
     // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.
     loadhelpsafely(situationhelpcontainer(), gametopic[cg.gameid] + "i");
   }
   TMenuButtons b = {{{75, 0}, {75, 80}, {75, 160}, {75, 240}}};
   if (currenthooks().menubuttons) currenthooks().menubuttons(b);
-  if (g_links.placemenubutton)
-    for (int k = 0; k < 4; ++k) g_links.placemenubutton(k + 1, b[size_t(k)].width, b[size_t(k)].left);
+  for (int k = 0; k < 4; ++k) form().placemenubutton(k + 1, b[size_t(k)].width, b[size_t(k)].left);
   cg.situationhelp();
-  if (cg.gs.tutorial) call(g_links.tutorialforce);
+  if (cg.gs.tutorial) rules().tutorialforce();
 }
 
 void TCG::situationhelp() {
   if (gs.akspieler == 1 && !gs.tutorial && situationhelpcontainer().haschapter(gs.situation)) {
-    if (g_links.inlinehelp && g_links.inlinehelp()) {
-      call(g_links.openinlinehelp);
+    if (options().inlinehelp()) {
+      form().openinlinehelp();
     } else {
-      call(g_links.hideinlinehelp);
-      if (g_links.showhelpbutton) g_links.showhelpbutton(true);
+      form().hideinlinehelp();
+      form().showhelpbutton(true);
     }
     return;
   }
-  call(g_links.hideinlinehelp);
-  if (g_links.showhelpbutton) g_links.showhelpbutton(false);
+  form().hideinlinehelp();
+  form().showhelpbutton(false);
 }
 
 void resetsetup_for_test() {
-  g_links = SetupLinks{};
   gametitle = basetitle;
   gametopic = basetopic;
   gamecode = basecode;

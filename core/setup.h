@@ -19,66 +19,6 @@ extern typen::Arr<std::string, 0, 18> gamecode;
 // then lays the running variant's values over them (by the flags in cg.gs).
 void applyvarianttables();
 
-// What the set-up asks of the main window, the table view and the games. A link not set
-// does nothing, or answers as noted.
-struct SetupLinks {
-  // The voice-kind selector of a game's option dialog is "female" (false); sets the main
-  // window's player-is-female flag.
-  std::function<bool(int game)> playerfemale;
-  std::function<void(bool female)> setplayerfemale;
-  // The main window's voice choice for seat 1 at a new match.
-  std::function<void()> choosevoice1;
-  // Replaces a drawn computer player's name by the one typed in the computer-player options.
-  std::function<void(int seat, TSeatRecord& rec)> typedname;
-  // Sets the seat's final voice (and maybe its strength) from the computer-player options.
-  std::function<void(int seat, TSeatRecord& rec)> optionvoice;
-  // The tutorial writes its fixed opponent names.
-  std::function<void()> tutorialnames;
-  // Display options: the seat order (0 clockwise), the dealing option (0 one at a time), the
-  // card size (0 normal, 1 small), inline situation help (false), German poker terms (false).
-  std::function<int()> seatorder;
-  std::function<int()> dealing;
-  std::function<int()> cardsize;
-  std::function<bool()> inlinehelp;
-  std::function<bool()> germanpoker;
-  // The option dialog of a game: the player's name ("") and the strength selector (2; 0: the
-  // computer seats keep their own strengths).
-  std::function<std::string(int game)> playername;
-  std::function<int(int game)> strength;
-  // The table dialog: all elements hidden, the dialog and its menu element shown; the
-  // hand-card buttons (Poker or not); the seats' name elements hidden; the help arrow hidden.
-  std::function<void()> showtabledialog;
-  std::function<void(bool poker)> handbuttons;
-  std::function<void()> hideseatnames;
-  std::function<void()> hidehelparrow;
-  // The action buttons of the menu dialog enabled; one of its four buttons placed (pixels).
-  std::function<void()> enableactionbuttons;
-  std::function<void(int button, int width, int left)> placemenubutton;
-  std::function<void()> hidemenudialog;  // in the tutorial
-  // The table view: full layout (start: a new deal, the piles emptied); an open hand's
-  // stack moved to its open place.
-  std::function<void(bool start)> layouttable;
-  std::function<void(int stack)> openhandplace;
-  // The main window: slow-frame counter reset, card size applied, table environment
-  // reloaded, the game's card-AI object created, the tutorial's forced options.
-  std::function<void()> resetslowframes;
-  std::function<void()> setksize;
-  std::function<void()> reloadenvironment;
-  std::function<void()> createcardai;
-  std::function<void()> tutorialforce;
-  // The chip animation reset; the Blackjack dealer's cards laid out; the Doppelkopf and
-  // Schafkopf comment memories of the sound container cleared.
-  std::function<void()> resetchips;
-  std::function<void()> blackjackdealer;
-  std::function<void()> clearcomments;
-  // The in-game help page: opened (inline help on), the inline-help dialog hidden and its
-  // text cleared, the help button of the menu-button dialog shown or hidden.
-  std::function<void()> openinlinehelp;
-  std::function<void()> hideinlinehelp;
-  std::function<void(bool show)> showhelpbutton;
-};
-SetupLinks& setuplinks();
-
 // Per-game screen set-up: comment memories, the help arrow, the situation help topic (when
 // loadhelp), the four menu buttons and the situation help.
 void setupscreen(bool loadhelp);

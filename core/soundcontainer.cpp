@@ -6,6 +6,7 @@
 
 #include "core/gtool_speech.h"
 #include "core/mpthread.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
@@ -16,7 +17,6 @@ std::unique_ptr<TSoundContainer> soundcontainer;
 
 namespace {
 
-using speech::linked;
 
 int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
@@ -110,7 +110,7 @@ bool TSoundContainer::play(const std::string& name, int seat, const std::string&
     if (r > 0) path = base + std::to_string(r + 1) + ext;
   }
 
-  if (nodsound || linked(speech::links().quitting, false)) return found;
+  if (nodsound || central::sound().quitting()) return found;
   slot = slot >= 9 ? 1 : slot + 1;
   sample[slot].reset();  // the device forgets the old buffer; nothing to fail here
   try {
@@ -153,8 +153,7 @@ std::pair<int, int> TSoundContainer::placesound(int stack, int card) {
   sys::checkrange(stack, 1, 20, "TSoundContainer.placesound stack");
   sys::checkrange(card, 1, 166, "TSoundContainer.placesound card");
   double fx = 0, fz = 0;
-  const auto& where = speech::links().cardplace;
-  if (!where || !where(stack, card, fx, fz)) return {100, 0};
+  if (!central::sound().cardplace(stack, card, fx, fz)) return {100, 0};
   const int x = roundi(fx), z = roundi(fz);
   const int volume = std::clamp(roundi(100 + z / 25.0), 0, 100);
   int pan = roundi((x - 650) / 5.6);
@@ -177,7 +176,7 @@ void TSoundContainer::playevent(int code, int stack, int card) {
 
 bool TSoundContainer::enqueue(const std::string& file, std::string& text, int code, int seat) {
   if (qcount >= queuesize) return false;
-  const int option = linked(speech::links().speechoption, 3);
+  const int option = central::sound().speechoption();
   bool accept;
   if (option >= 3) {
     accept = true;
@@ -240,14 +239,14 @@ bool TSoundContainer::comment(int seat, int kind, int low, int high, int rating)
   if (high != 0 && high < low) std::swap(low, high);
   const int game = speech::gameid();
   bool says = false;
-  if (linked(speech::links().commentsoption, 3) != 1 && !linked(speech::links().tutorial, false))
+  if (central::sound().commentsoption() != 1 && !central::sound().tutorial())
     says = speech::random01() > commentthreshold(rating, game == 6);
   if (seat == 1) says = false;
-  if (says && speech::links().seatdropped && speech::links().seatdropped(seat)) says = false;
+  if (says && central::net().seatdropped(seat)) says = false;
   if (game == 0 || game == 3 || game == 4 || game == 5) {
     // One remark per seat and round: the seat on turn is what counts here.
-    const int ak = linked(speech::links().akspieler, 0);
-    const int round = linked(speech::links().roundvalue, 0);
+    const int ak = central::sound().akspieler();
+    const int round = central::sound().roundvalue();
     if (ak >= 1 && ak <= 6) {
       if (lastround[ak] == round) says = false;
       lastround[ak] = round;
@@ -311,11 +310,9 @@ void TSoundContainer::setvolume(int value, int kind, bool post) {
 }
 
 void hidebubbles() {
-  const auto& l = speech::links();
-  if (!l.setvisible) return;
-  const int dialog = linked(l.bubbledialog, 0);
-  for (int seat = 1; seat <= speech::players(); ++seat)
-    l.setvisible(dialog, l.bubbleelement ? l.bubbleelement(seat) : 0, false);
+  central::ISound& sound = central::sound();
+  const int dialog = sound.bubbledialog();
+  for (int seat = 1; seat <= speech::players(); ++seat) sound.setvisible(dialog, sound.bubbleelement(seat), false);
 }
 
 }  // namespace central

@@ -4,34 +4,30 @@
 
 #include "core/bubbles.h"
 #include "core/gtool.h"
-#include "platform/sys/clock.h"
+#include "core/outside.h"
 
 namespace speech {
 namespace {
 
-Links g_links;
+bool g_unattended = false;
 
 }  // namespace
 
-Links& links() { return g_links; }
-
 void reset_for_test() {
-  g_links = Links{};
+  g_unattended = false;
   board() = BubbleBoard{};
 }
 
-int gameid() { return linked(g_links.gameid, 18); }
-int players() { return linked(g_links.players, 4); }
-int voiceofseat(int seat) { return linked(g_links.voice, 0, seat); }
-bool fastrun() { return linked(g_links.fastrun, false); }
-uint64_t now() { return g_links.now ? g_links.now() : sys::ticks(); }
+int gameid() { return central::sound().gameid(); }
+int players() { return central::sound().players(); }
+int voiceofseat(int seat) { return central::sound().voice(seat); }
+bool fastrun() { return g_unattended || central::sound().fastrun(); }
+uint64_t now() { return central::sound().now(); }
+void setunattended(bool on) { g_unattended = on; }
 
 double random01() {
-  if (g_links.random) {
-    const double r = g_links.random();
-    return r < 0 || r >= 1 ? 0 : r;
-  }
-  return gtool::cosmeticrandom.real();
+  const double r = central::sound().random();
+  return r < 0 || r >= 1 ? 0 : r;
 }
 
 int randomint(int lo, int hi) {

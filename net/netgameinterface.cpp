@@ -10,7 +10,6 @@
 #include "core/netport.h"
 #include "net/netz.h"
 #include "platform/sys/errors.h"
-#include "platform/sys/log.h"
 
 namespace NetGameInterface {
 
@@ -24,15 +23,7 @@ void sendstate(bool ready) {
   if (!central::isnetgame()) builddeck();
 }
 
-void builddeck() {
-  const int game = central::cg.gameid;
-  const auto& builder = central::currenthooks().builddeck;
-  if (!builder) {
-    sys::report("ACHTUNG! NetGameInterface.builddeck: kein Kartenstapel für Spiel " + std::to_string(game));
-    return;
-  }
-  builder();
-}
+void builddeck() { central::builddeck(); }
 
 namespace {
 

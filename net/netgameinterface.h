@@ -15,13 +15,14 @@ using TDeckBuilder = void (*)();
 // removes it). A game's registration fills the record's slot itself.
 void setdeckbuilder(int gameid, TDeckBuilder builder);
 
-// The start of a game (ready: this program is ready for it). Outside a network game it
+// The start of a game (ready: this program is ready for it), as the rules report it to the
+// core (central::dealready) and the network object hands it on. Outside a network game it
 // builds the running game's deck (builddeck) and nothing else; the hand-over of the game
 // state to the other programs of a network game is network play's own.
 void sendstate(bool ready);
 
-// Builds the talon of the running game with its deck builder. A game without one is
-// reported and leaves the talon as it is.
+// Builds the talon of the running game with its deck builder (central::builddeck). A game
+// without one is reported and leaves the talon as it is.
 void builddeck();
 
 // A network player number 1..8 to the local seat, and back; the same number offline. In a

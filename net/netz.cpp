@@ -8,7 +8,6 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "net/netgameinterface.h"
-#include "platform/sys/clock.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
 
@@ -29,10 +28,10 @@ int32_t roundeven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 TNetz::TNetz() { chatmark_ = now(); }
 
-uint64_t TNetz::now() const { return links.now ? links.now() : sys::ticks(); }
+uint64_t TNetz::now() const { return central::net().now(); }
 
 void TNetz::event(int code, const std::string& text) {
-  if (links.onnetevent) links.onnetevent(code, text);
+  central::net().netevent(code, text);
 }
 
 // --- the session -------------------------------------------------------------------------------
@@ -48,6 +47,17 @@ bool TNetz::isseatdropped(int seat, bool notseat1, bool silentonly) {
 bool TNetz::isseattakenover(int seat) { return NetGameInterface::isseattakenover(seat); }
 
 bool TNetz::anynetplayer() { return NetGameInterface::anynetplayer(); }
+
+central::TNetSlot TNetz::playerslot(int player) {
+  const tNetPeerSlot& s = slot(player);
+  return {s.state, s.name};
+}
+
+void TNetz::sendstate(bool ready) { NetGameInterface::sendstate(ready); }
+
+int TNetz::playertoseat(int player) { return NetGameInterface::playertoseat(player); }
+
+int TNetz::seattoplayer(int seat) { return NetGameInterface::seattoplayer(seat); }
 
 void TNetz::setownplayer(int number, const std::string& name) {
   ownnumber_ = number;
@@ -137,9 +147,9 @@ void TNetz::showerror(int code) {
     case 10: key = "f_8"; break;
     default: return;
   }
-  const std::string text = links.gettext ? links.gettext(key) : std::string(key);
+  const std::string text = central::net().text(key);
   sys::report("Netzwerkmeldung " + std::to_string(code) + ": " + text);
-  if (links.messagebox) links.messagebox(NetGameInterface::nettitle(), text);
+  central::net().messagebox(NetGameInterface::nettitle(), text);
 }
 
 // --- the turn timer ---------------------------------------------------------------------------------
@@ -159,7 +169,7 @@ void TNetz::startturntimer(int length) {
   } else {
     timer_.fromoption = true;
     timer_.length = optionlength(option);
-    if (links.shorttimers && links.shorttimers() && option <= 4) {
+    if (central::net().shorttimers() && option <= 4) {
       static const int32_t step[] = {200, 400, 1000};
       timer_.length = step[option - 2] * int32_t(gtool::cosmeticrandom.below(4));
     }
@@ -301,7 +311,7 @@ void TNetz::agechat(int steps) {
 // --- the per-frame step --------------------------------------------------------------------------------
 
 void TNetz::perframe() {
-  const int32_t frame = links.framecounter ? links.framecounter() : 0;
+  const int32_t frame = central::net().framecounter();
   // Players gathering: a client whose countdown ran out without the start record drops it
   // (the host starts the game itself when its countdown ends); the dialog is refreshed.
   if (connstate_ == 1 && frame % 5 == 0) {
@@ -311,13 +321,13 @@ void TNetz::perframe() {
     if (frame % 20 == 0) event(2, "");
   }
   // The turn warning of a running game.
-  if (timer_.running && timer_.fromoption && !gameover_ && links.ingame && links.ingame())
+  if (timer_.running && timer_.fromoption && !gameover_ && central::net().ingame())
     event(26, std::to_string(turnwarning(true)));
   connectedcount_ = 0;
   for (int p = 1; p <= 8; ++p)
     if (slots_[size_t(p)].state == 1) ++connectedcount_;
   event(25, "");
-  if (timer_.running || (links.continuepressed && links.continuepressed())) event(27, "");
+  if (timer_.running || central::net().continuepressed()) event(27, "");
   agechat(0);
 }
 

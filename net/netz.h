@@ -7,12 +7,14 @@
 // Without a connection it is idle: no moves arrive, nothing is sent, the timers stay off
 // unless the controller starts the turn timer, and the per-frame step only ages the bubbles.
 // Connecting, hosting and the handling of received records are added by the connection code.
+// What it asks of the program around it (texts, message boxes, events, the frame counter, the
+// clock) it asks through central::net() (core/outside_net.h).
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/netport.h"
+#include "core/outside.h"
 #include "net/netmsg.h"
 
 namespace NetzInterface {
@@ -32,29 +34,9 @@ struct tNetPeerSlot {
   uint64_t lastmessage = 0;
 };
 
-// What the network object asks of the program around it. A link not set: the system clock,
-// no game, no message shown, no event raised.
-struct TNetzLinks {
-  std::function<uint64_t()> now;
-  // The text of a text key, and a message box with an OK button.
-  std::function<std::string(const std::string& key)> gettext;
-  std::function<void(const std::string& title, const std::string& text)> messagebox;
-  // A network event with its text (NetGameInterface.onnetevent).
-  std::function<void(int event, const std::string& text)> onnetevent;
-  // The framework's frame counter, and its short-timer test switch.
-  std::function<int32_t()> framecounter;
-  std::function<bool()> shorttimers;
-  // A game is running in the main window (the menu button's game mode is 1).
-  std::function<bool()> ingame;
-  // The continue button of a network game's result was pressed.
-  std::function<bool()> continuepressed;
-};
-
 class TNetz : public central::TNetPort {
  public:
   TNetz();
-
-  TNetzLinks links;
 
   // --- the session ---------------------------------------------------------------------------
   bool hosting() const { return hosting_; }
@@ -67,6 +49,11 @@ class TNetz : public central::TNetPort {
   bool isseattakenover(int seat) override;
   bool anynetplayer() override;
   int ownplayer() override { return ownnumber_; }
+  central::TNetSlot playerslot(int player) override;
+  // The start of a game and the seats of the network players (NetGameInterface).
+  void sendstate(bool ready) override;
+  int playertoseat(int player) override;
+  int seattoplayer(int seat) override;
   void setownplayer(int number, const std::string& name);
   const std::string& ownname() const { return ownname_; }
   // Peer slot 1..8 (throws sys::RangeError otherwise).

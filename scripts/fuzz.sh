@@ -7,6 +7,7 @@
 # data folder (ROVI_DATA, default the first of build/test, build/dbg with a bin/data) and
 # images made by the program's writers. What a run finds new is kept in build/fuzz/corpus/,
 # so later runs start from there; a failing input lands in build/fuzz/findings/<target>/.
+# ROVI_UNITY=ON builds the targets' code a batch of files at a time (see CMakeLists.txt).
 # FUZZ_JOBS targets run side by side (default: half the cores). FUZZ_RUNS=<n> ends each
 # target after n executions instead (or at the time limit, whichever comes first).
 set -euo pipefail
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 shift || true
 
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DROVI_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DROVI_FUZZ=ON -DROVI_UNITY="${ROVI_UNITY:-OFF}" >/dev/null
 cmake --build build/fuzz -j"$(nproc)" >/dev/null
 
 if [ -z "${ROVI_DATA:-}" ]; then

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
 # The test build keeps line tables only for its debug information (ROVI_LINETABLES): the
-# reports still name file, routine and line, and the compiles are quicker.
+# reports still name file, routine and line, and the compiles are quicker. It and the fuzz
+# build compile their sources a batch of files at a time (ROVI_UNITY, a unity build): the
+# headers are read once a batch instead of once a file, which about halves the processor time
+# of the builds.
 # Every reader of outside input is fuzzed for a few seconds (scripts/fuzz.sh, FUZZ_SECONDS
 # each); the error log's tests run once more in the optimised build the player gets
 # (build/optimised, only that test program), whose call stacks must name routines as well;
@@ -45,7 +48,8 @@ step() {
 
 scripts/setup.sh
 step "setup"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON -DROVI_LINETABLES=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON -DROVI_LINETABLES=ON \
+  -DROVI_UNITY=ON >/dev/null
 # The window tests spend most of their time waiting for the program's frames: they start as
 # soon as the program and their own test programs are built, one after the other, and run
 # beside the rest of the build, the fuzzing and the other tests (label "window").
@@ -60,7 +64,7 @@ trap 'rm -f "$timesfile"; kill -- -"$windowtests" 2>/dev/null || true' EXIT
 cmake --build build/test -j"$jobs"
 step "sanitizer build"
 # Every core fuzzes a target of its own.
-ROVI_DATA="$PWD/build/test/bin/data" FUZZ_JOBS="${FUZZ_JOBS:-$jobs}" scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+ROVI_DATA="$PWD/build/test/bin/data" ROVI_UNITY=ON FUZZ_JOBS="${FUZZ_JOBS:-$jobs}" scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
 step "fuzz build and run"
 
 echo "== the error log in the optimised build"

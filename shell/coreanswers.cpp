@@ -52,6 +52,16 @@ bool FormAnswers::panelshown() { return false; }
 bool FormAnswers::gamemenuvisible() { return false; }
 void FormAnswers::clearview() {}
 
+// The last trick's cards take the panel's fade level, while it is shown and while it fades
+// out.
+float ViewAnswers::lasttrickalpha() {
+  Unit1::Tglapp* f = Unit1::glapp;
+  if (!f || !f->app.diags.valid(f->di_letzterstich)) return 0.0f;
+  const korvex::TKVXDialog& trick = f->app.dialog(f->di_letzterstich);
+  return trick.visible || trick.fade.direction == 2 ? trick.fade.level : 0.0f;
+}
+void ViewAnswers::showlasttrick(bool show) { Unit1::showlasttrick(show); }
+
 // The suits are named as the card-face style of the display options names them.
 std::string TextAnswers::suitname(int suit) { return gtool::suitname(suit); }
 
@@ -60,5 +70,7 @@ bool ChipAnswers::chipsmoving() { return !pokerchips::animation.update(); }
 void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
 bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held); }
 void ChipAnswers::restorechiptail() { poker::restorestacks(held); }
+// Every new game starts the chip animation afresh.
+void ChipAnswers::resetchips() { pokerchips::animation.reset(); }
 
 }  // namespace corewiring

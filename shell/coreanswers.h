@@ -3,6 +3,7 @@
 // the table view's, the chip stacks' and the texts'. shell/corewiring.cpp installs them at start and takes them out at the
 // end; each asks the main form of the moment (Unit1::glapp) and answers neutrally without one.
 #include "core/outside.h"
+#include "tableview/tableanswers.h"
 
 namespace korvex {
 class TKVXApplication;
@@ -10,7 +11,8 @@ class TKVXApplication;
 
 namespace corewiring {
 
-class FormAnswers final : public central::IForm {
+// Not final: a test of the main form may count one of its answers.
+class FormAnswers : public central::IForm {
  public:
   explicit FormAnswers(korvex::TKVXApplication& app) : app_(app) {}
   int computerdelay() override;
@@ -26,16 +28,46 @@ class FormAnswers final : public central::IForm {
   bool panelshown() override;
   bool gamemenuvisible() override;
   void clearview() override;
+  // The dialogs, panels and seat names (shell/formanswers.cpp).
+  int menubuttondialog() override;
+  int optiondialog(int game) override;
+  int rulescopy(int game) override;
+  void debuglabel(int label, const std::string& text) override;
+  void debugrepaint() override;
+  void refreshhighscores() override;
+  void showtabledialog() override;
+  void hideseatnames() override;
+  void hidehelparrow() override;
+  void enableactionbuttons() override;
+  void placemenubutton(int button, int width, int left) override;
+  void hidemenudialog() override;
+  void resetslowframes() override;
+  void setksize() override;
+  void reloadenvironment() override;
+  void openinlinehelp() override;
+  void hideinlinehelp() override;
+  void showhelpbutton(bool show) override;
+  void resetdrag() override;
+  int labelelement(int seat) override;
+  int nameswitch() override;
+  int seatatmouse() override;
+  int tutorialseat() override;
+  int chatcount() override;
+  uint64_t now() override;
+  float framerate() override;
+  bool showhandspot(int index, bool show) override;
 
  private:
   korvex::TKVXApplication& app_;
 };
 
-// The table view's answers.
-class ViewAnswers final : public central::IView {
+// The table view's answers, and the main form's last-trick panel over the table.
+class ViewAnswers final : public glu::TableAnswers {
  public:
   // The name plates are drawn afresh every frame: no timer to restart.
   void nameplatetimer() override {}
+  float lasttrickalpha() override;
+  void showlasttrick(bool show) override;
 };
 
 // The texts beyond the text tables.
@@ -55,6 +87,17 @@ class ChipAnswers final : public central::IChips {
   void layoutraisepanel() override {}
   bool pokerallowed(int, int) override { return true; }
   int pokerlastaction(int) override { return 0; }
+  void resetchips() override;
+  // The table dialog keeps the hand-card buttons it has.
+  void handbuttons(bool) override {}
+  // The chip table's hit tests and options are not wired to the window in this edition: they
+  // answer as the neutral form does.
+  central::TMouseView mouse() override { return {}; }
+  void gridlabel(const std::string&) override {}
+  int32_t startchips() override { return 100; }
+  bool simplechips() override { return false; }
+  bool topview() override { return false; }
+  int seatclass(int seat) override { return seat; }
 };
 
 }  // namespace corewiring

@@ -20,7 +20,6 @@
 #include "core/setup.h"
 #include "core/speechlink.h"
 #include "games/poker/poker.h"
-#include "games/poker/pokerchips.h"
 #include "games/gamelist.h"
 #include "net/httpserver.h"
 #include "net/netz.h"
@@ -34,6 +33,8 @@
 #include "platform/sounddevice.h"
 #include "platform/window.h"
 #include "shell/coreanswers.h"
+#include "shell/optionanswers.h"
+#include "shell/linkanswers.h"
 #include "shell/unit1.h"
 #include "tableview/tableview.h"
 #include "shell/glapp.h"
@@ -56,39 +57,8 @@ void warnbox(const std::string& text) {
   g_app->messagebox(text, "ACHTUNG!", korvex::mb_ok);
 }
 
-void linksound(korvex::TKVXApplication& app) {
-  speech::Links& l = speech::links();
-  const korvex::TKVXOptions& o = app.appopt;
-  l.voicelevel = [&o] { return o.voicelevel; };
-  l.effectslevel = [&o] { return o.soundlevel; };
-  l.musiclevel = [&o] { return o.musiclevel; };
-  l.musicchoice = [&o] { return o.musictitle; };
-  l.fastrun = [&app] { return app.fastrunswitch(); };
-  l.quitting = [&app] { return app.quitting(); };
-  l.windowactive = [&app] { return app.isactive() && !platform::window_minimized(); };
-  l.message = [&app](const std::string& text) { app.messagebox(text, "", korvex::mb_ok); };
-  l.showmessage = [&app](int id, const std::string& arg) { app.showmessage(id, arg); };
-  l.askyesno = [&app](const std::string& title, const std::string& text) {
-    return app.messagebox(text, title, korvex::mb_yesno) == 6;  // Yes
-  };
-  l.closemain = [&app] { app.requestquit(); };
-  // A seat's speech bubble is the second picture element of its seat on the table panel; the
-  // table view draws its caption over the seat's plate while it is shown.
-  l.bubbledialog = [] { return Unit1::glapp ? int(Unit1::glapp->di_ipanel) : 0; };
-  l.bubbleelement = [](int seat) {
-    return Unit1::glapp && seat >= 0 && seat <= 10 ? int(Unit1::glapp->i_seatpic2[size_t(seat)]) : 0;
-  };
-  l.setcaption = [&app](int d, int e, const std::string& text) {
-    if (app.haselement(d, e)) app.setcaption(d, e, text);
-  };
-  l.setvisible = [&app](int d, int e, bool on) {
-    if (app.haselement(d, e)) app.setvisible(d, e, on ? 1 : 0);
-  };
-  // A new deal forgets in which round each seat last remarked.
-  central::setuplinks().clearcomments = [] {
-    if (central::soundcontainer) central::soundcontainer->clearcomments();
-  };
-  // Minimising, restoring and activating the window pause and resume the music.
+// Minimising, restoring and activating the window pause and resume the music.
+void linkmusic(korvex::TKVXApplication& app) {
   app.pausemusic = [] {
     if (central::soundcontainer) central::soundcontainer->pausemusic();
   };
@@ -101,26 +71,18 @@ void linksound(korvex::TKVXApplication& app) {
 }
 
 // The network object and the lobby client, idle until the player starts a network game; the
-// main window's network questions read the network object's flags.
-void makenetwork(korvex::TKVXApplication& app) {
-  NetzInterface::TNetz& net = NetzInterface::makenetz();
-  net.links.gettext = [&app](const std::string& key) { return app.gettext(key); };
-  net.links.messagebox = [&app](const std::string& title, const std::string& text) {
-    app.messagebox(text, title, korvex::mb_ok);
-  };
-  net.links.framecounter = [&app] { return app.framecounter; };
-  net.links.ingame = [] { return central::screenmode == 1; };
+// network's questions both ways are answered by NetAnswers.
+void makenetwork() {
+  NetzInterface::makenetz();
   HTTPServer::makehttpserver();
-  Unit1::UnitLinks& u = Unit1::unitlinks();
-  u.hosting = [] { return NetzInterface::netz() && NetzInterface::netz()->hosting(); };
-  u.connected = [] { return NetzInterface::netz() && NetzInterface::netz()->client(); };
-  u.ended = [] { return NetzInterface::netz() && NetzInterface::netz()->ended(); };
-  central::links().isnetgame = Unit1::isnetgame;
 }
 
 // The answers to the core's questions (core/outside.h), installed from createobjects to
 // freeobjects.
 std::unique_ptr<FormAnswers> g_form;
+OptionAnswers g_options;
+std::unique_ptr<NetAnswers> g_net;
+std::unique_ptr<SoundAnswers> g_sound;
 ViewAnswers g_view;
 ChipAnswers g_chips;
 TextAnswers g_texts;
@@ -129,9 +91,14 @@ TextAnswers g_texts;
 void installanswers(korvex::TKVXApplication& app) {
   g_form = std::make_unique<FormAnswers>(app);
   central::install(g_form.get());
+  central::install(&g_options);
   central::install(&g_view);
   central::install(&g_chips);
   central::install(&g_texts);
+  g_net = std::make_unique<NetAnswers>(app);
+  central::install(g_net.get());
+  g_sound = std::make_unique<SoundAnswers>(app);
+  central::install(g_sound.get());
   // The random move and the situation help are the core's own; the tutorial holds the game.
   static tutorial::TutorialRules rules;
   central::install(&rules);
@@ -139,11 +106,16 @@ void installanswers(korvex::TKVXApplication& app) {
 
 void uninstallanswers() {
   central::install(static_cast<central::IForm*>(nullptr));
+  central::install(static_cast<central::IOptions*>(nullptr));
   central::install(static_cast<central::IView*>(nullptr));
   central::install(static_cast<central::IChips*>(nullptr));
   central::install(static_cast<central::ITexts*>(nullptr));
   central::install(static_cast<central::IRules*>(nullptr));
+  central::install(static_cast<central::INet*>(nullptr));
+  central::install(static_cast<central::ISound*>(nullptr));
   g_form.reset();
+  g_net.reset();
+  g_sound.reset();
 }
 
 }  // namespace
@@ -159,12 +131,11 @@ void createobjects(korvex::TKVXApplication& app) {
   app.currentgame = [] { return int(central::cg.gameid); };
   app.currentlook = [] { return central::currenthooks().look; };
   gtool::setwarnbox(warnbox);
-  central::wirespeech();
-  // The main form's and the chip stacks' answers; the controller's random move and the
-  // situation help of every question the action menu asks (the hint, or the toolbar's help
-  // button for F1) are the core's.
+  // The main form's, its options' and the chip stacks' answers; the controller's random move
+  // and the situation help of every question the action menu asks (the hint, or the toolbar's
+  // help button for F1) are the core's.
   installanswers(app);
-  linksound(app);
+  linkmusic(app);
   // The table view lays the table out and flies the cards for the game core.
   glu::wiretableview();
   soundout::setdevicefactory(platform::open_sound_output);
@@ -175,30 +146,12 @@ void createobjects(korvex::TKVXApplication& app) {
   // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
   // the pre-flop table ("pfp.txt").
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
-  central::setuplinks().resetchips = [] { pokerchips::animation.reset(); };
-  makenetwork(app);
-  // The display options: the names follow the card-face style, the help texts are rewritten
-  // for it, and a new deal applies the card size and the table environment.
+  makenetwork();
+  // The display options: the names follow the card-face style and the help texts are
+  // rewritten for it.
   gtool::deckstylelink() = [] { return int(envparam().deck); };
   central::helpview().filter = [](const std::string& text) {
     return Unit1::glapp ? Unit1::glapp->filtertext(text) : text;
-  };
-  central::setuplinks().setksize = [] {
-    if (Unit1::glapp) Unit1::glapp->setksize();
-  };
-  central::meldlinks().setksize = central::setuplinks().setksize;
-  central::setuplinks().reloadenvironment = [] {
-    if (Unit1::glapp && Unit1::glapp->built()) Unit1::glapp->loadenv(false, false);
-  };
-  // The player's own name: the "Name" edit of the game's option dialog, where a blank name
-  // becomes "Spieler 1" (the edit shows it then).
-  central::setuplinks().playername = [](int game) {
-    Unit1::Tglapp* f = Unit1::glapp;
-    if (!f || game < 0 || game >= 18 || size_t(game) >= f->i_name.size()) return central::cg.gs.seatrec[1].name;
-    const int32_t d = f->di_spieloptionen[size_t(game)], e = f->i_name[size_t(game)];
-    if (d <= 0 || e <= 0 || !f->app.haselement(d, e)) return central::cg.gs.seatrec[1].name;
-    f->setPlayerName(d, e);
-    return central::cg.name[1];
   };
 }
 
@@ -254,10 +207,7 @@ void onshutdown(korvex::TKVXApplication&) {
 }
 
 void freeobjects() {
-  central::setuplinks().resetchips = nullptr;
   poker::freechipobjects();
-  central::links().isnetgame = nullptr;
-  Unit1::unitlinks().hosting = Unit1::unitlinks().connected = Unit1::unitlinks().ended = nullptr;
   HTTPServer::drophttpserver();
   NetzInterface::dropnetz();
   central::mpthread.reset();
@@ -267,12 +217,8 @@ void freeobjects() {
   gtool::setwarnbox(nullptr);
   gtool::deckstylelink() = nullptr;
   central::helpview().filter = nullptr;
-  central::setuplinks().setksize = central::setuplinks().reloadenvironment = nullptr;
-  central::setuplinks().playername = nullptr;
-  central::meldlinks().setksize = nullptr;
   central::links().app = nullptr;
   uninstallanswers();
-  speech::links() = speech::Links{};
   g_app = nullptr;
 }
 

@@ -225,12 +225,6 @@ class Tglapp {
   // A change in the display-options dialog (element activated): size, back, dimming,
   // perspective; a new card-face style, table or room loads what it needs.
   void anzactualize(int32_t element);
-  // The display options reach the game: the seat order and the dealing of the next deal, the
-  // card speed, size and dimming of the table view, the computer seats' waits, the speech,
-  // the voice comments and how long a speech bubble stays. Set once by FormCreate; every link
-  // reads the record (or the dialog) when asked, so a changed option takes effect at the next
-  // environment load (leaving the dialog, a new deal).
-  void wiredisplayoptions();
   // German-suited cards are shown.
   bool kartende() const;
   // Cuts the sheets of the card-face style in memory (kbladen) and loads the faces, the plain

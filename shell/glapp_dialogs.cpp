@@ -174,21 +174,6 @@ void Tglapp::linkdialogs() {
   rd.statusdialog = di_toppanel;
   rd.statuselement = i_statuslabel;
   app.gamelistdialog = di_spielliste;
-  // What the game object asks of the main form's dialogs.
-  central::Links& l = central::links();
-  l.menubuttondialog = [this] { return di_firstpanel; };
-  l.optiondialog = [this](int game) {
-    return game >= 0 && game < static_cast<int>(di_spieloptionen.size()) ? di_spieloptionen[static_cast<size_t>(game)]
-                                                                          : 0;
-  };
-  l.rulescopy = [this](int game) { return game == rulescopygame ? di_spieloptionen_dk2 : 0; };
-  // The last trick's cards take the panel's fade level, while it fades in and out.
-  l.lasttrickalpha = [this] {
-    if (!app.diags.valid(di_letzterstich)) return 0.0f;
-    const korvex::TKVXDialog& trick = app.dialog(di_letzterstich);
-    return trick.visible || trick.fade.direction == 2 ? trick.fade.level : 0.0f;
-  };
-  l.showlasttrick = [](int show) { showlasttrick(show != 0); };
 }
 
 int32_t Tglapp::largedialog(const std::string& title) {
@@ -262,8 +247,6 @@ void Tglapp::diagcreate() {
 
   appshare::widendialogs(app, *this);
   linkdialogs();
-  // The computer-player options choose names, voices and strengths at a new match.
-  mitspieler::wire(*this);
 }
 
 void Tglapp::firstscreen() {

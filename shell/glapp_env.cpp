@@ -240,29 +240,6 @@ void Tglapp::loadenv(bool reload, bool names) {
   }
 }
 
-void Tglapp::wiredisplayoptions() {
-  // The links outlive no form: each asks the form of the moment, or answers the core's
-  // default while there is none.
-  const auto dialogchoice = [](int32_t Tglapp::*element, int fallback) {
-    Tglapp* f = glapp;
-    return f ? topindex(f->app, f->di_anzeige, f->*element, fallback) : fallback;
-  };
-  central::SetupLinks& setup = central::setuplinks();
-  // "Gegen Uhrzeigersinn" and "Alle auf einmal" are the second entries.
-  setup.seatorder = [dialogchoice] { return dialogchoice(&Tglapp::i_direction, 1) == 2 ? 1 : 0; };
-  setup.dealing = [dialogchoice] { return dialogchoice(&Tglapp::i_dealmode, 1) == 2 ? 1 : 0; };
-  central::links().gamespeed = [] { return int(envparam().speed); };
-  speech::Links& voice = speech::links();
-  voice.speechoption = [] { return int(envparam().speech); };
-  voice.commentsoption = [] { return int(envparam().comments); };
-  voice.messagetime = [] { return int(envparam().longdelay); };
-  glu::TableLinks& table = glu::tablelinks();
-  // Before the first load the record holds no speed yet: the table view's own then.
-  table.cardspeed = [] { return envparam().cardspeed > 0 ? int(envparam().cardspeed) : 18; };
-  table.cardsize = [] { return int(envparam().cardsize); };
-  table.fade = [] { return int(envparam().fade); };
-}
-
 void Tglapp::anzactualize(int32_t element) {
   TEnvParam& e = envparam();
   const int32_t d = di_anzeige;

@@ -11,6 +11,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "core/ingamepanel.h"
@@ -79,25 +80,12 @@ void Tglapp::FormCreate() {
       developerrequested(sys::params(), keysys::readregvalue("developer", appshare::productnumber())));
   corewiring::createobjects(app);
   wirehelp();
-  wiredisplayoptions();
   if (!app.closequery) app.closequery = [this] { return ccapp(); };
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
   app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
   app.netgame = [] { return isnetgame(); };
   app.scenemoving = [this] { return scenemoving(app); };
   app.sceneprint = [] { return sceneprint(); };
-  gtool::seatnamelinks().nameswitch = [this] { return int(seatnames); };
-  central::links().isnetgame = isnetgame;
-  unitlinks().layouttable = [](int mode) { glu::layouttable(mode != 0); };
-  // The card events' sounds (the hover lift, cards laid down) through the sound container.
-  if (!glu::links().playevent)
-    glu::links().playevent = [](int code, int stack, int slot) {
-      if (central::soundcontainer) central::soundcontainer->playevent(code, stack, slot);
-    };
-  // The table is seen as the display options' perspective says.
-  glu::tablelinks().istopview = [] { return istopview(); };
-  glu::tablelinks().issideview = [] { return issideview(); };
-  glu::tablelinks().tutorialcards = [] { tutorial::showcards(""); };
   formlinks.performseltests = [this] { performSelTests(); };
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };
@@ -111,11 +99,6 @@ void Tglapp::FormCreate() {
   // The title screen behind the main menu.
   formlinks.initflyingcards = [] { glu::initflyingcards(); };
   formlinks.drawflyingcards = [] { glu::drawflyingcards(); };
-  // The seat names: the seat's plate element is its name label, and the name button keeps
-  // every name shown.
-  gtool::SeatNameLinks& names = gtool::seatnamelinks();
-  names.labelelement = [](int seat) { return seat >= 1 && seat <= 10 ? int(central::panelids().seatplate[seat]) : 0; };
-  names.nameswitch = [this] { return int(nameswitch); };
 }
 
 void Tglapp::loadsettz() { central::cg.loadhighscores(); }
@@ -139,7 +122,7 @@ bool Tglapp::ccapp() {
   // A second request while the question is open is not an answer: the open question decides.
   if (questionopen) return false;
   if (closeconfirmed) {
-    if (isnetgame() && unitlinks().closeclient) unitlinks().closeclient();
+    if (isnetgame()) central::net().closeclient();
     return true;
   }
   const bool allow = !isnetgame() || wirklichbeenden();

@@ -62,7 +62,7 @@ void Tglapp::lasttricktakeskeys() {
   if (!app.diags.valid(trick) || !app.diags.valid(menu) || app.curdialog != menu) return;
   // A panel fading out keeps no keys.
   if (!app.dialog(trick).visible) return;
-  const float alpha = central::links().lasttrickalpha ? central::links().lasttrickalpha() : 0.0f;
+  const float alpha = central::view().lasttrickalpha();
   // Not while the action menu itself still fades in or out.
   if (alpha <= 0.0f || app.dialog(menu).fade.direction != 0) return;
   app.curdialog = trick;
@@ -75,8 +75,7 @@ bool scenemoving(const korvex::TKVXApplication& app) {
   if (central::screenmode == 0 || app.fastrunswitch() || cg.quietmode()) return true;
   // Queued or finished card moves (their report comes with the next frame), a meld opening.
   if (glu::movecount > 0 || glu::finishedcount > 0 || central::k12.layoffpending) return true;
-  const auto& links = central::links();
-  const float lasttrick = links.lasttrickalpha ? links.lasttrickalpha() : 0.0f;
+  const float lasttrick = central::view().lasttrickalpha();
   if (lasttrick > 0.0f && lasttrick < 1.0f) return true;
   if (central::chips().chipsmoving()) return true;
   // A card in flight, lifted under the pointer (it sways) or a stack gliding.
@@ -133,10 +132,11 @@ void Tglapp::main(bool nested) {
 
   // 1.-5. The table dialogs.
   visible(app, di_firstpanel, i_menubtn, true);
-  dialogvisible(app, di_farbsortiermenu_skat, (mode == 1 || mode == 2) && record.sortpanel == 1 &&
-                                                  (cg.gs.phase == 1 || cg.gs.phase == 6 || cg.gs.phase == 7) &&
-                                                  !tutorial);
-  dialogvisible(app, di_sortiermenu_romme, (mode == 1 || mode == 2) && record.sortpanel == 2 && !tutorial);
+  using SortPanel = central::TGameHooks::SortPanel;
+  const bool playing = (mode == 1 || mode == 2) && !tutorial;
+  dialogvisible(app, di_farbsortiermenu_skat,
+                playing && record.sortpanel == SortPanel::suits && (cg.gs.phase == 1 || cg.gs.phase == 6 || cg.gs.phase == 7));
+  dialogvisible(app, di_sortiermenu_romme, playing && record.sortpanel == SortPanel::melds);
   dialogvisible(app, di_pokerpanel, false);
   for (const int32_t e : i_logo) visible(app, di_credits, e, false);
   visible(app, di_firstpanel, i_chatbtn, net && mode != 0);

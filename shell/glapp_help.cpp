@@ -34,8 +34,6 @@ std::string upper(std::string s) {
   return s;
 }
 
-bool shown(const TKVXApplication& app, int32_t d) { return app.diags.valid(d) && app.dialog(d).visible; }
-
 }  // namespace
 
 int lineestimate(const std::string& text, int width) {
@@ -314,18 +312,6 @@ void Tglapp::wirehelp() {
   v.write = [this](int element, const std::string& section, const std::string& title, const std::string& text,
                    const std::string& word) { writehelptext(element > 0 ? element : i_helptext1, section, title, text, word); };
   v.gettext = [this](const std::string& key) { return app.gettext(key); };
-  // The situation help opens the hint at once when the display option "Hilfshinweise
-  // automatisch zeigen" is checked, else it offers the help button.
-  central::SetupLinks& s = central::setuplinks();
-  if (!s.inlinehelp)
-    s.inlinehelp = [this] { return app.haselement(di_anzeige, i_hints) && app.ischecked(di_anzeige, i_hints) != 0; };
-  s.openinlinehelp = [this] { showinnerhelp(); };
-  s.hideinlinehelp = [this] {
-    if (shown(app, di_helppanel)) app.hidedialog(di_helppanel);
-  };
-  s.showhelpbutton = [this](bool on) {
-    if (app.haselement(di_firstpanel, i_helpbtn)) app.setvisible(di_firstpanel, i_helpbtn, on ? 1 : 0);
-  };
 }
 
 }  // namespace Unit1

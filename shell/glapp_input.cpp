@@ -6,6 +6,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/outside.h"
 #include "core/soundcontainer.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
@@ -22,7 +23,7 @@ namespace {
 bool dialogshown(const korvex::TKVXApplication& app, int32_t d) { return d > 0 && app.diags.valid(d) && app.dialog(d).visible; }
 
 void eventsound(int code, int stack, int card) {
-  if (glu::links().playevent) glu::links().playevent(code, stack, card);
+  central::sound().playevent(code, stack, card);
 }
 
 // Lifts (mode 0) or lowers (mode 1) card b of stack n when both are in range. A card on its
@@ -50,7 +51,7 @@ void Tglapp::performSelTests() {
   pickkey = key;
   // 2. No pick while the table is not what the player looks at.
   const uint8_t mode = central::screenmode;
-  const float lasttrick = central::links().lasttrickalpha ? central::links().lasttrickalpha() : 0.0f;
+  const float lasttrick = central::view().lasttrickalpha();
   const bool blocked = mode == 2 || (mode == 1 && app.curdialog == di_spielliste && dialogshown(app, di_spielliste)) ||
                        (mode == 1 && isnetgame() && dialogshown(app, di_spielmenu)) || lasttrick > 0 ||
                        (central::tablelook().cards.panelblockspick && app.overelement);

@@ -16,6 +16,7 @@
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "net/netz.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
@@ -148,11 +149,11 @@ void Tglapp::typedword(int key) {
     chime();
   } else if (endswith(w, "KORST")) {
     // The display environment is read again (developer mode itself stays as set).
-    if (central::setuplinks().reloadenvironment) central::setuplinks().reloadenvironment();
+    central::form().reloadenvironment();
     chime();
   } else if (endswith(w, "SPLIV")) {
     // The computer takes over seat 1, or gives it back.
-    if (central::setuplinks().reloadenvironment) central::setuplinks().reloadenvironment();
+    central::form().reloadenvironment();
     app.setautoplayswitch(!app.autoplayswitch());
     chime();
   }

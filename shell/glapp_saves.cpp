@@ -116,9 +116,10 @@ void Tglapp::buildhighscore(int t) {
     for (const std::string* cell : {&a, &b, &c, &e, &f}) app.addstring(list, *cell, 0);
   };
   // The game's record says what its highscores hold: the points, a difference, or money.
-  const int columns = central::gamehooks(game).highscorecolumns;
-  const bool poker = columns == 2;
-  const bool difference = columns == 1;
+  using Columns = central::TGameHooks::HighscoreColumns;
+  const Columns columns = central::gamehooks(game).highscorecolumns;
+  const bool poker = columns == Columns::money;
+  const bool difference = columns == Columns::difference;
   if (poker)
     row("!", app.gettext("f_highscore_platz"), "Name", "!", "Ergebnis");
   else if (difference)

@@ -245,27 +245,14 @@ bool voicesrepeat() {
   return false;
 }
 
-void wire(Unit1::Tglapp& form) {
-  Unit1::Tglapp* f = &form;
-  central::SetupLinks& s = central::setuplinks();
-  s.typedname = [f](int seat, central::TSeatRecord& rec) { rec = playername(*f, rec, seat); };
-  s.optionvoice = [f](int seat, central::TSeatRecord& rec) {
-    rec.voice = static_cast<int8_t>(choosevoice(*f, rec.name, seat));
-  };
-  s.choosevoice1 = [f] { chooseownvoice(*f); };
-  // The game's strength at every deal: the computer seats of a game with this page keep what
-  // their own selectors gave them at the new match; another game's seats take its option
-  // dialog's selector ("Normal" while it holds no choice).
-  s.strength = [f](int game) {
-    if (game < 0 || game >= 18) return 2;
-    if (central::gamehooks(game).computerpage) return 0;
-    if (size_t(game) >= f->i_schwierigkeit.size()) return 2;
-    const int32_t d = f->di_spieloptionen[size_t(game)], e = f->i_schwierigkeit[size_t(game)];
-    if (d <= 0 || e <= 0 || !f->app.haselement(d, e)) return 2;
-    const int level = f->app.gettopindex(d, e);
-    return level >= 1 && level <= 3 ? level : 2;
-  };
-  gtool::randomlinks().isfemalevoice = [f](int seat) { return isfemalevoice(*f, seat); };
+int gamestrength(Unit1::Tglapp& form, int game) {
+  if (game < 0 || game >= 18) return 2;
+  if (central::gamehooks(game).computerpage) return 0;
+  if (size_t(game) >= form.i_schwierigkeit.size()) return 2;
+  const int32_t d = form.di_spieloptionen[size_t(game)], e = form.i_schwierigkeit[size_t(game)];
+  if (d <= 0 || e <= 0 || !form.app.haselement(d, e)) return 2;
+  const int level = form.app.gettopindex(d, e);
+  return level >= 1 && level <= 3 ? level : 2;
 }
 
 void reset_for_test() {

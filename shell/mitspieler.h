@@ -75,9 +75,10 @@ central::TSeatRecord playername(Unit1::Tglapp& form, const central::TSeatRecord&
 void chooseownvoice(Unit1::Tglapp& form);
 bool isfemalevoice(Unit1::Tglapp& form, int seat);
 bool voicesrepeat();
-
-// Sets the game core's links to these choices (names, voices, strengths at a new match).
-void wire(Unit1::Tglapp& form);
+// The game's strength at every deal: the computer seats of a game with this page keep what
+// their own selectors gave them at the new match (0); another game's seats take its option
+// dialog's selector ("Normal", 2, while it holds no choice).
+int gamestrength(Unit1::Tglapp& form, int game);
 
 void reset_for_test();
 

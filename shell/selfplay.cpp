@@ -80,9 +80,8 @@ std::string hex(uint64_t v) {
 class Session {
  public:
   Session(int gameid, Checksum& sum) : gameid_(gameid), hooks_(central::gamehooks(gameid)) {
-    fastrun_ = speech::links().fastrun;
     now_ = central::clocklink();
-    speech::links().fastrun = [] { return true; };
+    speech::setunattended(true);
     central::clocklink() = [this] { return clock; };
     central::TGameHooks watched = hooks_;
     const auto observe = hooks_.observemove;
@@ -110,7 +109,7 @@ class Session {
   }
   ~Session() {
     central::registergame(gameid_, hooks_);
-    speech::links().fastrun = fastrun_;
+    speech::setunattended(false);
     central::clocklink() = now_;
     gtool::gamerandom.unpin();
     gtool::cosmeticrandom.unpin();
@@ -124,7 +123,6 @@ class Session {
  private:
   int gameid_;
   central::TGameHooks hooks_;
-  std::function<bool()> fastrun_;
   std::function<uint64_t()> now_;
 };
 

@@ -115,6 +115,9 @@ class TutorialRules final : public central::IRules {
   void situationhelp() override;
   bool tutorialgo() override { return step(); }
   void tutorialnames() override { setplayernames(); }
+  void tutorialforce() override { central::corerules().tutorialforce(); }
+  void createcardai() override { central::corerules().createcardai(); }
+  void tutorialcards() override { showcards(""); }
   void netselection(const typen::THand& selection) override;
 };
 

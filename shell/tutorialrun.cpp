@@ -42,15 +42,15 @@ class Session {
  public:
   Session() {
     now_ = central::clocklink();
-    fastrun_ = speech::links().fastrun;
+    rulesbefore_ = central::installed<central::IRules>();
     central::clocklink() = [this] { return clock; };
-    speech::links().fastrun = [] { return true; };
+    speech::setunattended(true);
     central::install(&rules_);
   }
   ~Session() {
     central::clocklink() = now_;
-    speech::links().fastrun = fastrun_;
-    central::install(static_cast<central::IRules*>(nullptr));
+    speech::setunattended(false);
+    central::install(rulesbefore_);
     cg.gs.tutorial = 0;
     setrunning(false);
   }
@@ -58,7 +58,7 @@ class Session {
 
  private:
   std::function<uint64_t()> now_;
-  std::function<bool()> fastrun_;
+  central::IRules* rulesbefore_ = nullptr;
   TutorialRules rules_;
 };
 

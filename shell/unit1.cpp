@@ -4,6 +4,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "shell/glapp.h"
 
@@ -13,18 +14,12 @@ int32_t perspective = 0;
 
 namespace {
 
-UnitLinks thelinks;
-
-bool ask(const std::function<bool()>& f) { return f && f(); }
-
 korvex::TKVXApplication* application() { return glapp ? &glapp->app : nullptr; }
 
 }  // namespace
 
-UnitLinks& unitlinks() { return thelinks; }
-
-bool isnetgame() { return ask(thelinks.hosting) || ask(thelinks.connected); }
-bool isnetgameorended() { return isnetgame() || ask(thelinks.ended); }
+bool isnetgame() { return central::net().isnetgame(); }
+bool isnetgameorended() { return isnetgame() || central::net().ended(); }
 bool istopview() { return perspective == 1; }
 bool issideview() { return perspective == 2; }
 bool alwaystrue() { return true; }
@@ -48,9 +43,10 @@ void leavenetgame() {
     if (app->diags.valid(glapp->di_textpanel)) app->hidedialog(glapp->di_textpanel);
   }
   if (!isnetgame()) return;
-  const bool host = ask(thelinks.hosting), client = ask(thelinks.connected);
-  if (host && thelinks.closeserver) thelinks.closeserver();
-  if (client && thelinks.closeclient) thelinks.closeclient();
+  central::INet& net = central::net();
+  const bool host = net.hosting(), client = net.connected();
+  if (host) net.closeserver();
+  if (client) net.closeclient();
 }
 
 void applyperspective() {
@@ -67,7 +63,7 @@ void applyperspective() {
   }
   perspective = app->gettopindex(d, e);
   if (perspective == before) return;
-  if (thelinks.layouttable) thelinks.layouttable(0);
+  central::view().layouttable(false);
   // The trick of the running game is laid out again by the game itself.
   const central::TGameHooks& hooks = central::currenthooks();
   if (hooks.layouttable) hooks.layouttable();

@@ -5,7 +5,6 @@
 //
 // The predicates only read flags: no allocation, no side effects.
 #include <cstdint>
-#include <functional>
 
 namespace icardai {
 class TAbstractCardAIImpl;
@@ -13,21 +12,10 @@ class TAbstractCardAIImpl;
 
 namespace Unit1 {
 
-// What the main form's unit asks of its neighbours: the network object's flags and its
-// closing calls, and the table view's layout. A link not set answers false / does nothing.
-struct UnitLinks {
-  std::function<bool()> hosting;        // the program hosts a game (server socket open)
-  std::function<bool()> connected;      // connected to a host as a client
-  std::function<bool()> ended;          // the end-of-game network event arrived
-  std::function<void()> closeserver;
-  std::function<void()> closeclient;    // also sets the network object's leaving flag first
-  std::function<void(int mode)> layouttable;  // the whole table laid out again (glu.layouttable)
-};
-UnitLinks& unitlinks();
-
 // The perspective field of the display options: 1 view from above, 2 side view.
 extern int32_t perspective;
 
+// The network's flags as central::net() answers them.
 bool isnetgame();          // the host or the client flag is set
 bool isnetgameorended();   // ... or the end flag
 bool istopview();          // perspective 1

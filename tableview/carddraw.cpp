@@ -10,7 +10,9 @@
 #include "core/gamehooks.h"
 #include "core/envparam.h"
 #include "core/glu.h"
+#include "core/outside.h"
 #include "core/ingamepanel.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/cardsheet.h"
@@ -38,11 +40,8 @@ const korvex::TKVXApplication* app() { return central::links().app; }
 int detaillevel() { return app() ? app()->appopt.detail3d : 0; }
 bool shadowsoff() { return !app() || app()->appopt.shadows == 0 || app()->appopt.noeffects; }
 bool reflectionoff() { return !app() || app()->appopt.reflections == 0; }
-float lasttrickalpha() {
-  const auto& a = central::links().lasttrickalpha;
-  return a ? a() : 0.0f;
-}
-int fadeoption() { return tablelinks().fade ? tablelinks().fade() : 1; }
+float lasttrickalpha() { return central::view().lasttrickalpha(); }
+int fadeoption() { return central::options().fade(); }
 const central::TCardLook& look() { return central::tablelook().cards; }
 
 // The working values of the card being drawn, read by the colour per vertex.

@@ -8,10 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "core/outside.h"
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
+#include "core/outside.h"
 #include "core/soundcontainer.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
@@ -52,17 +54,11 @@ size_t stepkey(int s, int i) {
 }
 
 void playevent(int code, int stack, int slot) {
-  if (links().playevent)
-    links().playevent(code, stack, slot);
-  else if (central::soundcontainer)
-    central::soundcontainer->playevent(code, stack, slot);
+  central::sound().playevent(code, stack, slot);
 }
 
 void showhandspot(int index, bool show) {
-  if (tablelinks().showhandspot) {
-    tablelinks().showhandspot(index, show);
-    return;
-  }
+  if (central::form().showhandspot(index, show)) return;
   korvex::TKVXApplication* app = central::links().app;
   const int dialog = central::panelids().ipanel;
   const int element = handspotid(index);
@@ -376,11 +372,7 @@ void reportfinishedmotions() {
 }
 
 float motionframerate() {
-  float rate = 0;
-  if (tablelinks().framerate)
-    rate = tablelinks().framerate();
-  else if (central::links().app)
-    rate = central::links().app->appinfo.rate;
+  const float rate = central::form().framerate();
   if (rate >= 1.0f && std::isfinite(rate)) return rate;
   // Not measured yet: the rate of the last frame's time, else 60.
   if (elapsedms >= 1 && elapsedms <= 1000) return 1000.0f / float(elapsedms);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
 #include "core/tablelook.h"
@@ -32,10 +33,7 @@ const central::TPlateLook& look() { return central::tablelook().plates; }
 void translate(const central::TPlateShift& s) { gl().translate(s.x, s.y, s.z); }
 bool isnone(const central::TPlateShift& s) { return s.x == 0 && s.y == 0 && s.z == 0; }
 
-bool netgame() {
-  const auto& l = central::links().isnetgame;
-  return l && l();
-}
+bool netgame() { return central::net().isnetgame(); }
 
 // The seat's plate element of the table dialog, 0 when there is none.
 int plateelement(const korvex::TKVXApplication& a, int seat) {

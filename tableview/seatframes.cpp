@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "core/tablelook.h"
@@ -31,10 +32,7 @@ constexpr float v = 1.0f / 639;
 
 int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-bool netgame() {
-  const auto& l = central::links().isnetgame;
-  return l && l();
-}
+bool netgame() { return central::net().isnetgame(); }
 
 // The framework's own drawing; headless (no application) nothing is drawn and texts have no
 // width.

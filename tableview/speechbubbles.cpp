@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/speechlink.h"
@@ -187,14 +188,13 @@ void drawspeechbubble(const std::string& text, int seat, float fade) {
 
 void drawspeechbubbles() {
   const korvex::TKVXApplication* a = central::links().app;
-  const speech::Links& l = speech::links();
-  if (!a || !l.bubbledialog || !l.bubbleelement) return;
-  const auto& net = central::links().isnetgame;
-  if (net && net()) return;  // the network game's chat has bubbles of its own
-  const int d = l.bubbledialog();
+  central::ISound& sound = central::sound();
+  if (!a) return;
+  if (central::net().isnetgame()) return;  // the network game's chat has bubbles of its own
+  const int d = sound.bubbledialog();
   if (!a->diags.valid(d)) return;
   for (int seat = 1; seat <= central::cg.players && seat <= 10; ++seat) {
-    const int e = l.bubbleelement(seat);
+    const int e = sound.bubbleelement(seat);
     if (e < 1 || e > a->dialog(d).count) continue;
     const korvex::TKVXElement& el = a->element(d, e);
     const float fade = el.fade.level;

@@ -7,6 +7,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "framework/kvxscene.h"
@@ -29,10 +30,7 @@ int detaillevel() { return app() ? app()->appopt.detail3d : 4; }
 bool reduceddetail() { return detaillevel() <= 2; }
 bool lowestdetail() { return detaillevel() <= 1; }
 const central::TCardLook& look() { return central::tablelook().cards; }
-float lasttrickalpha() {
-  const auto& a = central::links().lasttrickalpha;
-  return a ? a() : 0.0f;
-}
+float lasttrickalpha() { return central::view().lasttrickalpha(); }
 
 // One card as the pass hands it to the card drawing.
 struct TSides {

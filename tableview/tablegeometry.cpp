@@ -3,9 +3,11 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/outside.h"
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
@@ -131,18 +133,17 @@ void clearplacement(typen::TCardPlace& p) {
 }
 
 bool lasttrickshown() {
-  const auto& alpha = central::links().lasttrickalpha;
-  if (!alpha || !(alpha() > 0)) return false;
+  if (!(central::view().lasttrickalpha() > 0)) return false;
   if (!central::isnetgame()) return true;
-  return !(tablelinks().chatcount && tablelinks().chatcount() >= 1);
+  return central::form().chatcount() < 1;
 }
 
 bool dimunplayable(int /*n*/) {
-  int fade = tablelinks().fade ? tablelinks().fade() : 1;
+  int fade = central::options().fade();
   if (look().dimfade != 0) fade = look().dimfade;
   bool dim = fade > 1;
   if (look().dimlayoff) {
-    const auto& others = central::meldlinks().layoffonothers;
+    const auto& others = central::currenthooks().layoffonothers;
     if (others && others()) dim = false;
     // The meld rules' own dimming states come with the game's unit.
   }

@@ -12,6 +12,7 @@
 #include "core/gtool.h"
 #include "core/k12container.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "platform/sys/errors.h"
 #include "tableview/tablegeometry.h"
@@ -36,8 +37,6 @@ uint8_t coin() { return rnd() < 0.5f ? 1 : 0; }
 // The running game's seats and stacks.
 const central::TSeatLook& look() { return central::tablelook().seats; }
 
-// The tuning sliders' offsets from their middle.
-int slider(const std::function<int()>& f) { return (f ? f() : 50) - 50; }
 
 // x, y, z, a, b, c of a stack's rest place.
 float* rest(int n) { return stacks[n].restplace; }
@@ -261,7 +260,8 @@ void layouttable(bool start) {
   if (look().keepsstacks) start = false;
   const bool net = central::isnetgame();
   const bool top = istopview(), side = issideview();
-  const int dx = slider(tablelinks().varx), dy = slider(tablelinks().vary), dz = slider(tablelinks().varz);
+  central::IOptions& o = central::options();
+  const int dx = o.varx() - 50, dy = o.vary() - 50, dz = o.varz() - 50;
   const float height = 274.0f + 2 * dz;
 
   // 1. The far stacks.
@@ -354,7 +354,7 @@ void layouttable(bool start) {
   if (look().wonpiles) wontrickpiles(side);
   // 13. The game units' own parts of the layout come with those units; the tutorial's card
   // illustration keeps its arrangement.
-  if (central::cg.gs.tutorial && central::cg.gs.phase == 9 && tablelinks().tutorialcards) tablelinks().tutorialcards();
+  if (central::cg.gs.tutorial && central::cg.gs.phase == 9) central::rules().tutorialcards();
 
   // 14. The views.
   if (side) {

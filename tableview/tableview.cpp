@@ -4,7 +4,7 @@
 
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
-#include "core/setup.h"
+#include "core/outside.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
 #include "framework/gl/glneighbours.h"
@@ -22,16 +22,8 @@ int32_t pilepasses = 6;
 int32_t liftedhand = 0;
 
 namespace {
-TableLinks thelinks;
 bool reported[oncecount] = {};
-
-template <class T>
-T ask(const std::function<T()>& f, T otherwise) {
-  return f ? f() : otherwise;
-}
 }  // namespace
-
-TableLinks& tablelinks() { return thelinks; }
 
 void reportonce(int which, const std::string& text) {
   if (which < 0 || which >= oncecount || reported[which]) return;
@@ -50,42 +42,22 @@ void storeplace(const TTablePlace& t, float p[6]) {
   p[5] = t.c;
 }
 
-bool istopview() { return ask(thelinks.istopview, false); }
-bool issideview() { return ask(thelinks.issideview, false); }
-int cardsizeoption() { return ask(thelinks.cardsize, 2); }
-int cardspeed() { return ask(thelinks.cardspeed, 18); }
-uint64_t nowticks() { return thelinks.now ? thelinks.now() : sys::ticks(); }
+bool istopview() { return central::options().istopview(); }
+bool issideview() { return central::options().issideview(); }
+int cardsizeoption() { return central::options().cardsize(); }
+int cardspeed() { return central::options().cardspeed(); }
+uint64_t nowticks() { return central::form().now(); }
 
 void wiretableview() {
-  Links& core = links();
-  core.placetrickcard = [](int seat) { return placetrickcard(seat, 1); };
-  core.layoutstack = [](TSpieler& stack, int flag, float count) { layoutstack(stack, flag != 0, count); };
-  core.showhandopen = [](int stack) { return showhandopen(stack); };
-  core.cardspeed = [] { return cardspeed(); };
-  core.istopview = [] { return istopview(); };
-  central::SetupLinks& setup = central::setuplinks();
-  setup.layouttable = [](bool start) { layouttable(start); };
-  setup.openhandplace = [](int stack) {
-    const TTablePlace p = openhandpos(stack);
-    storeplace(p, stacks[stack].restplace);
-    storeplace(p, startstacks[stack].restplace);
-  };
   // The framework's glow passes and sprites ask the table view's mode and draw its passes.
   korvex::glneighbours::settableview([] { return static_cast<int>(viewmode); },
                                      [](int pass, int layer, int mark, int bench) {
                                        drawscene(static_cast<uint8_t>(pass), static_cast<uint8_t>(layer), mark != 0,
                                                  bench != 0);
                                      });
-  // The seat names are drawn in the frame beside their seat, on a label of the table view.
-  gtool::SeatNameLinks& names = gtool::seatnamelinks();
-  names.transformtoseat = transformtoseat;
-  names.draw3dtext = draw3dtext;
-  names.scaleview = [](float f) { platecalls().scale(f, f, f); };
-  names.sideview = [] { return issideview(); };
 }
 
 void tableview_reset_for_test() {
-  thelinks = TableLinks{};
   drawlayer = 0;
   pilepasses = 6;
   liftedhand = 0;

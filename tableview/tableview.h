@@ -56,31 +56,8 @@ extern int32_t pilepasses;
 // it together with the hovered hand card (glu::hovercard).
 extern int32_t liftedhand;
 
-// What the table view asks of the main window and its display options. A link that is not
-// set answers as noted. The framework's values (window shape, camera, frame rate) are read
-// from the application of central::links().
-struct TableLinks {
-  std::function<bool()> istopview;   // the table is seen from above (false)
-  std::function<bool()> issideview;  // the table is seen from the side (false)
-  std::function<int()> cardsize;     // card size 1 "Klein", 2 "Normal", 3 "Groß" (2)
-  std::function<int()> cardspeed;    // speed of card and stack motions (18)
-  std::function<int()> fade;         // dimming of unplayable cards 1..4 (1)
-  // The main form's hidden tuning sliders varx, vary, varz, 0..100 (50).
-  std::function<int()> varx, vary, varz;
-  // Network play: the chat texts that the first four players have on the table (0).
-  std::function<int()> chatcount;
-  // The clock in milliseconds (sys::ticks) and the measured frame rate (the framework's).
-  std::function<uint64_t()> now;
-  std::function<float()> framerate;
-  // The hot spot over hand card `index` shown (its hover fade restarted) or hidden
-  // (through the table dialog of the in-game panel when not set).
-  std::function<void(int index, bool show)> showhandspot;
-  // The tutorial's card illustration laid out again (nothing).
-  std::function<void()> tutorialcards;
-};
-TableLinks& tablelinks();
-
-// The links' answers with their defaults.
+// The display options the table view reads (central::options()) and its clock
+// (central::form()).
 bool istopview();
 bool issideview();
 int cardsizeoption();
@@ -91,9 +68,9 @@ uint64_t nowticks();
 enum : int { onceplayerpos = 0, oncemotion = 1, oncefinished = 2, oncecount = 3 };
 void reportonce(int which, const std::string& text);
 
-// Connects the table view to the game core: the layout, trick places and open hands the card
-// moves ask for, the whole-table layout of the set-up, the view and speed the core reads.
-// The main window calls it once at start.
+// Connects the table view to the framework's glow passes and the seat names' side view; what
+// the core asks of the view is answered by glu::TableAnswers (tableview/tableanswers.h). The
+// main window calls it once at start.
 void wiretableview();
 
 // Back to the start: no links, the draw state and the motion state cleared.

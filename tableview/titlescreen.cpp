@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
@@ -123,8 +124,7 @@ void drawflyingcards() {
   g.depthmask(true);
   simplecards = false;
   drawlayer = 0;
-  const auto& rate = tablelinks().framerate;
-  moveflyingcards(rate ? rate() : (a ? a->appinfo.rate : 0.0f), a && a->rotationpause != 0);
+  moveflyingcards(central::form().framerate(), a && a->rotationpause != 0);
   // Both sides of a card lie in one sheet: each shows only from its own front.
   g.enable(GL_CULL_FACE);
   g.cullface(GL_BACK);

@@ -12,15 +12,13 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool blackjackrow(int kind) {
+bool blackjackrow(int kind, const TBlackjackMenu& m) {
   switch (kind) {
     case 106:
-      menu(0, 0, {{"!" + between("f_dialog_bet", money(ask(thelinks.blackjackbet)), "f_dialog_setzen"), 0}});
+      menu(0, 0, {{"!" + between("f_dialog_bet", money(m.bet), "f_dialog_setzen"), 0}});
       return true;
     case 107:
-      if (ask(thelinks.blackjackcandouble)) {
+      if (m.candouble) {
         menu(0, 0, {{keyed("f_dialog_verdoppeln"), 109}, {keyed("f_dialog_karteziehen"), 75},
                     {keyed("f_dialog_keinekarte"), 37}});
         gs().situation = 109;
@@ -35,10 +33,11 @@ bool blackjackrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TBlackjackMenu& m) { return blackjackrow(kind, m); }
 
 }  // namespace blackjack
 
 namespace central::menurows {
-bool blackjack(int kind) { return ::blackjack::blackjackrow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool blackjack(int kind) { return ::blackjack::menurow(kind, {}); }
 }  // namespace central::menurows

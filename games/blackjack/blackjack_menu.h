@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Blackjack: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,11 +9,13 @@
 
 namespace blackjack {
 
-struct MenuLinks {
-  std::function<int32_t()> blackjackbet;
-  std::function<bool()> blackjackcandouble;
+// What the rules tell the rows: the seat's bet and whether it may double.
+struct TBlackjackMenu {
+  int32_t bet = 0;
+  bool candouble = false;
 };
-MenuLinks& menulinks();
+// The rows of question `kind` with the rules' answers; false when it has none.
+bool menurow(int kind, const TBlackjackMenu& m);
 
 }  // namespace blackjack
 

@@ -12,9 +12,7 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool canastarow(int kind) {
+bool canastarow(int kind, const TCanastaMenu& c) {
   switch (kind) {
     case 80:
       inputs(0, 1, 0);
@@ -22,10 +20,9 @@ bool canastarow(int kind) {
     case 81:
       inputs(1, 0, 0);
       gs().pickpile1 = 11;
-      gs().pickpile2 = ask(thelinks.canastatakepile) ? 13 : 0;
+      gs().pickpile2 = c.takepile ? 13 : 0;
       return true;
     case 82: {
-      const TCanastaMenu c = ask(thelinks.canasta);
       const int held = seatstack().anz;
       bool mayend = (held > 1 || c.hascanasta) && c.redthrees == 0;
       if (mayend)
@@ -52,10 +49,11 @@ bool canastarow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TCanastaMenu& c) { return canastarow(kind, c); }
 
 }  // namespace canasta
 
 namespace central::menurows {
-bool canasta(int kind) { return ::canasta::canastarow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool canasta(int kind) { return ::canasta::menurow(kind, {}); }
 }  // namespace central::menurows

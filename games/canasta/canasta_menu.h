@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Canasta: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,7 +9,8 @@
 
 namespace canasta {
 
-// What the Canasta rules tell the menu for the meld question 82.
+// What the Canasta rules tell the menu: for the meld question 82, and for the draw question
+// 81 whether the discard pile may be taken.
 struct TCanastaMenu {
   uint8_t hascanasta = 0;    // the seat's side has a canasta
   int32_t redthrees = 0;     // red threes waiting to be laid down
@@ -19,13 +20,11 @@ struct TCanastaMenu {
   int32_t minimum = 0;       // the first meld's minimum
   uint8_t firstmelddue = 0;  // a first-meld minimum applies
   int32_t roundvalue = 0;    // the Canasta round value (13: the turn may not end)
+  uint8_t takepile = 0;      // the discard pile may be taken now
 };
 
-struct MenuLinks {
-  std::function<TCanastaMenu()> canasta;
-  std::function<bool()> canastatakepile;  // the discard pile may be taken now
-};
-MenuLinks& menulinks();
+// The rows of question `kind` with the rules' answers; false when it has none.
+bool menurow(int kind, const TCanastaMenu& c);
 
 }  // namespace canasta
 

@@ -8,6 +8,7 @@
 #include "core/controller.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/gtool_speech.h"
 #include "core/netport.h"
 #include "core/skat_1.h"
@@ -15,7 +16,6 @@
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/trickrules/trickplay.h"
-#include "net/netgameinterface.h"
 
 namespace doppelkopf {
 
@@ -108,7 +108,7 @@ void deal() {
     else
       tonextseat();
     ++g.substep;
-    const bool nonines = block().options.withoutnines != 0;
+    const bool nonines = block(g).options.withoutnines != 0;
     if (nonines && g.substep >= 9 && g.substep <= 12) {
       // Without the nines the third round is left out.
       g.substep += 3;
@@ -242,8 +242,8 @@ void nextreservation() {
       const bool candidate = sp.hasreservation && (!rule || (limit == 16 ? !sp.playedsolo : sp.playedsolo));
       if (candidate) {
         g.substep = s - 1;
-        block().hochzeitplayer = 0;
-        block().hochzeitpartner = 0;
+        block(g).hochzeitplayer = 0;
+        block(g).hochzeitpartner = 0;
         askreservation(g.akspieler);
         return;
       }
@@ -474,7 +474,7 @@ void armut() {
 void resolution() {
   central::TGameState& g = gs();
   if (g.substep == -1) {
-    if (block().armutplayer != 0)
+    if (block(g).armutplayer != 0)
       armut();
     else
       g.substep = 0;
@@ -620,7 +620,7 @@ void trickdone() {
   if (!text.empty()) {
     // The whole text at once: a text with the Hochzeit, or any when the human won it and
     // sees the table from above, by the winner; otherwise the seat before it tells it.
-    const bool topview = glu::links().istopview && glu::links().istopview();
+    const bool topview = central::view().istopview();
     if (text.find("Hochzeit") != std::string::npos || (winner == 1 && topview))
       speak(text, winner, 1);
     else
@@ -656,7 +656,7 @@ void tricks() {
     case 4: trickdone(); break;
     case 5:
       g.substep = 1;
-      ++block().subcounter;
+      ++block(g).subcounter;
       break;
     default: break;
   }
@@ -774,7 +774,7 @@ void newgame(bool newmatch) {
   b.answerdue = 0;
   b.solokind = kNormal;
   settrumps();
-  NetGameInterface::sendstate(newmatch);
+  central::dealready(newmatch);
 
   b.armutplayer = 0;
   b.thrower = 0;
@@ -817,7 +817,7 @@ void newgame(bool newmatch) {
     const int option = b.options.dealeroption;
     // "Zufall": in a network game the preset number, which every program works out alike.
     int dealer = option >= 2 && option <= 5 ? option - 1 : net ? netpresetnumber() : gtool::gamerandom.below(seats) + 1;
-    if (net) dealer = NetGameInterface::playertoseat(dealer);
+    if (net) dealer = central::playertoseat(dealer);
     g.dealer = dealer;
   } else if (b.keepdealer) {
     b.keepdealer = 0;

@@ -104,7 +104,6 @@ void registergame() {
   for (const auto& caption : styledcaptions()) hooks.termcaptions.push_back(caption.first);
   hooks.owntitle = true;
   central::registergame(central::giddoppelkopf, hooks);
-  menulinks().info = menuinfo;
   // The block travels in saved games.
   central::registergsblock(central::giddoppelkopf, {writeblock, readblock});
 }

@@ -6,6 +6,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/menukit.h"
+#include "games/doppelkopf/doppelkopf.h"
 
 namespace doppelkopf {
 namespace {
@@ -13,10 +14,7 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool doppelkopfrow(int kind) {
-  const TDokMenu d = ask(thelinks.info);
+bool doppelkopfrow(int kind, const TDokMenu& d) {
   switch (kind) {
     case 120:
       menu(0, 0, {{lit("Mitnehmen"), 120}, {lit("Nicht mitnehmen"), 0}});
@@ -92,10 +90,11 @@ bool doppelkopfrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TDokMenu& d) { return doppelkopfrow(kind, d); }
 
 }  // namespace doppelkopf
 
 namespace central::menurows {
-bool doppelkopf(int kind) { return ::doppelkopf::doppelkopfrow(kind); }
+// The rows ask the rules about the seat on turn.
+bool doppelkopf(int kind) { return ::doppelkopf::menurow(kind, ::doppelkopf::menuinfo()); }
 }  // namespace central::menurows

@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Doppelkopf: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,10 +27,9 @@ struct TDokMenu {
   int32_t namedseat = 0;     // the seat the block names, which may not pass
 };
 
-struct MenuLinks {
-  std::function<TDokMenu()> info;  // the seat on turn
-};
-MenuLinks& menulinks();
+// The rows of question `kind` with what the rules tell about the seat on turn; false when
+// it has none.
+bool menurow(int kind, const TDokMenu& d);
 
 }  // namespace doppelkopf
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "core/netport.h"
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
-#include "net/netz.h"
 
 namespace doppelkopf {
 
@@ -26,7 +26,7 @@ constexpr const char* lustsololabel = "Beim Lustsolo zieht an";
 // The option dialog of the game; 0 when there is none (or no application).
 int optiondialog(korvex::TKVXApplication*& app) {
   app = central::links().app;
-  const int d = central::links().optiondialog ? central::links().optiondialog(central::giddoppelkopf) : 0;
+  const int d = central::form().optiondialog(central::giddoppelkopf);
   return app && d > 0 && app->diags.valid(d) ? d : 0;
 }
 
@@ -186,9 +186,9 @@ int presetnumber(const std::array<TPresetSlot, 4>& slots) {
 
 int netpresetnumber() {
   std::array<TPresetSlot, 4> slots;
-  if (NetzInterface::TNetz* n = NetzInterface::netz()) {
+  if (central::netport) {
     for (int i = 1; i <= 4; ++i) {
-      const NetzInterface::tNetPeerSlot& p = n->slot(i);
+      const central::TNetSlot p = central::netport->playerslot(i);
       // Free (3) and computer (0) slots count alike; a player who dropped out keeps the name.
       slots[size_t(i - 1)] = {p.state == 0 || p.state == 3, p.name.substr(0, 20)};
     }
@@ -243,7 +243,7 @@ void updateoptiondialog() {
   if (d == 0) return;
   relabel(*app, d);
   // The rules copy of network games has the same elements and gets the same labels.
-  const int copy = central::links().rulescopy ? central::links().rulescopy(central::giddoppelkopf) : 0;
+  const int copy = central::form().rulescopy(central::giddoppelkopf);
   if (copy > 0 && copy != d && app->diags.valid(copy)) relabel(*app, copy);
 }
 

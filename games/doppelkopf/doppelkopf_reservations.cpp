@@ -145,7 +145,7 @@ void resultlist3(const central::TGameResult&, std::string& text) {
   int listed = 0;
   for (int d = 1; d <= seats && listed < remaining; ++d) {
     const int seat = seatafter(g.dealer, d);
-    if (!newround && block().specials[seat].playedsolo) continue;
+    if (!newround && block(g).specials[seat].playedsolo) continue;
     if (listed > 0) {
       names += ", ";
       const float width = app ? app->textwidth(names, false) : 0.0f;

@@ -362,8 +362,8 @@ void scoregame() {
 }
 
 bool matchover(const central::TGameResult&) {
-  const TRuleOptions& o = block().options;
   const central::TGameState& g = gs();
+  const TRuleOptions& o = block(g).options;
   if (o.gamelimit > 0 && o.gamelimit < 99999 && g.gamecount >= o.gamelimit) return true;
   if (o.pointlimit > 0 && o.pointlimit < 99999)
     for (int seat = 1; seat <= seats; ++seat)
@@ -384,8 +384,8 @@ void highscoretext(std::string& text) {
 void resultlist1(const central::TGameResult& result, std::string& text) { text = result.text2; }
 
 void resultlist2(const central::TGameResult&, std::string& text) {
-  const TRuleOptions& o = block().options;
   const central::TGameState& g = gs();
+  const TRuleOptions& o = block(g).options;
   const bool nogames = o.gamelimit <= 0 || o.gamelimit >= 99999;
   const bool points = o.pointlimit != 0 && o.pointlimit != 99999;
   if (nogames && points) {

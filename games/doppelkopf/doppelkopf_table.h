@@ -10,6 +10,11 @@ namespace doppelkopf::table {
 
 inline central::TDoppelkopfBlock& block() { return central::cgblock<central::TDoppelkopfBlock>(); }
 inline central::TGameState& gs() { return central::cg.gs; }
+// The block of a state a function already holds.
+inline central::TDoppelkopfBlock& block(central::TGameState& g) { return central::gameblock<central::TDoppelkopfBlock>(g); }
+inline const central::TDoppelkopfBlock& block(const central::TGameState& g) {
+  return central::gameblock<central::TDoppelkopfBlock>(g);
+}
 
 // Doppelkopf is always played by four.
 constexpr int seats = 4;

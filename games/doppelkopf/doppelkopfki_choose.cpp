@@ -121,7 +121,7 @@ int picksolotrump(const THand& cands) {
 TCard choosecard() {
   buildknowledge(0);
   const trickai::TKnowledge& k = game().knowledge();
-  const central::TDoppelkopfBlock& b = block();
+  central::TDoppelkopfBlock& b = block();
   THand cands;
   game().candidates(cands);
   thecomment.clear();
@@ -152,7 +152,7 @@ TCard choosecard() {
       const int again = ratecards(cands, table);
       if (!cands.k[again].sameas(cands.k[pick])) pick = again;
     }
-    if (!doppelkopf::issolo() && table[pick].signal > 0) block().parties[k.own].marker = 1;
+    if (!doppelkopf::issolo() && table[pick].signal > 0) b.parties[k.own].marker = 1;
     thereason = std::to_string(rnd(100.0 * table[pick].chance)) + "% - " + table[pick].reason;
     return cands.k[pick];
   }

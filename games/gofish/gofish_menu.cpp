@@ -12,26 +12,24 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool gofishrow(int kind) {
+bool gofishrow(int kind, const TGofishMenu& m) {
   switch (kind) {
     case 118: {
       Buttons b;
-      for (int seat : ask(thelinks.gofishorder)) {
+      for (int seat : m.order) {
         if (seat == gs().akspieler || seat < 1 || seat > typen::maxstacks || glu::stacks[seat].anz == 0) continue;
         if (b.size() < 5) b.push_back({"!" + linktext("f_gofish_frage") + " " + cg.playerlabel(seat, true), seat});
       }
       inputs(0, 1, 0);
       if (!b.empty()) menu(0, 1, b);
-      if (!ask(thelinks.gofishnoselect)) gs().selectmode = 1;
+      if (!m.noselect) gs().selectmode = 1;
       return true;
     }
     case 119:
       menu(0, 0, {{keyed("f_say_gofish"), 119}});
       return true;
     case 120:
-      if (ask(thelinks.gofishonecard)) {
+      if (m.onecard) {
         menu(0, 0, {{keyed("f_gofish_givecard"), 120}});
       } else {
         menu(0, 0, {{keyed("f_gofish_givecards"), 120}});
@@ -53,10 +51,11 @@ bool gofishrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TGofishMenu& m) { return gofishrow(kind, m); }
 
 }  // namespace gofish
 
 namespace central::menurows {
-bool gofish(int kind) { return ::gofish::gofishrow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool gofish(int kind) { return ::gofish::menurow(kind, {}); }
 }  // namespace central::menurows

@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Go Fish: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,12 +9,15 @@
 
 namespace gofish {
 
-struct MenuLinks {
-  std::function<std::vector<int>()> gofishorder;  // the other seats in order of play
-  std::function<bool()> gofishnoselect;           // the Go Fish flag: no card selection
-  std::function<bool()> gofishonecard;            // holds one card of the asked rank
+// What the rules tell the rows: the other seats in order of play, the game's flag against
+// a card selection, and whether the seat holds one card of the asked rank.
+struct TGofishMenu {
+  std::vector<int> order;
+  bool noselect = false;
+  bool onecard = false;
 };
-MenuLinks& menulinks();
+// The rows of question `kind` with the rules' answers; false when it has none.
+bool menurow(int kind, const TGofishMenu& m);
 
 }  // namespace gofish
 

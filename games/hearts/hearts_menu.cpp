@@ -12,18 +12,15 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool heartsrow(int kind) {
+bool heartsrow(int kind, const THeartsMenu& m) {
   switch (kind) {
     case 116: {
-      const int dir = ask(thelinks.heartsdirection);
+      const int dir = m.direction;
       const char* key = dir == 2 ? "f_hearts_rechts" : dir == 3 ? "f_hearts_gegenueber" : "f_hearts_links";
       menu(0, 1, {{spaced(key), 116}});
       gs().situation = gs().akspieler == 1 && !autoplay() ? 113 + (dir >= 1 && dir <= 3 ? dir : 1) : 116;
       gs().selectmode = 1;
-      gs().pickpile1 = ask(thelinks.heartspile);
-      if (thelinks.heartspassdialog) thelinks.heartspassdialog();
+      gs().pickpile1 = m.pile;
       return true;
     }
     case 117:
@@ -37,10 +34,11 @@ bool heartsrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const THeartsMenu& m) { return heartsrow(kind, m); }
 
 }  // namespace hearts
 
 namespace central::menurows {
-bool hearts(int kind) { return ::hearts::heartsrow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool hearts(int kind) { return ::hearts::menurow(kind, {}); }
 }  // namespace central::menurows

@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Hearts: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,12 +9,14 @@
 
 namespace hearts {
 
-struct MenuLinks {
-  std::function<int()> heartsdirection;     // passing: 1 left, 2 right, 3 across
-  std::function<int()> heartspile;          // the pile the seat passes to
-  std::function<void()> heartspassdialog;
+// What the rules tell the rows: the passing direction (1 left, 2 right, 3 across) and the
+// pile the seat passes to.
+struct THeartsMenu {
+  int direction = 0;
+  int pile = 0;
 };
-MenuLinks& menulinks();
+// The rows of question `kind` with the rules' answers; false when it has none.
+bool menurow(int kind, const THeartsMenu& m);
 
 }  // namespace hearts
 

@@ -12,21 +12,19 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-void jassfilter() {
+void jassfilter(const TJassMenu& m) {
   for (int mode : {15, 16, 17})
-    if (thelinks.jassmode && !thelinks.jassmode(mode)) dropvalue(mode);
+    if (!m.modes[size_t(mode - 15)]) dropvalue(mode);
 }
 
-bool jassrow(int kind) {
+bool jassrow(int kind, const TJassMenu& m) {
   switch (kind) {
     case 113:
     case 114:
     case 115: {
       inputs(0, 1, 0);
       Buttons b;
-      for (const auto& [caption, value] : ask(thelinks.jassweis))
+      for (const auto& [caption, value] : m.weis)
         if (b.size() < 5) b.push_back({caption.substr(0, 32), value});
       if (b.empty()) {
         gs().situation = 115;
@@ -34,7 +32,7 @@ bool jassrow(int kind) {
       }
       if (kind == 114) b.push_back({lit("Kein Weis mehr"), 0});
       menu(0, 1, b);
-      jassfilter();
+      jassfilter(m);
       return true;
     }
     case 112:
@@ -50,7 +48,7 @@ bool jassrow(int kind) {
       if (kind == 110) b.push_back({lit(" Schieben"), 72});
       menu(0, 0, b);
       gs().situation = 110;
-      jassfilter();
+      jassfilter(m);
       return true;
     }
     case 47:
@@ -63,10 +61,11 @@ bool jassrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TJassMenu& m) { return jassrow(kind, m); }
 
 }  // namespace jass
 
 namespace central::menurows {
-bool jass(int kind) { return ::jass::jassrow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool jass(int kind) { return ::jass::menurow(kind, {}); }
 }  // namespace central::menurows

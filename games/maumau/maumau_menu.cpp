@@ -12,10 +12,8 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool maumaurow(int kind) {
-  const bool saylast = ask(thelinks.maumausaylast);
+bool maumaurow(int kind, const TMaumauMenu& m) {
+  const bool saylast = m.saylast;
   switch (kind) {
     case 36:
       inputs(0, 1, 0);
@@ -29,7 +27,7 @@ bool maumaurow(int kind) {
       if (kind == 32)
         b.push_back({keyed("f_dialog_aussetzen"), 32});
       else
-        b.push_back({"!" + between("f_dialog_draw", std::to_string(2 * ask(thelinks.maumaupenalty)), "f_dialog_ziehen"),
+        b.push_back({"!" + between("f_dialog_draw", std::to_string(2 * m.penalty), "f_dialog_ziehen"),
                      31});
       if (saylast) b.push_back({keyed("f_saylastcard"), 56});
       menu(0, 1, b);
@@ -38,10 +36,10 @@ bool maumaurow(int kind) {
     case 37: {
       const bool talon = glu::stacks[11].anz > 0;
       inputs(talon ? 1 : 0, 1, 0);
-      const bool candraw = thelinks.maumaucandraw ? thelinks.maumaucandraw() : talon;
+      const bool candraw = m.candraw.value_or(talon);
       if (saylast) {
         menu(gs().allowpick, 1, {{keyed("f_saylastcard"), 56}});
-      } else if (!ask(thelinks.maumaucanplay) && !candraw) {
+      } else if (!m.canplay && !candraw) {
         menu(gs().allowpick, 1, {{keyed("f_ginrummy_pass"), 43}});
         gs().situation = 43;
       }
@@ -58,10 +56,11 @@ bool maumaurow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TMaumauMenu& m) { return maumaurow(kind, m); }
 
 }  // namespace maumau
 
 namespace central::menurows {
-bool maumau(int kind) { return ::maumau::maumaurow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool maumau(int kind) { return ::maumau::menurow(kind, {}); }
 }  // namespace central::menurows

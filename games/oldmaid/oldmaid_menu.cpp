@@ -13,17 +13,14 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool oldmaidrow(int kind) {
+bool oldmaidrow(int kind, const TOldmaidMenu& m) {
   switch (kind) {
     case 122:
       inputs(0, 1, 0);
       gs().situation = central::gameblock<central::TOldmaidBlock>(gs()).seatchoice ? 121 : 122;
       return true;
     case 123: {
-      const int r = ask(thelinks.oldmaidpairrank);
-      const std::string pair = thelinks.pairname ? thelinks.pairname(r) : std::string();
+      const std::string& pair = m.pairname;
       menu(0, 0, {{"!" + linktext("f_oldmaid_ablegen", linktext("f_gofish_paircomplete", pair)), 123}});
       return true;
     }
@@ -34,10 +31,11 @@ bool oldmaidrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TOldmaidMenu& m) { return oldmaidrow(kind, m); }
 
 }  // namespace oldmaid
 
 namespace central::menurows {
-bool oldmaid(int kind) { return ::oldmaid::oldmaidrow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool oldmaid(int kind) { return ::oldmaid::menurow(kind, {}); }
 }  // namespace central::menurows

@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Old Maid: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,11 +9,14 @@
 
 namespace oldmaid {
 
-struct MenuLinks {
-  std::function<int()> oldmaidpairrank;           // the rank of the pair laid down
-  std::function<std::string(int rank)> pairname;  // Old Maid: a rank in the plural ("")
+// What the rules tell the rows: the rank of the pair laid down, and that rank's name in the
+// plural.
+struct TOldmaidMenu {
+  int pairrank = 0;
+  std::string pairname;
 };
-MenuLinks& menulinks();
+// The rows of question `kind` with the rules' answers; false when it has none.
+bool menurow(int kind, const TOldmaidMenu& m);
 
 }  // namespace oldmaid
 

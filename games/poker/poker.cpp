@@ -1,6 +1,6 @@
 #include "games/poker/poker.h"
 
-#include "core/setup.h"
+#include "core/outside.h"
 #include "games/poker/clusterer.h"
 #include "games/poker/pokercounter.h"
 #include "platform/sys/binio.h"
@@ -32,7 +32,7 @@ void savechiptail(sys::ByteWriter& w, size_t off) {
 }
 
 void restorestacks(const pokerchips::tChipSummaries& summary) {
-  if (central::setuplinks().layouttable) central::setuplinks().layouttable(false);
+  central::view().layouttable(false);
   pokerchips::loadstacks(summary);
 }
 

@@ -14,6 +14,9 @@ central::TPokerBlock& block() { return central::cgblock<central::TPokerBlock>();
 }  // namespace
 
 void recordslots(central::TGameHooks& h) {
+  // The betting kinds share the first highscore table: a reset asked for in a game clears
+  // only that one.
+  h.hstable = [] { return 1; };
   h.leastbet = [] { return block().bigblind; };
   h.matchline = [](int count, std::string& line) {
     const central::TPokerBlock& b = block();

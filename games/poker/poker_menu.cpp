@@ -12,22 +12,20 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool pokerrow(int kind) {
-  const auto label = [](int which) { return "!" + (thelinks.pokerlabel ? thelinks.pokerlabel(which) : std::string()); };
+bool pokerrow(int kind, const TPokerMenu& m) {
+  const auto label = [&m](int which) { return "!" + m.labels[size_t(which)]; };
   switch (kind) {
     case 100:
       menu(0, 0, {{keyed("f_dialog_fertig"), 37}, {lit("All In"), 77}});
       return true;
     case 102:
       menu(0, 0, {{keyed("f_dialog_weiter"), 37}});
-      gs().btntext[0] = ask(thelinks.pokerresult).substr(0, 80);
+      gs().btntext[0] = m.result.substr(0, 80);
       return true;
     case 98: {
-      const int32_t tocall = ask(thelinks.pokertocall);
+      const int32_t tocall = m.tocall;
       const auto second = tocall > 0 ? std::make_pair(label(2) + " " + money(tocall), 99) : std::make_pair(label(5), 42);
-      menu(0, 0, {{label(1), 43}, second, {label(3) + " " + money(ask(thelinks.pokerraise)), 100}, {label(4), 101}});
+      menu(0, 0, {{label(1), 43}, second, {label(3) + " " + money(m.raise), 100}, {label(4), 101}});
       return true;
     }
     default:
@@ -37,10 +35,11 @@ bool pokerrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TPokerMenu& m) { return pokerrow(kind, m); }
 
 }  // namespace poker
 
 namespace central::menurows {
-bool poker(int kind) { return ::poker::pokerrow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool poker(int kind) { return ::poker::menurow(kind, {}); }
 }  // namespace central::menurows

@@ -1,6 +1,7 @@
 #pragma once
 // The action-menu rows of Poker: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,14 +10,17 @@
 
 namespace poker {
 
-struct MenuLinks {
-  std::function<std::string()> pokerresult;       // the result text of the finished hand
-  std::function<int32_t()> pokertocall;           // current bet minus the seat's bet
-  std::function<int32_t()> pokerraise;            // the raise amount
-  // The action labels: 1 fold, 2 call, 3 raise, 4 all in, 5 check.
-  std::function<std::string(int which)> pokerlabel;
+// What the rules tell the rows: the result text of the finished hand, the current bet minus
+// the seat's bet, the raise amount, and the action labels 1 fold, 2 call, 3 raise, 4 all in,
+// 5 check.
+struct TPokerMenu {
+  std::string result;
+  int32_t tocall = 0;
+  int32_t raise = 0;
+  std::array<std::string, 6> labels;
 };
-MenuLinks& menulinks();
+// The rows of question `kind` with the rules' answers; false when it has none.
+bool menurow(int kind, const TPokerMenu& m);
 
 }  // namespace poker
 

@@ -20,7 +20,6 @@ tAnimationHandler animation;
 
 namespace {
 
-Links linkset;
 int storedseat = 0;
 
 int seats() { return central::cg.players; }
@@ -34,7 +33,6 @@ int roundhalfeven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 }  // namespace
 
-Links& links() { return linkset; }
 
 // --- chip types -------------------------------------------------------------------------
 
@@ -140,8 +138,9 @@ bool potcanpay(const std::array<int32_t, 7>& winnings) {
 }
 
 bool potcanpay() {
-  if (!linkset.winnings) return true;
-  return potcanpay(linkset.winnings());
+  const auto& winnings = central::currenthooks().potwinnings;
+  if (!winnings) return true;
+  return potcanpay(winnings());
 }
 
 // --- building stacks ---------------------------------------------------------------------
@@ -185,7 +184,7 @@ void initstack(int stack, bool keep) {
     m.chip[1].value = 2;
     m.chip[2].value = 1;
   }
-  const int32_t s = linkset.startchips ? linkset.startchips() : 100;
+  const int32_t s = central::chips().startchips();
   const std::array<int32_t, 5> stock = bankstock(ispoker(), seats(), s);
   for (int t = 0; t <= 4; ++t) addchips(bankstack, t, stock[t], -1, 0);
   randomfaces(false);
@@ -216,7 +215,7 @@ void placechips(int stack, int type, int n, int index, int face) {
   } else {
     first = last = index;
   }
-  const bool simple = linkset.simplechips && linkset.simplechips();
+  const bool simple = central::chips().simplechips();
   for (int i = first; i <= last; ++i) {
     tChip& c = p.chip[i];
     if (type == markertype)
@@ -345,9 +344,10 @@ bool centmode() {
 }
 
 std::string actiontext(int code) {
-  const bool de = !linkset.germanterms || linkset.germanterms();
-  const bool bet = linkset.betexists && linkset.betexists();
-  const bool pay = linkset.mustpay && linkset.mustpay();
+  const central::TGameHooks& game = central::currenthooks();
+  const bool de = !game.germanterms || game.germanterms();
+  const bool bet = game.betmade && game.betmade();
+  const bool pay = game.mustpay && game.mustpay();
   switch (code) {
     case 0: return de ? (bet ? "Erhöhen " : "Setzen ") : (bet ? "Raise " : "Bet ");
     case 1:
@@ -447,19 +447,20 @@ GridPoint plategrid(int n, int seat) {
 
 int seatatmouse(bool stored) {
   if (stored) return storedseat;
-  const tMouseView v = linkset.mouse ? linkset.mouse() : tMouseView{};
+  const tMouseView v = central::chips().mouse();
   int gx = 0, gy = 0;
   mousegrid(v, gx, gy);
-  if (linkset.gridlabel) linkset.gridlabel(std::to_string(gx) + " " + std::to_string(gy));
+  central::chips().gridlabel(std::to_string(gx) + " " + std::to_string(gy));
 
   using namespace central;
   const int game = cg.gameid;
   const bool chip = ischipgame();
-  const bool top = linkset.topview && linkset.topview();
+  const bool top = central::chips().topview();
+  const auto& inhand = central::currenthooks().inhand;
   const int n = std::min(seats(), 6);
   int hit = 0;
   for (int s = 1; s <= n; ++s) {
-    if (linkset.isinhand && !linkset.isinhand(s)) continue;
+    if (inhand && !inhand(s)) continue;
     GridPoint p = s == 1 ? GridPoint{30, 32} : plategrid(n, s);
     if (!chip) {
       p.y += (game == gidromme || game == gidcanasta) ? -1 : 3;
@@ -470,7 +471,7 @@ int seatatmouse(bool stored) {
       }
       const bool dokosk = game == giddoppelkopf || game == gidschafkopf;
       if (top && (game == gidcanasta || dokosk) && s > 1) {
-        switch (linkset.seatclass ? linkset.seatclass(s) : s) {
+        switch (central::chips().seatclass(s)) {
           case 2: p = dokosk ? GridPoint{7, 15} : GridPoint{3, 15}; break;
           case 3: p = {12, 3}; break;
           case 4: p = {31, 3}; break;
@@ -499,7 +500,7 @@ int seatatmouse(bool stored) {
 }
 
 int stackatmouse() {
-  const tMouseView v = linkset.mouse ? linkset.mouse() : tMouseView{};
+  const tMouseView v = central::chips().mouse();
   int gx = 0, gy = 0;
   mousegrid(v, gx, gy);
   const int n = std::min(seats(), 6);
@@ -585,7 +586,6 @@ void reset_for_test() {
     st.landed = 0;
   }
   PFPTable.fill(0);
-  linkset = Links{};
   storedseat = 0;
   animation = tAnimationHandler{};
 }

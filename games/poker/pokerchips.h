@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "core/outside.h"
 #include "core/typen.h"
 
 namespace sys {
@@ -97,7 +98,8 @@ bool higherchips(int stack, int type);
 // holds, each seat taking its largest chips first.
 bool potcanpay(const std::array<int32_t, 7>& winnings);
 // The same for the current Poker hand: the winnings of the seats in the hand with their
-// winner flag set, as the Poker rules give them through links().winnings (true without).
+// winner flag set, as the Poker rules give them through their record's potwinnings (true
+// without).
 bool potcanpay();
 
 // --- building stacks ---------------------------------------------------------------------
@@ -157,13 +159,8 @@ bool parsepfp(const std::string& bytes);
 float preflopchance(typen::TCard first, typen::TCard second, int players);
 
 // --- seats under the mouse ----------------------------------------------------------------
-// The window and mouse the hit tests read.
-struct tMouseView {
-  int mx = 0, my = 0;              // mouse in window pixels
-  int width = 1, height = 1;       // window size
-  int left = 0, top = 0;           // window position
-  float scale = 1.0f;              // the framework's display scale
-};
+// The window and mouse the hit tests read (the chip answers' mouse, core/outside.h).
+using tMouseView = central::TMouseView;
 // Grid cell (80 x 60 over the window) of the mouse.
 void mousegrid(const tMouseView& v, int& gx, int& gy);
 // The seat whose name plate lies under the mouse (0 none); `stored` answers the seat of
@@ -173,23 +170,9 @@ int seatatmouse(bool stored);
 int stackatmouse();
 
 // --- what this unit asks of its neighbours --------------------------------------------
-// Filled by the main window and the chip games at start; a link not set answers as noted.
-struct Links {
-  std::function<tMouseView()> mouse;                 // the mouse and window (all zero)
-  std::function<void(const std::string&)> gridlabel; // the diagnostic label (nothing)
-  std::function<int32_t()> startchips;               // the chip game's start chips (100)
-  std::function<bool()> simplechips;                 // the simple-chip option (false)
-  std::function<int()> ingamecount;                  // Poker: seats still in the game (seats)
-  std::function<bool(int seat)> isinhand;            // Poker: the seat is in the hand (true)
-  // Poker: the winnings of seats 1..6 in the hand with their winner flag set (0 otherwise).
-  std::function<std::array<int32_t, 7>()> winnings;
-  std::function<bool()> germanterms;                 // Poker speaks German (true)
-  std::function<bool()> betexists;                   // a bet was made in this stage (false)
-  std::function<bool()> mustpay;                     // the seat on turn has to pay (false)
-  std::function<bool()> topview;                     // the table is seen from above (false)
-  std::function<int(int seat)> seatclass;            // glu.seatclass of a seat (seat)
-};
-Links& links();
+// The window and the options through the chip answers (central::chips(), core/outside.h);
+// the betting game through its record (core/gamehooks.h: inhand, potwinnings, germanterms,
+// betmade, mustpay).
 
 // --- the chip animation handler ---------------------------------------------------------
 // One animation slot: the stack a chip in it flies to (its own stack while lifted).
@@ -213,7 +196,7 @@ class tAnimationHandler {
 };
 extern tAnimationHandler animation;
 
-// Back to the start of the run: stacks zero, table zero, links and handler cleared.
+// Back to the start of the run: stacks zero, table zero, handler cleared.
 void reset_for_test();
 
 }  // namespace pokerchips

@@ -13,11 +13,9 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool rommerow(int kind) {
+bool rommerow(int kind, const TRommeMenu& m) {
   const bool gin = central::gameblock<central::TRommeBlock>(gs()).ginrummy != 0;
-  const int32_t draws = ask(thelinks.gindraws);
+  const int32_t draws = m.draws;
   switch (kind) {
     case 80:
       inputs(0, 1, 0);
@@ -60,10 +58,11 @@ bool rommerow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TRommeMenu& m) { return rommerow(kind, m); }
 
 }  // namespace romme
 
 namespace central::menurows {
-bool romme(int kind) { return ::romme::rommerow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool romme(int kind) { return ::romme::menurow(kind, {}); }
 }  // namespace central::menurows

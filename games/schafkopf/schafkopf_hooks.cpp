@@ -133,7 +133,6 @@ void registergame() {
   hooks.owntitle = true;
   hooks.aspectrelayout = true;
   central::registergame(central::gidschafkopf, hooks);
-  menulinks().auction = auctionmenu;
   // The block travels in saved games.
   central::registergsblock(central::gidschafkopf, {writeblock, readblock});
 }

@@ -6,6 +6,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/menukit.h"
+#include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopfblock.h"
 
 namespace schafkopf {
@@ -13,8 +14,6 @@ namespace {
 
 using namespace central;
 using namespace central::menukit;
-
-MenuLinks thelinks;
 
 // A card of the suit that is neither Ober nor Unter (nor, then, a trump of a Sauspiel).
 bool holdsplain(const typen::TSpieler& st, int suitno) {
@@ -77,7 +76,7 @@ void suitfilter(const TShkMenu& a) {
     if (s == typen::sHearts || !callable(st, s, ownace)) dropvalue(s);
 }
 
-bool schafkopfrow(int kind) {
+bool schafkopfrow(int kind, const std::function<TShkMenu()>& auction) {
   switch (kind) {
     case 97:
       menu(0, 0, {{keyed("f_skat_spielansagen"), 96}, {keyed("f_skat_passen"), 43}});
@@ -86,7 +85,7 @@ bool schafkopfrow(int kind) {
       menu(0, 0, {{lit("Tout"), 94}, {lit("Normal"), 95}});
       return true;
     case 93: {
-      const TShkMenu a = ask(thelinks.auction);
+      const TShkMenu a = auction();
       if (a.bidders >= 1) {
         menu(0, 0, {{lit("Auch spielen"), 93}, {keyed("f_dialog_weiter"), 37}});
         std::string info = a.forehand ? "Sie spielen auf. " : "";
@@ -102,10 +101,10 @@ bool schafkopfrow(int kind) {
     }
     case 91:
       menu(0, 0, {{lit(suit(1)), 1}, {lit(suit(2)), 2}, {lit(suit(3)), 3}, {lit(suit(4)), 4}});
-      suitfilter(ask(thelinks.auction));
+      suitfilter(auction());
       return true;
     case 92: {
-      const TShkMenu a = ask(thelinks.auction);
+      const TShkMenu a = auction();
       if (a.raiseround)
         menu(0, 0, {{lit("Passen"), 43}, {lit("Sie"), 1}, {lit("Farbsolo"), 2}, {lit("Wenz"), 3}, {lit("Geier"), 4},
                      {lit("Farbwenz"), 5}, {lit("Farbgeier"), 6}, {lit("Bettel"), 7}});
@@ -128,10 +127,11 @@ bool schafkopfrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const std::function<TShkMenu()>& auction) { return schafkopfrow(kind, auction); }
 
 }  // namespace schafkopf
 
 namespace central::menurows {
-bool schafkopf(int kind) { return ::schafkopf::schafkopfrow(kind) || menukit::doublingrow(kind); }
+// The rows ask the rules about the auction.
+bool schafkopf(int kind) { return ::schafkopf::menurow(kind, ::schafkopf::auctionmenu) || menukit::doublingrow(kind); }
 }  // namespace central::menurows

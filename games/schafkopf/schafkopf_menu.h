@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Schafkopf: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,10 +21,9 @@ struct TShkMenu {
   uint8_t hassie = 0;       // the seat on turn holds all four Ober and all four Unter
 };
 
-struct MenuLinks {
-  std::function<TShkMenu()> auction;  // the auction and the seat on turn
-};
-MenuLinks& menulinks();
+// The rows of question `kind`, asking `auction` about the auction and the seat on turn
+// when a question needs it; false when it has none.
+bool menurow(int kind, const std::function<TShkMenu()>& auction);
 
 }  // namespace schafkopf
 

@@ -6,10 +6,10 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_flow.h"
 #include "games/schafkopf/schafkopf_table.h"
-#include "net/netgameinterface.h"
 
 namespace schafkopf {
 
@@ -44,7 +44,7 @@ void readoptions() {
   central::cg.players = 4;
 
   korvex::TKVXApplication* app = central::links().app;
-  const int d = central::links().optiondialog ? central::links().optiondialog(central::gidschafkopf) : 0;
+  const int d = central::form().optiondialog(central::gidschafkopf);
   if (!app || d <= 0 || !app->diags.valid(d)) return;
   const TOptionElements& e = theelements;
   TOptions& o = block().options;
@@ -126,7 +126,7 @@ void newgame(bool newmatch) {
   b.contract.kind = kNone;
   settrumps();
 
-  NetGameInterface::sendstate(newmatch);
+  central::dealready(newmatch);
 
   b.doubling = 0;
   for (int seat = 1; seat <= 4; ++seat) {
@@ -150,7 +150,7 @@ void newgame(bool newmatch) {
     // "Zufall", or seat 1..4; an option out of range deals at random too.
     const int option = b.options.firstdealer;
     int dealer = option >= 2 && option <= n + 1 ? option - 1 : gtool::gamerandom.below(n) + 1;
-    if (net) dealer = NetGameInterface::playertoseat(dealer);
+    if (net) dealer = central::playertoseat(dealer);
     g.dealer = dealer;
   } else {
     g.dealer = seatafter(g.dealer, 1);

@@ -164,7 +164,7 @@ central::TGameResult gameresult() {
 void scoregame() {
   const central::TGameResult r = gameresult();
   central::TGameState& g = gs();
-  const int kind = block().contract.kind;
+  const int kind = block(g).contract.kind;
   if (cardsinhands() == decksize() || kind == kRamsch)
     ++g.matchstat[4];
   else if (kind == kSauspiel)
@@ -179,8 +179,8 @@ bool nogamelimit(int32_t limit) { return limit <= 0 || limit >= 10000; }
 void resultlist1(const central::TGameResult& result, std::string& text) { text = result.text2; }
 
 void resultlist2(const central::TGameResult&, std::string& text) {
-  const TOptions& o = block().options;
   const central::TGameState& g = gs();
+  const TOptions& o = block(g).options;
   const korvex::TKVXApplication* app = central::links().app;
   auto gettext = [&](const std::string& key, const std::string& a1 = {}, const std::string& a2 = {}) {
     return app ? app->gettext(key, a1, a2) : std::string();
@@ -197,8 +197,8 @@ void resultlist2(const central::TGameResult&, std::string& text) {
 }
 
 bool matchover(const central::TGameResult&) {
-  const TOptions& o = block().options;
   const central::TGameState& g = gs();
+  const TOptions& o = block(g).options;
   if (!nogamelimit(o.gamelimit) && g.gamecount >= o.gamelimit) return true;
   if (o.pointlimit > 0)
     for (int seat = 1; seat <= players() && seat <= 6; ++seat)

@@ -73,9 +73,10 @@ void start() {
   phasecounter() = 0;
   g.roundval[3] = 0;
   g.akspieler = g.dealer;  // the deal starts after the dealer
-  block().contract.kind = kNone;
-  block().nosauspiel = 0;
-  block().loneseat = 0;
+  central::TSchafkopfBlock& b = block(g);
+  b.contract.kind = kNone;
+  b.nosauspiel = 0;
+  b.loneseat = 0;
   // In the first game of a match the controller gives the table a moment from here.
   central::dealtime = central::ticks();
 }

@@ -14,6 +14,11 @@ namespace schafkopf::table {
 
 inline central::TSchafkopfBlock& block() { return central::cgblock<central::TSchafkopfBlock>(); }
 inline central::TGameState& gs() { return central::cg.gs; }
+// The block of a state a function already holds.
+inline central::TSchafkopfBlock& block(central::TGameState& g) { return central::gameblock<central::TSchafkopfBlock>(g); }
+inline const central::TSchafkopfBlock& block(const central::TGameState& g) {
+  return central::gameblock<central::TSchafkopfBlock>(g);
+}
 
 // The phase's second counter (see schafkopf.h).
 inline int32_t& phasecounter() { return central::cg.gs.roundval[1]; }

@@ -170,10 +170,9 @@ std::string partydebugline(int viewer) {
 }
 
 void showpartydebug() {
-  const central::Links& l = central::links();
-  if (!l.debuglabel) return;
-  for (int viewer = 1; viewer <= players(); ++viewer) l.debuglabel(viewer, partydebugline(viewer));
-  if (l.debugrepaint) l.debugrepaint();
+  central::IForm& form = central::form();
+  for (int viewer = 1; viewer <= players(); ++viewer) form.debuglabel(viewer, partydebugline(viewer));
+  form.debugrepaint();
 }
 
 void menuhover(int menukind, int code) {

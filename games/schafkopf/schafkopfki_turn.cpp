@@ -147,14 +147,14 @@ void aiturn() {
     return;
   }
   if (g.allowcard) {
-    if (block().playable.anz < 1) return;
+    if (block(g).playable.anz < 1) return;
     TCard c = cardtoplay();
     // Only a card the rules offer is ever played.
     if (c.rank == 0 || !schafkopf::isplayable(c) || c.tag < 1 || c.tag > glu::stacks[seat].anz ||
         !glu::stacks[seat].slot[c.tag].card.sameas(c)) {
       ++fallbackcount;
       log("Karte von Spieler " + std::to_string(seat) + " nicht spielbar, nehme die erste spielbare");
-      c = block().playable.k[1];
+      c = block(g).playable.k[1];
     }
     central::cg.postmove(central::mtcard, seat, c.tag, nullptr, false);
     return;

@@ -12,12 +12,10 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool schnapsenrow(int kind) {
+bool schnapsenrow(int kind, const TSchnapsenMenu& m) {
   if (kind != 103) return false;
   inputs(0, 1, 0);
-  const bool exchange = ask(thelinks.schnapsenexchange), close = ask(thelinks.schnapsenclose);
+  const bool exchange = m.exchange, close = m.close;
   if (exchange && close) {
     menu(0, 1, {{lit(" Talon sperren"), 104}, {lit(" Trumpf tauschen"), 105}});
     gs().situation = 108;
@@ -33,10 +31,11 @@ bool schnapsenrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TSchnapsenMenu& m) { return schnapsenrow(kind, m); }
 
 }  // namespace schnapsen
 
 namespace central::menurows {
-bool schnapsen(int kind) { return ::schnapsen::schnapsenrow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool schnapsen(int kind) { return ::schnapsen::menurow(kind, {}); }
 }  // namespace central::menurows

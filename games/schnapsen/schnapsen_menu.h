@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Schnapsen: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,11 +9,14 @@
 
 namespace schnapsen {
 
-struct MenuLinks {
-  std::function<bool()> schnapsenexchange;  // the seat may exchange the trump card
-  std::function<bool()> schnapsenclose;     // the seat may close the talon
+// What the rules tell the rows: the seat may exchange the trump card, and may close the
+// talon.
+struct TSchnapsenMenu {
+  bool exchange = false;
+  bool close = false;
 };
-MenuLinks& menulinks();
+// The rows of question `kind` with the rules' answers; false when it has none.
+bool menurow(int kind, const TSchnapsenMenu& m);
 
 }  // namespace schnapsen
 

@@ -12,8 +12,6 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
 bool schwimmenrow(int kind) {
   switch (kind) {
     case 75:
@@ -36,8 +34,6 @@ bool schwimmenrow(int kind) {
 }
 
 }  // namespace
-
-MenuLinks& menulinks() { return thelinks; }
 
 }  // namespace schwimmen
 

@@ -1,19 +1,10 @@
 #pragma once
 // The action-menu rows of Schwimmen: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace schwimmen {
-
-struct MenuLinks {
-};
-MenuLinks& menulinks();
-
-}  // namespace schwimmen
 
 namespace central::menurows {
 // The rows of Schwimmen for question `kind`; false when it has none.

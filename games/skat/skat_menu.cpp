@@ -12,9 +12,7 @@ namespace {
 using namespace central;
 using namespace central::menukit;
 
-MenuLinks thelinks;
-
-bool skatrow(int kind) {
+bool skatrow(int kind, const TSkatMenu& m) {
   const auto pickskat = [] {
     return uint8_t(isnetgame() && netport->turncounter() > 5 ? 0 : 1);
   };
@@ -67,11 +65,11 @@ bool skatrow(int kind) {
       menu(0, 0, {{spaced("f_skat_skatnehmen"), 51}, {spaced("f_skat_skatschieben"), 45}});
       return true;
     case 48:
-      menu(0, 0, {{"! " + between("f_skat_bid", std::to_string(ask(thelinks.skatnextbid)), "f_skat_reizen"), 41},
+      menu(0, 0, {{"! " + between("f_skat_bid", std::to_string(m.nextbid), "f_skat_reizen"), 41},
                   {spaced("f_skat_passen"), 43}});
       return true;
     case 49:
-      menu(0, 0, {{"! " + between("f_skat_call", std::to_string(ask(thelinks.skatbid)), "f_skat_halten"), 42},
+      menu(0, 0, {{"! " + between("f_skat_call", std::to_string(m.bid), "f_skat_halten"), 42},
                   {spaced("f_skat_passen"), 43}});
       return true;
     default:
@@ -81,10 +79,11 @@ bool skatrow(int kind) {
 
 }  // namespace
 
-MenuLinks& menulinks() { return thelinks; }
+bool menurow(int kind, const TSkatMenu& m) { return skatrow(kind, m); }
 
 }  // namespace skat
 
 namespace central::menurows {
-bool skat(int kind) { return ::skat::skatrow(kind) || menukit::doublingrow(kind); }
+// The game has no rules in this edition: its rows see the empty answers.
+bool skat(int kind) { return ::skat::menurow(kind, {}) || menukit::doublingrow(kind); }
 }  // namespace central::menurows

@@ -1,6 +1,6 @@
 #pragma once
 // The action-menu rows of Skat: what the questions of its rules offer the seat on turn.
-// What the rows need of the rules comes through the game's menu links.
+// What the rows need of the rules comes with the question: the game's menu answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,11 +9,14 @@
 
 namespace skat {
 
-struct MenuLinks {
-  std::function<int32_t()> skatnextbid;  // the bid table's entry at the bid index
-  std::function<int32_t()> skatbid;      // the current bid
+// What the rules tell the rows: the bid table's entry at the bid index, and the current
+// bid.
+struct TSkatMenu {
+  int32_t nextbid = 0;
+  int32_t bid = 0;
 };
-MenuLinks& menulinks();
+// The rows of question `kind` with the rules' answers; false when it has none.
+bool menurow(int kind, const TSkatMenu& m);
 
 }  // namespace skat
 

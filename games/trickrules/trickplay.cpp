@@ -7,6 +7,7 @@
 #include "core/controller.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/trickai/trickrules.h"
@@ -95,8 +96,7 @@ namespace {
 
 // Card i of a trick, played by seat, at the seat's place on the table, i steps high.
 void placeintrick(typen::TCardSlot& slot, int seat, int i, float step) {
-  const auto& place = glu::links().placetrickcard;
-  slot.pos = place ? place(seat) : typen::TCardPlace{};
+  slot.pos = central::view().placetrickcard(seat);
   slot.pos.z = step * float(i) - 97.0f;
 }
 

@@ -4,14 +4,17 @@
 
 #include "tests/core/menutest.h"
 #include "core/gtool_cardnames.h"
+#include "core/menukit.h"
 #include "core/outside.h"
 #include "games/canasta/canasta_menu.h"
+#include "games/doppelkopf/doppelkopf_menu.h"
 #include "games/gofish/gofish_menu.h"
 #include "games/jass/jass_menu.h"
 #include "games/maumau/maumau_menu.h"
 #include "games/oldmaid/oldmaid_menu.h"
 #include "games/poker/poker_menu.h"
 #include "games/schnapsen/schnapsen_menu.h"
+#include "games/schafkopf/schafkopf_menu.h"
 #include "games/schafkopf/schafkopf_table.h"
 
 namespace {
@@ -60,10 +63,13 @@ class Schafkopf : public Menu {
  protected:
   void SetUp() override {
     Menu::SetUp();
-    schafkopf::menulinks().auction = [this] { return auction; };
+    // The rows ask the test's auction instead of the rules.
+    central::TGameHooks h = central::gamehooks(central::gidschafkopf);
+    h.menurows = [this](int kind) {
+      return schafkopf::menurow(kind, [this] { return auction; }) || central::menukit::doublingrow(kind);
+    };
     // The ranks of the Schafkopf rules: Sie 13; Solo to Farbgeier 9 - kind, tout 14 - kind;
     // Bettel and Sauspiel 9 - kind.
-    central::TGameHooks h = central::gamehooks(central::gidschafkopf);
     h.contractrank = [](int kind, bool tout) {
       if (kind == 1) return 13;
       if (kind >= 2 && kind <= 6) return tout ? 14 - kind : 9 - kind;
@@ -210,7 +216,7 @@ class Doppelkopf : public Menu {
   void SetUp() override {
     Menu::SetUp();
     cg.gameid = central::giddoppelkopf;
-    doppelkopf::menulinks().info = [this] { return dk; };
+    central::gamerecord(central::giddoppelkopf).menurows = [this](int kind) { return doppelkopf::menurow(kind, dk); };
     dk.plainrules = 1;
   }
   doppelkopf::TDokMenu dk;
@@ -385,32 +391,44 @@ TEST_F(Menu, RowsOfTheOtherGames) {
   }
 }
 
+// The game's rows with the rules' answers `info` (the test's, kept alive by it).
+template <class Info>
+void answering(int game, bool (*rows)(int, const Info&), const Info& info) {
+  central::gamerecord(game).menurows = [rows, &info](int kind) { return rows(kind, info); };
+}
+
 TEST_F(Menu, RowsFollowWhatTheGamesTell) {
   cg.gameid = central::gidpoker;
-  poker::menulinks().pokertocall = [] { return 20; };
-  poker::menulinks().pokerraise = [] { return 40; };
-  poker::menulinks().pokerlabel = [](int which) { return std::string(which == 2 ? "Mitgehen" : which == 3 ? "Erhöhen" : "x"); };
-  central::links().moneytext = [](int32_t v, int) { return std::to_string(v) + " €"; };
+  poker::TPokerMenu bets;
+  bets.tocall = 20;
+  bets.raise = 40;
+  bets.labels = {"x", "x", "Mitgehen", "Erhöhen", "x", "x"};
+  answering(central::gidpoker, poker::menurow, bets);
+  central::gamerecord(central::gidpoker).moneytext = [](int32_t v, int) { return std::to_string(v) + " €"; };
   cg.actionmenu(98);
   EXPECT_EQ(cg.gs.btntext[2], "!Mitgehen 20 €");
   EXPECT_EQ(cg.gs.btnvalue[2], 99);
   EXPECT_EQ(cg.gs.btntext[3], "!Erhöhen 40 €");
 
   cg.gameid = central::gidjass;
-  jass::menulinks().jassmode = [](int mode) { return mode != 16; };
+  jass::TJassMenu weis;
+  weis.modes = {true, false, true};
+  answering(central::gidjass, jass::menurow, weis);
   cg.actionmenu(110);
   EXPECT_EQ(cg.gs.btncount, 7) << "Undenufe is off";
-  jass::menulinks().jassweis = [] { return std::vector<std::pair<std::string, int>>{{"!Dreiblatt", 20}}; };
+  weis.weis = {{"!Dreiblatt", 20}};
   cg.actionmenu(114);
   EXPECT_EQ(buttons(), "Dreiblatt=20 Kein Weis mehr=0");
   EXPECT_EQ(inputs(), "0/1/1");
 
   cg.gameid = central::gidschnapsen;
-  schnapsen::menulinks().schnapsenclose = [] { return true; };
+  schnapsen::TSchnapsenMenu talon;
+  talon.close = true;
+  answering(central::gidschnapsen, schnapsen::menurow, talon);
   cg.actionmenu(103);
   EXPECT_EQ(buttons(), " Talon sperren=104");
   EXPECT_EQ(cg.gs.situation, 107);
-  schnapsen::menulinks().schnapsenexchange = [] { return true; };
+  talon.exchange = true;
   cg.actionmenu(103);
   EXPECT_EQ(cg.gs.situation, 108);
 
@@ -421,8 +439,10 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
     h.menunote = [&](int kind) { noted.push_back(kind); };
     central::registergame(central::gidmaumau, h);
   }
-  maumau::menulinks().maumaupenalty = [] { return 2; };
-  maumau::menulinks().maumausaylast = [] { return true; };
+  maumau::TMaumauMenu penalty;
+  penalty.penalty = 2;
+  penalty.saylast = true;
+  answering(central::gidmaumau, maumau::menurow, penalty);
   cg.actionmenu(31);
   EXPECT_EQ(cg.gs.btntext[1], "!Strafe: 4 Karten ziehen");
   EXPECT_EQ(cg.gs.btnvalue[2], 56);
@@ -430,22 +450,22 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
   EXPECT_EQ(noted, (std::vector<int>{31, 900})) << "every menu of Mau Mau reaches its bookkeeping";
 
   cg.gameid = central::gidcanasta;
-  canasta::menulinks().canasta = [] {
-    canasta::TCanastaMenu c;
-    c.sideflag1 = 1;
-    c.meldpoints = 30;
-    c.minimum = 50;
-    c.firstmelddue = 1;
-    c.redthrees = 1;
-    return c;
-  };
+  canasta::TCanastaMenu c;
+  c.sideflag1 = 1;
+  c.meldpoints = 30;
+  c.minimum = 50;
+  c.firstmelddue = 1;
+  c.redthrees = 1;
+  answering(central::gidcanasta, canasta::menurow, c);
   hold(1, "7c 8c 9c");
   cg.actionmenu(82);
   EXPECT_EQ(cg.gs.btncount, 2) << "red threes wait";
   EXPECT_EQ(cg.gs.btntext[0], "!30 von 50 Mindestpunkten - Bitte 1 rote Dreien auslegen");
 
   cg.gameid = central::gidgofish;
-  gofish::menulinks().gofishorder = [] { return std::vector<int>{3, 4, 1, 2}; };
+  gofish::TGofishMenu order;
+  order.order = {3, 4, 1, 2};
+  answering(central::gidgofish, gofish::menurow, order);
   hold(3, "7c");
   hold(2, "8c");
   glu::stacks[4].anz = 0;
@@ -454,8 +474,10 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
   EXPECT_EQ(cg.gs.selectmode, 1);
 
   cg.gameid = central::gidoldmaid;
-  oldmaid::menulinks().oldmaidpairrank = [] { return typen::rJack; };
-  oldmaid::menulinks().pairname = [](int rank) { return std::string(rank == typen::rJack ? "Buben" : "?"); };
+  oldmaid::TOldmaidMenu pair;
+  pair.pairrank = typen::rJack;
+  pair.pairname = "Buben";
+  answering(central::gidoldmaid, oldmaid::menurow, pair);
   cg.actionmenu(123);
   EXPECT_EQ(cg.gs.btntext[1], "!Paar Buben ablegen");
 }

@@ -198,7 +198,7 @@ TEST_F(Amove, SelectedCardsLeaveTheHandWhichClosesUp) {
 
 TEST_F(Amove, CanastaLaysTheWildCardsOutFirst) {
   play(central::gidcanasta, 4);
-  glu::links().iswildcard = [](TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; };
+  central::gamerecord(central::gidcanasta).wildcard = [](TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; };
   cg.gs.akspieler = 2;
   put(2, "7c 2d 7h 7s");
   put(12, "Ah");

@@ -10,6 +10,7 @@
 #include "core/skat.h"
 #include "tests/core/coretest.h"
 #include "tests/core/instantdriver.h"
+#include "tests/support/outsidefakes.h"
 #include "games/schafkopf/schafkopf_table.h"
 
 namespace {
@@ -97,10 +98,11 @@ TEST_F(Moves, DrawSoundOnlyFromTheTopTwoSlotsOfAPile) {
       {13, 4, 1, true},     {13, 3, 12, true}, {13, 2, 1, false},
       {1, 6, 12, false},    // a hand is no pile
   };
+  testsupport::Sound sound;
   for (const auto& c : cases) {
     sounds.clear();
     glu::reset_for_test();
-    glu::links().playevent = [&](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
+    sound.on.playevent = [&](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
     fill(11, 10);
     fill(13, 4);
     fill(1, 6);
@@ -175,8 +177,8 @@ bool pathis(int path, int base, bool varied) {
 }
 
 TEST_F(Moves, PathCodesByMoveType) {
-  bool topview = false;
-  glu::links().istopview = [&] { return topview; };
+  testsupport::View view;
+  bool& topview = view.topview;
   const struct {
     int game, s, t, type, curve;
     bool animate, top;
@@ -208,7 +210,6 @@ TEST_F(Moves, PathCodesByMoveType) {
   };
   for (const auto& c : cases) {
     glu::reset_for_test();
-    glu::links().istopview = [&] { return topview; };
     play(c.game, 4);
     topview = c.top;
     fill(std::abs(c.s), 8);
@@ -230,11 +231,11 @@ TEST_F(Moves, PathCodesByMoveType) {
 }
 
 TEST_F(Moves, SpeedFollowsTheOptionTheTargetAndPoker) {
-  int speed = 5;
+  testsupport::View view;
+  view.speed = 5;
   bool out = false;
-  glu::links().cardspeed = [&] { return speed; };
-  glu::links().playerisout = [&] { return out; };
-  glu::links().speedfactor = [] { return 2.0f; };
+  // The game's factor while the local player is out of the hand: 2, else 0.
+  central::gamerecord(central::gidschafkopf).outspeed = [&] { return out ? 2.0f : 0.0f; };
   fill(3, 8);
   glu::movecard(3, 1, 12, 1, true, 2, 2, 0, 0);
   EXPECT_FLOAT_EQ(stacks[3].slot[1].motion.speed, 5.0f);
@@ -251,11 +252,12 @@ TEST_F(Moves, ComputerCardLeavesAFaceDownFanFromARandomPlace) {
   play(central::gidhearts, 4);
   ratecards();
   std::set<int> played;
+  testsupport::View view;
   for (uint32_t seed = 1; seed <= 30; ++seed) {
     glu::reset_for_test();
     play(central::gidhearts, 4);
     central::cgblock<central::THeartsBlock>().tricknumber = 2;
-    glu::links().placetrickcard = [](int) { typen::TCardPlace p; p.x = 5; return p; };
+    view.trickplace = [](int) { typen::TCardPlace p; p.x = 5; return p; };
     fill(3, 6);
     fill(1, 6);
     gtool::gamerandom.seed(seed);
@@ -279,14 +281,16 @@ TEST_F(Moves, ComputerCardLeavesAFaceDownFanFromARandomPlace) {
   // An open hand plays the card where it lies.
   glu::reset_for_test();
   play(central::gidhearts, 4);
-  glu::links().showhandopen = [](int) { return true; };
+  view.trickplace = nullptr;
+  view.openhand = [](int) { return true; };
   fill(3, 6);
   EXPECT_EQ(glu::playcard(3, 2, 12, 0), 2);
 }
 
 TEST_F(Moves, PlayedCardClosesTheGapInTheHand) {
   play(central::gidschafkopf, 4);
-  glu::links().showhandopen = [](int) { return true; };
+  testsupport::View view;
+  view.openhand = [](int) { return true; };
   {
     central::TGameHooks h = central::gamehooks(central::gidschafkopf);
     h.trickstep = [] { return 0.3f; };
@@ -294,7 +298,7 @@ TEST_F(Moves, PlayedCardClosesTheGapInTheHand) {
   }
   schafkopf::table::block().tricknumber = 3;
   int laidout = 0;
-  glu::links().layoutstack = [&](typen::TSpieler& s, int, float n) {
+  view.onlayoutstack = [&](typen::TSpieler& s, int, float n) {
     EXPECT_EQ(&s, &startstacks[2]);
     EXPECT_EQ(n, 4.0f);
     ++laidout;
@@ -343,7 +347,8 @@ TEST_F(Moves, GivingThreeCardsSortsThemIntoTheHand) {
   stacks[1].slot[1].card = skat_1::makecard(typen::r8, typen::sClubs);
   stacks[1].slot[2].card = skat_1::makecard(typen::rAce, typen::sClubs);
   int laidout = 0;
-  glu::links().layoutstack = [&](typen::TSpieler&, int, float n) {
+  testsupport::View view;
+  view.onlayoutstack = [&](typen::TSpieler&, int, float n) {
     EXPECT_EQ(n, 5.0f);
     ++laidout;
   };
@@ -402,7 +407,8 @@ TEST_F(Moves, GivingNoCardOnlyLaysTheTargetOut) {
   fill(3, 4);
   fill(11, 6);
   int laidout = 0;
-  glu::links().layoutstack = [&](typen::TSpieler&, int, float) { ++laidout; };
+  testsupport::View view;
+  view.onlayoutstack = [&](typen::TSpieler&, int, float) { ++laidout; };
   glu::gethand(3, 0, 0, 0, 11, 0);
   EXPECT_EQ(laidout, 1);
   EXPECT_EQ(startstacks[3].anz, 4);

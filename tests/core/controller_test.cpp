@@ -13,6 +13,7 @@
 #include "framework/korvex.h"
 #include "tests/core/soundfixtures.h"
 #include "tests/core/turntest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -287,7 +288,8 @@ TEST_F(Turns, ShowingBubbleHoldsTheStepUntilItExpiresAndFastRunEndsItAtOnce) {
   board.bubble[2].duration = 60000;
   frames(1);
   EXPECT_EQ(steps, 1);
-  speech::links().fastrun = [] { return true; };
+  testsupport::Sound sound;
+  sound.on.fastrun = [] { return true; };
   frames(1);
   EXPECT_EQ(board.bubblestate[2], 0);
   EXPECT_EQ(steps, 2);
@@ -619,20 +621,6 @@ TEST_F(NetTurns, DroppedPokerSeatTakesTheFirstButton) {
   frames(1);
   EXPECT_EQ(cg.gs.pending, 0);
   EXPECT_EQ(cg.gs.getBlender.res_ii, 43);
-}
-
-TEST_F(NetTurns, SpeechLinksReadTheGameObject) {
-  central::wirespeech();
-  cg.voice[2] = 5;
-  cg.gs.roundval[3] = 11;
-  net->droppedseats = {4};
-  EXPECT_EQ(speech::gameid(), central::gidschafkopf);
-  EXPECT_EQ(speech::players(), 4);
-  EXPECT_EQ(speech::voiceofseat(2), 5);
-  EXPECT_EQ(speech::links().akspieler(), 3);
-  EXPECT_EQ(speech::links().roundvalue(), 11);
-  EXPECT_TRUE(speech::links().seatdropped(4));
-  EXPECT_FALSE(speech::links().seatdropped(2));
 }
 
 }  // namespace

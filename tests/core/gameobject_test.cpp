@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 #include "games/oldmaid/oldmaidblock.h"
 #include "games/skat/skatblock.h"
 
@@ -99,12 +100,12 @@ TEST_F(Core, LogRingWritesPlacesOneToThirtyOneThenZero) {
 }
 
 TEST_F(Core, QuietModeNeedsAllFourConditions) {
-  bool autoplay = true, developer = true;
-  int speed = 6;
-  auto& l = central::links();
-  l.autoplay = [&] { return autoplay; };
-  l.developer = [&] { return developer; };
-  l.gamespeed = [&] { return speed; };
+  testsupport::Switches switches;
+  bool& autoplay = switches.computerplays;
+  bool& developer = switches.developerswitch;
+  int& speed = switches.speed;
+  autoplay = developer = true;
+  speed = 6;
   cg.gs.gamecount = 3;
   EXPECT_TRUE(cg.quietmode());
   cg.ailog("a", "b");

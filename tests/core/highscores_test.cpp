@@ -270,6 +270,15 @@ TEST_F(Highscores, ResetAfterYesTouchesOnlyTheRunningGame) {
   EXPECT_EQ(cg.hs[6][3][1].hsscore, 102);
   EXPECT_EQ(cg.hs[6][1][10].hsname, central::defaulthsname(10));
   EXPECT_EQ(cg.hs[0][1][1].hsscore, 1) << "another game's table stays";
+
+  // A game whose record names the table of its running mode resets that table only.
+  central::gamerecord(central::gidschafkopf).hstable = [] { return 2; };
+  cg.hs[6][1][1].hsscore = 7;
+  cg.hs[6][2][1].hsscore = 7;
+  cg.showhighscores(true);
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(cg.hs[6][1][1].hsscore, 7) << "the other modes' tables stay";
+  EXPECT_EQ(cg.hs[6][2][1].hsscore, central::defaulthsscore(6, 2, 1));
 }
 
 }  // namespace

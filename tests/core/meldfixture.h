@@ -86,14 +86,14 @@ class Melds : public coretest::Core {
 
   static void playrummy() {
     cg.gameid = central::gidromme;
-    auto& l = central::meldlinks();
-    l.canmeld = rummymeld;
-    l.handpoints = rummypoints;
+    central::TGameHooks& r = central::gamerecord(central::gidromme);
+    r.canmeld = rummymeld;
+    r.meldpoints = rummypoints;
   }
 
   static void playcanasta() {
     cg.gameid = central::gidcanasta;
-    central::meldlinks().isvalidmeld = canastameld;
+    central::gamerecord(central::gidcanasta).validmeld = canastameld;
   }
 
   // Lays meld `id`, owned by `owner`, on top of the table stack and takes it into the table.

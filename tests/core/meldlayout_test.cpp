@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
+#include "core/outside.h"
 #include "tests/core/meldfixture.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -21,9 +24,12 @@ class MeldLayout : public Melds {
     k12.meldcardplace(m, p, q, false, 0);
     return q;
   }
-  static void topview() {
-    glu::links().istopview = [] { return true; };
+  // The table seen from above for the rest of the test.
+  void topview() {
+    view_.emplace();
+    view_->topview = true;
   }
+  std::optional<testsupport::View> view_;
 };
 
 TEST_F(MeldLayout, RummyMeldsStandInARowEachTakingItsCardsAndAGap) {
@@ -67,8 +73,13 @@ TEST_F(MeldLayout, CrowdedCanastaTableShrinksTheCards) {
   };
   const Case cases[] = {{99, 1.0f, 0}, {105, 1.0f, 1}, {106, 0.9985f, 1}, {120, 0.9775f, 1},
                         {121, 0.976f, 2}, {135, 0.955f, 2}, {166, 0.955f, 2}};
-  int resized = 0;
-  central::meldlinks().setksize = [&resized] { ++resized; };
+  // The main form's card size applied anew, counted.
+  struct Form : central::NoForm {
+    int resized = 0;
+    void setksize() override { ++resized; }
+  } form;
+  const central::Installed<central::IForm> counting(form);
+  int& resized = form.resized;
   laymeld(1, 1, "8c 8s 8d");
   for (const Case& c : cases) {
     glu::stacks[12].anz = c.cards;
@@ -125,7 +136,7 @@ TEST_F(MeldLayout, CardsOfAMeldStepAlongWithTheMeldsWobble) {
 
   // Canasta seen from the side: no wobble.
   playcanasta();
-  central::meldlinks().iscanastasideview = [] { return true; };
+  central::gamerecord(central::gidcanasta).sidemelds = [] { return true; };
   EXPECT_FLOAT_EQ(place(1, 1).y, 0);
   EXPECT_FLOAT_EQ(place(1, 1).turnz, 0);
 }

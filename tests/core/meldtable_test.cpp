@@ -29,7 +29,7 @@ TEST_F(MeldTable, ClearLeavesBothSidesEmptyAndTheStackWithoutMeldFields) {
 
 TEST_F(MeldTable, NewMeldGoesToTheSideOfTheSeatsTeam) {
   // Seats 1 and 3 play together.
-  central::meldlinks().sameteam = [](int a, int b) { return a % 2 == b % 2; };
+  central::gamerecord(cg.gameid).sameteam = [](int a, int b) { return a % 2 == b % 2; };
   EXPECT_EQ(k12.newmeld(3, 4), 1);
   EXPECT_EQ(k12.newmeld(2, 3), 21);
   EXPECT_EQ(k12.newmeld(1, 3), 2);
@@ -116,7 +116,7 @@ TEST_F(MeldTable, MeldsOfSeatAndTeam) {
 
   // In a team game the team table of the game's block decides: seats 1 and 3 against 2 and 4.
   cg.gameid = central::gidcanasta;
-  central::meldlinks().teammode = [] { return true; };
+  central::gamerecord(central::gidcanasta).teammode = [] { return true; };
   auto& team = central::cgblock<central::TCanastaBlock>().team;
   team[1] = team[3] = 1;
   team[2] = team[4] = 2;
@@ -195,7 +195,7 @@ TEST_F(MeldTable, LayoffCasesOfRummy) {
 
 TEST_F(MeldTable, SpareJokerOnALargeSetOnlyWithTheJokerRule) {
   laymeld(1, 1, "7c 7s 7h 7d");
-  central::meldlinks().canmeld = [](const THand& h) { return h.anz >= 3; };
+  central::gamerecord(central::gidromme).canmeld = [](const THand& h) { return h.anz >= 3; };
   THand out;
   k12.legenanhand(hand("Xc#1"), 1, out, 0);
   EXPECT_EQ(out.anz, 0);
@@ -243,7 +243,7 @@ TEST_F(MeldTable, WhoMayLayOffWhere) {
     glu::stacks[12] = typen::TSpieler{};
     playrummy();
     if (c.game == central::gidcanasta) playcanasta();
-    auto& l = central::meldlinks();
+    central::TGameHooks& l = central::gamerecord(c.game);
     if (c.game == central::gidcanasta) l.sameteam = [](int a, int b) { return a % 2 == b % 2; };
     l.layoffonothers = [&c] { return c.others; };
     l.leavesdiscard = [&c](const THand&, const THand&) { return c.leaves; };

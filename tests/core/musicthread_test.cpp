@@ -16,6 +16,7 @@
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "tests/core/soundfixtures.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -128,11 +129,12 @@ class Music : public testing::Test {
   void SetUp() override {
     soundtest::installfake();
     speech::reset_for_test();
-    speech::links().musiclevel = [this] { return level; };
-    speech::links().tutorial = [this] { return tutorial; };
-    speech::links().narrating = [this] { return narrating; };
-    speech::links().windowactive = [this] { return active; };
-    speech::links().showmessage = [this](int id, const std::string& arg) {
+    central::install(&sound);
+    sound.on.musiclevel = [this] { return level; };
+    sound.on.tutorial = [this] { return tutorial; };
+    sound.on.narrating = [this] { return narrating; };
+    sound.on.windowactive = [this] { return active; };
+    sound.on.showmessage = [this](int id, const std::string& arg) {
       shown.push_back(std::to_string(id) + " " + basename(arg));
     };
     music::setplayerfactory([log = log] {
@@ -175,6 +177,7 @@ class Music : public testing::Test {
   int level = 1;
   bool tutorial = false, narrating = false, active = true;
   std::vector<std::string> shown;
+  testsupport::Sound sound;
 };
 
 TEST_F(Music, LevelOneGivesVolume48AndLevelSixClosesThePlayer) {

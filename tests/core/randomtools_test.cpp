@@ -8,6 +8,7 @@
 #include "core/outside.h"
 #include "core/setup.h"
 #include "tests/core/turntest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ class RandomMove : public turntest::Turns {
     cg.gs.menuopen = 1;
   }
   void TearDown() override {
-    gtool::randomlinks() = gtool::RandomLinks{};
     Turns::TearDown();
   }
   void buttons(int n) {
@@ -103,6 +103,29 @@ TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
   EXPECT_LE(cg.gs.getBlender.res_ii, 4);
 }
 
+// A melding turn that runs out: the game's record says whether the turn may be closed by its
+// second button; otherwise the game's own player acts for the seat, and nothing is posted.
+TEST_F(RandomMove, AMeldingTimeoutClosesTheTurnOrLetsTheGamesPlayerAct) {
+  cg.gameid = central::gidcanasta;
+  cg.gs.situation = 'R';
+  bool mayclose = true;
+  int acted = 0;
+  central::TGameHooks& record = central::gamerecord(central::gidcanasta);
+  record.timeoutclose = [&] { return mayclose; };
+  record.timeoutact = [&] { ++acted; };
+  buttons(2);
+  cg.gs.movetype = 99;
+  gtool::randommove(true);
+  EXPECT_EQ(cg.gs.movetype, central::mtbutton);
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
+  EXPECT_EQ(acted, 0);
+  mayclose = false;
+  cg.gs.movetype = 99;
+  gtool::randommove(true);
+  EXPECT_EQ(cg.gs.movetype, 99);
+  EXPECT_EQ(acted, 1);
+}
+
 TEST_F(RandomMove, NothingToDoPostsNothing) {
   cg.gs.menuopen = 0;
   cg.gs.movetype = 99;
@@ -113,7 +136,6 @@ TEST_F(RandomMove, NothingToDoPostsNothing) {
 class RandomName : public coretest::Core {
  protected:
   void TearDown() override {
-    gtool::randomlinks() = gtool::RandomLinks{};
     Core::TearDown();
   }
 };
@@ -134,9 +156,10 @@ TEST_F(RandomName, NamesAndVoicesFollowTheVoiceGroup) {
       {central::gidskat, true, 1, 3},
       {central::gidskat, false, 3, 5},
   };
+  testsupport::Sound sound;
   for (const auto& c : cases) {
     central::cg.gameid = uint8_t(c.game);
-    gtool::randomlinks().isfemalevoice = [&](int seat) { return seat == 3 && c.female; };
+    sound.on.isfemalevoice = [&](int seat) { return seat == 3 && c.female; };
     std::set<int> voices;
     for (int i = 0; i < 100; ++i) {
       central::TSeatRecord rec;

@@ -13,6 +13,7 @@
 #include "tests/core/coretest.h"
 #include "tests/core/turntest.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   central::cgblock<central::TBlackjackBlock>().dealer = 2;
   central::cgblock<central::TPokerBlock>().bigblind = 20;
   central::cgblock<central::TPokerBlock>().blindinterval = 1;
-  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  central::gamerecord(central::gidpoker).moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   const int32_t chips[] = {0, 300, 500, 300, 10};
   central::TGameHooks hooks = central::gamehooks(central::gidpoker);
   hooks.stackvalue = [&](int s) { return chips[s]; };
@@ -282,7 +283,7 @@ TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
   central::cgblock<central::TBlackjackBlock>().dealer = 2;
   central::cgblock<central::TBlackjackBlock>().minbet = 10;
   central::cgblock<central::TChipSeats>().roundlimit = 10;
-  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  central::gamerecord(central::gidblackjack).moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   central::resultdialog().bjpanel = 1;
   const int32_t chips[] = {0, 100, 9999, 5};
   central::TGameHooks hooks = central::gamehooks(central::gidblackjack);
@@ -508,7 +509,8 @@ TEST_F(Results, MatchResultOfPokerAndBlackjackNamesTheLevelOrTheMissingList) {
   central::TGameHooks bank = central::gamehooks(central::gidblackjack);
   bank.minaistrength = hooks.minaistrength;
   central::registergame(central::gidblackjack, bank);
-  central::links().moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
+  for (int game : {central::gidpoker, central::gidblackjack})
+    central::gamerecord(game).moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
   cg.gameid = central::gidpoker;
   cg.players = 5;
   const std::string na = "\r\r" + app->gettext("f_dialog_highscoreliste_na");
@@ -576,7 +578,8 @@ class NetResults : public Results {
     while (app->dialog(netdialog).count < 2) app->addelementdefault(korvex::et_label, 0, 0, "");
     app->addelement(korvex::et_button, 125, 100, "OK", -1, -1, 0, 1);
     central::netport = std::make_unique<Net>();
-    central::links().isnetgame = [] { return true; };
+    online.host = true;
+    central::install(&online);
     net().md = netdialog;
     central::TGameHooks hooks = central::gamehooks(central::gidschafkopf);
     hooks.matchover = [this](const central::TGameResult&) { return over; };
@@ -589,6 +592,7 @@ class NetResults : public Results {
   }
   Net& net() { return static_cast<Net&>(*central::netport); }
   bool over = false;
+  testsupport::Net online;  // installed by SetUp
 };
 
 TEST_F(NetResults, TheResultGoesToTheNetworkMessageNotToAMessageBox) {

@@ -5,6 +5,7 @@
 #include "framework/korvex.h"
 #include "framework/ui.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TEST_F(Texts, ResultMessageNamesTheWinnerAndUpToThreeTiedSeats) {
   EXPECT_EQ(cg.resultmessage(r), "Bert, Anna, Dora und Emil gewinnen.");
 
   // In a network game the seats' network names are used.
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
   cg.gs.netname[2] = "Netz2";
   cg.players = 2;
   r.points[1] = 0;
@@ -121,7 +123,8 @@ TEST_F(Texts, CutLabelsEndInTwoDotsWithNoBlankBeforeThem) {
 }
 
 TEST_F(Texts, PointCellsByGame) {
-  central::links().moneytext = [](int32_t v, int flag) { return std::to_string(v) + " ct" + std::to_string(flag); };
+  for (int game = 0; game <= 18; ++game)
+    central::gamerecord(game).moneytext = [](int32_t v, int flag) { return std::to_string(v) + " ct" + std::to_string(flag); };
   const struct {
     int game;
     bool gin;
@@ -163,11 +166,12 @@ TEST_F(Texts, MenuButtonSetsTheScreenModeAndItsHint) {
   const int d = app->createdialog(10, 10, 100, 50, 0, "", 0, 0, "", 1.0f);
   app->addelement(korvex::et_button, 0, 0, "M", 40, 40, 0, 1.0f);
   int shown = -1;
-  float fade = 0.5f;
-  auto& l = central::links();
-  l.menubuttondialog = [d] { return d; };
-  l.lasttrickalpha = [&] { return fade; };
-  l.showlasttrick = [&](int show) { shown = show; };
+  testsupport::Dialogs dialogs;
+  dialogs.menubutton = d;
+  testsupport::View view;
+  float& fade = view.alpha;
+  fade = 0.5f;
+  view.onshowlasttrick = [&](bool show) { shown = show ? 1 : 0; };
 
   cg.setmenubutton(1);
   EXPECT_EQ(central::screenmode, 1);
@@ -193,7 +197,9 @@ TEST_F(Texts, LimitOptionWritesOnlyOneOfItsFields) {
   const int box = app->addelement(korvex::et_checkbox, 0, 0, "Limit", 20, 20, 0, 1.0f);
   const int field = app->addelement(korvex::et_textfield, 40, 0, "", 80, 20, 0, 1.0f);
   app->attachchild(box, field);
-  central::links().optiondialog = [d](int game) { return game == central::gidschafkopf ? d : 0; };
+  testsupport::Dialogs dialogs;
+  dialogs.game = central::gidschafkopf;
+  dialogs.gamedialog = d;
 
   int32_t first = 12, second = 34;
   app->element(d, box).checked = 1;

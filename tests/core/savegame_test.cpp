@@ -22,6 +22,7 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/world.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -35,12 +36,14 @@ class SavedGame : public ::testing::Test {
  protected:
   void SetUp() override { fresh(); }
   void TearDown() override { testsupport::resetworld(); }
+  testsupport::Sound sound;
 
   // A program just started: nothing of the earlier run is left but the files.
   void fresh() {
     testsupport::resetworld();
     schafkopf::registergame();
-    speech::links().fastrun = [] { return true; };
+    central::install(&sound);
+    sound.on.fastrun = [] { return true; };
     central::clocklink() = [this] { return clock; };
     central::dealtime = central::hudtime = 0;
     glu::playercount = 4;

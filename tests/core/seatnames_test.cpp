@@ -5,13 +5,31 @@
 #include <vector>
 
 #include "core/gtool_seatnames.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/ui.h"
+#include "core/outside.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
 using central::cg;
+
+// The table view's drawing of a name, written down call by call.
+class DrawnNames final : public central::NoView {
+ public:
+  explicit DrawnNames(std::vector<std::string>& calls) : calls_(calls) {}
+  void transformtoseat(int seat) override { calls_.push_back("seat " + std::to_string(seat)); }
+  void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) override {
+    calls_.push_back("text " + text + " " + std::to_string(kind) + (seatstyle ? " seat " : " plain ") +
+                     std::to_string(alpha).substr(0, 4));
+  }
+  void scaleview(float f) override { calls_.push_back("scale " + std::to_string(f).substr(0, 4)); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
 
 class SeatNames : public coretest::Core {
  protected:
@@ -27,13 +45,9 @@ class SeatNames : public coretest::Core {
       labels_[seat] = app_->addelement(korvex::et_textline, 0, 0, "", 50, 20, 0, 1);
       app_->setvisibleinstant(table_, labels_[seat], 0);
     }
-    gtool::seatnamelinks().labelelement = [this](int seat) { return labels_[seat]; };
-    gtool::seatnamelinks().transformtoseat = [this](int seat) { calls_.push_back("seat " + std::to_string(seat)); };
-    gtool::seatnamelinks().draw3dtext = [this](const std::string& text, int kind, bool seatstyle, float alpha) {
-      calls_.push_back("text " + text + " " + std::to_string(kind) + (seatstyle ? " seat " : " plain ") +
-                       std::to_string(alpha).substr(0, 4));
-    };
-    gtool::seatnamelinks().scaleview = [this](float f) { calls_.push_back("scale " + std::to_string(f).substr(0, 4)); };
+    central::install(&form_);
+    central::install(&display_);
+    central::install(&drawn_);
     cg.gameid = central::gidschafkopf;
     cg.players = 4;
     for (int seat = 1; seat <= 6; ++seat) cg.name[seat] = std::string("Spieler") + char('A' + seat - 1);
@@ -54,6 +68,23 @@ class SeatNames : public coretest::Core {
   int table_ = 0;
   int labels_[7] = {};
   std::vector<std::string> calls_;
+  // The main form's seat names: the labels above, the seat under the pointer, the tutorial's
+  // target and the name switch.
+  struct Form : central::NoForm {
+    explicit Form(const int* labels) : labels(labels) {}
+    int labelelement(int seat) override { return labels[seat]; }
+    int seatatmouse() override { return under; }
+    int tutorialseat() override { return target; }
+    int nameswitch() override { return always; }
+    const int* labels;
+    int under = 0, target = 0, always = 0;
+  } form_{labels_};
+  // The table seen from the side or not.
+  struct Display : central::NoOptions {
+    bool issideview() override { return side; }
+    bool side = false;
+  } display_;
+  DrawnNames drawn_{calls_};
 };
 
 TEST_F(SeatNames, LabelFadeFollowsTheLabelAndIsFullOutsideTheSeats) {
@@ -69,9 +100,9 @@ TEST_F(SeatNames, LabelFadeFollowsTheLabelAndIsFullOutsideTheSeats) {
 }
 
 TEST_F(SeatNames, TheSeatUnderThePointerAndTheTutorialTargetShowTheirLabels) {
-  int under = 3;
-  gtool::seatnamelinks().seatatmouse = [&] { return under; };
-  gtool::seatnamelinks().tutorialseat = [] { return 2; };
+  int& under = form_.under;
+  under = 3;
+  form_.target = 2;
   label(4).visible = 1;
   gtool::hoverseat();
   EXPECT_EQ(label(3).visible, 1);
@@ -89,7 +120,8 @@ TEST_F(SeatNames, TheSeatUnderThePointerAndTheTutorialTargetShowTheirLabels) {
 }
 
 TEST_F(SeatNames, CanastaShowsTheMarkedPartners) {
-  gtool::seatnamelinks().canastamarked = [](int seat) { return seat == 3; };
+  // Canasta's rules mark seat 3; a game that marks none shows no plate for it.
+  central::gamerecord(central::gidcanasta).markedseat = [](int seat) { return seat == 3; };
   gtool::hoverseat();
   EXPECT_EQ(label(3).visible, 0);
   cg.gameid = central::gidcanasta;
@@ -112,7 +144,7 @@ TEST_F(SeatNames, NamesShowWhileTheirLabelTheGameListOrTheSwitchShowsThem) {
   EXPECT_FLOAT_EQ(gtool::seatname(3)->strength, 0.8f);
 
   app_->dialog(list).fade.level = 0.0f;
-  gtool::seatnamelinks().nameswitch = [] { return 1; };
+  form_.always = 1;
   EXPECT_FLOAT_EQ(gtool::seatname(3)->strength, 1.0f);
 }
 
@@ -141,12 +173,13 @@ TEST_F(SeatNames, NoNamesInPokerForTheLocalSeatOrBeyondThePlayers) {
 }
 
 TEST_F(SeatNames, APeerNameWithMarkupIsDrawnPlainAndADroppedPlayerMarked) {
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
+  online.dropped = [](int seat) { return seat == 3; };
   cg.gs.netname[2] = "!\x19" "5\x18\x96#Evil\x1eTail";
   cg.gs.netname[3] = "Gast";
   showlabel(2, 1.0f);
   showlabel(3, 1.0f);
-  gtool::seatnamelinks().seatdropped = [](int seat) { return seat == 3; };
   EXPECT_EQ(gtool::seatname(2)->text, "!5\x96" "EvilTail");
   EXPECT_EQ(gtool::seatname(3)->text, "!\x01 Gast");
 }
@@ -159,7 +192,7 @@ TEST_F(SeatNames, DrawingPlacesTheNameBesideTheSeat) {
 
   calls_.clear();
   cg.gameid = central::gidcanasta;
-  gtool::seatnamelinks().sideview = [] { return true; };
+  display_.side = true;
   gtool::drawseatname(2);
   EXPECT_EQ(calls_, (std::vector<std::string>{"seat 2", "scale 1.10", "text !SpielerB 2 seat 0.50", "scale 0.91"}));
 }

@@ -4,32 +4,89 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/gamehooks.h"
 #include "core/helpcontainer.h"
+#include "core/outside.h"
 #include "platform/sys/files.h"
 #include "tests/core/coretest.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
 using central::cg;
 
+// The main form's options as the tests choose them: the player's voice kind a woman's, the
+// seats counter-clockwise, the rest as a test sets it.
+class Options : public central::NoOptions {
+ public:
+  explicit Options(std::vector<std::string>& calls) : calls_(calls) {}
+  bool playerfemale(int) override { return true; }
+  void setplayerfemale(bool f) override { calls_.push_back(f ? "female" : "male"); }
+  void choosevoice1() override { calls_.push_back("voice1"); }
+  int seatorder() override { return 1; }
+  bool smallcards() override { return small; }
+  int dealing() override { return deal; }
+  bool inlinehelp() override { return hints; }
+  std::string playername(int game) override { return name ? name(game) : NoOptions::playername(game); }
+  int strength(int game) override { return level ? level(game) : NoOptions::strength(game); }
+  void typedname(int seat, central::TSeatRecord& rec) override {
+    if (typed) typed(seat, rec);
+  }
+
+  bool small = false, hints = false;
+  int deal = 0;
+  std::function<std::string(int game)> name;
+  std::function<int(int game)> level;
+  std::function<void(int seat, central::TSeatRecord& rec)> typed;
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
+// The main form's menu buttons and help page, as the calls they get.
+class Form : public central::NoForm {
+ public:
+  void placemenubutton(int k, int w, int left) override {
+    buttons.push_back(std::to_string(k) + ":" + std::to_string(w) + "," + std::to_string(left));
+  }
+  void openinlinehelp() override { seen.push_back("open"); }
+  void hideinlinehelp() override { seen.push_back("hide"); }
+  void showhelpbutton(bool show) override { seen.push_back(show ? "button" : "nobutton"); }
+
+  std::vector<std::string> buttons, seen;
+};
+
 class Setup : public coretest::Core {
  protected:
   std::vector<std::string> calls;
+  Options options{calls};
+  Form form;
+  std::optional<central::Installed<central::IOptions>> useoptions;
+  std::optional<central::Installed<central::IForm>> useform;
+  // The chip stacks note when a new game starts their animation afresh.
+  class Chips : public central::NoChips {
+   public:
+    explicit Chips(std::vector<std::string>& calls) : calls_(calls) {}
+    void resetchips() override { calls_.push_back("chips"); }
+
+   private:
+    std::vector<std::string>& calls_;
+  } chips{calls};
+  std::unique_ptr<central::Installed<central::IChips>> installed;
 
   void SetUp() override {
     Core::SetUp();
+    useoptions.emplace(options);
+    useform.emplace(form);
+    installed = std::make_unique<central::Installed<central::IChips>>(chips);
     glu::playercount = 4;
-    auto& l = central::setuplinks();
-    l.resetchips = [this] { calls.push_back("chips"); };
-    l.playerfemale = [](int) { return true; };
-    l.setplayerfemale = [this](bool f) { calls.push_back(f ? "female" : "male"); };
-    l.choosevoice1 = [this] { calls.push_back("voice1"); };
-    l.seatorder = [] { return 1; };
     for (int id : {central::gidschafkopf, central::gidschnapsen, central::gidpoker}) {
       central::TGameHooks h = central::gamehooks(id);
       h.newgame = [this, id](bool newmatch) {
@@ -41,6 +98,12 @@ class Setup : public coretest::Core {
       };
       central::registergame(id, h);
     }
+  }
+  void TearDown() override {
+    installed.reset();
+    useform.reset();
+    useoptions.reset();
+    Core::TearDown();
   }
 };
 
@@ -119,7 +182,8 @@ TEST_F(Setup, PokerKindsGiveTheirCodes) {
 }
 
 TEST_F(Setup, ANetworkGameKeepsWhatTheNetworkSet) {
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
   cg.players = 3;
   cg.gameid = central::gidschafkopf;
   cg.seat[1].kind = 0;
@@ -159,7 +223,7 @@ TEST_F(Setup, FirstWordsOfSeatNamesNeverRepeat) {
   // The options type "Sepp Huber" for seat 2 and every other draw of seat 3 comes out as
   // "sepp der Zweite": the tries go on until seat 3 has a name of its own.
   int draws3 = 0;
-  central::setuplinks().typedname = [&](int seat, central::TSeatRecord& rec) {
+  options.typed = [&](int seat, central::TSeatRecord& rec) {
     if (seat == 2) rec.name = "Sepp Huber";
     if (seat == 3 && ++draws3 % 2 == 1) rec.name = "sepp der Zweite";
   };
@@ -173,7 +237,7 @@ TEST_F(Setup, FirstWordsOfSeatNamesNeverRepeat) {
       }
 
   // When every one of the 21 tries clashes, the last one stays.
-  central::setuplinks().typedname = [](int seat, central::TSeatRecord& rec) {
+  options.typed = [](int seat, central::TSeatRecord& rec) {
     if (seat >= 2) rec.name = "Sepp " + std::to_string(seat);
   };
   cg.newgame(central::gidschafkopf, false);
@@ -192,15 +256,10 @@ TEST_F(Setup, SchafkopfVoicesStayInTheirGroupsAndApart) {
 }
 
 TEST_F(Setup, ResetDealReadsTheOptionsAndAMissingTopicStopsNothing) {
-  auto& l = central::setuplinks();
-  l.cardsize = [] { return 1; };
-  l.dealing = [] { return 1; };
-  l.playername = [](int game) { return game == central::gidginrummy ? std::string("Rudi") : std::string("Vroni"); };
-  l.strength = [](int game) { return game == central::gidginrummy ? 1 : 2; };
-  std::vector<std::string> buttons;
-  l.placemenubutton = [&](int k, int w, int left) {
-    buttons.push_back(std::to_string(k) + ":" + std::to_string(w) + "," + std::to_string(left));
-  };
+  options.small = true;
+  options.deal = 1;
+  options.name = [](int game) { return game == central::gidginrummy ? std::string("Rudi") : std::string("Vroni"); };
+  options.level = [](int game) { return game == central::gidginrummy ? 1 : 2; };
   cg.gameid = central::gidschafkopf;
   cg.players = 4;
   cg.gs.menugame = central::gidschafkopf;
@@ -217,9 +276,9 @@ TEST_F(Setup, ResetDealReadsTheOptionsAndAMissingTopicStopsNothing) {
   EXPECT_EQ(cg.gs.seatopt[1][central::optstrength], 3);
   EXPECT_EQ(cg.gs.seatopt[2][central::optstrength], 2);
   EXPECT_EQ(glu::stacks[7].place, 7);
-  EXPECT_EQ(buttons, (std::vector<std::string>{"1:105,-80", "2:105,30", "3:105,140", "4:105,250"}));
+  EXPECT_EQ(form.buttons, (std::vector<std::string>{"1:105,-80", "2:105,30", "3:105,140", "4:105,250"}));
   // A game whose computer seats have their own strengths keeps them from deal to deal.
-  l.strength = [](int) { return 0; };
+  options.level = [](int) { return 0; };
   cg.gs.seatopt[2][central::optstrength] = 1;
   cg.gs.seatopt[3][central::optstrength] = 0;
   cg.resetdeal();
@@ -253,13 +312,6 @@ TEST_F(Setup, ResetDealReadsTheOptionsAndAMissingTopicStopsNothing) {
 
 TEST_F(Setup, SituationHelpIsOfferedOnlyForAChapterOfTheQuestion) {
   central::situationhelpcontainer().loadtext("schafkopfi", "T#!!1#Kopf#k#40#Spielen?#Text");
-  std::vector<std::string> seen;
-  auto& l = central::setuplinks();
-  bool inline_ = false;
-  l.inlinehelp = [&] { return inline_; };
-  l.openinlinehelp = [&] { seen.push_back("open"); };
-  l.hideinlinehelp = [&] { seen.push_back("hide"); };
-  l.showhelpbutton = [&](bool show) { seen.push_back(show ? "button" : "nobutton"); };
   struct Case {
     int seat, situation, tutorial;
     bool inl;
@@ -272,13 +324,13 @@ TEST_F(Setup, SituationHelpIsOfferedOnlyForAChapterOfTheQuestion) {
       {1, 40, 1, false, {"hide", "nobutton"}},
   };
   for (const auto& c : cases) {
-    seen.clear();
+    form.seen.clear();
     cg.gs.akspieler = c.seat;
     cg.gs.situation = c.situation;
     cg.gs.tutorial = uint8_t(c.tutorial);
-    inline_ = c.inl;
+    options.hints = c.inl;
     cg.situationhelp();
-    EXPECT_EQ(seen, c.expect) << c.seat << " " << c.situation;
+    EXPECT_EQ(form.seen, c.expect) << c.seat << " " << c.situation;
   }
 }
 

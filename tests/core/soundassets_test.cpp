@@ -7,6 +7,7 @@
 #include "core/soundout.h"
 #include "core/speechlink.h"
 #include "platform/sys/files.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -14,15 +15,17 @@ class GeneratedSound : public testing::Test {
  protected:
   void SetUp() override {
     speech::reset_for_test();
-    speech::links().gameid = [] { return 6; };
-    speech::links().message = [this](const std::string& t) { problems.push_back(t); };
-    speech::links().askyesno = [this](const std::string&, const std::string& t) {
+    central::install(&sound);
+    sound.on.gameid = [] { return 6; };
+    sound.on.message = [this](const std::string& t) { problems.push_back(t); };
+    sound.on.askyesno = [this](const std::string&, const std::string& t) {
       problems.push_back(t);
       return true;
     };
   }
   void TearDown() override { speech::reset_for_test(); }
   std::vector<std::string> problems;
+  testsupport::Sound sound;
 };
 
 TEST_F(GeneratedSound, EventSoundsArePlayableWaveFiles) {

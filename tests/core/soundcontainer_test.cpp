@@ -7,6 +7,7 @@
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
 #include "tests/core/soundfixtures.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ class Container : public testing::Test {
   void SetUp() override {
     fake = soundtest::installfake();
     speech::reset_for_test();
+    central::install(&sound);
     central::soundcontainer = std::make_unique<TSoundContainer>();
     sc = central::soundcontainer.get();
     sc->setvolumes(false);
@@ -30,6 +32,7 @@ class Container : public testing::Test {
 
   soundtest::DataFolder data;
   std::shared_ptr<soundtest::FakeState> fake;
+  testsupport::Sound sound;
   TSoundContainer* sc = nullptr;
 };
 
@@ -76,7 +79,7 @@ TEST_F(Container, NumberedVariantsShareTheChance) {
   data.putwave("_leg3.wav", 30);
   data.putwave("_leg5.wav", 50);  // behind a gap: not a variant
   double r = 0;
-  speech::links().random = [&] { return r; };
+  sound.on.random = [&] { return r; };
   const std::pair<double, uint32_t> picks[] = {{0.0, 20}, {0.34, 40}, {0.99, 60}};
   for (auto [value, bytes] : picks) {
     r = value;
@@ -128,7 +131,7 @@ TEST_F(Container, SeatsArePlacedAcrossTheStereoField) {
   const std::string path = data.putwave("p.wav");
   sc->setvolume(40, 2, false);  // base level round(40 x 1.15 + 10) = 56
   int players = 4;
-  speech::links().players = [&] { return players; };
+  sound.on.players = [&] { return players; };
   for (const Case& c : cases) {
     players = c.players;
     sc->playseat(path, c.seat);
@@ -137,7 +140,7 @@ TEST_F(Container, SeatsArePlacedAcrossTheStereoField) {
     EXPECT_EQ(sc->slotseat[sc->slot], c.seat);
     EXPECT_EQ(sc->waitfor[sc->slot], 1);
   }
-  speech::links().fastrun = [] { return true; };
+  sound.on.fastrun = [] { return true; };
   const size_t before = made();
   sc->playseat(path, 2);
   EXPECT_EQ(made(), before);
@@ -156,7 +159,7 @@ TEST_F(Container, CardSoundsArePlacedByTheirPlaceOnTheTable) {
       {3, 1300, -250, {90, 100}},
   };
   const Case* current = nullptr;
-  speech::links().cardplace = [&](int, int, double& x, double& z) {
+  sound.on.cardplace = [&](int, int, double& x, double& z) {
     x = current->x;
     z = current->z;
     return true;
@@ -200,7 +203,7 @@ TEST_F(Container, EffectsVolumeScalesCardSoundsAndCanSilenceThem) {
   sc->setvolume(24, 3, false);
   sc->playevent(10, 0, 0);
   EXPECT_EQ(fake->last().volume, -950) << "level 24, not full volume";
-  speech::links().cardplace = [](int, int, double& x, double& z) { return x = 650, z = -1250, true; };
+  sound.on.cardplace = [](int, int, double& x, double& z) { return x = 650, z = -1250, true; };
   sc->playevent(10, 2, 1);  // half the volume at the far end of the table: level 12
   EXPECT_EQ(fake->last().volume, -1100);
 
@@ -211,7 +214,7 @@ TEST_F(Container, EffectsVolumeScalesCardSoundsAndCanSilenceThem) {
   sc->noplayer = 1;
   sc->playevent(1, 0, 0);
   sc->noplayer = 0;
-  speech::links().fastrun = [] { return true; };
+  sound.on.fastrun = [] { return true; };
   sc->playevent(1, 0, 0);
   EXPECT_EQ(made(), before);
 }
@@ -241,8 +244,8 @@ TEST_F(Container, SpeechOptionDecidesWhichCodesAreQueued) {
       {2, 1, 26, false}, {2, 1, 42, false}, {2, 9, 33, true},  {2, 9, 34, false}, {2, 9, 39, true},
   };
   Case now{};
-  speech::links().speechoption = [&] { return now.option; };
-  speech::links().gameid = [&] { return now.game; };
+  sound.on.speechoption = [&] { return now.option; };
+  sound.on.gameid = [&] { return now.game; };
   for (const Case& c : cases) {
     now = c;
     sc->qcount = 0;
@@ -294,7 +297,7 @@ TEST_F(Phrases, SeatTickAnswersForThatSeatOnly) {
 
 TEST_F(Phrases, StartingAQueuedPhraseShowsItsText) {
   std::vector<std::string> captions;
-  speech::links().setcaption = [&](int, int, const std::string& t) { captions.push_back(t); };
+  sound.on.setcaption = [&](int, int, const std::string& t) { captions.push_back(t); };
   std::string text = "Servus";
   sc->enqueue(longphrase, text, 0, 2);
   EXPECT_TRUE(captions.empty());
@@ -329,8 +332,8 @@ TEST_F(Remarks, ChanceFollowsTheRatingTable) {
       {59, 1, 0.79, false}, {0, 1, 0.81, true},
   };
   Case now{};
-  speech::links().gameid = [&] { return now.game; };
-  speech::links().random = [&] { return now.r; };
+  sound.on.gameid = [&] { return now.game; };
+  sound.on.random = [&] { return now.r; };
   for (const Case& c : cases) {
     now = c;
     EXPECT_EQ(remark(2, c.rating), c.says) << "rating " << c.rating << ", game " << c.game << ", r " << c.r;
@@ -338,27 +341,28 @@ TEST_F(Remarks, ChanceFollowsTheRatingTable) {
 }
 
 TEST_F(Remarks, NeverForSeatOneADroppedSeatWithCommentsOffOrInTheTutorial) {
-  speech::links().random = [] { return 0.99; };
+  sound.on.random = [] { return 0.99; };
   EXPECT_FALSE(remark(1, 100));
   EXPECT_TRUE(remark(2, 100));
-  speech::links().seatdropped = [](int seat) { return seat == 3; };
+  testsupport::Net online;
+  online.dropped = [](int seat) { return seat == 3; };
   EXPECT_FALSE(remark(3, 100));
   EXPECT_TRUE(remark(4, 100));
-  speech::links().commentsoption = [] { return 1; };
+  sound.on.commentsoption = [] { return 1; };
   EXPECT_FALSE(remark(2, 100));
-  speech::links().commentsoption = [] { return 0; };  // read as "on"
+  sound.on.commentsoption = [] { return 0; };  // read as "on"
   EXPECT_TRUE(remark(2, 100));
-  speech::links().tutorial = [] { return true; };
+  sound.on.tutorial = [] { return true; };
   EXPECT_FALSE(remark(2, 100));
 }
 
 TEST_F(Remarks, SomeGamesAllowOneRemarkPerRoundEvenWithCommentsOff) {
   int game = 0, round = 7, option = 3;
-  speech::links().gameid = [&] { return game; };
-  speech::links().akspieler = [] { return 2; };
-  speech::links().roundvalue = [&] { return round; };
-  speech::links().commentsoption = [&] { return option; };
-  speech::links().random = [] { return 0.99; };
+  sound.on.gameid = [&] { return game; };
+  sound.on.akspieler = [] { return 2; };
+  sound.on.roundvalue = [&] { return round; };
+  sound.on.commentsoption = [&] { return option; };
+  sound.on.random = [] { return 0.99; };
   EXPECT_TRUE(remark(3, 100));
   EXPECT_FALSE(remark(4, 100)) << "the seat on turn has had its remark in this round";
   round = 8;
@@ -374,10 +378,10 @@ TEST_F(Remarks, SomeGamesAllowOneRemarkPerRoundEvenWithCommentsOff) {
 }
 
 TEST_F(Remarks, ANewDealForgetsTheRoundsOfTheLastRemarks) {
-  speech::links().gameid = [] { return 5; };
-  speech::links().akspieler = [] { return 2; };
-  speech::links().roundvalue = [] { return 1; };
-  speech::links().random = [] { return 0.99; };
+  sound.on.gameid = [] { return 5; };
+  sound.on.akspieler = [] { return 2; };
+  sound.on.roundvalue = [] { return 1; };
+  sound.on.random = [] { return 0.99; };
   EXPECT_TRUE(remark(3, 100));
   EXPECT_FALSE(remark(3, 100));
   // The next deal's first round has the same number; its remark is not the old one's.
@@ -386,10 +390,10 @@ TEST_F(Remarks, ANewDealForgetsTheRoundsOfTheLastRemarks) {
 }
 
 TEST_F(Remarks, FastRunAnswersAsIfSpokenButStaysSilent) {
-  speech::links().random = [] { return 0.99; };
-  speech::links().fastrun = [] { return true; };
+  sound.on.random = [] { return 0.99; };
+  sound.on.fastrun = [] { return true; };
   int captions = 0;
-  speech::links().setcaption = [&](int, int, const std::string&) { ++captions; };
+  sound.on.setcaption = [&](int, int, const std::string&) { ++captions; };
   EXPECT_TRUE(sc->comment(2, 1, 0, 0, 100));
   EXPECT_EQ(captions, 0);
   EXPECT_EQ(sc->qcount, 0);
@@ -400,9 +404,9 @@ TEST_F(Container, VolumesFollowTheSoundLevels) {
   for (auto [level, value] : levels) EXPECT_EQ(TSoundContainer::levelvalue(level), value) << level;
 
   int voice = 2, effects = 5, music = 1;
-  speech::links().voicelevel = [&] { return voice; };
-  speech::links().effectslevel = [&] { return effects; };
-  speech::links().musiclevel = [&] { return music; };
+  sound.on.voicelevel = [&] { return voice; };
+  sound.on.effectslevel = [&] { return effects; };
+  sound.on.musiclevel = [&] { return music; };
   central::TMPThread thread(*sc, false);
   sc->setvolumes(true);
   EXPECT_EQ(sc->voicevol, 80);

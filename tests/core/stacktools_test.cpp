@@ -6,6 +6,7 @@
 
 #include "core/skat.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -139,8 +140,9 @@ TEST_F(StackTools, PremixExchangesFixedPlaces) {
 }
 
 TEST_F(StackTools, SeededShuffleIsReproducibleOnlyWithTheMarkerName) {
-  bool developer = true;
-  central::links().developer = [&] { return developer; };
+  testsupport::Switches switches;
+  bool& developer = switches.developerswitch;
+  developer = true;
   cg.name[1] = std::string(1, gtool::reproduciblemarker) + "udi";
   const auto deal = [](int gamecount) {
     glu::reset_for_test();

@@ -12,6 +12,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "core/results.h"
 #include "core/setup.h"
 #include "games/doppelkopf/doppelkopf.h"
@@ -201,7 +202,7 @@ inline void registerstandins() {
     code = p.splitlimit ? "slp" : p.potlimit ? "plp" : "nlp";
   };
   poker.menubuttons = [](TMenuButtons& b) {
-    if (setuplinks().germanpoker && setuplinks().germanpoker())
+    if (options().germanpoker())
       b = {{{80, 20}, {140, 110}, {130, 260}, {100, 438}}};
     else
       b = {{{80, 20}, {110, 110}, {110, 230}, {80, 390}}};
@@ -324,17 +325,17 @@ inline void registerstandins() {
   // menu's line under the title.
   skat.voicephrase = "18";
   skat.keepsstrength = true;
-  skat.sortpanel = 1;
+  skat.sortpanel = TGameHooks::SortPanel::suits;
   romme.voicephrase = "Romme";
-  romme.sortpanel = 2;
-  maumau.sortpanel = 2;
+  romme.sortpanel = TGameHooks::SortPanel::melds;
+  maumau.sortpanel = TGameHooks::SortPanel::melds;
   poker.voicephrase = "All in";
-  poker.highscorecolumns = 2;
+  poker.highscorecolumns = TGameHooks::HighscoreColumns::money;
   poker.earlylist = true;
   poker.seathover = false;
   poker.menusubheading = "Texas Hold`em Poker";
-  schnapsen.highscorecolumns = 1;
-  jass.highscorecolumns = 1;
+  schnapsen.highscorecolumns = TGameHooks::HighscoreColumns::difference;
+  jass.highscorecolumns = TGameHooks::HighscoreColumns::difference;
 
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig;

@@ -15,6 +15,7 @@
 #include "core/outside.h"
 #include "core/speechlink.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace turntest {
 
@@ -158,7 +159,8 @@ class Turns : public coretest::Core {
   // A network game with the fake network object; returns it.
   FakeNet& network() {
     central::netport = std::make_unique<FakeNet>();
-    central::links().isnetgame = [] { return true; };
+    online.host = true;
+    central::install(&online);
     return static_cast<FakeNet&>(*central::netport);
   }
 
@@ -167,6 +169,7 @@ class Turns : public coretest::Core {
   TurnForm form;
   TurnChips chips;
   TurnRules rules;
+  testsupport::Net online;  // installed by network()
   int steps = 0;
   int aiturns = 0;
   bool aimove = true;

@@ -5,12 +5,14 @@
 #include <set>
 
 #include "core/bubbles.h"
+#include "core/gamehooks.h"
 #include "core/gtool_speech.h"
 #include "core/screader.h"
 #include "core/soundcontainer.h"
 #include "core/speechlink.h"
 #include "platform/sys/errors.h"
 #include "tests/core/soundfixtures.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -33,7 +35,8 @@ class Voices : public testing::Test {
   void SetUp() override {
     fake = soundtest::installfake();
     speech::reset_for_test();
-    auto& l = speech::links();
+    central::install(&sound);
+    auto& l = sound.on;
     l.gameid = [this] { return game; };
     l.players = [] { return 4; };
     l.voice = [this](int seat) { return voice.count(seat) ? voice.at(seat) : 0; };
@@ -53,6 +56,7 @@ class Voices : public testing::Test {
   void TearDown() override {
     central::soundcontainer.reset();
     central::screader.reset();
+    central::resetgamehooks();
     speech::reset_for_test();
     soundout::reset_for_test();
   }
@@ -78,6 +82,7 @@ class Voices : public testing::Test {
   };
   soundtest::DataFolder data;
   std::shared_ptr<soundtest::FakeState> fake;
+  testsupport::Sound sound;
   int game = 6;
   std::map<int, int> voice{{1, 1}, {2, 2}, {3, 4}, {4, 5}};
   uint64_t clock = 1000;
@@ -320,7 +325,7 @@ TEST_F(Speaking, SoloNamesAndContractsAreSpokenInParts) {
 
 TEST_F(Speaking, SchafkopfMayTurnASauspielIntoTheCallOfTheAce) {
   std::string seenpath;
-  speech::links().spokenkey = [&](std::string& key, const std::string& path) {
+  central::gamerecord(game).spokenkey = [&](std::string& key, const std::string& path) {
     seenpath = path;
     key = "ich_rufe-Eichel";
   };
@@ -329,8 +334,7 @@ TEST_F(Speaking, SchafkopfMayTurnASauspielIntoTheCallOfTheAce) {
   EXPECT_EQ(seenpath, two("Sauspiel_Eichel.wav"));
   EXPECT_EQ(lastcaption(), "?Sauspiel-Eichel") << "the contract's name is still shown";
   central::soundcontainer->qcount = 0;
-  game = 5;
-  speech::links().spokenkey = nullptr;  // a game without the slot speaks the key as it is
+  game = 5;  // a game without the hook speaks the key as it is
   gtool::speak("Sauspiel-Eichel", 2, 101, false);
   EXPECT_EQ(queued().size(), 2u);
   EXPECT_EQ(queued()[0], two("Sauspiel_.wav"));
@@ -347,7 +351,7 @@ TEST_F(Speaking, TableEntriesPutThePhraseInPlaceOfThePercent) {
 
   // With comments only, the part carrying the remark's code gets through, the plain part
   // does not.
-  speech::links().speechoption = [] { return 2; };
+  sound.on.speechoption = [] { return 2; };
   central::soundcontainer->qcount = 0;
   gtool::speak("Ich", 2, 31, false);
   EXPECT_EQ(queued(), std::vector<std::string>{two("Ich.wav")});
@@ -396,9 +400,10 @@ TEST_F(Speaking, BubbleDurationsOfTheGames) {
   bool won = true;
   double poker = 0;
   std::string blackjack;
-  speech::links().trickwonbyseat1 = [&] { return won; };
-  speech::links().pokerspeed = [&] { return poker; };
-  speech::links().blackjacktext = [&](int, const std::string& t) { blackjack = t; };
+  // Each game's record answers for the game the voices speak for.
+  central::gamerecord(6).trickwonbylocal = [&] { return won; };
+  central::gamerecord(1).outspeed = [&] { return float(poker); };
+  central::gamerecord(9).seattext = [&](int, const std::string& t) { blackjack = t; };
   const auto& b = speech::board();
   gtool::speak("", 2, 0, false);
   EXPECT_EQ(b.bubble[2].duration, 0) << "the last card of a trick seat 1 won";
@@ -416,7 +421,7 @@ TEST_F(Speaking, BubbleDurationsOfTheGames) {
 }
 
 TEST_F(Speaking, FastRunShowsNoBubble) {
-  speech::links().fastrun = [] { return true; };
+  sound.on.fastrun = [] { return true; };
   gtool::speak("Weiter", 2, 1, false);
   EXPECT_TRUE(captions.empty());
   EXPECT_EQ(speech::board().bubblestate[2], 0);
@@ -456,14 +461,14 @@ TEST_F(Speaking, BubblesExpireByTheClockAndAllAtOnceUnderFastRun) {
 
   gtool::speak("Weiter", 2, 0, false);
   gtool::speak("Weiter", 3, 0, false);
-  speech::links().fastrun = [] { return true; };
+  sound.on.fastrun = [] { return true; };
   EXPECT_EQ(speech::expirebubbles(clock), 0);
   EXPECT_FALSE(speech::frame(clock));
 }
 
 TEST_F(Speaking, NewBubbleOfASeatHidesItsOldElement) {
   gtool::speak("Weiter", 2, 0, false);
-  speech::links().bubbleelement = [](int seat) { return 20 + seat; };
+  sound.on.bubbleelement = [](int seat) { return 20 + seat; };
   visibility.clear();
   gtool::speak("Weiter", 2, 0, false);
   EXPECT_NE(std::find(visibility.begin(), visibility.end(), Visible{7, 12, false}), visibility.end());
@@ -494,7 +499,7 @@ TEST_F(Speaking, RemarksSayTheEntryOfTheirKindAndCode) {
       {5, 17, 0, 0.99, "?X17"},        {6, 1, 0, 0.99, nullptr},
   };
   double r = 0;
-  speech::links().random = [&] { return r; };
+  sound.on.random = [&] { return r; };
   for (const Case& c : cases) {
     r = c.r;
     captions.clear();

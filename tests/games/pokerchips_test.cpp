@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "core/setup.h"
 #include "games/blackjack/blackjack.h"
 #include "games/poker/poker.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -25,6 +28,7 @@ class Chips : public ::testing::Test {
   void SetUp() override {
     central::reset_for_test();
     pokerchips::reset_for_test();
+    installed = std::make_unique<central::Installed<central::IChips>>(table);
     central::cg.players = 4;
     for (int s = 1; s <= stackcount; ++s) initstack(s, true);
   }
@@ -42,12 +46,26 @@ class Chips : public ::testing::Test {
   }
   // A window of 800 x 600 whose mouse the hit tests read.
   tMouseView& window() {
-    view.width = 800;
-    view.height = 600;
-    links().mouse = [this] { return view; };
-    return view;
+    table.view.width = 800;
+    table.view.height = 600;
+    table.haswindow = true;
+    return table.view;
   }
-  tMouseView view;
+  // The window and options the chip table asks: a window once the test makes one, the grid
+  // label it shows, the start chips.
+  class Table : public central::NoChips {
+   public:
+    tMouseView mouse() override { return haswindow ? view : tMouseView{}; }
+    void gridlabel(const std::string& text) override { label = text; }
+    int32_t startchips() override { return start; }
+    tMouseView view;
+    bool haswindow = false;
+    std::string label;
+    int32_t start = 100;
+  } table;
+  std::unique_ptr<central::Installed<central::IChips>> installed;
+  // The record of the running game, for the betting game's answers.
+  static central::TGameHooks& game() { return central::gamerecord(central::cg.gameid); }
 };
 
 TEST_F(Chips, TypeTablesAndTheScanOrder) {
@@ -134,10 +152,10 @@ TEST_F(Chips, ThePotPaysItsWinnersOnlyWithTheChipsItHolds) {
   EXPECT_FALSE(potcanpay({0, 199, 1, 0, 0, 0, 0}));
   EXPECT_EQ(stacks[potstack].pile[3].count, 5) << "the check only reads";
 
-  // Through the Poker link, and without one there is nothing to pay.
-  links().winnings = [] { return std::array<int32_t, 7>{0, 199, 1, 0, 0, 0, 0}; };
+  // Through the betting game's record, and without its answer there is nothing to pay.
+  game().potwinnings = [] { return std::array<int32_t, 7>{0, 199, 1, 0, 0, 0, 0}; };
   EXPECT_FALSE(potcanpay());
-  links().winnings = nullptr;
+  game().potwinnings = nullptr;
   EXPECT_TRUE(potcanpay());
 }
 
@@ -150,7 +168,7 @@ TEST_F(Chips, TheBankStockFollowsTheGameAndItsStartChips) {
 
   chipgame(central::gidpoker);
   central::cg.players = 3;
-  links().startchips = [] { return 100; };
+  table.start = 100;
   initstack(bankstack, false);
   const tChipStack& bank = stacks[bankstack];
   EXPECT_EQ(bank.kind, 0);
@@ -337,15 +355,15 @@ TEST_F(Chips, ActionLabelsInBothLanguages) {
   EXPECT_EQ(actiontext(9), "Alles gesetzt");
   EXPECT_EQ(actiontext(11), "");
   EXPECT_EQ(actiontext(-1), "");
-  links().betexists = [] { return true; };
-  links().mustpay = [] { return true; };
+  game().betmade = [] { return true; };
+  game().mustpay = [] { return true; };
   EXPECT_EQ(actiontext(0), "Erhöhen ");
   EXPECT_EQ(actiontext(2), "Mitgehen ");
-  links().germanterms = [] { return false; };
+  game().germanterms = [] { return false; };
   EXPECT_EQ(actiontext(0), "Raise ");
   EXPECT_EQ(actiontext(1), "Call ");
   EXPECT_EQ(actiontext(7), "Checked");
-  links().mustpay = [] { return false; };
+  game().mustpay = [] { return false; };
   EXPECT_EQ(actiontext(1), "Check");
 }
 
@@ -402,8 +420,7 @@ TEST_F(Chips, TheSeatUnderTheMouseOnTheChipTable) {
   chipgame(central::gidpoker);
   central::cg.players = 6;
   tMouseView& v = window();
-  std::string label;
-  links().gridlabel = [&](const std::string& t) { label = t; };
+  const std::string& label = table.label;
   // Grid (34, 4) is seat 4's plate at six seats (gx = 0.06 mx + 8, gy = my / 13.3 here).
   v.mx = 433;
   v.my = 53;
@@ -419,13 +436,12 @@ TEST_F(Chips, TheSeatUnderTheMouseOnTheChipTable) {
   EXPECT_EQ(seatatmouse(true), 4);
   // A seat out of the hand is not hit.
   v.my = 53;
-  links().isinhand = [](int s) { return s != 4; };
+  game().inhand = [](int s) { return s != 4; };
   EXPECT_EQ(seatatmouse(false), 0);
   // Outside the chip games the plates lie three cells lower and the radius is larger: at four
   // seats seat 3's plate is (34, 8), and seven cells off (49) still hit.
   central::cg.gameid = central::gidschafkopf;
   central::cg.players = 4;
-  links().isinhand = nullptr;
   v.mx = 550;
   v.my = 106;
   EXPECT_EQ(seatatmouse(false), 3);
@@ -468,7 +484,8 @@ TEST_F(Chips, TheBankIsBrokeWhenAPlayerHoldsTwentyThousand) {
 
 TEST_F(Chips, RestoringALoadedGameRebuildsTheStacks) {
   int laidout = 0;
-  central::setuplinks().layouttable = [&](bool) { ++laidout; };
+  testsupport::View view;
+  view.onlayouttable = [&](bool) { ++laidout; };
   tChipSummaries s;
   s[5].count[3] = 4;
   s[potstack].count[4] = 2;

@@ -19,6 +19,7 @@
 #include "games/schnapsen/schnapsenblock.h"
 #include "games/skat/skatblock.h"
 #include "tests/core/coretest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -121,25 +122,24 @@ TEST_F(Registry, ACardAIFactoryOrDeckBuilderRegisteredOnItsOwnSurvivesTheGamesRe
 
 // The records the program registers reach the card flights and the menu rows: a card played
 // to the table in the top view swings in from its seat's side, Doppelkopf's talon moves
-// aside while the poor player's cards are handed over, and each game's menu link is set.
-TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuLinks) {
+// aside while the poor player's cards are handed over, and each game's menu rows are there.
+TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuRows) {
   using glu::stacks;
-  bool topview = true;
+  testsupport::View view;
+  view.topview = true;
   const struct {
     int game;
     void (*registration)();
   } games[] = {{central::gidschafkopf, schafkopf::registergame}, {central::giddoppelkopf, doppelkopf::registergame}};
   for (const auto& g : games) {
     central::resetgamehooks();
-    schafkopf::menulinks() = {};
-    doppelkopf::menulinks() = {};
     g.registration();
+    EXPECT_TRUE(central::gamehooks(g.game).menurows) << g.game << " answers its menu rows";
     const struct {
       int seat, target, path;
     } flights[] = {{4, 12, 0xB4B0}, {3, 12, 0x9490}, {2, 12, 0x9490}, {3, 11, 0x8C89}};
     for (const auto& f : flights) {
       glu::reset_for_test();
-      glu::links().istopview = [&] { return topview; };
       central::cg.gameid = uint8_t(g.game);
       central::cg.players = 4;
       glu::playercount = 4;
@@ -151,10 +151,6 @@ TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuLinks) {
           << g.game << ": " << f.seat << "->" << f.target << " " << std::hex << path;
     }
   }
-  EXPECT_TRUE(schafkopf::menulinks().auction == nullptr) << "each game sets its own link only";
-  EXPECT_TRUE(doppelkopf::menulinks().info);
-  schafkopf::registergame();
-  EXPECT_TRUE(schafkopf::menulinks().auction);
 
   // The Armut hand-over: the talon stands aside; in another phase it stays.
   for (const int phase : {7, 4}) {

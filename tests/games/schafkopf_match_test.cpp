@@ -8,6 +8,7 @@
 
 #include "core/gtool.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ class SeededMatch : public Flow {
   // marker): each game's deck comes from that name.
   std::string play(uint32_t seed, int games) {
     transcript.clear();
-    central::links().developer = [] { return true; };
+    testsupport::Switches switches;
+    switches.developerswitch = true;
     gtool::gamerandom.seed(seed);
     for (int n = 0; n < games; ++n) {
       central::cg.name[1] = std::string(1, gtool::reproduciblemarker) + "ovi" + std::to_string(seed % 1000 + n);

@@ -6,6 +6,7 @@
 
 #include "net/netz.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -53,8 +54,9 @@ class OfflineNet : public Flow {
 TEST_F(OfflineNet, ControllerFramesAskingTheIdleNetworkObjectPlayTheSameGame) {
   const std::string plain = playgame();
 
+  testsupport::Net fake;
+  fake.clock = [this] { return now; };
   NetzInterface::TNetz& net = NetzInterface::makenetz();
-  net.links.now = [this] { return now; };
   central::cg.timelimit = 7;  // a time limit left over from a network game
   EXPECT_FALSE(central::isnetgame());
   EXPECT_EQ(playgame(), plain);

@@ -1,7 +1,9 @@
 // Schafkopf options read from the option dialog, the limits of a match with the result list
 // line and the match-over test, the set-up of a new game, and a whole match played headless
 // to its game limit.
+#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/results.h"
@@ -9,6 +11,7 @@
 #include "framework/ui.h"
 #include "tests/core/turntest.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -40,9 +43,12 @@ class Options : public Table {
                          &e.ownace, &e.laufende, &e.shortdeck})
       *box = app->addelement(korvex::et_checkbox, 10, 10, "", 20, 20, 0, 1.0f);
     e.gamevalue = list({"2 Punkte", "4 Punkte", "5 Punkte"});
-    central::links().optiondialog = [this](int game) { return game == central::gidschafkopf ? d : 0; };
+    dialogs.emplace();
+    dialogs->game = central::gidschafkopf;
+    dialogs->gamedialog = d;
   }
   void TearDown() override {
+    dialogs.reset();
     shk::optionelements() = {};
     central::links().app = nullptr;
     ui::reset_for_test();
@@ -66,6 +72,7 @@ class Options : public Table {
   }
 
   std::unique_ptr<korvex::TKVXApplication> app;
+  std::optional<testsupport::Dialogs> dialogs;
   int d = 0;
   int limitbox = 0;
 };
@@ -161,15 +168,16 @@ TEST_F(Options, NothingIsReadInANetworkGameOrWithoutTheDialog) {
   block().options.gamelimit = 3;
 
   central::netport = std::make_unique<turntest::FakeNet>();
-  central::links().isnetgame = [] { return true; };
+  std::optional<testsupport::Net> online;
+  online.emplace().host = true;
   glu::playercount = 6;
   shk::readoptions();
   EXPECT_EQ(options().gamelimit, 3);
   EXPECT_EQ(glu::playercount, 6);
   central::netport.reset();
-  central::links().isnetgame = nullptr;
+  online.reset();
 
-  central::links().optiondialog = nullptr;
+  dialogs->gamedialog = 0;
   shk::readoptions();
   EXPECT_EQ(options().gamelimit, 3);
   EXPECT_EQ(glu::playercount, 4);

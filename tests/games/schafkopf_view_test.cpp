@@ -13,6 +13,7 @@
 #include "framework/ui.h"
 #include "platform/sys/files.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -235,17 +236,22 @@ TEST_F(Table, PartyLinesMarkEachPlayerAndTheViewerInParentheses) {
   for (int v = 1; v <= 4; ++v)
     for (int p = 1; p <= 4; ++p) parties[v].known[p] = parties[v].assumed[p] = rows[v][p];
   parties[2].assumed[1] = shk::pKontra;  // a guess counts while the party is unknown
-  std::vector<std::string> labels(11);
-  int repaints = 0;
-  central::links().debuglabel = [&](int label, const std::string& text) { labels.at(label) = text; };
-  central::links().debugrepaint = [&] { ++repaints; };
+  // The developer display's labels and its repaints.
+  struct Display : central::NoForm {
+    std::vector<std::string> labels = std::vector<std::string>(11);
+    int repaints = 0;
+    void debuglabel(int label, const std::string& text) override { labels.at(size_t(label)) = text; }
+    void debugrepaint() override { ++repaints; }
+  } display;
+  const central::Installed<central::IForm> shown(display);
+  const std::vector<std::string>& labels = display.labels;
   shk::showpartydebug();
   EXPECT_EQ(labels[1], ",(R),   , K ,   ");
   EXPECT_EQ(labels[2], ", K ,(R),   , R ");
   EXPECT_EQ(labels[3], ", K , K ,(K), K ");
   EXPECT_EQ(labels[4], ", f ,   ,   ,( )");
   EXPECT_EQ(labels[5], "");
-  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(display.repaints, 1);
 }
 
 // --- the trick on the table and the view after loading -------------------------------------
@@ -256,14 +262,14 @@ class View : public Flow {
     Flow::SetUp();
     panel = std::make_unique<Panel>();
     // Every seat's cards land at a place of their own.
-    glu::links().placetrickcard = [](int seat) {
+    view = std::make_unique<testsupport::View>();
+    view->trickplace = [](int seat) {
       typen::TCardPlace p;
       p.x = 10.0f * float(seat);
       p.y = -2.0f * float(seat);
       p.turnz = 7.0f * float(seat);
       return p;
     };
-    glu::links().istopview = [this] { return topview; };
   }
   void TearDown() override {
     panel.reset();
@@ -288,7 +294,7 @@ class View : public Flow {
   }
 
   std::unique_ptr<Panel> panel;
-  bool topview = false;
+  std::unique_ptr<testsupport::View> view;
 };
 
 // With the deal H1..H4 seat 1 calls the Gras ace, seat 3 says Kontra; two cards of the
@@ -297,7 +303,7 @@ class View : public Flow {
 TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
   for (const bool top : {false, true}) {
     SCOPED_TRACE(top ? "seen from above" : "seen from the side");
-    topview = top;
+    view->topview = top;
     block().options.kontra = 1;
     script[shk::qBid] = {shk::aPlay};
     script[shk::qChoice] = {shk::kSauspiel};
@@ -352,7 +358,7 @@ TEST_F(View, TrickCardsStepUpByAThirdWhateverTheView) {
   const auto& step = central::gamehooks(central::gidschafkopf).trickstep;
   ASSERT_TRUE(step);
   for (const bool top : {false, true}) {
-    topview = top;
+    view->topview = top;
     EXPECT_FLOAT_EQ(step(), 0.3f);
   }
   // An emptied last-trick stack names no seats, whatever marks are left in it: its slots
@@ -373,7 +379,8 @@ class Voice : public Table {
   void SetUp() override {
     Table::SetUp();
     speech::reset_for_test();
-    speech::links().random = [this] { return draw; };
+    central::install(&sound);
+    sound.on.random = [this] { return draw; };
     shk::registergame();
   }
   void TearDown() override {
@@ -384,6 +391,7 @@ class Voice : public Table {
 
   testsupport::TempDir folder;
   double draw = 0;
+  testsupport::Sound sound;
 };
 
 TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
@@ -424,7 +432,7 @@ TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
 
 TEST_F(Voice, PoorHandRemarkIsSpokenByTheSeatEvaluated) {
   central::soundcontainer = std::make_unique<central::TSoundContainer>();
-  speech::links().gameid = [] { return central::gidschafkopf; };
+  sound.on.gameid = [] { return central::gidschafkopf; };
   draw = 0.99;  // the remark is made
   for (int seat : {2, 3, 4}) {
     central::soundcontainer->qcount = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // A Schafkopf game run headless on the real controller (the trick flow): four computer seats
-// that answer from the script, a new game started as the network side starts one.
+// that answer from the script, a new game started as the rules start one.
 #include <functional>
 
 #include "core/bubbles.h"
+#include "core/netport.h"
 #include "games/schafkopf/schafkopf.h"
 #include "tests/games/schafkopftest.h"
 #include "tests/games/trickflow.h"
@@ -32,8 +33,8 @@ class Flow : public tricktest::Flow<Table> {
     o.gamevalue = 4;
   }
 
-  // A new game dealt by `dealer`: the talon built through the network side's start of a
-  // game, the rules in phase 0.
+  // A new game dealt by `dealer`: the talon built as the rules' report of a new game builds
+  // it, the rules in phase 0.
   void newgame(int dealer) {
     for (int s = 1; s <= 20; ++s) glu::stacks[s].anz = 0;
     const shk::TOptions options = block().options;
@@ -49,7 +50,7 @@ class Flow : public tricktest::Flow<Table> {
     gs().pending = 0;
     gs().animwait = 0;
     central::cg.setmenubutton(1);  // the scoring of the game before paused the table
-    NetGameInterface::sendstate(true);
+    central::dealready(true);
   }
 
   // Runs until question `q` waits for its answer (seat 0: any seat).

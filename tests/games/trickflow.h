@@ -14,8 +14,8 @@
 #include "core/gamehooks.h"
 #include "core/outside.h"
 #include "core/speechlink.h"
-#include "net/netgameinterface.h"
 #include "tests/core/instantdriver.h"
+#include "tests/support/outsidefakes.h"
 
 namespace tricktest {
 
@@ -41,8 +41,8 @@ class Flow : public Table {
   void SetUp() override {
     Table::SetUp();
     speech::reset_for_test();
-    NetGameInterface::reset_for_test();
-    speech::links().fastrun = [] { return true; };
+    central::install(&sound);
+    sound.on.fastrun = [] { return true; };
     central::clocklink() = [this] { return now; };
     game_.registergame();
     // The computer seats answer from the script.
@@ -52,7 +52,6 @@ class Flow : public Table {
   }
   void TearDown() override {
     speech::reset_for_test();
-    NetGameInterface::reset_for_test();
     Table::TearDown();
   }
 
@@ -144,6 +143,7 @@ class Flow : public Table {
   std::map<int, std::deque<int>> script;
   std::vector<Asked> asked;
   uint64_t now = 100000;
+  testsupport::Sound sound;
 
  private:
   FlowGame game_;

@@ -12,6 +12,7 @@
 #include "games/trickrules/trickplay.h"
 #include "platform/sys/log.h"
 #include "tests/core/cardtest.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -174,7 +175,8 @@ TEST_F(TrickPlay, TheTrickGoesToThePileLastCardFirst) {
 // Each card of the open trick and of the last trick lies at the place of the seat that
 // played it, card i at i height steps over the table; a slot no seat is known for stays.
 TEST_F(TrickPlay, TheTricksAreLaidAtTheSeatsThatPlayedThem) {
-  glu::links().placetrickcard = [](int seat) {
+  testsupport::View view;
+  view.trickplace = [](int seat) {
     typen::TCardPlace p;
     p.x = float(10 * seat);
     return p;

@@ -8,6 +8,7 @@
 #include "net/netgameinterface.h"
 #include "platform/sys/binio.h"
 #include "tests/core/turntest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -213,7 +214,8 @@ TEST(NetSeats, PlayersRotateByTheOwnNumber) {
   auto net = std::make_unique<OwnNumberNet>();
   net->own = 3;
   central::netport = std::move(net);
-  central::links().isnetgame = [] { return true; };
+  testsupport::Net online;
+  online.host = true;
   const int seatofplayer[] = {0, 3, 4, 1, 2};
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(NetGameInterface::playertoseat(p), seatofplayer[p]) << p;

@@ -13,6 +13,7 @@
 #include "core/gamehooks.h"
 #include "net/netgameinterface.h"
 #include "platform/sys/log.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ using NetzInterface::TNetz;
 
 class Netz : public ::testing::Test {
  protected:
-  void SetUp() override { reset(); }
+  void SetUp() override {
+    reset();
+    fake.clock = [this] { return now; };
+    central::install(&fake);
+  }
   void TearDown() override { reset(); }
   void reset() {
     central::reset_for_test();
@@ -30,22 +35,18 @@ class Netz : public ::testing::Test {
   // The installed network object on the test's clock, its boxes recorded.
   TNetz& net() {
     TNetz& n = NetzInterface::makenetz();
-    n.links.now = [this] { return now; };
-    n.links.gettext = [](const std::string& key) { return "<" + key + ">"; };
-    n.links.messagebox = [this](const std::string& title, const std::string& text) {
-      boxes.push_back(title + "|" + text);
-    };
     n.agechat(0);  // the bubbles' clock starts on the test's clock
     return n;
   }
   // A network game is on (the turn timer runs only in one).
   TNetz& online() {
     TNetz& n = net();
-    central::links().isnetgame = [] { return true; };
+    fake.host = true;
     return n;
   }
   uint64_t now = 500000;
-  std::vector<std::string> boxes;
+  testsupport::Net fake;
+  std::vector<std::string>& boxes = fake.boxes;
 };
 
 // The warning marks of a turn, polled every `step` ms from its start to `until` ms after it,
@@ -194,8 +195,7 @@ TEST_F(Netz, ReceivedMovesAreCheckedBeforeTheControllerSeesThem) {
 
 TEST_F(Netz, IdleObjectAnswersTheControllerWithoutEffect) {
   TNetz& n = net();
-  std::vector<int> events;
-  n.links.onnetevent = [&](int e, const std::string&) { events.push_back(e); };
+  const std::vector<int>& events = fake.events;
   central::cg.timelimit = 7;  // left over from a network game
   EXPECT_FALSE(central::isnetgame());
   for (int frame = 0; frame < 100; ++frame) {
@@ -287,7 +287,7 @@ TEST_F(Netz, StateTextNamesGameTurnDealerAndScoresByPlayer) {
   central::cg.gameid = central::giddoppelkopf;
   TNetz& n = net();
   n.setownplayer(3, "Sepp");
-  central::links().isnetgame = [] { return true; };
+  fake.host = true;
   g.akspieler = 1;  // player 3
   g.dealer = 4;     // player 2
   // players 1..4 sit at seats 3, 4, 1, 2
@@ -323,7 +323,7 @@ TEST_F(Netz, SeatQueriesFollowDroppedPlayers) {
   EXPECT_FALSE(NetGameInterface::isseattakenover(2));
   EXPECT_FALSE(NetGameInterface::anynetplayer());
 
-  central::links().isnetgame = [] { return true; };
+  fake.host = true;
   n.setownplayer(3, "Sepp");
   n.slot(3).state = 2;
   n.slot(4).state = 1;  // seat 2

@@ -7,8 +7,9 @@
 
 #include "core/glu.h"
 #include "core/gtool.h"
-#include "core/setup.h"
+#include "core/outside.h"
 #include "platform/sys/files.h"
+#include "shell/linkanswers.h"
 #include "shell/mitspieler.h"
 #include "shell/namecheck.h"
 #include "tests/shell/mainform.h"
@@ -135,7 +136,7 @@ TEST_F(ComputerPlayers, EveryDealKeepsTheStrengthsTheSeatsWereGiven) {
   central::cg.gs.menugame = central::gidschafkopf;
   for (int seat = 2; seat <= 4; ++seat) {
     central::TSeatRecord rec{"Hans", 0, 0};
-    central::setuplinks().optionvoice(seat, rec);
+    central::options().optionvoice(seat, rec);
   }
   EXPECT_EQ(central::cg.gs.seatopt[2][central::optstrength], 1);
   for (int deal = 1; deal <= 2; ++deal) {
@@ -166,16 +167,17 @@ TEST_F(ComputerPlayers, TypedNamesReplaceTheDrawnOnes) {
 }
 
 TEST_F(ComputerPlayers, TheNewMatchUsesTheComputerPlayerOptions) {
-  // The core's links reach these choices once the dialogs are built.
-  ASSERT_TRUE(central::setuplinks().optionvoice);
-  ASSERT_TRUE(central::setuplinks().typedname);
-  ASSERT_TRUE(gtool::randomlinks().isfemalevoice);
+  // The core reaches these choices through the main form's options and the sound once the
+  // dialogs are built.
+  ASSERT_NE(central::installed<central::IOptions>(), nullptr);
+  corewiring::SoundAnswers sound(app());
+  const central::Installed<central::ISound> installed(sound);
   setvoice(2, 2);
   setvoice(3, 5);
-  EXPECT_TRUE(gtool::randomlinks().isfemalevoice(2));
-  EXPECT_FALSE(gtool::randomlinks().isfemalevoice(3));
+  EXPECT_TRUE(central::sound().isfemalevoice(2));
+  EXPECT_FALSE(central::sound().isfemalevoice(3));
   central::TSeatRecord rec{"Vroni", 1, 0};
-  central::setuplinks().optionvoice(3, rec);
+  central::options().optionvoice(3, rec);
   EXPECT_EQ(rec.voice, 5);
   // The own voice: "Zufällig" with a woman's name on the general page.
   app().setcaption(dlg(), form().i_name[6], "Monika");

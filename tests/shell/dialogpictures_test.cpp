@@ -14,9 +14,11 @@
 #include "core/helpcontainer.h"
 #include "framework/kvxkeys.h"
 #include "platform/sys/appshare.h"
+#include "shell/coreanswers.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
+#include "shell/optionanswers.h"
 #include "shell/unit1.h"
 #include "tests/framework/glscene.h"
 
@@ -28,7 +30,6 @@ class DialogPictures : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    Unit1::unitlinks() = Unit1::UnitLinks{};
     central::reset_for_test();
     saved_ = appshare::edition;
     loadframework();
@@ -38,11 +39,18 @@ class DialogPictures : public glscene::GLScene {
     corewiring::registergames();
     form_ = std::make_unique<Unit1::Tglapp>(app());
     form_->diagcreate();
+    // The main form's and its options' answers to the core, as the start installs them.
+    answers_ = std::make_unique<corewiring::FormAnswers>(app());
+    central::install(answers_.get());
+    central::install(&options_);
     app().applyoptions(0);
     app().layoutdialogs(1, -1, 0);
     app().windowed = 0;
   }
   void TearDown() override {
+    central::install(static_cast<central::IForm*>(nullptr));
+    central::install(static_cast<central::IOptions*>(nullptr));
+    answers_.reset();
     form_.reset();
     central::reset_for_test();
     mitspieler::reset_for_test();
@@ -70,6 +78,8 @@ class DialogPictures : public glscene::GLScene {
 
   uint8_t saved_ = 6;
   std::unique_ptr<Unit1::Tglapp> form_;
+  std::unique_ptr<corewiring::FormAnswers> answers_;
+  corewiring::OptionAnswers options_;
 };
 
 TEST_F(DialogPictures, TheGameMenuOfTheFirstScreen) {

@@ -10,7 +10,9 @@
 #include "core/ingamepanel.h"
 #include "core/results.h"
 #include "shell/appshare_ui.h"
+#include "shell/coreanswers.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/dialogboxes.h"
 
 namespace {
@@ -537,13 +539,10 @@ TEST_F(DialogWalk, EachRowOfTheActionMenuStaysOnTheScreenWithoutOverlaps) {
 using Predicates = MainForm;
 
 TEST_F(Predicates, NetworkFlagsAndViews) {
-  bool host = false, client = false, ended = false;
-  Unit1::UnitLinks& l = Unit1::unitlinks();
   EXPECT_FALSE(Unit1::isnetgame());  // no network object
   EXPECT_FALSE(Unit1::isnetgameorended());
-  l.hosting = [&] { return host; };
-  l.connected = [&] { return client; };
-  l.ended = [&] { return ended; };
+  testsupport::Net net;
+  bool &host = net.host, &client = net.client, &ended = net.over;
   const struct {
     bool host, client, ended, net, netorended;
   } cases[] = {{false, false, false, false, false}, {true, false, false, true, true},
@@ -565,12 +564,9 @@ TEST_F(Predicates, NetworkFlagsAndViews) {
 }
 
 TEST_F(Predicates, LeavingANetworkGameClosesBothSides) {
-  int server = 0, clientclosed = 0;
-  Unit1::UnitLinks& l = Unit1::unitlinks();
-  l.hosting = [] { return true; };
-  l.connected = [] { return true; };
-  l.closeserver = [&] { ++server; };
-  l.closeclient = [&] { ++clientclosed; };
+  testsupport::Net net;
+  net.host = net.client = true;
+  const int &server = net.serverclosed, &clientclosed = net.clientclosed;
   app().modalflag = 1;
   app().dialog(form().di_ipanel).visible = 1;
   app().dialog(form().di_textpanel).visible = 1;
@@ -581,7 +577,7 @@ TEST_F(Predicates, LeavingANetworkGameClosesBothSides) {
   EXPECT_FALSE(app().dialog(form().di_ipanel).visible);
   EXPECT_FALSE(app().dialog(form().di_textpanel).visible);
   // Offline: the panels go, nothing is closed.
-  l.hosting = l.connected = [] { return false; };
+  net.host = net.client = false;
   Unit1::leavenetgame();
   EXPECT_EQ(server, 1);
   EXPECT_EQ(clientclosed, 1);
@@ -602,16 +598,18 @@ TEST_F(Predicates, HidingTheLastTrickGivesTheActionMenuTheInput) {
   Unit1::showlasttrick(false);
   EXPECT_EQ(app().curdialog, before);
   // The game object reaches it through its link, and the menu hides a shown last trick.
-  central::links().showlasttrick(1);
+  corewiring::ViewAnswers view;
+  const central::Installed<central::IView> installed(view);
+  central::view().showlasttrick(true);
   EXPECT_TRUE(app().dialog(trick).visible);
   for (int i = 0; i < 3; ++i) {
     app().updatefades();
     korvex::clock::advance(400);
   }
-  EXPECT_GT(central::links().lasttrickalpha(), 0.0f);
+  EXPECT_GT(central::view().lasttrickalpha(), 0.0f);
   central::cg.setmenubutton(2);
   EXPECT_FALSE(app().dialog(trick).visible);
-  EXPECT_EQ(central::links().lasttrickalpha(), 0.0f);
+  EXPECT_EQ(central::view().lasttrickalpha(), 0.0f);
 }
 
 TEST_F(Predicates, ThePerspectiveFollowsTheSelector) {
@@ -622,7 +620,8 @@ TEST_F(Predicates, ThePerspectiveFollowsTheSelector) {
   f.i_perspective = app().addelement(et_selector, 100, 100, "HorList2", 150, 20, 0.02f, 1.0f);
   for (const char* s : {"Von oben", "Von der Seite", "Schräg"}) app().addstring(f.i_perspective, s, 0);
   int layouts = 0, tricks = 0;
-  Unit1::unitlinks().layouttable = [&](int mode) { layouts += mode == 0; };
+  testsupport::View view;
+  view.onlayouttable = [&](bool start) { layouts += !start; };
   central::TGameHooks hooks;
   hooks.layouttable = [&] { ++tricks; };
   central::registergame(central::gidschafkopf, hooks);

@@ -19,6 +19,7 @@
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
 #include "core/instantmotions.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/kvxfade.h"
 #include "framework/kvxclock.h"
@@ -152,7 +153,6 @@ TEST_P(DoppelkopfLook, TheLastTrickPanelsBackgroundFadesWithItsCards) {
     glu::finishmotions();
   }
   ASSERT_GT(glu::stacks[17].anz, 0) << "no trick was taken";
-  const auto& links = central::links();
   // The table without its overlays (plates, badges, bubbles), which the panel leaves out.
   glu::tableenv().text3d = false;
   // Where the cards show, and where only the panel's background does.
@@ -188,14 +188,14 @@ TEST_P(DoppelkopfLook, TheLastTrickPanelsBackgroundFadesWithItsCards) {
     return grab();
   };
   const int half = korvex::kFadeDuration / 2, settled = 4 * korvex::kFadeDuration;
-  links.showlasttrick(0);
+  central::view().showlasttrick(false);
   const testsupport::Picture closed = after(settled);
-  links.showlasttrick(1);
+  central::view().showlasttrick(true);
   app_->updatefades();
   const testsupport::Picture fadein = after(half);
   ASSERT_TRUE(testsupport::write_png(name("lasttrick_in"), fadein));
   const testsupport::Picture open = after(settled);
-  links.showlasttrick(0);
+  central::view().showlasttrick(false);
   app_->updatefades();
   const testsupport::Picture fadeout = after(half);
   ASSERT_TRUE(testsupport::write_png(name("lasttrick_out"), fadeout));

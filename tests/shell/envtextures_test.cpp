@@ -34,7 +34,6 @@ class EnvTextures : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    Unit1::unitlinks() = Unit1::UnitLinks{};
     central::reset_for_test();
     envparam() = TEnvParam{};
     glu::cardtextures() = glu::TCardTextures{};

@@ -11,6 +11,7 @@
 #include "framework/kvxclock.h"
 #include "framework/ui.h"
 #include "tests/shell/mainform.h"
+#include "shell/coreanswers.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ TEST_F(Frame, TheLogTextShowsTheNewestFiveLinesNewestFirst) {
 
 TEST_F(Frame, TheShownLastTrickTakesTheKeyboardFromTheActionMenu) {
   Unit1::Tglapp& f = form();
+  corewiring::ViewAnswers view;  // the last trick's fade as the start installs it
+  const central::Installed<central::IView> installed(view);
   const int32_t trick = f.di_letzterstich, menu = f.di_ingamedialog;
   const auto settle = [&] {
     for (int i = 0; i < 3; ++i) {

@@ -16,12 +16,12 @@
 #include "core/helpcontainer.h"
 #include "core/savegame.h"
 #include "framework/kvxelementlayout.h"
-#include "core/setup.h"
 #include "framework/kvxkeys.h"
 #include "games/doppelkopf/doppelkopf_menu.h"
 #include "games/schafkopf/schafkopf_menu.h"
 #include "platform/sys/files.h"
 #include "platform/sys/keysys.h"
+#include "shell/coreanswers.h"
 #include "shell/corewiring.h"
 #include "tableview/tableenv.h"
 #include "tests/shell/mainform.h"
@@ -38,11 +38,13 @@ class HelpKeys : public mainform::MainForm {
     app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
     form().wirehelp();
     form().formlinks.message = [this](const std::string& text) { messages.push_back(text); };
-    central::setuplinks().reloadenvironment = [this] { ++reloads; };
+    counting_ = std::make_unique<Counting>(app(), reloads);
+    central::install(counting_.get());
   }
   void TearDown() override {
     app().apphook = nullptr;
-    central::setuplinks() = central::SetupLinks{};
+    central::install(answers_.get());
+    counting_.reset();
     central::resethelp_for_test();
     central::screenmode = 0;
     MainForm::TearDown();
@@ -71,8 +73,19 @@ class HelpKeys : public mainform::MainForm {
     return row.size() > from ? row.substr(from) : std::string();
   }
 
+  // The main form's answers, its reloads of the table environment counted.
+  class Counting : public corewiring::FormAnswers {
+   public:
+    Counting(korvex::TKVXApplication& app, int& reloads) : FormAnswers(app), reloads_(reloads) {}
+    void reloadenvironment() override { ++reloads_; }
+
+   private:
+    int& reloads_;
+  };
+
   std::vector<std::string> messages;
   int reloads = 0;
+  std::unique_ptr<Counting> counting_;
 };
 
 // --- typed words and developer mode ---------------------------------------------------------
@@ -455,7 +468,11 @@ TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkop
       return std::count(h.begin(), h.end(), std::make_pair(int(k.rank), int(k.suit)));
     };
     if (!c.traded) {
-      EXPECT_EQ(after1, before1) << c.game;
+      // The same cards (Schafkopf sorts the hand again by the value table of the moment).
+      auto sortedafter = after1, sortedbefore = before1;
+      std::sort(sortedafter.begin(), sortedafter.end());
+      std::sort(sortedbefore.begin(), sortedbefore.end());
+      EXPECT_EQ(sortedafter, sortedbefore) << c.game;
       continue;
     }
     EXPECT_EQ(after1.size(), before1.size());

@@ -17,9 +17,11 @@
 #include "framework/ui.h"
 #include "games/schafkopf/schafkopf.h"
 #include "platform/sys/appshare.h"
+#include "shell/coreanswers.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
+#include "shell/optionanswers.h"
 #include "shell/unit1.h"
 #include "tests/support/tempdir.h"
 
@@ -28,13 +30,11 @@ namespace mainform {
 // Everything the main form touches goes back to the start of the program.
 inline void resetall() {
   Unit1::glapp = nullptr;
-  Unit1::unitlinks() = Unit1::UnitLinks{};
   Unit1::perspective = 0;
   central::reset_for_test();
   gtool::clearnametables();
   schafkopf::optionelements() = schafkopf::TOptionElements{};
   mitspieler::reset_for_test();
-  gtool::randomlinks() = gtool::RandomLinks{};
 }
 
 // The main form as the program makes it, on the user folder in use: created, its start-up
@@ -84,11 +84,18 @@ class MainForm : public testing::Test {
     registerrecords();
     form_ = std::make_unique<Unit1::Tglapp>(*app_);
     form_->diagcreate();
+    // The main form's and its options' answers to the core, as the start installs them.
+    answers_ = std::make_unique<corewiring::FormAnswers>(*app_);
+    central::install(answers_.get());
+    central::install(&options_);
     // The widths of the bitmap fonts, for measuring captions (the drawing loads them later).
     ui::buildfonts();
     ui::curfont = 2;
   }
   void TearDown() override {
+    central::install(static_cast<central::IForm*>(nullptr));
+    central::install(static_cast<central::IOptions*>(nullptr));
+    answers_.reset();
     form_.reset();
     resetall();
     app_.reset();
@@ -109,6 +116,8 @@ class MainForm : public testing::Test {
   uint8_t saved_edition_ = 6;
   std::unique_ptr<korvex::TKVXApplication> app_;
   std::unique_ptr<Unit1::Tglapp> form_;
+  std::unique_ptr<corewiring::FormAnswers> answers_;
+  corewiring::OptionAnswers options_;
 };
 
 }  // namespace mainform

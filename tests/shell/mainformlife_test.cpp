@@ -21,6 +21,7 @@
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tableview/cardmotion.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/shell/mainform.h"
 #include "tests/shell/programrun.h"
 #include "tests/support/tempdir.h"
@@ -91,7 +92,8 @@ TEST_F(Life, ClosingWithoutANetworkGameAsksNothing) {
 }
 
 TEST_F(Life, InANetworkGameTheQuestionDecidesAndASecondRequestIsNoAnswer) {
-  Unit1::unitlinks().hosting = [] { return true; };
+  testsupport::Net net;
+  net.host = true;
   // The box answers at once here (no one clicks): not Yes, so the program goes on.
   EXPECT_FALSE(form().ccapp());
   EXPECT_FALSE(form().closeconfirmed);

@@ -21,6 +21,7 @@
 #include "shell/coreanswers.h"
 #include "shell/corewiring.h"
 #include "tableview/tableview.h"
+#include "shell/linkanswers.h"
 #include "tests/shell/mainform.h"
 
 namespace {
@@ -33,7 +34,6 @@ class OptionsReachTheGame : public mainform::MainForm {
     MainForm::SetUp();
     envparam() = TEnvParam{};
     speech::reset_for_test();
-    glu::tablelinks() = glu::TableLinks{};
     corewiring::registergames();
     central::cg.gameid = central::gidschafkopf;
     app().appopt.texturedetail = 1;
@@ -41,25 +41,30 @@ class OptionsReachTheGame : public mainform::MainForm {
     central::TGameHooks h = central::gamehooks(central::gidschafkopf);
     h.newgame = [](bool) {};
     central::registergame(central::gidschafkopf, h);
-    form().wiredisplayoptions();
-    // The main form's answers to the core, as the start installs them.
-    answers_ = std::make_unique<corewiring::FormAnswers>(app());
-    central::install(answers_.get());
     // The quiet self-play needs the autoplay and developer switches and a few games played.
-    central::links().autoplay = [] { return true; };
-    central::links().developer = [] { return true; };
+    central::install(&quiet_);
     central::cg.gs.gamecount = 3;
-    speech::links().random = [] { return 0.99; };
-    speech::links().gameid = [] { return int(central::gidschafkopf); };
+    // The sound as the start installs it, every remark made.
+    sound_ = std::make_unique<RemarkingSound>(app());
+    central::install(sound_.get());
   }
   void TearDown() override {
-    central::install(static_cast<central::IForm*>(nullptr));
+    central::install(&options_);
+    central::install(static_cast<central::ISound*>(nullptr));
     speech::reset_for_test();
-    glu::tablelinks() = glu::TableLinks{};
     envparam() = TEnvParam{};
     MainForm::TearDown();
   }
-  std::unique_ptr<corewiring::FormAnswers> answers_;
+  // The main form's options with the computer playing seat 1 in developer mode.
+  struct Quiet : corewiring::OptionAnswers {
+    bool autoplay() override { return true; }
+    bool developer() override { return true; }
+  } quiet_;
+  struct RemarkingSound : corewiring::SoundAnswers {
+    using SoundAnswers::SoundAnswers;
+    double random() override { return 0.99; }
+  };
+  std::unique_ptr<RemarkingSound> sound_;
   void choose(Element e, int32_t value) { app().settopindex(form().di_anzeige, form().*e, value); }
   // The dialog's "Zurück".
   void back() { form().FormMouseWheelDown(form().di_anzeige, 2); }
@@ -152,7 +157,7 @@ TEST_F(OptionsReachTheGame, TheDealAndTheSeatOrderAreTakenAtTheDeal) {
 TEST_F(OptionsReachTheGame, TheTrickGamesDimUnplayableCardsWhateverTheHiddenChoice) {
   choose(&Unit1::Tglapp::i_fade, 1);
   back();
-  EXPECT_EQ(glu::tablelinks().fade(), 4);
+  EXPECT_EQ(central::options().fade(), 4);
 }
 
 }  // namespace

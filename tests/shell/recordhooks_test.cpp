@@ -67,7 +67,6 @@ class RecordHooks : public mainform::MainForm {
   }
   void TearDown() override {
     app().apphook = nullptr;
-    central::setuplinks() = central::SetupLinks{};
     MainForm::TearDown();
   }
   void type(const std::string& s) {

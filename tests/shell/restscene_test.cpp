@@ -24,7 +24,8 @@ class RestScene : public testing::Test {
     glu::tableview_reset_for_test();
     chips.moving = false;
     central::install(&chips);
-    central::links().lasttrickalpha = nullptr;
+    trick.alpha = 0.0f;
+    central::install(&trick);
     central::screenmode = 1;  // a game runs
     glu::stacks[1].anz = 3;
     for (int b = 1; b <= 3; ++b) {
@@ -38,6 +39,7 @@ class RestScene : public testing::Test {
     testsupport::resetworld();
     glu::tableview_reset_for_test();
     central::install(static_cast<central::IChips*>(nullptr));
+    central::install(static_cast<central::IView*>(nullptr));
   }
   // The chip stacks: a chip in motion or not.
   class Chips : public central::NoChips {
@@ -45,6 +47,12 @@ class RestScene : public testing::Test {
     bool moving = false;
     bool chipsmoving() override { return moving; }
   } chips;
+  // The last-trick panel at the fade level of the case.
+  class LastTrick : public central::NoView {
+   public:
+    float alpha = 0.0f;
+    float lasttrickalpha() override { return alpha; }
+  } trick;
   korvex::TKVXApplication app;
 };
 
@@ -66,7 +74,7 @@ TEST_F(RestScene, MotionQueryAnswersForEverythingThatMovesByItself) {
        }},
       {"a stack gliding", [](korvex::TKVXApplication&) { glu::stacks[11].stackmotion.active = 1; }},
       {"a meld opening", [](korvex::TKVXApplication&) { central::k12.layoffpending = 1; }},
-      {"the last trick fading", [](korvex::TKVXApplication&) { central::links().lasttrickalpha = [] { return 0.5f; }; }},
+      {"the last trick fading", [this](korvex::TKVXApplication&) { trick.alpha = 0.5f; }},
       {"chips moving", [this](korvex::TKVXApplication&) { chips.moving = true; }},
       {"the fast run", [](korvex::TKVXApplication& a) { a.setfastrunswitch(true); }},
   };
@@ -81,7 +89,7 @@ TEST_F(RestScene, MotionQueryAnswersForEverythingThatMovesByItself) {
   // A card beyond the stack's count is no card of the table; the last trick fully shown
   // stands still.
   glu::stacks[1].slot[4].motion.active = 1;
-  central::links().lasttrickalpha = [] { return 1.0f; };
+  trick.alpha = 1.0f;
   EXPECT_FALSE(Unit1::scenemoving(app));
 }
 

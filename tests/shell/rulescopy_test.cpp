@@ -9,6 +9,7 @@
 #include "net/netz.h"
 #include "platform/sys/files.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -49,13 +50,13 @@ class RulesCopy : public mainform::MainForm {
   }
   void TearDown() override {
     central::netport.reset();
-    central::links().isnetgame = nullptr;
     MainForm::TearDown();
   }
   // A network game in which this program is the acting host or not.
   void network(bool host) {
     central::netport = std::make_unique<HostNet>(host);
-    central::links().isnetgame = [] { return true; };
+    online.host = true;
+    central::install(&online);
   }
   // The first element of the copy of that type on that page.
   int32_t first(uint8_t type, int page) {
@@ -66,6 +67,7 @@ class RulesCopy : public mainform::MainForm {
 
   int32_t d = 0;
   size_t g = 0;
+  testsupport::Net online;  // installed by network()
 };
 
 TEST_F(RulesCopy, IsACopyOfTheOptionDialogWithoutItsStartAndPageButtons) {

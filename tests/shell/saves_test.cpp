@@ -12,6 +12,7 @@
 #include "platform/sys/files.h"
 #include "shell/appshare_ui.h"
 #include "shell/corewiring.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/shell/mainform.h"
 
 namespace {
@@ -190,9 +191,10 @@ TEST_F(Saves, TheInGameMenuSavesOnlyALocalGame) {
       {"the tutorial", 1, false, false, true, false},
   };
   const int32_t menu = form().di_spielmenu, save = form().i_sm_speichern;
+  testsupport::Net net;
   for (const Case& c : cases) {
-    Unit1::unitlinks().hosting = [&] { return c.host; };
-    Unit1::unitlinks().connected = [&] { return c.client; };
+    net.host = c.host;
+    net.client = c.client;
     central::cg.gs.tutorial = c.tutorial ? 1 : 0;
     central::screenmode = c.mode;
     app().closedialog(form().di_speichern);

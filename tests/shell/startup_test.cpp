@@ -25,6 +25,7 @@
 #include "shell/unit1.h"
 #include "tests/shell/programrun.h"
 #include "tests/support/tempdir.h"
+#include "core/outside.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(Wired, SoundLinksFollowTheOptionsAndTheMusicLevelAppliesAtOnce) {
   o.soundlevel = 5;
   o.musiclevel = 1;
   o.musictitle = 3;
-  const speech::Links& l = speech::links();
+  central::ISound& l = central::sound();
   EXPECT_EQ(l.voicelevel(), 2);
   EXPECT_EQ(l.effectslevel(), 5);
   EXPECT_EQ(l.musiclevel(), 1);

@@ -43,6 +43,7 @@
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
+#include "shell/linkanswers.h"
 
 namespace {
 
@@ -256,7 +257,13 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   central::TCG& cg = central::cg;
   uint64_t clock = 1000000;
   central::clocklink() = [&clock] { return clock; };
-  speech::links().now = [&clock] { return clock; };
+  // The speech bubbles keep the test's clock too.
+  struct ClockedSound : corewiring::SoundAnswers {
+    ClockedSound(korvex::TKVXApplication& app, const uint64_t& clock) : SoundAnswers(app), clock_(clock) {}
+    uint64_t now() override { return clock_; }
+    const uint64_t& clock_;
+  } sound(*app_, clock);
+  const central::Installed<central::ISound> installed(sound);
   app_->closedialog(form_->di_gamemenu);
   auto& g = cg.gs;
   const central::TSchafkopfBlock& b = central::gameblock<central::TSchafkopfBlock>(g);
@@ -285,10 +292,10 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   EXPECT_TRUE(app_->element(ids.ipanel, ids.markerpic[1]).visible);
   EXPECT_EQ(app_->element(ids.ipanel, ids.markerpic[1]).texture, form_->picture("f_k.jpg"));
   EXPECT_FALSE(app_->element(ids.ipanel, ids.markerpic[2]).visible) << "no Re yet";
-  const int32_t bubble = speech::links().bubbleelement(kontra);
+  const int32_t bubble = central::sound().bubbleelement(kontra);
   ASSERT_GT(bubble, 0);
-  EXPECT_TRUE(app_->isvisible(speech::links().bubbledialog(), bubble));
-  const std::string said = app_->element(speech::links().bubbledialog(), bubble).caption;
+  EXPECT_TRUE(app_->isvisible(central::sound().bubbledialog(), bubble));
+  const std::string said = app_->element(central::sound().bubbledialog(), bubble).caption;
   EXPECT_NE(said.find("Kontra"), std::string::npos) << said;
   if (b.contract.kind == schafkopf::kSauspiel) {
     EXPECT_EQ(app_->element(ids.ipanel, ids.seatbadge[kontra]).texture, form_->picture("f_k.jpg"));

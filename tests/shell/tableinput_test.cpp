@@ -13,6 +13,7 @@
 #include "tableview/picking.h"
 #include "tableview/tableview.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class TableInput : public mainform::MainForm {
  protected:
   void SetUp() override {
     MainForm::SetUp();
+    central::install(&sound);
     // Every card may be played unless a test forbids one.
     central::gamerecord(central::gidschafkopf).canplaycard = nullptr;
     auto& cg = central::cg;
@@ -34,7 +36,7 @@ class TableInput : public mainform::MainForm {
     hand.anz = 8;
     for (int i = 1; i <= 8; ++i) hand.slot[i].card = {uint8_t(i), uint8_t(i % 4 + 1)};
     glu::aStatus = glu::asPick;
-    glu::links().playevent = [this](int code, int stack, int slot) { sounds.emplace_back(code, stack, slot); };
+    sound.on.playevent = [this](int code, int stack, int slot) { sounds.emplace_back(code, stack, slot); };
     app().appinfo.rate = 60;
   }
   void TearDown() override {
@@ -54,6 +56,7 @@ class TableInput : public mainform::MainForm {
   static bool sinking(int i) { return motion(i).active && motion(i).kind == glu::mkLift && motion(i).mode == 1; }
 
   std::vector<std::tuple<int, int, int>> sounds;
+  testsupport::Sound sound;
 };
 
 TEST_F(TableInput, MovingFromOneHandCardToAnotherLowersTheOneAndRaisesTheOther) {
@@ -181,12 +184,12 @@ TEST_F(TableInput, NoCardIsHoveredWhileTheResultListOrTheLastTrickIsShown) {
   EXPECT_EQ(glu::hoverhand, 0);
   a.dialog(form().di_spielliste).visible = 0;
 
-  central::links().lasttrickalpha = [] { return 0.5f; };
+  testsupport::View view;
+  view.alpha = 0.5f;
   glu::hoverhand = 3;
   a.mousex += 4;
   form().performSelTests();
   EXPECT_EQ(glu::hoverhand, 0);
-  central::links().lasttrickalpha = nullptr;
 }
 
 TEST_F(TableInput, HoveringAGameTypeSortsTheHandForItsTrumps) {

@@ -177,7 +177,11 @@ TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {
   ASSERT_TRUE(form_->built());
   central::TCG& cg = central::cg;
   // Every seat played by the computer, motions over at once, until the second trick runs.
-  speech::links().fastrun = [] { return true; };
+  // An unattended run: no sounds, no bubbles.
+  struct Unattended {
+    Unattended() { speech::setunattended(true); }
+    ~Unattended() { speech::setunattended(false); }
+  } unattended;
   uint64_t clock = 1000000;
   central::clocklink() = [&clock] { return clock; };
   app_->closedialog(form_->di_gamemenu);

@@ -1,11 +1,8 @@
-// The links the program's start leaves empty: the main form is started as the program starts
-// it; every interface of core/outside.h must be installed then, and every slot of the core's
-// remaining link structs it leaves empty must be one of the slots listed here, each with the
-// reason it stays empty. A slot listed here that the start now fills leaves the list.
+// The answers the program's start installs: the main form is started as the program starts
+// it; every interface of core/outside.h must be installed then, and taken out at the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,85 +10,12 @@
 #include "core/missinglinks.h"
 #include "core/outside.h"
 #include "core/setup.h"
+#include "core/speechlink.h"
 #include "framework/kvxclock.h"
 #include "tests/shell/mainform.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-constexpr const char* kOtherGames =
-    "asked only for games whose rules this edition lacks (Poker, Blackjack, War, Canasta, Rommé, Hearts, Old Maid)";
-constexpr const char* kObjects = "no game of this edition plays its computer seats by card-AI objects";
-constexpr const char* kTutorial = "no tutorial runs in this edition";
-constexpr const char* kDefault = "the empty slot's answer is the one the program wants";
-constexpr const char* kNotYet = "not wired yet: the program runs with the empty slot's answer";
-
-struct TEmptySlot {
-  const char* slot;
-  const char* reason;
-};
-
-const std::vector<TEmptySlot>& emptybydesign() {
-  static const std::vector<TEmptySlot> slots = {
-      {"central::links().autoplay", kNotYet},
-      {"central::links().developer", kNotYet},
-      {"central::links().debuglabel", kNotYet},
-      {"central::links().debugrepaint", kNotYet},
-      {"central::links().moneytext", kOtherGames},
-      {"central::links().pokerhstable", kOtherGames},
-      {"central::links().refreshhighscores", kNotYet},
-      {"glu::links().cardfaceup", kOtherGames},
-      {"glu::links().seatoffset", kOtherGames},
-      {"glu::links().warcardflag", kOtherGames},
-      {"glu::links().playerisout", kOtherGames},
-      {"glu::links().speedfactor", kOtherGames},
-      {"glu::links().iswildcard", kOtherGames},
-      {"speech::links().narrating", kTutorial},
-      {"speech::links().cardplace", kNotYet},
-      {"speech::links().trickwonbyseat1", kNotYet},
-      {"speech::links().pokerspeed", kOtherGames},
-      {"speech::links().blackjacktext", kOtherGames},
-      {"speech::links().now", kDefault},     // the system clock
-      {"speech::links().random", kDefault},  // the cosmetic generator, never the deal's
-      {"gtool::seatnamelinks().seatatmouse", kOtherGames},  // the chips' seat test
-      {"gtool::seatnamelinks().tutorialseat", kTutorial},
-      {"gtool::seatnamelinks().canastamarked", kOtherGames},
-      {"gtool::seatnamelinks().seatdropped", kNotYet},
-      {"central::setuplinks().playerfemale", kNotYet},
-      {"central::setuplinks().setplayerfemale", kNotYet},
-      {"central::setuplinks().tutorialnames", kTutorial},
-      {"central::setuplinks().cardsize", kNotYet},
-      {"central::setuplinks().germanpoker", kOtherGames},
-      {"central::setuplinks().showtabledialog", kNotYet},
-      {"central::setuplinks().handbuttons", kNotYet},
-      {"central::setuplinks().hideseatnames", kNotYet},
-      {"central::setuplinks().hidehelparrow", kNotYet},
-      {"central::setuplinks().enableactionbuttons", kNotYet},
-      {"central::setuplinks().placemenubutton", kNotYet},
-      {"central::setuplinks().hidemenudialog", kTutorial},
-      {"central::setuplinks().resetslowframes", kNotYet},
-      {"central::setuplinks().createcardai", kObjects},
-      {"central::setuplinks().tutorialforce", kTutorial},
-      {"central::setuplinks().blackjackdealer", kOtherGames},
-      {"gtool::randomlinks().resetdrag", kNotYet},
-      {"gtool::randomlinks().heartspassing", kOtherGames},
-      {"gtool::randomlinks().canastacanclose", kOtherGames},
-      {"gtool::randomlinks().canastaact", kOtherGames},
-      {"gtool::randomlinks().oldmaidnext", kOtherGames},
-      // The meld table's links: only the meld games (Rommé, Canasta) lay melds out.
-      {"central::meldlinks().canmeld", kOtherGames},
-      {"central::meldlinks().handpoints", kOtherGames},
-      {"central::meldlinks().layoffonothers", kOtherGames},
-      {"central::meldlinks().leavesdiscard", kOtherGames},
-      {"central::meldlinks().isvalidmeld", kOtherGames},
-      {"central::meldlinks().sameteam", kOtherGames},
-      {"central::meldlinks().teammode", kOtherGames},
-      {"central::meldlinks().issideview", kOtherGames},
-      {"central::meldlinks().iscanastasideview", kOtherGames},
-      {"central::meldlinks().cardsize", kOtherGames},
-  };
-  return slots;
-}
 
 // The main form as the program makes it, its start-up event run.
 class WiredLinks : public ::testing::Test {
@@ -108,16 +32,18 @@ class WiredLinks : public ::testing::Test {
   mainform::StartedForm program_;
 };
 
-// The main form, the table view, the chip stacks, the rules and the texts each answer the
-// core through the one implementation the start installs.
+// The main form, its options, the table view, the chip stacks, the rules and the texts each
+// answer the core through the one implementation the start installs.
 TEST_F(WiredLinks, TheStartInstallsEveryInterface) {
-  for (const std::string& slot : central::missinglinks())
-    EXPECT_NE(slot.rfind("central::I", 0), 0u) << slot << " is not installed by the start";
+  for (const std::string& name : central::missinglinks()) ADD_FAILURE() << name << " is not installed by the start";
   EXPECT_NE(central::installed<central::IForm>(), nullptr);
+  EXPECT_NE(central::installed<central::IOptions>(), nullptr);
   EXPECT_NE(central::installed<central::IView>(), nullptr);
   EXPECT_NE(central::installed<central::IChips>(), nullptr);
   EXPECT_NE(central::installed<central::IRules>(), nullptr);
   EXPECT_NE(central::installed<central::ITexts>(), nullptr);
+  EXPECT_NE(central::installed<central::INet>(), nullptr);
+  EXPECT_NE(central::installed<central::ISound>(), nullptr);
 }
 
 // The end of the program takes its answers out again: nothing asks a freed main form.
@@ -125,37 +51,43 @@ TEST_F(WiredLinks, TheEndTakesTheAnswersOut) {
   ASSERT_NE(central::installed<central::IForm>(), nullptr);
   program_.stop();
   EXPECT_EQ(central::installed<central::IForm>(), nullptr);
+  EXPECT_EQ(central::installed<central::IOptions>(), nullptr);
   EXPECT_EQ(central::installed<central::IView>(), nullptr);
   EXPECT_EQ(central::installed<central::IChips>(), nullptr);
   EXPECT_EQ(central::installed<central::IRules>(), nullptr);
   EXPECT_EQ(central::installed<central::ITexts>(), nullptr);
+  EXPECT_EQ(central::installed<central::INet>(), nullptr);
+  EXPECT_EQ(central::installed<central::ISound>(), nullptr);
   EXPECT_EQ(central::form().picture("f_x.jpg"), -1) << "the neutral form answers";
 }
 
-TEST_F(WiredLinks, TheStartLeavesOnlyTheListedSlotsEmpty) {
-  std::set<std::string> listed;
-  for (const TEmptySlot& s : emptybydesign()) {
-    EXPECT_TRUE(listed.insert(s.slot).second) << s.slot << " is listed twice";
-    EXPECT_STRNE(s.reason, "") << s.slot;
-  }
-  const std::vector<std::string> empty = central::missinglinks();
-  for (const std::string& slot : empty) EXPECT_TRUE(listed.count(slot)) << slot << " is left empty by the start";
-  const std::set<std::string> found(empty.begin(), empty.end());
-  for (const TEmptySlot& s : emptybydesign())
-    EXPECT_TRUE(found.count(s.slot)) << s.slot << " is filled now: take it off the list";
+// The sound reads the running game from the game object, the options from the main window,
+// and offline no seat has dropped out.
+TEST_F(WiredLinks, TheSoundReadsTheGameObjectAndTheNetworkIsOffline) {
+  central::TCG& cg = central::cg;
+  cg.gameid = central::gidschafkopf;
+  cg.players = 4;
+  cg.voice[2] = 5;
+  cg.gs.akspieler = 3;
+  cg.gs.roundval[3] = 11;
+  central::ISound& sound = central::sound();
+  EXPECT_EQ(sound.gameid(), central::gidschafkopf);
+  EXPECT_EQ(sound.players(), 4);
+  EXPECT_EQ(sound.voice(2), 5);
+  EXPECT_EQ(sound.voice(9), 0) << "no ninth seat";
+  EXPECT_EQ(sound.akspieler(), 3);
+  EXPECT_EQ(sound.roundvalue(), 11);
+  program_.app->appopt.musictitle = 4;
+  EXPECT_EQ(sound.musicchoice(), 4);
+  EXPECT_FALSE(central::net().isnetgame());
+  EXPECT_FALSE(central::net().seatdropped(2));
 }
 
-TEST_F(WiredLinks, ASlotTheWiringForgetsIsNamed) {
+TEST_F(WiredLinks, AnInterfaceTheWiringForgetsIsNamed) {
   const auto named = [](const std::string& slot) {
     const std::vector<std::string> empty = central::missinglinks();
     return std::find(empty.begin(), empty.end(), slot) != empty.end();
   };
-  ASSERT_FALSE(named("glu::links().playevent"));
-  glu::links().playevent = nullptr;
-  EXPECT_TRUE(named("glu::links().playevent"));
-  ASSERT_FALSE(named("central::setuplinks().layouttable"));
-  central::setuplinks().layouttable = nullptr;
-  EXPECT_TRUE(named("central::setuplinks().layouttable"));
   // An interface taken out is named until it is back.
   central::IForm* form = central::installed<central::IForm>();
   ASSERT_NE(form, nullptr);
@@ -164,11 +96,6 @@ TEST_F(WiredLinks, ASlotTheWiringForgetsIsNamed) {
   EXPECT_TRUE(named("central::IForm"));
   central::install(form);
   EXPECT_FALSE(named("central::IForm"));
-  // The application pointer is no slot: it never shows up.
-  korvex::TKVXApplication* app = central::links().app;
-  central::links().app = nullptr;
-  for (const std::string& slot : central::missinglinks()) EXPECT_EQ(slot.find(".app"), std::string::npos) << slot;
-  central::links().app = app;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using tabletest::kPlain;
 class CardDraw : public tabletest::DrawnTable {
  protected:
   void TearDown() override {
-    central::links().lasttrickalpha = nullptr;
+    tabletest::lasttrick(0.0f);
     DrawnTable::TearDown();
   }
   // The pictures bound per selection name, in drawing order.
@@ -91,7 +91,7 @@ TEST_F(CardDraw, SeatCardsAtRestShowOneSideAndPilesFollowTheirPasses) {
   // While the last trick is shown, stack 15 is skipped and stack 17 comes after every hand.
   for (int i = 1; i <= 4; ++i) putcard(17, i, i);
   putcard(15, 1, 1);
-  central::links().lasttrickalpha = [] { return 1.0f; };
+  tabletest::lasttrick(1.0f);
   pass(0);
   const auto order = names();
   EXPECT_EQ(glu::pilepasses, 7);

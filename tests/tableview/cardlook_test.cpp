@@ -21,6 +21,7 @@
 #include "tests/tableview/drawntable.h"
 #include "tests/tableview/glrecorder.h"
 #include "tests/tableview/tabletest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -39,11 +40,13 @@ class CardLook : public tabletest::Table {
  protected:
   void SetUp() override {
     Table::SetUp();
+    central::install(&sound);
     game(central::gidmaumau, 4);
     for (int s = 1; s <= 20; ++s) glu::stacks[s].place = glu::startstacks[s].place = s;
-    glu::links().playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
+    sound.on.playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
   }
   std::vector<std::array<int, 3>> sounds;
+  testsupport::Sound sound;
 };
 
 // The height of a card halfway along an arc flight from `src` to place `dstidx` of the table

@@ -14,6 +14,7 @@
 #include "platform/sys/files.h"
 #include "tableview/cardtextures.h"
 #include "tableview/tablelayout.h"
+#include "tests/tableview/testview.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 
@@ -95,7 +96,7 @@ inline void addlasttrick() {
   glu::layouttable(true);
   glu::stacks[12] = trick;
   for (int i = 1; i <= glu::stacks[12].anz; ++i) glu::stacks[12].slot[i].pos = glu::placetrickcard(i + 2, 1);
-  central::links().lasttrickalpha = [] { return 1.0f; };
+  lasttrick(1.0f);
 }
 
 // The back buffer, rows from the top.

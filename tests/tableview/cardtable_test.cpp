@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gamehooks.h"
+#include "core/outside.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
 #include "tableview/picking.h"
@@ -33,7 +34,7 @@ class CardTable : public coretest::Core {
   // perspective, "Von oben").
   void open(int w, int h) {
     glu::tableview_reset_for_test();
-    glu::tablelinks().istopview = [] { return true; };
+    central::install(&fromabove_);
     std::string error;
     ASSERT_TRUE(scene.open(w, h, 3, error)) << error;
     ASSERT_TRUE(tabletest::loadcardtextures(error)) << error;
@@ -41,7 +42,7 @@ class CardTable : public coretest::Core {
   }
   void TearDown() override {
     glu::cardtextures() = glu::TCardTextures{};
-    central::links().lasttrickalpha = nullptr;
+    tabletest::lasttrick(0.0f);
     scene.close();
     glu::tableview_reset_for_test();
     Core::TearDown();
@@ -56,6 +57,9 @@ class CardTable : public coretest::Core {
     glu::aStatus = glu::asPick;
   }
   tabletest::TableScene scene;
+  struct FromAbove : central::NoOptions {
+    bool istopview() override { return true; }
+  } fromabove_;
 };
 
 TEST_F(CardTable, DealtTableAsScreenshots) {
@@ -102,7 +106,7 @@ TEST_F(CardTable, DealtTableAsScreenshots) {
       }
     }
     // Without the last-trick panel the open trick lies alone in the middle.
-    central::links().lasttrickalpha = nullptr;
+    tabletest::lasttrick(0.0f);
     scene.draw(5);
     EXPECT_TRUE(testsupport::write_png(
         "screenshots/cardtable_" + std::to_string(sz.w) + "x" + std::to_string(sz.h) + "_trick.png",

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "tableview/cardmotion.h"
@@ -17,6 +18,7 @@
 #include "platform/sys/files.h"
 #include "tests/games/schafkopfflow.h"
 #include "tests/support/glframe.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/picture.h"
 #include "tests/tableview/tablescene.h"
 
@@ -54,9 +56,8 @@ class HiddenFaces : public Flow {
     Flow::SetUp();
     std::string error;
     ASSERT_TRUE(scene.open(kW, kH, 3, error)) << error;
-    glu::tablelinks().now = [this] { return now; };
-    glu::tablelinks().framerate = [] { return 50.0f; };
-    glu::tablelinks().cardspeed = [] { return 18; };
+    frameclock.emplace(now, 50.0f);
+    central::install(&*frameclock);
     red = plaintexture(220, 20, 20);
     blue = plaintexture(20, 40, 200);
     auto& t = glu::cardtextures();
@@ -111,6 +112,7 @@ class HiddenFaces : public Flow {
   }
 
   tabletest::TableScene scene;
+  std::optional<testsupport::FrameClock> frameclock;
   GLuint red = 0, blue = 0;
   int frames = 0;
 };

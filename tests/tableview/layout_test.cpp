@@ -13,6 +13,7 @@
 #include "tests/core/turntest.h"
 #include "tests/tableview/tabletest.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -191,8 +192,7 @@ TEST_F(Geometry, ClosedPilesTopCardsAndOpenHands) {
 }
 
 TEST_F(Geometry, DimmingIsForcedInTheTrickGames) {
-  int fade = 1;
-  glu::tablelinks().fade = [&] { return fade; };
+  fade = 1;
   game(central::gidmaumau, 4);
   EXPECT_FALSE(glu::dimunplayable(1));
   fade = 2;
@@ -203,10 +203,9 @@ TEST_F(Geometry, DimmingIsForcedInTheTrickGames) {
 }
 
 TEST_F(Geometry, LastTrickPanelHidesThePlatesUnlessChatIsShown) {
-  float alpha = 0;
-  central::links().lasttrickalpha = [&] { return alpha; };
+  tabletest::lasttrick(0.0f);
   EXPECT_FALSE(glu::lasttrickshown());
-  alpha = 0.5f;
+  tabletest::lasttrick(0.5f);
   EXPECT_TRUE(glu::lasttrickshown());
 }
 
@@ -359,6 +358,7 @@ TEST_F(Whole, NewGameEmptiesThePiles) {
       {central::gidmaumau, false, true, true},
       {central::gidblackjack, false, false, false},
   };
+  testsupport::Net online;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game);
     deal(c.game, 4, 8);
@@ -366,7 +366,7 @@ TEST_F(Whole, NewGameEmptiesThePiles) {
       central::netport = std::make_unique<turntest::FakeNet>();
     else
       central::netport.reset();
-    central::links().isnetgame = [&] { return c.net; };
+    online.host = c.net;
     for (int s = 11; s <= 16; ++s) fill(s, 3);
     glu::layouttable(true);
     EXPECT_EQ(stacks[11].anz, c.talon ? 0 : 3);
@@ -379,7 +379,7 @@ TEST_F(Whole, NewGameEmptiesThePiles) {
   // Without the start flag nothing is emptied.
   deal(central::gidschafkopf, 4, 8);
   central::netport.reset();
-  central::links().isnetgame = nullptr;
+  online.host = false;
   for (int s = 11; s <= 16; ++s) fill(s, 3);
   glu::layouttable(false);
   for (int s = 11; s <= 16; ++s) EXPECT_EQ(stacks[s].anz, 3) << s;

@@ -10,6 +10,7 @@
 #include "tableview/flightpath.h"
 #include "tableview/hoverfade.h"
 #include "tests/tableview/tabletest.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -22,11 +23,13 @@ class Motion : public Table {
  protected:
   void SetUp() override {
     Table::SetUp();
+    central::install(&sound);
     game(central::gidschafkopf, 4);
     for (int s = 1; s <= 20; ++s) stacks[s].place = startstacks[s].place = s;
-    glu::links().playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
+    sound.on.playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
   }
   std::vector<std::array<int, 3>> sounds;
+  testsupport::Sound sound;
 };
 
 TEST_F(Motion, DelayAndFlightTakeTheSameTimeAtAnyFrameRate) {
@@ -279,7 +282,7 @@ TEST_F(Motion, ALoneDiscardGoesOnToAnEmptyTable) {
 
 TEST_F(Motion, DealtCardLandsInTheHandAndShowsItsHotSpot) {
   std::vector<std::pair<int, bool>> spots;
-  glu::tablelinks().showhandspot = [&](int index, bool show) { spots.push_back({index, show}); };
+  handspot = [&](int index, bool show) { spots.push_back({index, show}); };
   fill(11, 6);
   fill(1, 1);
   startstacks[1].anz = 2;
@@ -352,7 +355,7 @@ TEST_F(Motion, NoMotionIsLeftBehind) {
 }
 
 TEST_F(Motion, UnmeasuredFrameRateStillTimesTheFlight) {
-  glu::tablelinks().framerate = [] { return 0.0f; };
+  measured = 0.0f;
   speed = 10;
   fill(1, 2);
   glu::movecard(1, 2, 12, 1, true, 2, 17, 0, 0);

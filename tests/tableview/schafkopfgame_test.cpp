@@ -1,6 +1,7 @@
 // Whole Schafkopf games driven by the table view's own motion driver, frame by frame, with
 // the table laid out by the table view: every card must end where the rules put it, exactly
 // as when every motion ends at once.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "tableview/cardmotion.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tests/tableview/testview.h"
 #include "tests/games/schafkopfflow.h"
+#include "tests/support/outsidefakes.h"
 
 namespace {
 
@@ -35,9 +38,9 @@ class RealMotion : public Flow {
   void connect() {
     glu::tableview_reset_for_test();
     glu::wiretableview();
-    glu::tablelinks().now = [this] { return now; };
-    glu::tablelinks().framerate = [] { return 50.0f; };  // frames of 20 ms
-    glu::tablelinks().cardspeed = [] { return 18; };
+    tabletest::installview();
+    frameclock.emplace(now, 50.0f);  // frames of 20 ms
+    central::install(&*frameclock);
   }
 
   // One frame of the program: the game's step, the card motions, the finished motions
@@ -86,6 +89,7 @@ class RealMotion : public Flow {
   static std::string show(const TCard& c) { return std::to_string(c.rank) + "/" + std::to_string(c.suit); }
 
   int frames = 0;
+  std::optional<testsupport::FrameClock> frameclock;
 };
 
 TEST_F(RealMotion, WholeDealAndGameEndWithEveryCardWhereTheRulesPutIt) {

@@ -15,6 +15,7 @@
 #include "tableview/framepasses.h"
 #include "tableview/tableenv.h"
 #include "tableview/tableview.h"
+#include "tests/tableview/testview.h"
 #include "tests/tableview/dealtable.h"
 
 namespace tabletest {
@@ -45,6 +46,7 @@ class TableScene {
     app_->readglversion(true);
     app_->setviewport(width, height);
     glu::wiretableview();
+    tabletest::installview();
     dealschafkopftable();
     return loadenv(env, error);
   }

@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/outside.h"
 #include "framework/korvex.h"
 #include "tableview/cardmotion.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tests/tableview/testview.h"
 #include "tests/core/coretest.h"
 
 namespace tabletest {
@@ -25,12 +29,9 @@ class Table : public coretest::Core {
     Core::SetUp();
     glu::tableview_reset_for_test();
     glu::wiretableview();
-    glu::tablelinks().now = [this] { return now; };
-    glu::tablelinks().framerate = [this] { return fps; };
-    glu::tablelinks().istopview = [this] { return topview; };
-    glu::tablelinks().issideview = [this] { return sideview; };
-    glu::tablelinks().cardsize = [this] { return cardsize; };
-    glu::tablelinks().cardspeed = [this] { return speed; };
+    central::install(&window_);
+    central::install(&display_);
+    tabletest::installview();
     gtool::cosmeticrandom.seed(7);
   }
   void TearDown() override {
@@ -85,10 +86,36 @@ class Table : public coretest::Core {
 
   uint64_t now = 1000000;
   float fps = 60;
+  std::optional<float> measured;  // the frame rate the window reports, when not fps
   bool topview = false, sideview = false;
   int cardsize = 3;
   int speed = 20;
+  int fade = 1;
+  std::function<void(int index, bool show)> handspot;  // the window shows the hand spots
   std::unique_ptr<korvex::TKVXApplication> app_;
+
+ private:
+  // The window and the display options the table view reads: the fields above.
+  struct Window : central::NoForm {
+    explicit Window(Table& table) : t(table) {}
+    uint64_t now() override { return t.now; }
+    float framerate() override { return t.measured ? *t.measured : t.fps; }
+    bool showhandspot(int index, bool show) override {
+      if (!t.handspot) return false;
+      t.handspot(index, show);
+      return true;
+    }
+    Table& t;
+  } window_{*this};
+  struct Display : central::NoOptions {
+    explicit Display(Table& table) : t(table) {}
+    bool istopview() override { return t.topview; }
+    bool issideview() override { return t.sideview; }
+    int cardsize() override { return t.cardsize; }
+    int cardspeed() override { return t.speed; }
+    int fade() override { return t.fade; }
+    Table& t;
+  } display_{*this};
 };
 
 }  // namespace tabletest

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/gtool_speech.h"
+#include "core/outside.h"
 #include "core/screader.h"
 #include "core/soundout.h"
 #include "core/speechlink.h"
@@ -219,6 +220,22 @@ bool finish(const std::string& raw, const std::string& out, uint32_t rate) {
 
 }  // namespace
 
+// The sound as the tool reads it back: names as the Schafkopf edition folds them, and every
+// missing phrase the reader reports printed and counted.
+class VoicegenSound final : public central::NoSound {
+ public:
+  int problems = 0;
+  int gameid() override { return 6; }
+  bool askyesno(const std::string&, const std::string& text) override {
+    message(text);
+    return true;
+  }
+  void message(const std::string& text) override {
+    std::fprintf(stderr, "voicegen: %s\n", sys::cp1252_to_utf8(text).c_str());
+    ++problems;
+  }
+};
+
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: voicegen <voices.txt> <data folder> [espeak-ng]\n");
@@ -226,7 +243,8 @@ int main(int argc, char** argv) {
   }
   const std::string datafolder = argv[2];
   const std::string espeak = argc > 3 ? argv[3] : "espeak-ng";
-  speech::links().gameid = [] { return 6; };  // names as the Schafkopf edition folds them
+  VoicegenSound toolsound;
+  const central::Installed<central::ISound> installed(toolsound);
   const Spec spec = readspec(argv[1]);
   const std::string sound = datafolder + "/sound";
 
@@ -269,16 +287,8 @@ int main(int argc, char** argv) {
 
   // Read everything back the way the game does.
   sys::set_program_folder(datafolder + "/..");
-  int missing = 0;
-  speech::links().askyesno = [&](const std::string&, const std::string& text) {
-    std::fprintf(stderr, "voicegen: %s\n", sys::cp1252_to_utf8(text).c_str());
-    ++missing;
-    return true;
-  };
-  speech::links().message = [&](const std::string& text) {
-    std::fprintf(stderr, "voicegen: %s\n", sys::cp1252_to_utf8(text).c_str());
-    ++missing;
-  };
+  int& missing = toolsound.problems;
+  missing = 0;  // only what the read-back finds
   central::TSCReader reader;
   for (const Voice& v : spec.voices)
     for (const auto& [name, spoken] : spec.phrases)

@@ -6,10 +6,11 @@
 #include "core/gameblock.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/netport.h"
+#include "core/outside.h"
 #include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "games/trickrules/trickplay.h"
-#include "net/netgameinterface.h"
 #include "tests/games/stichprobe/stichprobe.h"
 
 namespace stichprobe {
@@ -61,8 +62,7 @@ bool answerfits(int code) {
 
 void readoptions() {
   korvex::TKVXApplication* app = central::links().app;
-  const auto& dialog = central::links().optiondialog;
-  const int d = dialog ? dialog(gameid) : 0;
+  const int d = central::form().optiondialog(gameid);
   if (!app || d <= 0 || !app->diags.valid(d) || optionelements().games <= 0) return;
   // "2 Spiele", "4 Spiele", "6 Spiele": top index 1..3.
   const int chosen = app->gettopindex(d, optionelements().games);
@@ -198,7 +198,7 @@ void newgame(bool newmatch) {
   for (int suit = 1; suit <= 4; ++suit)
     for (int rank = 1; rank <= 14; ++rank) gtool::valuetab[suit][rank] = suit * 20 + rank;
   // The deck onto the talon (a network game's host sends it).
-  NetGameInterface::sendstate(newmatch);
+  central::dealready(newmatch);
   g.dealer = newmatch ? gtool::gamerandom.below(seats) + 1 : seatafter(g.dealer, 1);
   g.akspieler = g.dealer;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 #include <string>
@@ -104,10 +105,27 @@ TEST_F(DrawnStichprobe, TheTrickLiesOnTheTableBeforeTheSeatsThatPlayedIt) {
 
 class StichprobeOptions : public mainform::MainForm {
  protected:
+  void SetUp() override {
+    MainForm::SetUp();
+    noreload_ = std::make_unique<NoReload>(app());
+    central::install(noreload_.get());
+  }
+  void TearDown() override {
+    central::install(answers_.get());
+    noreload_.reset();
+    MainForm::TearDown();
+  }
   void registerrecords() override {
     corewiring::registergames();
     stichprobe::registergame();
   }
+  // The main form's answers without the reload of the table environment, which reads the
+  // running game's help again: this game has no help text.
+  struct NoReload : corewiring::FormAnswers {
+    using FormAnswers::FormAnswers;
+    void reloadenvironment() override {}
+  };
+  std::unique_ptr<NoReload> noreload_;
 };
 
 TEST_F(StichprobeOptions, TheOptionPageIsBuiltIntoTheDialogAndANewMatchReadsIt) {

@@ -1,0 +1,68 @@
+#pragma once
+// The network as the rest of the program sees it, and what the network object asks of the
+// program around it: one interface both ways, implemented once by the program (the shell's
+// wiring installs it with the others of core/outside.h).
+#include <cstdint>
+#include <string>
+
+#include "core/outside.h"
+
+namespace central {
+
+class INet {
+ public:
+  virtual ~INet() = default;
+  // The session: this program hosts a game (its server socket is open); it is connected to
+  // a host as a client; the end-of-game event arrived. A network game is on while either
+  // of the first two holds.
+  virtual bool hosting() = 0;
+  virtual bool connected() = 0;
+  virtual bool ended() = 0;
+  bool isnetgame() { return hosting() || connected(); }
+  // Leaving a network game: the server closed; the client's connection closed (its leaving
+  // flag set first).
+  virtual void closeserver() = 0;
+  virtual void closeclient() = 0;
+  // In a network game, the seat's player has dropped out.
+  virtual bool seatdropped(int seat) = 0;
+
+  // What the network object asks: the text of a text key; a message box with an OK button;
+  // a network event with its text; the framework's frame counter and its short-timer test
+  // switch; a game runs in the main window (its menu button's game mode); the continue
+  // button of a network game's result was pressed; the clock in milliseconds.
+  virtual std::string text(const std::string& key) = 0;
+  virtual void messagebox(const std::string& title, const std::string& text) = 0;
+  virtual void netevent(int event, const std::string& text) = 0;
+  virtual int32_t framecounter() = 0;
+  virtual bool shorttimers() = 0;
+  virtual bool ingame() = 0;
+  virtual bool continuepressed() = 0;
+  virtual uint64_t now() = 0;
+};
+
+// Offline: no session; the key itself as its text, no box, no event, frame 0, the system
+// clock.
+class NoNet : public INet {
+ public:
+  bool hosting() override { return false; }
+  bool connected() override { return false; }
+  bool ended() override { return false; }
+  void closeserver() override {}
+  void closeclient() override {}
+  bool seatdropped(int) override { return false; }
+  std::string text(const std::string& key) override { return key; }
+  void messagebox(const std::string&, const std::string&) override {}
+  void netevent(int, const std::string&) override {}
+  int32_t framecounter() override { return 0; }
+  bool shorttimers() override { return false; }
+  bool ingame() override { return false; }
+  bool continuepressed() override { return false; }
+  uint64_t now() override;  // sys::ticks
+};
+
+INet& net();
+void install(INet* impl);
+template <>
+INet* installed<INet>();
+
+}  // namespace central
