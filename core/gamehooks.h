@@ -92,6 +92,11 @@ struct TGameTraits {
   bool keepsbubbles = false;
   // The hover spots of the hand are the seats' own, one a seat, not one a hand card.
   bool seathotspots = false;
+  // Seen from the side, the seats' name plates are drawn a tenth larger.
+  bool sidenamesscaled = false;
+  // In a network game the random move takes a card from the offered pile while a pick is
+  // allowed and no card may be played.
+  bool netrandompick = false;
   // The number of seats the game is played with, and its largest (the card-AI object
   // prepares that many seat players).
   int minseats = 0;

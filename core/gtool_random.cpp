@@ -120,8 +120,7 @@ void randommove(bool timeout) {
     const int m = traits().drawsfromseat ? oldmaidsource() : gs.akspieler;
     if (gs.allowcard) {
       if (postcard(m, timeout)) return;
-    } else if (isgame(central::gidcanasta) && central::net().isnetgame() &&
-               gs.allowpick) {
+    } else if (traits().netrandompick && central::net().isnetgame() && gs.allowpick) {
       const int o = (gs.pickpile1 == -12 || gs.pickpile1 == -14) ? 11 : gs.pickpile1;
       resetdrag();
       post(central::mtpick, o, randomplace(o));

@@ -87,7 +87,7 @@ void drawseatname(int seat) {
   const auto name = seatname(seat);
   if (!name) return;
   central::IView& view = central::view();
-  const bool scaled = central::cg.gameid == central::gidcanasta && central::options().issideview();
+  const bool scaled = central::currenthooks().traits.sidenamesscaled && central::options().issideview();
   view.transformtoseat(seat);
   if (scaled) view.scaleview(1.1f);
   view.draw3dtext(name->text, seat, true, name->strength);

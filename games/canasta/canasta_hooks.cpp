@@ -12,6 +12,8 @@ central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock
 }  // namespace
 
 void recordslots(central::TGameHooks& h) {
+  h.traits.sidenamesscaled = true;
+  h.traits.netrandompick = true;
   h.seatteam = [](int seat) { return seat >= 1 && seat <= 6 ? int(block().team[seat]) : 0; };
 }
 
