@@ -40,7 +40,7 @@ TKVXApplication::TKVXApplication(TKVXFrameSide* s) : side(s) {
   appopt.kvxfolder = sys::data_folder() + "korvex";
   builderrordialogs();
 
-  fieldofview = 47.0f;
+  kvx().fieldofview = 47.0f;
   onactivate = [this](int d, int e) { defaultactivate(d, e); };
   onpress = [](int, int) {};
   onfocus = [](int, int) {};

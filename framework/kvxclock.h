@@ -8,11 +8,10 @@ namespace korvex::clock {
 // Milliseconds since the program started (or the faked time).
 uint64_t now();
 
-// Stops the clock at `ms`; it moves only through advance() until reset_for_test().
+// Stops the clock at `ms`; it moves only through advance() until the framework's state is
+// reset (korvex::reset_for_test, kvxlife.h), which gives the real clock back.
 void fake(uint64_t ms);
 // Moves a stopped clock forward by `ms`.
 void advance(uint64_t ms);
-// Back to the real clock.
-void reset_for_test();
 
 }  // namespace korvex::clock

@@ -125,7 +125,7 @@ TCaptionPlace captionplace(const TKVXApplication& app, const TKVXElement& el, co
     }
   } else {
     if (!out.text.empty() && out.text[0] == '!') out.text.erase(0, 1);
-    out.x = iconstyle(el) ? tx + static_cast<float>(iconwidth(projaspect > 0 ? projaspect : 4.0 / 3.0))
+    out.x = iconstyle(el) ? tx + static_cast<float>(iconwidth(kvx().projaspect > 0 ? kvx().projaspect : 4.0 / 3.0))
                           : centred(out.text);
   }
   return out;
@@ -203,7 +203,7 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
   const bool score = el.wrapwidth == 623;
   const std::string data = app.getdatatext(d, e, false);
   const float u = app.uiscale();
-  const double aspect = projaspect > 0 ? projaspect : 4.0 / 3.0;
+  const double aspect = kvx().projaspect > 0 ? kvx().projaspect : 4.0 / 3.0;
   const int32_t shift = ui::panelshift(app);
   const float scale = el.scale;
   const int32_t rowh = el.hintslot > 0 ? el.hintslot : 24;

@@ -22,7 +22,7 @@ int64_t now_ms() { return static_cast<int64_t>(clock::now()); }
 // Tick values 0 (unset), -1 and 1 mean something to the fields that hold ticks.
 int64_t tickvalue(int64_t now) { return std::max<int64_t>(now, 2); }
 
-const char* const kSlowDrawing =
+constexpr char kSlowDrawing[] =
     "HARDWARE-GRAFIKBESCHLEUNIGUNG FÜR OPENGL MÖGLICHERWEISE NICHT AKTIV.\r"
     "INSTALLIEREN SIE DEN NEUESTEN GRAFIKKARTENTREIBER.\r\r"
     "Das Spiel kann nur stark ruckelnd ausgeführt werden.\r"

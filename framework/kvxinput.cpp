@@ -54,10 +54,10 @@ uint8_t upper(uint8_t ch) {
 // needs (at most the full height).
 void fithint(TKVXDialog& dlg, const TKVXElement& text, const std::string& hint) {
   constexpr int32_t kFullWidth = 680, kFullHeight = 160, kRight = 15, kLine = 24;
-  const int32_t font = ui::curfont;
-  ui::curfont = 2;  // the font of a one-line text element
+  const int32_t font = ui::fonts().curfont;
+  ui::fonts().curfont = 2;  // the font of a one-line text element
   const float line = ui::textwidth(hint) * 11.4f * std::max(text.scale, 0.1f);
-  ui::curfont = font;
+  ui::fonts().curfont = font;
   const int32_t room = kFullWidth - text.x - kRight;
   const int32_t lines = std::max(1, static_cast<int32_t>(std::ceil(line / static_cast<float>(room))));
   dlg.w = static_cast<int16_t>(lines == 1 ? std::min(kFullWidth, text.x + rnd(line) + kRight + 20) : kFullWidth);
@@ -85,7 +85,7 @@ void TKVXApplication::presselement(int32_t dialog, int32_t element) {
   if (el.type == et_scrolltext) el.mark = el.dragpos;
   if (el.type == et_textfield) {
     // The caret goes under the pointer.
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
     const std::string text = getcaptionraw(dialog, element);
     const auto len = static_cast<int32_t>(text.size());
     const double target = el.dragpos / 12.0 * appopt.aspect / 4 * 3 / 1.01 - 0.8;
@@ -208,7 +208,7 @@ void TKVXApplication::leaveelement(int32_t dialog, int32_t element) {
 }
 
 void TKVXApplication::typeinto(int32_t dialog, int32_t element, uint8_t /*shift*/, int32_t key) {
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
   TKVXElement& el = this->element(dialog, element);
   if (el.type == et_textfield) {
     std::string text = getcaptionraw(dialog, element);
@@ -252,7 +252,7 @@ void TKVXApplication::typeinto(int32_t dialog, int32_t element, uint8_t /*shift*
 }
 
 void TKVXApplication::typechar(int32_t dialog, int32_t element, uint8_t shift, uint8_t ch) {
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
   TKVXElement& el = this->element(dialog, element);
   if (el.type == et_textfield) {
     std::string text = getcaptionraw(dialog, element);

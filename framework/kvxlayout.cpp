@@ -36,7 +36,7 @@ void TKVXApplication::settitlestyle(int32_t d, int32_t bgstyle, const std::strin
 float TKVXApplication::aspectvalue(float value169, float value1610, float value43) const {
   if (appopt.modefree) {
     if (appopt.freesubmode) return (value169 + value1610) / 2.0f;
-    return static_cast<float>((value169 / (16.0 / 9.0) * projaspect * 2.0 - value169) / 2.0);
+    return static_cast<float>((value169 / (16.0 / 9.0) * kvx().projaspect * 2.0 - value169) / 2.0);
   }
   if (appopt.mode169) return value169;
   if (appopt.mode1610) return value1610;
@@ -46,7 +46,7 @@ float TKVXApplication::aspectvalue(float value169, float value1610, float value4
 void TKVXApplication::relayout() { layoutdialogs(0, -1, 0); }
 
 void TKVXApplication::layoutdialogs(uint8_t full, int32_t which, uint8_t centred) {
-  const double k = (4.0 / 3.0) / projaspect;
+  const double k = (4.0 / 3.0) / kvx().projaspect;
   const double q = kSqueeze;
   for (int32_t d = 1; d <= diags.count; ++d) {
     if (which != -1 && d != which) continue;

@@ -10,19 +10,9 @@
 
 namespace korvex {
 
-double projaspect = 4.0 / 3.0;
-std::array<int32_t, 4> viewportrect{};
-float fieldofview = 47.0f;
-uint8_t blendingoff = 0;
-TKVXLight light0, light1;
+TKVXState kvxstate;
 
-void reset_for_test() {
-  projaspect = 4.0 / 3.0;
-  viewportrect = {};
-  fieldofview = 47.0f;
-  blendingoff = 0;
-  light0 = light1 = TKVXLight{};
-}
+void reset_for_test() { kvx() = TKVXState{}; }
 
 void updateramps(std::array<TKVXRamp, kRampCount>& ramps, int64_t now) {
   for (TKVXRamp& r : ramps) {

@@ -3,6 +3,7 @@
 // records, the window-size list, the aspect classes, the frame-rate measurement, the idle
 // rule and the window sizing rules. Everything here is plain computation; the window and
 // OpenGL side (framework/gl) applies the results.
+#include "framework/kvxstate.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -199,20 +200,8 @@ class TKVXFrameSide {
   virtual void rereadgl(TKVXApplication& app) { (void)app; }
 };
 
-// Program-wide projection state and light records.
-struct TKVXLight {
-  std::array<float, 4> position{}, diffuse{}, specular{}, ambient{};
-  std::array<float, 3> spotdirection{};
-  float spotcutoff = 180.0f;  // 180: no spot
-  float spotexponent = 0.0f;
-};
-extern double projaspect;                 // the projection's aspect ratio
-extern std::array<int32_t, 4> viewportrect;  // x, y, width, height
-extern float fieldofview;                 // degrees; the projection uses three quarters of it
-extern uint8_t blendingoff;               // the GL blend choice is not the first
-extern TKVXLight light0, light1;
-
-// Back to the values after construction.
+// The projection, the lights, the fonts and the clock are the framework's state record
+// (kvxstate.h). Back to the values after construction: the whole record.
 void reset_for_test();
 
 }  // namespace korvex

@@ -141,12 +141,12 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
   std::string shown = text;
   int32_t lines = 0;
   if (kind == -77 || kind == -78) {
-    const int32_t savedfont = ui::curfont;
-    ui::curfont = 2;
+    const int32_t savedfont = ui::fonts().curfont;
+    ui::fonts().curfont = 2;
     const double limit = te.wrapwidth - 5;
     shown = wraptext(text, limit, [this](uint8_t ch) { return textwidth(std::string(1, static_cast<char>(ch)), false) * 2 / 0.88; },
                      lines);
-    ui::curfont = savedfont;
+    ui::fonts().curfont = savedfont;
   } else {
     lines = countlines(text, (te.wrapwidth + 5) / 1.22, 2);
   }

@@ -100,17 +100,17 @@ std::string TKVXApplication::suitsymbols(const std::string& text) const {
 void TKVXApplication::fitcaption(int32_t dialog, int32_t element, int32_t mode, float start, float minimum) {
   if (mode != 0 && mode != 1) return;
   TKVXElement& el = this->element(dialog, element);
-  const int32_t saved = ui::curfont;
-  ui::curfont = 2;
+  const int32_t saved = ui::fonts().curfont;
+  ui::fonts().curfont = 2;
   const float width = textwidth(getcaptionraw(dialog, element), false);
-  ui::curfont = saved;
+  ui::fonts().curfont = saved;
   const float u = uiscale();
   float scale = start;
   while (width * scale * 17 / u > el.width / u * 0.88f * 0.97f && scale > minimum) scale -= 0.03f;
   el.scale = scale;
 }
 
-float TKVXApplication::uiscale() const { return static_cast<float>(projaspect * 3.0 / 4.0); }
+float TKVXApplication::uiscale() const { return static_cast<float>(kvx().projaspect * 3.0 / 4.0); }
 
 bool TKVXApplication::setinfotext(const std::string& text) {
   appinfo.texts[1] = text;

@@ -109,7 +109,7 @@ std::string layouttext(const TTextRequest& r, const TTextPointer& pointer,
 bool readmarkup(const std::string& text, size_t i, bool& marked) {
   const auto c = static_cast<unsigned char>(text[i]);
   if (c == kFontChar || (i > 0 && text[i - 1] == kFontChar)) {
-    if (c >= '0' && c <= '9' && fontbuilt(c - '0')) ui::curfont = c - '0';
+    if (c >= '0' && c <= '9' && fontbuilt(c - '0')) ui::fonts().curfont = c - '0';
     return true;
   }
   if (c != kMarkChar) return false;

@@ -8,7 +8,7 @@
 //   30            the part after it is a second text, drawn first, to the right
 //   "!" first     10 units lower and 1.3 times larger (only in a text without 30)
 //   ">" first     not drawn at all (a rest handed back by a cut)
-//   25, digit     switches the current font (`ui::curfont`); fonts that are not built are
+//   25, digit     switches the current font (`ui::fonts().curfont`); fonts that are not built are
 //                 left alone; the byte after 25 is never drawn
 //   24            the next character is a progress disc, everything after it dimmed
 //   "#"           hides itself and the rest (24 and 25 still act)
@@ -90,7 +90,7 @@ class TTextSink {
 };
 
 // The markup of `text` read character by character: font switches are made on the spot
-// (`ui::curfont`), everything to draw goes to the sink.
+// (`ui::fonts().curfont`), everything to draw goes to the sink.
 void sweeptext(const std::string& text, const std::string& mask, TTextSink& sink);
 // Byte i of a text as markup: 25 and the byte after it switch the font (when that byte
 // names a built font), 24 sets `marked`. True when the byte is markup and draws nothing.

@@ -13,26 +13,8 @@
 
 namespace ui {
 
-int32_t curfont = 0;
-std::array<std::array<int16_t, 256>, kFonts> fontwidth{};
-std::array<int32_t, kFonts> fonttex{};
-std::array<std::string, kFonts> fontname;
-std::array<uint8_t, kFonts> smallcaps{};
-std::array<float, kFonts> fontscale{};
-std::array<float, kFonts> fontsize{};
-std::array<float, kFonts> fontspacing{};
-std::array<int32_t, kFonts> fontcolour{};
-std::array<float, kFonts> fontlift{};
-std::array<int32_t, kSurfaces> surface{};
-float textscale = 1.0f;
-std::function<int32_t(const std::string&)> fonttextureloader;
 
 namespace {
-
-// The font table the program starts with; fonts 4 and 5 stay empty.
-struct Initial {
-  Initial() { reset_for_test(); }
-} g_initial;
 
 // The width file, from the user's copy of the data folder's "korvex/f.cwi".
 std::optional<std::string> readwidthfile() {
@@ -53,25 +35,25 @@ std::optional<std::string> readwidthfile() {
 
 void buildfont(int k) {
   sys::checkrange(k, 0, kFonts - 1, "font");
-  curfont = k;
+  fonts().curfont = k;
   if (const auto bytes = readwidthfile()) {
     const sys::ByteReader r(*bytes);
-    for (size_t c = 0; c < 256; ++c) fontwidth[static_cast<size_t>(k)][c] = r.i16(512 * static_cast<size_t>(k) + 2 * c);
+    for (size_t c = 0; c < 256; ++c) fonts().fontwidth[static_cast<size_t>(k)][c] = r.i16(512 * static_cast<size_t>(k) + 2 * c);
   }
-  if (fonttextureloader) fonttex[static_cast<size_t>(k)] = fonttextureloader(fontname[static_cast<size_t>(k)]);
+  if (fonts().fonttextureloader) fonts().fonttex[static_cast<size_t>(k)] = fonts().fonttextureloader(fonts().fontname[static_cast<size_t>(k)]);
 }
 
 void buildfonts() {
   buildfont(0);
   buildfont(1);
   buildfont(3);
-  fonttex[2] = fonttex[1];
-  fontwidth[2] = fontwidth[1];
+  fonts().fonttex[2] = fonts().fonttex[1];
+  fonts().fontwidth[2] = fonts().fontwidth[1];
 }
 
 float textwidth(const std::string& text, bool hidden) {
-  sys::checkrange(curfont, 0, kFonts - 1, "curfont");
-  const auto& w = fontwidth[static_cast<size_t>(curfont)];
+  sys::checkrange(fonts().curfont, 0, kFonts - 1, "curfont");
+  const auto& w = fonts().fontwidth[static_cast<size_t>(fonts().curfont)];
   double sum = 0.0;
   for (size_t i = 0; i < text.size(); ++i) {
     const int c = hidden ? '*' : static_cast<unsigned char>(text[i]);
@@ -90,8 +72,8 @@ float textwidth(const std::string& text, bool hidden) {
       sum += w[static_cast<size_t>(c)] * 0.01 * 1.65 / 1.09;
     }
   }
-  const auto f = static_cast<size_t>(curfont);
-  return static_cast<float>(sum * textscale * 0.87 * 0.86 * fontsize[f] * (fontscale[f] + fontspacing[f]) * 1.22);
+  const auto f = static_cast<size_t>(fonts().curfont);
+  return static_cast<float>(sum * fonts().textscale * 0.87 * 0.86 * fonts().fontsize[f] * (fonts().fontscale[f] + fonts().fontspacing[f]) * 1.22);
 }
 
 std::string imagecode(int n) {
@@ -125,22 +107,6 @@ int iconglyph(int code) {
     case 29: return 66;
     default: return code;
   }
-}
-
-void reset_for_test() {
-  curfont = 0;
-  for (auto& f : fontwidth) f.fill(0);
-  fonttex.fill(-1);
-  fontname = {"font1", "font2", "font2", "font3", "", ""};
-  smallcaps = {1, 0, 0, 1, 0, 0};
-  fontscale = {0.96f, 1.0f, 1.0f, 0.89f, 0.0f, 0.0f};
-  fontsize = {0.93104f, 0.8096f, 0.8096f, 0.89056f, 0.0f, 0.0f};
-  fontspacing = {0.15f, 0.03f, 0.03f, 0.06f, 0.0f, 0.0f};
-  fontcolour = {65535, 255, 0, 0, 0, 0};
-  fontlift = {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-  surface.fill(0);
-  textscale = 1.0f;
-  fonttextureloader = nullptr;
 }
 
 }  // namespace ui

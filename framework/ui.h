@@ -11,34 +11,18 @@
 #include <functional>
 #include <string>
 
+#include "framework/kvxstate.h"
+
 namespace korvex {
 class TKVXApplication;
 }
 
 namespace ui {
 
-inline constexpr int kFonts = 6;
 inline constexpr size_t kWidthFileSize = 3072;
 
-extern int32_t curfont;  // the font textwidth and the glyph drawing use, 0..5
-extern std::array<std::array<int16_t, 256>, kFonts> fontwidth;
-extern std::array<int32_t, kFonts> fonttex;  // texture of each font, -1 none
-extern std::array<std::string, kFonts> fontname;
-extern std::array<uint8_t, kFonts> smallcaps;
-extern std::array<float, kFonts> fontscale;
-extern std::array<float, kFonts> fontsize;
-extern std::array<float, kFonts> fontspacing;
-extern std::array<int32_t, kFonts> fontcolour;  // 255 red, anything else white
-extern std::array<float, kFonts> fontlift;
-// Texture names of the twelve panel surfaces ("surface0.bmp".."surface11.bmp"), 0 none.
-inline constexpr int kSurfaces = 12;
-extern std::array<int32_t, kSurfaces> surface;
-// The text drawing's overall scale, which every measured width is multiplied by.
-extern float textscale;
-
-// Loads the texture of a font by its file name (e.g. "font2"); the drawing library sets
-// it. While it is empty, building a font reads only its widths.
-extern std::function<int32_t(const std::string& fontname)> fonttextureloader;
+// The fonts' tables, the surfaces, the text scale and the texture loader are ui::fonts()
+// (framework/kvxstate.h).
 
 // curfont := k; reads "f.cwi" (the user folder's copy, copied there from the data folder's
 // "korvex/f.cwi" when missing) and takes block k as the widths of font k; loads its texture.
@@ -64,8 +48,5 @@ int32_t panelshift(const korvex::TKVXApplication& app);
 int32_t panelnudge(const korvex::TKVXApplication& app, int32_t& value, int32_t row);
 // The game-list dialog is shown and current while Blackjack runs.
 bool isbjgamelist(const korvex::TKVXApplication& app);
-
-// Back to the values the program starts with (widths 0, no textures, no surfaces).
-void reset_for_test();
 
 }  // namespace ui

@@ -23,20 +23,20 @@ constexpr float kColumn = 0.062383033f;
 
 std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy) {
   if (c == 10 || c == 13) return std::nullopt;
-  sys::checkrange(curfont, 0, kFonts - 1, "curfont");
+  sys::checkrange(fonts().curfont, 0, kFonts - 1, "curfont");
   sys::checkrange(c, 0, 255, "character");
-  const auto f = static_cast<size_t>(curfont);
-  if (fonttex[f] < 0) return std::nullopt;
+  const auto f = static_cast<size_t>(fonts().curfont);
+  if (fonts().fonttex[f] < 0) return std::nullopt;
 
   TGlyph g;
   g.s = size * 0.91f * 1.22f;
   g.c = c;
-  if (smallcaps[f] && lowercase(c)) {
+  if (fonts().smallcaps[f] && lowercase(c)) {
     g.c = uppercase(c);
     g.smallcap = true;
     g.s *= 0.85f;
   }
-  const float w = static_cast<float>(fontwidth[f][static_cast<size_t>(g.c)]) / 100.0f;
+  const float w = static_cast<float>(fonts().fontwidth[f][static_cast<size_t>(g.c)]) / 100.0f;
   const int column = g.c % 16, row = 15 - g.c / 16;
   const float h = rummy ? kColumn : 0.0625f;
   g.tw = 1.2f * 0.94f * kColumn * w;
@@ -44,8 +44,8 @@ std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy) {
   g.s0 = static_cast<float>(column) * kColumn - 0.1f * g.tw;
   g.t0 = static_cast<float>(row) * h - 0.04f * g.th;
 
-  g.qh = 0.1f * g.s * fontsize[f];
-  g.qw = 0.96f * 1.15f * 1.2f * 0.1f * g.s * w * textscale * fontsize[f] * fontscale[f];
+  g.qh = 0.1f * g.s * fonts().fontsize[f];
+  g.qw = 0.96f * 1.15f * 1.2f * 0.1f * g.s * w * fonts().textscale * fonts().fontsize[f] * fonts().fontscale[f];
   float ox = 0.03f * g.s - 0.002f, oy = 0.006f * g.s;
   if (g.smallcap) {
     ox += 0.0065f * g.s;
@@ -53,8 +53,8 @@ std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy) {
     g.qw *= 1.1f;
   }
   g.dx = ox - 0.7f * 0.08f * g.qw;
-  g.dy = oy - 0.8f * fontlift[f] / 639.0f * g.s;
-  g.advance = 0.7f * 1.08f * g.qw + 0.7f * (0.96f * 1.15f * 1.2f * 0.1f * g.s * 0.5f * textscale * fontspacing[f]);
+  g.dy = oy - 0.8f * fonts().fontlift[f] / 639.0f * g.s;
+  g.advance = 0.7f * 1.08f * g.qw + 0.7f * (0.96f * 1.15f * 1.2f * 0.1f * g.s * 0.5f * fonts().textscale * fonts().fontspacing[f]);
   return g;
 }
 

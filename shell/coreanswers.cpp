@@ -12,13 +12,6 @@
 
 namespace corewiring {
 
-namespace {
-
-// The chip summary a load has checked, kept for restorechiptail.
-pokerchips::tChipSummaries held;
-
-}  // namespace
-
 // The display options' pacing.
 int FormAnswers::computerdelay() { return int(envparam().aidelay); }
 int FormAnswers::paneldelay() { return int(envparam().longdelay); }
@@ -68,8 +61,8 @@ std::string TextAnswers::suitname(int suit) { return gtool::suitname(suit); }
 bool ChipAnswers::chipsmoving() { return !pokerchips::animation.update(); }
 // The chip stacks' summary travels with every save.
 void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
-bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held); }
-void ChipAnswers::restorechiptail() { poker::restorestacks(held); }
+bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held_); }
+void ChipAnswers::restorechiptail() { poker::restorestacks(held_); }
 // Every new game starts the chip animation afresh.
 void ChipAnswers::resetchips() { pokerchips::animation.reset(); }
 

@@ -3,6 +3,7 @@
 // the table view's, the chip stacks' and the texts'. shell/corewiring.cpp installs them at start and takes them out at the
 // end; each asks the main form of the moment (Unit1::glapp) and answers neutrally without one.
 #include "core/outside.h"
+#include "games/poker/pokerchips.h"
 #include "tableview/tableanswers.h"
 
 namespace korvex {
@@ -98,6 +99,10 @@ class ChipAnswers final : public central::IChips {
   bool simplechips() override { return false; }
   bool topview() override { return false; }
   int seatclass(int seat) override { return seat; }
+
+ private:
+  // The chip summary a load has checked, kept for restorechiptail.
+  pokerchips::tChipSummaries held_{};
 };
 
 }  // namespace corewiring

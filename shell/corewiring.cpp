@@ -44,17 +44,31 @@ namespace corewiring {
 
 namespace {
 
-korvex::TKVXApplication* g_app = nullptr;
-
 // The sound choices last applied to the playing sounds.
 struct Applied {
   int voice = -1, effects = -1, music = -1, title = -1;
-} g_applied;
+};
+
+// What the wiring holds from createobjects to freeobjects: the application, the sound choices
+// last applied, and the answers to the core's questions (core/outside.h); the random move and
+// the situation help are the core's own, the tutorial's rules hold the game while it runs.
+struct TWiring {
+  korvex::TKVXApplication* app = nullptr;
+  Applied applied;
+  std::unique_ptr<FormAnswers> form;
+  OptionAnswers options;
+  std::unique_ptr<NetAnswers> net;
+  std::unique_ptr<SoundAnswers> sound;
+  ViewAnswers view;
+  ChipAnswers chips;
+  TextAnswers texts;
+  tutorial::TutorialRules rules;
+} g_wired;
 
 // The game tools' inconsistency notices in the framework's message box.
 void warnbox(const std::string& text) {
-  if (!g_app) return;
-  g_app->messagebox(text, "ACHTUNG!", korvex::mb_ok);
+  if (!g_wired.app) return;
+  g_wired.app->messagebox(text, "ACHTUNG!", korvex::mb_ok);
 }
 
 // Minimising, restoring and activating the window pause and resume the music.
@@ -77,31 +91,19 @@ void makenetwork() {
   HTTPServer::makehttpserver();
 }
 
-// The answers to the core's questions (core/outside.h), installed from createobjects to
-// freeobjects.
-std::unique_ptr<FormAnswers> g_form;
-OptionAnswers g_options;
-std::unique_ptr<NetAnswers> g_net;
-std::unique_ptr<SoundAnswers> g_sound;
-ViewAnswers g_view;
-ChipAnswers g_chips;
-TextAnswers g_texts;
-
 // Every answer the core asks outside it, installed here and nowhere else.
 void installanswers(korvex::TKVXApplication& app) {
-  g_form = std::make_unique<FormAnswers>(app);
-  central::install(g_form.get());
-  central::install(&g_options);
-  central::install(&g_view);
-  central::install(&g_chips);
-  central::install(&g_texts);
-  g_net = std::make_unique<NetAnswers>(app);
-  central::install(g_net.get());
-  g_sound = std::make_unique<SoundAnswers>(app);
-  central::install(g_sound.get());
-  // The random move and the situation help are the core's own; the tutorial holds the game.
-  static tutorial::TutorialRules rules;
-  central::install(&rules);
+  g_wired.form = std::make_unique<FormAnswers>(app);
+  central::install(g_wired.form.get());
+  central::install(&g_wired.options);
+  central::install(&g_wired.view);
+  central::install(&g_wired.chips);
+  central::install(&g_wired.texts);
+  g_wired.net = std::make_unique<NetAnswers>(app);
+  central::install(g_wired.net.get());
+  g_wired.sound = std::make_unique<SoundAnswers>(app);
+  central::install(g_wired.sound.get());
+  central::install(&g_wired.rules);
 }
 
 void uninstallanswers() {
@@ -113,9 +115,9 @@ void uninstallanswers() {
   central::install(static_cast<central::IRules*>(nullptr));
   central::install(static_cast<central::INet*>(nullptr));
   central::install(static_cast<central::ISound*>(nullptr));
-  g_form.reset();
-  g_net.reset();
-  g_sound.reset();
+  g_wired.form.reset();
+  g_wired.net.reset();
+  g_wired.sound.reset();
 }
 
 }  // namespace
@@ -124,8 +126,8 @@ void registergames() { gamelist::registerall(); }
 
 void createobjects(korvex::TKVXApplication& app) {
   registergames();
-  g_app = &app;
-  g_applied = Applied{};
+  g_wired.app = &app;
+  g_wired.applied = Applied{};
   central::links().app = &app;
   // The framework draws each game in its own look, taken from the running game's record.
   app.currentgame = [] { return int(central::cg.gameid); };
@@ -166,7 +168,7 @@ void onstartup(korvex::TKVXApplication& app) {
     central::soundcontainer->playmusic(false);
   }
   const korvex::TKVXOptions& o = app.appopt;
-  g_applied = {o.voicelevel, o.soundlevel, o.musiclevel, o.musictitle};
+  g_wired.applied = {o.voicelevel, o.soundlevel, o.musiclevel, o.musictitle};
 }
 
 void onframe(korvex::TKVXApplication& app) {
@@ -183,11 +185,11 @@ void onframe(korvex::TKVXApplication& app) {
   if (!central::soundcontainer) return;
   const korvex::TKVXOptions& o = app.appopt;
   const Applied now{o.voicelevel, o.soundlevel, o.musiclevel, o.musictitle};
-  if (now.voice == g_applied.voice && now.effects == g_applied.effects && now.music == g_applied.music &&
-      now.title == g_applied.title)
+  Applied& last = g_wired.applied;
+  if (now.voice == last.voice && now.effects == last.effects && now.music == last.music && now.title == last.title)
     return;
-  const bool restart = now.title != g_applied.title || (g_applied.music >= 6) != (now.music >= 6);
-  g_applied = now;
+  const bool restart = now.title != last.title || (last.music >= 6) != (now.music >= 6);
+  last = now;
   central::soundcontainer->setvolumes(true);
   if (restart) central::soundcontainer->playmusic(false);
 }
@@ -219,7 +221,7 @@ void freeobjects() {
   central::helpview().filter = nullptr;
   central::links().app = nullptr;
   uninstallanswers();
-  g_app = nullptr;
+  g_wired.app = nullptr;
 }
 
 }  // namespace corewiring

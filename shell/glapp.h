@@ -39,13 +39,6 @@ inline constexpr size_t kNameLength = 50;
 // The element-sheet cell of the panels' close box (a cross on a round brass button).
 inline constexpr int32_t kCloseCell = 39;
 
-// The start-up name tables, indexed by game id: the display name (option dialog titles, game
-// buttons), the game word (tutorial, network, lobby) and the three-letter code (saved games,
-// rule presets). Entry 18 stays empty.
-extern std::array<std::string, kGames> gamenames;
-extern std::array<std::string, kGames> gamekeys;
-extern std::array<std::string, kGames> gamecodes;
-
 class Tglapp {
  public:
   explicit Tglapp(korvex::TKVXApplication& app);
@@ -54,6 +47,15 @@ class Tglapp {
   Tglapp& operator=(const Tglapp&) = delete;
 
   korvex::TKVXApplication& app;
+
+  // The start-up name tables, indexed by game id: the display name (option dialog titles, game
+  // buttons), the game word (tutorial, network, lobby) and the three-letter code (saved games,
+  // rule presets). Entry 18 stays empty.
+  std::array<std::string, kGames> gamenames;
+  std::array<std::string, kGames> gamekeys;
+  std::array<std::string, kGames> gamecodes;
+  // The perspective field of the display options: 1 view from above, 2 side view.
+  int32_t perspective = 0;
 
   // Builds every dialog of the program in its fixed order (numbers 8..67), fills the name
   // tables and leaves the game menu of Schafkopf as the first screen. Runs once, on the

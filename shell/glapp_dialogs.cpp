@@ -22,10 +22,6 @@
 
 namespace Unit1 {
 
-std::array<std::string, kGames> gamenames;
-std::array<std::string, kGames> gamekeys;
-std::array<std::string, kGames> gamecodes;
-
 Tglapp* glapp = nullptr;
 
 Tglapp::Tglapp(korvex::TKVXApplication& a) : app(a) { glapp = this; }

@@ -204,7 +204,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       keydown(y);
       return;
     case korvex::kHookRelayout: {
-      const float aspect = static_cast<float>(korvex::projaspect);
+      const float aspect = static_cast<float>(korvex::kvx().projaspect);
       if (central::cg.gs.animwait == 0 && std::fabs(aspect - layoutaspect) > kAspectSlack) {
         glu::layouttable(false);
         const central::TGameHooks& record = central::currenthooks();
@@ -248,7 +248,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       // The display options: the table environment, the card textures and the chip sets.
       loadenv(true, true);
       pk_loadchips2();
-      layoutaspect = static_cast<float>(korvex::projaspect);
+      layoutaspect = static_cast<float>(korvex::kvx().projaspect);
       // Developer mode brings its panel of test buttons, beside the first screen: it is shown
       // without becoming the current dialog, which would hide the game menu and take its keys.
       if (developermode() && app.diags.valid(di_infopanel)) app.setdialogvisible(di_infopanel, 1);

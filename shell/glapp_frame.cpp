@@ -21,6 +21,7 @@
 #include "shell/unit1.h"
 #include "tableview/cardmotion.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace Unit1 {
 
@@ -74,7 +75,7 @@ bool scenemoving(const korvex::TKVXApplication& app) {
   // The title screen's cards tumble; fast runs and quiet games go on at full speed.
   if (central::screenmode == 0 || app.fastrunswitch() || cg.quietmode()) return true;
   // Queued or finished card moves (their report comes with the next frame), a meld opening.
-  if (glu::movecount > 0 || glu::finishedcount > 0 || central::k12.layoffpending) return true;
+  if (glu::movecount > 0 || glu::tvs().finishedcount > 0 || central::k12.layoffpending) return true;
   const float lasttrick = central::view().lasttrickalpha();
   if (lasttrick > 0.0f && lasttrick < 1.0f) return true;
   if (central::chips().chipsmoving()) return true;
@@ -93,7 +94,7 @@ uint64_t sceneprint() {
   const central::TGameState& gs = cg.gs;
   korvex::TKVXPrint p;
   p.add(central::screenmode), p.add(cg.gameid), p.add(glu::aStatus);
-  p.add(glu::hovercard), p.add(glu::pickedstack), p.add(glu::pickedslot), p.add(glu::liftedhand);
+  p.add(glu::hovercard), p.add(glu::pickedstack), p.add(glu::pickedslot), p.add(glu::tvs().liftedhand);
   p.add(gs.phase), p.add(gs.akspieler), p.add(gs.allowcard), p.add(gs.allowpick), p.add(gs.gamecount);
   p.add(gs.score);
   // The name plates' notes and badges come from the game's own state (an announcement made).

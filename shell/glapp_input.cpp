@@ -15,6 +15,7 @@
 #include "tableview/cardmotion.h"
 #include "tableview/picking.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace Unit1 {
 
@@ -100,12 +101,12 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   // 1. Not the player's turn: every lifted hand card sinks.
   if (glu::aStatus != glu::asPick) {
     glu::hoverhand = 0;
-    glu::liftedhand = 0;
+    glu::tvs().liftedhand = 0;
     if (human >= 1 && human <= typen::maxstacks)
       for (int b = 1; b <= std::min(glu::stacks[human].anz, typen::maxslots); ++b)
         if (glu::stacks[human].slot[b].motion.active && glu::stacks[human].slot[b].motion.kind == glu::mkLift)
           liftcard(human, b, 1);  // a card in flight (the deal) keeps its flight
-    glu::liftedhand = glu::hoverhand;
+    glu::tvs().liftedhand = glu::hoverhand;
     return;
   }
   // 2. The top cards of the piles the player may take from.
@@ -135,7 +136,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
     }
   }
   // 4. Hand cards.
-  const int hover = glu::hoverhand, lifted = glu::liftedhand;
+  const int hover = glu::hoverhand, lifted = glu::tvs().liftedhand;
   if (hover != lifted) {
     if (lifted != 0) {
       const int stack = central::tablelook().cards.sinkonpickpile && glu::pickpileprev != 0 ? glu::pickpileprev : human;
@@ -148,7 +149,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
     }
   }
   // 5.
-  glu::liftedhand = glu::hoverhand;
+  glu::tvs().liftedhand = glu::hoverhand;
 }
 
 void Tglapp::mouseover(int32_t dialog, int32_t element) {

@@ -18,9 +18,6 @@ using korvex::TKVXApplication;
 
 namespace {
 
-std::string g_folder;
-bool g_running = false;
-
 Unit1::Tglapp* form() { return Unit1::glapp; }
 
 void say(Unit1::Tglapp& f, const std::string& text) {
@@ -43,7 +40,7 @@ TTutorialState& state() {
   return s;
 }
 
-std::string& folder() { return g_folder; }
+std::string& folder() { return state().folder; }
 
 std::function<void(int)>& capturehook() {
   static std::function<void(int)> hook;
@@ -55,15 +52,15 @@ std::function<void(const std::string&)>& messagehook() {
   return hook;
 }
 
-bool running() { return g_running && central::cg.gs.tutorial != 0; }
-void setrunning(bool on) { g_running = on; }
+bool running() { return state().running && central::cg.gs.tutorial != 0; }
+void setrunning(bool on) { state().running = on; }
 
-std::string helpfolder() { return g_folder.empty() ? sys::data_folder() + "help/" : g_folder; }
+std::string helpfolder() { return state().folder.empty() ? sys::data_folder() + "help/" : state().folder; }
 
 std::string scriptfile() {
   const std::string dir = helpfolder();
   const int g = central::cg.gameid;
-  std::string word = g >= 0 && g < Unit1::kGames ? Unit1::gamekeys[size_t(g)] : std::string();
+  std::string word = g >= 0 && g < Unit1::kGames && form() ? form()->gamekeys[size_t(g)] : std::string();
   // Without the main form's tables (the build's state writer) the help topic is the word.
   if (word.empty() && g >= 0 && g <= 17) word = central::gametopic[g];
   return dir + word + "t.txt";
@@ -162,7 +159,7 @@ void startlesson() {
   }
   // The match starts as the tutorial's: its flag, an empty round, seat 1 on turn.
   cg.gs.tutorial = 1;
-  g_running = true;
+  state().running = true;
   setplayernames();
   forcedisplayoptions();
   cg.gs.phase = 0;
@@ -188,7 +185,7 @@ void begin(Unit1::Tglapp& f) {
 void finish(Unit1::Tglapp& f) {
   ingamemenu(f, false);
   central::cg.gs.tutorial = 0;
-  g_running = false;
+  state().running = false;
   TTutorialState& s = state();
   s.marked1 = s.marked2 = s.recseat = 0;
   s.sound2 = 0;
@@ -212,7 +209,7 @@ void panelclick(int32_t element) {
       f->app.activate(f->di_spielmenu, f->i_sm_beenden);
     } else {
       central::cg.gs.tutorial = 0;
-      g_running = false;
+      state().running = false;
     }
     return;
   }

@@ -36,6 +36,9 @@ struct TTutorialState {
   // The panel's elements.
   int32_t label = 0, weiter = 0, zurueck = 0;
   bool buttons = false;  // the panel's buttons are shown
+  // The folder of the scripts (folder() below) and whether a lesson runs.
+  std::string folder;
+  bool running = false;
 };
 TTutorialState& state();
 

@@ -10,7 +10,6 @@
 
 namespace Unit1 {
 
-int32_t perspective = 0;
 
 namespace {
 
@@ -20,8 +19,8 @@ korvex::TKVXApplication* application() { return glapp ? &glapp->app : nullptr; }
 
 bool isnetgame() { return central::net().isnetgame(); }
 bool isnetgameorended() { return isnetgame() || central::net().ended(); }
-bool istopview() { return perspective == 1; }
-bool issideview() { return perspective == 2; }
+bool istopview() { return glapp && glapp->perspective == 1; }
+bool issideview() { return glapp && glapp->perspective == 2; }
 bool alwaystrue() { return true; }
 
 void showlasttrick(bool show) {
@@ -50,10 +49,11 @@ void leavenetgame() {
 }
 
 void applyperspective() {
-  const int32_t before = perspective;
   if (central::cg.gs.animwait) return;
   korvex::TKVXApplication* app = application();
   if (!app || !app->haselement(glapp->di_anzeige, glapp->i_perspective)) return;
+  int32_t& perspective = glapp->perspective;
+  const int32_t before = perspective;
   const int32_t d = glapp->di_anzeige, e = glapp->i_perspective;
   if (central::cg.gs.tutorial) {
     app->setenabled(d, e, 0);
@@ -92,7 +92,7 @@ void selectgame(int game, int element) {
   // The game menu is titled with the game's name.
   const int32_t m = g.di_gamemenu;
   if (app->haselement(m, 1)) {
-    app->setcaption(m, 1, gamenames[static_cast<size_t>(game)]);
+    app->setcaption(m, 1, g.gamenames[static_cast<size_t>(game)]);
     for (const int32_t line : {g.i_gm_heading, g.i_gm_subheading})
       if (app->haselement(m, line)) app->setcaption(m, line, "");
     if (!record.menusubheading.empty() && app->haselement(m, g.i_gm_subheading))

@@ -12,8 +12,8 @@ class TAbstractCardAIImpl;
 
 namespace Unit1 {
 
-// The perspective field of the display options: 1 view from above, 2 side view.
-extern int32_t perspective;
+// The perspective field of the display options (Tglapp::perspective): 1 view from above, 2
+// side view; 0 while there is no main form.
 
 // The network's flags as central::net() answers them.
 bool isnetgame();          // the host or the client flag is set

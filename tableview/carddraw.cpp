@@ -25,12 +25,11 @@
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
 unsigned selectionname = 0;
-float coloralpha = 1.0f;
-bool cardsunlit = false;
 
 namespace {
 
@@ -44,26 +43,10 @@ float lasttrickalpha() { return central::view().lasttrickalpha(); }
 int fadeoption() { return central::options().fade(); }
 const central::TCardLook& look() { return central::tablelook().cards; }
 
-// The working values of the card being drawn, read by the colour per vertex.
-struct TCardWork {
-  int stack = 0, index = 0;
-  bool backside = false;
-  bool textured = false;
-  bool plain = false;       // the plain face picture
-  float w = 1;              // card alpha
-  float k = 0;              // shade factor
-  float progress = 0;
-  bool moving = false;
-  int tostack = 0;
-  float upper = 1, lower = 1;  // reflection end alphas
-  bool fadeflag = false;
-  bool reference = false;   // the game's reference card (the mirror image shows it a little more)
-  const central::TCardLook* look = nullptr;  // the running game's card look
-} work;
 
 // Colour per vertex outside the mirror and shadow layers, from the texture coordinates.
 void vertexcolour(float s, float t) {
-  const TCardWork& c = work;
+  const TCardWork& c = tvs().card;
   const central::TCardLook& cl = *c.look;
   const float w = c.w, k = c.k;
   float g;
@@ -80,7 +63,7 @@ void vertexcolour(float s, float t) {
   if (!central::cg.gs.tutorial && cl.deepdim) cc = 1.28f * w - 0.22f;
   float r = g, gg = g, b = g, a = 1;
   const float light = (1 - s) * 0.35f + t * 0.65f;
-  if (drawlayer == 0) {
+  if (tvs().drawlayer == 0) {
     if (c.stack == 12) {
       if (cl.evenlylittrick)
         g = g * light * 0.5f + (g + light) * 0.1f + 0.4f;
@@ -127,7 +110,7 @@ void vertexcolour(float s, float t) {
 
 // The mirror image's alpha per vertex; x runs along the card's length.
 void reflectioncolour(float /*s*/, float x) {
-  const TCardWork& c = work;
+  const TCardWork& c = tvs().card;
   const central::TCardLook& cl = *c.look;
   const float ra = static_cast<float>(tableenv().reflection) / 99;
   float alpha = ra * c.upper * x + ra * c.lower * (1 - x);
@@ -155,7 +138,7 @@ void reflectioncolour(float /*s*/, float x) {
 
 // The reflection end alphas of step 14.1.
 void reflectionends(const typen::TCardSlot& slot, float z, float y) {
-  TCardWork& c = work;
+  TCardWork& c = tvs().card;
   const float d = z - y;
   const float weg = static_cast<float>(std::max(1, tableenv().ref_weg));
   const bool tostart = slot.motion.tostack == -c.stack;
@@ -235,7 +218,7 @@ struct TCardPose {
 // 1. Size: the card size option, the game's card shape and the side view's table stack.
 void cardsize(TCardCall& k) {
   const typen::TCardMotion& mo = k.slot.motion;
-  const central::TCardLook& cl = *work.look;
+  const central::TCardLook& cl = *tvs().card.look;
   const float scale = central::cg.gs.cardscale > 0 ? central::cg.gs.cardscale : 1.0f;
   k.width *= scale * 0.99f;
   k.height *= scale * 0.91f;
@@ -262,14 +245,14 @@ void cardsize(TCardCall& k) {
 void cardtexture(TCardCall& k) {
   auto& g = gl();
   const typen::TCardMotion& mo = k.slot.motion;
-  const central::TCardLook* cl = work.look;
-  work = TCardWork{};
-  work.look = cl;
-  work.stack = k.stack;
-  work.index = k.index;
-  work.moving = k.active;
-  work.progress = k.progress;
-  work.tostack = mo.tostack;
+  const central::TCardLook* cl = tvs().card.look;
+  tvs().card = TCardWork{};
+  tvs().card.look = cl;
+  tvs().card.stack = k.stack;
+  tvs().card.index = k.index;
+  tvs().card.moving = k.active;
+  tvs().card.progress = k.progress;
+  tvs().card.tostack = mo.tostack;
   const TCardTextures& tex = cardtextures();
   if (pickactive) {
     g.disable(GL_TEXTURE_2D);
@@ -283,33 +266,33 @@ void cardtexture(TCardCall& k) {
       if (tex.backreflections[b] != 0) k.texture = tex.backreflections[b];
     }
     g.bindtexture(static_cast<unsigned>(k.texture));
-    g.color(1, 1, 1, std::clamp(coloralpha, 0.0f, 1.0f));
+    g.color(1, 1, 1, std::clamp(tvs().coloralpha, 0.0f, 1.0f));
   } else {
     g.loadname(selectionname);
     g.disable(GL_TEXTURE_2D);
   }
-  work.textured = k.texture != 0;
-  work.plain = k.texture != 0 && k.texture == tex.plainface;
-  work.backside = k.mirror ? !k.backside : k.backside;
+  tvs().card.textured = k.texture != 0;
+  tvs().card.plain = k.texture != 0 && k.texture == tex.plainface;
+  tvs().card.backside = k.mirror ? !k.backside : k.backside;
   // Headless the back has no picture: the back call is told by its side.
-  if (k.texture == 0 && !k.mirror) work.backside = k.backside;
+  if (k.texture == 0 && !k.mirror) tvs().card.backside = k.backside;
 }
 
 // 4. Dim; 5. the shade factor.
 void carddimshade(const TCardCall& k) {
   const typen::TCardMotion& mo = k.slot.motion;
-  if (k.texture != 0 && !pickactive && k.dim && !(k.stack == 1 && work.look->handundimmed)) {
+  if (k.texture != 0 && !pickactive && k.dim && !(k.stack == 1 && tvs().card.look->handundimmed)) {
     enablecap(GL_BLEND);
-    work.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
+    tvs().card.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
   }
-  if (drawlayer == 0) {
+  if (tvs().drawlayer == 0) {
     const int pc = playercount;
-    work.k = k.stack >= 1 && k.stack <= pc ? 1.0f : 0.0f;
+    tvs().card.k = k.stack >= 1 && k.stack <= pc ? 1.0f : 0.0f;
     if (k.active && mo.tostack != k.stack && mo.tostack != -k.stack) {
       if (mo.tostack >= -pc && mo.tostack <= pc)
-        work.k = k.progress;
+        tvs().card.k = k.progress;
       else if (k.stack >= -pc && k.stack <= pc)
-        work.k = 1 - k.progress;
+        tvs().card.k = 1 - k.progress;
     }
   }
 }
@@ -326,7 +309,7 @@ void cardmirrorlayer(TCardCall& k) {
     g.disable(GL_TEXTURE_2D);
     g.blendfunc(GL_ZERO, GL_ONE);
   }
-  if (issideview() && work.look->sidetablemirrorlengthwise && k.stack == 12) k.bendacross = false;
+  if (issideview() && tvs().card.look->sidetablemirrorlengthwise && k.stack == 12) k.bendacross = false;
 }
 
 // 7. The run's pose: at rest, or in flight between the stacks' places, or moved by the
@@ -383,7 +366,7 @@ void cardcamera(const TCardCall& k, int run) {
   if (k.mirror) {
     g.rotate(issideview() ? -65.0f : istopview() ? -119.5f : -70.0f, 1, 0, 0);
     g.rotate(9.6f, 1, 0, 0);
-    if (issideview() && work.look->sidemirrortilt) {
+    if (issideview() && tvs().card.look->sidemirrortilt) {
       g.rotate(0.7f, 1, 0, 0);
       g.translate(0, 0, -0.01f);
     }
@@ -409,7 +392,7 @@ void cardcamera(const TCardCall& k, int run) {
 void cardmatrix(const TCardCall& k, const TCardPose& p, int run) {
   auto& g = gl();
   const typen::TCardMotion& mo = k.slot.motion;
-  const central::TCardLook& cl = *work.look;
+  const central::TCardLook& cl = *tvs().card.look;
   const bool active = k.active;
   const float progress = k.progress, height = k.height, width = k.width;
   g.rotate(35, 1, 0, 0);
@@ -455,18 +438,18 @@ void cardlighting(const TCardCall& k, float& sw, float& sh) {
   auto& g = gl();
   sw = k.width;
   sh = k.height;
-  if (k.mirror || drawlayer == 2) {
+  if (k.mirror || tvs().drawlayer == 2) {
     g.disable(GL_LIGHTING);
   } else if (k.stack == 14) {
     g.disable(GL_LIGHTING);
     g.disable(GL_BLEND);
     sw = 178 * 0.36f;
     sh = 290 * 0.36f;
-  } else if (k.stack == 17 && drawlayer == 0 && (cardsunlit || lasttrickalpha() < 1.0f)) {
+  } else if (k.stack == 17 && tvs().drawlayer == 0 && (tvs().cardsunlit || lasttrickalpha() < 1.0f)) {
     // Unlit while the last-trick panel fades: the lit colour would drop the alpha, and the
     // cards would pop in while the panel's background fades.
     g.disable(GL_LIGHTING);
-  } else if (!work.textured && work.backside) {
+  } else if (!tvs().card.textured && tvs().card.backside) {
     g.disable(GL_LIGHTING);  // the plain back keeps its colour without a picture
   } else {
     enablecap(GL_LIGHTING);
@@ -476,7 +459,7 @@ void cardlighting(const TCardCall& k, float& sw, float& sh) {
 // 11. The sheet's description: size, bend, side, picture and its turn, colours per vertex.
 TSheetCard cardsheet(const TCardCall& k, const TCardPose& p, float sw, float sh) {
   const typen::TCardMotion& mo = k.slot.motion;
-  const central::TCardLook& cl = *work.look;
+  const central::TCardLook& cl = *tvs().card.look;
   const TCardTextures& tex = cardtextures();
   const int texture = k.texture;
   TSheetCard c;
@@ -503,8 +486,8 @@ TSheetCard cardsheet(const TCardCall& k, const TCardPose& p, float sw, float sh)
   c.resting = !k.active;
   c.motionkind = mo.kind;
   c.name = selectionname;
-  c.vertexcolour = k.mirror ? reflectioncolour : drawlayer == 2 || drawlayer == 1 ? nullptr : vertexcolour;
-  if (drawlayer == 1) {
+  c.vertexcolour = k.mirror ? reflectioncolour : tvs().drawlayer == 2 || tvs().drawlayer == 1 ? nullptr : vertexcolour;
+  if (tvs().drawlayer == 1) {
     c.r = c.g = c.b = 1;
   }
   return c;
@@ -524,15 +507,15 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   k.active = !k.freecard && mo.active != 0;
   k.flight = k.active && (mo.kind == mkFlight || mo.kind == mkTalon || mo.kind == mkGlide);
   k.progress = std::min(mo.progress, 1.0f);
-  work.look = &look();
+  tvs().card.look = &look();
 
   cardsize(k);
 
   // 2. Start.
-  if (k.freecard) drawlayer = 0;  // a free card is always drawn plainly: no mirror, shadow or pick layer
+  if (k.freecard) tvs().drawlayer = 0;  // a free card is always drawn plainly: no mirror, shadow or pick layer
   enablecap(GL_BLEND);
   g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  k.mirror = drawlayer == 4;
+  k.mirror = tvs().drawlayer == 4;
   if (k.mirror) k.backside = !k.backside;  // the mirror transform turns the card over
 
   cardtexture(k);
@@ -556,7 +539,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
     g.depthfunc(GL_LEQUAL);
     g.disable(GL_TEXTURE_2D);
     g.disable(GL_BLEND);
-    if (drawlayer == 2) shadowvolume(c);
+    if (tvs().drawlayer == 2) shadowvolume(c);
   }
   if (k.mirror) g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -8,11 +8,6 @@ namespace glu {
 
 // The selection name loaded before the card's pieces (see picking.h for the scheme).
 extern unsigned selectionname;
-// Set by the stacks pass for the overlay's cards: they are drawn without lighting.
-extern bool cardsunlit;
-// The colour alpha a card's picture starts from before its own colours (1 opaque); whoever
-// fades the whole scene sets it.
-extern float coloralpha;
 
 // Draws one side of the card in slot `index` of `stack` (both below 0 for a free card).
 // x, y, z and the turns are the card's placement relative to its stack (picture units and
@@ -31,8 +26,6 @@ TFlightFractions flightfractions(float progress, int32_t path);
 // The stacks pass reverses its default card order for stack s (reads drawlayer and the
 // pass's inner sweep).
 bool reversedraworder(int s);
-// The stacks pass's inner sweep (0 or 1), set by the pass while it walks the stacks.
-extern int innersweep;
 // Replaces `texture` by the plain face when the card in slot i of stack s must not show its
 // face to the human while it travels.
 void hiddenface(int s, int i, int& texture);

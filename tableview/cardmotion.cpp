@@ -22,15 +22,10 @@
 #include "tableview/hoverfade.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
-typen::Arr<TFinishedMotion, 1, typen::maxslots> finishedmotions;
-int32_t finishedcount = 0;
-uint64_t lasttick = 0;
-uint64_t elapsedms = 0;
-float framestep = 1.0f / 600.0f;
-float idleangle = 0;
 
 namespace {
 
@@ -43,11 +38,6 @@ constexpr float pi = 3.14159265358979f;
 const central::TCardLook& look() { return central::tablelook().cards; }
 bool meldtable() { return look().meldtable && look().meldtable(); }
 
-// The frame rate of this frame (motionframerate, taken once per animatetick).
-float fps = 60.0f;
-
-// Which slots were stepped this frame: [mirror][stack][slot].
-std::bitset<2 * (typen::maxstacks + 1) * (typen::maxslots + 1)> stepped;
 size_t stepkey(int s, int i) {
   const size_t mirror = s < 0 ? 1 : 0;
   return (mirror * (typen::maxstacks + 1) + size_t(std::abs(s))) * (typen::maxslots + 1) + size_t(i);
@@ -101,7 +91,7 @@ void record(const TCardMotion& m, int type) {
 // --- the shuffle flight -------------------------------------------------------------------
 
 void shuffleflight(TCardMotion& m, float t) {
-  m.progress = std::min(1.0f, m.progress + framestep * m.speed);
+  m.progress = std::min(1.0f, m.progress + tvs().framestep * m.speed);
   if (m.progress >= 1.0f) {
     const int q = queueindex(m);
     if (m.fromindex <= 3) playevent(10, 12, pickedslot);
@@ -259,7 +249,7 @@ void arrive(int q) {
   // The games' computer players hear of every card that changed its stack.
   central::notifycardmove(s, t, card);
   hovercard = 0;
-  liftedhand = 0;
+  tvs().liftedhand = 0;
 }
 
 // --- the hover lift -------------------------------------------------------------------------
@@ -279,7 +269,7 @@ void hoverlift(TCardMotion& m, float t) {
   const int count = n >= 1 && n <= typen::maxstacks ? stacks[n].anz : 0;
   if (m.mode == 2) {
     setlift(h);
-    m.wobble += 5 / fps;
+    m.wobble += 5 / tvs().fps;
     float k = 2;
     if (pile)
       k = 4;
@@ -292,19 +282,19 @@ void hoverlift(TCardMotion& m, float t) {
       m.turna = turn;
   } else if (m.mode == 0) {
     setlift(h * t);
-    m.progress = std::min(1.0f, m.progress + 8 / fps);
+    m.progress = std::min(1.0f, m.progress + 8 / tvs().fps);
     if (m.progress > 0.99999f) {
       m.progress = 1;
       m.mode = 2;
     }
   } else {
     setlift(h * t);
-    const float step = 1 / fps;
+    const float step = 1 / tvs().fps;
     m.turna = m.turna > 0 ? std::max(0.0f, m.turna - step) : std::min(0.0f, m.turna + step);
     m.bendp = m.bendp < 0 ? m.bendp + step : 0.0f;
     m.bendq = 0;
     m.turna = t < 0.2f ? 0.0f : m.turna * t;
-    m.progress = std::max(0.0f, m.progress - 8 / fps);
+    m.progress = std::max(0.0f, m.progress - 8 / tvs().fps);
   }
   if (m.progress < 0.00001f) {
     m.progress = 0;
@@ -319,7 +309,7 @@ void hoverlift(TCardMotion& m, float t) {
 // --- one frame of every motion ----------------------------------------------------------------
 
 void stepslot(int s, int i) {
-  stepped.set(stepkey(s, i));
+  tvs().stepped.set(stepkey(s, i));
   stepcardmotion(stackat(s).slot[i].motion);
 }
 
@@ -340,29 +330,29 @@ void stepunvisited() {
   size_t count = 0;
   for (int k = 1; k <= movecount; ++k) {
     const typen::TMoveEntry& e = movequeue[k];
-    if (e.srcidx >= 1 && e.srcidx <= typen::maxslots && !stepped.test(stepkey(e.src, e.srcidx)))
+    if (e.srcidx >= 1 && e.srcidx <= typen::maxslots && !tvs().stepped.test(stepkey(e.src, e.srcidx)))
       left[count++] = {e.src, e.srcidx};
   }
   for (size_t k = 0; k < count; ++k)
-    if (!stepped.test(stepkey(left[k].first, left[k].second))) stepslot(left[k].first, left[k].second);
+    if (!tvs().stepped.test(stepkey(left[k].first, left[k].second))) stepslot(left[k].first, left[k].second);
 }
 
 }  // namespace
 
 void pushfinished(const TFinishedMotion& f) {
-  if (finishedcount >= typen::maxslots) {
+  if (tvs().finishedcount >= typen::maxslots) {
     reportonce(oncefinished, "glu: finished-motion stack full, oldest record dropped");
-    for (int k = 1; k < finishedcount; ++k) finishedmotions[k] = finishedmotions[k + 1];
-    --finishedcount;
+    for (int k = 1; k < tvs().finishedcount; ++k) tvs().finishedmotions[k] = tvs().finishedmotions[k + 1];
+    --tvs().finishedcount;
   }
-  finishedmotions[++finishedcount] = f;
+  tvs().finishedmotions[++tvs().finishedcount] = f;
 }
 
 bool popfinished(TFinishedMotion& out) {
-  if (finishedcount <= 0) return false;
-  out = finishedmotions[finishedcount];
-  finishedmotions[finishedcount] = {};
-  --finishedcount;
+  if (tvs().finishedcount <= 0) return false;
+  out = tvs().finishedmotions[tvs().finishedcount];
+  tvs().finishedmotions[tvs().finishedcount] = {};
+  --tvs().finishedcount;
   return true;
 }
 
@@ -375,37 +365,37 @@ float motionframerate() {
   const float rate = central::form().framerate();
   if (rate >= 1.0f && std::isfinite(rate)) return rate;
   // Not measured yet: the rate of the last frame's time, else 60.
-  if (elapsedms >= 1 && elapsedms <= 1000) return 1000.0f / float(elapsedms);
+  if (tvs().elapsedms >= 1 && tvs().elapsedms <= 1000) return 1000.0f / float(tvs().elapsedms);
   return 60.0f;
 }
 
 void animatetick() {
   // 1.
   const uint64_t now = nowticks();
-  elapsedms = now >= lasttick ? now - lasttick : 0;
-  lasttick = now;
-  fps = motionframerate();
-  framestep = 1.0f / (fps * 10.0f);
-  stephoverfades(hoveredspot(), elapsedms);
+  tvs().elapsedms = now >= tvs().lasttick ? now - tvs().lasttick : 0;
+  tvs().lasttick = now;
+  tvs().fps = motionframerate();
+  tvs().framestep = 1.0f / (tvs().fps * 10.0f);
+  stephoverfades(hoveredspot(), tvs().elapsedms);
   // 2. The chip animation of Poker and Blackjack comes with those units; the table turns.
   if (look().idleturn) {
-    idleangle += 30 / fps;
-    if (idleangle > 360) idleangle = 0;
+    tvs().idleangle += 30 / tvs().fps;
+    if (tvs().idleangle > 360) tvs().idleangle = 0;
   }
   // 3. A lay-off opens the meld as fast as the card it follows flies.
   auto& k12 = central::k12;
   if (k12.layoffpending && k12.layoffsrc >= 1 && k12.layoffsrc <= typen::maxstacks && k12.layoffslot >= 1 &&
       k12.layoffslot <= typen::maxslots) {
     const float speed = stacks[k12.layoffsrc].slot[k12.layoffslot].motion.speed;
-    k12.layoffprogress = std::min(1.0f, k12.layoffprogress + framestep * speed);
+    k12.layoffprogress = std::min(1.0f, k12.layoffprogress + tvs().framestep * speed);
   }
-  stepped.reset();
+  tvs().stepped.reset();
   // 4. The seats, with their start copies.
   const int seats = std::min(playercount + look().motionseatextra, typen::maxstacks);
   for (int s = 1; s <= seats; ++s) stepstack(s, true);
   // 5. The piles.
   const int pileextra = look().motionpileextra;
-  const int piles = std::min(pileextra > 0 ? playercount + pileextra : pilepasses + 10, typen::maxstacks);
+  const int piles = std::min(pileextra > 0 ? playercount + pileextra : tvs().pilepasses + 10, typen::maxstacks);
   for (int s = 11; s <= piles; ++s) stepstack(s, false);
   stepunvisited();
 }
@@ -427,7 +417,7 @@ void stepstackmove(int n) {
   TSpieler& s = stacks[n];
   typen::TStackMotion& sm = s.stackmotion;
   if (sm.active && sm.progress < 0.99999f) {
-    sm.progress = std::min(1.0f, sm.progress + framestep * sm.speed);
+    sm.progress = std::min(1.0f, sm.progress + tvs().framestep * sm.speed);
     for (int k = 0; k < 6; ++k) s.curplace[k] = s.restplace[k] * (1 - sm.progress) + sm.target[k] * sm.progress;
   } else {
     if (sm.active) {
@@ -515,13 +505,13 @@ void stepcardmotion(TCardMotion& m) {
     if (look().layoffpace && central::cg.gs.meldview && k12.layoffpending && k12.layoffsrc >= 1 &&
         k12.layoffsrc <= typen::maxstacks && k12.layoffslot >= 1 && k12.layoffslot <= typen::maxslots)
       speed = stacks[k12.layoffsrc].slot[k12.layoffslot].motion.speed;
-    m.delay -= framestep * speed;
+    m.delay -= tvs().framestep * speed;
   } else {
     m.cleared[started] = 1;
-    m.progress = std::min(1.0f, m.progress + framestep * m.speed);
+    m.progress = std::min(1.0f, m.progress + tvs().framestep * m.speed);
   }
   if (m.progress > 0.99999f && m.param2 > 0) {
-    m.param2 = std::max(0.0f, m.param2 - framestep * m.speed);
+    m.param2 = std::max(0.0f, m.param2 - tvs().framestep * m.speed);
     m.progress = 0.99998f;
   }
   if (m.progress > 0.99999f && !m.cleared[recorded]) {

@@ -22,9 +22,7 @@ struct TFinishedMotion {
   int32_t src = 0, dst = 0, srcidx = 0, dstidx = 0;
   uint8_t type = 0;
 };
-// The finished-motion stack: records 1..finishedcount, the newest on top.
-extern typen::Arr<TFinishedMotion, 1, typen::maxslots> finishedmotions;
-extern int32_t finishedcount;
+// The finished-motion stack (TTableViewState::finishedmotions, viewstate.h).
 // Pushes a record (the oldest is dropped, and reported, when the stack is full).
 void pushfinished(const TFinishedMotion& f);
 // Takes the newest record; false when there is none.
@@ -32,14 +30,6 @@ bool popfinished(TFinishedMotion& out);
 // The frame driver's report: while the move queue is empty, every record, newest first, goes
 // to the game object (TCG::carddone). Nothing is reported while a queued motion still runs.
 void reportfinishedmotions();
-
-// Frame timing: the tick of the last frame, the milliseconds since the one before, and the
-// progress step of one frame at speed 1.
-extern uint64_t lasttick;
-extern uint64_t elapsedms;
-extern float framestep;
-// The idle turning angle of the table (degrees, below 360); grows while no chips move.
-extern float idleangle;
 
 // The measured frame rate the motion divides by (a plausible rate while none is measured).
 float motionframerate();

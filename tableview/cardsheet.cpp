@@ -16,16 +16,14 @@
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
 namespace {
 
-struct Point {
-  float x, y, z;
-};
+using Point = TOutlinePoint;
 constexpr size_t kOutlineMax = 40;
-std::vector<Point> listA, listB, listC;
 
 int detaillevel() {
   const korvex::TKVXApplication* a = central::links().app;
@@ -54,8 +52,8 @@ struct Sheet {
     w = c.width / 497;
     h = c.height / 497;
     texturecrop(c, lo, hi);
-    recording = drawlayer == 2;
-    mirror = drawlayer == 4;
+    recording = tvs().drawlayer == 2;
+    mirror = tvs().drawlayer == 4;
     canastapile = issideview() && iscanastasideview() && c.stack == 12 && mirror;
   }
 
@@ -63,12 +61,12 @@ struct Sheet {
   void vertex(float u, float v, int list) const {
     const Point p{u * w + bendat(c, 0, u, v), v * h + bendat(c, 1, u, v), bendat(c, 2, u, v)};
     if (recording) {
-      if (!c.backside) record(list == 0 ? listB : listA, p);
+      if (!c.backside) record(list == 0 ? tvs().outlineB : tvs().outlineA, p);
       return;
     }
     auto& g = gl();
     const float tu = c.texflip ? 1 - u : u, tv = c.texflip ? 1 - v : v;
-    if (drawlayer != 1) g.texcoord(lo + (hi - lo) * tu, tv);  // the plain layer has no texture
+    if (tvs().drawlayer != 1) g.texcoord(lo + (hi - lo) * tu, tv);  // the plain layer has no texture
     if (c.vertexcolour) {
       c.vertexcolour(tu, tv);
     } else if (mirror) {
@@ -105,9 +103,9 @@ struct Sheet {
     const int f = stripsegments(c);
     const bool corners = central::tablelook().plates.taloncorners;
     if (recording && corners && isclosedpile(c.stack) && c.stack == 11 && c.resting && (detaillevel() <= 2) &&
-        listC.size() <= 4) {
+        tvs().outlineC.size() <= 4) {
       for (const auto& q : {std::pair{cc + 0.1f, d}, {cc + 0.1f, d + 1}, {cc + 0.9f, d}, {cc + 0.9f, d + 1}})
-        listC.push_back({q.first * w, q.second * h, 0});
+        tvs().outlineC.push_back({q.first * w, q.second * h, 0});
     }
     piece(GL_TRIANGLE_STRIP);
     for (int j = 0; j <= f; ++j) {
@@ -135,10 +133,10 @@ int stripsegments(const TSheetCard& c) {
   const central::TPlateLook& l = central::tablelook().plates;
   if (l.fullstripsbelow > 0 && c.stack < l.fullstripsbelow) f = std::max(f, 4);
   if (nogame()) f += 2;
-  if (!(c.stack == 1 && drawlayer == 2) && (c.resting || c.motionkind != 1) && simplecards)
+  if (!(c.stack == 1 && tvs().drawlayer == 2) && (c.resting || c.motionkind != 1) && tvs().simplecards)
     f = std::min(f, d <= 1 ? 2 : 3);
   if ((c.stack == 1 || c.stack == 11) && f > 1) f += 1;
-  const bool canastapile = iscanastasideview() && c.stack == 12 && drawlayer == 4;
+  const bool canastapile = iscanastasideview() && c.stack == 12 && tvs().drawlayer == 4;
   const int far = l.farstack;
   if (!canastapile && c.resting && (c.stack > far || isclosedpile(c.stack))) f = 1;
   return f;
@@ -148,7 +146,7 @@ int cornerpoints(const TSheetCard& c) {
   const int d = detaillevel();
   int n = d >= 1 && d <= 5 ? d : 4;
   if (nogame()) n += 1;
-  if (simplecards) n = std::min(n, 2);
+  if (tvs().simplecards) n = std::min(n, 2);
   if ((c.stack == 1 || c.stack == 11) && n > 1) n += 1;
   if (c.stack == 11 && c.resting && c.index > 0 && c.index < glu::stackat(11).anz) n = std::min(n, 4);
   return n;
@@ -188,9 +186,9 @@ void texturecrop(const TSheetCard& c, float& lo, float& hi) {
 void drawsheet(const TSheetCard& c) {
   const Sheet s(c);
   if (s.recording) {
-    listA.clear();
-    listB.clear();
-    listC.clear();
+    tvs().outlineA.clear();
+    tvs().outlineB.clear();
+    tvs().outlineC.clear();
   }
   const float m = s.m, k = s.k, r = s.r;
   if (s.canastapile) {
@@ -222,7 +220,7 @@ void drawsheet(const TSheetCard& c) {
 }
 
 int outlinecount(int list) {
-  return static_cast<int>(list == 0 ? listA.size() : list == 1 ? listB.size() : listC.size());
+  return static_cast<int>(list == 0 ? tvs().outlineA.size() : list == 1 ? tvs().outlineB.size() : tvs().outlineC.size());
 }
 
 bool invertmatrix3(const double m[16], double out[9]) {
@@ -252,7 +250,7 @@ void rotatevector(const double m[9], const double v[3], double out[3]) {
 }
 
 void shadowvolume(const TSheetCard& c) {
-  if (listA.empty()) return;
+  if (tvs().outlineA.empty()) return;
   auto& g = gl();
   double mv[16];
   auto dist = [&](const double* t) {
@@ -270,7 +268,7 @@ void shadowvolume(const TSheetCard& c) {
   double inv[9];
   // A matrix that squashes the card flat has no inverse: such a card casts no shadow.
   if (!invertmatrix3(mv, inv)) return;
-  const bool front = d1 < d2 ? !shadowfrontpass : shadowfrontpass;
+  const bool front = d1 < d2 ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
   g.cullface(front ? GL_FRONT : GL_BACK);
   const double light[3] = {20 - mv[12], 20 - mv[13], 40 - mv[14]};
   double l[3];
@@ -288,11 +286,11 @@ void shadowvolume(const TSheetCard& c) {
     g.vertex(static_cast<float>(11 * p.x - 10 * l[0]), static_cast<float>(11 * p.y - 10 * l[1]),
              static_cast<float>(11 * p.z - 10 * l[2]));
   };
-  for (const Point& p : listB) emit(p);
-  emit(listA.front());
-  for (auto it = listA.rbegin(); it != listA.rend(); ++it) emit(*it);
-  if (listC.size() == 8 && !c.resting)
-    for (const Point& p : listC) emit(p);
+  for (const Point& p : tvs().outlineB) emit(p);
+  emit(tvs().outlineA.front());
+  for (auto it = tvs().outlineA.rbegin(); it != tvs().outlineA.rend(); ++it) emit(*it);
+  if (tvs().outlineC.size() == 8 && !c.resting)
+    for (const Point& p : tvs().outlineC) emit(p);
   g.end();
   enablecap(GL_CULL_FACE);
 }

@@ -17,13 +17,10 @@
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
-bool simplecards = false;
-bool shadowfrontpass = false;
-float mirrorsign = 1.0f;
-uint8_t viewmode = 1;
 
 namespace {
 
@@ -37,7 +34,6 @@ constexpr GLbitfield kStateBits = GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | 
 // The lowest table part a shadow can fall on, in the table top's coordinates (its top at
 // z = 0, up is +z): the edge bands hang 0.2 below the top.
 constexpr double kLowestReceiver = -0.3;
-bool volumescut = false;
 
 unsigned picture(EnvPicture p) {
   const TTextureSource* s = texturesource();
@@ -214,13 +210,13 @@ void shadowpassincr() {
   enablecap(GL_STENCIL_TEST);
   g.stencilfunc(GL_ALWAYS, 0, 1);
   g.stencilop(GL_KEEP, GL_KEEP, GL_INCR);
-  shadowfrontpass = true;
+  tvs().shadowfrontpass = true;
 }
 
 void shadowpassdecr() {
   gl().stencilfunc(GL_ALWAYS, 0, 1);
   gl().stencilop(GL_KEEP, GL_KEEP, GL_DECR);
-  shadowfrontpass = false;
+  tvs().shadowfrontpass = false;
 }
 
 void shadowmaskon() {
@@ -299,7 +295,7 @@ void shadowquadtable() {
 
 void volumesbelowtablecut(bool on) {
   auto& g = gl();
-  volumescut = on;
+  tvs().volumescut = on;
   if (!on) {
     g.disable(GL_CLIP_PLANE0);
     return;
@@ -311,7 +307,7 @@ void volumesbelowtablecut(bool on) {
 }
 
 void volumesuncut(bool on) {
-  if (!volumescut) return;
+  if (!tvs().volumescut) return;
   if (on) gl().disable(GL_CLIP_PLANE0);
   else gl().enable(GL_CLIP_PLANE0);
 }
@@ -354,17 +350,17 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       break;
     case 2:
       if (layer == 2) {
-        simplecards = false;
-        drawlayer = 0;
+        tvs().simplecards = false;
+        tvs().drawlayer = 0;
       } else if (layer == 4) {
-        simplecards = reduceddetail();
-        drawlayer = 4;
+        tvs().simplecards = reduceddetail();
+        tvs().drawlayer = 4;
       } else if (layer == 6 || layer == 7) {
-        simplecards = true;
-        drawlayer = 1;
+        tvs().simplecards = true;
+        tvs().drawlayer = 1;
       } else if (layer == 8) {
-        simplecards = false;
-        drawlayer = 3;
+        tvs().simplecards = false;
+        tvs().drawlayer = 3;
       }
       drawstacks(0);
       if (layer == 4 && iscanastasideview()) g.clear(GL_DEPTH_BUFFER_BIT);
@@ -373,13 +369,13 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       // Chips: only Poker and Blackjack have them, and their drawing is not part of this
       // edition's table yet.
       if (!central::tablelook().plates.chips) break;
-      if (layer == 2) drawlayer = 0;
-      else if (layer == 4) drawlayer = 4;
-      else if (layer == 8) drawlayer = 3;
+      if (layer == 2) tvs().drawlayer = 0;
+      else if (layer == 4) tvs().drawlayer = 4;
+      else if (layer == 8) tvs().drawlayer = 3;
       break;
     case 4:
-      simplecards = reduceddetail();
-      drawlayer = 2;
+      tvs().simplecards = reduceddetail();
+      tvs().drawlayer = 2;
       drawstacks(0);
       break;
     case 5:
@@ -388,9 +384,9 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       break;
     case 7:
       // The overlays: every seat's badges, name and plate, then the last-trick stack.
-      drawlayer = 6;
+      tvs().drawlayer = 6;
       drawseatoverlays();
-      drawlayer = 6;
+      tvs().drawlayer = 6;
       if (!lasttrickshown()) drawstacks(17);
       break;
     default:
@@ -421,9 +417,9 @@ void drawpasses(uint8_t mode, bool benchmark) {
     drawscene(1, 7, true, benchmark);
     mirrorstenciltest();
     drawscene(3, 4, false, benchmark);
-    mirrorsign = -1.0f;
+    tvs().mirrorsign = -1.0f;
     drawscene(2, 4, false, benchmark);
-    mirrorsign = 1.0f;
+    tvs().mirrorsign = 1.0f;
     mirrorstenciloff();
     g.colormask(false, false, false, false);
     drawscene(1, 6, false, benchmark);
@@ -471,18 +467,6 @@ void drawframe(uint8_t mode, bool benchmark) {
   if (fog) g.disable(GL_FOG);
   drawpasses(mode, benchmark);
   if (fog) g.enable(GL_FOG);
-}
-
-void framepasses_reset_for_test() {
-  volumescut = false;
-  simplecards = false;
-  shadowfrontpass = false;
-  mirrorsign = 1.0f;
-  viewmode = 1;
-  drawlayer = 0;
-  tableenv() = TTableEnv{};
-  settexturesource(nullptr);
-  setglcalls(nullptr);
 }
 
 }  // namespace glu

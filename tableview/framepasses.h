@@ -7,14 +7,6 @@
 
 namespace glu {
 
-// Draw state read by the stacks pass and the card drawing (drawlayer: tableview.h).
-extern bool simplecards;
-extern bool shadowfrontpass;
-extern float mirrorsign;
-// The table view's mode as the framework asks it: 1 or 2 the table views whose glow passes
-// and turned floor sprites the framework draws, 3 the others (1 while the table is shown).
-extern uint8_t viewmode;
-
 // Frame modes: 0 table, stacks, chips, overlays; 1 picking render (stacks only, plain);
 // 2 with shadows; 4 with mirror image; 5 with both.
 void drawframe(uint8_t mode, bool benchmark);
@@ -69,8 +61,5 @@ float wave(float x);
 float waveoutline(int side, float t, float b);
 void ovalpoint(int j, int n, float& c, float& s);
 float railshade(float h, float b, float q);
-
-// Back to the start state.
-void framepasses_reset_for_test();
 
 }  // namespace glu

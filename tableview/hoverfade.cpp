@@ -6,16 +6,12 @@
 
 #include "core/glu.h"
 #include "framework/kvxfade.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
-namespace {
-
-std::array<float, 56> levels{};
-
-}  // namespace
-
 void stephoverfades(int hovered, uint64_t elapsedms) {
+  auto& levels = tvs().hoverlevels;
   const float step = static_cast<float>(elapsedms) / static_cast<float>(korvex::kFadeDuration);
   for (size_t n = 1; n < levels.size(); ++n) {
     float& l = levels[n];
@@ -24,6 +20,7 @@ void stephoverfades(int hovered, uint64_t elapsedms) {
 }
 
 float hoverfade(int spot) {
+  const auto& levels = tvs().hoverlevels;
   return spot >= 1 && spot < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(spot)] : 0.0f;
 }
 
@@ -31,7 +28,5 @@ int hoveredspot() {
   if (pickedstack == 11) return kTalonSpot;
   return hovercard >= 1 && hovercard < kTalonSpot ? hovercard : 0;
 }
-
-void resethoverfades() { levels.fill(0.0f); }
 
 }  // namespace glu

@@ -17,6 +17,5 @@ float hoverfade(int spot);
 // points at it.
 int hoveredspot();
 // Every level back to 0.
-void resethoverfades();
 
 }  // namespace glu

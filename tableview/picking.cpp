@@ -20,6 +20,7 @@
 #include "tableview/glcalls.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
@@ -34,7 +35,7 @@ namespace {
 constexpr int kBufferSize = 100;
 constexpr unsigned kHandHigh = 2000;  // cards 100..199 of the human's hand
 
-float projectionfov() { return korvex::fieldofview * 3.0f / 4.0f; }
+float projectionfov() { return korvex::kvx().fieldofview * 3.0f / 4.0f; }
 
 bool humanmayact() {
   const auto& cg = central::cg;
@@ -153,7 +154,7 @@ int picktable(int x, int y) {
     glLoadIdentity();
     viewport[1] = 0;
     gluPickMatrix(x, h - y, 1.0, 1.0, viewport);
-    gluPerspective(projectionfov(), korvex::projaspect, 1.0, 50.0);
+    gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glInitNames();
@@ -205,7 +206,7 @@ int picktable(int x, int y) {
     }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(projectionfov(), korvex::projaspect, 1.0, 50.0);
+    gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
     glMatrixMode(GL_MODELVIEW);
   }
   pickactive = false;
@@ -254,10 +255,10 @@ bool probecard(int stack, int index, VertexProbe& probe) {
   if (slot.card.rank == 0) return false;
   if (glGetString(GL_VERSION) == nullptr) return false;
   TGLCalls& before = gl();
-  const uint8_t layer = drawlayer;
+  const uint8_t layer = tvs().drawlayer;
   const unsigned name = selectionname;
   const bool picking = pickactive;
-  drawlayer = 0;
+  tvs().drawlayer = 0;
   pickactive = false;
   setglcalls(&probe);
   glMatrixMode(GL_MODELVIEW);
@@ -269,7 +270,7 @@ bool probecard(int stack, int index, VertexProbe& probe) {
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
   setglcalls(&before);
-  drawlayer = layer;
+  tvs().drawlayer = layer;
   selectionname = name;
   pickactive = picking;
   return probe.seen;
@@ -286,7 +287,7 @@ bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y)
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
-  gluPerspective(projectionfov(), korvex::projaspect, 1.0, 50.0);
+  gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
   glGetDoublev(GL_PROJECTION_MATRIX, proj);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);

@@ -90,7 +90,4 @@ class TPlateCalls {
 TPlateCalls& platecalls();
 void setplatecalls(TPlateCalls* calls);
 
-// Back to the start: the framework layer.
-void plates_reset_for_test();
-
 }  // namespace glu

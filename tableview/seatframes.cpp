@@ -16,6 +16,7 @@
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
+#include "tableview/viewstate.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
@@ -36,8 +37,10 @@ bool netgame() { return central::net().isnetgame(); }
 
 // The framework's own drawing; headless (no application) nothing is drawn and texts have no
 // width.
-TPlateCalls frameworkcalls;
-TPlateCalls* current = &frameworkcalls;
+TPlateCalls& frameworkcalls() {
+  static TPlateCalls calls;
+  return calls;
+}
 
 // The start of both frames: the camera and the table's slant.
 void seatframestart() {
@@ -65,7 +68,7 @@ float TPlateCalls::textwidth(const std::string& text) { return app() ? app()->te
 void TPlateCalls::bindfont() {
   if (app()) app()->bindfonttexture();
 }
-void TPlateCalls::setfont(int font) { ui::curfont = font; }
+void TPlateCalls::setfont(int font) { ui::fonts().curfont = font; }
 void TPlateCalls::scale(float x, float y, float z) { glScalef(x, y, z); }
 void TPlateCalls::labelcolour(float rgba[4]) {
   const auto* a = app();
@@ -73,8 +76,11 @@ void TPlateCalls::labelcolour(float rgba[4]) {
     rgba[i] = a ? a->appopt.colours[korvex::TKVXOptions::textnormal][static_cast<size_t>(i)] : 1.0f;
 }
 
-TPlateCalls& platecalls() { return *current; }
-void setplatecalls(TPlateCalls* calls) { current = calls ? calls : &frameworkcalls; }
+TPlateCalls& platecalls() {
+  TPlateCalls* const c = tvs().platecalls;
+  return c ? *c : frameworkcalls();
+}
+void setplatecalls(TPlateCalls* calls) { tvs().platecalls = calls; }
 
 // --- frames ---------------------------------------------------------------------------------
 
@@ -199,7 +205,5 @@ void drawseatoverlays() {
   }
   drawspeechbubbles();
 }
-
-void plates_reset_for_test() { setplatecalls(nullptr); }
 
 }  // namespace glu

@@ -6,15 +6,15 @@
 #include "tableview/cardtextures.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
-int innersweep = 0;
 
 bool reversedraworder(int s) {
   const int pc = playercount;
   const bool seat = s >= 1 && s <= pc;
-  const bool mirror = drawlayer == 4;
+  const bool mirror = tvs().drawlayer == 4;
   const central::TSeatLook& look = central::tablelook().seats;
   bool r;
   if (s >= 11)
@@ -31,7 +31,7 @@ bool reversedraworder(int s) {
     if (showhandopen(s) && !(look.topopenkeepsorder && istopview())) r = !r;
     return r;
   }
-  if (innersweep == 1 && mirror) r = !r;
+  if (tvs().innersweep == 1 && mirror) r = !r;
   return r;
 }
 

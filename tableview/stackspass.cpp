@@ -20,6 +20,7 @@
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
@@ -75,7 +76,7 @@ void seatcard(int s, int i, bool unlit) {
   const typen::TCardSlot& slot = stacks[s].slot[i];
   const auto& gs = central::cg.gs;
   const TCardTextures& tex = cardtextures();
-  const uint8_t layer = drawlayer;
+  const uint8_t layer = tvs().drawlayer;
   TSides d;
   d.texture = facetexture(slot.card.suit, slot.card.rank);
   // Hand cards the rules do not let the human play now are dimmed while a card is asked for.
@@ -96,11 +97,11 @@ void seatcard(int s, int i, bool unlit) {
   // 4. The mirror image: backs in the first inner sweep, faces in the second.
   if (layer == 4) {
     if (isclosedpile(s)) {
-      if (innersweep != 0 || !(d.face || d.back)) return;
+      if (tvs().innersweep != 0 || !(d.face || d.back)) return;
       d.face = true;
       d.back = false;
       d.texture = tex.plainface;
-    } else if (innersweep == 0) {
+    } else if (tvs().innersweep == 0) {
       d.face = false;
     } else {
       d.back = false;
@@ -140,7 +141,7 @@ void seatcard(int s, int i, bool unlit) {
   }
   // The plain layer draws only what the human may choose.
   if (layer == 1 && !cardallowed(slot)) return;
-  cardsunlit = unlit;
+  tvs().cardsunlit = unlit;
   selectionname = selectionnameof(s, i);
   callcard(slot, s, i, d);
 }
@@ -169,7 +170,7 @@ void lasttrickcard(int i, bool unlit) {
   } else {
     x = 0.88f * p.x + 5, y = 0.88f * p.y + 10, z = p.z + 320 + 4 * fi, w = 0.79f, h = 0.79f;
   }
-  cardsunlit = unlit;
+  tvs().cardsunlit = unlit;
   selectionname = selectionnameof(17, i);
   drawcard(facetexture(slot.card.suit, slot.card.rank), p.flip == 1, false, x, y, z,
            static_cast<float>(tex.picturewidth) * w, static_cast<float>(tex.pictureheight) * h, 5.0f, p.draw[kbend],
@@ -178,8 +179,8 @@ void lasttrickcard(int i, bool unlit) {
 
 void pilecard(int s, int i, bool unlit) {
   if (s == 17) {
-    if (drawlayer == 2 && lasttrickalpha() < 0.8f) return;
-    if (drawlayer == 4 || drawlayer == 1) return;
+    if (tvs().drawlayer == 2 && lasttrickalpha() < 0.8f) return;
+    if (tvs().drawlayer == 4 || tvs().drawlayer == 1) return;
     lasttrickcard(i, unlit);
     return;
   }
@@ -187,7 +188,7 @@ void pilecard(int s, int i, bool unlit) {
   const auto& gs = central::cg.gs;
   const auto& mo = slot.motion;
   const TCardTextures& tex = cardtextures();
-  const uint8_t layer = drawlayer;
+  const uint8_t layer = tvs().drawlayer;
   TSides d;
   d.texture = facetexture(slot.card.suit, slot.card.rank);
   // 1. Textures of cards on their way.
@@ -245,7 +246,7 @@ void pilecard(int s, int i, bool unlit) {
   // 9. The mirror image: backs in the first inner sweep, faces in the second; resting cards
   // of the open piles are left out.
   if (layer == 4) {
-    if (innersweep == 0) d.face = false;
+    if (tvs().innersweep == 0) d.face = false;
     else d.back = false;
     if (resting(slot) && s != 11 && !isclosedpile(s) && !keptkind4) return;
   }
@@ -265,7 +266,7 @@ void pilecard(int s, int i, bool unlit) {
       d.texture = facetexture(slot.card.suit, slot.card.rank);
     }
   }
-  cardsunlit = unlit;
+  tvs().cardsunlit = unlit;
   selectionname = selectionnameof(s, i);
   callcard(slot, s, i, d);
 }
@@ -280,7 +281,7 @@ void lasttrickpanel() {
   g.note("lasttrickpanel", panel, 0);
   g.depthmask(false);
   drawscene(7, 2, false, false);
-  drawlayer = 0;
+  tvs().drawlayer = 0;
   korvex::TKVXApplication* a = central::links().app;
   if (a && panel > 0 && a->diags.valid(panel)) {
     // The dialog drawing sets a projection and viewport of its own; the cards keep the scene's.
@@ -307,13 +308,13 @@ void drawstack(int s, bool pile, bool unlit) {
     int i;
     if (!pile)
       i = reverse ? n + 1 - k : k;
-    else if (innersweep == 1 || s == 17)
+    else if (tvs().innersweep == 1 || s == 17)
       i = k;
     else
       i = reverse ? k : n + 1 - k;
     const typen::TCardSlot& slot = stacks[s].slot[i];
     if (slot.card.rank == 0 || slot.card.rank >= 100) continue;
-    if (drawlayer == 1 && pile && !gs.allowpick && i != 1 && i != n) continue;
+    if (tvs().drawlayer == 1 && pile && !gs.allowpick && i != 1 && i != n) continue;
     if (pickactive) {
       if (!pile && !cg.ishumanseat(s) && s != 11) continue;
       if (pile && !(gs.allowpick && (s == gs.pickpile1 || s == gs.pickpile2))) continue;
@@ -329,29 +330,29 @@ void drawstack(int s, bool pile, bool unlit) {
 
 void drawstacks(int only) {
   auto& g = gl();
-  g.note("stacks", only, drawlayer);
+  g.note("stacks", only, tvs().drawlayer);
   const auto& cg = central::cg;
   const auto& gs = cg.gs;
-  const bool overlay = drawlayer == 6;
-  if (overlay) drawlayer = 0;
+  const bool overlay = tvs().drawlayer == 6;
+  if (overlay) tvs().drawlayer = 0;
   // The plain layer (picking, stencil marks) has nothing to draw unless the human may act.
-  if (drawlayer == 1 && !(gs.akspieler == 1 || (gs.allowpick && gs.pickpile1 == gs.akspieler))) return;
+  if (tvs().drawlayer == 1 && !(gs.akspieler == 1 || (gs.allowpick && gs.pickpile1 == gs.akspieler))) return;
   // Each side of a card is its own sheet, and a sheet shows only from its front: whichever
   // side of a card faces the eye is the one seen, at rest, in flight and while a hand is
   // sorted, so a card travelling face down never shows its face. The shadow volumes set
   // their own culling.
-  const bool culled = drawlayer != 2;
+  const bool culled = tvs().drawlayer != 2;
   if (culled) {
     enablecap(GL_CULL_FACE);
     g.cullface(GL_BACK);
   }
-  mirrorsign = drawlayer == 4 ? -1.0f : 1.0f;
+  tvs().mirrorsign = tvs().drawlayer == 4 ? -1.0f : 1.0f;
   const float lta = lasttrickalpha();
-  pilepasses = lta > 0 ? 7 : 6;
+  tvs().pilepasses = lta > 0 ? 7 : 6;
   const int pc = playercount;
   int first = 1, last = pc;
   last = pc + look().seatsweepextra;
-  if (drawlayer == 1) {
+  if (tvs().drawlayer == 1) {
     first = last = cg.humanseat();
     if (look().pickotherhands && look().pickotherhands()) first = 2, last = pc;
   }
@@ -363,27 +364,27 @@ void drawstacks(int only) {
   for (int outer = 0; outer < 2; ++outer) {
     if (outer == 1 && !(lta > 0)) break;
     for (int inner = 0; inner < 2; ++inner) {
-      if (inner == 0 && drawlayer != 4) continue;
-      innersweep = inner;
-      for (int i = 1; i <= pilepasses; ++i) {
+      if (inner == 0 && tvs().drawlayer != 4) continue;
+      tvs().innersweep = inner;
+      for (int i = 1; i <= tvs().pilepasses; ++i) {
         if (i == 3) continue;
-        const int s = pilepasses + 11 - i;
+        const int s = tvs().pilepasses + 11 - i;
         if (outer == 1 && s != 17) continue;
         if (outer == 0 && look().lasttrickstacksonly && (s == 14 || s == 17)) continue;
         if (!wanted(s)) continue;
-        if (outer == 1 && drawlayer == 0 && !overlay && lasttrickshown()) lasttrickpanel();
+        if (outer == 1 && tvs().drawlayer == 0 && !overlay && lasttrickshown()) lasttrickpanel();
         drawstack(s, true, overlay && s == 17);
       }
     }
     if (outer == 0 && !overlay) {
       for (int inner = 0; inner < 2; ++inner) {
-        if (inner == 0 && drawlayer != 4) continue;
-        innersweep = inner;
+        if (inner == 0 && tvs().drawlayer != 4) continue;
+        tvs().innersweep = inner;
         for (int s = first; s <= last; ++s) {
-          if (s >= 11 && s <= 10 + pilepasses) continue;  // drawn with the piles
+          if (s >= 11 && s <= 10 + tvs().pilepasses) continue;  // drawn with the piles
           if (!wanted(s)) continue;
-          const bool held = (drawlayer == 0 || drawlayer == 3) && cg.ishumanseat(s);
-          const bool heldvolumes = drawlayer == 2 && cg.ishumanseat(s);
+          const bool held = (tvs().drawlayer == 0 || tvs().drawlayer == 3) && cg.ishumanseat(s);
+          const bool heldvolumes = tvs().drawlayer == 2 && cg.ishumanseat(s);
           if (held) heldbyeye(true);
           if (heldvolumes) volumesuncut(true);
           drawstack(s, false, false);
@@ -393,14 +394,14 @@ void drawstacks(int only) {
       }
     }
   }
-  innersweep = 0;
-  cardsunlit = false;
+  tvs().innersweep = 0;
+  tvs().cardsunlit = false;
   // The flat pictures drawn after the cards (badges, plates, chips) show from either side.
   if (culled) g.disable(GL_CULL_FACE);
   // The passes after the cards (chips, the shadow darkening) set their own lighting; they
   // start from lighting off.
   g.disable(GL_LIGHTING);
-  if (drawlayer != 2) enablecap(GL_TEXTURE_2D);
+  if (tvs().drawlayer != 2) enablecap(GL_TEXTURE_2D);
 }
 
 }  // namespace glu

@@ -8,19 +8,17 @@
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 #include "tableview/framepasses.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
 namespace {
-TTableEnv env;
-const TTextureSource* source = nullptr;
-
 const char* const kFiles[6] = {"out.jpg", "boden.jpg", "tisch.jpg", "tisch2.jpg", "tisch3.jpg", "tischlm.jpg"};
 }  // namespace
 
-TTableEnv& tableenv() { return env; }
-const TTextureSource* texturesource() { return source; }
-void settexturesource(const TTextureSource* s) { source = s; }
+TTableEnv& tableenv() { return tvs().env; }
+const TTextureSource* texturesource() { return tvs().texturesource; }
+void settexturesource(const TTextureSource* s) { tvs().texturesource = s; }
 
 bool parseparam(const std::string& text, TTableEnv& out, std::string& error) {
   TTableEnv e = out;

@@ -12,6 +12,7 @@
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 #include "tableview/tablelayout.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
@@ -166,7 +167,7 @@ bool istopresting(int a, int b) {
 }
 
 bool showhandopen(int n) {
-  if (drawlayer == 2) return false;
+  if (tvs().drawlayer == 2) return false;
   const auto& hook = central::currenthooks().showhandopen;
   return hook && hook(n);
 }

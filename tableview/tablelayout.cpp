@@ -16,6 +16,7 @@
 #include "core/tablelook.h"
 #include "platform/sys/errors.h"
 #include "tableview/tablegeometry.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
@@ -57,7 +58,7 @@ void shiftrest(int n, const central::TRestShift& d) {
 
 // Stacks 11..16: the piles of the table.
 void layoutpiles(bool start, bool net) {
-  pilepasses = 6;
+  tvs().pilepasses = 6;
   for (int s = 11; s <= 16; ++s) {
     TSpieler& st = stacks[s];
     st.place = s;

@@ -14,20 +14,17 @@
 #include "tableview/plates.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
-uint8_t drawlayer = 0;
-int32_t pilepasses = 6;
-int32_t liftedhand = 0;
-
-namespace {
-bool reported[oncecount] = {};
-}  // namespace
+TTableViewState tableviewstate;
 
 void reportonce(int which, const std::string& text) {
-  if (which < 0 || which >= oncecount || reported[which]) return;
-  reported[which] = true;
+  if (which < 0 || which >= oncecount) return;
+  bool& reported = tvs().reported[static_cast<size_t>(which)];
+  if (reported) return;
+  reported = true;
   sys::report(text);
 }
 
@@ -50,7 +47,7 @@ uint64_t nowticks() { return central::form().now(); }
 
 void wiretableview() {
   // The framework's glow passes and sprites ask the table view's mode and draw its passes.
-  korvex::glneighbours::settableview([] { return static_cast<int>(viewmode); },
+  korvex::glneighbours::settableview([] { return static_cast<int>(tvs().viewmode); },
                                      [](int pass, int layer, int mark, int bench) {
                                        drawscene(static_cast<uint8_t>(pass), static_cast<uint8_t>(layer), mark != 0,
                                                  bench != 0);
@@ -58,23 +55,9 @@ void wiretableview() {
 }
 
 void tableview_reset_for_test() {
-  drawlayer = 0;
-  pilepasses = 6;
-  liftedhand = 0;
-  finishedcount = 0;
-  for (int k = 1; k <= typen::maxslots; ++k) finishedmotions[k] = {};
-  lasttick = 0;
-  elapsedms = 0;
-  framestep = 1.0f / 600.0f;
-  idleangle = 0;
-  for (bool& r : reported) r = false;
-  framepasses_reset_for_test();
+  tvs() = TTableViewState{};
   picking_reset_for_test();
   selectionname = 0;
-  cardsunlit = false;
-  innersweep = 0;
-  plates_reset_for_test();
-  resethoverfades();
 }
 
 }  // namespace glu

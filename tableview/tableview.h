@@ -46,16 +46,6 @@ constexpr int started = 1;
 // Motion kinds.
 enum : uint8_t { mkLift = 1, mkFlight = 2, mkTalon = 3, mkShuffle = 5, mkGlide = 6 };
 
-// --- draw state -----------------------------------------------------------------------------
-// The pass being drawn: 0 normal, 1 plain (picking and stencil marks), 2 shadow volumes,
-// 3 glow outline, 4 mirror image, 6 overlay.
-extern uint8_t drawlayer;
-// The piles 11..pilepasses + 10 are laid out, stepped and drawn (6 after a layout).
-extern int32_t pilepasses;
-// The hand card the hover lift holds up (0 none); the table input sets it, an arrival clears
-// it together with the hovered hand card (glu::hovercard).
-extern int32_t liftedhand;
-
 // The display options the table view reads (central::options()) and its clock
 // (central::form()).
 bool istopview();
@@ -73,7 +63,7 @@ void reportonce(int which, const std::string& text);
 // main window calls it once at start.
 void wiretableview();
 
-// Back to the start: no links, the draw state and the motion state cleared.
+// Back to the start: the table view's state (viewstate.h) as a whole, and the pick unit's.
 void tableview_reset_for_test();
 
 }  // namespace glu

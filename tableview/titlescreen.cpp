@@ -16,10 +16,10 @@
 #include "tableview/glcalls.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
-std::array<TFlyingCard, 11> flyingcards{};
 
 namespace {
 
@@ -45,7 +45,7 @@ void titleprojection() {
 }  // namespace
 
 void resetflyingcard(int n) {
-  TFlyingCard& f = flyingcards.at(static_cast<size_t>(n));
+  TFlyingCard& f = tvs().flyingcards.at(static_cast<size_t>(n));
   f.x = 380;
   f.y = 1800;
   f.z = static_cast<float>(f.number) * 350 / 2 - 2000;
@@ -68,7 +68,7 @@ void initflyingcards() {
   central::cg.gs.cardscale = 1.0f;
   gtool::cosmeticrandom.randomize();
   for (int i = 1; i <= 10; ++i) {
-    TFlyingCard& f = flyingcards[static_cast<size_t>(i)];
+    TFlyingCard& f = tvs().flyingcards[static_cast<size_t>(i)];
     f.number = i;
     resetflyingcard(i);
     f.y = static_cast<float>(i) * 1000 / 3 + 500;
@@ -84,7 +84,7 @@ void moveflyingcards(float framerate, bool paused) {
     if (t > 10000 || t < -10000) t = 0;
   };
   for (int i = 1; i <= 10; ++i) {
-    TFlyingCard& f = flyingcards[static_cast<size_t>(i)];
+    TFlyingCard& f = tvs().flyingcards[static_cast<size_t>(i)];
     if (k > 0) {
       const float s = k * (1 + 0.1f * static_cast<float>(i % 3));
       f.spin += 100 * s;
@@ -122,15 +122,15 @@ void drawflyingcards() {
   if (a && a->backtex > 0) a->drawsprite(a->backtex, -mx, 0, 808 + 2 * mx, 608, 0, 0, 0.0f, 1.0f, 0, 1.0f);
   g.enable(GL_DEPTH_TEST);
   g.depthmask(true);
-  simplecards = false;
-  drawlayer = 0;
+  tvs().simplecards = false;
+  tvs().drawlayer = 0;
   moveflyingcards(central::form().framerate(), a && a->rotationpause != 0);
   // Both sides of a card lie in one sheet: each shows only from its own front.
   g.enable(GL_CULL_FACE);
   g.cullface(GL_BACK);
   const bool tall = a && a->viewheight >= 768;
   for (int i = 1; i <= 10; ++i) {
-    const TFlyingCard& f = flyingcards[static_cast<size_t>(i)];
+    const TFlyingCard& f = tvs().flyingcards[static_cast<size_t>(i)];
     const float bend = std::sin(f.spin * kPi / 180) * static_cast<float>(f.bendamount) * 2.5f;
     if (tall) g.clear(GL_DEPTH_BUFFER_BIT);
     drawcard(f.face, f.bendacross != 0, false, f.x, f.y, f.z, 200, 350, 7.0f, bend, f.bendfalloff, f.turn1,

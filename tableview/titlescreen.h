@@ -24,8 +24,7 @@ struct TFlyingCard {
   int32_t bendamount = 0;                 // 0..10
 };
 
-// Cards 1..10 (entry 0 unused).
-extern std::array<TFlyingCard, 11> flyingcards;
+// Cards 1..10 (entry 0 unused) are TTableViewState::flyingcards (viewstate.h).
 
 // Starts the animation: the card scale back to 1.0, the cosmetic generator seeded from the
 // clock, the ten cards rising from below without gravity.

@@ -4,20 +4,17 @@
 
 #include <utility>
 
+#include "framework/kvxstate.h"
+
 namespace korvex::glneighbours {
 
-namespace {
-std::function<int()> tablemode;
-std::function<void(int, int, int, int)> tablescene;
-}  // namespace
-
-int tableviewmode() { return tablemode ? tablemode() : 0; }
+int tableviewmode() { return kvx().tablemode ? kvx().tablemode() : 0; }
 void drawscene(int mode, int a, int b, int c) {
-  if (tablescene) tablescene(mode, a, b, c);
+  if (kvx().tablescene) kvx().tablescene(mode, a, b, c);
 }
 void settableview(std::function<int()> mode, std::function<void(int, int, int, int)> scene) {
-  tablemode = std::move(mode);
-  tablescene = std::move(scene);
+  kvx().tablemode = std::move(mode);
+  kvx().tablescene = std::move(scene);
 }
 
 }  // namespace korvex::glneighbours

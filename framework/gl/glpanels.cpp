@@ -57,7 +57,7 @@ TPanelLook panellook(const TKVXApplication& app) {
   TPanelLook look;
   for (size_t i = 0; i < 4; ++i) look.border[i] = app.appopt.colours[TKVXOptions::border1 + i];
   look.detail3d = app.appopt.detail3d;
-  look.aspect = projaspect;
+  look.aspect = kvx().projaspect;
   look.cornerwide = app.aspectvalue(0.86f, 0.92f, 1.0f);
   look.cornernarrow = app.aspectvalue(0.78f, 0.85f, 1.0f);
   look.logo = app.logotex;

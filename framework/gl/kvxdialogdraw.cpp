@@ -25,7 +25,7 @@ namespace {
 int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 void blending() {
-  if (blendingoff) return;
+  if (kvx().blendingoff) return;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -107,7 +107,7 @@ void drawelements(TKVXApplication& app, int32_t n) {
   const int32_t offset = slide(app, n);
   for (const int32_t e : app.elementorder(n)) {
     const TElementDraw st = app.elementstate(n, e, offset);
-    ui::curfont = st.font;
+    ui::fonts().curfont = st.font;
     const TKVXElement& el = app.element(n, e);
     if (el.type == et_custom && el.ondraw) {
       el.ondraw(n, e, st.x, st.y);
@@ -214,10 +214,10 @@ void TKVXApplication::framestrip(float x, float y, float w, float h, float u, fl
 
 void TKVXApplication::begin43view() {
   if (!(appopt.mode169 || appopt.mode1610 || appopt.modefree)) return;
-  const double a = projaspect, w = viewwidth, h = viewheight;
+  const double a = kvx().projaspect, w = viewwidth, h = viewheight;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(fieldofview * 3.0 / 4.0, 4.0 / 3.0, 1.0, 50.0);
+  gluPerspective(kvx().fieldofview * 3.0 / 4.0, 4.0 / 3.0, 1.0, 50.0);
   // The 4:3 projection over the whole window: the layout narrows every dialog's places and
   // widths by (4/3) / a, which this stretch undoes, so dialogs keep their shape and the
   // pointer's place (the window's width over 807 units) matches what is drawn. A viewport
@@ -233,7 +233,7 @@ void TKVXApplication::end43view() {
   glViewport(0, 0, viewwidth, viewheight);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(fieldofview * 3.0 / 4.0, projaspect, 1.0, 50.0);
+  gluPerspective(kvx().fieldofview * 3.0 / 4.0, kvx().projaspect, 1.0, 50.0);
   glMatrixMode(GL_MODELVIEW);
   widthfactor = 1.18f;
   view43 = 0;
@@ -245,7 +245,7 @@ void TKVXApplication::drawhint(const TElementDraw& st, float tx, float ty, int32
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_LIGHTING);
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
   std::string t = gethinttext(st.dialog, st.element, false);
   if (!t.empty() && t[0] == '!') t.erase(0, 1);
   const float u = uiscale();

@@ -23,7 +23,7 @@ namespace {
 
 int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-double aspect() { return projaspect > 0 ? projaspect : 4.0 / 3.0; }
+double aspect() { return kvx().projaspect > 0 ? kvx().projaspect : 4.0 / 3.0; }
 
 // One text with no width limit and no mask.
 void text(TKVXApplication& app, const std::string& t, int32_t state, float scale, float x, float y, float step,
@@ -155,9 +155,9 @@ void drawtextline(TKVXApplication& app, const TElementDraw& st) {
   if (el.parent > 0 && app.element(st.dialog, el.parent).type == et_selector)
     c = app.getcaption(st.dialog, el.parent, false);
   if (group) X = X - 20 + static_cast<float>(roundi(el.width / 2.0 - app.textwidth(c, false) * 6 * el.scale));
-  if (el.type == et_textline && el.scale < 1.5f) ui::curfont = 2;
+  if (el.type == et_textline && el.scale < 1.5f) ui::fonts().curfont = 2;
   if (el.style == 31) {
-    ui::curfont = 0;
+    ui::fonts().curfont = 0;
     if (c.empty() || c[0] != '!') c = "!" + c;
   }
   if (el.TopIndex == 1) {

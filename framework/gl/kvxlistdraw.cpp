@@ -17,7 +17,7 @@ namespace {
 
 int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-double aspect() { return projaspect > 0 ? projaspect : 4.0 / 3.0; }
+double aspect() { return kvx().projaspect > 0 ? kvx().projaspect : 4.0 / 3.0; }
 
 void text(TKVXApplication& app, const std::string& t, int32_t state, float scale, float x, float y, float step,
           uint8_t kind, float a, int32_t width = 0, const std::string& mask = {}, int32_t left = -1) {
@@ -67,19 +67,19 @@ void drawlistrows(TKVXApplication& app, const TElementDraw& st) {
   const int32_t X = st.x, Y = st.y;
   const float a = st.alpha;
   well(app, X, Y, el.width, el.height, a, 0);
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
 
   if (el.type == et_multilist) {
     TTextPointer p;
     app.pointervirtual(p.x, p.y);
     p.u = app.uiscale();
     for (const TGridText& g : gridtexts(app, st.dialog, st.element, X, Y, p)) {
-      ui::curfont = g.font;
+      ui::fonts().curfont = g.font;
       std::string rest;
       app.drawtext(g.text, st.textstate, g.scale, g.x, g.y, el.step, g.kind, 0, a * g.alpha, g.width, g.reveal,
                    g.mask, g.left, rest);
     }
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
     return;
   }
 
@@ -239,7 +239,7 @@ void drawvbar(TKVXApplication& app, const TElementDraw& st) {
 
 void drawtextfield(TKVXApplication& app, const TElementDraw& st) {
   TKVXElement& el = app.element(st.dialog, st.element);
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
   const float u = app.uiscale();
   const float a = st.alpha;
   const int32_t s = st.picstate == 1 ? 0 : st.picstate;

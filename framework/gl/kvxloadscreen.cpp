@@ -28,7 +28,7 @@ struct Extent {
 Extent visibleplane() {
   const double half = std::tan(47.0 * 3.0 / 4.0 / 2.0 * M_PI / 180.0) * -kDepth * kUnit;
   const double cx = -kLeft * kUnit, cy = kTop * kUnit;
-  const double halfw = half * projaspect;
+  const double halfw = half * kvx().projaspect;
   return {static_cast<float>(cx - halfw), static_cast<float>(cy - half), static_cast<float>(cx + halfw),
           static_cast<float>(cy + half)};
 }

@@ -66,7 +66,7 @@ void TKVXApplication::drawsprite(int32_t p, int32_t x, int32_t y, int32_t w, int
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
 
   float v = 1.0f;
-  const bool blend = !(blendingoff || flat);
+  const bool blend = !(kvx().blendingoff || flat);
   glDisable(GL_LIGHTING);
   if (b == -8.0f) {
     v = step;
@@ -191,7 +191,7 @@ void TKVXApplication::drawsprite(int32_t p, int32_t x, int32_t y, int32_t w, int
 void TKVXApplication::drawthumb(int32_t p, int32_t x, int32_t y, int32_t w, int32_t h, int32_t, uint8_t flat,
                                 float a) {
   const int32_t texture = p == elempics[kThumbPicture] ? elemtex : p;
-  if (flat || blendingoff)
+  if (flat || kvx().blendingoff)
     glDisable(GL_BLEND);
   else
     glEnable(GL_BLEND);

@@ -104,7 +104,7 @@ void TKVXApplication::drawtext(const std::string& text, int32_t state, float sca
   rest = layouttext(r, p, [&](const TTextPiece& piece) {
     const float e = piece.scale - 1.0f;
     float s = piece.scale / 4.1f;
-    if (blendingoff)
+    if (kvx().blendingoff)
       glDisable(GL_BLEND);
     else
       glEnable(GL_BLEND);

@@ -222,7 +222,7 @@ void TKVXApplication::initgl() {
   glEnable(GL_LIGHT1);
 
   // The GL choices of the settings dialog.
-  blendingoff = appopt.glblend != 1;
+  kvx().blendingoff = appopt.glblend != 1;
   if (appopt.glcull == 1)
     glEnable(GL_CULL_FACE);
   else
@@ -254,25 +254,25 @@ void TKVXApplication::initgl() {
 }
 
 void TKVXApplication::setlights() {
-  light0.position = {0.6f, 3.2f, 15.0f, 1.0f};
-  light0.diffuse = {0.85f, 0.85f, 0.85f, 0.85f};
-  light0.specular = {0.85f, 0.85f, 0.85f, 0.85f};
-  light0.ambient = {0.35f, 0.35f, 0.35f, 0.35f};
-  light0.spotdirection = {0.0f, -0.15f, -1.0f};
+  kvx().light0.position = {0.6f, 3.2f, 15.0f, 1.0f};
+  kvx().light0.diffuse = {0.85f, 0.85f, 0.85f, 0.85f};
+  kvx().light0.specular = {0.85f, 0.85f, 0.85f, 0.85f};
+  kvx().light0.ambient = {0.35f, 0.35f, 0.35f, 0.35f};
+  kvx().light0.spotdirection = {0.0f, -0.15f, -1.0f};
   // A cut-off of 128 degrees lies outside GL's range (0..90, or 180 for none) and would be
   // refused: light 0 stays a point light, with the spot exponent set.
-  light0.spotcutoff = 180.0f;
-  light0.spotexponent = 10.0f;
-  light1.position = {0.6f, 3.2f, 15.0f, 1.0f};
-  light1.diffuse = {0.0f, 0.0f, 0.0f, 0.0f};
-  light1.specular = {0.0f, 0.0f, 0.0f, 0.0f};
-  light1.ambient = {0.2f, 0.2f, 0.2f, 0.2f};
-  light1.spotdirection = {0.0f, 0.15f, 0.3f};
-  light1.spotcutoff = 180.0f;
-  light1.spotexponent = 0.0f;
+  kvx().light0.spotcutoff = 180.0f;
+  kvx().light0.spotexponent = 10.0f;
+  kvx().light1.position = {0.6f, 3.2f, 15.0f, 1.0f};
+  kvx().light1.diffuse = {0.0f, 0.0f, 0.0f, 0.0f};
+  kvx().light1.specular = {0.0f, 0.0f, 0.0f, 0.0f};
+  kvx().light1.ambient = {0.2f, 0.2f, 0.2f, 0.2f};
+  kvx().light1.spotdirection = {0.0f, 0.15f, 0.3f};
+  kvx().light1.spotcutoff = 180.0f;
+  kvx().light1.spotexponent = 0.0f;
   if (!platform::window_open()) return;
-  applylight(GL_LIGHT0, light0);
-  applylight(GL_LIGHT1, light1);
+  applylight(GL_LIGHT0, kvx().light0);
+  applylight(GL_LIGHT1, kvx().light1);
 }
 
 void TKVXApplication::readglversion(bool withversion) {
@@ -312,8 +312,8 @@ void TKVXApplication::setviewport(int width, int height) {
   if (screenheight > 0) height = std::min(height, screenheight);
   height = std::max(height, 1);
   const double a = projectionaspect(appopt, width, height);
-  if (a != projaspect) {
-    projaspect = a;
+  if (a != kvx().projaspect) {
+    kvx().projaspect = a;
     relayout();
   }
   // A window keeps the aspect's shape; a maximised window and the full screen keep their
@@ -323,12 +323,12 @@ void TKVXApplication::setviewport(int width, int height) {
   viewwidth = width;
   windowed = !switched;
   const int vw = appopt.mode54 ? roundi(height * 5.0 / 4.0) : width;
-  viewportrect = {0, 0, vw, height};
+  kvx().viewportrect = {0, 0, vw, height};
   if (!platform::window_open()) return;
   glViewport(0, 0, vw, height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(fieldofview * 3.0 / 4.0, a, 1.0, 50.0);
+  gluPerspective(kvx().fieldofview * 3.0 / 4.0, a, 1.0, 50.0);
   glMatrixMode(GL_MODELVIEW);
   makescreentextures();
 }
@@ -465,7 +465,7 @@ void TKVXApplication::formresize() {
   platform::window_size(w, h);
   const TAspectClass c = classifyaspect(w, h);
   setaspect(appopt, c);
-  appopt.border = borderoffsets(appopt, projaspect);
+  appopt.border = borderoffsets(appopt, kvx().projaspect);
   if (runstate != 2) return;
   runstate = 1;
   if (!switched) {

@@ -27,18 +27,18 @@ float pulse(const korvex::TKVXApplication& app, int k) {
 void loadsurfaces(korvex::TKVXApplication& app) {
   for (int n = 0; n < kSurfaces; ++n) {
     const std::string file = korvexfolder() + "surface" + std::to_string(n) + ".bmp";
-    if (sys::file_exists(file)) app.gettexture(surface[static_cast<size_t>(n)], file, -1, 0);
+    if (sys::file_exists(file)) app.gettexture(fonts().surface[static_cast<size_t>(n)], file, -1, 0);
   }
 }
 
 void loadfontsandsurfaces(korvex::TKVXApplication& app) {
   // buildfont sets curfont before it loads, so a font that has a texture keeps its name.
-  fonttextureloader = [&app](const std::string& name) {
-    int32_t texture = fonttex[static_cast<size_t>(curfont)];
+  fonts().fonttextureloader = [&app](const std::string& name) {
+    int32_t texture = fonts().fonttex[static_cast<size_t>(fonts().curfont)];
     return app.gettexture(texture, korvexfolder() + name + ".bmp", -1, 0);
   };
   buildfonts();
-  fonttextureloader = nullptr;
+  fonts().fonttextureloader = nullptr;
   loadsurfaces(app);
 }
 
@@ -46,9 +46,9 @@ void drawglyph(korvex::TKVXApplication& app, int c, float alpha, int32_t effect,
   const auto glyph = glyphgeometry(c, size, app.gamelook().meldglyphs);
   if (!glyph) return;
   const TGlyph& g = *glyph;
-  const auto f = static_cast<size_t>(curfont);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(fonttex[f]));
-  const bool red = fontcolour[f] == 255;
+  const auto f = static_cast<size_t>(fonts().curfont);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(fonts().fonttex[f]));
+  const bool red = fonts().fontcolour[f] == 255;
   const float r = red ? 0.85f : 1.0f, gr = red ? 0.17f : 1.0f, b = red ? 0.12f : 1.0f;
   const auto colour = [&](float a) { glColor4f(r, gr, b, a); };
   const auto point = [](float x, float y, float s, float t) {
@@ -166,7 +166,7 @@ bool drawsurface(korvex::TKVXApplication& app, int32_t style, float cornerw, flo
                  float width, float height, float alpha, int32_t depth, int32_t mode) {
   TSurfaceScene scene;
   scene.uiscale = app.uiscale();
-  scene.aspect = korvex::projaspect;
+  scene.aspect = korvex::kvx().projaspect;
   scene.quality = app.appopt.detail3d;
   scene.glversion = app.appopt.glversion;
   if (style == 0) {
@@ -184,7 +184,7 @@ bool drawsurface(korvex::TKVXApplication& app, int32_t style, float cornerw, flo
 
   glMatrixMode(GL_MODELVIEW);
   glTranslatef(plan.shiftx, plan.shifty, 0.0f);
-  if (plan.fontswitch) curfont = 2;
+  if (plan.fontswitch) fonts().curfont = 2;
   if (plan.blur) {
     app.setorigin(plan.bx + plan.bw / 2 + 1, plan.by + plan.bh / 2 - 18.5f);
     blurbehind(app, plan.bx, plan.by, plan.bw, plan.bh, alpha);
@@ -194,7 +194,7 @@ bool drawsurface(korvex::TKVXApplication& app, int32_t style, float cornerw, flo
     glTranslatef(-plan.depthshift, plan.depthshift, 0.0f);
   }
 
-  const int32_t texture = surface[static_cast<size_t>(plan.texture)];
+  const int32_t texture = fonts().surface[static_cast<size_t>(plan.texture)];
   if (texture > 0) {
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);

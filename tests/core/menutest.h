@@ -19,7 +19,7 @@ class Menu : public turntest::Turns {
  protected:
   void SetUp() override {
     Turns::SetUp();
-    ui::reset_for_test();
+    korvex::reset_for_test();
     app = std::make_unique<korvex::TKVXApplication>();
     app->loadfragments();
     central::links().app = app.get();
@@ -31,7 +31,7 @@ class Menu : public turntest::Turns {
   void TearDown() override {
     central::links().app = nullptr;
     app.reset();
-    ui::reset_for_test();
+    korvex::reset_for_test();
     Turns::TearDown();
   }
 

@@ -24,7 +24,7 @@ class Results : public coretest::Core {
  protected:
   void SetUp() override {
     Core::SetUp();
-    ui::reset_for_test();
+    korvex::reset_for_test();
     app = std::make_unique<TKVXApplication>();
     app->loadfragments();
     central::links().app = app.get();
@@ -60,7 +60,7 @@ class Results : public coretest::Core {
   }
   void TearDown() override {
     central::links().app = nullptr;
-    ui::reset_for_test();
+    korvex::reset_for_test();
     Core::TearDown();
   }
 

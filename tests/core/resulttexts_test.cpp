@@ -15,7 +15,7 @@ class Texts : public coretest::Core {
  protected:
   void SetUp() override {
     Core::SetUp();
-    ui::reset_for_test();
+    korvex::reset_for_test();
     app = std::make_unique<korvex::TKVXApplication>();
     app->loadfragments();
     central::links().app = app.get();
@@ -29,13 +29,13 @@ class Texts : public coretest::Core {
   }
   void TearDown() override {
     central::links().app = nullptr;
-    ui::reset_for_test();
+    korvex::reset_for_test();
     Core::TearDown();
   }
 
   // Every character of font 0 one grid cell wide; answers how many fit into `w` pixels.
   int evenfont(float w) {
-    ui::fontwidth[0].fill(100);
+    ui::fonts().fontwidth[0].fill(100);
     const float one = app->textwidth("x", false) * 11.5f;
     return int(w / one);
   }

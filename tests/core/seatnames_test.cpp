@@ -35,7 +35,7 @@ class SeatNames : public coretest::Core {
  protected:
   void SetUp() override {
     Core::SetUp();
-    ui::reset_for_test();
+    korvex::reset_for_test();
     app_ = std::make_unique<korvex::TKVXApplication>();
     central::links().app = app_.get();
     table_ = app_->createdialog(0, 0, 800, 600, 0, "h", 0, 0, "", 1.0f);
@@ -54,7 +54,7 @@ class SeatNames : public coretest::Core {
   }
   void TearDown() override {
     central::links().app = nullptr;
-    ui::reset_for_test();
+    korvex::reset_for_test();
     Core::TearDown();
   }
   korvex::TKVXElement& label(int seat) { return app_->element(table_, labels_[seat]); }

@@ -236,7 +236,7 @@ TEST_F(DialogDraw, AShadowedDialogGetsAFrameAndATitledOneAGloss) {
 // --- texts ------------------------------------------------------------------------------------
 
 TEST_F(DialogDraw, MarkupDrawsLikeThePlainTextItStandsFor) {
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
   const float u = app().uiscale();
   struct Case {
     const char* name;
@@ -249,7 +249,7 @@ TEST_F(DialogDraw, MarkupDrawsLikeThePlainTextItStandsFor) {
   };
   const std::vector<Case> cases = {
       {"hash", "Punkte#1234", [&] { draw("Punkte", 1, 100, 200); }},
-      {"font switch", "\x19" "3Schafkopf", [&] { ui::curfont = 3; draw("Schafkopf", 1, 100, 200); }},
+      {"font switch", "\x19" "3Schafkopf", [&] { ui::fonts().curfont = 3; draw("Schafkopf", 1, 100, 200); }},
       {"font not built", "\x19" "7Schafkopf", [&] { draw("Schafkopf", 1, 100, 200); }},
       {"letter after 25", "\x19xSchafkopf", [&] { draw("Schafkopf", 1, 100, 200); }},
       {"bang", "!Titel", [&] { draw("Titel", 1.3f, 100, 210); }},
@@ -257,17 +257,17 @@ TEST_F(DialogDraw, MarkupDrawsLikeThePlainTextItStandsFor) {
       {"rest", ">versteckt", [] {}},
   };
   for (const auto& c : cases) {
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
     clear(0.5f);
     draw(c.markup, 1, 100, 200);
-    const int fontafter = ui::curfont;
+    const int fontafter = ui::fonts().curfont;
     const Picture a = grab();
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
     clear(0.5f);
     c.plain();
     const Picture b = grab();
     EXPECT_EQ(differences(a, b, 0), 0) << c.name;
-    EXPECT_EQ(fontafter, ui::curfont) << c.name;
+    EXPECT_EQ(fontafter, ui::fonts().curfont) << c.name;
   }
   // Something was drawn at all.
   EXPECT_GT(differences(text("Punkte"), text("")), 200);
@@ -281,7 +281,7 @@ TEST_F(DialogDraw, GlowsDrawNothingUnderTheMirrorHighlight) {
 }
 
 TEST_F(DialogDraw, ACutTextEndsInTwoDotsUnlessThePointerRestsOnIt) {
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
   const std::string t = "Eins zwei drei vier fünf sechs";
   const int32_t width = static_cast<int32_t>(app().textwidth("Eins zwei drei", false) * 11.5f) + 20;
   app().mousex = app().mousey = 0;  // far from the text
@@ -371,7 +371,7 @@ TEST_F(DialogDraw, TextsInTheSceneFollowTheDrawDialogsSwitch) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_LIGHTING);
     glColor4f(1, 1, 1, 1);
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
     app().drawtext3d(t, 0.3f, 1.0f, 0.3f);
     return grab();
   };
@@ -381,7 +381,7 @@ TEST_F(DialogDraw, TextsInTheSceneFollowTheDrawDialogsSwitch) {
   // The markup acts there too: a switch to a font that is not built is left alone, as one
   // to no font at all.
   EXPECT_EQ(differences(scene("\x19" "8Spieler 2"), scene("\x19" "xSpieler 2"), 0), 0);
-  EXPECT_EQ(ui::curfont, 2);
+  EXPECT_EQ(ui::fonts().curfont, 2);
   app().drawdialogsflag = 0;
   EXPECT_EQ(differences(scene("Spieler 2"), blank, 0), 0);
 }
@@ -418,10 +418,10 @@ TEST_F(DialogDraw, PictureOfAReferenceDialog) {
     std::string rest;
     const auto line = [&](const std::string& t, float y, uint8_t kind, int32_t state, int32_t width = 0,
                           const std::string& mask = {}) {
-      ui::curfont = 2;
+      ui::fonts().curfont = 2;
       app().drawtext(t, state, 1.0f, 220, y, 0.0f, kind, 0, 1.0f, width, 0, mask, 220, rest);
     };
-    ui::curfont = 0;
+    ui::fonts().curfont = 0;
     app().drawtext("Spieloptionen", 0, 1.6f, 410, 118, 0.0f, 2, 1, 1.0f, 0, 0, {}, 0, rest);
     line("Der Spieler links vom Geber spielt aus.", 170, 2, 0);
     line("Unter dem Zeiger: hervorgehoben", 195, 1, 1);
@@ -432,7 +432,7 @@ TEST_F(DialogDraw, PictureOfAReferenceDialog) {
     // Small capitals leave the suits alone.
     app().drawtext("\x19" "0Trumpf: Herz \x9E  Eichel \x9C  Gras \x9D  Schellen \x9F", 0, 1.0f, 220, 420, 0.0f, 2,
                    0, 1.0f, 0, 0, {}, 0, rest);
-    ui::curfont = 3;
+    ui::fonts().curfont = 3;
     app().drawtext("\x19" "3Weiter", 1, 1.3f, 370, 342, 0.0f, 8, 1, 1.0f, 0, 0, {}, 0, rest);
     app().drawtext("Weiter", 1, 1.3f, 370, 342, 0.0f, 2, 1, 1.0f, 0, 0, {}, 0, rest);
     app().drawhint(app().elementstate(d, button, 0), 370, 342, 140);

@@ -12,7 +12,7 @@ class Layout : public fwtest::Framework {
  protected:
   void SetUp() override {
     Framework::SetUp();
-    korvex::reset_for_test();  // projaspect 4:3
+    korvex::reset_for_test();  // kvx().projaspect 4:3
     app().apphook = [this](int x, int y) {
       if (x == kHookRelayout) relayouts_.push_back(y);
     };
@@ -25,7 +25,7 @@ class Layout : public fwtest::Framework {
   int32_t dialogat(int x, int y, int w, int h) {
     return app().createdialog(x, y, w, h, 0, "h", 0, 0, "", 1.0f);
   }
-  void aspect(double a) { korvex::projaspect = a; }
+  void aspect(double a) { korvex::kvx().projaspect = a; }
 
   std::vector<int> relayouts_;
 };

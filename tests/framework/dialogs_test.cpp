@@ -121,7 +121,7 @@ TEST_F(Dialogs, TextFieldsListsAndFramesGetTheirTypeFields) {
 }
 
 TEST_F(Dialogs, ACheckBoxIsAsWideAsItsCaption) {
-  ui::fontwidth[0]['A'] = 100;
+  ui::fonts().fontwidth[0]['A'] = 100;
   const int32_t d = plaindialog();
   const int32_t c = app().addelement(et_checkbox, 0, 0, "AA", 500, -1, 0.0f, 1.0f);
   EXPECT_EQ(app().element(d, c).width, std::lround(std::nearbyint(ui::textwidth("AA") * 11.5 + 42)));
@@ -286,7 +286,7 @@ TEST_F(Dialogs, PresetDialogs) {
   EXPECT_EQ(app().element(t, 1).y, 0);
   EXPECT_EQ(app().element(t, 1).wrapwidth, 225);
   EXPECT_FLOAT_EQ(app().element(t, 1).scale, 2.2f);  // fits: the font has no widths here
-  ui::fontwidth[2]['W'] = 100;
+  ui::fonts().fontwidth[2]['W'] = 100;
   const int32_t wide = app().createstddialog(3, std::string(20, 'W'));
   EXPECT_NEAR(app().element(wide, 1).scale, 1.7f, 0.031f);
   EXPECT_THROW(app().createstddialog(4, "x"), sys::RangeError);

@@ -24,8 +24,8 @@ class ElementLayout : public fwtest::Framework {
   void SetUp() override {
     Framework::SetUp();
     // Every glyph a tenth of a cell wide, so that widths are easy to foresee.
-    for (auto& w : ui::fontwidth[2]) w = 50;
-    ui::curfont = 2;
+    for (auto& w : ui::fonts().fontwidth[2]) w = 50;
+    ui::fonts().curfont = 2;
   }
 };
 

@@ -22,34 +22,34 @@ using Fonts = Framework;
 TEST_F(Fonts, FontTwoSharesBlockOneOfTheWidthFile) {
   shipdata("korvex/f.cwi", widthfile());
   int loads = 0;
-  ui::fonttextureloader = [&](const std::string& name) {
+  ui::fonts().fonttextureloader = [&](const std::string& name) {
     ++loads;
     return name == "font2" ? 71 : 70;
   };
   ui::buildfonts();
-  EXPECT_EQ(ui::fontwidth[1]['A'], 50);
-  EXPECT_EQ(ui::fontwidth[2]['A'], 50);
-  EXPECT_EQ(ui::fontwidth[1]['B'], 20);
-  EXPECT_EQ(ui::fontwidth[0]['A'], 10);
-  EXPECT_EQ(ui::fontwidth[3]['A'], 40);
-  EXPECT_EQ(ui::fontwidth[4]['A'], 0);  // fonts 4 and 5 are never built
-  EXPECT_EQ(ui::fonttex[2], 71);
-  EXPECT_EQ(ui::fonttex[4], -1);
+  EXPECT_EQ(ui::fonts().fontwidth[1]['A'], 50);
+  EXPECT_EQ(ui::fonts().fontwidth[2]['A'], 50);
+  EXPECT_EQ(ui::fonts().fontwidth[1]['B'], 20);
+  EXPECT_EQ(ui::fonts().fontwidth[0]['A'], 10);
+  EXPECT_EQ(ui::fonts().fontwidth[3]['A'], 40);
+  EXPECT_EQ(ui::fonts().fontwidth[4]['A'], 0);  // fonts 4 and 5 are never built
+  EXPECT_EQ(ui::fonts().fonttex[2], 71);
+  EXPECT_EQ(ui::fonts().fonttex[4], -1);
   EXPECT_EQ(loads, 3);
-  EXPECT_EQ(ui::curfont, 3);
+  EXPECT_EQ(ui::fonts().curfont, 3);
   // The shipped file was copied into the user folder.
   EXPECT_EQ(sys::read_file(userfile("f.cwi")).value_or(""), widthfile());
 }
 
 TEST_F(Fonts, AMissingOrDamagedWidthFileLeavesTheWidths) {
   ui::buildfont(1);
-  EXPECT_EQ(ui::fontwidth[1]['A'], 0);
+  EXPECT_EQ(ui::fonts().fontwidth[1]['A'], 0);
   EXPECT_TRUE(reported("\"f.cwi\" cannot be read"));
   writeuser("f.cwi", widthfile());
   ui::buildfont(1);
   writeuser("f.cwi", widthfile().substr(0, 3000));
   ui::buildfont(1);
-  EXPECT_EQ(ui::fontwidth[1]['A'], 50);
+  EXPECT_EQ(ui::fonts().fontwidth[1]['A'], 50);
   EXPECT_TRUE(reported("has 3000 bytes"));
   EXPECT_THROW(ui::buildfont(6), sys::RangeError);
 }
@@ -57,7 +57,7 @@ TEST_F(Fonts, AMissingOrDamagedWidthFileLeavesTheWidths) {
 TEST_F(Fonts, TextWidthSumsTheGlyphsAndItsMarkup) {
   writeuser("f.cwi", widthfile());
   ui::buildfonts();
-  ui::curfont = 1;
+  ui::fonts().curfont = 1;
   // Font 1: every glyph counts its width x 0.01 x 1.65 / 1.09, the sum is scaled once.
   const double k = 0.87 * 0.86 * 0.8096 * (1.0 + 0.03) * 1.22;
   const double glyph = 0.01 * 1.65 / 1.09;
@@ -81,7 +81,7 @@ TEST_F(Fonts, TextWidthSumsTheGlyphsAndItsMarkup) {
     EXPECT_NEAR(ui::textwidth(c.text), c.units * k, 1e-4) << ui::textwidth(c.text) << " for " << c.text.size();
   // Hidden: every character is "*", markup included.
   EXPECT_NEAR(ui::textwidth(ui::imagecode(7), true), 2 * 20 * glyph * k, 1e-4);
-  ui::textscale = 2.0f;
+  ui::fonts().textscale = 2.0f;
   EXPECT_NEAR(ui::textwidth("A"), 2 * 50 * glyph * k, 1e-4);
 }
 
@@ -96,7 +96,7 @@ TEST_F(Fonts, MarkupAndIcons) {
 TEST_F(Fonts, ApplicationTextWidthCorrectsForTheScreen) {
   writeuser("f.cwi", widthfile());
   ui::buildfonts();
-  ui::curfont = 1;
+  ui::fonts().curfont = 1;
   const float w = ui::textwidth("AB");
   auto& o = app().appopt;
   EXPECT_FLOAT_EQ(app().textwidth("AB", false), w);
@@ -117,20 +117,20 @@ TEST_F(Fonts, ApplicationTextWidthCorrectsForTheScreen) {
 TEST_F(Fonts, FitCaptionShrinksTheTextScaleInStepsDownToTheMinimum) {
   writeuser("f.cwi", widthfile());
   ui::buildfonts();
-  ui::curfont = 0;
+  ui::fonts().curfont = 0;
   const int32_t d = plaindialog();
   const int32_t e = app().addelement(korvex::et_button, 0, 0, "AAAAAAAAAA", 120, 30, 0.0f, 1.0f);
   app().fitcaption(d, e, 0, 1.22f, 0.7f);
   const float w = [] {
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
     const float v = ui::textwidth("AAAAAAAAAA");
-    ui::curfont = 0;
+    ui::fonts().curfont = 0;
     return v;
   }();
   const float scale = app().element(d, e).scale;
   EXPECT_LE(w * scale * 17, 120 * 0.88f * 0.97f + 1e-3f);
   EXPECT_GT(w * (scale + 0.03f) * 17, 120 * 0.88f * 0.97f);
-  EXPECT_EQ(ui::curfont, 0);  // restored
+  EXPECT_EQ(ui::fonts().curfont, 0);  // restored
   app().fitcaption(d, e, 0, 1.22f, 1.1f);
   EXPECT_NEAR(app().element(d, e).scale, 1.1f, 0.031f);
   app().element(d, e).scale = 5.0f;

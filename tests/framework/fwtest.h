@@ -21,7 +21,7 @@ class Framework : public testing::Test {
   void SetUp() override {
     testsupport::use_home(home_.path());
     sys::set_program_folder(prog_.path());
-    ui::reset_for_test();
+    korvex::reset_for_test();
     korvex::clock::fake(1000);
     sys::clear_reports();
     app_ = std::make_unique<korvex::TKVXApplication>();
@@ -29,8 +29,7 @@ class Framework : public testing::Test {
   void TearDown() override {
     app_.reset();  // its shut-down still calls the hook of the test
     sys::set_program_folder("");
-    ui::reset_for_test();
-    korvex::clock::reset_for_test();
+    korvex::reset_for_test();
   }
 
   std::string userfile(const std::string& name) const {

@@ -75,7 +75,6 @@ class GLScene : public testing::Test {
  protected:
   void SetUp() override {
     korvex::reset_for_test();
-    ui::reset_for_test();
     sys::clear_reports();
     open();
     app_ = std::make_unique<korvex::TKVXApplication>();
@@ -93,10 +92,9 @@ class GLScene : public testing::Test {
     ASSERT_TRUE(platform::open_window(cfg)) << platform::last_error();
   }
   void TearDown() override {
-    korvex::clock::reset_for_test();
+    korvex::reset_for_test();
     app_.reset();
     platform::close_window();
-    ui::reset_for_test();
     korvex::reset_for_test();
   }
 

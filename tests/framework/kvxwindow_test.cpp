@@ -196,7 +196,7 @@ TEST_F(RunTest, ContextAndStateAfterStartUp) {
   EXPECT_EQ(viewheight, 768);
   EXPECT_EQ(seen.viewport[2], 1024);
   EXPECT_EQ(seen.viewport[3], 768);
-  EXPECT_NEAR(projaspect, 4.0 / 3.0, 1e-9);
+  EXPECT_NEAR(kvx().projaspect, 4.0 / 3.0, 1e-9);
   EXPECT_EQ(info.rfind("GL_DEPTH_BITS=", 0), 0u);
   EXPECT_NE(info.find("GL_STENCIL_BITS=8, "), std::string::npos);
   EXPECT_NE(info.find("GL_STENCIL_FAIL="), std::string::npos);

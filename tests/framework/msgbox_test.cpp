@@ -223,9 +223,9 @@ TEST_F(MessageBox, WrappingByWidthInsertsBreaksAndKeepsEveryCharacter) {
   for (size_t i = 0; i < 6 * 256; ++i) w.i16(2 * i, 50);
   writeuser("f.cwi", w.data());
   ui::buildfonts();
-  ui::curfont = 1;
+  ui::fonts().curfont = 1;
   const auto width = [](uint8_t ch) {
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
     return ui::textwidth(std::string(1, static_cast<char>(ch))) * 2 / 0.88;
   };
   const double limit = std::nearbyint(92 / app().widthfactor) - 5;
@@ -239,13 +239,13 @@ TEST_F(MessageBox, WrappingByWidthInsertsBreaksAndKeepsEveryCharacter) {
   } cases[] = {{word, 0}, {words, ' '}, {"Erste@Zweite", '@'}};
   for (const auto& c : cases) {
     std::string shown;
-    ui::curfont = 1;
+    ui::fonts().curfont = 1;
     ask([&] { return app().messagebox(c.text, "", mb_ok, "", -78); },
         [&](int) {
           shown = app().getcaptionraw(app().msgdialog, app().msgtext);
           app().closedialog(app().msgdialog);
         });
-    EXPECT_EQ(ui::curfont, 1) << "the font is restored";
+    EXPECT_EQ(ui::fonts().curfont, 1) << "the font is restored";
     EXPECT_NE(shown.find('\r'), std::string::npos) << c.text;
     // Every line fits, and taking the breaks out gives the text back.
     std::string back, line;
@@ -267,7 +267,7 @@ TEST_F(MessageBox, WrappingByWidthInsertsBreaksAndKeepsEveryCharacter) {
     }
     EXPECT_EQ(back, c.text);
   }
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
   int32_t lines = 0;
   const std::string wrapped = wraptext(word, limit, width, lines);
   EXPECT_EQ(wrapped.size(), word.size() + static_cast<size_t>(lines));

@@ -244,7 +244,7 @@ TEST_F(GlyphDrawing, AGlyphInksItsQuadAndMovesTheOriginOn) {
   for (const int font : {2, 1}) {
     SCOPED_TRACE(font);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ui::curfont = font;
+    ui::fonts().curfont = font;
     app().setorigin(100, 100);
     const auto g = ui::glyphgeometry('H', kBig, false);
     ASSERT_TRUE(g);
@@ -269,13 +269,13 @@ TEST_F(GlyphDrawing, AGlyphInksItsQuadAndMovesTheOriginOn) {
 }
 
 TEST_F(GlyphDrawing, LineBreaksAndUnbuiltFontsDrawNothingAndStay) {
-  ui::curfont = 2;
+  ui::fonts().curfont = 2;
   app().setorigin(100, 100);
   GLdouble before[16], after[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, before);
   ui::drawglyph(app(), 13, 1.0f, 0, kBig);
   ui::drawglyph(app(), 10, 1.0f, 0, kBig);
-  ui::curfont = 5;
+  ui::fonts().curfont = 5;
   ui::drawglyph(app(), 'H', 1.0f, 0, kBig);
   glGetDoublev(GL_MODELVIEW_MATRIX, after);
   EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
@@ -290,7 +290,7 @@ class PanelDrawing : public Sprites {
     Sprites::SetUp();
     setup();
     for (int n = 0; n < ui::kSurfaces; ++n)
-      ui::surface[static_cast<size_t>(n)] = load("s" + std::to_string(n) + ".bmp", 16, 16, [n](int x, int y) {
+      ui::fonts().surface[static_cast<size_t>(n)] = load("s" + std::to_string(n) + ".bmp", 16, 16, [n](int x, int y) {
         return Rgb{static_cast<uint8_t>(20 * n), static_cast<uint8_t>(x < 8 ? 60 : 120), static_cast<uint8_t>(y < 8 ? 200 : 100)};
       });
   }
@@ -328,7 +328,7 @@ TEST_F(PanelDrawing, CornersShowTheQuartersOfTheSurface) {
   expectnear(pixel(pic, 400, 300), middle(4), 3);
   expectnear(pixel(pic, 195, 300), {0, 0, 0});
   // Without its picture a surface draws nothing.
-  ui::surface[4] = 0;
+  ui::fonts().surface[4] = 0;
   expectnear(pixel(panel(4, 200, 150, 400, 300), 400, 300), {0, 0, 0});
 }
 
@@ -342,9 +342,9 @@ TEST_F(PanelDrawing, HintBubblesAreDrawnFromTheirCorner) {
   glGetDoublev(GL_MODELVIEW_MATRIX, model);
   glGetDoublev(GL_PROJECTION_MATRIX, proj);
   glGetIntegerv(GL_VIEWPORT, view);
-  ui::curfont = 0;
+  ui::fonts().curfont = 0;
   ui::drawsurface(app(), 11, 25, 25, 0, 0, 100, 60, 1.0f, 0, 2);
-  EXPECT_EQ(ui::curfont, 2);
+  EXPECT_EQ(ui::fonts().curfont, 2);
   glGetDoublev(GL_MODELVIEW_MATRIX, after);
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(after[i], model[i], 1e-6) << i;
   const Picture pic = grab();
@@ -402,11 +402,11 @@ TEST_F(GlyphDrawing, ScreenshotsOfSpritesAndText) {
       {3, "Weiter", 200, 470, 1.3f},
   };
   for (const auto& l : lines) {
-    ui::curfont = l.font;
+    ui::fonts().curfont = l.font;
     app().setorigin(l.x, l.y);
     for (const char c : std::string(l.text)) ui::drawglyph(app(), static_cast<unsigned char>(c), 1.0f, 0, 1.08f * l.scale / 4.1f);
   }
-  ui::curfont = 0;
+  ui::fonts().curfont = 0;
   app().setorigin(480, 500);
   for (const char c : std::string("Spiegel")) ui::drawglyph(app(), static_cast<unsigned char>(c), 1.0f, -3, 1.08f * 1.5f / 4.1f);
   Picture text = grab();

@@ -18,12 +18,12 @@ namespace {
 class TextLayout : public testing::Test {
  protected:
   void SetUp() override {
-    ui::reset_for_test();
-    for (int f = 0; f < 4; ++f) ui::fontwidth[static_cast<size_t>(f)].fill(50);
-    ui::curfont = 2;
+    korvex::reset_for_test();
+    for (int f = 0; f < 4; ++f) ui::fonts().fontwidth[static_cast<size_t>(f)].fill(50);
+    ui::fonts().curfont = 2;
     px_ = ui::textwidth("A") * 11.5f;
   }
-  void TearDown() override { ui::reset_for_test(); }
+  void TearDown() override { korvex::reset_for_test(); }
 
   // A width limit (x = 0, left = 0) in which `fit` characters of a text of `length` fit.
   int32_t widthfor(int fit, size_t length) const {
@@ -192,9 +192,9 @@ TEST_F(TextLayout, FontSwitchesActSilentlyAndOnlyForBuiltFonts) {
       {"a#b\x19" "1c", "a", 1},   // hidden text still switches
   };
   for (const auto& c : cases) {
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
     EXPECT_EQ(sweep(c.text), c.drawn) << c.text;
-    EXPECT_EQ(ui::curfont, c.font) << c.text;
+    EXPECT_EQ(ui::fonts().curfont, c.font) << c.text;
   }
 }
 

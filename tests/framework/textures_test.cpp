@@ -221,16 +221,16 @@ TEST_F(Textures, FontsAndSurfacesComeFromTheDataFolder) {
   setup();
   ui::loadfontsandsurfaces(app());
   for (int k : {0, 1, 3}) {
-    EXPECT_GE(ui::fonttex[static_cast<size_t>(k)], 40) << k;
-    EXPECT_TRUE(hastransparency(ui::fonttex[static_cast<size_t>(k)])) << k;
+    EXPECT_GE(ui::fonts().fonttex[static_cast<size_t>(k)], 40) << k;
+    EXPECT_TRUE(hastransparency(ui::fonts().fonttex[static_cast<size_t>(k)])) << k;
   }
-  EXPECT_EQ(ui::fonttex[2], ui::fonttex[1]);
-  EXPECT_EQ(ui::fonttex[4], -1);
-  EXPECT_GT(ui::fontwidth[1]['A'], 0);
-  for (int n = 0; n < ui::kSurfaces; ++n) EXPECT_GE(ui::surface[static_cast<size_t>(n)], 40) << n;
-  EXPECT_EQ(texsize(ui::surface[10]).first, filesize("surface10.bmp").first);
+  EXPECT_EQ(ui::fonts().fonttex[2], ui::fonts().fonttex[1]);
+  EXPECT_EQ(ui::fonts().fonttex[4], -1);
+  EXPECT_GT(ui::fonts().fontwidth[1]['A'], 0);
+  for (int n = 0; n < ui::kSurfaces; ++n) EXPECT_GE(ui::fonts().surface[static_cast<size_t>(n)], 40) << n;
+  EXPECT_EQ(texsize(ui::fonts().surface[10]).first, filesize("surface10.bmp").first);
   EXPECT_EQ(app().texlist.count, 3 + ui::kSurfaces);
-  EXPECT_FALSE(ui::fonttextureloader);
+  EXPECT_FALSE(ui::fonts().fonttextureloader);
 }
 
 TEST(PictureData, AMissingPictureEndsTheProgramNamingTheFile) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/kvxlife.h"
 #include "framework/ui.h"
 #include "framework/uigeometry.h"
 
@@ -207,18 +208,18 @@ TEST(Panels, TheBlurSpiralsOutAndFades) {
 class Glyphs : public testing::Test {
  protected:
   void SetUp() override {
-    ui::reset_for_test();
-    ui::fonttex = {60, 61, 61, 63, -1, -1};
-    for (auto& f : ui::fontwidth) f.fill(50);
-    ui::fontwidth[1]['A'] = 80;
-    ui::fontwidth[0]['A'] = 70;
+    korvex::reset_for_test();
+    ui::fonts().fonttex = {60, 61, 61, 63, -1, -1};
+    for (auto& f : ui::fonts().fontwidth) f.fill(50);
+    ui::fonts().fontwidth[1]['A'] = 80;
+    ui::fonts().fontwidth[0]['A'] = 70;
   }
-  void TearDown() override { ui::reset_for_test(); }
+  void TearDown() override { korvex::reset_for_test(); }
   static constexpr float kSize = 1.08f / 4.1f;
 };
 
 TEST_F(Glyphs, AGlyphSamplesItsCellOfTheGrid) {
-  ui::curfont = 1;
+  ui::fonts().curfont = 1;
   const auto g = ui::glyphgeometry('A', kSize, false);
   ASSERT_TRUE(g);
   // 'A' (65) stands in column 1, row 4 from the top, that is row 11 from the bottom.
@@ -235,7 +236,7 @@ TEST_F(Glyphs, AGlyphSamplesItsCellOfTheGrid) {
 }
 
 TEST_F(Glyphs, SmallCapitalsDrawTheCapitalSmaller) {
-  ui::curfont = 0;
+  ui::fonts().curfont = 0;
   const auto capital = ui::glyphgeometry('A', kSize, false);
   const auto small = ui::glyphgeometry('a', kSize, false);
   ASSERT_TRUE(capital && small);
@@ -256,25 +257,25 @@ TEST_F(Glyphs, SmallCapitalsDrawTheCapitalSmaller) {
     EXPECT_EQ(g->c, c) << c;
     EXPECT_FALSE(g->smallcap) << c;
   }
-  ui::curfont = 1;
+  ui::fonts().curfont = 1;
   EXPECT_FALSE(ui::glyphgeometry('a', kSize, false)->smallcap);
 }
 
 TEST_F(Glyphs, LineBreaksAndFontsNeverBuiltDrawNothing) {
-  ui::curfont = 1;
+  ui::fonts().curfont = 1;
   EXPECT_FALSE(ui::glyphgeometry(10, kSize, false));
   EXPECT_FALSE(ui::glyphgeometry(13, kSize, false));
   EXPECT_TRUE(ui::glyphgeometry(' ', kSize, false));
-  ui::curfont = 4;
+  ui::fonts().curfont = 4;
   EXPECT_FALSE(ui::glyphgeometry('A', kSize, false));
 }
 
 TEST_F(Glyphs, TheLiftOfFontZeroRaisesItsGlyphs) {
-  ui::curfont = 0;
+  ui::fonts().curfont = 0;
   const auto raised = ui::glyphgeometry('B', kSize, false);
-  ui::curfont = 3;
-  ui::fontsize[3] = ui::fontsize[0];
-  ui::fontscale[3] = ui::fontscale[0];
+  ui::fonts().curfont = 3;
+  ui::fonts().fontsize[3] = ui::fonts().fontsize[0];
+  ui::fonts().fontscale[3] = ui::fonts().fontscale[0];
   const auto level = ui::glyphgeometry('B', kSize, false);
   EXPECT_NEAR(raised->dy - level->dy, 0.8 / 639 * raised->s, 1e-7);
 }

@@ -22,7 +22,7 @@ class Options : public Table {
  protected:
   void SetUp() override {
     Table::SetUp();
-    ui::reset_for_test();
+    korvex::reset_for_test();
     app = std::make_unique<korvex::TKVXApplication>();
     app->loadfragments();
     central::links().app = app.get();
@@ -51,7 +51,7 @@ class Options : public Table {
     dialogs.reset();
     shk::optionelements() = {};
     central::links().app = nullptr;
-    ui::reset_for_test();
+    korvex::reset_for_test();
     Table::TearDown();
   }
 

@@ -26,7 +26,7 @@ using namespace shkflow;
 class Panel : public central::NoForm {
  public:
   Panel() {
-    ui::reset_for_test();
+    korvex::reset_for_test();
     app = std::make_unique<korvex::TKVXApplication>();
     central::links().app = app.get();
     d = app->createdialog(0, 0, 807, 607, 0, "#ipanel", 0, 0, "", 1.0f);
@@ -43,7 +43,7 @@ class Panel : public central::NoForm {
     central::install(static_cast<central::IForm*>(nullptr));
     central::links().app = nullptr;
     app.reset();
-    ui::reset_for_test();
+    korvex::reset_for_test();
   }
 
   korvex::TKVXElement& element(int e) { return app->element(d, e); }

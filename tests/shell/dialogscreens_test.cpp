@@ -40,7 +40,7 @@ class Screens : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::use_home(home_.path());
-    ui::reset_for_test();
+    korvex::reset_for_test();
     ASSERT_TRUE(mainform::openhiddenwindow(kW, kH)) << platform::last_error();
     opened_ = true;
     mainform::startinwindow(program_, kW, kH);
@@ -52,8 +52,7 @@ class Screens : public ::testing::Test {
     program_.stop();
     central::resethelp_for_test();
     if (opened_) platform::close_window();
-    ui::reset_for_test();
-    korvex::clock::reset_for_test();
+    korvex::reset_for_test();
   }
 
   // Whole frames of the program until the fades have settled; the last one is read before

@@ -333,14 +333,14 @@ TEST_F(DialogTable, TheHelpBrowsersSearchPageBelongsToTheSecondTabControl) {
 }
 
 TEST_F(DialogTable, NameTablesOfGamesAndCardFaces) {
-  EXPECT_EQ(Unit1::gamenames[6], "Schafkopf");
-  EXPECT_EQ(Unit1::gamenames[0], "Mau Mau");
-  EXPECT_EQ(Unit1::gamekeys[10], "66");
-  EXPECT_EQ(Unit1::gamecodes[11], "174");
-  EXPECT_EQ(Unit1::gamecodes[6], "shk");
-  EXPECT_EQ(Unit1::gamenames[18], "");
-  EXPECT_EQ(Unit1::gamekeys[18], "");
-  EXPECT_EQ(Unit1::gamecodes[18], "");
+  EXPECT_EQ(form().gamenames[6], "Schafkopf");
+  EXPECT_EQ(form().gamenames[0], "Mau Mau");
+  EXPECT_EQ(form().gamekeys[10], "66");
+  EXPECT_EQ(form().gamecodes[11], "174");
+  EXPECT_EQ(form().gamecodes[6], "shk");
+  EXPECT_EQ(form().gamenames[18], "");
+  EXPECT_EQ(form().gamekeys[18], "");
+  EXPECT_EQ(form().gamecodes[18], "");
   const auto& t = gtool::spieltypnamen;
   const auto& r = gtool::rangnamen;
   EXPECT_EQ(t[1][1], "Kreuz");
@@ -555,7 +555,7 @@ TEST_F(Predicates, NetworkFlagsAndViews) {
     EXPECT_EQ(Unit1::isnetgameorended(), c.netorended);
   }
   for (const int v : {0, 1, 2, 3, -1}) {
-    Unit1::perspective = v;
+    form().perspective = v;
     EXPECT_EQ(Unit1::istopview(), v == 1);
     EXPECT_EQ(Unit1::issideview(), v == 2);
   }
@@ -629,7 +629,7 @@ TEST_F(Predicates, ThePerspectiveFollowsTheSelector) {
 
   app().settopindex(f.di_anzeige, f.i_perspective, 1);
   Unit1::applyperspective();
-  EXPECT_EQ(Unit1::perspective, 1);
+  EXPECT_EQ(form().perspective, 1);
   EXPECT_EQ(layouts, 1);
   EXPECT_EQ(tricks, 1);
   Unit1::applyperspective();  // unchanged: no new layout
@@ -639,12 +639,12 @@ TEST_F(Predicates, ThePerspectiveFollowsTheSelector) {
   central::cg.gs.tutorial = 1;
   app().settopindex(f.di_anzeige, f.i_perspective, 3);
   Unit1::applyperspective();
-  EXPECT_EQ(Unit1::perspective, 1);
+  EXPECT_EQ(form().perspective, 1);
   EXPECT_EQ(app().isenabled(f.di_anzeige, f.i_perspective), 1);
   // The tutorial always ends with the side view and a disabled selector.
   central::cg.gs.animwait = 0;
   Unit1::applyperspective();
-  EXPECT_EQ(Unit1::perspective, 2);
+  EXPECT_EQ(form().perspective, 2);
   EXPECT_EQ(app().isenabled(f.di_anzeige, f.i_perspective), 0);
   EXPECT_EQ(layouts, 2);
   central::cg.gs.tutorial = 0;

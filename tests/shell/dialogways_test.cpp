@@ -43,7 +43,7 @@ class Ways : public ::testing::Test {
   }
   void TearDown() override {
     stop();
-    korvex::clock::reset_for_test();
+    korvex::reset_for_test();
   }
   void start() {
     program_.start(1000);

@@ -30,7 +30,6 @@ namespace mainform {
 // Everything the main form touches goes back to the start of the program.
 inline void resetall() {
   Unit1::glapp = nullptr;
-  Unit1::perspective = 0;
   central::reset_for_test();
   gtool::clearnametables();
   schafkopf::optionelements() = schafkopf::TOptionElements{};
@@ -75,7 +74,7 @@ class MainForm : public testing::Test {
     testsupport::use_home(home_.path());
     appshare::reset_for_test();
     saved_edition_ = appshare::edition;
-    ui::reset_for_test();
+    korvex::reset_for_test();
     korvex::clock::fake(1000);
     resetall();
     app_ = std::make_unique<korvex::TKVXApplication>();
@@ -90,7 +89,7 @@ class MainForm : public testing::Test {
     central::install(&options_);
     // The widths of the bitmap fonts, for measuring captions (the drawing loads them later).
     ui::buildfonts();
-    ui::curfont = 2;
+    ui::fonts().curfont = 2;
   }
   void TearDown() override {
     central::install(static_cast<central::IForm*>(nullptr));
@@ -100,8 +99,7 @@ class MainForm : public testing::Test {
     resetall();
     app_.reset();
     appshare::edition = saved_edition_;
-    ui::reset_for_test();
-    korvex::clock::reset_for_test();
+    korvex::reset_for_test();
   }
 
   // The games' records as the program fills them before it builds its dialogs.

@@ -25,6 +25,7 @@
 #include "tests/shell/mainform.h"
 #include "tests/shell/programrun.h"
 #include "tests/support/tempdir.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class Life : public ::testing::Test {
   }
   void TearDown() override {
     program_.stop();
-    korvex::clock::reset_for_test();
+    korvex::reset_for_test();
   }
   korvex::TKVXApplication& app() { return *program_.app; }
   Unit1::Tglapp& form() { return *program_.form; }
@@ -130,11 +131,11 @@ TEST_F(Life, FinishedMotionsAreReportedOnlyOnceTheQueueIsEmptyAllInOneFrame) {
   glu::pushfinished({2, 12, 1, 2, 0});
   glu::movecount = 1;  // a queued motion still runs
   app().hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_EQ(glu::finishedcount, 2);
+  EXPECT_EQ(glu::tvs().finishedcount, 2);
   glu::movecount = 0;
   glu::pushfinished({3, 12, 1, 3, 0});
   app().hook(korvex::kHookFrame, 0);  // nested frames report too
-  EXPECT_EQ(glu::finishedcount, 0);
+  EXPECT_EQ(glu::tvs().finishedcount, 0);
 }
 
 TEST_F(Life, ARelayoutWithinTheSlackOfTheLastAspectDoesNotLayOutAgain) {
@@ -143,7 +144,7 @@ TEST_F(Life, ARelayoutWithinTheSlackOfTheLastAspectDoesNotLayOutAgain) {
     bool layout;
   };
   for (const Case c : {Case{0.04f, false}, Case{-0.05f, false}, Case{0.06f, true}, Case{-0.3f, true}}) {
-    const float now = static_cast<float>(korvex::projaspect);
+    const float now = static_cast<float>(korvex::kvx().projaspect);
     form().layoutaspect = now + c.lastoffset;
     app().hook(korvex::kHookRelayout, 0);
     EXPECT_EQ(form().layoutaspect == now, c.layout) << c.lastoffset;

@@ -14,6 +14,7 @@
 #include "tableview/cardmotion.h"
 #include "tableview/tableview.h"
 #include "tests/support/world.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(RestScene, MotionQueryAnswersForEverythingThatMovesByItself) {
   const Case moving[] = {
       {"the title screen's tumbling cards", [](korvex::TKVXApplication&) { central::screenmode = 0; }},
       {"a queued card move", [](korvex::TKVXApplication&) { glu::movecount = 1; }},
-      {"a finished move not yet reported", [](korvex::TKVXApplication&) { glu::finishedcount = 1; }},
+      {"a finished move not yet reported", [](korvex::TKVXApplication&) { glu::tvs().finishedcount = 1; }},
       {"a card in flight", [](korvex::TKVXApplication&) { glu::stacks[12].slot[1].motion.active = 1; }},
       {"a hand card lifted under the pointer",
        [](korvex::TKVXApplication&) {

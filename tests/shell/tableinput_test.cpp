@@ -14,6 +14,7 @@
 #include "tableview/tableview.h"
 #include "tests/shell/mainform.h"
 #include "tests/support/outsidefakes.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(TableInput, MovingFromOneHandCardToAnotherLowersTheOneAndRaisesTheOther) 
   glu::hoverhand = 3;
   form().checkupdownmoves(false);
   EXPECT_TRUE(rising(3));
-  EXPECT_EQ(glu::liftedhand, 3);
+  EXPECT_EQ(glu::tvs().liftedhand, 3);
   EXPECT_EQ(sounds, (std::vector<std::tuple<int, int, int>>{{15, 1, 3}}));
 
   // From card 3 to card 5 in one frame: 3 sinks, 5 rises, one more selection sound.
@@ -71,7 +72,7 @@ TEST_F(TableInput, MovingFromOneHandCardToAnotherLowersTheOneAndRaisesTheOther) 
   form().checkupdownmoves(false);
   EXPECT_TRUE(sinking(3));
   EXPECT_TRUE(rising(5));
-  EXPECT_EQ(glu::liftedhand, 5);
+  EXPECT_EQ(glu::tvs().liftedhand, 5);
   EXPECT_EQ(sounds.size(), 2u);
   EXPECT_EQ(sounds.back(), std::make_tuple(15, 1, 5));
 
@@ -103,7 +104,7 @@ TEST_F(TableInput, EveryLiftedCardSinksWhenTheTurnPassesAndFlightsAreLeftAlone) 
   EXPECT_TRUE(sinking(2));
   EXPECT_TRUE(sinking(4));
   EXPECT_EQ(glu::hoverhand, 0);
-  EXPECT_EQ(glu::liftedhand, 0);
+  EXPECT_EQ(glu::tvs().liftedhand, 0);
   EXPECT_EQ(flying.kind, glu::mkFlight);
   EXPECT_EQ(flying.tostack, 12);
 }

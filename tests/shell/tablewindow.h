@@ -55,10 +55,10 @@ class TableWindow {
     height_ = height;
     testsupport::use_home(home_.path());
     appshare::reset_for_test();
+    korvex::reset_for_test();
     korvex::clock::fake(10000);
     mainform::resetall();
     glu::reset_for_test();
-    ui::reset_for_test();
     platform::WindowConfig cfg;
     cfg.width = width_;
     cfg.height = height_;
@@ -96,8 +96,7 @@ class TableWindow {
     glu::reset_for_test();
     app_.reset();
     if (opened_) platform::close_window();
-    ui::reset_for_test();
-    korvex::clock::reset_for_test();
+    korvex::reset_for_test();
   }
 
   // One frame of the program: the form's frame hook draws the scene, then the framework's

@@ -43,6 +43,7 @@
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -77,11 +78,11 @@ TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
   // The first frame of the title screen throws the cards; they rise from below.
   app_->appinfo.rate = 60.0f;
   app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_EQ(glu::flyingcards[1].number, 1);
-  EXPECT_EQ(glu::flyingcards[1].coasting, 1);
+  EXPECT_EQ(glu::tvs().flyingcards[1].number, 1);
+  EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 1);
   // Two and a half seconds on: the cards are spread over the picture.
   for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_EQ(glu::flyingcards[1].coasting, 0);  // it has passed y 600: gravity acts
+  EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 0);  // it has passed y 600: gravity acts
   // A game and back to the main menu: the cards are thrown anew from below.
   const uint8_t game = central::cg.gameid;
   central::cg.gameid = 0;  // a game without rules in this edition: the step only keeps time
@@ -90,8 +91,8 @@ TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
   central::screenmode = 0;
   central::cg.gameid = game;
   app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_EQ(glu::flyingcards[1].coasting, 1);
-  EXPECT_GT(glu::flyingcards[1].y, 600.0f);
+  EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 1);
+  EXPECT_GT(glu::tvs().flyingcards[1].y, 600.0f);
   for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
   const testsupport::Picture pic = frame();
   ASSERT_TRUE(testsupport::write_png(file("title"), pic));
@@ -114,8 +115,8 @@ TEST_P(TitleAndTable, TitleCardShowsTheSideThatFacesTheEye) {
   app_->appinfo.rate = 60.0f;
   app_->hook(korvex::kHookFrame, korvex::kHookFrame);  // the cards are thrown
   app_->rotationpause = 1;
-  const glu::TFlyingCard first = glu::flyingcards[1];
-  for (auto& f : glu::flyingcards) f.x = 100000;  // every card out of sight
+  const glu::TFlyingCard first = glu::tvs().flyingcards[1];
+  for (auto& f : glu::tvs().flyingcards) f.x = 100000;  // every card out of sight
   const auto draw = [&] {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -130,7 +131,7 @@ TEST_P(TitleAndTable, TitleCardShowsTheSideThatFacesTheEye) {
   };
   for (const Case c : {Case{0, 0, 0, true}, {0, 180, 0, false}, {180, 0, 0, false}, {180, 180, 0, true},
                        {25, -30, 0, true}, {0, 0, 10, true}, {0, 180, 10, false}}) {
-    glu::TFlyingCard& f = glu::flyingcards[1];
+    glu::TFlyingCard& f = glu::tvs().flyingcards[1];
     f = first;
     f.x = 280;
     f.y = 0;

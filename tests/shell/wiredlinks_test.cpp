@@ -26,7 +26,7 @@ class WiredLinks : public ::testing::Test {
   }
   void TearDown() override {
     program_.stop();
-    korvex::clock::reset_for_test();
+    korvex::reset_for_test();
   }
   testsupport::TempDir home_;
   mainform::StartedForm program_;

@@ -15,6 +15,7 @@
 #include "tests/tableview/drawntable.h"
 #include "tests/tableview/glrecorder.h"
 #include "tests/tableview/tabletest.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST_F(CardDraw, SeatCardsAtRestShowOneSideAndPilesFollowTheirPasses) {
   EXPECT_EQ(byname[2401].size(), 1u);
   EXPECT_EQ(byname[2402].size(), 1u);
   EXPECT_TRUE(byname[2801].empty());
-  EXPECT_EQ(glu::pilepasses, 6);
-  EXPECT_EQ(glu::mirrorsign, 1.0f);
+  EXPECT_EQ(glu::tvs().pilepasses, 6);
+  EXPECT_EQ(glu::tvs().mirrorsign, 1.0f);
 
   // An open hand (the hook of the game) shows its faces.
   central::gamerecord(central::gidschafkopf).showhandopen = [](int s) { return s == 3; };
@@ -94,7 +95,7 @@ TEST_F(CardDraw, SeatCardsAtRestShowOneSideAndPilesFollowTheirPasses) {
   tabletest::lasttrick(1.0f);
   pass(0);
   const auto order = names();
-  EXPECT_EQ(glu::pilepasses, 7);
+  EXPECT_EQ(glu::tvs().pilepasses, 7);
   EXPECT_FALSE(has(order, 15 * 200 + 1));
   ASSERT_TRUE(has(order, 3401));
   const auto first17 = std::find(order.begin(), order.end(), 3401) - order.begin();
@@ -117,7 +118,7 @@ TEST_F(CardDraw, SeatCardsAtRestShowOneSideAndPilesFollowTheirPasses) {
 TEST_F(CardDraw, MirrorImageWalksBacksThenFacesAndHidesTheComputersFaces) {
   glu::tableenv().reflection = 30;
   pass(4);
-  EXPECT_EQ(glu::mirrorsign, -1.0f);
+  EXPECT_EQ(glu::tvs().mirrorsign, -1.0f);
   const auto b = bound();
   // The resting hand of the human is not mirrored; the computer seats' cards show the plain
   // face instead of their own.
@@ -151,9 +152,9 @@ TEST_F(CardDraw, PlainLayerDrawsOnlyWhatTheHumanMayPick) {
 
 TEST_F(CardDraw, LastCardCopyIsSmallAndUnlit) {
   putcard(14, 3, 6);
-  glu::pilepasses = 7;
+  glu::tvs().pilepasses = 7;
   rec.calls.clear();
-  glu::drawlayer = 0;
+  glu::tvs().drawlayer = 0;
   glu::selectionname = 2801;
   const auto& p = glu::stacks[14].slot[1].pos;
   glu::drawcard(faceid(3, 6), false, false, p.x, p.y, p.z, 178, 290, 5, 0, 0, 0, 0, 0, 14, 1, false);
@@ -180,11 +181,11 @@ TEST_F(CardDraw, FreeCardIsDrawnPlainlyWithoutAStackPlace) {
   for (const uint8_t layer : {0, 2, 4, 6}) {
     for (const bool back : {false, true}) {
       rec.calls.clear();
-      glu::drawlayer = layer;
+      glu::tvs().drawlayer = layer;
       glu::drawcard(back ? kBack : faceid(1, 6), false, back, 380, 600, -500, 200, 350, 7, 0, 0, 0, 0, 0, -5, -5,
                     false);
       const std::string what = std::to_string(layer) + (back ? " back" : " face");
-      EXPECT_EQ(glu::drawlayer, 0) << what;
+      EXPECT_EQ(glu::tvs().drawlayer, 0) << what;
       EXPECT_EQ(rec.count("loadmatrix"), 0u) << what;
       EXPECT_EQ(rec.count("rotate 180.0000 0.0000 1.0000 0.0000"), back ? 1u : 0u) << what;
       EXPECT_GT(rec.count("texcoord"), 0u) << what;
@@ -226,7 +227,7 @@ TEST_F(CardDraw, FlyingCardStandsAtItsSourceEarlyAndBetweenLater) {
     m.offset[1] = pos.y;
     m.offset[2] = pos.z;
     rec.calls.clear();
-    glu::drawlayer = 0;
+    glu::tvs().drawlayer = 0;
     glu::drawcard(kBack, false, true, pos.x, pos.y, pos.z, 178, 290, 5, 0, 0, 0, 0, 0, 2, 8, false);
     return rec.only("translate ");
   };
@@ -275,21 +276,21 @@ TEST_F(CardDraw, SelectionNamesAndTheirDecoding) {
 TEST_F(CardDraw, DrawOrderOfTheStacks) {
   // The human's hand bottom card first; other seats top first; piles default order outside
   // the mirror, reversed in the mirror's second sweep.
-  glu::drawlayer = 0;
+  glu::tvs().drawlayer = 0;
   EXPECT_FALSE(glu::reversedraworder(1));
   EXPECT_TRUE(glu::reversedraworder(2));
   EXPECT_FALSE(glu::reversedraworder(11));
   EXPECT_FALSE(glu::reversedraworder(12));
-  glu::drawlayer = 4;
-  glu::innersweep = 0;
+  glu::tvs().drawlayer = 4;
+  glu::tvs().innersweep = 0;
   EXPECT_FALSE(glu::reversedraworder(11));
   EXPECT_TRUE(glu::reversedraworder(1));   // seats turn round in the mirror
   EXPECT_FALSE(glu::reversedraworder(2));
   EXPECT_FALSE(glu::reversedraworder(8));  // the trick piles 7..10 turn in the mirror
-  glu::innersweep = 1;
+  glu::tvs().innersweep = 1;
   EXPECT_TRUE(glu::reversedraworder(11));
-  glu::innersweep = 0;
-  glu::drawlayer = 0;
+  glu::tvs().innersweep = 0;
+  glu::tvs().drawlayer = 0;
 }
 
 }  // namespace

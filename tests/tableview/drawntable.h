@@ -8,6 +8,7 @@
 #include "tests/tableview/dealtable.h"
 #include "tests/tableview/glrecorder.h"
 #include "tests/tableview/tabletest.h"
+#include "tableview/viewstate.h"
 
 namespace tabletest {
 
@@ -37,7 +38,7 @@ class DrawnTable : public Table {
   // One stacks pass in `layer` (of stack `only`, every stack with 0).
   void pass(uint8_t layer, int only = 0) {
     rec.calls.clear();
-    glu::drawlayer = layer;
+    glu::tvs().drawlayer = layer;
     glu::drawstacks(only);
   }
 

@@ -12,6 +12,7 @@
 #include "tests/tableview/dealtable.h"
 #include "tests/tableview/glrecorder.h"
 #include "tests/tableview/tabletest.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ TEST_F(Frame, PickingRenderDrawsOnlyThePlainStacks) {
   EXPECT_EQ(rec.count("# background"), 0u);
   EXPECT_EQ(rec.count("clear"), 0u);
   EXPECT_EQ(rec.count("texcoord"), 0u) << "picking draws no texture";
-  EXPECT_EQ(glu::drawlayer, 1);
-  EXPECT_TRUE(glu::simplecards);
+  EXPECT_EQ(glu::tvs().drawlayer, 1);
+  EXPECT_TRUE(glu::tvs().simplecards);
   // Every card is named: seats by stack x 100 + index, the trick pile by stack x 200 + index.
   const auto names = rec.only("loadname");
   EXPECT_NE(std::find(names.begin(), names.end(), "loadname 108"), names.end());
@@ -118,9 +119,9 @@ TEST_F(Frame, StencilAndShadowSequences) {
                           "depthfunc " + hex(GL_LEQUAL), "depthfunc " + hex(GL_LEQUAL), "disable " + hex(GL_STENCIL_TEST)}));
   rec.calls.clear();
   glu::shadowpassincr();
-  EXPECT_TRUE(glu::shadowfrontpass);
+  EXPECT_TRUE(glu::tvs().shadowfrontpass);
   glu::shadowpassdecr();
-  EXPECT_FALSE(glu::shadowfrontpass);
+  EXPECT_FALSE(glu::tvs().shadowfrontpass);
   glu::shadowmaskon();
   glu::shadowmaskoff();
   EXPECT_EQ(rec.calls,
@@ -403,10 +404,10 @@ TEST_F(Frame, SegmentsAndCornerPointsByDetail) {
   app_->appopt.detail3d = 3;
   c.stack = 2;
   EXPECT_EQ(glu::stripsegments(c), 4);
-  glu::simplecards = true;
+  glu::tvs().simplecards = true;
   EXPECT_EQ(glu::stripsegments(c), 3);
   EXPECT_EQ(glu::cornerpoints(c), 2);
-  glu::simplecards = false;
+  glu::tvs().simplecards = false;
   c.stack = 12;  // a pile far out, resting: one segment
   EXPECT_EQ(glu::stripsegments(c), 1);
   game(central::gidskat, 3);
@@ -426,7 +427,7 @@ TEST_F(Frame, SchafkopfFaceCropAndSheetTextureRange) {
   EXPECT_FLOAT_EQ(lo, 0.105f);
   EXPECT_FLOAT_EQ(hi, 0.895f);
   rec.calls.clear();
-  glu::drawlayer = 0;
+  glu::tvs().drawlayer = 0;
   glu::drawsheet(c);
   float smin = 9, smax = -9;
   for (const auto& t : rec.only("texcoord")) {
@@ -455,7 +456,7 @@ TEST_F(Frame, SheetPiecesAndOutline) {
   c.stack = 2;
   c.name = 205;
   rec.calls.clear();
-  glu::drawlayer = 0;
+  glu::tvs().drawlayer = 0;
   glu::drawsheet(c);
   // Bottom cap, band, top cap, each named.
   EXPECT_EQ(rec.only("begin"), (std::vector<std::string>{"begin " + hex(GL_POLYGON), "begin " + hex(GL_TRIANGLE_STRIP),
@@ -465,7 +466,7 @@ TEST_F(Frame, SheetPiecesAndOutline) {
   EXPECT_EQ(rec.count("vertex"), 10u + 2 * 8u);
   // In the shadow layer nothing is emitted; the outline is recorded.
   rec.calls.clear();
-  glu::drawlayer = 2;
+  glu::tvs().drawlayer = 2;
   glu::drawsheet(c);
   EXPECT_EQ(rec.count("vertex"), 0u);
   EXPECT_EQ(rec.count("begin"), 0u);

@@ -14,6 +14,7 @@
 #include "tests/tableview/tabletest.h"
 #include "games/schafkopf/schafkopf_table.h"
 #include "tests/support/outsidefakes.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(Geometry, ClosedPilesTopCardsAndOpenHands) {
   central::registergame(central::gidmaumau, hooks);
   game(central::gidmaumau, 4);
   EXPECT_TRUE(glu::showhandopen(2));
-  glu::drawlayer = 2;
+  glu::tvs().drawlayer = 2;
   EXPECT_FALSE(glu::showhandopen(2));
 }
 
@@ -395,7 +396,7 @@ TEST_F(Whole, TalonCardsLieFaceDownAlongThePile) {
     EXPECT_FLOAT_EQ(p.turnz, 20);
     EXPECT_EQ(p.flip, 0);
   }
-  EXPECT_EQ(glu::pilepasses, 6);
+  EXPECT_EQ(glu::tvs().pilepasses, 6);
 }
 
 TEST_F(Whole, SchafkopfTrickCardsLandByTheirSeat) {

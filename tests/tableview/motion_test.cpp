@@ -11,6 +11,7 @@
 #include "tableview/hoverfade.h"
 #include "tests/tableview/tabletest.h"
 #include "tests/support/outsidefakes.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(Motion, AHoldKeepsTheCardJustShortOfItsEnd) {
   EXPECT_NEAR(held / fps, 0.5, 0.05);
   EXPECT_EQ(stacks[12].anz, 1);
   // Recorded once, on arrival.
-  EXPECT_EQ(glu::finishedcount, 1);
+  EXPECT_EQ(glu::tvs().finishedcount, 1);
 }
 
 TEST_F(Motion, TypeOneToAStackKeepsTheCardInItsSlotAtTheTargetPlacement) {
@@ -144,7 +145,7 @@ TEST_F(Motion, TwoArrivalsInOneFramePushTwoRecordsTheLaterOnTop) {
   glu::movecard(1, 2, 12, 1, false, 2, 17, 0, 0);
   glu::movecard(1, 1, 12, 2, false, 2, 17, 0, 0);
   until([] { return movecount == 0; });
-  ASSERT_EQ(glu::finishedcount, 2);
+  ASSERT_EQ(glu::tvs().finishedcount, 2);
   glu::TFinishedMotion f;
   ASSERT_TRUE(glu::popfinished(f));
   EXPECT_EQ(f.srcidx, 2);  // stepped after slot 1 in the same frame
@@ -163,14 +164,14 @@ TEST_F(Motion, FinishedMotionsReachTheGameOnlyOnceTheQueueIsEmpty) {
   gs.animwait = 3;
   glu::movecard(1, 1, 12, 1, false, 2, 17, 0, 0);
   glu::movecard(1, 2, 12, 2, false, 2, 17, 1, 0);  // starts later
-  until([] { return glu::finishedcount == 1; });
+  until([] { return glu::tvs().finishedcount == 1; });
   glu::reportfinishedmotions();
   EXPECT_EQ(gs.animwait, 3);  // a motion still runs
-  EXPECT_EQ(glu::finishedcount, 1);
+  EXPECT_EQ(glu::tvs().finishedcount, 1);
   until([] { return movecount == 0; });
   glu::reportfinishedmotions();
   EXPECT_EQ(gs.animwait, 0);
-  EXPECT_EQ(glu::finishedcount, 0);
+  EXPECT_EQ(glu::tvs().finishedcount, 0);
   EXPECT_EQ(gs.watchsrc, 0);
 }
 
@@ -271,7 +272,7 @@ TEST_F(Motion, ALoneDiscardGoesOnToAnEmptyTable) {
   EXPECT_EQ(stacks[13].anz, 0);
   ASSERT_EQ(stacks[12].anz, 1);
   EXPECT_TRUE(stacks[12].slot[1].card.sameas(card));
-  EXPECT_EQ(glu::finishedcount, 2);
+  EXPECT_EQ(glu::tvs().finishedcount, 2);
   // With a card on the table it stays on the discard pile.
   fill(12, 1);
   fill(13, 0);
@@ -380,7 +381,7 @@ TEST_F(Motion, ShuffleFlightSpreadsThreeGroupsAndCloses) {
   EXPECT_LT(stacks[11].slot[4].motion.offset[0], -100);  // group 1 to the other
   EXPECT_EQ(stacks[11].slot[5].motion.offset[0], 0);     // group 2 stays
   until([] { return movecount == 0; }, 1000);
-  EXPECT_EQ(glu::finishedcount, 9);
+  EXPECT_EQ(glu::tvs().finishedcount, 9);
   EXPECT_EQ(stacks[11].anz, 9);
 }
 
@@ -472,7 +473,7 @@ namespace {
 // The hover level of a hot spot rises while the pointer rests on its card and falls once
 // it has left, 350 ms either way; only the spot under the pointer rises.
 TEST(HoverFade, RisesUnderThePointerAndFallsAfterIt) {
-  glu::resethoverfades();
+  glu::tvs().hoverlevels.fill(0.0f);
   const struct {
     int hovered;
     uint64_t ms;
@@ -493,7 +494,7 @@ TEST(HoverFade, RisesUnderThePointerAndFallsAfterIt) {
   glu::hovercard = 4;
   EXPECT_EQ(glu::hoveredspot(), 4);
   glu::hovercard = 0;
-  glu::resethoverfades();
+  glu::tvs().hoverlevels.fill(0.0f);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "tests/tableview/glrecorder.h"
 #include "tests/tableview/tabletest.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -487,7 +488,7 @@ TEST_F(TitleScreen, CardsStartBelowTheScreenCoasting) {
   glu::initflyingcards();
   EXPECT_FLOAT_EQ(central::cg.gs.cardscale, 1.0f);
   for (int i = 1; i <= 10; ++i) {
-    const glu::TFlyingCard& f = glu::flyingcards[static_cast<size_t>(i)];
+    const glu::TFlyingCard& f = glu::tvs().flyingcards[static_cast<size_t>(i)];
     EXPECT_EQ(f.number, i);
     EXPECT_NEAR(f.y, i * 1000.0f / 3 + 500, 1e-3);
     EXPECT_NEAR(f.vy, -250 - f.y / 5, 1e-3);
@@ -503,21 +504,21 @@ TEST_F(TitleScreen, CardsStartBelowTheScreenCoasting) {
 // are thrown at the first frame; the first six show the standing still.)
 TEST_F(TitleScreen, CardsStandStillAtATenthOfAFrameOrPaused) {
   glu::initflyingcards();
-  const auto before = glu::flyingcards;
+  const auto before = glu::tvs().flyingcards;
   for (const float rate : {0.0f, 0.05f, 0.1f}) {
     glu::moveflyingcards(rate, false);
     for (int i = 1; i <= 6; ++i) {
-      EXPECT_EQ(glu::flyingcards[size_t(i)].y, before[size_t(i)].y) << rate;
-      EXPECT_EQ(glu::flyingcards[size_t(i)].turn1, before[size_t(i)].turn1) << rate;
-      EXPECT_EQ(glu::flyingcards[size_t(i)].spin, before[size_t(i)].spin) << rate;
+      EXPECT_EQ(glu::tvs().flyingcards[size_t(i)].y, before[size_t(i)].y) << rate;
+      EXPECT_EQ(glu::tvs().flyingcards[size_t(i)].turn1, before[size_t(i)].turn1) << rate;
+      EXPECT_EQ(glu::tvs().flyingcards[size_t(i)].spin, before[size_t(i)].spin) << rate;
     }
   }
   glu::moveflyingcards(50.0f, true);
-  EXPECT_EQ(glu::flyingcards[1].y, before[1].y);
+  EXPECT_EQ(glu::tvs().flyingcards[1].y, before[1].y);
   glu::moveflyingcards(50.0f, false);
-  EXPECT_NEAR(glu::flyingcards[1].y, before[1].y + before[1].vy * 0.016f * 1.1f, 1e-3);
-  EXPECT_NEAR(glu::flyingcards[3].y, before[3].y + before[3].vy * 0.016f * 1.0f, 1e-3);
-  EXPECT_EQ(glu::flyingcards[1].vy, before[1].vy);  // coasting: no gravity yet
+  EXPECT_NEAR(glu::tvs().flyingcards[1].y, before[1].y + before[1].vy * 0.016f * 1.1f, 1e-3);
+  EXPECT_NEAR(glu::tvs().flyingcards[3].y, before[3].y + before[3].vy * 0.016f * 1.0f, 1e-3);
+  EXPECT_EQ(glu::tvs().flyingcards[1].vy, before[1].vy);  // coasting: no gravity yet
 }
 
 // A card that passes y 2600 (below the screen) or rises over -800 is thrown again at once from
@@ -525,7 +526,7 @@ TEST_F(TitleScreen, CardsStandStillAtATenthOfAFrameOrPaused) {
 TEST_F(TitleScreen, CardLeavingTheRangeIsThrownAgain) {
   glu::initflyingcards();
   for (const float y : {2600.5f, -800.5f}) {
-    glu::TFlyingCard& f = glu::flyingcards[4];
+    glu::TFlyingCard& f = glu::tvs().flyingcards[4];
     f.y = y;
     f.x = -3000;
     f.coasting = 1;
@@ -539,10 +540,10 @@ TEST_F(TitleScreen, CardLeavingTheRangeIsThrownAgain) {
     EXPECT_LT(f.vx, 0.44f * 600);
   }
   // Inside the range nothing is thrown.
-  glu::flyingcards[5].y = 2599.0f;
-  glu::flyingcards[5].x = 10;
+  glu::tvs().flyingcards[5].y = 2599.0f;
+  glu::tvs().flyingcards[5].x = 10;
   glu::moveflyingcards(0.0f, false);
-  EXPECT_EQ(glu::flyingcards[5].x, 10.0f);
+  EXPECT_EQ(glu::tvs().flyingcards[5].x, 10.0f);
 }
 
 }  // namespace

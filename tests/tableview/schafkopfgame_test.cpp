@@ -12,6 +12,7 @@
 #include "tests/tableview/testview.h"
 #include "tests/games/schafkopfflow.h"
 #include "tests/support/outsidefakes.h"
+#include "tableview/viewstate.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(RealMotion, WholeDealAndGameEndWithEveryCardWhereTheRulesPutIt) {
   ASSERT_FALSE(HasFatalFailure());
   const Outcome real = outcome();
   EXPECT_EQ(glu::movecount, 0);
-  EXPECT_EQ(glu::finishedcount, 0);
+  EXPECT_EQ(glu::tvs().finishedcount, 0);
   EXPECT_EQ(gs().animwait, 0);
   EXPECT_EQ(shk::cardsinhands(), 0);
   EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), 32);
