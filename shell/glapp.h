@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/typen.h"
+#include "shell/mitspieler.h"
 
 namespace korvex {
 class TKVXApplication;
@@ -56,6 +57,10 @@ class Tglapp {
   std::array<std::string, kGames> gamecodes;
   // The perspective field of the display options: 1 view from above, 2 side view.
   int32_t perspective = 0;
+  // The people at the table in the option dialog (mitspieler.h): its elements and the voice
+  // preview's last values.
+  mitspieler::TElements playerelements;
+  mitspieler::TPreview voicepreview;
 
   // Builds every dialog of the program in its fixed order (numbers 8..67), fills the name
   // tables and leaves the game menu of Schafkopf as the first screen. Runs once, on the

@@ -16,14 +16,6 @@ using namespace korvex;
 
 namespace {
 
-TElements g_el;
-
-// The voice preview: per seat the last value passed in and the tick of the last sample.
-struct Preview {
-  std::array<int, 11> last{};
-  std::array<uint64_t, 11> tick{};
-} g_preview;
-
 int32_t selector(TKVXApplication& app, int32_t x, int32_t y, int32_t width, const std::vector<std::string>& items) {
   const int32_t e = app.addelement(et_selector, x, y, "HorList2", width, 20, 0.02f, 1.0f);
   for (const std::string& item : items) app.addstring(e, item, 0);
@@ -38,14 +30,14 @@ void onpage(TKVXApplication& app, int32_t d, int32_t tabs, int32_t e, int16_t pa
 bool validseat(int seat) { return seat >= 2 && seat <= 8; }
 
 int value(Unit1::Tglapp& form, int32_t e) {
-  const int32_t d = g_el.dialog;
+  const int32_t d = form.playerelements.dialog;
   if (d <= 0 || e <= 0 || !form.app.diags.valid(d) || e > form.app.dialog(d).count) return 0;
   return form.app.gettopindex(d, e);
 }
 
 }  // namespace
 
-TElements& elements() { return g_el; }
+TElements& elements(Unit1::Tglapp& form) { return form.playerelements; }
 
 int femalevoicecount() { return 2; }
 int malevoicecount() { return 2; }
@@ -69,19 +61,19 @@ int randomvoice(bool female) {
 int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game) {
   if (!central::gamehooks(game).computerpage) return y0;
   TKVXApplication& app = form.app;
-  g_el.i_eigenestimme = selector(app, x0 + 110, y0 + 101, 165, voicelist());
-  app.settopindex(app.seldialog, g_el.i_eigenestimme, 1);
+  form.playerelements.i_eigenestimme = selector(app, x0 + 110, y0 + 101, 165, voicelist());
+  app.settopindex(app.seldialog, form.playerelements.i_eigenestimme, 1);
   app.addelementdefault(et_textline, x0 - 20, y0 + 99, "Spielerstimme");
-  g_el.i_computerspieler[static_cast<size_t>(game)] =
+  form.playerelements.i_computerspieler[static_cast<size_t>(game)] =
       app.addstyledelement(et_button, x0 + 30, y0 + 141, 200, 24, 8, "Computerspieler", "", 5, 20, 40, 45, 1.3f);
-  g_el.game = game;
+  form.playerelements.game = game;
   return y0 - 20;
 }
 
 void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs) {
-  if (g_el.game < 0 || form.di_spieloptionen[static_cast<size_t>(g_el.game)] != dialog) return;
+  if (form.playerelements.game < 0 || form.di_spieloptionen[static_cast<size_t>(form.playerelements.game)] != dialog) return;
   TKVXApplication& app = form.app;
-  g_el.dialog = dialog;
+  form.playerelements.dialog = dialog;
   for (const int32_t x : {50, 160, 280, 415, 435})
     onpage(app, dialog, tabs, app.addelementdefault(et_textline, x, 80, ""), kComputerPage);
   const char* const where[] = {"(Links)", "(Mitte)", "(Rechts)"};
@@ -100,33 +92,33 @@ void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs) {
     app.element(dialog, random).page = kComputerPage;
     app.attachchild(frame, random);
     // The name edit is listed under its box (the box turns it off) and shown by the page.
-    g_el.i_cpname[s] = app.addelement(et_textfield, 166, y, "Zufällig", 110, 0, 24.0f, 1.0f);
-    app.addchild(random, g_el.i_cpname[s]);
-    onpage(app, dialog, tabs, g_el.i_cpname[s], kComputerPage);
-    app.element(dialog, g_el.i_cpname[s]).enabled = 0;
+    form.playerelements.i_cpname[s] = app.addelement(et_textfield, 166, y, "Zufällig", 110, 0, 24.0f, 1.0f);
+    app.addchild(random, form.playerelements.i_cpname[s]);
+    onpage(app, dialog, tabs, form.playerelements.i_cpname[s], kComputerPage);
+    app.element(dialog, form.playerelements.i_cpname[s]).enabled = 0;
     onpage(app, dialog, tabs, app.addelementdefault(et_textline, 280, y, "Spielstärke:"), kComputerPage);
-    g_el.i_cpstaerke[s] = selector(app, 370, y + 2, 165, {"Anfänger", "Normal", "Profi", "Zufällig"});
-    app.settopindex(dialog, g_el.i_cpstaerke[s], 2);
-    onpage(app, dialog, tabs, g_el.i_cpstaerke[s], kComputerPage);
+    form.playerelements.i_cpstaerke[s] = selector(app, 370, y + 2, 165, {"Anfänger", "Normal", "Profi", "Zufällig"});
+    app.settopindex(dialog, form.playerelements.i_cpstaerke[s], 2);
+    onpage(app, dialog, tabs, form.playerelements.i_cpstaerke[s], kComputerPage);
     onpage(app, dialog, tabs, app.addelementdefault(et_textline, 304, y + 30, "Stimme:"), kComputerPage);
-    g_el.i_cpstimme[s] = selector(app, 370, y + 32, 165, voicelist());
-    app.settopindex(dialog, g_el.i_cpstimme[s], 1);
-    onpage(app, dialog, tabs, g_el.i_cpstimme[s], kComputerPage);
+    form.playerelements.i_cpstimme[s] = selector(app, 370, y + 32, 165, voicelist());
+    app.settopindex(dialog, form.playerelements.i_cpstimme[s], 1);
+    onpage(app, dialog, tabs, form.playerelements.i_cpstimme[s], kComputerPage);
   }
 }
 
 void hidegenderselector(Unit1::Tglapp& form, int game) {
-  if (game < 0 || g_el.game != game) return;
+  if (game < 0 || form.playerelements.game != game) return;
   const int32_t d = form.di_spieloptionen[static_cast<size_t>(game)];
   const int32_t e = form.i_geschlecht[static_cast<size_t>(game)];
   if (d > 0 && e > 0) form.app.element(d, e).page = -1;
 }
 
 void updatenamefields(Unit1::Tglapp& form, int32_t dialog) {
-  if (g_el.dialog == 0 || dialog != g_el.dialog) return;
+  if (form.playerelements.dialog == 0 || dialog != form.playerelements.dialog) return;
   TKVXApplication& app = form.app;
   for (int seat = 2; seat <= 8; ++seat) {
-    const int32_t e = g_el.i_cpname[static_cast<size_t>(seat)];
+    const int32_t e = form.playerelements.i_cpname[static_cast<size_t>(seat)];
     if (e <= 1) continue;
     if (app.ischecked(dialog, e - 1)) {
       if (app.getcaptionraw(dialog, e) != "Zufällig") app.setcaption(dialog, e, "Zufällig");
@@ -148,33 +140,34 @@ bool pagebutton(Unit1::Tglapp& form, int32_t dialog, int32_t element) {
   if (element == form.i_allgemein[gi]) page = 1;
   else if (element == form.i_regeln[gi]) page = 2;
   else if (element == form.i_extra[gi]) page = 3;
-  else if (element == g_el.i_computerspieler[gi]) page = kComputerPage;
+  else if (element == form.playerelements.i_computerspieler[gi]) page = kComputerPage;
   else if (element == form.i_zurueck[gi] && app.element(dialog, tabs).page != 1) page = 1;
   if (page == 0) return false;
   app.settabpage(dialog, tabs, page);
   return true;
 }
 
-void previewvoice(int seat, int n, bool active, uint64_t nowms, const PlayFn& play) {
+void previewvoice(Unit1::Tglapp& form, int seat, int n, bool active, uint64_t nowms, const PlayFn& play) {
+  TPreview& preview = form.voicepreview;
   if (seat < 1 || seat > 10) return;
   const auto s = static_cast<size_t>(seat);
-  const bool changed = n != g_preview.last[s];
-  if (changed && nowms - g_preview.tick[s] > 300 && n > 0 && active && play) {
+  const bool changed = n != preview.last[s];
+  if (changed && nowms - preview.tick[s] > 300 && n > 0 && active && play) {
     const central::TGameHooks& hooks = central::currenthooks();
     const std::string& phrase = hooks.voicephrase;
     // With two voices of each sex the list skips folder 3, which is not recorded.
     const int folder = hooks.traits.twovoices && n > 2 ? n + 1 : n;
     play(std::to_string(folder) + "/" + phrase, seat);
   }
-  if (changed) g_preview.tick[s] = nowms;
-  g_preview.last[s] = n;
+  if (changed) preview.tick[s] = nowms;
+  preview.last[s] = n;
 }
 
 void previewframe(Unit1::Tglapp& form, bool active, uint64_t nowms, const PlayFn& play) {
-  if (g_el.dialog == 0) return;
-  previewvoice(1, value(form, g_el.i_eigenestimme) - 1, active, nowms, play);
+  if (form.playerelements.dialog == 0) return;
+  previewvoice(form, 1, value(form, form.playerelements.i_eigenestimme) - 1, active, nowms, play);
   for (int seat = 2; seat <= 4; ++seat)
-    previewvoice(seat, value(form, g_el.i_cpstimme[static_cast<size_t>(seat)]) - 1, active, nowms, play);
+    previewvoice(form, seat, value(form, form.playerelements.i_cpstimme[static_cast<size_t>(seat)]) - 1, active, nowms, play);
 }
 
 int choosevoice(Unit1::Tglapp& form, const std::string& name, int seat) {
@@ -182,11 +175,11 @@ int choosevoice(Unit1::Tglapp& form, const std::string& name, int seat) {
   const auto s = static_cast<size_t>(seat);
   int voice = 0;
   for (int attempt = 1; attempt <= 10; ++attempt) {
-    const int v = value(form, g_el.i_cpstimme[s]);
+    const int v = value(form, form.playerelements.i_cpstimme[s]);
     voice = v >= 2 ? voicenumber(v) : 0;
     if (voice == 0) voice = randomvoice(Unit1::checkmaedel(name));
     if (!central::currenthooks().keepsstrength && seat <= 6) {
-      const int st = value(form, g_el.i_cpstaerke[s]);
+      const int st = value(form, form.playerelements.i_cpstaerke[s]);
       int strength = st == 4 ? 1 + gtool::gamerandom.below(3) : st;
       if (strength < 1 || strength > 3) strength = 2;
       central::cg.gs.seatopt[seat][central::optstrength] = strength;
@@ -200,8 +193,8 @@ int choosevoice(Unit1::Tglapp& form, const std::string& name, int seat) {
 central::TSeatRecord playername(Unit1::Tglapp& form, const central::TSeatRecord& rec, int seat) {
   central::TSeatRecord out = rec;
   if (Unit1::isnetgame() || !validseat(seat) || seat > glu::playercount) return out;
-  const int32_t d = g_el.dialog;
-  const int32_t e = g_el.i_cpname[static_cast<size_t>(seat)];
+  const int32_t d = form.playerelements.dialog;
+  const int32_t e = form.playerelements.i_cpname[static_cast<size_t>(seat)];
   if (d <= 0 || e <= 1) return out;
   const std::string typed = form.app.getcaptionraw(d, e);
   if (!form.app.ischecked(d, e - 1) && typed != "Zufällig" && !typed.empty()) {
@@ -219,7 +212,7 @@ void chooseownvoice(Unit1::Tglapp& form) {
   const std::string name = d > 0 && ne > 0 ? form.app.getcaptionraw(d, ne) : std::string();
   int voice = 0;
   for (int attempt = 1; attempt <= 10; ++attempt) {
-    const int v = value(form, g_el.i_eigenestimme);
+    const int v = value(form, form.playerelements.i_eigenestimme);
     voice = v >= 2 ? voicenumber(v) : 0;
     if (voice == 0) voice = randomvoice(Unit1::checkmaedel(name));
     central::cg.gs.seatrec[1].voice = static_cast<int8_t>(voice);
@@ -230,7 +223,7 @@ void chooseownvoice(Unit1::Tglapp& form) {
 
 bool isfemalevoice(Unit1::Tglapp& form, int seat) {
   if (validseat(seat) && seat <= glu::playercount) {
-    const int v = value(form, g_el.i_cpstimme[static_cast<size_t>(seat)]);
+    const int v = value(form, form.playerelements.i_cpstimme[static_cast<size_t>(seat)]);
     if (v > 1) return v <= femalevoicecount() + 1;
   }
   return gtool::gamerandom.below(2) == 1;
@@ -253,11 +246,6 @@ int gamestrength(Unit1::Tglapp& form, int game) {
   if (d <= 0 || e <= 0 || !form.app.haselement(d, e)) return 2;
   const int level = form.app.gettopindex(d, e);
   return level >= 1 && level <= 3 ? level : 2;
-}
-
-void reset_for_test() {
-  g_el = TElements{};
-  g_preview = Preview{};
 }
 
 }  // namespace mitspieler

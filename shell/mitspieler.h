@@ -32,7 +32,13 @@ struct TElements {
   int game = -1;       // the game with the computer players' page, once its dialog is built
   int32_t dialog = 0;  // its option dialog
 };
-TElements& elements();
+// The voice preview: per seat the last value passed in and the tick of the last sample.
+struct TPreview {
+  std::array<int, 11> last{};
+  std::array<uint64_t, 11> tick{};
+};
+// The main form's (Tglapp::playerelements).
+TElements& elements(Unit1::Tglapp& form);
 
 // The voice groups: women's voice folders 1..F, men's F+1..F+M (Schafkopf: 4 and 5).
 int femalevoicecount();
@@ -63,7 +69,7 @@ bool pagebutton(Unit1::Tglapp& form, int32_t dialog, int32_t element);
 
 // The short spoken sample of a voice selector. `play` gets the sound key and the seat.
 using PlayFn = std::function<void(const std::string& key, int seat)>;
-void previewvoice(int seat, int value, bool active, uint64_t nowms, const PlayFn& play);
+void previewvoice(Unit1::Tglapp& form, int seat, int value, bool active, uint64_t nowms, const PlayFn& play);
 // Every third frame: the samples of the open option dialog's voice selectors.
 void previewframe(Unit1::Tglapp& form, bool active, uint64_t nowms, const PlayFn& play);
 
@@ -79,7 +85,5 @@ bool voicesrepeat();
 // their own selectors gave them at the new match (0); another game's seats take its option
 // dialog's selector ("Normal", 2, while it holds no choice).
 int gamestrength(Unit1::Tglapp& form, int game);
-
-void reset_for_test();
 
 }  // namespace mitspieler

@@ -39,6 +39,7 @@ struct TTutorialState {
   // The folder of the scripts (folder() below) and whether a lesson runs.
   std::string folder;
   bool running = false;
+  int ran = -1;  // the step that has run since the index last moved
 };
 TTutorialState& state();
 

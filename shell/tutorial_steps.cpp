@@ -22,8 +22,6 @@ using korvex::TKVXApplication;
 
 namespace {
 
-int g_ran = -1;  // the step that has run since the index last moved
-
 Unit1::Tglapp* form() { return Unit1::glapp; }
 
 const TTutAbschnitt* current() {
@@ -262,7 +260,7 @@ bool step() {
       return false;
     case 2:
     case 4:
-      if (g_ran != s.index) runstep();
+      if (state().ran != s.index) runstep();
       if (st->kind == 2) advance();
       return false;
     case 5:
@@ -286,10 +284,10 @@ bool step() {
       waitbuttons();
       return false;
     default:
-      if (g_ran != s.index) {
+      if (state().ran != s.index) {
         const int at = s.index;
         runstep();
-        g_ran = at;
+        state().ran = at;
         if (s.index != at) return false;  // the step went on by itself
       }
       advance();
@@ -300,14 +298,14 @@ bool step() {
 void advance(bool capture) {
   TTutorialState& s = state();
   ++s.index;
-  g_ran = -1;
+  state().ran = -1;
   const TTutAbschnitt* st = current();
   if (!st) return;
   if (capture && (st->kind == 2 || st->kind == 4) && capturehook()) capturehook()(s.index);
   const int at = s.index;
   switch (st->kind) {
     case 0: case 2: case 3: case 4: case 7: case 8: case 9:
-      g_ran = at;
+      state().ran = at;
       runstep();
       break;
     case 5:
@@ -322,7 +320,7 @@ void runstep() {
   const TTutAbschnitt* st = current();
   if (!st) return;
   const int at = state().index;
-  g_ran = at;
+  state().ran = at;
   central::TCG& cg = central::cg;
   switch (st->kind) {
     case 2:

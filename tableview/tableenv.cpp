@@ -13,7 +13,7 @@
 namespace glu {
 
 namespace {
-const char* const kFiles[6] = {"out.jpg", "boden.jpg", "tisch.jpg", "tisch2.jpg", "tisch3.jpg", "tischlm.jpg"};
+constexpr char kFiles[6][12] = {"out.jpg", "boden.jpg", "tisch.jpg", "tisch2.jpg", "tisch3.jpg", "tischlm.jpg"};
 }  // namespace
 
 TTableEnv& tableenv() { return tvs().env; }

@@ -4,9 +4,10 @@ namespace glu {
 
 namespace {
 
-constexpr const char* kKeys[kParamKeys] = {"rund=",   "reflection=", "tbreite=", "thoehe=",      "kbreite=",
-                                           "bbreite=", "bhoehe=",    "blight=",  "wbreite=",     "whoehe=",
-                                           "wlight=", "gray=",       "transparenz=", "ref_weg="};
+// Character rows rather than pointers: the table lies in read-only data.
+constexpr char kKeys[kParamKeys][13] = {"rund=",   "reflection=", "tbreite=", "thoehe=",      "kbreite=",
+                                        "bbreite=", "bhoehe=",    "blight=",  "wbreite=",     "whoehe=",
+                                        "wlight=", "gray=",       "transparenz=", "ref_weg="};
 
 int32_t* field(TEnvParam& e, int i) {
   int32_t* const fields[kParamKeys] = {&e.rund,    &e.reflection, &e.tbreite, &e.thoehe, &e.kbreite,

@@ -32,7 +32,7 @@ class ComputerPlayers : public mainform::MainForm {
   }
   int32_t dlg() { return form().di_spieloptionen[6]; }
   int32_t tabs() { return form().i_tabs[6]; }
-  const mitspieler::TElements& els() { return mitspieler::elements(); }
+  const mitspieler::TElements& els() { return mitspieler::elements(form()); }
   void setvoice(int seat, int entry) { app().settopindex(dlg(), els().i_cpstimme[size_t(seat)], entry); }
   // A seat's "Zufällig" box unchecked and a name typed.
   void typename_(int seat, const std::string& name) {
@@ -190,26 +190,26 @@ TEST_F(ComputerPlayers, TheNewMatchUsesTheComputerPlayerOptions) {
 TEST_F(ComputerPlayers, ThePreviewPlaysAtMostOncePer300Ms) {
   std::vector<std::string> played;
   const mitspieler::PlayFn play = [&](const std::string& key, int) { played.push_back(key); };
-  mitspieler::previewvoice(2, 1, true, 10'000, play);
+  mitspieler::previewvoice(form(), 2, 1, true, 10'000, play);
   ASSERT_EQ(played.size(), 1u);
   EXPECT_EQ(played[0], "1/Weiter");
   // Scrolling on quickly: nothing until 300 ms have passed since the last change.
-  mitspieler::previewvoice(2, 2, true, 10'100, play);
-  mitspieler::previewvoice(2, 3, true, 10'350, play);
+  mitspieler::previewvoice(form(), 2, 2, true, 10'100, play);
+  mitspieler::previewvoice(form(), 2, 3, true, 10'350, play);
   EXPECT_EQ(played.size(), 1u);
-  mitspieler::previewvoice(2, 3, true, 10'700, play);  // no change: nothing
+  mitspieler::previewvoice(form(), 2, 3, true, 10'700, play);  // no change: nothing
   EXPECT_EQ(played.size(), 1u);
-  mitspieler::previewvoice(2, 4, true, 10'700, play);
+  mitspieler::previewvoice(form(), 2, 4, true, 10'700, play);
   ASSERT_EQ(played.size(), 2u);
   EXPECT_EQ(played[1], "5/Weiter");  // entry 5 speaks with folder 5
   // Back to the previous value within 300 ms: nothing; "Zufällig" (0) and an inactive
   // dialog never play.
-  mitspieler::previewvoice(2, 3, true, 10'800, play);
-  mitspieler::previewvoice(2, 0, true, 12'000, play);
-  mitspieler::previewvoice(2, 2, false, 13'000, play);
+  mitspieler::previewvoice(form(), 2, 3, true, 10'800, play);
+  mitspieler::previewvoice(form(), 2, 0, true, 12'000, play);
+  mitspieler::previewvoice(form(), 2, 2, false, 13'000, play);
   EXPECT_EQ(played.size(), 2u);
   // Each seat keeps its own time.
-  mitspieler::previewvoice(1, 2, true, 13'000, play);
+  mitspieler::previewvoice(form(), 1, 2, true, 13'000, play);
   EXPECT_EQ(played.size(), 3u);
 }
 

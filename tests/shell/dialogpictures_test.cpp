@@ -53,7 +53,6 @@ class DialogPictures : public glscene::GLScene {
     answers_.reset();
     form_.reset();
     central::reset_for_test();
-    mitspieler::reset_for_test();
     gtool::clearnametables();
     appshare::edition = saved_;
     GLScene::TearDown();

@@ -63,7 +63,6 @@ class EnvTextures : public glscene::GLScene {
     form_.reset();
     app().side = nullptr;
     central::reset_for_test();
-    mitspieler::reset_for_test();
     envparam() = TEnvParam{};
     glu::cardtextures() = glu::TCardTextures{};
     GLScene::TearDown();

@@ -33,7 +33,6 @@ inline void resetall() {
   central::reset_for_test();
   gtool::clearnametables();
   schafkopf::optionelements() = schafkopf::TOptionElements{};
-  mitspieler::reset_for_test();
 }
 
 // The main form as the program makes it, on the user folder in use: created, its start-up

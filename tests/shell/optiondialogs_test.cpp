@@ -80,7 +80,7 @@ TEST_F(SchafkopfOptions, TheGeneralPageAndTheRulesPage) {
   EXPECT_EQ(el(d, 11).x - el(d, 10).x, 6);  // the left arrow kept its place beside the list
   EXPECT_EQ(el(d, 15).y, 387 + 8);
   // The own voice stands in the gender selector's place, which is never shown here.
-  const std::vector<int32_t> general{9, 10, 14, 15, f.i_name[6], mitspieler::elements().i_eigenestimme};
+  const std::vector<int32_t> general{9, 10, 14, 15, f.i_name[6], mitspieler::elements(form()).i_eigenestimme};
   const std::vector<int32_t> rules{4, 5, 19, 23, 24, 27, 31, 34, 38, 39, 3};
   for (const int page : {2, 1, 2}) {
     app().settabpage(d, tabs, page);

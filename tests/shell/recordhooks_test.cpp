@@ -133,12 +133,12 @@ TEST_F(RecordHooks, TheVoiceSampleAndTheStrengthsFollowTheRunningRecord) {
   cg.gameid = kTestGame;
   std::vector<std::string> played;
   const mitspieler::PlayFn play = [&](const std::string& key, int) { played.push_back(key); };
-  mitspieler::previewvoice(3, 3, true, 50'000, play);
+  mitspieler::previewvoice(form(), 3, 3, true, 50'000, play);
   ASSERT_EQ(played.size(), 1u);
   EXPECT_EQ(played[0], "3/Hallo");
   // With two voices a sex, the list skips the unrecorded folder 3.
   record.traits.twovoices = true;
-  mitspieler::previewvoice(3, 4, true, 60'000, play);
+  mitspieler::previewvoice(form(), 3, 4, true, 60'000, play);
   ASSERT_EQ(played.size(), 2u);
   EXPECT_EQ(played[1], "5/Hallo");
 }
