@@ -35,12 +35,14 @@ std::optional<std::string> readwidthfile() {
 
 void buildfont(int k) {
   sys::checkrange(k, 0, kFonts - 1, "font");
-  fonts().curfont = k;
+  TFonts& t = fonts();
+  const auto n = static_cast<size_t>(k);
+  t.curfont = k;
   if (const auto bytes = readwidthfile()) {
     const sys::ByteReader r(*bytes);
-    for (size_t c = 0; c < 256; ++c) fonts().fontwidth[static_cast<size_t>(k)][c] = r.i16(512 * static_cast<size_t>(k) + 2 * c);
+    for (size_t c = 0; c < 256; ++c) t.fontwidth[n][c] = r.i16(512 * n + 2 * c);
   }
-  if (fonts().fonttextureloader) fonts().fonttex[static_cast<size_t>(k)] = fonts().fonttextureloader(fonts().fontname[static_cast<size_t>(k)]);
+  if (t.fonttextureloader) t.fonttex[n] = t.fonttextureloader(t.fontname[n]);
 }
 
 void buildfonts() {
@@ -72,8 +74,9 @@ float textwidth(const std::string& text, bool hidden) {
       sum += w[static_cast<size_t>(c)] * 0.01 * 1.65 / 1.09;
     }
   }
-  const auto f = static_cast<size_t>(fonts().curfont);
-  return static_cast<float>(sum * fonts().textscale * 0.87 * 0.86 * fonts().fontsize[f] * (fonts().fontscale[f] + fonts().fontspacing[f]) * 1.22);
+  const TFonts& t = fonts();
+  const auto f = static_cast<size_t>(t.curfont);
+  return static_cast<float>(sum * t.textscale * 0.87 * 0.86 * t.fontsize[f] * (t.fontscale[f] + t.fontspacing[f]) * 1.22);
 }
 
 std::string imagecode(int n) {

@@ -54,7 +54,8 @@ std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy) {
   }
   g.dx = ox - 0.7f * 0.08f * g.qw;
   g.dy = oy - 0.8f * fonts().fontlift[f] / 639.0f * g.s;
-  g.advance = 0.7f * 1.08f * g.qw + 0.7f * (0.96f * 1.15f * 1.2f * 0.1f * g.s * 0.5f * fonts().textscale * fonts().fontspacing[f]);
+  const float spacing = fonts().textscale * fonts().fontspacing[f];
+  g.advance = 0.7f * 1.08f * g.qw + 0.7f * (0.96f * 1.15f * 1.2f * 0.1f * g.s * 0.5f * spacing);
   return g;
 }
 

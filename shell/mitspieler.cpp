@@ -71,7 +71,8 @@ int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game) {
 }
 
 void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs) {
-  if (form.playerelements.game < 0 || form.di_spieloptionen[static_cast<size_t>(form.playerelements.game)] != dialog) return;
+  const int game = form.playerelements.game;
+  if (game < 0 || form.di_spieloptionen[static_cast<size_t>(game)] != dialog) return;
   TKVXApplication& app = form.app;
   form.playerelements.dialog = dialog;
   for (const int32_t x : {50, 160, 280, 415, 435})
@@ -166,8 +167,10 @@ void previewvoice(Unit1::Tglapp& form, int seat, int n, bool active, uint64_t no
 void previewframe(Unit1::Tglapp& form, bool active, uint64_t nowms, const PlayFn& play) {
   if (form.playerelements.dialog == 0) return;
   previewvoice(form, 1, value(form, form.playerelements.i_eigenestimme) - 1, active, nowms, play);
-  for (int seat = 2; seat <= 4; ++seat)
-    previewvoice(form, seat, value(form, form.playerelements.i_cpstimme[static_cast<size_t>(seat)]) - 1, active, nowms, play);
+  for (int seat = 2; seat <= 4; ++seat) {
+    const int32_t voice = form.playerelements.i_cpstimme[static_cast<size_t>(seat)];
+    previewvoice(form, seat, value(form, voice) - 1, active, nowms, play);
+  }
 }
 
 int choosevoice(Unit1::Tglapp& form, const std::string& name, int seat) {

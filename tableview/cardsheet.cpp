@@ -220,7 +220,8 @@ void drawsheet(const TSheetCard& c) {
 }
 
 int outlinecount(int list) {
-  return static_cast<int>(list == 0 ? tvs().outlineA.size() : list == 1 ? tvs().outlineB.size() : tvs().outlineC.size());
+  const TTableViewState& s = tvs();
+  return static_cast<int>(list == 0 ? s.outlineA.size() : list == 1 ? s.outlineB.size() : s.outlineC.size());
 }
 
 bool invertmatrix3(const double m[16], double out[9]) {
