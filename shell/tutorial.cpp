@@ -161,7 +161,7 @@ void startlesson() {
     cg.newgame(cg.gameid, false);
   }
   // The match starts as the tutorial's: its flag, an empty round, seat 1 on turn.
-  cg.gs.tutorial = 1;
+  cg.settutorial(true);
   g_running = true;
   setplayernames();
   forcedisplayoptions();
@@ -187,7 +187,7 @@ void begin(Unit1::Tglapp& f) {
 
 void finish(Unit1::Tglapp& f) {
   ingamemenu(f, false);
-  central::cg.gs.tutorial = 0;
+  central::cg.settutorial(false);
   g_running = false;
   TTutorialState& s = state();
   s.marked1 = s.marked2 = s.recseat = 0;
@@ -211,7 +211,7 @@ void panelclick(int32_t element) {
     if (f) {
       f->app.activate(f->di_spielmenu, f->i_sm_beenden);
     } else {
-      central::cg.gs.tutorial = 0;
+      central::cg.settutorial(false);
       g_running = false;
     }
     return;

@@ -137,7 +137,9 @@ unsigned choosename(const unsigned* names, int count) {
   return best;
 }
 
-int picktable(int x, int y) {
+TPick currentpick() { return TPick{hoverhand, pickedstack, pickedslot}; }
+
+TPick picktable(int x, int y) {
   pickactive = true;
   if (humanmayact()) {
     GLint viewport[4];
@@ -209,7 +211,7 @@ int picktable(int x, int y) {
     glMatrixMode(GL_MODELVIEW);
   }
   pickactive = false;
-  return hoverhand;
+  return currentpick();
 }
 
 namespace {
