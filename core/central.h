@@ -6,10 +6,12 @@
 // Everything here runs on the main thread. The rules, the computer players, the table view,
 // the main window and the network code read and write `cg` directly.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/controller.h"
 #include "core/gamestate.h"
 #include "core/typen.h"
 
@@ -137,6 +139,11 @@ class TCG {
   // --- game set-up (core/setup.h) ---------------------------------------------------------
   // Starts a match (next false) or the next game of it; id is the menu id 0..17.
   void newgame(int id, bool next);
+  // The game the menus show and start next: `gameid` and the state's menu game (a variant by
+  // its own id while it is shown by its own name).
+  void choosegame(int id);
+  // The tutorial runs (on) or has ended.
+  void settutorial(bool on);
   // Resets the table and the per-deal state before a deal.
   void resetdeal();
   // Lays out and decorates the table for the running game (after dealing and loading).
@@ -166,11 +173,21 @@ class TCG {
   void carddone(int src, int dst, int srcidx, int dstidx);
 
   // --- the turn controller (core/controller.h) ---------------------------------------------
-  // Posts a move of type 0..6 (core/controller.h): it becomes the pending action when the
-  // open question allows it, is shown to the game's computer player and, in a network game,
-  // sent to the other programs unless it came from there (fromnet) or was not taken.
-  // keeptimer leaves the network turn timer running.
+  // Posts a move of type 0..6 (core/controller.h). A card, pick, button or chip move joins
+  // the queue of moves for the rules (a full queue refuses it with a report); the rules'
+  // own move (type 4) is taken at once; a card set (type 1) is handed over at once and, in a
+  // network game, sent unless it came from there (fromnet). keeptimer leaves the network
+  // turn timer running.
   void postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer = false);
+  // The rules' step takes the move it was handed: it becomes the answer in `gs` (`pending`
+  // 0), the action menu closes, the computer players note it and, in a network game, it goes
+  // to the other programs unless it came from there. Moves still queued for the same
+  // question are refused with a report when their turn comes.
+  void takemove(const TMove& m);
+  // The moves posted and not yet handed to the rules, oldest first.
+  const std::deque<TMove>& queuedmoves() const { return moves_; }
+  // Drops the queued moves (a new deal, a loaded game).
+  void clearmoves() { moves_.clear(); }
   // The per-frame step: moves from outside and the computer seats, speech and bubbles, and
   // the running game's rules step when nothing waits.
   void step();
@@ -227,6 +244,15 @@ class TCG {
   void updatecontrols();
   // Places the status pictures of the table dialog (resizing: keeps the widths, no relayout).
   void layoutdialogs(bool resizing);
+
+ private:
+  // The answer of a taken move in `gs`, the menu closed, the computer players told.
+  void applymove(int type, int res_i, int res_ii);
+  // Refuses, with a report, the queued moves posted before the rules took the last move.
+  void dropclosedmoves();
+
+  std::deque<TMove> moves_;  // posted, not yet handed to the rules
+  uint32_t taken_ = 0;       // moves the rules have taken
 };
 
 // The one game object.

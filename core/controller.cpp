@@ -3,6 +3,7 @@
 #include "core/controller.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/bubbles.h"
@@ -42,6 +43,15 @@ int seatkind(int seat) { return seat >= 0 && seat <= 20 ? cg.seat[seat].kind : 0
 
 bool dropped(int seat) { return isnetgame() && netport->isseatdropped(seat, false, false); }
 bool waitphase() { return isnetgame() && netport->iswaitphase(); }
+
+// In a network game: this program tells the others the moves of the seat on turn (its own
+// seat; as host, a computer seat or a remote seat whose player has dropped out).
+bool sendsturn() {
+  const int ak = cg.gs.akspieler;
+  const int kind = seatkind(ak);
+  const bool host = netport->isactinghost();
+  return ak == 1 || (host && kind == 1) || (host && kind == 2 && dropped(ak) && !waitphase());
+}
 
 bool refuse(const std::string& why) {
   sys::report("ACHTUNG! TCG.step: Zug aus dem Netz verworfen: " + why);
@@ -107,7 +117,8 @@ class ProfileSection {
 // The outside moves of a frame: a move from the network, or a computer seat's turn.
 void outsidemoves() {
   TGameState& g = cg.gs;
-  if (g.elapsed < form().computerdelay() || g.pending != 2 || g.tutorial) return;
+  // A queued move waits for the rules; nobody else moves before they have taken it.
+  if (g.elapsed < form().computerdelay() || g.pending != 2 || !cg.queuedmoves().empty() || g.tutorial) return;
   const int ak = g.akspieler;
   const int kind = seatkind(ak);
   const bool net = isnetgame();
@@ -126,8 +137,8 @@ void outsidemoves() {
       rules().randommove(true);
     }
   }
-  // A move that came in this frame ends the question.
-  if (g.pending != 2) return;
+  // A move that came in this frame answers the question.
+  if (g.pending != 2 || !cg.queuedmoves().empty()) return;
 
   // The computer's turn.
   if (!(kind == 1 || (kind == 2 && dropped(ak) && !waitphase()))) return;
@@ -168,7 +179,8 @@ bool stepmayrun(uint64_t now) {
     return false;
   if (chips().chipsmoving()) return false;
   if (g.tutorial && !rules().tutorialgo()) return false;
-  return g.pending == 0 && g.bubbleactive == 0 && g.animwait == 0;
+  return (g.pending == 0 || (g.pending == 2 && !cg.queuedmoves().empty())) && g.bubbleactive == 0 &&
+         g.animwait == 0;
 }
 
 }  // namespace
@@ -220,39 +232,74 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
   }
 }
 
-// --- posting ------------------------------------------------------------------------------
+// --- posting ---------------------------------------------------------------------------------
+
+bool movepermitted(const TMove& m) {
+  const TGameState& g = cg.gs;
+  switch (m.type) {
+    case mtcard: return g.allowcard != 0;
+    case mtpick: return g.allowpick != 0;
+    case mtbutton:
+    case mtchips: return true;
+    default: return false;
+  }
+}
 
 void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer) {
   const bool net = isnetgame();
   if (!keeptimer && net && !(currenthooks().traits.keepstimeronR && gs.situation == 'R' && netport->turntimerrunning()))
     netport->stopturntimer();
 
-  if (type == mtselection && hand) gs.bl.selhand = *hand;
-
-  const bool accepted = (type == mtcard && gs.allowcard) || (type == mtpick && gs.allowpick) ||
-                        type == mtbutton || type == mtrules || type == mtchips;
-  if (accepted) {
-    sys::checkrange(res_i, -32768, 32767, "res_i of TCG.postmove");
-    sys::checkrange(res_ii, -32768, 32767, "res_ii of TCG.postmove");
-    gs.pending = 0;
-    gs.getBlender.res_i = int16_t(res_i);
-    gs.getBlender.res_ii = int16_t(res_ii);
-    gs.movetype = uint8_t(type);
-    hideactionmenu();
-    if (currenthooks().observemove) currenthooks().observemove(type, res_i, res_ii);
+  if (type == mtselection) {
+    // The card set is handed over at once; it answers no question.
+    if (hand) gs.bl.selhand = *hand;
+    if (net && !fromnet) {
+      if (sendsturn())
+        netport->sendmove(type, res_i, res_ii, &gs.bl.selhand);
+    }
+    return;
   }
-
-  // Only a move the rules here took (or a handed-over selection) goes to the other programs.
-  if (net && !fromnet && type != mtrules && (accepted || type == mtselection)) {
-    const int ak = gs.akspieler;
-    const int kind = seatkind(ak);
-    const bool host = netport->isactinghost();
-    if (ak == 1 || (host && kind == 1) ||
-        (host && kind == 2 && dropped(ak) && !waitphase()))
-      netport->sendmove(type, res_i, res_ii, type == mtselection ? &gs.bl.selhand : nullptr);
+  sys::checkrange(res_i, -32768, 32767, "res_i of TCG.postmove");
+  sys::checkrange(res_ii, -32768, 32767, "res_ii of TCG.postmove");
+  if (type == mtrules) {
+    // The rules' own note (the winner of a trick) is theirs already.
+    applymove(type, res_i, res_ii);
+    return;
   }
+  if (moves_.size() >= movequeuesize) {
+    sys::report("ACHTUNG! TCG.postmove: Zug verworfen (Art " + std::to_string(type) + ", " + std::to_string(res_i) +
+                ", " + std::to_string(res_ii) + "): es warten schon " + std::to_string(moves_.size()) + " Züge");
+    return;
+  }
+  moves_.push_back({uint8_t(type), int16_t(res_i), int16_t(res_ii), fromnet, taken_});
+}
 
-  if (accepted) view().nameplatetimer();
+void TCG::applymove(int type, int res_i, int res_ii) {
+  gs.pending = 0;
+  gs.getBlender.res_i = int16_t(res_i);
+  gs.getBlender.res_ii = int16_t(res_ii);
+  gs.movetype = uint8_t(type);
+  hideactionmenu();
+  if (currenthooks().observemove) currenthooks().observemove(type, res_i, res_ii);
+  view().nameplatetimer();
+}
+
+void TCG::takemove(const TMove& m) {
+  ++taken_;
+  applymove(m.type, m.res_i, m.res_ii);
+  // Only a move the rules here took goes to the other programs.
+  if (isnetgame() && !m.fromnet) {
+    if (sendsturn()) netport->sendmove(m.type, m.res_i, m.res_ii, nullptr);
+  }
+}
+
+void TCG::dropclosedmoves() {
+  while (!moves_.empty() && moves_.front().round != taken_) {
+    const TMove& m = moves_.front();
+    sys::report("ACHTUNG! TCG.step: Zug verworfen (Art " + std::to_string(m.type) + ", " + std::to_string(m.res_i) +
+                ", " + std::to_string(m.res_ii) + "): die Frage ist schon beantwortet");
+    moves_.pop_front();
+  }
 }
 
 void TCG::awaitaction(int kind) {
@@ -272,6 +319,7 @@ void TCG::highscoretext(std::string& text) {
 void TCG::step() {
   // A variant's own id never runs: the game runs under its base game's.
   if (gameid >= gidnone || gamehooks(gameid).traits.variantof >= 0) return;
+  dropclosedmoves();
   if (!busy) outsidemoves();
 
   const uint64_t now = ticks();
@@ -290,11 +338,17 @@ void TCG::step() {
   gs.laststep = now;
   if (gs.meldview) k12.readfromstack();
 
+  // While the rules await a move they get the oldest queued one.
+  std::optional<TMove> move;
+  if (gs.pending == 2 && !moves_.empty()) {
+    move = moves_.front();
+    moves_.pop_front();
+  }
   const int before = gs.akspieler;
   if (currenthooks().step) {
     const ProfileSection gamestep(2);
     const BusyGuard guard;
-    currenthooks().step(gs);
+    currenthooks().step(gs, move ? &*move : nullptr);
   }
   if (gs.akspieler == 1) {
     lasthover = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // The turn controller: one stream of moves from the local player, the computer players and
 // the other programs of a network game, and the pacing of the running game's rules step.
-// Its operations are TCG::postmove, TCG::step, TCG::awaitaction and TCG::highscoretext
-// (core/central.h); the games plug in through their hooks (core/gamehooks.h).
+// Its operations are TCG::postmove, TCG::takemove, TCG::step, TCG::awaitaction and
+// TCG::highscoretext (core/central.h); the games plug in through their hooks
+// (core/gamehooks.h).
 #include <cstdint>
 #include <functional>
 
@@ -22,6 +23,28 @@ enum : uint8_t {
   mtchips = 6,     // a click on a poker chip pile
   mtconsumed = 7,  // the rules mark a card move they have taken
 };
+
+// A move on its way from whoever made it (the local player, a computer seat, another
+// program, a tool) to the rules. TCG::postmove queues it; the controller hands the oldest one
+// to the rules' step while the rules await a move; the step checks it and, when it answers
+// the open question, takes it with TCG::takemove. Only then is it the answer in the game
+// state (`movetype`, `getBlender`), shown to the computer players and sent to the peers.
+struct TMove {
+  uint8_t type = 0;
+  int16_t res_i = 0;
+  int16_t res_ii = 0;
+  bool fromnet = false;  // came from another program: not sent back
+  // The number of moves the rules had taken when it was posted; once they take another one,
+  // this move answers a question that is closed.
+  uint32_t round = 0;
+};
+
+// How many posted moves wait for the rules at most (a click and a network move may meet).
+constexpr size_t movequeuesize = 4;
+
+// May the seat on turn post a move of this type now: a hand card while cards may be
+// played, a pile card while piles may be picked; buttons and chips always.
+bool movepermitted(const TMove& m);
 
 // What the controller asks of units outside the core it asks through their interfaces
 // (core/outside.h): the main form's pacing and pause, the chip stacks, the table view's name

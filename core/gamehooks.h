@@ -25,6 +25,7 @@ class TAbstractCardAIImpl;
 namespace central {
 
 struct TGameState;
+struct TMove;
 struct TGameResult;
 struct TTableLook;
 
@@ -227,14 +228,17 @@ struct TGameHooks {
   // A chip game shows its money in cents (its currency option). Empty: no.
   std::function<bool()> centmode;
 
-  // One step of the rules: reads the pending action when `pending` is 0 and sets
-  // `pending` := 2 (through TCG::awaitaction or directly) whenever it waits for a move.
-  std::function<void(TGameState& gs)> step;
+  // One step of the rules. While they await a move (`pending` 2) the controller hands them
+  // the oldest posted move; the step checks it against the open question and takes it
+  // (TCG::takemove) or refuses it with a report and asks again. Without a move (`pending` 0)
+  // the rules go on with their own work, and set `pending` := 2 (through TCG::awaitaction)
+  // whenever they wait for a move.
+  std::function<void(TGameState& gs, const TMove* move)> step;
   // Sets up the next game; newmatch also clears the match.
   std::function<void(bool newmatch)> newgame;
   // The computer player of the seat on turn decides and posts its move (or nothing yet).
   std::function<void()> aiturn;
-  // The computer player notes a move the controller accepted.
+  // The computer player notes a move the rules took (never one they refused).
   std::function<void(int type, int res_i, int res_ii)> observemove;
   // The match list of the result dialog has a row of each seat's gain (empty: no).
   std::function<bool()> gainrow;

@@ -119,6 +119,8 @@ struct TGameState {
   std::array<uint8_t, 283> tutorialdata{};  // the tutorial's current step
   uint8_t tutorial = 0;    // the tutorial runs
   uint8_t pending = 0;     // 0: the step may run; 2: a move is awaited
+  // The answer the rules took last (TCG::takemove) with its type; the rules also keep values
+  // of their own there between steps. The posted moves travel in the controller's queue.
   TPendingAction getBlender;
   uint8_t movetype = 0;
 

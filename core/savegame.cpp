@@ -230,6 +230,7 @@ bool TCG::loadgame(const std::string& path) {
     lasthover = image.lasthover;
     gs = *image.gs;
     gs.tutorial = tutorialnow ? 1 : 0;
+    clearmoves();  // the moves posted for the game that ran before
     for (int i = 1; i <= 20; ++i) {
       seattostack(seat[i], glu::stacks[i]);
       seattostack(seat[i], glu::stackat(-i));

@@ -133,6 +133,14 @@ void applyvarianttables() {
   }
 }
 
+void TCG::choosegame(int id) {
+  sys::checkrange(id, 0, 255, "game id of TCG.choosegame");
+  gameid = uint8_t(id);
+  gs.menugame = uint8_t(id);
+}
+
+void TCG::settutorial(bool on) { gs.tutorial = on ? 1 : 0; }
+
 void TCG::newgame(int id, bool next) {
   sys::checkrange(id, 0, 17, "game id of TCG.newgame");
   const bool newmatch = !next;
@@ -164,6 +172,7 @@ void TCG::newgame(int id, bool next) {
       gs.score[s] = currenthooks().startscore ? currenthooks().startscore() : 0;
   }
   // 6.
+  clearmoves();
   gs.pending = 0;
   gs.bubbleactive = 0;
   gs.animwait = 0;
@@ -199,9 +208,10 @@ void TCG::resetdeal() {
   // 4.
   for (int s = 0; s <= 6 && s <= glu::playercount; ++s)
     for (int k = 1; k <= 3; ++k) gs.memohand[k][s] = typen::THand{};
-  // 5.
+  // 5. Moves posted for the last deal answer nothing of this one.
   gs.allowpick = 0;
   gs.situation = 0;
+  clearmoves();
   // 6.
   form().showtabledialog();
   glu::playercount = players;

@@ -24,6 +24,7 @@
 
 #include "core/typen.h"
 #include "shell/mitspieler.h"
+#include "tableview/picking.h"
 
 namespace korvex {
 class TKVXApplication;
@@ -118,8 +119,9 @@ class Tglapp {
   void tableclick();
   // --- table input (shell/glapp_input.cpp) ---------------------------------------------------
   // Once a frame: whether the table may be picked, the pick under the pointer, unplayable
-  // hand cards dropped, the keyboard's hot spots over hand, talon and table cards.
-  void performSelTests();
+  // hand cards dropped, the keyboard's hot spots over hand, talon and table cards. Returns
+  // the pick the player points at now (also kept as the hover of the lift).
+  glu::TPick performSelTests();
   // Lifts the card under the pointer a little and lowers the one lifted before (hand cards,
   // the top cards of the piles the player may take from, single table cards).
   void checkupdownmoves(bool nested);
@@ -179,7 +181,7 @@ class Tglapp {
   uint64_t lastactivation = 0;    // tick of the previous element activation
   // What the main form asks of units that come later; a link not set does nothing.
   struct TFormLinks {
-    std::function<void()> performseltests;   // the table picking under the pointer
+    std::function<glu::TPick()> performseltests;  // the table picking under the pointer
     std::function<void(bool nested)> checkupdownmoves;  // the hover lift
     std::function<void()> netperframe;       // the network object's frame work
     std::function<void(int mode, bool bench)> drawframe;  // the table's frame

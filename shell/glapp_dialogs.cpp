@@ -189,7 +189,7 @@ void Tglapp::diagcreate() {
   appshare::edition = 6;
   fillnametables();
   central::cg.setmenubutton(0);
-  central::cg.gs.tutorial = 0;
+  central::cg.settutorial(false);
 
   // The framework's first panel takes the toolbar, its top panel the status line.
   di_firstpanel = app.appopt.di_firstpanel;

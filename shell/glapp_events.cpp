@@ -221,7 +221,7 @@ void Tglapp::startmatch(int game) {
   central::TCG& cg = central::cg;
   cg.setmenubutton(1);
   central::leavevariants();
-  cg.gs.tutorial = 0;
+  cg.settutorial(false);
   cg.newgame(game, false);
 }
 
@@ -365,7 +365,7 @@ void Tglapp::endgamefrommenu() {
   central::freeai();
   central::cg.setmenubutton(0);
   if (central::cg.gs.tutorial) tutorial::finish(*this);
-  central::cg.gs.tutorial = 0;
+  central::cg.settutorial(false);
   leavenetgame();
   if (a.haselement(di_firstpanel, i_helpbtn)) a.setvisible(di_firstpanel, i_helpbtn, 0);
   hideif(a, di_helppanel);
@@ -416,7 +416,7 @@ bool Tglapp::resultlistevent(int32_t element) {
     }
   }
   cg.setmenubutton(0);
-  cg.gs.tutorial = 0;
+  cg.settutorial(false);
   leavenetgame();
   cleartable();
   if (appshare::edition == 18) a.showdialog(di_hauptmenu);
@@ -437,7 +437,7 @@ void Tglapp::resetGameNames() {
     resetnames(base);
     if (id < 0 && cg.gameid == base && variant.variantactive && variant.variantactive()) id = g;
   }
-  if (id >= 0) cg.gameid = cg.gs.menugame = uint8_t(id);
+  if (id >= 0) cg.choosegame(id);
 }
 
 }  // namespace Unit1

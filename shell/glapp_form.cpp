@@ -86,7 +86,7 @@ void Tglapp::FormCreate() {
   app.netgame = [] { return isnetgame(); };
   app.scenemoving = [this] { return scenemoving(app); };
   app.sceneprint = [] { return sceneprint(); };
-  formlinks.performseltests = [this] { performSelTests(); };
+  formlinks.performseltests = [this] { return performSelTests(); };
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };
   app.onmouseout = [this](int d, int e) { mouseout(d, e); };
@@ -270,15 +270,17 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
 }
 
 void Tglapp::tableclick() {
-  if (formlinks.performseltests) formlinks.performseltests();
-  if (glu::pickedslot != 0 && glu::aStatus == glu::asPick) {
-    central::cg.postmove(3, glu::pickedstack, glu::pickedslot, nullptr, false);
-    glu::pickedstack = 0;
-    glu::pickedslot = 0;
+  // The table is picked again under the pointer; the click turns that pick into moves.
+  glu::TPick pick = formlinks.performseltests ? formlinks.performseltests() : glu::currentpick();
+  if (pick.slot != 0 && glu::aStatus == glu::asPick) {
+    central::cg.postmove(central::mtpick, pick.stack, pick.slot, nullptr, false);
+    // Taken: the pile card is no longer under the pointer.
+    glu::pickedstack = glu::pickedslot = 0;
+    pick.stack = pick.slot = 0;
   }
-  if (glu::hovercard != 0 && glu::aStatus == glu::asPick) {
+  if (pick.hand != 0 && glu::aStatus == glu::asPick) {
     if (app.diags.valid(di_buttonpanel)) app.hidedialog(di_buttonpanel);
-    central::cg.postmove(0, glu::pickedstack, glu::hovercard, nullptr, false);
+    central::cg.postmove(central::mtcard, pick.stack, pick.hand, nullptr, false);
     glu::aStatus = glu::asAnimation;  // a second click cannot post the same pick again
   }
 }

@@ -43,12 +43,12 @@ bool takesource(int n) {
 
 }  // namespace
 
-void Tglapp::performSelTests() {
+glu::TPick Tglapp::performSelTests() {
   auto& cg = central::cg;
   const auto& gs = cg.gs;
   // 1. Below 40 frames a second the table is picked again only when the pointer moved.
   const int32_t key = app.mousex / 2 + 64 * (app.mousey / 2);
-  if (app.appinfo.rate < 40 && key == pickkey) return;
+  if (app.appinfo.rate < 40 && key == pickkey) return glu::currentpick();
   pickkey = key;
   // 2. No pick while the table is not what the player looks at.
   const uint8_t mode = central::screenmode;
@@ -58,11 +58,11 @@ void Tglapp::performSelTests() {
                        (central::tablelook().cards.panelblockspick && app.overelement);
   if (blocked) {
     glu::hoverhand = 0;
-    return;
+    return glu::currentpick();
   }
   // 3. The pick.
   int d = 0;
-  if (!gs.tutorial) d = glu::picktable(app.mousex, app.mousey);
+  if (!gs.tutorial) d = glu::picktable(app.mousex, app.mousey).hand;
   // 4.
   if (!gs.allowpick) glu::pickedslot = 0;
   if (central::tablelook().cards.keyboardspots) {
@@ -92,6 +92,7 @@ void Tglapp::performSelTests() {
   }
   // 9.
   glu::hoverhand = d;
+  return glu::currentpick();
 }
 
 void Tglapp::checkupdownmoves(bool /*nested*/) {

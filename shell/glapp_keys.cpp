@@ -112,7 +112,7 @@ void Tglapp::keydown(int key) {
 void Tglapp::restartgame() {
   central::TCG& cg = central::cg;
   cg.setmenubutton(0);
-  cg.gs.tutorial = 0;
+  cg.settutorial(false);
   leavenetgame();
   for (const int32_t d : {di_helppanel, di_tutorialpanel})
     if (app.diags.valid(d)) app.hidedialog(d);

@@ -324,7 +324,7 @@ void Tglapp::savetyped() {
 }
 
 bool Tglapp::loadchosen(const std::string& name) {
-  central::cg.gs.tutorial = 0;
+  central::cg.settutorial(false);
   central::createai();
   if (!central::cg.loadgame(folder() + "/" + name)) {
     central::freeai();

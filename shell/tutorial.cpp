@@ -158,7 +158,7 @@ void startlesson() {
     cg.newgame(cg.gameid, false);
   }
   // The match starts as the tutorial's: its flag, an empty round, seat 1 on turn.
-  cg.gs.tutorial = 1;
+  cg.settutorial(true);
   state().running = true;
   setplayernames();
   forcedisplayoptions();
@@ -184,7 +184,7 @@ void begin(Unit1::Tglapp& f) {
 
 void finish(Unit1::Tglapp& f) {
   ingamemenu(f, false);
-  central::cg.gs.tutorial = 0;
+  central::cg.settutorial(false);
   state().running = false;
   TTutorialState& s = state();
   s.marked1 = s.marked2 = s.recseat = 0;
@@ -208,7 +208,7 @@ void panelclick(int32_t element) {
     if (f) {
       f->app.activate(f->di_spielmenu, f->i_sm_beenden);
     } else {
-      central::cg.gs.tutorial = 0;
+      central::cg.settutorial(false);
       state().running = false;
     }
     return;

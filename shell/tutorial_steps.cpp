@@ -132,9 +132,9 @@ void fillstack(int n, const std::string& codes) {
 bool loadstate(const std::string& path) {
   if (!sys::file_exists(central::savefilename(path, 0))) return false;
   central::TCG& cg = central::cg;
-  cg.gs.tutorial = 1;
+  cg.settutorial(true);
   if (!cg.loadgame(path)) return false;
-  cg.gs.tutorial = 1;
+  cg.settutorial(true);
   cg.restoreview();
   return true;
 }
@@ -145,13 +145,13 @@ void stopwith(const std::string& why) {
     return;
   }
   sys::report("tutorial: " + why);
-  central::cg.gs.tutorial = 0;
+  central::cg.settutorial(false);
 }
 
 // Past the last step: the tutorial ends as from the in-game menu.
 void finishscript() {
   if (form()) panelclick(0);
-  else central::cg.gs.tutorial = 0;
+  else central::cg.settutorial(false);
 }
 
 void namedstate(const std::string& name) {

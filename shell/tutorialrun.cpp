@@ -51,7 +51,7 @@ class Session {
     central::clocklink() = now_;
     speech::setunattended(false);
     central::install(rulesbefore_);
-    cg.gs.tutorial = 0;
+    cg.settutorial(false);
     setrunning(false);
   }
   uint64_t clock = 1000;
@@ -67,8 +67,7 @@ class Session {
 TRunResult playthrough(int gameid, const std::string& capture) {
   TRunResult r;
   Session session;
-  cg.gameid = gameid;
-  cg.gs.menugame = uint8_t(gameid);
+  cg.choosegame(gameid);
   std::string error;
   if (readscriptfile(error) != 0) {
     r.problems.push_back("das Skript " + scriptfile() + " fehlt oder ist beschädigt: " + error);
@@ -111,7 +110,7 @@ TRunResult playthrough(int gameid, const std::string& capture) {
     if (running()) {
       r.problems.push_back("Kapitel " + std::to_string(c) + " steht bei Schritt " + std::to_string(state().index));
       setrunning(false);
-      cg.gs.tutorial = 0;
+      cg.settutorial(false);
       continue;
     }
     ++r.chapters;

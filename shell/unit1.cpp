@@ -71,8 +71,7 @@ void applyperspective() {
 
 void selectgame(int game, int element) {
   (void)element;  // only the Poker buttons carry a variant, and this edition offers none
-  central::cg.gameid = static_cast<uint8_t>(game);
-  central::cg.gs.menugame = static_cast<uint8_t>(game);
+  central::cg.choosegame(game);
   korvex::TKVXApplication* app = application();
   if (!app) return;
   Tglapp& g = *glapp;

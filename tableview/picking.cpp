@@ -138,7 +138,9 @@ unsigned choosename(const unsigned* names, int count) {
   return best;
 }
 
-int picktable(int x, int y) {
+TPick currentpick() { return TPick{hoverhand, pickedstack, pickedslot}; }
+
+TPick picktable(int x, int y) {
   pickactive = true;
   if (humanmayact()) {
     GLint viewport[4];
@@ -210,7 +212,7 @@ int picktable(int x, int y) {
     glMatrixMode(GL_MODELVIEW);
   }
   pickactive = false;
-  return hoverhand;
+  return currentpick();
 }
 
 namespace {

@@ -40,10 +40,22 @@ bool decodename(unsigned name, TPickedName& out);
 // Old Maid, with the Canasta meld order and hand-card priority; else the smallest).
 unsigned choosename(const unsigned* names, int count);
 
-// The pick at window pixel (x, y), origin at the top left. Returns hoverhand; sets
-// pickedstack and pickedslot for a pile card. Does nothing (and returns the old hoverhand)
-// unless the local human may act now.
-int picktable(int x, int y);
+// What the pointer rests on: a card of the human's hand (`hand`, its index in the human's
+// stack; in Old Maid the index in stack `stack`), or a pile card (`stack` 11..13, `slot`).
+// 0: none.
+struct TPick {
+  int32_t hand = 0;
+  int32_t stack = 0;
+  int32_t slot = 0;
+};
+
+// The pick at window pixel (x, y), origin at the top left. The pick it returns is also the
+// hover the lift and the fading read in the next frames (hoverhand, pickedstack, pickedslot,
+// the previous pile pick). Does nothing (and returns the old hover) unless the local human
+// may act now.
+TPick picktable(int x, int y);
+// The hover the last pick left.
+TPick currentpick();
 // Canasta: the meld of pile-12 card a lies before the meld of card b (true outside Canasta).
 bool meldpickfirst(int a, int b);
 

@@ -192,7 +192,7 @@ enum : int16_t {
 enum : int32_t { ssClearBubble = 555, ssIdle = 777 };
 
 // The game's rules step (the controller calls it with cg.gs); ends with showstatus.
-void step(central::TGameState& g);
+void step(central::TGameState& g, const central::TMove* move);
 // The game core's new-game hook: prepares the next game, with newmatch a new match.
 void newgame(bool newmatch);
 // The seat that leads the first trick of this game.

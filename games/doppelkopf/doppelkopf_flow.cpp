@@ -38,24 +38,26 @@ void ask(int code) { trickrules::ask(trickrules::question(block()), code); }
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 
-// Does the posted move answer the open question: a button of its menu, a card of the seat
-// to move that it may choose now, or (handing over the Armut) a card of the pile?
-bool answerfits(int code) {
+// Does the move answer the open question: a button of its menu, a card of the seat to move
+// that it may choose now, or (handing over the Armut) a card of the pile?
+bool answerfits(int code, const central::TMove& move) {
   const central::TGameState& g = gs();
   const int seat = g.akspieler;
-  if (g.movetype == central::mtcard) {
+  if (move.type == central::mtcard) {
     if ((code != qCard && code != qArmutGive) || !g.allowcard || !validseat(seat)) return false;
-    return acceptscard(g.getBlender.res_ii);
+    return acceptscard(move.res_ii);
   }
-  if (g.movetype == central::mtpick)
-    return code == qArmutGive && g.allowpick && g.getBlender.res_i == table::dealpile &&
-           glu::stacks[table::dealpile].anz > 0;
-  return trickrules::menuanswer(code);
+  if (move.type == central::mtpick)
+    return code == qArmutGive && g.allowpick && move.res_i == table::dealpile && glu::stacks[table::dealpile].anz > 0;
+  return trickrules::menuanswer(code, move);
 }
 
-// False while the answer to the open question has not come in a valid form; a move that
-// does not fit is reported and the question asked again.
-bool takeanswer() { return trickrules::takeanswer(trickrules::question(block()), "doppelkopf.step", answerfits); }
+// The step's check of the move it was handed: false while the answer to the open question
+// has not come in a valid form; a move that does not fit is reported and the question asked
+// again.
+bool takeanswer(const central::TMove* move) {
+  return trickrules::takeanswer(trickrules::question(block()), "doppelkopf.step", move, answerfits);
+}
 
 // The deal goes the other way round the table (the seat-order option set to
 // counter-clockwise); the reservations and the tricks do not.
@@ -741,10 +743,10 @@ void comment(int occasion, int seat, int value) {
   }
 }
 
-void step(central::TGameState& g) {
+void step(central::TGameState& g, const central::TMove* move) {
   ++g.roundval[2];
   ++g.roundval[3];
-  if (takeanswer()) {
+  if (takeanswer(move)) {
     switch (g.phase) {
       case phStart: start(); break;
       case phDeal: deal(); break;

@@ -150,8 +150,8 @@ enum : int16_t {
   aKontra = 1, aRe = 2, aNoDouble = -1,
 };
 
-// The game's rules step (the controller calls it with cg.gs).
-void step(central::TGameState& g);
+// The game's rules step (the controller calls it with cg.gs and the move it hands over).
+void step(central::TGameState& g, const central::TMove* move);
 // Called at the start of every step and by the main window every frame; it does nothing.
 void stephook();
 

@@ -29,24 +29,25 @@ void ask(int code) { trickrules::ask(trickrules::question(block()), code); }
 
 namespace {
 
-// Does the posted move answer the open question: a button of its menu, or a card of the
-// active seat's hand that it may play?
-bool answerfits(int code) {
-  const central::TGameState& g = gs();
+// Does the move answer the open question: a button of its menu, or a card of the active
+// seat's hand that it may play?
+bool answerfits(int code, const central::TMove& move) {
   if (code == qCard) {
-    const int seat = g.akspieler;
-    if (g.movetype != central::mtcard || seat < 1 || seat > players()) return false;
+    const int seat = gs().akspieler;
+    if (move.type != central::mtcard || seat < 1 || seat > players()) return false;
     const typen::TSpieler& hand = glu::stacks[seat];
-    const int index = g.getBlender.res_ii;
+    const int index = move.res_ii;
     return index >= 1 && index <= hand.anz && isplayable(hand.slot[index].card);
   }
   // One of the buttons of the menu that asked it.
-  return trickrules::menuanswer(code);
+  return trickrules::menuanswer(code, move);
 }
 
 }  // namespace
 
-bool takeanswer() { return trickrules::takeanswer(trickrules::question(block()), "schafkopf.step", answerfits); }
+bool takeanswer(const central::TMove* move) {
+  return trickrules::takeanswer(trickrules::question(block()), "schafkopf.step", move, answerfits);
+}
 
 }  // namespace flow
 
@@ -336,12 +337,12 @@ void choice() {
 
 void stephook() {}
 
-void step(central::TGameState& g) {
+void step(central::TGameState& g, const central::TMove* move) {
   // The step counters.
   ++g.roundval[2];
   ++g.roundval[3];
   stephook();
-  if (!flow::takeanswer()) return;
+  if (!flow::takeanswer(move)) return;
   switch (g.phase) {
     case phStart: start(); break;
     case phDeal: deal(); break;

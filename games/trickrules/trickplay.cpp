@@ -21,24 +21,50 @@ void ask(TQuestion q, int code) {
   central::cg.awaitaction(code);
 }
 
-bool takeanswer(TQuestion q, const char* step, const std::function<bool(int code)>& fits) {
-  if (!q.due) return true;
-  if (fits(q.code)) {
-    q.due = 0;
+namespace {
+
+void refuse(const char* step, const char* why, const central::TMove& m, int code) {
+  sys::report("ACHTUNG! " + std::string(step) + ": Antwort (Art " + std::to_string(m.type) + ", " +
+              std::to_string(m.res_i) + ", " + std::to_string(m.res_ii) + ") " + why + " " + std::to_string(code) +
+              " an Spieler " + std::to_string(central::cg.gs.akspieler));
+}
+
+}  // namespace
+
+bool takeanswer(TQuestion q, const char* step, const central::TMove* move, const TFits& fits) {
+  central::TCG& cg = central::cg;
+  if (!q.due) {
+    if (move) refuse(step, "kommt ohne offene Frage, nach Frage", *move, q.code);
     return true;
   }
-  const central::TGameState& g = central::cg.gs;
-  sys::report("ACHTUNG! " + std::string(step) + ": Antwort (Art " + std::to_string(g.movetype) + ", " +
-              std::to_string(g.getBlender.res_i) + ", " + std::to_string(g.getBlender.res_ii) +
-              ") passt nicht zu Frage " + std::to_string(q.code) + " an Spieler " + std::to_string(g.akspieler));
+  if (!move) {
+    // A game saved after its move was taken and before the step read it keeps the answer in
+    // the state; it was checked and shown to the computer players then.
+    if (cg.gs.pending != 0) return false;
+    const central::TGameState& g = cg.gs;
+    const central::TMove kept{g.movetype, g.getBlender.res_i, g.getBlender.res_ii};
+    if (fits(q.code, kept)) {
+      q.due = 0;
+      return true;
+    }
+    refuse(step, "passt nicht zu Frage", kept, q.code);
+    cg.awaitaction(q.code);
+    return false;
+  }
+  if (central::movepermitted(*move) && fits(q.code, *move)) {
+    q.due = 0;
+    cg.takemove(*move);
+    return true;
+  }
+  refuse(step, "passt nicht zu Frage", *move, q.code);
   // The question stays open.
-  central::cg.awaitaction(q.code);
+  cg.awaitaction(q.code);
   return false;
 }
 
-bool menuanswer(int code) {
+bool menuanswer(int code, const central::TMove& move) {
   const central::TGameState& g = central::cg.gs;
-  return g.movetype == central::mtbutton && g.situation == code && central::buttonoffered(g.getBlender.res_ii);
+  return move.type == central::mtbutton && g.situation == code && central::buttonoffered(move.res_ii);
 }
 
 int handpoints(const typen::THand& h) {

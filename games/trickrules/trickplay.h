@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/typen.h"
 
@@ -28,13 +29,18 @@ TQuestion question(Block& b) {
 // Asks the seat to move: the answer is due.
 void ask(TQuestion q, int code);
 
-// True when no answer is due, or when fits(code) accepts the posted move: the answer is
-// taken. A move that does not fit is reported under the step's name and the question asked
-// again: false.
-bool takeanswer(TQuestion q, const char* step, const std::function<bool(int code)>& fits);
+// Does a move answer question code?
+using TFits = std::function<bool(int code, const central::TMove& move)>;
 
-// Does the posted move press one of the buttons of the menu that asked question code?
-bool menuanswer(int code);
+// The step's check of the move it was handed. With an answer due: a move that the seat may
+// post now (central::movepermitted) and that fits(code) accepts is taken (TCG::takemove):
+// true; any other is reported under the step's name and the question asked again: false.
+// Without an answer due: true; a move handed in then is refused with a report. No move while
+// an answer is due: the answer a game saved between the move and the step holds in the state.
+bool takeanswer(TQuestion q, const char* step, const central::TMove* move, const TFits& fits);
+
+// Does the move press one of the buttons of the menu that asked question code?
+bool menuanswer(int code, const central::TMove& move);
 
 // --- seats, points and the trick's winner ------------------------------------------------
 

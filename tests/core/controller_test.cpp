@@ -26,16 +26,15 @@ using central::mtselection;
 using turntest::FakeNet;
 using turntest::Turns;
 
-TEST_F(Turns, PostedMoveBecomesPendingOnlyWhenTheQuestionAllowsIt) {
+TEST_F(Turns, PostedMoveWaitsForTheRulesAndIsSeenOnlyOnceTheyTookIt) {
   struct Case {
     int type;
     uint8_t allowcard, allowpick;
-    bool pending;
+    bool taken;
   };
   const Case cases[] = {
-      {mtcard, 1, 0, true},   {mtcard, 0, 1, false},  {mtpick, 0, 1, true}, {mtpick, 1, 0, false},
-      {mtbutton, 0, 0, true}, {mtrules, 0, 0, true},  {mtchips, 0, 0, true}, {5, 1, 1, false},
-      {central::mtconsumed, 1, 1, false},
+      {mtcard, 1, 0, true},   {mtcard, 0, 1, false}, {mtpick, 0, 1, true}, {mtpick, 1, 0, false},
+      {mtbutton, 0, 0, true}, {mtchips, 0, 0, true}, {5, 1, 1, false},     {central::mtconsumed, 1, 1, false},
   };
   for (const Case& c : cases) {
     cg.gs.pending = 2;
@@ -44,23 +43,97 @@ TEST_F(Turns, PostedMoveBecomesPendingOnlyWhenTheQuestionAllowsIt) {
     cg.gs.allowcard = c.allowcard;
     cg.gs.allowpick = c.allowpick;
     observed.clear();
+    refused.clear();
     cg.postmove(c.type, 3, -7, nullptr, false);
-    if (c.pending) {
+    // Posted is not taken: the state and the computer players know nothing of it yet.
+    ASSERT_EQ(cg.queuedmoves().size(), 1u) << c.type;
+    EXPECT_EQ(cg.gs.pending, 2) << c.type;
+    EXPECT_EQ(cg.gs.movetype, 99) << c.type;
+    EXPECT_TRUE(observed.empty()) << c.type;
+
+    deliver();
+    EXPECT_TRUE(cg.queuedmoves().empty()) << c.type;
+    if (c.taken) {
       EXPECT_EQ(cg.gs.pending, 0) << c.type;
       EXPECT_EQ(cg.gs.movetype, c.type);
       EXPECT_EQ(cg.gs.getBlender.res_i, 3);
       EXPECT_EQ(cg.gs.getBlender.res_ii, -7);
-      EXPECT_EQ(observed, std::vector<int>{c.type * 1000 - 7}) << "the computer player sees every accepted move";
+      EXPECT_EQ(observed, std::vector<int>{c.type * 1000 - 7}) << "the computer player sees the taken move";
     } else {
+      EXPECT_EQ(refused, std::vector<int>{c.type});
       EXPECT_EQ(cg.gs.pending, 2) << c.type;
       EXPECT_EQ(cg.gs.movetype, 99);
       EXPECT_EQ(cg.gs.getBlender.res_ii, 0);
-      EXPECT_TRUE(observed.empty());
+      EXPECT_TRUE(observed.empty()) << "a refused move is never seen";
     }
   }
 }
 
-TEST_F(Turns, HandedOverSelectionIsStoredButNeverPending) {
+TEST_F(Turns, RulesOwnMoveIsTakenAtOnce) {
+  cg.gs.pending = 2;
+  cg.postmove(mtrules, 4, 0, nullptr, true);
+  EXPECT_TRUE(cg.queuedmoves().empty());
+  EXPECT_EQ(cg.gs.pending, 0);
+  EXPECT_EQ(cg.gs.movetype, mtrules);
+  EXPECT_EQ(cg.gs.getBlender.res_i, 4);
+  EXPECT_EQ(observed, std::vector<int>{mtrules * 1000});
+}
+
+TEST_F(Turns, SecondMovePostedForTheSameQuestionIsRefusedWithAReport) {
+  cg.gs.akspieler = 1;
+  cg.gs.pending = 2;
+  cg.postmove(mtbutton, 1, 37, nullptr, false);
+  cg.postmove(mtbutton, 2, 38, nullptr, false);  // a second click before the rules ran
+  ASSERT_EQ(cg.queuedmoves().size(), 2u);
+  deliver();
+  EXPECT_EQ(observed, std::vector<int>{mtbutton * 1000 + 37});
+  EXPECT_EQ(cg.queuedmoves().size(), 1u);
+
+  // The rules ask again; the second move answered the question already closed.
+  sys::clear_reports();
+  cg.gs.pending = 2;
+  deliver();
+  EXPECT_TRUE(cg.queuedmoves().empty());
+  EXPECT_EQ(observed.size(), 1u);
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 37);
+  EXPECT_EQ(cg.gs.pending, 2);
+  EXPECT_EQ(steps, 1) << "no rules step while a move is awaited and none is queued";
+  ASSERT_FALSE(sys::recent_reports().empty());
+  EXPECT_NE(lastreport().find("ACHTUNG! TCG.step: Zug verworfen (Art 2, 2, 38)"), std::string::npos) << lastreport();
+}
+
+TEST_F(Turns, MoveAfterARefusedOneIsCheckedInItsTurn) {
+  cg.gs.akspieler = 1;
+  cg.gs.pending = 2;
+  cg.gs.allowcard = 0;
+  cg.postmove(mtcard, 1, 2, nullptr, false);     // refused: no card may be played
+  cg.postmove(mtbutton, 1, 37, nullptr, false);  // still answers the open question
+  deliver();
+  EXPECT_EQ(refused, std::vector<int>{mtcard});
+  EXPECT_TRUE(observed.empty());
+  deliver();
+  EXPECT_EQ(observed, std::vector<int>{mtbutton * 1000 + 37});
+  EXPECT_EQ(cg.gs.pending, 0);
+}
+
+TEST_F(Turns, FullQueueRefusesAMoveWithAReport) {
+  cg.gs.pending = 2;
+  for (size_t i = 0; i < central::movequeuesize; ++i) cg.postmove(mtbutton, 0, int(i), nullptr, false);
+  sys::clear_reports();
+  cg.postmove(mtbutton, 0, 99, nullptr, false);
+  EXPECT_EQ(cg.queuedmoves().size(), central::movequeuesize);
+  EXPECT_EQ(cg.queuedmoves().back().res_ii, int(central::movequeuesize) - 1);
+  EXPECT_NE(lastreport().find("ACHTUNG! TCG.postmove: Zug verworfen (Art 2, 0, 99)"), std::string::npos) << lastreport();
+}
+
+TEST_F(Turns, NewDealDropsTheQueuedMoves) {
+  cg.gs.pending = 2;
+  cg.postmove(mtbutton, 0, 37, nullptr, false);
+  cg.resetdeal();
+  EXPECT_TRUE(cg.queuedmoves().empty());
+}
+
+TEST_F(Turns, HandedOverSelectionIsStoredButNeverQueued) {
   cg.gs.pending = 2;
   cg.gs.allowcard = cg.gs.allowpick = 1;
   typen::THand sel;
@@ -68,6 +141,7 @@ TEST_F(Turns, HandedOverSelectionIsStoredButNeverPending) {
   sel.k[1] = skat_1::makecard(typen::rAce, 1);
   sel.k[2] = skat_1::makecard(typen::r10, 3);
   cg.postmove(mtselection, 5, 6, &sel, false);
+  EXPECT_TRUE(cg.queuedmoves().empty());
   EXPECT_EQ(cg.gs.pending, 2);
   EXPECT_EQ(cg.gs.bl.selhand.anz, 2);
   EXPECT_EQ(cg.gs.bl.selhand.k[2].suit, 3);
@@ -75,6 +149,7 @@ TEST_F(Turns, HandedOverSelectionIsStoredButNeverPending) {
 
   // The rules read the selection with the move that follows it.
   cg.postmove(mtpick, 12, 1, nullptr, false);
+  deliver();
   EXPECT_EQ(cg.gs.pending, 0);
   EXPECT_EQ(cg.gs.bl.selhand.anz, 2);
 }
@@ -245,7 +320,10 @@ TEST_F(Turns, FirstGameOfATrickMatchWaitsFiveHundredMillisecondsAfterTheDeal) {
   for (int game : {central::gidschafkopf, central::giddoppelkopf, central::gidskat}) {
     cg.gameid = uint8_t(game);
     central::TGameHooks h = central::gamehooks(game);
-    h.step = [this](central::TGameState&) { ++steps; };
+    h.step = [this](central::TGameState&, const central::TMove* move) {
+      ++steps;
+      if (move) cg.takemove(*move);  // rules that take every move
+    };
     central::registergame(game, h);
     cg.gs.gamecount = 0;
     cg.gs.pending = 0;
@@ -316,7 +394,7 @@ TEST_F(Turns, PlayingSpeechHoldsTheStep) {
 TEST_F(Turns, NestedFrameRunsNeitherTheRulesStepNorAComputerTurn) {
   int depth = 0, deepest = 0;
   central::TGameHooks h = central::gamehooks(central::gidschafkopf);
-  h.step = [&](central::TGameState& g) {
+  h.step = [&](central::TGameState& g, const central::TMove*) {
     ++steps;
     ++depth;
     deepest = std::max(deepest, depth);
@@ -361,7 +439,7 @@ TEST_F(Turns, NothingHappensForVariantIdsOrWithoutAGame) {
 
 TEST_F(Turns, TurnPassingToSeatOneResetsTheIdleClock) {
   central::TGameHooks h = central::gamehooks(central::gidschafkopf);
-  h.step = [](central::TGameState& g) { g.akspieler = 1; };
+  h.step = [](central::TGameState& g, const central::TMove*) { g.akspieler = 1; };
   central::registergame(central::gidschafkopf, h);
   cg.gs.akspieler = 4;
   cg.lasthover = 9;
@@ -378,7 +456,7 @@ TEST_F(Turns, ProfilingSectionsTimeTheGameStepTheComputerAndTheStackCopies) {
   central::links().app = &app;
   app.timerreset(4);
   central::TGameHooks h = central::gamehooks(central::gidschafkopf);
-  h.step = [](central::TGameState&) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); };
+  h.step = [](central::TGameState&, const central::TMove*) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); };
   h.aiturn = [] { std::this_thread::sleep_for(std::chrono::milliseconds(4)); };
   central::registergame(central::gidschafkopf, h);
   cg.gs.pending = 0;
@@ -446,11 +524,17 @@ TEST_F(NetTurns, OnlyMovesTheRulesTookAreSent) {
   cg.gs.akspieler = 1;
   cg.gs.allowcard = 0;
   cg.postmove(mtcard, 1, 2, nullptr, false);
+  EXPECT_TRUE(net->sent.empty()) << "posted is not taken";
+  deliver();
   EXPECT_TRUE(net->sent.empty()) << "a card the question did not allow";
   cg.gs.allowcard = 1;
   cg.postmove(mtcard, 1, 2, nullptr, false);
+  deliver();
   cg.postmove(mtrules, 1, 2, nullptr, false);
+  cg.gs.pending = 2;
   cg.postmove(mtbutton, 1, 37, nullptr, true);
+  deliver();
+  EXPECT_EQ(observed.size(), 3u) << "the card, the rules' move and the move from the network were taken";
   typen::THand sel;
   sel.anz = 3;
   cg.postmove(mtselection, 0, 0, &sel, false);
@@ -478,7 +562,10 @@ TEST_F(NetTurns, WhoseMovesThisProgramSends) {
     net->droppedseats = c.dropped ? std::vector<int>{c.seat} : std::vector<int>{};
     cg.gs.akspieler = c.seat;
     cg.seat[c.seat].kind = uint8_t(c.kind);
+    cg.gs.pending = 2;
     cg.postmove(mtbutton, 0, 37, nullptr, false);
+    deliver();
+    EXPECT_EQ(cg.gs.pending, 0);
     EXPECT_EQ(net->sent.size(), c.sends ? 1u : 0u) << c.host << c.seat << c.kind << c.dropped << c.waitphase;
   }
 }
@@ -507,6 +594,23 @@ TEST_F(NetTurns, MoveOfTheRemoteSeatIsTaken) {
   EXPECT_EQ(net->sorts, 1);
   EXPECT_TRUE(net->sent.empty());
   EXPECT_EQ(aiturns, 0) << "a client plays no computer seat";
+}
+
+TEST_F(NetTurns, NetworkMoveWaitsInItsInboxWhileAnotherMoveIsQueued) {
+  cg.gs.allowcard = 1;
+  central::set8({{"!Weiter", 37}});
+  cg.postmove(mtbutton, 1, 37, nullptr, false);  // a move made here, not yet taken
+  net->inbox.push_back(move(1, 3, 8));
+  frames(1);
+  EXPECT_EQ(observed, std::vector<int>{mtbutton * 1000 + 37}) << "the queued move is taken first";
+  EXPECT_EQ(net->inbox.size(), 1u) << "the network move is not taken from its inbox meanwhile";
+
+  // The rules ask again: the network move comes in its turn.
+  cg.gs.pending = 2;
+  frames(1);
+  EXPECT_TRUE(net->inbox.empty());
+  EXPECT_EQ(observed, (std::vector<int>{mtbutton * 1000 + 37, mtcard * 1000 + 8}));
+  EXPECT_EQ(cg.gs.getBlender.res_ii, 8);
 }
 
 TEST_F(NetTurns, ForgedMovesAreLoggedAndDroppedWhileTheQuestionStaysOpen) {

@@ -189,11 +189,13 @@ TEST_F(Panel, ComputerOnTurnGetsTheQuestionAsACopy) {
   EXPECT_EQ(cg.gs.menuseat, 1);
 }
 
-TEST_F(Panel, PostedMoveHidesTheActionDialog) {
+TEST_F(Panel, TakenMoveHidesTheActionDialog) {
   ask(2);
   cg.updatehud(false, false);
   ASSERT_EQ(app->dialog(ingame).visible, 1);
   cg.postmove(central::mtbutton, 1, 10, nullptr, false);
+  ASSERT_EQ(cg.queuedmoves().size(), 1u);
+  cg.takemove(cg.queuedmoves().front());
   EXPECT_EQ(app->dialog(ingame).visible, 0);
 }
 

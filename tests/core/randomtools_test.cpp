@@ -24,6 +24,8 @@ class RandomMove : public turntest::Turns {
   void TearDown() override {
     Turns::TearDown();
   }
+  // The move the random move posted last (type 99: none).
+  static central::TMove posted() { return cg.queuedmoves().empty() ? central::TMove{99} : cg.queuedmoves().back(); }
   void buttons(int n) {
     cg.gs.btncount = n;
     for (int k = 1; k <= n; ++k) cg.gs.btnvalue[k] = int16_t(10 * k + 1);
@@ -33,9 +35,9 @@ class RandomMove : public turntest::Turns {
 TEST_F(RandomMove, TimeoutInSchafkopfTakesTheLastButtonWithItsNumber) {
   buttons(3);
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, central::mtbutton);
-  EXPECT_EQ(cg.gs.getBlender.res_i, 3);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 31);
+  EXPECT_EQ(posted().type, central::mtbutton);
+  EXPECT_EQ(posted().res_i, 3);
+  EXPECT_EQ(posted().res_ii, 31);
 }
 
 // A network turn that runs out reaches the random move through the controller's link.
@@ -43,8 +45,8 @@ TEST_F(RandomMove, TheWiredControllerLinkIsTheRandomMove) {
   central::install(&central::corerules());
   buttons(2);
   central::rules().randommove(true);
-  EXPECT_EQ(cg.gs.getBlender.res_i, 2);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
+  EXPECT_EQ(posted().res_i, 2);
+  EXPECT_EQ(posted().res_ii, 21);
 }
 
 TEST_F(RandomMove, TimeoutFallbackButtonsOfTheOtherGames) {
@@ -62,12 +64,12 @@ TEST_F(RandomMove, TimeoutFallbackButtonsOfTheOtherGames) {
   for (const auto& c : cases) {
     cg.gameid = uint8_t(c.game);
     cg.gs.situation = c.situation;
-    cg.gs.movetype = 99;
+    cg.clearmoves();
     buttons(3);
     gtool::randommove(true);
-    EXPECT_EQ(cg.gs.movetype, central::mtbutton) << c.game;
-    EXPECT_EQ(cg.gs.getBlender.res_i, 0) << c.game;
-    EXPECT_EQ(cg.gs.getBlender.res_ii, c.value) << c.game << " " << char(c.situation);
+    EXPECT_EQ(posted().type, central::mtbutton) << c.game;
+    EXPECT_EQ(posted().res_i, 0) << c.game;
+    EXPECT_EQ(posted().res_ii, c.value) << c.game << " " << char(c.situation);
   }
 }
 
@@ -76,18 +78,18 @@ TEST_F(RandomMove, SchafkopfWithCardsAllowedPlaysACardFromTheTopOnTimeout) {
   fill(1, 5);
   cg.gs.allowcard = 1;
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, central::mtcard);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 5);  // Schafkopf walks the hand from its last card
+  EXPECT_EQ(posted().type, central::mtcard);
+  EXPECT_EQ(posted().res_ii, 5);  // Schafkopf walks the hand from its last card
 }
 
 TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
   buttons(4);
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
-    cg.gs.movetype = 99;
+    cg.clearmoves();
     gtool::randommove(false);
-    ASSERT_EQ(cg.gs.movetype, central::mtbutton);
-    seen.insert(cg.gs.getBlender.res_ii);
+    ASSERT_EQ(posted().type, central::mtbutton);
+    seen.insert(posted().res_ii);
   }
   EXPECT_EQ(seen, (std::set<int>{11, 21, 31, 41}));
 
@@ -97,10 +99,10 @@ TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
   cg.gs.pickpile1 = 11;
   fill(11, 4);
   gtool::randommove(false);
-  EXPECT_EQ(cg.gs.movetype, central::mtpick);
-  EXPECT_EQ(cg.gs.getBlender.res_i, 11);
-  EXPECT_GE(cg.gs.getBlender.res_ii, 1);
-  EXPECT_LE(cg.gs.getBlender.res_ii, 4);
+  EXPECT_EQ(posted().type, central::mtpick);
+  EXPECT_EQ(posted().res_i, 11);
+  EXPECT_GE(posted().res_ii, 1);
+  EXPECT_LE(posted().res_ii, 4);
 }
 
 // A melding turn that runs out: the game's record says whether the turn may be closed by its
@@ -114,23 +116,23 @@ TEST_F(RandomMove, AMeldingTimeoutClosesTheTurnOrLetsTheGamesPlayerAct) {
   record.timeoutclose = [&] { return mayclose; };
   record.timeoutact = [&] { ++acted; };
   buttons(2);
-  cg.gs.movetype = 99;
+  cg.clearmoves();
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, central::mtbutton);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
+  EXPECT_EQ(posted().type, central::mtbutton);
+  EXPECT_EQ(posted().res_ii, 21);
   EXPECT_EQ(acted, 0);
   mayclose = false;
-  cg.gs.movetype = 99;
+  cg.clearmoves();
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, 99);
+  EXPECT_TRUE(cg.queuedmoves().empty());
   EXPECT_EQ(acted, 1);
 }
 
 TEST_F(RandomMove, NothingToDoPostsNothing) {
   cg.gs.menuopen = 0;
-  cg.gs.movetype = 99;
+  cg.clearmoves();
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, 99);
+  EXPECT_TRUE(cg.queuedmoves().empty());
 }
 
 class RandomName : public coretest::Core {

@@ -135,7 +135,15 @@ class Turns : public coretest::Core {
     central::install(&chips);
     central::install(&rules);
     central::TGameHooks h = central::gamehooks(central::gidschafkopf);
-    h.step = [this](central::TGameState&) { ++steps; };
+    // Rules that take every move the seat may post now and refuse the others.
+    h.step = [this](central::TGameState&, const central::TMove* move) {
+      ++steps;
+      if (!move) return;
+      if (central::movepermitted(*move))
+        cg.takemove(*move);
+      else
+        refused.push_back(move->type);
+    };
     h.aiturn = [this] {
       ++aiturns;
       if (aimove) cg.postmove(central::mtbutton, 0, 37, nullptr, false);
@@ -156,6 +164,9 @@ class Turns : public coretest::Core {
     }
   }
 
+  // One frame at the same time: the rules get the oldest queued move.
+  void deliver() { cg.step(); }
+
   // A network game with the fake network object; returns it.
   FakeNet& network() {
     central::netport = std::make_unique<FakeNet>();
@@ -174,6 +185,7 @@ class Turns : public coretest::Core {
   int aiturns = 0;
   bool aimove = true;
   std::vector<int> observed;  // type x 1000 + res_ii of each observed move
+  std::vector<int> refused;   // the types of the moves the rules refused
 };
 
 }  // namespace turntest

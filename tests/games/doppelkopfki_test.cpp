@@ -10,6 +10,7 @@
 #include "core/gtool.h"
 #include "games/doppelkopf/doppelkopfki.h"
 #include "tests/games/doppelkopftest.h"
+#include "tests/support/postedmove.h"
 
 namespace doktest {
 namespace {
@@ -432,6 +433,7 @@ TEST_F(DoppelkopfKiTurn, AnnouncementsBeforeTheFirstCard) {
     ki::reservation(2).rated = 1;
     clearmove();
     ki::aiturn();
+    testsupport::takeposted();
     EXPECT_EQ(gs().movetype, central::mtbutton);
     EXPECT_EQ(gs().getBlender.res_i, c.place);
     EXPECT_EQ(gs().getBlender.res_ii, c.id);
@@ -449,6 +451,7 @@ TEST_F(DoppelkopfKiTurn, AHandWithoutRatingIsRatedBeforeTheAnswer) {
   question(dok::qAnnounce, {dok::aAnnounce, 0});
   clearmove();
   ki::aiturn();
+  testsupport::takeposted();
   EXPECT_TRUE(ki::reservation(2).rated);
   EXPECT_GT(ki::reservation(2).announcelimit, 0);
   EXPECT_EQ(gs().getBlender.res_ii, dok::aAnnounce);
@@ -478,6 +481,7 @@ TEST_F(DoppelkopfKiTurn, AnnouncesOnlyOnAButtonThatIsThereAndWhenTheRulesAllow) 
     ki::reservation(2).rated = 1;
     clearmove();
     ki::aiturn();
+    testsupport::takeposted();
     EXPECT_EQ(gs().movetype, c.movetype) << c.handcards << " " << c.button;
   }
 }
@@ -493,6 +497,7 @@ TEST_F(DoppelkopfKiTurn, ArmutCardsGoSingletonsFirstThenTwoCardSuits) {
   dok::playablecards(block().playable);
   clearmove();
   ki::aiturn();
+  testsupport::takeposted();
   ASSERT_EQ(gs().movetype, central::mtcard);
   EXPECT_EQ(name(glu::stacks[2].slot[gs().getBlender.res_ii].card), "Ah");
 
@@ -500,6 +505,7 @@ TEST_F(DoppelkopfKiTurn, ArmutCardsGoSingletonsFirstThenTwoCardSuits) {
   dok::playablecards(block().playable);
   clearmove();
   ki::aiturn();
+  testsupport::takeposted();
   ASSERT_EQ(gs().movetype, central::mtcard);
   EXPECT_EQ(name(glu::stacks[2].slot[gs().getBlender.res_ii].card), "9s");
 
@@ -507,6 +513,7 @@ TEST_F(DoppelkopfKiTurn, ArmutCardsGoSingletonsFirstThenTwoCardSuits) {
   question(dok::qArmutGive, {dok::aDone});
   clearmove();
   ki::aiturn();
+  testsupport::takeposted();
   EXPECT_EQ(gs().movetype, central::mtbutton);
   EXPECT_EQ(gs().getBlender.res_ii, dok::aDone);
 }

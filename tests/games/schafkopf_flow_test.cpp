@@ -303,6 +303,14 @@ TEST_F(Flow, AnswerThatDoesNotFitTheQuestionChangesNothing) {
   script[shk::qChoice] = {shk::kSauspiel};
   newgame(4);
   dealthen(H1, H2, H3, H4);
+  // The computer players hear only what the rules took.
+  central::TGameHooks& record = central::gamerecord(central::gidschafkopf);
+  const auto observer = record.observemove;
+  std::vector<int> heard;
+  record.observemove = [&](int type, int res_i, int res_ii) {
+    heard.push_back(type * 1000 + res_ii);
+    if (observer) observer(type, res_i, res_ii);
+  };
   for (const auto& f : forgeries) {
     SCOPED_TRACE(std::to_string(f.question) + "@" + std::to_string(f.seat) + " " + std::to_string(f.res_ii));
     ASSERT_TRUE(until(f.question, f.seat));
@@ -313,10 +321,13 @@ TEST_F(Flow, AnswerThatDoesNotFitTheQuestionChangesNothing) {
     const int phasecounter = gs().roundval[1];
     sys::clear_reports();
     central::cg.postmove(f.type, 1, res, nullptr, false);
-    EXPECT_EQ(gs().pending, 0);
+    EXPECT_EQ(central::cg.queuedmoves().size(), 1u);
+    heard.clear();
     now += 20;
     central::cg.step();
     coretest::runmotions();
+    EXPECT_TRUE(heard.empty()) << "a refused move reaches no computer player";
+    EXPECT_TRUE(central::cg.queuedmoves().empty());
     EXPECT_EQ(gs().pending, 2);  // asked again
     EXPECT_EQ(block().question, f.question);
     EXPECT_EQ(gs().phase, phase);
@@ -331,8 +342,11 @@ TEST_F(Flow, AnswerThatDoesNotFitTheQuestionChangesNothing) {
     EXPECT_EQ(shk::cardsinhands(), 32 - before.trick.anz);
     EXPECT_NE(lastreport().find("schafkopf.step"), std::string::npos);
   }
-  // The scripted answers then carry the game on to its end.
+  // The scripted answers then carry the game on to its end, every move heard as it is taken.
+  heard.clear();
   ASSERT_TRUE(playout());
+  EXPECT_FALSE(heard.empty());
+  record.observemove = observer;
   EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), 32);
   EXPECT_EQ(shk::contractname(block().contract), "Sauspiel-Gras");
 }

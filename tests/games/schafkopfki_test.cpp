@@ -5,6 +5,7 @@
 #include "core/controller.h"
 #include "games/schafkopf/schafkopfki.h"
 #include "tests/games/schafkopftest.h"
+#include "tests/support/postedmove.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ class Turn : public Bidding {
     central::cg.awaitaction(code);
     gs().getBlender.res_ii = -99;
     ki::aiturn();
+    testsupport::takeposted();
     EXPECT_EQ(gs().pending, 0) << "question " << code << " left open";
     EXPECT_EQ(gs().movetype, central::mtbutton);
     // The posted position names the pressed id.
@@ -272,6 +274,7 @@ TEST_F(Turn, TheCardPostedIsItsSlotInTheSeatsStack) {
   ASSERT_EQ(block().playable.anz, 1);
   central::cg.awaitaction(shk::qCard);
   ki::aiturn();
+  testsupport::takeposted();
   EXPECT_EQ(gs().movetype, central::mtcard);
   EXPECT_EQ(gs().getBlender.res_i, 2);
   const int slot = gs().getBlender.res_ii;

@@ -240,30 +240,58 @@ TEST_F(TrickPlay, AnAnswerIsTakenOnlyWhenItFitsTheOpenQuestion) {
   g.btnvalue[1] = 11;
   g.btnvalue[2] = 21;
   g.akspieler = 2;
+  g.allowcard = 1;
+  const auto fits = [](int c, const central::TMove& m) { return trickrules::menuanswer(c, m); };
   for (const auto& c : cases) {
     sys::clear_reports();
     q.answerdue = 1;
-    g.movetype = c.movetype;
+    g.pending = 2;
+    g.movetype = 99;
     g.situation = c.situation;
-    g.getBlender.res_ii = int16_t(c.value);
-    EXPECT_EQ(trickrules::takeanswer(trickrules::question(q), "spiel.step", trickrules::menuanswer), c.taken)
-        << c.value;
+    const central::TMove move{c.movetype, 0, int16_t(c.value)};
+    EXPECT_EQ(trickrules::takeanswer(trickrules::question(q), "spiel.step", &move, fits), c.taken) << c.value;
     EXPECT_EQ(q.answerdue, c.taken ? 0 : 1) << c.value;
     EXPECT_EQ(q.question, code);
+    // Only a taken move is the answer in the state.
+    EXPECT_EQ(g.movetype, c.taken ? c.movetype : 99) << c.value;
+    EXPECT_EQ(g.pending, c.taken ? 0 : 2) << c.value;
     const auto reports = sys::recent_reports();
     if (c.taken) {
       EXPECT_TRUE(reports.empty()) << c.value;
+      EXPECT_EQ(g.getBlender.res_ii, c.value);
     } else {
       ASSERT_EQ(reports.size(), 1u) << c.value;
       EXPECT_EQ(reports[0], "ACHTUNG! spiel.step: Antwort (Art " + std::to_string(c.movetype) + ", 0, " +
                                 std::to_string(c.value) + ") passt nicht zu Frage 88 an Spieler 2");
     }
   }
-  // Nothing due: any move passes and nothing is reported.
+  // A game saved between the move and the step: the answer in the state is checked.
+  q.answerdue = 1;
+  g.pending = 0;
+  g.movetype = central::mtbutton;
+  g.situation = code;
+  g.btncount = 2;
+  g.btnvalue[1] = 11;
+  g.getBlender = {0, 11};
+  EXPECT_TRUE(trickrules::takeanswer(trickrules::question(q), "spiel.step", nullptr, fits));
+  EXPECT_EQ(q.answerdue, 0);
+  // The rules await a move and none came: nothing is taken.
+  q.answerdue = 1;
+  g.pending = 2;
+  EXPECT_FALSE(trickrules::takeanswer(trickrules::question(q), "spiel.step", nullptr, fits));
+  EXPECT_EQ(q.answerdue, 1);
+
+  // Nothing due: the rules go on; a move that comes anyway is refused with a report.
   sys::clear_reports();
   q.answerdue = 0;
-  EXPECT_TRUE(trickrules::takeanswer(trickrules::question(q), "spiel.step", [](int) { return false; }));
+  EXPECT_TRUE(trickrules::takeanswer(trickrules::question(q), "spiel.step", nullptr, fits));
   EXPECT_TRUE(sys::recent_reports().empty());
+  g.movetype = 99;
+  const central::TMove stray{central::mtbutton, 0, 21};
+  EXPECT_TRUE(trickrules::takeanswer(trickrules::question(q), "spiel.step", &stray, fits));
+  EXPECT_EQ(g.movetype, 99) << "not taken";
+  ASSERT_EQ(sys::recent_reports().size(), 1u);
+  EXPECT_NE(sys::recent_reports()[0].find("ohne offene Frage"), std::string::npos);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/glu.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
+#include "tableview/picking.h"
 #include "framework/kvxlife.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
@@ -161,24 +162,41 @@ class TableClick : public Life {
   void SetUp() override {
     Life::SetUp();
     central::cg.gs.allowcard = 1;
-    central::cg.gs.movetype = 99;
-    central::cg.gs.getBlender.res_ii = -1;
+    central::cg.clearmoves();
     glu::pickedstack = 1;
     glu::hovercard = 3;
   }
-  bool posted() const { return central::cg.gs.movetype != 99; }
+  bool posted() const { return !central::cg.queuedmoves().empty(); }
 };
 
 TEST_F(TableClick, AClickOnAHoveredCardPostsItOnceAndAnimationBlocksTheNext) {
   glu::aStatus = glu::asPick;
   app().hook(korvex::kHookTableClick, korvex::kHookTableClick);
-  EXPECT_TRUE(posted());
-  EXPECT_EQ(central::cg.gs.movetype, 0);
-  EXPECT_EQ(central::cg.gs.getBlender.res_ii, 3);
+  ASSERT_TRUE(posted());
+  EXPECT_EQ(central::cg.queuedmoves().back().type, 0);
+  EXPECT_EQ(central::cg.queuedmoves().back().res_ii, 3);
   EXPECT_EQ(glu::aStatus, glu::asAnimation);
-  central::cg.gs.movetype = 99;
+  central::cg.clearmoves();
   app().hook(korvex::kHookTableClick, korvex::kHookTableClick);
   EXPECT_FALSE(posted());
+}
+
+TEST_F(TableClick, AClickOnAPileCardPostsThePickAndForgetsIt) {
+  glu::aStatus = glu::asPick;
+  central::cg.gs.allowpick = 1;
+  glu::hovercard = 0;
+  glu::pickedstack = 11;
+  glu::pickedslot = 4;
+  app().hook(korvex::kHookTableClick, korvex::kHookTableClick);
+  ASSERT_EQ(central::cg.queuedmoves().size(), 1u);
+  const central::TMove m = central::cg.queuedmoves().back();
+  EXPECT_EQ(m.type, central::mtpick);
+  EXPECT_EQ(m.res_i, 11);
+  EXPECT_EQ(m.res_ii, 4);
+  EXPECT_FALSE(m.fromnet);
+  EXPECT_EQ(glu::currentpick().stack, 0) << "the taken pile card is no longer hovered";
+  EXPECT_EQ(glu::currentpick().slot, 0);
+  EXPECT_EQ(glu::aStatus, glu::asPick) << "a pile pick leaves the table open";
 }
 
 TEST_F(TableClick, AClickWhileCardsMovePostsNothing) {

@@ -94,26 +94,30 @@ TEST_F(MenuEvents, SchafkopfAnswersCarryTheSlotAndTheSlotsCode) {
                         {16, 5}, {17, 6}, {18, 7}, {11, 8}, {23, 5}, {24, 1}, {29, 6}};
   for (const Case& c : cases) {
     for (int k = 1; k <= 8; ++k) central::cg.gs.btnvalue[k] = int16_t(100 + k);
-    central::cg.gs.getBlender.res_i = central::cg.gs.getBlender.res_ii = -1;
+    central::cg.clearmoves();
     app().showdialog(f.di_ingamedialog);
     EXPECT_TRUE(event(f.di_ingamedialog, c.element));
-    EXPECT_EQ(central::cg.gs.movetype, central::mtbutton) << c.element;
-    EXPECT_EQ(central::cg.gs.getBlender.res_i, c.slot) << c.element;
-    EXPECT_EQ(central::cg.gs.getBlender.res_ii, 100 + c.slot) << c.element;
+    ASSERT_EQ(central::cg.queuedmoves().size(), 1u) << c.element;
+    const central::TMove& m = central::cg.queuedmoves().back();
+    EXPECT_EQ(m.type, central::mtbutton) << c.element;
+    EXPECT_EQ(m.res_i, c.slot) << c.element;
+    EXPECT_EQ(m.res_ii, 100 + c.slot) << c.element;
     EXPECT_FALSE(shown(f.di_ingamedialog)) << c.element;
   }
   // A game whose answers need no place posts 0 as the first value.
   central::TGameHooks plain = central::gamehooks(central::gidschafkopf);
   plain.traits.buttonplace = false;
   central::registergame(central::gidschafkopf, plain);
+  central::cg.clearmoves();
   event(f.di_ingamedialog, 18);
-  EXPECT_EQ(central::cg.gs.getBlender.res_i, 0);
-  EXPECT_EQ(central::cg.gs.getBlender.res_ii, 107);
+  ASSERT_EQ(central::cg.queuedmoves().size(), 1u);
+  EXPECT_EQ(central::cg.queuedmoves().back().res_i, 0);
+  EXPECT_EQ(central::cg.queuedmoves().back().res_ii, 107);
   // The stake buttons and the info line are no answers.
   for (const int e : {30, 33, 34}) {
-    central::cg.gs.getBlender.res_i = central::cg.gs.getBlender.res_ii = -1;
+    central::cg.clearmoves();
     event(f.di_ingamedialog, e);
-    EXPECT_EQ(central::cg.gs.getBlender.res_ii, -1) << e;
+    EXPECT_TRUE(central::cg.queuedmoves().empty()) << e;
   }
   EXPECT_EQ(Unit1::actionslot(0), 0);
   EXPECT_EQ(Unit1::actionslot(30), 0);
@@ -241,12 +245,14 @@ TEST_F(MenuEvents, DoppelkopfAnswersCarryTheirCodeWithFirstValueZero) {
   central::cg.gameid = central::giddoppelkopf;
   for (const int element : {1, 3, 18}) {
     for (int k = 1; k <= 8; ++k) central::cg.gs.btnvalue[k] = int16_t(100 + k);
-    central::cg.gs.getBlender.res_i = central::cg.gs.getBlender.res_ii = -1;
+    central::cg.clearmoves();
     app().showdialog(f.di_ingamedialog);
     EXPECT_TRUE(event(f.di_ingamedialog, element));
-    EXPECT_EQ(central::cg.gs.movetype, central::mtbutton) << element;
-    EXPECT_EQ(central::cg.gs.getBlender.res_i, 0) << element;
-    EXPECT_EQ(central::cg.gs.getBlender.res_ii, 100 + Unit1::actionslot(element)) << element;
+    ASSERT_EQ(central::cg.queuedmoves().size(), 1u) << element;
+    const central::TMove& m = central::cg.queuedmoves().back();
+    EXPECT_EQ(m.type, central::mtbutton) << element;
+    EXPECT_EQ(m.res_i, 0) << element;
+    EXPECT_EQ(m.res_ii, 100 + Unit1::actionslot(element)) << element;
   }
 }
 

@@ -123,12 +123,12 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
   for (int i = 1; i <= glu::stacks[1].anz; ++i) {
     int x = 0, y = 0;
     ASSERT_TRUE(glu::cardpickpoint(1, i, x, y)) << i;
-    EXPECT_EQ(glu::picktable(x, y), i);
+    EXPECT_EQ(glu::picktable(x, y).hand, i);
     EXPECT_EQ(glu::pickedstack, 0);
     EXPECT_EQ(glu::hoverprev, i);
   }
   // Beside the table nothing is hit.
-  EXPECT_EQ(glu::picktable(2, 2), 0);
+  EXPECT_EQ(glu::picktable(2, 2).hand, 0);
   EXPECT_EQ(glu::hoverprev, 0);
 
   // Not the human's turn: the previous values stay, and nothing is picked.
@@ -138,33 +138,33 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
   glu::pickedstack = 12;
   glu::pickedslot = 2;
   central::cg.gs.akspieler = 2;
-  EXPECT_EQ(glu::picktable(x, y), 5);
+  EXPECT_EQ(glu::picktable(x, y).hand, 5);
   EXPECT_EQ(glu::pickedstack, 12);
   EXPECT_EQ(glu::pickedslot, 2);
   central::cg.gs.akspieler = 1;
   glu::aStatus = glu::asAnimation;
-  EXPECT_EQ(glu::picktable(x, y), 5);
+  EXPECT_EQ(glu::picktable(x, y).hand, 5);
   glu::aStatus = glu::asPick;
   central::cg.gs.allowcard = 0;
-  EXPECT_EQ(glu::picktable(x, y), 5);
+  EXPECT_EQ(glu::picktable(x, y).hand, 5);
   central::cg.gs.allowcard = 1;
 
   // A card the rules forbid is not drawn for the pick: pointing at it gives 0.
-  EXPECT_EQ(glu::picktable(x, y), 3);
+  EXPECT_EQ(glu::picktable(x, y).hand, 3);
   const typen::TCard forbidden = glu::stacks[1].slot[3].card;
   central::gamerecord(central::gidschafkopf).canplaycard = [forbidden](const typen::TCardSlot& slot) {
     return !(slot.card.suit == forbidden.suit && slot.card.rank == forbidden.rank);
   };
-  EXPECT_NE(glu::picktable(x, y), 3);
+  EXPECT_NE(glu::picktable(x, y).hand, 3);
   int x2 = 0, y2 = 0;
   EXPECT_FALSE(glu::cardpickpoint(1, 3, x2, y2));
   central::gamerecord(central::gidschafkopf).canplaycard = nullptr;
 
   // A forced hover is taken once.
   glu::hoverforced = 6;
-  EXPECT_EQ(glu::picktable(2, 2), 6);
+  EXPECT_EQ(glu::picktable(2, 2).hand, 6);
   EXPECT_EQ(glu::hoverforced, 0);
-  EXPECT_EQ(glu::picktable(2, 2), 0);
+  EXPECT_EQ(glu::picktable(2, 2).hand, 0);
 }
 
 TEST_F(CardTable, PickOnAPileTheHumanMayTakeFrom) {
@@ -176,7 +176,10 @@ TEST_F(CardTable, PickOnAPileTheHumanMayTakeFrom) {
   scene.draw(0);
   int x = 0, y = 0;
   ASSERT_TRUE(glu::cardpickpoint(12, 2, x, y));
-  EXPECT_EQ(glu::picktable(x, y), 0);
+  const glu::TPick pick = glu::picktable(x, y);
+  EXPECT_EQ(pick.hand, 0);
+  EXPECT_EQ(pick.stack, 12);
+  EXPECT_EQ(pick.slot, 2);
   EXPECT_EQ(glu::pickedstack, 12);
   EXPECT_EQ(glu::pickedslot, 2);
   // The next pick elsewhere keeps the pile pick as the previous one.

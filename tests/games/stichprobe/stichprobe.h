@@ -57,7 +57,7 @@ bool mayplay(typen::TCard c);
 bool beats(typen::TCard a, typen::TCard b);
 void newgame(bool newmatch);
 void builddeck();
-void step(central::TGameState& g);
+void step(central::TGameState& g, const central::TMove* move);
 // The computer player of the seat on turn posts its card.
 void aiturn();
 

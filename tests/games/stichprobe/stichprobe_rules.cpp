@@ -50,13 +50,12 @@ THand playablecards(int seat) {
   return suit.anz > 0 ? suit : all;
 }
 
-// Does the posted move answer the card question with a card the seat may play?
-bool answerfits(int code) {
-  const central::TGameState& g = gs();
-  const int seat = g.akspieler;
-  if (code != qCard || g.movetype != central::mtcard || seat < 1 || seat > seats) return false;
+// Does the move answer the card question with a card the seat may play?
+bool answerfits(int code, const central::TMove& move) {
+  const int seat = gs().akspieler;
+  if (code != qCard || move.type != central::mtcard || seat < 1 || seat > seats) return false;
   const typen::TSpieler& hand = glu::stacks[seat];
-  const int index = g.getBlender.res_ii;
+  const int index = move.res_ii;
   return index >= 1 && index <= hand.anz && mayplay(hand.slot[index].card);
 }
 
@@ -211,8 +210,8 @@ void builddeck() {
   gtool::seededshuffle(stack);
 }
 
-void step(central::TGameState& g) {
-  if (!trickrules::takeanswer(question(), "stichprobe.step", answerfits)) return;
+void step(central::TGameState& g, const central::TMove* move) {
+  if (!trickrules::takeanswer(question(), "stichprobe.step", move, answerfits)) return;
   switch (g.phase) {
     case phStart: start(); break;
     case phDeal: deal(); break;
