@@ -128,7 +128,7 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     else if (y == i_gm_extras) {
       a.opendialog(di_extras);
     } else if (y == kBackButton) {
-      if (appshare::edition != 18) a.requestquit();
+      if (appshare::edition != kAllGames) a.requestquit();
       else closeif(a, di_gamemenu);
     }
     return true;
@@ -419,7 +419,7 @@ bool Tglapp::resultlistevent(int32_t element) {
   cg.gs.tutorial = 0;
   leavenetgame();
   cleartable();
-  if (appshare::edition == 18) a.showdialog(di_hauptmenu);
+  if (appshare::edition == kAllGames) a.showdialog(di_hauptmenu);
   else selectgame(appshare::edition, 0);
   resetGameNames();
   return true;

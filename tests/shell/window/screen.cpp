@@ -47,10 +47,10 @@ std::optional<Screen> readscreen(const std::string& path) {
     is >> key;
     if (key == "frame") is >> s.frame;
     else if (key == "window") is >> s.left >> s.top >> s.width >> s.height >> s.shown;
-    else if (key == "state") is >> s.mode >> s.phase >> s.astatus >> s.cur >> s.gamecount;
+    else if (key == "state") is >> s.mode >> s.phase >> s.astatus >> s.cur >> s.gamecount >> s.gameid;
     else if (key == "ids")
       is >> s.gamemenu >> s.neuesspiel >> s.options >> s.ingame >> s.results >> s.msg >> s.firstpanel >> s.spielmenu
-         >> s.ipanel >> s.hauptmenu;
+         >> s.ipanel >> s.hauptmenu >> s.gameoptions;
     else if (key == "panels") is >> s.helppanel >> s.helpbtn >> s.helptext >> s.infopanel;
     else if (key == "score") {
       int v = 0;
@@ -68,6 +68,12 @@ std::optional<Screen> readscreen(const std::string& path) {
       std::getline(is, e.caption);
       if (!e.caption.empty() && e.caption[0] == ' ') e.caption.erase(0, 1);
       s.elements.push_back(e);
+    } else if (key == "off") {
+      Element e;
+      is >> e.dialog >> e.element >> e.type;
+      std::getline(is, e.caption);
+      if (!e.caption.empty() && e.caption[0] == ' ') e.caption.erase(0, 1);
+      s.disabled.push_back(e);
     } else if (key == "box") {
       s.box = true;
       std::string rest;

@@ -36,6 +36,8 @@ struct Screen {
   int mode = 0, phase = 0, astatus = 0, cur = 0, gamecount = 0;
   int gamemenu = 0, neuesspiel = 0, options = 0, ingame = 0, results = 0, msg = 0;
   int firstpanel = 0, spielmenu = 0, ipanel = 0, hauptmenu = 0, helppanel = 0, helpbtn = 0, helptext = 0, infopanel = 0;
+  int gameid = -1;       // the game of the controller
+  int gameoptions = 0;   // the option dialog of the game chosen in the menus
   std::vector<int> scores;
   int handcount = 0, allowcard = 0, onturn = 0, hover = 0;
   int pointerx = -1, pointery = -1;  // where the program last saw the pointer, window pixels
@@ -43,6 +45,7 @@ struct Screen {
   std::string body;                  // the whole report but its frame number
   std::vector<int> dialogs;
   std::vector<Element> elements;
+  std::vector<Element> disabled;  // shown but not to be pressed: dialog, element, type, caption
   std::string boxtitle, boxtext;
   bool box = false;
   std::vector<std::string> rows;
