@@ -262,6 +262,30 @@ TEST_F(TestGameRecord, ACompleteRecordEnablesItsButtonAndItsDialogStartsTheGame)
   EXPECT_EQ(starts, std::vector<bool>{true});
 }
 
+// A complete record without a page of its own: its option dialog is the bare titled dialog
+// with its start button, which starts the game.
+class PagelessRecord : public TestGameRecord {
+ protected:
+  void registerrecords() override {
+    TestGameRecord::registerrecords();
+    central::gamerecord(kTestGame).optionpage = nullptr;
+  }
+};
+
+TEST_F(PagelessRecord, ItsBareOptionDialogStillStartsTheGame) {
+  Unit1::Tglapp& f = form();
+  ASSERT_TRUE(f.dialogevent(f.di_hauptmenu, f.i_spielbutton[size_t(kTestGame)]));
+  f.dialogevent(f.di_gamemenu, f.i_gm_neuesspiel);
+  f.dialogevent(f.di_neuesspiel, f.i_ns_einzelspiel);
+  const int32_t d = f.di_spieloptionen[size_t(kTestGame)];
+  ASSERT_TRUE(shown(d));
+  EXPECT_EQ(app().dialog(d).count, 2);
+  EXPECT_EQ(caption(d, 2), "Starten");
+  f.dialogevent(d, 2);
+  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(starts, std::vector<bool>{true});
+}
+
 // The program started as a player starts it: the edition chosen by the switch or the setting
 // shows its first screen under its title and keeps its files in its own user folder.
 struct ProgramCase {
