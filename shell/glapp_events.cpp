@@ -219,6 +219,8 @@ void Tglapp::CallEinzelspielDialog() {
 
 void Tglapp::startmatch(int game) {
   central::TCG& cg = central::cg;
+  // The hint of a menu element the pointer last stood on does not stay over the table.
+  if (app.hinton) app.leaveelement(app.hintdialog, app.hintelement);
   cg.setmenubutton(1);
   central::leavevariants();
   cg.gs.tutorial = 0;

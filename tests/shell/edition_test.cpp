@@ -257,9 +257,16 @@ TEST_F(TestGameRecord, ACompleteRecordEnablesItsButtonAndItsDialogStartsTheGame)
   ASSERT_GT(rule, 0);
   EXPECT_EQ(app().getcaptionraw(d, rule), "Testregel");
   EXPECT_EQ(caption(d, 2), "Starten");
+  // The hint of a disabled game button the pointer passed on its way stays behind in the
+  // menus only.
+  app().appopt.hints = 1;
+  app().showhint(f.di_hauptmenu, f.i_spielbutton[central::gidskat]);
+  ASSERT_EQ(app().hinton, 1);
   f.dialogevent(d, 2);
   EXPECT_EQ(central::screenmode, 1);
   EXPECT_EQ(starts, std::vector<bool>{true});
+  EXPECT_EQ(app().hinton, 0);
+  EXPECT_EQ(app().dialog(app().appopt.di_hint).visible, 0);
 }
 
 // A complete record without a page of its own: its option dialog is the bare titled dialog
