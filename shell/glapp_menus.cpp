@@ -149,7 +149,7 @@ namespace {
 // The grid of the main menu with every game: three columns of six rows under the title
 // picture, the games in id order down each column, "Ende" centred below.
 constexpr int kGridColumns = 3, kGridRows = 6;
-constexpr int32_t kGridWidth = 720, kGridHeight = 550, kGridLeft = 40, kGridTop = 20;
+constexpr int32_t kGridWidth = 720, kGridHeight = 565, kGridLeft = 40, kGridTop = 20;
 constexpr int32_t kGridColumnStep = 230, kGridRowStep = 50, kGridFirstRow = 4;
 constexpr int32_t kButtonWidth = 204, kButtonHeight = 38;
 

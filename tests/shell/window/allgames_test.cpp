@@ -15,7 +15,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/sys/files.h"
@@ -28,7 +27,6 @@ using windowtest::Element;
 using windowtest::Screen;
 using windowtest::click;
 using windowtest::grab;
-using windowtest::readscreen;
 using windowtest::xdo;
 
 // The selector beside the label "Anzahl Spiele" (the match's length), on the page shown.
@@ -71,8 +69,7 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   std::vector<int> lists(games.size(), 0), cards(games.size(), 0), backatmain(games.size(), 0);
   std::set<std::string> shot;
   windowtest::Pace pace;
-  bool cardclick = false;
-  int nextslot = 0;
+  windowtest::HandPlayer hand;
   std::string failure;
 
   const auto screenshot = [&](const std::string& name) {
@@ -87,12 +84,10 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
       failure = "the matches did not end in time";
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::optional<Screen> maybe = readscreen(dump);
-    if (!maybe || !pace.ready(*maybe)) continue;
+    const std::optional<Screen> maybe = windowtest::nextscreen(dump, pace);
+    if (!maybe) continue;
     const Screen& s = *maybe;
-    const bool refused = cardclick && pace.unanswered();
-    cardclick = false;
+    hand.look(pace);
     const auto act = [&](const Element& e) {
       click(e);
       pace.acted(s);
@@ -193,29 +188,18 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
     // A game runs.
     if (next >= games.size()) continue;
     if (s.shows(s.results) && s.cur == s.results) {
-      std::optional<Element> button;
-      for (const Element& e : s.elements)
-        if (e.dialog == s.results && (e.caption == "Weiter" || e.caption == "Ende")) button = e;
+      const std::optional<Element> button = windowtest::resultbutton(s);
       if (!button) continue;
       ++lists[next];
       screenshot("results_" + games[next]);
       act(*button);
       continue;
     }
-    if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
+    if (windowtest::HandPlayer::turn(s)) {
       screenshot("table_" + games[next]);
-      // The pointer goes onto a card the rules allow; once the table input names it, the
-      // click plays it. A card refused makes way for the next.
-      if (refused) --cards[next];
-      if (s.hover == 0 || refused) {
-        windowtest::pointathand(s, nextslot);
-        pace.acted(s);
-        continue;
-      }
-      xdo("click 1");
-      pace.acted(s);
-      cardclick = true;
-      ++cards[next];
+      const int before = hand.played;
+      hand.step(s, pace);
+      cards[next] += hand.played - before;
       continue;
     }
     if (s.shows(s.ingame)) {

@@ -194,6 +194,41 @@ std::optional<Element> answer(const Screen& s) {
   return found;
 }
 
+std::optional<Element> resultbutton(const Screen& s) {
+  std::optional<Element> button;
+  for (const Element& e : s.elements)
+    if (e.dialog == s.results && (e.caption == "Weiter" || e.caption == "Ende")) button = e;
+  return button;
+}
+
+std::optional<Screen> nextscreen(const std::string& dump, Pace& pace) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::optional<Screen> s = readscreen(dump);
+  if (!s || !pace.ready(*s)) return std::nullopt;
+  return s;
+}
+
+bool HandPlayer::turn(const Screen& s) { return s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1; }
+
+void HandPlayer::look(const Pace& pace) {
+  refused_ = clicked_ && pace.unanswered();
+  clicked_ = false;
+}
+
+void HandPlayer::step(const Screen& s, Pace& pace) {
+  if (refused_) --played;
+  if (s.hover == 0 || refused_) {
+    pointathand(s, slot_);
+    refused_ = false;
+    pace.acted(s);
+    return;
+  }
+  xdo("click 1");
+  pace.acted(s);
+  clicked_ = true;
+  ++played;
+}
+
 void pointathand(const Screen& s, int& slot) {
   std::vector<HandCard> playable;
   for (const HandCard& c : s.cards)
