@@ -1,4 +1,5 @@
 #include "core/gamehooks.h"
+#include "core/gameplayable.h"
 
 #include "core/central.h"
 #include "platform/sys/errors.h"
@@ -55,6 +56,16 @@ std::vector<std::string> missinghooks(const TGameHooks& r) {
   if (t.meldgame) need(bool(r.canfollow), "canfollow");
   if (t.cardaiobjects) need(bool(r.cardai), "cardai");
   return out;
+}
+
+bool playable(int gameid) {
+  if (gameid < 0 || gameid >= int(gidnone)) return false;
+  const TGameHooks& r = table[gameid];
+  const int base = r.traits.variantof;
+  if (base >= 0 && base != gameid)
+    return base < int(gidnone) && table[base].traits.variantof < 0 && !r.name.empty() && bool(r.entervariant) &&
+           playable(base);
+  return missinghooks(r).empty() && (r.aiturn || r.cardai || r.traits.randomplayers);
 }
 
 bool variantrunning() {

@@ -2,6 +2,8 @@
 // Cards: how they are drawn, laid out and flown between stacks, as a game describes them for the table view (core/tablelook.h).
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace central {
 
@@ -30,7 +32,53 @@ struct TMirrorCard {
   int tostack = 0;  // where a moving card flies
 };
 
+// A card as the game's per-card hooks see it while the table view draws it.
+struct TCardOnTable {
+  int stack = 0, index = 0;
+  bool moving = false;           // its motion is active
+  bool flight = false;           // it flies between two stacks
+  float progress = 0;            // of that motion, 0..1
+  int tostack = 0, toindex = 0;  // where a moving card goes
+  bool backside = false;         // the side being drawn is the back
+};
+
+// What a game adds to a card's pose: along y and z (table units), to its first turn
+// (degrees) and to its bend.
+struct TCardNudge {
+  float y = 0, z = 0, turn1 = 0, bend = 0;
+};
+
+// One step of a card label's place in the card's label frame: a move by (x, y, z) in units
+// of 1/639, or a turn by `angle` degrees about the axis (x, y, z).
+struct TLabelStep {
+  bool turn = false;
+  float x = 0, y = 0, z = 0, angle = 0;
+};
+
+// A 3-D text drawn with a card ("!" in front: right-aligned), of the label kind `kind`,
+// placed by its steps (undone after it) and scaled by `scale`.
+struct TCardLabel {
+  std::string text;
+  int kind = 0;
+  std::vector<TLabelStep> steps;
+  float scale = 1.0f;
+};
+
 struct TCardLook {
+  // --- the game's per-card hooks of the card drawing (tableview/carddraw.cpp) ---
+  // The peek at a hidden card: offsets added to its pose (none when not set).
+  std::function<TCardNudge(const TCardOnTable& card)> peek;
+  // A card gliding with a lay-off: its place on the table this frame in x, y and z; false
+  // leaves the common place (not set: always).
+  std::function<bool(const TCardOnTable& card, float& x, float& y, float& z)> glide;
+  // How far a card rises and rocks, 0..1 (a hovered chip pile, a hovered seat label):
+  // raised by 16 f / 502 along z and rocked about x with the table's idle turn.
+  std::function<float(const TCardOnTable& card)> lift;
+  // The labels drawn with the card in the plain layer, after its sheet; the table view
+  // scales them with the card size (0.5 + half the card scale).
+  std::function<void(const TCardOnTable& card, std::vector<TCardLabel>& labels)> labels;
+
+
   // --- drawing (tableview/carddraw.cpp) ---
   // The cards' width and height relative to the common card.
   float widthscale = 1.0f, heightscale = 1.0f;

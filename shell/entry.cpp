@@ -15,6 +15,7 @@
 #include "platform/sys/appshare.h"
 #include "platform/sys/errorlog.h"
 #include "platform/sys/keysys.h"
+#include "platform/sys/log.h"
 #include "shell/runmainform.h"
 
 namespace Unit1 {
@@ -71,6 +72,50 @@ void installmarkers() {
     } catch (...) {
       // one row's failure never stops the next
     }
+  }
+}
+
+int chooseedition(const std::vector<std::string>& args, const std::string& setting, std::string& problem) {
+  const auto edition = [&](const std::string& value, const std::string& where) {
+    if (value == "6") return 6;
+    if (value == "18") return 18;
+    problem = "Unbekannte Edition " + where + ": \"" + value + "\" (6 wird verwendet)";
+    return 6;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--edition") continue;
+    if (i + 1 >= args.size()) {
+      problem = "--edition braucht einen Wert (6 wird verwendet)";
+      return 6;
+    }
+    return edition(args[i + 1], "im Aufruf");
+  }
+  if (setting.empty()) return 6;
+  return edition(setting, "in den Einstellungen");
+}
+
+std::vector<std::string> withoutedition(const std::vector<std::string>& args) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--edition") {
+      ++i;  // its value goes too
+      continue;
+    }
+    out.push_back(args[i]);
+  }
+  return out;
+}
+
+void startedition(const std::vector<std::string>& args) {
+  // The settings file is the one of the default edition's folder: the folder of the run
+  // follows from the edition, so the choice cannot be read from there.
+  std::string problem;
+  const int chosen = chooseedition(args, keysys::readregvalue("edition", 274), problem);
+  appshare::startedition = uint8_t(chosen);
+  appshare::edition = uint8_t(chosen);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "Schafkopf: %s\n", sys::cp1252_to_utf8(problem).c_str());
+    sys::report(problem);
   }
 }
 

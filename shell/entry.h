@@ -2,6 +2,7 @@
 // The program's main block: the installer switches, the per-user files, the write test of
 // the error log, the single-instance guard, then the main form.
 #include <string>
+#include <vector>
 
 namespace Unit1 {
 
@@ -48,6 +49,17 @@ inline constexpr const char* kFolderError =
 inline constexpr const char* kAccessError =
     "Fehler: Dateizugriff verweigert. Entfernen Sie den Schreibschutz oder führen Sie die Anwendung als "
     "Administrator aus.";
+
+// The edition a run starts as: 6, the Schafkopf edition, unless the switch "--edition N" of
+// `args` or else the line "edition=N" of the settings file (`setting`, empty when it has none)
+// chooses 18, all games. The switch wins. Any other value is put in `problem` and 6 is used.
+int chooseedition(const std::vector<std::string>& args, const std::string& setting, std::string& problem);
+// The arguments without the edition switch and its value.
+std::vector<std::string> withoutedition(const std::vector<std::string>& args);
+// Sets the start edition and the edition byte from the program's arguments and the settings
+// file of the default edition's user folder (registry.txt); a value it cannot use is
+// reported in the error log of the folder the run then uses.
+void startedition(const std::vector<std::string>& args);
 
 // The main block. Answers the process's exit code: 0 after the installer switches, after a
 // second start and after a normal end; non-zero when the error log cannot be written, the

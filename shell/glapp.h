@@ -38,6 +38,8 @@ namespace Unit1 {
 // Game ids 0..18 (18: none).
 inline constexpr int kGames = 19;
 inline constexpr size_t kNameLength = 50;
+// The edition byte of the edition with every game (its main menu lists them all).
+inline constexpr uint8_t kAllGames = 18;
 // The element-sheet cell of the panels' close box (a cross on a round brass button).
 inline constexpr int32_t kCloseCell = 39;
 
@@ -425,6 +427,10 @@ class Tglapp {
   void makeoptionsmenu();
   void makespielmenu();
   void makehauptmenu();
+  // The main menu of the edition with every game: a grid of a button per game.
+  void makegamegrid();
+  // Enables the main menu's button of each game the player can start, disables the others.
+  void enablegamebuttons();
   void makeingamepanels();  // suit panel, action menu, information line, continue panel
   void makeinfopanel();
   void makesaveload();

@@ -184,9 +184,9 @@ void Tglapp::diagcreate() {
   loadtextures_ = app.side != nullptr;
 
   // Every game and edition test made while the dialogs are built sees Doppelkopf and the
-  // Schafkopf edition.
+  // edition the run started as (the Schafkopf edition unless the settings chose all games).
   central::cg.gameid = central::giddoppelkopf;
-  appshare::edition = 6;
+  appshare::edition = appshare::startedition;
   fillnametables();
   central::cg.setmenubutton(0);
   central::cg.settutorial(false);
@@ -246,8 +246,13 @@ void Tglapp::diagcreate() {
 }
 
 void Tglapp::firstscreen() {
-  // The program opens on the game menu of its edition's game, whose first button ends the
-  // program.
+  // The edition of all games opens on the main menu, under the application's title.
+  if (appshare::edition == kAllGames) {
+    app.opendialog(di_hauptmenu);
+    return;
+  }
+  // Another edition opens on the game menu of its edition's game, whose first button ends
+  // the program.
   selectgame(appshare::edition, 0);
   app.setcaption(di_gamemenu, 2, app.gettext("f_menu_quitgame"));
   app.windowtitle = gamenames[static_cast<size_t>(appshare::edition)];

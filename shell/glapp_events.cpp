@@ -128,7 +128,7 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     else if (y == i_gm_extras) {
       a.opendialog(di_extras);
     } else if (y == kBackButton) {
-      if (appshare::edition != 18) a.requestquit();
+      if (appshare::edition != kAllGames) a.requestquit();
       else closeif(a, di_gamemenu);
     }
     return true;
@@ -219,6 +219,8 @@ void Tglapp::CallEinzelspielDialog() {
 
 void Tglapp::startmatch(int game) {
   central::TCG& cg = central::cg;
+  // The hint of a menu element the pointer last stood on does not stay over the table.
+  if (app.hinton) app.leaveelement(app.hintdialog, app.hintelement);
   cg.setmenubutton(1);
   central::leavevariants();
   cg.settutorial(false);
@@ -419,7 +421,7 @@ bool Tglapp::resultlistevent(int32_t element) {
   cg.settutorial(false);
   leavenetgame();
   cleartable();
-  if (appshare::edition == 18) a.showdialog(di_hauptmenu);
+  if (appshare::edition == kAllGames) a.showdialog(di_hauptmenu);
   else selectgame(appshare::edition, 0);
   resetGameNames();
   return true;

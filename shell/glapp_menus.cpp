@@ -1,7 +1,9 @@
 // The toolbar on the framework's first panel, the status line of its top panel, and the
 // menus: game menu, options, in-game menu, main menu, new game, extras, tutorial chapters and
 // network menu. Every menu is a small centred dialog of kind 3 with its buttons in rows.
+#include "core/gameplayable.h"
 #include "framework/korvex.h"
+#include "platform/sys/appshare.h"
 #include "shell/glapp.h"
 
 namespace Unit1 {
@@ -108,6 +110,10 @@ void Tglapp::makehauptmenu() {
   // has one of its own.
   di_hauptmenu = app.createstddialog(3, app.windowtitle.empty() ? gamenames[6] : app.windowtitle);
   const int32_t d = di_hauptmenu;
+  if (appshare::edition == kAllGames) {
+    makegamegrid();
+    return;
+  }
   // The games of this edition, each at its place of the menu's grid (column, row).
   const auto place = [](int game, int& column, int& row) {
     switch (game) {
@@ -138,6 +144,62 @@ void Tglapp::makehauptmenu() {
   app.element(d, 1).y = to16(app.element(d, 1).y + 50, "element y");
 }
 
+namespace {
+
+// The grid of the main menu with every game: three columns of six rows under the title
+// picture, the games in id order down each column, "Ende" centred below.
+constexpr int kGridColumns = 3, kGridRows = 6;
+constexpr int32_t kGridWidth = 720, kGridHeight = 565, kGridLeft = 40, kGridTop = 20;
+constexpr int32_t kGridColumnStep = 230, kGridRowStep = 50, kGridFirstRow = 4;
+constexpr int32_t kButtonWidth = 204, kButtonHeight = 38;
+
+}  // namespace
+
+void Tglapp::makegamegrid() {
+  const int32_t d = di_hauptmenu;
+  TKVXDialog& dlg = app.dialog(d);
+  dlg.refx = dlg.x = kGridLeft;
+  dlg.y = kGridTop;
+  dlg.refw = dlg.w = kGridWidth;
+  dlg.h = kGridHeight;
+  const int32_t margin = (kGridWidth - (kGridColumns - 1) * kGridColumnStep - kButtonWidth) / 2;
+  for (int g = 0; g < kGames - 1; ++g) {
+    const int column = g / kGridRows, row = g % kGridRows + kGridFirstRow;
+    if (column >= kGridColumns) break;
+    i_spielbutton[static_cast<size_t>(g)] = menubuttonat(margin + kGridColumnStep * column, kGridRowStep * row - 25,
+                                                         kButtonWidth, kButtonHeight, gamenames[static_cast<size_t>(g)]);
+  }
+  i_spielbutton[kGames - 1] = 0;
+  i_hm_label = app.addelementdefault(et_textline, 0, 0, "");
+  i_hm_ende = menubuttonat((kGridWidth - kButtonWidth) / 2, kGridRowStep * (kGridFirstRow + kGridRows) - 5,
+                           kButtonWidth, kButtonHeight, "Ende");
+  // The title picture above the buttons, centred.
+  i_hm_titlepic = app.addstyledelement(et_button, 127, -3, 159, 156, 9, "", "", 0, 0, 0, 0, 1.0f);
+  TKVXElement& pic = app.element(d, i_hm_titlepic);
+  pic.step = 0.006f;
+  app.settexture(d, i_hm_titlepic, app.titletex);
+  app.setvisible(d, i_hm_titlepic, 1);
+  pic.x = to16((kGridWidth - 320) / 2, "element x");
+  pic.y = -103;
+  pic.width = 320;
+  pic.height = 300;
+  app.setcaption(d, 1, "");
+  app.element(d, 1).y = to16(app.element(d, 1).y + 50, "element y");
+  enablegamebuttons();
+}
+
+void Tglapp::enablegamebuttons() {
+  // A game without a complete record keeps its button, shown disabled with a hint.
+  const int32_t d = di_hauptmenu;
+  for (int g = 0; g < kGames - 1; ++g) {
+    const int32_t e = i_spielbutton[static_cast<size_t>(g)];
+    if (e <= 0 || !app.haselement(d, e)) continue;
+    const bool on = central::playable(g);
+    app.setenabled(d, e, on ? 1 : 0);
+    app.sethint(d, e, on ? "" : app.gettext("f_notinthisbuild"), 0);
+  }
+}
+
 void Tglapp::makeneuesspiel() {
   di_neuesspiel = app.createstddialog(3, "Neues Spiel");
   menubutton(6, "Zurück");
@@ -162,6 +224,8 @@ void Tglapp::keepunbuiltoff() {
   // The dialog states of an earlier run hold these buttons enabled: they stay off.
   for (const auto& [d, e] : unbuilt_)
     if (app.haselement(d, e)) app.setenabled(d, e, 0);
+  // So do the main menu's buttons of the games without a complete record.
+  if (appshare::edition == kAllGames) enablegamebuttons();
 }
 
 void Tglapp::makeextras() {

@@ -102,6 +102,9 @@ void Tglapp::makeskatextras() {
 void Tglapp::makeoptiondialog(int game) {
   const auto g = static_cast<size_t>(game);
   di_spieloptionen[g] = largedialog(gamenames[g]);
+  // Every dialog starts with the start button (element 2): a game whose record brings no
+  // page of its own still starts from it.
+  menubuttonat(365, 460, 120, 40, "Starten");
   const central::TGameHooks& record = central::gamehooks(game);
   if (!record.optionpage) return;
   // The game adds its elements; the main window's buttons, the reset buttons and the shared
@@ -117,8 +120,6 @@ void Tglapp::makeoptiondialog(int game) {
     i_standardregeln2[g] = page.resetbutton2;
     return maketabcon(page.dialog);
   };
-  // Every page starts with the start button (element 2).
-  menubuttonat(365, 460, 120, 40, "Starten");
   record.optionpage(page);
   // The computer players' page takes the gender selector's place.
   mitspieler::hidegenderselector(*this, game);

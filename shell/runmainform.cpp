@@ -78,8 +78,11 @@ int runmainform() {
       if (++frames >= limit) {
         // The smoke run's report: the game menu the player sees at start.
         if (form.built())
-          std::printf("screen: gamemenu=%d title=%s\n", int(app.dialog(form.di_gamemenu).visible),
-                      sys::cp1252_to_utf8(app.dialog(form.di_gamemenu).title).c_str());
+          std::printf("screen: gamemenu=%d title=%s hauptmenu=%d current=%d window=%s\n",
+                      int(app.dialog(form.di_gamemenu).visible),
+                      sys::cp1252_to_utf8(app.dialog(form.di_gamemenu).title).c_str(),
+                      int(app.dialog(form.di_hauptmenu).visible), int(app.curdialog == form.di_hauptmenu),
+                      sys::cp1252_to_utf8(app.windowtitle).c_str());
         app.requestquit();
       }
     };

@@ -91,7 +91,8 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   out += "ids ";
   line(out, {long(form.di_gamemenu), long(form.di_neuesspiel), long(form.di_spieloptionen[6]),
              long(form.di_ingamedialog), long(form.di_spielliste), long(app.msgdialog), long(form.di_firstpanel),
-             long(form.di_spielmenu), long(form.di_ipanel), long(form.di_hauptmenu)});
+             long(form.di_spielmenu), long(form.di_ipanel), long(form.di_hauptmenu),
+             long(form.di_spieloptionen[std::min<size_t>(cg.gs.menugame, form.di_spieloptionen.size() - 1)])});
   // The help key's dialogs: the hint panel, the toolbar's help button, the hint's text, and
   // the developer panel.
   out += "panels ";
@@ -120,8 +121,14 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
     line(out, {long(d)}, oneline(dlg.title));
     for (int32_t e = 1; e <= dlg.count; ++e) {
       const korvex::TKVXElement& el = dlg.element(e);
-      if (!el.visible || !el.enabled || el.style == 7 || el.style == 9) continue;
+      if (!el.visible || el.style == 7 || el.style == 9) continue;
       if (el.type == korvex::et_radiogroup || el.type == korvex::et_group || el.type == korvex::et_tabs) continue;
+      if (!el.enabled) {
+        // Shown but not to be pressed (a game button of the main menu whose game is missing).
+        out += "off ";
+        line(out, {long(d), long(e), long(el.type)}, oneline(app.getcaptionraw(d, e)));
+        continue;
+      }
       const double mx = el.type == korvex::et_button && el.style == 8 ? -24 : 0;
       const double x0 = (dlg.x + el.x - mx) * vw / kVirtualWidth, x1 = (dlg.x + el.x + el.width + mx) * vw / kVirtualWidth;
       const double y0 = (dlg.y + el.y) * vh / kVirtualHeight, y1 = (dlg.y + el.y + el.height) * vh / kVirtualHeight;

@@ -15,6 +15,7 @@
 #include "core/central.h"
 #include "core/controller.h"
 #include "core/gamehooks.h"
+#include "core/gameplayable.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/instantmotions.h"
@@ -48,15 +49,21 @@ bool number(const std::string& text, T& out) {
 }
 
 // The game id of a name (its help topic or title, any case) or of its number; -1 when the
-// program does not play it here (no rules step or no computer player registered).
+// program does not play it (its record is not complete).
 int findgame(const std::string& name) {
   int id = -1;
   if (!number(name, id))
     for (int g = 0; g <= 17 && id < 0; ++g)
       if (lower(name) == central::gametopic[g] || lower(name) == lower(central::gametitle[g])) id = g;
-  if (id < 0 || id > 17) return -1;
-  const central::TGameHooks& hooks = central::gamehooks(id);
-  return hooks.step && hooks.aiturn ? id : -1;
+  return central::playable(id) ? id : -1;
+}
+
+// The games the self-play knows, by their help topics: "doppelkopf, schafkopf".
+std::string knowngames() {
+  std::string out;
+  for (int g = 0; g <= 17; ++g)
+    if (central::playable(g)) out += (out.empty() ? "" : ", ") + std::string(central::gametopic[g]);
+  return out.empty() ? "keine" : out;
 }
 
 // FNV-1a over 32-bit values.
@@ -157,7 +164,7 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
       o.gamename = lower(v);
       o.gameid = findgame(v);
       if (o.gameid < 0) {
-        error = "dieses Spiel spielt das Programm nicht selbst: " + v;
+        error = "dieses Spiel spielt das Programm nicht selbst: " + v + " (bekannt: " + knowngames() + ")";
         return false;
       }
     } else if (a == "--games") {

@@ -15,12 +15,14 @@
 #include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
+#include "tableview/cardmotion.h"
 #include "tableview/cardsheet.h"
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/hoverfade.h"
 #include "tableview/picking.h"
+#include "tableview/plates.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
@@ -312,6 +314,78 @@ void cardmirrorlayer(TCardCall& k) {
   if (issideview() && tvs().card.look->sidetablemirrorlengthwise && k.stack == 12) k.bendacross = false;
 }
 
+// The card as the game's per-card hooks see it.
+central::TCardOnTable cardontable(const TCardCall& k) {
+  central::TCardOnTable on;
+  on.stack = k.stack;
+  on.index = k.index;
+  on.moving = k.active;
+  on.flight = k.flight;
+  on.progress = k.progress;
+  on.tostack = k.slot.motion.tostack;
+  on.toindex = k.slot.motion.toindex;
+  on.backside = k.backside;
+  return on;
+}
+
+// The game's peek and glide on the run's pose.
+void cardpergame(const TCardCall& k, TCardPose& p, int run) {
+  const central::TCardLook& cl = *tvs().card.look;
+  if (k.freecard || (!cl.peek && !cl.glide)) return;
+  const central::TCardOnTable on = cardontable(k);
+  if (cl.peek) {
+    const central::TCardNudge n = cl.peek(on);
+    p.py += n.y;
+    p.pz += n.z;
+    p.t1 += n.turn1;
+    p.bq += n.bend;
+  }
+  float x = 0, y = 0, z = 0;
+  if (run == 1 && cl.glide && cl.glide(on, x, y, z)) {
+    p.place.x = x;
+    p.place.y = y;
+    p.place.z = z;
+  }
+}
+
+// The rise and rock the game asks for, right after the card's turns.
+void cardlift(const TCardCall& k) {
+  const central::TCardLook& cl = *tvs().card.look;
+  if (k.freecard || !cl.lift) return;
+  const float f = cl.lift(cardontable(k));
+  if (f <= 0) return;
+  auto& g = gl();
+  g.translate(0, 0, 16 * f / 502);
+  g.rotate(std::sin(tvs().idleangle / 18 * kPi) * f * 2.2f, 1, 0, 0);
+}
+
+// The game's labels of the card, in the plain layer after its sheet, scaled with the card
+// size.
+void cardlabels(const TCardCall& k) {
+  const central::TCardLook& cl = *tvs().card.look;
+  if (k.freecard || !cl.labels || tvs().drawlayer != 0 || k.mirror || pickactive) return;
+  std::vector<central::TCardLabel> labels;
+  cl.labels(cardontable(k), labels);
+  if (labels.empty()) return;
+  auto& g = gl();
+  TPlateCalls& pc = platecalls();
+  const float cardscale = central::cg.gs.cardscale > 0 ? central::cg.gs.cardscale : 1.0f;
+  const float s = cardscale * 0.5f + 0.5f;
+  constexpr float u = 1.0f / 639;
+  pc.scale(s, s, s);
+  for (const central::TCardLabel& l : labels) {
+    g.pushmatrix();
+    for (const central::TLabelStep& st : l.steps) {
+      if (st.turn) g.rotate(st.angle, st.x, st.y, st.z);
+      else g.translate(st.x * u, st.y * u, st.z * u);
+    }
+    if (l.scale != 1.0f) pc.scale(l.scale, l.scale, l.scale);
+    draw3dtext(l.text, l.kind, false, 1.0f);
+    g.popmatrix();
+  }
+  pc.scale(1 / s, 1 / s, 1 / s);
+}
+
 // 7. The run's pose: at rest, or in flight between the stacks' places, or moved by the
 // motion's offsets.
 TCardPose cardpose(const TCardCall& k, int run) {
@@ -353,6 +427,7 @@ TCardPose cardpose(const TCardCall& k, int run) {
       p.bp += mo.bendp;
     }
   }
+  cardpergame(k, p, run);
   return p;
 }
 
@@ -427,6 +502,7 @@ void cardmatrix(const TCardCall& k, const TCardPose& p, int run) {
     g.translate(0, 0, -sp * sp * 0.65f * height / 502 * static_cast<float>(mo.curve) / 14);
   }
   if (after != 0) g.translate(0, pivot * after, 0);
+  cardlift(k);
   if (k.backside) g.rotate(180, 0, 1, 0);
   if (cl.openhandsturned && istopview() && (k.stack == 2 || k.stack == 3) && showhandopen(k.stack))
     g.rotate(active && mo.tostack == 12 ? 198 * (1 - progress) : 198.0f, 0, 1, 0);
@@ -534,6 +610,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
     cardlighting(k, sw, sh);
     const TSheetCard c = cardsheet(k, p, sw, sh);
     drawsheet(c);
+    if (run == 1) cardlabels(k);
 
     // 12. Decorations: depth test, texturing and blending back; the shadow volume.
     g.depthfunc(GL_LEQUAL);

@@ -14,6 +14,7 @@
 namespace appshare {
 
 uint8_t edition = 18;
+uint8_t startedition = 6;
 
 namespace {
 
@@ -65,7 +66,12 @@ int productnumber_for(const std::string& programpath, const std::string& firstpa
   return edition == 6 ? 274 : 273;
 }
 
-int productnumber() { return productnumber_for(sys::program_path(), sys::first_param()); }
+int productnumber() {
+  // A run started as the edition of all games keeps it: the program's name and parameter
+  // choose among the single-game editions only.
+  if (startedition == 18) return 273;
+  return productnumber_for(sys::program_path(), sys::first_param());
+}
 
 std::string getappdatafolder() {
   if (!g_userfolder) g_userfolder = getenvvar("APPDATA") + "/ROVIVUD" + std::to_string(productnumber());

@@ -11,6 +11,9 @@ namespace appshare {
 
 // The edition byte: 18 all games, 5 Doppelkopf edition, 6 Schafkopf edition.
 extern uint8_t edition;
+// The edition this run was started as (the start-up setting; 6 unless it chose 18): the
+// dialog construction fixes the edition byte at it.
+extern uint8_t startedition;
 
 // Value of an environment variable, with "APPDATA" and "USERPROFILE" mapped as above.
 // Missing or empty folder variables fall back to the XDG defaults under the home folder;
@@ -18,7 +21,8 @@ extern uint8_t edition;
 std::string getenvvar(const std::string& name);
 
 // Sets the edition byte from the program path and its first parameter (first match wins)
-// and answers 274 for edition 6, else 273.
+// and answers 274 for edition 6, else 273; a run started as the edition of all games
+// (startedition 18) answers 273 and leaves the byte.
 int productnumber();
 // The same rule on given inputs (the path test is case-blind, the parameter test is not).
 int productnumber_for(const std::string& programpath, const std::string& firstparam);

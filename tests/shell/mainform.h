@@ -73,6 +73,8 @@ class MainForm : public testing::Test {
     testsupport::use_home(home_.path());
     appshare::reset_for_test();
     saved_edition_ = appshare::edition;
+    // The edition of the start decides the user folder from the first file on.
+    appshare::edition = startedition();
     korvex::reset_for_test();
     korvex::clock::fake(1000);
     resetall();
@@ -80,6 +82,7 @@ class MainForm : public testing::Test {
     app_->loadfragments();
     central::links().app = app_.get();
     registerrecords();
+    appshare::startedition = startedition();
     form_ = std::make_unique<Unit1::Tglapp>(*app_);
     form_->diagcreate();
     // The main form's and its options' answers to the core, as the start installs them.
@@ -98,11 +101,14 @@ class MainForm : public testing::Test {
     resetall();
     app_.reset();
     appshare::edition = saved_edition_;
+    appshare::startedition = 6;
     korvex::reset_for_test();
   }
 
   // The games' records as the program fills them before it builds its dialogs.
   virtual void registerrecords() { corewiring::registergames(); }
+  // The edition the program is started as (the start-up setting).
+  virtual uint8_t startedition() { return 6; }
 
   korvex::TKVXApplication& app() { return *app_; }
   Unit1::Tglapp& form() { return *form_; }

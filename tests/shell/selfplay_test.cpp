@@ -64,6 +64,14 @@ TEST_F(SelfPlay, ArgumentsAreCheckedBeforeAnythingRuns) {
   }
   selfplay::TOptions o;
   std::string error;
+  // A game it does not play is named, with the games it knows: those with a complete record.
+  for (const char* word : {"skat", "quartett", "18", "-1"}) {
+    error.clear();
+    EXPECT_FALSE(selfplay::parse({"--selfplay", word, "--games", "1", "--seed", "1"}, o, error)) << word;
+    EXPECT_NE(error.find(word), std::string::npos) << error;
+    EXPECT_NE(error.find("(bekannt: doppelkopf, schafkopf)"), std::string::npos) << error;
+  }
+  error.clear();
   ASSERT_TRUE(selfplay::parse({"--seed", "9", "--strength", "3,1,2,1", "--games", "5", "--selfplay", "schafkopf"}, o,
                               error));
   EXPECT_EQ(o.gameid, central::gidschafkopf);

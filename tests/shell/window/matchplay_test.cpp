@@ -54,12 +54,11 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   std::vector<std::vector<int>> scoresatlist;
   std::vector<std::string> boxes;
   bool sawgame = false, sawcardplayed = false, highscorebox = false, backatmenu = false;
-  int handatstart = 0, cardsplayed = 0, answers = 0;
+  int handatstart = 0, answers = 0;
   // The program's answer to each click shows before the next one; screenshots wait for a
   // screen drawn after it changed, with no dialog fading.
   windowtest::Pace pace;
-  bool cardclick = false;
-  int nextslot = 0;
+  windowtest::HandPlayer hand;
   bool gamesset = false;
   std::string failure;
 
@@ -77,12 +76,10 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       failure = "the match did not end in time";
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::optional<Screen> maybe = readscreen(dump);
-    if (!maybe || !pace.ready(*maybe)) continue;
+    const std::optional<Screen> maybe = windowtest::nextscreen(dump, pace);
+    if (!maybe) continue;
     const Screen& s = *maybe;
-    const bool refused = cardclick && pace.unanswered();
-    cardclick = false;
+    hand.look(pace);
     const auto act = [&](const Element& e) {
       click(e);
       pace.acted(s);
@@ -176,9 +173,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
     // A game runs.
     sawgame = true;
     if (s.shows(s.results) && s.cur == s.results) {
-      std::optional<Element> button;
-      for (const Element& e : s.elements)
-        if (e.dialog == s.results && (e.caption == "Weiter" || e.caption == "Ende")) button = e;
+      const std::optional<Element> button = windowtest::resultbutton(s);
       if (!button) continue;
       // A click the list did not answer in time is made again.
       if (!lists.empty() && lists.back() == s.rows) {
@@ -211,26 +206,15 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       }
       continue;
     }
-    if (s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1) {
+    if (windowtest::HandPlayer::turn(s)) {
       if (handatstart == 0) handatstart = s.handcount;
       if (!tablepic) {
         tablepic = screenshot("table");
         tablewin = {s.left, s.top, s.width, s.height};
       }
-      // The pointer goes onto a card the rules allow, where the screen report says a click
-      // takes it; once the table input names the hovered card, the click plays it. A card
-      // refused leaves the turn open and the next card is tried.
-      if (refused) --cardsplayed;
-      if (s.hover == 0 || refused) {
-        windowtest::pointathand(s, nextslot);
-        pace.acted(s);
-        continue;
-      }
-      xdo("click 1");
-      pace.acted(s);
-      cardclick = true;
-      ++cardsplayed;
-      sawcardplayed = true;
+      // A card the rules refuse leaves the turn open and the next card is tried.
+      hand.step(s, pace);
+      sawcardplayed = sawcardplayed || hand.played > 0;
       continue;
     }
   }
@@ -243,7 +227,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   EXPECT_GE(handatstart, 8);
   // Every card the player was asked for was played (a lost Tout or a Bettel can end a game
   // before the eighth trick): at least one in each game.
-  EXPECT_GE(cardsplayed, 2);
+  EXPECT_GE(hand.played, 2);
   EXPECT_GE(answers, 2);
   EXPECT_TRUE(backatmenu);
 

@@ -47,10 +47,10 @@ std::optional<Screen> readscreen(const std::string& path) {
     is >> key;
     if (key == "frame") is >> s.frame;
     else if (key == "window") is >> s.left >> s.top >> s.width >> s.height >> s.shown;
-    else if (key == "state") is >> s.mode >> s.phase >> s.astatus >> s.cur >> s.gamecount;
+    else if (key == "state") is >> s.mode >> s.phase >> s.astatus >> s.cur >> s.gamecount >> s.gameid;
     else if (key == "ids")
       is >> s.gamemenu >> s.neuesspiel >> s.options >> s.ingame >> s.results >> s.msg >> s.firstpanel >> s.spielmenu
-         >> s.ipanel >> s.hauptmenu;
+         >> s.ipanel >> s.hauptmenu >> s.gameoptions;
     else if (key == "panels") is >> s.helppanel >> s.helpbtn >> s.helptext >> s.infopanel;
     else if (key == "score") {
       int v = 0;
@@ -68,6 +68,12 @@ std::optional<Screen> readscreen(const std::string& path) {
       std::getline(is, e.caption);
       if (!e.caption.empty() && e.caption[0] == ' ') e.caption.erase(0, 1);
       s.elements.push_back(e);
+    } else if (key == "off") {
+      Element e;
+      is >> e.dialog >> e.element >> e.type;
+      std::getline(is, e.caption);
+      if (!e.caption.empty() && e.caption[0] == ' ') e.caption.erase(0, 1);
+      s.disabled.push_back(e);
     } else if (key == "box") {
       s.box = true;
       std::string rest;
@@ -186,6 +192,41 @@ std::optional<Element> answer(const Screen& s) {
     if (!found) found = e;
   }
   return found;
+}
+
+std::optional<Element> resultbutton(const Screen& s) {
+  std::optional<Element> button;
+  for (const Element& e : s.elements)
+    if (e.dialog == s.results && (e.caption == "Weiter" || e.caption == "Ende")) button = e;
+  return button;
+}
+
+std::optional<Screen> nextscreen(const std::string& dump, Pace& pace) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::optional<Screen> s = readscreen(dump);
+  if (!s || !pace.ready(*s)) return std::nullopt;
+  return s;
+}
+
+bool HandPlayer::turn(const Screen& s) { return s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1; }
+
+void HandPlayer::look(const Pace& pace) {
+  refused_ = clicked_ && pace.unanswered();
+  clicked_ = false;
+}
+
+void HandPlayer::step(const Screen& s, Pace& pace) {
+  if (refused_) --played;
+  if (s.hover == 0 || refused_) {
+    pointathand(s, slot_);
+    refused_ = false;
+    pace.acted(s);
+    return;
+  }
+  xdo("click 1");
+  pace.acted(s);
+  clicked_ = true;
+  ++played;
 }
 
 void pointathand(const Screen& s, int& slot) {

@@ -36,6 +36,8 @@ struct Screen {
   int mode = 0, phase = 0, astatus = 0, cur = 0, gamecount = 0;
   int gamemenu = 0, neuesspiel = 0, options = 0, ingame = 0, results = 0, msg = 0;
   int firstpanel = 0, spielmenu = 0, ipanel = 0, hauptmenu = 0, helppanel = 0, helpbtn = 0, helptext = 0, infopanel = 0;
+  int gameid = -1;       // the game of the controller
+  int gameoptions = 0;   // the option dialog of the game chosen in the menus
   std::vector<int> scores;
   int handcount = 0, allowcard = 0, onturn = 0, hover = 0;
   int pointerx = -1, pointery = -1;  // where the program last saw the pointer, window pixels
@@ -43,6 +45,7 @@ struct Screen {
   std::string body;                  // the whole report but its frame number
   std::vector<int> dialogs;
   std::vector<Element> elements;
+  std::vector<Element> disabled;  // shown but not to be pressed: dialog, element, type, caption
   std::string boxtitle, boxtext;
   bool box = false;
   std::vector<std::string> rows;
@@ -123,6 +126,32 @@ std::optional<Element> boxbutton(const Screen& s);
 // The answer to the action menu's question: "Weiter" (the player leaves the game to the
 // others), else the first button offered.
 std::optional<Element> answer(const Screen& s);
+// The result list's button that leads on ("Weiter") or ends the match ("Ende").
+std::optional<Element> resultbutton(const Screen& s);
+
+// The next screen the pace lets the test look at, after a short wait; nothing when the
+// report is missing, incomplete or not yet settled.
+std::optional<Screen> nextscreen(const std::string& dump, Pace& pace);
+
+// Plays the human's hand by clicks: the pointer goes onto a card the rules allow (where the
+// screen report says a click takes it), and once the table input names the hovered card the
+// click plays it. A click that shows no answer was a card the rules refused: the next card
+// is tried. `played` counts the cards played.
+class HandPlayer {
+ public:
+  // The human may play a card on this screen.
+  static bool turn(const Screen& s);
+  // Called with every screen the test looks at, before it acts on it.
+  void look(const Pace& pace);
+  // One step on a screen where turn() holds: a pointer move or a click.
+  void step(const Screen& s, Pace& pace);
+  int played = 0;
+
+ private:
+  bool clicked_ = false, refused_ = false;
+  int slot_ = 0;
+};
+
 // Moves the pointer onto a card of the hand the rules allow, at the place the screen report
 // gives for it (`slot` counts the cards tried, so a card refused makes way for the next);
 // when the report offers none, to the next place over the hand along the lower edge. The
