@@ -20,8 +20,6 @@
 
 namespace central {
 
-uint64_t dealtime = 0;
-uint64_t hudtime = 0;
 
 namespace {
 
@@ -38,10 +36,10 @@ class BusyGuard {
   BusyGuard& operator=(const BusyGuard&) = delete;
 };
 
-int seatkind(int seat) { return seat >= 0 && seat <= 20 ? cg.seat[seat].kind : 0; }
+int seatkind(int seat) { return seat >= 0 && seat <= 20 ? cg().seat[seat].kind : 0; }
 
-bool dropped(int seat) { return isnetgame() && netport->isseatdropped(seat, false, false); }
-bool waitphase() { return isnetgame() && netport->iswaitphase(); }
+bool dropped(int seat) { return isnetgame() && netport()->isseatdropped(seat, false, false); }
+bool waitphase() { return isnetgame() && netport()->iswaitphase(); }
 
 bool refuse(const std::string& why) {
   sys::report("ACHTUNG! TCG.step: Zug aus dem Netz verworfen: " + why);
@@ -64,26 +62,26 @@ bool fromhand(const typen::THand& sel, const typen::TSpieler& stack) {
 void copystacks(bool toseats) {
   for (int s = 1; s <= typen::maxstacks; ++s) {
     if (toseats)
-      stacktoseat(cg.seat[s], glu::stacks[s]);
+      stacktoseat(cg().seat[s], glu::stacks()[s]);
     else
-      seattostack(cg.seat[s], glu::stacks[s]);
+      seattostack(cg().seat[s], glu::stacks()[s]);
   }
 }
 
 // A network move: the oldest message of the network object becomes the seat's move.
 void takenetmove() {
   TNetMove m;
-  if (!netport->popinput(m)) return;
-  netport->sortturnhand();
+  if (!netport()->popinput(m)) return;
+  netport()->sortturnhand();
   const int type = netcodetoaction(m.subkind);
   typen::THand hand;
   if (!netmoveok(m, type, hand)) return;
   if (type == mtselection) {
-    cg.gs.bl.selhand = hand;
+    cg().gs.bl.selhand = hand;
     rules().netselection(hand);
-    cg.postmove(mtselection, m.res_i, m.res_ii, &cg.gs.bl.selhand, true);
+    cg().postmove(mtselection, m.res_i, m.res_ii, &cg().gs.bl.selhand, true);
   } else {
-    cg.postmove(type, m.res_i, m.res_ii, nullptr, false);
+    cg().postmove(type, m.res_i, m.res_ii, nullptr, false);
   }
 }
 
@@ -106,22 +104,22 @@ class ProfileSection {
 
 // The outside moves of a frame: a move from the network, or a computer seat's turn.
 void outsidemoves() {
-  TGameState& g = cg.gs;
+  TGameState& g = cg().gs;
   if (g.elapsed < form().computerdelay() || g.pending != 2 || g.tutorial) return;
   const int ak = g.akspieler;
   const int kind = seatkind(ak);
   const bool net = isnetgame();
 
-  if (net && !netport->turntimerrunning() && g.phase >= 2 && ak == 1) netport->startturntimer(false);
+  if (net && !netport()->turntimerrunning() && g.phase >= 2 && ak == 1) netport()->startturntimer(false);
   if (currenthooks().beforeturn) currenthooks().beforeturn();
 
   if (net) {
-    const bool host = netport->isactinghost();
-    if (((kind == 1 && !host) || (kind == 2 && ak != 1)) && netport->hasinput()) {
+    const bool host = netport()->isactinghost();
+    if (((kind == 1 && !host) || (kind == 2 && ak != 1)) && netport()->hasinput()) {
       takenetmove();
     } else if (currenthooks().traits.chipmoves && dropped(ak) && !waitphase()) {
-      cg.postmove(mtbutton, 0, g.btnvalue[1], nullptr, true);
-    } else if (netport->turntimerrunning() && netport->turnwarning() == 100 && !netport->iswaitphase() &&
+      cg().postmove(mtbutton, 0, g.btnvalue[1], nullptr, true);
+    } else if (netport()->turntimerrunning() && netport()->turnwarning() == 100 && !netport()->iswaitphase() &&
                ak == 1) {
       rules().randommove(true);
     }
@@ -131,10 +129,10 @@ void outsidemoves() {
 
   // The computer's turn.
   if (!(kind == 1 || (kind == 2 && dropped(ak) && !waitphase()))) return;
-  if (net && !netport->isactinghost() && !(ak == 1 && options().autoplay())) return;
+  if (net && !netport()->isactinghost() && !(ak == 1 && options().autoplay())) return;
   if (ak == 1) {
     const uint64_t wait = 2 * uint64_t(std::max(0, form().paneldelay()));
-    if (ticks() < hudtime + wait) return;
+    if (ticks() < hudtime() + wait) return;
   }
   {
     const ProfileSection copies(4);
@@ -160,11 +158,11 @@ void outsidemoves() {
 
 // The gate of the rules step: may it run in this frame.
 bool stepmayrun(uint64_t now) {
-  const TGameState& g = cg.gs;
-  if (screenmode == 2) return false;
+  const TGameState& g = cg().gs;
+  if (screenmode() == 2) return false;
   if (form().paused()) return false;
   if (g.soundbusy) return false;
-  if (currenthooks().traits.dealpause && g.gamecount <= 0 && now <= dealtime + 500)
+  if (currenthooks().traits.dealpause && g.gamecount <= 0 && now <= dealtime() + 500)
     return false;
   if (chips().chipsmoving()) return false;
   if (g.tutorial && !rules().tutorialgo()) return false;
@@ -174,7 +172,7 @@ bool stepmayrun(uint64_t now) {
 }  // namespace
 
 bool buttonoffered(int v) {
-  const TGameState& g = cg.gs;
+  const TGameState& g = cg().gs;
   for (int k = 1; k <= g.btncount && k <= 8; ++k)
     if (g.btnvalue[k] == v) return true;
   return false;
@@ -183,21 +181,21 @@ bool buttonoffered(int v) {
 uint64_t ticks() { return clocklink() ? clocklink()() : sys::ticks(); }
 
 bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
-  const TGameState& g = cg.gs;
+  const TGameState& g = cg().gs;
   const int ak = g.akspieler;
   if (ak < 1 || ak > 10 || ak == 1) return refuse("der Zug ist für Platz " + std::to_string(ak));
-  if (m.fromhost ? netport->isactinghost() : m.senderseat != ak)
+  if (m.fromhost ? netport()->isactinghost() : m.senderseat != ak)
     return refuse("Absender " + std::to_string(m.senderseat) + " spielt nicht Platz " + std::to_string(ak));
   if (m.res_i < -32768 || m.res_i > 32767 || m.res_ii < -32768 || m.res_ii > 32767)
     return refuse("Werte außerhalb des Bereichs");
   const std::string values = std::to_string(type) + "/" + std::to_string(m.res_i) + "/" + std::to_string(m.res_ii);
   switch (type) {
     case mtcard:
-      if (!g.allowcard || m.res_i != ak || m.res_ii < 1 || m.res_ii > glu::stacks[ak].anz)
+      if (!g.allowcard || m.res_i != ak || m.res_ii < 1 || m.res_ii > glu::stacks()[ak].anz)
         return refuse("keine Karte der Hand: " + values);
       return true;
     case mtselection:
-      if (!netport->texttohand(m.handtext, hand) || !fromhand(hand, glu::stacks[ak]))
+      if (!netport()->texttohand(m.handtext, hand) || !fromhand(hand, glu::stacks()[ak]))
         return refuse("Kartenauswahl nicht aus der Hand: " + values);
       return true;
     case mtbutton:
@@ -208,7 +206,7 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
     case mtpick: {
       const bool pile = m.res_i != 0 && (m.res_i == g.pickpile1 || m.res_i == g.pickpile2);
       if (!g.allowpick || !pile || m.res_i > typen::maxstacks || m.res_ii < 1 ||
-          m.res_ii > glu::stacks[m.res_i].anz)
+          m.res_ii > glu::stacks()[m.res_i].anz)
         return refuse("kein erlaubter Stapel: " + values);
       return true;
     }
@@ -224,8 +222,8 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
 
 void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer) {
   const bool net = isnetgame();
-  if (!keeptimer && net && !(currenthooks().traits.keepstimeronR && gs.situation == 'R' && netport->turntimerrunning()))
-    netport->stopturntimer();
+  if (!keeptimer && net && !(currenthooks().traits.keepstimeronR && gs.situation == 'R' && netport()->turntimerrunning()))
+    netport()->stopturntimer();
 
   if (type == mtselection && hand) gs.bl.selhand = *hand;
 
@@ -246,10 +244,10 @@ void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bo
   if (net && !fromnet && type != mtrules && (accepted || type == mtselection)) {
     const int ak = gs.akspieler;
     const int kind = seatkind(ak);
-    const bool host = netport->isactinghost();
+    const bool host = netport()->isactinghost();
     if (ak == 1 || (host && kind == 1) ||
         (host && kind == 2 && dropped(ak) && !waitphase()))
-      netport->sendmove(type, res_i, res_ii, type == mtselection ? &gs.bl.selhand : nullptr);
+      netport()->sendmove(type, res_i, res_ii, type == mtselection ? &gs.bl.selhand : nullptr);
   }
 
   if (accepted) view().nameplatetimer();
@@ -288,7 +286,7 @@ void TCG::step() {
 
   if (busy || !stepmayrun(now)) return;
   gs.laststep = now;
-  if (gs.meldview) k12.readfromstack();
+  if (gs.meldview) k12().readfromstack();
 
   const int before = gs.akspieler;
   if (currenthooks().step) {

@@ -156,7 +156,7 @@ void updateparties(int kind, int seat) {
       setpartypublic(seat, pRe);
       if (b.hochzeitpartner == 0) b.hochzeitpartner = seat;
       b.hochzeitclarified = 1;
-      b.partnercards = glu::stacks[seat].anz;
+      b.partnercards = glu::stacks()[seat].anz;
       revalidatespecials();
       break;
     case 7:
@@ -228,7 +228,7 @@ bool canannounce(int seat) {
   if (next == 0 || hochzeitpending()) return false;
   // Once a Hochzeit is settled, every deadline moves by the cards its partner search took.
   const int shift = b.hochzeitclarified ? handsize() - b.partnercards : 0;
-  return glu::stacks[seat].anz + shift + next - 1 >= handsize() - 1;
+  return glu::stacks()[seat].anz + shift + next - 1 >= handsize() - 1;
 }
 
 std::string seatannouncementname(int seat, bool next) {

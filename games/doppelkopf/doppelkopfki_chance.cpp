@@ -162,8 +162,8 @@ float chanceof(const TCase& x, std::string& why) {
   if (doppelkopf::hochzeitpending() && x.s == b.hochzeitplayer) p = 1;
   // 5. Noise by strength.
   const int st = strength();
-  if (st == 1) p += float(-0.11 + 0.22 * gtool::gamerandom.real());
-  if (st == 2) p += float(-0.06 + 0.12 * gtool::gamerandom.real());
+  if (st == 1) p += float(-0.11 + 0.22 * gtool::gamerandom().real());
+  if (st == 2) p += float(-0.06 + 0.12 * gtool::gamerandom().real());
   return std::clamp(p, 0.0f, 1.0f);
 }
 

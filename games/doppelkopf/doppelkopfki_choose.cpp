@@ -206,7 +206,7 @@ TCard choosecard() {
     if (st >= 2) {
       pick = k.partnerbelieflast ? game().partnerlead(cands) : game().openlead(cands);
     } else {
-      pick = gtool::gamerandom.below(n) + 1;
+      pick = gtool::gamerandom().below(n) + 1;
     }
   } else {
     if (!game().trumpleadfits()) {

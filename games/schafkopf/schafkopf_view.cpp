@@ -72,7 +72,7 @@ void layouttrick() {
 }
 
 void restoreview() {
-  central::cg.preparetable();
+  central::cg().preparetable();
   rebuildtrumps();
   layouttrick();
   showstatus();
@@ -186,7 +186,7 @@ void menuhover(int menukind, int code) {
     return;
   }
   settrumps();
-  trickrules::sortseat(glu::stacks[1], false);
+  trickrules::sortseat(glu::stacks()[1], false);
 }
 
 }  // namespace schafkopf

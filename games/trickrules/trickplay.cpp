@@ -18,7 +18,7 @@ namespace trickrules {
 void ask(TQuestion q, int code) {
   q.code = code;
   q.due = 1;
-  central::cg.awaitaction(code);
+  central::cg().awaitaction(code);
 }
 
 bool takeanswer(TQuestion q, const char* step, const std::function<bool(int code)>& fits) {
@@ -27,17 +27,17 @@ bool takeanswer(TQuestion q, const char* step, const std::function<bool(int code
     q.due = 0;
     return true;
   }
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   sys::report("ACHTUNG! " + std::string(step) + ": Antwort (Art " + std::to_string(g.movetype) + ", " +
               std::to_string(g.getBlender.res_i) + ", " + std::to_string(g.getBlender.res_ii) +
               ") passt nicht zu Frage " + std::to_string(q.code) + " an Spieler " + std::to_string(g.akspieler));
   // The question stays open.
-  central::cg.awaitaction(q.code);
+  central::cg().awaitaction(q.code);
   return false;
 }
 
 bool menuanswer(int code) {
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   return g.movetype == central::mtbutton && g.situation == code && central::buttonoffered(g.getBlender.res_ii);
 }
 
@@ -61,7 +61,7 @@ void cleartrick(TOpenTrick t) {
 }
 
 void takecard(TOpenTrick t, int tablepile, int seat, int count) {
-  const typen::TSpieler& table = glu::stacks[tablepile];
+  const typen::TSpieler& table = glu::stacks()[tablepile];
   typen::TCard c = table.slot[table.anz].card;
   c.tag = uint16_t(seat);
   t.byseat.k[seat] = c;
@@ -70,8 +70,8 @@ void takecard(TOpenTrick t, int tablepile, int seat, int count) {
 }
 
 void filllasttrick(const typen::THand& trick, int tablepile, int laststack, int count) {
-  const typen::TSpieler& table = glu::stacks[tablepile];
-  typen::TSpieler& last = glu::stacks[laststack];
+  const typen::TSpieler& table = glu::stacks()[tablepile];
+  typen::TSpieler& last = glu::stacks()[laststack];
   for (int i = 1; i <= count; ++i) {
     typen::TCardSlot& slot = last.slot[i];
     slot = typen::TCardSlot{};
@@ -84,7 +84,7 @@ void filllasttrick(const typen::THand& trick, int tablepile, int laststack, int 
 }
 
 int playtotable(int seat, int slot, int tablepile) {
-  central::TGameState& g = central::cg.gs;
+  central::TGameState& g = central::cg().gs;
   const int index = glu::playcard(seat, slot, tablepile, 0);
   g.watchsrc = int16_t(seat);
   g.watchidx = int16_t(index);
@@ -104,13 +104,13 @@ void placeintrick(typen::TCardSlot& slot, int seat, int i, float step) {
 
 void layouttricks(const typen::THand& trick, int tablepile, int laststack, int count, float step) {
   const auto valid = [count](int seat) { return seat >= 1 && seat <= count; };
-  typen::TSpieler& table = glu::stacks[tablepile];
+  typen::TSpieler& table = glu::stacks()[tablepile];
   for (int i = 1; i <= trick.anz && i <= count && i <= table.anz; ++i) {
     const int seat = trick.k[i].tag;
     if (valid(seat)) placeintrick(table.slot[i], seat, i, step);
   }
   // An emptied last-trick stack's old seat marks name none.
-  typen::TSpieler& last = glu::stacks[laststack];
+  typen::TSpieler& last = glu::stacks()[laststack];
   for (int i = 1; i <= count && last.anz >= 2 * count; ++i) {
     const int seat = last.slot[count + i].card.suit;
     if (valid(seat)) placeintrick(last.slot[i], seat, i, step);
@@ -118,9 +118,9 @@ void layouttricks(const typen::THand& trick, int tablepile, int laststack, int c
 }
 
 void tricktopile(int tablepile, int pile) {
-  central::TGameState& g = central::cg.gs;
-  const int onpile = glu::stacks[pile].anz;
-  const int n = glu::stacks[tablepile].anz;
+  central::TGameState& g = central::cg().gs;
+  const int onpile = glu::stacks()[pile].anz;
+  const int n = glu::stacks()[tablepile].anz;
   for (int i = 1; i <= n; ++i)
     glu::movecard(tablepile, n + 1 - i, pile, onpile + i, true, 2, 2, 0.1f * float(i - 1), -1);
   g.watchsrc = int16_t(tablepile);
@@ -160,7 +160,7 @@ void fourseatrecord(central::TGameHooks& hooks, bool (*trumptest)(typen::TCard),
   hooks.trickstep = slots.trickstep;
   hooks.canplaycard = [can = slots.canplaycard](const typen::TCardSlot& slot) { return can(slot.card); };
   hooks.canfollow = [can = slots.canfollow](typen::TCard a, typen::TCard b, int) { return can(a, b); };
-  hooks.statedealer = [] { return int(central::cg.gs.dealer); };
+  hooks.statedealer = [] { return int(central::cg().gs.dealer); };
 }
 
 }  // namespace trickrules
