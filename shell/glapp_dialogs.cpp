@@ -189,11 +189,11 @@ void Tglapp::diagcreate() {
 
   // Every game and edition test made while the dialogs are built sees Doppelkopf and the
   // Schafkopf edition.
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   appshare::edition = 6;
   fillnametables();
-  central::cg.setmenubutton(0);
-  central::cg.gs.tutorial = 0;
+  central::cg().setmenubutton(0);
+  central::cg().gs.tutorial = 0;
 
   // The framework's first panel takes the toolbar, its top panel the status line.
   di_firstpanel = app.appopt.di_firstpanel;

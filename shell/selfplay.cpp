@@ -87,14 +87,14 @@ class Session {
     const auto observe = hooks_.observemove;
     // Every accepted move goes into the checksum before the computer players see it.
     watched.observemove = [&sum, observe](int type, int res_i, int res_ii) {
-      const int seat = cg.gs.akspieler;
+      const int seat = cg().gs.akspieler;
       sum.add(type);
       sum.add(seat);
       sum.add(res_i);
       sum.add(res_ii);
       if (type == central::mtcard && seat >= 1 && seat <= typen::maxstacks && res_ii >= 1 &&
-          res_ii <= glu::stacks[seat].anz) {
-        const typen::TCard c = glu::stacks[seat].slot[res_ii].card;
+          res_ii <= glu::stacks()[seat].anz) {
+        const typen::TCard c = glu::stacks()[seat].slot[res_ii].card;
         sum.add(c.rank * 16 + c.suit);
       }
       if (observe) observe(type, res_i, res_ii);
@@ -111,8 +111,8 @@ class Session {
     central::registergame(gameid_, hooks_);
     speech::setunattended(false);
     central::clocklink() = now_;
-    gtool::gamerandom.unpin();
-    gtool::cosmeticrandom.unpin();
+    gtool::gamerandom().unpin();
+    gtool::cosmeticrandom().unpin();
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -205,31 +205,31 @@ TResult play(const TOptions& options) {
   TResult r;
   Checksum sum;
   Session session(options.gameid, sum);
-  central::TGameState& g = cg.gs;
-  gtool::gamerandom.pin(options.seed);
-  gtool::cosmeticrandom.pin(options.seed ^ 0x5eedc0deu);
+  central::TGameState& g = cg().gs;
+  gtool::gamerandom().pin(options.seed);
+  gtool::cosmeticrandom().pin(options.seed ^ 0x5eedc0deu);
   sys::clear_reports();
-  glu::playercount = 4;
+  glu::playercount() = 4;
   // The run's clock starts afresh: no wait is left over from an earlier run.
-  central::dealtime = 0;
-  central::hudtime = 0;
+  central::dealtime() = 0;
+  central::hudtime() = 0;
   g.laststep = 0;
 
   const auto start = std::chrono::steady_clock::now();
   for (int game = 1; game <= options.games; ++game) {
     // The game's fixed table of the self-play: every rule allowed.
     if (const auto& table = central::gamehooks(options.gameid).selfplaytable) table();
-    cg.newgame(options.gameid, game > 1);
-    cg.setmenubutton(1);  // the scoring of the game before paused the table
+    cg().newgame(options.gameid, game > 1);
+    cg().setmenubutton(1);  // the scoring of the game before paused the table
     for (int s = 1; s <= 4; ++s) {
-      cg.seat[s].kind = 1;
+      cg().seat[s].kind = 1;
       g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
     }
     int frame = 0;
     while (g.phase != 5 && frame < framelimit) {
       ++frame;
       session.clock += frameticks;
-      cg.step();
+      cg().step();
       glu::finishmotions();
     }
     if (g.phase != 5) {
@@ -245,7 +245,7 @@ TResult play(const TOptions& options) {
     session.unpaid = 0;
     r.unpaid += unpaid;
     for (int s = 1; s <= 4; ++s) {
-      const int32_t points = cg.lookup201(g.gamecount, s);
+      const int32_t points = cg().lookup201(g.gamecount, s);
       total += points;
       sum.add(points);
       sum.add(g.score[s]);

@@ -51,11 +51,11 @@ void leavenetgame() {
 
 void applyperspective() {
   const int32_t before = perspective;
-  if (central::cg.gs.animwait) return;
+  if (central::cg().gs.animwait) return;
   korvex::TKVXApplication* app = application();
   if (!app || !app->haselement(glapp->di_anzeige, glapp->i_perspective)) return;
   const int32_t d = glapp->di_anzeige, e = glapp->i_perspective;
-  if (central::cg.gs.tutorial) {
+  if (central::cg().gs.tutorial) {
     app->setenabled(d, e, 0);
     app->settopindex(d, e, 2);
   } else {
@@ -71,8 +71,8 @@ void applyperspective() {
 
 void selectgame(int game, int element) {
   (void)element;  // only the Poker buttons carry a variant, and this edition offers none
-  central::cg.gameid = static_cast<uint8_t>(game);
-  central::cg.gs.menugame = static_cast<uint8_t>(game);
+  central::cg().gameid = static_cast<uint8_t>(game);
+  central::cg().gs.menugame = static_cast<uint8_t>(game);
   korvex::TKVXApplication* app = application();
   if (!app) return;
   Tglapp& g = *glapp;

@@ -29,7 +29,7 @@ float hoverfade(int spot) {
 
 int hoveredspot() {
   if (pickedstack == 11) return kTalonSpot;
-  return hovercard >= 1 && hovercard < kTalonSpot ? hovercard : 0;
+  return hovercard() >= 1 && hovercard() < kTalonSpot ? hovercard() : 0;
 }
 
 void resethoverfades() { levels.fill(0.0f); }

@@ -18,24 +18,24 @@ class RandomMove : public turntest::Turns {
  protected:
   void SetUp() override {
     Turns::SetUp();
-    cg.gs.akspieler = 1;
-    cg.gs.menuopen = 1;
+    cg().gs.akspieler = 1;
+    cg().gs.menuopen = 1;
   }
   void TearDown() override {
     Turns::TearDown();
   }
   void buttons(int n) {
-    cg.gs.btncount = n;
-    for (int k = 1; k <= n; ++k) cg.gs.btnvalue[k] = int16_t(10 * k + 1);
+    cg().gs.btncount = n;
+    for (int k = 1; k <= n; ++k) cg().gs.btnvalue[k] = int16_t(10 * k + 1);
   }
 };
 
 TEST_F(RandomMove, TimeoutInSchafkopfTakesTheLastButtonWithItsNumber) {
   buttons(3);
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, central::mtbutton);
-  EXPECT_EQ(cg.gs.getBlender.res_i, 3);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 31);
+  EXPECT_EQ(cg().gs.movetype, central::mtbutton);
+  EXPECT_EQ(cg().gs.getBlender.res_i, 3);
+  EXPECT_EQ(cg().gs.getBlender.res_ii, 31);
 }
 
 // A network turn that runs out reaches the random move through the controller's link.
@@ -43,8 +43,8 @@ TEST_F(RandomMove, TheWiredControllerLinkIsTheRandomMove) {
   central::install(&central::corerules());
   buttons(2);
   central::rules().randommove(true);
-  EXPECT_EQ(cg.gs.getBlender.res_i, 2);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
+  EXPECT_EQ(cg().gs.getBlender.res_i, 2);
+  EXPECT_EQ(cg().gs.getBlender.res_ii, 21);
 }
 
 TEST_F(RandomMove, TimeoutFallbackButtonsOfTheOtherGames) {
@@ -60,77 +60,77 @@ TEST_F(RandomMove, TimeoutFallbackButtonsOfTheOtherGames) {
       {central::gidjass, 'B', 31},
   };
   for (const auto& c : cases) {
-    cg.gameid = uint8_t(c.game);
-    cg.gs.situation = c.situation;
-    cg.gs.movetype = 99;
+    cg().gameid = uint8_t(c.game);
+    cg().gs.situation = c.situation;
+    cg().gs.movetype = 99;
     buttons(3);
     gtool::randommove(true);
-    EXPECT_EQ(cg.gs.movetype, central::mtbutton) << c.game;
-    EXPECT_EQ(cg.gs.getBlender.res_i, 0) << c.game;
-    EXPECT_EQ(cg.gs.getBlender.res_ii, c.value) << c.game << " " << char(c.situation);
+    EXPECT_EQ(cg().gs.movetype, central::mtbutton) << c.game;
+    EXPECT_EQ(cg().gs.getBlender.res_i, 0) << c.game;
+    EXPECT_EQ(cg().gs.getBlender.res_ii, c.value) << c.game << " " << char(c.situation);
   }
 }
 
 TEST_F(RandomMove, SchafkopfWithCardsAllowedPlaysACardFromTheTopOnTimeout) {
   buttons(2);
   fill(1, 5);
-  cg.gs.allowcard = 1;
+  cg().gs.allowcard = 1;
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, central::mtcard);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 5);  // Schafkopf walks the hand from its last card
+  EXPECT_EQ(cg().gs.movetype, central::mtcard);
+  EXPECT_EQ(cg().gs.getBlender.res_ii, 5);  // Schafkopf walks the hand from its last card
 }
 
 TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
   buttons(4);
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
-    cg.gs.movetype = 99;
+    cg().gs.movetype = 99;
     gtool::randommove(false);
-    ASSERT_EQ(cg.gs.movetype, central::mtbutton);
-    seen.insert(cg.gs.getBlender.res_ii);
+    ASSERT_EQ(cg().gs.movetype, central::mtbutton);
+    seen.insert(cg().gs.getBlender.res_ii);
   }
   EXPECT_EQ(seen, (std::set<int>{11, 21, 31, 41}));
 
   // No menu: a pick from the offered pile.
-  cg.gs.menuopen = 0;
-  cg.gs.allowpick = 1;
-  cg.gs.pickpile1 = 11;
+  cg().gs.menuopen = 0;
+  cg().gs.allowpick = 1;
+  cg().gs.pickpile1 = 11;
   fill(11, 4);
   gtool::randommove(false);
-  EXPECT_EQ(cg.gs.movetype, central::mtpick);
-  EXPECT_EQ(cg.gs.getBlender.res_i, 11);
-  EXPECT_GE(cg.gs.getBlender.res_ii, 1);
-  EXPECT_LE(cg.gs.getBlender.res_ii, 4);
+  EXPECT_EQ(cg().gs.movetype, central::mtpick);
+  EXPECT_EQ(cg().gs.getBlender.res_i, 11);
+  EXPECT_GE(cg().gs.getBlender.res_ii, 1);
+  EXPECT_LE(cg().gs.getBlender.res_ii, 4);
 }
 
 // A melding turn that runs out: the game's record says whether the turn may be closed by its
 // second button; otherwise the game's own player acts for the seat, and nothing is posted.
 TEST_F(RandomMove, AMeldingTimeoutClosesTheTurnOrLetsTheGamesPlayerAct) {
-  cg.gameid = central::gidcanasta;
-  cg.gs.situation = 'R';
+  cg().gameid = central::gidcanasta;
+  cg().gs.situation = 'R';
   bool mayclose = true;
   int acted = 0;
   central::TGameHooks& record = central::gamerecord(central::gidcanasta);
   record.timeoutclose = [&] { return mayclose; };
   record.timeoutact = [&] { ++acted; };
   buttons(2);
-  cg.gs.movetype = 99;
+  cg().gs.movetype = 99;
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, central::mtbutton);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 21);
+  EXPECT_EQ(cg().gs.movetype, central::mtbutton);
+  EXPECT_EQ(cg().gs.getBlender.res_ii, 21);
   EXPECT_EQ(acted, 0);
   mayclose = false;
-  cg.gs.movetype = 99;
+  cg().gs.movetype = 99;
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, 99);
+  EXPECT_EQ(cg().gs.movetype, 99);
   EXPECT_EQ(acted, 1);
 }
 
 TEST_F(RandomMove, NothingToDoPostsNothing) {
-  cg.gs.menuopen = 0;
-  cg.gs.movetype = 99;
+  cg().gs.menuopen = 0;
+  cg().gs.movetype = 99;
   gtool::randommove(true);
-  EXPECT_EQ(cg.gs.movetype, 99);
+  EXPECT_EQ(cg().gs.movetype, 99);
 }
 
 class RandomName : public coretest::Core {
@@ -158,7 +158,7 @@ TEST_F(RandomName, NamesAndVoicesFollowTheVoiceGroup) {
   };
   testsupport::Sound sound;
   for (const auto& c : cases) {
-    central::cg.gameid = uint8_t(c.game);
+    central::cg().gameid = uint8_t(c.game);
     sound.on.isfemalevoice = [&](int seat) { return seat == 3 && c.female; };
     std::set<int> voices;
     for (int i = 0; i < 100; ++i) {

@@ -24,6 +24,7 @@
 #include "shell/optionanswers.h"
 #include "shell/unit1.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/world.h"
 
 namespace mainform {
 
@@ -31,7 +32,7 @@ namespace mainform {
 inline void resetall() {
   Unit1::glapp = nullptr;
   Unit1::perspective = 0;
-  central::reset_for_test();
+  central::resetworld();
   gtool::clearnametables();
   schafkopf::optionelements() = schafkopf::TOptionElements{};
   mitspieler::reset_for_test();
@@ -49,7 +50,7 @@ struct StartedForm {
     appshare::reset_for_test();
     korvex::clock::fake(clock);
     resetall();
-    glu::reset_for_test();
+    testsupport::cleartable();
     app = std::make_unique<korvex::TKVXApplication>(side);
     app->runstate = 3;
     if (beforeform) beforeform(*app);
@@ -64,7 +65,7 @@ struct StartedForm {
     form.reset();
     corewiring::freeobjects();
     resetall();
-    glu::reset_for_test();
+    testsupport::cleartable();
     app.reset();
   }
 };

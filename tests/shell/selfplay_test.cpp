@@ -17,10 +17,10 @@ namespace {
 class SelfPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    central::reset_for_test();
+    central::resetworld();
     selfplay::registergames();
   }
-  void TearDown() override { central::reset_for_test(); }
+  void TearDown() override { central::resetworld(); }
 
   static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength = "1") {
     selfplay::TOptions o;
@@ -136,7 +136,7 @@ TEST_F(SelfPlay, DoppelkopfComputerPlayersFinishEveryGameAtEveryStrength) {
     // The seats' decisions went to the computer players' log with their reasons.
     bool played = false;
     for (int n = 0; n < central::logplaces - 1; ++n)
-      played = played || central::cg.logtext[n].rfind("spielt die Karte", 0) == 0;
+      played = played || central::cg().logtext[n].rfind("spielt die Karte", 0) == 0;
     EXPECT_TRUE(played) << strength;
   }
 }
