@@ -28,8 +28,8 @@ using table::block;
 using table::gs;
 using table::seats;
 
-const TCard dulle = skat_1::makecard(r10, typen::sHearts);
-const TCard fox = skat_1::makecard(rAce, typen::sDiamonds);
+constexpr TCard dulle{uint8_t(r10), uint8_t(typen::sHearts), 0};
+constexpr TCard fox{uint8_t(rAce), uint8_t(typen::sDiamonds), 0};
 
 using trickrules::keepif;
 

@@ -27,8 +27,8 @@ using table::seats;
 
 TEvaluator theevaluator = nullptr;
 
-const TCard kreuzdame = skat_1::makecard(typen::rQueen, typen::sClubs);
-const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
+constexpr TCard kreuzdame{uint8_t(typen::rQueen), uint8_t(typen::sClubs), 0};
+constexpr TCard fox{uint8_t(typen::rAce), uint8_t(typen::sDiamonds), 0};
 
 TSpecials& specials(int seat) { return block().specials[seat]; }
 

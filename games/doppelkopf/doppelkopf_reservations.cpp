@@ -17,7 +17,7 @@ using table::block;
 using table::gs;
 using table::seats;
 
-const TCard kreuzdame = skat_1::makecard(typen::rQueen, typen::sClubs);
+constexpr TCard kreuzdame{uint8_t(typen::rQueen), uint8_t(typen::sClubs), 0};
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 

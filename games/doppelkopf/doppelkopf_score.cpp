@@ -19,9 +19,9 @@ using table::block;
 using table::gs;
 using table::seats;
 
-const TCard kreuzbube = skat_1::makecard(typen::rJack, typen::sClubs);
-const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
-const TCard dulle = skat_1::makecard(typen::r10, typen::sHearts);
+constexpr TCard kreuzbube{uint8_t(typen::rJack), uint8_t(typen::sClubs), 0};
+constexpr TCard fox{uint8_t(typen::rAce), uint8_t(typen::sDiamonds), 0};
+constexpr TCard dulle{uint8_t(typen::r10), uint8_t(typen::sHearts), 0};
 
 TSpecials& specials(int seat) { return block().specials[seat]; }
 
