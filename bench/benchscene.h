@@ -10,13 +10,14 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "tests/tableview/tablescene.h"
+#include "tests/support/world.h"
 
 namespace benchscene {
 
 inline void open(tabletest::TableScene& s, const char* program) {
-  central::reset_for_test();
-  glu::reset_for_test();
-  gtool::reset_for_test();
+  central::resetworld();
+  testsupport::cleartable();
+  testsupport::clearcardtables();
   std::string error;
   if (!s.open(1280, 720, 1, error)) {
     std::fprintf(stderr, "%s: %s\n", program, error.c_str());

@@ -25,18 +25,18 @@ struct PickTable {
   PickTable() {
     benchscene::open(scene, "bench_pick");
     // 52 cards in the human's hand, four suits of 13, fanned by the table layout.
-    auto& hand = glu::stacks[1];
+    auto& hand = glu::stacks()[1];
     hand.anz = 52;
     for (int i = 1; i <= 52; ++i) {
       hand.slot[i].card.suit = uint8_t((i - 1) / 13 + 1);
       hand.slot[i].card.rank = uint8_t((i - 1) % 13 + 1);
     }
     glu::layoutstack(hand, false, 52);
-    auto& cg = central::cg;
-    cg.gs.akspieler = 1;
-    cg.gs.allowcard = 1;
-    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
-    glu::aStatus = glu::asPick;
+    using central::cg;
+    cg().gs.akspieler = 1;
+    cg().gs.allowcard = 1;
+    for (int s = 2; s <= 4; ++s) cg().seat[s].kind = 1;
+    glu::aStatus() = glu::asPick;
     scene.draw(0);
     if (!glu::cardpickpoint(1, 26, x, y)) {
       std::fprintf(stderr, "bench_pick: card 26 cannot be picked\n");

@@ -35,7 +35,7 @@ bool match(const std::string& game, uint32_t seed, int games, const std::string&
   if (r.games != games) return false;
   points.assign(size_t(games) + 1, {});
   for (int g = 1; g <= games; ++g)
-    for (int s = 1; s <= 4; ++s) points[size_t(g)][size_t(s)] = central::cg.lookup201(g, s);
+    for (int s = 1; s <= 4; ++s) points[size_t(g)][size_t(s)] = central::cg().lookup201(g, s);
   return true;
 }
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   }
   sys::init_args(argc, argv);
   selfplay::registergames();
-  gtool::gamerandom.perdeal(true);
+  gtool::gamerandom().perdeal(true);
   std::vector<std::array<int32_t, 5>> a, b;
   for (int i = 0; i < seeds; ++i) {
     const uint32_t seed = first + uint32_t(i);

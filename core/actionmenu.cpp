@@ -29,7 +29,7 @@ std::string between(const std::string& before, const std::string& value, const s
 std::string suit(int k) { return texts().suitname(k); }
 std::string money(int32_t amount) { return currenthooks().moneytext ? linkmoney(amount) : std::to_string(amount); }
 
-TGameState& gs() { return cg.gs; }
+TGameState& gs() { return cg().gs; }
 
 void inputs(uint8_t pick, uint8_t card, uint8_t menu) {
   gs().allowpick = pick;
@@ -55,7 +55,7 @@ void dropvalue(int v) {
 
 const typen::TSpieler& seatstack() {
   const int ak = gs().akspieler;
-  return glu::stacks[ak >= 1 && ak <= typen::maxstacks ? ak : 1];
+  return glu::stacks()[ak >= 1 && ak <= typen::maxstacks ? ak : 1];
 }
 bool holds(const typen::TSpieler& st, int rank, int suitno) {
   for (int i = 1; i <= st.anz; ++i)
@@ -103,7 +103,7 @@ bool gamerow(int kind) {
 
 
 void set8(const std::vector<std::pair<std::string, int>>& buttons) {
-  TGameState& g = cg.gs;
+  TGameState& g = cg().gs;
   for (int k = 1; k <= 8; ++k) {
     const bool given = k <= int(buttons.size());
     g.btntext[k] = given ? buttons[size_t(k - 1)].first.substr(0, 80) : std::string();
@@ -120,7 +120,7 @@ void set8(const std::vector<std::pair<std::string, int>>& buttons) {
 }
 
 void removebutton(int k) {
-  TGameState& g = cg.gs;
+  TGameState& g = cg().gs;
   if (k < 1 || k > g.btncount) return;
   for (int m = k; m < g.btncount; ++m) {
     g.btntext[m] = g.btntext[m + 1];

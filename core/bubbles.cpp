@@ -9,13 +9,13 @@ namespace {
 
 BubbleBoard g_board;
 
-bool seatspeaks(int seat) { return central::soundcontainer && central::soundcontainer->speaking(seat); }
+bool seatspeaks(int seat) { return central::soundcontainer() && central::soundcontainer()->speaking(seat); }
 
 }  // namespace
 
 BubbleBoard& board() { return g_board; }
 
-int speechtick() { return central::soundcontainer ? central::soundcontainer->tick(0) : 0; }
+int speechtick() { return central::soundcontainer() ? central::soundcontainer()->tick(0) : 0; }
 
 int expirebubbles(uint64_t now) {
   const bool fast = fastrun();

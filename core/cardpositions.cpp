@@ -21,8 +21,8 @@ bool cardfaceup(int stack, int slot) {
 
 // The row flip: a dealt card turns up onto the row or away, face down.
 void flipwarcard(int stack, int slot) {
-  TCardPlace& p = glu::startstacks[stack].slot[slot].pos;
-  p = glu::stacks[stack].slot[slot].pos;
+  TCardPlace& p = glu::startstacks()[stack].slot[slot].pos;
+  p = glu::stacks()[stack].slot[slot].pos;
   const auto& flag = central::currenthooks().rowfaceup;
   if (!flag || flag(stack, slot)) {
     if (slot != 1) {
@@ -40,8 +40,8 @@ void flipwarcard(int stack, int slot) {
 
 // The hand flip: a dealt card comes to the seat face up, or face down.
 void flipblackjackcard(int stack, int slot) {
-  TCardPlace& p = glu::startstacks[stack].slot[slot].pos;
-  const TCardPlace& live = glu::stacks[stack].slot[slot].pos;
+  TCardPlace& p = glu::startstacks()[stack].slot[slot].pos;
+  const TCardPlace& live = glu::stacks()[stack].slot[slot].pos;
   p = live;
   if (cardfaceup(stack, slot)) {
     if (stack == 1) {
@@ -57,7 +57,7 @@ void flipblackjackcard(int stack, int slot) {
     return;
   }
   if (central::variantrunning()) {
-    const TCardPlace& m = glu::stacks[stack].slot[glu::stacks[stack].anz - slot + 1].pos;
+    const TCardPlace& m = glu::stacks()[stack].slot[glu::stacks()[stack].anz - slot + 1].pos;
     p.x = m.x;
     p.y = m.y;
     p.z = m.z;
@@ -80,7 +80,7 @@ void rowplace(TCardPlace& p, int slot) {
 }
 
 void handplace(TCardPlace& p, int stack, int first, int slot, int layouttype) {
-  const float r = float(gtool::cosmeticrandom.real());
+  const float r = float(gtool::cosmeticrandom().real());
   p.flip = 0;
   p.draw[0] = p.draw[1] = 0;
   p.turny = 0;
@@ -133,10 +133,10 @@ void placecards(int stack, int first, int n, int /*unused*/, int kind, int layou
       flipwarcard(stack, slot);
       continue;
     }
-    if (stack > glu::playercount) continue;
+    if (stack > glu::playercount()) continue;
     if (kind != 6) {
-      TCardPlace& live = glu::stacks[stack].slot[slot].pos;
-      TCardPlace& mirror = glu::startstacks[stack].slot[slot].pos;
+      TCardPlace& live = glu::stacks()[stack].slot[slot].pos;
+      TCardPlace& mirror = glu::startstacks()[stack].slot[slot].pos;
       if (layouttype == 1) {
         rowplace(live, slot);
         rowplace(mirror, slot);

@@ -23,9 +23,6 @@
 
 namespace central {
 
-TCG cg;
-uint8_t screenmode = 0;
-const typen::THand* skattrick = nullptr;
 
 namespace {
 
@@ -33,11 +30,11 @@ Links thelinks;
 
 // The card-set library reads the running game from cg.
 void installgame() {
-  skat_1::setcurrentgame({[] { return int(cg.gameid); }, [] {
+  skat_1::setcurrentgame({[] { return int(cg().gameid); }, [] {
                             const auto read = currenthooks().cardrules.gametype;
                             return read ? read() : 0;
                           },
-                          [] { return skattrick; }, [] { return &currenthooks().cardrules; }});
+                          [] { return skattrick(); }, [] { return &currenthooks().cardrules; }});
 }
 
 [[maybe_unused]] const bool installed = (installgame(), true);
@@ -98,7 +95,7 @@ void seattostack(const TSeatCards& image, typen::TSpieler& stack) {
 void TCG::new52deck() {
   typen::THand64 deck;
   fill52(deck);
-  typen::TSpieler& talon = glu::stacks[11];
+  typen::TSpieler& talon = glu::stacks()[11];
   for (int i = 1; i <= deck.anz; ++i) {
     talon.slot[i].card = deck.k[i];
     talon.slot[i].card.tag = uint16_t(i);
@@ -145,7 +142,7 @@ int TCG::humanseat() const {
   if (!hooks.traits.otherseatshuman) return 1;
   if (hooks.choosesseat && hooks.choosesseat()) return glu::pickedstack > 0 ? glu::pickedstack : 1;
   for (int m = players; m >= 3; --m)
-    if (glu::stacks[m].anz > 0) return m;
+    if (glu::stacks()[m].anz > 0) return m;
   return 2;
 }
 
@@ -189,8 +186,8 @@ void TCG::carddone(int src, int /*dst*/, int srcidx, int /*dstidx*/) {
       for (int j = i; j < s.anz; ++j) s.slot[j] = s.slot[j + 1];
       s.slot[s.anz] = typen::TCardSlot{};
       --s.anz;
-      for (int k = 1; k <= glu::movecount; ++k) {
-        typen::TMoveEntry& e = glu::movequeue[k];
+      for (int k = 1; k <= glu::movecount(); ++k) {
+        typen::TMoveEntry& e = glu::movequeue()[k];
         if (e.src == src && e.srcidx > i) {
           --e.srcidx;
           --s.slot[e.srcidx].motion.fromindex;
@@ -203,19 +200,16 @@ void TCG::carddone(int src, int /*dst*/, int srcidx, int /*dstidx*/) {
   gs.animwait = 0;
 }
 
-void reset_for_test() {
-  auto blank = std::make_unique<TCG>();
-  cg = *blank;
-  screenmode = 0;
-  skattrick = nullptr;
+void resetworld() {
+  renewworld();
+  glu::pickedstack = 0;
+  glu::pickedslot = 0;
+  gtool::setwarnbox(nullptr);
   thelinks = Links{};
   resultdialog() = TResultDialog{};
   resetgsblocks();
   resetoutside();
   resetgamehooks();
-  dealtime = 0;
-  hudtime = 0;
-  netport.reset();
   resetsetup_for_test();
   resethelp_for_test();
   resetpanel();

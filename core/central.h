@@ -255,20 +255,9 @@ class TCG {
   uint32_t taken_ = 0;       // moves the rules have taken
 };
 
-// The one game object.
-extern TCG cg;
-
-// The block of type B of the game object's state cg.gs (core/gameblock.h).
-template <class B>
-[[gnu::always_inline]] inline B& cgblock() {
-  return gameblock<B>(cg.gs);
-}
-
-// The screen mode: 0 no game, 1 a game runs, 2 the game is paused behind the menu.
-extern uint8_t screenmode;
-
-// The open trick of the Skat rules, which the card-set library reads; the Skat rules set it.
-extern const typen::THand* skattrick;
+// The one game object is the world's (core/world.h): cg(). The world also holds the screen
+// mode screenmode() (0 no game, 1 a game runs, 2 the game is paused behind the menu) and
+// skattrick(), the open trick of the Skat rules, which the card-set library reads.
 
 // Height of a meld card's flight arc at progress x (0..1): it rises to 420 at x = 0.2 and
 // falls back to about 0 at x = 1.
@@ -325,8 +314,9 @@ std::string linktext(const std::string& key, const std::string& a1 = {}, const s
 // The running game's money text of an amount (its record's moneytext; "" without).
 std::string linkmoney(int32_t amount);
 
-// Back to the start of the program: cg zeroed, no links, no registered state blocks or
-// game hooks, no network object, the card-set library reading cg again.
-void reset_for_test();
+// The one reset of the core and the games is resetworld() (core/world.h).
 
 }  // namespace central
+
+// The objects declared above live in the world.
+#include "core/world.h"

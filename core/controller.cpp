@@ -21,9 +21,6 @@
 
 namespace central {
 
-uint64_t dealtime = 0;
-uint64_t hudtime = 0;
-
 namespace {
 
 // Set while the rules step or a computer turn runs. A wait inside them (a message box, a
@@ -39,17 +36,17 @@ class BusyGuard {
   BusyGuard& operator=(const BusyGuard&) = delete;
 };
 
-int seatkind(int seat) { return seat >= 0 && seat <= 20 ? cg.seat[seat].kind : 0; }
+int seatkind(int seat) { return seat >= 0 && seat <= 20 ? cg().seat[seat].kind : 0; }
 
-bool dropped(int seat) { return isnetgame() && netport->isseatdropped(seat, false, false); }
-bool waitphase() { return isnetgame() && netport->iswaitphase(); }
+bool dropped(int seat) { return isnetgame() && netport()->isseatdropped(seat, false, false); }
+bool waitphase() { return isnetgame() && netport()->iswaitphase(); }
 
 // In a network game: this program tells the others the moves of the seat on turn (its own
 // seat; as host, a computer seat or a remote seat whose player has dropped out).
 bool sendsturn() {
-  const int ak = cg.gs.akspieler;
+  const int ak = cg().gs.akspieler;
   const int kind = seatkind(ak);
-  const bool host = netport->isactinghost();
+  const bool host = netport()->isactinghost();
   return ak == 1 || (host && kind == 1) || (host && kind == 2 && dropped(ak) && !waitphase());
 }
 
@@ -74,26 +71,26 @@ bool fromhand(const typen::THand& sel, const typen::TSpieler& stack) {
 void copystacks(bool toseats) {
   for (int s = 1; s <= typen::maxstacks; ++s) {
     if (toseats)
-      stacktoseat(cg.seat[s], glu::stacks[s]);
+      stacktoseat(cg().seat[s], glu::stacks()[s]);
     else
-      seattostack(cg.seat[s], glu::stacks[s]);
+      seattostack(cg().seat[s], glu::stacks()[s]);
   }
 }
 
 // A network move: the oldest message of the network object becomes the seat's move.
 void takenetmove() {
   TNetMove m;
-  if (!netport->popinput(m)) return;
-  netport->sortturnhand();
+  if (!netport()->popinput(m)) return;
+  netport()->sortturnhand();
   const int type = netcodetoaction(m.subkind);
   typen::THand hand;
   if (!netmoveok(m, type, hand)) return;
   if (type == mtselection) {
-    cg.gs.bl.selhand = hand;
+    cg().gs.bl.selhand = hand;
     rules().netselection(hand);
-    cg.postmove(mtselection, m.res_i, m.res_ii, &cg.gs.bl.selhand, true);
+    cg().postmove(mtselection, m.res_i, m.res_ii, &cg().gs.bl.selhand, true);
   } else {
-    cg.postmove(type, m.res_i, m.res_ii, nullptr, false);
+    cg().postmove(type, m.res_i, m.res_ii, nullptr, false);
   }
 }
 
@@ -116,36 +113,36 @@ class ProfileSection {
 
 // The outside moves of a frame: a move from the network, or a computer seat's turn.
 void outsidemoves() {
-  TGameState& g = cg.gs;
+  TGameState& g = cg().gs;
   // A queued move waits for the rules; nobody else moves before they have taken it.
-  if (g.elapsed < form().computerdelay() || g.pending != 2 || !cg.queuedmoves().empty() || g.tutorial) return;
+  if (g.elapsed < form().computerdelay() || g.pending != 2 || !cg().queuedmoves().empty() || g.tutorial) return;
   const int ak = g.akspieler;
   const int kind = seatkind(ak);
   const bool net = isnetgame();
 
-  if (net && !netport->turntimerrunning() && g.phase >= 2 && ak == 1) netport->startturntimer(false);
+  if (net && !netport()->turntimerrunning() && g.phase >= 2 && ak == 1) netport()->startturntimer(false);
   if (currenthooks().beforeturn) currenthooks().beforeturn();
 
   if (net) {
-    const bool host = netport->isactinghost();
-    if (((kind == 1 && !host) || (kind == 2 && ak != 1)) && netport->hasinput()) {
+    const bool host = netport()->isactinghost();
+    if (((kind == 1 && !host) || (kind == 2 && ak != 1)) && netport()->hasinput()) {
       takenetmove();
     } else if (currenthooks().traits.chipmoves && dropped(ak) && !waitphase()) {
-      cg.postmove(mtbutton, 0, g.btnvalue[1], nullptr, true);
-    } else if (netport->turntimerrunning() && netport->turnwarning() == 100 && !netport->iswaitphase() &&
+      cg().postmove(mtbutton, 0, g.btnvalue[1], nullptr, true);
+    } else if (netport()->turntimerrunning() && netport()->turnwarning() == 100 && !netport()->iswaitphase() &&
                ak == 1) {
       rules().randommove(true);
     }
   }
   // A move that came in this frame answers the question.
-  if (g.pending != 2 || !cg.queuedmoves().empty()) return;
+  if (g.pending != 2 || !cg().queuedmoves().empty()) return;
 
   // The computer's turn.
   if (!(kind == 1 || (kind == 2 && dropped(ak) && !waitphase()))) return;
-  if (net && !netport->isactinghost() && !(ak == 1 && options().autoplay())) return;
+  if (net && !netport()->isactinghost() && !(ak == 1 && options().autoplay())) return;
   if (ak == 1) {
     const uint64_t wait = 2 * uint64_t(std::max(0, form().paneldelay()));
-    if (ticks() < hudtime + wait) return;
+    if (ticks() < hudtime() + wait) return;
   }
   {
     const ProfileSection copies(4);
@@ -171,22 +168,22 @@ void outsidemoves() {
 
 // The gate of the rules step: may it run in this frame.
 bool stepmayrun(uint64_t now) {
-  const TGameState& g = cg.gs;
-  if (screenmode == 2) return false;
+  const TGameState& g = cg().gs;
+  if (screenmode() == 2) return false;
   if (form().paused()) return false;
   if (g.soundbusy) return false;
-  if (currenthooks().traits.dealpause && g.gamecount <= 0 && now <= dealtime + 500)
+  if (currenthooks().traits.dealpause && g.gamecount <= 0 && now <= dealtime() + 500)
     return false;
   if (chips().chipsmoving()) return false;
   if (g.tutorial && !rules().tutorialgo()) return false;
-  return (g.pending == 0 || (g.pending == 2 && !cg.queuedmoves().empty())) && g.bubbleactive == 0 &&
+  return (g.pending == 0 || (g.pending == 2 && !cg().queuedmoves().empty())) && g.bubbleactive == 0 &&
          g.animwait == 0;
 }
 
 }  // namespace
 
 bool buttonoffered(int v) {
-  const TGameState& g = cg.gs;
+  const TGameState& g = cg().gs;
   for (int k = 1; k <= g.btncount && k <= 8; ++k)
     if (g.btnvalue[k] == v) return true;
   return false;
@@ -195,21 +192,21 @@ bool buttonoffered(int v) {
 uint64_t ticks() { return clocklink() ? clocklink()() : sys::ticks(); }
 
 bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
-  const TGameState& g = cg.gs;
+  const TGameState& g = cg().gs;
   const int ak = g.akspieler;
   if (ak < 1 || ak > 10 || ak == 1) return refuse("der Zug ist für Platz " + std::to_string(ak));
-  if (m.fromhost ? netport->isactinghost() : m.senderseat != ak)
+  if (m.fromhost ? netport()->isactinghost() : m.senderseat != ak)
     return refuse("Absender " + std::to_string(m.senderseat) + " spielt nicht Platz " + std::to_string(ak));
   if (m.res_i < -32768 || m.res_i > 32767 || m.res_ii < -32768 || m.res_ii > 32767)
     return refuse("Werte außerhalb des Bereichs");
   const std::string values = std::to_string(type) + "/" + std::to_string(m.res_i) + "/" + std::to_string(m.res_ii);
   switch (type) {
     case mtcard:
-      if (!g.allowcard || m.res_i != ak || m.res_ii < 1 || m.res_ii > glu::stacks[ak].anz)
+      if (!g.allowcard || m.res_i != ak || m.res_ii < 1 || m.res_ii > glu::stacks()[ak].anz)
         return refuse("keine Karte der Hand: " + values);
       return true;
     case mtselection:
-      if (!netport->texttohand(m.handtext, hand) || !fromhand(hand, glu::stacks[ak]))
+      if (!netport()->texttohand(m.handtext, hand) || !fromhand(hand, glu::stacks()[ak]))
         return refuse("Kartenauswahl nicht aus der Hand: " + values);
       return true;
     case mtbutton:
@@ -220,7 +217,7 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
     case mtpick: {
       const bool pile = m.res_i != 0 && (m.res_i == g.pickpile1 || m.res_i == g.pickpile2);
       if (!g.allowpick || !pile || m.res_i > typen::maxstacks || m.res_ii < 1 ||
-          m.res_ii > glu::stacks[m.res_i].anz)
+          m.res_ii > glu::stacks()[m.res_i].anz)
         return refuse("kein erlaubter Stapel: " + values);
       return true;
     }
@@ -235,7 +232,7 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
 // --- posting ---------------------------------------------------------------------------------
 
 bool movepermitted(const TMove& m) {
-  const TGameState& g = cg.gs;
+  const TGameState& g = cg().gs;
   switch (m.type) {
     case mtcard: return g.allowcard != 0;
     case mtpick: return g.allowpick != 0;
@@ -247,15 +244,15 @@ bool movepermitted(const TMove& m) {
 
 void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer) {
   const bool net = isnetgame();
-  if (!keeptimer && net && !(currenthooks().traits.keepstimeronR && gs.situation == 'R' && netport->turntimerrunning()))
-    netport->stopturntimer();
+  if (!keeptimer && net && !(currenthooks().traits.keepstimeronR && gs.situation == 'R' && netport()->turntimerrunning()))
+    netport()->stopturntimer();
 
   if (type == mtselection) {
     // The card set is handed over at once; it answers no question.
     if (hand) gs.bl.selhand = *hand;
     if (net && !fromnet) {
       if (sendsturn())
-        netport->sendmove(type, res_i, res_ii, &gs.bl.selhand);
+        netport()->sendmove(type, res_i, res_ii, &gs.bl.selhand);
     }
     return;
   }
@@ -289,7 +286,7 @@ void TCG::takemove(const TMove& m) {
   applymove(m.type, m.res_i, m.res_ii);
   // Only a move the rules here took goes to the other programs.
   if (isnetgame() && !m.fromnet) {
-    if (sendsturn()) netport->sendmove(m.type, m.res_i, m.res_ii, nullptr);
+    if (sendsturn()) netport()->sendmove(m.type, m.res_i, m.res_ii, nullptr);
   }
 }
 
@@ -336,7 +333,7 @@ void TCG::step() {
 
   if (busy || !stepmayrun(now)) return;
   gs.laststep = now;
-  if (gs.meldview) k12.readfromstack();
+  if (gs.meldview) k12().readfromstack();
 
   // While the rules await a move they get the oldest queued one.
   std::optional<TMove> move;

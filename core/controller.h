@@ -50,10 +50,8 @@ bool movepermitted(const TMove& m);
 // (core/outside.h): the main form's pacing and pause, the chip stacks, the table view's name
 // plates, the rules' random move, the clock (central::clocklink).
 
-// Tick at which the running game started its deal; the games set it.
-extern uint64_t dealtime;
-// Tick of the last panel update (TCG::updatehud).
-extern uint64_t hudtime;
+// In the world (core/world.h): dealtime(), the tick at which the running game started its
+// deal (the games set it), and hudtime(), the tick of the last panel update (TCG::updatehud).
 
 // The clock the controller and the panel read (central::clocklink, else sys::ticks).
 uint64_t ticks();
@@ -71,3 +69,7 @@ bool buttonoffered(int v);
 // The fast-run switch is the one of the sound units (speech::fastrun).
 
 }  // namespace central
+
+// The objects declared above live in the world (core/central.h includes it after the game
+// object).
+#include "core/central.h"

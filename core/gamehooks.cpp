@@ -32,7 +32,7 @@ const TGameHooks& gamehooks(int gameid) {
   return table[gameid];
 }
 
-const TGameHooks& currenthooks() { return cg.gameid <= gidnone ? table[cg.gameid] : none; }
+const TGameHooks& currenthooks() { return cg().gameid <= gidnone ? table[cg().gameid] : none; }
 
 std::vector<std::string> missinghooks(const TGameHooks& r) {
   std::vector<std::string> out;

@@ -15,24 +15,16 @@
 
 namespace glu {
 
-typen::Arr<TSpieler, 1, typen::maxstacks> stacks;
-typen::Arr<TSpieler, 1, typen::maxstacks> startstacks;
-int32_t playercount = 0;
-typen::Arr<typen::TMoveEntry, 1, typen::maxslots> movequeue;
-int32_t movecount = 0;
-uint8_t aStatus = asNone;
-uint8_t bjdealing = 0;
 int32_t pickedstack = 0;
 int32_t pickedslot = 0;
-int32_t hovercard = 0;
 
 TSpieler& stackat(int n) {
   if (n < 0) {
     sys::checkrange(-n, 1, typen::maxstacks, "mirror stack");
-    return startstacks[-n];
+    return startstacks()[-n];
   }
   sys::checkrange(n, 1, typen::maxstacks, "stack");
-  return stacks[n];
+  return stacks()[n];
 }
 
 namespace {
@@ -56,9 +48,9 @@ void layoutstack(TSpieler& mirror) {
 
 // The cosmetic variation of a flight: a mirrored arc, a second spin, a random parameter.
 void vary(typen::TCardMotion& m) {
-  if (gtool::cosmeticrandom.real() < 0.5) m.path += 0x80;
-  if (gtool::cosmeticrandom.real() < 0.5) m.path += 1;
-  m.pathparam = float(gtool::cosmeticrandom.real());
+  if (gtool::cosmeticrandom().real() < 0.5) m.path += 0x80;
+  if (gtool::cosmeticrandom().real() < 0.5) m.path += 1;
+  m.pathparam = float(gtool::cosmeticrandom().real());
 }
 
 // The path of a flight, by move type (the table view draws the shapes).
@@ -66,7 +58,7 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
   const auto& game = central::currenthooks();
   const central::TGameTraits& tr = game.traits;
   using Flight = central::TGameTraits::TrickFlight;
-  const auto& gs = cg.gs;
+  const auto& gs = cg().gs;
   const bool layingopen = game.layingopen && game.layingopen();
   switch (type) {
     case 8:
@@ -112,7 +104,7 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
       if (tr.straightlayout) {
         m.path = 0x2020;
       } else {
-        const bool pile = (s >= 7 && s <= 10) || (s >= 15 && s <= 14 + playercount);
+        const bool pile = (s >= 7 && s <= 10) || (s >= 15 && s <= 14 + playercount());
         if (pile && tr.flatpiles && gs.inputkind == 0) {
           m.path = t == -1 ? 0x101 : 0x2020;
         } else if (pile && (s == 7 || s == 15)) {
@@ -140,7 +132,7 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
       if (!animate) {
         m.path = 0;
       } else if (tr.flatpiles &&
-                 ((t >= 8 && t <= 6 + playercount) || (t >= 15 && t <= 14 + playercount))) {
+                 ((t >= 8 && t <= 6 + playercount()) || (t >= 15 && t <= 14 + playercount()))) {
         m.path = 0x2020;
       } else if (t == 11 && s == 1) {
         m.path = 0x161;
@@ -150,18 +142,18 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
         m.path = 0x8C89;
         if (game.talonaside && game.talonaside()) {
           // The talon itself moves aside while the cards are handed over.
-          TSpieler& talon = stacks[11];
+          TSpieler& talon = stacks()[11];
           talon.restplace[0] = talon.curplace[0] = 400.0f;
           talon.restplace[5] = talon.curplace[5] = 120.0f;
         }
       } else if (s == 1) {
         m.path = int32_t(tr.handpath);
-        m.pathparam = float(gtool::cosmeticrandom.real());
+        m.pathparam = float(gtool::cosmeticrandom().real());
       } else {
         if (tr.trickflight == Flight::sideswing && istopview())
           m.path = s == 4 ? 0xB4B0 : 0x9490;
         else if (skatlike)
-          m.path = stacks[12].anz == 0 ? 0x1471 : 0x94F1;
+          m.path = stacks()[12].anz == 0 ? 0x1471 : 0x94F1;
         else
           m.path = 0x1471;
         vary(m);
@@ -188,7 +180,7 @@ float trickheight() {
 // A card slides within its own stack to slot `to` of the mirror: the card cell goes there
 // first, then the motion is queued.
 void slide(int a, int k, int to, float delay) {
-  startstacks[a].slot[to].card = stacks[a].slot[k].card;
+  startstacks()[a].slot[to].card = stacks()[a].slot[k].card;
   movecard(a, k, -a, to, false, 2, 1, delay, 0);
 }
 
@@ -205,7 +197,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
     gtool::warn("Fehler: Bereichsüberschreitung bei glu.movecard:" + std::to_string(s) + "." + std::to_string(i));
     return;
   }
-  if (movecount >= typen::maxslots) {
+  if (movecount() >= typen::maxslots) {
     gtool::warn("ACHTUNG! glu.movecard: Bewegungsliste voll, Karte " + std::to_string(s) + "." +
                 std::to_string(i) + " nach " + std::to_string(t) + "." + std::to_string(j) + " abgewiesen");
     return;
@@ -224,7 +216,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   }
   if (t == 11 && !(s == 11 && type == 1)) {
     // The card lands face down on the talon.
-    TCardSlot& dst = stacks[11].slot[j];
+    TCardSlot& dst = stacks()[11].slot[j];
     dst.pos.z = cardpositions::cardspacing(j);
     dst.pos.turnx = 180.0f;
     dst.pos.turnz = 20.0f;
@@ -234,21 +226,21 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
     dst.motion.offset[2] = 0;
   }
 
-  aStatus = asAnimation;
+  aStatus() = asAnimation;
   TCardSlot c = source.slot[i];
 
   if (t == 12) {
     // Stack 14 shows the last card played onto the table.
-    stacks[14].anz = 1;
-    stacks[14].slot[1].card.rank = c.card.rank;
-    stacks[14].slot[1].card.suit = c.card.suit;
+    stacks()[14].anz = 1;
+    stacks()[14].slot[1].card.rank = c.card.rank;
+    stacks()[14].slot[1].card.suit = c.card.suit;
   }
 
-  ++movecount;
-  movequeue[movecount] = typen::TMoveEntry{uint8_t(type), s, i, t, j};
-  c.motion.queuepos = movecount;
+  ++movecount();
+  movequeue()[movecount()] = typen::TMoveEntry{uint8_t(type), s, i, t, j};
+  c.motion.queuepos = movecount();
 
-  if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks[s].anz || i == stacks[s].anz - 1)) {
+  if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks()[s].anz || i == stacks()[s].anz - 1)) {
     // A card is drawn from a pile.
     central::sound().playevent(12, s, i);
   }
@@ -259,8 +251,8 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   m.tostack = t;
   m.toindex = j;
   m.speed = float(central::view().cardspeed());
-  if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg.gs.phase != 1 &&
-      cg.gs.substep == 1)
+  if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg().gs.phase != 1 &&
+      cg().gs.substep == 1)
     m.speed *= 0.7f;
   if (const auto& out = central::currenthooks().outspeed; out)
     if (const float f = out(); f > 0) m.speed *= f;
@@ -291,8 +283,8 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
 
 void movecardlast(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve) {
   movecard(s, i, t, j, animate, kind, type, delay, curve, 0);
-  cg.gs.watchsrc = int16_t(s);
-  cg.gs.watchidx = int16_t(i);
+  cg().gs.watchsrc = int16_t(s);
+  cg().gs.watchidx = int16_t(i);
 }
 
 int sortinto(const TSpieler& s, const TCardSlot& card) {
@@ -304,12 +296,12 @@ int sortinto(const TSpieler& s, const TCardSlot& card) {
 int playcard(int a, int i, int b, int c) {
   const central::TGameTraits& tr = central::currenthooks().traits;
   sys::checkrange(a, 1, typen::maxstacks, "source stack of glu.playcard");
-  TSpieler& src = stacks[a];
+  TSpieler& src = stacks()[a];
   if (i < 1) i = 1;
   if (c == 0 && istrickgame() && b == 12 && a != 1 && !central::view().showhandopen(a)) {
     // The card that leaves a face-down fan comes from a random place.
     skat::stacktohand(src);
-    const int r = 1 + gtool::gamerandom.below(src.anz);
+    const int r = 1 + gtool::gamerandom().below(src.anz);
     if (r != i) skat_1::swapcards(src.hand.k[i], src.hand.k[r]);
     skat::handtostack(src);
     i = r;
@@ -329,7 +321,7 @@ int playcard(int a, int i, int b, int c) {
 
   movecard(a, i, target, slot, true, a == 11 ? 3 : 2, 2, 0, 0, 0);
 
-  TSpieler& mirror = startstacks[a];
+  TSpieler& mirror = startstacks()[a];
   mirror.anz = src.anz - 1;
   layoutstack(mirror);
 
@@ -399,13 +391,13 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
       }
       if (tr.eightranks && card.card.rank > 8)
         gtool::warn("getcardtyp fehler");
-      if (tr.appendsdealt && bjdealing) {
+      if (tr.appendsdealt && bjdealing()) {
         const auto& faceup = central::currenthooks().cardfaceup;
         const auto up = [&](int slot) { return faceup ? faceup(spni, slot) : true; };
         const bool turned = j == 2 && (up(2) != up(1) || (central::variantrunning() && spni == 1));
         d += turned ? 0.25f : 0.05f;
       }
-      const int type = source > playercount || j > playercount ? 3 : 0;
+      const int type = source > playercount() || j > playercount() ? 3 : 0;
       movecard(source, q, -spni, j, true, 2, type, d, count - m + 1, 0);
     }
 
@@ -422,18 +414,18 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
 
   if (source < 11 && src.anz > 0 && count == 1) {
     // The source's fan closes over the card taken.
-    TSpieler& smirror = startstacks[source];
+    TSpieler& smirror = startstacks()[source];
     skat::stacktohand(smirror);
     skat_1::removeat(smirror.hand, geti);
     skat::handtostack(smirror);
     layoutstack(smirror);
-    cg.gs.watchsrc = int16_t(source);
-    cg.gs.watchidx = int16_t(geti);
-    cg.gs.animwait = 3;
+    cg().gs.watchsrc = int16_t(source);
+    cg().gs.watchidx = int16_t(geti);
+    cg().gs.animwait = 3;
     for (int k = 1; k <= src.anz; ++k) {
       if (k == geti) continue;
       slide(source, k, k < geti ? k : k - 1, 0);
-      cg.gs.watchidx = int16_t(k);
+      cg().gs.watchidx = int16_t(k);
     }
   }
 }
@@ -465,19 +457,6 @@ void shiftcardpos(int a, int p, int q) {
     for (int k = q; k > p; --k) swapcardpos(a, k, k - 1);
   else
     for (int k = q; k < p; ++k) swapcardpos(a, k, k + 1);
-}
-
-void reset_for_test() {
-  for (int i = 1; i <= typen::maxstacks; ++i) {
-    stacks[i] = TSpieler{};
-    startstacks[i] = TSpieler{};
-  }
-  playercount = 0;
-  for (int k = 1; k <= typen::maxslots; ++k) movequeue[k] = typen::TMoveEntry{};
-  movecount = 0;
-  aStatus = asNone;
-  bjdealing = 0;
-  pickedstack = pickedslot = hovercard = 0;
 }
 
 }  // namespace glu

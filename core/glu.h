@@ -20,24 +20,19 @@ namespace glu {
 
 using typen::TSpieler;
 
-extern typen::Arr<TSpieler, 1, typen::maxstacks> stacks;
-extern typen::Arr<TSpieler, 1, typen::maxstacks> startstacks;
-extern int32_t playercount;  // players of the running game, set from cg.players
-
-extern typen::Arr<typen::TMoveEntry, 1, typen::maxslots> movequeue;
-extern int32_t movecount;    // entries in the queue, 0..166
+// The world (core/world.h) holds the stacks and their mirrors, stacks() and startstacks();
+// playercount(), the players of the running game, set from cg().players; the move queue
+// movequeue() with movecount() entries (0..166).
 
 // The table state: 0 none, 1 the local player may pick on the table, 2 cards move, 3 set by
 // the Mau Mau rules.
+// The world's aStatus(); its bjdealing() is 1 while the Blackjack rules deal.
 enum : uint8_t { asNone = 0, asPick = 1, asAnimation = 2, asMaumau = 3 };
-extern uint8_t aStatus;
-extern uint8_t bjdealing;    // 1 while the Blackjack rules deal
 
 // The table picking's result, written by the table view: the picked stack and its slot
-// (0 none) and the hand card under the pointer.
+// (0 none); the hand card under the pointer is the world's hovercard().
 extern int32_t pickedstack;
 extern int32_t pickedslot;
-extern int32_t hovercard;
 
 // The stack n (1..20), or its mirror for -1..-20; anything else throws sys::RangeError.
 TSpieler& stackat(int n);
@@ -111,7 +106,7 @@ bool cardallowed(const typen::TCardSlot& slot);
 // card is the wish card and a wish is set.
 int suittofollow();
 
-// Empty stacks and mirrors, an empty queue, no pick, table state 0.
-void reset_for_test();
-
 }  // namespace glu
+
+// The objects declared above live in the world.
+#include "core/world.h"

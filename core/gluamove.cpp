@@ -24,12 +24,12 @@ bool ispile(int n) { return n == 12 || n == 13 || n == 16; }
 bool istalon(int n) { return n == 11 || n == 15; }
 // Piles a card may be taken from into a hand: the trick piles 7..10, the table, the discard
 // pile, stack 16 and the seats' piles from 16 on (15 is a talon).
-bool istakepile(int n) { return (n >= 7 && n <= 10) || ispile(n) || (n >= 16 && n <= 14 + playercount); }
+bool istakepile(int n) { return (n >= 7 && n <= 10) || ispile(n) || (n >= 16 && n <= 14 + playercount()); }
 
 void watch(int s, int i) {
-  cg.gs.watchsrc = int16_t(s);
-  cg.gs.watchidx = int16_t(i);
-  cg.gs.animwait = 3;
+  cg().gs.watchsrc = int16_t(s);
+  cg().gs.watchidx = int16_t(i);
+  cg().gs.animwait = 3;
 }
 
 void motion(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve) {
@@ -49,8 +49,8 @@ void movecards(int s, int i, int t, int j, int n) {
     if (n == 1) {
       gethand(t, 1, 0, i, s, 0);
       // The cards above slide down one slot each into the places the mirror holds for them.
-      TSpieler& src = stacks[s];
-      TSpieler& mirror = startstacks[s];
+      TSpieler& src = stacks()[s];
+      TSpieler& mirror = startstacks()[s];
       for (int k = i; k <= src.anz - 1; ++k) {
         mirror.slot[k].card = src.slot[k + 1].card;
         copycardpos(src.slot[k], mirror.slot[k]);
@@ -67,7 +67,7 @@ void movecards(int s, int i, int t, int j, int n) {
     watch(11, i - n + 1);
   } else if (isseat(s) && ispile(t)) {
     if (n > 1) {
-      const int top = stacks[t].anz;
+      const int top = stacks()[t].anz;
       for (int k = 0; k < n; ++k) motion(s, i + k, t, top + 1 + k, true, 2, 2, 0, 0);
     } else {
       playcard(s, i, t == 13 ? 13 : 12, 0);
@@ -121,7 +121,7 @@ void intorow(int s, int i, int t, int j, int n) {
 // Type 3: the selected cards leave hand s for stack t.
 void layout(int s, int t) {
   const central::TGameTraits& traits = central::currenthooks().traits;
-  const typen::THand& sel = cg.gs.bl.selhand;
+  const typen::THand& sel = cg().gs.bl.selhand;
   typen::THand w;
   const bool meldgame = traits.meldgame;
   if (meldgame || traits.laysout) w = sel;
@@ -147,8 +147,8 @@ void layout(int s, int t) {
     int f = 0;
     int e = 0;
     if (meldgame) {
-      f = stacks[12].anz;
-      e = central::k12.newmeld(cg.gs.akspieler, w.anz);
+      f = stacks()[12].anz;
+      e = central::k12().newmeld(cg().gs.akspieler, w.anz);
       if (e == 0) return;  // no meld id left on that side: the cards stay in the hand
     }
     for (int m = 1; m <= w.anz; ++m) {
@@ -163,7 +163,7 @@ void layout(int s, int t) {
 
   // The cards that stay close up in hand s.
   TSpieler& hand = stackat(s);
-  TSpieler& mirror = startstacks[s];
+  TSpieler& mirror = startstacks()[s];
   for (int k = 1; k <= hand.anz; ++k) hand.slot[k].card.tag = uint16_t(k);
   int gone = 0;
   int last = w.k[w.anz].tag;
@@ -223,19 +223,19 @@ void amove(int s, int i, int t, int /*unused*/, int type, int n, int j) {
 // --- which cards may be played ------------------------------------------------------------
 
 bool anycardallowed() {
-  if (!cg.gs.allowcard) return true;
+  if (!cg().gs.allowcard) return true;
   const central::TGameHooks& h = central::currenthooks();
   return h.anycard ? h.anycard() : true;
 }
 
 bool cardallowedon(TCard a, TCard b, int third) {
-  if (!cg.gs.allowcard) return false;
+  if (!cg().gs.allowcard) return false;
   const central::TGameHooks& h = central::currenthooks();
   return h.canfollow ? h.canfollow(a, b, third) : true;
 }
 
 bool cardallowed(const TCardSlot& slot) {
-  if (!cg.gs.allowcard) return false;
+  if (!cg().gs.allowcard) return false;
   const central::TGameHooks& h = central::currenthooks();
   return h.canplaycard ? h.canplaycard(slot) : true;
 }

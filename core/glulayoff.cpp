@@ -16,7 +16,7 @@ void amove_layoff(int s, int t, int j) {
   using central::cg;
   using central::k12;
   using typen::THand;
-  auto& gs = cg.gs;
+  auto& gs = cg().gs;
   const std::string where =
       "ERROR at amtAnlegen(" + std::to_string(s) + "->" + std::to_string(t) + "." + std::to_string(j);
 
@@ -27,8 +27,8 @@ void amove_layoff(int s, int t, int j) {
   }
   sys::checkrange(s, 1, typen::maxstacks, "source stack of glu.amove");
   sys::checkrange(j, 1, typen::maxslots, "meld slot of glu.amove");
-  TSpieler& hand = stacks[s];
-  TSpieler& table = stacks[12];
+  TSpieler& hand = stacks()[s];
+  TSpieler& table = stacks()[12];
 
   // The hand slots the selection takes.
   typen::Arr<uint8_t, 1, typen::maxslots> used;
@@ -43,24 +43,24 @@ void amove_layoff(int s, int t, int j) {
 
   const int m = table.slot[j].pos.meldid;
   const int p = table.slot[j].pos.meldplace;
-  const bool romme = cg.gameid == central::gidromme;
+  const bool romme = cg().gameid == central::gidromme;
   THand newh;
   if (romme) {
-    k12.legenanhand(sel, m, newh, p);
+    k12().legenanhand(sel, m, newh, p);
     const auto& canmeld = central::currenthooks().canmeld;
     if (newh.anz == 0 || !(canmeld && canmeld(newh))) {
       gtool::warn(where + "): isset(newh)=false");
       return;
     }
-  } else if (cg.gameid == central::gidcanasta) {
-    k12.calegenanhand(sel, m, newh);
+  } else if (cg().gameid == central::gidcanasta) {
+    k12().calegenanhand(sel, m, newh);
     const auto& isvalidmeld = central::currenthooks().validmeld;
     if (newh.anz == 0 || !(isvalidmeld && isvalidmeld(newh))) {
       gtool::warn(where + "): ismeldung(newh)=false");
       return;
     }
   } else {
-    gtool::warn(where + "): no meld game " + std::to_string(cg.gameid));
+    gtool::warn(where + "): no meld game " + std::to_string(cg().gameid));
     return;
   }
 
@@ -82,7 +82,7 @@ void amove_layoff(int s, int t, int j) {
   }
 
   const int n = sel.anz;
-  const int jokerat = romme ? k12.jokerslotof(m, newh) : 0;
+  const int jokerat = romme ? k12().jokerslotof(m, newh) : 0;
   int g = 0;
   int f = 0;
   for (int r = 1; r <= n; ++r) {
@@ -104,18 +104,18 @@ void amove_layoff(int s, int t, int j) {
     movecard(s, slot, t, f, true, 2, 2, 0, -1);
   }
 
-  const bool comesback = k12.melds[m].anz + n > newh.anz;
-  k12.preparelayoff(sel, placed, f, comesback, sel.k[1].tag, s, m, newh);
+  const bool comesback = k12().melds[m].anz + n > newh.anz;
+  k12().preparelayoff(sel, placed, f, comesback, sel.k[1].tag, s, m, newh);
 
-  TSpieler& mirror = startstacks[s];
-  if (k12.jokerswap) {
-    movecard(12, k12.jokerslot, -s, 1, true, 2, 3, 0, 0);
-    mirror.slot[1].card = table.slot[k12.jokerslot].card;
-    k12.jokercard = int32_t(newh.k[k12.jokerplace].cell());
+  TSpieler& mirror = startstacks()[s];
+  if (k12().jokerswap) {
+    movecard(12, k12().jokerslot, -s, 1, true, 2, 3, 0, 0);
+    mirror.slot[1].card = table.slot[k12().jokerslot].card;
+    k12().jokercard = int32_t(newh.k[k12().jokerplace].cell());
   }
 
   // The hand closes up behind the cards; a joker that comes back takes slot 1.
-  int gap = k12.jokerswap ? -1 : 0;
+  int gap = k12().jokerswap ? -1 : 0;
   int watched = sel.k[n].tag;
   for (int k = 1; k <= hand.anz; ++k) {
     if (used[k]) {
@@ -126,7 +126,7 @@ void amove_layoff(int s, int t, int j) {
     movecard(s, k, -s, k - gap, false, 2, 1, 0, -1);
     watched = k;
   }
-  mirror.anz = hand.anz - n + (k12.jokerswap ? 1 : 0);
+  mirror.anz = hand.anz - n + (k12().jokerswap ? 1 : 0);
   central::view().layoutstack(mirror, 0, float(mirror.anz));
   gs.watchsrc = int16_t(s);
   gs.watchidx = int16_t(watched);

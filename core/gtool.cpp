@@ -14,10 +14,6 @@
 
 namespace gtool {
 
-TRandom gamerandom;
-TRandom cosmeticrandom;
-TValueTab valuetab;
-TValueTab valuetab0;
 
 namespace {
 
@@ -132,9 +128,9 @@ bool worthmoreoutside(const char* routine) {
   return false;
 }
 
-bool mehrwertn(typen::TCard a, typen::TCard b) { return worthmore(valuetab, a, b, "gtool.mehrwertn"); }
+bool mehrwertn(typen::TCard a, typen::TCard b) { return worthmore(valuetab(), a, b, "gtool.mehrwertn"); }
 
-bool mehrwertn0(typen::TCard a, typen::TCard b) { return worthmore(valuetab0, a, b, "gtool.mehrwertn0"); }
+bool mehrwertn0(typen::TCard a, typen::TCard b) { return worthmore(valuetab0(), a, b, "gtool.mehrwertn0"); }
 
 void sorthand(typen::THand& h, int start, int count, int order) {
   bubblesort(h, start, count, order, [](typen::TCard a, typen::TCard b) { return mehrwertn(a, b); });
@@ -178,7 +174,7 @@ bool isbetcode(int situation) { return situation == 'b' || situation == 'j'; }
 
 void sortstack(typen::TSpieler& s, int start, int count, int order) {
   stacksort(s, start, count, order,
-            [](typen::TCard a, typen::TCard b) { return worthmore(valuetab, a, b, "gtool.mehrwert"); });
+            [](typen::TCard a, typen::TCard b) { return worthmore(valuetab(), a, b, "gtool.mehrwert"); });
 }
 
 void sortstack0(typen::TSpieler& s, int start, int count, int order) {
@@ -216,7 +212,7 @@ int insertcard(typen::TSpieler& s, const typen::TCardSlot& slot, bool atfront) {
   return n;
 }
 
-void pilecard(typen::TCardSlot& target) { target = glu::stacks[14].slot[1]; }
+void pilecard(typen::TCardSlot& target) { target = glu::stacks()[14].slot[1]; }
 
 void shufflestack(typen::TSpieler& s) {
   skat::stacktohand(s);
@@ -224,7 +220,7 @@ void shufflestack(typen::TSpieler& s) {
   skat::handtostack(s);
 }
 
-void shuffleshoe() { shufflestack(glu::stacks[11]); }
+void shuffleshoe() { shufflestack(glu::stacks()[11]); }
 
 std::pair<int, int> premixpair(int g, int i, int n) {
   if (n < 1) n = 1;
@@ -235,7 +231,7 @@ std::pair<int, int> premixpair(int g, int i, int n) {
 }
 
 void seededshuffle(typen::TSpieler& s) {
-  const int g = central::cg.gs.gamecount;
+  const int g = central::cg().gs.gamecount;
   skat::stacktohand(s);
   typen::THand& h = s.hand;
   const int n = h.anz < 1 ? 1 : h.anz;
@@ -247,12 +243,12 @@ void seededshuffle(typen::TSpieler& s) {
   skat::handtostack(s);
 
   uint32_t seed = uint32_t(123878 + 118LL * g);
-  const std::string name = central::cg.playerlabel(1, false);
+  const std::string name = central::cg().playerlabel(1, false);
   if (central::options().developer() && !name.empty() && name[0] == reproduciblemarker) {
     for (unsigned char ch : name) seed += ch;
-    gamerandom.seed(seed);
+    gamerandom().seed(seed);
   } else {
-    gamerandom.randomize();
+    gamerandom().randomize();
   }
   shufflestack(s);
 }
@@ -266,7 +262,7 @@ int fillpacks(int ranks) {
   int n = 0;
   for (int p = 1; p <= packs; ++p)
     for (int r = 1; r <= ranks; ++r)
-      for (int suit = 1; suit <= 4; ++suit) glu::stacks[11].slot[++n].card = skat_1::makecard(r, suit);
+      for (int suit = 1; suit <= 4; ++suit) glu::stacks()[11].slot[++n].card = skat_1::makecard(r, suit);
   return n;
 }
 
@@ -275,15 +271,5 @@ int fillpacks(int ranks) {
 int fillshoe() { return fillpacks(13); }
 
 int fillshoe32() { return fillpacks(8); }
-
-void reset_for_test() {
-  valuetab = {};
-  valuetab0 = {};
-  gamerandom.unpin();
-  cosmeticrandom.unpin();
-  gamerandom.seed(1);
-  cosmeticrandom.seed(2);
-  warnbox = nullptr;
-}
 
 }  // namespace gtool

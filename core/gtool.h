@@ -53,8 +53,7 @@ class TRandom {
   uint32_t deals_ = 0;  // randomizes since the pin
 };
 
-extern TRandom gamerandom;
-extern TRandom cosmeticrandom;
+// The world (core/world.h) holds both: gamerandom() and cosmeticrandom().
 
 // --- card value tables -------------------------------------------------------------------
 
@@ -62,8 +61,10 @@ extern TRandom cosmeticrandom;
 // when it deals; a higher value is the more valuable card. valuetab0 is a second table of
 // the same shape for the games that need two orders.
 using TValueTab = typen::Arr<typen::Arr<int32_t, 1, 14>, 1, 4>;
-extern TValueTab valuetab;
-extern TValueTab valuetab0;
+// The world's valuetab() and valuetab0() (defined in core/world.h, which this header includes
+// at its end).
+inline TValueTab& valuetab();
+inline TValueTab& valuetab0();
 
 // Does the card have a place in the value tables (suit 1..4, rank 1..14)?
 inline bool intable(typen::TCard c) { return c.suit >= 1 && c.suit <= 4 && c.rank >= 1 && c.rank <= 14; }
@@ -77,7 +78,7 @@ bool worthmoreoutside(const char* routine);
 inline int32_t prlwert(typen::TCard c) {
   if (!intable(c)) [[unlikely]]
     return prlwertoutside(c);
-  return valuetab.v[c.suit - 1].v[c.rank - 1];
+  return valuetab().v[c.suit - 1].v[c.rank - 1];
 }
 
 // Is a worth more than b by the table? A rank or suit outside the table is reported (naming
@@ -92,7 +93,7 @@ inline bool worthmore(const TValueTab& tab, typen::TCard a, typen::TCard b, cons
 // (by valuetab0).
 template <class TSlot>
 bool mehrwert(const TSlot& a, const TSlot& b) {
-  return worthmore(valuetab, a.card, b.card, "gtool.mehrwert");
+  return worthmore(valuetab(), a.card, b.card, "gtool.mehrwert");
 }
 bool mehrwertn(typen::TCard a, typen::TCard b);
 bool mehrwertn0(typen::TCard a, typen::TCard b);
@@ -149,9 +150,6 @@ constexpr char reproduciblemarker = 'r';
 int fillshoe();
 int fillshoe32();
 
-// Empties both value tables, reseeds both generators with fixed seeds, removes the
-// installed message box and forgets the seat names' links.
-void reset_for_test();
 
 }  // namespace gtool
 
@@ -176,3 +174,6 @@ void randommove(bool timeout);
 constexpr int heartspassbutton = 116;
 
 }  // namespace gtool
+
+// The objects declared above live in the world.
+#include "core/world.h"

@@ -29,38 +29,38 @@ const std::array<std::string, namepoolsize> pool = {
 using central::cg;
 
 void post(int type, int res_i, int res_ii, const typen::THand* hand = nullptr, bool keeptimer = false) {
-  cg.postmove(type, res_i, res_ii, hand, false, keeptimer);
+  cg().postmove(type, res_i, res_ii, hand, false, keeptimer);
 }
 
 void resetdrag() { central::form().resetdrag(); }
 
-bool isgame(int id) { return cg.gameid == id; }
+bool isgame(int id) { return cg().gameid == id; }
 
 const central::TGameTraits& traits() { return central::currenthooks().traits; }
 
 // Old Maid: the seat to draw from.
 int oldmaidsource() {
-  const int ak = cg.gs.akspieler;
-  const int n = cg.players;
+  const int ak = cg().gs.akspieler;
+  const int n = cg().players;
   const auto& choose = central::currenthooks().choosesseat;
   if (!(choose && choose())) {
     const auto& next = central::currenthooks().nextholder;
     return next ? next() : (ak % n) + 1;
   }
-  int m = ((gamerandom.below(n - 1) + ak) % n) + 1;
-  for (int guard = 0; guard < n && (glu::stacks[m].anz == 0 || m == ak); ++guard) m = (m % n) + 1;
+  int m = ((gamerandom().below(n - 1) + ak) % n) + 1;
+  for (int guard = 0; guard < n && (glu::stacks()[m].anz == 0 || m == ak); ++guard) m = (m % n) + 1;
   return m;
 }
 
 // A card of stack m the rules allow; true when one was posted.
 bool postcard(int m, bool timeout) {
-  const auto& st = glu::stacks[m];
+  const auto& st = glu::stacks()[m];
   const int n = st.anz;
   const bool fromtop = traits().cardfirst;
   const int res_i = traits().drawsfromseat ? m : 0;
   for (int q = 0; q < n; ++q) {
     const int f = fromtop ? n - q : q + 1;
-    if ((timeout || gamerandom.real() < double(f) / n * 0.5) && glu::cardallowed(st.slot[f])) {
+    if ((timeout || gamerandom().real() < double(f) / n * 0.5) && glu::cardallowed(st.slot[f])) {
       post(central::mtcard, res_i, f);
       return true;
     }
@@ -75,7 +75,7 @@ bool postcard(int m, bool timeout) {
 
 int randomplace(int stack) {
   sys::checkrange(stack, 1, typen::maxstacks, "stack of gtool.randommove");
-  return gamerandom.below(glu::stacks[stack].anz) + 1;
+  return gamerandom().below(glu::stacks()[stack].anz) + 1;
 }
 
 }  // namespace
@@ -88,21 +88,21 @@ const std::string& poolname(int i) {
 void randomname(int seat, central::TSeatRecord& rec) {
   const bool female = central::sound().isfemalevoice(seat);
   rec.female = female ? 1 : 0;
-  rec.name = poolname(gamerandom.below(30) + (female ? 0 : 30));
+  rec.name = poolname(gamerandom().below(30) + (female ? 0 : 30));
   if (traits().twovoices)
-    rec.voice = int8_t((female ? 1 : 4) + gamerandom.below(2));
+    rec.voice = int8_t((female ? 1 : 4) + gamerandom().below(2));
   else
-    rec.voice = int8_t((female ? 1 : 3) + gamerandom.below(3));
+    rec.voice = int8_t((female ? 1 : 3) + gamerandom().below(3));
 }
 
 void randommove(bool timeout) {
-  auto& gs = cg.gs;
+  auto& gs = cg().gs;
   if (timeout && isgame(central::gidskat) && gs.allowpick) resetdrag();
 
   // Hearts: pass the first three cards of the hand.
   const central::TGameHooks& record = central::currenthooks();
   if (record.traits.passesthree && gs.allowcard && record.passingnow && record.passingnow()) {
-    auto& st = glu::stacks[gs.akspieler];
+    auto& st = glu::stacks()[gs.akspieler];
     skat::stacktohand(st);
     typen::THand pass;
     for (int i = 1; i <= 3 && i <= st.hand.anz; ++i) {
@@ -115,7 +115,7 @@ void randommove(bool timeout) {
   }
 
   const bool card = gs.menuopen == 0 || gs.btncount < 1 ||
-                    (gamerandom.real() <= 0.5 && !traits().nocardcoin) || (gs.allowcard && traits().cardfirst);
+                    (gamerandom().real() <= 0.5 && !traits().nocardcoin) || (gs.allowcard && traits().cardfirst);
   if (card) {
     const int m = traits().drawsfromseat ? oldmaidsource() : gs.akspieler;
     if (gs.allowcard) {
@@ -134,7 +134,7 @@ void randommove(bool timeout) {
   if (gs.btncount < 1) return;
   const int last = std::min(gs.btncount, 8);
   if (!timeout) {
-    post(central::mtbutton, 0, gs.btnvalue[gamerandom.below(last) + 1]);
+    post(central::mtbutton, 0, gs.btnvalue[gamerandom().below(last) + 1]);
     return;
   }
   const int sit = gs.situation;

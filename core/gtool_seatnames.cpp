@@ -43,9 +43,9 @@ void hoverseat() {
   korvex::TKVXApplication* a = app();
   if (!a || !a->diags.valid(a->tabledialog)) return;
   const int under = central::form().seatatmouse();
-  const int target = central::cg.gs.tutorial ? central::form().tutorialseat() : 0;
+  const int target = central::cg().gs.tutorial ? central::form().tutorialseat() : 0;
   const auto& marked = central::currenthooks().markedseat;
-  for (int seat = 1; seat <= std::min(central::cg.players, 6); ++seat) {
+  for (int seat = 1; seat <= std::min(central::cg().players, 6); ++seat) {
     const int e = labelof(seat);
     if (e < 1 || e > a->dialog(a->tabledialog).count) continue;
     const bool shown =
@@ -55,10 +55,10 @@ void hoverseat() {
 }
 
 std::optional<TSeatName> seatname(int seat) {
-  const central::TCG& cg = central::cg;
-  if (cg.gameid == central::gidpoker || seat == 1 || seat < 1 || seat > cg.players) return std::nullopt;
+  using central::cg;
+  if (cg().gameid == central::gidpoker || seat == 1 || seat < 1 || seat > cg().players) return std::nullopt;
   // A name from another program never carries markup of its own.
-  const std::string label = korvex::plaincaption(cg.playerlabel(seat, true));
+  const std::string label = korvex::plaincaption(cg().playerlabel(seat, true));
   TSeatName name;
   name.text = central::net().seatdropped(seat) ? "!\x01 " + label : "!" + label;
   name.strength = seatlabelfade(seat);

@@ -42,7 +42,7 @@ std::vector<std::string> split(const std::string& s, char sep) {
 }
 
 void queue(const std::string& file, std::string& text, int code, int seat) {
-  if (central::soundcontainer) central::soundcontainer->enqueue(file, text, code, seat);
+  if (central::soundcontainer()) central::soundcontainer()->enqueue(file, text, code, seat);
 }
 
 std::string replaceall(std::string s, const std::string& what, const std::string& with) {
@@ -308,9 +308,9 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
   std::string shown = phrase;  // what the bubble says
   // Without a sound queue (the headless self-play) nothing is spoken: the voice files are not
   // looked up, only what the bubble says is worked out.
-  const bool heard = central::soundcontainer != nullptr;
+  const bool heard = central::soundcontainer() != nullptr;
   if (code >= 1) {
-    if (heard && central::soundcontainer->tick(0) != 0) {
+    if (heard && central::soundcontainer()->tick(0) != 0) {
       wait = true;
       text = phrase;
     }
@@ -341,7 +341,7 @@ void speak(const std::string& phrase, int seat, int code, bool keep) {
     }
     if (code >= 10 && code <= 99) {
       std::string entry =
-          central::screader ? central::screader->pick(code, speech::voiceofseat(seat)) : std::string();
+          central::screader() ? central::screader()->pick(code, speech::voiceofseat(seat)) : std::string();
       if (game == 15 && !entry.empty() && entry[0] == 'X' && entry.size() <= 4) {
         entry.clear();
         wait = true;

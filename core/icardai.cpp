@@ -41,7 +41,7 @@ void TAbstractCardAIImpl::log(const std::string& text) const { frameworklog(aina
 TAIPlayer::TAIPlayer(int seat) : seatno(seat) { sys::checkrange(seat, 1, 6, "seat of TAIPlayer"); }
 
 std::string TAIPlayer::describe() const {
-  return central::cg.playerlabel(seatno, false) + "(" + std::to_string(seatno) + ")";
+  return central::cg().playerlabel(seatno, false) + "(" + std::to_string(seatno) + ")";
 }
 
 void TAIPlayer::log(const std::string& text) const { frameworklog(describe() + ": " + text); }
@@ -66,16 +66,16 @@ void createai() {
   const TGameHooks& h = currenthooks();
   if (!h.traits.cardaiobjects) return;
   // The object made at the first deal serves the whole stay in the game, with its memory.
-  if (getCardAIByType(cg.gameid)) return;
+  if (getCardAIByType(cg().gameid)) return;
   debuglog("Create " + h.name + " AI..");
   if (!h.cardai) return;
 
   // The object prepares a player for every seat the game can have.
   struct Restore {
-    int32_t count = glu::playercount;
-    ~Restore() { glu::playercount = count; }
+    int32_t count = glu::playercount();
+    ~Restore() { glu::playercount() = count; }
   } restore;
-  glu::playercount = h.traits.maxseats;
+  glu::playercount() = h.traits.maxseats;
   if (auto object = h.cardai()) cardailist.push_back(std::move(object));
 }
 
@@ -96,11 +96,11 @@ int cardaicount() { return int(cardailist.size()); }
 
 void notifycardmove(int s, int t, typen::TCard card) {
   if (std::abs(s) == std::abs(t)) return;
-  if (auto* object = getCardAIByType(cg.gameid)) object->karte_bewegt(std::abs(t), std::abs(s), card);
+  if (auto* object = getCardAIByType(cg().gameid)) object->karte_bewegt(std::abs(t), std::abs(s), card);
 }
 
 bool playcardai() {
-  auto* object = getCardAIByType(cg.gameid);
+  auto* object = getCardAIByType(cg().gameid);
   if (!object) return false;
   object->play();
   return true;

@@ -61,7 +61,7 @@ void layoutrow(korvex::TKVXApplication& app, int d, int n) {
 }
 
 void showrow(korvex::TKVXApplication& app, int d, int n) {
-  const TGameState& g = cg.gs;
+  const TGameState& g = cg().gs;
   for (int e = 1; e <= app.dialog(d).count; ++e) app.setvisible(d, e, 0);
   for (int k = 1; k <= n; ++k) {
     const int e = menubuttonelement(n, k);
@@ -128,7 +128,7 @@ int menubuttonelement(int n, int k) {
 }
 
 int menubuttonof(int element) {
-  const int n = cg.gs.btncount;
+  const int n = cg().gs.btncount;
   for (int k = 1; k <= n && n <= 8; ++k)
     if (menubuttonelement(n, k) == element) return k;
   return 0;
@@ -136,7 +136,7 @@ int menubuttonof(int element) {
 
 void TCG::updatehud(bool noshow, bool refreshonly) {
   mousemoved = 0;
-  hudtime = ticks();
+  hudtime() = ticks();
   const int d = theids.ingamedialog;
   korvex::TKVXApplication* app = appwith(d);
 
@@ -162,7 +162,7 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
   } else {
     if (!refreshonly) {
       if (links().app) links().app->kbfocuselement = theids.hotspot[1];
-      glu::aStatus = glu::asPick;  // the table picking may act
+      glu::aStatus() = glu::asPick;  // the table picking may act
     }
     if (gs.menuopen && app) {
       const int n = gs.btncount >= 1 && gs.btncount <= 8 ? gs.btncount : 0;
@@ -190,9 +190,9 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
       if (!noshow && !refreshonly) {
         app->showdialog(d);
         if (isnetgame()) {
-          const int chat = netport->chatdialog();
+          const int chat = netport()->chatdialog();
           if (app->diags.valid(chat) && app->dialog(chat).visible) {
-            netport->openchatinput();
+            netport()->openchatinput();
             app->dialog(chat).parent = int16_t(d);
           }
         }
@@ -214,7 +214,7 @@ void TCG::updatecontrols() {
   const auto spot = [&](int n) { return theids.hotspot[n]; };
 
   if (currenthooks().traits.ownpanel) {
-    for (int i = 1; i <= glu::playercount && i <= 6; ++i) {
+    for (int i = 1; i <= glu::playercount() && i <= 6; ++i) {
       const int last = chips().pokerlastaction(i);
       app->setvisible(d, spot(i), last != 7 ? 1 : 0);
     }
@@ -224,12 +224,12 @@ void TCG::updatecontrols() {
   const bool mine = g.akspieler == 1;
   const bool pick = mine && g.allowpick;
   const auto from = [&](int pile) { return g.pickpile1 == pile || g.pickpile2 == pile; };
-  app->setvisible(d, spot(49), pick && from(11) && glu::stacks[11].anz > 0 ? 1 : 0);
+  app->setvisible(d, spot(49), pick && from(11) && glu::stacks()[11].anz > 0 ? 1 : 0);
   app->setvisible(d, spot(50), 0);
-  const bool table = pick && from(12) && glu::stacks[12].anz > 0;
+  const bool table = pick && from(12) && glu::stacks()[12].anz > 0;
   for (int n = 51; n <= 54; ++n) app->setvisible(d, spot(n), table ? 1 : 0);
 
-  const typen::TSpieler& hand = glu::stacks[1];
+  const typen::TSpieler& hand = glu::stacks()[1];
   if (mine && g.allowcard && !meldgame()) {
     for (int i = 1; i <= 48; ++i) {
       if (i > hand.anz) {
@@ -241,7 +241,7 @@ void TCG::updatecontrols() {
       app->setenabled(d, spot(i), 1);
       if (allowed && app->keyboardmode) {
         // The highest card that may be played ends up under the keyboard.
-        glu::hovercard = i;
+        glu::hovercard() = i;
         app->kbfocus = 1;
         app->kbfocusdialog = d;
       }

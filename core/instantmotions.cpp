@@ -11,8 +11,8 @@ namespace glu {
 
 std::vector<TArrivedMotion> finishmotions() {
   std::vector<TArrivedMotion> done;
-  while (movecount > 0) {
-    const typen::TMoveEntry e = movequeue[1];
+  while (movecount() > 0) {
+    const typen::TMoveEntry e = movequeue()[1];
     typen::TSpieler& source = stackat(e.src);
     typen::TCardSlot& from = source.slot[e.srcidx];
     const typen::TCard card = from.card;
@@ -21,29 +21,29 @@ std::vector<TArrivedMotion> finishmotions() {
     if (e.type == 1 && e.src == 12 && t == 12) t = -12;
 
     // The entry leaves the queue first; later entries move down.
-    central::cg.gs.lastmotion = {card, t, e.dstidx, e.src, e.srcidx};
+    central::cg().gs.lastmotion = {card, t, e.dstidx, e.src, e.srcidx};
     from.motion.active = 0;
-    for (int k = 1; k < movecount; ++k) {
-      movequeue[k] = movequeue[k + 1];
-      stackat(movequeue[k].src).slot[movequeue[k].srcidx].motion.queuepos = k;
+    for (int k = 1; k < movecount(); ++k) {
+      movequeue()[k] = movequeue()[k + 1];
+      stackat(movequeue()[k].src).slot[movequeue()[k].srcidx].motion.queuepos = k;
     }
-    movequeue[movecount] = {};
-    --movecount;
+    movequeue()[movecount()] = {};
+    --movecount();
 
     const int n = std::abs(t);
     const auto clearsource = [&] { from.card.rank = 0; };
     // A dealt card: into the mirror's slot and place; the source loses it.
     const auto land = [&] {
-      typen::TCardSlot& to = stacks[n].slot[e.dstidx];
-      to.card = card.rank != 0 ? card : startstacks[n].slot[e.dstidx].card;
-      to.pos = startstacks[n].slot[e.dstidx].pos;
+      typen::TCardSlot& to = stacks()[n].slot[e.dstidx];
+      to.card = card.rank != 0 ? card : startstacks()[n].slot[e.dstidx].card;
+      to.pos = startstacks()[n].slot[e.dstidx].pos;
       --source.anz;
       clearsource();
       const int s = std::abs(e.src);
-      if ((s >= 7 && s <= 11) || (s >= 15 && s <= playercount + 14))
-        ++stacks[n].anz;
+      if ((s >= 7 && s <= 11) || (s >= 15 && s <= playercount() + 14))
+        ++stacks()[n].anz;
       else
-        stacks[n].anz = startstacks[n].anz;
+        stacks()[n].anz = startstacks()[n].anz;
     };
     switch (e.type) {
       case 8:
@@ -58,7 +58,7 @@ std::vector<TArrivedMotion> finishmotions() {
         if (std::abs(e.src) == 11 || central::currenthooks().traits.playsfrompiles)
           --source.anz;
         else if (!keepcount)
-          source.anz = startstacks[std::abs(e.src)].anz;
+          source.anz = startstacks()[std::abs(e.src)].anz;
         break;
       }
       case 4:
@@ -73,11 +73,11 @@ std::vector<TArrivedMotion> finishmotions() {
         break;
       case 1:
         if (t < 0) {
-          stacks[n].slot[e.dstidx].pos = startstacks[n].slot[e.dstidx].pos;
-          stacks[n].slot[e.dstidx].card = startstacks[n].slot[e.dstidx].card;
-          if (keepcount) source.anz = startstacks[std::abs(e.src)].anz;
+          stacks()[n].slot[e.dstidx].pos = startstacks()[n].slot[e.dstidx].pos;
+          stacks()[n].slot[e.dstidx].card = startstacks()[n].slot[e.dstidx].card;
+          if (keepcount) source.anz = startstacks()[std::abs(e.src)].anz;
         } else {
-          from.pos = stacks[t].slot[e.dstidx].pos;
+          from.pos = stacks()[t].slot[e.dstidx].pos;
         }
         break;
       case 3:
@@ -91,7 +91,7 @@ std::vector<TArrivedMotion> finishmotions() {
     }
     done.push_back({std::abs(e.src), std::abs(t), e.srcidx, e.dstidx, e.type});
   }
-  for (auto f = done.rbegin(); f != done.rend(); ++f) central::cg.carddone(f->src, f->dst, f->srcidx, f->dstidx);
+  for (auto f = done.rbegin(); f != done.rend(); ++f) central::cg().carddone(f->src, f->dst, f->srcidx, f->dstidx);
   return done;
 }
 

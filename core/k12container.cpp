@@ -14,7 +14,6 @@
 
 namespace central {
 
-Tk12Container k12;
 
 namespace {
 
@@ -22,10 +21,10 @@ using typen::TCard;
 using typen::TCardSlot;
 using typen::THand;
 
-bool iscanasta() { return cg.gameid == gidcanasta; }
+bool iscanasta() { return cg().gameid == gidcanasta; }
 // The running game's meld rules.
 const TGameHooks& meldrules() { return currenthooks(); }
-bool isromme() { return cg.gameid == gidromme; }
+bool isromme() { return cg().gameid == gidromme; }
 bool isgin() { return isromme() && central::variantrunning(); }
 
 bool istopview() { return central::view().istopview(); }
@@ -42,7 +41,7 @@ int handpoints(const THand& h) { return meldrules().meldpoints ? meldrules().mel
 // The slot of stack 12 that a meld card's tag names; null for a tag outside the stack.
 TCardSlot* slotoftag(int tag) {
   if (tag < 1 || tag > typen::maxslots) return nullptr;
-  return &glu::stacks[12].slot[tag];
+  return &glu::stacks()[12].slot[tag];
 }
 
 // The card travels (a hover lift is no travel).
@@ -100,13 +99,13 @@ void Tk12Container::clear() {
   count1 = count2 = 0;
   for (int m = 1; m <= maxmelds; ++m) melds[m].anz = 0;
   for (int i = 1; i <= typen::maxslots; ++i) {
-    glu::stacks[12].slot[i].pos.meldid = 0;
-    glu::stacks[12].slot[i].pos.meldplace = 0;
+    glu::stacks()[12].slot[i].pos.meldid = 0;
+    glu::stacks()[12].slot[i].pos.meldplace = 0;
   }
 }
 
 void Tk12Container::readfromstack() {
-  const typen::TSpieler& t = glu::stacks[12];
+  const typen::TSpieler& t = glu::stacks()[12];
   for (int i = 1; i <= t.anz; ++i) {
     const int m = t.slot[i].pos.meldid;
     const int p = t.slot[i].pos.meldplace;
@@ -197,7 +196,7 @@ void Tk12Container::meldtohand(int m, THand& out) const {
   const typen::THand64& meld = melds[m];
   for (int i = 1; i <= meld.anz; ++i) {
     const int slot = meld.k[i].tag;
-    const TCard c = glu::stacks[12].slot[slot].card;
+    const TCard c = glu::stacks()[12].slot[slot].card;
     out.k[i] = TCard{c.rank, c.suit, uint16_t(slot)};
   }
   out.anz = meld.anz;
@@ -334,12 +333,12 @@ bool Tk12Container::canlayoff(const THand& sel, int m) const {
     legenanhand(sel, m, newh, 0);
   if (newh.anz == 0) return false;
 
-  const int a = cg.gs.akspieler;
+  const int a = cg().gs.akspieler;
   const bool gin = isgin();
   if (!iscanasta()) {
     THand own;
     if (a >= 1 && a <= typen::maxstacks) {
-      const typen::TSpieler& s = glu::stacks[a];
+      const typen::TSpieler& s = glu::stacks()[a];
       for (int i = 1; i <= s.anz; ++i) skat_1::handaddk(own, s.slot[i].card);
     }
     if (meldrules().leavesdiscard && !meldrules().leavesdiscard(own, sel) && !gin) return false;
@@ -400,7 +399,7 @@ void Tk12Container::preparelayoff(const THand& sel, const THand& placed, int tar
   for (int q = 1; q <= newh.anz; ++q)
     if (newh.k[q].tag == layofftagjoker) place = q;
   const int slot = jokerslotof(m, newh);
-  if (place == 0 || slot == 0 || !isjoker(glu::stacks[12].slot[slot].card)) return;
+  if (place == 0 || slot == 0 || !isjoker(glu::stacks()[12].slot[slot].card)) return;
   jokerswap = 1;
   jokerplace = place;
   jokerslot = slot;
@@ -410,11 +409,11 @@ void Tk12Container::preparelayoff(const THand& sel, const THand& placed, int tar
     if (placed.k[k].tag != place) continue;
     const int hs = sel.k[k].tag;
     if (src < 1 || src > typen::maxstacks || hs < 1 || hs > typen::maxslots) break;
-    typen::TCardMotion& motion = glu::stacks[src].slot[hs].motion;
+    typen::TCardMotion& motion = glu::stacks()[src].slot[hs].motion;
     motion.toindex = slot;
     const int qp = motion.queuepos;
-    if (qp >= 1 && qp <= glu::movecount && glu::movequeue[qp].src == src && glu::movequeue[qp].srcidx == hs)
-      glu::movequeue[qp].dstidx = slot;
+    if (qp >= 1 && qp <= glu::movecount() && glu::movequeue()[qp].src == src && glu::movequeue()[qp].srcidx == hs)
+      glu::movequeue()[qp].dstidx = slot;
     break;
   }
 }
@@ -424,7 +423,7 @@ void Tk12Container::commitlayoff() {
   layoffpending = 0;
   const int m = pendmeld;
   if (m < 1 || m > maxmelds) return;
-  typen::TSpieler& t = glu::stacks[12];
+  typen::TSpieler& t = glu::stacks()[12];
 
   THand laid = work[worklayoff];
   if (jokerswap) {
@@ -467,7 +466,7 @@ void Tk12Container::commitlayoff() {
 float Tk12Container::layoutextra() const { return iscanasta() ? 4.0f : 0.0f; }
 
 float Tk12Container::crowdfactor() const {
-  const int n = glu::stacks[12].anz;
+  const int n = glu::stacks()[12].anz;
   if (n < 106) return 1.0f;
   return 1.0f - 0.0015f * float(std::min(30, n - 105));
 }
@@ -503,7 +502,7 @@ float Tk12Container::reduction(int i, int mode) {
   float q = 0;
   for (int k = 1; k <= a; ++k) {
     const TCardSlot* c = slotoftag(meld.k[k].tag);
-    if (c && c->motion.active && c->motion.tostack == -cg.gs.akspieler) {
+    if (c && c->motion.active && c->motion.tostack == -cg().gs.akspieler) {
       ++n;
       q = c->motion.progress;
     }
@@ -542,7 +541,7 @@ struct TRow {
 
 // T: the depth shift of the view from above, by how many more melds the other side has.
 float depthshift() {
-  const int e = k12.count2 - k12.count1;
+  const int e = k12().count2 - k12().count1;
   if (e > 5) return 1.08f * (-170.0f + float(std::min(270, 12 * (e - 5))));
   if (e < -2) return 1.08f * (-170.0f + float(std::max(-260, 12 * (e + 2))));
   return 1.08f * -170.0f;
@@ -560,7 +559,7 @@ TRow ownrow(int r, float u, bool canasta, bool top, bool side, float extra) {
     row = {top ? -150.0f : 315.0f, -125, 1000 * u};
   }
   if (top) {
-    const int n = glu::stacks[12].anz;
+    const int n = glu::stacks()[12].anz;
     const float v = n <= 30 ? 50.0f : std::max(0.0f, 50.0f - 0.5f * float(n - 30));
     row.z += 180 + depthshift() + v;
     row.x += 220;
@@ -608,7 +607,7 @@ TRow otherrow(int r, float u, float s, bool canasta, bool top, bool side) {
 
 void Tk12Container::meldcardpos(int m, bool layoff, float out[6], int mode) {
   sys::checkrange(m, 1, maxmelds, "meld of k12.meldcardpos");
-  const int n12 = glu::stacks[12].anz;
+  const int n12 = glu::stacks()[12].anz;
   if (n12 > 120) setksize();
   const bool canasta = iscanasta();
   const bool top = istopview();
@@ -662,9 +661,9 @@ void Tk12Container::meldcardpos(int m, bool layoff, float out[6], int mode) {
 
   if (side) {
     out[3] += 90;
-    out[1] += cg.gs.cardscale * 60 / 0.82f;
+    out[1] += cg().gs.cardscale * 60 / 0.82f;
   }
-  if (cg.gs.tutorial) {
+  if (cg().gs.tutorial) {
     out[0] += 100;
     out[2] -= 200;
   }
@@ -754,11 +753,6 @@ void Tk12Container::meldcardplace(int m, int p, typen::TCardPlace& out, bool fla
     out.x += 0.8f * float((47777 * m % 731) % 7 - 3);
     out.turnz += 0.3f * float((57777 * m % 917) % 11 - 3);
   }
-}
-
-void k12_reset_for_test() {
-  static_cast<TMeldImage&>(k12) = TMeldImage{};
-  for (int m = 1; m <= maxmelds; ++m) k12.closed[m] = 0;
 }
 
 }  // namespace central

@@ -102,10 +102,9 @@ class Tk12Container : public TMeldImage {
   bool closinglayoff(int m) const;
 };
 
-// The one meld table.
-extern Tk12Container k12;
-
-// An empty meld table.
-void k12_reset_for_test();
+// The one meld table is the world's k12() (core/world.h).
 
 }  // namespace central
+
+// The objects declared above live in the world.
+#include "core/world.h"

@@ -9,7 +9,6 @@
 
 namespace central {
 
-std::unique_ptr<TMPThread> mpthread;
 
 TMPThread::TMPThread(TSoundContainer& sc, bool run) : sc_(&sc) {
   // Everything starts cleared before the thread can see it, so that no request posted
@@ -170,8 +169,8 @@ void TAIThread::execute() {
 }
 
 void musicframe() {
-  if (soundcontainer) soundcontainer->takesettings();
-  if (mpthread) mpthread->shownotices();
+  if (soundcontainer()) soundcontainer()->takesettings();
+  if (mpthread()) mpthread()->shownotices();
 }
 
 }  // namespace central

@@ -109,7 +109,7 @@ class TMPThread {
 };
 
 // The one music thread of the program: made after the sound container, ended before it.
-extern std::unique_ptr<TMPThread> mpthread;
+// The music thread is the world's mpthread() (core/world.h).
 
 // Once a frame on the main thread: the sound container takes the options the music thread
 // reads, and the music thread's notices are shown.
@@ -130,3 +130,6 @@ std::unique_ptr<Player> makeplayer();
 void reset_for_test();
 
 }  // namespace music
+
+// The objects declared above live in the world.
+#include "core/world.h"

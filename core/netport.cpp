@@ -9,15 +9,14 @@
 
 namespace central {
 
-std::unique_ptr<TNetPort> netport;
 
-bool isnetgame() { return netport && net().isnetgame(); }
+bool isnetgame() { return netport() && net().isnetgame(); }
 
-bool isnetgameorended() { return isnetgame() || (netport && netport->ended()); }
+bool isnetgameorended() { return isnetgame() || (netport() && netport()->ended()); }
 
 bool isseatactive(int seat) {
-  if (seat < 1 || seat > cg.players) return false;
-  return !(isnetgame() && netport->isseatdropped(seat, false, false));
+  if (seat < 1 || seat > cg().players) return false;
+  return !(isnetgame() && netport()->isseatdropped(seat, false, false));
 }
 
 void TNetPort::sendstate(bool ready) {
@@ -26,8 +25,8 @@ void TNetPort::sendstate(bool ready) {
 }
 
 void dealready(bool newmatch) {
-  if (netport)
-    netport->sendstate(newmatch);
+  if (netport())
+    netport()->sendstate(newmatch);
   else
     builddeck();
 }
@@ -35,15 +34,15 @@ void dealready(bool newmatch) {
 void builddeck() {
   const auto& builder = currenthooks().builddeck;
   if (!builder) {
-    sys::report("ACHTUNG! builddeck: kein Kartenstapel für Spiel " + std::to_string(cg.gameid));
+    sys::report("ACHTUNG! builddeck: kein Kartenstapel für Spiel " + std::to_string(cg().gameid));
     return;
   }
   builder();
 }
 
-int playertoseat(int player) { return netport ? netport->playertoseat(player) : player; }
+int playertoseat(int player) { return netport() ? netport()->playertoseat(player) : player; }
 
-int seattoplayer(int seat) { return netport ? netport->seattoplayer(seat) : seat; }
+int seattoplayer(int seat) { return netport() ? netport()->seattoplayer(seat) : seat; }
 
 int netcodetoaction(int code) {
   if (code == 0) return 7;

@@ -105,7 +105,7 @@ class TNetPort {
 };
 
 // The installed network object (none offline).
-extern std::unique_ptr<TNetPort> netport;
+// The network object is the world's netport() (core/world.h).
 
 // A network game runs: the main window says so and a network object is installed.
 bool isnetgame();
@@ -128,3 +128,6 @@ int seattoplayer(int seat);
 int netcodetoaction(int code);
 
 }  // namespace central
+
+// The objects declared above live in the world.
+#include "core/world.h"

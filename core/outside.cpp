@@ -25,7 +25,7 @@ std::function<uint64_t()> g_clock;
 class CoreRules final : public IRules {
  public:
   void randommove(bool timeout) override { gtool::randommove(timeout); }
-  void situationhelp() override { cg.situationhelp(); }
+  void situationhelp() override { cg().situationhelp(); }
   bool tutorialgo() override { return true; }
   void tutorialnames() override {}
   void tutorialforce() override {}
@@ -39,7 +39,7 @@ class CoreRules final : public IRules {
 uint64_t NoForm::now() { return sys::ticks(); }
 float NoForm::framerate() { return links().app ? links().app->appinfo.rate : 0.0f; }
 
-std::string NoOptions::playername(int) { return cg.gs.seatrec[1].name; }
+std::string NoOptions::playername(int) { return cg().gs.seatrec[1].name; }
 
 std::string NoTexts::suitname(int suit) { return gtool::suitname(suit); }
 
@@ -99,11 +99,11 @@ INet* installed<INet>() { return g_net; }
 template <>
 ISound* installed<ISound>() { return g_sound; }
 
-double NoSound::random() { return gtool::cosmeticrandom.real(); }
+double NoSound::random() { return gtool::cosmeticrandom().real(); }
 uint64_t NoSound::now() { return sys::ticks(); }
 void NoSound::message(const std::string& text) { sys::report(text); }
 void NoSound::playevent(int code, int stack, int slot) {
-  if (soundcontainer) soundcontainer->playevent(code, stack, slot);
+  if (soundcontainer()) soundcontainer()->playevent(code, stack, slot);
 }
 bool NoSound::askyesno(const std::string&, const std::string& text) {
   sys::report("ACHTUNG! " + text);
@@ -114,14 +114,14 @@ ISound& sound() {
   return g_sound ? *g_sound : none;
 }
 
-int CoreSound::gameid() { return int(cg.gameid); }
-int CoreSound::players() { return cg.players; }
-int CoreSound::voice(int seat) { return seat >= 1 && seat <= 8 ? cg.voice[seat] : 0; }
-int CoreSound::akspieler() { return cg.gs.akspieler; }
-int CoreSound::roundvalue() { return cg.gs.roundval[3]; }
-bool CoreSound::tutorial() { return cg.gs.tutorial != 0; }
+int CoreSound::gameid() { return int(cg().gameid); }
+int CoreSound::players() { return cg().players; }
+int CoreSound::voice(int seat) { return seat >= 1 && seat <= 8 ? cg().voice[seat] : 0; }
+int CoreSound::akspieler() { return cg().gs.akspieler; }
+int CoreSound::roundvalue() { return cg().gs.roundval[3]; }
+bool CoreSound::tutorial() { return cg().gs.tutorial != 0; }
 bool CoreSound::narrating() { return false; }
-double CoreSound::random() { return gtool::cosmeticrandom.real(); }
+double CoreSound::random() { return gtool::cosmeticrandom().real(); }
 uint64_t CoreSound::now() { return sys::ticks(); }
 
 uint64_t NoNet::now() { return sys::ticks(); }

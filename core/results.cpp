@@ -282,7 +282,7 @@ void scrolltoend() {
 void continuecaption(bool over) {
   korvex::TKVXElement& c = app()->element(theresultdialog.dialog, theresultdialog.continuebutton);
   c.caption = linktext(over ? "f_dialog_ende" : "f_dialog_weiter").substr(0, korvex::kInlineText);
-  if (over && isnetgame()) netport->setmatchover(true);
+  if (over && isnetgame()) netport()->setmatchover(true);
 }
 
 // The Poker and Blackjack ranking by chips in the narrow layout; `gain` gives each seat's
@@ -421,8 +421,8 @@ void TCG::gameover(TGameResult result, bool show) {
   const bool chips = chipgame();
 
   const bool bank = hooks.traits.bankgame;
-  if (result.winner == 1 && !bank && soundcontainer && (!hooks.winsound || hooks.winsound(result)))
-    soundcontainer->playevent(17, 0, 0);
+  if (result.winner == 1 && !bank && soundcontainer() && (!hooks.winsound || hooks.winsound(result)))
+    soundcontainer()->playevent(17, 0, 0);
   gs.phase = 5;
 
   if (result.restored == 0) {
@@ -498,32 +498,32 @@ void TCG::gameover(TGameResult result, bool show) {
   if (netorended) {
     // The chat panel returns to the network message, unless it already returns to the
     // result dialog that a taken-over seat 1 shows.
-    const int chat = netport->chatdialog();
+    const int chat = netport()->chatdialog();
     if (chat > 0 && a.diags.valid(chat) && a.dialog(chat).visible) {
-      const bool keep = hasdialog() && a.dialog(r.dialog).visible && netport->isseattakenover(1) &&
+      const bool keep = hasdialog() && a.dialog(r.dialog).visible && netport()->isseattakenover(1) &&
                         a.dialog(chat).parent == r.dialog;
-      if (!keep) a.dialog(chat).parent = int16_t(netport->messagedialog());
+      if (!keep) a.dialog(chat).parent = int16_t(netport()->messagedialog());
     }
   }
-  if (!over && net && !netport->turntimerrunning()) netport->startturntimer(false);
+  if (!over && net && !netport()->turntimerrunning()) netport()->startturntimer(false);
   if (netorended) {
-    netport->setownstate(3);
-    netport->sendstatus(0);
-    const int md = netport->messagedialog();
+    netport()->setownstate(3);
+    netport()->sendstatus(0);
+    const int md = netport()->messagedialog();
     const bool valid = md > 0 && a.diags.valid(md);
-    if (netport->autocontinue()) {
+    if (netport()->autocontinue()) {
       if (a.apphook && valid) a.apphook(md, 3);
     } else if (valid) {
       a.element(md, 3).caption = linktext("f_weiter2").substr(0, korvex::kInlineText);
-      a.fitmessagedialog(md, netport->messagetext(), t1, 0);
-      const int chat = netport->chatdialog();
+      a.fitmessagedialog(md, netport()->messagetext(), t1, 0);
+      const int chat = netport()->chatdialog();
       if (chat > 0 && a.diags.valid(chat) && a.dialog(chat).visible) a.setactivedialog(chat, 1);
     }
-    if (netport->isseattakenover(1) || netport->ended()) netport->setautocontinue(true);
-    if (netport->anynetplayer()) {
+    if (netport()->isseattakenover(1) || netport()->ended()) netport()->setautocontinue(true);
+    if (netport()->anynetplayer()) {
       scoretable(1, &result);
       if (!over) a.runmodal();
-      screenmode = 1;
+      screenmode() = 1;
       if (!over) dealnext(*this);
     }
   }
@@ -533,14 +533,14 @@ void TCG::gameover(TGameResult result, bool show) {
     a.skipswap = 1;
   }
   if (netorended) {
-    netport->sendstatus(0);
+    netport()->sendstatus(0);
     if (!over && gs.phase != 0) {
-      netport->stopturntimer();
-      netport->startturntimer(false);
+      netport()->stopturntimer();
+      netport()->startturntimer(false);
       scoretable(1, nullptr);
     }
   }
-  if (!net && (screenmode != 0 || show) && hasdialog()) {
+  if (!net && (screenmode() != 0 || show) && hasdialog()) {
     a.opendialog(r.dialog);
     if (gs.tutorial) a.activate(r.dialog, r.continuebutton);
   }

@@ -101,7 +101,7 @@ std::string TCG::ailogline(int n) const {
 }
 
 void TCG::setmenubutton(int mode) {
-  screenmode = uint8_t(mode);
+  screenmode() = uint8_t(mode);
   korvex::TKVXApplication* app = links().app;
   const int d = form().menubuttondialog();
   if (app && d > 0) {

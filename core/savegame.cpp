@@ -105,8 +105,8 @@ class FileSet {
 
 
 std::string savecode() {
-  if (cg.gameid > 18) return {};
-  return gamecode[cg.gameid].substr(0, 3);
+  if (cg().gameid > 18) return {};
+  return gamecode[cg().gameid].substr(0, 3);
 }
 
 std::string savefilename(const std::string& path, int kind) {
@@ -155,7 +155,7 @@ bool parsesaveimage(const std::string& bytes, TSaveImage& out) {
   const int lo = traits.minseats > 0 ? traits.minseats : 1;
   const int hi = traits.maxseats > 0 ? traits.maxseats : 6;
   if (out.players < lo || out.players > hi || out.clickstate > glu::asMaumau) return false;
-  out.gs = std::make_unique<TGameState>(cg.gs);
+  out.gs = std::make_unique<TGameState>(cg().gs);
   if (!readgamestate(r, saveoff::gs, *out.gs, out.gameid)) return false;
   const TGameState& g = *out.gs;
   if (g.phase > kLastPhase) return false;
@@ -168,15 +168,15 @@ bool parsesaveimage(const std::string& bytes, TSaveImage& out) {
 
 bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet) {
   try {
-    gs.meld = static_cast<const TMeldImage&>(k12);
+    gs.meld = static_cast<const TMeldImage&>(k12());
     const std::string main = savefilename(path, 0);
     const std::string dialog = savefilename(path, 1);
     const std::string memory = savefilename(path, 2);
     if (sys::file_exists(main) && !quiet && app()) {
       if (app()->showmessage(kOverwriteQuestion, shown) != kYes) return false;
     }
-    for (int i = 1; i <= 20; ++i) stacktoseat(seat[i], glu::stacks[i]);
-    clickstate = glu::aStatus;
+    for (int i = 1; i <= 20; ++i) stacktoseat(seat[i], glu::stacks()[i]);
+    clickstate = glu::aStatus();
 
     // Every file goes to a temporary name first; the old save is replaced only when all of
     // them were written.
@@ -232,17 +232,17 @@ bool TCG::loadgame(const std::string& path) {
     gs.tutorial = tutorialnow ? 1 : 0;
     clearmoves();  // the moves posted for the game that ran before
     for (int i = 1; i <= 20; ++i) {
-      seattostack(seat[i], glu::stacks[i]);
+      seattostack(seat[i], glu::stacks()[i]);
       seattostack(seat[i], glu::stackat(-i));
     }
-    static_cast<TMeldImage&>(k12) = gs.meld;
-    if (gs.meldview) k12.writetostack();
+    static_cast<TMeldImage&>(k12()) = gs.meld;
+    if (gs.meldview) k12().writetostack();
     chips().restorechiptail();
-    glu::aStatus = clickstate;
+    glu::aStatus() = clickstate;
     updatehud(false, false);
     // Whatever the panel update changed in gs is undone; the saved tutorial flag holds.
     gs = *image.gs;
-    glu::playercount = players;
+    glu::playercount() = players;
     // The computer players' memory of a game that keeps it beside the save; a damaged file
     // costs only that memory.
     if (const auto& readmemory = currenthooks().readmemory) {
@@ -272,7 +272,7 @@ void TCG::restoreview() {
   layoutdialogs(false);
   const TGameHooks& hooks = currenthooks();
   if (hooks.restoreview) hooks.restoreview(0);
-  for (int i = 1; i <= glu::playercount && i <= 6; ++i) {
+  for (int i = 1; i <= glu::playercount() && i <= 6; ++i) {
     name[i] = gs.seatrec[i].name.substr(0, 100);
     voice[i] = gs.seatrec[i].voice;
     if (voice[i] < 1 || voice[i] > 6) voice[i] = 4;

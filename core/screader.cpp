@@ -10,7 +10,6 @@
 
 namespace central {
 
-std::unique_ptr<TSCReader> screader;
 
 namespace {
 

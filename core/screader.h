@@ -41,6 +41,9 @@ class TSCReader {
 };
 
 // The one voice table of the program (made at start, before the sound container).
-extern std::unique_ptr<TSCReader> screader;
+// The reader is the world's screader() (core/world.h).
 
 }  // namespace central
+
+// The objects declared above live in the world.
+#include "core/world.h"

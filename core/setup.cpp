@@ -67,7 +67,7 @@ TSeatRecord drawseat(int i) {
   };
   auto clashes = [&] {
     for (int j = 1; j < i; ++j)
-      if (cg.gs.seatrec[j].voice == rec.voice) return true;
+      if (cg().gs.seatrec[j].voice == rec.voice) return true;
     return false;
   };
   fresh();
@@ -83,7 +83,7 @@ TSeatRecord drawseat(int i) {
 }
 
 void choosenames(bool newmatch) {
-  const int pc = glu::playercount;
+  const int pc = glu::playercount();
   for (int i = 1; i <= pc && i <= 6; ++i) {
     if (newmatch && i >= 2) {
       TSeatRecord rec;
@@ -92,16 +92,16 @@ void choosenames(bool newmatch) {
         if (currenthooks().traits.bankgame && i == bankseat() && links().app)
           rec.name = linktext("f_blackjack_dealer");
         bool ok = true;
-        for (int j = 1; j < i && ok; ++j) ok = !firstwordclash(cg.gs.seatrec[j].name, rec.name);
+        for (int j = 1; j < i && ok; ++j) ok = !firstwordclash(cg().gs.seatrec[j].name, rec.name);
         if (ok) break;
       }
-      cg.gs.seatrec[i] = rec;
+      cg().gs.seatrec[i] = rec;
     }
-    cg.name[i] = cg.gs.seatrec[i].name.substr(0, 100);
-    if (newmatch && i >= 2) options().optionvoice(i, cg.gs.seatrec[i]);
-    if (i >= 2) cg.voice[i] = cg.gs.seatrec[i].voice;
-    if (cg.gs.tutorial) rules().tutorialnames();
-    if (cg.voice[i] < 1 || cg.voice[i] > 6) cg.voice[i] = 4;
+    cg().name[i] = cg().gs.seatrec[i].name.substr(0, 100);
+    if (newmatch && i >= 2) options().optionvoice(i, cg().gs.seatrec[i]);
+    if (i >= 2) cg().voice[i] = cg().gs.seatrec[i].voice;
+    if (cg().gs.tutorial) rules().tutorialnames();
+    if (cg().voice[i] < 1 || cg().voice[i] > 6) cg().voice[i] = 4;
   }
 }
 
@@ -155,7 +155,7 @@ void TCG::newgame(int id, bool next) {
   const bool net = central::net().isnetgame();
   if (!net) {
     if (newmatch) statunit::clear();
-    players = glu::playercount;
+    players = glu::playercount();
     gameid = uint8_t(id);
     gs.menugame = uint8_t(id);
     seat[1].kind = 0;
@@ -168,7 +168,7 @@ void TCG::newgame(int id, bool next) {
   // 5. A new match starts from the start scores.
   if (newmatch) {
     gs.gamecount = 0;
-    for (int s = 1; s <= glu::playercount && s <= 6; ++s)
+    for (int s = 1; s <= glu::playercount() && s <= 6; ++s)
       gs.score[s] = currenthooks().startscore ? currenthooks().startscore() : 0;
   }
   // 6.
@@ -182,7 +182,7 @@ void TCG::newgame(int id, bool next) {
   // 7. The player's own voice group.
   options().setplayerfemale(options().playerfemale(gameid));
   // 8.
-  gtool::gamerandom.randomize();
+  gtool::gamerandom().randomize();
   // 9.
   voice[1] = gs.seatrec[1].voice;
   if (newmatch) options().choosevoice1();
@@ -196,7 +196,7 @@ void TCG::newgame(int id, bool next) {
 void TCG::resetdeal() {
   // 1.
   gs.optioncopy = 0;
-  glu::movecount = 0;
+  glu::movecount() = 0;
   gs.animwait = 0;
   gs.dealmode = int16_t(options().dealing());
   // 2.
@@ -206,7 +206,7 @@ void TCG::resetdeal() {
   gs.cardscale = options().smallcards() ? 0.8f : 1.0f;
   gs.meldview = 0;
   // 4.
-  for (int s = 0; s <= 6 && s <= glu::playercount; ++s)
+  for (int s = 0; s <= 6 && s <= glu::playercount(); ++s)
     for (int k = 1; k <= 3; ++k) gs.memohand[k][s] = typen::THand{};
   // 5. Moves posted for the last deal answer nothing of this one.
   gs.allowpick = 0;
@@ -214,24 +214,24 @@ void TCG::resetdeal() {
   clearmoves();
   // 6.
   form().showtabledialog();
-  glu::playercount = players;
+  glu::playercount() = players;
   // 7.
   chips().handbuttons(currenthooks().traits.handbuttons);
   form().hideseatnames();
-  for (int s = 1; s <= typen::maxstacks; ++s) glu::stacks[s].anz = 0;
+  for (int s = 1; s <= typen::maxstacks; ++s) glu::stacks()[s].anz = 0;
   // 8.
   for (int s = 1; s <= typen::maxstacks; ++s) {
-    glu::stacks[s].place = s;
-    glu::startstacks[s].place = s;
+    glu::stacks()[s].place = s;
+    glu::startstacks()[s].place = s;
   }
   view().layouttable(true);
   for (int s = 1; s <= typen::maxstacks; ++s) {
-    for (auto* st : {&glu::stacks[s], &glu::startstacks[s]}) {
+    for (auto* st : {&glu::stacks()[s], &glu::startstacks()[s]}) {
       st->stackmotion.active = 0;
       for (int k = 1; k <= typen::maxslots; ++k) st->slot[k].motion.active = 0;
     }
   }
-  glu::movecount = 0;
+  glu::movecount() = 0;
   form().resetslowframes();
   gs.phrasecount = 0;
   // 9.
@@ -281,15 +281,15 @@ void TCG::preparetable() {
 void setupscreen(bool loadhelp) {
   if (currenthooks().traits.comments) sound().clearcomments();
   form().hidehelparrow();
-  if (loadhelp && cg.gameid <= 17) {
+  if (loadhelp && cg().gameid <= 17) {
     // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.
-    loadhelpsafely(situationhelpcontainer(), gametopic[cg.gameid] + "i");
+    loadhelpsafely(situationhelpcontainer(), gametopic[cg().gameid] + "i");
   }
   TMenuButtons b = {{{75, 0}, {75, 80}, {75, 160}, {75, 240}}};
   if (currenthooks().menubuttons) currenthooks().menubuttons(b);
   for (int k = 0; k < 4; ++k) form().placemenubutton(k + 1, b[size_t(k)].width, b[size_t(k)].left);
-  cg.situationhelp();
-  if (cg.gs.tutorial) rules().tutorialforce();
+  cg().situationhelp();
+  if (cg().gs.tutorial) rules().tutorialforce();
 }
 
 void TCG::situationhelp() {

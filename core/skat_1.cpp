@@ -7,8 +7,6 @@
 
 namespace skat_1 {
 
-typen::Arr<int32_t, 1, 15> cardvalues;
-typen::Arr<double, 1, 15> rankweights;
 
 namespace {
 
@@ -145,7 +143,7 @@ void bubble(THand& h, Swap swap) {
 }
 
 void weightpass(THand& h) {
-  bubble(h, [](TCard a, TCard b) { return rankweights[a.rank] < rankweights[b.rank]; });
+  bubble(h, [](TCard a, TCard b) { return rankweights()[a.rank] < rankweights()[b.rank]; });
 }
 
 }  // namespace
@@ -157,12 +155,6 @@ void setcurrentgame(const TCurrentGame& g) { current = g; }
 int gameid() { return current.gameid ? current.gameid() : nogame; }
 
 int skatgametype() { return current.skatgametype ? current.skatgametype() : 0; }
-
-void reset_for_test() {
-  current = TCurrentGame{};
-  cardvalues = {};
-  rankweights = {};
-}
 
 // --- making and converting --------------------------------------------------------------------
 
@@ -306,7 +298,7 @@ void takerank(THand& h, int rank, THand& out) {
 
 TCard drawrandom(THand& h) {
   if (h.anz <= 0) return TCard{};
-  const double r = gtool::gamerandom.real();
+  const double r = gtool::gamerandom().real();
   int i = int(std::nearbyint(r * (h.anz - 0.1) + 0.5));
   if (i < 1) i = 1;
   if (i > h.anz) i = h.anz;
@@ -414,7 +406,7 @@ int suitcount(const THand& h, int suit) {
 
 int cardpoints(const THand& h) {
   int sum = 0;
-  for (int i = 1; i <= h.anz; ++i) sum += cardvalues[h.k[i].rank];
+  for (int i = 1; i <= h.anz; ++i) sum += cardvalues()[h.k[i].rank];
   return sum;
 }
 
@@ -486,10 +478,10 @@ bool istrumpdksk(TCard c) { return istrump(c); }
 
 void setrankweights(int type) {
   const double normal[] = {1, 2, 3, 9, 5, 6, 7, 8};
-  for (int r = 1; r <= 8; ++r) rankweights[r] = normal[r - 1];
+  for (int r = 1; r <= 8; ++r) rankweights()[r] = normal[r - 1];
   if (type == nullgame) {
-    rankweights[typen::rJack] = 4;
-    rankweights[typen::r10] = 3.5;
+    rankweights()[typen::rJack] = 4;
+    rankweights()[typen::r10] = 3.5;
   }
 }
 

@@ -46,7 +46,7 @@ struct TCardRules {
 struct TCurrentGame {
   int (*gameid)() = nullptr;                    // 0..18
   int (*skatgametype)() = nullptr;              // the game type of the Skat game record
-  const THand* (*skattrick)() = nullptr;        // the open Skat trick
+  const THand* (*skattrick)() = nullptr;      // the open Skat trick
   const TCardRules* (*cardrules)() = nullptr;   // the running game's card rules
 };
 void setcurrentgame(const TCurrentGame& g);
@@ -55,10 +55,9 @@ int skatgametype();
 
 // --- global tables -------------------------------------------------------------------------
 
-// Card points by rank code, summed by cardpoints (the Skat rules fill it at a deal).
-extern typen::Arr<int32_t, 1, 15> cardvalues;
-// Sort weights by rank code for sorthand; set by setrankweights.
-extern typen::Arr<double, 1, 15> rankweights;
+// In the world (core/world.h): cardvalues(), the card points by rank code, summed by
+// cardpoints (the Skat rules fill it at a deal); rankweights(), the sort weights by rank
+// code for sorthand, set by setrankweights.
 
 // --- making and converting --------------------------------------------------------------------
 
@@ -159,7 +158,7 @@ void setrankweights(int skatgametype);
 void sorthand(THand& h, int skatgametype);
 void shufflehand(THand& h);
 
-// Forgets the game readers and the trump tests and zeroes both tables.
-void reset_for_test();
-
 }  // namespace skat_1
+
+// The objects declared above live in the world.
+#include "core/world.h"

@@ -13,7 +13,6 @@
 
 namespace central {
 
-std::unique_ptr<TSoundContainer> soundcontainer;
 
 namespace {
 

@@ -137,9 +137,12 @@ class TSoundContainer {
 };
 
 // The one sound container of the program (made at start, after the voice table).
-extern std::unique_ptr<TSoundContainer> soundcontainer;
+// The sound container is the world's soundcontainer() (core/world.h).
 
 // Hides the speech bubble of every seat 1..players.
 void hidebubbles();
 
 }  // namespace central
+
+// The objects declared above live in the world.
+#include "core/world.h"

@@ -37,6 +37,6 @@ int randomint(int lo, int hi) {
   return lo + (k < span ? k : span - 1);
 }
 
-void seed(uint32_t value) { gtool::cosmeticrandom.seed(value); }
+void seed(uint32_t value) { gtool::cosmeticrandom().seed(value); }
 
 }  // namespace speech

@@ -30,9 +30,9 @@ namespace {
 // Rotates a number by `shift` within 1..players; the number itself offline, without an own
 // player number or without players.
 int rotate(int n, int shift) {
-  const int players = central::cg.players;
+  const int players = central::cg().players;
   if (!central::isnetgameorended() || players < 1) return n;
-  const int own = central::netport->ownplayer();
+  const int own = central::netport()->ownplayer();
   if (own < 1 || own > 8) return n;
   const int64_t r = int64_t{n} + shift * (own - 1) - 1;
   return static_cast<int>((r % players + players) % players) + 1;
@@ -60,8 +60,8 @@ int netcodetoaction(int code, int value) {
 bool isseatactive(int seat) { return central::isseatactive(seat); }
 
 bool isseattakenover(int seat) {
-  if (!central::isnetgame() || !central::netport->isseatdropped(seat, false, false)) return false;
-  const central::TGameState& g = central::cg.gs;
+  if (!central::isnetgame() || !central::netport()->isseatdropped(seat, false, false)) return false;
+  const central::TGameState& g = central::cg().gs;
   return g.phase != 0 || g.gamecount > 0;
 }
 
@@ -69,7 +69,7 @@ bool anynetplayer() {
   if (!central::isnetgame()) return false;
   NetzInterface::TNetz* n = NetzInterface::netz();
   if (!n) return false;
-  for (int seat = 1; seat <= central::cg.players; ++seat) {
+  for (int seat = 1; seat <= central::cg().players; ++seat) {
     if (!isseatactive(seat) || isseattakenover(seat)) continue;
     const int p = seattoplayer(seat);
     if (p < 1 || p > 8 || p == n->ownplayer()) continue;
@@ -81,8 +81,8 @@ bool anynetplayer() {
 
 int countactiveseats(bool nodropped) {
   int count = 0;
-  for (int seat = 1; seat <= central::cg.players; ++seat) {
-    const bool dropped = central::isnetgame() && central::netport->isseatdropped(seat, false, false);
+  for (int seat = 1; seat <= central::cg().players; ++seat) {
+    const bool dropped = central::isnetgame() && central::netport()->isseatdropped(seat, false, false);
     if (!nodropped || !dropped) ++count;
   }
   return count;
@@ -123,12 +123,12 @@ int leadingnumber(const std::string& text) {
 }
 
 std::string statetext() {
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   std::string t = std::to_string(g.gamecount) + "_" + std::to_string(seattoplayer(g.akspieler));
   const auto& dealer = central::currenthooks().statedealer;
   if (dealer) t += std::to_string(seattoplayer(dealer()));
   t += "_";
-  for (int p = 1; p <= central::cg.players; ++p) {
+  for (int p = 1; p <= central::cg().players; ++p) {
     const int seat = playertoseat(p);
     t += std::to_string(seat >= 1 && seat <= 6 ? g.score[seat] : 0);
   }

@@ -157,9 +157,9 @@ void TNetz::showerror(int code) {
 void TNetz::startturntimer(int length) {
   // Offline a time-limit option left over from a network game starts nothing.
   if (!central::isnetgame()) return;
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   if (gameover_ && g.akspieler == 1) return;
-  const int option = central::cg.timelimit;
+  const int option = central::cg().timelimit;
   if (option < 2 || timer_.running) return;
   timer_.running = true;
   timer_.start = now();
@@ -171,7 +171,7 @@ void TNetz::startturntimer(int length) {
     timer_.length = optionlength(option);
     if (central::net().shorttimers() && option <= 4) {
       static const int32_t step[] = {200, 400, 1000};
-      timer_.length = step[option - 2] * int32_t(gtool::cosmeticrandom.below(4));
+      timer_.length = step[option - 2] * int32_t(gtool::cosmeticrandom().below(4));
     }
   }
   timer_.stage = option == 2 ? 1 : (option >= 6 ? -1 : 0);
@@ -181,7 +181,7 @@ void TNetz::startturntimer(int length) {
 
 double TNetz::turntimeleft() {
   if (!timer_.running || timer_.length <= 0) return 0;
-  if (gameover_ && central::cg.gs.akspieler == 1) return 0;
+  if (gameover_ && central::cg().gs.akspieler == 1) return 0;
   const double left = double(int64_t(timer_.start) + timer_.length - int64_t(now())) / timer_.length;
   return left < 0 ? 0 : (left > 1 ? 1 : left);
 }
@@ -333,16 +333,16 @@ void TNetz::perframe() {
 
 // --- the one object -------------------------------------------------------------------------------------
 
-TNetz* netz() { return dynamic_cast<TNetz*>(central::netport.get()); }
+TNetz* netz() { return dynamic_cast<TNetz*>(central::netport().get()); }
 
 TNetz& makenetz() {
   if (TNetz* n = netz()) return *n;
-  central::netport = std::make_unique<TNetz>();
+  central::netport() = std::make_unique<TNetz>();
   return *netz();
 }
 
 void dropnetz() {
-  if (netz()) central::netport.reset();
+  if (netz()) central::netport().reset();
 }
 
 }  // namespace NetzInterface

@@ -74,13 +74,13 @@ void warnbox(const std::string& text) {
 // Minimising, restoring and activating the window pause and resume the music.
 void linkmusic(korvex::TKVXApplication& app) {
   app.pausemusic = [] {
-    if (central::soundcontainer) central::soundcontainer->pausemusic();
+    if (central::soundcontainer()) central::soundcontainer()->pausemusic();
   };
   app.resumemusic = [] {
-    if (central::soundcontainer) central::soundcontainer->resumemusic();
+    if (central::soundcontainer()) central::soundcontainer()->resumemusic();
   };
   app.forceresume = [] {
-    if (central::soundcontainer) central::soundcontainer->forceresume();
+    if (central::soundcontainer()) central::soundcontainer()->forceresume();
   };
 }
 
@@ -130,7 +130,7 @@ void createobjects(korvex::TKVXApplication& app) {
   g_wired.applied = Applied{};
   central::links().app = &app;
   // The framework draws each game in its own look, taken from the running game's record.
-  app.currentgame = [] { return int(central::cg.gameid); };
+  app.currentgame = [] { return int(central::cg().gameid); };
   app.currentlook = [] { return central::currenthooks().look; };
   gtool::setwarnbox(warnbox);
   // The main form's, its options' and the chip stacks' answers; the controller's random move
@@ -142,9 +142,9 @@ void createobjects(korvex::TKVXApplication& app) {
   glu::wiretableview();
   soundout::setdevicefactory(platform::open_sound_output);
   music::setplayerfactory(platform::open_music_player);
-  if (!central::screader) central::screader = std::make_unique<central::TSCReader>();
-  if (!central::soundcontainer) central::soundcontainer = std::make_unique<central::TSoundContainer>();
-  if (!central::mpthread) central::mpthread = std::make_unique<central::TMPThread>(*central::soundcontainer);
+  if (!central::screader()) central::screader() = std::make_unique<central::TSCReader>();
+  if (!central::soundcontainer()) central::soundcontainer() = std::make_unique<central::TSoundContainer>();
+  if (!central::mpthread()) central::mpthread() = std::make_unique<central::TMPThread>(*central::soundcontainer());
   // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
   // the pre-flop table ("pfp.txt").
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
@@ -162,10 +162,10 @@ void onstartup(korvex::TKVXApplication& app) {
   app.loadfragments();
   app.loadmessages();
   gtool::fillnametables([&app](const std::string& key) { return app.gettext(key); });
-  central::cg.loadhighscores();
-  if (central::soundcontainer) {
-    central::soundcontainer->setvolumes(true);
-    central::soundcontainer->playmusic(false);
+  central::cg().loadhighscores();
+  if (central::soundcontainer()) {
+    central::soundcontainer()->setvolumes(true);
+    central::soundcontainer()->playmusic(false);
   }
   const korvex::TKVXOptions& o = app.appopt;
   g_wired.applied = {o.voicelevel, o.soundlevel, o.musiclevel, o.musictitle};
@@ -175,14 +175,14 @@ void onframe(korvex::TKVXApplication& app) {
   if (NetzInterface::TNetz* net = NetzInterface::netz()) net->perframe();
   if (HTTPServer::THTTPServer* lobby = HTTPServer::httpserver()) lobby->perframe();
   // Every third frame: the sample of a voice selector of the open game options.
-  if (Unit1::glapp && app.framecounter % 3 == 0 && central::cg.gameid < 18) {
-    const bool active = app.curdialog > 0 && app.curdialog == Unit1::glapp->di_spieloptionen[central::cg.gameid];
+  if (Unit1::glapp && app.framecounter % 3 == 0 && central::cg().gameid < 18) {
+    const bool active = app.curdialog > 0 && app.curdialog == Unit1::glapp->di_spieloptionen[central::cg().gameid];
     mitspieler::previewframe(*Unit1::glapp, active, korvex::clock::now(), [](const std::string& key, int seat) {
-      if (central::soundcontainer) central::soundcontainer->playseat(key, seat);
+      if (central::soundcontainer()) central::soundcontainer()->playseat(key, seat);
     });
   }
   central::musicframe();
-  if (!central::soundcontainer) return;
+  if (!central::soundcontainer()) return;
   const korvex::TKVXOptions& o = app.appopt;
   const Applied now{o.voicelevel, o.soundlevel, o.musiclevel, o.musictitle};
   Applied& last = g_wired.applied;
@@ -190,8 +190,8 @@ void onframe(korvex::TKVXApplication& app) {
     return;
   const bool restart = now.title != last.title || (last.music >= 6) != (now.music >= 6);
   last = now;
-  central::soundcontainer->setvolumes(true);
-  if (restart) central::soundcontainer->playmusic(false);
+  central::soundcontainer()->setvolumes(true);
+  if (restart) central::soundcontainer()->playmusic(false);
 }
 
 void onelement(korvex::TKVXApplication& app, int dialog, int element) {
@@ -204,17 +204,17 @@ void onelement(korvex::TKVXApplication& app, int dialog, int element) {
 }
 
 void onshutdown(korvex::TKVXApplication&) {
-  if (central::mpthread) central::mpthread->terminate();
-  central::cg.savehighscores();
+  if (central::mpthread()) central::mpthread()->terminate();
+  central::cg().savehighscores();
 }
 
 void freeobjects() {
   poker::freechipobjects();
   HTTPServer::drophttpserver();
   NetzInterface::dropnetz();
-  central::mpthread.reset();
-  central::soundcontainer.reset();
-  central::screader.reset();
+  central::mpthread().reset();
+  central::soundcontainer().reset();
+  central::screader().reset();
   platform::close_audio();
   gtool::setwarnbox(nullptr);
   gtool::deckstylelink() = nullptr;

@@ -113,7 +113,7 @@ class Tglapp {
   void main(bool nested);
   // The developer's info text of a trick game: "KI-LOG:" over the computer players' newest
   // log lines (at most five, none added once the text is past 768 characters).
-  static std::string ailogtext(const central::TCG& cg);
+  static std::string ailogtext(const central::TCG& game);
   // While the last trick shows over the action menu (also while it fades), the last-trick
   // panel is the current dialog and takes the keyboard.
   void lasttricktakeskeys();

@@ -185,11 +185,11 @@ void Tglapp::diagcreate() {
 
   // Every game and edition test made while the dialogs are built sees Doppelkopf and the
   // edition the run started as (the Schafkopf edition unless the settings chose all games).
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   appshare::edition = appshare::startedition;
   fillnametables();
-  central::cg.setmenubutton(0);
-  central::cg.settutorial(false);
+  central::cg().setmenubutton(0);
+  central::cg().settutorial(false);
 
   // The framework's first panel takes the toolbar, its top panel the status line.
   di_firstpanel = app.appopt.di_firstpanel;

@@ -119,23 +119,23 @@ void Tglapp::setksize() {
   const bool fromabove = perspective != 2;
   if (game.display.meldsizelimits) {
     // The highest meld ids of the two sides: the player's count from 1, the others' from 21.
-    const int own = central::k12.meldcount(1), others = central::k12.meldcount(2);
-    e.cardsize = envrules::meldlimitedsize(e.cardsize, fromabove, glu::stacks[12].anz, own, others);
+    const int own = central::k12().meldcount(1), others = central::k12().meldcount(2);
+    e.cardsize = envrules::meldlimitedsize(e.cardsize, fromabove, glu::stacks()[12].anz, own, others);
   }
   // 3. to 5. The scale and the card factor.
-  central::cg.gs.cardscale = envrules::cardscale(e.cardsize, game.display, fromabove, e.cardfactor);
+  central::cg().gs.cardscale = envrules::cardscale(e.cardsize, game.display, fromabove, e.cardfactor);
 }
 
 void Tglapp::loadenv(bool reload, bool names) {
   (void)names;  // the seats' names and voices are drawn by the set-up of a new match
   TEnvParam& e = envparam();
-  central::TCG& cg = central::cg;
+  using central::cg;
   const TDisplayTraits& game = central::currenthooks().display;
   // 1. The seats' display names and voices from their records.
   if (!isnetgame())
     for (int s = 1; s <= 6; ++s) {
-      if (!cg.gs.seatrec[s].name.empty()) cg.name[s] = cg.gs.seatrec[s].name.substr(0, 100);
-      if (cg.gs.seatrec[s].voice >= 1) cg.voice[s] = cg.gs.seatrec[s].voice;
+      if (!cg().gs.seatrec[s].name.empty()) cg().name[s] = cg().gs.seatrec[s].name.substr(0, 100);
+      if (cg().gs.seatrec[s].voice >= 1) cg().voice[s] = cg().gs.seatrec[s].voice;
     }
   // 2.
   const int32_t oldtable = e.table, oldroom = e.room, olddeck = e.deck;

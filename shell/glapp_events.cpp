@@ -43,8 +43,8 @@ void hideif(TKVXApplication& app, int32_t d) {
 
 // The game whose menus are open: the chosen game of the menus, never "none".
 int chosengame() {
-  const int g = central::cg.gs.menugame;
-  return g >= 0 && g <= 17 ? g : central::cg.gameid;
+  const int g = central::cg().gs.menugame;
+  return g >= 0 && g <= 17 ? g : central::cg().gameid;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
   }
   if (x == di_credits) {
     if (y == kBackButton) {
-      if (central::soundcontainer) central::soundcontainer->playmusic(false);
+      if (central::soundcontainer()) central::soundcontainer()->playmusic(false);
       closeif(a, di_credits);
     }
     return true;
@@ -122,7 +122,7 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     return true;
   }
   if (x == di_gamemenu) {
-    if (central::screenmode != 0) return false;
+    if (central::screenmode() != 0) return false;
     if (y == i_gm_neuesspiel) a.opendialog(di_neuesspiel);
     else if (y == i_gm_optionen) a.opendialog(di_optionsmenu);
     else if (y == i_gm_extras) {
@@ -138,7 +138,7 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     else if (y == i_ex_credits) opencredits();
     else if (y == i_ex_tutorial) {
       // The tutorial of the game whose menus are open.
-      central::cg.gameid = uint8_t(chosengame());
+      central::cg().gameid = uint8_t(chosengame());
       tutorial::openmenu(*this);
     }
     return true;
@@ -205,8 +205,8 @@ void Tglapp::opencredits() {
 }
 
 void Tglapp::CallEinzelspielDialog() {
-  central::TCG& cg = central::cg;
-  for (uint8_t& b : cg.netbytes) b = 0;
+  using central::cg;
+  for (uint8_t& b : cg().netbytes) b = 0;
   const int g = chosengame();
   const int32_t d = di_spieloptionen[size_t(g)];
   if (!app.diags.valid(d)) return;
@@ -218,21 +218,21 @@ void Tglapp::CallEinzelspielDialog() {
 }
 
 void Tglapp::startmatch(int game) {
-  central::TCG& cg = central::cg;
+  using central::cg;
   // The hint of a menu element the pointer last stood on does not stay over the table.
   if (app.hinton) app.leaveelement(app.hintdialog, app.hintelement);
-  cg.setmenubutton(1);
+  cg().setmenubutton(1);
   central::leavevariants();
-  cg.settutorial(false);
-  cg.newgame(game, false);
+  cg().settutorial(false);
+  cg().newgame(game, false);
 }
 
 void Tglapp::start_neuesspiel(int kind, bool force) {
-  if (central::screenmode != 0 && !force) return;
+  if (central::screenmode() != 0 && !force) return;
   if (kind != 1 && kind != 3) return;
   if (formlinks.loadenv) formlinks.loadenv(0, 1);
   hideif(app, di_spieloptionen[size_t(chosengame())]);
-  startmatch(central::cg.gameid);
+  startmatch(central::cg().gameid);
 }
 
 void Tglapp::optiondialogevent(int32_t x, int32_t y) {
@@ -246,10 +246,10 @@ void Tglapp::optiondialogevent(int32_t x, int32_t y) {
   }
   if (y == kStartButton) {
     hideif(a, x);
-    startmatch(central::cg.gameid);
+    startmatch(central::cg().gameid);
     return;
   }
-  const int cur = central::cg.gameid;
+  const int cur = central::cg().gameid;
   const bool current = cur <= 17 && x == di_spieloptionen[size_t(cur)];
   const std::string preset = sys::data_folder() + "settings/di_" + std::to_string(x);
   if (current && i_standardregeln2[size_t(cur)] > 0 && y == i_standardregeln2[size_t(cur)]) {
@@ -268,7 +268,7 @@ void Tglapp::optiondialogevent(int32_t x, int32_t y) {
 
 void Tglapp::actionanswer(int32_t element) {
   TKVXApplication& a = app;
-  central::TCG& cg = central::cg;
+  using central::cg;
   if (!a.haselement(di_ingamedialog, element)) return;
   const uint8_t type = a.element(di_ingamedialog, element).type;
   if (type != korvex::et_button && type != korvex::et_label) return;
@@ -277,16 +277,16 @@ void Tglapp::actionanswer(int32_t element) {
     a.messagebox("Error in di_dialog input: i=" + std::to_string(slot), "", korvex::mb_ok);
     return;
   }
-  const int code = cg.gs.btnvalue[slot];
-  cg.hideactionmenu();
+  const int code = cg().gs.btnvalue[slot];
+  cg().hideactionmenu();
   const bool place = central::currenthooks().traits.buttonplace;
-  cg.postmove(2, place ? slot : 0, code, nullptr, false);
+  cg().postmove(2, place ? slot : 0, code, nullptr, false);
 }
 
 void Tglapp::toolbarevent(int32_t element) {
   TKVXApplication& a = app;
   if (element == i_menubtn) {
-    if (central::screenmode == 0) a.requestquit();
+    if (central::screenmode() == 0) a.requestquit();
     else openingamemenu();
   } else if (element == i_lasttrickbtn) {
     showlasttrick(!visibledialog(a, di_letzterstich));
@@ -297,19 +297,19 @@ void Tglapp::toolbarevent(int32_t element) {
 
 void Tglapp::openingamemenu() {
   TKVXApplication& a = app;
-  central::TCG& cg = central::cg;
-  if (!isnetgame()) cg.setmenubutton(2);
+  using central::cg;
+  if (!isnetgame()) cg().setmenubutton(2);
   const int32_t d = di_spielmenu;
   if (!a.diags.valid(d)) return;
-  const bool tutorial = cg.gs.tutorial != 0;
+  const bool tutorial = cg().gs.tutorial != 0;
   if (tutorial && a.diags.valid(di_tutorialpanel)) a.hidedialog(di_tutorialpanel);
-  const std::string name = gamenames[size_t(cg.gameid <= 17 ? cg.gameid : 18)];
+  const std::string name = gamenames[size_t(cg().gameid <= 17 ? cg().gameid : 18)];
   const bool poker = name == "Texas Hold`em Poker";
   if (a.haselement(d, i_sm_heading)) a.setcaption(d, i_sm_heading, poker ? "Texas Hold`em" : "");
   a.setcaption(d, 1, poker ? "Poker" : name);
   if (a.haselement(d, i_sm_subheading)) a.setcaption(d, i_sm_subheading, "");
   if (a.haselement(d, i_sm_spielliste)) {
-    a.setenabled(d, i_sm_spielliste, cg.gs.gamecount >= 1 || central::currenthooks().earlylist ? 1 : 0);
+    a.setenabled(d, i_sm_spielliste, cg().gs.gamecount >= 1 || central::currenthooks().earlylist ? 1 : 0);
     a.setvisible(d, i_sm_spielliste, tutorial ? 0 : 1);
   }
   if (a.haselement(d, i_sm_speichern)) a.setenabled(d, i_sm_speichern, cansave() ? 1 : 0);
@@ -320,22 +320,22 @@ void Tglapp::openingamemenu() {
 
 void Tglapp::spielmenuevent(int32_t element) {
   TKVXApplication& a = app;
-  central::TCG& cg = central::cg;
+  using central::cg;
   if (element == kBackButton) {
-    if (central::screenmode == 2) cg.setmenubutton(1);
+    if (central::screenmode() == 2) cg().setmenubutton(1);
     closeif(a, di_spielmenu);
-    if (cg.gs.tutorial && !visibledialog(a, a.msgdialog) && a.diags.valid(di_tutorialpanel))
+    if (cg().gs.tutorial && !visibledialog(a, a.msgdialog) && a.diags.valid(di_tutorialpanel))
       a.showdialog(di_tutorialpanel);
   } else if (element == i_sm_beenden) {
     endgamefrommenu();
   } else if (element == i_sm_einstellungen) {
     a.opendialog(di_optionsmenu);
   } else if (element == i_sm_spielliste) {
-    if (cg.gs.phase == 5) {
+    if (cg().gs.phase == 5) {
       closeif(a, di_spielmenu);
       return;
     }
-    cg.scoretable(0, nullptr);
+    cg().scoretable(0, nullptr);
     a.setcaption(di_spielliste, i_resultweiter, a.gettext("*Zurück").substr(0, 26));
     a.opendialog(di_spielliste);
   }
@@ -346,12 +346,12 @@ void Tglapp::cleartable() {
   // trick piles would show as shadows in the title's reflections). The next game lays its
   // table out afresh.
   for (int s = 1; s <= typen::maxstacks; ++s) {
-    typen::TSpieler& st = glu::stacks[s];
+    typen::TSpieler& st = glu::stacks()[s];
     st.anz = 0;
     st.stackmotion.active = 0;
     for (int k = 1; k <= typen::maxslots; ++k) st.slot[k].motion.active = 0;
   }
-  glu::aStatus = glu::asNone;
+  glu::aStatus() = glu::asNone;
 }
 
 void Tglapp::backtomenus() {
@@ -365,9 +365,9 @@ void Tglapp::backtomenus() {
 void Tglapp::endgamefrommenu() {
   TKVXApplication& a = app;
   central::freeai();
-  central::cg.setmenubutton(0);
-  if (central::cg.gs.tutorial) tutorial::finish(*this);
-  central::cg.settutorial(false);
+  central::cg().setmenubutton(0);
+  if (central::cg().gs.tutorial) tutorial::finish(*this);
+  central::cg().settutorial(false);
   leavenetgame();
   if (a.haselement(di_firstpanel, i_helpbtn)) a.setvisible(di_firstpanel, i_helpbtn, 0);
   hideif(a, di_helppanel);
@@ -378,10 +378,10 @@ void Tglapp::endgamefrommenu() {
 
 bool Tglapp::resultlistevent(int32_t element) {
   TKVXApplication& a = app;
-  central::TCG& cg = central::cg;
+  using central::cg;
   const int32_t d = di_spielliste;
   const bool current = a.curdialog == d && visibledialog(a, d);
-  if (!current && central::screenmode != 2) return false;
+  if (!current && central::screenmode() != 2) return false;
   if (element != i_resultweiter) return true;
   const std::string caption = a.getcaption(d, element, false);
   const std::string back = a.gettext("*Zurück").substr(0, 26);
@@ -401,24 +401,24 @@ bool Tglapp::resultlistevent(int32_t element) {
       return true;
     }
     hideif(a, d);
-    cg.setmenubutton(1);
-    cg.newgame(cg.gameid, true);
+    cg().setmenubutton(1);
+    cg().newgame(cg().gameid, true);
     return true;
   }
   // The match is over.
   const bool net = isnetgameorended();
   hideif(a, d);
-  cg.matchresult();
+  cg().matchresult();
   if (!net) {
     std::string text;
-    cg.highscoretext(text);
+    cg().highscoretext(text);
     if (!text.empty()) {
-      if (central::soundcontainer) central::soundcontainer->playevent(kMatchEndSound, 0, 0);
+      if (central::soundcontainer()) central::soundcontainer()->playevent(kMatchEndSound, 0, 0);
       a.messagebox(text, a.gettext("f_dialog_glückwunsch"), korvex::mb_ok, "!" + a.gettext("f_dialog_weiter"));
     }
   }
-  cg.setmenubutton(0);
-  cg.settutorial(false);
+  cg().setmenubutton(0);
+  cg().settutorial(false);
   leavenetgame();
   cleartable();
   if (appshare::edition == kAllGames) a.showdialog(di_hauptmenu);
@@ -430,16 +430,16 @@ bool Tglapp::resultlistevent(int32_t element) {
 void Tglapp::resetGameNames() {
   // A variant running under its base game's id (with the flag in that game's block) is shown
   // by its own name again; every base game takes its own name back.
-  central::TCG& cg = central::cg;
+  using central::cg;
   int id = -1;
   for (int g = 0; g < kGames - 1; ++g) {
     const central::TGameHooks& variant = central::gamehooks(g);
     const int base = variant.traits.variantof;
     if (base < 0 || base >= kGames - 1) continue;
     resetnames(base);
-    if (id < 0 && cg.gameid == base && variant.variantactive && variant.variantactive()) id = g;
+    if (id < 0 && cg().gameid == base && variant.variantactive && variant.variantactive()) id = g;
   }
-  if (id >= 0) cg.choosegame(id);
+  if (id >= 0) cg().choosegame(id);
 }
 
 }  // namespace Unit1

@@ -82,7 +82,7 @@ void Tglapp::FormCreate() {
   wirehelp();
   if (!app.closequery) app.closequery = [this] { return ccapp(); };
   app.apphook = [this](int x, int y) { FormMouseWheelDown(x, y); };
-  app.tutorialrunning = [] { return central::cg.gs.tutorial != 0; };
+  app.tutorialrunning = [] { return central::cg().gs.tutorial != 0; };
   app.netgame = [] { return isnetgame(); };
   app.scenemoving = [this] { return scenemoving(app); };
   app.sceneprint = [] { return sceneprint(); };
@@ -101,8 +101,8 @@ void Tglapp::FormCreate() {
   formlinks.drawflyingcards = [] { glu::drawflyingcards(); };
 }
 
-void Tglapp::loadsettz() { central::cg.loadhighscores(); }
-void Tglapp::savesettz() { central::cg.savehighscores(); }
+void Tglapp::loadsettz() { central::cg().loadhighscores(); }
+void Tglapp::savesettz() { central::cg().savehighscores(); }
 
 bool Tglapp::wirklichbeenden() {
   if (app.quitunasked() || questionopen) return true;
@@ -167,7 +167,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
   }
   // 5. An element about to be activated clicks.
   if (x == korvex::kHookElementPress) {
-    if (central::soundcontainer) central::soundcontainer->playevent(2, 0, 0);
+    if (central::soundcontainer()) central::soundcontainer()->playevent(2, 0, 0);
     return;
   }
   // The wheel has its own path: it never reaches the table click or the dialogs.
@@ -183,7 +183,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
     case korvex::kHookShutdown: {
       guarded("CARDAI_FREE", [] { central::freeai(); });
       guarded("MUSIC", [] {
-        if (central::mpthread) central::mpthread->terminate();
+        if (central::mpthread()) central::mpthread()->terminate();
       });
       guarded("SAVEALL", [this] { app.savedialogs(); });
       guarded("SAVESETTZ", [this] { savesettz(); });
@@ -205,21 +205,21 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       return;
     case korvex::kHookRelayout: {
       const float aspect = static_cast<float>(korvex::kvx().projaspect);
-      if (central::cg.gs.animwait == 0 && std::fabs(aspect - layoutaspect) > kAspectSlack) {
+      if (central::cg().gs.animwait == 0 && std::fabs(aspect - layoutaspect) > kAspectSlack) {
         glu::layouttable(false);
         const central::TGameHooks& record = central::currenthooks();
         if (record.aspectrelayout && record.layouttable) record.layouttable();
-        central::cg.layoutdialogs(true);
+        central::cg().layoutdialogs(true);
         layoutaspect = aspect;
         if (di_helppanel > 0 && app.dialog(di_helppanel).visible) showinnerhelp();
       }
       return;
     }
     case korvex::kHookGraphicsLeft:
-      if (central::soundcontainer) central::soundcontainer->playmusic(false);
+      if (central::soundcontainer()) central::soundcontainer()->playmusic(false);
       return;
     case korvex::kHookGlRecreated:
-      if (central::soundcontainer) central::soundcontainer->playmusic(true);
+      if (central::soundcontainer()) central::soundcontainer()->playmusic(true);
       return;
     case korvex::kHookStartBegins:
       return;
@@ -272,16 +272,16 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
 void Tglapp::tableclick() {
   // The table is picked again under the pointer; the click turns that pick into moves.
   glu::TPick pick = formlinks.performseltests ? formlinks.performseltests() : glu::currentpick();
-  if (pick.slot != 0 && glu::aStatus == glu::asPick) {
-    central::cg.postmove(central::mtpick, pick.stack, pick.slot, nullptr, false);
+  if (pick.slot != 0 && glu::aStatus() == glu::asPick) {
+    central::cg().postmove(central::mtpick, pick.stack, pick.slot, nullptr, false);
     // Taken: the pile card is no longer under the pointer.
     glu::pickedstack = glu::pickedslot = 0;
     pick.stack = pick.slot = 0;
   }
-  if (pick.hand != 0 && glu::aStatus == glu::asPick) {
+  if (pick.hand != 0 && glu::aStatus() == glu::asPick) {
     if (app.diags.valid(di_buttonpanel)) app.hidedialog(di_buttonpanel);
-    central::cg.postmove(central::mtcard, pick.stack, pick.hand, nullptr, false);
-    glu::aStatus = glu::asAnimation;  // a second click cannot post the same pick again
+    central::cg().postmove(central::mtcard, pick.stack, pick.hand, nullptr, false);
+    glu::aStatus() = glu::asAnimation;  // a second click cannot post the same pick again
   }
 }
 

@@ -45,15 +45,15 @@ void dialogvisible(korvex::TKVXApplication& app, int32_t d, bool on) {
 
 }  // namespace
 
-std::string Tglapp::ailogtext(const central::TCG& cg) {
+std::string Tglapp::ailogtext(const central::TCG& game) {
   constexpr int kLines = 5;
   constexpr size_t kLongest = 768;
   constexpr int kRing = central::logplaces - 1;  // the places the ring goes round
   std::string text = ui::imagecode(1) + "KI-LOG:\r";
-  for (int k = 0, n = cg.logpos; k < kLines && text.size() <= kLongest; ++k, n = (n + kRing - 1) % kRing) {
+  for (int k = 0, n = game.logpos; k < kLines && text.size() <= kLongest; ++k, n = (n + kRing - 1) % kRing) {
     // A place the ring has not reached yet ends the list.
-    if (cg.logseat[n] == 0 && cg.logtext[n].empty() && cg.lognote[n].empty()) break;
-    text += cg.ailogline(n) + "\r";
+    if (game.logseat[n] == 0 && game.logtext[n].empty() && game.lognote[n].empty()) break;
+    text += game.ailogline(n) + "\r";
   }
   return text;
 }
@@ -71,17 +71,17 @@ void Tglapp::lasttricktakeskeys() {
 }
 
 bool scenemoving(const korvex::TKVXApplication& app) {
-  const central::TCG& cg = central::cg;
+  using central::cg;
   // The title screen's cards tumble; fast runs and quiet games go on at full speed.
-  if (central::screenmode == 0 || app.fastrunswitch() || cg.quietmode()) return true;
+  if (central::screenmode() == 0 || app.fastrunswitch() || cg().quietmode()) return true;
   // Queued or finished card moves (their report comes with the next frame), a meld opening.
-  if (glu::movecount > 0 || glu::tvs().finishedcount > 0 || central::k12.layoffpending) return true;
+  if (glu::movecount() > 0 || glu::tvs().finishedcount > 0 || central::k12().layoffpending) return true;
   const float lasttrick = central::view().lasttrickalpha();
   if (lasttrick > 0.0f && lasttrick < 1.0f) return true;
   if (central::chips().chipsmoving()) return true;
   // A card in flight, lifted under the pointer (it sways) or a stack gliding.
   for (int s = 1; s <= typen::maxstacks; ++s) {
-    const typen::TSpieler& st = glu::stacks[s];
+    const typen::TSpieler& st = glu::stacks()[s];
     if (st.stackmotion.active) return true;
     for (int b = 1; b <= std::min(st.anz, typen::maxslots); ++b)
       if (st.slot[b].motion.active) return true;
@@ -90,17 +90,17 @@ bool scenemoving(const korvex::TKVXApplication& app) {
 }
 
 uint64_t sceneprint() {
-  const central::TCG& cg = central::cg;
-  const central::TGameState& gs = cg.gs;
+  using central::cg;
+  const central::TGameState& gs = cg().gs;
   korvex::TKVXPrint p;
-  p.add(central::screenmode), p.add(cg.gameid), p.add(glu::aStatus);
-  p.add(glu::hovercard), p.add(glu::pickedstack), p.add(glu::pickedslot), p.add(glu::tvs().liftedhand);
+  p.add(central::screenmode()), p.add(cg().gameid), p.add(glu::aStatus());
+  p.add(glu::hovercard()), p.add(glu::pickedstack), p.add(glu::pickedslot), p.add(glu::tvs().liftedhand);
   p.add(gs.phase), p.add(gs.akspieler), p.add(gs.allowcard), p.add(gs.allowpick), p.add(gs.gamecount);
   p.add(gs.score);
   // The name plates' notes and badges come from the game's own state (an announcement made).
   const central::TGameHooks& hooks = central::currenthooks();
   if (hooks.announcementstate) p.add(hooks.announcementstate());
-  for (int seat = 1; seat <= cg.players && seat <= 10; ++seat) {
+  for (int seat = 1; seat <= cg().players && seat <= 10; ++seat) {
     if (hooks.forehandnow) p.add(hooks.forehandnow(seat) ? 1 : 0);
     if (!hooks.platebadges) continue;
     central::TPlateBadgeRow row;
@@ -109,7 +109,7 @@ uint64_t sceneprint() {
     for (const central::TPlateBadge& b : row.items) p.add(b.texture), p.add(b.overlay ? 1 : 0), p.add(b.mark ? 1 : 0);
   }
   for (int s = 1; s <= typen::maxstacks; ++s) {
-    const typen::TSpieler& st = glu::stacks[s];
+    const typen::TSpieler& st = glu::stacks()[s];
     p.add(st.anz), p.add(st.curplace);
     for (int b = 1; b <= std::min(st.anz, typen::maxslots); ++b) {
       const typen::TCardPlace& c = st.slot[b].pos;
@@ -121,9 +121,9 @@ uint64_t sceneprint() {
 }
 
 void Tglapp::main(bool nested) {
-  central::TCG& cg = central::cg;
-  const uint8_t mode = central::screenmode;
-  const bool tutorial = cg.gs.tutorial != 0;
+  using central::cg;
+  const uint8_t mode = central::screenmode();
+  const bool tutorial = cg().gs.tutorial != 0;
   const bool net = isnetgame();
   // What the running game's record shows around the table.
   const central::TGameHooks& record = central::currenthooks();
@@ -136,7 +136,7 @@ void Tglapp::main(bool nested) {
   using SortPanel = central::TGameHooks::SortPanel;
   const bool playing = (mode == 1 || mode == 2) && !tutorial;
   dialogvisible(app, di_farbsortiermenu_skat,
-                playing && record.sortpanel == SortPanel::suits && (cg.gs.phase == 1 || cg.gs.phase == 6 || cg.gs.phase == 7));
+                playing && record.sortpanel == SortPanel::suits && (cg().gs.phase == 1 || cg().gs.phase == 6 || cg().gs.phase == 7));
   dialogvisible(app, di_sortiermenu_romme, playing && record.sortpanel == SortPanel::melds);
   dialogvisible(app, di_pokerpanel, false);
   for (const int32_t e : i_logo) visible(app, di_credits, e, false);
@@ -159,14 +159,14 @@ void Tglapp::main(bool nested) {
 
   // 8. Controller and animation; a nested frame never steps the controller.
   const bool stepping = !nested && mode != 0;
-  if (app.fastrunswitch() || cg.quietmode()) {
+  if (app.fastrunswitch() || cg().quietmode()) {
     for (int pass = 0; pass < 100; ++pass) {
       if (stepping)
-        for (int i = 0; i < 3; ++i) cg.step();
+        for (int i = 0; i < 3; ++i) cg().step();
       for (int i = 0; i < 3; ++i) glu::animatetick();
     }
   } else if (stepping) {
-    cg.step();
+    cg().step();
   }
   glu::animatetick();
 
@@ -177,7 +177,7 @@ void Tglapp::main(bool nested) {
     visible(app, di_spielmenu, i_sm_speichern, !tutorial && !net);
   }
   // 13. The last-trick button while a trick game shows a full last trick.
-  const bool lasttrick = mode == 1 && record.lasttrickbutton && glu::stacks[17].anz == 8 && cg.gs.phase != 5 &&
+  const bool lasttrick = mode == 1 && record.lasttrickbutton && glu::stacks()[17].anz == 8 && cg().gs.phase != 5 &&
                          !(app.diags.valid(di_spielliste) && app.dialog(di_spielliste).visible) && !tutorial;
   visible(app, di_firstpanel, i_lasttrickbtn, lasttrick);
   if (!lasttrick && app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) showlasttrick(false);
@@ -195,7 +195,7 @@ void Tglapp::main(bool nested) {
   // 18. Every twentieth frame the computer players' log in a trick game's info text, and the
   // perspective of the display options.
   if (app.framecounter % 20 == 0) {
-    if (!cg.quietmode() && central::currenthooks().traits.trickgame) app.setinfotext(ailogtext(cg));
+    if (!cg().quietmode() && central::currenthooks().traits.trickgame) app.setinfotext(ailogtext(cg()));
     applyperspective();
   }
 
@@ -216,13 +216,13 @@ void Tglapp::main(bool nested) {
   // 20. Picking, more seldom the slower the frames.
   const float rate = app.appinfo.rate;
   const int divisor = rate > 105 ? 4 : rate > 65 ? 3 : rate > 45 ? 2 : 1;
-  if (formlinks.performseltests && cg.framecount % divisor == 0 && !resting) formlinks.performseltests();
+  if (formlinks.performseltests && cg().framecount % divisor == 0 && !resting) formlinks.performseltests();
   // 22. The hover lift.
   if (record.seathover && formlinks.checkupdownmoves) formlinks.checkupdownmoves(nested);
   // 23.
-  ++cg.framecount;
+  ++cg().framecount;
   // 24. Drawing.
-  if (app.fastrunswitch() || cg.quietmode() || resting) return;
+  if (app.fastrunswitch() || cg().quietmode() || resting) return;
   const bool reflect = app.appopt.reflections != 0, shadows = app.appopt.shadows != 0;
   const int drawmode = reflect && shadows ? 5 : reflect ? 4 : shadows ? 2 : 0;
   if (formlinks.drawframe)

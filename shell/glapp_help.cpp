@@ -60,7 +60,7 @@ int hintfitheight(int lines) { return std::clamp(kHintMargin + kHintLine * lines
 void Tglapp::showinnerhelp() {
   if (!app.diags.valid(di_helppanel)) return;
   const std::string t =
-      central::situationhelpcontainer().getchapter(central::cg.gs.situation).text;
+      central::situationhelpcontainer().getchapter(central::cg().gs.situation).text;
   // A panel taller than 160 gets its surface drawn from 45 below its top (room for a title,
   // which the hint has none of): the panel moves up and its text and button down by as much,
   // so that every hint starts at the same place and grows downwards.
@@ -101,7 +101,7 @@ struct TScreenRect {
 
 TScreenRect stackrect(int stack) {
   TScreenRect r;
-  for (int i = 1; i <= std::min(glu::stacks[stack].anz, typen::maxslots); ++i)
+  for (int i = 1; i <= std::min(glu::stacks()[stack].anz, typen::maxslots); ++i)
     for (const float u : {0.0f, 1.0f})
       for (const float v : {0.0f, 1.0f}) {
         float x = 0, y = 0;
@@ -121,8 +121,8 @@ void Tglapp::keephintclear() {
   // The hand across the table: another seat's hand in the upper third of the window whose
   // middle lies in the middle third across.
   TScreenRect top;
-  for (int seat = 1; seat <= glu::playercount && seat <= typen::maxstacks; ++seat) {
-    if (central::cg.ishumanseat(seat) || glu::stacks[seat].anz <= 0) continue;
+  for (int seat = 1; seat <= glu::playercount() && seat <= typen::maxstacks; ++seat) {
+    if (central::cg().ishumanseat(seat) || glu::stacks()[seat].anz <= 0) continue;
     const TScreenRect r = stackrect(seat);
     const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
     if (r.empty() || my > h / 3 || mx < w / 3 || mx > w * 2 / 3) continue;
@@ -145,7 +145,7 @@ void Tglapp::buildhelp(const std::string& topic) {
   for (const int32_t e : {i_contentlist, i_searchlist, i_searchterm, i_searchstart, i_newsearch, i_helptabs1,
                           i_helptabs2, static_cast<int32_t>(i_hilfethemen), static_cast<int32_t>(i_hilfethemen) + 1})
     if (app.haselement(d, e)) showtree(app, d, e, document ? 0 : 1);
-  const std::string word = document ? topic : central::gametopic[std::clamp<int>(central::cg.gameid, 0, 18)];
+  const std::string word = document ? topic : central::gametopic[std::clamp<int>(central::cg().gameid, 0, 18)];
   central::THelpContainer& help = central::rulehelp();
   if (!central::loadhelpsafely(help, word)) {
     writehelptext(i_helptext1, app.gettext("f_keinethemen"), "", "", "");

@@ -30,28 +30,28 @@ void eventsound(int code, int stack, int card) {
 // Lifts (mode 0) or lowers (mode 1) card b of stack n when both are in range. A card on its
 // way to another stack keeps its flight: only a resting or hover-lifted card is touched.
 void liftcard(int n, int b, uint8_t mode) {
-  if (n < 1 || n > typen::maxstacks || b < 1 || b > typen::maxslots || b > glu::stacks[n].anz) return;
-  typen::TCardMotion& m = glu::stacks[n].slot[b].motion;
+  if (n < 1 || n > typen::maxstacks || b < 1 || b > typen::maxslots || b > glu::stacks()[n].anz) return;
+  typen::TCardMotion& m = glu::stacks()[n].slot[b].motion;
   if (m.active && m.kind != glu::mkLift) return;
   glu::startcardmotion(m, mode, n, b);
 }
 
 bool takesource(int n) {
-  const auto& gs = central::cg.gs;
+  const auto& gs = central::cg().gs;
   return n != 0 && (n == gs.pickpile1 || n == gs.pickpile2);
 }
 
 }  // namespace
 
 glu::TPick Tglapp::performSelTests() {
-  auto& cg = central::cg;
-  const auto& gs = cg.gs;
+  using central::cg;
+  const auto& gs = cg().gs;
   // 1. Below 40 frames a second the table is picked again only when the pointer moved.
   const int32_t key = app.mousex / 2 + 64 * (app.mousey / 2);
   if (app.appinfo.rate < 40 && key == pickkey) return glu::currentpick();
   pickkey = key;
   // 2. No pick while the table is not what the player looks at.
-  const uint8_t mode = central::screenmode;
+  const uint8_t mode = central::screenmode();
   const float lasttrick = central::view().lasttrickalpha();
   const bool blocked = mode == 2 || (mode == 1 && app.curdialog == di_spielliste && dialogshown(app, di_spielliste)) ||
                        (mode == 1 && isnetgame() && dialogshown(app, di_spielmenu)) || lasttrick > 0 ||
@@ -69,21 +69,21 @@ glu::TPick Tglapp::performSelTests() {
     const bool focusinpanel = app.kbfocus != 0 && di_ipanel > 0 && app.kbfocusdialog == di_ipanel;
     // 6. The keyboard on the talon's spare hot spot.
     if (glu::pickedslot == 0 && focusinpanel && i_sparespot != 0 && app.kbfocuselement == i_sparespot)
-      glu::pickedslot = glu::stacks[11].anz;
+      glu::pickedslot = glu::stacks()[11].anz;
     // 7. A hand card the rules do not allow now is not hovered.
-    if (d >= 1 && d <= glu::stacks[1].anz && !glu::cardallowed(glu::stacks[1].slot[d])) d = 0;
+    if (d >= 1 && d <= glu::stacks()[1].anz && !glu::cardallowed(glu::stacks()[1].slot[d])) d = 0;
     // 8. The keyboard's hot spots over the hand, the talon and the table cards.
     if (focusinpanel) {
       for (int i = 1; i <= 48; ++i)
         if (i_handspot[i] != 0 && i_handspot[i] == app.kbfocuselement) d = i;
       const int32_t e = app.kbfocuselement;
-      if (e != 0 && e == i_handspot[49] && glu::stacks[11].anz > 0) {
+      if (e != 0 && e == i_handspot[49] && glu::stacks()[11].anz > 0) {
         glu::pickedstack = 11;
-        glu::pickedslot = glu::stacks[11].anz;
+        glu::pickedslot = glu::stacks()[11].anz;
         d = 0;
       }
       for (int i = 51; i <= 54; ++i)
-        if (e != 0 && e == i_handspot[i] && glu::stacks[12].anz > 0) {
+        if (e != 0 && e == i_handspot[i] && glu::stacks()[12].anz > 0) {
           glu::pickedstack = 12;
           glu::pickedslot = i - 50;
           d = 0;
@@ -96,16 +96,16 @@ glu::TPick Tglapp::performSelTests() {
 }
 
 void Tglapp::checkupdownmoves(bool /*nested*/) {
-  auto& cg = central::cg;
-  const auto& gs = cg.gs;
-  const int human = cg.humanseat();
+  using central::cg;
+  const auto& gs = cg().gs;
+  const int human = cg().humanseat();
   // 1. Not the player's turn: every lifted hand card sinks.
-  if (glu::aStatus != glu::asPick) {
+  if (glu::aStatus() != glu::asPick) {
     glu::hoverhand = 0;
     glu::tvs().liftedhand = 0;
     if (human >= 1 && human <= typen::maxstacks)
-      for (int b = 1; b <= std::min(glu::stacks[human].anz, typen::maxslots); ++b)
-        if (glu::stacks[human].slot[b].motion.active && glu::stacks[human].slot[b].motion.kind == glu::mkLift)
+      for (int b = 1; b <= std::min(glu::stacks()[human].anz, typen::maxslots); ++b)
+        if (glu::stacks()[human].slot[b].motion.active && glu::stacks()[human].slot[b].motion.kind == glu::mkLift)
           liftcard(human, b, 1);  // a card in flight (the deal) keeps its flight
     glu::tvs().liftedhand = glu::hoverhand;
     return;
@@ -114,14 +114,14 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   if (glu::pickedstack != glu::pickpileprev) {
     const int p = glu::pickedstack, q = glu::pickpileprev;
     if ((p == 11 || p == 13) && takesource(p) && glu::pickedslot >= 1 && glu::pickedslot <= typen::maxslots) {
-      const int n = glu::stacks[p].anz;
+      const int n = glu::stacks()[p].anz;
       if (n >= 1 && n <= typen::maxslots) {
-        if (!glu::stacks[p].slot[n].motion.active) eventsound(15, p, n);
+        if (!glu::stacks()[p].slot[n].motion.active) eventsound(15, p, n);
         liftcard(p, n, 0);
       }
     }
     if ((q == 11 || q == 13) && takesource(q)) {
-      const int n = glu::stacks[q].anz;
+      const int n = glu::stacks()[q].anz;
       if (n >= 1 && n <= typen::maxslots) liftcard(q, n, 1);
     }
   }
@@ -129,7 +129,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   if ((gs.pickpile1 == 12 || central::tablelook().cards.tablecardslift) && !gs.meldview) {
     const int now = glu::pickedstack == 12 ? glu::pickedslot : 0;
     const int before = glu::pickpileprev == 12 ? glu::pickindexprev : 0;
-    const auto idle = [](int i) { return i >= 1 && i <= glu::stacks[12].anz && !glu::stacks[12].slot[i].motion.active; };
+    const auto idle = [](int i) { return i >= 1 && i <= glu::stacks()[12].anz && !glu::stacks()[12].slot[i].motion.active; };
     if (now != before) {
       if (now != 0 && idle(now)) eventsound(13, 12, now);
       if (before != 0) liftcard(12, before, 1);
@@ -143,8 +143,8 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
       const int stack = central::tablelook().cards.sinkonpickpile && glu::pickpileprev != 0 ? glu::pickpileprev : human;
       liftcard(stack, lifted, 1);
     }
-    if (hover != 0 && human >= 1 && human <= typen::maxstacks && hover <= glu::stacks[human].anz &&
-        glu::cardallowed(glu::stacks[human].slot[hover])) {
+    if (hover != 0 && human >= 1 && human <= typen::maxstacks && hover <= glu::stacks()[human].anz &&
+        glu::cardallowed(glu::stacks()[human].slot[hover])) {
       liftcard(human, hover, 0);
       eventsound(15, human, hover);
     }
@@ -165,7 +165,7 @@ void Tglapp::mouseover(int32_t dialog, int32_t element) {
   for (size_t p = 0; p < places.size(); ++p)
     for (const int e : places[p])
       if (i_ingame[static_cast<size_t>(e)] != 0 && i_ingame[static_cast<size_t>(e)] == element) {
-        const auto& gs = central::cg.gs;
+        const auto& gs = central::cg().gs;
         const int position = static_cast<int>(p) + 1;
         hooks.menuhover(gs.situation, gs.btnvalue[position]);
         return;

@@ -69,10 +69,10 @@ void Tglapp::keydown(int key) {
   // 4. During a running network game the first typed character opens the chat line.
   if (typingkey(key) && isnetgame() && connectionstate() == 2 && !visible(app, di_chatpanel) &&
       app.diags.valid(di_chatpanel)) {
-    const bool opens = central::screenmode == 1 || (key == kReturn && app.kbfocus == 0);
+    const bool opens = central::screenmode() == 1 || (key == kReturn && app.kbfocus == 0);
     if (opens) {
       app.showdialog(di_chatpanel);
-      if (central::netport) central::netport->openchatinput();
+      if (central::netport()) central::netport()->openchatinput();
       app.keyhandled = 1;
     }
   }
@@ -80,7 +80,7 @@ void Tglapp::keydown(int key) {
   // a running game it takes the current dialog's way back, as its "Zurück" does (on the
   // first screen that ends the program; the close query decides).
   if (key == kEscape) {
-    if (central::screenmode == 1) {
+    if (central::screenmode() == 1) {
       if (visible(app, di_chatpanel)) {
         app.hidedialog(di_chatpanel);
       } else if (di_firstpanel > 0) {
@@ -110,9 +110,9 @@ void Tglapp::keydown(int key) {
 }
 
 void Tglapp::restartgame() {
-  central::TCG& cg = central::cg;
-  cg.setmenubutton(0);
-  cg.settutorial(false);
+  using central::cg;
+  cg().setmenubutton(0);
+  cg().settutorial(false);
   leavenetgame();
   for (const int32_t d : {di_helppanel, di_tutorialpanel})
     if (app.diags.valid(d)) app.hidedialog(d);
@@ -121,8 +121,8 @@ void Tglapp::restartgame() {
   if (formlinks.initflyingcards) formlinks.initflyingcards();
   if (app.diags.valid(di_gamemenu)) app.hidedialog(di_gamemenu);
   if (app.diags.valid(di_hauptmenu)) app.closedialog(di_hauptmenu);
-  cg.setmenubutton(1);
-  cg.newgame(cg.gameid, false);
+  cg().setmenubutton(1);
+  cg().newgame(cg().gameid, false);
 }
 
 void Tglapp::typedword(int key) {
@@ -138,7 +138,7 @@ void Tglapp::typedword(int key) {
     }
   };
   const auto chime = [] {
-    if (central::soundcontainer) central::soundcontainer->playevent(2, 0, 0);
+    if (central::soundcontainer()) central::soundcontainer()->playevent(2, 0, 0);
   };
   // The running game's own probes first.
   const central::TGameHooks& hooks = central::currenthooks();
@@ -161,14 +161,14 @@ void Tglapp::typedword(int key) {
 
 std::string Tglapp::cardcheck() {
   int expected = 0, found = 0;
-  const int seats = std::clamp<int>(central::cg.players, 0, 10);
+  const int seats = std::clamp<int>(central::cg().players, 0, 10);
   for (int rank = 1; rank <= 13; ++rank)
     for (int suit = 1; suit <= 4; ++suit) {
       const typen::TCard card{static_cast<uint8_t>(rank), static_cast<uint8_t>(suit), 0};
       int n = 0;
       for (int stack = 1; stack <= 11; ++stack) {
         if (stack != 11 && stack > seats) continue;
-        typen::TSpieler& s = glu::stacks[stack];
+        typen::TSpieler& s = glu::stacks()[stack];
         skat::stacktohand(s);
         n += skat_1::countcardb(s.hand, card);
       }
@@ -200,7 +200,7 @@ bool Tglapp::debugclick(int32_t d, int32_t e) {
       env.ref_weg = std::clamp(env.ref_weg + (e == 14 ? 1 : -1), 0, 99);
       break;
     case 7:
-      central::cg.showhighscores(false);
+      central::cg().showhighscores(false);
       break;
     case 8: {
       const std::string text = cardcheck();

@@ -65,7 +65,7 @@ int serveroption(const std::string& text, char kind, int option) {
   return kind == 'b' ? 0 : -1;
 }
 
-bool isdoppelkopf(const Tglapp& form) { return form.rulescopygame >= 0 && central::cg.gameid == form.rulescopygame; }
+bool isdoppelkopf(const Tglapp& form) { return form.rulescopygame >= 0 && central::cg().gameid == form.rulescopygame; }
 
 void applyservervalue(TKVXApplication& app, int32_t dialog, int value, int32_t element) {
   if (!app.haselement(dialog, element)) return;
@@ -116,7 +116,7 @@ void layoutrulescopy(Tglapp& form, int page, bool title) {
   if (title && (page == 2 || page == 3)) app.setcaption(d, kTitle, page == 2 ? "Regeln" : "Extra");
   // Only the acting host changes the rules; the others see them.
   if (const int32_t tabs = form.i_tabs[g]; tabs > 0 && app.haselement(d, tabs)) {
-    const bool host = central::isnetgame() && central::netport && central::netport->isactinghost();
+    const bool host = central::isnetgame() && central::netport() && central::netport()->isactinghost();
     app.setenabled(d, tabs, host ? 1 : 0);
     app.setenabledtree(d, tabs, host ? 1 : 0);
   }

@@ -93,7 +93,7 @@ void error(TKVXApplication& app, const std::string& key, const std::string& arg 
 void Tglapp::buildhighscore(int t) {
   const int32_t d = di_highscore;
   if (!app.diags.valid(d) || !app.haselement(d, hs().reset)) return;
-  const int game = central::cg.gs.menugame <= 18 ? central::cg.gs.menugame : 6;
+  const int game = central::cg().gs.menugame <= 18 ? central::cg().gs.menugame : 6;
   const std::vector<std::string> names = listnames(game);
   t = std::clamp(t, 1, 3);
   app.setcaption(d, 1, gamenames[size_t(game)] + app.gettext("f_highscore_name"));
@@ -127,10 +127,10 @@ void Tglapp::buildhighscore(int t) {
   else
     row("!", app.gettext("f_highscore_platz"), app.gettext("f_highscore_punkte"), "!", app.gettext("f_highscore_player"));
   for (int place = 1; place <= 10; ++place) {
-    const central::THSEntry& e = central::cg.hs[game][t][place];
+    const central::THSEntry& e = central::cg().hs[game][t][place];
     const std::string name = e.hsname.empty() ? app.gettext("f_highscore_leer") : e.hsname;
     if (poker)
-      row("!", std::to_string(place) + ".", e.hsname.empty() ? name : central::cg.playerlabel(0, false, e.hsname), "!",
+      row("!", std::to_string(place) + ".", e.hsname.empty() ? name : central::cg().playerlabel(0, false, e.hsname), "!",
           central::linkmoney(e.hsscore));
     else
       row("!", std::to_string(place) + ".", std::to_string(e.hsscore), "!", name);
@@ -151,7 +151,7 @@ void Tglapp::setPlayerName(int32_t dialog, int32_t element) {
     name.erase(0, 1);
     app.setcaption(dialog, element, name);
   }
-  central::cg.name[1] = name;
+  central::cg().name[1] = name;
   app.element(dialog, element).SelIndex = korvex::to16(int32_t(name.size()), "caret");
 }
 
@@ -217,8 +217,8 @@ bool Tglapp::deletegame(const std::string& name) {
 // --- the developer's test save -------------------------------------------------------------------
 
 std::string Tglapp::dotestsave(bool announce) {
-  const int players = std::max<int>(glu::playercount, 1);
-  const int s = central::cg.gs.akspieler;
+  const int players = std::max<int>(glu::playercount(), 1);
+  const int s = central::cg().gs.akspieler;
   int n = s - 2;
   if (n > players) n = 2;
   if (n < 1) n = players;
@@ -228,7 +228,7 @@ std::string Tglapp::dotestsave(bool announce) {
   for (const char* mark : {"._", "."})
     std::rename((dir + "autosave" + std::to_string(n) + mark + code).c_str(), (dir + "test" + mark + code).c_str());
   const std::string written = dir + "autosave" + std::to_string(s);
-  central::cg.savegame(written, "autosave" + std::to_string(s), true);
+  central::cg().savegame(written, "autosave" + std::to_string(s), true);
   // The announcement names the file that was really written.
   const std::string file = central::savefilename(written, 0);
   if (announce) app.messagebox("Spiel gespeichert in " + file, "", korvex::mb_ok);
@@ -240,7 +240,7 @@ std::string Tglapp::dotestsave(bool announce) {
 bool Tglapp::savesclick(int32_t dialog, int32_t element) {
   if (dialog <= 0) return false;
   // The game menu's load button, only while no game runs (its other buttons are the menus').
-  if (dialog == di_gamemenu && central::screenmode == 0) {
+  if (dialog == di_gamemenu && central::screenmode() == 0) {
     if (element == i_gm_laden) {
       showladen(false);
       return true;
@@ -261,7 +261,7 @@ bool Tglapp::savesclick(int32_t dialog, int32_t element) {
     for (int b = 1; b <= 3; ++b)
       if (element == hs().buttons[size_t(b - 1)]) buildhighscore(b);
     if (element == hs().reset) {
-      central::cg.showhighscores(true);
+      central::cg().showhighscores(true);
       buildhighscore(1);
     }
     return true;
@@ -302,7 +302,7 @@ bool Tglapp::savesclick(int32_t dialog, int32_t element) {
 }
 
 bool Tglapp::cansave() const {
-  return central::screenmode != 0 && central::cg.gs.tutorial == 0 && !isnetgame();
+  return central::screenmode() != 0 && central::cg().gs.tutorial == 0 && !isnetgame();
 }
 
 void Tglapp::savetyped() {
@@ -319,20 +319,20 @@ void Tglapp::savetyped() {
     error(app, "f_saves_badname");
     return;
   }
-  if (central::cg.savegame(folder() + "/" + name, name, false)) error(app, "f_saves_savefailed");
+  if (central::cg().savegame(folder() + "/" + name, name, false)) error(app, "f_saves_savefailed");
   showspeichern(false);
 }
 
 bool Tglapp::loadchosen(const std::string& name) {
-  central::cg.settutorial(false);
+  central::cg().settutorial(false);
   central::createai();
-  if (!central::cg.loadgame(folder() + "/" + name)) {
+  if (!central::cg().loadgame(folder() + "/" + name)) {
     central::freeai();
     error(app, "f_saves_loadfailed", name);
     return false;
   }
-  central::cg.setmenubutton(1);
-  central::cg.restoreview();
+  central::cg().setmenubutton(1);
+  central::cg().restoreview();
   app.hidedialog(di_laden);
   // The menus behind the table give way to the game.
   for (const int32_t d : {di_gamemenu, di_hauptmenu, di_extras})

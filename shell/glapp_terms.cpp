@@ -117,7 +117,7 @@ void Tglapp::bildrebuild() {
   central::situationhelpcontainer().reload();
   // 2. The open hint panel takes the hint of the current situation.
   if (di_helppanel > 0 && i_helptext > 0 && app.dialog(di_helppanel).visible) {
-    const std::string t = central::situationhelpcontainer().getchapter(central::cg.gs.situation).text;
+    const std::string t = central::situationhelpcontainer().getchapter(central::cg().gs.situation).text;
     if (t.empty() || t == "0")
       app.setdialogvisible(di_helppanel, 0);
     else
@@ -125,7 +125,7 @@ void Tglapp::bildrebuild() {
   }
   // 3. The seat labels of the table dialog.
   if (di_ipanel > 0)
-    for (int seat = 1; seat <= glu::playercount && seat < static_cast<int>(i_seatlabel.size()); ++seat) {
+    for (int seat = 1; seat <= glu::playercount() && seat < static_cast<int>(i_seatlabel.size()); ++seat) {
       const int32_t e = i_seatlabel[static_cast<size_t>(seat)];
       if (e > 0 && app.haselement(di_ipanel, e)) app.setcaption(di_ipanel, e, filtertext(app.getcaptionraw(di_ipanel, e)));
     }

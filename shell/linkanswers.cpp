@@ -22,7 +22,7 @@ bool NetAnswers::ended() { return NetzInterface::netz() && NetzInterface::netz()
 void NetAnswers::closeserver() {}
 void NetAnswers::closeclient() {}
 bool NetAnswers::seatdropped(int seat) {
-  return central::isnetgame() && central::netport->isseatdropped(seat, false, false);
+  return central::isnetgame() && central::netport()->isseatdropped(seat, false, false);
 }
 
 std::string NetAnswers::text(const std::string& key) { return app_.gettext(key); }
@@ -33,7 +33,7 @@ void NetAnswers::messagebox(const std::string& title, const std::string& text) {
 void NetAnswers::netevent(int, const std::string&) {}
 int32_t NetAnswers::framecounter() { return app_.framecounter; }
 bool NetAnswers::shorttimers() { return false; }
-bool NetAnswers::ingame() { return central::screenmode == 1; }
+bool NetAnswers::ingame() { return central::screenmode() == 1; }
 bool NetAnswers::continuepressed() { return false; }
 uint64_t NetAnswers::now() { return sys::ticks(); }
 
@@ -74,11 +74,11 @@ bool SoundAnswers::askyesno(const std::string& title, const std::string& text) {
 }
 void SoundAnswers::closemain() { app_.requestquit(); }
 void SoundAnswers::playevent(int code, int stack, int slot) {
-  if (central::soundcontainer) central::soundcontainer->playevent(code, stack, slot);
+  if (central::soundcontainer()) central::soundcontainer()->playevent(code, stack, slot);
 }
 // A new deal forgets in which round each seat last remarked.
 void SoundAnswers::clearcomments() {
-  if (central::soundcontainer) central::soundcontainer->clearcomments();
+  if (central::soundcontainer()) central::soundcontainer()->clearcomments();
 }
 
 }  // namespace corewiring

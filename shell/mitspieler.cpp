@@ -54,7 +54,7 @@ int voicenumber(int entry) {
 }
 
 int randomvoice(bool female) {
-  const int r = gtool::gamerandom.below(female ? femalevoicecount() : malevoicecount());
+  const int r = gtool::gamerandom().below(female ? femalevoicecount() : malevoicecount());
   return female ? 1 + r : femalevoicecount() + 2 + r;
 }
 
@@ -183,11 +183,11 @@ int choosevoice(Unit1::Tglapp& form, const std::string& name, int seat) {
     if (voice == 0) voice = randomvoice(Unit1::checkmaedel(name));
     if (!central::currenthooks().keepsstrength && seat <= 6) {
       const int st = value(form, form.playerelements.i_cpstaerke[s]);
-      int strength = st == 4 ? 1 + gtool::gamerandom.below(3) : st;
+      int strength = st == 4 ? 1 + gtool::gamerandom().below(3) : st;
       if (strength < 1 || strength > 3) strength = 2;
-      central::cg.gs.seatopt[seat][central::optstrength] = strength;
+      central::cg().gs.seatopt[seat][central::optstrength] = strength;
     }
-    if (seat <= 6) central::cg.gs.seatrec[seat].voice = static_cast<int8_t>(voice);
+    if (seat <= 6) central::cg().gs.seatrec[seat].voice = static_cast<int8_t>(voice);
     if (!voicesrepeat()) break;
   }
   return voice;
@@ -195,7 +195,7 @@ int choosevoice(Unit1::Tglapp& form, const std::string& name, int seat) {
 
 central::TSeatRecord playername(Unit1::Tglapp& form, const central::TSeatRecord& rec, int seat) {
   central::TSeatRecord out = rec;
-  if (Unit1::isnetgame() || !validseat(seat) || seat > glu::playercount) return out;
+  if (Unit1::isnetgame() || !validseat(seat) || seat > glu::playercount()) return out;
   const int32_t d = form.playerelements.dialog;
   const int32_t e = form.playerelements.i_cpname[static_cast<size_t>(seat)];
   if (d <= 0 || e <= 1) return out;
@@ -209,7 +209,7 @@ central::TSeatRecord playername(Unit1::Tglapp& form, const central::TSeatRecord&
 
 void chooseownvoice(Unit1::Tglapp& form) {
   if (Unit1::isnetgame()) return;  // the network part chooses the voices of a network game
-  const int g = central::cg.gs.menugame;
+  const int g = central::cg().gs.menugame;
   const int32_t d = g >= 0 && g < 18 ? form.di_spieloptionen[static_cast<size_t>(g)] : 0;
   const int32_t ne = g >= 0 && g < 18 ? form.i_name[static_cast<size_t>(g)] : 0;
   const std::string name = d > 0 && ne > 0 ? form.app.getcaptionraw(d, ne) : std::string();
@@ -218,25 +218,25 @@ void chooseownvoice(Unit1::Tglapp& form) {
     const int v = value(form, form.playerelements.i_eigenestimme);
     voice = v >= 2 ? voicenumber(v) : 0;
     if (voice == 0) voice = randomvoice(Unit1::checkmaedel(name));
-    central::cg.gs.seatrec[1].voice = static_cast<int8_t>(voice);
+    central::cg().gs.seatrec[1].voice = static_cast<int8_t>(voice);
     if (!voicesrepeat()) break;
   }
-  central::cg.voice[1] = voice;
+  central::cg().voice[1] = voice;
 }
 
 bool isfemalevoice(Unit1::Tglapp& form, int seat) {
-  if (validseat(seat) && seat <= glu::playercount) {
+  if (validseat(seat) && seat <= glu::playercount()) {
     const int v = value(form, form.playerelements.i_cpstimme[static_cast<size_t>(seat)]);
     if (v > 1) return v <= femalevoicecount() + 1;
   }
-  return gtool::gamerandom.below(2) == 1;
+  return gtool::gamerandom().below(2) == 1;
 }
 
 bool voicesrepeat() {
-  const int pc = std::min<int>(glu::playercount, 6);
+  const int pc = std::min<int>(glu::playercount(), 6);
   for (int i = 1; i <= pc; ++i)
     for (int j = i + 1; j <= pc; ++j)
-      if (central::cg.gs.seatrec[i].voice > 0 && central::cg.gs.seatrec[i].voice == central::cg.gs.seatrec[j].voice)
+      if (central::cg().gs.seatrec[i].voice > 0 && central::cg().gs.seatrec[i].voice == central::cg().gs.seatrec[j].voice)
         return true;
   return false;
 }

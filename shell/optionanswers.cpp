@@ -45,11 +45,11 @@ bool OptionAnswers::inlinehelp() {
 // becomes "Spieler 1" (the edit shows it then).
 std::string OptionAnswers::playername(int game) {
   Unit1::Tglapp* f = Unit1::glapp;
-  if (!f || game < 0 || game >= 18 || size_t(game) >= f->i_name.size()) return central::cg.gs.seatrec[1].name;
+  if (!f || game < 0 || game >= 18 || size_t(game) >= f->i_name.size()) return central::cg().gs.seatrec[1].name;
   const int32_t d = f->di_spieloptionen[size_t(game)], e = f->i_name[size_t(game)];
-  if (d <= 0 || e <= 0 || !f->app.haselement(d, e)) return central::cg.gs.seatrec[1].name;
+  if (d <= 0 || e <= 0 || !f->app.haselement(d, e)) return central::cg().gs.seatrec[1].name;
   f->setPlayerName(d, e);
-  return central::cg.name[1];
+  return central::cg().name[1];
 }
 
 // The computer-player options choose names, voices and strengths at a new match.

@@ -42,9 +42,9 @@ void line(std::string& out, std::initializer_list<long> numbers, const std::stri
 // pixel where a click takes it (-1 -1 when none: not the player's turn, a card the rules do
 // not allow, or covered), and the bounds of the card as drawn, in screen pixels.
 void handcards(std::string& out, int left, int top) {
-  const central::TCG& cg = central::cg;
-  const typen::TSpieler& hand = glu::stacks[1];
-  const bool turn = cg.gs.allowcard && cg.gs.akspieler == 1 && glu::aStatus == glu::asPick;
+  using central::cg;
+  const typen::TSpieler& hand = glu::stacks()[1];
+  const bool turn = cg().gs.allowcard && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
   for (int i = 1; i <= hand.anz && i <= 48; ++i) {
     float lox = 0, loy = 0, hix = 0, hiy = 0;
     bool placed = true;
@@ -73,7 +73,7 @@ void handcards(std::string& out, int left, int top) {
 }  // namespace
 
 std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame) {
-  const central::TCG& cg = central::cg;
+  using central::cg;
   std::string out;
   int left = 0, top = 0;
   platform::window_position(left, top);
@@ -85,22 +85,22 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   // The fifth number: the window is on the screen (shown, not hidden or minimised).
   line(out, {left, top, long(vw), long(vh), long(platform::window_shown())});
   out += "state ";
-  line(out, {long(central::screenmode), long(cg.gs.phase), long(glu::aStatus), long(app.curdialog),
-             long(cg.gs.gamecount), long(cg.gameid)});
+  line(out, {long(central::screenmode()), long(cg().gs.phase), long(glu::aStatus()), long(app.curdialog),
+             long(cg().gs.gamecount), long(cg().gameid)});
   // The dialogs a player goes through, by their numbers.
   out += "ids ";
   line(out, {long(form.di_gamemenu), long(form.di_neuesspiel), long(form.di_spieloptionen[6]),
              long(form.di_ingamedialog), long(form.di_spielliste), long(app.msgdialog), long(form.di_firstpanel),
              long(form.di_spielmenu), long(form.di_ipanel), long(form.di_hauptmenu),
-             long(form.di_spieloptionen[std::min<size_t>(cg.gs.menugame, form.di_spieloptionen.size() - 1)])});
+             long(form.di_spieloptionen[std::min<size_t>(cg().gs.menugame, form.di_spieloptionen.size() - 1)])});
   // The help key's dialogs: the hint panel, the toolbar's help button, the hint's text, and
   // the developer panel.
   out += "panels ";
   line(out, {long(form.di_helppanel), long(form.i_helpbtn), long(form.i_helptext), long(form.di_infopanel)});
   out += "score ";
-  line(out, {long(cg.gs.score[1]), long(cg.gs.score[2]), long(cg.gs.score[3]), long(cg.gs.score[4])});
+  line(out, {long(cg().gs.score[1]), long(cg().gs.score[2]), long(cg().gs.score[3]), long(cg().gs.score[4])});
   out += "hand ";
-  line(out, {long(glu::stacks[1].anz), long(cg.gs.allowcard), long(cg.gs.akspieler), long(glu::hovercard)});
+  line(out, {long(glu::stacks()[1].anz), long(cg().gs.allowcard), long(cg().gs.akspieler), long(glu::hovercard())});
   // Where the program last saw the pointer (window pixels), and how many dialogs are still
   // fading in or out: a test waits for both before it looks or acts.
   out += "pointer ";

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "core/central.h"
 #include "core/controller.h"
@@ -94,14 +95,14 @@ class Session {
     const auto observe = hooks_.observemove;
     // Every accepted move goes into the checksum before the computer players see it.
     watched.observemove = [&sum, observe](int type, int res_i, int res_ii) {
-      const int seat = cg.gs.akspieler;
+      const int seat = cg().gs.akspieler;
       sum.add(type);
       sum.add(seat);
       sum.add(res_i);
       sum.add(res_ii);
       if (type == central::mtcard && seat >= 1 && seat <= typen::maxstacks && res_ii >= 1 &&
-          res_ii <= glu::stacks[seat].anz) {
-        const typen::TCard c = glu::stacks[seat].slot[res_ii].card;
+          res_ii <= glu::stacks()[seat].anz) {
+        const typen::TCard c = glu::stacks()[seat].slot[res_ii].card;
         sum.add(c.rank * 16 + c.suit);
       }
       if (observe) observe(type, res_i, res_ii);
@@ -118,8 +119,8 @@ class Session {
     central::registergame(gameid_, hooks_);
     speech::setunattended(false);
     central::clocklink() = now_;
-    gtool::gamerandom.unpin();
-    gtool::cosmeticrandom.unpin();
+    gtool::gamerandom().unpin();
+    gtool::cosmeticrandom().unpin();
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -208,64 +209,100 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
   return true;
 }
 
-TResult play(const TOptions& options) {
-  TResult r;
+// One run: the session taken over for its whole length, its games one at a time. Each game
+// runs on the clock of its own run, so two runs in two worlds (core/world.h) may take turns.
+struct TRun::Impl {
+  Impl(const TOptions& o) : options(o), session(o.gameid, sum) {}
+  TOptions options;
   Checksum sum;
-  Session session(options.gameid, sum);
-  central::TGameState& g = cg.gs;
-  gtool::gamerandom.pin(options.seed);
-  gtool::cosmeticrandom.pin(options.seed ^ 0x5eedc0deu);
-  sys::clear_reports();
-  glu::playercount = 4;
-  // The run's clock starts afresh: no wait is left over from an earlier run.
-  central::dealtime = 0;
-  central::hudtime = 0;
-  g.laststep = 0;
+  Session session;
+  TResult result;
+  int game = 0;
+  std::chrono::steady_clock::duration spent{};
+  bool stopped = false;
+};
 
+TRun::TRun(const TOptions& options) : impl_(std::make_unique<Impl>(options)) {
+  central::TGameState& g = cg().gs;
+  gtool::gamerandom().pin(options.seed);
+  gtool::cosmeticrandom().pin(options.seed ^ 0x5eedc0deu);
+  sys::clear_reports();
+  glu::playercount() = 4;
+  // The run's clock starts afresh: no wait is left over from an earlier run.
+  central::dealtime() = 0;
+  central::hudtime() = 0;
+  g.laststep = 0;
+}
+
+TRun::~TRun() = default;
+
+bool TRun::playgame() {
+  Impl& run = *impl_;
+  if (run.stopped || run.game >= run.options.games) return false;
+  const int game = ++run.game;
+  const TOptions& options = run.options;
+  Session& session = run.session;
+  TResult& r = run.result;
+  central::TGameState& g = cg().gs;
   const auto start = std::chrono::steady_clock::now();
-  for (int game = 1; game <= options.games; ++game) {
-    // The game's fixed table of the self-play: every rule allowed.
-    if (const auto& table = central::gamehooks(options.gameid).selfplaytable) table();
-    cg.newgame(options.gameid, game > 1);
-    cg.setmenubutton(1);  // the scoring of the game before paused the table
-    for (int s = 1; s <= 4; ++s) {
-      cg.seat[s].kind = 1;
-      g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
-    }
-    int frame = 0;
-    while (g.phase != 5 && frame < framelimit) {
-      ++frame;
-      session.clock += frameticks;
-      cg.step();
-      glu::finishmotions();
-    }
-    if (g.phase != 5) {
-      r.problems.push_back("Spiel " + std::to_string(game) + " steht: Phase " + std::to_string(g.phase) +
-                           ", Schritt " + std::to_string(g.substep) + ", Spieler " + std::to_string(g.akspieler) +
-                           ", Frage " + std::to_string(g.situation));
-      takereports(r, game);
-      break;
-    }
-    ++r.games;
-    int32_t total = 0;
-    const int32_t unpaid = session.unpaid;
-    session.unpaid = 0;
-    r.unpaid += unpaid;
-    for (int s = 1; s <= 4; ++s) {
-      const int32_t points = cg.lookup201(g.gamecount, s);
-      total += points;
-      sum.add(points);
-      sum.add(g.score[s]);
-    }
-    if (total != unpaid)
-      r.problems.push_back("Spiel " + std::to_string(game) + ": die Punkte ergeben " + std::to_string(total) +
-                           " statt " + std::to_string(unpaid));
-    takereports(r, game);
+  const auto clock = central::clocklink();
+  central::clocklink() = [&session] { return session.clock; };
+  // The game's fixed table of the self-play: every rule allowed.
+  if (const auto& table = central::gamehooks(options.gameid).selfplaytable) table();
+  cg().newgame(options.gameid, game > 1);
+  cg().setmenubutton(1);  // the scoring of the game before paused the table
+  for (int s = 1; s <= 4; ++s) {
+    cg().seat[s].kind = 1;
+    g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
   }
-  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  r.checksum = sum.h;
-  for (int s = 1; s <= 4; ++s) r.scores[size_t(s)] = g.score[s];
+  int frame = 0;
+  while (g.phase != 5 && frame < framelimit) {
+    ++frame;
+    session.clock += frameticks;
+    cg().step();
+    glu::finishmotions();
+  }
+  central::clocklink() = clock;
+  run.spent += std::chrono::steady_clock::now() - start;
+  if (g.phase != 5) {
+    r.problems.push_back("Spiel " + std::to_string(game) + " steht: Phase " + std::to_string(g.phase) +
+                         ", Schritt " + std::to_string(g.substep) + ", Spieler " + std::to_string(g.akspieler) +
+                         ", Frage " + std::to_string(g.situation));
+    takereports(r, game);
+    run.stopped = true;
+    return false;
+  }
+  ++r.games;
+  int32_t total = 0;
+  const int32_t unpaid = session.unpaid;
+  session.unpaid = 0;
+  r.unpaid += unpaid;
+  for (int s = 1; s <= 4; ++s) {
+    const int32_t points = cg().lookup201(g.gamecount, s);
+    total += points;
+    run.sum.add(points);
+    run.sum.add(g.score[s]);
+  }
+  if (total != unpaid)
+    r.problems.push_back("Spiel " + std::to_string(game) + ": die Punkte ergeben " + std::to_string(total) +
+                         " statt " + std::to_string(unpaid));
+  takereports(r, game);
+  return run.game < options.games;
+}
+
+TResult TRun::result() const {
+  TResult r = impl_->result;
+  r.seconds = std::chrono::duration<double>(impl_->spent).count();
+  r.checksum = impl_->sum.h;
+  for (int s = 1; s <= 4; ++s) r.scores[size_t(s)] = cg().gs.score[s];
   return r;
+}
+
+TResult play(const TOptions& options) {
+  TRun run(options);
+  while (run.playgame()) {
+  }
+  return run.result();
 }
 
 std::string line(const TOptions& options, const TResult& result) {

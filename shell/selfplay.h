@@ -11,6 +11,7 @@
 // written to the error output and make the run fail.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,26 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
 // Plays the games in this process. The game's rules and computer player must be registered
 // (registergames); the game generators are pinned to the seed for the run and released after.
 TResult play(const TOptions& options);
+
+// A run of play, one game at a time: the session (hooks, clock, pinned generators) is taken
+// over from construction to destruction, in the world current at construction. Two runs may
+// live side by side in two worlds (core/world.h): make a run's world current before each of
+// its games and before its result.
+class TRun {
+ public:
+  explicit TRun(const TOptions& options);
+  ~TRun();
+  TRun(const TRun&) = delete;
+  TRun& operator=(const TRun&) = delete;
+  // Plays the next game; false once the run is over (all games played, or one stalled).
+  bool playgame();
+  // The result so far (the scores of the current world's match).
+  TResult result() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // Registers the games of this edition with the game core (their hooks).
 void registergames();

@@ -52,14 +52,14 @@ std::function<void(const std::string&)>& messagehook() {
   return hook;
 }
 
-bool running() { return state().running && central::cg.gs.tutorial != 0; }
+bool running() { return state().running && central::cg().gs.tutorial != 0; }
 void setrunning(bool on) { state().running = on; }
 
 std::string helpfolder() { return state().folder.empty() ? sys::data_folder() + "help/" : state().folder; }
 
 std::string scriptfile() {
   const std::string dir = helpfolder();
-  const int g = central::cg.gameid;
+  const int g = central::cg().gameid;
   std::string word = g >= 0 && g < Unit1::kGames && form() ? form()->gamekeys[size_t(g)] : std::string();
   // Without the main form's tables (the build's state writer) the help topic is the word.
   if (word.empty() && g >= 0 && g <= 17) word = central::gametopic[g];
@@ -142,9 +142,9 @@ void choosechapter(Unit1::Tglapp& f, int chapter) {
 }
 
 void startlesson() {
-  central::TCG& cg = central::cg;
+  using central::cg;
   TTutorialState& s = state();
-  cg.gs.phase = 0;
+  cg().gs.phase = 0;
   s.sound1 = s.sound2 = -1;
   s.index = 0;
   s.override = 0;
@@ -153,19 +153,19 @@ void startlesson() {
   if (Unit1::Tglapp* f = form()) {
     f->start_neuesspiel(1, true);
   } else {
-    cg.setmenubutton(1);
+    cg().setmenubutton(1);
     central::leavevariants();
-    cg.newgame(cg.gameid, false);
+    cg().newgame(cg().gameid, false);
   }
   // The match starts as the tutorial's: its flag, an empty round, seat 1 on turn.
-  cg.settutorial(true);
+  cg().settutorial(true);
   state().running = true;
   setplayernames();
   forcedisplayoptions();
-  cg.gs.phase = 0;
-  cg.gs.substep = 0;
-  cg.gs.gamecount = 0;
-  cg.gs.akspieler = 1;
+  cg().gs.phase = 0;
+  cg().gs.substep = 0;
+  cg().gs.gamecount = 0;
+  cg().gs.akspieler = 1;
 }
 
 void begin(Unit1::Tglapp& f) {
@@ -184,7 +184,7 @@ void begin(Unit1::Tglapp& f) {
 
 void finish(Unit1::Tglapp& f) {
   ingamemenu(f, false);
-  central::cg.settutorial(false);
+  central::cg().settutorial(false);
   state().running = false;
   TTutorialState& s = state();
   s.marked1 = s.marked2 = s.recseat = 0;
@@ -208,7 +208,7 @@ void panelclick(int32_t element) {
     if (f) {
       f->app.activate(f->di_spielmenu, f->i_sm_beenden);
     } else {
-      central::cg.settutorial(false);
+      central::cg().settutorial(false);
       state().running = false;
     }
     return;

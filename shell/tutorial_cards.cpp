@@ -93,10 +93,10 @@ void slotplace(typen::TCardPlace& p, int i, int n, double c, TCardsFamily fam, i
 }  // namespace
 
 bool showcards(const std::string& codes) {
-  typen::TSpieler& hand = glu::stacks[1];
+  typen::TSpieler& hand = glu::stacks()[1];
   if (!codes.empty()) {
-    glu::stacks[11].anz = 0;
-    for (int s = 1; s <= 6; ++s) glu::stacks[s].anz = 0;
+    glu::stacks()[11].anz = 0;
+    for (int s = 1; s <= 6; ++s) glu::stacks()[s].anz = 0;
     for (size_t i = 0; i + 3 <= codes.size(); i += 3) {
       sys::checkrange(hand.anz + 1, 1, typen::maxslots, "stack 1 of tutorial.showcards");
       typen::TCardSlot& slot = hand.slot[++hand.anz];
@@ -106,7 +106,7 @@ bool showcards(const std::string& codes) {
     }
   }
   const int n = hand.anz;
-  const TCardsFamily fam = facts(central::cg.gameid).cards;
+  const TCardsFamily fam = facts(central::cg().gameid).cards;
   const TRest r = restplace(n, fam);
   hand.restplace[0] = float(r.x);
   hand.restplace[1] = float(r.y);
@@ -118,24 +118,24 @@ bool showcards(const std::string& codes) {
 }
 
 void setplayernames() {
-  central::TCG& cg = central::cg;
-  if (!cg.gs.tutorial) return;
+  using central::cg;
+  if (!cg().gs.tutorial) return;
   // The lessons' table: the player and three regulars of the inn.
   struct TSeat {
     const char* name;
     int voice;
   };
   static const std::array<TSeat, 3> others = {{{"Toni", 5}, {"Resi", 2}, {"Sepp", 4}}};
-  cg.name[1] = "Spieler 1";
-  cg.gs.seatrec[1].name = cg.name[1];
+  cg().name[1] = "Spieler 1";
+  cg().gs.seatrec[1].name = cg().name[1];
   if (!central::currenthooks().traits.trickgame) return;
-  for (int seat = 2; seat <= 4 && seat <= glu::playercount && seat <= 6; ++seat) {
+  for (int seat = 2; seat <= 4 && seat <= glu::playercount() && seat <= 6; ++seat) {
     const TSeat& s = others[size_t(seat - 2)];
-    cg.name[seat] = s.name;
-    cg.voice[seat] = s.voice;
-    cg.gs.seatrec[seat].name = s.name;
-    cg.gs.seatrec[seat].voice = int8_t(s.voice);
-    cg.gs.seatrec[seat].female = s.voice <= 3 ? 1 : 0;
+    cg().name[seat] = s.name;
+    cg().voice[seat] = s.voice;
+    cg().gs.seatrec[seat].name = s.name;
+    cg().gs.seatrec[seat].voice = int8_t(s.voice);
+    cg().gs.seatrec[seat].female = s.voice <= 3 ? 1 : 0;
   }
 }
 

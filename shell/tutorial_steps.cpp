@@ -29,7 +29,7 @@ const TTutAbschnitt* current() {
   return s.index >= 0 && s.index < s.script.count() ? &s.script.steps[size_t(s.index)] : nullptr;
 }
 
-bool moving() { return glu::movecount > 0 || central::cg.gs.animwait != 0; }
+bool moving() { return glu::movecount() > 0 || central::cg().gs.animwait != 0; }
 
 void setbuttons(bool show) {
   Unit1::Tglapp* f = form();
@@ -59,7 +59,7 @@ int number(const std::string& text, size_t from) {
 
 // A wait of kind 1: the seat on turn, the awaited input or the game's state code.
 bool waitholds(const std::string& text) {
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   if (!text.empty() && text[0] == 'a') return text.size() >= 2 && text[1] - '0' == g.akspieler;
   const int n = number(text, 0);
   if (n < 0) {
@@ -79,14 +79,14 @@ void text(const TTutAbschnitt& st) {
   if (!f) return;
   TKVXApplication& a = f->app;
   TSubstitution sub;
-  sub.name = [](int seat) { return central::cg.playername(seat); };
+  sub.name = [](int seat) { return central::cg().playername(seat); };
   sub.pronoun = [&a](int seat, char which) {
     static const std::array<const char*, 6> keys = {"f_b", "f_c", "f_d", "f_e", "f_f", "f_g"};
-    const int voice = central::cg.voice[seat];
+    const int voice = central::cg().voice[seat];
     return a.gettext(keys[size_t((voice <= 3 ? 0 : 3) + (which - 'b'))]);
   };
   sub.a = st.a;
-  sub.active = central::cg.gs.akspieler;
+  sub.active = central::cg().gs.akspieler;
   if (a.haselement(f->di_tutorialpanel, s.label)) a.setcaption(f->di_tutorialpanel, s.label, substitute(st.text, sub));
   a.showdialog(f->di_tutorialpanel);
 }
@@ -98,13 +98,13 @@ void message(const TTutAbschnitt& st) {
   if (a.diags.valid(f->di_tutorialpanel)) a.hidedialog(f->di_tutorialpanel);
   a.keyboardmode = 0;
   TSubstitution sub;
-  sub.name = [](int seat) { return central::cg.playername(seat); };
+  sub.name = [](int seat) { return central::cg().playername(seat); };
   sub.a = st.a;
-  sub.active = central::cg.gs.akspieler;
+  sub.active = central::cg().gs.akspieler;
   const std::string body = substitute(st.text, sub);
   if (messagehook()) messagehook()(body);
   else a.messagebox(body, a.gettext("f_tutorialtitel"), korvex::mb_ok);
-  if (central::screenmode != 0) advance();
+  if (central::screenmode() != 0) advance();
 }
 
 // Stack `n` holds the cards the codes name (a code that is no card of a deck is left out
@@ -113,7 +113,7 @@ void fillstack(int n, const std::string& codes) {
   if (n < 1 || n > typen::maxstacks) return;
   std::vector<TCardCode> cards;
   if (!cardcodes(codes, cards)) sys::report("ACHTUNG! tutorial.fillstack: \"" + codes + "\" holds no card codes");
-  typen::TSpieler& st = glu::stacks[n];
+  typen::TSpieler& st = glu::stacks()[n];
   st.anz = 0;
   for (const TCardCode& c : cards) {
     if (c.suit < 1 || c.suit > 4 || c.rank < 1 || c.rank > 14 || st.anz >= typen::maxslots) {
@@ -131,11 +131,11 @@ void fillstack(int n, const std::string& codes) {
 // A prepared state from the data folder; false when it is missing or does not load.
 bool loadstate(const std::string& path) {
   if (!sys::file_exists(central::savefilename(path, 0))) return false;
-  central::TCG& cg = central::cg;
-  cg.settutorial(true);
-  if (!cg.loadgame(path)) return false;
-  cg.settutorial(true);
-  cg.restoreview();
+  using central::cg;
+  cg().settutorial(true);
+  if (!cg().loadgame(path)) return false;
+  cg().settutorial(true);
+  cg().restoreview();
   return true;
 }
 
@@ -145,13 +145,13 @@ void stopwith(const std::string& why) {
     return;
   }
   sys::report("tutorial: " + why);
-  central::cg.settutorial(false);
+  central::cg().settutorial(false);
 }
 
 // Past the last step: the tutorial ends as from the in-game menu.
 void finishscript() {
   if (form()) panelclick(0);
-  else central::cg.settutorial(false);
+  else central::cg().settutorial(false);
 }
 
 void namedstate(const std::string& name) {
@@ -168,19 +168,19 @@ void namedstate(const std::string& name) {
 }
 
 void runthree(const TTutAbschnitt& st) {
-  central::TCG& cg = central::cg;
+  using central::cg;
   switch (st.a) {
     case 2:
-      ++cg.gs.gamecount;
-      cg.newgame(cg.gameid, false);
+      ++cg().gs.gamecount;
+      cg().newgame(cg().gameid, false);
       break;
     case 3:
-      glu::stacks[11].anz = 0;
-      glu::stacks[12].anz = 0;
+      glu::stacks()[11].anz = 0;
+      glu::stacks()[12].anz = 0;
       fillstack(12, st.text);
       break;
     case 4:
-      cg.newgame(cg.gameid, true);
+      cg().newgame(cg().gameid, true);
       break;
     case 5:
       fillstack(12, st.text);
@@ -234,9 +234,9 @@ bool isstop(int kind, bool orwait) { return kind == 2 || kind == 4 || (orwait &&
 
 int phasecode() {
   static const std::array<int, 11> codes = {0, 1000, 2000, 2500, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   int code = g.substep + (g.phase <= 10 ? codes[g.phase] : 0);
-  const auto& extra = facts(central::cg.gameid).statecode;
+  const auto& extra = facts(central::cg().gameid).statecode;
   if (extra) code += extra();
   return code;
 }
@@ -249,7 +249,7 @@ bool step() {
     finishscript();
     return false;
   }
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   switch (st->kind) {
     case 1:
       if (!waitholds(st->text)) {
@@ -321,7 +321,7 @@ void runstep() {
   if (!st) return;
   const int at = state().index;
   state().ran = at;
-  central::TCG& cg = central::cg;
+  using central::cg;
   switch (st->kind) {
     case 2:
       text(*st);
@@ -337,12 +337,12 @@ void runstep() {
       break;
     case 7:
       if (st->a >= 1 && st->a <= 8) fillstack(st->a, st->text);
-      else if (st->a == 9) cg.preparetable();
+      else if (st->a == 9) cg().preparetable();
       break;
     case 9:
       if (st->a == 9) {
         showcards(st->text);
-        cg.gs.phase = 9;
+        cg().gs.phase = 9;
       } else if (st->a == 1) {
         namedstate(st->text);
       }
@@ -360,7 +360,7 @@ void replaystep(int index) {
   const TTutAbschnitt& st = s.script.steps[size_t(index)];
   if (st.kind == 9 && st.a == 9) {
     showcards(st.text);
-    central::cg.gs.phase = 9;
+    central::cg().gs.phase = 9;
   }
 }
 
@@ -384,7 +384,7 @@ void stepback() {
     stopwith(central::savefilename(statefile(target), 0));
     return;
   }
-  central::cg.gs.animwait = 0;
+  central::cg().gs.animwait = 0;
   forcedisplayoptions();
   s.recseat = 0;
   s.index = target - 1;

@@ -72,11 +72,11 @@ TScriptedMove scriptedmove(const std::string& text) {
 }
 
 bool moveallowed(const TScriptedMove& m, std::string& why) {
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   const int seat = g.akspieler;
   if (g.pending != 2) return why = "the game awaits no move", false;
   if (seat < 1 || seat > typen::maxstacks) return why = "no seat on turn", false;
-  const typen::TSpieler& hand = glu::stacks[seat];
+  const typen::TSpieler& hand = glu::stacks()[seat];
   for (const int s : m.slots)
     if (s < 1 || s > hand.anz) return why = "seat " + std::to_string(seat) + " has no card " + std::to_string(s), false;
   switch (m.type) {
@@ -100,29 +100,29 @@ bool moveallowed(const TScriptedMove& m, std::string& why) {
 }
 
 void postscripted(const TScriptedMove& m) {
-  central::TCG& cg = central::cg;
-  central::TGameState& g = cg.gs;
+  using central::cg;
+  central::TGameState& g = cg().gs;
   const int seat = g.akspieler;
   if (!m.slots.empty()) {
     g.bl.selhand.anz = 0;
-    typen::TSpieler& hand = glu::stacks[seat];
+    typen::TSpieler& hand = glu::stacks()[seat];
     for (const int s : m.slots) skat_1::handaddk(g.bl.selhand, hand.slot[s].card);
   }
   const bool place = central::currenthooks().traits.buttonplace;
   switch (m.type) {
     case 0:
-      cg.postmove(central::mtcard, seat, m.id, nullptr, false);
+      cg().postmove(central::mtcard, seat, m.id, nullptr, false);
       break;
     case 2: {
       const int code = g.btnvalue[m.id];
       // A game that checks the button's place gets the place with the button's id.
-      cg.postmove(central::mtbutton, place ? m.id : m.value, code, nullptr, false);
+      cg().postmove(central::mtbutton, place ? m.id : m.value, code, nullptr, false);
       break;
     }
     case 3: {
       const int pile = m.pickcount ? m.value : g.pickpile1;
-      const int id = m.pickcount ? glu::stacks[pile].anz : m.id;
-      cg.postmove(central::mtpick, pile, id, nullptr, false);
+      const int id = m.pickcount ? glu::stacks()[pile].anz : m.id;
+      cg().postmove(central::mtpick, pile, id, nullptr, false);
       break;
     }
     default:

@@ -51,7 +51,7 @@ class Session {
     central::clocklink() = now_;
     speech::setunattended(false);
     central::install(rulesbefore_);
-    cg.settutorial(false);
+    cg().settutorial(false);
     setrunning(false);
   }
   uint64_t clock = 1000;
@@ -67,7 +67,7 @@ class Session {
 TRunResult playthrough(int gameid, const std::string& capture) {
   TRunResult r;
   Session session;
-  cg.choosegame(gameid);
+  cg().choosegame(gameid);
   std::string error;
   if (readscriptfile(error) != 0) {
     r.problems.push_back("das Skript " + scriptfile() + " fehlt oder ist beschädigt: " + error);
@@ -77,8 +77,8 @@ TRunResult playthrough(int gameid, const std::string& capture) {
   std::set<int> deck;
   if (const auto& build = central::currenthooks().builddeck) {
     build();
-    for (int i = 1; i <= glu::stacks[11].anz; ++i) deck.insert(glu::stacks[11].slot[i].card.suit * 100 + glu::stacks[11].slot[i].card.rank);
-    glu::stacks[11].anz = 0;
+    for (int i = 1; i <= glu::stacks()[11].anz; ++i) deck.insert(glu::stacks()[11].slot[i].card.suit * 100 + glu::stacks()[11].slot[i].card.rank);
+    glu::stacks()[11].anz = 0;
   }
   const auto isgamecard = [&deck](int suit, int rank) { return deck.empty() || deck.count(suit * 100 + rank) > 0; };
   for (const std::string& p : checkscript(state().script, isgamecard)) r.problems.push_back(scriptfile() + ": " + p);
@@ -87,7 +87,7 @@ TRunResult playthrough(int gameid, const std::string& capture) {
     capturehook() = [&capture, &r](int index) {
       const std::string name = "tut" + std::to_string(index);
       // The save answers true when an error stopped it.
-      if (cg.savegame(capture + "/" + name, name, true)) r.problems.push_back("Schritt " + std::to_string(index) + " nicht gespeichert");
+      if (cg().savegame(capture + "/" + name, name, true)) r.problems.push_back("Schritt " + std::to_string(index) + " nicht gespeichert");
     };
   }
   const int chapters = state().chapters;
@@ -103,14 +103,14 @@ TRunResult playthrough(int gameid, const std::string& capture) {
         ++r.stops;
         pressweiter();
       }
-      cg.step();
+      cg().step();
       glu::finishmotions();
     }
     takereports(r, c);
     if (running()) {
       r.problems.push_back("Kapitel " + std::to_string(c) + " steht bei Schritt " + std::to_string(state().index));
       setrunning(false);
-      cg.settutorial(false);
+      cg().settutorial(false);
       continue;
     }
     ++r.chapters;
@@ -139,10 +139,10 @@ int writestates(int argc, char** argv) {
     std::filesystem::create_directories(out);
     // The scripts are read where the data folder's layout put them.
     folder() = std::string(argv[2]) + "/";
-    glu::playercount = 4;
+    glu::playercount() = 4;
     // Every game with rules whose script lies in the folder.
     for (int g = 0; g <= 17; ++g) {
-      cg.gameid = uint8_t(g);
+      cg().gameid = uint8_t(g);
       if (!central::gamehooks(g).step || !sys::file_exists(scriptfile())) continue;
       const TRunResult result = playthrough(g, out);
       for (const std::string& p : result.problems) std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(p).c_str());

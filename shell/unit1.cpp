@@ -49,13 +49,13 @@ void leavenetgame() {
 }
 
 void applyperspective() {
-  if (central::cg.gs.animwait) return;
+  if (central::cg().gs.animwait) return;
   korvex::TKVXApplication* app = application();
   if (!app || !app->haselement(glapp->di_anzeige, glapp->i_perspective)) return;
   int32_t& perspective = glapp->perspective;
   const int32_t before = perspective;
   const int32_t d = glapp->di_anzeige, e = glapp->i_perspective;
-  if (central::cg.gs.tutorial) {
+  if (central::cg().gs.tutorial) {
     app->setenabled(d, e, 0);
     app->settopindex(d, e, 2);
   } else {
@@ -71,7 +71,7 @@ void applyperspective() {
 
 void selectgame(int game, int element) {
   (void)element;  // only the Poker buttons carry a variant, and this edition offers none
-  central::cg.choosegame(game);
+  central::cg().choosegame(game);
   korvex::TKVXApplication* app = application();
   if (!app) return;
   Tglapp& g = *glapp;

@@ -62,7 +62,7 @@ void vertexcolour(float s, float t) {
   } else
     g = 1 - (1.08f - t) * k * 0.2f;
   float cc = 1;
-  if (!central::cg.gs.tutorial && cl.deepdim) cc = 1.28f * w - 0.22f;
+  if (!central::cg().gs.tutorial && cl.deepdim) cc = 1.28f * w - 0.22f;
   float r = g, gg = g, b = g, a = 1;
   const float light = (1 - s) * 0.35f + t * 0.65f;
   if (tvs().drawlayer == 0) {
@@ -221,7 +221,7 @@ struct TCardPose {
 void cardsize(TCardCall& k) {
   const typen::TCardMotion& mo = k.slot.motion;
   const central::TCardLook& cl = *tvs().card.look;
-  const float scale = central::cg.gs.cardscale > 0 ? central::cg.gs.cardscale : 1.0f;
+  const float scale = central::cg().gs.cardscale > 0 ? central::cg().gs.cardscale : 1.0f;
   k.width *= scale * 0.99f;
   k.height *= scale * 0.91f;
   k.width *= cl.widthscale;
@@ -263,7 +263,7 @@ void cardtexture(TCardCall& k) {
   } else if (k.texture != 0) {
     g.loadname(selectionname);
     enablecap(GL_TEXTURE_2D);
-    if (k.mirror && k.texture == tex.back && k.stack >= 2 && k.stack <= playercount && tableenv().ref_weg <= 55) {
+    if (k.mirror && k.texture == tex.back && k.stack >= 2 && k.stack <= playercount() && tableenv().ref_weg <= 55) {
       const int b = std::clamp(envparam().back, 1, 9);
       if (tex.backreflections[b] != 0) k.texture = tex.backreflections[b];
     }
@@ -288,7 +288,7 @@ void carddimshade(const TCardCall& k) {
     tvs().card.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
   }
   if (tvs().drawlayer == 0) {
-    const int pc = playercount;
+    const int pc = playercount();
     tvs().card.k = k.stack >= 1 && k.stack <= pc ? 1.0f : 0.0f;
     if (k.active && mo.tostack != k.stack && mo.tostack != -k.stack) {
       if (mo.tostack >= -pc && mo.tostack <= pc)
@@ -369,7 +369,7 @@ void cardlabels(const TCardCall& k) {
   if (labels.empty()) return;
   auto& g = gl();
   TPlateCalls& pc = platecalls();
-  const float cardscale = central::cg.gs.cardscale > 0 ? central::cg.gs.cardscale : 1.0f;
+  const float cardscale = central::cg().gs.cardscale > 0 ? central::cg().gs.cardscale : 1.0f;
   const float s = cardscale * 0.5f + 0.5f;
   constexpr float u = 1.0f / 639;
   pc.scale(s, s, s);

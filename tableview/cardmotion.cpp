@@ -65,7 +65,7 @@ void showhandspot(int index, bool show) {
 // The motion's queue entry; 0 (and the motion ended, reported once) when its index names
 // no entry: a motion left over from a queue that was emptied must not hold the table.
 int queueindex(TCardMotion& m) {
-  if (m.queuepos >= 1 && m.queuepos <= movecount) return m.queuepos;
+  if (m.queuepos >= 1 && m.queuepos <= movecount()) return m.queuepos;
   reportonce(oncemotion, "glu.stepcardmotion: card motion without a move (entry " + std::to_string(m.queuepos) + ")");
   m.active = 0;
   return 0;
@@ -97,7 +97,7 @@ void shuffleflight(TCardMotion& m, float t) {
     if (m.fromindex <= 3) playevent(10, 12, pickedslot);
     m.active = 0;
     if (q == 0) return;
-    record(m, movequeue[q].type);
+    record(m, movequeue()[q].type);
     finishmove(q);
     return;
   }
@@ -138,15 +138,15 @@ void shuffleflight(TCardMotion& m, float t) {
 
 // No queued card move into a stack (type 2) still has its card in flight.
 bool noflyingtype2() {
-  for (int k = 1; k <= movecount; ++k) {
-    const typen::TMoveEntry& e = movequeue[k];
+  for (int k = 1; k <= movecount(); ++k) {
+    const typen::TMoveEntry& e = movequeue()[k];
     if (e.type == 2 && stackat(e.src).slot[e.srcidx].motion.active) return false;
   }
   return true;
 }
 
 void arrive(int q) {
-  const typen::TMoveEntry e = movequeue[q];
+  const typen::TMoveEntry e = movequeue()[q];
   const int s = e.src, i = e.srcidx, j = e.dstidx;
   int t = e.dst;
   const uint8_t type = e.type;
@@ -156,8 +156,8 @@ void arrive(int q) {
   const typen::TCard card = moving.card;
   TSpieler& source = stackat(s);
   TCardSlot& from = source.slot[i];
-  const auto& gs = central::cg.gs;
-  auto& k12 = central::k12;
+  const auto& gs = central::cg().gs;
+  using central::k12;
   const auto clearcard = [](TCardSlot& slot) { slot.card.rank = 0; };
   const auto setface = [&card](TCardSlot& slot) {
     slot.card.rank = card.rank;
@@ -175,16 +175,16 @@ void arrive(int q) {
     ++target.anz;
     --source.anz;
     clearcard(from);
-    if (stacks[12].anz == 0 && stacks[13].anz == 1) movecard(13, 1, 12, 1, true, mkTalon, 5, 0, 0, 0);
+    if (stacks()[12].anz == 0 && stacks()[13].anz == 1) movecard(13, 1, 12, 1, true, mkTalon, 5, 0, 0, 0);
   } else if (type == 2 || type == 7) {
     TSpieler& target = stackat(t);
     ++target.anz;
     bool committed = false;
-    if (gs.meldview && k12.layoffpending && n == 12 && noflyingtype2()) {
-      k12.commitlayoff();
+    if (gs.meldview && k12().layoffpending && n == 12 && noflyingtype2()) {
+      k12().commitlayoff();
       committed = true;
     }
-    if (committed || k12.layoffpending) {
+    if (committed || k12().layoffpending) {
       target.slot[j].card = source.hand.k[i];
     } else {
       // The moving card lands in the target slot (in every game, Jass included).
@@ -192,25 +192,25 @@ void arrive(int q) {
       clearcard(from);
     }
     const int as = std::abs(s);
-    if (meldtable() && as >= 1 && as <= playercount && n == 12 && startstacks[as].anz == 0) {
-      if (movecount == 0) source.anz = 0;
+    if (meldtable() && as >= 1 && as <= playercount() && n == 12 && startstacks()[as].anz == 0) {
+      if (movecount() == 0) source.anz = 0;
     } else if (as == 11 || look().landingcountsdown) {
       --source.anz;
     } else if (from.motion.curve != -1) {  // a batch marked -1 keeps the source's count
-      source.anz = startstacks[as].anz;
+      source.anz = startstacks()[as].anz;
     }
   } else if (type == 1 && t < 0) {
-    TCardSlot& slot = stacks[n].slot[j];
-    slot.pos = startstacks[n].slot[j].pos;
-    slot.card = startstacks[n].slot[j].card;
-    if (from.motion.curve == -1) source.anz = startstacks[std::abs(s)].anz;
-    if (look().handspotsbyrules && n == 1) showhandspot(j, cardallowedon(slot.card, stacks[14].slot[1].card, 0));
+    TCardSlot& slot = stacks()[n].slot[j];
+    slot.pos = startstacks()[n].slot[j].pos;
+    slot.card = startstacks()[n].slot[j].card;
+    if (from.motion.curve == -1) source.anz = startstacks()[std::abs(s)].anz;
+    if (look().handspotsbyrules && n == 1) showhandspot(j, cardallowedon(slot.card, stacks()[14].slot[1].card, 0));
   } else if (type == 1) {
     from.pos = stackat(t).slot[j].pos;
   } else if (type == 17) {
     // Out and back: nothing changes.
   } else if (type >= 18 && type <= 21) {
-    const typen::TCardPlace& home = startstacks[std::abs(s)].slot[i].pos;
+    const typen::TCardPlace& home = startstacks()[std::abs(s)].slot[i].pos;
     from.pos.turnx = home.turnx;
     from.pos.turny = home.turny;
     from.pos.turnz = home.turnz;
@@ -225,30 +225,30 @@ void arrive(int q) {
     --source.anz;
     ++target.anz;
   } else if (type == 3 || (look().returnslayout && t < 0)) {
-    TSpieler& target = stacks[n];
+    TSpieler& target = stacks()[n];
     TCardSlot& slot = target.slot[j];
-    slot.card = card.rank != 0 ? card : startstacks[n].slot[j].card;
-    slot.pos = startstacks[n].slot[j].pos;
+    slot.card = card.rank != 0 ? card : startstacks()[n].slot[j].card;
+    slot.pos = startstacks()[n].slot[j].pos;
     --source.anz;
     const int as = std::abs(s);
-    if (gs.meldview && as == 12 && k12.jokerswap && k12.jokerslot == i)
-      from.card = typen::TCard::ofcell(uint32_t(k12.jokercard));
+    if (gs.meldview && as == 12 && k12().jokerswap && k12().jokerslot == i)
+      from.card = typen::TCard::ofcell(uint32_t(k12().jokercard));
     else
       clearcard(from);
-    if ((as >= 7 && as <= 11) || (as >= 15 && as <= playercount + 14))
+    if ((as >= 7 && as <= 11) || (as >= 15 && as <= playercount() + 14))
       ++target.anz;
     else
-      target.anz = startstacks[n].anz;
+      target.anz = startstacks()[n].anz;
     if (n == 1) showhandspot(j, true);
     if (as == 12 && gs.meldview && meldtable()) {
-      k12.removemeldcard(moving.pos.meldid, moving.pos.meldplace);
-      k12.writetostack();
+      k12().removemeldcard(moving.pos.meldid, moving.pos.meldplace);
+      k12().writetostack();
     }
   }
 
   // The games' computer players hear of every card that changed its stack.
   central::notifycardmove(s, t, card);
-  hovercard = 0;
+  hovercard() = 0;
   tvs().liftedhand = 0;
 }
 
@@ -256,17 +256,17 @@ void arrive(int q) {
 
 void hoverlift(TCardMotion& m, float t) {
   const int n = m.fromstack, b = m.fromindex;
-  const auto& gs = central::cg.gs;
+  const auto& gs = central::cg().gs;
   const bool takestack = gs.allowpick && (n == gs.pickpile1 || n == gs.pickpile2) && n != 0;
   const bool pile = (n >= 11 && n <= 13) || takestack;
-  const float h = n == 1 && b != hovercard ? look().otherhandlift : 40.0f;
+  const float h = n == 1 && b != hovercard() ? look().otherhandlift : 40.0f;
   const auto setlift = [&](float amount) {
     if (pile)
       m.offset[2] = amount;
     else
       m.offset[1] = -amount;
   };
-  const int count = n >= 1 && n <= typen::maxstacks ? stacks[n].anz : 0;
+  const int count = n >= 1 && n <= typen::maxstacks ? stacks()[n].anz : 0;
   if (m.mode == 2) {
     setlift(h);
     m.wobble += 5 / tvs().fps;
@@ -315,7 +315,7 @@ void stepslot(int s, int i) {
 
 void stepstack(int s, bool withmirror) {
   stepstackmove(s);
-  const int count = std::min(stacks[s].anz, typen::maxslots);
+  const int count = std::min(stacks()[s].anz, typen::maxslots);
   for (int i = 1; i <= count; ++i) {
     stepslot(s, i);
     if (withmirror) stepslot(-s, i);
@@ -328,8 +328,8 @@ void stepunvisited() {
   // Collected first: an arrival takes its entry off the queue.
   static std::array<std::pair<int, int>, typen::maxslots> left;
   size_t count = 0;
-  for (int k = 1; k <= movecount; ++k) {
-    const typen::TMoveEntry& e = movequeue[k];
+  for (int k = 1; k <= movecount(); ++k) {
+    const typen::TMoveEntry& e = movequeue()[k];
     if (e.srcidx >= 1 && e.srcidx <= typen::maxslots && !tvs().stepped.test(stepkey(e.src, e.srcidx)))
       left[count++] = {e.src, e.srcidx};
   }
@@ -358,7 +358,7 @@ bool popfinished(TFinishedMotion& out) {
 
 void reportfinishedmotions() {
   TFinishedMotion f;
-  while (movecount == 0 && popfinished(f)) central::cg.carddone(f.src, f.dst, f.srcidx, f.dstidx);
+  while (movecount() == 0 && popfinished(f)) central::cg().carddone(f.src, f.dst, f.srcidx, f.dstidx);
 }
 
 float motionframerate() {
@@ -383,19 +383,19 @@ void animatetick() {
     if (tvs().idleangle > 360) tvs().idleangle = 0;
   }
   // 3. A lay-off opens the meld as fast as the card it follows flies.
-  auto& k12 = central::k12;
-  if (k12.layoffpending && k12.layoffsrc >= 1 && k12.layoffsrc <= typen::maxstacks && k12.layoffslot >= 1 &&
-      k12.layoffslot <= typen::maxslots) {
-    const float speed = stacks[k12.layoffsrc].slot[k12.layoffslot].motion.speed;
-    k12.layoffprogress = std::min(1.0f, k12.layoffprogress + tvs().framestep * speed);
+  using central::k12;
+  if (k12().layoffpending && k12().layoffsrc >= 1 && k12().layoffsrc <= typen::maxstacks && k12().layoffslot >= 1 &&
+      k12().layoffslot <= typen::maxslots) {
+    const float speed = stacks()[k12().layoffsrc].slot[k12().layoffslot].motion.speed;
+    k12().layoffprogress = std::min(1.0f, k12().layoffprogress + tvs().framestep * speed);
   }
   tvs().stepped.reset();
   // 4. The seats, with their start copies.
-  const int seats = std::min(playercount + look().motionseatextra, typen::maxstacks);
+  const int seats = std::min(playercount() + look().motionseatextra, typen::maxstacks);
   for (int s = 1; s <= seats; ++s) stepstack(s, true);
   // 5. The piles.
   const int pileextra = look().motionpileextra;
-  const int piles = std::min(pileextra > 0 ? playercount + pileextra : tvs().pilepasses + 10, typen::maxstacks);
+  const int piles = std::min(pileextra > 0 ? playercount() + pileextra : tvs().pilepasses + 10, typen::maxstacks);
   for (int s = 11; s <= piles; ++s) stepstack(s, false);
   stepunvisited();
 }
@@ -414,7 +414,7 @@ void startstackmove(const TTablePlace& target, int n, float param) {
 
 void stepstackmove(int n) {
   sys::checkrange(n, 1, typen::maxstacks, "stack of glu.stepstackmove");
-  TSpieler& s = stacks[n];
+  TSpieler& s = stacks()[n];
   typen::TStackMotion& sm = s.stackmotion;
   if (sm.active && sm.progress < 0.99999f) {
     sm.progress = std::min(1.0f, sm.progress + tvs().framestep * sm.speed);
@@ -427,8 +427,8 @@ void stepstackmove(int n) {
     for (int k = 0; k < 6; ++k) s.curplace[k] = s.restplace[k];
   }
   for (int k = 0; k < 6; ++k) {
-    startstacks[n].restplace[k] = s.restplace[k];
-    startstacks[n].curplace[k] = s.curplace[k];
+    startstacks()[n].restplace[k] = s.restplace[k];
+    startstacks()[n].curplace[k] = s.curplace[k];
   }
 }
 
@@ -477,18 +477,18 @@ void stepcardmotion(TCardMotion& m) {
   TFlight f;
   f.t = t;
   f.progress = m.progress;
-  f.type = movequeue[q].type;
+  f.type = movequeue()[q].type;
   f.path = m.path;
   f.spin = m.pathparam;
   f.src = m.fromstack, f.srcidx = m.fromindex, f.dst = m.tostack, f.dstidx = m.toindex;
   if (m.kind == mkGlide) {
     const int s = std::abs(m.fromstack);
-    f.a = stacks[s].slot[m.fromindex].pos;
-    f.b = startstacks[s].slot[m.fromindex].pos;
+    f.a = stacks()[s].slot[m.fromindex].pos;
+    f.b = startstacks()[s].slot[m.fromindex].pos;
   } else {
     f.a = slotplace(m.fromstack, m.fromindex, 0).pos;
     if (std::abs(m.tostack) == std::abs(m.fromstack) && std::abs(m.tostack) != 11)
-      f.b = startstacks[std::abs(m.tostack)].slot[m.toindex].pos;
+      f.b = startstacks()[std::abs(m.tostack)].slot[m.toindex].pos;
     else
       f.b = slotplace(m.tostack, m.toindex, 1).pos;
   }
@@ -501,10 +501,10 @@ void stepcardmotion(TCardMotion& m) {
   // The timing.
   if (m.delay > 0) {
     float speed = m.speed;
-    const auto& k12 = central::k12;
-    if (look().layoffpace && central::cg.gs.meldview && k12.layoffpending && k12.layoffsrc >= 1 &&
-        k12.layoffsrc <= typen::maxstacks && k12.layoffslot >= 1 && k12.layoffslot <= typen::maxslots)
-      speed = stacks[k12.layoffsrc].slot[k12.layoffslot].motion.speed;
+    using central::k12;
+    if (look().layoffpace && central::cg().gs.meldview && k12().layoffpending && k12().layoffsrc >= 1 &&
+        k12().layoffsrc <= typen::maxstacks && k12().layoffslot >= 1 && k12().layoffslot <= typen::maxslots)
+      speed = stacks()[k12().layoffsrc].slot[k12().layoffslot].motion.speed;
     m.delay -= tvs().framestep * speed;
   } else {
     m.cleared[started] = 1;
@@ -516,7 +516,7 @@ void stepcardmotion(TCardMotion& m) {
   }
   if (m.progress > 0.99999f && !m.cleared[recorded]) {
     m.cleared[recorded] = 1;
-    record(m, movequeue[q].type);
+    record(m, movequeue()[q].type);
   }
   if (m.progress > 0.99999f) {
     m.progress = 1;
@@ -526,8 +526,8 @@ void stepcardmotion(TCardMotion& m) {
 }
 
 void finishmove(int i) {
-  sys::checkrange(i, 1, movecount, "queue entry of glu.finishmove");
-  const typen::TMoveEntry e = movequeue[i];
+  sys::checkrange(i, 1, movecount(), "queue entry of glu.finishmove");
+  const typen::TMoveEntry e = movequeue()[i];
   const int s = e.src, a = e.srcidx, t = e.dst, b = e.dstidx;
   // 1. The card-down sound.
   if (t >= 7 && s != t) {
@@ -536,18 +536,18 @@ void finishmove(int i) {
   }
   // 2., 3.
   TCardSlot& slot = stackat(s).slot[a];
-  central::cg.gs.lastmotion = {slot.card, t, b, s, a};
+  central::cg().gs.lastmotion = {slot.card, t, b, s, a};
   slot.motion.active = 0;
   slot.motion.swing = 0;
   slot.motion.path = 0;
   // 4.
-  for (int k = i; k < movecount; ++k) {
-    movequeue[k] = movequeue[k + 1];
-    const typen::TMoveEntry& moved = movequeue[k];
+  for (int k = i; k < movecount(); ++k) {
+    movequeue()[k] = movequeue()[k + 1];
+    const typen::TMoveEntry& moved = movequeue()[k];
     if (moved.srcidx >= 1 && moved.srcidx <= typen::maxslots) stackat(moved.src).slot[moved.srcidx].motion.queuepos = k;
   }
-  movequeue[movecount] = {};
-  --movecount;
+  movequeue()[movecount()] = {};
+  --movecount();
 }
 
 }  // namespace glu

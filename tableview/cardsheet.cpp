@@ -29,7 +29,7 @@ int detaillevel() {
   const korvex::TKVXApplication* a = central::links().app;
   return a ? a->appopt.detail3d : 0;
 }
-bool nogame() { return central::screenmode == 0; }
+bool nogame() { return central::screenmode() == 0; }
 
 void record(std::vector<Point>& list, const Point& p) {
   if (list.size() < kOutlineMax) list.push_back(p);

@@ -36,7 +36,7 @@ void heartsarcs(Now& n, const TFlight& f) {
   const typen::TCardPlace &A = f.a, &B = f.b;
   const float t = f.t;
   const int src = std::abs(f.src);
-  if (src <= playercount) {
+  if (src <= playercount()) {
     // Turn b has reached B's by t = 0.7 (where its curve ends) and stays there.
     float w = t < 0.7f ? 1 - sin2(pi * t / 1.4f) : 0.0f;
     n.b = A.turny * w + B.turny * (1 - w);
@@ -143,7 +143,7 @@ void basepath(Now& n, const TPathStep& p) {
       n.x = A.x * r1 + B.x * s1, n.y = A.y * r1 + B.y * s1, n.z = A.z * r1 + B.z * s1;
       if (f.type == 20) {
         n.z += 600 * s1 * (1 - s1);
-        if (central::cg.gs.phase == 4) n.x += 400 * s1 * (1 - s1);
+        if (central::cg().gs.phase == 4) n.x += 400 * s1 * (1 - s1);
       } else if (f.type == 21) {
         const float bump = t < 0.1f ? 10 * t : t <= 0.9f ? 2 * (0.9f - t) * (t - 0.1f) + 1 : 10 * (1 - t);
         n.z += 250 * bump;
@@ -194,7 +194,7 @@ void arcsandturns(Now& n, const TPathStep& p) {
   const TPathFlags& fl = p.fl;
   const float t = f.t, s1 = p.s1, r1 = p.r1;
   const int src = p.src, dst = p.dst;
-  const auto& gs = central::cg.gs;
+  const auto& gs = central::cg().gs;
   // 3.
   if (fl.wiggle && t < 0.2f) n.x += 150 * std::sin(5 * pi * t);
   // 4. The arc.
@@ -275,7 +275,7 @@ void toss(Now& n, const TPathStep& p) {
     if (t > 0.3f) n.y -= 100 * std::sin(pi * (t - 0.3f) / 0.7f);
   }
   if (p.look.tossdrop && t > 0.666666f) n.y -= 120 * std::sin(3 * pi * (t - 0.666666f));
-  if (p.look.swapsweeps && src == 11 && central::cg.gs.phase == 4) {
+  if (p.look.swapsweeps && src == 11 && central::cg().gs.phase == 4) {
     n.x -= 400 * std::sin(pi * t);
     n.y -= 120 * std::sin(pi * t);
   }

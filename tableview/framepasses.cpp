@@ -379,7 +379,7 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       drawstacks(0);
       break;
     case 5:
-      if (central::screenmode != 0 && effectson()) shadowquadscreen();
+      if (central::screenmode() != 0 && effectson()) shadowquadscreen();
       else shadowquadtable();
       break;
     case 7:

@@ -26,7 +26,7 @@ float hoverfade(int spot) {
 
 int hoveredspot() {
   if (pickedstack == 11) return kTalonSpot;
-  return hovercard >= 1 && hovercard < kTalonSpot ? hovercard : 0;
+  return hovercard() >= 1 && hovercard() < kTalonSpot ? hovercard() : 0;
 }
 
 }  // namespace glu

@@ -46,7 +46,7 @@ int plateelement(const korvex::TKVXApplication& a, int seat) {
 // The seat that follows `seat` at a table of four.
 int seatafter(int seat) { return seat % 4 + 1; }
 
-bool stackmoving(int seat) { return seat >= 1 && seat <= typen::maxstacks && stacks[seat].stackmotion.active != 0; }
+bool stackmoving(int seat) { return seat >= 1 && seat <= typen::maxstacks && stacks()[seat].stackmotion.active != 0; }
 
 // The plate's lines: a status text of many characters is split at a blank.
 struct TPlateLines {
@@ -88,7 +88,7 @@ TPlateLines splitlines(std::string t, int seat, float& f) {
     return l;
   }
   const bool topside = istopview() && (seatclass(seat) == 2 || seatclass(seat) == 6) && len >= 20;
-  if (len >= 33 || (look().bracketlines && playercount >= 5 && seat == 2 && len >= 22) || topside) {
+  if (len >= 33 || (look().bracketlines && playercount() >= 5 && seat == 2 && len >= 22) || topside) {
     int k = 0;
     if (topside) k = len < 31 ? len - 12 : 19;
     else k = len < 32 ? len - 8 : 24;
@@ -294,7 +294,7 @@ void drawnameplate(int seat) {
   }
   const int n = lines.count;
   const bool opened = showhandopen(seat) || stackmoving(seat);
-  const bool flat = (net && central::cg.gs.phase == 5) || (look().top == central::TPlateTop::flat && istopview());
+  const bool flat = (net && central::cg().gs.phase == 5) || (look().top == central::TPlateTop::flat && istopview());
   if (opened && !flat) {
     g.rotate(180, 0, 1, 0);
     g.translate(-w / 2, 0, 0);

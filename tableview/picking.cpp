@@ -38,17 +38,17 @@ constexpr unsigned kHandHigh = 2000;  // cards 100..199 of the human's hand
 float projectionfov() { return korvex::kvx().fieldofview * 3.0f / 4.0f; }
 
 bool humanmayact() {
-  const auto& cg = central::cg;
-  const int seat = cg.gs.akspieler;
+  using central::cg;
+  const int seat = cg().gs.akspieler;
   if (seat < 1 || seat > typen::maxstacks) return false;
   // Without a current GL context there is nothing to render the pick with.
   if (glGetString(GL_VERSION) == nullptr) return false;
-  if (cg.seat[seat].kind != 0) return false;
-  if (aStatus != asPick) return false;
-  return cg.gs.allowpick || cg.gs.allowcard || cg.gs.allowthird;
+  if (cg().seat[seat].kind != 0) return false;
+  if (aStatus() != asPick) return false;
+  return cg().gs.allowpick || cg().gs.allowcard || cg().gs.allowthird;
 }
 
-bool validcard(int stack, int index) { return index >= 1 && index <= stacks[stack].anz && index <= typen::maxslots; }
+bool validcard(int stack, int index) { return index >= 1 && index <= stacks()[stack].anz && index <= typen::maxslots; }
 
 // The hover result of the decoded name: the hand card, or the pile card in pickedstack and
 // pickedslot.
@@ -85,7 +85,7 @@ bool decodename(unsigned name, TPickedName& out) {
   } else if (name >= 101 && name < kHandHigh) {
     stack = static_cast<int>(name / 100);
     index = static_cast<int>(name % 100);
-    const bool seat = central::tablelook().plates.pickfromseats ? stack >= 2 && stack <= playercount : stack == central::cg.humanseat();
+    const bool seat = central::tablelook().plates.pickfromseats ? stack >= 2 && stack <= playercount() : stack == central::cg().humanseat();
     if (!seat) return false;
   } else {
     return false;
@@ -98,14 +98,14 @@ bool decodename(unsigned name, TPickedName& out) {
 
 bool meldpickfirst(int a, int b) {
   if (!central::tablelook().plates.meldpicking) return true;
-  const int n = stacks[12].anz;
+  const int n = stacks()[12].anz;
   if (a < 1 || a > n || b < 1 || b > n) return true;
   try {
-    const int ma = stacks[12].slot[a].pos.meldid, mb = stacks[12].slot[b].pos.meldid;
+    const int ma = stacks()[12].slot[a].pos.meldid, mb = stacks()[12].slot[b].pos.meldid;
     if (ma < 1 || ma > central::maxmelds || mb < 1 || mb > central::maxmelds) return true;
     float pa[6] = {}, pb[6] = {};
-    central::k12.meldcardpos(ma, false, pa, 0);
-    central::k12.meldcardpos(mb, false, pb, 0);
+    central::k12().meldcardpos(ma, false, pa, 0);
+    central::k12().meldcardpos(mb, false, pb, 0);
     return pa[2] >= pb[2];
   } catch (...) {
     return true;
@@ -114,7 +114,7 @@ bool meldpickfirst(int a, int b) {
 
 unsigned choosename(const unsigned* names, int count) {
   unsigned best;
-  if (central::cg.humanseat() == 1 && !central::tablelook().plates.pickfromseats) {
+  if (central::cg().humanseat() == 1 && !central::tablelook().plates.pickfromseats) {
     best = 0;
     for (int i = 0; i < count; ++i) {
       const unsigned n = names[i];
@@ -252,8 +252,8 @@ class VertexProbe : public TGLCalls {
 
 // The sheet's frame of the card as the normal image draws it now.
 bool probecard(int stack, int index, VertexProbe& probe) {
-  if (stack < 1 || stack > typen::maxstacks || index < 1 || index > stacks[stack].anz) return false;
-  const typen::TCardSlot& slot = stacks[stack].slot[index];
+  if (stack < 1 || stack > typen::maxstacks || index < 1 || index > stacks()[stack].anz) return false;
+  const typen::TCardSlot& slot = stacks()[stack].slot[index];
   if (slot.card.rank == 0) return false;
   if (glGetString(GL_VERSION) == nullptr) return false;
   TGLCalls& before = gl();

@@ -16,7 +16,7 @@
 namespace glu {
 
 // The hovered hand card (index in the human's stack; in Old Maid in stack `pickedstack`).
-inline int32_t& hoverhand = hovercard;
+inline int32_t& hoverhand = hovercard();
 // The previous pile pick, the previously decoded name, a one-shot forced hover set by game
 // steps, and the flag the stacks pass reads while the selection render runs.
 extern int32_t pickpileprev, pickindexprev;

@@ -107,7 +107,7 @@ void forehandnote(int seat) {
 void badgelift(int seat) {
   const auto& lift = look().badgelift;
   if (!lift) return;
-  const auto [x, y] = lift(seat, playercount);
+  const auto [x, y] = lift(seat, playercount());
   if (x != 0 || y != 0) gl().translate(x * v, y * v, 0);
 }
 
@@ -118,7 +118,7 @@ void badgerow(int seat, const TBadgeElement& main, float alpha) {
   TPlateCalls& c = platecalls();
   const TBadgeSize size = badgeanchor(seat);
   if (look().ownrowshrinks && seat == 1) {
-    if (forehandnow(1) || (announcementstate() > 1 && central::cg.gs.menuopen != 0)) g.translate(0, 30 * v, 0);
+    if (forehandnow(1) || (announcementstate() > 1 && central::cg().gs.menuopen != 0)) g.translate(0, 30 * v, 0);
     g.translate(9 * v, 0, 0);
     c.scale(0.86f, 0.86f, 0.86f);
   }
@@ -166,7 +166,7 @@ void singlepicture(int seat, const TBadgeElement& main, float alpha) {
   const int side = main.texture == picture("dran.jpg") ? width : height;
   const bool flat = flattop();
   const bool open = showhandopen(seat);
-  const bool moving = stacks[seat].stackmotion.active != 0;
+  const bool moving = stacks()[seat].stackmotion.active != 0;
   if (!open || moving || flat) c.quad(main.texture, side, alpha);
   if ((open || moving) && !flat) {
     g.translate(100.0f / 639, 0, -0.12f);
@@ -192,7 +192,7 @@ TBadgeSize badgeanchor(int seat) {
     g.translate(-5 * v, 30 * v, 0);
     if (seat == 2 || seat == 3) g.translate(-25 * v, 40 * v, 0);
   }
-  if (central::cg.gs.tutorial != 0 && look().badgerow) enablecap(GL_DEPTH_TEST);
+  if (central::cg().gs.tutorial != 0 && look().badgerow) enablecap(GL_DEPTH_TEST);
   if (istopview() && look().top == central::TPlateTop::crossed) {
     if (seat == 3) {
       g.rotate(-45, 1, 0, 0);
@@ -238,8 +238,8 @@ void drawplatebadges(int seat, int offset) {
   float alpha = main.alpha;
   badgelift(seat);
   g.translate(static_cast<float>(offset) * v, 0, 0);
-  if (seat >= 1 && seat <= typen::maxstacks && stacks[seat].stackmotion.active != 0 && !flattop()) {
-    const float p = stacks[seat].stackmotion.progress;
+  if (seat >= 1 && seat <= typen::maxstacks && stacks()[seat].stackmotion.active != 0 && !flattop()) {
+    const float p = stacks()[seat].stackmotion.progress;
     alpha *= p < 0.5f ? 1 - 2 * p : 2 * p - 1;
   }
   g.disable(GL_LIGHTING);

@@ -90,8 +90,8 @@ void transformtoseat(int seat) {
   const TTablePlace p = kvx_getplayerpos(seat, 1);
   float x = p.x, y = p.y, z = p.z;
   const central::TPlateLook& l = central::tablelook().plates;
-  if (l.seatsbyorder && playercount > 0)
-    z = z - 20 - static_cast<float>(playercount - seat) * 60 / static_cast<float>(playercount);
+  if (l.seatsbyorder && playercount() > 0)
+    z = z - 20 - static_cast<float>(playercount() - seat) * 60 / static_cast<float>(playercount());
   y -= l.seatraise;
   const bool open = showhandopen(seat);
   g.translate((open ? x + 180 : x) * u, -y * u, z * u);
@@ -193,10 +193,10 @@ void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) 
 void drawseatoverlays() {
   if (!tableenv().text3d) return;
   auto& g = gl();
-  g.note("overlays", central::cg.players, 0);
-  for (int seat = 1; seat <= central::cg.players && seat <= 10; ++seat) {
+  g.note("overlays", central::cg().players, 0);
+  for (int seat = 1; seat <= central::cg().players && seat <= 10; ++seat) {
     // The human's badge and plate lie on the held hand, in its depth range.
-    const bool held = central::cg.ishumanseat(seat);
+    const bool held = central::cg().ishumanseat(seat);
     if (held) heldbyeye(true);
     drawplatebadges(seat, 0);
     if (central::tablelook().plates.seatnames) gtool::drawseatname(seat);

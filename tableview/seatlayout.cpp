@@ -278,7 +278,7 @@ void layoutstack(typen::TSpieler& s, bool open, float n) {
   const bool top = istopview();
   const bool side = issideview();
   const int slot = s.place;
-  const int np = playercount;
+  const int np = playercount();
   const central::TSeatLook& l = look();
 
   // 1. The rest place by the game's arc and seat slot.
@@ -372,7 +372,7 @@ typen::TCardPlace fancard(const typen::TSpieler& s, int i, float n) {
   // 9. The long hands.
   if (l.fanshape == central::TFanShape::longhand) longfan(r, u, n, top);
   // 10.
-  if (l.fewseatswide && playercount <= 3 && slot > 1) {
+  if (l.fewseatswide && playercount() <= 3 && slot > 1) {
     q = 4;
     x = 144 * u;
     c = -20 * u;

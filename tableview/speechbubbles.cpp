@@ -140,7 +140,7 @@ void drawspeechbubble(const std::string& text, int seat, float fade) {
   if (!a || text.empty()) return;
   auto& g = gl();
   TPlateCalls& c = platecalls();
-  const int players = std::max<int>(central::cg.players, 1);
+  const int players = std::max<int>(central::cg().players, 1);
   g.translate(0.08f, 0.15f, 0.07f);
   g.translate(-100 * v, 330 * v, 0);
   if (seat == 1) {
@@ -193,7 +193,7 @@ void drawspeechbubbles() {
   if (central::net().isnetgame()) return;  // the network game's chat has bubbles of its own
   const int d = sound.bubbledialog();
   if (!a->diags.valid(d)) return;
-  for (int seat = 1; seat <= central::cg.players && seat <= 10; ++seat) {
+  for (int seat = 1; seat <= central::cg().players && seat <= 10; ++seat) {
     const int e = sound.bubbleelement(seat);
     if (e < 1 || e > a->dialog(d).count) continue;
     const korvex::TKVXElement& el = a->element(d, e);

@@ -12,7 +12,7 @@ namespace glu {
 
 
 bool reversedraworder(int s) {
-  const int pc = playercount;
+  const int pc = playercount();
   const bool seat = s >= 1 && s <= pc;
   const bool mirror = tvs().drawlayer == 4;
   const central::TSeatLook& look = central::tablelook().seats;
@@ -37,8 +37,8 @@ bool reversedraworder(int s) {
 
 void hiddenface(int s, int i, int& texture) {
   if (s < 1 || s > typen::maxstacks || i < 1 || i > typen::maxslots) return;
-  const typen::TCardMotion& m = stacks[s].slot[i].motion;
-  const int pc = playercount;
+  const typen::TCardMotion& m = stacks()[s].slot[i].motion;
+  const int pc = playercount();
   const auto computer = [pc](int n) { return n >= 2 && n <= pc; };
   const auto wonpile = [pc](int n) { return n >= 8 && n <= pc + 6; };
   const central::THiddenFaces faces = central::tablelook().seats.hiddenfaces;
@@ -49,14 +49,14 @@ void hiddenface(int s, int i, int& texture) {
       hidden = (computer(from) && (to == 11 || wonpile(to))) || ((from == 11 || wonpile(from)) && computer(to)) ||
                (wonpile(from) && to <= -2 && to >= -pc);
     }
-  } else if (faces == central::THiddenFaces::exchange && central::cg.gs.phase == 7) {
+  } else if (faces == central::THiddenFaces::exchange && central::cg().gs.phase == 7) {
     if (!m.active)
       hidden = s != 1;
     else
       hidden = !(m.tostack == 1 || s == 1 || m.fromstack == 1 || m.tostack == -1);
   }
   // Once the game is over every card may be seen.
-  if (hidden && central::cg.gs.phase == 5) hidden = false;
+  if (hidden && central::cg().gs.phase == 5) hidden = false;
   if (hidden) texture = cardtextures().plainface;
 }
 

@@ -45,11 +45,11 @@ bool restorlift(const typen::TCardSlot& s) { return s.motion.active == 0 || s.mo
 // The card above (index + 1): at rest when there is none.
 const typen::TCardSlot& above(int s, int i) {
   static const typen::TCardSlot empty{};
-  return i + 1 <= stacks[s].anz && i + 1 <= typen::maxslots ? stacks[s].slot[i + 1] : empty;
+  return i + 1 <= stacks()[s].anz && i + 1 <= typen::maxslots ? stacks()[s].slot[i + 1] : empty;
 }
 // The card and the one above both rest, or one of the two flies with motion kind 2.
 bool thinnable(int s, int i, bool kind2) {
-  const auto& a = stacks[s].slot[i];
+  const auto& a = stacks()[s].slot[i];
   const auto& b = above(s, i);
   if (resting(a) && resting(b)) return true;
   return kind2 && ((a.motion.active && a.motion.kind == mkFlight) || (b.motion.active && b.motion.kind == mkFlight));
@@ -70,23 +70,23 @@ void callcard(const typen::TCardSlot& slot, int s, int i, const TSides& d) {
 // --- seats' stacks ---------------------------------------------------------------------------
 
 // A seat other than the human's whose hand is not shown open.
-bool concealedseat(int s) { return s >= 1 && s <= playercount && !central::cg.ishumanseat(s) && !showhandopen(s); }
+bool concealedseat(int s) { return s >= 1 && s <= playercount() && !central::cg().ishumanseat(s) && !showhandopen(s); }
 
 void seatcard(int s, int i, bool unlit) {
-  const typen::TCardSlot& slot = stacks[s].slot[i];
-  const auto& gs = central::cg.gs;
+  const typen::TCardSlot& slot = stacks()[s].slot[i];
+  const auto& gs = central::cg().gs;
   const TCardTextures& tex = cardtextures();
   const uint8_t layer = tvs().drawlayer;
   TSides d;
   d.texture = facetexture(slot.card.suit, slot.card.rank);
   // Hand cards the rules do not let the human play now are dimmed while a card is asked for.
-  if (s == 1 && dimunplayable(1) && aStatus == asPick && gs.allowcard && layer != 1) d.dim = !cardallowed(slot);
+  if (s == 1 && dimunplayable(1) && aStatus() == asPick && gs.allowcard && layer != 1) d.dim = !cardallowed(slot);
   // 1.-3. The sides that can be seen.
   if (restorlift(slot)) {
     if (s == 1) d.back = false;
     else d.face = false;
   }
-  if (stacks[s].stackmotion.active) {
+  if (stacks()[s].stackmotion.active) {
     d.face = d.back = true;
   } else if (showhandopen(s)) {
     d.face = true;
@@ -110,7 +110,7 @@ void seatcard(int s, int i, bool unlit) {
   }
   // 5. Thinning of hidden cards inside a stack.
   if (detaillevel() <= 3 && (d.face || d.back) && thinnable(s, i, true)) {
-    const int n = stacks[s].anz;
+    const int n = stacks()[s].anz;
     if (isclosedpile(s) && layer == 4 && i != 1 && !istopresting(s, i) && i % 2 == 1) return;
     if (isclosedpile(s) && layer == 2 && i != 1 && !istopresting(s, i) && i % 3 != 0) return;
     if (s == 1 && layer == 4 && lowestdetail()) return;
@@ -134,7 +134,7 @@ void seatcard(int s, int i, bool unlit) {
     }
     if (slot.motion.active && slot.motion.tostack == 12) d.face = d.back = true, d.texture = facetexture(slot.card.suit, slot.card.rank);
   }
-  if (layer == 4 && look().plainseatmirror && s >= 2 && s <= playercount &&
+  if (layer == 4 && look().plainseatmirror && s >= 2 && s <= playercount() &&
       (resting(slot) || slot.motion.tostack == -s)) {
     d.texture = tex.plainface;
     if (istopview()) d.face = true;
@@ -151,10 +151,10 @@ void seatcard(int s, int i, bool unlit) {
 // Stack 17, the last trick: pile 12's place, tilted toward the eye, the cards drawn smaller
 // and closer.
 void lasttrickcard(int i, bool unlit) {
-  auto& st = stacks[17];
+  auto& st = stacks()[17];
   for (int k = 0; k < 6; ++k) {
-    st.restplace[k] = stacks[12].restplace[k];
-    st.curplace[k] = stacks[12].curplace[k];
+    st.restplace[k] = stacks()[12].restplace[k];
+    st.curplace[k] = stacks()[12].curplace[k];
   }
   const bool top = istopview(), side = issideview();
   if (top || side) st.restplace[3] = st.curplace[3] = top ? -70.0f : -25.0f;
@@ -184,8 +184,8 @@ void pilecard(int s, int i, bool unlit) {
     lasttrickcard(i, unlit);
     return;
   }
-  const typen::TCardSlot& slot = stacks[s].slot[i];
-  const auto& gs = central::cg.gs;
+  const typen::TCardSlot& slot = stacks()[s].slot[i];
+  const auto& gs = central::cg().gs;
   const auto& mo = slot.motion;
   const TCardTextures& tex = cardtextures();
   const uint8_t layer = tvs().drawlayer;
@@ -204,7 +204,7 @@ void pilecard(int s, int i, bool unlit) {
     if (s == 11 && concealedseat(std::abs(mo.tostack))) d.texture = tex.plainface;
   }
   // 2. Dim.
-  if (look().dimtalonon14 && s == 11 && stacks[14].anz == 1) d.dim = true;
+  if (look().dimtalonon14 && s == 11 && stacks()[14].anz == 1) d.dim = true;
   // 4.-6. Sides.
   if (resting(slot)) {
     if (s == 11 || s == 15) d.face = false;
@@ -213,11 +213,11 @@ void pilecard(int s, int i, bool unlit) {
   if (layer == 2) d.back = false, d.face = true;
   if (layer == 4) {
     std::swap(d.face, d.back);
-    const bool closedtalon = look().mirrortalontop && s == 11 && i == stacks[s].anz;
+    const bool closedtalon = look().mirrortalontop && s == 11 && i == stacks()[s].anz;
     if (!closedtalon) {
       if (s == 11) {
         d.texture = tex.plainface;
-        if (i == 1 && !gs.allowpick && aStatus == asPick) d.texture = 0;
+        if (i == 1 && !gs.allowpick && aStatus() == asPick) d.texture = 0;
       }
       if (resting(slot) && !(s == 11 && d.texture == 0)) d.texture = tex.plainface;
     }
@@ -233,8 +233,8 @@ void pilecard(int s, int i, bool unlit) {
         d.face = true;
         d.back = false;
       }
-      if (isclosedpile(s) && (layer == 1 || layer == 4) && i != 1 && i < stacks[s].anz && i % 4 != 0) return;
-      if (isclosedpile(s) && layer == 0 && i != 1 && i < stacks[s].anz - 1 && i % 2 == 1) return;
+      if (isclosedpile(s) && (layer == 1 || layer == 4) && i != 1 && i < stacks()[s].anz && i % 4 != 0) return;
+      if (isclosedpile(s) && layer == 0 && i != 1 && i < stacks()[s].anz - 1 && i % 2 == 1) return;
     }
     if (s == 12 && layer == 4) {
       if (mo.kind != 4) return;
@@ -300,9 +300,9 @@ void lasttrickpanel() {
 
 // Walks one stack in the pass's order.
 void drawstack(int s, bool pile, bool unlit) {
-  const auto& gs = central::cg.gs;
-  const auto& cg = central::cg;
-  const int n = std::min(stacks[s].anz, typen::maxslots);
+  const auto& gs = central::cg().gs;
+  using central::cg;
+  const int n = std::min(stacks()[s].anz, typen::maxslots);
   const bool reverse = reversedraworder(s);
   for (int k = 1; k <= n; ++k) {
     int i;
@@ -312,11 +312,11 @@ void drawstack(int s, bool pile, bool unlit) {
       i = k;
     else
       i = reverse ? k : n + 1 - k;
-    const typen::TCardSlot& slot = stacks[s].slot[i];
+    const typen::TCardSlot& slot = stacks()[s].slot[i];
     if (slot.card.rank == 0 || slot.card.rank >= 100) continue;
     if (tvs().drawlayer == 1 && pile && !gs.allowpick && i != 1 && i != n) continue;
     if (pickactive) {
-      if (!pile && !cg.ishumanseat(s) && s != 11) continue;
+      if (!pile && !cg().ishumanseat(s) && s != 11) continue;
       if (pile && !(gs.allowpick && (s == gs.pickpile1 || s == gs.pickpile2))) continue;
     }
     if (pile)
@@ -331,8 +331,8 @@ void drawstack(int s, bool pile, bool unlit) {
 void drawstacks(int only) {
   auto& g = gl();
   g.note("stacks", only, tvs().drawlayer);
-  const auto& cg = central::cg;
-  const auto& gs = cg.gs;
+  using central::cg;
+  const auto& gs = cg().gs;
   const bool overlay = tvs().drawlayer == 6;
   if (overlay) tvs().drawlayer = 0;
   // The plain layer (picking, stencil marks) has nothing to draw unless the human may act.
@@ -349,17 +349,17 @@ void drawstacks(int only) {
   tvs().mirrorsign = tvs().drawlayer == 4 ? -1.0f : 1.0f;
   const float lta = lasttrickalpha();
   tvs().pilepasses = lta > 0 ? 7 : 6;
-  const int pc = playercount;
+  const int pc = playercount();
   int first = 1, last = pc;
   last = pc + look().seatsweepextra;
   if (tvs().drawlayer == 1) {
-    first = last = cg.humanseat();
+    first = last = cg().humanseat();
     if (look().pickotherhands && look().pickotherhands()) first = 2, last = pc;
   }
   last = std::min(last, typen::maxstacks);
   const auto wanted = [only](int s) {
     if (only > 0 && only != s) return false;
-    return stacks[s].anz > 0;
+    return stacks()[s].anz > 0;
   };
   for (int outer = 0; outer < 2; ++outer) {
     if (outer == 1 && !(lta > 0)) break;
@@ -383,8 +383,8 @@ void drawstacks(int only) {
         for (int s = first; s <= last; ++s) {
           if (s >= 11 && s <= 10 + tvs().pilepasses) continue;  // drawn with the piles
           if (!wanted(s)) continue;
-          const bool held = (tvs().drawlayer == 0 || tvs().drawlayer == 3) && cg.ishumanseat(s);
-          const bool heldvolumes = tvs().drawlayer == 2 && cg.ishumanseat(s);
+          const bool held = (tvs().drawlayer == 0 || tvs().drawlayer == 3) && cg().ishumanseat(s);
+          const bool heldvolumes = tvs().drawlayer == 2 && cg().ishumanseat(s);
           if (held) heldbyeye(true);
           if (heldvolumes) volumesuncut(true);
           drawstack(s, false, false);

@@ -18,8 +18,8 @@ void TableAnswers::layouttable(bool start) { glu::layouttable(start); }
 // An open hand rests at its open place, in the stack and in its mirror.
 void TableAnswers::openhandplace(int stack) {
   const TTablePlace p = openhandpos(stack);
-  storeplace(p, stacks[stack].restplace);
-  storeplace(p, startstacks[stack].restplace);
+  storeplace(p, stacks()[stack].restplace);
+  storeplace(p, startstacks()[stack].restplace);
 }
 
 void TableAnswers::transformtoseat(int seat) { glu::transformtoseat(seat); }

@@ -58,7 +58,7 @@ void setcamera(TMatrixSink& m) {
     m.rotate(angle, 0, 0, 1);
   }
   const bool narrowed = app() && app()->view43;
-  if (!narrowed && central::screenmode != 0) {
+  if (!narrowed && central::screenmode() != 0) {
     // The camera stands back and a little lower than the view's own place: the human's whole
     // hand then lies inside the window with its faces above the answer buttons, and the
     // seats opposite stay below the window's top. The height of the picture decides this
@@ -72,7 +72,7 @@ void setcamera(TMatrixSink& m) {
       m.translate(0, -1.1f, 0);
     }
   }
-  if (central::cg.gs.tutorial) m.translate(0, 0.23474178f, 0);
+  if (central::cg().gs.tutorial) m.translate(0, 0.23474178f, 0);
 }
 
 float tablescale(bool flag) {
@@ -82,7 +82,7 @@ float tablescale(bool flag) {
   if (flag) f *= l.flagscale;
   if (issideview()) f *= 1.1f;
   if (istopview()) f *= 1.28f;
-  if (central::cg.gs.tutorial) f *= 0.945f;
+  if (central::cg().gs.tutorial) f *= 0.945f;
   return f;
 }
 
@@ -110,7 +110,7 @@ void pileoffsets(typen::TSpieler& s) {
 }
 
 int seatclass(int n) {
-  const int np = playercount;
+  const int np = playercount();
   if (np < 3) return 4;
   int c = 4;
   if (n == 2) c = 2;
@@ -158,7 +158,7 @@ bool isclosedpile(int n) {
 
 bool istopresting(int a, int b) {
   sys::checkrange(a, 1, typen::maxstacks, "stack of glu.istopresting");
-  const typen::TSpieler& s = stacks[a];
+  const typen::TSpieler& s = stacks()[a];
   if (s.anz < b) return false;
   for (int k = s.anz; k >= 1; --k) {
     if (!s.slot[k].motion.active) return b == 1 || b == k;
@@ -174,7 +174,7 @@ bool showhandopen(int n) {
 
 TTablePlace openhandpos(int n) {
   sys::checkrange(n, 1, typen::maxstacks, "stack of glu.openhandpos");
-  TTablePlace p = placeof(stacks[n].restplace);
+  TTablePlace p = placeof(stacks()[n].restplace);
   const bool top = istopview();
   const central::TOpenHand kind = look().openhand;
   const bool four = kind == central::TOpenHand::four;
@@ -193,7 +193,7 @@ TTablePlace openhandpos(int n) {
   } else {
     // The hand's place as it lies when opened, laid out on a scratch copy.
     static typen::TSpieler scratch;
-    scratch = stacks[n];
+    scratch = stacks()[n];
     layoutstack(scratch, true, float(scratch.anz));
     p = placeof(scratch.restplace);
     p.x -= 120;
@@ -220,7 +220,7 @@ TTablePlace openhandpos(int n) {
   }
   if (kind == central::TOpenHand::wide || four) {
     p.x += 80;
-    if (central::cg.gs.tutorial) p.z += 550;
+    if (central::cg().gs.tutorial) p.z += 550;
     if (top && four) {
       if (n == 2) {
         p.a -= 30;

@@ -28,11 +28,11 @@ using typen::TSpieler;
 constexpr float pi = 3.14159265358979f;
 
 // Cosmetic randomness: uniform in [0, 1), in [lo, hi), and a whole number lo..hi.
-float rnd() { return float(gtool::cosmeticrandom.real()); }
+float rnd() { return float(gtool::cosmeticrandom().real()); }
 float rnd(float lo, float hi) { return lo + (hi - lo) * rnd(); }
-int rndint(int lo, int hi) { return lo + gtool::cosmeticrandom.below(hi - lo + 1); }
+int rndint(int lo, int hi) { return lo + gtool::cosmeticrandom().below(hi - lo + 1); }
 // Rk of the layout: a whole number 0..k-1.
-float rk(int k) { return float(gtool::cosmeticrandom.below(k)); }
+float rk(int k) { return float(gtool::cosmeticrandom().below(k)); }
 uint8_t coin() { return rnd() < 0.5f ? 1 : 0; }
 
 // The running game's seats and stacks.
@@ -40,7 +40,7 @@ const central::TSeatLook& look() { return central::tablelook().seats; }
 
 
 // x, y, z, a, b, c of a stack's rest place.
-float* rest(int n) { return stacks[n].restplace; }
+float* rest(int n) { return stacks()[n].restplace; }
 void setrest(int n, float x, float y, float z) {
   rest(n)[0] = x;
   rest(n)[1] = y;
@@ -60,7 +60,7 @@ void shiftrest(int n, const central::TRestShift& d) {
 void layoutpiles(bool start, bool net) {
   tvs().pilepasses = 6;
   for (int s = 11; s <= 16; ++s) {
-    TSpieler& st = stacks[s];
+    TSpieler& st = stacks()[s];
     st.place = s;
     storeplace({520, 50, -600, -80, -6, 0}, st.restplace);
     const bool keep = net && s == 11;
@@ -96,9 +96,9 @@ void facedown(TCardPlace& p, float z, float c) {
 // no flight is started twice.
 void copytostart(int s) {
   static typen::Arr<typen::TCardMotion, 1, typen::maxslots> motions;
-  TSpieler& mirror = startstacks[s];
+  TSpieler& mirror = startstacks()[s];
   for (int i = 1; i <= typen::maxslots; ++i) motions[i] = mirror.slot[i].motion;
-  mirror = stacks[s];
+  mirror = stacks()[s];
   for (int i = 1; i <= typen::maxslots; ++i) mirror.slot[i].motion = motions[i];
 }
 
@@ -109,7 +109,7 @@ float discardspread(int i, int n) {
 }
 
 void tablecards(bool start) {
-  TSpieler& t = stacks[12];
+  TSpieler& t = stacks()[12];
   setrest(12, 550, 177, -780);
   for (int i = 1; i <= 156; ++i) {
     TCardPlace& p = t.slot[i].pos;
@@ -177,7 +177,7 @@ void tablecards(bool start) {
 // The meld games: talon and discard pile beside the melds.
 void meldpiles(bool start, bool net, int dz) {
   const bool top = istopview(), side = issideview();
-  TSpieler& talon = stacks[11];
+  TSpieler& talon = stacks()[11];
   if (start && !net) talon.anz = 0;
   setrest(11, -18, 274.0f + 2 * dz, -210);
   if (side) {
@@ -193,7 +193,7 @@ void meldpiles(bool start, bool net, int dz) {
   rest(11)[2] += look().meldtalonz;
   for (int i = 1; i <= typen::maxslots; ++i) talon.slot[i].pos.turnz = look().meldtalonturn;
   // A deck option that thins the talon's spacing comes with the game's own unit.
-  const float e = central::k12.layoutextra();
+  const float e = central::k12().layoutextra();
   setrest(13, 212 - 18 * e, 274, -240 - 16 * e);
   if (side) {
     rest(13)[2] += 100;
@@ -206,7 +206,7 @@ void meldpiles(bool start, bool net, int dz) {
   rest(13)[3] = -80;
   rest(13)[4] = -6;
   rest(13)[5] = 0;
-  TSpieler& d = stacks[13];
+  TSpieler& d = stacks()[13];
   for (int i = 1; i <= typen::maxslots; ++i) {
     TCardPlace& p = d.slot[i].pos;
     clearplacement(p);
@@ -223,14 +223,14 @@ void wontrickpiles(bool side) {
   const int first = look().firstwonpile;
   for (int k = 7; k <= 10; ++k) {
     const int n = first + (k - 7);
-    TSpieler& pile = stacks[n];
+    TSpieler& pile = stacks()[n];
     float* r = pile.restplace;
     r[3] = -80;
     r[4] = -6;
     r[5] = 0;
     pile.place = k;
     r[1] = 274;
-    const float seatb = stacks[k - 6].restplace[4];
+    const float seatb = stacks()[k - 6].restplace[4];
     for (int i = 1; i <= typen::maxslots; ++i) {
       TCardPlace& p = pile.slot[i].pos;
       p.x = p.y = 0;
@@ -240,13 +240,13 @@ void wontrickpiles(bool side) {
       p.turnz = 1.08f * seatb - 30;
     }
   }
-  float* p1 = stacks[first].restplace;
+  float* p1 = stacks()[first].restplace;
   p1[0] = 40, p1[2] = -90, p1[5] = 27;
-  float* p2 = stacks[first + 1].restplace;
+  float* p2 = stacks()[first + 1].restplace;
   p2[0] = 260, p2[2] = -970;
-  float* p3 = stacks[first + 2].restplace;
+  float* p3 = stacks()[first + 2].restplace;
   p3[0] = 760, p3[2] = -1210;
-  float* p4 = stacks[first + 3].restplace;
+  float* p4 = stacks()[first + 3].restplace;
   p4[0] = iswidescreen() ? 1100 : 1000, p4[2] = -600, p4[5] = 5;
   if (side) {
     p4[2] += 35;
@@ -267,31 +267,31 @@ void layouttable(bool start) {
 
   // 1. The far stacks.
   if (look().farstacks) {
-    stacks[7].place = 7;
+    stacks()[7].place = 7;
     rest(7)[0] = -300;
     rest(7)[1] = (top ? 274.0f : 474.0f) + 2 * dz;
     rest(7)[2] = top ? 690 : 890;
-    stacks[8].place = 8;
+    stacks()[8].place = 8;
     setrest(8, -1900, -26.0f + 2 * dz, -3110);
-    stacks[9].place = 9;
+    stacks()[9].place = 9;
     setrest(9, 2500, -26.0f + 2 * dz, -3110);
   }
   // 2.
   layoutpiles(start, net);
   // 3. The seats, copied into their start copies.
-  for (int s = 1; s <= playercount && s <= typen::maxstacks; ++s) {
-    layoutstack(stacks[s], false, float(stacks[s].anz));
+  for (int s = 1; s <= playercount() && s <= typen::maxstacks; ++s) {
+    layoutstack(stacks()[s], false, float(stacks()[s].anz));
     copytostart(s);
   }
   // 4.
-  if (start && !net) stacks[11].anz = 0;
+  if (start && !net) stacks()[11].anz = 0;
   // 5. The talon.
   setrest(11, 40, height, -310);
   shiftrest(11, look().talon);
-  for (int i = 1; i <= typen::maxslots; ++i) facedown(stacks[11].slot[i].pos, cardpositions::cardspacing(i), 20);
+  for (int i = 1; i <= typen::maxslots; ++i) facedown(stacks()[11].slot[i].pos, cardpositions::cardspacing(i), 20);
 
   // 6. Stack 15; its turn a from a fixed base on every layout.
-  TSpieler& s15 = stacks[15];
+  TSpieler& s15 = stacks()[15];
   if (start) s15.anz = 0;
   if (look().asidefixed) {
     storeplace({80, height, -640, -80, -6, 0}, s15.restplace);
@@ -304,7 +304,7 @@ void layouttable(bool start) {
   for (int i = 1; i <= typen::maxslots; ++i) facedown(s15.slot[i].pos, float(2 * i), float(2 * i - 60));
 
   // 7. Stack 14, the last card played.
-  TSpieler& s14 = stacks[14];
+  TSpieler& s14 = stacks()[14];
   if (start) s14.anz = 0;
   setrest(14, 264, -125, 140);
   s14.restplace[4] = -5;
@@ -320,16 +320,16 @@ void layouttable(bool start) {
   // 8. The table.
   tablecards(start);
   // 9. Stack 16 lies where the table lies.
-  TSpieler& s16 = stacks[16];
+  TSpieler& s16 = stacks()[16];
   for (int k = 0; k < 6; ++k) {
-    s16.restplace[k] = stacks[12].restplace[k];
-    s16.curplace[k] = stacks[12].curplace[k];
+    s16.restplace[k] = stacks()[12].restplace[k];
+    s16.curplace[k] = stacks()[12].curplace[k];
   }
-  for (int i = 1; i <= 10; ++i) s16.slot[i].pos = stacks[12].slot[i].pos;
+  for (int i = 1; i <= 10; ++i) s16.slot[i].pos = stacks()[12].slot[i].pos;
   if (start) s16.anz = 0;
 
   // 10. The discard pile.
-  TSpieler& d = stacks[13];
+  TSpieler& d = stacks()[13];
   setrest(13, 550, 174, -380);
   if (start) d.anz = 0;
   for (int i = 1; i <= 10; ++i) {
@@ -346,16 +346,16 @@ void layouttable(bool start) {
 
   // 11.
   if (look().talonbeside) {
-    if (start) stacks[11].anz = 0;
+    if (start) stacks()[11].anz = 0;
     setrest(11, 85, height, -350);
-    for (int i = 1; i <= typen::maxslots; ++i) stacks[11].slot[i].pos.turnz = 12;
+    for (int i = 1; i <= typen::maxslots; ++i) stacks()[11].slot[i].pos.turnz = 12;
   }
   if (look().meldpiles) meldpiles(start, net, dz);
   // 12.
   if (look().wonpiles) wontrickpiles(side);
   // 13. The game units' own parts of the layout come with those units; the tutorial's card
   // illustration keeps its arrangement.
-  if (central::cg.gs.tutorial && central::cg.gs.phase == 9) central::rules().tutorialcards();
+  if (central::cg().gs.tutorial && central::cg().gs.phase == 9) central::rules().tutorialcards();
 
   // 14. The views.
   if (side) {
@@ -374,12 +374,12 @@ void layouttable(bool start) {
       for (int k = 7; k <= 10; ++k) rest(k)[2] += look().topsidepilesz;
   }
   // 15., 16.
-  for (int s = 11; s <= 13; ++s) pileoffsets(stacks[s]);
+  for (int s = 11; s <= 13; ++s) pileoffsets(stacks()[s]);
   topviewseats();
   // 17. Hands shown face up at the end of a game.
-  if (!start && look().endhandsopen && central::cg.gs.phase == 5) {
+  if (!start && look().endhandsopen && central::cg().gs.phase == 5) {
     for (int s = 2; s <= 4; ++s)
-      if (showhandopen(s)) storeplace(openhandpos(s), stacks[s].restplace);
+      if (showhandopen(s)) storeplace(openhandpos(s), stacks()[s].restplace);
   }
 }
 
@@ -387,7 +387,7 @@ void topviewseats() {
   const bool top = istopview();
   const bool doshe = look().topseats == central::TTopSeats::fixedfour;
   if (top && look().topseats != central::TTopSeats::arc) {
-    for (int seat = 2; seat <= playercount && seat <= 10; ++seat) {
+    for (int seat = 2; seat <= playercount() && seat <= 10; ++seat) {
       const int c = seatclass(seat);
       TTablePlace p{0, 155, 0, 35, 185, 0};
       if (c >= 3 && c <= 5) {
@@ -426,11 +426,11 @@ void topviewseats() {
           p.b = 77, p.x -= 50, p.z -= 55;
         }
       }
-      storeplace(p, stacks[seat].restplace);
+      storeplace(p, stacks()[seat].restplace);
       // The seat's side pile moves with it.
       const int side = seat + 6;
-      if (side <= typen::maxstacks && stacks[side].place >= 7 && stacks[side].place <= 10) {
-        float* r = stacks[side].restplace;
+      if (side <= typen::maxstacks && stacks()[side].place >= 7 && stacks()[side].place <= 10) {
+        float* r = stacks()[side].restplace;
         if (seat == 2) {
           r[0] -= 300, r[2] += 50, r[5] = 45;
         } else if (seat == 3) {
@@ -446,7 +446,7 @@ void topviewseats() {
     rest(7)[2] -= 100;
   }
   const central::TTutorialTable tutorial = look().tutorial;
-  if (central::cg.gs.tutorial) {
+  if (central::cg().gs.tutorial) {
     if (tutorial == central::TTutorialTable::widepiles) {
       for (int s = 11; s <= 13; ++s) {
         rest(s)[2] = 1.4f * rest(s)[2] - 150;
@@ -468,8 +468,8 @@ void topviewseats() {
     } else if (tutorial == central::TTutorialTable::threeseats) {
       rest(2)[2] += 305;
       rest(3)[2] += 305;
-      if (central::cg.gs.phase != 9) {
-        layoutstack(stacks[1], true, float(stacks[1].anz));
+      if (central::cg().gs.phase != 9) {
+        layoutstack(stacks()[1], true, float(stacks()[1].anz));
         rest(1)[1] -= 50;
         rest(1)[3] += 5;
       }
@@ -478,7 +478,7 @@ void topviewseats() {
 }
 
 TCardPlace placetrickcard(int a, int b) {
-  TCardPlace p = stacks[12].slot[1].pos;
+  TCardPlace p = stacks()[12].slot[1].pos;
   const central::TSeatLook& l = look();
   const auto trickcount = [&l] { return float(l.trickcount ? l.trickcount() : 0); };
   // 2. The seat's angle; the human's card lies at 1.02.
@@ -549,14 +549,14 @@ TTablePlace kvx_getplayerpos(int n, int b) {
     reportonce(onceplayerpos, "kvx_getplayerpos:illegal playerid " + std::to_string(n));
     return TTablePlace{};
   }
-  const TSpieler& s = n > 0 ? stacks[n] : startstacks[-n];
+  const TSpieler& s = n > 0 ? stacks()[n] : startstacks()[-n];
   TTablePlace p = placeof(s.stackmotion.active ? s.curplace : s.restplace);
-  if (central::cg.gs.meldview && (n == 12 || n == -12) && b >= 1 && b <= typen::maxslots) {
+  if (central::cg().gs.meldview && (n == 12 || n == -12) && b >= 1 && b <= typen::maxslots) {
     const int meld = s.slot[b].pos.meldid;
     if (meld >= 1 && meld <= central::maxmelds) {
       float out[6];
       for (int k = 0; k < 6; ++k) out[k] = 0;
-      central::k12.meldcardpos(meld, false, out, 0);
+      central::k12().meldcardpos(meld, false, out, 0);
       p = placeof(out);
     }
   }
@@ -569,11 +569,11 @@ typen::TCardSlot slotplace(int n, int b, int meldoption) {
   const TSpieler& s = stackat(n);
   sys::checkrange(b, 1, typen::maxslots, "card of glu.slotplace");
   r = s.slot[b];
-  if (central::cg.gs.meldview && (n == 12 || n == -12)) {
+  if (central::cg().gs.meldview && (n == 12 || n == -12)) {
     const int meld = r.pos.meldid, place = r.pos.meldplace;
     if (meld >= 1 && meld <= central::maxmelds && place >= 1 && place <= typen::maxhand64) {
-      central::k12.meldcardplace(meld, place, r.pos, meldoption != 0, b);
-      r.card = central::k12.melds[meld].k[place];
+      central::k12().meldcardplace(meld, place, r.pos, meldoption != 0, b);
+      r.card = central::k12().melds[meld].k[place];
     } else {
       r.card = typen::TCard{};
     }

@@ -25,7 +25,7 @@ namespace {
 
 korvex::TKVXApplication* app() { return central::links().app; }
 
-float r() { return static_cast<float>(gtool::cosmeticrandom.real()); }
+float r() { return static_cast<float>(gtool::cosmeticrandom().real()); }
 int roundi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 constexpr float kPi = 3.14159f;
@@ -55,7 +55,7 @@ void resetflyingcard(int n) {
   f.spin1 = (r() - 0.5f) * 300;
   f.spin2 = (r() - 0.5f) * 300;
   f.spin3 = (r() - 0.5f) * 300;
-  const int suit = 1 + gtool::cosmeticrandom.below(3);
+  const int suit = 1 + gtool::cosmeticrandom().below(3);
   const int rank = roundi(5 * r()) + 1;
   f.face = facetexture(suit, rank);
   f.bendacross = r() > 0.5f ? 1 : 0;
@@ -65,8 +65,8 @@ void resetflyingcard(int n) {
 }
 
 void initflyingcards() {
-  central::cg.gs.cardscale = 1.0f;
-  gtool::cosmeticrandom.randomize();
+  central::cg().gs.cardscale = 1.0f;
+  gtool::cosmeticrandom().randomize();
   for (int i = 1; i <= 10; ++i) {
     TFlyingCard& f = tvs().flyingcards[static_cast<size_t>(i)];
     f.number = i;

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (image.players < 4 || image.players > 4 || image.gs->phase > 15) __builtin_trap();
   for (int i = 1; i <= 20; ++i) {
     if (image.seat[i].anz < 0 || image.seat[i].anz > typen::maxslots) __builtin_trap();
-    central::seattostack(image.seat[i], glu::stacks[i]);
+    central::seattostack(image.seat[i], glu::stacks()[i]);
   }
   // The game objects are big: two are kept for every run.
   static auto g = std::make_unique<central::TCG>();

@@ -10,7 +10,7 @@ namespace blackjack {
 int dealerseat(int n) { return n / 2 + 1; }
 
 bool dealerbroke() {
-  const int n = std::min<int>(central::cg.players, 6);
+  const int n = std::min<int>(central::cg().players, 6);
   for (int s = 1; s <= n; ++s)
     if (s != dealerseat(n) && pokerchips::stackvalue(s) > 19999) return true;
   return false;

@@ -28,8 +28,8 @@ using table::block;
 using table::gs;
 using table::seats;
 
-const TCard dulle = skat_1::makecard(r10, typen::sHearts);
-const TCard fox = skat_1::makecard(rAce, typen::sDiamonds);
+constexpr TCard dulle{uint8_t(r10), uint8_t(typen::sHearts), 0};
+constexpr TCard fox{uint8_t(rAce), uint8_t(typen::sDiamonds), 0};
 
 using trickrules::keepif;
 
@@ -57,7 +57,7 @@ void deckcards(THand& out) {
 }
 
 void builddeck() {
-  typen::TSpieler& pile = glu::stacks[table::dealpile];
+  typen::TSpieler& pile = glu::stacks()[table::dealpile];
   THand deck;
   deckcards(deck);
   pile.anz = 0;
@@ -83,12 +83,12 @@ void settrumps() {
   if (kind >= kKreuzsolo && kind <= kHerzsolo) trumpsuit = kind;
 
   for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 14; ++rank) gtool::valuetab[suit][rank] = 0;
+    for (int rank = 1; rank <= 14; ++rank) gtool::valuetab()[suit][rank] = 0;
   THand trumps;
   bool trump[5][15] = {};  // by suit and rank: made a trump above
   int counter = 25;
   auto give = [&](int rank, int suit, bool trumpcard) {
-    gtool::valuetab[suit][rank] = --counter;
+    gtool::valuetab()[suit][rank] = --counter;
     if (!trumpcard) return;
     skat_1::handaddk(trumps, skat_1::makecard(rank, suit));
     trump[suit][rank] = true;
@@ -108,7 +108,7 @@ void settrumps() {
       if (!trump[suit][rank]) give(rank, suit, false);
   if (b.schweine) {
     // Both foxes become the highest trumps.
-    gtool::valuetab[typen::sDiamonds][rAce] = 100;
+    gtool::valuetab()[typen::sDiamonds][rAce] = 100;
     if (!trump[fox.suit][fox.rank]) skat_1::handaddk(trumps, fox);
   }
   b.trumps = trumps;
@@ -303,7 +303,7 @@ bool mayfollowlead(TCard a) { return mayfollow(a, leadcard()); }
 void playablecards(THand& out) {
   const int seat = gs().akspieler;
   sys::checkrange(seat, 1, seats, "seat to move");
-  typen::TSpieler& stack = glu::stacks[seat];
+  typen::TSpieler& stack = glu::stacks()[seat];
   // The hand is sorted by the card order; each card's tag becomes its place in the hand.
   trickrules::sortseat(stack, true);
   const THand& hand = stack.hand;
@@ -332,7 +332,7 @@ void showplayable(bool) {
 bool acceptscard(int slot) {
   const int seat = gs().akspieler;
   if (seat < 1 || seat > seats) return false;
-  const typen::TSpieler& stack = glu::stacks[seat];
+  const typen::TSpieler& stack = glu::stacks()[seat];
   if (slot < 1 || slot > stack.anz) return false;
   // Against the set stored when the question was asked: computing it again would sort the
   // hand under the slot.

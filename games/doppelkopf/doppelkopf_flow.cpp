@@ -48,7 +48,7 @@ bool answerfits(int code, const central::TMove& move) {
     return acceptscard(move.res_ii);
   }
   if (move.type == central::mtpick)
-    return code == qArmutGive && g.allowpick && move.res_i == table::dealpile && glu::stacks[table::dealpile].anz > 0;
+    return code == qArmutGive && g.allowpick && move.res_i == table::dealpile && glu::stacks()[table::dealpile].anz > 0;
   return trickrules::menuanswer(code, move);
 }
 
@@ -85,7 +85,7 @@ void start() {
   g.roundval[1] = 0;
   g.akspieler = g.dealer;
   // In the first game of a match the controller gives the table a moment from here.
-  central::dealtime = central::ticks();
+  central::dealtime() = central::ticks();
 }
 
 void deal() {
@@ -93,7 +93,7 @@ void deal() {
   const int perhand = handsize();
   if (g.substep == 0 && g.dealmode == 1 && !central::isnetgame()) {
     // Every hand at once, one after another.
-    const int talon = glu::stacks[table::dealpile].anz;
+    const int talon = glu::stacks()[table::dealpile].anz;
     for (int i = 1; i <= seats; ++i) {
       const int seat = dealsbackwards() ? seats + 1 - i : i;
       glu::gethand(seat, perhand, (i - 1) * perhand, 0, table::dealpile, 0.25f * float(i - 1));
@@ -121,7 +121,7 @@ void deal() {
       return;
     }
     const int packet = nonines && g.substep >= 5 && g.substep <= 8 ? 4 : 3;
-    glu::amove(table::dealpile, glu::stacks[table::dealpile].anz, g.akspieler, 0, glu::amtMove, packet, 0);
+    glu::amove(table::dealpile, glu::stacks()[table::dealpile].anz, g.akspieler, 0, glu::amtMove, packet, 0);
     return;
   }
   g.substep = 0;
@@ -334,7 +334,7 @@ void solochosen() {
   const int kind = answer();
   b.solokind = kind >= kKreuzsolo && kind <= kBubenDamensolo ? kind : kDamensolo;
   rebuildtrumps();
-  trickrules::sortseat(glu::stacks[1], false);
+  trickrules::sortseat(glu::stacks()[1], false);
   updateparties(1, 0);
   if (b.options.sololead == 1 && !b.forcedsolo) b.keepdealer = 1;
   speak(soloname(b.solokind), b.soloist, 100);
@@ -366,7 +366,7 @@ void armut() {
   central::TDoppelkopfBlock& b = block();
   int32_t& st = b.subcounter;
   const int seat = g.akspieler;
-  typen::TSpieler& pile = glu::stacks[table::dealpile];
+  typen::TSpieler& pile = glu::stacks()[table::dealpile];
   auto takeback = [&] {
     glu::amove(table::dealpile, pile.anz, seat, 0, glu::amtMove, 1, 0);
     st = 0;
@@ -534,7 +534,7 @@ void askcard() {
 
 // The place of an ace of diamonds in the seat's hand, 0 for none.
 int foxplace(int seat) {
-  const typen::TSpieler& s = glu::stacks[seat];
+  const typen::TSpieler& s = glu::stacks()[seat];
   for (int i = 1; i <= s.anz; ++i)
     if (s.slot[i].card.sameas(fox)) return i;
   return 0;
@@ -595,14 +595,14 @@ int knownopponent(int winner, int reach) {
 
 void remark(int winner, const std::string& text, int points) {
   if (!text.empty() && !issolo()) {
-    if (gtool::cosmeticrandom.real() < 0.5) {
+    if (gtool::cosmeticrandom().real() < 0.5) {
       comment(1, winner, 0);
     } else if (const int seat = knownopponent(winner, 3)) {
       comment(2, seat, 0);
     }
     return;
   }
-  const int seat = gtool::cosmeticrandom.real() < 0.5 ? knownopponent(winner, 2) : 0;
+  const int seat = gtool::cosmeticrandom().real() < 0.5 ? knownopponent(winner, 2) : 0;
   if (seat)
     comment(4, seat, points);
   else
@@ -612,7 +612,7 @@ void remark(int winner, const std::string& text, int points) {
 void trickdone() {
   central::TGameState& g = gs();
   central::TDoppelkopfBlock& b = block();
-  glu::stacks[table::scratchpile].anz = 0;
+  glu::stacks()[table::scratchpile].anz = 0;
   filllasttrick();
   const int winner = trickwinner(b.trick);
   g.akspieler = winner;
@@ -628,7 +628,7 @@ void trickdone() {
     else
       speak("7" + text, seatbefore(winner, 1), 1);
   }
-  central::cg.postmove(central::mtrules, winner, 0, nullptr, true, false);
+  central::cg().postmove(central::mtrules, winner, 0, nullptr, true, false);
   remark(winner, text, points);
   updateparties(8, 0);
   cleartrick();
@@ -642,7 +642,7 @@ void tricks() {
   switch (g.substep) {
     case 1:
       if (cardsleft() == 0) {
-        central::cg.setmenubutton(2);
+        central::cg().setmenubutton(2);
         g.substep = ssIdle;
         scoregame();
         break;
@@ -685,7 +685,7 @@ int cardsleft() {
   if (b.thrower != 0) return 0;
   if (b.armutplayer != 0 && b.armuttaker <= 0) return 0;
   int n = 0;
-  for (int seat = 1; seat <= seats; ++seat) n += glu::stacks[seat].anz;
+  for (int seat = 1; seat <= seats; ++seat) n += glu::stacks()[seat].anz;
   return n;
 }
 
@@ -716,9 +716,9 @@ std::vector<std::string> splitspecials(const std::string& text) {
 }
 
 void comment(int occasion, int seat, int value) {
-  if (!validseat(seat) || !central::soundcontainer) return;
-  if (central::isnetgame() && central::cg.seat[seat].kind == 2) return;
-  central::TSoundContainer& sound = *central::soundcontainer;
+  if (!validseat(seat) || !central::soundcontainer()) return;
+  if (central::isnetgame() && central::cg().seat[seat].kind == 2) return;
+  central::TSoundContainer& sound = *central::soundcontainer();
   const int rating = value >= 4 ? 95 : value == 3 ? 90 : value == 2 ? 85 : 75;
   switch (occasion) {
     case 1: sound.comment(seat, 0, 2, 3, 90); break;
@@ -770,8 +770,8 @@ void newgame(bool newmatch) {
     g.seatstat = {};
     if (!net) readoptions();
   }
-  central::cg.resetdeal();
-  for (int s = 1; s <= 10; ++s) glu::stacks[s].anz = 0;
+  central::cg().resetdeal();
+  for (int s = 1; s <= 10; ++s) glu::stacks()[s].anz = 0;
   b.question = 0;
   b.answerdue = 0;
   b.solokind = kNormal;
@@ -818,7 +818,7 @@ void newgame(bool newmatch) {
     b.keepdealer = 0;
     const int option = b.options.dealeroption;
     // "Zufall": in a network game the preset number, which every program works out alike.
-    int dealer = option >= 2 && option <= 5 ? option - 1 : net ? netpresetnumber() : gtool::gamerandom.below(seats) + 1;
+    int dealer = option >= 2 && option <= 5 ? option - 1 : net ? netpresetnumber() : gtool::gamerandom().below(seats) + 1;
     if (net) dealer = central::playertoseat(dealer);
     g.dealer = dealer;
   } else if (b.keepdealer) {
@@ -833,9 +833,9 @@ void newgame(bool newmatch) {
     for (int seat = 1; seat <= seats; ++seat) specials(seat).playedsolo = 0;
   for (int seat = 1; seat <= seats; ++seat) specials(seat).saidpflichtsolo = 0;
 
-  glu::stacks[table::lasttrickstack].anz = 0;
+  glu::stacks()[table::lasttrickstack].anz = 0;
   settrumps();
-  central::cg.layoutdialogs(false);
+  central::cg().layoutdialogs(false);
 }
 
 }  // namespace doppelkopf

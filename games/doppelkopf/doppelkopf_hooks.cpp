@@ -47,7 +47,7 @@ void registergame() {
   // card size; the view of a loaded game; the table view's rule questions.
   trickrules::fourseatrecord(hooks, istrump, {layouttrick, restoreview, trickcardstep, canplaycard, canfollow});
   // The talon moves aside while the poor player's cards are handed over.
-  hooks.talonaside = [] { return central::cg.gs.phase == 7 && table::block().armutplayer != 0; };
+  hooks.talonaside = [] { return central::cg().gs.phase == 7 && table::block().armutplayer != 0; };
   // An answer through the action menu carries its action code only (first value 0); the
   // button's slot is Schafkopf's business.
   hooks.traits.buttonplace = false;
@@ -80,10 +80,10 @@ void registergame() {
 
   hooks.builddeck = builddeck;
   // The computer players' memory goes beside the save; without a valid one they forget.
-  hooks.writememory = [] { return writememory(central::cg.gs); };
+  hooks.writememory = [] { return writememory(central::cg().gs); };
   hooks.readmemory = [](const std::string* bytes) {
-    if (bytes && readmemory(*bytes, central::cg.gs)) return true;
-    forgetmemory(central::cg.gs);
+    if (bytes && readmemory(*bytes, central::cg().gs)) return true;
+    forgetmemory(central::cg().gs);
     return false;
   };
   hooks.tricknumber = [] { return int(table::block().tricknumber); };

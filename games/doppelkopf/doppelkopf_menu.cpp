@@ -21,7 +21,7 @@ bool doppelkopfrow(int kind, const TDokMenu& d) {
       return true;
     case 118: {
       inputs(0, 1, 0);
-      const int talon = glu::stacks[11].anz;
+      const int talon = glu::stacks()[11].anz;
       if (talon > 0) gs().allowpick = 1;
       if (talon == 3) menu(1, 0, {{keyed("f_dialog_fertig"), 37}});
       return true;

@@ -109,8 +109,8 @@ const std::vector<std::pair<std::string, std::string>>& styledcaptions() {
 }
 
 void readoptions() {
-  glu::playercount = 4;
-  central::cg.players = 4;
+  glu::playercount() = 4;
+  central::cg().players = 4;
   if (central::isnetgame()) return;
   korvex::TKVXApplication* app = nullptr;
   const int d = optiondialog(app);
@@ -137,7 +137,7 @@ void readoptions() {
   // A check box the dialog hangs the game list on chooses which of the two limits counts.
   if (games && app->element(d, games).parent > 0 &&
       app->element(d, app->element(d, games).parent).type == korvex::et_checkbox)
-    central::cg.readlimitoption(o.gamelimit, o.pointlimit, games, central::giddoppelkopf);
+    central::cg().readlimitoption(o.gamelimit, o.pointlimit, games, central::giddoppelkopf);
 
   check("Doppelkopf (Stich mit 40 oder mehr Augen)", o.doppelkopf);
   check("Fuchs fangen", o.fox);
@@ -186,9 +186,9 @@ int presetnumber(const std::array<TPresetSlot, 4>& slots) {
 
 int netpresetnumber() {
   std::array<TPresetSlot, 4> slots;
-  if (central::netport) {
+  if (central::netport()) {
     for (int i = 1; i <= 4; ++i) {
-      const central::TNetSlot p = central::netport->playerslot(i);
+      const central::TNetSlot p = central::netport()->playerslot(i);
       // Free (3) and computer (0) slots count alike; a player who dropped out keeps the name.
       slots[size_t(i - 1)] = {p.state == 0 || p.state == 3, p.name.substr(0, 20)};
     }
@@ -198,8 +198,8 @@ int netpresetnumber() {
 
 void writeoptions() {
   // The network rules dialog is the main window's; without it there is nothing to write.
-  glu::playercount = 4;
-  central::cg.players = 4;
+  glu::playercount() = 4;
+  central::cg().players = 4;
   updateoptiondialog();
 }
 
@@ -216,7 +216,7 @@ void relabel(korvex::TKVXApplication& app, int d) {
   if (lead) app.setcaption(d, lead, o.pflichtsolo ? lustsololabel : soloplainlabel);
   const bool solos = !plainrules();
   const int field = after(app, d, pflichtlabel, korvex::et_textfield);
-  const bool client = central::isnetgame() && central::netport && !central::netport->isactinghost();
+  const bool client = central::isnetgame() && central::netport() && !central::netport()->isactinghost();
   if (!client) {
     if (field) app.setenabled(d, field, o.pflichtsolo && solos ? 1 : 0);
     if (lead) {

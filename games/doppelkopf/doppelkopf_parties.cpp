@@ -17,8 +17,8 @@ using table::block;
 using table::gs;
 using table::seats;
 
-const TCard kreuzdame = skat_1::makecard(typen::rQueen, typen::sClubs);
-const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
+constexpr TCard kreuzdame{uint8_t(typen::rQueen), uint8_t(typen::sClubs), 0};
+constexpr TCard fox{uint8_t(typen::rAce), uint8_t(typen::sDiamonds), 0};
 
 using table::countheld;
 
@@ -156,7 +156,7 @@ void updateparties(int kind, int seat) {
       setpartypublic(seat, pRe);
       if (b.hochzeitpartner == 0) b.hochzeitpartner = seat;
       b.hochzeitclarified = 1;
-      b.partnercards = glu::stacks[seat].anz;
+      b.partnercards = glu::stacks()[seat].anz;
       revalidatespecials();
       break;
     case 7:
@@ -228,7 +228,7 @@ bool canannounce(int seat) {
   if (next == 0 || hochzeitpending()) return false;
   // Once a Hochzeit is settled, every deadline moves by the cards its partner search took.
   const int shift = b.hochzeitclarified ? handsize() - b.partnercards : 0;
-  return glu::stacks[seat].anz + shift + next - 1 >= handsize() - 1;
+  return glu::stacks()[seat].anz + shift + next - 1 >= handsize() - 1;
 }
 
 std::string seatannouncementname(int seat, bool next) {

@@ -17,21 +17,21 @@ using table::block;
 using table::gs;
 using table::seats;
 
-const TCard kreuzdame = skat_1::makecard(typen::rQueen, typen::sClubs);
+constexpr TCard kreuzdame{uint8_t(typen::rQueen), uint8_t(typen::sClubs), 0};
 
 bool validseat(int seat) { return seat >= 1 && seat <= seats; }
 
 using table::countheld;
 
 int countrank(int seat, int rank) {
-  const typen::TSpieler& s = glu::stacks[seat];
+  const typen::TSpieler& s = glu::stacks()[seat];
   int n = 0;
   for (int i = 1; i <= s.anz; ++i) n += s.slot[i].card.rank == rank;
   return n;
 }
 
 THand handof(int seat) {
-  const typen::TSpieler& s = glu::stacks[seat];
+  const typen::TSpieler& s = glu::stacks()[seat];
   THand h;
   for (int i = 1; i <= s.anz; ++i) h.k[++h.anz] = s.slot[i].card;
   return h;
@@ -151,7 +151,7 @@ void resultlist3(const central::TGameResult&, std::string& text) {
       const float width = app ? app->textwidth(names, false) : 0.0f;
       if (width > 17.0f && names.find('\r') == std::string::npos) names += "\n\r";
     }
-    names += central::cg.playername(seat);
+    names += central::cg().playername(seat);
     ++listed;
   }
   if (listed > 0) {

@@ -19,13 +19,13 @@ using table::block;
 using table::gs;
 using table::seats;
 
-const TCard kreuzbube = skat_1::makecard(typen::rJack, typen::sClubs);
-const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
-const TCard dulle = skat_1::makecard(typen::r10, typen::sHearts);
+constexpr TCard kreuzbube{uint8_t(typen::rJack), uint8_t(typen::sClubs), 0};
+constexpr TCard fox{uint8_t(typen::rAce), uint8_t(typen::sDiamonds), 0};
+constexpr TCard dulle{uint8_t(typen::r10), uint8_t(typen::sHearts), 0};
 
 TSpecials& specials(int seat) { return block().specials[seat]; }
 
-std::string name(int seat) { return central::cg.playername(seat); }
+std::string name(int seat) { return central::cg().playername(seat); }
 
 bool known(int code) { return code == pRe || code == pKontra; }
 
@@ -43,7 +43,7 @@ void additem(std::string& text, const std::string& item, const std::string& firs
 }
 
 THand pilecards(int seat) {
-  const typen::TSpieler& s = glu::stacks[table::trickpile(seat)];
+  const typen::TSpieler& s = glu::stacks()[table::trickpile(seat)];
   THand h;
   for (int i = 1; i <= s.anz; ++i) h.k[++h.anz] = s.slot[i].card;
   return h;
@@ -83,7 +83,7 @@ std::string trickspecials(int winner) {
   if (issolo()) return text;
 
   const TCard won = b.trickbyseat.k[winner];
-  const bool last = glu::stacks[winner].anz == 0;
+  const bool last = glu::stacks()[winner].anz == 0;
   TSpecials& w = specials(winner);
 
   if (karlchenrule() && last && won.sameas(kreuzbube)) {
@@ -123,7 +123,7 @@ std::string trickspecials(int winner) {
     }
   }
   if (dullecaughtrule()) {
-    const bool humanlast = glu::stacks[1].anz == 0;
+    const bool humanlast = glu::stacks()[1].anz == 0;
     for (int i = 1; i <= seats; ++i) {
       if (i == winner) continue;
       if (humanlast && partyentry(i, i) == partyentry(winner, winner)) continue;
@@ -358,7 +358,7 @@ central::TGameResult gameresult() {
 
 void scoregame() {
   const central::TGameResult r = gameresult();
-  central::cg.gameover(r, false);
+  central::cg().gameover(r, false);
 }
 
 bool matchover(const central::TGameResult&) {
@@ -374,11 +374,11 @@ bool matchover(const central::TGameResult&) {
 void highscoretext(std::string& text) {
   const int32_t games = gs().gamecount;
   const int tab = games > 25 ? 3 : games > 12 ? 2 : 1;
-  central::TCG& cg = central::cg;
-  const int place = central::placehighscore(cg.hs, central::giddoppelkopf, tab, gs().score[1], cg.playername(1), false);
+  using central::cg;
+  const int place = central::placehighscore(cg().hs, central::giddoppelkopf, tab, gs().score[1], cg().playername(1), false);
   if (place == 0) return;
   text += "Sie haben den " + std::to_string(place) + ". Platz in der Highscoreliste erreicht.";
-  cg.savehighscores();
+  cg().savehighscores();
 }
 
 void resultlist1(const central::TGameResult& result, std::string& text) { text = result.text2; }

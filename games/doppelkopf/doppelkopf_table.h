@@ -9,7 +9,7 @@
 namespace doppelkopf::table {
 
 inline central::TDoppelkopfBlock& block() { return central::cgblock<central::TDoppelkopfBlock>(); }
-inline central::TGameState& gs() { return central::cg.gs; }
+inline central::TGameState& gs() { return central::cg().gs; }
 // The block of a state a function already holds.
 inline central::TDoppelkopfBlock& block(central::TGameState& g) { return central::gameblock<central::TDoppelkopfBlock>(g); }
 inline const central::TDoppelkopfBlock& block(const central::TGameState& g) {
@@ -29,7 +29,7 @@ constexpr int trickpile(int seat) { return seat + 6; }
 
 // How many cards equal to c the hand of seat 1..4 holds.
 inline int countheld(int seat, typen::TCard c) {
-  const typen::TSpieler& s = glu::stacks[seat];
+  const typen::TSpieler& s = glu::stacks()[seat];
   int n = 0;
   for (int i = 1; i <= s.anz; ++i) n += s.slot[i].card.sameas(c);
   return n;

@@ -47,8 +47,8 @@ float trickcardstep() { return 0.3f; }
 
 void layouttrick() {
   trickrules::layouttricks(block().trick, table::tablepile, table::lasttrickstack, seats, trickcardstep());
-  const typen::TSpieler& table = glu::stacks[table::tablepile];
-  typen::TSpieler& last = glu::stacks[table::lasttrickstack];
+  const typen::TSpieler& table = glu::stacks()[table::tablepile];
+  typen::TSpieler& last = glu::stacks()[table::lasttrickstack];
   for (int k = 0; k < 6; ++k) {
     last.restplace[k] = table.restplace[k];
     last.curplace[k] = table.curplace[k];
@@ -56,11 +56,11 @@ void layouttrick() {
 }
 
 void restoreview() {
-  central::cg.preparetable();
+  central::cg().preparetable();
   rebuildtrumps();
   layouttrick();
   showstatus();
-  for (int seat = 1; seat <= seats; ++seat) skat::stacktohand(glu::stacks[seat]);
+  for (int seat = 1; seat <= seats; ++seat) skat::stacktohand(glu::stacks()[seat]);
 }
 
 void showstatus() {
@@ -135,7 +135,7 @@ void menuhover(int menukind, int code) {
   if (menukind != 'X') return;
   block().solokind = code;
   settrumps();
-  trickrules::sortseat(glu::stacks[1], false);
+  trickrules::sortseat(glu::stacks()[1], false);
 }
 
 }  // namespace doppelkopf

@@ -22,10 +22,10 @@ using doppelkopf::table::gs;
 using trickai::rnd;
 using trickai::trumpclass;
 
-const TCard kfox = skat_1::makecard(typen::rAce, typen::sDiamonds);
-const TCard kqueen = skat_1::makecard(typen::rQueen, typen::sClubs);
-const TCard kdulle = skat_1::makecard(typen::r10, typen::sHearts);
-const TCard kkarlchen = skat_1::makecard(typen::rJack, typen::sClubs);
+constexpr TCard kfox{uint8_t(typen::rAce), uint8_t(typen::sDiamonds), 0};
+constexpr TCard kqueen{uint8_t(typen::rQueen), uint8_t(typen::sClubs), 0};
+constexpr TCard kdulle{uint8_t(typen::r10), uint8_t(typen::sHearts), 0};
+constexpr TCard kkarlchen{uint8_t(typen::rJack), uint8_t(typen::sClubs), 0};
 
 bool trump(TCard c) { return cardclass(c) == trumpclass; }
 
@@ -162,8 +162,8 @@ float chanceof(const TCase& x, std::string& why) {
   if (doppelkopf::hochzeitpending() && x.s == b.hochzeitplayer) p = 1;
   // 5. Noise by strength.
   const int st = strength();
-  if (st == 1) p += float(-0.11 + 0.22 * gtool::gamerandom.real());
-  if (st == 2) p += float(-0.06 + 0.12 * gtool::gamerandom.real());
+  if (st == 1) p += float(-0.11 + 0.22 * gtool::gamerandom().real());
+  if (st == 2) p += float(-0.06 + 0.12 * gtool::gamerandom().real());
   return std::clamp(p, 0.0f, 1.0f);
 }
 

@@ -24,8 +24,8 @@ using trickai::trumpclass;
 
 std::string thereason;
 
-const TCard kdulle = skat_1::makecard(typen::r10, typen::sHearts);
-const TCard kfox = skat_1::makecard(typen::rAce, typen::sDiamonds);
+constexpr TCard kdulle{uint8_t(typen::r10), uint8_t(typen::sHearts), 0};
+constexpr TCard kfox{uint8_t(typen::rAce), uint8_t(typen::sDiamonds), 0};
 
 bool trump(TCard c) { return game().istrump(c); }
 
@@ -206,7 +206,7 @@ TCard choosecard() {
     if (st >= 2) {
       pick = k.partnerbelieflast ? game().partnerlead(cands) : game().openlead(cands);
     } else {
-      pick = gtool::gamerandom.below(n) + 1;
+      pick = gtool::gamerandom().below(n) + 1;
     }
   } else {
     if (!game().trumpleadfits()) {

@@ -38,15 +38,15 @@ struct TRunning {
 
 TRunning run;
 
-bool localhuman() { return central::cg.seat[1].kind == 0; }
+bool localhuman() { return central::cg().seat[1].kind == 0; }
 
 // Noise only for a seat below strength 3 that is not the human's partner by the queens.
 bool noisy() { return strengthfor(1) <= 2 && !humanspartner(run.seat); }
 
 int noise(int wide1, int wide2) {
   const int st = strength();
-  if (st == 1) return gtool::gamerandom.below(wide1) - wide1 / 2;
-  if (st == 2) return gtool::gamerandom.below(wide2) - wide2 / 2;
+  if (st == 1) return gtool::gamerandom().below(wide1) - wide1 / 2;
+  if (st == 2) return gtool::gamerandom().below(wide2) - wide2 / 2;
   return 0;
 }
 
@@ -316,8 +316,8 @@ void evaluatehand(int seat) {
   run.seat = seat;
   if (kind != 0) setkind(0);
   buildknowledge(seat);
-  skat::stacktohand(glu::stacks[seat]);
-  const THand H = glu::stacks[seat].hand;
+  skat::stacktohand(glu::stacks()[seat]);
+  const THand H = glu::stacks()[seat].hand;
   doppelkopf::TReservation& r = reservation(seat);
   r = doppelkopf::TReservation{};
   // 2.
@@ -381,7 +381,7 @@ void evaluateall() {
     doppelkopf::TSpecials& s = block().specials[seat];
     if (s.evaluated) continue;
     evaluatehand(seat);
-    skat::stacktohand(glu::stacks[seat]);
+    skat::stacktohand(glu::stacks()[seat]);
     s.evaluated = 1;
   }
 }

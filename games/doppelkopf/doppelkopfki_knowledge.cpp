@@ -33,7 +33,7 @@ class DoppelkopfGame final : public trickai::TTrickGame {
   void cardclasses(const THand& h, int* out) const override { doppelkopf::suitclasses(h, out); }
   int priority(TCard c) const override { return gtool::prlwert(c); }
   int points(TCard c) const override { return doppelkopf::cardpoints(c); }
-  int handcount(int seat) const override { return glu::stacks[seat].anz; }
+  int handcount(int seat) const override { return glu::stacks()[seat].anz; }
   bool isvoid(const trickai::TKnowledge&, int seat, int cls) const override {
     return doppelkopfki::isvoid(seat, cls, -1);
   }
@@ -173,7 +173,7 @@ void buildknowledge(int seat) {
   for (int j = 1; j <= seats; ++j) {
     THand& known = k.seat[j].known;
     skat_1::clearhandcards(known);
-    const THand& hand = glu::stacks[j].hand;
+    const THand& hand = glu::stacks()[j].hand;
     if (!k.lone && doppelkopf::partyentry(j, k.own) == doppelkopf::pRe && skat_1::contains(hand, queen))
       skat_1::handaddk(known, queen);
     if (b.schweine && b.schweineseat == j)
@@ -197,7 +197,7 @@ bool rehidden() {
 
 void cardsoutside(int a, THand& out) {
   skat_1::clearhandcards(out);
-  for (int s = 1; s <= seats; ++s) skat_1::addall(out, glu::stacks[s].hand);
+  for (int s = 1; s <= seats; ++s) skat_1::addall(out, glu::stacks()[s].hand);
   for (const int cls : trickai::classes)
     if (isvoid(a, cls, -1))
       for (int i = out.anz; i >= 1; --i)
@@ -279,7 +279,7 @@ int suitcountpiles(int cls, int exceptseat) {
   int n = 0;
   for (int s = 1; s <= seats; ++s) {
     if (s == exceptseat) continue;
-    const typen::TSpieler& pile = glu::stacks[doppelkopf::table::trickpile(s)];
+    const typen::TSpieler& pile = glu::stacks()[doppelkopf::table::trickpile(s)];
     for (int i = 1; i <= pile.anz; ++i) n += cardclass(pile.slot[i].card) == cls;
   }
   return n;
@@ -289,7 +289,7 @@ int suitcounthands(int cls, int exceptseat) {
   int n = 0;
   for (int s = 1; s <= seats; ++s) {
     if (s == exceptseat) continue;
-    const typen::TSpieler& hand = glu::stacks[s];
+    const typen::TSpieler& hand = glu::stacks()[s];
     for (int i = 1; i <= hand.anz; ++i) n += cardclass(hand.slot[i].card) == cls;
   }
   return n;
@@ -317,7 +317,7 @@ float probtwin(int seat, TCard c, int v, bool flag) {
   }
   const float t = game().probquery(seat, q, trickai::qmAtLeastOne);
   if (sameclass) return t * (1 - game().probhigher(seat, c)) * (1 - game().problower(seat, c));
-  return glu::stacks[seat].anz == 1 ? t : 0.0f;
+  return glu::stacks()[seat].anz == 1 ? t : 0.0f;
 }
 
 }  // namespace doppelkopfki

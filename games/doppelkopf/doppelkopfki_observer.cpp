@@ -64,7 +64,7 @@ bool signalcheck(int side, int viewer, const TPosted& p) {
   THand after = before;
   skat_1::handaddk(after, p.card);
   const int w = doppelkopf::trickwinner(after);
-  if (w == p.seat || glu::stacks[w].anz < 1 || !(p.b1 || p.b2)) return false;
+  if (w == p.seat || glu::stacks()[w].anz < 1 || !(p.b1 || p.b2)) return false;
   const int pw = doppelkopf::partyentry(w, viewer);
   const int ps = doppelkopf::partyentry(p.seat, viewer);
   if (!knownparty(pw) || !knownparty(ps)) return false;
@@ -119,11 +119,11 @@ void observemove(int type, int res_i, int res_ii) {
   central::TGameState& g = gs();
   if (type != central::mtcard || g.phase != doppelkopf::phTricks) return;
   const int seat = g.akspieler;
-  if (seat < 1 || seat > seats || res_i != seat || res_ii < 1 || res_ii > glu::stacks[seat].anz) return;
+  if (seat < 1 || seat > seats || res_i != seat || res_ii < 1 || res_ii > glu::stacks()[seat].anz) return;
   central::TDoppelkopfBlock& b = block();
   TPosted p;
   p.seat = seat;
-  p.card = glu::stacks[seat].slot[res_ii].card;
+  p.card = glu::stacks()[seat].slot[res_ii].card;
   p.card.tag = uint16_t(seat);
   const int cls = cardclass(p.card);
   // 1. A card of a class clears every guess that the player holds none of it.

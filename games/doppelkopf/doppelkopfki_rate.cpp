@@ -64,7 +64,7 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
   std::string summary = ">";
   std::string best;
   thescores.assign(size_t(n), 0.0f);
-  const int pos = trickai::bestcandidate(n, central::cg.gs.gamecount, seat, [&](int i, std::string& trace) {
+  const int pos = trickai::bestcandidate(n, central::cg().gs.gamecount, seat, [&](int i, std::string& trace) {
     const trickai::TTrickChance& r = table[i];
     const TCard x = cands.k[i];
     const double P = r.chance, T = r.trickvalue, K = r.keep;
@@ -122,8 +122,8 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     thescores[size_t(i - 1)] = float(S);
     // 9. Noise.
     if (noisy) {
-      if (st == 1) S += gtool::gamerandom.below(70) - 35;
-      if (st == 2) S += gtool::gamerandom.below(40) - 20;
+      if (st == 1) S += gtool::gamerandom().below(70) - 35;
+      if (st == 2) S += gtool::gamerandom().below(40) - 20;
     }
     return double(float(S));
   }, best);

@@ -22,10 +22,10 @@ using doppelkopf::table::block;
 using doppelkopf::table::gs;
 using doppelkopf::table::seats;
 
-void log(const std::string& action, const std::string& reason) { central::cg.ailog(action, reason); }
+void log(const std::string& action, const std::string& reason) { central::cg().ailog(action, reason); }
 
 // Presses button k (1..button count) of the open question.
-void press(int k) { central::cg.postmove(central::mtbutton, k, gs().btnvalue[k], nullptr, false); }
+void press(int k) { central::cg().postmove(central::mtbutton, k, gs().btnvalue[k], nullptr, false); }
 
 int findid(int id) {
   const central::TGameState& g = gs();
@@ -40,14 +40,14 @@ bool pressid(int id) {
   return k != 0;
 }
 
-void postcard(int seat, TCard c) { central::cg.postmove(central::mtcard, seat, c.tag, nullptr, false); }
+void postcard(int seat, TCard c) { central::cg().postmove(central::mtcard, seat, c.tag, nullptr, false); }
 
 bool otherschweine(int seat) { return block().schweine && block().schweineseat != seat; }
 
 // The card the Armut player (or the taker giving back) lays onto the pile.
 void armutcard(int seat) {
   const central::TDoppelkopfBlock& b = block();
-  const typen::TSpieler& st = glu::stacks[seat];
+  const typen::TSpieler& st = glu::stacks()[seat];
   THand h = st.hand;
   auto classcount = [&](TCard c) {
     int n = 0;
@@ -77,7 +77,7 @@ void answer(int code, int seat) {
   central::TDoppelkopfBlock& b = block();
   doppelkopf::TReservation& r = reservation(seat);
   const int st = strength();
-  const THand& hand = glu::stacks[seat].hand;
+  const THand& hand = glu::stacks()[seat].hand;
   switch (code) {
     case doppelkopf::qArmutGive:
       press(1);
@@ -110,7 +110,7 @@ void answer(int code, int seat) {
       return;
     }
     case doppelkopf::qHealth: {
-      for (int s = 1; s <= typen::maxstacks; ++s) skat::stacktohand(glu::stacks[s]);
+      for (int s = 1; s <= typen::maxstacks; ++s) skat::stacktohand(glu::stacks()[s]);
       const bool weaksolo = otherschweine(seat) && r.plannedsolo > 0 && r.rating < 42;
       const bool reserve = gs().btncount >= 2 && gs().btnvalue[2] == doppelkopf::aVorbehalt;
       const bool poor = (r.rating < 21 && st == 3) || (r.rating < 18 && st == 2) || (r.rating < 10 && st == 1);
@@ -134,7 +134,7 @@ void answer(int code, int seat) {
       return;
     }
     case doppelkopf::qReservation: {
-      skat::stacktohand(glu::stacks[seat]);
+      skat::stacktohand(glu::stacks()[seat]);
       const bool keepsolo = otherschweine(seat) && r.plannedsolo > 0 && r.rating >= 42;
       if (keepsolo) r.rating -= 20;
       const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
@@ -144,7 +144,7 @@ void answer(int code, int seat) {
         log("", "passt,weil Schwein gemeldet wurde");
       } else if (r.plannedsolo > 0) {
         press(1);
-      } else if (b.specials[0].bothqueens && skat_1::countcard(glu::stacks[seat].hand, queen) >= 2 &&
+      } else if (b.specials[0].bothqueens && skat_1::countcard(glu::stacks()[seat].hand, queen) >= 2 &&
                  pressid(doppelkopf::aHochzeit)) {
       } else if (const int k = specialbutton(false)) {
         press(k);
@@ -217,8 +217,8 @@ void aiturn() {
     // 5.
     TCard c = choosecard();
     // Only a card the rules offer is ever played.
-    if (c.rank == 0 || !doppelkopf::isplayable(c) || c.tag < 1 || c.tag > glu::stacks[seat].anz ||
-        !glu::stacks[seat].slot[c.tag].card.sameas(c))
+    if (c.rank == 0 || !doppelkopf::isplayable(c) || c.tag < 1 || c.tag > glu::stacks()[seat].anz ||
+        !glu::stacks()[seat].slot[c.tag].card.sameas(c))
       c = b.playable.k[1];
     // 6. The Schweine are shown before the first fox is played.
     if (isfuchs(c) && schweineoffered()) {
@@ -239,9 +239,9 @@ void aiturn() {
     return;
   }
   if (g.allowpick && g.pickpile1 >= 1 && g.pickpile1 <= typen::maxstacks) {
-    const int n = glu::stacks[g.pickpile1].anz;
+    const int n = glu::stacks()[g.pickpile1].anz;
     if (n >= 1) {
-      central::cg.postmove(central::mtpick, g.pickpile1, gtool::gamerandom.below(n) + 1, nullptr, false);
+      central::cg().postmove(central::mtpick, g.pickpile1, gtool::gamerandom().below(n) + 1, nullptr, false);
       log("", "ZUFÄLLIG");
     }
   }

@@ -17,8 +17,8 @@ bool gofishrow(int kind, const TGofishMenu& m) {
     case 118: {
       Buttons b;
       for (int seat : m.order) {
-        if (seat == gs().akspieler || seat < 1 || seat > typen::maxstacks || glu::stacks[seat].anz == 0) continue;
-        if (b.size() < 5) b.push_back({"!" + linktext("f_gofish_frage") + " " + cg.playerlabel(seat, true), seat});
+        if (seat == gs().akspieler || seat < 1 || seat > typen::maxstacks || glu::stacks()[seat].anz == 0) continue;
+        if (b.size() < 5) b.push_back({"!" + linktext("f_gofish_frage") + " " + cg().playerlabel(seat, true), seat});
       }
       inputs(0, 1, 0);
       if (!b.empty()) menu(0, 1, b);
@@ -37,7 +37,7 @@ bool gofishrow(int kind, const TGofishMenu& m) {
       }
       return true;
     case 121:
-      if (glu::stacks[11].anz > 0) {
+      if (glu::stacks()[11].anz > 0) {
         menu(1, 0, {{keyed("f_gofish_drawcard"), 121}});
       } else {
         menu(1, 0, {{keyed("f_dialog_weiter"), 121}});

@@ -25,7 +25,7 @@ bool heartsrow(int kind, const THeartsMenu& m) {
     }
     case 117:
       inputs(0, 1, 0);
-      if (gs().akspieler == 1 && glu::stacks[1].anz == 13 && !autoplay()) gs().situation = 118;
+      if (gs().akspieler == 1 && glu::stacks()[1].anz == 13 && !autoplay()) gs().situation = 118;
       return true;
     default:
       return false;

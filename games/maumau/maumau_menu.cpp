@@ -34,7 +34,7 @@ bool maumaurow(int kind, const TMaumauMenu& m) {
       return true;
     }
     case 37: {
-      const bool talon = glu::stacks[11].anz > 0;
+      const bool talon = glu::stacks()[11].anz > 0;
       inputs(talon ? 1 : 0, 1, 0);
       const bool candraw = m.candraw.value_or(talon);
       if (saylast) {

@@ -200,13 +200,13 @@ int32_t tClusterer::rawdistance(const TPokerSituation& a, const TPokerSituation&
 
 int32_t tClusterer::distance(const TPokerSituation& a, const TPokerSituation& b) const {
   int32_t d = rawdistance(a, b);
-  const int seat = central::cg.gs.akspieler;
+  const int seat = central::cg().gs.akspieler;
   int strength = 2;
   if (seat == 1)
     strength = 3;
   else if (seat >= 2 && seat <= 6)
-    strength = central::cg.gs.seatopt[seat][central::optstrength];
-  gtool::TRandom& rnd = gtool::gamerandom;
+    strength = central::cg().gs.seatopt[seat][central::optstrength];
+  gtool::TRandom& rnd = gtool::gamerandom();
   if (strength == 1) {
     static constexpr struct { int add; double p; } noise[] = {
         {15, 0.25}, {40, 0.25}, {100, 0.21}, {140, 0.21}, {300, 0.16}, {800, 0.16}};
@@ -231,7 +231,7 @@ int32_t tClusterer::nearestaction(const TPokerSituation& s) {
       bestindex = i;
     }
   }
-  noteusedcase(bestindex, central::cg.gs.akspieler);
+  noteusedcase(bestindex, central::cg().gs.akspieler);
   return cases[bestindex].action;
 }
 

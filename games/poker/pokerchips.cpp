@@ -14,7 +14,6 @@
 
 namespace pokerchips {
 
-Arr<tChipStack, 1, stackcount> stacks;
 std::array<uint8_t, pfpbytes> PFPTable{};
 tAnimationHandler animation;
 
@@ -22,12 +21,12 @@ namespace {
 
 int storedseat = 0;
 
-int seats() { return central::cg.players; }
+int seats() { return central::cg().players; }
 
 void checkstack(int stack) { sys::checkrange(stack, 1, stackcount, "chip stack"); }
 void checktype(int type) { sys::checkrange(type, 0, 6, "chip type"); }
 
-bool ispoker() { return central::cg.gameid == central::gidpoker; }
+bool ispoker() { return central::cg().gameid == central::gidpoker; }
 
 int roundhalfeven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
@@ -73,7 +72,7 @@ int nexttype(int type) {
 int chipcolumn(int stack, int type, int index) {
   checkstack(stack);
   checktype(type);
-  if (index == -1) index = stacks[stack].pile[type].count - 1;
+  if (index == -1) index = stacks()[stack].pile[type].count - 1;
   const int per = (stack == bankstack || stack == potstack) ? 33 : 66;
   if (index < per) return 0;
   return index < 2 * per ? 1 : 2;
@@ -90,7 +89,7 @@ int columnindex(int index, int stack) {
 int32_t stackvalue(int stack) {
   checkstack(stack);
   int32_t sum = 0;
-  for (int t = 0; t <= 4; ++t) sum += chipvalue(t) * stacks[stack].pile[t].count;
+  for (int t = 0; t <= 4; ++t) sum += chipvalue(t) * stacks()[stack].pile[t].count;
   return sum;
 }
 
@@ -98,7 +97,7 @@ int32_t restcount(int stack, int type) {
   checkstack(stack);
   sys::checkrange(type, 0, 6, "chip type");
   auto atrest = [&](int t) {
-    const tChipPile& p = stacks[stack].pile[t];
+    const tChipPile& p = stacks()[stack].pile[t];
     int32_t n = 0;
     for (int i = 0; i < p.count; ++i)
       if (p.chip[i].state == chiprest) ++n;
@@ -118,7 +117,7 @@ bool higherchips(int stack, int type) {
 
 bool potcanpay(const std::array<int32_t, 7>& winnings) {
   int32_t work[6];
-  for (int t = 0; t <= 5; ++t) work[t] = stacks[potstack].pile[t].count;
+  for (int t = 0; t <= 5; ++t) work[t] = stacks()[potstack].pile[t].count;
   const int n = std::min(seats(), 6);
   for (int s = 1; s <= n; ++s) {
     int32_t w = winnings[s];
@@ -162,7 +161,7 @@ std::array<int32_t, 5> bankstock(bool poker, int p, int32_t s) {
 
 void initstack(int stack, bool keep) {
   checkstack(stack);
-  tChipStack& st = stacks[stack];
+  tChipStack& st = stacks()[stack];
   st.kind = stack == bankstack ? 0 : stack == potstack ? 2 : 1;
   st.landed = 0;
   // The places of stacks, piles and columns come with the chip table's layout; until then
@@ -195,7 +194,7 @@ namespace {
 // Puts n chips of a type on top of the pile or at `index`, without the batch limit;
 // the caller has checked that they fit the records.
 void placechips(int stack, int type, int n, int index, int face) {
-  tChipPile& p = stacks[stack].pile[type];
+  tChipPile& p = stacks()[stack].pile[type];
   int first, last;
   if (index < 0) {
     first = p.count;
@@ -221,7 +220,7 @@ void placechips(int stack, int type, int n, int index, int face) {
     if (type == markertype)
       c.tint = 1.0f;
     else
-      c.tint = simple ? 0.95f : 0.8f + 0.2f * static_cast<float>(gtool::cosmeticrandom.real());
+      c.tint = simple ? 0.95f : 0.8f + 0.2f * static_cast<float>(gtool::cosmeticrandom().real());
     c.index = i;
     c.type = c.type2 = static_cast<uint8_t>(type);
     if (type != markertype) c.value = static_cast<int16_t>(chipvalue(type));
@@ -244,7 +243,7 @@ void addchips(int stack, int type, int n, int index, int face) {
   checkstack(stack);
   checktype(type);
   if (n <= 0) return;
-  tChipPile& p = stacks[stack].pile[type];
+  tChipPile& p = stacks()[stack].pile[type];
   if (p.count >= pilelimit - n) return;
   if (index > pilelimit) return;
   if (index >= 0 && index > p.count - 1 && index - n + 1 < p.count) return;  // would overwrite
@@ -254,8 +253,8 @@ void addchips(int stack, int type, int n, int index, int face) {
 void randomfaces(bool all) {
   auto faces = [](int stack) {
     for (int t = 0; t <= 6; ++t) {
-      tChipPile& p = stacks[stack].pile[t];
-      for (int i = 0; i < p.count; ++i) p.chip[i].face = gtool::cosmeticrandom.below(2);
+      tChipPile& p = stacks()[stack].pile[t];
+      for (int i = 0; i < p.count; ++i) p.chip[i].face = gtool::cosmeticrandom().below(2);
     }
   };
   faces(bankstack);
@@ -270,7 +269,7 @@ void savestacks(tChipSummaries& summary) {
   summary = tChipSummaries{};
   for (int s = 1; s <= stackcount; ++s)
     for (int t = 0; t <= 6; ++t) {
-      const tChipPile& p = stacks[s].pile[t];
+      const tChipPile& p = stacks()[s].pile[t];
       for (int i = 0; i < p.count; ++i) {
         const tChip& c = p.chip[i];
         int where = 0;
@@ -280,7 +279,7 @@ void savestacks(tChipSummaries& summary) {
       }
     }
   for (int s = 1; s <= stackcount; ++s) {
-    const tChipPile& m = stacks[s].pile[markertype];
+    const tChipPile& m = stacks()[s].pile[markertype];
     if (m.count >= 1) summary[s].marker1 = static_cast<int8_t>(m.chip[0].value);
     if (m.count >= 2) summary[s].marker2 = static_cast<int8_t>(m.chip[1].value);
   }
@@ -293,7 +292,7 @@ void loadstacks(const tChipSummaries& summary) {
       const int n = summary[s].count[t];
       if (n > 0 && n <= chipslots) placechips(s, t, n, -1, -1);
     }
-    tChipPile& m = stacks[s].pile[markertype];
+    tChipPile& m = stacks()[s].pile[markertype];
     if (m.count >= 1) m.chip[0].value = summary[s].marker1;
     if (m.count >= 2) m.chip[1].value = summary[s].marker2;
   }
@@ -453,7 +452,7 @@ int seatatmouse(bool stored) {
   central::chips().gridlabel(std::to_string(gx) + " " + std::to_string(gy));
 
   using namespace central;
-  const int game = cg.gameid;
+  const int game = cg().gameid;
   const bool chip = ischipgame();
   const bool top = central::chips().topview();
   const auto& inhand = central::currenthooks().inhand;
@@ -504,7 +503,7 @@ int stackatmouse() {
   int gx = 0, gy = 0;
   mousegrid(v, gx, gy);
   const int n = std::min(seats(), 6);
-  const bool blackjack = central::cg.gameid == central::gidblackjack;
+  const bool blackjack = central::cg().gameid == central::gidblackjack;
   const int dealer = n / 2 + 1;
   int hit = 0;
   for (int s = 2; s <= n; ++s) {
@@ -566,7 +565,7 @@ bool tAnimationHandler::update() {
     const int n = std::min(seats(), 6);
     for (int s = 1; s <= n + 2; ++s) {
       const int stack = s <= n ? s : (s == n + 1 ? bankstack : potstack);
-      if (stacks[stack].landed > 0) {
+      if (stacks()[stack].landed > 0) {
         picked = 0;
         return false;
       }
@@ -579,7 +578,7 @@ bool tAnimationHandler::update() {
 void reset_for_test() {
   static const tChipPile emptypile{};
   for (int s = 1; s <= stackcount; ++s) {
-    tChipStack& st = stacks[s];
+    tChipStack& st = stacks()[s];
     for (int t = 0; t <= 6; ++t) st.pile[t] = emptypile;
     st.kind = 0;
     st.base = st.anchor = tChipPlace{};

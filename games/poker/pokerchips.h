@@ -16,6 +16,7 @@
 
 #include "core/outside.h"
 #include "core/typen.h"
+#include "core/world.h"
 
 namespace sys {
 class ByteWriter;
@@ -70,8 +71,11 @@ struct tChipStack {
   int32_t landed = 0;    // chips that arrived elsewhere and wait to be removed here
 };
 
-// The sixteen stacks, for the whole run.
-extern Arr<tChipStack, 1, stackcount> stacks;
+// The sixteen stacks, for the whole run: a part of the world (core/world.h).
+struct TChipStacks {
+  Arr<tChipStack, 1, stackcount> stacks;
+};
+inline Arr<tChipStack, 1, stackcount>& stacks() { return central::world().part<TChipStacks>().stacks; }
 
 // --- chip types -------------------------------------------------------------------------
 int chipvalue(int type);   // 1, 4, 20, 40, 200 for types 0..4; 0 otherwise

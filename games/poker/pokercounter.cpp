@@ -26,7 +26,7 @@ void TPokerCounter::reset() {
 }
 
 void TPokerCounter::countmatch() {
-  seats = central::cg.players;
+  seats = central::cg().players;
   ++matches;
 }
 
@@ -36,7 +36,7 @@ void TPokerCounter::addpoints(int seat, int32_t p) {
 
 std::string TPokerCounter::resulttext() const {
   std::string t = std::to_string(matches) + " Matches, " + std::to_string(rounds) + " Runden";
-  const int n = std::min(central::cg.players, 6);
+  const int n = std::min(central::cg().players, 6);
   for (int i = 1; i <= n; ++i)
     t += "\n\rSpieler " + std::to_string(i) + ": " + std::to_string(points[i]) + " Punkte";
   return t;

@@ -49,7 +49,7 @@ void deckcards(THand& out) {
 }
 
 void builddeck() {
-  typen::TSpieler& talon = glu::stacks[11];
+  typen::TSpieler& talon = glu::stacks()[11];
   THand deck;
   deckcards(deck);
   for (int i = 1; i <= deck.anz; ++i) talon.slot[i].card = deck.k[i];
@@ -128,7 +128,7 @@ void settrumps() {
   THand trumps;
   int value = 33;
   auto give = [&](int rank, int suit, bool trump) {
-    gtool::valuetab[suit][rank] = --value;
+    gtool::valuetab()[suit][rank] = --value;
     if (trump) skat_1::handaddk(trumps, skat_1::makecard(rank, suit));
   };
   if (obertrump)
@@ -167,7 +167,7 @@ int highestpriority(const THand& h) {
 
 int cardsinhands() {
   int n = 0;
-  for (int seat = 1; seat <= players(); ++seat) n += glu::stacks[seat].anz;
+  for (int seat = 1; seat <= players(); ++seat) n += glu::stacks()[seat].anz;
   return n;
 }
 
@@ -209,7 +209,7 @@ bool followslead(TCard a) { return follows(a, leadcard()); }
 void playablecards(THand& out) {
   const int seat = gs().akspieler;
   sys::checkrange(seat, 1, players(), "active seat");
-  typen::TSpieler& stack = glu::stacks[seat];
+  typen::TSpieler& stack = glu::stacks()[seat];
   // The hand is sorted for the contract; each card's tag becomes its place in the hand.
   trickrules::sortseat(stack, true);
   const THand& hand = stack.hand;

@@ -66,7 +66,7 @@ TShkMenu auctionmenu() {
 
 bool isforehandnow(int seat) {
   const int phase = gs().phase;
-  return central::cg.gameid == central::gidschafkopf && seat == seatafter(gs().dealer, 1) &&
+  return central::cg().gameid == central::gidschafkopf && seat == seatafter(gs().dealer, 1) &&
          (phase == phDeal || phase == phAuction || phase == phChoice || phase == phDoubling);
 }
 
@@ -112,7 +112,7 @@ void setcontract(const TContract& c) {
 
   rebuildtrumps();
   // The human's hand in the order of the new trumps.
-  trickrules::sortseat(glu::stacks[1], false);
+  trickrules::sortseat(glu::stacks()[1], false);
 }
 
 }  // namespace schafkopf

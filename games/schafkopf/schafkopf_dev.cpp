@@ -32,12 +32,12 @@ bool numbers(const std::string& w, const char* word, int& seat, int& cls) {
 // Cards a and b trade places between the hands of the seats that hold them (the last hand
 // slot holding each card counts).
 void tradecards(typen::TCard a, typen::TCard b) {
-  const int seats = std::clamp<int>(central::cg.players, 0, 10);
-  for (int seat = 1; seat <= seats; ++seat) skat::stacktohand(glu::stacks[seat]);
+  const int seats = std::clamp<int>(central::cg().players, 0, 10);
+  for (int seat = 1; seat <= seats; ++seat) skat::stacktohand(glu::stacks()[seat]);
   typen::TCard* at = nullptr;
   typen::TCard* bt = nullptr;
   for (int seat = 1; seat <= seats; ++seat) {
-    typen::THand& h = glu::stacks[seat].hand;
+    typen::THand& h = glu::stacks()[seat].hand;
     for (int i = 1; i <= h.anz; ++i) {
       if (h.k[i].sameas(a)) at = &h.k[i];
       if (h.k[i].sameas(b)) bt = &h.k[i];
@@ -48,7 +48,7 @@ void tradecards(typen::TCard a, typen::TCard b) {
     *at = typen::TCard{b.rank, b.suit, atag};
     *bt = typen::TCard{a.rank, a.suit, btag};
   }
-  for (int seat = 1; seat <= seats; ++seat) skat::handtostack(glu::stacks[seat]);
+  for (int seat = 1; seat <= seats; ++seat) skat::handtostack(glu::stacks()[seat]);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void testposition() {
   // The seven and the ace of the fourth suit (Schellen) trade places between the hands that
   // hold them; the human's hand is sorted again.
   tradecards(typen::TCard{typen::r7, typen::sDiamonds, 0}, typen::TCard{typen::rAce, typen::sDiamonds, 0});
-  typen::TSpieler& human = glu::stacks[1];
+  typen::TSpieler& human = glu::stacks()[1];
   skat::stacktohand(human);
   if (human.hand.anz > 0) gtool::sorthand(human.hand, 1, 0, 0);
   skat::handtostack(human);

@@ -19,7 +19,7 @@
 namespace schafkopf {
 
 void gaincells(std::vector<std::string>& cells, std::string& label, bool) {
-  auto& gs = central::cg.gs;
+  auto& gs = central::cg().gs;
   const int32_t cents = central::gameblock<central::TSchafkopfBlock>(gs).options.centsperpoint;
   for (size_t s = 1; s < cells.size() && s <= 6; ++s) {
     gs.hsvalue[s] = gs.score[s];
@@ -45,7 +45,7 @@ void resultlayout() {
 // the auction runs, its best bid stands for the contract.
 void platebadges(int seat, central::TPlateBadgeRow& row) {
   const central::TSchafkopfBlock& b = table::block();
-  const int phase = central::cg.gs.phase;
+  const int phase = central::cg().gs.phase;
   const bool auction = phase == phAuction || phase == phChoice;
   const TContract& c = auction ? b.bestbid : b.contract;
   const int declarer = auction ? b.auctiondeclarer : b.declarer;
@@ -76,7 +76,7 @@ void registergame() {
   // running game follow the style.
   hooks.display.threefacestyles = true;
   hooks.display.envloaded = [] {
-    if (central::cg.gs.phase == 4) showstatus();
+    if (central::cg().gs.phase == 4) showstatus();
   };
 
   // The rules.
@@ -117,7 +117,7 @@ void registergame() {
   hooks.table = tablelook();
   // The tutorial's scripts wait for the contract's stage as well (the round's third value).
   tutorial::TTutorialFacts facts;
-  facts.statecode = [] { return 100 * central::cg.gs.roundval[3]; };
+  facts.statecode = [] { return 100 * central::cg().gs.roundval[3]; };
   facts.cards = tutorial::TCardsFamily::schafkopf;
   tutorial::registerfacts(central::gidschafkopf, facts);
   // The main window: the option dialog with the computer players' page, the self-play's

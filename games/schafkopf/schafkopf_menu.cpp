@@ -90,9 +90,9 @@ bool schafkopfrow(int kind, const std::function<TShkMenu()>& auction) {
         menu(0, 0, {{lit("Auch spielen"), 93}, {keyed("f_dialog_weiter"), 37}});
         std::string info = a.forehand ? "Sie spielen auf. " : "";
         if (a.bidders >= 2)
-          info += cg.playerlabel(a.declarer, true) + ": " + a.bestbid;
+          info += cg().playerlabel(a.declarer, true) + ": " + a.bestbid;
         else
-          info += cg.playerlabel(a.firstbidder, true) + " will spielen";
+          info += cg().playerlabel(a.firstbidder, true) + " will spielen";
         gs().btntext[0] = lit(info).substr(0, 80);
       } else {
         menu(0, 0, {{lit("Spielen"), 93}, {keyed("f_dialog_weiter"), 37}});

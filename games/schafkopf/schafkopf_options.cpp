@@ -40,8 +40,8 @@ int32_t parselimit(const std::string& text) {
 
 void readoptions() {
   if (central::isnetgame()) return;
-  glu::playercount = 4;
-  central::cg.players = 4;
+  glu::playercount() = 4;
+  central::cg().players = 4;
 
   korvex::TKVXApplication* app = central::links().app;
   const int d = central::form().optiondialog(central::gidschafkopf);
@@ -66,7 +66,7 @@ void readoptions() {
   // (Only a check box chooses: a list on a tab page has the tab control as its parent.)
   if (e.games > 0 && app->element(d, e.games).parent > 0 &&
       app->element(d, app->element(d, e.games).parent).type == korvex::et_checkbox)
-    central::cg.readlimitoption(o.gamelimit, o.pointlimit, e.games, central::gidschafkopf);
+    central::cg().readlimitoption(o.gamelimit, o.pointlimit, e.games, central::gidschafkopf);
 
   checkbox(e.tout, o.tout);
   checkbox(e.farbgeier, o.farbgeier);
@@ -120,9 +120,9 @@ void newgame(bool newmatch) {
 
   if (newmatch && !net) readoptions();
 
-  central::cg.resetdeal();
+  central::cg().resetdeal();
 
-  for (int s = 1; s <= 10; ++s) glu::stacks[s].anz = 0;
+  for (int s = 1; s <= 10; ++s) glu::stacks()[s].anz = 0;
   b.contract.kind = kNone;
   settrumps();
 
@@ -149,7 +149,7 @@ void newgame(bool newmatch) {
   if (newmatch) {
     // "Zufall", or seat 1..4; an option out of range deals at random too.
     const int option = b.options.firstdealer;
-    int dealer = option >= 2 && option <= n + 1 ? option - 1 : gtool::gamerandom.below(n) + 1;
+    int dealer = option >= 2 && option <= n + 1 ? option - 1 : gtool::gamerandom().below(n) + 1;
     if (net) dealer = central::playertoseat(dealer);
     g.dealer = dealer;
   } else {
@@ -157,7 +157,7 @@ void newgame(bool newmatch) {
   }
   g.akspieler = g.dealer;
 
-  glu::stacks[table::lasttrickstack].anz = 0;
+  glu::stacks()[table::lasttrickstack].anz = 0;
 }
 
 }  // namespace schafkopf

@@ -188,13 +188,13 @@ int calledsuitleft(int seat, int viewer) {
     // counted it in his own hand already, and the declarer's own count includes it.
     if (s.declarercalled == 0 && seat != s.declarer && viewer != s.declarer) --n;
   }
-  return std::min(n, int(glu::stacks[seat].anz));
+  return std::min(n, int(glu::stacks()[seat].anz));
 }
 
 bool maydouble(int seat) {
   const central::TSchafkopfBlock& s = block();
   const int own = s.parties[seat].known[seat];
-  if (central::cg.gs.substep <= 2 * table::players())
+  if (central::cg().gs.substep <= 2 * table::players())
     return own == pKontra && s.options.kontra && s.doubling == 0;
   return own == pRe && s.options.re && s.doubling == 1;
 }

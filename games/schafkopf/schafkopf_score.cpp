@@ -21,7 +21,7 @@ using table::players;
 // The trick pile of a seat.
 THand pileof(int seat) { return table::cards(table::trickpile(seat)); }
 
-std::string name(int seat) { return central::cg.playername(seat); }
+std::string name(int seat) { return central::cg().playername(seat); }
 
 int trumpcount(const THand& h) {
   int n = 0;
@@ -169,7 +169,7 @@ void scoregame() {
     ++g.matchstat[4];
   else if (kind == kSauspiel)
     ++g.matchstat[r.won ? 1 : 3];
-  central::cg.gameover(r, false);
+  central::cg().gameover(r, false);
 }
 
 // --- result lists, end of the match, highscores ----------------------------------------------
@@ -208,13 +208,13 @@ bool matchover(const central::TGameResult&) {
 
 void highscoretext(std::string& text) {
   text.clear();
-  central::TCG& cg = central::cg;
+  using central::cg;
   const int32_t games = gs().gamecount;
   const int tab = games > 25 ? 3 : games > 11 ? 2 : 1;
-  const int place = central::placehighscore(cg.hs, central::gidschafkopf, tab, gs().score[1], cg.playername(1), false);
+  const int place = central::placehighscore(cg().hs, central::gidschafkopf, tab, gs().score[1], cg().playername(1), false);
   if (place == 0) return;
   text = "Sie haben den " + std::to_string(place) + ". Platz in der Highscoreliste erreicht.";
-  cg.savehighscores();
+  cg().savehighscores();
 }
 
 }  // namespace schafkopf

@@ -35,7 +35,7 @@ bool answerfits(int code, const central::TMove& move) {
   if (code == qCard) {
     const int seat = gs().akspieler;
     if (move.type != central::mtcard || seat < 1 || seat > players()) return false;
-    const typen::TSpieler& hand = glu::stacks[seat];
+    const typen::TSpieler& hand = glu::stacks()[seat];
     const int index = move.res_ii;
     return index >= 1 && index <= hand.anz && isplayable(hand.slot[index].card);
   }
@@ -79,7 +79,7 @@ void start() {
   b.nosauspiel = 0;
   b.loneseat = 0;
   // In the first game of a match the controller gives the table a moment from here.
-  central::dealtime = central::ticks();
+  central::dealtime() = central::ticks();
 }
 
 // --- phase 1: the deal -----------------------------------------------------------------------
@@ -91,7 +91,7 @@ void deal() {
 
   if (g.substep == 0 && g.dealmode == 1 && !central::isnetgame()) {
     // Every hand at once, one after another.
-    const int talon = glu::stacks[11].anz;
+    const int talon = glu::stacks()[11].anz;
     for (int i = 1; i <= n; ++i) {
       const int seat = dealsbackwards() ? n + 1 - i : i;
       glu::gethand(seat, perhand, (i - 1) * perhand, 0, 11, 0.25f * float(i - 1));
@@ -106,7 +106,7 @@ void deal() {
     // Two packets a seat, the first to the seat after the dealer.
     g.akspieler = dealsbackwards() ? seatbefore(g.akspieler, 1) : seatafter(g.akspieler, 1);
     ++g.substep;
-    glu::amove(11, glu::stacks[11].anz, g.akspieler, 0, glu::amtMove, perhand / 2, 0);
+    glu::amove(11, glu::stacks()[11].anz, g.akspieler, 0, glu::amtMove, perhand / 2, 0);
     return;
   }
   phasecounter() = 0;

@@ -13,7 +13,7 @@
 namespace schafkopf::table {
 
 inline central::TSchafkopfBlock& block() { return central::cgblock<central::TSchafkopfBlock>(); }
-inline central::TGameState& gs() { return central::cg.gs; }
+inline central::TGameState& gs() { return central::cg().gs; }
 // The block of a state a function already holds.
 inline central::TSchafkopfBlock& block(central::TGameState& g) { return central::gameblock<central::TSchafkopfBlock>(g); }
 inline const central::TSchafkopfBlock& block(const central::TGameState& g) {
@@ -21,7 +21,7 @@ inline const central::TSchafkopfBlock& block(const central::TGameState& g) {
 }
 
 // The phase's second counter (see schafkopf.h).
-inline int32_t& phasecounter() { return central::cg.gs.roundval[1]; }
+inline int32_t& phasecounter() { return central::cg().gs.roundval[1]; }
 
 // The text of a key of the text tables; empty without the application.
 inline std::string text(const std::string& key) {
@@ -30,11 +30,11 @@ inline std::string text(const std::string& key) {
 }
 
 // The game core's player count; Schafkopf is played by four until it is set.
-inline int players() { return glu::playercount > 0 ? glu::playercount : 4; }
+inline int players() { return glu::playercount() > 0 ? glu::playercount() : 4; }
 
 // The cards of stack n, each tagged with its slot.
 inline typen::THand cards(int n) {
-  const typen::TSpieler& s = glu::stacks[n];
+  const typen::TSpieler& s = glu::stacks()[n];
   typen::THand h;
   for (int i = 1; i <= s.anz; ++i) {
     h.k[i] = s.slot[i].card;
@@ -58,8 +58,8 @@ inline typen::TCard calledace() { return skat_1::makecard(typen::rAce, block().c
 
 // The last trick lies where the open trick lies.
 inline void placelasttrick() {
-  const typen::TSpieler& table = glu::stacks[tablepile];
-  typen::TSpieler& last = glu::stacks[lasttrickstack];
+  const typen::TSpieler& table = glu::stacks()[tablepile];
+  typen::TSpieler& last = glu::stacks()[lasttrickstack];
   for (int k = 0; k < 6; ++k) {
     last.restplace[k] = table.restplace[k];
     last.curplace[k] = table.curplace[k];

@@ -44,7 +44,7 @@ void playchosen() {
     return;
   }
   const int seat = g.akspieler;
-  const TCard c = glu::stacks[seat].slot[answer()].card;
+  const TCard c = glu::stacks()[seat].slot[answer()].card;
   answer() = int16_t(trickrules::playtotable(seat, answer(), tablepile));
   g.movetype = central::mtconsumed;
 
@@ -71,7 +71,7 @@ void cardarrived() {
 
 // One seat that saw the trick won remarks on it: the winner, or an opponent sitting near it.
 void remarkontrick(int winner, int points) {
-  if (gtool::cosmeticrandom.real() >= 0.5) {
+  if (gtool::cosmeticrandom().real() >= 0.5) {
     comment(1, winner, points);
     return;
   }
@@ -91,7 +91,7 @@ void trickdone() {
   central::TGameState& g = gs();
   central::TSchafkopfBlock& b = block();
   filllasttrick();
-  glu::stacks[scratchpile].anz = 0;
+  glu::stacks()[scratchpile].anz = 0;
 
   if (b.calledsuitmark == 7) {
     b.calledsuitmark = 77;
@@ -101,7 +101,7 @@ void trickdone() {
   const int winner = trickwinner(b.trick);
   g.akspieler = winner;
   if (!isbettelorramsch()) remarkontrick(winner, handpoints(b.trick));
-  central::cg.postmove(central::mtrules, winner, 0, nullptr, true, false);
+  central::cg().postmove(central::mtrules, winner, 0, nullptr, true, false);
   partyevent(8, 0);
   flow::cleartrick();
 
@@ -161,7 +161,7 @@ void tricks() {
   if (g.substep == 1 && cardsinhands() == 0) g.substep = ssScore;
   switch (g.substep) {
     case ssScore:
-      central::cg.setmenubutton(2);
+      central::cg().setmenubutton(2);
       // Scored once: the step idles until the next game is set up.
       g.substep = ssIdle;
       scoregame();
@@ -193,10 +193,10 @@ void filllasttrick() {
 bool contractlost() {
   const central::TSchafkopfBlock& b = block();
   if (b.declarer < 1 || b.declarer > players()) return false;
-  if (b.contract.kind == kBettel) return glu::stacks[trickpile(b.declarer)].anz > 0;
+  if (b.contract.kind == kBettel) return glu::stacks()[trickpile(b.declarer)].anz > 0;
   if (b.contract.tout)
     for (int seat = 1; seat <= players(); ++seat)
-      if (seat != b.declarer && glu::stacks[trickpile(seat)].anz > 0) return true;
+      if (seat != b.declarer && glu::stacks()[trickpile(seat)].anz > 0) return true;
   return false;
 }
 

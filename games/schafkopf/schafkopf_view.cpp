@@ -24,14 +24,14 @@ using table::players;
 using table::tablepile;
 
 // The status pictures of the picture folder.
-const std::string neutral = "f_x.jpg";
-const std::string kontraparty = "f_k.jpg";
-const std::string reparty = "f112.jpg";  // also the Ramsch mark
-const std::string wenzdeclarer = "f_w.jpg";
-const std::string geierdeclarer = "f111.jpg";
-const std::string siedeclarer = "f_sie.jpg";
-const std::string betteldeclarer = "f_b.jpg";
-const std::string choicedue = "dran.jpg";
+constexpr const char* neutral = "f_x.jpg";
+constexpr const char* kontraparty = "f_k.jpg";
+constexpr const char* reparty = "f112.jpg";  // also the Ramsch mark
+constexpr const char* wenzdeclarer = "f_w.jpg";
+constexpr const char* geierdeclarer = "f111.jpg";
+constexpr const char* siedeclarer = "f_sie.jpg";
+constexpr const char* betteldeclarer = "f_b.jpg";
+constexpr const char* choicedue = "dran.jpg";
 
 // The picture of a file, -1 for none (or while the main window has not loaded it).
 int texture(const std::string& file) {
@@ -72,7 +72,7 @@ void layouttrick() {
 }
 
 void restoreview() {
-  central::cg.preparetable();
+  central::cg().preparetable();
   rebuildtrumps();
   layouttrick();
   showstatus();
@@ -186,7 +186,7 @@ void menuhover(int menukind, int code) {
     return;
   }
   settrumps();
-  trickrules::sortseat(glu::stacks[1], false);
+  trickrules::sortseat(glu::stacks()[1], false);
 }
 
 }  // namespace schafkopf

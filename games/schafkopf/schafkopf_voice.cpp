@@ -34,7 +34,7 @@ int doublingrating(int value) {
 }
 
 // A human at another program speaks for himself.
-bool remotehuman(int seat) { return central::isnetgame() && central::cg.seat[seat].kind == 2; }
+bool remotehuman(int seat) { return central::isnetgame() && central::cg().seat[seat].kind == 2; }
 
 // The ways of calling the ace: the phrase file that must exist, and the spoken key made of
 // it and the suit's name (its parts split at "-").
@@ -68,13 +68,13 @@ void callvoice(std::string& key, const std::string& voicefile, const std::string
 }
 
 void poorhandcomment(int seat) {
-  if (seat < 1 || seat > table::players() || !central::soundcontainer || remotehuman(seat)) return;
-  central::soundcontainer->comment(seat, 4, 17, 0, 40);
+  if (seat < 1 || seat > table::players() || !central::soundcontainer() || remotehuman(seat)) return;
+  central::soundcontainer()->comment(seat, 4, 17, 0, 40);
 }
 
 void comment(int kind, int seat, int value) {
-  if (seat < 1 || seat > table::players() || !central::soundcontainer || remotehuman(seat)) return;
-  central::TSoundContainer& sound = *central::soundcontainer;
+  if (seat < 1 || seat > table::players() || !central::soundcontainer() || remotehuman(seat)) return;
+  central::TSoundContainer& sound = *central::soundcontainer();
   switch (kind) {
     case 1:
     case 2: {

@@ -40,8 +40,8 @@ void setcontract(int kind, int suit) {
 // The computer player's noise on a value: strength 2 -5..4, strength 1 -7..6, then 0..100.
 int noisy(int v) {
   const int s = strength();
-  if (s == 2) v += gtool::gamerandom.below(10) - 5;
-  if (s <= 1) v += gtool::gamerandom.below(14) - 7;
+  if (s == 2) v += gtool::gamerandom().below(10) - 5;
+  if (s <= 1) v += gtool::gamerandom().below(14) - 7;
   return std::clamp(v, 0, 100);
 }
 
@@ -397,7 +397,7 @@ void evaluatehand(int seat) {
   if (plan.planned.kind == 0 && plan.sidescore <= 5) {
     const int trumps = countclass(hand, typen::sTrumps);
     const double chance = trumps == 2 ? 0.12 : trumps <= 1 ? 0.3 : 0.0;
-    if (chance > 0 && gtool::cosmeticrandom.real() < chance) schafkopf::poorhandcomment(seat);
+    if (chance > 0 && gtool::cosmeticrandom().real() < chance) schafkopf::poorhandcomment(seat);
   }
 }
 

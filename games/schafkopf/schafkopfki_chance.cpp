@@ -263,8 +263,8 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
       r.chance = std::clamp(bettelchance(p, c, why), 0.0f, 1.0f);
     } else {
       float chance = normalchance(p, why);
-      if (st == 2) chance = float(chance - 0.1 + 0.2 * gtool::gamerandom.real());
-      if (st == 1) chance = float(chance - 0.15 + 0.3 * gtool::gamerandom.real());
+      if (st == 2) chance = float(chance - 0.1 + 0.2 * gtool::gamerandom().real());
+      if (st == 1) chance = float(chance - 0.15 + 0.3 * gtool::gamerandom().real());
       r.chance = std::clamp(chance, 0.0f, 1.0f);
     }
     r.reason = why.substr(0, 50);

@@ -83,7 +83,7 @@ TCard choosecard() {
   tr.best.clear();
   tr.decision.clear();
   // 1. By default a card at random.
-  int pick = gtool::gamerandom.below(n) + 1;
+  int pick = gtool::gamerandom().below(n) + 1;
 
   // 2. Following, and every card of a Bettel or a Ramsch: the evaluator decides.
   if (k.trickcount > 0 || schafkopf::isbettelorramsch()) {

@@ -25,7 +25,7 @@ class SchafkopfGame final : public trickai::TTrickGame {
   int cardclass(TCard c) const override { return schafkopfki::cardclass(c); }
   int priority(TCard c) const override { return gtool::prlwert(c); }
   int points(TCard c) const override { return schafkopf::cardpoints(c); }
-  int handcount(int seat) const override { return glu::stacks[seat].anz; }
+  int handcount(int seat) const override { return glu::stacks()[seat].anz; }
   bool overrides() const override { return levelfeature(14); }
   bool arepartners(int a, int b, int viewer) const override { return schafkopfki::arepartners(a, b, viewer); }
   bool outrankwithinclass() const override { return true; }
@@ -84,7 +84,7 @@ bool feature(int rule) {
       return true;
     case 22: {
       const int seat = gs().akspieler;
-      return seat >= 1 && seat <= 8 && central::cg.voice[seat] >= 4;
+      return seat >= 1 && seat <= 8 && central::cg().voice[seat] >= 4;
     }
     default:
       return false;

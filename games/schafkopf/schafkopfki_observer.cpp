@@ -36,7 +36,7 @@ class SchafkopfParties final : public trickai::TPartyRows {
 void observemove(int type, int res_i, int res_ii) {
   if (type != central::mtcard || gs().phase != schafkopf::phTricks) return;
   const int seat = gs().akspieler;
-  if (seat < 1 || seat > seats || res_i != seat || res_ii < 1 || res_ii > glu::stacks[seat].anz) return;
+  if (seat < 1 || seat > seats || res_i != seat || res_ii < 1 || res_ii > glu::stacks()[seat].anz) return;
   central::TSchafkopfBlock& b = block();
   const THand& trick = b.trick;
   if (trick.anz >= 1) {
@@ -57,7 +57,7 @@ void observemove(int type, int res_i, int res_ii) {
   }
   // 3. While parties are hidden, the card may show its player's side.
   if (!schafkopf::playsalone() && schafkopf::anypartyunknown()) {
-    TCard c = glu::stacks[seat].slot[res_ii].card;
+    TCard c = glu::stacks()[seat].slot[res_ii].card;
     c.tag = uint16_t(seat);
     updateintentions(c);
   }

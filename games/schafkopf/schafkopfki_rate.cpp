@@ -59,7 +59,7 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
   const int n = std::min<int>(cands.anz, 12);
   TTraces& tr = edittraces();
   std::string best;
-  const int pos = trickai::bestcandidate(n, central::cg.gs.gamecount, seat, [&](int i, std::string& trace) {
+  const int pos = trickai::bestcandidate(n, central::cg().gs.gamecount, seat, [&](int i, std::string& trace) {
     const trickai::TTrickChance& r = table[i];
     if (bettelramsch) return double(bettelscore(cands, i, r, trace));
     const double P = r.chance;
@@ -80,8 +80,8 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     // A ten or an ace thrown into a trick that is lost anyway.
     const TCard x = cands.k[i];
     if (r.chance < 0.2f && (x.rank == typen::r10 || x.rank == typen::rAce)) s -= 20 * schafkopf::cardpoints(x);
-    if (st == 1) s += gtool::gamerandom.below(70) - 35;
-    if (st == 2) s += gtool::gamerandom.below(40) - 20;
+    if (st == 1) s += gtool::gamerandom().below(70) - 35;
+    if (st == 2) s += gtool::gamerandom().below(40) - 20;
     return double(s);
   }, best);
   tr.summary[seat] = summary;

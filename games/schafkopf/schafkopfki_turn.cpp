@@ -27,7 +27,7 @@ void log(const std::string& text) {
 }
 
 // Presses button k (1..button count) of the open question.
-void press(int k) { central::cg.postmove(central::mtbutton, k, gs().btnvalue[k], nullptr, false); }
+void press(int k) { central::cg().postmove(central::mtbutton, k, gs().btnvalue[k], nullptr, false); }
 
 // Presses the first button whose id is `id`; false when the menu offers none.
 bool pressid(int id) {
@@ -141,7 +141,7 @@ void aiturn() {
     const int code = g.situation;
     if (code == schafkopf::qBid) {
       evaluatehand(seat);
-      skat::stacktohand(glu::stacks[seat]);
+      skat::stacktohand(glu::stacks()[seat]);
     }
     answer(code, seat);
     return;
@@ -150,18 +150,18 @@ void aiturn() {
     if (block(g).playable.anz < 1) return;
     TCard c = cardtoplay();
     // Only a card the rules offer is ever played.
-    if (c.rank == 0 || !schafkopf::isplayable(c) || c.tag < 1 || c.tag > glu::stacks[seat].anz ||
-        !glu::stacks[seat].slot[c.tag].card.sameas(c)) {
+    if (c.rank == 0 || !schafkopf::isplayable(c) || c.tag < 1 || c.tag > glu::stacks()[seat].anz ||
+        !glu::stacks()[seat].slot[c.tag].card.sameas(c)) {
       ++fallbackcount;
       log("Karte von Spieler " + std::to_string(seat) + " nicht spielbar, nehme die erste spielbare");
       c = block(g).playable.k[1];
     }
-    central::cg.postmove(central::mtcard, seat, c.tag, nullptr, false);
+    central::cg().postmove(central::mtcard, seat, c.tag, nullptr, false);
     return;
   }
   if (g.allowpick && g.pickpile1 >= 1 && g.pickpile1 <= typen::maxstacks) {
-    const int n = glu::stacks[g.pickpile1].anz;
-    if (n >= 1) central::cg.postmove(central::mtpick, g.pickpile1, gtool::gamerandom.below(n) + 1, nullptr, false);
+    const int n = glu::stacks()[g.pickpile1].anz;
+    if (n >= 1) central::cg().postmove(central::mtpick, g.pickpile1, gtool::gamerandom().below(n) + 1, nullptr, false);
   }
 }
 

@@ -25,7 +25,7 @@ void seats(central::TSeatLook& s) {
   s.trickspots = central::TTrickSpots::three;
   s.trickflat = true;
   s.trickrise = 150;
-  s.trickcount = [] { return central::skattrick ? int(central::skattrick->anz) : 0; };
+  s.trickcount = [] { return central::skattrick() ? int(central::skattrick()->anz) : 0; };
   s.dimfade = 4;
   s.handorder = true;
   s.topopenkeepsorder = true;

@@ -14,7 +14,7 @@ using namespace central::menukit;
 
 bool skatrow(int kind, const TSkatMenu& m) {
   const auto pickskat = [] {
-    return uint8_t(isnetgame() && netport->turncounter() > 5 ? 0 : 1);
+    return uint8_t(isnetgame() && netport()->turncounter() > 5 ? 0 : 1);
   };
   switch (kind) {
     case 66:

@@ -133,11 +133,11 @@ float TTrickGame::lowerpoints(TCard c) const {
 
 TKnowledge& TTrickGame::startknowledge(const TStart& s) {
   TKnowledge& k = snapshot;
-  for (int i = 1; i <= typen::maxstacks; ++i) skat::stacktohand(glu::stacks[i]);
+  for (int i = 1; i <= typen::maxstacks; ++i) skat::stacktohand(glu::stacks()[i]);
   k.own = s.seat == 0 ? s.mover : s.seat;
   sys::checkrange(k.own, 1, players(), "seat of the trick-game knowledge");
   k.lone = s.lone;
-  k.ownhand = glu::stacks[k.own].hand;
+  k.ownhand = glu::stacks()[k.own].hand;
   k.playable = *s.playable;
   k.ownpartypublic = s.lone || s.entry(k.own, 0) != partyunknown;
   k.trickcount = s.trickcount;

@@ -29,7 +29,7 @@ int strengthof(const central::TGameState& g, int trickphase, const HumanSide& hu
   if (seat < 1 || seat > 4) return 3;
   // Seat 1 is the local human's only while a human sits there; a computer playing seat 1
   // (the autoplay, the self-play) plays at the strength it was given.
-  if (central::cg.seat[1].kind == 0) {
+  if (central::cg().seat[1].kind == 0) {
     if (seat == 1) return 3;
     if (g.phase == trickphase && humanside(seat)) return 3;
   }
@@ -109,9 +109,9 @@ void readtable(const TRules& rules, TKnowledge& k, const TStoredKnowledge& store
   const int players = rules.players();
   copyrecords(k, stored);
   skat_1::clearhandcards(k.played);
-  for (int s = 1; s <= players; ++s) skat_1::addall(k.played, glu::stacks[trickpile(s)].hand);
+  for (int s = 1; s <= players; ++s) skat_1::addall(k.played, glu::stacks()[trickpile(s)].hand);
   const THand* hands[typen::maxstacks + 1] = {};
-  for (int s = 1; s <= players; ++s) hands[s] = &glu::stacks[s].hand;
+  for (int s = 1; s <= players; ++s) hands[s] = &glu::stacks()[s].hand;
   collectunseen(k, hands, players);
   limitpossible(rules, k);
 }

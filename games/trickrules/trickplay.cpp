@@ -18,7 +18,7 @@ namespace trickrules {
 void ask(TQuestion q, int code) {
   q.code = code;
   q.due = 1;
-  central::cg.awaitaction(code);
+  central::cg().awaitaction(code);
 }
 
 namespace {
@@ -26,13 +26,13 @@ namespace {
 void refuse(const char* step, const char* why, const central::TMove& m, int code) {
   sys::report("ACHTUNG! " + std::string(step) + ": Antwort (Art " + std::to_string(m.type) + ", " +
               std::to_string(m.res_i) + ", " + std::to_string(m.res_ii) + ") " + why + " " + std::to_string(code) +
-              " an Spieler " + std::to_string(central::cg.gs.akspieler));
+              " an Spieler " + std::to_string(central::cg().gs.akspieler));
 }
 
 }  // namespace
 
 bool takeanswer(TQuestion q, const char* step, const central::TMove* move, const TFits& fits) {
-  central::TCG& cg = central::cg;
+  using central::cg;
   if (!q.due) {
     if (move) refuse(step, "kommt ohne offene Frage, nach Frage", *move, q.code);
     return true;
@@ -40,30 +40,30 @@ bool takeanswer(TQuestion q, const char* step, const central::TMove* move, const
   if (!move) {
     // A game saved after its move was taken and before the step read it keeps the answer in
     // the state; it was checked and shown to the computer players then.
-    if (cg.gs.pending != 0) return false;
-    const central::TGameState& g = cg.gs;
+    if (cg().gs.pending != 0) return false;
+    const central::TGameState& g = cg().gs;
     const central::TMove kept{g.movetype, g.getBlender.res_i, g.getBlender.res_ii};
     if (fits(q.code, kept)) {
       q.due = 0;
       return true;
     }
     refuse(step, "passt nicht zu Frage", kept, q.code);
-    cg.awaitaction(q.code);
+    cg().awaitaction(q.code);
     return false;
   }
   if (central::movepermitted(*move) && fits(q.code, *move)) {
     q.due = 0;
-    cg.takemove(*move);
+    cg().takemove(*move);
     return true;
   }
   refuse(step, "passt nicht zu Frage", *move, q.code);
   // The question stays open.
-  cg.awaitaction(q.code);
+  cg().awaitaction(q.code);
   return false;
 }
 
 bool menuanswer(int code, const central::TMove& move) {
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   return move.type == central::mtbutton && g.situation == code && central::buttonoffered(move.res_ii);
 }
 
@@ -87,7 +87,7 @@ void cleartrick(TOpenTrick t) {
 }
 
 void takecard(TOpenTrick t, int tablepile, int seat, int count) {
-  const typen::TSpieler& table = glu::stacks[tablepile];
+  const typen::TSpieler& table = glu::stacks()[tablepile];
   typen::TCard c = table.slot[table.anz].card;
   c.tag = uint16_t(seat);
   t.byseat.k[seat] = c;
@@ -96,8 +96,8 @@ void takecard(TOpenTrick t, int tablepile, int seat, int count) {
 }
 
 void filllasttrick(const typen::THand& trick, int tablepile, int laststack, int count) {
-  const typen::TSpieler& table = glu::stacks[tablepile];
-  typen::TSpieler& last = glu::stacks[laststack];
+  const typen::TSpieler& table = glu::stacks()[tablepile];
+  typen::TSpieler& last = glu::stacks()[laststack];
   for (int i = 1; i <= count; ++i) {
     typen::TCardSlot& slot = last.slot[i];
     slot = typen::TCardSlot{};
@@ -110,7 +110,7 @@ void filllasttrick(const typen::THand& trick, int tablepile, int laststack, int 
 }
 
 int playtotable(int seat, int slot, int tablepile) {
-  central::TGameState& g = central::cg.gs;
+  central::TGameState& g = central::cg().gs;
   const int index = glu::playcard(seat, slot, tablepile, 0);
   g.watchsrc = int16_t(seat);
   g.watchidx = int16_t(index);
@@ -130,13 +130,13 @@ void placeintrick(typen::TCardSlot& slot, int seat, int i, float step) {
 
 void layouttricks(const typen::THand& trick, int tablepile, int laststack, int count, float step) {
   const auto valid = [count](int seat) { return seat >= 1 && seat <= count; };
-  typen::TSpieler& table = glu::stacks[tablepile];
+  typen::TSpieler& table = glu::stacks()[tablepile];
   for (int i = 1; i <= trick.anz && i <= count && i <= table.anz; ++i) {
     const int seat = trick.k[i].tag;
     if (valid(seat)) placeintrick(table.slot[i], seat, i, step);
   }
   // An emptied last-trick stack's old seat marks name none.
-  typen::TSpieler& last = glu::stacks[laststack];
+  typen::TSpieler& last = glu::stacks()[laststack];
   for (int i = 1; i <= count && last.anz >= 2 * count; ++i) {
     const int seat = last.slot[count + i].card.suit;
     if (valid(seat)) placeintrick(last.slot[i], seat, i, step);
@@ -144,9 +144,9 @@ void layouttricks(const typen::THand& trick, int tablepile, int laststack, int c
 }
 
 void tricktopile(int tablepile, int pile) {
-  central::TGameState& g = central::cg.gs;
-  const int onpile = glu::stacks[pile].anz;
-  const int n = glu::stacks[tablepile].anz;
+  central::TGameState& g = central::cg().gs;
+  const int onpile = glu::stacks()[pile].anz;
+  const int n = glu::stacks()[tablepile].anz;
   for (int i = 1; i <= n; ++i)
     glu::movecard(tablepile, n + 1 - i, pile, onpile + i, true, 2, 2, 0.1f * float(i - 1), -1);
   g.watchsrc = int16_t(tablepile);
@@ -186,7 +186,7 @@ void fourseatrecord(central::TGameHooks& hooks, bool (*trumptest)(typen::TCard),
   hooks.trickstep = slots.trickstep;
   hooks.canplaycard = [can = slots.canplaycard](const typen::TCardSlot& slot) { return can(slot.card); };
   hooks.canfollow = [can = slots.canfollow](typen::TCard a, typen::TCard b, int) { return can(a, b); };
-  hooks.statedealer = [] { return int(central::cg.gs.dealer); };
+  hooks.statedealer = [] { return int(central::cg().gs.dealer); };
 }
 
 }  // namespace trickrules

@@ -22,7 +22,7 @@ std::vector<std::string> events;
 
 class TestAI : public TAbstractCardAIImpl {
  public:
-  TestAI(std::string name, uint8_t game) : TAbstractCardAIImpl(std::move(name), game), seats(glu::playercount) {}
+  TestAI(std::string name, uint8_t game) : TAbstractCardAIImpl(std::move(name), game), seats(glu::playercount()) {}
   void cleanup() override { events.push_back("cleanup " + ainame); }
   void karte_bewegt(int tostack, int fromstack, typen::TCard card) override {
     events.push_back("moved " + std::to_string(fromstack) + "->" + std::to_string(tostack) + " rank " +
@@ -49,8 +49,8 @@ class CardAI : public coretest::Core {
   }
 
   static void start(int game, int players) {
-    cg.gameid = uint8_t(game);
-    glu::playercount = players;
+    cg().gameid = uint8_t(game);
+    glu::playercount() = players;
   }
 
   static TestAI* object(int game) { return static_cast<TestAI*>(central::getCardAIByType(game)); }
@@ -65,7 +65,7 @@ TEST_F(CardAI, CreateAiBuildsTheGamesObjectForItsLargestSeatCount) {
     registerall();
     start(c.game, c.players);
     central::createai();
-    EXPECT_EQ(glu::playercount, c.players) << c.game;
+    EXPECT_EQ(glu::playercount(), c.players) << c.game;
     ASSERT_NE(object(c.game), nullptr) << c.game;
     EXPECT_EQ(object(c.game)->seats, c.seats) << c.game;
     EXPECT_TRUE(object(c.game)->isgametype(c.game));
@@ -80,7 +80,7 @@ TEST_F(CardAI, OtherGamesGetNoObject) {
   }
   EXPECT_EQ(central::cardaicount(), 0);
   EXPECT_TRUE(events.empty());
-  EXPECT_EQ(glu::playercount, 3);
+  EXPECT_EQ(glu::playercount(), 3);
 }
 
 TEST_F(CardAI, TheFirstObjectServesTheWholeStayInTheGame) {
@@ -105,7 +105,7 @@ TEST_F(CardAI, PlayerCountComesBackWhenTheFactoryFails) {
   central::registercardai(17, [] () -> std::unique_ptr<TAbstractCardAIImpl> { throw std::runtime_error("no"); });
   start(17, 3);
   EXPECT_THROW(central::createai(), std::runtime_error);
-  EXPECT_EQ(glu::playercount, 3);
+  EXPECT_EQ(glu::playercount(), 3);
   EXPECT_EQ(central::cardaicount(), 0);
 }
 
@@ -164,7 +164,7 @@ class Strategy : public icardai::TAIPlayer {
 };
 
 TEST_F(CardAI, SeatPlayersKnowTheirSeat) {
-  cg.name[3] = "Greta";
+  cg().name[3] = "Greta";
   const auto player = icardai::TAIPlayer::create<Strategy>(3, 2);
   EXPECT_EQ(player->seatno, 3);
   EXPECT_EQ(player->depth, 2);

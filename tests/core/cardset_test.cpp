@@ -366,21 +366,21 @@ TEST_F(Cards, DisplaySortByGameType) {
 
 TEST_F(Cards, NullSortRestoresNormalWeights) {
   setrankweights(10);
-  EXPECT_EQ(rankweights[typen::r10], 3.5);
+  EXPECT_EQ(rankweights()[typen::r10], 3.5);
   THand h = hand("Jc Tc");
   sorthand(h, 10);
   const double normal[] = {1, 2, 3, 9, 5, 6, 7, 8};
-  for (int r = 1; r <= 8; ++r) EXPECT_EQ(rankweights[r], normal[r - 1]) << r;
-  EXPECT_EQ(rankweights[9], 0);
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(rankweights()[r], normal[r - 1]) << r;
+  EXPECT_EQ(rankweights()[9], 0);
 }
 
 TEST_F(Cards, DrawAndShuffleUseTheGameGenerator) {
   const THand deck = hand("7c 8c 9c Jc Qc Kc Tc Ac 7s 8s 9s Js Qs Ks Ts As");
-  gtool::gamerandom.seed(7);
+  gtool::gamerandom().seed(7);
   THand a = deck;
   shufflehand(a);
-  gtool::gamerandom.seed(7);
-  gtool::cosmeticrandom.real();  // cosmetics never change a deal
+  gtool::gamerandom().seed(7);
+  gtool::cosmeticrandom().real();  // cosmetics never change a deal
   THand b = deck;
   shufflehand(b);
   EXPECT_EQ(show(a), show(b));
@@ -405,7 +405,7 @@ TEST_F(Cards, DrawAndShuffleUseTheGameGenerator) {
 
 TEST_F(Cards, CardpointsFromTheTable) {
   const int skatpoints[] = {0, 0, 0, 2, 3, 4, 10, 11};
-  for (int r = 1; r <= 8; ++r) cardvalues[r] = skatpoints[r - 1];
+  for (int r = 1; r <= 8; ++r) cardvalues()[r] = skatpoints[r - 1];
   EXPECT_EQ(cardpoints(hand("Ac Tc Jh 7d Qs Ks")), 11 + 10 + 2 + 0 + 3 + 4);
 }
 

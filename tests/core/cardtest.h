@@ -9,6 +9,7 @@
 #include "core/gtool.h"
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
+#include "tests/support/world.h"
 
 namespace cardtest {
 
@@ -66,15 +67,13 @@ std::string show(const H& h, bool tags = false) {
 class Cards : public ::testing::Test {
  protected:
   void SetUp() override {
-    skat_1::reset_for_test();
-    gtool::reset_for_test();
+    testsupport::clearcardtables();
     sys::clear_reports();
     rules = gamerules();
     play(18);
   }
   void TearDown() override {
-    skat_1::reset_for_test();
-    gtool::reset_for_test();
+    testsupport::clearcardtables();
   }
 
   // Runs game `id`, with Skat game type `type` and the open Skat trick `trick`.

@@ -36,8 +36,8 @@ class Core : public ::testing::Test {
 
   // Puts `n` cards (rank 1..8 in turn, suit 1) on stack s.
   static void fill(int s, int n) {
-    glu::stacks[s].anz = n;
-    for (int i = 1; i <= n; ++i) glu::stacks[s].slot[i].card = skat_1::makecard((i - 1) % 8 + 1, 1);
+    glu::stacks()[s].anz = n;
+    for (int i = 1; i <= n; ++i) glu::stacks()[s].slot[i].card = skat_1::makecard((i - 1) % 8 + 1, 1);
   }
 };
 

@@ -20,8 +20,8 @@ void rate(TValueTab& tab, const THand& h, const std::vector<int>& values) {
 }
 
 TEST_F(Cards, PrlwertReadsTheTableAndRefusesOutsideIt) {
-  valuetab[4][14] = 99;
-  valuetab[1][1] = -3;
+  valuetab()[4][14] = 99;
+  valuetab()[1][1] = -3;
   EXPECT_EQ(prlwert(C("Xd")), 99);
   EXPECT_EQ(prlwert(C("7c")), -3);
   EXPECT_TRUE(sys::recent_reports().empty());
@@ -41,10 +41,10 @@ struct Slot {
 };
 
 TEST_F(Cards, ComparisonsUseTheirTableAndCheckBothBounds) {
-  valuetab[3][8] = 20;   // Ah
-  valuetab[1][4] = 30;   // Jc
-  valuetab0[3][8] = 5;
-  valuetab0[1][4] = 1;
+  valuetab()[3][8] = 20;   // Ah
+  valuetab()[1][4] = 30;   // Jc
+  valuetab0()[3][8] = 5;
+  valuetab0()[1][4] = 1;
   EXPECT_TRUE(mehrwertn(C("Jc"), C("Ah")));
   EXPECT_FALSE(mehrwertn(C("Ah"), C("Jc")));
   EXPECT_FALSE(mehrwertn(C("Ah"), C("Ah")));
@@ -77,7 +77,7 @@ TEST_F(Cards, WarningsReachTheInstalledBox) {
 
 TEST_F(Cards, SortByValue) {
   const THand h = hand("Ac Kc Qc");
-  rate(valuetab, h, {5, 3, 9});
+  rate(valuetab(), h, {5, 3, 9});
   struct Case {
     int start, count, order;
     const char* sorted;
@@ -99,7 +99,7 @@ TEST_F(Cards, SortByValue) {
   EXPECT_THROW(sorthand(s, 0, 2, 1), sys::RangeError);
 
   // The other table and the 64-card set.
-  rate(valuetab0, h, {1, 2, 3});
+  rate(valuetab0(), h, {1, 2, 3});
   sorthand0(s, 1, 0, 0);
   EXPECT_EQ(show(s), "Qc Kc Ac");
   THand64 s64 = hand<THand64>("Ac Kc Qc");
@@ -109,7 +109,7 @@ TEST_F(Cards, SortByValue) {
 
 TEST_F(Cards, DescendingSortKeepsEqualCardsInOrderAndMovesTags) {
   THand h = hand("7c#1 Ah#2 8c#3 Ah#4 9c#5");
-  rate(valuetab, h, {1, 7, 1, 7, 1});
+  rate(valuetab(), h, {1, 7, 1, 7, 1});
   sorthand(h, 1, 0, 0);
   EXPECT_EQ(show(h, true), "Ah#2 Ah#4 7c#1 8c#3 9c#5");
 }
@@ -129,7 +129,7 @@ TEST_F(Cards, AscendingSortRunsEveryPassOverEqualCards) {
   };
   for (const Case& c : cases) {
     THand h = hand(c.cards);
-    rate(valuetab, h, c.values);
+    rate(valuetab(), h, c.values);
     sorthand(h, 1, 0, 1);
     EXPECT_EQ(show(h, true), c.sorted) << c.cards;
   }
@@ -183,60 +183,60 @@ TEST_F(Cards, LiftcurveRisesToItsTopAndFalls) {
 }
 
 TEST_F(Cards, APinnedGeneratorIgnoresRandomizeUntilUnpinned) {
-  gamerandom.pin(7);
-  const double a = gamerandom.real();
-  gamerandom.pin(7);
-  gamerandom.randomize();  // the seeded shuffle and a new game call this
-  EXPECT_EQ(gamerandom.real(), a);
-  gamerandom.unpin();
-  gamerandom.seed(7);
-  EXPECT_EQ(gamerandom.real(), a);
-  gamerandom.randomize();
-  EXPECT_NE(gamerandom.real(), a);
+  gamerandom().pin(7);
+  const double a = gamerandom().real();
+  gamerandom().pin(7);
+  gamerandom().randomize();  // the seeded shuffle and a new game call this
+  EXPECT_EQ(gamerandom().real(), a);
+  gamerandom().unpin();
+  gamerandom().seed(7);
+  EXPECT_EQ(gamerandom().real(), a);
+  gamerandom().randomize();
+  EXPECT_NE(gamerandom().real(), a);
 }
 
 TEST_F(Cards, APinnedGeneratorWithPerDealStartsEachDealFromThePinAlone) {
   // Two runs that draw differently between the deals still get the same deals.
   std::vector<double> deals[2];
-  gamerandom.perdeal(true);
+  gamerandom().perdeal(true);
   for (int run = 0; run < 2; ++run) {
-    gamerandom.pin(7);
+    gamerandom().pin(7);
     for (int deal = 0; deal < 3; ++deal) {
-      gamerandom.randomize();
-      deals[run].push_back(gamerandom.real());
-      for (int i = 0; i < deal * (run + 1) + run; ++i) gamerandom.real();
+      gamerandom().randomize();
+      deals[run].push_back(gamerandom().real());
+      for (int i = 0; i < deal * (run + 1) + run; ++i) gamerandom().real();
     }
   }
-  gamerandom.perdeal(false);
-  gamerandom.unpin();
+  gamerandom().perdeal(false);
+  gamerandom().unpin();
   EXPECT_EQ(deals[0], deals[1]);
   EXPECT_NE(deals[0][0], deals[0][1]);
   EXPECT_NE(deals[0][1], deals[0][2]);
 }
 
 TEST_F(Cards, GeneratorsAreSeededAndIndependent) {
-  gamerandom.seed(42);
-  const double first = gamerandom.real();
-  const int second = gamerandom.below(1000);
-  gamerandom.seed(42);
-  cosmeticrandom.seed(42);
-  for (int i = 0; i < 10; ++i) cosmeticrandom.real();
-  EXPECT_EQ(gamerandom.real(), first);
-  EXPECT_EQ(gamerandom.below(1000), second);
+  gamerandom().seed(42);
+  const double first = gamerandom().real();
+  const int second = gamerandom().below(1000);
+  gamerandom().seed(42);
+  cosmeticrandom().seed(42);
+  for (int i = 0; i < 10; ++i) cosmeticrandom().real();
+  EXPECT_EQ(gamerandom().real(), first);
+  EXPECT_EQ(gamerandom().below(1000), second);
 
   int hits[5] = {};
   for (int i = 0; i < 5000; ++i) {
-    const double r = gamerandom.real();
+    const double r = gamerandom().real();
     ASSERT_GE(r, 0.0);
     ASSERT_LT(r, 1.0);
-    const int b = gamerandom.below(5);
+    const int b = gamerandom().below(5);
     ASSERT_GE(b, 0);
     ASSERT_LT(b, 5);
     ++hits[b];
   }
   for (int h : hits) EXPECT_GT(h, 800);
-  EXPECT_EQ(gamerandom.below(0), 0);
-  EXPECT_EQ(gamerandom.below(-3), 0);
+  EXPECT_EQ(gamerandom().below(0), 0);
+  EXPECT_EQ(gamerandom().below(-3), 0);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ class Highscores : public coretest::Core {
     app = std::make_unique<korvex::TKVXApplication>();
     app->loadfragments();
     central::links().app = app.get();
-    cg.name[1] = "Vroni";
+    cg().name[1] = "Vroni";
   }
   void TearDown() override {
     central::links().app = nullptr;
@@ -196,14 +196,14 @@ class Highscores : public coretest::Core {
 
 TEST_F(Highscores, FirstStartCopiesTheBuiltDefaultFile) {
   ASSERT_TRUE(sys::file_exists(sys::data_folder() + "settings/hs.dat"));
-  cg.loadhighscores();
+  cg().loadhighscores();
   const auto bytes = sys::read_file(userfile());
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size(), 127680u);
-  EXPECT_EQ(cg.hs[6][3][1].hsscore, 102);
-  EXPECT_EQ(cg.hs[6][3][10].hsscore, 5);
-  EXPECT_EQ(cg.hs[6][3][11].hsname, app->gettext("f_highscore_leer"));
-  EXPECT_FALSE(cg.hs[6][3][11].hsname.empty());
+  EXPECT_EQ(cg().hs[6][3][1].hsscore, 102);
+  EXPECT_EQ(cg().hs[6][3][10].hsscore, 5);
+  EXPECT_EQ(cg().hs[6][3][11].hsname, app->gettext("f_highscore_leer"));
+  EXPECT_FALSE(cg().hs[6][3][11].hsname.empty());
 }
 
 TEST_F(Highscores, DamagedOrUnreadableFilesLoadAsDefaultsAndAreLogged) {
@@ -214,19 +214,19 @@ TEST_F(Highscores, DamagedOrUnreadableFilesLoadAsDefaultsAndAreLogged) {
       sys::make_dirs(userfile());  // present but not readable as a file
     else
       ASSERT_TRUE(sys::write_file_atomic(userfile(), std::string(damage == "short" ? 1000 : 130000, '\x55')));
-    cg.hs[6][3][1].hsscore = 999;
-    cg.loadhighscores();
-    EXPECT_EQ(cg.hs[6][3][1].hsscore, 102) << damage;
-    EXPECT_EQ(cg.hs[6][3][10].hsscore, 5) << damage;
+    cg().hs[6][3][1].hsscore = 999;
+    cg().loadhighscores();
+    EXPECT_EQ(cg().hs[6][3][1].hsscore, 102) << damage;
+    EXPECT_EQ(cg().hs[6][3][10].hsscore, 5) << damage;
     EXPECT_NE(lastreport().find("ACHTUNG! TCG.loadhighscores"), std::string::npos) << damage;
   }
   std::filesystem::remove_all(userfile());
 }
 
 TEST_F(Highscores, AnEntryIsWrittenAtOnceWithItsPlaceSentence) {
-  cg.loadhighscores();
-  cg.gameid = central::gidschafkopf;
-  EXPECT_EQ(cg.enterhighscore(6, 3, 80, false), "Glückwunsch! Sie haben den 3. Platz der Highscoreliste erreicht.");
+  cg().loadhighscores();
+  cg().gameid = central::gidschafkopf;
+  EXPECT_EQ(cg().enterhighscore(6, 3, 80, false), "Glückwunsch! Sie haben den 3. Platz der Highscoreliste erreicht.");
   const auto bytes = sys::read_file(userfile());
   ASSERT_TRUE(bytes);
   ASSERT_EQ(bytes->size(), 127680u);
@@ -236,17 +236,17 @@ TEST_F(Highscores, AnEntryIsWrittenAtOnceWithItsPlaceSentence) {
   EXPECT_EQ(r.shortstr(off + 8, 100), "Vroni");
   EXPECT_EQ(r.i32(central::hsoffset(6, 3, 4) + 4), 80) << "the old third place moved down";
 
-  EXPECT_EQ(cg.enterhighscore(6, 3, 0, false), "");
+  EXPECT_EQ(cg().enterhighscore(6, 3, 0, false), "");
   EXPECT_EQ(*sys::read_file(userfile()), *bytes) << "no entry, no write";
 }
 
 TEST_F(Highscores, ResetWithoutAskingRestoresEveryTable) {
-  cg.loadhighscores();
-  cg.hs[0][1][1].hsscore = 1;
-  cg.hs[6][3][12].hsname = "x";
-  cg.showhighscores(false);
-  EXPECT_EQ(cg.hs[0][1][1].hsscore, central::defaulthsscore(0, 1, 1));
-  EXPECT_EQ(cg.hs[6][3][12].hsname, app->gettext("f_highscore_leer"));
+  cg().loadhighscores();
+  cg().hs[0][1][1].hsscore = 1;
+  cg().hs[6][3][12].hsname = "x";
+  cg().showhighscores(false);
+  EXPECT_EQ(cg().hs[0][1][1].hsscore, central::defaulthsscore(0, 1, 1));
+  EXPECT_EQ(cg().hs[6][3][12].hsname, app->gettext("f_highscore_leer"));
 }
 
 TEST_F(Highscores, ResetAfterYesTouchesOnlyTheRunningGame) {
@@ -260,25 +260,25 @@ TEST_F(Highscores, ResetAfterYesTouchesOnlyTheRunningGame) {
       app->activate(app->msgdialog, app->dialog(app->msgdialog).element(app->msgleft).visible ? app->msgleft : app->msgcentre);
     }
   };
-  cg.loadhighscores();
-  cg.gameid = central::gidschafkopf;
-  cg.hs[6][3][1].hsscore = 500;
-  cg.hs[6][1][10].hsname = "Vroni";
-  cg.hs[0][1][1].hsscore = 1;
-  cg.showhighscores(true);
+  cg().loadhighscores();
+  cg().gameid = central::gidschafkopf;
+  cg().hs[6][3][1].hsscore = 500;
+  cg().hs[6][1][10].hsname = "Vroni";
+  cg().hs[0][1][1].hsscore = 1;
+  cg().showhighscores(true);
   EXPECT_EQ(asked, 2) << "the question and the notice";
-  EXPECT_EQ(cg.hs[6][3][1].hsscore, 102);
-  EXPECT_EQ(cg.hs[6][1][10].hsname, central::defaulthsname(10));
-  EXPECT_EQ(cg.hs[0][1][1].hsscore, 1) << "another game's table stays";
+  EXPECT_EQ(cg().hs[6][3][1].hsscore, 102);
+  EXPECT_EQ(cg().hs[6][1][10].hsname, central::defaulthsname(10));
+  EXPECT_EQ(cg().hs[0][1][1].hsscore, 1) << "another game's table stays";
 
   // A game whose record names the table of its running mode resets that table only.
   central::gamerecord(central::gidschafkopf).hstable = [] { return 2; };
-  cg.hs[6][1][1].hsscore = 7;
-  cg.hs[6][2][1].hsscore = 7;
-  cg.showhighscores(true);
+  cg().hs[6][1][1].hsscore = 7;
+  cg().hs[6][2][1].hsscore = 7;
+  cg().showhighscores(true);
   EXPECT_EQ(asked, 4);
-  EXPECT_EQ(cg.hs[6][1][1].hsscore, 7) << "the other modes' tables stay";
-  EXPECT_EQ(cg.hs[6][2][1].hsscore, central::defaulthsscore(6, 2, 1));
+  EXPECT_EQ(cg().hs[6][1][1].hsscore, 7) << "the other modes' tables stay";
+  EXPECT_EQ(cg().hs[6][2][1].hsscore, central::defaulthsscore(6, 2, 1));
 }
 
 }  // namespace

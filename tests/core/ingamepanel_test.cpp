@@ -19,7 +19,7 @@ class Panel : public Menu {
     std::vector<std::pair<std::string, int>> b;
     for (int k = 1; k <= n; ++k) b.push_back({"!" + std::to_string(k), 10 * k});
     central::set8(b);
-    cg.gs.allowcard = cg.gs.allowpick = 0;
+    cg().gs.allowcard = cg().gs.allowpick = 0;
   }
   bool visible(int d, int e) { return element(d, e).visible != 0; }
   int spot(int n) { return central::panelids().hotspot[n]; }
@@ -34,7 +34,7 @@ class Panel : public Menu {
 TEST_F(Panel, RowOfTheButtonCountShowsTheCaptions) {
   for (int n = 1; n <= 7; ++n) {
     ask(n);
-    cg.updatehud(false, false);
+    cg().updatehud(false, false);
     for (int e = 1; e <= 29; ++e) {
       const int first = central::panelids().rowfirst[n];
       const bool inrow = e >= first && e < first + n;
@@ -49,7 +49,7 @@ TEST_F(Panel, RowOfTheButtonCountShowsTheCaptions) {
 
 TEST_F(Panel, EightButtonsAreNarrowedAndTheLeftmostIsTheEighth) {
   ask(8);
-  cg.updatehud(false, false);
+  cg().updatehud(false, false);
   const int front = central::panelids().eighthbutton;
   EXPECT_TRUE(visible(ingame, front));
   EXPECT_EQ(app->getcaptionraw(ingame, front), "!8");
@@ -87,9 +87,9 @@ TEST_F(Panel, ButtonWidthsByCountAndGame) {
       {central::gidhearts, 4, 141, int(std::nearbyint(-2 * 141 - 15 + 81.0))},
   };
   for (const Case& c : cases) {
-    cg.gameid = uint8_t(c.game);
+    cg().gameid = uint8_t(c.game);
     ask(c.n);
-    cg.updatehud(false, false);
+    cg().updatehud(false, false);
     const int e = central::menubuttonelement(c.n, 1);
     EXPECT_EQ(element(ingame, e).wrapwidth, c.width) << c.game;
     EXPECT_EQ(element(ingame, e).refx, c.leftx) << c.game;
@@ -98,9 +98,9 @@ TEST_F(Panel, ButtonWidthsByCountAndGame) {
 
 TEST_F(Panel, InfoLineAndTheRaisePanel) {
   ask(2);
-  cg.gs.btntext[0] = "!Bert will spielen";
+  cg().gs.btntext[0] = "!Bert will spielen";
   for (int k = 1; k <= 4; ++k) app->setvisible(ingame, central::panelids().raisepanel[k], 1);
-  cg.updatehud(false, false);
+  cg().updatehud(false, false);
   const int info = central::panelids().info;
   EXPECT_TRUE(visible(ingame, info));
   EXPECT_EQ(app->getcaptionraw(ingame, info), "!Bert will spielen");
@@ -108,11 +108,11 @@ TEST_F(Panel, InfoLineAndTheRaisePanel) {
 
   // A betting question lays the amount panel out instead and keeps the buttons the seat may
   // not press disabled.
-  cg.gameid = central::gidpoker;
+  cg().gameid = central::gidpoker;
   chips.allowed = [](int, int permission) { return permission != 2; };
   ask(4);
-  cg.gs.situation = 98;
-  cg.updatehud(false, false);
+  cg().gs.situation = 98;
+  cg().updatehud(false, false);
   EXPECT_EQ(chips.raises, 1);
   EXPECT_EQ(app->isenabled(ingame, central::menubuttonelement(4, 1)), 1);
   EXPECT_EQ(app->isenabled(ingame, central::menubuttonelement(4, 2)), 1);
@@ -121,32 +121,32 @@ TEST_F(Panel, InfoLineAndTheRaisePanel) {
 
 TEST_F(Panel, NoshowKeepsTheDialogHiddenAndAClosedMenuShowsNoRow) {
   ask(3);
-  cg.updatehud(true, false);
+  cg().updatehud(true, false);
   EXPECT_EQ(app->dialog(ingame).visible, 0);
   EXPECT_TRUE(visible(ingame, 4));
 
-  cg.actionmenu(47);  // a card question: no menu
+  cg().actionmenu(47);  // a card question: no menu
   for (int e = 1; e <= 29; ++e) app->setvisible(ingame, e, 1);
-  cg.updatehud(false, false);
+  cg().updatehud(false, false);
   EXPECT_TRUE(visible(ingame, 4)) << "the panel leaves a closed menu alone";
 }
 
 TEST_F(Panel, RefreshOnlyChangesNoButtonCaptionFocusOrHotSpot) {
   ask(3);
-  cg.updatehud(false, false);
+  cg().updatehud(false, false);
   app->kbfocuselement = 77;
-  glu::aStatus = glu::asNone;
+  glu::aStatus() = glu::asNone;
   const korvex::TKVXDialog before = app->dialog(ingame);
   const korvex::TKVXDialog panelbefore = app->dialog(ipanel);
 
   // A new question arrives in gs, but only the layout is refreshed.
   ask(2);
-  cg.gs.btntext[0] = "!neu";
-  cg.gs.allowpick = 1;
-  cg.gs.pickpile1 = 11;
-  glu::stacks[11].anz = 4;
+  cg().gs.btntext[0] = "!neu";
+  cg().gs.allowpick = 1;
+  cg().gs.pickpile1 = 11;
+  glu::stacks()[11].anz = 4;
   form.laidout.clear();
-  cg.updatehud(false, true);
+  cg().updatehud(false, true);
   EXPECT_EQ(std::count(form.laidout.begin(), form.laidout.end(), ingame), 1) << "the dialog is laid out again";
   const korvex::TKVXDialog& after = app->dialog(ingame);
   for (int e = 1; e <= 34; ++e) {
@@ -157,51 +157,51 @@ TEST_F(Panel, RefreshOnlyChangesNoButtonCaptionFocusOrHotSpot) {
   }
   for (int e = 1; e <= 116; ++e) EXPECT_EQ(app->dialog(ipanel).element(e).visible, panelbefore.element(e).visible) << e;
   EXPECT_EQ(app->kbfocuselement, 77);
-  EXPECT_EQ(glu::aStatus, glu::asNone);
+  EXPECT_EQ(glu::aStatus(), glu::asNone);
 }
 
 TEST_F(Panel, ComputerOnTurnGetsTheQuestionAsACopy) {
-  cg.gs.akspieler = 3;
+  cg().gs.akspieler = 3;
   ask(2);
-  cg.gs.situation = 90;
-  cg.gs.getBlender.res_ii = 55;
+  cg().gs.situation = 90;
+  cg().gs.getBlender.res_ii = 55;
   app->kbfocuselement = 77;
-  cg.updatehud(false, false);
-  EXPECT_EQ(cg.gs.menuseat, 3);
-  EXPECT_EQ(cg.gs.menucopy.btncount, 2);
-  EXPECT_EQ(cg.gs.menucopy.btnvalue[2], 20);
-  EXPECT_EQ(cg.gs.menucopy.situation, 90);
-  EXPECT_EQ(cg.gs.getBlender.res_ii, 0);
+  cg().updatehud(false, false);
+  EXPECT_EQ(cg().gs.menuseat, 3);
+  EXPECT_EQ(cg().gs.menucopy.btncount, 2);
+  EXPECT_EQ(cg().gs.menucopy.btnvalue[2], 20);
+  EXPECT_EQ(cg().gs.menucopy.situation, 90);
+  EXPECT_EQ(cg().gs.getBlender.res_ii, 0);
   EXPECT_EQ(app->kbfocuselement, 77) << "the focus stays";
   EXPECT_EQ(app->dialog(ingame).visible, 0);
-  EXPECT_EQ(central::hudtime, now) << "the panel time stamp is set";
+  EXPECT_EQ(central::hudtime(), now) << "the panel time stamp is set";
 
   // The same while the computer plays seat 1 or the tutorial runs.
-  cg.gs.akspieler = 1;
-  cg.seat[1].kind = 1;
-  cg.gs.menuseat = 0;
-  cg.updatehud(false, false);
-  EXPECT_EQ(cg.gs.menuseat, 1);
-  cg.seat[1].kind = 0;
-  cg.gs.tutorial = 1;
-  cg.gs.menuseat = 0;
-  cg.updatehud(false, false);
-  EXPECT_EQ(cg.gs.menuseat, 1);
+  cg().gs.akspieler = 1;
+  cg().seat[1].kind = 1;
+  cg().gs.menuseat = 0;
+  cg().updatehud(false, false);
+  EXPECT_EQ(cg().gs.menuseat, 1);
+  cg().seat[1].kind = 0;
+  cg().gs.tutorial = 1;
+  cg().gs.menuseat = 0;
+  cg().updatehud(false, false);
+  EXPECT_EQ(cg().gs.menuseat, 1);
 }
 
 TEST_F(Panel, TakenMoveHidesTheActionDialog) {
   ask(2);
-  cg.updatehud(false, false);
+  cg().updatehud(false, false);
   ASSERT_EQ(app->dialog(ingame).visible, 1);
-  cg.postmove(central::mtbutton, 1, 10, nullptr, false);
-  ASSERT_EQ(cg.queuedmoves().size(), 1u);
-  cg.takemove(cg.queuedmoves().front());
+  cg().postmove(central::mtbutton, 1, 10, nullptr, false);
+  ASSERT_EQ(cg().queuedmoves().size(), 1u);
+  cg().takemove(cg().queuedmoves().front());
   EXPECT_EQ(app->dialog(ingame).visible, 0);
 }
 
 TEST_F(Panel, PileHotSpotsFollowThePilesThatMayBePicked) {
-  glu::stacks[11].anz = 3;
-  glu::stacks[12].anz = 2;
+  glu::stacks()[11].anz = 3;
+  glu::stacks()[12].anz = 2;
   struct Case {
     int seat;
     uint8_t pick;
@@ -213,19 +213,19 @@ TEST_F(Panel, PileHotSpotsFollowThePilesThatMayBePicked) {
       {1, 1, 11, 12, "v-vvvv"}, {1, 0, 11, 12, "------"}, {2, 1, 11, 12, "------"},
   };
   for (const Case& c : cases) {
-    cg.gs.akspieler = c.seat;
-    cg.gs.allowpick = c.pick;
-    cg.gs.pickpile1 = c.pile1;
-    cg.gs.pickpile2 = c.pile2;
-    cg.updatecontrols();
+    cg().gs.akspieler = c.seat;
+    cg().gs.allowpick = c.pick;
+    cg().gs.pickpile1 = c.pile1;
+    cg().gs.pickpile2 = c.pile2;
+    cg().updatecontrols();
     EXPECT_EQ(shown(49, 54), c.spots) << c.seat << " " << c.pile1 << " " << c.pile2;
   }
   // An empty talon or table offers nothing to pick.
-  glu::stacks[11].anz = 0;
-  glu::stacks[12].anz = 0;
-  cg.gs.akspieler = 1;
-  cg.gs.allowpick = 1;
-  cg.updatecontrols();
+  glu::stacks()[11].anz = 0;
+  glu::stacks()[12].anz = 0;
+  cg().gs.akspieler = 1;
+  cg().gs.allowpick = 1;
+  cg().updatecontrols();
   EXPECT_EQ(shown(49, 54), "------");
 }
 
@@ -234,22 +234,22 @@ TEST_F(Panel, HandHotSpotsShowThePlayableCardsAndTakeTheFocus) {
   central::TGameHooks h = central::gamehooks(central::gidschafkopf);
   h.canplaycard = [](const typen::TCardSlot& s) { return s.card.rank != typen::r8 && s.card.rank != typen::rQueen; };
   central::registergame(central::gidschafkopf, h);
-  cg.gs.allowcard = 1;
+  cg().gs.allowcard = 1;
   app->keyboardmode = 1;
   app->kbfocus = 0;
   for (int n = 1; n <= 48; ++n) app->setvisible(ipanel, spot(n), 1);
-  cg.updatecontrols();
+  cg().updatecontrols();
   EXPECT_EQ(shown(1, 8), "v-vv----");
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(app->isenabled(ipanel, spot(n)), 1);
-  EXPECT_EQ(glu::hovercard, 4) << "the highest playable card is hovered";
+  EXPECT_EQ(glu::hovercard(), 4) << "the highest playable card is hovered";
   EXPECT_EQ(app->kbfocus, 1);
   EXPECT_EQ(app->kbfocusdialog, ipanel);
   EXPECT_EQ(app->kbfocuselement, spot(1)) << "the first playable card takes the focus";
 
   // Not on turn: every hot spot disabled but shown, the focus left alone.
-  cg.gs.akspieler = 2;
+  cg().gs.akspieler = 2;
   app->kbfocuselement = 5;
-  cg.updatecontrols();
+  cg().updatecontrols();
   EXPECT_EQ(shown(1, 48), std::string(48, 'v'));
   EXPECT_EQ(app->isenabled(ipanel, spot(1)), 0);
   EXPECT_EQ(app->kbfocuselement, 5);
@@ -257,25 +257,25 @@ TEST_F(Panel, HandHotSpotsShowThePlayableCardsAndTakeTheFocus) {
 
 TEST_F(Panel, FocusGoesToTheMenuWhenNoCardMayBeChosen) {
   ask(2);
-  cg.updatehud(false, false);
-  cg.gs.allowpick = 1;  // a pile may be picked, no card
+  cg().updatehud(false, false);
+  cg().gs.allowpick = 1;  // a pile may be picked, no card
   app->kbfocus = 1;
-  cg.updatecontrols();
+  cg().updatecontrols();
   EXPECT_EQ(app->kbfocusdialog, ingame);
   EXPECT_EQ(app->kbfocuselement, central::menubuttonelement(2, 1));
 }
 
 TEST_F(Panel, HotSpotFiftyIsNeverShownAndMeldGamesUseNoHandSpots) {
   hold(1, "7c 8c 9c");
-  glu::stacks[11].anz = 3;
-  glu::stacks[12].anz = 3;
+  glu::stacks()[11].anz = 3;
+  glu::stacks()[12].anz = 3;
   for (int game : {int(central::gidschafkopf), int(central::gidromme), int(central::gidcanasta)}) {
-    cg.gameid = uint8_t(game);
-    cg.gs.allowcard = cg.gs.allowpick = 1;
-    cg.gs.pickpile1 = 11;
-    cg.gs.pickpile2 = 12;
+    cg().gameid = uint8_t(game);
+    cg().gs.allowcard = cg().gs.allowpick = 1;
+    cg().gs.pickpile1 = 11;
+    cg().gs.pickpile2 = 12;
     app->setvisible(ipanel, spot(50), 1);
-    cg.updatecontrols();
+    cg().updatecontrols();
     EXPECT_FALSE(visible(ipanel, spot(50))) << game;
     if (game == central::gidschafkopf) {
       EXPECT_EQ(shown(1, 48), "vvv" + std::string(45, '-'));
@@ -286,10 +286,10 @@ TEST_F(Panel, HotSpotFiftyIsNeverShownAndMeldGamesUseNoHandSpots) {
 }
 
 TEST_F(Panel, PokerShowsTheHotSpotsOfTheSeatsStillInTheHand) {
-  cg.gameid = central::gidpoker;
-  glu::playercount = 5;
+  cg().gameid = central::gidpoker;
+  glu::playercount() = 5;
   chips.lastaction = [](int seat) { return seat == 3 ? 7 : 1; };
-  cg.updatecontrols();
+  cg().updatecontrols();
   EXPECT_EQ(shown(1, 5), "vv-vv");
 }
 
@@ -305,7 +305,7 @@ TEST_F(Panel, SchafkopfDoublingMarksStandOverTheContractInTheLowerLeftCorner) {
     central::registergame(central::gidschafkopf, h);
   }
   form.wide = false;
-  cg.layoutdialogs(false);
+  cg().layoutdialogs(false);
   const korvex::TKVXElement& m1 = element(ipanel, p.markerpic[1]);
   const korvex::TKVXElement& m2 = element(ipanel, p.markerpic[2]);
   EXPECT_EQ(m1.texture, 201);
@@ -327,18 +327,18 @@ TEST_F(Panel, SchafkopfDoublingMarksStandOverTheContractInTheLowerLeftCorner) {
   // the status pictures alone.
   form.wide = true;
   element(ipanel, p.markerpic[1]).width = 33;
-  cg.gs.tutorial = 1;
-  cg.layoutdialogs(true);
+  cg().gs.tutorial = 1;
+  cg().layoutdialogs(true);
   EXPECT_EQ(m1.x, 21);
   EXPECT_EQ(m1.width, 33);
   EXPECT_EQ(statuscalls, 1);
 }
 
 TEST_F(Panel, DoppelkopfStatusPicturesStandInTwoColumns) {
-  cg.gameid = central::giddoppelkopf;
+  cg().gameid = central::giddoppelkopf;
   central::TPanelIds& p = central::panelids();
   for (int k = 0; k <= 5; ++k) p.statustexture[k] = 200 + k;
-  cg.layoutdialogs(false);
+  cg().layoutdialogs(false);
   const int right[] = {p.markerpic[1], p.markerpic[2], p.gametypepic[10], p.gametypepic[11], p.gametypepic[12]};
   for (int k = 1; k <= 5; ++k) {
     const korvex::TKVXElement& l = element(ipanel, p.gametypepic[k]);
@@ -356,13 +356,13 @@ TEST_F(Panel, DoppelkopfStatusPicturesStandInTwoColumns) {
   }
   EXPECT_EQ(element(ipanel, p.markerpic[1]).texture, 200) << "marker 1 ends with status texture 0";
   EXPECT_EQ(form.relayouts, 1);
-  cg.layoutdialogs(true);
+  cg().layoutdialogs(true);
   EXPECT_EQ(form.relayouts, 1);
 
   // Other games put every picture back in its place with its own texture.
-  cg.gameid = central::gidskat;
+  cg().gameid = central::gidskat;
   p.gametypetexture[10] = 70;
-  cg.layoutdialogs(false);
+  cg().layoutdialogs(false);
   EXPECT_EQ(element(ipanel, p.gametypepic[10]).texture, 70);
   EXPECT_EQ(element(ipanel, p.gametypepic[10]).x, 16);
   EXPECT_EQ(element(ipanel, p.gametypepic[10]).y, 470);
@@ -383,8 +383,8 @@ TEST_F(Panel, TheRegisteredGamesLayTheirStatusPicturesOut) {
                {central::giddoppelkopf, doppelkopf::registergame, 535, 535, 500}};
   for (const auto& c : cases) {
     c.registration();
-    cg.gameid = uint8_t(c.game);
-    cg.layoutdialogs(false);
+    cg().gameid = uint8_t(c.game);
+    cg().layoutdialogs(false);
     EXPECT_EQ(element(ipanel, p.gametypepic[1]).y, c.firsty) << c.game;
     EXPECT_EQ(element(ipanel, p.markerpic[1]).y, c.markery) << c.game;
     EXPECT_EQ(element(ipanel, p.markerpic[1]).refx, c.markerrefx) << c.game;

@@ -85,37 +85,37 @@ class Melds : public coretest::Core {
   }
 
   static void playrummy() {
-    cg.gameid = central::gidromme;
+    cg().gameid = central::gidromme;
     central::TGameHooks& r = central::gamerecord(central::gidromme);
     r.canmeld = rummymeld;
     r.meldpoints = rummypoints;
   }
 
   static void playcanasta() {
-    cg.gameid = central::gidcanasta;
+    cg().gameid = central::gidcanasta;
     central::gamerecord(central::gidcanasta).validmeld = canastameld;
   }
 
   // Lays meld `id`, owned by `owner`, on top of the table stack and takes it into the table.
   static void laymeld(int id, int owner, const std::string& cards) {
     const THand h = hand(cards);
-    typen::TSpieler& t = glu::stacks[12];
+    typen::TSpieler& t = glu::stacks()[12];
     for (int i = 1; i <= h.anz; ++i) {
       typen::TCardSlot& s = t.slot[++t.anz];
       s.card = h.k[i];
       s.pos.meldid = id;
       s.pos.meldplace = i;
     }
-    if (id <= central::ownmelds && k12.count1 < id) k12.count1 = id;
-    if (id > central::ownmelds && k12.count2 < id - central::ownmelds) k12.count2 = id - central::ownmelds;
-    k12.melds[id].owner = uint8_t(owner);
-    k12.readfromstack();
+    if (id <= central::ownmelds && k12().count1 < id) k12().count1 = id;
+    if (id > central::ownmelds && k12().count2 < id - central::ownmelds) k12().count2 = id - central::ownmelds;
+    k12().melds[id].owner = uint8_t(owner);
+    k12().readfromstack();
   }
 
   // Puts the cards on stack s, each tagged with its slot.
   static void sethand(int s, const std::string& cards) {
     const THand h = hand(cards);
-    typen::TSpieler& st = glu::stacks[s];
+    typen::TSpieler& st = glu::stacks()[s];
     st.anz = h.anz;
     for (int i = 1; i <= h.anz; ++i) {
       st.slot[i].card = h.k[i];
@@ -126,7 +126,7 @@ class Melds : public coretest::Core {
   // The cards of stack s.
   static std::string stackcards(int s) {
     THand h;
-    const typen::TSpieler& st = glu::stacks[s];
+    const typen::TSpieler& st = glu::stacks()[s];
     for (int i = 1; i <= st.anz; ++i) h.k[++h.anz] = st.slot[i].card;
     return show(h);
   }
@@ -134,7 +134,7 @@ class Melds : public coretest::Core {
   // Meld m as read from the table stack.
   static std::string meld(int m) {
     THand h;
-    k12.meldtohand(m, h);
+    k12().meldtohand(m, h);
     return show(h);
   }
 };

@@ -16,12 +16,12 @@ class MeldLayout : public Melds {
  protected:
   static std::array<float, 6> pos(int m, bool layoff = false, int mode = 0) {
     std::array<float, 6> p{};
-    k12.meldcardpos(m, layoff, p.data(), mode);
+    k12().meldcardpos(m, layoff, p.data(), mode);
     return p;
   }
   static typen::TCardPlace place(int m, int p) {
     typen::TCardPlace q;
-    k12.meldcardplace(m, p, q, false, 0);
+    k12().meldcardplace(m, p, q, false, 0);
     return q;
   }
   // The table seen from above for the rest of the test.
@@ -82,14 +82,14 @@ TEST_F(MeldLayout, CrowdedCanastaTableShrinksTheCards) {
   int& resized = form.resized;
   laymeld(1, 1, "8c 8s 8d");
   for (const Case& c : cases) {
-    glu::stacks[12].anz = c.cards;
-    EXPECT_NEAR(k12.crowdfactor(), c.factor, 1e-6) << c.cards;
+    glu::stacks()[12].anz = c.cards;
+    EXPECT_NEAR(k12().crowdfactor(), c.factor, 1e-6) << c.cards;
     resized = 0;
     pos(1);
     EXPECT_EQ(resized, c.resizes) << c.cards;
   }
   // The card at place 3 of a meld at 120 cards: 1.5 x g x 0.4 with g = 92 x 0.85 x 0.9775.
-  glu::stacks[12].anz = 120;
+  glu::stacks()[12].anz = 120;
   EXPECT_NEAR(place(1, 3).x, 1.5f * 92 * 0.85f * 0.9775f * 0.4f, 1e-3);
 }
 
@@ -103,16 +103,16 @@ TEST_F(MeldLayout, TopViewDepthShiftFollowsHowManyMoreMeldsTheOtherSideHas) {
   const Case cases[] = {{1, 1, -183.6f}, {3, 6, -183.6f}, {1, 11, -118.8f}, {1, 40, 108.0f},
                         {6, 1, -222.48f}, {20, 0, -416.88f}};
   for (const Case& c : cases) {
-    k12.count1 = c.own;
-    k12.count2 = c.other;
+    k12().count1 = c.own;
+    k12().count2 = c.other;
     EXPECT_NEAR(pos(21)[2], -800 + 180 + c.shift + 190, 1e-3) << c.own << ":" << c.other;
     EXPECT_FLOAT_EQ(pos(21)[0], -210 - 130 + 280);
   }
   // The own side moves by the same shift and by less the more cards the table holds.
-  k12.count1 = k12.count2 = 1;
+  k12().count1 = k12().count2 = 1;
   laymeld(1, 1, "5h 6h 7h");
   EXPECT_NEAR(pos(1)[2], -550 + 180 - 183.6f + 50 + 190, 1e-3);
-  glu::stacks[12].anz = 60;
+  glu::stacks()[12].anz = 60;
   EXPECT_NEAR(pos(1)[2], -550 + 180 - 183.6f + 35 + 190, 1e-3);
 }
 
@@ -143,7 +143,7 @@ TEST_F(MeldLayout, CardsOfAMeldStepAlongWithTheMeldsWobble) {
 
 TEST_F(MeldLayout, GinRummyCardsCloseUpBehindACardInFlight) {
   laymeld(1, 1, "5h 6h 7h");
-  typen::TCardMotion& m = glu::stacks[12].slot[1].motion;
+  typen::TCardMotion& m = glu::stacks()[12].slot[1].motion;
   m.active = 1;
   m.kind = 2;
   m.progress = 0.5f;

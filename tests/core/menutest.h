@@ -24,8 +24,8 @@ class Menu : public turntest::Turns {
     app->loadfragments();
     central::links().app = app.get();
     const char* names[] = {"Anna", "Bert", "Cleo", "Dora"};
-    for (int s = 1; s <= 4; ++s) cg.name[s] = names[s - 1];
-    cg.gs.akspieler = 1;
+    for (int s = 1; s <= 4; ++s) cg().name[s] = names[s - 1];
+    cg().gs.akspieler = 1;
     buildpanels();
   }
   void TearDown() override {
@@ -55,23 +55,23 @@ class Menu : public turntest::Turns {
   // The captions and values of the menu's buttons: "Sauspiel=90 Solo=88".
   static std::string buttons() {
     std::string s;
-    for (int k = 1; k <= cg.gs.btncount; ++k) {
+    for (int k = 1; k <= cg().gs.btncount; ++k) {
       if (k > 1) s += ' ';
-      s += cg.gs.btntext[k].substr(1) + "=" + std::to_string(cg.gs.btnvalue[k]);
+      s += cg().gs.btntext[k].substr(1) + "=" + std::to_string(cg().gs.btnvalue[k]);
     }
     return s;
   }
   // The permissions as pick / card / menu.
   static std::string inputs() {
-    return std::to_string(cg.gs.allowpick) + "/" + std::to_string(cg.gs.allowcard) + "/" +
-           std::to_string(cg.gs.menuopen);
+    return std::to_string(cg().gs.allowpick) + "/" + std::to_string(cg().gs.allowcard) + "/" +
+           std::to_string(cg().gs.menuopen);
   }
 
   // Stack s holds these cards (cardtest notation).
   static void hold(int s, const std::string& cards) {
     const typen::THand h = cardtest::hand(cards);
-    glu::stacks[s].anz = h.anz;
-    for (int i = 1; i <= h.anz; ++i) glu::stacks[s].slot[i].card = h.k[i];
+    glu::stacks()[s].anz = h.anz;
+    for (int i = 1; i <= h.anz; ++i) glu::stacks()[s].slot[i].card = h.k[i];
   }
 
   korvex::TKVXElement& element(int d, int e) { return app->element(d, e); }

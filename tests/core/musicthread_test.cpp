@@ -147,7 +147,7 @@ class Music : public testing::Test {
     sc = std::make_unique<TSoundContainer>();
   }
   void TearDown() override {
-    central::mpthread.reset();
+    central::mpthread().reset();
     sc.reset();
     music::reset_for_test();
     speech::reset_for_test();
@@ -436,8 +436,8 @@ TEST_F(Music, TheRunningThreadServesRequestsFromTheMainThread) {
       return false;
     };
   };
-  central::mpthread = std::make_unique<TMPThread>(*sc);
-  TMPThread& t = *central::mpthread;
+  central::mpthread() = std::make_unique<TMPThread>(*sc);
+  TMPThread& t = *central::mpthread();
   ASSERT_TRUE(t.running());
 
   sc->playmusic(false);
@@ -472,7 +472,7 @@ TEST_F(Music, TheRunningThreadServesRequestsFromTheMainThread) {
   sc->setmusicchoice("xx");
   ASSERT_TRUE(waitfor([&] { return !t.takenotices().empty(); }));
 
-  central::mpthread.reset();
+  central::mpthread().reset();
   EXPECT_EQ(sc->thread, nullptr);
 }
 

@@ -18,17 +18,17 @@ class RandomMove : public turntest::Turns {
  protected:
   void SetUp() override {
     Turns::SetUp();
-    cg.gs.akspieler = 1;
-    cg.gs.menuopen = 1;
+    cg().gs.akspieler = 1;
+    cg().gs.menuopen = 1;
   }
   void TearDown() override {
     Turns::TearDown();
   }
   // The move the random move posted last (type 99: none).
-  static central::TMove posted() { return cg.queuedmoves().empty() ? central::TMove{99} : cg.queuedmoves().back(); }
+  static central::TMove posted() { return cg().queuedmoves().empty() ? central::TMove{99} : cg().queuedmoves().back(); }
   void buttons(int n) {
-    cg.gs.btncount = n;
-    for (int k = 1; k <= n; ++k) cg.gs.btnvalue[k] = int16_t(10 * k + 1);
+    cg().gs.btncount = n;
+    for (int k = 1; k <= n; ++k) cg().gs.btnvalue[k] = int16_t(10 * k + 1);
   }
 };
 
@@ -62,9 +62,9 @@ TEST_F(RandomMove, TimeoutFallbackButtonsOfTheOtherGames) {
       {central::gidjass, 'B', 31},
   };
   for (const auto& c : cases) {
-    cg.gameid = uint8_t(c.game);
-    cg.gs.situation = c.situation;
-    cg.clearmoves();
+    cg().gameid = uint8_t(c.game);
+    cg().gs.situation = c.situation;
+    cg().clearmoves();
     buttons(3);
     gtool::randommove(true);
     EXPECT_EQ(posted().type, central::mtbutton) << c.game;
@@ -76,7 +76,7 @@ TEST_F(RandomMove, TimeoutFallbackButtonsOfTheOtherGames) {
 TEST_F(RandomMove, SchafkopfWithCardsAllowedPlaysACardFromTheTopOnTimeout) {
   buttons(2);
   fill(1, 5);
-  cg.gs.allowcard = 1;
+  cg().gs.allowcard = 1;
   gtool::randommove(true);
   EXPECT_EQ(posted().type, central::mtcard);
   EXPECT_EQ(posted().res_ii, 5);  // Schafkopf walks the hand from its last card
@@ -86,7 +86,7 @@ TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
   buttons(4);
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
-    cg.clearmoves();
+    cg().clearmoves();
     gtool::randommove(false);
     ASSERT_EQ(posted().type, central::mtbutton);
     seen.insert(posted().res_ii);
@@ -94,9 +94,9 @@ TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
   EXPECT_EQ(seen, (std::set<int>{11, 21, 31, 41}));
 
   // No menu: a pick from the offered pile.
-  cg.gs.menuopen = 0;
-  cg.gs.allowpick = 1;
-  cg.gs.pickpile1 = 11;
+  cg().gs.menuopen = 0;
+  cg().gs.allowpick = 1;
+  cg().gs.pickpile1 = 11;
   fill(11, 4);
   gtool::randommove(false);
   EXPECT_EQ(posted().type, central::mtpick);
@@ -108,31 +108,31 @@ TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
 // A melding turn that runs out: the game's record says whether the turn may be closed by its
 // second button; otherwise the game's own player acts for the seat, and nothing is posted.
 TEST_F(RandomMove, AMeldingTimeoutClosesTheTurnOrLetsTheGamesPlayerAct) {
-  cg.gameid = central::gidcanasta;
-  cg.gs.situation = 'R';
+  cg().gameid = central::gidcanasta;
+  cg().gs.situation = 'R';
   bool mayclose = true;
   int acted = 0;
   central::TGameHooks& record = central::gamerecord(central::gidcanasta);
   record.timeoutclose = [&] { return mayclose; };
   record.timeoutact = [&] { ++acted; };
   buttons(2);
-  cg.clearmoves();
+  cg().clearmoves();
   gtool::randommove(true);
   EXPECT_EQ(posted().type, central::mtbutton);
   EXPECT_EQ(posted().res_ii, 21);
   EXPECT_EQ(acted, 0);
   mayclose = false;
-  cg.clearmoves();
+  cg().clearmoves();
   gtool::randommove(true);
-  EXPECT_TRUE(cg.queuedmoves().empty());
+  EXPECT_TRUE(cg().queuedmoves().empty());
   EXPECT_EQ(acted, 1);
 }
 
 TEST_F(RandomMove, NothingToDoPostsNothing) {
-  cg.gs.menuopen = 0;
-  cg.clearmoves();
+  cg().gs.menuopen = 0;
+  cg().clearmoves();
   gtool::randommove(true);
-  EXPECT_TRUE(cg.queuedmoves().empty());
+  EXPECT_TRUE(cg().queuedmoves().empty());
 }
 
 class RandomName : public coretest::Core {
@@ -160,7 +160,7 @@ TEST_F(RandomName, NamesAndVoicesFollowTheVoiceGroup) {
   };
   testsupport::Sound sound;
   for (const auto& c : cases) {
-    central::cg.gameid = uint8_t(c.game);
+    central::cg().gameid = uint8_t(c.game);
     sound.on.isfemalevoice = [&](int seat) { return seat == 3 && c.female; };
     std::set<int> voices;
     for (int i = 0; i < 100; ++i) {

@@ -53,10 +53,10 @@ class Results : public coretest::Core {
     r.extraline = app->addelement(korvex::et_textline, 16, 419, "", 600, 28, 0, 1);
     r.nextgame = [this] { ++nextgames; };
 
-    cg.gameid = central::gidschafkopf;
-    cg.players = 4;
+    cg().gameid = central::gidschafkopf;
+    cg().players = 4;
     const char* names[] = {"", "Anna", "Bert", "Cleo", "Dora"};
-    for (int s = 1; s <= 4; ++s) cg.name[s] = names[s];
+    for (int s = 1; s <= 4; ++s) cg().name[s] = names[s];
   }
   void TearDown() override {
     central::links().app = nullptr;
@@ -105,16 +105,16 @@ TEST_F(Results, AFreshResultCountsOnceARestoredOneOnlyStoresMatchOver) {
   hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "Spiel 1"; };
   central::registergame(central::gidschafkopf, hooks);
 
-  cg.gameover(result(30, -10, -10, -10), false);
-  EXPECT_EQ(cg.gs.gamecount, 1);
-  EXPECT_EQ(cg.gs.phase, 5);
-  EXPECT_EQ(cg.gs.score[1], 30);
-  EXPECT_EQ(cg.gs.score[4], -10);
-  EXPECT_EQ(cg.lookup201(1, 2), -10);
-  EXPECT_EQ(cg.historytext(1), "Sauspiel");
-  EXPECT_EQ(cg.gs.hsvalue[1], 120) << "the sum of the differences to the other seats";
-  EXPECT_EQ(cg.gs.hsvalue[2], -40);
-  EXPECT_EQ(cg.gs.matchover, 0);
+  cg().gameover(result(30, -10, -10, -10), false);
+  EXPECT_EQ(cg().gs.gamecount, 1);
+  EXPECT_EQ(cg().gs.phase, 5);
+  EXPECT_EQ(cg().gs.score[1], 30);
+  EXPECT_EQ(cg().gs.score[4], -10);
+  EXPECT_EQ(cg().lookup201(1, 2), -10);
+  EXPECT_EQ(cg().historytext(1), "Sauspiel");
+  EXPECT_EQ(cg().gs.hsvalue[1], 120) << "the sum of the differences to the other seats";
+  EXPECT_EQ(cg().gs.hsvalue[2], -40);
+  EXPECT_EQ(cg().gs.matchover, 0);
   EXPECT_EQ(app->element(d, 2).caption, "Weiter");
   EXPECT_EQ(app->getcaption(d, central::resultdialog().resultline, false), "!Spiel 1");
   EXPECT_EQ(nextgames, 0);
@@ -122,13 +122,13 @@ TEST_F(Results, AFreshResultCountsOnceARestoredOneOnlyStoresMatchOver) {
   over = true;
   central::TGameResult again = result(30, -10, -10, -10);
   again.restored = 1;
-  cg.gs.phase = 0;
-  cg.gameover(again, true);
-  EXPECT_EQ(cg.gs.gamecount, 1);
-  EXPECT_EQ(cg.gs.score[1], 30);
-  EXPECT_EQ(cg.gs.hsvalue[1], 120);
-  EXPECT_EQ(cg.gs.matchover, 1) << "the match-over answer is stored all the same";
-  EXPECT_EQ(cg.gs.phase, 5);
+  cg().gs.phase = 0;
+  cg().gameover(again, true);
+  EXPECT_EQ(cg().gs.gamecount, 1);
+  EXPECT_EQ(cg().gs.score[1], 30);
+  EXPECT_EQ(cg().gs.hsvalue[1], 120);
+  EXPECT_EQ(cg().gs.matchover, 1) << "the match-over answer is stored all the same";
+  EXPECT_EQ(cg().gs.phase, 5);
   EXPECT_EQ(app->element(d, 2).caption, "Ende");
   EXPECT_EQ(nextgames, 1) << "a restored result goes on with the next game";
 }
@@ -139,9 +139,9 @@ TEST_F(Results, TheGameListShowsTheGamesSinceTheLastMultipleOf201) {
   } cases[] = {{250, 201, 50}, {201, 201, 1}, {5, 1, 5}, {402, 402, 1}};
   const int list = central::resultdialog().gamelist;
   for (const Case& c : cases) {
-    cg.gs.gamecount = c.gamecount;
-    for (int g = 1; g <= c.gamecount; ++g) cg.historystore(std::to_string(g), g, 1);
-    cg.scoretable(0, nullptr);
+    cg().gs.gamecount = c.gamecount;
+    for (int g = 1; g <= c.gamecount; ++g) cg().historystore(std::to_string(g), g, 1);
+    cg().scoretable(0, nullptr);
     ASSERT_EQ(app->element(d, list).columns, 6);
     EXPECT_EQ(rowsof(list), c.shown + 2) << c.gamecount << ": header, the games and a blank row";
     EXPECT_EQ(cell(list, 1, 0), "!" + std::to_string(c.first) + ".") << c.gamecount;
@@ -152,16 +152,16 @@ TEST_F(Results, TheGameListShowsTheGamesSinceTheLastMultipleOf201) {
 
 TEST_F(Results, ScoreTableTwiceGivesTheSameLists) {
   schafkopf::table::block().options.centsperpoint = 10;
-  cg.gameover(result(30, 10, 10, -50), false);
-  cg.scoretable(0, nullptr);
+  cg().gameover(result(30, 10, 10, -50), false);
+  cg().scoretable(0, nullptr);
   std::vector<std::string> first;
   for (int i = 1; i <= app->element(d, central::resultdialog().totals).Stringscount; ++i)
     first.push_back(app->getstring(d, central::resultdialog().totals, i));
   const int games = app->element(d, central::resultdialog().gamelist).Stringscount;
-  cg.scoretable(1, nullptr);
+  cg().scoretable(1, nullptr);
   EXPECT_EQ(app->element(d, central::resultdialog().gamelist).Stringscount, games);
-  EXPECT_EQ(cg.gs.gamecount, 1);
-  EXPECT_EQ(cg.gs.score[1], 30);
+  EXPECT_EQ(cg().gs.gamecount, 1);
+  EXPECT_EQ(cg().gs.score[1], 30);
   for (int i = 1; i <= int(first.size()); ++i)
     EXPECT_EQ(app->getstring(d, central::resultdialog().totals, i), first[size_t(i - 1)]);
 }
@@ -169,7 +169,7 @@ TEST_F(Results, ScoreTableTwiceGivesTheSameLists) {
 TEST_F(Results, SchafkopfTotalsCarryAMoneyRowOnlyWithATariff) {
   const int totals = central::resultdialog().totals;
   schafkopf::table::block().options.centsperpoint = 5;
-  cg.gameover(result(-37, 37, 0, 0), false);
+  cg().gameover(result(-37, 37, 0, 0), false);
   ASSERT_EQ(app->element(d, totals).columns, 7);
   EXPECT_EQ(rowsof(totals), 4) << "header, scores, money, blank";
   EXPECT_EQ(cell(totals, 1, 1), "!-37");
@@ -179,7 +179,7 @@ TEST_F(Results, SchafkopfTotalsCarryAMoneyRowOnlyWithATariff) {
   EXPECT_EQ(cell(totals, 2, 3), "!0.00 \x80");
   const std::string label = cell(totals, 2, 6);
   EXPECT_EQ(label, app->gettext("f_dialog_gewinn") + " [5 ct/Pkt]");
-  EXPECT_EQ(cg.gs.hsvalue[1], -37) << "with a tariff the gain is the score";
+  EXPECT_EQ(cg().gs.hsvalue[1], -37) << "with a tariff the gain is the score";
   // The wide layout of Schafkopf with a tariff.
   EXPECT_EQ(app->element(d, totals).y, 357);
   EXPECT_EQ(app->element(d, totals).height, 58);
@@ -188,7 +188,7 @@ TEST_F(Results, SchafkopfTotalsCarryAMoneyRowOnlyWithATariff) {
   EXPECT_EQ(app->element(d, 2).x, 245);
 
   schafkopf::table::block().options.centsperpoint = 0;
-  cg.scoretable(0, nullptr);
+  cg().scoretable(0, nullptr);
   EXPECT_EQ(rowsof(totals), 3) << "header, scores, blank: no money row at tariff 0";
   EXPECT_EQ(app->element(d, totals).height, 40);
   EXPECT_EQ(app->element(d, central::resultdialog().resultline).y, 401);
@@ -204,9 +204,9 @@ TEST(MoneyCell, TwoDecimalsABlankAndTheEuroSign) {
 }
 
 TEST_F(Results, SchafkopfMatchResultRanksEqualScoresOnOnePlace) {
-  cg.gs.score[1] = 30, cg.gs.score[2] = 10, cg.gs.score[3] = 10, cg.gs.score[4] = -50;
-  for (int s = 1; s <= 4; ++s) cg.gs.hsvalue[s] = cg.gs.score[s];
-  const std::string t = central::matchresulttext(cg);
+  cg().gs.score[1] = 30, cg().gs.score[2] = 10, cg().gs.score[3] = 10, cg().gs.score[4] = -50;
+  for (int s = 1; s <= 4; ++s) cg().gs.hsvalue[s] = cg().gs.score[s];
+  const std::string t = central::matchresulttext(cg());
   const std::string pts = app->gettext("f_dialog_punkte");
   EXPECT_EQ(t.rfind("Anna" + app->gettext("f_dialog_gewinnt") + ".\r", 0), 0u) << t;
   EXPECT_NE(t.find("\r1. Platz: Anna, +30" + pts), std::string::npos) << t;
@@ -215,9 +215,9 @@ TEST_F(Results, SchafkopfMatchResultRanksEqualScoresOnOnePlace) {
 }
 
 TEST_F(Results, MatchResultNamesTiedWinnersInSeatOrder) {
-  cg.gameid = central::gidmaumau;
-  cg.gs.hsvalue[1] = 5, cg.gs.hsvalue[2] = 9, cg.gs.hsvalue[3] = 9, cg.gs.hsvalue[4] = 9;
-  const std::string t = central::matchresulttext(cg);
+  cg().gameid = central::gidmaumau;
+  cg().gs.hsvalue[1] = 5, cg().gs.hsvalue[2] = 9, cg().gs.hsvalue[3] = 9, cg().gs.hsvalue[4] = 9;
+  const std::string t = central::matchresulttext(cg());
   EXPECT_EQ(t.rfind("Bert, Cleo" + app->gettext("f_dialog_und") + "Dora" + app->gettext("f_dialog_gewinnen"), 0), 0u)
       << t;
 }
@@ -227,7 +227,7 @@ TEST_F(Results, MatchResultNamesTiedWinnersInSeatOrder) {
 using Rows = std::vector<std::vector<std::string>>;
 
 TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
-  cg.gameid = central::gidpoker;
+  cg().gameid = central::gidpoker;
   // Left from an earlier Blackjack game: no seat is a dealer in Poker.
   central::cgblock<central::TBlackjackBlock>().dealer = 2;
   central::cgblock<central::TPokerBlock>().bigblind = 20;
@@ -241,7 +241,7 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "not shown"; };
   central::registergame(central::gidpoker, hooks);
 
-  cg.gameover(result(-40, 60, 0, -20), false);
+  cg().gameover(result(-40, 60, 0, -20), false);
   const central::TResultDialog& r = central::resultdialog();
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(app->element(d, r.gamelist).columns, 4);
@@ -266,20 +266,20 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   EXPECT_EQ(caption(r.resultline), "!1" + app->gettext("f_dialog_spielgespielt") +
                                        "\rBlinds wurden erh\xF6ht auf $20 (B), $10 (S).");
   // Highscore values: place 3 of seat 1 (from the playable count), seats in play count as 60000.
-  EXPECT_EQ(cg.gs.hsvalue[1], 40000 + 2000 + 500 + 1);
-  EXPECT_EQ(cg.gs.hsvalue[2], 60000 + 2000 + 500 - 1);
+  EXPECT_EQ(cg().gs.hsvalue[1], 40000 + 2000 + 500 + 1);
+  EXPECT_EQ(cg().gs.hsvalue[2], 60000 + 2000 + 500 - 1);
 
   // The score table shows each seat's last gain and counts nothing.
   central::cgblock<central::TChipSeats>().seat[2].lastgain = 7;
-  cg.scoretable(0, nullptr);
+  cg().scoretable(0, nullptr);
   EXPECT_EQ(cell(r.gamelist, 2, 2), "!+ $7");
   EXPECT_EQ(cell(r.gamelist, 3, 2), "!");
-  EXPECT_EQ(cg.gs.gamecount, 1);
+  EXPECT_EQ(cg().gs.gamecount, 1);
 }
 
 TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
-  cg.gameid = central::gidblackjack;
-  cg.players = 3;
+  cg().gameid = central::gidblackjack;
+  cg().players = 3;
   central::cgblock<central::TBlackjackBlock>().dealer = 2;
   central::cgblock<central::TBlackjackBlock>().minbet = 10;
   central::cgblock<central::TChipSeats>().roundlimit = 10;
@@ -292,7 +292,7 @@ TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
   hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t = "never asked"; };
   central::registergame(central::gidblackjack, hooks);
 
-  cg.gameover(result(0, 0, 25, 0), false);
+  cg().gameover(result(0, 0, 25, 0), false);
   const central::TResultDialog& r = central::resultdialog();
   EXPECT_EQ(boxes, 0) << "Blackjack shows only the result dialog";
   const Rows expected = {
@@ -314,39 +314,39 @@ TEST_F(Results, BlackjackSkipsTheDealerShowsNoMessageAndTellsOfTheBrokeBank) {
 
 TEST_F(Results, ChipGamesWithoutARoundLimitCountTheirGamesAndMayHaveNoSeatOut) {
   // A round limit of 0 (never set) is no limit: the line counts games, never "of 0".
-  cg.gameid = central::gidpoker;
-  cg.gs.gamecount = 4;
+  cg().gameid = central::gidpoker;
+  cg().gs.gamecount = 4;
   central::cgblock<central::TChipSeats>().roundlimit = 0;
-  cg.scoretable(0, nullptr);
+  cg().scoretable(0, nullptr);
   EXPECT_EQ(caption(central::resultdialog().resultline), "!4" + app->gettext("f_dialog_spielegespielt") + "\r");
   EXPECT_EQ(app->getdatatextraw(d, central::resultdialog().gamelist), "29") << "9: no seat is out";
   central::cgblock<central::TChipSeats>().roundlimit = 1;
-  cg.scoretable(0, nullptr);
+  cg().scoretable(0, nullptr);
   EXPECT_EQ(caption(central::resultdialog().resultline), "!" + app->gettext("f_dialog_spiellisterunde1", "4", "1") + "\r");
 }
 
 // --- the gain rows of Skat and Gin Rummy ----------------------------------------------------------
 
 TEST_F(Results, SkatMoneyRowIndentsTheLaterSeatsOnlyAtTheEndOfAGame) {
-  cg.gameid = central::gidskat;
-  cg.players = 3;
+  cg().gameid = central::gidskat;
+  cg().players = 3;
   central::cgblock<central::TSkatBlock>().money = 1;
   central::cgblock<central::TSkatBlock>().moneyrate = 2;
   central::TGameHooks hooks = central::gamehooks(central::gidskat);
   hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "1 Spiel"; };
   central::registergame(central::gidskat, hooks);
   central::TGameResult res = result(100, -40, -60, 0);
-  cg.gameover(res, false);
+  cg().gameover(res, false);
   const int totals = central::resultdialog().totals;
-  ASSERT_EQ(cg.gs.hsvalue[2], -120);
+  ASSERT_EQ(cg().gs.hsvalue[2], -120);
   const std::string label = app->gettext("f_dialog_gewinn") + " [1/4 ct pro Punkt]";
   EXPECT_EQ(rows(totals)[2], (std::vector<std::string>{"", "!0.75 \x80", "! -0.30 \x80", "!  -0.45 \x80", "!", label}));
-  cg.scoretable(0, nullptr);
+  cg().scoretable(0, nullptr);
   EXPECT_EQ(rows(totals)[2], (std::vector<std::string>{"", "!0.75 \x80", "!-0.30 \x80", "!-0.45 \x80", "!", label}));
   EXPECT_EQ(caption(central::resultdialog().resultline), "!1 Spiel") << "Skat's result line stays";
 
   central::cgblock<central::TSkatBlock>().money = 0;
-  cg.scoretable(0, nullptr);
+  cg().scoretable(0, nullptr);
   EXPECT_EQ(rows(totals)[2], (std::vector<std::string>{"", "!+300", "!-120", "!-180", "!",
                                                         app->gettext("f_dialog_gewinnverlust")}));
 }
@@ -362,9 +362,9 @@ TEST(SkatMoneyCell, RoundsTheCentsHalfToEvenByRate) {
 }
 
 TEST_F(Results, GinRummyBonusRowsOnceTheMatchIsOverAndTheyCountOnce) {
-  cg.gameid = central::gidromme;
+  cg().gameid = central::gidromme;
   central::cgblock<central::TRommeBlock>().ginrummy = 1;
-  cg.players = 2;
+  cg().players = 2;
   bool over = false;
   central::TGameHooks hooks = central::gamehooks(central::gidromme);
   hooks.matchover = [&](const central::TGameResult&) { return over; };
@@ -373,23 +373,23 @@ TEST_F(Results, GinRummyBonusRowsOnceTheMatchIsOverAndTheyCountOnce) {
   central::registergame(central::gidromme, hooks);
   const central::TResultDialog& r = central::resultdialog();
 
-  cg.gameover(result(30, 0, 0, 0), false);
+  cg().gameover(result(30, 0, 0, 0), false);
   EXPECT_EQ(rowsof(r.gamelist), 3) << "header, game 1, blank: no bonus while the match runs";
-  EXPECT_EQ(cg.gs.hsvalue[1], 30);
+  EXPECT_EQ(cg().gs.hsvalue[1], 30);
 
   over = true;
-  cg.gameover(result(20, 0, 0, 0), false);
+  cg().gameover(result(20, 0, 0, 0), false);
   const Rows games = rows(r.gamelist);
   ASSERT_EQ(games.size(), 6u);
   EXPECT_EQ(games[3], (std::vector<std::string>{"", "!+50", "!+25", "+ Bonus1"}));
   EXPECT_EQ(games[4], (std::vector<std::string>{"", "!+100", "", "+ Bonus2"}));
-  EXPECT_EQ(cg.gs.hsvalue[1], 50 + 150);
-  EXPECT_EQ(cg.gs.hsvalue[2], 25);
+  EXPECT_EQ(cg().gs.hsvalue[1], 50 + 150);
+  EXPECT_EQ(cg().gs.hsvalue[2], 25);
   EXPECT_EQ(rows(r.totals)[2],
             (std::vector<std::string>{"", "!200", "!25", "!", app->gettext("f_dialog_gewinnverlust") + "Bonus0"}));
-  cg.scoretable(0, nullptr);
-  cg.scoretable(0, nullptr);
-  EXPECT_EQ(cg.gs.hsvalue[1], 200) << "the score table adds the bonus to the score, not to itself";
+  cg().scoretable(0, nullptr);
+  cg().scoretable(0, nullptr);
+  EXPECT_EQ(cg().gs.hsvalue[1], 200) << "the score table adds the bonus to the score, not to itself";
   EXPECT_EQ(rows(r.gamelist), games);
 }
 
@@ -401,11 +401,11 @@ TEST_F(Results, OnlyAGameWithAThirdResultListShowsTheExtraLine) {
   const auto extra = [](const central::TGameResult&, std::string& t) { t = "Pflichtsolo im n\xE4" "chsten Spiel: Anna"; };
   const central::TResultDialog& r = central::resultdialog();
   for (uint8_t game : {central::giddoppelkopf, central::gidschafkopf}) {
-    cg.gameid = game;
+    cg().gameid = game;
     central::TGameHooks hooks = central::gamehooks(game);
     if (game == central::giddoppelkopf) hooks.resultlist3 = extra;
     central::registergame(game, hooks);
-    cg.gameover(result(3, -1, -1, -1), false);
+    cg().gameover(result(3, -1, -1, -1), false);
     const bool shown = game == central::giddoppelkopf;
     EXPECT_EQ(caption(r.extraline), shown ? "Pflichtsolo im n\xE4" "chsten Spiel: Anna" : "") << int(game);
     EXPECT_EQ(app->dialog(d).y, shown ? 25 : 50) << int(game);
@@ -413,7 +413,7 @@ TEST_F(Results, OnlyAGameWithAThirdResultListShowsTheExtraLine) {
     EXPECT_EQ(app->element(d, 2).y, shown ? 485 : 440) << int(game);
     // The score table needs no result record and shows the same line.
     app->setcaption(d, r.extraline, "x");
-    cg.scoretable(0, nullptr);
+    cg().scoretable(0, nullptr);
     EXPECT_EQ(caption(r.extraline), shown ? "Pflichtsolo im n\xE4" "chsten Spiel: Anna" : "") << int(game);
   }
 }
@@ -421,7 +421,7 @@ TEST_F(Results, OnlyAGameWithAThirdResultListShowsTheExtraLine) {
 TEST_F(Results, SchnapsenAndJassFillTheirOwnSheet) {
   const central::TResultDialog& r = central::resultdialog();
   for (uint8_t game : {central::gidschnapsen, central::gidjass}) {
-    cg.gameid = game;
+    cg().gameid = game;
     std::vector<bool> sheets;
     std::string lineatsheet;
     central::TGameHooks hooks = central::gamehooks(game);
@@ -433,12 +433,12 @@ TEST_F(Results, SchnapsenAndJassFillTheirOwnSheet) {
     };
     central::registergame(game, hooks);
     app->setcaption(d, r.resultline, "");
-    cg.gameover(result(1, 0, 0, 0), false);
+    cg().gameover(result(1, 0, 0, 0), false);
     ASSERT_EQ(sheets, std::vector<bool>{true}) << int(game);
     EXPECT_EQ(lineatsheet, game == central::gidjass ? "3 Runden gespielt" : "") << int(game);
     EXPECT_EQ(app->element(d, 2).caption, "Ende") << "the match ends through the continue button";
     EXPECT_EQ(app->dialog(d).w, 760) << int(game);
-    cg.scoretable(0, nullptr);
+    cg().scoretable(0, nullptr);
     EXPECT_EQ(sheets, (std::vector<bool>{true, false})) << int(game);
     EXPECT_EQ(caption(r.resultline), "!") << int(game);
   }
@@ -457,12 +457,12 @@ TEST_F(Results, HighscoreValuesByGame) {
                {central::gidwar, false, 30, -10},
                {central::gidschafkopf, false, 120, -40}};  // the sum of the differences
   for (const Case& c : cases) {
-    cg.gs = central::TGameState{};
-    cg.gameid = c.game;
+    cg().gs = central::TGameState{};
+    cg().gameid = c.game;
     central::cgblock<central::TMaumauBlock>().pluspoints = c.plus;
-    cg.gameover(result(30, -10, -10, -10), false);
-    EXPECT_EQ(cg.gs.hsvalue[1], c.hs1) << int(c.game) << c.plus;
-    EXPECT_EQ(cg.gs.hsvalue[2], c.hs2) << int(c.game) << c.plus;
+    cg().gameover(result(30, -10, -10, -10), false);
+    EXPECT_EQ(cg().gs.hsvalue[1], c.hs1) << int(c.game) << c.plus;
+    EXPECT_EQ(cg().gs.hsvalue[2], c.hs2) << int(c.game) << c.plus;
   }
 }
 
@@ -472,32 +472,32 @@ TEST_F(Results, MatchResultWordingByGame) {
   const std::string und = app->gettext("f_dialog_und"), pts = app->gettext("f_dialog_punkte");
   const std::string wins = app->gettext("f_dialog_gewinnt"), win = app->gettext("f_dialog_gewinnen");
 
-  cg.gameid = central::gidschnapsen;
-  cg.players = 2;
-  cg.gs.hsvalue[1] = 1, cg.gs.hsvalue[2] = 3;
+  cg().gameid = central::gidschnapsen;
+  cg().players = 2;
+  cg().gs.hsvalue[1] = 1, cg().gs.hsvalue[2] = 3;
   auto& bummerl = central::cgblock<central::TSchnapsenBlock>().bummerl;
   bummerl[0] = 3, bummerl[1] = 1;
-  EXPECT_EQ(central::matchresulttext(cg),
+  EXPECT_EQ(central::matchresulttext(cg()),
             std::string("Bert") + wins + " die Partie mit 3 Bummerl.\r" + std::string(1, '\0') +
                 "\rAnna: 3 Bummerl\rBert: 1 Bummerl");
 
-  cg.gameid = central::gidjass;
-  cg.players = 4;
+  cg().gameid = central::gidjass;
+  cg().players = 4;
   central::cgblock<central::TJassBlock>().targetpoints = 1000;
-  cg.gs.hsvalue[1] = 1020, cg.gs.hsvalue[2] = 800, cg.gs.hsvalue[3] = 1000, cg.gs.hsvalue[4] = 800;
-  EXPECT_EQ(central::matchresulttext(cg),
+  cg().gs.hsvalue[1] = 1020, cg().gs.hsvalue[2] = 800, cg().gs.hsvalue[3] = 1000, cg().gs.hsvalue[4] = 800;
+  EXPECT_EQ(central::matchresulttext(cg()),
             "Anna" + und + "Cleo haben zuerst 1000 Punkte erreicht und gewinnen die Partie.\r\rGesamtpunkte: \rAnna" +
                 und + "Cleo: 1020" + pts + "\rBert" + und + "Dora: 800" + pts)
       << "the winner's partner wins with him even when their values differ";
 
-  cg.gameid = central::gidhearts;
-  for (int s = 1; s <= 4; ++s) cg.gs.hsvalue[s] = 0;
-  EXPECT_EQ(central::matchresulttext(cg).rfind("Anna, Bert, Cleo" + und + "Dora" + win, 0), 0u)
+  cg().gameid = central::gidhearts;
+  for (int s = 1; s <= 4; ++s) cg().gs.hsvalue[s] = 0;
+  EXPECT_EQ(central::matchresulttext(cg()).rfind("Anna, Bert, Cleo" + und + "Dora" + win, 0), 0u)
       << "Hearts: all at 0, seat 1 wins and the others with it";
 
-  cg.gameid = central::gidromme;
-  cg.gs.score[1] = -50, cg.gs.score[2] = -5, cg.gs.score[3] = -80, cg.gs.score[4] = -20;
-  EXPECT_EQ(central::matchresulttext(cg).rfind("Bert" + wins + app->gettext("f_dialog_spielpunkte", "-5"), 0), 0u)
+  cg().gameid = central::gidromme;
+  cg().gs.score[1] = -50, cg().gs.score[2] = -5, cg().gs.score[3] = -80, cg().gs.score[4] = -20;
+  EXPECT_EQ(central::matchresulttext(cg()).rfind("Bert" + wins + app->gettext("f_dialog_spielpunkte", "-5"), 0), 0u)
       << "penalty points: the score nearest 0 wins";
 }
 
@@ -511,30 +511,30 @@ TEST_F(Results, MatchResultOfPokerAndBlackjackNamesTheLevelOrTheMissingList) {
   central::registergame(central::gidblackjack, bank);
   for (int game : {central::gidpoker, central::gidblackjack})
     central::gamerecord(game).moneytext = [](int32_t v, int) { return "$" + std::to_string(v); };
-  cg.gameid = central::gidpoker;
-  cg.players = 5;
+  cg().gameid = central::gidpoker;
+  cg().players = 5;
   const std::string na = "\r\r" + app->gettext("f_dialog_highscoreliste_na");
-  std::string t = central::matchresulttext(cg);
+  std::string t = central::matchresulttext(cg());
   EXPECT_EQ(t.substr(t.size() - na.size()), na);
-  cg.players = 6;
-  cg.name[5] = "Emil", cg.name[6] = "Finn";
+  cg().players = 6;
+  cg().name[5] = "Emil", cg().name[6] = "Finn";
   const std::string level = "\r\r" + app->gettext("*Schwierigkeit") + ": " + app->gettext("*Anf\xE4nger");
-  t = central::matchresulttext(cg);
+  t = central::matchresulttext(cg());
   EXPECT_EQ(t.substr(t.size() - level.size()), level);
 
-  cg.gameid = central::gidblackjack;
-  cg.players = 3;
+  cg().gameid = central::gidblackjack;
+  cg().players = 3;
   strength = 3;
   central::cgblock<central::TChipSeats>().seat[1].chips = 420;
   central::cgblock<central::TChipSeats>().ownplace = 2;
-  EXPECT_EQ(central::matchresulttext(cg), app->gettext("f_blackjack_result", "$420", cg.placeword(2)) + "\r\r" +
+  EXPECT_EQ(central::matchresulttext(cg()), app->gettext("f_blackjack_result", "$420", cg().placeword(2)) + "\r\r" +
                                               app->gettext("*Schwierigkeit") + ": " + app->gettext("*Profi"));
 }
 
 // --- a restored Poker hand and the network branch ---------------------------------------------------
 
 TEST_F(Results, ARestoredPokerHandClearsTheLogCountsTheSeriesAndDealsOn) {
-  cg.gameid = central::gidpoker;
+  cg().gameid = central::gidpoker;
   std::vector<std::string> log;
   int rounds = 0;
   central::TGameHooks hooks = central::gamehooks(central::gidpoker);
@@ -543,12 +543,12 @@ TEST_F(Results, ARestoredPokerHandClearsTheLogCountsTheSeriesAndDealsOn) {
   central::registergame(central::gidpoker, hooks);
   central::TGameResult again = result(1, 0, 0, 0);
   again.restored = 1;
-  cg.gameover(again, true);
+  cg().gameover(again, true);
   EXPECT_EQ(log, std::vector<std::string>{"<clear>"});
   EXPECT_EQ(rounds, 1);
   EXPECT_EQ(nextgames, 1);
   EXPECT_EQ(boxes, 0);
-  EXPECT_EQ(cg.gs.gamecount, 0);
+  EXPECT_EQ(cg().gs.gamecount, 0);
 }
 
 class NetResults : public Results {
@@ -577,7 +577,7 @@ class NetResults : public Results {
     app->selectdialog(netdialog);
     while (app->dialog(netdialog).count < 2) app->addelementdefault(korvex::et_label, 0, 0, "");
     app->addelement(korvex::et_button, 125, 100, "OK", -1, -1, 0, 1);
-    central::netport = std::make_unique<Net>();
+    central::netport() = std::make_unique<Net>();
     online.host = true;
     central::install(&online);
     net().md = netdialog;
@@ -587,16 +587,16 @@ class NetResults : public Results {
     central::registergame(central::gidschafkopf, hooks);
     central::resultdialog().nextgame = [this] {
       ++nextgames;
-      cg.gs.phase = 0;
+      cg().gs.phase = 0;
     };
   }
-  Net& net() { return static_cast<Net&>(*central::netport); }
+  Net& net() { return static_cast<Net&>(*central::netport()); }
   bool over = false;
   testsupport::Net online;  // installed by SetUp
 };
 
 TEST_F(NetResults, TheResultGoesToTheNetworkMessageNotToAMessageBox) {
-  cg.gameover(result(3, -1, -1, -1), false);
+  cg().gameover(result(3, -1, -1, -1), false);
   EXPECT_EQ(boxes, 0);
   EXPECT_EQ(net().ownstate, 3);
   EXPECT_EQ(net().statuses, 2);
@@ -612,26 +612,26 @@ TEST_F(NetResults, TheResultGoesToTheNetworkMessageNotToAMessageBox) {
 
 TEST_F(NetResults, AutoContinuePressesTheButtonAndATakenOverSeatKeepsItOn) {
   net().autocont = true;
-  cg.gameover(result(3, -1, -1, -1), false);
+  cg().gameover(result(3, -1, -1, -1), false);
   EXPECT_EQ(netbuttons, 1);
   EXPECT_NE(app->getcaption(netdialog, 2, false), "Anna gewinnt das Spiel") << "the message is not shown";
 
   net().autocont = false;
   net().seat1takenover = true;
-  cg.gameover(result(3, -1, -1, -1), false);
+  cg().gameover(result(3, -1, -1, -1), false);
   EXPECT_EQ(netbuttons, 1);
   EXPECT_TRUE(net().autocont) << "from now on the message passes at once";
 }
 
 TEST_F(NetResults, WithNetworkPlayersTheNextGameFollowsTheMessage) {
   net().netplayers = true;
-  cg.gameover(result(3, -1, -1, -1), false);
+  cg().gameover(result(3, -1, -1, -1), false);
   EXPECT_EQ(nextgames, 1);
-  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(central::screenmode(), 1);
   EXPECT_EQ(net().timerstarts, 1) << "the dealt game has left the result phase";
 
   over = true;
-  cg.gameover(result(3, -1, -1, -1), false);
+  cg().gameover(result(3, -1, -1, -1), false);
   EXPECT_EQ(nextgames, 1) << "no game after the match";
   EXPECT_TRUE(net().matchover);
   EXPECT_EQ(app->element(d, 2).caption, "Ende");
@@ -642,7 +642,7 @@ TEST_F(NetResults, TheChatPanelReturnsToTheNetworkMessage) {
   app->dialog(chat).visible = 1;
   app->dialog(chat).parent = int16_t(d);
   net().chat = chat;
-  cg.gameover(result(3, -1, -1, -1), false);
+  cg().gameover(result(3, -1, -1, -1), false);
   EXPECT_EQ(app->dialog(chat).parent, netdialog);
 }
 

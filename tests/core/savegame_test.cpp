@@ -45,8 +45,8 @@ class SavedGame : public ::testing::Test {
     central::install(&sound);
     sound.on.fastrun = [] { return true; };
     central::clocklink() = [this] { return clock; };
-    central::dealtime = central::hudtime = 0;
-    glu::playercount = 4;
+    central::dealtime() = central::hudtime() = 0;
+    glu::playercount() = 4;
   }
 
   static void options() {
@@ -61,20 +61,20 @@ class SavedGame : public ::testing::Test {
 
   void newgame(bool next) {
     options();
-    cg.newgame(central::gidschafkopf, next);
-    cg.setmenubutton(1);
+    cg().newgame(central::gidschafkopf, next);
+    cg().setmenubutton(1);
     for (int s = 1; s <= 4; ++s) {
-      cg.seat[s].kind = 1;
-      cg.gs.seatopt[s][central::optstrength] = 2;
+      cg().seat[s].kind = 1;
+      cg().gs.seatopt[s][central::optstrength] = 2;
     }
   }
 
   // Frames until `stop` holds or the game has ended; false when it stalls.
   bool run(const std::function<bool()>& stop) {
     for (int frame = 0; frame < 20000; ++frame) {
-      if (stop() || cg.gs.phase == 5) return true;
+      if (stop() || cg().gs.phase == 5) return true;
       clock += 20;
-      cg.step();
+      cg().step();
       glu::finishmotions();
     }
     return false;
@@ -94,14 +94,14 @@ class SavedGame : public ::testing::Test {
     bool operator==(const End&) const = default;
   };
   static End end() {
-    End e{cg.gs.gamecount, {}};
-    for (int s = 1; s <= 4; ++s) e.score[s] = cg.gs.score[s];
+    End e{cg().gs.gamecount, {}};
+    for (int s = 1; s <= 4; ++s) e.score[s] = cg().gs.score[s];
     return e;
   }
 
   void seed() {
-    gtool::gamerandom.pin(4711);
-    gtool::cosmeticrandom.pin(815);
+    gtool::gamerandom().pin(4711);
+    gtool::cosmeticrandom().pin(815);
   }
 
   uint64_t clock = 1000000;
@@ -111,11 +111,11 @@ class SavedGame : public ::testing::Test {
 TEST_F(SavedGame, MainFileHasItsSizeAndOffsets) {
   seed();
   newgame(false);
-  cg.gs.gamecount = 0x01020304;
-  cg.gs.score[1] = -77;
-  cg.gs.score[4] = 1234;
-  cg.players = 4;
-  const std::string bytes = central::saveimage(cg);
+  cg().gs.gamecount = 0x01020304;
+  cg().gs.score[1] = -77;
+  cg().gs.score[4] = 1234;
+  cg().players = 4;
+  const std::string bytes = central::saveimage(cg());
   ASSERT_EQ(bytes.size(), 220812u);
   const sys::ByteReader r(bytes);
   EXPECT_EQ(r.u8(0), central::gidschafkopf);
@@ -123,10 +123,10 @@ TEST_F(SavedGame, MainFileHasItsSizeAndOffsets) {
   EXPECT_EQ(r.i32(17796), 0x01020304);    // gamecount
   EXPECT_EQ(r.i32(63836 + 4 * 1), -77);   // score[1]
   EXPECT_EQ(r.i32(63836 + 4 * 4), 1234);  // score[4]
-  EXPECT_EQ(r.u8(63892), cg.gs.phase);    // phase
+  EXPECT_EQ(r.u8(63892), cg().gs.phase);    // phase
   // The seat images: the cards of stack i at 4 + 676 i.
   const int32_t anz = r.i32(4 + 676 * 1 + 664);
-  EXPECT_EQ(anz, glu::stacks[1].anz);
+  EXPECT_EQ(anz, glu::stacks()[1].anz);
 }
 
 // Saved in the auction, in the middle of a trick and after a game's result, then loaded into
@@ -142,8 +142,8 @@ TEST_F(SavedGame, LoadedMatchEndsAsTheUnsavedOne) {
     std::function<bool()> at;
   };
   const Case cases[] = {
-      {"auction", [] { return cg.gs.phase == schafkopf::phAuction && cg.gs.pending == 2; }},
-      {"mid-trick", [] { return cg.gs.phase == schafkopf::phTricks && schafkopf::table::block().trick.anz == 2; }},
+      {"auction", [] { return cg().gs.phase == schafkopf::phAuction && cg().gs.pending == 2; }},
+      {"mid-trick", [] { return cg().gs.phase == schafkopf::phTricks && schafkopf::table::block().trick.anz == 2; }},
       {"after the result", [] { return false; }},
   };
   for (const Case& c : cases) {
@@ -155,24 +155,24 @@ TEST_F(SavedGame, LoadedMatchEndsAsTheUnsavedOne) {
     ASSERT_TRUE(run([] { return false; }));
     newgame(true);  // game 2 up to the point of saving
     ASSERT_TRUE(run(c.at));
-    const bool ended = cg.gs.phase == 5;
+    const bool ended = cg().gs.phase == 5;
     ASSERT_EQ(ended, std::string(c.what) == "after the result");
     const std::string path = dir.file(std::string("match-") + c.what);
-    ASSERT_FALSE(cg.savegame(path, "match", true));
+    ASSERT_FALSE(cg().savegame(path, "match", true));
     ASSERT_TRUE(sys::file_exists(path + ".shk"));
-    const gtool::TRandom game = gtool::gamerandom, cosmetic = gtool::cosmeticrandom;
+    const gtool::TRandom game = gtool::gamerandom(), cosmetic = gtool::cosmeticrandom();
     const uint64_t at = clock;
 
     fresh();
-    gtool::gamerandom = game;
-    gtool::cosmeticrandom = cosmetic;
+    gtool::gamerandom() = game;
+    gtool::cosmeticrandom() = cosmetic;
     clock = at;
-    cg.gameid = central::gidschafkopf;
-    ASSERT_TRUE(cg.loadgame(path));
-    cg.restoreview();
-    EXPECT_EQ(cg.gameid, central::gidschafkopf);
-    EXPECT_EQ(glu::playercount, 4);
-    EXPECT_EQ(cg.gs.gamecount, ended ? 2 : 1);
+    cg().gameid = central::gidschafkopf;
+    ASSERT_TRUE(cg().loadgame(path));
+    cg().restoreview();
+    EXPECT_EQ(cg().gameid, central::gidschafkopf);
+    EXPECT_EQ(glu::playercount(), 4);
+    EXPECT_EQ(cg().gs.gamecount, ended ? 2 : 1);
     finish(2, true);
     EXPECT_TRUE(end() == reference);
   }
@@ -182,9 +182,9 @@ TEST_F(SavedGame, LoadedMatchEndsAsTheUnsavedOne) {
 TEST_F(SavedGame, DamagedFileIsRefusedAndChangesNothing) {
   seed();
   newgame(false);
-  ASSERT_TRUE(run([] { return cg.gs.phase == schafkopf::phTricks && cg.gs.pending == 2; }));
+  ASSERT_TRUE(run([] { return cg().gs.phase == schafkopf::phTricks && cg().gs.pending == 2; }));
   const std::string path = dir.file("good");
-  ASSERT_FALSE(cg.savegame(path, "good", true));
+  ASSERT_FALSE(cg().savegame(path, "good", true));
   const std::string good = *sys::read_file(path + ".shk");
   central::TSaveImage image;
   ASSERT_TRUE(central::parsesaveimage(good, image));
@@ -225,28 +225,28 @@ TEST_F(SavedGame, DamagedFileIsRefusedAndChangesNothing) {
     EXPECT_FALSE(central::parsesaveimage(bytes, image));
     ASSERT_TRUE(sys::write_file_atomic(dir.file("bad.shk"), bytes));
 
-    const std::string before = central::saveimage(cg);
-    const int anz = glu::stacks[2].anz;
-    EXPECT_FALSE(cg.loadgame(dir.file("bad")));
-    EXPECT_TRUE(central::saveimage(cg) == before);
-    EXPECT_EQ(glu::stacks[2].anz, anz);
+    const std::string before = central::saveimage(cg());
+    const int anz = glu::stacks()[2].anz;
+    EXPECT_FALSE(cg().loadgame(dir.file("bad")));
+    EXPECT_TRUE(central::saveimage(cg()) == before);
+    EXPECT_EQ(glu::stacks()[2].anz, anz);
   }
-  EXPECT_FALSE(cg.loadgame(dir.file("missing")));
+  EXPECT_FALSE(cg().loadgame(dir.file("missing")));
 }
 
 // Saving over a save puts every file in place only when all of them were written.
 TEST_F(SavedGame, FailedSaveKeepsTheOldOne) {
   seed();
   newgame(false);
-  ASSERT_TRUE(run([] { return cg.gs.phase == schafkopf::phAuction; }));
+  ASSERT_TRUE(run([] { return cg().gs.phase == schafkopf::phAuction; }));
   const std::string path = dir.file("keep");
-  ASSERT_FALSE(cg.savegame(path, "keep", true));
+  ASSERT_FALSE(cg().savegame(path, "keep", true));
   const std::string old = *sys::read_file(path + ".shk");
   // A folder where the temporary file would go: the write fails.
   ASSERT_TRUE(sys::make_dirs(path + ".shk.tmpsave"));
   ASSERT_TRUE(sys::write_file_atomic(path + ".shk.tmpsave/x", "x"));
-  cg.gs.score[1] = 999;
-  EXPECT_TRUE(cg.savegame(path, "keep", true));
+  cg().gs.score[1] = 999;
+  EXPECT_TRUE(cg().savegame(path, "keep", true));
   EXPECT_TRUE(*sys::read_file(path + ".shk") == old);
 }
 

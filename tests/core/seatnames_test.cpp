@@ -48,9 +48,9 @@ class SeatNames : public coretest::Core {
     central::install(&form_);
     central::install(&display_);
     central::install(&drawn_);
-    cg.gameid = central::gidschafkopf;
-    cg.players = 4;
-    for (int seat = 1; seat <= 6; ++seat) cg.name[seat] = std::string("Spieler") + char('A' + seat - 1);
+    cg().gameid = central::gidschafkopf;
+    cg().players = 4;
+    for (int seat = 1; seat <= 6; ++seat) cg().name[seat] = std::string("Spieler") + char('A' + seat - 1);
   }
   void TearDown() override {
     central::links().app = nullptr;
@@ -108,7 +108,7 @@ TEST_F(SeatNames, TheSeatUnderThePointerAndTheTutorialTargetShowTheirLabels) {
   EXPECT_EQ(label(3).visible, 1);
   EXPECT_EQ(label(2).visible, 0);  // no tutorial runs
   EXPECT_EQ(label(4).visible, 0);
-  cg.gs.tutorial = 1;
+  cg().gs.tutorial = 1;
   under = 0;
   gtool::hoverseat();
   EXPECT_EQ(label(3).visible, 0);
@@ -124,7 +124,7 @@ TEST_F(SeatNames, CanastaShowsTheMarkedPartners) {
   central::gamerecord(central::gidcanasta).markedseat = [](int seat) { return seat == 3; };
   gtool::hoverseat();
   EXPECT_EQ(label(3).visible, 0);
-  cg.gameid = central::gidcanasta;
+  cg().gameid = central::gidcanasta;
   gtool::hoverseat();
   EXPECT_EQ(label(3).visible, 1);
 }
@@ -168,7 +168,7 @@ TEST_F(SeatNames, NoNamesInPokerForTheLocalSeatOrBeyondThePlayers) {
   EXPECT_FALSE(gtool::seatname(1));
   EXPECT_TRUE(gtool::seatname(4));
   EXPECT_FALSE(gtool::seatname(5));
-  cg.gameid = central::gidpoker;
+  cg().gameid = central::gidpoker;
   EXPECT_FALSE(gtool::seatname(2));
 }
 
@@ -176,8 +176,8 @@ TEST_F(SeatNames, APeerNameWithMarkupIsDrawnPlainAndADroppedPlayerMarked) {
   testsupport::Net online;
   online.host = true;
   online.dropped = [](int seat) { return seat == 3; };
-  cg.gs.netname[2] = "!\x19" "5\x18\x96#Evil\x1eTail";
-  cg.gs.netname[3] = "Gast";
+  cg().gs.netname[2] = "!\x19" "5\x18\x96#Evil\x1eTail";
+  cg().gs.netname[3] = "Gast";
   showlabel(2, 1.0f);
   showlabel(3, 1.0f);
   EXPECT_EQ(gtool::seatname(2)->text, "!5\x96" "EvilTail");
@@ -191,7 +191,7 @@ TEST_F(SeatNames, DrawingPlacesTheNameBesideTheSeat) {
   EXPECT_EQ(calls_, (std::vector<std::string>{"seat 2", "text !SpielerB 2 seat 0.50"}));
 
   calls_.clear();
-  cg.gameid = central::gidcanasta;
+  cg().gameid = central::gidcanasta;
   display_.side = true;
   gtool::drawseatname(2);
   EXPECT_EQ(calls_, (std::vector<std::string>{"seat 2", "scale 1.10", "text !SpielerB 2 seat 0.50", "scale 0.91"}));

@@ -19,12 +19,12 @@ class Container : public testing::Test {
     fake = soundtest::installfake();
     speech::reset_for_test();
     central::install(&sound);
-    central::soundcontainer = std::make_unique<TSoundContainer>();
-    sc = central::soundcontainer.get();
+    central::soundcontainer() = std::make_unique<TSoundContainer>();
+    sc = central::soundcontainer().get();
     sc->setvolumes(false);
   }
   void TearDown() override {
-    central::soundcontainer.reset();
+    central::soundcontainer().reset();
     speech::reset_for_test();
     soundout::reset_for_test();
   }

@@ -7,6 +7,7 @@
 #include "core/skat.h"
 #include "tests/core/coretest.h"
 #include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class StackTools : public coretest::Core {
  protected:
   // Stack 5 with the given ranks (suit clubs), each slot with its own tag, x and slot id.
   static TSpieler& make(std::initializer_list<int> ranks) {
-    TSpieler& s = stacks[5];
+    TSpieler& s = stacks()[5];
     s.anz = 0;
     for (int r : ranks) {
       typen::TCardSlot& slot = s.slot[++s.anz];
@@ -37,8 +38,8 @@ class StackTools : public coretest::Core {
   // valuetab: a card's value is its rank code; valuetab0 the reverse.
   static void rate() {
     for (int r = 1; r <= 14; ++r) {
-      gtool::valuetab[typen::sClubs][r] = r;
-      gtool::valuetab0[typen::sClubs][r] = 20 - r;
+      gtool::valuetab()[typen::sClubs][r] = r;
+      gtool::valuetab0()[typen::sClubs][r] = 20 - r;
     }
   }
 };
@@ -94,8 +95,8 @@ TEST_F(StackTools, SortPosFindSlotAndInsertCard) {
   EXPECT_EQ(s.slot[2].pos.id, 108);
   EXPECT_EQ(s.slot[5].pos.id, 555);
 
-  stacks[14].slot[1].card = skat_1::makecard(typen::rQueen, typen::sSpades);
-  stacks[14].slot[1].pos.turnz = 33;
+  stacks()[14].slot[1].card = skat_1::makecard(typen::rQueen, typen::sSpades);
+  stacks()[14].slot[1].pos.turnz = 33;
   typen::TCardSlot copy;
   gtool::pilecard(copy);
   EXPECT_EQ(copy.card.rank, typen::rQueen);
@@ -104,19 +105,19 @@ TEST_F(StackTools, SortPosFindSlotAndInsertCard) {
 
 TEST_F(StackTools, ShoeHoldsEveryPackRankByRank) {
   // The packs in the shoe are the running game's (its record reads them from its block).
-  cg.gameid = central::gidblackjack;
+  cg().gameid = central::gidblackjack;
   central::cgblock<central::TBlackjackBlock>().packs = 2;
   EXPECT_EQ(gtool::fillshoe(), 104);
-  EXPECT_EQ(stacks[11].slot[1].card.rank, 1);
-  EXPECT_EQ(stacks[11].slot[4].card.suit, 4);
-  EXPECT_EQ(stacks[11].slot[5].card.rank, 2);
-  EXPECT_EQ(stacks[11].slot[52].card.rank, 13);
-  EXPECT_EQ(stacks[11].slot[53].card.rank, 1);  // the second pack
+  EXPECT_EQ(stacks()[11].slot[1].card.rank, 1);
+  EXPECT_EQ(stacks()[11].slot[4].card.suit, 4);
+  EXPECT_EQ(stacks()[11].slot[5].card.rank, 2);
+  EXPECT_EQ(stacks()[11].slot[52].card.rank, 13);
+  EXPECT_EQ(stacks()[11].slot[53].card.rank, 1);  // the second pack
   central::cgblock<central::TBlackjackBlock>().packs = 3;
   EXPECT_EQ(gtool::fillshoe(), 156);
   central::cgblock<central::TBlackjackBlock>().packs = 1;
   EXPECT_EQ(gtool::fillshoe32(), 32);
-  EXPECT_EQ(stacks[11].slot[32].card.rank, 8);
+  EXPECT_EQ(stacks()[11].slot[32].card.rank, 8);
   central::cgblock<central::TBlackjackBlock>().packs = 4;  // more than the talon holds
   EXPECT_THROW(gtool::fillshoe(), sys::RangeError);
 }
@@ -143,13 +144,13 @@ TEST_F(StackTools, SeededShuffleIsReproducibleOnlyWithTheMarkerName) {
   testsupport::Switches switches;
   bool& developer = switches.developerswitch;
   developer = true;
-  cg.name[1] = std::string(1, gtool::reproduciblemarker) + "udi";
+  cg().name[1] = std::string(1, gtool::reproduciblemarker) + "udi";
   const auto deal = [](int gamecount) {
-    glu::reset_for_test();
-    TSpieler& s = stacks[11];
+    testsupport::cleartable();
+    TSpieler& s = stacks()[11];
     s.anz = 32;
     for (int n = 1; n <= 32; ++n) s.slot[n].card = skat_1::makecard((n - 1) % 8 + 1, (n - 1) / 8 + 1);
-    cg.gs.gamecount = gamecount;
+    cg().gs.gamecount = gamecount;
     gtool::seededshuffle(s);
     std::string t;
     for (int n = 1; n <= 32; ++n) t += char('A' + 8 * (s.slot[n].card.suit - 1) + s.slot[n].card.rank);
@@ -167,7 +168,7 @@ TEST_F(StackTools, SeededShuffleIsReproducibleOnlyWithTheMarkerName) {
   developer = false;
   EXPECT_NE(deal(4), deal(4));
   developer = true;
-  cg.name[1] = "Rudi";
+  cg().name[1] = "Rudi";
   EXPECT_NE(deal(4), deal(4));
 }
 
@@ -184,19 +185,19 @@ TEST_F(StackTools, FiftyTwoCardsInOrderThenShuffledOntoTheTalon) {
   EXPECT_EQ(deck.k[52].suit, 4);
 
   const auto shuffled = [] {
-    gtool::gamerandom.seed(9);
-    cg.new52deck();
+    gtool::gamerandom().seed(9);
+    cg().new52deck();
     std::string t;
     std::set<int> tags;
-    for (int i = 1; i <= stacks[11].anz; ++i) {
-      t += char('A' + 16 * (stacks[11].slot[i].card.suit - 1) + stacks[11].slot[i].card.rank);
-      tags.insert(stacks[11].slot[i].card.tag);
+    for (int i = 1; i <= stacks()[11].anz; ++i) {
+      t += char('A' + 16 * (stacks()[11].slot[i].card.suit - 1) + stacks()[11].slot[i].card.rank);
+      tags.insert(stacks()[11].slot[i].card.tag);
     }
     EXPECT_EQ(tags.size(), 52u);
     return t;
   };
   const std::string first = shuffled();
-  EXPECT_EQ(stacks[11].anz, 52);
+  EXPECT_EQ(stacks()[11].anz, 52);
   EXPECT_EQ(std::set<char>(first.begin(), first.end()).size(), 52u);
   EXPECT_EQ(shuffled(), first);  // the game generator decides the order
 }
@@ -213,7 +214,7 @@ TEST_F(StackTools, CardImagesCarryCardsCountAndPlace) {
   EXPECT_EQ(image.k[2].tag, 12);
   EXPECT_EQ(image.kind, 1);
 
-  TSpieler& other = stacks[6];
+  TSpieler& other = stacks()[6];
   other.slot[2].pos.x = 44;
   central::seattostack(image, other);
   EXPECT_EQ(other.anz, 3);

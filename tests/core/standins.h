@@ -85,10 +85,10 @@ inline void registerstandins() {
   maumau.look.narrowgrid = true;
   // The highscore value: the score with plus points, else the lead over the next seat.
   maumau.pointhsvalue = [](int i) {
-    if (cgblock<TMaumauBlock>().pluspoints) return int64_t(cg.gs.score[i]);
+    if (cgblock<TMaumauBlock>().pluspoints) return int64_t(cg().gs.score[i]);
     int64_t v = 0;
-    for (int j = 1; j <= cg.players; ++j)
-      if (j != i) v = std::max<int64_t>(v, int64_t(cg.gs.score[i]) - cg.gs.score[j]);
+    for (int j = 1; j <= cg().players; ++j)
+      if (j != i) v = std::max<int64_t>(v, int64_t(cg().gs.score[i]) - cg().gs.score[j]);
     return v;
   };
 
@@ -121,7 +121,7 @@ inline void registerstandins() {
     const int rate = r >= 1 && r <= 4 ? r : 1;
     for (size_t s = 1; s < cells.size(); ++s) {
       const std::string lead = scoretable || s == 1 ? "!" : s == 2 ? "! " : "!  ";
-      cells[s] = lead + skatmoneycell(cg.gs.hsvalue[s], rate);
+      cells[s] = lead + skatmoneycell(cg().gs.hsvalue[s], rate);
     }
     label = linktext("f_dialog_gewinn") + " " + rates[rate - 1];
   };
@@ -131,7 +131,7 @@ inline void registerstandins() {
   schwimmen.look.narrowgrid = true;
   schwimmen.traits.eightranks = true;
   schwimmen.traits.lowtablecards = true;
-  schwimmen.layingopen = [] { return cg.gs.phase == 4 && cg.gs.substep == 4; };
+  schwimmen.layingopen = [] { return cg().gs.phase == 4 && cg().gs.substep == 4; };
 
   TGameHooks romme = record("Romm\xe9", menurows::romme, Nudge::rowone);
   romme.traits.meldgame = true;
@@ -167,7 +167,7 @@ inline void registerstandins() {
   doppelkopf.timeoutfirstbutton = [](int sit) { return sit == 'B'; };
   doppelkopf.tricknumber = [] { return int(doppelkopf::table::block().tricknumber); };
   doppelkopf.traits.statuslayout = central::TGameTraits::statusrows;
-  doppelkopf.talonaside = [] { return cg.gs.phase == 7 && doppelkopf::table::block().armutplayer != 0; };
+  doppelkopf.talonaside = [] { return cg().gs.phase == 7 && doppelkopf::table::block().armutplayer != 0; };
 
   TGameHooks schafkopf = record("Schafkopf", menurows::schafkopf, Nudge::rowone);
   trickrules::fourseattraits(schafkopf, schafkopf::istrump);

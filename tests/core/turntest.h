@@ -125,11 +125,11 @@ class Turns : public coretest::Core {
   void SetUp() override {
     Core::SetUp();
     speech::reset_for_test();
-    cg.gameid = central::gidschafkopf;
-    cg.players = 4;
-    glu::playercount = 4;
-    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
-    cg.gs.gamecount = 3;  // not the first game of the match
+    cg().gameid = central::gidschafkopf;
+    cg().players = 4;
+    glu::playercount() = 4;
+    for (int s = 2; s <= 4; ++s) cg().seat[s].kind = 1;
+    cg().gs.gamecount = 3;  // not the first game of the match
     central::clocklink() = [this] { return now; };
     central::install(&form);
     central::install(&chips);
@@ -140,13 +140,13 @@ class Turns : public coretest::Core {
       ++steps;
       if (!move) return;
       if (central::movepermitted(*move))
-        cg.takemove(*move);
+        cg().takemove(*move);
       else
         refused.push_back(move->type);
     };
     h.aiturn = [this] {
       ++aiturns;
-      if (aimove) cg.postmove(central::mtbutton, 0, 37, nullptr, false);
+      if (aimove) cg().postmove(central::mtbutton, 0, 37, nullptr, false);
     };
     h.observemove = [this](int type, int, int res_ii) { observed.push_back(type * 1000 + res_ii); };
     central::registergame(central::gidschafkopf, h);
@@ -160,22 +160,22 @@ class Turns : public coretest::Core {
   void frames(int n, uint64_t ms = 20) {
     for (int i = 0; i < n; ++i) {
       now += ms;
-      cg.step();
+      cg().step();
     }
   }
 
   // One frame at the same time: the rules get the oldest queued move.
-  void deliver() { cg.step(); }
+  void deliver() { cg().step(); }
 
   // A network game with the fake network object; returns it.
   FakeNet& network() {
-    central::netport = std::make_unique<FakeNet>();
+    central::netport() = std::make_unique<FakeNet>();
     online.host = true;
     central::install(&online);
-    return static_cast<FakeNet&>(*central::netport);
+    return static_cast<FakeNet&>(*central::netport());
   }
 
-  static inline central::TCG& cg = central::cg;
+  static decltype(central::cg()) cg() { return central::cg(); }
   uint64_t now = 100000;
   TurnForm form;
   TurnChips chips;

@@ -54,20 +54,20 @@ class Voices : public testing::Test {
     l.closemain = [this] { ++closed; };
   }
   void TearDown() override {
-    central::soundcontainer.reset();
-    central::screader.reset();
+    central::soundcontainer().reset();
+    central::screader().reset();
     central::resetgamehooks();
     speech::reset_for_test();
     soundout::reset_for_test();
   }
   void startsound() {
-    central::soundcontainer = std::make_unique<central::TSoundContainer>();
-    central::soundcontainer->setvolumes(false);
+    central::soundcontainer() = std::make_unique<central::TSoundContainer>();
+    central::soundcontainer()->setvolumes(false);
   }
   std::string lastcaption() const { return captions.empty() ? std::string() : captions.back().text; }
   std::vector<std::string> queued() const {
     std::vector<std::string> files;
-    for (int i = 1; i <= central::soundcontainer->qcount; ++i) files.push_back(central::soundcontainer->qfile[i]);
+    for (int i = 1; i <= central::soundcontainer()->qcount; ++i) files.push_back(central::soundcontainer()->qfile[i]);
     return files;
   }
 
@@ -252,12 +252,12 @@ class Speaking : public Voices {
     data.putwave("2/Anna_.wav", 77);
     data.putwave("0/Ramsch.wav");
     data.put("2/codes.txt", table({{22, {"%?"}}, {23, {"%?"}}, {24, {"Ich sag %"}}, {25, {"% auch"}}, {30, {"Xab"}}, {31, {"% auch"}}}));
-    central::screader = std::make_unique<TSCReader>();
+    central::screader() = std::make_unique<TSCReader>();
     startsound();
   }
   // Seat 3 starts a long phrase, so what others say has to wait.
   soundtest::FakeBuffer& seat3talks() {
-    central::soundcontainer->playseat(longphrase, 3);
+    central::soundcontainer()->playseat(longphrase, 3);
     return fake->last();
   }
   std::string two(const std::string& f) const { return data.sound() + "2/" + f; }
@@ -279,7 +279,7 @@ TEST_F(Speaking, PhraseIsQueuedAndShownInTheSeatsBubble) {
   EXPECT_EQ(b.bubble[2].dialog, 7);
   EXPECT_EQ(b.bubble[2].element, 12);
   EXPECT_EQ(b.phrasecount, 1);
-  central::soundcontainer->qcount = 0;
+  central::soundcontainer()->qcount = 0;
   gtool::speak("Weiter", 2, 1, true);
   EXPECT_EQ(b.bubble[2].element, 0) << "a kept bubble is not hidden by its timer";
   EXPECT_EQ(b.phrasecount, 2);
@@ -289,7 +289,7 @@ TEST_F(Speaking, WhileAnotherSpeaksTheBubbleWaitsForItsPhrase) {
   soundtest::FakeBuffer& other = seat3talks();
   gtool::speak("Weiter", 2, 1, false);
   EXPECT_TRUE(captions.empty());
-  EXPECT_EQ(central::soundcontainer->qtext[1], "Weiter");
+  EXPECT_EQ(central::soundcontainer()->qtext[1], "Weiter");
   EXPECT_EQ(speech::board().bubblestate[2], 0);
   other.playing = false;
   EXPECT_EQ(speech::speechtick(), 3);
@@ -300,7 +300,7 @@ TEST_F(Speaking, WhileAnotherSpeaksTheBubbleWaitsForItsPhrase) {
 TEST_F(Speaking, ACallFallsBackToTheSharedFolderInSchafkopf) {
   gtool::speak("7Ramsch", 2, 1, false);
   EXPECT_EQ(queued(), std::vector<std::string>{data.sound() + "0/Ramsch.wav"});
-  central::soundcontainer->qcount = 0;
+  central::soundcontainer()->qcount = 0;
   game = 1;
   gtool::speak("7Ramsch", 2, 1, false);
   EXPECT_EQ(queued(), std::vector<std::string>{two("7Ramsch.wav")});
@@ -310,14 +310,14 @@ TEST_F(Speaking, WordByWordTheTextGoesWithTheFirstWord) {
   seat3talks();
   gtool::speak("Grand Hand", 2, 4, false);
   EXPECT_EQ(queued(), (std::vector<std::string>{two("Grand.wav"), two("Hand.wav")}));
-  EXPECT_EQ(central::soundcontainer->qtext[1], "Grand Hand");
-  EXPECT_EQ(central::soundcontainer->qtext[2], "");
+  EXPECT_EQ(central::soundcontainer()->qtext[1], "Grand Hand");
+  EXPECT_EQ(central::soundcontainer()->qtext[2], "");
 }
 
 TEST_F(Speaking, SoloNamesAndContractsAreSpokenInParts) {
   gtool::speak("Herzsolo", 2, 100, false);
   EXPECT_EQ(queued(), (std::vector<std::string>{two("Herz.wav"), two("solo.wav")}));
-  central::soundcontainer->qcount = 0;
+  central::soundcontainer()->qcount = 0;
   gtool::speak("Eichel-Solo-Tout", 2, 101, false);
   EXPECT_EQ(queued(), (std::vector<std::string>{two("Eichel.wav"), two("Solo.wav"), two("Tout.wav")}));
   EXPECT_EQ(lastcaption(), "?Eichel-Solo-Tout");
@@ -333,7 +333,7 @@ TEST_F(Speaking, SchafkopfMayTurnASauspielIntoTheCallOfTheAce) {
   EXPECT_EQ(queued(), (std::vector<std::string>{two("ich_rufe_.wav"), two("Eichel.wav")}));
   EXPECT_EQ(seenpath, two("Sauspiel_Eichel.wav"));
   EXPECT_EQ(lastcaption(), "?Sauspiel-Eichel") << "the contract's name is still shown";
-  central::soundcontainer->qcount = 0;
+  central::soundcontainer()->qcount = 0;
   game = 5;  // a game without the hook speaks the key as it is
   gtool::speak("Sauspiel-Eichel", 2, 101, false);
   EXPECT_EQ(queued().size(), 2u);
@@ -344,7 +344,7 @@ TEST_F(Speaking, TableEntriesPutThePhraseInPlaceOfThePercent) {
   gtool::speak("Ich", 2, 25, false);  // "% auch": the phrase first
   EXPECT_EQ(queued(), (std::vector<std::string>{two("Ich.wav"), two("auch.wav")}));
   EXPECT_EQ(lastcaption(), "?Ich auch");
-  central::soundcontainer->qcount = 0;
+  central::soundcontainer()->qcount = 0;
   gtool::speak("Weiter", 2, 24, false);  // "Ich sag %": the entry first
   EXPECT_EQ(queued(), (std::vector<std::string>{two("Ich_sag.wav"), two("Weiter.wav")}));
   EXPECT_EQ(lastcaption(), "?Ich sag Weiter");
@@ -352,7 +352,7 @@ TEST_F(Speaking, TableEntriesPutThePhraseInPlaceOfThePercent) {
   // With comments only, the part carrying the remark's code gets through, the plain part
   // does not.
   sound.on.speechoption = [] { return 2; };
-  central::soundcontainer->qcount = 0;
+  central::soundcontainer()->qcount = 0;
   gtool::speak("Ich", 2, 31, false);
   EXPECT_EQ(queued(), std::vector<std::string>{two("Ich.wav")});
 }
@@ -360,7 +360,7 @@ TEST_F(Speaking, TableEntriesPutThePhraseInPlaceOfThePercent) {
 // Without a sound queue (the headless self-play) no voice file is looked up, but the bubble
 // says what it says with sound.
 TEST_F(Speaking, WithoutASoundQueueTheBubbleStillSaysThePhrase) {
-  central::soundcontainer.reset();
+  central::soundcontainer().reset();
   struct Case {
     const char* phrase;
     int code;
@@ -390,7 +390,7 @@ TEST_F(Speaking, WarMarkerEntriesStaySilentAndUnshown) {
   gtool::speak("Emotion", 2, 30, false);
   EXPECT_TRUE(captions.empty());
   EXPECT_EQ(speech::board().bubblestate[2], 0);
-  central::soundcontainer->qcount = 0;
+  central::soundcontainer()->qcount = 0;
   game = 1;
   gtool::speak("Emotion", 2, 30, false);
   EXPECT_EQ(lastcaption(), "?Xab");
@@ -481,11 +481,11 @@ TEST_F(Speaking, HideBubblesHidesEverySeatsBubble) {
 }
 
 TEST_F(Speaking, RemarksSayTheEntryOfTheirKindAndCode) {
-  central::screader.reset();
+  central::screader().reset();
   std::map<int, std::vector<std::string>> codes;
   for (int c : {17, 27, 28, 29, 31, 33, 34, 35, 36}) codes[c] = {std::string("X").append(std::to_string(c))};
   data.put("2/codes.txt", table(codes));
-  central::screader = std::make_unique<TSCReader>();
+  central::screader() = std::make_unique<TSCReader>();
   struct Case {
     int kind, low, high;
     double r;
@@ -503,8 +503,8 @@ TEST_F(Speaking, RemarksSayTheEntryOfTheirKindAndCode) {
   for (const Case& c : cases) {
     r = c.r;
     captions.clear();
-    central::soundcontainer->qcount = 0;
-    EXPECT_TRUE(central::soundcontainer->comment(2, c.kind, c.low, c.high, 100));
+    central::soundcontainer()->qcount = 0;
+    EXPECT_TRUE(central::soundcontainer()->comment(2, c.kind, c.low, c.high, 100));
     EXPECT_EQ(lastcaption(), c.caption ? c.caption : "") << "kind " << c.kind << " " << c.low << ".." << c.high;
   }
 }

@@ -35,11 +35,11 @@ TPokerSituation situation(uint8_t chance, int16_t pot, int16_t action, uint8_t s
 class CaseBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    central::reset_for_test();
-    central::cg.gs.akspieler = 2;
-    central::cg.gs.seatopt[2][central::optstrength] = 2;  // no noise
+    central::resetworld();
+    central::cg().gs.akspieler = 2;
+    central::cg().gs.seatopt[2][central::optstrength] = 2;  // no noise
   }
-  void TearDown() override { central::reset_for_test(); }
+  void TearDown() override { central::resetworld(); }
   testsupport::TempDir dir;
   std::string brain() const { return dir.file("brain.txt"); }
 };
@@ -83,7 +83,7 @@ TEST_F(CaseBase, DistancesGrowWithTheDifferenceAndClampTheAmounts) {
 TEST_F(CaseBase, NoiseFollowsTheStrengthOfTheSeatOnTurn) {
   tClusterer c(brain(), false);
   const TPokerSituation s = situation(120, 20, 0);
-  central::cg.gs.seatopt[2][central::optstrength] = 1;
+  central::cg().gs.seatopt[2][central::optstrength] = 1;
   bool added = false;
   for (int i = 0; i < 50; ++i) {
     const int d = c.distance(s, s);
@@ -92,7 +92,7 @@ TEST_F(CaseBase, NoiseFollowsTheStrengthOfTheSeatOnTurn) {
     added |= d > -1000;
   }
   EXPECT_TRUE(added);
-  central::cg.gs.seatopt[2][central::optstrength] = 3;
+  central::cg().gs.seatopt[2][central::optstrength] = 3;
   for (int i = 0; i < 50; ++i) {
     const int d = c.distance(s, s);
     EXPECT_LE(d, -800);

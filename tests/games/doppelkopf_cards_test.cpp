@@ -50,7 +50,7 @@ TEST_F(DoppelkopfCards, TheDealPileHoldsTheShuffledDeck) {
   EXPECT_EQ(show(pile), show(deck));
   block().options.withoutnines = 1;
   dok::builddeck();
-  EXPECT_EQ(glu::stacks[11].anz, 40);
+  EXPECT_EQ(glu::stacks()[11].anz, 40);
 }
 
 TEST_F(DoppelkopfCards, TheNormalGameRunsFromTheDulleDownToTheNineOfDiamonds) {
@@ -219,7 +219,7 @@ TEST_F(DoppelkopfCards, ASeatFollowsTheLedSuitOrTrumpsAndPlaysAnythingWhenItCann
     dok::playablecards(out);
     EXPECT_EQ(show(out), c.playable) << c.trick;
     // The hand lies sorted, and each playable card's tag is its place there.
-    for (int i = 1; i <= out.anz; ++i) EXPECT_TRUE(glu::stacks[1].slot[out.k[i].tag].card.sameas(out.k[i]));
+    for (int i = 1; i <= out.anz; ++i) EXPECT_TRUE(glu::stacks()[1].slot[out.k[i].tag].card.sameas(out.k[i]));
   }
   EXPECT_EQ(show(stackcards(1)), "Th Qc Js 9d Ac Kc Ah");
 }
@@ -273,7 +273,7 @@ TEST_F(DoppelkopfCards, TheGameRecordReachesTheseRules) {
   ASSERT_TRUE(r.builddeck && r.canplaycard && r.canfollow && r.tricknumber);
   gs().gamecount = 3;
   r.builddeck();
-  EXPECT_EQ(glu::stacks[11].anz, 48);
+  EXPECT_EQ(glu::stacks()[11].anz, 48);
   give(1, "Ac Jd");
   trick("Tc#4");
   dok::showplayable(false);

@@ -10,7 +10,7 @@ using namespace dokflow;
 
 class DoppelkopfFlow : public Flow {};
 
-int cardsin(int stack) { return glu::stacks[stack].anz; }
+int cardsin(int stack) { return glu::stacks()[stack].anz; }
 
 TEST_F(DoppelkopfFlow, WithoutNinesEachSeatGetsThreeFourThree) {
   block().options.withoutnines = 1;
@@ -25,7 +25,7 @@ TEST_F(DoppelkopfFlow, WithoutNinesEachSeatGetsThreeFourThree) {
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(cardsin(s), 10) << s;
   EXPECT_EQ(cardsin(11), 0);
   for (int s = 1; s <= 4; ++s)
-    for (int i = 1; i <= 10; ++i) EXPECT_NE(glu::stacks[s].slot[i].card.rank, typen::r9);
+    for (int i = 1; i <= 10; ++i) EXPECT_NE(glu::stacks()[s].slot[i].card.rank, typen::r9);
 }
 
 TEST_F(DoppelkopfFlow, HealthyTableStartsWithTheSeatAfterTheDealerAndPlaysToTheScore) {
@@ -36,7 +36,7 @@ TEST_F(DoppelkopfFlow, HealthyTableStartsWithTheSeatAfterTheDealerAndPlaysToTheS
   // The first card question goes to the seat after the dealer; twelve tricks of four.
   EXPECT_EQ(firstasked(dok::qCard), 3);
   int cards = 0, total = 0, sum = 0;
-  for (int s = 1; s <= 4; ++s) cards += pile(s), total += points(s), sum += central::cg.lookup201(1, s);
+  for (int s = 1; s <= 4; ++s) cards += pile(s), total += points(s), sum += central::cg().lookup201(1, s);
   EXPECT_EQ(cards, 48);
   EXPECT_EQ(total, 240);
   EXPECT_EQ(sum, 0);
@@ -101,9 +101,9 @@ TEST_F(DoppelkopfFlow, ASeatOwingItsSoloIsAskedBeforeOneThatHasPlayedIt) {
   EXPECT_EQ(block().soloist, 2);
   EXPECT_EQ(block().hochzeitplayer, 0);
   int sum = 0;
-  for (int s = 1; s <= 4; ++s) sum += central::cg.lookup201(1, s);
+  for (int s = 1; s <= 4; ++s) sum += central::cg().lookup201(1, s);
   EXPECT_EQ(sum, 0);
-  EXPECT_EQ(std::abs(central::cg.lookup201(1, 2)), 3 * std::abs(central::cg.lookup201(1, 1)));
+  EXPECT_EQ(std::abs(central::cg().lookup201(1, 2)), 3 * std::abs(central::cg().lookup201(1, 1)));
 }
 
 TEST_F(DoppelkopfFlow, AForcedSeatIsAskedAtOnceAndGetsNoArmutOrSchmeissen) {
@@ -122,7 +122,7 @@ TEST_F(DoppelkopfFlow, AForcedSeatIsAskedAtOnceAndGetsNoArmutOrSchmeissen) {
   EXPECT_EQ(block().soloist, 3);
   EXPECT_EQ(block().solokind, dok::kKreuzsolo);
   EXPECT_EQ(block().specials[3].playedsolo, 1);
-  EXPECT_NE(central::cg.historytext(1).find("(vorgef"), std::string::npos) << central::cg.historytext(1);
+  EXPECT_NE(central::cg().historytext(1).find("(vorgef"), std::string::npos) << central::cg().historytext(1);
 }
 
 TEST_F(DoppelkopfFlow, ArmutIsHandedOverTakenAndGivenBack) {
@@ -149,9 +149,9 @@ TEST_F(DoppelkopfFlow, ArmutIsHandedOverTakenAndGivenBack) {
   EXPECT_EQ(dok::partyentry(1, 0), dok::pKontra);
   ASSERT_TRUE(playout());
   int sum = 0;
-  for (int s = 1; s <= 4; ++s) sum += central::cg.lookup201(1, s);
+  for (int s = 1; s <= 4; ++s) sum += central::cg().lookup201(1, s);
   EXPECT_EQ(sum, 0);
-  EXPECT_EQ(central::cg.lookup201(1, 2), central::cg.lookup201(1, 4));
+  EXPECT_EQ(central::cg().lookup201(1, 2), central::cg().lookup201(1, 4));
 }
 
 TEST_F(DoppelkopfFlow, ArmutNobodyTakesEndsUnplayed) {
@@ -165,8 +165,8 @@ TEST_F(DoppelkopfFlow, ArmutNobodyTakesEndsUnplayed) {
   EXPECT_EQ(questions({dok::qArmutTake}), "120@1 120@2 120@3");
   EXPECT_EQ(block().armuttaker, -1);
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(pile(s), 0);
-  EXPECT_EQ(central::cg.historytext(1), "Nicht mitgenommen 0");
-  for (int s = 1; s <= 4; ++s) EXPECT_EQ(central::cg.lookup201(1, s), 0);
+  EXPECT_EQ(central::cg().historytext(1), "Nicht mitgenommen 0");
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(central::cg().lookup201(1, s), 0);
 }
 
 TEST_F(DoppelkopfFlow, HochzeitFindsItsPartnerInTheFirstForeignTrick) {
@@ -184,8 +184,8 @@ TEST_F(DoppelkopfFlow, HochzeitFindsItsPartnerInTheFirstForeignTrick) {
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(dok::partyentry(s, 0), s <= 2 ? dok::pRe : dok::pKontra) << s;
   ASSERT_TRUE(playout());
   EXPECT_EQ(block().solokind, dok::kNormal);
-  EXPECT_EQ(central::cg.lookup201(1, 1), central::cg.lookup201(1, 2));
-  EXPECT_EQ(central::cg.lookup201(1, 1), -central::cg.lookup201(1, 3));
+  EXPECT_EQ(central::cg().lookup201(1, 1), central::cg().lookup201(1, 2));
+  EXPECT_EQ(central::cg().lookup201(1, 1), -central::cg().lookup201(1, 3));
 }
 
 TEST_F(DoppelkopfFlow, BothQueensOfClubsWithoutAHochzeitPlayASilentKaroSolo) {
@@ -196,9 +196,9 @@ TEST_F(DoppelkopfFlow, BothQueensOfClubsWithoutAHochzeitPlayASilentKaroSolo) {
   EXPECT_EQ(block().soloist, 1);
   EXPECT_EQ(block().queensplayed[1], 2);
   int sum = 0;
-  for (int s = 1; s <= 4; ++s) sum += central::cg.lookup201(1, s);
+  for (int s = 1; s <= 4; ++s) sum += central::cg().lookup201(1, s);
   EXPECT_EQ(sum, 0);
-  EXPECT_EQ(central::cg.lookup201(1, 1), -3 * central::cg.lookup201(1, 2));
+  EXPECT_EQ(central::cg().lookup201(1, 1), -3 * central::cg().lookup201(1, 2));
 }
 
 TEST_F(DoppelkopfFlow, FiveKingsWithoutNinesMayThrowIn) {
@@ -215,7 +215,7 @@ TEST_F(DoppelkopfFlow, FiveKingsWithoutNinesMayThrowIn) {
   script[dok::qReservation] = {dok::aSchmeissen};
   ASSERT_TRUE(playout());
   EXPECT_EQ(block().thrower, 1);
-  EXPECT_EQ(central::cg.historytext(1), "Geschmissen 0");
+  EXPECT_EQ(central::cg().historytext(1), "Geschmissen 0");
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(pile(s), 0);
 }
 
@@ -286,7 +286,7 @@ TEST_F(DoppelkopfReservations, ForcedSoloSeatCountsTheGamesLeftInTheRound) {
 TEST_F(DoppelkopfReservations, CompulsorySoloNoticeNamesTheOwingSeats) {
   block().options.pflichtsolo = 1;
   block().options.pflichtn = 4;
-  for (int s = 1; s <= 4; ++s) central::cg.name[s] = std::string(1, char('A' + s - 1));
+  for (int s = 1; s <= 4; ++s) central::cg().name[s] = std::string(1, char('A' + s - 1));
   gs().dealer = 2;
   gs().gamecount = 3;
   block().specials[1].playedsolo = block().specials[3].playedsolo = block().specials[4].playedsolo = 1;

@@ -45,8 +45,8 @@ class DoppelkopfSaved : public ::testing::Test {
     central::install(&sound);
     sound.on.fastrun = [] { return true; };
     central::clocklink() = [this] { return clock; };
-    central::dealtime = central::hudtime = 0;
-    glu::playercount = 4;
+    central::dealtime() = central::hudtime() = 0;
+    glu::playercount() = 4;
   }
 
   static void options() {
@@ -60,19 +60,19 @@ class DoppelkopfSaved : public ::testing::Test {
 
   void newgame(bool next) {
     options();
-    cg.newgame(central::giddoppelkopf, next);
-    cg.setmenubutton(1);
+    cg().newgame(central::giddoppelkopf, next);
+    cg().setmenubutton(1);
     for (int s = 1; s <= 4; ++s) {
-      cg.seat[s].kind = 1;
-      cg.gs.seatopt[s][central::optstrength] = 3;
+      cg().seat[s].kind = 1;
+      cg().gs.seatopt[s][central::optstrength] = 3;
     }
   }
 
   bool run(const std::function<bool()>& stop) {
     for (int frame = 0; frame < 40000; ++frame) {
-      if (stop() || cg.gs.phase == 5) return true;
+      if (stop() || cg().gs.phase == 5) return true;
       clock += 20;
-      cg.step();
+      cg().step();
       glu::finishmotions();
     }
     return false;
@@ -86,14 +86,14 @@ class DoppelkopfSaved : public ::testing::Test {
   }
 
   static std::string end() {
-    std::string s = std::to_string(cg.gs.gamecount);
-    for (int seat = 1; seat <= 4; ++seat) s += " " + std::to_string(cg.gs.score[seat]);
+    std::string s = std::to_string(cg().gs.gamecount);
+    for (int seat = 1; seat <= 4; ++seat) s += " " + std::to_string(cg().gs.score[seat]);
     return s;
   }
 
   void seed() {
-    gtool::gamerandom.pin(4711);
-    gtool::cosmeticrandom.pin(815);
+    gtool::gamerandom().pin(4711);
+    gtool::cosmeticrandom().pin(815);
   }
 
   // Plays game 1, deals game 2 and runs it to the middle of its fifth trick.
@@ -103,9 +103,9 @@ class DoppelkopfSaved : public ::testing::Test {
     newgame(true);
     ASSERT_TRUE(run([] {
       const central::TDoppelkopfBlock& b = doppelkopf::table::block();
-      return cg.gs.phase == dok::phTricks && b.subcounter == 5 && b.trick.anz == 2;
+      return cg().gs.phase == dok::phTricks && b.subcounter == 5 && b.trick.anz == 2;
     }));
-    ASSERT_EQ(cg.gs.phase, dok::phTricks);
+    ASSERT_EQ(cg().gs.phase, dok::phTricks);
   }
 
   uint64_t clock = 1000000;
@@ -122,22 +122,22 @@ TEST_F(DoppelkopfSaved, TheMemoryTravelsBesideTheSaveAndTheMatchEndsAsTheUnsaved
   clock = 1000000;
   tomidgame();
   const std::string path = dir.file("match");
-  ASSERT_FALSE(cg.savegame(path, "match", true));
+  ASSERT_FALSE(cg().savegame(path, "match", true));
   const auto memory = sys::read_file(path + ".xdok");
   ASSERT_TRUE(memory);
   EXPECT_EQ(memory->size(), dok::memorybytes);
   const auto plans = doppelkopf::table::block().specials;
   const auto known = doppelkopf::table::block().aiknow;
-  const gtool::TRandom game = gtool::gamerandom, cosmetic = gtool::cosmeticrandom;
+  const gtool::TRandom game = gtool::gamerandom(), cosmetic = gtool::cosmeticrandom();
   const uint64_t at = clock;
 
   fresh();
-  gtool::gamerandom = game;
-  gtool::cosmeticrandom = cosmetic;
+  gtool::gamerandom() = game;
+  gtool::cosmeticrandom() = cosmetic;
   clock = at;
-  cg.gameid = central::giddoppelkopf;
-  ASSERT_TRUE(cg.loadgame(path));
-  cg.restoreview();
+  cg().gameid = central::giddoppelkopf;
+  ASSERT_TRUE(cg().loadgame(path));
+  cg().restoreview();
   for (int seat = 1; seat <= 4; ++seat) {
     EXPECT_EQ(doppelkopf::table::block().specials[seat].plan.rating, plans[seat].plan.rating) << seat;
     EXPECT_EQ(doppelkopf::table::block().specials[seat].plan.rated, 1) << seat;
@@ -152,7 +152,7 @@ TEST_F(DoppelkopfSaved, ADamagedMemoryFileLoadsTheGameAndTheComputerPlayersStart
   seed();
   tomidgame();
   const std::string path = dir.file("damaged");
-  ASSERT_FALSE(cg.savegame(path, "damaged", true));
+  ASSERT_FALSE(cg().savegame(path, "damaged", true));
   const std::string good = *sys::read_file(path + ".xdok");
   struct Case {
     const char* what;
@@ -178,16 +178,16 @@ TEST_F(DoppelkopfSaved, ADamagedMemoryFileLoadsTheGameAndTheComputerPlayersStart
     for (int seat = 1; seat <= 4; ++seat) doppelkopf::table::block().specials[seat].plan.rated = 1;
     doppelkopf::table::block().aiknow.seat[2].known.anz = 3;
     sys::clear_reports();
-    ASSERT_TRUE(cg.loadgame(path));
+    ASSERT_TRUE(cg().loadgame(path));
     EXPECT_EQ(!sys::recent_reports().empty(), c.reported);
     for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(doppelkopf::table::block().specials[seat].plan.rated, 0) << seat;
     EXPECT_EQ(doppelkopf::table::block().aiknow.seat[2].known.anz, 0);
-    EXPECT_EQ(cg.gs.phase, dok::phTricks);
+    EXPECT_EQ(cg().gs.phase, dok::phTricks);
     // The game plays on: every seat is rated again when its turn comes.
-    cg.restoreview();
-    cg.setmenubutton(1);  // the game played out before had paused the table
+    cg().restoreview();
+    cg().setmenubutton(1);  // the game played out before had paused the table
     ASSERT_TRUE(run([] { return false; }));
-    EXPECT_EQ(cg.gs.phase, 5);
+    EXPECT_EQ(cg().gs.phase, 5);
   }
 }
 

@@ -18,7 +18,7 @@ class DoppelkopfScore : public Table {
  protected:
   void SetUp() override {
     Table::SetUp();
-    for (int s = 1; s <= 4; ++s) central::cg.name[s] = std::string(1, char('A' + s - 1));
+    for (int s = 1; s <= 4; ++s) central::cg().name[s] = std::string(1, char('A' + s - 1));
     parties("RRKK");
     // The French deck: "Damensolo".
     gtool::deckstylelink() = [] { return 1; };
@@ -346,7 +346,7 @@ class DoppelkopfMatch : public dokflow::Flow {
 };
 
 TEST_F(DoppelkopfMatch, SeveralGamesRunToTheLimitWithZeroSumScores) {
-  gtool::gamerandom.pin(20261213);
+  gtool::gamerandom().pin(20261213);
   block().options.gamelimit = 8;
   // A game sums to zero unless nobody won it: then it sums to what its result left unpaid.
   int32_t unpaid = 0, allunpaid = 0;
@@ -361,27 +361,27 @@ TEST_F(DoppelkopfMatch, SeveralGamesRunToTheLimitWithZeroSumScores) {
     if (game == 1)
       newgame(1);
     else {
-      central::cg.newgame(central::giddoppelkopf, true);
-      for (int s = 1; s <= 4; ++s) central::cg.seat[s].kind = 1;
-      central::cg.setmenubutton(1);
+      central::cg().newgame(central::giddoppelkopf, true);
+      for (int s = 1; s <= 4; ++s) central::cg().seat[s].kind = 1;
+      central::cg().setmenubutton(1);
     }
     ASSERT_TRUE(playout()) << "game " << game << " phase " << int(gs().phase) << " step " << gs().substep;
     EXPECT_EQ(gs().gamecount, game);
     int sum = 0, total = 0;
-    for (int s = 1; s <= 4; ++s) sum += central::cg.lookup201(game, s), total += gs().score[s];
+    for (int s = 1; s <= 4; ++s) sum += central::cg().lookup201(game, s), total += gs().score[s];
     allunpaid += unpaid;
-    EXPECT_EQ(sum, unpaid) << "game " << game << ": " << central::cg.historytext(game);
+    EXPECT_EQ(sum, unpaid) << "game " << game << ": " << central::cg().historytext(game);
     EXPECT_EQ(total, allunpaid);
     unpaid = 0;
   }
   EXPECT_EQ(gs().matchover, 1);
-  gtool::gamerandom.unpin();
+  gtool::gamerandom().unpin();
 }
 
 TEST_F(DoppelkopfMatch, AGameSavedMidTrickContinuesToTheSameEnd) {
   // A game that is played: nobody throws in or leaves an Armut lying.
   block().options.schmeissen = block().options.armut = 0;
-  gtool::gamerandom.pin(777);
+  gtool::gamerandom().pin(777);
   newgame(2);
   ASSERT_TRUE(run([] {
     return gs().phase == 5 ||
@@ -391,26 +391,26 @@ TEST_F(DoppelkopfMatch, AGameSavedMidTrickContinuesToTheSameEnd) {
   // The saved game: the state image with the block, and the table stacks.
   sys::ByteWriter image(central::gsbytes);
   central::writegamestate(image, 0, gs(), central::giddoppelkopf);
-  const auto stacks = std::make_unique<decltype(glu::stacks)>(glu::stacks);
+  const auto saved = std::make_unique<std::remove_reference_t<decltype(glu::stacks())>>(glu::stacks());
   const uint64_t clock = now;
-  gtool::gamerandom.pin(99);
+  gtool::gamerandom().pin(99);
   ASSERT_TRUE(playout());
-  const std::string first = central::cg.historytext(1);
+  const std::string first = central::cg().historytext(1);
   int32_t firstpoints[5] = {};
-  for (int s = 1; s <= 4; ++s) firstpoints[s] = central::cg.lookup201(1, s);
+  for (int s = 1; s <= 4; ++s) firstpoints[s] = central::cg().lookup201(1, s);
 
   // Loaded: the state and the stacks back, the view rebuilt, the same moves from there.
   gs().gamecount = 0;
   ASSERT_TRUE(central::readgamestate(sys::ByteReader(image.data()), 0, gs(), central::giddoppelkopf));
-  glu::stacks = *stacks;
+  glu::stacks() = *saved;
   now = clock;
   central::gamehooks(central::giddoppelkopf).restoreview(0);
-  central::cg.setmenubutton(1);  // the scored game had paused the table
-  gtool::gamerandom.pin(99);
+  central::cg().setmenubutton(1);  // the scored game had paused the table
+  gtool::gamerandom().pin(99);
   ASSERT_TRUE(playout());
-  EXPECT_EQ(central::cg.historytext(1), first);
-  for (int s = 1; s <= 4; ++s) EXPECT_EQ(central::cg.lookup201(1, s), firstpoints[s]) << s;
-  gtool::gamerandom.unpin();
+  EXPECT_EQ(central::cg().historytext(1), first);
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(central::cg().lookup201(1, s), firstpoints[s]) << s;
+  gtool::gamerandom().unpin();
 }
 
 }  // namespace

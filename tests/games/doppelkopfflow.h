@@ -34,9 +34,9 @@ class Flow : public tricktest::Flow<Table> {
   void newgame(int dealer, bool match = true) {
     block().options.dealeroption = dealer + 1;
     if (!match) gs().dealer = dealer == 1 ? 4 : dealer - 1;
-    central::cg.newgame(central::giddoppelkopf, !match);
-    for (int s = 1; s <= 4; ++s) central::cg.seat[s].kind = 1;
-    central::cg.setmenubutton(1);
+    central::cg().newgame(central::giddoppelkopf, !match);
+    for (int s = 1; s <= 4; ++s) central::cg().seat[s].kind = 1;
+    central::cg().setmenubutton(1);
   }
 
   static int points(int seat) { return dok::handpoints(stackcards(seat + 6)); }
@@ -53,7 +53,7 @@ class Flow : public tricktest::Flow<Table> {
     asked.push_back({q, seat, menuids()});
     if (forged > 0) {
       --forged;
-      central::cg.postmove(central::mtbutton, 1, 4711, nullptr, false);
+      central::cg().postmove(central::mtbutton, 1, 4711, nullptr, false);
       return;
     }
     int id = 0;
@@ -62,11 +62,11 @@ class Flow : public tricktest::Flow<Table> {
       id = dok::aDone;
     } else if (q == dok::qCard || q == dok::qArmutGive) {
       if (isscripted && id == -1) {
-        central::cg.postmove(central::mtpick, 11, glu::stacks[11].anz, nullptr, false);
+        central::cg().postmove(central::mtpick, 11, glu::stacks()[11].anz, nullptr, false);
         return;
       }
       if (!isscripted || id != dok::aDone) {
-        central::cg.postmove(central::mtcard, seat, block().playable.k[1].tag, nullptr, false);
+        central::cg().postmove(central::mtcard, seat, block().playable.k[1].tag, nullptr, false);
         return;
       }
     } else if (!isscripted) {

@@ -22,7 +22,7 @@ class DoppelkopfKi : public Table {
   void SetUp() override {
     Table::SetUp();
     // No human: every seat plays at the strength it is given.
-    for (int s = 1; s <= 4; ++s) central::cg.seat[s].kind = 1;
+    for (int s = 1; s <= 4; ++s) central::cg().seat[s].kind = 1;
     for (int s = 1; s <= 4; ++s) strength(s, 3);
     gs().dealer = 4;
     for (int s = 1; s <= 4; ++s) givecount(s, 12);
@@ -249,7 +249,7 @@ TEST_F(DoppelkopfKi, FleischlosIsNotRatedWhileSchweineAreAnnounced) {
 }
 
 TEST_F(DoppelkopfKi, NoNoiseForTheHumanAndTheHumansPartnerAndTheSameSeedGivesTheSameRecord) {
-  central::cg.seat[1].kind = 0;
+  central::cg().seat[1].kind = 0;
   give(1, "Qc Qs Jc Ad Ac 9c Ks 9s Ah 9h Kd 9d");
   give(2, "Qc Qh Js Td Tc 9c As 9s Kh Kh Jd 9d");  // as many queens of clubs as the human
   give(3, "Qd Qh Jh Ad Ac Kc Ts Ks Ah 9h Kd Jd");
@@ -257,7 +257,7 @@ TEST_F(DoppelkopfKi, NoNoiseForTheHumanAndTheHumansPartnerAndTheSameSeedGivesThe
   std::set<std::string> human, partner, other;
   std::string first, again;
   for (uint32_t seed = 1; seed <= 12; ++seed) {
-    gtool::gamerandom.pin(seed);
+    gtool::gamerandom().pin(seed);
     for (int s = 1; s <= 3; ++s) ki::evaluatehand(s);
     human.insert(recordtext(1));
     partner.insert(recordtext(2));
@@ -267,11 +267,11 @@ TEST_F(DoppelkopfKi, NoNoiseForTheHumanAndTheHumansPartnerAndTheSameSeedGivesThe
   EXPECT_EQ(human.size(), 1u);
   EXPECT_EQ(partner.size(), 1u);
   EXPECT_GT(other.size(), 1u);
-  gtool::gamerandom.pin(5);
+  gtool::gamerandom().pin(5);
   for (int s = 1; s <= 3; ++s) ki::evaluatehand(s);
   again = recordtext(3);
   EXPECT_EQ(first, again);
-  gtool::gamerandom.unpin();
+  gtool::gamerandom().unpin();
 }
 
 // --- the evaluator ----------------------------------------------------------------------------
@@ -393,7 +393,7 @@ TEST_F(DoppelkopfKi, ABeginnersUndecidedLeadIsRandomAndNotTheGameNumbers) {
   for (const int count : {2, 3}) {
     gs().gamecount = count;
     for (uint32_t seed = 1; seed <= 16; ++seed) {
-      gtool::gamerandom.seed(seed);
+      gtool::gamerandom().seed(seed);
       tomove(1, "");
       THand lead;
       skat_1::handaddk(lead, ki::choosecard());
@@ -499,7 +499,7 @@ TEST_F(DoppelkopfKiTurn, ArmutCardsGoSingletonsFirstThenTwoCardSuits) {
   ki::aiturn();
   testsupport::takeposted();
   ASSERT_EQ(gs().movetype, central::mtcard);
-  EXPECT_EQ(name(glu::stacks[2].slot[gs().getBlender.res_ii].card), "Ah");
+  EXPECT_EQ(name(glu::stacks()[2].slot[gs().getBlender.res_ii].card), "Ah");
 
   give(2, "Qc Qs Jc Ad 9s 9s Kc Kc Kc Qh Jh Td Kd Jd");
   dok::playablecards(block().playable);
@@ -507,7 +507,7 @@ TEST_F(DoppelkopfKiTurn, ArmutCardsGoSingletonsFirstThenTwoCardSuits) {
   ki::aiturn();
   testsupport::takeposted();
   ASSERT_EQ(gs().movetype, central::mtcard);
-  EXPECT_EQ(name(glu::stacks[2].slot[gs().getBlender.res_ii].card), "9s");
+  EXPECT_EQ(name(glu::stacks()[2].slot[gs().getBlender.res_ii].card), "9s");
 
   // The pile is complete: the seat says it is done.
   question(dok::qArmutGive, {dok::aDone});

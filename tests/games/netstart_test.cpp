@@ -60,24 +60,24 @@ class NetStart : public coretest::Core {
 
   // The game running with four players, the talon empty.
   static void runs(const StartedGame& game) {
-    central::cg.gameid = uint8_t(game.gameid);
-    central::cg.players = 4;
-    glu::playercount = 4;
-    glu::stacks[11].anz = 0;
+    central::cg().gameid = uint8_t(game.gameid);
+    central::cg().players = 4;
+    glu::playercount() = 4;
+    glu::stacks()[11].anz = 0;
   }
 
   // The program's network object installed; with `net` a network game is on, in which this
   // program is player 3 of 4 (players 3, 4, 1, 2 sit at seats 1..4).
   NotingNetz& install(bool net) {
-    central::netport = std::make_unique<NotingNetz>();
-    NotingNetz& n = static_cast<NotingNetz&>(*central::netport);
+    central::netport() = std::make_unique<NotingNetz>();
+    NotingNetz& n = static_cast<NotingNetz&>(*central::netport());
     n.resetslots();
     session_->host = net;
     if (net) n.setownplayer(3, "Cleo");
     return n;
   }
 
-  static const central::TGameState& gs() { return central::cg.gs; }
+  static const central::TGameState& gs() { return central::cg().gs; }
   // The network session's flags, installed for the test's life.
   std::optional<testsupport::Net> session_;
 };
@@ -86,18 +86,18 @@ TEST_F(NetStart, OfflineTheNetworkObjectBuildsTheDeckOfEveryNewGame) {
   for (const StartedGame& game : games) {
     SCOPED_TRACE(game.name);
     // Without a network object, as the self-play runs, the core builds the deck itself.
-    central::netport.reset();
+    central::netport().reset();
     runs(game);
-    central::cg.newgame(game.gameid, false);
-    EXPECT_EQ(glu::stacks[11].anz, game.decksize);
+    central::cg().newgame(game.gameid, false);
+    EXPECT_EQ(glu::stacks()[11].anz, game.decksize);
 
     NotingNetz& n = install(false);
     runs(game);
-    central::cg.newgame(game.gameid, false);
-    EXPECT_EQ(glu::stacks[11].anz, game.decksize);
-    glu::stacks[11].anz = 0;
-    central::cg.newgame(game.gameid, true);
-    EXPECT_EQ(glu::stacks[11].anz, game.decksize);
+    central::cg().newgame(game.gameid, false);
+    EXPECT_EQ(glu::stacks()[11].anz, game.decksize);
+    glu::stacks()[11].anz = 0;
+    central::cg().newgame(game.gameid, true);
+    EXPECT_EQ(glu::stacks()[11].anz, game.decksize);
     EXPECT_EQ(n.starts, (std::vector<bool>{true, false}));
   }
 }
@@ -108,10 +108,10 @@ TEST_F(NetStart, InANetworkGameTheStateIsHandedOverAndTheDeckLeftToTheHost) {
     NotingNetz& n = install(true);
     runs(game);
     game.dealeroption(2);
-    central::cg.newgame(game.gameid, false);
-    central::cg.newgame(game.gameid, true);
+    central::cg().newgame(game.gameid, false);
+    central::cg().newgame(game.gameid, true);
     EXPECT_EQ(n.starts, (std::vector<bool>{true, false}));
-    EXPECT_EQ(glu::stacks[11].anz, 0);
+    EXPECT_EQ(glu::stacks()[11].anz, 0);
     // The match's first dealer is player 1, at seat 3; the deal then moves on a seat.
     EXPECT_EQ(gs().dealer, 4);
     EXPECT_EQ(gs().akspieler, 4);
@@ -134,7 +134,7 @@ TEST_F(NetStart, TheFirstDealerIsANetworkPlayerMappedToItsSeat) {
       install(c.net);
       runs(game);
       game.dealeroption(c.option);
-      central::cg.newgame(game.gameid, false);
+      central::cg().newgame(game.gameid, false);
       EXPECT_EQ(gs().dealer, c.seat);
       EXPECT_EQ(gs().akspieler, c.seat);
     }
@@ -146,12 +146,12 @@ TEST_F(NetStart, DoppelkopfDealsAtRandomInANetworkGameFromThePlayersPresetNumber
   runs(game);
   game.dealeroption(1);
   // Every slot free: the preset number 3, player 3 at seat 1.
-  central::cg.newgame(game.gameid, false);
+  central::cg().newgame(game.gameid, false);
   EXPECT_EQ(gs().dealer, 1);
   // The host "Anna" in slot 1 makes it 4 (doppelkopf::presetnumber), player 4 at seat 2.
   n.slot(1).state = 2;
   n.slot(1).name = "Anna";
-  central::cg.newgame(game.gameid, false);
+  central::cg().newgame(game.gameid, false);
   EXPECT_EQ(gs().dealer, 2);
 }
 

@@ -26,15 +26,15 @@ using namespace pokerchips;
 class Chips : public ::testing::Test {
  protected:
   void SetUp() override {
-    central::reset_for_test();
+    central::resetworld();
     pokerchips::reset_for_test();
     installed = std::make_unique<central::Installed<central::IChips>>(table);
-    central::cg.players = 4;
+    central::cg().players = 4;
     for (int s = 1; s <= stackcount; ++s) initstack(s, true);
   }
   void TearDown() override {
     pokerchips::reset_for_test();
-    central::reset_for_test();
+    central::resetworld();
   }
   // Registers a chip game under `id` with the given currency mode.
   void chipgame(int id, bool cents = false) {
@@ -42,7 +42,7 @@ class Chips : public ::testing::Test {
     h.traits.chipgame = true;
     h.centmode = [cents] { return cents; };
     central::registergame(id, h);
-    central::cg.gameid = static_cast<uint8_t>(id);
+    central::cg().gameid = static_cast<uint8_t>(id);
   }
   // A window of 800 x 600 whose mouse the hit tests read.
   tMouseView& window() {
@@ -65,7 +65,7 @@ class Chips : public ::testing::Test {
   } table;
   std::unique_ptr<central::Installed<central::IChips>> installed;
   // The record of the running game, for the betting game's answers.
-  static central::TGameHooks& game() { return central::gamerecord(central::cg.gameid); }
+  static central::TGameHooks& game() { return central::gamerecord(central::cg().gameid); }
 };
 
 TEST_F(Chips, TypeTablesAndTheScanOrder) {
@@ -113,7 +113,7 @@ TEST_F(Chips, ColumnsOfTheBankAndPotHoldThirtyThreeChipsElsewhereSixtySix) {
 TEST_F(Chips, AddingAtAReservedIndexAboveTheTopLeavesPlaceholders) {
   addchips(2, 1, 3, -1, 0);
   addchips(2, 1, 1, 4, 1);  // two above the top (index 2)
-  const tChipPile& p = stacks[2].pile[1];
+  const tChipPile& p = stacks()[2].pile[1];
   EXPECT_EQ(p.count, 5);
   EXPECT_EQ(p.chip[3].state, chipplaceholder);
   EXPECT_EQ(p.chip[4].state, chiprest);
@@ -130,14 +130,14 @@ TEST_F(Chips, AddingAtAReservedIndexAboveTheTopLeavesPlaceholders) {
 TEST_F(Chips, ABatchThatWouldReachThreeHundredTwentyIsRefused) {
   addchips(3, 0, 300, -1, 0);
   addchips(3, 0, 20, -1, 0);
-  EXPECT_EQ(stacks[3].pile[0].count, 300);
+  EXPECT_EQ(stacks()[3].pile[0].count, 300);
   addchips(3, 0, 19, -1, 0);
-  EXPECT_EQ(stacks[3].pile[0].count, 319);
+  EXPECT_EQ(stacks()[3].pile[0].count, 319);
   EXPECT_THROW(addchips(17, 0, 1, -1, 0), sys::RangeError);
 }
 
 TEST_F(Chips, ThePotPaysItsWinnersOnlyWithTheChipsItHolds) {
-  central::cg.players = 2;
+  central::cg().players = 2;
   addchips(potstack, 4, 1, -1, 0);
   EXPECT_FALSE(potcanpay({0, 100, 100, 0, 0, 0, 0}));
   // The pot chip broken into smaller chips.
@@ -150,7 +150,7 @@ TEST_F(Chips, ThePotPaysItsWinnersOnlyWithTheChipsItHolds) {
   initstack(potstack, true);
   addchips(potstack, 3, 5, -1, 0);
   EXPECT_FALSE(potcanpay({0, 199, 1, 0, 0, 0, 0}));
-  EXPECT_EQ(stacks[potstack].pile[3].count, 5) << "the check only reads";
+  EXPECT_EQ(stacks()[potstack].pile[3].count, 5) << "the check only reads";
 
   // Through the betting game's record, and without its answer there is nothing to pay.
   game().potwinnings = [] { return std::array<int32_t, 7>{0, 199, 1, 0, 0, 0, 0}; };
@@ -167,10 +167,10 @@ TEST_F(Chips, TheBankStockFollowsTheGameAndItsStartChips) {
   EXPECT_EQ(bankstock(true, 5, 300), (std::array<int32_t, 5>{83, 77, 77, 44, 6}));
 
   chipgame(central::gidpoker);
-  central::cg.players = 3;
+  central::cg().players = 3;
   table.start = 100;
   initstack(bankstack, false);
-  const tChipStack& bank = stacks[bankstack];
+  const tChipStack& bank = stacks()[bankstack];
   EXPECT_EQ(bank.kind, 0);
   EXPECT_EQ(bank.pile[4].count, 5);
   EXPECT_EQ(bank.pile[0].count, 72);
@@ -186,8 +186,8 @@ TEST_F(Chips, TheBankStockFollowsTheGameAndItsStartChips) {
   // A Blackjack bank has no markers; a kept stack is only emptied.
   chipgame(central::gidblackjack);
   initstack(bankstack, false);
-  EXPECT_EQ(stacks[bankstack].pile[markertype].count, 0);
-  EXPECT_EQ(stacks[bankstack].pile[4].count, 48);  // 5p + 33 at three seats
+  EXPECT_EQ(stacks()[bankstack].pile[markertype].count, 0);
+  EXPECT_EQ(stacks()[bankstack].pile[4].count, 48);  // 5p + 33 at three seats
   initstack(bankstack, true);
   EXPECT_EQ(stackvalue(bankstack), 0);
 }
@@ -196,13 +196,13 @@ TEST_F(Chips, TheSummaryCountsFlyingChipsAtTheirTargetAndKeepsTheMarkers) {
   addchips(1, 2, 3, -1, 0);
   addchips(1, 0, 1, 1, 0);  // one placeholder at 0, a chip at 1
   addchips(1, markertype, 2, -1, 0);
-  stacks[1].pile[markertype].chip[0].value = 2;
-  stacks[1].pile[markertype].chip[1].value = 1;
+  stacks()[1].pile[markertype].chip[0].value = 2;
+  stacks()[1].pile[markertype].chip[1].value = 1;
   // Two of the 20s fly to the pot, one has landed there already.
   animation.slot[5].target = potstack;
-  stacks[1].pile[2].chip[1].state = chipflying;
-  stacks[1].pile[2].chip[1].slot = 5;
-  stacks[1].pile[2].chip[2].state = chiplanded;
+  stacks()[1].pile[2].chip[1].state = chipflying;
+  stacks()[1].pile[2].chip[1].slot = 5;
+  stacks()[1].pile[2].chip[2].state = chiplanded;
   addchips(potstack, 2, 1, -1, 0);
 
   tChipSummaries sum;
@@ -217,10 +217,10 @@ TEST_F(Chips, TheSummaryCountsFlyingChipsAtTheirTargetAndKeepsTheMarkers) {
   loadstacks(sum);
   EXPECT_EQ(stackvalue(1), 21);
   EXPECT_EQ(stackvalue(potstack), 40);
-  EXPECT_EQ(stacks[1].pile[markertype].chip[0].value, 2);
-  EXPECT_EQ(stacks[1].pile[markertype].chip[1].value, 1);
-  EXPECT_EQ(stacks[1].pile[2].chip[0].face, -1);
-  EXPECT_EQ(stacks[1].pile[2].chip[0].state, chiprest);
+  EXPECT_EQ(stacks()[1].pile[markertype].chip[0].value, 2);
+  EXPECT_EQ(stacks()[1].pile[markertype].chip[1].value, 1);
+  EXPECT_EQ(stacks()[1].pile[2].chip[0].face, -1);
+  EXPECT_EQ(stacks()[1].pile[2].chip[0].state, chiprest);
 }
 
 // A valid summary from a seeded generator.
@@ -320,7 +320,7 @@ TEST_F(Chips, SeededMutationsOfTheChipTailAreReadOrRefusedWhole) {
 }
 
 TEST_F(Chips, ChipGamesAndCentModeComeFromTheGameRecord) {
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   EXPECT_FALSE(ischipgame());
   EXPECT_FALSE(centmode());
   EXPECT_TRUE(animation.update()) << "outside the chip games the table is always idle";
@@ -332,9 +332,9 @@ TEST_F(Chips, ChipGamesAndCentModeComeFromTheGameRecord) {
 
   // A chip that arrived and waits to be removed keeps the table busy.
   EXPECT_TRUE(animation.update());
-  stacks[potstack].landed = 1;
+  stacks()[potstack].landed = 1;
   EXPECT_FALSE(animation.update());
-  stacks[potstack].landed = 0;
+  stacks()[potstack].landed = 0;
   animation.slotcount = 2;
   EXPECT_FALSE(animation.update());
   animation.reset();
@@ -345,7 +345,7 @@ TEST_F(Chips, CentModeScalesTheCoinThicknessOnlyOfTheFourSmallCoins) {
   chipgame(central::gidpoker, true);
   // The offsets are flat until the chip table lays them out; the scaling keeps them so.
   addchips(1, 0, 2, -1, 0);
-  EXPECT_EQ(stacks[1].pile[0].chip[1].offset.z, 0.0f);
+  EXPECT_EQ(stacks()[1].pile[0].chip[1].offset.z, 0.0f);
 }
 
 TEST_F(Chips, ActionLabelsInBothLanguages) {
@@ -418,7 +418,7 @@ TEST_F(Chips, MissingOrShortPreflopFilesLeaveTheTable) {
 
 TEST_F(Chips, TheSeatUnderTheMouseOnTheChipTable) {
   chipgame(central::gidpoker);
-  central::cg.players = 6;
+  central::cg().players = 6;
   tMouseView& v = window();
   const std::string& label = table.label;
   // Grid (34, 4) is seat 4's plate at six seats (gx = 0.06 mx + 8, gy = my / 13.3 here).
@@ -440,8 +440,8 @@ TEST_F(Chips, TheSeatUnderTheMouseOnTheChipTable) {
   EXPECT_EQ(seatatmouse(false), 0);
   // Outside the chip games the plates lie three cells lower and the radius is larger: at four
   // seats seat 3's plate is (34, 8), and seven cells off (49) still hit.
-  central::cg.gameid = central::gidschafkopf;
-  central::cg.players = 4;
+  central::cg().gameid = central::gidschafkopf;
+  central::cg().players = 4;
   v.mx = 550;
   v.my = 106;
   EXPECT_EQ(seatatmouse(false), 3);
@@ -450,7 +450,7 @@ TEST_F(Chips, TheSeatUnderTheMouseOnTheChipTable) {
 
 TEST_F(Chips, TheChipAreaUnderTheMouse) {
   chipgame(central::gidpoker);
-  central::cg.players = 3;
+  central::cg().players = 3;
   tMouseView& v = window();
   v.mx = 133;  // grid x 16
   v.my = 173;  // grid y 13
@@ -458,7 +458,7 @@ TEST_F(Chips, TheChipAreaUnderTheMouse) {
   // Blackjack at five seats: the dealer is seat 3 at (35, 8); seat 4, two places from seat 1,
   // at (8, 17).
   chipgame(central::gidblackjack);
-  central::cg.players = 5;
+  central::cg().players = 5;
   EXPECT_EQ(blackjack::dealerseat(5), 3);
   v.mx = 450;
   v.my = 106;
@@ -469,7 +469,7 @@ TEST_F(Chips, TheChipAreaUnderTheMouse) {
 }
 
 TEST_F(Chips, TheBankIsBrokeWhenAPlayerHoldsTwentyThousand) {
-  central::cg.players = 5;
+  central::cg().players = 5;
   addchips(3, 4, 150, -1, 0);  // the dealer's seat does not count
   EXPECT_FALSE(blackjack::dealerbroke());
   addchips(2, 4, 99, -1, 0);
@@ -495,7 +495,7 @@ TEST_F(Chips, RestoringALoadedGameRebuildsTheStacks) {
   EXPECT_EQ(stackvalue(1), 0);
   EXPECT_EQ(stackvalue(5), 160);
   EXPECT_EQ(stackvalue(potstack), 400);
-  EXPECT_EQ(stacks[potstack].kind, 2);
+  EXPECT_EQ(stacks()[potstack].kind, 2);
 }
 
 }  // namespace

@@ -8,20 +8,20 @@
 namespace {
 
 TEST(PokerCounter, AFreshCounterShowsMatchOneRoundOneAndNoPoints) {
-  central::reset_for_test();
-  central::cg.players = 3;
+  central::resetworld();
+  central::cg().players = 3;
   poker::TPokerCounter c;
   EXPECT_EQ(c.matches, 1);
   EXPECT_EQ(c.rounds, 1);
   EXPECT_EQ(c.limit, 20);
   EXPECT_EQ(c.seats, 3);
   EXPECT_EQ(c.resulttext(), "1 Matches, 1 Runden\n\rSpieler 1: 0 Punkte\n\rSpieler 2: 0 Punkte\n\rSpieler 3: 0 Punkte");
-  central::reset_for_test();
+  central::resetworld();
 }
 
 TEST(PokerCounter, TheSeriesEndsAfterTwentyMatches) {
-  central::reset_for_test();
-  central::cg.players = 2;
+  central::resetworld();
+  central::cg().players = 2;
   poker::TPokerCounter c;
   for (int i = 0; i < 18; ++i) c.countmatch();
   EXPECT_FALSE(c.islimitreached());
@@ -36,7 +36,7 @@ TEST(PokerCounter, TheSeriesEndsAfterTwentyMatches) {
   c.reset();
   EXPECT_EQ(c.matches, 1);
   EXPECT_EQ(c.points[2], 0);
-  central::reset_for_test();
+  central::resetworld();
 }
 
 TEST(PokerCounter, RankWeightsPerBettingStage) {

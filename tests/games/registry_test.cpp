@@ -20,6 +20,7 @@
 #include "games/skat/skatblock.h"
 #include "tests/core/coretest.h"
 #include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -58,10 +59,10 @@ TEST_F(Registry, BlockSlotsReadTheRunningGamesBlock) {
   bj.dealer = 3;
   bj.packs = 2;
   bj.siebzehnundvier = 1;
-  central::cg.gameid = central::gidblackjack;
+  central::cg().gameid = central::gidblackjack;
   EXPECT_EQ(central::bankseat(), 3);
   EXPECT_TRUE(central::variantrunning());
-  central::cg.gameid = central::gidpoker;
+  central::cg().gameid = central::gidpoker;
   EXPECT_EQ(central::bankseat(), 0) << "the Blackjack dealer is no seat of Poker's";
   EXPECT_FALSE(central::variantrunning());
 
@@ -72,7 +73,7 @@ TEST_F(Registry, BlockSlotsReadTheRunningGamesBlock) {
   EXPECT_EQ(central::cgblock<central::TRommeBlock>().ginrummy, 0);
   EXPECT_EQ(central::cgblock<central::TSchnapsenBlock>().sechsundsechzig, 0);
 
-  central::cg.gameid = central::gidskat;
+  central::cg().gameid = central::gidskat;
   central::cgblock<central::TSkatBlock>().gametype = 11;
   EXPECT_TRUE(skat_1::istrump(skat_1::makecard(typen::rJack, typen::sHearts))) << "a grand";
 }
@@ -139,14 +140,14 @@ TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuRows) {
       int seat, target, path;
     } flights[] = {{4, 12, 0xB4B0}, {3, 12, 0x9490}, {2, 12, 0x9490}, {3, 11, 0x8C89}};
     for (const auto& f : flights) {
-      glu::reset_for_test();
-      central::cg.gameid = uint8_t(g.game);
-      central::cg.players = 4;
-      glu::playercount = 4;
-      glu::stacks[f.seat].anz = 8;
-      for (int i = 1; i <= 8; ++i) stacks[f.seat].slot[i].card = skat_1::makecard(i, 1);
+      testsupport::cleartable();
+      central::cg().gameid = uint8_t(g.game);
+      central::cg().players = 4;
+      glu::playercount() = 4;
+      glu::stacks()[f.seat].anz = 8;
+      for (int i = 1; i <= 8; ++i) stacks()[f.seat].slot[i].card = skat_1::makecard(i, 1);
       glu::movecard(f.seat, 8, f.target, 1, true, 2, 2, 0, 0);
-      const int path = stacks[f.seat].slot[8].motion.path;
+      const int path = stacks()[f.seat].slot[8].motion.path;
       EXPECT_TRUE(path == f.path || path == f.path + 0x80 || path == f.path + 1 || path == f.path + 0x81)
           << g.game << ": " << f.seat << "->" << f.target << " " << std::hex << path;
     }
@@ -154,13 +155,13 @@ TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuRows) {
 
   // The Armut hand-over: the talon stands aside; in another phase it stays.
   for (const int phase : {7, 4}) {
-    glu::reset_for_test();
-    central::cg.gameid = central::giddoppelkopf;
-    central::cg.gs.phase = uint8_t(phase);
+    testsupport::cleartable();
+    central::cg().gameid = central::giddoppelkopf;
+    central::cg().gs.phase = uint8_t(phase);
     doppelkopf::table::block().armutplayer = 2;
-    stacks[3].anz = 8;
+    stacks()[3].anz = 8;
     glu::movecard(3, 8, 11, 1, true, 2, 2, 0, 0);
-    EXPECT_EQ(stacks[11].restplace[0] == 400.0f, phase == 7) << phase;
+    EXPECT_EQ(stacks()[11].restplace[0] == 400.0f, phase == 7) << phase;
   }
 }
 
@@ -187,8 +188,8 @@ TEST_F(Registry, TheTrickGamesAnswerTheTableViewsRuleQuestions) {
     g.registration();
     const central::TGameHooks& r = central::gamehooks(g.game);
     EXPECT_TRUE(central::missinghooks(r).empty()) << g.game;
-    central::cg.gameid = uint8_t(g.game);
-    central::cg.gs.dealer = 3;
+    central::cg().gameid = uint8_t(g.game);
+    central::cg().gs.dealer = 3;
     EXPECT_EQ(r.statedealer(), 3) << g.game;
     // The heart ace was led; the seat to move may play its nine of hearts.
     *g.playable = typen::THand{};
@@ -198,7 +199,7 @@ TEST_F(Registry, TheTrickGamesAnswerTheTableViewsRuleQuestions) {
     *g.tricknumber = 2;
     typen::TCardSlot slot;
     for (const int phase : {4, 3}) {
-      central::cg.gs.phase = uint8_t(phase);
+      central::cg().gs.phase = uint8_t(phase);
       const bool tricks = phase == 4;
       slot.card = heart9;
       EXPECT_EQ(r.canplaycard(slot), tricks) << g.game << " phase " << phase;

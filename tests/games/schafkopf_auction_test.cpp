@@ -28,7 +28,7 @@ class Auction : public Table {
 
   // The action menu of a question as "id:caption" items without the leading "!".
   static std::string menu(int code, bool captions = true) {
-    central::cg.actionmenu(code);
+    central::cg().actionmenu(code);
     std::string s;
     for (int k = 1; k <= gs().btncount; ++k) {
       if (!s.empty()) s += ' ';
@@ -39,7 +39,7 @@ class Auction : public Table {
   }
   static std::string ids(int code) { return menu(code, false); }
   static std::string title() {
-    central::cg.actionmenu(shk::qBid);
+    central::cg().actionmenu(shk::qBid);
     return gs().btntext[0];
   }
 
@@ -123,8 +123,8 @@ TEST_F(Auction, LaterChooserGetsPassenAndOnlyHigherOrToutGames) {
 }
 
 TEST_F(Auction, BidQuestionNamesTheBidSoFar) {
-  central::cg.name[2] = "Anna";
-  central::cg.name[3] = "Bert";
+  central::cg().name[2] = "Anna";
+  central::cg().name[3] = "Bert";
   gs().dealer = 1;  // seat 2 leads the first trick
   EXPECT_EQ(ids(shk::qBid), "93 37");
   EXPECT_EQ(menu(shk::qBid).substr(0, 11), "93:Spielen ");

@@ -53,11 +53,11 @@ TEST_F(Table, CardOrderOfEveryContract) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(shk::kindname(c.kind));
-    gtool::valuetab[1][9] = 77;  // ranks beyond the ace belong to other games
+    gtool::valuetab()[1][9] = 77;  // ranks beyond the ace belong to other games
     play(c.kind, c.suit);
     EXPECT_EQ(order(), c.order);
     EXPECT_EQ(block().trumps.anz, c.trumps);
-    EXPECT_EQ(gtool::valuetab[1][9], 77);
+    EXPECT_EQ(gtool::valuetab()[1][9], 77);
 
     // Every card has its own value 1..32, the first given 32, every trump above every plain.
     std::set<int> values;

@@ -17,7 +17,7 @@ class Deal : public Flow {
     int before[5] = {};
     run([&] {
       for (int seat = 1; seat <= 4; ++seat) {
-        const int n = glu::stacks[seat].anz;
+        const int n = glu::stacks()[seat].anz;
         if (n > before[seat]) s += (s.empty() ? "" : " ") + std::to_string(seat) + ":" + std::to_string(n - before[seat]);
         before[seat] = n;
       }
@@ -41,9 +41,9 @@ TEST_F(Deal, PacketsGoRoundFromTheSeatAfterTheDealerEitherWay) {
     block().options.gamevalue = c.gamevalue;
     gs().direction = int16_t(c.direction);
     newgame(2);
-    EXPECT_EQ(glu::stacks[11].anz, shk::decksize());
+    EXPECT_EQ(glu::stacks()[11].anz, shk::decksize());
     EXPECT_EQ(packets(), c.packets);
-    EXPECT_EQ(glu::stacks[11].anz, 0);
+    EXPECT_EQ(glu::stacks()[11].anz, 0);
     EXPECT_EQ(gs().akspieler, 2);  // the dealer again
     // Every hand holds distinct cards of the deck.
     THand all;
@@ -67,7 +67,7 @@ TEST_F(Deal, FastDealGivesEveryHandAtOnce) {
     gs().direction = int16_t(direction);
     newgame(4);
     THand top;  // the top eight cards of the talon
-    const typen::TSpieler& talon = glu::stacks[11];
+    const typen::TSpieler& talon = glu::stacks()[11];
     for (int i = talon.anz - 7; i <= talon.anz; ++i) top.k[++top.anz] = talon.slot[i].card;
     EXPECT_EQ(packets(), "1:8 2:8 3:8 4:8");
     // They go to seat 1, or the other way round to seat 4.
@@ -180,10 +180,10 @@ TEST_F(Flow, WholeGameWithKontraAndReEndsWithTheLastTrickLaidAside) {
   EXPECT_EQ(questions({shk::qCard}).size(), std::string("47@1 ").size() * 32 - 1);
   EXPECT_EQ(shk::cardsinhands(), 0);
   EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), 32);
-  EXPECT_EQ(glu::stacks[12].anz, 0);
+  EXPECT_EQ(glu::stacks()[12].anz, 0);
 
   // The last trick: four cards in play order, each with the seat that played it behind.
-  const typen::TSpieler& last = glu::stacks[17];
+  const typen::TSpieler& last = glu::stacks()[17];
   ASSERT_EQ(last.anz, 8);
   const int leader = last.slot[5].card.suit;
   ASSERT_GE(leader, 1);
@@ -279,7 +279,7 @@ TEST_F(Flow, ShortDeckPlaysSixTricks) {
   EXPECT_EQ(block().contract.kind, shk::kRamsch);
   EXPECT_EQ(questions({shk::qCard}).size(), std::string("47@1 ").size() * 24 - 1);
   EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), 24);
-  EXPECT_EQ(glu::stacks[17].anz, 8);
+  EXPECT_EQ(glu::stacks()[17].anz, 8);
 }
 
 // --- answers that do not fit -----------------------------------------------------------------
@@ -320,14 +320,14 @@ TEST_F(Flow, AnswerThatDoesNotFitTheQuestionChangesNothing) {
     const int phase = gs().phase, substep = gs().substep, seat = gs().akspieler;
     const int phasecounter = gs().roundval[1];
     sys::clear_reports();
-    central::cg.postmove(f.type, 1, res, nullptr, false);
-    EXPECT_EQ(central::cg.queuedmoves().size(), 1u);
+    central::cg().postmove(f.type, 1, res, nullptr, false);
+    EXPECT_EQ(central::cg().queuedmoves().size(), 1u);
     heard.clear();
     now += 20;
-    central::cg.step();
+    central::cg().step();
     coretest::runmotions();
     EXPECT_TRUE(heard.empty()) << "a refused move reaches no computer player";
-    EXPECT_TRUE(central::cg.queuedmoves().empty());
+    EXPECT_TRUE(central::cg().queuedmoves().empty());
     EXPECT_EQ(gs().pending, 2);  // asked again
     EXPECT_EQ(block().question, f.question);
     EXPECT_EQ(gs().phase, phase);
@@ -338,7 +338,7 @@ TEST_F(Flow, AnswerThatDoesNotFitTheQuestionChangesNothing) {
     EXPECT_EQ(block().bids[1].chosen.kind, before.bids[1].chosen.kind);
     EXPECT_EQ(block().bids[1].chosen.suit, before.bids[1].chosen.suit);
     EXPECT_EQ(block().trick.anz, before.trick.anz);
-    EXPECT_EQ(glu::stacks[12].anz, before.trick.anz);
+    EXPECT_EQ(glu::stacks()[12].anz, before.trick.anz);
     EXPECT_EQ(shk::cardsinhands(), 32 - before.trick.anz);
     EXPECT_NE(lastreport().find("schafkopf.step"), std::string::npos);
   }

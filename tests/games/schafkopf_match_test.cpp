@@ -34,9 +34,9 @@ class SeededMatch : public Flow {
     transcript.clear();
     testsupport::Switches switches;
     switches.developerswitch = true;
-    gtool::gamerandom.seed(seed);
+    gtool::gamerandom().seed(seed);
     for (int n = 0; n < games; ++n) {
-      central::cg.name[1] = std::string(1, gtool::reproduciblemarker) + "ovi" + std::to_string(seed % 1000 + n);
+      central::cg().name[1] = std::string(1, gtool::reproduciblemarker) + "ovi" + std::to_string(seed % 1000 + n);
       newgame(n % 4 + 1);
       if (!playout()) return transcript + "| stuck in game " + std::to_string(n + 1);
       transcript += "\n= " + shk::contractname(block().contract) + " by " + std::to_string(block().declarer) + ":";

@@ -25,7 +25,7 @@ class OfflineNet : public Flow {
         if (n->turnwarning() != -1 || n->turntimerrunning()) ++effects;
         n->perframe();
       }
-      central::cg.step();
+      central::cg().step();
       coretest::runmotions();
     }
     return until();
@@ -57,7 +57,7 @@ TEST_F(OfflineNet, ControllerFramesAskingTheIdleNetworkObjectPlayTheSameGame) {
   testsupport::Net fake;
   fake.clock = [this] { return now; };
   NetzInterface::TNetz& net = NetzInterface::makenetz();
-  central::cg.timelimit = 7;  // a time limit left over from a network game
+  central::cg().timelimit = 7;  // a time limit left over from a network game
   EXPECT_FALSE(central::isnetgame());
   EXPECT_EQ(playgame(), plain);
   EXPECT_EQ(effects, 0);

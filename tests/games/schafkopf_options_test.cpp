@@ -79,8 +79,8 @@ class Options : public Table {
 
 TEST_F(Options, EveryElementIsReadIntoItsOption) {
   const shk::TOptionElements& e = shk::optionelements();
-  glu::playercount = 6;
-  cg.players = 6;
+  glu::playercount() = 6;
+  cg().players = 6;
   check(limitbox, true);
   choose(e.games, 2);
   choose(e.dealer, 3);
@@ -89,8 +89,8 @@ TEST_F(Options, EveryElementIsReadIntoItsOption) {
   choose(e.gamevalue, 3);
 
   shk::readoptions();
-  EXPECT_EQ(glu::playercount, 4);
-  EXPECT_EQ(cg.players, 4);
+  EXPECT_EQ(glu::playercount(), 4);
+  EXPECT_EQ(cg().players, 4);
   EXPECT_EQ(options().gamelimit, 12);
   EXPECT_EQ(options().pointlimit, 0);
   EXPECT_EQ(options().firstdealer, 3);
@@ -167,20 +167,20 @@ TEST_F(Options, NothingIsReadInANetworkGameOrWithoutTheDialog) {
   choose(shk::optionelements().games, 2);
   block().options.gamelimit = 3;
 
-  central::netport = std::make_unique<turntest::FakeNet>();
+  central::netport() = std::make_unique<turntest::FakeNet>();
   std::optional<testsupport::Net> online;
   online.emplace().host = true;
-  glu::playercount = 6;
+  glu::playercount() = 6;
   shk::readoptions();
   EXPECT_EQ(options().gamelimit, 3);
-  EXPECT_EQ(glu::playercount, 6);
-  central::netport.reset();
+  EXPECT_EQ(glu::playercount(), 6);
+  central::netport().reset();
   online.reset();
 
   dialogs->gamedialog = 0;
   shk::readoptions();
   EXPECT_EQ(options().gamelimit, 3);
-  EXPECT_EQ(glu::playercount, 4);
+  EXPECT_EQ(glu::playercount(), 4);
 }
 
 TEST_F(Options, LimitTextsParseToTheNumberBeforeTheLastBlank) {
@@ -292,8 +292,8 @@ TEST_F(NewGame, NewMatchClearsTheGameAndTheMatchAndDealsFromTheChosenSeat) {
   for (int v = 0; v <= 4; ++v)
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(shk::partyentry(p, v), shk::pUnknown);
   // Empty hands and piles, a fresh deck on the talon, no last trick.
-  for (int s = 1; s <= 10; ++s) EXPECT_EQ(glu::stacks[s].anz, 0) << s;
-  EXPECT_EQ(glu::stacks[17].anz, 0);
+  for (int s = 1; s <= 10; ++s) EXPECT_EQ(glu::stacks()[s].anz, 0) << s;
+  EXPECT_EQ(glu::stacks()[17].anz, 0);
   THand deck = stackcards(11);
   EXPECT_EQ(deck.anz, 32);
   THand all;
@@ -317,7 +317,7 @@ TEST_F(NewGame, NextGameKeepsTheMatchAndMovesTheDealOn) {
     EXPECT_EQ(gs().dealer, expected);
     EXPECT_EQ(gs().akspieler, expected);
     EXPECT_EQ(block().contract.kind, shk::kNone);
-    EXPECT_EQ(glu::stacks[11].anz, 32);
+    EXPECT_EQ(glu::stacks()[11].anz, 32);
   }
   EXPECT_EQ(gs().gamecount, 5);
   EXPECT_EQ(gs().matchstat[4], 2);
@@ -342,7 +342,7 @@ TEST_F(NewGame, RandomDealerComesFromEverySeat) {
 TEST_F(NewGame, ShortDeckGoesOnTheTalon) {
   block().options.gamevalue = 105;
   shk::newgame(true);
-  EXPECT_EQ(glu::stacks[11].anz, 24);
+  EXPECT_EQ(glu::stacks()[11].anz, 24);
 }
 
 // --- a whole match -----------------------------------------------------------------------------
@@ -356,9 +356,9 @@ TEST_F(Match, PlaysToItsGameLimitWithTheDealMovingOn) {
   script[shk::qBid] = {shk::aPlay};  // in the first game the seat after the dealer plays
   auto start = [](bool next) {
     // As the result dialog's "Weiter" does.
-    cg.setmenubutton(1);
-    cg.newgame(central::gidschafkopf, next);
-    cg.seat[1].kind = 1;  // the script answers for seat 1 as well
+    cg().setmenubutton(1);
+    cg().newgame(central::gidschafkopf, next);
+    cg().seat[1].kind = 1;  // the script answers for seat 1 as well
   };
   start(false);
   std::vector<int> dealers;
@@ -368,7 +368,7 @@ TEST_F(Match, PlaysToItsGameLimitWithTheDealMovingOn) {
     ASSERT_TRUE(playout());
     EXPECT_EQ(gs().gamecount, game);
     EXPECT_EQ(gs().score[1] + gs().score[2] + gs().score[3] + gs().score[4], 0);
-    EXPECT_FALSE(cg.historytext(game).empty());
+    EXPECT_FALSE(cg().historytext(game).empty());
     if (gs().matchover) break;
     start(true);
   }
@@ -378,8 +378,8 @@ TEST_F(Match, PlaysToItsGameLimitWithTheDealMovingOn) {
   // The first game was played by seat 3, the others nobody wanted: Ramsch.
   EXPECT_EQ(questions({shk::qChoice}), "92@3");
   EXPECT_EQ(gs().matchstat[4], 2);
-  EXPECT_EQ(cg.historytext(2).rfind("Ramsch ", 0), 0u) << cg.historytext(2);
-  EXPECT_EQ(cg.historytext(3).rfind("Ramsch ", 0), 0u) << cg.historytext(3);
+  EXPECT_EQ(cg().historytext(2).rfind("Ramsch ", 0), 0u) << cg().historytext(2);
+  EXPECT_EQ(cg().historytext(3).rfind("Ramsch ", 0), 0u) << cg().historytext(3);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(Parties, TheDeclarersOwnCardIsCountedOnce) {
   block().declarercalled = 7;
   EXPECT_EQ(shk::calledsuitleft(3, 4), 5);
   // Never more than the seat holds.
-  glu::stacks[3].anz = 2;
+  glu::stacks()[3].anz = 2;
   EXPECT_EQ(shk::calledsuitleft(3, 4), 2);
 }
 

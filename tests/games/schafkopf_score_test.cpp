@@ -29,7 +29,7 @@ class Score : public Table {
   void SetUp() override {
     Table::SetUp();
     const char* names[] = {"", "Anna", "Bert", "Cleo", "Dora"};
-    for (int s = 1; s <= 4; ++s) central::cg.name[s] = names[s];
+    for (int s = 1; s <= 4; ++s) central::cg().name[s] = names[s];
     block().options.gamevalue = 4;
     shk::registergame();
   }
@@ -92,7 +92,7 @@ TEST_F(Score, SauspielSchneiderAndSchwarzGoByTheWinnersPoints) {
 }
 
 TEST_F(Score, TwoWinnersKeepTheJoiningWordWhenTheFirstNameIsEmpty) {
-  central::cg.name[1] = "";
+  central::cg().name[1] = "";
   play(shk::kSauspiel, typen::sSpades, 1);
   sides("RKRK");
   tricks(3, cat({CL, SP, HE, "Ad Td Kd Qd Jd 9d 8d 7d"}), 2);
@@ -126,7 +126,7 @@ TEST_F(Score, WonSauspielWithSchneiderLaufendeAndKontraAsInTheRules) {
   EXPECT_EQ(gs().score[1], -5);
   EXPECT_EQ(gs().score[2], 10);
   EXPECT_EQ(gs().phase, 5);
-  EXPECT_EQ(central::cg.historytext(1), r.text1);
+  EXPECT_EQ(central::cg().historytext(1), r.text1);
   EXPECT_EQ(gs().matchstat[1], 1);
   EXPECT_EQ(gs().matchstat[3], 0);
 
@@ -306,17 +306,17 @@ class Highscores : public Score {
  protected:
   void SetUp() override {
     Score::SetUp();
-    central::resetallhighscores(central::cg.hs, "- frei -");
+    central::resetallhighscores(central::cg().hs, "- frei -");
     sys::make_dirs(appshare::getappdatafolder());
     std::filesystem::remove(userfile());
   }
-  static const central::THSEntry& entry(int table, int place) { return central::cg.hs[central::gidschafkopf][table][place]; }
+  static const central::THSEntry& entry(int table, int place) { return central::cg().hs[central::gidschafkopf][table][place]; }
   static std::string userfile() { return appshare::getappdatafolder() + "/hs.dat"; }
 };
 
 TEST_F(Highscores, NoScoreOfZeroOrLessEntersEvenAnEmptyTable) {
   // Even against a table of zeros (or below) nothing enters.
-  for (int place = 1; place <= 10; ++place) central::cg.hs[central::gidschafkopf][1][place].hsscore = -50;
+  for (int place = 1; place <= 10; ++place) central::cg().hs[central::gidschafkopf][1][place].hsscore = -50;
   for (const int score : {0, -1, -40}) {
     SCOPED_TRACE(score);
     gs().score[1] = score;
@@ -340,7 +340,7 @@ TEST_F(Highscores, ScoreEntersTheTableOfTheMatchLengthAboveAnEqualScoreAndIsSave
     const std::string ninth = entry(c.table, 9).hsname;
     gs().score[1] = third;  // equal to the third place: goes above it
     std::string text;
-    central::cg.highscoretext(text);  // through the game's hook
+    central::cg().highscoretext(text);  // through the game's hook
     EXPECT_EQ(text, "Sie haben den 3. Platz in der Highscoreliste erreicht.");
     EXPECT_EQ(entry(c.table, 3).hsscore, third);
     EXPECT_EQ(entry(c.table, 3).hsname, "Anna");
@@ -358,7 +358,7 @@ TEST_F(Highscores, ScoreEntersTheTableOfTheMatchLengthAboveAnEqualScoreAndIsSave
 }
 
 TEST_F(Highscores, ScoreBelowTheTenthPlaceEntersNothing) {
-  for (int place = 1; place <= 10; ++place) central::cg.hs[central::gidschafkopf][1][place].hsscore = 220 - 20 * place;
+  for (int place = 1; place <= 10; ++place) central::cg().hs[central::gidschafkopf][1][place].hsscore = 220 - 20 * place;
   gs().score[1] = 19;
   std::string text;
   shk::highscoretext(text);

@@ -280,7 +280,7 @@ class View : public Flow {
   static std::vector<std::string> places(int stack, int from, int to) {
     std::vector<std::string> v;
     for (int i = from; i <= to; ++i) {
-      const typen::TCardPlace& p = glu::stacks[stack].slot[i].pos;
+      const typen::TCardPlace& p = glu::stacks()[stack].slot[i].pos;
       char s[80];
       std::snprintf(s, sizeof s, "%g,%g,%g,%.2f", p.x, p.y, p.turnz, p.z);
       v.push_back(s);
@@ -310,27 +310,27 @@ TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
     script[shk::qKontra] = {shk::aKontra};
     newgame(4);
     dealthen(H1, H2, H3, H4);
-    ASSERT_TRUE(run([] { return block().tricknumber == 3 && glu::stacks[12].anz == 2 && glu::stacks[17].anz == 8; }));
+    ASSERT_TRUE(run([] { return block().tricknumber == 3 && glu::stacks()[12].anz == 2 && glu::stacks()[17].anz == 8; }));
     ASSERT_EQ(gs().phase, shk::phTricks);
 
     // The cards were laid at their seats' places, each 0.3 above the one before.
     std::vector<std::string> trick, last;
     for (int i = 1; i <= 2; ++i) trick.push_back(place(block().trick.k[i].tag, i));
-    for (int i = 1; i <= 4; ++i) last.push_back(place(glu::stacks[17].slot[4 + i].card.suit, i));
+    for (int i = 1; i <= 4; ++i) last.push_back(place(glu::stacks()[17].slot[4 + i].card.suit, i));
     EXPECT_EQ(places(12, 1, 2), trick);
     EXPECT_EQ(places(17, 1, 4), last);
     const std::string shown = panel->badges();
     EXPECT_EQ(shown.substr(0, 5), "f112 ") << shown;  // seat 1 declares
     EXPECT_EQ(panel->shows(central::panelids().gametypepic[1]), "suit2");
     EXPECT_TRUE(panel->element(central::panelids().markerpic[1]).visible);
-    const gtool::TValueTab values = gtool::valuetab;
+    const gtool::TValueTab values = gtool::valuetab();
 
     // What a saved game does not bring back: the card places, the trumps and the panel.
     for (int stack : {12, 17})
-      for (int i = 1; i <= 4; ++i) glu::stacks[stack].slot[i].pos = typen::TCardPlace{};
-    for (int k = 0; k < 6; ++k) glu::stacks[12].restplace[k] = float(k + 1);
+      for (int i = 1; i <= 4; ++i) glu::stacks()[stack].slot[i].pos = typen::TCardPlace{};
+    for (int k = 0; k < 6; ++k) glu::stacks()[12].restplace[k] = float(k + 1);
     skat_1::clearhand(block().trumps);
-    gtool::valuetab = gtool::TValueTab{};
+    gtool::valuetab() = gtool::TValueTab{};
     for (int e = 1; e <= 116; ++e) {
       panel->app->settexture(panel->d, e, 0);
       panel->app->setvisible(panel->d, e, 0);
@@ -339,12 +339,12 @@ TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
     central::currenthooks().restoreview(0);
     EXPECT_EQ(places(12, 1, 2), trick);
     EXPECT_EQ(places(17, 1, 4), last);
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(glu::stacks[17].restplace[k], float(k + 1));
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(glu::stacks()[17].restplace[k], float(k + 1));
     EXPECT_TRUE(shk::istrump(C("Qc")));
     EXPECT_TRUE(shk::istrump(C("7h")));
     EXPECT_FALSE(shk::istrump(C("As")));
     for (int suit = 1; suit <= 4; ++suit)
-      for (int rank = 1; rank <= 8; ++rank) EXPECT_EQ(gtool::valuetab[suit][rank], values[suit][rank]);
+      for (int rank = 1; rank <= 8; ++rank) EXPECT_EQ(gtool::valuetab()[suit][rank], values[suit][rank]);
     EXPECT_EQ(panel->badges(), shown);
     EXPECT_EQ(panel->shows(central::panelids().gametypepic[1]), "suit2");
     EXPECT_TRUE(panel->element(central::panelids().markerpic[1]).visible);
@@ -364,12 +364,12 @@ TEST_F(View, TrickCardsStepUpByAThirdWhateverTheView) {
   // An emptied last-trick stack names no seats, whatever marks are left in it: its slots
   // stay where they are.
   block().trick = hand("Qc#2 7h#3 Ah#4");
-  glu::stacks[12].anz = 3;
-  glu::stacks[17].slot[1].pos.x = 55;
-  glu::stacks[17].slot[5].card.suit = 3;
+  glu::stacks()[12].anz = 3;
+  glu::stacks()[17].slot[1].pos.x = 55;
+  glu::stacks()[17].slot[5].card.suit = 3;
   shk::layouttrick();
   EXPECT_EQ(places(12, 1, 3), (std::vector<std::string>{place(2, 1), place(3, 2), place(4, 3)}));
-  EXPECT_EQ(glu::stacks[17].slot[1].pos.x, 55);
+  EXPECT_EQ(glu::stacks()[17].slot[1].pos.x, 55);
 }
 
 // --- voices --------------------------------------------------------------------------------
@@ -431,20 +431,20 @@ TEST_F(Voice, TheCallOfTheAceNeedsItsPhraseFile) {
 }
 
 TEST_F(Voice, PoorHandRemarkIsSpokenByTheSeatEvaluated) {
-  central::soundcontainer = std::make_unique<central::TSoundContainer>();
+  central::soundcontainer() = std::make_unique<central::TSoundContainer>();
   sound.on.gameid = [] { return central::gidschafkopf; };
   draw = 0.99;  // the remark is made
   for (int seat : {2, 3, 4}) {
-    central::soundcontainer->qcount = 0;
+    central::soundcontainer()->qcount = 0;
     shk::poorhandcomment(seat);
-    ASSERT_GE(central::soundcontainer->qcount, 1) << seat;
-    EXPECT_EQ(central::soundcontainer->qseat[1], seat);
+    ASSERT_GE(central::soundcontainer()->qcount, 1) << seat;
+    EXPECT_EQ(central::soundcontainer()->qseat[1], seat);
   }
   // The human says nothing of his own cards.
-  central::soundcontainer->qcount = 0;
+  central::soundcontainer()->qcount = 0;
   shk::poorhandcomment(1);
-  EXPECT_EQ(central::soundcontainer->qcount, 0);
-  central::soundcontainer.reset();
+  EXPECT_EQ(central::soundcontainer()->qcount, 0);
+  central::soundcontainer().reset();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class Flow : public tricktest::Flow<Table> {
 
   void SetUp() override {
     tricktest::Flow<Table>::SetUp();
-    for (int s = 1; s <= 4; ++s) central::cg.seat[s].kind = 1;
+    for (int s = 1; s <= 4; ++s) central::cg().seat[s].kind = 1;
     auto& o = block().options;
     o.tout = o.farbgeier = o.farbwenz = o.bettel = 1;
     o.gamevalue = 4;
@@ -36,7 +36,7 @@ class Flow : public tricktest::Flow<Table> {
   // A new game dealt by `dealer`: the talon built as the rules' report of a new game builds
   // it, the rules in phase 0.
   void newgame(int dealer) {
-    for (int s = 1; s <= 20; ++s) glu::stacks[s].anz = 0;
+    for (int s = 1; s <= 20; ++s) glu::stacks()[s].anz = 0;
     const shk::TOptions options = block().options;
     block() = central::TSchafkopfBlock{};
     block().options = options;
@@ -49,7 +49,7 @@ class Flow : public tricktest::Flow<Table> {
     gs().substep = 0;
     gs().pending = 0;
     gs().animwait = 0;
-    central::cg.setmenubutton(1);  // the scoring of the game before paused the table
+    central::cg().setmenubutton(1);  // the scoring of the game before paused the table
     central::dealready(true);
   }
 
@@ -81,7 +81,7 @@ class Flow : public tricktest::Flow<Table> {
     if (q == shk::qCard) {
       asked.push_back({q, seat, ""});
       const int index = pickcard ? pickcard(seat) : block().playable.k[1].tag;
-      central::cg.postmove(central::mtcard, seat, index, nullptr, false);
+      central::cg().postmove(central::mtcard, seat, index, nullptr, false);
       return;
     }
     const central::TGameState& g = gs();

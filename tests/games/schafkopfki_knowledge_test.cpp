@@ -33,7 +33,7 @@ class Knowledge : public Seats {
 TEST_F(Knowledge, StrengthOfTheSeatToMove) {
   start(shk::kSauspiel, typen::sSpades, 1);  // seat 2 holds the Gras ace
   for (int s = 1; s <= 4; ++s) strength(s, 1);
-  central::cg.seat[1].kind = 0;  // the local human
+  central::cg().seat[1].kind = 0;  // the local human
   gs().phase = shk::phAuction;
   gs().akspieler = 1;
   EXPECT_EQ(ki::strength(), 3);
@@ -53,7 +53,7 @@ TEST_F(Knowledge, StrengthOfTheSeatToMove) {
   gs().akspieler = 3;
   EXPECT_EQ(ki::strength(), 1);
   // A computer in seat 1 plays as it was set.
-  central::cg.seat[1].kind = 1;
+  central::cg().seat[1].kind = 1;
   gs().akspieler = 1;
   EXPECT_EQ(ki::strength(), 1);
   gs().akspieler = 2;
@@ -64,9 +64,9 @@ TEST_F(Knowledge, RuleSwitches) {
   for (int rule : {2, 3, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) EXPECT_TRUE(ki::feature(rule)) << rule;
   for (int rule : {0, 1, 4, 5, 7, 8, 9, 21, 23, 30, 31, 99}) EXPECT_FALSE(ki::feature(rule)) << rule;
   gs().akspieler = 3;
-  central::cg.voice[3] = 3;
+  central::cg().voice[3] = 3;
   EXPECT_FALSE(ki::feature(22));
-  central::cg.voice[3] = 4;
+  central::cg().voice[3] = 4;
   EXPECT_TRUE(ki::feature(22));
   EXPECT_TRUE(ki::ishighcard(C("Tc")));
   EXPECT_TRUE(ki::ishighcard(C("Ah")));
@@ -166,7 +166,7 @@ TEST_F(Knowledge, LoneGamesAndRamsch) {
 
 TEST_F(Knowledge, HypergeometricQueriesOnADeal) {
   start(shk::kSauspiel, typen::sSpades, 1);
-  central::cg.seat[1].kind = 0;
+  central::cg().seat[1].kind = 0;
   tomove(1);
   // Six plain diamonds among the 24 unseen cards, 8 slots with seat 2 and 16 with the others.
   EXPECT_NEAR(ki::game().probnone(2, typen::sDiamonds), allelsewhere(6, 16, 24), 1e-6);
@@ -189,7 +189,7 @@ TEST_F(Knowledge, HypergeometricQueriesOnADeal) {
 TEST_F(Knowledge, StrengthOneLetsTheCountStandAgainstTheOwnRecord) {
   start(shk::kSauspiel, typen::sSpades, 1);
   stored().seat[4].known = hand("Tc");  // seat 4 is known to hold the ten of Eichel
-  central::cg.seat[1].kind = 1;
+  central::cg().seat[1].kind = 1;
   strength(3, 1);
   tomove(3);
   // Four more Eichel cards free (Ac Kc of seat 1, 8c of seat 2, 7c of seat 4); seat 4 has
@@ -205,7 +205,7 @@ TEST_F(Knowledge, StrengthOneLetsTheCountStandAgainstTheOwnRecord) {
 
 TEST_F(Knowledge, LeadWinChance) {
   start(shk::kSauspiel, typen::sSpades, 1);
-  central::cg.seat[1].kind = 0;
+  central::cg().seat[1].kind = 0;
   tomove(1);
   // A trump nobody can beat wins; one that unseen trumps outrank, without a known partner, not.
   EXPECT_FLOAT_EQ(ki::game().probleadwins(C("Qc")), 1.0f);
@@ -239,7 +239,7 @@ TEST_F(Knowledge, DeclarerLeadingTheCalledSuit) {
     SCOPED_TRACE(c.h4);
     deal(c.h1, c.h2, c.h3, c.h4);
     start(shk::kSauspiel, typen::sSpades, 1);
-    central::cg.seat[1].kind = 0;
+    central::cg().seat[1].kind = 0;
     tomove(1);
     EXPECT_FLOAT_EQ(ki::game().probleadwins(C("7s")), c.chance);
     // Once the ace has fallen the plain chance counts.
@@ -318,7 +318,7 @@ TEST_F(Observer, ATenGivenToASureWinnerMarksItAsPartner) {
        "Ac Ad 8s 9s Ks 7d 8d 9d");
   start(shk::kSauspiel, typen::sSpades, 1);
   stored().seat[4].known = hand("Ac");
-  central::cg.seat[1].kind = 1;
+  central::cg().seat[1].kind = 1;
   for (int s = 1; s <= 4; ++s) strength(s, 3);
   // A seven given there says nothing.
   post(3, "7c", "Kc#1 8c#2");
@@ -360,7 +360,7 @@ class ObservedGame : public ObservedFlow {
   std::string playgame(uint32_t seed) {
     pickcard = [](int) {
       const THand& p = block().playable;
-      return int(p.k[gtool::gamerandom.below(p.anz) + 1].tag);
+      return int(p.k[gtool::gamerandom().below(p.anz) + 1].tag);
     };
     dealgame(shk::kSauspiel, typen::sSpades, seed);
     if (!playout()) return "unfinished";

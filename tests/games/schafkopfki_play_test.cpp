@@ -14,7 +14,7 @@ class Play : public Seats {
  protected:
   void SetUp() override {
     Seats::SetUp();
-    central::cg.seat[1].kind = 1;  // no human: every seat plays at the strength it is given
+    central::cg().seat[1].kind = 1;  // no human: every seat plays at the strength it is given
     for (int s = 1; s <= 4; ++s) strength(s, 3);
   }
   static void start(int kind, int suit, int declarer) {
@@ -265,13 +265,13 @@ TEST_F(Play, BeginnersLeadAtRandomWhenNoLeadIsGoodEnough) {
     std::set<std::string> seen;
     strength(3, st);
     for (uint32_t seed = 1; seed <= 30; ++seed) {
-      gtool::gamerandom.seed(seed);
+      gtool::gamerandom().seed(seed);
       gs().akspieler = 3;
       trick("");
       shk::playablecards(block().playable);
       const TCard c = ki::choosecard();
       EXPECT_TRUE(skat_1::contains(block().playable, c)) << name(c);
-      EXPECT_EQ(glu::stacks[3].slot[c.tag].card.rank, c.rank);
+      EXPECT_EQ(glu::stacks()[3].slot[c.tag].card.rank, c.rank);
       seen.insert(name(c));
     }
     return seen;
@@ -312,7 +312,7 @@ class ComputerGame : public ObservedFlow {
     const auto before = pickcard;
     pickcard = [&](int seat) {
       const int tag = before(seat);
-      cards += name(glu::stacks[seat].slot[tag].card) + " ";
+      cards += name(glu::stacks()[seat].slot[tag].card) + " ";
       return tag;
     };
     const bool done = playout();

@@ -21,9 +21,9 @@ class Bidding : public Table {
     auto& o = block().options;
     o.tout = o.farbgeier = o.farbwenz = o.bettel = 1;
     for (int s = 1; s <= 4; ++s) {
-      central::cg.seat[s].kind = 1;
+      central::cg().seat[s].kind = 1;
       gs().seatopt[s][central::optstrength] = 3;  // no noise
-      central::cg.voice[s] = 1;
+      central::cg().voice[s] = 1;
     }
   }
 
@@ -154,7 +154,7 @@ class Turn : public Bidding {
   // Asks seat 2 question `code` as the rules do and runs its turn; the id it pressed.
   static int ask(int code) {
     block().question = code;
-    central::cg.awaitaction(code);
+    central::cg().awaitaction(code);
     gs().getBlender.res_ii = -99;
     ki::aiturn();
     testsupport::takeposted();
@@ -272,15 +272,15 @@ TEST_F(Turn, TheCardPostedIsItsSlotInTheSeatsStack) {
   // the first playable card, but not the hand's first slot.
   shk::playablecards(block().playable);
   ASSERT_EQ(block().playable.anz, 1);
-  central::cg.awaitaction(shk::qCard);
+  central::cg().awaitaction(shk::qCard);
   ki::aiturn();
   testsupport::takeposted();
   EXPECT_EQ(gs().movetype, central::mtcard);
   EXPECT_EQ(gs().getBlender.res_i, 2);
   const int slot = gs().getBlender.res_ii;
   ASSERT_GT(slot, 1);
-  ASSERT_LE(slot, glu::stacks[2].anz);
-  EXPECT_EQ(name(glu::stacks[2].slot[slot].card), "Ac");
+  ASSERT_LE(slot, glu::stacks()[2].anz);
+  EXPECT_EQ(name(glu::stacks()[2].slot[slot].card), "Ac");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class ObservedFlow : public shkflow::Flow {
     newgame(4);
     dealthen(H1, H2, H3, H4);
     // The deal seeds the generator itself; the seed counts from here.
-    gtool::gamerandom.seed(seed);
+    gtool::gamerandom().seed(seed);
   }
 };
 

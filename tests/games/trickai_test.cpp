@@ -340,8 +340,8 @@ TEST(SeatStrength, TheHumansSideAndTheGivenStrength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::resetworld();
-    central::TGameState& g = central::cg.gs;
-    central::cg.seat[1].kind = c.human ? 0 : 1;
+    central::TGameState& g = central::cg().gs;
+    central::cg().seat[1].kind = c.human ? 0 : 1;
     g.akspieler = c.mover;
     g.phase = uint8_t(c.phase);
     for (int s = 1; s <= 4; ++s) g.seatopt[s][central::optstrength] = c.given;

@@ -64,7 +64,7 @@ class Flow : public Table {
     if (until()) return true;
     for (int i = 0; i < limit; ++i) {
       now += 20;
-      central::cg.step();
+      central::cg().step();
       coretest::runmotions();
       if (until()) return true;
     }
@@ -102,7 +102,7 @@ class Flow : public Table {
     int position = 0;
     for (int k = 1; k <= g.btncount; ++k)
       if (g.btnvalue[k] == id) position = k;
-    central::cg.postmove(central::mtbutton, position, id, nullptr, false);
+    central::cg().postmove(central::mtbutton, position, id, nullptr, false);
   }
   // The next scripted id for question `q`, false when the script has none left.
   bool scripted(int q, int& id) {
@@ -137,7 +137,7 @@ class Flow : public Table {
   }
 
   // The cards a seat has won.
-  static int pile(int seat) { return glu::stacks[seat + 6].anz; }
+  static int pile(int seat) { return glu::stacks()[seat + 6].anz; }
 
   // The answers of the script: per question the next ids to press, in turn.
   std::map<int, std::deque<int>> script;

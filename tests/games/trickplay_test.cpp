@@ -31,7 +31,7 @@ class TrickPlay : public ::testing::Test {
   // The table pile holds the cards of text in their order.
   static void lay(const std::string& text) {
     const THand h = hand(text);
-    typen::TSpieler& table = glu::stacks[tablepile];
+    typen::TSpieler& table = glu::stacks()[tablepile];
     table.anz = h.anz;
     for (int i = 1; i <= h.anz; ++i) {
       table.slot[i] = typen::TCardSlot{};
@@ -128,7 +128,7 @@ TEST_F(TrickPlay, AnOpenTrickFromTheTableToTheLastTrickStack) {
   EXPECT_EQ(show(b.trick, true), "Th#3 7h#4 Qc#1 Kh#2");
   EXPECT_EQ(show(b.trickbyseat, true), "Qc#1 Kh#2 Th#3 7h#4");
 
-  typen::TSpieler& last = glu::stacks[laststack];
+  typen::TSpieler& last = glu::stacks()[laststack];
   last.anz = 3;
   last.slot[7].card = C("Ac");  // what an earlier trick left behind
   trickrules::filllasttrick(b.trick, tablepile, laststack, 4);
@@ -145,7 +145,7 @@ TEST_F(TrickPlay, AShortTrickLeavesNoSeatsBehindTheMissingCards) {
   b.trick = hand("Th#3 7h#4");
   lay("Th 7h");
   trickrules::filllasttrick(b.trick, tablepile, laststack, 4);
-  const typen::TSpieler& last = glu::stacks[laststack];
+  const typen::TSpieler& last = glu::stacks()[laststack];
   EXPECT_EQ(last.slot[5].card.suit, 3);
   EXPECT_EQ(last.slot[6].card.suit, 4);
   EXPECT_EQ(last.slot[7].card.suit, 0);
@@ -156,17 +156,17 @@ TEST_F(TrickPlay, AShortTrickLeavesNoSeatsBehindTheMissingCards) {
 // motion of the table's first card.
 TEST_F(TrickPlay, TheTrickGoesToThePileLastCardFirst) {
   lay("Th 7h Qc Kh");
-  glu::stacks[pile].anz = 2;
+  glu::stacks()[pile].anz = 2;
   trickrules::tricktopile(tablepile, pile);
-  ASSERT_EQ(glu::movecount, 4);
+  ASSERT_EQ(glu::movecount(), 4);
   for (int k = 1; k <= 4; ++k) {
-    const typen::TMoveEntry& m = glu::movequeue[k];
+    const typen::TMoveEntry& m = glu::movequeue()[k];
     EXPECT_EQ(m.src, tablepile);
     EXPECT_EQ(m.srcidx, 5 - k);
     EXPECT_EQ(m.dst, pile);
     EXPECT_EQ(m.dstidx, 2 + k);
   }
-  const central::TGameState& g = central::cg.gs;
+  const central::TGameState& g = central::cg().gs;
   EXPECT_EQ(g.watchsrc, tablepile);
   EXPECT_EQ(g.watchidx, 1);
   EXPECT_EQ(g.animwait, 3);
@@ -181,18 +181,18 @@ TEST_F(TrickPlay, TheTricksAreLaidAtTheSeatsThatPlayedThem) {
     p.x = float(10 * seat);
     return p;
   };
-  const auto x = [](int stack, int i) { return glu::stacks[stack].slot[i].pos.x; };
-  const auto z = [](int stack, int i) { return glu::stacks[stack].slot[i].pos.z; };
+  const auto x = [](int stack, int i) { return glu::stacks()[stack].slot[i].pos.x; };
+  const auto z = [](int stack, int i) { return glu::stacks()[stack].slot[i].pos.z; };
   const THand trick = hand("Th#3 7h#4 Qc#1");
   lay("Th 7h");  // the third card is still on its way
-  typen::TSpieler& last = glu::stacks[laststack];
+  typen::TSpieler& last = glu::stacks()[laststack];
   last.anz = 8;
   const int behind[] = {2, 0, 4, 1};  // no seat behind the second card
   for (int i = 1; i <= 4; ++i) {
     last.slot[i].pos.x = -1;
     last.slot[4 + i].card.suit = uint8_t(behind[i - 1]);
   }
-  glu::stacks[tablepile].slot[3].pos.x = -1;
+  glu::stacks()[tablepile].slot[3].pos.x = -1;
 
   trickrules::layouttricks(trick, tablepile, laststack, 4, 0.5f);
   EXPECT_EQ(x(tablepile, 1), 30);
@@ -235,7 +235,7 @@ TEST_F(TrickPlay, AnAnswerIsTakenOnlyWhenItFitsTheOpenQuestion) {
       {central::mtbutton, 'Y', 11, false},   // another menu's button
       {central::mtcard, code, 1, false},
   };
-  central::TGameState& g = central::cg.gs;
+  central::TGameState& g = central::cg().gs;
   g.btncount = 2;
   g.btnvalue[1] = 11;
   g.btnvalue[2] = 21;

@@ -21,19 +21,19 @@ class Table : public coretest::Core {
  protected:
   void SetUp() override {
     Core::SetUp();
-    central::cg.gameid = Gameid;
-    central::cg.players = 4;
-    glu::playercount = 4;
+    central::cg().gameid = Gameid;
+    central::cg().players = 4;
+    glu::playercount() = 4;
     block().tricknumber = 1;
   }
   static Block& block() { return central::cgblock<Block>(); }
-  static central::TGameState& gs() { return central::cg.gs; }
+  static central::TGameState& gs() { return central::cg().gs; }
 
   // Lays cards onto a table stack; `freshslots` also clears the places and motions the
   // slots had, otherwise the cards take the places of the ones they replace.
   static void give(int stack, const std::string& cards, bool freshslots = false) {
     const THand h = hand(cards);
-    auto& s = glu::stacks[stack];
+    auto& s = glu::stacks()[stack];
     for (int i = 1; i <= h.anz; ++i) {
       if (freshslots) s.slot[i] = typen::TCardSlot{};
       s.slot[i].card = h.k[i];
@@ -41,7 +41,7 @@ class Table : public coretest::Core {
     s.anz = h.anz;
   }
   static THand stackcards(int stack) {
-    const auto& s = glu::stacks[stack];
+    const auto& s = glu::stacks()[stack];
     THand h;
     for (int i = 1; i <= s.anz; ++i) h.k[++h.anz] = s.slot[i].card;
     return h;

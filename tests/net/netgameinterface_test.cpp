@@ -22,7 +22,7 @@ class NetStart : public ::testing::Test {
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
   static void reset() {
-    central::reset_for_test();
+    central::resetworld();
     NetGameInterface::reset_for_test();
     sys::clear_reports();
     built = 0;
@@ -31,13 +31,13 @@ class NetStart : public ::testing::Test {
 
 TEST_F(NetStart, OfflineStartBuildsTheRunningGamesDeck) {
   NetGameInterface::setdeckbuilder(central::gidschafkopf, countbuild);
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   NetGameInterface::sendstate(true);
   NetGameInterface::sendstate(false);
   EXPECT_EQ(built, 2);
 
   // In a network game the deck comes from the host.
-  central::netport = std::make_unique<turntest::FakeNet>();
+  central::netport() = std::make_unique<turntest::FakeNet>();
   testsupport::Net online;
   online.host = true;
   NetGameInterface::sendstate(true);
@@ -46,7 +46,7 @@ TEST_F(NetStart, OfflineStartBuildsTheRunningGamesDeck) {
 
 TEST_F(NetStart, TheRulesReportOfANewGameReachesTheNetworkObject) {
   NetGameInterface::setdeckbuilder(central::gidschafkopf, countbuild);
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   // Without a network object the core builds the deck itself.
   central::dealready(true);
   EXPECT_EQ(built, 1);
@@ -65,7 +65,7 @@ TEST_F(NetStart, TheRulesReportOfANewGameReachesTheNetworkObject) {
 
 TEST_F(NetStart, GameWithoutDeckBuilderIsReported) {
   NetGameInterface::setdeckbuilder(central::gidschafkopf, countbuild);
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   NetGameInterface::sendstate(true);
   EXPECT_EQ(built, 0);
   ASSERT_FALSE(sys::recent_reports().empty());

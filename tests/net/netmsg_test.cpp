@@ -208,12 +208,12 @@ class OwnNumberNet : public turntest::FakeNet {
 };
 
 TEST(NetSeats, PlayersRotateByTheOwnNumber) {
-  central::reset_for_test();
-  central::cg.players = 4;
+  central::resetworld();
+  central::cg().players = 4;
   EXPECT_EQ(NetGameInterface::playertoseat(3), 3);  // offline: the same number
   auto net = std::make_unique<OwnNumberNet>();
   net->own = 3;
-  central::netport = std::move(net);
+  central::netport() = std::move(net);
   testsupport::Net online;
   online.host = true;
   const int seatofplayer[] = {0, 3, 4, 1, 2};
@@ -221,8 +221,8 @@ TEST(NetSeats, PlayersRotateByTheOwnNumber) {
     EXPECT_EQ(NetGameInterface::playertoseat(p), seatofplayer[p]) << p;
     EXPECT_EQ(NetGameInterface::seattoplayer(seatofplayer[p]), p) << p;
   }
-  central::netport.reset();
-  central::reset_for_test();
+  central::netport().reset();
+  central::resetworld();
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class Netz : public ::testing::Test {
   }
   void TearDown() override { reset(); }
   void reset() {
-    central::reset_for_test();
+    central::resetworld();
     NetGameInterface::reset_for_test();
     sys::clear_reports();
   }
@@ -74,7 +74,7 @@ std::string marks(TNetz& n, uint64_t& now, int step, int until) {
 
 TEST_F(Netz, SixtySecondTurnWarnsAtItsMarksThenTheSecondsThenTimeIsUp) {
   TNetz& n = online();
-  central::cg.timelimit = 7;
+  central::cg().timelimit = 7;
   n.startturntimer(0);
   ASSERT_TRUE(n.turntimerrunning());
   EXPECT_EQ(marks(n, now, 50, 62000), "60* 57 20 17* 10 9* 8* 7* 6* 5* 4* 3* 2* 1* 0* 100*");
@@ -83,7 +83,7 @@ TEST_F(Netz, SixtySecondTurnWarnsAtItsMarksThenTheSecondsThenTimeIsUp) {
 
 TEST_F(Netz, FiveSecondTurnWarnsTenAndFiveAtOnce) {
   TNetz& n = online();
-  central::cg.timelimit = 2;
+  central::cg().timelimit = 2;
   n.startturntimer(0);
   EXPECT_EQ(n.turnwarning(true), 10);
   EXPECT_EQ(n.turnwarning(true), 5);
@@ -94,7 +94,7 @@ TEST_F(Netz, FiveSecondTurnWarnsTenAndFiveAtOnce) {
 
 TEST_F(Netz, PollingWithoutActiveShowsOnlyTheSecondsOnceWarningsBegan) {
   TNetz& n = online();
-  central::cg.timelimit = 7;
+  central::cg().timelimit = 7;
   n.startturntimer(0);
   now += 45000;  // 15 s left, but the stages were never walked
   EXPECT_EQ(n.turnwarning(false), -1);
@@ -108,13 +108,13 @@ TEST_F(Netz, PollingWithoutActiveShowsOnlyTheSecondsOnceWarningsBegan) {
 TEST_F(Netz, TimerStartsOnlyWithTheOptionAndNotTwice) {
   TNetz& n = online();
   for (const int option : {0, 1}) {
-    central::cg.timelimit = option;
+    central::cg().timelimit = option;
     n.startturntimer(0);
     EXPECT_FALSE(n.turntimerrunning()) << option;
     EXPECT_EQ(n.turnwarning(true), -1);
     EXPECT_EQ(n.turntimeleft(), 0.0);
   }
-  central::cg.timelimit = 4;  // 15 s
+  central::cg().timelimit = 4;  // 15 s
   n.startturntimer(0);
   ASSERT_TRUE(n.turntimerrunning());
   now += 7500;
@@ -129,10 +129,10 @@ TEST_F(Netz, TimerStartsOnlyWithTheOptionAndNotTwice) {
   // At the end of a game with seat 1 on turn nothing starts.
   n.stopturntimer();
   n.setgameover(true);
-  central::cg.gs.akspieler = 1;
+  central::cg().gs.akspieler = 1;
   n.startturntimer(0);
   EXPECT_FALSE(n.turntimerrunning());
-  central::cg.gs.akspieler = 2;
+  central::cg().gs.akspieler = 2;
   n.startturntimer(0);
   EXPECT_TRUE(n.turntimerrunning());
   EXPECT_EQ(n.turnwarning(true), -1);  // no warnings after the end of a game
@@ -141,7 +141,7 @@ TEST_F(Netz, TimerStartsOnlyWithTheOptionAndNotTwice) {
 TEST_F(Netz, StateRecordCarriesOnlyTheOverrun) {
   TNetz& n = online();
   EXPECT_EQ(n.turntimefield(), 0);  // no timer
-  central::cg.timelimit = 5;  // 20 s
+  central::cg().timelimit = 5;  // 20 s
   n.startturntimer(0);
   now += 7600;  // 12.4 s left
   EXPECT_EQ(n.turntimefield(), 0);
@@ -196,7 +196,7 @@ TEST_F(Netz, ReceivedMovesAreCheckedBeforeTheControllerSeesThem) {
 TEST_F(Netz, IdleObjectAnswersTheControllerWithoutEffect) {
   TNetz& n = net();
   const std::vector<int>& events = fake.events;
-  central::cg.timelimit = 7;  // left over from a network game
+  central::cg().timelimit = 7;  // left over from a network game
   EXPECT_FALSE(central::isnetgame());
   for (int frame = 0; frame < 100; ++frame) {
     now += 20;
@@ -267,11 +267,11 @@ TEST_F(Netz, DeferredTurnStartsKeepTenInOrder) {
 
 TEST_F(Netz, StateTextNamesGameTurnDealerAndScoresByPlayer) {
   central::TGameHooks h;
-  h.statedealer = [] { return int(central::cg.gs.dealer); };
+  h.statedealer = [] { return int(central::cg().gs.dealer); };
   central::registergame(central::giddoppelkopf, h);
-  central::cg.gameid = central::giddoppelkopf;
-  central::cg.players = 4;
-  central::TGameState& g = central::cg.gs;
+  central::cg().gameid = central::giddoppelkopf;
+  central::cg().players = 4;
+  central::TGameState& g = central::cg().gs;
   g.gamecount = 3;
   g.akspieler = 2;
   g.dealer = 1;
@@ -280,11 +280,11 @@ TEST_F(Netz, StateTextNamesGameTurnDealerAndScoresByPlayer) {
   EXPECT_EQ(NetGameInterface::statetext(), "3_21_204-50");
 
   // A game without a dealer in its text.
-  central::cg.gameid = central::gidcanasta;
+  central::cg().gameid = central::gidcanasta;
   EXPECT_EQ(NetGameInterface::statetext(), "3_2_204-50");
 
   // In a network game as own player 3 every seat is named by its player number.
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   TNetz& n = net();
   n.setownplayer(3, "Sepp");
   fake.host = true;
@@ -317,7 +317,7 @@ TEST_F(Netz, TitleAndMoveCodes) {
 TEST_F(Netz, SeatQueriesFollowDroppedPlayers) {
   TNetz& n = net();
   n.resetslots();
-  central::cg.players = 4;
+  central::cg().players = 4;
   // Offline every seat is active and none taken over.
   EXPECT_EQ(NetGameInterface::countactiveseats(true), 4);
   EXPECT_FALSE(NetGameInterface::isseattakenover(2));
@@ -335,10 +335,10 @@ TEST_F(Netz, SeatQueriesFollowDroppedPlayers) {
   EXPECT_EQ(NetGameInterface::countactiveseats(true), 3);
   EXPECT_EQ(NetGameInterface::countactiveseats(false), 4);
   // Taken over only once the game is under way.
-  central::cg.gs.phase = 0;
-  central::cg.gs.gamecount = 0;
+  central::cg().gs.phase = 0;
+  central::cg().gs.gamecount = 0;
   EXPECT_FALSE(NetGameInterface::isseattakenover(3));
-  central::cg.gs.phase = 2;
+  central::cg().gs.phase = 2;
   EXPECT_TRUE(NetGameInterface::isseattakenover(3));
   EXPECT_TRUE(n.isseattakenover(3));
   EXPECT_TRUE(NetGameInterface::anynetplayer());  // player 4 on seat 2

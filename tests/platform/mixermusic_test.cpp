@@ -27,8 +27,8 @@ class SdlMusic : public testing::Test {
  protected:
   void TearDown() override {
     player.reset();
-    central::mpthread.reset();
-    central::soundcontainer.reset();
+    central::mpthread().reset();
+    central::soundcontainer().reset();
     music::reset_for_test();
     soundout::reset_for_test();
     speech::reset_for_test();
@@ -91,14 +91,14 @@ TEST_F(SdlMusic, TheMusicThreadPlaysTheSongsThroughTheMixer) {
   player.reset();
   soundout::setdevicefactory(platform::open_sound_output);
   music::setplayerfactory(platform::open_music_player);
-  central::soundcontainer = std::make_unique<central::TSoundContainer>();
-  central::TSoundContainer& sc = *central::soundcontainer;
+  central::soundcontainer() = std::make_unique<central::TSoundContainer>();
+  central::TSoundContainer& sc = *central::soundcontainer();
   ASSERT_EQ(sc.noplayer, 0);
-  central::mpthread = std::make_unique<central::TMPThread>(sc);
+  central::mpthread() = std::make_unique<central::TMPThread>(sc);
   sc.playmusic(false);
-  ASSERT_TRUE(within(5000, [&] { return central::mpthread->watching == 1; }));
-  central::mpthread->playslot1("11", 500, 510, true);
-  ASSERT_TRUE(within(5000, [&] { return sc.getmusicchoice().empty() && central::mpthread->watching == 0; }));
+  ASSERT_TRUE(within(5000, [&] { return central::mpthread()->watching == 1; }));
+  central::mpthread()->playslot1("11", 500, 510, true);
+  ASSERT_TRUE(within(5000, [&] { return sc.getmusicchoice().empty() && central::mpthread()->watching == 0; }));
   EXPECT_EQ(sc.noplayer, 0);
   EXPECT_EQ(sc.musicvol, 48);
 }

@@ -26,7 +26,7 @@ class SdlSound : public testing::Test {
     setdevicefactory(platform::open_sound_output);
   }
   void TearDown() override {
-    central::soundcontainer.reset();
+    central::soundcontainer().reset();
     soundout::reset_for_test();
     speech::reset_for_test();
     platform::close_audio();
@@ -122,8 +122,8 @@ TEST_F(SdlSound, ASampleThatWouldOutgrowTheCapWhenConvertedIsRefused) {
 }
 
 TEST_F(SdlSound, ContainerPlaysEffectsAndWaitsForAVoice) {
-  central::soundcontainer = std::make_unique<central::TSoundContainer>();
-  central::TSoundContainer& sc = *central::soundcontainer;
+  central::soundcontainer() = std::make_unique<central::TSoundContainer>();
+  central::TSoundContainer& sc = *central::soundcontainer();
   ASSERT_EQ(sc.nodsound, 0);
   sc.setvolumes(false);
   sc.playevent(1, 0, 0);

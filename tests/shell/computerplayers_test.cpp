@@ -22,12 +22,12 @@ class ComputerPlayers : public mainform::MainForm {
  protected:
   void SetUp() override {
     MainForm::SetUp();
-    central::cg.gameid = central::gidschafkopf;
-    central::cg.players = 4;
-    glu::playercount = 4;
+    central::cg().gameid = central::gidschafkopf;
+    central::cg().players = 4;
+    glu::playercount() = 4;
   }
   void TearDown() override {
-    glu::playercount = 0;
+    glu::playercount() = 0;
     MainForm::TearDown();
   }
   int32_t dlg() { return form().di_spieloptionen[6]; }
@@ -100,11 +100,11 @@ TEST_F(ComputerPlayers, VoicesFollowTheSelectorOrTheName) {
   for (const auto& [entry, voice] : {std::pair{2, 1}, {3, 2}, {4, 4}, {5, 5}}) {
     setvoice(3, entry);
     EXPECT_EQ(mitspieler::choosevoice(form(), "Hans", 3), voice) << entry;
-    EXPECT_EQ(central::cg.gs.seatrec[3].voice, voice);
+    EXPECT_EQ(central::cg().gs.seatrec[3].voice, voice);
   }
   // "Zufällig": a woman's name gets a women's voice, a man's name a men's voice (the other
   // seats hold none, so nothing is redrawn to keep voices apart).
-  central::cg.gs.seatrec[3].voice = 0;
+  central::cg().gs.seatrec[3].voice = 0;
   setvoice(2, 1);
   std::set<int> female, male;
   for (int i = 0; i < 40; ++i) {
@@ -118,12 +118,12 @@ TEST_F(ComputerPlayers, VoicesFollowTheSelectorOrTheName) {
 TEST_F(ComputerPlayers, StrengthComesFromTheSeatsSelector) {
   app().settopindex(dlg(), els().i_cpstaerke[2], 3);
   mitspieler::choosevoice(form(), "Hans", 2);
-  EXPECT_EQ(central::cg.gs.seatopt[2][central::optstrength], 3);
+  EXPECT_EQ(central::cg().gs.seatopt[2][central::optstrength], 3);
   app().settopindex(dlg(), els().i_cpstaerke[2], 4);  // "Zufällig"
   std::set<int> drawn;
   for (int i = 0; i < 60; ++i) {
     mitspieler::choosevoice(form(), "Hans", 2);
-    drawn.insert(central::cg.gs.seatopt[2][central::optstrength]);
+    drawn.insert(central::cg().gs.seatopt[2][central::optstrength]);
   }
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3}));
 }
@@ -133,17 +133,17 @@ TEST_F(ComputerPlayers, EveryDealKeepsTheStrengthsTheSeatsWereGiven) {
   // the match plays them so, and seat 1's entry stays the human's.
   const int chosen[] = {0, 0, 1, 3, 2};
   for (int seat = 2; seat <= 4; ++seat) app().settopindex(dlg(), els().i_cpstaerke[size_t(seat)], chosen[seat]);
-  central::cg.gs.menugame = central::gidschafkopf;
+  central::cg().gs.menugame = central::gidschafkopf;
   for (int seat = 2; seat <= 4; ++seat) {
     central::TSeatRecord rec{"Hans", 0, 0};
     central::options().optionvoice(seat, rec);
   }
-  EXPECT_EQ(central::cg.gs.seatopt[2][central::optstrength], 1);
+  EXPECT_EQ(central::cg().gs.seatopt[2][central::optstrength], 1);
   for (int deal = 1; deal <= 2; ++deal) {
-    central::cg.resetdeal();
-    EXPECT_EQ(central::cg.gs.seatopt[1][central::optstrength], 3);
+    central::cg().resetdeal();
+    EXPECT_EQ(central::cg().gs.seatopt[1][central::optstrength], 3);
     for (int seat = 2; seat <= 4; ++seat)
-      EXPECT_EQ(central::cg.gs.seatopt[seat][central::optstrength], chosen[seat]) << "seat " << seat;
+      EXPECT_EQ(central::cg().gs.seatopt[seat][central::optstrength], chosen[seat]) << "seat " << seat;
   }
 }
 
@@ -181,10 +181,10 @@ TEST_F(ComputerPlayers, TheNewMatchUsesTheComputerPlayerOptions) {
   EXPECT_EQ(rec.voice, 5);
   // The own voice: "Zufällig" with a woman's name on the general page.
   app().setcaption(dlg(), form().i_name[6], "Monika");
-  central::cg.gs.menugame = 6;
+  central::cg().gs.menugame = 6;
   app().settopindex(dlg(), els().i_eigenestimme, 1);
   mitspieler::chooseownvoice(form());
-  EXPECT_TRUE(central::cg.voice[1] == 1 || central::cg.voice[1] == 2) << central::cg.voice[1];
+  EXPECT_TRUE(central::cg().voice[1] == 1 || central::cg().voice[1] == 2) << central::cg().voice[1];
 }
 
 TEST_F(ComputerPlayers, ThePreviewPlaysAtMostOncePer300Ms) {

@@ -30,7 +30,7 @@ class DialogPictures : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    central::reset_for_test();
+    central::resetworld();
     saved_ = appshare::edition;
     loadframework();
     app().loadfragments();
@@ -52,7 +52,7 @@ class DialogPictures : public glscene::GLScene {
     central::install(static_cast<central::IOptions*>(nullptr));
     answers_.reset();
     form_.reset();
-    central::reset_for_test();
+    central::resetworld();
     gtool::clearnametables();
     appshare::edition = saved_;
     GLScene::TearDown();
@@ -109,7 +109,7 @@ TEST_F(DialogPictures, TheOverlayAndTheActionMenuOfAGame) {
 
 TEST_F(DialogPictures, TheRulesPageOfTheDoppelkopfRulesCopy) {
   app().closedialog(form().di_gamemenu);
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   form().doko_neuRegelCheck(3);
   const int32_t d = form().di_spieloptionen_dk2;
   ASSERT_TRUE(app().dialog(d).visible);
@@ -124,8 +124,8 @@ TEST_F(DialogPictures, TheRulesPageOfTheDoppelkopfRulesCopy) {
 TEST_F(DialogPictures, TheResultList) {
   const int32_t d = form().di_spielliste;
   // As a Schafkopf game shows it: the wide layout, a header, three games and the sums.
-  central::cg.gameid = central::gidschafkopf;
-  central::cg.widelayout();
+  central::cg().gameid = central::gidschafkopf;
+  central::cg().widelayout();
   const int32_t list = form().i_resultlist, totals = form().i_resulttotals;
   app().clearlist(d, list, 1);
   app().clearlist(d, totals, 1);
@@ -143,7 +143,7 @@ TEST_F(DialogPictures, TheResultList) {
                            "", "", "", "Geld", "-1,90 €", "-0,30 €", "2,50 €", "-0,30 €", "", ""})
     app().addstring(totals, cell, 0);
   app().opendialog(d);
-  central::cg.showresultline("Bernd gewinnt das Solo mit 74 Augen.");
+  central::cg().showresultline("Bernd gewinnt das Solo mit 74 Augen.");
   const testsupport::Picture pic = frame();
   ASSERT_TRUE(testsupport::write_png("screenshots/result_list.png", pic));
   const TKVXDialog& dlg = app().dialog(d);
@@ -177,14 +177,14 @@ TEST_F(DialogPictures, F1ShowsTheHintOfTheBiddingQuestion) {
   app().closedialog(form().di_gamemenu);
   app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
   form().wirehelp();
-  central::cg.gameid = central::gidschafkopf;
-  central::cg.gs.akspieler = 1;
-  central::cg.gs.situation = 93;
+  central::cg().gameid = central::gidschafkopf;
+  central::cg().gs.akspieler = 1;
+  central::cg().gs.situation = 93;
   ASSERT_TRUE(central::loadhelpsafely(central::situationhelpcontainer(), "schafkopfi"));
   app().showdialog(form().di_firstpanel);
   app().dialog(form().di_ipanel).visible = 1;
   app().setchecked(form().di_anzeige, form().i_hints, 0);  // the hint waits for F1
-  central::cg.situationhelp();
+  central::cg().situationhelp();
   ASSERT_FALSE(app().dialog(form().di_helppanel).visible);
   TKVXWindowMessage f1;
   f1.msg = wm_keydown;
@@ -203,7 +203,7 @@ TEST_F(DialogPictures, TheHelpBrowserWithASearchedWord) {
   app().closedialog(form().di_gamemenu);
   app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
   form().wirehelp();
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   form().openhelp();
   const int32_t d = form().di_hilfe;
   app().setcaption(d, form().i_searchterm, "Trumpf");

@@ -48,7 +48,7 @@ class Screens : public ::testing::Test {
     app_->appinfo.rate = 60.0f;
   }
   void TearDown() override {
-    central::screenmode = 0;
+    central::screenmode() = 0;
     program_.stop();
     central::resethelp_for_test();
     if (opened_) platform::close_window();
@@ -141,7 +141,7 @@ TEST_F(Screens, TheCreditsScrollInsideTheirDialogUnderATitle) {
 
 TEST_F(Screens, TheHelpBrowserMarksTheSearchedWordAndKeepsItsBackButtonInside) {
   Unit1::Tglapp& f = *program_.form;
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   click(f.di_gamemenu, f.i_gm_extras);
   click(f.di_extras, f.i_ex_hilfe);
   const int32_t d = f.di_hilfe;
@@ -162,11 +162,11 @@ TEST_F(Screens, TheTitleAfterAGameShowsNoneOfItsCards) {
   // A game that has laid its tricks on the table: every seat's pile holds cards.
   app_->closedialog(f.di_gamemenu);
   app_->appopt.reflections = 1;
-  central::cg.gameid = 0;  // a game without rules in this edition: the step only keeps time
-  central::screenmode = 1;
+  central::cg().gameid = 0;  // a game without rules in this edition: the step only keeps time
+  central::screenmode() = 1;
   frame();
   for (int s = 11; s <= 17; ++s) {
-    typen::TSpieler& st = glu::stacks[s];
+    typen::TSpieler& st = glu::stacks()[s];
     st.anz = 8;
     for (int k = 1; k <= 8; ++k) st.slot[k].card = typen::TCard{uint8_t(k), uint8_t(1 + s % 4), 0};
   }
@@ -176,8 +176,8 @@ TEST_F(Screens, TheTitleAfterAGameShowsNoneOfItsCards) {
   // The game ends from its menu: back to the title behind the game menu.
   click(f.di_firstpanel, f.i_menubtn);
   click(f.di_spielmenu, f.i_sm_beenden);
-  ASSERT_EQ(central::screenmode, 0);
-  for (int s = 1; s <= 20; ++s) EXPECT_EQ(glu::stacks[s].anz, 0) << s;
+  ASSERT_EQ(central::screenmode(), 0);
+  for (int s = 1; s <= 20; ++s) EXPECT_EQ(glu::stacks()[s].anz, 0) << s;
   // The title with its reflections and without: the same picture (the cards stand still).
   frame();
   app_->rotationpause = 1;

@@ -264,8 +264,8 @@ TEST_F(DialogTable, TheFirstScreenIsTheGameMenuOfSchafkopf) {
   EXPECT_EQ(caption(m, 1), "Schafkopf");
   EXPECT_FLOAT_EQ(el(m, 1).scale, 2.0f);
   EXPECT_EQ(caption(m, 2), app().gettext("f_menu_quitgame"));
-  EXPECT_EQ(central::cg.gameid, central::gidschafkopf);
-  EXPECT_EQ(central::cg.gs.menugame, central::gidschafkopf);
+  EXPECT_EQ(central::cg().gameid, central::gidschafkopf);
+  EXPECT_EQ(central::cg().gs.menugame, central::gidschafkopf);
   EXPECT_EQ(appshare::edition, 6);
   EXPECT_EQ(app().windowtitle, "Schafkopf");
   // Every other dialog of the table starts closed but the first panel and the overlay.
@@ -496,8 +496,8 @@ TEST_F(DialogWalk, EveryDialogKeepsItsElementsInsideAndApart) {
     if (game == central::giddoppelkopf) apart.emplace_back(51, 52);
     // The result list is checked as the game shows it, in its wide layout.
     if (d == f.di_spielliste) {
-      central::cg.gameid = central::gidschafkopf;
-      central::cg.widelayout();
+      central::cg().gameid = central::gidschafkopf;
+      central::cg().widelayout();
     }
     if (d == f.di_hauptmenu) {
       // The title picture is the backdrop of the main menu's buttons.
@@ -607,7 +607,7 @@ TEST_F(Predicates, HidingTheLastTrickGivesTheActionMenuTheInput) {
     korvex::clock::advance(400);
   }
   EXPECT_GT(central::view().lasttrickalpha(), 0.0f);
-  central::cg.setmenubutton(2);
+  central::cg().setmenubutton(2);
   EXPECT_FALSE(app().dialog(trick).visible);
   EXPECT_EQ(central::view().lasttrickalpha(), 0.0f);
 }
@@ -625,7 +625,7 @@ TEST_F(Predicates, ThePerspectiveFollowsTheSelector) {
   central::TGameHooks hooks;
   hooks.layouttable = [&] { ++tricks; };
   central::registergame(central::gidschafkopf, hooks);
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
 
   app().settopindex(f.di_anzeige, f.i_perspective, 1);
   Unit1::applyperspective();
@@ -635,19 +635,19 @@ TEST_F(Predicates, ThePerspectiveFollowsTheSelector) {
   Unit1::applyperspective();  // unchanged: no new layout
   EXPECT_EQ(layouts, 1);
   // While a card motion is awaited nothing changes, not even the enabled state.
-  central::cg.gs.animwait = 1;
-  central::cg.gs.tutorial = 1;
+  central::cg().gs.animwait = 1;
+  central::cg().gs.tutorial = 1;
   app().settopindex(f.di_anzeige, f.i_perspective, 3);
   Unit1::applyperspective();
   EXPECT_EQ(form().perspective, 1);
   EXPECT_EQ(app().isenabled(f.di_anzeige, f.i_perspective), 1);
   // The tutorial always ends with the side view and a disabled selector.
-  central::cg.gs.animwait = 0;
+  central::cg().gs.animwait = 0;
   Unit1::applyperspective();
   EXPECT_EQ(form().perspective, 2);
   EXPECT_EQ(app().isenabled(f.di_anzeige, f.i_perspective), 0);
   EXPECT_EQ(layouts, 2);
-  central::cg.gs.tutorial = 0;
+  central::cg().gs.tutorial = 0;
   Unit1::applyperspective();
   EXPECT_EQ(app().isenabled(f.di_anzeige, f.i_perspective), 1);
 }

@@ -53,7 +53,7 @@ class Ways : public ::testing::Test {
     };
   }
   void stop() {
-    central::screenmode = 0;
+    central::screenmode() = 0;
     program_.stop();
   }
   TKVXApplication& app() { return *program_.app; }
@@ -73,11 +73,11 @@ class Ways : public ::testing::Test {
   // A game runs, and its menu is open (the game halts).
   void ingamemenu() {
     app().closedialog(form().di_gamemenu);
-    central::screenmode = 1;
-    central::cg.gs.gamecount = 1;
-    central::cg.gs.phase = 2;
+    central::screenmode() = 1;
+    central::cg().gs.gamecount = 1;
+    central::cg().gs.phase = 2;
     click(form().di_firstpanel, form().i_menubtn);
-    ASSERT_EQ(central::screenmode, 2);
+    ASSERT_EQ(central::screenmode(), 2);
     ASSERT_EQ(app().curdialog, form().di_spielmenu);
   }
 
@@ -163,7 +163,7 @@ TEST_P(WayBack, LeadsToTheDialogItCameFrom) {
     EXPECT_EQ(app().curdialog, form().*way.expected);
     EXPECT_TRUE(shown(form().*way.expected));
   } else {
-    EXPECT_EQ(central::screenmode, 1);  // the game goes on
+    EXPECT_EQ(central::screenmode(), 1);  // the game goes on
   }
   EXPECT_EQ(quitrequests, 0);
 }
@@ -180,7 +180,7 @@ TEST_F(Ways, EscapeOnTheFirstScreenAsksToEndTheProgram) {
   EXPECT_EQ(quitrequests, 1);
   // Escape during a running game opens its menu instead.
   app().closedialog(form().di_gamemenu);
-  central::screenmode = 1;
+  central::screenmode() = 1;
   key(27);
   EXPECT_EQ(quitrequests, 1);
   EXPECT_TRUE(shown(form().di_spielmenu));
@@ -310,7 +310,7 @@ namespace {
 // chapter, captioned with the chapter's title.
 TEST_F(Ways, TheTutorialButtonOpensTheChapters) {
   T& f = form();
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   click(f.di_gamemenu, f.i_gm_extras);
   ASSERT_EQ(app().element(f.di_extras, f.i_ex_tutorial).enabled, 1);
   click(f.di_extras, f.i_ex_tutorial);

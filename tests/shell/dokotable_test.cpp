@@ -62,7 +62,7 @@ TEST_P(DoppelkopfTable, TheStatusColumnsStandInTheWindowAtBothSidesOfTheHand) {
   app_->setdialogvisible(form_->di_helppanel, 0);
   ASSERT_TRUE(testsupport::write_png(name("status"), frame()));
   Rect hand;
-  for (int i = 1; i <= glu::stacks[1].anz; ++i)
+  for (int i = 1; i <= glu::stacks()[1].anz; ++i)
     for (const float u : {0.0f, 1.0f})
       for (const float v : {0.0f, 1.0f}) {
         float x = 0, y = 0;
@@ -103,7 +103,7 @@ TEST_P(DoppelkopfTable, TheHintKeepsClearOfTheHandAcrossTheTable) {
   ASSERT_TRUE(testsupport::write_png(name("hint"), frame()));
   const auto handrect = [](int seat) {
     Rect r;
-    for (int i = 1; i <= glu::stacks[seat].anz; ++i)
+    for (int i = 1; i <= glu::stacks()[seat].anz; ++i)
       for (const float u : {0.0f, 1.0f})
         for (const float v : {0.0f, 1.0f}) {
           float x = 0, y = 0;
@@ -130,7 +130,7 @@ class DoppelkopfLook : public DoppelkopfTable {};
 TEST_P(DoppelkopfLook, TheDeutschFacesReachTheTable) {
   ASSERT_TRUE(form_->built());
   app_->settopindex(form_->di_anzeige, form_->i_cardface1, 2);
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   form_->loadenv(false, false);
   EXPECT_EQ(glu::tableenv().facestyle, 3);
   untilasked();
@@ -142,17 +142,17 @@ TEST_P(DoppelkopfLook, TheDeutschFacesReachTheTable) {
 // and its cards both show half (screenshots/dokotable_lasttrick_<fade>_<w>x<h>.png).
 TEST_P(DoppelkopfLook, TheLastTrickPanelsBackgroundFadesWithItsCards) {
   ASSERT_TRUE(form_->built());
-  central::TCG& cg = central::cg;
+  using central::cg;
   untilasked();
-  for (int s = 1; s <= 4; ++s) cg.seat[s].kind = 1;
+  for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
   app_->setdialogvisible(form_->di_helppanel, 0);
-  for (int i = 0; i < 40000 && glu::stacks[17].anz == 0; ++i) {
+  for (int i = 0; i < 40000 && glu::stacks()[17].anz == 0; ++i) {
     clock_ += 40;
     korvex::clock::advance(40);
-    cg.step();
+    cg().step();
     glu::finishmotions();
   }
-  ASSERT_GT(glu::stacks[17].anz, 0) << "no trick was taken";
+  ASSERT_GT(glu::stacks()[17].anz, 0) << "no trick was taken";
   // The table without its overlays (plates, badges, bubbles), which the panel leaves out.
   glu::tableenv().text3d = false;
   // Where the cards show, and where only the panel's background does.

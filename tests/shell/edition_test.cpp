@@ -121,7 +121,7 @@ class AllGamesMenu : public mainform::MainForm {
     };
   }
   void TearDown() override {
-    central::screenmode = 0;
+    central::screenmode() = 0;
     MainForm::TearDown();
   }
   bool shown(int32_t d) { return app().dialog(d).visible != 0; }
@@ -176,8 +176,8 @@ TEST_F(AllGamesMenu, AGameButtonOpensItsMenuWhoseBackButtonReturnsHere) {
   const int32_t d = f.di_hauptmenu;
   for (const int game : {int(central::giddoppelkopf), int(central::gidschafkopf)}) {
     ASSERT_TRUE(f.dialogevent(d, f.i_spielbutton[size_t(game)]));
-    EXPECT_EQ(central::cg.gameid, game);
-    EXPECT_EQ(central::cg.gs.menugame, game);
+    EXPECT_EQ(central::cg().gameid, game);
+    EXPECT_EQ(central::cg().gs.menugame, game);
     EXPECT_TRUE(shown(f.di_gamemenu));
     EXPECT_EQ(caption(f.di_gamemenu, 1), f.gamenames[size_t(game)]);
     ASSERT_TRUE(f.dialogevent(f.di_gamemenu, 2));
@@ -248,7 +248,7 @@ TEST_F(TestGameRecord, ACompleteRecordEnablesItsButtonAndItsDialogStartsTheGame)
   ASSERT_GT(button, 0);
   EXPECT_TRUE(el(f.di_hauptmenu, button).enabled);
   ASSERT_TRUE(f.dialogevent(f.di_hauptmenu, button));
-  EXPECT_EQ(central::cg.gameid, kTestGame);
+  EXPECT_EQ(central::cg().gameid, kTestGame);
   EXPECT_TRUE(shown(f.di_gamemenu));
   f.dialogevent(f.di_gamemenu, f.i_gm_neuesspiel);
   f.dialogevent(f.di_neuesspiel, f.i_ns_einzelspiel);
@@ -263,7 +263,7 @@ TEST_F(TestGameRecord, ACompleteRecordEnablesItsButtonAndItsDialogStartsTheGame)
   app().showhint(f.di_hauptmenu, f.i_spielbutton[central::gidskat]);
   ASSERT_EQ(app().hinton, 1);
   f.dialogevent(d, 2);
-  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(central::screenmode(), 1);
   EXPECT_EQ(starts, std::vector<bool>{true});
   EXPECT_EQ(app().hinton, 0);
   EXPECT_EQ(app().dialog(app().appopt.di_hint).visible, 0);
@@ -289,7 +289,7 @@ TEST_F(PagelessRecord, ItsBareOptionDialogStillStartsTheGame) {
   EXPECT_EQ(app().dialog(d).count, 2);
   EXPECT_EQ(caption(d, 2), "Starten");
   f.dialogevent(d, 2);
-  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(central::screenmode(), 1);
   EXPECT_EQ(starts, std::vector<bool>{true});
 }
 

@@ -36,7 +36,7 @@ class EnvLoad : public mainform::MainForm {
     sys::clear_reports();
     // The games' records, as the program registers them.
     corewiring::registergames();
-    central::cg.gameid = central::gidschafkopf;
+    central::cg().gameid = central::gidschafkopf;
     app().appopt.texturedetail = 1;
     gtool::fillnametables([this](const std::string& k) { return app().gettext(k); });
     gtool::deckstylelink() = [] { return int(envparam().deck); };
@@ -84,7 +84,7 @@ TEST_F(EnvLoad, TheDialogFillsTheRecordWithTheGamesRules) {
   EXPECT_EQ(glu::tableenv().gray, e.gray);
   EXPECT_TRUE(sys::recent_reports().empty()) << sys::recent_reports().back();
   // The card scale of the normal size in the view from above.
-  EXPECT_NEAR(central::cg.gs.cardscale, 0.85f * 0.92f * 0.95f * 1.18f * (e.perspective == 1 ? 1.08f : 1.0f), 1e-5f);
+  EXPECT_NEAR(central::cg().gs.cardscale, 0.85f * 0.92f * 0.95f * 1.18f * (e.perspective == 1 ? 1.08f : 1.0f), 1e-5f);
 }
 
 TEST_F(EnvLoad, OnlyANewStyleCutsTheCardsAndOnlyANewTableLoadsTheEnvironment) {
@@ -181,7 +181,7 @@ namespace {
 // while the rules still read every option under its new name.
 TEST_F(EnvLoad, DoppelkopfsDeutschIsTheGermanDeckAndItsOptionsAreStillRead) {
   Unit1::Tglapp& f = form();
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   set(f.i_cardface1, 2);
   f.loadenv(false, false);
   EXPECT_EQ(envparam().deck, 3);

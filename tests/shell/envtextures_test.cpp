@@ -34,7 +34,7 @@ class EnvTextures : public glscene::GLScene {
  protected:
   void SetUp() override {
     GLScene::SetUp();
-    central::reset_for_test();
+    central::resetworld();
     envparam() = TEnvParam{};
     glu::cardtextures() = glu::TCardTextures{};
     glu::cutfaces() = glu::TCutFaces{};
@@ -53,7 +53,7 @@ class EnvTextures : public glscene::GLScene {
     app().loadfragments();
     central::links().app = &app();
     corewiring::registergames();
-    central::cg.gameid = central::gidschafkopf;
+    central::cg().gameid = central::gidschafkopf;
     form_ = std::make_unique<Unit1::Tglapp>(app());
     form_->diagcreate();
     form_->pictureroot = root_.path() + "/";
@@ -62,7 +62,7 @@ class EnvTextures : public glscene::GLScene {
     glu::settexturesource(nullptr);
     form_.reset();
     app().side = nullptr;
-    central::reset_for_test();
+    central::resetworld();
     envparam() = TEnvParam{};
     glu::cardtextures() = glu::TCardTextures{};
     GLScene::TearDown();

@@ -45,13 +45,13 @@ TEST_F(Frame, TheLogTextShowsTheNewestFiveLinesNewestFirst) {
   };
   for (const Case& c : cases) {
     const auto fresh = std::make_unique<central::TCG>();
-    central::TCG& cg = *fresh;
+    central::TCG& game = *fresh;
     for (int k = 1; k <= c.entries; ++k) {
       std::string text = "Zug " + std::to_string(k) + ";";
       text.resize(c.textlength, '.');
-      cg.ailogentry(1 + k % 4, text, 0, std::string(c.textlength, 'n'));
+      game.ailogentry(1 + k % 4, text, 0, std::string(c.textlength, 'n'));
     }
-    const std::string log = Unit1::Tglapp::ailogtext(cg);
+    const std::string log = Unit1::Tglapp::ailogtext(game);
     const std::string heading = ui::imagecode(1) + "KI-LOG:\r";
     ASSERT_EQ(log.substr(0, heading.size()), heading) << c.entries;
     EXPECT_EQ(lines(log), c.shown + 1) << c.entries;
@@ -70,7 +70,7 @@ TEST_F(Frame, TheLogTextShowsTheNewestFiveLinesNewestFirst) {
     }
     // Each line is the controller's own log line.
     if (c.shown > 0) {
-      EXPECT_EQ(log.substr(heading.size(), cg.ailogline(cg.logpos).size() + 1), cg.ailogline(cg.logpos) + "\r");
+      EXPECT_EQ(log.substr(heading.size(), game.ailogline(game.logpos).size() + 1), game.ailogline(game.logpos) + "\r");
     }
   }
 }

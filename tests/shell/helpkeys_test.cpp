@@ -25,6 +25,7 @@
 #include "shell/corewiring.h"
 #include "tableview/tableenv.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class HelpKeys : public mainform::MainForm {
     central::install(answers_.get());
     counting_.reset();
     central::resethelp_for_test();
-    central::screenmode = 0;
+    central::screenmode() = 0;
     MainForm::TearDown();
   }
   void key(int k) {
@@ -102,7 +103,7 @@ TEST_F(HelpKeys, TheTypedWordsKeepTheLast33Characters) {
 }
 
 TEST_F(HelpKeys, DeveloperWordsDoNothingWithoutDeveloperMode) {
-  cg.gameid = central::gidschafkopf;
+  cg().gameid = central::gidschafkopf;
   const std::vector<std::string> words = {"MOTE", "PRAWL12", "TINDO34", "KORST", "QAJ", "SPLIV"};
   for (const std::string& w : words) type(w);
   EXPECT_TRUE(messages.empty());
@@ -123,7 +124,7 @@ TEST_F(HelpKeys, DeveloperWordsDoNothingWithoutDeveloperMode) {
 }
 
 TEST_F(HelpKeys, ProbabilityWordsTakeExactlyASeatAndAClass) {
-  cg.gameid = central::gidschafkopf;
+  cg().gameid = central::gidschafkopf;
   app().setdeveloperswitch(true);
   struct Case {
     std::string typed;
@@ -154,7 +155,7 @@ TEST_F(HelpKeys, DeveloperModeComesOnlyFromTheSwitchOrTheSetting) {
 
 TEST_F(HelpKeys, EscapeWithTheChatOpenOnlyClosesTheChat) {
   app().closedialog(form().di_gamemenu);
-  central::screenmode = 1;
+  central::screenmode() = 1;
   int menuclicks = 0;
   app().apphook = [&](int x, int y) {
     if (x == form().di_firstpanel && y == 1) ++menuclicks;
@@ -171,7 +172,7 @@ TEST_F(HelpKeys, EscapeWithTheChatOpenOnlyClosesTheChat) {
 }
 
 TEST_F(HelpKeys, TypingOutsideANetworkGameLeavesTheChatClosed) {
-  central::screenmode = 1;
+  central::screenmode() = 1;
   type(" HALLO");
   EXPECT_FALSE(shown(form().di_chatpanel));
 }
@@ -204,10 +205,10 @@ TEST_F(HelpKeys, TheHintPanelGrowsWithTheLinesOfItsText) {
 
 TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   app().closedialog(form().di_gamemenu);
-  central::screenmode = 1;
-  cg.gameid = central::gidschafkopf;
-  cg.gs.akspieler = 1;
-  cg.gs.situation = 93;
+  central::screenmode() = 1;
+  cg().gameid = central::gidschafkopf;
+  cg().gs.akspieler = 1;
+  cg().gs.situation = 93;
   ASSERT_TRUE(central::loadhelpsafely(central::situationhelpcontainer(), "schafkopfi"));
   app().showdialog(form().di_firstpanel);
   app().setchecked(form().di_anzeige, form().i_hints, 0);  // hints only when asked for
@@ -215,7 +216,7 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   key(112);
   EXPECT_FALSE(shown(form().di_helppanel));
   // The question offers its help: the button appears, and F1 opens the hint in its place.
-  cg.situationhelp();
+  cg().situationhelp();
   ASSERT_TRUE(el(form().di_firstpanel, form().i_helpbtn).visible);
   app().showdialog(form().di_ingamedialog);
   key(112);
@@ -235,13 +236,13 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   // With "Hilfshinweise automatisch zeigen" the next question opens its hint by itself, and a
   // question without a chapter closes it again.
   app().setchecked(form().di_anzeige, form().i_hints, 1);
-  cg.gs.situation = 47;
-  cg.situationhelp();
+  cg().gs.situation = 47;
+  cg().situationhelp();
   EXPECT_TRUE(shown(form().di_helppanel));
   EXPECT_EQ(app().getcaptionraw(form().di_helppanel, form().i_helptext),
             central::situationhelpcontainer().getchapter(47).text);
-  cg.gs.situation = 12;
-  cg.situationhelp();
+  cg().gs.situation = 12;
+  cg().situationhelp();
   EXPECT_FALSE(shown(form().di_helppanel));
 }
 
@@ -259,22 +260,22 @@ TEST(ProgramHelp, TheCreatedFormsQuestionsOfferTheirHelp) {
     Unit1::Tglapp form(app);
     form.FormCreate();
     form.diagcreate();
-    central::screenmode = 1;
-    cg.gameid = central::gidschafkopf;
-    cg.gs.akspieler = 1;
+    central::screenmode() = 1;
+    cg().gameid = central::gidschafkopf;
+    cg().gs.akspieler = 1;
     ASSERT_TRUE(central::loadhelpsafely(central::situationhelpcontainer(), "schafkopfi"));
     for (const int automatic : {0, 1}) {
       app.setchecked(form.di_anzeige, form.i_hints, uint8_t(automatic));
       app.setvisible(form.di_firstpanel, form.i_helpbtn, 0);
       app.hidedialog(form.di_helppanel);
-      cg.actionmenu(93);
+      cg().actionmenu(93);
       EXPECT_EQ(app.element(form.di_firstpanel, form.i_helpbtn).visible != 0, automatic == 0) << automatic;
       EXPECT_EQ(app.dialog(form.di_helppanel).visible != 0, automatic == 1) << automatic;
     }
     app.apphook = nullptr;
     corewiring::freeobjects();
   }
-  central::screenmode = 0;
+  central::screenmode() = 0;
   mainform::resetall();
 }
 
@@ -337,7 +338,7 @@ TEST_F(HelpKeys, TheSearchTermIsMaskedAndScrolledTo) {
 }
 
 TEST_F(HelpKeys, TheBrowserListsTheGamesTopicAndFindsAWord) {
-  cg.gameid = central::gidschafkopf;
+  cg().gameid = central::gidschafkopf;
   form().openhelp();
   const int32_t d = form().di_hilfe;
   ASSERT_TRUE(shown(d));
@@ -377,7 +378,7 @@ TEST_F(HelpKeys, EveryQuestionOfTheMenusHasAHelpChapterThatFitsThePanel) {
   const std::vector<Game> games = {{central::gidschafkopf, "schafkopfi", central::menurows::schafkopf},
                                    {central::giddoppelkopf, "doppelkopfi", central::menurows::doppelkopf}};
   for (const Game& g : games) {
-    cg.gameid = g.id;
+    cg().gameid = g.id;
     std::set<int> kinds = {37};  // "Weiter", which every game may ask
     for (int kind = 1; kind <= 200; ++kind)
       if (g.rows(kind)) kinds.insert(kind);
@@ -403,10 +404,10 @@ TEST_F(HelpKeys, EveryQuestionOfTheMenusHasAHelpChapterThatFitsThePanel) {
 // --- the developer panel -----------------------------------------------------------------------
 
 TEST_F(HelpKeys, TheCardCheckCountsTalonAndSeatsAndOnlyDeveloperModeServesThePanel) {
-  glu::reset_for_test();
-  cg.players = 2;
+  testsupport::cleartable();
+  cg().players = 2;
   const auto put = [](int stack, int rank, int suit) {
-    auto& s = glu::stacks[stack];
+    auto& s = glu::stacks()[stack];
     ++s.anz;
     s.slot[s.anz].card = typen::TCard{uint8_t(rank), uint8_t(suit), 0};
   };
@@ -422,7 +423,7 @@ TEST_F(HelpKeys, TheCardCheckCountsTalonAndSeatsAndOnlyDeveloperModeServesThePan
   app().setdeveloperswitch(true);
   app().hook(form().di_infopanel, 8);
   EXPECT_EQ(messages, std::vector<std::string>{"Summe soll:52, Summe ist: 102"});
-  glu::reset_for_test();
+  testsupport::cleartable();
 }
 
 TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkopf) {
@@ -430,17 +431,17 @@ TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkop
   const TCard seven{typen::r7, typen::sDiamonds, 0}, ace{typen::rAce, typen::sDiamonds, 0};
   const TCard king{typen::rKing, typen::sClubs, 0}, ten{typen::r10, typen::sHearts, 0};
   const auto deal = [](const std::vector<std::vector<TCard>>& hands) {
-    glu::reset_for_test();
-    cg.players = 4;
+    testsupport::cleartable();
+    cg().players = 4;
     for (size_t seat = 0; seat < hands.size(); ++seat) {
-      auto& s = glu::stacks[int(seat) + 1];
+      auto& s = glu::stacks()[int(seat) + 1];
       for (const TCard c : hands[seat]) s.slot[++s.anz].card = c;
     }
   };
   const auto hand = [](int seat) {
     std::vector<std::pair<int, int>> out;
-    for (int i = 1; i <= glu::stacks[seat].anz; ++i)
-      out.emplace_back(glu::stacks[seat].slot[i].card.rank, glu::stacks[seat].slot[i].card.suit);
+    for (int i = 1; i <= glu::stacks()[seat].anz; ++i)
+      out.emplace_back(glu::stacks()[seat].slot[i].card.rank, glu::stacks()[seat].slot[i].card.suit);
     return out;
   };
   app().setdeveloperswitch(true);
@@ -457,7 +458,7 @@ TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkop
   };
   for (const Case& c : cases) {
     deal(c.hands);
-    cg.gameid = c.game;
+    cg().gameid = c.game;
     const auto before1 = hand(1);
     std::vector<std::pair<int, int>> others;
     for (int seat = 2; seat <= 4; ++seat)
@@ -493,8 +494,8 @@ TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkop
       EXPECT_EQ(othersafter, others);
     }
   }
-  cg.gameid = central::gidschafkopf;
-  glu::reset_for_test();
+  cg().gameid = central::gidschafkopf;
+  testsupport::cleartable();
 }
 
 TEST_F(HelpKeys, MoteTurnsTheTableTextsOffAndOnInDeveloperModeOnly) {
@@ -543,8 +544,8 @@ TEST_F(HelpKeys, TheMirrorButtonsStepTheTablesValuesWithinTheirRange) {
 
 TEST_F(HelpKeys, TheDeveloperKeysStoreATestSaveAndStartTheGameAfresh) {
   app().runstate = 3;  // boxes do not wait
-  cg.gameid = central::gidschafkopf;
-  cg.gs.akspieler = 1;
+  cg().gameid = central::gidschafkopf;
+  cg().gs.akspieler = 1;
   const std::string save = central::savefilename(appshare::getsavefolder() + "/autosave1", 0);
   // Outside developer mode the keys are only typed.
   key(191);
@@ -556,20 +557,20 @@ TEST_F(HelpKeys, TheDeveloperKeysStoreATestSaveAndStartTheGameAfresh) {
             std::string::npos);
 
   // "+" from the in-game menu: the menus close and a new match of the game runs.
-  central::screenmode = 2;
+  central::screenmode() = 2;
   app().opendialog(form().di_spielmenu);
   app().showdialog(form().di_helppanel);
-  cg.gs.phase = 4;
+  cg().gs.phase = 4;
   key(187);
-  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(central::screenmode(), 1);
   EXPECT_FALSE(shown(form().di_spielmenu));
   EXPECT_FALSE(shown(form().di_helppanel));
   EXPECT_FALSE(shown(form().di_gamemenu));
   EXPECT_FALSE(shown(form().di_hauptmenu));
-  EXPECT_EQ(cg.gameid, central::gidschafkopf);
-  EXPECT_EQ(cg.gs.gamecount, 0);
-  EXPECT_NE(cg.gs.phase, 4);
-  central::screenmode = 0;
+  EXPECT_EQ(cg().gameid, central::gidschafkopf);
+  EXPECT_EQ(cg().gs.gamecount, 0);
+  EXPECT_NE(cg().gs.phase, 4);
+  central::screenmode() = 0;
 }
 
 // The program's own creation step reads the setting: developer mode from "developer=1" in the

@@ -24,13 +24,14 @@
 #include "shell/optionanswers.h"
 #include "shell/unit1.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/world.h"
 
 namespace mainform {
 
 // Everything the main form touches goes back to the start of the program.
 inline void resetall() {
   Unit1::glapp = nullptr;
-  central::reset_for_test();
+  central::resetworld();
   gtool::clearnametables();
   schafkopf::optionelements() = schafkopf::TOptionElements{};
 }
@@ -47,7 +48,7 @@ struct StartedForm {
     appshare::reset_for_test();
     korvex::clock::fake(clock);
     resetall();
-    glu::reset_for_test();
+    testsupport::cleartable();
     app = std::make_unique<korvex::TKVXApplication>(side);
     app->runstate = 3;
     if (beforeform) beforeform(*app);
@@ -62,7 +63,7 @@ struct StartedForm {
     form.reset();
     corewiring::freeobjects();
     resetall();
-    glu::reset_for_test();
+    testsupport::cleartable();
     app.reset();
   }
 };

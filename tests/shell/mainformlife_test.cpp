@@ -76,7 +76,7 @@ TEST_F(Life, StartUpBuildsTheDialogsAndLeavesTheSchafkopfGameMenuOpen) {
   ASSERT_GT(form().di_gamemenu, 0);
   EXPECT_TRUE(app().dialog(form().di_gamemenu).visible);
   EXPECT_EQ(app().curdialog, form().di_gamemenu);
-  EXPECT_EQ(central::screenmode, 0);
+  EXPECT_EQ(central::screenmode(), 0);
   // Only the three-way face selector remains in the display options.
   const auto shown = [this](int32_t e) { return app().element(form().di_anzeige, e).visible != 0; };
   EXPECT_TRUE(shown(form().i_cardfacelabel));
@@ -111,29 +111,29 @@ TEST_F(Life, InANetworkGameTheQuestionDecidesAndASecondRequestIsNoAnswer) {
 }
 
 TEST_F(Life, ANestedFrameNeverStepsTheController) {
-  central::cg.gameid = 0;  // a game without rules in this edition: the step only keeps time
-  central::screenmode = 1;
-  central::cg.gs.elapsed = -1;
+  central::cg().gameid = 0;  // a game without rules in this edition: the step only keeps time
+  central::screenmode() = 1;
+  central::cg().gs.elapsed = -1;
   app().hook(korvex::kHookFrame, 0);  // a frame drawn inside a modal wait
-  EXPECT_EQ(central::cg.gs.elapsed, -1);
+  EXPECT_EQ(central::cg().gs.elapsed, -1);
   app().hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_GE(central::cg.gs.elapsed, 0);
+  EXPECT_GE(central::cg().gs.elapsed, 0);
   // No game: the controller does not step either.
-  central::screenmode = 0;
-  central::cg.gs.elapsed = -1;
+  central::screenmode() = 0;
+  central::cg().gs.elapsed = -1;
   app().hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_EQ(central::cg.gs.elapsed, -1);
+  EXPECT_EQ(central::cg().gs.elapsed, -1);
 }
 
 TEST_F(Life, FinishedMotionsAreReportedOnlyOnceTheQueueIsEmptyAllInOneFrame) {
-  central::screenmode = 1;
-  central::cg.gameid = 0;
+  central::screenmode() = 1;
+  central::cg().gameid = 0;
   glu::pushfinished({1, 12, 1, 1, 0});
   glu::pushfinished({2, 12, 1, 2, 0});
-  glu::movecount = 1;  // a queued motion still runs
+  glu::movecount() = 1;  // a queued motion still runs
   app().hook(korvex::kHookFrame, korvex::kHookFrame);
   EXPECT_EQ(glu::tvs().finishedcount, 2);
-  glu::movecount = 0;
+  glu::movecount() = 0;
   glu::pushfinished({3, 12, 1, 3, 0});
   app().hook(korvex::kHookFrame, 0);  // nested frames report too
   EXPECT_EQ(glu::tvs().finishedcount, 0);
@@ -151,7 +151,7 @@ TEST_F(Life, ARelayoutWithinTheSlackOfTheLastAspectDoesNotLayOutAgain) {
     EXPECT_EQ(form().layoutaspect == now, c.layout) << c.lastoffset;
   }
   // While the controller waits for a card motion nothing is laid out.
-  central::cg.gs.animwait = 3;
+  central::cg().gs.animwait = 3;
   form().layoutaspect = 0.5f;
   app().hook(korvex::kHookRelayout, 0);
   EXPECT_EQ(form().layoutaspect, 0.5f);
@@ -161,55 +161,55 @@ class TableClick : public Life {
  protected:
   void SetUp() override {
     Life::SetUp();
-    central::cg.gs.allowcard = 1;
-    central::cg.clearmoves();
+    central::cg().gs.allowcard = 1;
+    central::cg().clearmoves();
     glu::pickedstack = 1;
-    glu::hovercard = 3;
+    glu::hovercard() = 3;
   }
-  bool posted() const { return !central::cg.queuedmoves().empty(); }
+  bool posted() const { return !central::cg().queuedmoves().empty(); }
 };
 
 TEST_F(TableClick, AClickOnAHoveredCardPostsItOnceAndAnimationBlocksTheNext) {
-  glu::aStatus = glu::asPick;
+  glu::aStatus() = glu::asPick;
   app().hook(korvex::kHookTableClick, korvex::kHookTableClick);
   ASSERT_TRUE(posted());
-  EXPECT_EQ(central::cg.queuedmoves().back().type, 0);
-  EXPECT_EQ(central::cg.queuedmoves().back().res_ii, 3);
-  EXPECT_EQ(glu::aStatus, glu::asAnimation);
-  central::cg.clearmoves();
+  EXPECT_EQ(central::cg().queuedmoves().back().type, 0);
+  EXPECT_EQ(central::cg().queuedmoves().back().res_ii, 3);
+  EXPECT_EQ(glu::aStatus(), glu::asAnimation);
+  central::cg().clearmoves();
   app().hook(korvex::kHookTableClick, korvex::kHookTableClick);
   EXPECT_FALSE(posted());
 }
 
 TEST_F(TableClick, AClickOnAPileCardPostsThePickAndForgetsIt) {
-  glu::aStatus = glu::asPick;
-  central::cg.gs.allowpick = 1;
-  glu::hovercard = 0;
+  glu::aStatus() = glu::asPick;
+  central::cg().gs.allowpick = 1;
+  glu::hovercard() = 0;
   glu::pickedstack = 11;
   glu::pickedslot = 4;
   app().hook(korvex::kHookTableClick, korvex::kHookTableClick);
-  ASSERT_EQ(central::cg.queuedmoves().size(), 1u);
-  const central::TMove m = central::cg.queuedmoves().back();
+  ASSERT_EQ(central::cg().queuedmoves().size(), 1u);
+  const central::TMove m = central::cg().queuedmoves().back();
   EXPECT_EQ(m.type, central::mtpick);
   EXPECT_EQ(m.res_i, 11);
   EXPECT_EQ(m.res_ii, 4);
   EXPECT_FALSE(m.fromnet);
   EXPECT_EQ(glu::currentpick().stack, 0) << "the taken pile card is no longer hovered";
   EXPECT_EQ(glu::currentpick().slot, 0);
-  EXPECT_EQ(glu::aStatus, glu::asPick) << "a pile pick leaves the table open";
+  EXPECT_EQ(glu::aStatus(), glu::asPick) << "a pile pick leaves the table open";
 }
 
 TEST_F(TableClick, AClickWhileCardsMovePostsNothing) {
   for (const uint8_t status : {glu::asAnimation, glu::asNone}) {
-    glu::aStatus = status;
+    glu::aStatus() = status;
     app().hook(korvex::kHookTableClick, korvex::kHookTableClick);
     EXPECT_FALSE(posted()) << int(status);
-    EXPECT_EQ(glu::aStatus, status);
+    EXPECT_EQ(glu::aStatus(), status);
   }
 }
 
 TEST_F(TableClick, AWheelTurnOverTheTableActivatesNothing) {
-  glu::aStatus = glu::asPick;
+  glu::aStatus() = glu::asPick;
   app().dialog(form().di_gamemenu).visible = 0;
   calls.clear();
   // A point far outside every dialog, both directions of the wheel.
@@ -220,7 +220,7 @@ TEST_F(TableClick, AWheelTurnOverTheTableActivatesNothing) {
     EXPECT_NE(x, korvex::kHookTableClick);
   }
   EXPECT_FALSE(posted());
-  EXPECT_EQ(glu::aStatus, glu::asPick);
+  EXPECT_EQ(glu::aStatus(), glu::asPick);
 }
 
 TEST_F(Life, AFailingShutDownStepDoesNotSkipTheOthers) {
@@ -229,12 +229,12 @@ TEST_F(Life, AFailingShutDownStepDoesNotSkipTheOthers) {
   std::filesystem::remove(folder + "/indexes.txt");
   std::filesystem::create_directories(folder + "/indexes.txt");
   std::filesystem::remove(folder + "/hs.dat");
-  central::cg.hs[6][1][1].hsname = "Nach dem Fehler";
+  central::cg().hs[6][1][1].hsname = "Nach dem Fehler";
   app().hook(korvex::kHookShutdown, korvex::kHookShutdown);
   ASSERT_TRUE(sys::file_exists(folder + "/hs.dat"));
-  central::cg.hs = central::THighscores{};
-  central::cg.loadhighscores();
-  EXPECT_EQ(central::cg.hs[6][1][1].hsname, "Nach dem Fehler");
+  central::cg().hs = central::THighscores{};
+  central::cg().loadhighscores();
+  EXPECT_EQ(central::cg().hs[6][1][1].hsname, "Nach dem Fehler");
 }
 
 // What the reset buttons of an option dialog restore: the values a player sets (check boxes,
@@ -293,7 +293,7 @@ TEST_F(Life, TheResetButtonsBringBackTheStandardRulesOfTheirPage) {
   for (const auto& c : cases) {
     const int32_t d = f.di_spieloptionen[size_t(c.game)];
     ASSERT_GT(c.button, 0) << c.game;
-    central::cg.gameid = c.game;
+    central::cg().gameid = c.game;
     const int32_t count = app().dialog(d).count;
     const std::vector<OptionValue>& standard = started[d];
     for (int32_t e = 1; e <= count; ++e) setoptionvalue(app(), d, e, standard[size_t(e - 1)]);
@@ -323,7 +323,7 @@ TEST_F(Life, TheResetButtonsBringBackTheStandardRulesOfTheirPage) {
 TEST_F(Life, ADamagedOrMissingPresetLeavesTheDialogAlone) {
   Unit1::Tglapp& f = form();
   const int32_t d = f.di_spieloptionen[central::gidschafkopf], button = f.i_standardregeln[central::gidschafkopf];
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   turnall(app(), d);
   std::vector<OptionValue> turned;
   for (int32_t e = 1; e <= app().dialog(d).count; ++e) turned.push_back(optionvalue(app(), d, e));

@@ -32,13 +32,13 @@ class MenuEvents : public mainform::MainForm {
     hooks.optionschanged = [this](int element, int flag) { notices.push_back({element, flag}); };
     hooks.highscoretext = [](std::string& text) { text.clear(); };
     central::registergame(central::gidschafkopf, hooks);
-    central::cg.gameid = central::gidschafkopf;
-    central::cg.gs.menugame = central::gidschafkopf;
+    central::cg().gameid = central::gidschafkopf;
+    central::cg().gs.menugame = central::gidschafkopf;
     // A modal box returns at once: no window runs its frames here.
     app().runstate = 3;
   }
   void TearDown() override {
-    central::screenmode = 0;
+    central::screenmode() = 0;
     MainForm::TearDown();
   }
   bool shown(int32_t d) { return app().dialog(d).visible != 0; }
@@ -51,13 +51,13 @@ class MenuEvents : public mainform::MainForm {
 TEST_F(MenuEvents, TheGameMenuReactsOnlyWhileNoGameRuns) {
   Unit1::Tglapp& f = form();
   for (const int mode : {1, 2}) {
-    central::screenmode = uint8_t(mode);
+    central::screenmode() = uint8_t(mode);
     EXPECT_FALSE(event(f.di_gamemenu, f.i_gm_neuesspiel)) << mode;
     EXPECT_FALSE(shown(f.di_neuesspiel)) << mode;
     EXPECT_FALSE(event(f.di_gamemenu, f.i_gm_optionen)) << mode;
     EXPECT_FALSE(shown(f.di_optionsmenu)) << mode;
   }
-  central::screenmode = 0;
+  central::screenmode() = 0;
   EXPECT_TRUE(event(f.di_gamemenu, f.i_gm_neuesspiel));
   EXPECT_TRUE(shown(f.di_neuesspiel));
   EXPECT_EQ(app().curdialog, f.di_neuesspiel);
@@ -66,21 +66,21 @@ TEST_F(MenuEvents, TheGameMenuReactsOnlyWhileNoGameRuns) {
 TEST_F(MenuEvents, EinzelspielOpensTheOptionDialogOnItsFirstPageAndStartenStartsAMatch) {
   Unit1::Tglapp& f = form();
   const int32_t d = f.di_spieloptionen[6];
-  central::cg.netbytes[0] = central::cg.netbytes[2] = 1;
+  central::cg().netbytes[0] = central::cg().netbytes[2] = 1;
   app().settabpage(d, f.i_tabs[6], 2);
   event(f.di_gamemenu, f.i_gm_neuesspiel);
   event(f.di_neuesspiel, f.i_ns_einzelspiel);
   EXPECT_TRUE(shown(d));
   EXPECT_EQ(el(d, f.i_tabs[6]).page, 1);
-  EXPECT_EQ(central::cg.netbytes[0] + central::cg.netbytes[1] + central::cg.netbytes[2], 0);
+  EXPECT_EQ(central::cg().netbytes[0] + central::cg().netbytes[1] + central::cg().netbytes[2], 0);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0], (std::pair<int, int>{0, 0}));  // the game refreshes its dialog first
 
-  central::cg.gs.tutorial = 1;
+  central::cg().gs.tutorial = 1;
   event(d, 2);  // "Starten"
   EXPECT_FALSE(shown(d));
-  EXPECT_EQ(central::screenmode, 1);
-  EXPECT_EQ(central::cg.gs.tutorial, 0);
+  EXPECT_EQ(central::screenmode(), 1);
+  EXPECT_EQ(central::cg().gs.tutorial, 0);
   EXPECT_EQ(starts, std::vector<bool>{true});
 }
 
@@ -93,12 +93,12 @@ TEST_F(MenuEvents, SchafkopfAnswersCarryTheSlotAndTheSlotsCode) {
   const Case cases[] = {{1, 1},  {2, 1},  {3, 2},  {6, 3},  {10, 4}, {12, 1}, {13, 2},
                         {16, 5}, {17, 6}, {18, 7}, {11, 8}, {23, 5}, {24, 1}, {29, 6}};
   for (const Case& c : cases) {
-    for (int k = 1; k <= 8; ++k) central::cg.gs.btnvalue[k] = int16_t(100 + k);
-    central::cg.clearmoves();
+    for (int k = 1; k <= 8; ++k) central::cg().gs.btnvalue[k] = int16_t(100 + k);
+    central::cg().clearmoves();
     app().showdialog(f.di_ingamedialog);
     EXPECT_TRUE(event(f.di_ingamedialog, c.element));
-    ASSERT_EQ(central::cg.queuedmoves().size(), 1u) << c.element;
-    const central::TMove& m = central::cg.queuedmoves().back();
+    ASSERT_EQ(central::cg().queuedmoves().size(), 1u) << c.element;
+    const central::TMove& m = central::cg().queuedmoves().back();
     EXPECT_EQ(m.type, central::mtbutton) << c.element;
     EXPECT_EQ(m.res_i, c.slot) << c.element;
     EXPECT_EQ(m.res_ii, 100 + c.slot) << c.element;
@@ -108,16 +108,16 @@ TEST_F(MenuEvents, SchafkopfAnswersCarryTheSlotAndTheSlotsCode) {
   central::TGameHooks plain = central::gamehooks(central::gidschafkopf);
   plain.traits.buttonplace = false;
   central::registergame(central::gidschafkopf, plain);
-  central::cg.clearmoves();
+  central::cg().clearmoves();
   event(f.di_ingamedialog, 18);
-  ASSERT_EQ(central::cg.queuedmoves().size(), 1u);
-  EXPECT_EQ(central::cg.queuedmoves().back().res_i, 0);
-  EXPECT_EQ(central::cg.queuedmoves().back().res_ii, 107);
+  ASSERT_EQ(central::cg().queuedmoves().size(), 1u);
+  EXPECT_EQ(central::cg().queuedmoves().back().res_i, 0);
+  EXPECT_EQ(central::cg().queuedmoves().back().res_ii, 107);
   // The stake buttons and the info line are no answers.
   for (const int e : {30, 33, 34}) {
-    central::cg.clearmoves();
+    central::cg().clearmoves();
     event(f.di_ingamedialog, e);
-    EXPECT_TRUE(central::cg.queuedmoves().empty()) << e;
+    EXPECT_TRUE(central::cg().queuedmoves().empty()) << e;
   }
   EXPECT_EQ(Unit1::actionslot(0), 0);
   EXPECT_EQ(Unit1::actionslot(30), 0);
@@ -136,14 +136,14 @@ TEST_F(MenuEvents, ThePresetButtonsLoadOnlyInTheCurrentGamesDialog) {
   ASSERT_TRUE(sys::file_exists(sys::data_folder() + "settings/di_" + std::to_string(d) + "_def.dco"));
 
   // Another game runs: the button is an ordinary element of the Schafkopf dialog.
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   app().setchecked(d, box, standard ? 0 : 1);
   event(d, f.i_standardregeln[6]);
   EXPECT_NE(el(d, box).checked, standard);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].first, f.i_standardregeln[6]);
 
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   event(d, f.i_standardregeln[6]);
   EXPECT_EQ(el(d, box).checked, standard);
   EXPECT_EQ(notices.size(), 2u);  // the game hears of the preset too
@@ -165,37 +165,37 @@ TEST_F(MenuEvents, TheResultListsButtonFollowsItsCaption) {
   };
   for (const Case& c : cases) {
     starts.clear();
-    central::screenmode = 2;
+    central::screenmode() = 2;
     app().closedialog(f.di_gamemenu);
     app().setcaption(d, b, c.caption);
     app().opendialog(d);
     EXPECT_TRUE(event(d, b)) << c.caption;
     EXPECT_FALSE(shown(d)) << c.caption;
-    EXPECT_EQ(central::screenmode, c.modeafter) << c.caption;
+    EXPECT_EQ(central::screenmode(), c.modeafter) << c.caption;
     EXPECT_EQ(starts, c.starts) << c.caption;
     EXPECT_EQ(shown(f.di_gamemenu), c.gamemenu) << c.caption;
   }
   // Neither current nor visible while a game runs: the activation goes on to later dialogs.
-  central::screenmode = 1;
+  central::screenmode() = 1;
   app().hidedialog(d);
   EXPECT_FALSE(event(d, b));
 }
 
 TEST_F(MenuEvents, TheInGameMenuHaltsTheGameAndItsResultListOnlyClosesAfterTheGameEnded) {
   Unit1::Tglapp& f = form();
-  central::screenmode = 1;
-  central::cg.gs.gamecount = 1;
+  central::screenmode() = 1;
+  central::cg().gs.gamecount = 1;
   event(f.di_firstpanel, f.i_menubtn);
-  EXPECT_EQ(central::screenmode, 2);
+  EXPECT_EQ(central::screenmode(), 2);
   ASSERT_TRUE(shown(f.di_spielmenu));
   EXPECT_EQ(el(f.di_spielmenu, f.i_sm_spielliste).enabled, 1);
 
-  central::cg.gs.phase = 5;
+  central::cg().gs.phase = 5;
   event(f.di_spielmenu, f.i_sm_spielliste);
   EXPECT_FALSE(shown(f.di_spielmenu));
   EXPECT_FALSE(shown(f.di_spielliste));
 
-  central::cg.gs.phase = 2;
+  central::cg().gs.phase = 2;
   event(f.di_firstpanel, f.i_menubtn);
   event(f.di_spielmenu, f.i_sm_spielliste);
   EXPECT_TRUE(shown(f.di_spielliste));
@@ -205,10 +205,10 @@ TEST_F(MenuEvents, TheInGameMenuHaltsTheGameAndItsResultListOnlyClosesAfterTheGa
 
   // "Zurück" resumes the game; ending it leads back to the game menu.
   event(f.di_spielmenu, 2);
-  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(central::screenmode(), 1);
   event(f.di_firstpanel, f.i_menubtn);
   event(f.di_spielmenu, f.i_sm_beenden);
-  EXPECT_EQ(central::screenmode, 0);
+  EXPECT_EQ(central::screenmode(), 0);
   EXPECT_FALSE(shown(f.di_spielmenu));
   EXPECT_TRUE(shown(f.di_gamemenu));
 }
@@ -221,35 +221,35 @@ namespace {
 // into the hand while the table takes no pick, and the hover lift must leave their flights
 // alone (a flight turned into a lift never arrives, and the deal would wait for it forever).
 TEST_F(MenuEvents, TheDealsFlightsIntoTheHandSurviveTheHoverLift) {
-  glu::stacks[1].anz = 2;
-  typen::TCardMotion& flying = glu::stacks[1].slot[1].motion;
-  typen::TCardMotion& lifted = glu::stacks[1].slot[2].motion;
+  glu::stacks()[1].anz = 2;
+  typen::TCardMotion& flying = glu::stacks()[1].slot[1].motion;
+  typen::TCardMotion& lifted = glu::stacks()[1].slot[2].motion;
   flying.active = 1;
   flying.kind = glu::mkFlight;
   lifted.active = 1;
   lifted.kind = glu::mkLift;
   lifted.mode = 2;  // held up
-  glu::aStatus = glu::asNone;
+  glu::aStatus() = glu::asNone;
   form().checkupdownmoves(false);
   EXPECT_EQ(flying.kind, glu::mkFlight);
   EXPECT_EQ(lifted.kind, glu::mkLift);
   EXPECT_EQ(lifted.mode, 1);  // the lifted card sinks
   flying = typen::TCardMotion{};
   lifted = typen::TCardMotion{};
-  glu::stacks[1].anz = 0;
+  glu::stacks()[1].anz = 0;
 }
 
 TEST_F(MenuEvents, DoppelkopfAnswersCarryTheirCodeWithFirstValueZero) {
   Unit1::Tglapp& f = form();
   doppelkopf::registergame();
-  central::cg.gameid = central::giddoppelkopf;
+  central::cg().gameid = central::giddoppelkopf;
   for (const int element : {1, 3, 18}) {
-    for (int k = 1; k <= 8; ++k) central::cg.gs.btnvalue[k] = int16_t(100 + k);
-    central::cg.clearmoves();
+    for (int k = 1; k <= 8; ++k) central::cg().gs.btnvalue[k] = int16_t(100 + k);
+    central::cg().clearmoves();
     app().showdialog(f.di_ingamedialog);
     EXPECT_TRUE(event(f.di_ingamedialog, element));
-    ASSERT_EQ(central::cg.queuedmoves().size(), 1u) << element;
-    const central::TMove& m = central::cg.queuedmoves().back();
+    ASSERT_EQ(central::cg().queuedmoves().size(), 1u) << element;
+    const central::TMove& m = central::cg().queuedmoves().back();
     EXPECT_EQ(m.type, central::mtbutton) << element;
     EXPECT_EQ(m.res_i, 0) << element;
     EXPECT_EQ(m.res_ii, 100 + Unit1::actionslot(element)) << element;

@@ -205,7 +205,7 @@ TEST_F(DisplayOptions, TheCardFaceSelectorFollowsTheChosenGame) {
   EXPECT_EQ(el(f.di_gamemenu, 1).y, 12);
   Unit1::selectgame(central::gidschafkopf, 0);
   EXPECT_TRUE(shown(68));
-  EXPECT_EQ(central::cg.gameid, central::gidschafkopf);
+  EXPECT_EQ(central::cg().gameid, central::gidschafkopf);
   EXPECT_EQ(app().curdialog, f.di_gamemenu);
 }
 

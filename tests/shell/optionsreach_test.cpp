@@ -35,7 +35,7 @@ class OptionsReachTheGame : public mainform::MainForm {
     envparam() = TEnvParam{};
     speech::reset_for_test();
     corewiring::registergames();
-    central::cg.gameid = central::gidschafkopf;
+    central::cg().gameid = central::gidschafkopf;
     app().appopt.texturedetail = 1;
     // A new match without the deal: the seat order is what is looked at.
     central::TGameHooks h = central::gamehooks(central::gidschafkopf);
@@ -43,7 +43,7 @@ class OptionsReachTheGame : public mainform::MainForm {
     central::registergame(central::gidschafkopf, h);
     // The quiet self-play needs the autoplay and developer switches and a few games played.
     central::install(&quiet_);
-    central::cg.gs.gamecount = 3;
+    central::cg().gs.gamecount = 3;
     // The sound as the start installs it, every remark made.
     sound_ = std::make_unique<RemarkingSound>(app());
     central::install(sound_.get());
@@ -96,7 +96,7 @@ TEST_F(OptionsReachTheGame, EachChoiceChangesWhatTheGameDoes) {
       {"Geschwindigkeit Sehr langsam: card motions", &Unit1::Tglapp::i_speed, 3, 1, [] { return glu::cardspeed(); },
        18, 4},
       {"Geschwindigkeit Blitzschnell: quiet self-play", &Unit1::Tglapp::i_speed, 3, 6,
-       [] { return central::cg.quietmode() ? 1 : 0; }, 0, 1},
+       [] { return central::cg().quietmode() ? 1 : 0; }, 0, 1},
       {"Anzeigedauer Sehr lange: a computer seat's wait", &Unit1::Tglapp::i_showtime, 4, 6,
        [] { return central::form().computerdelay(); }, 420, 900},
       {"Anzeigedauer Minimal: the wait of the computer playing seat 1", &Unit1::Tglapp::i_showtime, 4, 1,
@@ -147,10 +147,10 @@ TEST_F(OptionsReachTheGame, TheDealAndTheSeatOrderAreTakenAtTheDeal) {
     SCOPED_TRACE(testing::Message() << "Austeilen " << c.dealing << ", Richtung " << c.order);
     choose(&Unit1::Tglapp::i_dealmode, c.dealing);
     choose(&Unit1::Tglapp::i_direction, c.order);
-    central::cg.newgame(central::gidschafkopf, false);
-    EXPECT_EQ(central::cg.gs.direction, c.direction);
-    central::cg.resetdeal();
-    EXPECT_EQ(central::cg.gs.dealmode, c.dealmode);
+    central::cg().newgame(central::gidschafkopf, false);
+    EXPECT_EQ(central::cg().gs.direction, c.direction);
+    central::cg().resetdeal();
+    EXPECT_EQ(central::cg().gs.dealmode, c.dealmode);
   }
 }
 

@@ -130,7 +130,7 @@ TEST_F(RulesCopyRecord, TheRulesCopyIsMadeOfTheRecordThatAsksForOne) {
 TEST_F(RecordHooks, TheVoiceSampleAndTheStrengthsFollowTheRunningRecord) {
   central::TGameHooks& record = central::gamerecord(kTestGame);
   record.voicephrase = "Hallo";
-  cg.gameid = kTestGame;
+  cg().gameid = kTestGame;
   std::vector<std::string> played;
   const mitspieler::PlayFn play = [&](const std::string& key, int) { played.push_back(key); };
   mitspieler::previewvoice(form(), 3, 3, true, 50'000, play);
@@ -155,7 +155,7 @@ TEST_F(RecordHooks, TheDeveloperWordsAndTestPositionAreTheRunningRecords) {
     return true;
   };
   record.testposition = [&] { ++positions; };
-  cg.gameid = kTestGame;
+  cg().gameid = kTestGame;
   app().setdeveloperswitch(true);
   type("ZAUBER");
   EXPECT_EQ(messages, std::vector<std::string>{"Zauber!"});
@@ -180,13 +180,13 @@ TEST_F(RecordHooks, AVariantRecordTakesBackItsOwnIdAfterTheMatch) {
   bool active = false;
   variant.variantactive = [&] { return active; };
   central::registergame(central::gidwar, variant);
-  cg.gameid = kTestGame;
+  cg().gameid = kTestGame;
   form().resetGameNames();
-  EXPECT_EQ(cg.gameid, kTestGame) << "the variant's flag is not set";
+  EXPECT_EQ(cg().gameid, kTestGame) << "the variant's flag is not set";
   active = true;
   form().resetGameNames();
-  EXPECT_EQ(cg.gameid, central::gidwar);
-  EXPECT_EQ(cg.gs.menugame, central::gidwar);
+  EXPECT_EQ(cg().gameid, central::gidwar);
+  EXPECT_EQ(cg().gs.menugame, central::gidwar);
 }
 
 TEST_F(RecordHooks, TheGameMenuAndTheFaceSelectorsFollowTheChosenRecord) {
@@ -204,7 +204,7 @@ TEST_F(RecordHooks, TheGameMenuAndTheFaceSelectorsFollowTheChosenRecord) {
 
 // The self-play sets the running game's fixed table before every game, and only that game's.
 TEST(SelfPlayRecord, TheSelfPlayAsksTheRecordForItsTable) {
-  central::reset_for_test();
+  central::resetworld();
   selfplay::registergames();
   int tables = 0;
   central::TGameHooks& record = central::gamerecord(central::gidschafkopf);
@@ -223,7 +223,7 @@ TEST(SelfPlayRecord, TheSelfPlayAsksTheRecordForItsTable) {
   EXPECT_EQ(r.games, 3);
   EXPECT_EQ(tables, 3);
   EXPECT_EQ(doppelkopf::table::block().options.gamelimit, 7) << "another game's block is left alone";
-  central::reset_for_test();
+  central::resetworld();
 }
 
 }  // namespace

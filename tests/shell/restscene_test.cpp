@@ -27,14 +27,14 @@ class RestScene : public testing::Test {
     central::install(&chips);
     trick.alpha = 0.0f;
     central::install(&trick);
-    central::screenmode = 1;  // a game runs
-    glu::stacks[1].anz = 3;
+    central::screenmode() = 1;  // a game runs
+    glu::stacks()[1].anz = 3;
     for (int b = 1; b <= 3; ++b) {
-      glu::stacks[1].slot[b].card = typen::TCard{uint8_t(b + 1), 1, 0};
-      glu::stacks[1].slot[b].pos.x = float(100 * b);
+      glu::stacks()[1].slot[b].card = typen::TCard{uint8_t(b + 1), 1, 0};
+      glu::stacks()[1].slot[b].pos.x = float(100 * b);
     }
-    glu::stacks[12].anz = 1;
-    glu::stacks[12].slot[1].card = typen::TCard{7, 2, 0};
+    glu::stacks()[12].anz = 1;
+    glu::stacks()[12].slot[1].card = typen::TCard{7, 2, 0};
   }
   void TearDown() override {
     testsupport::resetworld();
@@ -64,17 +64,17 @@ TEST_F(RestScene, MotionQueryAnswersForEverythingThatMovesByItself) {
     std::function<void(korvex::TKVXApplication&)> change;
   };
   const Case moving[] = {
-      {"the title screen's tumbling cards", [](korvex::TKVXApplication&) { central::screenmode = 0; }},
-      {"a queued card move", [](korvex::TKVXApplication&) { glu::movecount = 1; }},
+      {"the title screen's tumbling cards", [](korvex::TKVXApplication&) { central::screenmode() = 0; }},
+      {"a queued card move", [](korvex::TKVXApplication&) { glu::movecount() = 1; }},
       {"a finished move not yet reported", [](korvex::TKVXApplication&) { glu::tvs().finishedcount = 1; }},
-      {"a card in flight", [](korvex::TKVXApplication&) { glu::stacks[12].slot[1].motion.active = 1; }},
+      {"a card in flight", [](korvex::TKVXApplication&) { glu::stacks()[12].slot[1].motion.active = 1; }},
       {"a hand card lifted under the pointer",
        [](korvex::TKVXApplication&) {
-         glu::stacks[1].slot[2].motion.active = 1;
-         glu::stacks[1].slot[2].motion.kind = glu::mkLift;
+         glu::stacks()[1].slot[2].motion.active = 1;
+         glu::stacks()[1].slot[2].motion.kind = glu::mkLift;
        }},
-      {"a stack gliding", [](korvex::TKVXApplication&) { glu::stacks[11].stackmotion.active = 1; }},
-      {"a meld opening", [](korvex::TKVXApplication&) { central::k12.layoffpending = 1; }},
+      {"a stack gliding", [](korvex::TKVXApplication&) { glu::stacks()[11].stackmotion.active = 1; }},
+      {"a meld opening", [](korvex::TKVXApplication&) { central::k12().layoffpending = 1; }},
       {"the last trick fading", [this](korvex::TKVXApplication&) { trick.alpha = 0.5f; }},
       {"chips moving", [this](korvex::TKVXApplication&) { chips.moving = true; }},
       {"the fast run", [](korvex::TKVXApplication& a) { a.setfastrunswitch(true); }},
@@ -89,7 +89,7 @@ TEST_F(RestScene, MotionQueryAnswersForEverythingThatMovesByItself) {
   SetUp();
   // A card beyond the stack's count is no card of the table; the last trick fully shown
   // stands still.
-  glu::stacks[1].slot[4].motion.active = 1;
+  glu::stacks()[1].slot[4].motion.active = 1;
   trick.alpha = 1.0f;
   EXPECT_FALSE(Unit1::scenemoving(app));
 }
@@ -103,23 +103,23 @@ TEST_F(RestScene, FingerprintSeesTheCardsAndTheGameButNotTheClock) {
   const Case cases[] = {
       {"a card played to the table",
        [] {
-         glu::stacks[1].anz = 2;
-         glu::stacks[12].anz = 2;
-         glu::stacks[12].slot[2].card = typen::TCard{4, 1, 0};
+         glu::stacks()[1].anz = 2;
+         glu::stacks()[12].anz = 2;
+         glu::stacks()[12].slot[2].card = typen::TCard{4, 1, 0};
        },
        true},
-      {"a card turned over", [] { glu::stacks[12].slot[1].pos.turny = 180; }, true},
-      {"a card moved", [] { glu::stacks[1].slot[1].pos.y += 3; }, true},
-      {"another card in a slot", [] { glu::stacks[1].slot[3].card = typen::TCard{9, 3, 0}; }, true},
-      {"the hovered hand card", [] { glu::hovercard = 2; }, true},
-      {"the seat on turn", [] { central::cg.gs.akspieler = 2; }, true},
-      {"cards allowed", [] { central::cg.gs.allowcard = 1; }, true},
-      {"the phase", [] { central::cg.gs.phase = 5; }, true},
-      {"a score", [] { central::cg.gs.score[2] = 60; }, true},
-      {"the game closed", [] { central::screenmode = 0; }, true},
-      {"the controller's clock", [] { central::cg.gs.elapsed += 500, central::cg.gs.laststep += 500; }, false},
-      {"the controller's frame count", [] { ++central::cg.framecount; }, false},
-      {"a slot beyond the stack's count", [] { glu::stacks[1].slot[5].card = typen::TCard{9, 3, 0}; }, false},
+      {"a card turned over", [] { glu::stacks()[12].slot[1].pos.turny = 180; }, true},
+      {"a card moved", [] { glu::stacks()[1].slot[1].pos.y += 3; }, true},
+      {"another card in a slot", [] { glu::stacks()[1].slot[3].card = typen::TCard{9, 3, 0}; }, true},
+      {"the hovered hand card", [] { glu::hovercard() = 2; }, true},
+      {"the seat on turn", [] { central::cg().gs.akspieler = 2; }, true},
+      {"cards allowed", [] { central::cg().gs.allowcard = 1; }, true},
+      {"the phase", [] { central::cg().gs.phase = 5; }, true},
+      {"a score", [] { central::cg().gs.score[2] = 60; }, true},
+      {"the game closed", [] { central::screenmode() = 0; }, true},
+      {"the controller's clock", [] { central::cg().gs.elapsed += 500, central::cg().gs.laststep += 500; }, false},
+      {"the controller's frame count", [] { ++central::cg().framecount; }, false},
+      {"a slot beyond the stack's count", [] { glu::stacks()[1].slot[5].card = typen::TCard{9, 3, 0}; }, false},
   };
   for (const Case& c : cases) {
     SetUp();

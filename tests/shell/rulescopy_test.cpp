@@ -44,17 +44,17 @@ class RulesCopy : public mainform::MainForm {
   void SetUp() override {
     MainForm::SetUp();
     doppelkopf::registergame();
-    central::cg.gameid = central::giddoppelkopf;
+    central::cg().gameid = central::giddoppelkopf;
     d = form().di_spieloptionen_dk2;
     g = size_t(central::giddoppelkopf);
   }
   void TearDown() override {
-    central::netport.reset();
+    central::netport().reset();
     MainForm::TearDown();
   }
   // A network game in which this program is the acting host or not.
   void network(bool host) {
-    central::netport = std::make_unique<HostNet>(host);
+    central::netport() = std::make_unique<HostNet>(host);
     online.host = true;
     central::install(&online);
   }
@@ -131,7 +131,7 @@ TEST_F(RulesCopy, TheResetButtonsLoadTheShippedPresetOfTheirPageOnly) {
   EXPECT_NE(el(d, rules).checked, rulesdefault);
   EXPECT_EQ(el(d, extra).checked, extradefault);
   // In another game the copy's buttons do nothing.
-  central::cg.gameid = central::gidschafkopf;
+  central::cg().gameid = central::gidschafkopf;
   flipboth();
   f.rulescopyevent(f.i_standardregeln[g]);
   EXPECT_NE(el(d, rules).checked, rulesdefault);
@@ -258,7 +258,7 @@ TEST_F(RulesCopy, TheGameRoomShowsTheRulesButtonsOnlyForDoppelkopf) {
   for (int i = 1; i <= 4; ++i) app().addelement(et_button, 200 + 30 * i, 200, "x", 20, 20, 1.0f, 1.0f);
   for (const int32_t e : {f.i_netregeln, f.i_netextra}) app().setvisible(room, e, 1);
   for (const int game : {central::gidschafkopf, central::giddoppelkopf}) {
-    central::cg.gameid = uint8_t(game);
+    central::cg().gameid = uint8_t(game);
     f.doko_neuRegelCheck(1);
     const bool doko = game == central::giddoppelkopf;
     EXPECT_EQ(el(room, f.i_netregeln).visible, doko ? 1 : 0) << game;

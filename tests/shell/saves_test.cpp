@@ -25,10 +25,10 @@ class Saves : public mainform::MainForm {
     // Message boxes end at once instead of waiting for a click.
     app().runstate = 3;
     sys::make_dirs(appshare::getsavefolder());
-    central::cg.gameid = central::gidschafkopf;
-    central::cg.gs.menugame = central::gidschafkopf;
-    central::cg.players = 4;
-    glu::playercount = 4;
+    central::cg().gameid = central::gidschafkopf;
+    central::cg().gs.menugame = central::gidschafkopf;
+    central::cg().players = 4;
+    glu::playercount() = 4;
   }
 
   static std::string file(const std::string& name) { return appshare::getsavefolder() + "/" + name; }
@@ -55,7 +55,7 @@ TEST_F(Saves, PlayerNameFromAField) {
   for (const Case& c : cases) {
     app().setcaption(d, e, c.typed);
     form().setPlayerName(d, e);
-    EXPECT_EQ(central::cg.name[1], c.name) << "typed \"" << c.typed << "\"";
+    EXPECT_EQ(central::cg().name[1], c.name) << "typed \"" << c.typed << "\"";
     EXPECT_EQ(app().getcaptionraw(d, e), c.name);
     EXPECT_EQ(el(d, e).SelIndex, int(c.name.size()));
   }
@@ -101,14 +101,14 @@ TEST_F(Saves, HighscoreScreenFollowsTheGame) {
     int buttons;
   };
   for (const Case& c : {Case{central::gidschafkopf, 3}, Case{central::gidwar, 0}, Case{central::gidmaumau, 2}}) {
-    central::cg.gs.menugame = uint8_t(c.game);
+    central::cg().gs.menugame = uint8_t(c.game);
     form().buildhighscore(1);
     for (int b = 1; b <= 3; ++b) EXPECT_EQ(el(d, hs.buttons[size_t(b - 1)]).visible != 0, b <= c.buttons) << c.game << " " << b;
   }
-  central::cg.gs.menugame = central::gidschafkopf;
-  central::cg.hs[6][2][1].hsscore = 321;
-  central::cg.hs[6][2][1].hsname = "Vroni";
-  central::cg.hs[6][2][2].hsname = "";
+  central::cg().gs.menugame = central::gidschafkopf;
+  central::cg().hs[6][2][1].hsscore = 321;
+  central::cg().hs[6][2][1].hsname = "Vroni";
+  central::cg().hs[6][2][2].hsname = "";
   form().buildhighscore(2);
   EXPECT_EQ(app().getcaptionraw(d, hs.label), "!12 bis 25 Spiele");
   const int32_t list = hs.list;
@@ -128,7 +128,7 @@ TEST_F(Saves, TestSaveRotatesAndNamesTheFileItWrites) {
   for (const Case& c : {Case{1, 4}, Case{3, 1}}) {
     touch("autosave" + std::to_string(c.n) + ".shk");
     touch("autosave" + std::to_string(c.n) + "._shk");
-    central::cg.gs.akspieler = c.active;
+    central::cg().gs.akspieler = c.active;
     const std::string written = form().dotestsave(false);
     EXPECT_EQ(written, file("autosave" + std::to_string(c.active) + ".shk"));
     EXPECT_TRUE(sys::file_exists(written));
@@ -140,7 +140,7 @@ TEST_F(Saves, TestSaveRotatesAndNamesTheFileItWrites) {
 // The program's own path: the game menu opens the load list, the in-game menu the save
 // dialog, whose "OK" saves under the typed name; the load dialog's "OK" brings it back.
 TEST_F(Saves, MenusSaveAndLoadThroughTheFormsHook) {
-  central::screenmode = 0;
+  central::screenmode() = 0;
   click(form().di_gamemenu, form().i_gm_extras);
   EXPECT_EQ(app().curdialog, form().di_extras);
   click(form().di_extras, form().i_ex_bestenliste);
@@ -148,8 +148,8 @@ TEST_F(Saves, MenusSaveAndLoadThroughTheFormsHook) {
   click(form().di_highscore, appshare::highscoreelements().back);
   EXPECT_NE(app().curdialog, form().di_highscore);
 
-  central::cg.gs.score[1] = 42;
-  central::screenmode = 2;  // a game runs, halted by the in-game menu
+  central::cg().gs.score[1] = 42;
+  central::screenmode() = 2;  // a game runs, halted by the in-game menu
   click(form().di_spielmenu, form().i_sm_speichern);
   EXPECT_EQ(app().curdialog, form().di_speichern);
   app().setcaption(form().di_speichern, form().i_savename, " Max");
@@ -163,16 +163,16 @@ TEST_F(Saves, MenusSaveAndLoadThroughTheFormsHook) {
   click(form().di_speichern, form().i_saveok);
   EXPECT_FALSE(sys::file_exists(appshare::getsavefolder() + "/../weg.shk"));
 
-  central::cg.gs.score[1] = 7;
-  central::screenmode = 0;
+  central::cg().gs.score[1] = 7;
+  central::screenmode() = 0;
   click(form().di_gamemenu, form().i_gm_laden);
   EXPECT_EQ(app().curdialog, form().di_laden);
   ASSERT_EQ(list(form().di_laden, form().i_loadlist), std::vector<std::string>{"Max"});
   app().setselindex(form().di_laden, form().i_loadlist, 1);
   EXPECT_EQ(form().chosenload(), "Max");
   click(form().di_laden, form().i_loadok);
-  EXPECT_EQ(central::cg.gs.score[1], 42);
-  EXPECT_EQ(central::screenmode, 1);
+  EXPECT_EQ(central::cg().gs.score[1], 42);
+  EXPECT_EQ(central::screenmode(), 1);
 }
 
 // "Speichern" of the in-game menu is there to be used exactly while a game runs on this
@@ -195,8 +195,8 @@ TEST_F(Saves, TheInGameMenuSavesOnlyALocalGame) {
   for (const Case& c : cases) {
     net.host = c.host;
     net.client = c.client;
-    central::cg.gs.tutorial = c.tutorial ? 1 : 0;
-    central::screenmode = c.mode;
+    central::cg().gs.tutorial = c.tutorial ? 1 : 0;
+    central::screenmode() = c.mode;
     app().closedialog(form().di_speichern);
     app().setenabled(menu, save, 1);
     // The toolbar's menu button opens the in-game menu while a game runs.
@@ -222,7 +222,7 @@ TEST_F(Saves, TheInGameMenuSavesOnlyALocalGame) {
 // save screen's list shows the name at once, and after the game is ended the game menu's
 // "Spiel laden" lists it.
 TEST_F(Saves, ASaveMadeInTheGameShowsInTheLoadList) {
-  central::screenmode = 1;
+  central::screenmode() = 1;
   click(form().di_firstpanel, form().i_menubtn);
   ASSERT_EQ(app().curdialog, form().di_spielmenu);
   ASSERT_EQ(app().isenabled(form().di_spielmenu, form().i_sm_speichern), 1);
@@ -240,7 +240,7 @@ TEST_F(Saves, ASaveMadeInTheGameShowsInTheLoadList) {
   click(form().di_speichern, 2);
   EXPECT_EQ(app().curdialog, form().di_spielmenu);
   click(form().di_spielmenu, form().i_sm_beenden);
-  ASSERT_EQ(central::screenmode, 0);
+  ASSERT_EQ(central::screenmode(), 0);
   click(form().di_gamemenu, form().i_gm_laden);
   ASSERT_EQ(app().curdialog, form().di_laden);
   EXPECT_EQ(list(form().di_laden, form().i_loadlist), std::vector<std::string>{"Wirtshaus"});

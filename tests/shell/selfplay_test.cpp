@@ -9,6 +9,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/world.h"
 #include "platform/sys/files.h"
 #include "shell/selfplay.h"
 
@@ -17,10 +18,10 @@ namespace {
 class SelfPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    central::reset_for_test();
+    central::resetworld();
     selfplay::registergames();
   }
-  void TearDown() override { central::reset_for_test(); }
+  void TearDown() override { central::resetworld(); }
 
   static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength = "1") {
     selfplay::TOptions o;
@@ -144,7 +145,7 @@ TEST_F(SelfPlay, DoppelkopfComputerPlayersFinishEveryGameAtEveryStrength) {
     // The seats' decisions went to the computer players' log with their reasons.
     bool played = false;
     for (int n = 0; n < central::logplaces - 1; ++n)
-      played = played || central::cg.logtext[n].rfind("spielt die Karte", 0) == 0;
+      played = played || central::cg().logtext[n].rfind("spielt die Karte", 0) == 0;
     EXPECT_TRUE(played) << strength;
   }
 }
@@ -170,6 +171,53 @@ TEST_F(SelfPlay, TheComputerPlayersKeepTheirSignature) {
     const selfplay::TResult r = selfplay::play(o);
     EXPECT_EQ(selfplay::signature(selfplay::line(o, r)), c.signature) << "the computer players now play differently";
   }
+}
+
+// Two worlds in one process: a Schafkopf run in one and a Doppelkopf run in the other, their
+// games taking turns on one thread, keep the signatures each has alone. A unit that kept the
+// running game's state outside the world would carry one game's state into the other's deal.
+TEST_F(SelfPlay, TwoWorldsPlaySideBySideWithTheirOwnSignatures) {
+  auto parsed = [](const std::vector<std::string>& args) {
+    selfplay::TOptions o;
+    std::string error;
+    EXPECT_TRUE(selfplay::parse(args, o, error)) << error;
+    return o;
+  };
+  const selfplay::TOptions schafkopf = parsed({"--selfplay", "schafkopf", "--games", "100", "--seed", "42"});
+  const selfplay::TOptions doppelkopf = parsed({"--selfplay", "doppelkopf", "--games", "60", "--seed", "7"});
+
+  // Each alone, in the program's world.
+  const std::string aloneschafkopf = selfplay::signature(selfplay::line(schafkopf, selfplay::play(schafkopf)));
+  const std::string alonedoppelkopf = selfplay::signature(selfplay::line(doppelkopf, selfplay::play(doppelkopf)));
+  EXPECT_EQ(aloneschafkopf, "selfplay schafkopf games=100 checksum=edc78a02071c8ffa scores=10,-54,-30,74");
+  EXPECT_EQ(alonedoppelkopf, "selfplay doppelkopf games=60 checksum=48ed4e701e169cce scores=5,-15,23,-13");
+
+  // Side by side: one game of each in turn, each in its own world.
+  central::TWorld& program = central::world();
+  central::TWorld a, b;
+  {
+    central::useworld(a);
+    selfplay::TRun runa(schafkopf);
+    central::useworld(b);
+    selfplay::TRun runb(doppelkopf);
+    bool more = true;
+    while (more) {
+      central::useworld(a);
+      more = runa.playgame();
+      central::useworld(b);
+      more = runb.playgame() || more;
+    }
+    central::useworld(a);
+    const selfplay::TResult ra = runa.result();
+    central::useworld(b);
+    const selfplay::TResult rb = runb.result();
+    EXPECT_EQ(selfplay::signature(selfplay::line(schafkopf, ra)), aloneschafkopf);
+    EXPECT_EQ(selfplay::signature(selfplay::line(doppelkopf, rb)), alonedoppelkopf);
+  }
+  // The runs have ended (they gave the hooks and the clock back); the program's world is
+  // current again before the two go.
+  central::useworld(program);
+  EXPECT_EQ(&central::world(), &program);
 }
 
 TEST_F(SelfPlay, EveryStrengthFinishesItsGames) {

@@ -59,19 +59,19 @@ TEST_F(Wired, StartUpLoadsBothTextTablesBeforeAnyBox) {
 TEST_F(Wired, HighscoresAreReadAtStartAndANewEntrySurvivesARestart) {
   const std::string user = appshare::getappdatafolder() + "/hs.dat";
   ASSERT_TRUE(sys::file_exists(user));
-  const std::string before = central::cg.hs[6][1][1].hsname;
+  const std::string before = central::cg().hs[6][1][1].hsname;
   EXPECT_FALSE(before.empty());  // the shipped tables were read
-  central::cg.hs[6][1][1].hsname = "Neuer Rekord";
-  central::cg.hs[6][1][1].hsscore = 123456;
+  central::cg().hs[6][1][1].hsname = "Neuer Rekord";
+  central::cg().hs[6][1][1].hsscore = 123456;
   corewiring::onshutdown(app);
-  central::cg.hs = central::THighscores{};
+  central::cg().hs = central::THighscores{};
   corewiring::onstartup(app);
-  EXPECT_EQ(central::cg.hs[6][1][1].hsname, "Neuer Rekord");
-  EXPECT_EQ(central::cg.hs[6][1][1].hsscore, 123456);
+  EXPECT_EQ(central::cg().hs[6][1][1].hsname, "Neuer Rekord");
+  EXPECT_EQ(central::cg().hs[6][1][1].hsscore, 123456);
 }
 
 TEST_F(Wired, SoundLinksFollowTheOptionsAndTheMusicLevelAppliesAtOnce) {
-  ASSERT_TRUE(central::soundcontainer);
+  ASSERT_TRUE(central::soundcontainer());
   auto& o = app.appopt;
   o.voicelevel = 2;
   o.soundlevel = 5;
@@ -83,12 +83,12 @@ TEST_F(Wired, SoundLinksFollowTheOptionsAndTheMusicLevelAppliesAtOnce) {
   EXPECT_EQ(l.musiclevel(), 1);
   EXPECT_EQ(l.musicchoice(), 3);
   corewiring::onframe(app);
-  EXPECT_EQ(central::soundcontainer->musicvol.load(), 48);  // (100 - 12) x 0.54
-  EXPECT_EQ(central::soundcontainer->voicevol.load(), 80);
-  EXPECT_EQ(central::soundcontainer->effectvol.load(), 24);
+  EXPECT_EQ(central::soundcontainer()->musicvol.load(), 48);  // (100 - 12) x 0.54
+  EXPECT_EQ(central::soundcontainer()->voicevol.load(), 80);
+  EXPECT_EQ(central::soundcontainer()->effectvol.load(), 24);
   o.musiclevel = 4;  // the sound dialog's music selector
   corewiring::onframe(app);
-  EXPECT_EQ(central::soundcontainer->musicvol.load(), 15);  // (40 - 12) x 0.54
+  EXPECT_EQ(central::soundcontainer()->musicvol.load(), 15);  // (40 - 12) x 0.54
   // The window's state and the music around minimising and activating.
   app.appactive = 1;
   EXPECT_TRUE(l.windowactive());
@@ -99,8 +99,8 @@ TEST_F(Wired, SoundLinksFollowTheOptionsAndTheMusicLevelAppliesAtOnce) {
 }
 
 TEST_F(Wired, MissingMusicFileNoticeShowsMessageFortyWithThePath) {
-  ASSERT_TRUE(central::mpthread);
-  central::mpthread->postnotice(40, "/daten/musik/12.ogg");
+  ASSERT_TRUE(central::mpthread());
+  central::mpthread()->postnotice(40, "/daten/musik/12.ogg");
   corewiring::onframe(app);
   EXPECT_EQ(boxtext(), "Die Musikdatei \"/daten/musik/12.ogg\" wurde nicht gefunden.");
   EXPECT_EQ(app.getcaption(app.msgdialog, 1, false), "Musik");
@@ -193,7 +193,7 @@ TEST(ProgramStartAlone, FastFirstStartShowsNoWarning) {
 TEST_F(Wired, ProgramMakesIdleNetworkObjectAndLobbyClient) {
   NetzInterface::TNetz* net = NetzInterface::netz();
   ASSERT_NE(net, nullptr);
-  EXPECT_EQ(central::netport.get(), net);  // the one the controller asks
+  EXPECT_EQ(central::netport().get(), net);  // the one the controller asks
   ASSERT_NE(HTTPServer::httpserver(), nullptr);
   EXPECT_EQ(HTTPServer::httpserver()->channels(), 3);
   EXPECT_FALSE(HTTPServer::httpserver()->isactive());

@@ -106,7 +106,7 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
   ASSERT_TRUE(testsupport::write_png(name(), pic));
 
   Rect hand;
-  for (int i = 1; i <= glu::stacks[1].anz; ++i) {
+  for (int i = 1; i <= glu::stacks()[1].anz; ++i) {
     Rect card;
     ASSERT_TRUE(cardrect(1, i, card));
     EXPECT_TRUE(inside(card)) << "hand card " << i << " at " << card.text();
@@ -130,7 +130,7 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
   }
   EXPECT_GT(buttons, 0);
   for (const int seat : {2, 3, 4})
-    for (int i = 1; i <= glu::stacks[seat].anz; ++i) {
+    for (int i = 1; i <= glu::stacks()[seat].anz; ++i) {
       Rect card;
       ASSERT_TRUE(cardrect(seat, i, card));
       EXPECT_TRUE(inside(card)) << "seat " << seat << " card " << i << " at " << card.text();
@@ -148,7 +148,7 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
   EXPECT_GT(hintbottom, 0);
   EXPECT_LT(hintbottom, height_ * 9 / 20) << "the hint panel reaches down to row " << hintbottom;
   Rect across;
-  for (int i = 1; i <= glu::stacks[3].anz; ++i) {
+  for (int i = 1; i <= glu::stacks()[3].anz; ++i) {
     Rect card;
     ASSERT_TRUE(cardrect(3, i, card));
     across.add(card.x0, card.y0);
@@ -171,7 +171,7 @@ TEST_P(TableFit, HandSideHandsAnswerButtonsAndToolbarAllFit) {
                                 << hand.text();
   }
   handshowswhole();
-  gtool::gamerandom.unpin();
+  gtool::gamerandom().unpin();
 }
 
 // Where the screen point (x, y) lies inside the card's outline (its four corners in order).
@@ -196,7 +196,7 @@ void TableFit::handshowswhole() {
   glu::tableenv().text3d = false;
   const testsupport::Picture pic = frame();
   glu::tableenv().text3d = true;
-  const int n = glu::stacks[1].anz;
+  const int n = glu::stacks()[1].anz;
   std::vector<std::array<std::pair<float, float>, 4>> quads(size_t(n) + 1);
   for (int i = 1; i <= n; ++i) {
     const float corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -254,7 +254,7 @@ class Announcements : public TableFit {};
 
 TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   ASSERT_TRUE(form_->built());
-  central::TCG& cg = central::cg;
+  using central::cg;
   uint64_t clock = 1000000;
   central::clocklink() = [&clock] { return clock; };
   // The speech bubbles keep the test's clock too.
@@ -265,19 +265,19 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   } sound(*app_, clock);
   const central::Installed<central::ISound> installed(sound);
   app_->closedialog(form_->di_gamemenu);
-  auto& g = cg.gs;
+  auto& g = cg().gs;
   const central::TSchafkopfBlock& b = central::gameblock<central::TSchafkopfBlock>(g);
   const central::TPanelIds& ids = central::panelids();
   int kontra = 0;
   for (uint32_t seed = 1; seed <= 60 && kontra == 0; ++seed) {
-    gtool::gamerandom.pin(seed);
-    cg.newgame(central::gidschafkopf, false);
-    cg.setmenubutton(1);
-    for (int s = 1; s <= 4; ++s) cg.seat[s].kind = 1;
+    gtool::gamerandom().pin(seed);
+    cg().newgame(central::gidschafkopf, false);
+    cg().setmenubutton(1);
+    for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
     for (int i = 0; i < 20000 && g.phase != 5 && g.phase != schafkopf::phTricks; ++i) {
       const int asked = g.akspieler;
       clock += 40;
-      cg.step();
+      cg().step();
       glu::finishmotions();
       if (b.doubling == 1) {
         kontra = asked;
@@ -285,9 +285,9 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
       }
     }
   }
-  gtool::gamerandom.unpin();
+  gtool::gamerandom().unpin();
   ASSERT_GT(kontra, 0) << "no computer said Kontra in 60 deals";
-  const int tablecards = glu::stacks[12].anz;
+  const int tablecards = glu::stacks()[12].anz;
   // The doubling mark and the seat's bubble with its words.
   EXPECT_TRUE(app_->element(ids.ipanel, ids.markerpic[1]).visible);
   EXPECT_EQ(app_->element(ids.ipanel, ids.markerpic[1]).texture, form_->picture("f_k.jpg"));
@@ -309,7 +309,7 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   EXPECT_NE(std::find_if(words.lines.begin(), words.lines.end(),
                          [](const std::string& l) { return l.find("Kontra") != std::string::npos; }),
             words.lines.end());
-  EXPECT_EQ(glu::stacks[12].anz, tablecards);
+  EXPECT_EQ(glu::stacks()[12].anz, tablecards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Announcements, ::testing::Values(Shape{1024, 768, false}));

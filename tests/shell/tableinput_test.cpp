@@ -25,18 +25,18 @@ class TableInput : public mainform::MainForm {
     central::install(&sound);
     // Every card may be played unless a test forbids one.
     central::gamerecord(central::gidschafkopf).canplaycard = nullptr;
-    auto& cg = central::cg;
-    cg.gameid = uint8_t(central::gidschafkopf);
-    cg.players = 4;
-    glu::playercount = 4;
-    central::screenmode = 1;
-    cg.gs.akspieler = 1;
-    cg.gs.allowcard = 1;
-    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
-    auto& hand = glu::stacks[1];
+    using central::cg;
+    cg().gameid = uint8_t(central::gidschafkopf);
+    cg().players = 4;
+    glu::playercount() = 4;
+    central::screenmode() = 1;
+    cg().gs.akspieler = 1;
+    cg().gs.allowcard = 1;
+    for (int s = 2; s <= 4; ++s) cg().seat[s].kind = 1;
+    auto& hand = glu::stacks()[1];
     hand.anz = 8;
     for (int i = 1; i <= 8; ++i) hand.slot[i].card = {uint8_t(i), uint8_t(i % 4 + 1)};
-    glu::aStatus = glu::asPick;
+    glu::aStatus() = glu::asPick;
     sound.on.playevent = [this](int code, int stack, int slot) { sounds.emplace_back(code, stack, slot); };
     app().appinfo.rate = 60;
   }
@@ -47,12 +47,12 @@ class TableInput : public mainform::MainForm {
   }
   // Card `index` of the hand is one the rules do not allow now.
   static void forbid(int index) {
-    const typen::TCard no = glu::stacks[1].slot[index].card;
+    const typen::TCard no = glu::stacks()[1].slot[index].card;
     central::gamerecord(central::gidschafkopf).canplaycard = [no](const typen::TCardSlot& slot) {
       return !(slot.card.suit == no.suit && slot.card.rank == no.rank);
     };
   }
-  static const typen::TCardMotion& motion(int i) { return glu::stacks[1].slot[i].motion; }
+  static const typen::TCardMotion& motion(int i) { return glu::stacks()[1].slot[i].motion; }
   static bool rising(int i) { return motion(i).active && motion(i).kind == glu::mkLift && motion(i).mode == 0; }
   static bool sinking(int i) { return motion(i).active && motion(i).kind == glu::mkLift && motion(i).mode == 1; }
 
@@ -95,11 +95,11 @@ TEST_F(TableInput, EveryLiftedCardSinksWhenTheTurnPassesAndFlightsAreLeftAlone) 
   glu::hoverhand = 4;
   form().checkupdownmoves(false);
   // Card 7 is on its way to the table.
-  auto& flying = glu::stacks[1].slot[7].motion;
+  auto& flying = glu::stacks()[1].slot[7].motion;
   flying.active = 1;
   flying.kind = glu::mkFlight;
   flying.tostack = 12;
-  glu::aStatus = glu::asAnimation;
+  glu::aStatus() = glu::asAnimation;
   form().checkupdownmoves(false);
   EXPECT_TRUE(sinking(2));
   EXPECT_TRUE(sinking(4));
@@ -153,14 +153,14 @@ TEST_F(TableInput, KeyboardHotSpotsPointAtHandTalonAndTableCards) {
   form().performSelTests();
   EXPECT_EQ(glu::hoverhand, 7);
 
-  glu::stacks[11].anz = 5;
+  glu::stacks()[11].anz = 5;
   a.kbfocuselement = form().i_handspot[49];
   form().performSelTests();
   EXPECT_EQ(glu::hoverhand, 0);
   EXPECT_EQ(glu::pickedstack, 11);
   EXPECT_EQ(glu::pickedslot, 5);
 
-  glu::stacks[12].anz = 3;
+  glu::stacks()[12].anz = 3;
   a.kbfocuselement = form().i_handspot[52];
   form().performSelTests();
   EXPECT_EQ(glu::pickedstack, 12);
@@ -195,9 +195,9 @@ TEST_F(TableInput, NoCardIsHoveredWhileTheResultListOrTheLastTrickIsShown) {
 
 TEST_F(TableInput, HoveringAGameTypeSortsTheHandForItsTrumps) {
   schafkopf::registergame();
-  auto& gs = central::cg.gs;
+  auto& gs = central::cg().gs;
   // A hand with Ober and Unter of two suits and plain cards.
-  auto& hand = glu::stacks[1];
+  auto& hand = glu::stacks()[1];
   const std::vector<typen::TCard> cards = {{typen::rAce, 1},  {typen::rJack, 2}, {typen::rQueen, 3}, {typen::r9, 4},
                                            {typen::rJack, 1}, {typen::r10, 3},   {typen::rQueen, 2}, {typen::rKing, 4}};
   hand.anz = int32_t(cards.size());

@@ -29,6 +29,7 @@
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/world.h"
 
 namespace tablewindow {
 
@@ -58,7 +59,7 @@ class TableWindow {
     korvex::reset_for_test();
     korvex::clock::fake(10000);
     mainform::resetall();
-    glu::reset_for_test();
+    testsupport::cleartable();
     platform::WindowConfig cfg;
     cfg.width = width_;
     cfg.height = height_;
@@ -93,7 +94,7 @@ class TableWindow {
     form_.reset();
     corewiring::freeobjects();
     mainform::resetall();
-    glu::reset_for_test();
+    testsupport::cleartable();
     app_.reset();
     if (opened_) platform::close_window();
     korvex::reset_for_test();
@@ -130,22 +131,22 @@ class TableWindow {
   // plays until the human is asked with at least `cards` cards in the hand; false when the
   // human never is. The program's clock is `clock`.
   bool untilasked(int game, int cards, uint64_t& clock) {
-    central::TCG& cg = central::cg;
+    using central::cg;
     central::clocklink() = [&clock] { return clock; };
     app_->closedialog(form_->di_gamemenu);
-    gtool::gamerandom.pin(7);
-    cg.newgame(game, false);
-    cg.setmenubutton(1);
-    cg.seat[1].kind = 0;
-    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
-    auto& g = cg.gs;
-    for (int i = 0; i < 40000 && !(g.menuopen && g.akspieler == 1 && glu::stacks[1].anz >= cards); ++i) {
+    gtool::gamerandom().pin(7);
+    cg().newgame(game, false);
+    cg().setmenubutton(1);
+    cg().seat[1].kind = 0;
+    for (int s = 2; s <= 4; ++s) cg().seat[s].kind = 1;
+    auto& g = cg().gs;
+    for (int i = 0; i < 40000 && !(g.menuopen && g.akspieler == 1 && glu::stacks()[1].anz >= cards); ++i) {
       clock += 40;
       korvex::clock::advance(40);
-      cg.step();
+      cg().step();
       glu::finishmotions();
     }
-    gtool::gamerandom.unpin();
+    gtool::gamerandom().unpin();
     return g.menuopen && g.akspieler == 1;
   }
 

@@ -74,7 +74,7 @@ class CountingPlates : public glu::TPlateCalls {
 
 TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
   ASSERT_TRUE(form_->built());
-  ASSERT_EQ(central::screenmode, 0);
+  ASSERT_EQ(central::screenmode(), 0);
   // The first frame of the title screen throws the cards; they rise from below.
   app_->appinfo.rate = 60.0f;
   app_->hook(korvex::kHookFrame, korvex::kHookFrame);
@@ -84,12 +84,12 @@ TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
   for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
   EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 0);  // it has passed y 600: gravity acts
   // A game and back to the main menu: the cards are thrown anew from below.
-  const uint8_t game = central::cg.gameid;
-  central::cg.gameid = 0;  // a game without rules in this edition: the step only keeps time
-  central::screenmode = 1;
+  const uint8_t game = central::cg().gameid;
+  central::cg().gameid = 0;  // a game without rules in this edition: the step only keeps time
+  central::screenmode() = 1;
   app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-  central::screenmode = 0;
-  central::cg.gameid = game;
+  central::screenmode() = 0;
+  central::cg().gameid = game;
   app_->hook(korvex::kHookFrame, korvex::kHookFrame);
   EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 1);
   EXPECT_GT(glu::tvs().flyingcards[1].y, 600.0f);
@@ -111,7 +111,7 @@ TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
 // about both its face again; bent as well. It lies wholly in the window and is no speck.
 TEST_P(TitleAndTable, TitleCardShowsTheSideThatFacesTheEye) {
   ASSERT_TRUE(form_->built());
-  ASSERT_EQ(central::screenmode, 0);
+  ASSERT_EQ(central::screenmode(), 0);
   app_->appinfo.rate = 60.0f;
   app_->hook(korvex::kHookFrame, korvex::kHookFrame);  // the cards are thrown
   app_->rotationpause = 1;
@@ -176,7 +176,7 @@ TEST_P(TitleAndTable, TitleCardShowsTheSideThatFacesTheEye) {
 
 TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {
   ASSERT_TRUE(form_->built());
-  central::TCG& cg = central::cg;
+  using central::cg;
   // Every seat played by the computer, motions over at once, until the second trick runs.
   // An unattended run: no sounds, no bubbles.
   struct Unattended {
@@ -186,24 +186,24 @@ TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {
   uint64_t clock = 1000000;
   central::clocklink() = [&clock] { return clock; };
   app_->closedialog(form_->di_gamemenu);
-  auto& g = cg.gs;
+  auto& g = cg().gs;
   // A deal that ends in a Sauspiel, so every seat shows its party picture.
   for (uint32_t seed = 1; seed <= 40; ++seed) {
-    gtool::gamerandom.pin(seed);
-    cg.newgame(central::gidschafkopf, false);
-    cg.setmenubutton(1);
-    for (int s = 1; s <= 4; ++s) cg.seat[s].kind = 1;
+    gtool::gamerandom().pin(seed);
+    cg().newgame(central::gidschafkopf, false);
+    cg().setmenubutton(1);
+    for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
     for (int i = 0; i < 20000 && g.phase != 5 &&
                     !(g.phase == schafkopf::phTricks && schafkopf::table::block().tricknumber == 3 && g.roundval[1] >= 1);
          ++i) {
       clock += 40;
-      cg.step();
+      cg().step();
       glu::finishmotions();
     }
     if (g.phase == schafkopf::phTricks && schafkopf::table::block().contract.kind == schafkopf::kSauspiel) break;
   }
   ASSERT_EQ(g.phase, schafkopf::phTricks);
-  cg.seat[1].kind = 0;
+  cg().seat[1].kind = 0;
   schafkopf::showstatus();
   form_->nameswitch = 1;
   CountingPlates counting;
@@ -214,7 +214,7 @@ TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {
   // Four status badges and the three other seats' names.
   EXPECT_GE(counting.quads, 4);
   EXPECT_GE(counting.texts, 3);
-  gtool::gamerandom.unpin();
+  gtool::gamerandom().unpin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TitleAndTable, ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}),

@@ -22,6 +22,7 @@
 #include "shell/tutorialmoves.h"
 #include "shell/tutorialrun.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ class Tutorial : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::use_home(home_.path());
-    central::reset_for_test();
-    glu::reset_for_test();
+    central::resetworld();
+    testsupport::cleartable();
     corewiring::registergames();
-    glu::playercount = 4;
-    cg.players = 4;
+    glu::playercount() = 4;
+    cg().players = 4;
     tutorial::folder().clear();
     tutorial::messagehook() = [this](const std::string& text) { messages.push_back(text); };
     sys::clear_reports();
@@ -45,8 +46,8 @@ class Tutorial : public ::testing::Test {
     tutorial::messagehook() = nullptr;
     tutorial::capturehook() = nullptr;
     tutorial::setrunning(false);
-    central::reset_for_test();
-    glu::reset_for_test();
+    central::resetworld();
+    testsupport::cleartable();
   }
   void write(const std::string& name, const std::string& text) {
     ASSERT_TRUE(sys::write_file_atomic(home_.path() + "/" + name, text));
@@ -67,7 +68,7 @@ TEST_F(Tutorial, TheSchafkopfScriptPlaysThroughEveryChapter) {
 
 std::vector<int> handcodes() {
   std::vector<int> out;
-  for (int i = 1; i <= glu::stacks[1].anz; ++i) out.push_back(glu::stacks[1].slot[i].card.suit * 100 + glu::stacks[1].slot[i].card.rank);
+  for (int i = 1; i <= glu::stacks()[1].anz; ++i) out.push_back(glu::stacks()[1].slot[i].card.suit * 100 + glu::stacks()[1].slot[i].card.rank);
   return out;
 }
 
@@ -100,7 +101,7 @@ TEST_F(Tutorial, GoingBackRestoresTheStateOfEachStop) {
   central::clocklink() = [&now] { return now; };
   for (int frame = 0; frame < 2000 && tutorial::running() && stops.size() < 5; ++frame) {
     now += 20;
-    cg.step();
+    cg().step();
     glu::finishmotions();
     if (tutorial::state().buttons) {
       const int text = tutorial::state().index - 1;
@@ -119,13 +120,13 @@ TEST_F(Tutorial, GoingBackRestoresTheStateOfEachStop) {
     tutorial::stepback();
     for (int frame = 0; frame < 200 && !tutorial::state().buttons; ++frame) {
       now += 20;
-      cg.step();
+      cg().step();
       glu::finishmotions();
     }
     ASSERT_TRUE(tutorial::running());
     EXPECT_EQ(tutorial::state().index - 1, stops[size_t(k)]) << k;
     EXPECT_EQ(handcodes(), seen[stops[size_t(k)]]) << k;
-    EXPECT_EQ(cg.gs.tutorial, 1);
+    EXPECT_EQ(cg().gs.tutorial, 1);
   }
   EXPECT_FALSE(tutorial::canstepback()) << "the first stop of a chapter has nothing before it";
   EXPECT_TRUE(messages.empty());
@@ -136,7 +137,7 @@ TEST_F(Tutorial, GoingBackRestoresTheStateOfEachStop) {
 TEST_F(Tutorial, AMissingStateEndsTheTutorialWithAMessage) {
   tutorial::folder() = home_.path() + "/";
   write("schafkopft.txt", "32##2#I. Eins#6##2#Zwei#6##2#Drei#6##36##");
-  cg.gameid = central::gidschafkopf;
+  cg().gameid = central::gidschafkopf;
   std::string error;
   ASSERT_EQ(tutorial::readscriptfile(error), 0) << error;
   tutorial::startlesson();
@@ -144,7 +145,7 @@ TEST_F(Tutorial, AMissingStateEndsTheTutorialWithAMessage) {
   ASSERT_TRUE(tutorial::canstepback());
   tutorial::stepback();
   EXPECT_FALSE(tutorial::running());
-  EXPECT_EQ(cg.gs.tutorial, 0);
+  EXPECT_EQ(cg().gs.tutorial, 0);
   bool named = false;
   for (const std::string& r : sys::recent_reports()) named = named || r.find("tut3.shk") != std::string::npos;
   EXPECT_TRUE(named) << "the report names the missing state";
@@ -152,7 +153,7 @@ TEST_F(Tutorial, AMissingStateEndsTheTutorialWithAMessage) {
 
 TEST_F(Tutorial, AMissingOrDamagedScriptIsRefused) {
   tutorial::folder() = home_.path() + "/";
-  cg.gameid = central::gidschafkopf;
+  cg().gameid = central::gidschafkopf;
   std::string error;
   EXPECT_EQ(tutorial::readscriptfile(error), 1);
   EXPECT_NE(error.find("schafkopft.txt"), std::string::npos);
@@ -167,10 +168,10 @@ TEST_F(Tutorial, AMissingOrDamagedScriptIsRefused) {
 // rules allow, a button the open menu offers, a pile the rules let the seat take from.
 TEST_F(Tutorial, ScriptedMovesPassThePlayersChecks) {
   // A game whose rules let any card be played: the checks are the table's own.
-  cg.gameid = central::gidmaumau;
-  central::TGameState& g = cg.gs;
-  glu::stacks[1].anz = 3;
-  for (int i = 1; i <= 3; ++i) glu::stacks[1].slot[i].card = typen::TCard{uint8_t(i), 1, 0};
+  cg().gameid = central::gidmaumau;
+  central::TGameState& g = cg().gs;
+  glu::stacks()[1].anz = 3;
+  for (int i = 1; i <= 3; ++i) glu::stacks()[1].slot[i].card = typen::TCard{uint8_t(i), 1, 0};
   struct Case {
     const char* text;
     bool valid;
@@ -240,9 +241,9 @@ TEST_F(Tutorial, TheCardIllustrationLaysOutByCountAndGame) {
       {central::giddoppelkopf, cards(24), 24, 0, -600, 80, 80},
   };
   for (const Case& c : cases) {
-    cg.gameid = uint8_t(c.game);
+    cg().gameid = uint8_t(c.game);
     EXPECT_TRUE(tutorial::showcards(c.codes));
-    const typen::TSpieler& s = glu::stacks[1];
+    const typen::TSpieler& s = glu::stacks()[1];
     ASSERT_EQ(s.anz, c.n) << c.codes;
     EXPECT_FLOAT_EQ(s.restplace[0], c.restx) << c.game << " " << c.n;
     EXPECT_FLOAT_EQ(s.restplace[2], c.restz) << c.game << " " << c.n;
@@ -253,13 +254,13 @@ TEST_F(Tutorial, TheCardIllustrationLaysOutByCountAndGame) {
     }
   }
   // An empty text keeps the cards and lays them out again.
-  cg.gameid = central::gidmaumau;
+  cg().gameid = central::gidmaumau;
   ASSERT_TRUE(tutorial::showcards(cards(11)));
-  glu::stacks[1].slot[2].pos.x = 9999;
+  glu::stacks()[1].slot[2].pos.x = 9999;
   EXPECT_TRUE(tutorial::showcards(""));
-  EXPECT_EQ(glu::stacks[1].anz, 11);
-  EXPECT_FLOAT_EQ(glu::stacks[1].slot[2].pos.x - glu::stacks[1].slot[1].pos.x, 120);
-  EXPECT_EQ(glu::stacks[1].slot[1].card.suit, 1);
+  EXPECT_EQ(glu::stacks()[1].anz, 11);
+  EXPECT_FLOAT_EQ(glu::stacks()[1].slot[2].pos.x - glu::stacks()[1].slot[1].pos.x, 120);
+  EXPECT_EQ(glu::stacks()[1].slot[1].card.suit, 1);
 }
 
 }  // namespace

@@ -64,12 +64,12 @@ TEST_F(WiredLinks, TheEndTakesTheAnswersOut) {
 // The sound reads the running game from the game object, the options from the main window,
 // and offline no seat has dropped out.
 TEST_F(WiredLinks, TheSoundReadsTheGameObjectAndTheNetworkIsOffline) {
-  central::TCG& cg = central::cg;
-  cg.gameid = central::gidschafkopf;
-  cg.players = 4;
-  cg.voice[2] = 5;
-  cg.gs.akspieler = 3;
-  cg.gs.roundval[3] = 11;
+  using central::cg;
+  cg().gameid = central::gidschafkopf;
+  cg().players = 4;
+  cg().voice[2] = 5;
+  cg().gs.akspieler = 3;
+  cg().gs.roundval[3] = 11;
   central::ISound& sound = central::sound();
   EXPECT_EQ(sound.gameid(), central::gidschafkopf);
   EXPECT_EQ(sound.players(), 4);

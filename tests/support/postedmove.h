@@ -8,11 +8,11 @@ namespace testsupport {
 // Takes the move posted last (TCG::takemove: it becomes the answer in the state and the
 // computer players note it) and empties the queue; false when nothing was posted.
 inline bool takeposted() {
-  central::TCG& cg = central::cg;
-  if (cg.queuedmoves().empty()) return false;
-  const central::TMove m = cg.queuedmoves().back();
-  cg.clearmoves();
-  cg.takemove(m);
+  using central::cg;
+  if (cg().queuedmoves().empty()) return false;
+  const central::TMove m = cg().queuedmoves().back();
+  cg().clearmoves();
+  cg().takemove(m);
   return true;
 }
 

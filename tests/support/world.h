@@ -19,6 +19,7 @@
 #include "core/skat_1.h"
 #include "core/speechlink.h"
 #include "core/statunit.h"
+#include "core/world.h"
 #include "platform/sys/log.h"
 
 namespace testsupport {
@@ -42,18 +43,48 @@ inline void fillcardnames() {
 }
 
 inline void resetworld() {
-  skat_1::reset_for_test();
-  gtool::reset_for_test();
-  central::reset_for_test();
-  glu::reset_for_test();
-  central::k12_reset_for_test();
+  central::resetworld();
   icardai::reset_for_test();
   statunit::reset_for_test();
   speech::reset_for_test();
+  // Fixed seeds: a test's deals do not follow the clock.
+  gtool::gamerandom().seed(1);
+  gtool::cosmeticrandom().seed(2);
   envparam() = TEnvParam{};
   gtool::deckstylelink() = nullptr;
   fillcardnames();
   sys::clear_reports();
 }
+
+// The table alone back to its start: empty stacks and mirrors, an empty queue, no pick,
+// table state 0; the rest of the world stays.
+inline void cleartable() {
+  for (int i = 1; i <= typen::maxstacks; ++i) {
+    glu::stacks()[i] = typen::TSpieler{};
+    glu::startstacks()[i] = typen::TSpieler{};
+  }
+  glu::playercount() = 0;
+  for (int k = 1; k <= typen::maxslots; ++k) glu::movequeue()[k] = typen::TMoveEntry{};
+  glu::movecount() = 0;
+  glu::aStatus() = glu::asNone;
+  glu::bjdealing() = 0;
+  glu::pickedstack = glu::pickedslot = glu::hovercard() = 0;
+}
+
+// The card tables alone back to their start: both value tables and the card-set library's
+// tables empty, the generators on fixed seeds.
+inline void clearcardtables() {
+  gtool::valuetab() = {};
+  gtool::valuetab0() = {};
+  skat_1::cardvalues() = {};
+  skat_1::rankweights() = {};
+  gtool::gamerandom().unpin();
+  gtool::cosmeticrandom().unpin();
+  gtool::gamerandom().seed(1);
+  gtool::cosmeticrandom().seed(2);
+}
+
+// An empty meld table; the rest of the world stays.
+inline void clearmeldtable() { central::k12() = central::Tk12Container{}; }
 
 }  // namespace testsupport

@@ -51,7 +51,7 @@ class CardDraw : public tabletest::DrawnTable {
   static bool has(const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
   // Puts a card of the given suit and rank on top of stack s.
   static void putcard(int s, int suit, int rank) {
-    auto& st = glu::stacks[s];
+    auto& st = glu::stacks()[s];
     ++st.anz;
     st.slot[st.anz].card.suit = uint8_t(suit);
     st.slot[st.anz].card.rank = uint8_t(rank);
@@ -67,11 +67,11 @@ TEST_F(CardDraw, SeatCardsAtRestShowOneSideAndPilesFollowTheirPasses) {
   for (const auto& [n, t] : b) byname[n].push_back(t);
   // The human's hand: only the face; the computer seats: only the back.
   for (int i = 1; i <= 8; ++i) {
-    const auto& c = glu::stacks[1].slot[i].card;
+    const auto& c = glu::stacks()[1].slot[i].card;
     EXPECT_EQ(byname[100 + i], (std::vector<int>{faceid(c.suit, c.rank)})) << "hand card " << i;
   }
   for (int s = 2; s <= 4; ++s)
-    for (int i = 1; i <= glu::stacks[s].anz; ++i) EXPECT_EQ(byname[s * 100 + i], (std::vector<int>{kBack})) << s << "/" << i;
+    for (int i = 1; i <= glu::stacks()[s].anz; ++i) EXPECT_EQ(byname[s * 100 + i], (std::vector<int>{kBack})) << s << "/" << i;
   // The trick in the middle shows its faces; with six pile passes the last-card copy (14) is
   // never drawn.
   EXPECT_EQ(byname[2401].size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(CardDraw, MirrorImageWalksBacksThenFacesAndHidesTheComputersFaces) {
 }
 
 TEST_F(CardDraw, PlainLayerDrawsOnlyWhatTheHumanMayPick) {
-  auto& gs = central::cg.gs;
+  auto& gs = central::cg().gs;
   // Not the human's turn and no take allowed: nothing at all.
   gs.akspieler = 2;
   pass(1);
@@ -156,7 +156,7 @@ TEST_F(CardDraw, LastCardCopyIsSmallAndUnlit) {
   rec.calls.clear();
   glu::tvs().drawlayer = 0;
   glu::selectionname = 2801;
-  const auto& p = glu::stacks[14].slot[1].pos;
+  const auto& p = glu::stacks()[14].slot[1].pos;
   glu::drawcard(faceid(3, 6), false, false, p.x, p.y, p.z, 178, 290, 5, 0, 0, 0, 0, 0, 14, 1, false);
   EXPECT_GT(rec.count("disable " + std::to_string(GL_LIGHTING)), 0u);
   EXPECT_EQ(rec.count("enable " + std::to_string(GL_LIGHTING)), 0u);
@@ -212,8 +212,8 @@ TEST_F(CardDraw, FlightFractions) {
 
 TEST_F(CardDraw, FlyingCardStandsAtItsSourceEarlyAndBetweenLater) {
   // Card 8 of seat 2 flies to the trick: at progress 0.1 it is drawn at seat 2's place.
-  auto& m = glu::stacks[2].slot[8].motion;
-  const auto& pos = glu::stacks[2].slot[8].pos;
+  auto& m = glu::stacks()[2].slot[8].motion;
+  const auto& pos = glu::stacks()[2].slot[8].pos;
   auto translations = [&](float progress) {
     m = typen::TCardMotion{};
     m.active = 1;
@@ -253,9 +253,9 @@ TEST_F(CardDraw, SelectionNamesAndTheirDecoding) {
                        {13, 7, 2607}, {17, 4, 3404}})
     EXPECT_EQ(glu::selectionnameof(n.stack, n.index), n.name) << n.stack << "/" << n.index;
 
-  glu::stacks[1].anz = 120;
-  for (int i = 9; i <= 120; ++i) glu::stacks[1].slot[i].card = {uint8_t(1), uint8_t(1)};
-  glu::stacks[13].anz = 2;
+  glu::stacks()[1].anz = 120;
+  for (int i = 9; i <= 120; ++i) glu::stacks()[1].slot[i].card = {uint8_t(1), uint8_t(1)};
+  glu::stacks()[13].anz = 2;
   struct Decode {
     unsigned name;
     bool ok;

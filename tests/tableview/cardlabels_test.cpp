@@ -41,15 +41,15 @@ class CardEffects : public tabletest::DrawnTable {
     DrawnTable::SetUp();
     glu::setplatecalls(&text);
     glu::tableenv().text3d = true;
-    saved_ = central::gamehooks(central::cg.gameid).table;
+    saved_ = central::gamehooks(central::cg().gameid).table;
     look_ = std::make_shared<central::TTableLook>(central::tablelook());
-    central::gamerecord(central::cg.gameid).table = look_;
+    central::gamerecord(central::cg().gameid).table = look_;
   }
   void TearDown() override {
-    central::gamerecord(central::cg.gameid).table = saved_;
+    central::gamerecord(central::cg().gameid).table = saved_;
     glu::tableenv().text3d = false;
     glu::setplatecalls(nullptr);
-    central::cg.gs.cardscale = 1.0f;
+    central::cg().gs.cardscale = 1.0f;
     DrawnTable::TearDown();
   }
   // One pass of the human's hand in `layer`.
@@ -83,7 +83,7 @@ TEST_F(CardEffects, AGamesLabelIsDrawnWithItsCardInThePlainLayerOnly) {
   const std::vector<std::string> pushes = rec.only("pushmatrix"), pops = rec.only("popmatrix");
   EXPECT_EQ(pushes.size(), pops.size());
 
-  central::cg.gs.cardscale = 0.8f;
+  central::cg().gs.cardscale = 0.8f;
   hand(0);
   ASSERT_EQ(text.scales.size(), 2u);
   EXPECT_FLOAT_EQ(text.scales[0], 0.9f);

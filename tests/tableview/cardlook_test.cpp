@@ -30,7 +30,7 @@ using central::TFlightArc;
 // Gives the running game's record a card look changed by `change`.
 template <class F>
 void recordlook(F change) {
-  central::TGameHooks& record = central::gamerecord(central::cg.gameid);
+  central::TGameHooks& record = central::gamerecord(central::cg().gameid);
   auto look = std::make_shared<central::TTableLook>(*record.table);
   change(look->cards);
   record.table = look;
@@ -42,7 +42,7 @@ class CardLook : public tabletest::Table {
     Table::SetUp();
     central::install(&sound);
     game(central::gidmaumau, 4);
-    for (int s = 1; s <= 20; ++s) glu::stacks[s].place = glu::startstacks[s].place = s;
+    for (int s = 1; s <= 20; ++s) glu::stacks()[s].place = glu::startstacks()[s].place = s;
     sound.on.playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
   }
   std::vector<std::array<int, 3>> sounds;
@@ -101,7 +101,7 @@ TEST_F(CardLook, TheRecordsLandingSoundDecidesWhetherACardClacks) {
 }
 
 TEST_F(CardLook, AGameWithoutACardLookGetsTheCommonOne) {
-  central::gamerecord(central::cg.gameid).table = nullptr;
+  central::gamerecord(central::cg().gameid).table = nullptr;
   EXPECT_NEAR(archeight(5, 1), 500, 0.01f);
   fill(1, 2);
   glu::movecard(1, 1, 7, 1, false, 2, 17, 0, 0);
@@ -131,7 +131,7 @@ class CardLookDrawn : public tabletest::DrawnTable {
 };
 
 TEST_F(CardLookDrawn, TheSeatsSweepDrawsTheWonPilesTheRecordNames) {
-  auto& pile = glu::stacks[7];
+  auto& pile = glu::stacks()[7];
   pile.anz = 1;
   pile.slot[1].card.suit = 2;
   pile.slot[1].card.rank = 5;

@@ -75,13 +75,13 @@ inline bool loadcardtextures(std::string& error) {
 // From the dealt table of dealschafkopftable: each hand gives its top card to the won trick
 // of seat 2 (stack 8) and to the last-trick stack 17, so 32 cards lie on the table.
 inline void addlasttrick() {
-  const typen::TSpieler trick = glu::stacks[12];
-  auto& last = glu::stacks[17];
-  auto& won = glu::stacks[8];
+  const typen::TSpieler trick = glu::stacks()[12];
+  auto& last = glu::stacks()[17];
+  auto& won = glu::stacks()[8];
   last.anz = 0;
   won.anz = 0;
   for (int s = 1; s <= 4; ++s) {
-    auto& st = glu::stacks[s];
+    auto& st = glu::stacks()[s];
     const typen::TCardSlot card = st.slot[st.anz];
     st.slot[st.anz] = typen::TCardSlot{};
     --st.anz;
@@ -94,8 +94,8 @@ inline void addlasttrick() {
   // The whole-table layout puts the won trick on its pile; the open trick then goes back to
   // the middle, one card each from seats 3 and 4.
   glu::layouttable(true);
-  glu::stacks[12] = trick;
-  for (int i = 1; i <= glu::stacks[12].anz; ++i) glu::stacks[12].slot[i].pos = glu::placetrickcard(i + 2, 1);
+  glu::stacks()[12] = trick;
+  for (int i = 1; i <= glu::stacks()[12].anz; ++i) glu::stacks()[12].slot[i].pos = glu::placetrickcard(i + 2, 1);
   lasttrick(1.0f);
 }
 

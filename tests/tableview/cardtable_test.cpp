@@ -49,12 +49,12 @@ class CardTable : public coretest::Core {
   }
   // The human is on turn and may play any card.
   static void humanturn() {
-    auto& cg = central::cg;
-    cg.gs.akspieler = 1;
-    cg.gs.allowcard = 1;
-    cg.seat[1].kind = 0;
-    for (int s = 2; s <= 4; ++s) cg.seat[s].kind = 1;
-    glu::aStatus = glu::asPick;
+    using central::cg;
+    cg().gs.akspieler = 1;
+    cg().gs.allowcard = 1;
+    cg().seat[1].kind = 0;
+    for (int s = 2; s <= 4; ++s) cg().seat[s].kind = 1;
+    glu::aStatus() = glu::asPick;
   }
   tabletest::TableScene scene;
   struct FromAbove : central::NoOptions {
@@ -77,7 +77,7 @@ TEST_F(CardTable, DealtTableAsScreenshots) {
     // there is not the bare table's.
     std::vector<std::pair<int, int>> cards;
     for (const int s : {1, 2, 3, 4, 12, 17})
-      for (int i = 1; i <= glu::stacks[s].anz; ++i) cards.emplace_back(s, i);
+      for (int i = 1; i <= glu::stacks()[s].anz; ++i) cards.emplace_back(s, i);
     std::vector<std::pair<float, float>> at;
     for (const auto& [s, i] : cards) {
       float x = 0, y = 0;
@@ -89,10 +89,10 @@ TEST_F(CardTable, DealtTableAsScreenshots) {
       at.emplace_back(std::clamp(x, 0.0f, sz.w - 1.0f), std::clamp(y, 0.0f, sz.h - 1.0f));
     }
     std::vector<typen::TSpieler> saved(21);
-    for (int s = 1; s <= 20; ++s) saved[s] = glu::stacks[s], glu::stacks[s].anz = 0;
+    for (int s = 1; s <= 20; ++s) saved[s] = glu::stacks()[s], glu::stacks()[s].anz = 0;
     scene.draw(5);
     const auto bare = tabletest::grabframe(sz.w, sz.h);
-    for (int s = 1; s <= 20; ++s) glu::stacks[s] = saved[s];
+    for (int s = 1; s <= 20; ++s) glu::stacks()[s] = saved[s];
     for (size_t k = 0; k < cards.size(); ++k) {
       const int x = int(at[k].first), y = int(at[k].second);
       EXPECT_GT(colourdistance(pic, bare, x, y), 40)
@@ -120,7 +120,7 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
   humanturn();
   scene.draw(0);
   // Every card of the hand can be pointed at, and the pick there names it.
-  for (int i = 1; i <= glu::stacks[1].anz; ++i) {
+  for (int i = 1; i <= glu::stacks()[1].anz; ++i) {
     int x = 0, y = 0;
     ASSERT_TRUE(glu::cardpickpoint(1, i, x, y)) << i;
     EXPECT_EQ(glu::picktable(x, y).hand, i);
@@ -137,21 +137,21 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
   glu::hoverhand = 5;
   glu::pickedstack = 12;
   glu::pickedslot = 2;
-  central::cg.gs.akspieler = 2;
+  central::cg().gs.akspieler = 2;
   EXPECT_EQ(glu::picktable(x, y).hand, 5);
   EXPECT_EQ(glu::pickedstack, 12);
   EXPECT_EQ(glu::pickedslot, 2);
-  central::cg.gs.akspieler = 1;
-  glu::aStatus = glu::asAnimation;
+  central::cg().gs.akspieler = 1;
+  glu::aStatus() = glu::asAnimation;
   EXPECT_EQ(glu::picktable(x, y).hand, 5);
-  glu::aStatus = glu::asPick;
-  central::cg.gs.allowcard = 0;
+  glu::aStatus() = glu::asPick;
+  central::cg().gs.allowcard = 0;
   EXPECT_EQ(glu::picktable(x, y).hand, 5);
-  central::cg.gs.allowcard = 1;
+  central::cg().gs.allowcard = 1;
 
   // A card the rules forbid is not drawn for the pick: pointing at it gives 0.
   EXPECT_EQ(glu::picktable(x, y).hand, 3);
-  const typen::TCard forbidden = glu::stacks[1].slot[3].card;
+  const typen::TCard forbidden = glu::stacks()[1].slot[3].card;
   central::gamerecord(central::gidschafkopf).canplaycard = [forbidden](const typen::TCardSlot& slot) {
     return !(slot.card.suit == forbidden.suit && slot.card.rank == forbidden.rank);
   };
@@ -170,7 +170,7 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
 TEST_F(CardTable, PickOnAPileTheHumanMayTakeFrom) {
   open(1024, 768);
   humanturn();
-  auto& gs = central::cg.gs;
+  auto& gs = central::cg().gs;
   gs.allowpick = 1;
   gs.pickpile1 = 12;
   scene.draw(0);
@@ -200,16 +200,16 @@ TEST_F(CardTable, ChoiceAmongOverlappingNames) {
     std::vector<unsigned> hits;
     unsigned best;
   };
-  glu::stacks[12].anz = 3;
+  glu::stacks()[12].anz = 3;
   for (const Case& c : {Case{central::gidschafkopf, {105, 2402}, 2402}, {central::gidschafkopf, {2402, 105}, 2402},
                         {central::gidschafkopf, {103, 105, 104}, 105}, {central::gidschafkopf, {2120, 2201}, 2201},
                         {central::gidcanasta, {2402, 105}, 105}, {central::gidcanasta, {2402, 2403}, 2403},
                         {central::gidoldmaid, {305, 205, 2401}, 205}}) {
-    central::cg.gameid = uint8_t(c.game);
-    central::cg.players = 4;
+    central::cg().gameid = uint8_t(c.game);
+    central::cg().players = 4;
     EXPECT_EQ(glu::choosename(c.hits.data(), int(c.hits.size())), c.best) << c.game << " " << c.hits.front();
   }
-  central::cg.gameid = uint8_t(central::gidschafkopf);
+  central::cg().gameid = uint8_t(central::gidschafkopf);
 }
 
 }  // namespace

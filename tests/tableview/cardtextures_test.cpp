@@ -169,7 +169,7 @@ TEST(CardCut, EveryFaceShowsWholeInsideTheTablesCrop) {
                      {central::giddoppelkopf, 1}, {central::giddoppelkopf, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE("game " + std::to_string(c.game) + " deck " + std::to_string(c.deck));
-    central::cg.gameid = uint8_t(c.game);
+    central::cg().gameid = uint8_t(c.game);
     glu::tableenv().facestyle = c.deck;
     glu::TSheetCard card;
     card.texture = glu::TSheetCard::face;
@@ -209,7 +209,7 @@ TEST(CardCut, EveryFaceShowsWholeInsideTheTablesCrop) {
         EXPECT_GT(index, 60);
       }
   }
-  central::cg.gameid = 0;
+  central::cg().gameid = 0;
   glu::tableenv() = glu::TTableEnv{};
 }
 

@@ -9,13 +9,13 @@
 namespace tabletest {
 
 inline void dealschafkopftable() {
-  central::cg.gameid = uint8_t(central::gidschafkopf);
-  central::cg.players = 4;
-  glu::playercount = 4;
-  central::screenmode = 1;
+  central::cg().gameid = uint8_t(central::gidschafkopf);
+  central::cg().players = 4;
+  glu::playercount() = 4;
+  central::screenmode() = 1;
   int n = 0;
   for (int s = 1; s <= 4; ++s) {
-    auto& st = glu::stacks[s];
+    auto& st = glu::stacks()[s];
     st.place = s;
     st.anz = s <= 2 ? 8 : 7;
     for (int i = 1; i <= st.anz; ++i, ++n) {
@@ -24,7 +24,7 @@ inline void dealschafkopftable() {
     }
   }
   glu::layouttable(true);
-  auto& trick = glu::stacks[12];
+  auto& trick = glu::stacks()[12];
   trick.anz = 2;
   for (int i = 1; i <= 2; ++i) {
     trick.slot[i].card.suit = uint8_t(i + 1);

@@ -88,8 +88,8 @@ TEST_F(Frame, PassOrderOfEveryMode) {
 TEST_F(Frame, PickingRenderDrawsOnlyThePlainStacks) {
   tabletest::dealschafkopftable();
   // The human is on turn and may play a card.
-  central::cg.gs.akspieler = 1;
-  central::cg.gs.allowcard = 1;
+  central::cg().gs.akspieler = 1;
+  central::cg().gs.allowcard = 1;
   const auto calls = frame(1);
   EXPECT_EQ(scenes(), (std::vector<std::string>{"# scene 2 7"}));
   EXPECT_EQ(rec.count("# background"), 0u);
@@ -395,11 +395,11 @@ TEST_F(Frame, SegmentsAndCornerPointsByDetail) {
   glu::TSheetCard c;
   c.stack = 1;
   c.index = 1;
-  central::screenmode = 0;  // the title screen
+  central::screenmode() = 0;  // the title screen
   app_->appopt.detail3d = 5;
   EXPECT_EQ(glu::stripsegments(c), 11);
   EXPECT_EQ(glu::cornerpoints(c), 7);
-  central::screenmode = 1;
+  central::screenmode() = 1;
   game(central::gidschafkopf, 4);
   app_->appopt.detail3d = 3;
   c.stack = 2;
@@ -450,7 +450,7 @@ TEST_F(Frame, SchafkopfFaceCropAndSheetTextureRange) {
 
 TEST_F(Frame, SheetPiecesAndOutline) {
   game(central::gidschafkopf, 4);
-  central::screenmode = 1;
+  central::screenmode() = 1;
   app_->appopt.detail3d = 3;
   glu::TSheetCard c;
   c.stack = 2;

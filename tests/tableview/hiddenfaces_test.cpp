@@ -76,8 +76,8 @@ class HiddenFaces : public Flow {
     for (auto& suit : t.face) suit.fill(int32_t(blue));
     if (!hiddenred) return;
     for (int s = 1; s <= 20; ++s)
-      for (int i = 1; i <= glu::stacks[s].anz; ++i) {
-        const typen::TCardSlot& slot = glu::stacks[s].slot[i];
+      for (int i = 1; i <= glu::stacks()[s].anz; ++i) {
+        const typen::TCardSlot& slot = glu::stacks()[s].slot[i];
         if (slot.card.rank == 0 || slot.card.rank > 14 || slot.card.suit > 4 || seenbyhuman(s, slot)) continue;
         t.face[slot.card.suit][slot.card.rank] = int32_t(red);
       }
@@ -87,7 +87,7 @@ class HiddenFaces : public Flow {
   // the first frame where a hidden face shows.
   bool frame() {
     now += 20;
-    central::cg.step();
+    central::cg().step();
     glu::animatetick();
     glu::reportfinishedmotions();
     ++frames;
@@ -102,7 +102,7 @@ class HiddenFaces : public Flow {
     if (shown == 0) return true;
     testsupport::write_png("screenshots/hidden_face_shown.png", marked);
     ADD_FAILURE() << shown << " channel values show a hidden face at frame " << frames << " (phase "
-                  << int(gs().phase) << ", " << glu::movecount << " cards moving)";
+                  << int(gs().phase) << ", " << glu::movecount() << " cards moving)";
     return false;
   }
   bool drive(const std::function<bool()>& done, int limit = 4000) {
@@ -124,13 +124,13 @@ TEST_F(HiddenFaces, NoHiddenFaceShowsWhileDealingSortingAndPlaying) {
   // The deal: every card flies from the talon, and the hands make room as they fill.
   int flown = 0;
   ASSERT_TRUE(drive([&] {
-    flown = std::max(flown, glu::movecount);
+    flown = std::max(flown, glu::movecount());
     return gs().phase == shk::phAuction;
   }));
   EXPECT_GT(flown, 0) << "the deal moved no card";
-  for (int s = 1; s <= 4; ++s) EXPECT_EQ(glu::stacks[s].anz, 8) << s;
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(glu::stacks()[s].anz, 8) << s;
   // The first trick: the computer seats play their cards onto the table.
-  ASSERT_TRUE(drive([] { return glu::stacks[12].anz >= 3; }));
+  ASSERT_TRUE(drive([] { return glu::stacks()[12].anz >= 3; }));
   EXPECT_GT(frames, 28);
   // The last frame as a screenshot of the table for a person to look at.
   paintfaces(true);
@@ -151,8 +151,8 @@ TEST_F(HiddenFaces, ADealInProgressWithTheBayerischFaces) {
   glu::layouttable(true);
   newgame(4);
   // Half the deck dealt.
-  const auto dealt = [] { return glu::stacks[1].anz + glu::stacks[2].anz + glu::stacks[3].anz + glu::stacks[4].anz; };
-  ASSERT_TRUE(drive([&] { return dealt() >= 16 && glu::movecount > 0; }));
+  const auto dealt = [] { return glu::stacks()[1].anz + glu::stacks()[2].anz + glu::stacks()[3].anz + glu::stacks()[4].anz; };
+  ASSERT_TRUE(drive([&] { return dealt() >= 16 && glu::movecount() > 0; }));
   glu::cardtextures() = real;
   scene.draw(5);
   const auto pic = testsupport::grabframe(kW, kH);

@@ -54,9 +54,9 @@ TEST_F(Geometry, TableScaleByGameViewAndTutorial) {
   topview = true;
   EXPECT_FLOAT_EQ(glu::tablescale(false), 1.28f);
   topview = false;
-  central::cg.gs.tutorial = 1;
+  central::cg().gs.tutorial = 1;
   EXPECT_FLOAT_EQ(glu::tablescale(false), 0.945f);
-  central::cg.gs.tutorial = 0;
+  central::cg().gs.tutorial = 0;
   game(central::gidblackjack, 4);
   window(16.0f / 9);
   EXPECT_NEAR(glu::tablescale(true), 1.12 * 1.12 * 1.04, 1e-5);
@@ -84,7 +84,7 @@ TEST_F(Geometry, CameraOfTheViewsAndTheTutorial) {
   glu::setcamera(r);
   EXPECT_EQ(r.ops, (std::vector<std::string>{"I"}));  // no game shown: nothing else
 
-  central::screenmode = 1;
+  central::screenmode() = 1;
   topview = true;
   r.ops.clear();
   glu::setcamera(r);
@@ -93,7 +93,7 @@ TEST_F(Geometry, CameraOfTheViewsAndTheTutorial) {
 
   topview = false;
   sideview = true;
-  central::cg.gs.tutorial = 1;
+  central::cg().gs.tutorial = 1;
   r.ops.clear();
   glu::setcamera(r);
   EXPECT_EQ(r.ops,
@@ -103,7 +103,7 @@ TEST_F(Geometry, CameraOfTheViewsAndTheTutorial) {
 TEST_F(Geometry, TurningCameraWithAngleZeroAddsOnlyTheViewShift) {
   window(4.0f / 3);
   app_->appopt.cycle = 1;
-  central::screenmode = 1;
+  central::screenmode() = 1;
   topview = true;
   Recorder r;
   glu::setcamera(r);
@@ -128,7 +128,7 @@ TEST_F(Geometry, SeatClasses) {
       {6, {4, 2, 3, 4, 5, 6}},
   };
   for (const auto& c : cases) {
-    glu::playercount = c.players;
+    glu::playercount() = c.players;
     for (int seat = 1; seat <= c.players; ++seat)
       EXPECT_EQ(glu::seatclass(seat), c.classes[size_t(seat - 1)]) << c.players << " players, seat " << seat;
   }
@@ -176,7 +176,7 @@ TEST_F(Geometry, ClosedPilesTopCardsAndOpenHands) {
   EXPECT_FALSE(glu::istopresting(13, 2));
   EXPECT_TRUE(glu::istopresting(13, 1));
   EXPECT_FALSE(glu::istopresting(13, 4));
-  stacks[13].slot[3].motion.active = 1;
+  stacks()[13].slot[3].motion.active = 1;
   EXPECT_TRUE(glu::istopresting(13, 2));
   EXPECT_THROW(glu::istopresting(21, 1), sys::RangeError);
 
@@ -213,9 +213,9 @@ TEST_F(Geometry, LastTrickPanelHidesThePlatesUnlessChatIsShown) {
 TEST_F(Geometry, OpenHandPlaceLeavesTheStackAlone) {
   game(central::gidmaumau, 4);
   for (int s = 1; s <= 4; ++s) {
-    stacks[s].place = s;
+    stacks()[s].place = s;
     fill(s, 5);
-    glu::layoutstack(stacks[s], false, 5);
+    glu::layoutstack(stacks()[s], false, 5);
   }
   const glu::TTablePlace before = rest(3);
   const glu::TTablePlace open = glu::openhandpos(3);
@@ -239,15 +239,15 @@ class Seats : public Table {};
 
 TEST_F(Seats, MauMauHandOfEightFansFromLeftToRight) {
   game(central::gidmaumau, 4);
-  stacks[1].place = 1;
+  stacks()[1].place = 1;
   fill(1, 8);
-  glu::layoutstack(stacks[1], false, 8);
-  const typen::TCardPlace& first = stacks[1].slot[1].pos;
+  glu::layoutstack(stacks()[1], false, 8);
+  const typen::TCardPlace& first = stacks()[1].slot[1].pos;
   EXPECT_FLOAT_EQ(first.x, -120);
   EXPECT_FLOAT_EQ(first.turny, 29);
   EXPECT_FLOAT_EQ(first.turnz, 25);
   EXPECT_FLOAT_EQ(first.turnx, -5);
-  const typen::TCardPlace& last = stacks[1].slot[8].pos;
+  const typen::TCardPlace& last = stacks()[1].slot[8].pos;
   EXPECT_FLOAT_EQ(last.x, 120);
   EXPECT_FLOAT_EQ(last.turny, -29);
   EXPECT_FLOAT_EQ(last.turnz, -25);
@@ -258,11 +258,11 @@ TEST_F(Seats, MauMauHandOfEightFansFromLeftToRight) {
   // The human's hand sits 35 lower in Mau Mau.
   EXPECT_FLOAT_EQ(rest(1).y, 250 + 35);
   // An odd hand's middle card lies straight.
-  glu::layoutstack(stacks[1], false, 7);
-  EXPECT_FLOAT_EQ(stacks[1].slot[4].pos.x, 0);
-  EXPECT_FLOAT_EQ(stacks[1].slot[4].pos.turnx, 0);
+  glu::layoutstack(stacks()[1], false, 7);
+  EXPECT_FLOAT_EQ(stacks()[1].slot[4].pos.x, 0);
+  EXPECT_FLOAT_EQ(stacks()[1].slot[4].pos.turnx, 0);
   // A single card lies at spread 0.3.
-  EXPECT_FLOAT_EQ(glu::fancard(stacks[1], 1, 1).x, 120 * 0.3f);
+  EXPECT_FLOAT_EQ(glu::fancard(stacks()[1], 1, 1).x, 120 * 0.3f);
 }
 
 TEST_F(Seats, OppositeSeatFacesTheHuman) {
@@ -272,8 +272,8 @@ TEST_F(Seats, OppositeSeatFacesTheHuman) {
   } cases[] = {{central::gidgofish, 180}, {central::gidmaumau, 180.45f}};
   for (const auto& c : cases) {
     game(c.game, 4);
-    stacks[3].place = 3;
-    glu::layoutstack(stacks[3], false, 0);
+    stacks()[3].place = 3;
+    glu::layoutstack(stacks()[3], false, 0);
     const glu::TTablePlace p = rest(3);
     EXPECT_FLOAT_EQ(p.x, 770) << c.game;
     EXPECT_FLOAT_EQ(p.y, 125);
@@ -285,8 +285,8 @@ TEST_F(Seats, OppositeSeatFacesTheHuman) {
 TEST_F(Seats, TwoPlayersSitStraightAcross) {
   for (int g : {central::gidmaumau, central::gidromme, central::gidpoker, central::gidschafkopf}) {
     game(g, 2);
-    stacks[2].place = 2;
-    glu::layoutstack(stacks[2], false, 5);
+    stacks()[2].place = 2;
+    glu::layoutstack(stacks()[2], false, 5);
     const glu::TTablePlace p = rest(2);
     EXPECT_TRUE(finite(p)) << g;
     EXPECT_NEAR(p.b, g == central::gidschafkopf ? 0.82f * 180 + 33.3f : 0.91f * 180 + 16.65f, 0.01f) << g;
@@ -295,10 +295,10 @@ TEST_F(Seats, TwoPlayersSitStraightAcross) {
 
 TEST_F(Seats, OpenFlagTurnsAMeldGameOpponent) {
   game(central::gidromme, 3);
-  stacks[2].place = 2;
-  glu::layoutstack(stacks[2], false, 5);
+  stacks()[2].place = 2;
+  glu::layoutstack(stacks()[2], false, 5);
   const glu::TTablePlace closed = rest(2);
-  glu::layoutstack(stacks[2], true, 5);
+  glu::layoutstack(stacks()[2], true, 5);
   const glu::TTablePlace open = rest(2);
   // f moves by 0.1 x 0.8 (Rommé's own widening, before the seat count) - 0.13 = -0.05.
   EXPECT_NEAR(open.b - closed.b, 0.91f * 70 * 0.05f, 0.01f);
@@ -307,12 +307,12 @@ TEST_F(Seats, OpenFlagTurnsAMeldGameOpponent) {
 
 TEST_F(Seats, CanastaHandsWidenFromThirtyCards) {
   game(central::gidcanasta, 4);
-  stacks[1].place = 1;
+  stacks()[1].place = 1;
   fill(1, 40);
-  glu::layoutstack(stacks[1], false, 40);
-  const float wide = stacks[1].slot[40].pos.x;
-  glu::layoutstack(stacks[1], false, 29);
-  const float normal = stacks[1].slot[29].pos.x;
+  glu::layoutstack(stacks()[1], false, 40);
+  const float wide = stacks()[1].slot[40].pos.x;
+  glu::layoutstack(stacks()[1], false, 29);
+  const float normal = stacks()[1].slot[29].pos.x;
   EXPECT_FLOAT_EQ(normal, 200 * 1.15f);
   EXPECT_FLOAT_EQ(wide, 200 * 1.15f * (1 + 0.022f * 5));
 }
@@ -321,17 +321,17 @@ TEST_F(Seats, SchafkopfOpponentsSeenFromAbove) {
   game(central::gidschafkopf, 4);
   topview = true;
   for (int s = 2; s <= 4; ++s) {
-    stacks[s].place = s;
+    stacks()[s].place = s;
     fill(s, 8);
-    glu::layoutstack(stacks[s], false, 8);
+    glu::layoutstack(stacks()[s], false, 8);
     for (int i = 1; i <= 8; ++i) {
-      EXPECT_FLOAT_EQ(stacks[s].slot[i].pos.turnx, 28);
-      EXPECT_FLOAT_EQ(stacks[s].slot[i].pos.draw[glu::kbend], 3);
+      EXPECT_FLOAT_EQ(stacks()[s].slot[i].pos.turnx, 28);
+      EXPECT_FLOAT_EQ(stacks()[s].slot[i].pos.draw[glu::kbend], 3);
     }
   }
   // Seat 4's fan is the widest, seat 2's the narrowest.
-  EXPECT_GT(stacks[4].slot[8].pos.x, stacks[3].slot[8].pos.x);
-  EXPECT_GT(stacks[3].slot[8].pos.x, stacks[2].slot[8].pos.x);
+  EXPECT_GT(stacks()[4].slot[8].pos.x, stacks()[3].slot[8].pos.x);
+  EXPECT_GT(stacks()[3].slot[8].pos.x, stacks()[2].slot[8].pos.x);
 }
 
 // --- the whole table ------------------------------------------------------------------------------
@@ -341,7 +341,7 @@ class Whole : public Table {
   void deal(int g, int players, int cards) {
     game(g, players);
     for (int s = 1; s <= players; ++s) {
-      stacks[s].place = s;
+      stacks()[s].place = s;
       fill(s, cards);
     }
   }
@@ -364,33 +364,33 @@ TEST_F(Whole, NewGameEmptiesThePiles) {
     SCOPED_TRACE(c.game);
     deal(c.game, 4, 8);
     if (c.net)
-      central::netport = std::make_unique<turntest::FakeNet>();
+      central::netport() = std::make_unique<turntest::FakeNet>();
     else
-      central::netport.reset();
+      central::netport().reset();
     online.host = c.net;
     for (int s = 11; s <= 16; ++s) fill(s, 3);
     glu::layouttable(true);
-    EXPECT_EQ(stacks[11].anz, c.talon ? 0 : 3);
-    for (int s = 12; s <= 16; ++s) EXPECT_EQ(stacks[s].anz, c.piles ? 0 : 3) << s;
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(stacks[s].anz, 8);
+    EXPECT_EQ(stacks()[11].anz, c.talon ? 0 : 3);
+    for (int s = 12; s <= 16; ++s) EXPECT_EQ(stacks()[s].anz, c.piles ? 0 : 3) << s;
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(stacks()[s].anz, 8);
     // The seats' start copies are the seats.
-    EXPECT_EQ(glu::startstacks[2].anz, 8);
-    EXPECT_EQ(glu::startstacks[2].restplace[0], stacks[2].restplace[0]);
+    EXPECT_EQ(glu::startstacks()[2].anz, 8);
+    EXPECT_EQ(glu::startstacks()[2].restplace[0], stacks()[2].restplace[0]);
   }
   // Without the start flag nothing is emptied.
   deal(central::gidschafkopf, 4, 8);
-  central::netport.reset();
+  central::netport().reset();
   online.host = false;
   for (int s = 11; s <= 16; ++s) fill(s, 3);
   glu::layouttable(false);
-  for (int s = 11; s <= 16; ++s) EXPECT_EQ(stacks[s].anz, 3) << s;
+  for (int s = 11; s <= 16; ++s) EXPECT_EQ(stacks()[s].anz, 3) << s;
 }
 
 TEST_F(Whole, TalonCardsLieFaceDownAlongThePile) {
   deal(central::gidschafkopf, 4, 0);
   glu::layouttable(true);
   for (int i : {1, 2, 32, 166}) {
-    const typen::TCardPlace& p = stacks[11].slot[i].pos;
+    const typen::TCardPlace& p = stacks()[11].slot[i].pos;
     EXPECT_FLOAT_EQ(p.z, 2.0f * float(i));
     EXPECT_FLOAT_EQ(p.turnx, 180);
     EXPECT_FLOAT_EQ(p.turnz, 20);
@@ -448,10 +448,10 @@ TEST_F(Whole, DiscardPileOfOneCardLiesAtItsFirstSpread) {
   for (int count : {0, 1, 2, 7}) {
     fill(13, count);
     glu::layouttable(false);
-    const typen::TCardPlace& p = stacks[13].slot[1].pos;
+    const typen::TCardPlace& p = stacks()[13].slot[1].pos;
     EXPECT_GE(p.turnz, 160 - 180 * 1.02f) << count;
     EXPECT_LT(p.turnz, 200 - 180 * 1.02f) << count;
-    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(std::isfinite(stacks[13].slot[i].pos.turnz)) << count << " " << i;
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(std::isfinite(stacks()[13].slot[i].pos.turnz)) << count << " " << i;
   }
 }
 
@@ -460,8 +460,8 @@ TEST_F(Whole, PokerCommunityCardsLieInARow) {
   glu::layouttable(true);
   const float xs[5] = {-350, -170, 10, 190, 370};
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_FLOAT_EQ(stacks[12].slot[i].pos.x, xs[i - 1]);
-    EXPECT_FLOAT_EQ(stacks[12].slot[i].pos.z, -97);
+    EXPECT_FLOAT_EQ(stacks()[12].slot[i].pos.x, xs[i - 1]);
+    EXPECT_FLOAT_EQ(stacks()[12].slot[i].pos.z, -97);
   }
 }
 
@@ -484,7 +484,7 @@ TEST_F(Whole, ThousandLayoutsStayFiniteAndKeepThePileTurns) {
   for (int s = 1; s <= 20; ++s) {
     EXPECT_TRUE(finite(rest(s))) << s;
     for (int i = 1; i <= 166; ++i) {
-      const typen::TCardPlace& p = stacks[s].slot[i].pos;
+      const typen::TCardPlace& p = stacks()[s].slot[i].pos;
       ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(p.turnz))
           << s << "." << i;
     }
@@ -499,12 +499,12 @@ TEST_F(Whole, EveryGameAndViewGivesFinitePlaces) {
         topview = view == 1;
         sideview = view == 2;
         deal(g, players, 10);
-        central::cg.gs.tutorial = uint8_t(players == 3);
+        central::cg().gs.tutorial = uint8_t(players == 3);
         glu::layouttable(true);
         for (int s = 1; s <= 20; ++s) ASSERT_TRUE(finite(rest(s))) << g << " " << players << " " << view << " " << s;
         for (int s = 1; s <= players; ++s)
           for (int i = 1; i <= 10; ++i) {
-            const typen::TCardPlace& p = stacks[s].slot[i].pos;
+            const typen::TCardPlace& p = stacks()[s].slot[i].pos;
             ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << g << " " << s;
           }
         const glu::TTablePlace open = glu::openhandpos(players);
@@ -516,23 +516,23 @@ TEST_F(Whole, EveryGameAndViewGivesFinitePlaces) {
 
 TEST_F(Whole, SameCosmeticSeedSameTable) {
   deal(central::gidschafkopf, 4, 8);
-  gtool::cosmeticrandom.seed(99);
+  gtool::cosmeticrandom().seed(99);
   glu::layouttable(true);
-  const typen::TCardPlace a = stacks[13].slot[4].pos, b = stacks[12].slot[2].pos;
-  const typen::TCardPlace c = stacks[14].slot[1].pos;
-  gtool::cosmeticrandom.seed(99);
+  const typen::TCardPlace a = stacks()[13].slot[4].pos, b = stacks()[12].slot[2].pos;
+  const typen::TCardPlace c = stacks()[14].slot[1].pos;
+  gtool::cosmeticrandom().seed(99);
   glu::layouttable(true);
-  EXPECT_EQ(stacks[13].slot[4].pos.x, a.x);
-  EXPECT_EQ(stacks[13].slot[4].pos.turnz, a.turnz);
-  EXPECT_EQ(stacks[12].slot[2].pos.y, b.y);
-  EXPECT_EQ(stacks[14].slot[1].pos.y, c.y);
+  EXPECT_EQ(stacks()[13].slot[4].pos.x, a.x);
+  EXPECT_EQ(stacks()[13].slot[4].pos.turnz, a.turnz);
+  EXPECT_EQ(stacks()[12].slot[2].pos.y, b.y);
+  EXPECT_EQ(stacks()[14].slot[1].pos.y, c.y);
   // The game's own generator is not touched.
-  const double before = gtool::gamerandom.real();
-  gtool::gamerandom.seed(5);
-  const double first = gtool::gamerandom.real();
-  gtool::gamerandom.seed(5);
+  const double before = gtool::gamerandom().real();
+  gtool::gamerandom().seed(5);
+  const double first = gtool::gamerandom().real();
+  gtool::gamerandom().seed(5);
   glu::layouttable(true);
-  EXPECT_EQ(gtool::gamerandom.real(), first);
+  EXPECT_EQ(gtool::gamerandom().real(), first);
   (void)before;
 }
 
@@ -556,10 +556,10 @@ TEST_F(Whole, ReadBackOfPlacesAndSlots) {
   const glu::TTablePlace p = glu::kvx_getplayerpos(3, 1);
   EXPECT_EQ(p.x, rest(3).x);
   const glu::TTablePlace m = glu::kvx_getplayerpos(-3, 1);
-  EXPECT_EQ(m.x, glu::startstacks[3].restplace[0]);
+  EXPECT_EQ(m.x, glu::startstacks()[3].restplace[0]);
   // While the stack moves, its current place.
-  stacks[3].stackmotion.active = 1;
-  stacks[3].curplace[0] = 12345;
+  stacks()[3].stackmotion.active = 1;
+  stacks()[3].curplace[0] = 12345;
   EXPECT_EQ(glu::kvx_getplayerpos(3, 1).x, 12345);
   // Stacks that do not exist: a zero place, reported once.
   sys::clear_reports();
@@ -571,9 +571,9 @@ TEST_F(Whole, ReadBackOfPlacesAndSlots) {
   EXPECT_LE(sys::recent_reports().size(), 1u);
 
   const typen::TCardSlot s = glu::slotplace(2, 3, 0);
-  EXPECT_EQ(s.card.rank, stacks[2].slot[3].card.rank);
-  EXPECT_EQ(s.pos.x, stacks[2].slot[3].pos.x);
-  stacks[2].slot[3].motion.active = 1;
+  EXPECT_EQ(s.card.rank, stacks()[2].slot[3].card.rank);
+  EXPECT_EQ(s.pos.x, stacks()[2].slot[3].pos.x);
+  stacks()[2].slot[3].motion.active = 1;
   const typen::TCardSlot none = glu::slotplace(2, 0, 0);
   EXPECT_EQ(none.motion.active, 0);
   EXPECT_EQ(none.card.rank, 0);
@@ -583,14 +583,14 @@ TEST_F(Whole, ReadBackOfPlacesAndSlots) {
 
 TEST_F(Whole, SetUpLaysTheTableOutThroughTheLink) {
   deal(central::gidschafkopf, 4, 8);
-  central::cg.players = 4;
+  central::cg().players = 4;
   for (int s = 11; s <= 16; ++s) fill(s, 3);
-  central::cg.preparetable();  // keeps the piles
-  EXPECT_EQ(stacks[12].anz, 3);
+  central::cg().preparetable();  // keeps the piles
+  EXPECT_EQ(stacks()[12].anz, 3);
   EXPECT_FLOAT_EQ(rest(11).x, 40);
-  central::cg.resetdeal();  // a new deal empties them
-  EXPECT_EQ(stacks[12].anz, 0);
-  EXPECT_EQ(stacks[11].anz, 0);
+  central::cg().resetdeal();  // a new deal empties them
+  EXPECT_EQ(stacks()[12].anz, 0);
+  EXPECT_EQ(stacks()[11].anz, 0);
 }
 
 }  // namespace

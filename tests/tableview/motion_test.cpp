@@ -26,7 +26,7 @@ class Motion : public Table {
     Table::SetUp();
     central::install(&sound);
     game(central::gidschafkopf, 4);
-    for (int s = 1; s <= 20; ++s) stacks[s].place = startstacks[s].place = s;
+    for (int s = 1; s <= 20; ++s) stacks()[s].place = startstacks()[s].place = s;
     sound.on.playevent = [this](int code, int stack, int slot) { sounds.push_back({code, stack, slot}); };
   }
   std::vector<std::array<int, 3>> sounds;
@@ -41,18 +41,18 @@ TEST_F(Motion, DelayAndFlightTakeTheSameTimeAtAnyFrameRate) {
     fps = rate;
     fill(1, 3);
     fill(12, 0);
-    movecount = 0;
+    movecount() = 0;
     glu::movecard(1, 3, 12, 1, true, 2, 7, delay, 0);
-    const typen::TCardMotion& m = stacks[1].slot[3].motion;
+    const typen::TCardMotion& m = stacks()[1].slot[3].motion;
     const int waited = until([&] { return m.cleared[glu::started] != 0; });
     EXPECT_NEAR(waited / rate, 1.0, 2.5 / rate);
     EXPECT_GT(m.progress, 0);
     EXPECT_LE(m.progress, 2 * 20 / (10 * rate));
-    const int flew = until([&] { return movecount == 0; });
+    const int flew = until([&] { return movecount() == 0; });
     EXPECT_NEAR((waited + flew) / rate, 1.5, 2.5 / rate);
-    EXPECT_EQ(stacks[12].anz, 1);
-    EXPECT_EQ(stacks[12].slot[1].card.rank, 3);
-    EXPECT_EQ(stacks[1].slot[3].card.rank, 0);
+    EXPECT_EQ(stacks()[12].anz, 1);
+    EXPECT_EQ(stacks()[12].slot[1].card.rank, 3);
+    EXPECT_EQ(stacks()[1].slot[3].card.rank, 0);
   }
 }
 
@@ -61,18 +61,18 @@ TEST_F(Motion, AHoldKeepsTheCardJustShortOfItsEnd) {
   speed = 10;
   fill(1, 3);
   glu::movecard(1, 2, 12, 1, true, 2, 7, 0, 0, 0.5f);  // hold 10 x 0.5 / 10 = 0.5 seconds
-  const typen::TCardMotion& m = stacks[1].slot[2].motion;
+  const typen::TCardMotion& m = stacks()[1].slot[2].motion;
   const int flew = until([&] { return m.progress >= 0.99998f; });
   EXPECT_NEAR(flew / fps, 1.0, 0.05);
   int held = 0;
-  while (movecount == 1 && held < 1000) {
+  while (movecount() == 1 && held < 1000) {
     EXPECT_FLOAT_EQ(m.progress, 0.99998f);
-    EXPECT_EQ(stacks[12].anz, 0);
+    EXPECT_EQ(stacks()[12].anz, 0);
     frame();
     ++held;
   }
   EXPECT_NEAR(held / fps, 0.5, 0.05);
-  EXPECT_EQ(stacks[12].anz, 1);
+  EXPECT_EQ(stacks()[12].anz, 1);
   // Recorded once, on arrival.
   EXPECT_EQ(glu::tvs().finishedcount, 1);
 }
@@ -80,48 +80,48 @@ TEST_F(Motion, AHoldKeepsTheCardJustShortOfItsEnd) {
 TEST_F(Motion, TypeOneToAStackKeepsTheCardInItsSlotAtTheTargetPlacement) {
   fill(1, 3);
   fill(13, 2);
-  stacks[13].slot[1].pos.x = 77;
-  stacks[13].slot[1].pos.turnz = 12;
-  const typen::TCard card = stacks[1].slot[2].card;
+  stacks()[13].slot[1].pos.x = 77;
+  stacks()[13].slot[1].pos.turnz = 12;
+  const typen::TCard card = stacks()[1].slot[2].card;
   glu::movecard(1, 2, 13, 1, true, 2, 1, 0, 0);
-  until([] { return movecount == 0; });
-  EXPECT_EQ(stacks[1].slot[2].pos.x, 77);
-  EXPECT_EQ(stacks[1].slot[2].pos.turnz, 12);
-  EXPECT_TRUE(stacks[1].slot[2].card.exactly(card));
-  EXPECT_EQ(stacks[1].anz, 3);
-  EXPECT_EQ(stacks[13].anz, 2);
-  EXPECT_EQ(stacks[1].slot[2].motion.active, 0);
+  until([] { return movecount() == 0; });
+  EXPECT_EQ(stacks()[1].slot[2].pos.x, 77);
+  EXPECT_EQ(stacks()[1].slot[2].pos.turnz, 12);
+  EXPECT_TRUE(stacks()[1].slot[2].card.exactly(card));
+  EXPECT_EQ(stacks()[1].anz, 3);
+  EXPECT_EQ(stacks()[13].anz, 2);
+  EXPECT_EQ(stacks()[1].slot[2].motion.active, 0);
 }
 
 TEST_F(Motion, TypeOneIntoTheStartCopyTakesItsCardAndPlace) {
   fill(2, 4);
-  startstacks[2] = stacks[2];
-  startstacks[2].slot[1].pos.x = 55;
-  startstacks[2].slot[1].card = stacks[2].slot[3].card;
-  startstacks[2].anz = 3;
+  startstacks()[2] = stacks()[2];
+  startstacks()[2].slot[1].pos.x = 55;
+  startstacks()[2].slot[1].card = stacks()[2].slot[3].card;
+  startstacks()[2].anz = 3;
   glu::movecard(2, 3, -2, 1, false, 2, 1, 0, -1);  // the batch keeps the start copy's count
-  until([] { return movecount == 0; });
-  EXPECT_EQ(stacks[2].slot[1].pos.x, 55);
-  EXPECT_TRUE(stacks[2].slot[1].card.sameas(startstacks[2].slot[1].card));
-  EXPECT_EQ(stacks[2].anz, 3);
+  until([] { return movecount() == 0; });
+  EXPECT_EQ(stacks()[2].slot[1].pos.x, 55);
+  EXPECT_TRUE(stacks()[2].slot[1].card.sameas(startstacks()[2].slot[1].card));
+  EXPECT_EQ(stacks()[2].anz, 3);
 }
 
 TEST_F(Motion, TypeSeventeenFliesOutAndBackAndChangesNothing) {
   fill(1, 3);
   fill(12, 1);
-  stacks[12].slot[1].pos.z = 100;
-  const typen::TSpieler before = stacks[1];
+  stacks()[12].slot[1].pos.z = 100;
+  const typen::TSpieler before = stacks()[1];
   glu::movecard(1, 1, 12, 1, true, 2, 17, 0, 0);
   float far = 0;
   until([&] {
-    far = std::max(far, std::fabs(stacks[1].slot[1].motion.offset[2] - stacks[1].slot[1].pos.z));
-    return movecount == 0;
+    far = std::max(far, std::fabs(stacks()[1].slot[1].motion.offset[2] - stacks()[1].slot[1].pos.z));
+    return movecount() == 0;
   });
   EXPECT_GT(far, 10);
-  EXPECT_EQ(stacks[1].anz, before.anz);
-  EXPECT_EQ(stacks[12].anz, 1);
-  EXPECT_TRUE(stacks[1].slot[1].card.exactly(before.slot[1].card));
-  EXPECT_EQ(stacks[1].slot[1].pos.x, before.slot[1].pos.x);
+  EXPECT_EQ(stacks()[1].anz, before.anz);
+  EXPECT_EQ(stacks()[12].anz, 1);
+  EXPECT_TRUE(stacks()[1].slot[1].card.exactly(before.slot[1].card));
+  EXPECT_EQ(stacks()[1].slot[1].pos.x, before.slot[1].pos.x);
 
   // The path itself: on A at the start and the end, on B half way.
   glu::TFlight f;
@@ -144,7 +144,7 @@ TEST_F(Motion, TwoArrivalsInOneFramePushTwoRecordsTheLaterOnTop) {
   fill(1, 3);
   glu::movecard(1, 2, 12, 1, false, 2, 17, 0, 0);
   glu::movecard(1, 1, 12, 2, false, 2, 17, 0, 0);
-  until([] { return movecount == 0; });
+  until([] { return movecount() == 0; });
   ASSERT_EQ(glu::tvs().finishedcount, 2);
   glu::TFinishedMotion f;
   ASSERT_TRUE(glu::popfinished(f));
@@ -158,7 +158,7 @@ TEST_F(Motion, TwoArrivalsInOneFramePushTwoRecordsTheLaterOnTop) {
 
 TEST_F(Motion, FinishedMotionsReachTheGameOnlyOnceTheQueueIsEmpty) {
   fill(1, 3);
-  auto& gs = central::cg.gs;
+  auto& gs = central::cg().gs;
   gs.watchsrc = 1;
   gs.watchidx = 1;
   gs.animwait = 3;
@@ -168,7 +168,7 @@ TEST_F(Motion, FinishedMotionsReachTheGameOnlyOnceTheQueueIsEmpty) {
   glu::reportfinishedmotions();
   EXPECT_EQ(gs.animwait, 3);  // a motion still runs
   EXPECT_EQ(glu::tvs().finishedcount, 1);
-  until([] { return movecount == 0; });
+  until([] { return movecount() == 0; });
   glu::reportfinishedmotions();
   EXPECT_EQ(gs.animwait, 0);
   EXPECT_EQ(glu::tvs().finishedcount, 0);
@@ -179,33 +179,33 @@ TEST_F(Motion, StackMoveEndsExactlyAtItsTarget) {
   speed = 7;
   fps = 30;
   const float start[6] = {1, 2, 3, 4, 5, 6};
-  for (int k = 0; k < 6; ++k) stacks[3].restplace[k] = stacks[3].curplace[k] = start[k];
+  for (int k = 0; k < 6; ++k) stacks()[3].restplace[k] = stacks()[3].curplace[k] = start[k];
   const glu::TTablePlace target{100.3f, -50.7f, 7.1f, 360, -9, 10.01f};
   glu::startstackmove(target, 3, 200);
   EXPECT_EQ(glu::kvx_getplayerpos(3, 1).x, 1);
-  const int n = until([] { return stacks[3].stackmotion.active == 0; });
+  const int n = until([] { return stacks()[3].stackmotion.active == 0; });
   EXPECT_NEAR(n / fps, 10.0 / 7, 2.5 / fps);
   const float want[6] = {target.x, target.y, target.z, target.a, target.b, target.c};
   for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(stacks[3].restplace[k], want[k]) << k;
-    EXPECT_EQ(stacks[3].curplace[k], want[k]) << k;
-    EXPECT_EQ(startstacks[3].restplace[k], want[k]) << k;
+    EXPECT_EQ(stacks()[3].restplace[k], want[k]) << k;
+    EXPECT_EQ(stacks()[3].curplace[k], want[k]) << k;
+    EXPECT_EQ(startstacks()[3].restplace[k], want[k]) << k;
   }
 }
 
 TEST_F(Motion, StackMovePassesThroughTheMiddle) {
   fps = 10;
   speed = 10;  // one second: ten frames
-  for (int k = 0; k < 6; ++k) stacks[2].restplace[k] = stacks[2].curplace[k] = 0;
+  for (int k = 0; k < 6; ++k) stacks()[2].restplace[k] = stacks()[2].curplace[k] = 0;
   glu::startstackmove({100, 0, 0, 0, 0, 0}, 2, 200);
   for (int k = 0; k < 5; ++k) frame();
   EXPECT_NEAR(glu::kvx_getplayerpos(2, 1).x, 50, 0.01);
-  EXPECT_EQ(stacks[2].restplace[0], 0);
+  EXPECT_EQ(stacks()[2].restplace[0], 0);
 }
 
 TEST_F(Motion, HoverLiftRisesHoldsAndSinks) {
   fill(1, 5);
-  typen::TCardMotion& m = stacks[1].slot[3].motion;
+  typen::TCardMotion& m = stacks()[1].slot[3].motion;
   glu::startcardmotion(m, 1, 1, 3);  // lowering a card that is not lifted does nothing
   EXPECT_EQ(m.active, 0);
   glu::startcardmotion(m, 0, 1, 3);
@@ -222,7 +222,7 @@ TEST_F(Motion, HoverLiftRisesHoldsAndSinks) {
   EXPECT_EQ(m.offset[1], 0);
   // The top card of the talon rises along z.
   fill(11, 4);
-  typen::TCardMotion& t = stacks[11].slot[4].motion;
+  typen::TCardMotion& t = stacks()[11].slot[4].motion;
   glu::startcardmotion(t, 0, 11, 0);
   EXPECT_EQ(t.fromindex, 4);
   until([&] { return t.mode == 2; }, 200);
@@ -246,39 +246,39 @@ TEST_F(Motion, ArrivalsOfTheMoveTypes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    for (int s = 1; s <= 20; ++s) stacks[s].anz = startstacks[s].anz = 0;
+    for (int s = 1; s <= 20; ++s) stacks()[s].anz = startstacks()[s].anz = 0;
     fill(1, 3);
-    startstacks[1].anz = 2;
-    const typen::TCard card = stacks[1].slot[3].card;
+    startstacks()[1].anz = 2;
+    const typen::TCard card = stacks()[1].slot[3].card;
     glu::movecard(c.s, 3, c.t, 1, true, 2, c.type, 0, 0);
-    until([] { return movecount == 0; });
-    EXPECT_EQ(stacks[c.s].anz, c.srccount);
-    EXPECT_EQ(stacks[c.t].anz, c.dstcount);
+    until([] { return movecount() == 0; });
+    EXPECT_EQ(stacks()[c.s].anz, c.srccount);
+    EXPECT_EQ(stacks()[c.t].anz, c.dstcount);
     if (c.cardmoved) {
-      EXPECT_TRUE(stacks[c.t].slot[1].card.sameas(card));
+      EXPECT_TRUE(stacks()[c.t].slot[1].card.sameas(card));
     }
-    EXPECT_EQ(stacks[c.s].slot[3].card.rank, c.cleared ? 0 : card.rank);
-    EXPECT_TRUE(central::cg.gs.lastmotion.card.sameas(card));
-    EXPECT_EQ(central::cg.gs.lastmotion.tostack, c.t);
+    EXPECT_EQ(stacks()[c.s].slot[3].card.rank, c.cleared ? 0 : card.rank);
+    EXPECT_TRUE(central::cg().gs.lastmotion.card.sameas(card));
+    EXPECT_EQ(central::cg().gs.lastmotion.tostack, c.t);
   }
 }
 
 TEST_F(Motion, ALoneDiscardGoesOnToAnEmptyTable) {
   fill(1, 3);
-  const typen::TCard card = stacks[1].slot[3].card;
+  const typen::TCard card = stacks()[1].slot[3].card;
   glu::movecard(1, 3, 13, 1, true, 2, 4, 0, 0);
-  until([] { return movecount == 0; });
-  EXPECT_EQ(stacks[1].anz, 2);
-  EXPECT_EQ(stacks[13].anz, 0);
-  ASSERT_EQ(stacks[12].anz, 1);
-  EXPECT_TRUE(stacks[12].slot[1].card.sameas(card));
+  until([] { return movecount() == 0; });
+  EXPECT_EQ(stacks()[1].anz, 2);
+  EXPECT_EQ(stacks()[13].anz, 0);
+  ASSERT_EQ(stacks()[12].anz, 1);
+  EXPECT_TRUE(stacks()[12].slot[1].card.sameas(card));
   EXPECT_EQ(glu::tvs().finishedcount, 2);
   // With a card on the table it stays on the discard pile.
   fill(12, 1);
   fill(13, 0);
   glu::movecard(1, 2, 13, 1, true, 2, 4, 0, 0);
-  until([] { return movecount == 0; });
-  EXPECT_EQ(stacks[13].anz, 1);
+  until([] { return movecount() == 0; });
+  EXPECT_EQ(stacks()[13].anz, 1);
 }
 
 TEST_F(Motion, DealtCardLandsInTheHandAndShowsItsHotSpot) {
@@ -286,28 +286,28 @@ TEST_F(Motion, DealtCardLandsInTheHandAndShowsItsHotSpot) {
   handspot = [&](int index, bool show) { spots.push_back({index, show}); };
   fill(11, 6);
   fill(1, 1);
-  startstacks[1].anz = 2;
-  startstacks[1].slot[2].pos.x = 42;
-  const typen::TCard top = stacks[11].slot[6].card;
+  startstacks()[1].anz = 2;
+  startstacks()[1].slot[2].pos.x = 42;
+  const typen::TCard top = stacks()[11].slot[6].card;
   glu::movecard(11, 6, -1, 2, true, 2, 3, 0, 1);
-  until([] { return movecount == 0; });
-  EXPECT_EQ(stacks[11].anz, 5);
-  EXPECT_EQ(stacks[1].anz, 2);  // from the talon: one more
-  EXPECT_TRUE(stacks[1].slot[2].card.sameas(top));
-  EXPECT_EQ(stacks[1].slot[2].pos.x, 42);
+  until([] { return movecount() == 0; });
+  EXPECT_EQ(stacks()[11].anz, 5);
+  EXPECT_EQ(stacks()[1].anz, 2);  // from the talon: one more
+  EXPECT_TRUE(stacks()[1].slot[2].card.sameas(top));
+  EXPECT_EQ(stacks()[1].slot[2].pos.x, 42);
   ASSERT_EQ(spots.size(), 1u);
   EXPECT_EQ(spots[0], (std::pair<int, bool>{2, true}));
 }
 
 TEST_F(Motion, TurnsInPlaceTakeTheStartCopysPlace) {
   fill(2, 2);
-  startstacks[2].slot[1].pos = {};
-  startstacks[2].slot[1].pos.x = 9, startstacks[2].slot[1].pos.z = 200, startstacks[2].slot[1].pos.turnx = 180;
+  startstacks()[2].slot[1].pos = {};
+  startstacks()[2].slot[1].pos.x = 9, startstacks()[2].slot[1].pos.z = 200, startstacks()[2].slot[1].pos.turnx = 180;
   for (int type : {18, 19, 20}) {
-    stacks[2].slot[1].pos = {};
+    stacks()[2].slot[1].pos = {};
     glu::movecard(2, 1, 2, 1, true, 2, type, 0, 0);
-    until([] { return movecount == 0; });
-    const typen::TCardPlace& p = stacks[2].slot[1].pos;
+    until([] { return movecount() == 0; });
+    const typen::TCardPlace& p = stacks()[2].slot[1].pos;
     EXPECT_EQ(p.turnx, 180) << type;
     EXPECT_EQ(p.x, type == 18 ? 0 : 9) << type;
     EXPECT_EQ(p.z, type == 18 ? 0 : type == 19 ? 80 : 200) << type;
@@ -321,10 +321,10 @@ TEST_F(Motion, FinishMoveRenumbersTheLaterEntriesAndSoundsOnPiles) {
   glu::movecard(1, 3, 8, 1, false, 2, 17, 0, 0);
   sounds.clear();
   glu::finishmove(2);
-  ASSERT_EQ(movecount, 2);
-  EXPECT_EQ(glu::movequeue[2].srcidx, 3);
-  EXPECT_EQ(stacks[1].slot[3].motion.queuepos, 2);
-  EXPECT_EQ(stacks[1].slot[2].motion.active, 0);
+  ASSERT_EQ(movecount(), 2);
+  EXPECT_EQ(glu::movequeue()[2].srcidx, 3);
+  EXPECT_EQ(stacks()[1].slot[3].motion.queuepos, 2);
+  EXPECT_EQ(stacks()[1].slot[2].motion.active, 0);
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0], (std::array<int, 3>{10, 7, 1}));
   glu::finishmove(1);  // onto the table (12): a sound as well
@@ -339,19 +339,19 @@ TEST_F(Motion, NoMotionIsLeftBehind) {
   // A card above its stack's count still flies.
   fill(2, 3);
   glu::movecard(2, 3, 12, 2, true, 2, 17, 0.5f, 0);
-  stacks[2].anz = 1;
-  EXPECT_LT(until([] { return movecount == 0; }, 5000), 5000);
-  EXPECT_EQ(stacks[12].anz, 1);
+  stacks()[2].anz = 1;
+  EXPECT_LT(until([] { return movecount() == 0; }, 5000), 5000);
+  EXPECT_EQ(stacks()[12].anz, 1);
   // A motion whose queue entry is gone ends and is reported, once.
   sys::clear_reports();
   fill(3, 2);
-  stacks[3].slot[1].motion.active = 1;
-  stacks[3].slot[1].motion.kind = glu::mkFlight;
-  stacks[3].slot[1].motion.queuepos = 9;
-  stacks[3].slot[2].motion = stacks[3].slot[1].motion;
+  stacks()[3].slot[1].motion.active = 1;
+  stacks()[3].slot[1].motion.kind = glu::mkFlight;
+  stacks()[3].slot[1].motion.queuepos = 9;
+  stacks()[3].slot[2].motion = stacks()[3].slot[1].motion;
   frame();
-  EXPECT_EQ(stacks[3].slot[1].motion.active, 0);
-  EXPECT_EQ(stacks[3].slot[2].motion.active, 0);
+  EXPECT_EQ(stacks()[3].slot[1].motion.active, 0);
+  EXPECT_EQ(stacks()[3].slot[2].motion.active, 0);
   EXPECT_EQ(sys::recent_reports().size(), 1u);
 }
 
@@ -362,7 +362,7 @@ TEST_F(Motion, UnmeasuredFrameRateStillTimesTheFlight) {
   glu::movecard(1, 2, 12, 1, true, 2, 17, 0, 0);
   frame();  // the first frame knows no time yet
   int n = 0;
-  while (movecount > 0 && n < 10000) {
+  while (movecount() > 0 && n < 10000) {
     now += 20;
     glu::animatetick();
     ++n;
@@ -373,16 +373,16 @@ TEST_F(Motion, UnmeasuredFrameRateStillTimesTheFlight) {
 TEST_F(Motion, ShuffleFlightSpreadsThreeGroupsAndCloses) {
   fill(11, 9);
   for (int i = 1; i <= 9; ++i) glu::movecard(11, i, 11, i, false, glu::mkShuffle, 17, 0, 0);
-  for (int i = 1; i <= 9; ++i) stacks[11].slot[i].motion.pathparam = 0;  // along x
+  for (int i = 1; i <= 9; ++i) stacks()[11].slot[i].motion.pathparam = 0;  // along x
   speed = 20;
   fps = 100;
   for (int k = 0; k < 24; ++k) frame();  // t about 0.48: the groups apart
-  EXPECT_GT(stacks[11].slot[3].motion.offset[0], 100);   // group 0 to one side
-  EXPECT_LT(stacks[11].slot[4].motion.offset[0], -100);  // group 1 to the other
-  EXPECT_EQ(stacks[11].slot[5].motion.offset[0], 0);     // group 2 stays
-  until([] { return movecount == 0; }, 1000);
+  EXPECT_GT(stacks()[11].slot[3].motion.offset[0], 100);   // group 0 to one side
+  EXPECT_LT(stacks()[11].slot[4].motion.offset[0], -100);  // group 1 to the other
+  EXPECT_EQ(stacks()[11].slot[5].motion.offset[0], 0);     // group 2 stays
+  until([] { return movecount() == 0; }, 1000);
   EXPECT_EQ(glu::tvs().finishedcount, 9);
-  EXPECT_EQ(stacks[11].anz, 9);
+  EXPECT_EQ(stacks()[11].anz, 9);
 }
 
 // --- flight paths ---------------------------------------------------------------------------
@@ -458,9 +458,9 @@ TEST_F(Paths, HumansTrickCardRisesLateOthersArcLow) {
 TEST_F(Paths, ACardSortedWithinItsHandLandsOnItsStartCopyPlace) {
   game(central::gidschafkopf, 4);
   fill(1, 4);
-  startstacks[1].slot[3].pos.x = 321;
+  startstacks()[1].slot[3].pos.x = 321;
   glu::movecard(1, 1, 1, 3, false, 2, 17, 0, 0);  // within the same stack
-  typen::TCardMotion& m = stacks[1].slot[1].motion;
+  typen::TCardMotion& m = stacks()[1].slot[1].motion;
   // Half way out and back the card stands on B.
   until([&] { return m.progress >= 0.15f + 0.85f / 2 - 0.01f; }, 1000);
   EXPECT_NEAR(m.offset[0], 321, 20);
@@ -491,9 +491,9 @@ TEST(HoverFade, RisesUnderThePointerAndFallsAfterIt) {
   glu::pickedstack = 11;
   EXPECT_EQ(glu::hoveredspot(), glu::kTalonSpot);
   glu::pickedstack = 0;
-  glu::hovercard = 4;
+  glu::hovercard() = 4;
   EXPECT_EQ(glu::hoveredspot(), 4);
-  glu::hovercard = 0;
+  glu::hovercard() = 0;
   glu::tvs().hoverlevels.fill(0.0f);
 }
 

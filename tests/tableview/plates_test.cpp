@@ -263,7 +263,7 @@ TEST_F(Plates, SchafkopfBadgesFollowTheDeclarersContract) {
   testsupport::Pictures pictures([](const std::string& file) { return file == "f_tout.jpg" ? 77 : -1; });
   for (int suit = 1; suit <= 4; ++suit) central::panelids().gametypetexture[suit] = 70 + suit;
   auto& b = schafkopf::table::block();
-  central::cg.gs.phase = schafkopf::phTricks;
+  central::cg().gs.phase = schafkopf::phTricks;
   struct Case {
     int seat, declarer, kind, suit, tout;
     int count;
@@ -486,7 +486,7 @@ class TitleScreen : public tabletest::Table {};
 // At start the ten cards lie below the screen, one above the other, and rise without gravity.
 TEST_F(TitleScreen, CardsStartBelowTheScreenCoasting) {
   glu::initflyingcards();
-  EXPECT_FLOAT_EQ(central::cg.gs.cardscale, 1.0f);
+  EXPECT_FLOAT_EQ(central::cg().gs.cardscale, 1.0f);
   for (int i = 1; i <= 10; ++i) {
     const glu::TFlyingCard& f = glu::tvs().flyingcards[static_cast<size_t>(i)];
     EXPECT_EQ(f.number, i);

@@ -48,7 +48,7 @@ class RealMotion : public Flow {
   // reported to the game once none runs.
   void frame() {
     now += 20;
-    central::cg.step();
+    central::cg().step();
     glu::animatetick();
     glu::reportfinishedmotions();
   }
@@ -78,8 +78,8 @@ class RealMotion : public Flow {
   Outcome outcome() const {
     Outcome o;
     for (int s = 1; s <= 20; ++s) {
-      std::string cards = std::to_string(glu::stacks[s].anz) + ":";
-      for (int i = 1; i <= glu::stacks[s].anz; ++i) cards += " " + show(stackcards(s).k[i]);
+      std::string cards = std::to_string(glu::stacks()[s].anz) + ":";
+      for (int i = 1; i <= glu::stacks()[s].anz; ++i) cards += " " + show(stackcards(s).k[i]);
       o.stacks.push_back(cards);
     }
     for (int s = 1; s <= 4; ++s) o.scores.push_back(gs().score[s]);
@@ -97,17 +97,17 @@ TEST_F(RealMotion, WholeDealAndGameEndWithEveryCardWhereTheRulesPutIt) {
   playgame(true);
   ASSERT_FALSE(HasFatalFailure());
   const Outcome real = outcome();
-  EXPECT_EQ(glu::movecount, 0);
+  EXPECT_EQ(glu::movecount(), 0);
   EXPECT_EQ(glu::tvs().finishedcount, 0);
   EXPECT_EQ(gs().animwait, 0);
   EXPECT_EQ(shk::cardsinhands(), 0);
   EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), 32);
-  EXPECT_EQ(glu::stacks[12].anz, 0);
+  EXPECT_EQ(glu::stacks()[12].anz, 0);
   // Nothing still flies or waits in a slot.
   for (int s = 1; s <= 20; ++s)
     for (int i = 1; i <= 166; ++i) {
-      ASSERT_EQ(glu::stacks[s].slot[i].motion.active, 0) << s << "." << i;
-      ASSERT_EQ(glu::startstacks[s].slot[i].motion.active, 0) << s << "." << i;
+      ASSERT_EQ(glu::stacks()[s].slot[i].motion.active, 0) << s << "." << i;
+      ASSERT_EQ(glu::startstacks()[s].slot[i].motion.active, 0) << s << "." << i;
     }
   // The won piles hold 32 distinct cards of the deck.
   THand all;
@@ -140,15 +140,15 @@ TEST_F(RealMotion, FastDealGivesEachSeatItsHandThroughTheDriver) {
   glu::layouttable(true);
   newgame(2);
   ASSERT_TRUE(drive([] { return gs().phase == shk::phAuction; }));
-  for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(glu::stacks[seat].anz, 8) << seat;
-  EXPECT_EQ(glu::stacks[11].anz, 0);
-  EXPECT_EQ(glu::movecount, 0);
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(glu::stacks()[seat].anz, 8) << seat;
+  EXPECT_EQ(glu::stacks()[11].anz, 0);
+  EXPECT_EQ(glu::movecount(), 0);
   // The human's hand lies fanned in its start copy's places.
   for (int i = 1; i <= 8; ++i) {
-    EXPECT_EQ(glu::stacks[1].slot[i].pos.x, glu::startstacks[1].slot[i].pos.x) << i;
-    EXPECT_NE(glu::stacks[1].slot[i].card.rank, 0) << i;
+    EXPECT_EQ(glu::stacks()[1].slot[i].pos.x, glu::startstacks()[1].slot[i].pos.x) << i;
+    EXPECT_NE(glu::stacks()[1].slot[i].card.rank, 0) << i;
   }
-  EXPECT_LT(glu::stacks[1].slot[1].pos.x, glu::stacks[1].slot[8].pos.x);
+  EXPECT_LT(glu::stacks()[1].slot[1].pos.x, glu::stacks()[1].slot[8].pos.x);
 }
 
 }  // namespace

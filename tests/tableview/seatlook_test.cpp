@@ -22,7 +22,7 @@ class SeatLook : public Table {
     record.table = look;
     central::registergame(central::gidnone, record);
     game(central::gidnone, 4);
-    for (int s = 1; s <= 4; ++s) stacks[s].place = s;
+    for (int s = 1; s <= 4; ++s) stacks()[s].place = s;
   }
 };
 
@@ -30,7 +30,7 @@ TEST_F(SeatLook, WonTrickPilesLieWhereTheRecordSays) {
   // Without won-trick piles stacks 15..18 keep their own places.
   run({});
   glu::layouttable(true);
-  EXPECT_EQ(stacks[15].place, 15);
+  EXPECT_EQ(stacks()[15].place, 15);
   EXPECT_FLOAT_EQ(rest(15).x, -160);
   EXPECT_FALSE(glu::isclosedpile(7));
 
@@ -41,11 +41,11 @@ TEST_F(SeatLook, WonTrickPilesLieWhereTheRecordSays) {
   seats.closedsidepiles = true;
   run(seats);
   glu::layouttable(true);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(stacks[15 + k].place, 7 + k) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(stacks()[15 + k].place, 7 + k) << k;
   EXPECT_FLOAT_EQ(rest(15).x, 40);
   EXPECT_FLOAT_EQ(rest(16).z, -970);
   EXPECT_FLOAT_EQ(rest(18).x, 1000);
-  EXPECT_EQ(stacks[7].place, 7);  // the far stack stays the far stack
+  EXPECT_EQ(stacks()[7].place, 7);  // the far stack stays the far stack
   EXPECT_TRUE(glu::isclosedpile(7));
 }
 

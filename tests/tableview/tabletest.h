@@ -32,7 +32,7 @@ class Table : public coretest::Core {
     central::install(&window_);
     central::install(&display_);
     tabletest::installview();
-    gtool::cosmeticrandom.seed(7);
+    gtool::cosmeticrandom().seed(7);
   }
   void TearDown() override {
     central::links().app = nullptr;
@@ -43,9 +43,9 @@ class Table : public coretest::Core {
 
   // The running game with n players.
   static void game(int id, int players) {
-    central::cg.gameid = uint8_t(id);
-    central::cg.players = players;
-    glu::playercount = players;
+    central::cg().gameid = uint8_t(id);
+    central::cg().players = players;
+    glu::playercount() = players;
   }
 
   // A window of this ratio: the framework's shape class follows it.
@@ -78,7 +78,7 @@ class Table : public coretest::Core {
     return n;
   }
 
-  static glu::TTablePlace rest(int stack) { return glu::placeof(glu::stacks[stack].restplace); }
+  static glu::TTablePlace rest(int stack) { return glu::placeof(glu::stacks()[stack].restplace); }
   static bool finite(const glu::TTablePlace& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(p.a) &&
            std::isfinite(p.b) && std::isfinite(p.c);

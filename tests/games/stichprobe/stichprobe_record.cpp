@@ -74,8 +74,8 @@ void registergame() {
   hooks.name = "Stichprobe";
   // Four seats round the trick table, no trumps; the table's trick slots.
   trickrules::fourseatrecord(hooks, [](typen::TCard) { return false; },
-                             {layouttrick, [] { central::cg.preparetable(); layouttrick(); }, [] { return 0.3f; },
-                              [](typen::TCard c) { return central::cg.gs.phase == phTricks && mayplay(c); },
+                             {layouttrick, [] { central::cg().preparetable(); layouttrick(); }, [] { return 0.3f; },
+                              [](typen::TCard c) { return central::cg().gs.phase == phTricks && mayplay(c); },
                               [](typen::TCard a, typen::TCard b) { return a.suit == b.suit; }});
   hooks.traits.dealpause = false;
   hooks.traits.comments = false;
@@ -94,7 +94,7 @@ void registergame() {
   hooks.tricknumber = [] { return int(block().tricknumber); };
   hooks.resultlist1 = [](const central::TGameResult& r, std::string& text) { text = r.text2; };
   hooks.matchover = [](const central::TGameResult&) {
-    return central::cg.gs.gamecount >= block().options.matchgames;
+    return central::cg().gs.gamecount >= block().options.matchgames;
   };
   hooks.table = central::maketablelook(seatlook, trickrules::fourseatcards, trickrules::fourseatplates);
   hooks.optionpage = optionpage;

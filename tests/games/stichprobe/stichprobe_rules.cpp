@@ -23,7 +23,7 @@ using typen::THand;
 constexpr int ssScore = 10, ssIdle = 11;
 constexpr uint8_t lowest = typen::rQueen;  // Ober, König, Zehn, As: codes 5..8, in that order
 
-central::TGameState& gs() { return central::cg.gs; }
+central::TGameState& gs() { return central::cg().gs; }
 int seatafter(int seat, int n) { return trickrules::seatafter(seat, n, seats); }
 trickrules::TQuestion question() { return trickrules::question(block()); }
 trickrules::TOpenTrick opentrick() { return trickrules::opentrick(block()); }
@@ -32,13 +32,13 @@ TCard leadcard() { return block().trick.anz >= 1 ? block().trick.k[1] : TCard{};
 
 int cardsinhands() {
   int n = 0;
-  for (int seat = 1; seat <= seats; ++seat) n += glu::stacks[seat].anz;
+  for (int seat = 1; seat <= seats; ++seat) n += glu::stacks()[seat].anz;
   return n;
 }
 
 // The cards the seat on turn may play, each tagged with its slot in the hand.
 THand playablecards(int seat) {
-  const typen::TSpieler& hand = glu::stacks[seat];
+  const typen::TSpieler& hand = glu::stacks()[seat];
   THand all, suit;
   const TCard led = leadcard();
   for (int i = 1; i <= hand.anz; ++i) {
@@ -54,7 +54,7 @@ THand playablecards(int seat) {
 bool answerfits(int code, const central::TMove& move) {
   const int seat = gs().akspieler;
   if (code != qCard || move.type != central::mtcard || seat < 1 || seat > seats) return false;
-  const typen::TSpieler& hand = glu::stacks[seat];
+  const typen::TSpieler& hand = glu::stacks()[seat];
   const int index = move.res_ii;
   return index >= 1 && index <= hand.anz && mayplay(hand.slot[index].card);
 }
@@ -83,7 +83,7 @@ void deal() {
   if (g.substep < seats) {
     g.akspieler = seatafter(g.akspieler, 1);
     ++g.substep;
-    glu::amove(talon, glu::stacks[talon].anz, g.akspieler, 0, glu::amtMove, handsize, 0);
+    glu::amove(talon, glu::stacks()[talon].anz, g.akspieler, 0, glu::amtMove, handsize, 0);
     return;
   }
   g.phase = phTricks;
@@ -108,9 +108,9 @@ void scoregame() {
   r.winner = winner;
   // A point a trick: nobody pays for them.
   r.unpaid = decksize / seats;
-  r.text1 = winner ? central::cg.playername(winner) + " " + std::to_string(best) : "Gleichstand";
-  r.text2 = winner ? central::cg.playername(winner) + " macht die meisten Stiche." : "Niemand macht die meisten Stiche.";
-  central::cg.gameover(r, false);
+  r.text1 = winner ? central::cg().playername(winner) + " " + std::to_string(best) : "Gleichstand";
+  r.text2 = winner ? central::cg().playername(winner) + " macht die meisten Stiche." : "Niemand macht die meisten Stiche.";
+  central::cg().gameover(r, false);
 }
 
 void tricks() {
@@ -145,7 +145,7 @@ void tricks() {
       break;
     }
     case ssScore:
-      central::cg.setmenubutton(2);
+      central::cg().setmenubutton(2);
       g.substep = ssIdle;
       scoregame();
       break;
@@ -155,7 +155,7 @@ void tricks() {
 
 }  // namespace
 
-TBlock& block() { return central::gameblock<TBlock>(central::cg.gs); }
+TBlock& block() { return central::gameblock<TBlock>(central::cg().gs); }
 
 THand deckcards() {
   THand deck;
@@ -168,7 +168,7 @@ bool mayplay(TCard c) {
   const TCard led = leadcard();
   if (led.rank == 0 || c.suit == led.suit) return true;
   // Another suit only when the seat has none of the led suit.
-  const typen::TSpieler& hand = glu::stacks[gs().akspieler];
+  const typen::TSpieler& hand = glu::stacks()[gs().akspieler];
   for (int i = 1; i <= hand.anz; ++i)
     if (hand.slot[i].card.suit == led.suit) return false;
   return true;
@@ -181,8 +181,8 @@ void newgame(bool newmatch) {
   TBlock& b = block();
   if (newmatch) {
     g.gamecount = 0;
-    glu::playercount = seats;
-    central::cg.players = seats;
+    glu::playercount() = seats;
+    central::cg().players = seats;
     readoptions();
   }
   b.question = 0;
@@ -190,20 +190,20 @@ void newgame(bool newmatch) {
   b.tricks = {};
   b.playable = THand{};
   trickrules::cleartrick(opentrick());
-  central::cg.resetdeal();
-  for (int s = 1; s <= 10; ++s) glu::stacks[s].anz = 0;
-  glu::stacks[laststack].anz = 0;
+  central::cg().resetdeal();
+  for (int s = 1; s <= 10; ++s) glu::stacks()[s].anz = 0;
+  glu::stacks()[laststack].anz = 0;
   // The hands sort by suit, then by rank.
   for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 14; ++rank) gtool::valuetab[suit][rank] = suit * 20 + rank;
+    for (int rank = 1; rank <= 14; ++rank) gtool::valuetab()[suit][rank] = suit * 20 + rank;
   // The deck onto the talon (a network game's host sends it).
   central::dealready(newmatch);
-  g.dealer = newmatch ? gtool::gamerandom.below(seats) + 1 : seatafter(g.dealer, 1);
+  g.dealer = newmatch ? gtool::gamerandom().below(seats) + 1 : seatafter(g.dealer, 1);
   g.akspieler = g.dealer;
 }
 
 void builddeck() {
-  typen::TSpieler& stack = glu::stacks[talon];
+  typen::TSpieler& stack = glu::stacks()[talon];
   const THand deck = deckcards();
   for (int i = 1; i <= deck.anz; ++i) stack.slot[i].card = deck.k[i];
   stack.anz = deck.anz;
@@ -241,7 +241,7 @@ void aiturn() {
       pick = i;
     }
   }
-  central::cg.postmove(central::mtcard, seat, cards.k[pick].tag, nullptr, false);
+  central::cg().postmove(central::mtcard, seat, cards.k[pick].tag, nullptr, false);
 }
 
 }  // namespace stichprobe

@@ -25,13 +25,13 @@ class Stichprobe : public stichprobetest::Game {
  protected:
   // Gives each seat the cards named by suit and rank, in place of the dealt ones.
   static void give(int seat, std::initializer_list<std::pair<int, int>> cards) {
-    typen::TSpieler& hand = glu::stacks[seat];
+    typen::TSpieler& hand = glu::stacks()[seat];
     int i = 0;
     for (const auto& [suit, rank] : cards) hand.slot[++i].card = skat_1::makecard(rank, suit);
     hand.anz = int16_t(i);
   }
   static int slotof(int seat, int suit, int rank) {
-    const typen::TSpieler& hand = glu::stacks[seat];
+    const typen::TSpieler& hand = glu::stacks()[seat];
     for (int i = 1; i <= hand.anz; ++i)
       if (hand.slot[i].card.suit == suit && hand.slot[i].card.rank == rank) return i;
     return 0;
@@ -51,17 +51,17 @@ TEST_F(Stichprobe, TheControllerDealsEverySeatFourCardsOfTheGamesDeck) {
   ASSERT_TRUE(dealt());
   std::set<int> cards;
   for (int seat = 1; seat <= seats; ++seat) {
-    ASSERT_EQ(glu::stacks[seat].anz, handsize) << seat;
-    for (int i = 1; i <= handsize; ++i) cards.insert(cardkey(glu::stacks[seat].slot[i].card));
+    ASSERT_EQ(glu::stacks()[seat].anz, handsize) << seat;
+    for (int i = 1; i <= handsize; ++i) cards.insert(cardkey(glu::stacks()[seat].slot[i].card));
   }
-  EXPECT_EQ(glu::stacks[talon].anz, 0);
+  EXPECT_EQ(glu::stacks()[talon].anz, 0);
   std::set<int> deck;
   const typen::THand d = deckcards();
   for (int i = 1; i <= d.anz; ++i) deck.insert(cardkey(d.k[i]));
   EXPECT_EQ(cards, deck);
   // The block is the game state's: a copy of the state carries it.
   block().tricks[3] = 2;
-  central::TGameState copy = cg.gs;
+  central::TGameState copy = cg().gs;
   EXPECT_EQ(central::gameblock<TBlock>(copy).tricks[3], 2);
   EXPECT_EQ(central::gameblock<TBlock>(copy).tricknumber, 1);
 }
@@ -73,57 +73,57 @@ TEST_F(Stichprobe, TheLedSuitMustBeFollowedAndItsHighestCardTakesTheTrick) {
   give(2, {{2, typen::rAce}, {4, typen::rQueen}, {4, typen::rKing}, {1, typen::rQueen}});
   give(3, {{2, typen::rKing}, {1, typen::rKing}, {1, typen::r10}, {4, typen::r10}});
   give(4, {{2, typen::r10}, {3, typen::rQueen}, {3, typen::rAce}, {4, typen::rAce}});
-  cg.gs.akspieler = 2;
+  cg().gs.akspieler = 2;
   ASSERT_TRUE(drive([] { return asks(1); }));
   ASSERT_EQ(block().trick.anz, 3);
   EXPECT_EQ(cardkey(block().trick.k[1]), cardkey(skat_1::makecard(typen::rAce, 2)));
 
   // A heart while the human holds a spade: refused, the question stays.
   sys::clear_reports();
-  cg.postmove(central::mtcard, 1, int16_t(slotof(1, 3, typen::rKing)), nullptr, false);
+  cg().postmove(central::mtcard, 1, int16_t(slotof(1, 3, typen::rKing)), nullptr, false);
   frame();
   EXPECT_NE(lastreport().find("ACHTUNG! stichprobe.step"), std::string::npos) << lastreport();
   EXPECT_TRUE(asks(1));
-  EXPECT_EQ(glu::stacks[1].anz, handsize);
+  EXPECT_EQ(glu::stacks()[1].anz, handsize);
 
-  cg.postmove(central::mtcard, 1, int16_t(slotof(1, 2, typen::rQueen)), nullptr, false);
+  cg().postmove(central::mtcard, 1, int16_t(slotof(1, 2, typen::rQueen)), nullptr, false);
   ASSERT_TRUE(drive([] { return block().tricks[2] == 1; }));
-  EXPECT_EQ(glu::stacks[wonpile(2)].anz, seats);
-  EXPECT_EQ(glu::stacks[1].anz, handsize - 1);
+  EXPECT_EQ(glu::stacks()[wonpile(2)].anz, seats);
+  EXPECT_EQ(glu::stacks()[1].anz, handsize - 1);
   ASSERT_TRUE(drive([] { return block().trick.anz == 1; }));
   EXPECT_EQ(block().trick.k[1].tag, 2);  // the winner leads
 
   // The human plays its first card the rules allow until the game ends: a point a trick.
   const bool over = drive([this] {
     if (asks(1)) {
-      for (int i = 1; i <= glu::stacks[1].anz; ++i)
-        if (mayplay(glu::stacks[1].slot[i].card)) {
-          cg.postmove(central::mtcard, 1, int16_t(i), nullptr, false);
+      for (int i = 1; i <= glu::stacks()[1].anz; ++i)
+        if (mayplay(glu::stacks()[1].slot[i].card)) {
+          cg().postmove(central::mtcard, 1, int16_t(i), nullptr, false);
           break;
         }
     }
-    return cg.gs.phase == 5;
+    return cg().gs.phase == 5;
   });
   ASSERT_TRUE(over);
   int tricks = 0;
   for (int seat = 1; seat <= seats; ++seat) {
-    tricks += cg.gs.score[seat];
-    EXPECT_EQ(cg.gs.score[seat], block().tricks[size_t(seat)]) << seat;
-    EXPECT_EQ(glu::stacks[wonpile(seat)].anz, seats * block().tricks[size_t(seat)]) << seat;
+    tricks += cg().gs.score[seat];
+    EXPECT_EQ(cg().gs.score[seat], block().tricks[size_t(seat)]) << seat;
+    EXPECT_EQ(glu::stacks()[wonpile(seat)].anz, seats * block().tricks[size_t(seat)]) << seat;
   }
   EXPECT_EQ(tricks, handsize);
-  EXPECT_EQ(cg.gs.gamecount, 1);
-  EXPECT_EQ(cg.gs.matchover, 0);
+  EXPECT_EQ(cg().gs.gamecount, 1);
+  EXPECT_EQ(cg().gs.matchover, 0);
 }
 
 TEST_F(Stichprobe, TheBlockTravelsInTheSavedImageAndABadOneChangesNothing) {
   ASSERT_TRUE(dealt());
-  cg.seat[1].kind = 1;  // the computer plays the human's seat too
+  cg().seat[1].kind = 1;  // the computer plays the human's seat too
   ASSERT_TRUE(drive([] { return block().tricks[1] + block().tricks[2] + block().tricks[3] + block().tricks[4] == 1; }));
   ASSERT_TRUE(drive([] { return block().trick.anz == 2; }));
   const TBlock saved = block();
   sys::ByteWriter w(central::gsbytes);
-  central::writegamestate(w, 0, cg.gs, gameid);
+  central::writegamestate(w, 0, cg().gs, gameid);
   const std::string image = w.data();
 
   central::TGameState loaded;
@@ -141,7 +141,7 @@ TEST_F(Stichprobe, TheBlockTravelsInTheSavedImageAndABadOneChangesNothing) {
   // A count of tricks no hand can win: the image is refused, the state stays as it was.
   block().tricks[1] = handsize + 1;
   sys::ByteWriter bad(central::gsbytes);
-  central::writegamestate(bad, 0, cg.gs, gameid);
+  central::writegamestate(bad, 0, cg().gs, gameid);
   const std::string badimage = bad.data();
   central::gameblock<TBlock>(loaded).tricks[1] = 3;
   EXPECT_FALSE(central::readgamestate(sys::ByteReader(badimage), 0, loaded, gameid));
@@ -165,8 +165,8 @@ TEST_F(Stichprobe, TheSelfPlayPlaysAMatchByTheGamesName) {
   EXPECT_EQ(first.unpaid, 4 * handsize);
   EXPECT_EQ(first.scores[1] + first.scores[2] + first.scores[3] + first.scores[4], 4 * handsize);
   // The self-play's table is a match of four games: the last one ends it.
-  EXPECT_EQ(cg.gs.gamecount, 4);
-  EXPECT_EQ(cg.gs.matchover, 1);
+  EXPECT_EQ(cg().gs.gamecount, 4);
+  EXPECT_EQ(cg().gs.matchover, 1);
   EXPECT_EQ(selfplay::line(o, first).rfind("selfplay stichprobe games=4 ", 0), 0u) << selfplay::line(o, first);
   // The same seed plays the same match.
   const selfplay::TResult again = selfplay::play(o);

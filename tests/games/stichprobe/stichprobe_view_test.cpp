@@ -48,10 +48,10 @@ class DrawnStichprobe : public tabletest::SceneTest<stichprobetest::Game, kW, kH
     scene.draw(5);
     const testsupport::Picture with = testsupport::grabframe(kW, kH);
     std::vector<int32_t> counts;
-    for (int s = first; s <= last; ++s) counts.push_back(std::exchange(glu::stacks[s].anz, 0));
+    for (int s = first; s <= last; ++s) counts.push_back(std::exchange(glu::stacks()[s].anz, 0));
     scene.draw(5);
     const testsupport::Picture without = testsupport::grabframe(kW, kH);
-    for (int s = first; s <= last; ++s) glu::stacks[s].anz = int16_t(counts[size_t(s - first)]);
+    for (int s = first; s <= last; ++s) glu::stacks()[s].anz = int16_t(counts[size_t(s - first)]);
     return {with, without};
   }
 };
@@ -85,9 +85,9 @@ TEST_F(DrawnStichprobe, TheDealtHandsAreDrawnWhereTheGamesLookLaysThemOut) {
 TEST_F(DrawnStichprobe, TheTrickLiesOnTheTableBeforeTheSeatsThatPlayedIt) {
   ASSERT_TRUE(dealt());
   glu::layouttable(false);
-  cg.gs.akspieler = 2;  // seats 2, 3 and 4 play before the human
+  cg().gs.akspieler = 2;  // seats 2, 3 and 4 play before the human
   ASSERT_TRUE(drive([] { return asks(1); }));
-  ASSERT_EQ(glu::stacks[tablepile].anz, 3);
+  ASSERT_EQ(glu::stacks()[tablepile].anz, 3);
   const auto [table, bare] = drawwithout(tablepile, tablepile);
   EXPECT_TRUE(testsupport::write_png("screenshots/stichprobe_trick.png", table));
   float x[seats + 1] = {}, y[seats + 1] = {};
@@ -141,7 +141,7 @@ TEST_F(StichprobeOptions, TheOptionPageIsBuiltIntoTheDialogAndANewMatchReadsIt) 
   EXPECT_EQ(el(d, games).page, 2);
   // A new match plays as many games as the page says.
   app().settopindex(d, games, 3);
-  cg.newgame(gameid, false);
+  cg().newgame(gameid, false);
   EXPECT_EQ(block().options.matchgames, 6);
 }
 

@@ -21,16 +21,16 @@ class Game : public coretest::Core {
     Core::SetUp();
     stichprobe::registergame();
     central::clocklink() = [this] { return clock; };
-    gtool::gamerandom.pin(17);
+    gtool::gamerandom().pin(17);
   }
   void TearDown() override {
-    gtool::gamerandom.unpin();
+    gtool::gamerandom().unpin();
     Core::TearDown();
   }
 
   void frame() {
     clock += 20;
-    cg.step();
+    cg().step();
     glu::finishmotions();
   }
   // Frames until `done` holds; false after `limit` frames.
@@ -40,11 +40,11 @@ class Game : public coretest::Core {
   }
   // A new match of Stichprobe, dealt: the tricks are about to start.
   bool dealt() {
-    cg.newgame(stichprobe::gameid, false);
-    return drive([] { return cg.gs.phase == stichprobe::phTricks; });
+    cg().newgame(stichprobe::gameid, false);
+    return drive([] { return cg().gs.phase == stichprobe::phTricks; });
   }
   static bool asks(int seat) {
-    return cg.gs.pending == 2 && cg.gs.akspieler == seat && cg.gs.situation == stichprobe::qCard;
+    return cg().gs.pending == 2 && cg().gs.akspieler == seat && cg().gs.situation == stichprobe::qCard;
   }
 
   uint64_t clock = 1000000;
