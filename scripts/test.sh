@@ -19,6 +19,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
+# Software GL (llvmpipe) draws in the calling thread: its worker threads wait for each other at
+# every frame, and with the tests' programs side by side on a few cores that waiting, not the
+# drawing, took most of the time (a picture test program: 141 s instead of 633 s on a busy
+# machine, and a fifth less processor time).
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 
 # The steps' times, printed as each ends and once more at the end.
 started=$(date +%s)
