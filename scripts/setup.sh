@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build, the asset tools and the tests need on Debian 12, when missing.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config ccache
+pkgs=(build-essential cmake pkg-config ccache lld
       libsdl2-dev libsdl2-mixer-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
       libjpeg-dev libcurl4-openssl-dev
       libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
 # The test build keeps line tables only for its debug information (ROVI_LINETABLES): the
-# reports still name file, routine and line, and the compiles are quicker. It and the fuzz
-# build compile their sources a batch of files at a time (ROVI_UNITY, a unity build): the
-# headers are read once a batch instead of once a file, which about halves the processor time
-# of the builds.
-# Every reader of outside input is fuzzed for a few seconds (scripts/fuzz.sh, FUZZ_SECONDS
-# each); the error log's tests run once more in the optimised build the player gets
+# reports still name file, routine and line, and the compiles are quicker. It compiles its
+# sources a batch of files at a time (ROVI_UNITY, a unity build): the headers are read once a
+# batch instead of once a file, which about halves the processor time of the build.
+# Every reader's fuzz target runs in the test build on its seeds and a fixed set of damaged
+# copies of them (the test programs FuzzReplay.*); with FUZZ_SECONDS=<n> the libFuzzer build
+# (clang, scripts/fuzz.sh) fuzzes each reader for n seconds as well, a third build that on a
+# machine of two cores takes five minutes more. The error log's tests run once more in the optimised build the player gets
 # (build/optimised, only that test program), whose call stacks must name routines as well;
 # then ctest runs every test program as one process (the big ones as a few), every test after
 # the other, so that state one test leaves behind for the next shows, and the music thread's
@@ -19,6 +20,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
+# Software GL (llvmpipe) draws in the calling thread: its worker threads wait for each other at
+# every frame, and with the tests' programs side by side on a few cores that waiting, not the
+# drawing, took most of the time (a picture test program: 141 s instead of 633 s on a busy
+# machine, and a fifth less processor time).
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 
 # The steps' times, printed as each ends and once more at the end.
 started=$(date +%s)
@@ -52,7 +58,7 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TEST
   -DROVI_UNITY=ON >/dev/null
 # The window tests spend most of their time waiting for the program's frames: they start as
 # soon as the program and their own test programs are built, one after the other, and run
-# beside the rest of the build, the fuzzing and the other tests (label "window").
+# beside the rest of the build and the other tests (label "window").
 cmake --build build/test -j"$jobs" --target rovi_window_tests
 step "program build"
 rm -rf build/test/gtest-xml
@@ -63,9 +69,11 @@ windowtests=$!
 trap 'rm -f "$timesfile"; kill -- -"$windowtests" 2>/dev/null || true' EXIT
 cmake --build build/test -j"$jobs"
 step "sanitizer build"
-# Every core fuzzes a target of its own.
-ROVI_DATA="$PWD/build/test/bin/data" ROVI_UNITY=ON FUZZ_JOBS="${FUZZ_JOBS:-$jobs}" scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
-step "fuzz build and run"
+if [ "${FUZZ_SECONDS:-0}" -gt 0 ]; then
+  # Every core fuzzes a target of its own.
+  ROVI_DATA="$PWD/build/test/bin/data" ROVI_UNITY=ON FUZZ_JOBS="${FUZZ_JOBS:-$jobs}" scripts/fuzz.sh "$FUZZ_SECONDS"
+  step "fuzz build and run"
+fi
 
 echo "== the error log in the optimised build"
 cmake -S . -B build/optimised -DCMAKE_BUILD_TYPE=Release -DROVI_TESTS=ON >/dev/null
@@ -75,6 +83,8 @@ step "optimised error log"
 
 cd build/test
 status=0
+# What a libFuzzer run found before is replayed as well.
+if [ -d ../fuzz/corpus ]; then export ROVI_FUZZ_CORPUS="$PWD/../fuzz/corpus"; fi
 GTEST_OUTPUT="xml:$PWD/gtest-xml/" ctest --output-on-failure -j"$jobs" -LE window | tee ctest.log || status=$?
 step "ctest"
 echo "== the window tests (started after the program build)"
