@@ -41,8 +41,18 @@ declare -A vars externs resets
 
 # Folder of an object file: the source folder under the library's .dir (platform/sys counts as
 # platform, framework/gl as framework).
+# A unity build's batches (Unity/unity_<n>_cxx.cxx.o) take the folder of their library.
 objfolder() {
   local rel="${1#*.dir/}"
+  if [[ "$rel" == Unity/* ]]; then
+    local lib="${1%%.dir/*}"
+    case "${lib##*/}" in
+      rovi_fwmodel | rovi_fwgl) echo framework ;;
+      rovi_base | rovi_platform) echo platform ;;
+      rovi_*) echo "${lib##*/rovi_}" ;;
+    esac
+    return
+  fi
   echo "${rel%%/*}"
 }
 

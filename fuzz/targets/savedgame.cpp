@@ -22,7 +22,7 @@ void setup() {
   if (done) return;
   done = true;
   central::TGameHooks hooks;
-  hooks.step = [](central::TGameState&) {};
+  hooks.step = [](central::TGameState&, const central::TMove*) {};
   hooks.traits.minseats = 4;
   hooks.traits.maxseats = 4;
   central::registergame(central::gidschafkopf, hooks);

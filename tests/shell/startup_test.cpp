@@ -185,8 +185,9 @@ TEST(ProgramStartAlone, FastFirstStartShowsNoWarning) {
     const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=200");
     ASSERT_EQ(r.status, 0) << r.out;
     quiet = r.out.find("box:") == std::string::npos;
-    if (!quiet)
+    if (!quiet) {
       EXPECT_NE(r.out.find("box: title=Achtung! text=HARDWARE-GRAFIKBESCHLEUNIGUNG"), std::string::npos) << r.out;
+    }
     outs += r.out;
   }
   if (!quiet) GTEST_SKIP() << "three first starts drew fewer than 21 frames in two seconds: too slow a machine to check";
