@@ -99,6 +99,17 @@ void bjpanellayout(const TCG&) {
 
 }  // namespace
 
+void placeresultrows(int32_t totalsy, int32_t totalsheight, int32_t liney) {
+  korvex::TKVXApplication* a = app();
+  const TResultDialog& r = theresultdialog;
+  if (!a || r.dialog <= 0 || !a->diags.valid(r.dialog)) return;
+  if (r.resultline > 0) a->element(r.dialog, r.resultline).y = int16_t(liney);
+  if (r.totals > 0) {
+    a->element(r.dialog, r.totals).y = int16_t(totalsy);
+    a->element(r.dialog, r.totals).height = totalsheight;
+  }
+}
+
 void TCG::widelayout() {
   if (!hasdialog()) return;
   korvex::TKVXApplication& a = *app();

@@ -32,6 +32,10 @@ class TCG;
 // every seat's standing, worded by game.
 std::string matchresulttext(const TCG& g);
 
+// The wide result list's sum box (its top and height) and the status line under it, where a
+// game wants them: between the lists and the continue button.
+void placeresultrows(int32_t totalsy, int32_t totalsheight, int32_t liney);
+
 // The money text of a Schafkopf gain row cell: "-1.85 €" (euro as cp1252 0x80).
 std::string moneycell(int32_t score, int32_t centsperpoint);
 // The money text of a Skat gain row cell: a seat's gain at rate 1..4 (1/10, 1/4, 1/2 or 1

@@ -8,6 +8,7 @@
 #include "core/gtool.h"
 #include "core/ingamepanel.h"
 #include "core/outside.h"
+#include "core/results.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_look.h"
 #include "games/doppelkopf/doppelkopf_table.h"
@@ -68,6 +69,8 @@ void registergame() {
   hooks.resultlist1 = resultlist1;
   hooks.resultlist2 = resultlist2;
   hooks.resultlist3 = resultlist3;
+  // The sum box one row high, the game counter under it and above the continue button.
+  hooks.widelayout = [] { central::placeresultrows(357, 40, 401); };
   hooks.matchover = matchover;
   hooks.highscoretext = highscoretext;
   hooks.optionschanged = [](int, int) { updateoptiondialog(); };

@@ -29,15 +29,8 @@ void gaincells(std::vector<std::string>& cells, std::string& label, bool) {
 }
 
 void resultlayout() {
-  korvex::TKVXApplication* a = central::links().app;
-  const central::TResultDialog& r = central::resultdialog();
-  if (!a || r.dialog <= 0 || !a->diags.valid(r.dialog)) return;
   const bool tariff = table::block().options.centsperpoint > 0;
-  if (r.resultline > 0) a->element(r.dialog, r.resultline).y = tariff ? 407 : 401;
-  if (r.totals > 0) {
-    a->element(r.dialog, r.totals).y = 357;
-    a->element(r.dialog, r.totals).height = tariff ? 58 : 40;
-  }
+  central::placeresultrows(357, tariff ? 58 : 40, tariff ? 407 : 401);
 }
 
 // The badges after a seat's status picture: the declarer's contract suit (a Solo's over the

@@ -494,10 +494,16 @@ TEST_F(DialogWalk, EveryDialogKeepsItsElementsInsideAndApart) {
     }
     // Doppelkopf's compulsory-solo interval is typed into the gap of its label.
     if (game == central::giddoppelkopf) apart.emplace_back(51, 52);
-    // The result list is checked as the game shows it, in its wide layout.
+    // The result list is checked as each game that plays shows it, in its wide layout: the
+    // sum box, the game counter and the continue button one below the other.
     if (d == f.di_spielliste) {
-      central::cg().gameid = central::gidschafkopf;
-      central::cg().widelayout();
+      for (const int game : {central::giddoppelkopf, central::gidschafkopf}) {
+        central::cg().gameid = game;
+        central::cg().widelayout();
+        central::cg().showresultline("Spiel 1 von 1");
+        if (game != central::gidschafkopf)
+          dialogboxes::expecttidy(app(), d, panel(d), "the result list of game " + std::to_string(game), {}, {}, {});
+      }
     }
     if (d == f.di_hauptmenu) {
       // The title picture is the backdrop of the main menu's buttons.
