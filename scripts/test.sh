@@ -20,11 +20,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
-# Software GL (llvmpipe) draws in the calling thread: its worker threads wait for each other at
-# every frame, and with the tests' programs side by side on a few cores that waiting, not the
-# drawing, took most of the time (a picture test program: 141 s instead of 633 s on a busy
-# machine, and a fifth less processor time).
-export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 
 # The steps' times, printed as each ends and once more at the end.
 started=$(date +%s)
@@ -85,7 +80,12 @@ cd build/test
 status=0
 # What a libFuzzer run found before is replayed as well.
 if [ -d ../fuzz/corpus ]; then export ROVI_FUZZ_CORPUS="$PWD/../fuzz/corpus"; fi
-GTEST_OUTPUT="xml:$PWD/gtest-xml/" ctest --output-on-failure -j"$jobs" -LE window | tee ctest.log || status=$?
+# The test programs' software GL (llvmpipe) draws in the calling thread: its worker threads
+# wait for each other at every frame, and with the programs side by side on a few cores that
+# waiting, not the drawing, took most of the time (a picture test program: 141 s instead of
+# 633 s on a busy machine, and a fifth less processor time). The window tests keep the
+# threads: the program's first-run test measures its drawing speed and chooses its look by it.
+LP_NUM_THREADS="${LP_NUM_THREADS:-0}" GTEST_OUTPUT="xml:$PWD/gtest-xml/" ctest --output-on-failure -j"$jobs" -LE window | tee ctest.log || status=$?
 step "ctest"
 echo "== the window tests (started after the program build)"
 wait "$windowtests" || status=1
