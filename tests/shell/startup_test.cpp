@@ -175,22 +175,17 @@ TEST(ProgramStart, FirstStartOnASlowMachineShowsTheWarningWithACaptionedButton) 
 
 TEST(ProgramStartAlone, FastFirstStartShowsNoWarning) {
   // The first-run test measures how fast the table really draws, and a test machine busy with
-  // other tests can be slow for a moment: one of three fresh first starts must pass it. A
-  // machine that draws the sanitizer build's table too slowly every time (two cores under
-  // software GL) is right to warn: the check needs a faster one, and says so.
+  // other tests can be slow for a moment: one of three fresh first starts must pass it.
   std::string outs;
   bool quiet = false;
   for (int attempt = 0; attempt < 3 && !quiet; ++attempt) {
     testsupport::TempDir home;
     const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=200");
-    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.status, 0) << r.out;
     quiet = r.out.find("box:") == std::string::npos;
-    if (!quiet) {
-      EXPECT_NE(r.out.find("box: title=Achtung! text=HARDWARE-GRAFIKBESCHLEUNIGUNG"), std::string::npos) << r.out;
-    }
     outs += r.out;
   }
-  if (!quiet) GTEST_SKIP() << "three first starts drew fewer than 21 frames in two seconds: too slow a machine to check";
+  EXPECT_TRUE(quiet) << outs;
 }
 
 // The network object and the lobby client: idle offline, asked every frame, and the network
