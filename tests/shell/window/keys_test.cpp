@@ -60,8 +60,7 @@ TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
     };
     // Keys go to the window under the pointer (Xvfb has no window manager to give focus).
     const auto key = [&](const std::string& keys) {
-      windowtest::xdo("mousemove --sync " + std::to_string(s.left + s.width / 2) + " " +
-                      std::to_string(s.top + s.height / 2));
+      windowtest::movepointer(s.left + s.width / 2, s.top + s.height / 2);
       windowtest::xdo("key --delay 60 " + keys);
       pace.acted(s);
     };

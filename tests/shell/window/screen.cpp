@@ -119,9 +119,23 @@ void Pace::acted(const Screen& s) {
 
 bool xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
 
-bool click(int x, int y) {
-  return xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)) && xdo("click 1");
+bool movepointer(int x, int y) {
+  // `mousemove --sync` waits for the pointer to move; sent to where the pointer already is,
+  // it waited about 16 seconds before giving up, at every second click on the same button.
+  if (FILE* p = popen("xdotool getmouselocation --shell 2>/dev/null", "r")) {
+    int at[2] = {-1, -1};
+    char line[64];
+    while (std::fgets(line, sizeof line, p)) {
+      if (std::sscanf(line, "X=%d", &at[0]) == 1) continue;
+      std::sscanf(line, "Y=%d", &at[1]);
+    }
+    pclose(p);
+    if (at[0] == x && at[1] == y) return true;
+  }
+  return xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
 }
+
+bool click(int x, int y) { return movepointer(x, y) && xdo("click 1"); }
 
 bool click(const Element& e) { return click(e.cx(), e.cy()); }
 
@@ -238,14 +252,14 @@ void pointathand(const Screen& s, int& slot) {
     // A pointer that does not move is not picked again: when it already stands there (the
     // card before was played from the same place), it goes two pixels aside.
     const bool there = s.left + s.pointerx == c.px && s.top + s.pointery == c.py;
-    xdo("mousemove --sync " + std::to_string(c.px + (there ? 2 : 0)) + " " + std::to_string(c.py + (there ? 2 : 0)));
+    movepointer(c.px + (there ? 2 : 0), c.py + (there ? 2 : 0));
     ++slot;
     return;
   }
   const int steps = 24, rows[] = {97, 93, 88, 82};
   const int x = s.left + s.width * (4 + (slot % steps) * 22 / steps) / 30;
   const int y = s.top + s.height * rows[(slot / steps) % 4] / 100;
-  xdo("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+  movepointer(x, y);
   ++slot;
 }
 

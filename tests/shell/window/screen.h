@@ -85,6 +85,8 @@ class Pace {
 
 // xdotool with `args`; false when it failed.
 bool xdo(const std::string& args);
+// The pointer to (x, y) of the screen, waiting until it is there; true when it is.
+bool movepointer(int x, int y);
 bool click(int x, int y);
 bool click(const Element& e);
 
