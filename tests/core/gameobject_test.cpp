@@ -155,7 +155,7 @@ TEST_F(Core, WatchedMotionEndRemovesMarkedCardsAndEndsTheWait) {
 
 TEST_F(Core, GameObjectFeedsTheCardLibrary) {
   cg().gameid = central::gidskat;
-  central::cgblock<central::TSkatBlock>().gametype = 11;
+  central::cgblock<central::TSkatBlock>().skspiel.spielart = 11;
   EXPECT_EQ(skat_1::gameid(), 1);
   EXPECT_EQ(skat_1::skatgametype(), 11);
   // A grand: the jacks are trumps.
