@@ -125,6 +125,12 @@ TEST_F(Skat, ANewDeckHoldsEveryCardOnceAndTwoDealsDiffer) {
   EXPECT_NE(first, second);
 }
 
+TEST_F(Skat, BaseValuesOfTheGameTypes) {
+  const auto& base = skat::tables().grundwert;
+  EXPECT_EQ((std::vector<int>{base[1], base[2], base[3], base[4], base[10], base[11], base[12]}),
+            (std::vector<int>{12, 11, 10, 9, 23, 24, 0}));
+}
+
 TEST_F(Skat, SortKeysPutTheJacksFirstThenTheSuitsFromClubs) {
   skat::sortkeys();
   THand h = hand("7d Ah Jd 9c Jc Ts Ac Kc Qs Jh");
