@@ -9,6 +9,7 @@
 // its records and the fast rank agree: the same category, equal records for equal ranks and
 // records strictly better for higher ranks (about a minute).
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,14 @@ namespace {
 using clk = std::chrono::steady_clock;
 
 double seconds(clk::time_point a, clk::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// The processor time of this thread: on a machine shared with other work the wall-clock
+// rate falls with the time the thread waits for its core, this one does not.
+double cputime() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
 
 // n hands of seven different cards 0..51, seven bytes each.
 std::vector<uint8_t> hands(size_t n, uint64_t seed) {
@@ -117,10 +126,11 @@ int main(int argc, char** argv) {
 
   constexpr size_t count = 10000000;
   const std::vector<uint8_t> data = hands(count, 0x5EED2026);
-  std::vector<double> rates;
+  std::vector<double> rates, cpurates;
   uint64_t check = 0;
   for (int run = 0; run < 5; ++run) {
     const clk::time_point a = clk::now();
+    const double ca = cputime();
     for (int pass = 0; pass < 10; ++pass) {
       const uint8_t* p = data.data();
       uint64_t sum = 0;
@@ -128,10 +138,13 @@ int main(int argc, char** argv) {
       check += sum;
     }
     rates.push_back(10.0 * count / seconds(a, clk::now()));
+    cpurates.push_back(10.0 * count / (cputime() - ca));
   }
   std::sort(rates.begin(), rates.end());
-  std::printf("random order: %.0f million hands a second (median of 5 runs of 10 x 10^7; check %llu)\n",
-              rates[2] / 1e6, static_cast<unsigned long long>(check));
+  std::sort(cpurates.begin(), cpurates.end());
+  std::printf("random order: %.0f million hands a second, %.0f million a second of processor time "
+              "(medians of 5 runs of 10 x 10^7; check %llu)\n",
+              rates[2] / 1e6, cpurates[2] / 1e6, static_cast<unsigned long long>(check));
 
   const clk::time_point e0 = clk::now();
   const pokerchips::THandCensus census = pokerchips::handcensus(7);

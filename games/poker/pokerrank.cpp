@@ -133,8 +133,7 @@ TRankTables::TRankTables() {
   eachrankset(5, 7, [&](const int* cnt, uint32_t key) { keys.push_back({key, number(plainscore(cnt))}); });
   for (uint32_t seed = 1;; ++seed) {
     if (seed > 64) throw std::logic_error("poker ranks: no perfect hash");
-    mulbucket_ = 0x9E3779B1u * (2 * seed + 1);
-    mulslot_ = 0x85EBCA77u * (2 * seed + 3);
+    mul_ = 0x9E3779B97F4A7C15ull * (2 * seed + 1);
     if (placekeys(keys)) break;
   }
 }

@@ -36,8 +36,9 @@ class TRankTables {
   int rankofsum(uint64_t sum, const uint8_t* cards, int n) const {
     if (sum & flushbits) [[unlikely]]
       return flush_[suitmask(sum, cards, n)];
-    const uint32_t r = static_cast<uint32_t>(sum);
-    return plain_[(slotof(r) + displacement_[bucketof(r)]) & ((1u << slotbits) - 1)];
+    const uint64_t h = (sum & 0xFFFFFFFFu) * mul_;
+    const uint32_t slot = static_cast<uint32_t>(h >> (64 - bucketbits - slotbits));
+    return plain_[(slot + displacement_[h >> (64 - bucketbits)]) & ((1u << slotbits) - 1)];
   }
   // The same when the caller kept the suits' rank masks (bit 16 x suit + rank index).
   int rankofsum(uint64_t sum, uint64_t suitmasks) const {
@@ -46,8 +47,9 @@ class TRankTables {
       const int fours = __builtin_ctzll(sum & flushbits) - 35;
       return flush_[(suitmasks >> (4 * fours)) & 0x1FFF];
     }
-    const uint32_t r = static_cast<uint32_t>(sum);
-    return plain_[(slotof(r) + displacement_[bucketof(r)]) & ((1u << slotbits) - 1)];
+    const uint64_t h = (sum & 0xFFFFFFFFu) * mul_;
+    const uint32_t slot = static_cast<uint32_t>(h >> (64 - bucketbits - slotbits));
+    return plain_[(slot + displacement_[h >> (64 - bucketbits)]) & ((1u << slotbits) - 1)];
   }
   // The rank of 7 cards (each 0..51, all different).
   int rank7(const uint8_t* c) const {
@@ -75,13 +77,16 @@ class TRankTables {
     return mask;
   }
 
-  uint32_t bucketof(uint32_t key) const { return (key * mulbucket_) >> (32 - bucketbits); }
-  uint32_t slotof(uint32_t key) const { return (key * mulslot_) >> (32 - slotbits); }
+  // One product gives both: its top bits the bucket, the bits below them the slot.
+  uint32_t bucketof(uint32_t key) const { return static_cast<uint32_t>((key * mul_) >> (64 - bucketbits)); }
+  uint32_t slotof(uint32_t key) const {
+    return static_cast<uint32_t>((key * mul_) >> (64 - bucketbits - slotbits)) & ((1u << slotbits) - 1);
+  }
   // Places the keys (rank sum, rank) with the current multipliers; false when they do not fit.
   bool placekeys(const std::vector<std::pair<uint32_t, uint16_t>>& keys);
 
   std::array<uint64_t, 52> cardkey_{};
-  uint32_t mulbucket_ = 0, mulslot_ = 0;
+  uint64_t mul_ = 0;
   std::vector<uint16_t> displacement_;
   std::vector<uint16_t> plain_;
   std::vector<uint16_t> flush_;
