@@ -49,7 +49,7 @@ void setcardvalues() {
 void moneyslots(central::TGameHooks& h, bool blackjack) {
   h.moneytext = [](int32_t amount, int) { return pokerchips::moneytext(amount); };
   h.centmode = [blackjack] {
-    const pokerchips::TMoneyOptions& o = pokerchips::moneyoptions();
+    const pokerchips::TChipOptions& o = pokerchips::chipoptions();
     return (blackjack ? o.blackjackcurrency : o.pokercurrency) == 1;
   };
 }

@@ -275,12 +275,12 @@ std::string handname(const THandValue& v, bool german, int abbreviation) {
 
 std::string handname(const THandValue& v) {
   const auto& terms = central::currenthooks().germanterms;
-  return handname(v, !terms || terms(), moneyoptions().abbreviation);
+  return handname(v, !terms || terms(), chipoptions().abbreviation);
 }
 
 // --- money texts ------------------------------------------------------------------------
 
-TMoneyOptions& moneyoptions() { return central::world().part<TMoneyOptions>(); }
+TChipOptions& chipoptions() { return central::world().part<TChipOptions>(); }
 
 std::string moneytext(int32_t amount, int mode, bool cents) {
   const bool negative = amount < 0;
@@ -302,7 +302,7 @@ std::string moneytext(int32_t amount, int mode, bool cents) {
 
 std::string moneytext(int32_t amount) {
   const int game = central::cg().gameid;
-  const TMoneyOptions& o = moneyoptions();
+  const TChipOptions& o = chipoptions();
   const bool blackjack = game == central::gidblackjack || game == central::gid174;
   return moneytext(amount, blackjack ? o.blackjackcurrency : o.pokercurrency, centmode());
 }

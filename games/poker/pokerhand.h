@@ -74,16 +74,19 @@ std::string handname(const THandValue& v, bool german, int abbreviation);
 // The same with the Poker options (the record's German terms, the abbreviation option).
 std::string handname(const THandValue& v);
 
-// --- money texts ------------------------------------------------------------------------
+// --- the options of these texts ---------------------------------------------------------
 // The currency mode of Poker and of Blackjack (and 17 und 4): 1 "Euromünzen", 2 "Chips
 // (Euro)", 3 "Chips (Dollar)"; and Poker's abbreviation option of the hand names. The option
-// readers of the two games set them; they hold for the whole run.
-struct TMoneyOptions {
+// readers of the two games set them; they hold for the whole run (a part of the world, so
+// that every game reads the Poker currency whatever runs).
+struct TChipOptions {
   int32_t pokercurrency = 2;
   int32_t blackjackcurrency = 2;
   int32_t abbreviation = 2;
 };
-TMoneyOptions& moneyoptions();
+TChipOptions& chipoptions();
+
+// --- money texts ------------------------------------------------------------------------
 
 // An amount of chip units as text in currency mode `mode`: 3 "$", character 26 and 25 per
 // unit; 1 with cents two cents a unit ("1,20 €", "98 ct"); anything else 25 euros a unit;

@@ -207,22 +207,21 @@ TEST_F(PokerHand, ComparesSetsByRankOrByTheEvaluator) {
   EXPECT_EQ(1, comparehands64(cards("Ac Ac Ad 4d 5h"), cards("Kc Kd Qc Jd 2h")));
 }
 
-// A seeded sample of seven-card hands sorted by the fast rank and by the evaluator's records:
-// each order must agree with the other and the categories must be the same.
-TEST_F(PokerHand, FastRankAndEvaluatorAgreeOnASample) {
-  constexpr int count = 1000000;
-  std::mt19937_64 random(20261214);
+// A seeded sample of `count` hands of n cards sorted by the fast rank and by the evaluator's
+// records: each order must agree with the other and the categories must be the same.
+void agreeonsample(size_t n, size_t count) {
+  std::mt19937_64 random(20261214 + n);
   const TRankTables& t = ranktables();
-  std::vector<uint8_t> hand(size_t{count} * 7);
+  std::vector<uint8_t> hand(count * n);
   std::vector<int> rank(count);
   std::array<uint8_t, 52> deck;
   std::iota(deck.begin(), deck.end(), uint8_t{0});
   for (size_t h = 0; h < count; ++h) {
-    for (size_t i = 0; i < 7; ++i) {
+    for (size_t i = 0; i < n; ++i) {
       std::swap(deck[i], deck[i + random() % (52 - i)]);
-      hand[h * 7 + i] = deck[i];
+      hand[h * n + i] = deck[i];
     }
-    rank[h] = t.rank7(&hand[h * 7]);
+    rank[h] = n == 7 ? t.rank7(&hand[h * n]) : t.rank(&hand[h * n], int(n));
   }
   // By rank: the records in that order, each a tie with the one before or better than it.
   std::vector<int> byrank(count);
@@ -232,7 +231,7 @@ TEST_F(PokerHand, FastRankAndEvaluatorAgreeOnASample) {
   for (size_t i = 0; i < count; ++i) {
     const size_t h = size_t(byrank[i]);
     THand64 set;
-    for (size_t k = 0; k < 7; ++k) set.k[++set.anz] = cardofnumber(hand[h * 7 + k]);
+    for (size_t k = 0; k < n; ++k) set.k[++set.anz] = cardofnumber(hand[h * n + k]);
     evaluatehand(set, false, value[i]);
     ASSERT_EQ(rankcategory(rank[h]), value[i].category) << "hand " << h;
     if (i > 0) {
@@ -247,6 +246,12 @@ TEST_F(PokerHand, FastRankAndEvaluatorAgreeOnASample) {
                    [&](int a, int b) { return compareevals(value[size_t(a)], value[size_t(b)]) == 2; });
   for (size_t i = 1; i < count; ++i)
     ASSERT_LE(rank[size_t(byrank[size_t(byvalue[i - 1])])], rank[size_t(byrank[size_t(byvalue[i])])]);
+}
+
+TEST_F(PokerHand, FastRankAndEvaluatorAgreeOnASample) {
+  agreeonsample(7, 1000000);
+  agreeonsample(6, 100000);
+  agreeonsample(5, 100000);
 }
 
 // --- hand names -----------------------------------------------------------------------
@@ -308,10 +313,10 @@ TEST_F(PokerHandName, FollowsTheRunningGamesTermsAndTheOption) {
   bool german = false;
   h.germanterms = [&german] { return german; };
   central::registergame(central::gidpoker, h);
-  moneyoptions().abbreviation = 3;
+  chipoptions().abbreviation = 3;
   EXPECT_EQ("Pair (Kings)", handname(rate("Kc Kd")));
   german = true;
-  moneyoptions().abbreviation = 2;
+  chipoptions().abbreviation = 2;
   EXPECT_EQ("Paar (K)", handname(rate("Kc Kd")));
 }
 
@@ -364,18 +369,18 @@ TEST_F(MoneyText, EveryCurrencyModeInEveryKindOfGame) {
     SCOPED_TRACE(std::to_string(c.game) + ": " + std::to_string(c.amount) + " in " + std::to_string(c.poker) +
                  "/" + std::to_string(c.blackjack));
     central::cg().gameid = static_cast<uint8_t>(c.game);
-    moneyoptions().pokercurrency = c.poker;
-    moneyoptions().blackjackcurrency = c.blackjack;
+    chipoptions().pokercurrency = c.poker;
+    chipoptions().blackjackcurrency = c.blackjack;
     EXPECT_EQ(c.text, moneytext(c.amount));
   }
 }
 
 TEST_F(MoneyText, TheControllersMoneyLinkUsesIt) {
   central::cg().gameid = central::gidpoker;
-  moneyoptions().pokercurrency = 1;
+  chipoptions().pokercurrency = 1;
   EXPECT_EQ("1,20 \x80", central::linkmoney(60));
   central::cg().gameid = central::gidblackjack;
-  moneyoptions().blackjackcurrency = 3;
+  chipoptions().blackjackcurrency = 3;
   EXPECT_EQ("$\x1A" "50", central::linkmoney(2));
 }
 
