@@ -249,3 +249,80 @@ TEST_F(NetHostile, RecordBeforeTheJoinRequestIsDroppedAndSeatlessSocketsAreLimit
 }
 
 }  // namespace
+
+namespace {
+
+using namespace NetzInterface;
+using nettest::Peer;
+
+// Server notices travel only on a relay server's connection: there they are shown and never
+// handled as game records; from a host of the local network they are damaged records.
+TEST(NetNotice, RelayNoticeIsShownNotHandledAndElsewhereClosesTheConnection) {
+  central::resetworld();
+  for (const bool relay : {true, false}) {
+    sys::clear_reports();
+    nettest::RawHost raw;
+    Peer c;
+    c.net.relayserver = relay;
+    c.net.setownplayer(0, "Cilli");
+    ASSERT_TRUE(c.net.connectclient(raw.port, "127.0.0.1", false));
+    ASSERT_TRUE(nettest::waitfor([&] { c.net.perframe(); }, [&] { return raw.acceptone(); }));
+    tNetMsg n;
+    initmsg(n);
+    n.kind = kInput;  // a move, were it handled
+    n.subkind = 1;
+    n.payload = "Server startet neu, ";
+    n.tag = "bitte warten";
+    std::string bytes = encodemsg(n);
+    bytes[0] = char(12343 & 0xff);
+    bytes[1] = char(12343 >> 8);
+    ASSERT_EQ(::send(raw.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), 244);
+    if (relay) {
+      ASSERT_TRUE(nettest::waitfor([&] { c.net.perframe(); }, [&] { return !c.links.boxes.empty(); }));
+      EXPECT_EQ(c.links.boxes[0], "<f_netzwerkspiel>|Server startet neu, bitte warten");
+      EXPECT_TRUE(c.net.client());
+    } else {
+      ASSERT_TRUE(nettest::waitfor([&] { c.net.perframe(); }, [&] { return !c.net.client(); }));
+      bool logged = false;
+      for (const std::string& r : sys::recent_reports()) logged = logged || r.find("Fehlerhafte Msg") != std::string::npos;
+      EXPECT_TRUE(logged);
+    }
+    EXPECT_FALSE(c.net.hasinput());
+  }
+  central::resetworld();
+}
+
+// A client that takes nothing in: the host's writes run out of room, the record is not
+// written within the time-out and that connection closes with a report; the others go on.
+TEST(NetSend, RecordNotWrittenInTimeClosesThatConnection) {
+  central::resetworld();
+  sys::clear_reports();
+  Peer h, b;
+  h.net.gameidf = b.net.gameidf = "schaf";
+  h.net.bindaddress = "127.0.0.1";
+  h.net.port = 0;
+  h.net.limits.sendtimeout = 50;
+  h.net.setownplayer(1, "Anna");
+  ASSERT_TRUE(h.net.starthost(1, false));
+  b.net.setownplayer(0, "Bert");
+  ASSERT_TRUE(b.net.connectclient(h.net.boundport(), "127.0.0.1", false));
+  auto both = [&] {
+    h.net.perframe();
+    b.net.perframe();
+  };
+  ASSERT_TRUE(nettest::waitfor(both, [&] { return b.net.ownplayer() == 2; }));
+  // Bert's program stops reading; the host writes until the connection is given up.
+  const std::string line(180, 'x');
+  for (int i = 0; i < 200000 && h.net.slot(2).state == 1; ++i) {
+    h.net.sendchat(line);
+    if (i % 64 == 0) h.net.perframe();
+  }
+  EXPECT_EQ(h.net.slot(2).state, 3);
+  bool logged = false;
+  for (const std::string& r : sys::recent_reports()) logged = logged || r.find("Senden gescheitert") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_TRUE(h.net.hosting());
+  central::resetworld();
+}
+
+}  // namespace
