@@ -43,11 +43,14 @@ void TNetz::event(int code, const std::string& text) { NetGameInterface::onnetev
 // --- the session -------------------------------------------------------------------------------
 
 bool TNetz::isseatdropped(int seat, bool notseat1, bool silentonly) {
-  (void)silentonly;
+  // The callers ask only in a network game (central::isnetgame).
   if (notseat1 && seat == 1) return false;
+  if (seat > 8) return true;
   const int p = NetGameInterface::seattoplayer(seat);
   if (p < 1 || p > 8) return false;
-  return slots_[size_t(p)].state == 4;
+  const tNetPeerSlot& s = slots_[size_t(p)];
+  if (s.state != 4) return false;
+  return !silentonly || now() - s.lastmessage > 5000;
 }
 
 bool TNetz::isseattakenover(int seat) { return NetGameInterface::isseattakenover(seat); }

@@ -10,6 +10,7 @@
 
 #include "core/central.h"
 #include "net/netgameinterface.h"
+#include "platform/sys/clock.h"
 #include "platform/sys/log.h"
 #include "tests/net/netpeers.h"
 
@@ -376,6 +377,55 @@ TEST_F(NetConn, StatusPanelShowsSlotsOnlyInARelayGame) {
   EXPECT_NE(n.statuspanel().find("\rnochef.\r"), std::string::npos);
   n.setdiagnostics("x");
   EXPECT_EQ(n.overlay().rfind("x\r\r[Client(E)", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetConn, DroppedSeatQueriesSkipSeatOneAndCanAskForSilence) {
+  Peer& h = host("Anna");
+  TNetz& n = h.net;
+  n.slot(2).state = 4;
+  n.slot(2).lastmessage = sys::ticks();
+  EXPECT_TRUE(n.isseatdropped(2, false, false));
+  EXPECT_FALSE(n.isseatdropped(2, false, true));  // heard from within 5 s
+  n.slot(2).lastmessage = sys::ticks() - 6000;
+  EXPECT_TRUE(n.isseatdropped(2, false, true));
+  EXPECT_TRUE(n.isseatdropped(9, false, false));  // beyond the slots
+  n.slot(1).state = 4;
+  EXPECT_TRUE(n.isseatdropped(1, false, false));
+  EXPECT_FALSE(n.isseatdropped(1, true, false));
+  EXPECT_FALSE(n.isseatdropped(3, false, false));
+}
+
+TEST_F(NetConn, QueriesOverTheSlots) {
+  Peer& h = host("Anna");
+  TNetz& n = h.net;
+  n.slot(3).state = 1;
+  n.slot(5).state = 5;
+  EXPECT_EQ(n.countfreeseats(), 5);
+  EXPECT_EQ(n.hostplayer(), 1);
+  EXPECT_TRUE(n.isactinghost());
+  EXPECT_TRUE(n.isnetseat(1));
+  EXPECT_TRUE(n.isnetseat(3));
+  EXPECT_FALSE(n.isnetseat(5));
+  EXPECT_FALSE(n.allhumansready());
+  n.slot(1).ready = n.slot(3).ready = 1;
+  EXPECT_TRUE(n.allhumansready());
+  // In a relay game the lowest connected client of 1..7 is the host.
+  n.relayserver = true;
+  EXPECT_EQ(n.hostplayer(), 3);
+  n.slot(3).state = 3;
+  EXPECT_EQ(n.hostplayer(), 8);
+  // The first connected client holds the substitute mark, and keeps it.
+  n.relayserver = false;
+  n.slot(4).state = 1;
+  n.slot(6).state = 1;
+  EXPECT_TRUE(n.electsubstitute());
+  EXPECT_EQ(n.slot(4).substitute, 1);
+  EXPECT_FALSE(n.electsubstitute());
+  EXPECT_EQ(n.slot(6).substitute, 0);
 }
 
 }  // namespace
