@@ -2,6 +2,7 @@
 // sockets, sending by addressing (the host's fan-out), the senders of the session records,
 // disconnects, keep-alive and silence, the queries over the slots and the status panel.
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "net/httpserver.h"
@@ -109,6 +110,7 @@ void TNetz::pollhost() {
   for (size_t i = 0; i < conns_.size(); ++i) {
     if (conns_[i].broken) continue;
     readconn(conns_[i]);
+    if (i >= conns_.size()) break;  // the server closed while a record was handled
     TNetConn& c = conns_[i];
     if (c.broken) continue;
     if (c.player == 0 && t - c.opened > uint64_t(limits.joinwait)) {
@@ -216,7 +218,7 @@ void TNetz::clientdisconnect() {
 
 void TNetz::onclienterror(int err) {
   sys::report("Netz: Verbindung zum Spielleiter gescheitert (Fehler " + std::to_string(err) + ")");
-  const bool refused = err == 111;  // ECONNREFUSED
+  const bool refused = err == ECONNREFUSED;
   closeclient();
   if (refused)
     showerror(101);

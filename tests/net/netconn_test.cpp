@@ -429,3 +429,19 @@ TEST_F(NetConn, QueriesOverTheSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program's event handler may end the session while a record is being handled.
+TEST_F(NetConn, HostClosingFromItsEventHandlerMidRecordEndsTheSessionCleanly) {
+  Peer& h = host("Anna");
+  h.links.onevent = [&](int event) {
+    if (event == 2 && h.net.slot(2).name == "Bert") h.net.closeserver();
+  };
+  Peer& b = join(h, "Bert");
+  ASSERT_TRUE(until([&] { return !h.net.hosting() && !b.net.client(); }));
+  EXPECT_TRUE(h.net.connections().empty());
+  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1>"});
+}
+
+}  // namespace

@@ -26,9 +26,13 @@ class Links : public central::NoNet {
  public:
   std::vector<std::string> boxes;
   std::vector<int> events;
+  std::function<void(int event)> onevent;  // the program's handler, when a test gives one
   std::string text(const std::string& key) override { return "<" + key + ">"; }
   void messagebox(const std::string& title, const std::string& text) override { boxes.push_back(title + "|" + text); }
-  void netevent(int event, const std::string&) override { events.push_back(event); }
+  void netevent(int event, const std::string&) override {
+    events.push_back(event);
+    if (onevent) onevent(event);
+  }
 };
 
 struct Peer {
