@@ -306,6 +306,7 @@ class TNetz : public central::TNetPort {
   std::vector<std::string> chatlines_;
   std::string statuspanel_, statusline_ = "x", overlay_, statuslabel_;
   bool labelmarked_ = false;
+  bool joinpending_ = false;  // a join request went out and its reply has not come
 
   struct Timer {
     bool running = false;

@@ -68,6 +68,7 @@ void TNetz::resetpeers() {
   const uint64_t t = now();
   for (int p = 1; p <= 8; ++p) slots_[size_t(p)].lastmessage = t;
   endedflag_ = false;
+  joinpending_ = false;
 }
 
 void TNetz::closeclient() {
@@ -77,6 +78,7 @@ void TNetz::closeclient() {
   conns_.clear();
   client_ = false;
   connected_ = 0;
+  joinpending_ = false;
   log("closeclient");
   event(3, "");
 }
@@ -353,6 +355,7 @@ bool TNetz::sendjoinrequest(int number, bool rejoin) {
   m.bytesA[3] = static_cast<int8_t>(language);
   m.bytesB[0] = rejoin ? 1 : 0;
   if (relayserver) m.value1 = sessiona, m.value2 = sessionb;
+  joinpending_ = true;
   return sendrecord(m, -1);
 }
 

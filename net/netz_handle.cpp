@@ -67,6 +67,7 @@ bool TNetz::adoptconnection(int fd) {
     connected_ = 1;
     connstate_ = 1;
     conns_.assign(1, TNetConn{fd, 0, {}, now(), 0, false});
+    sendjoinrequest(ownnumber_, false);
     return true;
   }
   const auto seatless = std::count_if(conns_.begin(), conns_.end(), [](const TNetConn& c) { return c.player == 0; });
@@ -168,14 +169,15 @@ bool TNetz::admitfromclient(TNetConn& c, tNetMsg& m, std::string& why) {
 
 bool TNetz::admitfromhost(const tNetMsg& m, std::string& why) const {
   if (m.kind == kJoinReq) why = "Teilnahmeanfrage an einen Teilnehmer";
+  else if (m.kind == kJoinResp && !joinpending_) why = "Antwort ohne Teilnahmeanfrage";
   else if (m.kind == kChat && m.subkind > 1 && !isplayer(m.bytesA[0])) why = "Spielernummer";
   else if (m.kind == kJoinResp && m.subkind == 1 && !isplayer(m.bytesA[0])) why = "Spielernummer";
   else if (m.kind == kInfoPush && (m.subkind == 2 || m.subkind == 5 || m.subkind == 8) && !isplayer(m.bytesA[0]))
     why = "Spielernummer " + std::to_string(m.bytesA[0]);
   else if (m.kind == kInfoPush && m.subkind == 2 && (m.bytesA[1] < 0 || m.bytesA[1] > 6)) why = "Stimme";
-  else if (relayserver && hostonly(m)) {
+  else if (relayserver && hostonly(m) && m.kind != kJoinResp) {
     // Over a relay server every program shares one connection: host-only kinds count only
-    // from the acting host.
+    // from the acting host (a join reply only answers the open request, checked above).
     const int h = hostplayer();
     if (!isplayer(h) || m.tag != ("<" + slots_[size_t(h)].name + ">").substr(0, taglength))
       why = "nur vom Spielleiter";
@@ -335,6 +337,7 @@ void TNetz::clientreply(const tNetMsg& m) {
   } else if (m.kind == kInfoPush && m.subkind == 1) {
     rulestext = m.payload;
   } else if (m.kind == kJoinResp) {
+    joinpending_ = false;
     if (m.subkind == 1 && (internet || relayserver || m.tag == gameidf.substr(0, taglength))) {
       ownnumber_ = m.bytesA[0];
       tNetPeerSlot& own = slots_[size_t(ownnumber_)];

@@ -198,6 +198,13 @@ TEST_F(NetConn, AcceptingReplyForAnotherGameClosesExceptInAnInternetGame) {
       ASSERT_TRUE(until([&] { return c.net.ownplayer() == 4; }));
       EXPECT_TRUE(c.net.client());
       EXPECT_TRUE(c.links.boxes.empty());
+      // A second reply answers no request: it cannot change the own number.
+      sys::clear_reports();
+      r.bytesA[0] = 6;
+      const std::string again = NetzInterface::encodemsg(r);
+      ASSERT_EQ(::send(raw.fd, again.data(), again.size(), MSG_NOSIGNAL), 244);
+      ASSERT_TRUE(until([&] { return reported("Antwort ohne Teilnahmeanfrage"); }));
+      EXPECT_EQ(c.net.ownplayer(), 4);
     } else {
       ASSERT_TRUE(until([&] { return !c.net.client(); }));
       EXPECT_EQ(c.net.ownplayer(), 0);

@@ -326,3 +326,56 @@ TEST(NetSend, RecordNotWrittenInTimeClosesThatConnection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Over a relay server all programs share one connection: a client takes a host-only record
+// (here a kick) only when it carries the acting host's tag.
+TEST(NetRelay, HostOnlyRecordCountsOnlyFromTheActingHost) {
+  central::resetworld();
+  sys::clear_reports();
+  nettest::RawHost relay;
+  Peer c;
+  c.net.relayserver = true;
+  c.net.setownplayer(0, "Cilli");
+  ASSERT_TRUE(c.net.connectclient(relay.port, "127.0.0.1", false));
+  auto step = [&] { c.net.perframe(); };
+  ASSERT_TRUE(nettest::waitfor(step, [&] { return relay.acceptone(); }));
+  auto put = [&](const tNetMsg& m) {
+    const std::string b = encodemsg(m);
+    ASSERT_EQ(::send(relay.fd, b.data(), b.size(), MSG_NOSIGNAL), 244);
+  };
+  tNetMsg accept;
+  initmsg(accept, 1, "Anna");
+  accept.kind = kJoinResp;
+  accept.subkind = 1;
+  accept.bytesA[0] = 2;
+  put(accept);
+  ASSERT_TRUE(nettest::waitfor(step, [&] { return c.net.ownplayer() == 2; }));
+  c.net.slot(1).state = 1;  // Anna, the lowest connected player, acts as host
+  c.net.slot(1).name = "Anna";
+  tNetMsg kick;
+  initmsg(kick, 3, "Xaver");
+  kick.kind = kInfoPush;
+  kick.subkind = 6;
+  kick.addressing = toall;
+  kick.value1 = 2;
+  put(kick);
+  ASSERT_TRUE(nettest::waitfor(step, [&] {
+    for (const std::string& r : sys::recent_reports())
+      if (r.find("nur vom Spielleiter") != std::string::npos) return true;
+    return false;
+  }));
+  EXPECT_TRUE(c.net.client());
+  initmsg(kick, 1, "Anna");
+  kick.kind = kInfoPush;
+  kick.subkind = 6;
+  kick.addressing = toall;
+  kick.value1 = 2;
+  put(kick);
+  ASSERT_TRUE(nettest::waitfor(step, [&] { return !c.net.client(); }));
+  EXPECT_EQ(c.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_7>"});
+  central::resetworld();
+}
+
+}  // namespace
