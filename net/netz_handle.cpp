@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t noticebox = 12342, noticeline = 12343, noticedescribed = 12344;
 const char* const kickedall = "You have been kicked from the server.";
 
-bool isplayer(int v) { return v >= 1 && v <= 8; }
+bool isplayernumber(int v) { return v >= 1 && v <= 8; }
 
 // The fields of 244 bytes as they are, for the description of a damaged record.
 tNetMsg rawmsg(const std::string& bytes) {
@@ -118,7 +118,7 @@ void TNetz::takerecord(TNetConn& c, const std::string& bytes) {
     dropped(m, why);
     return;
   }
-  if (hosting_ && isplayer(c.player)) slots_[size_t(c.player)].lastmessage = now();
+  if (hosting_ && isplayernumber(c.player)) slots_[size_t(c.player)].lastmessage = now();
   tNetMsgEnvelope env;
   env.msg = m;
   handlemsg(env, c.fd);
@@ -148,7 +148,7 @@ bool TNetz::admitfromclient(TNetConn& c, tNetMsg& m, std::string& why) {
       break;
     case kInfoPush:
       if (hostonly(m)) why = "nur vom Spielleiter";
-      else if (m.subkind == 5 ? !isplayer(m.bytesA[0]) : m.bytesA[0] != n)
+      else if (m.subkind == 5 ? !isplayernumber(m.bytesA[0]) : m.bytesA[0] != n)
         why = "Spielernummer " + std::to_string(m.bytesA[0]);
       else if (m.subkind == 2 && (m.bytesA[1] < 0 || m.bytesA[1] > 6)) why = "Stimme " + std::to_string(m.bytesA[1]);
       break;
@@ -170,16 +170,16 @@ bool TNetz::admitfromclient(TNetConn& c, tNetMsg& m, std::string& why) {
 bool TNetz::admitfromhost(const tNetMsg& m, std::string& why) const {
   if (m.kind == kJoinReq) why = "Teilnahmeanfrage an einen Teilnehmer";
   else if (m.kind == kJoinResp && !joinpending_) why = "Antwort ohne Teilnahmeanfrage";
-  else if (m.kind == kChat && m.subkind > 1 && !isplayer(m.bytesA[0])) why = "Spielernummer";
-  else if (m.kind == kJoinResp && m.subkind == 1 && !isplayer(m.bytesA[0])) why = "Spielernummer";
-  else if (m.kind == kInfoPush && (m.subkind == 2 || m.subkind == 5 || m.subkind == 8) && !isplayer(m.bytesA[0]))
+  else if (m.kind == kChat && m.subkind > 1 && !isplayernumber(m.bytesA[0])) why = "Spielernummer";
+  else if (m.kind == kJoinResp && m.subkind == 1 && !isplayernumber(m.bytesA[0])) why = "Spielernummer";
+  else if (m.kind == kInfoPush && (m.subkind == 2 || m.subkind == 5 || m.subkind == 8) && !isplayernumber(m.bytesA[0]))
     why = "Spielernummer " + std::to_string(m.bytesA[0]);
   else if (m.kind == kInfoPush && m.subkind == 2 && (m.bytesA[1] < 0 || m.bytesA[1] > 6)) why = "Stimme";
   else if (relayserver && hostonly(m) && m.kind != kJoinResp) {
     // Over a relay server every program shares one connection: host-only kinds count only
     // from the acting host (a join reply only answers the open request, checked above).
     const int h = hostplayer();
-    if (!isplayer(h) || m.tag != ("<" + slots_[size_t(h)].name + ">").substr(0, taglength))
+    if (!isplayernumber(h) || m.tag != ("<" + slots_[size_t(h)].name + ">").substr(0, taglength))
       why = "nur vom Spielleiter";
   }
   return why.empty();
@@ -224,17 +224,17 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
     agechat(10);
     queuemsg(in_, env, socket);
   } else if (m.kind == kChat) {
-    if (m.subkind > 1 && isplayer(a0))
+    if (m.subkind > 1 && isplayernumber(a0))
       addchat(m.payload, a0);
     else if (m.subkind <= 1)
       addchatline(m.tag + ": " + m.payload);
-  } else if (m.kind == kSynchronize && m.subkind == 1 && isplayer(m.value1)) {
+  } else if (m.kind == kSynchronize && m.subkind == 1 && isplayernumber(m.value1)) {
     slots_[size_t(m.value1)].syncvalue = m.bytesA[size_t(m.value1)];
   } else if (m.kind == kInfoPush) {
     switch (m.subkind) {
       case 9: sys::report("Netz: " + describemsg(m)); break;
       case 8:
-        if (isplayer(a0)) slots_[size_t(a0)].checksum = m.payload.substr(0, 32);
+        if (isplayernumber(a0)) slots_[size_t(a0)].checksum = m.payload.substr(0, 32);
         break;
       case 6:
         if (client_ && m.value1 == ownnumber_) {
@@ -246,11 +246,11 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
         }
         break;
       case 5:
-        if (isplayer(a0)) pusheventqueue(playertoseat(a0), m.value1);
+        if (isplayernumber(a0)) pusheventqueue(playertoseat(a0), m.value1);
         event(27, "");
         break;
       case 2:
-        if (isplayer(a0)) {
+        if (isplayernumber(a0)) {
           tNetPeerSlot& s = slots_[size_t(a0)];
           s.name = stripnametag(m.payload).substr(0, 20);
           s.ready = m.bytesB[0] != 0;
@@ -266,7 +266,7 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
 
 int TNetz::assignslot(int wanted, bool rejoin, const std::string& name) {
   int n = 0;
-  if (isplayer(wanted)) {
+  if (isplayernumber(wanted)) {
     const tNetPeerSlot& s = slots_[size_t(wanted)];
     if (s.state == 3 || (s.state == 4 && rejoin && s.name == name)) n = wanted;
   }
@@ -320,7 +320,7 @@ void TNetz::hostjoin(const tNetMsg& m, TNetConn& c) {
 }
 
 void TNetz::clientreply(const tNetMsg& m) {
-  if (m.kind == kStatusPush && m.subkind == 5 && isplayer(m.value1)) {
+  if (m.kind == kStatusPush && m.subkind == 5 && isplayernumber(m.value1)) {
     // The seat's player has gone; the computer plays it (the states of the other slots come
     // with the game information, so a client may not know it as connected yet).
     tNetPeerSlot& s = slots_[size_t(m.value1)];
