@@ -183,8 +183,7 @@ TEST_F(NetConn, AcceptingReplyForAnotherGameClosesExceptInAnInternetGame) {
     nettest::RawHost raw;
     Peer& c = make("Cilli");
     c.net.internet = internet;
-    ASSERT_TRUE(c.net.connectclient(raw.port, "127.0.0.1", false));
-    ASSERT_TRUE(until([&] { return raw.acceptone(); }));
+    ASSERT_TRUE(raw.connect(c.net));
     tNetMsg r;
     NetzInterface::initmsg(r, 1, "Anna");
     r.kind = NetzInterface::kJoinResp;
@@ -192,8 +191,7 @@ TEST_F(NetConn, AcceptingReplyForAnotherGameClosesExceptInAnInternetGame) {
     r.addressing = NetzInterface::tosocket;
     r.bytesA[0] = 4;
     r.tag = "doppe";
-    const std::string bytes = NetzInterface::encodemsg(r);
-    ASSERT_EQ(::send(raw.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), 244);
+    ASSERT_TRUE(raw.put(r));
     if (internet) {
       ASSERT_TRUE(until([&] { return c.net.ownplayer() == 4; }));
       EXPECT_TRUE(c.net.client());
@@ -201,8 +199,7 @@ TEST_F(NetConn, AcceptingReplyForAnotherGameClosesExceptInAnInternetGame) {
       // A second reply answers no request: it cannot change the own number.
       sys::clear_reports();
       r.bytesA[0] = 6;
-      const std::string again = NetzInterface::encodemsg(r);
-      ASSERT_EQ(::send(raw.fd, again.data(), again.size(), MSG_NOSIGNAL), 244);
+      ASSERT_TRUE(raw.put(r));
       ASSERT_TRUE(until([&] { return reported("Antwort ohne Teilnahmeanfrage"); }));
       EXPECT_EQ(c.net.ownplayer(), 4);
     } else {

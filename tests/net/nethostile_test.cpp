@@ -265,8 +265,7 @@ TEST(NetNotice, RelayNoticeIsShownNotHandledAndElsewhereClosesTheConnection) {
     Peer c;
     c.net.relayserver = relay;
     c.net.setownplayer(0, "Cilli");
-    ASSERT_TRUE(c.net.connectclient(raw.port, "127.0.0.1", false));
-    ASSERT_TRUE(nettest::waitfor([&] { c.net.perframe(); }, [&] { return raw.acceptone(); }));
+    ASSERT_TRUE(raw.connect(c.net));
     tNetMsg n;
     initmsg(n);
     n.kind = kInput;  // a move, were it handled
@@ -276,7 +275,7 @@ TEST(NetNotice, RelayNoticeIsShownNotHandledAndElsewhereClosesTheConnection) {
     std::string bytes = encodemsg(n);
     bytes[0] = char(12343 & 0xff);
     bytes[1] = char(12343 >> 8);
-    ASSERT_EQ(::send(raw.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), 244);
+    ASSERT_TRUE(raw.putbytes(bytes));
     if (relay) {
       ASSERT_TRUE(nettest::waitfor([&] { c.net.perframe(); }, [&] { return !c.links.boxes.empty(); }));
       EXPECT_EQ(c.links.boxes[0], "<f_netzwerkspiel>|Server startet neu, bitte warten");
@@ -338,13 +337,9 @@ TEST(NetRelay, HostOnlyRecordCountsOnlyFromTheActingHost) {
   Peer c;
   c.net.relayserver = true;
   c.net.setownplayer(0, "Cilli");
-  ASSERT_TRUE(c.net.connectclient(relay.port, "127.0.0.1", false));
+  ASSERT_TRUE(relay.connect(c.net));
   auto step = [&] { c.net.perframe(); };
-  ASSERT_TRUE(nettest::waitfor(step, [&] { return relay.acceptone(); }));
-  auto put = [&](const tNetMsg& m) {
-    const std::string b = encodemsg(m);
-    ASSERT_EQ(::send(relay.fd, b.data(), b.size(), MSG_NOSIGNAL), 244);
-  };
+  auto put = [&](const tNetMsg& m) { ASSERT_TRUE(relay.put(m)); };
   tNetMsg accept;
   initmsg(accept, 1, "Anna");
   accept.kind = kJoinResp;

@@ -41,6 +41,18 @@ struct Peer {
   Peer() { net.setlinks(&links); }
 };
 
+// Calls `step` until `done` holds, at most `ms` (generous: the machine may be busy).
+inline bool waitfor(const std::function<void()>& step, const std::function<bool()>& done, int ms = 20000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    step();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  step();
+  return done();
+}
+
 // A blocking loopback socket used by hand.
 class RawSocket {
  public:
@@ -111,6 +123,17 @@ class RawHost {
   }
   RawHost(const RawHost&) = delete;
   RawHost& operator=(const RawHost&) = delete;
+  // Connects a client object (stepped meanwhile) and accepts its connection.
+  bool connect(NetzInterface::TNetz& client) {
+    return client.connectclient(port, "127.0.0.1", false) &&
+           waitfor([&] { client.perframe(); }, [&] { return acceptone(); });
+  }
+  // Sends a record on the accepted connection; false when it did not all go.
+  bool put(const NetzInterface::tNetMsg& m) const {
+    const std::string b = NetzInterface::encodemsg(m);
+    return ::send(fd, b.data(), b.size(), MSG_NOSIGNAL) == ssize_t(b.size());
+  }
+  bool putbytes(const std::string& b) const { return ::send(fd, b.data(), b.size(), MSG_NOSIGNAL) == ssize_t(b.size()); }
   // Accepts the waiting connection, if any.
   bool acceptone() {
     pollfd p{lfd_, POLLIN, 0};
@@ -123,17 +146,5 @@ class RawHost {
  private:
   int lfd_ = -1;
 };
-
-// Calls `step` until `done` holds, at most `ms` (generous: the machine may be busy).
-inline bool waitfor(const std::function<void()>& step, const std::function<bool()>& done, int ms = 20000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < end) {
-    step();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  step();
-  return done();
-}
 
 }  // namespace nettest
