@@ -68,7 +68,7 @@ TEST_F(Core, HumanSeatIsOneButInOldMaid) {
   // With the seat choice: the picked stack, or 1 without a pick.
   central::cgblock<central::TOldmaidBlock>().seatchoice = 1;
   EXPECT_EQ(cg().humanseat(), 1);
-  glu::pickedstack = 3;
+  glu::pickedstack() = 3;
   EXPECT_EQ(cg().humanseat(), 3);
 }
 
