@@ -135,8 +135,4 @@ std::string statetext() {
   return t;
 }
 
-void reset_for_test() {
-  for (int g = 0; g < central::gidnone; ++g) central::gamerecord(g).builddeck = nullptr;
-}
-
 }  // namespace NetGameInterface

@@ -62,7 +62,4 @@ int leadingnumber(const std::string& text);
 // player 1..players without separator ("3_21_204-50").
 std::string statetext();
 
-// No deck builders.
-void reset_for_test();
-
 }  // namespace NetGameInterface

@@ -62,7 +62,7 @@ std::string scriptfile() {
   const int g = central::cg().gameid;
   std::string word = g >= 0 && g < Unit1::kGames && form() ? form()->gamekeys[size_t(g)] : std::string();
   // Without the main form's tables (the build's state writer) the help topic is the word.
-  if (word.empty() && g >= 0 && g <= 17) word = central::gametopic[g];
+  if (word.empty() && g >= 0 && g <= 17) word = central::gametopic()[g];
   return dir + word + "t.txt";
 }
 

@@ -29,7 +29,6 @@ class Netz : public ::testing::Test {
   void TearDown() override { reset(); }
   void reset() {
     central::resetworld();
-    NetGameInterface::reset_for_test();
     sys::clear_reports();
   }
   // The installed network object on the test's clock, its boxes recorded.
