@@ -138,7 +138,20 @@ void choosechapter(Unit1::Tglapp& f, int chapter) {
     if (a.diags.valid(d)) a.hidedialog(d);
   begin(f);
   if (!running()) return;
-  state().index = chapterstart(chapter);
+  openchapter(chapter);
+}
+
+void openchapter(int chapter) {
+  TTutorialState& s = state();
+  s.index = chapterstart(chapter);
+  if (chapter < 3) return;
+  // Chapters III to V begin from the state stored at their first text, so a deal the lesson
+  // plays runs under the rules the script was written for, not the player's own options:
+  // from the wait after the label one stop back.
+  const int label = findlabel(s.script, kLabels[chapter]);
+  if (label < 1 || label + 2 >= s.script.count()) return;
+  s.index = label + 2;
+  stepback();
 }
 
 void startlesson() {

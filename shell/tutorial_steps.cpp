@@ -270,12 +270,15 @@ bool step() {
         s.recsubstep = g.substep;
         s.recinput = g.inputkind;
         s.recphase = g.phase;
+        s.reccode = phasecode();
         setbuttons(false);
         runstep();
         return true;
       }
+      // The game state's code as well: a second question to the same seat in the same round
+      // step (Schafkopf's game and then its suit) differs from the first only there.
       if (s.recseat != std::max(1, g.akspieler) || s.recsubstep != g.substep || s.recinput != g.inputkind ||
-          s.recphase != g.phase) {
+          s.recphase != g.phase || s.reccode != phasecode()) {
         advance();
         return false;
       }
@@ -288,7 +291,8 @@ bool step() {
         const int at = s.index;
         runstep();
         state().ran = at;
-        if (s.index != at) return false;  // the step went on by itself
+        // The step went on by itself, or ended the lesson (no step after it runs).
+        if (s.index != at || !running()) return false;
       }
       advance();
       return false;
