@@ -69,20 +69,21 @@ class Session {
   TutorialRules rules_;
 };
 
-// The script waits for the game while the player is on turn with a card to play: the run
-// plays, as the player's click would, the first card the rules allow. False when the player
-// is not asked for a card.
+// The script waits for the game while the player is on turn: the run answers, as the
+// player's click would, with the first button the menu offers, or else the first card the
+// rules allow. False when the player is not asked.
 bool playerplays() {
-  const TTutorialState& s = state();
   const central::TGameState& g = cg().gs;
-  if (s.index < 0 || s.index >= s.script.count() || s.script.steps[size_t(s.index)].kind != 1) return false;
+  if (!waitsforgame()) return false;
   if (g.akspieler != 1 || g.pending != 2 || !cg().queuedmoves().empty()) return false;
+  std::string why;
+  TScriptedMove m = scriptedmove("b1");
+  if (moveallowed(m, why)) {
+    postscripted(m);
+    return true;
+  }
   for (int slot = 1; slot <= glu::stacks()[1].anz; ++slot) {
-    TScriptedMove m;
-    m.valid = true;
-    m.type = 0;
-    m.id = slot;
-    std::string why;
+    m = scriptedmove("k" + std::to_string(slot));
     if (!moveallowed(m, why)) continue;
     postscripted(m);
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial played without a window: every chapter of the running game's script from its
 // label to its end, "Weiter" pressed at every wait, the game stepped between, and where the
-// script waits for the player's own card, the first card the rules allow played for him.
+// script waits for the player's own answer, the first button (or card) given for him.
 // The build's state writer runs it to store the state of every text step
 // ("tut<step>.<code>"), and the tests run it to see that every chapter reaches its end
 // without a report.
@@ -13,7 +13,7 @@ namespace tutorial {
 struct TRunResult {
   int chapters = 0;  // chapters that reached their end
   int stops = 0;     // waits passed with "Weiter"
-  int playermoves = 0;  // the player's cards where the script waits for them
+  int playermoves = 0;  // the player's answers where the script waits for them
   std::vector<std::string> problems;
   bool ok() const { return problems.empty(); }
 };
