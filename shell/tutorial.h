@@ -102,9 +102,6 @@ bool canstepback();
 // Steps going back rests on: texts and messages (and, with `orwait`, waits for "Weiter").
 bool isstop(int kind, bool orwait);
 
-// The current step waits for a game state that has not come yet (the game plays on, and
-// where the player is on turn, the lesson waits for his click).
-bool waitsforgame();
 // The game-state code a script's wait compares with.
 int phasecode();
 

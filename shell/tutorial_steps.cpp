@@ -230,11 +230,6 @@ bool canstepback() {
   return found >= label;
 }
 
-bool waitsforgame() {
-  const TTutAbschnitt* st = current();
-  return running() && st && st->kind == 1 && !waitholds(st->text);
-}
-
 bool isstop(int kind, bool orwait) { return kind == 2 || kind == 4 || (orwait && kind == 6); }
 
 int phasecode() {

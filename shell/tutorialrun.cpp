@@ -21,7 +21,6 @@
 #include "platform/sys/text.h"
 #include "shell/corewiring.h"
 #include "shell/tutorial.h"
-#include "shell/tutorialmoves.h"
 
 namespace tutorial {
 
@@ -68,28 +67,6 @@ class Session {
   central::IRules* rulesbefore_ = nullptr;
   TutorialRules rules_;
 };
-
-// The script waits for the game while the player is on turn: the run answers, as the
-// player's click would, with the first button the menu offers, or else the first card the
-// rules allow. False when the player is not asked.
-bool playerplays() {
-  const central::TGameState& g = cg().gs;
-  if (!waitsforgame()) return false;
-  if (g.akspieler != 1 || g.pending != 2 || !cg().queuedmoves().empty()) return false;
-  std::string why;
-  TScriptedMove m = scriptedmove("b1");
-  if (moveallowed(m, why)) {
-    postscripted(m);
-    return true;
-  }
-  for (int slot = 1; slot <= glu::stacks()[1].anz; ++slot) {
-    m = scriptedmove("k" + std::to_string(slot));
-    if (!moveallowed(m, why)) continue;
-    postscripted(m);
-    return true;
-  }
-  return false;
-}
 
 // The lesson ended where the script ends it: past its last step or at a step that ends the
 // tutorial.
@@ -146,8 +123,6 @@ TRunResult playthrough(int gameid, const std::string& capture) {
       if (state().buttons) {
         ++r.stops;
         pressweiter();
-      } else if (playerplays()) {
-        ++r.playermoves;
       }
       cg().step();
       glu::finishmotions();

@@ -67,8 +67,6 @@ TEST_F(Tutorial, TheScriptsPlayThroughEveryChapter) {
     for (const std::string& p : r.problems) ADD_FAILURE() << p;
     EXPECT_EQ(r.chapters, 5);
     EXPECT_GT(r.stops, 5 * 5);
-    // One lesson plays a deal in which the player gives an answer of his own.
-    EXPECT_EQ(r.playermoves, 1);
   }
 }
 
