@@ -42,7 +42,7 @@ bool frame(uint64_t now);
 bool speaking();        // soundbusy of the last frame
 bool bubbleshowing();   // bubbleactive
 
-// A new deal: phrasecount := 0. (speech::reset_for_test clears the whole board.)
+// A new deal: phrasecount := 0. (The board is the world's: a new world starts with a clear one.)
 void resetdeal();
 
 }  // namespace speech

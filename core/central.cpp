@@ -140,7 +140,7 @@ bool TCG::historystore(const std::string& text, int n, int r) {
 int TCG::humanseat() const {
   const TGameHooks& hooks = currenthooks();
   if (!hooks.traits.otherseatshuman) return 1;
-  if (hooks.choosesseat && hooks.choosesseat()) return glu::pickedstack > 0 ? glu::pickedstack : 1;
+  if (hooks.choosesseat && hooks.choosesseat()) return glu::pickedstack() > 0 ? glu::pickedstack() : 1;
   for (int m = players; m >= 3; --m)
     if (glu::stacks()[m].anz > 0) return m;
   return 2;
@@ -202,16 +202,13 @@ void TCG::carddone(int src, int /*dst*/, int srcidx, int /*dstidx*/) {
 
 void resetworld() {
   renewworld();
-  glu::pickedstack = 0;
-  glu::pickedslot = 0;
   gtool::setwarnbox(nullptr);
   thelinks = Links{};
   resultdialog() = TResultDialog{};
   resetgsblocks();
   resetoutside();
   resetgamehooks();
-  resetsetup_for_test();
-  resethelp_for_test();
+  helpview() = HelpView{};
   resetpanel();
   installgame();
 }

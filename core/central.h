@@ -144,6 +144,14 @@ class TCG {
   void choosegame(int id);
   // The tutorial runs (on) or has ended.
   void settutorial(bool on);
+  // A lesson's match starts: an empty round, no game counted, seat 1 on turn.
+  void startlessonround();
+  // The table shows a lesson's illustration cards (phase 9), not a deal.
+  void showlessoncards();
+  // A lesson's stored state is loaded: no card motion is awaited from before.
+  void endanimationwait();
+  // The card scale the display options give for the running game.
+  void setcardscale(float scale);
   // Resets the table and the per-deal state before a deal.
   void resetdeal();
   // Lays out and decorates the table for the running game (after dealing and loading).

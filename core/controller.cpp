@@ -25,13 +25,13 @@ namespace {
 
 // Set while the rules step or a computer turn runs. A wait inside them (a message box, a
 // network wait) runs frames of its own, and those frames call TCG::step again: they keep
-// speech and bubbles going but start neither another turn nor the rules step.
-bool busy = false;
+// speech and bubbles going but start neither another turn nor the rules step. The flag is
+// the world's stepbusy.
 
 class BusyGuard {
  public:
-  BusyGuard() { busy = true; }
-  ~BusyGuard() { busy = false; }
+  BusyGuard() { world().stepbusy = true; }
+  ~BusyGuard() { world().stepbusy = false; }
   BusyGuard(const BusyGuard&) = delete;
   BusyGuard& operator=(const BusyGuard&) = delete;
 };
@@ -317,7 +317,7 @@ void TCG::step() {
   // A variant's own id never runs: the game runs under its base game's.
   if (gameid >= gidnone || gamehooks(gameid).traits.variantof >= 0) return;
   dropclosedmoves();
-  if (!busy) outsidemoves();
+  if (!world().stepbusy) outsidemoves();
 
   const uint64_t now = ticks();
   speech::frame(now);
@@ -331,7 +331,7 @@ void TCG::step() {
   }
   gs.elapsed = int32_t(std::min<int64_t>(elapsed, INT32_MAX));
 
-  if (busy || !stepmayrun(now)) return;
+  if (world().stepbusy || !stepmayrun(now)) return;
   gs.laststep = now;
   if (gs.meldview) k12().readfromstack();
 

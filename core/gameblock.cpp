@@ -6,23 +6,27 @@ namespace central {
 
 namespace {
 
-std::mutex g_placesmutex;
+// The block types in the order of their places, and the lock around them.
+struct TPlaces {
+  std::mutex mutex;
+  std::vector<const TBlockType*> list;
+};
 
-std::vector<const TBlockType*>& places() {
-  static std::vector<const TBlockType*> list;
-  return list;
+TPlaces& places() {
+  static TPlaces places;
+  return places;
 }
 
 const TBlockType* typeat(int place) {
-  std::lock_guard<std::mutex> lock(g_placesmutex);
-  return places().at(size_t(place));
+  std::lock_guard<std::mutex> lock(places().mutex);
+  return places().list.at(size_t(place));
 }
 
 }  // namespace
 
 int blockplace(const TBlockType& type) {
-  std::lock_guard<std::mutex> lock(g_placesmutex);
-  auto& list = places();
+  std::lock_guard<std::mutex> lock(places().mutex);
+  auto& list = places().list;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i] == &type) return int(i);
   list.push_back(&type);

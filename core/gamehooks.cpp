@@ -8,7 +8,6 @@ namespace central {
 namespace {
 
 typen::Arr<TGameHooks, 0, gidnone> table;
-const TGameHooks none;
 
 }  // namespace
 
@@ -32,7 +31,10 @@ const TGameHooks& gamehooks(int gameid) {
   return table[gameid];
 }
 
-const TGameHooks& currenthooks() { return cg().gameid <= gidnone ? table[cg().gameid] : none; }
+const TGameHooks& currenthooks() {
+  static const TGameHooks none;
+  return cg().gameid <= gidnone ? table[cg().gameid] : none;
+}
 
 std::vector<std::string> missinghooks(const TGameHooks& r) {
   std::vector<std::string> out;

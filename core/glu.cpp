@@ -15,8 +15,11 @@
 
 namespace glu {
 
-int32_t pickedstack = 0;
-int32_t pickedslot = 0;
+void reportpick(int32_t hand, int32_t stack, int32_t slot) {
+  hovercard() = hand;
+  pickedstack() = stack;
+  pickedslot() = slot;
+}
 
 TSpieler& stackat(int n) {
   if (n < 0) {
@@ -32,8 +35,10 @@ namespace {
 using central::cg;
 using typen::TCardSlot;
 
-// The working stack of gethand (main thread only, so one is enough).
-TSpieler scratch;
+// The working stack of gethand, one per world.
+struct TGetHandWork {
+  TSpieler stack;
+};
 
 // Hands are kept sorted with the least valuable card first.
 constexpr int handorder = 1;
@@ -342,8 +347,8 @@ int playcard(int a, int i, int b, int c) {
 }
 
 void gethand(int spni, int count, int sub, int geti, int source, float delay) {
-  pickedstack = 0;
-  pickedslot = 0;
+  pickedstack() = 0;
+  pickedslot() = 0;
   const central::TGameTraits& tr = central::currenthooks().traits;
   TSpieler& src = stackat(source);
   TSpieler& dst = stackat(spni);
@@ -361,7 +366,7 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
     if (!tr.unsorteddeal && source == 11) gtool::sortstack(src, top - count + 1, count, handorder);
 
     // B: the cards taken, first, then those the target holds; each with its slot id.
-    TSpieler* const b = &scratch;
+    TSpieler* const b = &central::world().part<TGetHandWork>().stack;
     b->anz = 0;
     for (int k = 1; k <= dst.anz; ++k) {
       dst.slot[k].pos.id = spni * 50 + k;

@@ -29,10 +29,28 @@ using typen::TSpieler;
 // The world's aStatus(); its bjdealing() is 1 while the Blackjack rules deal.
 enum : uint8_t { asNone = 0, asPick = 1, asAnimation = 2, asMaumau = 3 };
 
-// The table picking's result, written by the table view: the picked stack and its slot
-// (0 none); the hand card under the pointer is the world's hovercard().
-extern int32_t pickedstack;
-extern int32_t pickedslot;
+// The table picking's result: the world's pickedstack() and pickedslot() (0 none); the hand
+// card under the pointer is its hovercard().
+
+// The table picking's report (the table view calls it once a pick is done): the hand card
+// under the pointer (hovercard), the picked stack and its slot (pickedstack, pickedslot).
+void reportpick(int32_t hand, int32_t stack, int32_t slot);
+
+// --- a motion's end (core/glulanding.cpp) --------------------------------------------------
+
+// Ends queue entry i: the card-down sound, the last move of the game object, the source
+// slot's motion cleared, the later entries moved down.
+void finishmove(int i);
+// What the table view shows after a card lands: the human's hand spot `handspot` (0 none)
+// shown or hidden.
+struct TLanding {
+  int handspot = 0;
+  bool showspot = false;
+};
+// Lays the card of the finished queue entry `e` (already taken out with finishmove) into its
+// target stack as the entry's type says; `moving` is the card's slot where the table view
+// drew it. Tells the games' computer players, clears the hovered hand card.
+TLanding landcard(const typen::TMoveEntry& e, const typen::TCardSlot& moving);
 
 // The stack n (1..20), or its mirror for -1..-20; anything else throws sys::RangeError.
 TSpieler& stackat(int n);

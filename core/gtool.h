@@ -159,7 +159,7 @@ namespace gtool {
 
 // The first-name pool: women's names 0..29, men's 30..59.
 constexpr int namepoolsize = 60;
-const std::string& poolname(int i);
+std::string poolname(int i);
 
 // A computer player for `seat`: a name of the pool matching the seat's voice group and a
 // voice of that group (Schafkopf: women 1..2, men 4..5; other games women 1..3, men 3..5).

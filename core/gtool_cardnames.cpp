@@ -4,12 +4,7 @@
 
 namespace gtool {
 
-TRankNames& ranknames = rangnamen;
-TSuitNames& suitnames = spieltypnamen;
-
 namespace {
-
-std::function<int()> g_deckstyle;
 
 // Rank codes 1..14: 7, 8, 9, jack, queen, king, 10, ace, 2, 3, 4, 5, 6, joker.
 constexpr const char* kDigits[15] = {"", "7", "8", "9", "", "", "", "10", "", "2", "3", "4", "5", "6", ""};
@@ -23,12 +18,17 @@ bool validsuit(int s) { return s >= 1 && s <= 4; }
 
 }  // namespace
 
-std::function<int()>& deckstylelink() { return g_deckstyle; }
+std::function<int()>& deckstylelink() { return cardnametables().deckstyle; }
 
-int deckstyle() { return std::clamp(g_deckstyle ? g_deckstyle() : 2, 1, 5); }
+int deckstyle() {
+  const auto& link = cardnametables().deckstyle;
+  return std::clamp(link ? link() : 2, 1, 5);
+}
 
 void fillnametables(const std::function<std::string(const std::string& key)>& text) {
   clearnametables();
+  TSuitNames& suitnames = cardnametables().suits;
+  TRankNames& ranknames = cardnametables().ranks;
   for (int style = 1; style <= 3; ++style) {
     auto& t = suitnames[style];
     t[0] = "Überreizt";

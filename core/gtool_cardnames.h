@@ -14,12 +14,10 @@
 
 namespace gtool {
 
-using TRankNames = typen::Arr<typen::Arr<std::string, 0, 20>, 1, 5>;
-using TSuitNames = typen::Arr<typen::Arr<std::string, 0, 30>, 1, 3>;
-// [style][rank code] and [style][1..4 suit]: the one pair of name tables (rangnamen and
-// spieltypnamen of core/gtool_names.h) under the names the card helpers use.
-extern TRankNames& ranknames;
-extern TSuitNames& suitnames;
+// [style][rank code] and [style][1..4 suit]: the program's name tables (cardnametables() of
+// core/gtool_names.h), read-only.
+extern const TRankNames& ranknames;
+extern const TSuitNames& suitnames;
 
 // The deck style of the display options (1..5). The table environment sets it; without it
 // the style is 2, the German deck of the Schafkopf edition.

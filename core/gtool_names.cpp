@@ -2,12 +2,21 @@
 
 namespace gtool {
 
-typen::Arr<typen::Arr<std::string, 0, 30>, 1, 3> spieltypnamen;
-typen::Arr<typen::Arr<std::string, 0, 20>, 1, 5> rangnamen;
+namespace {
+
+TCardNameTables tables;
+
+}  // namespace
+
+TCardNameTables& cardnametables() { return tables; }
+
+// The read-only names of the tables (gtool_cardnames.h).
+const TRankNames& ranknames = tables.ranks;
+const TSuitNames& suitnames = tables.suits;
 
 void clearnametables() {
-  spieltypnamen = decltype(spieltypnamen){};
-  rangnamen = decltype(rangnamen){};
+  tables.suits = TSuitNames{};
+  tables.ranks = TRankNames{};
 }
 
 }  // namespace gtool

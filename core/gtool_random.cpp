@@ -17,7 +17,7 @@ namespace gtool {
 namespace {
 
 // Our own pool of first names: women first, then men.
-const std::array<std::string, namepoolsize> pool = {
+constexpr std::array<const char*, namepoolsize> pool = {
     "Anni",   "Berta",   "Christl", "Dora",    "Elfriede", "Franzi",  "Gerti",  "Hedwig",  "Irmi",     "Josefa",
     "Kathi",  "Leni",    "Maria",   "Nanni",   "Olga",     "Paula",   "Resi",   "Sophie",  "Traudl",   "Ursula",
     "Vroni",  "Wally",   "Zenzi",   "Agathe",  "Burgi",    "Centa",   "Evi",    "Hanni",   "Liesl",    "Mare",
@@ -80,7 +80,7 @@ int randomplace(int stack) {
 
 }  // namespace
 
-const std::string& poolname(int i) {
+std::string poolname(int i) {
   sys::checkrange(i, 0, namepoolsize - 1, "name pool index");
   return pool[size_t(i)];
 }

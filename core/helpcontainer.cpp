@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "core/world.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -12,8 +13,11 @@ namespace central {
 namespace {
 
 HelpView g_view;
-THelpContainer g_rules;
-THelpContainer g_situation;
+
+// The help the current world has loaded: the rules' and the situation's.
+struct TLoadedHelp {
+  THelpContainer rules, situation;
+};
 
 std::string filtered(const std::string& s) { return g_view.filter ? g_view.filter(s) : s; }
 
@@ -67,8 +71,8 @@ std::string upper(std::string s) {
 }  // namespace
 
 HelpView& helpview() { return g_view; }
-THelpContainer& rulehelp() { return g_rules; }
-THelpContainer& situationhelpcontainer() { return g_situation; }
+THelpContainer& rulehelp() { return world().part<TLoadedHelp>().rules; }
+THelpContainer& situationhelpcontainer() { return world().part<TLoadedHelp>().situation; }
 
 THelpContainer::THelpContainer() {
   chapters[0].title = "0";
@@ -207,10 +211,5 @@ bool loadhelpsafely(THelpContainer& c, const std::string& topicname) {
   }
 }
 
-void resethelp_for_test() {
-  g_view = HelpView{};
-  g_rules = THelpContainer{};
-  g_situation = THelpContainer{};
-}
 
 }  // namespace central

@@ -100,7 +100,4 @@ THelpContainer& situationhelpcontainer();
 // caller: the problem is logged and the container is left empty (chapter 0 only).
 bool loadhelpsafely(THelpContainer& c, const std::string& topicname);
 
-// Empty containers and no view links.
-void resethelp_for_test();
-
 }  // namespace central

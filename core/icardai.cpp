@@ -8,6 +8,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/outside.h"
+#include "core/world.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 
@@ -52,7 +53,11 @@ namespace central {
 
 namespace {
 
-std::vector<std::unique_ptr<icardai::TAbstractCardAIImpl>> cardailist;
+// The card-AI objects of the current world's stay in a game.
+struct TCardAIList {
+  std::vector<std::unique_ptr<icardai::TAbstractCardAIImpl>> objects;
+};
+std::vector<std::unique_ptr<icardai::TAbstractCardAIImpl>>& cardailist() { return world().part<TCardAIList>().objects; }
 
 void debuglog(const std::string& text) {
   if (const korvex::TKVXApplication* app = links().app) app->debuglog(text);
@@ -76,23 +81,23 @@ void createai() {
     ~Restore() { glu::playercount() = count; }
   } restore;
   glu::playercount() = h.traits.maxseats;
-  if (auto object = h.cardai()) cardailist.push_back(std::move(object));
+  if (auto object = h.cardai()) cardailist().push_back(std::move(object));
 }
 
 void freeai() {
   // The list is empty even when a cleanup throws.
-  auto objects = std::move(cardailist);
-  cardailist.clear();
+  auto objects = std::move(cardailist());
+  cardailist().clear();
   for (auto& object : objects) object->cleanup();
 }
 
 icardai::TAbstractCardAIImpl* getCardAIByType(int gameid) {
-  for (auto& object : cardailist)
+  for (auto& object : cardailist())
     if (object->isgametype(gameid)) return object.get();
   return nullptr;
 }
 
-int cardaicount() { return int(cardailist.size()); }
+int cardaicount() { return int(cardailist().size()); }
 
 void notifycardmove(int s, int t, typen::TCard card) {
   if (std::abs(s) == std::abs(t)) return;
@@ -108,7 +113,3 @@ bool playcardai() {
 
 }  // namespace central
 
-void icardai::reset_for_test() {
-  for (int g = 0; g <= central::gidnone; ++g) central::gamerecord(g).cardai = nullptr;
-  central::cardailist.clear();
-}

@@ -84,7 +84,4 @@ class TAIPlayer {
 // oldmaidki.createai).
 using TCreateAI = std::function<std::unique_ptr<TAbstractCardAIImpl>()>;
 
-// No registered factories and an empty card-AI list (no cleanup called).
-void reset_for_test();
-
 }  // namespace icardai

@@ -11,6 +11,7 @@
 //
 // The fields a saved game keeps are those of the meld image of the game state, so a save
 // copies the table's image into gs and a load copies it back.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -78,6 +79,8 @@ class Tk12Container : public TMeldImage {
                      int src, int m, const typen::THand& newh);
   // Completes the prepared lay-off once its cards lie on stack 12.
   void commitlayoff();
+  // The opening of the meld a lay-off joins goes on by `step` (its progress up to 1).
+  void advancelayoff(float step) { layoffprogress = std::min(1.0f, layoffprogress + step); }
   // The stack-12 slot of the joker of meld m whose place the card tagged 444 of the new meld
   // takes; 0 when there is none.
   int jokerslotof(int m, const typen::THand& newh) const;

@@ -184,6 +184,5 @@ PlayerFactory g_factory;
 void setplayerfactory(PlayerFactory factory) { g_factory = std::move(factory); }
 bool hasplayerfactory() { return static_cast<bool>(g_factory); }
 std::unique_ptr<Player> makeplayer() { return g_factory ? g_factory() : nullptr; }
-void reset_for_test() { g_factory = nullptr; }
 
 }  // namespace music

@@ -127,7 +127,6 @@ namespace music {
 void setplayerfactory(PlayerFactory factory);
 bool hasplayerfactory();
 std::unique_ptr<Player> makeplayer();
-void reset_for_test();
 
 }  // namespace music
 

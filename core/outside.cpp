@@ -12,15 +12,19 @@ namespace central {
 
 namespace {
 
-IForm* g_form = nullptr;
-IOptions* g_options = nullptr;
-IView* g_view = nullptr;
-IChips* g_chips = nullptr;
-IRules* g_rules = nullptr;
-ITexts* g_texts = nullptr;
-INet* g_net = nullptr;
-ISound* g_sound = nullptr;
-std::function<uint64_t()> g_clock;
+// The program's installed answers (none: the neutral ones) and its clock, in one record.
+struct TInstalled {
+  IForm* form = nullptr;
+  IOptions* options = nullptr;
+  IView* view = nullptr;
+  IChips* chips = nullptr;
+  IRules* rules = nullptr;
+  ITexts* texts = nullptr;
+  INet* net = nullptr;
+  ISound* sound = nullptr;
+  std::function<uint64_t()> clock;
+};
+TInstalled outside;
 
 class CoreRules final : public IRules {
  public:
@@ -50,54 +54,54 @@ IRules& corerules() {
 
 IForm& form() {
   static NoForm none;
-  return g_form ? *g_form : none;
+  return outside.form ? *outside.form : none;
 }
 IOptions& options() {
   static NoOptions none;
-  return g_options ? *g_options : none;
+  return outside.options ? *outside.options : none;
 }
 IView& view() {
   static NoView none;
-  return g_view ? *g_view : none;
+  return outside.view ? *outside.view : none;
 }
 IChips& chips() {
   static NoChips none;
-  return g_chips ? *g_chips : none;
+  return outside.chips ? *outside.chips : none;
 }
 IRules& rules() {
   static NoRules none;
-  return g_rules ? *g_rules : none;
+  return outside.rules ? *outside.rules : none;
 }
 ITexts& texts() {
   static NoTexts none;
-  return g_texts ? *g_texts : none;
+  return outside.texts ? *outside.texts : none;
 }
 
-void install(IForm* impl) { g_form = impl; }
-void install(IOptions* impl) { g_options = impl; }
-void install(IView* impl) { g_view = impl; }
-void install(IChips* impl) { g_chips = impl; }
-void install(IRules* impl) { g_rules = impl; }
-void install(ITexts* impl) { g_texts = impl; }
-void install(INet* impl) { g_net = impl; }
-void install(ISound* impl) { g_sound = impl; }
+void install(IForm* impl) { outside.form = impl; }
+void install(IOptions* impl) { outside.options = impl; }
+void install(IView* impl) { outside.view = impl; }
+void install(IChips* impl) { outside.chips = impl; }
+void install(IRules* impl) { outside.rules = impl; }
+void install(ITexts* impl) { outside.texts = impl; }
+void install(INet* impl) { outside.net = impl; }
+void install(ISound* impl) { outside.sound = impl; }
 
 template <>
-IForm* installed<IForm>() { return g_form; }
+IForm* installed<IForm>() { return outside.form; }
 template <>
-IOptions* installed<IOptions>() { return g_options; }
+IOptions* installed<IOptions>() { return outside.options; }
 template <>
-IView* installed<IView>() { return g_view; }
+IView* installed<IView>() { return outside.view; }
 template <>
-IChips* installed<IChips>() { return g_chips; }
+IChips* installed<IChips>() { return outside.chips; }
 template <>
-IRules* installed<IRules>() { return g_rules; }
+IRules* installed<IRules>() { return outside.rules; }
 template <>
-ITexts* installed<ITexts>() { return g_texts; }
+ITexts* installed<ITexts>() { return outside.texts; }
 template <>
-INet* installed<INet>() { return g_net; }
+INet* installed<INet>() { return outside.net; }
 template <>
-ISound* installed<ISound>() { return g_sound; }
+ISound* installed<ISound>() { return outside.sound; }
 
 double NoSound::random() { return gtool::cosmeticrandom().real(); }
 uint64_t NoSound::now() { return sys::ticks(); }
@@ -111,7 +115,7 @@ bool NoSound::askyesno(const std::string&, const std::string& text) {
 }
 ISound& sound() {
   static NoSound none;
-  return g_sound ? *g_sound : none;
+  return outside.sound ? *outside.sound : none;
 }
 
 int CoreSound::gameid() { return int(cg().gameid); }
@@ -127,21 +131,13 @@ uint64_t CoreSound::now() { return sys::ticks(); }
 uint64_t NoNet::now() { return sys::ticks(); }
 INet& net() {
   static NoNet none;
-  return g_net ? *g_net : none;
+  return outside.net ? *outside.net : none;
 }
 
-std::function<uint64_t()>& clocklink() { return g_clock; }
+std::function<uint64_t()>& clocklink() { return outside.clock; }
 
 void resetoutside() {
-  g_form = nullptr;
-  g_options = nullptr;
-  g_view = nullptr;
-  g_chips = nullptr;
-  g_rules = nullptr;
-  g_texts = nullptr;
-  g_net = nullptr;
-  g_sound = nullptr;
-  g_clock = nullptr;
+  outside = TInstalled{};
 }
 
 }  // namespace central

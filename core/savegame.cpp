@@ -106,7 +106,7 @@ class FileSet {
 
 std::string savecode() {
   if (cg().gameid > 18) return {};
-  return gamecode[cg().gameid].substr(0, 3);
+  return gamecode()[cg().gameid].substr(0, 3);
 }
 
 std::string savefilename(const std::string& path, int kind) {

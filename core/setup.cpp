@@ -14,6 +14,7 @@
 #include "core/helpcontainer.h"
 #include "core/outside.h"
 #include "core/statunit.h"
+#include "core/world.h"
 #include "framework/korvex.h"
 #include "platform/sys/errors.h"
 
@@ -23,33 +24,27 @@ namespace {
 
 using typen::Arr;
 
-using Names19 = Arr<std::string, 0, 18>;
-
-Names19 names19(const std::array<const char*, 19>& v) {
-  Names19 t;
-  for (int i = 0; i <= 18; ++i) t[i] = v[size_t(i)];
-  return t;
-}
-
-const Names19 basetitle = names19({"Mau Mau", "Skat", "Schwimmen", "Rommé", "Canasta", "Doppelkopf", "Schafkopf",
-                                   "Schnapsen", "Texas Hold'em Poker", "Blackjack", "Sechsundsechzig", "17 und 4",
-                                   "Jass", "Hearts", "Gin Rummy", "War", "Go Fish", "Old Maid", ""});
-const Names19 basetopic = names19({"maumau", "skat", "schwimmen", "romme", "canasta", "doppelkopf", "schafkopf",
-                                   "schnapsen", "poker", "blackjack", "66", "17und4", "jass", "hearts", "ginrummy",
-                                   "war", "gofish", "oldmaid", ""});
-const Names19 basecode = names19({"crz", "ska", "swi", "rum", "can", "dok", "shk", "snp", "pok", "bjk", "66_", "174",
-                                  "jas", "hts", "gin", "war", "gof", "oma", ""});
+// The tables as the program starts, before any variant lays its own values over them.
+constexpr std::array<const char*, 19> basetitle = {
+    "Mau Mau", "Skat", "Schwimmen", "Rommé", "Canasta", "Doppelkopf", "Schafkopf", "Schnapsen", "Texas Hold'em Poker",
+    "Blackjack", "Sechsundsechzig", "17 und 4", "Jass", "Hearts", "Gin Rummy", "War", "Go Fish", "Old Maid", ""};
+constexpr std::array<const char*, 19> basetopic = {"maumau",    "skat",   "schwimmen", "romme",   "canasta",
+                                                   "doppelkopf", "schafkopf", "schnapsen", "poker",  "blackjack",
+                                                   "66",        "17und4", "jass",      "hearts",  "ginrummy",
+                                                   "war",       "gofish", "oldmaid",   ""};
+constexpr std::array<const char*, 19> basecode = {"crz", "ska", "swi", "rum", "can", "dok", "shk", "snp", "pok", "bjk",
+                                                  "66_", "174", "jas", "hts", "gin", "war", "gof", "oma", ""};
 
 void copyentries(int to, int from) {
-  gametitle[to] = gametitle[from];
-  gametopic[to] = gametopic[from];
-  gamecode[to] = gamecode[from];
+  gametitle()[to] = gametitle()[from];
+  gametopic()[to] = gametopic()[from];
+  gamecode()[to] = gamecode()[from];
 }
 
 void setentries(int to, const char* title, const char* topic, const char* code) {
-  gametitle[to] = title;
-  gametopic[to] = topic;
-  gamecode[to] = code;
+  gametitle()[to] = title;
+  gametopic()[to] = topic;
+  gamecode()[to] = code;
 }
 
 std::string upper(std::string s) {
@@ -107,9 +102,17 @@ void choosenames(bool newmatch) {
 
 }  // namespace
 
-Arr<std::string, 0, 18> gametitle = basetitle;
-Arr<std::string, 0, 18> gametopic = basetopic;
-Arr<std::string, 0, 18> gamecode = basecode;
+TGameTables::TGameTables() {
+  for (size_t i = 0; i < basetitle.size(); ++i) {
+    title[int(i)] = basetitle[i];
+    topic[int(i)] = basetopic[i];
+    code[int(i)] = basecode[i];
+  }
+}
+
+TGameTables& gametables() { return world().part<TGameTables>(); }
+
+void fullsizecards() { cg().gs.cardscale = 1.0f; }
 
 bool firstwordclash(const std::string& earlier, const std::string& name) {
   const std::string word = earlier.substr(0, earlier.find(' '));
@@ -118,7 +121,7 @@ bool firstwordclash(const std::string& earlier, const std::string& name) {
 }
 
 void applyvarianttables() {
-  for (int id : {3, 7, 8, 9}) setentries(id, basetitle[id].c_str(), basetopic[id].c_str(), basecode[id].c_str());
+  for (int id : {3, 7, 8, 9}) setentries(id, basetitle[size_t(id)], basetopic[size_t(id)], basecode[size_t(id)]);
   // A variant running under its base game lends the base game its entries.
   for (int id = 0; id <= 17; ++id) {
     const TGameHooks& h = gamehooks(id);
@@ -127,7 +130,7 @@ void applyvarianttables() {
   for (int id = 0; id <= 17; ++id) {
     const TGameHooks& h = gamehooks(id);
     if (!h.entries) continue;
-    std::string title = gametitle[id], topic = gametopic[id], code = gamecode[id];
+    std::string title = gametitle()[id], topic = gametopic()[id], code = gamecode()[id];
     h.entries(title, topic, code);
     setentries(id, title.c_str(), topic.c_str(), code.c_str());
   }
@@ -140,6 +143,19 @@ void TCG::choosegame(int id) {
 }
 
 void TCG::settutorial(bool on) { gs.tutorial = on ? 1 : 0; }
+
+void TCG::startlessonround() {
+  gs.phase = 0;
+  gs.substep = 0;
+  gs.gamecount = 0;
+  gs.akspieler = 1;
+}
+
+void TCG::showlessoncards() { gs.phase = 9; }
+
+void TCG::endanimationwait() { gs.animwait = 0; }
+
+void TCG::setcardscale(float scale) { gs.cardscale = scale; }
 
 void TCG::newgame(int id, bool next) {
   sys::checkrange(id, 0, 17, "game id of TCG.newgame");
@@ -283,7 +299,7 @@ void setupscreen(bool loadhelp) {
   form().hidehelparrow();
   if (loadhelp && cg().gameid <= 17) {
     // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.
-    loadhelpsafely(situationhelpcontainer(), gametopic[cg().gameid] + "i");
+    loadhelpsafely(situationhelpcontainer(), gametopic()[cg().gameid] + "i");
   }
   TMenuButtons b = {{{75, 0}, {75, 80}, {75, 160}, {75, 240}}};
   if (currenthooks().menubuttons) currenthooks().menubuttons(b);
@@ -306,10 +322,5 @@ void TCG::situationhelp() {
   form().showhelpbutton(false);
 }
 
-void resetsetup_for_test() {
-  gametitle = basetitle;
-  gametopic = basetopic;
-  gamecode = basecode;
-}
 
 }  // namespace central

@@ -12,12 +12,21 @@ namespace central {
 // The game tables, one entry per game id 0..18: the display name, the topic word (the help
 // topic's name) and the three-letter code (save games and dialog presets). While a variant
 // or a poker betting kind runs, the entries of the game it runs as carry its own values.
-extern typen::Arr<std::string, 0, 18> gametitle;
-extern typen::Arr<std::string, 0, 18> gametopic;
-extern typen::Arr<std::string, 0, 18> gamecode;
+// They are the current world's (a part, made with the base values on first use).
+struct TGameTables {
+  TGameTables();
+  typen::Arr<std::string, 0, 18> title, topic, code;
+};
+TGameTables& gametables();
+inline typen::Arr<std::string, 0, 18>& gametitle() { return gametables().title; }
+inline typen::Arr<std::string, 0, 18>& gametopic() { return gametables().topic; }
+inline typen::Arr<std::string, 0, 18>& gamecode() { return gametables().code; }
 // Rebuilds the entries of the games that variants run as (3, 7, 8, 9) from their own values,
 // then lays the running variant's values over them (by the flags in cg.gs).
 void applyvarianttables();
+
+// The cards at full size (the title screen's cards; the next game sets its own scale).
+void fullsizecards();
 
 // Per-game screen set-up: comment memories, the help arrow, the situation help topic (when
 // loadhelp), the four menu buttons and the situation help.
@@ -27,7 +36,5 @@ void setupscreen(bool loadhelp);
 // first word begins nothing.
 bool firstwordclash(const std::string& earlier, const std::string& name);
 
-// Default tables and no links.
-void resetsetup_for_test();
 
 }  // namespace central

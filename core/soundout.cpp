@@ -71,8 +71,6 @@ std::string resulttext(int32_t r) {
 
 void setdevicefactory(DeviceFactory factory) { g_factory = std::move(factory); }
 
-void reset_for_test() { g_factory = nullptr; }
-
 // ---- wave files ---------------------------------------------------------------------------
 
 bool WaveFile::fail(WaveReason r) {

@@ -32,7 +32,6 @@ class SoundError : public Error {
 // How the program reaches its output device. The program installs the real one at start;
 // without one, no device can be created and the sound stays off.
 void setdevicefactory(DeviceFactory factory);
-void reset_for_test();
 
 // ---- wave files ---------------------------------------------------------------------------
 

@@ -5,25 +5,24 @@
 #include "core/bubbles.h"
 #include "core/gtool.h"
 #include "core/outside.h"
+#include "core/world.h"
 
 namespace speech {
 namespace {
 
-bool g_unattended = false;
+// The current world runs unattended (no waiting for speech).
+struct TUnattended {
+  bool on = false;
+};
 
 }  // namespace
-
-void reset_for_test() {
-  g_unattended = false;
-  board() = BubbleBoard{};
-}
 
 int gameid() { return central::sound().gameid(); }
 int players() { return central::sound().players(); }
 int voiceofseat(int seat) { return central::sound().voice(seat); }
-bool fastrun() { return g_unattended || central::sound().fastrun(); }
+bool fastrun() { return central::world().part<TUnattended>().on || central::sound().fastrun(); }
 uint64_t now() { return central::sound().now(); }
-void setunattended(bool on) { g_unattended = on; }
+void setunattended(bool on) { central::world().part<TUnattended>().on = on; }
 
 double random01() {
   const double r = central::sound().random();

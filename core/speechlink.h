@@ -8,9 +8,6 @@
 
 namespace speech {
 
-// Forgets the unattended switch and clears the speech bubbles (bubbles.h).
-void reset_for_test();
-
 // The sound's answers (central::sound()).
 int gameid();
 int players();

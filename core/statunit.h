@@ -15,6 +15,4 @@ void clear();
 void stattext();
 int32_t stat(int column, int row);
 
-void reset_for_test();
-
 }  // namespace statunit

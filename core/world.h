@@ -54,6 +54,8 @@ class TWorld {
   const typen::THand* skattrick = nullptr;
   uint64_t dealtime = 0;
   uint64_t hudtime = 0;
+  // Set while the rules step or a computer turn runs (core/controller.cpp).
+  bool stepbusy = false;
 
   // --- the table's stacks and the move queue (core/glu.h)
   typen::Arr<typen::TSpieler, 1, typen::maxstacks> stacks;
@@ -64,6 +66,8 @@ class TWorld {
   uint8_t aStatus = 0;
   uint8_t bjdealing = 0;
   int32_t hovercard = 0;
+  int32_t pickedstack = 0;
+  int32_t pickedslot = 0;
 
   // --- random generators and card tables (core/gtool.h, core/skat_1.h)
   gtool::TRandom gamerandom;
@@ -145,6 +149,8 @@ namespace glu {
 [[gnu::always_inline]] inline uint8_t& aStatus() { return central::world().aStatus; }
 [[gnu::always_inline]] inline uint8_t& bjdealing() { return central::world().bjdealing; }
 [[gnu::always_inline]] inline int32_t& hovercard() { return central::world().hovercard; }
+[[gnu::always_inline]] inline int32_t& pickedstack() { return central::world().pickedstack; }
+[[gnu::always_inline]] inline int32_t& pickedslot() { return central::world().pickedslot; }
 }  // namespace glu
 
 namespace gtool {

@@ -10,7 +10,13 @@
 
 namespace korvex {
 
+namespace {
+
 TKVXState kvxstate;
+
+}  // namespace
+
+TKVXState& kvx() { return kvxstate; }
 
 void reset_for_test() { kvx() = TKVXState{}; }
 

@@ -65,8 +65,7 @@ struct TKVXState {
   std::function<void(int, int, int, int)> tablescene;
 };
 
-extern TKVXState kvxstate;
-inline TKVXState& kvx() { return kvxstate; }
+TKVXState& kvx();
 
 }  // namespace korvex
 

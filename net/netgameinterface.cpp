@@ -135,8 +135,9 @@ std::string statetext() {
   return t;
 }
 
-void reset_for_test() {
-  for (int g = 0; g < central::gidnone; ++g) central::gamerecord(g).builddeck = nullptr;
+void onnetevent(NetzInterface::TNetz& n, int code, const std::string& text) {
+  if (code == 1) n.sendplayerinfo(false, 0);
+  n.outside().netevent(code, text);
 }
 
 }  // namespace NetGameInterface

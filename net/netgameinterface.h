@@ -7,7 +7,16 @@
 // network game deal from a talon made the same way.
 #include <string>
 
+namespace NetzInterface {
+class TNetz;
+}
+
 namespace NetGameInterface {
+
+// A network event of the network object `n`: its own part here (event 1, an accepted join:
+// the own player information goes out), then the program's handler (central::INet::netevent
+// through the object's links).
+void onnetevent(NetzInterface::TNetz& n, int code, const std::string& text);
 
 // A game's deck builder: lays the game's deck onto the talon (stack 11) and shuffles it.
 using TDeckBuilder = void (*)();
@@ -61,8 +70,5 @@ int leadingnumber(const std::string& text);
 // player where the game names one (its record's statedealer), "_", then the score of each
 // player 1..players without separator ("3_21_204-50").
 std::string statetext();
-
-// No deck builders.
-void reset_for_test();
 
 }  // namespace NetGameInterface

@@ -8,6 +8,7 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "net/netgameinterface.h"
+#include "net/netsocket.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
 
@@ -28,20 +29,28 @@ int32_t roundeven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 TNetz::TNetz() { chatmark_ = now(); }
 
-uint64_t TNetz::now() const { return central::net().now(); }
-
-void TNetz::event(int code, const std::string& text) {
-  central::net().netevent(code, text);
+TNetz::~TNetz() {
+  for (TNetConn& c : conns_) netsocket::closesocket(c.fd);
+  netsocket::closesocket(listener_);
 }
+
+central::INet& TNetz::outside() const { return links_ ? *links_ : central::net(); }
+
+uint64_t TNetz::now() const { return outside().now(); }
+
+void TNetz::event(int code, const std::string& text) { NetGameInterface::onnetevent(*this, code, text); }
 
 // --- the session -------------------------------------------------------------------------------
 
 bool TNetz::isseatdropped(int seat, bool notseat1, bool silentonly) {
-  (void)silentonly;
+  // The callers ask only in a network game (central::isnetgame).
   if (notseat1 && seat == 1) return false;
+  if (seat > 8) return true;
   const int p = NetGameInterface::seattoplayer(seat);
   if (p < 1 || p > 8) return false;
-  return slots_[size_t(p)].state == 4;
+  const tNetPeerSlot& s = slots_[size_t(p)];
+  if (s.state != 4) return false;
+  return !silentonly || now() - s.lastmessage > 5000;
 }
 
 bool TNetz::isseattakenover(int seat) { return NetGameInterface::isseattakenover(seat); }
@@ -119,7 +128,17 @@ bool TNetz::popinput(central::TNetMove& out) {
 }
 
 void TNetz::sendmove(int type, int res_i, int res_ii, const typen::THand* hand) {
-  (void)type, (void)res_i, (void)res_ii, (void)hand;  // no connection: nobody to send to
+  (void)hand;  // the card set's text travels once the hand texts are in
+  if (!hosting_ && !client_) return;
+  tNetMsgEnvelope env;
+  initmsg(env);
+  env.msg.kind = kInput;
+  env.msg.subkind = static_cast<int8_t>(NetGameInterface::actiontonetcode(type, type));
+  env.msg.bytesA[0] = static_cast<int8_t>(ownnumber_);
+  env.msg.value1 = res_i;
+  env.msg.value2 = res_ii;
+  env.msg.addressing = hosting_ ? toallbutsender : tohost;
+  send(env, -1);
 }
 
 bool TNetz::texttohand(const std::string& text, typen::THand& out) {
@@ -137,19 +156,31 @@ void TNetz::sendstatus(int flag) {
 // --- network messages -----------------------------------------------------------------------------
 
 void TNetz::showerror(int code) {
-  const char* key = nullptr;
+  std::string key;
+  bool label = false;  // to the join dialog's status label, no box
   switch (code) {
-    case 1: key = "f_1"; break;
+    case 1: key = relayserver ? "f_1s" : "f_1"; break;
+    case 2: key = relayserver ? "f_2s" : "f_2", label = !relayserver; break;
     case 3: key = "f_3"; break;
-    case 5: key = "f_5"; break;
-    case 6: key = "f_6"; break;
-    case 7: key = "f_7"; break;
+    case 4: key = relayserver ? "f_4h" : "f_4", label = !relayserver; break;
+    case 5: case 6: case 7: key = "f_" + std::to_string(code); break;
     case 10: key = "f_8"; break;
+    case 11: key = "f_99"; break;  // no option row carries a value the server forces
+    case 101: case 103: key = "f_" + std::to_string(code), label = true; break;
+    case 102:
+      if (labelmarked_) return;
+      key = "f_102", label = true;
+      break;
     default: return;
   }
-  const std::string text = central::net().text(key);
+  const std::string text = outside().text(key);
   sys::report("Netzwerkmeldung " + std::to_string(code) + ": " + text);
-  central::net().messagebox(NetGameInterface::nettitle(), text);
+  if (label) {
+    statuslabel_ = text;
+    labelmarked_ = true;
+    return;
+  }
+  outside().messagebox(title(), text);
 }
 
 // --- the turn timer ---------------------------------------------------------------------------------
@@ -169,7 +200,7 @@ void TNetz::startturntimer(int length) {
   } else {
     timer_.fromoption = true;
     timer_.length = optionlength(option);
-    if (central::net().shorttimers() && option <= 4) {
+    if (outside().shorttimers() && option <= 4) {
       static const int32_t step[] = {200, 400, 1000};
       timer_.length = step[option - 2] * int32_t(gtool::cosmeticrandom().below(4));
     }
@@ -221,7 +252,15 @@ int32_t TNetz::turntimefield() {
 }
 
 void TNetz::sendturnlimit(int player, int tenths) {
-  (void)player, (void)tenths;  // no connection: nobody to tell
+  if (!hosting_ && !client_) return;
+  tNetMsgEnvelope env;
+  initmsg(env);
+  env.msg.kind = kInfoPush;
+  env.msg.subkind = 5;
+  env.msg.bytesA[0] = static_cast<int8_t>(player >= 1 && player <= 8 ? player : 0);
+  env.msg.value1 = tenths;
+  env.msg.addressing = hosting_ ? toall : tohost;
+  send(env, -1);
 }
 
 void TNetz::pusheventqueue(int seat, int tenths) {
@@ -311,7 +350,11 @@ void TNetz::agechat(int steps) {
 // --- the per-frame step --------------------------------------------------------------------------------
 
 void TNetz::perframe() {
-  const int32_t frame = central::net().framecounter();
+  const int32_t frame = outside().framecounter();
+  // The sockets: new connections, records that arrived, connections that ended.
+  if (hosting_) pollhost();
+  if (client_) pollclient();
+  reapconns();
   // Players gathering: a client whose countdown ran out without the start record drops it
   // (the host starts the game itself when its countdown ends); the dialog is refreshed.
   if (connstate_ == 1 && frame % 5 == 0) {
@@ -321,14 +364,16 @@ void TNetz::perframe() {
     if (frame % 20 == 0) event(2, "");
   }
   // The turn warning of a running game.
-  if (timer_.running && timer_.fromoption && !gameover_ && central::net().ingame())
+  if (timer_.running && timer_.fromoption && !gameover_ && outside().ingame())
     event(26, std::to_string(turnwarning(true)));
   connectedcount_ = 0;
   for (int p = 1; p <= 8; ++p)
     if (slots_[size_t(p)].state == 1) ++connectedcount_;
   event(25, "");
-  if (timer_.running || central::net().continuepressed()) event(27, "");
+  if (timer_.running || outside().continuepressed()) event(27, "");
   agechat(0);
+  setdiagnostics("x");  // no waiting phase
+  if (connstate_ >= 1 && frame % 3 == 0) keepalive();
 }
 
 // --- the one object -------------------------------------------------------------------------------------

@@ -6,12 +6,16 @@
 //
 // Without a connection it is idle: no moves arrive, nothing is sent, the timers stay off
 // unless the controller starts the turn timer, and the per-frame step only ages the bubbles.
-// Connecting, hosting and the handling of received records are added by the connection code.
+// One program hosts (a listening TCP socket, one connection a client) and relays what its
+// clients send; the others are clients with one connection to the host. The sockets are
+// non-blocking and polled by the per-frame step (net/netz_conn.cpp, net/netz_handle.cpp).
 // What it asks of the program around it (texts, message boxes, events, the frame counter, the
-// clock) it asks through central::net() (core/outside_net.h).
+// clock) it asks through its links, central::net() (core/outside_net.h) unless a test or the
+// headless run gives it links of its own, so that several objects can live in one process.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/netport.h"
 #include "core/outside.h"
@@ -32,18 +36,140 @@ struct tNetPeerSlot {
   uint8_t substitute = 0;
   int32_t syncvalue = -1;
   uint64_t lastmessage = 0;
+  int32_t socket = -1;      // the host's connection of this client
+  std::string checksum;     // the last checksum record of this player (32 characters)
+};
+
+// The limits of the connections, in ms (tests shorten them).
+struct TNetLimits {
+  int32_t keepalive = 5000;    // a client quiet this long sends a refresh
+  int32_t silence = 30000;     // the host closes a client of a running game silent this long
+  int32_t sendtimeout = 5000;  // a record not written within this closes its connection
+  int32_t joinwait = 10000;    // a socket without a seat must ask to join within this
+  int32_t stall = 10000;       // a record begun must be complete within this
+  int32_t seatless = 8;        // at most this many sockets without a seat at once
+};
+
+// One connection: the host has one a client, a client one to the host.
+struct TNetConn {
+  int fd = -1;
+  int player = 0;           // the slot it holds; 0 before its join is accepted
+  std::string buffer;       // the bytes of the record begun
+  uint64_t opened = 0;      // when it was accepted
+  uint64_t partsince = 0;   // when the record begun started to arrive
+  bool broken = false;      // to be closed by the next step (its disconnect follows)
 };
 
 class TNetz : public central::TNetPort {
  public:
   TNetz();
+  ~TNetz() override;
+  TNetz(const TNetz&) = delete;
+  TNetz& operator=(const TNetz&) = delete;
+
+  // What the object asks of the program: `links` (not owned) instead of central::net().
+  void setlinks(central::INet* links) { links_ = links; }
+  central::INet& outside() const;
+
+  // --- settings of the connection ---------------------------------------------------------
+  TNetLimits limits;
+  int port = 1234;              // the game port the host listens on and clients connect to
+  std::string bindaddress;      // the host's listening address ("" every interface)
+  std::string gameidf;          // the game identifier a join request must carry
+  std::string rulestext;        // the rule text sent in the game information
+  int32_t language = 1;         // the text tables' language column sent with a join request
+  int32_t ownvoice = 0;         // the own voice sent in the player information
+  bool relayserver = false;     // an internet game over a relay server (set by the lobby code)
+  int32_t sessiona = 0, sessionb = 0;  // the lobby's session values of a relay-server game
+
+  // --- starting and stopping ----------------------------------------------------------------
+  // Hosts a game as player `own` on `port`. False when the server cannot listen.
+  bool starthost(int own, bool keepqueue);
+  // The port the server listens on (0 when not hosting).
+  int boundport() const { return boundport_; }
+  // Connects to a host (port 0: the setting; host "" "localhost"). False when already a
+  // client or the connection cannot even start; a failure later comes as message 101.
+  bool connectclient(int port, const std::string& host, bool keepqueue);
+  void closeclient();
+  void closeserver();
+  void resetpeers();
+  // A socket connected to the host (a client).
+  bool connected() const { return connected_ != 0; }
+  // The next client disconnect shows no message.
+  bool quietclose = false;
+
+  // --- sending ----------------------------------------------------------------------------------
+  // Sends a record by its addressing (the host's fan-out); false when nothing went out.
+  bool send(tNetMsgEnvelope& env, int socket);
+  bool sendgameinfo();
+  bool sendplayerinfo(bool toone, int target);
+  bool sendhostinfo(int socket);
+  bool sendjoinrequest(int number, bool rejoin);
+  bool kickplayer(int n);
+  bool senddisconnect(int n);
+  bool sendrefresh();
+  bool sendblockmsg();
+  bool sendstack(int n, const std::string& text);
+  bool sendgamestart(int value);
+  // A chat line; "/1" closes the own connection, other "/" texts do nothing (false).
+  bool sendchat(const std::string& text);
+  // Sends every record of a queue in order and empties it.
+  void flushqueue(tNetMsgQueue& q);
+  // The chat lines received for the chat list (name: text), oldest first, at most 100.
+  const std::vector<std::string>& chatlines() const { return chatlines_; }
+  void addchatline(const std::string& line);
+  // The own ready flag sent in the player information; the state barrier passed.
+  bool ownready = false;
+  int32_t synccomplete = 0;
+
+  // --- receiving ------------------------------------------------------------------------------
+  // Handles one received record that passed the checks (socket: where it came from).
+  void handlemsg(tNetMsgEnvelope& env, int socket);
+  // Takes bytes that arrived on the connection of socket `fd`: whole records are checked and
+  // handled, a damaged one breaks the connection. Used by the per-frame step (and the stream
+  // fuzz target).
+  void takebytes(int fd, const char* data, size_t size);
+  // Takes a connected socket: the host as a new connection (greeted, seatless until its join
+  // request is accepted; false, the socket not taken, when too many are seatless); a program
+  // that neither hosts nor is a client as its connection to a host, connected.
+  bool adoptconnection(int fd);
+  // The slot for a join request: the wanted number when free, or when dropped and the request
+  // is a rejoin under the slot's old name; without the rejoin flag the first free slot; else
+  // 0. The chosen slot becomes a connected client's.
+  int assignslot(int wanted, bool rejoin, const std::string& name);
+
+  // --- queries --------------------------------------------------------------------------------
+  bool isinternetrelay() const { return relayserver; }
+  int hostplayer() const;
+  bool isnetseat(int seat);
+  bool allhumansready() const;
+  int countfreeseats() const;
+  std::string stripnametag(const std::string& text) const;
+  // The private-game check box of the internet dialog (not in this build: false).
+  bool netoptionflag() const { return false; }
+  // Moves the substitute mark to the first connected client when none holds it.
+  bool electsubstitute();
+  // The connections of the host (tests read them).
+  const std::vector<TNetConn>& connections() const { return conns_; }
+
+  // --- the status panel -----------------------------------------------------------------------
+  // Rebuilds the status panel; the text is not kept.
+  void log(const std::string& text);
+  void buildstatuspanel();
+  const std::string& statuspanel() const { return statuspanel_; }
+  void setdiagnostics(const std::string& line);
+  const std::string& overlay() const { return overlay_; }
+  // The join dialog's status label (network messages 2, 4, 101, 102, 103 go there).
+  const std::string& statuslabel() const { return statuslabel_; }
+  // A connecting notice was shown: message 102 may show again.
+  void showconnecting() { labelmarked_ = false; }
 
   // --- the session ---------------------------------------------------------------------------
   bool hosting() const { return hosting_; }
   bool client() const { return client_; }
   int connstate() const { return connstate_; }
   bool ended() override { return endedflag_; }
-  bool isactinghost() override { return hosting_; }
+  bool isactinghost() override;
   bool iswaitphase() override { return false; }
   bool isseatdropped(int seat, bool notseat1, bool silentonly) override;
   bool isseattakenover(int seat) override;
@@ -148,7 +274,39 @@ class TNetz : public central::TNetPort {
 
  private:
   uint64_t now() const;
+  // The title of the network boxes ("f_internetspiel" in an internet game).
+  std::string title() const { return outside().text(internet ? "f_internetspiel" : "f_netzwerkspiel"); }
   void event(int code, const std::string& text);
+  // Connections (net/netz_conn.cpp).
+  void pollhost();
+  void pollclient();
+  void readconn(TNetConn& c);
+  bool writeto(TNetConn& c, const tNetMsg& m);
+  TNetConn* connof(int fd);
+  void reapconns();
+  void hostclientdisconnect(int fd);
+  void clientdisconnect();
+  void onclienterror(int err);
+  void keepalive();
+  // Checks (net/netz_handle.cpp).
+  bool admitfromclient(TNetConn& c, tNetMsg& m, std::string& why);
+  bool admitfromhost(const tNetMsg& m, std::string& why) const;
+  void hostjoin(const tNetMsg& m, TNetConn& c);
+  void clientreply(const tNetMsg& m);
+  void localeffect(tNetMsgEnvelope& env, int socket);
+  void notice(const std::string& bytes);
+  bool sendrecord(tNetMsg& m, int socket);
+  void takerecord(TNetConn& c, const std::string& bytes);
+  tNetMsg newrecord(uint8_t kind, int8_t subkind, uint8_t origin, uint8_t addressing) const;
+
+  central::INet* links_ = nullptr;
+  int listener_ = -1, boundport_ = 0;
+  std::vector<TNetConn> conns_;  // the host's connections, or the client's one
+  int32_t connected_ = 0;
+  std::vector<std::string> chatlines_;
+  std::string statuspanel_, statusline_ = "x", overlay_, statuslabel_;
+  bool labelmarked_ = false;
+  bool joinpending_ = false;  // a join request went out and its reply has not come
 
   struct Timer {
     bool running = false;

@@ -123,7 +123,7 @@ void Tglapp::setksize() {
     e.cardsize = envrules::meldlimitedsize(e.cardsize, fromabove, glu::stacks()[12].anz, own, others);
   }
   // 3. to 5. The scale and the card factor.
-  central::cg().gs.cardscale = envrules::cardscale(e.cardsize, game.display, fromabove, e.cardfactor);
+  central::cg().setcardscale(envrules::cardscale(e.cardsize, game.display, fromabove, e.cardfactor));
 }
 
 void Tglapp::loadenv(bool reload, bool names) {

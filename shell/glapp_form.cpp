@@ -275,7 +275,7 @@ void Tglapp::tableclick() {
   if (pick.slot != 0 && glu::aStatus() == glu::asPick) {
     central::cg().postmove(central::mtpick, pick.stack, pick.slot, nullptr, false);
     // Taken: the pile card is no longer under the pointer.
-    glu::pickedstack = glu::pickedslot = 0;
+    glu::pickedstack() = glu::pickedslot() = 0;
     pick.stack = pick.slot = 0;
   }
   if (pick.hand != 0 && glu::aStatus() == glu::asPick) {

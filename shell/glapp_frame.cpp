@@ -94,7 +94,7 @@ uint64_t sceneprint() {
   const central::TGameState& gs = cg().gs;
   korvex::TKVXPrint p;
   p.add(central::screenmode()), p.add(cg().gameid), p.add(glu::aStatus());
-  p.add(glu::hovercard()), p.add(glu::pickedstack), p.add(glu::pickedslot), p.add(glu::tvs().liftedhand);
+  p.add(glu::hovercard()), p.add(glu::pickedstack()), p.add(glu::pickedslot()), p.add(glu::tvs().liftedhand);
   p.add(gs.phase), p.add(gs.akspieler), p.add(gs.allowcard), p.add(gs.allowpick), p.add(gs.gamecount);
   p.add(gs.score);
   // The name plates' notes and badges come from the game's own state (an announcement made).

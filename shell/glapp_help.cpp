@@ -145,7 +145,7 @@ void Tglapp::buildhelp(const std::string& topic) {
   for (const int32_t e : {i_contentlist, i_searchlist, i_searchterm, i_searchstart, i_newsearch, i_helptabs1,
                           i_helptabs2, static_cast<int32_t>(i_hilfethemen), static_cast<int32_t>(i_hilfethemen) + 1})
     if (app.haselement(d, e)) showtree(app, d, e, document ? 0 : 1);
-  const std::string word = document ? topic : central::gametopic[std::clamp<int>(central::cg().gameid, 0, 18)];
+  const std::string word = document ? topic : central::gametopic()[std::clamp<int>(central::cg().gameid, 0, 18)];
   central::THelpContainer& help = central::rulehelp();
   if (!central::loadhelpsafely(help, word)) {
     writehelptext(i_helptext1, app.gettext("f_keinethemen"), "", "", "");

@@ -57,19 +57,19 @@ glu::TPick Tglapp::performSelTests() {
                        (mode == 1 && isnetgame() && dialogshown(app, di_spielmenu)) || lasttrick > 0 ||
                        (central::tablelook().cards.panelblockspick && app.overelement);
   if (blocked) {
-    glu::hoverhand = 0;
+    glu::hovercard() = 0;
     return glu::currentpick();
   }
   // 3. The pick.
   int d = 0;
   if (!gs.tutorial) d = glu::picktable(app.mousex, app.mousey).hand;
   // 4.
-  if (!gs.allowpick) glu::pickedslot = 0;
+  if (!gs.allowpick) glu::pickedslot() = 0;
   if (central::tablelook().cards.keyboardspots) {
     const bool focusinpanel = app.kbfocus != 0 && di_ipanel > 0 && app.kbfocusdialog == di_ipanel;
     // 6. The keyboard on the talon's spare hot spot.
-    if (glu::pickedslot == 0 && focusinpanel && i_sparespot != 0 && app.kbfocuselement == i_sparespot)
-      glu::pickedslot = glu::stacks()[11].anz;
+    if (glu::pickedslot() == 0 && focusinpanel && i_sparespot != 0 && app.kbfocuselement == i_sparespot)
+      glu::pickedslot() = glu::stacks()[11].anz;
     // 7. A hand card the rules do not allow now is not hovered.
     if (d >= 1 && d <= glu::stacks()[1].anz && !glu::cardallowed(glu::stacks()[1].slot[d])) d = 0;
     // 8. The keyboard's hot spots over the hand, the talon and the table cards.
@@ -78,20 +78,20 @@ glu::TPick Tglapp::performSelTests() {
         if (i_handspot[i] != 0 && i_handspot[i] == app.kbfocuselement) d = i;
       const int32_t e = app.kbfocuselement;
       if (e != 0 && e == i_handspot[49] && glu::stacks()[11].anz > 0) {
-        glu::pickedstack = 11;
-        glu::pickedslot = glu::stacks()[11].anz;
+        glu::pickedstack() = 11;
+        glu::pickedslot() = glu::stacks()[11].anz;
         d = 0;
       }
       for (int i = 51; i <= 54; ++i)
         if (e != 0 && e == i_handspot[i] && glu::stacks()[12].anz > 0) {
-          glu::pickedstack = 12;
-          glu::pickedslot = i - 50;
+          glu::pickedstack() = 12;
+          glu::pickedslot() = i - 50;
           d = 0;
         }
     }
   }
   // 9.
-  glu::hoverhand = d;
+  glu::hovercard() = d;
   return glu::currentpick();
 }
 
@@ -101,19 +101,19 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   const int human = cg().humanseat();
   // 1. Not the player's turn: every lifted hand card sinks.
   if (glu::aStatus() != glu::asPick) {
-    glu::hoverhand = 0;
+    glu::hovercard() = 0;
     glu::tvs().liftedhand = 0;
     if (human >= 1 && human <= typen::maxstacks)
       for (int b = 1; b <= std::min(glu::stacks()[human].anz, typen::maxslots); ++b)
         if (glu::stacks()[human].slot[b].motion.active && glu::stacks()[human].slot[b].motion.kind == glu::mkLift)
           liftcard(human, b, 1);  // a card in flight (the deal) keeps its flight
-    glu::tvs().liftedhand = glu::hoverhand;
+    glu::tvs().liftedhand = glu::hovercard();
     return;
   }
   // 2. The top cards of the piles the player may take from.
-  if (glu::pickedstack != glu::pickpileprev) {
-    const int p = glu::pickedstack, q = glu::pickpileprev;
-    if ((p == 11 || p == 13) && takesource(p) && glu::pickedslot >= 1 && glu::pickedslot <= typen::maxslots) {
+  if (glu::pickedstack() != glu::tvs().pick.pileprev) {
+    const int p = glu::pickedstack(), q = glu::tvs().pick.pileprev;
+    if ((p == 11 || p == 13) && takesource(p) && glu::pickedslot() >= 1 && glu::pickedslot() <= typen::maxslots) {
       const int n = glu::stacks()[p].anz;
       if (n >= 1 && n <= typen::maxslots) {
         if (!glu::stacks()[p].slot[n].motion.active) eventsound(15, p, n);
@@ -127,8 +127,8 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   }
   // 3. Single cards of the table stack.
   if ((gs.pickpile1 == 12 || central::tablelook().cards.tablecardslift) && !gs.meldview) {
-    const int now = glu::pickedstack == 12 ? glu::pickedslot : 0;
-    const int before = glu::pickpileprev == 12 ? glu::pickindexprev : 0;
+    const int now = glu::pickedstack() == 12 ? glu::pickedslot() : 0;
+    const int before = glu::tvs().pick.pileprev == 12 ? glu::tvs().pick.indexprev : 0;
     const auto idle = [](int i) { return i >= 1 && i <= glu::stacks()[12].anz && !glu::stacks()[12].slot[i].motion.active; };
     if (now != before) {
       if (now != 0 && idle(now)) eventsound(13, 12, now);
@@ -137,10 +137,11 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
     }
   }
   // 4. Hand cards.
-  const int hover = glu::hoverhand, lifted = glu::tvs().liftedhand;
+  const int hover = glu::hovercard(), lifted = glu::tvs().liftedhand;
   if (hover != lifted) {
     if (lifted != 0) {
-      const int stack = central::tablelook().cards.sinkonpickpile && glu::pickpileprev != 0 ? glu::pickpileprev : human;
+      const int pileprev = glu::tvs().pick.pileprev;
+      const int stack = central::tablelook().cards.sinkonpickpile && pileprev != 0 ? pileprev : human;
       liftcard(stack, lifted, 1);
     }
     if (hover != 0 && human >= 1 && human <= typen::maxstacks && hover <= glu::stacks()[human].anz &&
@@ -150,7 +151,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
     }
   }
   // 5.
-  glu::tvs().liftedhand = glu::hoverhand;
+  glu::tvs().liftedhand = glu::hovercard();
 }
 
 void Tglapp::mouseover(int32_t dialog, int32_t element) {

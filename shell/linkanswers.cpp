@@ -18,9 +18,17 @@ namespace corewiring {
 bool NetAnswers::hosting() { return NetzInterface::netz() && NetzInterface::netz()->hosting(); }
 bool NetAnswers::connected() { return NetzInterface::netz() && NetzInterface::netz()->client(); }
 bool NetAnswers::ended() { return NetzInterface::netz() && NetzInterface::netz()->ended(); }
-// The connection code is not in this build: no server socket or client connection to close.
-void NetAnswers::closeserver() {}
-void NetAnswers::closeclient() {}
+// Leaving a network game: the server closes (its clients lose the host); a client leaves
+// without the lost-connection message.
+void NetAnswers::closeserver() {
+  if (NetzInterface::TNetz* n = NetzInterface::netz(); n && n->hosting()) n->closeserver();
+}
+void NetAnswers::closeclient() {
+  if (NetzInterface::TNetz* n = NetzInterface::netz(); n && n->client()) {
+    n->quietclose = true;
+    n->closeclient();
+  }
+}
 bool NetAnswers::seatdropped(int seat) {
   return central::isnetgame() && central::netport()->isseatdropped(seat, false, false);
 }

@@ -1,6 +1,7 @@
 // Program entry of the Schafkopf edition.
 #include "platform/sys/appshare.h"
 #include "shell/entry.h"
+#include "shell/netplay.h"
 #include "shell/selfplay.h"
 
 #include <string>
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
   const int n = static_cast<int>(rest.size()) - 1;
   // "--selfplay" plays computer seats against each other with no window and ends.
   if (const int rc = selfplay::run(n, rest.data()); rc >= 0) return rc;
+  // "--netplay host|join ADDRESS" runs the network object with no window and ends.
+  if (const int rc = netplay::run(n, rest.data()); rc >= 0) return rc;
   return Unit1::programentry(n, rest.data());
 }

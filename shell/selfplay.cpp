@@ -55,7 +55,7 @@ int findgame(const std::string& name) {
   int id = -1;
   if (!number(name, id))
     for (int g = 0; g <= 17 && id < 0; ++g)
-      if (lower(name) == central::gametopic[g] || lower(name) == lower(central::gametitle[g])) id = g;
+      if (lower(name) == central::gametopic()[g] || lower(name) == lower(central::gametitle()[g])) id = g;
   return central::playable(id) ? id : -1;
 }
 
@@ -63,7 +63,7 @@ int findgame(const std::string& name) {
 std::string knowngames() {
   std::string out;
   for (int g = 0; g <= 17; ++g)
-    if (central::playable(g)) out += (out.empty() ? "" : ", ") + std::string(central::gametopic[g]);
+    if (central::playable(g)) out += (out.empty() ? "" : ", ") + std::string(central::gametopic()[g]);
   return out.empty() ? "keine" : out;
 }
 

@@ -62,7 +62,7 @@ std::string scriptfile() {
   const int g = central::cg().gameid;
   std::string word = g >= 0 && g < Unit1::kGames && form() ? form()->gamekeys[size_t(g)] : std::string();
   // Without the main form's tables (the build's state writer) the help topic is the word.
-  if (word.empty() && g >= 0 && g <= 17) word = central::gametopic[g];
+  if (word.empty() && g >= 0 && g <= 17) word = central::gametopic()[g];
   return dir + word + "t.txt";
 }
 
@@ -138,13 +138,26 @@ void choosechapter(Unit1::Tglapp& f, int chapter) {
     if (a.diags.valid(d)) a.hidedialog(d);
   begin(f);
   if (!running()) return;
-  state().index = chapterstart(chapter);
+  openchapter(chapter);
+}
+
+void openchapter(int chapter) {
+  TTutorialState& s = state();
+  s.index = chapterstart(chapter);
+  if (chapter < 3) return;
+  // Chapters III to V begin from the state stored at their first text, so a deal the lesson
+  // plays runs under the rules the script was written for, not the player's own options:
+  // from the wait after the label one stop back.
+  const int label = findlabel(s.script, kLabels[chapter]);
+  if (label < 1 || label + 2 >= s.script.count()) return;
+  s.index = label + 2;
+  stepback();
 }
 
 void startlesson() {
   using central::cg;
   TTutorialState& s = state();
-  cg().gs.phase = 0;
+  cg().startlessonround();
   s.sound1 = s.sound2 = -1;
   s.index = 0;
   s.override = 0;
@@ -162,10 +175,7 @@ void startlesson() {
   state().running = true;
   setplayernames();
   forcedisplayoptions();
-  cg().gs.phase = 0;
-  cg().gs.substep = 0;
-  cg().gs.gamecount = 0;
-  cg().gs.akspieler = 1;
+  cg().startlessonround();
 }
 
 void begin(Unit1::Tglapp& f) {

@@ -32,7 +32,7 @@ struct TTutorialState {
   int sound1 = -1, sound2 = -1;
   // Seats the last text step marked, and the recorded scripted move.
   int marked1 = 0, marked2 = 0;
-  int recseat = 0, recsubstep = 0, recinput = 0, recphase = 0;
+  int recseat = 0, recsubstep = 0, recinput = 0, recphase = 0, reccode = 0;
   // The panel's elements.
   int32_t label = 0, weiter = 0, zurueck = 0;
   bool buttons = false;  // the panel's buttons are shown
@@ -73,6 +73,9 @@ int chapterstart(int chapter);
 void openmenu(Unit1::Tglapp& form);
 // A chapter 1..5 chosen in the menu.
 void choosechapter(Unit1::Tglapp& form, int chapter);
+// The running lesson goes to chapter 1..5: I and II from the step before their label, III
+// to V from the state stored at their first text (a missing state ends the tutorial).
+void openchapter(int chapter);
 
 void begin(Unit1::Tglapp& form);
 // What begin does to the game: a new match of the current game as the tutorial's, with or

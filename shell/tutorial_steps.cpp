@@ -270,12 +270,15 @@ bool step() {
         s.recsubstep = g.substep;
         s.recinput = g.inputkind;
         s.recphase = g.phase;
+        s.reccode = phasecode();
         setbuttons(false);
         runstep();
         return true;
       }
+      // The game state's code as well: a second question to the same seat in the same round
+      // step (Schafkopf's game and then its suit) differs from the first only there.
       if (s.recseat != std::max(1, g.akspieler) || s.recsubstep != g.substep || s.recinput != g.inputkind ||
-          s.recphase != g.phase) {
+          s.recphase != g.phase || s.reccode != phasecode()) {
         advance();
         return false;
       }
@@ -288,7 +291,8 @@ bool step() {
         const int at = s.index;
         runstep();
         state().ran = at;
-        if (s.index != at) return false;  // the step went on by itself
+        // The step went on by itself, or ended the lesson (no step after it runs).
+        if (s.index != at || !running()) return false;
       }
       advance();
       return false;
@@ -342,7 +346,7 @@ void runstep() {
     case 9:
       if (st->a == 9) {
         showcards(st->text);
-        cg().gs.phase = 9;
+        cg().showlessoncards();
       } else if (st->a == 1) {
         namedstate(st->text);
       }
@@ -360,7 +364,7 @@ void replaystep(int index) {
   const TTutAbschnitt& st = s.script.steps[size_t(index)];
   if (st.kind == 9 && st.a == 9) {
     showcards(st.text);
-    central::cg().gs.phase = 9;
+    central::cg().showlessoncards();
   }
 }
 
@@ -384,7 +388,7 @@ void stepback() {
     stopwith(central::savefilename(statefile(target), 0));
     return;
   }
-  central::cg().gs.animwait = 0;
+  central::cg().endanimationwait();
   forcedisplayoptions();
   s.recseat = 0;
   s.index = target - 1;

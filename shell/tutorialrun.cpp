@@ -1,5 +1,6 @@
 #include "shell/tutorialrun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/gtool.h"
 #include "core/controller.h"
 #include "core/instantmotions.h"
 #include "core/outside.h"
@@ -25,6 +27,9 @@ namespace tutorial {
 namespace {
 
 using central::cg;
+
+// The game generator's seed of every run.
+constexpr uint32_t kSeed = 1848;
 
 // Frames a chapter may take before it counts as stalled.
 constexpr int framelimit = 40000;
@@ -48,6 +53,7 @@ class Session {
     central::install(&rules_);
   }
   ~Session() {
+    gtool::gamerandom().unpin();
     central::clocklink() = now_;
     speech::setunattended(false);
     central::install(rulesbefore_);
@@ -61,6 +67,15 @@ class Session {
   central::IRules* rulesbefore_ = nullptr;
   TutorialRules rules_;
 };
+
+// The lesson ended where the script ends it: past its last step or at a step that ends the
+// tutorial.
+bool atend() {
+  const TTutorialState& s = state();
+  if (s.index >= s.script.count()) return true;
+  const TTutAbschnitt& st = s.script.steps[size_t(std::max(0, s.index))];
+  return st.kind == 3 && st.a == 6;
+}
 
 }  // namespace
 
@@ -93,8 +108,14 @@ TRunResult playthrough(int gameid, const std::string& capture) {
   const int chapters = state().chapters;
   sys::clear_reports();
   for (int c = 1; c <= chapters; ++c) {
+    // Every chapter deals the same, whatever the chapters before it did: a lesson that
+    // plays a deal finds the dealer it was written for.
+    gtool::gamerandom().pin(kSeed);
     startlesson();
-    state().index = chapterstart(c);
+    // The build's run writes the states the program's chapters begin from; the tests begin
+    // them as the program does.
+    if (capture.empty()) openchapter(c);
+    else state().index = chapterstart(c);
     int frame = 0;
     while (running() && frame < framelimit) {
       ++frame;
@@ -111,6 +132,11 @@ TRunResult playthrough(int gameid, const std::string& capture) {
       r.problems.push_back("Kapitel " + std::to_string(c) + " steht bei Schritt " + std::to_string(state().index));
       setrunning(false);
       cg().settutorial(false);
+      continue;
+    }
+    if (!atend()) {
+      // Ended on the way: a state that is missing or does not load.
+      r.problems.push_back("Kapitel " + std::to_string(c) + " bricht bei Schritt " + std::to_string(state().index) + " ab");
       continue;
     }
     ++r.chapters;

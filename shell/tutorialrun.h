@@ -1,8 +1,10 @@
 #pragma once
 // The tutorial played without a window: every chapter of the running game's script from its
-// label to its end, "Weiter" pressed at every wait, the game stepped between. The build's
-// state writer runs it to store the state of every text step ("tut<step>.<code>"), and the
-// tests run it to see that every chapter reaches its end without a report.
+// label to its end, "Weiter" pressed at every wait, the game stepped between. The player
+// gives no answer of his own: a wait for one stalls the chapter, as it would in the window,
+// where neither the table nor the action menu takes his clicks while the tutorial runs. The
+// build's state writer runs it to store the state of every text step ("tut<step>.<code>"),
+// and the tests run it to see that every chapter reaches its end without a report.
 #include <string>
 #include <vector>
 

@@ -31,7 +31,6 @@
 
 namespace glu {
 
-unsigned selectionname = 0;
 
 namespace {
 
@@ -256,12 +255,12 @@ void cardtexture(TCardCall& k) {
   tvs().card.progress = k.progress;
   tvs().card.tostack = mo.tostack;
   const TCardTextures& tex = cardtextures();
-  if (pickactive) {
+  if (tvs().pick.active) {
     g.disable(GL_TEXTURE_2D);
     k.texture = 0;
-    g.loadname(selectionname);
+    g.loadname(tvs().selectionname);
   } else if (k.texture != 0) {
-    g.loadname(selectionname);
+    g.loadname(tvs().selectionname);
     enablecap(GL_TEXTURE_2D);
     if (k.mirror && k.texture == tex.back && k.stack >= 2 && k.stack <= playercount() && tableenv().ref_weg <= 55) {
       const int b = std::clamp(envparam().back, 1, 9);
@@ -270,7 +269,7 @@ void cardtexture(TCardCall& k) {
     g.bindtexture(static_cast<unsigned>(k.texture));
     g.color(1, 1, 1, std::clamp(tvs().coloralpha, 0.0f, 1.0f));
   } else {
-    g.loadname(selectionname);
+    g.loadname(tvs().selectionname);
     g.disable(GL_TEXTURE_2D);
   }
   tvs().card.textured = k.texture != 0;
@@ -283,7 +282,7 @@ void cardtexture(TCardCall& k) {
 // 4. Dim; 5. the shade factor.
 void carddimshade(const TCardCall& k) {
   const typen::TCardMotion& mo = k.slot.motion;
-  if (k.texture != 0 && !pickactive && k.dim && !(k.stack == 1 && tvs().card.look->handundimmed)) {
+  if (k.texture != 0 && !tvs().pick.active && k.dim && !(k.stack == 1 && tvs().card.look->handundimmed)) {
     enablecap(GL_BLEND);
     tvs().card.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
   }
@@ -363,7 +362,7 @@ void cardlift(const TCardCall& k) {
 // size.
 void cardlabels(const TCardCall& k) {
   const central::TCardLook& cl = *tvs().card.look;
-  if (k.freecard || !cl.labels || tvs().drawlayer != 0 || k.mirror || pickactive) return;
+  if (k.freecard || !cl.labels || tvs().drawlayer != 0 || k.mirror || tvs().pick.active) return;
   std::vector<central::TCardLabel> labels;
   cl.labels(cardontable(k), labels);
   if (labels.empty()) return;
@@ -561,7 +560,7 @@ TSheetCard cardsheet(const TCardCall& k, const TCardPose& p, float sw, float sh)
   c.index = k.index;
   c.resting = !k.active;
   c.motionkind = mo.kind;
-  c.name = selectionname;
+  c.name = tvs().selectionname;
   c.vertexcolour = k.mirror ? reflectioncolour : tvs().drawlayer == 2 || tvs().drawlayer == 1 ? nullptr : vertexcolour;
   if (tvs().drawlayer == 1) {
     c.r = c.g = c.b = 1;
@@ -601,7 +600,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   // 7. Two runs: the first only while picking a moving card (its resting place stays
   // pickable), the second always.
   for (int run = 0; run < 2; ++run) {
-    if (run == 0 && !(pickactive && k.active)) continue;
+    if (run == 0 && !(tvs().pick.active && k.active)) continue;
     const TCardPose p = cardpose(k, run);
     if (k.mirror) reflectionends(k.slot, p.pz, p.py);
     cardcamera(k, run);

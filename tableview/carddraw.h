@@ -6,8 +6,8 @@
 
 namespace glu {
 
-// The selection name loaded before the card's pieces (see picking.h for the scheme).
-extern unsigned selectionname;
+// The selection name loaded before the card's pieces is tvs().selectionname (see picking.h
+// for the scheme).
 
 // Draws one side of the card in slot `index` of `stack` (both below 0 for a free card).
 // x, y, z and the turns are the card's placement relative to its stack (picture units and

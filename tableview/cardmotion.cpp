@@ -36,7 +36,6 @@ using typen::TSpieler;
 constexpr float pi = 3.14159265358979f;
 
 const central::TCardLook& look() { return central::tablelook().cards; }
-bool meldtable() { return look().meldtable && look().meldtable(); }
 
 size_t stepkey(int s, int i) {
   const size_t mirror = s < 0 ? 1 : 0;
@@ -94,7 +93,7 @@ void shuffleflight(TCardMotion& m, float t) {
   m.progress = std::min(1.0f, m.progress + tvs().framestep * m.speed);
   if (m.progress >= 1.0f) {
     const int q = queueindex(m);
-    if (m.fromindex <= 3) playevent(10, 12, pickedslot);
+    if (m.fromindex <= 3) playevent(10, 12, pickedslot());
     m.active = 0;
     if (q == 0) return;
     record(m, movequeue()[q].type);
@@ -136,119 +135,11 @@ void shuffleflight(TCardMotion& m, float t) {
 
 // --- arrival --------------------------------------------------------------------------------
 
-// No queued card move into a stack (type 2) still has its card in flight.
-bool noflyingtype2() {
-  for (int k = 1; k <= movecount(); ++k) {
-    const typen::TMoveEntry& e = movequeue()[k];
-    if (e.type == 2 && stackat(e.src).slot[e.srcidx].motion.active) return false;
-  }
-  return true;
-}
-
 void arrive(int q) {
   const typen::TMoveEntry e = movequeue()[q];
-  const int s = e.src, i = e.srcidx, j = e.dstidx;
-  int t = e.dst;
-  const uint8_t type = e.type;
   finishmove(q);
-
-  const TCardSlot moving = slotplace(s, i, 0);
-  const typen::TCard card = moving.card;
-  TSpieler& source = stackat(s);
-  TCardSlot& from = source.slot[i];
-  const auto& gs = central::cg().gs;
-  using central::k12;
-  const auto clearcard = [](TCardSlot& slot) { slot.card.rank = 0; };
-  const auto setface = [&card](TCardSlot& slot) {
-    slot.card.rank = card.rank;
-    slot.card.suit = card.suit;
-  };
-
-  if (type == 1 && s == 12 && t == 12) t = -12;
-  const int n = std::abs(t);
-
-  if (type == 8) {
-    setface(stackat(t).slot[j]);
-  } else if (type == 4 || type == 5) {
-    TSpieler& target = stackat(t);
-    setface(target.slot[j]);
-    ++target.anz;
-    --source.anz;
-    clearcard(from);
-    if (stacks()[12].anz == 0 && stacks()[13].anz == 1) movecard(13, 1, 12, 1, true, mkTalon, 5, 0, 0, 0);
-  } else if (type == 2 || type == 7) {
-    TSpieler& target = stackat(t);
-    ++target.anz;
-    bool committed = false;
-    if (gs.meldview && k12().layoffpending && n == 12 && noflyingtype2()) {
-      k12().commitlayoff();
-      committed = true;
-    }
-    if (committed || k12().layoffpending) {
-      target.slot[j].card = source.hand.k[i];
-    } else {
-      // The moving card lands in the target slot (in every game, Jass included).
-      target.slot[j].card = card;
-      clearcard(from);
-    }
-    const int as = std::abs(s);
-    if (meldtable() && as >= 1 && as <= playercount() && n == 12 && startstacks()[as].anz == 0) {
-      if (movecount() == 0) source.anz = 0;
-    } else if (as == 11 || look().landingcountsdown) {
-      --source.anz;
-    } else if (from.motion.curve != -1) {  // a batch marked -1 keeps the source's count
-      source.anz = startstacks()[as].anz;
-    }
-  } else if (type == 1 && t < 0) {
-    TCardSlot& slot = stacks()[n].slot[j];
-    slot.pos = startstacks()[n].slot[j].pos;
-    slot.card = startstacks()[n].slot[j].card;
-    if (from.motion.curve == -1) source.anz = startstacks()[std::abs(s)].anz;
-    if (look().handspotsbyrules && n == 1) showhandspot(j, cardallowedon(slot.card, stacks()[14].slot[1].card, 0));
-  } else if (type == 1) {
-    from.pos = stackat(t).slot[j].pos;
-  } else if (type == 17) {
-    // Out and back: nothing changes.
-  } else if (type >= 18 && type <= 21) {
-    const typen::TCardPlace& home = startstacks()[std::abs(s)].slot[i].pos;
-    from.pos.turnx = home.turnx;
-    from.pos.turny = home.turny;
-    from.pos.turnz = home.turnz;
-    if (type != 18) {
-      from.pos.x = home.x;
-      from.pos.y = home.y;
-      from.pos.z = type == 19 ? home.z - 120 : home.z;
-    }
-  } else if (type >= 14 && type <= 16) {
-    TSpieler& target = stackat(t);
-    target.slot[j].card = card;
-    --source.anz;
-    ++target.anz;
-  } else if (type == 3 || (look().returnslayout && t < 0)) {
-    TSpieler& target = stacks()[n];
-    TCardSlot& slot = target.slot[j];
-    slot.card = card.rank != 0 ? card : startstacks()[n].slot[j].card;
-    slot.pos = startstacks()[n].slot[j].pos;
-    --source.anz;
-    const int as = std::abs(s);
-    if (gs.meldview && as == 12 && k12().jokerswap && k12().jokerslot == i)
-      from.card = typen::TCard::ofcell(uint32_t(k12().jokercard));
-    else
-      clearcard(from);
-    if ((as >= 7 && as <= 11) || (as >= 15 && as <= playercount() + 14))
-      ++target.anz;
-    else
-      target.anz = startstacks()[n].anz;
-    if (n == 1) showhandspot(j, true);
-    if (as == 12 && gs.meldview && meldtable()) {
-      k12().removemeldcard(moving.pos.meldid, moving.pos.meldplace);
-      k12().writetostack();
-    }
-  }
-
-  // The games' computer players hear of every card that changed its stack.
-  central::notifycardmove(s, t, card);
-  hovercard() = 0;
+  const TLanding landed = landcard(e, slotplace(e.src, e.srcidx, 0));
+  if (landed.handspot != 0) showhandspot(landed.handspot, landed.showspot);
   tvs().liftedhand = 0;
 }
 
@@ -387,7 +278,7 @@ void animatetick() {
   if (k12().layoffpending && k12().layoffsrc >= 1 && k12().layoffsrc <= typen::maxstacks && k12().layoffslot >= 1 &&
       k12().layoffslot <= typen::maxslots) {
     const float speed = stacks()[k12().layoffsrc].slot[k12().layoffslot].motion.speed;
-    k12().layoffprogress = std::min(1.0f, k12().layoffprogress + tvs().framestep * speed);
+    k12().advancelayoff(tvs().framestep * speed);
   }
   tvs().stepped.reset();
   // 4. The seats, with their start copies.
@@ -525,29 +416,5 @@ void stepcardmotion(TCardMotion& m) {
   }
 }
 
-void finishmove(int i) {
-  sys::checkrange(i, 1, movecount(), "queue entry of glu.finishmove");
-  const typen::TMoveEntry e = movequeue()[i];
-  const int s = e.src, a = e.srcidx, t = e.dst, b = e.dstidx;
-  // 1. The card-down sound.
-  if (t >= 7 && s != t) {
-    const auto& landsound = look().landsound;
-    if (!landsound || landsound(s, t, b)) playevent(10, t, b);
-  }
-  // 2., 3.
-  TCardSlot& slot = stackat(s).slot[a];
-  central::cg().gs.lastmotion = {slot.card, t, b, s, a};
-  slot.motion.active = 0;
-  slot.motion.swing = 0;
-  slot.motion.path = 0;
-  // 4.
-  for (int k = i; k < movecount(); ++k) {
-    movequeue()[k] = movequeue()[k + 1];
-    const typen::TMoveEntry& moved = movequeue()[k];
-    if (moved.srcidx >= 1 && moved.srcidx <= typen::maxslots) stackat(moved.src).slot[moved.srcidx].motion.queuepos = k;
-  }
-  movequeue()[movecount()] = {};
-  --movecount();
-}
 
 }  // namespace glu

@@ -46,8 +46,7 @@ void stepstackmove(int n);
 void startcardmotion(typen::TCardMotion& m, uint8_t mode, int n, int b);
 // One frame of one card's motion.
 void stepcardmotion(typen::TCardMotion& m);
-// Ends queue entry i: the card-down sound, the last move of the game object, the source
-// slot's motion cleared, the later entries moved down.
-void finishmove(int i);
+// Ending a queue entry and laying its card into the stack are the core's (glu::finishmove,
+// glu::landcard in core/glu.h).
 
 }  // namespace glu

@@ -25,7 +25,7 @@ float hoverfade(int spot) {
 }
 
 int hoveredspot() {
-  if (pickedstack == 11) return kTalonSpot;
+  if (pickedstack() == 11) return kTalonSpot;
   return hovercard() >= 1 && hovercard() < kTalonSpot ? hovercard() : 0;
 }
 

@@ -24,11 +24,6 @@
 
 namespace glu {
 
-int32_t pickpileprev = 0, pickindexprev = 0;
-int32_t hoverprev = 0;
-int32_t hoverforced = 0;
-bool pickactive = false;
-std::string pickdiagnostic;
 
 namespace {
 
@@ -50,17 +45,17 @@ bool humanmayact() {
 
 bool validcard(int stack, int index) { return index >= 1 && index <= stacks()[stack].anz && index <= typen::maxslots; }
 
-// The hover result of the decoded name: the hand card, or the pile card in pickedstack and
-// pickedslot.
-int applyname(unsigned best) {
+// The hover result of the decoded name: the hand card, or the pile card in `pick`'s stack
+// and slot.
+int applyname(unsigned best, TPick& pick) {
   TPickedName p;
   if (!decodename(best, p)) return 0;
   if (p.stack >= 11) {
-    pickedstack = p.stack;
-    pickedslot = p.index;
+    pick.stack = p.stack;
+    pick.slot = p.index;
     return 0;
   }
-  if (central::tablelook().plates.pickfromseats) pickedstack = p.stack;
+  if (central::tablelook().plates.pickfromseats) pick.stack = p.stack;
   return p.index;
 }
 
@@ -138,10 +133,10 @@ unsigned choosename(const unsigned* names, int count) {
   return best;
 }
 
-TPick currentpick() { return TPick{hoverhand, pickedstack, pickedslot}; }
+TPick currentpick() { return TPick{hovercard(), pickedstack(), pickedslot()}; }
 
 TPick picktable(int x, int y) {
-  pickactive = true;
+  tvs().pick.active = true;
   if (humanmayact()) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -165,53 +160,54 @@ TPick picktable(int x, int y) {
     glLoadName(0);
     int hits = glRenderMode(GL_RENDER);
     if (hits < 0) hits = 1;  // a full buffer still counts as a hit
-    pickindexprev = pickedslot;
-    pickedslot = 0;
-    pickpileprev = pickedstack;
-    pickedstack = 0;
+    tvs().pick.indexprev = pickedslot();
+    tvs().pick.pileprev = pickedstack();
+    // What the pointer rests on now; the core takes it at the end (glu::reportpick).
+    TPick now{hovercard(), 0, 0};
     if (hits > 0) {
       // Each hit record: name count, depth min, depth max, the names.
       std::array<unsigned, kBufferSize> names{};
       int count = 0;
       size_t at = 0;
-      pickdiagnostic = std::to_string(hits);
+      tvs().pick.diagnostic = std::to_string(hits);
       for (int i = 0; i < hits && at + 3 < buffer.size(); ++i) {
         const GLuint n = buffer[at];
         if (n >= 1 && at + 3 < buffer.size()) {
           names[count++] = buffer[at + 3];
-          pickdiagnostic += " s" + std::to_string(buffer[at + 3]) + ",";
+          tvs().pick.diagnostic += " s" + std::to_string(buffer[at + 3]) + ",";
         }
         at += 3 + n;
       }
       const unsigned best = choosename(names.data(), count);
-      const int result = best < 100 || best == 9999 ? 0 : applyname(best);
+      const int result = best < 100 || best == 9999 ? 0 : applyname(best, now);
       if (auto* app = central::links().app) {
         app->kbfocus = 0;
         app->kbfocusdialog = 0;
       }
-      hoverhand = result;
-      if (hoverforced != 0) {
-        hoverhand = hoverforced;
-        hoverforced = 0;
+      now.hand = result;
+      if (tvs().pick.hoverforced != 0) {
+        now.hand = tvs().pick.hoverforced;
+        tvs().pick.hoverforced = 0;
       }
-      hoverprev = result;
+      tvs().pick.hoverprev = result;
     } else {
-      hoverprev = 0;
+      tvs().pick.hoverprev = 0;
       const korvex::TKVXApplication* app = central::links().app;
       const int32_t panel = central::panelids().ipanel;
       const bool keyboardonhand = app && app->kbfocus && panel != 0 && app->kbfocusdialog == panel;
-      if (!keyboardonhand) hoverhand = 0;
-      if (hoverforced != 0) {
-        hoverhand = hoverforced;
-        hoverforced = 0;
+      if (!keyboardonhand) now.hand = 0;
+      if (tvs().pick.hoverforced != 0) {
+        now.hand = tvs().pick.hoverforced;
+        tvs().pick.hoverforced = 0;
       }
     }
+    reportpick(now.hand, now.stack, now.slot);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
     glMatrixMode(GL_MODELVIEW);
   }
-  pickactive = false;
+  tvs().pick.active = false;
   return currentpick();
 }
 
@@ -258,10 +254,10 @@ bool probecard(int stack, int index, VertexProbe& probe) {
   if (glGetString(GL_VERSION) == nullptr) return false;
   TGLCalls& before = gl();
   const uint8_t layer = tvs().drawlayer;
-  const unsigned name = selectionname;
-  const bool picking = pickactive;
+  const unsigned name = tvs().selectionname;
+  const bool picking = tvs().pick.active;
   tvs().drawlayer = 0;
-  pickactive = false;
+  tvs().pick.active = false;
   setglcalls(&probe);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
@@ -273,8 +269,8 @@ bool probecard(int stack, int index, VertexProbe& probe) {
   glPopMatrix();
   setglcalls(&before);
   tvs().drawlayer = layer;
-  selectionname = name;
-  pickactive = picking;
+  tvs().selectionname = name;
+  tvs().pick.active = picking;
   return probe.seen;
 }
 
@@ -309,17 +305,17 @@ bool cardscreenpos(int stack, int index, float& x, float& y) { return cardscreen
 
 bool cardpickpoint(int stack, int index, int& x, int& y) {
   // The pick state is the table input's; it is put back as it was.
-  const int32_t hover = hoverhand, ps = pickedstack, pi = pickedslot, pps = pickpileprev, ppi = pickindexprev,
-                hp = hoverprev, hf = hoverforced;
+  const int32_t hover = hovercard(), ps = pickedstack(), pi = pickedslot();
+  const TPickMemory memory = tvs().pick;
   bool found = false;
   for (const float v : {0.5f, 0.75f, 0.25f}) {
     for (const float u : {0.5f, 0.3f, 0.15f, 0.07f, 0.7f, 0.85f, 0.93f}) {
       float fx, fy;
       if (!cardscreenpoint(stack, index, u, v, fx, fy)) continue;
       const int px = static_cast<int>(std::lround(fx)), py = static_cast<int>(std::lround(fy));
-      hoverforced = 0;
+      tvs().pick.hoverforced = 0;
       picktable(px, py);
-      const bool hit = stack >= 11 ? pickedstack == stack && pickedslot == index : hoverhand == index;
+      const bool hit = stack >= 11 ? pickedstack() == stack && pickedslot() == index : hovercard() == index;
       if (hit) {
         x = px, y = py;
         found = true;
@@ -328,16 +324,11 @@ bool cardpickpoint(int stack, int index, int& x, int& y) {
     }
     if (found) break;
   }
-  hoverhand = hover, pickedstack = ps, pickedslot = pi, pickpileprev = pps, pickindexprev = ppi;
-  hoverprev = hp, hoverforced = hf;
+  reportpick(hover, ps, pi);
+  tvs().pick.pileprev = memory.pileprev, tvs().pick.indexprev = memory.indexprev;
+  tvs().pick.hoverprev = memory.hoverprev, tvs().pick.hoverforced = memory.hoverforced;
   return found;
 }
 
-void picking_reset_for_test() {
-  pickpileprev = pickindexprev = 0;
-  hoverprev = hoverforced = 0;
-  pickactive = false;
-  pickdiagnostic.clear();
-}
 
 }  // namespace glu

@@ -15,16 +15,9 @@
 
 namespace glu {
 
-// The hovered hand card (index in the human's stack; in Old Maid in stack `pickedstack`).
-inline int32_t& hoverhand = hovercard();
-// The previous pile pick, the previously decoded name, a one-shot forced hover set by game
-// steps, and the flag the stacks pass reads while the selection render runs.
-extern int32_t pickpileprev, pickindexprev;
-extern int32_t hoverprev;
-extern int32_t hoverforced;
-extern bool pickactive;
-// The hits of the last pick as text: the count, then " s<name>," per hit.
-extern std::string pickdiagnostic;
+// The hovered hand card is the world's hovercard() (index in the human's stack; in Old Maid in
+// stack pickedstack()); the pick's memory between frames is the table view state's tvs().pick
+// (viewstate.h).
 
 // The selection name of card `index` of stack `stack`.
 unsigned selectionnameof(int stack, int index);
@@ -50,7 +43,7 @@ struct TPick {
 };
 
 // The pick at window pixel (x, y), origin at the top left. The pick it returns is also the
-// hover the lift and the fading read in the next frames (hoverhand, pickedstack, pickedslot,
+// hover the lift and the fading read in the next frames (hovercard(), pickedstack(), pickedslot(),
 // the previous pile pick). Does nothing (and returns the old hover) unless the local human
 // may act now.
 TPick picktable(int x, int y);
@@ -69,8 +62,5 @@ bool cardscreenpos(int stack, int index, float& x, float& y);
 // of the card can be picked (not the human's turn, a card the rules do not allow, covered).
 // The pick state is left as it was.
 bool cardpickpoint(int stack, int index, int& x, int& y);
-
-// Back to the start.
-void picking_reset_for_test();
 
 }  // namespace glu

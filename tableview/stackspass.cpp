@@ -142,7 +142,7 @@ void seatcard(int s, int i, bool unlit) {
   // The plain layer draws only what the human may choose.
   if (layer == 1 && !cardallowed(slot)) return;
   tvs().cardsunlit = unlit;
-  selectionname = selectionnameof(s, i);
+  tvs().selectionname = selectionnameof(s, i);
   callcard(slot, s, i, d);
 }
 
@@ -171,7 +171,7 @@ void lasttrickcard(int i, bool unlit) {
     x = 0.88f * p.x + 5, y = 0.88f * p.y + 10, z = p.z + 320 + 4 * fi, w = 0.79f, h = 0.79f;
   }
   tvs().cardsunlit = unlit;
-  selectionname = selectionnameof(17, i);
+  tvs().selectionname = selectionnameof(17, i);
   drawcard(facetexture(slot.card.suit, slot.card.rank), p.flip == 1, false, x, y, z,
            static_cast<float>(tex.picturewidth) * w, static_cast<float>(tex.pictureheight) * h, 5.0f, p.draw[kbend],
            p.draw[kfalloff], p.turnx, p.turny, p.turnz, 17, i, false);
@@ -267,7 +267,7 @@ void pilecard(int s, int i, bool unlit) {
     }
   }
   tvs().cardsunlit = unlit;
-  selectionname = selectionnameof(s, i);
+  tvs().selectionname = selectionnameof(s, i);
   callcard(slot, s, i, d);
 }
 
@@ -315,7 +315,7 @@ void drawstack(int s, bool pile, bool unlit) {
     const typen::TCardSlot& slot = stacks()[s].slot[i];
     if (slot.card.rank == 0 || slot.card.rank >= 100) continue;
     if (tvs().drawlayer == 1 && pile && !gs.allowpick && i != 1 && i != n) continue;
-    if (pickactive) {
+    if (tvs().pick.active) {
       if (!pile && !cg().ishumanseat(s) && s != 11) continue;
       if (pile && !(gs.allowpick && (s == gs.pickpile1 || s == gs.pickpile2))) continue;
     }

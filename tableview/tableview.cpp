@@ -18,7 +18,13 @@
 
 namespace glu {
 
+namespace {
+
 TTableViewState tableviewstate;
+
+}  // namespace
+
+TTableViewState& tvs() { return tableviewstate; }
 
 void reportonce(int which, const std::string& text) {
   if (which < 0 || which >= oncecount) return;
@@ -56,8 +62,6 @@ void wiretableview() {
 
 void tableview_reset_for_test() {
   tvs() = TTableViewState{};
-  picking_reset_for_test();
-  selectionname = 0;
 }
 
 }  // namespace glu

@@ -9,6 +9,7 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "core/outside.h"
+#include "core/setup.h"
 #include "framework/korvex.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
@@ -65,7 +66,7 @@ void resetflyingcard(int n) {
 }
 
 void initflyingcards() {
-  central::cg().gs.cardscale = 1.0f;
+  central::fullsizecards();
   gtool::cosmeticrandom().randomize();
   for (int i = 1; i <= 10; ++i) {
     TFlyingCard& f = tvs().flyingcards[static_cast<size_t>(i)];

@@ -2,12 +2,12 @@
 // Everything the table view keeps from one frame to the next, in one record: the draw state
 // the passes hand each other, the motion clock and the finished motions, the hover levels,
 // the title screen's cards, the table's environment, the layers the drawing goes through and
-// the card outlines the shadow pass records. tvs() reaches it (the frame loop asks it for
-// every card, so it is inline); tableview_reset_for_test() (tableview.h) gives it back as the
-// program starts. The pick unit keeps its own variables (picking.h).
+// the card outlines the shadow pass records. tvs() reaches it; tableview_reset_for_test()
+// (tableview.h) gives it back as the program starts.
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/typen.h"
@@ -47,6 +47,19 @@ struct TOutlinePoint {
   float x, y, z;
 };
 
+// The pick unit's memory between frames (picking.h).
+struct TPickMemory {
+  // The previous pile pick (stack and slot), the previously decoded hand card, a one-shot
+  // forced hover set by game steps.
+  int32_t pileprev = 0, indexprev = 0;
+  int32_t hoverprev = 0;
+  int32_t hoverforced = 0;
+  // Set while the selection render runs; the stacks pass reads it.
+  bool active = false;
+  // The hits of the last pick as text: the count, then " s<name>," per hit.
+  std::string diagnostic;
+};
+
 struct TTableViewState {
   // --- draw state -------------------------------------------------------------------------
   // The pass being drawn: 0 normal, 1 plain (picking and stencil marks), 2 shadow volumes,
@@ -74,8 +87,11 @@ struct TTableViewState {
   float coloralpha = 1.0f;
   // The stacks pass's inner sweep (0 or 1), set by the pass while it walks the stacks.
   int innersweep = 0;
-  // The card being drawn.
+  // The card being drawn, and the selection name loaded before its pieces (picking.h).
   TCardWork card;
+  unsigned selectionname = 0;
+  // The pick unit's memory.
+  TPickMemory pick;
   // The outlines the shadow pass records of the card being drawn (at most 40 points each).
   std::vector<TOutlinePoint> outlineA, outlineB, outlineC;
 
@@ -107,7 +123,6 @@ struct TTableViewState {
   std::array<bool, oncecount> reported{};
 };
 
-extern TTableViewState tableviewstate;
-inline TTableViewState& tvs() { return tableviewstate; }
+TTableViewState& tvs();
 
 }  // namespace glu

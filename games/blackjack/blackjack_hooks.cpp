@@ -2,6 +2,7 @@
 
 #include "core/central.h"
 #include "games/blackjack/blackjackblock.h"
+#include "games/poker/poker.h"
 
 namespace blackjack {
 
@@ -17,6 +18,7 @@ void recordslots(central::TGameHooks& h) {
   h.leastbet = [] { return block().minbet; };
   h.variantrunning = [] { return block().siebzehnundvier != 0; };
   h.leavevariant = [] { block().siebzehnundvier = 0; };
+  poker::moneyslots(h, true);
 }
 
 void registergame() { recordslots(central::gamerecord(central::gidblackjack)); }

@@ -1,8 +1,11 @@
 #include "games/poker/poker.h"
 
+#include "core/gamehooks.h"
+#include "core/gtool.h"
 #include "core/outside.h"
 #include "games/poker/clusterer.h"
 #include "games/poker/pokercounter.h"
+#include "games/poker/pokerhand.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -34,6 +37,21 @@ void savechiptail(sys::ByteWriter& w, size_t off) {
 void restorestacks(const pokerchips::tChipSummaries& summary) {
   central::view().layouttable(false);
   pokerchips::loadstacks(summary);
+}
+
+void setcardvalues() {
+  // Rank codes 1..14: 7, 8, 9, jack, queen, king, 10, ace, 2, 3, 4, 5, 6, joker.
+  static constexpr int32_t value[15] = {0, 14, 15, 16, 18, 19, 20, 17, 21, 9, 10, 11, 12, 13, 22};
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 1; rank <= 14; ++rank) gtool::valuetab()[suit][rank] = value[rank];
+}
+
+void moneyslots(central::TGameHooks& h, bool blackjack) {
+  h.moneytext = [](int32_t amount, int) { return pokerchips::moneytext(amount); };
+  h.centmode = [blackjack] {
+    const pokerchips::TChipOptions& o = pokerchips::chipoptions();
+    return (blackjack ? o.blackjackcurrency : o.pokercurrency) == 1;
+  };
 }
 
 }  // namespace poker

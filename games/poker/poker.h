@@ -6,6 +6,10 @@
 
 #include "games/poker/pokerchips.h"
 
+namespace central {
+struct TGameHooks;
+}
+
 namespace sys {
 class ByteWriter;
 }
@@ -30,5 +34,13 @@ void savechiptail(sys::ByteWriter& w, size_t off);
 // Loading a saved game, after its game state (the player count) is in place: lays the
 // table out and rebuilds the sixteen chip stacks from the summary of the saved game.
 void restorestacks(const pokerchips::tChipSummaries& summary);
+
+// Fills the shared card value table for Poker, all four suits alike: the pip value plus 7
+// (the 2 is 9, the ace 21), the joker 22.
+void setcardvalues();
+
+// The money texts and the currency's cent mode of a chip game's record: Poker's currency
+// setting, or with blackjack Blackjack's (which 17 und 4 shares).
+void moneyslots(central::TGameHooks& h, bool blackjack);
 
 }  // namespace poker

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "games/poker/poker.h"
 #include "games/poker/pokerblock.h"
 
 namespace poker {
@@ -18,6 +19,7 @@ void recordslots(central::TGameHooks& h) {
   // only that one.
   h.hstable = [] { return 1; };
   h.leastbet = [] { return block().bigblind; };
+  moneyslots(h, false);
   h.matchline = [](int count, std::string& line) {
     const central::TPokerBlock& b = block();
     if (count <= 0 || b.blindinterval <= 0 || count % b.blindinterval != 0) return;

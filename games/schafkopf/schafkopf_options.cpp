@@ -7,6 +7,7 @@
 #include "core/gtool.h"
 #include "core/netport.h"
 #include "core/outside.h"
+#include "core/world.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_flow.h"
 #include "games/schafkopf/schafkopf_table.h"
@@ -19,13 +20,12 @@ using table::block;
 using table::gs;
 using table::players;
 
-TOptionElements theelements;
-
 constexpr const char* nolimit = "Keine Grenze";
 
 }  // namespace
 
-TOptionElements& optionelements() { return theelements; }
+// The element ids of the option dialog, the current world's.
+TOptionElements& optionelements() { return central::world().part<TOptionElements>(); }
 
 int32_t parselimit(const std::string& text) {
   const size_t blank = text.rfind(' ');
@@ -46,7 +46,7 @@ void readoptions() {
   korvex::TKVXApplication* app = central::links().app;
   const int d = central::form().optiondialog(central::gidschafkopf);
   if (!app || d <= 0 || !app->diags.valid(d)) return;
-  const TOptionElements& e = theelements;
+  const TOptionElements& e = optionelements();
   TOptions& o = block().options;
   auto checkbox = [&](int element, uint8_t& field) {
     if (element > 0) field = app->ischecked(d, element) ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "core/skat_1.h"
+#include "core/world.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
 #include "games/schafkopf/schafkopfki_knowledge.h"
@@ -20,7 +21,11 @@ namespace {
 using schafkopf::table::block;
 using trickai::trumpclass;
 
-TTraces thetraces;
+// The computer players' traces, the current world's.
+struct TTracesPart {
+  TTraces traces;
+};
+TTraces& thetraces() { return central::world().part<TTracesPart>().traces; }
 
 bool trump(TCard c) { return game().istrump(c); }
 bool tenorace(TCard c) { return c.rank == typen::r10 || c.rank == typen::rAce; }
@@ -65,8 +70,8 @@ int scoredlead(const THand& cands, float& best) {
 
 }  // namespace
 
-const TTraces& traces() { return thetraces; }
-TTraces& edittraces() { return thetraces; }
+const TTraces& traces() { return thetraces(); }
+TTraces& edittraces() { return thetraces(); }
 
 // --- the choice ----------------------------------------------------------------------------------
 
@@ -77,7 +82,7 @@ TCard choosecard() {
   game().candidates(cands);
   if (cands.anz < 1) return TCard{};
   const int n = std::min<int>(cands.anz, 12);
-  TTraces& tr = thetraces;
+  TTraces& tr = thetraces();
   const int seat = k.own;
   tr.summary[seat].clear();
   tr.best.clear();

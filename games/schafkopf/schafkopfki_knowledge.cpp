@@ -7,6 +7,7 @@
 #include "core/gtool.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
+#include "core/world.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
 
@@ -66,7 +67,8 @@ class SchafkopfGame final : public trickai::TTrickGame {
   }
 };
 
-SchafkopfGame thegame;
+// The working knowledge the shared queries run on, the current world's.
+SchafkopfGame& thegame() { return central::world().part<SchafkopfGame>(); }
 
 }  // namespace
 
@@ -104,7 +106,7 @@ bool ishighcard(TCard c) {
 
 bool islowcard(TCard c) { return c.rank >= typen::r7 && c.rank <= typen::rJack; }
 
-const trickai::TTrickGame& game() { return thegame; }
+const trickai::TTrickGame& game() { return thegame(); }
 
 // --- the working knowledge ----------------------------------------------------------------------
 
@@ -129,26 +131,26 @@ void buildknowledge(int seat) {
   const central::TSchafkopfBlock& b = block();
   // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners.
   trickai::TKnowledge& k =
-      thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = schafkopf::playsalone(),
+      thegame().startknowledge({.seat = seat, .mover = gs().akspieler, .lone = schafkopf::playsalone(),
                               .playable = &b.playable, .trickcount = b.trick.anz, .entry = schafkopf::partyentry,
                               .guess = schafkopf::parteievt});
   // 8. - 12. The stored records, the played cards of the trick piles, the unseen cards.
-  trickai::readtable(thegame, k, b.aiknow, schafkopf::table::trickpile);
-  trickai::inferknown(thegame, k, true);
+  trickai::readtable(thegame(), k, b.aiknow, schafkopf::table::trickpile);
+  trickai::inferknown(thegame(), k, true);
   // 13. The lone declarer holds trumps while a few are out.
   const int lone = lonedeclarer();
   if (k.lone && lone != 0 && lone != k.own && !k.seat[lone].voids[trickai::trumpclass]) {
-    const int out = thegame.unseentrumps();
+    const int out = thegame().unseentrumps();
     if (out >= 1 && out <= 4) {
       TCard first;
       for (int i = 1; i <= k.unseen.anz && first.rank == 0; ++i)
         if (cardclass(k.unseen.k[i]) == trickai::trumpclass) first = k.unseen.k[i];
       THand& known = k.seat[lone].known;
-      if (!skat_1::contains(known, first) && known.anz < thegame.handcount(lone)) skat_1::handaddk(known, first);
+      if (!skat_1::contains(known, first) && known.anz < thegame().handcount(lone)) skat_1::handaddk(known, first);
     }
   }
   // 14., 15.
-  trickai::finishknowledge(thegame, k);
+  trickai::finishknowledge(thegame(), k);
 }
 
 }  // namespace schafkopfki

@@ -7,6 +7,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/skat.h"
+#include "core/world.h"
 #include "framework/korvex.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
@@ -20,7 +21,11 @@ namespace {
 using schafkopf::table::block;
 using schafkopf::table::gs;
 
-int fallbackcount = 0;
+// The turns that fell back to the random move, counted in the current world.
+struct TFallbacks {
+  int count = 0;
+};
+int& fallbackcount() { return central::world().part<TFallbacks>().count; }
 
 void log(const std::string& text) {
   if (const korvex::TKVXApplication* app = central::links().app) app->log("Schafkopf KI: " + text);
@@ -43,7 +48,7 @@ bool pressid(int id) {
 // The first button, when the planned answer is not on the menu: the turn never leaves a
 // question open.
 void fallback(int code, int wanted) {
-  ++fallbackcount;
+  ++fallbackcount();
   log("Frage " + std::to_string(code) + " an Spieler " + std::to_string(gs().akspieler) + ": " +
       std::to_string(wanted) + " nicht angeboten, nehme " + std::to_string(gs().btnvalue[1]));
   press(1);
@@ -130,7 +135,7 @@ TCard cardtoplay() { return choosecard(); }
 
 }  // namespace
 
-int fallbacks() { return fallbackcount; }
+int fallbacks() { return fallbackcount(); }
 
 void aiturn() {
   central::TGameState& g = gs();
@@ -152,7 +157,7 @@ void aiturn() {
     // Only a card the rules offer is ever played.
     if (c.rank == 0 || !schafkopf::isplayable(c) || c.tag < 1 || c.tag > glu::stacks()[seat].anz ||
         !glu::stacks()[seat].slot[c.tag].card.sameas(c)) {
-      ++fallbackcount;
+      ++fallbackcount();
       log("Karte von Spieler " + std::to_string(seat) + " nicht spielbar, nehme die erste spielbare");
       c = block(g).playable.k[1];
     }

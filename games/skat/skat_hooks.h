@@ -1,13 +1,18 @@
 #pragma once
-// Skat's registration. Its rules are not part of this build; its record holds the slots
-// through which the core reads Skat's block.
+// Skat's registration: the game's traits, its card rules, the deck builder and the table
+// view's rule questions. The flow, the scoring and the computer player are not part of this
+// build yet, so the record is not complete and Skat does not play.
 #include "core/gamehooks.h"
 
 namespace skat {
 
 // Fills the slots of a record of Skat that read its block: the game type that chooses the trumps.
 void recordslots(central::TGameHooks& h);
-// Fills those slots in Skat's registered record (the list of games calls it).
+// Fills what Skat's record says of the game: its name, traits, menu rows, looks and display,
+// the result rows and the block slots (the core tests' records take them from here too).
+void recordtraits(central::TGameHooks& h);
+// Fills Skat's registered record (the list of games calls it): the traits, the deck builder
+// and the table view's rule questions, and the option page.
 void registergame();
 
 }  // namespace skat

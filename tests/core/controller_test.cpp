@@ -388,7 +388,7 @@ TEST_F(Turns, PlayingSpeechHoldsTheStep) {
   EXPECT_EQ(steps, 1);
   EXPECT_EQ(cg().gs.soundbusy, 0);
   central::soundcontainer().reset();
-  soundout::reset_for_test();
+  soundout::setdevicefactory(nullptr);
 }
 
 TEST_F(Turns, NestedFrameRunsNeitherTheRulesStepNorAComputerTurn) {

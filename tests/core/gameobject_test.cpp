@@ -68,7 +68,7 @@ TEST_F(Core, HumanSeatIsOneButInOldMaid) {
   // With the seat choice: the picked stack, or 1 without a pick.
   central::cgblock<central::TOldmaidBlock>().seatchoice = 1;
   EXPECT_EQ(cg().humanseat(), 1);
-  glu::pickedstack = 3;
+  glu::pickedstack() = 3;
   EXPECT_EQ(cg().humanseat(), 3);
 }
 
@@ -155,7 +155,7 @@ TEST_F(Core, WatchedMotionEndRemovesMarkedCardsAndEndsTheWait) {
 
 TEST_F(Core, GameObjectFeedsTheCardLibrary) {
   cg().gameid = central::gidskat;
-  central::cgblock<central::TSkatBlock>().gametype = 11;
+  central::cgblock<central::TSkatBlock>().skspiel.spielart = 11;
   EXPECT_EQ(skat_1::gameid(), 1);
   EXPECT_EQ(skat_1::skatgametype(), 11);
   // A grand: the jacks are trumps.

@@ -11,6 +11,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class Help : public ::testing::Test {
 
   void SetUp() override {
     oldfolder = sys::program_folder();
-    central::resethelp_for_test();
+    testsupport::clearhelp();
     sys::clear_reports();
     auto& v = central::helpview();
     v.clearindex = [this](int) { indexlines.clear(); };
@@ -44,7 +45,7 @@ class Help : public ::testing::Test {
     v.gettext = [](const std::string& key) { return key == "f_keinethemen" ? "Keine Themen" : key; };
   }
   void TearDown() override {
-    central::resethelp_for_test();
+    testsupport::clearhelp();
     sys::set_program_folder(oldfolder);
   }
 };

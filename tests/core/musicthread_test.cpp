@@ -17,6 +17,7 @@
 #include "core/speechlink.h"
 #include "tests/core/soundfixtures.h"
 #include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ class Music : public testing::Test {
  protected:
   void SetUp() override {
     soundtest::installfake();
-    speech::reset_for_test();
+    testsupport::clearspeech();
     central::install(&sound);
     sound.on.musiclevel = [this] { return level; };
     sound.on.tutorial = [this] { return tutorial; };
@@ -149,9 +150,9 @@ class Music : public testing::Test {
   void TearDown() override {
     central::mpthread().reset();
     sc.reset();
-    music::reset_for_test();
-    speech::reset_for_test();
-    soundout::reset_for_test();
+    music::setplayerfactory(nullptr);
+    testsupport::clearspeech();
+    soundout::setdevicefactory(nullptr);
   }
 
   // The music folder's songs; the file contents do not matter to the fake player.
@@ -397,7 +398,7 @@ TEST_F(Music, AFailingPlayerIsReplacedOnceAndThenTheSoundStaysOff) {
 
 TEST_F(Music, WithoutAFactoryThereIsNoPlayerAndTheEffectsStay) {
   sc.reset();
-  music::reset_for_test();
+  music::setplayerfactory(nullptr);
   TSoundContainer plain;
   EXPECT_EQ(plain.player, nullptr);
   EXPECT_EQ(plain.noplayer, 0);

@@ -149,15 +149,15 @@ TEST_F(Setup, SechsundsechzigRunsAsSchnapsenWithItsOwnNameAndCode) {
   EXPECT_EQ(cg().gameid, central::gidschnapsen);
   EXPECT_EQ(central::cgblock<central::TSchnapsenBlock>().sechsundsechzig, 1);
   EXPECT_EQ(calls.front(), "hook7new");
-  EXPECT_EQ(central::gametitle[central::gidschnapsen], "Sechsundsechzig");
-  EXPECT_EQ(central::gamecode[central::gidschnapsen], "66_");
+  EXPECT_EQ(central::gametitle()[central::gidschnapsen], "Sechsundsechzig");
+  EXPECT_EQ(central::gamecode()[central::gidschnapsen], "66_");
   EXPECT_EQ(cg().gs.score[1], 7);  // Schnapsen's start points
 
   // Once the flag is cleared (the menu starts another game), Schnapsen is itself again.
   central::cgblock<central::TSchnapsenBlock>().sechsundsechzig = 0;
   cg().newgame(central::gidschnapsen, false);
-  EXPECT_EQ(central::gametitle[central::gidschnapsen], "Schnapsen");
-  EXPECT_EQ(central::gamecode[central::gidschnapsen], "snp");
+  EXPECT_EQ(central::gametitle()[central::gidschnapsen], "Schnapsen");
+  EXPECT_EQ(central::gamecode()[central::gidschnapsen], "snp");
 }
 
 TEST_F(Setup, PokerKindsGiveTheirCodes) {
@@ -175,8 +175,8 @@ TEST_F(Setup, PokerKindsGiveTheirCodes) {
     central::cgblock<central::TPokerBlock>().splitlimit = uint8_t(c.split);
     central::cgblock<central::TPokerBlock>().potlimit = uint8_t(c.pot);
     cg().newgame(central::gidpoker, false);
-    EXPECT_EQ(central::gamecode[central::gidpoker], c.code);
-    EXPECT_EQ(central::gametitle[central::gidpoker], c.title);
+    EXPECT_EQ(central::gamecode()[central::gidpoker], c.code);
+    EXPECT_EQ(central::gametitle()[central::gidpoker], c.title);
     EXPECT_EQ(cg().gs.score[1], 150);
   }
 }

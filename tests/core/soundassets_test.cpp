@@ -8,13 +8,14 @@
 #include "core/speechlink.h"
 #include "platform/sys/files.h"
 #include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
 
 namespace {
 
 class GeneratedSound : public testing::Test {
  protected:
   void SetUp() override {
-    speech::reset_for_test();
+    testsupport::clearspeech();
     central::install(&sound);
     sound.on.gameid = [] { return 6; };
     sound.on.message = [this](const std::string& t) { problems.push_back(t); };
@@ -23,7 +24,7 @@ class GeneratedSound : public testing::Test {
       return true;
     };
   }
-  void TearDown() override { speech::reset_for_test(); }
+  void TearDown() override { testsupport::clearspeech(); }
   std::vector<std::string> problems;
   testsupport::Sound sound;
 };

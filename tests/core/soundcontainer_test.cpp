@@ -8,6 +8,7 @@
 #include "platform/sys/errors.h"
 #include "tests/core/soundfixtures.h"
 #include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class Container : public testing::Test {
  protected:
   void SetUp() override {
     fake = soundtest::installfake();
-    speech::reset_for_test();
+    testsupport::clearspeech();
     central::install(&sound);
     central::soundcontainer() = std::make_unique<TSoundContainer>();
     sc = central::soundcontainer().get();
@@ -25,8 +26,8 @@ class Container : public testing::Test {
   }
   void TearDown() override {
     central::soundcontainer().reset();
-    speech::reset_for_test();
-    soundout::reset_for_test();
+    testsupport::clearspeech();
+    soundout::setdevicefactory(nullptr);
   }
   size_t made() const { return fake->buffers.size() + fake->released.size(); }
 
@@ -39,7 +40,7 @@ class Container : public testing::Test {
 TEST_F(Container, OpensTheDeviceExclusively) {
   EXPECT_EQ(sc->nodsound, 0);
   EXPECT_EQ(fake->cooplevel, 3);
-  soundout::reset_for_test();
+  soundout::setdevicefactory(nullptr);
   EXPECT_EQ(TSoundContainer().nodsound, 1);
 }
 

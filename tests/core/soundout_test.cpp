@@ -16,7 +16,7 @@ class SoundOutput : public testing::Test {
     fake = soundtest::installfake();
     sys::clear_reports();
   }
-  void TearDown() override { soundout::reset_for_test(); }
+  void TearDown() override { soundout::setdevicefactory(nullptr); }
   std::string wave(const soundtest::Wave& w) {
     const std::string path = dir.file("s.wav");
     sys::write_file_atomic(path, w.bytes());
@@ -124,7 +124,7 @@ TEST_F(SoundOutput, BufferGoesBackToTheDeviceWithTheSample) {
 }
 
 TEST_F(SoundOutput, DeviceWithoutFactoryOrFailingToOpenIsNotValid) {
-  soundout::reset_for_test();
+  soundout::setdevicefactory(nullptr);
   EXPECT_FALSE(SoundDevice().valid());
   soundout::setdevicefactory([](int) -> std::unique_ptr<OutputDevice> { return nullptr; });
   SoundDevice none;

@@ -92,39 +92,9 @@ inline void registerstandins() {
     return v;
   };
 
-  TGameHooks skat = record("Skat", menurows::skat, Nudge::skat);
-  skat.traits.trickgame = true;
-  skat.traits.nocardcoin = true;
-  skat.traits.keepsbubbles = true;
-  skat.gainrow = [] { return true; };
-  skat.look.scaledpanelshift = true;
-  skat.look.tabledialogunsaved = true;
-  skat.look.skatsymbols = true;
-  skat.traits.scoretableline = central::TGameTraits::ScoreTableLine::none;
-  skat.traits.ownstackcopy = true;
-  skat.traits.trickflight = central::TGameTraits::TrickFlight::talondive;
-  skat.traits.eightranks = true;
-  skat.timeoutfirstbutton = [](int sit) {
-    return sit == '2' || sit == '7' || sit == '8' || sit == '9' || sit == '<' || sit == 'B' || sit == 'C';
-  };
-  // The winner's sound only for a won game of the declarer's in game types 0 and 14.
-  skat.winsound = [](const TGameResult&) {
-    const TSkatBlock& b = cgblock<TSkatBlock>();
-    return b.declarerwon && (b.gametype == 0 || b.gametype == 14);
-  };
-  // The money row at the Skat rate 1..4 (1/10, 1/4, 1/2, 1 cent per point; another rate as 1).
-  skat.gaincells = [](std::vector<std::string>& cells, std::string& label, bool scoretable) {
-    if (!cgblock<TSkatBlock>().money) return;
-    static const char* rates[] = {"[1/10 ct pro Punkt]", "[1/4 ct pro Punkt]", "[1/2 ct pro Punkt]",
-                                  "[1 ct pro Punkt]"};
-    const int r = cgblock<TSkatBlock>().moneyrate;
-    const int rate = r >= 1 && r <= 4 ? r : 1;
-    for (size_t s = 1; s < cells.size(); ++s) {
-      const std::string lead = scoretable || s == 1 ? "!" : s == 2 ? "! " : "!  ";
-      cells[s] = lead + skatmoneycell(cg().gs.hsvalue[s], rate);
-    }
-    label = linktext("f_dialog_gewinn") + " " + rates[rate - 1];
-  };
+  // Skat's traits, menu rows, looks and result rows come from its folder.
+  TGameHooks skat;
+  skat::recordtraits(skat);
 
   TGameHooks schwimmen = record("Schwimmen", menurows::schwimmen, Nudge::rowone);
   schwimmen.gainrow = [] { return true; };
@@ -278,14 +248,12 @@ inline void registerstandins() {
 
   // What the display options ask of each game: its delays, card scale and card deck.
   maumau.display.cardscalefactor = 0.98f * 0.9f;
-  skat.display.cardscalefactor = 0.96f;
-  skat.display.largerfromabove = skat.display.dimsunplayable = skat.display.shortdeck = true;
   schwimmen.display.cardscalefactor = 0.99f;
   schwimmen.display.longdelayfactor = 0.5;
   romme.display.cardscalefactor = 0.8f;
   canasta.display.cardscalefactor = 0.7f;
   canasta.display.frenchonly = canasta.display.meldsizelimits = true;
-  skat.display.nochips = canasta.display.nochips = true;
+  canasta.display.nochips = true;
   schafkopf.display.threefacestyles = true;
   poker.display.cardscalefactor = 0.95f;
   poker.display.showtime4factor = 1.65;
@@ -305,7 +273,6 @@ inline void registerstandins() {
 
   // Each game's table: its own folder describes it.
   maumau.table = maumau::tablelook();
-  skat.table = skat::tablelook();
   schwimmen.table = schwimmen::tablelook();
   romme.table = romme::tablelook();
   canasta.table = canasta::tablelook();
@@ -323,9 +290,6 @@ inline void registerstandins() {
   // What the main window asks of the games: the voices' sample, the sort panels, the
   // highscore columns, the game list before the first game, the seats' hover and the game
   // menu's line under the title.
-  skat.voicephrase = "18";
-  skat.keepsstrength = true;
-  skat.sortpanel = TGameHooks::SortPanel::suits;
   romme.voicephrase = "Romme";
   romme.sortpanel = TGameHooks::SortPanel::melds;
   maumau.sortpanel = TGameHooks::SortPanel::melds;
@@ -357,7 +321,6 @@ inline void registerstandins() {
 
   // The slots through which the core reads a game's block: each game's folder fills them.
   maumau::recordslots(maumau);
-  skat::recordslots(skat);
   schwimmen::recordslots(schwimmen);
   romme::recordslots(romme);
   canasta::recordslots(canasta);

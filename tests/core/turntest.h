@@ -16,6 +16,7 @@
 #include "core/speechlink.h"
 #include "tests/core/coretest.h"
 #include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
 
 namespace turntest {
 
@@ -124,7 +125,7 @@ class Turns : public coretest::Core {
  protected:
   void SetUp() override {
     Core::SetUp();
-    speech::reset_for_test();
+    testsupport::clearspeech();
     cg().gameid = central::gidschafkopf;
     cg().players = 4;
     glu::playercount() = 4;
@@ -152,7 +153,7 @@ class Turns : public coretest::Core {
     central::registergame(central::gidschafkopf, h);
   }
   void TearDown() override {
-    speech::reset_for_test();
+    testsupport::clearspeech();
     Core::TearDown();
   }
 

@@ -13,6 +13,7 @@
 #include "platform/sys/errors.h"
 #include "tests/core/soundfixtures.h"
 #include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class Voices : public testing::Test {
  protected:
   void SetUp() override {
     fake = soundtest::installfake();
-    speech::reset_for_test();
+    testsupport::clearspeech();
     central::install(&sound);
     auto& l = sound.on;
     l.gameid = [this] { return game; };
@@ -57,8 +58,8 @@ class Voices : public testing::Test {
     central::soundcontainer().reset();
     central::screader().reset();
     central::resetgamehooks();
-    speech::reset_for_test();
-    soundout::reset_for_test();
+    testsupport::clearspeech();
+    soundout::setdevicefactory(nullptr);
   }
   void startsound() {
     central::soundcontainer() = std::make_unique<central::TSoundContainer>();

@@ -74,7 +74,7 @@ TEST_F(Registry, BlockSlotsReadTheRunningGamesBlock) {
   EXPECT_EQ(central::cgblock<central::TSchnapsenBlock>().sechsundsechzig, 0);
 
   central::cg().gameid = central::gidskat;
-  central::cgblock<central::TSkatBlock>().gametype = 11;
+  central::cgblock<central::TSkatBlock>().skspiel.spielart = 11;
   EXPECT_TRUE(skat_1::istrump(skat_1::makecard(typen::rJack, typen::sHearts))) << "a grand";
 }
 

@@ -15,6 +15,7 @@
 #include "tests/games/schafkopfflow.h"
 #include "tests/support/outsidefakes.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -378,13 +379,13 @@ class Voice : public Table {
  protected:
   void SetUp() override {
     Table::SetUp();
-    speech::reset_for_test();
+    testsupport::clearspeech();
     central::install(&sound);
     sound.on.random = [this] { return draw; };
     shk::registergame();
   }
   void TearDown() override {
-    speech::reset_for_test();
+    testsupport::clearspeech();
     Table::TearDown();
   }
   void lay(const std::string& file) { ASSERT_TRUE(sys::write_file_atomic(folder.path() + "/" + file, "RIFF")); }

@@ -16,6 +16,7 @@
 #include "core/speechlink.h"
 #include "tests/core/instantdriver.h"
 #include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
 
 namespace tricktest {
 
@@ -40,7 +41,7 @@ class Flow : public Table {
 
   void SetUp() override {
     Table::SetUp();
-    speech::reset_for_test();
+    testsupport::clearspeech();
     central::install(&sound);
     sound.on.fastrun = [] { return true; };
     central::clocklink() = [this] { return now; };
@@ -51,7 +52,7 @@ class Flow : public Table {
     central::registergame(game_.gameid, hooks);
   }
   void TearDown() override {
-    speech::reset_for_test();
+    testsupport::clearspeech();
     Table::TearDown();
   }
 

@@ -23,7 +23,6 @@ class NetStart : public ::testing::Test {
   void TearDown() override { reset(); }
   static void reset() {
     central::resetworld();
-    NetGameInterface::reset_for_test();
     sys::clear_reports();
     built = 0;
   }

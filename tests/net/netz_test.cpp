@@ -29,7 +29,6 @@ class Netz : public ::testing::Test {
   void TearDown() override { reset(); }
   void reset() {
     central::resetworld();
-    NetGameInterface::reset_for_test();
     sys::clear_reports();
   }
   // The installed network object on the test's clock, its boxes recorded.
@@ -161,7 +160,7 @@ TEST_F(Netz, FullInQueueShowsNetworkMessageTenAndKeepsForty) {
   env.msg.value1 = 41;
   EXPECT_FALSE(n.queuemsg(n.inqueue(), env, -1));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "|<f_8>");  // no text table: the title is empty
+  EXPECT_EQ(boxes[0], "<f_netzwerkspiel>|<f_8>");  // titled as a network game's box
   EXPECT_EQ(n.inqueue().count, 40);
   NetzInterface::tNetMsgEnvelope first;
   ASSERT_TRUE(n.takemsg(n.inqueue(), first));

@@ -16,6 +16,7 @@
 #include "platform/sys/files.h"
 #include "tests/core/soundfixtures.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ class SdlMusic : public testing::Test {
     player.reset();
     central::mpthread().reset();
     central::soundcontainer().reset();
-    music::reset_for_test();
-    soundout::reset_for_test();
-    speech::reset_for_test();
+    music::setplayerfactory(nullptr);
+    soundout::setdevicefactory(nullptr);
+    testsupport::clearspeech();
     platform::close_audio();
   }
   std::unique_ptr<music::Player> player = platform::open_music_player();

@@ -12,6 +12,7 @@
 #include "platform/sys/clock.h"
 #include "platform/sys/files.h"
 #include "tests/core/soundfixtures.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ using soundtest::within;
 class SdlSound : public testing::Test {
  protected:
   void SetUp() override {
-    speech::reset_for_test();
+    testsupport::clearspeech();
     setdevicefactory(platform::open_sound_output);
   }
   void TearDown() override {
     central::soundcontainer().reset();
-    soundout::reset_for_test();
-    speech::reset_for_test();
+    soundout::setdevicefactory(nullptr);
+    testsupport::clearspeech();
     platform::close_audio();
   }
   static std::string sound(const std::string& name) { return sys::data_folder() + "sound/" + name; }

@@ -21,6 +21,7 @@
 #include "shell/optionanswers.h"
 #include "shell/unit1.h"
 #include "tests/framework/glscene.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(DialogPictures, F1ShowsTheHintOfTheBiddingQuestion) {
   ASSERT_TRUE(testsupport::write_png("screenshots/situation_help.png", pic));
   const TKVXDialog& dlg = app().dialog(form().di_helppanel);
   EXPECT_GT(marked(pic, dlg.x + 20, dlg.y + 10, dlg.x + dlg.w - 60, dlg.y + dlg.h - 10), 3000);
-  central::resethelp_for_test();
+  testsupport::clearhelp();
 }
 
 TEST_F(DialogPictures, TheHelpBrowserWithASearchedWord) {
@@ -213,7 +214,7 @@ TEST_F(DialogPictures, TheHelpBrowserWithASearchedWord) {
   ASSERT_TRUE(testsupport::write_png("screenshots/help_browser.png", pic));
   const TKVXDialog& dlg = app().dialog(d);
   EXPECT_GT(marked(pic, dlg.x + 60, dlg.y + 240, dlg.x + dlg.w - 60, dlg.y + 480), 3000);
-  central::resethelp_for_test();
+  testsupport::clearhelp();
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class Screens : public ::testing::Test {
   void TearDown() override {
     central::screenmode() = 0;
     program_.stop();
-    central::resethelp_for_test();
+    testsupport::clearhelp();
     if (opened_) platform::close_window();
     korvex::reset_for_test();
   }

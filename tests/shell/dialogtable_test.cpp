@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gamehooks.h"
+#include "core/gtool_cardnames.h"
 #include "core/ingamepanel.h"
 #include "core/results.h"
 #include "shell/appshare_ui.h"
@@ -341,8 +342,8 @@ TEST_F(DialogTable, NameTablesOfGamesAndCardFaces) {
   EXPECT_EQ(form().gamenames[18], "");
   EXPECT_EQ(form().gamekeys[18], "");
   EXPECT_EQ(form().gamecodes[18], "");
-  const auto& t = gtool::spieltypnamen;
-  const auto& r = gtool::rangnamen;
+  const auto& t = gtool::suitnames;
+  const auto& r = gtool::ranknames;
   EXPECT_EQ(t[1][1], "Kreuz");
   EXPECT_EQ(t[2][1], "Eichel");
   EXPECT_EQ(t[1][0], "Überreizt");

@@ -35,7 +35,7 @@ class HelpKeys : public mainform::MainForm {
  protected:
   void SetUp() override {
     MainForm::SetUp();
-    central::resethelp_for_test();
+    testsupport::clearhelp();
     app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
     form().wirehelp();
     form().formlinks.message = [this](const std::string& text) { messages.push_back(text); };
@@ -46,7 +46,7 @@ class HelpKeys : public mainform::MainForm {
     app().apphook = nullptr;
     central::install(answers_.get());
     counting_.reset();
-    central::resethelp_for_test();
+    testsupport::clearhelp();
     central::screenmode() = 0;
     MainForm::TearDown();
   }

@@ -163,7 +163,7 @@ class TableClick : public Life {
     Life::SetUp();
     central::cg().gs.allowcard = 1;
     central::cg().clearmoves();
-    glu::pickedstack = 1;
+    glu::pickedstack() = 1;
     glu::hovercard() = 3;
   }
   bool posted() const { return !central::cg().queuedmoves().empty(); }
@@ -185,8 +185,8 @@ TEST_F(TableClick, AClickOnAPileCardPostsThePickAndForgetsIt) {
   glu::aStatus() = glu::asPick;
   central::cg().gs.allowpick = 1;
   glu::hovercard() = 0;
-  glu::pickedstack = 11;
-  glu::pickedslot = 4;
+  glu::pickedstack() = 11;
+  glu::pickedslot() = 4;
   app().hook(korvex::kHookTableClick, korvex::kHookTableClick);
   ASSERT_EQ(central::cg().queuedmoves().size(), 1u);
   const central::TMove m = central::cg().queuedmoves().back();

@@ -23,6 +23,7 @@
 #include "tableview/tableview.h"
 #include "shell/linkanswers.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class OptionsReachTheGame : public mainform::MainForm {
   void SetUp() override {
     MainForm::SetUp();
     envparam() = TEnvParam{};
-    speech::reset_for_test();
+    testsupport::clearspeech();
     corewiring::registergames();
     central::cg().gameid = central::gidschafkopf;
     app().appopt.texturedetail = 1;
@@ -51,7 +52,7 @@ class OptionsReachTheGame : public mainform::MainForm {
   void TearDown() override {
     central::install(&options_);
     central::install(static_cast<central::ISound*>(nullptr));
-    speech::reset_for_test();
+    testsupport::clearspeech();
     envparam() = TEnvParam{};
     MainForm::TearDown();
   }

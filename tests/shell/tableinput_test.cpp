@@ -61,14 +61,14 @@ class TableInput : public mainform::MainForm {
 };
 
 TEST_F(TableInput, MovingFromOneHandCardToAnotherLowersTheOneAndRaisesTheOther) {
-  glu::hoverhand = 3;
+  glu::hovercard() = 3;
   form().checkupdownmoves(false);
   EXPECT_TRUE(rising(3));
   EXPECT_EQ(glu::tvs().liftedhand, 3);
   EXPECT_EQ(sounds, (std::vector<std::tuple<int, int, int>>{{15, 1, 3}}));
 
   // From card 3 to card 5 in one frame: 3 sinks, 5 rises, one more selection sound.
-  glu::hoverhand = 5;
+  glu::hovercard() = 5;
   form().checkupdownmoves(false);
   EXPECT_TRUE(sinking(3));
   EXPECT_TRUE(rising(5));
@@ -82,7 +82,7 @@ TEST_F(TableInput, MovingFromOneHandCardToAnotherLowersTheOneAndRaisesTheOther) 
 
   // Onto a card the rules forbid: 5 sinks, nothing rises, no sound.
   forbid(6);
-  glu::hoverhand = 6;
+  glu::hovercard() = 6;
   form().checkupdownmoves(false);
   EXPECT_TRUE(sinking(5));
   EXPECT_FALSE(motion(6).active);
@@ -90,9 +90,9 @@ TEST_F(TableInput, MovingFromOneHandCardToAnotherLowersTheOneAndRaisesTheOther) 
 }
 
 TEST_F(TableInput, EveryLiftedCardSinksWhenTheTurnPassesAndFlightsAreLeftAlone) {
-  glu::hoverhand = 2;
+  glu::hovercard() = 2;
   form().checkupdownmoves(false);
-  glu::hoverhand = 4;
+  glu::hovercard() = 4;
   form().checkupdownmoves(false);
   // Card 7 is on its way to the table.
   auto& flying = glu::stacks()[1].slot[7].motion;
@@ -103,7 +103,7 @@ TEST_F(TableInput, EveryLiftedCardSinksWhenTheTurnPassesAndFlightsAreLeftAlone) 
   form().checkupdownmoves(false);
   EXPECT_TRUE(sinking(2));
   EXPECT_TRUE(sinking(4));
-  EXPECT_EQ(glu::hoverhand, 0);
+  EXPECT_EQ(glu::hovercard(), 0);
   EXPECT_EQ(glu::tvs().liftedhand, 0);
   EXPECT_EQ(flying.kind, glu::mkFlight);
   EXPECT_EQ(flying.tostack, 12);
@@ -112,13 +112,13 @@ TEST_F(TableInput, EveryLiftedCardSinksWhenTheTurnPassesAndFlightsAreLeftAlone) 
 TEST_F(TableInput, HoveredCardIsDroppedWhenTheRulesForbidIt) {
   // Without a window the pick keeps the hovered card it had; the rules then decide.
   forbid(3);
-  glu::hoverhand = 3;
+  glu::hovercard() = 3;
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 0);
-  glu::hoverhand = 4;
+  EXPECT_EQ(glu::hovercard(), 0);
+  glu::hovercard() = 4;
   app().mousex += 10;
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 4);
+  EXPECT_EQ(glu::hovercard(), 4);
 }
 
 TEST_F(TableInput, SlowFramesPickOnlyWhenThePointerMoved) {
@@ -129,19 +129,19 @@ TEST_F(TableInput, SlowFramesPickOnlyWhenThePointerMoved) {
   // Below 40 frames a second and the pointer on the same two-pixel spot: no pick at all, so
   // even a forbidden card stays hovered.
   app().appinfo.rate = 30;
-  glu::hoverhand = 4;
+  glu::hovercard() = 4;
   app().mousex = 101;
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 4);
+  EXPECT_EQ(glu::hovercard(), 4);
   // Moved by two pixels: the pick runs.
   app().mousex = 102;
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 0);
+  EXPECT_EQ(glu::hovercard(), 0);
   // At 60 frames a second it runs every time.
   app().appinfo.rate = 60;
-  glu::hoverhand = 4;
+  glu::hovercard() = 4;
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 0);
+  EXPECT_EQ(glu::hovercard(), 0);
 }
 
 TEST_F(TableInput, KeyboardHotSpotsPointAtHandTalonAndTableCards) {
@@ -151,46 +151,46 @@ TEST_F(TableInput, KeyboardHotSpotsPointAtHandTalonAndTableCards) {
   a.kbfocuselement = form().i_handspot[7];
   ASSERT_NE(a.kbfocuselement, 0);
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 7);
+  EXPECT_EQ(glu::hovercard(), 7);
 
   glu::stacks()[11].anz = 5;
   a.kbfocuselement = form().i_handspot[49];
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 0);
-  EXPECT_EQ(glu::pickedstack, 11);
-  EXPECT_EQ(glu::pickedslot, 5);
+  EXPECT_EQ(glu::hovercard(), 0);
+  EXPECT_EQ(glu::pickedstack(), 11);
+  EXPECT_EQ(glu::pickedslot(), 5);
 
   glu::stacks()[12].anz = 3;
   a.kbfocuselement = form().i_handspot[52];
   form().performSelTests();
-  EXPECT_EQ(glu::pickedstack, 12);
-  EXPECT_EQ(glu::pickedslot, 2);
+  EXPECT_EQ(glu::pickedstack(), 12);
+  EXPECT_EQ(glu::pickedslot(), 2);
 
   // The focus in another dialog points at nothing of the table.
-  glu::pickedstack = glu::pickedslot = 0;
+  glu::pickedstack() = glu::pickedslot() = 0;
   a.kbfocusdialog = form().di_ipanel + 1;
   a.kbfocuselement = form().i_handspot[7];
-  glu::hoverhand = 0;
+  glu::hovercard() = 0;
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 0);
-  EXPECT_EQ(glu::pickedstack, 0);
+  EXPECT_EQ(glu::hovercard(), 0);
+  EXPECT_EQ(glu::pickedstack(), 0);
 }
 
 TEST_F(TableInput, NoCardIsHoveredWhileTheResultListOrTheLastTrickIsShown) {
   auto& a = app();
-  glu::hoverhand = 3;
+  glu::hovercard() = 3;
   a.curdialog = form().di_spielliste;
   a.dialog(form().di_spielliste).visible = 1;
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 0);
+  EXPECT_EQ(glu::hovercard(), 0);
   a.dialog(form().di_spielliste).visible = 0;
 
   testsupport::View view;
   view.alpha = 0.5f;
-  glu::hoverhand = 3;
+  glu::hovercard() = 3;
   a.mousex += 4;
   form().performSelTests();
-  EXPECT_EQ(glu::hoverhand, 0);
+  EXPECT_EQ(glu::hovercard(), 0);
 }
 
 TEST_F(TableInput, HoveringAGameTypeSortsTheHandForItsTrumps) {

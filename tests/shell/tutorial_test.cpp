@@ -1,8 +1,9 @@
-// The tutorial without a window: the whole Schafkopf script played chapter by chapter, going
-// back restoring the state stored for each stop, the scripted moves checked as a player's,
-// the card illustration's layout, and a missing script or state.
+// The tutorial without a window: the Schafkopf and Doppelkopf scripts played chapter by
+// chapter, going back restoring the state stored for each stop, the scripted moves checked
+// as a player's, the card illustration's layout, and a missing script or state.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,13 +58,53 @@ class Tutorial : public ::testing::Test {
   std::vector<std::string> messages;
 };
 
-// Every chapter of the program's own script plays to its end with "Weiter" alone, and
+// Every chapter of the program's own scripts plays to its end with "Weiter" alone, and
 // nothing on the way is reported as inconsistent.
-TEST_F(Tutorial, TheSchafkopfScriptPlaysThroughEveryChapter) {
-  const tutorial::TRunResult r = tutorial::playthrough(central::gidschafkopf, "");
-  for (const std::string& p : r.problems) ADD_FAILURE() << p;
-  EXPECT_EQ(r.chapters, 5);
-  EXPECT_GT(r.stops, 5 * 5);
+TEST_F(Tutorial, TheScriptsPlayThroughEveryChapter) {
+  for (const int game : {central::gidschafkopf, central::giddoppelkopf}) {
+    SCOPED_TRACE(game);
+    const tutorial::TRunResult r = tutorial::playthrough(game, "");
+    for (const std::string& p : r.problems) ADD_FAILURE() << p;
+    EXPECT_EQ(r.chapters, 5);
+    EXPECT_GT(r.stops, 5 * 5);
+  }
+}
+
+// Chapters III to V begin from the state the build stored at their first text, whatever
+// the game looked like before: a deal the lesson plays runs with the dealer and the rules
+// it was written for. Without that state the tutorial ends.
+TEST_F(Tutorial, LaterChaptersBeginFromTheirStoredState) {
+  tutorial::folder() = home_.path() + "/";
+  write("schafkopft.txt",
+        "32##2#I. Eins#6##36##"
+        "32##2#II. Zwei#6##36##"
+        "32##2#III. Drei#6##99#105#2#Mehr#6##36##");
+  const tutorial::TRunResult written = tutorial::playthrough(central::gidschafkopf, home_.path());
+  ASSERT_TRUE(written.ok()) << written.problems.front();
+  const int label = 9;  // "III. Drei"
+  const std::string state = home_.path() + "/tut" + std::to_string(label);
+  ASSERT_TRUE(sys::file_exists(state + ".shk"));
+
+  std::string error;
+  ASSERT_EQ(tutorial::readscriptfile(error), 0) << error;
+  tutorial::startlesson();
+  ASSERT_TRUE(cg().loadgame(state));
+  const int stored = cg().gs.dealer;
+  cg().gs.dealer = uint8_t(stored % 4 + 1);
+  tutorial::openchapter(3);
+  ASSERT_TRUE(tutorial::running());
+  EXPECT_EQ(tutorial::state().index, label) << "at the chapter's first text";
+  EXPECT_EQ(cg().gs.dealer, stored) << "the stored state is loaded";
+  EXPECT_TRUE(messages.empty());
+
+  // Chapters I and II begin from the step before their label, without a state.
+  tutorial::openchapter(2);
+  EXPECT_EQ(tutorial::state().index, 4);
+
+  ASSERT_TRUE(std::filesystem::remove(state + ".shk"));
+  tutorial::startlesson();
+  tutorial::openchapter(3);
+  EXPECT_FALSE(tutorial::running()) << "a missing state ends the tutorial";
 }
 
 std::vector<int> handcodes() {

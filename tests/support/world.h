@@ -9,9 +9,11 @@
 #include <string>
 #include <utility>
 
+#include "core/bubbles.h"
 #include "core/central.h"
 #include "core/envparam.h"
 #include "core/glu.h"
+#include "core/helpcontainer.h"
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
 #include "core/icardai.h"
@@ -44,9 +46,6 @@ inline void fillcardnames() {
 
 inline void resetworld() {
   central::resetworld();
-  icardai::reset_for_test();
-  statunit::reset_for_test();
-  speech::reset_for_test();
   // Fixed seeds: a test's deals do not follow the clock.
   gtool::gamerandom().seed(1);
   gtool::cosmeticrandom().seed(2);
@@ -54,6 +53,19 @@ inline void resetworld() {
   gtool::deckstylelink() = nullptr;
   fillcardnames();
   sys::clear_reports();
+}
+
+// The speech side alone back to its start: attended, no bubbles; the rest of the world stays.
+inline void clearspeech() {
+  speech::setunattended(false);
+  speech::board() = speech::BubbleBoard{};
+}
+
+// The help alone back to its start: no view links, empty containers.
+inline void clearhelp() {
+  central::helpview() = central::HelpView{};
+  central::rulehelp() = central::THelpContainer{};
+  central::situationhelpcontainer() = central::THelpContainer{};
 }
 
 // The table alone back to its start: empty stacks and mirrors, an empty queue, no pick,
@@ -68,7 +80,7 @@ inline void cleartable() {
   glu::movecount() = 0;
   glu::aStatus() = glu::asNone;
   glu::bjdealing() = 0;
-  glu::pickedstack = glu::pickedslot = glu::hovercard() = 0;
+  glu::pickedstack() = glu::pickedslot() = glu::hovercard() = 0;
 }
 
 // The card tables alone back to their start: both value tables and the card-set library's

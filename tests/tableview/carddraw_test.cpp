@@ -155,7 +155,7 @@ TEST_F(CardDraw, LastCardCopyIsSmallAndUnlit) {
   glu::tvs().pilepasses = 7;
   rec.calls.clear();
   glu::tvs().drawlayer = 0;
-  glu::selectionname = 2801;
+  glu::tvs().selectionname = 2801;
   const auto& p = glu::stacks()[14].slot[1].pos;
   glu::drawcard(faceid(3, 6), false, false, p.x, p.y, p.z, 178, 290, 5, 0, 0, 0, 0, 0, 14, 1, false);
   EXPECT_GT(rec.count("disable " + std::to_string(GL_LIGHTING)), 0u);

@@ -13,6 +13,7 @@
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
 #include "tableview/picking.h"
+#include "tableview/viewstate.h"
 #include "tests/core/coretest.h"
 #include "tests/tableview/cardtable.h"
 #include "tests/tableview/tablescene.h"
@@ -124,23 +125,23 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
     int x = 0, y = 0;
     ASSERT_TRUE(glu::cardpickpoint(1, i, x, y)) << i;
     EXPECT_EQ(glu::picktable(x, y).hand, i);
-    EXPECT_EQ(glu::pickedstack, 0);
-    EXPECT_EQ(glu::hoverprev, i);
+    EXPECT_EQ(glu::pickedstack(), 0);
+    EXPECT_EQ(glu::tvs().pick.hoverprev, i);
   }
   // Beside the table nothing is hit.
   EXPECT_EQ(glu::picktable(2, 2).hand, 0);
-  EXPECT_EQ(glu::hoverprev, 0);
+  EXPECT_EQ(glu::tvs().pick.hoverprev, 0);
 
   // Not the human's turn: the previous values stay, and nothing is picked.
   int x = 0, y = 0;
   ASSERT_TRUE(glu::cardpickpoint(1, 3, x, y));
-  glu::hoverhand = 5;
-  glu::pickedstack = 12;
-  glu::pickedslot = 2;
+  glu::hovercard() = 5;
+  glu::pickedstack() = 12;
+  glu::pickedslot() = 2;
   central::cg().gs.akspieler = 2;
   EXPECT_EQ(glu::picktable(x, y).hand, 5);
-  EXPECT_EQ(glu::pickedstack, 12);
-  EXPECT_EQ(glu::pickedslot, 2);
+  EXPECT_EQ(glu::pickedstack(), 12);
+  EXPECT_EQ(glu::pickedslot(), 2);
   central::cg().gs.akspieler = 1;
   glu::aStatus() = glu::asAnimation;
   EXPECT_EQ(glu::picktable(x, y).hand, 5);
@@ -161,9 +162,9 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
   central::gamerecord(central::gidschafkopf).canplaycard = nullptr;
 
   // A forced hover is taken once.
-  glu::hoverforced = 6;
+  glu::tvs().pick.hoverforced = 6;
   EXPECT_EQ(glu::picktable(2, 2).hand, 6);
-  EXPECT_EQ(glu::hoverforced, 0);
+  EXPECT_EQ(glu::tvs().pick.hoverforced, 0);
   EXPECT_EQ(glu::picktable(2, 2).hand, 0);
 }
 
@@ -180,17 +181,17 @@ TEST_F(CardTable, PickOnAPileTheHumanMayTakeFrom) {
   EXPECT_EQ(pick.hand, 0);
   EXPECT_EQ(pick.stack, 12);
   EXPECT_EQ(pick.slot, 2);
-  EXPECT_EQ(glu::pickedstack, 12);
-  EXPECT_EQ(glu::pickedslot, 2);
+  EXPECT_EQ(glu::pickedstack(), 12);
+  EXPECT_EQ(glu::pickedslot(), 2);
   // The next pick elsewhere keeps the pile pick as the previous one.
   glu::picktable(2, 2);
-  EXPECT_EQ(glu::pickpileprev, 12);
-  EXPECT_EQ(glu::pickindexprev, 2);
-  EXPECT_EQ(glu::pickedstack, 0);
+  EXPECT_EQ(glu::tvs().pick.pileprev, 12);
+  EXPECT_EQ(glu::tvs().pick.indexprev, 2);
+  EXPECT_EQ(glu::pickedstack(), 0);
   // Without the take permission the pile is not drawn for the pick.
   gs.allowpick = 0;
   glu::picktable(x, y);
-  EXPECT_EQ(glu::pickedstack, 0);
+  EXPECT_EQ(glu::pickedstack(), 0);
 }
 
 TEST_F(CardTable, ChoiceAmongOverlappingNames) {

@@ -488,9 +488,9 @@ TEST(HoverFade, RisesUnderThePointerAndFallsAfterIt) {
   EXPECT_EQ(glu::hoverfade(0), 0.0f);
   EXPECT_EQ(glu::hoverfade(99), 0.0f);
   // The talon's spot is hovered while the pick points at the talon.
-  glu::pickedstack = 11;
+  glu::pickedstack() = 11;
   EXPECT_EQ(glu::hoveredspot(), glu::kTalonSpot);
-  glu::pickedstack = 0;
+  glu::pickedstack() = 0;
   glu::hovercard() = 4;
   EXPECT_EQ(glu::hoveredspot(), 4);
   glu::hovercard() = 0;

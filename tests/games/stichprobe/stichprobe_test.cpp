@@ -41,9 +41,9 @@ class Stichprobe : public stichprobetest::Game {
 TEST_F(Stichprobe, TheRecordIsCompleteAndTheGameTakesItsOwnEntries) {
   EXPECT_TRUE(central::missinghooks(central::gamehooks(gameid)).empty());
   ASSERT_TRUE(dealt());
-  EXPECT_EQ(central::gametitle[gameid], "Stichprobe");
-  EXPECT_EQ(central::gametopic[gameid], "stichprobe");
-  EXPECT_EQ(central::gamecode[gameid], "stp");
+  EXPECT_EQ(central::gametitle()[gameid], "Stichprobe");
+  EXPECT_EQ(central::gametopic()[gameid], "stichprobe");
+  EXPECT_EQ(central::gamecode()[gameid], "stp");
   EXPECT_EQ(&central::tablelook(), central::gamehooks(gameid).table.get());
 }
 

@@ -1,8 +1,10 @@
-// The Schafkopf tutorial in the real program on a real X display (run under xvfb-run), the
-// way a newcomer takes it: from the game menu through "Extras" and "Einführung" into chapter
-// I, "Weiter" clicked at every stop to the chapter's last one, then "Zurück" once, which
-// brings back the text and the cards of the stop before. Screenshots of a stop with cards,
-// the last stop and the stop brought back go to the build folder ("tutorial_*.png").
+// The tutorial in the real program on a real X display (run under xvfb-run), the way a
+// newcomer takes it: from the game menu through "Extras" and "Einführung" into chapter I,
+// "Weiter" clicked at every stop to the chapter's last one, then "Zurück" once, which brings
+// back the text and the cards of the stop before. Schafkopf in its own edition, Doppelkopf
+// in the edition of all games, chosen from its main menu. Screenshots of a stop with cards,
+// the last stop and the stop brought back go to the build folder ("tutorial_*.png",
+// "tutorial_dk_*.png").
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,19 +43,29 @@ std::optional<Element> startingwith(const Screen& s, const std::string& prefix, 
   return std::nullopt;
 }
 
+// What a lesson's test looks for: the program's parameters, the game's button in the main
+// menu of all games (empty: the edition opens on the game's own menu), the beginnings of
+// chapter I's first text and of its last, and the screenshots' prefix.
+struct Lesson {
+  std::vector<std::string> args;
+  std::string game, first, last, shots;
+};
+
 struct TutorialRun {
+  explicit TutorialRun(const Lesson& l) : lesson(l), run(l.args) {}
+  Lesson lesson;
   windowtest::Session run;
   windowtest::Pace pace;
   Stage stage = kMenu;
   int panel = 0;
-  std::vector<Stop> stops;
+  std::vector<Stop> seen;
   Stop backat;
   bool cardshot = false;
   std::string failure;
 
   bool screenshot(const std::string& name) {
     auto pic = grab(run.home.file("grab.bmp"));
-    if (pic) testsupport::write_png(run.shots + "tutorial_" + name + ".png", *pic);
+    if (pic) testsupport::write_png(run.shots + lesson.shots + name + ".png", *pic);
     return pic.has_value();
   }
   void act(const Screen& s, const Element& e) {
@@ -77,26 +89,28 @@ struct TutorialRun {
       act(s, *intro);
     } else if (s.shows(s.gamemenu)) {
       if (auto e = s.find(s.gamemenu, "Extras")) act(s, *e);
+    } else if (!lesson.game.empty() && s.shows(s.hauptmenu)) {
+      if (auto e = s.find(s.hauptmenu, lesson.game)) act(s, *e);
     }
   }
 
-  void lesson(const Screen& s) {
+  void stops(const Screen& s) {
     if (panel == 0)
       for (const Element& e : s.elements)
-        if (e.type == kTextLine && e.caption.rfind("I. Die Karten", 0) == 0) panel = e.dialog;
+        if (e.type == kTextLine && e.caption.rfind(lesson.first, 0) == 0) panel = e.dialog;
     const std::optional<Element> next = weiter(s);
     if (!next) return;
     const Stop now{text(s), s.handcount};
     if (stage == kBack) {
-      if (now.text == stops.back().text) return;  // not yet gone back
+      if (now.text == seen.back().text) return;  // not yet gone back
       backat = now;
       screenshot("back");
       stage = kDone;
       return;
     }
-    if (stops.empty() || stops.back().text != now.text) stops.push_back(now);
+    if (seen.empty() || seen.back().text != now.text) seen.push_back(now);
     if (!cardshot && now.cards >= 8) cardshot = screenshot("cards");
-    if (now.text.rfind("Das war Kapitel I.", 0) == 0) {
+    if (now.text.rfind(lesson.last, 0) == 0) {
       screenshot("end");
       if (auto back = startingwith(s, "Zur", -1, panel)) {
         act(s, *back);
@@ -144,26 +158,35 @@ struct TutorialRun {
       } else if (stage == kMenu) {
         menus(s);
       } else {
-        lesson(s);
+        stops(s);
       }
     }
     if (!failure.empty()) screenshot("timeout");
   }
 };
 
-TEST(Tutorial, ChapterOneToItsEndAndOneStepBack) {
+void chapteroneandback(const Lesson& lesson) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
-  TutorialRun r;
+  TutorialRun r(lesson);
   ASSERT_TRUE(r.run.program.started());
   r.go();
-  ASSERT_TRUE(r.failure.empty()) << r.failure << " (stage " << r.stage << ", " << r.stops.size() << " stops)";
-  ASSERT_GE(r.stops.size(), 3u);
-  for (const Stop& s : r.stops) std::fprintf(stderr, "stop: %d cards: %s\n", s.cards, s.text.substr(0, 60).c_str());
+  ASSERT_TRUE(r.failure.empty()) << r.failure << " (stage " << r.stage << ", " << r.seen.size() << " stops)";
+  ASSERT_GE(r.seen.size(), 3u);
+  for (const Stop& s : r.seen) std::fprintf(stderr, "stop: %d cards: %s\n", s.cards, s.text.substr(0, 60).c_str());
   EXPECT_TRUE(r.cardshot) << "a stop showed a row of cards";
   // "Zurück" from the last stop shows the stop before it, its text and its cards.
-  const Stop& before = r.stops[r.stops.size() - 2];
+  const Stop& before = r.seen[r.seen.size() - 2];
   EXPECT_EQ(r.backat.text, before.text);
   EXPECT_EQ(r.backat.cards, before.cards);
+}
+
+TEST(Tutorial, ChapterOneToItsEndAndOneStepBack) {
+  chapteroneandback({{}, "", "I. Die Karten", "Das war Kapitel I.", "tutorial_"});
+}
+
+// Doppelkopf's lesson in the edition of all games, its game chosen in the main menu.
+TEST(Tutorial, DoppelkopfChapterOneInTheEditionOfAllGames) {
+  chapteroneandback({{"--edition", "18"}, "Doppelkopf", "I. Tr", "Das war Kapitel I.", "tutorial_dk_"});
 }
 
 }  // namespace

@@ -1,0 +1,281 @@
+// Built optimised in every build type and without the sanitizers' instrumentation (see
+// CMakeLists.txt): the enumerations over all seven-card hands run here.
+#include "games/poker/pokerrank.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "games/poker/pokerhand.h"
+
+namespace pokerchips {
+
+namespace {
+
+// Rank numbers of the ranks 2 .. ace: each the smallest above the one before for which the
+// sums over all sets of up to seven ranks (each at most four times) stay different.
+constexpr uint32_t rankkey[13] = {1, 5, 24, 112, 521, 2247, 9244, 30823, 103066, 250154, 667453, 1526359, 3453520};
+
+// A hand's strength before the numbering: the category (1 high card .. 9 straight flush)
+// in bits 20 and up, then the deciding rank indexes 0..12, most significant first.
+uint32_t score(int cat, std::initializer_list<int> ranks) {
+  uint32_t s = static_cast<uint32_t>(cat) << 20;
+  int shift = 16;
+  for (int r : ranks) {
+    s |= static_cast<uint32_t>(r) << shift;
+    shift -= 4;
+  }
+  return s;
+}
+
+// The highest straight of a rank mask (bit i: rank index i present), its top index; -1 none.
+int topstraight(unsigned mask) {
+  for (int hi = 12; hi >= 4; --hi)
+    if (((mask >> (hi - 4)) & 0x1F) == 0x1F) return hi;
+  return (mask & 0x100F) == 0x100F ? 3 : -1;  // 5, 4, 3, 2 and the ace
+}
+
+// The highest `n` ranks of the mask into out.
+void topranks(unsigned mask, int n, int* out) {
+  for (int r = 12; r >= 0 && n > 0; --r)
+    if (mask & (1u << r)) {
+      *out++ = r;
+      --n;
+    }
+}
+
+// The best five of a set of ranks (counts by rank index) without a flush.
+uint32_t plainscore(const int* cnt) {
+  unsigned any = 0;
+  int quad = -1, trips[2] = {-1, -1}, pairs[3] = {-1, -1, -1};
+  int nt = 0, np = 0;
+  for (int r = 12; r >= 0; --r) {
+    if (cnt[r] > 0) any |= 1u << r;
+    if (cnt[r] >= 4 && quad < 0) quad = r;
+    else if (cnt[r] == 3 && nt < 2) trips[nt++] = r;
+    else if (cnt[r] == 2 && np < 3) pairs[np++] = r;
+  }
+  int k[5] = {};
+  if (quad >= 0) {
+    topranks(any & ~(1u << quad), 1, k);
+    return score(8, {quad, k[0]});
+  }
+  if (nt > 0 && (nt > 1 || np > 0)) return score(7, {trips[0], std::max(trips[1], pairs[0])});
+  if (const int hi = topstraight(any); hi >= 0) return score(5, {hi});
+  if (nt > 0) {
+    topranks(any & ~(1u << trips[0]), 2, k);
+    return score(4, {trips[0], k[0], k[1]});
+  }
+  if (np >= 2) {
+    topranks(any & ~(1u << pairs[0]) & ~(1u << pairs[1]), 1, k);
+    return score(3, {pairs[0], pairs[1], k[0]});
+  }
+  if (np == 1) {
+    topranks(any & ~(1u << pairs[0]), 3, k);
+    return score(2, {pairs[0], k[0], k[1], k[2]});
+  }
+  topranks(any, 5, k);
+  return score(1, {k[0], k[1], k[2], k[3], k[4]});
+}
+
+// The best five of a flush suit's ranks (five to seven bits).
+uint32_t flushscore(unsigned mask) {
+  if (const int hi = topstraight(mask); hi >= 0) return score(9, {hi});
+  int k[5] = {};
+  topranks(mask, 5, k);
+  return score(6, {k[0], k[1], k[2], k[3], k[4]});
+}
+
+// Calls f(counts, cards, key) for every set of ranks with each rank at most four times and
+// from `lo` to `hi` cards.
+template <class F>
+void eachrankset(int lo, int hi, F&& f) {
+  int cnt[13] = {};
+  const auto walk = [&](auto&& self, int r, int cards, uint32_t key) -> void {
+    if (r == 13) {
+      if (cards >= lo) f(cnt, key);
+      return;
+    }
+    for (int c = 0; c <= 4 && cards + c <= hi; ++c) {
+      cnt[r] = c;
+      self(self, r + 1, cards + c, key + c * rankkey[r]);
+    }
+    cnt[r] = 0;
+  };
+  walk(walk, 0, 0, 0);
+}
+
+}  // namespace
+
+TRankTables::TRankTables() {
+  for (int c = 0; c < 52; ++c) cardkey_[c] = rankkey[c >> 2] + (1ull << (32 + 4 * (c & 3)));
+
+  // Number the strengths of all five-card hands: 6,175 without a flush, 1,287 flushes.
+  std::vector<uint32_t> scores;
+  eachrankset(5, 5, [&](const int* cnt, uint32_t) { scores.push_back(plainscore(cnt)); });
+  for (unsigned m = 0; m < 8192; ++m)
+    if (__builtin_popcount(m) == 5) scores.push_back(flushscore(m));
+  std::sort(scores.begin(), scores.end());
+  scores.erase(std::unique(scores.begin(), scores.end()), scores.end());
+  if (scores.size() != handranks) throw std::logic_error("poker ranks: not 7,462 five-card strengths");
+  const auto number = [&](uint32_t s) {
+    return static_cast<uint16_t>(std::lower_bound(scores.begin(), scores.end(), s) - scores.begin() + 1);
+  };
+
+  flush_.assign(8192, 0);
+  for (unsigned m = 0; m < 8192; ++m)
+    if (__builtin_popcount(m) >= 5) flush_[m] = number(flushscore(m));
+
+  // The sets of 5 to 7 ranks, placed by hash and displacement: a bucket's keys go to
+  // (slot + the bucket's displacement) mod the table's size, the fullest buckets first, each
+  // at the smallest displacement where all of them land on free places. A pair of keys with
+  // one bucket and one slot fits nowhere: then the next pair of multipliers is tried.
+  std::vector<std::pair<uint32_t, uint16_t>> keys;
+  eachrankset(5, 7, [&](const int* cnt, uint32_t key) { keys.push_back({key, number(plainscore(cnt))}); });
+  for (uint32_t seed = 1;; ++seed) {
+    if (seed > 64) throw std::logic_error("poker ranks: no perfect hash");
+    mul_ = 0x9E3779B97F4A7C15ull * (2 * seed + 1);
+    if (placekeys(keys)) break;
+  }
+}
+
+bool TRankTables::placekeys(const std::vector<std::pair<uint32_t, uint16_t>>& keys) {
+  std::vector<std::vector<std::pair<uint32_t, uint16_t>>> buckets(size_t{1} << bucketbits);
+  for (const auto& [key, rank] : keys) buckets[bucketof(key)].push_back({slotof(key), rank});
+  std::vector<uint32_t> order(buckets.size());
+  for (uint32_t b = 0; b < order.size(); ++b) order[b] = b;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
+  displacement_.assign(buckets.size(), 0);
+  plain_.assign(size_t{1} << slotbits, 0);
+  std::vector<uint8_t> taken(plain_.size(), 0);
+  constexpr uint32_t mask = (1u << slotbits) - 1;
+  for (uint32_t b : order) {
+    auto& slots = buckets[b];
+    if (slots.empty()) break;
+    std::sort(slots.begin(), slots.end());
+    for (size_t i = 1; i < slots.size(); ++i)
+      if (slots[i].first == slots[i - 1].first) return false;
+    uint32_t d = 0;
+    for (;; ++d) {
+      if (d > 0xFFFF) return false;
+      bool free = true;
+      for (const auto& [slot, rank] : slots)
+        if (taken[(slot + d) & mask]) {
+          free = false;
+          break;
+        }
+      if (free) break;
+    }
+    for (const auto& [slot, rank] : slots) {
+      taken[(slot + d) & mask] = 1;
+      plain_[(slot + d) & mask] = rank;
+    }
+    displacement_[b] = static_cast<uint16_t>(d);
+  }
+  return true;
+}
+
+size_t TRankTables::bytes() const {
+  return sizeof(cardkey_) + displacement_.size() * sizeof(uint16_t) + plain_.size() * sizeof(uint16_t) +
+         flush_.size() * sizeof(uint16_t);
+}
+
+const TRankTables& ranktables() {
+  static const TRankTables tables;
+  return tables;
+}
+
+int rankcategory(int rank) {
+  // The last rank of each category 1..10.
+  static constexpr int last[10] = {1277, 4137, 4995, 5853, 5863, 7140, 7296, 7452, 7461, 7462};
+  if (rank <= 0) return 0;
+  for (int c = 0; c < 10; ++c)
+    if (rank <= last[c]) return c + 1;
+  return 0;
+}
+
+int cardnumber(typen::TCard c) {
+  // Rank codes 1..13 (7, 8, 9, jack, queen, king, 10, ace, 2, 3, 4, 5, 6) to indexes 0..12.
+  static constexpr int index[14] = {-1, 5, 6, 7, 9, 10, 11, 8, 12, 0, 1, 2, 3, 4};
+  if (c.rank < 1 || c.rank > 13 || c.suit < 1 || c.suit > 4) return -1;
+  return index[c.rank] * 4 + (c.suit - 1);
+}
+
+namespace {
+
+// The card numbers of a set of 5 to 7 different poker cards; false for another set.
+bool cardnumbers(const typen::THand64& h, uint8_t* out) {
+  if (h.anz < 5 || h.anz > 7) return false;
+  uint64_t seen = 0;
+  for (int i = 1; i <= h.anz; ++i) {
+    const int n = cardnumber(h.k[i]);
+    if (n < 0 || (seen >> n & 1)) return false;
+    seen |= 1ull << n;
+    out[i - 1] = static_cast<uint8_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+int handrank(const typen::THand64& h) {
+  uint8_t c[7];
+  return cardnumbers(h, c) ? ranktables().rank(c, h.anz) : 0;
+}
+
+int comparehands64(const typen::THand64& a, const typen::THand64& b) {
+  uint8_t ca[7], cb[7];
+  if (cardnumbers(a, ca) && cardnumbers(b, cb)) {
+    const TRankTables& t = ranktables();
+    const int ra = t.rank(ca, a.anz), rb = t.rank(cb, b.anz);
+    return ra > rb ? 1 : (ra < rb ? 2 : 0);
+  }
+  THandValue va, vb;
+  evaluatehand(a, false, va);
+  evaluatehand(b, false, vb);
+  return compareevals(va, vb);
+}
+
+THandCensus handcensus(int n) {
+  const TRankTables& t = ranktables();
+  std::vector<uint64_t> byrank(handranks + 1, 0);
+  const auto mask = [](int c) { return 1ull << (16 * (c & 3) + (c >> 2)); };
+  if (n == 5) {
+    for (int a = 0; a < 52; ++a)
+      for (int b = a + 1; b < 52; ++b)
+        for (int c = b + 1; c < 52; ++c)
+          for (int d = c + 1; d < 52; ++d) {
+            const uint64_t k4 = TRankTables::suitstart + t.key(a) + t.key(b) + t.key(c) + t.key(d);
+            const uint64_t m4 = mask(a) | mask(b) | mask(c) | mask(d);
+            for (int e = d + 1; e < 52; ++e) ++byrank[size_t(t.rankofsum(k4 + t.key(e), m4 | mask(e)))];
+          }
+  } else if (n == 7) {
+    for (int a = 0; a < 52; ++a) {
+      const uint64_t k1 = TRankTables::suitstart + t.key(a), m1 = mask(a);
+      for (int b = a + 1; b < 52; ++b) {
+        const uint64_t k2 = k1 + t.key(b), m2 = m1 | mask(b);
+        for (int c = b + 1; c < 52; ++c) {
+          const uint64_t k3 = k2 + t.key(c), m3 = m2 | mask(c);
+          for (int d = c + 1; d < 52; ++d) {
+            const uint64_t k4 = k3 + t.key(d), m4 = m3 | mask(d);
+            for (int e = d + 1; e < 52; ++e) {
+              const uint64_t k5 = k4 + t.key(e), m5 = m4 | mask(e);
+              for (int f = e + 1; f < 52; ++f) {
+                const uint64_t k6 = k5 + t.key(f), m6 = m5 | mask(f);
+                for (int g = f + 1; g < 52; ++g) ++byrank[size_t(t.rankofsum(k6 + t.key(g), m6 | mask(g)))];
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  THandCensus out;
+  for (int r = 0; r <= handranks; ++r) {
+    out.category[size_t(rankcategory(r))] += byrank[size_t(r)];
+    out.distinct += r > 0 && byrank[size_t(r)] > 0;
+  }
+  return out;
+}
+
+}  // namespace pokerchips

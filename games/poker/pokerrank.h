@@ -1,0 +1,116 @@
+#pragma once
+// The fast rank of a poker hand of 5 to 7 cards: one number 1..7462 per hand whose order
+// is the order of the evaluator's records (compareevals): 1 the worst high card (7-5-4-3-2),
+// 7462 the royal flush; equal numbers are ties. The enumerations of the win chances and the
+// pre-flop table use it; the labels and the showdown use the evaluator's record.
+//
+// A card is a number 0..51: rank index (0 the 2 .. 12 the ace) times 4 plus the suit 0..3.
+// Each card has a 64-bit key: in the low 32 bits a rank number chosen so that the sum over
+// any set of up to seven cards tells its ranks apart, above it a 4-bit counter per suit.
+// The sum of a hand's keys names its ranks; a counter reaching 8 (they start at 3) names a
+// flush suit. Without a flush the rank sum is looked up through a perfect hash (a bucket's
+// displacement added to the key's slot in a table of 131,072 ranks); with one, the flush
+// suit's 13-bit rank mask is looked up in a table of 8,192 ranks. The tables (about 300 kB)
+// are built once, on first use.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/typen.h"
+
+namespace pokerchips {
+
+constexpr int handranks = 7462;
+
+class TRankTables {
+ public:
+  static constexpr int bucketbits = 14;
+  static constexpr int slotbits = 17;
+  static constexpr uint64_t suitstart = 0x3333ull << 32;  // the suit counters' start
+  static constexpr uint64_t flushbits = 0x8888ull << 32;
+
+  // The key of card 0..51.
+  uint64_t key(int card) const { return cardkey_[card]; }
+  // The rank of a hand of 5 to 7 cards whose keys were added to suitstart: `cards` are
+  // asked only for a flush.
+  int rankofsum(uint64_t sum, const uint8_t* cards, int n) const {
+    if (sum & flushbits) [[unlikely]]
+      return flush_[suitmask(sum, cards, n)];
+    const uint64_t h = (sum & 0xFFFFFFFFu) * mul_;
+    const uint32_t slot = static_cast<uint32_t>(h >> (64 - bucketbits - slotbits));
+    return plain_[(slot + displacement_[h >> (64 - bucketbits)]) & ((1u << slotbits) - 1)];
+  }
+  // The same when the caller kept the suits' rank masks (bit 16 x suit + rank index).
+  int rankofsum(uint64_t sum, uint64_t suitmasks) const {
+    if (sum & flushbits) [[unlikely]] {
+      // The flush counter's top bit is bit 35 + 4 x suit; its rank mask starts at 16 x suit.
+      const int fours = __builtin_ctzll(sum & flushbits) - 35;
+      return flush_[(suitmasks >> (4 * fours)) & 0x1FFF];
+    }
+    const uint64_t h = (sum & 0xFFFFFFFFu) * mul_;
+    const uint32_t slot = static_cast<uint32_t>(h >> (64 - bucketbits - slotbits));
+    return plain_[(slot + displacement_[h >> (64 - bucketbits)]) & ((1u << slotbits) - 1)];
+  }
+  // The rank of 7 cards (each 0..51, all different).
+  int rank7(const uint8_t* c) const {
+    const uint64_t sum = suitstart + cardkey_[c[0]] + cardkey_[c[1]] + cardkey_[c[2]] + cardkey_[c[3]] +
+                         cardkey_[c[4]] + cardkey_[c[5]] + cardkey_[c[6]];
+    return rankofsum(sum, c, 7);
+  }
+  // The rank of n = 5, 6 or 7 different cards.
+  int rank(const uint8_t* c, int n) const {
+    uint64_t sum = suitstart;
+    for (int i = 0; i < n; ++i) sum += cardkey_[c[i]];
+    return rankofsum(sum, c, n);
+  }
+  // Bytes the tables take.
+  size_t bytes() const;
+
+  TRankTables();
+
+ private:
+  static unsigned suitmask(uint64_t sum, const uint8_t* cards, int n) {
+    const int suit = (__builtin_ctzll(sum & flushbits) - 35) / 4;
+    unsigned mask = 0;
+    for (int i = 0; i < n; ++i)
+      if ((cards[i] & 3) == suit) mask |= 1u << (cards[i] >> 2);
+    return mask;
+  }
+
+  // One product gives both: its top bits the bucket, the bits below them the slot.
+  uint32_t bucketof(uint32_t key) const { return static_cast<uint32_t>((key * mul_) >> (64 - bucketbits)); }
+  uint32_t slotof(uint32_t key) const {
+    return static_cast<uint32_t>((key * mul_) >> (64 - bucketbits - slotbits)) & ((1u << slotbits) - 1);
+  }
+  // Places the keys (rank sum, rank) with the current multipliers; false when they do not fit.
+  bool placekeys(const std::vector<std::pair<uint32_t, uint16_t>>& keys);
+
+  std::array<uint64_t, 52> cardkey_{};
+  uint64_t mul_ = 0;
+  std::vector<uint16_t> displacement_;
+  std::vector<uint16_t> plain_;
+  std::vector<uint16_t> flush_;
+};
+
+// The tables, built on first use (a few milliseconds) and never changed after.
+const TRankTables& ranktables();
+
+// The category 1..10 of a rank (as the evaluator's: 10 the royal flush); 0 for rank 0.
+int rankcategory(int rank);
+// The card number 0..51 of a poker card; -1 for a card that is none (a joker, rank 0).
+int cardnumber(typen::TCard c);
+// The rank of a set of 5 to 7 different poker cards; 0 for another set.
+int handrank(const typen::THand64& h);
+// Compares two sets of 5 to 7 cards by their ranks: 1 the first is better, 2 the second,
+// 0 a tie. Another set is rated by the evaluator (evaluatehand and compareevals).
+int comparehands64(const typen::THand64& a, const typen::THand64& b);
+
+// Counts, over every hand of n = 5 or 7 cards out of 52 (nested loops adding one card at a
+// time), the hands of each category 0..10 and the distinct ranks that occur.
+struct THandCensus {
+  std::array<uint64_t, 11> category{};
+  int distinct = 0;
+};
+THandCensus handcensus(int n);
+
+}  // namespace pokerchips

@@ -1,0 +1,451 @@
+// Host and clients over loopback in one process: the join handshake and the players' names,
+// refusals, the relay of chat and moves, keep-alive and the silence close, kicks, and the
+// network messages and status panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "net/netgameinterface.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/log.h"
+#include "tests/net/netpeers.h"
+
+namespace {
+
+using NetzInterface::TNetz;
+using NetzInterface::tNetMsg;
+using nettest::Peer;
+
+class NetConn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    central::resetworld();
+    sys::clear_reports();
+  }
+  void TearDown() override {
+    peers.clear();
+    central::resetworld();
+  }
+  Peer& make(const std::string& name) {
+    peers.push_back(std::make_unique<Peer>());
+    Peer& p = *peers.back();
+    p.net.gameidf = "schaf";
+    p.net.bindaddress = "127.0.0.1";
+    p.net.port = 0;
+    p.net.setownplayer(0, name);
+    return p;
+  }
+  Peer& host(const std::string& name = "Anna") {
+    Peer& h = make(name);
+    h.net.setownplayer(1, name);
+    EXPECT_TRUE(h.net.starthost(1, false));
+    EXPECT_GT(h.net.boundport(), 0);
+    return h;
+  }
+  Peer& join(Peer& h, const std::string& name) {
+    Peer& c = make(name);
+    EXPECT_TRUE(c.net.connectclient(h.net.boundport(), "127.0.0.1", false));
+    return c;
+  }
+  // A client that has its number.
+  Peer& joined(Peer& h, const std::string& name) {
+    Peer& c = join(h, name);
+    EXPECT_TRUE(until([&] { return c.net.ownplayer() >= 1; })) << name;
+    return c;
+  }
+  void step() {
+    for (auto& p : peers) p->net.perframe();
+  }
+  bool until(const std::function<bool()>& done, int ms = 20000) { return nettest::waitfor([this] { step(); }, done, ms); }
+  static int named(TNetz& n) {
+    int k = 0;
+    for (int p = 1; p <= 8; ++p) k += !n.slot(p).name.empty();
+    return k;
+  }
+  static bool reported(const std::string& part) {
+    for (const std::string& r : sys::recent_reports())
+      if (r.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::unique_ptr<Peer>> peers;
+};
+
+TEST_F(NetConn, JoinGivesNumbersInOrderAndEveryProgramKnowsEveryPlayer) {
+  Peer& h = host("Anna");
+  Peer& b = joined(h, "Bert");
+  Peer& c = joined(h, "Cilli");
+  EXPECT_EQ(b.net.ownplayer(), 2);
+  EXPECT_EQ(c.net.ownplayer(), 3);
+  ASSERT_TRUE(until([&] { return named(b.net) == 3 && named(c.net) == 3; }));
+  for (TNetz* n : {&h.net, &b.net, &c.net}) {
+    EXPECT_EQ(n->slot(1).name, "Anna");
+    EXPECT_EQ(n->slot(2).name, "Bert");
+    EXPECT_EQ(n->slot(3).name, "Cilli");
+  }
+  EXPECT_EQ(h.net.slot(1).state, 2);
+  EXPECT_EQ(h.net.slot(2).state, 1);
+  EXPECT_EQ(h.net.slot(3).state, 1);
+  EXPECT_EQ(h.net.slot(4).state, 3);
+  // The first client holds the substitute mark, the second does not.
+  EXPECT_EQ(h.net.slot(2).substitute, 1);
+  EXPECT_EQ(h.net.slot(3).substitute, 0);
+  // The player information carries each program's own address.
+  EXPECT_EQ(h.net.slot(2).address, "127.0.0.1");
+  EXPECT_NE(std::find(b.links.events.begin(), b.links.events.end(), 1), b.links.events.end());
+  EXPECT_EQ(h.net.countfreeseats(), 5);
+}
+
+TEST_F(NetConn, LeavingWhilePlayersGatherFreesTheSeatForTheNextJoin) {
+  Peer& h = host();
+  joined(h, "Bert").net.closeclient();
+  ASSERT_TRUE(until([&] { return h.net.slot(2).state == 3; }));
+  EXPECT_EQ(h.net.slot(2).name, "");
+  Peer& c = joined(h, "Cilli");
+  EXPECT_EQ(c.net.ownplayer(), 2);
+}
+
+// A join the host refuses: what the client shows, and the host's slots stay as they were.
+struct Refusal {
+  const char* name;
+  std::function<void(TNetz& host, TNetz& client)> arrange;
+  std::string label;  // in the join dialog's status label
+  std::string box;    // in a box
+};
+
+class JoinRefusal : public NetConn, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(JoinRefusal, ClientIsToldAndClosesWhileTheHostKeepsItsSlots) {
+  Peer& h = host();
+  for (int p = 3; p <= 8; ++p) h.net.slot(p).state = 5;  // two seats in this game
+  Peer& c = make("Cilli");
+  GetParam().arrange(h.net, c.net);
+  std::vector<uint8_t> before;
+  for (int p = 1; p <= 8; ++p) before.push_back(h.net.slot(p).state);
+  ASSERT_TRUE(c.net.connectclient(h.net.boundport(), "127.0.0.1", false));
+  ASSERT_TRUE(until([&] { return !c.net.client(); }));
+  EXPECT_EQ(c.net.ownplayer(), 0);
+  EXPECT_EQ(c.net.statuslabel(), GetParam().label);
+  if (GetParam().box.empty())
+    EXPECT_TRUE(c.links.boxes.empty());
+  else
+    EXPECT_EQ(c.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|" + GetParam().box});
+  ASSERT_TRUE(until([&] { return h.net.connections().empty(); }));
+  for (int p = 1; p <= 8; ++p) EXPECT_EQ(h.net.slot(p).state, before[size_t(p - 1)]) << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoinRefusal,
+    ::testing::Values(
+        Refusal{"Full", [](TNetz& h, TNetz&) { h.slot(2).state = 1; }, "<f_2>", ""},
+        Refusal{"Running", [](TNetz& h, TNetz&) { h.sendgamestart(0); }, "<f_4>", ""},
+        Refusal{"OtherGame", [](TNetz&, TNetz& c) { c.gameidf = "doppe"; }, "", "<f_3>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NetConn, AssignSlotTakesFreeSeatsAndGivesDroppedOnesBackOnlyToTheirRejoiningPlayer) {
+  Peer& h = make("Anna");
+  h.net.resetslots();
+  TNetz& n = h.net;
+  struct Row {
+    int wanted;
+    bool rejoin;
+    const char* name;
+    int result;
+  };
+  const Row rows[] = {
+      {5, false, "Bert", 5},   // the wanted seat is free
+      {0, false, "Bert", 1},   // no wish: the first free seat
+      {3, false, "Bert", 1},   // the wanted seat is dropped, no rejoin: the first free seat
+      {3, true, "Bert", 0},    // a rejoin under another name gets nothing
+      {3, true, "Xaver", 3},   // the dropped seat back to its player
+      {9, true, "Xaver", 0},   // no seat beyond 8
+      {-1, false, "Bert", 1},
+  };
+  for (const Row& r : rows) {
+    for (int p = 1; p <= 8; ++p) n.slot(p).state = 3;
+    n.slot(3).state = 4;
+    n.slot(3).name = "Xaver";
+    EXPECT_EQ(n.assignslot(r.wanted, r.rejoin, r.name), r.result) << r.wanted << r.rejoin << r.name;
+    if (r.result) {
+      EXPECT_EQ(n.slot(r.result).state, 1);
+    }
+  }
+  for (int p = 1; p <= 8; ++p) n.slot(p).state = 5;
+  EXPECT_EQ(n.assignslot(0, false, "Bert"), 0);
+}
+
+// A host that answers the join request with an accepting reply for another game.
+TEST_F(NetConn, AcceptingReplyForAnotherGameClosesExceptInAnInternetGame) {
+  for (const bool internet : {false, true}) {
+    nettest::RawHost raw;
+    Peer& c = make("Cilli");
+    c.net.internet = internet;
+    ASSERT_TRUE(raw.connect(c.net));
+    tNetMsg r;
+    NetzInterface::initmsg(r, 1, "Anna");
+    r.kind = NetzInterface::kJoinResp;
+    r.subkind = 1;
+    r.addressing = NetzInterface::tosocket;
+    r.bytesA[0] = 4;
+    r.tag = "doppe";
+    ASSERT_TRUE(raw.put(r));
+    if (internet) {
+      ASSERT_TRUE(until([&] { return c.net.ownplayer() == 4; }));
+      EXPECT_TRUE(c.net.client());
+      EXPECT_TRUE(c.links.boxes.empty());
+      // A second reply answers no request: it cannot change the own number.
+      sys::clear_reports();
+      r.bytesA[0] = 6;
+      ASSERT_TRUE(raw.put(r));
+      ASSERT_TRUE(until([&] { return reported("Antwort ohne Teilnahmeanfrage"); }));
+      EXPECT_EQ(c.net.ownplayer(), 4);
+    } else {
+      ASSERT_TRUE(until([&] { return !c.net.client(); }));
+      EXPECT_EQ(c.net.ownplayer(), 0);
+      EXPECT_EQ(c.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_3>"});
+    }
+    peers.clear();
+  }
+}
+
+TEST_F(NetConn, ChatLineComesBackToItsSenderThroughTheHost) {
+  Peer& h = host("Anna");
+  Peer& b = joined(h, "Bert");
+  Peer& c = joined(h, "Cilli");
+  ASSERT_TRUE(b.net.sendchat("Servus"));
+  EXPECT_TRUE(b.net.chatlines().empty());  // shown only once the host relays it
+  ASSERT_TRUE(until([&] { return !b.net.chatlines().empty() && !c.net.chatlines().empty(); }));
+  EXPECT_EQ(b.net.chatlines(), std::vector<std::string>{"Bert: Servus"});
+  EXPECT_EQ(c.net.chatlines(), std::vector<std::string>{"Bert: Servus"});
+  EXPECT_EQ(h.net.chatlines(), std::vector<std::string>{"Bert: Servus"});
+  // The host's own line shows at once and reaches everyone.
+  h.net.sendchat("Grüß Gott");
+  EXPECT_EQ(h.net.chatlines().back(), "Anna: Grüß Gott");
+  ASSERT_TRUE(until([&] { return b.net.chatlines().size() == 2 && c.net.chatlines().size() == 2; }));
+  // Local commands are never sent; "/1" closes the own connection.
+  EXPECT_FALSE(c.net.sendchat("/2"));
+  EXPECT_TRUE(c.net.client());
+  EXPECT_FALSE(c.net.sendchat("/1"));
+  EXPECT_FALSE(c.net.client());
+  ASSERT_TRUE(until([&] { return h.net.slot(3).state == 3; }));
+}
+
+TEST_F(NetConn, ClientMoveReachesTheHostsInQueueAndTheOtherClientsNotItsSender) {
+  Peer& h = host("Anna");
+  Peer& b = joined(h, "Bert");
+  Peer& c = joined(h, "Cilli");
+  b.net.sendmove(0, 1, 5, nullptr);
+  ASSERT_TRUE(until([&] { return h.net.hasinput() && c.net.hasinput(); }));
+  for (TNetz* n : {&h.net, &c.net}) {
+    central::TNetMove m;
+    ASSERT_TRUE(n->popinput(m));
+    EXPECT_EQ(m.subkind, 1);
+    EXPECT_EQ(m.res_i, 1);
+    EXPECT_EQ(m.res_ii, 5);
+    EXPECT_EQ(m.senderseat, 2);
+    EXPECT_FALSE(m.fromhost);
+    EXPECT_FALSE(n->hasinput());
+  }
+  // The host's own move goes to every client.
+  h.net.sendmove(2, 7, 0, nullptr);
+  ASSERT_TRUE(until([&] { return b.net.hasinput() && c.net.hasinput(); }));
+  central::TNetMove m;
+  ASSERT_TRUE(b.net.popinput(m));
+  EXPECT_EQ(m.senderseat, 1);
+  EXPECT_EQ(m.res_i, 7);
+  step();
+  EXPECT_FALSE(h.net.hasinput());
+}
+
+TEST_F(NetConn, ClientKeepsAliveAndTheHostClosesASilentOneInARunningGame) {
+  Peer& h = host("Anna");
+  Peer& b = joined(h, "Bert");
+  Peer& c = joined(h, "Cilli");
+  for (TNetz* n : {&h.net, &b.net, &c.net}) {
+    n->limits.keepalive = 50;
+    n->limits.silence = 600;
+  }
+  h.net.sendgamestart(0);
+  ASSERT_TRUE(until([&] { return b.net.connstate() == 2 && c.net.connstate() == 2; }));
+  // Cilli's program stops (never stepped again): the host drops her seat, Bert's stays.
+  auto stepping = [&] {
+    h.net.perframe();
+    b.net.perframe();
+  };
+  ASSERT_TRUE(nettest::waitfor(stepping, [&] { return h.net.slot(3).state == 4; }));
+  EXPECT_EQ(h.net.slot(2).state, 1);
+  EXPECT_TRUE(reported("Verbindung mit Cilli GEKICKT"));
+  EXPECT_FALSE(reported("Verbindung mit Bert GEKICKT"));
+  // Bert hears of it: the seat counts as dropped there too.
+  ASSERT_TRUE(nettest::waitfor(stepping, [&] { return b.net.slot(3).state == 4; }));
+  // Bert's refreshes keep him in over several silence limits.
+  EXPECT_FALSE(nettest::waitfor(stepping, [&] { return h.net.slot(2).state != 1; }, 2000));
+}
+
+TEST_F(NetConn, KickedClientIsToldLeavesAndItsSeatIsClosed) {
+  Peer& h = host("Anna");
+  Peer& b = joined(h, "Bert");
+  Peer& c = joined(h, "Cilli");
+  ASSERT_TRUE(h.net.kickplayer(2));
+  ASSERT_TRUE(until([&] { return !b.net.client(); }));
+  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_7>"});
+  EXPECT_EQ(h.net.slot(2).state, 5);
+  EXPECT_TRUE(c.net.client());
+  EXPECT_TRUE(c.links.boxes.empty());
+  // The host's own seat cannot be kicked.
+  EXPECT_FALSE(h.net.kickplayer(1));
+}
+
+TEST_F(NetConn, LostHostIsTheClientsDisconnect) {
+  Peer& h = host("Anna");
+  Peer& b = joined(h, "Bert");
+  h.net.closeserver();
+  ASSERT_TRUE(until([&] { return !b.net.client(); }));
+  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1>"});
+  EXPECT_NE(std::find(b.links.events.begin(), b.links.events.end(), 3), b.links.events.end());
+}
+
+TEST_F(NetConn, RefusedConnectionIsMessage101InTheStatusLabel) {
+  int port = 0;
+  {
+    nettest::RawHost closed;  // a port nobody listens on once this closes
+    port = closed.port;
+  }
+  Peer& c = make("Cilli");
+  ASSERT_TRUE(c.net.connectclient(port, "127.0.0.1", false));
+  ASSERT_TRUE(until([&] { return !c.net.client(); }));
+  EXPECT_EQ(c.net.statuslabel(), "<f_101>");
+  EXPECT_TRUE(c.links.boxes.empty());
+}
+
+// --- network messages and the status panel -------------------------------------------------------
+
+TEST_F(NetConn, NetworkMessagesGoToABoxTheStatusLabelOrNowhere) {
+  struct Row {
+    int code;
+    bool relay;
+    std::string box;
+    std::string label;
+  };
+  const Row rows[] = {
+      {1, false, "<f_1>", ""},        {1, true, "<f_1s>", ""},       {2, false, "", "<f_2>"},
+      {2, true, "<f_2s>", ""},        {3, false, "<f_3>", ""},       {4, false, "", "<f_4>"},
+      {4, true, "<f_4h>", ""},        {5, false, "<f_5>", ""},       {6, false, "<f_6>", ""},
+      {7, false, "<f_7>", ""},        {8, false, "", ""},            {10, false, "<f_8>", ""},
+      {11, false, "<f_99>", ""},      {101, false, "", "<f_101>"},   {103, false, "", "<f_103>"},
+      {102, false, "", "<f_102>"},    {999, false, "", ""},
+  };
+  for (const Row& r : rows) {
+    Peer& p = make("Anna");
+    p.net.relayserver = r.relay;
+    p.net.showerror(r.code);
+    const std::string title = "<f_netzwerkspiel>|";
+    EXPECT_EQ(p.links.boxes, r.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{title + r.box})
+        << r.code << " " << r.relay;
+    EXPECT_EQ(p.net.statuslabel(), r.label) << r.code;
+    peers.clear();
+  }
+}
+
+TEST_F(NetConn, Message102ShowsOnlyWhenNoStatusWasPutAfterTheLastConnectingNotice) {
+  Peer& p = make("Anna");
+  p.net.showerror(2);
+  p.net.showerror(102);
+  EXPECT_EQ(p.net.statuslabel(), "<f_2>");
+  p.net.showconnecting();
+  p.net.showerror(102);
+  EXPECT_EQ(p.net.statuslabel(), "<f_102>");
+}
+
+TEST_F(NetConn, StatusPanelShowsSlotsOnlyInARelayGame) {
+  Peer& p = make("Vroni");
+  TNetz& n = p.net;
+  n.resetslots();
+  n.setownplayer(3, "Vroni");
+  n.slot(3).substitute = 1;
+  n.slot(3).state = 1;
+  n.slot(1).state = 2;
+  n.synccomplete = 1;
+  n.buildstatuspanel();
+  EXPECT_EQ(n.statuspanel(), "CHECKER:\rNO-Error\r..\r");
+  n.relayserver = true;
+  n.buildstatuspanel();
+  EXPECT_EQ(n.statuspanel().rfind("[Client(E) .3] syncs:1\r\r", 0), 0u) << n.statuspanel();
+  EXPECT_NE(n.statuspanel().find("\r.1(1) host"), std::string::npos);
+  EXPECT_NE(n.statuspanel().find("\r.3(3) client (E)"), std::string::npos);
+  EXPECT_NE(n.statuspanel().find("\r.4(4) \r"), std::string::npos);
+  // Without a connection this program does not act as host.
+  EXPECT_NE(n.statuspanel().find("\rnochef.\r"), std::string::npos);
+  n.setdiagnostics("x");
+  EXPECT_EQ(n.overlay().rfind("x\r\r[Client(E)", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetConn, DroppedSeatQueriesSkipSeatOneAndCanAskForSilence) {
+  Peer& h = host("Anna");
+  TNetz& n = h.net;
+  n.slot(2).state = 4;
+  n.slot(2).lastmessage = sys::ticks();
+  EXPECT_TRUE(n.isseatdropped(2, false, false));
+  EXPECT_FALSE(n.isseatdropped(2, false, true));  // heard from within 5 s
+  n.slot(2).lastmessage = sys::ticks() - 6000;
+  EXPECT_TRUE(n.isseatdropped(2, false, true));
+  EXPECT_TRUE(n.isseatdropped(9, false, false));  // beyond the slots
+  n.slot(1).state = 4;
+  EXPECT_TRUE(n.isseatdropped(1, false, false));
+  EXPECT_FALSE(n.isseatdropped(1, true, false));
+  EXPECT_FALSE(n.isseatdropped(3, false, false));
+}
+
+TEST_F(NetConn, QueriesOverTheSlots) {
+  Peer& h = host("Anna");
+  TNetz& n = h.net;
+  n.slot(3).state = 1;
+  n.slot(5).state = 5;
+  EXPECT_EQ(n.countfreeseats(), 5);
+  EXPECT_EQ(n.hostplayer(), 1);
+  EXPECT_TRUE(n.isactinghost());
+  EXPECT_TRUE(n.isnetseat(1));
+  EXPECT_TRUE(n.isnetseat(3));
+  EXPECT_FALSE(n.isnetseat(5));
+  EXPECT_FALSE(n.allhumansready());
+  n.slot(1).ready = n.slot(3).ready = 1;
+  EXPECT_TRUE(n.allhumansready());
+  // In a relay game the lowest connected client of 1..7 is the host.
+  n.relayserver = true;
+  EXPECT_EQ(n.hostplayer(), 3);
+  n.slot(3).state = 3;
+  EXPECT_EQ(n.hostplayer(), 8);
+  // The first connected client holds the substitute mark, and keeps it.
+  n.relayserver = false;
+  n.slot(4).state = 1;
+  n.slot(6).state = 1;
+  EXPECT_TRUE(n.electsubstitute());
+  EXPECT_EQ(n.slot(4).substitute, 1);
+  EXPECT_FALSE(n.electsubstitute());
+  EXPECT_EQ(n.slot(6).substitute, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's event handler may end the session while a record is being handled.
+TEST_F(NetConn, HostClosingFromItsEventHandlerMidRecordEndsTheSessionCleanly) {
+  Peer& h = host("Anna");
+  h.links.onevent = [&](int event) {
+    if (event == 2 && h.net.slot(2).name == "Bert") h.net.closeserver();
+  };
+  Peer& b = join(h, "Bert");
+  ASSERT_TRUE(until([&] { return !h.net.hosting() && !b.net.client(); }));
+  EXPECT_TRUE(h.net.connections().empty());
+  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1>"});
+}
+
+}  // namespace
