@@ -44,11 +44,20 @@ struct TPlateBadgeRow {
 };
 
 // What kind of game it is: the questions the core asks about a game's family.
+// The meld table's styles (TGameTraits::meldstyle).
+inline constexpr int meldsnone = 0, meldsofrank = 1, meldsruns = 2;
+
 struct TGameTraits {
   // Cards are played to a trick on the table stack, one a seat in turn.
   bool trickgame = false;
   // Melds are laid out onto the table stack's meld table (core/k12container.h).
   bool meldgame = false;
+  // How the meld table lays out and extends melds: meldsnone, meldsofrank (one rank a meld,
+  // the partners' melds shared, cards laid off by rank) or meldsruns (runs and sets, a joker
+  // on a meld may be swapped).
+  int meldstyle = 0;
+  // The game labels its seats itself; the table shows no seat names.
+  bool ownseatlabels = false;
   // Played for chips and money: the result lists show cash, the ranking is by chips.
   bool chipgame = false;
   // The computer seats are played by the game's card-AI object (factory `cardai`) only.

@@ -43,7 +43,8 @@ void amove_layoff(int s, int t, int j) {
 
   const int m = table.slot[j].pos.meldid;
   const int p = table.slot[j].pos.meldplace;
-  const bool romme = cg().gameid == central::gidromme;
+  const int style = central::currenthooks().traits.meldstyle;
+  const bool romme = style == central::meldsruns;
   THand newh;
   if (romme) {
     k12().legenanhand(sel, m, newh, p);
@@ -52,7 +53,7 @@ void amove_layoff(int s, int t, int j) {
       gtool::warn(where + "): isset(newh)=false");
       return;
     }
-  } else if (cg().gameid == central::gidcanasta) {
+  } else if (style == central::meldsofrank) {
     k12().calegenanhand(sel, m, newh);
     const auto& isvalidmeld = central::currenthooks().validmeld;
     if (newh.anz == 0 || !(isvalidmeld && isvalidmeld(newh))) {

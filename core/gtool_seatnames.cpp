@@ -56,7 +56,7 @@ void hoverseat() {
 
 std::optional<TSeatName> seatname(int seat) {
   using central::cg;
-  if (cg().gameid == central::gidpoker || seat == 1 || seat < 1 || seat > cg().players) return std::nullopt;
+  if (central::currenthooks().traits.ownseatlabels || seat == 1 || seat < 1 || seat > cg().players) return std::nullopt;
   // A name from another program never carries markup of its own.
   const std::string label = korvex::plaincaption(cg().playerlabel(seat, true));
   TSeatName name;

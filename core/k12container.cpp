@@ -21,10 +21,10 @@ using typen::TCard;
 using typen::TCardSlot;
 using typen::THand;
 
-bool iscanasta() { return cg().gameid == gidcanasta; }
 // The running game's meld rules.
 const TGameHooks& meldrules() { return currenthooks(); }
-bool isromme() { return cg().gameid == gidromme; }
+bool iscanasta() { return meldrules().traits.meldstyle == meldsofrank; }
+bool isromme() { return meldrules().traits.meldstyle == meldsruns; }
 bool isgin() { return isromme() && central::variantrunning(); }
 
 bool istopview() { return central::view().istopview(); }

@@ -13,6 +13,7 @@ central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock
 
 void recordslots(central::TGameHooks& h) {
   h.traits.sidenamesscaled = true;
+  h.traits.meldstyle = central::meldsofrank;
   h.traits.netrandompick = true;
   h.seatteam = [](int seat) { return seat >= 1 && seat <= 6 ? int(block().team[seat]) : 0; };
 }

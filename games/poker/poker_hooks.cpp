@@ -18,6 +18,7 @@ void recordslots(central::TGameHooks& h) {
   // The betting kinds share the first highscore table: a reset asked for in a game clears
   // only that one.
   h.hstable = [] { return 1; };
+  h.traits.ownseatlabels = true;
   h.leastbet = [] { return block().bigblind; };
   moneyslots(h, false);
   h.matchline = [](int count, std::string& line) {

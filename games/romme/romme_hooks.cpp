@@ -13,6 +13,7 @@ central::TRommeBlock& block() { return central::cgblock<central::TRommeBlock>();
 }  // namespace
 
 void recordslots(central::TGameHooks& h) {
+  h.traits.meldstyle = central::meldsruns;
   h.variantrunning = [] { return block().ginrummy != 0; };
   h.leavevariant = [] { block().ginrummy = 0; };
   h.negativepoints = [] { return block().pluspoints == 0; };
