@@ -450,3 +450,58 @@ TEST_F(Flow, ACardNotInTheHandOrNotPlayableIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace skatflow;
+
+// The cards of talon slots `from`..`to` of the deck as built, and of a stack after the deal.
+std::set<int> keys(const typen::TSpieler& s, int from, int to) {
+  std::set<int> out;
+  for (int i = from; i <= to; ++i) out.insert(s.slot[i].card.suit * 16 + s.slot[i].card.rank);
+  return out;
+}
+
+TEST_F(Flow, TheDealGivesPacketsFromVorhandOrEveryHandAtOnceInTheTablesDirection) {
+  struct Case {
+    const char* name;
+    int16_t dealmode, direction;
+    // The talon slots (from the bottom) each seat's hand comes from, and the skat's.
+    std::vector<std::pair<int, int>> seat1, seat2, seat3, skat;
+  } cases[] = {
+      // Dealer 1: Vorhand seat 2 gets the top three, then Mittelhand 3, Hinterhand 1.
+      {"packets", 0, 0, {{24, 26}, {10, 13}, {1, 3}}, {{30, 32}, {18, 21}, {7, 9}}, {{27, 29}, {14, 17}, {4, 6}}, {{22, 23}}},
+      // The other way round: seat 3 first, then seat 2.
+      {"packets backwards", 0, 2, {{24, 26}, {10, 13}, {1, 3}}, {{27, 29}, {14, 17}, {4, 6}}, {{30, 32}, {18, 21}, {7, 9}}, {{22, 23}}},
+      {"at once", 1, 0, {{23, 32}}, {{13, 22}}, {{3, 12}}, {{1, 2}}},
+      {"at once backwards", 1, 2, {{3, 12}}, {{13, 22}}, {{23, 32}}, {{1, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    silence();
+    newgame(1);
+    gs().dealmode = c.dealmode;
+    gs().direction = c.direction;
+    const typen::TSpieler deck = glu::stacks()[skat::talonstack];
+    ASSERT_EQ(deck.anz, 32);
+    ASSERT_TRUE(until(skat::qBid));
+    const auto expect = [&deck](const std::vector<std::pair<int, int>>& parts) {
+      std::set<int> out;
+      for (const auto& [from, to] : parts) out.merge(keys(deck, from, to));
+      return out;
+    };
+    const std::vector<std::pair<int, int>>* hands[] = {&c.seat1, &c.seat2, &c.seat3};
+    for (int s = 1; s <= 3; ++s) {
+      EXPECT_EQ(glu::stacks()[s].anz, 10) << s;
+      EXPECT_EQ(keys(glu::stacks()[s], 1, 10), expect(*hands[s - 1])) << s;
+      // The hands as dealt stand in the seats' hand copies too.
+      EXPECT_EQ(keys(glu::stacks()[s + 3], 1, 10), keys(glu::stacks()[s], 1, 10)) << s;
+    }
+    EXPECT_EQ(glu::stacks()[skat::talonstack].anz, 2);
+    EXPECT_EQ(keys(glu::stacks()[skat::talonstack], 1, 2), expect(c.skat));
+    EXPECT_EQ(gs().akspieler, 3) << "Mittelhand is asked first";
+    EXPECT_EQ(block().flow.stage, 2);
+  }
+}
+
+}  // namespace
