@@ -327,7 +327,7 @@ void runphase(central::TGameState& g) {
 }
 
 // The step may go on in this call: no question open, no card on its way.
-bool free(const central::TGameState& g) { return !block().flow.answerdue && g.animwait == 0 && g.pending == 0; }
+bool mayrunon(const central::TGameState& g) { return !block().flow.answerdue && g.animwait == 0 && g.pending == 0; }
 
 }  // namespace
 
@@ -336,8 +336,8 @@ void step(central::TGameState& g, const central::TMove* move) {
   const uint8_t before = g.phase;
   runphase(g);
   // The declarer's choices and the tricks start in the call that reached them.
-  if (g.phase != before && g.phase == phDeclaring && free(g)) runphase(g);
-  if (g.phase != before && g.phase == phTricks && free(g)) runphase(g);
+  if (g.phase != before && g.phase == phDeclaring && mayrunon(g)) runphase(g);
+  if (g.phase != before && g.phase == phTricks && mayrunon(g)) runphase(g);
 }
 
 void newgame(bool newmatch) {
