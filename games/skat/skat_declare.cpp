@@ -58,13 +58,10 @@ void firstanswer() {
     b().sk.rum = 1;
     b().flow.asked = 0;
     b().sk.hand = 0;
-    // The two skat cards lie face up on the table, one left and one right of its centre.
-    typen::TSpieler& talon = glu::stacks()[talonstack];
-    const int n = talon.anz;
-    for (int k = 0; k < 2 && n - k >= 1; ++k) {
+    // The two skat cards go face up onto the table.
+    const int n = glu::stacks()[talonstack].anz;
+    for (int k = 0; k < 2 && n - k >= 1; ++k)
       glu::movecard(talonstack, n - k, tablestack, k + 1, true, 2, 2, 0.1f * float(k), -1);
-      talon.slot[n - k].pos.x = k == 0 ? -120.0f : 120.0f;
-    }
     watch(talonstack, n - 1);
     g.substep = 5;
   } else if (a == aTake) {
