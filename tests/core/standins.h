@@ -80,17 +80,9 @@ inline void registerstandins() {
     return h;
   };
 
-  TGameHooks maumau = record("Mau Mau", menurows::maumau, Nudge::rowone);
-  maumau.anycard = [] { return false; };
-  maumau.look.narrowgrid = true;
-  // The highscore value: the score with plus points, else the lead over the next seat.
-  maumau.pointhsvalue = [](int i) {
-    if (cgblock<TMaumauBlock>().pluspoints) return int64_t(cg().gs.score[i]);
-    int64_t v = 0;
-    for (int j = 1; j <= cg().players; ++j)
-      if (j != i) v = std::max<int64_t>(v, int64_t(cg().gs.score[i]) - cg().gs.score[j]);
-    return v;
-  };
+  // Mau Mau's traits, menu rows, looks and block slots come from its folder.
+  TGameHooks maumau;
+  maumau::recordtraits(maumau);
 
   // Skat's traits, menu rows, looks and result rows come from its folder.
   TGameHooks skat;
@@ -247,7 +239,6 @@ inline void registerstandins() {
   oldmaid.winsound = [](const TGameResult&) { return false; };
 
   // What the display options ask of each game: its delays, card scale and card deck.
-  maumau.display.cardscalefactor = 0.98f * 0.9f;
   schwimmen.display.cardscalefactor = 0.99f;
   schwimmen.display.longdelayfactor = 0.5;
   romme.display.cardscalefactor = 0.8f;
@@ -272,7 +263,6 @@ inline void registerstandins() {
   oldmaid.display.cardscalefactor = 0.9f;
 
   // Each game's table: its own folder describes it.
-  maumau.table = maumau::tablelook();
   schwimmen.table = schwimmen::tablelook();
   romme.table = romme::tablelook();
   canasta.table = canasta::tablelook();
@@ -292,7 +282,6 @@ inline void registerstandins() {
   // menu's line under the title.
   romme.voicephrase = "Romme";
   romme.sortpanel = TGameHooks::SortPanel::melds;
-  maumau.sortpanel = TGameHooks::SortPanel::melds;
   poker.voicephrase = "All in";
   poker.highscorecolumns = TGameHooks::HighscoreColumns::money;
   poker.earlylist = true;
@@ -320,7 +309,6 @@ inline void registerstandins() {
   ginrummy.variantactive = [] { return cgblock<TRommeBlock>().ginrummy != 0; };
 
   // The slots through which the core reads a game's block: each game's folder fills them.
-  maumau::recordslots(maumau);
   schwimmen::recordslots(schwimmen);
   romme::recordslots(romme);
   canasta::recordslots(canasta);
