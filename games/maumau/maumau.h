@@ -28,6 +28,9 @@ constexpr int spForgotten = 98, spOver = 99;
 
 TMaumauBlock& block();
 int players();
+// The cards a stack holds (0 for a stack the game does not use), and the pile's top card.
+int cardcount(int stack);
+TCard piletop();
 
 // --- cards and legality (maumau_rules.cpp) ---
 int cardrole(TCard c);

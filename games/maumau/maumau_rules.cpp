@@ -12,10 +12,6 @@ namespace {
 
 central::TGameState& gs() { return central::cg().gs; }
 
-int handcount(int seat) { return seat >= 1 && seat <= 6 ? glu::stacks()[seat].anz : 0; }
-
-TCard piletop() { return glu::stacks()[lastplayed].slot[1].card; }
-
 // A lateral nudge of every stock card: one riffle pass (the layout lays the stock straight
 // again).
 void rifflepass(int pass) {
@@ -26,6 +22,9 @@ void rifflepass(int pass) {
 }
 
 }  // namespace
+
+int cardcount(int stack) { return stack >= 1 && stack <= lastplayed ? glu::stacks()[stack].anz : 0; }
+TCard piletop() { return glu::stacks()[lastplayed].slot[1].card; }
 
 TMaumauBlock& block() { return central::gameblock<TMaumauBlock>(gs()); }
 
@@ -82,7 +81,7 @@ bool canfollow(TCard a, TCard b, bool snapshot) {
 
 bool canplaycard(int slot) {
   const int seat = gs().akspieler;
-  if (seat < 1 || seat > players() || slot < 1 || slot > handcount(seat)) return false;
+  if (seat < 1 || seat > players() || slot < 1 || slot > cardcount(seat)) return false;
   return canfollow(glu::stacks()[seat].slot[slot].card, piletop(), false);
 }
 
@@ -90,7 +89,7 @@ typen::THand playablecards() {
   typen::THand out;
   const int seat = gs().akspieler;
   if (seat < 1 || seat > players()) return out;
-  for (int i = 1; i <= handcount(seat); ++i)
+  for (int i = 1; i <= cardcount(seat); ++i)
     if (canplaycard(i)) {
       TCard c = glu::stacks()[seat].slot[i].card;
       c.tag = uint16_t(i);
@@ -101,7 +100,7 @@ typen::THand playablecards() {
 
 bool mustpaymau() {
   const int seat = gs().akspieler;
-  return block().announce && seat >= 1 && seat <= 6 && handcount(seat) == 1 && !block().saidmau[size_t(seat)];
+  return block().announce && seat >= 1 && seat <= 6 && cardcount(seat) == 1 && !block().saidmau[size_t(seat)];
 }
 
 namespace {

@@ -23,9 +23,6 @@ namespace {
 using central::cg;
 
 central::TGameState& gs() { return cg().gs; }
-int handcount(int seat) { return glu::stacks()[seat].anz; }
-TCard piletop() { return glu::stacks()[lastplayed].slot[1].card; }
-
 void say(const std::string& key, int seat, int kind, const std::string& arg = {}) {
   gtool::speak(central::linktext(key, arg), seat, kind, false);
 }
@@ -36,7 +33,7 @@ bool canplayfor(int kind) {
   const int seat = gs().akspieler;
   const TCard top = piletop();
   if (cardrole(top) == roleWish && block().wishsuit == 0) return false;
-  for (int i = 1; i <= handcount(seat); ++i) {
+  for (int i = 1; i <= cardcount(seat); ++i) {
     const TCard c = glu::stacks()[seat].slot[i].card;
     if (!matches(c, top)) continue;
     if ((kind == roleDraw || kind == roleSkip) && cardrole(c) != kind) continue;
@@ -47,7 +44,7 @@ bool canplayfor(int kind) {
 
 bool mayannounce(int kind) {
   const int seat = gs().akspieler;
-  return block().announce && handcount(seat) == 2 && !block().saidmau[size_t(seat)] && canplayfor(kind);
+  return block().announce && cardcount(seat) == 2 && !block().saidmau[size_t(seat)] && canplayfor(kind);
 }
 
 // --- the deal -------------------------------------------------------------------------------
@@ -60,7 +57,7 @@ void deal() {
     if (g.dealmode == 1) {
       for (int i = 1; i <= n; ++i) {
         const int seat = g.direction == 2 ? n - i + 1 : i;
-        glu::amove(stock, handcount(stock), seat, 0, glu::amtMove, b.handsize, 0);
+        glu::amove(stock, cardcount(stock), seat, 0, glu::amtMove, b.handsize, 0);
       }
       g.substep = n;
     } else {
@@ -69,7 +66,7 @@ void deal() {
       else
         passturn();
       ++g.substep;
-      glu::amove(stock, handcount(stock), g.akspieler, 0, glu::amtMove, b.handsize, 0);
+      glu::amove(stock, cardcount(stock), g.akspieler, 0, glu::amtMove, b.handsize, 0);
     }
     return;
   }
@@ -77,7 +74,7 @@ void deal() {
   g.substep = 0;
   b.phaseticks = 0;
   b.turnstep = 1;
-  glu::movecardlast(stock, handcount(stock), pile, handcount(pile) + 1, true, 3, 7, 0.1f, 0);
+  glu::movecardlast(stock, cardcount(stock), pile, cardcount(pile) + 1, true, 3, 7, 0.1f, 0);
   b.wishsuit = 0;
   if (cardrole(piletop()) == roleReverse) b.direction = 3 - b.direction;
 }
@@ -87,7 +84,7 @@ void deal() {
 void endgame() {
   central::TGameState& g = gs();
   for (int seat = 1; seat <= players(); ++seat) {
-    if (seat == g.akspieler && handcount(seat) == 0)
+    if (seat == g.akspieler && cardcount(seat) == 0)
       say("f_dialog_gewinner", seat, 0);
     else
       gtool::speak(std::to_string(handpoints(seat)) + central::linktext("f_dialog_punkte"), seat, 0, false);
@@ -151,7 +148,7 @@ void voicecomment(int menu) {
     } else {
       int aces = 0, wished = 0;
       bool wishace = false;
-      for (int i = 1; i <= handcount(seat); ++i) {
+      for (int i = 1; i <= cardcount(seat); ++i) {
         const TCard k = glu::stacks()[seat].slot[i].card;
         aces += k.rank == typen::rAce;
         wished += int(k.suit) == b.wishsuit;
@@ -207,7 +204,7 @@ void turnstart() {
 // Draws n cards from the stock to the active seat; the step waits for them.
 void draw(int n) {
   const int seat = gs().akspieler;
-  glu::amove(stock, handcount(stock), seat, 0, glu::amtMove, n, 0);
+  glu::amove(stock, cardcount(stock), seat, 0, glu::amtMove, n, 0);
   block().saidmau[size_t(seat)] = 0;
 }
 
@@ -216,7 +213,7 @@ bool paypenalty() {
   TMaumauBlock& b = block();
   if (!refillstock(2 * b.penalty)) return false;
   const int seat = gs().akspieler;
-  const int n = std::min(2 * b.penalty, handcount(stock));
+  const int n = std::min(2 * b.penalty, cardcount(stock));
   say(n == 0 ? "f_maumau_zerokarte" : n == 1 ? "f_maumau_ziehtkarte" : "f_maumau_ziehtkarten", seat, 0,
       std::to_string(n));
   if (n == 0) {
@@ -287,8 +284,8 @@ void playcard(int slot) {
   central::TGameState& g = gs();
   TMaumauBlock& b = block();
   const int seat = g.akspieler;
-  if (handcount(seat) == 2 && b.saidmau[size_t(seat)]) say("f_maumau_mausagen", seat, 1);
-  if (handcount(seat) == 1) say("f_maumau_maumausagen", seat, 1);
+  if (cardcount(seat) == 2 && b.saidmau[size_t(seat)]) say("f_maumau_mausagen", seat, 1);
+  if (cardcount(seat) == 1) say("f_maumau_maumausagen", seat, 1);
   b.passes = 0;
   const TCard c = glu::stacks()[seat].slot[slot].card;
   glu::amove(seat, slot, pile, 0, glu::amtPlay, 1, 0);
@@ -303,7 +300,7 @@ bool fits(const central::TMove& m) {
   if (!central::movepermitted(m)) return false;
   switch (m.type) {
     case central::mtbutton: return central::buttonoffered(m.res_ii);
-    case central::mtpick: return g.allowpick && handcount(stock) > 0;
+    case central::mtpick: return g.allowpick && cardcount(stock) > 0;
     case central::mtcard: return canplaycard(m.res_ii);
     default: return false;
   }
@@ -318,7 +315,7 @@ void takeanswer() {
       if (!answer(g.getBlender.res_ii)) return;
       break;
     case central::mtpick:
-      if (handcount(stock) > 0) draw(1);
+      if (cardcount(stock) > 0) draw(1);
       block().turnstep = 0;
       break;
     case central::mtcard: playcard(g.getBlender.res_ii); break;
@@ -360,7 +357,7 @@ void play(const central::TMove* move) {
   } else if (mustpaymau() && b.turnstep != 4) {
     g.substep = spForgotten;
     return;
-  } else if (b.passes >= players() || handcount(g.akspieler) == 0) {
+  } else if (b.passes >= players() || cardcount(g.akspieler) == 0) {
     endgame();
     return;
   }
@@ -447,7 +444,7 @@ void menunote(int kind) {
   TMaumauBlock& b = block();
   if (kind != roleDraw && kind != roleSkip) return;
   const int seat = gs().akspieler;
-  const bool again = b.saidmau[size_t(seat)] && handcount(seat) == 2 && canplayfor(kind);
+  const bool again = b.saidmau[size_t(seat)] && cardcount(seat) == 2 && canplayfor(kind);
   const bool stacks = kind == roleDraw ? b.drawsstack : b.skipsstack;
   if (!again && (b.penalty == 0 || stacks)) ++b.penalty;
   b.penaltykind = kind;
@@ -463,8 +460,8 @@ bool menurows(int kind) {
 
 bool checkgame(const central::TGameResult& r, std::string& problem) {
   const int n = players();
-  int cards = handcount(stock) + handcount(pile) + handcount(asidepile);
-  for (int seat = 1; seat <= n; ++seat) cards += handcount(seat);
+  int cards = cardcount(stock) + cardcount(pile) + cardcount(asidepile);
+  for (int seat = 1; seat <= n; ++seat) cards += cardcount(seat);
   if (cards != decksize()) {
     problem = std::to_string(cards) + " Karten statt " + std::to_string(decksize());
     return false;
@@ -480,7 +477,7 @@ bool checkgame(const central::TGameResult& r, std::string& problem) {
       return false;
     }
   }
-  if (r.winner != 0 && handcount(r.winner) != 0) {
+  if (r.winner != 0 && cardcount(r.winner) != 0) {
     problem = "der Gewinner hält noch Karten";
     return false;
   }

@@ -14,9 +14,6 @@ namespace {
 using central::cg;
 
 central::TGameState& gs() { return cg().gs; }
-int handcount(int seat) { return glu::stacks()[seat].anz; }
-TCard piletop() { return glu::stacks()[lastplayed].slot[1].card; }
-
 int buttons() { return gs().menuopen ? std::min(8, int(gs().btncount)) : 0; }
 
 void postbutton(int code) { cg().postmove(central::mtbutton, 0, code, nullptr, false); }
@@ -31,7 +28,7 @@ double fraction(int group, int candidate) {
 // Plays the first hand card the table allows; false when there is none.
 bool playfirstallowed() {
   const int seat = gs().akspieler;
-  for (int i = 1; i <= handcount(seat); ++i)
+  for (int i = 1; i <= cardcount(seat); ++i)
     if (glu::cardallowed(glu::stacks()[seat].slot[i])) {
       postcard(i);
       return true;
@@ -42,7 +39,7 @@ bool playfirstallowed() {
 // The score of a lone playable card.
 double lonescore(TCard c, int nx, int pv) {
   const int seat = gs().akspieler;
-  if (handcount(seat) <= 1) return 100;
+  if (cardcount(seat) <= 1) return 100;
   const int role = cardrole(c);
   if (role == roleReverse && pv < 2 && pv < nx) return 0;
   if (role == roleSkip) {
@@ -51,7 +48,7 @@ double lonescore(TCard c, int nx, int pv) {
     const bool facing = gs().situation == roleSkip;
     const int skipped = facing && b.skipsstack ? b.penalty + 1 : 1;
     const int target = nextseat(1 + skipped);
-    if (target != seat && handcount(target) < 2) return 0;
+    if (target != seat && cardcount(target) < 2) return 0;
   }
   return 100;
 }
@@ -99,13 +96,13 @@ int bestsuit() {
 TScored scorecandidates() {
   TScored out;
   const int seat = gs().akspieler;
-  for (int i = 1; i <= handcount(seat) && out.cards.anz < int(out.score.size()) - 1; ++i)
+  for (int i = 1; i <= cardcount(seat) && out.cards.anz < int(out.score.size()) - 1; ++i)
     if (glu::cardallowed(glu::stacks()[seat].slot[i])) {
       TCard c = glu::stacks()[seat].slot[i].card;
       c.tag = uint16_t(i);
       out.cards.k[++out.cards.anz] = c;
     }
-  const int nx = handcount(nextseat(1)), pv = handcount(prevseat(1));
+  const int nx = cardcount(nextseat(1)), pv = cardcount(prevseat(1));
   const int n = out.cards.anz;
   if (n == 1) {
     out.score[1] = lonescore(out.cards.k[1], nx, pv);
@@ -168,7 +165,7 @@ void aiturn() {
     if (n >= 2 || (n == 1 && (scored.score[1] > 0 || (count == 0 && !g.allowpick)))) {
       postcard(scored.cards.k[best].tag);
     } else if (count == 0) {
-      if (g.allowpick) cg().postmove(central::mtpick, stock, handcount(stock), nullptr, false);
+      if (g.allowpick) cg().postmove(central::mtpick, stock, cardcount(stock), nullptr, false);
     } else {
       postbutton(g.btnvalue[1]);
     }
