@@ -56,12 +56,12 @@ void deal() {
   if (g.substep < n) {
     if (g.dealmode == 1) {
       for (int i = 1; i <= n; ++i) {
-        const int seat = g.direction == 2 ? n - i + 1 : i;
+        const int seat = g.direction != 0 ? n - i + 1 : i;
         glu::amove(stock, cardcount(stock), seat, 0, glu::amtMove, b.handsize, 0);
       }
       g.substep = n;
     } else {
-      if (g.direction == 2)
+      if (g.direction != 0)
         passturnback();
       else
         passturn();
