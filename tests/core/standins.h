@@ -64,7 +64,7 @@
 #include "games/jass/jass_look.h"
 #include "games/hearts/hearts_look.h"
 #include "games/war/war_look.h"
-#include "games/gofish/gofish_look.h"
+#include "games/gofish/gofish.h"
 #include "games/oldmaid/oldmaid_look.h"
 
 namespace coretest {
@@ -227,12 +227,9 @@ inline void registerstandins() {
   war.traits.landingflip = central::TGameTraits::LandingFlip::row;
   war.traits.unsorteddeal = true;
 
-  TGameHooks gofish = record("Go Fish", menurows::gofish, Nudge::rowone);
-  gofish.traits.cardaiobjects = true;
-  gofish.traits.randomplayers = true;
-  gofish.traits.laysout = true;
-  gofish.traits.maxseats = 6;
-  gofish.traits.scoreishighscore = true;
+  // Go Fish's traits, menu rows and look come from its folder.
+  TGameHooks gofish;
+  gofish::recordtraits(gofish);
 
   TGameHooks oldmaid = record("Old Maid", menurows::oldmaid, Nudge::rowone);
   oldmaid.traits.cardaiobjects = true;
@@ -262,11 +259,8 @@ inline void registerstandins() {
   blackjack.display.cardscalefactor = 0.93f;
   blackjack.display.aidelayfactor = blackjack.display.longdelayfactor = 1.5;
   jass.display.cardscalefactor = 0.92f * 0.95f;
-  gofish.display.cardscalefactor = 0.92f;
-  for (TGameHooks* h : {&jass, &gofish}) {
-    h->display.aidelayfactor = 1.5;
-    h->display.longdelayfactor = 2.0;
-  }
+  jass.display.aidelayfactor = 1.5;
+  jass.display.longdelayfactor = 2.0;
   hearts.display.cardscalefactor = 0.95f;
   war.display.cardscalefactor = 1.06f;
   oldmaid.display.cardscalefactor = 0.9f;
@@ -284,7 +278,6 @@ inline void registerstandins() {
   jass.table = jass::tablelook();
   hearts.table = hearts::tablelook();
   war.table = war::tablelook();
-  gofish.table = gofish::tablelook();
   oldmaid.table = oldmaid::tablelook();
 
   // What the main window asks of the games: the voices' sample, the sort panels, the
