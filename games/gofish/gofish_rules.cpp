@@ -324,25 +324,16 @@ int bookcount(int seat) {
   return stack(bookstack(seat)).anz / size;
 }
 
-int fishrank(int rank) {
-  if (rank >= typen::r2 && rank <= typen::r6) return rank - typen::r2 + 1;
-  switch (rank) {
-    case typen::r7: return 6;
-    case typen::r8: return 7;
-    case typen::r9: return 8;
-    case typen::r10: return 9;
-    case typen::rJack: return 10;
-    case typen::rQueen: return 11;
-    case typen::rKing: return 12;
-    case typen::rAce: return 13;
-    default: return 0;
-  }
-}
-
 int rankcode(int fr) {
   static constexpr int codes[13] = {typen::r2, typen::r3, typen::r4, typen::r5,    typen::r6,     typen::r7,    typen::r8,
                                     typen::r9, typen::r10, typen::rJack, typen::rQueen, typen::rKing, typen::rAce};
   return fr >= 1 && fr <= 13 ? codes[fr - 1] : 0;
+}
+
+int fishrank(int rank) {
+  for (int fr = 1; fr <= 13; ++fr)
+    if (rankcode(fr) == rank) return fr;
+  return 0;
 }
 
 int countrank(int seat, int rank) {
