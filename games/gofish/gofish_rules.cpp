@@ -299,6 +299,8 @@ void play() {
 // asks, a button of the menu otherwise.
 bool answerfits(int code, const central::TMove& m) {
   if (m.type == central::mtbutton) return central::buttonoffered(m.res_ii);
+  // The draw may also be a click on the stock.
+  if (code == qDraw || code == qDrawOnly) return m.type == central::mtpick && m.res_i == stock;
   if (code != qAsk || m.type != central::mtcard) return false;
   const typen::TSpieler& hand = stack(gs().akspieler);
   return m.res_ii >= 1 && m.res_ii <= hand.anz;

@@ -148,16 +148,23 @@ TEST_F(GoFish, AnEmptyHandDrawsOneCardAndPassesOrAFullSetAndPlays) {
   }
 }
 
-TEST_F(GoFish, WithNoOtherSeatHoldingCardsTheSeatMayOnlyDraw) {
-  table(3);
-  give(1, {r5, r6});
-  give(stock, {r2, r3});
-  ASSERT_TRUE(drive([] { return asks(1, qDraw) || asks(1, qDrawOnly) || asks(1, qAsk); }));
-  EXPECT_TRUE(asks(1, qDraw));
-  EXPECT_EQ(cg().gs.btncount, 1);
-  EXPECT_EQ(cg().gs.btnvalue[1], qDraw);
-  press(1, qDraw, qDraw);
-  ASSERT_TRUE(drive([] { return glu::stacks()[1].anz == 3; }));
+TEST_F(GoFish, WithNoOtherSeatHoldingCardsTheSeatMayOnlyDrawByButtonOrStock) {
+  for (int type : {central::mtbutton, central::mtpick}) {
+    SCOPED_TRACE(type);
+    table(3);
+    give(1, {r5, r6});
+    give(stock, {r2, r3});
+    ASSERT_TRUE(drive([] { return asks(1, qDraw) || asks(1, qDrawOnly) || asks(1, qAsk); }));
+    EXPECT_TRUE(asks(1, qDraw));
+    EXPECT_EQ(cg().gs.btncount, 1);
+    EXPECT_EQ(cg().gs.btnvalue[1], qDraw);
+    if (type == central::mtbutton) {
+      cg().postmove(type, 0, qDraw, nullptr, false);
+    } else {
+      cg().postmove(type, stock, 2, nullptr, false);
+    }
+    ASSERT_TRUE(drive([] { return glu::stacks()[1].anz == 3; }));
+  }
 }
 
 TEST_F(GoFish, TheSeatWithTheMostBooksWinsAndATieGoesToTheLowestSeat) {
