@@ -96,12 +96,9 @@ inline void registerstandins() {
   TGameHooks skat;
   skat::recordtraits(skat);
 
-  TGameHooks schwimmen = record("Schwimmen", menurows::schwimmen, Nudge::rowone);
-  schwimmen.gainrow = [] { return true; };
-  schwimmen.look.narrowgrid = true;
-  schwimmen.traits.eightranks = true;
-  schwimmen.traits.lowtablecards = true;
-  schwimmen.layingopen = [] { return cg().gs.phase == 4 && cg().gs.substep == 4; };
+  // Schwimmen's traits, menu rows, looks and display come from its folder.
+  TGameHooks schwimmen;
+  schwimmen::recordtraits(schwimmen);
 
   TGameHooks romme = record("Romm\xe9", menurows::romme, Nudge::rowone);
   romme.traits.meldgame = true;
@@ -248,8 +245,6 @@ inline void registerstandins() {
 
   // What the display options ask of each game: its delays, card scale and card deck.
   maumau.display.cardscalefactor = 0.98f * 0.9f;
-  schwimmen.display.cardscalefactor = 0.99f;
-  schwimmen.display.longdelayfactor = 0.5;
   romme.display.cardscalefactor = 0.8f;
   canasta.display.cardscalefactor = 0.7f;
   canasta.display.frenchonly = canasta.display.meldsizelimits = true;
@@ -273,7 +268,6 @@ inline void registerstandins() {
 
   // Each game's table: its own folder describes it.
   maumau.table = maumau::tablelook();
-  schwimmen.table = schwimmen::tablelook();
   romme.table = romme::tablelook();
   canasta.table = canasta::tablelook();
   doppelkopf.table = doppelkopf::tablelook();
