@@ -111,12 +111,14 @@ void restoreview(int) {
   buildweights();
 }
 
-void optionschanged(int, int) {
-  // The first dealer is chosen among the seats of the match: a seat beyond them moves to the
-  // nearest one that plays (the option dialog sets the block's options).
+void optionschanged(int, int down) {
+  // The first dealer is chosen among the seats of the match: a seat beyond them moves one
+  // step at a time (down, or up round to "Zufall") until it names a seat that plays.
   central::TSchwimmenOptions& o = block().options;
-  if (o.firstdealer > o.players + 1) o.firstdealer = o.players + 1;
-  if (o.firstdealer < 1 || o.firstdealer > 7) o.firstdealer = 1;
+  while (o.firstdealer != 1 && o.firstdealer - 1 > o.players) {
+    o.firstdealer += down ? -1 : 1;
+    if (o.firstdealer < 1 || o.firstdealer > 7) o.firstdealer = 1;
+  }
 }
 
 void comment(int kind, int seat, int value) {

@@ -292,6 +292,20 @@ TEST_F(SchwimmenRules, TheMatchEndsAtItsGameOrPointLimit) {
   EXPECT_EQ(text, "7 von unbegrenzt Runden gespielt, 2 von 2 max. Punkten erreicht");
 }
 
+TEST_F(SchwimmenRules, AFirstDealerBeyondTheSeatsMovesToOneThatPlays) {
+  struct Case {
+    int players, dealer, down, expect;
+  };
+  // Dealer values: 1 "Zufall", k seat k - 1.
+  const Case cases[] = {{4, 7, 1, 5}, {4, 7, 0, 1}, {3, 5, 1, 4}, {6, 7, 0, 7}, {2, 1, 1, 1}, {2, 4, 0, 1}};
+  for (const Case& c : cases) {
+    schwimmen::block().options.players = c.players;
+    schwimmen::block().options.firstdealer = c.dealer;
+    schwimmen::optionschanged(0, c.down);
+    EXPECT_EQ(schwimmen::block().options.firstdealer, c.expect) << c.players << " " << c.dealer << " " << c.down;
+  }
+}
+
 TEST_F(SchwimmenRules, TheFirstDealerFollowsTheOptionAndTheDealPassesOn) {
   central::TSchwimmenOptions o;
   o.firstdealer = 4;  // seat 3
