@@ -64,6 +64,19 @@ void lookahead(TCandidate& c, int seat, const THand& mid) {
 
 void post(int type, int res_i, int res_ii) { cg().postmove(type, res_i, res_ii, nullptr, false); }
 
+// Sets every seat's `field` to the last value 1..upto (a card's suit or rank, by `of`) of which
+// its hand holds two or more cards; a seat with none keeps its value.
+void notetwice(int upto, int32_t central::TSchwimmenDecision::*field, int (*of)(TCard)) {
+  for (int seat = 1; seat <= players(); ++seat) {
+    int counts[15] = {};
+    const THand h = hand(seat);
+    for (int i = 1; i <= h.anz; ++i)
+      if (of(h.k[i]) >= 1 && of(h.k[i]) <= upto) ++counts[of(h.k[i])];
+    for (int v = 1; v <= upto; ++v)
+      if (counts[v] >= 2) record(seat).*field = v;
+  }
+}
+
 void dealerchoice(int seat) {
   const typen::TSpieler& t = glu::stacks()[schwimmen::talon];
   THand fresh;
@@ -251,14 +264,7 @@ bool stilltoplay(int seat) {
 }
 
 bool suitfree(int suit) {
-  for (int seat = 1; seat <= players(); ++seat) {
-    int counts[5] = {};
-    const THand h = hand(seat);
-    for (int i = 1; i <= h.anz; ++i)
-      if (h.k[i].suit >= 1 && h.k[i].suit <= 4) ++counts[h.k[i].suit];
-    for (int s = 1; s <= 4; ++s)
-      if (counts[s] >= 2) record(seat).suit = s;
-  }
+  notetwice(4, &central::TSchwimmenDecision::suit, [](TCard c) { return int(c.suit); });
   const int active = cg().gs.akspieler;
   for (int seat = 1; seat <= players(); ++seat)
     if (seat != active && stilltoplay(seat) && record(seat).suit == suit) return false;
@@ -266,14 +272,7 @@ bool suitfree(int suit) {
 }
 
 bool rankfree(int rank) {
-  for (int seat = 1; seat <= players(); ++seat) {
-    int counts[15] = {};
-    const THand h = hand(seat);
-    for (int i = 1; i <= h.anz; ++i)
-      if (h.k[i].rank >= 1 && h.k[i].rank <= 14) ++counts[h.k[i].rank];
-    for (int k = 1; k <= 8; ++k)
-      if (counts[k] >= 2) record(seat).pair = k;
-  }
+  notetwice(8, &central::TSchwimmenDecision::pair, [](TCard c) { return int(c.rank); });
   const int active = cg().gs.akspieler;
   for (int seat = 1; seat <= players(); ++seat)
     if (seat != active && record(seat).pair == rank) return false;

@@ -11,14 +11,6 @@ namespace {
 
 using namespace schwimmentest;
 using schwimmen::handvalue;
-using typen::r10;
-using typen::r7;
-using typen::r8;
-using typen::r9;
-using typen::rAce;
-using typen::rJack;
-using typen::rKing;
-using typen::rQueen;
 
 struct ValueCase {
   const char* name;
@@ -59,7 +51,16 @@ TEST(SchwimmenValues, CardValuesAndLimitTexts) {
   EXPECT_EQ(schwimmen::parselimit(""), 99999);
 }
 
-class SchwimmenRules : public Game {};
+class SchwimmenRules : public Game {
+ protected:
+  // Seats 1..n (up to four) hold low hands of no two cards of a suit; the middle as given.
+  static void lowtable(const THand& mid) {
+    const THand lows[] = {cards({{r7, kreuz}, {r8, pik}, {r9, herz}}), cards({{r7, pik}, {r8, kreuz}, {r9, karo}}),
+                          cards({{r7, herz}, {r8, karo}, {r9, kreuz}}), cards({{r7, karo}, {r8, herz}, {r9, pik}})};
+    for (int seat = 1; seat <= schwimmen::players() && seat <= 4; ++seat) give(seat, lows[seat - 1]);
+    give(schwimmen::middle, mid);
+  }
+};
 
 TEST_F(SchwimmenRules, TheDealGivesThreeCardsEachAndTheMiddleThreeOpenCards) {
   for (int players = 2; players <= 6; ++players) {
@@ -99,11 +100,7 @@ TEST_F(SchwimmenRules, AKnockGivesEveryOtherSeatOneMoreTurnAndNobodyKnocksTwice)
   newmatch(4);
   ASSERT_TRUE(tofirstturn());
   // Nobody holds 31; seat 2 is on turn.
-  give(1, cards({{r7, kreuz}, {r8, pik}, {r9, herz}}));
-  give(2, cards({{r7, pik}, {r8, kreuz}, {r9, karo}}));
-  give(3, cards({{r7, herz}, {r8, karo}, {r9, kreuz}}));
-  give(4, cards({{r7, karo}, {r8, herz}, {r9, pik}}));
-  give(schwimmen::middle, cards({{rJack, kreuz}, {rJack, pik}, {rJack, herz}}));
+  lowtable(cards({{rJack, kreuz}, {rJack, pik}, {rJack, herz}}));
   cg().gs.akspieler = 2;
   ASSERT_TRUE(asksturn());
   EXPECT_TRUE(central::buttonoffered(schwimmen::aKnock));
@@ -123,10 +120,7 @@ TEST_F(SchwimmenRules, AKnockGivesEveryOtherSeatOneMoreTurnAndNobodyKnocksTwice)
 TEST_F(SchwimmenRules, AKnockAfterAPassingRoundStillEndsAtTheKnockersNextTurn) {
   newmatch(3);
   ASSERT_TRUE(tofirstturn());
-  give(1, cards({{r7, kreuz}, {r8, pik}, {r9, herz}}));
-  give(2, cards({{r7, pik}, {r8, kreuz}, {r9, karo}}));
-  give(3, cards({{r7, herz}, {r8, karo}, {r9, kreuz}}));
-  give(schwimmen::middle, cards({{rJack, kreuz}, {rJack, pik}, {rJack, herz}}));
+  lowtable(cards({{rJack, kreuz}, {rJack, pik}, {rJack, herz}}));
   cg().gs.akspieler = 1;
   // Seat 1 swaps a card, seat 2 knocks; seats 3 and 1 may swap once more.
   post(central::mtcard, 1, 1);
@@ -171,10 +165,7 @@ TEST_F(SchwimmenRules, ARoundOfPassesRenewsTheMiddleFromTheTalon) {
 TEST_F(SchwimmenRules, ASwapTakesTheChosenMiddleCardAndSwappingAllExchangesTheThree) {
   newmatch(3);
   ASSERT_TRUE(tofirstturn());
-  give(1, cards({{r7, kreuz}, {r8, pik}, {r9, herz}}));
-  give(2, cards({{r7, pik}, {r8, kreuz}, {r9, karo}}));
-  give(3, cards({{r7, herz}, {r8, karo}, {r9, kreuz}}));
-  give(schwimmen::middle, cards({{rJack, kreuz}, {rQueen, pik}, {rKing, herz}}));
+  lowtable(cards({{rJack, kreuz}, {rQueen, pik}, {rKing, herz}}));
   cg().gs.akspieler = 1;
   post(central::mtcard, 1, 3);  // the 9 of hearts
   ASSERT_TRUE(drive([] { return asks(schwimmen::qMiddle); }));
@@ -203,10 +194,8 @@ TEST_F(SchwimmenRules, ASwapTakesTheChosenMiddleCardAndSwappingAllExchangesTheTh
 TEST_F(SchwimmenRules, AHandOf31EndsTheGameBeforeTheNextSeatActs) {
   newmatch(3);
   ASSERT_TRUE(tofirstturn());
-  give(1, cards({{r7, kreuz}, {r8, pik}, {r9, herz}}));
+  lowtable(cards({{rJack, kreuz}, {rQueen, pik}, {rKing, herz}}));
   give(2, cards({{rAce, herz}, {r10, herz}, {r9, karo}}));
-  give(3, cards({{r7, herz}, {r8, karo}, {r9, kreuz}}));
-  give(schwimmen::middle, cards({{rJack, kreuz}, {rQueen, pik}, {rKing, herz}}));
   cg().gs.akspieler = 2;
   post(central::mtcard, 2, 3);
   ASSERT_TRUE(drive([] { return asks(schwimmen::qMiddle); }));

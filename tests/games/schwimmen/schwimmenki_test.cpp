@@ -9,14 +9,6 @@
 namespace {
 
 using namespace schwimmentest;
-using typen::r10;
-using typen::r7;
-using typen::r8;
-using typen::r9;
-using typen::rAce;
-using typen::rJack;
-using typen::rKing;
-using typen::rQueen;
 
 class SchwimmenKi : public Game {
  protected:

@@ -30,6 +30,14 @@ namespace schwimmentest {
 using central::cg;
 using typen::TCard;
 using typen::THand;
+using typen::r10;
+using typen::r7;
+using typen::r8;
+using typen::r9;
+using typen::rAce;
+using typen::rJack;
+using typen::rKing;
+using typen::rQueen;
 
 // Suits: 1 clubs, 2 spades, 3 hearts, 4 diamonds.
 enum : int { kreuz = 1, pik = 2, herz = 3, karo = 4 };
