@@ -29,6 +29,7 @@
 #include "games/schnapsen/schnapsen_hooks.h"
 #include "games/schwimmen/schwimmen_hooks.h"
 #include "games/skat/skat_hooks.h"
+#include "games/hearts/hearts_hooks.h"
 #include "games/blackjack/blackjackblock.h"
 #include "games/hearts/heartsblock.h"
 #include "games/jass/jassblock.h"
@@ -202,21 +203,9 @@ inline void registerstandins() {
   jass.trickstep = [] { return 1.0f; };
   jass.traits.resortsonplay = true;
 
-  TGameHooks hearts = record("Hearts", menurows::hearts, Nudge::rowone);
-  hearts.traits.trickgame = true;
-  hearts.traits.cardaiobjects = true;
-  hearts.traits.laysout = true;
-  hearts.traits.laysoutatonce = true;
-  hearts.traits.passesthree = true;
-  hearts.traits.maxseats = 4;
-  hearts.traits.scoreishighscore = true;
-  hearts.traits.matchtext = central::TGameTraits::MatchText::lowestwins;
-  hearts.cardrules.notrumps = true;
-  hearts.buttonrowshift = [] { return 81; };
-  hearts.tricknumber = [] { return int(cgblock<THeartsBlock>().tricknumber); };
-  hearts.trickstep = [] { return 1.0f; };
-  hearts.traits.flatpiles = true;
-  hearts.traits.sortbyvalue0 = true;
+  // Hearts' traits, menu rows, look and block slots come from its folder.
+  TGameHooks hearts;
+  hearts::recordtraits(hearts);
 
   TGameHooks war = record("War", menurows::war, Nudge::rowone);
   war.traits.randomplayers = true;
@@ -267,7 +256,6 @@ inline void registerstandins() {
     h->display.aidelayfactor = 1.5;
     h->display.longdelayfactor = 2.0;
   }
-  hearts.display.cardscalefactor = 0.95f;
   war.display.cardscalefactor = 1.06f;
   oldmaid.display.cardscalefactor = 0.9f;
 
@@ -282,7 +270,6 @@ inline void registerstandins() {
   poker.table = poker::tablelook();
   blackjack.table = blackjack::tablelook();
   jass.table = jass::tablelook();
-  hearts.table = hearts::tablelook();
   war.table = war::tablelook();
   gofish.table = gofish::tablelook();
   oldmaid.table = oldmaid::tablelook();
