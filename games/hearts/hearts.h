@@ -86,6 +86,8 @@ bool showhandopen(int stack);
 THand markedcards();
 // The pass button's state: exactly three cards marked; the prompt otherwise.
 bool passready();
+// The card in this slot of seat 1's hand is marked for passing.
+bool marked(int slot);
 std::string passprompt();
 void updatepassdialog();
 void restoreview(int flag);

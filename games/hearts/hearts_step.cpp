@@ -320,6 +320,11 @@ THand markedcards() {
 
 bool passready() { return markedcards().anz == 3; }
 
+bool marked(int slot) {
+  if (gs().phase != phPlay || block().stage != stPassing || slot < 1 || slot > glu::stacks()[1].anz) return false;
+  return skat_1::contains(block().schiebekarten, glu::stacks()[1].slot[slot].card);
+}
+
 std::string passprompt() { return passready() ? std::string() : central::linktext("f_hearts_3waehlen"); }
 
 void updatepassdialog() {

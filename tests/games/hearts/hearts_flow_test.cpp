@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/sys/log.h"
+#include "core/tablelook.h"
 #include "tests/games/hearts/heartstest.h"
 
 namespace {
@@ -73,6 +74,15 @@ TEST_F(HeartsFlow, TheLocalPlayerMarksThreeCardsByClicksAndPassesThemLeft) {
   click(1);
   click(5);
   EXPECT_EQ(hearts::markedcards().anz, 2);
+  // The marked cards stand out of the hand on the table.
+  const auto& peek = central::gamehooks(central::gidhearts).table->cards.peek;
+  ASSERT_TRUE(peek);
+  central::TCardOnTable on;
+  on.stack = 1;
+  for (int slot = 1; slot <= 13; ++slot) {
+    on.index = slot;
+    EXPECT_EQ(peek(on).y < 0, slot == 1 || slot == 5) << slot;
+  }
   EXPECT_FALSE(hearts::passready());
   // Two cards: the button does nothing.
   press();
