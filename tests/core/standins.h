@@ -149,13 +149,9 @@ inline void registerstandins() {
   schafkopf.tricknumber = [] { return int(schafkopf::table::block().tricknumber); };
   schafkopf.traits.statuslayout = central::TGameTraits::statusmarkers;
 
-  TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
-  schnapsen.traits.matchtext = central::TGameTraits::MatchText::bummerl;
-  schnapsen.traits.plainpoints = true;
-  schnapsen.cardrules.keepsall = true;
-  schnapsen.traits.talonarc = true;
-  schnapsen.traits.betpanel = central::TGameTraits::nobetpanel;
-  schnapsen.startscore = [] { return int32_t(cgblock<TSchnapsenBlock>().startpoints); };
+  // Schnapsen's traits, menu rows, look and block slots come from its folder.
+  TGameHooks schnapsen;
+  schnapsen::recordtraits(schnapsen);
 
   TGameHooks poker = record("Poker", menurows::poker, Nudge::none);
   poker.traits.chipgame = true;
@@ -278,7 +274,6 @@ inline void registerstandins() {
   canasta.table = canasta::tablelook();
   doppelkopf.table = doppelkopf::tablelook();
   schafkopf.table = schafkopf::tablelook();
-  schnapsen.table = schnapsen::tablelook();
   poker.table = poker::tablelook();
   blackjack.table = blackjack::tablelook();
   jass.table = jass::tablelook();
@@ -298,15 +293,10 @@ inline void registerstandins() {
   poker.earlylist = true;
   poker.seathover = false;
   poker.menusubheading = "Texas Hold`em Poker";
-  schnapsen.highscorecolumns = TGameHooks::HighscoreColumns::difference;
   jass.highscorecolumns = TGameHooks::HighscoreColumns::difference;
 
   // The variants run under their base game with a flag in its block.
-  TGameHooks sechsundsechzig;
-  sechsundsechzig.name = "Sechsundsechzig";
-  sechsundsechzig.traits.variantof = gidschnapsen;
-  sechsundsechzig.entervariant = [] { cgblock<TSchnapsenBlock>().sechsundsechzig = 1; };
-  sechsundsechzig.variantactive = [] { return cgblock<TSchnapsenBlock>().sechsundsechzig != 0; };
+  TGameHooks sechsundsechzig = schnapsen::variantrecord();
   TGameHooks siebzehnundvier;
   siebzehnundvier.name = "17 und 4";
   siebzehnundvier.traits.variantof = gidblackjack;
@@ -326,7 +316,6 @@ inline void registerstandins() {
   canasta::recordslots(canasta);
   poker::recordslots(poker);
   blackjack::recordslots(blackjack);
-  schnapsen::recordslots(schnapsen);
   jass::recordslots(jass);
   oldmaid::recordslots(oldmaid);
 
