@@ -7,6 +7,7 @@
 #include "core/skat_1.h"
 #include "games/schnapsen/schnapsen.h"
 #include "games/schnapsen/schnapsenki.h"
+#include "games/trickai/trickrules.h"
 
 namespace schnapsen {
 
@@ -17,16 +18,8 @@ central::TSchnapsenBlock& block() { return central::cgblock<central::TSchnapsenB
 central::TGameState& gs() { return central::cg().gs; }
 bool sechsundsechzig() { return block().sechsundsechzig != 0; }
 
-int cardpoints(TCard c) {
-  switch (c.rank) {
-    case typen::rJack: return 2;
-    case typen::rQueen: return 3;
-    case typen::rKing: return 4;
-    case typen::r10: return 10;
-    case typen::rAce: return 11;
-    default: return 0;
-  }
-}
+// The same points as in the other trick games: jack 2, queen 3, king 4, ten 10, ace 11, nine 0.
+int cardpoints(TCard c) { return trickrules::cardpoints(c); }
 
 int lowestrank() { return sechsundsechzig() ? typen::r9 : typen::rJack; }
 int decksize() { return 4 * (typen::rAce - lowestrank() + 1); }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/gameplayable.h"
+#include "shell/selfplay.h"
 #include "tests/games/schnapsen/schnapsentest.h"
 
 namespace {
@@ -20,6 +21,13 @@ TEST_F(SchnapsenRules, TheRecordIsCompleteButNotPlayableWithoutAComputerPlayer) 
   EXPECT_TRUE(central::missinghooks(central::gamehooks(central::gidschnapsen)).empty());
   EXPECT_FALSE(central::playable(central::gidschnapsen));
   EXPECT_FALSE(central::playable(central::gid66));
+  // Without a computer player the self-play refuses both games by name.
+  for (const char* name : {"schnapsen", "Sechsundsechzig"}) {
+    selfplay::TOptions options;
+    std::string error;
+    EXPECT_FALSE(selfplay::parse({"--selfplay", name, "--games", "1", "--seed", "1"}, options, error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
 }
 
 struct DealCase {
