@@ -75,6 +75,9 @@ int seatback(int seat);
 // --- the flow (schnapsen_step.cpp) ---
 void newgame(bool newmatch);
 void step(central::TGameState& g, const central::TMove* move);
+// The table of a loaded game: the talon at its playing place, a closed talon's trump card
+// across it.
+void restoreview();
 // What menu 103 offers the seat on turn now.
 bool mayexchange();
 bool mayclose();

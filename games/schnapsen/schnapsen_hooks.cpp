@@ -61,7 +61,7 @@ void registergame() {
   h.scoretable = scoretable;
   h.highscoretext = highscoretext;
   h.optionpage = optionpage;
-  h.restoreview = [](int) { central::cg().preparetable(); };
+  h.restoreview = [](int) { restoreview(); };
   central::registergame(central::gidschnapsen, h);
   central::registergame(central::gid66, variantrecord());
   central::registergsblock(central::gidschnapsen, {writeblock, readblock});

@@ -329,6 +329,19 @@ void newgame(bool newmatch) {
   if (g.score[1] == 0 || g.score[2] == 0) g.score[1] = g.score[2] = b.options.pointsperbummerl;
 }
 
+void restoreview() {
+  central::cg().preparetable();
+  TSpieler& t = stack(talon);
+  // The trump card laid on a closed talon lies across it.
+  if (block().closed && t.anz > 0) t.slot[t.anz].pos.turnz += 90;
+  if (gs().phase != phPlay) return;
+  for (int i = 1; i <= t.anz; ++i) {
+    t.slot[i].pos.x += 20;
+    t.slot[i].pos.y += 350;
+    glu::startstacks()[talon].slot[i].pos = t.slot[i].pos;
+  }
+}
+
 void step(central::TGameState& g, const central::TMove* move) {
   if (!trickrules::takeanswer(question(), "schnapsen.step", move, answerfits)) return;
   switch (g.phase) {

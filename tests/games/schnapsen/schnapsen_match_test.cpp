@@ -91,7 +91,9 @@ TEST_P(SchnapsenMatchVariant, EveryDealPlayedToItsLastTrickLeavesAllCardPointsIn
                     schnapsen::pilepoints(schnapsen::talon),
                 120)
           << "deal " << deal;
-      if (!block().closed) EXPECT_EQ(glu::stacks()[schnapsen::talon].anz, 0) << "deal " << deal;
+      if (!block().closed) {
+        EXPECT_EQ(glu::stacks()[schnapsen::talon].anz, 0) << "deal " << deal;
+      }
       EXPECT_EQ(glu::stacks()[1].anz + glu::stacks()[2].anz, 0);
     }
     EXPECT_EQ(cg().gs.gamecount, deal + 1);
