@@ -464,6 +464,12 @@ struct TGameHooks {
   std::function<bool()> germanterms;
   std::function<bool()> betmade;
   std::function<bool()> mustpay;
+  // The table's bet areas: the turn of a seat's place at the table in degrees, by which its
+  // bet area lies turned beside it (empty: the bet areas lie unturned at their seats); the
+  // game's stored answer whether an exchange with the bank is due (empty: chips to and from
+  // the bank fade rather than fly, as they also do while an exchange is due).
+  std::function<float(int seat)> seatangle;
+  std::function<bool()> exchangedue;
 
   // --- the game's deal and computer-player object -----------------------------------------
   // Lays the game's deck onto the talon (stack 11) and shuffles it.

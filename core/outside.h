@@ -208,6 +208,10 @@ class IChips {
   virtual bool simplechips() = 0;
   virtual bool topview() = 0;
   virtual int seatclass(int seat) = 0;
+  // The framework's fast play; the table is drawn (not an unattended run): the chip table
+  // waits for speech texts only while they can be read.
+  virtual bool fastplay() = 0;
+  virtual bool tabledrawn() = 0;
 };
 
 // What the turn, the menu and a load ask of the running game's rules beyond its record.
@@ -346,6 +350,8 @@ class NoChips : public IChips {
   bool simplechips() override { return false; }
   bool topview() override { return false; }
   int seatclass(int seat) override { return seat; }
+  bool fastplay() override { return false; }
+  bool tabledrawn() override { return true; }
 };
 
 class NoRules : public IRules {
