@@ -511,6 +511,9 @@ struct TGameHooks {
   // The highscore columns: the points, the difference, or the money.
   enum class HighscoreColumns { points, difference, money };
   HighscoreColumns highscorecolumns = HighscoreColumns::points;
+  // The names of the highscore screen's lists, one a table (text keys begin with "f_"); empty:
+  // the screen's own names.
+  std::vector<std::string> highscorelists;
   // The display options offer French or German faces (three styles: display.threefacestyles).
   bool twofacestyles = false;
   // The game menu's title in its own games' size, and the line under it.

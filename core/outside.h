@@ -365,9 +365,9 @@ class NoTexts : public ITexts {
   std::string suitname(int suit) override;  // the card-face style's (gtool::suitname)
 };
 
-// The rules' answers the core gives itself: the random move of the game tools and the
-// situation help of the game object; no tutorial holds the game in this edition, no game of
-// it takes a network selection or plays its computer seats by card-AI objects.
+// The rules' answers the core gives itself: the random move of the game tools, the situation
+// help of the game object and the running game's card-AI object (central::createai); no
+// tutorial holds the game in this edition, no game of it takes a network selection.
 IRules& corerules();
 
 // The installed implementation of each interface, or its neutral form.

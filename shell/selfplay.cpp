@@ -4,6 +4,7 @@
 
 #include "shell/corewiring.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -89,6 +90,10 @@ class Session {
  public:
   Session(int gameid, Checksum& sum) : gameid_(gameid), hooks_(central::gamehooks(gameid)) {
     now_ = central::clocklink();
+    // The random move and the card-AI objects are the core's own unless the program installed
+    // its rules.
+    rulesbefore_ = central::installed<central::IRules>();
+    if (!rulesbefore_) central::install(&central::corerules());
     speech::setunattended(true);
     central::clocklink() = [this] { return clock; };
     central::TGameHooks watched = hooks_;
@@ -117,6 +122,7 @@ class Session {
   }
   ~Session() {
     central::registergame(gameid_, hooks_);
+    central::install(rulesbefore_);
     speech::setunattended(false);
     central::clocklink() = now_;
     gtool::gamerandom().unpin();
@@ -132,6 +138,7 @@ class Session {
   int gameid_;
   central::TGameHooks hooks_;
   std::function<uint64_t()> now_;
+  central::IRules* rulesbefore_ = nullptr;
 };
 
 // The reports made since the last look: "ACHTUNG!" ones become problems.
@@ -277,7 +284,8 @@ bool TRun::playgame() {
   const int32_t unpaid = session.unpaid;
   session.unpaid = 0;
   r.unpaid += unpaid;
-  for (int s = 1; s <= 4; ++s) {
+  // The seats of the game (a match may change their number from game to game).
+  for (int s = 1; s <= std::clamp(int(cg().players), 1, 6); ++s) {
     const int32_t points = cg().lookup201(g.gamecount, s);
     total += points;
     run.sum.add(points);

@@ -234,17 +234,9 @@ inline void registerstandins() {
   gofish.traits.maxseats = 6;
   gofish.traits.scoreishighscore = true;
 
-  TGameHooks oldmaid = record("Old Maid", menurows::oldmaid, Nudge::rowone);
-  oldmaid.traits.cardaiobjects = true;
-  oldmaid.traits.randomplayers = true;
-  oldmaid.traits.laysout = true;
-  oldmaid.traits.maxseats = 6;
-  oldmaid.traits.onebuttonwidth = 185;
-  oldmaid.traits.nocardcoin = true;
-  oldmaid.traits.drawsfromseat = true;
-  oldmaid.traits.otherseatshuman = true;
-  oldmaid.buttonrowshift = [] { return -3; };
-  oldmaid.winsound = [](const TGameResult&) { return false; };
+  // Old Maid's traits, menu rows, looks and block slots come from its folder.
+  TGameHooks oldmaid;
+  oldmaid::recordtraits(oldmaid);
 
   // What the display options ask of each game: its delays, card scale and card deck.
   maumau.display.cardscalefactor = 0.98f * 0.9f;
@@ -269,7 +261,6 @@ inline void registerstandins() {
   }
   hearts.display.cardscalefactor = 0.95f;
   war.display.cardscalefactor = 1.06f;
-  oldmaid.display.cardscalefactor = 0.9f;
 
   // Each game's table: its own folder describes it.
   maumau.table = maumau::tablelook();
@@ -285,7 +276,6 @@ inline void registerstandins() {
   hearts.table = hearts::tablelook();
   war.table = war::tablelook();
   gofish.table = gofish::tablelook();
-  oldmaid.table = oldmaid::tablelook();
 
   // What the main window asks of the games: the voices' sample, the sort panels, the
   // highscore columns, the game list before the first game, the seats' hover and the game
@@ -328,7 +318,6 @@ inline void registerstandins() {
   blackjack::recordslots(blackjack);
   schnapsen::recordslots(schnapsen);
   jass::recordslots(jass);
-  oldmaid::recordslots(oldmaid);
 
   registergame(gidmaumau, maumau);
   registergame(gidskat, skat);

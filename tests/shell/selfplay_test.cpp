@@ -70,7 +70,7 @@ TEST_F(SelfPlay, ArgumentsAreCheckedBeforeAnythingRuns) {
     error.clear();
     EXPECT_FALSE(selfplay::parse({"--selfplay", word, "--games", "1", "--seed", "1"}, o, error)) << word;
     EXPECT_NE(error.find(word), std::string::npos) << error;
-    EXPECT_NE(error.find("(bekannt: doppelkopf, schafkopf)"), std::string::npos) << error;
+    EXPECT_NE(error.find("(bekannt: doppelkopf, schafkopf"), std::string::npos) << error;
   }
   error.clear();
   ASSERT_TRUE(selfplay::parse({"--seed", "9", "--strength", "3,1,2,1", "--games", "5", "--selfplay", "schafkopf"}, o,
