@@ -215,7 +215,7 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   EXPECT_TRUE(WIFEXITED(program.status()) && WEXITSTATUS(program.status()) == 0) << program.status();
 
   // Eighteen game buttons: the games of the build enabled, the others shown disabled.
-  const std::set<std::string> built = {"Doppelkopf", "Schafkopf", "Old Maid"};
+  const std::set<std::string> built = {"Doppelkopf", "Schafkopf", "Schwarzer Peter"};
   EXPECT_EQ(enabled.size() + disabled.size(), 18u);
   EXPECT_EQ(std::set<std::string>(enabled.begin(), enabled.end()), built);
   EXPECT_EQ(disabled.size(), 18u - built.size());
