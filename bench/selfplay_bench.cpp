@@ -1,5 +1,6 @@
-// Deals per second of the headless self-play, four computer seats of one strength: Schafkopf
-// (first argument 0) and Doppelkopf (1); goal 1,000 a second on one core at strength 1.
+// Deals per second of the headless self-play, four computer seats of one strength: the first
+// argument is the game's place in the list below, the second the strength; goal 1,000 a second
+// on one core at strength 1.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,7 +13,8 @@ void SelfPlay(benchmark::State& state) {
   selfplay::registergames();
   selfplay::TOptions o;
   std::string error;
-  const std::string game = state.range(0) == 0 ? "schafkopf" : "doppelkopf";
+  static constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish", "schwimmen", "hearts"};
+  const std::string game = games[state.range(0)];
   const std::string strength = std::to_string(state.range(1));
   state.SetLabel(game);
   if (!selfplay::parse({"--selfplay", game, "--games", "500", "--seed", "1", "--strength", strength}, o,
@@ -31,7 +33,7 @@ void SelfPlay(benchmark::State& state) {
   }
   state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
 }
-BENCHMARK(SelfPlay)->ArgsProduct({{0, 1}, {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -90,7 +90,7 @@ void takenetmove() {
     rules().netselection(hand);
     cg().postmove(mtselection, m.res_i, m.res_ii, &cg().gs.bl.selhand, true);
   } else {
-    cg().postmove(type, m.res_i, m.res_ii, nullptr, false);
+    cg().postmove(type, m.res_i, m.res_ii, nullptr, true);
   }
 }
 
@@ -192,6 +192,9 @@ bool buttonoffered(int v) {
 uint64_t ticks() { return clocklink() ? clocklink()() : sys::ticks(); }
 
 bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
+  // Who may move and whether the values fit a move at all is the network's question; whether
+  // the card, button or pile answers the open question is the rules', where every move is
+  // checked, wherever it came from.
   const TGameState& g = cg().gs;
   const int ak = g.akspieler;
   if (ak < 1 || ak > 10 || ak == 1) return refuse("der Zug ist für Platz " + std::to_string(ak));
@@ -202,25 +205,14 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
   const std::string values = std::to_string(type) + "/" + std::to_string(m.res_i) + "/" + std::to_string(m.res_ii);
   switch (type) {
     case mtcard:
-      if (!g.allowcard || m.res_i != ak || m.res_ii < 1 || m.res_ii > glu::stacks()[ak].anz)
-        return refuse("keine Karte der Hand: " + values);
+    case mtbutton:
+    case mtpick:
       return true;
     case mtselection:
+      // A selection is handed over at once, not through the rules' step.
       if (!netport()->texttohand(m.handtext, hand) || !fromhand(hand, glu::stacks()[ak]))
         return refuse("Kartenauswahl nicht aus der Hand: " + values);
       return true;
-    case mtbutton:
-      if (!buttonoffered(m.res_ii)) return refuse("kein angebotener Knopf: " + values);
-      if (currenthooks().traits.buttonplace && (m.res_i < 1 || m.res_i > g.btncount || g.btnvalue[m.res_i] != m.res_ii))
-        return refuse("Knopfnummer passt nicht: " + values);
-      return true;
-    case mtpick: {
-      const bool pile = m.res_i != 0 && (m.res_i == g.pickpile1 || m.res_i == g.pickpile2);
-      if (!g.allowpick || !pile || m.res_i > typen::maxstacks || m.res_ii < 1 ||
-          m.res_ii > glu::stacks()[m.res_i].anz)
-        return refuse("kein erlaubter Stapel: " + values);
-      return true;
-    }
     case mtchips:
       if (!currenthooks().traits.chipmoves || m.res_i < 1 || m.res_i > typen::maxstacks) return refuse("kein Chipstapel: " + values);
       return true;

@@ -464,6 +464,12 @@ struct TGameHooks {
   std::function<bool()> germanterms;
   std::function<bool()> betmade;
   std::function<bool()> mustpay;
+  // The table's bet areas: the turn of a seat's place at the table in degrees, by which its
+  // bet area lies turned beside it (empty: the bet areas lie unturned at their seats); the
+  // game's stored answer whether an exchange with the bank is due (empty: chips to and from
+  // the bank fade rather than fly, as they also do while an exchange is due).
+  std::function<float(int seat)> seatangle;
+  std::function<bool()> exchangedue;
 
   // --- the game's deal and computer-player object -----------------------------------------
   // Lays the game's deck onto the talon (stack 11) and shuffles it.
@@ -511,6 +517,9 @@ struct TGameHooks {
   // The highscore columns: the points, the difference, or the money.
   enum class HighscoreColumns { points, difference, money };
   HighscoreColumns highscorecolumns = HighscoreColumns::points;
+  // The names of the highscore screen's lists, one a table (text keys begin with "f_"); empty:
+  // the screen's own names.
+  std::vector<std::string> highscorelists;
   // The display options offer French or German faces (three styles: display.threefacestyles).
   bool twofacestyles = false;
   // The game menu's title in its own games' size, and the line under it.

@@ -33,7 +33,7 @@ class CoreRules final : public IRules {
   bool tutorialgo() override { return true; }
   void tutorialnames() override {}
   void tutorialforce() override {}
-  void createcardai() override {}
+  void createcardai() override { createai(); }
   void tutorialcards() override {}
   void netselection(const typen::THand&) override {}
 };

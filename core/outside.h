@@ -208,6 +208,10 @@ class IChips {
   virtual bool simplechips() = 0;
   virtual bool topview() = 0;
   virtual int seatclass(int seat) = 0;
+  // The framework's fast play; the table is drawn (not an unattended run): the chip table
+  // waits for speech texts only while they can be read.
+  virtual bool fastplay() = 0;
+  virtual bool tabledrawn() = 0;
 };
 
 // What the turn, the menu and a load ask of the running game's rules beyond its record.
@@ -346,6 +350,8 @@ class NoChips : public IChips {
   bool simplechips() override { return false; }
   bool topview() override { return false; }
   int seatclass(int seat) override { return seat; }
+  bool fastplay() override { return false; }
+  bool tabledrawn() override { return true; }
 };
 
 class NoRules : public IRules {
@@ -365,9 +371,9 @@ class NoTexts : public ITexts {
   std::string suitname(int suit) override;  // the card-face style's (gtool::suitname)
 };
 
-// The rules' answers the core gives itself: the random move of the game tools and the
-// situation help of the game object; no tutorial holds the game in this edition, no game of
-// it takes a network selection or plays its computer seats by card-AI objects.
+// The rules' answers the core gives itself: the random move of the game tools, the situation
+// help of the game object and the running game's card-AI object (central::createai); no
+// tutorial holds the game in this edition, no game of it takes a network selection.
 IRules& corerules();
 
 // The installed implementation of each interface, or its neutral form.

@@ -2,6 +2,7 @@
 
 #include "core/envparam.h"
 #include "core/gtool_cardnames.h"
+#include "core/outside_sound.h"
 #include "framework/korvex.h"
 #include "games/poker/poker.h"
 #include "games/poker/pokerchips.h"
@@ -65,5 +66,6 @@ bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return p
 void ChipAnswers::restorechiptail() { poker::restorestacks(held_); }
 // Every new game starts the chip animation afresh.
 void ChipAnswers::resetchips() { pokerchips::animation.reset(); }
+bool ChipAnswers::tabledrawn() { return !central::sound().fastrun(); }
 
 }  // namespace corewiring

@@ -99,6 +99,9 @@ class ChipAnswers final : public central::IChips {
   bool simplechips() override { return false; }
   bool topview() override { return false; }
   int seatclass(int seat) override { return seat; }
+  // This edition has no fast-play switch; unattended runs draw no table.
+  bool fastplay() override { return false; }
+  bool tabledrawn() override;
 
  private:
   // The chip summary a load has checked, kept for restorechiptail.

@@ -40,6 +40,9 @@ inline constexpr int kGames = 19;
 inline constexpr size_t kNameLength = 50;
 // The edition byte of the edition with every game (its main menu lists them all).
 inline constexpr uint8_t kAllGames = 18;
+// A game's word in the start-up table of the games' names ("crazyeights" for Mau Mau), the
+// word its file names and `--selfplay` use; "" past the games.
+const char* startupword(int game);
 // The element-sheet cell of the panels' close box (a cross on a round brass button).
 inline constexpr int32_t kCloseCell = 39;
 

@@ -66,6 +66,8 @@ const Row kNameRows[kGames] = {
 
 }  // namespace
 
+const char* startupword(int game) { return game >= 0 && game < kGames ? kNameRows[size_t(game)].word : ""; }
+
 void Tglapp::resetnames(int game) {
   const auto g = static_cast<size_t>(game);
   const Row& r = kNameRows[g];

@@ -20,6 +20,7 @@
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxlife.h"
+#include "games/poker/pokerchips.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
 #include "platform/sys/keysys.h"
@@ -217,6 +218,8 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
     }
     case korvex::kHookGraphicsLeft:
       if (central::soundcontainer()) central::soundcontainer()->playmusic(false);
+      // The simple-chip option decides whether the chips lie jittered in their piles.
+      if (pokerchips::ischipgame()) pokerchips::relayoutchips();
       return;
     case korvex::kHookGlRecreated:
       if (central::soundcontainer()) central::soundcontainer()->playmusic(true);

@@ -40,6 +40,8 @@ std::string folder() { return appshare::getsavefolder(); }
 
 // The names of a game's highscore lists; text keys begin with "f_".
 std::vector<std::string> listnames(int game) {
+  const std::vector<std::string>& own = central::gamehooks(game).highscorelists;
+  if (!own.empty()) return own;
   switch (game) {
     case 0: return {"f_highscore_maumau_unter", "f_highscore_maumau_über"};
     case 1: return {"f_highscore_skat_isko", "f_highscore_skat_nichtisko", "f_highscore_skat_über"};

@@ -3,7 +3,9 @@
 #include "shell/selfplay.h"
 
 #include "shell/corewiring.h"
+#include "shell/glapp.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -49,21 +51,23 @@ bool number(const std::string& text, T& out) {
   return err == std::errc() && at == end && !text.empty();
 }
 
-// The game id of a name (its help topic or title, any case) or of its number; -1 when the
-// program does not play it (its record is not complete).
+// The game id of a name (its word in the start-up table, its help topic or its title, any
+// case) or of its number; -1 when the program does not play it (its record is not complete).
 int findgame(const std::string& name) {
   int id = -1;
+  const std::string word = lower(name);
   if (!number(name, id))
     for (int g = 0; g <= 17 && id < 0; ++g)
-      if (lower(name) == central::gametopic()[g] || lower(name) == lower(central::gametitle()[g])) id = g;
+      if (word == Unit1::startupword(g) || word == central::gametopic()[g] || word == lower(central::gametitle()[g]))
+        id = g;
   return central::playable(id) ? id : -1;
 }
 
-// The games the self-play knows, by their help topics: "doppelkopf, schafkopf".
+// The games the self-play knows, by their words in the start-up table: "doppelkopf, schafkopf".
 std::string knowngames() {
   std::string out;
   for (int g = 0; g <= 17; ++g)
-    if (central::playable(g)) out += (out.empty() ? "" : ", ") + std::string(central::gametopic()[g]);
+    if (central::playable(g)) out += (out.empty() ? "" : ", ") + std::string(Unit1::startupword(g));
   return out.empty() ? "keine" : out;
 }
 
@@ -89,6 +93,10 @@ class Session {
  public:
   Session(int gameid, Checksum& sum) : gameid_(gameid), hooks_(central::gamehooks(gameid)) {
     now_ = central::clocklink();
+    // The random move and the card-AI objects are the core's own unless the program installed
+    // its rules.
+    rulesbefore_ = central::installed<central::IRules>();
+    if (!rulesbefore_) central::install(&central::corerules());
     speech::setunattended(true);
     central::clocklink() = [this] { return clock; };
     central::TGameHooks watched = hooks_;
@@ -117,6 +125,7 @@ class Session {
   }
   ~Session() {
     central::registergame(gameid_, hooks_);
+    central::install(rulesbefore_);
     speech::setunattended(false);
     central::clocklink() = now_;
     gtool::gamerandom().unpin();
@@ -132,6 +141,7 @@ class Session {
   int gameid_;
   central::TGameHooks hooks_;
   std::function<uint64_t()> now_;
+  central::IRules* rulesbefore_ = nullptr;
 };
 
 // The reports made since the last look: "ACHTUNG!" ones become problems.
@@ -277,7 +287,8 @@ bool TRun::playgame() {
   const int32_t unpaid = session.unpaid;
   session.unpaid = 0;
   r.unpaid += unpaid;
-  for (int s = 1; s <= 4; ++s) {
+  // The seats of the game (a match may change their number from game to game).
+  for (int s = 1; s <= std::clamp(int(cg().players), 1, 6); ++s) {
     const int32_t points = cg().lookup201(g.gamecount, s);
     total += points;
     run.sum.add(points);

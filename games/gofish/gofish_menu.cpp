@@ -5,6 +5,7 @@
 #include "core/glu.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "games/gofish/gofish.h"
 
 namespace gofish {
 namespace {
@@ -56,6 +57,5 @@ bool menurow(int kind, const TGofishMenu& m) { return gofishrow(kind, m); }
 }  // namespace gofish
 
 namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool gofish(int kind) { return ::gofish::menurow(kind, {}); }
+bool gofish(int kind) { return ::gofish::menurow(kind, ::gofish::menuanswers()); }
 }  // namespace central::menurows

@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "core/central.h"
+#include "games/hearts/hearts.h"
 #include "games/hearts/heartsblock.h"
 
 namespace hearts {
 
 namespace {
 
-void seats(central::TSeatLook& s) {
+void seatlook(central::TSeatLook& s) {
   s.wonpiles = true;
   s.closedsidepiles = true;
   s.topsidepilesz = 220;
@@ -39,15 +40,21 @@ void seats(central::TSeatLook& s) {
   s.tabledepth = -95;
 }
 
-void cards(central::TCardLook& c) {
+void cardlook(central::TCardLook& c) {
   c.tableshadows = true;
   c.seatsweepextra = 6;
   c.motionseatextra = 6;
   c.arc = central::TFlightArc::sweep;
+  // The cards marked for passing stand out of the hand.
+  c.peek = [](const central::TCardOnTable& card) {
+    central::TCardNudge n;
+    if (card.stack == 1 && !card.moving && !card.backside && marked(card.index)) n.y = -30;
+    return n;
+  };
   c.tablecardslift = true;
 }
 
-void plates(central::TPlateLook& p) {
+void platelook(central::TPlateLook& p) {
   // Seat 1's badge sits aside and its plate moves down while seat 2's hand lies open; the
   // seats lie back, the side plates turned.
   p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{12.0f, 10.0f} : std::pair{0.0f, 0.0f}; };
@@ -58,6 +65,6 @@ void plates(central::TPlateLook& p) {
 
 }  // namespace
 
-std::shared_ptr<const central::TTableLook> tablelook() { return central::maketablelook(seats, cards, plates); }
+std::shared_ptr<const central::TTableLook> tablelook() { return central::maketablelook(seatlook, cardlook, platelook); }
 
 }  // namespace hearts

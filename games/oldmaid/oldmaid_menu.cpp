@@ -3,6 +3,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool_cardnames.h"
 #include "core/menukit.h"
 #include "core/netport.h"
 #include "games/oldmaid/oldmaidblock.h"
@@ -36,6 +37,10 @@ bool menurow(int kind, const TOldmaidMenu& m) { return oldmaidrow(kind, m); }
 }  // namespace oldmaid
 
 namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool oldmaid(int kind) { return ::oldmaid::menurow(kind, {}); }
+// The rows read the pair being laid from the game's block.
+bool oldmaid(int kind) {
+  const int rank = central::cgblock<central::TOldmaidBlock>().pairrank;
+  const std::string name = rank >= 1 && rank <= 14 ? gtool::ranknames[4][rank] : std::string();
+  return ::oldmaid::menurow(kind, {rank, name});
+}
 }  // namespace central::menurows

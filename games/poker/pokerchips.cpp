@@ -11,11 +11,11 @@
 #include "platform/sys/binio.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
+#include "platform/sys/log.h"
 
 namespace pokerchips {
 
 std::array<uint8_t, pfpbytes> PFPTable{};
-tAnimationHandler animation;
 
 namespace {
 
@@ -103,10 +103,17 @@ int32_t restcount(int stack, int type) {
       if (p.chip[i].state == chiprest) ++n;
     return n;
   };
-  if (type != notype) return atrest(type);
+  // The queued single moves out of the stack take their chips already.
+  int32_t out = 0, outvalue = 0;
+  for (const tChipMove& m : animation.queue)
+    if (m.single && m.from == stack) {
+      if (valuetype(m.amount) == type) ++out;
+      outvalue += chipvalue(valuetype(m.amount));
+    }
+  if (type != notype) return atrest(type) - out;
   int32_t sum = 0;
   for (int t = 0; t <= 4; ++t) sum += chipvalue(t) * atrest(t);
-  return sum;
+  return sum - outvalue;
 }
 
 bool higherchips(int stack, int type) {
@@ -164,15 +171,14 @@ void initstack(int stack, bool keep) {
   tChipStack& st = stacks()[stack];
   st.kind = stack == bankstack ? 0 : stack == potstack ? 2 : 1;
   st.landed = 0;
-  // The places of stacks, piles and columns come with the chip table's layout; until then
-  // every stack lies at the table's origin.
-  st.base = tChipPlace{};
-  if (st.kind == 1) st.anchor = tChipPlace{};
+  if (st.kind == 1) setanchor(stack);
+  chipplace(0, 0, stack, true, 0, st.base);
   for (int t = 0; t <= 6; ++t) {
     tChipPile& p = st.pile[t];
     p.count = 0;
     p.arriving = 0;
-    for (int c = 0; c <= 2; ++c) p.column[c] = tChipPlace{};
+    tChipPlace foot;
+    pileplace(1, t, stack, true, foot);
   }
   if (keep || stack != bankstack) return;
 
@@ -190,6 +196,23 @@ void initstack(int stack, bool keep) {
 }
 
 namespace {
+
+// Record i of a pile becomes a new chip at rest.
+void bornchip(int stack, int type, int i, int face) {
+  tChip& c = stacks()[stack].pile[type].chip[i];
+  if (type == markertype)
+    c.tint = 1.0f;
+  else
+    c.tint = central::chips().simplechips() ? 0.95f : 0.8f + 0.2f * static_cast<float>(gtool::cosmeticrandom().real());
+  c.index = i;
+  c.type = c.type2 = static_cast<uint8_t>(type);
+  if (type != markertype) c.value = static_cast<int16_t>(chipvalue(type));
+  c.stack = stack;
+  c.state = chiprest;
+  c.slot = -1;
+  c.face = face;
+  c.offset = chipoffset(stack, type, i, false);
+}
 
 // Puts n chips of a type on top of the pile or at `index`, without the batch limit;
 // the caller has checked that they fit the records.
@@ -214,27 +237,7 @@ void placechips(int stack, int type, int n, int index, int face) {
   } else {
     first = last = index;
   }
-  const bool simple = central::chips().simplechips();
-  for (int i = first; i <= last; ++i) {
-    tChip& c = p.chip[i];
-    if (type == markertype)
-      c.tint = 1.0f;
-    else
-      c.tint = simple ? 0.95f : 0.8f + 0.2f * static_cast<float>(gtool::cosmeticrandom().real());
-    c.index = i;
-    c.type = c.type2 = static_cast<uint8_t>(type);
-    if (type != markertype) c.value = static_cast<int16_t>(chipvalue(type));
-    c.stack = stack;
-    c.state = chiprest;
-    c.slot = -1;
-    c.face = face;
-    // Offsets within a column come with the chip table's layout.
-    c.offset = tChipPlace{};
-    if (centmode() && type <= 3) {
-      static constexpr float thick[] = {0.759f, 0.877f, 0.973f, 1.082f};
-      c.offset.z *= thick[type];
-    }
-  }
+  for (int i = first; i <= last; ++i) bornchip(stack, type, i, face);
 }
 
 }  // namespace
@@ -244,10 +247,62 @@ void addchips(int stack, int type, int n, int index, int face) {
   checktype(type);
   if (n <= 0) return;
   tChipPile& p = stacks()[stack].pile[type];
-  if (p.count >= pilelimit - n) return;
-  if (index > pilelimit) return;
-  if (index >= 0 && index > p.count - 1 && index - n + 1 < p.count) return;  // would overwrite
-  placechips(stack, type, n, index, face);
+  if (index >= 0) {
+    // A landing at its reserved index is always taken: the record was kept for it.
+    if (index >= chipslots || n > index + 1) return;
+    if (index > p.count - 1 && index - n + 1 < p.count) return;  // would overwrite chips
+    placechips(stack, type, n, index, face);
+    return;
+  }
+  const int room = std::max(0, pilelimit - 1 - p.count);
+  if (n <= room) {
+    placechips(stack, type, n, -1, face);
+    return;
+  }
+  // More than the pile takes: the rest comes as larger chips of the same value, so that no
+  // value is lost. Odd chips that no larger chip makes stay in this pile, above its limit
+  // when they must (a pile has records for a few more).
+  const int excess = n - room;
+  if (type >= 4 || type == markertype) {
+    const int fit = std::min(n, chipslots - p.count);
+    if (fit > 0) placechips(stack, type, fit, -1, face);
+    if (fit < n)
+      sys::report("ACHTUNG! pokerchips.addchips: Stapel " + std::to_string(stack) + " voll, " +
+                  std::to_string(n - fit) + " Chips zu " + std::to_string(chipvalue(type)) + " verworfen");
+    return;
+  }
+  const int ratio = chipvalue(type + 1) / chipvalue(type);
+  const int odd = (ratio - excess % ratio) % ratio;
+  int keep = room - odd, up = excess + odd;
+  if (keep < 0) {
+    keep = room + excess % ratio;
+    up = excess - excess % ratio;
+  }
+  if (keep > 0) placechips(stack, type, keep, -1, face);
+  addchips(stack, type + 1, up / ratio, -1, face);
+}
+
+void bankchipsbelow(int type, int n) {
+  checktype(type);
+  tChipPile& p = stacks()[bankstack].pile[type];
+  n = std::min(n, chipslots - p.count - p.arriving);
+  if (n <= 0) return;
+  for (int i = p.count - 1; i >= 0; --i) {
+    p.chip[i + n] = p.chip[i];
+    p.chip[i + n].index = i + n;
+  }
+  // Chips flying out of the pile and records reserved in it move up with it.
+  for (int k = 0; k < animation.slotcount; ++k) {
+    tChipSlot& sl = animation.slot[k];
+    if (sl.source == bankstack && sl.sourcetype == type) sl.sourceindex += n;
+    if (sl.target == bankstack && sl.targettype == type) sl.targetindex += n;
+  }
+  p.count += n;
+  for (int i = 0; i < n; ++i) {
+    p.chip[i] = tChip{};
+    bornchip(bankstack, type, i, gtool::cosmeticrandom().below(2));
+  }
+  for (int i = n; i < p.count; ++i) p.chip[i].offset = chipoffset(bankstack, type, i, false);
 }
 
 void randomfaces(bool all) {
@@ -544,35 +599,6 @@ int stackatmouse() {
     if (dx * dx + dy * dy <= 60) hit = s;
   }
   return hit;
-}
-
-// --- the chip animation handler ---------------------------------------------------------
-
-void tAnimationHandler::reset() {
-  slotcount = 0;
-  queuecount = 0;
-  hovered = 0;
-  picked = 0;
-}
-
-bool tAnimationHandler::update() {
-  if (!ischipgame()) {
-    picked = 0;
-    return true;
-  }
-  bool idle = slotcount == 0 || picked != 0;
-  if (idle) {
-    const int n = std::min(seats(), 6);
-    for (int s = 1; s <= n + 2; ++s) {
-      const int stack = s <= n ? s : (s == n + 1 ? bankstack : potstack);
-      if (stacks()[stack].landed > 0) {
-        picked = 0;
-        return false;
-      }
-    }
-  }
-  picked = 0;
-  return idle;
 }
 
 void reset_for_test() {

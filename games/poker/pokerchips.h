@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/outside.h"
 #include "core/typen.h"
@@ -94,7 +95,8 @@ int columnindex(int index, int stack);
 // --- counting -------------------------------------------------------------------------
 // Sum of chip value times count over types 0..4 (flying chips and placeholders count).
 int32_t stackvalue(int stack);
-// Chips of the type at rest (type 5: the value of the chips at rest).
+// Chips of the type at rest, less one for every queued single move of its value out of the
+// stack (type 5: the value of the chips at rest less the queued single moves out).
 int32_t restcount(int stack, int type);
 // Some type above `type` (up to 4) has chips at rest.
 bool higherchips(int stack, int type);
@@ -178,11 +180,68 @@ int stackatmouse();
 // the betting game through its record (core/gamehooks.h: inhand, potwinnings, germanterms,
 // betmade, mustpay).
 
+// --- where the chips lie ---------------------------------------------------------------------
+// The size factor of the table (the display options' card factor): chip thickness and
+// column places scale with it.
+float sizefactor();
+// A stack's anchor: stacks 1..8 take the rest place of the card-table stack of the same
+// number (bent to the Blackjack table there), stacks 9..16 the anchor of their seat.
+void setanchor(int stack);
+// mode 0: the base place of a stack; mode 1: the foot of a pile's column (index: the rank
+// number of the type); mode 2: a chip's offset in its column (index: its index in the pile,
+// column 0..2, or 3 for a marker of the bank); mode 3: the foot of a bank pile's column.
+// compute false answers the stored base place (mode 0) and column places (mode 1); mode 1
+// computed stores all three columns of the pile.
+void chipplace(int mode, int index, int stack, bool compute, int column, tChipPlace& out);
+// chipplace with the type's rank number.
+void pileplace(int mode, int type, int stack, bool compute, tChipPlace& out);
+// Anchors, base places and column places of stacks 1 to seats + 8 anew; true.
+bool relayoutstacks();
+// The offset of every chip of stacks 1 to seats + 8 anew (after the simple-chip option
+// changed).
+void relayoutchips();
+// The offset of a chip of the type at `index` of its pile (cent mode: the coin's
+// thickness); `ordinary` gives a marker the offset of its column like any chip.
+tChipPlace chipoffset(int stack, int type, int index, bool ordinary);
+// A fixed pseudo-random number in (-1, 1) for three integers; 0 at (0, 0, 0).
+float jitter(int a, int b, int c);
+
 // --- the chip animation handler ---------------------------------------------------------
-// One animation slot: the stack a chip in it flies to (its own stack while lifted).
+// One animation slot: a chip on its way from its record in the source pile to its reserved
+// record in the target pile (target is its own stack while it is lifted).
 struct tChipSlot {
-  int32_t target = 0;
+  int32_t target = 0;        // target stack
+  int32_t source = 0;        // source stack
+  int32_t sourceindex = 0;   // the chip's record in the source pile
+  int32_t targetindex = 0;   // its reserved record in the target pile
+  uint8_t sourcetype = 0, targettype = 0;
+  uint8_t kind = 0;          // 1 flight, 5 marker flight, 6 fade to or from the bank
+  float speed = 0, progress = 0;
 };
+enum : uint8_t { flightchip = 1, flightmarker = 5, flightfade = 6 };
+
+// A queued chip move: a single chip of the value `amount` (-111 a marker), or a sum of chip
+// units broken into single chips when it is taken: mode 0 generously into small chips (start
+// chips from the bank), any other mode largest chips first.
+struct tChipMove {
+  int16_t from = 0, to = 0;
+  int32_t amount = 0;   // wider than a chip value needs: a sum of chip units may pass 32767
+  int16_t one = 1;      // 1, and one more each time the move has had to wait for its chips
+  uint8_t mode = 0;
+  uint8_t single = 0;
+};
+
+// A Poker seat's speech text and its age 0..1.
+struct tChipSpeech {
+  std::string text;
+  float age = 0;
+};
+
+constexpr int slotlimit = 181;   // slots 0..180
+constexpr int startcap = 120;    // slots in use above which an update starts no new move
+constexpr int batchcap = 180;    // ... nor goes on with moves to the same stack
+constexpr int potlow = 84;       // more chips of one value at rest need an exchange
+constexpr int seatlow = 28;
 
 class tAnimationHandler {
  public:
@@ -190,15 +249,52 @@ class tAnimationHandler {
   // No slot in use, no move queued, nothing hovered or picked.
   void reset();
   // The per-frame driver: true when the table is idle (always outside the chip games).
+  // Starts the queued moves, worked from the queue's end.
   bool update();
+  // Queues a move of `amount` from one stack to another; false, with nothing queued, for
+  // an amount of 0 or below (a marker, -111, excepted), a single move of no chip value, or
+  // a move the source cannot pay (reported; the bank pays anything).
+  bool movechips(int from, int to, int amount, bool single, int mode);
+  // Queues the change of the pot's largest chip (4 or more) into smaller chips of the bank.
+  void breakpotchip();
+  // A pile of the pot or of a seat in the game needs an exchange with the bank: too many
+  // small chips, or a seat short of small change beside larger chips.
+  bool needsexchange();
+  // Plans the exchanges of the stacks with the bank and queues those of the first stack
+  // that has any.
+  void exchange();
+  // Takes a slot for the chip in record `index` of the source pile flying to the reserved
+  // record `targetindex` of the target pile; false when every slot is taken.
+  bool startflight(int from, int type, int index, int to, int targetindex, uint8_t kind);
+  // A Poker seat's speech text (the first 150 characters), its age from 0.
+  void setspeech(int seat, const std::string& text);
+  // Moves queued and not yet started.
+  int32_t queued() const { return static_cast<int32_t>(queue.size()); }
 
   uint8_t picked = 0;
-  int32_t slotcount = 0;
-  Arr<tChipSlot, 0, 180> slot;
-  int32_t queuecount = 0;
+  int32_t slotcount = 0;   // slots 0..slotcount-1 are in use
+  Arr<tChipSlot, 0, slotlimit - 1> slot;
+  std::vector<tChipMove> queue;   // grows past its usual 501 moves rather than lose one
   int32_t hovered = 0;
+  Arr<tChipSpeech, 1, 6> speech;
+
+ private:
+  void startmoves();
+  bool startsingle(const tChipMove& m);
+  void expand(const tChipMove& m);
+  void expandgenerous(const tChipMove& m);
+  void queuesingle(int from, int to, int type);
+  void changewithbank(int stack, int type);
+  bool speechwait() const;
+  bool defer(tChipMove m);
 };
 extern tAnimationHandler animation;
+
+// Value the stack will hold once its queued moves and flights are done.
+int32_t pendingvalue(int stack);
+// Creates n chips of a type at the bottom of the bank's pile (every record above moves up,
+// with the slots that name it); fewer when the records run out.
+void bankchipsbelow(int type, int n);
 
 // Back to the start of the run: stacks zero, table zero, handler cleared.
 void reset_for_test();

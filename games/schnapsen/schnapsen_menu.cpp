@@ -5,6 +5,7 @@
 #include "core/glu.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "games/schnapsen/schnapsen.h"
 
 namespace schnapsen {
 namespace {
@@ -36,6 +37,8 @@ bool menurow(int kind, const TSchnapsenMenu& m) { return schnapsenrow(kind, m); 
 }  // namespace schnapsen
 
 namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool schnapsen(int kind) { return ::schnapsen::menurow(kind, {}); }
+// The rows see what the rules offer the seat on turn now.
+bool schnapsen(int kind) {
+  return ::schnapsen::menurow(kind, {::schnapsen::mayexchange(), ::schnapsen::mayclose()});
+}
 }  // namespace central::menurows

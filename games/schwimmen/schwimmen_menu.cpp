@@ -5,6 +5,7 @@
 #include "core/glu.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "games/schwimmen/schwimmen.h"
 
 namespace schwimmen {
 namespace {
@@ -20,9 +21,11 @@ bool schwimmenrow(int kind) {
       return true;
     case 70:
       menu(0, 1, {{lit("Schieben"), 72}, {lit("Klopfen"), 71}});
+      if (::schwimmen::block().knocked) dropvalue(71);
       return true;
     case 76:
       menu(0, 1, {{lit("Schieben"), 72}, {lit("Klopfen"), 71}, {lit("Alle tauschen"), 77}});
+      if (::schwimmen::block().knocked) dropvalue(71);
       gs().situation = 70;
       return true;
     case 69:

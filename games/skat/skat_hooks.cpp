@@ -7,6 +7,7 @@
 #include "core/central.h"
 #include "core/results.h"
 #include "games/skat/skat_cards.h"
+#include "games/skat/skat_flow.h"
 #include "games/skat/skat_look.h"
 #include "games/skat/skat_menu.h"
 #include "games/skat/skat_optionpage.h"
@@ -78,6 +79,9 @@ void registergame() {
   record.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   record.canfollow = [](typen::TCard a, typen::TCard b, int) { return canfollow(a, b); };
   record.anycard = allcardsenabled;
+  // The rules: the step from the deal to the last trick, and a new game.
+  record.step = step;
+  record.newgame = newgame;
   // Skat's option dialog is built in this edition too (its number is part of the dialog-state
   // files): its page stands in Skat's record.
   registeroptionpage();

@@ -5,6 +5,8 @@
 #include "core/glu.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "games/skat/skat_cards.h"
+#include "games/skat/skat_flow.h"
 
 namespace skat {
 namespace {
@@ -65,6 +67,11 @@ bool skatrow(int kind, const TSkatMenu& m) {
       menu(0, 0, {{spaced("f_skat_skatnehmen"), 51}, {spaced("f_skat_skatschieben"), 45}});
       return true;
     case 48:
+      // Past the table's highest value only the pass is left.
+      if (m.pastend) {
+        menu(0, 0, {{spaced("f_skat_passen"), 43}});
+        return true;
+      }
       menu(0, 0, {{"! " + between("f_skat_bid", std::to_string(m.nextbid), "f_skat_reizen"), 41},
                   {spaced("f_skat_passen"), 43}});
       return true;
@@ -84,6 +91,10 @@ bool menurow(int kind, const TSkatMenu& m) { return skatrow(kind, m); }
 }  // namespace skat
 
 namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool skat(int kind) { return ::skat::menurow(kind, {}) || menukit::doublingrow(kind); }
+// The rows see the bid table's next value and the current bid of the running game.
+bool skat(int kind) {
+  const central::TSkatBidding& r = ::skat::block().skreiz;
+  const ::skat::TSkatMenu m{::skat::flow::nextbid(), r.reizstand, r.reizanzahl > 0 && r.reizindex > r.reizanzahl};
+  return ::skat::menurow(kind, m) || menukit::doublingrow(kind);
+}
 }  // namespace central::menurows

@@ -9,11 +9,13 @@
 
 namespace skat {
 
-// What the rules tell the rows: the bid table's entry at the bid index, and the current
-// bid.
+// What the rules tell the rows: the bid table's entry at the bid index, the current bid, and
+// whether the bid index lies past the table's highest value (the bid question then offers
+// the pass alone).
 struct TSkatMenu {
   int32_t nextbid = 0;
   int32_t bid = 0;
+  bool pastend = false;
 };
 // The rows of question `kind` with the rules' answers; false when it has none.
 bool menurow(int kind, const TSkatMenu& m);

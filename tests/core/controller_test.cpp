@@ -613,11 +613,8 @@ TEST_F(NetTurns, NetworkMoveWaitsInItsInboxWhileAnotherMoveIsQueued) {
   EXPECT_EQ(cg().gs.getBlender.res_ii, 8);
 }
 
-TEST_F(NetTurns, ForgedMovesAreLoggedAndDroppedWhileTheQuestionStaysOpen) {
+TEST_F(NetTurns, ForgedSendersAndMalformedMovesAreLoggedAndDroppedWhileTheQuestionStaysOpen) {
   cg().gs.allowcard = 1;
-  cg().gs.allowpick = 1;
-  cg().gs.pickpile1 = 11;
-  fill(11, 4);
   central::set8({{"!Spielen", 93}, {"!Weiter", 37}});
   struct Case {
     const char* what;
@@ -632,17 +629,11 @@ TEST_F(NetTurns, ForgedMovesAreLoggedAndDroppedWhileTheQuestionStaysOpen) {
   badhand.handtext = "81 81";  // one ace of clubs in the hand at most
   const Case cases[] = {
       {"another seat's program", from(3, 1, 37, 4, false)},
-      {"card beyond the hand", from(1, 3, 9, 3, false)},
-      {"card of another stack", from(1, 2, 1, 3, false)},
-      {"card index 0", from(1, 3, 0, 3, false)},
-      {"button not offered", from(3, 1, 43, 3, false)},
-      {"button number and value disagree", from(3, 1, 37, 3, false)},
-      {"pile not offered", from(4, 13, 1, 3, false)},
-      {"slot beyond the pile", from(4, 11, 5, 3, false)},
       {"cards not in the hand", badhand},
       {"rules move", from(5, 0, 0, 3, false)},
       {"unknown kind", from(9, 0, 0, 3, false)},
       {"out of range", from(3, 70000, 37, 3, false)},
+      {"chips of no stack", from(7, 0, 5, 3, false)},
   };
   for (const Case& c : cases) {
     sys::clear_reports();
@@ -666,6 +657,29 @@ TEST_F(NetTurns, ForgedMovesAreLoggedAndDroppedWhileTheQuestionStaysOpen) {
   frames(1);
   EXPECT_EQ(cg().gs.bl.selhand.anz, 2);
   EXPECT_EQ(cg().gs.pending, 2) << "a selection is never pending";
+}
+
+// Whether a card, button or pile answers the open question is the rules' check, one for every
+// move wherever it came from: the seat's own program hands the values over as they came.
+TEST_F(NetTurns, TheSeatsMovesReachTheRulesAsTheyCame) {
+  cg().gs.allowcard = 1;
+  cg().gs.allowpick = 1;
+  cg().gs.pickpile1 = 11;
+  fill(11, 4);
+  const central::TNetMove cases[] = {move(1, 3, 9), move(1, 2, 1), move(1, 3, 0), move(3, 1, 43), move(4, 13, 1),
+                                     move(4, 11, 5)};
+  std::vector<int> handed;
+  central::gamerecord(central::gidschafkopf).step = [&](central::TGameState&, const central::TMove* m) {
+    if (m) handed.push_back(m->type * 1000 + m->res_ii);
+  };
+  for (const central::TNetMove& m : cases) {
+    net->inbox.push_back(m);
+    frames(1);
+  }
+  const std::vector<int> want = {central::mtcard * 1000 + 9, central::mtcard * 1000 + 1,  central::mtcard * 1000 + 0,
+                                 central::mtbutton * 1000 + 43, central::mtpick * 1000 + 1, central::mtpick * 1000 + 5};
+  EXPECT_EQ(handed, want);
+  EXPECT_TRUE(observed.empty()) << "nobody hears a move the rules did not take";
 }
 
 TEST_F(NetTurns, NoNetworkMovesForTheLocalSeatOrFromTheHostToItself) {

@@ -29,6 +29,7 @@
 #include "games/schnapsen/schnapsen_hooks.h"
 #include "games/schwimmen/schwimmen_hooks.h"
 #include "games/skat/skat_hooks.h"
+#include "games/hearts/hearts_hooks.h"
 #include "games/blackjack/blackjackblock.h"
 #include "games/hearts/heartsblock.h"
 #include "games/jass/jassblock.h"
@@ -64,7 +65,7 @@
 #include "games/jass/jass_look.h"
 #include "games/hearts/hearts_look.h"
 #include "games/war/war_look.h"
-#include "games/gofish/gofish_look.h"
+#include "games/gofish/gofish.h"
 #include "games/oldmaid/oldmaid_look.h"
 
 namespace coretest {
@@ -80,28 +81,17 @@ inline void registerstandins() {
     return h;
   };
 
-  TGameHooks maumau = record("Mau Mau", menurows::maumau, Nudge::rowone);
-  maumau.anycard = [] { return false; };
-  maumau.look.narrowgrid = true;
-  // The highscore value: the score with plus points, else the lead over the next seat.
-  maumau.pointhsvalue = [](int i) {
-    if (cgblock<TMaumauBlock>().pluspoints) return int64_t(cg().gs.score[i]);
-    int64_t v = 0;
-    for (int j = 1; j <= cg().players; ++j)
-      if (j != i) v = std::max<int64_t>(v, int64_t(cg().gs.score[i]) - cg().gs.score[j]);
-    return v;
-  };
+  // Mau Mau's traits, menu rows, looks and block slots come from its folder.
+  TGameHooks maumau;
+  maumau::recordtraits(maumau);
 
   // Skat's traits, menu rows, looks and result rows come from its folder.
   TGameHooks skat;
   skat::recordtraits(skat);
 
-  TGameHooks schwimmen = record("Schwimmen", menurows::schwimmen, Nudge::rowone);
-  schwimmen.gainrow = [] { return true; };
-  schwimmen.look.narrowgrid = true;
-  schwimmen.traits.eightranks = true;
-  schwimmen.traits.lowtablecards = true;
-  schwimmen.layingopen = [] { return cg().gs.phase == 4 && cg().gs.substep == 4; };
+  // Schwimmen's traits, menu rows, looks and display come from its folder.
+  TGameHooks schwimmen;
+  schwimmen::recordtraits(schwimmen);
 
   TGameHooks romme = record("Romm\xe9", menurows::romme, Nudge::rowone);
   romme.traits.meldgame = true;
@@ -149,13 +139,9 @@ inline void registerstandins() {
   schafkopf.tricknumber = [] { return int(schafkopf::table::block().tricknumber); };
   schafkopf.traits.statuslayout = central::TGameTraits::statusmarkers;
 
-  TGameHooks schnapsen = record("Schnapsen", menurows::schnapsen, Nudge::none);
-  schnapsen.traits.matchtext = central::TGameTraits::MatchText::bummerl;
-  schnapsen.traits.plainpoints = true;
-  schnapsen.cardrules.keepsall = true;
-  schnapsen.traits.talonarc = true;
-  schnapsen.traits.betpanel = central::TGameTraits::nobetpanel;
-  schnapsen.startscore = [] { return int32_t(cgblock<TSchnapsenBlock>().startpoints); };
+  // Schnapsen's traits, menu rows, look and block slots come from its folder.
+  TGameHooks schnapsen;
+  schnapsen::recordtraits(schnapsen);
 
   TGameHooks poker = record("Poker", menurows::poker, Nudge::none);
   poker.traits.chipgame = true;
@@ -202,21 +188,9 @@ inline void registerstandins() {
   jass.trickstep = [] { return 1.0f; };
   jass.traits.resortsonplay = true;
 
-  TGameHooks hearts = record("Hearts", menurows::hearts, Nudge::rowone);
-  hearts.traits.trickgame = true;
-  hearts.traits.cardaiobjects = true;
-  hearts.traits.laysout = true;
-  hearts.traits.laysoutatonce = true;
-  hearts.traits.passesthree = true;
-  hearts.traits.maxseats = 4;
-  hearts.traits.scoreishighscore = true;
-  hearts.traits.matchtext = central::TGameTraits::MatchText::lowestwins;
-  hearts.cardrules.notrumps = true;
-  hearts.buttonrowshift = [] { return 81; };
-  hearts.tricknumber = [] { return int(cgblock<THeartsBlock>().tricknumber); };
-  hearts.trickstep = [] { return 1.0f; };
-  hearts.traits.flatpiles = true;
-  hearts.traits.sortbyvalue0 = true;
+  // Hearts' traits, menu rows, look and block slots come from its folder.
+  TGameHooks hearts;
+  hearts::recordtraits(hearts);
 
   TGameHooks war = record("War", menurows::war, Nudge::rowone);
   war.traits.randomplayers = true;
@@ -227,29 +201,15 @@ inline void registerstandins() {
   war.traits.landingflip = central::TGameTraits::LandingFlip::row;
   war.traits.unsorteddeal = true;
 
-  TGameHooks gofish = record("Go Fish", menurows::gofish, Nudge::rowone);
-  gofish.traits.cardaiobjects = true;
-  gofish.traits.randomplayers = true;
-  gofish.traits.laysout = true;
-  gofish.traits.maxseats = 6;
-  gofish.traits.scoreishighscore = true;
+  // Go Fish's traits, menu rows and look come from its folder.
+  TGameHooks gofish;
+  gofish::recordtraits(gofish);
 
-  TGameHooks oldmaid = record("Old Maid", menurows::oldmaid, Nudge::rowone);
-  oldmaid.traits.cardaiobjects = true;
-  oldmaid.traits.randomplayers = true;
-  oldmaid.traits.laysout = true;
-  oldmaid.traits.maxseats = 6;
-  oldmaid.traits.onebuttonwidth = 185;
-  oldmaid.traits.nocardcoin = true;
-  oldmaid.traits.drawsfromseat = true;
-  oldmaid.traits.otherseatshuman = true;
-  oldmaid.buttonrowshift = [] { return -3; };
-  oldmaid.winsound = [](const TGameResult&) { return false; };
+  // Old Maid's traits, menu rows, looks and block slots come from its folder.
+  TGameHooks oldmaid;
+  oldmaid::recordtraits(oldmaid);
 
   // What the display options ask of each game: its delays, card scale and card deck.
-  maumau.display.cardscalefactor = 0.98f * 0.9f;
-  schwimmen.display.cardscalefactor = 0.99f;
-  schwimmen.display.longdelayfactor = 0.5;
   romme.display.cardscalefactor = 0.8f;
   canasta.display.cardscalefactor = 0.7f;
   canasta.display.frenchonly = canasta.display.meldsizelimits = true;
@@ -262,51 +222,34 @@ inline void registerstandins() {
   blackjack.display.cardscalefactor = 0.93f;
   blackjack.display.aidelayfactor = blackjack.display.longdelayfactor = 1.5;
   jass.display.cardscalefactor = 0.92f * 0.95f;
-  gofish.display.cardscalefactor = 0.92f;
-  for (TGameHooks* h : {&jass, &gofish}) {
-    h->display.aidelayfactor = 1.5;
-    h->display.longdelayfactor = 2.0;
-  }
-  hearts.display.cardscalefactor = 0.95f;
+  jass.display.aidelayfactor = 1.5;
+  jass.display.longdelayfactor = 2.0;
   war.display.cardscalefactor = 1.06f;
-  oldmaid.display.cardscalefactor = 0.9f;
 
   // Each game's table: its own folder describes it.
-  maumau.table = maumau::tablelook();
-  schwimmen.table = schwimmen::tablelook();
   romme.table = romme::tablelook();
   canasta.table = canasta::tablelook();
   doppelkopf.table = doppelkopf::tablelook();
   schafkopf.table = schafkopf::tablelook();
-  schnapsen.table = schnapsen::tablelook();
   poker.table = poker::tablelook();
   blackjack.table = blackjack::tablelook();
   jass.table = jass::tablelook();
-  hearts.table = hearts::tablelook();
   war.table = war::tablelook();
-  gofish.table = gofish::tablelook();
-  oldmaid.table = oldmaid::tablelook();
 
   // What the main window asks of the games: the voices' sample, the sort panels, the
   // highscore columns, the game list before the first game, the seats' hover and the game
   // menu's line under the title.
   romme.voicephrase = "Romme";
   romme.sortpanel = TGameHooks::SortPanel::melds;
-  maumau.sortpanel = TGameHooks::SortPanel::melds;
   poker.voicephrase = "All in";
   poker.highscorecolumns = TGameHooks::HighscoreColumns::money;
   poker.earlylist = true;
   poker.seathover = false;
   poker.menusubheading = "Texas Hold`em Poker";
-  schnapsen.highscorecolumns = TGameHooks::HighscoreColumns::difference;
   jass.highscorecolumns = TGameHooks::HighscoreColumns::difference;
 
   // The variants run under their base game with a flag in its block.
-  TGameHooks sechsundsechzig;
-  sechsundsechzig.name = "Sechsundsechzig";
-  sechsundsechzig.traits.variantof = gidschnapsen;
-  sechsundsechzig.entervariant = [] { cgblock<TSchnapsenBlock>().sechsundsechzig = 1; };
-  sechsundsechzig.variantactive = [] { return cgblock<TSchnapsenBlock>().sechsundsechzig != 0; };
+  TGameHooks sechsundsechzig = schnapsen::variantrecord();
   TGameHooks siebzehnundvier;
   siebzehnundvier.name = "17 und 4";
   siebzehnundvier.traits.variantof = gidblackjack;
@@ -320,15 +263,12 @@ inline void registerstandins() {
   ginrummy.variantactive = [] { return cgblock<TRommeBlock>().ginrummy != 0; };
 
   // The slots through which the core reads a game's block: each game's folder fills them.
-  maumau::recordslots(maumau);
   schwimmen::recordslots(schwimmen);
   romme::recordslots(romme);
   canasta::recordslots(canasta);
   poker::recordslots(poker);
   blackjack::recordslots(blackjack);
-  schnapsen::recordslots(schnapsen);
   jass::recordslots(jass);
-  oldmaid::recordslots(oldmaid);
 
   registergame(gidmaumau, maumau);
   registergame(gidskat, skat);

@@ -127,12 +127,12 @@ TEST_F(Chips, AddingAtAReservedIndexAboveTheTopLeavesPlaceholders) {
   EXPECT_EQ(p.chip[3].state, chiprest);
 }
 
-TEST_F(Chips, ABatchThatWouldReachThreeHundredTwentyIsRefused) {
+TEST_F(Chips, ABatchThatWouldReachThreeHundredTwentyComesAsLargerChips) {
   addchips(3, 0, 300, -1, 0);
   addchips(3, 0, 20, -1, 0);
-  EXPECT_EQ(stacks()[3].pile[0].count, 300);
-  addchips(3, 0, 19, -1, 0);
-  EXPECT_EQ(stacks()[3].pile[0].count, 319);
+  EXPECT_EQ(stacks()[3].pile[0].count, 316) << "16 fit, four make a chip of 4";
+  EXPECT_EQ(stacks()[3].pile[1].count, 1);
+  EXPECT_EQ(stackvalue(3), 320);
   EXPECT_THROW(addchips(17, 0, 1, -1, 0), sys::RangeError);
 }
 
@@ -343,9 +343,11 @@ TEST_F(Chips, ChipGamesAndCentModeComeFromTheGameRecord) {
 
 TEST_F(Chips, CentModeScalesTheCoinThicknessOnlyOfTheFourSmallCoins) {
   chipgame(central::gidpoker, true);
-  // The offsets are flat until the chip table lays them out; the scaling keeps them so.
   addchips(1, 0, 2, -1, 0);
-  EXPECT_EQ(stacks()[1].pile[0].chip[1].offset.z, 0.0f);
+  addchips(1, 4, 2, -1, 0);
+  const float coin = 502 * 0.0123f * sizefactor();
+  EXPECT_NEAR(stacks()[1].pile[0].chip[1].offset.z, 0.759f * coin, 1e-4f);
+  EXPECT_NEAR(stacks()[1].pile[4].chip[1].offset.z, coin, 1e-4f);
 }
 
 TEST_F(Chips, ActionLabelsInBothLanguages) {

@@ -316,31 +316,35 @@ TEST_F(Flow, AnswerThatDoesNotFitTheQuestionChangesNothing) {
     ASSERT_TRUE(until(f.question, f.seat));
     int res = f.res_ii;
     if (res == 0) res = skat_1::indexof(stackcards(2), C("Ts"));
-    const central::TSchafkopfBlock before = block();
-    const int phase = gs().phase, substep = gs().substep, seat = gs().akspieler;
-    const int phasecounter = gs().roundval[1];
-    sys::clear_reports();
-    central::cg().postmove(f.type, 1, res, nullptr, false);
-    EXPECT_EQ(central::cg().queuedmoves().size(), 1u);
-    heard.clear();
-    now += 20;
-    central::cg().step();
-    coretest::runmotions();
-    EXPECT_TRUE(heard.empty()) << "a refused move reaches no computer player";
-    EXPECT_TRUE(central::cg().queuedmoves().empty());
-    EXPECT_EQ(gs().pending, 2);  // asked again
-    EXPECT_EQ(block().question, f.question);
-    EXPECT_EQ(gs().phase, phase);
-    EXPECT_EQ(gs().substep, substep);
-    EXPECT_EQ(gs().roundval[1], phasecounter);
-    EXPECT_EQ(gs().akspieler, seat);
-    EXPECT_EQ(block().biddercount, before.biddercount);
-    EXPECT_EQ(block().bids[1].chosen.kind, before.bids[1].chosen.kind);
-    EXPECT_EQ(block().bids[1].chosen.suit, before.bids[1].chosen.suit);
-    EXPECT_EQ(block().trick.anz, before.trick.anz);
-    EXPECT_EQ(glu::stacks()[12].anz, before.trick.anz);
-    EXPECT_EQ(shk::cardsinhands(), 32 - before.trick.anz);
-    EXPECT_NE(lastreport().find("schafkopf.step"), std::string::npos);
+    // The same forgery from this program and from the network: the rules check both.
+    for (const bool fromnet : {false, true}) {
+      SCOPED_TRACE(fromnet ? "from the network" : "from here");
+      const central::TSchafkopfBlock before = block();
+      const int phase = gs().phase, substep = gs().substep, seat = gs().akspieler;
+      const int phasecounter = gs().roundval[1];
+      sys::clear_reports();
+      central::cg().postmove(f.type, 1, res, nullptr, fromnet);
+      EXPECT_EQ(central::cg().queuedmoves().size(), 1u);
+      heard.clear();
+      now += 20;
+      central::cg().step();
+      coretest::runmotions();
+      EXPECT_TRUE(heard.empty()) << "a refused move reaches no computer player";
+      EXPECT_TRUE(central::cg().queuedmoves().empty());
+      EXPECT_EQ(gs().pending, 2);  // asked again
+      EXPECT_EQ(block().question, f.question);
+      EXPECT_EQ(gs().phase, phase);
+      EXPECT_EQ(gs().substep, substep);
+      EXPECT_EQ(gs().roundval[1], phasecounter);
+      EXPECT_EQ(gs().akspieler, seat);
+      EXPECT_EQ(block().biddercount, before.biddercount);
+      EXPECT_EQ(block().bids[1].chosen.kind, before.bids[1].chosen.kind);
+      EXPECT_EQ(block().bids[1].chosen.suit, before.bids[1].chosen.suit);
+      EXPECT_EQ(block().trick.anz, before.trick.anz);
+      EXPECT_EQ(glu::stacks()[12].anz, before.trick.anz);
+      EXPECT_EQ(shk::cardsinhands(), 32 - before.trick.anz);
+      EXPECT_NE(lastreport().find("schafkopf.step"), std::string::npos);
+    }
   }
   // The scripted answers then carry the game on to its end, every move heard as it is taken.
   heard.clear();

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The games the self-play knows: those whose records are complete.
+constexpr const char* kPlayingGames[] = {"doppelkopf", "schafkopf", "crazyeights", "gofish", "schwimmen", "hearts", "oldmaid"};
+
 class SelfPlay : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +46,8 @@ TEST_F(SelfPlay, ArgumentsAreCheckedBeforeAnythingRuns) {
       {{"--selfplay", "schafkopf", "--games", "3", "--seed", "7"}, true},
       {{"--selfplay", "Schafkopf", "--games", "3", "--seed", "4294967295", "--strength", "3,1,2,1"}, true},
       {{"--selfplay", "6", "--games", "1", "--seed", "0"}, true},
+      {{"--selfplay", "crazyeights", "--games", "1", "--seed", "0"}, true},  // the start-up table's word
+      {{"--selfplay", "maumau", "--games", "1", "--seed", "0"}, true},       // its help topic
       {{"--selfplay", "skat", "--games", "3", "--seed", "7"}, false},  // no rules here
       {{"--selfplay", "schafkopf", "--games", "0", "--seed", "7"}, false},
       {{"--selfplay", "schafkopf", "--games", "-2", "--seed", "7"}, false},
@@ -70,7 +75,8 @@ TEST_F(SelfPlay, ArgumentsAreCheckedBeforeAnythingRuns) {
     error.clear();
     EXPECT_FALSE(selfplay::parse({"--selfplay", word, "--games", "1", "--seed", "1"}, o, error)) << word;
     EXPECT_NE(error.find(word), std::string::npos) << error;
-    EXPECT_NE(error.find("(bekannt: doppelkopf, schafkopf)"), std::string::npos) << error;
+    EXPECT_NE(error.find("(bekannt: "), std::string::npos) << error;
+    for (const char* known : kPlayingGames) EXPECT_NE(error.find(known), std::string::npos) << error;
   }
   error.clear();
   ASSERT_TRUE(selfplay::parse({"--seed", "9", "--strength", "3,1,2,1", "--games", "5", "--selfplay", "schafkopf"}, o,

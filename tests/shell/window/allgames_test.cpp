@@ -214,11 +214,13 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   ASSERT_TRUE(failure.empty()) << failure << " (stage " << stage << ", game " << next << ")";
   EXPECT_TRUE(WIFEXITED(program.status()) && WEXITSTATUS(program.status()) == 0) << program.status();
 
-  // Eighteen game buttons: the two games of the build enabled, the other sixteen shown
-  // disabled.
+  // Eighteen game buttons: the games of the build enabled (Go Fish as "Quartett", Old Maid as
+  // "Schwarzer Peter"), the others shown disabled.
+  const std::set<std::string> built = {"Doppelkopf", "Schafkopf", "Quartett", "Schwimmen",
+                                       "Mau Mau",    "Hearts",    "Schwarzer Peter"};
   EXPECT_EQ(enabled.size() + disabled.size(), 18u);
-  EXPECT_EQ(std::set<std::string>(enabled.begin(), enabled.end()), std::set<std::string>({"Doppelkopf", "Schafkopf"}));
-  EXPECT_EQ(disabled.size(), 16u);
+  EXPECT_EQ(std::set<std::string>(enabled.begin(), enabled.end()), built);
+  EXPECT_EQ(disabled.size(), 18u - built.size());
   for (size_t g = 0; g < games.size(); ++g) {
     EXPECT_GE(lists[g], 1) << games[g];
     EXPECT_GE(cards[g], 1) << games[g] << ": the human seat played by clicks";

@@ -69,6 +69,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   };
   std::optional<testsupport::Picture> tablepic, resultpic;
   std::array<int, 4> tablewin{}, resultwin{};  // where the window lay on the screen: left, top, width, height
+  bool tablefull = false;  // every card of the pictured hand could be played
 
   const auto start = std::chrono::steady_clock::now();
   while (!program.ended()) {
@@ -208,9 +209,14 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
     }
     if (windowtest::HandPlayer::turn(s)) {
       if (handatstart == 0) handatstart = s.handcount;
-      if (!tablepic) {
+      // The picture of the table: the first turn, replaced by the first one with a wide hand
+      // whose cards may all be played (the dimmed ones show the wood through them).
+      const bool allplayable =
+          !s.cards.empty() && std::all_of(s.cards.begin(), s.cards.end(), [](const auto& c) { return c.allowed != 0; });
+      if (!tablepic || (!tablefull && allplayable && s.handcount >= 6)) {
         tablepic = screenshot("table");
         tablewin = {s.left, s.top, s.width, s.height};
+        tablefull = allplayable;
       }
       // A card the rules refuse leaves the turn open and the next card is tried.
       hand.step(s, pace);
@@ -294,7 +300,9 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       light += c[0] + c[1] + c[2] > 450 ? 1 : 0;
       ++band;
     }
-  EXPECT_GE(light * 100, band * 20) << "the hand's faces along the lower edge: " << light << " of " << band;
+  // With some cards dimmed a smaller share is light.
+  EXPECT_GE(light * 100, band * (tablefull ? 20 : 10))
+      << "the hand's faces along the lower edge: " << light << " of " << band << (tablefull ? "" : " (some dimmed)");
   const auto panel = rgb(*resultpic, resultwin, 0.5, 0.5);
   EXPECT_LT(panel[0] + panel[1] + panel[2], 150);
   EXPECT_GT(panel[1], panel[0]);

@@ -1,0 +1,75 @@
+#include "games/hearts/hearts_hooks.h"
+
+#include "core/central.h"
+#include "core/gameblock.h"
+#include "core/gsimage.h"
+#include "core/tablelook.h"
+#include "games/hearts/hearts.h"
+#include "games/hearts/hearts_look.h"
+#include "games/hearts/hearts_menu.h"
+#include "games/hearts/hearts_optionpage.h"
+#include "games/hearts/heartski.h"
+
+namespace hearts {
+
+void recordslots(central::TGameHooks& h) {
+  h.tricknumber = [] { return int(block().tricknumber); };
+}
+
+void recordtraits(central::TGameHooks& h) {
+  h.name = "Hearts";
+  h.menurows = central::menurows::hearts;
+  h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
+  h.traits.trickgame = true;
+  h.traits.cardaiobjects = true;
+  h.traits.laysout = true;
+  h.traits.laysoutatonce = true;
+  h.traits.passesthree = true;
+  h.traits.minseats = h.traits.maxseats = seats;
+  h.traits.scoreishighscore = true;
+  h.traits.matchtext = central::TGameTraits::MatchText::lowestwins;
+  h.cardrules.notrumps = true;
+  h.buttonrowshift = [] { return 81; };
+  h.trickstep = [] { return 1.0f; };
+  h.traits.flatpiles = true;
+  h.traits.sortbyvalue0 = true;
+  h.display.cardscalefactor = 0.95f;
+  h.table = tablelook();
+  recordslots(h);
+}
+
+void registergame() {
+  central::TGameHooks h;
+  recordtraits(h);
+  h.menurows = [](int kind) {
+    THeartsMenu m;
+    m.direction = block().schieberichtung == 1 ? 2 : block().schieberichtung == 2 ? 3 : 1;
+    m.pile = trickpile(gs().akspieler);
+    return menurow(kind, m);
+  };
+  h.step = step;
+  h.newgame = newgame;
+  h.builddeck = builddeck;
+  h.cardai = heartski::createai;
+  h.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
+  h.canfollow = [](typen::TCard a, typen::TCard b, int) { return canfollow(a, b); };
+  h.showhandopen = showhandopen;
+  h.passingnow = [] { return gs().phase == phPlay && block().stage == stPassing && block().answerdue; };
+  h.restoreview = restoreview;
+  h.resultlist1 = resultlist1;
+  h.resultlist2 = [](const central::TGameResult&, std::string& text) { resultlist2(text); };
+  h.matchover = [](const central::TGameResult&) { return matchover(); };
+  h.highscoretext = highscoretext;
+  h.negativepoints = [] { return false; };
+  h.optionpage = optionpage;
+  // The self-play's table: ten deals a match, the sun allowed.
+  h.selfplaytable = [] {
+    block().spielgrenze = 10;
+    block().punktgrenze = 0;
+    block().sonne = 1;
+  };
+  central::registergame(central::gidhearts, h);
+  central::registergsblock(central::gidhearts, {writeblock, readblock});
+}
+
+}  // namespace hearts

@@ -1,0 +1,105 @@
+// The Hearts block in saved games: a match saved in the middle of a trick and loaded into a
+// fresh program ends as the match that was never saved; a damaged block is refused whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/gsimage.h"
+#include "core/savegame.h"
+#include "platform/sys/binio.h"
+#include "tests/games/hearts/heartstest.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using hearts::block;
+using heartstest::cg;
+
+class HeartsSaved : public heartstest::Game {
+ protected:
+  void playgames(int from, int to, bool dealt) {
+    for (int game = from; game <= to; ++game) {
+      if (!dealt || game > from) newgame(game > 1, true, 1 + game % 3);
+      ASSERT_TRUE(drive([] { return cg().gs.phase == hearts::phOver; }, 40000)) << "game " << game << " stalls";
+    }
+  }
+  static std::string end() {
+    std::string s = std::to_string(cg().gs.gamecount);
+    for (int seat = 1; seat <= 4; ++seat) s += " " + std::to_string(cg().gs.score[seat]);
+    return s;
+  }
+  static std::string image() {
+    sys::ByteWriter w(central::gsblockbytes);
+    hearts::writeblock(w, cg().gs);
+    return w.data();
+  }
+  testsupport::TempDir dir;
+};
+
+TEST_F(HeartsSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
+  playgames(1, 3, false);
+  const std::string reference = end();
+
+  fresh();
+  clock = 1000000;
+  playgames(1, 1, false);
+  newgame(true, true, 3);
+  ASSERT_TRUE(drive([] { return block().stiche == 5 && block().stich.anz == 2 && block().answerdue; }));
+  const std::string path = dir.file("match");
+  ASSERT_FALSE(cg().savegame(path, "match", true));
+  const std::string saved = image();
+  const gtool::TRandom game = gtool::gamerandom(), cosmetic = gtool::cosmeticrandom();
+  const uint64_t at = clock;
+
+  fresh();
+  gtool::gamerandom() = game;
+  gtool::cosmeticrandom() = cosmetic;
+  clock = at;
+  cg().gameid = central::gidhearts;
+  ASSERT_TRUE(cg().loadgame(path));
+  cg().restoreview();
+  central::createai();
+  EXPECT_EQ(image(), saved);
+  playgames(2, 3, true);
+  EXPECT_EQ(end(), reference);
+}
+
+TEST_F(HeartsSaved, ADamagedBlockIsRefusedWholeAndLeavesTheRunningOneAsItWas) {
+  newgame(false, true);
+  ASSERT_TRUE(drive([] { return block().stiche == 2 && block().stich.anz == 1; }));
+  const std::string good = image();
+  auto other = std::make_unique<central::TGameState>();
+  ASSERT_TRUE(hearts::readblock(sys::ByteReader(good), *other));
+  central::THeartsBlock& copy = central::gameblock<central::THeartsBlock>(*other);
+  EXPECT_EQ(copy.stiche, 2);
+  EXPECT_TRUE(copy.stich.k[1].sameas(block().stich.k[1]));
+
+  // Damages: each alone makes the whole block refused.
+  struct Damage {
+    const char* what;
+    void (*change)(central::THeartsBlock& b);
+  };
+  const Damage damages[] = {
+      {"a pass direction of 3", [](central::THeartsBlock& b) { b.schieberichtung = 3; }},
+      {"a card of rank 0 in the trick", [](central::THeartsBlock& b) { b.stich.k[1].rank = 0; }},
+      {"a trick of five cards", [](central::THeartsBlock& b) { b.stich.anz = 5; }},
+      {"a trick that does not match its card number", [](central::THeartsBlock& b) { b.tricknumber = 4; }},
+      {"fourteen tricks", [](central::THeartsBlock& b) { b.stiche = 14; }},
+      {"an unknown question", [](central::THeartsBlock& b) { b.question = 50; }},
+      {"a joker among the played cards", [](central::THeartsBlock& b) { b.gespielt.k[1].rank = typen::rJoker; }},
+  };
+  for (const Damage& d : damages) {
+    auto damaged = std::make_unique<central::TGameState>();
+    central::gameblock<central::THeartsBlock>(*damaged) = block();
+    d.change(central::gameblock<central::THeartsBlock>(*damaged));
+    sys::ByteWriter w(central::gsblockbytes);
+    hearts::writeblock(w, *damaged);
+    auto target = std::make_unique<central::TGameState>();
+    central::gameblock<central::THeartsBlock>(*target).stiche = 7;
+    EXPECT_FALSE(hearts::readblock(sys::ByteReader(w.data()), *target)) << d.what;
+    EXPECT_EQ(central::gameblock<central::THeartsBlock>(*target).stiche, 7) << d.what;
+  }
+}
+
+}  // namespace
