@@ -175,8 +175,10 @@ void Tglapp::loadenv(bool reload, bool names) {
   glu::TCardTextures& tex = glu::cardtextures();
   tex.back = tex.backs[static_cast<size_t>(std::clamp(e.back, 0, 9))];
   textures.back = tex.back > 0 ? tex.back : textures.back;
-  // 10. The card textures of a new style.
-  if (e.deck != olddeck || reload) {
+  // 10. The card textures of a new style, or of a game with the 2 to 6 when only the short
+  // deck's faces were cut (the program started in a game of 32 cards).
+  const bool lowfacesmissing = loadtextures_ && !game.shortdeck && glu::cardtextures().face[1][9] <= 0;
+  if (e.deck != olddeck || reload || lowfacesmissing) {
     kbladen();
     lkb(false);
     qjladen();
