@@ -63,8 +63,8 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   size_t next = 0;  // the game the player starts next
   enum Stage { kMain, kGameMenu, kOptions, kPlaying, kQuit };
   Stage stage = kMain;
-  bool lengthset = false, ramschset = false;
-  int pagetries = 0;
+  bool lengthset = false, ramschset = false, nothrowset = false;
+  int pagetries = 0, nothrowtries = 0;
   std::vector<std::string> enabled, disabled;
   std::vector<int> lists(games.size(), 0), cards(games.size(), 0), backatmain(games.size(), 0);
   std::set<std::string> shot;
@@ -127,7 +127,8 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
         if (auto b = s.find(s.hauptmenu, games[next])) {
           act(*b);
           stage = kGameMenu;
-          lengthset = ramschset = false;
+          lengthset = ramschset = nothrowset = false;
+          nothrowtries = 0;
         } else {
           failure = "no enabled button for " + games[next];
           break;
@@ -165,6 +166,24 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
             continue;
           }
           ramschset = true;
+        }
+        // Doppelkopf: no throwing in, so that the one game is played out card by card.
+        if (games[next] == "Doppelkopf" && !nothrowset) {
+          std::optional<Element> box;
+          for (const Element& e : s.elements)
+            if (e.dialog == d && e.caption.rfind("Schmei", 0) == 0) box = e;
+          if (!box && nothrowtries < 6) {
+            // The box lies on one of the dialog's pages: the pages in turn.
+            const char* pages[] = {"Regeln", "Allgemein", "Extra"};
+            if (auto page = s.find(d, pages[nothrowtries++ % 3])) act(*page);
+            continue;
+          }
+          if (box && box->checked && nothrowtries < 12) {
+            ++nothrowtries;
+            act(*box);
+            continue;
+          }
+          nothrowset = true;
         }
         screenshot("options_" + games[next]);
         if (auto go = s.find(d, "Starten")) {
