@@ -33,7 +33,7 @@ const TGameHooks& gamehooks(int gameid) {
 
 const TGameHooks& currenthooks() {
   static const TGameHooks none;
-  return cg().gameid <= gidnone ? table[cg().gameid] : none;
+  return cg().gameid <= decltype(table)::hi ? table[cg().gameid] : none;
 }
 
 std::vector<std::string> missinghooks(const TGameHooks& r) {
