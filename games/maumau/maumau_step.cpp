@@ -55,9 +55,11 @@ void deal() {
   const int n = players();
   if (g.substep < n) {
     if (g.dealmode == 1) {
+      // Seat i's cards lie below the earlier seats' (the stock's count changes only when the
+      // motions end).
       for (int i = 1; i <= n; ++i) {
         const int seat = g.direction != 0 ? n - i + 1 : i;
-        glu::amove(stock, cardcount(stock), seat, 0, glu::amtMove, b.handsize, 0);
+        glu::gethand(seat, b.handsize, b.handsize * (i - 1), 0, stock, 0.25f * float(i - 1));
       }
       g.substep = n;
     } else {
