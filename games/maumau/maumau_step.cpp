@@ -406,6 +406,8 @@ void newgame(bool newmatch) {
   b.pendingrank = b.pendingsuit = 0;
   b.wishsuit = 0;
   if (newmatch) g.gamecount = 0;
+  // The self-play's table sets the options itself; a network game has the host's.
+  if (newmatch && !b.rotateoptions && !central::isnetgame()) readoptions();
   if (b.rotateoptions) selfplayoptions(g.gamecount);
   if (newmatch) {
     cg().players = glu::playercount() = std::max(2, std::min(6, int(glu::playercount())));
