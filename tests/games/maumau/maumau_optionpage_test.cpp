@@ -3,14 +3,11 @@
 // limits and the fixed rules of the hidden page.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "framework/korvex.h"
-#include "framework/ui.h"
 #include "tests/games/maumau/maumautest.h"
-#include "tests/support/outsidefakes.h"
+#include "tests/support/optionpagehost.h"
 
 namespace maumautest {
 namespace {
@@ -19,45 +16,22 @@ class MaumauOptionPage : public Game {
  protected:
   void SetUp() override {
     Game::SetUp();
-    korvex::reset_for_test();
-    app = std::make_unique<korvex::TKVXApplication>();
-    app->loadfragments();
-    central::links().app = app.get();
-    d = app->createdialog(10, 10, 600, 500, 0, "Mau Mau", 0, 0, "", 1.0f);
-    app->selectdialog(d);
-    central::TOptionPage page;
-    page.app = app.get();
-    page.dialog = d;
-    page.button = [this](int32_t x, int32_t y, int32_t w, int32_t h, const std::string& caption) {
-      return app->addelement(korvex::et_button, x, y, caption, w, h, 0, 1.0f);
-    };
-    page.maketabs = [] { return 0; };
-    maumau::optionpage(page);
-    dialogs.emplace();
-    dialogs->game = central::gidmaumau;
-    dialogs->gamedialog = d;
+    host.emplace(central::gidmaumau, "Mau Mau", maumau::optionpage);
+    app = host->app.get();
+    d = host->d;
   }
   void TearDown() override {
-    dialogs.reset();
+    host.reset();
     maumau::optionelements() = {};
-    central::links().app = nullptr;
-    korvex::reset_for_test();
     Game::TearDown();
   }
   const maumau::TOptionElements& e() const { return maumau::optionelements(); }
-  int top(int32_t el) { return app->gettopindex(d, el); }
-  // The list entry with this text, 1..n.
-  int entry(int32_t list, const std::string& text) {
-    for (int i = 1; i <= 20; ++i) {
-      app->settopindex(d, list, i);
-      if (app->getitemtext(d, list) == text) return i;
-    }
-    return 0;
-  }
+  int top(int32_t el) { return host->top(el); }
+  int entry(int32_t list, const std::string& text) { return host->entry(list, text); }
 
-  std::unique_ptr<korvex::TKVXApplication> app;
-  std::optional<testsupport::Dialogs> dialogs;
-  int d = 0;
+  std::optional<testsupport::OptionPageHost> host;
+  korvex::TKVXApplication* app = nullptr;
+  int32_t d = 0;
 };
 
 // The preset: ten games, four seats, the 7 draws two, the ace skips, the 9 reverses, the 8

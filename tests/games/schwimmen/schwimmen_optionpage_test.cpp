@@ -2,13 +2,11 @@
 // limit, and the first dealer kept among the seats while the player edits the page.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "framework/korvex.h"
-#include "framework/ui.h"
 #include "tests/games/schwimmen/schwimmentest.h"
+#include "tests/support/optionpagehost.h"
 
 namespace {
 
@@ -18,43 +16,21 @@ class SchwimmenOptionPage : public Game {
  protected:
   void SetUp() override {
     Game::SetUp();
-    korvex::reset_for_test();
-    app = std::make_unique<korvex::TKVXApplication>();
-    app->loadfragments();
-    central::links().app = app.get();
-    d = app->createdialog(10, 10, 600, 500, 0, "Schwimmen", 0, 0, "", 1.0f);
-    app->selectdialog(d);
-    central::TOptionPage page;
-    page.app = app.get();
-    page.dialog = d;
-    page.button = [this](int32_t x, int32_t y, int32_t w, int32_t h, const std::string& caption) {
-      return app->addelement(korvex::et_button, x, y, caption, w, h, 0, 1.0f);
-    };
-    page.maketabs = [] { return 0; };
-    schwimmen::optionpage(page);
-    dialogs.emplace();
-    dialogs->game = central::gidschwimmen;
-    dialogs->gamedialog = d;
+    host.emplace(central::gidschwimmen, "Schwimmen", schwimmen::optionpage);
+    app = host->app.get();
+    d = host->d;
   }
   void TearDown() override {
-    dialogs.reset();
+    host.reset();
     schwimmen::optionelements() = {};
-    central::links().app = nullptr;
-    korvex::reset_for_test();
     Game::TearDown();
   }
   const schwimmen::TOptionElements& e() const { return schwimmen::optionelements(); }
-  int entry(int32_t list, const std::string& text) {
-    for (int i = 1; i <= 20; ++i) {
-      app->settopindex(d, list, i);
-      if (app->getitemtext(d, list) == text) return i;
-    }
-    return 0;
-  }
+  int entry(int32_t list, const std::string& text) { return host->entry(list, text); }
 
-  std::unique_ptr<korvex::TKVXApplication> app;
-  std::optional<testsupport::Dialogs> dialogs;
-  int d = 0;
+  std::optional<testsupport::OptionPageHost> host;
+  korvex::TKVXApplication* app = nullptr;
+  int32_t d = 0;
 };
 
 // The preset: a random first dealer, the worst hand loses a point, ten games, three of a kind
