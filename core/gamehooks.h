@@ -529,6 +529,17 @@ struct TGameHooks {
   bool aspectrelayout = false;
   // Option captions that follow the card-face style's names.
   std::vector<std::string> termcaptions;
+
+  // --- the game's own places in the whole-table layout (tableview/tablelayout.cpp) ---------
+  // Places the game's own stacks after the shared piles, before the views shift them
+  // (empty: the shared places stay).
+  std::function<void()> ownstacks;
+  // Changes a hand's fan after the shared fan was computed (open: the hand is shown face up;
+  // n: the card count the fan is for). Empty: the shared fan stays.
+  std::function<void(typen::TSpieler& stack, bool open, float n)> handfan;
+  // The cards of this deal are passed across the table: the flight from the seat opposite
+  // swings wide (empty: no).
+  std::function<bool()> passacross;
 };
 
 // Fills the record of game id 0..18 (a game running under another id registers under that

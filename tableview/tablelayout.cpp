@@ -8,6 +8,7 @@
 
 #include "core/cardpositions.h"
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/k12container.h"
@@ -353,8 +354,8 @@ void layouttable(bool start) {
   if (look().meldpiles) meldpiles(start, net, dz);
   // 12.
   if (look().wonpiles) wontrickpiles(side);
-  // 13. The game units' own parts of the layout come with those units; the tutorial's card
-  // illustration keeps its arrangement.
+  // 13. The game's own stacks; the tutorial's card illustration keeps its arrangement.
+  if (const auto& own = central::currenthooks().ownstacks) own();
   if (central::cg().gs.tutorial && central::cg().gs.phase == 9) central::rules().tutorialcards();
 
   // 14. The views.

@@ -55,7 +55,8 @@ void registergame() {
   h.resultlist2 = resultlist2;
   h.highscoretext = highscoretext;
   h.showhandopen = showhandopen;
-  h.layouttable = layouttable;
+  h.ownstacks = layouttable;
+  h.handfan = handfan;
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
   registerblock();
