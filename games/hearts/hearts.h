@@ -90,6 +90,8 @@ bool passready();
 bool marked(int slot);
 std::string passprompt();
 void updatepassdialog();
+// Sets the pass button and the prompt on the action menu by the marked cards.
+void passpanel();
 void restoreview(int flag);
 void updatehud();
 
