@@ -360,6 +360,7 @@ void restoreview(int flag) {
   central::cg().preparetable();
 }
 
-void updatehud() {}
+// The turn marker on the seat on turn, on none at the end of a deal.
+void updatehud() { central::turnmarker(block().dealover || gs().phase == phOver ? 0 : gs().akspieler, seats); }
 
 }  // namespace hearts
