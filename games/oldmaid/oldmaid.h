@@ -72,7 +72,5 @@ void registerblock();
 // --- the table (oldmaid_view.cpp) ---
 bool showhandopen(int stack);
 void layouttable();
-// The fan of a hand by the seat count (after the shared fan).
-void handfan(typen::TSpieler& hand, bool open, float n);
 
 }  // namespace oldmaid

@@ -56,7 +56,6 @@ void registergame() {
   h.highscoretext = highscoretext;
   h.showhandopen = showhandopen;
   h.ownstacks = layouttable;
-  h.handfan = handfan;
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
   registerblock();

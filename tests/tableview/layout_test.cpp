@@ -520,12 +520,12 @@ TEST_F(Whole, TheGamePlacesItsOwnStacksAndFansItsHands) {
   const int id = central::gidmaumau;
   const central::TGameHooks saved = central::gamehooks(id);
   central::TGameHooks& record = central::gamerecord(id);
-  float talonz = 0;
+  float talonz = 0, tablez = -1000;
   int own = 0;
   record.ownstacks = [&] {
     ++own;
     talonz = rest(11).z;
-    stacks()[12].restplace[2] = -1000;
+    stacks()[12].restplace[2] = tablez;
   };
   std::vector<std::pair<bool, float>> fans;
   record.handfan = [&](typen::TSpieler& hand, bool open, float n) {
@@ -539,9 +539,14 @@ TEST_F(Whole, TheGamePlacesItsOwnStacksAndFansItsHands) {
   EXPECT_EQ(own, 1);
   // The hook saw the talon's shared place, before the view from above moved it.
   EXPECT_FLOAT_EQ(rest(11).z, talonz + 105);
-  EXPECT_FLOAT_EQ(rest(12).z, -1000 + 340);
-  // Every seat's hand went through the game's fan once, with its card count.
-  ASSERT_EQ(fans.size(), 4u);
+  // What the hook placed is where the views go on from.
+  const float table = rest(12).z;
+  tablez = -900;
+  glu::layouttable(false);
+  EXPECT_FLOAT_EQ(rest(12).z - table, 100);
+  EXPECT_EQ(own, 2);
+  // Every seat's hand went through the game's fan once a layout, with its card count.
+  ASSERT_EQ(fans.size(), 8u);
   for (const auto& [open, n] : fans) {
     EXPECT_FALSE(open);
     EXPECT_FLOAT_EQ(n, 5);

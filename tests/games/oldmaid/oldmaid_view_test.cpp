@@ -1,5 +1,4 @@
-// What the table view asks of Old Maid: the pair piles between the seats and the stock, and
-// the hands' fan by the seat count.
+// What the table view asks of Old Maid: the pair piles between the seats and the stock.
 #include <gtest/gtest.h>
 
 #include "core/glu.h"
@@ -51,50 +50,7 @@ TEST_F(OldMaidView, PairPilesLieBetweenEachSeatAndTheStock) {
   EXPECT_FLOAT_EQ(stacks()[oldmaid::pairpile(5)].restplace[0], 1234);
 }
 
-TEST_F(OldMaidView, FewerSeatsSpreadTheHandsWider) {
-  struct Case {
-    int seats;
-    float f;       // the spread factor
-    float turnb;   // the seat's turn b from 40 after the fan
-  } cases[] = {{2, 2.0f, 40}, {3, 1.5f, 40 * 0.8f + 46}, {4, 0.8f, 40 * 0.8f + 46}, {5, 0, 40 * 0.9f + 23}, {6, 0, 40 * 0.9f + 23}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.seats);
-    seats(c.seats);
-    typen::TSpieler& hand = stacks()[2];
-    hand.anz = 3;
-    for (int i = 1; i <= 3; ++i) {
-      typen::TCardPlace& p = hand.slot[i].pos;
-      p.x = 10.0f * i, p.y = 5, p.z = 2.0f * i, p.turnx = 3, p.turny = 4, p.turnz = -6;
-    }
-    oldmaid::handfan(hand, false, 3);
-    for (int i = 1; i <= 3; ++i) {
-      const typen::TCardPlace& p = hand.slot[i].pos;
-      EXPECT_FLOAT_EQ(p.x, 10.0f * i * (c.f * 0.7f + 1));
-      EXPECT_FLOAT_EQ(p.z, 2.0f * i * (c.f * 0.5f + 1));
-      EXPECT_FLOAT_EQ(p.turny, 4 * (c.f * 0.5f + 1));
-      EXPECT_FLOAT_EQ(p.turnz, -6 * (c.f * 0.5f + 1));
-      EXPECT_FLOAT_EQ(p.y, 5);
-      EXPECT_FLOAT_EQ(p.turnx, 3);
-    }
-    EXPECT_FLOAT_EQ(hand.restplace[0], 200 - 50);
-    EXPECT_FLOAT_EQ(hand.restplace[4], c.turnb);
-  }
-  // A single card keeps its place in the fan and the seat its turn.
-  seats(2);
-  typen::TSpieler& hand = stacks()[1];
-  hand.anz = 1;
-  hand.slot[1].pos.x = 36;
-  oldmaid::handfan(hand, true, 1);
-  EXPECT_FLOAT_EQ(hand.slot[1].pos.x, 36);
-  EXPECT_FLOAT_EQ(hand.restplace[0], 100 - 50);
-  EXPECT_FLOAT_EQ(hand.restplace[4], 40);
-}
-
-// The record hands both to the table view.
-TEST_F(OldMaidView, TheRecordCarriesThePlacesAndTheFan) {
-  const central::TGameHooks& record = central::gamehooks(central::gidoldmaid);
-  EXPECT_TRUE(record.ownstacks);
-  EXPECT_TRUE(record.handfan);
-}
+// The record hands the pair piles' places to the table view.
+TEST_F(OldMaidView, TheRecordCarriesThePilePlaces) { EXPECT_TRUE(central::gamehooks(central::gidoldmaid).ownstacks); }
 
 }  // namespace
