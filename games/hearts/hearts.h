@@ -90,8 +90,6 @@ bool passready();
 bool marked(int slot);
 std::string passprompt();
 void updatepassdialog();
-// Sets the pass button and the prompt on the action menu by the marked cards.
-void passpanel();
 void restoreview(int flag);
 void updatehud();
 

@@ -56,7 +56,6 @@ void registergame() {
   h.showhandopen = showhandopen;
   h.passingnow = [] { return gs().phase == phPlay && block().stage == stPassing && block().answerdue; };
   h.restoreview = restoreview;
-  h.panelselection = passpanel;
   h.passacross = passacross;
   h.resultlist1 = resultlist1;
   h.resultlist2 = [](const central::TGameResult&, std::string& text) { resultlist2(text); };

@@ -8,13 +8,11 @@
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
 #include "core/ingamepanel.h"
-#include "core/menukit.h"
 #include "core/netport.h"
 #include "core/outside.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/soundcontainer.h"
-#include "framework/korvex.h"
 #include "games/hearts/hearts.h"
 #include "games/trickrules/trickplay.h"
 
@@ -331,23 +329,6 @@ std::string passprompt() { return passready() ? std::string() : central::linktex
 void updatepassdialog() {
   if (gs().akspieler != 1 || block().stage != stPassing) return;
   gs().bl.selhand = markedcards();
-  passpanel();
-}
-
-// The pass button of the open action menu answers only with three cards marked; until then
-// the info line over it asks for them.
-void passpanel() {
-  korvex::TKVXApplication* app = central::links().app;
-  const central::TPanelIds& ids = central::panelids();
-  const int32_t d = ids.ingamedialog;
-  if (!app || d <= 0 || !app->diags.valid(d) || gs().akspieler != 1 || block().stage != stPassing || !gs().menuopen)
-    return;
-  const int e = central::menubuttonelement(gs().btncount, central::menukit::valueindex(qPass));
-  if (e > 0 && app->haselement(d, e)) app->setenabled(d, e, passready() ? 1 : 0);
-  if (ids.info <= 0 || !app->haselement(d, ids.info)) return;
-  const std::string prompt = passprompt();
-  app->setcaption(d, ids.info, prompt);
-  app->setvisible(d, ids.info, prompt.empty() ? 0 : 1);
 }
 
 void restoreview(int flag) {
