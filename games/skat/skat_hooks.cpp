@@ -13,6 +13,7 @@
 #include "games/skat/skat_optionpage.h"
 #include "games/skat/skat_save.h"
 #include "games/skat/skat_score.h"
+#include "games/skat/skat_view.h"
 #include "core/gsimage.h"
 #include "games/skat/skatblock.h"
 
@@ -90,6 +91,13 @@ void registergame() {
   record.resultlist2 = resultlist2;
   record.matchover = matchover;
   record.highscoretext = highscoretext;
+  // The table: the open game's hand, the panel after a phase, the view of a loaded game.
+  record.showhandopen = [](int stack) { return showhandopen(stack, false); };
+  record.statuspictures = [] {
+    showgametype();
+    updatehud();
+  };
+  record.restoreview = [](int) { restoreview(); };
   // Skat's option dialog is built in this edition too (its number is part of the dialog-state
   // files): its page stands in Skat's record.
   registeroptionpage();

@@ -95,8 +95,10 @@ void fields(IO& io, Block& b) {
   playandbids(io, b.skspiel, b.skreiz);
   options(io, b.skopt);
   flowfields(io, b.flow);
-  for (auto* h : {&b.stich, &b.stichfolge, &b.skat, &b.letzterstich, &b.gespielt, &b.spielerstiche, &b.gegnerstiche})
-    io.hand(*h);
+  // The open and the last trick by seat have blank places for the seats still to play.
+  central::trickbyseat(io, b.stich, 3, 1, 8);
+  central::trickbyseat(io, b.letzterstich, 3, 1, 8);
+  for (auto* h : {&b.stichfolge, &b.skat, &b.gespielt, &b.spielerstiche, &b.gegnerstiche}) io.hand(*h);
   for (int s = 1; s <= 3; ++s) io.hand(b.sitzstiche[s]);
   io.text(b.sonderliste, queuecap);
   io.flags(b.declarerwon, b.money);
