@@ -12,6 +12,7 @@
 #include "games/skat/skat_menu.h"
 #include "games/skat/skat_optionpage.h"
 #include "games/skat/skat_save.h"
+#include "games/skat/skat_options.h"
 #include "games/skat/skat_score.h"
 #include "games/skat/skat_view.h"
 #include "core/gsimage.h"
@@ -91,6 +92,8 @@ void registergame() {
   record.resultlist2 = resultlist2;
   record.matchover = matchover;
   record.highscoretext = highscoretext;
+  // The option dialog's events.
+  record.optionschanged = optionschanged;
   // The table: the open game's hand, the panel after a phase, the view of a loaded game.
   record.showhandopen = [](int stack) { return showhandopen(stack, false); };
   record.statuspictures = [] {

@@ -13,6 +13,7 @@
 #include "core/skat.h"
 #include "games/skat/skat_cards.h"
 #include "games/skat/skat_flow.h"
+#include "games/skat/skat_options.h"
 #include "games/trickrules/trickplay.h"
 
 namespace skat {
@@ -342,6 +343,7 @@ void step(central::TGameState& g, const central::TMove* move) {
 }
 
 void newgame(bool newmatch) {
+  if (newmatch) readoptions(false);
   central::TSkatBlock& b = block();
   const central::TSkatOptions options = b.skopt;
   const int32_t dealer = b.skreiz.geber;
