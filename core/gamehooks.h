@@ -297,6 +297,12 @@ struct TGameHooks {
   // `code`, while the menu of kind `menukind` is open: the game previews that choice (the
   // human's hand sorted for its trumps). Empty: nothing happens.
   std::function<void(int menukind, int code)> menuhover;
+  // The local player points at card `index` of his hand (the table lifts it): the game may
+  // lift a second card of the hand with it and answers that card's position (0: none).
+  std::function<int(int index)> handpointed;
+  // Called once a frame by the main window while the controller steps the game: the
+  // game's own work between the steps (a computer player thinking on the player's time).
+  std::function<void()> eachframe;
 
   // --- what the end of a game asks of single games (core/results.h) -------------------------
   // Doppelkopf: the text of the result dialog's extra line (the compulsory solos owed).
@@ -496,6 +502,9 @@ struct TGameHooks {
   bool computerpage = false;
   // Sets the game's block to the self-play's fixed table (every rule allowed) before a game.
   std::function<void()> selfplaytable;
+  // The self-play's check of a finished game in place of the zero sum of its points (a game
+  // whose points are not paid between the seats): a problem text, empty when all is sound.
+  std::function<std::string(const TGameResult& result)> selfplaycheck;
   // The phrase a voice speaks when it is chosen in the options (empty: none).
   std::string voicephrase;
   // The computer seats keep their strength when their voices are chosen.

@@ -532,7 +532,8 @@ TCardPlace placetrickcard(int a, int b) {
     if (a == 3) p.y -= 100, p.x += 120;
     trickturn();
   }
-  // 9. The games' own placement hooks come with their units.
+  // 9. The game's own place.
+  if (l.trickplace) l.trickplace(a, p.x, p.y, p.turnz);
   // 10.
   if (l.trickflat) p.turnz = 0;
   if (l.trickrise != 0) p.y += l.trickrise;
