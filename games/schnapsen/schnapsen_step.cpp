@@ -142,8 +142,10 @@ void closetalon() {
   central::sound().playevent(32, 0, 0);
   // The trump card is laid on the talon, where it stays.
   if (stack(trumpstack).anz > 0) {
-    opentop(stack(talon).anz + 1);
-    glu::movecardlast(trumpstack, 1, talon, stack(talon).anz + 1, true, 2, 7, 0.18f, -1);
+    const int top = stack(talon).anz + 1;
+    glu::movecardlast(trumpstack, 1, talon, top, true, 2, 7, 0.18f, -1);
+    // The move lays a card face down on the talon: this one lands face up.
+    opentop(top);
   }
 }
 

@@ -260,7 +260,7 @@ void ponder() {
 
 void virtualclock() {
   TSearchClock c;
-  c.perexpansion = 0.01;
+  c.perexpansion = 0.05;
   c.rate = [] { return 50.0f; };
   builder().clock = c;
 }

@@ -132,7 +132,6 @@ class TBaumBuilder {
   double now() const;
   std::vector<TNode> pool_;
   std::vector<int32_t> queue_;
-  double virtualtime_ = 0;
 };
 
 // The one builder of the running world.

@@ -30,7 +30,6 @@ int budget(float rate) {
 TBaumBuilder::TBaumBuilder() : pool_(size_t(poolsize)), queue_(size_t(poolsize)) {}
 
 double TBaumBuilder::now() const {
-  if (clock.perexpansion > 0) return virtualtime_;
   if (clock.now) return clock.now();
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -58,8 +57,10 @@ void TBaumBuilder::slice() {
   const double start = now();
   const int most = budget(clock.rate ? clock.rate() : central::form().framerate());
   int made = 0;
+  // A virtual clock counts the slice's expansions, whatever the time before it.
+  const auto elapsed = [&] { return clock.perexpansion > 0 ? made * clock.perexpansion : now() - start; };
   while (queuelength > 0 && made < most && !(state != finishing && deepest >= depthlimit)) {
-    if (now() - start > 49 && made > 19) break;
+    if (elapsed() > 49 && made > 19) break;
     int32_t k = takehead();
     if (state == finishing) {
       ++finishingpops;
@@ -74,12 +75,11 @@ void TBaumBuilder::slice() {
     if ((n.depth < depthlimit || n.strict) && n.tomove != 2) addchildren(k, n.depth + 1);
     ++made;
     ++expanded;
-    if (clock.perexpansion > 0) virtualtime_ += clock.perexpansion;
     shownopen = queuelength;
     shownopenatfinishing = openatfinishing;
     shownpops = finishingpops;
   }
-  timeused += now() - start;
+  timeused += elapsed();
   if (deepest >= depthlimit || queuelength == 0) {
     openatfinishing = queuelength;
     state = finishing;

@@ -31,6 +31,14 @@ class Turn : public Game {
     const typen::TCard c = glu::stacks()[seat].slot[index].card;
     return cardbyte(c.rank, c.suit);
   }
+  // A deal of Sechsundsechzig with three talon cards left; seat 2 may exchange the trump
+  // nine for the ace.
+  void midgame(int seat) {
+    ASSERT_TRUE(dealt(central::gid66));
+    position({{pik, nine}, {pik, jack}, {herz, king}, {karo, ten}, {karo, nine}, {herz, nine}},
+             {{kreuz, nine}, {herz, ace}, {herz, jack}, {pik, ace}, {karo, king}, {pik, queen}},
+             {{herz, ten}, {karo, jack}, {pik, king}}, {kreuz, ace}, seat);
+  }
   // Seat 2 to lead with the talon used up: leading the trump ace loses, the jack wins.
   void forcedwin() {
     ASSERT_TRUE(dealt(central::gid66));
@@ -96,10 +104,7 @@ TEST_F(Turn, ABeginnerPlaysItsFirstAllowedCardInAboutAQuarterOfItsTurns) {
 }
 
 TEST_F(Turn, TheExchangeComesFirstWheneverOffered) {
-  ASSERT_TRUE(dealt(central::gid66));
-  position({{pik, nine}, {pik, jack}, {herz, king}, {karo, ten}, {karo, nine}, {herz, nine}},
-           {{kreuz, nine}, {herz, ace}, {herz, jack}, {pik, ace}, {karo, king}, {pik, queen}},
-           {{herz, ten}, {karo, jack}, {pik, king}}, {kreuz, ace}, 2);
+  midgame(2);
   strength(2, 3);
   ASSERT_EQ(cg().gs.situation, 108);
   const central::TMove m = think();
@@ -129,10 +134,7 @@ TEST_F(Turn, AfterClosingTheNextTurnSearchesTheStrictPosition) {
 }
 
 TEST_F(Turn, PointingAtACardSearchesTheReplyAhead) {
-  ASSERT_TRUE(dealt(central::gid66));
-  position({{pik, nine}, {pik, jack}, {herz, king}, {karo, ten}, {karo, nine}, {herz, nine}},
-           {{kreuz, nine}, {herz, ace}, {herz, jack}, {pik, ace}, {karo, king}, {pik, queen}},
-           {{herz, ten}, {karo, jack}, {pik, king}}, {kreuz, ace}, 1);
+  midgame(1);
   strength(2, 3);
   // Seat 1 points at its Herz king: the search starts from the position after it.
   schnapsenki::requestsearch(1, 3);
@@ -165,10 +167,7 @@ TEST_F(Turn, PointingAtACardSearchesTheReplyAhead) {
 }
 
 TEST_F(Turn, PointingAtAMenuItemEndsTheSpeculation) {
-  ASSERT_TRUE(dealt(central::gid66));
-  position({{pik, nine}, {pik, jack}, {herz, king}, {karo, ten}, {karo, nine}, {herz, nine}},
-           {{kreuz, nine}, {herz, ace}, {herz, jack}, {pik, ace}, {karo, king}, {pik, queen}},
-           {{herz, ten}, {karo, jack}, {pik, king}}, {kreuz, ace}, 1);
+  midgame(1);
   schnapsenki::requestsearch(1, 2);
   ASSERT_TRUE(schnapsenki::requestpending());
   schnapsenki::requestsearch(107, 0);
