@@ -14,6 +14,8 @@ void seats(central::TSeatLook& s) {
   s.trickkeepsheight = true;
   s.trickspots = central::TTrickSpots::four;
   s.ownfan = 0.7f;
+  // The talon lies left of the trump card and further back, where its cards slide in play.
+  s.talon = {-100, 0, -400};
   // The two cards of a trick lie side by side without a random turn: the lead on the left.
   s.trickplace = [](int, float& x, float&, float& turn) {
     x = glu::stacks()[tablepile].anz == 0 ? -40.0f : 40.0f;

@@ -38,7 +38,10 @@ void drawcard(int seat, int source) {
 
 // The top talon card is turned face up under the talon as the trump card.
 void turntrump() {
-  glu::movecardlast(talon, stack(talon).anz, trumpstack, 1, true, 3, 7, 0, -1);
+  const int top = stack(talon).anz;
+  glu::movecardlast(talon, top, trumpstack, 1, true, 3, 7, 0, -1);
+  // The next packet is dealt once the trump card has left the talon.
+  watch(talon, top);
 }
 
 // Does the move answer the seat's turn: a card the follow rule allows, or a button the menu
@@ -146,6 +149,7 @@ void closetalon() {
     glu::movecardlast(trumpstack, 1, talon, top, true, 2, 7, 0.18f, -1);
     // The move lays a card face down on the talon: this one lands face up.
     opentop(top);
+    watch(trumpstack, 1);
   }
 }
 
