@@ -179,14 +179,9 @@ inline void registerstandins() {
   blackjack.traits.appendsdealt = true;
   blackjack.traits.betpanel = central::TGameTraits::betpanelown;
 
-  TGameHooks jass = record("Jass", menurows::jass, Nudge::rowone);
-  jass.traits.trickgame = true;
-  jass.traits.keepsbubbles = true;
-  jass.traits.sheetresultline = true;
-  jass.traits.matchtext = central::TGameTraits::MatchText::partners;
-  jass.tricknumber = [] { return int(cgblock<TJassBlock>().tricknumber); };
-  jass.trickstep = [] { return 1.0f; };
-  jass.traits.resortsonplay = true;
+  // Jass's traits, menu rows, look and block slots come from its folder.
+  TGameHooks jass;
+  jass::recordtraits(jass);
 
   // Hearts' traits, menu rows, look and block slots come from its folder.
   TGameHooks hearts;
@@ -221,9 +216,6 @@ inline void registerstandins() {
   poker.display.pokerterms = true;
   blackjack.display.cardscalefactor = 0.93f;
   blackjack.display.aidelayfactor = blackjack.display.longdelayfactor = 1.5;
-  jass.display.cardscalefactor = 0.92f * 0.95f;
-  jass.display.aidelayfactor = 1.5;
-  jass.display.longdelayfactor = 2.0;
   war.display.cardscalefactor = 1.06f;
 
   // Each game's table: its own folder describes it.
@@ -233,7 +225,6 @@ inline void registerstandins() {
   schafkopf.table = schafkopf::tablelook();
   poker.table = poker::tablelook();
   blackjack.table = blackjack::tablelook();
-  jass.table = jass::tablelook();
   war.table = war::tablelook();
 
   // What the main window asks of the games: the voices' sample, the sort panels, the
@@ -246,7 +237,6 @@ inline void registerstandins() {
   poker.earlylist = true;
   poker.seathover = false;
   poker.menusubheading = "Texas Hold`em Poker";
-  jass.highscorecolumns = TGameHooks::HighscoreColumns::difference;
 
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig = schnapsen::variantrecord();
@@ -268,7 +258,6 @@ inline void registerstandins() {
   canasta::recordslots(canasta);
   poker::recordslots(poker);
   blackjack::recordslots(blackjack);
-  jass::recordslots(jass);
 
   registergame(gidmaumau, maumau);
   registergame(gidskat, skat);
