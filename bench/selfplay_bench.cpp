@@ -13,7 +13,7 @@ void SelfPlay(benchmark::State& state) {
   selfplay::registergames();
   selfplay::TOptions o;
   std::string error;
-  static constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish", "schwimmen", "hearts"};
+  static constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish", "schwimmen", "hearts", "jass"};
   const std::string game = games[state.range(0)];
   const std::string strength = std::to_string(state.range(1));
   state.SetLabel(game);
@@ -33,7 +33,7 @@ void SelfPlay(benchmark::State& state) {
   }
   state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
 }
-BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
