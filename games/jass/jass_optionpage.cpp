@@ -40,19 +40,19 @@ void optionpage(central::TOptionPage& page) {
   korvex::TKVXApplication& app = *page.app;
   TOptionElements& e = optionelements();
   // The preset: a match up to 1000 points, every rule on, Stöck-Weis-Stich.
-  label(app, 60, 120, "Rundenzahl");
-  e.rounds = selector(app, 250, 125, 170, items(roundsitems));
-  label(app, 60, 160, "Spielen bis");
-  e.target = selector(app, 250, 165, 170, items(targetitems));
-  label(app, 60, 200, "Weis und Stöck");
-  e.weis = check(app, 80, 225, "Mit Weisen ", 1);
-  e.stoeck = check(app, 80, 250, "Mit Stöcken ", 1);
-  e.orderlabel = label(app, 60, 285, "Reihenfolge bei Spielausgang");
-  e.order = selector(app, 250, 290, 190, items(orderitems));
-  label(app, 60, 325, "Spielrichtungen");
-  e.obenabe = check(app, 80, 350, "Obenabe - Spiele erlaubt ", 1);
-  e.undenufe = check(app, 80, 375, "Undenufe - Spiele erlaubt ", 1);
-  e.slalom = check(app, 80, 400, "Slalom - Spiele erlaubt ", 1);
+  label(app, 60, 110, "Rundenzahl");
+  e.rounds = selector(app, 250, 115, 170, items(roundsitems));
+  label(app, 60, 145, "Spielen bis");
+  e.target = selector(app, 250, 150, 170, items(targetitems));
+  label(app, 60, 185, "Weis und Stöck");
+  e.weis = check(app, 60, 210, "Mit Weisen ", 1);
+  e.stoeck = check(app, 250, 210, "Mit Stöcken ", 1);
+  e.orderlabel = label(app, 60, 250, "Reihenfolge bei Spielausgang");
+  e.order = selector(app, 300, 255, 190, items(orderitems));
+  label(app, 60, 290, "Spielrichtungen");
+  e.obenabe = check(app, 60, 315, "Obenabe - Spiele erlaubt ", 1);
+  e.undenufe = check(app, 60, 350, "Undenufe - Spiele erlaubt ", 1);
+  e.slalom = check(app, 60, 385, "Slalom - Spiele erlaubt ", 1);
   page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
   page.maketabs();
   app.settopindex(page.dialog, e.rounds, int(std::size(roundsitems)));  // "Keine Grenze"
