@@ -1,0 +1,194 @@
+// The poker computer player's win chance after the flop: the category walk, the opponents'
+// chance of a better hand and the trace.
+#include "games/poker/pokerwin.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "core/central.h"
+#include "games/poker/poker.h"
+#include "games/poker/pokerchips.h"
+#include "games/poker/pokerhand.h"
+#include "games/poker/pokerki.h"
+
+namespace {
+
+using namespace pokerchips;
+using pokerki::TOddsQuery;
+using typen::TCard;
+using typen::THand64;
+
+// "As 10h 2c": rank 2..10, J, Q, K, A and suit c, s, h, d.
+THand64 cards(const std::string& text) {
+  static const std::map<std::string, uint8_t> rank = {
+      {"2", typen::r2}, {"3", typen::r3}, {"4", typen::r4}, {"5", typen::r5}, {"6", typen::r6},
+      {"7", typen::r7}, {"8", typen::r8}, {"9", typen::r9}, {"10", typen::r10}, {"J", typen::rJack},
+      {"Q", typen::rQueen}, {"K", typen::rKing}, {"A", typen::rAce}};
+  static const std::string suits = "cshd";
+  THand64 h;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) {
+    const uint8_t suit = static_cast<uint8_t>(suits.find(w.back()) + 1);
+    h.k[++h.anz] = TCard{rank.at(w.substr(0, w.size() - 1)), suit, 0};
+  }
+  return h;
+}
+
+THand64 joined(THand64 a, const THand64& b) {
+  for (int i = 1; i <= b.anz; ++i) a.k[++a.anz] = b.k[i];
+  return a;
+}
+
+THand64 without(const THand64& deck, const THand64& seen) {
+  THand64 out;
+  for (int i = 1; i <= deck.anz; ++i) {
+    bool hit = false;
+    for (int j = 1; j <= seen.anz; ++j) hit = hit || (deck.k[i].rank == seen.k[j].rank && deck.k[i].suit == seen.k[j].suit);
+    if (!hit) out.k[++out.anz] = deck.k[i];
+  }
+  return out;
+}
+
+class WinChance : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    central::resetworld();
+    central::cg().gameid = central::gidpoker;
+    poker::setcardvalues();
+  }
+  void TearDown() override { central::resetworld(); }
+
+  // The seat's own enumeration (no opponents' chances asked).
+  static TOddsQuery seatquery(const std::string& hole, const std::string& board) {
+    TOddsQuery q;
+    q.board = cards(board);
+    q.known = joined(cards(hole), q.board);
+    q.unseen = without(pokerki::fulldeck(), q.known);
+    q.tocome = 5 - q.board.anz;
+    return q;
+  }
+};
+
+TEST_F(WinChance, OnTheRiverEveryCategoryIsMadeOrNotAndTheAnswerIsTheMadeHandsChance) {
+  struct Case {
+    const char *hole, *board;
+    int made;
+  } cases[] = {
+      {"Ac Ad", "2h 7h 9s Js 4c", hcpair},
+      {"Ac 2d", "3h 4h 5s Js Kc", hcstraight},
+      {"Kh Ah", "2h 7h 9h Js 4c", hcflush},
+      {"7c 7d", "7h 2s 2c Js 4c", hcfullhouse},
+      {"8c 3d", "2h 6h 9s Js Kc", hchighcard},
+      {"10h 9h", "8h 7h 6h 2s 2c", hcstraightflush},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hole) + " / " + c.board);
+    const TOddsQuery q = seatquery(c.hole, c.board);
+    for (int cat = hcroyalflush; cat >= hchighcard; --cat) {
+      const float x = pokerki::categoryodds(q, cat).x;
+      EXPECT_TRUE(x == 0.0f || x == 1.0f) << cat;
+      if (cat > c.made) {
+        EXPECT_EQ(0.0f, x) << cat;
+      } else if (cat == c.made) {
+        EXPECT_EQ(1.0f, x);
+      }
+    }
+    for (int count : {1, 3}) {
+      const float none = pokerki::opponentsbetter(count, q.known, c.made, q.unseen, q.board, 0);
+      EXPECT_FLOAT_EQ(none, pokerki::winprobability(cards(c.hole), q.board, count));
+    }
+  }
+}
+
+TEST_F(WinChance, ARoyalFlushOnTheBoardIsATieThatCountsAsAWin) {
+  for (const char* hole : {"2c 3d", "Ac Ad", "9h 8h"})
+    for (int count : {1, 4}) EXPECT_FLOAT_EQ(1.0f, pokerki::winprobability(cards(hole), cards("Ah Kh Qh Jh 10h"), count));
+}
+
+TEST_F(WinChance, ManyOpponentsCombineAsOneMinusTheSingleMassToTheirCount) {
+  // Each category's opponent mass x becomes 1 - (1 - x)^n, so the chance that none of n
+  // opponents is better is the single chance to the power n.
+  struct Case {
+    const char *hole, *board;
+    int made;
+  } cases[] = {{"Ac Ad", "2h 7h 9s Js 4c", hcpair}, {"Kh Ah", "2h 7h 9h Js", hcflush}, {"Ac Ad", "2h 7h 9s Js", hcpair}};
+  for (const Case& c : cases) {
+    const TOddsQuery q = seatquery(c.hole, c.board);
+    const float one = pokerki::opponentsbetter(1, q.known, c.made, q.unseen, q.board, q.tocome);
+    EXPECT_GT(one, 0.0f);
+    EXPECT_LT(one, 1.0f);
+    for (int n : {2, 5}) EXPECT_NEAR(std::pow(one, float(n)), pokerki::opponentsbetter(n, q.known, c.made, q.unseen, q.board, q.tocome), 1e-5) << c.hole << " " << n;
+    EXPECT_FLOAT_EQ(1.0f, pokerki::opponentsbetter(0, q.known, c.made, q.unseen, q.board, q.tocome));
+  }
+}
+
+TEST_F(WinChance, DrawsCountTheirOutsExactly) {
+  // One card to come: the wheel needs one of four fives (the ace low after the 2), the flush
+  // one of nine hearts; a king-high run round the corner is no straight.
+  struct Case {
+    const char *hole, *board;
+    int category;
+    float x;
+  } cases[] = {
+      {"Ac 2d", "3h 4h 9s Kc", hcstraight, 4.0f / 46.0f},
+      {"Ah Kh", "2h 7h 9c Js", hcflush, 9.0f / 46.0f},
+      {"Kc Ad", "2h 3h 4s 9c 7d", hcstraight, 0.0f},
+      {"Kc Ad", "2h 3h 4s 9c", hcstraight, 4.0f / 46.0f},  // the five makes 5-4-3-2-A
+      {"Ac Ad", "2h 7h 9c Js", hcthree, 2.0f / 46.0f},  // one of the two aces left
+      {"Ac Ad", "2h 7h 9c Js", hcfour, 0.0f},           // two aces with one card to come
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hole) + " / " + c.board);
+    EXPECT_NEAR(c.x, pokerki::categoryodds(seatquery(c.hole, c.board), c.category).x, 1e-6);
+  }
+}
+
+TEST_F(WinChance, AnOpponentsHiddenCardsCanMakeAFlushOnTheRiver) {
+  // Three hearts on the board: an opponent needs both hole cards of the ten hearts left
+  // among 45 unseen cards; no other suit can reach five.
+  TOddsQuery o;
+  o.board = o.known = cards("2h 7h 9h Js 4c");
+  o.unseen = without(pokerki::fulldeck(), joined(cards("Ac Ad"), o.board));
+  o.opponentcards = 2;
+  EXPECT_NEAR(10.0f / 45.0f * 9.0f / 44.0f, pokerki::categoryodds(o, hcflush).x, 1e-6);
+  EXPECT_TRUE(pokerki::suitenough(o.known, typen::sHearts, 2));
+  EXPECT_FALSE(pokerki::suitenough(o.known, typen::sSpades, 2));
+  EXPECT_FALSE(pokerki::suitenough(o.known, typen::sHearts, 1));
+}
+
+TEST_F(WinChance, StrongerHandsAndFewerOpponentsWinMore) {
+  const THand64 board = cards("2h 7h 9s Js");
+  const float aces = pokerki::winprobability(cards("Ac Ad"), board, 1);
+  const float low = pokerki::winprobability(cards("3c 4d"), board, 1);
+  EXPECT_GT(aces, 0.6f);
+  EXPECT_LT(low, aces);
+  EXPECT_LT(pokerki::winprobability(cards("Ac Ad"), board, 4), aces);
+  for (float v : {aces, low}) {
+    EXPECT_GE(v, 0.0f);
+    EXPECT_LE(v, 1.0f);
+  }
+}
+
+TEST_F(WinChance, AnEmptyBoardReadsThePreflopTable) {
+  const THand64 hole = cards("Ac Kc");
+  EXPECT_FLOAT_EQ(preflopchance(hole.k[1], hole.k[2], 3), pokerki::winprobability(hole, THand64{}, 2));
+}
+
+TEST_F(WinChance, TheTraceListsEachCategoryAndTheSum) {
+  std::string trace;
+  const float win = pokerki::winprobability(cards("Kh Ah"), cards("2h 7h 9c Js"), 2, &trace);
+  size_t lines = 0;
+  for (size_t at = trace.find("\n\r"); at != std::string::npos; at = trace.find("\n\r", at + 1)) ++lines;
+  EXPECT_EQ(11u, lines);
+  // Royal flush impossible with one card to come: no mass and no win.
+  EXPECT_EQ(0u, trace.find("\n\r-, win: -\n\r"));
+  char tail[64];
+  std::snprintf(tail, sizeof tail, ", WINWK: %.2f%%", double(win) * 100.0);
+  EXPECT_NE(std::string::npos, trace.find("\n\rSUMME: "));
+  EXPECT_EQ(trace.size() - std::string(tail).size(), trace.rfind(tail));
+}
+
+}  // namespace
