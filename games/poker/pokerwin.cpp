@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "games/poker/pokerchips.h"
+#include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"
 #include "games/poker/pokerrank.h"
@@ -50,6 +51,11 @@ void remove(THand64& h, TCard c) {
       --h.anz;
       return;
     }
+}
+
+THand64 joined(THand64 a, const THand64& b) {
+  for (int i = 1; i <= b.anz; ++i) add(a, b.k[i]);
+  return a;
 }
 
 // Highest card value first.
@@ -230,6 +236,13 @@ bool suitenough(const THand64& known, int suit, int draws) {
 }
 
 TOdds categoryodds(const TOddsQuery& q, int category) {
+  TOddsQuery plain = q;
+  plain.weighting = nullptr;
+  plain.count2 = 0;
+  return categoryoddsw(plain, category);
+}
+
+TOdds categoryoddsw(const TOddsQuery& q, int category) {
   const THand64 known = sorted(q.known);
   THand64 deck = q.unseen;
   const int N = q.unseen.anz, draws = q.opponentcards + q.tocome;
@@ -241,11 +254,21 @@ TOdds categoryodds(const TOddsQuery& q, int category) {
     if (!build(in, known, deck, draws)) return;
     const float pc = std::min(completion(in, category, deck, N, draws), 1.0f - odds.x);
     if (pc > 0.0f) {
-      odds.x += q.compare ? pc * comparedshare(in, category, q, known, deck) : pc;
+      float share = q.compare ? comparedshare(in, category, q, known, deck) : 1.0f;
+      if (q.weighting && !q.recurse && in.m > 0) {
+        // The opponent's hidden cards of the instance weighted by their ranks.
+        THand64 holding;
+        for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
+        share *= rankweight(holding, *q.weighting, true);
+      }
+      odds.x += pc * share;
       if (q.recurse) {
         THand64 hand = q.known;
         for (int i = 0; i < in.m; ++i) add(hand, in.drawn[i]);
-        odds.y += pc * opponentsbetter(q.count, hand, category, q.unseen, q.board, q.tocome);
+        const TChances none =
+            opponentsbetterw(q.count, q.count2, hand, category, q.unseen, q.board, q.tocome, q.weighting);
+        odds.y += pc * none.a;
+        odds.y2 += pc * none.b;
       }
     }
     if (in.m == 1) remove(deck, in.drawn[0]);
@@ -255,22 +278,41 @@ TOdds categoryodds(const TOddsQuery& q, int category) {
 
 float opponentsbetter(int count, const THand64& seathand, int category, const THand64& unseen, const THand64& board,
                       int tocome) {
+  return opponentsbetterw(count, 0, seathand, category, unseen, board, tocome, nullptr).a;
+}
+
+TChances opponentsbetterw(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
+                          const THand64& board, int tocome, const TWeighting* weighting) {
   TOddsQuery o;
+  o.weighting = weighting;
   o.unseen = unseen;
   o.known = board;
   o.board = board;
   o.seat = seathand;
   o.opponentcards = 2;
   o.tocome = tocome;
-  float P = 1.0f, r = 1.0f;
+  const auto combined = [](float x, int n) { return n == 1 ? x : 1.0f - std::pow(1.0f - x, float(n)); };
+  TChances P{1.0f, 1.0f}, r{1.0f, 1.0f};
   for (int b = pokerchips::hcroyalflush; b >= category; --b) {
     o.compare = b == category;
-    float x = categoryodds(o, b).x;
-    if (count != 1) x = 1.0f - std::pow(1.0f - x, float(count));
-    P -= x * r;
-    r -= r * x;
+    const float x = categoryoddsw(o, b).x;
+    const float xa = combined(x, count), xb = combined(x, count2);
+    P.a -= xa * r.a;
+    r.a -= r.a * xa;
+    P.b -= xb * r.b;
+    r.b -= r.b * xb;
   }
   return P;
+}
+
+float rankweight(const THand64& hand, const TWeighting& w, bool opponentlevel) {
+  const int round = w.substep / 2 + 1;
+  if (round < 2 || round > 4 || !opponentlevel || w.noweight || w.strength != 3 || !w.counter || hand.anz <= 0)
+    return 1.0f;
+  float sum = 0.0f;
+  for (int i = 1; i <= hand.anz; ++i)
+    sum += w.counter->rankweight(round, pokerchips::pfprankindex(hand.k[i].rank) - 1);
+  return 0.8f * (sum / float(hand.anz)) + 0.2f;
 }
 
 namespace {
@@ -292,8 +334,7 @@ float winprobability(const THand64& hole, const THand64& board, int count, std::
     return hole.anz >= 2 ? pokerchips::preflopchance(hole.k[1], hole.k[2], count + 1) : 0.0f;
   TOddsQuery q;
   q.unseen = fulldeck();
-  q.known = board;
-  for (int i = 1; i <= hole.anz; ++i) add(q.known, hole.k[i]);
+  q.known = joined(board, hole);
   for (int i = 1; i <= q.known.anz; ++i) remove(q.unseen, q.known.k[i]);
   q.board = board;
   q.count = count;
@@ -319,6 +360,40 @@ float winprobability(const THand64& hole, const THand64& board, int count, std::
     percent(*trace, win);
   }
   return win;
+}
+
+TChances winchances(const THand64& hole, const THand64& board, int k, int T, const TWeighting* weighting,
+                    TFrameKeeper* keeper) {
+  if (board.anz == 0) {
+    if (hole.anz < 2) return {};
+    return {pokerchips::preflopchance(hole.k[1], hole.k[2], k + 1), pokerchips::preflopchance(hole.k[1], hole.k[2], T + 1)};
+  }
+  TOddsQuery q;
+  q.unseen = fulldeck();
+  q.known = joined(board, hole);
+  for (int i = 1; i <= q.known.anz; ++i) remove(q.unseen, q.known.k[i]);
+  q.board = board;
+  q.count = k;
+  q.count2 = T;
+  q.weighting = weighting;
+  q.recurse = true;
+  q.tocome = std::max(0, 5 - int(board.anz));
+  TChances out, left{1.0f, 1.0f};
+  double start = keeper ? keeper->nowms() : 0.0;
+  for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
+    const TOdds o = categoryoddsw(q, c);
+    out.a += o.y * left.a;
+    out.b += o.y2 * left.b;
+    left.a -= left.a * o.x;
+    left.b -= left.b * o.x;
+    for (int frames = 0; keeper && frames < 3 && keeper->nowms() - start > keeper->budgetms; ++frames) {
+      const double before = keeper->nowms();
+      keeper->frame();
+      keeper->ran = true;
+      start += keeper->budgetms + (keeper->nowms() - before);
+    }
+  }
+  return out;
 }
 
 }  // namespace pokerki

@@ -11,6 +11,7 @@
 #include "core/central.h"
 #include "games/poker/poker.h"
 #include "games/poker/pokerchips.h"
+#include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"
 
@@ -189,6 +190,95 @@ TEST_F(WinChance, TheTraceListsEachCategoryAndTheSum) {
   std::snprintf(tail, sizeof tail, ", WINWK: %.2f%%", double(win) * 100.0);
   EXPECT_NE(std::string::npos, trace.find("\n\rSUMME: "));
   EXPECT_EQ(trace.size() - std::string(tail).size(), trace.rfind(tail));
+}
+
+TEST_F(WinChance, TwoChancesWithoutWeightsAreThePlainChanceForEachCount) {
+  struct Case {
+    const char *hole, *board;
+  } cases[] = {{"Ac Kc", ""}, {"Kh Ah", "2h 7h 9c"}, {"Ac Ad", "2h 7h 9s Js"}, {"7c 7d", "7h 2s 2c Js 4c"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hole) + " / " + c.board);
+    const pokerki::TChances two = pokerki::winchances(cards(c.hole), cards(c.board), 1, 3, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(pokerki::winprobability(cards(c.hole), cards(c.board), 1), two.a);
+    EXPECT_FLOAT_EQ(pokerki::winprobability(cards(c.hole), cards(c.board), 3), two.b);
+  }
+}
+
+TEST_F(WinChance, TheRankWeightHoldsOnlyForAStrongSeatInTheLaterRounds) {
+  poker::TPokerCounter counter;
+  const THand64 holding = cards("Kc 4d");
+  const pokerki::TWeighting on{2, 3, false, &counter};  // sub-step 2: round 2
+  const float mean = (counter.rankweight(2, pfprankindex(typen::rKing) - 1) + counter.rankweight(2, pfprankindex(typen::r4) - 1)) / 2;
+  EXPECT_FLOAT_EQ(0.8f * mean + 0.2f, pokerki::rankweight(holding, on, true));
+  // Sub-step 7 is round 4, the last that weighs.
+  const pokerki::TWeighting last{7, 3, false, &counter};
+  const float mean4 = (counter.rankweight(4, pfprankindex(typen::rKing) - 1) + counter.rankweight(4, pfprankindex(typen::r4) - 1)) / 2;
+  EXPECT_FLOAT_EQ(0.8f * mean4 + 0.2f, pokerki::rankweight(holding, last, true));
+  struct Off {
+    pokerki::TWeighting w;
+    bool opponent;
+  } off[] = {
+      {{1, 3, false, &counter}, true},   // round 1
+      {{8, 3, false, &counter}, true},   // round 5
+      {{2, 2, false, &counter}, true},   // another strength
+      {{2, 3, true, &counter}, true},    // the no-weight flag
+      {{2, 3, false, &counter}, false},  // the seat's own cards
+      {{2, 3, false, nullptr}, true},    // no counter
+  };
+  for (const Off& o : off) EXPECT_FLOAT_EQ(1.0f, pokerki::rankweight(holding, o.w, o.opponent));
+}
+
+TEST_F(WinChance, WeightedOpponentsChangeTheChancesOnlyUnderTheirConditions) {
+  poker::TPokerCounter counter;
+  const THand64 hole = cards("Ac Ad"), board = cards("2h 7h 9s Js");
+  const pokerki::TChances plain = pokerki::winchances(hole, board, 1, 3, nullptr, nullptr);
+  const pokerki::TWeighting idle{2, 1, false, &counter};
+  const pokerki::TChances same = pokerki::winchances(hole, board, 1, 3, &idle, nullptr);
+  EXPECT_FLOAT_EQ(plain.a, same.a);
+  EXPECT_FLOAT_EQ(plain.b, same.b);
+  const pokerki::TWeighting strong{2, 3, false, &counter};
+  const pokerki::TChances weighted = pokerki::winchances(hole, board, 1, 3, &strong, nullptr);
+  EXPECT_NE(plain.a, weighted.a);
+  for (float v : {weighted.a, weighted.b}) {
+    EXPECT_GE(v, 0.0f);
+    EXPECT_LE(v, 1.0f);
+  }
+  EXPECT_LE(weighted.b, weighted.a);
+}
+
+// A clock that moves one millisecond a reading and five a frame.
+class FakeKeeper : public pokerki::TFrameKeeper {
+ public:
+  double nowms() override { return t += 1.0; }
+  void frame() override {
+    t += 5.0;
+    ++frames;
+  }
+  double t = 0.0;
+  int frames = 0;
+};
+
+TEST_F(WinChance, ALongEnumerationRunsAtMostThreeFramesACategory) {
+  const THand64 hole = cards("Kh Ah"), board = cards("2h 7h 9c");
+  const pokerki::TChances plain = pokerki::winchances(hole, board, 1, 2, nullptr, nullptr);
+  FakeKeeper late;  // always over the budget
+  late.budgetms = 0.0;
+  const pokerki::TChances kept = pokerki::winchances(hole, board, 1, 2, nullptr, &late);
+  EXPECT_EQ(30, late.frames);
+  EXPECT_TRUE(late.ran);
+  EXPECT_FLOAT_EQ(plain.a, kept.a);
+  EXPECT_FLOAT_EQ(plain.b, kept.b);
+  FakeKeeper quick;  // never over it
+  quick.budgetms = 1e9;
+  pokerki::winchances(hole, board, 1, 2, nullptr, &quick);
+  EXPECT_EQ(0, quick.frames);
+  EXPECT_FALSE(quick.ran);
+  // A budget a few readings long: frames only once the readings have used it up.
+  FakeKeeper some;
+  some.budgetms = 4.0;
+  pokerki::winchances(hole, board, 1, 2, nullptr, &some);
+  EXPECT_GT(some.frames, 0);
+  EXPECT_LT(some.frames, 30);
 }
 
 }  // namespace
