@@ -1,6 +1,7 @@
 #include "games/poker/pokerwin.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -397,3 +398,29 @@ TChances winchances(const THand64& hole, const THand64& board, int k, int T, con
 }
 
 }  // namespace pokerki
+
+namespace poker {
+
+std::string timewinprobability(const typen::THand64& hole, const typen::THand64& board, int inhand, int ingame) {
+  using clock = std::chrono::steady_clock;
+  const int k = std::max(0, inhand - 1), T = std::max(0, ingame - 1);
+  const auto line = [](const char* head, int count, float chance) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%d: %.2f%%\n", head, count, double(chance) * 100.0);
+    return std::string(buf);
+  };
+  const auto ms = [](clock::time_point from) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f ms\n", std::chrono::duration<double, std::milli>(clock::now() - from).count());
+    return std::string(buf);
+  };
+  auto start = clock::now();
+  const float plaink = pokerki::winprobability(hole, board, k), plaint = pokerki::winprobability(hole, board, T);
+  std::string text = line("GETWKT2.1: ", k, plaink) + line("GETWKT2.2: ", T, plaint) + ms(start);
+  start = clock::now();
+  const pokerki::TChances two = pokerki::winchances(hole, board, k, T, nullptr, nullptr);
+  text += line("GETWKT3.1: ", k, two.a) + line("GETWKT3.2: ", T, two.b) + ms(start);
+  return text;
+}
+
+}  // namespace poker

@@ -96,3 +96,13 @@ TChances winchances(const typen::THand64& hole, const typen::THand64& board, int
                     const TWeighting* weighting, TFrameKeeper* keeper);
 
 }  // namespace pokerki
+
+namespace poker {
+
+// The developer timing test: the plain chance of the seat against the other seats in the hand
+// (inhand - 1) and at the table (ingame - 1), then the two chances at once, each with its
+// time, as the text of the message box:
+// "GETWKT2.1: k: p", "GETWKT2.2: T: p", "t ms", "GETWKT3.1: k: p", "GETWKT3.2: T: p", "t ms".
+std::string timewinprobability(const typen::THand64& hole, const typen::THand64& board, int inhand, int ingame);
+
+}  // namespace poker

@@ -281,4 +281,20 @@ TEST_F(WinChance, ALongEnumerationRunsAtMostThreeFramesACategory) {
   EXPECT_LT(some.frames, 30);
 }
 
+TEST_F(WinChance, TheTimingTestShowsBothWaysWithTheirTimes) {
+  const THand64 hole = cards("Ac Ad"), board = cards("2h 7h 9s Js");
+  const std::string text = poker::timewinprobability(hole, board, 3, 5);
+  char expect[64];
+  std::snprintf(expect, sizeof expect, "GETWKT2.1: 2: %.2f%%\n", double(pokerki::winprobability(hole, board, 2)) * 100.0);
+  EXPECT_EQ(0u, text.find(expect));
+  std::snprintf(expect, sizeof expect, "GETWKT3.2: 4: %.2f%%\n", double(pokerki::winprobability(hole, board, 4)) * 100.0);
+  EXPECT_NE(std::string::npos, text.find(expect));
+  const size_t plain = text.find("GETWKT2.2: 4: "), both = text.find("GETWKT3.1: 2: ");
+  ASSERT_NE(std::string::npos, plain);
+  ASSERT_NE(std::string::npos, both);
+  EXPECT_NE(std::string::npos, text.find(" ms\n", plain));
+  EXPECT_LT(text.find(" ms\n", plain), both);
+  EXPECT_EQ(text.size() - 4, text.rfind(" ms\n"));
+}
+
 }  // namespace
