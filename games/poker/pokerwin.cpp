@@ -330,17 +330,24 @@ void percent(std::string& out, float v) {
 
 }  // namespace
 
-float winprobability(const THand64& hole, const THand64& board, int count, std::string* trace) {
-  if (board.anz == 0)
-    return hole.anz >= 2 ? pokerchips::preflopchance(hole.k[1], hole.k[2], count + 1) : 0.0f;
+// The seat's own enumeration: its known cards, the cards it has not seen, the board and the
+// cards to come.
+TOddsQuery seatquery(const THand64& hole, const THand64& board) {
   TOddsQuery q;
   q.unseen = fulldeck();
   q.known = joined(board, hole);
   for (int i = 1; i <= q.known.anz; ++i) remove(q.unseen, q.known.k[i]);
   q.board = board;
-  q.count = count;
   q.recurse = true;
   q.tocome = std::max(0, 5 - int(board.anz));
+  return q;
+}
+
+float winprobability(const THand64& hole, const THand64& board, int count, std::string* trace) {
+  if (board.anz == 0)
+    return hole.anz >= 2 ? pokerchips::preflopchance(hole.k[1], hole.k[2], count + 1) : 0.0f;
+  TOddsQuery q = seatquery(hole, board);
+  q.count = count;
   float qleft = 1.0f, win = 0.0f, sum = 0.0f;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
     const TOdds o = categoryodds(q, c);
@@ -369,16 +376,10 @@ TChances winchances(const THand64& hole, const THand64& board, int k, int T, con
     if (hole.anz < 2) return {};
     return {pokerchips::preflopchance(hole.k[1], hole.k[2], k + 1), pokerchips::preflopchance(hole.k[1], hole.k[2], T + 1)};
   }
-  TOddsQuery q;
-  q.unseen = fulldeck();
-  q.known = joined(board, hole);
-  for (int i = 1; i <= q.known.anz; ++i) remove(q.unseen, q.known.k[i]);
-  q.board = board;
+  TOddsQuery q = seatquery(hole, board);
   q.count = k;
   q.count2 = T;
   q.weighting = weighting;
-  q.recurse = true;
-  q.tocome = std::max(0, 5 - int(board.anz));
   TChances out, left{1.0f, 1.0f};
   double start = keeper ? keeper->nowms() : 0.0;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {

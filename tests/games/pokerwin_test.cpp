@@ -14,6 +14,7 @@
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"
+#include "tests/games/pokercards.h"
 
 namespace {
 
@@ -22,21 +23,7 @@ using pokerki::TOddsQuery;
 using typen::TCard;
 using typen::THand64;
 
-// "As 10h 2c": rank 2..10, J, Q, K, A and suit c, s, h, d.
-THand64 cards(const std::string& text) {
-  static const std::map<std::string, uint8_t> rank = {
-      {"2", typen::r2}, {"3", typen::r3}, {"4", typen::r4}, {"5", typen::r5}, {"6", typen::r6},
-      {"7", typen::r7}, {"8", typen::r8}, {"9", typen::r9}, {"10", typen::r10}, {"J", typen::rJack},
-      {"Q", typen::rQueen}, {"K", typen::rKing}, {"A", typen::rAce}};
-  static const std::string suits = "cshd";
-  THand64 h;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) {
-    const uint8_t suit = static_cast<uint8_t>(suits.find(w.back()) + 1);
-    h.k[++h.anz] = TCard{rank.at(w.substr(0, w.size() - 1)), suit, 0};
-  }
-  return h;
-}
+using pokertest::cards;
 
 THand64 joined(THand64 a, const THand64& b) {
   for (int i = 1; i <= b.anz; ++i) a.k[++a.anz] = b.k[i];
@@ -53,14 +40,8 @@ THand64 without(const THand64& deck, const THand64& seen) {
   return out;
 }
 
-class WinChance : public ::testing::Test {
+class WinChance : public pokertest::PokerTable {
  protected:
-  void SetUp() override {
-    central::resetworld();
-    central::cg().gameid = central::gidpoker;
-    poker::setcardvalues();
-  }
-  void TearDown() override { central::resetworld(); }
 
   // The seat's own enumeration (no opponents' chances asked).
   static TOddsQuery seatquery(const std::string& hole, const std::string& board) {
