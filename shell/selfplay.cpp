@@ -56,7 +56,10 @@ bool number(const std::string& text, T& out) {
 int findgame(const std::string& name) {
   int id = -1;
   const std::string word = lower(name);
-  if (!number(name, id))
+  // A word that only begins with digits ("17und4") is a name: the number is taken whole or not.
+  if (int parsed = 0; number(name, parsed))
+    id = parsed;
+  else
     for (int g = 0; g <= 17 && id < 0; ++g)
       if (word == Unit1::startupword(g) || word == central::gametopic()[g] || word == lower(central::gametitle()[g]))
         id = g;
@@ -222,7 +225,12 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
 // One run: the session taken over for its whole length, its games one at a time. Each game
 // runs on the clock of its own run, so two runs in two worlds (core/world.h) may take turns.
 struct TRun::Impl {
-  Impl(const TOptions& o) : options(o), session(o.gameid, sum) {}
+  // A variant runs under its base game's record: the session watches that one.
+  Impl(const TOptions& o) : options(o), session(baseid(o.gameid), sum) {}
+  static int baseid(int id) {
+    const int base = central::gamehooks(id).traits.variantof;
+    return base >= 0 ? base : id;
+  }
   TOptions options;
   Checksum sum;
   Session session;
