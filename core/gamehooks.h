@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/envparam.h"
+#include "core/netrules.h"
 #include "core/optionpage.h"
 #include "core/skat_1.h"
 #include "core/typen.h"
@@ -484,6 +485,21 @@ struct TGameHooks {
   // False when the bytes are no memory of the game; the computer players then start afresh.
   std::function<std::string()> writememory;
   std::function<bool(const std::string* bytes)> readmemory;
+
+  // --- network play ------------------------------------------------------------------------
+  // The game's rows of the network dialog: index r - 1 holds row r for r = 1 and 3..9 (row 2,
+  // the time limit, is every game's and is not kept here). Empty: the game offers no rules.
+  std::vector<TNetOptionRow> netrows;
+  // Sets the game's option block from the rules of a network game.
+  std::function<void(const tUniRegelStruktur& rules)> applynetrules;
+  // The game's own rule text that travels beside the rule rows (its rules beyond the rows),
+  // and taking one in: false with `why` when the text is none of the game's or a value lies
+  // outside its range; the block is then left as it was. Empty: the rows say it all.
+  std::function<std::string()> netrulestext;
+  std::function<bool(const std::string& text, std::string& why)> applynetrulestext;
+  // The game's option block as network play sets it, one line (the programs of a network
+  // game compare and print it).
+  std::function<std::string()> netoptionline;
 
   // --- what the main window asks of the game (shell/) ---------------------------------------
   // Adds the game's own elements to its option dialog and has maketabcon lay them out.

@@ -44,6 +44,7 @@ bool NetAnswers::shorttimers() { return false; }
 bool NetAnswers::ingame() { return central::screenmode() == 1; }
 bool NetAnswers::continuepressed() { return false; }
 uint64_t NetAnswers::now() { return sys::ticks(); }
+int32_t NetAnswers::showmessage(int32_t n, const std::string& a1) { return app_.showmessage(n, a1); }
 
 // Every card sound plays in the middle: the table view gives no stereo place.
 bool SoundAnswers::cardplace(int, int, double&, double&) { return false; }

@@ -31,6 +31,7 @@ class NetAnswers final : public central::INet {
   bool ingame() override;
   bool continuepressed() override;
   uint64_t now() override;
+  int32_t showmessage(int32_t n, const std::string& a1) override;
 
  private:
   korvex::TKVXApplication& app_;
