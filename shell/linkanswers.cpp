@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
+#include "shell/tutorial.h"
 #include "shell/unit1.h"
 
 namespace corewiring {
@@ -48,6 +49,7 @@ uint64_t NetAnswers::now() { return sys::ticks(); }
 // Every card sound plays in the middle: the table view gives no stereo place.
 bool SoundAnswers::cardplace(int, int, double&, double&) { return false; }
 // The display options' speech, comments and bubble time (the main form's links of them).
+bool SoundAnswers::narrating() { return tutorial::narrating(); }
 int SoundAnswers::speechoption() { return int(envparam().speech); }
 int SoundAnswers::commentsoption() { return int(envparam().comments); }
 int SoundAnswers::messagetime() { return int(envparam().longdelay); }

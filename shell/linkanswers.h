@@ -43,6 +43,7 @@ class SoundAnswers : public central::CoreSound {
  public:
   explicit SoundAnswers(korvex::TKVXApplication& app) : app_(app) {}
   bool cardplace(int stack, int card, double& x, double& z) override;
+  bool narrating() override;
   int speechoption() override;
   int commentsoption() override;
   int messagetime() override;
