@@ -1,7 +1,9 @@
 // The fast poker rank, measured: 10^7 seven-card hands of a fixed seed stored as bytes,
 // evaluated ten times in their random order on one pinned core (median of five runs; goal:
 // at least 300 million hands a second); beside it the sequential enumeration of all
-// 133,784,560 seven-card hands, the tables' size and the time to build them.
+// 133,784,560 seven-card hands, the tables' size and the time to build them; and the exact
+// equity of one holding against another over every board (goal: at most 2 ms) and against
+// a random holding.
 //
 //   bench_pokerrank [--cpu N] [--full]
 //
@@ -21,6 +23,7 @@
 
 #include "core/central.h"
 #include "games/poker/poker.h"
+#include "games/poker/pokerequity.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerrank.h"
 
@@ -153,6 +156,23 @@ int main(int argc, char** argv) {
   for (uint64_t n : census.category) all += n;
   std::printf("enumeration: %llu hands in %.3f s, %.0f million a second; %d distinct ranks\n",
               static_cast<unsigned long long>(all), e, all / e / 1e6, census.distinct);
+
+  // Ace-king of hearts against the queens of spades and clubs, over all 1,712,304 boards.
+  const uint8_t ak[2] = {12 * 4 + 2, 11 * 4 + 2}, qq[2] = {10 * 4 + 1, 10 * 4 + 0};
+  std::vector<double> eq;
+  pokerki::TEquity hu;
+  for (int run = 0; run < 5; ++run) {
+    const double a = cputime();
+    hu = pokerki::headsup(ak, qq);
+    eq.push_back(cputime() - a);
+  }
+  std::sort(eq.begin(), eq.end());
+  std::printf("heads-up equity over every board: %.6f in %.1f ms of processor time (median of 5)\n", hu.value(),
+              1000 * eq[2]);
+  const uint8_t aa[2] = {12 * 4, 12 * 4 + 1};
+  const double r0 = cputime();
+  const pokerki::TEquity r = pokerki::againstrandom(aa);
+  std::printf("two aces against a random holding: %.6f in %.2f s of processor time\n", r.value(), cputime() - r0);
 
   return full && !fullcheck() ? 1 : 0;
 }

@@ -13,7 +13,8 @@ void SelfPlay(benchmark::State& state) {
   selfplay::registergames();
   selfplay::TOptions o;
   std::string error;
-  static constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish", "schwimmen", "hearts"};
+  static constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish", "schwimmen", "hearts",
+                                          "blackjack", "17und4",    "jass"};
   const std::string game = games[state.range(0)];
   const std::string strength = std::to_string(state.range(1));
   state.SetLabel(game);
@@ -33,7 +34,7 @@ void SelfPlay(benchmark::State& state) {
   }
   state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
 }
-BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/envparam.h"
+#include "core/netrules.h"
 #include "core/optionpage.h"
 #include "core/skat_1.h"
 #include "core/typen.h"
@@ -297,6 +298,12 @@ struct TGameHooks {
   // `code`, while the menu of kind `menukind` is open: the game previews that choice (the
   // human's hand sorted for its trumps). Empty: nothing happens.
   std::function<void(int menukind, int code)> menuhover;
+  // The local player points at card `index` of his hand (the table lifts it): the game may
+  // lift a second card of the hand with it and answers that card's position (0: none).
+  std::function<int(int index)> handpointed;
+  // Called once a frame by the main window while the controller steps the game: the
+  // game's own work between the steps (a computer player thinking on the player's time).
+  std::function<void()> eachframe;
 
   // --- what the end of a game asks of single games (core/results.h) -------------------------
   // Doppelkopf: the text of the result dialog's extra line (the compulsory solos owed).
@@ -485,6 +492,21 @@ struct TGameHooks {
   std::function<std::string()> writememory;
   std::function<bool(const std::string* bytes)> readmemory;
 
+  // --- network play ------------------------------------------------------------------------
+  // The game's rows of the network dialog: index r - 1 holds row r for r = 1 and 3..9 (row 2,
+  // the time limit, is every game's and is not kept here). Empty: the game offers no rules.
+  std::vector<TNetOptionRow> netrows;
+  // Sets the game's option block from the rules of a network game.
+  std::function<void(const tUniRegelStruktur& rules)> applynetrules;
+  // The game's own rule text that travels beside the rule rows (its rules beyond the rows),
+  // and taking one in: false with `why` when the text is none of the game's or a value lies
+  // outside its range; the block is then left as it was. Empty: the rows say it all.
+  std::function<std::string()> netrulestext;
+  std::function<bool(const std::string& text, std::string& why)> applynetrulestext;
+  // The game's option block as network play sets it, one line (the programs of a network
+  // game compare and print it).
+  std::function<std::string()> netoptionline;
+
   // --- what the main window asks of the game (shell/) ---------------------------------------
   // Adds the game's own elements to its option dialog and has maketabcon lay them out.
   std::function<void(TOptionPage& page)> optionpage;
@@ -496,6 +518,9 @@ struct TGameHooks {
   bool computerpage = false;
   // Sets the game's block to the self-play's fixed table (every rule allowed) before a game.
   std::function<void()> selfplaytable;
+  // The self-play's check of a finished game in place of the zero sum of its points (a game
+  // whose points are not paid between the seats): a problem text, empty when all is sound.
+  std::function<std::string(const TGameResult& result)> selfplaycheck;
   // The phrase a voice speaks when it is chosen in the options (empty: none).
   std::string voicephrase;
   // The computer seats keep their strength when their voices are chosen.
@@ -529,6 +554,17 @@ struct TGameHooks {
   bool aspectrelayout = false;
   // Option captions that follow the card-face style's names.
   std::vector<std::string> termcaptions;
+
+  // --- the game's own places in the whole-table layout (tableview/tablelayout.cpp) ---------
+  // Places the game's own stacks after the shared piles, before the views shift them
+  // (empty: the shared places stay).
+  std::function<void()> ownstacks;
+  // Changes a hand's fan after the shared fan was computed (open: the hand is shown face up;
+  // n: the card count the fan is for). Empty: the shared fan stays.
+  std::function<void(typen::TSpieler& stack, bool open, float n)> handfan;
+  // The cards of this deal are passed across the table: the flight from the seat opposite
+  // swings wide (empty: no).
+  std::function<bool()> passacross;
 };
 
 // Fills the record of game id 0..18 (a game running under another id registers under that

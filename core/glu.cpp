@@ -448,6 +448,31 @@ void copycardpos(const TCardSlot& from, TCardSlot& to) {
   for (int k = 0; k < 8; ++k) p.draw[k] = f.draw[k];
 }
 
+void seatpiles(int first, int centre) {
+  const TSpieler& mid = stackat(centre);
+  const int n = playercount();
+  for (int seat = 1; seat <= n; ++seat) {
+    const TSpieler& hand = stackat(seat);
+    TSpieler& pile = stackat(first + seat - 1);
+    float* r = pile.restplace;
+    for (int k = 0; k < 6; ++k) r[k] = mid.restplace[k];
+    if (seat == 1) {
+      r[0] = hand.restplace[0] - 420;
+      r[2] = hand.restplace[2] + 200;
+    } else {
+      r[0] = hand.restplace[0] + (mid.restplace[0] - hand.restplace[0]) * 0.06f;
+      r[2] = hand.restplace[2] + (mid.restplace[2] - hand.restplace[2]) * 0.10f;
+    }
+    r[1] = mid.restplace[1] + 70;
+    for (int k = 0; k < 6; ++k) pile.curplace[k] = r[k];
+    const float height = 130.0f - 70.0f * float(seat - 1) / float(n);
+    for (int i = 1; i <= 52; ++i) {
+      copycardpos(mid.slot[i], pile.slot[i]);
+      pile.slot[i].pos.z = height;
+    }
+  }
+}
+
 void swapcardpos(int a, int b, int c) {
   TSpieler& s = stackat(a);
   TCardSlot held;

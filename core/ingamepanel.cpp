@@ -121,6 +121,24 @@ void resetpanel() {
   theids = defaultpanelids();
 }
 
+void turnmarker(int seat, int seats) {
+  const int d = theids.ipanel;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app) return;
+  const int count = app->dialog(d).count;
+  if (form().panelshown()) app->setdialogvisible(d, 1);
+  for (int e = 1; e <= 8 && e <= count; ++e) {
+    app->setvisible(d, e, 0);
+    app->setenabled(d, e, 1);
+  }
+  for (int s = 1; s <= seats && s <= 10; ++s) {
+    const int e = theids.seatbadge[s];
+    if (e < 1 || e > count) continue;
+    if (s == seat) app->settexture(d, e, theids.markertexture[1]);
+    app->setvisible(d, e, s == seat ? 1 : 0);
+  }
+}
+
 int menubuttonelement(int n, int k) {
   if (n < 1 || n > 8 || k < 1 || k > n) return 0;
   if (n == 8) return k == 8 ? theids.eighthbutton : theids.rowfirst[7] + k - 1;

@@ -63,4 +63,9 @@ int menubuttonof(int element);
 // The element numbers back to the main window's layout, no dialogs.
 void resetpanel();
 
+// The panel of a game that shows only whose turn it is: the table dialog shown (when the
+// panel is), its first eight elements hidden, and the marker picture as the badge of seat
+// `seat` only, among seats 1..seats (0: no seat's).
+void turnmarker(int seat, int seats);
+
 }  // namespace central

@@ -85,14 +85,16 @@ class TMPThread {
   std::atomic<uint8_t> reqpause{0}, reqresume{0};
   std::atomic<uint8_t> reqnewplayer{0};
 
- private:
+  // What play slot `index` (0 the first, 1 the second) was last asked to play.
   struct Slot {
     std::string name;
     int32_t from = 0, to = 0;
     bool reopen = false;
   };
-  void setslot(int index, const std::string& name, int32_t from, int32_t to, bool reopen);
   Slot slot(int index) const;
+
+ private:
+  void setslot(int index, const std::string& name, int32_t from, int32_t to, bool reopen);
   void execute();
   void replaceplayer();
   void closeplayer();

@@ -4,6 +4,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/gtool.h"
 #include "core/outside.h"
 #include "platform/sys/log.h"
 
@@ -29,6 +30,18 @@ void dealready(bool newmatch) {
     netport()->sendstate(newmatch);
   else
     builddeck();
+}
+
+void firstdealer(bool newmatch, int seats, const std::function<void()>& passturn) {
+  TGameState& g = cg().gs;
+  if (newmatch) {
+    g.dealer = gtool::gamerandom().below(seats) + 1;
+    g.akspieler = g.dealer;
+    return;
+  }
+  g.akspieler = g.dealer;
+  passturn();
+  g.dealer = g.akspieler;
 }
 
 void builddeck() {

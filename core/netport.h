@@ -4,6 +4,7 @@
 // object from TNetPort and installs it while a network game is set up; with none installed
 // the core plays offline and never calls it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -117,6 +118,10 @@ bool isseatactive(int seat);
 // starts a match): the installed network object takes it (TNetPort::sendstate), and without
 // one the running game's deck is built here.
 void dealready(bool newmatch);
+// The dealer of a new game, who is also the seat on turn: a random seat of 1..seats when the
+// game starts a match, else the seat after the last dealer (the game's passturn moves the
+// seat on turn on by one).
+void firstdealer(bool newmatch, int seats, const std::function<void()>& passturn);
 // The running game's deck onto the talon with its record's deck builder. A game without one
 // is reported and leaves the talon as it is.
 void builddeck();

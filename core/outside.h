@@ -53,6 +53,9 @@ class IForm {
   virtual int menubuttondialog() = 0;
   virtual int optiondialog(int game) = 0;
   virtual int rulescopy(int game) = 0;
+  // The option dialogs' sub-dialogs 1..3 a game's options open (the doubling, the special
+  // games and the money); 0: none.
+  virtual int optionsubdialog(int n) = 0;
   // The hidden developer display: a line into its label n (1..10, 13), then the repaint of
   // its panel once the lines are written. The highscore dialog rebuilds its view after a reset.
   virtual void debuglabel(int label, const std::string& text) = 0;
@@ -261,6 +264,7 @@ class NoForm : public IForm {
   int menubuttondialog() override { return 0; }
   int optiondialog(int) override { return 0; }
   int rulescopy(int) override { return 0; }
+  int optionsubdialog(int) override { return 0; }
   void debuglabel(int, const std::string&) override {}
   void debugrepaint() override {}
   void refreshhighscores() override {}

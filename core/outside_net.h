@@ -38,6 +38,12 @@ class INet {
   virtual bool ingame() = 0;
   virtual bool continuepressed() = 0;
   virtual uint64_t now() = 0;
+  // A box of the message table by its number, with one argument; the answer (6: Yes; 0 when
+  // no box can be shown).
+  virtual int32_t showmessage(int32_t n, const std::string& a1) {
+    (void)n, (void)a1;
+    return 0;
+  }
 };
 
 // Offline: no session; the key itself as its text, no box, no event, frame 0, the system

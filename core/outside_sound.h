@@ -117,7 +117,7 @@ class CoreSound : public ISound {
   int akspieler() override;
   int roundvalue() override;
   bool tutorial() override;
-  bool narrating() override;     // no narration in this edition
+  bool narrating() override;     // the program answers from its tutorial
   double random() override;
   uint64_t now() override;
 };

@@ -77,6 +77,9 @@ struct TCardLook {
   // The labels drawn with the card in the plain layer, after its sheet; the table view
   // scales them with the card size (0.5 + half the card scale).
   std::function<void(const TCardOnTable& card, std::vector<TCardLabel>& labels)> labels;
+  // A resting card the table would show by its back that the game shows face up (a card laid
+  // open on the talon, announced cards of a hidden hand); not set: none.
+  std::function<bool(int stack, int index)> faceshown;
 
 
   // --- drawing (tableview/carddraw.cpp) ---

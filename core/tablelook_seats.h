@@ -50,6 +50,9 @@ enum class TDrawOrder : uint8_t { common, seatslast, sidepileslast };
 enum class THiddenFaces : uint8_t { none, passing, exchange };
 
 struct TSeatLook {
+  // The game's own place of a card `seat` plays to the open trick: x, y and the turn
+  // (degrees) of the common place changed; empty: the common place.
+  std::function<void(int seat, float& x, float& y, float& turn)> trickplace;
   // --- the stacks on the table ----------------------------------------------------------
   // The game's own unit deals and places its stacks: a layout never empties them.
   bool keepsstacks = false;

@@ -8,6 +8,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/netport.h"
+#include "net/netsetup.h"
 #include "net/netz.h"
 #include "platform/sys/errors.h"
 
@@ -137,6 +138,8 @@ std::string statetext() {
 
 void onnetevent(NetzInterface::TNetz& n, int code, const std::string& text) {
   if (code == 1) n.sendplayerinfo(false, 0);
+  // A client starts on the host's game-start notice.
+  if (code == 4 && !n.hosting()) startnetgame(n);
   n.outside().netevent(code, text);
 }
 

@@ -8,6 +8,8 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "net/netgameinterface.h"
+#include "net/netrules.h"
+#include "net/netsetup.h"
 #include "net/netsocket.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/log.h"
@@ -128,7 +130,6 @@ bool TNetz::popinput(central::TNetMove& out) {
 }
 
 void TNetz::sendmove(int type, int res_i, int res_ii, const typen::THand* hand) {
-  (void)hand;  // the card set's text travels once the hand texts are in
   if (!hosting_ && !client_) return;
   tNetMsgEnvelope env;
   initmsg(env);
@@ -137,17 +138,19 @@ void TNetz::sendmove(int type, int res_i, int res_ii, const typen::THand* hand) 
   env.msg.bytesA[0] = static_cast<int8_t>(ownnumber_);
   env.msg.value1 = res_i;
   env.msg.value2 = res_ii;
+  if (hand) env.msg.payload = NetGameInterface::handtotext(*hand).substr(0, payloadlength);
   env.msg.addressing = hosting_ ? toallbutsender : tohost;
   send(env, -1);
 }
 
 bool TNetz::texttohand(const std::string& text, typen::THand& out) {
-  (void)text;
-  out = typen::THand{};
-  return false;  // hand texts arrive only over a connection
+  std::string why;
+  if (NetGameInterface::texttohand(text, out, why)) return true;
+  sys::report("Kartentext verworfen: " + why);
+  return false;
 }
 
-void TNetz::sortturnhand() {}
+void TNetz::sortturnhand() { NetGameInterface::sortturnhand(false); }
 
 void TNetz::sendstatus(int flag) {
   (void)flag;  // no connection: nobody to tell

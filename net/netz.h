@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/netport.h"
+#include "core/netrules.h"
 #include "core/outside.h"
 #include "net/netmsg.h"
 
@@ -81,6 +82,20 @@ class TNetz : public central::TNetPort {
   int32_t ownvoice = 0;         // the own voice sent in the player information
   bool relayserver = false;     // an internet game over a relay server (set by the lobby code)
   int32_t sessiona = 0, sessionb = 0;  // the lobby's session values of a relay-server game
+
+  // --- the rules of the network game (net/netrules.cpp, net/netsetup.cpp) ------------------
+  // The chosen value index of option rows 1..9 (index 0 unused; 0: the row has none).
+  std::array<int32_t, 10> rows{};
+  // The rule text read into its record (the host's own, or the last one it sent).
+  central::tUniRegelStruktur rules;
+  // The game's name (at most 32 characters).
+  std::string gamename;
+  // The game's own rule text beside the rows, as the host sent it (Doppelkopf's rules).
+  std::string gamerules;
+  // The game has started: the rows and the game's own rules stay as they are.
+  bool rulesfixed = false;
+  // The kick notice came (it is answered once).
+  bool banned = false;
 
   // --- starting and stopping ----------------------------------------------------------------
   // Hosts a game as player `own` on `port`. False when the server cannot listen.

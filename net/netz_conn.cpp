@@ -7,6 +7,8 @@
 
 #include "net/httpserver.h"
 #include "net/netgameinterface.h"
+#include "net/netrules.h"
+#include "net/netsetup.h"
 #include "net/netsocket.h"
 #include "net/netz.h"
 #include "platform/sys/log.h"
@@ -189,7 +191,7 @@ void TNetz::hostclientdisconnect(int fd) {
   s.socket = -1;
   if (connstate_ == 2) {
     // A player lost during a game: the computer takes the seat over, play goes on.
-    if (s.state == 1) s.state = 4;
+    if (s.state == 1) NetGameInterface::takeoverseat(*this, n);
     s.substitute = 0;
     senddisconnect(n);
     electsubstitute();
@@ -299,9 +301,15 @@ void TNetz::flushqueue(tNetMsgQueue& q) {
 
 
 bool TNetz::sendgameinfo() {
+  if (hosting_) {
+    // The host's rules and slots as they stand; the game's own rules only until the start.
+    if (!rulesfixed) gamerules = NetGameInterface::gamerulestext();
+    rulestext = NetGameInterface::rulestext(*this);
+  }
   tNetMsg m = newrecord(kInfoPush, 1, 4, toall);
   m.bytesA[1] = static_cast<int8_t>(ownnumber_);
   m.payload = rulestext.substr(0, payloadlength);
+  m.tag = gamerules.substr(0, taglength);
   return sendrecord(m, -1);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "net/netgameinterface.h"
+#include "net/netrules.h"
+#include "net/netsetup.h"
 #include "net/netz.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/log.h"
@@ -237,9 +239,12 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
         if (isplayernumber(a0)) slots_[size_t(a0)].checksum = m.payload.substr(0, 32);
         break;
       case 6:
-        if (client_ && m.value1 == ownnumber_) {
-          // Sent away: the whole-session kick says so in its text; leaving shows no loss.
-          if (m.payload != kickedall) showerror(7);
+        if (client_ && m.value1 == ownnumber_ && m.payload == kickedall) {
+          // Sent away from the whole server: asked once, whatever the phase.
+          NetGameInterface::onkicked(*this, m.payload, true);
+        } else if (client_ && m.value1 == ownnumber_) {
+          // Sent away by the host; leaving shows no loss.
+          showerror(7);
           sys::report("Netz: vom Spielleiter aus dem Spiel genommen");
           quietclose = true;
           closeclient();
@@ -324,7 +329,7 @@ void TNetz::clientreply(const tNetMsg& m) {
     // The seat's player has gone; the computer plays it (the states of the other slots come
     // with the game information, so a client may not know it as connected yet).
     tNetPeerSlot& s = slots_[size_t(m.value1)];
-    if (m.value1 != ownnumber_ && s.state != 2) s.state = 4;
+    if (m.value1 != ownnumber_ && s.state != 2) NetGameInterface::takeoverseat(*this, m.value1);
     s.substitute = 0;
     electsubstitute();
   } else if (m.kind == kStatusPush && m.subkind == 2) {
@@ -335,7 +340,7 @@ void TNetz::clientreply(const tNetMsg& m) {
       event(5, std::to_string(m.value1));
     }
   } else if (m.kind == kInfoPush && m.subkind == 1) {
-    rulestext = m.payload;
+    NetGameInterface::applyrulestext(*this, m.payload, m.bytesA[1], m.tag);
   } else if (m.kind == kJoinResp) {
     joinpending_ = false;
     if (m.subkind == 1 && (internet || relayserver || m.tag == gameidf.substr(0, taglength))) {

@@ -33,6 +33,7 @@ class FormAnswers : public central::IForm {
   int menubuttondialog() override;
   int optiondialog(int game) override;
   int rulescopy(int game) override;
+  int optionsubdialog(int n) override;
   void debuglabel(int label, const std::string& text) override;
   void debugrepaint() override;
   void refreshhighscores() override;

@@ -27,6 +27,12 @@ int FormAnswers::rulescopy(int game) {
   return f && game == f->rulescopygame ? int(f->di_spieloptionen_dk2) : 0;
 }
 
+int FormAnswers::optionsubdialog(int n) {
+  const Unit1::Tglapp* f = mainform();
+  if (!f) return 0;
+  return n == 1 ? int(f->di_kontra) : n == 2 ? int(f->di_bockramsch) : n == 3 ? int(f->di_umgeld) : 0;
+}
+
 // Not built in this form yet: no developer display, the highscore dialog is not rebuilt, and
 // a deal leaves the table dialog, the seat names, the help arrow, the menu buttons and the
 // frame counter as they are.

@@ -135,6 +135,8 @@ class Tglapp {
   void mouseout(int32_t dialog, int32_t element);
   // The pointer key of the last pick: (x div 2) + 64 (y div 2); -1 before the first.
   int32_t pickkey = -1;
+  // The hand card the game lifted with the pointed one (hook handpointed), 0 none.
+  int32_t liftedpartner = 0;
   // The settings block of the user folder (the highscores).
   void loadsettz();
   void savesettz();

@@ -168,6 +168,7 @@ void Tglapp::main(bool nested) {
   } else if (stepping) {
     cg().step();
   }
+  if (stepping && record.eachframe) record.eachframe();
   glu::animatetick();
 
   // 10. Every third frame, and every resting one: the network, the save button of the game

@@ -144,10 +144,19 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
       const int stack = central::tablelook().cards.sinkonpickpile && pileprev != 0 ? pileprev : human;
       liftcard(stack, lifted, 1);
     }
+    // The card the game lifted with the last one sinks with it.
+    if (liftedpartner != 0) liftcard(human, liftedpartner, 1);
+    liftedpartner = 0;
     if (hover != 0 && human >= 1 && human <= typen::maxstacks && hover <= glu::stacks()[human].anz &&
         glu::cardallowed(glu::stacks()[human].slot[hover])) {
       liftcard(human, hover, 0);
       eventsound(15, human, hover);
+      const auto& pointed = central::currenthooks().handpointed;
+      const int partner = pointed ? pointed(hover) : 0;
+      if (partner >= 1 && partner != hover && partner <= glu::stacks()[human].anz) {
+        liftcard(human, partner, 0);
+        liftedpartner = partner;
+      }
     }
   }
   // 5.

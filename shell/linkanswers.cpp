@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
+#include "shell/tutorial.h"
 #include "shell/unit1.h"
 
 namespace corewiring {
@@ -44,10 +45,12 @@ bool NetAnswers::shorttimers() { return false; }
 bool NetAnswers::ingame() { return central::screenmode() == 1; }
 bool NetAnswers::continuepressed() { return false; }
 uint64_t NetAnswers::now() { return sys::ticks(); }
+int32_t NetAnswers::showmessage(int32_t n, const std::string& a1) { return app_.showmessage(n, a1); }
 
 // Every card sound plays in the middle: the table view gives no stereo place.
 bool SoundAnswers::cardplace(int, int, double&, double&) { return false; }
 // The display options' speech, comments and bubble time (the main form's links of them).
+bool SoundAnswers::narrating() { return tutorial::narrating(); }
 int SoundAnswers::speechoption() { return int(envparam().speech); }
 int SoundAnswers::commentsoption() { return int(envparam().comments); }
 int SoundAnswers::messagetime() { return int(envparam().longdelay); }

@@ -31,6 +31,7 @@ class NetAnswers final : public central::INet {
   bool ingame() override;
   bool continuepressed() override;
   uint64_t now() override;
+  int32_t showmessage(int32_t n, const std::string& a1) override;
 
  private:
   korvex::TKVXApplication& app_;
@@ -43,6 +44,7 @@ class SoundAnswers : public central::CoreSound {
  public:
   explicit SoundAnswers(korvex::TKVXApplication& app) : app_(app) {}
   bool cardplace(int stack, int card, double& x, double& z) override;
+  bool narrating() override;
   int speechoption() override;
   int commentsoption() override;
   int messagetime() override;

@@ -6,10 +6,17 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/outside_net.h"
+#include "net/netgameinterface.h"
+#include "net/netrules.h"
+#include "net/netsetup.h"
 #include "net/netz.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/text.h"
+#include "shell/corewiring.h"
+#include "shell/glapp.h"
 
 namespace netplay {
 
@@ -23,10 +30,18 @@ bool number(const std::string& text, int lo, int hi, int& out) {
   return err == std::errc() && at == end && !text.empty() && out >= lo && out <= hi;
 }
 
-// What the network object asks, answered without a window: boxes go to the error output.
+// What the network object asks, answered without a window: boxes go to the error output;
+// the session is the network object's.
 class Links : public central::NoNet {
  public:
   int32_t frame = 0;
+  NetzInterface::TNetz* net = nullptr;
+  bool hosting() override { return net && net->hosting(); }
+  bool connected() override { return net && net->client(); }
+  int32_t showmessage(int32_t n, const std::string& a1) override {
+    std::fprintf(stderr, "Meldung %d %s\n", n, sys::cp1252_to_utf8(a1).c_str());
+    return 0;
+  }
   std::string text(const std::string& key) override { return key; }
   void messagebox(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(title).c_str(), sys::cp1252_to_utf8(text).c_str());
@@ -52,6 +67,21 @@ bool anyclient(NetzInterface::TNetz& n) {
   for (int p = 1; p <= 8; ++p)
     if (n.slot(p).state == 1) return true;
   return false;
+}
+
+// Slots from slot 1: host (slot 1 only), client, computer, open, closed; at most 8.
+bool seatlist(const std::string& text, std::vector<std::string>& out) {
+  out.clear();
+  size_t at = 0;
+  while (at <= text.size() && out.size() < 9) {
+    const size_t comma = std::min(text.find(',', at), text.size());
+    out.push_back(text.substr(at, comma - at));
+    at = comma + 1;
+  }
+  if (out.empty() || out.size() > 8 || out[0] != "host") return false;
+  for (size_t i = 1; i < out.size(); ++i)
+    if (out[i] != "client" && out[i] != "computer" && out[i] != "open" && out[i] != "closed") return false;
+  return true;
 }
 
 }  // namespace
@@ -81,6 +111,9 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     else if (key == "--peers") ok = number(value, 0, 8, out.peers);
     else if (key == "--seconds") ok = number(value, 1, 86400, out.seconds);
     else if (key == "--name") out.name = sys::utf8_to_cp1252(value).substr(0, 18);
+    else if (key == "--game") out.game = value;
+    else if (key == "--rules") ok = value.size() == 9 && value.find_first_not_of("0123456789") == std::string::npos, out.rules = value;
+    else if (key == "--seats") ok = seatlist(value, out.seats);
     else ok = false;
     if (!ok) {
       error = "unbekannter Schalter oder Wert: " + key + " " + value;
@@ -90,6 +123,113 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
   if (out.name.empty()) out.name = out.host ? "Spielleiter" : "Gast";
   return true;
 }
+
+namespace {
+
+// The game of the start-up table's word that offers network rules; -1 none.
+int networkgame(const std::string& word) {
+  for (int g = 0; g < central::gidnone; ++g)
+    if (word == Unit1::startupword(g) && !central::gamehooks(g).netrows.empty()) return g;
+  return -1;
+}
+
+// The host's rows and slots from the switches. False with `error` when a row digit lies
+// beyond the row's values.
+bool hostsetup(NetzInterface::TNetz& net, const TOptions& o, int& clients, std::string& error) {
+  for (size_t r = 1; r <= 9 && !o.rules.empty(); ++r) {
+    const int v = o.rules[r - 1] - '0';
+    if (v > NetGameInterface::optioncount(int(r))) {
+      error = "Regel " + std::to_string(r) + " hat keinen Wert " + std::to_string(v);
+      return false;
+    }
+    net.rows[r] = v;
+  }
+  clients = 0;
+  for (int p = 2; p <= 8; ++p) {
+    const std::string kind = size_t(p) <= o.seats.size() ? o.seats[size_t(p - 1)] : "closed";
+    NetzInterface::tNetPeerSlot& s = net.slot(p);
+    s.state = kind == "computer" ? 0 : kind == "closed" ? 5 : 3;
+    s.strength = 2;
+    clients += kind == "client";
+  }
+  net.slot(1).ready = 1;
+  return true;
+}
+
+// What a program prints before the first deal: its number, the rows, the options and seats.
+void printstart(NetzInterface::TNetz& net) {
+  std::string rows;
+  for (int r = 1; r <= 9; ++r) rows += char('0' + net.rows[size_t(r)]);
+  const auto& line = central::currenthooks().netoptionline;
+  std::printf("Eigene Nummer: %d\nRegeln: %s\nOptionen: %s\n", net.ownplayer(), rows.c_str(),
+              line ? sys::cp1252_to_utf8(line()).c_str() : "");
+  for (int seat = 1; seat <= central::cg().players; ++seat)
+    std::printf("Sitz %d: Spieler %d: %s\n", seat, NetGameInterface::seattoplayer(seat),
+                sys::cp1252_to_utf8(central::cg().name[seat]).c_str());
+  std::fflush(stdout);
+}
+
+// Sets up and starts a game: the host once every client slot is taken and its player is
+// ready, a client on the host's game-start notice.
+int playgame(const TOptions& o) {
+  corewiring::registergames();
+  const int game = networkgame(o.game);
+  if (game < 0) {
+    std::fprintf(stderr, "netplay: kein Netzwerkspiel: %s\n", o.game.c_str());
+    return 2;
+  }
+  Links links;
+  central::Installed<central::INet> installed(links);
+  NetzInterface::TNetz& net = NetzInterface::makenetz();
+  links.net = &net;
+  net.setlinks(&links);
+  central::cg().gameid = uint8_t(game);
+  net.gameidf = "schaf" + o.game;
+  net.port = o.port;
+  net.bindaddress = o.address;
+  int clients = 0;
+  std::string error;
+  if (o.host) {
+    net.setownplayer(1, o.name);
+    if (!NetGameInterface::joingame(net, "Tisch von " + o.name)) return 1;
+    if (!hostsetup(net, o, clients, error)) {
+      std::fprintf(stderr, "netplay: %s\n", error.c_str());
+      return 2;
+    }
+    std::printf("Port: %d\n", net.boundport());
+    std::fflush(stdout);
+  } else {
+    net.setownplayer(0, o.name);
+    if (!net.connectclient(o.port, o.address, false)) return 1;
+  }
+  const uint64_t end = sys::ticks() + uint64_t(o.seconds) * 1000;
+  bool started = false;
+  uint64_t lingersince = 0;
+  while (sys::ticks() < end && (net.hosting() || net.client())) {
+    ++links.frame;
+    net.perframe();
+    if (!o.host && !net.ownready && net.ownplayer() >= 1) {
+      net.ownready = true;
+      net.sendplayerinfo(false, 0);
+    }
+    int seated = 0;
+    for (int p = 2; p <= 8; ++p) seated += net.slot(p).state == 1;
+    if (o.host && !started && seated >= clients && net.allhumansready()) NetGameInterface::startnetgame(net);
+    if (!started && net.rulesfixed && net.connstate() == 2) {
+      started = true;
+      lingersince = sys::ticks();
+      printstart(net);
+    }
+    // The host stays until its clients have gone (at most 10 s); a client leaves at once.
+    if (started && (!o.host || !anyclient(net) || sys::ticks() - lingersince > 10000)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(framems));
+  }
+  if (net.client()) net.quietclose = true, net.closeclient();
+  NetzInterface::dropnetz();
+  return started ? 0 : 1;
+}
+
+}  // namespace
 
 int run(int argc, char** argv) {
   std::vector<std::string> args;
@@ -105,6 +245,7 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "netplay: %s\n", sys::cp1252_to_utf8(error).c_str());
     return 2;
   }
+  if (!o.game.empty()) return playgame(o);
   Links links;
   NetzInterface::TNetz net;
   net.setlinks(&links);

@@ -2,12 +2,20 @@
 // The headless network run: the program started with
 //   --netplay host [ADDRESS] [--port P] [--name N] [--peers K] [--seconds S]
 //   --netplay join ADDRESS [--port P] [--name N] [--peers K] [--seconds S]
+// and, to start a game of the network games, with
+//   --game GAME (the word of the start-up table; host and clients alike)
+//   --rules DIGITS (host: the value index of option rows 1..9, nine digits)
+//   --seats KINDS (host: slots 1.. as host,client,computer,open,closed; the rest closed)
 // runs the network object without a window: it hosts (listening on ADDRESS, every address
 // when none is given; "Port: P" is printed once it listens, with the port it got for port 0)
 // or joins the host at ADDRESS. With --peers K it sends one chat line once it knows K players
 // and ends when it has K chat lines (the host once its clients have gone as well); without,
 // it ends after S seconds (30 when not given). At the end it prints the players it knows
 // ("Spieler N: name") and the chat lines it got ("Chat: name: text").
+// With --game the host starts the game once every client slot is taken and the clients
+// start on its game-start notice; before the first deal each program prints its own player
+// number, the rule rows, the game's options as set up and its seats, "Sitz S: Spieler P:
+// name" (seat 1 is its own), and ends.
 // Exit code: 0 done, 1 the time ran out or the connection failed, 2 bad arguments.
 #include <string>
 #include <vector>
@@ -21,6 +29,9 @@ struct TOptions {
   std::string name;
   int peers = 0;
   int seconds = 30;
+  std::string game;                 // "" plays no game
+  std::string rules;                // nine digits, "" the starting values
+  std::vector<std::string> seats;   // the host's slots from slot 1
 };
 
 // Reads the arguments after "--netplay". False with `error` on a missing or bad value.

@@ -6,6 +6,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
@@ -70,6 +71,22 @@ void handcards(std::string& out, int left, int top) {
   }
 }
 
+// In a game that draws from the other seats' hands: for each other seat the first of its
+// cards a click takes now, "seatcard stack index x y" (screen pixels).
+void seatcards(std::string& out, int left, int top) {
+  using central::cg;
+  const bool turn = cg().gs.allowcard && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
+  if (!turn || !central::tablelook().plates.pickfromseats) return;
+  for (int s = 2; s <= glu::playercount() && s < 11; ++s)
+    for (int i = 1; i <= glu::stacks()[s].anz && i <= 48; ++i) {
+      int px = -1, py = -1;
+      if (!glu::cardpickpoint(s, i, px, py)) continue;
+      out += "seatcard ";
+      line(out, {long(s), long(i), long(left + px), long(top + py)});
+      break;
+    }
+}
+
 }  // namespace
 
 std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame) {
@@ -111,6 +128,7 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   out += "fading ";
   line(out, {fading});
   handcards(out, left, top);
+  seatcards(out, left, top);
 
   // Every element the hit test would take: dialog, element, type, parent, checked, then its
   // place in screen pixels x0 y0 x1 y1, then its caption (a selector's chosen entry).

@@ -56,10 +56,12 @@ bool number(const std::string& text, T& out) {
 int findgame(const std::string& name) {
   int id = -1;
   const std::string word = lower(name);
-  if (!number(name, id))
-    for (int g = 0; g <= 17 && id < 0; ++g)
-      if (word == Unit1::startupword(g) || word == central::gametopic()[g] || word == lower(central::gametitle()[g]))
-        id = g;
+  // A word first: Sechsundsechzig's word is its number. A word that only begins with digits
+  // ("17und4") is no number: the number is taken whole or not at all.
+  for (int g = 0; g <= 17 && id < 0; ++g)
+    if (word == Unit1::startupword(g) || word == central::gametopic()[g] || word == lower(central::gametitle()[g]))
+      id = g;
+  if (int parsed = 0; id < 0 && number(name, parsed)) id = parsed;
   return central::playable(id) ? id : -1;
 }
 
@@ -91,7 +93,8 @@ std::string hex(uint64_t v) {
 // The run's settings of the program, taken over for the run and given back after it.
 class Session {
  public:
-  Session(int gameid, Checksum& sum) : gameid_(gameid), hooks_(central::gamehooks(gameid)) {
+  // A variant runs under its base game's id: the base game's record is watched.
+  Session(int gameid, Checksum& sum) : gameid_(runid(gameid)), hooks_(central::gamehooks(gameid_)) {
     now_ = central::clocklink();
     // The random move and the card-AI objects are the core's own unless the program installed
     // its rules.
@@ -117,11 +120,17 @@ class Session {
     };
     // The points of a game sum to what its result leaves unpaid (0 for most games).
     const auto over = hooks_.matchover;
-    watched.matchover = [this, over](const central::TGameResult& result) {
+    const auto check = hooks_.selfplaycheck;
+    watched.matchover = [this, over, check](const central::TGameResult& result) {
       unpaid = result.unpaid;
+      if (check) problem = check(result);
       return over ? over(result) : false;
     };
-    central::registergame(gameid, watched);
+    central::registergame(gameid_, watched);
+  }
+  static int runid(int gameid) {
+    const int base = central::gamehooks(gameid).traits.variantof;
+    return base >= 0 ? base : gameid;
   }
   ~Session() {
     central::registergame(gameid_, hooks_);
@@ -136,6 +145,8 @@ class Session {
 
   uint64_t clock = 1000000;
   int32_t unpaid = 0;  // of the last game's result
+  std::string problem;  // the game's own check of its last result (hook selfplaycheck)
+  bool ownscheck() const { return bool(hooks_.selfplaycheck); }
 
  private:
   int gameid_;
@@ -222,7 +233,12 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
 // One run: the session taken over for its whole length, its games one at a time. Each game
 // runs on the clock of its own run, so two runs in two worlds (core/world.h) may take turns.
 struct TRun::Impl {
-  Impl(const TOptions& o) : options(o), session(o.gameid, sum) {}
+  // A variant runs under its base game's record: the session watches that one.
+  Impl(const TOptions& o) : options(o), session(baseid(o.gameid), sum) {}
+  static int baseid(int id) {
+    const int base = central::gamehooks(id).traits.variantof;
+    return base >= 0 ? base : id;
+  }
   TOptions options;
   Checksum sum;
   Session session;
@@ -294,7 +310,10 @@ bool TRun::playgame() {
     run.sum.add(points);
     run.sum.add(g.score[s]);
   }
-  if (total != unpaid)
+  if (session.ownscheck()) {
+    if (!session.problem.empty()) r.problems.push_back("Spiel " + std::to_string(game) + ": " + session.problem);
+    session.problem.clear();
+  } else if (total != unpaid)
     r.problems.push_back("Spiel " + std::to_string(game) + ": die Punkte ergeben " + std::to_string(total) +
                          " statt " + std::to_string(unpaid));
   takereports(r, game);

@@ -7,6 +7,7 @@
 #include "core/glu.h"
 #include "core/savegame.h"
 #include "core/setup.h"
+#include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -57,14 +58,22 @@ void setrunning(bool on) { state().running = on; }
 
 std::string helpfolder() { return state().folder.empty() ? sys::data_folder() + "help/" : state().folder; }
 
-std::string scriptfile() {
-  const std::string dir = helpfolder();
+std::string gameword() {
   const int g = central::cg().gameid;
   std::string word = g >= 0 && g < Unit1::kGames && form() ? form()->gamekeys[size_t(g)] : std::string();
   // Without the main form's tables (the build's state writer) the help topic is the word.
   if (word.empty() && g >= 0 && g <= 17) word = central::gametopic()[g];
-  return dir + word + "t.txt";
+  return word;
 }
+
+std::string scriptfile() { return helpfolder() + gameword() + "t.txt"; }
+
+bool hasnarration() {
+  const std::string music = sys::data_folder() + "music/" + gameword();
+  return sys::file_exists(music + ".ogg") || sys::file_exists(music + ".mp3");
+}
+
+bool narrating() { return running() && state().narration && state().sound2 > 0; }
 
 std::string statefile(int index) { return helpfolder() + "tut" + std::to_string(index); }
 
@@ -108,11 +117,24 @@ bool loadscript(Unit1::Tglapp& f) {
   return rc == 0;
 }
 
+namespace {
+
+// The step before a label's text, or before the sound-track step that narrates it: a chapter
+// begins with its new game, and its first text is spoken.
+int beforelabel(const TScript& sc, int label) {
+  int index = label - 1;
+  if (index >= 1 && index < sc.count() && sc.steps[size_t(index)].kind == 3 && sc.steps[size_t(index)].a == 7) --index;
+  return index;
+}
+
+}  // namespace
+
 int chapterstart(int chapter) {
   const TScript& sc = state().script;
   if (chapter < 1 || chapter > 5) return 0;
-  int index = findlabel(sc, kLabels[chapter]) - 1;
-  if (chapter == 1 && index < 1) index = std::max(0, findlabel(sc, kLabels[0]) - 1);
+  const int label = findlabel(sc, kLabels[chapter]);
+  int index = label > 0 ? beforelabel(sc, label) : -1;
+  if (chapter == 1 && index < 1) index = std::max(0, beforelabel(sc, findlabel(sc, kLabels[0])));
   return std::max(0, index);
 }
 
@@ -159,6 +181,7 @@ void startlesson() {
   TTutorialState& s = state();
   cg().startlessonround();
   s.sound1 = s.sound2 = -1;
+  s.narration = hasnarration();
   s.index = 0;
   s.override = 0;
   s.marked1 = s.marked2 = s.recseat = 0;
@@ -198,7 +221,13 @@ void finish(Unit1::Tglapp& f) {
   state().running = false;
   TTutorialState& s = state();
   s.marked1 = s.marked2 = s.recseat = 0;
+  // The game's music again once the narration has spoken.
+  const bool narrated = s.narration && s.sound2 > 0;
   s.sound2 = 0;
+  if (narrated && central::soundcontainer()) {
+    central::soundcontainer()->playmusic(true);
+    central::soundcontainer()->setvolumes(true);
+  }
   if (f.app.diags.valid(f.di_tutorialpanel)) f.app.hidedialog(f.di_tutorialpanel);
 }
 

@@ -29,7 +29,10 @@ struct TTutorialState {
   int index = 0;         // the current step
   int chapters = 1;      // 1..5
   int override = 0;      // the player-count override (0 none)
+  // The narration's range in per mille of the game's track (sound2 above 0 while one is
+  // set), and whether the game has a narration track at all.
   int sound1 = -1, sound2 = -1;
+  bool narration = false;
   // Seats the last text step marked, and the recorded scripted move.
   int marked1 = 0, marked2 = 0;
   int recseat = 0, recsubstep = 0, recinput = 0, recphase = 0, reccode = 0;
@@ -56,6 +59,12 @@ std::function<void(const std::string& text)>& messagehook();
 // current game's script, and the state stored for step `index` (a save path: the save's
 // files add the game's code).
 std::string helpfolder();
+// The current game's word of the start-up table: its script and narration track are named by it.
+std::string gameword();
+// The narration track of the current game lies in the music folder.
+bool hasnarration();
+// The lesson's narration is set to play: the music counts as level 2 and no song starts.
+bool narrating();
 std::string scriptfile();
 std::string statefile(int index);
 
@@ -66,7 +75,8 @@ void buildpanel(Unit1::Tglapp& form);
 int readscriptfile(std::string& error);
 // The same with the player's message; false when the script cannot be used.
 bool loadscript(Unit1::Tglapp& form);
-// The step a chapter 1..5 starts from: the one before its label (0 when it has none).
+// The step a chapter 1..5 starts from: the one before its label (before the label's narration
+// step, when it has one); 0 when it has none.
 int chapterstart(int chapter);
 // Extras' "Tutorial": the script read, the chapter buttons captioned, the menu opened. A
 // missing or damaged script gives a message and the game menu stays.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/central.h"
+#include "core/narration.h"
 #include "core/envparam.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
@@ -120,17 +121,12 @@ bool showcards(const std::string& codes) {
 void setplayernames() {
   using central::cg;
   if (!cg().gs.tutorial) return;
-  // The lessons' table: the player and three regulars of the inn.
-  struct TSeat {
-    const char* name;
-    int voice;
-  };
-  static const std::array<TSeat, 3> others = {{{"Toni", 5}, {"Resi", 2}, {"Sepp", 4}}};
-  cg().name[1] = "Spieler 1";
+  // The lessons' table: the player and three regulars of the inn (the narration names them too).
+  cg().name[1] = lessonseat(1).name;
   cg().gs.seatrec[1].name = cg().name[1];
   if (!central::currenthooks().traits.trickgame) return;
   for (int seat = 2; seat <= 4 && seat <= glu::playercount() && seat <= 6; ++seat) {
-    const TSeat& s = others[size_t(seat - 2)];
+    const TLessonSeat s = lessonseat(seat);
     cg().name[seat] = s.name;
     cg().voice[seat] = s.voice;
     cg().gs.seatrec[seat].name = s.name;

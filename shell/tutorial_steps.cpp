@@ -8,7 +8,9 @@
 #include "core/envparam.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/mpthread.h"
 #include "core/savegame.h"
+#include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -57,6 +59,19 @@ int number(const std::string& text, size_t from) {
   return any ? n : -1;
 }
 
+// The narration of the range the last sound-track step set: the second slot opens the track
+// again (a sound-track step), the first plays on in the open track (a text or a message).
+void narrate(bool second) {
+  const TTutorialState& s = state();
+  if (!s.narration || s.sound2 <= 0 || !central::mpthread()) return;
+  if (second) {
+    if (central::soundcontainer()) central::soundcontainer()->setvolumes(true);
+    central::mpthread()->playslot2(gameword(), s.sound1, s.sound2, true);
+  } else {
+    central::mpthread()->playslot1(gameword(), s.sound1, s.sound2, false);
+  }
+}
+
 // A wait of kind 1: the seat on turn, the awaited input or the game's state code.
 bool waitholds(const std::string& text) {
   const central::TGameState& g = central::cg().gs;
@@ -76,6 +91,7 @@ void text(const TTutAbschnitt& st) {
   s.marked1 = st.a;
   s.marked2 = st.b;
   setbuttons(false);
+  narrate(false);
   if (!f) return;
   TKVXApplication& a = f->app;
   TSubstitution sub;
@@ -97,6 +113,7 @@ void message(const TTutAbschnitt& st) {
   TKVXApplication& a = f->app;
   if (a.diags.valid(f->di_tutorialpanel)) a.hidedialog(f->di_tutorialpanel);
   a.keyboardmode = 0;
+  narrate(false);
   TSubstitution sub;
   sub.name = [](int seat) { return central::cg().playername(seat); };
   sub.a = st.a;
@@ -189,9 +206,10 @@ void runthree(const TTutAbschnitt& st) {
       panelclick(0);
       break;
     case 7:
-      // The narration's positions; the lessons play without a narration track.
+      // The narration's range in per mille of the game's track, played from its start.
       state().sound1 = number(st.text, 0);
       state().sound2 = st.text.size() > 5 ? number(st.text, 5) : -1;
+      narrate(true);
       break;
     default:
       break;
@@ -357,7 +375,7 @@ void runstep() {
   }
 }
 
-// A step that is run again when going back passes it: the illustration cards.
+// A step that is run again when going back passes it: the illustration cards, the narration.
 void replaystep(int index) {
   const TTutorialState& s = state();
   if (index < 0 || index >= s.script.count()) return;
@@ -365,6 +383,8 @@ void replaystep(int index) {
   if (st.kind == 9 && st.a == 9) {
     showcards(st.text);
     central::cg().showlessoncards();
+  } else if (st.kind == 3 && st.a == 7) {
+    runthree(st);  // the narration's range of the text going back reaches
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/tablelook.h"
 #include "tableview/tableview.h"
@@ -78,8 +79,14 @@ void heartsarcs(Now& n, const TFlight& f) {
     if (t > 0.1f && t < 0.7f) n.c -= 40 * sin2(pi * (t - 0.1f) / 0.6f);
     if (t > 0.2f && t < 0.7f) n.b += 30 * sin2(2 * pi * (t - 0.2f));
     if (t > 0.3f) n.z -= 50 * sin2(pi * (t - 0.3f) / 0.7f);
-    // Passing across the table comes with the Hearts unit; every pass sweeps sideways.
-    if (t > 0.2f && t < 0.8f) n.x -= 80 * sin2(pi * (t - 0.2f) / 0.6f);
+    // Cards passed across the table leave the seat opposite in a wide swing; every other
+    // pass sweeps sideways.
+    const auto& across = central::currenthooks().passacross;
+    if (src == 10 && across && across()) {
+      if (t < 0.4f) n.x -= 240 * sin2(pi * t / 0.4f);
+    } else if (t > 0.2f && t < 0.8f) {
+      n.x -= 80 * sin2(pi * (t - 0.2f) / 0.6f);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/tablelook.h"
 #include "platform/sys/errors.h"
@@ -308,6 +309,8 @@ void layoutstack(typen::TSpieler& s, bool open, float n) {
       c.draw[kbend] = f.draw[kbend];
     }
   }
+  // 4. The game's own fan.
+  if (const auto& fan = central::currenthooks().handfan) fan(s, open, n);
   // 5.
   pileoffsets(s);
 }

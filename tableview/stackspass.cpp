@@ -86,9 +86,10 @@ void seatcard(int s, int i, bool unlit) {
     if (s == 1) d.back = false;
     else d.face = false;
   }
+  const auto& shown = central::tablelook().cards.faceshown;
   if (stacks()[s].stackmotion.active) {
     d.face = d.back = true;
-  } else if (showhandopen(s)) {
+  } else if (showhandopen(s) || (s != 1 && restorlift(slot) && shown && shown(s, i))) {
     d.face = true;
     d.back = false;
   }
@@ -207,7 +208,8 @@ void pilecard(int s, int i, bool unlit) {
   if (look().dimtalonon14 && s == 11 && stacks()[14].anz == 1) d.dim = true;
   // 4.-6. Sides.
   if (resting(slot)) {
-    if (s == 11 || s == 15) d.face = false;
+    const auto& shown = central::tablelook().cards.faceshown;
+    if ((s == 11 || s == 15) && !(shown && shown(s, i))) d.face = false;
     else d.back = false;
   }
   if (layer == 2) d.back = false, d.face = true;

@@ -8,6 +8,7 @@
 
 #include "core/cardpositions.h"
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/k12container.h"
@@ -353,8 +354,8 @@ void layouttable(bool start) {
   if (look().meldpiles) meldpiles(start, net, dz);
   // 12.
   if (look().wonpiles) wontrickpiles(side);
-  // 13. The game units' own parts of the layout come with those units; the tutorial's card
-  // illustration keeps its arrangement.
+  // 13. The game's own stacks; the tutorial's card illustration keeps its arrangement.
+  if (const auto& own = central::currenthooks().ownstacks) own();
   if (central::cg().gs.tutorial && central::cg().gs.phase == 9) central::rules().tutorialcards();
 
   // 14. The views.
@@ -532,7 +533,8 @@ TCardPlace placetrickcard(int a, int b) {
     if (a == 3) p.y -= 100, p.x += 120;
     trickturn();
   }
-  // 9. The games' own placement hooks come with their units.
+  // 9. The game's own place.
+  if (l.trickplace) l.trickplace(a, p.x, p.y, p.turnz);
   // 10.
   if (l.trickflat) p.turnz = 0;
   if (l.trickrise != 0) p.y += l.trickrise;

@@ -1,16 +1,19 @@
+// How the game core, the table view and the main window reach the rules of Blackjack and
+// 17 und 4: Blackjack's record and the variant's.
 #include "games/blackjack/blackjack_hooks.h"
 
 #include "core/central.h"
-#include "games/blackjack/blackjackblock.h"
+#include "core/results.h"
+#include "games/blackjack/blackjack.h"
+#include "games/blackjack/blackjack_look.h"
+#include "games/blackjack/blackjack_menu.h"
+#include "games/blackjack/blackjackki.h"
 #include "games/poker/poker.h"
 
 namespace blackjack {
 
-namespace {
-
-central::TBlackjackBlock& block() { return central::cgblock<central::TBlackjackBlock>(); }
-
-}  // namespace
+void optionpage(central::TOptionPage& page);
+void optionpage174(central::TOptionPage& page);
 
 void recordslots(central::TGameHooks& h) {
   h.bankseat = [] { return int(block().dealer); };
@@ -21,6 +24,69 @@ void recordslots(central::TGameHooks& h) {
   poker::moneyslots(h, true);
 }
 
-void registergame() { recordslots(central::gamerecord(central::gidblackjack)); }
+void recordtraits(central::TGameHooks& h) {
+  h.name = "Blackjack";
+  h.menurows = central::menurows::blackjack;
+  h.look.panelnudge = korvex::TGameLook::Nudge::ranking;
+  h.traits.chipgame = true;
+  h.traits.bankgame = true;
+  h.traits.namewidth = 85;
+  h.buttonrowshift = [] { return -23; };
+  h.look.panelshift = 30;
+  h.look.rankinglist = true;
+  h.traits.layoutpath = central::TGameTraits::LayoutPath::arc;
+  h.traits.landingflip = central::TGameTraits::LandingFlip::hand;
+  h.traits.packspacing = true;
+  h.traits.appendsdealt = true;
+  h.traits.betpanel = central::TGameTraits::betpanelown;
+  h.traits.minseats = 2;
+  h.traits.maxseats = 6;
+  h.display.cardscalefactor = 0.93f;
+  h.display.aidelayfactor = h.display.longdelayfactor = 1.5;
+  h.table = tablelook();
+  recordslots(h);
+}
+
+central::TGameHooks variantrecord() {
+  central::TGameHooks v;
+  v.name = "17 und 4";
+  v.traits.variantof = central::gidblackjack;
+  v.entervariant = [] { block().siebzehnundvier = 1; };
+  v.variantactive = [] { return block().siebzehnundvier != 0; };
+  v.optionpage = optionpage174;
+  v.selfplaytable = [] {
+    block().siebzehnundvier = 1;
+    selfplaytable();
+  };
+  return v;
+}
+
+void registergame() {
+  central::TGameHooks h;
+  recordtraits(h);
+  h.step = step;
+  h.newgame = newgame;
+  h.builddeck = builddeck;
+  h.aiturn = blackjackki::aiturn;
+  h.resultlist1 = resultlist1;
+  h.resultlist2 = resultlist2;
+  h.matchover = matchover;
+  h.highscoretext = highscoretext;
+  h.restoreview = restoreview;
+  h.eliminatebroke = [] { eliminatebroke(true); };
+  h.playablecount = playablecount;
+  h.minaistrength = minaistrength;
+  h.stackvalue = [](int seat) { return seat >= 1 && seat <= 6 ? block().seat[seat].chips : 0; };
+  h.isingame = isingame;
+  h.dealerbroke = dealerbroke;
+  h.cardfaceup = [](int stack, int slot) { return cardfaceup(stack, slot); };
+  h.seatoffset = seatoffset;
+  h.seatangle = [](int place) { return seatangle(place); };
+  h.optionpage = optionpage;
+  h.selfplaytable = selfplaytable;
+  central::registergame(central::gidblackjack, h);
+  central::registergame(central::gid174, variantrecord());
+  registerblock();
+}
 
 }  // namespace blackjack

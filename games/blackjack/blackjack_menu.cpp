@@ -5,6 +5,7 @@
 #include "core/glu.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "games/blackjack/blackjack.h"
 
 namespace blackjack {
 namespace {
@@ -38,6 +39,8 @@ bool menurow(int kind, const TBlackjackMenu& m) { return blackjackrow(kind, m); 
 }  // namespace blackjack
 
 namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool blackjack(int kind) { return ::blackjack::menurow(kind, {}); }
+// The rows see the bet in placement and whether the seat on turn may double.
+bool blackjack(int kind) {
+  return ::blackjack::menurow(kind, {::blackjack::block().placing, ::blackjack::candouble()});
+}
 }  // namespace central::menurows

@@ -16,6 +16,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamestate.h"
+#include "core/netrules.h"
 #include "core/optionpage.h"
 #include "games/doppelkopf/doppelkopfblock.h"
 #include "core/typen.h"
@@ -268,6 +269,23 @@ void readoptions();
 void writeoptions();
 // Reads the options, then relabels and enables the dependent elements of both dialogs.
 void updateoptiondialog();
+// --- network play
+// The rows of the network dialog (index r - 1 holds row r; row 2 is every game's).
+std::vector<central::TNetOptionRow> netrows();
+// The match length from the host's rules (the rest comes with the rule text).
+void applynetrules(const central::tUniRegelStruktur& rules);
+// The rule text of the options beyond the rows (13 characters; reads the dialog first), and
+// taking one: false with `why`, the options unchanged, when its length or a value is wrong;
+// otherwise the options are set and, in a network game, written into the dialog.
+std::string netrulestext();
+bool applynetrulestext(const std::string& text, std::string& why);
+// The options as network play set them, one line.
+std::string netoptionline();
+// The rule text of options `o`, and reading one into `out` (unchanged, with `why`, when the
+// length or a value is wrong).
+constexpr size_t rulestextlength = 13;
+std::string rulestextof(const TRuleOptions& o);
+bool readrulestext(const std::string& text, TRuleOptions& out, std::string& why);
 // No solo kind is allowed.
 bool plainrules();
 // One of the first four player slots of a network game, as the preset number reads it: free

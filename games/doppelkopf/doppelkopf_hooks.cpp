@@ -98,6 +98,11 @@ void registergame() {
   // self-play's table, the voices' sample, the last-trick button, French or German faces with
   // the solo names that follow them, and the game menu's title.
   hooks.optionpage = optionpage;
+  hooks.netrows = netrows();
+  hooks.applynetrules = applynetrules;
+  hooks.netrulestext = netrulestext;
+  hooks.applynetrulestext = applynetrulestext;
+  hooks.netoptionline = netoptionline;
   optionlayout(hooks.optionlayout);
   hooks.rulescopy = true;
   hooks.selfplaytable = selfplaytable;

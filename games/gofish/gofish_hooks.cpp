@@ -85,6 +85,7 @@ void registergame() {
   hooks.newgame = newgame;
   hooks.builddeck = builddeck;
   hooks.cardai = gofishki::createai;
+  hooks.ownstacks = layouttable;
   // The memory file beside a save is the object's; a save without one leaves a cleared memory.
   hooks.readmemory = [](const std::string* bytes) {
     if (!bytes)

@@ -1,10 +1,32 @@
 #include "games/gofish/gofish_look.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/glu.h"
+#include "games/gofish/gofish.h"
 
 namespace gofish {
 
 namespace {
+
+// The number of books a seat collected stands beside its book pile: at the top card of seat
+// 1's pile, at the first card of the others'.
+void booklabel(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
+  const int seat = card.stack - bookstack(1) + 1;
+  if (card.moving || seat < 1 || seat > players()) return;
+  const typen::TSpieler& pile = glu::stacks()[card.stack];
+  if (pile.anz < 1 || card.index != (seat == 1 ? pile.anz : 1)) return;
+  central::TCardLabel l;
+  l.text = std::to_string(bookcount(seat));
+  l.kind = seat;
+  if (seat == 1)
+    l.steps = {{true, 0, 0, 1, 90}, {false, 90, -180, 50, 0}};
+  else
+    l.steps = {{true, 0, 0, 1, -90}, {false, -270, -50, 50, 0}};
+  labels.push_back(l);
+}
 
 void seats(central::TSeatLook& s) {
   s.wonpiles = true;
@@ -23,6 +45,7 @@ void cards(central::TCardLook& c) {
   c.tableshadows = true;
   c.tablemirrorfaces = true;
   c.seatsweepextra = 14;
+  c.labels = booklabel;
 }
 
 void plates(central::TPlateLook& p) {

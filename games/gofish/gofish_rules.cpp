@@ -5,6 +5,7 @@
 #include "core/central.h"
 #include "core/controller.h"
 #include "core/glu.h"
+#include "core/ingamepanel.h"
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
 #include "core/gtool_speech.h"
@@ -419,17 +420,7 @@ void newgame(bool newmatch) {
   central::dealready(newmatch);
   if (newmatch) g.gamecount = 0;
   g.substep = 0;
-  if (newmatch) {
-    g.dealer = gtool::gamerandom().below(players()) + 1;
-    g.akspieler = g.dealer;
-  } else {
-    g.akspieler = g.dealer;
-    passturn();
-    g.dealer = g.akspieler;
-  }
-  // The computer players' object serves the whole stay in the game; a new game clears its
-  // memory.
-  central::createai();
+  central::firstdealer(newmatch, players(), passturn);
   notify(-1, -1, 0, 0);
 }
 
@@ -455,6 +446,8 @@ void step(central::TGameState& g, const central::TMove* move) {
     case 4: play(); break;
     default: break;
   }
+  // The turn marker on the seat on turn, on none once the game is over.
+  central::turnmarker(g.phase == 5 || g.substep == ssOver ? 0 : g.akspieler, players());
 }
 
 void restoreview(int flag) {

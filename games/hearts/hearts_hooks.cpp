@@ -56,6 +56,7 @@ void registergame() {
   h.showhandopen = showhandopen;
   h.passingnow = [] { return gs().phase == phPlay && block().stage == stPassing && block().answerdue; };
   h.restoreview = restoreview;
+  h.passacross = passacross;
   h.resultlist1 = resultlist1;
   h.resultlist2 = [](const central::TGameResult&, std::string& text) { resultlist2(text); };
   h.matchover = [](const central::TGameResult&) { return matchover(); };

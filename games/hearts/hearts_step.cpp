@@ -7,6 +7,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
+#include "core/ingamepanel.h"
 #include "core/netport.h"
 #include "core/outside.h"
 #include "core/skat.h"
@@ -265,8 +266,6 @@ void newgame(bool newmatch) {
   }
   glu::playercount() = seats;
   central::cg().players = seats;
-  // The computer players' object serves the whole stay in the game.
-  central::createai();
   sortkeys();
   central::cg().resetdeal();
   for (int s = 1; s <= 13; ++s) glu::stacks()[s].anz = 0;
@@ -342,6 +341,7 @@ void restoreview(int flag) {
   central::cg().preparetable();
 }
 
-void updatehud() {}
+// The turn marker on the seat on turn, on none at the end of a deal.
+void updatehud() { central::turnmarker(block().dealover || gs().phase == phOver ? 0 : gs().akspieler, seats); }
 
 }  // namespace hearts

@@ -1,13 +1,20 @@
 #pragma once
-// Jass's registration. Its rules are not part of this build; its record holds the slots
-// through which the core reads Jass's block.
+// How the game core, the table view and the main window reach the Jass rules: the game's
+// record, and the image of its block in saved games.
 #include "core/gamehooks.h"
+#include "core/gamestate.h"
+#include "platform/sys/binio.h"
 
 namespace jass {
 
-// Fills the slots of a record of Jass that read its block: the points that win the match.
+// The traits every Jass record has (the test programs' stand-in takes them too).
+void recordtraits(central::TGameHooks& h);
+// The slots through which the core reads the block: the points that win the match.
 void recordslots(central::TGameHooks& h);
-// Fills those slots in Jass's registered record (the list of games calls it).
 void registergame();
+
+// The block in a saved game; a block with any value out of its range is refused whole.
+void writeblock(sys::ByteWriter& w, const central::TGameState& g);
+bool readblock(const sys::ByteReader& r, central::TGameState& g);
 
 }  // namespace jass

@@ -82,6 +82,23 @@ void highscoretext(std::string& text);
 // The options of the self-play: every role and option in turn by the game count.
 void selfplayoptions(int game);
 
+// --- the option page (maumau_optionpage.cpp) ---
+// The element ids of the option page, the current world's. The role rows in the block's
+// order: draw, skip, wish, reverse, play again.
+struct TOptionElements {
+  int32_t dialog = 0, dealer = 0, sets = 0, handsize = 0, scoring = 0;
+  int32_t gamesbox = 0, games = 0, pointsbox = 0, points = 0;
+  std::array<int32_t, 5> roles{};
+  int32_t drawslabel = 0, drawsstack = 0, skipslabel = 0, skipsstack = 0;
+  int32_t wildonwild = 0, sortby = 0, rebuild = 0, announce = 0, seats = 0;
+};
+TOptionElements& optionelements();
+void optionpage(central::TOptionPage& page);
+// Keeps the page's rows consistent after element `element` changed (0: the dialog opens).
+void optionschanged(int element, int backwards);
+// The page's rows into the block at a new match (nothing without the page).
+void readoptions();
+
 // --- the computer player (maumauki.cpp) ---
 namespace ki {
 bool follows(TCard a, TCard b);

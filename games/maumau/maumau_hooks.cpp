@@ -82,6 +82,8 @@ void registergame() {
   h.highscoretext = highscoretext;
   h.negativepoints = [] { return !cgblock().pluspoints; };
   h.selfplaytable = [] { cgblock().rotateoptions = 1; };
+  h.optionpage = optionpage;
+  h.optionschanged = optionschanged;
   central::registergame(central::gidmaumau, h);
   central::registergsblock(central::gidmaumau, {writeblock, readblock});
 }

@@ -126,8 +126,15 @@ bool refillstock(int n) {
   typen::TSpieler& pl = glu::stacks()[pile];
   if (!b.rebuild) return true;
   if (b.shuffles == 0) {
-    // A pile of one card has nothing to give: the seat draws what the stock holds.
+    // A pile of one card has nothing to give: the seat draws what the stock holds. Nor is a
+    // pile of nothing but wish cards under its top turned over: with 8 on 8 allowed, seats
+    // that cannot follow the wished suit would draw those 8s and play them back one after
+    // another, each wishing a suit the next seat lacks, and the game would never end. The
+    // seats pass instead, until one can follow or all have passed.
     if (st.anz + pl.anz <= 2 || pl.anz <= 1 || st.anz >= n) return g.animwait == 0;
+    bool onlywish = true;
+    for (int i = 1; i < pl.anz && onlywish; ++i) onlywish = cardrole(pl.slot[i].card) == roleWish;
+    if (onlywish) return g.animwait == 0;
     // The pile's top card waits aside; the others go onto the stock, one after another.
     const int count = pl.anz;
     for (int i = 1; i < count; ++i)

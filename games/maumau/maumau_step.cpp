@@ -55,9 +55,11 @@ void deal() {
   const int n = players();
   if (g.substep < n) {
     if (g.dealmode == 1) {
+      // Seat i's cards lie below the earlier seats' (the stock's count changes only when the
+      // motions end).
       for (int i = 1; i <= n; ++i) {
         const int seat = g.direction != 0 ? n - i + 1 : i;
-        glu::amove(stock, cardcount(stock), seat, 0, glu::amtMove, b.handsize, 0);
+        glu::gethand(seat, b.handsize, b.handsize * (i - 1), 0, stock, 0.25f * float(i - 1));
       }
       g.substep = n;
     } else {
@@ -404,6 +406,8 @@ void newgame(bool newmatch) {
   b.pendingrank = b.pendingsuit = 0;
   b.wishsuit = 0;
   if (newmatch) g.gamecount = 0;
+  // The self-play's table sets the options itself; a network game has the host's.
+  if (newmatch && !b.rotateoptions && !central::isnetgame()) readoptions();
   if (b.rotateoptions) selfplayoptions(g.gamecount);
   if (newmatch) {
     cg().players = glu::playercount() = std::max(2, std::min(6, int(glu::playercount())));

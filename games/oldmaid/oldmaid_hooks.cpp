@@ -55,7 +55,7 @@ void registergame() {
   h.resultlist2 = resultlist2;
   h.highscoretext = highscoretext;
   h.showhandopen = showhandopen;
-  h.layouttable = layouttable;
+  h.ownstacks = layouttable;
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
   registerblock();

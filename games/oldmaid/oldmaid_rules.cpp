@@ -4,6 +4,7 @@
 #include "core/central.h"
 #include "core/controller.h"
 #include "core/glu.h"
+#include "core/ingamepanel.h"
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
 #include "core/gtool_speech.h"
@@ -304,14 +305,7 @@ void newgame(bool newmatch) {
   g.phase = 0;
   g.substep = 0;
   b.firstdiscard = 1;
-  if (newmatch) {
-    g.dealer = gtool::gamerandom().below(players()) + 1;
-    g.akspieler = g.dealer;
-  } else {
-    g.akspieler = g.dealer;
-    passturn();
-    g.dealer = g.akspieler;
-  }
+  central::firstdealer(newmatch, players(), passturn);
 }
 
 void step(central::TGameState& g, const central::TMove* move) {
@@ -327,6 +321,8 @@ void step(central::TGameState& g, const central::TMove* move) {
     case 4: play(); break;
     default: break;
   }
+  // The turn marker on the seat on turn, on none once the game is over.
+  central::turnmarker(g.phase == 5 || g.substep == ssOver ? 0 : g.akspieler, players());
 }
 
 }  // namespace oldmaid

@@ -3,6 +3,7 @@
 #include "games/poker/pokerrank.h"
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 
 #include "games/poker/pokerhand.h"
@@ -106,9 +107,15 @@ void eachrankset(int lo, int hi, F&& f) {
 
 }  // namespace
 
-TRankTables::TRankTables() {
-  for (int c = 0; c < 52; ++c) cardkey_[c] = rankkey[c >> 2] + (1ull << (32 + 4 * (c & 3)));
+// A set of 5 to 7 ranks: its rank sum, its rank and how often each rank occurs.
+struct TRankTables::TRankSet {
+  uint32_t key;
+  uint16_t rank;
+  std::array<uint8_t, 13> count;
+  uint16_t bucket;
+};
 
+TRankTables::TRankTables() {
   // Number the strengths of all five-card hands: 6,175 without a flush, 1,287 flushes.
   std::vector<uint32_t> scores;
   eachrankset(5, 5, [&](const int* cnt, uint32_t) { scores.push_back(plainscore(cnt)); });
@@ -121,54 +128,68 @@ TRankTables::TRankTables() {
     return static_cast<uint16_t>(std::lower_bound(scores.begin(), scores.end(), s) - scores.begin() + 1);
   };
 
-  flush_.assign(8192, 0);
   for (unsigned m = 0; m < 8192; ++m)
     if (__builtin_popcount(m) >= 5) flush_[m] = number(flushscore(m));
 
-  // The sets of 5 to 7 ranks, placed by hash and displacement: a bucket's keys go to
-  // (slot + the bucket's displacement) mod the table's size, the fullest buckets first, each
-  // at the smallest displacement where all of them land on free places. A pair of keys with
-  // one bucket and one slot fits nowhere: then the next pair of multipliers is tried.
-  std::vector<std::pair<uint32_t, uint16_t>> keys;
-  eachrankset(5, 7, [&](const int* cnt, uint32_t key) { keys.push_back({key, number(plainscore(cnt))}); });
-  for (uint32_t seed = 1;; ++seed) {
-    if (seed > 64) throw std::logic_error("poker ranks: no perfect hash");
-    mul_ = 0x9E3779B97F4A7C15ull * (2 * seed + 1);
-    if (placekeys(keys)) break;
+  // The sets of 5 to 7 ranks, placed by bucket and displacement: a bucket's sets go to
+  // (rank sum + the bucket's displacement) mod the table's size, the fullest buckets first,
+  // each at the smallest displacement where all of them land on free places. The bucket of
+  // a set is the sum of second numbers of its ranks; when two sets of one bucket share a
+  // place, or a bucket fits nowhere, the next seeded draw of second numbers is tried.
+  std::vector<TRankSet> sets;
+  eachrankset(5, 7, [&](const int* cnt, uint32_t key) {
+    TRankSet set{key, number(plainscore(cnt)), {}, 0};
+    for (int r = 0; r < 13; ++r) set.count[size_t(r)] = static_cast<uint8_t>(cnt[r]);
+    sets.push_back(set);
+  });
+  std::mt19937_64 draw(2026);
+  std::array<uint64_t, 13> second{};
+  for (int attempt = 0;; ++attempt) {
+    if (attempt > 1000) throw std::logic_error("poker ranks: no perfect hash");
+    for (uint64_t& n : second) n = draw() & 0xFFFF;
+    for (TRankSet& set : sets) {
+      uint64_t sum = 0;
+      for (size_t r = 0; r < 13; ++r) sum += set.count[r] * second[r];
+      set.bucket = static_cast<uint16_t>((sum & 0xFFFF) >> (16 - bucketbits));
+    }
+    if (placekeys(sets)) break;
   }
+  for (int c = 0; c < 52; ++c)
+    cardkey_[size_t(c)] = rankkey[c >> 2] + (1ull << (32 + 4 * (c & 3))) + (second[size_t(c >> 2)] << 48);
 }
 
-bool TRankTables::placekeys(const std::vector<std::pair<uint32_t, uint16_t>>& keys) {
-  std::vector<std::vector<std::pair<uint32_t, uint16_t>>> buckets(size_t{1} << bucketbits);
-  for (const auto& [key, rank] : keys) buckets[bucketof(key)].push_back({slotof(key), rank});
-  std::vector<uint32_t> order(buckets.size());
-  for (uint32_t b = 0; b < order.size(); ++b) order[b] = b;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
-  displacement_.assign(buckets.size(), 0);
-  plain_.assign(size_t{1} << slotbits, 0);
+bool TRankTables::placekeys(const std::vector<TRankSet>& sets) {
+  // The sets by bucket (a counting sort), the buckets by size, largest first.
+  constexpr size_t buckets = size_t{1} << bucketbits;
+  std::vector<uint32_t> start(buckets + 1, 0), order(sets.size());
+  for (const TRankSet& set : sets) ++start[set.bucket + 1u];
+  for (size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
+  std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+  for (uint32_t i = 0; i < sets.size(); ++i) order[fill[sets[i].bucket]++] = i;
+  std::vector<uint32_t> bybucket(buckets);
+  for (uint32_t b = 0; b < buckets; ++b) bybucket[b] = b;
+  std::stable_sort(bybucket.begin(), bybucket.end(),
+                   [&](uint32_t a, uint32_t b) { return start[a + 1] - start[a] > start[b + 1] - start[b]; });
+
+  displacement_.fill(0);
+  plain_.fill(0);
   std::vector<uint8_t> taken(plain_.size(), 0);
-  constexpr uint32_t mask = (1u << slotbits) - 1;
-  for (uint32_t b : order) {
-    auto& slots = buckets[b];
-    if (slots.empty()) break;
+  std::vector<uint32_t> slots;
+  for (uint32_t b : bybucket) {
+    if (start[b + 1] == start[b]) break;
+    slots.clear();
+    for (uint32_t i = start[b]; i < start[b + 1]; ++i) slots.push_back(sets[order[i]].key & slotmask);
     std::sort(slots.begin(), slots.end());
-    for (size_t i = 1; i < slots.size(); ++i)
-      if (slots[i].first == slots[i - 1].first) return false;
+    if (std::adjacent_find(slots.begin(), slots.end()) != slots.end()) return false;
     uint32_t d = 0;
     for (;; ++d) {
       if (d > 0xFFFF) return false;
-      bool free = true;
-      for (const auto& [slot, rank] : slots)
-        if (taken[(slot + d) & mask]) {
-          free = false;
-          break;
-        }
-      if (free) break;
+      if (std::none_of(slots.begin(), slots.end(), [&](uint32_t s) { return taken[(s + d) & slotmask]; })) break;
     }
-    for (const auto& [slot, rank] : slots) {
-      taken[(slot + d) & mask] = 1;
-      plain_[(slot + d) & mask] = rank;
+    for (uint32_t i = start[b]; i < start[b + 1]; ++i) {
+      const uint32_t place = (sets[order[i]].key + d) & slotmask;
+      taken[place] = 1;
+      plain_[place] = sets[order[i]].rank;
     }
     displacement_[b] = static_cast<uint16_t>(d);
   }
@@ -176,8 +197,7 @@ bool TRankTables::placekeys(const std::vector<std::pair<uint32_t, uint16_t>>& ke
 }
 
 size_t TRankTables::bytes() const {
-  return sizeof(cardkey_) + displacement_.size() * sizeof(uint16_t) + plain_.size() * sizeof(uint16_t) +
-         flush_.size() * sizeof(uint16_t);
+  return sizeof(cardkey_) + sizeof(displacement_) + sizeof(plain_) + sizeof(flush_);
 }
 
 const TRankTables& ranktables() {

@@ -5,13 +5,16 @@
 // pre-flop table use it; the labels and the showdown use the evaluator's record.
 //
 // A card is a number 0..51: rank index (0 the 2 .. 12 the ace) times 4 plus the suit 0..3.
-// Each card has a 64-bit key: in the low 32 bits a rank number chosen so that the sum over
-// any set of up to seven cards tells its ranks apart, above it a 4-bit counter per suit.
-// The sum of a hand's keys names its ranks; a counter reaching 8 (they start at 3) names a
-// flush suit. Without a flush the rank sum is looked up through a perfect hash (a bucket's
-// displacement added to the key's slot in a table of 131,072 ranks); with one, the flush
-// suit's 13-bit rank mask is looked up in a table of 8,192 ranks. The tables (about 300 kB)
-// are built once, on first use.
+// Each card has a 64-bit key: in bits 0..24 a rank number chosen so that the sum over any
+// set of up to seven cards tells its ranks apart, in bits 32..47 a 4-bit counter per suit,
+// and in bits 48..63 a second number of its rank that spreads the sets of ranks over the
+// buckets of the hash. The sum of a hand's keys names its ranks; a counter reaching 8 (they
+// start at 3) names a flush suit. Without a flush the rank is one look-up after one other:
+// the bucket (the sum's top bits) gives a displacement, and the rank sum's low bits plus it
+// the place in a table of 131,072 ranks; no multiplication, and the bucket table (16 kB)
+// stays in the first-level cache. With a flush (one hand in thirty) the flush suit's 13-bit
+// rank mask, gathered without branches, is looked up in a table of 8,192 ranks. The tables
+// (about 290 kB) are built once, on first use.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -24,21 +27,20 @@ constexpr int handranks = 7462;
 
 class TRankTables {
  public:
-  static constexpr int bucketbits = 14;
+  static constexpr int bucketbits = 13;
   static constexpr int slotbits = 17;
+  static constexpr uint32_t slotmask = (1u << slotbits) - 1;
   static constexpr uint64_t suitstart = 0x3333ull << 32;  // the suit counters' start
   static constexpr uint64_t flushbits = 0x8888ull << 32;
 
   // The key of card 0..51.
-  uint64_t key(int card) const { return cardkey_[card]; }
+  uint64_t key(int card) const { return cardkey_[size_t(card)]; }
   // The rank of a hand of 5 to 7 cards whose keys were added to suitstart: `cards` are
   // asked only for a flush.
   int rankofsum(uint64_t sum, const uint8_t* cards, int n) const {
     if (sum & flushbits) [[unlikely]]
       return flush_[suitmask(sum, cards, n)];
-    const uint64_t h = (sum & 0xFFFFFFFFu) * mul_;
-    const uint32_t slot = static_cast<uint32_t>(h >> (64 - bucketbits - slotbits));
-    return plain_[(slot + displacement_[h >> (64 - bucketbits)]) & ((1u << slotbits) - 1)];
+    return plainrank(sum);
   }
   // The same when the caller kept the suits' rank masks (bit 16 x suit + rank index).
   int rankofsum(uint64_t sum, uint64_t suitmasks) const {
@@ -47,9 +49,7 @@ class TRankTables {
       const int fours = __builtin_ctzll(sum & flushbits) - 35;
       return flush_[(suitmasks >> (4 * fours)) & 0x1FFF];
     }
-    const uint64_t h = (sum & 0xFFFFFFFFu) * mul_;
-    const uint32_t slot = static_cast<uint32_t>(h >> (64 - bucketbits - slotbits));
-    return plain_[(slot + displacement_[h >> (64 - bucketbits)]) & ((1u << slotbits) - 1)];
+    return plainrank(sum);
   }
   // The rank of 7 cards (each 0..51, all different).
   int rank7(const uint8_t* c) const {
@@ -69,27 +69,26 @@ class TRankTables {
   TRankTables();
 
  private:
+  int plainrank(uint64_t sum) const {
+    return plain_[(static_cast<uint32_t>(sum) + displacement_[sum >> (64 - bucketbits)]) & slotmask];
+  }
+  // The flush suit's rank mask, without a branch per card (the suit of a card is no better
+  // foreseen than the flush).
   static unsigned suitmask(uint64_t sum, const uint8_t* cards, int n) {
-    const int suit = (__builtin_ctzll(sum & flushbits) - 35) / 4;
+    const unsigned suit = unsigned(__builtin_ctzll(sum & flushbits) - 35) / 4;
     unsigned mask = 0;
-    for (int i = 0; i < n; ++i)
-      if ((cards[i] & 3) == suit) mask |= 1u << (cards[i] >> 2);
+    for (int i = 0; i < n; ++i) mask |= unsigned((cards[i] & 3u) == suit) << (cards[i] >> 2);
     return mask;
   }
 
-  // One product gives both: its top bits the bucket, the bits below them the slot.
-  uint32_t bucketof(uint32_t key) const { return static_cast<uint32_t>((key * mul_) >> (64 - bucketbits)); }
-  uint32_t slotof(uint32_t key) const {
-    return static_cast<uint32_t>((key * mul_) >> (64 - bucketbits - slotbits)) & ((1u << slotbits) - 1);
-  }
-  // Places the keys (rank sum, rank) with the current multipliers; false when they do not fit.
-  bool placekeys(const std::vector<std::pair<uint32_t, uint16_t>>& keys);
+  struct TRankSet;
+  // Places the sets of ranks with the current bucket numbers; false when they do not fit.
+  bool placekeys(const std::vector<TRankSet>& sets);
 
   std::array<uint64_t, 52> cardkey_{};
-  uint64_t mul_ = 0;
-  std::vector<uint16_t> displacement_;
-  std::vector<uint16_t> plain_;
-  std::vector<uint16_t> flush_;
+  std::array<uint16_t, size_t{1} << bucketbits> displacement_{};
+  std::array<uint16_t, size_t{1} << slotbits> plain_{};
+  std::array<uint16_t, 8192> flush_{};
 };
 
 // The tables, built on first use (a few milliseconds) and never changed after.

@@ -14,6 +14,7 @@
 #include "core/actionmenu.h"
 #include "core/central.h"
 #include "core/gamestate.h"
+#include "core/netrules.h"
 #include "core/optionpage.h"
 #include "games/schafkopf/schafkopfblock.h"
 #include "core/typen.h"
@@ -264,6 +265,16 @@ void highscoretext(std::string& text);
 // The game limit of the options means "no limit": 99999, or 10000 as older versions kept
 // "Keine Grenze", or no limit read at all (0).
 bool nogamelimit(int32_t limit);
+
+// --- network play ----------------------------------------------------------------------------
+
+// The rows of the network dialog (index r - 1 holds row r; row 2 is every game's).
+std::vector<central::TNetOptionRow> netrows();
+// The option block from the host's rules: the match length, Kontra and Re, the deck, the
+// colour Geier and Wenz, Bettel and Sie, the silent solo and what happens when nobody plays.
+void applynetrules(const central::tUniRegelStruktur& rules);
+// The option block as network play set it, one line.
+std::string netoptionline();
 
 // --- options and the new game ----------------------------------------------------------------
 

@@ -117,6 +117,9 @@ void registergame() {
   // table, the voices' sample, the developer's probes, the last-trick button and the game
   // menu's title.
   hooks.optionpage = optionpage;
+  hooks.netrows = netrows();
+  hooks.applynetrules = applynetrules;
+  hooks.netoptionline = netoptionline;
   hooks.computerpage = true;
   hooks.selfplaytable = selfplaytable;
   hooks.voicephrase = "Weiter";

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/glu.h"
+#include "games/schnapsen/schnapsen.h"
+
 namespace schnapsen {
 
 namespace {
@@ -11,6 +14,23 @@ void seats(central::TSeatLook& s) {
   s.trickkeepsheight = true;
   s.trickspots = central::TTrickSpots::four;
   s.ownfan = 0.7f;
+  // The talon lies left of the trump card and further back, where its cards slide in play.
+  s.talon = {-100, 0, -400};
+  // The two cards of a trick lie side by side without a random turn: the lead on the left.
+  s.trickplace = [](int, float& x, float&, float& turn) {
+    x = glu::stacks()[tablepile].anz == 0 ? -40.0f : 40.0f;
+    turn = 0;
+  };
+}
+
+// The label over a trick pile's top card: its points (with the marriages).
+void pilelabel(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
+  if ((card.stack != pile(1) && card.stack != pile(2)) || card.moving) return;
+  if (card.index != glu::stacks()[card.stack].anz) return;
+  central::TCardLabel l;
+  l.text = stacklabel(card.stack);
+  l.steps = {{false, 0, 40, 20, 0}};
+  labels.push_back(l);
 }
 
 void cards(central::TCardLook& c) {
@@ -20,6 +40,21 @@ void cards(central::TCardLook& c) {
   c.mirrortalontop = true;
   c.seatsweepextra = 6;
   c.otherhandlift = 26.0f;
+  // Seat 2's announced marriage shows both cards; a closed talon shows the trump card on it.
+  c.faceshown = [](int stack, int index) {
+    if (stack == 2) return marriagecardshown(stack, index);
+    return stack == talon && block().closed && index == glu::stacks()[talon].anz;
+  };
+  // The shown cards turn toward the player and stand up out of the hand.
+  c.peek = [](const central::TCardOnTable& card) {
+    central::TCardNudge n;
+    if (card.stack == 2 && !card.moving && marriagecardshown(2, card.index)) {
+      n.turn1 = 180;
+      n.y = -40;
+    }
+    return n;
+  };
+  c.labels = pilelabel;
 }
 
 void plates(central::TPlateLook& p) {

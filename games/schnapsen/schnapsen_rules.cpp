@@ -164,7 +164,7 @@ int testedposition(int mode, int seat) {
   const TSpieler& hand = glu::stacks()[seat];
   if (mode > 100) return mode - 100 <= glu::stacks()[2].anz ? mode - 100 : 0;
   if (mode == 1 || mode == 2) {
-    const int hover = central::cg().hover;
+    const int hover = glu::hovercard();
     return hover >= 1 && hover <= hand.anz ? hover : 0;
   }
   const int index = gs().getBlender.res_ii;

@@ -38,7 +38,10 @@ void drawcard(int seat, int source) {
 
 // The top talon card is turned face up under the talon as the trump card.
 void turntrump() {
-  glu::movecardlast(talon, stack(talon).anz, trumpstack, 1, true, 3, 7, 0, -1);
+  const int top = stack(talon).anz;
+  glu::movecardlast(talon, top, trumpstack, 1, true, 3, 7, 0, -1);
+  // The next packet is dealt once the trump card has left the talon.
+  watch(talon, top);
 }
 
 // Does the move answer the seat's turn: a card the follow rule allows, or a button the menu
@@ -122,6 +125,13 @@ void exchange() {
   if (seat == 1) trickrules::sortseat(stack(1), false);
 }
 
+// The talon's place `index` holds the trump card laid face up across the closed talon.
+void opentop(int index) {
+  typen::TCardPlace& p = stack(talon).slot[index].pos;
+  p.turnx = 0;
+  p.turnz += 90;
+}
+
 void closetalon() {
   central::TSchnapsenBlock& b = block();
   const int seat = gs().akspieler;
@@ -134,7 +144,13 @@ void closetalon() {
   b.pointsatclose[1] = b.points[1];
   central::sound().playevent(32, 0, 0);
   // The trump card is laid on the talon, where it stays.
-  if (stack(trumpstack).anz > 0) glu::movecardlast(trumpstack, 1, talon, stack(talon).anz + 1, true, 2, 7, 0.18f, -1);
+  if (stack(trumpstack).anz > 0) {
+    const int top = stack(talon).anz + 1;
+    glu::movecardlast(trumpstack, 1, talon, top, true, 2, 7, 0.18f, -1);
+    // The move lays a card face down on the talon: this one lands face up.
+    opentop(top);
+    watch(trumpstack, 1);
+  }
 }
 
 void answer() {
@@ -333,7 +349,7 @@ void restoreview() {
   central::cg().preparetable();
   TSpieler& t = stack(talon);
   // The trump card laid on a closed talon lies across it.
-  if (block().closed && t.anz > 0) t.slot[t.anz].pos.turnz += 90;
+  if (block().closed && t.anz > 0) opentop(t.anz);
   if (gs().phase != phPlay) return;
   for (int i = 1; i <= t.anz; ++i) {
     t.slot[i].pos.x += 20;

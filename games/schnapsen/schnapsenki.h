@@ -1,12 +1,167 @@
 #pragma once
-// The computer player of Schnapsen: its search and the requests the rules and the table make
-// of it. The search itself is not built yet: these calls do nothing beyond their bookkeeping.
+// The computer player of Schnapsen and Sechsundsechzig: a game-tree search over the rest of
+// the deal, built breadth-first in a fixed pool of nodes a slice per frame, and the turn that
+// starts it, feeds it slices and turns its best move into an answer. While the human points
+// at a card the same search runs ahead for the reply (a search request in the game's block).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace schnapsenki {
 
-// Forgets the running search (a new deal, or seat 1's turn begins).
+// A card in one byte: suit x 16 + rank code, 0 none.
+using TCardByte = uint8_t;
+
+// A compact hand: its cards in order, the talon's top card last.
+template <int N>
+struct TRow {
+  uint8_t n = 0;
+  TCardByte c[N] = {};
+  void add(TCardByte k) {
+    if (n < N) c[n++] = k;
+  }
+  // Takes out the card at 0-based `i`, keeping the order of the others.
+  TCardByte take(int i) {
+    const TCardByte k = c[i];
+    for (int j = i; j + 1 < n; ++j) c[j] = c[j + 1];
+    --n;
+    return k;
+  }
+  TCardByte pop() { return n > 0 ? c[--n] : TCardByte(0); }
+};
+using THandRow = TRow<7>;
+using TTalonRow = TRow<12>;
+
+// One position of the tree. A new node is a whole copy of its parent (values included) until
+// it is expanded, so it carries the complete position and no move is ever undone. The
+// children of a node lie one after another in the pool.
+struct TNode {
+  int32_t parent = -1;
+  int32_t best = -1;        // best child after the back-up, -1 none
+  int32_t first = -1;       // the first child's number
+  int32_t number = 0;       // the node's place in the pool; -1 in a result without a node
+  uint8_t children = 0;
+  uint8_t kind = 3;         // 1 the searching seat made this node's move, 0 the opponent, 3 not yet known
+  uint8_t tomove = 1;       // 1 the searching seat moves next, 0 the opponent, 2 decided
+  uint8_t mover = 0, next = 0;
+  uint8_t depth = 0;
+  uint8_t move = 100;       // 0 closing, i the card at position i of the mover's hand, 100 the root
+  uint8_t leading = 0;
+  TCardByte card = 0;
+  uint8_t closer = 0, strict = 0;
+  uint8_t points[2] = {}, marriages[2] = {};
+  TCardByte trick[2] = {};
+  uint8_t trickcount = 0;
+  int8_t trickwinner = 0;
+  TCardByte trumpcard = 0;  // the turned-up card beside the talon, 0 once taken
+  float win = 0, average = 0;
+  THandRow hand[2];
+  TTalonRow talon;
+  int total(int seat) const { return points[seat - 1] + marriages[seat - 1]; }
+};
+
+// The search's clock and frame rate. The window uses the monotonic clock and its measured
+// rate; the self-play a clock that moves a fixed cost per expansion and a fixed rate, so that
+// its searches are the same on every machine.
+struct TSearchClock {
+  std::function<double()> now;   // milliseconds; empty: the monotonic clock
+  double perexpansion = 0;       // milliseconds the clock moves per expansion (a virtual clock)
+  std::function<float()> rate;   // frames per second; empty: the window's measured rate
+};
+
+// The rules the search needs of the running deal, fixed at the root.
+struct TTreeRules {
+  int trump = 0;
+  bool sechsundsechzig = false;
+  bool closing = true;
+  int searchseat = 2;
+};
+
+enum TState : int32_t { idle = 0, breadth = 1, finishing = 2, done = 3 };
+
+// The searcher: one a world, its pool and queue allocated with it and never during a search.
+class TBaumBuilder {
+ public:
+  static constexpr int32_t poolsize = 200001;
+  TBaumBuilder();
+
+  // --- the tree (schnapsenki_tree.cpp) ---
+  // Creates the children of node `n` (the options of its seat to move, pruned).
+  void addchildren(int32_t n, int depth);
+  // Would the forward pruning drop option `option` of node `n`.
+  bool dropmove(const TNode& n, int option) const;
+  // Plays the node's move on its copy of the parent's position and values it.
+  void expand(int32_t n);
+  // The card at position `index` (1-based) of the seat's hand played on the node: the trick,
+  // its winner, the drawing and a marriage announced. Answers the trick's winner, 0 for a lead.
+  int playcard(TNode& node, int seat, int index) const;
+  // The position valued: the seat decided, the win value and the average value.
+  void evaluate(TNode& node) const;
+
+  // --- the search (schnapsenki_search.cpp) ---
+  // The root set up as node 0 (its children created when the searching seat moves next).
+  void setroot(const TNode& root);
+  void slice();
+  void backup(int32_t n);
+  // The chosen child of the root, a copy; number -1 when there is none.
+  TNode bestmove() const;
+  std::string stattext(bool commas) const;
+  // The tree's first lines: the root's children with their values.
+  std::string dumptree() const;
+
+  TNode& node(int32_t n) { return pool_[size_t(n)]; }
+  const TNode& node(int32_t n) const { return pool_[size_t(n)]; }
+  size_t bytes() const { return pool_.capacity() * sizeof(TNode) + queue_.capacity() * sizeof(int32_t); }
+
+  TTreeRules rules;
+  TSearchClock clock;
+  int32_t count = 0;
+  int32_t queuelength = 0, readpos = 0;
+  int32_t finishingpops = 0, openatfinishing = 0;
+  int32_t deepest = 0, depthlimit = 10;
+  // The counters shown: open, expanded, dropped, finishing pops, open at finishing, time.
+  int32_t shownopen = 0, expanded = 0, dropped = 0, shownpops = 0, shownopenatfinishing = 0;
+  double timeused = 0;
+  TState state = idle;
+  int32_t timelimit = 200, expansionlimit = 199999;
+
+ private:
+  void append(int32_t n) { queue_[size_t(readpos + queuelength++)] = n; }
+  int32_t takehead();
+  double now() const;
+  std::vector<TNode> pool_;
+  std::vector<int32_t> queue_;
+};
+
+// The one builder of the running world.
+TBaumBuilder& builder();
+
+// Forgets the running search (a new deal, seat 1's turn begins, a new request).
 void reset();
+// A search request is pending: both fields of the block are 1 or more.
+bool requestpending();
+// The seat the search plays for: 2 while a request is pending, else the seat on turn.
+int searchseat();
+// Starts a search of the real deal to `depth` (one more while a request is pending).
+void startsearch(int depth);
+// Builds the root from the table: the re-deal of the unseen cards by strength, a pending
+// request's card applied.
+void initroot();
+bool searchdone();
+// The computer seat's turn: starts the search, runs a slice, or answers with its result.
+void aiturn();
 // The table asks for a search from the card at `position` of `seat`'s hand (the card the
-// human points at); the rules keep the request in the game's block.
+// human points at; position 0 with a menu code as `seat` ends the speculation).
 void requestsearch(int seat, int position);
+// Pondering: one slice a frame while a request is pending and the search runs.
+void ponder();
+// The self-play's clock: a fixed cost per expansion and a fixed frame rate.
+void virtualclock();
+
+// Card bytes.
+inline TCardByte cardbyte(int rank, int suit) { return TCardByte(suit * 16 + rank); }
+inline int rankof(TCardByte c) { return c & 15; }
+inline int suitof(TCardByte c) { return c >> 4; }
 
 }  // namespace schnapsenki

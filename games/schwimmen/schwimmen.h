@@ -7,6 +7,7 @@
 
 #include "core/central.h"
 #include "core/gameblock.h"
+#include "core/optionpage.h"
 #include "core/typen.h"
 #include "games/schwimmen/schwimmenblock.h"
 #include "platform/sys/binio.h"
@@ -71,6 +72,19 @@ void resultlist2(const central::TGameResult& r, std::string& text);
 void highscoretext(std::string& text);
 void restoreview(int flag);
 void optionschanged(int element, int flag);
+
+// --- the option page (schwimmen_optionpage.cpp) ---
+// The element ids of the option page, the current world's.
+struct TOptionElements {
+  int32_t dialog = 0, dealer = 0, scoring = 0, gamesbox = 0, games = 0, pointsbox = 0, points = 0;
+  int32_t threeofakind = 0, swapall = 0, seats = 0;
+};
+TOptionElements& optionelements();
+void optionpage(central::TOptionPage& page);
+// The first dealer kept among the seats on the page after element `element` changed.
+void pageoptionschanged(int element, int backwards);
+// The page's rows into the options; false without the page (the block's options stand).
+bool readpageoptions(central::TSchwimmenOptions& o);
 // A computer seat's voice: kind 1 after its swap with its new value, kind 2 the others on a
 // knock by `seat`.
 void comment(int kind, int seat, int value);

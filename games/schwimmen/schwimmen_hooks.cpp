@@ -63,7 +63,8 @@ void registergame() {
   record.matchover = matchover;
   record.highscoretext = highscoretext;
   record.restoreview = restoreview;
-  record.optionschanged = optionschanged;
+  record.optionschanged = pageoptionschanged;
+  record.optionpage = optionpage;
   record.winsound = seatonewins;
   record.showhandopen = showhandopen;
   record.canplaycard = [](const typen::TCardSlot&) { return true; };

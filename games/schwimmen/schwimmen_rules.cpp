@@ -83,6 +83,7 @@ int32_t parselimit(const std::string& text) {
 void readoptions() {
   // Without the option dialog (the self-play, the tests) the block's options stand.
   central::TSchwimmenOptions& o = block().options;
+  readpageoptions(o);
   o.players = std::clamp(o.players, 2, 6);
   glu::playercount() = o.players;
   central::cg().players = o.players;

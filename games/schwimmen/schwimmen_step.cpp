@@ -57,8 +57,18 @@ void start(central::TGameState& g) {
   central::dealtime() = central::ticks();
 }
 
-// Three cards a seat, one seat a step, the dealer last.
+// Three cards a seat, one seat a step, the dealer last; with the deal-at-once setting every
+// seat's three in one step (in falling seat order when the seats count the other way round).
 void deal(central::TGameState& g) {
+  if (g.substep == 0 && g.dealmode == 1) {
+    const int n = players();
+    // Seat i's cards lie below the earlier seats' (the talon's count changes only when the
+    // motions end).
+    for (int i = 1; i <= n; ++i)
+      glu::gethand(g.direction != 0 ? n - i + 1 : i, 3, 3 * (i - 1), 0, talon, 0.25f * float(i - 1));
+    g.substep = n;
+    return;
+  }
   if (g.substep < players()) {
     g.akspieler = nextseat(g.akspieler);
     ++g.substep;

@@ -114,7 +114,8 @@ void snapshot(bool clear);
 // A seat's voice comment: kind 1 won a trick, 2 lost one (rating: the trick's points),
 // 3 said a doubling word (rating: its level).
 void comment(int kind, int seat, int rating);
-// The end of every game. Until the scoring is built it marks the game finished.
+// The end of every game: the skat goes to the declarer's tricks, the game is valued and the
+// result handed to the game object.
 void endgame();
 
 }  // namespace skat

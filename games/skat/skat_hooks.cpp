@@ -11,6 +11,11 @@
 #include "games/skat/skat_look.h"
 #include "games/skat/skat_menu.h"
 #include "games/skat/skat_optionpage.h"
+#include "games/skat/skat_save.h"
+#include "games/skat/skat_options.h"
+#include "games/skat/skat_score.h"
+#include "games/skat/skat_view.h"
+#include "core/gsimage.h"
 #include "games/skat/skatblock.h"
 
 namespace skat {
@@ -82,9 +87,25 @@ void registergame() {
   // The rules: the step from the deal to the last trick, and a new game.
   record.step = step;
   record.newgame = newgame;
+  // The end of a game: its result, the match line and end, the highscores.
+  record.resultlist1 = resultlist1;
+  record.resultlist2 = resultlist2;
+  record.matchover = matchover;
+  record.highscoretext = highscoretext;
+  // The option dialog's events.
+  record.optionschanged = optionschanged;
+  // The table: the open game's hand, the panel after a phase, the view of a loaded game.
+  record.showhandopen = [](int stack) { return showhandopen(stack, false); };
+  record.statuspictures = [] {
+    showgametype();
+    updatehud();
+  };
+  record.restoreview = [](int) { restoreview(); };
   // Skat's option dialog is built in this edition too (its number is part of the dialog-state
   // files): its page stands in Skat's record.
   registeroptionpage();
+  // The block travels in saved games.
+  central::registergsblock(central::gidskat, {writeblock, readblock});
 }
 
 }  // namespace skat

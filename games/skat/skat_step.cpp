@@ -7,11 +7,13 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gtool.h"
 #include "core/gtool_speech.h"
 #include "core/netport.h"
 #include "core/skat.h"
 #include "games/skat/skat_cards.h"
 #include "games/skat/skat_flow.h"
+#include "games/skat/skat_options.h"
 #include "games/trickrules/trickplay.h"
 
 namespace skat {
@@ -341,19 +343,33 @@ void step(central::TGameState& g, const central::TMove* move) {
 }
 
 void newgame(bool newmatch) {
+  if (newmatch) readoptions(false);
   central::TSkatBlock& b = block();
   const central::TSkatOptions options = b.skopt;
   const int32_t dealer = b.skreiz.geber;
   const int32_t last = b.sk.spielart;
   const uint8_t money = b.money;
   const int32_t rate = b.moneyrate;
+  std::string queue = newmatch ? std::string() : b.sonderliste;
   b = central::TSkatBlock{};
   b.skopt = options;
   b.money = money;
   b.moneyrate = rate;
   b.sk.altspielart = last;
   for (int s = 1; s <= 3; ++s) b.sk.jungfrau[s] = 1;
-  b.skreiz.geber = newmatch || dealer < 1 || dealer > 3 ? 1 : flow::seatafter(dealer, 1);
+  // The next special game leaves the queue.
+  b.skopt.sonderspiel = 0;
+  if (!queue.empty()) {
+    b.skopt.sonderspiel = uint8_t(queue.front());
+    queue.erase(0, 1);
+  }
+  b.sonderliste = queue;
+  if (newmatch) {
+    const int first = b.skopt.geber1;
+    b.skreiz.geber = first >= 1 && first <= 3 ? first : 1 + gtool::gamerandom().below(3);
+  } else {
+    b.skreiz.geber = dealer < 1 || dealer > 3 ? 1 : flow::seatafter(dealer, 1);
+  }
   if (newmatch)
     skat_1::makebidtable(b.skopt.grandwert);
   else
@@ -365,13 +381,6 @@ void makebidtable() { skat_1::makebidtable(block().skopt.grandwert); }
 void snapshot(bool clear) {
   for (int s = 1; s <= 3; ++s) glu::stacks()[s + 3] = glu::stacks()[s];
   if (clear) block().sk.reizwert = {};
-}
-
-void endgame() {
-  central::TGameState& g = flow::gs();
-  block().flow.ended = 1;
-  g.phase = phFinished;
-  g.inputkind = 0;
 }
 
 }  // namespace skat

@@ -12,6 +12,7 @@
 #include "core/soundcontainer.h"
 #include "games/skat/skat_cards.h"
 #include "games/skat/skat_flow.h"
+#include "games/skat/skat_score.h"
 #include "games/trickrules/trickplay.h"
 
 namespace skat {
@@ -109,6 +110,10 @@ int pileof(int seat) { return seat + 6; }
 void askcard() {
   central::TGameState& g = gs();
   const int seat = g.akspieler;
+  if (g.substep == 0 && block().gespielt.anz > 0 && checkend(seat)) {
+    endgame();
+    return;
+  }
   if (seat < 1 || seat > 3 || glu::stacks()[seat].anz == 0) {
     block().flow.fruehverloren = 0;
     endgame();

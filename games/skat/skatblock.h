@@ -2,6 +2,7 @@
 // The Skat block: the game's record in the game state's block region, reached through
 // central::gameblock<TSkatBlock>(gs). The Skat rules fill it.
 #include <cstdint>
+#include <string>
 
 #include "core/typen.h"
 
@@ -78,6 +79,24 @@ struct TSkatOptions {
   uint8_t kontrawann = 1;
   int32_t kontragegner = 0;   // the defender asked to double
   uint8_t kontrazweiter = 0;  // the second defender has been asked
+  // The scoring and the match.
+  uint8_t isko = 0;           // the standard rules are in force
+  int32_t wertung = 1;        // 1 "Standardwertung", 2 "Turnierwertung", 3 "Nur Minuspunkte", 4 "Nur Pluspunkte"
+  uint8_t eigenedauer = 0;    // "Eigene:": the typed match length
+  int32_t spiele = 36;        // the match length in games (0: every game ends the match)
+  int32_t geber1 = 0;         // the first dealer, 0 a random seat
+  uint8_t grand20 = 0;        // "Grand zählt nur 20"
+  // The Bock and Ramsch lists: 1 "Keine", 2 "Ein Spiel", 3 "Eine Runde", 4 "Zwei Runden",
+  // 5 "Drei Runden".
+  int32_t bockrunden = 3;
+  int32_t ramschrunden = 3;
+  // The Bock triggers.
+  uint8_t bockeingepasst = 0, bockkontra = 0, bockgrandgewonnen = 0, bockgrandverloren = 0;
+  uint8_t bock6060 = 0, bockueber100 = 0, bockschneider = 0, bockabschluss = 0;
+  uint8_t durchmarsch = 0;      // "Durchmarsch erlaubt"
+  uint8_t skatmeisteaugen = 0;  // the Ramsch skat goes to the seat with the most points
+  uint8_t umgeld = 0;           // "Um Geld"
+  int32_t geldbetrag = 1;       // 1..4: 1/10, 1/4, 1/2 or 1 cent per point
 };
 
 // The step's own counters and the question it asked.
@@ -110,6 +129,8 @@ struct TSkatBlock {
   typen::THand spielerstiche;
   typen::THand gegnerstiche;
   typen::Arr<typen::THand, 1, 3> sitzstiche;
+  // The coming special games, one letter each: 'B' a Bock game, 'R' a Ramsch game.
+  std::string sonderliste;
   uint8_t declarerwon = 0;  // set by the scoring when the declarer won
   uint8_t money = 0;        // the money option: the totals carry a money row
   int32_t moneyrate = 0;    // 1..4: 1/10, 1/4, 1/2 or 1 cent per point

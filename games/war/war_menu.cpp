@@ -15,7 +15,13 @@ bool war(int kind) {
     menu(0, 0, {{keyed("f_dialog_weiter"), 37}});
     return true;
   }
-  return drawrow(kind);
+  // The play prompt: the button, or a click on the seat's own pile; no card of it is chosen.
+  if (kind == 124) {
+    menu(1, 0, {{keyed("f_gofish_drawcard"), 124}});
+    gs().pickpile1 = gs().akspieler;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace central::menurows

@@ -393,3 +393,24 @@ TEST_F(Panel, TheRegisteredGamesLayTheirStatusPicturesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The games that show only whose turn it is: the marker picture on the seat on turn, the
+// other seats' badges and the first eight pictures hidden; no seat's at the end.
+TEST_F(Panel, TheTurnMarkerStandsOnTheSeatOnTurnOnly) {
+  const central::TPanelIds& p = central::panelids();
+  central::panelids().markertexture[1] = 4711;
+  for (int e = 1; e <= 8; ++e) app->setvisible(ipanel, e, 1);
+  for (int s = 1; s <= 6; ++s) app->setvisible(ipanel, p.seatbadge[s], 1);
+  central::turnmarker(3, 5);
+  for (int e = 1; e <= 8; ++e) EXPECT_FALSE(visible(ipanel, e)) << e;
+  for (int s = 1; s <= 5; ++s) EXPECT_EQ(visible(ipanel, p.seatbadge[s]), s == 3) << s;
+  EXPECT_EQ(element(ipanel, p.seatbadge[3]).texture, 4711);
+  // A seat past the game's seats is left alone.
+  EXPECT_TRUE(visible(ipanel, p.seatbadge[6]));
+  central::turnmarker(0, 5);
+  for (int s = 1; s <= 5; ++s) EXPECT_FALSE(visible(ipanel, p.seatbadge[s])) << s;
+}
+
+}  // namespace

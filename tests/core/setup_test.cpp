@@ -12,6 +12,7 @@
 
 #include "core/gamehooks.h"
 #include "core/helpcontainer.h"
+#include "core/netport.h"
 #include "core/outside.h"
 #include "platform/sys/files.h"
 #include "tests/core/coretest.h"
@@ -332,6 +333,32 @@ TEST_F(Setup, SituationHelpIsOfferedOnlyForAChapterOfTheQuestion) {
     cg().situationhelp();
     EXPECT_EQ(form.seen, c.expect) << c.seat << " " << c.situation;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The first dealer of a match is drawn among the seats; every later game's dealer is the
+// seat the game's own turn order gives after the last one, and the dealer is on turn.
+TEST(FirstDealer, RandomForANewMatchThenTheNextSeatOfTheGamesOrder) {
+  central::TGameState& g = central::cg().gs;
+  std::vector<int> seen(5, 0);
+  for (int k = 0; k < 200; ++k) {
+    g.akspieler = 0;
+    central::firstdealer(true, 4, [] { FAIL() << "a new match passes no turn"; });
+    ASSERT_GE(g.dealer, 1);
+    ASSERT_LE(g.dealer, 4);
+    EXPECT_EQ(g.akspieler, g.dealer);
+    ++seen[size_t(g.dealer)];
+  }
+  for (int s = 1; s <= 4; ++s) EXPECT_GT(seen[size_t(s)], 0) << s;
+  // The next game: the turn order of the game (here backwards) from the last dealer.
+  g.dealer = 2;
+  g.akspieler = 4;
+  central::firstdealer(false, 4, [&g] { g.akspieler = g.akspieler == 1 ? 4 : g.akspieler - 1; });
+  EXPECT_EQ(g.dealer, 1);
+  EXPECT_EQ(g.akspieler, 1);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include "games/schnapsen/schnapsen_menu.h"
 #include "games/schwimmen/schwimmen_menu.h"
 #include "games/skat/skat_menu.h"
+#include "games/war/war_hooks.h"
 #include "games/war/war_menu.h"
 #include "games/maumau/maumau_look.h"
 #include "games/skat/skat_look.h"
@@ -166,40 +167,21 @@ inline void registerstandins() {
   poker.look.panelshift = 200;
   poker.traits.ownpanel = true;
 
-  TGameHooks blackjack = record("Blackjack", menurows::blackjack, Nudge::ranking);
-  blackjack.traits.chipgame = true;
-  blackjack.traits.bankgame = true;
-  blackjack.traits.namewidth = 85;
-  blackjack.buttonrowshift = [] { return -23; };
-  blackjack.look.panelshift = 30;
-  blackjack.look.rankinglist = true;
-  blackjack.traits.layoutpath = central::TGameTraits::LayoutPath::arc;
-  blackjack.traits.landingflip = central::TGameTraits::LandingFlip::hand;
-  blackjack.traits.packspacing = true;
-  blackjack.traits.appendsdealt = true;
-  blackjack.traits.betpanel = central::TGameTraits::betpanelown;
+  // Blackjack's traits, menu rows, look and block slots come from its folder.
+  TGameHooks blackjack;
+  blackjack::recordtraits(blackjack);
 
-  TGameHooks jass = record("Jass", menurows::jass, Nudge::rowone);
-  jass.traits.trickgame = true;
-  jass.traits.keepsbubbles = true;
-  jass.traits.sheetresultline = true;
-  jass.traits.matchtext = central::TGameTraits::MatchText::partners;
-  jass.tricknumber = [] { return int(cgblock<TJassBlock>().tricknumber); };
-  jass.trickstep = [] { return 1.0f; };
-  jass.traits.resortsonplay = true;
+  // Jass's traits, menu rows, look and block slots come from its folder.
+  TGameHooks jass;
+  jass::recordtraits(jass);
 
   // Hearts' traits, menu rows, look and block slots come from its folder.
   TGameHooks hearts;
   hearts::recordtraits(hearts);
 
-  TGameHooks war = record("War", menurows::war, Nudge::rowone);
-  war.traits.randomplayers = true;
-  war.traits.playsfrompiles = true;
-  war.traits.scoreishighscore = true;
-  war.traits.plainpoints = true;
-  war.traits.straightlayout = true;
-  war.traits.landingflip = central::TGameTraits::LandingFlip::row;
-  war.traits.unsorteddeal = true;
+  // War's traits, menu rows and look come from its folder.
+  TGameHooks war;
+  war::recordtraits(war);
 
   // Go Fish's traits, menu rows and look come from its folder.
   TGameHooks gofish;
@@ -219,11 +201,11 @@ inline void registerstandins() {
   poker.display.showtime4factor = 1.65;
   poker.display.aidelayfactor = poker.display.longdelayfactor = 1.45;
   poker.display.pokerterms = true;
-  blackjack.display.cardscalefactor = 0.93f;
-  blackjack.display.aidelayfactor = blackjack.display.longdelayfactor = 1.5;
   jass.display.cardscalefactor = 0.92f * 0.95f;
   jass.display.aidelayfactor = 1.5;
   jass.display.longdelayfactor = 2.0;
+  blackjack.display.cardscalefactor = 0.93f;
+  blackjack.display.aidelayfactor = blackjack.display.longdelayfactor = 1.5;
   war.display.cardscalefactor = 1.06f;
 
   // Each game's table: its own folder describes it.
@@ -232,8 +214,8 @@ inline void registerstandins() {
   doppelkopf.table = doppelkopf::tablelook();
   schafkopf.table = schafkopf::tablelook();
   poker.table = poker::tablelook();
-  blackjack.table = blackjack::tablelook();
   jass.table = jass::tablelook();
+  blackjack.table = blackjack::tablelook();
   war.table = war::tablelook();
 
   // What the main window asks of the games: the voices' sample, the sort panels, the
@@ -246,15 +228,10 @@ inline void registerstandins() {
   poker.earlylist = true;
   poker.seathover = false;
   poker.menusubheading = "Texas Hold`em Poker";
-  jass.highscorecolumns = TGameHooks::HighscoreColumns::difference;
 
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig = schnapsen::variantrecord();
-  TGameHooks siebzehnundvier;
-  siebzehnundvier.name = "17 und 4";
-  siebzehnundvier.traits.variantof = gidblackjack;
-  siebzehnundvier.entervariant = [] { cgblock<TBlackjackBlock>().siebzehnundvier = 1; };
-  siebzehnundvier.variantactive = [] { return cgblock<TBlackjackBlock>().siebzehnundvier != 0; };
+  TGameHooks siebzehnundvier = blackjack::variantrecord();
   TGameHooks ginrummy;
   ginrummy.name = "Gin Rummy";
   ginrummy.traits.variantof = gidromme;
@@ -267,8 +244,8 @@ inline void registerstandins() {
   romme::recordslots(romme);
   canasta::recordslots(canasta);
   poker::recordslots(poker);
-  blackjack::recordslots(blackjack);
   jass::recordslots(jass);
+  blackjack::recordslots(blackjack);
 
   registergame(gidmaumau, maumau);
   registergame(gidskat, skat);

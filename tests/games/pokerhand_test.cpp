@@ -16,6 +16,7 @@
 #include "core/gtool_cardnames.h"
 #include "games/poker/poker.h"
 #include "games/poker/pokerrank.h"
+#include "tests/games/pokercards.h"
 
 namespace {
 
@@ -23,21 +24,7 @@ using namespace pokerchips;
 using typen::TCard;
 using typen::THand64;
 
-// "As 10h 2c": rank 2..10, J, Q, K, A and suit c, s, h, d.
-THand64 cards(const std::string& text) {
-  static const std::map<std::string, uint8_t> rank = {
-      {"2", typen::r2}, {"3", typen::r3}, {"4", typen::r4}, {"5", typen::r5}, {"6", typen::r6},
-      {"7", typen::r7}, {"8", typen::r8}, {"9", typen::r9}, {"10", typen::r10}, {"J", typen::rJack},
-      {"Q", typen::rQueen}, {"K", typen::rKing}, {"A", typen::rAce}};
-  static const std::string suits = "cshd";
-  THand64 h;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) {
-    const uint8_t suit = static_cast<uint8_t>(suits.find(w.back()) + 1);
-    h.k[++h.anz] = TCard{rank.at(w.substr(0, w.size() - 1)), suit, 0};
-  }
-  return h;
-}
+using pokertest::cards;
 
 // The 52 poker cards by card number (rank index x 4 + suit - 1).
 TCard cardofnumber(int n) {
@@ -47,14 +34,8 @@ TCard cardofnumber(int n) {
   return TCard{code[n / 4], static_cast<uint8_t>(n % 4 + 1), 0};
 }
 
-class PokerHand : public ::testing::Test {
+class PokerHand : public pokertest::PokerTable {
  protected:
-  void SetUp() override {
-    central::resetworld();
-    central::cg().gameid = central::gidpoker;
-    poker::setcardvalues();
-  }
-  void TearDown() override { central::resetworld(); }
   static THandValue rate(const std::string& text, bool best = false) {
     THandValue v;
     evaluatehand(cards(text), best, v);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gamehooks.h"
+#include "core/gameplayable.h"
 #include "core/glu.h"
 #include "core/skat_1.h"
 #include "games/blackjack/blackjackblock.h"
@@ -46,8 +47,9 @@ TEST_F(Registry, TheListOfGamesRegistersEveryFolderWithARegistration) {
   EXPECT_TRUE(central::gamehooks(central::gidskat).optionpage);
   EXPECT_TRUE(central::gamehooks(central::gidskat).cardrules.gametype);
   const central::TGameHooks& bj = central::gamehooks(central::gidblackjack);
-  EXPECT_FALSE(bj.step) << "a game whose rules are not built only carries its block slots";
   EXPECT_TRUE(bj.bankseat && bj.packs && bj.leastbet && bj.variantrunning && bj.leavevariant);
+  // Blackjack, its variant 17 und 4 and War play with their computer players.
+  for (int id : {central::gidblackjack, central::gid174, central::gidwar}) EXPECT_TRUE(central::playable(id)) << id;
 }
 
 // The block slots of a game answer from that game's block, and a variant's flag is cleared

@@ -129,6 +129,7 @@ TEST_F(NetHostile, RecordsAClientMayNotSendAreDroppedAndLogged) {
       {"chat under player 1", [] { tNetMsg m = record(1, kChat, 2); m.payload = "Ich bin Anna"; return m; }},
   };
   const Snapshot hostslots = snapshot(host()), bertslots = snapshot(bert());
+  const std::string rulesbefore = bert().rulestext;
   int marker = 0;
   for (const Forged& f : cases) {
     sys::clear_reports();
@@ -146,7 +147,7 @@ TEST_F(NetHostile, RecordsAClientMayNotSendAreDroppedAndLogged) {
     EXPECT_TRUE(snapshot(bert()) == bertslots) << f.name;
     EXPECT_TRUE(bert().client()) << f.name;
     EXPECT_EQ(bert().connstate(), 1) << f.name;
-    EXPECT_EQ(bert().rulestext, "") << f.name;
+    EXPECT_EQ(bert().rulestext, rulesbefore) << f.name;
     EXPECT_FALSE(raw->closed()) << f.name;
   }
   EXPECT_TRUE(peers[1]->links.boxes.empty());

@@ -13,9 +13,11 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/instantmotions.h"
+#include "core/mpthread.h"
 #include "core/outside.h"
 #include "core/savegame.h"
 #include "core/setup.h"
+#include "core/soundcontainer.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 #include "shell/corewiring.h"
@@ -173,6 +175,66 @@ TEST_F(Tutorial, GoingBackRestoresTheStateOfEachStop) {
   EXPECT_TRUE(messages.empty());
   central::clocklink() = nullptr;
   central::install(static_cast<central::IRules*>(nullptr));
+}
+
+// A narrated lesson asks the music thread for each text's stretch of the game's track: the
+// sound-track step opens the track at its range (second slot), the text plays on in it
+// (first slot). Going back plays the earlier text's stretch again.
+TEST_F(Tutorial, EachTextPlaysItsStretchOfTheNarration) {
+  tutorial::folder() = home_.path() + "/";
+  write("schafkopft.txt", "32##37#0010 0200#2#I. Eins#6##37#0300 0500#2#Zwei#6##36##");
+  const tutorial::TRunResult written = tutorial::playthrough(central::gidschafkopf, home_.path());
+  ASSERT_TRUE(written.ok()) << written.problems.front();
+
+  central::soundcontainer() = std::make_unique<central::TSoundContainer>();
+  central::mpthread() = std::make_unique<central::TMPThread>(*central::soundcontainer(), false);
+  central::TMPThread& music = *central::mpthread();
+  tutorial::TutorialRules rules;
+  central::install(&rules);
+  std::string error;
+  ASSERT_EQ(tutorial::readscriptfile(error), 0) << error;
+  tutorial::startlesson();
+  if (!tutorial::state().narration) GTEST_SKIP() << "the data folder has no narration track for Schafkopf";
+  tutorial::state().index = tutorial::chapterstart(1);
+  uint64_t now = 1000;
+  central::clocklink() = [&now] { return now; };
+  const auto tobuttons = [&] {
+    for (int frame = 0; frame < 400 && !tutorial::state().buttons; ++frame) {
+      now += 20;
+      cg().step();
+      glu::finishmotions();
+    }
+  };
+  const auto expectplays = [&](int from, int to) {
+    EXPECT_EQ(music.reqsecond.exchange(0), 1) << "the track opened at the range";
+    EXPECT_EQ(music.reqfirst.exchange(0), 1) << "the text plays on";
+    const central::TMPThread::Slot second = music.slot(1), first = music.slot(0);
+    EXPECT_EQ(second.name, "schafkopf");
+    EXPECT_TRUE(second.reopen);
+    EXPECT_FALSE(first.reopen);
+    EXPECT_EQ(std::make_pair(second.from, second.to), std::make_pair(from, to));
+    EXPECT_EQ(std::make_pair(first.from, first.to), std::make_pair(from, to));
+  };
+  tobuttons();
+  expectplays(10, 200);
+  EXPECT_TRUE(tutorial::narrating()) << "the music counts as level 2 meanwhile";
+
+  tutorial::pressweiter();
+  tobuttons();
+  expectplays(300, 500);
+
+  ASSERT_TRUE(tutorial::canstepback());
+  tutorial::stepback();
+  tobuttons();
+  EXPECT_EQ(music.slot(0).from, 10) << "back at the first text, its own stretch again";
+  EXPECT_EQ(music.slot(0).to, 200);
+
+  tutorial::setrunning(false);
+  EXPECT_FALSE(tutorial::narrating());
+  central::clocklink() = nullptr;
+  central::install(static_cast<central::IRules*>(nullptr));
+  central::mpthread().reset();
+  central::soundcontainer().reset();
 }
 
 TEST_F(Tutorial, AMissingStateEndsTheTutorialWithAMessage) {

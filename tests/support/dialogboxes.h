@@ -99,7 +99,9 @@ inline void expecttidy(const korvex::TKVXApplication& app, int32_t d, const Box&
     }
     for (const Box& o : all) {
       if (b.frame || o.frame || &o <= &b || related(b.element, o.element)) continue;
-      EXPECT_FALSE(b.overlaps(o)) << name(b) << " lies on " << name(o);
+      EXPECT_FALSE(b.overlaps(o)) << name(b) << " lies on " << name(o) << ": x " << b.x0 << ".." << b.x1 << " on "
+                                  << o.x0 << ".." << o.x1 << ", y " << b.y0 << ".." << b.y1 << " on " << o.y0 << ".."
+                                  << o.y1;
     }
   }
   // A tab page that is drawn frames some of the elements of its pages.

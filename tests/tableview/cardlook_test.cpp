@@ -82,6 +82,31 @@ TEST_F(CardLook, AnArcFlightRisesAsTheRecordsArcSays) {
   }
 }
 
+// Cards passed across the table swing wide early out of the pile opposite; every other
+// sweep drifts sideways in the middle of the flight.
+TEST_F(CardLook, PassingAcrossSwingsTheOppositePilesCardsWide) {
+  recordlook([&](central::TCardLook& look) { look.arc = TFlightArc::sweep; });
+  bool across = false;
+  central::gamerecord(central::cg().gameid).passacross = [&across] { return across; };
+  const auto x = [](int src, float t) {
+    typen::TCardMotion m{};
+    glu::TFlight f;
+    f.t = f.progress = t;
+    f.type = 2;
+    f.path = glu::pfArc;
+    f.src = src, f.srcidx = 1, f.dst = 2, f.dstidx = 1;
+    glu::flightpath(m, f);
+    return m.offset[0];
+  };
+  const float early = x(10, 0.2f), middle = x(10, 0.5f), beside = x(9, 0.5f);
+  across = true;
+  EXPECT_NEAR(x(10, 0.2f) - early, -240, 0.01f);
+  EXPECT_NEAR(x(10, 0.5f) - middle, 80, 0.01f);
+  // The other piles sweep as before.
+  EXPECT_NEAR(x(9, 0.5f), beside, 0.01f);
+  central::gamerecord(central::cg().gameid).passacross = nullptr;
+}
+
 TEST_F(CardLook, TheRecordsLandingSoundDecidesWhetherACardClacks) {
   std::vector<std::array<int, 3>> asked;
   recordlook([&](central::TCardLook& look) {

@@ -514,6 +514,52 @@ TEST_F(Whole, EveryGameAndViewGivesFinitePlaces) {
   }
 }
 
+// A game's own stacks are placed after the shared piles and before the view moves them; its
+// own fan changes each hand after the shared fan.
+TEST_F(Whole, TheGamePlacesItsOwnStacksAndFansItsHands) {
+  const int id = central::gidmaumau;
+  const central::TGameHooks saved = central::gamehooks(id);
+  central::TGameHooks& record = central::gamerecord(id);
+  float talonz = 0, tablez = -1000;
+  int own = 0;
+  record.ownstacks = [&] {
+    ++own;
+    talonz = rest(11).z;
+    stacks()[12].restplace[2] = tablez;
+  };
+  std::vector<std::pair<bool, float>> fans;
+  record.handfan = [&](typen::TSpieler& hand, bool open, float n) {
+    fans.push_back({open, n});
+    hand.slot[1].pos.x += 1000;
+    hand.restplace[0] -= 50;
+  };
+  topview = true;
+  deal(id, 4, 5);
+  glu::layouttable(false);
+  EXPECT_EQ(own, 1);
+  // The hook saw the talon's shared place, before the view from above moved it.
+  EXPECT_FLOAT_EQ(rest(11).z, talonz + 105);
+  // What the hook placed is where the views go on from.
+  const float table = rest(12).z;
+  tablez = -900;
+  glu::layouttable(false);
+  EXPECT_FLOAT_EQ(rest(12).z - table, 100);
+  EXPECT_EQ(own, 2);
+  // Every seat's hand went through the game's fan once a layout, with its card count.
+  ASSERT_EQ(fans.size(), 8u);
+  for (const auto& [open, n] : fans) {
+    EXPECT_FALSE(open);
+    EXPECT_FLOAT_EQ(n, 5);
+  }
+  topview = false;
+  fans.clear();
+  glu::layoutstack(stacks()[1], true, 5);
+  ASSERT_EQ(fans.size(), 1u);
+  EXPECT_TRUE(fans[0].first);
+  EXPECT_FLOAT_EQ(stacks()[1].slot[1].pos.x, glu::fancard(stacks()[1], 1, 5).x + 1000);
+  record = saved;
+}
+
 TEST_F(Whole, SameCosmeticSeedSameTable) {
   deal(central::gidschafkopf, 4, 8);
   gtool::cosmeticrandom().seed(99);

@@ -4,10 +4,6 @@
 // table and the games name with espeak-ng into a wave file, named by the game's own naming
 // rules. Afterwards it reads the tables back as the game does and fails when a phrase
 // cannot be found.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -26,9 +22,8 @@
 #include "core/speechlink.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
+#include "tools/spawn.h"
 #include "tools/wavwrite.h"
-
-extern char** environ;
 
 namespace {
 
@@ -166,17 +161,8 @@ std::vector<Job> jobsfor(const Spec& spec, const Voice& voice, const std::string
 }
 
 bool runespeak(const std::string& program, const Job& job, const std::string& out) {
-  const std::string speed = std::to_string(job.voice->speed), pitch = std::to_string(job.voice->pitch);
-  std::vector<std::string> args = {program, "-b", "1", "-v", job.voice->espeak, "-s", speed, "-p", pitch,
-                                   "-w", out, job.text};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return toolspawn::run({program, "-b", "1", "-v", job.voice->espeak, "-s", std::to_string(job.voice->speed), "-p",
+                         std::to_string(job.voice->pitch), "-w", out, job.text});
 }
 
 // Reads espeak-ng's recording, cuts the silence around it and resamples it to the rate of

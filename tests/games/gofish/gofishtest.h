@@ -25,12 +25,15 @@ class Game : public coretest::Core {
   void SetUp() override {
     Core::SetUp();
     gofish::registergame();
+    // The core's own rules make the computer players' object when a game is set up.
+    central::install(&central::corerules());
     central::clocklink() = [this] { return clock; };
     speech::setunattended(true);
     gtool::gamerandom().pin(17);
     gtool::cosmeticrandom().pin(23);
   }
   void TearDown() override {
+    central::install(static_cast<central::IRules*>(nullptr));
     gtool::gamerandom().unpin();
     gtool::cosmeticrandom().unpin();
     speech::setunattended(false);

@@ -2,6 +2,11 @@
 // card, the last-card announcement and its penalty, and a game that nobody can finish.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <utility>
+
 #include "core/glu.h"
 #include "tests/games/maumau/maumautest.h"
 
@@ -62,6 +67,39 @@ TEST_F(MaumauFlow, StackedSkipsSkipOneSeatEachOnlyWithTheOption) {
       ASSERT_TRUE(waitfor(4, ansContinue));
     }
     EXPECT_EQ(block().penalty, 0);
+  }
+}
+
+// One seat a step or every seat at once (also in falling seat order): each seat gets its own
+// cards, and every card of the deck lies in one place.
+TEST_F(MaumauFlow, TheDealGivesEachSeatItsOwnCards) {
+  struct Setting {
+    int16_t dealmode, direction;
+  };
+  for (const Setting set : {Setting{2, 0}, Setting{1, 0}, Setting{1, 1}}) {
+    SCOPED_TRACE("deal setting " + std::to_string(set.dealmode) + ", order " + std::to_string(set.direction));
+    SetUp();
+    glu::playercount() = 5;
+    block().handsize = 6;
+    cg().newgame(central::gidmaumau, false);
+    cg().setmenubutton(1);
+    for (int s = 1; s <= 5; ++s) cg().seat[s].kind = 0;
+    gs().dealmode = set.dealmode;
+    gs().direction = set.direction;
+    ASSERT_TRUE(drive([] { return gs().pending == 2; }));
+    std::set<std::pair<int, int>> seen;
+    int cards = 0;
+    for (int s : {1, 2, 3, 4, 5, maumau::stock, maumau::pile, maumau::asidepile}) {
+      if (s <= 5) {
+        EXPECT_EQ(stack(s).anz, 6) << "seat " << s;
+      }
+      for (int i = 1; i <= stack(s).anz; ++i) {
+        ++cards;
+        seen.insert({stack(s).slot[i].card.rank, stack(s).slot[i].card.suit});
+      }
+    }
+    EXPECT_EQ(cards, maumau::decksize());
+    EXPECT_EQ(int(seen.size()), maumau::decksize()) << "a card dealt twice";
   }
 }
 
@@ -260,6 +298,38 @@ TEST_F(MaumauFlow, AnEmptyStockIsRebuiltFromThePile) {
   EXPECT_EQ(stack(maumau::pile).anz, 1) << stack(maumau::asidepile).anz << " aside, " << state();
   EXPECT_EQ(stack(maumau::pile).slot[1].card.rank, c10);
   EXPECT_EQ(gs().allowpick, 1);
+}
+
+// The table a self-play game (seed 1, strength 3, game 1568) reached and never left: the four
+// 8s went round through a stock of one or two cards, each seat drawing one it could lay on
+// the 8 and wishing a suit the next seat lacked. A pile of nothing but 8s under its top is not
+// turned over: the seats pass or follow, and the game ends.
+TEST_F(MaumauFlow, FourEightsGoingRoundThroughATinyStockDoNotKeepTheGameGoing) {
+  // The hands as rank code/suit pairs (7 8 9 J Q K 10 A are 1..8, 2 to 6 are 9..13).
+  const auto hand = [](const char* text) {
+    std::vector<TCard> out;
+    int rank = 0, suit = 0;
+    for (const char* p = text; std::sscanf(p, "%d/%d", &rank, &suit) == 2; p = std::strchr(p, ',') + 1) {
+      out.push_back(card(rank, suit));
+      if (!std::strchr(p, ',')) break;
+    }
+    return out;
+  };
+  lay(4,
+      {hand("9/3,9/2,10/3,11/2,11/1,13/3,13/2,13/1,7/2,7/1,4/2,5/2,6/3,8/3,8/2"),
+       hand("12/3,11/4,12/4,5/4,8/4,5/3,4/3,3/3"), hand("1/3,7/3,10/2,11/3,1/1,6/1,4/1"),
+       hand("3/4,12/2,3/2,13/4,3/1,5/1,10/4,7/4,8/1,10/1,12/1,1/4,1/2,9/4,6/2,9/1,6/4,4/4")},
+      card(c8, 2), {card(c8, 1), card(c8, 4)});
+  put(maumau::pile, {card(c8, 3), card(c8, 2)});
+  central::TMaumauBlock& b = block();
+  b.roles = {c2, cJ, c8, -1, -1};
+  b.wildonwild = 1;
+  b.announce = 0;
+  b.wishsuit = 4;
+  for (int seat = 1; seat <= 4; ++seat) computer(seat, 3);
+  // A game takes a few hundred frames; the cycle ran past twenty thousand.
+  ASSERT_TRUE(drive([] { return gs().phase == 5; }, 20000)) << state();
+  EXPECT_EQ(cg().gs.gamecount, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "games/maumau/maumau_save.h"
 #include "platform/sys/binio.h"
 #include "tests/games/maumau/maumautest.h"
+#include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 
 namespace maumautest {
@@ -59,19 +60,8 @@ TEST_F(MaumauSaved, ALoadedGameEndsAsTheUnsavedOne) {
   ASSERT_TRUE(drive([] { return gs().phase == 5; }));
   newgame(true);
   ASSERT_TRUE(drive([] { return block().turns >= 6 && gs().pending == 2; }));
-  const std::string path = dir.file("maumau");
-  ASSERT_FALSE(cg().savegame(path, "maumau", true));
   const central::TMaumauBlock saved = block();
-  const gtool::TRandom game = gtool::gamerandom(), cosmetic = gtool::cosmeticrandom();
-  const uint64_t at = clock;
-
-  fresh();
-  gtool::gamerandom() = game;
-  gtool::cosmeticrandom() = cosmetic;
-  clock = at;
-  cg().gameid = central::gidmaumau;
-  ASSERT_TRUE(cg().loadgame(path));
-  cg().restoreview();
+  ASSERT_TRUE(testsupport::reloadfresh(central::gidmaumau, dir.file("maumau"), clock, [this] { fresh(); }));
   cg().setmenubutton(1);
   EXPECT_EQ(block().turns, saved.turns);
   EXPECT_EQ(block().roles, saved.roles);

@@ -17,16 +17,17 @@ int key(TCard c) { return c.suit * 16 + c.rank; }
 
 class SchnapsenRules : public Game {};
 
-TEST_F(SchnapsenRules, TheRecordIsCompleteButNotPlayableWithoutAComputerPlayer) {
+TEST_F(SchnapsenRules, TheRecordIsCompleteAndBothVariantsPlayable) {
   EXPECT_TRUE(central::missinghooks(central::gamehooks(central::gidschnapsen)).empty());
-  EXPECT_FALSE(central::playable(central::gidschnapsen));
-  EXPECT_FALSE(central::playable(central::gid66));
-  // Without a computer player the self-play refuses both games by name.
-  for (const char* name : {"schnapsen", "Sechsundsechzig"}) {
+  EXPECT_TRUE(central::playable(central::gidschnapsen));
+  EXPECT_TRUE(central::playable(central::gid66));
+  // The self-play knows both games by their words and names.
+  for (const auto& [name, id] : {std::pair{"schnapsen", central::gidschnapsen}, {"66", central::gid66},
+                                 {"Sechsundsechzig", central::gid66}}) {
     selfplay::TOptions options;
     std::string error;
-    EXPECT_FALSE(selfplay::parse({"--selfplay", name, "--games", "1", "--seed", "1"}, options, error)) << name;
-    EXPECT_FALSE(error.empty()) << name;
+    EXPECT_TRUE(selfplay::parse({"--selfplay", name, "--games", "1", "--seed", "1"}, options, error)) << error;
+    EXPECT_EQ(options.gameid, id) << name;
   }
 }
 

@@ -63,15 +63,38 @@ class SchwimmenRules : public Game {
 };
 
 TEST_F(SchwimmenRules, TheDealGivesThreeCardsEachAndTheMiddleThreeOpenCards) {
-  for (int players = 2; players <= 6; ++players) {
+  // One seat a step, and every seat at once (also in falling seat order).
+  struct Setting {
+    int16_t dealmode, direction;
+  };
+  for (const Setting set : {Setting{2, 0}, Setting{1, 0}, Setting{1, 1}}) {
+    int twoseats = 0;  // the steps of the deal to the dealer's question with two seats
+    for (int players = 2; players <= 6; ++players) {
+    SCOPED_TRACE("deal setting " + std::to_string(set.dealmode) + ", order " + std::to_string(set.direction));
     newmatch(players);
-    ASSERT_TRUE(tofirstturn()) << players;
+    cg().gs.dealmode = set.dealmode;
+    cg().gs.direction = set.direction;
+    int steps = 0;
+    ASSERT_TRUE(drive([&steps] {
+      ++steps;
+      return asks(schwimmen::qDealer);
+    })) << players;
+    if (players == 2) twoseats = steps;
+    // One step a seat, or one step for all.
+    EXPECT_EQ(steps, twoseats + (set.dealmode == 1 ? 0 : players - 2)) << players;
+    button(schwimmen::aKeep);
+    // A dealt 31 ends the game at once: the hands stay as dealt.
+    ASSERT_TRUE(drive([] { return asksturn() || over(); })) << players;
+    const bool knack = over();
     for (int seat = 1; seat <= players; ++seat) EXPECT_EQ(glu::stacks()[seat].anz, 3) << players << " " << seat;
     EXPECT_EQ(glu::stacks()[schwimmen::middle].anz, 3);
     EXPECT_EQ(glu::stacks()[schwimmen::talon].anz, 32 - 3 * players - 3);
     EXPECT_TRUE(allcardsonce()) << players;
     // The seat after the dealer begins.
-    EXPECT_EQ(cg().gs.akspieler, schwimmen::nextseat(cg().gs.dealer));
+    if (!knack) {
+      EXPECT_EQ(cg().gs.akspieler, schwimmen::nextseat(cg().gs.dealer));
+    }
+    }
   }
 }
 

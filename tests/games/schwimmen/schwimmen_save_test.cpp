@@ -10,6 +10,7 @@
 #include "core/savegame.h"
 #include "platform/sys/binio.h"
 #include "tests/games/schwimmen/schwimmentest.h"
+#include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -68,19 +69,8 @@ TEST_F(SchwimmenSaved, AMatchSavedMidGameEndsAsTheUnsavedOne) {
     if (asks(schwimmen::qMiddle)) ++turns;
     return turns >= 3 && asksturn();
   }));
-  const std::string path = dir.file("match");
-  ASSERT_FALSE(cg().savegame(path, "match", true));
   const central::TSchwimmenBlock saved = schwimmen::block();
-  const gtool::TRandom game = gtool::gamerandom(), cosmetic = gtool::cosmeticrandom();
-  const uint64_t at = clock;
-
-  fresh();
-  gtool::gamerandom() = game;
-  gtool::cosmeticrandom() = cosmetic;
-  clock = at;
-  cg().gameid = central::gidschwimmen;
-  ASSERT_TRUE(cg().loadgame(path));
-  cg().restoreview();
+  ASSERT_TRUE(testsupport::reloadfresh(central::gidschwimmen, dir.file("match"), clock, [this] { fresh(); }));
   EXPECT_EQ(schwimmen::block().passcount, saved.passcount);
   EXPECT_EQ(schwimmen::block().question, saved.question);
   EXPECT_EQ(schwimmen::block().options.players, 5);

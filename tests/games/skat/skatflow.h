@@ -64,6 +64,7 @@ class Flow : public tricktest::Flow<Table> {
     for (int s = 1; s <= 20; ++s) glu::stacks()[s].anz = 0;
     skat::newgame(true);
     block().skreiz.geber = dealer;
+    block().skopt.sonderspiel = special;
     skat::builddeck();
     gs().gamecount = 1;
     gs().phase = skat::phStart;
@@ -140,6 +141,8 @@ class Flow : public tricktest::Flow<Table> {
   }
 
   bool quiet = false;
+  // The special game the next new game plays (a new match clears the queue): 'R' Ramsch.
+  uint8_t special = 0;
 };
 
 }  // namespace skatflow

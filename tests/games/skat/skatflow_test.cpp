@@ -247,7 +247,7 @@ TEST_F(Flow, RumShowsTheSkatOnTheTableBeforeTheDeclarerTakesIt) {
 // --- Ramsch and Schieberamsch -------------------------------------------------------------
 
 TEST_F(Flow, TheSchieberamschAsksTheDealerFirstThenVorhandAndMittelhand) {
-  options().sonderspiel = 'R';
+  special = 'R';
   options().grandhand = options().jungfrau = 1;
   script[skat::qPush] = {skat::aTake, skat::aHand, skat::aHand};
   script[skat::qJungfrau] = {0, skat::aJungfrau, 0};
@@ -262,7 +262,10 @@ TEST_F(Flow, TheSchieberamschAsksTheDealerFirstThenVorhandAndMittelhand) {
   EXPECT_EQ(block().sk.jungfrauansage[2], 1);
   EXPECT_EQ(block().sk.jungfrauansage[1] + block().sk.jungfrauansage[3], 0);
   EXPECT_EQ(firstasked(skat::qCard), 2) << "Vorhand leads";
-  EXPECT_EQ(block().gespielt.anz, 30);
+  // Seat 2 announced Jungfrau: the game ends with the first trick it takes.
+  EXPECT_EQ(block().sk.jungfrauverlierer, 2);
+  EXPECT_EQ(block().sitzstiche[2].anz, 3);
+  EXPECT_LT(block().gespielt.anz, 30);
 }
 
 TEST_F(Flow, APushedJackIsRefusedUnlessJacksMayBePushed) {
@@ -271,7 +274,7 @@ TEST_F(Flow, APushedJackIsRefusedUnlessJacksMayBePushed) {
     asked.clear();
     script.clear();
     quiet = false;
-    options().sonderspiel = 'R';
+    special = 'R';
     options().bubenschieben = jacks;
     script[skat::qPush] = {skat::aTake};
     ASSERT_TRUE(dealt(1, skat::phSchieberamsch));
@@ -286,7 +289,7 @@ TEST_F(Flow, APushedJackIsRefusedUnlessJacksMayBePushed) {
 }
 
 TEST_F(Flow, AGrandHandOutOfTheSchieberamschIsDeclaredAt72AndAskedTheAnnouncement) {
-  options().sonderspiel = 'R';
+  special = 'R';
   options().grandhand = 1;
   script[skat::qGrandHand] = {skat::aGesund, skat::aGrandHand};
   ASSERT_TRUE(dealt(1, skat::phSchieberamsch));
@@ -383,7 +386,7 @@ TEST_F(Flow, TricksGoToTheirWinnersAndTheGameEndsWithTheLastCard) {
   EXPECT_FALSE(block().sk.jungfrau[1]);
   EXPECT_TRUE(block().sk.jungfrau[2]);
   ASSERT_TRUE(ended());
-  EXPECT_EQ(block().spielerstiche.anz + block().gegnerstiche.anz, 30);
+  EXPECT_EQ(block().spielerstiche.anz + block().gegnerstiche.anz, 32) << "the skat counts for the declarer";
   EXPECT_EQ(block().sitzstiche[1].anz + block().sitzstiche[2].anz + block().sitzstiche[3].anz, 30);
   EXPECT_EQ(pile(1), block().sitzstiche[1].anz);
   for (int s = 1; s <= 3; ++s) EXPECT_EQ(glu::stacks()[s].anz, 0) << s;

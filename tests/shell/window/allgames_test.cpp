@@ -236,7 +236,9 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   // Eighteen game buttons: the games of the build enabled (Go Fish as "Quartett", Old Maid as
   // "Schwarzer Peter"), the others shown disabled.
   const std::set<std::string> built = {"Doppelkopf", "Schafkopf", "Quartett", "Schwimmen",
-                                       "Mau Mau",    "Hearts",    "Schwarzer Peter"};
+                                       "Mau Mau",    "Hearts",    "Schwarzer Peter", "Jass",
+                                       "Blackjack",  "17 und 4",  "Krieg", "Schnapsen",
+                                       "Sechsundsechzig"};
   EXPECT_EQ(enabled.size() + disabled.size(), 18u);
   EXPECT_EQ(std::set<std::string>(enabled.begin(), enabled.end()), built);
   EXPECT_EQ(disabled.size(), 18u - built.size());

@@ -85,6 +85,10 @@ std::optional<Screen> readscreen(const std::string& path) {
       HandCard c;
       is >> c.index >> c.allowed >> c.px >> c.py >> c.x0 >> c.y0 >> c.x1 >> c.y1;
       s.cards.push_back(c);
+    } else if (key == "seatcard") {
+      SeatCard c;
+      is >> c.stack >> c.index >> c.px >> c.py;
+      s.seatcards.push_back(c);
     } else if (key == "row") {
       std::string rest;
       std::getline(is, rest);

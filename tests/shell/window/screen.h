@@ -28,6 +28,12 @@ struct HandCard {
   int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// A card of another seat's hand that a click takes now (a game that draws from the others'
+// hands): the seat's stack, the card's index and the screen pixel.
+struct SeatCard {
+  int stack = 0, index = 0, px = -1, py = -1;
+};
+
 // One screen report of the program.
 struct Screen {
   long frame = -1;
@@ -50,6 +56,7 @@ struct Screen {
   bool box = false;
   std::vector<std::string> rows;
   std::vector<HandCard> cards;
+  std::vector<SeatCard> seatcards;
 
   bool shows(int d) const;
   std::optional<Element> find(int d, const std::string& caption) const;

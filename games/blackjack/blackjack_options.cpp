@@ -1,0 +1,170 @@
+// The option dialogs of Blackjack and 17 und 4, the options read from them at a new match and
+// the self-play's table.
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/netport.h"
+#include "core/optionpage.h"
+#include "core/outside.h"
+#include "core/world.h"
+#include "framework/korvex.h"
+#include "games/blackjack/blackjack.h"
+
+namespace blackjack {
+
+namespace {
+
+using namespace central::optionrows;
+
+struct TElements {
+  int32_t dialog = 0, packs = 0, start = 0, currency = 0, least = 0, most = 0, second = 0;
+  int32_t soft17 = 0, reshuffle = 0, doubling = 0, twoaces = 0, games = 0, seats = 0;
+};
+struct TOptionDialogs {
+  TElements blackjack, siebzehnundvier;
+};
+TElements& elements(bool small) {
+  TOptionDialogs& d = central::world().part<TOptionDialogs>();
+  return small ? d.siebzehnundvier : d.blackjack;
+}
+
+const std::vector<std::string>& roundlimits() {
+  static const std::vector<std::string> items = {
+      "1 Runde",   "2 Runden",  "3 Runden",  "6 Runden",  "9 Runden",  "10 Runden",  "12 Runden",   "15 Runden",
+      "18 Runden", "20 Runden", "25 Runden", "30 Runden", "36 Runden", "50 Runden", "100 Runden", "Keine Grenze"};
+  return items;
+}
+
+int32_t leadingnumber(const std::string& text) {
+  int32_t value = 0;
+  const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return err == std::errc() && end != text.data() && value > 0 ? value : 99999;
+}
+
+std::vector<std::string> betlist(bool small, bool most) {
+  std::vector<std::string> out;
+  const int choices = most || small ? 5 : 6;
+  for (int c = 1; c <= choices; ++c) out.push_back(central::linkmoney(most ? maxbet(c, small) : minbet(c, small)));
+  if (most && !small) out.push_back(central::linktext("f_unbegrenzt"));
+  return out;
+}
+
+void makepage(central::TOptionPage& page, bool small) {
+  korvex::TKVXApplication& app = *page.app;
+  const int32_t d = page.dialog;
+  TElements& e = elements(small);
+  e.dialog = d;
+  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  label(app, 35, 110, "Kartenblatt");
+  e.packs = selector(app, 185, 115, 170,
+                     small ? std::vector<std::string>{"1 Satz (32 Karten)", "2 Sätze (64 Karten)", "3 Sätze (96 Karten)"}
+                           : std::vector<std::string>{"1 Satz (52 Karten)", "2 Sätze (104 Karten)", "3 Sätze (156 Karten)"});
+  label(app, 35, 145, "Startguthaben");
+  std::vector<std::string> starts;
+  for (int32_t v : {100, 200, 400, 800}) starts.push_back(central::linkmoney(v));
+  e.start = selector(app, 185, 150, 170, starts);
+  label(app, 35, 180, "Spielwährung");
+  e.currency = selector(app, 185, 185, 170, {"Euromünzen", "Chips (Euro)", "Chips (Dollar)"});
+  label(app, 35, 215, "Mindesteinsatz");
+  e.least = selector(app, 185, 220, 170, betlist(small, false));
+  label(app, 35, 250, "Höchsteinsatz");
+  e.most = selector(app, 185, 255, 170, betlist(small, true));
+  if (small) {
+    // The bank stays the middle seat: the dealer's change has no other rule.
+    label(app, 35, 285, "Dealer wechselt");
+    e.second = selector(app, 185, 290, 170,
+                        {"Nur wenn D. pleite ist", "Alle 3 Runden", "Alle 5 Runden", "Alle 10 Runden"});
+    app.element(d, e.second).enabled = false;
+    e.twoaces = check(app, 410, 115, "Zwei Asse gewinnen doppelt   ", 1);
+  } else {
+    label(app, 35, 285, "Zweite Karte");
+    e.second = selector(app, 185, 290, 170, {"Bei allen offen", "Bei Dealer verdeckt", "Bei allen verdeckt"});
+    e.soft17 = check(app, 410, 115, "Dealer zieht bei \"Soft 17\" (As und 6) keine weitere Karte   ", 1);
+    e.doubling = check(app, 410, 185, "Verdoppeln erlaubt  ", 1);
+  }
+  e.reshuffle = check(app, 410, 150, "Stapel vor jedem Spiel mischen   ", 0);
+  label(app, 35, 320, "Rundenzahl");
+  e.games = selector(app, 185, 325, 170, roundlimits());
+  label(app, 35, 355, "Spielerzahl");
+  e.seats = selector(app, 185, 360, 170, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
+  for (const auto& [el, top] : {std::pair{e.packs, 1}, {e.start, 2}, {e.currency, 2}, {e.least, 2}, {e.most, 2},
+                                {e.second, small ? 1 : 2}, {e.games, 16}, {e.seats, 4}})
+    app.settopindex(d, el, top);
+  page.maketabs();
+}
+
+}  // namespace
+
+void optionpage(central::TOptionPage& page) { makepage(page, false); }
+void optionpage174(central::TOptionPage& page) { makepage(page, true); }
+
+void readoptions() {
+  central::TBlackjackBlock& b = block();
+  const bool small = smallgame();
+  korvex::TKVXApplication* app = central::links().app;
+  const TElements& e = elements(small);
+  const int d = central::form().optiondialog(small ? central::gid174 : central::gidblackjack);
+  if (!central::isnetgame() && app && d > 0 && app->diags.valid(d) && e.packs > 0) {
+    b.packs = std::clamp(app->gettopindex(d, e.packs), 1, 3);
+    const int start = app->gettopindex(d, e.start);
+    b.startchips = start == 1 ? 100 : start == 2 ? 200 : start == 3 ? 400 : 800;
+    const int least = app->gettopindex(d, e.least), most = app->gettopindex(d, e.most);
+    if (least >= 1 && least <= (small ? 5 : 6)) b.minbet = minbet(least, small);
+    if (most >= 1 && most <= (small ? 5 : 6)) b.maxbet = maxbet(most, small);
+    b.reshuffle = app->ischecked(d, e.reshuffle) ? 1 : 0;
+    b.gamelimit = leadingnumber(app->getitemtext(d, e.games));
+    b.seats = std::clamp(app->gettopindex(d, e.seats) + 1, 2, 6);
+    if (small) {
+      b.twoaces = app->ischecked(d, e.twoaces) ? 1 : 0;
+    } else {
+      b.shown = std::clamp(app->gettopindex(d, e.second), 1, 3);
+      b.soft17 = app->ischecked(d, e.soft17) ? 0 : 1;
+      b.doubling = app->ischecked(d, e.doubling) ? 1 : 0;
+    }
+  }
+  if (small) {
+    b.shown = 3;
+    b.soft17 = 0;
+    b.doubling = 0;
+  } else {
+    b.twoaces = 0;
+  }
+  b.packs = std::clamp(b.packs, 1, 3);
+  b.seats = std::clamp(b.seats, 2, 6);
+}
+
+void selfplaytable() {
+  // Blackjack at five seats, 17 und 4 at six; the bet limits and packs by the match, the
+  // rules of the single game in turn by the game count. Every seat is the computer's.
+  central::TBlackjackBlock& b = block();
+  const int g = central::cg().gs.gamecount;
+  const bool small = smallgame();
+  if (g == 0) {
+    b.seats = small ? 6 : 5;
+    b.packs = small ? 2 : 3;
+    b.startchips = 200;
+    b.minbet = minbet(2, small);
+    b.maxbet = maxbet(3, small);
+    b.gamelimit = 99999;
+    central::cg().players = b.seats;
+    glu::playercount() = b.seats;
+  }
+  b.shown = 1 + g % 3;
+  b.soft17 = uint8_t(g % 2);
+  b.doubling = uint8_t((g / 2) % 2 == 0);
+  b.twoaces = uint8_t(g % 2);
+  b.reshuffle = uint8_t(g % 4 == 3);
+  if (small) {
+    b.shown = 3;
+    b.soft17 = b.doubling = 0;
+  } else {
+    b.twoaces = 0;
+  }
+  for (int s = 1; s <= 6; ++s) central::cg().seat[s].kind = 1;
+}
+
+}  // namespace blackjack

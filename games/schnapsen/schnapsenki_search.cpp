@@ -1,0 +1,154 @@
+// The search over the tree: breadth-first in time slices to the depth limit, then only the
+// lines with the talon closed or used up to the end of the deal; the back-up of the values
+// and the best move.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "core/outside.h"
+#include "games/schnapsen/schnapsenki.h"
+
+namespace schnapsenki {
+
+namespace {
+
+float key(const TNode& n) { return n.win * 1000 + n.average; }
+// b's key is below a's.
+bool betterkey(const TNode& a, const TNode& b) { return key(b) < key(a); }
+
+// Expansions a slice may make at frame rate f (never below one frame a second).
+int budget(float rate) {
+  const int f = std::max(1, int(std::lround(rate)));
+  if (f > 250) return (std::max(20, (f - 250) / 4) + 100) * 1000 / f;
+  if (f > 100) return (std::max(20, (f - 100) / 4) + 80) * 1000 / f;
+  return 80000 / f;
+}
+
+}  // namespace
+
+TBaumBuilder::TBaumBuilder() : pool_(size_t(poolsize)), queue_(size_t(poolsize)) {}
+
+double TBaumBuilder::now() const {
+  if (clock.now) return clock.now();
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+int32_t TBaumBuilder::takehead() {
+  --queuelength;
+  return queue_[size_t(readpos++)];
+}
+
+void TBaumBuilder::setroot(const TNode& root) {
+  count = 1;
+  queuelength = readpos = finishingpops = openatfinishing = deepest = 0;
+  TNode& r = node(0);
+  r = root;
+  r.parent = r.best = r.first = -1;
+  r.number = 0;
+  r.children = 0;
+  r.depth = 0;
+  if (r.next == rules.searchseat && r.tomove != 2) addchildren(0, 1);
+}
+
+void TBaumBuilder::slice() {
+  if (state != breadth && state != finishing) return;
+  const double start = now();
+  const int most = budget(clock.rate ? clock.rate() : central::form().framerate());
+  int made = 0;
+  // A virtual clock counts the slice's expansions, whatever the time before it.
+  const auto elapsed = [&] { return clock.perexpansion > 0 ? made * clock.perexpansion : now() - start; };
+  while (queuelength > 0 && made < most && !(state != finishing && deepest >= depthlimit)) {
+    if (elapsed() > 49 && made > 19) break;
+    int32_t k = takehead();
+    if (state == finishing) {
+      ++finishingpops;
+      // Only the lines with the talon closed or used up go on past the depth limit.
+      while (!node(k).strict && queuelength > 0) {
+        k = takehead();
+        ++finishingpops;
+      }
+    }
+    expand(k);
+    const TNode& n = node(k);
+    if ((n.depth < depthlimit || n.strict) && n.tomove != 2) addchildren(k, n.depth + 1);
+    ++made;
+    ++expanded;
+    shownopen = queuelength;
+    shownopenatfinishing = openatfinishing;
+    shownpops = finishingpops;
+  }
+  timeused += elapsed();
+  if (deepest >= depthlimit || queuelength == 0) {
+    openatfinishing = queuelength;
+    state = finishing;
+  }
+  if ((state == finishing && queuelength == 0) || timeused > timelimit || expanded > expansionlimit) {
+    state = done;
+    backup(0);
+  }
+}
+
+void TBaumBuilder::backup(int32_t k) {
+  TNode& n = node(k);
+  if (n.children > 0) {
+    n.average = 0;
+    for (int i = 0; i < n.children; ++i) {
+      const int32_t c = n.first + i;
+      backup(c);
+      const TNode& child = node(c);
+      n.average += child.average / float(n.children);
+      if (i == 0 || (n.tomove == 1 && betterkey(child, n)) || (n.tomove == 0 && betterkey(n, child))) {
+        n.best = c;
+        n.win = child.win;
+      }
+    }
+  } else {
+    n.best = -1;
+  }
+  if (n.move == 0) {
+    static constexpr float weights[4] = {1.0f, 1.6f, 1.4f, 1.2f};
+    if (n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
+  }
+}
+
+TNode TBaumBuilder::bestmove() const {
+  const TNode& root = node(0);
+  if (root.children == 0) {
+    TNode none;
+    none.number = -1;
+    return none;
+  }
+  int32_t chosen = root.first;
+  for (int i = 1; i < root.children; ++i)
+    if (betterkey(node(root.first + i), node(chosen))) chosen = root.first + i;
+  return node(chosen);
+}
+
+std::string TBaumBuilder::stattext(bool commas) const {
+  const std::string sep = commas ? ", " : "\r";
+  return "Verarbeitet: " + std::to_string(expanded) + sep + "Offen: " + std::to_string(shownopen) + sep +
+         "Offene1: " + std::to_string(shownopenatfinishing) + sep + "Pflicht: " + std::to_string(shownpops) + sep +
+         "Gedroppt: " + std::to_string(dropped) + sep + "Zeit: " + std::to_string(int(timeused)) + sep +
+         "Tiefe: " + std::to_string(deepest) + sep;
+}
+
+std::string TBaumBuilder::dumptree() const {
+  static const char* const ranks[9] = {"", "7", "8", "9", "B", "D", "K", "10", "A"};
+  static const char* const suits[5] = {"", "Kr", "Pi", "He", "Ka"};
+  const TNode& root = node(0);
+  std::string out = stattext(true) + "\r\r" + stattext(true) + "\r";
+  for (int i = 0; i < root.children && i < 50; ++i) {
+    const TNode& c = node(root.first + i);
+    out += "\r";
+    out += c.kind != 0 ? "S)" : "G)";
+    out += c.move == 0 ? std::string("[0]") : std::string(suits[suitof(c.card)]) + ranks[rankof(c.card)];
+    const bool best = root.first + i == root.best;
+    out += (best ? "<" : " ") + std::to_string(std::lround(c.win * 100)) + "," +
+           std::to_string(std::lround(c.average * 100)) + (best ? ">" : " ");
+  }
+  return out;
+}
+
+}  // namespace schnapsenki

@@ -1,0 +1,196 @@
+// The search tree's nodes: the children of a position with the forward pruning, and the
+// expansion of a node by the rules of the deal with its evaluation.
+#include <algorithm>
+
+#include "core/typen.h"
+#include "games/schnapsen/schnapsenki.h"
+
+namespace schnapsenki {
+
+namespace {
+
+int points(TCardByte c) {
+  static constexpr int byrank[9] = {0, 0, 0, 0, 2, 3, 4, 10, 11};
+  const int r = rankof(c);
+  return r >= 0 && r <= 8 ? byrank[r] : 0;
+}
+
+int other(int seat) { return seat == 1 ? 2 : 1; }
+
+template <class Test>
+bool holds(const THandRow& h, const Test& test) {
+  for (int i = 0; i < h.n; ++i)
+    if (test(h.c[i])) return true;
+  return false;
+}
+
+// The follow rule of the deal on a compact hand.
+bool follows(TCardByte c, TCardByte lead, const THandRow& hand, bool strict, int trump) {
+  if (!strict) return true;
+  const auto higher = [&](TCardByte x) { return suitof(x) == suitof(lead) && rankof(x) > rankof(lead); };
+  if (holds(hand, higher)) return higher(c);
+  if (holds(hand, [&](TCardByte x) { return suitof(x) == suitof(lead); })) return suitof(c) == suitof(lead);
+  if (!holds(hand, [&](TCardByte x) { return suitof(x) == trump; })) return true;
+  return suitof(c) == trump;
+}
+
+int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
+  const bool beats = (suitof(second) == suitof(lead) && rankof(second) > rankof(lead)) ||
+                     (suitof(second) == trump && suitof(lead) != trump);
+  return beats ? secondseat : other(secondseat);
+}
+
+}  // namespace
+
+bool TBaumBuilder::dropmove(const TNode& n, int option) const {
+  if (option < 1 || n.strict) return false;
+  const THandRow& hand = n.hand[n.next - 1];
+  const TCardByte c = hand.c[option - 1];
+  const int r = rankof(c), s = suitof(c), trump = rules.trump;
+  if (n.trickcount == 0) {
+    int m = 1000;
+    for (int i = 0; i < hand.n; ++i)
+      if (suitof(hand.c[i]) != trump) m = std::min(m, rankof(hand.c[i]));
+    if (s != trump && (r == typen::rAce || r == typen::r10) && m < r) return true;
+    return s == trump && m < typen::rAce;
+  }
+  const int lead = suitof(n.trick[0]), leadrank = rankof(n.trick[0]);
+  if (s != lead && s != trump) {
+    int lowest = 1000;
+    for (int i = 0; i < hand.n; ++i) lowest = std::min(lowest, rankof(hand.c[i]));
+    return r > typen::rJack && lowest < r;
+  }
+  if (s == lead) {
+    int lo = 1000, hi = 0;
+    for (int i = 0; i < hand.n; ++i)
+      if (suitof(hand.c[i]) == lead) lo = std::min(lo, rankof(hand.c[i])), hi = std::max(hi, rankof(hand.c[i]));
+    if (r > leadrank && r + 1 == hi) return true;
+    return r < leadrank && lo < r;
+  }
+  return false;
+}
+
+void TBaumBuilder::addchildren(int32_t n, int depth) {
+  TNode& p = node(n);
+  const THandRow& hand = p.hand[p.next - 1];
+  bool allowed[8] = {};
+  allowed[0] = !p.strict && p.trickcount == 0 && rules.closing;
+  for (int i = 1; i <= hand.n; ++i)
+    allowed[i] = p.trickcount == 0 || follows(hand.c[i - 1], p.trick[0], hand, p.strict != 0, rules.trump);
+  int options = int(std::count(allowed, allowed + 1 + hand.n, true));
+  for (int i = 0; i <= hand.n; ++i)
+    if (allowed[i] && options > 1 && dropmove(p, i)) {
+      allowed[i] = false;
+      --options;
+      ++dropped;
+    }
+  for (int i = 0; i <= hand.n; ++i) {
+    if (!allowed[i] || count >= expansionlimit || count >= poolsize) continue;
+    const int32_t k = count++;
+    TNode& c = node(k);
+    c = p;
+    c.number = k;
+    c.children = 0;
+    c.first = -1;
+    c.best = -1;
+    c.parent = n;
+    c.depth = uint8_t(depth);
+    c.move = uint8_t(i);
+    c.leading = i == 0 || p.trickcount == 0 ? 1 : 0;
+    if (p.children == 0) p.first = k;
+    ++p.children;
+    append(k);
+  }
+}
+
+int TBaumBuilder::playcard(TNode& node, int seat, int index) const {
+  THandRow& hand = node.hand[seat - 1];
+  const TCardByte c = hand.take(index - 1);
+  node.card = c;
+  node.trickwinner = 0;
+  if (node.trickcount == 0) {
+    node.trick[0] = c;
+    node.trickcount = 1;
+    // A queen or king led beside its partner announces the marriage.
+    const int r = rankof(c), s = suitof(c);
+    const int partner = r == typen::rQueen ? typen::rKing : r == typen::rKing ? typen::rQueen : 0;
+    if (partner && holds(hand, [&](TCardByte x) { return x == cardbyte(partner, s); }))
+      node.marriages[seat - 1] = uint8_t(node.marriages[seat - 1] + (s == rules.trump ? 40 : 20));
+    return 0;
+  }
+  node.trick[1] = c;
+  const int winner = winnerof(node.trick[0], c, seat, rules.trump);
+  node.trickwinner = int8_t(winner);
+  node.trickcount = 0;
+  node.points[winner - 1] = uint8_t(node.points[winner - 1] + points(node.trick[0]) + points(c));
+  if (!node.strict) {
+    if (node.talon.n > 0) node.hand[winner - 1].add(node.talon.pop());
+    if (node.talon.n == 0) {
+      if (node.trumpcard) node.hand[other(winner) - 1].add(node.trumpcard);
+      node.trumpcard = 0;
+    } else {
+      node.hand[other(winner) - 1].add(node.talon.pop());
+    }
+    if (node.talon.n == 0) node.strict = 1;
+  }
+  return winner;
+}
+
+void TBaumBuilder::evaluate(TNode& n) const {
+  const int me = rules.searchseat, you = other(me);
+  int decided = 0;
+  for (int seat = 1; seat <= 2; ++seat)
+    if (n.total(seat) >= 66) decided = seat;
+  if (n.hand[0].n == 0 && n.hand[1].n == 0 && n.trickwinner > 0 && decided == 0) {
+    const int w = n.trickwinner;
+    if (n.closer == 0) {
+      decided = w;
+      if (rules.sechsundsechzig)
+        n.marriages[w - 1] = uint8_t(n.marriages[w - 1] + 10);
+      else
+        n.marriages[w - 1] = uint8_t(std::max(0, 100 - n.total(w)));
+    } else {
+      decided = other(n.closer);
+    }
+  }
+  const float weight = n.strict && n.closer != 0 ? 2.0f : 1.0f;
+  const float diff = 0.01f * float(n.total(me) - n.total(you));
+  const float depth = 0.01f * float(n.depth);
+  float value = diff;
+  if (decided == me) {
+    value = weight - depth + diff;
+    n.tomove = 2;
+  } else if (decided == you) {
+    value = depth - weight + diff;
+    n.tomove = 2;
+  } else if (n.strict && n.closer == me) {
+    value = -0.5f;
+  }
+  n.win = n.average = value;
+}
+
+void TBaumBuilder::expand(int32_t k) {
+  TNode& n = node(k);
+  const TNode& p = node(n.parent);
+  n.depth = uint8_t(p.depth + 1);
+  deepest = std::max(deepest, int32_t(n.depth));
+  n.kind = p.tomove;
+  if (n.move == 0) {
+    n.tomove = p.tomove;
+    n.mover = n.next = p.next;
+    n.strict = 1;
+    n.closer = p.next;
+  } else {
+    n.mover = p.next;
+    n.next = uint8_t(other(n.mover));
+    n.tomove = p.tomove == 1 ? 0 : 1;
+    const int winner = playcard(n, n.mover, n.move);
+    if (winner > 0) {
+      n.next = uint8_t(winner);
+      n.tomove = winner == rules.searchseat ? 1 : 0;
+    }
+  }
+  evaluate(n);
+}
+
+}  // namespace schnapsenki

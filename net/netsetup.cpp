@@ -1,0 +1,208 @@
+// Creating, starting and leaving a network game; its rules and slots as the game's options and
+// seats; dropped players and notices that end the game.
+#include "net/netsetup.h"
+
+#include <algorithm>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/gamestate.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/outside_net.h"
+#include "net/netgameinterface.h"
+#include "net/netrules.h"
+#include "net/netz.h"
+#include "platform/sys/log.h"
+
+namespace NetGameInterface {
+
+namespace {
+
+constexpr size_t namelength = 32, displaylength = 100, slotnamelength = 20;
+
+// While players gather (no game has started yet).
+bool gathering(const NetzInterface::TNetz& net) { return net.connstate() <= 1; }
+
+// Leaves the network game: the server closes, or the client's connection.
+void leave(NetzInterface::TNetz& net) {
+  net.stopcountdown();
+  if (net.hosting()) net.closeserver();
+  else if (net.client()) net.closeclient();
+}
+
+}  // namespace
+
+bool joingame(NetzInterface::TNetz& net, const std::string& name) {
+  net.gamename = name.substr(0, namelength);
+  net.ownready = false;
+  if (!net.starthost(1, false)) {
+    net.outside().showmessage(38, "");
+    return false;
+  }
+  // The dialog starts afresh: rows at their starting values, every other slot open.
+  initialrows(net.rows);
+  net.resetslots();
+  for (int p = 2; p <= 8; ++p) net.slot(p).strength = 2;
+  net.rulesfixed = false;
+  net.gamerules.clear();
+  net.stopturntimer();
+  net.stopcountdown();
+  chooseownvoice(net, 1);
+  net.sendplayerinfo(false, 0);
+  net.rulestext = rulestext(net);
+  return true;
+}
+
+void startnetgame(NetzInterface::TNetz& net) {
+  net.stopcountdown();
+  leavelobby(net, 3);
+  central::cg().gs.gamecount = 0;
+  if (net.hosting()) {
+    // The rules and seats as they stand now go out before the start, so that every program
+    // sets up the same game.
+    net.gamerules = gamerulestext();
+    net.rulestext = rulestext(net);
+    net.sendgameinfo();
+  }
+  net.rulesfixed = true;
+  setupnetgame(net);
+  net.setgameover(false);
+  net.synccomplete = 0;
+  net.cleareventqueue();
+  for (int p = 1; p <= 8; ++p) net.slot(p).syncvalue = -1;
+  if (net.hosting()) net.sendgamestart(0);
+  if (central::currenthooks().newgame) central::cg().newgame(central::cg().gameid, false);
+}
+
+namespace {
+
+// The player count: the slots in front of the first closed one, or 8.
+int slotplayers(NetzInterface::TNetz& net) {
+  for (int p = 1; p <= 8; ++p)
+    if (net.slot(p).state == 5) return p - 1;
+  return 8;
+}
+
+void seatcomputer(int seat, int strength) {
+  central::cg().seat[seat].kind = 1;
+  if (seat >= 1 && seat <= 6) central::cg().gs.seatopt[seat][central::optstrength] = std::clamp(strength, 1, 3);
+}
+
+}  // namespace
+
+void setupnetgame(NetzInterface::TNetz& net) {
+  central::TCG& cg = central::cg();
+  cg.timelimit = net.rows[2];
+  if (const auto& apply = central::currenthooks().applynetrules) apply(net.rules);
+  const int players = slotplayers(net);
+  cg.players = players;
+  glu::playercount() = players;
+  int computers = 0;
+  for (int p = 1; p <= players; ++p) {
+    NetzInterface::tNetPeerSlot& s = net.slot(p);
+    const int seat = playertoseat(p);
+    if (seat < 1 || seat > players) continue;
+    switch (s.state) {
+      case 1: case 2:
+        cg.seat[seat].kind = p == net.ownplayer() ? 0 : 2;
+        break;
+      case 3: case 5:
+        seatcomputer(seat, 2);
+        break;
+      case 0:
+        s.name = "Computer " + std::to_string(++computers);
+        seatcomputer(seat, s.strength < 1 ? 2 : s.strength);
+        break;
+      default:
+        break;  // a dropped player's seat stays as it is
+    }
+  }
+  for (int seat = 1; seat <= std::min(players, 6); ++seat) {
+    const int p = seattoplayer(seat);
+    if (p >= 1 && p <= 8) cg.name[seat] = net.slot(p).name.substr(0, displaylength);
+  }
+}
+
+void leavelobby(NetzInterface::TNetz& net, int kind) {
+  (void)kind;  // no lobby client in this build
+  net.stopcountdown();
+}
+
+int takeoverseat(NetzInterface::TNetz& net, int p) {
+  if (p < 1 || p > 8) return 1;
+  const int seat = playertoseat(p);
+  if (seat == 1 || p == net.ownplayer()) return 1;
+  NetzInterface::tNetPeerSlot& s = net.slot(p);
+  sys::report("DISCONNECTED: " + s.name + "(" + std::to_string(p) + ")");
+  net.log("DISCONNECTED: " + s.name + "(" + std::to_string(p) + ")");
+  s.state = 4;
+  s.substitute = 0;
+  if (seat >= 1 && seat <= central::cg().players) seatcomputer(seat, s.strength < 1 ? 2 : s.strength);
+  refreshscoretable(net);
+  return 1;
+}
+
+void dropallpeers(NetzInterface::TNetz& net) {
+  for (int p = 1; p <= 8; ++p) {
+    NetzInterface::tNetPeerSlot& s = net.slot(p);
+    if (p != net.ownplayer() && (s.state == 1 || s.state == 2)) s.state = 4;
+  }
+}
+
+void onkicked(NetzInterface::TNetz& net, const std::string& text, bool endgame) {
+  (void)text;
+  if (net.banned) return;
+  net.banned = true;
+  net.quietclose = true;
+  if (gathering(net)) {
+    leave(net);
+  } else if (endgame && (net.hosting() || net.client())) {
+    net.closeclient();
+    net.outside().netevent(7, "");
+  }
+  // The terms of use are not in this build: the answer leads nowhere yet.
+  net.outside().showmessage(39, "");
+}
+
+void noticeandleave(NetzInterface::TNetz& net, const std::string& text, bool endgame) {
+  if (gathering(net)) {
+    if (!text.empty()) net.outside().messagebox(nettitle(), text);
+    leave(net);
+    return;
+  }
+  if (!net.internet && !net.relayserver) return;
+  if (!text.empty()) net.outside().messagebox(nettitle(), text);
+  if (endgame && net.client()) {
+    net.quietclose = true;
+    net.closeclient();
+    net.outside().netevent(7, "");
+  }
+}
+
+void refreshscoretable(NetzInterface::TNetz& net) {
+  (void)net;  // the game list of a network game is not in this build; nothing shows the table
+}
+
+void chooseownvoice(NetzInterface::TNetz& net, int group) {
+  const bool two = central::currenthooks().traits.twovoices;
+  const int first = group == 1 ? 1 : 4;
+  const int voice = first + gtool::cosmeticrandom().below(two ? 2 : 3);
+  net.ownvoice = voice;
+  central::cg().voice[1] = voice;
+}
+
+bool sortturnhand(bool keep) {
+  if (!central::isnetgame()) return false;
+  const int seat = central::cg().gs.akspieler;
+  if (seat < 1 || seat > typen::maxstacks) return false;
+  typen::TSpieler& stack = glu::stacks()[seat];
+  typen::THand& h = stack.hand;
+  h.anz = static_cast<int16_t>(std::clamp(stack.anz, 0, typen::maxhand));
+  for (int i = 1; i <= h.anz; ++i) h.k[i] = stack.slot[i].card;
+  if (h.anz > 1) gtool::sorthand(h, 1, h.anz, 1);
+  if (!keep && stack.anz > 1) gtool::sortstack(stack, 1, stack.anz, 1);
+  return false;
+}
+
+}  // namespace NetGameInterface

@@ -1,0 +1,103 @@
+// The self-play of Blackjack and 17 und 4: whole matches of computer seats, each game checked
+// as it ends (the values sum to 0, the chips moved by the net wins, every card of the shoe
+// kept), and the same seed playing the same match.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/setup.h"
+#include "games/blackjack/blackjack.h"
+#include "shell/selfplay.h"
+#include "tests/support/world.h"
+
+namespace {
+
+using central::cg;
+
+class BlackjackSelfPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::resetworld();
+    selfplay::registergames();
+  }
+  void TearDown() override { testsupport::resetworld(); }
+};
+
+// Empty when the game just ended holds; `before` the seats' chips when it began.
+std::string endcheck(const std::array<int32_t, 7>& before) {
+  const central::TBlackjackBlock& b = blackjack::block();
+  const int n = cg().players;
+  const int g = cg().gs.gamecount;
+  int32_t sum = 0;
+  for (int s = 1; s <= n; ++s) {
+    const int32_t v = cg().lookup201(g, s);
+    sum += v;
+    if (s == b.dealer) continue;
+    if (b.seat[s].netwin != v) return "seat " + std::to_string(s) + " valued otherwise than its net win";
+    if (b.seat[s].chips - before[size_t(s)] != v)
+      return "seat " + std::to_string(s) + "'s chips moved by " + std::to_string(b.seat[s].chips - before[size_t(s)]) +
+             " for a net win of " + std::to_string(v);
+    if (b.seat[s].betarea != 0) return "a bet left in seat " + std::to_string(s) + "'s area";
+  }
+  if (sum != 0) return "the values sum to " + std::to_string(sum);
+  int cards = 0;
+  for (int s = 1; s <= 20; ++s) cards += glu::stacks()[s].anz;
+  if (cards != b.shoesize) return std::to_string(cards) + " cards of a shoe of " + std::to_string(b.shoesize);
+  return {};
+}
+
+struct Word {
+  const char* word;
+  int seats;
+};
+
+class BlackjackSelfPlayWords : public BlackjackSelfPlay, public ::testing::WithParamInterface<Word> {};
+
+TEST_P(BlackjackSelfPlayWords, TwoHundredGamesAtEveryStrengthKeepTheMoneyAndTheCards) {
+  central::applyvarianttables();
+  for (const char* strength : {"1", "2", "3"}) {
+    testsupport::resetworld();
+    selfplay::registergames();
+    selfplay::TOptions o;
+    std::string error;
+    ASSERT_TRUE(selfplay::parse({"--selfplay", GetParam().word, "--games", "200", "--seed", "5", "--strength", strength},
+                                o, error))
+        << error;
+    selfplay::TRun run(o);
+    std::array<int32_t, 7> before{};
+    for (bool more = true; more;) {
+      for (int s = 1; s <= 6; ++s) before[size_t(s)] = blackjack::block().seat[s].chips;
+      if (cg().gs.gamecount == 0) before.fill(200);  // the self-play's start chips
+      more = run.playgame();
+      if (cg().gs.phase != 5) break;
+      ASSERT_EQ(cg().players, GetParam().seats);
+      const std::string problem = endcheck(before);
+      ASSERT_TRUE(problem.empty()) << "game " << cg().gs.gamecount << ": " << problem;
+    }
+    const selfplay::TResult r = run.result();
+    EXPECT_TRUE(r.ok()) << (r.problems.empty() ? "" : r.problems.front());
+    EXPECT_EQ(r.games, 200);
+  }
+}
+
+TEST_P(BlackjackSelfPlayWords, TheSameSeedPlaysTheSameMatch) {
+  std::string lines[2];
+  for (std::string& l : lines) {
+    testsupport::resetworld();
+    selfplay::registergames();
+    selfplay::TOptions o;
+    std::string error;
+    ASSERT_TRUE(selfplay::parse({"--selfplay", GetParam().word, "--games", "200", "--seed", "77"}, o, error)) << error;
+    const selfplay::TResult r = selfplay::play(o);
+    ASSERT_TRUE(r.ok()) << r.problems.front();
+    l = selfplay::signature(selfplay::line(o, r));
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BlackjackSelfPlayWords, ::testing::Values(Word{"blackjack", 5}, Word{"17und4", 6}),
+                         [](const auto& info) { return std::string(info.param.seats == 5 ? "Blackjack" : "SiebzehnUndVier"); });
+
+}  // namespace

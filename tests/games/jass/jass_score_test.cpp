@@ -1,0 +1,106 @@
+// The Jass points: the crediting order with a points target reached in the middle of a
+// round, the match's end by rounds or by points, and the highscore by the teams' difference.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/jass/jass.h"
+#include "tests/games/jass/jasstest.h"
+
+namespace {
+
+using jass::block;
+using jasstest::card;
+using jasstest::cg;
+using namespace typen;
+
+class JassScore : public jasstest::Game {};
+
+// Team 1 at 495 takes a ten-point trick while team 2 at 490 has its Stöck pending: the order
+// of crediting decides who reaches 500 first, and with what.
+TEST_F(JassScore, TheCreditOrderDecidesWhoReachesTheTargetFirst) {
+  struct Case {
+    int order;
+    int winner;     // the team that reaches the target
+    int sources[3]; // its point sources
+    int count;
+  };
+  const Case cases[] = {{3, 1, {3}, 1}, {2, 2, {1}, 1}, {1, 2, {1}, 1}};
+  for (const Case& c : cases) {
+    newgame(false, true);
+    central::TJassBlock& b = block();
+    b.targetpoints = 500;
+    b.scoringorder = c.order;
+    b.mode = sHearts;
+    b.completed = 3;
+    cg().gs.score[1] = cg().gs.score[3] = 495;
+    cg().gs.score[2] = cg().gs.score[4] = 490;
+    b.stoeckpending[2] = 20;
+    b.stoeckstate[2][sSpades] = 2;
+    b.trick = jasstest::trick(1, {card(r10, sClubs), card(r6, sClubs), card(r7, sClubs), card(r8, sClubs)});
+    jass::buildorder(gtool::valuetab(), b.mode, b.completed);
+    jass::credit();
+    EXPECT_EQ(b.stage, jass::stRoundOver) << c.order;
+    EXPECT_TRUE(jass::targetreached());
+    const int w = c.winner, l = 3 - c.winner;
+    EXPECT_GE(jass::matchpoints(w), 500) << c.order;
+    EXPECT_LT(jass::matchpoints(l), 500) << c.order;
+    ASSERT_EQ(b.sourcecount[w], c.count) << c.order;
+    EXPECT_EQ(b.sources[w][0], c.sources[0]) << c.order;
+    // The step skipped after the target was reached credits nothing.
+    EXPECT_EQ(b.sourcecount[l], 0) << c.order;
+  }
+  // The result names the winners and their one source.
+  newgame(false, true);
+  block().targetpoints = 500;
+  block().scoringorder = 3;
+  block().mode = sHearts;
+  cg().gs.score[1] = cg().gs.score[3] = 495;
+  cg().gs.score[2] = cg().gs.score[4] = 0;
+  block().stoeckpending[2] = 20;
+  block().trick = jasstest::trick(1, {card(r10, sClubs), card(r6, sClubs), card(r7, sClubs), card(r8, sClubs)});
+  jass::buildorder(gtool::valuetab(), sHearts, 0);
+  jass::credit();
+  jass::scoreround();
+  EXPECT_EQ(cg().gs.score[1], 505);
+  EXPECT_EQ(cg().gs.score[3], 505);
+  EXPECT_EQ(cg().gs.score[2], 0);
+  EXPECT_TRUE(jass::matchover());
+}
+
+TEST_F(JassScore, KeineGrenzeEndsTheMatchOnlyByItsRounds) {
+  EXPECT_EQ(jass::leadingnumber("Keine Grenze"), 99999);
+  EXPECT_EQ(jass::leadingnumber("36 Runden"), 36);
+  EXPECT_EQ(jass::leadingnumber("1 Runde"), 1);
+  newgame(false, true);
+  block().targetpoints = 0;
+  block().roundlimit = 99999;
+  cg().gs.score[1] = 1000000;
+  cg().gs.gamecount = 5000;
+  EXPECT_FALSE(jass::matchover());
+  block().roundlimit = 6;
+  cg().gs.gamecount = 5;
+  EXPECT_FALSE(jass::matchover());
+  cg().gs.gamecount = 6;
+  EXPECT_TRUE(jass::matchover());
+  std::string text;
+  jass::resultlist2(text);
+  EXPECT_EQ(text, "6 Runden gespielt, 1000000 von unbegrenzt Punkten erreicht");
+}
+
+TEST_F(JassScore, OnlyAPositiveDifferenceEntersTheHighscore) {
+  newgame(false, true);
+  std::string text = "x";
+  for (int32_t diff : {0, -40}) {
+    cg().gs.score[1] = 1000;
+    cg().gs.score[2] = 1000 - diff;
+    jass::highscoretext(text);
+    EXPECT_EQ(text, "") << diff;
+  }
+  cg().gs.score[1] = 100000;
+  cg().gs.score[2] = 10;
+  jass::highscoretext(text);
+  EXPECT_EQ(text, "Sie haben den 1. Platz in der Highscoreliste erreicht.");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Jass played by four computer seats without a window: the same seed plays the same match,
+// no round stalls or reports a fault (a complete round whose tricks do not make 157 points
+// is one), and the partners carry equal scores at every strength.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/gameplayable.h"
+#include "core/world.h"
+#include "shell/selfplay.h"
+
+namespace {
+
+class JassSelfPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    central::resetworld();
+    selfplay::registergames();
+  }
+  void TearDown() override { central::resetworld(); }
+
+  static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength) {
+    selfplay::TOptions o;
+    std::string error;
+    EXPECT_TRUE(selfplay::parse({"--selfplay", "jass", "--games", std::to_string(games), "--seed",
+                                 std::to_string(seed), "--strength", strength},
+                                o, error))
+        << error;
+    return o;
+  }
+};
+
+TEST_F(JassSelfPlay, TheSameSeedPlaysTheSameTwoHundredRounds) {
+  const selfplay::TOptions o = options(200, 4711, "3,1,2,1");
+  const selfplay::TResult first = selfplay::play(o);
+  ASSERT_TRUE(first.ok()) << first.problems.front();
+  EXPECT_EQ(first.games, 200);
+  const selfplay::TResult second = selfplay::play(o);
+  ASSERT_TRUE(second.ok()) << second.problems.front();
+  EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second)));
+  EXPECT_EQ(selfplay::line(o, first).rfind("selfplay jass games=200 deals/s=", 0), 0u);
+  EXPECT_NE(selfplay::play(options(200, 4712, "3,1,2,1")).checksum, first.checksum);
+}
+
+TEST_F(JassSelfPlay, EveryStrengthPlaysWholeMatchesWithThePartnersLevel) {
+  for (const char* strength : {"1", "2", "3"}) {
+    const selfplay::TOptions o = options(60, 99, strength);
+    const selfplay::TResult r = selfplay::play(o);
+    ASSERT_TRUE(r.ok()) << strength << ": " << r.problems.front();
+    EXPECT_EQ(r.games, 60) << strength;
+    EXPECT_EQ(r.scores[1], r.scores[3]) << strength;
+    EXPECT_EQ(r.scores[2], r.scores[4]) << strength;
+    // A round hands out at least its 157 card points to the two teams (more with Weis and
+    // Stöck); a round ended by the target at least one trick's worth.
+    EXPECT_GT(r.scores[1] + r.scores[2], 30 * 157) << strength;
+  }
+  EXPECT_TRUE(central::playable(central::gidjass));
+  EXPECT_TRUE(central::missinghooks(central::gamehooks(central::gidjass)).empty());
+}
+
+}  // namespace

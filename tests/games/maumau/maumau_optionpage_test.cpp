@@ -1,0 +1,108 @@
+// The Mau Mau page of the option dialog: its preset read at a new match, the role rows kept
+// apart and the dealer kept among the seats while the player edits the page, the match
+// limits and the fixed rules of the hidden page.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/games/maumau/maumautest.h"
+#include "tests/support/optionpagehost.h"
+
+namespace maumautest {
+namespace {
+
+class MaumauOptionPage : public Game {
+ protected:
+  void SetUp() override {
+    Game::SetUp();
+    host.emplace(central::gidmaumau, "Mau Mau", maumau::optionpage);
+    app = host->app.get();
+    d = host->d;
+  }
+  void TearDown() override {
+    host.reset();
+    maumau::optionelements() = {};
+    Game::TearDown();
+  }
+  const maumau::TOptionElements& e() const { return maumau::optionelements(); }
+  int top(int32_t el) { return host->top(el); }
+  int entry(int32_t list, const std::string& text) { return host->entry(list, text); }
+
+  std::optional<testsupport::OptionPageHost> host;
+  korvex::TKVXApplication* app = nullptr;
+  int32_t d = 0;
+};
+
+// The preset: ten games, four seats, the 7 draws two, the ace skips, the 9 reverses, the 8
+// wishes and may go on an 8, no card plays again; a new match takes it.
+TEST_F(MaumauOptionPage, APresetMatchPlaysByTheFixedRulesAndTheRolesOfOurChoice) {
+  block().roles = {-1, -1, -1, -1, -1};
+  glu::playercount() = 2;
+  cg().newgame(central::gidmaumau, false);
+  const central::TMaumauBlock& b = block();
+  EXPECT_EQ(b.roles[0], c7);
+  EXPECT_EQ(b.roles[1], cA);
+  EXPECT_EQ(b.roles[2], c8);
+  EXPECT_EQ(b.roles[3], c9);
+  EXPECT_EQ(b.roles[4], -1);
+  EXPECT_EQ(b.wildonwild, 1);
+  EXPECT_EQ(b.gamelimit, 10);
+  EXPECT_EQ(b.pointlimit, 0);
+  EXPECT_EQ(b.handsize, 5);
+  EXPECT_EQ(b.sets, 1);
+  EXPECT_EQ(b.drawsstack, 1);
+  EXPECT_EQ(b.skipsstack, 0);
+  EXPECT_EQ(b.rebuild, 1);
+  EXPECT_EQ(b.announce, 1);
+  EXPECT_EQ(cg().players, 4);
+  // The fixed rules lie on page 3, which has no button.
+  for (const int32_t fixed : {e().roles[2], e().roles[4], e().wildonwild}) EXPECT_EQ(app->element(d, fixed).page, 3);
+  // The role rows list twelve cards and "none" last.
+  EXPECT_EQ(app->getstring(d, e().roles[0], 13), central::linktext("*Keine"));
+}
+
+// A role row set to another row's card moves on to the next free card in the direction of
+// the change; several rows may have none.
+TEST_F(MaumauOptionPage, TwoRoleRowsNeverShowTheSameCard) {
+  struct Case {
+    int row, set, backwards, want;
+  };
+  // The preset's rows (0 draw: 7 at 7, 1 skip: A at 1, 3 reverse: 9 at 8); below the first
+  // card the search turns forward.
+  for (const Case c : {Case{1, 7, 0, 9}, Case{1, 7, 1, 6}, Case{3, 1, 1, 2}, Case{0, 8, 0, 9}, Case{1, 13, 0, 13}}) {
+    TearDown();
+    SetUp();
+    app->settopindex(d, e().roles[size_t(c.row)], c.set);
+    maumau::optionschanged(e().roles[size_t(c.row)], c.backwards);
+    EXPECT_EQ(top(e().roles[size_t(c.row)]), c.want) << c.row << " set to " << c.set;
+    for (int r = 0; r < 5; ++r)
+      for (int s = r + 1; s < 5; ++s)
+        if (top(e().roles[size_t(r)]) < 13) {
+          EXPECT_NE(top(e().roles[size_t(r)]), top(e().roles[size_t(s)])) << r << s;
+        }
+  }
+}
+
+// Fewer seats move a dealer beyond them down (or on round to "Zufall"); the limits read as
+// their checked box says.
+TEST_F(MaumauOptionPage, TheDealerStaysAmongTheSeatsAndTheCheckedLimitCounts) {
+  app->settopindex(d, e().dealer, 6);  // seat 5
+  ASSERT_GT(entry(e().seats, "3 Spieler"), 0);
+  maumau::optionschanged(e().seats, 1);
+  EXPECT_EQ(top(e().dealer), 4);
+  app->settopindex(d, e().dealer, 6);
+  maumau::optionschanged(e().seats, 0);
+  EXPECT_EQ(top(e().dealer), 1);
+
+  app->setchecked(d, e().gamesbox, 0);
+  app->setchecked(d, e().pointsbox, 1);
+  ASSERT_GT(entry(e().points, "250 Punkte"), 0);
+  maumau::readoptions();
+  EXPECT_EQ(block().gamelimit, 99999);
+  EXPECT_EQ(block().pointlimit, 250);
+  EXPECT_EQ(cg().players, 3);
+}
+
+}  // namespace
+}  // namespace maumautest

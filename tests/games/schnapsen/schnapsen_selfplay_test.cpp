@@ -1,0 +1,66 @@
+// Schnapsen and Sechsundsechzig played by two computer seats without a window: the same seed
+// plays the same deals, no deal stalls or reports a fault, and the game's own check holds
+// after every deal (the deck's card points kept, 1 to 3 game points, the counts of a Bummerl).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/gameplayable.h"
+#include "core/world.h"
+#include "shell/selfplay.h"
+
+namespace {
+
+class SchnapsenSelfPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    central::resetworld();
+    selfplay::registergames();
+  }
+  void TearDown() override { central::resetworld(); }
+
+  static selfplay::TOptions options(const char* game, int games, uint32_t seed, const std::string& strength) {
+    selfplay::TOptions o;
+    std::string error;
+    EXPECT_TRUE(selfplay::parse({"--selfplay", game, "--games", std::to_string(games), "--seed",
+                                 std::to_string(seed), "--strength", strength},
+                                o, error))
+        << error;
+    return o;
+  }
+};
+
+TEST_F(SchnapsenSelfPlay, TheSameSeedPlaysTheSameTwoHundredDealsOfEachVariant) {
+  for (const char* game : {"schnapsen", "66"}) {
+    const selfplay::TOptions o = options(game, 200, 4711, "3,1,2,2");
+    const selfplay::TResult first = selfplay::play(o);
+    ASSERT_TRUE(first.ok()) << game << ": " << first.problems.front();
+    EXPECT_EQ(first.games, 200) << game;
+    const selfplay::TResult second = selfplay::play(o);
+    ASSERT_TRUE(second.ok()) << game << ": " << second.problems.front();
+    EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second))) << game;
+    EXPECT_EQ(selfplay::line(o, first).rfind(std::string("selfplay ") + game + " games=200 deals/s=", 0), 0u);
+  }
+}
+
+TEST_F(SchnapsenSelfPlay, EveryStrengthPlaysItsDealsSoundly) {
+  for (const char* game : {"schnapsen", "66"})
+    for (const char* strength : {"1", "2", "3"}) {
+      const selfplay::TResult r = selfplay::play(options(game, 40, 99, strength));
+      ASSERT_TRUE(r.ok()) << game << " " << strength << ": " << r.problems.front();
+      EXPECT_EQ(r.games, 40) << game << " " << strength;
+    }
+}
+
+// A deal whose card points went missing is caught by the game's own check.
+TEST_F(SchnapsenSelfPlay, TheOwnCheckFindsLostCardPoints) {
+  const auto& check = central::gamehooks(central::gidschnapsen).selfplaycheck;
+  ASSERT_TRUE(check);
+  central::TGameResult r;
+  r.winner = 1;
+  EXPECT_NE(check(r).find("Augen"), std::string::npos);
+}
+
+}  // namespace

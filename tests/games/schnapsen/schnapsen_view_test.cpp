@@ -1,0 +1,91 @@
+// What the table view asks of Schnapsen: the trick's two places, the cards shown face up
+// (seat 2's announced marriage, the trump card on a closed talon), the piles' labels and the
+// marriage partner lifted with the pointed card.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/tablelook.h"
+#include "games/schnapsen/schnapsenki.h"
+#include "tableview/tablelayout.h"
+#include "tests/games/schnapsen/schnapsentest.h"
+
+namespace schnapsentest {
+namespace {
+
+class SchnapsenView : public Game {};
+
+TEST_F(SchnapsenView, TheTrickLiesSideBySideWithoutATurn) {
+  ASSERT_TRUE(dealt(central::gidschnapsen));
+  for (int k = 0; k < 5; ++k) {
+    glu::stacks()[schnapsen::tablepile].anz = 0;
+    const typen::TCardPlace first = glu::placetrickcard(1, 1);
+    glu::stacks()[schnapsen::tablepile].anz = 1;
+    const typen::TCardPlace second = glu::placetrickcard(2, 1);
+    EXPECT_FLOAT_EQ(first.x, -40);
+    EXPECT_FLOAT_EQ(second.x, 40);
+    EXPECT_FLOAT_EQ(first.turnz, 0);
+    EXPECT_FLOAT_EQ(second.turnz, 0);
+  }
+}
+
+TEST_F(SchnapsenView, AnnouncedCardsAndTheClosedTalonsTrumpCardShowTheirFaces) {
+  ASSERT_TRUE(dealt(central::gid66));
+  const auto& shown = central::tablelook().cards.faceshown;
+  ASSERT_TRUE(shown);
+  schnapsen::block().shown[0] = 2;
+  schnapsen::block().shown[1] = 5;
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(shown(2, i), i == 2 || i == 5) << i;
+  EXPECT_FALSE(shown(1, 2));
+  const int top = glu::stacks()[schnapsen::talon].anz;
+  ASSERT_GT(top, 1);
+  EXPECT_FALSE(shown(schnapsen::talon, top));
+  ASSERT_TRUE(press(schnapsen::aClose));
+  const int closedtop = glu::stacks()[schnapsen::talon].anz;
+  EXPECT_EQ(closedtop, top + 1);
+  EXPECT_TRUE(shown(schnapsen::talon, closedtop));
+  EXPECT_FALSE(shown(schnapsen::talon, 1));
+  EXPECT_FLOAT_EQ(glu::stacks()[schnapsen::talon].slot[closedtop].pos.turnx, 0);
+}
+
+TEST_F(SchnapsenView, APileIsLabelledWithItsPoints) {
+  ASSERT_TRUE(dealt(central::gidschnapsen));
+  put(schnapsen::pile(1), {{herz, ace}, {herz, jack}});
+  schnapsen::block().marriagepoints[0] = 20;
+  schnapsen::block().marriagepoints[1] = 40;
+  const auto& labels = central::tablelook().cards.labels;
+  ASSERT_TRUE(labels);
+  std::vector<central::TCardLabel> out;
+  central::TCardOnTable top;
+  top.stack = schnapsen::pile(1);
+  top.index = 2;
+  labels(top, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].text, "33");
+  out.clear();
+  top.index = 1;
+  labels(top, out);
+  EXPECT_TRUE(out.empty());
+  put(schnapsen::pile(2), {{herz, nine}});
+  top.stack = schnapsen::pile(2);
+  labels(top, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].text, "(40)");
+}
+
+TEST_F(SchnapsenView, PointingAtAQueenLiftsItsKing) {
+  ASSERT_TRUE(dealt(central::gidschnapsen));
+  position({{herz, queen}, {pik, nine}, {herz, king}, {karo, ten}, {karo, jack}},
+           {{kreuz, jack}, {herz, ace}, {herz, jack}, {pik, ace}, {karo, king}}, {{herz, ten}, {karo, queen}},
+           {kreuz, ace}, 1);
+  const auto& pointed = central::gamehooks(central::gidschnapsen).handpointed;
+  ASSERT_TRUE(pointed);
+  glu::hovercard() = 1;
+  EXPECT_EQ(pointed(1), 3);
+  glu::hovercard() = 2;
+  EXPECT_EQ(pointed(2), 0);
+  schnapsenki::reset();
+}
+
+}  // namespace
+}  // namespace schnapsentest

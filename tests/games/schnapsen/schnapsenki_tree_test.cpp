@@ -1,0 +1,226 @@
+// The search tree of the Schnapsen computer player on hand-made positions: the children of
+// a position and their pruning, the values of decided and closed lines, the lines past the
+// depth limit, and forced wins found.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "games/schnapsen/schnapsenki.h"
+
+namespace {
+
+using schnapsenki::TBaumBuilder;
+using schnapsenki::TNode;
+using schnapsenki::cardbyte;
+
+enum : int { kreuz = 1, pik = 2, herz = 3, karo = 4 };
+enum : int { nine = 3, jack = 4, queen = 5, king = 6, ten = 7, ace = 8 };
+using Cards = std::initializer_list<std::pair<int, int>>;  // {suit, rank}
+
+template <class Row>
+Row row(Cards cards) {
+  Row r;
+  for (const auto& [suit, rank] : cards) r.add(cardbyte(rank, suit));
+  return r;
+}
+
+class Tree : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t = std::make_unique<TBaumBuilder>();
+    t->rules.trump = kreuz;
+    t->rules.searchseat = 2;
+    t->rules.sechsundsechzig = true;
+    t->clock.perexpansion = 0.001;
+    t->clock.rate = [] { return 50.0f; };
+  }
+  // A root with seat 2 searching and on turn.
+  static TNode root(Cards one, Cards two, Cards talon = {}) {
+    TNode r;
+    r.mover = r.next = 2;
+    r.hand[0] = row<schnapsenki::THandRow>(one);
+    r.hand[1] = row<schnapsenki::THandRow>(two);
+    r.talon = row<schnapsenki::TTalonRow>(talon);
+    r.strict = talon.size() == 0;
+    return r;
+  }
+  static void lead(TNode& r, int suit, int rank) {
+    r.trick[0] = cardbyte(rank, suit);
+    r.trickcount = 1;
+  }
+  void search(const TNode& r, int depth = 10) {
+    t->depthlimit = depth;
+    t->timelimit = 1000000;
+    t->expansionlimit = 199999;
+    t->state = schnapsenki::breadth;
+    t->setroot(r);
+    for (int i = 0; i < 10000 && t->state != schnapsenki::done; ++i) t->slice();
+  }
+  // The cards of the root's children.
+  std::vector<std::pair<int, int>> childcards() const {
+    std::vector<std::pair<int, int>> out;
+    const TNode& r = t->node(0);
+    for (int i = 0; i < r.children; ++i) {
+      const TNode& c = t->node(r.first + i);
+      const auto k = t->node(0).hand[1].c[c.move - 1];
+      out.emplace_back(schnapsenki::suitof(k), schnapsenki::rankof(k));
+    }
+    return out;
+  }
+  std::unique_ptr<TBaumBuilder> t;
+};
+
+TEST_F(Tree, StrictFollowingLeavesOneChildWhenOneCardMayBePlayed) {
+  TNode r = root({{pik, nine}}, {{herz, ace}, {kreuz, jack}, {pik, queen}});
+  lead(r, herz, king);
+  t->setroot(r);
+  EXPECT_EQ(childcards(), (std::vector<std::pair<int, int>>{{herz, ace}}));
+}
+
+// The forward pruning drops cards clearly no better than a sibling, never the last option.
+TEST_F(Tree, PruningDropsClearlyWorseCardsAndKeepsOne) {
+  struct Case {
+    const char* name;
+    Cards hand;
+    std::pair<int, int> lead;  // {0, 0}: the seat leads
+    std::vector<std::pair<int, int>> kept;
+  };
+  const Case cases[] = {
+      {"a lead keeps the low card, drops aces and trumps", {{herz, ace}, {herz, jack}, {kreuz, queen}}, {0, 0},
+       {{herz, jack}}},
+      {"a lead of only trumps keeps them", {{kreuz, ace}, {kreuz, jack}}, {0, 0}, {{kreuz, ace}, {kreuz, jack}}},
+      {"a lone card is kept", {{herz, ace}}, {0, 0}, {{herz, ace}}},
+      {"a discard keeps the lowest", {{herz, king}, {pik, jack}}, {karo, ten}, {{pik, jack}}},
+      {"a trump on another suit is kept", {{kreuz, king}, {pik, jack}}, {karo, ten}, {{kreuz, king}, {pik, jack}}},
+      {"following low keeps the lowest under the lead", {{karo, jack}, {karo, nine}}, {karo, king}, {{karo, nine}}},
+  };
+  for (const Case& c : cases) {
+    TNode r = root({{pik, nine}}, c.hand, {{herz, nine}, {pik, ace}});
+    r.strict = 0;
+    t->rules.closing = false;
+    if (c.lead.first != 0) lead(r, c.lead.first, c.lead.second);
+    t->dropped = 0;
+    t->setroot(r);
+    EXPECT_EQ(childcards(), c.kept) << c.name;
+  }
+}
+
+TEST_F(Tree, ClosingIsAnOptionOnlyOnAnOpenTalonWithTheTrickEmpty) {
+  TNode r = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}}, {{karo, nine}, {karo, ace}});
+  r.strict = 0;
+  t->setroot(r);
+  ASSERT_GE(t->node(0).children, 1);
+  EXPECT_EQ(t->node(t->node(0).first).move, 0);
+  lead(r, pik, ten);
+  t->setroot(r);
+  for (int i = 0; i < t->node(0).children; ++i) EXPECT_NE(t->node(t->node(0).first + i).move, 0);
+  t->rules.closing = false;
+  r.trickcount = 0;
+  t->setroot(r);
+  EXPECT_NE(t->node(t->node(0).first).move, 0);
+}
+
+TEST_F(Tree, AMarriageReachingSixtySixIsDecidedAtOnce) {
+  TNode r = root({{pik, nine}, {pik, jack}}, {{kreuz, queen}, {kreuz, king}}, {{karo, nine}, {karo, ace}});
+  r.strict = 0;
+  r.points[1] = 30;
+  r.points[0] = 10;
+  t->rules.closing = false;
+  t->setroot(r);
+  const int32_t queenchild = t->node(0).first;
+  t->expand(queenchild);
+  const TNode& n = t->node(queenchild);
+  EXPECT_EQ(n.tomove, 2);
+  EXPECT_EQ(n.marriages[1], 40);
+  EXPECT_NEAR(n.win, 1 - 0.01 + 0.01 * (70 - 10), 1e-4);
+}
+
+TEST_F(Tree, ClosingLinesAreValuedForTheCloser) {
+  // Open after the closing: -0.5 for the searching seat as closer.
+  TNode r = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}}, {{karo, nine}, {karo, ace}});
+  r.strict = 0;
+  t->setroot(r);
+  const int32_t closing = t->node(0).first;
+  ASSERT_EQ(t->node(closing).move, 0);
+  t->expand(closing);
+  EXPECT_FLOAT_EQ(t->node(closing).win, -0.5f);
+  EXPECT_EQ(t->node(closing).closer, 2);
+  EXPECT_EQ(t->node(closing).strict, 1);
+
+  // The closer short of 66 at the last trick loses double.
+  TNode end = root({{pik, nine}}, {{herz, jack}});
+  end.closer = 2;
+  end.points[1] = 40;
+  end.points[0] = 40;
+  t->setroot(end);
+  const int32_t card = t->node(0).first;
+  t->expand(card);  // seat 2 leads
+  t->addchildren(card, 2);
+  const int32_t reply = t->node(card).first;
+  t->expand(reply);
+  const TNode& n = t->node(reply);
+  EXPECT_EQ(n.tomove, 2);
+  EXPECT_NEAR(n.win, 0.02 - 2 + 0.01 * (42 - 40), 1e-4);
+}
+
+TEST_F(Tree, TheClosingWeightsScaleShallowClosingsOnly) {
+  for (const auto& [depth, factor] : {std::pair{1, 1.6f}, {2, 1.4f}, {3, 1.2f}, {4, 1.0f}}) {
+    TNode& n = t->node(5);
+    n = TNode{};
+    n.move = 0;
+    n.depth = uint8_t(depth);
+    n.win = -1;
+    t->backup(5);
+    EXPECT_FLOAT_EQ(n.win, -factor) << depth;
+  }
+}
+
+TEST_F(Tree, StrictLinesRunPastTheDepthLimitToTheEndOfTheDeal) {
+  TNode r = root({{pik, nine}, {pik, jack}, {herz, king}, {karo, ten}},
+                 {{herz, ace}, {herz, jack}, {kreuz, nine}, {pik, ace}});
+  r.points[0] = r.points[1] = 20;
+  search(r, 2);
+  EXPECT_EQ(t->state, schnapsenki::done);
+  EXPECT_EQ(t->deepest, 8);
+  // An open talon stops at the limit.
+  TNode open = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}},
+                    {{karo, nine}, {karo, ace}, {herz, nine}, {herz, ten}, {pik, king}, {pik, queen}});
+  t->rules.closing = false;
+  search(open, 2);
+  EXPECT_EQ(t->deepest, 2);
+}
+
+TEST_F(Tree, AForcedWinIsFound) {
+  // Leading the trump ace first lets seat 1 keep the last trick (and its ten points); the
+  // jack first forces seat 1's ace under the strict rule and wins.
+  TNode r = root({{herz, ace}, {pik, nine}}, {{kreuz, ace}, {herz, jack}});
+  r.points[0] = 50;
+  r.points[1] = 50;
+  search(r);
+  ASSERT_EQ(t->state, schnapsenki::done);
+  const TNode best = t->bestmove();
+  ASSERT_GE(best.number, 0);
+  EXPECT_EQ(best.card, cardbyte(jack, herz));
+  EXPECT_GT(best.win, 0.5f);
+}
+
+TEST_F(Tree, NoChildGivesNoMove) {
+  TNode r = root({{herz, ace}}, {{kreuz, ace}});
+  r.next = 1;
+  search(r);
+  EXPECT_EQ(t->node(0).children, 0);
+  EXPECT_EQ(t->bestmove().number, -1);
+}
+
+TEST_F(Tree, TheStatisticsNameEveryCounter) {
+  TNode r = root({{herz, ace}, {pik, nine}}, {{kreuz, ace}, {herz, jack}});
+  search(r);
+  const std::string text = t->stattext(true);
+  for (const char* word : {"Verarbeitet: ", "Offen: ", "Offene1: ", "Pflicht: ", "Gedroppt: ", "Zeit: ", "Tiefe: "})
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+  EXPECT_EQ(t->stattext(false).find(", "), std::string::npos);
+}
+
+}  // namespace

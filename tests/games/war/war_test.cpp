@@ -1,0 +1,278 @@
+// War: the deal, the battle rules, the wars and their count, a game saved in the middle of a
+// war, a damaged block, and the self-play with every game decided and every card kept.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/gsimage.h"
+#include "core/instantmotions.h"
+#include "core/outside.h"
+#include "core/savegame.h"
+#include "core/setup.h"
+#include "core/skat_1.h"
+#include "games/war/war.h"
+#include "games/war/war_hooks.h"
+#include "platform/sys/binio.h"
+#include "shell/selfplay.h"
+#include "tests/support/outsidefakes.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/world.h"
+
+namespace {
+
+using central::cg;
+using namespace typen;
+
+class War : public ::testing::Test {
+ protected:
+  void SetUp() override { fresh(); }
+  void TearDown() override {
+    gtool::gamerandom().unpin();
+    central::install(static_cast<central::IRules*>(nullptr));
+    testsupport::resetworld();
+  }
+  void fresh() {
+    testsupport::resetworld();
+    war::registergame();
+    central::install(&sound);
+    central::install(&central::corerules());
+    sound.on.fastrun = [] { return true; };
+    central::clocklink() = [this] { return clock; };
+    central::dealtime() = central::hudtime() = 0;
+    gtool::gamerandom().pin(23);
+  }
+  void newmatch(bool jokers, int warstowin) {
+    war::block().jokers = jokers;
+    war::block().warstowin = warstowin;
+    cg().newgame(central::gidwar, false);
+    cg().setmenubutton(1);
+    for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 1;
+  }
+  bool drive(const std::function<bool()>& done, int limit = 200000) {
+    for (int i = 0; i < limit && !done() && cg().gs.phase != 5; ++i) {
+      clock += 20;
+      cg().step();
+      glu::finishmotions();
+    }
+    return done();
+  }
+  bool finish() {
+    return drive([] { return cg().gs.phase == 5; });
+  }
+  static void lay(int stack, std::initializer_list<int> ranks) {
+    typen::TSpieler& p = glu::stacks()[stack];
+    int i = 0;
+    for (int r : ranks) {
+      ++i;
+      p.slot[i].card = skat_1::makecard(r, 1 + i % 4);
+    }
+    p.anz = i;
+  }
+  static int cards() {
+    int n = 0;
+    for (int s = 1; s <= 20; ++s) n += glu::stacks()[s].anz;
+    return n;
+  }
+  // The battle about to be compared: both cards played.
+  static bool compared() {
+    const central::TGameState& g = cg().gs;
+    return g.phase == 4 && war::block().stage == 8 && g.substep == 2;
+  }
+
+  testsupport::Sound sound;
+  uint64_t clock = 1000000;
+};
+
+TEST_F(War, WithJokersEachSeatGetsTwentySevenCards) {
+  for (bool jokers : {false, true}) {
+    fresh();
+    newmatch(jokers, 3);
+    ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+    EXPECT_EQ(glu::stacks()[1].anz, jokers ? 27 : 26);
+    EXPECT_EQ(glu::stacks()[2].anz, jokers ? 27 : 26);
+  }
+}
+
+TEST_F(War, TheBattleRulesDecideWarsAndWinners) {
+  newmatch(true, 3);
+  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  struct Case {
+    const char* what;
+    int one, two, draw1, draw2;
+    bool war;
+    int winner;
+  };
+  const Case cases[] = {
+      {"the higher card wins", rKing, r10, 5, 5, false, 1},
+      {"the ace beats the king", rKing, rAce, 5, 5, false, 2},
+      {"equal ranks start a war", r9, r9, 5, 5, true, 1},
+      {"a tie goes to seat 2 with the larger draw pile", r9, r9, 3, 5, true, 2},
+      {"a joker on top starts a war", rJoker, r2, 5, 5, true, 1},
+      {"a joker on the other top too", r3, rJoker, 5, 5, true, 2},
+      {"no war a seat without cards cannot feed", r9, r9, 5, 0, false, 1},
+  };
+  for (const Case& c : cases) {
+    lay(war::battlepile(1), {c.one});
+    lay(war::battlepile(2), {c.two});
+    glu::stacks()[war::drawpile(1)].anz = c.draw1;
+    glu::stacks()[war::drawpile(2)].anz = c.draw2;
+    glu::stacks()[war::wonpile(1)].anz = glu::stacks()[war::wonpile(2)].anz = 0;
+    EXPECT_EQ(war::iswar(), c.war) << c.what;
+    EXPECT_EQ(war::battlewinner(), c.winner) << c.what;
+  }
+}
+
+TEST_F(War, AWarLaysThreeCardsDownAndALastCardPlaysFaceUp) {
+  newmatch(false, 0);
+  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  lay(war::drawpile(1), {r5, r6, r7, r8, r9, r10, rKing});   // played from the top: king first
+  lay(war::drawpile(2), {r2, rKing});
+  glu::stacks()[war::wonpile(1)].anz = glu::stacks()[war::wonpile(2)].anz = 0;
+  ASSERT_TRUE(drive(compared));
+  ASSERT_TRUE(war::iswar());
+  ASSERT_TRUE(drive([] { return war::block().stage == 7; }));
+  // Seat 1 laid three face down and one up; seat 2 had one card left and played it face up.
+  EXPECT_EQ(glu::stacks()[war::battlepile(1)].anz, 5);
+  EXPECT_EQ(glu::stacks()[war::battlepile(2)].anz, 2);
+  ASSERT_TRUE(finish());
+  EXPECT_EQ(war::decidedseat(), -2);
+  EXPECT_EQ(cards(), 9);
+}
+
+TEST_F(War, WarsCountByTheirCardsAndTheThirdEndsTheGame) {
+  newmatch(false, 3);
+  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  central::TWarBlock& b = war::block();
+  struct Case {
+    int won, wars;
+  };
+  // The settling of a battle seat 1 won, no question open.
+  const auto settle = [&](int won) {
+    cg().hideactionmenu();
+    cg().clearmoves();
+    cg().gs.pending = 0;
+    b.answerdue = 0;
+    b.cardswon = won;
+    b.winner = 1;
+    b.stage = 6;
+    cg().gs.substep = 0;
+  };
+  for (const Case& c : {Case{2, 0}, Case{10, 1}, Case{18, 2}, Case{26, 3}}) {
+    b.wars[1] = 0;
+    settle(c.won);
+    cg().step();
+    EXPECT_EQ(b.wars[1], c.wars) << c.won << " cards";
+  }
+  b.wars[1] = 2;
+  settle(10);
+  ASSERT_TRUE(finish());
+  EXPECT_EQ(b.wars[1], 3);
+  EXPECT_EQ(war::decidedseat(), 1);
+  EXPECT_EQ(cg().lookup201(cg().gs.gamecount, 1), 3);
+}
+
+TEST_F(War, AGameSavedInTheMiddleOfAWarGoesOnAsTheUnsavedOne) {
+  testsupport::TempDir dir;
+  gtool::gamerandom().pin(4711);
+  newmatch(true, 6);
+  ASSERT_TRUE(drive([] { return war::block().stage == 5; }));
+  const std::string path = dir.file("war");
+  ASSERT_FALSE(cg().savegame(path, "war", true));
+  const gtool::TRandom game = gtool::gamerandom();
+  const uint64_t at = clock;
+  ASSERT_TRUE(finish());
+  const std::string reference = std::to_string(war::block().wars[1]) + ":" + std::to_string(war::block().wars[2]) +
+                                ":" + std::to_string(war::block().battles);
+  fresh();
+  gtool::gamerandom() = game;
+  clock = at;
+  cg().gameid = central::gidwar;
+  ASSERT_TRUE(cg().loadgame(path));
+  cg().restoreview();
+  for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 1;
+  EXPECT_EQ(war::block().stage, 5);
+  ASSERT_TRUE(finish());
+  EXPECT_EQ(std::to_string(war::block().wars[1]) + ":" + std::to_string(war::block().wars[2]) + ":" +
+                std::to_string(war::block().battles),
+            reference);
+  EXPECT_EQ(cards(), 54);
+}
+
+TEST_F(War, ABlockOutOfItsRangesIsRefusedAndChangesNothing) {
+  newmatch(true, 3);
+  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  central::TGameState loaded;
+  struct Case {
+    const char* what;
+    std::function<void(central::TWarBlock&)> damage;
+  };
+  const Case cases[] = {
+      {"ten wars to win", [](central::TWarBlock& b) { b.warstowin = 10; }},
+      {"a stage of 9", [](central::TWarBlock& b) { b.stage = 9; }},
+      {"a third seat", [](central::TWarBlock& b) { b.winner = 3; }},
+  };
+  for (const Case& c : cases) {
+    central::TWarBlock saved = war::block();
+    c.damage(war::block());
+    sys::ByteWriter bad(central::gsbytes);
+    central::writegamestate(bad, 0, cg().gs, central::gidwar);
+    war::block() = saved;
+    central::gameblock<central::TWarBlock>(loaded).battles = 77;
+    EXPECT_FALSE(central::readgamestate(sys::ByteReader(bad.data()), 0, loaded, central::gidwar)) << c.what;
+    EXPECT_EQ(central::gameblock<central::TWarBlock>(loaded).battles, 77) << c.what;
+  }
+}
+
+class WarSelfPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::resetworld();
+    selfplay::registergames();
+  }
+  void TearDown() override { testsupport::resetworld(); }
+};
+
+TEST_F(WarSelfPlay, TwoHundredGamesAreEachDecidedWithEveryCardKept) {
+  std::string signatures[3];
+  for (int strength = 1; strength <= 3; ++strength) {
+    testsupport::resetworld();
+    selfplay::registergames();
+    selfplay::TOptions o;
+    std::string error;
+    ASSERT_TRUE(selfplay::parse({"--selfplay", "war", "--games", "200", "--seed", "9", "--strength",
+                                 std::to_string(strength)},
+                                o, error))
+        << error;
+    {
+      selfplay::TRun run(o);
+      for (bool more = true; more;) {
+        more = run.playgame();
+        if (cg().gs.phase != 5) break;
+        int n = 0;
+        for (int s = 1; s <= 20; ++s) n += glu::stacks()[s].anz;
+        ASSERT_EQ(n, war::decksize()) << "game " << cg().gs.gamecount;
+        ASSERT_NE(war::decidedseat(), 0) << "game " << cg().gs.gamecount;
+      }
+      const selfplay::TResult r = run.result();
+      ASSERT_TRUE(r.ok()) << r.problems.front();
+      EXPECT_EQ(r.games, 200);
+    }
+    const selfplay::TResult again = selfplay::play(o);
+    signatures[strength - 1] = selfplay::signature(selfplay::line(o, again));
+    // The same seed plays the same match.
+    testsupport::resetworld();
+    selfplay::registergames();
+    EXPECT_EQ(selfplay::signature(selfplay::line(o, selfplay::play(o))), signatures[strength - 1]);
+  }
+  // One way of playing: every strength plays the same games.
+  const auto games = [](const std::string& s) { return s.substr(s.find("checksum")); };
+  EXPECT_EQ(games(signatures[0]), games(signatures[1]));
+  EXPECT_EQ(games(signatures[1]), games(signatures[2]));
+}
+
+}  // namespace

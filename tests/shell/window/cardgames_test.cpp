@@ -1,0 +1,265 @@
+// Hearts, Go Fish ("Quartett") and Old Maid ("Schwarzer Peter") in the edition with every
+// game (the table below says which of them the driver plays so far), in the real program on a real X display (run under xvfb-run with
+// SDL_VIDEODRIVER=x11), driven only by pointer clicks of the X server's test extension at the
+// places the screen report gives. Each game is started from its main-menu button in a
+// program of its own and seat 1 is played by clicks to the first result list: in Hearts
+// three cards are marked and passed and cards are played; in Go Fish a card is chosen and a seat asked for
+// its rank, cards handed over and drawn; in Old Maid pairs are laid down and cards drawn from
+// the seat before. Screenshots go to the build folder ("cardgames_*.png").
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sys/files.h"
+#include "tests/shell/window/screen.h"
+#include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using windowtest::Element;
+using windowtest::Screen;
+using windowtest::click;
+using windowtest::grab;
+using windowtest::movepointer;
+using windowtest::xdo;
+
+enum class Game { hearts, gofish, oldmaid };
+
+struct Case {
+  Game game;
+  const char* button;  // the main menu's button
+  const char* shot;    // the screenshots' name part
+};
+
+// What seat 1 did by clicks in one game.
+struct Played {
+  int lists = 0;          // result lists seen
+  int cards = 0;          // cards played from the hand
+  int marks = 0;          // Hearts: cards marked for passing
+  int passes = 0;         // Hearts: the pass button pressed
+  int asks = 0;           // Go Fish: a seat asked for a rank
+  int draws = 0;          // Old Maid: cards drawn from another seat
+  int pairs = 0;          // Old Maid: pairs laid down
+  int buttons = 0;        // other answers by button
+};
+
+bool has(const std::string& caption, const char* part) { return caption.find(part) != std::string::npos; }
+
+// An enabled element of the action dialog whose caption holds `part`.
+std::optional<Element> ingame(const Screen& s, const char* part) {
+  for (const Element& e : s.elements)
+    if (e.dialog == s.ingame && has(e.caption, part)) return e;
+  return std::nullopt;
+}
+
+// Moves the pointer onto the hand card `index` of the report, or clicks when the table input
+// names it as hovered. True when it clicked.
+bool pickcard(const Screen& s, const windowtest::HandCard& c, windowtest::Pace& pace) {
+  if (s.hover == c.index) {
+    xdo("click 1");
+    pace.acted(s);
+    return true;
+  }
+  const bool there = s.left + s.pointerx == c.px && s.top + s.pointery == c.py;
+  movepointer(c.px + (there ? 2 : 0), c.py + (there ? 2 : 0));
+  pace.acted(s);
+  return false;
+}
+
+std::vector<windowtest::HandCard> clickable(const Screen& s) {
+  std::vector<windowtest::HandCard> out;
+  for (const windowtest::HandCard& c : s.cards)
+    if (c.allowed && c.px >= 0) out.push_back(c);
+  return out;
+}
+
+class CardGames : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  const Case& c = GetParam();
+  testsupport::TempDir home;
+  const std::string settings = home.path() + "/.local/share/ROVIVUD274";
+  ASSERT_TRUE(sys::make_dirs(settings));
+  ASSERT_TRUE(sys::write_file_atomic(settings + "/registry.txt", "edition=18\n"));
+  const std::string dump = home.file("screen.txt"), shots = sys::program_folder() + "../";
+  windowtest::Program program(home.path(), dump);
+  ASSERT_TRUE(program.started());
+
+  std::set<std::string> shot;
+  const auto screenshot = [&](const std::string& name) {
+    if (shot.count(name)) return;
+    shot.insert(name);
+    if (auto pic = grab(home.file("grab.bmp"))) testsupport::write_png(shots + "cardgames_" + c.shot + "_" + name + ".png", *pic);
+  };
+
+  bool started = false, choseask = false, passpending = false;
+  size_t nextmark = 0;
+  Played p;
+  windowtest::Pace pace;
+  windowtest::HandPlayer hand;
+  std::string failure;
+  const auto start = std::chrono::steady_clock::now();
+  while (p.lists == 0) {
+    if (program.ended()) {
+      failure = "the program ended";
+      break;
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(25)) {
+      failure = "no result list in time";
+      break;
+    }
+    const std::optional<Screen> maybe = windowtest::nextscreen(dump, pace);
+    if (!maybe) continue;
+    const Screen& s = *maybe;
+    hand.look(pace);
+    const auto act = [&](const Element& e) {
+      click(e);
+      pace.acted(s);
+    };
+    if (s.box) {
+      if (auto b = windowtest::boxbutton(s)) act(*b);
+      continue;
+    }
+    if (s.mode == 0) {
+      // The menus: the game's button, "Neues Spiel", "Einzelspiel", the options' "Starten".
+      if (started) continue;
+      if (s.shows(s.hauptmenu) && s.cur == s.hauptmenu) {
+        if (auto b = s.find(s.hauptmenu, c.button)) {
+          act(*b);
+        } else {
+          failure = std::string("no enabled button ") + c.button;
+          break;
+        }
+      } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
+        if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(*e);
+      } else if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
+        if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(*e);
+      } else if (s.shows(s.gameoptions) && s.cur == s.gameoptions) {
+        screenshot("options");
+        if (auto go = s.find(s.gameoptions, "Starten")) {
+          act(*go);
+          started = true;
+        }
+      }
+      continue;
+    }
+
+    if (s.shows(s.results) && s.cur == s.results) {
+      if (!windowtest::resultbutton(s)) continue;
+      screenshot("results");
+      ++p.lists;
+      continue;
+    }
+    if (passpending) {
+      // The first screen after the pass: the cards on their way or arrived.
+      screenshot("passed");
+      passpending = false;
+    }
+    const bool mine = s.onturn == 1 && s.allowcard && s.astatus == 1;
+
+    const std::optional<Element> pass = ingame(s, "geben");
+    if (c.game == Game::hearts && mine && pass) {
+      // Passing: three cards marked one by one, then the button.
+      if (nextmark >= 3) {
+        screenshot("marked");
+        act(*pass);
+        ++p.passes;
+        passpending = true;
+        nextmark = 0;
+        continue;
+      }
+      const std::vector<windowtest::HandCard> cards = clickable(s);
+      if (cards.empty()) continue;
+      if (pickcard(s, cards[nextmark % cards.size()], pace)) {
+        ++nextmark;
+        ++p.marks;
+      }
+      continue;
+    }
+    if (c.game == Game::gofish && mine) {
+      if (auto ask = ingame(s, "Frage ")) {
+        // A card of the rank first, then the seat asked.
+        if (!choseask) {
+          const std::vector<windowtest::HandCard> cards = clickable(s);
+          if (!cards.empty() && pickcard(s, cards[size_t(p.asks) % cards.size()], pace)) choseask = true;
+          continue;
+        }
+        screenshot("ask");
+        act(*ask);
+        choseask = false;
+        ++p.asks;
+        continue;
+      }
+    }
+    if (c.game == Game::oldmaid && mine && !s.seatcards.empty()) {
+      const windowtest::SeatCard& t = s.seatcards.front();
+      if (s.hover == t.index) {
+        screenshot("draw");
+        xdo("click 1");
+        ++p.draws;
+      } else {
+        movepointer(t.px, t.py);
+      }
+      pace.acted(s);
+      continue;
+    }
+    if (c.game != Game::oldmaid && windowtest::HandPlayer::turn(s) && !clickable(s).empty() && !s.shows(s.ingame)) {
+      screenshot("table");
+      const int before = hand.played;
+      hand.step(s, pace);
+      p.cards += hand.played - before;
+      continue;
+    }
+    if (s.shows(s.ingame)) {
+      if (auto e = windowtest::answer(s)) {
+        if (c.game == Game::oldmaid && has(e->caption, "ablegen")) {
+          screenshot("pair");
+          ++p.pairs;
+        } else {
+          ++p.buttons;
+        }
+        act(*e);
+        continue;
+      }
+    }
+    if (windowtest::HandPlayer::turn(s) && c.game != Game::oldmaid) {
+      const int before = hand.played;
+      hand.step(s, pace);
+      p.cards += hand.played - before;
+    }
+  }
+  if (!failure.empty()) screenshot("timeout");
+  ASSERT_TRUE(failure.empty()) << failure;
+  EXPECT_EQ(p.lists, 1);
+  switch (c.game) {
+    case Game::hearts:
+      EXPECT_GE(p.passes, 1);
+      EXPECT_GE(p.marks, 3);
+      EXPECT_GE(p.cards, 1);
+      break;
+    case Game::gofish:
+      EXPECT_GE(p.asks, 1);
+      break;
+    case Game::oldmaid:
+      EXPECT_GE(p.draws, 1);
+      EXPECT_GE(p.pairs, 1);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, CardGames,
+                         // Go Fish ("Quartett") and Old Maid ("Schwarzer Peter") join the table once
+                         // the driver can play them: Go Fish's action dialog does not settle while
+                         // the player is to draw, and a pointer over another seat's hand in Old
+                         // Maid shows no hovered card yet.
+                         ::testing::Values(Case{Game::hearts, "Hearts", "hearts"}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.shot); });
+
+}  // namespace
