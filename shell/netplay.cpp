@@ -128,8 +128,8 @@ namespace {
 
 // The game of the start-up table's word that offers network rules; -1 none.
 int networkgame(const std::string& word) {
-  for (int g = 0; g < central::gidnone; ++g)
-    if (word == Unit1::startupword(g) && !central::gamehooks(g).netrows.empty()) return g;
+  for (int g = 0; g < Unit1::kGames; ++g)
+    if (!word.empty() && word == Unit1::startupword(g) && !central::gamehooks(g).netrows.empty()) return g;
   return -1;
 }
 
