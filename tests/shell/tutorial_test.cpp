@@ -194,7 +194,7 @@ TEST_F(Tutorial, EachTextPlaysItsStretchOfTheNarration) {
   std::string error;
   ASSERT_EQ(tutorial::readscriptfile(error), 0) << error;
   tutorial::startlesson();
-  if (!tutorial::state().narration) GTEST_SKIP() << "the data folder has no narration track for Schafkopf";
+  ASSERT_TRUE(tutorial::state().narration) << "the build writes music/schafkopf.ogg into the data folder";
   tutorial::state().index = tutorial::chapterstart(1);
   uint64_t now = 1000;
   central::clocklink() = [&now] { return now; };
