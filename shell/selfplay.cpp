@@ -234,11 +234,7 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
 // runs on the clock of its own run, so two runs in two worlds (core/world.h) may take turns.
 struct TRun::Impl {
   // A variant runs under its base game's record: the session watches that one.
-  Impl(const TOptions& o) : options(o), session(baseid(o.gameid), sum) {}
-  static int baseid(int id) {
-    const int base = central::gamehooks(id).traits.variantof;
-    return base >= 0 ? base : id;
-  }
+  Impl(const TOptions& o) : options(o), session(o.gameid, sum) {}
   TOptions options;
   Checksum sum;
   Session session;
