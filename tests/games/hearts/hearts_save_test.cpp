@@ -9,6 +9,7 @@
 #include "core/savegame.h"
 #include "platform/sys/binio.h"
 #include "tests/games/hearts/heartstest.h"
+#include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -47,18 +48,8 @@ TEST_F(HeartsSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   newgame(true, true, 3);
   ASSERT_TRUE(drive([] { return block().stiche == 5 && block().stich.anz == 2 && block().answerdue; }));
   const std::string path = dir.file("match");
-  ASSERT_FALSE(cg().savegame(path, "match", true));
   const std::string saved = image();
-  const gtool::TRandom game = gtool::gamerandom(), cosmetic = gtool::cosmeticrandom();
-  const uint64_t at = clock;
-
-  fresh();
-  gtool::gamerandom() = game;
-  gtool::cosmeticrandom() = cosmetic;
-  clock = at;
-  cg().gameid = central::gidhearts;
-  ASSERT_TRUE(cg().loadgame(path));
-  cg().restoreview();
+  ASSERT_TRUE(testsupport::reloadfresh(central::gidhearts, path, clock, [this] { fresh(); }));
   central::createai();
   EXPECT_EQ(image(), saved);
   playgames(2, 3, true);

@@ -11,6 +11,7 @@
 #include "games/jass/jass.h"
 #include "platform/sys/binio.h"
 #include "tests/games/jass/jasstest.h"
+#include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -69,18 +70,8 @@ TEST_F(JassSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   newgame(true, true, 3);
   ASSERT_TRUE(drive([] { return block().completed == 4 && block().trick.anz == 2 && block().answerdue; }));
   const std::string path = dir.file("match");
-  ASSERT_FALSE(cg().savegame(path, "match", true));
   const std::string saved = image();
-  const gtool::TRandom game = gtool::gamerandom(), cosmetic = gtool::cosmeticrandom();
-  const uint64_t at = clock;
-
-  fresh();
-  gtool::gamerandom() = game;
-  gtool::cosmeticrandom() = cosmetic;
-  clock = at;
-  cg().gameid = central::gidjass;
-  ASSERT_TRUE(cg().loadgame(path));
-  cg().restoreview();
+  ASSERT_TRUE(testsupport::reloadfresh(central::gidjass, path, clock, [this] { fresh(); }));
   EXPECT_EQ(image(), saved);
   playrounds(2, 3, true);
   EXPECT_EQ(end(), reference);
