@@ -1,5 +1,5 @@
 // The edition with every game, chosen by the settings file ("edition=18"), in the real
-// program on a real X display (run under xvfb-run with SDL_VIDEODRIVER=x11), driven only by
+// program on a real X display (run on Xvfb with SDL_VIDEODRIVER=x11), driven only by
 // pointer clicks of the X server's test extension at the places the screen report gives.
 // The main menu shows a button per game, enabled only for the games the build plays; a match
 // of one game of Doppelkopf and one of Schafkopf is each started from its button and played
@@ -46,7 +46,7 @@ std::optional<Element> leaveanswer(const Screen& s) {
 }
 
 TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("allgames", std::chrono::minutes(25));
   ASSERT_TRUE(run.started()) << run.failure;
 

@@ -1,5 +1,5 @@
 // Hearts, Go Fish ("Quartett") and Old Maid ("Schwarzer Peter") in the edition with every
-// game (the table below says which of them the driver plays so far), in the real program on a real X display (run under xvfb-run with
+// game (the table below says which of them the driver plays so far), in the real program on a real X display (run on Xvfb with
 // SDL_VIDEODRIVER=x11), driven only by pointer clicks of the X server's test extension at the
 // places the screen report gives. Each game is started from its main-menu button in a
 // program of its own and seat 1 is played by clicks to the first result list: in Hearts
@@ -77,7 +77,7 @@ std::vector<windowtest::HandCard> clickable(const Screen& s) {
 class CardGames : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   const Case& c = GetParam();
   windowtest::EditionRun run(std::string("cardgames_") + c.shot, std::chrono::minutes(25));
   ASSERT_TRUE(run.started()) << run.failure;

@@ -1,5 +1,5 @@
 // Schnapsen in the edition with every game, in the real program on a real X display (run
-// under xvfb-run), driven only by pointer clicks at the places the screen report gives: the
+// on Xvfb), driven only by pointer clicks at the places the screen report gives: the
 // main menu's button starts the game, the option dialog's "Starten" the match, and the human
 // seat plays each card by pointing at it (the computer searches ahead from the pointed card)
 // and clicking, until the first result list shows. Screenshots go to the build folder
@@ -17,7 +17,7 @@ namespace {
 using windowtest::Screen;
 
 TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("schnapsen", std::chrono::minutes(20));
   ASSERT_TRUE(run.started()) << run.failure;
   bool sixtysix = false;
