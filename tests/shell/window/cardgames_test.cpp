@@ -1,5 +1,5 @@
 // Hearts, Go Fish ("Quartett") and Old Maid ("Schwarzer Peter") in the edition with every
-// game (the table below says which of them the driver plays so far), in the real program on a real X display (run under xvfb-run with
+// game (the table below says which of them the driver plays so far), in the real program on a real X display (run on Xvfb with
 // SDL_VIDEODRIVER=x11), driven only by pointer clicks of the X server's test extension at the
 // places the screen report gives. Each game is started from its main-menu button in a
 // program of its own and seat 1 is played by clicks to the first result list: in Hearts
@@ -11,21 +11,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/sys/files.h"
 #include "tests/shell/window/screen.h"
-#include "tests/support/picture.h"
-#include "tests/support/tempdir.h"
 
 namespace {
 
 using windowtest::Element;
 using windowtest::Screen;
 using windowtest::click;
-using windowtest::grab;
 using windowtest::movepointer;
 using windowtest::xdo;
 
@@ -82,74 +77,23 @@ std::vector<windowtest::HandCard> clickable(const Screen& s) {
 class CardGames : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   const Case& c = GetParam();
-  testsupport::TempDir home;
-  const std::string settings = home.path() + "/.local/share/ROVIVUD274";
-  ASSERT_TRUE(sys::make_dirs(settings));
-  ASSERT_TRUE(sys::write_file_atomic(settings + "/registry.txt", "edition=18\n"));
-  const std::string dump = home.file("screen.txt"), shots = sys::program_folder() + "../";
-  windowtest::Program program(home.path(), dump);
-  ASSERT_TRUE(program.started());
+  windowtest::EditionRun run(std::string("cardgames_") + c.shot, std::chrono::minutes(25));
+  ASSERT_TRUE(run.started()) << run.failure;
+  const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
+  windowtest::Pace& pace = run.pace;
+  windowtest::HandPlayer& hand = run.hand;
 
-  std::set<std::string> shot;
-  const auto screenshot = [&](const std::string& name) {
-    if (shot.count(name)) return;
-    shot.insert(name);
-    if (auto pic = grab(home.file("grab.bmp"))) testsupport::write_png(shots + "cardgames_" + c.shot + "_" + name + ".png", *pic);
-  };
-
-  bool started = false, choseask = false, passpending = false;
+  bool choseask = false, passpending = false;
   size_t nextmark = 0;
   Played p;
-  windowtest::Pace pace;
-  windowtest::HandPlayer hand;
-  std::string failure;
-  const auto start = std::chrono::steady_clock::now();
-  while (p.lists == 0) {
-    if (program.ended()) {
-      failure = "the program ended";
-      break;
-    }
-    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(25)) {
-      failure = "no result list in time";
-      break;
-    }
-    const std::optional<Screen> maybe = windowtest::nextscreen(dump, pace);
+  while (p.lists == 0 && run.going()) {
+    const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
-    hand.look(pace);
-    const auto act = [&](const Element& e) {
-      click(e);
-      pace.acted(s);
-    };
-    if (s.box) {
-      if (auto b = windowtest::boxbutton(s)) act(*b);
-      continue;
-    }
-    if (s.mode == 0) {
-      // The menus: the game's button, "Neues Spiel", "Einzelspiel", the options' "Starten".
-      if (started) continue;
-      if (s.shows(s.hauptmenu) && s.cur == s.hauptmenu) {
-        if (auto b = s.find(s.hauptmenu, c.button)) {
-          act(*b);
-        } else {
-          failure = std::string("no enabled button ") + c.button;
-          break;
-        }
-      } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
-        if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(*e);
-      } else if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
-        if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(*e);
-      } else if (s.shows(s.gameoptions) && s.cur == s.gameoptions) {
-        screenshot("options");
-        if (auto go = s.find(s.gameoptions, "Starten")) {
-          act(*go);
-          started = true;
-        }
-      }
-      continue;
-    }
+    const auto act = [&](const Element& e) { run.act(s, e); };
+    if (run.box(s) || run.menus(s, c.button)) continue;
 
     if (s.shows(s.results) && s.cur == s.results) {
       if (!windowtest::resultbutton(s)) continue;
@@ -235,8 +179,8 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
       p.cards += hand.played - before;
     }
   }
-  if (!failure.empty()) screenshot("timeout");
-  ASSERT_TRUE(failure.empty()) << failure;
+  if (!run.failure.empty()) screenshot("timeout");
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
   EXPECT_EQ(p.lists, 1);
   switch (c.game) {
     case Game::hearts:

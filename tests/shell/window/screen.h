@@ -161,6 +161,53 @@ class HandPlayer {
   int slot_ = 0;
 };
 
+// One window test's run of the program in the edition with every game ("edition=18" in the
+// settings file of its user folder, written before the program starts): the pace, the hand
+// player, screenshots taken once a name ("<prefix>_<name>.png" in the build folder), the
+// time limit of the test's loop, message boxes answered with their own button, and the menus
+// walked from a game's main-menu button to its option dialog's "Starten".
+class EditionRun {
+ public:
+  EditionRun(std::string prefix, std::chrono::minutes limit, const std::vector<std::string>& args = {});
+  EditionRun(const EditionRun&) = delete;
+  EditionRun& operator=(const EditionRun&) = delete;
+  bool started() const { return program_ && program_->started(); }
+  Program& program() { return *program_; }
+  const testsupport::TempDir& home() const { return home_; }
+
+  // The loop goes on: the program runs and the time limit has not passed (else `failure`
+  // says so; a program that ends is no failure of its own, the test judges it).
+  bool going();
+  // The next screen to act on, after the hand player has looked at the pace; nothing while
+  // none is settled.
+  std::optional<Screen> next();
+  // A click on `e` of the screen `s`, and the pace told.
+  void act(const Screen& s, const Element& e);
+  void screenshot(const std::string& name);
+  // Answers a message box with its own button; true when `s` showed one.
+  bool box(const Screen& s);
+  // On the menus (mode 0): the main menu's `button` (once, until `restart`), "Neues Spiel",
+  // "Einzelspiel" and the option dialog's "Starten" (screenshot "options"). True when `s` is
+  // a menu screen, acted on or not; `failure` is set when the main menu has no enabled
+  // `button`.
+  bool menus(const Screen& s, const std::string& button);
+  // The match was started from the option dialog.
+  bool startedmatch() const { return startedmatch_; }
+  void restart() { startedmatch_ = pressed_ = false; }
+
+  Pace pace;
+  HandPlayer hand;
+  std::string failure;
+
+ private:
+  testsupport::TempDir home_;
+  std::string dump_, prefix_;
+  std::optional<Program> program_;
+  std::chrono::steady_clock::time_point until_;
+  std::vector<std::string> shot_;
+  bool startedmatch_ = false, pressed_ = false;
+};
+
 // Moves the pointer onto a card of the hand the rules allow, at the place the screen report
 // gives for it (`slot` counts the cards tried, so a card refused makes way for the next);
 // when the report offers none, to the next place over the hand along the lower edge. The
