@@ -119,6 +119,12 @@ std::string THTTPServer::stateparams() const {
   return "&LOCAL=" + std::to_string(language) + "&IDF=" + gameidf;
 }
 
+std::string THTTPServer::gamelistquery(int32_t room, bool privategame, const std::string& privatename) const {
+  std::string q = "?ACTION=GET_GAMELIST&PARAM1=" + std::to_string(room);
+  if (privategame) q += "!" + privatename + std::string(privatename.size() < 10 ? 10 - privatename.size() : 0, ' ');
+  return q + stateparams();
+}
+
 int32_t THTTPServer::waiting() const { return shared_->waiting.load(); }
 int32_t THTTPServer::running() const { return shared_->running.load(); }
 int32_t THTTPServer::sum() const { return shared_->sum.load(); }
@@ -221,7 +227,7 @@ void THTTPServer::checkanswer(int32_t checkid, std::string& reply) {
 
 std::string THTTPServer::getownip(const std::string& progresstext) {
   std::string answer;
-  if (!request(serverlisturl + "?ACTION=GET_IP", 4, answer, 1, progresstext)) return "";
+  if (!request(serverlisturl + "?ACTION=GET_IP", checkid::ownip, answer, 1, progresstext)) return "";
   return ownipfrom(answer);
 }
 

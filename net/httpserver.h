@@ -28,6 +28,12 @@ struct TLobbyLimits {
   THttpLimits http;
 };
 
+// The check id of each lobby command (0: the answer is not checked).
+namespace checkid {
+constexpr int32_t counter = 0, iprefresh = 0, serverlist = 1, rooms = 2, games = 3, ownip = 4, state = 5, create = 6,
+                  close = 7, state2 = 12;
+}
+
 class THTTPServer {
  public:
   explicit THTTPServer(int channels);
@@ -66,6 +72,10 @@ class THTTPServer {
                const std::string& progress = "");
   // "&LOCAL=" + the language column + "&IDF=" + the game identifier.
   std::string stateparams() const;
+  // The game-list query of a room: "?ACTION=GET_GAMELIST&PARAM1=" + room id, then, for a
+  // private game, "!" and the name padded with blanks to 10 characters, then the state
+  // parameters.
+  std::string gamelistquery(int32_t room, bool privategame, const std::string& privatename) const;
   // The player's public address from the server-list address ("?ACTION=GET_IP", check id
   // 4, channel 1); empty unless the answer looks like an address.
   std::string getownip(const std::string& progress = "");

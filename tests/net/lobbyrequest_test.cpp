@@ -75,6 +75,10 @@ TEST(LobbyRequest, CommandsOverHttpAndRelay) {
               "Stammtisch|7|0|0|Gemütlich|ST#Turnier|8|0|0|Schnell|#");
     EXPECT_EQ(lobby.ask(url + "?ACTION=GET_GAMELIST&PARAM1=7" + lobby.http.stateparams(), 3),
               "10.1.1.1|0|0|0|Schafkopf bei Xaver~Lang|#");
+    // A private game's name travels padded to ten characters, its blanks escaped on the way.
+    EXPECT_EQ(lobby.http.gamelistquery(7, true, "Xaver"), "?ACTION=GET_GAMELIST&PARAM1=7!Xaver     &LOCAL=1&IDF=schaf");
+    EXPECT_EQ(lobby.ask(url + lobby.http.gamelistquery(7, true, "Xaver"), HTTPServer::checkid::games),
+              "10.1.1.1|0|0|0|Schafkopf bei Xaver~Lang|#");
     lobby.ask(url + "?ACTION=CREATE&PARAM1=8", 6);
     EXPECT_TRUE(lobby.http.done);
     const std::string games = lobby.ask(url + "?ACTION=GET_GAMELIST&PARAM1=8" + lobby.http.stateparams(), 3);
