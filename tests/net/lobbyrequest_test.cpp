@@ -3,6 +3,7 @@
 // their waits, time-outs, a hostile lobby, and the relay's game side.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "net/httpserver.h"
@@ -93,17 +94,24 @@ TEST(LobbyRequest, CommandsOverHttpAndRelay) {
   }
 }
 
-TEST(LobbyRequest, BannedPlayerAndLowerCaseAction) {
+TEST(LobbyRequest, BanLowerCaseActionAndSettingsFile) {
   LobbyServer server({"--ban=Anna"});
   ASSERT_TRUE(server.up());
   Lobby relay(3, server.relayport);
   EXPECT_EQ(relay.ask("127.0.0.1?action=get_state", 5), "BANNED");
   relay.http.ownname = "Bert";
   EXPECT_EQ(relay.ask("127.0.0.1?action=get_state", 5), "OK");
-  LobbyServer banned({"--state=BANNED"});
+  // The same from a settings file.
+  testsupport::TempDir dir;
+  {
+    std::ofstream out(dir.file("lobby.txt"));
+    out << "# gesperrt\nstate=BANNED\r\n\nnotice=*Heute geschlossen\n";
+  }
+  LobbyServer banned({"--config=" + dir.file("lobby.txt")});
   ASSERT_TRUE(banned.up());
   Lobby http;
   EXPECT_EQ(http.ask(banned.httpurl() + "?ACTION=GET_STATE", 5), "BANNED");
+  EXPECT_EQ(http.ask(banned.httpurl() + "?ACTION=GET_STATE2", 12), "*Heute geschlossen");
 }
 
 // A plain text file of servers answers the server-list request of an HTTP lobby only.
@@ -213,7 +221,7 @@ TEST(LobbyRequest, SecondRequestWaitsForItsChannel) {
   for (const Case c : {Case{1, 1, true}, Case{2, 2, true}, Case{1, 2, false}, Case{1, 3, false}, Case{3, 3, false}}) {
     SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
     Lobby lobby;
-    lobby.http.limits.channelwaitms = 1000;
+    lobby.http.limits.channelwaitms = 2000;
     bool started = false;
     uint64_t waited = 0;
     int32_t waitingseen = 0;
@@ -234,7 +242,7 @@ TEST(LobbyRequest, SecondRequestWaitsForItsChannel) {
     EXPECT_EQ(lobby.ask(server.httpurl() + "?ACTION=GET_STATE", 5, c.first), "OK");
     EXPECT_EQ(second, "OK");
     EXPECT_EQ(waitingseen, c.waits ? 1 : 0);
-    EXPECT_EQ(waited >= 1000u, c.waits) << waited;
+    EXPECT_EQ(waited >= 2000u, c.waits) << waited;
     EXPECT_TRUE(lobby.http.isidle());
   }
 }
