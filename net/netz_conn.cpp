@@ -533,7 +533,8 @@ void TNetz::setdiagnostics(const std::string& line) {
   statusline_ = line;
   const HTTPServer::THTTPServer* lobby = HTTPServer::httpserver();
   if (lobby && lobby->isactive())
-    overlay_ = " - 0,0,0\rwaiting,running,sum Threads";  // no lobby requests in this build
+    overlay_ = " - " + std::to_string(lobby->waiting()) + "," + std::to_string(lobby->running()) + "," +
+               std::to_string(lobby->sum()) + "\rwaiting,running,sum Threads";
   else
     overlay_ = line + "\r\r" + statuspanel_ + "\r\r" + (lobby ? lobby->statename() : std::string());
 }
