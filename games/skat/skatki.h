@@ -13,6 +13,12 @@ using typen::THand;
 
 // The evaluation block of seat 1..3 (its hand record's tail).
 typen::TSkatInfo& kiinfo(int seat);
+// The planned game from the values per game type: the best suit (the lower suit on equal
+// values), Grand when its value is higher or reaches 14.
+int choosegame(const typen::Arr<int16_t, 1, 16>& kiwert);
+// The highest value a hand of that strength bids or holds: none below 103, 18 (19) below 118,
+// above that the expected game value plus the strength over 115; never above the game value.
+int bidlimit(int strength, int gamevalue);
 // Evaluates the hand of seat 1..3 against the other two hands and the skat (block().skat).
 void bidevaluation(int seat);
 

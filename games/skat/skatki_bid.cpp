@@ -214,6 +214,22 @@ void nullplan(TSkatInfo& info, const THand& u12, const THand& own, const THand& 
 
 TSkatInfo& kiinfo(int seat) { return glu::stacks()[seat].hand.skatinfo; }
 
+int choosegame(const typen::Arr<int16_t, 1, 16>& kiwert) {
+  int best = -1000, game = skat::tClubs;
+  for (int s = 1; s <= 4; ++s)
+    if (kiwert[s] > best) {
+      best = kiwert[s];
+      game = s;
+    }
+  if (kiwert[skat::tGrand] > best || kiwert[skat::tGrand] >= 14) game = skat::tGrand;
+  return game;
+}
+
+int bidlimit(int strength, int gamevalue) {
+  const int limit = strength < 103 ? 0 : strength < 118 ? 19 : gamevalue + strength - 115;
+  return std::min(limit, gamevalue);
+}
+
 TNullRisk nullrisk(const THand& own, const THand& a, const THand& b) {
   TNullRisk out;
   for (int s = 1; s <= 4; ++s) {
@@ -259,13 +275,7 @@ void bidevaluation(int seat) {
   info.kiwert = {};
   for (int s = 1; s <= 4; ++s) info.kiwert[s] = int16_t(suitvalue(s, own, next, other));
   info.kiwert[skat::tGrand] = int16_t(grandvalue(info, u12, own, next, other));
-  int best = -1000;
-  for (int s = 1; s <= 4; ++s)
-    if (info.kiwert[s] > best) {
-      best = info.kiwert[s];
-      info.kispiel = int16_t(s);
-    }
-  if (info.kiwert[skat::tGrand] > best || info.kiwert[skat::tGrand] >= 14) info.kispiel = skat::tGrand;
+  info.kispiel = int16_t(choosegame(info.kiwert));
   grandannouncements(info, u12, own, next, other);
   blk.sk.hand = 0;
   blk.sk.ansage = 0;
@@ -276,14 +286,8 @@ void bidevaluation(int seat) {
     info.kifaktor = int16_t(multiplier(u12));
   info.kispielwert = int16_t(info.kifaktor * skat::tables().grundwert[info.kispiel]);
   info.kistaerke = int16_t(std::lround(0.6 * info.kibasis + 2.4 * info.kiwert[info.kispiel]));
-  if (info.kistaerke < 103)
-    info.kireizgrenze = 0;
-  else if (info.kistaerke < 118)
-    info.kireizgrenze = 19;
-  else
-    info.kireizgrenze = int16_t(info.kispielwert + info.kistaerke - 115);
+  info.kireizgrenze = int16_t(bidlimit(info.kistaerke, info.kispielwert));
   if (info.kistaerke <= 140) info.kischneider = 0;
-  info.kireizgrenze = std::min(info.kireizgrenze, info.kispielwert);
   info.kinullrisiko = 10;
   info.kidrueck1 = info.kidrueck2 = TCard{};
   info.kinull = 0;
