@@ -322,7 +322,8 @@ TResult TRun::result() const {
   TResult r = impl_->result;
   r.seconds = std::chrono::duration<double>(impl_->spent).count();
   r.checksum = impl_->sum.h;
-  for (int s = 1; s <= 4; ++s) r.scores[size_t(s)] = cg().gs.score[s];
+  // A seat the game does not play scores 0, whatever an earlier match left there.
+  for (int s = 1; s <= 4; ++s) r.scores[size_t(s)] = s <= cg().players ? cg().gs.score[s] : 0;
   return r;
 }
 

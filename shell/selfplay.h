@@ -30,7 +30,7 @@ struct TResult {
   int games = 0;                  // games finished
   double seconds = 0;             // wall-clock time of the games
   uint64_t checksum = 0;
-  std::array<int32_t, 5> scores{};  // seats 1..4 at the end of the match
+  std::array<int32_t, 5> scores{};  // seats 1..4 at the end of the match (0: not played)
   int32_t unpaid = 0;             // what the scores sum to: the points of games nobody paid
   std::vector<std::string> problems;  // stalls, unbalanced games, reports
   bool ok() const { return problems.empty(); }

@@ -128,7 +128,10 @@ void registergame() {
   record.newgame = newgame;
   // The computer player, and the self-play's table and check.
   record.aiturn = skatki::aiturn;
-  record.tricknumber = [] { return int(block().stichfolge.anz) + 1; };
+  // A card played to the trick lies half a unit above the one before it (as a loaded game
+  // lays the trick out again).
+  record.tricknumber = [] { return int(block().stichfolge.anz); };
+  record.trickstep = [] { return 0.5f; };
   record.selfplaytable = selfplaytable;
   record.selfplaycheck = selfplaycheck;
   // The end of a game: its result, the match line and end, the highscores.
