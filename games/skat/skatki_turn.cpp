@@ -80,9 +80,9 @@ int handorskat(int seat, int question) {
   return hand ? skat::aHand : skat::aTake;
 }
 
-// Posts the card as the seat's move; a card the seat does not hold is replaced by its first
-// card the rules accept.
-void playcard(int seat, TCard c) {
+// Posts the card as the seat's move; a card the seat does not hold (or may not give now) is
+// replaced by its first card the rules accept, and `why` goes to the log with both cards.
+void playcard(int seat, TCard c, const std::string& why) {
   const typen::TSpieler& st = glu::stacks()[seat];
   for (int i = 1; i <= st.anz; ++i)
     if (st.slot[i].card.sameas(c) && skat::canplaycard(st.slot[i].card)) {
@@ -91,8 +91,8 @@ void playcard(int seat, TCard c) {
     }
   for (int i = 1; i <= st.anz; ++i)
     if (skat::canplaycard(st.slot[i].card)) {
-      note("FALSCHE KARTE GESPIELT! Spieler " + std::to_string(seat) + " hat " + gtool::cardname(c) +
-           " nicht; er spielt " + gtool::cardname(st.slot[i].card));
+      note(why + " Spieler " + std::to_string(seat) + ": " + (c.rank ? gtool::cardname(c) : "keine Karte") +
+           "; es gilt " + gtool::cardname(st.slot[i].card));
       cg().postmove(central::mtcard, seat, i, nullptr, false);
       return;
     }
@@ -104,9 +104,7 @@ void discardone(int seat) {
   skat::flow::handrecord(seat);
   const TDiscard d = discard(seat);
   const THand& hand = glu::stacks()[seat].hand;
-  const TCard c = skat_1::contains(hand, d.first) ? d.first : d.second;
-  if (!skat_1::contains(hand, c)) note("findet keine der Karten f\xfcr den Skat");
-  playcard(seat, c);
+  playcard(seat, skat_1::contains(hand, d.first) ? d.first : d.second, "findet keine der Karten f\xfcr den Skat.");
 }
 
 // The buttons of the declarer's and the Ramsch questions.
@@ -154,7 +152,7 @@ void decide() {
   if (seat < 1 || seat > 3 || !block().flow.answerdue) return;
   const int q = block().flow.question;
   if (q == skat::qCard) {
-    playcard(seat, spielta(seat));
+    playcard(seat, spielta(seat), "FALSCHE KARTE GESPIELT!");
     return;
   }
   if (q == skat::qDiscard) {
