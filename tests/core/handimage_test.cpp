@@ -105,6 +105,28 @@ TEST(HandImage, ReadingRefusesCountsOutOfRange) {
   EXPECT_THROW(typen::readhand(sys::ByteReader(shortbuf), 0, out), sys::RangeError);
 }
 
+// A hand whose Null plan was not evaluated (risk count 10) keeps no laid-away cards: whatever
+// their cells hold is not read as a card.
+TEST(HandImage, ANullPlanNotEvaluatedKeepsNoLaidAwayCards) {
+  THand h = filledhand();
+  h.skatinfo.kinullrisiko = 10;
+  h.skatinfo.kidrueck1 = TCard{0, 9, 0};
+  h.skatinfo.kidrueck2 = TCard{};
+  sys::ByteWriter w(typen::handbytes);
+  typen::writehand(w, 0, h);
+  THand out;
+  ASSERT_TRUE(typen::readhand(sys::ByteReader(w.data()), 0, out));
+  EXPECT_EQ(out.skatinfo.kinullrisiko, 10);
+  // With one risky card the first cell must hold a card, the second need not.
+  h.skatinfo.kinullrisiko = 1;
+  sys::ByteWriter one(typen::handbytes);
+  typen::writehand(one, 0, h);
+  EXPECT_FALSE(typen::readhand(sys::ByteReader(one.data()), 0, out));
+  h.skatinfo.kidrueck1 = TCard{8, 4, 0};
+  typen::writehand(one, 0, h);
+  EXPECT_TRUE(typen::readhand(sys::ByteReader(one.data()), 0, out));
+}
+
 // A card that no deck holds would later stop sorting or counting card points with a range
 // error; such an image is refused as a whole.
 TEST(HandImage, ReadingRefusesMeaninglessCards) {
