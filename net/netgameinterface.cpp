@@ -9,6 +9,7 @@
 #include "core/gamehooks.h"
 #include "core/netport.h"
 #include "net/netsetup.h"
+#include "net/netsync.h"
 #include "net/netz.h"
 #include "platform/sys/errors.h"
 
@@ -20,8 +21,11 @@ void setdeckbuilder(int gameid, TDeckBuilder builder) {
 }
 
 void sendstate(bool ready) {
-  (void)ready;  // only a network game reports its readiness
-  if (!central::isnetgame()) builddeck();
+  NetzInterface::TNetz* n = NetzInterface::netz();
+  if (!central::isnetgame())
+    builddeck();
+  else if (n)
+    sendstate(*n, ready);
 }
 
 void builddeck() { central::builddeck(); }
@@ -138,8 +142,9 @@ std::string statetext() {
 
 void onnetevent(NetzInterface::TNetz& n, int code, const std::string& text) {
   if (code == 1) n.sendplayerinfo(false, 0);
-  // A client starts on the host's game-start notice.
-  if (code == 4 && !n.hosting()) startnetgame(n);
+  // A client starts on the host's game-start notice, once the record that brought it has
+  // been handled: the start's barrier runs the network step itself.
+  if (code == 4 && !n.hosting()) n.startpending = true;
   n.outside().netevent(code, text);
 }
 

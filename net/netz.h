@@ -14,6 +14,7 @@
 // headless run gives it links of its own, so that several objects can live in one process.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct tNetPeerSlot {
   uint64_t lastmessage = 0;
   int32_t socket = -1;      // the host's connection of this client
   std::string checksum;     // the last checksum record of this player (32 characters)
+  std::string statetext;    // the state text of its last state record (32 characters)
+  uint8_t statebyte = 0;    // the second state byte of its last state record (1: the talon went out)
 };
 
 // The limits of the connections, in ms (tests shorten them).
@@ -49,6 +52,7 @@ struct TNetLimits {
   int32_t joinwait = 10000;    // a socket without a seat must ask to join within this
   int32_t stall = 10000;       // a record begun must be complete within this
   int32_t seatless = 8;        // at most this many sockets without a seat at once
+  int32_t barrier = 60000;     // the start-of-game barrier gives up on silent peers after this
 };
 
 // One connection: the host has one a client, a client one to the host.
@@ -136,6 +140,23 @@ class TNetz : public central::TNetPort {
   // The own ready flag sent in the player information; the state barrier passed.
   bool ownready = false;
   int32_t synccomplete = 0;
+
+  // --- the start-of-game barrier (net/netsync.cpp) ------------------------------------------
+  // The own sync state (1: ready for the next game); the barrier runs; the own state text.
+  int32_t ownsync = 0;
+  bool intransfer = false;
+  std::string statetext;
+  // The acting host's talon of this game arrived and was taken.
+  bool talontaken = false;
+  // A talon or state record was refused as forged during this barrier.
+  int32_t refusedtalons = 0;
+  // One pass of the barrier's wait: the network step without the rules (the window runs a
+  // frame of its own; empty: the per-frame step, then a short sleep).
+  std::function<void()> pump;
+  // The host's game-start notice came: the per-frame step starts the game when it is done.
+  bool startpending = false;
+  // The lines of the network log, newest last (at most 200).
+  const std::vector<std::string>& logged() const { return logged_; }
 
   // --- receiving ------------------------------------------------------------------------------
   // Handles one received record that passed the checks (socket: where it came from).
@@ -319,6 +340,7 @@ class TNetz : public central::TNetPort {
   std::vector<TNetConn> conns_;  // the host's connections, or the client's one
   int32_t connected_ = 0;
   std::vector<std::string> chatlines_;
+  std::vector<std::string> logged_;
   std::string statuspanel_, statusline_ = "x", overlay_, statuslabel_;
   bool labelmarked_ = false;
   bool joinpending_ = false;  // a join request went out and its reply has not come

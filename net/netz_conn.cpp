@@ -507,7 +507,8 @@ bool TNetz::electsubstitute() {
 // --- the status panel -----------------------------------------------------------------------------
 
 void TNetz::log(const std::string& text) {
-  (void)text;  // only the panel is kept
+  logged_.push_back(text);
+  if (logged_.size() > 200) logged_.erase(logged_.begin());
   buildstatuspanel();
 }
 

@@ -8,6 +8,7 @@
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
 #include "net/netsetup.h"
+#include "net/netsync.h"
 #include "net/netz.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/log.h"
@@ -230,8 +231,8 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
       addchat(m.payload, a0);
     else if (m.subkind <= 1)
       addchatline(m.tag + ": " + m.payload);
-  } else if (m.kind == kSynchronize && m.subkind == 1 && isplayernumber(m.value1)) {
-    slots_[size_t(m.value1)].syncvalue = m.bytesA[size_t(m.value1)];
+  } else if (m.kind == kSynchronize && m.subkind == 1) {
+    NetGameInterface::onstatus(*this, m);
   } else if (m.kind == kInfoPush) {
     switch (m.subkind) {
       case 9: sys::report("Netz: " + describemsg(m)); break;
@@ -263,7 +264,10 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
         }
         event(2, "");
         break;
-      case 3: event(11, m.payload); break;
+      case 3:
+        // Only the talon, only from the host (a client's is refused before it gets here).
+        if (m.value1 == 11 && NetGameInterface::taketalon(*this, m.payload)) event(11, m.payload);
+        break;
       default: break;
     }
   }

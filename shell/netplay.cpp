@@ -17,6 +17,7 @@
 #include "platform/sys/text.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "shell/netmatch.h"
 
 namespace netplay {
 
@@ -169,8 +170,8 @@ void printstart(NetzInterface::TNetz& net) {
   std::fflush(stdout);
 }
 
-// Sets up and starts a game: the host once every client slot is taken and its player is
-// ready, a client on the host's game-start notice.
+// Sets up and starts a game (the host once every client slot is taken and its player is
+// ready, a client on the host's game-start notice) and plays the match.
 int playgame(const TOptions& o) {
   corewiring::registergames();
   const int game = networkgame(o.game);
@@ -184,6 +185,7 @@ int playgame(const TOptions& o) {
   links.net = &net;
   net.setlinks(&links);
   central::cg().gameid = uint8_t(game);
+  TMatch match(net, game);
   net.gameidf = "schaf" + o.game;
   net.port = o.port;
   net.bindaddress = o.address;
@@ -217,16 +219,26 @@ int playgame(const TOptions& o) {
     if (o.host && !started && seated >= clients && net.allhumansready()) NetGameInterface::startnetgame(net);
     if (!started && net.rulesfixed && net.connstate() == 2) {
       started = true;
-      lingersince = sys::ticks();
       printstart(net);
     }
+    if (started && !match.over()) {
+      match.frame();
+      if (match.over()) lingersince = sys::ticks();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;  // the game runs on its own clock, 20 ms a frame
+    }
     // The host stays until its clients have gone (at most 10 s); a client leaves at once.
-    if (started && (!o.host || !anyclient(net) || sys::ticks() - lingersince > 10000)) break;
+    if (match.over() && (!o.host || !anyclient(net) || sys::ticks() - lingersince > 10000)) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(framems));
   }
+  const bool played = match.over() && match.games() > 0;
+  // The players whose seat the computer took over.
+  for (int p = 1; p <= 8; ++p)
+    if (net.slot(p).state == 4) std::printf("Ausgestiegen: Spieler %d\n", p);
+  std::fflush(stdout);
   if (net.client()) net.quietclose = true, net.closeclient();
   NetzInterface::dropnetz();
-  return started ? 0 : 1;
+  return played ? 0 : 1;
 }
 
 }  // namespace
