@@ -388,7 +388,7 @@ void TNetz::perframe() {
   event(25, "");
   if (timer_.running || outside().continuepressed()) event(27, "");
   agechat(0);
-  setdiagnostics("x");  // no waiting phase
+  stepwaitphase();
   if (connstate_ >= 1 && frame % 3 == 0) keepalive();
   if (startpending && client_) {
     startpending = false;

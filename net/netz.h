@@ -53,6 +53,8 @@ struct TNetLimits {
   int32_t stall = 10000;       // a record begun must be complete within this
   int32_t seatless = 8;        // at most this many sockets without a seat at once
   int32_t barrier = 60000;     // the start-of-game barrier gives up on silent peers after this
+  int32_t rejoinwait = 3000;   // a client that lost the host waits this long, then reconnects
+  int32_t hostwait = 12000;    // the substitute host waits this long for the others to rejoin
 };
 
 // One connection: the host has one a client, a client one to the host.
@@ -185,6 +187,25 @@ class TNetz : public central::TNetPort {
   bool netoptionflag() const { return false; }
   // Moves the substitute mark to the first connected client when none holds it.
   bool electsubstitute();
+
+  // --- the substitute host and its waiting phases (net/netz_substitute.cpp) ----------------
+  // Starts waiting phase `kind` (1 the new host waits for the others, 2 a client waits before
+  // it reconnects) for `length` ms: the out-queue is emptied and every sync value unknown.
+  // False while a phase runs.
+  bool startwaitphase(int kind, int length);
+  // The kind of the running phase, 0 none.
+  int waitphase() const { return wait_.active ? wait_.kind : 0; }
+  // Ends a phase: a client reconnects to the substitute; the new host lets the computer play
+  // the seats still empty and sends what it held back. Always false (the new active flag).
+  bool endwaitphase(int kind);
+  // The new host of a running game has everyone back but the old host.
+  bool allrejoined();
+  // Every connected client's slot dropped, its mark gone.
+  void dropallclients();
+  // The connected client that holds the substitute mark: its number (0 none), its address as
+  // the host saw it ("" none).
+  int substitutenumber() const;
+  std::string substituteaddress() const;
   // The connections of the host (tests read them).
   const std::vector<TNetConn>& connections() const { return conns_; }
 
@@ -206,7 +227,7 @@ class TNetz : public central::TNetPort {
   int connstate() const { return connstate_; }
   bool ended() override { return endedflag_; }
   bool isactinghost() override;
-  bool iswaitphase() override { return false; }
+  bool iswaitphase() override { return wait_.active && (hosting_ || client_) && !endedflag_; }
   bool isseatdropped(int seat, bool notseat1, bool silentonly) override;
   bool isseattakenover(int seat) override;
   bool anynetplayer() override;
@@ -323,6 +344,9 @@ class TNetz : public central::TNetPort {
   void hostclientdisconnect(int fd);
   void clientdisconnect();
   void onclienterror(int err);
+  // The host is lost in a local-network game: elect, then wait and reconnect or host.
+  void losthost();
+  void stepwaitphase();
   void keepalive();
   // Checks (net/netz_handle.cpp).
   bool admitfromclient(TNetConn& c, tNetMsg& m, std::string& why);
@@ -352,6 +376,12 @@ class TNetz : public central::TNetPort {
     uint64_t start = 0;
     int32_t length = 0;
   } timer_;
+  struct WaitPhase {
+    bool active = false;
+    int32_t kind = 0;
+    uint64_t start = 0;
+    int32_t length = 0;
+  } wait_;
   struct Countdown {
     bool armed = false;
     int32_t kind = 0;

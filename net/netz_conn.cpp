@@ -205,11 +205,16 @@ void TNetz::hostclientdisconnect(int fd) {
 }
 
 void TNetz::clientdisconnect() {
-  // The host is lost (the substitute host takes over in a later step of the session glue).
   countdown_.armed = false;
   const bool wasconnected = connected_ != 0;
   if (!wasconnected) connstate_ = 0;
   const int state = connstate_;
+  // On the local network a joined client looks for the substitute host.
+  if (!relayserver && !internet && (state == 1 || state == 2) && ownnumber_ >= 1 && ownnumber_ <= 8 &&
+      slots_[size_t(ownnumber_)].state == 1) {
+    losthost();
+    return;
+  }
   client_ = false;
   connected_ = 0;
   connstate_ = 0;
@@ -266,6 +271,11 @@ bool TNetz::send(tNetMsgEnvelope& env, int socket) {
     TNetConn* c = connof(socket);
     sent = c && writeto(*c, m);
   } else if (iswaitphase() && m.kind != kJoinReq && m.kind != kJoinResp) {
+    queuemsg(out_, env, socket);
+    log("queued");
+    return false;
+  } else if (client_ && connstate_ == 2 && (!connected_ || joinpending_) && m.kind != kJoinReq) {
+    // A client reconnecting to the substitute: held back until the new host takes it.
     queuemsg(out_, env, socket);
     log("queued");
     return false;

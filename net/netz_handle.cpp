@@ -8,6 +8,7 @@
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
 #include "net/netsetup.h"
+#include "net/netsocket.h"
 #include "net/netsync.h"
 #include "net/netz.h"
 #include "platform/sys/binio.h"
@@ -154,6 +155,9 @@ bool TNetz::admitfromclient(TNetConn& c, tNetMsg& m, std::string& why) {
       else if (m.subkind == 5 ? !isplayernumber(m.bytesA[0]) : m.bytesA[0] != n)
         why = "Spielernummer " + std::to_string(m.bytesA[0]);
       else if (m.subkind == 2 && (m.bytesA[1] < 0 || m.bytesA[1] > 6)) why = "Stimme " + std::to_string(m.bytesA[1]);
+      // The address the others reconnect to should this client become the substitute host:
+      // the one this host sees, never what the client says of itself.
+      if (m.subkind == 2) m.tag = netsocket::peeraddress(c.fd).substr(0, taglength);
       break;
     case kSynchronize:
       if (m.subkind != 0 && m.subkind != 1) why = "Unterart " + std::to_string(m.subkind);

@@ -232,7 +232,9 @@ int playgame(const TOptions& o) {
     std::this_thread::sleep_for(std::chrono::milliseconds(framems));
   }
   const bool played = match.over() && match.games() > 0;
-  // The players whose seat the computer took over.
+  // The own number at the end (a client that rejoined a substitute host keeps it) and the
+  // players whose seat the computer took over.
+  std::printf("Nummer am Ende: %d\n", net.ownplayer());
   for (int p = 1; p <= 8; ++p)
     if (net.slot(p).state == 4) std::printf("Ausgestiegen: Spieler %d\n", p);
   std::fflush(stdout);

@@ -5,7 +5,9 @@
 # moves); the lines of all programs that stayed must be the same.
 #   netplay_match.sh PROGRAM GAME RULES SEATS CLIENTS [killclient]
 # With "killclient" the first client is killed once its first game is over: its seat counts
-# as taken over everywhere, the host's computer plays it and the others finish alike.
+# as taken over everywhere, the host's computer plays it and the others finish alike. With
+# "killhost" the host is killed then: the first client hosts in its place, the others rejoin
+# it with their old numbers and all finish alike.
 set -u
 program="$1"
 game="$2"
@@ -34,25 +36,40 @@ for i in $(seq 1 "$clients"); do
   pids+=($!)
 done
 stayed=$(seq 0 "$clients")
-if [ "$mode" = killclient ]; then
+victim=""
+[ "$mode" = killclient ] && victim=1
+[ "$mode" = killhost ] && victim=0
+if [ -n "$victim" ]; then
   for _ in $(seq 1 1200); do
-    grep -q '^Spiel 1:' "$dir/p1" && break
-    kill -0 "${pids[1]}" 2>/dev/null || break
-    sleep 0.05
+    grep -q '^Spiel 1:' "$dir/p$victim" && break
+    kill -0 "${pids[$victim]}" 2>/dev/null || break
+    sleep 0.01
   done
-  grep -q '^Spiel 1:' "$dir/p1" || { echo "the first client finished no game"; cat "$dir/p1" "$dir/p1.err"; exit 1; }
-  kill -9 "${pids[1]}"
-  stayed=$(seq 0 "$clients" | grep -v '^1$')
+  grep -q '^Spiel 1:' "$dir/p$victim" || { echo "program $victim finished no game"; cat "$dir/p$victim" "$dir/p$victim.err"; exit 1; }
+  kill -9 "${pids[$victim]}"
+  stayed=$(seq 0 "$clients" | grep -v "^$victim\$")
 fi
 rc=0
 for i in $stayed; do wait "${pids[$i]}" || rc=1; done
 for i in $(seq 0 "$clients"); do echo "== program $i"; cat "$dir/p$i"; grep -v '^Netz' "$dir/p$i.err" | head -20; done
 [ $rc -eq 0 ] || { echo "a program did not finish the match"; exit 1; }
 games() { grep '^Spiel ' "$1"; }
-[ -n "$(games "$dir/p0")" ] || { echo "the host played no game"; exit 1; }
+first=$(echo "$stayed" | head -1)
+[ -n "$(games "$dir/p$first")" ] || { echo "program $first played no game"; exit 1; }
 for i in $stayed; do
-  [ "$(games "$dir/p$i")" = "$(games "$dir/p0")" ] || { echo "program $i has other lines than the host"; exit 1; }
+  [ "$(games "$dir/p$i")" = "$(games "$dir/p$first")" ] || { echo "program $i has other lines than program $first"; exit 1; }
+  [ "$(sed -n 's/^Nummer am Ende: //p' "$dir/p$i")" = "$(sed -n 's/^Eigene Nummer: //p' "$dir/p$i")" ] ||
+    { echo "program $i ends with another number"; exit 1; }
 done
+# The match went to its end: as many games as the host's options say.
+want=$(sed -n 's/^Optionen: Spiele=\([0-9]*\).*/\1/p' "$dir/p$first")
+[ "$(games "$dir/p$first" | wc -l)" -eq "$want" ] || { echo "not $want games"; exit 1; }
+if [ "$mode" = killhost ]; then
+  # The old host's seat is the computer's everywhere; nobody else dropped out before the end.
+  for i in $stayed; do
+    grep -q '^Ausgestiegen: Spieler 1$' "$dir/p$i" || { echo "program $i did not take over the old host"; exit 1; }
+  done
+fi
 if [ "$mode" = killclient ]; then
   # The killed client's player number: its seat is taken over on every program that stayed.
   own=$(sed -n 's/^Eigene Nummer: //p' "$dir/p1")
