@@ -140,8 +140,38 @@ std::string statetext() {
   return t;
 }
 
+namespace {
+
+// The deferred turn-timer starts: the oldest one starts the timer when its seat is on turn and
+// awaits a move, else it waits for a later frame. So every program counts the same time.
+void deferredturntimer(NetzInterface::TNetz& n) {
+  const central::TGameState& g = central::cg().gs;
+  if (!n.haseventqueue() || g.akspieler == 1 || g.pending != 2) return;
+  int seat = 0, tenths = 0;
+  n.popeventqueue(seat, tenths);
+  if (seat == g.akspieler)
+    n.startturntimer(tenths * 100);
+  else
+    n.pusheventqueue(seat, tenths);
+}
+
+// The connection broke during a game: the match ends here for this program (nobody plays on
+// for the others). Before the start it means nothing.
+void connectionaborted(NetzInterface::TNetz& n) {
+  if (!n.netstarted) return;
+  n.setended(true);
+  dropallpeers(n);
+  n.setgameover(true);
+  n.outside().showmessage(32, "");
+}
+
+}  // namespace
+
 void onnetevent(NetzInterface::TNetz& n, int code, const std::string& text) {
   if (code == 1) n.sendplayerinfo(false, 0);
+  if (code == 7) n.netstarted = false;
+  if (code == 14) connectionaborted(n);
+  if (code == 25) deferredturntimer(n);
   // A client starts on the host's game-start notice, once the record that brought it has
   // been handled: the start's barrier runs the network step itself.
   if (code == 4 && !n.hosting()) n.startpending = true;

@@ -66,6 +66,7 @@ void startnetgame(NetzInterface::TNetz& net) {
     net.sendgameinfo();
   }
   net.rulesfixed = true;
+  net.netstarted = true;
   setupnetgame(net);
   net.setgameover(false);
   net.synccomplete = 0;

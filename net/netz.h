@@ -157,6 +157,8 @@ class TNetz : public central::TNetPort {
   std::function<void()> pump;
   // The host's game-start notice came: the per-frame step starts the game when it is done.
   bool startpending = false;
+  // The network game has started (cleared when it cannot go on).
+  bool netstarted = false;
   // The lines of the network log, newest last (at most 200).
   const std::vector<std::string>& logged() const { return logged_; }
 
@@ -381,6 +383,7 @@ class TNetz : public central::TNetPort {
     int32_t kind = 0;
     uint64_t start = 0;
     int32_t length = 0;
+    uint32_t awaited = 0;  // bit p: player p was connected when the host was lost
   } wait_;
   struct Countdown {
     bool armed = false;

@@ -47,7 +47,8 @@ bool TNetz::starthost(int own, bool keepqueue) {
 bool TNetz::connectclient(int portnumber, const std::string& host, bool keepqueue) {
   if (client_) return false;
   std::string error;
-  const int fd = netsocket::connectto(host, portnumber == 0 ? port : portnumber, error);
+  if (portnumber != 0) port = portnumber;  // a substitute host listens on the same port
+  const int fd = netsocket::connectto(host, port, error);
   if (fd < 0) {
     sys::report("ACHTUNG! Verbindung zu " + host + " nicht möglich: " + error);
     return false;

@@ -40,7 +40,7 @@ bool ipliteral(const std::string& a) {
 bool TNetz::startwaitphase(int kind, int length) {
   clearqueue(out_);
   if (wait_.active) return false;
-  wait_ = {true, kind, now(), length};
+  wait_ = {true, kind, now(), length, wait_.awaited};
   NetGameInterface::resetsyncvalues(*this);
   log("Wartephase " + std::to_string(kind));
   return true;
@@ -48,16 +48,22 @@ bool TNetz::startwaitphase(int kind, int length) {
 
 bool TNetz::allrejoined() {
   if (!wait_.active || wait_.kind != 1) return false;
-  if (connstate_ != 2) return true;  // gathering: everyone still connected counts
-  int dropped = 0;
-  for (int seat = 1; seat <= central::cg().players; ++seat) dropped += isseatdropped(seat, false, false);
-  return dropped == 1;
+  if (connstate_ != 2) return true;  // gathering: a rejoin takes a new seat, nobody is waited for
+  // Everyone who was still there when the host was lost is back (a player who had left
+  // before is not waited for).
+  for (int p = 1; p <= 8; ++p)
+    if ((wait_.awaited >> p & 1) && slots_[size_t(p)].state != 1) return false;
+  return true;
 }
 
 void TNetz::dropallclients() {
+  wait_.awaited = 0;
   for (int p = 1; p <= 8; ++p) {
     tNetPeerSlot& s = slots_[size_t(p)];
-    if (s.state == 1) s.state = 4, s.substitute = 0;
+    if (s.state != 1) continue;
+    s.state = 4;
+    s.substitute = 0;
+    if (p != ownnumber_) wait_.awaited |= 1u << p;
   }
 }
 

@@ -300,12 +300,25 @@ TEST_F(NetConn, KickedClientIsToldLeavesAndItsSeatIsClosed) {
 }
 
 TEST_F(NetConn, LostHostIsTheClientsDisconnect) {
+  // In a relay-server game the session ends with the connection.
+  Peer& h = host("Anna");
+  Peer& b = joined(h, "Bert");
+  b.net.relayserver = true;
+  h.net.closeserver();
+  ASSERT_TRUE(until([&] { return !b.net.client(); }));
+  EXPECT_FALSE(b.net.hosting());
+  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1s>"});
+  EXPECT_NE(std::find(b.links.events.begin(), b.links.events.end(), 3), b.links.events.end());
+}
+
+TEST_F(NetConn, LostHostOfALocalGameIsReplacedByTheMarkedClient) {
   Peer& h = host("Anna");
   Peer& b = joined(h, "Bert");
   h.net.closeserver();
-  ASSERT_TRUE(until([&] { return !b.net.client(); }));
-  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1>"});
-  EXPECT_NE(std::find(b.links.events.begin(), b.links.events.end(), 3), b.links.events.end());
+  ASSERT_TRUE(until([&] { return b.net.hosting(); }));
+  EXPECT_EQ(b.net.waitphase(), 1);
+  EXPECT_EQ(b.net.ownplayer(), 2);
+  EXPECT_TRUE(b.links.boxes.empty());
 }
 
 TEST_F(NetConn, RefusedConnectionIsMessage101InTheStatusLabel) {
@@ -445,7 +458,9 @@ TEST_F(NetConn, HostClosingFromItsEventHandlerMidRecordEndsTheSessionCleanly) {
   Peer& b = join(h, "Bert");
   ASSERT_TRUE(until([&] { return !h.net.hosting() && !b.net.client(); }));
   EXPECT_TRUE(h.net.connections().empty());
-  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1>"});
+  // Bert had joined: he carries on as the substitute host, with nothing to report.
+  EXPECT_TRUE(b.net.hosting());
+  EXPECT_TRUE(b.links.boxes.empty());
 }
 
 }  // namespace
