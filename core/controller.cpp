@@ -250,6 +250,8 @@ void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bo
     if (net && !fromnet) {
       if (sendsturn())
         netport()->sendmove(type, res_i, res_ii, &gs.bl.selhand);
+    } else if (net && netport()->isactinghost()) {
+      netport()->relaymove(seattoplayer(gs.akspieler), type, res_i, res_ii, &gs.bl.selhand);
     }
     return;
   }
@@ -284,6 +286,8 @@ void TCG::takemove(const TMove& m) {
   // Only a move the rules here took goes to the other programs.
   if (isnetgame() && !m.fromnet) {
     if (sendsturn()) netport()->sendmove(m.type, m.res_i, m.res_ii, nullptr);
+  } else if (isnetgame() && netport()->isactinghost()) {
+    netport()->relaymove(seattoplayer(gs.akspieler), m.type, m.res_i, m.res_ii, nullptr);
   }
 }
 

@@ -131,6 +131,23 @@ bool TNetz::popinput(central::TNetMove& out) {
   return false;
 }
 
+void TNetz::relaymove(int player, int type, int res_i, int res_ii, const typen::THand* hand) {
+  if (!hosting_ || player < 1 || player > 8 || player == ownnumber_) return;
+  tNetMsgEnvelope env;
+  initmsg(env);
+  env.msg.kind = kInput;
+  env.msg.subkind = static_cast<int8_t>(NetGameInterface::actiontonetcode(type, type));
+  env.msg.bytesA[0] = static_cast<int8_t>(player);
+  if (type == central::mtcard) NetGameInterface::cardtowire(res_i, res_ii);
+  env.msg.value1 = res_i;
+  env.msg.value2 = res_ii;
+  if (hand) env.msg.payload = NetGameInterface::handtotext(*hand).substr(0, payloadlength);
+  env.msg.tag = ("<" + slots_[size_t(player)].name + ">").substr(0, taglength);
+  env.msg.origin = 5;  // the player's own move, passed on
+  env.msg.addressing = toallbutsender;
+  send(env, slots_[size_t(player)].socket);
+}
+
 void TNetz::sendmove(int type, int res_i, int res_ii, const typen::THand* hand) {
   if (!hosting_ && !client_) return;
   tNetMsgEnvelope env;

@@ -272,6 +272,8 @@ class TNetz : public central::TNetPort {
   bool popinput(central::TNetMove& out) override;
   // Without a connection nothing is sent.
   void sendmove(int type, int res_i, int res_ii, const typen::THand* hand) override;
+  // The host's rules took the move of player `player`: it goes to everyone but that player.
+  void relaymove(int player, int type, int res_i, int res_ii, const typen::THand* hand) override;
   bool texttohand(const std::string& text, typen::THand& out) override;
   void sortturnhand() override;
   int turncounter() override { return turncounter_; }

@@ -209,7 +209,8 @@ void TNetz::handlemsg(tNetMsgEnvelope& env, int socket) {
   tNetMsg& m = env.msg;
   log("read");
   if (m.addressing == tohost && hosting_) {
-    if (m.kind == kInput || m.kind == kSynchronize || (m.kind == kInfoPush && m.subkind == 5)) {
+    // A client's move goes on only once the host's rules have taken it (relaymove).
+    if (m.kind == kSynchronize || (m.kind == kInfoPush && m.subkind == 5)) {
       m.addressing = toallbutsender;
       send(env, socket);
     } else if (m.kind == kChat || m.kind == kInfoPush) {

@@ -238,17 +238,23 @@ TEST_F(NetConn, ClientMoveReachesTheHostsInQueueAndTheOtherClientsNotItsSender) 
   Peer& b = joined(h, "Bert");
   Peer& c = joined(h, "Cilli");
   b.net.sendmove(0, 1, 5, nullptr);
-  ASSERT_TRUE(until([&] { return h.net.hasinput() && c.net.hasinput(); }));
-  for (TNetz* n : {&h.net, &c.net}) {
-    central::TNetMove m;
-    ASSERT_TRUE(n->popinput(m));
+  ASSERT_TRUE(until([&] { return h.net.hasinput(); }));
+  // The others get it once the host's rules have taken it: the host passes it on.
+  central::TNetMove taken;
+  ASSERT_TRUE(h.net.popinput(taken));
+  h.net.relaymove(2, central::netcodetoaction(taken.subkind), taken.res_i, taken.res_ii, nullptr);
+  ASSERT_TRUE(until([&] { return c.net.hasinput(); }));
+  central::TNetMove relayed;
+  ASSERT_TRUE(c.net.popinput(relayed));
+  for (const central::TNetMove& m : {taken, relayed}) {
     EXPECT_EQ(m.subkind, 1);
     EXPECT_EQ(m.res_i, 1);
     EXPECT_EQ(m.res_ii, 5);
     EXPECT_EQ(m.senderseat, 2);
     EXPECT_FALSE(m.fromhost);
-    EXPECT_FALSE(n->hasinput());
   }
+  EXPECT_FALSE(h.net.hasinput());
+  EXPECT_FALSE(c.net.hasinput());
   // The host's own move goes to every client.
   h.net.sendmove(2, 7, 0, nullptr);
   ASSERT_TRUE(until([&] { return b.net.hasinput() && c.net.hasinput(); }));
