@@ -196,8 +196,10 @@ void chooseownvoice(NetzInterface::TNetz& net, int group) {
 
 void cardtowire(int& stack, int& slot) {
   const int players = central::cg().players;
-  if (stack < 1 || stack > players || stack > typen::maxstacks) return;
-  const typen::TSpieler& s = glu::stacks()[stack];
+  // Stack 0 is the hand of the seat on turn (the random move names it so).
+  const int seat = stack == 0 ? central::cg().gs.akspieler : stack;
+  if (seat < 1 || seat > players || seat > typen::maxstacks) return;
+  const typen::TSpieler& s = glu::stacks()[seat];
   const int n = std::clamp(s.anz, 0, typen::maxhand);
   if (slot >= 1 && slot <= n) {
     typen::THand h;
@@ -211,7 +213,7 @@ void cardtowire(int& stack, int& slot) {
         break;
       }
   }
-  stack = seattoplayer(stack);
+  if (stack != 0) stack = seattoplayer(stack);
 }
 
 void cardfromwire(int& stack) {

@@ -50,8 +50,9 @@ void chooseownvoice(NetzInterface::TNetz& net, int group);
 bool sortturnhand(bool keep);
 // A card move as it travels: the hand's stack (a seat 1..players) as its player number, the
 // card's slot as its place in that hand sorted by card value (the receiving programs sort the
-// hand on turn before they take it, so the place names the same card everywhere). Values that
-// name no card of a seat's hand are left as they are.
+// hand on turn before they take it, so the place names the same card everywhere). Stack 0
+// (the hand of the seat on turn) stays 0. Values that name no card of a seat's hand are left
+// as they are.
 void cardtowire(int& stack, int& slot);
 // The player number of a card move's stack back to the local seat.
 void cardfromwire(int& stack);

@@ -23,10 +23,11 @@ namespace {
 
 using central::cg;
 
-// The computer plays seat 1.
+// The computer plays seat 1 (or not).
 class AutoPlay : public central::NoOptions {
  public:
-  bool autoplay() override { return true; }
+  bool on = true;
+  bool autoplay() override { return on; }
 };
 
 // FNV-1a over 32-bit values.
@@ -56,7 +57,9 @@ std::string handtext(int seat) {
 }  // namespace
 
 struct TMatch::Impl {
-  Impl(NetzInterface::TNetz& n, int id) : net(n), gameid(id), hooks(central::gamehooks(id)), options(autoplay) {
+  Impl(NetzInterface::TNetz& n, int id, bool computer)
+      : net(n), gameid(id), hooks(central::gamehooks(id)), options(autoplay) {
+    autoplay.on = computer;
     rulesbefore = central::installed<central::IRules>();
     if (!rulesbefore) central::install(&central::corerules());
     speech::setunattended(true);
@@ -76,10 +79,11 @@ struct TMatch::Impl {
       if (type != central::mtrules) {
         sum.add(type);
         sum.add(central::seattoplayer(seat));
-        if (type == central::mtcard && res_i >= 1 && res_i <= typen::maxstacks && res_ii >= 1 &&
-            res_ii <= glu::stacks()[res_i].anz) {
-          const typen::TCard c = glu::stacks()[res_i].slot[res_ii].card;
-          sum.add(central::seattoplayer(res_i));
+        const int stack = res_i == 0 ? seat : res_i;  // 0: the hand of the seat on turn
+        if (type == central::mtcard && stack >= 1 && stack <= typen::maxstacks && res_ii >= 1 &&
+            res_ii <= glu::stacks()[stack].anz) {
+          const typen::TCard c = glu::stacks()[stack].slot[res_ii].card;
+          sum.add(central::seattoplayer(stack));
           sum.add(c.rank * 16 + c.suit);
         } else {
           sum.add(res_i);
@@ -131,7 +135,8 @@ struct TMatch::Impl {
   uint64_t lastmove = 1000000, stallshown = 0;
 };
 
-TMatch::TMatch(NetzInterface::TNetz& net, int gameid) : impl_(std::make_unique<Impl>(net, gameid)) {}
+TMatch::TMatch(NetzInterface::TNetz& net, int gameid, bool autoplay)
+    : impl_(std::make_unique<Impl>(net, gameid, autoplay)) {}
 
 TMatch::~TMatch() = default;
 

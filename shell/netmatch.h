@@ -17,7 +17,8 @@ class TMatch {
  public:
   // Takes over the program's settings for the run (auto-play on seat 1, the core's rules, a
   // clock that runs ahead of the wall clock); given back when it ends. `gameid` the game.
-  TMatch(NetzInterface::TNetz& net, int gameid);
+  // Without `autoplay` seat 1 is left to its player (the turn timer plays it when it runs out).
+  TMatch(NetzInterface::TNetz& net, int gameid, bool autoplay = true);
   ~TMatch();
   TMatch(const TMatch&) = delete;
   TMatch& operator=(const TMatch&) = delete;

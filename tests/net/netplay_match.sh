@@ -3,11 +3,13 @@
 # rows RULES and the slots SEATS, CLIENTS programs join; computer seats fill the rest. Every
 # program prints a line a game (the dealt hands and scores by player number, a checksum of the
 # moves); the lines of all programs that stayed must be the same.
-#   netplay_match.sh PROGRAM GAME RULES SEATS CLIENTS [killclient]
+#   netplay_match.sh PROGRAM GAME RULES SEATS CLIENTS [killclient|killhost|idle]
 # With "killclient" the first client is killed once its first game is over: its seat counts
 # as taken over everywhere, the host's computer plays it and the others finish alike. With
 # "killhost" the host is killed then: the first client hosts in its place, the others rejoin
-# it with their old numbers and all finish alike.
+# it with their old numbers and all finish alike. With "idle" the first client leaves its seat
+# alone: its short turn time runs out every time and a random move plays it, the same on
+# every program.
 set -u
 program="$1"
 game="$2"
@@ -19,7 +21,7 @@ dir=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
 export XDG_DATA_HOME="$dir/user" SDL_AUDIODRIVER=dummy
 "$program" --netplay host 127.0.0.1 --port 0 --name Anna --game "$game" --rules "$rules" \
-  --seats "$seats" --seconds 150 >"$dir/p0" 2>"$dir/p0.err" &
+  --seats "$seats" --seconds 150 $([ "$mode" = idle ] && echo --shorttimers) >"$dir/p0" 2>"$dir/p0.err" &
 pids=($!)
 port=""
 for _ in $(seq 1 600); do
@@ -31,7 +33,11 @@ done
 [ -n "$port" ] || { echo "the host printed no port"; cat "$dir/p0.err"; exit 1; }
 names=(Anna Bert Cilli Dora)
 for i in $(seq 1 "$clients"); do
-  "$program" --netplay join 127.0.0.1 --port "$port" --name "${names[$i]}" --game "$game" --seconds 150 \
+  extra=""
+  [ "$mode" = idle ] && extra="--shorttimers"
+  [ "$mode" = idle ] && [ "$i" -eq 1 ] && extra="--shorttimers --idle"
+  # shellcheck disable=SC2086
+  "$program" --netplay join 127.0.0.1 --port "$port" --name "${names[$i]}" --game "$game" --seconds 150 $extra \
     >"$dir/p$i" 2>"$dir/p$i.err" &
   pids+=($!)
 done
