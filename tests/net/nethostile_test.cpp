@@ -155,14 +155,20 @@ TEST_F(NetHostile, RecordsAClientMayNotSendAreDroppedAndLogged) {
   for (const std::string& line : bert().chatlines()) EXPECT_EQ(line.rfind("Xaver: ", 0), 0u) << line;
 }
 
-TEST_F(NetHostile, GoodMoveOfTheRawClientIsRelayedWithItsNumberAndClientMark) {
+TEST_F(NetHostile, MoveOfTheRawClientGoesOnOnlyWhenTheHostsRulesTakeIt) {
   auto raw = joinraw();
   tNetMsg m = record(3, kInput, 1);
   m.value1 = 4;
   m.addressing = toall;  // whatever it asks, the host routes it
   m.origin = 7;
   raw->sendmsg(m);
-  ASSERT_TRUE(until([&] { return host().hasinput() && bert().hasinput(); }));
+  ASSERT_TRUE(until([&] { return host().hasinput(); }));
+  // Nothing reaches Bert before the host's rules have taken the move (a forged one never).
+  EXPECT_FALSE(nettest::waitfor([&] { step(); }, [&] { return bert().hasinput(); }, 300));
+  central::TNetMove taken;
+  ASSERT_TRUE(host().popinput(taken));
+  host().relaymove(3, central::netcodetoaction(taken.subkind), taken.res_i, taken.res_ii, nullptr);
+  ASSERT_TRUE(until([&] { return bert().hasinput(); }));
   central::TNetMove got;
   ASSERT_TRUE(bert().popinput(got));
   EXPECT_EQ(got.res_i, 4);
