@@ -136,8 +136,9 @@ void resultlist2(std::string& text) {
 
 namespace {
 
-// The score sheet's lists: the game's number, the two teams and the text.
-constexpr int sheetcolumns = 4;
+// The score sheet's lists: the game's number, the two teams each with a blank column after
+// it (a team's two names are wider than one column), and the text.
+constexpr int sheetcolumns = 6;
 
 void sheetcells(int list, std::initializer_list<std::string> cells) {
   korvex::TKVXApplication* app = central::links().app;
@@ -164,16 +165,16 @@ void scoretable(bool over) {
   sheetcolumnsof(rd.totals);
   // Each list: the teams over their columns, the rows, and an empty last row, which the list
   // draws on its bottom line.
-  sheetcells(rd.gamelist, {"!", teamcell(1), teamcell(2), "!"});
+  const auto points = [&](int32_t v) { return "!" + cg.pointtext(v, true, false); };
+  sheetcells(rd.gamelist, {"!", teamcell(1), "!", teamcell(2), "!", "!"});
   const int count = std::min(cg.gs.gamecount, 200);
   for (int game = 1; game <= count; ++game)
-    sheetcells(rd.gamelist, {"!" + std::to_string(game) + ".", "!" + cg.pointtext(cg.lookup201(game, 1), true, false),
-                             "!" + cg.pointtext(cg.lookup201(game, 2), true, false), cg.historytext(game)});
-  sheetcells(rd.gamelist, {"", "", "", ""});
-  sheetcells(rd.totals, {"!", teamcell(1), teamcell(2), "!"});
-  sheetcells(rd.totals, {"!", "!" + cg.pointtext(cg.gs.score[1], true, false),
-                         "!" + cg.pointtext(cg.gs.score[2], true, false), "Gesamtpunkte"});
-  sheetcells(rd.totals, {"", "", "", ""});
+    sheetcells(rd.gamelist, {"!" + std::to_string(game) + ".", points(cg.lookup201(game, 1)), "!",
+                             points(cg.lookup201(game, 2)), "!", cg.historytext(game)});
+  sheetcells(rd.gamelist, {"", "", "", "", "", ""});
+  sheetcells(rd.totals, {"!", teamcell(1), "!", teamcell(2), "!", "!"});
+  sheetcells(rd.totals, {"!", points(cg.gs.score[1]), "!", points(cg.gs.score[2]), "!", "Gesamtpunkte"});
+  sheetcells(rd.totals, {"", "", "", "", "", ""});
   for (int seat = 1; seat <= seats; ++seat) cg.gs.hsvalue[seat] = cg.gs.score[seat];
   if (rd.dialog > 0 && central::links().app)
     central::links().app->setcaption(rd.dialog, rd.continuebutton, over ? "Ende" : "Weiter");

@@ -226,17 +226,17 @@ TEST_F(Results, JassSheetListsTheTwoTeams) {
   cg().gs.score[2] = cg().gs.score[4] = 177;
   cg().scoretable(0, nullptr);
   const central::TResultDialog& r = central::resultdialog();
-  const std::vector<std::string> teams = {"!", "!^Anna+Cleo", "!^Bert+Dora", "!"}, empty(4);
+  const std::vector<std::string> teams = {"!", "!^Anna+Cleo", "!", "!^Bert+Dora", "!", "!"}, empty(6);
   const auto games = rows(r.gamelist);
   ASSERT_EQ(games.size(), 4u);
   EXPECT_EQ(games[0], teams);
-  EXPECT_EQ(games[1], (std::vector<std::string>{"!1.", "!+97", "!+60", "Obenabe gespielt"}));
-  EXPECT_EQ(games[2][2], "!+117");
+  EXPECT_EQ(games[1], (std::vector<std::string>{"!1.", "!+97", "!", "!+60", "!", "Obenabe gespielt"}));
+  EXPECT_EQ(games[2][3], "!+117");
   EXPECT_EQ(games[3], empty);
   const auto totals = rows(r.totals);
   ASSERT_EQ(totals.size(), 3u);
   EXPECT_EQ(totals[0], teams);
-  EXPECT_EQ(totals[1], (std::vector<std::string>{"!", "!+137", "!+177", "Gesamtpunkte"}));
+  EXPECT_EQ(totals[1], (std::vector<std::string>{"!", "!+137", "!", "!+177", "!", "Gesamtpunkte"}));
   EXPECT_EQ(totals[2], empty);
   // The progress line stands above the continue button, not on it.
   EXPECT_LT(app->element(d, r.resultline).y + 20, app->element(d, r.continuebutton).y);
