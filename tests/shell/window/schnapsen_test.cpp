@@ -40,7 +40,7 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
   };
   windowtest::Pace pace;
   windowtest::HandPlayer hand;
-  bool started = false, sixtysix = false;
+  bool started = false, sixtysix = false, closed = false;
   int results = 0, turns = 0;
   std::string failure;
   const auto start = std::chrono::steady_clock::now();
@@ -97,6 +97,18 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
     if (windowtest::HandPlayer::turn(s)) {
       ++turns;
       screenshot(turns < 3 ? "table" : "table_later");
+      // The talon with the trump card across under it; after the first trick seat 1 closes
+      // the talon by its button, and the trump card lies face up on it.
+      screenshot(closed ? "talon_closed" : "talon");
+      if (!closed && hand.played >= 1) {
+        for (const Element& e : s.elements)
+          if (e.dialog == s.ingame && e.caption.find("sperren") != std::string::npos) {
+            act(e);
+            closed = true;
+            break;
+          }
+        if (closed) continue;
+      }
       hand.step(s, pace);
     }
   }
@@ -104,6 +116,8 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
   EXPECT_TRUE(sixtysix);
   EXPECT_GE(results, 1);
   EXPECT_GE(hand.played, 1) << "the human seat played by clicks";
+  // Closing is offered only when seat 1 leads again before the deal ends.
+  RecordProperty("closed", closed ? 1 : 0);
 }
 
 }  // namespace
