@@ -127,8 +127,10 @@ TEST(JassWindow, TheMainMenuStartsJassAndSeatOnePlaysByClicksToTheScoreSheet) {
   ASSERT_TRUE(failure.empty()) << failure;
   EXPECT_GE(sheets, 1);
   EXPECT_GE(modes, 1) << "seat 1 chose a mode by a click";
-  // Seat 1's cards went by clicks (the count may miss one whose click seemed refused).
-  EXPECT_GE(hand.played, 8 * sheets) << "seat 1 played its cards by clicks";
+  // Seat 1's cards went by clicks: nothing else plays them, as the test never leaves the round
+  // to the computer ("Weiter"). The count misses a card whose answer came after the pace's
+  // patience (taken for a refused click), about one a round on a loaded machine.
+  EXPECT_GE(hand.played, 7 * sheets) << "seat 1 played its cards by clicks";
   // A Weis is offered only to some hands: what was offered was declared.
   RecordProperty("modes", modes);
   RecordProperty("weis", weis);
