@@ -139,6 +139,28 @@ void turnmarker(int seat, int seats) {
   }
 }
 
+void suitsymbol(int suit) {
+  const int d = theids.ipanel;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app) return;
+  const int count = app->dialog(d).count;
+  const auto show = [&](int e, bool shown) {
+    if (e >= 1 && e <= count) app->setvisible(d, e, shown ? 1 : 0);
+  };
+  const bool suitshown = suit >= 1 && suit <= 4 && theids.gametypepic[suit] >= 1 && theids.gametypepic[suit] <= count;
+  if (suitshown) app->settexture(d, theids.gametypepic[suit], theids.gametypetexture[suit]);
+  for (const int k : {1, 2, 3, 4, 5, 10, 11, 12}) show(theids.gametypepic[k], suitshown && k == suit);
+  for (int j = 1; j <= 2; ++j) show(theids.markerpic[j], false);
+}
+
+void scoreline(const std::string& text) {
+  const int d = theids.ipanel, e = theids.scoreline;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app || e < 1 || e > app->dialog(d).count) return;
+  if (app->getcaptionraw(d, e) != text) app->setcaption(d, e, text);
+  app->setvisible(d, e, text.empty() ? 0 : 1);
+}
+
 int menubuttonelement(int n, int k) {
   if (n < 1 || n > 8 || k < 1 || k > n) return 0;
   if (n == 8) return k == 8 ? theids.eighthbutton : theids.rowfirst[7] + k - 1;

@@ -37,6 +37,8 @@ struct TPanelIds {
   // The name plate of each seat 1..10 (the label after the seat's two pictures): its caption
   // is the plate text, its visibility and fade level show the plate.
   Arr<int32_t, 1, 10> seatplate;
+  // A text line for the running score of a game that shows it over the table (0: none).
+  int32_t scoreline = 0;
 
   // "#ingamedialog": the rows of one to seven buttons, each of consecutive elements left to
   // right starting at rowfirst[n]; the row of eight is the row of seven with the button
@@ -67,5 +69,10 @@ void resetpanel();
 // panel is), its first eight elements hidden, and the marker picture as the badge of seat
 // `seat` only, among seats 1..seats (0: no seat's).
 void turnmarker(int seat, int seats);
+// The trump suit's picture (the game-type picture 1..4) shown alone, the other game-type
+// and marker pictures hidden; 0 or any number outside 1..4 shows none of them.
+void suitsymbol(int suit);
+// The panel's score line: its caption, shown while not empty.
+void scoreline(const std::string& text);
 
 }  // namespace central

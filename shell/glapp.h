@@ -349,7 +349,7 @@ class Tglapp {
   std::array<int32_t, 11> i_seatpic1{}, i_seatpic2{}, i_seatlabel{};  // seat index 0..10
   std::array<int32_t, 56> i_handspot{};      // [1..55]
   std::array<int32_t, 7> i_handspot2{};      // [1..6]
-  int32_t i_sparespot = 0, i_separator = 0, i_glyphlabel = 0;
+  int32_t i_sparespot = 0, i_separator = 0, i_glyphlabel = 0, i_scoreline = 0;
   int32_t i_helptext = 0, i_helpclose = 0;
   std::array<int32_t, 4> i_farbe{};          // suit panel: clubs, spades, hearts, diamonds
   std::array<int32_t, 35> i_ingame{};        // [1..34] the action menu's elements

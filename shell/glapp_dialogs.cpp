@@ -154,6 +154,7 @@ void Tglapp::linkdialogs() {
   central::TPanelIds& ids = central::panelids();
   ids.ipanel = di_ipanel;
   ids.ingamedialog = di_ingamedialog;
+  ids.scoreline = i_scoreline;
   // The overlay is the table dialog: its background is the table itself.
   app.tabledialog = di_ipanel;
   // The last-trick panel lies under the cards of the last trick: the table view draws its

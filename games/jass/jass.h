@@ -99,6 +99,9 @@ void step(central::TGameState& g, const central::TMove* move);
 bool canplaycard(TCard c);
 bool canfollow(TCard a, TCard b);
 void restoreview();
+// The in-game panel: the seat on turn marked, the trump suit's picture and both teams' points
+// while a round is played.
+void updatepanel();
 // The seat's hand, each card tagged with its place.
 THand handof(int seat);
 // The legal cards of a seat for the open trick, by its own hand.

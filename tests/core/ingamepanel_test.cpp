@@ -413,4 +413,35 @@ TEST_F(Panel, TheTurnMarkerStandsOnTheSeatOnTurnOnly) {
   for (int s = 1; s <= 5; ++s) EXPECT_FALSE(visible(ipanel, p.seatbadge[s])) << s;
 }
 
+// The trump games' panel: the trump suit's picture alone among the game-type and marker
+// pictures (none for a mode without a suit), and the score line shown while it has text.
+TEST_F(Panel, TheTrumpPictureStandsAloneAndTheScoreLineShowsWhileItHasText) {
+  central::TPanelIds& p = central::panelids();
+  const int pictures[] = {1, 2, 3, 4, 5, 10, 11, 12};
+  const auto showall = [&] {
+    for (const int k : pictures) app->setvisible(ipanel, p.gametypepic[k], 1);
+    for (int j = 1; j <= 2; ++j) app->setvisible(ipanel, p.markerpic[j], 1);
+  };
+  p.gametypetexture[3] = 4712;
+  showall();
+  central::suitsymbol(3);
+  for (const int k : pictures) EXPECT_EQ(visible(ipanel, p.gametypepic[k]), k == 3) << k;
+  for (int j = 1; j <= 2; ++j) EXPECT_FALSE(visible(ipanel, p.markerpic[j])) << j;
+  EXPECT_EQ(element(ipanel, p.gametypepic[3]).texture, 4712);
+  for (const int mode : {0, 5, 16, -1}) {
+    showall();
+    central::suitsymbol(mode);
+    for (const int k : pictures) EXPECT_FALSE(visible(ipanel, p.gametypepic[k])) << mode << " " << k;
+  }
+
+  // Without a score line nothing happens; with one its caption follows the text.
+  central::scoreline("A + C: 12\r");
+  p.scoreline = 116;
+  central::scoreline("A + C: 12\rB + D: 30\r");
+  EXPECT_TRUE(visible(ipanel, 116));
+  EXPECT_EQ(app->getcaptionraw(ipanel, 116), "A + C: 12\rB + D: 30\r");
+  central::scoreline("");
+  EXPECT_FALSE(visible(ipanel, 116));
+}
+
 }  // namespace

@@ -44,6 +44,18 @@ TEST_F(JassSelfPlay, TheSameSeedPlaysTheSameTwoHundredRounds) {
   EXPECT_NE(selfplay::play(options(200, 4712, "3,1,2,1")).checksum, first.checksum);
 }
 
+// The computer players' signature, pinned: a change of any Jass move (or of the rules behind
+// it) changes this line, and a deliberate change of play writes the new line here.
+TEST_F(JassSelfPlay, TheComputerPlayersKeepTheirSignature) {
+  selfplay::TOptions o;
+  std::string error;
+  ASSERT_TRUE(selfplay::parse({"--selfplay", "jass", "--games", "100", "--seed", "42"}, o, error)) << error;
+  const selfplay::TResult r = selfplay::play(o);
+  ASSERT_TRUE(r.ok()) << r.problems.front();
+  EXPECT_EQ(selfplay::signature(selfplay::line(o, r)),
+            "selfplay jass games=100 checksum=aab11fd90a9f39d9 scores=9525,9388,9525,9388");
+}
+
 TEST_F(JassSelfPlay, EveryStrengthPlaysWholeMatchesWithThePartnersLevel) {
   for (const char* strength : {"1", "2", "3"}) {
     const selfplay::TOptions o = options(60, 99, strength);

@@ -20,7 +20,7 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("schnapsen", std::chrono::minutes(20));
   ASSERT_TRUE(run.started()) << run.failure;
-  bool sixtysix = false;
+  bool sixtysix = false, closed = false;
   int results = 0, turns = 0;
   while (results == 0 && run.going()) {
     const std::optional<Screen> maybe = run.next();
@@ -37,6 +37,18 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
     if (windowtest::HandPlayer::turn(s)) {
       ++turns;
       run.screenshot(turns < 3 ? "table" : "table_later");
+      // The talon with the trump card across under it; after the first trick seat 1 closes
+      // the talon by its button, and the trump card lies face up on it.
+      run.screenshot(closed ? "talon_closed" : "talon");
+      if (!closed && run.hand.played >= 1) {
+        for (const windowtest::Element& e : s.elements)
+          if (e.dialog == s.ingame && e.caption.find("sperren") != std::string::npos) {
+            run.act(s, e);
+            closed = true;
+            break;
+          }
+        if (closed) continue;
+      }
       run.hand.step(s, run.pace);
     }
   }
@@ -44,6 +56,8 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
   EXPECT_TRUE(sixtysix);
   EXPECT_GE(results, 1);
   EXPECT_GE(run.hand.played, 1) << "the human seat played by clicks";
+  // Closing is offered only when seat 1 leads again before the deal ends.
+  RecordProperty("closed", closed ? 1 : 0);
 }
 
 }  // namespace
