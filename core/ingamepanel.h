@@ -68,4 +68,11 @@ void resetpanel();
 // `seat` only, among seats 1..seats (0: no seat's).
 void turnmarker(int seat, int seats);
 
+// A status picture of the table dialog: element `element` shows `texture` (hidden when `shown`
+// is false); with a size it first moves to (x, y), width x height in the panel's units.
+struct TStatusPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+void statuspicture(int element, int texture, bool shown, const TStatusPlace& place = {});
+
 }  // namespace central
