@@ -52,7 +52,7 @@ void drawstatus() {
   for (int i = 1; i <= 8; ++i) central::statuspicture(i, mark, i <= m.penalties, markplace(i));
   // The suit's picture of the card-face style in play (the first style's French suits, the
   // others' German ones).
-  const int style = central::envparam().deck == 1 ? 1 : 2;
+  const int style = envparam().deck == 1 ? 1 : 2;
   for (int s = 1; s <= 4; ++s)
     central::statuspicture(ids.gametypepic[s], form.picture("f" + std::to_string(style) + std::to_string(s) + ".jpg"),
                            s == m.suit);
