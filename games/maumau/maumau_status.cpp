@@ -56,6 +56,8 @@ void drawstatus() {
   for (int s = 1; s <= 4; ++s)
     central::statuspicture(ids.gametypepic[s], form.picture("f" + std::to_string(style) + std::to_string(s) + ".jpg"),
                            s == m.suit);
+  // The panel's further game-type pictures belong to other games.
+  for (const int k : {5, 10, 11, 12}) central::statuspicture(ids.gametypepic[k], ids.gametypetexture[k], false);
   for (int k = 1; k <= 2; ++k)
     central::statuspicture(ids.markerpic[k], form.picture(directionpicture[k - 1]), m.seat != 0 && k == m.direction);
 }

@@ -34,6 +34,10 @@ void updatepanel() {
   const TPanelMarks m = panelmarks();
   central::turnmarker(m.seat, players());
   const int knock = central::form().picture(knockpicture), pass = central::form().picture(passpicture);
+  // The panel's game-type and marker pictures belong to other games.
+  const central::TPanelIds& ids = central::panelids();
+  for (const int k : {1, 2, 3, 4, 5, 10, 11, 12}) central::statuspicture(ids.gametypepic[k], ids.gametypetexture[k], false);
+  for (int k = 1; k <= 2; ++k) central::statuspicture(ids.markerpic[k], ids.markertexture[k], false);
   for (int i = 1; i <= 8; ++i) {
     const bool shown = m.knocked ? i == 1 : i <= m.passes;
     central::statuspicture(i, m.knocked ? knock : pass, shown, markplace(i));

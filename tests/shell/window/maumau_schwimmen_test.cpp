@@ -48,11 +48,17 @@ std::optional<windowtest::SeatCard> pilecard(const Screen& s, int stack) {
 }
 
 // Takes a pile card: the pointer goes onto it, and once the program saw it there, the click.
-// True when it clicked.
+// The pointer then leaves the piles for the wall above the table: while it rests on a pile
+// the card under it keeps its hover lift, and the rules' wait for the drawn card's arrival
+// ends only once no card moves. True when it clicked.
 bool takepile(const Screen& s, const windowtest::SeatCard& c, windowtest::Pace& pace) {
   const bool there = s.left + s.pointerx == c.px && s.top + s.pointery == c.py;
-  if (there) xdo("click 1");
-  else movepointer(c.px, c.py);
+  if (there) {
+    xdo("click 1");
+    movepointer(s.left + s.width / 2, s.top + 30);
+  } else {
+    movepointer(c.px, c.py);
+  }
   pace.acted(s);
   return there;
 }
