@@ -205,8 +205,9 @@ Driver maumau(MauMauPlayed& p, windowtest::HandPlayer& hand) {
       }
       return true;
     }
-    // A penalty to take, a pass, or going on.
-    if (auto e = windowtest::answer(s)) return press(*e, p.buttons, "button");
+    // A penalty to take (its marks on the panel), a pass, or going on.
+    if (auto e = windowtest::answer(s))
+      return press(*e, p.buttons, has(e->caption, "Strafe") || has(e->caption, "Aussetzen") ? "penalty" : "button");
     return false;
   };
   return d;
@@ -239,6 +240,9 @@ Driver schwimmen(SchwimmenPlayed& p) {
   d.shot = "schwimmen";
   d.done = [&p] { return p.taken >= 1 && p.passes >= 1 && p.knocks >= 1; };
   d.table = [&p](const Screen& s, windowtest::Pace& pace, const auto& screenshot) {
+    // The panel after seat 1's knock and its passes: the knock mark, the pass marks.
+    if (p.knocks > 0) screenshot("knocked");
+    if (p.passes > 0 && p.knocks == 0) screenshot("passed");
     if (!mine(s)) return false;
     const auto press = [&](const Element& e, int& count, const std::string& name) {
       screenshot(name);
@@ -263,7 +267,7 @@ Driver schwimmen(SchwimmenPlayed& p) {
     }
     const std::optional<Element> pass = ingame(s, "Schieben");
     if (!pass) return false;
-    // A turn: swap a card first, then knock, then pass; once all is done, pass.
+    // A turn: swap a card first, then pass, then knock; once all is done, pass.
     if (p.taken == 0 && !p.swapping) {
       for (const windowtest::HandCard& c : s.cards) {
         if (c.px < 0) continue;
@@ -279,7 +283,7 @@ Driver schwimmen(SchwimmenPlayed& p) {
         return true;
       }
     }
-    if (p.knocks == 0)
+    if (p.passes > 0 && p.knocks == 0)
       if (auto knock = ingame(s, "Klopfen")) return press(*knock, p.knocks, "knock");
     return press(*pass, p.passes, "pass");
   };
