@@ -117,6 +117,15 @@ TPanelIds defaultpanelids() {
 
 TPanelIds& panelids() { return theids; }
 
+void statuspicture(int element, int texture, bool shown, const TStatusPlace& where) {
+  const int d = theids.ipanel;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app || element < 1 || element > app->dialog(d).count) return;
+  if (where.width > 0) place(*app, d, element, texture, where.width, where.height, where.x, where.y, false);
+  else app->settexture(d, element, texture);
+  app->setvisible(d, element, shown ? 1 : 0);
+}
+
 void resetpanel() {
   theids = defaultpanelids();
 }

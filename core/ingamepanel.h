@@ -75,4 +75,11 @@ void suitsymbol(int suit);
 // The panel's score line: its caption, shown while not empty.
 void scoreline(const std::string& text);
 
+// A status picture of the table dialog: element `element` shows `texture` (hidden when `shown`
+// is false); with a size it first moves to (x, y), width x height in the panel's units.
+struct TStatusPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+void statuspicture(int element, int texture, bool shown, const TStatusPlace& place = {});
+
 }  // namespace central

@@ -84,7 +84,7 @@ class Tglapp {
     std::array<int32_t, 5> seatstate{-1, -1, -1, -1, -1};  // sits out, to move, draw, two unused
     std::array<int32_t, 2> chips{-1, -1};                   // "r1.jpg", "r2.jpg"
     std::array<int32_t, 3> symbols{-1, -1, -1};             // "f110.jpg" .. "f112.jpg"
-    std::array<int32_t, 26> announcements{};                // Doppelkopf and Schafkopf badges
+    std::array<int32_t, 38> announcements{};                // the games' status badges
     std::array<int32_t, 3> logos{-1, -1, -1};               // "logo1.jpg", "logo2.jpg", "logo3.bmp"
     int32_t back = -1;                                      // the card back
     std::array<int32_t, 3> optionpics{-1, -1, -1};          // tables, rooms, card backs
@@ -96,7 +96,8 @@ class Tglapp {
   std::array<int32_t, 4> cardsymbols{-1, -1, -1, -1};
   // The texture of a loaded picture of the picture folder by file name, -1 when none.
   int32_t picture(const std::string& file) const;
-  // The files of the announcement badges, in the order of textures.announcements.
+  // The files of the games' status badges (announcements, contracts, the direction of play,
+  // knocks and passes), in the order of textures.announcements.
   static const std::vector<std::string>& announcementfiles();
 
   // --- life cycle, events and frames (shell/glapp_form.cpp, shell/glapp_frame.cpp) --------

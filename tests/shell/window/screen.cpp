@@ -91,6 +91,10 @@ std::optional<Screen> readscreen(const std::string& path) {
       SeatCard c;
       is >> c.stack >> c.index >> c.px >> c.py;
       s.seatcards.push_back(c);
+    } else if (key == "pilecard") {
+      SeatCard c;
+      is >> c.stack >> c.index >> c.px >> c.py;
+      s.pilecards.push_back(c);
     } else if (key == "row") {
       std::string rest;
       std::getline(is, rest);

@@ -28,8 +28,8 @@ struct HandCard {
   int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// A card of another seat's hand that a click takes now (a game that draws from the others'
-// hands): the seat's stack, the card's index and the screen pixel.
+// A card of another seat's hand (a game that draws from the others' hands) or of a pile (the
+// stock, the middle) that a click takes now: the stack, the card's index and the screen pixel.
 struct SeatCard {
   int stack = 0, index = 0, px = -1, py = -1;
 };
@@ -57,6 +57,7 @@ struct Screen {
   std::vector<std::string> rows;
   std::vector<HandCard> cards;
   std::vector<SeatCard> seatcards;
+  std::vector<SeatCard> pilecards;  // cards of the piles (stock, middle) a click takes now
 
   bool shows(int d) const;
   std::optional<Element> find(int d, const std::string& caption) const;
