@@ -39,6 +39,7 @@ void recordslots(central::TGameHooks& h) {
   h.traits.meldstyle = central::meldsofrank;
   h.traits.netrandompick = true;
   h.seatteam = [](int seat) { return seat >= 1 && seat <= 6 ? int(block().team[seat]) : 0; };
+  h.packs = [] { return int(block().packs); };
 }
 
 void recordrules(central::TGameHooks& h) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/helpcontainer.h"
+#include "games/canasta/canasta_menu.h"
 #include "games/canasta/canasta_optionpage.h"
 #include "games/canasta/canasta_options.h"
 #include "tests/games/canasta/canastatest.h"
@@ -183,6 +185,19 @@ TEST_F(Options, SortWeightsRunFromTheTwoToTheJoker) {
     for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(w(order[i - 1], suit), w(order[i], 1)) << i;
   EXPECT_EQ(w(typen::r2, 1), 1 + 5 * 9);
   EXPECT_EQ(w(typen::rJoker, 2), 2 + 5 * 22);
+}
+
+TEST_F(Options, EveryQuestionOfTheMenusHasASituationChapter) {
+  central::THelpContainer situations;
+  ASSERT_NO_THROW(situations.load("canastai"));
+  for (int kind = 1; kind <= 200; ++kind) {
+    if (!central::menurows::canasta(kind) && kind != 37) continue;
+    ASSERT_TRUE(situations.haschapter(kind)) << kind;
+    EXPECT_GT(situations.getchapter(kind).text.size(), 40u) << kind;
+  }
+  central::THelpContainer rules;
+  ASSERT_NO_THROW(rules.load("canasta"));
+  EXPECT_GE(rules.count, 12);
 }
 
 }  // namespace
