@@ -4,6 +4,7 @@
 
 #include "core/central.h"
 #include "core/gsimage.h"
+#include "core/outside.h"
 #include "games/canasta/canasta.h"
 #include "games/canasta/canasta_look.h"
 #include "games/canasta/canasta_menu.h"
@@ -48,6 +49,8 @@ void recordrules(central::TGameHooks& h) {
   h.meldpoints = setpoints;
   h.sameteam = sameteam;
   h.teammode = teammode;
+  // The meld table lays the melds out for the view from the side.
+  h.sidemelds = [] { return central::options().issideview(); };
   h.builddeck = builddeck;
   h.showhandopen = showhandopen;
 }
