@@ -104,20 +104,9 @@ inline void registerstandins() {
   romme.look.meldglyphs = true;
   romme.look.narrowgrid = true;
 
-  TGameHooks canasta = record("Canasta", menurows::canasta, Nudge::none);
-  canasta.traits.meldgame = true;
-  canasta.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
-  canasta.traits.keepstimeronR = true;
-  canasta.cardrules.keepsflags = true;
-  canasta.traits.wildfirst = true;
-  canasta.traits.nocardcoin = true;
-  canasta.traits.buttonrowlower = 130;
-  canasta.buttonrowshift = [] { return 135; };
-  canasta.look.listgap = 10;
-  canasta.look.labellift = 7.0f;
-  canasta.look.narrowgrid = true;
-  canasta.traits.handpath = central::TGameTraits::HandPath::wiggle;
-  canasta.traits.slowdraw = true;
+  // Canasta's traits, menu rows, look and display come from its folder.
+  TGameHooks canasta;
+  canasta::recordtraits(canasta);
 
   // Schafkopf and Doppelkopf share their four-seat trick traits with their registrations.
   TGameHooks doppelkopf = record("Doppelkopf", menurows::doppelkopf, Nudge::rowone);
@@ -193,9 +182,6 @@ inline void registerstandins() {
 
   // What the display options ask of each game: its delays, card scale and card deck.
   romme.display.cardscalefactor = 0.8f;
-  canasta.display.cardscalefactor = 0.7f;
-  canasta.display.frenchonly = canasta.display.meldsizelimits = true;
-  canasta.display.nochips = true;
   schafkopf.display.threefacestyles = true;
   poker.display.cardscalefactor = 0.95f;
   poker.display.showtime4factor = 1.65;
@@ -210,7 +196,6 @@ inline void registerstandins() {
 
   // Each game's table: its own folder describes it.
   romme.table = romme::tablelook();
-  canasta.table = canasta::tablelook();
   doppelkopf.table = doppelkopf::tablelook();
   schafkopf.table = schafkopf::tablelook();
   poker.table = poker::tablelook();
