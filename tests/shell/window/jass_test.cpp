@@ -1,5 +1,5 @@
-// Jass in the edition with every game, in the real program on a real X display (run under
-// xvfb-run), driven only by pointer clicks at the places the screen report gives: the main
+// Jass in the edition with every game, in the real program on a real X display (run on
+// Xvfb), driven only by pointer clicks at the places the screen report gives: the main
 // menu's button starts the game, the option dialog's "Starten" the match; seat 1 chooses a
 // mode when asked, declares a Weis when one is offered and plays its cards, round after
 // round until it has chosen a mode (the seat before the dealer chooses, and the deal moves
@@ -11,18 +11,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <string>
 
-#include "platform/sys/files.h"
 #include "tests/shell/window/screen.h"
-#include "tests/support/picture.h"
 
 namespace {
 
 using windowtest::Element;
 using windowtest::Screen;
-using windowtest::grab;
 
 // A Weis button's caption is its value ("!20", "!50", ...).
 bool weiscaption(const std::string& caption) {
@@ -42,53 +38,20 @@ std::optional<Element> offered(const Screen& s) {
 }
 
 TEST(JassWindow, TheMainMenuStartsJassAndSeatOnePlaysByClicksToTheScoreSheet) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
-  windowtest::Session session({"--edition", "18"});
-  windowtest::Program& program = session.program;
-  ASSERT_TRUE(program.started());
-
-  std::set<std::string> shot;
-  const auto screenshot = [&](const std::string& name) {
-    if (shot.count(name)) return;
-    shot.insert(name);
-    if (auto pic = grab(session.home.file("grab.bmp")))
-      testsupport::write_png(session.shots + "jass_" + name + ".png", *pic);
-  };
-  windowtest::Pace pace;
-  windowtest::HandPlayer hand;
-  bool started = false;
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
+  windowtest::EditionRun run("jass", std::chrono::minutes(25));
+  ASSERT_TRUE(run.started()) << run.failure;
+  const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
+  windowtest::Pace& pace = run.pace;
+  windowtest::HandPlayer& hand = run.hand;
   int sheets = 0, modes = 0, weis = 0, buttons = 0;
-  std::string failure;
-  const auto start = std::chrono::steady_clock::now();
-  while (sheets == 0 || (modes == 0 && sheets < 4)) {
-    if (program.ended()) {
-      failure = "the program ended";
-      break;
-    }
-    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(25)) {
-      failure = "no score sheet in time";
-      break;
-    }
-    const std::optional<Screen> maybe = windowtest::nextfree(session.dump, pace, hand);
+  std::string& failure = run.failure;
+  while ((sheets == 0 || (modes == 0 && sheets < 4)) && run.going()) {
+    const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
-    const auto act = [&](const Element& e) { windowtest::press(e, s, pace); };
-    if (s.mode == 0) {
-      if (started) continue;
-      windowtest::MenuWay where = windowtest::MenuWay::none;
-      const std::optional<Element> next = windowtest::menuway(s, "Jass", where);
-      if (where == windowtest::MenuWay::mainmenu) screenshot("mainmenu");
-      if (where == windowtest::MenuWay::options) screenshot("options");
-      if (where == windowtest::MenuWay::mainmenu && !next) {
-        failure = "no enabled button for Jass";
-        break;
-      }
-      if (next) {
-        act(*next);
-        started = where == windowtest::MenuWay::options;
-      }
-      continue;
-    }
+    const auto act = [&](const Element& e) { run.act(s, e); };
+    if (run.box(s) || run.menus(s, "Jass")) continue;
     if (s.shows(s.results) && s.cur == s.results) {
       const std::optional<Element> on = windowtest::resultbutton(s);
       if (!on) continue;

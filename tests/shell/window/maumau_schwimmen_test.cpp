@@ -1,5 +1,5 @@
 // Mau Mau and Schwimmen in the edition with every game, in the real program on a real X
-// display (run under xvfb-run with SDL_VIDEODRIVER=x11), driven only by pointer clicks of the
+// display (run on Xvfb with SDL_VIDEODRIVER=x11), driven only by pointer clicks of the
 // X server's test extension at the places the screen report gives. Each game is started from
 // its main-menu button in a program of its own and seat 1 is played by clicks until a result
 // list shows after seat 1 did all a player does there: in Mau Mau cards played, cards drawn
@@ -12,20 +12,15 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
-#include "platform/sys/files.h"
 #include "tests/shell/window/screen.h"
-#include "tests/support/picture.h"
-#include "tests/support/tempdir.h"
 
 namespace {
 
 using windowtest::Element;
 using windowtest::Screen;
 using windowtest::click;
-using windowtest::grab;
 using windowtest::movepointer;
 using windowtest::xdo;
 
@@ -76,72 +71,15 @@ struct Driver {
 // until a result list shows once seat 1 has done everything (or `maxlists` lists showed).
 // Returns the number of result lists seen; a failure text in `failure`.
 int play(const Driver& d, int maxlists, std::string& failure) {
-  testsupport::TempDir home;
-  const std::string settings = home.path() + "/.local/share/ROVIVUD274";
-  if (!sys::make_dirs(settings) || !sys::write_file_atomic(settings + "/registry.txt", "edition=18\n")) {
-    failure = "no user folder";
-    return 0;
-  }
-  const std::string dump = home.file("screen.txt"), shots = sys::program_folder() + "../";
-  windowtest::Program program(home.path(), dump);
-  if (!program.started()) {
-    failure = "the program did not start";
-    return 0;
-  }
-  std::set<std::string> shot;
-  const std::function<void(const std::string&)> screenshot = [&](const std::string& name) {
-    if (shot.count(name)) return;
-    shot.insert(name);
-    if (auto pic = grab(home.file("grab.bmp"))) testsupport::write_png(shots + d.shot + "_" + name + ".png", *pic);
-  };
-  windowtest::Pace pace;
-  bool started = false, inlist = false;
+  windowtest::EditionRun run(d.shot, std::chrono::minutes(25));
+  const std::function<void(const std::string&)> screenshot = [&](const std::string& name) { run.screenshot(name); };
+  bool inlist = false;
   int lists = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    if (program.ended()) {
-      failure = "the program ended";
-      break;
-    }
-    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(25)) {
-      failure = "no result list in time";
-      break;
-    }
-    const std::optional<Screen> maybe = windowtest::nextscreen(dump, pace);
+  while (run.going()) {
+    const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
-    const auto act = [&](const Element& e) {
-      click(e);
-      pace.acted(s);
-    };
-    if (s.box) {
-      if (auto b = windowtest::boxbutton(s)) act(*b);
-      continue;
-    }
-    if (s.mode == 0) {
-      // The menus: the game's button, "Neues Spiel", "Einzelspiel", the options' "Starten".
-      if (started) continue;
-      if (s.shows(s.hauptmenu) && s.cur == s.hauptmenu) {
-        screenshot("mainmenu");
-        if (auto b = s.find(s.hauptmenu, d.button)) {
-          act(*b);
-        } else {
-          failure = std::string("no enabled button ") + d.button;
-          break;
-        }
-      } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
-        if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(*e);
-      } else if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
-        if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(*e);
-      } else if (s.shows(s.gameoptions) && s.cur == s.gameoptions) {
-        screenshot("options");
-        if (auto go = s.find(s.gameoptions, "Starten")) {
-          act(*go);
-          started = true;
-        }
-      }
-      continue;
-    }
+    if (run.box(s) || run.menus(s, d.button)) continue;
     if (s.shows(s.results) && s.cur == s.results) {
       auto next = windowtest::resultbutton(s);
       if (!next) continue;
@@ -152,12 +90,15 @@ int play(const Driver& d, int maxlists, std::string& failure) {
       }
       if (d.done() || lists >= maxlists) break;
       // Not all done yet: on to the next game of the match.
-      act(*next);
+      run.act(s, *next);
       continue;
     }
     inlist = false;
-    if (d.table(s, pace, screenshot)) continue;
+    if (d.table(s, run.pace, screenshot)) continue;
   }
+  failure = run.failure;
+  if (failure.empty() && !run.started()) failure = "the program did not start";
+  if (failure.empty() && lists == 0) failure = "the program ended";
   if (!failure.empty()) screenshot("timeout");
   return lists;
 }
@@ -214,7 +155,7 @@ Driver maumau(MauMauPlayed& p, windowtest::HandPlayer& hand) {
 }
 
 TEST(MauMauWindow, SeatOnePlaysDrawsWishesAndAnnouncesByClicksToAResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   MauMauPlayed p;
   windowtest::HandPlayer hand;
   std::string failure;
@@ -291,7 +232,7 @@ Driver schwimmen(SchwimmenPlayed& p) {
 }
 
 TEST(SchwimmenWindow, SeatOneChoosesSwapsKnocksAndPassesByClicksToAResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   SchwimmenPlayed p;
   std::string failure;
   const int lists = play(schwimmen(p), 8, failure);

@@ -293,42 +293,6 @@ std::optional<Element> resultbutton(const Screen& s) {
   return button;
 }
 
-void press(const Element& e, const Screen& s, Pace& pace) {
-  click(e);
-  pace.acted(s);
-}
-
-std::optional<Screen> nextfree(const std::string& dump, Pace& pace, HandPlayer& hand) {
-  std::optional<Screen> s = nextscreen(dump, pace);
-  if (!s) return s;
-  hand.look(pace);
-  if (!s->box) return s;
-  if (auto b = boxbutton(*s)) press(*b, *s, pace);
-  return std::nullopt;
-}
-
-std::optional<Element> menuway(const Screen& s, const std::string& game, MenuWay& where) {
-  where = MenuWay::none;
-  const auto at = [&](int d) { return s.shows(d) && s.cur == d; };
-  if (at(s.hauptmenu)) {
-    where = MenuWay::mainmenu;
-    return s.find(s.hauptmenu, game);
-  }
-  if (at(s.gamemenu)) {
-    where = MenuWay::gamemenu;
-    return s.find(s.gamemenu, "Neues Spiel");
-  }
-  if (at(s.neuesspiel)) {
-    where = MenuWay::newgame;
-    return s.find(s.neuesspiel, "Einzelspiel");
-  }
-  if (at(s.gameoptions)) {
-    where = MenuWay::options;
-    return s.find(s.gameoptions, "Starten");
-  }
-  return std::nullopt;
-}
-
 std::optional<Screen> nextscreen(const std::string& dump, Pace& pace) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   std::optional<Screen> s = readscreen(dump);

@@ -139,16 +139,6 @@ std::optional<Element> answer(const Screen& s);
 // The result list's button that leads on ("Weiter") or ends the match ("Ende").
 std::optional<Element> resultbutton(const Screen& s);
 
-// A click on `e` of screen `s`, after which the pace waits for an answer.
-void press(const Element& e, const Screen& s, Pace& pace);
-
-// The way from the menus into a single game of the edition with every game: the main menu's
-// button whose caption holds `game`, "Neues Spiel", "Einzelspiel", the option dialog's
-// "Starten". The button to press on this screen, and where it stands on that way; none when
-// the screen shows none of those menus.
-enum class MenuWay { none, mainmenu, gamemenu, newgame, options };
-std::optional<Element> menuway(const Screen& s, const std::string& game, MenuWay& where);
-
 // The next screen the pace lets the test look at, after a short wait; nothing when the
 // report is missing, incomplete or not yet settled.
 std::optional<Screen> nextscreen(const std::string& dump, Pace& pace);
@@ -218,10 +208,6 @@ class EditionRun {
   std::vector<std::string> shot_;
   bool startedmatch_ = false, pressed_ = false;
 };
-// The next settled screen for a test that plays the hand: the hand player looks at it first,
-// and a message box is answered by its own button (nothing is returned then).
-std::optional<Screen> nextfree(const std::string& dump, Pace& pace, HandPlayer& hand);
-
 // Moves the pointer onto a card of the hand the rules allow, at the place the screen report
 // gives for it (`slot` counts the cards tried, so a card refused makes way for the next);
 // when the report offers none, to the next place over the hand along the lower edge. The
