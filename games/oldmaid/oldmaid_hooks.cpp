@@ -56,6 +56,7 @@ void registergame() {
   h.highscoretext = highscoretext;
   h.showhandopen = showhandopen;
   h.ownstacks = layouttable;
+  h.handfan = handfan;
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
   registerblock();
