@@ -9,6 +9,7 @@
 #include "core/tablelook.h"
 #include "games/gofish/gofish_options.h"
 #include "tests/games/gofish/gofishtest.h"
+#include "tests/support/optionpagehost.h"
 
 namespace {
 
@@ -225,6 +226,29 @@ TEST_F(GoFish, OptionTextsGiveTheirNumbersAndSixPlayersDealAtMostEightCards) {
     EXPECT_EQ(block().gamelimit, 99999);
     EXPECT_EQ(block().pointlimit, 0);
   }
+}
+
+// The option dialog's player count sets the seats of a new match; with six players nine
+// cards a seat become eight.
+TEST_F(GoFish, TheOptionDialogsPlayerCountSetsTheSeatsOfANewMatch) {
+  testsupport::OptionPageHost host(central::gidgofish, "Quartett", central::gamehooks(central::gidgofish).optionpage);
+  const TOptionElements& e = optionelements();
+  ASSERT_GT(e.seats, 0);
+  EXPECT_EQ(host.app->getitemtext(host.d, e.seats), "4 Spieler") << "the first value";
+  for (const int seats : {2, 3, 6}) {
+    SCOPED_TRACE(seats);
+    ASSERT_GT(host.entry(e.seats, std::to_string(seats) + " Spieler"), 0);
+    ASSERT_TRUE(dealt(4));  // the count the fixture sets gives way to the dialog's
+    EXPECT_EQ(glu::playercount(), seats);
+    EXPECT_EQ(cg().players, seats);
+    int cards = glu::stacks()[stock].anz;
+    for (int s = 1; s <= seats; ++s) cards += glu::stacks()[s].anz;
+    EXPECT_EQ(cards, 52);
+    EXPECT_EQ(glu::stacks()[seats].anz, block().cardsperseat);
+  }
+  ASSERT_GT(host.entry(e.cards, "9 Karten"), 0);
+  central::gamehooks(central::gidgofish).optionschanged(0, 0);
+  EXPECT_EQ(host.app->getitemtext(host.d, e.cards), "8 Karten");
 }
 
 }  // namespace
