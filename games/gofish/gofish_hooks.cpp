@@ -4,6 +4,7 @@
 #include "core/gamehooks.h"
 #include "core/gsimage.h"
 #include "core/optionpage.h"
+#include "core/results.h"
 #include "framework/korvex.h"
 #include "games/gofish/gofish.h"
 #include "games/gofish/gofish_look.h"
@@ -102,6 +103,10 @@ void registergame() {
   // The end of a game.
   hooks.resultlist1 = resultlist1;
   hooks.resultlist2 = resultlist2;
+  // A game's line shows a seat's 0 too; the totals and the line under them stay above
+  // "Weiter".
+  hooks.traits.plainpoints = true;
+  hooks.widelayout = [] { central::placeresultrows(357, 40, 401); };
   hooks.matchover = matchover;
   hooks.highscoretext = highscoretext;
   // The main window: the option dialog and the self-play's table.
