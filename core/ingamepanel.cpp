@@ -66,6 +66,7 @@ void showrow(korvex::TKVXApplication& app, int d, int n) {
   for (int k = 1; k <= n; ++k) {
     const int e = menubuttonelement(n, k);
     app.setvisible(d, e, 1);
+    app.setenabled(d, e, 1);  // a game's panel hook may have left it disabled
     app.setcaption(d, e, g.btntext[k]);
   }
   for (int rows = 2; rows <= 4; ++rows)

@@ -138,6 +138,7 @@ class Tglapp {
   int32_t pickkey = -1;
   // The hand card the game lifted with the pointed one (hook handpointed), 0 none.
   int32_t liftedpartner = 0;
+  int32_t liftedholder = 0;  // the hand of the lifted card (another seat's when drawn from)
   // The settings block of the user folder (the highscores).
   void loadsettz();
   void savesettz();

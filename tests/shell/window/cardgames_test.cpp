@@ -1,5 +1,5 @@
 // Hearts, Go Fish ("Quartett") and Old Maid ("Schwarzer Peter") in the edition with every
-// game (the table below says which of them the driver plays so far), in the real program on a real X display (run on Xvfb with
+// game, in the real program on a real X display (run on Xvfb with
 // SDL_VIDEODRIVER=x11), driven only by pointer clicks of the X server's test extension at the
 // places the screen report gives. Each game is started from its main-menu button in a
 // program of its own and seat 1 is played by clicks to the first result list: in Hearts
@@ -38,8 +38,11 @@ struct Played {
   int cards = 0;          // cards played from the hand
   int marks = 0;          // Hearts: cards marked for passing
   int passes = 0;         // Hearts: the pass button pressed
+  int passoff = 0;        // Hearts: screens with fewer than three cards marked, the pass
+                          // button shown disabled and the prompt to choose three cards over it
   int asks = 0;           // Go Fish: a seat asked for a rank
-  int draws = 0;          // Old Maid: cards drawn from another seat
+  int draws = 0;          // Old Maid: cards drawn from another seat; Go Fish: from the stock
+  int gives = 0;          // Go Fish: cards handed over to the seat that asked
   int pairs = 0;          // Old Maid: pairs laid down
   int buttons = 0;        // other answers by button
 };
@@ -65,6 +68,13 @@ bool pickcard(const Screen& s, const windowtest::HandCard& c, windowtest::Pace& 
   movepointer(c.px + (there ? 2 : 0), c.py + (there ? 2 : 0));
   pace.acted(s);
   return false;
+}
+
+// The action dialog's element with `part` in its caption, shown but not to be pressed.
+std::optional<Element> ingameoff(const Screen& s, const char* part) {
+  for (const Element& e : s.disabled)
+    if (e.dialog == s.ingame && has(e.caption, part)) return e;
+  return std::nullopt;
 }
 
 std::vector<windowtest::HandCard> clickable(const Screen& s) {
@@ -109,9 +119,12 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
     const bool mine = s.onturn == 1 && s.allowcard && s.astatus == 1;
 
     const std::optional<Element> pass = ingame(s, "geben");
-    if (c.game == Game::hearts && mine && pass) {
-      // Passing: three cards marked one by one, then the button.
+    const std::optional<Element> passoff = ingameoff(s, "geben");
+    if (c.game == Game::hearts && mine && (pass || passoff)) {
+      // Passing: three cards marked one by one, the button pressed once it takes them.
+      if (nextmark < 3 && passoff && !pass && has(s.body, "Bitte drei Karten")) ++p.passoff;
       if (nextmark >= 3) {
+        if (!pass) continue;  // the last mark not shown yet
         screenshot("marked");
         act(*pass);
         ++p.passes;
@@ -149,7 +162,9 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
         xdo("click 1");
         ++p.draws;
       } else {
-        movepointer(t.px, t.py);
+        // A pointer that already stands there is not picked again: it goes two pixels aside.
+        const bool there = s.left + s.pointerx == t.px && s.top + s.pointery == t.py;
+        movepointer(t.px + (there ? 2 : 0), t.py + (there ? 2 : 0));
       }
       pace.acted(s);
       continue;
@@ -166,6 +181,12 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
         if (c.game == Game::oldmaid && has(e->caption, "ablegen")) {
           screenshot("pair");
           ++p.pairs;
+        } else if (c.game == Game::gofish && has(e->caption, "ziehen")) {
+          screenshot("draw");
+          ++p.draws;
+        } else if (c.game == Game::gofish && has(e->caption, "abgeben")) {
+          screenshot("give");
+          ++p.gives;
         } else {
           ++p.buttons;
         }
@@ -185,11 +206,13 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   switch (c.game) {
     case Game::hearts:
       EXPECT_GE(p.passes, 1);
+      EXPECT_GE(p.passoff, 1) << "the pass button was never seen disabled with the prompt before three marks";
       EXPECT_GE(p.marks, 3);
       EXPECT_GE(p.cards, 1);
       break;
     case Game::gofish:
       EXPECT_GE(p.asks, 1);
+      EXPECT_GE(p.draws, 1);
       break;
     case Game::oldmaid:
       EXPECT_GE(p.draws, 1);
@@ -199,11 +222,8 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, CardGames,
-                         // Go Fish ("Quartett") and Old Maid ("Schwarzer Peter") join the table once
-                         // the driver can play them: Go Fish's action dialog does not settle while
-                         // the player is to draw, and a pointer over another seat's hand in Old
-                         // Maid shows no hovered card yet.
-                         ::testing::Values(Case{Game::hearts, "Hearts", "hearts"}),
+                         ::testing::Values(Case{Game::hearts, "Hearts", "hearts"}, Case{Game::gofish, "Quartett", "gofish"},
+                                           Case{Game::oldmaid, "Schwarzer Peter", "oldmaid"}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.shot); });
 
 }  // namespace
