@@ -187,6 +187,9 @@ class IChips {
  public:
   virtual ~IChips() = default;
   virtual bool chipsmoving() = 0;  // a chip is in motion
+  // The chips' step of every frame (and of every headless step): flights and lifts move on,
+  // landed chips leave their old piles.
+  virtual void animate() = 0;
   // A save's 256-byte summary of the stacks written at `off`; checked at `off` and kept for
   // restorechiptail; the stacks rebuilt from the kept summary.
   virtual void writechiptail(sys::ByteWriter& w, size_t off) = 0;
@@ -339,6 +342,7 @@ class NoView : public IView {
 class NoChips : public IChips {
  public:
   bool chipsmoving() override { return false; }
+  void animate() override {}
   void writechiptail(sys::ByteWriter&, size_t) override {}  // the summary stays zeros
   bool checkchiptail(const sys::ByteReader&, size_t) override { return true; }
   void restorechiptail() override {}

@@ -7,6 +7,7 @@
 #include "games/poker/poker.h"
 #include "games/poker/pokerchips.h"
 #include "platform/sys/binio.h"
+#include "platform/sys/clock.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tableview/tablegeometry.h"
@@ -60,6 +61,13 @@ void ViewAnswers::showlasttrick(bool show) { Unit1::showlasttrick(show); }
 std::string TextAnswers::suitname(int suit) { return gtool::suitname(suit); }
 
 bool ChipAnswers::chipsmoving() { return !pokerchips::animation.update(); }
+// The window's chips move by the monotonic clock; unattended runs land them at once.
+void ChipAnswers::animate() {
+  if (!pokerchips::ischipgame()) return;
+  if (!pokerchips::animation.clock) pokerchips::animation.setclock([] { return sys::ticks(); });
+  pokerchips::animation.tick();
+  pokerchips::sweeplanded();
+}
 // The chip stacks' summary travels with every save.
 void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
 bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held_); }

@@ -82,6 +82,7 @@ class TextAnswers final : public central::ITexts {
 class ChipAnswers final : public central::IChips {
  public:
   bool chipsmoving() override;
+  void animate() override;
   void writechiptail(sys::ByteWriter& w, size_t off) override;
   bool checkchiptail(const sys::ByteReader& r, size_t off) override;
   void restorechiptail() override;
