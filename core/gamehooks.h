@@ -346,6 +346,11 @@ struct TGameHooks {
   std::function<int()> packs;
   // The least bet a seat must still pay to play on in a chip game (empty: 0).
   std::function<int32_t()> leastbet;
+  // The game's own bet panel (traits.betpanel betpanelown): amount button 1..4 (1 and 3 raise
+  // the bet in placement by a small and a large step, 2 and 4 lower it) may be pressed now,
+  // and its press (empty: the panel has no amount buttons).
+  std::function<bool(int button)> amountbutton;
+  std::function<void(int button)> amountclick;
   // Adds the game's own line to the match line of a chip game's ranking after `count` games.
   std::function<void(int count, std::string& line)> matchline;
   // The scores may stay below zero: penalty points are played (empty: no).

@@ -349,6 +349,11 @@ float liftheight(int stack, int type, int index);
 // there is one; the bank and the bet areas have none.
 std::string stacklabel(int stack);
 
+// Every chip to draw this frame: the bank, the pot, the bet areas where the game turns them
+// to its seats, then the seats; piles from the markers down to the smallest chips, records
+// bottom up, a lifted top chip raised over its pile.
+void collectsights(std::vector<central::TChipSight>& out);
+
 // Back to the start of the run: stacks zero, table zero, handler cleared.
 void reset_for_test();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/outside.h"
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerhand.h"
@@ -134,6 +135,70 @@ float liftheight(int stack, int type, int index) {
     case liftsink: return 60.0f * std::cos(0.5f * pi * p);
     default: return 0;
   }
+}
+
+namespace {
+
+// The solid of a chip of the type, scene units: chips, coins by their value, markers (larger
+// at the Blackjack table, whose bet areas turn to the seats).
+void chipsolid(int type, bool bigmarker, float& radius, float& height) {
+  const float s = sizefactor();
+  if (type == markertype) {
+    radius = (bigmarker ? 0.13f : 0.1f) * s;
+    height = (bigmarker ? 0.01872f : 0.0144f) * s;
+  } else if (centmode()) {
+    static constexpr float r[5] = {0.728f, 0.767f, 0.864f, 0.942f, 0.98f};
+    static constexpr float h[5] = {0.759f, 0.877f, 0.973f, 1.082f, 1.0f};
+    radius = 0.09348f * s * r[type];
+    height = 0.0123f * s * h[type];
+  } else {
+    radius = 0.084f * s;
+    height = 0.015f * s;
+  }
+}
+
+void pilesights(int stack, int type, bool bigmarker, std::vector<central::TChipSight>& out) {
+  const tChipPile& p = stacks()[stack].pile[type];
+  float radius = 0, height = 0;
+  chipsolid(type, bigmarker, radius, height);
+  Arr<tChipDraw, 0, 1> d;
+  for (int i = 0; i < p.count; ++i) {
+    const int n = chipdraws(stack, type, i, d);
+    const float lift = liftheight(stack, type, i);
+    for (int k = 0; k < n; ++k) {
+      if (d[k].alpha <= 0) continue;
+      central::TChipSight c;
+      c.x = d[k].place.x;
+      c.y = d[k].place.y;
+      c.z = d[k].place.z + lift;
+      c.rx = d[k].place.rx;
+      c.ry = d[k].place.ry;
+      c.rz = d[k].place.rz;
+      c.radius = radius;
+      c.height = height;
+      c.rank = typerank(type);
+      c.code = type == markertype ? std::clamp<int>(p.chip[i].value, 0, 2) : 0;
+      c.alpha = d[k].alpha;
+      c.coin = centmode() && type != markertype;
+      out.push_back(c);
+    }
+  }
+}
+
+}  // namespace
+
+void collectsights(std::vector<central::TChipSight>& out) {
+  out.clear();
+  if (!ischipgame()) return;
+  const int n = std::clamp<int>(central::cg().players, 0, 6);
+  const bool betareas = static_cast<bool>(central::currenthooks().seatangle);
+  std::vector<int> order = {bankstack, potstack};
+  if (betareas)
+    for (int s = 1; s <= n; ++s) order.push_back(s + 8);
+  for (int s = 1; s <= n; ++s) order.push_back(s);
+  for (const int st : order)
+    for (int t = markertype; t >= 0; --t)
+      if (t != notype) pilesights(st, t, betareas, out);
 }
 
 std::string stacklabel(int stack) {
