@@ -61,6 +61,10 @@ struct TGameTraits {
   bool ownseatlabels = false;
   // Played for chips and money: the result lists show cash, the ranking is by chips.
   bool chipgame = false;
+  // Frames a headless self-play game may take before it counts as stalled (0: the
+  // self-play's own limit). A game whose length has no bound by its rules (War without a
+  // wars-to-win limit) gives room for its long tail.
+  int32_t selfplayframes = 0;
   // The computer seats are played by the game's card-AI object (factory `cardai`) only.
   bool cardaiobjects = false;
   // A computer seat that no object plays makes the controller's random move.
