@@ -13,7 +13,6 @@
 
 #include "core/outside.h"
 #include "core/tablelook.h"
-#include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
@@ -123,6 +122,8 @@ void drawchips(int mode) {
   TGLCalls& g = gl();
   const TTableEnv& e = tableenv();
   const bool mirror = mode == 4;
+  // The pass leaves the switches, the colour and the winding as it found them.
+  g.pushattrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
   g.matrixmode(GL_MODELVIEW);
   g.pushmatrix();
   chiptable(g);
@@ -155,10 +156,8 @@ void drawchips(int mode) {
     solid(g, c, a, mirror ? 1 : 0, bright);
     g.popmatrix();
   }
-  if (mirror) g.frontface(GL_CCW);
-  g.disable(GL_BLEND);
-  enablecap(GL_LIGHTING);
   g.popmatrix();
+  g.popattrib();
 }
 
 }  // namespace glu
