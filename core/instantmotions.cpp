@@ -6,11 +6,13 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/outside.h"
 
 namespace glu {
 
 std::vector<TArrivedMotion> finishmotions() {
   std::vector<TArrivedMotion> done;
+  central::chips().animate();
   while (movecount() > 0) {
     const typen::TMoveEntry e = movequeue()[1];
     typen::TSpieler& source = stackat(e.src);

@@ -35,7 +35,8 @@ namespace {
 
 using central::cg;
 
-// Frames one game may take before it counts as stalled (a game takes a few hundred).
+// Frames one game may take before it counts as stalled (a game takes a few hundred), unless
+// the game's record gives its own.
 constexpr int framelimit = 20000;
 constexpr int frameticks = 20;
 
@@ -280,7 +281,9 @@ bool TRun::playgame() {
     g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
   }
   int frame = 0;
-  while (g.phase != 5 && frame < framelimit) {
+  const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;
+  const int limit = ownlimit > 0 ? ownlimit : framelimit;
+  while (g.phase != 5 && frame < limit) {
     ++frame;
     session.clock += frameticks;
     cg().step();

@@ -19,6 +19,8 @@ void recordslots(central::TGameHooks& h) {
   h.bankseat = [] { return int(block().dealer); };
   h.packs = [] { return int(block().packs); };
   h.leastbet = [] { return block().minbet; };
+  h.amountbutton = betbutton;
+  h.amountclick = betclick;
   h.variantrunning = [] { return block().siebzehnundvier != 0; };
   h.leavevariant = [] { block().siebzehnundvier = 0; };
   poker::moneyslots(h, true);

@@ -264,3 +264,17 @@ TEST_F(SelfPlay, TheProgramPrintsOneLineAndLeavesNoFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game's record may give the frames a game may take: below what a Schafkopf game needs,
+// the first game stands.
+TEST_F(SelfPlay, TheRecordsFrameLimitDecidesWhenAGameStands) {
+  central::gamerecord(central::gidschafkopf).traits.selfplayframes = 5;
+  const selfplay::TResult r = selfplay::play(options(2, 7));
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.problems.front().find(" steht: "), std::string::npos) << r.problems.front();
+  EXPECT_EQ(r.games, 0);
+}
+
+}  // namespace

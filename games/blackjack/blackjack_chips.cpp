@@ -1,0 +1,21 @@
+// The chips of Blackjack and 17 und 4 on the table: the start chips come from the bank, a
+// bet goes to the seat's bet area, a win comes from the bank and the bet goes back, a lost
+// bet goes to the bank. The records keep the money; the chips follow it.
+#include "games/blackjack/blackjack.h"
+#include "games/poker/pokerchips.h"
+
+namespace blackjack {
+
+void chipsnewgame(bool newmatch) {
+  if (newmatch) {
+    pokerchips::animation.reset();
+    for (int s = 1; s <= pokerchips::stackcount; ++s) pokerchips::initstack(s, s != pokerchips::bankstack);
+  }
+  pokerchips::relayoutstacks();
+}
+
+void chipmove(int from, int to, int32_t amount) {
+  if (amount > 0) pokerchips::animation.movechips(from, to, amount, false, from == pokerchips::bankstack ? 0 : 1);
+}
+
+}  // namespace blackjack
