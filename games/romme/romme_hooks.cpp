@@ -2,8 +2,10 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/gsimage.h"
 #include "core/skat_1.h"
 #include "games/romme/romme.h"
+#include "games/romme/romme_save.h"
 #include "games/romme/rommeblock.h"
 
 namespace romme {
@@ -51,6 +53,12 @@ void registergame() {
   central::TGameHooks& h = central::gamerecord(central::gidromme);
   recordslots(h);
   ruleslots(h);
+  // A loaded game orders its cards by the options it was saved with.
+  h.restoreview = [before = h.restoreview](int flag) {
+    if (before) before(flag);
+    buildweights();
+  };
+  central::registergsblock(central::gidromme, {writeblock, readblock});
 }
 
 }  // namespace romme

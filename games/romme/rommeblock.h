@@ -35,7 +35,7 @@ struct TRommeBlock {
   // The turn.
   typen::THand selection;   // seat 1's selected cards in meld order
   typen::TCard taken;       // the card taken from the discard pile this turn (rank 0: none)
-  uint16_t takenid = 0;     // the slot id it came from
+  int32_t takenid = 0;      // the slot id it came from
   int32_t lastdiscarder = 0;
   int32_t drawnsize = 0;    // the active seat's card count after its last draw
   int32_t turns = 0;

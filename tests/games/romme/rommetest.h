@@ -60,6 +60,7 @@ class Rules : public ::testing::Test {
   void TearDown() override { testsupport::resetworld(); }
 
   static central::TRommeBlock& block() { return romme::block(); }
+  static central::TGameState& gs() { return central::cg().gs; }
   // Rommé or Gin Rummy with the options' presets.
   static void setvariant(bool gin) {
     block() = central::TRommeBlock{};
