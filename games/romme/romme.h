@@ -71,6 +71,8 @@ bool layoffonothers();
 int parselimit(const std::string& text);
 // The deck by the options, shuffled, in the talon; the meld table emptied.
 void builddeck();
+// Sorts seat 1's hand by rank (byrank) or by suit from now on.
+void setsortorder(bool byrank);
 // The deck's size by the options.
 int decksize();
 // The first dealer of a game (newmatch: the match begins) by the dealer rules.

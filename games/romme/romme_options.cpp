@@ -7,6 +7,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/k12container.h"
+#include "core/skat.h"
 #include "games/romme/romme.h"
 #include "games/romme/romme_options.h"
 
@@ -75,6 +76,16 @@ void applyoptions(const TRommeChoices& c) {
     b.handsize = 13;
   }
   central::cg().players = glu::playercount();
+}
+
+void setsortorder(bool byrank) {
+  block().sortbyrank = byrank ? 1 : 0;
+  buildweights();
+  typen::TSpieler& hand = glu::stacks()[1];
+  if (hand.anz < 2) return;
+  skat::stacktohand(hand);
+  gtool::sorthand(hand.hand, 1, hand.hand.anz, 1);
+  skat::handtostack(hand);
 }
 
 int decksize() { return block().decks * (gin() ? 52 : 55); }

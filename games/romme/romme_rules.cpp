@@ -5,6 +5,7 @@
 #include "core/central.h"
 #include "core/gameblock.h"
 #include "core/glu.h"
+#include "core/gtool.h"
 #include "core/k12container.h"
 #include "core/skat_1.h"
 #include "games/romme/romme.h"
@@ -123,6 +124,8 @@ void buildweights() {
       }
       b.runweight[size_t(suit)][size_t(rank)] = run;
       b.sortweight[size_t(suit)][size_t(rank)] = b.sortbyrank ? sort : run;
+      // The shared hand sort reads the same order.
+      gtool::valuetab().v[suit - 1].v[rank - 1] = b.sortweight[size_t(suit)][size_t(rank)];
     }
   }
 }

@@ -180,3 +180,28 @@ TEST_F(Rules, Dealers) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string handof(int stack) {
+  const typen::TSpieler& s = glu::stacks()[stack];
+  typen::THand h;
+  for (int i = 1; i <= s.anz; ++i) skat_1::handaddk(h, s.slot[i].card);
+  return show(h);
+}
+
+TEST_F(Rules, SortOrderOfTheHand) {
+  typen::TSpieler& hand = glu::stacks()[1];
+  const typen::THand h = cards("Ac 2c Kh 7d *1");
+  hand.anz = h.anz;
+  for (int i = 1; i <= h.anz; ++i) hand.slot[i].card = h.k[i];
+  romme::setsortorder(false);
+  EXPECT_EQ(handof(1), "7d Kh 2c Ac *1");
+  romme::setsortorder(true);
+  EXPECT_EQ(handof(1), "2c 7d Kh Ac *1");
+  setvariant(true);
+  romme::setsortorder(true);  // Gin Rummy's ace is the lowest card
+  EXPECT_EQ(handof(1), "Ac 2c 7d Kh *1");
+}
+
+}  // namespace
