@@ -5,6 +5,8 @@
 #include "core/gsimage.h"
 #include "core/skat_1.h"
 #include "games/romme/romme.h"
+#include "games/romme/romme_look.h"
+#include "games/romme/romme_menu.h"
 #include "games/romme/romme_save.h"
 #include "games/romme/rommeblock.h"
 
@@ -47,6 +49,35 @@ void recordslots(central::TGameHooks& h) {
     if (block().ginrummy) skat_1::addall(cards, block().ginlaid);
   };
   h.jokeronsets = [] { return block().jokerrule != 0; };
+}
+
+void recordtraits(central::TGameHooks& h) {
+  h.name = "Romm\xe9";
+  h.menurows = central::menurows::romme;
+  h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
+  h.traits.meldgame = true;
+  h.traits.ginvariant = true;
+  h.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
+  h.gainrow = [] { return true; };
+  h.buttonrowshift = [] { return 103; };
+  h.look.listgap = 10;
+  h.look.meldglyphs = true;
+  h.look.narrowgrid = true;
+  h.display.cardscalefactor = 0.8f;
+  h.table = tablelook();
+  h.voicephrase = "Romme";
+  h.sortpanel = central::TGameHooks::SortPanel::melds;
+  recordslots(h);
+}
+
+central::TGameHooks variantrecord() {
+  central::TGameHooks v;
+  v.name = "Gin Rummy";
+  v.traits.variantof = central::gidromme;
+  v.traits.ownname = true;
+  v.entervariant = [] { block().ginrummy = 1; };
+  v.variantactive = [] { return block().ginrummy != 0; };
+  return v;
 }
 
 void registergame() {
