@@ -205,3 +205,47 @@ TEST_F(Rules, SortOrderOfTheHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The meld table asks with the selection's hand slots; the rules compare card ids.
+TEST_F(Rules, MeldTableAsksWithHandSlots) {
+  typen::TSpieler& hand = glu::stacks()[1];
+  const typen::THand h = cards("5h 7c 8c 9c 5h");
+  hand.anz = h.anz;
+  for (int i = 1; i <= h.anz; ++i) {
+    hand.slot[i].card = h.k[i];
+    hand.slot[i].pos.id = 50 + i;
+  }
+  block().taken = rommetest::card("5h");
+  block().takenid = 51;
+  const auto& leaves = central::gamerecord(central::gidromme).leavesdiscard;
+  ASSERT_TRUE(leaves);
+  const typen::THand none;
+  EXPECT_FALSE(leaves(none, cards("5h#2 5h#3 5h#4 5h#5")));  // only the taken card is left
+  EXPECT_TRUE(leaves(none, cards("5h#1 5h#2 5h#3 5h#4")));   // the other copy is left
+  EXPECT_FALSE(leaves(none, cards("5h#2 5h#9")));             // a slot outside the hand
+}
+
+TEST_F(Rules, LayingOffOnTheOthersMelds) {
+  block().layoffothers = 0;
+  EXPECT_FALSE(romme::layoffonothers());
+  block().layoffothers = 1;
+  EXPECT_TRUE(romme::layoffonothers());
+
+  setvariant(true);
+  block().layoffknock = 1;
+  block().layoffgin = 0;
+  EXPECT_TRUE(romme::layoffonothers());
+  block().knockanswered = 1;
+  central::cg().gs.akspieler = 1;
+  glu::stacks()[2].anz = 0;  // the knocker went gin
+  EXPECT_FALSE(romme::layoffonothers());
+  block().layoffgin = 1;
+  EXPECT_TRUE(romme::layoffonothers());
+  glu::stacks()[2].anz = 3;
+  block().layoffknock = 0;
+  EXPECT_FALSE(romme::layoffonothers());
+}
+
+}  // namespace
