@@ -175,10 +175,6 @@ inline void registerstandins() {
   oldmaid::recordtraits(oldmaid);
 
   // What the display options ask of each game: its delays, card scale and card deck.
-  romme.display.cardscalefactor = 0.8f;
-  canasta.display.cardscalefactor = 0.7f;
-  canasta.display.frenchonly = canasta.display.meldsizelimits = true;
-  canasta.display.nochips = true;
   schafkopf.display.threefacestyles = true;
   poker.display.cardscalefactor = 0.95f;
   poker.display.showtime4factor = 1.65;
@@ -192,8 +188,6 @@ inline void registerstandins() {
   war.display.cardscalefactor = 1.06f;
 
   // Each game's table: its own folder describes it.
-  romme.table = romme::tablelook();
-  canasta.table = canasta::tablelook();
   doppelkopf.table = doppelkopf::tablelook();
   schafkopf.table = schafkopf::tablelook();
   poker.table = poker::tablelook();
