@@ -22,6 +22,8 @@ constexpr int seats = 4;
 constexpr int handsize = 9;
 constexpr int talon = 11;
 constexpr int tablepile = 12;
+// The last trick shown beside the table.
+constexpr int laststack = 17;
 constexpr int trickpile(int seat) { return seat + 6; }
 
 // The phases of the step and the questions.

@@ -21,7 +21,6 @@ namespace jass {
 
 namespace {
 
-constexpr int laststack = 17;
 
 // What the menu rows need of the rules: the Weis entries of the seat asked (while the winner
 // shows further Weis, named by their cards) and the modes the options allow.

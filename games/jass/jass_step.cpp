@@ -21,7 +21,6 @@ namespace {
 
 using central::TJassBlock;
 
-constexpr int laststack = 17;
 
 trickrules::TQuestion question() { return trickrules::question(block()); }
 trickrules::TOpenTrick opentrick() { return trickrules::opentrick(block()); }
