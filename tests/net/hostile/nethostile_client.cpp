@@ -7,6 +7,7 @@
 //   nethostile_client PORT GAMETAG
 // Prints "Eigene Nummer: N" and "Gefaelscht: K Datensaetze, nichts genommen"; exit 0 when the
 // host took nothing.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,10 +83,12 @@ int main(int argc, char** argv) {
   bool talon = false, forged = false;
   int sent = 0;
   auto lastrecord = Clock::now(), forgedat = Clock::now();
+  int longestgap = 0;  // between the host's records in the game so far
   while (msince(start) < 60000) {
     if (!raw.pump()) return fail("the host closed the connection");
     for (; seen < raw.received.size(); ++seen) {
       const tNetMsg& m = raw.received[seen];
+      if (talon) longestgap = std::max(longestgap, msince(lastrecord));
       lastrecord = Clock::now();
       if (forged && forgedeffect(m)) {
         std::fprintf(stderr, "nethostile_client: after the forged records: %s\n", describemsg(m).c_str());
@@ -110,8 +113,9 @@ int main(int argc, char** argv) {
         talon = true;
       }
     }
-    // The host's talon came and then nothing for a while: the game waits for this seat.
-    if (!forged && talon && other > 0 && msince(lastrecord) > 2000) {
+    // The host's talon came and then nothing for much longer than any pause of the game so
+    // far (a busy machine stretches them all): the game waits for this seat.
+    if (!forged && talon && other > 0 && msince(lastrecord) > std::max(2000, 4 * longestgap)) {
       const tNetMsg cases[] = {
           move(other, 1, 1, 1),   // a card for the other client's seat
           move(1, 1, 1, 1),       // and for the host's
