@@ -243,11 +243,15 @@ bool taketalon(NetzInterface::TNetz& n, const std::string& text) {
       return true;
     }
   }
+  refusetalon(n, why);
+  return false;
+}
+
+void refusetalon(NetzInterface::TNetz& n, const std::string& why) {
   ++n.refusedtalons;
   n.log("CHECKSUM-ERROR!!!");
   sys::report("Netz: Talon verworfen (" + why + ")");
   n.outside().showreport(30, "1", "Talon: " + why);
-  return false;
 }
 
 }  // namespace NetGameInterface

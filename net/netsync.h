@@ -39,6 +39,9 @@ int comparestates(NetzInterface::TNetz& n);
 // The talon text of the acting host: taken when the barrier runs and it is a reordering of
 // the game's own deck; otherwise refused and reported like a mismatch. True when taken.
 bool taketalon(NetzInterface::TNetz& n, const std::string& text);
+// A talon refused (`why`: from whom or what was wrong with it): counted, logged and reported
+// like a mismatch of the state texts (message 30); the game keeps its own talon.
+void refusetalon(NetzInterface::TNetz& n, const std::string& why);
 // The cards of `a` and `b` are the same, counted with their multiplicity.
 bool samecards(const typen::TSpieler& a, const typen::TSpieler& b);
 // Seat 1 is played by the computer on this program (taken over, or the auto-play switch).

@@ -120,6 +120,8 @@ void TNetz::takerecord(TNetConn& c, const std::string& bytes) {
   const bool good = checkmsg(m, why) && (hosting_ ? admitfromclient(c, m, why) : admitfromhost(m, why));
   if (!good) {
     dropped(m, why);
+    // A talon from anyone but the acting host is a forgery: reported like a mismatch.
+    if (m.kind == kInfoPush && m.subkind == 3 && m.value1 == 11) NetGameInterface::refusetalon(*this, why);
     return;
   }
   if (hosting_ && isplayernumber(c.player)) slots_[size_t(c.player)].lastmessage = now();

@@ -3,6 +3,7 @@
 // and how long the new host waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -32,7 +33,8 @@ struct LossCase {
   bool movesduringwait; // Dora moves while she waits to reconnect
 };
 
-class NetSubstitute : public ::testing::TestWithParam<LossCase> {
+// A host with the clients Bert, Cilli and Dora on loopback, everybody known to everybody.
+class NetLoss : public ::testing::Test {
  protected:
   void SetUp() override {
     central::resetworld();
@@ -78,6 +80,8 @@ class NetSubstitute : public ::testing::TestWithParam<LossCase> {
   std::unique_ptr<testsupport::Net> session;
   std::vector<std::unique_ptr<Peer>> peers;
 };
+
+class NetSubstitute : public NetLoss, public ::testing::WithParamInterface<LossCase> {};
 
 TEST_P(NetSubstitute, TheMarkedClientHostsAndTheOthersRejoin) {
   const LossCase& c = GetParam();
@@ -132,6 +136,39 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"MoveDuringTheWaitArrivesAfterTheRejoin", true, false, 2, 4, true},
                       LossCase{"GatheringRejoinWithoutFlagTakesAFreeSeat", false, false, 2, 0, false}),
     [](const ::testing::TestParamInfo<LossCase>& i) { return std::string(i.param.name); });
+
+// The substitute finds its port taken (here by the test, on loopback): it says so and leaves
+// the network game cleanly, neither hosting nor joined, the running game ended.
+TEST_F(NetLoss, SubstituteThatCannotOpenItsServerSaysSoAndLeaves) {
+  net(0).sendgamestart(0);
+  ASSERT_TRUE(until([&] { return net(1).connstate() == 2 && net(2).connstate() == 2 && net(3).connstate() == 2; }));
+  const int port = net(0).boundport();
+  for (int i = 1; i <= 3; ++i) net(i).port = port;
+  net(0).closeserver();
+  // The old host's port, taken before the substitute sees the loss.
+  const int blocker = socket(AF_INET, SOCK_STREAM, 0);
+  const int on = 1;
+  setsockopt(blocker, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in sa{};
+  sa.sin_family = AF_INET;
+  sa.sin_port = htons(uint16_t(port));
+  sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(blocker, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+  ASSERT_EQ(listen(blocker, 4), 0);
+  TNetz& bert = net(1);
+  Peer& bertpeer = *peers[1];
+  ASSERT_TRUE(until([&] { return !bert.client() && !bert.iswaitphase() && bert.connstate() == 0; }));
+  EXPECT_FALSE(bert.hosting());
+  EXPECT_EQ(bertpeer.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_6>"});
+  EXPECT_NE(std::find(bertpeer.links.events.begin(), bertpeer.links.events.end(), 7), bertpeer.links.events.end());
+  bool said = false;
+  for (const std::string& r : sys::recent_reports()) said = said || r.find("keinen Server") != std::string::npos;
+  EXPECT_TRUE(said);
+  // Nothing is left running: further frames change nothing.
+  for (int i = 0; i < 20; ++i) bert.perframe();
+  EXPECT_FALSE(bert.hosting() || bert.client());
+  close(blocker);
+}
 
 // The events of a running network game that this side acts on.
 class NetEvents : public ::testing::Test {
