@@ -76,8 +76,8 @@ constexpr int maxhand25 = 25;
 struct TSkatInfo {
   int16_t kispiel = 0;       // 668: planned game type (1..4 trump suit, 10 Null, 11 Grand)
   int16_t kibasis = 0;       // 670: 6 x kibuben + 2 x kikarten + kiaugen
-  int16_t kibuben = 0;       // 672: jack-table score (always 0)
-  int16_t kikarten = 0;      // 674: card-table score (always 0)
+  int16_t kibuben = 0;       // 672: jack-table score
+  int16_t kikarten = 0;      // 674: card-table score
   Arr<int16_t, 1, 16> kiwert{};  // 676..707: value per game type; [11] the Grand value
   int16_t kistaerke = 0;     // 708: strength of the hand
   int16_t kiaugen = 0;       // 710: card points of the hand and the skat

@@ -55,6 +55,54 @@ bool duellost(const THand& own, const THand& next, const THand& other) {
   return y > x || z > x;
 }
 
+// The hand tables, made from the seat's own ten cards (the skat is not known when a player
+// values a hand); their weights are set so that the strength thresholds of the bidding (103
+// bids, 118 bids to the game value) meet the hands a sound player bids. The jack table: clubs
+// 5, spades 4, hearts 3, diamonds 2; two jacks add 3, three 5, four 8; an unbroken run from
+// the clubs jack down adds its length from two on. Grand reads it as it stands (with three or
+// four jacks it carries a Grand); a suit game values its jacks once more as trumps.
+int jacktable(const THand& own) {
+  static constexpr int weight[] = {0, 5, 4, 3, 2}, bycount[] = {0, 0, 3, 5, 8};
+  int score = 0, count = 0;
+  for (int s = 1; s <= 4; ++s)
+    if (holdscard(own, typen::rJack, s)) score += weight[s], ++count;
+  int run = 0;
+  while (run < 4 && holdscard(own, typen::rJack, run + 1)) ++run;
+  return score + bycount[count] + (run >= 2 ? run : 0);
+}
+
+// The card table: an ace 3, a ten 2 beside its ace and 1 without it, and every plain card of
+// a suit past the third 1.
+int cardtable(const THand& own) {
+  int score = 0;
+  for (int s = 1; s <= 4; ++s) {
+    const THand cards = plaincards(own, s);
+    const bool ace = holdscard(cards, typen::rAce, s);
+    score += 3 * ace;
+    if (holdscard(cards, typen::r10, s)) score += ace ? 2 : 1;
+    score += std::max(0, cards.anz - 3);
+  }
+  return score;
+}
+
+// The card table of trump suit s: its trumps (a jack 3, the ace 5, ten and king 4, every
+// other plain trump 3) and every other suit the hand lacks 4 (those tricks are trumped).
+int trumptable(const THand& own, int s) {
+  int score = 3 * countrank(own, typen::rJack);
+  for (int t = 1; t <= 4; ++t) {
+    const THand cards = plaincards(own, t);
+    if (t != s) {
+      score += cards.anz == 0 ? 4 : 0;
+      continue;
+    }
+    for (int i = 1; i <= cards.anz; ++i) {
+      const int r = cards.k[i].rank;
+      score += r == typen::rAce ? 5 : r == typen::r10 || r == typen::rKing ? 4 : 3;
+    }
+  }
+  return score;
+}
+
 int suitvalue(int s, const THand& own, const THand& next, const THand& other) {
   skat::block().skspiel.spielart = s;
   setcardorder(s);
@@ -67,7 +115,7 @@ int suitvalue(int s, const THand& own, const THand& next, const THand& other) {
   if (jacks <= 1) v -= 3;
   if (jacks == 0) v -= 5;
   if (duellost(own, next, other)) v -= 12;
-  return v;
+  return v + trumptable(own, s);
 }
 
 int grandvalue(const TSkatInfo& info, const THand& u12, const THand& own, const THand& next, const THand& other) {
@@ -270,7 +318,8 @@ void bidevaluation(int seat) {
   THand u12;
   handunion(own, blk.skat, u12);
   info.kiaugen = int16_t(trickpoints(u12));
-  info.kibuben = info.kikarten = 0;
+  info.kibuben = int16_t(jacktable(own));
+  info.kikarten = int16_t(cardtable(own));
   info.kibasis = int16_t(6 * info.kibuben + 2 * info.kikarten + info.kiaugen);
   info.kiwert = {};
   for (int s = 1; s <= 4; ++s) info.kiwert[s] = int16_t(suitvalue(s, own, next, other));

@@ -171,7 +171,7 @@ TEST_F(SelfPlay, TheComputerPlayersKeepTheirSignature) {
       {{"--selfplay", "doppelkopf", "--games", "60", "--seed", "7"},
        "selfplay doppelkopf games=60 checksum=48ed4e701e169cce scores=5,-15,23,-13"},
       {{"--selfplay", "skat", "--games", "100", "--seed", "42"},
-       "selfplay skat games=100 checksum=695179c7a5b80f7e scores=-19382,-10394,-11727,0"},
+       "selfplay skat games=100 checksum=0cf50c356a15f8fc scores=-8917,-3555,-4184,0"},
   };
   for (const Case& c : cases) {
     selfplay::TOptions o;

@@ -131,26 +131,76 @@ TEST_F(SkatAi, AWeakHandPlansNullAndLaysItsRiskyCardAway) {
   EXPECT_TRUE(sys::recent_reports().empty()) << lastreport();
 }
 
-// Each seat holds one long suit the others lack: each suit game loses its trump duel to the
-// others' jacks, and with no risky card in hand and skat every seat plans Null with the skat;
-// seat 3, whose suits all hold a low card, plans it open.
+// Each seat holds one long suit the others lack. The value of a suit game is its count (the
+// length against the others', the jacks, the trump duel) plus the hand's trump table: its
+// jacks 3 each, its plain trumps (ace 5, ten and king 4, the others 3) and 4 for every other
+// suit it lacks. Every seat plays its long suit and bids it up to its game value, so none plans
+// Null.
 TEST_F(SkatAi, TheEvaluationOfEverySeatSetsItsPlannedGame) {
   deal(skatflow::H1, skatflow::H2, skatflow::H3, skatflow::SkatCards);
   skat_1::prepbidding();
-  // Eight clubs with both black jacks: 3 x 6 = 18, less 12 for the duel the red jacks win.
-  EXPECT_EQ(info(1).kiwert[skat::tClubs], 6);
-  // Two spades (jack and ace) against two each: 0 - 3 - 5 = -8; the duel is the seat's.
-  EXPECT_EQ(info(1).kiwert[skat::tSpades], -8);
-  // No heart: 3 x (0 - 2) - 3 - 5 - 10 = -24.
-  EXPECT_EQ(info(1).kiwert[skat::tHearts], -24);
+  // Eight clubs with both black jacks: 3 x 6 = 18, less 12 for the duel the red jacks win;
+  // the table: jacks 6, A T K Q 9 8 7 25, no heart and no diamond 8.
+  EXPECT_EQ(info(1).kiwert[skat::tClubs], 6 + 39);
+  // Two spades (jack and ace) against two each: 0 - 3 - 5 = -8; the duel is the seat's; the
+  // table: jacks 6, the ace 5, no heart and no diamond 8.
+  EXPECT_EQ(info(1).kiwert[skat::tSpades], -8 + 19);
+  // No heart: 3 x (0 - 2) - 3 - 5 - 10 = -24; the table: jacks 6, no diamond 4.
+  EXPECT_EQ(info(1).kiwert[skat::tHearts], -24 + 10);
+  struct Expect {
+    int game, limit;
+  } expect[] = {{0, 0}, {skat::tClubs, 36}, {skat::tHearts, 30}, {skat::tDiamonds, 36}};
   for (int s = 1; s <= 3; ++s) {
-    EXPECT_EQ(info(s).kispiel, skat::tNull) << s;
-    EXPECT_EQ(info(s).kinullrisiko, 0) << s;
-    EXPECT_EQ(info(s).kinull, s == 3 ? 2 : 0) << s;
-    EXPECT_EQ(info(s).kireizgrenze, s == 3 ? 46 : 23) << s;
+    SCOPED_TRACE(s);
+    EXPECT_EQ(info(s).kispiel, expect[s].game);
+    EXPECT_GE(info(s).kistaerke, 118);
+    EXPECT_EQ(info(s).kireizgrenze, expect[s].limit);
+    EXPECT_EQ(info(s).kireizgrenze, info(s).kispielwert);
+    EXPECT_EQ(info(s).kinullrisiko, 10);  // a strong hand never looks at Null
+    EXPECT_EQ(block().flow.planned[s], info(s).kispiel);
   }
-  for (int s = 1; s <= 3; ++s) EXPECT_EQ(block().flow.planned[s], info(s).kispiel) << s;
   EXPECT_TRUE(sys::recent_reports().empty()) << lastreport();
+}
+
+// Hands a sound player values alike: the seat's hand against a fixed rest of the deck (the
+// skat, the next seat and the other seat take the remaining cards in deck order, so the skat
+// holds low clubs). The game
+// planned and the range of the bid limit; limit 0 passes, the game value bids to the end.
+TEST_F(SkatAi, TheHandTablesLetSoundHandsBidTheirGame) {
+  struct Case {
+    const char* hand;
+    int game, lowest, highest;
+    bool schneider;  // a strong Grand that announces
+    const char* why;
+  } cases[] = {
+      {"Jc Js Ah Th Kh 9h Ac 7c 8s 7d", skat::tHearts, 30, 30, false, "two top jacks, five trumps, a side ace"},
+      {"Jh Jd As Ts Ks 8s 7s Ac Tc 9h", skat::tSpades, 18, 40, false, "two jacks, five trumps, ace and ten aside"},
+      {"Jc Js Jh Jd 7c 8c 9s 8h 9h 7d", skat::tGrand, 48, 120, false, "four jacks and nothing else"},
+      {"Jc Js Jh Ac Tc As Ah 7d 8s 9h", skat::tGrand, 72, 120, false, "three jacks with three aces"},
+      {"Jc Js Jh Jd Ac Tc Kc As Ts Ah", skat::tGrand, 120, 264, true, "four jacks and the high cards"},
+      {"Tc Kc Qs Ks Th Qh Kh Td Qd Kd", 0, 0, 0, false, "no jack, no ace, nothing low"},
+      {"Jd 9c Qc 8s Ks 9h Qh Kh 8d Kd", 0, 0, 0, false, "one low jack and scattered cards"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const THand own = hand(c.hand);
+    std::string rest[3];
+    int dealt = 0;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 8; ++rank) {
+        const TCard card = skat_1::makecard(rank, suit);
+        if (skat_1::contains(own, card)) continue;
+        rest[dealt < 2 ? 2 : dealt < 12 ? 0 : 1] += name(card) + " ";
+        ++dealt;
+      }
+    deal(c.hand, rest[0], rest[1], rest[2]);
+    skat_1::bidevaluation(1);
+    const typen::TSkatInfo& ki = info(1);
+    if (c.game != 0) EXPECT_EQ(ki.kispiel, c.game);
+    EXPECT_GE(ki.kireizgrenze, c.lowest);
+    EXPECT_LE(ki.kireizgrenze, c.highest);
+    EXPECT_EQ(bool(ki.kischneider), c.schneider);
+  }
 }
 
 // --- the answers ---------------------------------------------------------------------------
