@@ -7,6 +7,8 @@
 #include "core/controller.h"
 #include "core/instantmotions.h"
 #include "core/speechlink.h"
+#include "tests/support/savedrun.h"
+#include "tests/support/tempdir.h"
 #include "tests/games/canasta/canastatest.h"
 
 namespace canastatest {
@@ -88,8 +90,116 @@ class CanastaTurn : public Table {
   static void pick(int stack, int slot) { cg().postmove(central::mtpick, stack, slot, nullptr, false); }
   static int count(int n) { return glu::stacks()[n].anz; }
 
+  // Every seat on turn draws from the stock, finishes and discards its first card, for up to
+  // `turns` questions or to the end of the hand; false when a question is not answered.
+  bool playplainly(int turns) {
+    for (int t = 0; t < turns; ++t) {
+      if (!drive([] { return cg().gs.phase == 5 || (cg().gs.pending == 2 && cg().queuedmoves().empty()); })) return false;
+      if (cg().gs.phase == 5) return true;
+      const int seat = cg().gs.akspieler;
+      switch (cg().gs.situation) {
+        case 81: pick(canasta::stock, count(canasta::stock)); break;
+        case 82:
+          cg().postmove(central::mtselection, 0, 0, nullptr, false);
+          press(canasta::ansfinished);
+          break;
+        case 80: cg().postmove(central::mtcard, seat, 1, nullptr, false); break;
+        default: return false;
+      }
+    }
+    return true;
+  }
+  // Every card of the packs lies in one place.
+  static int cardsontable() {
+    int n = 0;
+    for (int s : {1, 2, 3, 4, canasta::stock, canasta::table, canasta::pile}) n += count(s);
+    return n;
+  }
+  // The stacks as text, to compare two runs.
+  static std::string tabletext() {
+    std::string out;
+    for (int s : {1, 2, 3, 4, canasta::stock, canasta::table, canasta::pile}) {
+      out += std::to_string(s) + ":";
+      for (int i = 1; i <= count(s); ++i) out += " " + cardtest::name(glu::stacks()[s].slot[i].card);
+      out += "\n";
+    }
+    return out;
+  }
+
   uint64_t clock = 1000000;
 };
+
+TEST_F(CanastaTurn, AWholeHandPlaysHeadlessFromTheDealToTheExhaustedStock) {
+  for (const int dealmode : {0, 1}) {
+    SCOPED_TRACE(dealmode);
+    start(4);
+    canasta::block().pointlimit = 0;
+    canasta::block().gamelimit = 99999;
+    cg().gameid = central::gidcanasta;
+    canasta::newgame(false);
+    cg().gs.dealmode = int16_t(dealmode);
+    canasta::builddeck();
+    const int decksize = count(canasta::stock);
+    ASSERT_EQ(decksize, 108);
+    ASSERT_TRUE(drive([] { return cg().gs.pending == 2; })) << state();
+    EXPECT_EQ(cg().gs.situation, 81);
+    EXPECT_EQ(cg().gs.akspieler, canasta::nextplayer(cg().gs.dealer));
+    for (int s = 1; s <= 4; ++s) {
+      EXPECT_EQ(count(s), 11) << "seat " << s;
+      for (int i = 1; i <= count(s); ++i) EXPECT_FALSE(canasta::isredthree(glu::stacks()[s].slot[i].card));
+    }
+    const TCard top = canasta::topdiscard();
+    EXPECT_FALSE(canasta::iswildcard(top) || canasta::isredthree(top));
+    EXPECT_EQ(cardsontable(), decksize);
+    ASSERT_TRUE(playplainly(400)) << state();
+    ASSERT_EQ(cg().gs.phase, 5) << state();
+    EXPECT_EQ(count(canasta::stock), 0);
+    EXPECT_EQ(canasta::block().outseat, 0);
+    EXPECT_EQ(cardsontable(), decksize);
+    EXPECT_EQ(cg().gs.gamecount, 1);
+  }
+}
+
+TEST_F(CanastaTurn, SavedMidTurnWithALayOffAndAForcedCardPlaysOnAlike) {
+  testsupport::TempDir dir;
+  std::string endings[2];
+  for (const bool reload : {false, true}) {
+    SCOPED_TRACE(reload ? "saved and loaded" : "played through");
+    start(4);
+    cg().gameid = central::gidcanasta;
+    const int meld = laymeld(1, "Qc Qd Qh");
+    canasta::block().firstmeld[1] = 1;
+    sethand(1, "Xc 8c 8d 5s 6s 7s");
+    sethand(2, "4c 4d 9h");
+    sethand(3, "4h 4s Jh");
+    sethand(4, "5c 5d Jd");
+    turnof(1, "Kc Kd Ks Kh Jc Js 9c 9d 9s Tc Td Th Ts", "5h 8h");
+    ASSERT_TRUE(waitfor(1, 81));
+    ASSERT_EQ(cg().gs.pickpile2, canasta::pile);
+    pick(canasta::pile, count(canasta::pile));
+    ASSERT_TRUE(waitfor(1, 82));
+    EXPECT_EQ(cardtest::name(canasta::block().kartenzwang), "8h");
+    select(1, "Xc");
+    pick(canasta::table, canasta::meldcards(meld).k[1].tag);
+    ASSERT_TRUE(waitfor(1, 82));
+    if (reload) {
+      const central::TCanastaBlock before = canasta::block();
+      ASSERT_TRUE(testsupport::reloadfresh(central::gidcanasta, dir.file("canasta"), clock, [this] { start(4); }));
+      cg().setmenubutton(1);
+      EXPECT_EQ(canasta::block().historycount, before.historycount);
+      EXPECT_TRUE(canasta::block().kartenzwang.sameas(before.kartenzwang));
+    }
+    // The forced card is still due: the turn cannot end yet.
+    EXPECT_FALSE(central::buttonoffered(canasta::ansfinished));
+    select(1, "8c 8d 8h");
+    press(canasta::ansmeld);
+    ASSERT_TRUE(waitfor(1, 82));
+    EXPECT_TRUE(central::buttonoffered(canasta::ansfinished));
+    ASSERT_TRUE(playplainly(12)) << state();
+    endings[reload] = tabletext();
+  }
+  EXPECT_EQ(endings[0], endings[1]);
+}
 
 TEST_F(CanastaTurn, AWildCardOrRedThreeTurnedUpIsCovered) {
   for (const char* top : {"Xc", "2s", "3h"}) {
