@@ -118,6 +118,9 @@ int prevplayer(int seat);
 // The first meld's minimum for a match score.
 int minimumfor(int32_t score);
 
+// The plain computer player of the seat on turn posts its answer.
+void aiturn();
+
 // --- the match ---
 void newgame(bool newmatch);
 bool menurows(int kind);

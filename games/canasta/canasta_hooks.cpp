@@ -63,6 +63,7 @@ void registergame() {
   h.traits.minseats = 2;
   h.traits.maxseats = 6;
   h.step = step;
+  h.aiturn = aiturn;
   h.newgame = newgame;
   h.restoreview = restoreview;
   h.resultlist1 = resultlist1;

@@ -124,6 +124,7 @@ void prepareturn() {
   if (b.historycount >= 1 && b.lastseat >= 1 && b.lastseat <= 6) b.meldedbefore[b.lastseat] = 1;
   b.minpoints = firstmelddue(seat) ? minimumfor(gs().score[seat]) : 0;
   b.planactive = 0;
+  b.planstep = 0;
   b.historycount = 0;
   b.turnpoints = 0;
   b.red3pending = 0;

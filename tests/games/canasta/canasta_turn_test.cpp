@@ -160,6 +160,24 @@ TEST_F(CanastaTurn, AWholeHandPlaysHeadlessFromTheDealToTheExhaustedStock) {
   }
 }
 
+// The plain computer player: four computer seats play a hand to its end, lay melds out and
+// keep every card in one place.
+TEST_F(CanastaTurn, ComputerSeatsPlayAWholeHand) {
+  for (const uint32_t seed : {3u, 11u, 29u}) {
+    SCOPED_TRACE(seed);
+    start(4);
+    gtool::gamerandom().pin(seed);
+    cg().gameid = central::gidcanasta;
+    canasta::newgame(false);
+    canasta::builddeck();
+    for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
+    ASSERT_TRUE(drive([] { return cg().gs.phase == 5; }, 20000)) << state();
+    EXPECT_EQ(cardsontable(), 108);
+    EXPECT_GT(count(canasta::table), 0);
+    EXPECT_EQ(cg().gs.gamecount, 1);
+  }
+}
+
 TEST_F(CanastaTurn, SavedMidTurnWithALayOffAndAForcedCardPlaysOnAlike) {
   testsupport::TempDir dir;
   std::string endings[2];
