@@ -6,9 +6,21 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/k12container.h"
 #include "core/outside.h"
 
 namespace glu {
+
+namespace {
+
+// A card of a lay-off is still on its way to the table.
+bool typetwoqueued() {
+  for (int k = 1; k <= movecount(); ++k)
+    if (movequeue()[k].type == 2) return true;
+  return false;
+}
+
+}  // namespace
 
 std::vector<TArrivedMotion> finishmotions() {
   std::vector<TArrivedMotion> done;
@@ -61,6 +73,9 @@ std::vector<TArrivedMotion> finishmotions() {
           --source.anz;
         else if (!keepcount)
           source.anz = startstacks()[std::abs(e.src)].anz;
+        // The last card of a lay-off on the table completes it, as on the table view.
+        if (n == 12 && central::cg().gs.meldview && central::k12().layoffpending && !typetwoqueued())
+          central::k12().commitlayoff();
         break;
       }
       case 4:

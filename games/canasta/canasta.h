@@ -91,3 +91,47 @@ void buildsortweights();
 bool showhandopen(int stack);
 
 }  // namespace canasta
+
+namespace canasta {
+
+// --- the turn ---
+// The answers of the meld question besides 82 (lay out) and 83 (restart): finished.
+constexpr int ansmeld = 82;
+constexpr int ansrestart = 83;
+constexpr int ansfinished = 37;
+
+// The rules' step of every frame: the deal, red threes, the opening pile and the turns.
+void step(central::TGameState& gs, const central::TMove* move);
+// May the seat on turn take the discard pile now (sets the pile's way and card).
+bool cantakediscard();
+// Could the seat use the top card t after taking the pile with m more cards?
+bool cantakewith(int seat, TCard t, int m);
+// The seat holds two or more cards of the rank.
+bool haspair(int seat, int rank);
+// Takes back every card the seat on turn laid out or off in this turn.
+void undoturn();
+// The hand is over: every side's score into the result.
+void endhand();
+// The next seat after `seat` (-1: the seat on turn), and the one before it.
+int nextplayer(int seat);
+int prevplayer(int seat);
+// The first meld's minimum for a match score.
+int minimumfor(int32_t score);
+
+// The plain computer player of the seat on turn posts its answer.
+void aiturn();
+
+// --- the match ---
+void newgame(bool newmatch);
+bool menurows(int kind);
+void restoreview(int flag);
+void resultlist1(const central::TGameResult& r, std::string& text);
+bool matchover(const central::TGameResult& r);
+void resultlist2(const central::TGameResult& r, std::string& text);
+void highscoretext(std::string& text);
+// The highscore table of the running match: 3 from the 16th game on, 1 in team play, else 2.
+int highscoretable();
+// The dealer the next-dealer rule (or on a new match the first-dealer option) chooses.
+int choosedealer(bool newmatch);
+
+}  // namespace canasta

@@ -60,6 +60,17 @@ void registergame() {
   recordtraits(h);
   recordslots(h);
   recordrules(h);
+  h.traits.minseats = 2;
+  h.traits.maxseats = 6;
+  h.step = step;
+  h.aiturn = aiturn;
+  h.newgame = newgame;
+  h.restoreview = restoreview;
+  h.resultlist1 = resultlist1;
+  h.matchover = matchover;
+  h.resultlist2 = resultlist2;
+  h.highscoretext = highscoretext;
+  h.hstable = highscoretable;
   h.optionpage = optionpage;
   optionlayout(h.optionlayout);
   h.optionschanged = optionschanged;

@@ -79,6 +79,11 @@ void fields(IO& io, Block& b) {
   io.i32(b.red3count, 0, 12);
   io.i32(b.plankind, 0, 9);
   io.i32(b.drawsource, 0, 13);
+  io.i32(b.lastseat, 1, 6);
+  io.i32(b.turncount, 0, 100000);
+  io.i32(b.drawnhand, 0, typen::maxslots);
+  io.i32(b.menucount, 0, 100000);
+  io.i32(b.partnernotice, 0, 1);
 }
 
 // Every card of an entry up to its count is a card, every one past it empty.

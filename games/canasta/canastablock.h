@@ -91,6 +91,13 @@ struct TCanastaBlock {
   int32_t plankind = 0;
   int32_t drawsource = 0;        // 11 the stock, 13 the pile
 
+  // --- the round ---
+  int32_t lastseat = 1;          // the seat whose turn ended last
+  int32_t turncount = 0;         // raised by each draw
+  int32_t drawnhand = 0;         // the hand's count after the draw
+  int32_t menucount = 0;         // the meld question asked in this turn
+  int32_t partnernotice = 0;     // the team notice was shown in this match
+
   TCanastaBlock() {
     for (int s = 1; s <= 6; ++s) team[s] = s;
   }
