@@ -65,6 +65,11 @@ int menubuttonof(int element);
 // The element numbers back to the main window's layout, no dialogs.
 void resetpanel();
 
+// Every status picture hidden: the first eight pictures, the game-type and marker pictures
+// and the seats' badges. The screen of each new deal starts so, and a game shows only the
+// pictures it sets itself.
+void hidestatuspictures();
+
 // The panel of a game that shows only whose turn it is: the table dialog shown (when the
 // panel is), its first eight elements hidden, and the marker picture as the badge of seat
 // `seat` only, among seats 1..seats (0: no seat's).

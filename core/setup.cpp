@@ -299,6 +299,7 @@ void setupscreen(bool loadhelp) {
   if (currenthooks().traits.comments) sound().clearcomments();
   form().hidehelparrow();
   scoreline("");
+  hidestatuspictures();
   if (loadhelp && cg().gameid <= 17) {
     // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.
     loadhelpsafely(situationhelpcontainer(), gametopic()[cg().gameid] + "i");

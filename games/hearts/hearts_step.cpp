@@ -398,8 +398,9 @@ void restoreview(int flag) {
     updatepassdialog();
     return;
   }
-  updatehud();
+  // The table's screen first: it starts without status pictures, then the turn marker.
   central::cg().preparetable();
+  updatehud();
 }
 
 // The turn marker on the seat on turn, on none at the end of a deal.

@@ -494,6 +494,44 @@ TEST_F(Results, OnlyAGameWithAThirdResultListShowsTheExtraLine) {
   }
 }
 
+// The progress line ("1 Spiel von 36 gespielt") stands between the totals and the continue
+// button in the wide layout of every game, with or without the extra line above it, after a
+// game and in the score table.
+TEST_F(Results, TheResultLineNeverLiesOverTheContinueButton) {
+  const central::TResultDialog& r = central::resultdialog();
+  const auto extra = [](const central::TGameResult&, std::string& t) { t = "Pflichtsolo: Anna"; };
+  const struct {
+    uint8_t game;
+    bool extraline;
+  } cases[] = {{central::gidskat, false},     {central::gidhearts, false},    {central::gidschafkopf, false},
+               {central::giddoppelkopf, true}, {central::giddoppelkopf, false}, {central::gidgofish, false}};
+  for (const auto& c : cases) {
+    cg().gameid = c.game;
+    cg().players = c.game == central::gidskat ? 3 : 4;
+    central::TGameHooks hooks = central::gamehooks(c.game);
+    hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "1 Spiel von 36 gespielt"; };
+    hooks.resultlist3 = c.extraline ? std::function<void(const central::TGameResult&, std::string&)>(extra) : nullptr;
+    central::registergame(c.game, hooks);
+    const std::string what = std::to_string(c.game) + (c.extraline ? " with the extra line" : "");
+    for (const bool table : {false, true}) {
+      if (table)
+        cg().scoretable(0, nullptr);
+      else
+        cg().gameover(result(3, -1, -1, -1), false);
+      const korvex::TKVXElement& line = app->element(d, r.resultline);
+      const korvex::TKVXElement& button = app->element(d, r.continuebutton);
+      if (!table) {
+        EXPECT_EQ(caption(r.resultline), "!1 Spiel von 36 gespielt") << what;
+      }
+      EXPECT_LE(line.y + 20, button.y) << what << (table ? " in the score table" : " after a game");
+      EXPECT_GE(line.y, app->element(d, r.totals).y + 20) << what << ": under the totals";
+      if (c.extraline) {
+        EXPECT_GE(line.y, app->element(d, r.extraline).y + 20) << what << ": under the extra line";
+      }
+    }
+  }
+}
+
 TEST_F(Results, SchnapsenAndJassFillTheirOwnSheet) {
   const central::TResultDialog& r = central::resultdialog();
   for (uint8_t game : {central::gidschnapsen, central::gidjass}) {

@@ -27,8 +27,8 @@ bool weiscaption(const std::string& caption) {
 }
 
 // The first button the action menu offers for the question whose whole width lies in the
-// window (the row of eight buttons reaches past the window's left edge), leaving aside its
-// "Weiter" (which would leave the rest of the round to the computer).
+// window, leaving aside its "Weiter" (which would leave the rest of the round to the
+// computer).
 std::optional<Element> offered(const Screen& s) {
   for (const Element& e : s.elements)
     if (e.dialog == s.ingame && (e.type == 0 || e.type == 10) && !e.caption.empty() &&
