@@ -92,6 +92,8 @@ constexpr int betstack(int seat) { return 8 + seat; }
 void chipsnewgame(bool newmatch);
 // The chips of `amount` go from one stack to another (nothing for 0).
 void chipmove(int from, int to, int32_t amount);
+// The broke bank's piles of the five values are emptied when the match ends by it.
+void emptybank();
 
 // --- the rules (blackjack_rules.cpp) ---
 int nextseat();

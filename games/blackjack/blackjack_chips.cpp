@@ -18,4 +18,12 @@ void chipmove(int from, int to, int32_t amount) {
   if (amount > 0) pokerchips::animation.movechips(from, to, amount, false, from == pokerchips::bankstack ? 0 : 1);
 }
 
+void emptybank() {
+  // A chip still flying to the bank keeps its reserved place: that pile stays.
+  for (int t = 0; t <= 4; ++t) {
+    pokerchips::tChipPile& p = pokerchips::stacks()[pokerchips::bankstack].pile[t];
+    if (p.arriving == 0) p.count = 0;
+  }
+}
+
 }  // namespace blackjack

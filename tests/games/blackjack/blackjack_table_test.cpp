@@ -145,4 +145,21 @@ TEST_F(BlackjackTable, TheChipsLieByTheSeatsCards) {
     if (other != dealer) EXPECT_LT(distance(pokerchips::bankstack, dealer), distance(pokerchips::bankstack, other));
 }
 
+// A seat reaching 20,000 breaks the bank: the match ends and the bank's piles leave the table;
+// the question alone (asked after every game) changes nothing.
+TEST_F(BlackjackTable, ABrokeBankEndsTheMatchAndEmptiesItsPiles) {
+  const auto bankvalue = [] { return pokerchips::stackvalue(pokerchips::bankstack); };
+  ASSERT_GT(bankvalue(), 0);
+  central::TBlackjackBlock& b = blackjack::block();
+  b.seat[2].chips = 19999;
+  EXPECT_FALSE(blackjack::matchover(central::TGameResult{}));
+  EXPECT_GT(bankvalue(), 0);
+
+  b.seat[2].chips = 20000;
+  EXPECT_TRUE(blackjack::dealerbroke());
+  EXPECT_GT(bankvalue(), 0) << "asking leaves the bank as it is";
+  EXPECT_TRUE(blackjack::matchover(central::TGameResult{}));
+  EXPECT_EQ(bankvalue(), 0);
+}
+
 }  // namespace
