@@ -162,4 +162,26 @@ TEST_F(BlackjackTable, ABrokeBankEndsTheMatchAndEmptiesItsPiles) {
   EXPECT_EQ(bankvalue(), 0);
 }
 
+// A seat's pile of too many small chips is changed with the bank before the game goes on: the
+// step only queues the exchange, the seat keeps its money in fewer chips, and meanwhile the
+// chips to and from the bank fade rather than fly.
+TEST_F(BlackjackTable, AnAwkwardPileIsChangedWithTheBankFirst) {
+  ASSERT_TRUE(drive([] { return cg().gs.phase == blackjack::phBets; })) << where();
+  const auto& due = central::currenthooks().exchangedue;
+  ASSERT_TRUE(due);
+  EXPECT_FALSE(due()) << "Blackjack's bank chips fly while no exchange is due";
+  pokerchips::addchips(1, 0, 60, -1, 0);
+  const int32_t value = pokerchips::stackvalue(1);
+  const int32_t small = pokerchips::restcount(1, 0);
+  const int phase = cg().gs.phase, question = blackjack::block().question, seat = cg().gs.akspieler;
+  frame();
+  EXPECT_TRUE(due()) << where();
+  EXPECT_EQ(cg().gs.phase, phase);
+  EXPECT_EQ(cg().gs.akspieler, seat);
+  EXPECT_EQ(blackjack::block().question, question) << "the step waits for the exchange";
+  glu::finishmotions();
+  EXPECT_EQ(pokerchips::stackvalue(1), value);
+  EXPECT_LT(pokerchips::restcount(1, 0), small);
+}
+
 }  // namespace
