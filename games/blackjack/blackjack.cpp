@@ -143,9 +143,12 @@ void newgame(bool newmatch) {
 bool matchover(const central::TGameResult&) {
   central::TBlackjackBlock& b = block();
   for (int s = 1; s <= 6; ++s) b.seat[s].snapshot = b.seat[s].chips;
+  // The broke bank has nothing left on the table, whatever else ends the match.
+  const bool broke = dealerbroke();
+  if (broke) emptybank();
   if (b.gamelimit != 99999 && gs().gamecount >= b.gamelimit) return true;
   if (b.seat[1].chips < b.minbet && cg().seat[1].kind != 1) return true;
-  return dealerbroke();
+  return broke;
 }
 
 void eliminatebroke(bool keep) {

@@ -92,6 +92,11 @@ constexpr int betstack(int seat) { return 8 + seat; }
 void chipsnewgame(bool newmatch);
 // The chips of `amount` go from one stack to another (nothing for 0).
 void chipmove(int from, int to, int32_t amount);
+// The chips' low check, stored for the flights: when a pile needs an exchange with the bank
+// it is queued and true returned (the step then waits for it).
+bool exchangefirst();
+// The broke bank's piles of the five values are emptied when the match ends by it.
+void emptybank();
 
 // --- the rules (blackjack_rules.cpp) ---
 int nextseat();

@@ -18,4 +18,19 @@ void chipmove(int from, int to, int32_t amount) {
   if (amount > 0) pokerchips::animation.movechips(from, to, amount, false, from == pokerchips::bankstack ? 0 : 1);
 }
 
+bool exchangefirst() {
+  central::TBlackjackBlock& b = block();
+  b.exchangedue = pokerchips::animation.needsexchange() ? 1 : 0;
+  if (b.exchangedue) pokerchips::animation.exchange();
+  return b.exchangedue != 0;
+}
+
+void emptybank() {
+  // A chip still flying to the bank keeps its reserved place: that pile stays.
+  for (int t = 0; t <= 4; ++t) {
+    pokerchips::tChipPile& p = pokerchips::stacks()[pokerchips::bankstack].pile[t];
+    if (p.arriving == 0) p.count = 0;
+  }
+}
+
 }  // namespace blackjack

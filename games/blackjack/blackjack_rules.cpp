@@ -425,6 +425,9 @@ void step(central::TGameState& g, const central::TMove* move) {
       return;
     }
   }
+  // A pile with an awkward mix of chips is changed with the bank before the game goes on (a
+  // move being answered is taken first).
+  if (!move && exchangefirst()) return;
   switch (g.phase) {
     case phStart:
       g.phase = phChips;

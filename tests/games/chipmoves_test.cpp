@@ -59,12 +59,12 @@ TEST_F(ChipTable, TheSeatsAcrossTheTableSpreadWiderInAWideWindow) {
     EXPECT_NEAR(stacks()[2].base.x, c.x, 0.01f) << c.wide;
     EXPECT_NEAR(stacks()[2].base.y, 1.95f * (-346.12f - 200), 0.01f);
   }
-  // The anchor is the card table's rest place, bent to the wider Blackjack table there.
+  // The anchor is the card table's rest place, at Blackjack's table too.
   EXPECT_EQ(stacks()[2].anchor.x, 700);
   chipgame(central::gidblackjack);
   setanchor(2);
-  EXPECT_NEAR(stacks()[2].anchor.x, 1.6f * 700 - 315, 0.01f);
-  EXPECT_NEAR(stacks()[2].anchor.z, 2.1f * -100 + 0.14f * (1.6f * 700 - 315) + 320, 0.01f);
+  EXPECT_EQ(stacks()[2].anchor.x, 700);
+  EXPECT_EQ(stacks()[2].anchor.z, -100);
 }
 
 TEST_F(ChipTable, BankPilesStandInALineAndTheirColumnsToTheLeft) {
@@ -106,8 +106,9 @@ TEST_F(ChipTable, BetAreasTurnWithTheSeatAngleTheGameGives) {
   const tChipPlace plain = stacks()[9].base;
   game().seatangle = [](int seat) { return seat == 1 ? 90.0f : 0.0f; };
   initstack(9, true);
-  EXPECT_NEAR(stacks()[9].base.x - plain.x, 200, 0.01f);  // B across
-  EXPECT_NEAR(stacks()[9].base.y - plain.y, 150, 0.01f);  // -A along
+  // The bet area stays in front of the seat's cards; its piles turn.
+  EXPECT_EQ(stacks()[9].base.x, plain.x);
+  EXPECT_EQ(stacks()[9].base.y, plain.y);
   // The 200 pile lies 2L along the seat, pushed 0.2L across at seat 1.
   EXPECT_NEAR(stacks()[9].pile[4].column[0].x, 20, 0.01f);
   EXPECT_NEAR(stacks()[9].pile[4].column[0].y, -200, 0.01f);
