@@ -1,5 +1,5 @@
 // Blackjack, 17 und 4 and War ("Krieg") in the edition with every game, in the real program
-// on a real X display (run under xvfb-run), driven only by pointer clicks at the places the
+// on a real X display (run on Xvfb), driven only by pointer clicks at the places the
 // screen report gives. Each game starts from its main-menu button in a program of its own,
 // and seat 1 plays by clicks to the first result list: in Blackjack and 17 und 4 the bet is
 // raised with the bet panel's amount button and placed, then cards are taken or refused; in
@@ -9,20 +9,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <string>
 
-#include "platform/sys/files.h"
 #include "tests/shell/window/screen.h"
-#include "tests/support/picture.h"
-#include "tests/support/tempdir.h"
 
 namespace {
 
 using windowtest::Element;
 using windowtest::Screen;
-using windowtest::click;
-using windowtest::grab;
 
 struct Case {
   const char* button;  // the main menu's button
@@ -44,71 +38,21 @@ std::optional<Element> ingame(const Screen& s, const char* part) {
 class ChipGames : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ChipGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   const Case& c = GetParam();
-  testsupport::TempDir home;
-  const std::string settings = home.path() + "/.local/share/ROVIVUD274";
-  ASSERT_TRUE(sys::make_dirs(settings));
-  ASSERT_TRUE(sys::write_file_atomic(settings + "/registry.txt", "edition=18\n"));
-  const std::string dump = home.file("screen.txt"), shots = sys::program_folder() + "../";
-  windowtest::Program program(home.path(), dump);
-  ASSERT_TRUE(program.started());
-
-  std::set<std::string> shot;
-  const auto screenshot = [&](const std::string& name) {
-    if (shot.count(name)) return;
-    shot.insert(name);
-    if (auto pic = grab(home.file("grab.bmp"))) testsupport::write_png(shots + "chipgames_" + c.shot + "_" + name + ".png", *pic);
-  };
-
-  bool started = false, raised = false;
+  windowtest::EditionRun run(std::string("chipgames_") + c.shot, std::chrono::minutes(20));
+  ASSERT_TRUE(run.started()) << run.failure;
+  const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
+  bool raised = false;
   int lists = 0, bets = 0, raises = 0, answers = 0;
   std::string betcaption, raisedcaption;
-  windowtest::Pace pace;
-  std::string failure;
-  const auto start = std::chrono::steady_clock::now();
-  while (lists == 0) {
-    if (program.ended()) {
-      failure = "the program ended";
-      break;
-    }
-    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(20)) {
-      failure = "no result list in time";
-      break;
-    }
-    const std::optional<Screen> maybe = windowtest::nextscreen(dump, pace);
+  std::string& failure = run.failure;
+  while (lists == 0 && run.going()) {
+    const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
-    const auto act = [&](const Element& e) {
-      click(e);
-      pace.acted(s);
-    };
-    if (s.box) {
-      if (auto b = windowtest::boxbutton(s)) act(*b);
-      continue;
-    }
-    if (s.mode == 0) {
-      if (started) continue;
-      if (s.shows(s.hauptmenu) && s.cur == s.hauptmenu) {
-        if (auto b = s.find(s.hauptmenu, c.button)) {
-          act(*b);
-        } else {
-          failure = std::string("no enabled button ") + c.button;
-          break;
-        }
-      } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
-        if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(*e);
-      } else if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
-        if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(*e);
-      } else if (s.shows(s.gameoptions) && s.cur == s.gameoptions) {
-        screenshot("options");
-        if (auto go = s.find(s.gameoptions, "Starten")) {
-          act(*go);
-          started = true;
-        }
-      }
-      continue;
-    }
+    const auto act = [&](const Element& e) { run.act(s, e); };
+    if (run.box(s) || run.menus(s, c.button)) continue;
     if (s.shows(s.results) && s.cur == s.results) {
       if (!windowtest::resultbutton(s)) continue;
       screenshot("results");
