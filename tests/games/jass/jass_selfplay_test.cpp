@@ -10,25 +10,14 @@
 #include "core/gameplayable.h"
 #include "core/world.h"
 #include "shell/selfplay.h"
+#include "tests/support/selfplayrun.h"
 
 namespace {
 
-class JassSelfPlay : public ::testing::Test {
+class JassSelfPlay : public testsupport::SelfPlayTest {
  protected:
-  void SetUp() override {
-    central::resetworld();
-    selfplay::registergames();
-  }
-  void TearDown() override { central::resetworld(); }
-
   static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength) {
-    selfplay::TOptions o;
-    std::string error;
-    EXPECT_TRUE(selfplay::parse({"--selfplay", "jass", "--games", std::to_string(games), "--seed",
-                                 std::to_string(seed), "--strength", strength},
-                                o, error))
-        << error;
-    return o;
+    return SelfPlayTest::options("jass", games, seed, strength);
   }
 };
 

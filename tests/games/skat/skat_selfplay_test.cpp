@@ -13,25 +13,14 @@
 #include "games/skat/skat_cards.h"
 #include "games/skat/skat_flow.h"
 #include "shell/selfplay.h"
+#include "tests/support/selfplayrun.h"
 
 namespace {
 
-class SkatSelfPlay : public ::testing::Test {
+class SkatSelfPlay : public testsupport::SelfPlayTest {
  protected:
-  void SetUp() override {
-    central::resetworld();
-    selfplay::registergames();
-  }
-  void TearDown() override { central::resetworld(); }
-
   static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength) {
-    selfplay::TOptions o;
-    std::string error;
-    EXPECT_TRUE(selfplay::parse({"--selfplay", "skat", "--games", std::to_string(games), "--seed",
-                                 std::to_string(seed), "--strength", strength},
-                                o, error))
-        << error;
-    return o;
+    return SelfPlayTest::options("skat", games, seed, strength);
   }
 };
 

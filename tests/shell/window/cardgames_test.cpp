@@ -20,6 +20,7 @@ namespace {
 
 using windowtest::Element;
 using windowtest::Screen;
+using windowtest::ingame;
 using windowtest::click;
 using windowtest::movepointer;
 using windowtest::xdo;
@@ -49,12 +50,6 @@ struct Played {
 
 bool has(const std::string& caption, const char* part) { return caption.find(part) != std::string::npos; }
 
-// An enabled element of the action dialog whose caption holds `part`.
-std::optional<Element> ingame(const Screen& s, const char* part) {
-  for (const Element& e : s.elements)
-    if (e.dialog == s.ingame && has(e.caption, part)) return e;
-  return std::nullopt;
-}
 
 // Moves the pointer onto the hand card `index` of the report, or clicks when the table input
 // names it as hovered. True when it clicked.

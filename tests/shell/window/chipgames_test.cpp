@@ -17,6 +17,7 @@ namespace {
 
 using windowtest::Element;
 using windowtest::Screen;
+using windowtest::ingame;
 
 struct Case {
   const char* button;  // the main menu's button
@@ -27,13 +28,7 @@ struct Case {
 // The in-game dialog's amount buttons: elements 30..33 (small step up, down, large up, down).
 constexpr int amountup = 30;
 
-bool has(const std::string& caption, const char* part) { return caption.find(part) != std::string::npos; }
 
-std::optional<Element> ingame(const Screen& s, const char* part) {
-  for (const Element& e : s.elements)
-    if (e.dialog == s.ingame && has(e.caption, part)) return e;
-  return std::nullopt;
-}
 
 class ChipGames : public ::testing::TestWithParam<Case> {};
 

@@ -27,11 +27,7 @@ using windowtest::xdo;
 bool has(const std::string& caption, const char* part) { return caption.find(part) != std::string::npos; }
 
 // An enabled button of the action dialog whose caption holds `part`.
-std::optional<Element> ingame(const Screen& s, const char* part) {
-  for (const Element& e : s.elements)
-    if (e.dialog == s.ingame && (e.type == 0 || e.type == 10) && has(e.caption, part)) return e;
-  return std::nullopt;
-}
+std::optional<Element> ingame(const Screen& s, const char* part) { return windowtest::ingame(s, part, true); }
 
 bool mine(const Screen& s) { return s.onturn == 1 && s.astatus == 1; }
 

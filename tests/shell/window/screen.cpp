@@ -286,6 +286,13 @@ std::optional<Element> answer(const Screen& s) {
   return found;
 }
 
+std::optional<Element> ingame(const Screen& s, const std::string& part, bool buttons) {
+  for (const Element& e : s.elements)
+    if (e.dialog == s.ingame && (!buttons || e.type == 0 || e.type == 10) && e.caption.find(part) != std::string::npos)
+      return e;
+  return std::nullopt;
+}
+
 std::optional<Element> resultbutton(const Screen& s) {
   std::optional<Element> button;
   for (const Element& e : s.elements)

@@ -136,6 +136,9 @@ std::optional<Element> boxbutton(const Screen& s);
 // The answer to the action menu's question: "Weiter" (the player leaves the game to the
 // others), else the first button offered.
 std::optional<Element> answer(const Screen& s);
+// An enabled element of the action dialog whose caption holds `part`; with `buttons`, only
+// its buttons.
+std::optional<Element> ingame(const Screen& s, const std::string& part, bool buttons = false);
 // The result list's button that leads on ("Weiter") or ends the match ("Ende").
 std::optional<Element> resultbutton(const Screen& s);
 

@@ -21,11 +21,7 @@ using windowtest::Screen;
 bool has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The action menu's button whose caption holds `part`.
-std::optional<Element> ingame(const Screen& s, const char* part) {
-  for (const Element& e : s.elements)
-    if (e.dialog == s.ingame && (e.type == 0 || e.type == 10) && has(e.caption, part)) return e;
-  return std::nullopt;
-}
+std::optional<Element> ingame(const Screen& s, const char* part) { return windowtest::ingame(s, part, true); }
 
 bool clickable(const Screen& s) {
   for (const windowtest::HandCard& c : s.cards)
