@@ -54,7 +54,7 @@ void BM_Pick52(benchmark::State& state) {
   PickTable& t = table();
   int found = 0;
   for (auto _ : state) {
-    found = glu::picktable(t.x, t.y);
+    found = glu::picktable(t.x, t.y).hand;
     benchmark::DoNotOptimize(found);
   }
   if (found != 26) state.SkipWithError("the pick did not find card 26");

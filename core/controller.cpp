@@ -198,7 +198,12 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
   const TGameState& g = cg().gs;
   const int ak = g.akspieler;
   if (ak < 1 || ak > 10 || ak == 1) return refuse("der Zug ist für Platz " + std::to_string(ak));
-  if (m.fromhost ? netport()->isactinghost() : m.senderseat != ak)
+  // The seat's own player moves for it; the acting host also for a computer seat and for a
+  // seat whose player dropped out. Nobody else.
+  const bool host = netport()->isactinghost();
+  const bool ownmove = m.senderseat == ak && !(m.fromhost && host);
+  const bool hostmove = m.fromhost && !host && (seatkind(ak) == 1 || dropped(ak));
+  if (!ownmove && !hostmove)
     return refuse("Absender " + std::to_string(m.senderseat) + " spielt nicht Platz " + std::to_string(ak));
   if (m.res_i < -32768 || m.res_i > 32767 || m.res_ii < -32768 || m.res_ii > 32767)
     return refuse("Werte außerhalb des Bereichs");
@@ -245,6 +250,8 @@ void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bo
     if (net && !fromnet) {
       if (sendsturn())
         netport()->sendmove(type, res_i, res_ii, &gs.bl.selhand);
+    } else if (net && netport()->isactinghost()) {
+      netport()->relaymove(seattoplayer(gs.akspieler), type, res_i, res_ii, &gs.bl.selhand);
     }
     return;
   }
@@ -279,6 +286,8 @@ void TCG::takemove(const TMove& m) {
   // Only a move the rules here took goes to the other programs.
   if (isnetgame() && !m.fromnet) {
     if (sendsturn()) netport()->sendmove(m.type, m.res_i, m.res_ii, nullptr);
+  } else if (isnetgame() && netport()->isactinghost()) {
+    netport()->relaymove(seattoplayer(gs.akspieler), m.type, m.res_i, m.res_ii, nullptr);
   }
 }
 

@@ -61,6 +61,10 @@ struct TGameTraits {
   bool ownseatlabels = false;
   // Played for chips and money: the result lists show cash, the ranking is by chips.
   bool chipgame = false;
+  // Frames a headless self-play game may take before it counts as stalled (0: the
+  // self-play's own limit). A game whose length has no bound by its rules (War without a
+  // wars-to-win limit) gives room for its long tail.
+  int32_t selfplayframes = 0;
   // The computer seats are played by the game's card-AI object (factory `cardai`) only.
   bool cardaiobjects = false;
   // A computer seat that no object plays makes the controller's random move.
@@ -346,6 +350,11 @@ struct TGameHooks {
   std::function<int()> packs;
   // The least bet a seat must still pay to play on in a chip game (empty: 0).
   std::function<int32_t()> leastbet;
+  // The game's own bet panel (traits.betpanel betpanelown): amount button 1..4 (1 and 3 raise
+  // the bet in placement by a small and a large step, 2 and 4 lower it) may be pressed now,
+  // and its press (empty: the panel has no amount buttons).
+  std::function<bool(int button)> amountbutton;
+  std::function<void(int button)> amountclick;
   // Adds the game's own line to the match line of a chip game's ranking after `count` games.
   std::function<void(int count, std::string& line)> matchline;
   // The scores may stay below zero: penalty points are played (empty: no).

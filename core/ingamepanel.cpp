@@ -1,6 +1,7 @@
 // The in-game panel: the action buttons, the hot spots and the status pictures.
 #include "core/ingamepanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/central.h"
@@ -34,6 +35,43 @@ int rowshift() {
   return h.buttonrowshift ? h.buttonrowshift() : 43;
 }
 
+// The width and the first button's place of a row of n buttons centred on `shift`: each
+// button w wide, the next one w + g further right, in the panel's units. On the screen the
+// row starts at u times its first place (u the screen's stretch, 1 in 4:3) and its buttons
+// follow at u times their distance, never closer than w + g (a window narrower than 4:3), and
+// keep their width; a later pass of the dialog layout puts them at 0.92 / u times their
+// places with that share of their width. In both forms the row stays inside the screen:
+// narrower when it is too long for it, moved in when it would reach past an edge.
+struct TRowFit {
+  double width = 0, first = 0;
+};
+
+TRowFit fitrow(int n, double w, double g, double shift, int lower, double u) {
+  constexpr double margin = 6, screen = 800, centre = 400, squeeze = 0.92;
+  const double room = screen - 2 * margin;
+  const double c = squeeze / u, spread = std::max(u, 1.0);
+  const int gaps = n - 1;
+  w = std::min({w, (room - spread * gaps * g) / (spread * gaps + 1), room / c / n - gaps * g / n});
+  // The first button's places that keep the row inside as the screen shows it (lo1..hi1) and
+  // as the later pass does (lo2..hi2). The two forms centre the row a little apart: a row
+  // that fills the screen in one may reach past an edge in the other, and narrows further.
+  double lo = 0, hi = 0, lo1 = 0, hi1 = 0;
+  for (int tries = 0; tries < 60; ++tries) {
+    const double run = gaps * (w + g);  // from the first button's place to the last one's
+    lo1 = (margin - centre + lower) / u;
+    hi1 = (screen - margin - centre + lower - w - spread * run) / u;
+    const double lo2 = lower + (margin - centre) / c, hi2 = lower + (screen - margin - centre) / c - w - run;
+    lo = std::max(lo1, lo2);
+    hi = std::min(hi1, hi2);
+    if (lo <= hi) break;
+    w *= 0.98;
+  }
+  double first = -n * w / 2 - (n + 1) * g / 2 + shift;
+  first = std::clamp(first, lo, std::max(lo, hi));
+  first = std::clamp(first, lo1, std::max(lo1, hi1));
+  return {w, first};
+}
+
 // Places the row of n buttons across the screen, narrowed when it would reach the edge.
 void layoutrow(korvex::TKVXApplication& app, int d, int n) {
   static const double widths[] = {200, 170, 153, 141, 129, 122, 115, 115};
@@ -46,14 +84,18 @@ void layoutrow(korvex::TKVXApplication& app, int d, int n) {
     w = a * a / (a + (n - 1) * g / n);
   }
   const int lower = currenthooks().traits.buttonrowlower;
+  const double u = app.uiscale() > 0 ? app.uiscale() : 1.0;
+  const TRowFit fit = fitrow(n, w, g, s, lower, u);
+  w = fit.width;
   for (int j = 0; j < n; ++j) {
     // In the row of eight the extra button stands leftmost.
     const int k = n == 8 ? (j == 0 ? 8 : j) : j + 1;
     const int e = menubuttonelement(n, k);
     korvex::TKVXElement& el = app.element(d, e);
-    const int basex = roundi((2 * j - n) * w / 2 + (2 * j - n - 1) * g / 2 + s);
+    const int basex = roundi(fit.first + j * (w + g));
+    const double screenx = u < 1 ? u * fit.first + j * (w + g) : u * basex;
     el.refx = basex - lower;
-    el.x = korvex::to16(roundi(app.uiscale() * basex) - lower, "button x");
+    el.x = korvex::to16(roundi(screenx) - lower, "button x");
     el.wrapwidth = roundi(w);
     el.width = el.wrapwidth;
     app.fitcaption(d, e, 0, 1.22f, 0.7f);
@@ -66,6 +108,7 @@ void showrow(korvex::TKVXApplication& app, int d, int n) {
   for (int k = 1; k <= n; ++k) {
     const int e = menubuttonelement(n, k);
     app.setvisible(d, e, 1);
+    app.setenabled(d, e, 1);  // a game's panel hook may have left it disabled
     app.setcaption(d, e, g.btntext[k]);
   }
   for (int rows = 2; rows <= 4; ++rows)
@@ -117,6 +160,29 @@ TPanelIds defaultpanelids() {
 
 TPanelIds& panelids() { return theids; }
 
+void statuspicture(int element, int texture, bool shown, const TStatusPlace& where) {
+  const int d = theids.ipanel;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app || element < 1 || element > app->dialog(d).count) return;
+  if (where.width > 0) place(*app, d, element, texture, where.width, where.height, where.x, where.y, false);
+  else app->settexture(d, element, texture);
+  app->setvisible(d, element, shown ? 1 : 0);
+}
+
+void hidestatuspictures() {
+  const int d = theids.ipanel;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app) return;
+  const int count = app->dialog(d).count;
+  const auto hide = [&](int e) {
+    if (e >= 1 && e <= count) app->setvisible(d, e, 0);
+  };
+  for (int e = 1; e <= 8; ++e) hide(e);
+  for (const int k : {1, 2, 3, 4, 5, 10, 11, 12}) hide(theids.gametypepic[k]);
+  for (int j = 1; j <= 2; ++j) hide(theids.markerpic[j]);
+  for (int s = 1; s <= 10; ++s) hide(theids.seatbadge[s]);
+}
+
 void resetpanel() {
   theids = defaultpanelids();
 }
@@ -137,6 +203,28 @@ void turnmarker(int seat, int seats) {
     if (s == seat) app->settexture(d, e, theids.markertexture[1]);
     app->setvisible(d, e, s == seat ? 1 : 0);
   }
+}
+
+void suitsymbol(int suit) {
+  const int d = theids.ipanel;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app) return;
+  const int count = app->dialog(d).count;
+  const auto show = [&](int e, bool shown) {
+    if (e >= 1 && e <= count) app->setvisible(d, e, shown ? 1 : 0);
+  };
+  const bool suitshown = suit >= 1 && suit <= 4 && theids.gametypepic[suit] >= 1 && theids.gametypepic[suit] <= count;
+  if (suitshown) app->settexture(d, theids.gametypepic[suit], theids.gametypetexture[suit]);
+  for (const int k : {1, 2, 3, 4, 5, 10, 11, 12}) show(theids.gametypepic[k], suitshown && k == suit);
+  for (int j = 1; j <= 2; ++j) show(theids.markerpic[j], false);
+}
+
+void scoreline(const std::string& text) {
+  const int d = theids.ipanel, e = theids.scoreline;
+  korvex::TKVXApplication* app = appwith(d);
+  if (!app || e < 1 || e > app->dialog(d).count) return;
+  if (app->getcaptionraw(d, e) != text) app->setcaption(d, e, text);
+  app->setvisible(d, e, text.empty() ? 0 : 1);
 }
 
 int menubuttonelement(int n, int k) {

@@ -37,6 +37,8 @@ struct TPanelIds {
   // The name plate of each seat 1..10 (the label after the seat's two pictures): its caption
   // is the plate text, its visibility and fade level show the plate.
   Arr<int32_t, 1, 10> seatplate;
+  // A text line for the running score of a game that shows it over the table (0: none).
+  int32_t scoreline = 0;
 
   // "#ingamedialog": the rows of one to seven buttons, each of consecutive elements left to
   // right starting at rowfirst[n]; the row of eight is the row of seven with the button
@@ -63,9 +65,26 @@ int menubuttonof(int element);
 // The element numbers back to the main window's layout, no dialogs.
 void resetpanel();
 
+// Every status picture hidden: the first eight pictures, the game-type and marker pictures
+// and the seats' badges. The screen of each new deal starts so, and a game shows only the
+// pictures it sets itself.
+void hidestatuspictures();
+
 // The panel of a game that shows only whose turn it is: the table dialog shown (when the
 // panel is), its first eight elements hidden, and the marker picture as the badge of seat
 // `seat` only, among seats 1..seats (0: no seat's).
 void turnmarker(int seat, int seats);
+// The trump suit's picture (the game-type picture 1..4) shown alone, the other game-type
+// and marker pictures hidden; 0 or any number outside 1..4 shows none of them.
+void suitsymbol(int suit);
+// The panel's score line: its caption, shown while not empty.
+void scoreline(const std::string& text);
+
+// A status picture of the table dialog: element `element` shows `texture` (hidden when `shown`
+// is false); with a size it first moves to (x, y), width x height in the panel's units.
+struct TStatusPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+void statuspicture(int element, int texture, bool shown, const TStatusPlace& place = {});
 
 }  // namespace central

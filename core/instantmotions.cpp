@@ -6,11 +6,25 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/k12container.h"
+#include "core/outside.h"
 
 namespace glu {
 
+namespace {
+
+// A card of a lay-off is still on its way to the table.
+bool typetwoqueued() {
+  for (int k = 1; k <= movecount(); ++k)
+    if (movequeue()[k].type == 2) return true;
+  return false;
+}
+
+}  // namespace
+
 std::vector<TArrivedMotion> finishmotions() {
   std::vector<TArrivedMotion> done;
+  central::chips().animate();
   while (movecount() > 0) {
     const typen::TMoveEntry e = movequeue()[1];
     typen::TSpieler& source = stackat(e.src);
@@ -59,6 +73,9 @@ std::vector<TArrivedMotion> finishmotions() {
           --source.anz;
         else if (!keepcount)
           source.anz = startstacks()[std::abs(e.src)].anz;
+        // The last card of a lay-off on the table completes it, as on the table view.
+        if (n == 12 && central::cg().gs.meldview && central::k12().layoffpending && !typetwoqueued())
+          central::k12().commitlayoff();
         break;
       }
       case 4:

@@ -50,6 +50,11 @@ class TNetPort {
   // Sends a move to the other programs (the host to all, a client to the host); a type 1
   // move carries the card set as hand text.
   virtual void sendmove(int type, int res_i, int res_ii, const typen::THand* hand) = 0;
+  // The host passes on a move of another program's seat (that of player `player`) once its
+  // own rules have taken it, so that a move they refuse reaches nobody else.
+  virtual void relaymove(int player, int type, int res_i, int res_ii, const typen::THand* hand) {
+    (void)player, (void)type, (void)res_i, (void)res_ii, (void)hand;
+  }
   // Decodes a hand text (three-digit count, two characters a card); false when it is not one.
   virtual bool texttohand(const std::string& text, typen::THand& out) = 0;
   // Sorts the hand of the seat on turn by card value.

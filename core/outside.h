@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/typen.h"
 
@@ -182,11 +183,27 @@ struct TMouseView {
   float scale = 1.0f;         // the framework's display scale
 };
 
+// One chip as the table draws it: its place (table units, 502 to a scene unit) and turns,
+// its solid (scene units), its value's rank 1..5 (10 a marker, with its code 0..2), and its
+// alpha.
+struct TChipSight {
+  float x = 0, y = 0, z = 0, rx = 0, ry = 0, rz = 0;
+  float radius = 0, height = 0;
+  int rank = 1, code = 0;
+  float alpha = 1;
+  bool coin = false;
+};
+
 // The chip stacks and the chip games (Poker, Blackjack) that bet with them.
 class IChips {
  public:
   virtual ~IChips() = default;
   virtual bool chipsmoving() = 0;  // a chip is in motion
+  // The chips' step of every frame (and of every headless step): flights and lifts move on,
+  // landed chips leave their old piles.
+  virtual void animate() = 0;
+  // Every chip to draw this frame, bottom up, stack by stack.
+  virtual void chipsights(std::vector<TChipSight>& out) = 0;
   // A save's 256-byte summary of the stacks written at `off`; checked at `off` and kept for
   // restorechiptail; the stacks rebuilt from the kept summary.
   virtual void writechiptail(sys::ByteWriter& w, size_t off) = 0;
@@ -339,6 +356,8 @@ class NoView : public IView {
 class NoChips : public IChips {
  public:
   bool chipsmoving() override { return false; }
+  void animate() override {}
+  void chipsights(std::vector<TChipSight>& out) override { out.clear(); }
   void writechiptail(sys::ByteWriter&, size_t) override {}  // the summary stays zeros
   bool checkchiptail(const sys::ByteReader&, size_t) override { return true; }
   void restorechiptail() override {}

@@ -44,6 +44,10 @@ class INet {
     (void)n, (void)a1;
     return 0;
   }
+  // The same with two arguments (without a box of its own: the one-argument box).
+  virtual int32_t showreport(int32_t n, const std::string& a1, const std::string& a2) {
+    return showmessage(n, a1 + " " + a2);
+  }
 };
 
 // Offline: no session; the key itself as its text, no box, no event, frame 0, the system

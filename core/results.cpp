@@ -125,7 +125,8 @@ void TCG::widelayout() {
     e.width = 650, e.wrapwidth = 650, e.y = 360;
     a.setvisible(r.dialog, r.totals, 1);
   }
-  if (r.resultline > 0) a.element(r.dialog, r.resultline).y = 441;
+  // The result line between the totals and the continue button.
+  if (r.resultline > 0) a.element(r.dialog, r.resultline).y = 412;
   korvex::TKVXElement& c = a.element(r.dialog, r.continuebutton);
   c.x = 245, c.refx = 245, c.y = 440;
   if (currenthooks().widelayout) currenthooks().widelayout();
@@ -184,6 +185,16 @@ void TCG::showextraline(const std::string& t) {
     c.y = 440, d.y = 50, d.h = 500;
   } else {
     c.y = 485, d.y = 25, d.h = 550;
+  }
+  // The result line stands under the extra line while that shows, and never over the
+  // continue button: where it would, it moves up to stand just above it.
+  if (r.resultline > 0) {
+    korvex::TKVXElement& line = a.element(r.dialog, r.resultline);
+    const int height = std::max(line.height, 20);
+    if (!shown.empty() && r.extraline > 0)
+      line.y = korvex::to16(std::max(int(line.y), a.element(r.dialog, r.extraline).y + height), "element y");
+    if (line.y + height > c.y && line.y < c.y + std::max(c.height, 1))
+      line.y = korvex::to16(c.y - height - 2, "element y");
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/helpcontainer.h"
+#include "core/ingamepanel.h"
 #include "core/outside.h"
 #include "core/statunit.h"
 #include "core/world.h"
@@ -297,6 +298,8 @@ void TCG::preparetable() {
 void setupscreen(bool loadhelp) {
   if (currenthooks().traits.comments) sound().clearcomments();
   form().hidehelparrow();
+  scoreline("");
+  hidestatuspictures();
   if (loadhelp && cg().gameid <= 17) {
     // Gin Rummy runs as Rommé, whose entries carry its topic word meanwhile.
     loadhelpsafely(situationhelpcontainer(), gametopic()[cg().gameid] + "i");

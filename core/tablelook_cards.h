@@ -144,6 +144,8 @@ struct TCardLook {
   int seatsweepextra = 0;
   // The plain layer offers the other seats' hands (a card drawn from a neighbour's hand).
   std::function<bool()> pickotherhands;
+  // Of those hands, the seats whose cards may be taken now (empty: every other seat).
+  std::function<bool(int seat)> pickablehand;
   // Stacks 14 and 17 are drawn only with the last trick.
   bool lasttrickstacksonly = false;
 

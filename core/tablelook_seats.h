@@ -70,7 +70,10 @@ struct TSeatLook {
   bool meldpiles = false;
   // The meld talon's shift and its cards' turn.
   float meldtalonx = 0, meldtalonz = 0, meldtalonturn = 38;
-  // The discard pile's twos lie crosswise.
+  // The talon's card spacing when the game deals three packs (hook packs); 0: as any talon.
+  float meldtalonthree = 0;
+  // The discard pile's wild cards lie crosswise: those of the record's wild-card test, the
+  // twos when it has none.
   bool discardtwoscross = false;
   // The won tricks lie on piles (stacks firstwonpile..firstwonpile+3, at seat places 7..10).
   bool wonpiles = false;

@@ -14,10 +14,14 @@ void badindex(int i, int lo, int hi) {
 namespace {
 
 // Offsets inside the THand image.
-constexpr size_t oAnz = 664, oSpare = 666, oGametype = 668, oV670 = 670, oTypescores = 676,
-                 oStrength = 696, oR698 = 698, oV708 = 708, oR712 = 712, oV744 = 744,
-                 oBidvalue = 748, oR750 = 750, oMode = 752, oOwner = 754, oAnnounce = 755,
-                 oB759 = 759, oLayaway = 760, oLayawaycount = 768, oFlaga = 770, oFlagb = 776;
+constexpr size_t oAnz = 664, oSpare = 666, oKispiel = 668, oKibasis = 670, oKibuben = 672,
+                 oKikarten = 674, oKiwert = 676, oKistaerke = 708, oKiaugen = 710, oR712 = 712,
+                 oKifaktor = 744, oKispielwert = 746, oKireizgrenze = 748, oR750 = 750, oKinull = 752,
+                 oOwner = 754, oKigrand = 755, oB759 = 759, oKidrueck = 760, oKinullrisiko = 768,
+                 oFlaga = 770, oFlagb = 776;
+// The Null risk count of the evaluation block: 0..2 risky cards, or 10 when Null was not
+// evaluated.
+constexpr int16_t nullnotevaluated = 10;
 // Offsets inside the THand64 image.
 constexpr size_t o64Anz = 256, o64Owner = 258, o64Reserved = 259;
 
@@ -65,23 +69,28 @@ void writehand(sys::ByteWriter& w, size_t off, const THand& h) {
   w.u8(off + oSpare, h.spare[0]);
   w.u8(off + oSpare + 1, h.spare[1]);
   const TSkatInfo& s = h.skatinfo;
-  w.i16(off + oGametype, s.gametype);
-  writewords(w, off + oV670, s.v670);
-  writewords(w, off + oTypescores, s.typescores);
-  w.i16(off + oStrength, s.strength);
-  writewords(w, off + oR698, s.r698);
-  writewords(w, off + oV708, s.v708);
+  w.i16(off + oKispiel, s.kispiel);
+  w.i16(off + oKibasis, s.kibasis);
+  w.i16(off + oKibuben, s.kibuben);
+  w.i16(off + oKikarten, s.kikarten);
+  for (int i = 1; i <= 16; ++i) w.i16(off + oKiwert + 2 * size_t(i - 1), s.kiwert[i]);
+  w.i16(off + oKistaerke, s.kistaerke);
+  w.i16(off + oKiaugen, s.kiaugen);
   writewords(w, off + oR712, s.r712);
-  writewords(w, off + oV744, s.v744);
-  w.i16(off + oBidvalue, s.bidvalue);
+  w.i16(off + oKifaktor, s.kifaktor);
+  w.i16(off + oKispielwert, s.kispielwert);
+  w.i16(off + oKireizgrenze, s.kireizgrenze);
   w.i16(off + oR750, s.r750);
-  w.i16(off + oMode, s.mode);
+  w.i16(off + oKinull, s.kinull);
   w.u8(off + oOwner, h.owner);
-  for (size_t i = 0; i < 4; ++i) w.u8(off + oAnnounce + i, s.announce[i]);
+  w.u8(off + oKigrand, s.kigrand);
+  w.u8(off + oKigrand + 1, s.kischneider);
+  w.u8(off + oKigrand + 2, s.kischwarz);
+  w.u8(off + oKigrand + 3, s.kiouvert);
   w.u8(off + oB759, s.b759);
-  w.u32(off + oLayaway, s.layaway[0].cell());
-  w.u32(off + oLayaway + 4, s.layaway[1].cell());
-  w.i16(off + oLayawaycount, s.layawaycount);
+  w.u32(off + oKidrueck, s.kidrueck1.cell());
+  w.u32(off + oKidrueck + 4, s.kidrueck2.cell());
+  w.i16(off + oKinullrisiko, s.kinullrisiko);
   for (size_t i = 0; i < 6; ++i) w.u8(off + oFlaga + i, h.flaga[i]);
   for (size_t i = 0; i < 6; ++i)
     for (size_t j = 0; j < 3; ++j) w.u8(off + oFlagb + 3 * i + j, h.flagb[i][j]);
@@ -95,31 +104,36 @@ bool readhand(const sys::ByteReader& r, size_t off, THand& out) {
   h.spare[0] = r.u8(off + oSpare);
   h.spare[1] = r.u8(off + oSpare + 1);
   TSkatInfo& s = h.skatinfo;
-  s.gametype = r.i16(off + oGametype);
-  readwords(r, off + oV670, s.v670);
-  readwords(r, off + oTypescores, s.typescores);
-  s.strength = r.i16(off + oStrength);
-  readwords(r, off + oR698, s.r698);
-  readwords(r, off + oV708, s.v708);
+  s.kispiel = r.i16(off + oKispiel);
+  s.kibasis = r.i16(off + oKibasis);
+  s.kibuben = r.i16(off + oKibuben);
+  s.kikarten = r.i16(off + oKikarten);
+  for (int i = 1; i <= 16; ++i) s.kiwert[i] = r.i16(off + oKiwert + 2 * size_t(i - 1));
+  s.kistaerke = r.i16(off + oKistaerke);
+  s.kiaugen = r.i16(off + oKiaugen);
   readwords(r, off + oR712, s.r712);
-  readwords(r, off + oV744, s.v744);
-  s.bidvalue = r.i16(off + oBidvalue);
+  s.kifaktor = r.i16(off + oKifaktor);
+  s.kispielwert = r.i16(off + oKispielwert);
+  s.kireizgrenze = r.i16(off + oKireizgrenze);
   s.r750 = r.i16(off + oR750);
-  s.mode = r.i16(off + oMode);
+  s.kinull = r.i16(off + oKinull);
   h.owner = r.u8(off + oOwner);
-  for (size_t i = 0; i < 4; ++i) s.announce[i] = r.u8(off + oAnnounce + i);
+  s.kigrand = r.u8(off + oKigrand);
+  s.kischneider = r.u8(off + oKigrand + 1);
+  s.kischwarz = r.u8(off + oKigrand + 2);
+  s.kiouvert = r.u8(off + oKigrand + 3);
   s.b759 = r.u8(off + oB759);
-  s.layaway[0] = TCard::ofcell(r.u32(off + oLayaway));
-  s.layaway[1] = TCard::ofcell(r.u32(off + oLayaway + 4));
-  s.layawaycount = r.i16(off + oLayawaycount);
+  s.kidrueck1 = TCard::ofcell(r.u32(off + oKidrueck));
+  s.kidrueck2 = TCard::ofcell(r.u32(off + oKidrueck + 4));
+  s.kinullrisiko = r.i16(off + oKinullrisiko);
   for (size_t i = 0; i < 6; ++i) h.flaga[i] = r.u8(off + oFlaga + i);
   for (size_t i = 0; i < 6; ++i)
     for (size_t j = 0; j < 3; ++j) h.flagb[i][j] = r.u8(off + oFlagb + 3 * i + j);
   if (h.anz < 0 || h.anz > maxhand) return false;
-  if (s.layawaycount < 0 || s.layawaycount > 2) return false;
+  const int16_t risk = s.kinullrisiko;
+  if ((risk < 0 || risk > 2) && risk != nullnotevaluated) return false;
   if (!cardsusable(h.k, h.anz, maxhand, usable)) return false;
-  for (int i = 0; i < 2; ++i)
-    if (!usable(s.layaway[i], i < s.layawaycount)) return false;
+  if (!usable(s.kidrueck1, risk >= 1 && risk <= 2) || !usable(s.kidrueck2, risk == 2)) return false;
   out = h;
   return true;
 }

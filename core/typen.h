@@ -70,24 +70,31 @@ constexpr int maxhand = 166;
 constexpr int maxhand64 = 64;
 constexpr int maxhand25 = 25;
 
-// What the Skat rules and the Skat computer player note about a hand. The card-set library
-// copies it along without looking at it; the offsets are those of the THand image.
+// The Skat evaluation block of a hand: what the Skat computer player's bidding evaluation
+// notes about a seat's hand until the next deal. The card-set library copies it along without
+// looking at it; the offsets are those of the THand image.
 struct TSkatInfo {
-  int16_t gametype = 0;        // 668: the game the player would declare (10 = null game)
-  int16_t v670[3] = {};        // 670, 672, 674
-  int16_t typescores[10] = {}; // 676..695: a score per game type
-  int16_t strength = 0;        // 696
-  int16_t r698[5] = {};        // 698..707
-  int16_t v708[2] = {};        // 708, 710
-  int16_t r712[16] = {};       // 712..743
-  int16_t v744[2] = {};        // 744, 746
-  int16_t bidvalue = 0;        // 748: value of the game the player would declare
-  int16_t r750 = 0;            // 750
-  int16_t mode = 0;            // 752: 0, 1 or 2
-  uint8_t announce[4] = {};    // 755..758: announcement flags
-  uint8_t b759 = 0;            // 759
-  TCard layaway[2];            // 760, 764: the two cards the player would lay away
-  int16_t layawaycount = 0;    // 768: how many of them, 0..2
+  int16_t kispiel = 0;       // 668: planned game type (1..4 trump suit, 10 Null, 11 Grand)
+  int16_t kibasis = 0;       // 670: 6 x kibuben + 2 x kikarten + kiaugen
+  int16_t kibuben = 0;       // 672: jack-table score
+  int16_t kikarten = 0;      // 674: card-table score
+  Arr<int16_t, 1, 16> kiwert{};  // 676..707: value per game type; [11] the Grand value
+  int16_t kistaerke = 0;     // 708: strength of the hand
+  int16_t kiaugen = 0;       // 710: card points of the hand and the skat
+  int16_t r712[16] = {};     // 712..743: not used
+  int16_t kifaktor = 0;      // 744: expected multiplier
+  int16_t kispielwert = 0;   // 746: expected game value
+  int16_t kireizgrenze = 0;  // 748: highest value the seat bids or holds
+  int16_t r750 = 0;          // 750: not used
+  int16_t kinull = 0;        // 752: planned Null form: 0 with the skat, 1 Hand, 2 open
+  uint8_t kigrand = 0;       // 755: a strong Grand
+  uint8_t kischneider = 0;   // 756: announce Schneider
+  uint8_t kischwarz = 0;     // 757: announce Schwarz
+  uint8_t kiouvert = 0;      // 758: play open
+  uint8_t b759 = 0;          // 759
+  TCard kidrueck1;           // 760: first card laid away for Null (kinullrisiko >= 1)
+  TCard kidrueck2;           // 764: second card laid away for Null (kinullrisiko >= 2)
+  int16_t kinullrisiko = 0;  // 768: Null risk count 0..2, 10 when Null was not evaluated
 };
 
 // The tag that marks a joker lifted from a meld during a lay-off; every other tag is a slot

@@ -9,6 +9,7 @@
 #include "core/gamehooks.h"
 #include "core/netport.h"
 #include "net/netsetup.h"
+#include "net/netsync.h"
 #include "net/netz.h"
 #include "platform/sys/errors.h"
 
@@ -20,8 +21,11 @@ void setdeckbuilder(int gameid, TDeckBuilder builder) {
 }
 
 void sendstate(bool ready) {
-  (void)ready;  // only a network game reports its readiness
-  if (!central::isnetgame()) builddeck();
+  NetzInterface::TNetz* n = NetzInterface::netz();
+  if (!central::isnetgame())
+    builddeck();
+  else if (n)
+    sendstate(*n, ready);
 }
 
 void builddeck() { central::builddeck(); }
@@ -136,10 +140,41 @@ std::string statetext() {
   return t;
 }
 
+namespace {
+
+// The deferred turn-timer starts: the oldest one starts the timer when its seat is on turn and
+// awaits a move, else it waits for a later frame. So every program counts the same time.
+void deferredturntimer(NetzInterface::TNetz& n) {
+  const central::TGameState& g = central::cg().gs;
+  if (!n.haseventqueue() || g.akspieler == 1 || g.pending != 2) return;
+  int seat = 0, tenths = 0;
+  n.popeventqueue(seat, tenths);
+  if (seat == g.akspieler)
+    n.startturntimer(tenths * 100);
+  else
+    n.pusheventqueue(seat, tenths);
+}
+
+// The connection broke during a game: the match ends here for this program (nobody plays on
+// for the others). Before the start it means nothing.
+void connectionaborted(NetzInterface::TNetz& n) {
+  if (!n.netstarted) return;
+  n.setended(true);
+  dropallpeers(n);
+  n.setgameover(true);
+  n.outside().showmessage(32, "");
+}
+
+}  // namespace
+
 void onnetevent(NetzInterface::TNetz& n, int code, const std::string& text) {
   if (code == 1) n.sendplayerinfo(false, 0);
-  // A client starts on the host's game-start notice.
-  if (code == 4 && !n.hosting()) startnetgame(n);
+  if (code == 7) n.netstarted = false;
+  if (code == 14) connectionaborted(n);
+  if (code == 25) deferredturntimer(n);
+  // A client starts on the host's game-start notice, once the record that brought it has
+  // been handled: the start's barrier runs the network step itself.
+  if (code == 4 && !n.hosting()) n.startpending = true;
   n.outside().netevent(code, text);
 }
 

@@ -66,6 +66,7 @@ void startnetgame(NetzInterface::TNetz& net) {
     net.sendgameinfo();
   }
   net.rulesfixed = true;
+  net.netstarted = true;
   setupnetgame(net);
   net.setgameover(false);
   net.synccomplete = 0;
@@ -105,7 +106,8 @@ void setupnetgame(NetzInterface::TNetz& net) {
     if (seat < 1 || seat > players) continue;
     switch (s.state) {
       case 1: case 2:
-        cg.seat[seat].kind = p == net.ownplayer() ? 0 : 2;
+        // The own seat is the computer's with the auto-play switch.
+        cg.seat[seat].kind = p == net.ownplayer() ? (central::options().autoplay() ? 1 : 0) : 2;
         break;
       case 3: case 5:
         seatcomputer(seat, 2);
@@ -190,6 +192,32 @@ void chooseownvoice(NetzInterface::TNetz& net, int group) {
   const int voice = first + gtool::cosmeticrandom().below(two ? 2 : 3);
   net.ownvoice = voice;
   central::cg().voice[1] = voice;
+}
+
+void cardtowire(int& stack, int& slot) {
+  const int players = central::cg().players;
+  // Stack 0 is the hand of the seat on turn (the random move names it so).
+  const int seat = stack == 0 ? central::cg().gs.akspieler : stack;
+  if (seat < 1 || seat > players || seat > typen::maxstacks) return;
+  const typen::TSpieler& s = glu::stacks()[seat];
+  const int n = std::clamp(s.anz, 0, typen::maxhand);
+  if (slot >= 1 && slot <= n) {
+    typen::THand h;
+    h.anz = static_cast<int16_t>(n);
+    for (int i = 1; i <= n; ++i) h.k[i] = s.slot[i].card;
+    if (n > 1) gtool::sorthand(h, 1, n, 1);
+    const typen::TCard card = s.slot[slot].card;
+    for (int i = 1; i <= n; ++i)
+      if (h.k[i].sameas(card)) {
+        slot = i;
+        break;
+      }
+  }
+  if (stack != 0) stack = seattoplayer(stack);
+}
+
+void cardfromwire(int& stack) {
+  if (stack >= 1 && stack <= central::cg().players) stack = playertoseat(stack);
 }
 
 bool sortturnhand(bool keep) {

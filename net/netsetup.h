@@ -48,5 +48,13 @@ void chooseownvoice(NetzInterface::TNetz& net, int group);
 // In a network game: sorts the hand of the seat on turn by card value, on its stack too
 // unless `keep`. Always false.
 bool sortturnhand(bool keep);
+// A card move as it travels: the hand's stack (a seat 1..players) as its player number, the
+// card's slot as its place in that hand sorted by card value (the receiving programs sort the
+// hand on turn before they take it, so the place names the same card everywhere). Stack 0
+// (the hand of the seat on turn) stays 0. Values that name no card of a seat's hand are left
+// as they are.
+void cardtowire(int& stack, int& slot);
+// The player number of a card move's stack back to the local seat.
+void cardfromwire(int& stack);
 
 }  // namespace NetGameInterface

@@ -156,6 +156,14 @@ std::string localaddress(int fd) {
   return inet_ntop(AF_INET, &sa.sin_addr, text, sizeof text) ? text : "";
 }
 
+std::string peeraddress(int fd) {
+  sockaddr_in sa{};
+  socklen_t len = sizeof sa;
+  if (fd < 0 || getpeername(fd, reinterpret_cast<sockaddr*>(&sa), &len) != 0 || sa.sin_family != AF_INET) return "";
+  char text[INET_ADDRSTRLEN] = {};
+  return inet_ntop(AF_INET, &sa.sin_addr, text, sizeof text) ? text : "";
+}
+
 void closesocket(int fd) {
   if (fd >= 0) close(fd);
 }

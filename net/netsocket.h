@@ -26,6 +26,8 @@ TReadState readsome(int fd, char* buf, size_t capacity, size_t& got);
 bool writeall(int fd, const std::string& data, int timeoutms, std::string& error);
 // The socket's own address as text ("127.0.0.1"); empty when unknown.
 std::string localaddress(int fd);
+// The address of the socket's other end as text; empty when unknown.
+std::string peeraddress(int fd);
 // Closes a socket (nothing for -1).
 void closesocket(int fd);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/central.h"
+#include "core/controller.h"
 #include "core/gtool.h"
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
@@ -121,12 +122,30 @@ bool TNetz::popinput(central::TNetMove& out) {
     out.res_i = env.msg.value1;
     out.res_ii = env.msg.value2;
     out.handtext = env.msg.payload;
+    if (central::netcodetoaction(out.subkind) == central::mtcard) NetGameInterface::cardfromwire(out.res_i);
     const int sender = env.msg.bytesA[0];
     out.senderseat = sender >= 1 && sender <= 8 ? NetGameInterface::playertoseat(sender) : 0;
     out.fromhost = env.msg.origin == 4;
     return true;
   }
   return false;
+}
+
+void TNetz::relaymove(int player, int type, int res_i, int res_ii, const typen::THand* hand) {
+  if (!hosting_ || player < 1 || player > 8 || player == ownnumber_) return;
+  tNetMsgEnvelope env;
+  initmsg(env);
+  env.msg.kind = kInput;
+  env.msg.subkind = static_cast<int8_t>(NetGameInterface::actiontonetcode(type, type));
+  env.msg.bytesA[0] = static_cast<int8_t>(player);
+  if (type == central::mtcard) NetGameInterface::cardtowire(res_i, res_ii);
+  env.msg.value1 = res_i;
+  env.msg.value2 = res_ii;
+  if (hand) env.msg.payload = NetGameInterface::handtotext(*hand).substr(0, payloadlength);
+  env.msg.tag = ("<" + slots_[size_t(player)].name + ">").substr(0, taglength);
+  env.msg.origin = 5;  // the player's own move, passed on
+  env.msg.addressing = toallbutsender;
+  send(env, slots_[size_t(player)].socket);
 }
 
 void TNetz::sendmove(int type, int res_i, int res_ii, const typen::THand* hand) {
@@ -136,10 +155,13 @@ void TNetz::sendmove(int type, int res_i, int res_ii, const typen::THand* hand) 
   env.msg.kind = kInput;
   env.msg.subkind = static_cast<int8_t>(NetGameInterface::actiontonetcode(type, type));
   env.msg.bytesA[0] = static_cast<int8_t>(ownnumber_);
+  if (type == central::mtcard) NetGameInterface::cardtowire(res_i, res_ii);
   env.msg.value1 = res_i;
   env.msg.value2 = res_ii;
   if (hand) env.msg.payload = NetGameInterface::handtotext(*hand).substr(0, payloadlength);
   env.msg.addressing = hosting_ ? toallbutsender : tohost;
+  // The host's moves carry its mark: it also moves for the computer and dropped seats.
+  env.msg.origin = hosting_ ? 4 : 5;
   send(env, -1);
 }
 
@@ -153,7 +175,15 @@ bool TNetz::texttohand(const std::string& text, typen::THand& out) {
 void TNetz::sortturnhand() { NetGameInterface::sortturnhand(false); }
 
 void TNetz::sendstatus(int flag) {
-  (void)flag;  // no connection: nobody to tell
+  if (iswaitphase() || (!hosting_ && !client_) || ownnumber_ < 1 || ownnumber_ > 8) return;
+  tNetMsg m = newrecord(kSynchronize, 1, 5, hosting_ ? toall : tohost);
+  for (size_t i = 1; i <= 8; ++i) m.bytesA[i] = m.bytesB[i] = 9;
+  m.bytesA[size_t(ownnumber_)] = static_cast<int8_t>(ownsync);
+  m.bytesB[size_t(ownnumber_)] = static_cast<int8_t>(flag);
+  m.value1 = ownnumber_;
+  m.value2 = timer_.running && !gameover_ ? turntimefield() : 0;
+  m.payload = statetext.substr(0, payloadlength);
+  sendrecord(m, -1);
 }
 
 // --- network messages -----------------------------------------------------------------------------
@@ -375,8 +405,12 @@ void TNetz::perframe() {
   event(25, "");
   if (timer_.running || outside().continuepressed()) event(27, "");
   agechat(0);
-  setdiagnostics("x");  // no waiting phase
+  stepwaitphase();
   if (connstate_ >= 1 && frame % 3 == 0) keepalive();
+  if (startpending && client_) {
+    startpending = false;
+    NetGameInterface::startnetgame(*this);
+  }
 }
 
 // --- the one object -------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 // headless run gives it links of its own, so that several objects can live in one process.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct tNetPeerSlot {
   uint64_t lastmessage = 0;
   int32_t socket = -1;      // the host's connection of this client
   std::string checksum;     // the last checksum record of this player (32 characters)
+  std::string statetext;    // the state text of its last state record (32 characters)
+  uint8_t statebyte = 0;    // the second state byte of its last state record (1: the talon went out)
 };
 
 // The limits of the connections, in ms (tests shorten them).
@@ -49,6 +52,9 @@ struct TNetLimits {
   int32_t joinwait = 10000;    // a socket without a seat must ask to join within this
   int32_t stall = 10000;       // a record begun must be complete within this
   int32_t seatless = 8;        // at most this many sockets without a seat at once
+  int32_t barrier = 60000;     // the start-of-game barrier gives up on silent peers after this
+  int32_t rejoinwait = 3000;   // a client that lost the host waits this long, then reconnects
+  int32_t hostwait = 12000;    // the substitute host waits this long for the others to rejoin
 };
 
 // One connection: the host has one a client, a client one to the host.
@@ -137,6 +143,25 @@ class TNetz : public central::TNetPort {
   bool ownready = false;
   int32_t synccomplete = 0;
 
+  // --- the start-of-game barrier (net/netsync.cpp) ------------------------------------------
+  // The own sync state (1: ready for the next game); the barrier runs; the own state text.
+  int32_t ownsync = 0;
+  bool intransfer = false;
+  std::string statetext;
+  // The acting host's talon of this game arrived and was taken.
+  bool talontaken = false;
+  // A talon or state record was refused as forged during this barrier.
+  int32_t refusedtalons = 0;
+  // One pass of the barrier's wait: the network step without the rules (the window runs a
+  // frame of its own; empty: the per-frame step, then a short sleep).
+  std::function<void()> pump;
+  // The host's game-start notice came: the per-frame step starts the game when it is done.
+  bool startpending = false;
+  // The network game has started (cleared when it cannot go on).
+  bool netstarted = false;
+  // The lines of the network log, newest last (at most 200).
+  const std::vector<std::string>& logged() const { return logged_; }
+
   // --- receiving ------------------------------------------------------------------------------
   // Handles one received record that passed the checks (socket: where it came from).
   void handlemsg(tNetMsgEnvelope& env, int socket);
@@ -164,6 +189,25 @@ class TNetz : public central::TNetPort {
   bool netoptionflag() const { return false; }
   // Moves the substitute mark to the first connected client when none holds it.
   bool electsubstitute();
+
+  // --- the substitute host and its waiting phases (net/netz_substitute.cpp) ----------------
+  // Starts waiting phase `kind` (1 the new host waits for the others, 2 a client waits before
+  // it reconnects) for `length` ms: the out-queue is emptied and every sync value unknown.
+  // False while a phase runs.
+  bool startwaitphase(int kind, int length);
+  // The kind of the running phase, 0 none.
+  int waitphase() const { return wait_.active ? wait_.kind : 0; }
+  // Ends a phase: a client reconnects to the substitute; the new host lets the computer play
+  // the seats still empty and sends what it held back. Always false (the new active flag).
+  bool endwaitphase(int kind);
+  // The new host of a running game has everyone back but the old host.
+  bool allrejoined();
+  // Every connected client's slot dropped, its mark gone.
+  void dropallclients();
+  // The connected client that holds the substitute mark: its number (0 none), its address as
+  // the host saw it ("" none).
+  int substitutenumber() const;
+  std::string substituteaddress() const;
   // The connections of the host (tests read them).
   const std::vector<TNetConn>& connections() const { return conns_; }
 
@@ -185,7 +229,7 @@ class TNetz : public central::TNetPort {
   int connstate() const { return connstate_; }
   bool ended() override { return endedflag_; }
   bool isactinghost() override;
-  bool iswaitphase() override { return false; }
+  bool iswaitphase() override { return wait_.active && (hosting_ || client_) && !endedflag_; }
   bool isseatdropped(int seat, bool notseat1, bool silentonly) override;
   bool isseattakenover(int seat) override;
   bool anynetplayer() override;
@@ -228,6 +272,8 @@ class TNetz : public central::TNetPort {
   bool popinput(central::TNetMove& out) override;
   // Without a connection nothing is sent.
   void sendmove(int type, int res_i, int res_ii, const typen::THand* hand) override;
+  // The host's rules took the move of player `player`: it goes to everyone but that player.
+  void relaymove(int player, int type, int res_i, int res_ii, const typen::THand* hand) override;
   bool texttohand(const std::string& text, typen::THand& out) override;
   void sortturnhand() override;
   int turncounter() override { return turncounter_; }
@@ -302,6 +348,9 @@ class TNetz : public central::TNetPort {
   void hostclientdisconnect(int fd);
   void clientdisconnect();
   void onclienterror(int err);
+  // The host is lost in a local-network game: elect, then wait and reconnect or host.
+  void losthost();
+  void stepwaitphase();
   void keepalive();
   // Checks (net/netz_handle.cpp).
   bool admitfromclient(TNetConn& c, tNetMsg& m, std::string& why);
@@ -319,6 +368,7 @@ class TNetz : public central::TNetPort {
   std::vector<TNetConn> conns_;  // the host's connections, or the client's one
   int32_t connected_ = 0;
   std::vector<std::string> chatlines_;
+  std::vector<std::string> logged_;
   std::string statuspanel_, statusline_ = "x", overlay_, statuslabel_;
   bool labelmarked_ = false;
   bool joinpending_ = false;  // a join request went out and its reply has not come
@@ -330,6 +380,13 @@ class TNetz : public central::TNetPort {
     uint64_t start = 0;
     int32_t length = 0;
   } timer_;
+  struct WaitPhase {
+    bool active = false;
+    int32_t kind = 0;
+    uint64_t start = 0;
+    int32_t length = 0;
+    uint32_t awaited = 0;  // bit p: player p was connected when the host was lost
+  } wait_;
   struct Countdown {
     bool armed = false;
     int32_t kind = 0;

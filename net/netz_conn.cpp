@@ -47,7 +47,8 @@ bool TNetz::starthost(int own, bool keepqueue) {
 bool TNetz::connectclient(int portnumber, const std::string& host, bool keepqueue) {
   if (client_) return false;
   std::string error;
-  const int fd = netsocket::connectto(host, portnumber == 0 ? port : portnumber, error);
+  if (portnumber != 0) port = portnumber;  // a substitute host listens on the same port
+  const int fd = netsocket::connectto(host, port, error);
   if (fd < 0) {
     sys::report("ACHTUNG! Verbindung zu " + host + " nicht möglich: " + error);
     return false;
@@ -205,11 +206,16 @@ void TNetz::hostclientdisconnect(int fd) {
 }
 
 void TNetz::clientdisconnect() {
-  // The host is lost (the substitute host takes over in a later step of the session glue).
   countdown_.armed = false;
   const bool wasconnected = connected_ != 0;
   if (!wasconnected) connstate_ = 0;
   const int state = connstate_;
+  // On the local network a joined client looks for the substitute host.
+  if (!relayserver && !internet && (state == 1 || state == 2) && ownnumber_ >= 1 && ownnumber_ <= 8 &&
+      slots_[size_t(ownnumber_)].state == 1) {
+    losthost();
+    return;
+  }
   client_ = false;
   connected_ = 0;
   connstate_ = 0;
@@ -266,6 +272,11 @@ bool TNetz::send(tNetMsgEnvelope& env, int socket) {
     TNetConn* c = connof(socket);
     sent = c && writeto(*c, m);
   } else if (iswaitphase() && m.kind != kJoinReq && m.kind != kJoinResp) {
+    queuemsg(out_, env, socket);
+    log("queued");
+    return false;
+  } else if (client_ && connstate_ == 2 && (!connected_ || joinpending_) && m.kind != kJoinReq) {
+    // A client reconnecting to the substitute: held back until the new host takes it.
     queuemsg(out_, env, socket);
     log("queued");
     return false;
@@ -507,7 +518,8 @@ bool TNetz::electsubstitute() {
 // --- the status panel -----------------------------------------------------------------------------
 
 void TNetz::log(const std::string& text) {
-  (void)text;  // only the panel is kept
+  logged_.push_back(text);
+  if (logged_.size() > 200) logged_.erase(logged_.begin());
   buildstatuspanel();
 }
 
@@ -533,7 +545,8 @@ void TNetz::setdiagnostics(const std::string& line) {
   statusline_ = line;
   const HTTPServer::THTTPServer* lobby = HTTPServer::httpserver();
   if (lobby && lobby->isactive())
-    overlay_ = " - 0,0,0\rwaiting,running,sum Threads";  // no lobby requests in this build
+    overlay_ = " - " + std::to_string(lobby->waiting()) + "," + std::to_string(lobby->running()) + "," +
+               std::to_string(lobby->sum()) + "\rwaiting,running,sum Threads";
   else
     overlay_ = line + "\r\r" + statuspanel_ + "\r\r" + (lobby ? lobby->statename() : std::string());
 }

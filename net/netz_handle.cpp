@@ -8,6 +8,8 @@
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
 #include "net/netsetup.h"
+#include "net/netsocket.h"
+#include "net/netsync.h"
 #include "net/netz.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/log.h"
@@ -118,6 +120,8 @@ void TNetz::takerecord(TNetConn& c, const std::string& bytes) {
   const bool good = checkmsg(m, why) && (hosting_ ? admitfromclient(c, m, why) : admitfromhost(m, why));
   if (!good) {
     dropped(m, why);
+    // A talon from anyone but the acting host is a forgery: reported like a mismatch.
+    if (m.kind == kInfoPush && m.subkind == 3 && m.value1 == 11) NetGameInterface::refusetalon(*this, why);
     return;
   }
   if (hosting_ && isplayernumber(c.player)) slots_[size_t(c.player)].lastmessage = now();
@@ -153,6 +157,9 @@ bool TNetz::admitfromclient(TNetConn& c, tNetMsg& m, std::string& why) {
       else if (m.subkind == 5 ? !isplayernumber(m.bytesA[0]) : m.bytesA[0] != n)
         why = "Spielernummer " + std::to_string(m.bytesA[0]);
       else if (m.subkind == 2 && (m.bytesA[1] < 0 || m.bytesA[1] > 6)) why = "Stimme " + std::to_string(m.bytesA[1]);
+      // The address the others reconnect to should this client become the substitute host:
+      // the one this host sees, never what the client says of itself.
+      if (m.subkind == 2) m.tag = netsocket::peeraddress(c.fd).substr(0, taglength);
       break;
     case kSynchronize:
       if (m.subkind != 0 && m.subkind != 1) why = "Unterart " + std::to_string(m.subkind);
@@ -204,7 +211,8 @@ void TNetz::handlemsg(tNetMsgEnvelope& env, int socket) {
   tNetMsg& m = env.msg;
   log("read");
   if (m.addressing == tohost && hosting_) {
-    if (m.kind == kInput || m.kind == kSynchronize || (m.kind == kInfoPush && m.subkind == 5)) {
+    // A client's move goes on only once the host's rules have taken it (relaymove).
+    if (m.kind == kSynchronize || (m.kind == kInfoPush && m.subkind == 5)) {
       m.addressing = toallbutsender;
       send(env, socket);
     } else if (m.kind == kChat || m.kind == kInfoPush) {
@@ -230,8 +238,8 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
       addchat(m.payload, a0);
     else if (m.subkind <= 1)
       addchatline(m.tag + ": " + m.payload);
-  } else if (m.kind == kSynchronize && m.subkind == 1 && isplayernumber(m.value1)) {
-    slots_[size_t(m.value1)].syncvalue = m.bytesA[size_t(m.value1)];
+  } else if (m.kind == kSynchronize && m.subkind == 1) {
+    NetGameInterface::onstatus(*this, m);
   } else if (m.kind == kInfoPush) {
     switch (m.subkind) {
       case 9: sys::report("Netz: " + describemsg(m)); break;
@@ -263,7 +271,10 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
         }
         event(2, "");
         break;
-      case 3: event(11, m.payload); break;
+      case 3:
+        // Only the talon, only from the host (a client's is refused before it gets here).
+        if (m.value1 == 11 && NetGameInterface::taketalon(*this, m.payload)) event(11, m.payload);
+        break;
       default: break;
     }
   }

@@ -1,12 +1,17 @@
 #include "shell/coreanswers.h"
 
+#include <cmath>
+
 #include "core/envparam.h"
+#include "core/gamehooks.h"
+#include "core/ingamepanel.h"
 #include "core/gtool_cardnames.h"
 #include "core/outside_sound.h"
 #include "framework/korvex.h"
 #include "games/poker/poker.h"
 #include "games/poker/pokerchips.h"
 #include "platform/sys/binio.h"
+#include "platform/sys/clock.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tableview/tablegeometry.h"
@@ -60,10 +65,42 @@ void ViewAnswers::showlasttrick(bool show) { Unit1::showlasttrick(show); }
 std::string TextAnswers::suitname(int suit) { return gtool::suitname(suit); }
 
 bool ChipAnswers::chipsmoving() { return !pokerchips::animation.update(); }
+// The window's chips move by the monotonic clock; unattended runs land them at once.
+void ChipAnswers::animate() {
+  if (!pokerchips::ischipgame()) return;
+  if (!pokerchips::animation.clock) pokerchips::animation.setclock([] { return sys::ticks(); });
+  pokerchips::animation.tick();
+  pokerchips::sweeplanded();
+}
 // The chip stacks' summary travels with every save.
 void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
 bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held_); }
 void ChipAnswers::restorechiptail() { poker::restorestacks(held_); }
+// The amount buttons beside the bet button while seat 1 places its bet: the small steps in a
+// column right of the button, the large ones beside them; each enabled while the game lets
+// the bet go that way.
+void ChipAnswers::layoutbetpanel() {
+  Unit1::Tglapp* f = Unit1::glapp;
+  if (!f || !f->app.diags.valid(f->di_ingamedialog)) return;
+  korvex::TKVXApplication& app = f->app;
+  const int32_t d = f->di_ingamedialog;
+  const central::TGameState& g = central::cg().gs;
+  const auto& hooks = central::currenthooks();
+  const central::TPanelIds& ids = central::panelids();
+  const int32_t bet = ids.rowfirst[1];
+  if (!app.haselement(d, bet)) return;
+  const bool shown = g.menuopen && g.akspieler == 1 && hooks.amountbutton;
+  const korvex::TKVXElement& b = app.element(d, bet);
+  const int x = int(std::nearbyint(12.0 / app.uiscale() + b.x + b.width));
+  for (int k = 1; k <= 4; ++k) {
+    const int32_t e = ids.raisepanel[k];
+    if (!app.haselement(d, e)) continue;
+    app.element(d, e).x = int16_t(k <= 2 ? x : x + 18);
+    app.element(d, e).y = int16_t(k % 2 == 1 ? 0 : 18);
+    app.setvisible(d, e, shown ? 1 : 0);
+    app.setenabled(d, e, shown && hooks.amountbutton(k) ? 1 : 0);
+  }
+}
 // Every new game starts the chip animation afresh.
 void ChipAnswers::resetchips() { pokerchips::animation.reset(); }
 bool ChipAnswers::tabledrawn() { return !central::sound().fastrun(); }

@@ -82,10 +82,12 @@ class TextAnswers final : public central::ITexts {
 class ChipAnswers final : public central::IChips {
  public:
   bool chipsmoving() override;
+  void animate() override;
+  void chipsights(std::vector<central::TChipSight>& out) override { pokerchips::collectsights(out); }
   void writechiptail(sys::ByteWriter& w, size_t off) override;
   bool checkchiptail(const sys::ByteReader& r, size_t off) override;
   void restorechiptail() override;
-  void layoutbetpanel() override {}
+  void layoutbetpanel() override;
   void layoutraisepanel() override {}
   bool pokerallowed(int, int) override { return true; }
   int pokerlastaction(int) override { return 0; }

@@ -6,6 +6,7 @@
 
 #include "core/actionmenu.h"
 #include "core/central.h"
+#include "core/outside_net.h"
 #include "core/controller.h"
 #include "core/envparam.h"
 #include "core/helpcontainer.h"
@@ -86,9 +87,15 @@ void linkmusic(korvex::TKVXApplication& app) {
 
 // The network object and the lobby client, idle until the player starts a network game; the
 // network's questions both ways are answered by NetAnswers.
-void makenetwork() {
+void makenetwork(korvex::TKVXApplication& app) {
   NetzInterface::makenetz();
-  HTTPServer::makehttpserver();
+  HTTPServer::THTTPServer& lobby = HTTPServer::makehttpserver();
+  // A lobby request keeps the window running while it waits for its answer, and a wrong
+  // check id is shown to the player.
+  lobby.framestep = [&app] { app.framestep(1); };
+  lobby.showmessage = [](const std::string& text) {
+    central::net().messagebox(central::net().text("f_internetspiel"), text);
+  };
 }
 
 // Every answer the core asks outside it, installed here and nowhere else.
@@ -148,7 +155,7 @@ void createobjects(korvex::TKVXApplication& app) {
   // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
   // the pre-flop table ("pfp.txt").
   poker::createchipobjects(appshare::getappdatafolder(), sys::data_folder());
-  makenetwork();
+  makenetwork(app);
   // The display options: the names follow the card-face style and the help texts are
   // rewritten for it.
   gtool::deckstylelink() = [] { return int(envparam().deck); };

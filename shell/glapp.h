@@ -84,7 +84,7 @@ class Tglapp {
     std::array<int32_t, 5> seatstate{-1, -1, -1, -1, -1};  // sits out, to move, draw, two unused
     std::array<int32_t, 2> chips{-1, -1};                   // "r1.jpg", "r2.jpg"
     std::array<int32_t, 3> symbols{-1, -1, -1};             // "f110.jpg" .. "f112.jpg"
-    std::array<int32_t, 26> announcements{};                // Doppelkopf and Schafkopf badges
+    std::array<int32_t, 38> announcements{};                // the games' status badges
     std::array<int32_t, 3> logos{-1, -1, -1};               // "logo1.jpg", "logo2.jpg", "logo3.bmp"
     int32_t back = -1;                                      // the card back
     std::array<int32_t, 3> optionpics{-1, -1, -1};          // tables, rooms, card backs
@@ -96,7 +96,8 @@ class Tglapp {
   std::array<int32_t, 4> cardsymbols{-1, -1, -1, -1};
   // The texture of a loaded picture of the picture folder by file name, -1 when none.
   int32_t picture(const std::string& file) const;
-  // The files of the announcement badges, in the order of textures.announcements.
+  // The files of the games' status badges (announcements, contracts, the direction of play,
+  // knocks and passes), in the order of textures.announcements.
   static const std::vector<std::string>& announcementfiles();
 
   // --- life cycle, events and frames (shell/glapp_form.cpp, shell/glapp_frame.cpp) --------
@@ -137,6 +138,7 @@ class Tglapp {
   int32_t pickkey = -1;
   // The hand card the game lifted with the pointed one (hook handpointed), 0 none.
   int32_t liftedpartner = 0;
+  int32_t liftedholder = 0;  // the hand of the lifted card (another seat's when drawn from)
   // The settings block of the user folder (the highscores).
   void loadsettz();
   void savesettz();
@@ -349,7 +351,7 @@ class Tglapp {
   std::array<int32_t, 11> i_seatpic1{}, i_seatpic2{}, i_seatlabel{};  // seat index 0..10
   std::array<int32_t, 56> i_handspot{};      // [1..55]
   std::array<int32_t, 7> i_handspot2{};      // [1..6]
-  int32_t i_sparespot = 0, i_separator = 0, i_glyphlabel = 0;
+  int32_t i_sparespot = 0, i_separator = 0, i_glyphlabel = 0, i_scoreline = 0;
   int32_t i_helptext = 0, i_helpclose = 0;
   std::array<int32_t, 4> i_farbe{};          // suit panel: clubs, spades, hearts, diamonds
   std::array<int32_t, 35> i_ingame{};        // [1..34] the action menu's elements

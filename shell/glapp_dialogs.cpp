@@ -105,13 +105,14 @@ int32_t Tglapp::picture(const std::string& file) const {
 }
 
 const std::vector<std::string>& Tglapp::announcementfiles() {
-  // The badges of special points and game types; an empty entry stays without a picture
+  // The badges of special points, game types and the table's state; an empty entry stays without a picture
   // or, where noted, reuses one loaded before it.
   static const std::vector<std::string> files = {
       "f_fox.jpg", "f_karl.jpg", "f_dk.jpg", "f_fox.jpg", "f_karlx.jpg", "f_dullefang.jpg", "f_sau.jpg",
       "f_hochzeit.jpg", "f_b.jpg", "f_d.jpg", "f_f.jpg", "f_bd.jpg", "f_u.jpg", "f_o.jpg", "f_uo.jpg",
       "f_x.jpg", "f_k.jpg", "f_w.jpg", "f_sie.jpg", "f_tout.jpg", "f_u0.jpg", "f_u1.jpg", "f_u2.jpg",
-      "f_u3.jpg", "f_u4.jpg", "f_u5.jpg"};
+      "f_u3.jpg", "f_u4.jpg", "f_u5.jpg", "f_richtung1.jpg", "f_richtung2.jpg", "f_klopft.jpg", "f_schiebt.jpg",
+      "f11.jpg", "f12.jpg", "f13.jpg", "f14.jpg", "f21.jpg", "f22.jpg", "f23.jpg", "f24.jpg"};
   return files;
 }
 
@@ -154,6 +155,7 @@ void Tglapp::linkdialogs() {
   central::TPanelIds& ids = central::panelids();
   ids.ipanel = di_ipanel;
   ids.ingamedialog = di_ingamedialog;
+  ids.scoreline = i_scoreline;
   // The overlay is the table dialog: its background is the table itself.
   app.tabledialog = di_ipanel;
   // The last-trick panel lies under the cards of the last trick: the table view draws its

@@ -11,6 +11,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/ingamepanel.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
 #include "platform/sys/appshare.h"
@@ -272,6 +273,17 @@ void Tglapp::actionanswer(int32_t element) {
   if (!a.haselement(di_ingamedialog, element)) return;
   const uint8_t type = a.element(di_ingamedialog, element).type;
   if (type != korvex::et_button && type != korvex::et_label) return;
+  // An amount button changes the bet in placement; the question is asked again with it.
+  const auto& hooks = central::currenthooks();
+  for (int k = 1; k <= 4; ++k)
+    if (element == central::panelids().raisepanel[k] && hooks.amountclick) {
+      if (hooks.amountbutton && hooks.amountbutton(k)) {
+        hooks.amountclick(k);
+        cg().actionmenu(cg().gs.situation);
+        cg().updatehud(false, false);
+      }
+      return;
+    }
   const int slot = actionslot(element);
   if (slot < 1 || slot > 8) {
     a.messagebox("Error in di_dialog input: i=" + std::to_string(slot), "", korvex::mb_ok);

@@ -36,6 +36,12 @@ void liftcard(int n, int b, uint8_t mode) {
   glu::startcardmotion(m, mode, n, b);
 }
 
+// The pointer rests on a card of another seat's hand (a game that draws from the others).
+bool otherhand() {
+  const int s = glu::pickedstack();
+  return central::tablelook().plates.pickfromseats && s >= 1 && s <= glu::playercount() && s != central::cg().humanseat();
+}
+
 bool takesource(int n) {
   const auto& gs = central::cg().gs;
   return n != 0 && (n == gs.pickpile1 || n == gs.pickpile2);
@@ -70,8 +76,9 @@ glu::TPick Tglapp::performSelTests() {
     // 6. The keyboard on the talon's spare hot spot.
     if (glu::pickedslot() == 0 && focusinpanel && i_sparespot != 0 && app.kbfocuselement == i_sparespot)
       glu::pickedslot() = glu::stacks()[11].anz;
-    // 7. A hand card the rules do not allow now is not hovered.
-    if (d >= 1 && d <= glu::stacks()[1].anz && !glu::cardallowed(glu::stacks()[1].slot[d])) d = 0;
+    // 7. A hand card the rules do not allow now is not hovered (a card of another seat's hand
+    // the player draws from is not the player's to play).
+    if (d >= 1 && !otherhand() && d <= glu::stacks()[1].anz && !glu::cardallowed(glu::stacks()[1].slot[d])) d = 0;
     // 8. The keyboard's hot spots over the hand, the talon and the table cards.
     if (focusinpanel) {
       for (int i = 1; i <= 48; ++i)
@@ -101,6 +108,10 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   const int human = cg().humanseat();
   // 1. Not the player's turn: every lifted hand card sinks.
   if (glu::aStatus() != glu::asPick) {
+    // A card of another seat's hand lifted under the pointer sinks too.
+    if (liftedholder != 0 && liftedholder != human && glu::tvs().liftedhand != 0)
+      liftcard(liftedholder, glu::tvs().liftedhand, 1);
+    liftedholder = 0;
     glu::hovercard() = 0;
     glu::tvs().liftedhand = 0;
     if (human >= 1 && human <= typen::maxstacks)
@@ -138,16 +149,23 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   }
   // 4. Hand cards.
   const int hover = glu::hovercard(), lifted = glu::tvs().liftedhand;
-  if (hover != lifted) {
+  // The hand the hovered card belongs to: the human's, or the seat's it is drawn from.
+  const int holder = otherhand() ? glu::pickedstack() : human;
+  if (hover != lifted || holder != liftedholder) {
     if (lifted != 0) {
       const int pileprev = glu::tvs().pick.pileprev;
-      const int stack = central::tablelook().cards.sinkonpickpile && pileprev != 0 ? pileprev : human;
+      const int stack = liftedholder != 0 && liftedholder != human ? liftedholder
+                        : central::tablelook().cards.sinkonpickpile && pileprev != 0 ? pileprev
+                                                                                     : human;
       liftcard(stack, lifted, 1);
     }
     // The card the game lifted with the last one sinks with it.
     if (liftedpartner != 0) liftcard(human, liftedpartner, 1);
     liftedpartner = 0;
-    if (hover != 0 && human >= 1 && human <= typen::maxstacks && hover <= glu::stacks()[human].anz &&
+    if (hover != 0 && holder != human && holder >= 1 && hover <= glu::stacks()[holder].anz) {
+      liftcard(holder, hover, 0);
+      eventsound(15, holder, hover);
+    } else if (hover != 0 && human >= 1 && human <= typen::maxstacks && hover <= glu::stacks()[human].anz &&
         glu::cardallowed(glu::stacks()[human].slot[hover])) {
       liftcard(human, hover, 0);
       eventsound(15, human, hover);
@@ -161,6 +179,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   }
   // 5.
   glu::tvs().liftedhand = glu::hovercard();
+  liftedholder = holder;
 }
 
 void Tglapp::mouseover(int32_t dialog, int32_t element) {

@@ -63,6 +63,9 @@ void Tglapp::makeipanel() {
   app.setvisible(d, i_separator, 0);  // shown by the table view where it needs the line
   app.addelementdefault(et_textline, 0, 0, "");
   i_glyphlabel = app.addelement(et_textline, 5, 550, std::string(1, '\x13'), 10, 10, 0.0f, 1.0f);
+  // The running score of a game that shows it at the top left (Jass's two teams), hidden until then.
+  i_scoreline = app.addelementdefault(et_textline, 12, 12, "");
+  app.setvisible(d, i_scoreline, 0);
 }
 
 void Tglapp::makechipbuttons() {

@@ -46,6 +46,9 @@ bool NetAnswers::ingame() { return central::screenmode() == 1; }
 bool NetAnswers::continuepressed() { return false; }
 uint64_t NetAnswers::now() { return sys::ticks(); }
 int32_t NetAnswers::showmessage(int32_t n, const std::string& a1) { return app_.showmessage(n, a1); }
+int32_t NetAnswers::showreport(int32_t n, const std::string& a1, const std::string& a2) {
+  return app_.showmessage(n, a1, a2);
+}
 
 // Every card sound plays in the middle: the table view gives no stereo place.
 bool SoundAnswers::cardplace(int, int, double&, double&) { return false; }

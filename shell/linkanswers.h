@@ -32,6 +32,7 @@ class NetAnswers final : public central::INet {
   bool continuepressed() override;
   uint64_t now() override;
   int32_t showmessage(int32_t n, const std::string& a1) override;
+  int32_t showreport(int32_t n, const std::string& a1, const std::string& a2) override;
 
  private:
   korvex::TKVXApplication& app_;

@@ -14,9 +14,11 @@
 #include "net/netsetup.h"
 #include "net/netz.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/log.h"
 #include "platform/sys/text.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "shell/netmatch.h"
 
 namespace netplay {
 
@@ -47,6 +49,10 @@ class Links : public central::NoNet {
     std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(title).c_str(), sys::cp1252_to_utf8(text).c_str());
   }
   int32_t framecounter() override { return frame; }
+  bool shorttimers() override { return shortturns; }
+  // The game runs in the "window" once the network game is set up.
+  bool ingame() override { return net && net->rulesfixed; }
+  bool shortturns = false;
 };
 
 // The players the object knows, one line each.
@@ -101,6 +107,12 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
   }
   for (; i < args.size(); i += 2) {
     const std::string& key = args[i];
+    // Switches without a value.
+    if (key == "--idle" || key == "--shorttimers") {
+      (key == "--idle" ? out.idle : out.shorttimers) = true;
+      --i;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       error = key + " ohne Wert";
       return false;
@@ -169,8 +181,8 @@ void printstart(NetzInterface::TNetz& net) {
   std::fflush(stdout);
 }
 
-// Sets up and starts a game: the host once every client slot is taken and its player is
-// ready, a client on the host's game-start notice.
+// Sets up and starts a game (the host once every client slot is taken and its player is
+// ready, a client on the host's game-start notice) and plays the match.
 int playgame(const TOptions& o) {
   corewiring::registergames();
   const int game = networkgame(o.game);
@@ -179,11 +191,13 @@ int playgame(const TOptions& o) {
     return 2;
   }
   Links links;
+  links.shortturns = o.shorttimers;
   central::Installed<central::INet> installed(links);
   NetzInterface::TNetz& net = NetzInterface::makenetz();
   links.net = &net;
   net.setlinks(&links);
   central::cg().gameid = uint8_t(game);
+  TMatch match(net, game, !o.idle);
   net.gameidf = "schaf" + o.game;
   net.port = o.port;
   net.bindaddress = o.address;
@@ -217,16 +231,30 @@ int playgame(const TOptions& o) {
     if (o.host && !started && seated >= clients && net.allhumansready()) NetGameInterface::startnetgame(net);
     if (!started && net.rulesfixed && net.connstate() == 2) {
       started = true;
-      lingersince = sys::ticks();
       printstart(net);
     }
+    if (started && !match.over()) {
+      match.frame();
+      if (match.over()) lingersince = sys::ticks();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;  // the game runs on its own clock, 20 ms a frame
+    }
     // The host stays until its clients have gone (at most 10 s); a client leaves at once.
-    if (started && (!o.host || !anyclient(net) || sys::ticks() - lingersince > 10000)) break;
+    if (match.over() && (!o.host || !anyclient(net) || sys::ticks() - lingersince > 10000)) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(framems));
   }
+  const bool played = match.over() && match.games() > 0;
+  // The own number at the end (a client that rejoined a substitute host keeps it) and the
+  // players whose seat the computer took over.
+  std::printf("Nummer am Ende: %d\n", net.ownplayer());
+  // What the run reported, for the error output (the last ones).
+  for (const std::string& r : sys::recent_reports()) std::fprintf(stderr, "Bericht: %s\n", sys::cp1252_to_utf8(r).c_str());
+  for (int p = 1; p <= 8; ++p)
+    if (net.slot(p).state == 4) std::printf("Ausgestiegen: Spieler %d\n", p);
+  std::fflush(stdout);
   if (net.client()) net.quietclose = true, net.closeclient();
   NetzInterface::dropnetz();
-  return started ? 0 : 1;
+  return played ? 0 : 1;
 }
 
 }  // namespace

@@ -15,7 +15,14 @@
 // With --game the host starts the game once every client slot is taken and the clients
 // start on its game-start notice; before the first deal each program prints its own player
 // number, the rule rows, the game's options as set up and its seats, "Sitz S: Spieler P:
-// name" (seat 1 is its own), and ends.
+// name" (seat 1 is its own), then plays the match the rules set: the computer plays every
+// local seat (seat 1 by auto-play), and after each game the program prints "Spiel N: Karten
+// P=hand ... Punkte P=score ... Zuege=checksum" by player number (netplay/netmatch.h). It ends
+// with the match (the host once its clients have gone too), printing "Ausgestiegen: Spieler
+// P" for each player whose seat the computer took over.
+// --idle leaves the own seat to its player, who does nothing: with a time limit its turn time
+// runs out and a random move plays it. --shorttimers makes the time limits of 5, 10 and 15
+// seconds last a fraction of a second (for tests).
 // Exit code: 0 done, 1 the time ran out or the connection failed, 2 bad arguments.
 #include <string>
 #include <vector>
@@ -32,6 +39,8 @@ struct TOptions {
   std::string game;                 // "" plays no game
   std::string rules;                // nine digits, "" the starting values
   std::vector<std::string> seats;   // the host's slots from slot 1
+  bool idle = false;                // the own seat is not the computer's: its turn time plays it
+  bool shorttimers = false;         // turn times of a fraction of a second (the timer's test switch)
 };
 
 // Reads the arguments after "--netplay". False with `error` on a missing or bad value.

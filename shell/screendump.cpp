@@ -87,6 +87,24 @@ void seatcards(std::string& out, int left, int top) {
     }
 }
 
+// While the player may take a card of a pile (the stock to draw from, the middle to swap
+// with): for each pile 11..20 the cards near its top that a click takes now, "pilecard stack
+// index x y" (screen pixels), the top card first.
+void pilecards(std::string& out, int left, int top) {
+  using central::cg;
+  const bool turn = cg().gs.allowpick && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
+  if (!turn) return;
+  for (int s = 11; s <= 20; ++s) {
+    const int count = glu::stacks()[s].anz;
+    for (int i = count; i >= 1 && i > count - 4; --i) {
+      int px = -1, py = -1;
+      if (!glu::cardpickpoint(s, i, px, py)) continue;
+      out += "pilecard ";
+      line(out, {long(s), long(i), long(left + px), long(top + py)});
+    }
+  }
+}
+
 }  // namespace
 
 std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame) {
@@ -129,6 +147,7 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   line(out, {fading});
   handcards(out, left, top);
   seatcards(out, left, top);
+  pilecards(out, left, top);
 
   // Every element the hit test would take: dialog, element, type, parent, checked, then its
   // place in screen pixels x0 y0 x1 y1, then its caption (a selector's chosen entry).

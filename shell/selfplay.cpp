@@ -35,7 +35,8 @@ namespace {
 
 using central::cg;
 
-// Frames one game may take before it counts as stalled (a game takes a few hundred).
+// Frames one game may take before it counts as stalled (a game takes a few hundred), unless
+// the game's record gives its own.
 constexpr int framelimit = 20000;
 constexpr int frameticks = 20;
 
@@ -155,10 +156,12 @@ class Session {
   central::IRules* rulesbefore_ = nullptr;
 };
 
-// The reports made since the last look: "ACHTUNG!" ones become problems.
+// The reports made since the last look: "ACHTUNG!" ones, a computer player's card it does
+// not hold and a card that is none become problems.
 void takereports(TResult& r, int game) {
   for (const std::string& text : sys::recent_reports())
-    if (text.find("ACHTUNG!") != std::string::npos)
+    if (text.find("ACHTUNG!") != std::string::npos || text.find("FALSCHE KARTE GESPIELT!") != std::string::npos ||
+        text.find("ConstructError") != std::string::npos)
       r.problems.push_back("Spiel " + std::to_string(game) + ": " + text);
   sys::clear_reports();
 }
@@ -278,7 +281,9 @@ bool TRun::playgame() {
     g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
   }
   int frame = 0;
-  while (g.phase != 5 && frame < framelimit) {
+  const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;
+  const int limit = ownlimit > 0 ? ownlimit : framelimit;
+  while (g.phase != 5 && frame < limit) {
     ++frame;
     session.clock += frameticks;
     cg().step();
@@ -320,7 +325,8 @@ TResult TRun::result() const {
   TResult r = impl_->result;
   r.seconds = std::chrono::duration<double>(impl_->spent).count();
   r.checksum = impl_->sum.h;
-  for (int s = 1; s <= 4; ++s) r.scores[size_t(s)] = cg().gs.score[s];
+  // A seat the game does not play scores 0, whatever an earlier match left there.
+  for (int s = 1; s <= 4; ++s) r.scores[size_t(s)] = s <= cg().players ? cg().gs.score[s] : 0;
   return r;
 }
 

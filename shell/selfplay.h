@@ -7,8 +7,9 @@
 // The checksum folds every accepted move (with the card a card move plays) and every game's
 // points; with the scores it is the behaviour signature of the computer players: the same
 // seed gives the same signature on every machine and build type (deals/s is the one timing).
-// A game that stalls, a game whose points do not sum to zero and an "ACHTUNG!" report are
-// written to the error output and make the run fail.
+// A game that stalls, a game whose points do not sum to zero (or that fails the game's own
+// check) and an "ACHTUNG!", "FALSCHE KARTE GESPIELT!" or "ConstructError" report are written
+// to the error output and make the run fail.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,7 @@ struct TResult {
   int games = 0;                  // games finished
   double seconds = 0;             // wall-clock time of the games
   uint64_t checksum = 0;
-  std::array<int32_t, 5> scores{};  // seats 1..4 at the end of the match
+  std::array<int32_t, 5> scores{};  // seats 1..4 at the end of the match (0: not played)
   int32_t unpaid = 0;             // what the scores sum to: the points of games nobody paid
   std::vector<std::string> problems;  // stalls, unbalanced games, reports
   bool ok() const { return problems.empty(); }

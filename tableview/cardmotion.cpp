@@ -268,7 +268,8 @@ void animatetick() {
   tvs().fps = motionframerate();
   tvs().framestep = 1.0f / (tvs().fps * 10.0f);
   stephoverfades(hoveredspot(), tvs().elapsedms);
-  // 2. The chip animation of Poker and Blackjack comes with those units; the table turns.
+  // 2. The chip animation of the chip games; the table turns.
+  central::chips().animate();
   if (look().idleturn) {
     tvs().idleangle += 30 / tvs().fps;
     if (tvs().idleangle > 360) tvs().idleangle = 0;

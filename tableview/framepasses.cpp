@@ -11,6 +11,7 @@
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/cardsheet.h"
+#include "tableview/chippass.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
@@ -366,12 +367,12 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       if (layer == 4 && iscanastasideview()) g.clear(GL_DEPTH_BUFFER_BIT);
       break;
     case 3:
-      // Chips: only Poker and Blackjack have them, and their drawing is not part of this
-      // edition's table yet.
+      // Chips: only the chip games have them.
       if (!central::tablelook().plates.chips) break;
       if (layer == 2) tvs().drawlayer = 0;
       else if (layer == 4) tvs().drawlayer = 4;
       else if (layer == 8) tvs().drawlayer = 3;
+      drawchips(layer == 4 ? 4 : layer == 8 ? 3 : 0);
       break;
     case 4:
       tvs().simplecards = reduceddetail();

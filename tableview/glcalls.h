@@ -32,6 +32,7 @@ class TGLCalls {
   virtual void begin(GLenum mode) { glBegin(mode); }
   virtual void end() { glEnd(); }
   virtual void vertex(float x, float y, float z) { glVertex3f(x, y, z); }
+  virtual void normal(float x, float y, float z) { glNormal3f(x, y, z); }
   virtual void texcoord(float s, float t) { glTexCoord2f(s, t); }
   virtual void loadname(unsigned name) { glLoadName(name); }
   virtual void matrixmode(GLenum m) { glMatrixMode(m); }

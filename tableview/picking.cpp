@@ -315,7 +315,10 @@ bool cardpickpoint(int stack, int index, int& x, int& y) {
       const int px = static_cast<int>(std::lround(fx)), py = static_cast<int>(std::lround(fy));
       tvs().pick.hoverforced = 0;
       picktable(px, py);
-      const bool hit = stack >= 11 ? pickedstack() == stack && pickedslot() == index : hovercard() == index;
+      // Another seat's hand card is hit only in that seat's hand.
+      const bool seathand = central::tablelook().plates.pickfromseats && stack != central::cg().humanseat();
+      const bool hit = stack >= 11 ? pickedstack() == stack && pickedslot() == index
+                                   : hovercard() == index && (!seathand || pickedstack() == stack);
       if (hit) {
         x = px, y = py;
         found = true;

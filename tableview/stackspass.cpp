@@ -385,6 +385,7 @@ void drawstacks(int only) {
         for (int s = first; s <= last; ++s) {
           if (s >= 11 && s <= 10 + tvs().pilepasses) continue;  // drawn with the piles
           if (!wanted(s)) continue;
+          if (tvs().drawlayer == 1 && s != cg().humanseat() && look().pickablehand && !look().pickablehand(s)) continue;
           const bool held = (tvs().drawlayer == 0 || tvs().drawlayer == 3) && cg().ishumanseat(s);
           const bool heldvolumes = tvs().drawlayer == 2 && cg().ishumanseat(s);
           if (held) heldbyeye(true);

@@ -193,7 +193,10 @@ void meldpiles(bool start, bool net, int dz) {
   rest(11)[0] += look().meldtalonx;
   rest(11)[2] += look().meldtalonz;
   for (int i = 1; i <= typen::maxslots; ++i) talon.slot[i].pos.turnz = look().meldtalonturn;
-  // A deck option that thins the talon's spacing comes with the game's own unit.
+  // Three packs lie closer.
+  const auto& packs = central::currenthooks().packs;
+  if (look().meldtalonthree > 0 && packs && packs() == 3)
+    for (int i = 1; i <= typen::maxslots; ++i) talon.slot[i].pos.z = look().meldtalonthree * float(i);
   const float e = central::k12().layoutextra();
   setrest(13, 212 - 18 * e, 274, -240 - 16 * e);
   if (side) {
@@ -208,6 +211,7 @@ void meldpiles(bool start, bool net, int dz) {
   rest(13)[4] = -6;
   rest(13)[5] = 0;
   TSpieler& d = stacks()[13];
+  const auto& wild = central::currenthooks().wildcard;
   for (int i = 1; i <= typen::maxslots; ++i) {
     TCardPlace& p = d.slot[i].pos;
     clearplacement(p);
@@ -215,7 +219,7 @@ void meldpiles(bool start, bool net, int dz) {
     p.y = rk(16) - 10;
     p.z = float(2 * i - 1);
     p.turnz = rk(10) + 5;
-    if (look().discardtwoscross && d.slot[i].card.rank == typen::r2) p.turnz += 90;
+    if (look().discardtwoscross && (wild ? wild(d.slot[i].card) : d.slot[i].card.rank == typen::r2)) p.turnz += 90;
   }
 }
 

@@ -33,8 +33,8 @@ void readback(const std::string& b, size_t bytes, bool (*read)(const sys::ByteRe
 
 std::vector<fuzz::Seed> fuzz::seeds() {
   typen::THand h = dealt<typen::THand>(32);
-  h.skatinfo.layaway[0] = h.k[3];
-  h.skatinfo.layawaycount = 1;
+  h.skatinfo.kidrueck1 = h.k[3];
+  h.skatinfo.kinullrisiko = 1;
   sys::ByteWriter w(typen::handbytes);
   typen::writehand(w, 0, h);
   sys::ByteWriter w64(typen::hand64bytes);

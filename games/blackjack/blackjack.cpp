@@ -35,11 +35,11 @@ int dealerseat(int n) { return n / 2 + 1; }
 
 bool smallgame() { return block().siebzehnundvier != 0; }
 
-// The rules keep each seat's money in its record; chips laid on the table count with it.
+// The rules keep each seat's money in its record (the chips on the table show it).
 bool dealerbroke() {
   const int n = players();
   for (int s = 1; s <= n; ++s)
-    if (s != dealerseat(n) && block().seat[s].chips + pokerchips::stackvalue(s) > 19999) return true;
+    if (s != dealerseat(n) && block().seat[s].chips > 19999) return true;
   return false;
 }
 
@@ -130,6 +130,7 @@ void newgame(bool newmatch) {
     for (int i = 1; i <= 20; ++i) b.faceup[s][i] = 0;
   }
   if (!newmatch) eliminatebroke(false);
+  chipsnewgame(newmatch);
   b.stage = stDecide;
   b.question = 0;
   b.answerdue = 0;
@@ -142,9 +143,12 @@ void newgame(bool newmatch) {
 bool matchover(const central::TGameResult&) {
   central::TBlackjackBlock& b = block();
   for (int s = 1; s <= 6; ++s) b.seat[s].snapshot = b.seat[s].chips;
+  // The broke bank has nothing left on the table, whatever else ends the match.
+  const bool broke = dealerbroke();
+  if (broke) emptybank();
   if (b.gamelimit != 99999 && gs().gamecount >= b.gamelimit) return true;
   if (b.seat[1].chips < b.minbet && cg().seat[1].kind != 1) return true;
-  return dealerbroke();
+  return broke;
 }
 
 void eliminatebroke(bool keep) {

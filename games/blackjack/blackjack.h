@@ -84,6 +84,20 @@ float seatangle(int place, bool wide = false);
 bool betbutton(int button);
 void betclick(int button);
 
+// --- the chips on the table (blackjack_chips.cpp) ---
+// The seats' money lies in their records; the chip stacks show it: each seat's chips, its
+// bet area (stack 8 + seat) and the bank (stack 7).
+constexpr int betstack(int seat) { return 8 + seat; }
+// A new match empties the stacks and gives the bank its stock; every game lays them out.
+void chipsnewgame(bool newmatch);
+// The chips of `amount` go from one stack to another (nothing for 0).
+void chipmove(int from, int to, int32_t amount);
+// The chips' low check, stored for the flights: when a pile needs an exchange with the bank
+// it is queued and true returned (the step then waits for it).
+bool exchangefirst();
+// The broke bank's piles of the five values are emptied when the match ends by it.
+void emptybank();
+
 // --- the rules (blackjack_rules.cpp) ---
 int nextseat();
 int prevseat();

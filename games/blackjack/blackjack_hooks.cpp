@@ -19,7 +19,11 @@ void recordslots(central::TGameHooks& h) {
   h.bankseat = [] { return int(block().dealer); };
   h.packs = [] { return int(block().packs); };
   h.leastbet = [] { return block().minbet; };
+  h.amountbutton = betbutton;
+  h.amountclick = betclick;
   h.variantrunning = [] { return block().siebzehnundvier != 0; };
+  // Chips to and from the bank fly, but fade while an exchange is due and always in 17 und 4.
+  h.exchangedue = [] { return block().exchangedue != 0 || block().siebzehnundvier != 0; };
   h.leavevariant = [] { block().siebzehnundvier = 0; };
   poker::moneyslots(h, true);
 }

@@ -2,8 +2,95 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/glu.h"
+#include "games/blackjack/blackjack.h"
 
 namespace blackjack {
+
+namespace {
+
+float cardscale() { return central::cg().gs.cardscale > 0 ? central::cg().gs.cardscale : 1.0f; }
+
+bool dealing(const central::TCardOnTable& card) { return card.moving && card.flight; }
+
+}  // namespace
+
+central::TCardNudge peeknudge(const central::TCardOnTable& card) {
+  central::TCardNudge n;
+  const int np = players();
+  // The card's seat and place, whether it is hidden, and how far into its flight it is.
+  int seat = 0;
+  bool hidden = false, flying = false;
+  float base = 0;
+  if (card.stack >= 1 && card.stack <= np && dealing(card) && card.tostack == shoe) {
+    seat = card.stack;
+    hidden = !cardfaceup(seat, card.index);
+    base = 1 - card.progress;
+    flying = true;
+  } else if (card.stack == shoe && dealing(card) && std::abs(card.tostack) >= 1 && std::abs(card.tostack) <= np) {
+    seat = std::abs(card.tostack);
+    hidden = !cardfaceup(seat, card.toindex);
+    base = card.progress;
+    flying = true;
+  } else if (card.stack >= 1 && card.stack <= np && !card.moving && !cardfaceup(card.stack, card.index)) {
+    seat = card.stack;
+  }
+  if (seat == 0) return n;
+  // Only the human's own face-down cards lift towards him; the bank's stop once every seat
+  // has played.
+  float h = 0;
+  if (seat == 1) h = flying && hidden ? base : flying ? 0 : 1;
+  if (seat == block().dealer && allplayersdone()) h = 0;
+  if (h <= 0) return n;
+  const float c = cardscale();
+  n.y = 110 * h;
+  n.z = (155 - 40 * (1 - c)) * h;
+  n.turn1 = (-38.5f - 40 * (1 - c)) * h;
+  n.bend = (flying ? -13.0f : -12.0f) * h;
+  return n;
+}
+
+void handlabel(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
+  const int seat = card.stack, np = players();
+  if (seat < 1 || seat > np || card.moving) return;
+  const central::TGameState& g = central::cg().gs;
+  if (g.tutorial && g.phase == 9) return;
+  // Only on the side that is seen.
+  if (cardfaceup(seat, card.index) == card.backside) return;
+  const typen::TSpieler& hand = glu::stacks()[seat];
+  const int last = hand.anz;
+  if (last < 1) return;
+  const bool atlast = card.index == last && (cardfaceup(seat, 2) || (seat == 1 && last > 2));
+  const int lastorsecond = std::max(last, 2);
+  const bool atfirst = seat == 1 && !atlast && card.index == 1 && cardfaceup(1, 1) && last >= 2 &&
+                       !cardfaceup(1, lastorsecond) && !hand.slot[2].motion.active;
+  if (!atlast && !atfirst) return;
+  const float s = cardscale() * 0.5f + 0.5f, c = cardscale();
+  central::TCardLabel l;
+  const float x = 0.25f * 178 * s;
+  if (atfirst) {
+    l.steps.push_back({false, x, 0.1f * 290 * s, 200, 0});
+  } else if (seat == block().dealer || seat == 1) {
+    l.steps.push_back({false, x, 0.1f * 290 * s, 0, 0});
+  } else {
+    l.steps.push_back({false, x, 0.5f * 290 * s, 0, 0});
+    const float a = seatangle(seat) - 95 + 180;
+    l.steps.push_back({false, 0, 0, 0.02f * 639, 0});
+    l.steps.push_back({true, 0, 0, 1, a});
+    l.steps.push_back({false, -0.8f * a, 0, 0, 0});
+    l.steps.push_back({false, 0, 0.7f * a - 320, 0, 0});
+  }
+  if (seat == 1 && card.backside) {
+    l.steps.push_back({false, 0.04f * 639, -0.02f * 639, -0.04f * 639, 0});
+    l.steps.push_back({true, 1, 0, 0, 30});
+    l.steps.push_back({false, 0, -0.1f * (1 - c) * 639, 0, 0});
+  }
+  l.text = "!" + (hasblackjack(seat) ? central::linktext("f_blackjack_blackjack") : std::to_string(seatpoints(seat)));
+  labels.push_back(l);
+}
 
 namespace {
 
@@ -41,6 +128,8 @@ void cards(central::TCardLook& c) {
     return !(std::abs(src) == 13 || dst == 13 || (dst == 11 && dstindex != 1 && dstindex != 3));
   };
   c.arc = central::TFlightArc::low;
+  c.peek = peeknudge;
+  c.labels = handlabel;
 }
 
 void plates(central::TPlateLook& p) {

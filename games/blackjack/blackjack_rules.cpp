@@ -125,6 +125,7 @@ void startchips() {
     if (g.akspieler != b.dealer && s.status != 0) {
       s.chips += b.startchips;
       b.bank -= b.startchips;
+      chipmove(bankstack, g.akspieler, b.startchips);
     }
     ++g.substep;
   } while (g.dealmode == 1);
@@ -144,6 +145,7 @@ void postbet() {
   s.chips -= amount;
   s.betarea += amount;
   s.bet = amount;
+  chipmove(g.akspieler, betstack(g.akspieler), amount);
   g.akspieler = nextseat();
   ++g.substep;
   b.stage = stDecide;
@@ -197,15 +199,20 @@ void settle() {
       if (s.outcome == 1) {
         s.chips += winamount(seat);
         b.bank -= winamount(seat);
+        chipmove(bankstack, seat, winamount(seat));
       }
-      if (s.outcome >= 0)
+      if (s.outcome >= 0) {
         s.chips += s.betarea;
-      else
+        chipmove(betstack(seat), seat, s.betarea);
+      } else {
         b.bank += s.betarea;
+        chipmove(betstack(seat), bankstack, s.betarea);
+      }
     } else {
       s.netwin = -s.bet;
       s.outcome = -1;
       b.bank += s.betarea;
+      chipmove(betstack(seat), bankstack, s.betarea);
     }
     s.betarea = 0;
     s.status = 2;
@@ -232,6 +239,7 @@ void takeplay() {
   if (code == mvDouble) {
     s.chips -= s.bet;
     s.betarea += s.bet;
+    chipmove(seat, betstack(seat), s.bet);
     s.bet *= 2;
     s.doubled = 1;
     say("f_blackjack_verdoppelt", seat, 19);
@@ -417,6 +425,9 @@ void step(central::TGameState& g, const central::TMove* move) {
       return;
     }
   }
+  // A pile with an awkward mix of chips is changed with the bank before the game goes on (a
+  // move being answered is taken first).
+  if (!move && exchangefirst()) return;
   switch (g.phase) {
     case phStart:
       g.phase = phChips;

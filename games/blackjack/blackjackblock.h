@@ -63,6 +63,9 @@ struct TBlackjackBlock {
   int32_t pendingseat = 0;          // a result to be spoken at the next step
   int32_t pendingtext = 0;          // its outcome + 2 (1 lost, 2 push, 3 won), 0 none
   int32_t bank = 0;                 // what the bank paid out less what it took in this match
+  // The chips' low check at the last step: some pile needs an exchange with the bank. Asked
+  // anew at every step, so a saved game does not keep it.
+  uint8_t exchangedue = 0;
   typen::Arr<TBlackjackSeat, 1, 6> seat;
   typen::Arr<typen::Arr<uint8_t, 1, 20>, 1, 6> faceup;   // turned up by a reveal
   TBlackjackCount ki;

@@ -1,23 +1,81 @@
+// How the game core, the table view and the main window reach the Canasta rules: the game's
+// one record.
 #include "games/canasta/canasta_hooks.h"
 
 #include "core/central.h"
-#include "games/canasta/canastablock.h"
+#include "core/gsimage.h"
+#include "core/outside.h"
+#include "games/canasta/canasta.h"
+#include "games/canasta/canasta_look.h"
+#include "games/canasta/canasta_menu.h"
+#include "games/canasta/canasta_optionpage.h"
 
 namespace canasta {
 
-namespace {
-
-central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock>(); }
-
-}  // namespace
+void recordtraits(central::TGameHooks& h) {
+  h.name = "Canasta";
+  h.menurows = central::menurows::canasta;
+  h.look.panelnudge = korvex::TGameLook::Nudge::none;
+  h.traits.meldgame = true;
+  h.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
+  h.traits.keepstimeronR = true;
+  h.cardrules.keepsflags = true;
+  h.traits.wildfirst = true;
+  h.traits.nocardcoin = true;
+  h.traits.buttonrowlower = 130;
+  h.buttonrowshift = [] { return 135; };
+  h.look.listgap = 10;
+  h.look.labellift = 7.0f;
+  h.look.narrowgrid = true;
+  h.traits.handpath = central::TGameTraits::HandPath::wiggle;
+  h.traits.slowdraw = true;
+  h.display.cardscalefactor = 0.7f;
+  h.display.frenchonly = h.display.meldsizelimits = true;
+  h.display.nochips = true;
+  h.table = tablelook();
+}
 
 void recordslots(central::TGameHooks& h) {
   h.traits.sidenamesscaled = true;
   h.traits.meldstyle = central::meldsofrank;
   h.traits.netrandompick = true;
   h.seatteam = [](int seat) { return seat >= 1 && seat <= 6 ? int(block().team[seat]) : 0; };
+  h.packs = [] { return int(block().packs); };
 }
 
-void registergame() { recordslots(central::gamerecord(central::gidcanasta)); }
+void recordrules(central::TGameHooks& h) {
+  h.wildcard = iswildcard;
+  h.validmeld = [](const THand& m) { return isvalidmeld(m); };
+  h.meldpoints = setpoints;
+  h.sameteam = sameteam;
+  h.teammode = teammode;
+  // The meld table lays the melds out for the view from the side.
+  h.sidemelds = [] { return central::options().issideview(); };
+  h.builddeck = builddeck;
+  h.showhandopen = showhandopen;
+}
+
+void registergame() {
+  central::TGameHooks h;
+  recordtraits(h);
+  recordslots(h);
+  recordrules(h);
+  h.traits.minseats = 2;
+  h.traits.maxseats = 6;
+  h.step = step;
+  h.aiturn = aiturn;
+  h.newgame = newgame;
+  h.restoreview = restoreview;
+  h.resultlist1 = resultlist1;
+  h.matchover = matchover;
+  h.resultlist2 = resultlist2;
+  h.highscoretext = highscoretext;
+  h.hstable = highscoretable;
+  h.optionpage = optionpage;
+  optionlayout(h.optionlayout);
+  h.optionschanged = optionschanged;
+  central::registergame(central::gidcanasta, h);
+  central::registergsblock(central::gidcanasta, {writeblock, readblock});
+}
 
 }  // namespace canasta

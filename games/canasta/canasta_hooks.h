@@ -1,13 +1,25 @@
 #pragma once
-// Canasta's registration. Its rules are not part of this build; its record holds the slots
-// through which the core reads Canasta's block.
+// How the game core, the table view and the main window reach the Canasta rules: the game's
+// record, and the image of its block in saved games. The turn is not part of this build yet:
+// the record holds the rules of the melds, the sides and the deck.
 #include "core/gamehooks.h"
+#include "core/gamestate.h"
+#include "platform/sys/binio.h"
 
 namespace canasta {
 
-// Fills the slots of a record of Canasta that read its block: the seats' teams.
+// The traits every Canasta record has (the test programs' stand-in takes them too).
+void recordtraits(central::TGameHooks& h);
+// The slots through which the core reads Canasta's block: the seats' teams.
 void recordslots(central::TGameHooks& h);
-// Fills those slots in Canasta's registered record (the list of games calls it).
+// The rules the meld table, the card moves and the table view ask: melds, points, sides,
+// wild cards, the deck and the open hands.
+void recordrules(central::TGameHooks& h);
+// Fills Canasta's registered record (the list of games calls it).
 void registergame();
+
+// The block in a saved game; a block with any value out of its range is refused whole.
+void writeblock(sys::ByteWriter& w, const central::TGameState& g);
+bool readblock(const sys::ByteReader& r, central::TGameState& g);
 
 }  // namespace canasta

@@ -1,16 +1,82 @@
 #include "games/canasta/canasta_look.h"
 
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/gtool_seatnames.h"
+#include "core/k12container.h"
+#include "core/outside.h"
+#include "core/world.h"
+#include "games/canasta/canasta.h"
 
 namespace canasta {
 
 namespace {
+
+bool sideview() { return central::options().issideview(); }
+
+// The talon's count, from ten cards down, on the back of its top card; while the top card
+// flies off, the card below it carries the count.
+void taloncount(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
+  if (card.stack != stock || !card.backside || card.flight || card.index > 10) return;
+  const typen::TSpieler& talon = glu::stacks()[stock];
+  const typen::TCardSlot& top = talon.slot[std::max(1, talon.anz)];
+  const bool topflies = top.motion.active && top.motion.kind != 1;
+  const bool counts = card.index == talon.anz ? !topflies : card.index == talon.anz - 1 && !card.moving && topflies;
+  if (!counts) return;
+  central::TCardLabel l;
+  l.text = std::to_string(card.index);
+  l.scale = 1 / 1.05f;
+  if (sideview())
+    l.steps = {{false, 0, 150, 55, 0}, {true, 1, 0, 0, -37}, {true, 0, 0, 1, -180}, {false, -210, -130, -10, 0}};
+  else
+    l.steps = {{true, 1, 0, 0, -10}, {true, 0, 0, 1, -180}, {false, -210, -230, 30, 0}};
+  labels.push_back(l);
+}
+
+// The owner of the meld, on its last card, for the melds of seats 2 and up.
+void meldowner(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
+  if (card.stack != table || card.index < 1 || card.index > glu::stacks()[table].anz) return;
+  const typen::TCardPlace& pos = glu::stacks()[table].slot[card.index].pos;
+  const int m = pos.meldid;
+  if (m < 1 || m > central::maxmelds) return;
+  const typen::THand64& meld = central::k12().melds[m];
+  if (meld.anz < 1 || pos.meldplace != meld.anz || meld.owner <= 1) return;
+  central::TCardLabel l;
+  l.text = std::to_string(meld.owner);
+  if (sideview()) {
+    l.scale = 1 / 0.82f;
+    l.steps = {{false, 0, 150, 55, 0}, {true, 1, 0, 0, -55}};
+  }
+  labels.push_back(l);
+}
+
+void cardlabels(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
+  taloncount(card, labels);
+  meldowner(card, labels);
+}
+
+// A resting meld card rises and rocks while the name label of its meld's owner is hovered.
+float meldlift(const central::TCardOnTable& card) {
+  const central::TGameState& g = central::cg().gs;
+  if (card.stack != table || card.moving || card.index < 1 || card.index > glu::stacks()[table].anz) return 0;
+  if (g.akspieler == 1 && block().selhand.anz > 0) return 0;
+  if (central::screenmode() != 1) return 0;
+  const int m = glu::stacks()[table].slot[card.index].pos.meldid;
+  if (m < 1 || m > central::maxmelds) return 0;
+  const int owner = central::k12().melds[m].owner;
+  return owner >= 2 && owner <= glu::playercount() ? gtool::seatlabelfade(owner) : 0;
+}
 
 void seats(central::TSeatLook& s) {
   s.meldpiles = true;
   s.meldtalonx = -8;
   s.meldtalonz = 10;
   s.meldtalonturn = 28;
+  s.meldtalonthree = 1.45f;
   s.discardtwoscross = true;
   s.meldarc = true;
   s.meldarcscale = 0.9f;
@@ -40,6 +106,8 @@ void cards(central::TCardLook& c) {
   c.handrock = [](int count) { return count >= 30 ? 0.6f : 1.0f; };
   c.arc = central::TFlightArc::meld;
   c.keyboardspots = false;
+  c.labels = cardlabels;
+  c.lift = meldlift;
 }
 
 void plates(central::TPlateLook& p) {

@@ -5,6 +5,7 @@
 #include "core/glu.h"
 #include "core/menukit.h"
 #include "core/netport.h"
+#include "games/canasta/canasta.h"
 
 namespace canasta {
 namespace {
@@ -24,7 +25,7 @@ bool canastarow(int kind, const TCanastaMenu& c) {
       return true;
     case 82: {
       const int held = seatstack().anz;
-      bool mayend = (held > 1 || c.hascanasta) && c.redthrees == 0;
+      bool mayend = (held > 1 || c.hascanasta) && c.redthrees == 0 && !c.forced;
       if (mayend)
         mayend = !c.sideflag1 || c.meldpoints >= c.minimum || !c.firstmelddue ||
                  (!c.sideflag2 && held <= 1 && c.roundvalue != 13);
@@ -54,6 +55,5 @@ bool menurow(int kind, const TCanastaMenu& c) { return canastarow(kind, c); }
 }  // namespace canasta
 
 namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool canasta(int kind) { return ::canasta::menurow(kind, {}); }
+bool canasta(int kind) { return ::canasta::menurows(kind); }
 }  // namespace central::menurows

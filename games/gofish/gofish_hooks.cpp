@@ -4,6 +4,7 @@
 #include "core/gamehooks.h"
 #include "core/gsimage.h"
 #include "core/optionpage.h"
+#include "core/results.h"
 #include "framework/korvex.h"
 #include "games/gofish/gofish.h"
 #include "games/gofish/gofish_look.h"
@@ -17,8 +18,8 @@ namespace {
 
 using namespace central::optionrows;
 
-// The option dialog: the match length, the cards dealt, pairs and the empty-hand rule. The
-// player count is the shared rows'.
+// The option dialog: the match length, the player count, the cards dealt, pairs and the
+// empty-hand rule.
 void optionpage(central::TOptionPage& page) {
   korvex::TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
@@ -27,13 +28,16 @@ void optionpage(central::TOptionPage& page) {
   const int32_t rounds = selector(app, 155, 113, 160, roundentries());
   label(app, 10, 146, "Bis Punktzahl");
   const int32_t points = selector(app, 155, 151, 160, pointentries());
+  label(app, 60, 225, "Spielerzahl");
+  const int32_t seats = selector(app, 230, 230, 140, seatentries());
   label(app, 60, 265, "Startkarten");
   const int32_t cards = selector(app, 230, 270, 140, cardentries());
   const int32_t pairs = check(app, 60, 305, "Paare statt Quartette auslegen", 0);
   label(app, 60, 340, "Wenn ein Spieler keine Karten mehr hat:");
   const int32_t empty = selector(app, 230, 375, 220, emptyentries());
-  // First values: no game limit, 20 points, seven cards, no refill.
-  for (const auto& [e, top] : {std::pair{rounds, 16}, {points, 2}, {cards, 3}, {empty, 1}}) app.settopindex(d, e, top);
+  // First values: no game limit, 20 points, four players, seven cards, no refill.
+  for (const auto& [e, top] : {std::pair{rounds, 16}, {points, 2}, {seats, 3}, {cards, 3}, {empty, 1}})
+    app.settopindex(d, e, top);
   page.maketabs();
   TOptionElements& o = optionelements();
   o.rounds = rounds;
@@ -41,6 +45,7 @@ void optionpage(central::TOptionPage& page) {
   o.cards = cards;
   o.pairs = pairs;
   o.emptyhand = empty;
+  o.seats = seats;
 }
 
 // The self-play's table: seven cards, quartets, no refill, a match without end.
@@ -98,6 +103,10 @@ void registergame() {
   // The end of a game.
   hooks.resultlist1 = resultlist1;
   hooks.resultlist2 = resultlist2;
+  // A game's line shows a seat's 0 too; the totals and the line under them stay above
+  // "Weiter".
+  hooks.traits.plainpoints = true;
+  hooks.widelayout = [] { central::placeresultrows(357, 40, 401); };
   hooks.matchover = matchover;
   hooks.highscoretext = highscoretext;
   // The main window: the option dialog and the self-play's table.

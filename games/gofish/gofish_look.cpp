@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/central.h"
 #include "core/glu.h"
 #include "games/gofish/gofish.h"
 
@@ -28,6 +29,17 @@ void booklabel(const central::TCardOnTable& card, std::vector<central::TCardLabe
   labels.push_back(l);
 }
 
+// The local player's cards of the rank in question stand out of the hand: the rank chosen
+// to ask for, and the rank another seat asks the player to hand over.
+bool askedcard(const central::TCardOnTable& card) {
+  const central::TGofishBlock& b = block();
+  const central::TGameState& g = central::cg().gs;
+  if (card.stack != 1 || card.moving || card.backside || b.askedrank == 0 || !b.answerdue || g.akspieler != 1) return false;
+  if (b.question != qAsk && b.question != qGive && b.question != qGiveMany) return false;
+  const typen::TSpieler& hand = glu::stacks()[1];
+  return card.index >= 1 && card.index <= hand.anz && hand.slot[card.index].card.rank == b.askedrank;
+}
+
 void seats(central::TSeatLook& s) {
   s.wonpiles = true;
   s.firstwonpile = 15;
@@ -46,6 +58,11 @@ void cards(central::TCardLook& c) {
   c.tablemirrorfaces = true;
   c.seatsweepextra = 14;
   c.labels = booklabel;
+  c.peek = [](const central::TCardOnTable& card) {
+    central::TCardNudge n;
+    if (askedcard(card)) n.y = -30;
+    return n;
+  };
 }
 
 void plates(central::TPlateLook& p) {

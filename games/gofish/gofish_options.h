@@ -13,6 +13,7 @@ struct TOptionElements {
   int32_t cards = 0;
   int32_t pairs = 0;
   int32_t emptyhand = 0;
+  int32_t seats = 0;  // the player count, 2 to 6
 };
 TOptionElements& optionelements();
 
@@ -30,6 +31,10 @@ inline const std::vector<std::string>& pointentries() {
 }
 inline const std::vector<std::string>& cardentries() {
   static const std::vector<std::string> e = {"5 Karten", "6 Karten", "7 Karten", "8 Karten", "9 Karten"};
+  return e;
+}
+inline const std::vector<std::string>& seatentries() {
+  static const std::vector<std::string> e = {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"};
   return e;
 }
 inline const std::vector<std::string>& emptyentries() {

@@ -1,9 +1,11 @@
 // The end of a Go Fish game: the books counted, the result lists, the match limits, the
 // highscores; and the options read at a new match.
+#include <algorithm>
 #include <string>
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/netport.h"
 #include "core/outside.h"
 #include "core/world.h"
 #include "framework/korvex.h"
@@ -104,6 +106,11 @@ void readoptions() {
   const int d = central::form().optiondialog(central::gidgofish);
   const TOptionElements& e = optionelements();
   if (!app || d <= 0 || !app->diags.valid(d) || e.rounds <= 0) return;
+  // The player count of a match of this program (a network game brings its own).
+  if (e.seats > 0 && !central::isnetgame()) {
+    glu::playercount() = std::clamp(app->gettopindex(d, e.seats) + 1, 2, 6);
+    central::cg().players = glu::playercount();
+  }
   applyoptions(app->gettopindex(d, e.rounds), app->gettopindex(d, e.points), app->gettopindex(d, e.cards),
                app->ischecked(d, e.pairs) != 0, app->gettopindex(d, e.emptyhand), players());
 }
@@ -114,7 +121,8 @@ void optionschanged(int, int) {
   const TOptionElements& e = optionelements();
   if (!app || d <= 0 || !app->diags.valid(d) || e.cards <= 0) return;
   // Six players deal at most eight cards each.
-  if (glu::playercount() >= 6 && app->gettopindex(d, e.cards) == 5) app->settopindex(d, e.cards, 4);
+  const int count = e.seats > 0 ? app->gettopindex(d, e.seats) + 1 : glu::playercount();
+  if (count >= 6 && app->gettopindex(d, e.cards) == 5) app->settopindex(d, e.cards, 4);
 }
 
 }  // namespace gofish

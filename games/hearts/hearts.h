@@ -82,6 +82,9 @@ THand legalcards(int seat);
 bool canplaycard(TCard c);
 bool canfollow(TCard a, TCard b);
 bool showhandopen(int stack);
+// Orders a won pile for the end of a deal: the cards without penalty at the bottom, the
+// hearts above them, the queen of spades on top; the count of penalty cards on top.
+int penaltyontop(typen::TSpieler& pile);
 // The cards seat 1 marked for passing, each tagged with its slot.
 THand markedcards();
 // The pass button's state: exactly three cards marked; the prompt otherwise.
@@ -90,6 +93,8 @@ bool passready();
 bool marked(int slot);
 std::string passprompt();
 void updatepassdialog();
+// The pass button of the open action menu: pressed only with three cards marked.
+void passpanel();
 void restoreview(int flag);
 void updatehud();
 

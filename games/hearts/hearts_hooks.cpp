@@ -3,6 +3,7 @@
 #include "core/central.h"
 #include "core/gameblock.h"
 #include "core/gsimage.h"
+#include "core/results.h"
 #include "core/tablelook.h"
 #include "games/hearts/hearts.h"
 #include "games/hearts/hearts_look.h"
@@ -27,6 +28,8 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.passesthree = true;
   h.traits.minseats = h.traits.maxseats = seats;
   h.traits.scoreishighscore = true;
+  // Penalty points as plain numbers: a deal's line shows a seat's 0 too.
+  h.traits.plainpoints = true;
   h.traits.matchtext = central::TGameTraits::MatchText::lowestwins;
   h.cardrules.notrumps = true;
   h.buttonrowshift = [] { return 81; };
@@ -45,6 +48,7 @@ void registergame() {
     THeartsMenu m;
     m.direction = block().schieberichtung == 1 ? 2 : block().schieberichtung == 2 ? 3 : 1;
     m.pile = trickpile(gs().akspieler);
+    m.prompt = passprompt();
     return menurow(kind, m);
   };
   h.step = step;
@@ -56,8 +60,11 @@ void registergame() {
   h.showhandopen = showhandopen;
   h.passingnow = [] { return gs().phase == phPlay && block().stage == stPassing && block().answerdue; };
   h.restoreview = restoreview;
+  h.panelselection = passpanel;
   h.passacross = passacross;
   h.resultlist1 = resultlist1;
+  // The totals and the line under them stay above the "Weiter" button.
+  h.widelayout = [] { central::placeresultrows(357, 40, 401); };
   h.resultlist2 = [](const central::TGameResult&, std::string& text) { resultlist2(text); };
   h.matchover = [](const central::TGameResult&) { return matchover(); };
   h.highscoretext = highscoretext;

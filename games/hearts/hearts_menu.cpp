@@ -18,6 +18,7 @@ bool heartsrow(int kind, const THeartsMenu& m) {
       const int dir = m.direction;
       const char* key = dir == 2 ? "f_hearts_rechts" : dir == 3 ? "f_hearts_gegenueber" : "f_hearts_links";
       menu(0, 1, {{spaced(key), 116}});
+      if (gs().akspieler == 1 && !m.prompt.empty()) gs().btntext[0] = lit(m.prompt).substr(0, 80);
       gs().situation = gs().akspieler == 1 && !autoplay() ? 113 + (dir >= 1 && dir <= 3 ? dir : 1) : 116;
       gs().selectmode = 1;
       gs().pickpile1 = m.pile;

@@ -1,6 +1,8 @@
 // The Hearts step: the deal, the passing of three cards, the tricks from the two of clubs on,
 // and the end of a deal with the penalty cards shown.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/controller.h"
@@ -8,11 +10,13 @@
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
 #include "core/ingamepanel.h"
+#include "core/menukit.h"
 #include "core/netport.h"
 #include "core/outside.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/soundcontainer.h"
+#include "framework/korvex.h"
 #include "games/hearts/hearts.h"
 #include "games/trickrules/trickplay.h"
 
@@ -193,13 +197,41 @@ void trickcomplete() {
   b.stage = stCollect;
 }
 
-// The end of the deal: the shooters, every seat's penalty cards shown with its deal text.
+// The end of the deal: the shooters; then seat by seat the penalty cards leave the won pile
+// for the seat's empty hand, where they lie open (they still count for the seat); then each
+// seat's deal text.
 void showend() {
+  central::TGameState& g = gs();
   THeartsBlock& b = block();
-  b.dealover = 1;
-  b.sonnenschuetze = sunshooter();
-  b.mondschuetze = moonshooter();
+  if (b.stage == stLastTrick) {
+    b.dealover = 1;
+    b.sonnenschuetze = sunshooter();
+    b.mondschuetze = moonshooter();
+    b.stage = stShowEnd;
+    g.substep = 0;
+    return;
+  }
+  if (g.substep < seats) {
+    ++g.substep;
+    const int pile = trickpile(g.substep);
+    const int shown = penaltyontop(glu::stacks()[pile]);
+    // The pile's mirror holds its cards in the new order too (a single card taken closes the
+    // mirror over it).
+    typen::TSpieler& mirror = glu::startstacks()[pile];
+    mirror.anz = glu::stacks()[pile].anz;
+    for (int i = 1; i <= mirror.anz; ++i) mirror.slot[i].card = glu::stacks()[pile].slot[i].card;
+    if (shown > 0) {
+      // The step waits for the last card taken, the lowest of them.
+      const int last = glu::stacks()[pile].anz - shown + 1;
+      glu::gethand(g.substep, shown, 0, 0, pile, 0);
+      g.watchsrc = int16_t(pile);
+      g.watchidx = int16_t(last);
+      g.animwait = 3;
+    }
+    return;
+  }
   for (int seat = 1; seat <= seats; ++seat) gtool::speak(dealtext(seat), seat, 0, false);
+  g.substep = 0;
   b.stage = stScore;
 }
 
@@ -218,7 +250,8 @@ void play() {
     case stArrived: cardarrived(); break;
     case stComplete: trickcomplete(); break;
     case stCollect: b.stage = b.stiche >= handsize ? stLastTrick : stCardDue; break;
-    case stLastTrick: showend(); break;
+    case stLastTrick:
+    case stShowEnd: showend(); break;
     case stScore:
       central::cg().setmenubutton(2);
       b.stage = stIdle;
@@ -303,6 +336,21 @@ bool canplaycard(TCard c) { return gs().phase == phPlay && skat_1::contains(bloc
 
 bool canfollow(TCard a, TCard b) { return gs().phase == phPlay && follows(a, b); }
 
+int penaltyontop(typen::TSpieler& pile) {
+  const auto order = [](TCard c) { return c.sameas(queenofspades()) ? 2 : penalty(c) > 0 ? 1 : 0; };
+  const int n = std::min(pile.anz, typen::maxslots);
+  std::vector<TCard> sorted;
+  for (int rank = 0; rank <= 2; ++rank)
+    for (int i = 1; i <= n; ++i)
+      if (order(pile.slot[i].card) == rank) sorted.push_back(pile.slot[i].card);
+  int shown = 0;
+  for (int i = 1; i <= n; ++i) {
+    pile.slot[i].card = sorted[size_t(i - 1)];
+    if (order(pile.slot[i].card) > 0) ++shown;
+  }
+  return shown;
+}
+
 bool showhandopen(int stack) { return stack >= 2 && stack <= seats && (block().dealover || gs().phase == phOver); }
 
 THand markedcards() {
@@ -331,14 +379,28 @@ void updatepassdialog() {
   gs().bl.selhand = markedcards();
 }
 
+// The action menu asks seat 1 for three cards: its pass button answers only once three are
+// marked (the info line over it, from the menu's row, asks for them until then).
+void passpanel() {
+  korvex::TKVXApplication* app = central::links().app;
+  const int32_t d = central::panelids().ingamedialog;
+  if (!app || d <= 0 || !app->diags.valid(d) || !gs().menuopen) return;
+  const int k = central::menukit::valueindex(qPass);
+  if (k == 0) return;
+  const int e = central::menubuttonelement(gs().btncount, k);
+  const bool asking = gs().akspieler == 1 && block().stage == stPassing && block().answerdue;
+  if (e > 0 && app->haselement(d, e)) app->setenabled(d, e, !asking || passready() ? 1 : 0);
+}
+
 void restoreview(int flag) {
   if (flag == 0) {
     sortkeys();
     updatepassdialog();
     return;
   }
-  updatehud();
+  // The table's screen first: it starts without status pictures, then the turn marker.
   central::cg().preparetable();
+  updatehud();
 }
 
 // The turn marker on the seat on turn, on none at the end of a deal.

@@ -22,6 +22,8 @@ constexpr int seats = 4;
 constexpr int handsize = 9;
 constexpr int talon = 11;
 constexpr int tablepile = 12;
+// The last trick shown beside the table.
+constexpr int laststack = 17;
 constexpr int trickpile(int seat) { return seat + 6; }
 
 // The phases of the step and the questions.
@@ -99,6 +101,9 @@ void step(central::TGameState& g, const central::TMove* move);
 bool canplaycard(TCard c);
 bool canfollow(TCard a, TCard b);
 void restoreview();
+// The in-game panel: the seat on turn marked, the trump suit's picture and both teams' points
+// while a round is played.
+void updatepanel();
 // The seat's hand, each card tagged with its place.
 THand handof(int seat);
 // The legal cards of a seat for the open trick, by its own hand.

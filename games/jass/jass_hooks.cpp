@@ -7,6 +7,7 @@
 
 #include "core/central.h"
 #include "core/gsimage.h"
+#include "core/results.h"
 #include "framework/korvex.h"
 #include "games/jass/jass.h"
 #include "games/jass/jass_look.h"
@@ -20,7 +21,6 @@ namespace jass {
 
 namespace {
 
-constexpr int laststack = 17;
 
 // What the menu rows need of the rules: the Weis entries of the seat asked (while the winner
 // shows further Weis, named by their cards) and the modes the options allow.
@@ -83,6 +83,9 @@ void registergame() {
   h.resultlist2 = [](const central::TGameResult&, std::string& text) { resultlist2(text); };
   h.matchover = [](const central::TGameResult&) { return matchover(); };
   h.highscoretext = highscoretext;
+  h.scoretable = scoretable;
+  // The progress line stands between the totals and the continue button.
+  h.widelayout = [] { central::placeresultrows(357, 40, 401); };
   h.optionpage = optionpage;
   h.optionschanged = [](int, int) { optionschanged(); };
   // The self-play's table: every rule on; every second game races to a target a little

@@ -1,15 +1,18 @@
 #include "games/jass/jass_look.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/central.h"
+#include "core/glu.h"
+#include "games/jass/jass.h"
 #include "games/jass/jassblock.h"
 
 namespace jass {
 
 namespace {
 
-void seats(central::TSeatLook& s) {
+void seatlook(central::TSeatLook& s) {
   s.wonpiles = true;
   s.closedsidepiles = true;
   s.seatarcscale = 0.9f;
@@ -27,9 +30,20 @@ void seats(central::TSeatLook& s) {
   };
 }
 
+// Each trick pile's card points, over its top card once it has landed.
+void pilelabel(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
+  if (card.stack < trickpile(1) || card.stack > trickpile(seats) || card.moving) return;
+  if (card.index != glu::stacks()[card.stack].anz) return;
+  central::TCardLabel l;
+  l.text = stacklabel(card.stack);
+  l.steps = {{false, 0, 40, 20, 0}};
+  labels.push_back(l);
+}
+
 void cards(central::TCardLook& c) {
   c.evenlylittrick = true;
   c.seatsweepextra = 6;
+  c.labels = pilelabel;
 }
 
 void plates(central::TPlateLook& p) {
@@ -42,6 +56,6 @@ void plates(central::TPlateLook& p) {
 
 }  // namespace
 
-std::shared_ptr<const central::TTableLook> tablelook() { return central::maketablelook(seats, cards, plates); }
+std::shared_ptr<const central::TTableLook> tablelook() { return central::maketablelook(seatlook, cards, plates); }
 
 }  // namespace jass

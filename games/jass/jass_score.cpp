@@ -2,12 +2,15 @@
 // middle of a round with its point sources, the round's texts, the end of a match, the
 // highscore by the teams' difference and the options.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/hsfile.h"
 #include "core/outside.h"
+#include "core/results.h"
+#include "framework/korvex.h"
 #include "games/jass/jass.h"
 #include "platform/sys/log.h"
 
@@ -129,6 +132,52 @@ void resultlist2(std::string& text) {
   text = std::to_string(g.gamecount) + (g.gamecount == 1 ? " Runde gespielt, " : " Runden gespielt, ") +
          std::to_string(highest) + " von " + (target > 0 ? std::to_string(target) : std::string("unbegrenzt")) +
          " Punkten erreicht";
+}
+
+namespace {
+
+// The score sheet's lists: the game's number, the two teams each with a blank column after
+// it (a team's two names are wider than one column), and the text.
+constexpr int sheetcolumns = 6;
+
+void sheetcells(int list, std::initializer_list<std::string> cells) {
+  korvex::TKVXApplication* app = central::links().app;
+  if (list <= 0 || !app) return;
+  for (const std::string& c : cells) app->addstring(list, c, 0);
+}
+
+void sheetcolumnsof(int list) {
+  korvex::TKVXApplication* app = central::links().app;
+  const int d = central::resultdialog().dialog;
+  if (list > 0 && app && app->diags.valid(d) && list <= app->dialog(d).count)
+    app->element(d, list).columns = korvex::to16(sheetcolumns, "columns");
+}
+
+// The header cell of a team: its two names, raised over the column.
+std::string teamcell(int t) { return "!^" + name(t) + "+" + name(t + 2); }
+
+}  // namespace
+
+void scoretable(bool over) {
+  central::TCG& cg = central::cg();
+  const central::TResultDialog& rd = central::resultdialog();
+  sheetcolumnsof(rd.gamelist);
+  sheetcolumnsof(rd.totals);
+  // Each list: the teams over their columns, the rows, and an empty last row, which the list
+  // draws on its bottom line.
+  const auto points = [&](int32_t v) { return "!" + cg.pointtext(v, true, false); };
+  sheetcells(rd.gamelist, {"!", teamcell(1), "!", teamcell(2), "!", "!"});
+  const int count = std::min(cg.gs.gamecount, 200);
+  for (int game = 1; game <= count; ++game)
+    sheetcells(rd.gamelist, {"!" + std::to_string(game) + ".", points(cg.lookup201(game, 1)), "!",
+                             points(cg.lookup201(game, 2)), "!", cg.historytext(game)});
+  sheetcells(rd.gamelist, {"", "", "", "", "", ""});
+  sheetcells(rd.totals, {"!", teamcell(1), "!", teamcell(2), "!", "!"});
+  sheetcells(rd.totals, {"!", points(cg.gs.score[1]), "!", points(cg.gs.score[2]), "!", "Gesamtpunkte"});
+  sheetcells(rd.totals, {"", "", "", "", "", ""});
+  for (int seat = 1; seat <= seats; ++seat) cg.gs.hsvalue[seat] = cg.gs.score[seat];
+  if (rd.dialog > 0 && central::links().app)
+    central::links().app->setcaption(rd.dialog, rd.continuebutton, over ? "Ende" : "Weiter");
 }
 
 void highscoretext(std::string& text) {

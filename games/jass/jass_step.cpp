@@ -7,6 +7,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
+#include "core/ingamepanel.h"
 #include "core/netport.h"
 #include "core/outside.h"
 #include "core/skat.h"
@@ -20,7 +21,6 @@ namespace {
 
 using central::TJassBlock;
 
-constexpr int laststack = 17;
 
 trickrules::TQuestion question() { return trickrules::question(block()); }
 trickrules::TOpenTrick opentrick() { return trickrules::opentrick(block()); }
@@ -49,11 +49,32 @@ void speak(const std::string& text, int seat) { gtool::speak(text, seat, 0, fals
 
 // --- the deal and the mode ------------------------------------------------------------------
 
+// The game step waits for the motion of slot i of stack s.
+void watch(int s, int i) {
+  gs().watchsrc = int16_t(s);
+  gs().watchidx = int16_t(i);
+  gs().animwait = 3;
+}
+
+// The seat the deal goes to after `seat`: towards rising seat numbers, or falling ones when
+// the seats count the other way round.
+int dealnext(int seat, int n) { return gs().direction != 0 ? seatbefore(seat, n) : seatafter(seat, n); }
+
+// Three cards a seat, one seat a step, three rounds; with the deal-at-once setting every
+// seat's nine in one step, packet after packet.
 void deal() {
   central::TGameState& g = gs();
   TJassBlock& b = block();
-  if (g.substep < 3 * seats) {
-    g.akspieler = seatafter(g.akspieler, 1);
+  if (g.substep == 0 && g.dealmode == 1) {
+    const int count = glu::stacks()[talon].anz;
+    // Packet i lies below the earlier ones (the pack's count changes only when the motions end).
+    for (int i = 1; i <= seats; ++i)
+      glu::gethand(dealnext(g.dealer, i), handsize, handsize * (i - 1), 0, talon, 0.25f * float(i - 1));
+    watch(talon, count - handsize * seats + 1);
+    g.akspieler = dealnext(g.dealer, seats);
+    g.substep = 3 * seats;
+  } else if (g.substep < 3 * seats) {
+    g.akspieler = dealnext(g.akspieler, 1);
     ++g.substep;
     glu::amove(talon, glu::stacks()[talon].anz, g.akspieler, 0, glu::amtMove, 3, 0);
     return;
@@ -293,6 +314,15 @@ void step(central::TGameState& g, const central::TMove* move) {
     case phPlay: play(); break;
     default: break;
   }
+  updatepanel();
+}
+
+void updatepanel() {
+  const central::TGameState& g = gs();
+  const bool playing = g.phase == phPlay;
+  central::turnmarker(playing ? g.akspieler : 0, seats);
+  central::suitsymbol(playing ? block().mode : 0);
+  central::scoreline(g.phase != phOver && g.phase != phStart ? scorepaneltext() : "");
 }
 
 bool canplaycard(TCard c) { return gs().phase == phPlay && skat_1::contains(block().legal, c); }
@@ -308,6 +338,7 @@ void restoreview() {
   central::cg().preparetable();
   trickrules::layouttricks(b.trick, tablepile, laststack, seats, 1.0f);
   if (gs().phase == phPlay && gs().akspieler >= 1 && gs().akspieler <= seats) b.legal = legalcardsof(gs().akspieler);
+  updatepanel();
 }
 
 }  // namespace jass

@@ -65,6 +65,17 @@ bool menurows(int kind);
 // Whether the cards are all in one place and the points follow the rules; the problem found.
 bool checkgame(const central::TGameResult& r, std::string& problem);
 
+// --- the status panel (maumau_status.cpp) ---
+// What the panel shows: the pending penalty's marks (draw 31 or skip 32, at most eight), else
+// the suit to follow; the direction of play (1 rising seats, 2 falling) and the seat on turn
+// (0: no game runs, nothing shows).
+struct TStatusMarks {
+  int penalties = 0, kind = 0, suit = 0, direction = 0, seat = 0;
+};
+// Clears a wish that no wish card on the pile stands for any more.
+TStatusMarks statusmarks();
+void drawstatus();
+
 // --- options, sort order and results (maumau_options.cpp) ---
 int listtorank(int position);
 int parselimit(const std::string& text);

@@ -26,6 +26,7 @@ void restoreview(int) {
   central::cg().players = glu::playercount();
   central::view().layouttable(false);
   buildsortweights();
+  drawstatus();
 }
 
 }  // namespace

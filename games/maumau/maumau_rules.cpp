@@ -140,6 +140,11 @@ bool refillstock(int n) {
     for (int i = 1; i < count; ++i)
       glu::movecard(pile, count - i, stock, st.anz + i, true, 2, 4, 0.2f * float(i), 0);
     glu::movecardlast(pile, count, asidepile, glu::stacks()[asidepile].anz + 1, true, 2, 5, 0, 0);
+    // The step waits until the top card lies aside: the table reports its arrival once no
+    // card moves any more, so the others have reached the stock by then and the pile is
+    // empty. Without the wait the riffle passes would shuffle a stock whose cards are still
+    // on their way, and the next call would send them off a second time.
+    g.animwait = 3;
     b.shuffles = 2;
     return false;
   }
@@ -148,6 +153,7 @@ bool refillstock(int n) {
   typen::TSpieler& aside = glu::stacks()[asidepile];
   if (pl.anz == 0 && aside.anz > 0 && glu::movecount() == 0) {
     glu::movecardlast(asidepile, aside.anz, pile, 1, true, 3, 5, 0, 0);
+    g.animwait = 3;
     return false;
   }
   rifflepass(b.shuffles);

@@ -92,6 +92,7 @@ void endgame() {
       gtool::speak(std::to_string(handpoints(seat)) + central::linktext("f_dialog_punkte"), seat, 0, false);
   }
   g.substep = spOver;
+  drawstatus();
   central::view().layouttable(false);
 }
 
@@ -200,6 +201,7 @@ void turnstart() {
   cg().awaitaction(menu);
   g.menucopy = central::menustate(g);
   g.menuseat = g.akspieler;
+  drawstatus();
   voicecomment(menu);
 }
 

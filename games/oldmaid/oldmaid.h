@@ -71,6 +71,8 @@ void registerblock();
 
 // --- the table (oldmaid_view.cpp) ---
 bool showhandopen(int stack);
+// Widens a hand's fan by the seat count (after the shared fan; n the card count it is for).
+void handfan(typen::TSpieler& stack, bool open, float n);
 void layouttable();
 
 }  // namespace oldmaid

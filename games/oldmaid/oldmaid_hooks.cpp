@@ -53,9 +53,14 @@ void registergame() {
   h.resultlist1 = resultlist1;
   h.matchover = matchover;
   h.resultlist2 = resultlist2;
+  // A game's line shows a seat's 0 too; the totals and the line under them stay above
+  // "Weiter".
+  h.traits.plainpoints = true;
+  h.widelayout = [] { central::placeresultrows(357, 40, 401); };
   h.highscoretext = highscoretext;
   h.showhandopen = showhandopen;
   h.ownstacks = layouttable;
+  h.handfan = handfan;
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
   registerblock();

@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "core/central.h"
+#include "games/oldmaid/oldmaid.h"
 #include "games/oldmaid/oldmaidblock.h"
 
 namespace oldmaid {
 
 namespace {
+
+// The local player is asked to draw a card.
+bool drawing() {
+  const central::TOldmaidBlock& b = central::cgblock<central::TOldmaidBlock>();
+  return central::cg().gs.akspieler == 1 && b.question == qDraw && b.answerdue != 0;
+}
 
 void seats(central::TSeatLook& s) {
   s.tablespread = central::TTableSpread::rowofthree;
@@ -23,8 +30,12 @@ void cards(central::TCardLook& c) {
   c.tableshadows = true;
   c.tablemirrorfaces = true;
   c.seatsweepextra = 14;
-  // While the human draws from a neighbour's hand, the other seats' hands are picked.
-  c.pickotherhands = [] { return central::cgblock<central::TOldmaidBlock>().seatchoice != 0; };
+  // While the human draws, the hands it may draw from are picked: the seat before, or with
+  // the free choice every other seat that holds cards.
+  c.pickotherhands = drawing;
+  c.pickablehand = [](int seat) {
+    return seat != 1 && (central::cgblock<central::TOldmaidBlock>().seatchoice != 0 || seat == nextwithcards());
+  };
   c.returnslayout = true;
   // The fuller the hand, the less a hovered card rocks.
   c.handrock = [](int count) {

@@ -215,10 +215,12 @@ struct tChipSlot {
   int32_t sourceindex = 0;   // the chip's record in the source pile
   int32_t targetindex = 0;   // its reserved record in the target pile
   uint8_t sourcetype = 0, targettype = 0;
-  uint8_t kind = 0;          // 1 flight, 5 marker flight, 6 fade to or from the bank
+  uint8_t kind = 0;          // 0 new lift, 1 flight, 2..4 lift rising, up, sinking, 5 marker flight, 6 fade
   float speed = 0, progress = 0;
 };
-enum : uint8_t { flightchip = 1, flightmarker = 5, flightfade = 6 };
+enum : uint8_t { liftnew = 0, flightchip = 1, liftrise = 2, lifthold = 3, liftsink = 4, flightmarker = 5, flightfade = 6 };
+// The pick names of the piles: 10 + rank for stack 1, 20 + rank for the bank.
+constexpr int pickseat = 10, pickbank = 20;
 
 // A queued chip move: a single chip of the value `amount` (-111 a marker), or a sum of chip
 // units broken into single chips when it is taken: mode 0 generously into small chips (start
@@ -268,10 +270,32 @@ class tAnimationHandler {
   bool startflight(int from, int type, int index, int to, int targetindex, uint8_t kind);
   // A Poker seat's speech text (the first 150 characters), its age from 0.
   void setspeech(int seat, const std::string& text);
+
+  // --- time (pokerchips_tick.cpp) ---
+  // The per-frame step: advances the slots by the time since the last tick (at most 300 ms),
+  // lands the flights that arrive, turns the highlight and ages the speech texts. Without a
+  // clock, or while the table is not drawn (an unattended run), every flight lands and every
+  // speech text ends at once, so headless runs never wait on time.
+  void tick();
+  // Frees slot i: the slots above it move down, their source chips follow.
+  void removeslot(int i);
+  // Raises (mode 2) or lowers (mode 4) the top chip of a pile; false when the pile is empty.
+  // A pile that turns back mid-way starts from the height it has reached.
+  bool liftpile(int stack, int type, int mode);
+  // The picking's largest hit name (0 none): a pile left sinks, a pile entered rises; quiet
+  // only records the name.
+  void sethover(int id, bool quiet);
+  // The clock the tick reads, milliseconds (the window's monotonic clock); empty headless.
+  // Setting it starts the time base at its present reading.
+  void setclock(std::function<uint64_t()> now);
+  // The seat highlight's angle 0..360, turning with the tick.
+  float highlightangle = 0;
   // Moves queued and not yet started.
   int32_t queued() const { return static_cast<int32_t>(queue.size()); }
 
   uint8_t picked = 0;
+  std::function<uint64_t()> clock;
+  uint64_t lasttick = 0;
   int32_t slotcount = 0;   // slots 0..slotcount-1 are in use
   Arr<tChipSlot, 0, slotlimit - 1> slot;
   std::vector<tChipMove> queue;   // grows past its usual 501 moves rather than lose one
@@ -287,14 +311,48 @@ class tAnimationHandler {
   void changewithbank(int stack, int type);
   bool speechwait() const;
   bool defer(tChipMove m);
+  void land(int k);
 };
 extern tAnimationHandler animation;
+
+// The rate factor of a slot at progress p: 0.14 at the start, at most 0.78, 0.04 at the end.
+float easedfactor(float p);
 
 // Value the stack will hold once its queued moves and flights are done.
 int32_t pendingvalue(int stack);
 // Creates n chips of a type at the bottom of the bank's pile (every record above moves up,
 // with the slots that name it); fewer when the records run out.
 void bankchipsbelow(int type, int n);
+
+// --- where a chip is seen (pokerchips_path.cpp) ---------------------------------------------
+// One drawing of a chip: its place in table units and its alpha.
+struct tChipDraw {
+  tChipPlace place;
+  float alpha = 1;
+};
+// The records of chips that landed elsewhere leave their piles (the slots naming records
+// above them follow); a marker that left a seat stays as a placeholder. Every stack's
+// landed counter comes to 0. The chip pass's upkeep, done every frame.
+void sweeplanded();
+// The place of a record at rest: its offset (flat with the simple-chip option), its column's
+// foot scaled by the table's size and the stack's base. A marker above a placeholder lies
+// where the placeholder lies.
+tChipPlace restplace(int stack, int type, int index);
+// The drawings of a record this frame: none for a landed record or a placeholder, one at
+// rest, lifted or on its arc (400 p q higher half way, plus the arc's level of 150; a marker
+// spins), two while it fades out of one stack and into another (the source's alpha falls
+// faster for low chips, the target's rises faster for high ones).
+int chipdraws(int stack, int type, int index, Arr<tChipDraw, 0, 1>& out);
+// How high a lifted top chip stands over its rest place, table units (0 when not lifted).
+float liftheight(int stack, int type, int index);
+// The money label of a stack: the human's chips and the pot show their value at rest while
+// there is one; the bank and the bet areas have none.
+std::string stacklabel(int stack);
+
+// Every chip to draw this frame: the bank, the pot, the bet areas where the game turns them
+// to its seats, then the seats; piles from the markers down to the smallest chips, records
+// bottom up, a lifted top chip raised over its pile.
+void collectsights(std::vector<central::TChipSight>& out);
 
 // Back to the start of the run: stacks zero, table zero, handler cleared.
 void reset_for_test();

@@ -244,23 +244,6 @@ bool tAnimationHandler::startsingle(const tChipMove& m) {
   return startflight(m.from, t, i, m.to, target, kind);
 }
 
-bool tAnimationHandler::startflight(int from, int type, int index, int to, int targetindex, uint8_t kind) {
-  if (slotcount >= slotlimit) return false;
-  tChipSlot& s = slot[slotcount];
-  s = tChipSlot{};
-  s.source = from;
-  s.target = to;
-  s.sourceindex = index;
-  s.targetindex = targetindex;
-  s.sourcetype = s.targettype = static_cast<uint8_t>(type);
-  s.kind = kind;
-  tChip& c = stacks()[from].pile[type].chip[index];
-  c.slot = slotcount;
-  c.state = chipflying;
-  ++slotcount;
-  return true;
-}
-
 // --- breaking a move into single chips ------------------------------------------------------
 
 // Start chips out of the bank: up to 15 chips of every value, the small ones first, then

@@ -36,11 +36,47 @@ bool seatangle(int seat, double& t) {
   return true;
 }
 
+// A card-table place (x across, z into the table) on the chip table: the chip pass's camera
+// is the card pass's turned by 90 degrees about the table's axis and shifted by this much.
+void ontable(const float* rest, tChipPlace& out) {
+  out.x = rest[0] - 580;
+  out.y = -rest[2] - 428;
+}
+
+// Blackjack's piles lie by the seats' cards on its table: a seat's chips beside its hand, on
+// the side away from the shoe, its bet area in front of the hand towards the dealer, and the
+// bank beside the dealer's cards. Seat 1's hand lies low in the middle of the view, so its
+// chips lie to its right and its bet further up the table, all of them inside the view.
+tChipPlace blackjackbase(int stack) {
+  tChipPlace out;
+  const int n = seats(), dealer = blackjack::dealerseat(n);
+  if (stack == bankstack) {
+    ontable(glu::stacks()[dealer].restplace, out);
+    out.x += 420;
+    out.y += 60;
+    return out;
+  }
+  const int seat = stack > 8 ? stack - 8 : stack;
+  ontable(glu::stacks()[seat].restplace, out);
+  const bool bet = stack > 8;
+  if (seat == 1) {
+    out.x += bet ? 0 : 430;
+    out.y += bet ? 420 : 120;
+    return out;
+  }
+  // The other seats: the chips a little towards the middle of the table, the bet area more.
+  const float mx = -110, my = -250, k = bet ? 0.42f : 0.18f;
+  out.x += k * (mx - out.x);
+  out.y += k * (my - out.y);
+  return out;
+}
+
 tChipPlace baseplace(int stack) {
   tChipPlace out;
+  if (blackjacktable() && stack != potstack) return blackjackbase(stack);
   if (stack == bankstack) {
-    out.x = blackjacktable() ? -210 : -570;
-    out.y = blackjacktable() ? 1250 : -50;
+    out.x = -570;
+    out.y = -50;
     return out;
   }
   if (stack == potstack) {
@@ -186,11 +222,6 @@ void setanchor(int stack) {
   }
   const float* r = glu::stacks()[stack].restplace;
   st.anchor = tChipPlace{r[0], r[1], r[2], r[3], r[4], r[5]};
-  if (blackjacktable()) {
-    // The Blackjack table is wider and deeper than the card table.
-    st.anchor.x = 1.6f * st.anchor.x - 315;
-    st.anchor.z = 2.1f * st.anchor.z + 0.14f * st.anchor.x + 320;
-  }
 }
 
 void chipplace(int mode, int index, int stack, bool compute, int column, tChipPlace& out) {

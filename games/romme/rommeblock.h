@@ -1,6 +1,8 @@
 #pragma once
 // The Rommé block: the game's record in the game state's block region, reached through
-// central::gameblock<TRommeBlock>(gs). The Rommé rules fill it.
+// central::gameblock<TRommeBlock>(gs). The Rommé rules fill it; a saved game keeps it in this
+// order.
+#include <array>
 #include <cstdint>
 
 #include "core/typen.h"
@@ -12,6 +14,48 @@ struct TRommeBlock {
   uint8_t jokerrule = 0;  // a spare joker may be added to a set as well as to a run
   uint8_t pluspoints = 0; // scores count upward; clear: penalty points kept negative
   typen::THand ginlaid;   // Gin Rummy: the cards laid down beside the melds
+
+  // The options of the match.
+  int32_t firstdealer = 1;  // 1 random, k: seat k-1
+  int32_t nextdealer = 1;   // 1 random, 2 last seat, 3 winner, 4 loser, 5 clockwise, 6 against, 7 as the first
+  int32_t gamelimit = 99999;
+  int32_t pointlimit = 0;
+  int32_t minmeld = 0;      // points the first meld of a seat must reach, 0 none
+  int32_t decks = 1;        // 1..3
+  int32_t jokervalue = 15;
+  uint8_t corner = 0;       // runs may go on from king over ace to two
+  uint8_t dupsuits = 0;     // a set may hold one suit twice and more than four cards
+  uint8_t layoffothers = 1; // cards may be laid onto the others' melds
+  uint8_t sortbyrank = 0;
+  int32_t handsize = 13;
+  uint8_t oklahoma = 0;     // Gin Rummy: the up card sets the knock limit
+  uint8_t layoffknock = 1;  // Gin Rummy: the other seat may lay off on the knocker's melds
+  uint8_t layoffgin = 0;    // ... also after a gin
+
+  // The turn.
+  typen::THand selection;   // seat 1's selected cards in meld order
+  typen::TCard taken;       // the card taken from the discard pile this turn (rank 0: none)
+  int32_t takenid = 0;      // the slot id it came from
+  int32_t lastdiscarder = 0;
+  int32_t drawnsize = 0;    // the active seat's card count after its last draw
+  int32_t turns = 0;
+  int32_t offers = 0;       // meld questions asked in this turn
+  int32_t acts = 0;         // answers acted on since the last question
+  uint8_t anycard = 0;      // the meld menu accepts any hand card
+  int32_t shufflepasses = 0;
+  int32_t dealtick = 0;
+
+  // Gin Rummy.
+  int32_t draws = 0;        // passes on the up card; 2 and more: the offer is over
+  int32_t knocklimit = 10;
+  uint8_t knocked = 0;
+  uint8_t knockdiscarded = 0;
+  uint8_t knockanswered = 0;
+  uint8_t stockout = 0;     // the hand ends for want of cards
+
+  // The order weights [suit 1..4][rank code 1..14], rebuilt from the options (not saved).
+  std::array<std::array<int32_t, 15>, 5> runweight{};
+  std::array<std::array<int32_t, 15>, 5> sortweight{};
 };
 
 }  // namespace central

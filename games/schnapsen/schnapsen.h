@@ -17,6 +17,9 @@ namespace schnapsen {
 constexpr int talon = 11;
 constexpr int tablepile = 12;
 constexpr int trumpstack = 13;
+// How far the talon's cards slide from their dealing place when play starts: a little aside,
+// staying on the cloth (further toward the player they would sink into the table's rim).
+constexpr float talonplayx = 20, talonplayy = 0;
 constexpr int pile(int seat) { return seat + 6; }
 
 // The phases of the step and the sub-states of play.
@@ -78,6 +81,8 @@ void step(central::TGameState& g, const central::TMove* move);
 // The table of a loaded game: the talon at its playing place, a closed talon's trump card
 // across it.
 void restoreview();
+// The in-game panel: the seat on turn marked and the trump suit's picture while the deal is played.
+void updatepanel();
 // What menu 103 offers the seat on turn now.
 bool mayexchange();
 bool mayclose();

@@ -32,6 +32,7 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.betpanel = central::TGameTraits::nobetpanel;
   h.startscore = [] { return int32_t(block().startpoints); };
   h.table = tablelook();
+  h.ownstacks = layouttable;
   h.highscorecolumns = central::TGameHooks::HighscoreColumns::difference;
   recordslots(h);
 }

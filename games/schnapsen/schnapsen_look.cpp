@@ -9,6 +9,9 @@ namespace schnapsen {
 
 namespace {
 
+// The talon's depth on the table.
+constexpr float talondepth = -350;
+
 void seats(central::TSeatLook& s) {
   s.wonpiles = true;
   s.trickkeepsheight = true;
@@ -63,6 +66,38 @@ void plates(central::TPlateLook& p) {
 }
 
 }  // namespace
+
+void stacktalon() {
+  typen::TSpieler& pack = glu::stacks()[talon];
+  // The trump card laid open on a closed talon keeps its turn.
+  const int open = block().closed ? pack.anz : 0;
+  for (int i = 1; i <= typen::maxslots; ++i) {
+    pack.slot[i].pos.z = float(i) + 1;
+    if (i != open) pack.slot[i].pos.turnx = 180;
+  }
+}
+
+void layouttable() {
+  // The talon lies left of the trump, level with the table's front cards (further back its
+  // cards were lost in the table); the trump card lies in the talon's frame where the talon's
+  // cards come to lie once play starts, turned across them and below them: in the deal it
+  // lies beside the talon, in play under it with both ends in view.
+  typen::TSpieler& pack = glu::stacks()[talon];
+  pack.restplace[2] = talondepth;
+  stacktalon();
+  typen::TSpieler& trump = glu::stacks()[trumpstack];
+  for (int k = 0; k < 6; ++k) trump.restplace[k] = pack.restplace[k];
+  for (int i = 1; i <= typen::maxslots; ++i) {
+    typen::TCardPlace& p = trump.slot[i].pos;
+    p.x = talonplayx;
+    p.y = talonplayy;
+    p.z = 1;
+    p.turnx = p.turny = 0;
+    p.turnz = 90;
+    p.flip = 0;
+    for (float& d : p.draw) d = 0;
+  }
+}
 
 std::shared_ptr<const central::TTableLook> tablelook() { return central::maketablelook(seats, cards, plates); }
 

@@ -109,14 +109,37 @@ void add(int element, const std::string& s) {
   if (element > 0 && central::links().app) central::links().app->addstring(element, s, 0);
 }
 
+// The sheet's lists: a blank, the two seats, a blank and the text.
+constexpr int sheetcolumns = 5;
+
+void setcolumns(int element, int columns) {
+  korvex::TKVXApplication* app = central::links().app;
+  const int d = central::resultdialog().dialog;
+  if (element > 0 && app && app->diags.valid(d) && element <= app->dialog(d).count)
+    app->element(d, element).columns = korvex::to16(columns, "columns");
+}
+
 }  // namespace
 
 void scoretable(bool over) {
   central::TCG& cg = central::cg();
   const central::TResultDialog& rd = central::resultdialog();
   const int ppb = block().options.pointsperbummerl;
-  add(rd.gamelist, "!");
-  for (int s = 1; s <= 2; ++s) add(rd.gamelist, "!^" + name(s));
+  // Both lists in five columns, every row filled: a blank, the two seats, a blank and the
+  // deal's line; the names head both lists, and an empty last row is their footer (the list
+  // draws its last row on its bottom line).
+  setcolumns(rd.gamelist, sheetcolumns);
+  setcolumns(rd.totals, sheetcolumns);
+  const auto header = [&](int list) {
+    add(list, "!");
+    for (int s = 1; s <= 2; ++s) add(list, "!^" + name(s));
+    add(list, "!");
+    add(list, "!");
+  };
+  const auto footer = [&](int list) {
+    for (int i = 0; i < sheetcolumns; ++i) add(list, {});
+  };
+  header(rd.gamelist);
   const int count = std::min(cg.gs.gamecount, 200);
   for (int game = 1; game <= count; ++game) {
     const int a = cg.lookup201(game, 1), b = cg.lookup201(game, 2);
@@ -136,12 +159,13 @@ void scoretable(bool over) {
     add(rd.gamelist, "!");
     add(rd.gamelist, cg.historytext(game));
   }
+  footer(rd.gamelist);
+  header(rd.totals);
   add(rd.totals, "!");
-  for (int s = 1; s <= 2; ++s) add(rd.totals, "!^" + name(s));
-  for (int i = 0; i < 4; ++i) add(rd.totals, "!");
   for (int s = 1; s <= 2; ++s) add(rd.totals, "!" + cg.pointtext(block().bummerl[s - 1], true, false));
   add(rd.totals, "!");
   add(rd.totals, "Bummerl");
+  footer(rd.totals);
   if (rd.dialog > 0 && central::links().app)
     central::links().app->setcaption(rd.dialog, rd.continuebutton, over ? "Ende" : "Weiter");
   for (int s = 1; s <= 2; ++s) cg.gs.hsvalue[s] = block().bummerl[s - 1];

@@ -6,10 +6,12 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
+#include "core/ingamepanel.h"
 #include "core/netport.h"
 #include "core/outside.h"
 #include "core/statunit.h"
 #include "games/schnapsen/schnapsen.h"
+#include "games/schnapsen/schnapsen_look.h"
 #include "games/schnapsen/schnapsenki.h"
 #include "games/trickrules/trickplay.h"
 #include "platform/sys/log.h"
@@ -66,7 +68,7 @@ void dealstep() {
   if (g.dealmode == 1 && b.counter < 6) {
     // The quick deal: each seat's whole hand in one packet, then the trump card.
     if (b.counter < 4) {
-      const bool reverse = g.direction == 2;
+      const bool reverse = g.direction != 0;
       const int seat = (b.counter == 0) != reverse ? seatforward(g.dealer) : g.dealer;
       g.akspieler = seat;
       glu::amove(talon, stack(talon).anz, seat, 0, glu::amtMove, cards, 0);
@@ -100,9 +102,10 @@ void dealstep() {
     // The talon moves to its playing place beside the trump card.
     TSpieler& t = stack(talon);
     for (int i = 1; i <= t.anz; ++i) {
-      t.slot[i].pos.x += 20;
-      t.slot[i].pos.y += 350;
+      t.slot[i].pos.x += talonplayx;
+      t.slot[i].pos.y += talonplayy;
     }
+    stacktalon();
     b.counter = cStartPlay;
     return;
   }
@@ -350,12 +353,20 @@ void restoreview() {
   TSpieler& t = stack(talon);
   // The trump card laid on a closed talon lies across it.
   if (block().closed && t.anz > 0) opentop(t.anz);
+  updatepanel();
   if (gs().phase != phPlay) return;
   for (int i = 1; i <= t.anz; ++i) {
-    t.slot[i].pos.x += 20;
-    t.slot[i].pos.y += 350;
+    t.slot[i].pos.x += talonplayx;
+    t.slot[i].pos.y += talonplayy;
     glu::startstacks()[talon].slot[i].pos = t.slot[i].pos;
   }
+}
+
+void updatepanel() {
+  const central::TGameState& g = gs();
+  const bool playing = g.phase == phPlay;
+  central::turnmarker(playing ? g.akspieler : 0, 2);
+  central::suitsymbol(playing ? block().trump : 0);
 }
 
 void step(central::TGameState& g, const central::TMove* move) {
@@ -369,6 +380,7 @@ void step(central::TGameState& g, const central::TMove* move) {
     case phPlay: playstep(); break;
     default: break;
   }
+  updatepanel();
 }
 
 }  // namespace schnapsen

@@ -63,6 +63,16 @@ void newgame(bool newmatch);
 void step(central::TGameState& g, const central::TMove* move);
 bool showhandopen(int seat);
 
+// --- the status panel (schwimmen_panel.cpp) ---
+// What the panel shows while a game is played: the knock mark, else the passes in a row (at
+// most eight), and the seat on turn (0: none, nothing shows).
+struct TPanelMarks {
+  bool knocked = false;
+  int passes = 0, seat = 0;
+};
+TPanelMarks panelmarks();
+void updatepanel();
+
 // --- the end of a game and the match (schwimmen_score.cpp) ---
 central::TGameResult gameresult();
 void scoreround();

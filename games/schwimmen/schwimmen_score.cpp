@@ -109,6 +109,7 @@ void highscoretext(std::string& text) {
 void restoreview(int) {
   cg().preparetable();
   buildweights();
+  updatepanel();
 }
 
 void optionschanged(int, int down) {

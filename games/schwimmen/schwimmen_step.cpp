@@ -246,6 +246,7 @@ void step(central::TGameState& g, const central::TMove* move) {
     case phPlay: play(g); break;
     default: break;
   }
+  if (g.phase == phPlay) updatepanel();
 }
 
 bool showhandopen(int seat) {

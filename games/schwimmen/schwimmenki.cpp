@@ -95,9 +95,11 @@ void takemiddle(int seat) {
   post(central::mtpick, schwimmen::middle, slot);
 }
 
-// Turns a seat plays at most before it knocks whatever it holds: the seats' swaps may come
-// round in a circle (each swapping all three in turn) that no single seat's repeat guard sees.
-constexpr int patience = 12;
+// Rounds of turns without a knock after which a seat knocks whatever it holds. The seats'
+// swaps may come round in a circle (each swapping all three in turn) that no single seat's
+// repeat guard sees; this bound only keeps such a game finite. It lies far beyond the
+// games the seats play: they knock on a good hand long before.
+constexpr int patience = 60;
 
 void turn(int seat) {
   central::TSchwimmenDecision& r = record(seat);

@@ -124,7 +124,7 @@ namespace skat_1 {
 // The bid table from a given Grand base (a new match); the base also becomes Grand's base
 // value.
 void makebidtable(int grandbase);
-// The computer players' bidding evaluation after the deal. Until the computer player is
-// built it keeps the dealt hands and the skat in their hand records.
+// The computer players' bidding evaluation after the deal (games/skat/skatki_bid.cpp): the
+// hands and the skat into their hand records, then the evaluation of seats 3, 2 and 1.
 void prepbidding();
 }  // namespace skat_1

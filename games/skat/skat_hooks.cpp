@@ -15,6 +15,7 @@
 #include "games/skat/skat_options.h"
 #include "games/skat/skat_score.h"
 #include "games/skat/skat_view.h"
+#include "games/skat/skatki.h"
 #include "core/gsimage.h"
 #include "games/skat/skatblock.h"
 
@@ -34,6 +35,43 @@ void gaincells(std::vector<std::string>& cells, std::string& label, bool scoreta
     cells[s] = lead + central::skatmoneycell(central::cg().gs.hsvalue[s], rate);
   }
   label = central::linktext("f_dialog_gewinn") + " " + rates[rate - 1];
+}
+
+// The self-play's table: every rule on (Rum, Spitze, Kontra up to Hirsch after the game is
+// announced, Bock and Ramsch with all their triggers, Schieberamsch with Grand Hand, Jungfrau
+// and jacks pushed), standard scoring, and a match that does not end.
+void selfplaytable() {
+  central::TSkatOptions& o = block().skopt;
+  o.mitrum = o.mitspitze = o.bockramsch = o.ramschkeiner = o.grandhand = o.jungfrau = o.bubenschieben = 1;
+  o.kontrare = 1;
+  o.kontrastufen = 3;
+  o.kontrawann = 1;
+  o.bockeingepasst = o.bockkontra = o.bockgrandgewonnen = o.bockgrandverloren = 1;
+  o.bock6060 = o.bockueber100 = o.bockschneider = o.bockabschluss = 1;
+  o.durchmarsch = o.skatmeisteaugen = 1;
+  o.wertung = 1;
+  o.eigenedauer = 1;
+  o.spiele = 1000000;
+}
+
+// A game played out keeps the deck's 120 card points: the tricks of both parties and the
+// skat, or in Ramsch the seats' tricks and the skat.
+std::string selfplaycheck(const central::TGameResult&) {
+  const central::TSkatBlock& b = block();
+  if (b.sk.spielart == tOverbid || b.sk.spielart == tPassedIn || b.flow.fruehverloren) return {};
+  int cards = 0;
+  for (int s = 1; s <= 3; ++s) {
+    const typen::TSpieler& pile = glu::stacks()[s + 6];
+    for (int i = 1; i <= pile.anz; ++i) cards += kartenwert(pile.slot[i].card.rank);
+    const typen::TSpieler& hand = glu::stacks()[s];
+    for (int i = 1; i <= hand.anz; ++i) cards += kartenwert(hand.slot[i].card.rank);
+  }
+  for (int stack : {int(talonstack), int(tablestack)}) {
+    const typen::TSpieler& st = glu::stacks()[stack];
+    for (int i = 1; i <= st.anz; ++i) cards += kartenwert(st.slot[i].card.rank);
+  }
+  if (cards != 120) return "die Karten z\xe4hlen " + std::to_string(cards) + " Augen";
+  return {};
 }
 
 }  // namespace
@@ -67,6 +105,7 @@ void recordtraits(central::TGameHooks& h) {
     const central::TSkatBlock& b = block();
     return b.declarerwon && (b.sk.spielart == tOverbid || b.sk.spielart == tNoGame);
   };
+  h.traits.minseats = h.traits.maxseats = 3;
   h.display.cardscalefactor = 0.96f;
   h.display.largerfromabove = h.display.dimsunplayable = h.display.shortdeck = true;
   h.display.nochips = true;
@@ -87,6 +126,14 @@ void registergame() {
   // The rules: the step from the deal to the last trick, and a new game.
   record.step = step;
   record.newgame = newgame;
+  // The computer player, and the self-play's table and check.
+  record.aiturn = skatki::aiturn;
+  // A card played to the trick lies half a unit above the one before it (as a loaded game
+  // lays the trick out again).
+  record.tricknumber = [] { return int(block().stichfolge.anz); };
+  record.trickstep = [] { return 0.5f; };
+  record.selfplaytable = selfplaytable;
+  record.selfplaycheck = selfplaycheck;
   // The end of a game: its result, the match line and end, the highscores.
   record.resultlist1 = resultlist1;
   record.resultlist2 = resultlist2;

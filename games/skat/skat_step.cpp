@@ -374,6 +374,16 @@ void newgame(bool newmatch) {
     skat_1::makebidtable(b.skopt.grandwert);
   else
     makebidtable();
+  // Three players at an emptied table; the deck is laid out for the deal.
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    glu::stacks()[s].anz = 0;
+    glu::stacks()[s].hand = THand{};
+  }
+  central::cg().players = 3;
+  glu::playercount() = 3;
+  central::cg().resetdeal();
+  sortkeys();
+  central::dealready(newmatch);
 }
 
 void makebidtable() { skat_1::makebidtable(block().skopt.grandwert); }
@@ -400,11 +410,6 @@ void makebidtable(int grandbase) {
   for (int i = 1; i <= r.reizanzahl; ++i) r.reiztabelle[i] = values[size_t(i - 1)];
   r.reizindex = 0;
   skat::tables().grundwert[skat::tGrand] = grandbase;
-}
-
-void prepbidding() {
-  for (int s = 1; s <= 3; ++s) skat::flow::handrecord(s);
-  skat::flow::handrecord(skat::talonstack);
 }
 
 }  // namespace skat_1

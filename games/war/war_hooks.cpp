@@ -24,6 +24,9 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.landingflip = central::TGameTraits::LandingFlip::row;
   h.traits.unsorteddeal = true;
   h.traits.minseats = h.traits.maxseats = 2;
+  // Without a wars-to-win limit a game runs until one seat holds every card: about one game
+  // in 7,000 took more than the self-play's 20,000 frames (no game is stuck, it is long).
+  h.traits.selfplayframes = 200000;
   h.display.cardscalefactor = 1.06f;
   h.table = tablelook();
 }

@@ -171,18 +171,18 @@ TEST_F(Cards, Addall64KeepsWithinItsCapacity) {
 TEST_F(Cards, ConversionsCarryOwnerCardsAndTags) {
   THand h = hand("Ah#7 Kc#2 7d#5");
   h.owner = 4;
-  h.skatinfo.bidvalue = 18;
+  h.skatinfo.kireizgrenze = 18;
 
   THand64 h64;
   handto64(h, h64);
   EXPECT_EQ(show(h64, true), "Ah#7 Kc#2 7d#5");
   EXPECT_EQ(h64.owner, 4);
   THand back;
-  back.skatinfo.bidvalue = 33;
+  back.skatinfo.kireizgrenze = 33;
   hand64tohand(h64, back);
   EXPECT_EQ(show(back, true), "Ah#7 Kc#2 7d#5");
   EXPECT_EQ(back.owner, 4);
-  EXPECT_EQ(back.skatinfo.bidvalue, 33);  // the tail is not the set's to change
+  EXPECT_EQ(back.skatinfo.kireizgrenze, 33);  // the tail is not the set's to change
 
   typen::THand25 h25;
   handto25(h, h25);

@@ -17,23 +17,22 @@ THand filledhand() {
   h.spare[0] = 0xAB;
   h.spare[1] = 0xCD;
   auto& s = h.skatinfo;
-  s.gametype = 10;
-  s.v670[0] = 1, s.v670[1] = -2, s.v670[2] = 3;
-  for (int i = 0; i < 10; ++i) s.typescores[i] = int16_t(100 + i);
-  s.strength = -77;
-  for (int i = 0; i < 5; ++i) s.r698[i] = int16_t(200 + i);
-  s.v708[0] = 708, s.v708[1] = 710;
+  s.kispiel = 10;
+  s.kibasis = 1, s.kibuben = -2, s.kikarten = 3;
+  for (int i = 1; i <= 16; ++i) s.kiwert[i] = int16_t(99 + i);
+  s.kiwert[11] = -77;
+  s.kistaerke = 708, s.kiaugen = 710;
   for (int i = 0; i < 16; ++i) s.r712[i] = int16_t(300 + i);
-  s.v744[0] = 744, s.v744[1] = 746;
-  s.bidvalue = 48;
+  s.kifaktor = 744, s.kispielwert = 746;
+  s.kireizgrenze = 48;
   s.r750 = 750;
-  s.mode = 2;
+  s.kinull = 2;
   h.owner = 3;
-  for (int i = 0; i < 4; ++i) s.announce[i] = uint8_t(i + 1);
+  s.kigrand = 1, s.kischneider = 2, s.kischwarz = 3, s.kiouvert = 4;
   s.b759 = 9;
-  s.layaway[0] = TCard{7, 1, 5};
-  s.layaway[1] = TCard{8, 4, 6};
-  s.layawaycount = 2;
+  s.kidrueck1 = TCard{7, 1, 5};
+  s.kidrueck2 = TCard{8, 4, 6};
+  s.kinullrisiko = 2;
   for (int i = 0; i < 6; ++i) h.flaga[i] = uint8_t(0x10 + i);
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 3; ++j) h.flagb[i][j] = uint8_t(0x20 + 3 * i + j);
@@ -92,7 +91,7 @@ TEST(HandImage, ReadingRefusesCountsOutOfRange) {
   struct Case {
     size_t off;
     int16_t value;
-  } cases[] = {{664, 167}, {664, -1}, {768, 3}, {768, -1}};
+  } cases[] = {{664, 167}, {664, -1}, {768, 3}, {768, 9}, {768, -1}};
   for (const auto& c : cases) {
     sys::ByteWriter bad = w;
     bad.i16(c.off, c.value);
@@ -104,6 +103,28 @@ TEST(HandImage, ReadingRefusesCountsOutOfRange) {
   const std::string shortbuf = w.data().substr(0, 793);
   THand out;
   EXPECT_THROW(typen::readhand(sys::ByteReader(shortbuf), 0, out), sys::RangeError);
+}
+
+// A hand whose Null plan was not evaluated (risk count 10) keeps no laid-away cards: whatever
+// their cells hold is not read as a card.
+TEST(HandImage, ANullPlanNotEvaluatedKeepsNoLaidAwayCards) {
+  THand h = filledhand();
+  h.skatinfo.kinullrisiko = 10;
+  h.skatinfo.kidrueck1 = TCard{0, 9, 0};
+  h.skatinfo.kidrueck2 = TCard{};
+  sys::ByteWriter w(typen::handbytes);
+  typen::writehand(w, 0, h);
+  THand out;
+  ASSERT_TRUE(typen::readhand(sys::ByteReader(w.data()), 0, out));
+  EXPECT_EQ(out.skatinfo.kinullrisiko, 10);
+  // With one risky card the first cell must hold a card, the second need not.
+  h.skatinfo.kinullrisiko = 1;
+  sys::ByteWriter one(typen::handbytes);
+  typen::writehand(one, 0, h);
+  EXPECT_FALSE(typen::readhand(sys::ByteReader(one.data()), 0, out));
+  h.skatinfo.kidrueck1 = TCard{8, 4, 0};
+  typen::writehand(one, 0, h);
+  EXPECT_TRUE(typen::readhand(sys::ByteReader(one.data()), 0, out));
 }
 
 // A card that no deck holds would later stop sorting or counting card points with a range

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/gamehooks.h"
 #include "core/outside.h"
+#include "core/setup.h"
 #include "tests/core/menutest.h"
 
 namespace {
@@ -93,6 +95,52 @@ TEST_F(Panel, ButtonWidthsByCountAndGame) {
     const int e = central::menubuttonelement(c.n, 1);
     EXPECT_EQ(element(ingame, e).wrapwidth, c.width) << c.game;
     EXPECT_EQ(element(ingame, e).refx, c.leftx) << c.game;
+  }
+}
+
+// Every row of one to eight buttons stands inside the screen, left to right without overlap,
+// in every window shape and for the games that shift or lower their row: as the panel lays it
+// out, and again after the dialog layout's later pass (a resized window).
+TEST_F(Panel, EveryButtonRowStaysInsideTheScreen) {
+  const struct {
+    const char* window;
+    double aspect;
+  } windows[] = {{"800x600", 800.0 / 600}, {"1024x600", 1024.0 / 600}, {"1280x720", 1280.0 / 720},
+                 {"1280x800", 1280.0 / 800}, {"1280x1024", 1280.0 / 1024}, {"2560x1080", 2560.0 / 1080},
+                 {"700x700", 1.0}};
+  const int games[] = {central::gidschafkopf, central::gidjass, central::gidcanasta, central::gidhearts,
+                       central::gidblackjack, central::gidoldmaid};
+  app->layoutflag = 1;
+  const auto inside = [&](const std::string& what) {
+    const korvex::TKVXDialog& dlg = app->dialog(ingame);
+    int lastright = -10000;
+    for (int j = 0; j < cg().gs.btncount; ++j) {
+      const int n = cg().gs.btncount;
+      const korvex::TKVXElement& el = element(ingame, central::menubuttonelement(n, n == 8 ? (j == 0 ? 8 : j) : j + 1));
+      const int left = dlg.x + el.x, right = left + el.width;
+      EXPECT_GE(left, 0) << what << ", button " << j + 1 << " of " << n;
+      EXPECT_LE(right, 800) << what << ", button " << j + 1 << " of " << n;
+      EXPECT_GE(left, lastright) << what << ", button " << j + 1 << " of " << n << " overlaps the one before";
+      EXPECT_GT(el.width, 0) << what << ", button " << j + 1 << " of " << n;
+      lastright = right;
+    }
+  };
+  for (const auto& w : windows) {
+    korvex::kvx().projaspect = w.aspect;
+    for (const int game : games) {
+      cg().gameid = uint8_t(game);
+      for (int n = 1; n <= 8; ++n) {
+        ask(n);
+        // The main window's action dialog has no width of its own: the layout centres it.
+        app->dialog(ingame).x = 400;
+        app->dialog(ingame).refw = 0;
+        cg().updatehud(false, false);
+        const std::string what = std::string(w.window) + ", game " + std::to_string(game) + ", " + std::to_string(n);
+        inside(what + " as laid out");
+        app->relayout();
+        inside(what + " after a resize");
+      }
+    }
   }
 }
 
@@ -411,6 +459,76 @@ TEST_F(Panel, TheTurnMarkerStandsOnTheSeatOnTurnOnly) {
   EXPECT_TRUE(visible(ipanel, p.seatbadge[6]));
   central::turnmarker(0, 5);
   for (int s = 1; s <= 5; ++s) EXPECT_FALSE(visible(ipanel, p.seatbadge[s])) << s;
+}
+
+// A new deal's screen starts without any status picture, so a game that shows only whose
+// turn it is (or its trump) shows none left by the game played before, e.g. Schafkopf's
+// doubling marks and contract; the hot spots and name plates are no status pictures.
+TEST_F(Panel, NewDealScreenHidesThePicturesOfTheGameBefore) {
+  central::TPanelIds& p = central::panelids();
+  std::vector<int> pictures;
+  for (int e = 1; e <= 8; ++e) pictures.push_back(e);
+  for (const int k : {1, 2, 3, 4, 5, 10, 11, 12}) pictures.push_back(p.gametypepic[k]);
+  for (int j = 1; j <= 2; ++j) pictures.push_back(p.markerpic[j]);
+  for (int s = 1; s <= 10; ++s) pictures.push_back(p.seatbadge[s]);
+  const auto leftover = [&] {
+    for (int e = 1; e <= app->dialog(ipanel).count; ++e) app->setvisible(ipanel, e, 1);
+  };
+  const auto shownpictures = [&] {
+    std::string s;
+    for (const int e : pictures)
+      if (visible(ipanel, e)) s += std::to_string(e) + " ";
+    return s;
+  };
+
+  leftover();
+  central::setupscreen(false);
+  EXPECT_EQ(shownpictures(), "");
+  EXPECT_TRUE(visible(ipanel, spot(1)));
+  EXPECT_TRUE(visible(ipanel, p.seatplate[2]));
+
+  // A turn-marker game's own panel after it: its marker alone.
+  leftover();
+  central::setupscreen(false);
+  central::turnmarker(2, 4);
+  EXPECT_EQ(shownpictures(), std::to_string(p.seatbadge[2]) + " ");
+  // A trump game's: its marker and its trump.
+  leftover();
+  central::setupscreen(false);
+  central::turnmarker(3, 4);
+  central::suitsymbol(4);
+  EXPECT_EQ(shownpictures(), std::to_string(p.gametypepic[4]) + " " + std::to_string(p.seatbadge[3]) + " ");
+}
+
+// The trump games' panel: the trump suit's picture alone among the game-type and marker
+// pictures (none for a mode without a suit), and the score line shown while it has text.
+TEST_F(Panel, TheTrumpPictureStandsAloneAndTheScoreLineShowsWhileItHasText) {
+  central::TPanelIds& p = central::panelids();
+  const int pictures[] = {1, 2, 3, 4, 5, 10, 11, 12};
+  const auto showall = [&] {
+    for (const int k : pictures) app->setvisible(ipanel, p.gametypepic[k], 1);
+    for (int j = 1; j <= 2; ++j) app->setvisible(ipanel, p.markerpic[j], 1);
+  };
+  p.gametypetexture[3] = 4712;
+  showall();
+  central::suitsymbol(3);
+  for (const int k : pictures) EXPECT_EQ(visible(ipanel, p.gametypepic[k]), k == 3) << k;
+  for (int j = 1; j <= 2; ++j) EXPECT_FALSE(visible(ipanel, p.markerpic[j])) << j;
+  EXPECT_EQ(element(ipanel, p.gametypepic[3]).texture, 4712);
+  for (const int mode : {0, 5, 16, -1}) {
+    showall();
+    central::suitsymbol(mode);
+    for (const int k : pictures) EXPECT_FALSE(visible(ipanel, p.gametypepic[k])) << mode << " " << k;
+  }
+
+  // Without a score line nothing happens; with one its caption follows the text.
+  central::scoreline("A + C: 12\r");
+  p.scoreline = 116;
+  central::scoreline("A + C: 12\rB + D: 30\r");
+  EXPECT_TRUE(visible(ipanel, 116));
+  EXPECT_EQ(app->getcaptionraw(ipanel, 116), "A + C: 12\rB + D: 30\r");
+  central::scoreline("");
+  EXPECT_FALSE(visible(ipanel, 116));
 }
 
 }  // namespace

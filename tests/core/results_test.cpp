@@ -13,6 +13,9 @@
 #include "tests/core/coretest.h"
 #include "tests/core/turntest.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "games/jass/jass_hooks.h"
+#include "games/schnapsen/schnapsen_hooks.h"
+#include "games/schnapsen/schnapsenblock.h"
 #include "tests/support/outsidefakes.h"
 
 namespace {
@@ -164,6 +167,79 @@ TEST_F(Results, ScoreTableTwiceGivesTheSameLists) {
   EXPECT_EQ(cg().gs.score[1], 30);
   for (int i = 1; i <= int(first.size()); ++i)
     EXPECT_EQ(app->getstring(d, central::resultdialog().totals, i), first[size_t(i - 1)]);
+}
+
+// Schnapsen's Bummerl table: every row of both lists fills the five columns (a blank, the
+// two seats, a blank, the text), a new Bummerl starts a segment after a rule, and each list
+// ends on an empty row, which the list draws on its bottom line.
+TEST_F(Results, SchnapsenSheetRowsStayInTheirColumns) {
+  schnapsen::registergame();
+  cg().gameid = central::gidschnapsen;
+  cg().players = 2;
+  central::gameblock<central::TSchnapsenBlock>(cg().gs).options.pointsperbummerl = 7;
+  central::gameblock<central::TSchnapsenBlock>(cg().gs).bummerl[0] = 1;
+  // Deals: 7:4, 7:2, 5:2 ... a Bummerl for seat 2 at 7:0, then 4:7.
+  const int remaining[][2] = {{7, 4}, {7, 2}, {7, 0}, {4, 7}};
+  cg().gs.gamecount = 4;
+  for (int g = 1; g <= 4; ++g) {
+    cg().historystore(std::to_string(remaining[g - 1][0]), g, 1);
+    cg().historystore(std::to_string(remaining[g - 1][1]), g, 2);
+    cg().historystore("Deal " + std::to_string(g), g, 0);
+  }
+  cg().scoretable(0, nullptr);
+  const central::TResultDialog& r = central::resultdialog();
+  for (const int list : {r.gamelist, r.totals}) {
+    ASSERT_EQ(app->element(d, list).columns, 5) << list;
+    EXPECT_EQ(app->element(d, list).Stringscount % 5, 0) << list;
+    const std::vector<std::string> last = rows(list).back();
+    for (const std::string& c : last) EXPECT_EQ(c, "") << list << ": the footer row is empty";
+  }
+  const auto games = rows(r.gamelist);
+  // Header, the first segment's start, three deals, the rule, the next start, one deal, the footer.
+  ASSERT_EQ(games.size(), 9u);
+  EXPECT_EQ(games[0], (std::vector<std::string>{"!", "!^Anna", "!^Bert", "!", "!"}));
+  EXPECT_EQ(games[1], (std::vector<std::string>{"!", "!7", "!7", "!", "!"}));
+  EXPECT_EQ(games[2][1], "!7");
+  EXPECT_EQ(games[2][2], "!4");
+  EXPECT_EQ(games[2][4], "Deal 1");
+  EXPECT_EQ(games[5][0].find("-----"), 5u);
+  EXPECT_EQ(games[6][1], "!7");
+  EXPECT_EQ(games[7][4], "Deal 4");
+  const auto totals = rows(r.totals);
+  ASSERT_EQ(totals.size(), 3u);
+  EXPECT_EQ(totals[1], (std::vector<std::string>{"!", "!1", "!0", "!", "Bummerl"}));
+}
+
+// Jass's score sheet counts by teams: a column for seats 1 and 3 and one for 2 and 4, a row
+// per round with its mode, the totals, and each list's empty footer row last.
+TEST_F(Results, JassSheetListsTheTwoTeams) {
+  jass::registergame();
+  cg().gameid = central::gidjass;
+  cg().gs.gamecount = 2;
+  const int points[][2] = {{97, 60}, {40, 117}};
+  for (int g = 1; g <= 2; ++g) {
+    cg().historystore(std::to_string(points[g - 1][0]), g, 1);
+    cg().historystore(std::to_string(points[g - 1][1]), g, 2);
+    cg().historystore("Obenabe gespielt", g, 0);
+  }
+  cg().gs.score[1] = cg().gs.score[3] = 137;
+  cg().gs.score[2] = cg().gs.score[4] = 177;
+  cg().scoretable(0, nullptr);
+  const central::TResultDialog& r = central::resultdialog();
+  const std::vector<std::string> teams = {"!", "!^Anna+Cleo", "!", "!^Bert+Dora", "!", "!"}, empty(6);
+  const auto games = rows(r.gamelist);
+  ASSERT_EQ(games.size(), 4u);
+  EXPECT_EQ(games[0], teams);
+  EXPECT_EQ(games[1], (std::vector<std::string>{"!1.", "!+97", "!", "!+60", "!", "Obenabe gespielt"}));
+  EXPECT_EQ(games[2][3], "!+117");
+  EXPECT_EQ(games[3], empty);
+  const auto totals = rows(r.totals);
+  ASSERT_EQ(totals.size(), 3u);
+  EXPECT_EQ(totals[0], teams);
+  EXPECT_EQ(totals[1], (std::vector<std::string>{"!", "!+137", "!", "!+177", "!", "Gesamtpunkte"}));
+  EXPECT_EQ(totals[2], empty);
+  // The progress line stands above the continue button, not on it.
+  EXPECT_LT(app->element(d, r.resultline).y + 20, app->element(d, r.continuebutton).y);
 }
 
 TEST_F(Results, SchafkopfTotalsCarryAMoneyRowOnlyWithATariff) {
@@ -415,6 +491,44 @@ TEST_F(Results, OnlyAGameWithAThirdResultListShowsTheExtraLine) {
     app->setcaption(d, r.extraline, "x");
     cg().scoretable(0, nullptr);
     EXPECT_EQ(caption(r.extraline), shown ? "Pflichtsolo im n\xE4" "chsten Spiel: Anna" : "") << int(game);
+  }
+}
+
+// The progress line ("1 Spiel von 36 gespielt") stands between the totals and the continue
+// button in the wide layout of every game, with or without the extra line above it, after a
+// game and in the score table.
+TEST_F(Results, TheResultLineNeverLiesOverTheContinueButton) {
+  const central::TResultDialog& r = central::resultdialog();
+  const auto extra = [](const central::TGameResult&, std::string& t) { t = "Pflichtsolo: Anna"; };
+  const struct {
+    uint8_t game;
+    bool extraline;
+  } cases[] = {{central::gidskat, false},     {central::gidhearts, false},    {central::gidschafkopf, false},
+               {central::giddoppelkopf, true}, {central::giddoppelkopf, false}, {central::gidgofish, false}};
+  for (const auto& c : cases) {
+    cg().gameid = c.game;
+    cg().players = c.game == central::gidskat ? 3 : 4;
+    central::TGameHooks hooks = central::gamehooks(c.game);
+    hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t = "1 Spiel von 36 gespielt"; };
+    hooks.resultlist3 = c.extraline ? std::function<void(const central::TGameResult&, std::string&)>(extra) : nullptr;
+    central::registergame(c.game, hooks);
+    const std::string what = std::to_string(c.game) + (c.extraline ? " with the extra line" : "");
+    for (const bool table : {false, true}) {
+      if (table)
+        cg().scoretable(0, nullptr);
+      else
+        cg().gameover(result(3, -1, -1, -1), false);
+      const korvex::TKVXElement& line = app->element(d, r.resultline);
+      const korvex::TKVXElement& button = app->element(d, r.continuebutton);
+      if (!table) {
+        EXPECT_EQ(caption(r.resultline), "!1 Spiel von 36 gespielt") << what;
+      }
+      EXPECT_LE(line.y + 20, button.y) << what << (table ? " in the score table" : " after a game");
+      EXPECT_GE(line.y, app->element(d, r.totals).y + 20) << what << ": under the totals";
+      if (c.extraline) {
+        EXPECT_GE(line.y, app->element(d, r.extraline).y + 20) << what << ": under the extra line";
+      }
+    }
   }
 }
 

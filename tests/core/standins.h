@@ -94,30 +94,13 @@ inline void registerstandins() {
   TGameHooks schwimmen;
   schwimmen::recordtraits(schwimmen);
 
-  TGameHooks romme = record("Romm\xe9", menurows::romme, Nudge::rowone);
-  romme.traits.meldgame = true;
-  romme.traits.ginvariant = true;
-  romme.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
-  romme.gainrow = [] { return true; };
-  romme.buttonrowshift = [] { return 103; };
-  romme.look.listgap = 10;
-  romme.look.meldglyphs = true;
-  romme.look.narrowgrid = true;
+  // Rommé's traits, menu rows, looks and block slots, and Gin Rummy's record, come from its folder.
+  TGameHooks romme;
+  romme::recordtraits(romme);
 
-  TGameHooks canasta = record("Canasta", menurows::canasta, Nudge::none);
-  canasta.traits.meldgame = true;
-  canasta.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
-  canasta.traits.keepstimeronR = true;
-  canasta.cardrules.keepsflags = true;
-  canasta.traits.wildfirst = true;
-  canasta.traits.nocardcoin = true;
-  canasta.traits.buttonrowlower = 130;
-  canasta.buttonrowshift = [] { return 135; };
-  canasta.look.listgap = 10;
-  canasta.look.labellift = 7.0f;
-  canasta.look.narrowgrid = true;
-  canasta.traits.handpath = central::TGameTraits::HandPath::wiggle;
-  canasta.traits.slowdraw = true;
+  // Canasta's traits, menu rows, look and display come from its folder.
+  TGameHooks canasta;
+  canasta::recordtraits(canasta);
 
   // Schafkopf and Doppelkopf share their four-seat trick traits with their registrations.
   TGameHooks doppelkopf = record("Doppelkopf", menurows::doppelkopf, Nudge::rowone);
@@ -192,10 +175,6 @@ inline void registerstandins() {
   oldmaid::recordtraits(oldmaid);
 
   // What the display options ask of each game: its delays, card scale and card deck.
-  romme.display.cardscalefactor = 0.8f;
-  canasta.display.cardscalefactor = 0.7f;
-  canasta.display.frenchonly = canasta.display.meldsizelimits = true;
-  canasta.display.nochips = true;
   schafkopf.display.threefacestyles = true;
   poker.display.cardscalefactor = 0.95f;
   poker.display.showtime4factor = 1.65;
@@ -209,8 +188,6 @@ inline void registerstandins() {
   war.display.cardscalefactor = 1.06f;
 
   // Each game's table: its own folder describes it.
-  romme.table = romme::tablelook();
-  canasta.table = canasta::tablelook();
   doppelkopf.table = doppelkopf::tablelook();
   schafkopf.table = schafkopf::tablelook();
   poker.table = poker::tablelook();
@@ -221,8 +198,6 @@ inline void registerstandins() {
   // What the main window asks of the games: the voices' sample, the sort panels, the
   // highscore columns, the game list before the first game, the seats' hover and the game
   // menu's line under the title.
-  romme.voicephrase = "Romme";
-  romme.sortpanel = TGameHooks::SortPanel::melds;
   poker.voicephrase = "All in";
   poker.highscorecolumns = TGameHooks::HighscoreColumns::money;
   poker.earlylist = true;
@@ -232,16 +207,10 @@ inline void registerstandins() {
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig = schnapsen::variantrecord();
   TGameHooks siebzehnundvier = blackjack::variantrecord();
-  TGameHooks ginrummy;
-  ginrummy.name = "Gin Rummy";
-  ginrummy.traits.variantof = gidromme;
-  ginrummy.traits.ownname = true;
-  ginrummy.entervariant = [] { cgblock<TRommeBlock>().ginrummy = 1; };
-  ginrummy.variantactive = [] { return cgblock<TRommeBlock>().ginrummy != 0; };
+  TGameHooks ginrummy = romme::variantrecord();
 
   // The slots through which the core reads a game's block: each game's folder fills them.
   schwimmen::recordslots(schwimmen);
-  romme::recordslots(romme);
   canasta::recordslots(canasta);
   poker::recordslots(poker);
   jass::recordslots(jass);

@@ -317,6 +317,7 @@ TEST(CardPictures, SuitPicturesAndTableSymbolsAreThere) {
   const char* symbols[] = {"aussetz", "ziehen", "r1", "r2", "f110", "f_fox", "f_karl", "f_dk", "f_karlx",
                            "f_dullefang", "f_sau", "f_hochzeit", "f_d", "f_f", "f_bd", "f_u", "f_o", "f_uo",
                            "f_tout", "f_u0", "f_u1", "f_u2", "f_u3", "f_u4", "f_u5", "logo1", "logo2",
+                           "f_richtung1", "f_richtung2", "f_klopft", "f_schiebt",
                            // drawn by the framework's artwork tool
                            "dran", "f_x", "f_k", "f_w", "f_sie", "f_b", "f111", "f112"};
   seen.clear();

@@ -19,117 +19,12 @@
 #include "platform/sys/log.h"
 #include "tests/support/outsidefakes.h"
 
+#include "tests/games/chiptable.h"
+
 namespace {
 
 using namespace pokerchips;
-
-class ChipTable : public ::testing::Test {
- protected:
-  void SetUp() override {
-    central::resetworld();
-    pokerchips::reset_for_test();
-    // The fakes are installed into the fresh world.
-    tableinstalled = std::make_unique<central::Installed<central::IChips>>(table);
-    windowinstalled = std::make_unique<central::Installed<central::IForm>>(window);
-    sound = std::make_unique<testsupport::Sound>();
-    options = std::make_unique<testsupport::Switches>();
-    central::cg().players = 4;
-    chipgame(central::gidpoker);
-    for (int s = 1; s <= stackcount; ++s) initstack(s, true);
-    sys::clear_reports();
-  }
-  void TearDown() override {
-    options.reset();
-    sound.reset();
-    windowinstalled.reset();
-    tableinstalled.reset();
-    pokerchips::reset_for_test();
-    central::resetworld();
-  }
-  static void chipgame(int id) {
-    central::TGameHooks h;
-    h.traits.chipgame = true;
-    central::registergame(id, h);
-    central::cg().gameid = static_cast<uint8_t>(id);
-  }
-  static central::TGameHooks& game() { return central::gamerecord(central::cg().gameid); }
-
-  // Lands every chip in flight at its reserved record and closes up the piles it left, as
-  // the chip animation does once the flights are over.
-  static void landall() {
-    tAnimationHandler& a = animation;
-    for (int k = 0; k < a.slotcount; ++k) {
-      const tChipSlot s = a.slot[k];
-      tChip& from = stacks()[s.source].pile[s.sourcetype].chip[s.sourceindex];
-      ASSERT_EQ(from.state, chipflying);
-      ASSERT_EQ(from.slot, k);
-      const tChip moving = from;
-      from.state = chiplanded;
-      addchips(s.target, s.targettype, 1, s.targetindex, moving.face);
-      tChipPile& to = stacks()[s.target].pile[s.targettype];
-      ASSERT_EQ(to.chip[s.targetindex].state, chiprest) << "the reserved record takes the chip";
-      if (s.targettype == markertype) to.chip[s.targetindex].value = moving.value;
-      --to.arriving;
-    }
-    a.slotcount = 0;
-    for (int st = 1; st <= stackcount; ++st)
-      for (int t = 0; t <= 6; ++t) {
-        tChipPile& p = stacks()[st].pile[t];
-        int n = 0;
-        for (int i = 0; i < p.count; ++i)
-          if (p.chip[i].state != chiplanded) {
-            p.chip[n] = p.chip[i];
-            p.chip[n].index = n;
-            ++n;
-          }
-        p.count = n;
-      }
-  }
-  // Runs the table until every queued move has landed.
-  static void settle() {
-    for (int frame = 0; frame < 10000; ++frame) {
-      animation.update();
-      landall();
-      if (animation.queue.empty() && animation.slotcount == 0) return;
-    }
-    FAIL() << "the queue never empties";
-  }
-  // The values of the chips now in flight, in slot order.
-  static std::vector<int> flying() {
-    std::vector<int> v;
-    for (int k = 0; k < animation.slotcount; ++k) v.push_back(chipvalue(animation.slot[k].sourcetype));
-    return v;
-  }
-  static std::array<int, 5> counts(int stack) {
-    std::array<int, 5> c{};
-    for (int t = 0; t <= 4; ++t) c[t] = stacks()[stack].pile[t].count;
-    return c;
-  }
-  static bool reported(const std::string& part) {
-    for (const std::string& r : sys::recent_reports())
-      if (r.find(part) != std::string::npos) return true;
-    return false;
-  }
-
-  class Table : public central::NoChips {
-   public:
-    bool simplechips() override { return simple; }
-    int pokerlastaction(int seat) override { return seat == showdownseat ? 8 : 0; }
-    bool fastplay() override { return fast; }
-    bool tabledrawn() override { return drawn; }
-    bool simple = false, fast = false, drawn = true;
-    int showdownseat = 0;
-  } table;
-  std::unique_ptr<central::Installed<central::IChips>> tableinstalled;
-  class Window : public central::NoForm {
-   public:
-    bool iswidescreen() override { return wide; }
-    bool wide = false;
-  } window;
-  std::unique_ptr<central::Installed<central::IForm>> windowinstalled;
-  std::unique_ptr<testsupport::Sound> sound;
-  std::unique_ptr<testsupport::Switches> options;
-};
+using chiptest::ChipTable;
 
 // --- places -----------------------------------------------------------------------------
 
@@ -164,12 +59,12 @@ TEST_F(ChipTable, TheSeatsAcrossTheTableSpreadWiderInAWideWindow) {
     EXPECT_NEAR(stacks()[2].base.x, c.x, 0.01f) << c.wide;
     EXPECT_NEAR(stacks()[2].base.y, 1.95f * (-346.12f - 200), 0.01f);
   }
-  // The anchor is the card table's rest place, bent to the wider Blackjack table there.
+  // The anchor is the card table's rest place, at Blackjack's table too.
   EXPECT_EQ(stacks()[2].anchor.x, 700);
   chipgame(central::gidblackjack);
   setanchor(2);
-  EXPECT_NEAR(stacks()[2].anchor.x, 1.6f * 700 - 315, 0.01f);
-  EXPECT_NEAR(stacks()[2].anchor.z, 2.1f * -100 + 0.14f * (1.6f * 700 - 315) + 320, 0.01f);
+  EXPECT_EQ(stacks()[2].anchor.x, 700);
+  EXPECT_EQ(stacks()[2].anchor.z, -100);
 }
 
 TEST_F(ChipTable, BankPilesStandInALineAndTheirColumnsToTheLeft) {
@@ -211,8 +106,9 @@ TEST_F(ChipTable, BetAreasTurnWithTheSeatAngleTheGameGives) {
   const tChipPlace plain = stacks()[9].base;
   game().seatangle = [](int seat) { return seat == 1 ? 90.0f : 0.0f; };
   initstack(9, true);
-  EXPECT_NEAR(stacks()[9].base.x - plain.x, 200, 0.01f);  // B across
-  EXPECT_NEAR(stacks()[9].base.y - plain.y, 150, 0.01f);  // -A along
+  // The bet area stays in front of the seat's cards; its piles turn.
+  EXPECT_EQ(stacks()[9].base.x, plain.x);
+  EXPECT_EQ(stacks()[9].base.y, plain.y);
   // The 200 pile lies 2L along the seat, pushed 0.2L across at seat 1.
   EXPECT_NEAR(stacks()[9].pile[4].column[0].x, 20, 0.01f);
   EXPECT_NEAR(stacks()[9].pile[4].column[0].y, -200, 0.01f);

@@ -471,17 +471,19 @@ TEST_F(Chips, TheChipAreaUnderTheMouse) {
 }
 
 TEST_F(Chips, TheBankIsBrokeWhenAPlayerHoldsTwentyThousand) {
+  // The seats' money is in their records; the chips on the table only show it.
   central::cg().players = 5;
-  addchips(3, 4, 150, -1, 0);  // the dealer's seat does not count
+  auto& seat = blackjack::block().seat;
+  seat[3].chips = 30000;  // the dealer's seat does not count
+  addchips(3, 4, 150, -1, 0);
   EXPECT_FALSE(blackjack::dealerbroke());
+  seat[2].chips = 19999;
   addchips(2, 4, 99, -1, 0);
-  addchips(2, 0, 19, -1, 0);
-  addchips(2, 1, 45, -1, 0);
-  EXPECT_EQ(stackvalue(2), 19999);
-  EXPECT_FALSE(blackjack::dealerbroke());
-  addchips(2, 0, 1, -1, 0);
+  EXPECT_FALSE(blackjack::dealerbroke()) << "the chips shown do not count twice";
+  seat[2].chips = 20000;
   EXPECT_TRUE(blackjack::dealerbroke());
   EXPECT_EQ(stackvalue(3), 30000) << "only a question: nothing is emptied";
+  EXPECT_EQ(seat[3].chips, 30000);
 }
 
 TEST_F(Chips, RestoringALoadedGameRebuildsTheStacks) {

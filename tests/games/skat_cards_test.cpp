@@ -216,8 +216,8 @@ TEST_F(Skat, EveryCardMayBePickedWhileBiddingDeclaringOrInTheTutorial) {
 }
 
 // The record the program registers: Skat's traits and card rules, its deck and rule
-// questions, but no flow yet, so Skat does not play.
-TEST_F(Skat, TheRecordCarriesTheCardRulesButSkatDoesNotPlayYet) {
+// questions, its three seats, the rules step and the computer player, so Skat plays.
+TEST_F(Skat, TheRecordCarriesTheCardRulesAndSkatPlays) {
   const central::TGameHooks& r = central::gamehooks(central::gidskat);
   EXPECT_EQ(r.name, "Skat");
   EXPECT_TRUE(r.traits.trickgame && r.traits.eightranks);
@@ -230,8 +230,11 @@ TEST_F(Skat, TheRecordCarriesTheCardRulesButSkatDoesNotPlayYet) {
   typen::TCardSlot slot;
   slot.card = C("Ac");
   EXPECT_FALSE(r.canplaycard(slot));
-  EXPECT_FALSE(central::missinghooks(r).empty());
-  EXPECT_FALSE(central::playable(central::gidskat));
+  EXPECT_TRUE(central::missinghooks(r).empty());
+  EXPECT_EQ(r.traits.minseats, 3);
+  EXPECT_EQ(r.traits.maxseats, 3);
+  EXPECT_TRUE(r.aiturn && r.selfplaycheck);
+  EXPECT_TRUE(central::playable(central::gidskat));
 }
 
 }  // namespace

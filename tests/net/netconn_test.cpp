@@ -238,17 +238,23 @@ TEST_F(NetConn, ClientMoveReachesTheHostsInQueueAndTheOtherClientsNotItsSender) 
   Peer& b = joined(h, "Bert");
   Peer& c = joined(h, "Cilli");
   b.net.sendmove(0, 1, 5, nullptr);
-  ASSERT_TRUE(until([&] { return h.net.hasinput() && c.net.hasinput(); }));
-  for (TNetz* n : {&h.net, &c.net}) {
-    central::TNetMove m;
-    ASSERT_TRUE(n->popinput(m));
+  ASSERT_TRUE(until([&] { return h.net.hasinput(); }));
+  // The others get it once the host's rules have taken it: the host passes it on.
+  central::TNetMove taken;
+  ASSERT_TRUE(h.net.popinput(taken));
+  h.net.relaymove(2, central::netcodetoaction(taken.subkind), taken.res_i, taken.res_ii, nullptr);
+  ASSERT_TRUE(until([&] { return c.net.hasinput(); }));
+  central::TNetMove relayed;
+  ASSERT_TRUE(c.net.popinput(relayed));
+  for (const central::TNetMove& m : {taken, relayed}) {
     EXPECT_EQ(m.subkind, 1);
     EXPECT_EQ(m.res_i, 1);
     EXPECT_EQ(m.res_ii, 5);
     EXPECT_EQ(m.senderseat, 2);
     EXPECT_FALSE(m.fromhost);
-    EXPECT_FALSE(n->hasinput());
   }
+  EXPECT_FALSE(h.net.hasinput());
+  EXPECT_FALSE(c.net.hasinput());
   // The host's own move goes to every client.
   h.net.sendmove(2, 7, 0, nullptr);
   ASSERT_TRUE(until([&] { return b.net.hasinput() && c.net.hasinput(); }));
@@ -300,12 +306,25 @@ TEST_F(NetConn, KickedClientIsToldLeavesAndItsSeatIsClosed) {
 }
 
 TEST_F(NetConn, LostHostIsTheClientsDisconnect) {
+  // In a relay-server game the session ends with the connection.
+  Peer& h = host("Anna");
+  Peer& b = joined(h, "Bert");
+  b.net.relayserver = true;
+  h.net.closeserver();
+  ASSERT_TRUE(until([&] { return !b.net.client(); }));
+  EXPECT_FALSE(b.net.hosting());
+  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1s>"});
+  EXPECT_NE(std::find(b.links.events.begin(), b.links.events.end(), 3), b.links.events.end());
+}
+
+TEST_F(NetConn, LostHostOfALocalGameIsReplacedByTheMarkedClient) {
   Peer& h = host("Anna");
   Peer& b = joined(h, "Bert");
   h.net.closeserver();
-  ASSERT_TRUE(until([&] { return !b.net.client(); }));
-  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1>"});
-  EXPECT_NE(std::find(b.links.events.begin(), b.links.events.end(), 3), b.links.events.end());
+  ASSERT_TRUE(until([&] { return b.net.hosting(); }));
+  EXPECT_EQ(b.net.waitphase(), 1);
+  EXPECT_EQ(b.net.ownplayer(), 2);
+  EXPECT_TRUE(b.links.boxes.empty());
 }
 
 TEST_F(NetConn, RefusedConnectionIsMessage101InTheStatusLabel) {
@@ -445,7 +464,9 @@ TEST_F(NetConn, HostClosingFromItsEventHandlerMidRecordEndsTheSessionCleanly) {
   Peer& b = join(h, "Bert");
   ASSERT_TRUE(until([&] { return !h.net.hosting() && !b.net.client(); }));
   EXPECT_TRUE(h.net.connections().empty());
-  EXPECT_EQ(b.links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_1>"});
+  // Bert had joined: he carries on as the substitute host, with nothing to report.
+  EXPECT_TRUE(b.net.hosting());
+  EXPECT_TRUE(b.links.boxes.empty());
 }
 
 }  // namespace

@@ -151,18 +151,30 @@ TEST_F(NetHostile, RecordsAClientMayNotSendAreDroppedAndLogged) {
     EXPECT_FALSE(raw->closed()) << f.name;
   }
   EXPECT_TRUE(peers[1]->links.boxes.empty());
+  // Of all these only the talon is reported like a mismatch of the state texts, on the host
+  // alone; the game keeps its own talon.
+  EXPECT_EQ(host().refusedtalons, 1);
+  EXPECT_EQ(peers[0]->links.messages, std::vector<int>{30});
+  EXPECT_EQ(bert().refusedtalons, 0);
+  EXPECT_TRUE(peers[1]->links.messages.empty());
   // Chat lines carry the name of the seat they came from, whatever their tag says.
   for (const std::string& line : bert().chatlines()) EXPECT_EQ(line.rfind("Xaver: ", 0), 0u) << line;
 }
 
-TEST_F(NetHostile, GoodMoveOfTheRawClientIsRelayedWithItsNumberAndClientMark) {
+TEST_F(NetHostile, MoveOfTheRawClientGoesOnOnlyWhenTheHostsRulesTakeIt) {
   auto raw = joinraw();
   tNetMsg m = record(3, kInput, 1);
   m.value1 = 4;
   m.addressing = toall;  // whatever it asks, the host routes it
   m.origin = 7;
   raw->sendmsg(m);
-  ASSERT_TRUE(until([&] { return host().hasinput() && bert().hasinput(); }));
+  ASSERT_TRUE(until([&] { return host().hasinput(); }));
+  // Nothing reaches Bert before the host's rules have taken the move (a forged one never).
+  EXPECT_FALSE(nettest::waitfor([&] { step(); }, [&] { return bert().hasinput(); }, 300));
+  central::TNetMove taken;
+  ASSERT_TRUE(host().popinput(taken));
+  host().relaymove(3, central::netcodetoaction(taken.subkind), taken.res_i, taken.res_ii, nullptr);
+  ASSERT_TRUE(until([&] { return bert().hasinput(); }));
   central::TNetMove got;
   ASSERT_TRUE(bert().popinput(got));
   EXPECT_EQ(got.res_i, 4);
@@ -363,6 +375,18 @@ TEST(NetRelay, HostOnlyRecordCountsOnlyFromTheActingHost) {
     return false;
   }));
   EXPECT_TRUE(c.net.client());
+  // A talon of another player than the acting host: refused and reported like a mismatch.
+  tNetMsg talon;
+  initmsg(talon, 3, "Xaver");
+  talon.kind = kInfoPush;
+  talon.subkind = 3;
+  talon.addressing = toall;
+  talon.value1 = 11;
+  talon.payload = "032K1";
+  put(talon);
+  ASSERT_TRUE(nettest::waitfor(step, [&] { return c.net.refusedtalons == 1; }));
+  EXPECT_EQ(c.links.messages, std::vector<int>{30});
+  EXPECT_FALSE(c.net.talontaken);
   initmsg(kick, 1, "Anna");
   kick.kind = kInfoPush;
   kick.subkind = 6;

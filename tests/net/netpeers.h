@@ -33,6 +33,12 @@ class Links : public central::NoNet {
     events.push_back(event);
     if (onevent) onevent(event);
   }
+  // The boxes of the message table, by number.
+  std::vector<int> messages;
+  int32_t showmessage(int32_t n, const std::string&) override {
+    messages.push_back(n);
+    return 0;
+  }
 };
 
 struct Peer {

@@ -109,7 +109,11 @@ TEST_F(DialogTable, TheOverlaysHotSpotsAndPictures) {
   EXPECT_EQ(el(d, 114).texture, 124);
   EXPECT_EQ(form().i_glyphlabel, 116);
   EXPECT_EQ(app().getcaptionraw(d, 116), std::string(1, '\x13'));
-  EXPECT_EQ(app().dialog(d).count, 116);
+  // The score line last, hidden, and known to the panel.
+  EXPECT_EQ(form().i_scoreline, 117);
+  EXPECT_FALSE(el(d, 117).visible);
+  EXPECT_EQ(central::panelids().scoreline, 117);
+  EXPECT_EQ(app().dialog(d).count, 117);
   // The chip buttons: style 9 with the value divided by 100 as their step.
   const float values[] = {1.00f, 0.80f, 0.60f, 0.40f, 0.30f, 0.20f, 0.10f, 0.10f};
   for (int i = 1; i <= 8; ++i) {

@@ -146,13 +146,13 @@ TEST_F(AllGamesMenu, TheProgramOpensOnTheMainMenuWithAButtonPerGame) {
     buttons.push_back(e);
     EXPECT_EQ(caption(d, e), f.gamenames[size_t(g)]) << g;
     EXPECT_TRUE(el(d, e).visible) << g;
-    // Enabled exactly when the game's record is complete: today Schafkopf and Doppelkopf.
+    // Enabled exactly when the game's record is complete (its computer player included).
     EXPECT_EQ(el(d, e).enabled != 0, central::playable(g)) << g;
   }
   EXPECT_EQ(f.i_spielbutton[size_t(Unit1::kGames - 1)], 0);
   EXPECT_TRUE(el(d, f.i_spielbutton[central::gidschafkopf]).enabled);
   EXPECT_TRUE(el(d, f.i_spielbutton[central::giddoppelkopf]).enabled);
-  EXPECT_FALSE(el(d, f.i_spielbutton[central::gidskat]).enabled);
+  EXPECT_TRUE(el(d, f.i_spielbutton[central::gidskat]).enabled);
   // Every button inside the menu, none over another, "Ende" below them all.
   const korvex::TKVXElement& ende = el(d, f.i_hm_ende);
   EXPECT_EQ(caption(d, f.i_hm_ende), "Ende");
@@ -260,7 +260,11 @@ TEST_F(TestGameRecord, ACompleteRecordEnablesItsButtonAndItsDialogStartsTheGame)
   // The hint of a disabled game button the pointer passed on its way stays behind in the
   // menus only.
   app().appopt.hints = 1;
-  app().showhint(f.di_hauptmenu, f.i_spielbutton[central::gidskat]);
+  int disabled = -1;
+  for (int g = 0; g < Unit1::kGames - 1 && disabled < 0; ++g)
+    if (!central::playable(g)) disabled = g;
+  ASSERT_GE(disabled, 0) << "every game plays: the hint needs another disabled button";
+  app().showhint(f.di_hauptmenu, f.i_spielbutton[size_t(disabled)]);
   ASSERT_EQ(app().hinton, 1);
   f.dialogevent(d, 2);
   EXPECT_EQ(central::screenmode(), 1);

@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "games/canasta/canasta_optionpage.h"
 #include "games/doppelkopf/doppelkopfblock.h"
 #include "core/optionpage.h"
 #include "core/setup.h"
@@ -100,9 +101,9 @@ TEST_F(RecordHooks, ARecordsOptionPageIsBuiltAndPagedWithoutTheShellNamingTheGam
   ASSERT_GT(f.i_spielerzahl[g], 0);
   EXPECT_EQ(el(d, f.i_spielerzahl[g]).page, 1);
   // A game without a page keeps the bare titled dialog.
-  const auto canasta = size_t(central::gidcanasta);
-  EXPECT_EQ(f.i_tabs[canasta], 0);
-  EXPECT_EQ(f.i_standardregeln[canasta], 0);
+  const auto romme = size_t(central::gidromme);
+  EXPECT_EQ(f.i_tabs[romme], 0);
+  EXPECT_EQ(f.i_standardregeln[romme], 0);
   // The two games of the edition keep their pages; Doppelkopf's is the one copied.
   EXPECT_GT(f.i_tabs[size_t(central::gidschafkopf)], 0);
   EXPECT_EQ(f.rulescopygame, central::giddoppelkopf);
@@ -171,6 +172,32 @@ TEST_F(RecordHooks, TheDeveloperWordsAndTestPositionAreTheRunningRecords) {
   type("QAJ");
   EXPECT_TRUE(messages.empty());
   glu::tableenv().text3d = text3d;
+}
+
+TEST_F(RecordHooks, CanastasPageKeepsTheDialogsNumbersAndPutsTheScoringOnItsThirdPage) {
+  const Unit1::Tglapp& f = form();
+  const auto g = size_t(central::gidcanasta);
+  const int32_t d = f.di_spieloptionen[g];
+  const canasta::TOptionElements& e = canasta::optionelements();
+  ASSERT_EQ(e.dialog, d);
+  EXPECT_EQ(f.i_standardregeln[g], 3);
+  EXPECT_EQ(f.i_standardregeln2[g], 4);
+  EXPECT_EQ(e.dealer, 6);
+  EXPECT_EQ(e.nextdealer, 11);
+  EXPECT_EQ(e.games, 21);
+  EXPECT_EQ(e.points, 26);
+  EXPECT_EQ(e.team, 40);
+  EXPECT_EQ(e.valuelabels[0], 46);
+  EXPECT_EQ(e.values[7], 61);
+  EXPECT_EQ(el(d, e.dealer).page, 2);
+  EXPECT_EQ(el(d, e.team).page, 2);
+  EXPECT_EQ(el(d, e.valuelabels[0]).page, 3);
+  EXPECT_EQ(el(d, e.values[7]).page, 3);
+  EXPECT_EQ(el(d, f.i_standardregeln2[g]).page, 3);
+  EXPECT_EQ(el(d, e.games).page, 1);
+  ASSERT_GT(f.i_extra[g], 0);
+  EXPECT_EQ(app().getcaptionraw(d, f.i_extra[g]), "Abrechnung");
+  ASSERT_GT(f.i_spielerzahl[g], 0);
 }
 
 TEST_F(RecordHooks, AVariantRecordTakesBackItsOwnIdAfterTheMatch) {

@@ -16,7 +16,8 @@
 namespace {
 
 // The games the self-play knows: those whose records are complete.
-constexpr const char* kPlayingGames[] = {"doppelkopf", "schafkopf", "crazyeights", "gofish", "schwimmen", "hearts", "oldmaid"};
+constexpr const char* kPlayingGames[] = {"doppelkopf", "schafkopf", "crazyeights", "gofish", "schwimmen", "hearts", "oldmaid",
+                                         "skat"};
 
 class SelfPlay : public ::testing::Test {
  protected:
@@ -48,7 +49,7 @@ TEST_F(SelfPlay, ArgumentsAreCheckedBeforeAnythingRuns) {
       {{"--selfplay", "6", "--games", "1", "--seed", "0"}, true},
       {{"--selfplay", "crazyeights", "--games", "1", "--seed", "0"}, true},  // the start-up table's word
       {{"--selfplay", "maumau", "--games", "1", "--seed", "0"}, true},       // its help topic
-      {{"--selfplay", "skat", "--games", "3", "--seed", "7"}, false},  // no rules here
+      {{"--selfplay", "skat", "--games", "3", "--seed", "7"}, true},
       {{"--selfplay", "schafkopf", "--games", "0", "--seed", "7"}, false},
       {{"--selfplay", "schafkopf", "--games", "-2", "--seed", "7"}, false},
       {{"--selfplay", "schafkopf", "--games", "3x", "--seed", "7"}, false},
@@ -71,7 +72,7 @@ TEST_F(SelfPlay, ArgumentsAreCheckedBeforeAnythingRuns) {
   selfplay::TOptions o;
   std::string error;
   // A game it does not play is named, with the games it knows: those with a complete record.
-  for (const char* word : {"skat", "quartett", "18", "-1"}) {
+  for (const char* word : {"quartett", "18", "-1"}) {
     error.clear();
     EXPECT_FALSE(selfplay::parse({"--selfplay", word, "--games", "1", "--seed", "1"}, o, error)) << word;
     EXPECT_NE(error.find(word), std::string::npos) << error;
@@ -169,6 +170,8 @@ TEST_F(SelfPlay, TheComputerPlayersKeepTheirSignature) {
        "selfplay schafkopf games=100 checksum=edc78a02071c8ffa scores=10,-54,-30,74"},
       {{"--selfplay", "doppelkopf", "--games", "60", "--seed", "7"},
        "selfplay doppelkopf games=60 checksum=48ed4e701e169cce scores=5,-15,23,-13"},
+      {{"--selfplay", "skat", "--games", "100", "--seed", "42"},
+       "selfplay skat games=100 checksum=0cf50c356a15f8fc scores=-8917,-3555,-4184,0"},
   };
   for (const Case& c : cases) {
     selfplay::TOptions o;
@@ -258,6 +261,20 @@ TEST_F(SelfPlay, TheProgramPrintsOneLineAndLeavesNoFiles) {
 
   const auto bad = start("--selfplay schafkopf --games 0 --seed 3");
   EXPECT_EQ(WEXITSTATUS(bad.first), 2) << bad.second;
+}
+
+}  // namespace
+
+namespace {
+
+// A game's record may give the frames a game may take: below what a Schafkopf game needs,
+// the first game stands.
+TEST_F(SelfPlay, TheRecordsFrameLimitDecidesWhenAGameStands) {
+  central::gamerecord(central::gidschafkopf).traits.selfplayframes = 5;
+  const selfplay::TResult r = selfplay::play(options(2, 7));
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.problems.front().find(" steht: "), std::string::npos) << r.problems.front();
+  EXPECT_EQ(r.games, 0);
 }
 
 }  // namespace

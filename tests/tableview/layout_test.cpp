@@ -12,6 +12,8 @@
 #include "core/netport.h"
 #include "tests/core/turntest.h"
 #include "tests/tableview/tabletest.h"
+#include "games/canasta/canasta.h"
+#include "games/canasta/canasta_hooks.h"
 #include "games/schafkopf/schafkopf_table.h"
 #include "tests/support/outsidefakes.h"
 #include "tableview/viewstate.h"
@@ -453,6 +455,32 @@ TEST_F(Whole, DiscardPileOfOneCardLiesAtItsFirstSpread) {
     EXPECT_LT(p.turnz, 200 - 180 * 1.02f) << count;
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(std::isfinite(stacks()[13].slot[i].pos.turnz)) << count << " " << i;
   }
+}
+
+TEST_F(Whole, CanastaWildCardsLieAcrossThePileAndThreePacksCloseTheTalon) {
+  deal(central::gidcanasta, 4, 5);
+  canasta::recordrules(central::gamerecord(central::gidcanasta));
+  const typen::TCard pile[] = {{typen::rKing, 1, 0}, {typen::r2, 2, 0}, {typen::rJoker, 1, 0}, {typen::r3, 1, 0}};
+  // Laid out again, the pile keeps them crosswise (and no more).
+  fill(13, 4);
+  for (int i = 1; i <= 4; ++i) stacks()[13].slot[i].card = pile[i - 1];
+  for (int layout = 0; layout < 2; ++layout) {
+    glu::layouttable(false);
+    for (int i = 1; i <= 4; ++i) {
+      const bool wild = i == 2 || i == 3;
+      const float turn = stacks()[13].slot[i].pos.turnz;
+      const float base = wild ? 95 : 5;
+      EXPECT_GE(turn, base) << "card " << i;
+      EXPECT_LE(turn, base + 10) << "card " << i;
+    }
+  }
+  // Two packs lie as any talon, three closer.
+  canasta::block().packs = 2;
+  glu::layouttable(true);
+  EXPECT_FLOAT_EQ(stacks()[11].slot[100].pos.z, 200);
+  canasta::block().packs = 3;
+  glu::layouttable(true);
+  EXPECT_FLOAT_EQ(stacks()[11].slot[100].pos.z, 145);
 }
 
 TEST_F(Whole, PokerCommunityCardsLieInARow) {

@@ -1,4 +1,4 @@
-// The program on a real X display (run under xvfb-run with SDL_VIDEODRIVER=x11): pointer
+// The program on a real X display (run on Xvfb with SDL_VIDEODRIVER=x11): pointer
 // clicks made by the X server's test extension (xdotool) reach a dialog button through the
 // window's events and the hit test.
 #include <gtest/gtest.h>

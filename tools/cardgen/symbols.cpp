@@ -299,6 +299,75 @@ void draw_card(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// A circle of play with its arrow head: round the clock or against it (Mau Mau's direction).
+void turning_arrow(cairo_t* cr, bool clockwise) {
+  const double cx = 64, cy = 66, r = 28, gap = 0.9;
+  const double from = -M_PI / 2 + gap / 2, to = from + kTurn - gap;
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, from, to);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 11);
+  set_rgb(cr, kInk);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 6);
+  set_rgb(cr, kIvory);
+  cairo_stroke(cr);
+  // The head sits at the end the play runs to.
+  const double a = clockwise ? to : from, dir = clockwise ? 1.0 : -1.0;
+  const double hx = cx + r * std::cos(a), hy = cy + r * std::sin(a);
+  const double tx = -std::sin(a) * dir, ty = std::cos(a) * dir;  // along the circle
+  const double nx = std::cos(a), ny = std::sin(a);                // away from the centre
+  cairo_move_to(cr, hx + tx * 16, hy + ty * 16);
+  cairo_line_to(cr, hx + nx * 13, hy + ny * 13);
+  cairo_line_to(cr, hx - nx * 13, hy - ny * 13);
+  cairo_close_path(cr);
+  set_rgb(cr, hex("#f2c12e"));
+  cairo_fill_preserve(cr);
+  set_rgb(cr, kInk);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+// Two chevrons pointing on to the next seat (a pass).
+void pass_chevrons(cairo_t* cr) {
+  for (const double x : {40.0, 66.0}) {
+    cairo_move_to(cr, x, 40);
+    cairo_line_to(cr, x + 26, 66);
+    cairo_line_to(cr, x, 92);
+    cairo_line_to(cr, x + 10, 92);
+    cairo_line_to(cr, x + 36, 66);
+    cairo_line_to(cr, x + 10, 40);
+    cairo_close_path(cr);
+  }
+  set_rgb(cr, kIvory);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, kInk);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+// A knuckle rapping the table: three knocks' arcs over a bar.
+void knock_rings(cairo_t* cr) {
+  artgen::round_rect(cr, 34, 84, 60, 12, 4);
+  set_rgb(cr, hex("#8a5a2b"));
+  cairo_fill_preserve(cr);
+  set_rgb(cr, kInk);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_arc(cr, 64, 64, 13, 0, kTurn);
+  set_rgb(cr, kIvory);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, kInk);
+  cairo_stroke(cr);
+  for (const double r : {22.0, 32.0}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 64, 80, r, M_PI * 1.15, M_PI * 1.85);
+    set_rgb(cr, hex("#f2c12e"));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+  }
+}
+
 // A tall panel button picture (the chip column of the table panel) with a stack of chips.
 std::unique_ptr<Canvas> chip_column(Rgb top, Rgb body) {
   auto c = std::make_unique<Canvas>(64, 192);
@@ -387,6 +456,11 @@ std::vector<SymbolPicture> symbol_pictures() {
   put_jpeg("r1.jpg", chip_column(hex("#c8202c"), hex("#8a1620")));
   put_jpeg("r2.jpg", chip_column(hex("#1f4fa8"), hex("#163a7a")));
   put_jpeg("f110.jpg", badge_letters(hex("#b8860b"), "S"));
+  // The direction of play, and a knock and a pass at the table.
+  put_jpeg("f_richtung1.jpg", badge(hex("#2f6f4f"), [](cairo_t* cr) { turning_arrow(cr, true); }));
+  put_jpeg("f_richtung2.jpg", badge(hex("#6f2f4f"), [](cairo_t* cr) { turning_arrow(cr, false); }));
+  put_jpeg("f_klopft.jpg", badge(hex("#a3262a"), knock_rings));
+  put_jpeg("f_schiebt.jpg", badge(hex("#3a4f7a"), pass_chevrons));
   // Doppelkopf announcements and special tricks.
   put_jpeg("f_fox.jpg", badge(hex("#3f6b3a"), fox));
   put_jpeg("f_karl.jpg", badge(hex("#3a4f7a"), [](cairo_t* cr) { little_card(cr, "B", 1); }));

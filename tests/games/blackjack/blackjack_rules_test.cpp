@@ -2,6 +2,7 @@
 // payout, the bank's soft-17 rule, the all-bust rule, the shoe and the match frame.
 #include <gtest/gtest.h>
 
+#include "games/poker/pokerchips.h"
 #include "tests/games/blackjack/blackjacktest.h"
 
 namespace {
@@ -196,6 +197,12 @@ TEST_F(BlackjackRules, AMatchValuesEveryGameAtZeroAndMovesTheChipsByTheNetWins) 
       sum += v;
       if (s != 3 && game > 0) {
         EXPECT_EQ(blackjack::block().seat[s].chips - before[s], v) << "seat " << s;
+      }
+      // The chips on the table follow the money: the seat's stack holds (once its queued
+      // chips have landed) what its record holds, the bet area is empty again.
+      if (s != 3) {
+        EXPECT_EQ(pokerchips::pendingvalue(s), blackjack::block().seat[s].chips) << "seat " << s << ", game " << game;
+        EXPECT_EQ(pokerchips::pendingvalue(blackjack::betstack(s)), 0) << "seat " << s << ", game " << game;
       }
     }
     EXPECT_EQ(sum, 0) << "game " << game;

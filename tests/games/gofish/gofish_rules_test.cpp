@@ -2,11 +2,14 @@
 // "Go Fish" and the draw, books, the empty-hand rule and the end of a game.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/gameplayable.h"
+#include "core/tablelook.h"
 #include "games/gofish/gofish_options.h"
 #include "tests/games/gofish/gofishtest.h"
+#include "tests/support/optionpagehost.h"
 
 namespace {
 
@@ -223,6 +226,78 @@ TEST_F(GoFish, OptionTextsGiveTheirNumbersAndSixPlayersDealAtMostEightCards) {
     EXPECT_EQ(block().gamelimit, 99999);
     EXPECT_EQ(block().pointlimit, 0);
   }
+}
+
+// The option dialog's player count sets the seats of a new match; with six players nine
+// cards a seat become eight.
+TEST_F(GoFish, TheOptionDialogsPlayerCountSetsTheSeatsOfANewMatch) {
+  testsupport::OptionPageHost host(central::gidgofish, "Quartett", central::gamehooks(central::gidgofish).optionpage);
+  const TOptionElements& e = optionelements();
+  ASSERT_GT(e.seats, 0);
+  EXPECT_EQ(host.app->getitemtext(host.d, e.seats), "4 Spieler") << "the first value";
+  for (const int seats : {2, 3, 6}) {
+    SCOPED_TRACE(seats);
+    ASSERT_GT(host.entry(e.seats, std::to_string(seats) + " Spieler"), 0);
+    ASSERT_TRUE(dealt(4));  // the count the fixture sets gives way to the dialog's
+    EXPECT_EQ(glu::playercount(), seats);
+    EXPECT_EQ(cg().players, seats);
+    int cards = glu::stacks()[stock].anz;
+    for (int s = 1; s <= seats; ++s) cards += glu::stacks()[s].anz;
+    EXPECT_EQ(cards, 52);
+    EXPECT_EQ(glu::stacks()[seats].anz, block().cardsperseat);
+  }
+  ASSERT_GT(host.entry(e.cards, "9 Karten"), 0);
+  central::gamehooks(central::gidgofish).optionschanged(0, 0);
+  EXPECT_EQ(host.app->getitemtext(host.d, e.cards), "8 Karten");
+}
+
+}  // namespace
+
+namespace {
+
+// The local player's hand cards that stand out of the hand on the table, by slot: "1 3".
+std::string lifted() {
+  const auto& peek = central::gamehooks(central::gidgofish).table->cards.peek;
+  std::string out;
+  if (!peek) return "no peek";
+  central::TCardOnTable on;
+  on.stack = 1;
+  for (int slot = 1; slot <= glu::stacks()[1].anz; ++slot) {
+    on.index = slot;
+    if (peek(on).y < 0) out += (out.empty() ? "" : " ") + std::to_string(slot);
+  }
+  return out;
+}
+
+// The cards of the rank in question stand out of the local player's hand: the rank it chose
+// to ask for, and the rank another seat asks it to hand over; none once the ask has gone.
+TEST_F(GoFish, TheLocalPlayersCardsOfTheAskedRankStandOut) {
+  table(3);
+  give(1, {r5, r9, r5, rKing});
+  give(2, {r9, rQueen});
+  give(3, {r8});
+  give(stock, {r2, r3});
+  ASSERT_TRUE(drive([] { return asks(1, qAsk); }));
+  EXPECT_EQ(lifted(), "");
+  cg().postmove(central::mtcard, 1, int16_t(slotof(1, r5)), nullptr, false);
+  ASSERT_TRUE(drive([] { return cg().queuedmoves().empty() && asks(1, qAsk); }, 50));
+  EXPECT_EQ(lifted(), "1 3");
+  // Seat 2 is asked: seat 1's hand lies flat again.
+  press(1, qAsk, 2);
+  ASSERT_TRUE(drive([] { return asks(2, qGoFish); }));
+  EXPECT_EQ(lifted(), "");
+  // Seat 2 asks seat 1 for nines: seat 1's nine stands out until it is handed over.
+  press(2, qGoFish, qGoFish);
+  press(1, qDraw, qDraw);
+  ASSERT_TRUE(drive([] { return asks(2, qAsk); }));
+  press(2, qAsk, 1);
+  ASSERT_TRUE(drive([] { return asks(2, qAsk); }));
+  cg().postmove(central::mtcard, 2, int16_t(slotof(2, r9)), nullptr, false);
+  ASSERT_TRUE(drive([] { return asks(1, qGive); }));
+  EXPECT_EQ(lifted(), std::to_string(slotof(1, r9)));
+  press(1, qGive, qGive);
+  ASSERT_TRUE(drive([] { return asks(2, qAsk) || asks(2, qDraw); }));
+  EXPECT_EQ(lifted(), "");
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "platform/sys/log.h"
+#include "core/ingamepanel.h"
+#include "core/menukit.h"
 #include "core/tablelook.h"
+#include "framework/korvex.h"
 #include "tests/games/hearts/heartstest.h"
 
 namespace {
@@ -57,6 +61,27 @@ TEST_F(HeartsFlow, TheTwoOfClubsLeadsAndEveryCardPlayedIsAllowed) {
 }
 
 TEST_F(HeartsFlow, TheLocalPlayerMarksThreeCardsByClicksAndPassesThemLeft) {
+  // The action dialog as the main window builds it: the rows of buttons and the info line.
+  korvex::reset_for_test();
+  korvex::TKVXApplication app;
+  app.loadfragments();
+  central::links().app = &app;
+  struct Unlink {
+    ~Unlink() {
+      central::links().app = nullptr;
+      korvex::reset_for_test();
+    }
+  } unlink;
+  const int ingame = app.createdialog(100, 500, 600, 60, 1, "#ingamedialog", 0, 0, "", 1.0f);
+  for (int e = 1; e <= 34; ++e) app.addelement(korvex::et_button, 0, 0, "?", 120, 40, 0.02f, 1.0f);
+  central::panelids().ingamedialog = ingame;
+  // The pass button takes the cards only with three marked; until then the info line over it
+  // asks for them.
+  const auto passbutton = [&] {
+    const int k = central::menukit::valueindex(hearts::qPass);
+    return k == 0 ? -1 : app.isenabled(ingame, central::menubuttonelement(cg().gs.btncount, k));
+  };
+  const std::string prompt = "!" + central::linktext("f_hearts_3waehlen");
   newgame(false);
   ASSERT_TRUE(dealt());
   ASSERT_TRUE(drive([] { return asks(1, hearts::qPass); }));
@@ -71,9 +96,13 @@ TEST_F(HeartsFlow, TheLocalPlayerMarksThreeCardsByClicksAndPassesThemLeft) {
     cg().postmove(central::mtbutton, 0, hearts::qPass, nullptr, false);
     ASSERT_TRUE(drive([] { return cg().queuedmoves().empty(); }, 50));
   };
+  EXPECT_EQ(passbutton(), 0);
+  EXPECT_EQ(cg().gs.btntext[0], prompt);
   click(1);
   click(5);
   EXPECT_EQ(hearts::markedcards().anz, 2);
+  EXPECT_EQ(passbutton(), 0);
+  EXPECT_EQ(cg().gs.btntext[0], prompt);
   // The marked cards stand out of the hand on the table.
   const auto& peek = central::gamehooks(central::gidhearts).table->cards.peek;
   ASSERT_TRUE(peek);
@@ -92,8 +121,11 @@ TEST_F(HeartsFlow, TheLocalPlayerMarksThreeCardsByClicksAndPassesThemLeft) {
   click(2);
   EXPECT_EQ(hearts::markedcards().anz, 4);
   EXPECT_FALSE(hearts::passready());
+  EXPECT_EQ(passbutton(), 0);
   click(2);  // a second click unmarks
   ASSERT_TRUE(hearts::passready());
+  EXPECT_EQ(passbutton(), 1);
+  EXPECT_EQ(cg().gs.btntext[0], "");
   press();
   ASSERT_TRUE(drive([] { return block().stage == hearts::stCardDue; }));
   // Seat 2 holds the three cards; seat 1 holds three from seat 4.
@@ -171,3 +203,61 @@ TEST_F(HeartsFlow, MovesThatDoNotAnswerTheQuestionAreRefusedAndTheQuestionStays)
 }
 
 }  // namespace
+
+// At the end of a deal each seat's hearts and the queen of spades leave its won pile and lie
+// open where its hand was, queen last; they still count for the seat.
+TEST_F(HeartsFlow, TheDealsEndLaysEachSeatsPenaltyCardsOpenAndTheyStillCount) {
+  for (int deal = 0; deal < 3; ++deal) {
+    newgame(deal > 0, true);
+    ASSERT_TRUE(drive([] { return block().stage == hearts::stLastTrick; }));
+    int points[5] = {}, penaltycards[5] = {}, taken[5] = {};
+    for (int seat = 1; seat <= 4; ++seat) {
+      points[seat] = hearts::dealpoints(seat);
+      taken[seat] = glu::stacks()[hearts::trickpile(seat)].anz;
+      const typen::TSpieler& pile = glu::stacks()[hearts::trickpile(seat)];
+      for (int i = 1; i <= pile.anz; ++i) penaltycards[seat] += hearts::penalty(pile.slot[i].card) > 0;
+      EXPECT_EQ(glu::stacks()[seat].anz, 0);
+    }
+    ASSERT_TRUE(drive([] { return cg().gs.phase == hearts::phOver; }));
+    for (int seat = 1; seat <= 4; ++seat) {
+      const typen::TSpieler& hand = glu::stacks()[seat];
+      const typen::TSpieler& pile = glu::stacks()[hearts::trickpile(seat)];
+      EXPECT_EQ(hand.anz, penaltycards[seat]) << "deal " << deal << " seat " << seat;
+      EXPECT_EQ(hand.anz + pile.anz, taken[seat]) << "deal " << deal << " seat " << seat;
+      for (int i = 1; i <= hand.anz; ++i) EXPECT_GT(hearts::penalty(hand.slot[i].card), 0) << seat;
+      for (int i = 1; i <= pile.anz; ++i) EXPECT_EQ(hearts::penalty(pile.slot[i].card), 0) << seat;
+      EXPECT_EQ(hearts::dealpoints(seat), points[seat]) << "deal " << deal << " seat " << seat;
+      if (seat > 1 && hand.anz > 0) EXPECT_TRUE(hearts::showhandopen(seat));
+    }
+    EXPECT_EQ(cg().gs.gamecount, deal + 1);
+  }
+}
+
+// Ordering a won pile puts the cards without penalty below, then the hearts, the queen of
+// spades on top, and counts the penalty cards.
+TEST(HeartsPile, PenaltyCardsGoOnTopWithTheQueenLast) {
+  using heartstest::card;
+  struct Case {
+    std::vector<TCard> pile;
+    int shown;
+  };
+  const Case cases[] = {
+      {{card(r2, sClubs), card(rQueen, sSpades), card(r5, sHearts), card(rAce, sDiamonds), card(rKing, sHearts)}, 3},
+      {{card(r2, sClubs), card(r3, sClubs), card(r4, sClubs), card(r5, sClubs)}, 0},
+      {{card(rQueen, sSpades)}, 1},
+      {{}, 0},
+  };
+  for (const Case& c : cases) {
+    typen::TSpieler pile;
+    for (const TCard k : c.pile) pile.slot[++pile.anz].card = k;
+    EXPECT_EQ(hearts::penaltyontop(pile), c.shown);
+    ASSERT_EQ(pile.anz, int(c.pile.size()));
+    for (int i = 1; i <= pile.anz; ++i) {
+      const bool top = i > pile.anz - c.shown;
+      EXPECT_EQ(hearts::penalty(pile.slot[i].card) > 0, top) << i;
+    }
+    bool queen = false;
+    for (const TCard k : c.pile) queen = queen || k.sameas(hearts::queenofspades());
+    if (queen) EXPECT_TRUE(pile.slot[pile.anz].card.sameas(hearts::queenofspades()));
+  }
+}

@@ -10,25 +10,14 @@
 #include "core/gameplayable.h"
 #include "core/world.h"
 #include "shell/selfplay.h"
+#include "tests/support/selfplayrun.h"
 
 namespace {
 
-class HeartsSelfPlay : public ::testing::Test {
+class HeartsSelfPlay : public testsupport::SelfPlayTest {
  protected:
-  void SetUp() override {
-    central::resetworld();
-    selfplay::registergames();
-  }
-  void TearDown() override { central::resetworld(); }
-
   static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength) {
-    selfplay::TOptions o;
-    std::string error;
-    EXPECT_TRUE(selfplay::parse({"--selfplay", "hearts", "--games", std::to_string(games), "--seed",
-                                 std::to_string(seed), "--strength", strength},
-                                o, error))
-        << error;
-    return o;
+    return SelfPlayTest::options("hearts", games, seed, strength);
   }
 };
 

@@ -133,4 +133,51 @@ TEST_F(JassFlow, EveryCompleteRoundCountsOneHundredFiftySevenCardPoints) {
   }
 }
 
+struct DealCase {
+  int dealmode, direction;
+  int topseat;      // seats after the dealer (falling seat numbers: before) holding the pack's top card
+  int tenthseat;    // and the tenth card from the top
+  bool onepacket;   // the nine top cards go to one seat
+};
+
+class JassDeal : public jasstest::Game, public ::testing::WithParamInterface<DealCase> {
+ protected:
+  // Which seat holds a card of the pack after the deal.
+  static int holder(TCard c) {
+    for (int s = 1; s <= 4; ++s)
+      if (slotof(s, c) > 0) return s;
+    return 0;
+  }
+};
+
+TEST_P(JassDeal, ThePacketsGoRoundTheSeatsAsTheDealAndDirectionSettingsSay) {
+  const DealCase& d = GetParam();
+  newgame(false, true);
+  cg().gs.dealmode = int16_t(d.dealmode);
+  cg().gs.direction = int16_t(d.direction);
+  const typen::TSpieler pack = glu::stacks()[jass::talon];
+  ASSERT_EQ(pack.anz, 36);
+  const int dealer = cg().gs.dealer;
+  int dealsteps = 0;
+  ASSERT_TRUE(drive([&] {
+    if (cg().gs.phase == jass::phDeal) ++dealsteps;
+    return cg().gs.phase == jass::phChoice;
+  }));
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(glu::stacks()[s].anz, 9) << "seat " << s;
+  const auto seat = [&](int n) { return d.direction != 0 ? jass::seatbefore(dealer, n) : jass::seatafter(dealer, n); };
+  EXPECT_EQ(holder(pack.slot[36].card), seat(d.topseat));
+  EXPECT_EQ(holder(pack.slot[27].card), seat(d.tenthseat));
+  int withtop = 0;
+  for (int i = 28; i <= 36; ++i) withtop += holder(pack.slot[i].card) == seat(d.topseat) ? 1 : 0;
+  EXPECT_EQ(withtop, d.onepacket ? 9 : 3);
+  // The quick deal gives every hand in one step; three at a time takes twelve.
+  if (d.onepacket) EXPECT_LE(dealsteps, 6);
+  else EXPECT_GE(dealsteps, 12);
+  EXPECT_EQ(block().firstplayer, jass::seatbefore(dealer, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, JassDeal,
+                         ::testing::Values(DealCase{0, 0, 1, 4, false}, DealCase{0, 1, 1, 4, false},
+                                           DealCase{1, 0, 1, 2, true}, DealCase{1, 1, 1, 2, true}));
+
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "core/tablelook.h"
 
 #include "games/jass/jass.h"
 #include "tests/games/jass/jasstest.h"
@@ -101,6 +104,42 @@ TEST_F(JassScore, OnlyAPositiveDifferenceEntersTheHighscore) {
   cg().gs.score[2] = 10;
   jass::highscoretext(text);
   EXPECT_EQ(text, "Sie haben den 1. Platz in der Highscoreliste erreicht.");
+}
+
+// Each trick pile carries its card points, by the round's mode, over its top card once it
+// has landed; no other card and no card in flight carries one.
+TEST_F(JassScore, ATrickPileIsLabelledWithItsCardPoints) {
+  newgame(false, true);
+  const auto& labels = central::tablelook().cards.labels;
+  ASSERT_TRUE(labels);
+  const auto label = [&](int stack, int index, bool moving = false) {
+    std::vector<central::TCardLabel> out;
+    central::TCardOnTable c;
+    c.stack = stack;
+    c.index = index;
+    c.moving = moving;
+    labels(c, out);
+    return out.size() == 1 ? out[0].text : std::string(out.empty() ? "none" : "several");
+  };
+  const auto put = [](int stack, const THand& h) {
+    for (int i = 1; i <= h.anz; ++i) glu::stacks()[stack].slot[i].card = h.k[i];
+    glu::stacks()[stack].anz = int16_t(h.anz);
+  };
+  // Jack and nine of the trump suit, an ace: 45 in spades, 13 in Obenabe, 2 in Undenufe.
+  put(jass::trickpile(3), jasstest::cards({card(rJack, sSpades), card(r9, sSpades), card(rAce, sHearts)}));
+  const struct {
+    int mode;
+    const char* text;
+  } cases[] = {{sSpades, "45"}, {jass::mObenabe, "13"}, {jass::mUndenufe, "2"}};
+  for (const auto& c : cases) {
+    block().mode = c.mode;
+    EXPECT_EQ(label(jass::trickpile(3), 3), c.text) << c.mode;
+  }
+  EXPECT_EQ(label(jass::trickpile(3), 2), "none");
+  EXPECT_EQ(label(jass::trickpile(3), 3, true), "none");
+  EXPECT_EQ(label(jass::talon, glu::stacks()[jass::talon].anz), "none");
+  put(jass::trickpile(4), jasstest::cards({card(r7, sClubs)}));
+  EXPECT_EQ(label(jass::trickpile(4), 1), "0");
 }
 
 }  // namespace

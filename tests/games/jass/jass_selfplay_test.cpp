@@ -10,25 +10,14 @@
 #include "core/gameplayable.h"
 #include "core/world.h"
 #include "shell/selfplay.h"
+#include "tests/support/selfplayrun.h"
 
 namespace {
 
-class JassSelfPlay : public ::testing::Test {
+class JassSelfPlay : public testsupport::SelfPlayTest {
  protected:
-  void SetUp() override {
-    central::resetworld();
-    selfplay::registergames();
-  }
-  void TearDown() override { central::resetworld(); }
-
   static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength) {
-    selfplay::TOptions o;
-    std::string error;
-    EXPECT_TRUE(selfplay::parse({"--selfplay", "jass", "--games", std::to_string(games), "--seed",
-                                 std::to_string(seed), "--strength", strength},
-                                o, error))
-        << error;
-    return o;
+    return SelfPlayTest::options("jass", games, seed, strength);
   }
 };
 
@@ -42,6 +31,18 @@ TEST_F(JassSelfPlay, TheSameSeedPlaysTheSameTwoHundredRounds) {
   EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second)));
   EXPECT_EQ(selfplay::line(o, first).rfind("selfplay jass games=200 deals/s=", 0), 0u);
   EXPECT_NE(selfplay::play(options(200, 4712, "3,1,2,1")).checksum, first.checksum);
+}
+
+// The computer players' signature, pinned: a change of any Jass move (or of the rules behind
+// it) changes this line, and a deliberate change of play writes the new line here.
+TEST_F(JassSelfPlay, TheComputerPlayersKeepTheirSignature) {
+  selfplay::TOptions o;
+  std::string error;
+  ASSERT_TRUE(selfplay::parse({"--selfplay", "jass", "--games", "100", "--seed", "42"}, o, error)) << error;
+  const selfplay::TResult r = selfplay::play(o);
+  ASSERT_TRUE(r.ok()) << r.problems.front();
+  EXPECT_EQ(selfplay::signature(selfplay::line(o, r)),
+            "selfplay jass games=100 checksum=aab11fd90a9f39d9 scores=9525,9388,9525,9388");
 }
 
 TEST_F(JassSelfPlay, EveryStrengthPlaysWholeMatchesWithThePartnersLevel) {

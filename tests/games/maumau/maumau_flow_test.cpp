@@ -332,5 +332,30 @@ TEST_F(MaumauFlow, FourEightsGoingRoundThroughATinyStockDoNotKeepTheGameGoing) {
   EXPECT_EQ(cg().gs.gamecount, 1);
 }
 
+// A seat with nothing to play draws from the stock until a card fits, then plays it; the
+// panel's suit mark follows the pile all the while.
+TEST_F(MaumauFlow, ASeatDrawsUntilACardFitsAndPlaysIt) {
+  std::vector<TCard> stockcards = filler(10);
+  stockcards.push_back(card(c9, 1));  // the second card drawn fits the 10 of clubs
+  stockcards.push_back(card(cQ, 3));
+  lay(2, {{card(c3, 3), card(cK, 4), card(cJ, 3)}, {card(c3, 2), card(cK, 2), card(cJ, 2)}}, card(c10, 1), stockcards);
+  ASSERT_TRUE(waitfor(1, ansContinue)) << state();
+  EXPECT_FALSE(maumau::canplaycard(1));
+  EXPECT_EQ(maumau::statusmarks().suit, 1);
+  for (const int held : {4, 5}) {
+    ASSERT_TRUE(gs().allowpick) << "seat 1 may draw";
+    drawone();
+    ASSERT_TRUE(drive([&] { return asks(1) && stack(1).anz == held; })) << state();
+    EXPECT_EQ(maumau::statusmarks().suit, 1);
+  }
+  int fits = 0;
+  for (int i = 1; i <= stack(1).anz; ++i)
+    if (maumau::canplaycard(i)) fits = stack(1).slot[i].card.rank * 10 + stack(1).slot[i].card.suit;
+  ASSERT_EQ(fits, c9 * 10 + 1) << "the drawn 9 of clubs fits, nothing else: " << state();
+  play(card(c9, 1));
+  ASSERT_TRUE(waitfor(2)) << state();
+  EXPECT_EQ(stack(1).anz, 4);
+}
+
 }  // namespace
 }  // namespace maumautest

@@ -10,27 +10,11 @@
 #include "core/gameplayable.h"
 #include "core/world.h"
 #include "shell/selfplay.h"
+#include "tests/support/selfplayrun.h"
 
 namespace {
 
-class SchnapsenSelfPlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    central::resetworld();
-    selfplay::registergames();
-  }
-  void TearDown() override { central::resetworld(); }
-
-  static selfplay::TOptions options(const char* game, int games, uint32_t seed, const std::string& strength) {
-    selfplay::TOptions o;
-    std::string error;
-    EXPECT_TRUE(selfplay::parse({"--selfplay", game, "--games", std::to_string(games), "--seed",
-                                 std::to_string(seed), "--strength", strength},
-                                o, error))
-        << error;
-    return o;
-  }
-};
+class SchnapsenSelfPlay : public testsupport::SelfPlayTest {};
 
 TEST_F(SchnapsenSelfPlay, TheSameSeedPlaysTheSameTwoHundredDealsOfEachVariant) {
   for (const char* game : {"schnapsen", "66"}) {

@@ -48,6 +48,33 @@ TEST_F(SchnapsenView, AnnouncedCardsAndTheClosedTalonsTrumpCardShowTheirFaces) {
   EXPECT_FLOAT_EQ(glu::stacks()[schnapsen::talon].slot[closedtop].pos.turnx, 0);
 }
 
+// The trump card lies face up in the talon's frame where the talon's face-down cards lie in
+// play, below them and turned across them, so that both its ends show beside the talon.
+TEST_F(SchnapsenView, TheTrumpCardLiesAcrossUnderTheTalonInPlay) {
+  for (const int game : {central::gidschnapsen, central::gid66}) {
+    // The table laid out as a game starts, then the deal, after which the talon slides.
+    cg().newgame(game, false);
+    glu::layouttable(false);
+    ASSERT_TRUE(drive(asking)) << game;
+    const typen::TSpieler& pack = glu::stacks()[schnapsen::talon];
+    const typen::TSpieler& trump = glu::stacks()[schnapsen::trumpstack];
+    ASSERT_EQ(trump.anz, 1) << game;
+    ASSERT_GT(pack.anz, 1) << game;
+    for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(trump.restplace[k], pack.restplace[k]) << game << " " << k;
+    const typen::TCardPlace& up = trump.slot[1].pos;
+    for (int i = 1; i <= pack.anz; ++i) {
+      const typen::TCardPlace& down = pack.slot[i].pos;
+      EXPECT_FLOAT_EQ(up.x, down.x) << i;
+      EXPECT_FLOAT_EQ(up.y, down.y) << i;
+      EXPECT_LT(up.z, down.z) << i;
+      EXPECT_FLOAT_EQ(down.turnx, 180) << i << ": face down";
+    }
+    EXPECT_FLOAT_EQ(up.turnz, 90) << "across the talon";
+    EXPECT_FLOAT_EQ(up.turnx, 0) << "face up";
+    EXPECT_FLOAT_EQ(up.turny, 0) << "face up";
+  }
+}
+
 TEST_F(SchnapsenView, APileIsLabelledWithItsPoints) {
   ASSERT_TRUE(dealt(central::gidschnapsen));
   put(schnapsen::pile(1), {{herz, ace}, {herz, jack}});

@@ -132,12 +132,17 @@ TEST_F(SchwimmenRules, AKnockGivesEveryOtherSeatOneMoreTurnAndNobodyKnocksTwice)
   while (drive([] { return asksturn() || over(); }) && !over()) {
     turns.push_back(cg().gs.akspieler);
     EXPECT_FALSE(central::buttonoffered(schwimmen::aKnock)) << "seat " << cg().gs.akspieler;
+    // The panel shows the knock (no passes) and the seat on turn.
+    EXPECT_TRUE(schwimmen::panelmarks().knocked);
+    EXPECT_EQ(schwimmen::panelmarks().passes, 0);
+    EXPECT_EQ(schwimmen::panelmarks().seat, cg().gs.akspieler);
     // A knock now is refused; the seat passes.
     button(schwimmen::aPass);
     ASSERT_LE(turns.size(), 4u);
   }
   EXPECT_EQ(turns, (std::vector<int>{3, 4, 1}));
   EXPECT_TRUE(over());
+  EXPECT_EQ(schwimmen::panelmarks().seat, 0) << "the game is over: the panel shows nothing";
 }
 
 TEST_F(SchwimmenRules, AKnockAfterAPassingRoundStillEndsAtTheKnockersNextTurn) {
@@ -172,11 +177,15 @@ TEST_F(SchwimmenRules, ARoundOfPassesRenewsTheMiddleFromTheTalon) {
   for (int pass = 1; pass <= 4; ++pass) {
     ASSERT_TRUE(drive([] { return asksturn(); })) << pass;
     EXPECT_EQ(schwimmen::block().passcount, pass - 1);
+    // One pass mark for each pass in a row.
+    EXPECT_EQ(schwimmen::panelmarks().passes, pass - 1);
+    EXPECT_FALSE(schwimmen::panelmarks().knocked);
     button(schwimmen::aPass);
   }
   ASSERT_TRUE(drive([] { return asksturn(); }));
   EXPECT_EQ(cg().gs.akspieler, first);
   EXPECT_EQ(schwimmen::block().passcount, 0);
+  EXPECT_EQ(schwimmen::panelmarks().passes, 0);
   const THand after = schwimmen::stackhand(schwimmen::middle);
   ASSERT_EQ(after.anz, 3);
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(skat_1::contains(after, before.k[i])) << i;

@@ -93,10 +93,11 @@ TEST_F(SchwimmenKi, TwentyNineOrThreeQueensKnockTwentyEightPasses) {
       {"30,5", cards({{rQueen, herz}, {rQueen, pik}, {rQueen, karo}}), false, schwimmen::aKnock},
       {"28", cards({{rAce, pik}, {r10, pik}, {r7, pik}}), false, schwimmen::aPass},
       {"29 after a knock", cards({{rAce, pik}, {r10, pik}, {r8, pik}}), true, schwimmen::aPass},
-      // After twelve rounds of turns without a knock a seat knocks whatever it holds, so that
-      // seats swapping in a circle end the deal.
-      {"28 after 48 turns", cards({{rAce, pik}, {r10, pik}, {r7, pik}}), false, schwimmen::aPass, 48},
-      {"28 after 49 turns", cards({{rAce, pik}, {r10, pik}, {r7, pik}}), false, schwimmen::aKnock, 49},
+      // Only after sixty rounds of turns without a knock a seat knocks whatever it holds, so
+      // that seats swapping in a circle end the deal; before, a weak hand passes.
+      {"28 after 49 turns", cards({{rAce, pik}, {r10, pik}, {r7, pik}}), false, schwimmen::aPass, 49},
+      {"28 after 240 turns", cards({{rAce, pik}, {r10, pik}, {r7, pik}}), false, schwimmen::aPass, 240},
+      {"28 after 241 turns", cards({{rAce, pik}, {r10, pik}, {r7, pik}}), false, schwimmen::aKnock, 241},
   };
   for (const Case& c : cases) {
     position(4, 3, c.own, low);

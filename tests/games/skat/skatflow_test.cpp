@@ -251,6 +251,14 @@ TEST_F(Flow, TheSchieberamschAsksTheDealerFirstThenVorhandAndMittelhand) {
   options().grandhand = options().jungfrau = 1;
   script[skat::qPush] = {skat::aTake, skat::aHand, skat::aHand};
   script[skat::qJungfrau] = {0, skat::aJungfrau, 0};
+  // Seat 2 leads its hearts ace, which the others cannot follow: it takes the first trick.
+  pickcard = [](int seat) {
+    if (seat == 2 && slotof(2, "Ah")) return slotof(2, "Ah");
+    const typen::TSpieler& st = glu::stacks()[seat];
+    for (int i = 1; i <= st.anz; ++i)
+      if (st.slot[i].card.rank != typen::rJack && skat::canplaycard(st.slot[i].card)) return i;
+    return firstplayable(seat);
+  };
   ASSERT_TRUE(dealt(1, skat::phSchieberamsch));
   ASSERT_TRUE(ended());
   EXPECT_EQ(questions({skat::qGrandHand, skat::qPush, skat::qJungfrau, skat::qBid}),

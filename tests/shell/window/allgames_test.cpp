@@ -1,5 +1,5 @@
 // The edition with every game, chosen by the settings file ("edition=18"), in the real
-// program on a real X display (run under xvfb-run with SDL_VIDEODRIVER=x11), driven only by
+// program on a real X display (run on Xvfb with SDL_VIDEODRIVER=x11), driven only by
 // pointer clicks of the X server's test extension at the places the screen report gives.
 // The main menu shows a button per game, enabled only for the games the build plays; a match
 // of one game of Doppelkopf and one of Schafkopf is each started from its button and played
@@ -19,14 +19,11 @@
 
 #include "platform/sys/files.h"
 #include "tests/shell/window/screen.h"
-#include "tests/support/picture.h"
 
 namespace {
 
 using windowtest::Element;
 using windowtest::Screen;
-using windowtest::click;
-using windowtest::grab;
 using windowtest::xdo;
 
 // The selector beside the label "Anzahl Spiele" (the match's length), on the page shown.
@@ -49,15 +46,9 @@ std::optional<Element> leaveanswer(const Screen& s) {
 }
 
 TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
-  // The settings file of the default edition's user folder, before the program starts.
-  testsupport::TempDir home;
-  const std::string settings = home.path() + "/.local/share/ROVIVUD274";
-  ASSERT_TRUE(sys::make_dirs(settings));
-  ASSERT_TRUE(sys::write_file_atomic(settings + "/registry.txt", "edition=18\n"));
-  const std::string dump = home.file("screen.txt"), shots = sys::program_folder() + "../";
-  windowtest::Program program(home.path(), dump);
-  ASSERT_TRUE(program.started());
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
+  windowtest::EditionRun run("allgames", std::chrono::minutes(25));
+  ASSERT_TRUE(run.started()) << run.failure;
 
   const std::vector<std::string> games = {"Doppelkopf", "Schafkopf"};
   size_t next = 0;  // the game the player starts next
@@ -67,36 +58,16 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   int pagetries = 0, nothrowtries = 0;
   std::vector<std::string> enabled, disabled;
   std::vector<int> lists(games.size(), 0), cards(games.size(), 0), backatmain(games.size(), 0);
-  std::set<std::string> shot;
-  windowtest::Pace pace;
-  windowtest::HandPlayer hand;
-  std::string failure;
+  windowtest::Pace& pace = run.pace;
+  windowtest::HandPlayer& hand = run.hand;
+  const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
 
-  const auto screenshot = [&](const std::string& name) {
-    if (shot.count(name)) return;
-    shot.insert(name);
-    if (auto pic = grab(home.file("grab.bmp"))) testsupport::write_png(shots + "allgames_" + name + ".png", *pic);
-  };
-
-  const auto start = std::chrono::steady_clock::now();
-  while (!program.ended()) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(25)) {
-      failure = "the matches did not end in time";
-      break;
-    }
-    const std::optional<Screen> maybe = windowtest::nextscreen(dump, pace);
+  while (run.going()) {
+    const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
-    hand.look(pace);
-    const auto act = [&](const Element& e) {
-      click(e);
-      pace.acted(s);
-    };
-
-    if (s.box) {
-      if (auto b = windowtest::boxbutton(s)) act(*b);
-      continue;
-    }
+    const auto act = [&](const Element& e) { run.act(s, e); };
+    if (run.box(s)) continue;
     if (s.mode == 0) {
       if (stage == kQuit) {
         // The closing screen: one more click ends the program.
@@ -130,7 +101,7 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
           lengthset = ramschset = nothrowset = false;
           nothrowtries = 0;
         } else {
-          failure = "no enabled button for " + games[next];
+          run.failure = "no enabled button for " + games[next];
           break;
         }
         continue;
@@ -229,16 +200,16 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
       continue;
     }
   }
-  if (!failure.empty()) screenshot("timeout");
-  ASSERT_TRUE(failure.empty()) << failure << " (stage " << stage << ", game " << next << ")";
-  EXPECT_TRUE(WIFEXITED(program.status()) && WEXITSTATUS(program.status()) == 0) << program.status();
+  if (!run.failure.empty()) screenshot("timeout");
+  ASSERT_TRUE(run.failure.empty()) << run.failure << " (stage " << stage << ", game " << next << ")";
+  EXPECT_TRUE(WIFEXITED(run.program().status()) && WEXITSTATUS(run.program().status()) == 0) << run.program().status();
 
   // Eighteen game buttons: the games of the build enabled (Go Fish as "Quartett", Old Maid as
   // "Schwarzer Peter"), the others shown disabled.
   const std::set<std::string> built = {"Doppelkopf", "Schafkopf", "Quartett", "Schwimmen",
                                        "Mau Mau",    "Hearts",    "Schwarzer Peter", "Jass",
                                        "Blackjack",  "17 und 4",  "Krieg", "Schnapsen",
-                                       "Sechsundsechzig"};
+                                       "Sechsundsechzig", "Skat"};
   EXPECT_EQ(enabled.size() + disabled.size(), 18u);
   EXPECT_EQ(std::set<std::string>(enabled.begin(), enabled.end()), built);
   EXPECT_EQ(disabled.size(), 18u - built.size());
@@ -248,7 +219,7 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
     EXPECT_EQ(backatmain[g], 1) << games[g];
   }
   // The edition's own user folder.
-  EXPECT_TRUE(sys::dir_exists(home.path() + "/.local/share/ROVIVUD273"));
+  EXPECT_TRUE(sys::dir_exists(run.home().path() + "/.local/share/ROVIVUD273"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Hearts, Go Fish ("Quartett") and Old Maid ("Schwarzer Peter") in the edition with every
-// game (the table below says which of them the driver plays so far), in the real program on a real X display (run under xvfb-run with
+// game, in the real program on a real X display (run on Xvfb with
 // SDL_VIDEODRIVER=x11), driven only by pointer clicks of the X server's test extension at the
 // places the screen report gives. Each game is started from its main-menu button in a
 // program of its own and seat 1 is played by clicks to the first result list: in Hearts
@@ -11,21 +11,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/sys/files.h"
 #include "tests/shell/window/screen.h"
-#include "tests/support/picture.h"
-#include "tests/support/tempdir.h"
 
 namespace {
 
 using windowtest::Element;
 using windowtest::Screen;
+using windowtest::ingame;
 using windowtest::click;
-using windowtest::grab;
 using windowtest::movepointer;
 using windowtest::xdo;
 
@@ -43,20 +39,17 @@ struct Played {
   int cards = 0;          // cards played from the hand
   int marks = 0;          // Hearts: cards marked for passing
   int passes = 0;         // Hearts: the pass button pressed
+  int passoff = 0;        // Hearts: screens with fewer than three cards marked, the pass
+                          // button shown disabled and the prompt to choose three cards over it
   int asks = 0;           // Go Fish: a seat asked for a rank
-  int draws = 0;          // Old Maid: cards drawn from another seat
+  int draws = 0;          // Old Maid: cards drawn from another seat; Go Fish: from the stock
+  int gives = 0;          // Go Fish: cards handed over to the seat that asked
   int pairs = 0;          // Old Maid: pairs laid down
   int buttons = 0;        // other answers by button
 };
 
 bool has(const std::string& caption, const char* part) { return caption.find(part) != std::string::npos; }
 
-// An enabled element of the action dialog whose caption holds `part`.
-std::optional<Element> ingame(const Screen& s, const char* part) {
-  for (const Element& e : s.elements)
-    if (e.dialog == s.ingame && has(e.caption, part)) return e;
-  return std::nullopt;
-}
 
 // Moves the pointer onto the hand card `index` of the report, or clicks when the table input
 // names it as hovered. True when it clicked.
@@ -72,6 +65,13 @@ bool pickcard(const Screen& s, const windowtest::HandCard& c, windowtest::Pace& 
   return false;
 }
 
+// The action dialog's element with `part` in its caption, shown but not to be pressed.
+std::optional<Element> ingameoff(const Screen& s, const char* part) {
+  for (const Element& e : s.disabled)
+    if (e.dialog == s.ingame && has(e.caption, part)) return e;
+  return std::nullopt;
+}
+
 std::vector<windowtest::HandCard> clickable(const Screen& s) {
   std::vector<windowtest::HandCard> out;
   for (const windowtest::HandCard& c : s.cards)
@@ -82,74 +82,23 @@ std::vector<windowtest::HandCard> clickable(const Screen& s) {
 class CardGames : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   const Case& c = GetParam();
-  testsupport::TempDir home;
-  const std::string settings = home.path() + "/.local/share/ROVIVUD274";
-  ASSERT_TRUE(sys::make_dirs(settings));
-  ASSERT_TRUE(sys::write_file_atomic(settings + "/registry.txt", "edition=18\n"));
-  const std::string dump = home.file("screen.txt"), shots = sys::program_folder() + "../";
-  windowtest::Program program(home.path(), dump);
-  ASSERT_TRUE(program.started());
+  windowtest::EditionRun run(std::string("cardgames_") + c.shot, std::chrono::minutes(25));
+  ASSERT_TRUE(run.started()) << run.failure;
+  const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
+  windowtest::Pace& pace = run.pace;
+  windowtest::HandPlayer& hand = run.hand;
 
-  std::set<std::string> shot;
-  const auto screenshot = [&](const std::string& name) {
-    if (shot.count(name)) return;
-    shot.insert(name);
-    if (auto pic = grab(home.file("grab.bmp"))) testsupport::write_png(shots + "cardgames_" + c.shot + "_" + name + ".png", *pic);
-  };
-
-  bool started = false, choseask = false, passpending = false;
+  bool choseask = false, passpending = false;
   size_t nextmark = 0;
   Played p;
-  windowtest::Pace pace;
-  windowtest::HandPlayer hand;
-  std::string failure;
-  const auto start = std::chrono::steady_clock::now();
-  while (p.lists == 0) {
-    if (program.ended()) {
-      failure = "the program ended";
-      break;
-    }
-    if (std::chrono::steady_clock::now() - start > std::chrono::minutes(25)) {
-      failure = "no result list in time";
-      break;
-    }
-    const std::optional<Screen> maybe = windowtest::nextscreen(dump, pace);
+  while (p.lists == 0 && run.going()) {
+    const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
-    hand.look(pace);
-    const auto act = [&](const Element& e) {
-      click(e);
-      pace.acted(s);
-    };
-    if (s.box) {
-      if (auto b = windowtest::boxbutton(s)) act(*b);
-      continue;
-    }
-    if (s.mode == 0) {
-      // The menus: the game's button, "Neues Spiel", "Einzelspiel", the options' "Starten".
-      if (started) continue;
-      if (s.shows(s.hauptmenu) && s.cur == s.hauptmenu) {
-        if (auto b = s.find(s.hauptmenu, c.button)) {
-          act(*b);
-        } else {
-          failure = std::string("no enabled button ") + c.button;
-          break;
-        }
-      } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
-        if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(*e);
-      } else if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
-        if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(*e);
-      } else if (s.shows(s.gameoptions) && s.cur == s.gameoptions) {
-        screenshot("options");
-        if (auto go = s.find(s.gameoptions, "Starten")) {
-          act(*go);
-          started = true;
-        }
-      }
-      continue;
-    }
+    const auto act = [&](const Element& e) { run.act(s, e); };
+    if (run.box(s) || run.menus(s, c.button)) continue;
 
     if (s.shows(s.results) && s.cur == s.results) {
       if (!windowtest::resultbutton(s)) continue;
@@ -165,9 +114,12 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
     const bool mine = s.onturn == 1 && s.allowcard && s.astatus == 1;
 
     const std::optional<Element> pass = ingame(s, "geben");
-    if (c.game == Game::hearts && mine && pass) {
-      // Passing: three cards marked one by one, then the button.
+    const std::optional<Element> passoff = ingameoff(s, "geben");
+    if (c.game == Game::hearts && mine && (pass || passoff)) {
+      // Passing: three cards marked one by one, the button pressed once it takes them.
+      if (nextmark < 3 && passoff && !pass && has(s.body, "Bitte drei Karten")) ++p.passoff;
       if (nextmark >= 3) {
+        if (!pass) continue;  // the last mark not shown yet
         screenshot("marked");
         act(*pass);
         ++p.passes;
@@ -205,7 +157,9 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
         xdo("click 1");
         ++p.draws;
       } else {
-        movepointer(t.px, t.py);
+        // A pointer that already stands there is not picked again: it goes two pixels aside.
+        const bool there = s.left + s.pointerx == t.px && s.top + s.pointery == t.py;
+        movepointer(t.px + (there ? 2 : 0), t.py + (there ? 2 : 0));
       }
       pace.acted(s);
       continue;
@@ -222,6 +176,12 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
         if (c.game == Game::oldmaid && has(e->caption, "ablegen")) {
           screenshot("pair");
           ++p.pairs;
+        } else if (c.game == Game::gofish && has(e->caption, "ziehen")) {
+          screenshot("draw");
+          ++p.draws;
+        } else if (c.game == Game::gofish && has(e->caption, "abgeben")) {
+          screenshot("give");
+          ++p.gives;
         } else {
           ++p.buttons;
         }
@@ -235,17 +195,19 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
       p.cards += hand.played - before;
     }
   }
-  if (!failure.empty()) screenshot("timeout");
-  ASSERT_TRUE(failure.empty()) << failure;
+  if (!run.failure.empty()) screenshot("timeout");
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
   EXPECT_EQ(p.lists, 1);
   switch (c.game) {
     case Game::hearts:
       EXPECT_GE(p.passes, 1);
+      EXPECT_GE(p.passoff, 1) << "the pass button was never seen disabled with the prompt before three marks";
       EXPECT_GE(p.marks, 3);
       EXPECT_GE(p.cards, 1);
       break;
     case Game::gofish:
       EXPECT_GE(p.asks, 1);
+      EXPECT_GE(p.draws, 1);
       break;
     case Game::oldmaid:
       EXPECT_GE(p.draws, 1);
@@ -255,11 +217,8 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, CardGames,
-                         // Go Fish ("Quartett") and Old Maid ("Schwarzer Peter") join the table once
-                         // the driver can play them: Go Fish's action dialog does not settle while
-                         // the player is to draw, and a pointer over another seat's hand in Old
-                         // Maid shows no hovered card yet.
-                         ::testing::Values(Case{Game::hearts, "Hearts", "hearts"}),
+                         ::testing::Values(Case{Game::hearts, "Hearts", "hearts"}, Case{Game::gofish, "Quartett", "gofish"},
+                                           Case{Game::oldmaid, "Schwarzer Peter", "oldmaid"}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.shot); });
 
 }  // namespace

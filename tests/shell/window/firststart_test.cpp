@@ -1,4 +1,4 @@
-// First starts on a real X display (run under xvfb-run): a fresh user folder makes every
+// First starts on a real X display (run on Xvfb): a fresh user folder makes every
 // start a first start, which runs the drawing-speed test on the window and then moves, sizes
 // and maybe switches it. Three such starts run at once, so each measures on a busy machine;
 // every one must bring its window onto the screen (the X server's map state, and the
@@ -39,7 +39,7 @@ bool viewable(pid_t pid) {
 }
 
 TEST(WindowFirstStart, EveryFirstStartOnABusyMachineShowsItsWindow) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   constexpr int kStarts = 3;
   std::vector<std::unique_ptr<windowtest::Session>> runs;
   for (int i = 0; i < kStarts; ++i) {

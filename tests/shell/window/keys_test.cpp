@@ -1,4 +1,4 @@
-// Keys pressed on a real X display (run under xvfb-run with SDL_VIDEODRIVER=x11) reach the
+// Keys pressed on a real X display (run on Xvfb with SDL_VIDEODRIVER=x11) reach the
 // program the way a player's keys do: through the X server, SDL's key events and the
 // window's key mapping. The program runs in developer mode; a Schafkopf game is started by
 // clicks, then F1 opens the hint of the running question, a typed developer word answers in
@@ -25,7 +25,7 @@ using windowtest::Element;
 using windowtest::Screen;
 
 TEST(WindowKeys, HelpKeyEscapeAndTypedWordsReachTheProgramThroughTheWindow) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::Session run({"--developer"});
   const testsupport::TempDir& home = run.home;
   const std::string& dump = run.dump;

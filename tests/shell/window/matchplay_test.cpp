@@ -1,5 +1,5 @@
 // A whole Schafkopf match of two games played in the real program on a real X display (run
-// under xvfb-run with SDL_VIDEODRIVER=x11), the way a player plays it: only pointer clicks
+// on Xvfb with SDL_VIDEODRIVER=x11), the way a player plays it: only pointer clicks
 // and key presses of the X server's test extension (xdotool), at the places the program's
 // screen report (ROVI_SCREEN_DUMP) gives for its dialogs' elements and the hand's cards.
 // From the game menu through "Neues Spiel", "Einzelspiel", the options and "Starten", every
@@ -39,7 +39,7 @@ using windowtest::readscreen;
 using windowtest::xdo;
 
 TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::Session run;
   const testsupport::TempDir& home = run.home;
   const std::string& dump = run.dump;

@@ -1,5 +1,5 @@
 // A Schafkopf game saved and loaded in the real program on a real X display (run under
-// xvfb-run), the way a player does it: only pointer clicks and typed keys of the X server's
+// Xvfb), the way a player does it: only pointer clicks and typed keys of the X server's
 // test extension (xdotool) at the places the program's screen report gives. The player
 // starts a game, plays a few cards, saves it from the in-game menu under a typed name, ends
 // it, loads it again from the game menu's "Spiel laden", and plays it on to the result list.
@@ -235,7 +235,7 @@ struct SaveRun {
 };
 
 TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   SaveRun r;
   ASSERT_TRUE(r.run.program.started());
   r.go();

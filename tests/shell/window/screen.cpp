@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "platform/sys/files.h"
 
@@ -89,6 +91,10 @@ std::optional<Screen> readscreen(const std::string& path) {
       SeatCard c;
       is >> c.stack >> c.index >> c.px >> c.py;
       s.seatcards.push_back(c);
+    } else if (key == "pilecard") {
+      SeatCard c;
+      is >> c.stack >> c.index >> c.px >> c.py;
+      s.pilecards.push_back(c);
     } else if (key == "row") {
       std::string rest;
       std::getline(is, rest);
@@ -195,6 +201,74 @@ bool Program::ended() {
 Session::Session(const std::vector<std::string>& args)
     : dump(home.file("screen.txt")), shots(sys::program_folder() + "../"), program(home.path(), dump, args) {}
 
+EditionRun::EditionRun(std::string prefix, std::chrono::minutes limit, const std::vector<std::string>& args)
+    : dump_(home_.file("screen.txt")), prefix_(std::move(prefix)), until_(std::chrono::steady_clock::now() + limit) {
+  const std::string settings = home_.path() + "/.local/share/ROVIVUD274";
+  if (!sys::make_dirs(settings) || !sys::write_file_atomic(settings + "/registry.txt", "edition=18\n")) {
+    failure = "no settings file";
+    return;
+  }
+  program_.emplace(home_.path(), dump_, args);
+}
+
+bool EditionRun::going() {
+  if (!failure.empty() || !started() || program_->ended()) return false;
+  if (std::chrono::steady_clock::now() > until_) {
+    failure = "not done in time";
+    return false;
+  }
+  return true;
+}
+
+std::optional<Screen> EditionRun::next() {
+  std::optional<Screen> s = nextscreen(dump_, pace);
+  if (s) hand.look(pace);
+  return s;
+}
+
+void EditionRun::act(const Screen& s, const Element& e) {
+  click(e);
+  pace.acted(s);
+}
+
+void EditionRun::screenshot(const std::string& name) {
+  if (std::find(shot_.begin(), shot_.end(), name) != shot_.end()) return;
+  shot_.push_back(name);
+  if (auto pic = grab(home_.file("grab.bmp"))) testsupport::write_png(sys::program_folder() + "../" + prefix_ + "_" + name + ".png", *pic);
+}
+
+bool EditionRun::box(const Screen& s) {
+  if (!s.box) return false;
+  if (auto b = boxbutton(s)) act(s, *b);
+  return true;
+}
+
+bool EditionRun::menus(const Screen& s, const std::string& button) {
+  if (s.mode != 0) return false;
+  if (startedmatch_) return true;
+  if (s.shows(s.hauptmenu) && s.cur == s.hauptmenu) {
+    if (pressed_) return true;
+    screenshot("mainmenu");
+    if (auto b = s.find(s.hauptmenu, button)) {
+      act(s, *b);
+      pressed_ = true;
+    } else {
+      failure = "no enabled button " + button;
+    }
+  } else if (s.shows(s.gameoptions) && s.cur == s.gameoptions) {
+    screenshot("options");
+    if (auto go = s.find(s.gameoptions, "Starten")) {
+      act(s, *go);
+      startedmatch_ = true;
+    }
+  } else if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
+    if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(s, *e);
+  } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
+    if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(s, *e);
+  }
+  return true;
+}
+
 std::optional<Element> boxbutton(const Screen& s) {
   if (!s.box) return std::nullopt;
   for (const Element& e : s.elements)
@@ -210,6 +284,13 @@ std::optional<Element> answer(const Screen& s) {
     if (!found) found = e;
   }
   return found;
+}
+
+std::optional<Element> ingame(const Screen& s, const std::string& part, bool buttons) {
+  for (const Element& e : s.elements)
+    if (e.dialog == s.ingame && (!buttons || e.type == 0 || e.type == 10) && e.caption.find(part) != std::string::npos)
+      return e;
+  return std::nullopt;
 }
 
 std::optional<Element> resultbutton(const Screen& s) {

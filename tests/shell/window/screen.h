@@ -28,8 +28,8 @@ struct HandCard {
   int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// A card of another seat's hand that a click takes now (a game that draws from the others'
-// hands): the seat's stack, the card's index and the screen pixel.
+// A card of another seat's hand (a game that draws from the others' hands) or of a pile (the
+// stock, the middle) that a click takes now: the stack, the card's index and the screen pixel.
 struct SeatCard {
   int stack = 0, index = 0, px = -1, py = -1;
 };
@@ -57,6 +57,7 @@ struct Screen {
   std::vector<std::string> rows;
   std::vector<HandCard> cards;
   std::vector<SeatCard> seatcards;
+  std::vector<SeatCard> pilecards;  // cards of the piles (stock, middle) a click takes now
 
   bool shows(int d) const;
   std::optional<Element> find(int d, const std::string& caption) const;
@@ -135,6 +136,9 @@ std::optional<Element> boxbutton(const Screen& s);
 // The answer to the action menu's question: "Weiter" (the player leaves the game to the
 // others), else the first button offered.
 std::optional<Element> answer(const Screen& s);
+// An enabled element of the action dialog whose caption holds `part`; with `buttons`, only
+// its buttons.
+std::optional<Element> ingame(const Screen& s, const std::string& part, bool buttons = false);
 // The result list's button that leads on ("Weiter") or ends the match ("Ende").
 std::optional<Element> resultbutton(const Screen& s);
 
@@ -161,6 +165,52 @@ class HandPlayer {
   int slot_ = 0;
 };
 
+// One window test's run of the program in the edition with every game ("edition=18" in the
+// settings file of its user folder, written before the program starts): the pace, the hand
+// player, screenshots taken once a name ("<prefix>_<name>.png" in the build folder), the
+// time limit of the test's loop, message boxes answered with their own button, and the menus
+// walked from a game's main-menu button to its option dialog's "Starten".
+class EditionRun {
+ public:
+  EditionRun(std::string prefix, std::chrono::minutes limit, const std::vector<std::string>& args = {});
+  EditionRun(const EditionRun&) = delete;
+  EditionRun& operator=(const EditionRun&) = delete;
+  bool started() const { return program_ && program_->started(); }
+  Program& program() { return *program_; }
+  const testsupport::TempDir& home() const { return home_; }
+
+  // The loop goes on: the program runs and the time limit has not passed (else `failure`
+  // says so; a program that ends is no failure of its own, the test judges it).
+  bool going();
+  // The next screen to act on, after the hand player has looked at the pace; nothing while
+  // none is settled.
+  std::optional<Screen> next();
+  // A click on `e` of the screen `s`, and the pace told.
+  void act(const Screen& s, const Element& e);
+  void screenshot(const std::string& name);
+  // Answers a message box with its own button; true when `s` showed one.
+  bool box(const Screen& s);
+  // On the menus (mode 0): the main menu's `button` (once, until `restart`), "Neues Spiel",
+  // "Einzelspiel" and the option dialog's "Starten" (screenshot "options"). True when `s` is
+  // a menu screen, acted on or not; `failure` is set when the main menu has no enabled
+  // `button`.
+  bool menus(const Screen& s, const std::string& button);
+  // The match was started from the option dialog.
+  bool startedmatch() const { return startedmatch_; }
+  void restart() { startedmatch_ = pressed_ = false; }
+
+  Pace pace;
+  HandPlayer hand;
+  std::string failure;
+
+ private:
+  testsupport::TempDir home_;
+  std::string dump_, prefix_;
+  std::optional<Program> program_;
+  std::chrono::steady_clock::time_point until_;
+  std::vector<std::string> shot_;
+  bool startedmatch_ = false, pressed_ = false;
+};
 // Moves the pointer onto a card of the hand the rules allow, at the place the screen report
 // gives for it (`slot` counts the cards tried, so a card refused makes way for the next);
 // when the report offers none, to the next place over the hand along the lower edge. The

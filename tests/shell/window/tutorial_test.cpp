@@ -1,4 +1,4 @@
-// The tutorial in the real program on a real X display (run under xvfb-run), the way a
+// The tutorial in the real program on a real X display (run on Xvfb), the way a
 // newcomer takes it: from the game menu through "Extras" and "Einführung" into chapter I,
 // "Weiter" clicked at every stop to the chapter's last one, then "Zurück" once, which brings
 // back the text and the cards of the stop before. Schafkopf in its own edition, Doppelkopf
@@ -166,7 +166,7 @@ struct TutorialRun {
 };
 
 void chapteroneandback(const Lesson& lesson) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test under xvfb-run";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   TutorialRun r(lesson);
   ASSERT_TRUE(r.run.program.started());
   r.go();

@@ -1,0 +1,137 @@
+#pragma once
+// The rules of Canasta: the cards' roles and points, the melds, the sides and their scores,
+// the meld planner, and the options of a match.
+#include <string>
+
+#include "core/central.h"
+#include "core/typen.h"
+#include "games/canasta/canastablock.h"
+
+namespace canasta {
+
+using typen::TCard;
+using typen::THand;
+using TPlan = central::TCanastaPlan;
+
+// The stacks: the stock, the melds, the discard pile.
+constexpr int stock = 11;
+constexpr int table = 12;
+constexpr int pile = 13;
+// The tag of the card a plan must use.
+constexpr uint16_t plantagforced = 777;
+
+central::TCanastaBlock& block();
+
+// --- cards ---
+bool iswildcard(TCard c);
+bool isredthree(TCard c);
+bool isblackthree(TCard c);
+bool isstopcard(TCard c);
+int cardpoints(TCard c);
+
+// --- card sets ---
+// The cards' points; 0 for a set that begins with a red three.
+int setpoints(const THand& h);
+bool samerank(const THand& h);
+bool isvalidmeld(const THand& h, int ignored = 0);
+int firstnaturalrank(const THand& h);
+// The rank of a valid meld (14 for wild cards only), 0 for an invalid set.
+int meldrank(const THand& h);
+bool iscanasta(const THand& h);
+bool meldiscanasta(int m);
+
+// --- seats and sides ---
+int playercount();
+bool teammode();
+bool sameteam(int a, int b);
+// The side number of a seat: its team in team play, else the seat.
+int sideof(int seat);
+bool hascanasta(int seat);
+inline bool sidehascanasta(int seat) { return hascanasta(seat); }
+bool firstmelddue(int seat);
+bool activefirstmelddue();
+bool sidehasrank(int seat, int rank);
+int sidemeldbyrank(int seat, int rank);
+// May the seat (0: the seat on turn) lay the set out as a new meld now?
+bool canmeld(const THand& h, int seat = 0);
+// The seat's hand with each card tagged with its place.
+THand handof(int seat);
+// The meld's cards read from the table, tagged with their slots.
+THand meldcards(int m);
+// The ids of the melds of the seat's side, in the side's order.
+THand sidemelds(int seat);
+
+// --- scoring ---
+// Mode 0 card points and bonuses, 1 card points, 2 the red-three bonus, 3 the canasta bonus.
+int meldvalue(const THand& meld, int mode);
+int outbonus(int seat);
+// The seat's score for the hand, and its text.
+int scoreside(int seat, std::string& text);
+
+// --- the meld planner ---
+void maxpointsplan(int seat, TPlan& out);
+void maxplan(int seat, THand hand, TCard forced, TPlan& out, bool pileflag);
+bool planhascanasta(const TPlan& p);
+void plannewmeld(TPlan& p, const THand& cards, int index);
+void planlayoff(TPlan& p, const THand& cards, int target, int index);
+void plandelete(TPlan& p, int n);
+void planswap(TPlan& p, int a, int b);
+void plantotals(TPlan& p);
+void planorderlayoffs(TPlan& p);
+TCard topdiscard();
+
+// --- the match's options ---
+int leadingnumber(const std::string& text);
+int defaultdeal();
+void readoptions();
+void optionschanged(int element, int direction);
+void builddeck();
+void buildsortweights();
+// Whether the seat's hand lies open on the table.
+bool showhandopen(int stack);
+
+}  // namespace canasta
+
+namespace canasta {
+
+// --- the turn ---
+// The answers of the meld question besides 82 (lay out) and 83 (restart): finished.
+constexpr int ansmeld = 82;
+constexpr int ansrestart = 83;
+constexpr int ansfinished = 37;
+
+// The rules' step of every frame: the deal, red threes, the opening pile and the turns.
+void step(central::TGameState& gs, const central::TMove* move);
+// May the seat on turn take the discard pile now (sets the pile's way and card).
+bool cantakediscard();
+// Could the seat use the top card t after taking the pile with m more cards?
+bool cantakewith(int seat, TCard t, int m);
+// The seat holds two or more cards of the rank.
+bool haspair(int seat, int rank);
+// Takes back every card the seat on turn laid out or off in this turn.
+void undoturn();
+// The hand is over: every side's score into the result.
+void endhand();
+// The next seat after `seat` (-1: the seat on turn), and the one before it.
+int nextplayer(int seat);
+int prevplayer(int seat);
+// The first meld's minimum for a match score.
+int minimumfor(int32_t score);
+
+// The plain computer player of the seat on turn posts its answer.
+void aiturn();
+
+// --- the match ---
+void newgame(bool newmatch);
+bool menurows(int kind);
+void restoreview(int flag);
+void resultlist1(const central::TGameResult& r, std::string& text);
+bool matchover(const central::TGameResult& r);
+void resultlist2(const central::TGameResult& r, std::string& text);
+void highscoretext(std::string& text);
+// The highscore table of the running match: 3 from the 16th game on, 1 in team play, else 2.
+int highscoretable();
+// The dealer the next-dealer rule (or on a new match the first-dealer option) chooses.
+int choosedealer(bool newmatch);
+
+}  // namespace canasta

@@ -1,0 +1,255 @@
+// Canasta's cards, melds and sides, and the score of a hand.
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/k12container.h"
+#include "core/skat_1.h"
+#include "games/canasta/canasta.h"
+
+namespace canasta {
+
+central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock>(); }
+
+// --- cards -------------------------------------------------------------------------------
+
+bool iswildcard(TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; }
+bool isredthree(TCard c) { return c.rank == typen::r3 && (c.suit == typen::sHearts || c.suit == typen::sDiamonds); }
+bool isblackthree(TCard c) { return c.rank == typen::r3 && (c.suit == typen::sClubs || c.suit == typen::sSpades); }
+bool isstopcard(TCard c) { return iswildcard(c) || isblackthree(c); }
+
+int cardpoints(TCard c) {
+  switch (c.rank) {
+    case typen::r7:
+    case typen::r3:
+    case typen::r4:
+    case typen::r5:
+    case typen::r6:
+      return 5;
+    case typen::r8:
+    case typen::r9:
+    case typen::rJack:
+    case typen::rQueen:
+    case typen::rKing:
+    case typen::r10:
+      return 10;
+    case typen::rAce:
+    case typen::r2:
+      return 20;
+    case typen::rJoker:
+      return block().jokervalue;
+    default:
+      return 0;
+  }
+}
+
+// --- card sets ---------------------------------------------------------------------------
+
+namespace {
+
+int wildcount(const THand& h) {
+  int w = 0;
+  for (int i = 1; i <= h.anz; ++i) w += iswildcard(h.k[i]) ? 1 : 0;
+  return w;
+}
+
+}  // namespace
+
+int setpoints(const THand& h) {
+  if (h.anz > 0 && isredthree(h.k[1])) return 0;
+  int sum = 0;
+  for (int i = 1; i <= h.anz; ++i) sum += cardpoints(h.k[i]);
+  return sum;
+}
+
+bool samerank(const THand& h) {
+  const int w = wildcount(h);
+  if (block().wildcanastas && h.anz > 0 && double(w) >= double(h.anz) / 2.0) return w == h.anz;
+  const int rank = firstnaturalrank(h);
+  for (int i = 1; i <= h.anz; ++i)
+    if (!iswildcard(h.k[i]) && h.k[i].rank != rank) return false;
+  return true;
+}
+
+int firstnaturalrank(const THand& h) {
+  for (int i = 1; i <= h.anz; ++i)
+    if (!iswildcard(h.k[i])) return h.k[i].rank;
+  return 0;
+}
+
+bool isvalidmeld(const THand& h, int) {
+  const int n = h.anz;
+  const int w = wildcount(h);
+  const bool ordinary = (double(n) / 2.0 > double(w) || n - w >= 2) && n >= 3 && w <= 3 && firstnaturalrank(h) != typen::r3;
+  const bool redthrees = w == 0 && n >= 1 && isredthree(h.k[1]) && isredthree(h.k[n]);
+  const bool blackthrees = w == 0 && n >= 3 && isblackthree(h.k[1]) && isblackthree(h.k[2]) && isblackthree(h.k[n]);
+  if ((ordinary || redthrees || blackthrees) && samerank(h)) return true;
+  return block().wildcanastas && n > 0 && w == n && w >= 3 && samerank(h);
+}
+
+int meldrank(const THand& h) {
+  if (!isvalidmeld(h)) return 0;
+  if (block().wildcanastas && wildcount(h) == h.anz) return typen::rJoker;
+  return firstnaturalrank(h);
+}
+
+bool iscanasta(const THand& h) { return h.anz >= 7 && isvalidmeld(h); }
+
+THand meldcards(int m) {
+  THand h;
+  central::k12().meldtohand(m, h);
+  return h;
+}
+
+bool meldiscanasta(int m) { return iscanasta(meldcards(m)); }
+
+// --- seats and sides ---------------------------------------------------------------------
+
+int playercount() { return glu::playercount(); }
+
+bool teammode() { return block().teamplay != 0; }
+
+int sideof(int seat) {
+  if (seat < 1 || seat > 6) return seat;
+  return teammode() ? block().team[seat] : seat;
+}
+
+bool sameteam(int a, int b) {
+  if (teammode() && a >= 1 && a <= 6 && b >= 1 && b <= 6) return block().team[a] == block().team[b];
+  return a == b;
+}
+
+THand sidemelds(int seat) {
+  THand ids;
+  central::k12().meldsofteam(seat, ids);
+  return ids;
+}
+
+bool hascanasta(int seat) {
+  const int side = sideof(seat);
+  if (side < 1 || side > 6) return false;
+  central::TCanastaBlock& b = block();
+  b.sidecanasta[side] = 0;
+  const THand ids = sidemelds(seat);
+  for (int i = 1; i <= ids.anz; ++i)
+    if (meldiscanasta(ids.k[i].tag)) b.sidecanasta[side] = 1;
+  return b.sidecanasta[side] != 0;
+}
+
+bool firstmelddue(int seat) {
+  const int side = sideof(seat);
+  return side >= 1 && side <= 6 && block().firstmeld[side] == 0;
+}
+
+bool activefirstmelddue() { return firstmelddue(central::cg().gs.akspieler); }
+
+int sidemeldbyrank(int seat, int rank) {
+  if (rank == typen::r3) return 0;
+  const THand ids = sidemelds(seat);
+  int found = 0;
+  for (int i = 1; i <= ids.anz; ++i)
+    if (meldrank(meldcards(ids.k[i].tag)) == rank) found = ids.k[i].tag;
+  return found;
+}
+
+bool sidehasrank(int seat, int rank) { return sidemeldbyrank(seat, rank) != 0; }
+
+THand handof(int seat) {
+  THand h;
+  if (seat < 1 || seat > 6) return h;
+  const typen::TSpieler& s = glu::stacks()[seat];
+  for (int i = 1; i <= s.anz; ++i) {
+    TCard c = s.slot[i].card;
+    c.tag = uint16_t(i);
+    skat_1::handaddk(h, c);
+  }
+  return h;
+}
+
+bool canmeld(const THand& h, int seat) {
+  if (seat == 0) seat = central::cg().gs.akspieler;
+  if (!isvalidmeld(h)) return false;
+  const int left = (seat >= 1 && seat <= 6 ? glu::stacks()[seat].anz : 0) - h.anz;
+  // Black threes only go out.
+  if (isblackthree(h.k[1]) && left > 1) return false;
+  // A computer seat keeps a card to discard unless its side has a canasta.
+  if (seat != 1 && left <= 1 && !hascanasta(seat)) return false;
+  // A second meld of a rank the side owns is a lay-off.
+  return !sidehasrank(seat, meldrank(h));
+}
+
+// --- scoring -----------------------------------------------------------------------------
+
+int meldvalue(const THand& meld, int mode) {
+  const central::TCanastaBlock& b = block();
+  int value = 0;
+  if (meld.anz > 0 && isredthree(meld.k[1])) {
+    if (mode == 0 || mode == 2) value = meld.anz >= 4 ? b.fourredbonus : meld.anz * b.redthreebonus;
+    return value;
+  }
+  if (mode == 0 || mode == 1) value += setpoints(meld);
+  if ((mode == 0 || mode == 3) && iscanasta(meld)) {
+    const int w = wildcount(meld);
+    value += w == meld.anz ? b.wildbonus : w == 0 ? b.naturalbonus : b.mixedbonus;
+  }
+  return value;
+}
+
+int outbonus(int seat) {
+  const central::TCanastaBlock& b = block();
+  if (b.outseat == 0 || !sameteam(b.outseat, seat)) return 0;
+  return b.outconcealed ? b.concealedbonus : b.outbonus;
+}
+
+namespace {
+
+// The hand cards of the seat's side: both partners' in team play.
+int handpoints(int seat) {
+  if (!teammode()) return setpoints(handof(seat));
+  int sum = 0;
+  for (int s = 1; s <= playercount() && s <= 6; ++s)
+    if (sameteam(s, seat)) sum += setpoints(handof(s));
+  return sum;
+}
+
+void part(std::string& text, const char* key, int value) {
+  if (value != 0) text += ", " + central::linktext(key) + " " + std::to_string(value);
+}
+
+}  // namespace
+
+int scoreside(int seat, std::string& text) {
+  const central::TCanastaBlock& b = block();
+  const int bonus = outbonus(seat);
+  const bool negative = b.negativewithout && !hascanasta(seat);
+  const THand ids = sidemelds(seat);
+  int laid = 0, canastas = 0;
+  for (int i = 1; i <= ids.anz; ++i) {
+    const THand m = meldcards(ids.k[i].tag);
+    laid += negative ? -meldvalue(m, 1) : meldvalue(m, 1);
+    canastas += meldvalue(m, 3);
+  }
+  int threes = 0;
+  for (int i = 1; i <= ids.anz; ++i) {
+    const int t = meldvalue(meldcards(ids.k[i].tag), 2);
+    threes += laid == 0 && !b.redalwayspositive ? -t : t;
+  }
+  const int hand = handpoints(seat);
+  const int total = laid + threes - hand + canastas + bonus;
+  text = std::to_string(total) + " " + central::linktext("f_canasta_punkte") + " (" +
+         central::linktext("f_canasta_hand") + " -" + std::to_string(hand);
+  part(text, "f_canasta_ausgelegt", laid);
+  part(text, "f_canasta_canasta", canastas);
+  part(text, "f_canasta_dreier", threes);
+  part(text, b.outconcealed && b.outseat != 0 && sameteam(b.outseat, seat) ? "f_canasta_handausmachen" : "f_canasta_fertigmachen",
+       bonus);
+  text += ")";
+  return total;
+}
+
+bool showhandopen(int stack) {
+  const central::TGameState& g = central::cg().gs;
+  return stack != 1 && g.substep == 10 && g.phase != 1 && g.phase != 3;
+}
+
+}  // namespace canasta

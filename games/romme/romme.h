@@ -1,0 +1,81 @@
+#pragma once
+// The rules of Rommé and Gin Rummy: the options, the deck, the points of the cards, the run
+// order, the meld tests, the human's selection in meld order and the discard rules.
+#include <string>
+
+#include "core/gamestate.h"
+#include "core/typen.h"
+#include "games/romme/romme_hooks.h"
+#include "games/romme/rommeblock.h"
+
+namespace romme {
+
+using central::TRommeBlock;
+using typen::TCard;
+using typen::THand;
+
+// The stacks: the seats' hands 1..6, the talon, the table of melds and the discard pile.
+constexpr int talon = 11, table = 12, pile = 13;
+
+central::TGameState& gs();
+TRommeBlock& block();
+bool gin();
+int players();
+
+// --- cards and melds (romme_rules.cpp) ---
+bool isjoker(TCard c);
+int cardpoints(TCard c);
+int handpoints(const THand& h);
+int stackpoints(int stack);
+int meldpointsofseat(int seat);
+// Rebuilds the run-order and the hand-sort weights from the variant and the sort order.
+void buildweights();
+int runweight(TCard c);
+int sortweight(TCard c);
+// The rank distance from a to b in the run order (first: a is the first card of a run).
+int getdif(TCard a, TCard b, bool first);
+bool samesuit(const THand& h);
+bool isgroup(const THand& h);
+bool isrun(const THand& h);
+// Two cards of one rank and suit.
+bool hasduplicate(const THand& h);
+// Whether the seat has a meld on the table (seat 0: the active seat).
+bool hasmeld(int seat);
+// May the set be laid out as a new meld by the seat (0: the active seat)? needsown: a seat
+// without a meld is refused; skipminimum: the first-meld minimum does not apply.
+bool canmeld(const THand& h, int seat, bool needsown, bool skipminimum);
+// The cyclic rank order A 2 .. K A.
+int rankabove(int rank);
+int rankbelow(int rank);
+int nextseat(int seat);
+int prevseat(int seat);
+
+// --- the turn's rules (romme_select.cpp) ---
+// Arranges selected cards in meld order (each keeps its tag).
+THand arrangeselection(THand sel);
+// Seat 1's selected hand cards in meld order, tagged with their hand slots.
+THand getselection();
+// May a card of the hand (tag: its card id) be discarded now; `copies` the hand's cards of
+// its rank and suit.
+bool candiscard(TCard c, int copies);
+// May the active seat discard the card in hand slot `slot`?
+bool canplaycard(int slot);
+THand discardablecards();
+// Does laying out the selection still leave the seat a card to discard? Cards are tagged
+// with their card ids.
+bool leavesdiscard(const THand& hand, const THand& sel);
+bool layoffonothers();
+
+// --- options and the deck (romme_options.cpp) ---
+// The number a list text begins with; 99999 when it does not begin with a digit.
+int parselimit(const std::string& text);
+// The deck by the options, shuffled, in the talon; the meld table emptied.
+void builddeck();
+// Sorts seat 1's hand by rank (byrank) or by suit from now on.
+void setsortorder(bool byrank);
+// The deck's size by the options.
+int decksize();
+// The first dealer of a game (newmatch: the match begins) by the dealer rules.
+int choosedealer(bool newmatch);
+
+}  // namespace romme

@@ -1,0 +1,148 @@
+// Rommé's turn rules: the human's selection in meld order, which card may be discarded, and
+// whether laying out leaves a card to discard.
+#include <algorithm>
+#include <vector>
+
+#include "core/central.h"
+#include "core/gameblock.h"
+#include "core/glu.h"
+#include "core/skat_1.h"
+#include "games/romme/romme.h"
+
+namespace romme {
+
+namespace {
+
+
+std::vector<TCard> cardsof(const THand& h) {
+  std::vector<TCard> v;
+  for (int i = 1; i <= h.anz; ++i) v.push_back(h.k[i]);
+  return v;
+}
+
+THand handof(const std::vector<TCard>& v) {
+  THand h;
+  for (const TCard& c : v) skat_1::handaddk(h, c);
+  return h;
+}
+
+bool has(const std::vector<TCard>& v, int rank) {
+  return std::any_of(v.begin(), v.end(), [rank](TCard c) { return c.rank == rank; });
+}
+
+// With around the corner the high cards lead: king, ace, two, three.
+void rotatecorner(std::vector<TCard>& v, int jokers) {
+  const bool two = has(v, typen::r2), three = has(v, typen::r3);
+  const bool king = has(v, typen::rKing), queen = has(v, typen::rQueen);
+  int d = int(two) + int(king) + int(has(v, typen::rAce));
+  if ((!two && !three) || (!king && !queen)) d = 0;
+  if (d == 0 || d < 3 - jokers) return;
+  for (size_t i = 1; i < v.size(); ++i) {
+    if (getdif(v[i - 1], v[i], i == 1) > jokers + 1) {
+      std::rotate(v.begin(), v.begin() + long(i), v.end());
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+THand arrangeselection(THand sel) {
+  std::vector<TCard> v = cardsof(sel);
+  std::stable_sort(v.begin(), v.end(), [](TCard a, TCard b) { return sortweight(a) < sortweight(b); });
+  std::vector<TCard> joker, plain;
+  for (const TCard& c : v) (isjoker(c) ? joker : plain).push_back(c);
+  if (joker.size() >= 2) return handof(v);
+  const auto aces = std::count_if(plain.begin(), plain.end(), [](TCard c) { return c.rank == typen::rAce; });
+  if (aces == 1 && (has(plain, typen::r2) || has(plain, typen::r3))) {
+    const auto a = std::find_if(plain.begin(), plain.end(), [](TCard c) { return c.rank == typen::rAce; });
+    std::rotate(plain.begin(), a, a + 1);
+  }
+  if (block().corner) rotatecorner(plain, int(joker.size()));
+  if (joker.empty()) return handof(plain);
+  size_t at = plain.size();
+  for (size_t i = 1; i < plain.size(); ++i) {
+    if (getdif(plain[i - 1], plain[i], i == 1) == 2) {
+      at = i;
+      break;
+    }
+  }
+  plain.insert(plain.begin() + long(at), joker.front());
+  return handof(plain);
+}
+
+THand getselection() {
+  const typen::TSpieler& hand = glu::stacks()[1];
+  const THand& posted = gs().bl.selhand;
+  std::vector<TCard> v;
+  std::vector<bool> taken(size_t(hand.anz) + 1, false);
+  for (int i = 1; i <= posted.anz; ++i) {
+    const int slot = posted.k[i].tag;
+    if (slot < 1 || slot > hand.anz || taken[size_t(slot)] || hand.slot[slot].card.rank == 0) continue;
+    taken[size_t(slot)] = true;
+    TCard c = hand.slot[slot].card;
+    c.tag = uint16_t(slot);
+    v.push_back(c);
+  }
+  return arrangeselection(handof(v));
+}
+
+bool candiscard(TCard c, int copies) {
+  const TRommeBlock& b = block();
+  if (b.anycard || b.taken.rank == 0 || !c.sameas(b.taken)) return true;
+  return copies >= 2 && c.tag != b.takenid;
+}
+
+bool canplaycard(int slot) {
+  if (gin()) return true;  // Gin Rummy's own discard rule comes with the knock
+  const typen::TSpieler& hand = glu::stacks()[gs().akspieler];
+  if (slot < 1 || slot > hand.anz || hand.slot[slot].card.rank == 0) return false;
+  TCard c = hand.slot[slot].card;
+  int copies = 0;
+  for (int i = 1; i <= hand.anz; ++i) copies += hand.slot[i].card.sameas(c) ? 1 : 0;
+  c.tag = uint16_t(hand.slot[slot].pos.id);
+  return candiscard(c, copies);
+}
+
+THand discardablecards() {
+  const typen::TSpieler& hand = glu::stacks()[gs().akspieler];
+  THand out;
+  for (int i = 1; i <= hand.anz; ++i) {
+    if (!canplaycard(i)) continue;
+    TCard c = hand.slot[i].card;
+    c.tag = uint16_t(i);
+    skat_1::handaddk(out, c);
+  }
+  return out;
+}
+
+bool leavesdiscard(const THand& hand, const THand& sel) {
+  const TRommeBlock& b = block();
+  const int r = hand.anz - sel.anz;
+  if (r < 0) return false;
+  if (r == 0) return gin();
+  if (b.taken.rank == 0) return true;
+  std::vector<TCard> left = cardsof(hand);
+  for (int i = 1; i <= sel.anz; ++i) {
+    const auto it = std::find_if(left.begin(), left.end(), [&](TCard c) { return c.exactly(sel.k[i]); });
+    if (it != left.end()) left.erase(it);
+  }
+  if (left.size() != 1 || !left.front().sameas(b.taken)) return true;
+  if (left.front().tag == b.takenid) {
+    central::cg().ailog("forbidden", "");
+    return false;
+  }
+  central::cg().ailog("forbidden2 h1k1x:" + std::to_string(left.front().tag) + " cfdiscardx:" + std::to_string(b.takenid),
+                      "");
+  return true;
+}
+
+bool layoffonothers() {
+  const TRommeBlock& b = block();
+  if (!gin()) return b.layoffothers != 0;
+  if (!b.knockanswered) return b.layoffknock != 0;
+  const int knocker = gs().akspieler % 2 + 1;
+  return glu::stacks()[knocker].anz == 0 ? b.layoffgin != 0 : b.layoffknock != 0;
+}
+
+}  // namespace romme

@@ -1,0 +1,179 @@
+// The headless network run's match: the rules step on a clock of its own, one line a game.
+#include "shell/netmatch.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/instantmotions.h"
+#include "core/netport.h"
+#include "core/outside.h"
+#include "core/speechlink.h"
+#include "net/netz.h"
+#include "platform/sys/text.h"
+
+namespace netplay {
+
+namespace {
+
+using central::cg;
+
+// The computer plays seat 1 (or not).
+class AutoPlay : public central::NoOptions {
+ public:
+  bool on = true;
+  bool autoplay() override { return on; }
+};
+
+// FNV-1a over 32-bit values.
+struct Checksum {
+  uint64_t h = 14695981039346656037ull;
+  void add(int64_t v) {
+    for (int i = 0; i < 4; ++i) {
+      h ^= uint64_t(v >> (8 * i)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  }
+};
+
+// The cards of a seat's hand, sorted, as "rank.suit" joined by ",".
+std::string handtext(int seat) {
+  if (seat < 1 || seat > typen::maxstacks) return "";
+  const typen::TSpieler& s = glu::stacks()[seat];
+  std::vector<int> cards;
+  for (int i = 1; i <= std::clamp(s.anz, 0, typen::maxslots); ++i)
+    cards.push_back(s.slot[i].card.suit * 100 + s.slot[i].card.rank);
+  std::sort(cards.begin(), cards.end());
+  std::string t;
+  for (int c : cards) t += (t.empty() ? "" : ",") + std::to_string(c % 100) + "." + std::to_string(c / 100);
+  return t;
+}
+
+}  // namespace
+
+struct TMatch::Impl {
+  Impl(NetzInterface::TNetz& n, int id, bool computer)
+      : net(n), gameid(id), hooks(central::gamehooks(id)), options(autoplay) {
+    autoplay.on = computer;
+    rulesbefore = central::installed<central::IRules>();
+    if (!rulesbefore) central::install(&central::corerules());
+    speech::setunattended(true);
+    clockbefore = central::clocklink();
+    central::clocklink() = [this] { return clock; };
+    central::TGameHooks watched = hooks;
+    const auto observe = hooks.observemove;
+    // Every accepted move, by player number, before the computer players see it; the hands
+    // are taken at the first move of a game, when every card is dealt.
+    watched.observemove = [this, observe](int type, int res_i, int res_ii) {
+      const int seat = cg().gs.akspieler;
+      if (hands.empty())
+        for (int p = 1; p <= cg().players; ++p) hands.push_back(handtext(central::playertoseat(p)));
+      lastmove = clock;
+      // The rules' own moves stay on this program; a card is named by its hand's player and
+      // the card itself (stack and slot are this program's own).
+      if (type != central::mtrules) {
+        sum.add(type);
+        sum.add(central::seattoplayer(seat));
+        const int stack = res_i == 0 ? seat : res_i;  // 0: the hand of the seat on turn
+        if (type == central::mtcard && stack >= 1 && stack <= typen::maxstacks && res_ii >= 1 &&
+            res_ii <= glu::stacks()[stack].anz) {
+          const typen::TCard c = glu::stacks()[stack].slot[res_ii].card;
+          sum.add(central::seattoplayer(stack));
+          sum.add(c.rank * 16 + c.suit);
+        } else {
+          sum.add(res_i);
+          sum.add(res_ii);
+        }
+      }
+      if (observe) observe(type, res_i, res_ii);
+    };
+    central::registergame(gameid, watched);
+  }
+  ~Impl() {
+    central::registergame(gameid, hooks);
+    central::install(rulesbefore);
+    speech::setunattended(false);
+    central::clocklink() = clockbefore;
+  }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  // The line of a game that ended.
+  void printgame() {
+    const central::TGameState& g = cg().gs;
+    std::string line = "Spiel " + std::to_string(played) + ": Karten";
+    for (size_t p = 0; p < hands.size(); ++p) line += " " + std::to_string(p + 1) + "=" + hands[p];
+    line += " Punkte";
+    for (int p = 1; p <= cg().players; ++p) {
+      const int seat = central::playertoseat(p);
+      line += " " + std::to_string(p) + "=" + std::to_string(seat >= 1 && seat <= 6 ? g.score[seat] : 0);
+    }
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(sum.h));
+    line += " Zuege=" + std::string(buf);
+    std::printf("%s\n", sys::cp1252_to_utf8(line).c_str());
+    std::fflush(stdout);
+  }
+
+  NetzInterface::TNetz& net;
+  int gameid;
+  central::TGameHooks hooks;
+  AutoPlay autoplay;
+  central::Installed<central::IOptions> options;
+  central::IRules* rulesbefore = nullptr;
+  std::function<uint64_t()> clockbefore;
+  uint64_t clock = 1000000;  // the game's own clock, 20 ms a frame
+  Checksum sum;
+  std::vector<std::string> hands;
+  int played = 0;
+  bool done = false;
+  uint64_t lastmove = 1000000, stallshown = 0;
+};
+
+TMatch::TMatch(NetzInterface::TNetz& net, int gameid, bool autoplay)
+    : impl_(std::make_unique<Impl>(net, gameid, autoplay)) {}
+
+TMatch::~TMatch() = default;
+
+void TMatch::frame() {
+  Impl& m = *impl_;
+  if (m.done) return;
+  if (!central::isnetgame()) {
+    m.done = true;
+    return;
+  }
+  central::TGameState& g = cg().gs;
+  m.clock += 20;
+  cg().step();
+  glu::finishmotions();
+  // A game that has not moved for a long while says where it stands (once a while).
+  if (m.clock - std::max(m.lastmove, m.stallshown) > 60000) {
+    m.stallshown = m.clock;
+    std::fprintf(stderr, "Spiel steht: Phase %d, Schritt %d, Spieler %d, Frage %d, Art %d, Zug %d\n", int(g.phase),
+                 int(g.substep), int(g.akspieler), int(g.situation), int(cg().seat[g.akspieler].kind),
+                 int(g.pending));
+  }
+  if (g.phase != 5) return;
+  ++m.played;
+  m.printgame();
+  m.hands.clear();
+  m.sum = Checksum{};
+  if (g.matchover) {
+    m.done = true;
+    return;
+  }
+  cg().setmenubutton(1);
+  m.lastmove = m.clock;
+  cg().newgame(m.gameid, true);
+}
+
+bool TMatch::over() const { return impl_->done; }
+
+int TMatch::games() const { return impl_->played; }
+
+}  // namespace netplay

@@ -1,0 +1,163 @@
+// The chip pass: every chip the chip game gives (central::chips().chipsights) drawn as a
+// solid into the table scene, at rest, lifted, on its arc or fading, and faded with its
+// height in the mirror image of the table top. Chips are flat cylinders in the colour of
+// their value with a light ring on each face and stripes round the edge; coins are golden;
+// markers are white discs.
+#include "tableview/chippass.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/outside.h"
+#include "core/tablelook.h"
+#include "tableview/glcalls.h"
+#include "tableview/tableenv.h"
+#include "tableview/tablegeometry.h"
+
+namespace glu {
+
+namespace {
+
+constexpr float twopi = 6.2831853f;
+
+struct TRgb {
+  float r, g, b;
+};
+
+// The chip's colour by its rank: 1 white, 4 red, 20 green, 40 blue, 200 black; coins gold,
+// markers white.
+TRgb chipcolour(const central::TChipSight& c) {
+  if (c.rank == 10) return {0.95f, 0.95f, 0.9f};
+  if (c.coin) return c.rank >= 4 ? TRgb{0.85f, 0.72f, 0.3f} : TRgb{0.75f, 0.45f, 0.25f};
+  static constexpr TRgb ranks[6] = {{1, 1, 1}, {0.92f, 0.92f, 0.88f}, {0.78f, 0.12f, 0.1f},
+                                    {0.1f, 0.55f, 0.2f}, {0.12f, 0.25f, 0.7f}, {0.12f, 0.12f, 0.12f}};
+  return ranks[std::clamp(c.rank, 1, 5)];
+}
+
+// Segments of a circle by the detail of the pass (0 the scene, 1 the mirror).
+int segments(int detail) { return detail == 0 ? 30 : 18; }
+
+TRgb scaled(const TRgb& c, float f) { return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f)}; }
+
+void face(TGLCalls& g, float radius, float z, float up, int n, const TRgb& c, const TRgb& ring, float a) {
+  g.normal(0, 0, up);
+  g.begin(GL_TRIANGLE_FAN);
+  g.color(c.r, c.g, c.b, a);
+  g.vertex(0, 0, z);
+  for (int i = 0; i <= n; ++i) {
+    const float t = twopi * float(up > 0 ? i : n - i) / float(n);
+    g.vertex(0.62f * radius * std::cos(t), 0.62f * radius * std::sin(t), z);
+  }
+  g.end();
+  // The ring between the inner disc and the edge, with the value's stripes.
+  g.begin(GL_QUAD_STRIP);
+  for (int i = 0; i <= n; ++i) {
+    const int k = up > 0 ? i : n - i;
+    const float t = twopi * float(k) / float(n);
+    const bool stripe = (k * 8 / n) % 2 == 0;
+    const TRgb& col = stripe ? ring : c;
+    g.color(col.r, col.g, col.b, a);
+    g.vertex(0.62f * radius * std::cos(t), 0.62f * radius * std::sin(t), z);
+    g.vertex(radius * std::cos(t), radius * std::sin(t), z);
+  }
+  g.end();
+}
+
+void solid(TGLCalls& g, const central::TChipSight& c, float a, int detail, float bright) {
+  const TRgb col = scaled(chipcolour(c), bright);
+  const TRgb ring = scaled(c.rank == 10 ? TRgb{0.8f, 0.15f, 0.1f} : c.coin ? TRgb{0.95f, 0.85f, 0.45f} : TRgb{0.96f, 0.96f, 0.92f}, bright);
+  const int n = segments(detail);
+  const float r = c.radius, h = c.height;
+  face(g, r, h, 1, n, col, ring, a);
+  face(g, r, 0, -1, n, col, ring, a);
+  g.begin(GL_QUAD_STRIP);
+  for (int i = 0; i <= n; ++i) {
+    const float t = twopi * float(i) / float(n);
+    const float cx = std::cos(t), sy = std::sin(t);
+    const bool stripe = c.rank != 10 && !c.coin && (i * 16 / n) % 2 == 0;
+    // The edge is shaded by its side's turn to the light, front left above the table.
+    const float lit = 0.5f + 0.4f * std::max(0.0f, -0.6f * cx - 0.8f * sy);
+    const TRgb e = scaled(stripe ? ring : col, lit);
+    g.color(e.r, e.g, e.b, a);
+    g.normal(cx, sy, 0);
+    g.vertex(r * cx, r * sy, 0);
+    g.vertex(r * cx, r * sy, h);
+  }
+  g.end();
+}
+
+// The table's model-view for the chips (the camera and the chip table's fixed shifts).
+void chiptable(TGLCalls& g) {
+  setcamera();
+  g.translate(0, 0.12f, 0);
+  g.rotate(-55, 1, 0, 0);
+  g.translate(0, 2.4f, 0.2f);
+  g.translate(-0.1f, -0.7f, 0);
+  g.translate(-1.62f, 3.15f, -2.57f);
+  g.translate(1.68f, -2.1f, 0);
+}
+
+}  // namespace
+
+float mirroralpha(float z, int reflection, int refweg) {
+  // An unreadable or zero distance takes its default rather than a division by zero.
+  const float weg = float(refweg > 0 ? refweg : 30);
+  return std::clamp(1.0f - z / (2.4f * weg), 0.0f, 1.0f) * float(std::max(reflection, 0)) / 99.0f;
+}
+
+float chipbrightness(int gray) {
+  // The background grey brightens the chips; 0 or less takes the default of 12.
+  const float g = float(gray > 0 ? gray : 12);
+  return std::min(14.0f / g + 0.7f, 1.0f / 0.9f);
+}
+
+void drawchips(int mode) {
+  if (!central::tablelook().plates.chips) return;
+  std::vector<central::TChipSight> sights;
+  central::chips().chipsights(sights);
+  if (sights.empty()) return;
+  TGLCalls& g = gl();
+  const TTableEnv& e = tableenv();
+  const bool mirror = mode == 4;
+  // The pass leaves the switches, the colour and the winding as it found them.
+  g.pushattrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
+  g.matrixmode(GL_MODELVIEW);
+  g.pushmatrix();
+  chiptable(g);
+  g.disable(GL_TEXTURE_2D);
+  // The colours carry their own shading: the scene's light would wash them out.
+  g.disable(GL_LIGHTING);
+  g.enable(GL_DEPTH_TEST);
+  g.enable(GL_BLEND);
+  g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (mirror) g.frontface(GL_CW);
+  const float bright = 0.9f * chipbrightness(e.gray);
+  for (const central::TChipSight& c : sights) {
+    float a = std::clamp(c.alpha, 0.0f, 1.0f);
+    if (mirror) a *= mirroralpha(c.z, e.reflection, e.ref_weg);
+    if (a < 0.01f) continue;
+    g.pushmatrix();
+    if (mirror) {
+      g.rotate(-180, 1, 0, 0);
+      g.translate(c.x / 502.0f, -c.y / 502.0f, c.z / 502.0f + c.height);
+      g.rotate(-c.rz, 0, 0, 1);
+      g.rotate(-c.rx, 1, 0, 0);
+      g.rotate(-c.ry, 0, 1, 0);
+    } else {
+      g.translate(c.x / 502.0f, c.y / 502.0f, c.z / 502.0f);
+      g.rotate(c.rz, 0, 0, 1);
+      g.rotate(c.rx, 1, 0, 0);
+      g.rotate(c.ry, 0, 1, 0);
+      if (mode == 3) g.translate(0, 0, 0.0001f);
+    }
+    solid(g, c, a, mirror ? 1 : 0, bright);
+    g.popmatrix();
+  }
+  g.popmatrix();
+  g.popattrib();
+}
+
+}  // namespace glu

@@ -1,0 +1,15 @@
+#pragma once
+// The chip pass of the table scene (tableview/chippass.cpp).
+
+namespace glu {
+
+// Draws the chips the chip game gives: mode 0 the scene, 3 the scene's second layer (a
+// hair above), 4 the mirror image in the table top. Nothing outside the chip games.
+void drawchips(int mode);
+// The alpha of a chip's mirror image at height z (table units) by the table's "reflection="
+// and "ref_weg=" values; a distance of 0 or below takes its default.
+float mirroralpha(float z, int reflection, int refweg);
+// The chips' brightness factor by the table's "gray=" value; 0 or below takes its default.
+float chipbrightness(int gray);
+
+}  // namespace glu

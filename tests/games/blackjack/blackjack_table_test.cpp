@@ -1,0 +1,187 @@
+// What Blackjack shows on its table: the human's hidden card tilted up towards him, the hands'
+// value labels, and where the chips lie by the seats' cards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/blackjack/blackjack_look.h"
+#include "games/poker/pokerchips.h"
+#include "tests/games/blackjack/blackjacktest.h"
+
+namespace {
+
+using blackjacktest::Game;
+using central::cg;
+using namespace typen;
+
+class BlackjackTable : public Game {
+ protected:
+  // A five-seat match (the bank is seat 3) whose second cards lie face down.
+  void SetUp() override {
+    Game::SetUp();
+    blackjack::block().shown = 3;
+    newmatch(5);
+    cg().gs.cardscale = 1;
+  }
+  static central::TCardOnTable resting(int stack, int index) {
+    central::TCardOnTable c;
+    c.stack = stack;
+    c.index = index;
+    return c;
+  }
+  static std::vector<central::TCardLabel> labels(int stack, int index, bool backside) {
+    central::TCardOnTable c = resting(stack, index);
+    c.backside = backside;
+    std::vector<central::TCardLabel> out;
+    blackjack::handlabel(c, out);
+    return out;
+  }
+};
+
+TEST_F(BlackjackTable, TheHumansHiddenCardPeeksAtHimAndNoOtherCardMoves) {
+  give(1, {r9, r7});
+  give(2, {r10, r6});
+  const central::TCardNudge n = blackjack::peeknudge(resting(1, 2));
+  EXPECT_FLOAT_EQ(n.y, 110);
+  EXPECT_FLOAT_EQ(n.z, 155);
+  EXPECT_FLOAT_EQ(n.turn1, -38.5f);
+  EXPECT_FLOAT_EQ(n.bend, -12);
+
+  // The open first card, another seat's hidden card and a card after it is turned up stay.
+  for (const central::TCardOnTable& c : {resting(1, 1), resting(2, 2)}) {
+    const central::TCardNudge none = blackjack::peeknudge(c);
+    EXPECT_EQ(none.y, 0);
+    EXPECT_EQ(none.turn1, 0);
+  }
+  blackjack::block().faceup[1][2] = 1;
+  EXPECT_EQ(blackjack::peeknudge(resting(1, 2)).y, 0) << "an open card does not peek";
+
+  // While it is dealt from the shoe the card rises with its flight.
+  blackjack::block().faceup[1][2] = 0;
+  central::TCardOnTable dealt = resting(blackjack::shoe, 40);
+  dealt.moving = dealt.flight = true;
+  dealt.progress = 0.5f;
+  dealt.tostack = 1;
+  dealt.toindex = 2;
+  const central::TCardNudge half = blackjack::peeknudge(dealt);
+  EXPECT_FLOAT_EQ(half.y, 55);
+  EXPECT_FLOAT_EQ(half.bend, -6.5f);
+}
+
+TEST_F(BlackjackTable, AHandShowsItsValueWhereItCanBeSeen) {
+  give(1, {r9, r7});
+  give(2, {rAce, rKing});
+  give(3, {r10, r5});
+  give(4, {r10, r6, r4});
+  blackjack::block().faceup[2][2] = blackjack::block().faceup[4][2] = 1;
+
+  // The human's second card lies face down: his first card carries his points.
+  auto l = labels(1, 1, false);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].text, "!16");
+  EXPECT_TRUE(labels(1, 2, true).empty()) << "one label a hand";
+
+  // A natural reads the natural's text; another seat's label turns with its place.
+  l = labels(2, 2, false);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].text, "!" + central::linktext("f_blackjack_blackjack"));
+  bool turned = false;
+  for (const central::TLabelStep& s : l[0].steps) turned = turned || s.turn;
+  EXPECT_TRUE(turned);
+
+  // The bank's hidden card keeps its value to itself; a later card carries the label.
+  EXPECT_TRUE(labels(3, 1, false).empty());
+  EXPECT_TRUE(labels(3, 2, true).empty());
+  EXPECT_TRUE(labels(4, 2, false).empty());
+  l = labels(4, 3, false);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].text, "!20");
+
+  // A moving card carries none.
+  central::TCardOnTable moving = resting(4, 3);
+  moving.moving = true;
+  std::vector<central::TCardLabel> none;
+  blackjack::handlabel(moving, none);
+  EXPECT_TRUE(none.empty());
+}
+
+// The chips lie by the cards: each seat's own chips and bet area near its hand, the bet area
+// further into the table than the seat's chips, the bank beside the bank's cards.
+TEST_F(BlackjackTable, TheChipsLieByTheSeatsCards) {
+  // The seats' cards on an arc round the table, the human nearest, the bank furthest.
+  const float places[][2] = {{470, 345}, {-300, -900}, {560, -1300}, {1500, -900}, {1700, -300}};
+  for (int seat = 1; seat <= 5; ++seat) {
+    float* r = glu::stacks()[seat].restplace;
+    r[0] = places[seat - 1][0];
+    r[2] = places[seat - 1][1];
+    r[4] = 180;
+  }
+  pokerchips::relayoutstacks();
+  const auto card = [](int seat) {
+    const float* r = glu::stacks()[seat].restplace;
+    return std::pair<float, float>(r[0] - 580, -r[2] - 428);
+  };
+  const auto distance = [&](int stack, int seat) {
+    const pokerchips::tChipPlace& b = pokerchips::stacks()[stack].base;
+    const auto [x, y] = card(seat);
+    return std::hypot(b.x - x, b.y - y);
+  };
+  const int dealer = blackjack::block().dealer;
+  ASSERT_EQ(dealer, 3);
+  for (int seat = 1; seat <= 5; ++seat) {
+    if (seat == dealer) continue;
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    // Nearer its own cards than any other seat's.
+    for (int other = 1; other <= 5; ++other)
+      if (other != seat) EXPECT_LT(distance(seat, seat), distance(seat, other));
+    EXPECT_LT(distance(seat, seat), 600.0f);
+    EXPECT_LT(distance(blackjack::betstack(seat), seat), 700.0f);
+  }
+  EXPECT_GT(pokerchips::stacks()[blackjack::betstack(1)].base.y, card(1).second + 200)
+      << "the human's bet lies in front of his hand, towards the bank";
+  for (int other = 1; other <= 5; ++other)
+    if (other != dealer) EXPECT_LT(distance(pokerchips::bankstack, dealer), distance(pokerchips::bankstack, other));
+}
+
+// A seat reaching 20,000 breaks the bank: the match ends and the bank's piles leave the table;
+// the question alone (asked after every game) changes nothing.
+TEST_F(BlackjackTable, ABrokeBankEndsTheMatchAndEmptiesItsPiles) {
+  const auto bankvalue = [] { return pokerchips::stackvalue(pokerchips::bankstack); };
+  ASSERT_GT(bankvalue(), 0);
+  central::TBlackjackBlock& b = blackjack::block();
+  b.seat[2].chips = 19999;
+  EXPECT_FALSE(blackjack::matchover(central::TGameResult{}));
+  EXPECT_GT(bankvalue(), 0);
+
+  b.seat[2].chips = 20000;
+  EXPECT_TRUE(blackjack::dealerbroke());
+  EXPECT_GT(bankvalue(), 0) << "asking leaves the bank as it is";
+  EXPECT_TRUE(blackjack::matchover(central::TGameResult{}));
+  EXPECT_EQ(bankvalue(), 0);
+}
+
+// A seat's pile of too many small chips is changed with the bank before the game goes on: the
+// step only queues the exchange, the seat keeps its money in fewer chips, and meanwhile the
+// chips to and from the bank fade rather than fly.
+TEST_F(BlackjackTable, AnAwkwardPileIsChangedWithTheBankFirst) {
+  ASSERT_TRUE(drive([] { return cg().gs.phase == blackjack::phBets; })) << where();
+  const auto& due = central::currenthooks().exchangedue;
+  ASSERT_TRUE(due);
+  EXPECT_FALSE(due()) << "Blackjack's bank chips fly while no exchange is due";
+  pokerchips::addchips(1, 0, 60, -1, 0);
+  const int32_t value = pokerchips::stackvalue(1);
+  const int32_t small = pokerchips::restcount(1, 0);
+  const int phase = cg().gs.phase, question = blackjack::block().question, seat = cg().gs.akspieler;
+  frame();
+  EXPECT_TRUE(due()) << where();
+  EXPECT_EQ(cg().gs.phase, phase);
+  EXPECT_EQ(cg().gs.akspieler, seat);
+  EXPECT_EQ(blackjack::block().question, question) << "the step waits for the exchange";
+  glu::finishmotions();
+  EXPECT_EQ(pokerchips::stackvalue(1), value);
+  EXPECT_LT(pokerchips::restcount(1, 0), small);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Canasta's melds, the new melds a seat may lay out, and the score of a hand.
+#include <string>
+#include <vector>
+
+#include "framework/korvex.h"
+#include "tests/games/canasta/canastatest.h"
+
+namespace {
+
+using canasta::block;
+using canastatest::hand;
+using canastatest::Table;
+using central::cg;
+
+using Melds = Table;
+
+TEST_F(Melds, ValidMeldsWithAndWithoutWildCanastas) {
+  struct Case {
+    const char* cards;
+    bool plain;  // valid without wild canastas
+    bool wild;   // valid with them
+  };
+  const std::vector<Case> cases = {
+      {"2c 2s Xc Kh", false, false},             // three wild cards, one natural
+      {"Xc Xs Xc 2c 2s 2h", false, true},        // wild cards only
+      {"Xc Xs 2c", false, true},
+      {"Xc Xs", false, false},
+      {"Kc Kh 2c 2s Xc", true, false},           // 2 naturals + 3 wild
+      {"Kc Kh 2c Xc", true, false},              // 2 + 2: half wild
+      {"Kc Kh Ks Kd 2c 2s Xc", true, true},      // 4 + 3
+      {"Kc Kh Ks 2c 2s 2h Xc", false, false},    // never four wild cards in a mixed meld
+      {"Kc Kh Qs", false, false},                // two ranks
+      {"Kc Kh", false, false},
+      {"Kc Kh Ks", true, true},
+      {"3h", true, true},                        // one red three
+      {"3h 3d 3h 3d 3h", true, true},            // the red-three stack
+      {"3c 3s", false, false},                   // two black threes
+      {"3c 3s 3c", true, true},
+      {"3c 3s 2c", false, false},                // no wild card with threes
+      {"3c 3h 3s", false, false},
+  };
+  for (const Case& c : cases) {
+    block().wildcanastas = 0;
+    EXPECT_EQ(canasta::isvalidmeld(hand(c.cards)), c.plain) << c.cards << " without wild canastas";
+    block().wildcanastas = 1;
+    EXPECT_EQ(canasta::isvalidmeld(hand(c.cards)), c.wild) << c.cards << " with wild canastas";
+  }
+}
+
+TEST_F(Melds, RanksPointsAndCanastas) {
+  EXPECT_EQ(canasta::meldrank(hand("2c Kh Ks")), typen::rKing);
+  EXPECT_EQ(canasta::meldrank(hand("Kh Qs Ks")), 0);
+  block().wildcanastas = 1;
+  EXPECT_EQ(canasta::meldrank(hand("2c 2s Xc")), typen::rJoker);
+  // 7 5, tens 10, ace and two 20, joker its option, a red three in front zeroes the set.
+  EXPECT_EQ(canasta::setpoints(hand("7c 8c Ac 2c 3s 4s Xc")), 5 + 10 + 20 + 20 + 5 + 5 + 50);
+  block().jokervalue = 30;
+  EXPECT_EQ(canasta::cardpoints(cardtest::C("Xs")), 30);
+  EXPECT_EQ(canasta::setpoints(hand("3h Kc Kc")), 0);
+  EXPECT_FALSE(canasta::iscanasta(hand("Kc Kh Ks Kd Kc Kh")));
+  EXPECT_TRUE(canasta::iscanasta(hand("Kc Kh Ks Kd Kc Kh 2c")));
+  // A stop card: wild cards and black threes.
+  for (const char* c : {"2c", "Xs", "3c", "3s"}) EXPECT_TRUE(canasta::isstopcard(cardtest::C(c))) << c;
+  for (const char* c : {"3h", "3d", "Kc"}) EXPECT_FALSE(canasta::isstopcard(cardtest::C(c))) << c;
+}
+
+TEST_F(Melds, CanmeldKeepsBlackThreesForGoingOutAndACardToDiscard) {
+  cg().gs.akspieler = 2;
+  // Black threes only when no more than one card stays.
+  sethand(2, "3c 3s 3c Kd Qd");
+  EXPECT_FALSE(canasta::canmeld(hand("3c 3s 3c")));
+  sethand(2, "3c 3s 3c 4d");
+  EXPECT_FALSE(canasta::canmeld(hand("3c 3s 3c"))) << "a computer seat without a canasta keeps two cards";
+  sethand(1, "3c 3s 3c 4d");
+  EXPECT_TRUE(canasta::canmeld(hand("3c 3s 3c"), 1));
+
+  // A computer seat never goes down to one card or none without a canasta.
+  sethand(2, "Kc Kh Ks Qd");
+  EXPECT_FALSE(canasta::canmeld(hand("Kc Kh Ks")));
+  sethand(2, "Kc Kh Ks Qd Jd");
+  EXPECT_TRUE(canasta::canmeld(hand("Kc Kh Ks")));
+  sethand(2, "Kc Kh Ks Qd");
+  laymeld(2, "Ac Ac Ah As Ad Ac 2c");
+  EXPECT_TRUE(canasta::canmeld(hand("Kc Kh Ks"))) << "with a canasta the seat may go down to one card";
+  EXPECT_TRUE(canasta::canmeld(hand("Kc Kh Ks"), 1)) << "the local seat decides for itself";
+
+  // No second meld of a rank the side owns; the partner's meld counts in team play.
+  laymeld(2, "Qc Qh Qs");
+  sethand(4, "Qc Qh Qd 7c 8c 9c");
+  EXPECT_TRUE(canasta::canmeld(hand("Qc Qh Qd"), 4));
+  teams();
+  EXPECT_FALSE(canasta::canmeld(hand("Qc Qh Qd"), 4));
+  EXPECT_FALSE(canasta::canmeld(hand("Qc Qh Qd 2c"), 4));
+  sethand(3, "Qc Qh Qd 7c 8c 9c");
+  EXPECT_TRUE(canasta::canmeld(hand("Qc Qh Qd"), 3));
+}
+
+class Scores : public Table {
+ protected:
+  static int score(int seat) {
+    std::string text;
+    return canasta::scoreside(seat, text);
+  }
+};
+
+TEST_F(Scores, RedThreesGiveTheirBonusOrCostIt) {
+  // Five red threes: the bonus for four once, nothing for the fifth.
+  const int five = laymeld(2, "3h 3d 3h 3d 3h");
+  laymeld(2, "Kc Kh Ks");
+  EXPECT_EQ(canasta::meldvalue(canasta::meldcards(five), 0), 800);
+  EXPECT_EQ(score(2), 800 + 30);
+
+  // Two red threes and nothing melded cost twice the bonus...
+  fresh(4);
+  laymeld(3, "3h 3d");
+  sethand(3, "Kc 7d");
+  EXPECT_EQ(score(3), -200 - 15);
+  // ...unless red threes always count.
+  block().redalwayspositive = 1;
+  EXPECT_EQ(score(3), 200 - 15);
+}
+
+TEST_F(Scores, NegativeWithoutACanastaAndTheGoingOutBonus) {
+  block().negativewithout = 1;
+  laymeld(2, "Ac Ah As");        // 60
+  laymeld(2, "Kc Kh Ks 2c 2s");  // 30 + 40
+  laymeld(2, "7c 7h 7s 7d");     // 20
+  const int laid = 60 + 70 + 20;
+  ASSERT_EQ(laid, 150);
+  EXPECT_EQ(score(2), -150);
+  block().negativewithout = 0;
+  EXPECT_EQ(score(2), 150);
+  // A canasta lifts the rule, and brings its bonus: a mixed one.
+  block().negativewithout = 1;
+  laymeld(2, "Qc Qh Qs Qd Qc Qh 2h");
+  EXPECT_EQ(score(2), 150 + 80 + 300);
+  // The seat that went out earns the bonus, concealed the higher one.
+  block().outseat = 2;
+  EXPECT_EQ(score(2), 530 + 100);
+  block().outconcealed = 1;
+  EXPECT_EQ(score(2), 530 + 200);
+  EXPECT_EQ(canasta::outbonus(3), 0);
+}
+
+TEST_F(Scores, PartnersShareOneTotalWithBothHandsCounted) {
+  teams();
+  laymeld(1, "Kc Kh Ks Kd Kc Kh Ks");  // a natural canasta: 70 + 500
+  laymeld(3, "Ac Ah 2c");              // 60
+  sethand(1, "7c 8c");                 // 15
+  sethand(3, "Xc");                    // 50
+  sethand(2, "Qc");
+  block().outseat = 3;
+  const int total = 70 + 60 + 500 - 65 + 100;
+  EXPECT_EQ(score(1), total);
+  EXPECT_EQ(score(3), total);
+  EXPECT_EQ(score(2), -10);
+  EXPECT_EQ(score(4), -10);
+}
+
+TEST_F(Scores, TheTextNamesEveryPartThatIsNotZero) {
+  korvex::reset_for_test();
+  korvex::TKVXApplication app;
+  app.loadfragments();
+  central::links().app = &app;
+  laymeld(2, "3h");
+  laymeld(2, "Kc Kh Ks Kd Kc Kh Ks");
+  sethand(2, "7c");
+  block().outseat = 2;
+  std::string text;
+  const int total = canasta::scoreside(2, text);
+  EXPECT_EQ(total, 70 + 100 + 500 - 5 + 100);
+  EXPECT_EQ(text, "765 Punkte (Handkarten -5, Ausgelegt 70, Canastas 500, Rote Dreien 100, Fertig gemacht 100)");
+  central::links().app = nullptr;
+  korvex::reset_for_test();
+}
+
+}  // namespace

@@ -1,0 +1,433 @@
+// Canasta's turn: the opening pile, taking the pile, melds, lay-offs and restart, the
+// discard, going out, forged moves, and the match's dealer, end and highscore table.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/controller.h"
+#include "core/instantmotions.h"
+#include "core/speechlink.h"
+#include "tests/support/savedrun.h"
+#include "tests/support/tempdir.h"
+#include "tests/games/canasta/canastatest.h"
+
+namespace canastatest {
+namespace {
+
+class CanastaTurn : public Table {
+ protected:
+  void SetUp() override { start(4); }
+  // A fresh table of n seats, every seat played by the test.
+  void start(int players) {
+    fresh(players);
+    central::clocklink() = [this] { return clock; };
+    speech::setunattended(true);
+    gtool::gamerandom().pin(5);
+    cg().setmenubutton(1);
+    for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 0;
+    cg().gs.meldview = 1;
+    canasta::block().cardsperhand = 11;
+  }
+  void TearDown() override {
+    speech::setunattended(false);
+    gtool::gamerandom().unpin();
+    Table::TearDown();
+  }
+  void frame() {
+    clock += 20;
+    cg().step();
+    glu::finishmotions();
+  }
+  bool drive(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) frame();
+    return done();
+  }
+  static bool asks(int seat, int kind) {
+    const auto& g = cg().gs;
+    return g.pending == 2 && cg().queuedmoves().empty() && g.akspieler == seat && g.situation == kind;
+  }
+  bool waitfor(int seat, int kind) {
+    const bool ok = drive([&] { return asks(seat, kind); });
+    if (!ok) ADD_FAILURE() << state();
+    return ok;
+  }
+  static std::string state() {
+    const auto& g = cg().gs;
+    return "seat " + std::to_string(g.akspieler) + " phase " + std::to_string(g.phase) + " step " +
+           std::to_string(g.substep) + " pending " + std::to_string(g.pending) + " question " +
+           std::to_string(g.situation) + " queued " + std::to_string(cg().queuedmoves().size()) + " wait " +
+           std::to_string(g.animwait) + " bubble " + std::to_string(g.bubbleactive) + " sound " + std::to_string(g.soundbusy);
+  }
+  // Seat `first` about to start its turn; the stock and pile as given (top card last).
+  void turnof(int first, const std::string& stock, const std::string& pile) {
+    setpile(pile);
+    const THand h = hand(stock);
+    typen::TSpieler& st = glu::stacks()[canasta::stock];
+    st.anz = h.anz;
+    for (int i = 1; i <= h.anz; ++i) st.slot[i].card = h.k[i];
+    cg().gs.phase = 4;
+    cg().gs.substep = 0;
+    cg().gs.pending = 0;
+    cg().gs.akspieler = first;
+    canasta::block().lastseat = first == 1 ? glu::playercount() : first - 1;
+    canasta::block().turncount = 0;
+  }
+  static void select(int seat, const std::string& cards) {
+    THand sel;
+    const THand want = hand(cards);
+    const THand held = canasta::handof(seat);
+    typen::Arr<uint8_t, 1, typen::maxslots> used;
+    for (int w = 1; w <= want.anz; ++w)
+      for (int i = 1; i <= held.anz; ++i)
+        if (!used[i] && held.k[i].sameas(want.k[w])) {
+          used[i] = 1;
+          skat_1::handaddk(sel, held.k[i]);
+          break;
+        }
+    cg().postmove(central::mtselection, 0, 0, &sel, false);
+  }
+  static void press(int code) { cg().postmove(central::mtbutton, 0, code, nullptr, false); }
+  static void pick(int stack, int slot) { cg().postmove(central::mtpick, stack, slot, nullptr, false); }
+  static int count(int n) { return glu::stacks()[n].anz; }
+
+  // Every seat on turn draws from the stock, finishes and discards its first card, for up to
+  // `turns` questions or to the end of the hand; false when a question is not answered.
+  bool playplainly(int turns) {
+    for (int t = 0; t < turns; ++t) {
+      if (!drive([] { return cg().gs.phase == 5 || (cg().gs.pending == 2 && cg().queuedmoves().empty()); })) return false;
+      if (cg().gs.phase == 5) return true;
+      const int seat = cg().gs.akspieler;
+      switch (cg().gs.situation) {
+        case 81: pick(canasta::stock, count(canasta::stock)); break;
+        case 82:
+          cg().postmove(central::mtselection, 0, 0, nullptr, false);
+          press(canasta::ansfinished);
+          break;
+        case 80: cg().postmove(central::mtcard, seat, 1, nullptr, false); break;
+        default: return false;
+      }
+    }
+    return true;
+  }
+  // Every card of the packs lies in one place.
+  static int cardsontable() {
+    int n = 0;
+    for (int s : {1, 2, 3, 4, canasta::stock, canasta::table, canasta::pile}) n += count(s);
+    return n;
+  }
+  // The stacks as text, to compare two runs.
+  static std::string tabletext() {
+    std::string out;
+    for (int s : {1, 2, 3, 4, canasta::stock, canasta::table, canasta::pile}) {
+      out += std::to_string(s) + ":";
+      for (int i = 1; i <= count(s); ++i) out += " " + cardtest::name(glu::stacks()[s].slot[i].card);
+      out += "\n";
+    }
+    return out;
+  }
+
+  uint64_t clock = 1000000;
+};
+
+TEST_F(CanastaTurn, AWholeHandPlaysHeadlessFromTheDealToTheExhaustedStock) {
+  for (const int dealmode : {0, 1}) {
+    SCOPED_TRACE(dealmode);
+    start(4);
+    canasta::block().pointlimit = 0;
+    canasta::block().gamelimit = 99999;
+    cg().gameid = central::gidcanasta;
+    canasta::newgame(false);
+    cg().gs.dealmode = int16_t(dealmode);
+    canasta::builddeck();
+    const int decksize = count(canasta::stock);
+    ASSERT_EQ(decksize, 108);
+    ASSERT_TRUE(drive([] { return cg().gs.pending == 2; })) << state();
+    EXPECT_EQ(cg().gs.situation, 81);
+    EXPECT_EQ(cg().gs.akspieler, canasta::nextplayer(cg().gs.dealer));
+    for (int s = 1; s <= 4; ++s) {
+      EXPECT_EQ(count(s), 11) << "seat " << s;
+      for (int i = 1; i <= count(s); ++i) EXPECT_FALSE(canasta::isredthree(glu::stacks()[s].slot[i].card));
+    }
+    const TCard top = canasta::topdiscard();
+    EXPECT_FALSE(canasta::iswildcard(top) || canasta::isredthree(top));
+    EXPECT_EQ(cardsontable(), decksize);
+    ASSERT_TRUE(playplainly(400)) << state();
+    ASSERT_EQ(cg().gs.phase, 5) << state();
+    EXPECT_EQ(count(canasta::stock), 0);
+    EXPECT_EQ(canasta::block().outseat, 0);
+    EXPECT_EQ(cardsontable(), decksize);
+    EXPECT_EQ(cg().gs.gamecount, 1);
+  }
+}
+
+// The plain computer player: four computer seats play a hand to its end, lay melds out and
+// keep every card in one place.
+TEST_F(CanastaTurn, ComputerSeatsPlayAWholeHand) {
+  for (const uint32_t seed : {3u, 11u, 29u}) {
+    SCOPED_TRACE(seed);
+    start(4);
+    gtool::gamerandom().pin(seed);
+    cg().gameid = central::gidcanasta;
+    canasta::newgame(false);
+    canasta::builddeck();
+    for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
+    ASSERT_TRUE(drive([] { return cg().gs.phase == 5; }, 20000)) << state();
+    EXPECT_EQ(cardsontable(), 108);
+    EXPECT_GT(count(canasta::table), 0);
+    EXPECT_EQ(cg().gs.gamecount, 1);
+  }
+}
+
+TEST_F(CanastaTurn, SavedMidTurnWithALayOffAndAForcedCardPlaysOnAlike) {
+  testsupport::TempDir dir;
+  std::string endings[2];
+  for (const bool reload : {false, true}) {
+    SCOPED_TRACE(reload ? "saved and loaded" : "played through");
+    start(4);
+    cg().gameid = central::gidcanasta;
+    const int meld = laymeld(1, "Qc Qd Qh");
+    canasta::block().firstmeld[1] = 1;
+    sethand(1, "Xc 8c 8d 5s 6s 7s");
+    sethand(2, "4c 4d 9h");
+    sethand(3, "4h 4s Jh");
+    sethand(4, "5c 5d Jd");
+    turnof(1, "Kc Kd Ks Kh Jc Js 9c 9d 9s Tc Td Th Ts", "5h 8h");
+    ASSERT_TRUE(waitfor(1, 81));
+    ASSERT_EQ(cg().gs.pickpile2, canasta::pile);
+    pick(canasta::pile, count(canasta::pile));
+    ASSERT_TRUE(waitfor(1, 82));
+    EXPECT_EQ(cardtest::name(canasta::block().kartenzwang), "8h");
+    select(1, "Xc");
+    pick(canasta::table, canasta::meldcards(meld).k[1].tag);
+    ASSERT_TRUE(waitfor(1, 82));
+    if (reload) {
+      const central::TCanastaBlock before = canasta::block();
+      ASSERT_TRUE(testsupport::reloadfresh(central::gidcanasta, dir.file("canasta"), clock, [this] { start(4); }));
+      cg().setmenubutton(1);
+      EXPECT_EQ(canasta::block().historycount, before.historycount);
+      EXPECT_TRUE(canasta::block().kartenzwang.sameas(before.kartenzwang));
+    }
+    // The forced card is still due: the turn cannot end yet.
+    EXPECT_FALSE(central::buttonoffered(canasta::ansfinished));
+    select(1, "8c 8d 8h");
+    press(canasta::ansmeld);
+    ASSERT_TRUE(waitfor(1, 82));
+    EXPECT_TRUE(central::buttonoffered(canasta::ansfinished));
+    ASSERT_TRUE(playplainly(12)) << state();
+    endings[reload] = tabletext();
+  }
+  EXPECT_EQ(endings[0], endings[1]);
+}
+
+TEST_F(CanastaTurn, AWildCardOrRedThreeTurnedUpIsCovered) {
+  for (const char* top : {"Xc", "2s", "3h"}) {
+    SCOPED_TRACE(top);
+    start(4);
+    const THand h = hand(std::string("5c 9d ") + top);
+    typen::TSpieler& st = glu::stacks()[canasta::stock];
+    st.anz = h.anz;
+    for (int i = 1; i <= h.anz; ++i) st.slot[i].card = h.k[i];
+    setpile("");
+    cg().gs.phase = 3;
+    cg().gs.substep = 0;
+    ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+    ASSERT_EQ(count(canasta::pile), 2);
+    EXPECT_EQ(cardtest::name(canasta::topdiscard()), "9d");
+  }
+}
+
+TEST_F(CanastaTurn, ThePileIsRefusedInTheCasesTheRulesName) {
+  struct Case {
+    const char* what;
+    const char* hand;
+    const char* pile;
+    bool own;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"one card in hand, one on the pile", "Kc", "Kd", true, false},
+      {"a black three on top", "3c 3s 9d 9h", "Kd 3c", true, false},
+      {"a wild card on top", "9d 9h 9c", "Kd 2c", true, false},
+      {"a pair and enough left", "Kc Ks 5d 6d", "Kd", true, true},
+      {"under two cards left without a canasta", "Kc Ks 5d", "Kd", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh(4);
+    canasta::block().firstmeld[2] = c.own;
+    sethand(2, c.hand);
+    setpile(c.pile);
+    cg().gs.akspieler = 2;
+    EXPECT_EQ(canasta::cantakediscard(), c.takes);
+  }
+}
+
+TEST_F(CanastaTurn, AFrozenPileNeedsANaturalPairAndIsMeldedWithItsTopCard) {
+  sethand(1, "Kc Ks 2d 5d 6h 7c 8s");
+  turnof(1, "4c 4d 4h 4s 5c 5s", "Jh 2c Kd");
+  canasta::block().firstmeld[1] = 1;
+  ASSERT_TRUE(waitfor(1, 81));
+  EXPECT_TRUE(canasta::block().pilefrozen);
+  EXPECT_EQ(canasta::block().pileway, 1);
+  pick(canasta::pile, 3);
+  ASSERT_TRUE(waitfor(1, 82));
+  const THand melds = canasta::sidemelds(1);
+  ASSERT_EQ(melds.anz, 1);
+  EXPECT_EQ(canasta::meldrank(canasta::meldcards(melds.k[1].tag)), typen::rKing);
+  EXPECT_EQ(count(canasta::pile), 0);
+  EXPECT_EQ(count(1), 7 - 2 + 2);  // the pair left, the rest of the pile came in
+
+  // Only one king: the frozen pile stays.
+  start(4);
+  sethand(1, "Kc 2s 2d 5d 6h 7c 8s");
+  turnof(1, "4c 4d 4h", "Jh 2c Kd");
+  canasta::block().firstmeld[1] = 1;
+  ASSERT_TRUE(waitfor(1, 81));
+  EXPECT_EQ(cg().gs.pickpile2, 0);
+}
+
+TEST_F(CanastaTurn, RestartAfterAJokerLayOffReturnsTheTurnsCardsAndTheForcedCard) {
+  const int meld = laymeld(1, "Qc Qd Qh");
+  canasta::block().firstmeld[1] = 1;
+  sethand(1, "Xc 9c 9d 9h 5s 6s 7s");
+  turnof(1, "4c 4d 4h 4s", "8c 5h");
+  ASSERT_TRUE(waitfor(1, 81));
+  pick(canasta::stock, count(canasta::stock));
+  ASSERT_TRUE(waitfor(1, 82));
+  select(1, "9c 9d 9h");
+  press(canasta::ansmeld);
+  ASSERT_TRUE(waitfor(1, 82));
+  select(1, "Xc");
+  pick(canasta::table, canasta::meldcards(meld).k[1].tag);
+  ASSERT_TRUE(waitfor(1, 82));
+  EXPECT_EQ(canasta::meldcards(meld).anz, 4);
+  EXPECT_EQ(canasta::block().historycount, 4);
+  EXPECT_EQ(count(1), 4);
+  const TCard forced = cardtest::C("5h");
+  canasta::block().forcedcopy = forced;
+  press(canasta::ansrestart);
+  ASSERT_TRUE(waitfor(1, 82));
+  EXPECT_EQ(count(1), 8);
+  EXPECT_EQ(canasta::meldcards(meld).anz, 3);
+  EXPECT_EQ(canasta::sidemelds(1).anz, 1);
+  EXPECT_EQ(canasta::block().turnpoints, 0);
+  EXPECT_TRUE(canasta::block().kartenzwang.sameas(forced));
+  int jokers = 0;
+  for (int i = 1; i <= count(1); ++i) jokers += glu::stacks()[1].slot[i].card.rank == typen::rJoker;
+  EXPECT_EQ(jokers, 1);
+}
+
+TEST_F(CanastaTurn, ForgedMovesChangeNothing) {
+  sethand(1, "9c 9d 5h 6s 7s");
+  turnof(1, "4c 4d 4h 4s", "8c Kd");
+  ASSERT_TRUE(waitfor(1, 81));
+  EXPECT_EQ(cg().gs.pickpile2, 0);
+  pick(canasta::pile, 2);  // not offered
+  frame();
+  EXPECT_TRUE(asks(1, 81));
+  EXPECT_EQ(count(1), 5);
+  pick(canasta::stock, count(canasta::stock));
+  ASSERT_TRUE(waitfor(1, 82));
+  select(1, "9c 9d 5h");  // no meld
+  press(canasta::ansmeld);
+  frame();
+  EXPECT_TRUE(asks(1, 82));
+  EXPECT_EQ(canasta::sidemelds(1).anz, 0);
+  select(1, "");
+  press(canasta::ansfinished);
+  ASSERT_TRUE(waitfor(1, 80));
+  for (int forged : {0, 99, -3}) {
+    cg().postmove(central::mtcard, 1, forged, nullptr, false);
+    frame();
+    EXPECT_TRUE(asks(1, 80)) << forged;
+    EXPECT_EQ(count(1), 6);
+  }
+  cg().postmove(central::mtcard, 1, 1, nullptr, false);
+  ASSERT_TRUE(waitfor(2, 81));
+  EXPECT_EQ(count(1), 5);
+}
+
+TEST_F(CanastaTurn, AFinishingHumanWithOneCardSelectedDiscardsIt) {
+  sethand(1, "9c 9d 5h 6s 7s");
+  turnof(1, "4c 4d 4h 4s", "8c");
+  ASSERT_TRUE(waitfor(1, 81));
+  pick(canasta::stock, count(canasta::stock));
+  ASSERT_TRUE(waitfor(1, 82));
+  select(1, "6s");
+  press(canasta::ansfinished);
+  ASSERT_TRUE(waitfor(2, 81));
+  EXPECT_EQ(cardtest::name(canasta::topdiscard()), "6s");
+}
+
+TEST_F(CanastaTurn, GoingOutByTheDiscardIsConcealedWhenNeverLaidOut) {
+  start(2);
+  laymeld(1, "Ac Ad Ah As Xc 2d 2h");  // a canasta of the side from before
+  canasta::block().firstmeld[1] = 1;
+  sethand(1, "9c 9d 9h");
+  sethand(2, "5c 6c 7c");
+  turnof(1, "Kc 4d 4h 4s", "8c");
+  ASSERT_TRUE(waitfor(1, 81));
+  pick(canasta::stock, count(canasta::stock));
+  ASSERT_TRUE(waitfor(1, 82));
+  select(1, "9c 9d 9h");
+  press(canasta::ansmeld);
+  ASSERT_TRUE(waitfor(1, 82));
+  select(1, "4s");
+  press(canasta::ansfinished);
+  ASSERT_TRUE(drive([] { return cg().gs.phase == 5; })) << state();
+  EXPECT_EQ(canasta::block().outseat, 1);
+  EXPECT_TRUE(canasta::block().outconcealed);
+  EXPECT_GT(cg().gs.score[1], 0);
+}
+
+TEST_F(CanastaTurn, GoingOutAsTheStockRunsEmptyScoresAsAnExhaustedStock) {
+  start(2);
+  laymeld(1, "Ac Ad Ah As Xc 2d 2h");
+  canasta::block().firstmeld[1] = 1;
+  canasta::block().meldedbefore[1] = 1;
+  sethand(1, "9c 9d 9h");
+  sethand(2, "5c 6c 7c");
+  turnof(1, "4s", "8c");
+  ASSERT_TRUE(waitfor(1, 81));
+  pick(canasta::stock, 1);
+  ASSERT_TRUE(waitfor(1, 82));
+  select(1, "9c 9d 9h");
+  press(canasta::ansmeld);
+  ASSERT_TRUE(waitfor(1, 82));
+  select(1, "4s");
+  press(canasta::ansfinished);
+  ASSERT_TRUE(drive([] { return cg().gs.phase == 5; })) << state();
+  EXPECT_EQ(canasta::block().outseat, 0);
+  EXPECT_FALSE(canasta::block().outconcealed);
+}
+
+TEST_F(CanastaTurn, TheDealerRulesAndTheMatchEnd) {
+  // "Gewinner" with two seats tied for the best score: the lower seat deals.
+  canasta::block().nextdealer = 3;
+  cg().gs.gamecount = 1;
+  for (int s = 1; s <= 4; ++s) cg().historystore(std::to_string(s == 2 || s == 4 ? 300 : 100), 1, s);
+  EXPECT_EQ(canasta::choosedealer(false), 2);
+  // "Zufall" never makes seat 1 the dealer.
+  canasta::block().firstdealer = 1;
+  for (int i = 0; i < 50; ++i) EXPECT_NE(canasta::choosedealer(true), 1);
+  // "Keine Grenze" on both limits never ends the match.
+  canasta::block().gamelimit = 99999;
+  canasta::block().pointlimit = 0;
+  cg().gs.gamecount = 500;
+  cg().gs.score[1] = 1000000;
+  EXPECT_FALSE(canasta::matchover({}));
+  std::string text;
+  canasta::resultlist2({}, text);
+  EXPECT_EQ(text.rfind("500", 0), 0u);
+  // From the 16th game on the highscore goes into table 3, whatever the teams.
+  for (const bool team : {false, true}) {
+    canasta::block().teamplay = team;
+    cg().gs.gamecount = 16;
+    EXPECT_EQ(canasta::highscoretable(), 3);
+    cg().gs.gamecount = 15;
+    EXPECT_EQ(canasta::highscoretable(), team ? 1 : 2);
+  }
+}
+
+}  // namespace
+}  // namespace canastatest

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Headless network programs on loopback play a whole match of GAME: the host with the rule
+# rows RULES and the slots SEATS, CLIENTS programs join; computer seats fill the rest. Every
+# program prints a line a game (the dealt hands and scores by player number, a checksum of the
+# moves); the lines of all programs that stayed must be the same.
+#   netplay_match.sh PROGRAM GAME RULES SEATS CLIENTS [killclient|killhost|idle]
+# With "killclient" the first client is killed once its first game is over: its seat counts
+# as taken over everywhere, the host's computer plays it and the others finish alike. With
+# "killhost" the host is killed then: the first client hosts in its place, the others rejoin
+# it with their old numbers and all finish alike. With "idle" the first client leaves its seat
+# alone: its short turn time runs out every time and a random move plays it, the same on
+# every program. With "hostile HOSTILEPROGRAM" the last client is that program: it joins,
+# passes the barrier and, once the running game waits for its seat, sends forged records
+# (moves for other seats and cards it does not hold, a talon, a rules change, a kick, a block
+# notice, state records for others), checks that the host takes and passes on none of them
+# and leaves. The others finish alike; the host reports the forgeries (the talon like a
+# mismatch), nobody else reports anything, and no state texts differ.
+set -u
+program="$1"
+game="$2"
+rules="$3"
+seats="$4"
+clients="$5"
+mode="${6:-}"
+hostileprogram="${7:-}"
+dir=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
+export XDG_DATA_HOME="$dir/user" SDL_AUDIODRIVER=dummy
+"$program" --netplay host 127.0.0.1 --port 0 --name Anna --game "$game" --rules "$rules" \
+  --seats "$seats" --seconds 150 $([ "$mode" = idle ] && echo --shorttimers) >"$dir/p0" 2>"$dir/p0.err" &
+pids=($!)
+port=""
+for _ in $(seq 1 600); do
+  port=$(sed -n 's/^Port: //p' "$dir/p0")
+  [ -n "$port" ] && break
+  kill -0 "${pids[0]}" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "the host printed no port"; cat "$dir/p0.err"; exit 1; }
+names=(Anna Bert Cilli Dora)
+for i in $(seq 1 "$clients"); do
+  extra=""
+  [ "$mode" = idle ] && extra="--shorttimers"
+  [ "$mode" = idle ] && [ "$i" -eq 1 ] && extra="--shorttimers --idle"
+  if [ "$mode" = hostile ] && [ "$i" -eq "$clients" ]; then
+    "$hostileprogram" "$port" "schaf$game" >"$dir/p$i" 2>"$dir/p$i.err" &
+    pids+=($!)
+    continue
+  fi
+  # shellcheck disable=SC2086
+  "$program" --netplay join 127.0.0.1 --port "$port" --name "${names[$i]}" --game "$game" --seconds 150 $extra \
+    >"$dir/p$i" 2>"$dir/p$i.err" &
+  pids+=($!)
+done
+stayed=$(seq 0 "$clients")
+victim=""
+[ "$mode" = killclient ] && victim=1
+[ "$mode" = killhost ] && victim=0
+if [ -n "$victim" ]; then
+  for _ in $(seq 1 1200); do
+    grep -q '^Spiel 1:' "$dir/p$victim" && break
+    kill -0 "${pids[$victim]}" 2>/dev/null || break
+    sleep 0.01
+  done
+  grep -q '^Spiel 1:' "$dir/p$victim" || { echo "program $victim finished no game"; cat "$dir/p$victim" "$dir/p$victim.err"; exit 1; }
+  kill -9 "${pids[$victim]}"
+  stayed=$(seq 0 "$clients" | grep -v "^$victim\$")
+fi
+[ "$mode" = hostile ] && stayed=$(seq 0 $((clients - 1)))
+rc=0
+for i in $stayed; do wait "${pids[$i]}" || rc=1; done
+hostilerc=0
+[ "$mode" = hostile ] && { wait "${pids[$clients]}" || hostilerc=1; }
+for i in $(seq 0 "$clients"); do echo "== program $i"; cat "$dir/p$i"; grep -v '^Netz' "$dir/p$i.err" | head -20; done
+[ $rc -eq 0 ] || { echo "a program did not finish the match"; exit 1; }
+[ $hostilerc -eq 0 ] || { echo "the hostile client saw a forged record taken or passed on"; exit 1; }
+games() { grep '^Spiel ' "$1"; }
+first=$(echo "$stayed" | head -1)
+[ -n "$(games "$dir/p$first")" ] || { echo "program $first played no game"; exit 1; }
+for i in $stayed; do
+  [ "$(games "$dir/p$i")" = "$(games "$dir/p$first")" ] || { echo "program $i has other lines than program $first"; exit 1; }
+  [ "$(sed -n 's/^Nummer am Ende: //p' "$dir/p$i")" = "$(sed -n 's/^Eigene Nummer: //p' "$dir/p$i")" ] ||
+    { echo "program $i ends with another number"; exit 1; }
+done
+# The match went to its end: as many games as the host's options say.
+want=$(sed -n 's/^Optionen: Spiele=\([0-9]*\).*/\1/p' "$dir/p$first")
+[ "$(games "$dir/p$first" | wc -l)" -eq "$want" ] || { echo "not $want games"; exit 1; }
+if [ "$mode" = killhost ]; then
+  # The old host's seat is the computer's everywhere; nobody else dropped out before the end.
+  for i in $stayed; do
+    grep -q '^Ausgestiegen: Spieler 1$' "$dir/p$i" || { echo "program $i did not take over the old host"; exit 1; }
+  done
+fi
+if [ "$mode" = killclient ] || [ "$mode" = hostile ]; then
+  # The killed (or hostile) client's player number: its seat is taken over on every program
+  # that stayed.
+  gone=1
+  [ "$mode" = hostile ] && gone=$clients
+  own=$(sed -n 's/^Eigene Nummer: //p' "$dir/p$gone")
+  for i in $stayed; do
+    grep -q "^Ausgestiegen: Spieler $own\$" "$dir/p$i" || { echo "program $i did not take over player $own"; exit 1; }
+  done
+fi
+if [ "$mode" = hostile ]; then
+  grep -q '^Gefaelscht: ' "$dir/p$clients" || { echo "the hostile client sent nothing"; exit 1; }
+  # Every forged record was dropped by the host and logged; the talon was reported like a
+  # mismatch. No state texts differed, and the other client had nothing to report at all.
+  for kind in CGINPUT '_STAPEL(11)' _SPIELINFO _KICK _BLOCKMSG '_STATE('; do
+    grep 'Datensatz verworfen' "$dir/p0.err" | grep -qF "$kind" || { echo "the host did not drop the forged $kind"; exit 1; }
+  done
+  grep -q '^Meldung 30 1 Talon' "$dir/p0.err" || { echo "the host did not report the forged talon"; exit 1; }
+  for i in $stayed; do
+    ! grep -q 'Spielst.*nde weichen ab' "$dir/p$i.err" || { echo "program $i found the state texts differing"; exit 1; }
+  done
+  for i in $(seq 1 $((clients - 1))); do
+    ! grep -q '^Meldung 30\|Datensatz verworfen\|Talon verworfen\|BLOCKMSG\|gefaelscht' "$dir/p$i.err" || { echo "program $i had a forged record"; exit 1; }
+  done
+fi
+echo "$((clients + 1)) programs, one $game match, the same lines"

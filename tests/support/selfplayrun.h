@@ -1,0 +1,34 @@
+#pragma once
+// The self-play command in the games' tests: a fresh world with every game registered before
+// and after each test, and the options the command line `--selfplay GAME --games N --seed S
+// --strength X` gives. Only test programs that link the shell's self-play include it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/world.h"
+#include "shell/selfplay.h"
+
+namespace testsupport {
+
+class SelfPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    central::resetworld();
+    selfplay::registergames();
+  }
+  void TearDown() override { central::resetworld(); }
+
+  static selfplay::TOptions options(const std::string& game, int games, uint32_t seed, const std::string& strength) {
+    selfplay::TOptions o;
+    std::string error;
+    EXPECT_TRUE(selfplay::parse({"--selfplay", game, "--games", std::to_string(games), "--seed",
+                                 std::to_string(seed), "--strength", strength},
+                                o, error))
+        << error;
+    return o;
+  }
+};
+
+}  // namespace testsupport
