@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""How much a stronger computer team gains over a weaker one in a four-seat team game (Jass),
-on the same deals: each seed's match is played twice, the stronger strength once at seats 1
-and 3 and once at 2 and 4. Prints the stronger team's gain in points per game with a 95 %
-interval over the seeds.
+"""How much stronger computer seats gain over weaker ones in a four-seat game, on the same
+deals: each seed's match is played twice, the stronger strength once at seats 1 and 3 and once
+at 2 and 4. Prints the gain of the stronger seats (a team in Jass, two single seats in
+Schwimmen) in points a game and seat, with a 95 % interval over the seeds.
 
-    bench/team_strength.py BUILD/bin/schafkopf jass [--matches 400] [--games 10]
+    bench/team_strength.py BUILD/bin/schafkopf jass|schwimmen [--matches 400] [--games 10]
                            [--strong 3] [--weak 1] [--jobs 4]
 """
 import argparse
@@ -43,7 +43,7 @@ def main():
         gains = list(pool.map(lambda s: gain(a.program, a.game, s, a.games, a.strong, a.weak), seeds))
     mean, half = interval(gains)
     print(f"{a.game}: strength {a.strong} over {a.weak}, {len(gains)} seeds of {a.games} games each way: "
-          f"{mean:+.2f} points a game and team (95 % interval {mean - half:+.2f} .. {mean + half:+.2f})")
+          f"{mean:+.2f} points a game and seat (95 % interval {mean - half:+.2f} .. {mean + half:+.2f})")
     return 0 if mean - half > 0 else 1
 
 
