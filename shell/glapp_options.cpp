@@ -18,8 +18,9 @@ using namespace central::optionrows;
 
 namespace {
 
-// Moves an element and its children (a selector's arrows and value text) by (dx, dy).
-void movetree(TKVXApplication& app, int32_t d, int32_t e, int32_t dx, int32_t dy) {
+// Moves an element and its children (a selector's arrows and value text) by (dx, dy), all
+// but the child `except`.
+void movetree(TKVXApplication& app, int32_t d, int32_t e, int32_t dx, int32_t dy, int32_t except = 0) {
   const auto move = [&](int32_t m) {
     TKVXElement& el = app.element(d, m);
     el.x = to16(el.x + dx, "element x");
@@ -27,7 +28,8 @@ void movetree(TKVXApplication& app, int32_t d, int32_t e, int32_t dx, int32_t dy
   };
   move(e);
   const TKVXElement& el = app.element(d, e);
-  for (int i = 1; i <= el.childcount; ++i) move(el.child(i));
+  for (int i = 1; i <= el.childcount; ++i)
+    if (el.child(i) != except) move(el.child(i));
 }
 
 // The element before the first element of `d` captioned `caption`'s successor: the match
@@ -258,8 +260,19 @@ int32_t Tglapp::maketabcon(int32_t d) {
   const auto third = [&](int32_t i) {
     return hasthird && (within(i, layout.third) || (i > 0 && i == i_standardregeln2[gi]));
   };
+  // Check boxes as the length rows (one of the two on) are members of an exclusive group. The
+  // group itself draws nothing and stays off the pages: paged, it would show or hide its
+  // members with its own page instead of theirs.
+  const auto lengthgroup = [&](int32_t row) {
+    return row > 0 && app.element(d, row).type == et_checkbox && app.element(d, row).parent > 0 &&
+                   app.element(d, app.element(d, row).parent).type == et_radiogroup
+               ? int32_t(app.element(d, row).parent)
+               : 0;
+  };
+  const int32_t groups[] = {lengthgroup(rl), lengthgroup(pl)};
   for (int32_t i = 3; i <= n; ++i) {
     if (within(i, layout.untouched)) continue;
+    if (i == groups[0] || i == groups[1]) continue;
     TKVXElement& el = app.element(d, i);
     if (general(i)) {
       if (el.parent > 0) continue;
@@ -271,8 +284,18 @@ int32_t Tglapp::maketabcon(int32_t d) {
       // The match length moves to its fixed place on the general page.
       const int32_t tx = (i == rl || i == pl) ? 120 : 270;
       const int32_t ty = (i == rl ? 340 : i == r ? 350 : i == pl ? 377 : 387) + dy;
-      movetree(app, d, i, tx - el.x, ty - el.y);
-      page(i, 1);
+      // A check box's own selector (its child) has a place of its own and moves on its turn.
+      const int32_t ex = i == rl ? r : i == pl ? p : 0;
+      movetree(app, d, i, tx - el.x, ty - el.y, ex);
+      // A radio button keeps its group and a check box's selector its check box, for the
+      // clicks that check one and enable the other: the tabs only show and hide them.
+      const uint8_t owner = el.parent > 0 ? app.element(d, el.parent).type : 0;
+      if (owner == et_radiogroup || owner == et_checkbox) {
+        el.page = 1;
+        app.addchild(tabs, i);
+      } else {
+        page(i, 1);
+      }
       continue;
     }
     if (el.parent > 0) {

@@ -77,12 +77,21 @@ int32_t row(korvex::TKVXApplication& app, int32_t x, int32_t y, const std::strin
   return selector(app, x + 150, y + 5, 130, items);
 }
 
-// A row of two lines, for the narrow right column: its caption above, its list below.
+// A row of two lines, for the narrow right column: its caption above, its list below, clear
+// of the caption's letters.
 int32_t tallrow(korvex::TKVXApplication& app, int32_t x, int32_t y, const std::string& caption,
                 const std::vector<std::string>& items, int32_t* labelout = nullptr) {
   const int32_t l = label(app, x, y, caption);
   if (labelout) *labelout = l;
-  return selector(app, x, y + 18, 130, items);
+  return selector(app, x, y + 24, 150, items);
+}
+
+// A row for a long caption that takes the page's width: the list on the line below it.
+int32_t widerow(korvex::TKVXApplication& app, int32_t y, const std::string& caption,
+                const std::vector<std::string>& items, int32_t* labelout = nullptr) {
+  const int32_t l = label(app, 45, y, caption);
+  if (labelout) *labelout = l;
+  return selector(app, 195, y + 22, 200, items);
 }
 
 }  // namespace
@@ -98,11 +107,11 @@ void optionpage(central::TOptionPage& page) {
   std::vector<std::string> dealers = {"Zufall"};
   for (int s = 1; s <= 6; ++s) dealers.push_back("Spieler " + std::to_string(s));
   // The left column: the table and the deal.
-  e.dealer = row(app, 45, 110, "Kartengeber", dealers);
-  e.sets = row(app, 45, 140, "Kartenblatt", {"1x 32 Karten", "2x 32 Karten"});
-  e.handsize = row(app, 45, 170, "Startkarten", {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
-  e.scoring = row(app, 45, 200, "Punkte-Wertung", {"Positiv", "Negativ"});
-  e.seats = row(app, 45, 230, "Spielerzahl", {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
+  e.dealer = row(app, 45, 108, "Kartengeber", dealers);
+  e.sets = row(app, 45, 135, "Kartenblatt", {"1x 32 Karten", "2x 32 Karten"});
+  e.handsize = row(app, 45, 162, "Startkarten", {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
+  e.scoring = row(app, 45, 189, "Punkte-Wertung", {"Positiv", "Negativ"});
+  e.seats = row(app, 45, 216, "Spielerzahl", {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
   // The match's length (the shared layout moves both rows to the general page).
   e.gamesbox = check(app, 60, 115, "Rundenzahl", 1);
   e.games = selector(app, 250, 120, 170, roundlist());
@@ -111,18 +120,19 @@ void optionpage(central::TOptionPage& page) {
   exclusive(app, "Spieldauer", {e.gamesbox, e.pointsbox});
   app.attachchild(e.gamesbox, e.games);
   app.attachchild(e.pointsbox, e.points);
-  // The right column: the cards of the roles and their stacking.
+  // The right column: the cards of the roles; below both columns their stacking, whose
+  // captions take the page's width, then the stock and the announcement.
   const std::vector<std::string> cards = cardlist();
-  e.roles[0] = tallrow(app, 380, 110, "Karte \"2 Ziehen\"", cards);
-  e.roles[1] = tallrow(app, 380, 160, "Karte \"Aussetzen\"", cards);
-  e.roles[3] = tallrow(app, 380, 210, "Karte \"Richtungswechsel\"", cards);
-  e.drawsstack = tallrow(app, 380, 260, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt",
+  e.roles[0] = tallrow(app, 380, 105, "Karte \"2 Ziehen\"", cards);
+  e.roles[1] = tallrow(app, 380, 158, "Karte \"Aussetzen\"", cards);
+  e.roles[3] = tallrow(app, 380, 211, "Karte \"Richtungswechsel\"", cards);
+  e.drawsstack = widerow(app, 270, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt",
                          {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"}, &e.drawslabel);
-  e.skipsstack = tallrow(app, 380, 310, "Mehrere \"Aussetzen\"-Karten aufeinander gel.",
+  e.skipsstack = widerow(app, 316, "Mehrere \"Aussetzen\"-Karten aufeinander gel.",
                          {"Nur einer setzt aus", "Mehrere setzen aus"}, &e.skipslabel);
-  e.sortby = row(app, 45, 290, "Sortieren nach", {"Kartenfarbe", "Kartenwert"});
-  e.rebuild = check(app, 60, 370, "Karten neu mischen, wenn der Stapel aufgebraucht ist", 1);
-  e.announce = check(app, 60, 400, "Wer die letzte Karte nicht ankündigt, muss 2 Karten ziehen", 1);
+  e.sortby = row(app, 45, 243, "Sortieren nach", {"Kartenfarbe", "Kartenwert"});
+  e.rebuild = check(app, 60, 362, "Karten neu mischen, wenn der Stapel aufgebraucht ist", 1);
+  e.announce = check(app, 60, 387, "Wer die letzte Karte nicht ankündigt, muss 2 Karten ziehen", 1);
   // The fixed rules: the wish card is the 8, no card plays again, an 8 may go on an 8.
   int32_t wishlabel = 0, againlabel = 0;
   e.roles[2] = tallrow(app, 380, 110, "Karte \"Farbe wählen\"", cards, &wishlabel);

@@ -1,5 +1,6 @@
 // The Schafkopf option dialog: its element numbers, its two pages made by maketabcon, and
 // the options it holds reaching the Schafkopf rules through a dialog-state file.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,64 @@ TEST_F(SchafkopfOptions, FirstValuesAreAMatchOfTwelveGames) {
   EXPECT_EQ(o.kontra, 1);
   EXPECT_EQ(o.re, 1);
   EXPECT_EQ(o.laufende, 1);
+}
+
+// The games whose match length is a pair of check boxes, one of them on, each with its list.
+class CheckedLengthRows : public mainform::MainForm {
+ protected:
+  uint8_t startedition() override { return 18; }
+  int32_t find(int32_t d, const std::string& caption, int type = -1) {
+    for (int32_t e = 1; e <= app().dialog(d).count; ++e)
+      if (app().getcaptionraw(d, e) == caption && (type < 0 || el(d, e).type == type)) return e;
+    return 0;
+  }
+};
+
+// The rows stand on the general page in the frame "Spieldauer" and nowhere else, and checking
+// the other box of the pair switches the lists and nothing else of the dialog.
+TEST_F(CheckedLengthRows, StandOnTheGeneralPageAndSwitchOnlyTheirOwnLists) {
+  const struct {
+    int game;
+    const char* rulebox;  // a rule's check box of the rules page, on at first
+  } cases[] = {{0, "Karten neu mischen, wenn der Stapel aufgebraucht ist"}, {2, "Mit 3er Pasch"}};
+  for (const auto& c : cases) {
+    const Unit1::Tglapp& f = form();
+    const size_t g = size_t(c.game);
+    const int32_t d = f.di_spieloptionen[g], tabs = f.i_tabs[g];
+    const int32_t rl = f.i_rundenlabel[g], r = f.i_runden[g], pl = f.i_punktelabel[g], p = f.i_punkte[g];
+    ASSERT_GT(rl, 0) << c.game;
+    ASSERT_GT(pl, 0) << c.game;
+    ASSERT_EQ(el(d, rl).type, et_checkbox) << c.game;
+    const int32_t rule = find(d, c.rulebox);
+    ASSERT_GT(rule, 0) << c.rulebox;
+    for (const int page : {1, 2, 1}) {
+      app().settabpage(d, tabs, page);
+      for (const int32_t e : {rl, r, pl, p}) EXPECT_EQ(el(d, e).visible != 0, page == 1) << c.game << " " << e;
+      EXPECT_EQ(el(d, rule).visible != 0, page == 2) << c.game;
+    }
+    // Inside the frame, the lists beside their boxes, the arrows beside their lists.
+    const int32_t frame = find(d, "Spieldauer", et_group);
+    ASSERT_GT(frame, 0);
+    for (const int32_t e : {rl, r, pl, p}) {
+      EXPECT_GE(el(d, e).y, el(d, frame).y) << c.game << " " << e;
+      EXPECT_LT(el(d, e).y, el(d, frame).y + el(d, frame).height) << c.game << " " << e;
+    }
+    EXPECT_LT(std::abs(el(d, r).y - el(d, rl).y), 20) << c.game;
+    EXPECT_LT(std::abs(el(d, p).y - el(d, pl).y), 20) << c.game;
+    EXPECT_LT(std::abs(el(d, r + 1).y - el(d, r).y), 10) << c.game;
+    EXPECT_LT(std::abs(el(d, p + 1).y - el(d, p).y), 10) << c.game;
+
+    ASSERT_TRUE(el(d, rl).checked);
+    ASSERT_TRUE(el(d, rule).checked);
+    app().activate(d, pl);
+    EXPECT_FALSE(el(d, rl).checked) << c.game;
+    EXPECT_TRUE(el(d, pl).checked) << c.game;
+    EXPECT_FALSE(el(d, r).enabled) << c.game;
+    EXPECT_TRUE(el(d, p).enabled) << c.game;
+    EXPECT_TRUE(el(d, rule).checked) << c.game << ": a rule's box went off";
+    EXPECT_TRUE(el(d, rule).enabled) << c.game;
+    EXPECT_TRUE(el(d, f.i_name[g]).enabled) << c.game;
+  }
 }
 
 }  // namespace
