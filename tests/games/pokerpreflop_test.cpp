@@ -107,8 +107,12 @@ TEST_F(PokerPreflop, TheShippedTableHoldsTheExactHeadsUpChancesAndItsOrders) {
         EXPECT_EQ(std::lround(e.value() * 255), at(i1, i2, s, 1)) << i1 << ' ' << i2 << ' ' << s;
         for (int j = 1; j <= 6; ++j) {
           EXPECT_EQ(at(i1, i2, s, j), at(i2, i1, s, j)) << i1 << ' ' << i2 << ' ' << s << ' ' << j;
-          if (i1 != i2) EXPECT_GE(at(i1, i2, 1, j), at(i1, i2, 0, j)) << i1 << ' ' << i2 << ' ' << j;
-          if (j < 6) EXPECT_GT(at(i1, i2, s, j), at(i1, i2, s, j + 1)) << i1 << ' ' << i2 << ' ' << s << ' ' << j;
+          if (i1 != i2) {
+            EXPECT_GE(at(i1, i2, 1, j), at(i1, i2, 0, j)) << i1 << ' ' << i2 << ' ' << j;
+          }
+          if (j < 6) {
+            EXPECT_GT(at(i1, i2, s, j), at(i1, i2, s, j + 1)) << i1 << ' ' << i2 << ' ' << s << ' ' << j;
+          }
         }
       }
 }

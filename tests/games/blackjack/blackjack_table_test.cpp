@@ -135,14 +135,18 @@ TEST_F(BlackjackTable, TheChipsLieByTheSeatsCards) {
     SCOPED_TRACE("seat " + std::to_string(seat));
     // Nearer its own cards than any other seat's.
     for (int other = 1; other <= 5; ++other)
-      if (other != seat) EXPECT_LT(distance(seat, seat), distance(seat, other));
+      if (other != seat) {
+        EXPECT_LT(distance(seat, seat), distance(seat, other));
+      }
     EXPECT_LT(distance(seat, seat), 600.0f);
     EXPECT_LT(distance(blackjack::betstack(seat), seat), 700.0f);
   }
   EXPECT_GT(pokerchips::stacks()[blackjack::betstack(1)].base.y, card(1).second + 200)
       << "the human's bet lies in front of his hand, towards the bank";
   for (int other = 1; other <= 5; ++other)
-    if (other != dealer) EXPECT_LT(distance(pokerchips::bankstack, dealer), distance(pokerchips::bankstack, other));
+    if (other != dealer) {
+      EXPECT_LT(distance(pokerchips::bankstack, dealer), distance(pokerchips::bankstack, other));
+    }
 }
 
 // A seat reaching 20,000 breaks the bank: the match ends and the bank's piles leave the table;

@@ -227,7 +227,9 @@ TEST_F(HeartsFlow, TheDealsEndLaysEachSeatsPenaltyCardsOpenAndTheyStillCount) {
       for (int i = 1; i <= hand.anz; ++i) EXPECT_GT(hearts::penalty(hand.slot[i].card), 0) << seat;
       for (int i = 1; i <= pile.anz; ++i) EXPECT_EQ(hearts::penalty(pile.slot[i].card), 0) << seat;
       EXPECT_EQ(hearts::dealpoints(seat), points[seat]) << "deal " << deal << " seat " << seat;
-      if (seat > 1 && hand.anz > 0) EXPECT_TRUE(hearts::showhandopen(seat));
+      if (seat > 1 && hand.anz > 0) {
+        EXPECT_TRUE(hearts::showhandopen(seat));
+      }
     }
     EXPECT_EQ(cg().gs.gamecount, deal + 1);
   }
@@ -258,6 +260,8 @@ TEST(HeartsPile, PenaltyCardsGoOnTopWithTheQueenLast) {
     }
     bool queen = false;
     for (const TCard k : c.pile) queen = queen || k.sameas(hearts::queenofspades());
-    if (queen) EXPECT_TRUE(pile.slot[pile.anz].card.sameas(hearts::queenofspades()));
+    if (queen) {
+      EXPECT_TRUE(pile.slot[pile.anz].card.sameas(hearts::queenofspades()));
+    }
   }
 }

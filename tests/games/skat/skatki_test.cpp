@@ -196,7 +196,9 @@ TEST_F(SkatAi, TheHandTablesLetSoundHandsBidTheirGame) {
     deal(c.hand, rest[0], rest[1], rest[2]);
     skat_1::bidevaluation(1);
     const typen::TSkatInfo& ki = info(1);
-    if (c.game != 0) EXPECT_EQ(ki.kispiel, c.game);
+    if (c.game != 0) {
+      EXPECT_EQ(ki.kispiel, c.game);
+    }
     EXPECT_GE(ki.kireizgrenze, c.lowest);
     EXPECT_LE(ki.kireizgrenze, c.highest);
     EXPECT_EQ(bool(ki.kischneider), c.schneider);
