@@ -27,13 +27,7 @@ using windowtest::Screen;
 using windowtest::xdo;
 
 // The selector beside the label "Anzahl Spiele" (the match's length), on the page shown.
-std::optional<Element> gamesselector(const Screen& s, int d) {
-  const std::optional<Element> label = s.find(d, "Anzahl Spiele");
-  if (!label) return std::nullopt;
-  for (const Element& e : s.elements)
-    if (e.dialog == d && e.type == 17 && e.x0 > label->x0 && std::abs(e.cy() - label->cy()) < 20) return e;
-  return std::nullopt;
-}
+std::optional<Element> gamesselector(const Screen& s, int d) { return windowtest::listbeside(s, d, "Anzahl Spiele"); }
 
 // The answer a player who leaves the game to the others gives: on, healthy, no announcement,
 // not taking a poor hand; else the first button offered.

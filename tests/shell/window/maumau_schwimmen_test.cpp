@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/shell/window/screen.h"
 
@@ -61,6 +62,7 @@ struct Driver {
   const char* shot;    // the screenshots' name part
   std::function<bool(const Screen&, windowtest::Pace&, const std::function<void(const std::string&)>&)> table;
   std::function<bool()> done;
+  std::vector<windowtest::Choice> choices;  // made on the option dialog
 };
 
 // Starts the game of `d` from the main menu of the edition with every game and drives it
@@ -68,6 +70,7 @@ struct Driver {
 // Returns the number of result lists seen; a failure text in `failure`.
 int play(const Driver& d, int maxlists, std::string& failure) {
   windowtest::EditionRun run(d.shot, std::chrono::minutes(25));
+  run.choose(d.choices);
   const std::function<void(const std::string&)> screenshot = [&](const std::string& name) { run.screenshot(name); };
   bool inlist = false;
   int lists = 0;
@@ -110,6 +113,10 @@ Driver maumau(MauMauPlayed& p, windowtest::HandPlayer& hand) {
   d.button = "Mau Mau";
   d.shot = "maumau";
   d.done = [&p] { return p.cards >= 1 && p.draws >= 1 && p.wishes >= 1 && p.announced >= 1; };
+  // Two seats and three cards each: short games, in which seat 1 soon holds its last cards
+  // (a game of four seats with five cards each ran on for many minutes now and then, while
+  // seat 1's hand grew to sixteen cards).
+  d.choices = {{"Spielerzahl", "2 Spieler"}, {"Startkarten", "3 Karten"}};
   d.table = [&p, &hand](const Screen& s, windowtest::Pace& pace, const auto& screenshot) {
     hand.look(pace);
     if (!mine(s)) return false;
@@ -155,7 +162,7 @@ TEST(MauMauWindow, SeatOnePlaysDrawsWishesAndAnnouncesByClicksToAResultList) {
   MauMauPlayed p;
   windowtest::HandPlayer hand;
   std::string failure;
-  const int lists = play(maumau(p, hand), 8, failure);
+  const int lists = play(maumau(p, hand), 12, failure);
   ASSERT_TRUE(failure.empty()) << failure;
   EXPECT_GE(lists, 1);
   EXPECT_GE(p.cards, 1);

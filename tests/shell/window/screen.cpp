@@ -214,7 +214,7 @@ EditionRun::EditionRun(std::string prefix, std::chrono::minutes limit, const std
 bool EditionRun::going() {
   if (!failure.empty() || !started() || program_->ended()) return false;
   if (std::chrono::steady_clock::now() > until_) {
-    failure = "not done in time";
+    failure = "not done in time\n" + stuckreport(dump_);
     return false;
   }
   return true;
@@ -256,6 +256,10 @@ bool EditionRun::menus(const Screen& s, const std::string& button) {
       failure = "no enabled button " + button;
     }
   } else if (s.shows(s.gameoptions) && s.cur == s.gameoptions) {
+    if (chosen_ < choices_.size()) {
+      choosestep(s);
+      return true;
+    }
     screenshot("options");
     if (auto go = s.find(s.gameoptions, "Starten")) {
       act(s, *go);
@@ -267,6 +271,53 @@ bool EditionRun::menus(const Screen& s, const std::string& button) {
     if (auto e = s.find(s.gamemenu, "Neues Spiel")) act(s, *e);
   }
   return true;
+}
+
+void EditionRun::choosestep(const Screen& s) {
+  const Choice& c = choices_[chosen_];
+  const int d = s.gameoptions;
+  const std::optional<Element> list = listbeside(s, d, c.label);
+  if (!list) {
+    // The label lies on another page of the dialog: the pages in turn.
+    std::vector<Element> pages;
+    for (const char* name : {"Allgemein", "Regeln", "Extra"})
+      if (auto page = s.find(d, name)) pages.push_back(*page);
+    if (pages.empty() || ++pagetries_ > 3 * int(pages.size())) {
+      failure = "no list beside \"" + c.label + "\" on the option dialog";
+      return;
+    }
+    act(s, pages[size_t(pagetries_) % pages.size()]);
+    return;
+  }
+  if (list->caption == c.value) {
+    ++chosen_;
+    pagetries_ = steps_ = 0;
+    return;
+  }
+  if (++steps_ > 40) {
+    failure = "\"" + c.label + "\" never showed \"" + c.value + "\" (at \"" + list->caption + "\")";
+    return;
+  }
+  for (const Element& e : s.elements)
+    if (e.dialog == d && e.parent == list->element && e.type == 7 && e.x1 <= list->cx()) {
+      act(s, e);
+      return;
+    }
+  failure = "no left arrow beside \"" + c.label + "\"";
+}
+
+std::optional<Element> listbeside(const Screen& s, int d, const std::string& label) {
+  const std::optional<Element> l = s.find(d, label);
+  if (!l) return std::nullopt;
+  // The label's line lies at the top of its row, its list lower down: of the lists right of
+  // it and not above its line, the nearest, apart by a share of the window's height (21
+  // pixels in a window 720 high).
+  std::optional<Element> nearest;
+  for (const Element& e : s.elements)
+    if (e.dialog == d && e.type == 17 && e.x0 > l->x0 && e.cy() >= l->cy() && (!nearest || e.cy() < nearest->cy()))
+      nearest = e;
+  if (nearest && nearest->cy() - l->cy() < s.height / 20) return nearest;
+  return std::nullopt;
 }
 
 std::optional<Element> boxbutton(const Screen& s) {
@@ -298,6 +349,34 @@ std::optional<Element> resultbutton(const Screen& s) {
   for (const Element& e : s.elements)
     if (e.dialog == s.results && (e.caption == "Weiter" || e.caption == "Ende")) button = e;
   return button;
+}
+
+std::string stuckreport(const std::string& dump) {
+  const auto lines = [](const std::string& path) {
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  };
+  const std::vector<std::string> before = lines(dump);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const std::vector<std::string> after = lines(dump);
+  std::string out = "last screen report (" + (before.empty() ? std::string("none") : before.front()) + " half a second before):\n";
+  size_t elements = 0;
+  for (const std::string& line : after) {
+    const std::string key = line.substr(0, line.find(' '));
+    // The elements by dialog and caption only; places matter little here.
+    if (key == "el" && ++elements > 60) continue;
+    if (key == "card" || key == "seatcard" || key == "pilecard" || key == "row") continue;
+    out += "  " + line + "\n";
+  }
+  int changed = 0;
+  for (const std::string& line : after) {
+    if (line.rfind("frame ", 0) == 0 || std::find(before.begin(), before.end(), line) != before.end()) continue;
+    if (++changed <= 12) out += "  changed: " + line + "\n";
+  }
+  out += "  lines changed in half a second: " + std::to_string(changed) + "\n";
+  return out;
 }
 
 std::optional<Screen> nextscreen(const std::string& dump, Pace& pace) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/picture.h"
@@ -142,6 +143,11 @@ std::optional<Element> ingame(const Screen& s, const std::string& part, bool but
 // The result list's button that leads on ("Weiter") or ends the match ("Ende").
 std::optional<Element> resultbutton(const Screen& s);
 
+// What a test that ran out of time saw last, for its failure text: the report's state lines,
+// its dialogs' elements by caption, and the lines that changed over half a second (a screen
+// that never settles shows there).
+std::string stuckreport(const std::string& dump);
+
 // The next screen the pace lets the test look at, after a short wait; nothing when the
 // report is missing, incomplete or not yet settled.
 std::optional<Screen> nextscreen(const std::string& dump, Pace& pace);
@@ -163,6 +169,16 @@ class HandPlayer {
  private:
   bool clicked_ = false, refused_ = false;
   int slot_ = 0;
+};
+
+// The list (selector) beside the label `label` of dialog `d`; nothing when the page shown
+// has no such label.
+std::optional<Element> listbeside(const Screen& s, int d, const std::string& label);
+
+// A choice the test makes on the game's option dialog before it starts the match: the list
+// beside `label` set to `value`, an entry before the list's first value (its left arrow).
+struct Choice {
+  std::string label, value;
 };
 
 // One window test's run of the program in the edition with every game ("edition=18" in the
@@ -195,6 +211,8 @@ class EditionRun {
   // a menu screen, acted on or not; `failure` is set when the main menu has no enabled
   // `button`.
   bool menus(const Screen& s, const std::string& button);
+  // The choices `menus` makes on the option dialog, in turn, before "Starten".
+  void choose(std::vector<Choice> choices) { choices_ = std::move(choices); }
   // The match was started from the option dialog.
   bool startedmatch() const { return startedmatch_; }
   void restart() { startedmatch_ = pressed_ = false; }
@@ -210,6 +228,11 @@ class EditionRun {
   std::chrono::steady_clock::time_point until_;
   std::vector<std::string> shot_;
   bool startedmatch_ = false, pressed_ = false;
+  std::vector<Choice> choices_;
+  size_t chosen_ = 0;
+  int pagetries_ = 0, steps_ = 0;
+  // One step towards the next choice on the option dialog.
+  void choosestep(const Screen& s);
 };
 // Moves the pointer onto a card of the hand the rules allow, at the place the screen report
 // gives for it (`slot` counts the cards tried, so a card refused makes way for the next);
