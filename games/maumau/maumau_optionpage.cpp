@@ -91,7 +91,7 @@ int32_t widerow(korvex::TKVXApplication& app, int32_t y, const std::string& capt
                 const std::vector<std::string>& items, int32_t* labelout = nullptr) {
   const int32_t l = label(app, 45, y, caption);
   if (labelout) *labelout = l;
-  return selector(app, 195, y + 22, 200, items);
+  return selector(app, 140, y + 22, 215, items);
 }
 
 }  // namespace
@@ -108,10 +108,10 @@ void optionpage(central::TOptionPage& page) {
   for (int s = 1; s <= 6; ++s) dealers.push_back("Spieler " + std::to_string(s));
   // The left column: the table and the deal.
   e.dealer = row(app, 45, 108, "Kartengeber", dealers);
-  e.sets = row(app, 45, 135, "Kartenblatt", {"1x 32 Karten", "2x 32 Karten"});
-  e.handsize = row(app, 45, 162, "Startkarten", {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
-  e.scoring = row(app, 45, 189, "Punkte-Wertung", {"Positiv", "Negativ"});
-  e.seats = row(app, 45, 216, "Spielerzahl", {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
+  e.sets = row(app, 45, 134, "Kartenblatt", {"1x 32 Karten", "2x 32 Karten"});
+  e.handsize = row(app, 45, 160, "Startkarten", {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
+  e.scoring = row(app, 45, 186, "Punkte-Wertung", {"Positiv", "Negativ"});
+  e.seats = row(app, 45, 212, "Spielerzahl", {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
   // The match's length (the shared layout moves both rows to the general page).
   e.gamesbox = check(app, 60, 115, "Rundenzahl", 1);
   e.games = selector(app, 250, 120, 170, roundlist());
@@ -121,18 +121,19 @@ void optionpage(central::TOptionPage& page) {
   app.attachchild(e.gamesbox, e.games);
   app.attachchild(e.pointsbox, e.points);
   // The right column: the cards of the roles; below both columns their stacking, whose
-  // captions take the page's width, then the stock and the announcement.
+  // captions take the page's width, then the stock and the announcement above the reset
+  // button.
   const std::vector<std::string> cards = cardlist();
   e.roles[0] = tallrow(app, 380, 105, "Karte \"2 Ziehen\"", cards);
-  e.roles[1] = tallrow(app, 380, 158, "Karte \"Aussetzen\"", cards);
-  e.roles[3] = tallrow(app, 380, 211, "Karte \"Richtungswechsel\"", cards);
+  e.roles[1] = tallrow(app, 380, 156, "Karte \"Aussetzen\"", cards);
+  e.roles[3] = tallrow(app, 380, 207, "Karte \"Richtungswechsel\"", cards);
   e.drawsstack = widerow(app, 270, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt",
                          {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"}, &e.drawslabel);
-  e.skipsstack = widerow(app, 316, "Mehrere \"Aussetzen\"-Karten aufeinander gel.",
+  e.skipsstack = widerow(app, 319, "Mehrere \"Aussetzen\"-Karten aufeinander gel.",
                          {"Nur einer setzt aus", "Mehrere setzen aus"}, &e.skipslabel);
-  e.sortby = row(app, 45, 243, "Sortieren nach", {"Kartenfarbe", "Kartenwert"});
-  e.rebuild = check(app, 60, 362, "Karten neu mischen, wenn der Stapel aufgebraucht ist", 1);
-  e.announce = check(app, 60, 387, "Wer die letzte Karte nicht ankündigt, muss 2 Karten ziehen", 1);
+  e.sortby = row(app, 45, 238, "Sortieren nach", {"Kartenfarbe", "Kartenwert"});
+  e.rebuild = check(app, 60, 367, "Karten neu mischen, wenn der Stapel aufgebraucht ist", 1);
+  e.announce = check(app, 60, 395, "Wer die letzte Karte nicht ankündigt, muss 2 Karten ziehen", 1);
   // The fixed rules: the wish card is the 8, no card plays again, an 8 may go on an 8.
   int32_t wishlabel = 0, againlabel = 0;
   e.roles[2] = tallrow(app, 380, 110, "Karte \"Farbe wählen\"", cards, &wishlabel);
