@@ -63,6 +63,8 @@ void cards(central::TCardLook& c) {
 void plates(central::TPlateLook& p) {
   // Seat 1's plate lies further toward the player.
   p.ownplate = {0.08f, 0.73f, 0.3f};
+  // Seat 1's turn marker stands right of the hand, clear of the buttons below it.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{620.0f, 150.0f} : std::pair{0.0f, 0.0f}; };
 }
 
 }  // namespace
