@@ -149,8 +149,11 @@ struct TutorialRun {
       if (maybe) wake(*maybe);
       if (!maybe || !pace.ready(*maybe)) continue;
       const Screen& s = *maybe;
-      if (s.box && stage == kMenu) {
-        // The start's notices (the graphics check) are answered; in the lesson none may come.
+      // The start's notices are answered, the graphics check's too, which on a slow machine
+      // comes two seconds into the run, in the menus or already in the lesson; in the lesson
+      // no other message may come.
+      const bool startnotice = s.box && s.boxtext.find("GRAFIKBESCHLEUNIGUNG") != std::string::npos;
+      if (s.box && (stage == kMenu || startnotice)) {
         std::fprintf(stderr, "box: %s: %s\n", s.boxtitle.c_str(), s.boxtext.c_str());
         if (auto button = windowtest::boxbutton(s)) act(s, *button);
       } else if (s.box) {
