@@ -365,9 +365,10 @@ std::string stuckreport(const std::string& dump) {
   size_t elements = 0;
   for (const std::string& line : after) {
     const std::string key = line.substr(0, line.find(' '));
-    // The elements by dialog and caption only; places matter little here.
+    // The enabled elements, sixty at the most; the cards, rows and disabled elements would
+    // bury the lines that changed below them in a shortened log.
     if (key == "el" && ++elements > 60) continue;
-    if (key == "card" || key == "seatcard" || key == "pilecard" || key == "row") continue;
+    if (key == "card" || key == "seatcard" || key == "pilecard" || key == "row" || key == "off") continue;
     out += "  " + line + "\n";
   }
   int changed = 0;
