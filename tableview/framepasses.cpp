@@ -200,6 +200,8 @@ void mirrorstenciloff() {
 
 void heldbyeye(bool on) { gl().depthrange(0.0, on ? 0.5 : 1.0); }
 
+bool heldseat(int seat) { return seat == 1; }
+
 void shadowpassincr() {
   auto& g = gl();
   g.pushattrib(kStateBits);

@@ -23,6 +23,10 @@ bool iscanastasideview();
 // among themselves while the table's rim, which their lower ends reach below, cuts nothing
 // out of them. heldbyeye(false) gives the whole range back.
 void heldbyeye(bool on);
+// The seat whose hand is held so: seat 1's, the player's own at the front of the table, also
+// in a game where the player acts for other seats (Old Maid's draw from their hands), whose
+// hands lie across the table like any other.
+bool heldseat(int seat);
 
 // Stencil and shadow state sequences.
 void mirrorstencilon();

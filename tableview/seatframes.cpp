@@ -196,7 +196,7 @@ void drawseatoverlays() {
   g.note("overlays", central::cg().players, 0);
   for (int seat = 1; seat <= central::cg().players && seat <= 10; ++seat) {
     // The human's badge and plate lie on the held hand, in its depth range.
-    const bool held = central::cg().ishumanseat(seat);
+    const bool held = heldseat(seat);
     if (held) heldbyeye(true);
     drawplatebadges(seat, 0);
     if (central::tablelook().plates.seatnames) gtool::drawseatname(seat);

@@ -386,8 +386,8 @@ void drawstacks(int only) {
           if (s >= 11 && s <= 10 + tvs().pilepasses) continue;  // drawn with the piles
           if (!wanted(s)) continue;
           if (tvs().drawlayer == 1 && s != cg().humanseat() && look().pickablehand && !look().pickablehand(s)) continue;
-          const bool held = (tvs().drawlayer == 0 || tvs().drawlayer == 3) && cg().ishumanseat(s);
-          const bool heldvolumes = tvs().drawlayer == 2 && cg().ishumanseat(s);
+          const bool held = (tvs().drawlayer == 0 || tvs().drawlayer == 3) && heldseat(s);
+          const bool heldvolumes = tvs().drawlayer == 2 && heldseat(s);
           if (held) heldbyeye(true);
           if (heldvolumes) volumesuncut(true);
           drawstack(s, false, false);

@@ -199,6 +199,24 @@ TEST_F(Frame, ShadowVolumesAreCutBelowTheTableButTheHeldHand) {
   EXPECT_EQ(rec.count(on), 3u);
 }
 
+// The hand held between the eye and the table is seat 1's, the player's own, also in Old Maid,
+// where the player draws from the other seats' hands: their hands lie across the table and
+// are drawn at their depth, or the table's rim cut dark wedges out of the player's own fan.
+TEST_F(Frame, TheHeldHandIsSeatOnesAlsoWhereThePlayerActsForOtherSeats) {
+  for (const int id : {int(central::gidschafkopf), int(central::gidoldmaid)}) {
+    tabletest::dealschafkopftable();
+    game(id, 4);
+    const auto held = [&] {
+      frame(0);
+      const std::vector<std::string> cards = rec.scene(2, 2);
+      return std::count(cards.begin(), cards.end(), "depthrange 0.0000 0.5000");
+    };
+    EXPECT_EQ(held(), 1) << "game " << id;
+    glu::stacks()[1].anz = 0;
+    EXPECT_EQ(held(), 0) << "game " << id << ": the held hand is not seat 1's";
+  }
+}
+
 TEST_F(Frame, TheTableIsDrawnWithoutFogAndFogComesBack) {
   tabletest::dealschafkopftable();
   const std::string on = "enable " + hex(GL_FOG), off = "disable " + hex(GL_FOG);
