@@ -28,8 +28,9 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  // Seat 1's badge sits aside and its plate moves down while seat 2's hand lies open.
-  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{12.0f, 10.0f} : std::pair{0.0f, 0.0f}; };
+  // Seat 1's turn marker stands right of the hand, clear of the row of buttons below it (the
+  // four suits of a wish); its plate moves down while seat 2's hand lies open.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{700.0f, 150.0f} : std::pair{0.0f, 0.0f}; };
   p.ownplatedrop = 0.79f;
   // The talon's corners add no faces to its shadow.
   p.taloncorners = false;
