@@ -145,6 +145,15 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
     if (app.dialog(d).inuse && app.dialog(d).fade.direction != 0) ++fading;
   out += "fading ";
   line(out, {fading});
+  // What the rules' step waits for: a watched card motion (its source stack and slot), the
+  // queued motions, a posted move, a voice or a bubble; and the turn's step.
+  const central::TGameState& g = cg().gs;
+  out += "wait ";
+  line(out, {long(g.animwait), long(g.watchsrc), long(g.watchidx), long(glu::movecount()), long(g.pending),
+             long(g.soundbusy), long(g.bubbleactive), long(g.substep)});
+  out += "stacks";
+  for (int n = 1; n <= 16; ++n) out += " " + std::to_string(glu::stacks()[n].anz);
+  out += "\n";
   handcards(out, left, top);
   seatcards(out, left, top);
   pilecards(out, left, top);
