@@ -154,6 +154,7 @@ TRankTables::TRankTables() {
     }
     if (placekeys(sets)) break;
   }
+  for (int c = 0; c < 52; ++c) cardmask_[size_t(c)] = 1ull << (16 * (c & 3) + (c >> 2));
   for (int c = 0; c < 52; ++c)
     cardkey_[size_t(c)] = rankkey[c >> 2] + (1ull << (32 + 4 * (c & 3))) + (second[size_t(c >> 2)] << 48);
 }
@@ -197,7 +198,7 @@ bool TRankTables::placekeys(const std::vector<TRankSet>& sets) {
 }
 
 size_t TRankTables::bytes() const {
-  return sizeof(cardkey_) + sizeof(displacement_) + sizeof(plain_) + sizeof(flush_);
+  return sizeof(cardkey_) + sizeof(cardmask_) + sizeof(displacement_) + sizeof(plain_) + sizeof(flush_);
 }
 
 const TRankTables& ranktables() {

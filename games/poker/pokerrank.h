@@ -12,9 +12,9 @@
 // start at 3) names a flush suit. Without a flush the rank is one look-up after one other:
 // the bucket (the sum's top bits) gives a displacement, and the rank sum's low bits plus it
 // the place in a table of 131,072 ranks; no multiplication, and the bucket table (16 kB)
-// stays in the first-level cache. With a flush (one hand in thirty) the flush suit's 13-bit
-// rank mask, gathered without branches, is looked up in a table of 8,192 ranks. The tables
-// (about 290 kB) are built once, on first use.
+// stays in the first-level cache. With a flush (one hand in thirty) the cards' bits in the
+// suits' rank masks, one look-up a card, give the flush suit's 13-bit rank mask, looked up
+// in a table of 8,192 ranks. The tables (about 290 kB) are built once, on first use.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -38,8 +38,11 @@ class TRankTables {
   // The rank of a hand of 5 to 7 cards whose keys were added to suitstart: `cards` are
   // asked only for a flush.
   int rankofsum(uint64_t sum, const uint8_t* cards, int n) const {
-    if (sum & flushbits) [[unlikely]]
-      return flush_[suitmask(sum, cards, n)];
+    if (sum & flushbits) [[unlikely]] {
+      uint64_t masks = 0;
+      for (int i = 0; i < n; ++i) masks |= cardmask_[cards[i]];
+      return rankofsum(sum, masks);
+    }
     return plainrank(sum);
   }
   // The same when the caller kept the suits' rank masks (bit 16 x suit + rank index).
@@ -63,29 +66,27 @@ class TRankTables {
     for (int i = 0; i < n; ++i) sum += cardkey_[c[i]];
     return rankofsum(sum, c, n);
   }
+  // The rank of the sum's ranks with no regard to the suits: the rank of the hand when it
+  // holds no flush. The suit counters do not enter (a key less its suit bit will do).
+  int plainrank(uint64_t sum) const {
+    return plain_[(static_cast<uint32_t>(sum) + displacement_[sum >> (64 - bucketbits)]) & slotmask];
+  }
+  // The rank of the best flush of one suit's 13-bit rank mask; 0 for fewer than five ranks.
+  // A hand's rank is the higher of its plain rank and the flush rank of each suit.
+  int flushrank(unsigned mask) const { return flush_[mask & 0x1FFF]; }
   // Bytes the tables take.
   size_t bytes() const;
 
   TRankTables();
 
  private:
-  int plainrank(uint64_t sum) const {
-    return plain_[(static_cast<uint32_t>(sum) + displacement_[sum >> (64 - bucketbits)]) & slotmask];
-  }
-  // The flush suit's rank mask, without a branch per card (the suit of a card is no better
-  // foreseen than the flush).
-  static unsigned suitmask(uint64_t sum, const uint8_t* cards, int n) {
-    const unsigned suit = unsigned(__builtin_ctzll(sum & flushbits) - 35) / 4;
-    unsigned mask = 0;
-    for (int i = 0; i < n; ++i) mask |= unsigned((cards[i] & 3u) == suit) << (cards[i] >> 2);
-    return mask;
-  }
-
   struct TRankSet;
   // Places the sets of ranks with the current bucket numbers; false when they do not fit.
   bool placekeys(const std::vector<TRankSet>& sets);
 
   std::array<uint64_t, 52> cardkey_{};
+  // The card's bit in the suits' rank masks (bit 16 x suit + rank index).
+  std::array<uint64_t, 52> cardmask_{};
   std::array<uint16_t, size_t{1} << bucketbits> displacement_{};
   std::array<uint16_t, size_t{1} << slotbits> plain_{};
   std::array<uint16_t, 8192> flush_{};
