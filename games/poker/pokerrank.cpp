@@ -183,7 +183,14 @@ bool TRankTables::THash<Slotbits, Bucketbits>::place(const std::vector<TRankSet>
 
   displacement.fill(0);
   ranks.fill(0);
-  std::vector<uint8_t> taken(ranks.size(), 0);
+  // The taken places as bits, the first word once more at the end: the 64 places from any
+  // place on are two words apart, so 64 displacements are tried at once.
+  constexpr uint32_t words = (slotmask + 1) / 64;
+  std::vector<uint64_t> taken(words + 1, 0);
+  const auto from = [&](uint32_t place) {
+    const uint32_t w = place / 64, o = place % 64;
+    return o ? taken[w] >> o | taken[w + 1] << (64 - o) : taken[w];
+  };
   std::vector<uint32_t> slots;
   for (uint32_t b : bybucket) {
     if (start[b + 1] == start[b]) break;
@@ -192,13 +199,19 @@ bool TRankTables::THash<Slotbits, Bucketbits>::place(const std::vector<TRankSet>
     std::sort(slots.begin(), slots.end());
     if (std::adjacent_find(slots.begin(), slots.end()) != slots.end()) return false;
     uint32_t d = 0;
-    for (;; ++d) {
-      if (d > 0xFFFF) return false;
-      if (std::none_of(slots.begin(), slots.end(), [&](uint32_t s) { return taken[(s + d) & slotmask]; })) break;
+    for (;; d += 64) {
+      if (d > slotmask) return false;
+      uint64_t blocked = 0;  // bit i: displacement d + i lands a set on a taken place
+      for (uint32_t s : slots) blocked |= from((s + d) & slotmask);
+      if (~blocked) {
+        d += uint32_t(__builtin_ctzll(~blocked));
+        break;
+      }
     }
     for (uint32_t i = start[b]; i < start[b + 1]; ++i) {
       const uint32_t place = (sets[order[i]].key + d) & slotmask;
-      taken[place] = 1;
+      taken[place / 64] |= 1ull << (place % 64);
+      if (place < 64) taken[words] = taken[0];
       ranks[place] = sets[order[i]].rank;
     }
     displacement[b] = static_cast<uint16_t>(d);
