@@ -108,6 +108,15 @@ bool fullcheck() {
   return bad == 0;
 }
 
+// The sum of the ranks of `count` hands of seven bytes each, in the order they lie. A routine
+// of its own, so that the loop's registers are not taken by main's (and never merged with
+// the other passes over the same hands).
+[[gnu::noipa]] uint64_t rateall(const pokerchips::TRankTables& t, const uint8_t* p, size_t count) {
+  uint64_t sum = 0;
+  for (size_t h = 0; h < count; ++h, p += 7) sum += static_cast<uint64_t>(t.rank7(p));
+  return sum;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,12 +143,7 @@ int main(int argc, char** argv) {
   for (int run = 0; run < 5; ++run) {
     const clk::time_point a = clk::now();
     const double ca = cputime();
-    for (int pass = 0; pass < 10; ++pass) {
-      const uint8_t* p = data.data();
-      uint64_t sum = 0;
-      for (size_t h = 0; h < count; ++h, p += 7) sum += static_cast<uint64_t>(t.rank7(p));
-      check += sum;
-    }
+    for (int pass = 0; pass < 10; ++pass) check += rateall(t, data.data(), count);
     rates.push_back(10.0 * count / seconds(a, clk::now()));
     cpurates.push_back(10.0 * count / (cputime() - ca));
   }

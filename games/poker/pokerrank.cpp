@@ -112,7 +112,7 @@ struct TRankTables::TRankSet {
   uint32_t key;
   uint16_t rank;
   std::array<uint8_t, 13> count;
-  uint16_t bucket;
+  uint16_t second;  // the sum of the second numbers of its ranks, mod 2^16
 };
 
 TRankTables::TRankTables() {
@@ -131,49 +131,66 @@ TRankTables::TRankTables() {
   for (unsigned m = 0; m < 8192; ++m)
     if (__builtin_popcount(m) >= 5) flush_[m] = number(flushscore(m));
 
-  // The sets of 5 to 7 ranks, placed by bucket and displacement: a bucket's sets go to
-  // (rank sum + the bucket's displacement) mod the table's size, the fullest buckets first,
-  // each at the smallest displacement where all of them land on free places. The bucket of
-  // a set is the sum of second numbers of its ranks; when two sets of one bucket share a
-  // place, or a bucket fits nowhere, the next seeded draw of second numbers is tried.
-  std::vector<TRankSet> sets;
+  // The sets of seven ranks, and those of five or six, each placed by bucket and
+  // displacement: a bucket's sets go to (rank sum + the bucket's displacement) mod the
+  // table's size, the fullest buckets first, each at the smallest displacement where all of
+  // them land on free places. The bucket of a set is the top bits of the sum of second
+  // numbers of its ranks; when two sets of one bucket share a place, or a bucket fits
+  // nowhere, the next seeded draw of second numbers is tried (the seed is one whose first
+  // draw fits both tables).
+  std::array<std::vector<TRankSet>, 2> sets;
   eachrankset(5, 7, [&](const int* cnt, uint32_t key) {
     TRankSet set{key, number(plainscore(cnt)), {}, 0};
-    for (int r = 0; r < 13; ++r) set.count[size_t(r)] = static_cast<uint8_t>(cnt[r]);
-    sets.push_back(set);
+    int n = 0;
+    for (int r = 0; r < 13; ++r) {
+      set.count[size_t(r)] = static_cast<uint8_t>(cnt[r]);
+      n += cnt[r];
+    }
+    sets[n == 7].push_back(set);
   });
-  std::mt19937_64 draw(2026);
+  std::mt19937_64 draw(2092);
   std::array<uint64_t, 13> second{};
   for (int attempt = 0;; ++attempt) {
     if (attempt > 1000) throw std::logic_error("poker ranks: no perfect hash");
     for (uint64_t& n : second) n = draw() & 0xFFFF;
-    for (TRankSet& set : sets) {
-      uint64_t sum = 0;
-      for (size_t r = 0; r < 13; ++r) sum += set.count[r] * second[r];
-      set.bucket = static_cast<uint16_t>((sum & 0xFFFF) >> (16 - bucketbits));
-    }
-    if (placekeys(sets)) break;
+    for (auto& part : sets)
+      for (TRankSet& set : part) {
+        uint64_t sum = 0;
+        for (size_t r = 0; r < 13; ++r) sum += set.count[r] * second[r];
+        set.second = static_cast<uint16_t>(sum & 0xFFFF);
+      }
+    if (seven_.place(sets[1]) && fewer_.place(sets[0])) break;
   }
+  for (int c = 0; c < 52; ++c) cardmask_[size_t(c)] = 1ull << (16 * (c & 3) + (c >> 2));
   for (int c = 0; c < 52; ++c)
     cardkey_[size_t(c)] = rankkey[c >> 2] + (1ull << (32 + 4 * (c & 3))) + (second[size_t(c >> 2)] << 48);
 }
 
-bool TRankTables::placekeys(const std::vector<TRankSet>& sets) {
+template <int Slotbits, int Bucketbits>
+bool TRankTables::THash<Slotbits, Bucketbits>::place(const std::vector<TRankSet>& sets) {
   // The sets by bucket (a counting sort), the buckets by size, largest first.
-  constexpr size_t buckets = size_t{1} << bucketbits;
+  constexpr size_t buckets = size_t{1} << Bucketbits;
   std::vector<uint32_t> start(buckets + 1, 0), order(sets.size());
-  for (const TRankSet& set : sets) ++start[set.bucket + 1u];
+  const auto bucketof = [](const TRankSet& set) -> uint32_t { return set.second >> (16 - Bucketbits); };
+  for (const TRankSet& set : sets) ++start[bucketof(set) + 1u];
   for (size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
   std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-  for (uint32_t i = 0; i < sets.size(); ++i) order[fill[sets[i].bucket]++] = i;
+  for (uint32_t i = 0; i < sets.size(); ++i) order[fill[bucketof(sets[i])]++] = i;
   std::vector<uint32_t> bybucket(buckets);
   for (uint32_t b = 0; b < buckets; ++b) bybucket[b] = b;
   std::stable_sort(bybucket.begin(), bybucket.end(),
                    [&](uint32_t a, uint32_t b) { return start[a + 1] - start[a] > start[b + 1] - start[b]; });
 
-  displacement_.fill(0);
-  plain_.fill(0);
-  std::vector<uint8_t> taken(plain_.size(), 0);
+  displacement.fill(0);
+  ranks.fill(0);
+  // The taken places as bits, the first word once more at the end: the 64 places from any
+  // place on are two words apart, so 64 displacements are tried at once.
+  constexpr uint32_t words = (slotmask + 1) / 64;
+  std::vector<uint64_t> taken(words + 1, 0);
+  const auto from = [&](uint32_t place) {
+    const uint32_t w = place / 64, o = place % 64;
+    return o ? taken[w] >> o | taken[w + 1] << (64 - o) : taken[w];
+  };
   std::vector<uint32_t> slots;
   for (uint32_t b : bybucket) {
     if (start[b + 1] == start[b]) break;
@@ -182,22 +199,28 @@ bool TRankTables::placekeys(const std::vector<TRankSet>& sets) {
     std::sort(slots.begin(), slots.end());
     if (std::adjacent_find(slots.begin(), slots.end()) != slots.end()) return false;
     uint32_t d = 0;
-    for (;; ++d) {
-      if (d > 0xFFFF) return false;
-      if (std::none_of(slots.begin(), slots.end(), [&](uint32_t s) { return taken[(s + d) & slotmask]; })) break;
+    for (;; d += 64) {
+      if (d > slotmask) return false;
+      uint64_t blocked = 0;  // bit i: displacement d + i lands a set on a taken place
+      for (uint32_t s : slots) blocked |= from((s + d) & slotmask);
+      if (~blocked) {
+        d += uint32_t(__builtin_ctzll(~blocked));
+        break;
+      }
     }
     for (uint32_t i = start[b]; i < start[b + 1]; ++i) {
       const uint32_t place = (sets[order[i]].key + d) & slotmask;
-      taken[place] = 1;
-      plain_[place] = sets[order[i]].rank;
+      taken[place / 64] |= 1ull << (place % 64);
+      if (place < 64) taken[words] = taken[0];
+      ranks[place] = sets[order[i]].rank;
     }
-    displacement_[b] = static_cast<uint16_t>(d);
+    displacement[b] = static_cast<uint16_t>(d);
   }
   return true;
 }
 
 size_t TRankTables::bytes() const {
-  return sizeof(cardkey_) + sizeof(displacement_) + sizeof(plain_) + sizeof(flush_);
+  return sizeof(cardkey_) + sizeof(cardmask_) + sizeof(seven_) + sizeof(fewer_) + sizeof(flush_);
 }
 
 const TRankTables& ranktables() {
@@ -267,7 +290,7 @@ THandCensus handcensus(int n) {
           for (int d = c + 1; d < 52; ++d) {
             const uint64_t k4 = TRankTables::suitstart + t.key(a) + t.key(b) + t.key(c) + t.key(d);
             const uint64_t m4 = mask(a) | mask(b) | mask(c) | mask(d);
-            for (int e = d + 1; e < 52; ++e) ++byrank[size_t(t.rankofsum(k4 + t.key(e), m4 | mask(e)))];
+            for (int e = d + 1; e < 52; ++e) ++byrank[size_t(t.rankofsum(k4 + t.key(e), m4 | mask(e), 5))];
           }
   } else if (n == 7) {
     for (int a = 0; a < 52; ++a) {

@@ -10,11 +10,15 @@
 // and in bits 48..63 a second number of its rank that spreads the sets of ranks over the
 // buckets of the hash. The sum of a hand's keys names its ranks; a counter reaching 8 (they
 // start at 3) names a flush suit. Without a flush the rank is one look-up after one other:
-// the bucket (the sum's top bits) gives a displacement, and the rank sum's low bits plus it
-// the place in a table of 131,072 ranks; no multiplication, and the bucket table (16 kB)
-// stays in the first-level cache. With a flush (one hand in thirty) the flush suit's 13-bit
-// rank mask, gathered without branches, is looked up in a table of 8,192 ranks. The tables
-// (about 290 kB) are built once, on first use.
+// the bucket (the sum's top 12 bits) gives a displacement, and the rank sum's low bits plus
+// it the place in a table of ranks; no multiplication. The sets of seven ranks have a table
+// of their own, 65,536 places for 49,205 sets (128 kB), so that seven cards, the hands the
+// enumerations and the pre-flop table rate, find their rank in a table half the size of
+// one for every set of 5 to 7 ranks, with its bucket table (8 kB) in the first-level cache;
+// the sets of five and six ranks share a second one (32,768 places). With a flush (one hand
+// in thirty) the cards' bits in the suits' rank masks, one look-up a card, give the flush
+// suit's 13-bit rank mask, looked up in a table of 8,192 ranks. The tables (about 230 kB)
+// are built once, on first use.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -27,9 +31,6 @@ constexpr int handranks = 7462;
 
 class TRankTables {
  public:
-  static constexpr int bucketbits = 13;
-  static constexpr int slotbits = 17;
-  static constexpr uint32_t slotmask = (1u << slotbits) - 1;
   static constexpr uint64_t suitstart = 0x3333ull << 32;  // the suit counters' start
   static constexpr uint64_t flushbits = 0x8888ull << 32;
 
@@ -38,18 +39,22 @@ class TRankTables {
   // The rank of a hand of 5 to 7 cards whose keys were added to suitstart: `cards` are
   // asked only for a flush.
   int rankofsum(uint64_t sum, const uint8_t* cards, int n) const {
-    if (sum & flushbits) [[unlikely]]
-      return flush_[suitmask(sum, cards, n)];
-    return plainrank(sum);
+    if (sum & flushbits) [[unlikely]] {
+      uint64_t masks = 0;
+      for (int i = 0; i < n; ++i) masks |= cardmask_[cards[i]];
+      return rankofsum(sum, masks, n);
+    }
+    return plainrank(sum, n);
   }
-  // The same when the caller kept the suits' rank masks (bit 16 x suit + rank index).
-  int rankofsum(uint64_t sum, uint64_t suitmasks) const {
+  // The same when the caller kept the suits' rank masks (bit 16 x suit + rank index); n the
+  // number of cards, 5 to 7.
+  int rankofsum(uint64_t sum, uint64_t suitmasks, int n = 7) const {
     if (sum & flushbits) [[unlikely]] {
       // The flush counter's top bit is bit 35 + 4 x suit; its rank mask starts at 16 x suit.
       const int fours = __builtin_ctzll(sum & flushbits) - 35;
       return flush_[(suitmasks >> (4 * fours)) & 0x1FFF];
     }
-    return plainrank(sum);
+    return plainrank(sum, n);
   }
   // The rank of 7 cards (each 0..51, all different).
   int rank7(const uint8_t* c) const {
@@ -63,35 +68,42 @@ class TRankTables {
     for (int i = 0; i < n; ++i) sum += cardkey_[c[i]];
     return rankofsum(sum, c, n);
   }
+  // The rank of the sum's ranks (n of them) with no regard to the suits: the rank of the
+  // hand when it holds no flush. The suit counters do not enter (a key less its suit bit
+  // will do).
+  int plainrank(uint64_t sum, int n = 7) const { return n == 7 ? seven_.rank(sum) : fewer_.rank(sum); }
+  // The rank of the best flush of one suit's 13-bit rank mask; 0 for fewer than five ranks.
+  // A hand's rank is the higher of its plain rank and the flush rank of each suit.
+  int flushrank(unsigned mask) const { return flush_[mask & 0x1FFF]; }
   // Bytes the tables take.
   size_t bytes() const;
 
   TRankTables();
 
  private:
-  int plainrank(uint64_t sum) const {
-    return plain_[(static_cast<uint32_t>(sum) + displacement_[sum >> (64 - bucketbits)]) & slotmask];
-  }
-  // The flush suit's rank mask, without a branch per card (the suit of a card is no better
-  // foreseen than the flush).
-  static unsigned suitmask(uint64_t sum, const uint8_t* cards, int n) {
-    const unsigned suit = unsigned(__builtin_ctzll(sum & flushbits) - 35) / 4;
-    unsigned mask = 0;
-    for (int i = 0; i < n; ++i) mask |= unsigned((cards[i] & 3u) == suit) << (cards[i] >> 2);
-    return mask;
-  }
-
   struct TRankSet;
-  // Places the sets of ranks with the current bucket numbers; false when they do not fit.
-  bool placekeys(const std::vector<TRankSet>& sets);
+  // A perfect hash of sets of ranks: 2^Bucketbits displacements, 2^Slotbits places.
+  template <int Slotbits, int Bucketbits>
+  struct THash {
+    static constexpr uint32_t slotmask = (1u << Slotbits) - 1;
+    int rank(uint64_t sum) const {
+      return ranks[(static_cast<uint32_t>(sum) + displacement[sum >> (64 - Bucketbits)]) & slotmask];
+    }
+    // Places the sets of ranks with the current bucket numbers; false when they do not fit.
+    bool place(const std::vector<TRankSet>& sets);
+    std::array<uint16_t, size_t{1} << Bucketbits> displacement{};
+    std::array<uint16_t, size_t{1} << Slotbits> ranks{};
+  };
 
   std::array<uint64_t, 52> cardkey_{};
-  std::array<uint16_t, size_t{1} << bucketbits> displacement_{};
-  std::array<uint16_t, size_t{1} << slotbits> plain_{};
+  // The card's bit in the suits' rank masks (bit 16 x suit + rank index).
+  std::array<uint64_t, 52> cardmask_{};
+  THash<16, 12> seven_;  // the sets of seven ranks
+  THash<15, 12> fewer_;  // those of five and six
   std::array<uint16_t, 8192> flush_{};
 };
 
-// The tables, built on first use (a few milliseconds) and never changed after.
+// The tables, built on first use (a few tens of milliseconds) and never changed after.
 const TRankTables& ranktables();
 
 // The category 1..10 of a rank (as the evaluator's: 10 the royal flush); 0 for rank 0.
