@@ -98,6 +98,8 @@ void movemarker(int code, int to) {
 void markers(central::TGameState& g) {
   central::TPokerBlock& b = block();
   b.tomatch = b.bigblind;
+  // A new hand's minimum raise is the big blind (the first hand of a match has none before).
+  b.minraise = b.bigblind;
   checkstakes();
   g.akspieler = b.smallseat >= 1 && b.smallseat <= players() ? b.smallseat : players();
   b.smallseat = nextseat(1, false, true);
@@ -168,7 +170,6 @@ void deal(central::TGameState& g) {
   b.streetstep = 0;
   b.handcalls = 0;
   b.prevactor = g.akspieler;
-  g.menucopy = central::menustate(g);
   g.akspieler = b.bigseat;
 }
 
@@ -346,7 +347,8 @@ bool answerfits(int code, const central::TMove& m) {
   return true;
 }
 
-void betting(central::TGameState& g) {
+// A betting step; true when it only queued a chip exchange.
+bool betting(central::TGameState& g) {
   central::TPokerBlock& b = block();
   tidymarkers();
   if (g.akspieler >= 1 && g.akspieler <= 6 && seat(g.akspieler).stake < 0)
@@ -356,7 +358,7 @@ void betting(central::TGameState& g) {
   if (b.lowtrace.size() > 100) b.lowtrace.erase(0, b.lowtrace.size() - 100);
   if (low) {
     animation.exchange();
-    return;
+    return true;
   }
   switch (b.stage) {
     case stFinished:
@@ -367,6 +369,7 @@ void betting(central::TGameState& g) {
     case stMove: applymove(); break;
     default: break;
   }
+  return false;
 }
 
 }  // namespace
@@ -420,13 +423,7 @@ bool step(central::TGameState& g, const central::TMove* move) {
       else
         deal(g);
       break;
-    case phBetting: {
-      const int32_t queued = animation.queued();
-      betting(g);
-      exchanged = b.lowtrace.size() >= 4 && b.lowtrace.compare(b.lowtrace.size() - 4, 4, ",low") == 0 &&
-                  animation.queued() != queued;
-      break;
-    }
+    case phBetting: exchanged = betting(g); break;
     default: break;
   }
   updatedisplay();

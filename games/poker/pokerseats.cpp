@@ -50,8 +50,6 @@ int seatfrom(int n, int dir, bool inhand, bool strict) {
   return s;
 }
 
-int direction() { return cg().gs.direction == 2 ? -1 : 1; }
-
 // A seat that can still bet: in the hand and not all-in.
 bool canbet(int s) { return isinhand(s) && seat(s).allin == 0; }
 
@@ -62,8 +60,10 @@ central::TPokerSeat& seat(int s) { return block().seat[s]; }
 int players() { return std::min(cg().players, 6); }
 int32_t seatchips(int s) { return pokerchips::pendingvalue(s); }
 
-int nextseat(int n, bool inhand, bool strict) { return seatfrom(n, direction(), inhand, strict); }
-int prevseat(int n, bool inhand, bool strict) { return seatfrom(n, -direction(), inhand, strict); }
+// Play goes round by rising seat numbers; the deal and the start chips follow the seat order
+// of the options by asking for the previous seat instead.
+int nextseat(int n, bool inhand, bool strict) { return seatfrom(n, 1, inhand, strict); }
+int prevseat(int n, bool inhand, bool strict) { return seatfrom(n, -1, inhand, strict); }
 void tonextseat(int n, bool inhand, bool strict) { cg().gs.akspieler = nextseat(n, inhand, strict); }
 void toprevseat(int n, bool inhand, bool strict) { cg().gs.akspieler = prevseat(n, inhand, strict); }
 

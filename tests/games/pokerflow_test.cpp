@@ -21,6 +21,7 @@
 #include "games/poker/poker_hooks.h"
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerflow.h"
+#include "platform/sys/log.h"
 #include "tests/games/pokercards.h"
 #include "tests/support/outsidefakes.h"
 #include "tests/support/world.h"
@@ -179,7 +180,9 @@ class PokerHandFlow : public ::testing::Test {
 
   // A hand of `chips.size()` seats holding these chips; the first hand of a match deals the
   // start chips first, so every seat gets the most and gives the rest back to the bank.
-  void newhand(const std::vector<int32_t>& chips, int32_t bigblind = 2, bool fixed = false) {
+  enum class Limit { none, pot, fixed };
+  void newhand(const std::vector<int32_t>& chips, int32_t bigblind = 2, Limit limit = Limit::none) {
+    const bool fixed = limit == Limit::fixed;
     const int n = int(chips.size());
     central::TGameState& g = cg().gs;
     cg().gameid = central::gidpoker;
@@ -191,6 +194,7 @@ class PokerHandFlow : public ::testing::Test {
     b.smallbet = bigblind;
     b.bigbet = fixed ? 2 * bigblind : bigblind;
     b.splitlimit = fixed ? 1 : 0;
+    b.potlimit = limit == Limit::pot ? 1 : 0;
     b.startchips = *std::max_element(chips.begin(), chips.end());
     b.smallseat = n;  // the small blind goes to seat 1
     for (int s = 1; s <= n; ++s) b.seat[s].status = 1;
@@ -209,6 +213,7 @@ class PokerHandFlow : public ::testing::Test {
                        typen::r10, typen::rJack, typen::rQueen, typen::rKing, typen::rAce})
         talon.slot[++talon.anz].card = typen::TCard{uint8_t(rank), uint8_t(suit), 0};
     want = chips;
+    sys::clear_reports();
     ASSERT_TRUE(drive([] { return cg().gs.phase == poker::phDeal && cg().gs.substep == -1; })) << where();
     for (int s = 1; s <= n; ++s)
       if (b.startchips > chips[s - 1]) animation.movechips(s, pokerchips::bankstack, b.startchips - chips[s - 1], false, 1);
@@ -287,6 +292,15 @@ class PokerHandFlow : public ::testing::Test {
     EXPECT_EQ(points, 0);
     EXPECT_EQ(chips, start);
     EXPECT_EQ(pokerchips::pendingvalue(pokerchips::potstack), 0) << "no chip stays in the pot";
+    for (const std::string& r : sys::recent_reports()) EXPECT_EQ(r.find("ACHTUNG"), std::string::npos) << r;
+  }
+
+  // The step reported a move that the open question does not take (and the reports are cleared).
+  static bool refused() {
+    bool found = false;
+    for (const std::string& r : sys::recent_reports()) found |= r.find("passt nicht zu Frage 98") != std::string::npos;
+    sys::clear_reports();
+    return found;
   }
 
   static std::string where() {
@@ -351,7 +365,7 @@ TEST_F(PokerHandFlow, AllInsByCallAndByRaise) {
 }
 
 TEST_F(PokerHandFlow, FixedLimitOffersNoFourthRaisePreFlop) {
-  newhand({200, 200}, 2, true);
+  newhand({200, 200}, 2, Limit::fixed);
   // Small blind raises, big blind raises twice: the small blind then has three raises to face.
   script[1] = {{poker::acRaise, 2}, {poker::acRaise, 2}};
   script[2] = {{poker::acRaise, 2}};
@@ -365,8 +379,41 @@ TEST_F(PokerHandFlow, FixedLimitOffersNoFourthRaisePreFlop) {
   cg().step();
   EXPECT_EQ(b.raisesround, 3);
   EXPECT_EQ(cg().gs.pending, 2);
+  EXPECT_TRUE(refused());
   ASSERT_TRUE(finish()) << where();
   expectbalanced();
+}
+
+TEST_F(PokerHandFlow, ARaiseAboveTheCapIsRefusedAndAskedAgain) {
+  struct Case {
+    Limit limit;
+    int32_t raise;
+    bool taken;
+  };
+  // Pre-flop the first actor, seat 3, faces a pot of 3 (blinds 1 and 2).
+  const Case cases[] = {
+      {Limit::none, 150, true}, {Limit::pot, 4, false}, {Limit::pot, 3, true},
+      {Limit::fixed, 4, false}, {Limit::fixed, 2, true}, {Limit::none, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.limit)) + " raise " + std::to_string(c.raise));
+    script.clear();
+    newhand({200, 200, 200}, 2, c.limit);
+    cards({"2c 7d", "As Ad", "Ks Kd"}, "Kh 9s 4c 3d Jh");
+    ASSERT_TRUE(drive([] { return cg().gs.pending == 2; })) << where();
+    ASSERT_EQ(cg().gs.akspieler, 3);
+    cg().postmove(central::mtbutton, int16_t(c.raise), poker::acRaise, nullptr, false);
+    cg().step();
+    settle();
+    EXPECT_EQ(poker::block().raisesround, c.taken ? 1 : 0);
+    EXPECT_EQ(poker::seat(3).stake, c.taken ? 2 + c.raise : 0);
+    if (!c.taken) {
+      EXPECT_EQ(cg().gs.pending, 2) << "the question stays open";
+      EXPECT_TRUE(refused());
+    }
+    ASSERT_TRUE(finish()) << where();
+    expectbalanced();
+  }
 }
 
 TEST_F(PokerHandFlow, AFoldByTheSecondLastSeatEndsTheHandAtOnce) {
