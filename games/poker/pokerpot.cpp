@@ -37,7 +37,7 @@ pokerchips::THandValue evaluated(int s, bool best) {
 
 // The showdown questions are not asked of the local seat.
 bool showdownseat(int s) {
-  return s != 1 && cg().gs.phase == phBetting && isinhand(s) && cg().gs.substep > 8;
+  return s != 1 && isinhand(s) && cg().gs.substep > 8;
 }
 
 // A seat's chips once the hand is paid out.

@@ -202,6 +202,7 @@ class PokerHandFlow : public ::testing::Test {
     g.phase = poker::phStart;
     g.gamecount = 0;
     g.akspieler = n;
+    g.dealmode = dealmode;
     g.aiblock = 1;
     for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 0;
     // The deck: 52 cards on the talon, nothing elsewhere.
@@ -315,23 +316,34 @@ class PokerHandFlow : public ::testing::Test {
   std::map<int, std::vector<Move>> script;
   std::vector<int> actors;
   std::vector<int32_t> want;
+  int16_t dealmode = 0;  // 1: the start chips and the cards go to every seat in one step
 };
 
 TEST_F(PokerHandFlow, TwoSeatsTheBigBlindIsTheDealerAndTheSmallBlindActsFirst) {
-  newhand({100, 100});
-  cards({"As Ad", "2c 7d"}, "Kh 9s 4c 3d Jh");
-  const central::TPokerBlock& b = poker::block();
-  EXPECT_EQ(b.smallseat, 1);
-  EXPECT_EQ(b.bigseat, 2);
-  EXPECT_EQ(b.dealerseat, 2) << "two seats: the big blind holds the button";
-  ASSERT_TRUE(drive([&] { return b.street == 3 && cg().gs.pending == 2; })) << where();
-  EXPECT_EQ(actors, (std::vector<int>{1, 2})) << "pre-flop the small blind acts first";
-  EXPECT_EQ(cg().gs.akspieler, 1) << "after the flop the small blind acts first";
-  ASSERT_TRUE(finish()) << where();
-  EXPECT_EQ(poker::seat(1).winner, 1);
-  EXPECT_EQ(poker::seat(1).winnings, 4);
-  EXPECT_EQ(poker::potresulttext(false).rfind("Pot geht an: ", 0), 0u);
-  expectbalanced();
+  for (int16_t mode : {0, 1}) {
+    SCOPED_TRACE("deal style " + std::to_string(mode));
+    dealmode = mode;
+    actors.clear();
+    newhand({100, 100});
+    cards({"As Ad", "2c 7d"}, "Kh 9s 4c 3d Jh");
+    EXPECT_EQ(glu::stacks()[1].anz, 2);
+    EXPECT_EQ(glu::stacks()[2].anz, 2);
+    EXPECT_EQ(glu::stacks()[poker::talonstack].anz, 48);
+    const central::TPokerBlock& b = poker::block();
+    EXPECT_EQ(b.smallseat, 1);
+    EXPECT_EQ(b.bigseat, 2);
+    EXPECT_EQ(b.dealerseat, 2) << "two seats: the big blind holds the button";
+    ASSERT_TRUE(drive([&] { return b.street == 3 && cg().gs.pending == 2; })) << where();
+    EXPECT_EQ(actors, (std::vector<int>{1, 2})) << "pre-flop the small blind acts first";
+    EXPECT_EQ(cg().gs.akspieler, 1) << "after the flop the small blind acts first";
+    ASSERT_TRUE(finish()) << where();
+    EXPECT_EQ(poker::seat(1).winner, 1);
+    EXPECT_EQ(poker::seat(1).winnings, 4);
+    EXPECT_EQ(poker::potresulttext(false).rfind("Pot geht an: ", 0), 0u);
+    EXPECT_TRUE(poker::showholecards(2)) << "the other seat's hand lies open at the showdown";
+    EXPECT_FALSE(poker::showholecards(1));
+    expectbalanced();
+  }
 }
 
 TEST_F(PokerHandFlow, ABigBlindOfTheLastChipsIsAllInAndTheBoardComesWithoutBetting) {
