@@ -237,6 +237,33 @@ class PokerHandFlow : public ::testing::Test {
     for (int k = 1; k <= b.anz; ++k) talon.slot[talon.anz - k + 1].card = b.k[k];
   }
 
+  // The next hand of the match: the cards back on the talon, every seat in the hand again.
+  void nexthand() {
+    central::TGameState& g = cg().gs;
+    for (int st = 1; st <= 20; ++st)
+      if (st != poker::talonstack) glu::stacks()[st].anz = 0;
+    glu::stacks()[poker::talonstack].anz = 52;
+    for (int s = 1; s <= poker::players(); ++s) {
+      poker::seat(s).status = 1;
+      want[size_t(s - 1)] = poker::seatchips(s);
+    }
+    poker::block().pot = 0;
+    g.phase = poker::phStart;
+    ++g.gamecount;
+    actors.clear();
+  }
+
+  // The marker codes (0 button, 1 big blind, 2 small blind) at rest on each seat, bottom up.
+  static std::vector<std::vector<int>> markers(int n) {
+    std::vector<std::vector<int>> out(size_t(n) + 1);
+    for (int s = 1; s <= n; ++s) {
+      const pokerchips::tChipPile& m = pokerchips::stacks()[s].pile[pokerchips::markertype];
+      for (int i = 0; i < m.count; ++i)
+        if (m.chip[i].state == pokerchips::chiprest) out[size_t(s)].push_back(m.chip[i].value);
+    }
+    return out;
+  }
+
   static void settle() {
     for (int frame = 0; frame < 10000; ++frame) {
       animation.update();
@@ -426,6 +453,27 @@ TEST_F(PokerHandFlow, ARaiseAboveTheCapIsRefusedAndAskedAgain) {
     ASSERT_TRUE(finish()) << where();
     expectbalanced();
   }
+}
+
+TEST_F(PokerHandFlow, TheMarkersFollowTheBlindsFromHandToHand) {
+  newhand({100, 100, 100, 100});
+  cards({"As Ad", "Ks Kd", "2c 7d", "3c 8d"}, "Kh 9s 4c 3d Jh");
+  using Markers = std::vector<std::vector<int>>;
+  EXPECT_EQ(markers(4), (Markers{{}, {2}, {1}, {}, {0}})) << "button 4, small blind 1, big blind 2";
+  EXPECT_EQ(actors.size(), 0u);
+  ASSERT_TRUE(finish()) << where();
+  EXPECT_EQ(actors, (std::vector<int>{3, 4, 1, 2, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
+  expectbalanced();
+  nexthand();
+  cards({"As Ad", "Ks Kd", "2c 7d", "3c 8d"}, "Kh 9s 4c 3d Jh");
+  const central::TPokerBlock& b = poker::block();
+  EXPECT_EQ(b.smallseat, 2);
+  EXPECT_EQ(b.bigseat, 3);
+  EXPECT_EQ(b.dealerseat, 1);
+  EXPECT_EQ(markers(4), (Markers{{}, {0}, {2}, {1}, {}}));
+  ASSERT_TRUE(finish()) << where();
+  EXPECT_EQ(actors.front(), 4) << "the seat after the big blind opens";
+  expectbalanced();
 }
 
 TEST_F(PokerHandFlow, AFoldByTheSecondLastSeatEndsTheHandAtOnce) {
