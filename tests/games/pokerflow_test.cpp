@@ -472,6 +472,9 @@ TEST_F(PokerHandFlow, TheMarkersFollowTheBlindsFromHandToHand) {
   EXPECT_EQ(b.dealerseat, 1);
   EXPECT_EQ(markers(4), (Markers{{}, {0}, {2}, {1}, {}}));
   ASSERT_TRUE(finish()) << where();
+  for (int s = 1; s <= 4; ++s)
+    EXPECT_EQ(pokerchips::stacks()[s].pile[pokerchips::markertype].count, int(markers(4)[size_t(s)].size()))
+        << "the place a marker left is tidied away, seat " << s;
   EXPECT_EQ(actors.front(), 4) << "the seat after the big blind opens";
   expectbalanced();
 }
