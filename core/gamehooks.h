@@ -296,6 +296,8 @@ struct TGameHooks {
   std::function<bool(typen::TCard a, typen::TCard b, int third)> canfollow;
   // Is the hand of this stack shown face up now. Empty: no.
   std::function<bool(int stack)> showhandopen;
+  // At a showdown the seat's label shows the name of its hand (empty: no).
+  std::function<bool(int seat)> showdownlabel;
   // The game's own part of the table layout.
   std::function<void()> layouttable;
   // The pointer rests on a button of the action menu whose action code is

@@ -1,18 +1,17 @@
+// How the game core, the table view and the main window reach the rules of Poker.
 #include "games/poker/poker_hooks.h"
 
 #include <string>
 
 #include "core/central.h"
+#include "core/outside.h"
 #include "games/poker/poker.h"
+#include "games/poker/poker_look.h"
+#include "games/poker/poker_menu.h"
 #include "games/poker/pokerblock.h"
+#include "games/poker/pokerflow.h"
 
 namespace poker {
-
-namespace {
-
-central::TPokerBlock& block() { return central::cgblock<central::TPokerBlock>(); }
-
-}  // namespace
 
 void recordslots(central::TGameHooks& h) {
   // The betting kinds share the first highscore table: a reset asked for in a game clears
@@ -27,8 +26,67 @@ void recordslots(central::TGameHooks& h) {
     line += "Blinds wurden erh\xF6ht auf " + central::linkmoney(b.bigblind) + " (B), " +
             central::linkmoney(b.bigblind / 2) + " (S).";
   };
+  h.inhand = [](int s) { return s < 1 || s > players() || seat(s).status == 1; };
+  h.potwinnings = potwinnings;
+  h.betmade = [] { return block().betexists != 0; };
+  h.mustpay = [] {
+    const int s = central::cg().gs.akspieler;
+    return s >= 1 && s <= players() && tocall(s) > 0;
+  };
 }
 
-void registergame() { recordslots(central::gamerecord(central::gidpoker)); }
+void recordtraits(central::TGameHooks& h) {
+  using central::TGameTraits;
+  h.name = "Poker";
+  h.menurows = central::menurows::poker;
+  h.look.panelnudge = korvex::TGameLook::Nudge::none;
+  h.traits.chipgame = true;
+  h.traits.handbuttons = true;
+  h.traits.chipmoves = true;
+  h.traits.seathotspots = true;
+  h.cardrules.notrumps = true;
+  h.traits.namewidth = 120;
+  h.startscore = [] { return int32_t(150); };
+  h.entries = [](std::string& title, std::string& topic, std::string& code) {
+    const central::TPokerBlock& p = block();
+    title = p.splitlimit ? "Split Limit Poker" : p.potlimit ? "Pot Limit Poker" : "No Limit Poker";
+    topic = p.splitlimit ? "slpoker" : p.potlimit ? "plpoker" : "nlpoker";
+    code = p.splitlimit ? "slp" : p.potlimit ? "plp" : "nlp";
+  };
+  h.menubuttons = [](central::TMenuButtons& b) {
+    if (central::options().germanpoker())
+      b = {{{80, 20}, {140, 110}, {130, 260}, {100, 438}}};
+    else
+      b = {{{80, 20}, {110, 110}, {110, 230}, {80, 390}}};
+  };
+  h.look.panelshift = 200;
+  h.traits.ownpanel = true;
+  h.display.cardscalefactor = 0.95f;
+  h.display.showtime4factor = 1.65;
+  h.display.aidelayfactor = h.display.longdelayfactor = 1.45;
+  h.display.pokerterms = true;
+  h.table = tablelook();
+  h.voicephrase = "All in";
+  h.highscorecolumns = central::TGameHooks::HighscoreColumns::money;
+  h.earlylist = true;
+  h.seathover = false;
+  h.menusubheading = "Texas Hold`em Poker";
+  recordslots(h);
+}
+
+void registergame() {
+  central::TGameHooks h;
+  recordtraits(h);
+  // The rules of the hand.
+  h.step = [](central::TGameState& g, const central::TMove* move) { step(g, move); };
+  h.menurows = menurows;
+  h.resultlist1 = resultlist1;
+  h.logline = logline;
+  h.stackvalue = [](int s) { return s >= 1 && s <= 6 ? seatchips(s) : 0; };
+  // The table view's questions at showdown.
+  h.showhandopen = showholecards;
+  h.showdownlabel = showdownlabel;
+  central::registergame(central::gidpoker, h);
+}
 
 }  // namespace poker

@@ -1,14 +1,16 @@
 #pragma once
-// Poker's registration. Its rules are not part of this build; its record holds the slots
-// through which the core reads Poker's block.
+// Poker's registration: its record with the traits the core asks, the slots through which
+// the core reads Poker's block, and the hooks of its rules.
 #include "core/gamehooks.h"
 
 namespace poker {
 
-// Fills the slots of a record of Poker that read its block: the big blind as the least bet, and the
-// match line's note of the raised blinds.
+// Fills the slots of a record of Poker that read its block: the big blind as the least bet, the
+// match line's note of the raised blinds, and what the chip table asks of the hand.
 void recordslots(central::TGameHooks& h);
-// Fills those slots in Poker's registered record (the list of games calls it).
+// Poker's traits, menu rows, look, display and table, and its block slots.
+void recordtraits(central::TGameHooks& h);
+// Registers Poker's record (the list of games calls it).
 void registergame();
 
 }  // namespace poker

@@ -25,7 +25,10 @@ bool pokerrow(int kind, const TPokerMenu& m) {
     case 98: {
       const int32_t tocall = m.tocall;
       const auto second = tocall > 0 ? std::make_pair(label(2) + " " + money(tocall), 99) : std::make_pair(label(5), 42);
-      menu(0, 0, {{label(1), 43}, second, {label(3) + " " + money(m.raise), 100}, {label(4), 101}});
+      Buttons rows{{label(1), 43}, second};
+      if (m.mayraise) rows.push_back({label(3) + " " + money(m.raise), 100});
+      if (m.mayallin) rows.push_back({label(4), 101});
+      menu(0, 0, rows);
       return true;
     }
     default:

@@ -127,28 +127,9 @@ inline void registerstandins() {
   TGameHooks schnapsen;
   schnapsen::recordtraits(schnapsen);
 
-  TGameHooks poker = record("Poker", menurows::poker, Nudge::none);
-  poker.traits.chipgame = true;
-  poker.traits.handbuttons = true;
-  poker.traits.chipmoves = true;
-  poker.traits.seathotspots = true;
-  poker.cardrules.notrumps = true;
-  poker.traits.namewidth = 120;
-  poker.startscore = [] { return int32_t(150); };
-  poker.entries = [](std::string& title, std::string& topic, std::string& code) {
-    const auto& p = cgblock<TPokerBlock>();
-    title = p.splitlimit ? "Split Limit Poker" : p.potlimit ? "Pot Limit Poker" : "No Limit Poker";
-    topic = p.splitlimit ? "slpoker" : p.potlimit ? "plpoker" : "nlpoker";
-    code = p.splitlimit ? "slp" : p.potlimit ? "plp" : "nlp";
-  };
-  poker.menubuttons = [](TMenuButtons& b) {
-    if (options().germanpoker())
-      b = {{{80, 20}, {140, 110}, {130, 260}, {100, 438}}};
-    else
-      b = {{{80, 20}, {110, 110}, {110, 230}, {80, 390}}};
-  };
-  poker.look.panelshift = 200;
-  poker.traits.ownpanel = true;
+  // Poker's traits, menu rows, look, display and block slots come from its folder.
+  TGameHooks poker;
+  poker::recordtraits(poker);
 
   // Blackjack's traits, menu rows, look and block slots come from its folder.
   TGameHooks blackjack;
@@ -176,10 +157,6 @@ inline void registerstandins() {
 
   // What the display options ask of each game: its delays, card scale and card deck.
   schafkopf.display.threefacestyles = true;
-  poker.display.cardscalefactor = 0.95f;
-  poker.display.showtime4factor = 1.65;
-  poker.display.aidelayfactor = poker.display.longdelayfactor = 1.45;
-  poker.display.pokerterms = true;
   jass.display.cardscalefactor = 0.92f * 0.95f;
   jass.display.aidelayfactor = 1.5;
   jass.display.longdelayfactor = 2.0;
@@ -190,7 +167,6 @@ inline void registerstandins() {
   // Each game's table: its own folder describes it.
   doppelkopf.table = doppelkopf::tablelook();
   schafkopf.table = schafkopf::tablelook();
-  poker.table = poker::tablelook();
   jass.table = jass::tablelook();
   blackjack.table = blackjack::tablelook();
   war.table = war::tablelook();
@@ -198,11 +174,6 @@ inline void registerstandins() {
   // What the main window asks of the games: the voices' sample, the sort panels, the
   // highscore columns, the game list before the first game, the seats' hover and the game
   // menu's line under the title.
-  poker.voicephrase = "All in";
-  poker.highscorecolumns = TGameHooks::HighscoreColumns::money;
-  poker.earlylist = true;
-  poker.seathover = false;
-  poker.menusubheading = "Texas Hold`em Poker";
 
   // The variants run under their base game with a flag in its block.
   TGameHooks sechsundsechzig = schnapsen::variantrecord();
@@ -212,7 +183,6 @@ inline void registerstandins() {
   // The slots through which the core reads a game's block: each game's folder fills them.
   schwimmen::recordslots(schwimmen);
   canasta::recordslots(canasta);
-  poker::recordslots(poker);
   jass::recordslots(jass);
   blackjack::recordslots(blackjack);
 

@@ -1,0 +1,531 @@
+// The hand of Texas Hold'em on headless hands with scripted moves: blinds and the order of
+// play, all-ins, the fixed-limit raise cap, a hand won by folds, the showdown with side pots,
+// and the pot split against a brute-force reference.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/instantmotions.h"
+#include "core/outside.h"
+#include "games/poker/poker.h"
+#include "games/poker/poker_hooks.h"
+#include "games/poker/pokerchips.h"
+#include "games/poker/pokerflow.h"
+#include "platform/sys/log.h"
+#include "tests/games/pokercards.h"
+#include "tests/support/outsidefakes.h"
+#include "tests/support/world.h"
+
+namespace {
+
+using central::cg;
+using pokerchips::animation;
+
+// --- the pot split against a brute-force reference -------------------------------------------
+
+// The reference: the stakes cut into levels at every distinct stake; each level's chips go to
+// the best hands among the seats in the hand that put in at least that level (the best seats
+// in the hand when none did). Neighbouring levels won by the same seats form one pot, whose
+// odd chips go to its highest winner.
+std::array<int32_t, 7> reference(int n, const std::array<int32_t, 7>& stake, const std::array<uint8_t, 7>& status,
+                                 const std::array<int, 7>& rank) {
+  std::vector<int32_t> levels;
+  for (int s = 1; s <= n; ++s)
+    if (status[s] != 0 && stake[s] > 0) levels.push_back(stake[s]);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  std::array<int32_t, 7> out{};
+  std::vector<int> group;
+  int32_t chips = 0;
+  auto payout = [&] {
+    if (group.empty()) return;
+    for (int w : group) out[w] += chips / int32_t(group.size());
+    out[group.back()] += chips % int32_t(group.size());
+  };
+  int32_t below = 0;
+  for (int32_t level : levels) {
+    int32_t slice = 0;
+    for (int s = 1; s <= n; ++s)
+      if (status[s] != 0) slice += std::clamp(stake[s] - below, 0, level - below);
+    std::vector<int> eligible;
+    for (int s = 1; s <= n; ++s)
+      if (status[s] == 1 && stake[s] >= level) eligible.push_back(s);
+    if (eligible.empty())
+      for (int s = 1; s <= n; ++s)
+        if (status[s] == 1) eligible.push_back(s);
+    int best = 0;
+    for (int s : eligible) best = std::max(best, rank[s]);
+    std::vector<int> winners;
+    for (int s : eligible)
+      if (rank[s] == best) winners.push_back(s);
+    if (winners != group) {
+      payout();
+      group = winners;
+      chips = 0;
+    }
+    chips += slice;
+    below = level;
+  }
+  payout();
+  return out;
+}
+
+TEST(PokerPotSplit, SplitsAsTheReferenceAndPaysOutExactlyThePot) {
+  std::mt19937 gen(83);
+  for (int round = 0; round < 4000; ++round) {
+    const int n = 2 + int(gen() % 5);
+    std::array<int32_t, 7> stake{};
+    std::array<uint8_t, 7> status{};
+    std::array<int, 7> rank{};
+    int inhand = 0;
+    for (int s = 1; s <= n; ++s) {
+      // Few distinct stakes and ranks, so that ties and equal stakes are common.
+      stake[s] = int32_t(gen() % 4 == 0 ? gen() % 7 : (gen() % 5) * 10 + gen() % 3);
+      status[s] = uint8_t(gen() % 4 == 0 ? 2 : 1);
+      rank[s] = int(gen() % 4);
+      inhand += status[s] == 1;
+    }
+    if (inhand == 0) status[1 + int(gen() % unsigned(n))] = 1;
+    int32_t pot = 0;
+    for (int s = 1; s <= n; ++s) pot += stake[s];
+    const poker::TPotSplit split = poker::splitstakes(n, stake, status, [&rank](int a, int b) {
+      return rank[a] > rank[b] ? 1 : rank[a] < rank[b] ? 2 : 0;
+    });
+    const std::array<int32_t, 7> want = reference(n, stake, status, rank);
+    int32_t paid = 0;
+    for (int s = 1; s <= n; ++s) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", seat " + std::to_string(s));
+      EXPECT_EQ(split.winnings[s], want[s]);
+      if (status[s] == 2) EXPECT_EQ(split.winnings[s], 0) << "a folded seat never wins";
+      EXPECT_EQ(split.winner[s] != 0, split.pass[s] != 0);
+      paid += split.winnings[s];
+    }
+    ASSERT_EQ(paid, pot) << "round " << round;
+  }
+}
+
+struct SplitCase {
+  const char* what;
+  std::vector<int32_t> stake;
+  std::vector<int> status;
+  std::vector<int> rank;
+  std::vector<int32_t> winnings;
+  std::vector<int> pass;
+};
+
+TEST(PokerPotSplit, ShortWinnersTiesAndFoldedSeats) {
+  const SplitCase cases[] = {
+      {"a short all-in winner takes its stake from each seat; the rest is the side pot",
+       {30, 100, 100}, {1, 1, 1}, {3, 2, 1}, {90, 140, 0}, {1, 2, 0}},
+      {"a tie of a short and a deep winner: both share the main part, the deep one the rest",
+       {30, 100, 100}, {1, 1, 1}, {3, 3, 1}, {45, 185, 0}, {1, 1, 0}},
+      {"equal hands share; the odd chip goes to the higher seat", {25, 25, 1}, {1, 1, 2}, {2, 2, 0},
+       {25, 26, 0}, {1, 1, 0}},
+      {"a folded contributor pays in and never wins", {50, 80, 80}, {1, 2, 1}, {1, 9, 2}, {0, 0, 210}, {0, 0, 1}},
+      {"a hand won without showdown takes the whole pot", {2, 10, 4}, {2, 1, 2}, {0, 0, 0}, {0, 16, 0}, {0, 1, 0}},
+  };
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = int(c.stake.size());
+    std::array<int32_t, 7> stake{};
+    std::array<uint8_t, 7> status{};
+    for (int s = 1; s <= n; ++s) {
+      stake[s] = c.stake[s - 1];
+      status[s] = uint8_t(c.status[s - 1]);
+    }
+    const poker::TPotSplit split = poker::splitstakes(n, stake, status, [&c](int a, int b) {
+      return c.rank[a - 1] > c.rank[b - 1] ? 1 : c.rank[a - 1] < c.rank[b - 1] ? 2 : 0;
+    });
+    for (int s = 1; s <= n; ++s) {
+      EXPECT_EQ(split.winnings[s], c.winnings[s - 1]) << "seat " << s;
+      EXPECT_EQ(split.pass[s], c.pass[s - 1]) << "seat " << s;
+    }
+  }
+}
+
+// --- headless hands ---------------------------------------------------------------------------
+
+// A move of the script: an action code and its amount.
+using Move = std::pair<int, int32_t>;
+
+class PokerHandFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::resetworld();
+    pokerchips::reset_for_test();
+    poker::registergame();
+    central::install(&sound);
+    central::install(&central::corerules());
+    sound.on.fastrun = [] { return true; };
+    central::clocklink() = [this] { return clock; };
+    central::dealtime() = central::hudtime() = 0;
+    gtool::gamerandom().pin(83);
+  }
+  void TearDown() override {
+    gtool::gamerandom().unpin();
+    central::install(static_cast<central::IRules*>(nullptr));
+    pokerchips::reset_for_test();
+    testsupport::resetworld();
+  }
+
+  // A hand of `chips.size()` seats holding these chips; the first hand of a match deals the
+  // start chips first, so every seat gets the most and gives the rest back to the bank.
+  enum class Limit { none, pot, fixed };
+  void newhand(const std::vector<int32_t>& chips, int32_t bigblind = 2, Limit limit = Limit::none) {
+    const bool fixed = limit == Limit::fixed;
+    const int n = int(chips.size());
+    central::TGameState& g = cg().gs;
+    cg().gameid = central::gidpoker;
+    cg().players = n;
+    poker::setcardvalues();
+    central::TPokerBlock& b = poker::block();
+    b = central::TPokerBlock{};
+    b.bigblind = bigblind;
+    b.smallbet = bigblind;
+    b.bigbet = fixed ? 2 * bigblind : bigblind;
+    b.splitlimit = fixed ? 1 : 0;
+    b.potlimit = limit == Limit::pot ? 1 : 0;
+    b.startchips = *std::max_element(chips.begin(), chips.end());
+    b.smallseat = n;  // the small blind goes to seat 1
+    for (int s = 1; s <= n; ++s) b.seat[s].status = 1;
+    for (int s = 1; s <= pokerchips::stackcount; ++s) pokerchips::initstack(s, s != pokerchips::bankstack);
+    g.phase = poker::phStart;
+    g.gamecount = 0;
+    g.akspieler = n;
+    g.dealmode = dealmode;
+    g.aiblock = 1;
+    for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 0;
+    // The deck: 52 cards on the talon, nothing elsewhere.
+    for (int st = 1; st <= 20; ++st) glu::stacks()[st].anz = 0;
+    typen::TSpieler& talon = glu::stacks()[poker::talonstack];
+    talon.anz = 0;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank : {typen::r2, typen::r3, typen::r4, typen::r5, typen::r6, typen::r7, typen::r8, typen::r9,
+                       typen::r10, typen::rJack, typen::rQueen, typen::rKing, typen::rAce})
+        talon.slot[++talon.anz].card = typen::TCard{uint8_t(rank), uint8_t(suit), 0};
+    want = chips;
+    sys::clear_reports();
+    ASSERT_TRUE(drive([] { return cg().gs.phase == poker::phDeal && cg().gs.substep == -1; })) << where();
+    for (int s = 1; s <= n; ++s)
+      if (b.startchips > chips[s - 1]) animation.movechips(s, pokerchips::bankstack, b.startchips - chips[s - 1], false, 1);
+    settle();
+    for (int s = 1; s <= n; ++s) ASSERT_EQ(poker::seatchips(s), chips[s - 1]);
+  }
+
+  // Drives to the betting and lays the hole cards ("As Kd" a seat) and the board on the talon.
+  void cards(const std::vector<std::string>& holes, const std::string& boardcards) {
+    ASSERT_TRUE(drive([] { return cg().gs.phase == poker::phBetting; })) << where();
+    for (size_t k = 0; k < holes.size(); ++k) {
+      const typen::THand64 h = pokertest::cards(holes[k]);
+      typen::TSpieler& st = glu::stacks()[int(k) + 1];
+      if (st.anz != 2) continue;
+      st.slot[1].card = h.k[1];
+      st.slot[2].card = h.k[2];
+    }
+    const typen::THand64 b = pokertest::cards(boardcards);
+    typen::TSpieler& talon = glu::stacks()[poker::talonstack];
+    for (int k = 1; k <= b.anz; ++k) talon.slot[talon.anz - k + 1].card = b.k[k];
+  }
+
+  // The next hand of the match: the cards back on the talon, every seat in the hand again.
+  void nexthand() {
+    central::TGameState& g = cg().gs;
+    for (int st = 1; st <= 20; ++st)
+      if (st != poker::talonstack) glu::stacks()[st].anz = 0;
+    glu::stacks()[poker::talonstack].anz = 52;
+    for (int s = 1; s <= poker::players(); ++s) {
+      poker::seat(s).status = 1;
+      want[size_t(s - 1)] = poker::seatchips(s);
+    }
+    poker::block().pot = 0;
+    g.phase = poker::phStart;
+    ++g.gamecount;
+    actors.clear();
+  }
+
+  // The marker codes (0 button, 1 big blind, 2 small blind) at rest on each seat, bottom up.
+  static std::vector<std::vector<int>> markers(int n) {
+    std::vector<std::vector<int>> out(size_t(n) + 1);
+    for (int s = 1; s <= n; ++s) {
+      const pokerchips::tChipPile& m = pokerchips::stacks()[s].pile[pokerchips::markertype];
+      for (int i = 0; i < m.count; ++i)
+        if (m.chip[i].state == pokerchips::chiprest) out[size_t(s)].push_back(m.chip[i].value);
+    }
+    return out;
+  }
+
+  static void settle() {
+    for (int frame = 0; frame < 10000; ++frame) {
+      animation.update();
+      animation.tick();
+      pokerchips::sweeplanded();
+      if (animation.queue.empty() && animation.slotcount == 0) return;
+    }
+    FAIL() << "the chips never settle";
+  }
+
+  // Answers the betting question by the script: its next move for the seat, else a call
+  // (a check when nothing is to call).
+  void answer() {
+    const central::TGameState& g = cg().gs;
+    if (g.pending != 2 || !poker::block().answerdue) return;
+    const int s = g.akspieler;
+    actors.push_back(s);
+    Move m{poker::tocall(s) > 0 ? poker::acCall : poker::acCheck, 0};
+    auto& mine = script[s];
+    if (!mine.empty()) {
+      m = mine.front();
+      mine.erase(mine.begin());
+    }
+    cg().postmove(central::mtbutton, int16_t(m.second), int16_t(m.first), nullptr, false);
+  }
+
+  void frame() {
+    clock += 20;
+    answer();
+    cg().step();
+    glu::finishmotions();
+    settle();
+  }
+  bool drive(const std::function<bool()>& done, int limit = 5000) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      if (cg().gs.phase == 5) break;
+      frame();
+    }
+    return done();
+  }
+  bool finish() { return drive([] { return cg().gs.phase == 5; }); }
+
+  // Every hand: the points sum to 0, and the chips of the seats and the pot make the chips
+  // the seats started with.
+  void expectbalanced() {
+    int32_t points = 0, chips = pokerchips::pendingvalue(pokerchips::potstack), start = 0;
+    for (int s = 1; s <= poker::players(); ++s) {
+      const int32_t gain = poker::seat(s).winnings - poker::seat(s).stake;
+      points += gain;
+      chips += poker::seatchips(s);
+      start += want[size_t(s - 1)];
+      EXPECT_EQ(poker::seatchips(s), want[size_t(s - 1)] + gain) << "seat " << s;
+    }
+    EXPECT_EQ(points, 0);
+    EXPECT_EQ(chips, start);
+    EXPECT_EQ(pokerchips::pendingvalue(pokerchips::potstack), 0) << "no chip stays in the pot";
+    for (const std::string& r : sys::recent_reports()) EXPECT_EQ(r.find("ACHTUNG"), std::string::npos) << r;
+  }
+
+  // The step reported a move that the open question does not take (and the reports are cleared).
+  static bool refused() {
+    bool found = false;
+    for (const std::string& r : sys::recent_reports()) found |= r.find("passt nicht zu Frage 98") != std::string::npos;
+    sys::clear_reports();
+    return found;
+  }
+
+  static std::string where() {
+    const central::TGameState& g = cg().gs;
+    return "phase " + std::to_string(g.phase) + ", step " + std::to_string(g.substep) + ", stage " +
+           std::to_string(poker::block().stage) + ", seat " + std::to_string(g.akspieler) + ", pending " +
+           std::to_string(g.pending) + ", report " + (sys::recent_reports().empty() ? "" : sys::recent_reports().back());
+  }
+
+  testsupport::Sound sound;
+  uint64_t clock = 1000000;
+  std::map<int, std::vector<Move>> script;
+  std::vector<int> actors;
+  std::vector<int32_t> want;
+  int16_t dealmode = 0;  // 1: the start chips and the cards go to every seat in one step
+};
+
+TEST_F(PokerHandFlow, TwoSeatsTheBigBlindIsTheDealerAndTheSmallBlindActsFirst) {
+  for (int16_t mode : {0, 1}) {
+    SCOPED_TRACE("deal style " + std::to_string(mode));
+    dealmode = mode;
+    actors.clear();
+    newhand({100, 100});
+    cards({"As Ad", "2c 7d"}, "Kh 9s 4c 3d Jh");
+    EXPECT_EQ(glu::stacks()[1].anz, 2);
+    EXPECT_EQ(glu::stacks()[2].anz, 2);
+    EXPECT_EQ(glu::stacks()[poker::talonstack].anz, 48);
+    const central::TPokerBlock& b = poker::block();
+    EXPECT_EQ(b.smallseat, 1);
+    EXPECT_EQ(b.bigseat, 2);
+    EXPECT_EQ(b.dealerseat, 2) << "two seats: the big blind holds the button";
+    ASSERT_TRUE(drive([&] { return b.street == 3 && cg().gs.pending == 2; })) << where();
+    EXPECT_EQ(actors, (std::vector<int>{1, 2})) << "pre-flop the small blind acts first";
+    EXPECT_EQ(cg().gs.akspieler, 1) << "after the flop the small blind acts first";
+    ASSERT_TRUE(finish()) << where();
+    EXPECT_EQ(poker::seat(1).winner, 1);
+    EXPECT_EQ(poker::seat(1).winnings, 4);
+    EXPECT_EQ(poker::potresulttext(false).rfind("Pot geht an: ", 0), 0u);
+    EXPECT_TRUE(poker::showholecards(2)) << "the other seat's hand lies open at the showdown";
+    EXPECT_FALSE(poker::showholecards(1));
+    expectbalanced();
+  }
+}
+
+TEST_F(PokerHandFlow, ABigBlindOfTheLastChipsIsAllInAndTheBoardComesWithoutBetting) {
+  newhand({100, 2});
+  cards({"2c 7d", "As Ad"}, "Kh 9s 4c 3d Jh");
+  ASSERT_TRUE(finish()) << where();
+  EXPECT_EQ(poker::seat(2).allin, 1);
+  EXPECT_EQ(actors, (std::vector<int>{1})) << "the all-in big blind is skipped; seat 1 only calls";
+  EXPECT_EQ(glu::stacks()[poker::boardstack].anz, 5) << "flop, turn and river dealt without betting";
+  EXPECT_EQ(poker::seat(2).winnings, 4);
+  expectbalanced();
+}
+
+TEST_F(PokerHandFlow, AllInsByCallAndByRaise) {
+  // Seat 3 (first to act) raises by 20; seat 1 calls with all its 21 chips: an all-in.
+  // Seat 2 may raise, and raises by more than its chips: an all-in, not a raise.
+  newhand({21, 50, 100});
+  script[3] = {{poker::acRaise, 20}};
+  script[2] = {{poker::acRaise, 60}};
+  cards({"2c 7d", "Ks Kd", "As Ad"}, "Qh 9s 4c 3d Jh");
+  ASSERT_TRUE(finish()) << where();
+  const central::TPokerBlock& b = poker::block();
+  EXPECT_EQ(poker::seat(1).allin, 1);
+  EXPECT_EQ(poker::seat(2).allin, 1);
+  EXPECT_EQ(poker::seat(2).raises, 0) << "a raise of all chips is no raise";
+  EXPECT_EQ(poker::seat(3).raises, 1);
+  EXPECT_EQ(b.raiseshand, 1);
+  // Seat 3 holds aces: it takes the main pot and the side pot.
+  EXPECT_EQ(poker::seat(3).winnings, 21 + 50 + 50);
+  expectbalanced();
+}
+
+TEST_F(PokerHandFlow, FixedLimitOffersNoFourthRaisePreFlop) {
+  newhand({200, 200}, 2, Limit::fixed);
+  // Small blind raises, big blind raises twice: the small blind then has three raises to face.
+  script[1] = {{poker::acRaise, 2}, {poker::acRaise, 2}};
+  script[2] = {{poker::acRaise, 2}};
+  cards({"2c 7d", "As Ad"}, "Kh 9s 4c 3d Jh");
+  const central::TPokerBlock& b = poker::block();
+  ASSERT_TRUE(drive([&] { return b.raisesround == 3 && cg().gs.pending == 2; })) << where();
+  EXPECT_FALSE(central::buttonoffered(poker::acRaise));
+  EXPECT_TRUE(central::buttonoffered(poker::acCall));
+  // A raise posted anyway is refused and asked again.
+  cg().postmove(central::mtbutton, 2, poker::acRaise, nullptr, false);
+  cg().step();
+  EXPECT_EQ(b.raisesround, 3);
+  EXPECT_EQ(cg().gs.pending, 2);
+  EXPECT_TRUE(refused());
+  ASSERT_TRUE(finish()) << where();
+  expectbalanced();
+}
+
+TEST_F(PokerHandFlow, ARaiseAboveTheCapIsRefusedAndAskedAgain) {
+  struct Case {
+    Limit limit;
+    int32_t raise;
+    bool taken;
+  };
+  // Pre-flop the first actor, seat 3, faces a pot of 3 (blinds 1 and 2).
+  const Case cases[] = {
+      {Limit::none, 150, true}, {Limit::pot, 4, false}, {Limit::pot, 3, true},
+      {Limit::fixed, 4, false}, {Limit::fixed, 2, true}, {Limit::none, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.limit)) + " raise " + std::to_string(c.raise));
+    script.clear();
+    newhand({200, 200, 200}, 2, c.limit);
+    cards({"2c 7d", "As Ad", "Ks Kd"}, "Kh 9s 4c 3d Jh");
+    ASSERT_TRUE(drive([] { return cg().gs.pending == 2; })) << where();
+    ASSERT_EQ(cg().gs.akspieler, 3);
+    cg().postmove(central::mtbutton, int16_t(c.raise), poker::acRaise, nullptr, false);
+    cg().step();
+    settle();
+    EXPECT_EQ(poker::block().raisesround, c.taken ? 1 : 0);
+    EXPECT_EQ(poker::seat(3).stake, c.taken ? 2 + c.raise : 0);
+    if (!c.taken) {
+      EXPECT_EQ(cg().gs.pending, 2) << "the question stays open";
+      EXPECT_TRUE(refused());
+    }
+    ASSERT_TRUE(finish()) << where();
+    expectbalanced();
+  }
+}
+
+TEST_F(PokerHandFlow, TheMarkersFollowTheBlindsFromHandToHand) {
+  newhand({100, 100, 100, 100});
+  cards({"As Ad", "Ks Kd", "2c 7d", "3c 8d"}, "Kh 9s 4c 3d Jh");
+  using Markers = std::vector<std::vector<int>>;
+  EXPECT_EQ(markers(4), (Markers{{}, {2}, {1}, {}, {0}})) << "button 4, small blind 1, big blind 2";
+  EXPECT_EQ(actors.size(), 0u);
+  ASSERT_TRUE(finish()) << where();
+  EXPECT_EQ(actors, (std::vector<int>{3, 4, 1, 2, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
+  expectbalanced();
+  nexthand();
+  cards({"As Ad", "Ks Kd", "2c 7d", "3c 8d"}, "Kh 9s 4c 3d Jh");
+  const central::TPokerBlock& b = poker::block();
+  EXPECT_EQ(b.smallseat, 2);
+  EXPECT_EQ(b.bigseat, 3);
+  EXPECT_EQ(b.dealerseat, 1);
+  EXPECT_EQ(markers(4), (Markers{{}, {0}, {2}, {1}, {}}));
+  ASSERT_TRUE(finish()) << where();
+  for (int s = 1; s <= 4; ++s)
+    EXPECT_EQ(pokerchips::stacks()[s].pile[pokerchips::markertype].count, int(markers(4)[size_t(s)].size()))
+        << "the place a marker left is tidied away, seat " << s;
+  EXPECT_EQ(actors.front(), 4) << "the seat after the big blind opens";
+  expectbalanced();
+}
+
+TEST_F(PokerHandFlow, AFoldByTheSecondLastSeatEndsTheHandAtOnce) {
+  newhand({100, 100, 100});
+  script[3] = {{poker::acRaise, 10}};
+  script[1] = {{poker::acFold, 0}};
+  script[2] = {{poker::acFold, 0}};
+  cards({"As Ad", "Ks Kd", "2c 7d"}, "Kh 9s 4c 3d Jh");
+  ASSERT_TRUE(finish()) << where();
+  EXPECT_EQ(glu::stacks()[poker::boardstack].anz, 0) << "no board after the last fold";
+  EXPECT_EQ(poker::seat(3).label, "Gewinnt");
+  EXPECT_EQ(poker::seat(3).winnings, 1 + 2 + 12);
+  for (int s = 1; s <= 3; ++s) EXPECT_FALSE(poker::showholecards(s)) << "no hands shown";
+  EXPECT_EQ(poker::seat(3).winner, 1);
+  expectbalanced();
+}
+
+TEST_F(PokerHandFlow, TheSidePotGoesToTheBestRemainingHandAndBrokeSeatsAreNamed) {
+  struct Case {
+    std::vector<int32_t> chips;
+    std::vector<std::string> holes;
+    bool sidepot;
+    const char* out;
+  };
+  const Case cases[] = {
+      // The short aces take the main pot, the kings the side pot, seat 3 its unmatched chips.
+      {{10, 100, 200}, {"As Ad", "Ks Kd", "2c 7d"}, true, ""},
+      {{10, 100, 200}, {"2h 3h", "Ks Kd", "2c 7d"}, true, " ist ausgeschieden."},
+      {{10, 20, 100}, {"2h 3h", "2s 3s", "As Ad"}, false, " sind ausgeschieden."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    script.clear();
+    actors.clear();
+    newhand(c.chips);
+    // Everybody goes all-in as soon as it acts.
+    for (int s = 1; s <= 3; ++s) script[s] = {{poker::acAllIn, 0}};
+    cards(c.holes, "Qh 9s 4c 8d Jc");
+    ASSERT_TRUE(finish()) << where();
+    const std::string text = poker::potresulttext(false);
+    EXPECT_EQ(text.rfind("Pot geht an: ", 0), 0u) << text;
+    EXPECT_EQ(text.find("\rSidepot: ") != std::string::npos, c.sidepot) << text;
+    if (*c.out)
+      EXPECT_NE(text.find(c.out), std::string::npos) << text;
+    else
+      EXPECT_EQ(text.find("ausgeschieden"), std::string::npos) << text;
+    expectbalanced();
+  }
+  // The first case: the aces took three chips of each seat, the kings the rest they matched.
+}
+
+}  // namespace
