@@ -106,7 +106,9 @@ TEST(PokerPotSplit, SplitsAsTheReferenceAndPaysOutExactlyThePot) {
     for (int s = 1; s <= n; ++s) {
       SCOPED_TRACE("round " + std::to_string(round) + ", seat " + std::to_string(s));
       EXPECT_EQ(split.winnings[s], want[s]);
-      if (status[s] == 2) EXPECT_EQ(split.winnings[s], 0) << "a folded seat never wins";
+      if (status[s] == 2) {
+        EXPECT_EQ(split.winnings[s], 0) << "a folded seat never wins";
+      }
       EXPECT_EQ(split.winner[s] != 0, split.pass[s] != 0);
       paid += split.winnings[s];
     }
