@@ -8,6 +8,7 @@
 #include "core/central.h"
 #include "core/controller.h"
 #include "core/gtool.h"
+#include "framework/kvxtextlayout.h"
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
 #include "net/netsetup.h"
@@ -335,7 +336,9 @@ void TNetz::addchat(const std::string& text, int player) {
     s.chatlife[size_t(i)] = s.chatlife[size_t(i - 1)];
   }
   if (s.chatcount < 5) ++s.chatcount;
-  s.chattext[0] = text.substr(0, 64);
+  // Another player's words: plain characters only, so that the bubble's own line breaks and
+  // separators are the only codes it holds.
+  s.chattext[0] = korvex::plaincaption(text).substr(0, 64);
   s.chatlife[0] = 100;
 }
 

@@ -324,7 +324,8 @@ class TNetz : public central::TNetPort {
   int countdownlength() const { return internet || relayserver ? 5000 : 3000; }
 
   // --- chat bubbles ---------------------------------------------------------------------------
-  // A player's new bubble text (cut to 64 characters); the sixth pushes out the oldest.
+  // A player's new bubble text (cleaned of codes, cut to 64 characters); the sixth pushes
+  // out the oldest.
   void addchat(const std::string& text, int player);
   // The bubble texts of a player, newest first, joined by CR, character 5, CR.
   std::string getchattext(int player);
