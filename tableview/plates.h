@@ -29,10 +29,13 @@ void drawseatoverlays();
 // The plate of a seat: the caption of its plate element, framed and placed by game and view.
 void drawnameplate(int seat);
 // The text a plate shows: `text`, or with `withstatus` the seat's network status when there
-// is one.
-std::string platetext(const std::string& text, bool withstatus, int seat);
-// The network status of a seat as a plate text; empty outside a network game.
-std::string seatstatustext(int seat, const std::string& caption);
+// is one (`platevisible`: the seat's plate element shows).
+std::string platetext(const std::string& text, bool withstatus, int seat, bool platevisible);
+// The network status of a seat as a plate text; empty outside a network game. A dropped-out
+// player's seat shows the drop mark (kDroppedMark), before the caption when the plate shows
+// (seat 1's always) and the caption is not empty.
+inline constexpr char kDroppedMark = 1;
+std::string seatstatustext(int seat, const std::string& caption, bool platevisible);
 // Peer names and texts are made fit for a plate by gtool::peerplatetext before they become
 // captions (core/gtool_seatnames.h).
 

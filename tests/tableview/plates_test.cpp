@@ -322,6 +322,37 @@ TEST_F(Plates, PeerTextsCannotSteerAPlate) {
   EXPECT_GE(firstcall(translate(60 * v, 300 * v, -300 * v)), 0);
 }
 
+// In a network game a dropped-out player's plate carries the drop mark: before its words when
+// the plate shows (seat 1's always), alone when the plate is hidden, so it shows even then.
+TEST_F(Plates, DroppedPlayersPlateShowsTheDropMarkEvenWhenTheElementIsHidden) {
+  game(central::gidschafkopf, 4);
+  testsupport::Net net;
+  net.host = true;
+  net.dropped = [](int seat) { return seat == 3 || seat == 1; };
+  const std::string mark(1, glu::kDroppedMark);
+  const struct {
+    int seat;
+    std::string caption;
+    bool visible;
+    std::string status;
+  } cases[] = {
+      {3, "?Bert spielt", true, mark + " Bert spielt"},  // its first "?" goes
+      {3, "Bert", false, mark},
+      {3, "", true, mark},
+      {3, mark + " Bert", true, mark + " Bert"},          // marked once only
+      {1, "Anna", false, mark + " Anna"},
+      {2, "Cilli", true, ""},                             // not dropped
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(glu::seatstatustext(c.seat, c.caption, c.visible), c.status) << c.seat << " " << c.caption;
+  plate(3, "Bert", false);
+  glu::drawnameplate(3);
+  EXPECT_EQ(texts(), std::vector<std::string>{"text [" + mark + "] 0.8000 1.0000"});
+  // Outside a network game nothing replaces a plate's words.
+  net.host = false;
+  EXPECT_EQ(glu::seatstatustext(3, "Bert", true), "");
+}
+
 // --- the title screen -----------------------------------------------------------------------
 
 // The plates, badges and card sheets follow the running game's table look as its record
