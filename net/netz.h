@@ -333,6 +333,9 @@ class TNetz : public central::TNetPort {
   void agechat(int steps);
   // The pop-up stage of a player's bubble (0 new, 2 popping up, 3 shown); 0..10.
   int32_t& bubblestage(int player);
+  // The same for the table view (outside 0..10: null).
+  std::string chattext(int player) override { return player >= 1 && player <= 8 ? getchattext(player) : std::string(); }
+  int32_t* bubblestageof(int player) override { return player >= 0 && player <= 10 ? &bubblestage_[size_t(player)] : nullptr; }
 
   // --- the per-frame step ---------------------------------------------------------------------
   void perframe();

@@ -69,8 +69,13 @@ struct TBubbleText {
 TBubbleText wrapbubbletext(const std::string& text, float limit, const std::function<float(char)>& width);
 // One bubble with `text` at the current matrix (the seat's plate frame and bubble place).
 void drawspeechbubble(const std::string& text, int seat, float fade);
-// Outside a network game: the bubble of every seat whose bubble element is shown.
+// Outside a network game: the bubble of every seat whose bubble element is shown. In a network
+// game: the chat words of each seat's player (none for a dropped-out one), popping up when new.
 void drawspeechbubbles();
+// The wrap width of a bubble (9 with 8 players, 10 with 7, else 11) and the sideways shift of
+// a seat's bubble, in virtual units, by the player count.
+int bubblelimit(int players);
+int bubbleshift(int seat, int players);
 
 // --- what the plates ask of the framework -----------------------------------------------------
 // The framework's drawing calls the plates make, in one small layer: in the program they go

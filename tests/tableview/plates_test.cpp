@@ -4,6 +4,7 @@
 // record carries, and the title screen's tumbling cards.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -28,6 +29,8 @@
 #include "tableview/tableenv.h"
 #include "tableview/titlescreen.h"
 #include "tests/tableview/glrecorder.h"
+#include "tests/core/turntest.h"
+#include "core/netport.h"
 #include "tests/tableview/tabletest.h"
 #include "games/schafkopf/schafkopf_table.h"
 #include "tableview/viewstate.h"
@@ -351,6 +354,56 @@ TEST_F(Plates, DroppedPlayersPlateShowsTheDropMarkEvenWhenTheElementIsHidden) {
   // Outside a network game nothing replaces a plate's words.
   net.host = false;
   EXPECT_EQ(glu::seatstatustext(3, "Bert", true), "");
+}
+
+// A bubble's words wrap at blanks past the limit, inside a word only past one and a half
+// limits, keep the text's own line breaks, and stop after five lines without trailing breaks.
+TEST(BubbleWrap, WordsBreakAtBlanksLongWordsInsideAndTheSixthLineIsCut) {
+  const auto one = [](char) { return 1.0f; };
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Servus", {"Servus"}},
+      {"Guten Abend allerseits", {"Guten Abend", "allerseits"}},
+      {"Donaudampfschifffahrt", {"Donaudampfschiff", "fahrt"}},  // one word past 16.5
+      {"Ja\r\x05\rNein", {"Ja", "\x05", "Nein"}},
+      {"a\rb\rc\rd\re\rf\rg", {"a", "b", "c", "d", "e"}},
+      {"a\rb\rc\rd\re\r\r", {"a", "b", "c", "d", "e"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(glu::wrapbubbletext(c.text, 11, one).lines, c.lines) << c.text;
+  EXPECT_EQ(glu::bubblelimit(8), 9);
+  EXPECT_EQ(glu::bubblelimit(7), 10);
+  EXPECT_EQ(glu::bubblelimit(4), 11);
+  EXPECT_EQ(glu::bubbleshift(5, 8), 160);
+  EXPECT_EQ(glu::bubbleshift(4, 7), 130);
+  EXPECT_EQ(glu::bubbleshift(3, 4), 120);
+}
+
+// In a network game each seat's player's chat stands over its seat and pops up when new; a
+// dropped-out player's words do not show.
+TEST_F(Plates, NetworkChatStandsOverTheSendersSeatButNotADroppedPlayers) {
+  struct ChatNet : turntest::FakeNet {
+    std::array<std::string, 9> chat{};
+    std::array<int32_t, 11> stage{};
+    std::string chattext(int player) override { return chat[size_t(player)]; }
+    int32_t* bubblestageof(int player) override { return &stage[size_t(player)]; }
+  };
+  game(central::gidschafkopf, 4);
+  testsupport::Net net;
+  net.host = true;
+  central::netport() = std::make_unique<ChatNet>();
+  auto& port = static_cast<ChatNet&>(*central::netport());
+  port.chat[2] = "Servus";
+  port.chat[3] = "Hallo";
+  port.droppedseats = {3};
+  glu::drawspeechbubbles();
+  std::vector<std::string> words;
+  for (const std::string& t : texts()) words.push_back(t.substr(0, t.find(']') + 1));
+  EXPECT_EQ(words, std::vector<std::string>{"text [Servus]"});
+  EXPECT_EQ(port.stage[2], 2);  // popping up
+  EXPECT_EQ(port.stage[3], 0);
+  central::netport().reset();
 }
 
 // --- the title screen -----------------------------------------------------------------------
