@@ -173,7 +173,31 @@ void roomframe(NetzInterface::TNetz& net, TNetRoom& room) {
   showstartcountdown(net, room, net.countdownseconds());
 }
 
+void roomevent(NetzInterface::TNetz& net, TNetRoom& room, int code) {
+  const bool gathering = net.connstate() <= 1;
+  if (code == 1 && gathering) {
+    room.open = true;
+    refreshnetdialog(net, room, true, false);
+  } else if (code == 2 && gathering && room.open) {
+    refreshnetdialog(net, room, false, false);
+  } else if (code == 3 && gathering) {
+    room.open = false;
+  }
+}
+
 // --- what the player does ------------------------------------------------------------------------
+
+bool setownname(NetzInterface::TNetz& net, TNetRoom& room, const std::string& name) {
+  const int own = net.ownplayer();
+  if (own < 1 || own > 8 || !room.nameenabled || net.countdownarmed()) return false;
+  const std::string typed = korvex::plaincaption(name);
+  if (typed == net.slot(own).name) return false;
+  net.setownplayer(own, typed.substr(0, 32));
+  net.slot(own).name = typed.substr(0, 20);
+  refreshnetdialog(net, room, false, false);
+  net.sendplayerinfo(false, 0);
+  return true;
+}
 
 bool setrow(NetzInterface::TNetz& net, TNetRoom& room, int row, int value) {
   if (row < 1 || row > 9 || !net.isactinghost() || net.countdownarmed()) return false;

@@ -53,6 +53,7 @@ struct TNetRoom {
   std::vector<std::string> chat;     // the chat list's rows, oldest first
   uint64_t chattaken = 0;            // the network object's chat lines already in the list
   bool left = false;                 // this program left the game from the room
+  bool open = false;                 // the room shows
   // The width of a text in the framework's text units; empty: the framework's font.
   std::function<float(const std::string& text)> width;
 };
@@ -72,7 +73,15 @@ void showstartcountdown(NetzInterface::TNetz& net, TNetRoom& room, int seconds);
 // Once a frame while the room shows: new chat lines into the list, the countdown's line.
 void roomframe(NetzInterface::TNetz& net, TNetRoom& room);
 
+// A network event as the room takes it: 1 (this program was accepted) opens the room from
+// scratch, 2 rebuilds it while players gather, 3 (the connection ended) closes it while
+// players gather.
+void roomevent(NetzInterface::TNetz& net, TNetRoom& room, int code);
+
 // --- what the player does in the room (false: nothing happened) ------------------------------
+// The name field: a changed name becomes the own player's (32 characters) and the own seat's
+// (20), and the others learn it. Not while the countdown runs.
+bool setownname(NetzInterface::TNetz& net, TNetRoom& room, const std::string& name);
 // The acting host picks value `value` of a shown, changeable row.
 bool setrow(NetzInterface::TNetz& net, TNetRoom& room, int row, int value);
 // The acting host puts an open or computer seat on "Frei" (1) or "Computer" (2).

@@ -39,8 +39,8 @@ std::vector<central::TNetOptionRow> roomrows() {
 // A program in the room: its network object with a clock the test may move on.
 struct Program {
   struct Clock : nettest::Links {
-    uint64_t ahead = 0;
-    uint64_t now() override { return sys::ticks() + ahead; }
+    uint64_t ahead = 0, frozen = 0;
+    uint64_t now() override { return frozen ? frozen : sys::ticks() + ahead; }
   } links;
   TNetz net;
   TNetRoom room;
@@ -50,6 +50,7 @@ struct Program {
     net.bindaddress = "127.0.0.1";
     net.port = 0;
     room.width = [](const std::string& t) { return float(t.size()); };
+    links.onevent = [this](int code) { roomevent(net, room, code); };
   }
 };
 
@@ -95,7 +96,6 @@ class NetRoom : public ::testing::Test {
   bool until(const std::function<bool()>& done, int ms = 20000) { return nettest::waitfor([this] { step(); }, done, ms); }
   std::vector<std::unique_ptr<Program>> programs;
 
- private:
   Program& add(const std::string& name) {
     programs.push_back(std::make_unique<Program>());
     programs.back()->net.setownplayer(0, name);
@@ -226,14 +226,21 @@ TEST_F(NetRoom, StartOnlyWhenEveryHumanIsReadyAndTheSeatsMatchThePlayerCount) {
   EXPECT_EQ(h.room.seats[2].text, std::string("Client: Bert ") + kReadyMark);
   // The client sees the host's computer seats.
   ASSERT_TRUE(until([&] { return b.room.seats[4].kind == 2; }));
+  h.links.frozen = h.links.now();
   EXPECT_TRUE(pressstart(h.net, h.room));
+  // The seconds left plus the one the start waits, counted down by the room's frame.
+  EXPECT_EQ(h.room.info, "<f_gamestarts>4<f_sek>");
+  EXPECT_TRUE(h.room.infovisible);
+  h.links.frozen += 1500;
+  roomframe(h.net, h.room);
+  EXPECT_EQ(h.room.info, "<f_gamestarts>2<f_sek>");
+  h.links.frozen = 0;
   EXPECT_FALSE(h.room.startvisible);
   EXPECT_FALSE(h.room.seats[2].kickvisible);  // no kick while counting down
   ASSERT_TRUE(until([&] { return b.net.countdownarmed(); }));
   EXPECT_FALSE(b.room.readyenabled);
   EXPECT_FALSE(b.room.abortenabled);
   EXPECT_TRUE(h.room.abortenabled);
-  EXPECT_EQ(h.room.info, "<f_gamestarts>4<f_sek>");  // the seconds left plus the one the start waits
   // The host starts once its countdown ran out, and the client follows its notice.
   h.links.ahead = 3600;
   ASSERT_TRUE(until([&] { return h.net.netstarted && b.net.netstarted; }));
@@ -306,6 +313,21 @@ TEST_F(NetRoom, AClientBeyondThePlayerCountIsSentAwayAndTheOwnSlotBeyondItLeaves
   EXPECT_FALSE(setrow(third.net, third.room, 1, 1) && third.net.hosting());
   EXPECT_TRUE(third.room.left);
   EXPECT_FALSE(third.net.hosting());
+}
+
+TEST_F(NetRoom, TheRoomOpensOnTheAcceptedJoinFollowsTheNamesAndClosesWithTheConnection) {
+  Program& h = host();
+  Program& b = add("Bert");
+  ASSERT_TRUE(b.net.connectclient(h.net.boundport(), "127.0.0.1", false));
+  ASSERT_TRUE(until([&] { return b.room.open; }));
+  ASSERT_TRUE(until([&] { return h.room.seats[2].text.find("Bert") != std::string::npos; }));
+  // A long name is shortened with ".." to fit the row (every character 1 wide here: 14).
+  EXPECT_TRUE(setownname(b.net, b.room, "Bartholomaeus der Zweite"));
+  EXPECT_FALSE(setownname(b.net, b.room, "Bartholomaeus der Zw"));  // the seat's own
+  ASSERT_TRUE(until([&] { return h.room.seats[2].text.find("Bartho") != std::string::npos; }));
+  EXPECT_EQ(h.room.seats[2].text, std::string("Client: Bartholomaeu.. ") + kNotReadyMark);
+  b.net.closeclient();
+  EXPECT_FALSE(b.room.open);
 }
 
 // --- the chat ----------------------------------------------------------------------------------
