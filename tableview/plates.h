@@ -58,15 +58,7 @@ void drawbadgemark(float alpha);
 
 // --- speech bubbles (tableview/speechbubbles.cpp) ----------------------------------------------
 
-// A bubble's words broken into lines of about `limit` text-width units (a word longer than
-// 1.5 limits is broken inside), at most five lines: the lines, the widest running width and
-// the height in lines of 1.22.
-struct TBubbleText {
-  std::vector<std::string> lines;
-  float widest = 1.0f;
-  float height = 1.22f;
-};
-TBubbleText wrapbubbletext(const std::string& text, float limit, const std::function<float(char)>& width);
+// The words are wrapped by speech::wrapbubbletext (core/bubbles.h).
 // One bubble with `text` at the current matrix (the seat's plate frame and bubble place).
 void drawspeechbubble(const std::string& text, int seat, float fade);
 // Outside a network game: the bubble of every seat whose bubble element is shown. In a network

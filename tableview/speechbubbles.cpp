@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bubbles.h"
 #include "core/central.h"
 #include "core/outside.h"
 #include "core/gamehooks.h"
@@ -91,52 +92,6 @@ void bubbleoffset(int seat) {
 
 }  // namespace
 
-TBubbleText wrapbubbletext(const std::string& text, float limit, const std::function<float(char)>& width) {
-  TBubbleText out;
-  std::string t = text;
-  float w = 0;
-  size_t blank = std::string::npos;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char ch = t[i];
-    if (ch == '\r') {
-      // The text's own line break counts for the five lines like a wrapped one.
-      out.height += 1.22f;
-      w = 0;
-      blank = std::string::npos;
-    } else {
-      w += width(ch);
-      if (ch == ' ') blank = i;
-      out.widest = std::max(out.widest, w);
-    }
-    if (ch != '\r' && (w > 1.5f * limit || (w > limit && ch == ' '))) {
-      size_t at = i;
-      if (ch != ' ' && blank != std::string::npos) at = blank;
-      if (t[at] == ' ')
-        t[at] = '\r';
-      else
-        t.insert(at, 1, '\r');
-      out.height += 1.22f;
-      w = 0;
-      blank = std::string::npos;
-      i = at;  // the words moved to the new line are counted again
-    }
-    if (out.height > 7.0f) {
-      out.height -= 1.708f;
-      t.erase(i + 1);
-      while (!t.empty() && (t.back() == '\r' || t.back() == '\x05')) t.pop_back();
-      break;
-    }
-  }
-  size_t from = 0;
-  while (from <= t.size()) {
-    const size_t cr = t.find('\r', from);
-    out.lines.push_back(t.substr(from, cr == std::string::npos ? std::string::npos : cr - from));
-    if (cr == std::string::npos) break;
-    from = cr + 1;
-  }
-  return out;
-}
-
 int bubblelimit(int players) { return players == 8 ? 9 : players == 7 ? 10 : 11; }
 
 int bubbleshift(int seat, int players) {
@@ -187,8 +142,8 @@ void drawspeechbubble(const std::string& text, int seat, float fade) {
   }
   if (lift != 0.0f) g.translate(0, lift * 100 * v, 0);
   c.setfont(2);
-  const TBubbleText wrapped =
-      wrapbubbletext(text, float(bubblelimit(players)), [&c](char ch) { return c.textwidth(std::string(1, ch)); });
+  const speech::TBubbleText wrapped =
+      speech::wrapbubbletext(text, float(bubblelimit(players)), [&c](char ch) { return c.textwidth(std::string(1, ch)); });
   float s = 0.6f * (text.size() <= 12 ? 1.3f : text.size() <= 24 ? 1.2f : 1.12f);
   if (seat == 1) s *= 0.55f;
   if (static_cast<float>(seat) / static_cast<float>(players) > 0.5f) s *= 1.05f;

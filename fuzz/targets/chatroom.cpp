@@ -1,10 +1,12 @@
 // A peer's name and chat line as the game room and the table take them: the seat row, the
 // chat list's two rows and the speech bubble's text. Whatever arrives, none of them holds a
 // code below 32 but the room's own ready mark and the bubble's own separators, the list's
-// second row fits the list, and a bubble holds at most five texts of 64 characters.
+// second row fits the list, a bubble holds at most five texts of 64 characters, and its
+// layout at most five lines.
 // The input: the name, a zero byte, the chat line; the first byte also varies the widths.
 #include <cstdlib>
 
+#include "core/bubbles.h"
 #include "fuzz/fuzzsupport.h"
 #include "net/netroom.h"
 #include "net/netz.h"
@@ -66,5 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++texts;
   }
   check(plain(bubble.substr(from)) && texts <= 5);
+
+  // The bubble's layout: at most five lines, none of them holding a line break.
+  const speech::TBubbleText laid = speech::wrapbubbletext(bubble, 9.0f + float(size % 3), [&](char ch) {
+    return width(std::string(1, ch));
+  });
+  check(!laid.lines.empty() && laid.lines.size() <= 5 && laid.height <= 7.0f);
+  for (const std::string& l : laid.lines) check(l.find('\r') == std::string::npos);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bubbles.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/gtool_seatnames.h"
@@ -371,7 +372,7 @@ TEST(BubbleWrap, WordsBreakAtBlanksLongWordsInsideAndTheSixthLineIsCut) {
       {"a\rb\rc\rd\re\rf\rg", {"a", "b", "c", "d", "e"}},
       {"a\rb\rc\rd\re\r\r", {"a", "b", "c", "d", "e"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(glu::wrapbubbletext(c.text, 11, one).lines, c.lines) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(speech::wrapbubbletext(c.text, 11, one).lines, c.lines) << c.text;
   EXPECT_EQ(glu::bubblelimit(8), 9);
   EXPECT_EQ(glu::bubblelimit(7), 10);
   EXPECT_EQ(glu::bubblelimit(4), 11);
