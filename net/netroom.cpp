@@ -11,6 +11,7 @@
 #include "net/netlobbycodes.h"
 #include "net/netrules.h"
 #include "net/netsetup.h"
+#include "net/netsocket.h"
 #include "net/netz.h"
 
 namespace NetGameInterface {
@@ -254,6 +255,17 @@ bool pressabort(NetzInterface::TNetz& net, TNetRoom& room) {
   noticeandleave(net, "", false);
   room.left = true;
   return true;
+}
+
+std::string addresstext(NetzInterface::TNetz& net) {
+  std::string addresses;
+  if (net.hosting()) {
+    for (const std::string& a : netsocket::localaddresses()) addresses += (addresses.empty() ? "" : ", ") + a;
+  } else if (!net.connections().empty()) {
+    addresses = netsocket::localaddress(net.connections().front().fd);
+  }
+  return net.outside().text("f_lochost") + ": " + netsocket::hostname() + "\r" + net.outside().text("f_locip") +
+         ": " + addresses;
 }
 
 // --- the chat ----------------------------------------------------------------------------------

@@ -96,6 +96,11 @@ bool pressstart(NetzInterface::TNetz& net, TNetRoom& room);
 // program leaves the game (true). A client cannot leave while the countdown runs.
 bool pressabort(NetzInterface::TNetz& net, TNetRoom& room);
 
+// The text of the "IP" button's box: this machine's name and local addresses (the host's every
+// interface, a client's the one its connection leaves from). The public address is the
+// lobby's to tell.
+std::string addresstext(NetzInterface::TNetz& net);
+
 // --- the chat ----------------------------------------------------------------------------------
 // A chat line broken into the list's two rows by the character widths: at the first
 // character that takes the width past the list's, at the last blank (or the first character

@@ -13,6 +13,7 @@
 #include "core/gamehooks.h"
 #include "net/netlobbycodes.h"
 #include "net/netrules.h"
+#include "net/netsocket.h"
 #include "net/netz.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
@@ -328,6 +329,21 @@ TEST_F(NetRoom, TheRoomOpensOnTheAcceptedJoinFollowsTheNamesAndClosesWithTheConn
   EXPECT_EQ(h.room.seats[2].text, std::string("Client: Bartholomaeu.. ") + kNotReadyMark);
   b.net.closeclient();
   EXPECT_FALSE(b.room.open);
+}
+
+TEST_F(NetRoom, TheAddressBoxNamesThisMachineAndTheAddressesOthersReachItBy) {
+  Program& h = host();
+  Program& b = join(h, "Bert");
+  const std::string name = netsocket::hostname();
+  // A client: the address its connection to the host leaves from.
+  EXPECT_EQ(addresstext(b.net), "<f_lochost>: " + name + "\r<f_locip>: 127.0.0.1");
+  // The host: every interface's address, the loopback one last.
+  const std::string host = addresstext(h.net);
+  EXPECT_EQ(host.rfind("<f_lochost>: " + name + "\r<f_locip>: ", 0), 0u) << host;
+  const std::vector<std::string> all = netsocket::localaddresses();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.back().rfind("127.", 0), 0u);
+  EXPECT_NE(host.find(all.front()), std::string::npos);
 }
 
 // --- the chat ----------------------------------------------------------------------------------
