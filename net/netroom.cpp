@@ -60,6 +60,7 @@ bool hostslots(NetzInterface::TNetz& net, TNetRoom& room, int players) {
       if (u > players) {
         noticeandleave(net, "", false);
         room.left = true;
+        room.open = false;
         return false;
       }
       s.state = net.hosting() ? 2 : 1;
@@ -122,6 +123,7 @@ void refreshonce(NetzInterface::TNetz& net, TNetRoom& room, bool build, bool res
     room.chat.clear();
     room.chattaken = net.chatlinesadded();
     room.left = false;
+    room.open = true;
     if (reset)
       for (int u = 1; u <= 8; ++u)
         if (u != net.ownplayer()) room.seats[size_t(u)].kind = 1, room.seats[size_t(u)].strength = 2;
@@ -177,7 +179,6 @@ void roomframe(NetzInterface::TNetz& net, TNetRoom& room) {
 void roomevent(NetzInterface::TNetz& net, TNetRoom& room, int code) {
   const bool gathering = net.connstate() <= 1;
   if (code == 1 && gathering) {
-    room.open = true;
     refreshnetdialog(net, room, true, false);
   } else if (code == 2 && gathering && room.open) {
     refreshnetdialog(net, room, false, false);
@@ -254,6 +255,7 @@ bool pressabort(NetzInterface::TNetz& net, TNetRoom& room) {
   }
   noticeandleave(net, "", false);
   room.left = true;
+  room.open = false;
   return true;
 }
 

@@ -61,8 +61,9 @@ struct TNetRoom {
 // Rows before row n that do not show (one value only, or hidden by the lobby server).
 int hiddenrowsbefore(const TNetRoom& room, int n);
 
-// Rebuilds the room from the network object (`build`: from scratch, the chat list emptied;
-// `reset` too: every other seat back to "Frei" and "Normal"). On the acting host the slots
+// Rebuilds the room from the network object (`build`: from scratch, which opens it, the chat
+// list emptied; `reset` too: every other seat back to "Frei" and "Normal"; the host opens its
+// room with both). On the acting host the slots
 // follow the seats' kind selectors, a client seated beyond the chosen player count is sent
 // away and its seat closed, and the own slot beyond it makes this program leave.
 void refreshnetdialog(NetzInterface::TNetz& net, TNetRoom& room, bool build, bool reset);

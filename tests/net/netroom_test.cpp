@@ -267,9 +267,11 @@ TEST_F(NetRoom, AbortDuringTheCountdownOnlyCancelsItASecondOneLeaves) {
   EXPECT_TRUE(h.room.startvisible);
   EXPECT_TRUE(h.room.info.empty());
   ASSERT_TRUE(until([&] { return !b.net.countdownarmed(); }));
+  EXPECT_TRUE(h.room.open);
   EXPECT_TRUE(pressabort(h.net, h.room));
   EXPECT_FALSE(h.net.hosting());
   EXPECT_TRUE(h.room.left);
+  EXPECT_FALSE(h.room.open);
 }
 
 TEST_F(NetRoom, ACountdownIsCancelledWhenAPlayerLeavesAndAClientDropsOneWithoutTheStartRecord) {
