@@ -6,6 +6,9 @@
 // a frame and holds the rules step of the game while it answers true.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace speech {
 
@@ -44,5 +47,15 @@ bool bubbleshowing();   // bubbleactive
 
 // A new deal: phrasecount := 0. (The board is the world's: a new world starts with a clear one.)
 void resetdeal();
+
+// A bubble's words broken into lines of about `limit` text-width units (a word longer than
+// 1.5 limits is broken inside; the text's own CRs are line breaks too), at most five lines:
+// the lines, the widest running width and the height in lines of 1.22.
+struct TBubbleText {
+  std::vector<std::string> lines;
+  float widest = 1.0f;
+  float height = 1.22f;
+};
+TBubbleText wrapbubbletext(const std::string& text, float limit, const std::function<float(char)>& width);
 
 }  // namespace speech

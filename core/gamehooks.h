@@ -507,6 +507,8 @@ struct TGameHooks {
   // The game's rows of the network dialog: index r - 1 holds row r for r = 1 and 3..9 (row 2,
   // the time limit, is every game's and is not kept here). Empty: the game offers no rules.
   std::vector<TNetOptionRow> netrows;
+  // How far the rows' labels sit above their selectors in the network dialog.
+  int32_t netlabelrise = 10;
   // Sets the game's option block from the rules of a network game.
   std::function<void(const tUniRegelStruktur& rules)> applynetrules;
   // The game's own rule text that travels beside the rule rows (its rules beyond the rows),

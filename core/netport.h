@@ -73,6 +73,18 @@ class TNetPort {
   // The chat dialog (0 none) and opening its input.
   virtual int chatdialog() = 0;
   virtual void openchatinput() = 0;
+  // The words of network player 1..8 for the bubble over its seat ("" none): its texts newest
+  // first, joined by CR, character 5, CR.
+  virtual std::string chattext(int player) {
+    (void)player;
+    return {};
+  }
+  // The pop-up stage of that player's bubble (0 new words, 2 popping up, 3 shown); null when
+  // the port keeps none.
+  virtual int32_t* bubblestageof(int player) {
+    (void)player;
+    return nullptr;
+  }
 
   // --- the end of a game -----------------------------------------------------------------
   // The own state byte (3 after the end of a game) and sending it in a STATUS record.

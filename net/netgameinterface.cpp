@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "core/central.h"
@@ -175,6 +176,12 @@ void onnetevent(NetzInterface::TNetz& n, int code, const std::string& text) {
   // A client starts on the host's game-start notice, once the record that brought it has
   // been handled: the start's barrier runs the network step itself.
   if (code == 4 && !n.hosting()) n.startpending = true;
+  // The host's start notice with a countdown length, or 1: its countdown was cancelled.
+  if (code == 5) {
+    const int value = std::atoi(text.c_str());
+    if (value == 1) n.stopcountdown();
+    else if (value > 1) n.startcountdown(1, value);
+  }
   n.outside().netevent(code, text);
 }
 

@@ -3,6 +3,7 @@
 // frame. A socket is its file descriptor; -1 is none. Nothing here keeps state of its own.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace netsocket {
 
@@ -28,6 +29,11 @@ bool writeall(int fd, const std::string& data, int timeoutms, std::string& error
 std::string localaddress(int fd);
 // The address of the socket's other end as text; empty when unknown.
 std::string peeraddress(int fd);
+// The machine's own IPv4 addresses of the interfaces that are up, read from the system (no
+// traffic): the loopback address last, so that the first one is the one others can reach.
+std::vector<std::string> localaddresses();
+// The machine's host name; empty when unknown.
+std::string hostname();
 // Closes a socket (nothing for -1).
 void closesocket(int fd);
 

@@ -8,6 +8,7 @@
 #include "core/central.h"
 #include "core/controller.h"
 #include "core/gtool.h"
+#include "framework/kvxtextlayout.h"
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
 #include "net/netsetup.h"
@@ -335,7 +336,9 @@ void TNetz::addchat(const std::string& text, int player) {
     s.chatlife[size_t(i)] = s.chatlife[size_t(i - 1)];
   }
   if (s.chatcount < 5) ++s.chatcount;
-  s.chattext[0] = text.substr(0, 64);
+  // Another player's words: plain characters only, so that the bubble's own line breaks and
+  // separators are the only codes it holds.
+  s.chattext[0] = korvex::plaincaption(text).substr(0, 64);
   s.chatlife[0] = 100;
 }
 
@@ -380,6 +383,33 @@ void TNetz::agechat(int steps) {
   }
 }
 
+int TNetz::countdownseconds() {
+  if (!countdown_.armed) return -1;
+  const int64_t left = int64_t(countdown_.start) + countdown_.length + 1000 - int64_t(now());
+  return left < 0 ? 0 : int(left / 1000);
+}
+
+void TNetz::stepcountdown() {
+  if (!countdown_.armed) return;
+  const int64_t passed = int64_t(now()) - int64_t(countdown_.start);
+  if (!isactinghost()) {
+    // A client whose countdown ran out long ago without the start record drops it.
+    if (passed >= int64_t(countdown_.length) + 3500) countdown_.armed = false;
+    return;
+  }
+  if (!NetGameInterface::matchesplayercount(*this, NetGameInterface::countseatedslots(*this))) {
+    // A player left during the countdown: it is cancelled as by the cancel button.
+    countdown_.armed = false;
+    sendgamestart(1);
+    return;
+  }
+  if (passed < int64_t(countdown_.length) + 500) return;
+  for (int p = 1; p <= 8; ++p)
+    if (slots_[size_t(p)].state == 1) slots_[size_t(p)].lastmessage = now();
+  NetGameInterface::startnetgame(*this);
+  countdown_.armed = false;
+}
+
 // --- the per-frame step --------------------------------------------------------------------------------
 
 void TNetz::perframe() {
@@ -388,12 +418,9 @@ void TNetz::perframe() {
   if (hosting_) pollhost();
   if (client_) pollclient();
   reapconns();
-  // Players gathering: a client whose countdown ran out without the start record drops it
-  // (the host starts the game itself when its countdown ends); the dialog is refreshed.
+  // Players gathering: the start countdown; the dialog is refreshed.
   if (connstate_ == 1 && frame % 5 == 0) {
-    if (countdown_.armed && !isactinghost() &&
-        int64_t(now()) - int64_t(countdown_.start) >= int64_t(countdown_.length) + 3500)
-      countdown_.armed = false;
+    stepcountdown();
     if (frame % 20 == 0) event(2, "");
   }
   // The turn warning of a running game.

@@ -132,13 +132,15 @@ class TNetz : public central::TNetPort {
   bool sendblockmsg();
   bool sendstack(int n, const std::string& text);
   bool sendgamestart(int value);
-  // A chat line; "/1" closes the own connection, other "/" texts do nothing (false).
+  // A chat line; a text beginning with "/" is never sent (false).
   bool sendchat(const std::string& text);
   // Sends every record of a queue in order and empties it.
   void flushqueue(tNetMsgQueue& q);
   // The chat lines received for the chat list (name: text), oldest first, at most 100.
   const std::vector<std::string>& chatlines() const { return chatlines_; }
   void addchatline(const std::string& line);
+  // How many chat lines have come in all (the list keeps only the last 100).
+  uint64_t chatlinesadded() const { return chatlinesadded_; }
   // The own ready flag sent in the player information; the state barrier passed.
   bool ownready = false;
   int32_t synccomplete = 0;
@@ -316,9 +318,14 @@ class TNetz : public central::TNetPort {
   bool startcountdown(int kind, int length);
   void stopcountdown() { countdown_.armed = false; }
   bool countdownarmed() const { return countdown_.armed; }
+  // The whole seconds the armed countdown still shows (0 once it ran out), -1 without one.
+  int countdownseconds();
+  // The length of the countdown the start button arms: 5000 ms in an internet game, else 3000.
+  int countdownlength() const { return internet || relayserver ? 5000 : 3000; }
 
   // --- chat bubbles ---------------------------------------------------------------------------
-  // A player's new bubble text (cut to 64 characters); the sixth pushes out the oldest.
+  // A player's new bubble text (cleaned of codes, cut to 64 characters); the sixth pushes
+  // out the oldest.
   void addchat(const std::string& text, int player);
   // The bubble texts of a player, newest first, joined by CR, character 5, CR.
   std::string getchattext(int player);
@@ -326,6 +333,9 @@ class TNetz : public central::TNetPort {
   void agechat(int steps);
   // The pop-up stage of a player's bubble (0 new, 2 popping up, 3 shown); 0..10.
   int32_t& bubblestage(int player);
+  // The same for the table view (outside 0..10: null).
+  std::string chattext(int player) override { return player >= 1 && player <= 8 ? getchattext(player) : std::string(); }
+  int32_t* bubblestageof(int player) override { return player >= 0 && player <= 10 ? &bubblestage_[size_t(player)] : nullptr; }
 
   // --- the per-frame step ---------------------------------------------------------------------
   void perframe();
@@ -338,6 +348,9 @@ class TNetz : public central::TNetPort {
   // The title of the network boxes ("f_internetspiel" in an internet game).
   std::string title() const { return outside().text(internet ? "f_internetspiel" : "f_netzwerkspiel"); }
   void event(int code, const std::string& text);
+  // The armed countdown while players gather: the acting host cancels it when the seats no
+  // longer match and starts the game once it ran out; a client drops it long after.
+  void stepcountdown();
   // Connections (net/netz_conn.cpp).
   void pollhost();
   void pollclient();
@@ -368,6 +381,7 @@ class TNetz : public central::TNetPort {
   std::vector<TNetConn> conns_;  // the host's connections, or the client's one
   int32_t connected_ = 0;
   std::vector<std::string> chatlines_;
+  uint64_t chatlinesadded_ = 0;
   std::vector<std::string> logged_;
   std::string statuspanel_, statusline_ = "x", overlay_, statuslabel_;
   bool labelmarked_ = false;

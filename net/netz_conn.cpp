@@ -427,13 +427,8 @@ bool TNetz::sendgamestart(int value) {
 }
 
 bool TNetz::sendchat(const std::string& text) {
-  if (!text.empty() && text[0] == '/') {
-    if (text == "/1") {
-      if (hosting_) closeserver();
-      else if (client_) closeclient();
-    }
-    return false;
-  }
+  // A "/" text is the typing player's own (the developer's words among them): never sent.
+  if (!text.empty() && text[0] == '/') return false;
   tNetMsg m = newrecord(kChat, static_cast<int8_t>(connstate_), 5, hosting_ ? toall : tohost);
   m.bytesA[0] = static_cast<int8_t>(connstate_ == 2 ? ownnumber_ : 0);
   m.payload = text.substr(0, payloadlength);
@@ -448,6 +443,7 @@ bool TNetz::sendchat(const std::string& text) {
 }
 
 void TNetz::addchatline(const std::string& line) {
+  ++chatlinesadded_;
   chatlines_.push_back(line);
   if (chatlines_.size() > 100) chatlines_.erase(chatlines_.begin());
 }

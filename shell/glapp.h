@@ -506,9 +506,9 @@ void showtree(korvex::TKVXApplication& app, int32_t dialog, int32_t element, uin
 // own holding copies of the strings, so that the two dialogs never share a list or a caption.
 void copydialog(korvex::TKVXApplication& app, int32_t from, int32_t to);
 
-// The rules copy (shell/glapp_rulescopy.cpp). The value of a lobby server's option code:
-// kind 'i' (initial) or 'f' (forced) gives the three-digit value of the option, -1 when the
-// text has none; kind 'b' gives 1 when the option is locked, else 0.
+// The rules copy (shell/glapp_rulescopy.cpp). The value of a lobby server's option code
+// (net/netlobbycodes.h): kind 'i' (initial) or 'f' (forced) gives the option's one-digit
+// value, -1 when the text has none; kind 'b' gives 1 when the option is locked, else 0.
 int serveroption(const std::string& text, char kind, int option);
 // The current game is the one whose rules the copy shows.
 bool isdoppelkopf(const Tglapp& form);

@@ -2,7 +2,6 @@
 // rules are shown one page at a time (and changed by the acting host), reset to the shipped
 // presets, and given the lobby server's per-option codes; and the preset number that every
 // program of a network game works out alike.
-#include <cctype>
 #include <string>
 
 #include "core/central.h"
@@ -10,6 +9,7 @@
 #include "core/netport.h"
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
+#include "net/netlobbycodes.h"
 #include "platform/sys/files.h"
 #include "shell/glapp.h"
 
@@ -46,23 +46,12 @@ void hidenow(TKVXApplication& app, int32_t d, int32_t e) {
 }  // namespace
 
 int serveroption(const std::string& text, char kind, int option) {
-  // Codes are a letter and a run of digits: "i" or "f", the option's three digits and the
-  // value's three; "b" and the option's three digits alone.
-  size_t i = 0;
-  while (i < text.size()) {
-    const char letter = text[i++];
-    size_t end = i;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-    const std::string digits = text.substr(i, end - i);
-    i = end;
-    if (letter != kind || digits.size() < 3 || std::stoi(digits.substr(0, 3)) != option) continue;
-    if (kind == 'b') {
-      if (digits.size() == 3) return 1;
-    } else if (digits.size() == 6) {
-      return std::stoi(digits.substr(3));
-    }
-  }
-  return kind == 'b' ? 0 : -1;
+  // The codes are read as the network dialog reads them: a letter, the option's number and,
+  // for "i" and "f", one digit after "=".
+  if (kind == 'b') return NetGameInterface::serverblocksoption(text, option) ? 1 : 0;
+  if (kind == 'i') return NetGameInterface::serverinitialvalue(text, option);
+  if (kind == 'f') return NetGameInterface::serverfixedvalue(text, option);
+  return -1;
 }
 
 bool isdoppelkopf(const Tglapp& form) { return form.rulescopygame >= 0 && central::cg().gameid == form.rulescopygame; }

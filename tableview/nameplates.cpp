@@ -220,17 +220,25 @@ void topviewturns(int seat, bool net) {
 
 }  // namespace
 
-std::string seatstatustext(int seat, const std::string& caption) {
-  // The network states of a seat (turn, ready, dropped out) come with network play; outside
-  // a network game a plate shows its caption.
-  (void)seat;
-  (void)caption;
-  return {};
+std::string seatstatustext(int seat, const std::string& caption, bool platevisible) {
+  if (!netgame()) return {};
+  // The turn and ready states come with the game room in the window; a dropped-out player's
+  // plate carries the drop mark, before the plate's own words when the plate shows.
+  std::string text;
+  if (central::net().seatdropped(seat)) {
+    if (!caption.empty() && (platevisible || seat == 1)) {
+      text = caption.find(kDroppedMark) == std::string::npos ? std::string(1, kDroppedMark) + " " + caption : caption;
+      if (const size_t q = text.find('?'); q != std::string::npos) text.erase(q, 1);
+    } else {
+      text = std::string(1, kDroppedMark);
+    }
+  }
+  return text;
 }
 
-std::string platetext(const std::string& text, bool withstatus, int seat) {
+std::string platetext(const std::string& text, bool withstatus, int seat, bool platevisible) {
   if (!withstatus) return text;
-  const std::string status = seatstatustext(seat, text);
+  const std::string status = seatstatustext(seat, text, platevisible);
   return status.empty() ? text : status;
 }
 
@@ -250,7 +258,7 @@ void drawnameplate(int seat) {
   bool netflag = false;
   const bool net = netgame();
   if (net) {
-    const std::string status = platetext(t, true, seat);
+    const std::string status = platetext(t, true, seat, visible);
     if (status != t) {
       t = status;
       netflag = !t.empty();

@@ -29,10 +29,13 @@ void drawseatoverlays();
 // The plate of a seat: the caption of its plate element, framed and placed by game and view.
 void drawnameplate(int seat);
 // The text a plate shows: `text`, or with `withstatus` the seat's network status when there
-// is one.
-std::string platetext(const std::string& text, bool withstatus, int seat);
-// The network status of a seat as a plate text; empty outside a network game.
-std::string seatstatustext(int seat, const std::string& caption);
+// is one (`platevisible`: the seat's plate element shows).
+std::string platetext(const std::string& text, bool withstatus, int seat, bool platevisible);
+// The network status of a seat as a plate text; empty outside a network game. A dropped-out
+// player's seat shows the drop mark (kDroppedMark), before the caption when the plate shows
+// (seat 1's always) and the caption is not empty.
+inline constexpr char kDroppedMark = 1;
+std::string seatstatustext(int seat, const std::string& caption, bool platevisible);
 // Peer names and texts are made fit for a plate by gtool::peerplatetext before they become
 // captions (core/gtool_seatnames.h).
 
@@ -55,19 +58,16 @@ void drawbadgemark(float alpha);
 
 // --- speech bubbles (tableview/speechbubbles.cpp) ----------------------------------------------
 
-// A bubble's words broken into lines of about `limit` text-width units (a word longer than
-// 1.5 limits is broken inside), at most five lines: the lines, the widest running width and
-// the height in lines of 1.22.
-struct TBubbleText {
-  std::vector<std::string> lines;
-  float widest = 1.0f;
-  float height = 1.22f;
-};
-TBubbleText wrapbubbletext(const std::string& text, float limit, const std::function<float(char)>& width);
+// The words are wrapped by speech::wrapbubbletext (core/bubbles.h).
 // One bubble with `text` at the current matrix (the seat's plate frame and bubble place).
 void drawspeechbubble(const std::string& text, int seat, float fade);
-// Outside a network game: the bubble of every seat whose bubble element is shown.
+// Outside a network game: the bubble of every seat whose bubble element is shown. In a network
+// game: the chat words of each seat's player (none for a dropped-out one), popping up when new.
 void drawspeechbubbles();
+// The wrap width of a bubble (9 with 8 players, 10 with 7, else 11) and the sideways shift of
+// a seat's bubble, in virtual units, by the player count.
+int bubblelimit(int players);
+int bubbleshift(int seat, int players);
 
 // --- what the plates ask of the framework -----------------------------------------------------
 // The framework's drawing calls the plates make, in one small layer: in the program they go

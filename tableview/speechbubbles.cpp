@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/bubbles.h"
 #include "core/central.h"
 #include "core/outside.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/netport.h"
 #include "core/speechlink.h"
 #include "framework/korvex.h"
 #include "tableview/framepasses.h"
@@ -90,50 +92,38 @@ void bubbleoffset(int seat) {
 
 }  // namespace
 
-TBubbleText wrapbubbletext(const std::string& text, float limit, const std::function<float(char)>& width) {
-  TBubbleText out;
-  std::string t = text;
-  float w = 0;
-  size_t blank = std::string::npos;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char ch = t[i];
-    if (ch == '\r') {
-      out.height += 1.22f;
-      w = 0;
-      blank = std::string::npos;
-      continue;
-    }
-    w += width(ch);
-    if (ch == ' ') blank = i;
-    out.widest = std::max(out.widest, w);
-    if (w > 1.5f * limit || (w > limit && ch == ' ')) {
-      size_t at = i;
-      if (ch != ' ' && blank != std::string::npos) at = blank;
-      if (t[at] == ' ')
-        t[at] = '\r';
-      else
-        t.insert(at, 1, '\r');
-      out.height += 1.22f;
-      w = 0;
-      blank = std::string::npos;
-      i = at;  // the words moved to the new line are counted again
-    }
-    if (out.height > 7.0f) {
-      out.height -= 1.708f;
-      t.erase(i + 1);
-      while (!t.empty() && (t.back() == '\r' || t.back() == '\x05')) t.pop_back();
-      break;
-    }
-  }
-  size_t from = 0;
-  while (from <= t.size()) {
-    const size_t cr = t.find('\r', from);
-    out.lines.push_back(t.substr(from, cr == std::string::npos ? std::string::npos : cr - from));
-    if (cr == std::string::npos) break;
-    from = cr + 1;
-  }
-  return out;
+int bubblelimit(int players) { return players == 8 ? 9 : players == 7 ? 10 : 11; }
+
+int bubbleshift(int seat, int players) {
+  static constexpr int eight[] = {-20, -10, 90, 160, 100, 50, -20};
+  static constexpr int seven[] = {0, 0, 130, 120, 50, -10};
+  if (players == 8 && seat >= 2 && seat <= 8) return eight[seat - 2];
+  if (players == 7 && seat >= 2 && seat <= 7) return seven[seat - 2];
+  return 120;
 }
+
+namespace {
+
+// The rise of a network player's bubble while it pops up: new words start it, it ends when
+// the turning slot's sine goes negative.
+float bubblelift(korvex::TKVXApplication& a, int seat) {
+  central::TNetPort* port = central::netport().get();
+  if (!port || !central::net().isnetgame() || seat + 3 > 11) return 0.0f;
+  int32_t* stage = port->bubblestageof(port->seattoplayer(seat));
+  if (!stage) return 0.0f;
+  if (*stage == 0) {
+    *stage = 2;
+    a.setslot(seat + 3, 0);
+    return 0.0f;
+  }
+  if (*stage != 2) return 0.0f;
+  const float lift = std::sin(2.0f * a.getslot(seat + 3) * 3.14159f / 180.0f);
+  if (lift >= 0.0f) return lift;
+  *stage = 3;
+  return 0.0f;
+}
+
+}  // namespace
 
 void drawspeechbubble(const std::string& text, int seat, float fade) {
   korvex::TKVXApplication* a = central::links().app;
@@ -142,16 +132,18 @@ void drawspeechbubble(const std::string& text, int seat, float fade) {
   TPlateCalls& c = platecalls();
   const int players = std::max<int>(central::cg().players, 1);
   g.translate(0.08f, 0.15f, 0.07f);
+  const float lift = bubblelift(*a, seat);
   g.translate(-100 * v, 330 * v, 0);
   if (seat == 1) {
     g.translate(-50 * v, 0, 0);
   } else {
-    g.translate(120 * v, 0, 0);
+    g.translate(float(bubbleshift(seat, players)) * v, 0, 0);
     if (seat == players) g.translate(0, 0, -50 * v);
   }
+  if (lift != 0.0f) g.translate(0, lift * 100 * v, 0);
   c.setfont(2);
-  const TBubbleText wrapped =
-      wrapbubbletext(text, 11, [&c](char ch) { return c.textwidth(std::string(1, ch)); });
+  const speech::TBubbleText wrapped =
+      speech::wrapbubbletext(text, float(bubblelimit(players)), [&c](char ch) { return c.textwidth(std::string(1, ch)); });
   float s = 0.6f * (text.size() <= 12 ? 1.3f : text.size() <= 24 ? 1.2f : 1.12f);
   if (seat == 1) s *= 0.55f;
   if (static_cast<float>(seat) / static_cast<float>(players) > 0.5f) s *= 1.05f;
@@ -186,11 +178,44 @@ void drawspeechbubble(const std::string& text, int seat, float fade) {
   c.setfont(2);
 }
 
+namespace {
+
+void drawchatbubbles() {
+  korvex::TKVXApplication* a = central::links().app;
+  central::TNetPort* port = central::netport().get();
+  if (!a || !port) return;
+  central::ISound& sound = central::sound();
+  const int d = sound.bubbledialog();
+  for (int seat = 1; seat <= central::cg().players && seat <= 8; ++seat) {
+    const int player = port->seattoplayer(seat);
+    const std::string text = port->isseatdropped(seat, false, false) ? std::string() : port->chattext(player);
+    // The seat's bubble element fades in and out with the words; without one they show fully.
+    const int e = a->diags.valid(d) ? sound.bubbleelement(seat) : 0;
+    const bool element = e >= 1 && e <= a->dialog(d).count;
+    if (element) a->setvisible(d, e, text.empty() ? 0 : 1);
+    if (text.empty()) continue;
+    const float fade = element ? a->element(d, e).fade.level : 1.0f;
+    if (fade < 0.01f) continue;
+    gl().matrixmode(GL_MODELVIEW);
+    gl().pushmatrix();
+    transformtoplate(seat);
+    bubbleoffset(seat);
+    drawspeechbubble(text, seat, fade);
+    gl().matrixmode(GL_MODELVIEW);
+    gl().popmatrix();
+  }
+}
+
+}  // namespace
+
 void drawspeechbubbles() {
   const korvex::TKVXApplication* a = central::links().app;
   central::ISound& sound = central::sound();
   if (!a) return;
-  if (central::net().isnetgame()) return;  // the network game's chat has bubbles of its own
+  if (central::net().isnetgame()) {
+    drawchatbubbles();  // the players' chat over their seats
+    return;
+  }
   const int d = sound.bubbledialog();
   if (!a->diags.valid(d)) return;
   for (int seat = 1; seat <= central::cg().players && seat <= 10; ++seat) {

@@ -118,6 +118,7 @@ void registergame() {
   // menu's title.
   hooks.optionpage = optionpage;
   hooks.netrows = netrows();
+  hooks.netlabelrise = 15;
   hooks.applynetrules = applynetrules;
   hooks.netoptionline = netoptionline;
   hooks.computerpage = true;

@@ -225,12 +225,14 @@ TEST_F(NetConn, ChatLineComesBackToItsSenderThroughTheHost) {
   h.net.sendchat("Grüß Gott");
   EXPECT_EQ(h.net.chatlines().back(), "Anna: Grüß Gott");
   ASSERT_TRUE(until([&] { return b.net.chatlines().size() == 2 && c.net.chatlines().size() == 2; }));
-  // Local commands are never sent; "/1" closes the own connection.
+  // A "/" text is never sent and does nothing here (the developer's words are the chat
+  // line's, net/netroom.h).
   EXPECT_FALSE(c.net.sendchat("/2"));
-  EXPECT_TRUE(c.net.client());
   EXPECT_FALSE(c.net.sendchat("/1"));
-  EXPECT_FALSE(c.net.client());
-  ASSERT_TRUE(until([&] { return h.net.slot(3).state == 3; }));
+  EXPECT_TRUE(c.net.client());
+  h.net.sendchat("Pfiat di");
+  ASSERT_TRUE(until([&] { return c.net.chatlines().size() == 3; }));
+  EXPECT_EQ(c.net.chatlines().back(), "Anna: Pfiat di");
 }
 
 TEST_F(NetConn, ClientMoveReachesTheHostsInQueueAndTheOtherClientsNotItsSender) {

@@ -143,16 +143,17 @@ TEST_F(RulesCopy, ServerCodesAreReadByLetterOptionAndValue) {
     char kind;
     int option, value;
   } cases[] = {
-      {"i105001", 'i', 105, 1},
-      {"i105001f105002", 'f', 105, 2},
-      {"i106003", 'i', 105, -1},       // another option
+      {"i105=1", 'i', 105, 1},
+      {"i105=1f105=2", 'f', 105, 2},
+      {"i106=3", 'i', 105, -1},        // another option
       {"f105", 'f', 105, -1},          // no value
-      {"i1050017", 'i', 105, -1},      // a value of four digits is none
+      {"i1050=1", 'i', 105, -1},       // option 1050, not 105
       {"b105", 'b', 105, 1},
-      {"b105 i106001", 'b', 105, 1},
+      {"b105 i106=1", 'b', 105, 1},
       {"b1050", 'b', 105, 0},          // followed by a digit: no lock
+      {"b1050b105", 'b', 105, 1},      // a later place of the code counts
       {"", 'b', 105, 0},
-      {"x105001 i110120", 'i', 110, 120},
+      {"x105=1 i110=7", 'i', 110, 7},
   };
   for (const auto& c : cases) EXPECT_EQ(Unit1::serveroption(c.text, c.kind, c.option), c.value) << c.text << c.kind;
 }
@@ -169,7 +170,7 @@ TEST_F(RulesCopy, AForcedValueWinsOverTheInitialOneAndALockedOptionIsHidden) {
   app().settopindex(d, sel, 1);
   const auto code = [](char kind, int32_t e, int value) {
     const std::string n = std::to_string(e + 100);
-    return std::string(1, kind) + n + (value < 0 ? "" : (value < 10 ? "00" : "0") + std::to_string(value));
+    return std::string(1, kind) + n + (value < 0 ? "" : "=" + std::to_string(value));
   };
   f.serveroptions = code('i', box, 1) + code('f', box, 0) + code('i', sel, 2) + code('b', other, -1);
   // Outside a network game no code is applied.

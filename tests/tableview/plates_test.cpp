@@ -4,6 +4,7 @@
 // record carries, and the title screen's tumbling cards.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bubbles.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/gtool_seatnames.h"
@@ -28,6 +30,8 @@
 #include "tableview/tableenv.h"
 #include "tableview/titlescreen.h"
 #include "tests/tableview/glrecorder.h"
+#include "tests/core/turntest.h"
+#include "core/netport.h"
 #include "tests/tableview/tabletest.h"
 #include "games/schafkopf/schafkopf_table.h"
 #include "tableview/viewstate.h"
@@ -320,6 +324,87 @@ TEST_F(Plates, PeerTextsCannotSteerAPlate) {
   glu::drawnameplate(3);
   EXPECT_EQ(texts(), std::vector<std::string>{"text [Bert] 0.8400 1.0000"});
   EXPECT_GE(firstcall(translate(60 * v, 300 * v, -300 * v)), 0);
+}
+
+// In a network game a dropped-out player's plate carries the drop mark: before its words when
+// the plate shows (seat 1's always), alone when the plate is hidden, so it shows even then.
+TEST_F(Plates, DroppedPlayersPlateShowsTheDropMarkEvenWhenTheElementIsHidden) {
+  game(central::gidschafkopf, 4);
+  testsupport::Net net;
+  net.host = true;
+  net.dropped = [](int seat) { return seat == 3 || seat == 1; };
+  const std::string mark(1, glu::kDroppedMark);
+  const struct {
+    int seat;
+    std::string caption;
+    bool visible;
+    std::string status;
+  } cases[] = {
+      {3, "?Bert spielt", true, mark + " Bert spielt"},  // its first "?" goes
+      {3, "Bert", false, mark},
+      {3, "", true, mark},
+      {3, mark + " Bert", true, mark + " Bert"},          // marked once only
+      {1, "Anna", false, mark + " Anna"},
+      {2, "Cilli", true, ""},                             // not dropped
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(glu::seatstatustext(c.seat, c.caption, c.visible), c.status) << c.seat << " " << c.caption;
+  plate(3, "Bert", false);
+  glu::drawnameplate(3);
+  EXPECT_EQ(texts(), std::vector<std::string>{"text [" + mark + "] 0.8000 1.0000"});
+  // Outside a network game nothing replaces a plate's words.
+  net.host = false;
+  EXPECT_EQ(glu::seatstatustext(3, "Bert", true), "");
+}
+
+// A bubble's words wrap at blanks past the limit, inside a word only past one and a half
+// limits, keep the text's own line breaks, and stop after five lines without trailing breaks.
+TEST(BubbleWrap, WordsBreakAtBlanksLongWordsInsideAndTheSixthLineIsCut) {
+  const auto one = [](char) { return 1.0f; };
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Servus", {"Servus"}},
+      {"Guten Abend allerseits", {"Guten Abend", "allerseits"}},
+      {"Donaudampfschifffahrt", {"Donaudampfschiff", "fahrt"}},  // one word past 16.5
+      {"Ja\r\x05\rNein", {"Ja", "\x05", "Nein"}},
+      {"a\rb\rc\rd\re\rf\rg", {"a", "b", "c", "d", "e"}},
+      {"a\rb\rc\rd\re\r\r", {"a", "b", "c", "d", "e"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(speech::wrapbubbletext(c.text, 11, one).lines, c.lines) << c.text;
+  EXPECT_EQ(glu::bubblelimit(8), 9);
+  EXPECT_EQ(glu::bubblelimit(7), 10);
+  EXPECT_EQ(glu::bubblelimit(4), 11);
+  EXPECT_EQ(glu::bubbleshift(5, 8), 160);
+  EXPECT_EQ(glu::bubbleshift(4, 7), 130);
+  EXPECT_EQ(glu::bubbleshift(3, 4), 120);
+}
+
+// In a network game each seat's player's chat stands over its seat and pops up when new; a
+// dropped-out player's words do not show.
+TEST_F(Plates, NetworkChatStandsOverTheSendersSeatButNotADroppedPlayers) {
+  struct ChatNet : turntest::FakeNet {
+    std::array<std::string, 9> chat{};
+    std::array<int32_t, 11> stage{};
+    std::string chattext(int player) override { return chat[size_t(player)]; }
+    int32_t* bubblestageof(int player) override { return &stage[size_t(player)]; }
+  };
+  game(central::gidschafkopf, 4);
+  testsupport::Net net;
+  net.host = true;
+  central::netport() = std::make_unique<ChatNet>();
+  auto& port = static_cast<ChatNet&>(*central::netport());
+  port.chat[2] = "Servus";
+  port.chat[3] = "Hallo";
+  port.droppedseats = {3};
+  glu::drawspeechbubbles();
+  std::vector<std::string> words;
+  for (const std::string& t : texts()) words.push_back(t.substr(0, t.find(']') + 1));
+  EXPECT_EQ(words, std::vector<std::string>{"text [Servus]"});
+  EXPECT_EQ(port.stage[2], 2);  // popping up
+  EXPECT_EQ(port.stage[3], 0);
+  central::netport().reset();
 }
 
 // --- the title screen -----------------------------------------------------------------------
