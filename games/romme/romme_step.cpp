@@ -390,7 +390,7 @@ void play(const central::TMove* move) {
     case 2: return ask();
     case 3:
       // The hand ends for want of cards.
-      if (b.stockout) return handover();
+      if (stocknearlyout()) return handover();
       return ask();
     case 4:
     case 20:
