@@ -63,6 +63,14 @@ TEST_F(RommeScore, GinRummyWithoutAKnockScoresNobody) {
   EXPECT_EQ(cg().lookup201(1, 1), 0);
   EXPECT_EQ(cg().lookup201(1, 2), 0);
   EXPECT_EQ(cg().gs.phase, 5);
+  // Its winner field names seat 1, but no win is heard.
+  const auto& sound = central::gamerecord(central::gidromme).winsound;
+  ASSERT_TRUE(sound);
+  central::TGameResult r;
+  r.winner = 1;
+  EXPECT_FALSE(sound(r));
+  block().knocked = 1;
+  EXPECT_TRUE(sound(r));
 }
 
 TEST_F(RommeScore, TheMatchEndsAtItsLimits) {
