@@ -47,6 +47,8 @@ struct TSearch {
 // Searches the plans of the active seat for its hand (cards tagged with their card ids) to
 // the depth (8, or 3 for a normal player's melds) over a copy of the table's melds.
 TSearch startsearch(const typen::THand& hand, int depth, int pressure = 0);
+// The beginner's search: the same lay-offs and new melds, each a plan of one step.
+TSearch simplesearch(const typen::THand& hand, int pressure = 0);
 bool planroom(const TSearch& s);
 // Stores the step as a new plan, or as the next step of plan `parent`; its index, -1 when
 // there is no room.

@@ -42,7 +42,8 @@ bool plainmeld(const THand& h) { return romme::canmeld(h, 0, false, true); }
 
 class Searcher {
  public:
-  Searcher(TSearch& s) : s_(s) {}
+  // deep: each step is followed by the search's next level; else one-step plans only.
+  Searcher(TSearch& s, bool deep) : s_(s), deep_(deep) {}
 
   void search(const THand& hand, const std::vector<TSnapMeld>& snap, int depth, int parent) {
     if (depth > s_.depthlimit) return;
@@ -84,7 +85,7 @@ class Searcher {
         next[m].cards = grown;
         THand rest = without(hand, i);
         if (back.anz > 0) skat_1::handaddk(rest, back.k[1]);
-        search(rest, next, depth + 1, at);
+        if (deep_) search(rest, next, depth + 1, at);
       }
     }
   }
@@ -104,6 +105,7 @@ class Searcher {
         step.points = romme::handpoints(cand);
         const int at = addplan(s_, step, parent);
         if (at < 0) return;
+        if (!deep_) continue;
         std::vector<TSnapMeld> next = snap;
         next.push_back({cand, s_.seat, 0});
         search(minus(hand, cand), next, depth + 1, at);
@@ -165,6 +167,7 @@ class Searcher {
   }
 
   TSearch& s_;
+  bool deep_;
 };
 
 // The meld with the card in front, at the end, or in a joker's place (the joker given back).
@@ -247,7 +250,9 @@ int layoffgain(const THand& meld, TCard c) {
   return best.anz == 0 ? 0 : romme::handpoints(best) - romme::handpoints(meld);
 }
 
-TSearch startsearch(const THand& hand, int depth, int pressure) {
+namespace {
+
+TSearch run(const THand& hand, int depth, int pressure, bool deep) {
   TSearch s;
   s.depthlimit = depth;
   s.pressure = pressure;
@@ -264,9 +269,15 @@ TSearch startsearch(const THand& hand, int depth, int pressure) {
       if (cards.anz > 0) snap.push_back({cards, int(table.melds[m].owner), m});
     }
   }
-  Searcher(s).search(hand, snap, 0, -1);
+  Searcher(s, deep).search(hand, snap, 0, -1);
   return s;
 }
+
+}  // namespace
+
+TSearch startsearch(const THand& hand, int depth, int pressure) { return run(hand, depth, pressure, true); }
+
+TSearch simplesearch(const THand& hand, int pressure) { return run(hand, 0, pressure, false); }
 
 bool firststephasjoker(const TRommePlan& p) {
   const THand& h = p.step[0].cards;

@@ -3,6 +3,9 @@
 // buffer, a full table, and the chosen plan giving a joker back.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "games/romme/rommeki.h"
 #include "tests/games/romme/rommeflow.h"
 
@@ -68,6 +71,24 @@ TEST_F(RommeSearch, RommeKeepsACardToDiscardGinRummyMaySpendThemAll) {
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->cards, gin ? 6 : 3);
   }
+}
+
+TEST_F(RommeSearch, TheBeginnersSearchFindsTheFirstStepsOnly) {
+  fill(1, "Tc Td Th Js Qs Ks As 4d 5c");
+  laymeld(1, "7h 8h 9h");  // a seat lays off only once it has a meld
+  laymeld(2, "2c 3c 4c");
+  gs().akspieler = 1;
+  const rommeki::TSearch deep = rommeki::startsearch(romme::handids(1), 8);
+  const rommeki::TSearch simple = rommeki::simplesearch(romme::handids(1));
+  std::set<std::string> first, once;
+  for (const auto& p : deep.plans)
+    if (p.count == 1) first.insert(std::to_string(p.step[0].kind) + show(p.step[0].cards));
+  for (const auto& p : simple.plans) {
+    EXPECT_EQ(p.count, 1);
+    once.insert(std::to_string(p.step[0].kind) + show(p.step[0].cards));
+  }
+  EXPECT_EQ(once, first);
+  EXPECT_TRUE(once.count("1" + std::string("5c")));  // laid off onto the other seat's run
 }
 
 TEST_F(RommeSearch, TheBufferEndsAtTwoHundredPlans) {
