@@ -3,6 +3,7 @@
 // order, the meld tests, the human's selection in meld order and the discard rules.
 #include <string>
 
+#include "core/central.h"
 #include "core/gamestate.h"
 #include "core/typen.h"
 #include "games/romme/romme_hooks.h"
@@ -55,9 +56,16 @@ int prevseat(int seat);
 THand arrangeselection(THand sel);
 // Seat 1's selected hand cards in meld order, tagged with their hand slots.
 THand getselection();
-// May a card of the hand (tag: its card id) be discarded now; `copies` the hand's cards of
-// its rank and suit.
-bool candiscard(TCard c, int copies);
+// The posted selection (gs.bl.selhand, tagged with hand slots) as cards of the seat's hand in
+// meld order; slots outside the hand or named twice are left out.
+THand selectionof(int seat);
+// May a card of the hand (tag: its card id) be discarded now: not the card taken from the
+// pile in this turn, but any other copy of it.
+bool candiscard(TCard c);
+// The card id of the card in the seat's hand slot: the taken card's id for one copy of it
+// while the seat holds more copies than before it took it (copies look alike: which one
+// carries it does not matter), else seat x 50 + slot.
+int cardid(int seat, int slot);
 // May the active seat discard the card in hand slot `slot`?
 bool canplaycard(int slot);
 THand discardablecards();
@@ -77,5 +85,35 @@ void setsortorder(bool byrank);
 int decksize();
 // The first dealer of a game (newmatch: the match begins) by the dealer rules.
 int choosedealer(bool newmatch);
+
+// --- the turn (romme_step.cpp) ---
+// The seat's hand, each card tagged with its slot; with its card id (handids).
+THand handof(int seat);
+THand handids(int seat);
+// The cards of the seat's hand slots named by `sel`, tagged with their card ids.
+THand idsof(int seat, const THand& sel);
+void newgame(bool newmatch);
+void step(central::TGameState& g, const central::TMove* move);
+// Gin Rummy: the talon holds two cards or fewer after a discard, or the hand ends for it.
+bool stocknearlyout();
+// Every seat but 1 shows its hand once the hand is over.
+bool showhandopen(int stack);
+
+// --- the hand's end and the match (romme_match.cpp) ---
+// Gin Rummy's deadwood of a set: its points, less its highest card unless `full` or the
+// knocker has discarded.
+int deadwood(const THand& h, bool full);
+// Gin Rummy: may the active seat knock now (the offer is over, its deadwood after discarding
+// its highest card is within the knock limit)?
+bool canknock();
+// Gin Rummy: may the knocker discard hand slot `slot` and stay within the knock limit?
+bool gincanplaycard(int slot);
+void scorehand();
+void resultlist1(const central::TGameResult& r, std::string& text);
+bool matchover(const central::TGameResult& r);
+void resultlist2(const central::TGameResult& r, std::string& text);
+int32_t bonuspoints(int seat, int kind);
+std::string bonustext(int kind);
+void highscoretext(std::string& text);
 
 }  // namespace romme

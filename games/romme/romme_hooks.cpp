@@ -16,19 +16,10 @@ namespace {
 
 // The active seat's hand and a selection of its hand slots, each card tagged with its card id.
 bool leavesdiscardofseat(const typen::THand& sel) {
-  const typen::TSpieler& s = glu::stacks()[central::cg().gs.akspieler];
-  typen::THand own, ids;
-  for (int i = 1; i <= s.anz; ++i) {
-    typen::TCard c = s.slot[i].card;
-    c.tag = uint16_t(s.slot[i].pos.id);
-    skat_1::handaddk(own, c);
-  }
-  for (int i = 1; i <= sel.anz; ++i) {
-    const int slot = sel.k[i].tag;
-    if (slot < 1 || slot > s.anz) return false;
-    skat_1::handaddk(ids, own.k[slot]);
-  }
-  return leavesdiscard(own, ids);
+  const int seat = central::cg().gs.akspieler;
+  for (int i = 1; i <= sel.anz; ++i)
+    if (sel.k[i].tag < 1 || sel.k[i].tag > glu::stacks()[seat].anz) return false;
+  return leavesdiscard(handids(seat), idsof(seat, sel));
 }
 
 }  // namespace
@@ -81,14 +72,43 @@ central::TGameHooks variantrecord() {
 }
 
 void registergame() {
-  central::TGameHooks& h = central::gamerecord(central::gidromme);
-  recordslots(h);
+  central::TGameHooks h;
+  recordtraits(h);
   ruleslots(h);
-  // A loaded game orders its cards by the options it was saved with.
-  h.restoreview = [before = h.restoreview](int flag) {
-    if (before) before(flag);
-    buildweights();
+  h.traits.minseats = 2;
+  h.traits.maxseats = 6;
+  h.step = step;
+  h.newgame = newgame;
+  // The rows of a question see Gin Rummy's passes on the up card.
+  h.menurows = [](int kind) {
+    TRommeMenu m;
+    m.draws = block().draws;
+    return menurow(kind, m);
   };
+  h.builddeck = builddeck;
+  h.canplaycard = [](const typen::TCardSlot& slot) {
+    const typen::TSpieler& hand = glu::stacks()[central::cg().gs.akspieler];
+    for (int i = 1; i <= hand.anz; ++i)
+      if (&hand.slot[i] == &slot) return canplaycard(i);
+    return false;
+  };
+  h.showhandopen = showhandopen;
+  h.resultlist1 = resultlist1;
+  h.matchover = matchover;
+  h.resultlist2 = resultlist2;
+  h.bonuspoints = bonuspoints;
+  h.bonustext = bonustext;
+  h.highscoretext = highscoretext;
+  // A Gin Rummy hand that ran out of cards names seat 1 as its winner but scores nobody.
+  h.winsound = [](const central::TGameResult&) { return !(gin() && !block().knocked); };
+  // A loaded game orders its cards by the options it was saved with.
+  h.restoreview = [](int) {
+    central::cg().preparetable();
+    buildweights();
+    gs().meldview = 1;
+  };
+  central::registergame(central::gidromme, h);
+  central::registergame(central::gidginrummy, variantrecord());
   central::registergsblock(central::gidromme, {writeblock, readblock});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Rommé's registration. Its turn is not part of this build; its record holds the slots
-// through which the core reads Rommé's block and asks its meld rules.
+// Rommé's registration: its record with its traits, its block slots, its meld rules, its
+// turn and its match, and Gin Rummy's record as its variant. It brings no computer player yet.
 #include "core/gamehooks.h"
 
 namespace romme {
@@ -15,7 +15,7 @@ central::TGameHooks variantrecord();
 // Fills the meld table's rule questions: a meld, the points of cards, laying off on the
 // others' melds and keeping a card to discard.
 void ruleslots(central::TGameHooks& h);
-// Fills those slots in Rommé's registered record (the list of games calls it).
+// Registers Rommé's and Gin Rummy's records (the list of games calls it).
 void registergame();
 
 }  // namespace romme

@@ -40,6 +40,8 @@ void fields(IO& io, Block& b) {
   io.i32(b.draws, 0, 4);
   io.i32(b.knocklimit, 0, 10);
   io.flags(b.knocked, b.knockdiscarded, b.knockanswered, b.stockout);
+  io.i32(b.knocker, 0, 2);
+  io.i32(b.takencopies, 0, typen::maxslots);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::vector<TCard> cardsof(const THand& h) {
   return v;
 }
 
-THand handof(const std::vector<TCard>& v) {
+THand fromcards(const std::vector<TCard>& v) {
   THand h;
   for (const TCard& c : v) skat_1::handaddk(h, c);
   return h;
@@ -52,14 +52,14 @@ THand arrangeselection(THand sel) {
   std::stable_sort(v.begin(), v.end(), [](TCard a, TCard b) { return sortweight(a) < sortweight(b); });
   std::vector<TCard> joker, plain;
   for (const TCard& c : v) (isjoker(c) ? joker : plain).push_back(c);
-  if (joker.size() >= 2) return handof(v);
+  if (joker.size() >= 2) return fromcards(v);
   const auto aces = std::count_if(plain.begin(), plain.end(), [](TCard c) { return c.rank == typen::rAce; });
   if (aces == 1 && (has(plain, typen::r2) || has(plain, typen::r3))) {
     const auto a = std::find_if(plain.begin(), plain.end(), [](TCard c) { return c.rank == typen::rAce; });
     std::rotate(plain.begin(), a, a + 1);
   }
   if (block().corner) rotatecorner(plain, int(joker.size()));
-  if (joker.empty()) return handof(plain);
+  if (joker.empty()) return fromcards(plain);
   size_t at = plain.size();
   for (size_t i = 1; i < plain.size(); ++i) {
     if (getdif(plain[i - 1], plain[i], i == 1) == 2) {
@@ -68,11 +68,13 @@ THand arrangeselection(THand sel) {
     }
   }
   plain.insert(plain.begin() + long(at), joker.front());
-  return handof(plain);
+  return fromcards(plain);
 }
 
-THand getselection() {
-  const typen::TSpieler& hand = glu::stacks()[1];
+THand getselection() { return selectionof(1); }
+
+THand selectionof(int seat) {
+  const typen::TSpieler& hand = glu::stacks()[seat];
   const THand& posted = gs().bl.selhand;
   std::vector<TCard> v;
   std::vector<bool> taken(size_t(hand.anz) + 1, false);
@@ -84,24 +86,39 @@ THand getselection() {
     c.tag = uint16_t(slot);
     v.push_back(c);
   }
-  return arrangeselection(handof(v));
+  return arrangeselection(fromcards(v));
 }
 
-bool candiscard(TCard c, int copies) {
+bool candiscard(TCard c) {
   const TRommeBlock& b = block();
   if (b.anycard || b.taken.rank == 0 || !c.sameas(b.taken)) return true;
-  return copies >= 2 && c.tag != b.takenid;
+  // Another copy (two or three decks) may go, also when the taken one went into a meld.
+  return c.tag != b.takenid;
+}
+
+int cardid(int seat, int slot) {
+  const typen::TSpieler& hand = glu::stacks()[seat];
+  const TRommeBlock& b = block();
+  if (slot < 1 || slot > hand.anz) return 0;
+  if (b.taken.rank != 0 && b.takenid != 0 && hand.slot[slot].card.sameas(b.taken)) {
+    int copies = 0, last = 0;
+    for (int i = 1; i <= hand.anz; ++i)
+      if (hand.slot[i].card.sameas(b.taken)) {
+        ++copies;
+        last = i;
+      }
+    if (copies > b.takencopies && slot == last) return b.takenid;
+  }
+  return seat * 50 + slot;
 }
 
 bool canplaycard(int slot) {
-  if (gin()) return true;  // Gin Rummy's own discard rule comes with the knock
   const typen::TSpieler& hand = glu::stacks()[gs().akspieler];
   if (slot < 1 || slot > hand.anz || hand.slot[slot].card.rank == 0) return false;
+  if (gin()) return gincanplaycard(slot);
   TCard c = hand.slot[slot].card;
-  int copies = 0;
-  for (int i = 1; i <= hand.anz; ++i) copies += hand.slot[i].card.sameas(c) ? 1 : 0;
-  c.tag = uint16_t(hand.slot[slot].pos.id);
-  return candiscard(c, copies);
+  c.tag = uint16_t(cardid(gs().akspieler, slot));
+  return candiscard(c);
 }
 
 THand discardablecards() {

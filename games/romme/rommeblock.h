@@ -36,6 +36,7 @@ struct TRommeBlock {
   typen::THand selection;   // seat 1's selected cards in meld order
   typen::TCard taken;       // the card taken from the discard pile this turn (rank 0: none)
   int32_t takenid = 0;      // the slot id it came from
+  int32_t takencopies = 0;  // the copies of it the seat held before it took it
   int32_t lastdiscarder = 0;
   int32_t drawnsize = 0;    // the active seat's card count after its last draw
   int32_t turns = 0;
@@ -52,6 +53,7 @@ struct TRommeBlock {
   uint8_t knockdiscarded = 0;
   uint8_t knockanswered = 0;
   uint8_t stockout = 0;     // the hand ends for want of cards
+  int32_t knocker = 0;      // the seat that knocked
 
   // The order weights [suit 1..4][rank code 1..14], rebuilt from the options (not saved).
   std::array<std::array<int32_t, 15>, 5> runweight{};

@@ -52,12 +52,12 @@ TEST_F(Rules, SelectionReadsOnlySlotsOfTheHand) {
 TEST_F(Rules, TheCardTakenFromThePile) {
   block().taken = rommetest::card("5h");
   block().takenid = 40;
-  EXPECT_FALSE(romme::candiscard(rommetest::card("5h#40"), 1));
-  EXPECT_FALSE(romme::candiscard(rommetest::card("5h#40"), 2));
-  EXPECT_TRUE(romme::candiscard(rommetest::card("5h#41"), 2));  // the second deck's copy
-  EXPECT_TRUE(romme::candiscard(rommetest::card("6h#41"), 1));
+  EXPECT_FALSE(romme::candiscard(rommetest::card("5h#40")));
+  // The second deck's copy, also when the taken copy went into a meld and it is the only one.
+  EXPECT_TRUE(romme::candiscard(rommetest::card("5h#41")));
+  EXPECT_TRUE(romme::candiscard(rommetest::card("6h#41")));
   block().anycard = 1;
-  EXPECT_TRUE(romme::candiscard(rommetest::card("5h#40"), 1));
+  EXPECT_TRUE(romme::candiscard(rommetest::card("5h#40")));
 }
 
 TEST_F(Rules, LayingOutKeepsACardToDiscard) {
@@ -208,22 +208,23 @@ TEST_F(Rules, SortOrderOfTheHand) {
 
 namespace {
 
-// The meld table asks with the selection's hand slots; the rules compare card ids.
+// The meld table asks with the selection's hand slots; the rules compare card ids. The seat
+// held one five of hearts and took the second: the last copy carries the taken card's id.
 TEST_F(Rules, MeldTableAsksWithHandSlots) {
   typen::TSpieler& hand = glu::stacks()[1];
   const typen::THand h = cards("5h 7c 8c 9c 5h");
   hand.anz = h.anz;
-  for (int i = 1; i <= h.anz; ++i) {
-    hand.slot[i].card = h.k[i];
-    hand.slot[i].pos.id = 50 + i;
-  }
+  for (int i = 1; i <= h.anz; ++i) hand.slot[i].card = h.k[i];
   block().taken = rommetest::card("5h");
-  block().takenid = 51;
+  block().takenid = 651;
+  block().takencopies = 1;
+  EXPECT_EQ(romme::cardid(1, 5), 651);
+  EXPECT_EQ(romme::cardid(1, 1), 51);
   const auto& leaves = central::gamerecord(central::gidromme).leavesdiscard;
   ASSERT_TRUE(leaves);
   const typen::THand none;
-  EXPECT_FALSE(leaves(none, cards("5h#2 5h#3 5h#4 5h#5")));  // only the taken card is left
-  EXPECT_TRUE(leaves(none, cards("5h#1 5h#2 5h#3 5h#4")));   // the other copy is left
+  EXPECT_FALSE(leaves(none, cards("5h#1 5h#2 5h#3 5h#4")));  // only the taken card is left
+  EXPECT_TRUE(leaves(none, cards("5h#2 5h#3 5h#4 5h#5")));   // the other copy is left
   EXPECT_FALSE(leaves(none, cards("5h#2 5h#9")));             // a slot outside the hand
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+// Rommé's computer side: what it searches in a hand for the rules.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/typen.h"
+
+namespace rommeki {
+
+constexpr int maxplans = 200;  // plans of one search
+constexpr int maxsteps = 9;    // steps of one plan
+
+// One step of a plan: a new meld laid out of the hand (kind 0) or one card laid off (kind 1)
+// onto meld `meld` at the table slot `slot` (its first card when put in front, else its last).
+struct TPlanStep {
+  uint8_t kind = 0;
+  typen::THand cards;
+  int32_t meld = 0;
+  int32_t slot = 0;
+  int32_t points = 0;
+};
+
+struct TRommePlan {
+  std::array<TPlanStep, maxsteps> step;
+  int32_t count = 0;   // steps in use
+  int32_t points = 0;  // of all steps
+  int32_t cards = 0;   // the cards the plan places
+};
+
+// A meld of the search's copy of the table: its cards (tagged with their table slots), its
+// owner and its id on the table (0: laid by the plan).
+struct TSnapMeld {
+  typen::THand cards;
+  int owner = 0;
+  int id = 0;
+};
+
+// One search: its plans, its depth limit, the pressure of the turn and the seat it plays for.
+struct TSearch {
+  std::vector<TRommePlan> plans;
+  int depthlimit = 8;
+  int pressure = 0;
+  int seat = 0;
+};
+
+// Searches the plans of the active seat for its hand (cards tagged with their card ids) to
+// the depth (8, or 3 for a normal player's melds) over a copy of the table's melds.
+TSearch startsearch(const typen::THand& hand, int depth, int pressure = 0);
+// The beginner's search: the same lay-offs and new melds, each a plan of one step.
+TSearch simplesearch(const typen::THand& hand, int pressure = 0);
+bool planroom(const TSearch& s);
+// Stores the step as a new plan, or as the next step of plan `parent`; its index, -1 when
+// there is no room.
+int addplan(TSearch& s, const TPlanStep& step, int parent);
+// How the card fits onto the meld: 1 in front, 2 at the end, 3 in a joker's place, 0 not.
+int layofffit(const TSearch& s, const typen::THand& meld, typen::TCard c);
+// The meld grown by the card in its best-scoring legal way (the joker it frees in `back`);
+// empty when there is none.
+typen::THand bestlayoffvariant(const typen::THand& meld, typen::TCard c, typen::THand* back);
+int layoffgain(const typen::THand& meld, typen::TCard c);
+bool maylayoffonmeld(const TSearch& s, const TSnapMeld& meld, typen::TCard c);
+bool firststephasjoker(const TRommePlan& p);
+// Takes the joker out of the first step when the rest is still a meld.
+void stripjoker(TRommePlan& p);
+// The plan to follow for a hand of `handsize` cards: the most cards placed (a joker kept back
+// where laying off on others is allowed); none when no plan leaves a card in hand.
+std::optional<TRommePlan> chooseplan(TSearch& s, int handsize);
+
+// Gin Rummy: the cards of the seat's hand (without hand slot `index` when it is 1 or more)
+// that no set of melds laid out of it can take, chosen so that their points are the fewest.
+typen::THand mindeadwood(int seat, int index);
+// The same for a card set: the fewest points any choice of disjoint melds of it leaves.
+typen::THand mindeadwoodof(const typen::THand& hand);
+
+}  // namespace rommeki

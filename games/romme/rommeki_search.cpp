@@ -1,0 +1,335 @@
+// The computer's meld search of Rommé and Gin Rummy: plans of up to nine steps, each a new
+// meld laid out of the hand or one card laid off onto a meld, found on copies of the hand and
+// of the table's melds (never on the table itself), and the choice of the plan to follow.
+#include <algorithm>
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "core/k12container.h"
+#include "core/skat_1.h"
+#include "games/romme/romme.h"
+#include "games/romme/rommeki.h"
+
+namespace rommeki {
+
+namespace {
+
+using typen::TCard;
+using typen::THand;
+
+THand without(const THand& h, int at) {
+  THand out;
+  for (int i = 1; i <= h.anz; ++i)
+    if (i != at) skat_1::handaddk(out, h.k[i]);
+  return out;
+}
+
+THand minus(const THand& h, const THand& gone) {
+  THand out;
+  for (int i = 1; i <= h.anz; ++i)
+    if (!skat_1::containsexact(gone, h.k[i])) skat_1::handaddk(out, h.k[i]);
+  return out;
+}
+
+THand single(TCard c) {
+  THand h;
+  skat_1::handaddk(h, c);
+  return h;
+}
+
+bool plainmeld(const THand& h) { return romme::canmeld(h, 0, false, true); }
+
+class Searcher {
+ public:
+  // deep: each step is followed by the search's next level; else one-step plans only.
+  Searcher(TSearch& s, bool deep) : s_(s), deep_(deep) {}
+
+  void search(const THand& hand, const std::vector<TSnapMeld>& snap, int depth, int parent) {
+    if (depth > s_.depthlimit) return;
+    for (int i = 1; i <= hand.anz; ++i)
+      if (hand.k[i].rank == 0) {
+        central::cg().ailog("error recursivecalc.cardtyp=0", "");
+        return;
+      }
+    layoffs(hand, snap, depth, parent);
+    newmelds(hand, snap, depth, parent);
+  }
+
+ private:
+  // Lay-offs onto the others' melds first, then the own side's.
+  void layoffs(const THand& hand, const std::vector<TSnapMeld>& snap, int depth, int parent) {
+    for (int i = 1; i <= hand.anz; ++i) {
+      const TCard c = hand.k[i];
+      for (size_t m = 0; m < snap.size() && planroom(s_); ++m) {
+        const TSnapMeld& meld = snap[m];
+        if (meld.cards.anz == 0) continue;
+        if (!maylayoffonmeld(s_, meld, c) && meld.owner != s_.seat) continue;
+        const int f = layofffit(s_, meld.cards, c);
+        if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, single(c))) continue;
+        THand back;
+        const THand grown = bestlayoffvariant(meld.cards, c, &back);
+        if (grown.anz == 0) {
+          central::cg().ailog("ki-Fehler anlegen", "");
+          continue;
+        }
+        TPlanStep step;
+        step.kind = 1;
+        step.cards = single(c);
+        step.meld = meld.id;
+        step.slot = f == 1 ? meld.cards.k[1].tag : meld.cards.k[meld.cards.anz].tag;
+        step.points = romme::handpoints(grown) - romme::handpoints(meld.cards);
+        const int at = addplan(s_, step, parent);
+        if (at < 0) return;
+        std::vector<TSnapMeld> next = snap;
+        next[m].cards = grown;
+        THand rest = without(hand, i);
+        if (back.anz > 0) skat_1::handaddk(rest, back.k[1]);
+        if (deep_) search(rest, next, depth + 1, at);
+      }
+    }
+  }
+
+  void newmelds(const THand& hand, const std::vector<TSnapMeld>& snap, int depth, int parent) {
+    for (int i = 1; i <= hand.anz && planroom(s_); ++i) {
+      const TCard seed = hand.k[i];
+      if (romme::isjoker(seed)) continue;
+      const THand rest = without(hand, i);
+      for (const THand& cand : {group(seed, rest), run(seed, rest, true), run(seed, rest, false)}) {
+        if (cand.anz < 3 || !planroom(s_)) continue;
+        // The first meld's minimum holds for the first step; every step must be a meld.
+        if (depth == 0 ? !romme::canmeld(cand, s_.seat, false, false) : !plainmeld(cand)) continue;
+        if (!romme::leavesdiscard(hand, cand)) continue;
+        TPlanStep step;
+        step.cards = cand;
+        step.points = romme::handpoints(cand);
+        const int at = addplan(s_, step, parent);
+        if (at < 0) return;
+        if (!deep_) continue;
+        std::vector<TSnapMeld> next = snap;
+        next.push_back({cand, s_.seat, 0});
+        search(minus(hand, cand), next, depth + 1, at);
+      }
+    }
+  }
+
+  // The seed with every card of its rank in the other suits (in every suit with duplicate
+  // suits) and a joker.
+  static THand group(TCard seed, const THand& rest) {
+    THand out = single(seed);
+    const bool dup = romme::block().dupsuits != 0;
+    bool suit[5] = {};
+    suit[seed.suit] = true;
+    TCard joker{};
+    for (int i = 1; i <= rest.anz; ++i) {
+      const TCard c = rest.k[i];
+      if (romme::isjoker(c)) {
+        if (joker.rank == 0) joker = c;
+      } else if (c.rank == seed.rank && (dup || !suit[c.suit])) {
+        suit[c.suit] = true;
+        skat_1::handaddk(out, c);
+      }
+    }
+    if (joker.rank != 0) skat_1::handaddk(out, joker);
+    return out;
+  }
+
+  // The run from the seed upward (or downward, each card put in front); one joker may fill
+  // one gap, the run ends at the next missing card.
+  static THand run(TCard seed, const THand& rest, bool up) {
+    const bool corner = romme::block().corner != 0;
+    std::vector<TCard> v{seed};
+    TCard joker{};
+    for (int i = 1; i <= rest.anz && joker.rank == 0; ++i)
+      if (romme::isjoker(rest.k[i])) joker = rest.k[i];
+    bool jokerfree = joker.rank != 0;
+    int rank = seed.rank;
+    for (int n = 0; n < 13; ++n) {
+      if (up && rank == typen::rAce && !corner && n > 0) break;
+      if (!up && rank == typen::rAce && !corner) break;
+      const int nextrank = up ? romme::rankabove(rank) : romme::rankbelow(rank);
+      TCard found{};
+      for (int i = 1; i <= rest.anz; ++i)
+        if (rest.k[i].rank == nextrank && rest.k[i].suit == seed.suit &&
+            std::none_of(v.begin(), v.end(), [&](TCard c) { return c.exactly(rest.k[i]); }))
+          found = rest.k[i];
+      if (found.rank == 0) {
+        if (!jokerfree) break;
+        found = joker;
+        jokerfree = false;
+      }
+      v.insert(up ? v.end() : v.begin(), found);
+      rank = nextrank;
+    }
+    THand out;
+    for (const TCard& c : v) skat_1::handaddk(out, c);
+    return out;
+  }
+
+  TSearch& s_;
+  bool deep_;
+};
+
+// The meld with the card in front, at the end, or in a joker's place (the joker given back).
+THand variant(const THand& meld, TCard c, int kind, THand* back) {
+  THand out;
+  if (kind == 1) {
+    skat_1::handaddk(out, c);
+    for (int i = 1; i <= meld.anz; ++i) skat_1::handaddk(out, meld.k[i]);
+  } else if (kind == 2) {
+    out = meld;
+    skat_1::handaddk(out, c);
+  } else {
+    out = meld;
+    for (int i = 1; i <= out.anz; ++i)
+      if (romme::isjoker(out.k[i])) {
+        if (back) *back = single(out.k[i]);
+        out.k[i] = c;
+        return out;
+      }
+    return THand{};
+  }
+  return out;
+}
+
+}  // namespace
+
+bool planroom(const TSearch& s) { return int(s.plans.size()) < maxplans; }
+
+int addplan(TSearch& s, const TPlanStep& step, int parent) {
+  if (!planroom(s)) return -1;
+  TRommePlan p;
+  if (parent >= 0) {
+    p = s.plans[size_t(parent)];
+    if (p.count >= maxsteps) {
+      central::cg().ailog("Romm\xe9: \xdc" "berlauf Zugbuffer.next[" + std::to_string(p.count) + "]", "");
+      return -1;
+    }
+  }
+  p.step[size_t(p.count)] = step;
+  ++p.count;
+  p.points += step.points;
+  p.cards += step.cards.anz;
+  s.plans.push_back(p);
+  return int(s.plans.size()) - 1;
+}
+
+bool maylayoffonmeld(const TSearch& s, const TSnapMeld& /*meld*/, TCard c) {
+  if (romme::isjoker(c)) {
+    if (romme::block().pluspoints) return false;
+    if (glu::stacks()[s.seat].anz > 2 && s.pressure < 19) return false;
+  }
+  return romme::layoffonothers();
+}
+
+int layofffit(const TSearch& s, const THand& meld, TCard c) {
+  if (romme::isjoker(c) && s.pressure <= 18 && glu::stacks()[s.seat].anz > 2 && romme::layoffonothers()) return 0;
+  for (int kind = 1; kind <= 3; ++kind) {
+    const THand v = variant(meld, c, kind, nullptr);
+    if (v.anz > 0 && romme::canmeld(v, s.seat, true, false)) return kind;
+  }
+  return 0;
+}
+
+THand bestlayoffvariant(const THand& meld, TCard c, THand* back) {
+  THand best;
+  int points = -1;
+  for (int kind = 1; kind <= 3; ++kind) {
+    THand joker;
+    const THand v = variant(meld, c, kind, &joker);
+    if (v.anz == 0 || !plainmeld(v) || romme::handpoints(v) <= points) continue;
+    best = v;
+    points = romme::handpoints(v);
+    if (back) *back = kind == 3 ? joker : THand{};
+  }
+  return best;
+}
+
+int layoffgain(const THand& meld, TCard c) {
+  const THand best = bestlayoffvariant(meld, c, nullptr);
+  return best.anz == 0 ? 0 : romme::handpoints(best) - romme::handpoints(meld);
+}
+
+namespace {
+
+TSearch run(const THand& hand, int depth, int pressure, bool deep) {
+  TSearch s;
+  s.depthlimit = depth;
+  s.pressure = pressure;
+  s.seat = central::cg().gs.akspieler;
+  s.plans.reserve(maxplans);
+  std::vector<TSnapMeld> snap;
+  const central::Tk12Container& table = central::k12();
+  // The others' melds first, then seat 1's side.
+  for (const int m0 : {central::ownmelds + 1, 1}) {
+    const int last = m0 == 1 ? central::ownmelds : central::maxmelds;
+    for (int m = m0; m <= last; ++m) {
+      THand cards;
+      table.meldtohand(m, cards);
+      if (cards.anz > 0) snap.push_back({cards, int(table.melds[m].owner), m});
+    }
+  }
+  Searcher(s, deep).search(hand, snap, 0, -1);
+  return s;
+}
+
+}  // namespace
+
+TSearch startsearch(const THand& hand, int depth, int pressure) { return run(hand, depth, pressure, true); }
+
+TSearch simplesearch(const THand& hand, int pressure) { return run(hand, 0, pressure, false); }
+
+bool firststephasjoker(const TRommePlan& p) {
+  const THand& h = p.step[0].cards;
+  for (int i = 1; i <= h.anz; ++i)
+    if (romme::isjoker(h.k[i])) return true;
+  return false;
+}
+
+void stripjoker(TRommePlan& p) {
+  TPlanStep& first = p.step[0];
+  THand plain;
+  TCard joker{};
+  for (int i = 1; i <= first.cards.anz; ++i)
+    if (romme::isjoker(first.cards.k[i]) && joker.rank == 0)
+      joker = first.cards.k[i];
+    else
+      skat_1::handaddk(plain, first.cards.k[i]);
+  if (joker.rank == 0 || first.kind != 0 || !plainmeld(plain)) return;
+  first.cards = plain;
+  first.points = romme::handpoints(plain);
+  p.cards -= 1;
+  p.points -= romme::cardpoints(joker);
+}
+
+std::optional<TRommePlan> chooseplan(TSearch& s, int handsize) {
+  const bool others = romme::layoffonothers();
+  int best = -1, bestvalue = 0;
+  for (size_t i = 0; i < s.plans.size(); ++i) {
+    TRommePlan& p = s.plans[i];
+    if (p.step[0].cards.anz >= handsize) continue;
+    int value = p.cards;
+    if (others) {
+      int f = -1;
+      if (p.cards != handsize - 1) {
+        stripjoker(p);
+        f = firststephasjoker(p) ? 1 : 0;
+      }
+      value = p.cards - f;
+    }
+    if (best < 0 || value > bestvalue) {
+      best = int(i);
+      bestvalue = value;
+    }
+  }
+  if (best < 0) {
+    if (romme::gin() && !s.plans.empty()) return s.plans.front();
+    s.plans.clear();
+    return std::nullopt;
+  }
+  TRommePlan chosen = s.plans[size_t(best)];
+  if (s.pressure <= 18 && others) stripjoker(chosen);
+  return chosen;
+}
+
+}  // namespace rommeki

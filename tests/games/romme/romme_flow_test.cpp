@@ -1,0 +1,453 @@
+// Rommé's and Gin Rummy's turn played headless by posted moves: the deal and its dealer, the
+// draw, melds, lay-offs, the discard and its limits, the talon refilled, going out, forged
+// moves, Gin Rummy's up-card offer, the knock and the end for want of cards.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/games/romme/rommeflow.h"
+
+namespace rommetest {
+namespace {
+
+using romme::pile;
+using romme::table;
+using romme::talon;
+
+class RommeFlow : public Flow {
+ public:
+  // Plays plainly: every seat draws from the talon and discards its first allowed card, for
+  // up to `turns` questions or until `stop`; false when a question is not answered.
+  bool plain(int turns, const std::function<bool()>& stop = [] { return false; }) {
+    for (int t = 0; t < turns; ++t) {
+      if (!next()) return false;
+      if (gs().phase == 5 || stop()) return true;
+      const int seat = gs().akspieler;
+      switch (gs().situation) {
+        case 77: press(43); break;
+        case 78: pick(talon, count(talon)); break;
+        case 79:
+          cg().postmove(central::mtselection, 0, 0, nullptr, false);
+          press(0);
+          break;
+        case 70:
+        case 71:
+        case 80:
+          play(seat, romme::discardablecards().k[1].tag);
+          break;
+        default: return false;
+      }
+    }
+    return true;
+  }
+};
+
+TEST_F(RommeFlow, AHandIsDealtAndPlayedOnAsTheTalonRunsEmpty) {
+  for (const int dealmode : {0, 1}) {
+    SCOPED_TRACE(dealmode);
+    start(false, 3);
+    romme::newgame(true);
+    gs().dealmode = int16_t(dealmode);
+    const int dealer = gs().dealer;
+    std::vector<int> order;
+    ASSERT_TRUE(drive([&] {
+      for (int s = 1; s <= 3; ++s)
+        if (count(s) == 13 && std::find(order.begin(), order.end(), s) == order.end()) order.push_back(s);
+      return waiting();
+    })) << state();
+    EXPECT_EQ(cardsontable(), 55);
+    EXPECT_EQ(count(pile), 1);
+    EXPECT_EQ(count(talon), 55 - 3 * 13 - 1);
+    EXPECT_EQ(gs().akspieler, romme::nextseat(dealer));
+    EXPECT_EQ(gs().situation, 78);
+    // One by one the dealer's hand comes last; at once all in one step.
+    if (dealmode == 0) {
+      ASSERT_EQ(order.size(), 3u);
+      EXPECT_EQ(order.back(), dealer);
+      EXPECT_EQ(order.front(), romme::nextseat(dealer));
+    }
+    // The talon runs empty: the pile is turned over, shuffled, a new card turned up.
+    bool empty = false;
+    const auto refilled = [&] {
+      empty = empty || count(talon) == 0;
+      return empty && count(talon) > 0 && waiting();
+    };
+    ASSERT_TRUE(plain(200, refilled)) << state();
+    ASSERT_TRUE(refilled()) << state();
+    EXPECT_EQ(count(pile), 1);
+    EXPECT_EQ(cardsontable(), 55);
+    EXPECT_EQ(gs().phase, 4);
+  }
+}
+
+TEST_F(RommeFlow, TheDealerFollowsTheRules) {
+  struct Case {
+    const char* what;
+    bool gin;
+    int first, next;
+    std::set<int> dealers;  // every dealer seen over the games
+  } const cases[] = {
+      {"as the first dealer, seat 3", false, 4, 7, {3}},
+      {"a random first dealer is never seat 1", false, 1, 7, {2, 3}},
+      {"Gin Rummy: seat 1 or 2", true, 1, 5, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(c.gin, c.gin ? 2 : 3);
+    block().firstdealer = c.first;
+    block().nextdealer = c.next;
+    std::set<int> seen;
+    for (int game = 0; game < 40; ++game) {
+      romme::newgame(c.gin || game == 0);
+      seen.insert(gs().dealer);
+    }
+    EXPECT_EQ(seen, c.dealers);
+  }
+}
+
+TEST_F(RommeFlow, MeldsLayOffsAndTheDiscardOfATurn) {
+  start(false, 3);
+  block().minmeld = 40;
+  fill(1, "7c 8c 9c Tc Jc Jd Jh Js Kc 2d 5d");
+  fill(2, "3c 3d 4h");
+  fill(3, "Kh 6s 6h");
+  const int theirs = laymeld(2, "Qd Kd Ad");
+  turnof(1, "6d 2c 4c", "4s Qc");
+  ASSERT_TRUE(waitfor(1, 78));
+  pick(pile, count(pile));
+  ASSERT_TRUE(waitfor(1, 79));
+  EXPECT_TRUE(block().taken.sameas(card("Qc")));
+  // The first meld must reach 40: jacks of 30 and a run of 35 are refused, 45 is laid.
+  for (const char* short_of_it : {"Jd Jh Js", "7c 8c 9c Tc Jc"}) {
+    select(1, short_of_it);
+    press(79);
+    ASSERT_TRUE(waitfor(1, 79));
+    EXPECT_EQ(count(table), 3) << short_of_it;
+  }
+  select(1, "7c 8c 9c Tc Jc Qc");
+  press(79);
+  ASSERT_TRUE(waitfor(1, 79));
+  EXPECT_EQ(count(table), 9);
+  // With a meld on the table any meld goes.
+  select(1, "Jd Jh Js");
+  press(79);
+  ASSERT_TRUE(waitfor(1, 79));
+  EXPECT_EQ(count(table), 12);
+  EXPECT_EQ(held(1), "2d 5d Kc");
+  // The king goes onto the own run; the two fits no meld without around the corner.
+  select(1, "Kc");
+  pick(table, meldslot(1));
+  ASSERT_TRUE(waitfor(1, 79));
+  EXPECT_EQ(count(table), 13);
+  select(1, "2d");
+  pick(table, meldslot(theirs));
+  ASSERT_TRUE(waitfor(1, 79));
+  EXPECT_EQ(count(table), 13);
+  // One selected card that is not the taken card is the discard.
+  select(1, "5d");
+  press(0);
+  ASSERT_TRUE(waitfor(2, 78));
+  EXPECT_EQ(held(1), "2d");
+  EXPECT_EQ(count(pile), 2);
+  EXPECT_EQ(romme::meldpointsofseat(1), 45 + 10 + 30);
+}
+
+TEST_F(RommeFlow, TheTakenCardAloneIsNoDiscard) {
+  start(false, 3);
+  fill(1, "7c 8c Kd");
+  fill(2, "3c 3d 4h");
+  fill(3, "Kh 6s 6h");
+  turnof(1, "6d 2c 4c", "4s 9c");
+  ASSERT_TRUE(waitfor(1, 78));
+  pick(pile, count(pile));
+  ASSERT_TRUE(waitfor(1, 79));
+  select(1, "9c");
+  press(0);
+  ASSERT_TRUE(waitfor(1, 80));
+  EXPECT_EQ(count(1), 4);
+  discard(1, "9c");
+  ASSERT_TRUE(waitfor(1, 80));
+  EXPECT_EQ(count(1), 4);
+  discard(1, "Kd");
+  ASSERT_TRUE(waitfor(2, 78));
+  EXPECT_EQ(held(1), "7c 8c 9c");
+}
+
+TEST_F(RommeFlow, ForgedMovesAreRefusedAndTheQuestionStays) {
+  start(false, 3);
+  fill(1, "7c 8c 9c Kd");
+  fill(2, "3c 3d 4h");
+  fill(3, "Kh Kd 6s");
+  turnof(1, "6h 6d 2c", "4s");
+  ASSERT_TRUE(waitfor(1, 78));
+  pick(table, 1);          // no stack of the draw
+  press(71);               // a knock as a draw
+  pick(2, 1);              // another seat's hand
+  ASSERT_TRUE(waitfor(1, 78));
+  EXPECT_EQ(count(1), 4);
+  pick(talon, count(talon));
+  ASSERT_TRUE(waitfor(1, 79));
+  press(83);               // no button of this question
+  pick(table, 1);          // no meld there
+  select(1, "7c 8c");
+  press(79);               // no meld
+  play(1, 9);              // a card in the meld phase of Rommé
+  ASSERT_TRUE(waitfor(1, 79));
+  EXPECT_EQ(count(table), 0);
+  select(1, "");
+  press(0);
+  ASSERT_TRUE(waitfor(1, 80));
+  play(1, 0);
+  play(1, 6);
+  ASSERT_TRUE(waitfor(1, 80));
+  EXPECT_EQ(count(1), 5);
+  play(1, 5);
+  ASSERT_TRUE(waitfor(2, 78));
+  EXPECT_EQ(count(1), 4);
+}
+
+TEST_F(RommeFlow, LayingOutEveryCardOrKeepingOnlyTheTakenCardIsRefused) {
+  struct Case {
+    const char* what;
+    int decks;
+    const char* hand;
+    const char* pile;
+    const char* meld;
+    bool takencopy;  // the meld holds the copy taken from the pile
+    bool laid;
+  } const cases[] = {
+      {"every card laid out", 1, "7c 8c", "9c", "7c 8c 9c", true, false},
+      {"only the taken card kept", 1, "7c 8c 9c", "Kd", "7c 8c 9c", false, false},
+      {"the other copy of the taken card kept", 2, "Kc Ks Kd", "Kd", "Kc Ks Kd", true, true},
+      {"the taken copy kept, the other laid out", 2, "Kc Ks Kd", "Kd", "Kc Ks Kd", false, false},
+      {"another card kept", 1, "7c 8c Kd", "9c", "7c 8c 9c", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(false, 3);
+    block().decks = c.decks;
+    fill(1, c.hand);
+    fill(2, "3c 3d 4h");
+    fill(3, "Kh 6s 6h");
+    turnof(1, "6h 6d 2c", c.pile);
+    ASSERT_TRUE(waitfor(1, 78));
+    pick(pile, 1);
+    ASSERT_TRUE(waitfor(1, 79));
+    // The selection by slots: the taken copy is the slot with the taken card's id.
+    typen::THand sel = cards(c.meld);
+    for (int k = 1; k <= sel.anz; ++k)
+      for (int i = 1; i <= count(1); ++i) {
+        const typen::TCardSlot& s = glu::stacks()[1].slot[i];
+        const bool taken = romme::cardid(1, i) == block().takenid;
+        if (s.card.sameas(sel.k[k]) && (!s.card.sameas(block().taken) || taken == c.takencopy)) sel.k[k].tag = uint16_t(i);
+      }
+    cg().postmove(central::mtselection, 0, 0, &sel, false);
+    press(79);
+    ASSERT_TRUE(waitfor(1, 79));
+    EXPECT_EQ(count(table), c.laid ? 3 : 0);
+    // The card kept may be discarded.
+    if (c.laid) {
+      EXPECT_TRUE(romme::canplaycard(1));
+    }
+  }
+}
+
+TEST_F(RommeFlow, GoingOutInTheTurnOfTheFirstMeldsIsAWholeHand) {
+  start(false, 3);
+  block().pluspoints = 0;
+  fill(1, "7c 8c 9c Tc Jc Qc 2h 2d 2s 5h 5d 5s Kd");
+  fill(2, "3c 3d 4h");
+  fill(3, "Ah Kh 6s");
+  turnof(1, "6h 6d Kc", "4s");
+  ASSERT_TRUE(waitfor(1, 78));
+  pick(talon, count(talon));
+  ASSERT_TRUE(waitfor(1, 79));
+  EXPECT_EQ(block().drawnsize, 14);
+  for (const char* meld : {"7c 8c 9c Tc Jc Qc Kc", "2h 2d 2s", "5h 5d 5s"}) {
+    select(1, meld);
+    press(79);
+    ASSERT_TRUE(waitfor(1, 79)) << meld;
+  }
+  EXPECT_EQ(count(1), 1);
+  select(1, "Kd");
+  press(0);
+  ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+  EXPECT_EQ(gs().gamecount, 1);
+  // Penalty points doubled: 5 + 5 + 5 and 15 + 10 + 5.
+  EXPECT_EQ(cg().lookup201(1, 1), 0);
+  EXPECT_EQ(cg().lookup201(1, 2), -30);
+  EXPECT_EQ(cg().lookup201(1, 3), -60);
+  EXPECT_TRUE(romme::showhandopen(2));
+  EXPECT_FALSE(romme::showhandopen(1));
+}
+
+TEST_F(RommeFlow, GinRummyOfferPassesAndTheThirdTurnDraws) {
+  start(true, 2);
+  fill(1, "Ac 2c 3c 4d 5d 6d 7h 8h 9h Kc");
+  fill(2, "As 2s 3s 4h 5h 6h 7s 8s 9s Ks");
+  turnof(1, "Qh Qd Qs Qc Jh Jd Js Jc Th Td Tc Ts", "5c");
+  ASSERT_TRUE(waitfor(1, 77));
+  press(43);
+  ASSERT_TRUE(waitfor(2, 77));
+  press(43);
+  ASSERT_TRUE(waitfor(1, 78));
+  EXPECT_EQ(block().draws, 2);
+  EXPECT_EQ(gs().pickpile1, talon);
+  pick(talon, count(talon));
+  ASSERT_TRUE(waitfor(1, 71));
+  EXPECT_EQ(count(1), 11);
+
+  // Taking the up card is no pass; the first discard ends the offer.
+  start(true, 2);
+  fill(1, "Ac 2c 3c 4d 5d 6d 7h 8h 9h Kc");
+  fill(2, "As 2s 3s 4h 5h 6h 7s 8s 9s Ks");
+  turnof(1, "Qh Qd Qs Qc Jh Jd Js Jc Th Td Tc Ts", "5c");
+  ASSERT_TRUE(waitfor(1, 77));
+  press(78);
+  ASSERT_TRUE(waitfor(1, 70));
+  EXPECT_EQ(block().draws, 0);
+  discard(1, "Kc");
+  ASSERT_TRUE(waitfor(2, 78));
+  EXPECT_EQ(block().draws, 2);
+}
+
+TEST_F(RommeFlow, OklahomaUpCardSetsTheKnockLimit) {
+  for (const auto& [up, limit] : {std::pair{"Ah", 1}, std::pair{"Kh", 10}, std::pair{"7d", 7}}) {
+    SCOPED_TRACE(up);
+    start(true, 2);
+    block().oklahoma = 1;
+    fill(romme::talon, std::string("Qh Qd ") + up);
+    gs().phase = 3;
+    gs().substep = 0;
+    ASSERT_TRUE(drive([] { return gs().phase == 4; }));
+    EXPECT_EQ(block().knocklimit, limit);
+  }
+}
+
+TEST_F(RommeFlow, GinRummyKnockLimitAndTheDiscardAfterAKnock) {
+  start(true, 2);
+  block().draws = 2;
+  // Melds A-2-3 of clubs and 4-5-6 of diamonds; the rest 7h 8h 9d Kc Qs: 11 cards after the
+  // draw of the queen. Discarding the king leaves 7 + 8 + 9 + 10 = 34: no knock.
+  fill(1, "Ac 2c 3c 4d 5d 6d 7h 8h 9d Kc");
+  fill(2, "As 2s 3s 4h 5h 6h 7s 8s 9s Ks");
+  turnof(1, "Qh Qd Qs Jh Jd Js Th Td Tc Ts 2h", "5c");
+  pick(talon, count(talon));
+  ASSERT_TRUE(waitfor(1, 71));
+  EXPECT_FALSE(romme::canknock());
+  press(71);
+  ASSERT_TRUE(waitfor(1, 71));
+  EXPECT_EQ(block().knocked, 0);
+
+  // 7h 8h 9h a run; the two of hearts is left once the king goes: 2, over a limit of 1.
+  start(true, 2);
+  block().draws = 2;
+  fill(1, "Ac 2c 3c 4d 5d 6d 7h 8h 9h Kc");
+  fill(2, "As 2s 3s 4h 5h 6h 7s 8s 9s Ks");
+  turnof(1, "Qh Qd Jh Jd Js Th Td Tc Ts Qc 2h", "5c");
+  pick(talon, count(talon));
+  ASSERT_TRUE(waitfor(1, 71));
+  block().knocklimit = 1;
+  EXPECT_FALSE(romme::canknock());
+  block().knocklimit = 2;
+  EXPECT_TRUE(romme::canknock());
+  press(71);
+  ASSERT_TRUE(waitfor(1, 80));
+  EXPECT_EQ(block().knocked, 1);
+  EXPECT_EQ(block().knocker, 1);
+  // Only the king may go: every other discard leaves more than 2.
+  for (int i = 1; i <= count(1); ++i)
+    EXPECT_EQ(romme::canplaycard(i), glu::stacks()[1].slot[i].card.sameas(card("Kc"))) << i;
+  discard(1, "9h");
+  ASSERT_TRUE(waitfor(1, 80));
+  discard(1, "Kc");
+  ASSERT_TRUE(waitfor(1, 125));
+  EXPECT_EQ(count(1), 10);
+}
+
+// The knock played out: the knocker lays out and ends, the other seat lays out and lays off,
+// and the hand is scored.
+class GinKnock : public RommeFlow {
+ protected:
+  void knockwith(const std::string& knocker, const std::string& other, const std::string& draw) {
+    start(true, 2);
+    block().draws = 2;
+    fill(1, knocker);
+    fill(2, other);
+    turnof(1, "Th Td Tc Ts 9s 8s " + draw, "5c");
+    pick(talon, count(talon));
+    ASSERT_TRUE(waitfor(1, 71));
+    press(71);
+    ASSERT_TRUE(waitfor(1, 80));
+  }
+  void layout(int seat, const std::string& meld) {
+    select(seat, meld);
+    press(79);
+    ASSERT_TRUE(waitfor(seat, 125)) << meld;
+  }
+  bool over() { return drive([] { return gs().phase == 5; }); }
+};
+
+TEST_F(GinKnock, EqualDeadwoodIsAnUndercut) {
+  knockwith("Ac 2c 3c 4d 5d 6d 7h 8h 9h 4s", "As 2s 3s Jc Jd Js Kh Kd Ks 4c", "Qh");
+  discard(1, "Qh");
+  ASSERT_TRUE(waitfor(1, 125));
+  layout(1, "Ac 2c 3c");
+  layout(1, "4d 5d 6d");
+  layout(1, "7h 8h 9h");
+  press(0);
+  ASSERT_TRUE(waitfor(2, 125));
+  layout(2, "As 2s 3s");
+  layout(2, "Jc Jd Js");
+  layout(2, "Kh Kd Ks");
+  press(0);
+  ASSERT_TRUE(over()) << state();
+  EXPECT_EQ(cg().lookup201(1, 1), 0);
+  EXPECT_EQ(cg().lookup201(1, 2), 25);
+}
+
+TEST_F(GinKnock, AfterAGinTheOtherSeatLaysOffOnlyWhenTheOptionSaysSo) {
+  for (const bool afterGin : {false, true}) {
+    SCOPED_TRACE(afterGin);
+    knockwith("Ac 2c 3c 4d 5d 6d 7h 8h 9h Th", "As 2s 3s Qc Qd Qs Kh Kd Ks Jh", "Kc");
+    block().layoffgin = afterGin ? 1 : 0;
+    discard(1, "Kc");
+    ASSERT_TRUE(waitfor(1, 125));
+    layout(1, "Ac 2c 3c");
+    layout(1, "4d 5d 6d");
+    layout(1, "7h 8h 9h Th");
+    EXPECT_EQ(count(1), 0);
+    press(0);
+    ASSERT_TRUE(waitfor(2, 125));
+    layout(2, "As 2s 3s");
+    layout(2, "Qc Qd Qs");
+    layout(2, "Kh Kd Ks");
+    select(2, "Jh");
+    pick(table, meldslot(3));
+    ASSERT_TRUE(waitfor(2, 125));
+    EXPECT_EQ(count(2), afterGin ? 0 : 1);
+    press(0);
+    ASSERT_TRUE(over()) << state();
+    // The difference plus the gin bonus; with every card laid off the deadwood is equal and
+    // the other seat wins the undercut bonus.
+    EXPECT_EQ(cg().lookup201(1, 1), afterGin ? 0 : 10 + 25);
+    EXPECT_EQ(cg().lookup201(1, 2), afterGin ? 25 : 0);
+  }
+}
+
+TEST_F(RommeFlow, GinRummyEndsForWantOfCardsWithNoScore) {
+  start(true, 2);
+  block().draws = 2;
+  fill(1, "Ac 3c 5c 7d 9d Jd Kh 2h 4h 6h");
+  fill(2, "As 3s 5s 7c 9c Jc Kd 2d 4d 6d");
+  turnof(1, "Qh Qd Qs Tc", "5h");
+  ASSERT_TRUE(plain(20, [] { return gs().phase == 5; })) << state();
+  ASSERT_EQ(gs().phase, 5) << state();
+  EXPECT_EQ(count(talon), 2);
+  EXPECT_EQ(gs().gamecount, 1);
+  EXPECT_EQ(cg().lookup201(1, 1), 0);
+  EXPECT_EQ(cg().lookup201(1, 2), 0);
+}
+
+}  // namespace
+}  // namespace rommetest
