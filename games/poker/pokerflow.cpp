@@ -242,6 +242,14 @@ void board(int count, int at) {
   glu::amove(talonstack, top, boardstack, 0, glu::amtMove, count, at);
 }
 
+// Street step n: the betting closes and `count` board cards are dealt from board slot `at`.
+void street(int n, int count, int at) {
+  central::TPokerBlock& b = block();
+  b.street = uint8_t(n);
+  b.bettingopen = 0;
+  board(count, at);
+}
+
 void showhands() {
   central::TPokerBlock& b = block();
   for (int s = 2; s <= players(); ++s) {
@@ -317,23 +325,11 @@ void streets() {
   }
   switch (g.substep) {
     case 1: preflop(); break;
-    case 2:
-      b.street = 2;
-      b.bettingopen = 0;
-      board(3, 1);
-      break;
+    case 2: street(2, 3, 1); break;
     case 3: setupround(3, b.smallbet, b.bigblind); break;
-    case 4:
-      b.street = 4;
-      b.bettingopen = 0;
-      board(1, 4);
-      break;
+    case 4: street(4, 1, 4); break;
     case 5: setupround(5, b.bigbet, b.bigbet); break;
-    case 6:
-      b.street = 6;
-      b.bettingopen = 0;
-      board(1, 5);
-      break;
+    case 6: street(6, 1, 5); break;
     case 7: setupround(7, b.bigbet, b.bigbet); break;
     default: showdown(); break;
   }
