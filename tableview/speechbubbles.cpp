@@ -180,6 +180,17 @@ void drawspeechbubble(const std::string& text, int seat, float fade) {
 
 namespace {
 
+// One bubble over the seat's plate, in the plate's frame.
+void bubbleoverseat(const std::string& text, int seat, float fade) {
+  gl().matrixmode(GL_MODELVIEW);
+  gl().pushmatrix();
+  transformtoplate(seat);
+  bubbleoffset(seat);
+  drawspeechbubble(text, seat, fade);
+  gl().matrixmode(GL_MODELVIEW);
+  gl().popmatrix();
+}
+
 void drawchatbubbles() {
   korvex::TKVXApplication* a = central::links().app;
   central::TNetPort* port = central::netport().get();
@@ -196,13 +207,7 @@ void drawchatbubbles() {
     if (text.empty()) continue;
     const float fade = element ? a->element(d, e).fade.level : 1.0f;
     if (fade < 0.01f) continue;
-    gl().matrixmode(GL_MODELVIEW);
-    gl().pushmatrix();
-    transformtoplate(seat);
-    bubbleoffset(seat);
-    drawspeechbubble(text, seat, fade);
-    gl().matrixmode(GL_MODELVIEW);
-    gl().popmatrix();
+    bubbleoverseat(text, seat, fade);
   }
 }
 
@@ -227,13 +232,7 @@ void drawspeechbubbles() {
     std::string text = el.caption;
     if (!text.empty() && text[0] == '?') text.erase(0, 1);  // the words stand as they are
     if (text.empty()) continue;
-    gl().matrixmode(GL_MODELVIEW);
-    gl().pushmatrix();
-    transformtoplate(seat);
-    bubbleoffset(seat);
-    drawspeechbubble(text, seat, fade);
-    gl().matrixmode(GL_MODELVIEW);
-    gl().popmatrix();
+    bubbleoverseat(text, seat, fade);
   }
 }
 
