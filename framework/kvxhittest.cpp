@@ -66,6 +66,17 @@ uint8_t TKVXApplication::hittest(int32_t x, int32_t y, int32_t mode, uint8_t dra
   if (diags.valid(curdialog) && (curdialog == appopt.di_kvxopt || curdialog == appopt.di_kvxgrafik))
     applyoptions(0);
 
+  // A hint whose element is no longer shown (its dialog closed or gone behind a modal one)
+  // goes now: the loop below leaves only the elements of the dialogs it still visits.
+  if (hinton) {
+    const bool gone = !haselement(hintdialog, hintelement) || !isvisible(hintdialog, hintelement) ||
+                      !dialog(hintdialog).visible || (hintdialog != curdialog && dialog(hintdialog).modal);
+    if (gone) {
+      if (diags.valid(appopt.di_hint)) dialog(appopt.di_hint).visible = 0;
+      hinton = 0;
+    }
+  }
+
   uint8_t taken = 0;
   mousex = x;
   mousey = y;

@@ -267,6 +267,31 @@ TEST_F(Input, HintsShowOnEnterAndHideOnLeave) {
   EXPECT_EQ(app().dialog(hint).visible, 0);
 }
 
+// A hint whose dialog closes, or goes behind a modal one, goes at the next pointer step: no
+// element of that dialog is left for the pointer to leave (the main menu's hint of a disabled
+// game stayed over the game's menu).
+TEST_F(Input, AHintGoesWithItsDialogAtTheNextPointerStep) {
+  const int32_t hint = hintdialog();
+  const int32_t e = app().addelementdefault(et_button, 0, 0, "OK");
+  app().sethinttext(d_, e, "Gibt es noch nicht");
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "closed" : "behind a modal dialog");
+    app().showdialog(d_);
+    app().curdialog = d_;
+    app().enterelement(d_, e);
+    ASSERT_EQ(app().dialog(hint).visible, 1);
+    if (closed) {
+      app().hidedialog(d_);
+    } else {
+      app().dialog(d_).modal = 1;
+      app().curdialog = hint;
+    }
+    app().hittest(0, 0, 1, 1, 1, 0);
+    EXPECT_EQ(app().dialog(hint).visible, 0);
+    EXPECT_EQ(app().hinton, 0);
+  }
+}
+
 // The hint dialog takes the size of its text instead of its full 680 x 160.
 TEST_F(Input, TheHintDialogFitsItsText) {
   evenfont();
