@@ -103,6 +103,35 @@ TEST_F(MaumauFlow, TheDealGivesEachSeatItsOwnCards) {
   }
 }
 
+// The first turn waits for the card turned up at the deal to reach the pile: a seat asked
+// at once could draw that very card, the stock's top while it flies, and the game stood
+// still with the card in a hand and its flight to the pile never ending.
+TEST_F(MaumauFlow, TheFirstTurnWaitsUntilTheCardTurnedUpLiesOnThePile) {
+  glu::playercount() = 2;
+  block().handsize = 3;
+  cg().newgame(central::gidmaumau, false);
+  cg().setmenubutton(1);
+  for (int s = 1; s <= 2; ++s) cg().seat[s].kind = 0;
+  // The deal, its cards landing each frame, up to the step that turns the card up.
+  for (int i = 0; i < 20000 && gs().phase != 4; ++i) {
+    glu::finishmotions();
+    clock += 20;
+    cg().step();
+  }
+  ASSERT_EQ(gs().phase, 4);
+  ASSERT_EQ(stack(maumau::pile).anz, 0) << "the card turned up is still on its way";
+  const int stock = stack(maumau::stock).anz;
+  for (int i = 0; i < 50; ++i) {
+    clock += 20;
+    cg().step();
+  }
+  EXPECT_NE(gs().pending, 2) << "a seat was asked while the card turned up was flying: " << state();
+  EXPECT_EQ(stack(maumau::stock).anz, stock);
+  ASSERT_TRUE(drive([] { return gs().pending == 2; })) << state();
+  EXPECT_EQ(stack(maumau::pile).anz, 1);
+  EXPECT_EQ(glu::movecount(), 0);
+}
+
 // The card turned up at the deal: a wish card lets the dealer wish and play starts after
 // him; a reverse card turns the direction first; a draw card makes the first seat draw or
 // counter.
