@@ -287,9 +287,12 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
 }
 
 void movecardlast(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve) {
+  const int queued = movecount();
   movecard(s, i, t, j, animate, kind, type, delay, curve, 0);
   cg().gs.watchsrc = int16_t(s);
   cg().gs.watchidx = int16_t(i);
+  // The step waits for the card's arrival; a refused motion never arrives.
+  if (movecount() > queued) cg().gs.animwait = 3;
 }
 
 int sortinto(const TSpieler& s, const TCardSlot& card) {

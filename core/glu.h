@@ -63,7 +63,8 @@ TSpieler& stackat(int n);
 // A source slot outside 1..166 is reported and nothing happens; so is a full queue.
 void movecard(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve,
               float param2 = 0);
-// movecard, and the game step waits for the end of this motion (watchsrc, watchidx).
+// movecard, and the game step waits for the end of this motion (watchsrc, watchidx,
+// animwait), unless the motion was refused.
 void movecardlast(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve);
 
 // Gives `count` cards from the top of `source` (less `sub`; geti: the top card's index,

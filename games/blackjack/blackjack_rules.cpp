@@ -59,11 +59,9 @@ void dealcard(int seat, float delay) {
     fillshoe();
     blackjackki::initdeck(from.anz);
   }
-  central::TGameState& g = gs();
   const int index = glu::stacks()[seat].anz + 1;
   const typen::TCard c = from.slot[from.anz].card;
   glu::movecardlast(shoe, from.anz, seat, index, true, 3, 2, delay, 0);
-  g.animwait = 3;
   blackjackki::observecard(0, cardfaceup(seat, index), c);
 }
 

@@ -144,7 +144,6 @@ bool refillstock(int n) {
     // card moves any more, so the others have reached the stock by then and the pile is
     // empty. Without the wait the riffle passes would shuffle a stock whose cards are still
     // on their way, and the next call would send them off a second time.
-    g.animwait = 3;
     b.shuffles = 2;
     return false;
   }
@@ -153,7 +152,6 @@ bool refillstock(int n) {
   typen::TSpieler& aside = glu::stacks()[asidepile];
   if (pl.anz == 0 && aside.anz > 0 && glu::movecount() == 0) {
     glu::movecardlast(asidepile, aside.anz, pile, 1, true, 3, 5, 0, 0);
-    g.animwait = 3;
     return false;
   }
   rifflepass(b.shuffles);

@@ -76,10 +76,9 @@ void deal() {
   g.substep = 0;
   b.phaseticks = 0;
   b.turnstep = 1;
-  // The card turned up lies on the pile before anybody moves: a seat asked while it flies
-  // could draw the stock's top, which is that very card.
+  // The card turned up lies on the pile before anybody moves (the step waits for the last
+  // card's motion): a seat asked while it flies could draw the stock's top, that very card.
   glu::movecardlast(stock, cardcount(stock), pile, cardcount(pile) + 1, true, 3, 7, 0.1f, 0);
-  g.animwait = 3;
   b.wishsuit = 0;
   if (cardrole(piletop()) == roleReverse) b.direction = 3 - b.direction;
 }
