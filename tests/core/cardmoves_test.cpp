@@ -455,6 +455,23 @@ TEST_F(Moves, TakingFromASeatClosesItsFanAndIsWatched) {
   EXPECT_EQ(stacks()[3].slot[2].card.rank, 3);
 }
 
+// The last card of a batch holds the step until it arrives; a motion the queue refuses
+// holds nothing, or the game would wait for ever.
+TEST_F(Moves, TheLastCardsMotionHoldsTheStepUntilItArrives) {
+  fill(11, 10);
+  glu::movecardlast(11, 10, 12, 1, true, 3, 7, 0, 0);
+  EXPECT_EQ(cg().gs.animwait, 3);
+  EXPECT_EQ(cg().gs.watchsrc, 11);
+  EXPECT_EQ(cg().gs.watchidx, 10);
+  runmotions();
+  EXPECT_EQ(cg().gs.animwait, 0);
+  EXPECT_EQ(stacks()[12].anz, 1);
+
+  glu::movecardlast(11, 0, 12, 2, true, 3, 7, 0, 0);  // refused: no slot 0
+  EXPECT_EQ(movecount(), 0);
+  EXPECT_EQ(cg().gs.animwait, 0);
+}
+
 TEST_F(Moves, WholeDealEndsWithEveryCardInItsSlot) {
   ratecards();
   filltalon();
