@@ -245,13 +245,18 @@ bool EditionRun::box(const Screen& s) {
 
 bool EditionRun::menus(const Screen& s, const std::string& button) {
   if (s.mode != 0) return false;
-  if (startedmatch_) return true;
+  // A press that the program never saw (on a loaded machine the pointer's move to the
+  // button fails now and then) is made again once the menu has stood still for a while.
+  const auto now = std::chrono::steady_clock::now();
+  const bool lost = now - pressedat_ > std::chrono::seconds(20);
+  if (startedmatch_ && !(lost && s.shows(s.gameoptions) && s.cur == s.gameoptions)) return true;
   if (s.shows(s.hauptmenu) && s.cur == s.hauptmenu) {
-    if (pressed_) return true;
+    if (pressed_ && !lost) return true;
     screenshot("mainmenu");
     if (auto b = s.find(s.hauptmenu, button)) {
       act(s, *b);
       pressed_ = true;
+      pressedat_ = now;
     } else {
       failure = "no enabled button " + button;
     }
@@ -264,6 +269,7 @@ bool EditionRun::menus(const Screen& s, const std::string& button) {
     if (auto go = s.find(s.gameoptions, "Starten")) {
       act(s, *go);
       startedmatch_ = true;
+      pressedat_ = now;
     }
   } else if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
     if (auto e = s.find(s.neuesspiel, "Einzelspiel")) act(s, *e);

@@ -206,7 +206,8 @@ class EditionRun {
   void screenshot(const std::string& name);
   // Answers a message box with its own button; true when `s` showed one.
   bool box(const Screen& s);
-  // On the menus (mode 0): the main menu's `button` (once, until `restart`), "Neues Spiel",
+  // On the menus (mode 0): the main menu's `button` (once, until `restart`, or again when
+  // the menu still stands 20 seconds after the press), "Neues Spiel",
   // "Einzelspiel" and the option dialog's "Starten" (screenshot "options"). True when `s` is
   // a menu screen, acted on or not; `failure` is set when the main menu has no enabled
   // `button`.
@@ -228,6 +229,7 @@ class EditionRun {
   std::chrono::steady_clock::time_point until_;
   std::vector<std::string> shot_;
   bool startedmatch_ = false, pressed_ = false;
+  std::chrono::steady_clock::time_point pressedat_{};  // the main menu's button or "Starten"
   std::vector<Choice> choices_;
   size_t chosen_ = 0;
   int pagetries_ = 0, steps_ = 0;
