@@ -21,9 +21,11 @@ constexpr const char* drawpicture = "ziehen.jpg";
 constexpr const char* skippicture = "aussetz.jpg";
 constexpr const char* directionpicture[2] = {"f_richtung1.jpg", "f_richtung2.jpg"};
 
-// The marks stand in a column over the lower left corner, the first lowest, where the suit
-// to follow shows when no mark does.
-central::TStatusPlace markplace(int i) { return {16, 470 - 55 * (i - 1), 60, 55}; }
+// The direction of play stands in the lower left corner, above the row of the wish buttons;
+// the marks stand in a column over it, the first lowest, where the suit to follow shows when
+// no mark does.
+constexpr central::TStatusPlace directionplace{16, 470, 60, 55};
+central::TStatusPlace markplace(int i) { return {16, 415 - 55 * (i - 1), 60, 55}; }
 
 }  // namespace
 
@@ -55,11 +57,12 @@ void drawstatus() {
   const int style = envparam().deck == 1 ? 1 : 2;
   for (int s = 1; s <= 4; ++s)
     central::statuspicture(ids.gametypepic[s], form.picture("f" + std::to_string(style) + std::to_string(s) + ".jpg"),
-                           s == m.suit);
+                           s == m.suit, markplace(1));
   // The panel's further game-type pictures belong to other games.
   for (const int k : {5, 10, 11, 12}) central::statuspicture(ids.gametypepic[k], ids.gametypetexture[k], false);
   for (int k = 1; k <= 2; ++k)
-    central::statuspicture(ids.markerpic[k], form.picture(directionpicture[k - 1]), m.seat != 0 && k == m.direction);
+    central::statuspicture(ids.markerpic[k], form.picture(directionpicture[k - 1]), m.seat != 0 && k == m.direction,
+                           directionplace);
 }
 
 }  // namespace maumau
