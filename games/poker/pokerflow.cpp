@@ -11,6 +11,7 @@
 #include "core/gtool.h"
 #include "core/outside.h"
 #include "games/poker/pokerchips.h"
+#include "games/poker/pokermatch.h"
 #include "games/trickrules/trickplay.h"
 
 namespace poker {
@@ -298,7 +299,7 @@ void showdown() {
         if (isinhand(s)) seat(s).labelcode = lcHand;
       g.substep = 10;
       splitpot(1);
-      b.commented = 0;  // the showdown comments come with the match frame
+      b.commented = showdowncomment() ? 1 : 0;
       break;
     case 10:
     case 11:
