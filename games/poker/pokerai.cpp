@@ -115,7 +115,7 @@ TPokerDecision caseaction(int s, int a, const TPokerSituation& sit) {
   }
   const int mr = (b.minraise - 1) / bb + 1;
   if (!canafford(s, 0) && (a >= -1 || ev >= 0)) a = 100;
-  if (playerstrength(s) == 1 && a > 0 && rnd().real() < 0.4) a = -1;
+  if (playerstrength(s) == 1) a = beginnerraise(a);
   TPokerDecision d;
   if (a == 100) {
     d.kind = dkAllIn;
@@ -215,6 +215,13 @@ void raisecomment(int s, const TPokerDecision& d) {
 }
 
 }  // namespace
+
+int beginnercase(int a) {
+  if (a <= 1 || rnd().real() >= 0.8) return a;
+  return a == 100 ? 4 + random(8) : roundeven(a * 0.5);
+}
+
+int beginnerraise(int a) { return a > 0 && rnd().real() < 0.4 ? -1 : a; }
 
 int32_t roundeven(double v) { return int32_t(std::nearbyint(v)); }
 int32_t blindunit() { return std::max<int32_t>(1, block().bigblind); }
@@ -342,7 +349,7 @@ void decide(int s, TPokerDecision& d) {
     buildsituation(s, sit);
     b.aitrace += "\n\rNr" + std::to_string(s) + " - E:" + fixed2(sit.expected) + ", Win:" + fixed2(sit.chance * 10.0);
     int a = clusterer ? clusterer->nearestaction(sit) : -10;
-    if (playerstrength(s) == 1 && a > 1 && rnd().real() < 0.8) a = a == 100 ? 4 + random(8) : roundeven(a * 0.5);
+    if (playerstrength(s) == 1) a = beginnercase(a);
     d = a == -10 ? ruledecision(s) : caseaction(s, a, sit);
     shortstack(s, d);
   }

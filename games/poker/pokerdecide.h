@@ -31,12 +31,20 @@ bool canafford(int seat, int32_t extra);
 // 1 "Anfänger", 2 "Normal", 3 "Profi"; seat 1 always counts as 3.
 int playerstrength(int seat);
 
+// A beginner's case action: mostly an all-in (100) becomes a raise of 4 to 11 big blinds and
+// a raise is halved; and a raise it then means mostly stays, else becomes a call (-1).
+int beginnercase(int a);
+int beginnerraise(int a);
+
 // The rule deciders: before the flop, and after it when the case asks for the rules.
 TPokerDecision preflopdecision(int seat);
 TPokerDecision ruledecision(int seat);
 // A level 0..6 as a decision; `bounded` takes a raise only while the minimum raise allows it
 // (the pre-flop decider).
 TPokerDecision leveldecision(int seat, int level, bool bounded);
+// The pre-flop base level of a seat from its chances A and B (percent), their mean g and the
+// style shift m of its strength.
+int preflopbase(int seat, double a, double b, double g, double m);
 
 // Rounding to the nearest integer, halves to even.
 int32_t roundeven(double v);

@@ -53,7 +53,12 @@ void aggression();
 // when it was said. Codes 36..38 come once a hand.
 bool voicecomment(int code, int seat, int rating);
 // The remarks of the winner and of the biggest loser after the pot split; true when one was
-// said.
+// said. A remark: its code, seat and rating (code 0: none).
+struct TRemark {
+  int code = 0, seat = 0, rating = 0;
+};
+TRemark winnerremark();
+TRemark loserremark();
 bool showdowncomment();
 
 // The self-play's table: six computer seats and two, no limit, pot limit and fixed limit in

@@ -47,26 +47,6 @@ void preflopnoise(int s, double& a, double& b) {
   }
 }
 
-// The base level before the flop.
-int preflopbase(int s, double a, double b, double g, double m) {
-  const central::TPokerBlock& blk = block();
-  const int32_t owe = blk.tomatch - seat(s).stake;
-  const int allin = poker::allincount();
-  if (blk.raiseshand > 0 || allin > 0) {
-    if (b < 48 && a < 50 && (a < 45 || owe > blindunit())) return 0;
-    if (allin > 0 && owe >= poker::seatchips(s) && (a >= 60 || (a >= 50 && allin == 1))) return 6;
-    return 1;
-  }
-  const double pos = position();
-  const int k = poker::inhandcount();
-  if (pos > 69 || k <= 2) return g >= 22 + 22 * m ? 1 : 0;
-  if (pos > 49 || k <= 3) {
-    if (a >= 29 + 29 * m) return 1;
-    return seat(s).smallblind && a >= 19 + 19 * m ? 1 : 0;
-  }
-  return g >= 32 + 32 * m || a >= 42 + 42 * m ? 1 : 0;
-}
-
 // The band of (g, A) against e: 0 top, 1 band 70, 2 band 60, 3 band 48, 4 band 40, 5 below.
 int band(double g, double a, int e) {
   if (g >= e + 75 || (g >= e + 70 && a >= e + 80)) return 0;
@@ -134,6 +114,25 @@ int shiftlevel(int level, double p, double pressure) {
 }
 
 }  // namespace
+
+int preflopbase(int s, double a, double b, double g, double m) {
+  const central::TPokerBlock& blk = block();
+  const int32_t owe = blk.tomatch - seat(s).stake;
+  const int allin = poker::allincount();
+  if (blk.raiseshand > 0 || allin > 0) {
+    if (b < 48 && a < 50 && (a < 45 || owe > blindunit())) return 0;
+    if (allin > 0 && owe >= poker::seatchips(s) && (a >= 60 || (a >= 50 && allin == 1))) return 6;
+    return 1;
+  }
+  const double pos = position();
+  const int k = poker::inhandcount();
+  if (pos > 69 || k <= 2) return g >= 22 + 22 * m ? 1 : 0;
+  if (pos > 49 || k <= 3) {
+    if (a >= 29 + 29 * m) return 1;
+    return seat(s).smallblind && a >= 19 + 19 * m ? 1 : 0;
+  }
+  return g >= 32 + 32 * m || a >= 42 + 42 * m ? 1 : 0;
+}
 
 TPokerDecision leveldecision(int s, int level, bool bounded) {
   const central::TPokerBlock& b = block();

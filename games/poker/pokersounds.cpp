@@ -31,7 +31,9 @@ int32_t aggressionsample() {
 // The win chance of a seat's last decision in percent.
 double chancepercent(int s) { return double(seat(s).winchance) / 2.55; }
 
-bool winnercomment() {
+}  // namespace
+
+TRemark winnerremark() {
   const central::TPokerBlock& b = block();
   int count = 0, best = 0;
   for (int s = 1; s <= players(); ++s) {
@@ -41,40 +43,38 @@ bool winnercomment() {
     if (best == 0 || p.winnings >= seat(best).winnings) best = s;
   }
   const int32_t bb = b.bigblind;
-  if (count != 1 || seat(best).winnings < 3 * bb) return false;
-  if (inhandcount() < 2 && gtool::gamerandom().real() <= 0.5) return false;
+  if (count != 1 || seat(best).winnings < 3 * bb) return {};
+  if (inhandcount() < 2 && gtool::gamerandom().real() <= 0.5) return {};
   const double p = chancepercent(best);
   int bonus = p <= 40 ? 10 : p <= 50 ? 5 : p <= 62 ? 0 : p <= 75 ? -3 : -6;
   if (inhandcount() == 1) bonus = -20;
   const int32_t w = seat(best).winnings;
   const int32_t m = seatchips(best) + seat(best).stake;  // the pot pays after the remarks
   const int32_t s = b.startchips;
-  if (w >= 3 * m || w >= 2 * s || w >= 30 * bb) return voicecomment(3, best, std::min(100, bonus + 92));
-  if (w >= 2 * m || w >= s) return voicecomment(2, best, std::min(100, bonus + 88));
-  if (w >= m || 2 * w >= s || w >= 10 * bb) return voicecomment(1, best, std::min(100, bonus + 85));
-  return false;
+  if (w >= 3 * m || w >= 2 * s || w >= 30 * bb) return {3, best, std::min(100, bonus + 92)};
+  if (w >= 2 * m || w >= s) return {2, best, std::min(100, bonus + 88)};
+  if (w >= m || 2 * w >= s || w >= 10 * bb) return {1, best, std::min(100, bonus + 85)};
+  return {};
 }
 
-bool losercomment() {
+TRemark loserremark() {
   const central::TPokerBlock& b = block();
   int loser = 0;
   for (int s = 1; s <= players(); ++s)
     if (isinhand(s) && seat(s).winnings == 0 && (loser == 0 || seat(s).stake >= seat(loser).stake)) loser = s;
-  if (loser == 0) return false;
+  if (loser == 0) return {};
   const int32_t bb = b.bigblind;
   const int32_t a = seat(loser).stake;
-  if (a < 2 * bb || seat(loser).expected < 2.0f * float(bb)) return false;
+  if (a < 2 * bb || seat(loser).expected < 2.0f * float(bb)) return {};
   const double p = chancepercent(loser);
   const int bonus = p >= 75 ? 10 : p >= 60 ? 5 : p >= 45 ? 0 : p >= 30 ? -4 : -8;
   const int32_t t = seatchips(loser) + a;
   const int32_t s = b.startchips;
-  if (a >= t || a >= s || a >= 20 * bb) return voicecomment(13, loser, std::min(100, bonus + 95));
-  if (2 * a >= t || 2 * a >= s || a >= 12 * bb) return voicecomment(12, loser, std::min(100, bonus + 92));
-  if (4 * a >= t || 4 * a >= s || a >= 6 * bb) return voicecomment(11, loser, std::min(100, bonus + 88));
-  return false;
+  if (a >= t || a >= s || a >= 20 * bb) return {13, loser, std::min(100, bonus + 95)};
+  if (2 * a >= t || 2 * a >= s || a >= 12 * bb) return {12, loser, std::min(100, bonus + 92)};
+  if (4 * a >= t || 4 * a >= s || a >= 6 * bb) return {11, loser, std::min(100, bonus + 88)};
+  return {};
 }
-
-}  // namespace
 
 void aggression() {
   central::TPokerBlock& b = block();
@@ -119,8 +119,10 @@ bool voicecomment(int code, int s, int rating) {
 }
 
 bool showdowncomment() {
-  const bool won = winnercomment();
-  const bool lost = losercomment();
+  const TRemark w = winnerremark();
+  const bool won = w.code != 0 && voicecomment(w.code, w.seat, w.rating);
+  const TRemark l = loserremark();
+  const bool lost = l.code != 0 && voicecomment(l.code, l.seat, l.rating);
   return won || lost;
 }
 
