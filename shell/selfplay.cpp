@@ -283,6 +283,11 @@ TRun::TRun(const TOptions& options) : impl_(std::make_unique<Impl>(options)) {
   central::dealtime() = 0;
   central::hudtime() = 0;
   g.laststep = 0;
+  // A run of matches starts with its first match, whatever the world played before.
+  if (central::gamehooks(options.gameid).traits.selfplaymatches) {
+    g.gamecount = 0;
+    g.matchover = 0;
+  }
 }
 
 TRun::~TRun() = default;

@@ -53,6 +53,7 @@ struct TPokerBlock {
   std::array<int32_t, 31> aggressionhistory{};  // one sample a hand, newest first
   int32_t lastout = 0;        // the seat eliminated last
   uint8_t match = 0;          // the self-play's match number (limit kind and seats in turn)
+  int32_t refused = 0;        // moves the open question refused in this match
   std::string aitrace;        // the computer player's decision trace (the information overlay)
 
   // --- the hand ---

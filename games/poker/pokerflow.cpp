@@ -403,7 +403,10 @@ void tidymarkers() {
 
 bool step(central::TGameState& g, const central::TMove* move) {
   central::TPokerBlock& b = block();
-  if (!trickrules::takeanswer(trickrules::question(b), "poker.step", move, answerfits)) return false;
+  if (!trickrules::takeanswer(trickrules::question(b), "poker.step", move, answerfits)) {
+    if (move) ++b.refused;
+    return false;
+  }
   ++b.calls;
   ++b.handcalls;
   const std::string trace = "abc[" + numtext(g.substep) + "]";

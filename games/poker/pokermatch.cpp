@@ -88,6 +88,7 @@ void newgame(bool newmatch) {
     b.aggression = 100;
     b.aggressionhistory.fill(0);
     b.lastout = 0;
+    b.refused = 0;
     readoptions();
   }
   const int n = players();

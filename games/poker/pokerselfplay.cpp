@@ -44,14 +44,16 @@ void selfplaytable() {
   central::TGameState& g = cg().gs;
   central::TPokerBlock& b = block();
   if (g.gamecount != 0 && !g.matchover) return;
-  if (g.matchover) ++b.match;
+  // The run's first match (the self-play starts a run at hand 0), or the next one.
+  b.match = g.matchover ? uint8_t(b.match + 1) : 0;
   const int m = b.match;
   b.potlimit = m % 3 == 1 ? 1 : 0;
   b.splitlimit = m % 3 == 2 ? 1 : 0;
   b.seats = m % 2 == 0 ? 6 : 2;
-  b.startchips = 200;
-  b.bigblindstart = b.splitlimit ? 4 : 2;
-  b.blindinterval = 10;
+  // Short matches: 100 start chips, a big blind of 4, the blinds rising every 7 hands.
+  b.startchips = 100;
+  b.bigblindstart = 4;
+  b.blindinterval = 7;
   b.speed = 1;
   b.testplay = 1;
   cg().players = b.seats;
@@ -72,6 +74,7 @@ std::string selfplaycheck(const central::TGameResult& result) {
     if (result.points[s] != seat(s).winnings - seat(s).stake)
       return seatname(s) + ": Punkte " + std::to_string(result.points[s]) + " statt Gewinn minus Einsatz";
   }
+  if (b.refused != 0) return std::to_string(b.refused) + " Z\xFCge abgelehnt";
   if (points != 0) return "die Punkte der Hand ergeben " + std::to_string(points);
   if (chips != n * b.startchips)
     return "Chips der Pl\xE4tze und des Pots: " + std::to_string(chips) + " statt " + std::to_string(n * b.startchips);
