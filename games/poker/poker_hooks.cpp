@@ -103,7 +103,9 @@ void registergame() {
   h.traits.selfplaymatches = true;
   h.selfplaytable = selfplaytable;
   h.selfplaycheck = selfplaycheck;
+  h.restoreview = [](int) { restoreview(); };
   central::registergame(central::gidpoker, h);
+  registerblock();
 }
 
 }  // namespace poker

@@ -223,6 +223,12 @@ int beginnercase(int a) {
 
 int beginnerraise(int a) { return a > 0 && rnd().real() < 0.4 ? -1 : a; }
 
+void tracedecision(const std::string& text) {
+  std::string& t = block().aitrace;
+  t += text;
+  if (t.size() > 4000) t.erase(0, t.size() - 4000);
+}
+
 int32_t roundeven(double v) { return int32_t(std::nearbyint(v)); }
 int32_t blindunit() { return std::max<int32_t>(1, block().bigblind); }
 double clamppercent(double v) { return std::clamp(v, 0.0, 100.0); }
@@ -347,7 +353,7 @@ void decide(int s, TPokerDecision& d) {
       d = {dkCall, 0, 0};
   } else {
     buildsituation(s, sit);
-    b.aitrace += "\n\rNr" + std::to_string(s) + " - E:" + fixed2(sit.expected) + ", Win:" + fixed2(sit.chance * 10.0);
+    tracedecision("\n\rNr" + std::to_string(s) + " - E:" + fixed2(sit.expected) + ", Win:" + fixed2(sit.chance * 10.0));
     int a = clusterer ? clusterer->nearestaction(sit) : -10;
     if (playerstrength(s) == 1) a = beginnercase(a);
     d = a == -10 ? ruledecision(s) : caseaction(s, a, sit);

@@ -4,6 +4,7 @@
 // stored case or the rules, the safety rules every decision passes, and the move posted.
 // Every draw comes from the game generator: a seed fixes every decision.
 #include <cstdint>
+#include <string>
 
 #include "games/poker/clusterer.h"
 
@@ -46,6 +47,8 @@ TPokerDecision leveldecision(int seat, int level, bool bounded);
 // style shift m of its strength.
 int preflopbase(int seat, double a, double b, double g, double m);
 
+// Appends to the decision trace the information overlay shows (its last 4,000 characters).
+void tracedecision(const std::string& text);
 // Rounding to the nearest integer, halves to even.
 int32_t roundeven(double v);
 // The big blind of the hand (at least 1), and a chance clamped to 0..100.

@@ -233,4 +233,10 @@ double speedfactor() {
 
 int32_t startchips() { return block().startchips; }
 
+void restoreview() {
+  pokerchips::animation.reset();
+  setcardvalues();
+  updatedisplay();
+}
+
 }  // namespace poker

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "platform/sys/binio.h"
 
 namespace poker {
 
@@ -60,6 +61,14 @@ struct TRemark {
 TRemark winnerremark();
 TRemark loserremark();
 bool showdowncomment();
+
+// The Poker block in saved games: written, read (false, nothing taken, when a field is out
+// of its range) and registered with the state image.
+void writeblock(sys::ByteWriter& w, const central::TGameState& g);
+bool readblock(const sys::ByteReader& r, central::TGameState& g);
+void registerblock();
+// After loading: the card values and the table's lines and labels of the saved hand.
+void restoreview();
 
 // The self-play's table: six computer seats and two, no limit, pot limit and fixed limit in
 // turn, one match after the other; and its check of a finished hand (empty when sound).

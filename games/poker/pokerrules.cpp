@@ -208,8 +208,7 @@ TPokerDecision ruledecision(int s) {
   level = std::clamp(level, 0, 6);
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f%%", p);
-  block().aitrace += "\n\rNr" + std::to_string(s) + " - G:" + std::to_string(level) + ", Win:" + buf;
-  if (block().aitrace.size() > 4000) block().aitrace.erase(0, block().aitrace.size() - 4000);
+  tracedecision("\n\rNr" + std::to_string(s) + " - G:" + std::to_string(level) + ", Win:" + buf);
   return leveldecision(s, level, false);
 }
 
