@@ -38,9 +38,10 @@ struct TPokerBlock {
   uint8_t splitlimit = 0;  // split-limit (fixed-limit) betting
   uint8_t potlimit = 0;    // pot-limit betting (when splitlimit is clear)
   int32_t bigblind = 0;
-  int32_t bigblindstart = 0;
-  int32_t blindinterval = 0;  // games between two raises of the blinds (0: never)
-  int32_t startchips = 0;     // the chips every seat gets at the start of a match
+  // The options of a match, Standard No Limit until the option dialog sets them.
+  int32_t bigblindstart = 2;
+  int32_t blindinterval = 10;  // games between two raises of the blinds (0: never)
+  int32_t startchips = 200;    // the chips every seat gets at the start of a match
 
   // --- the match ---
   int32_t seats = 6;          // the seats of a match (the options' player count)
