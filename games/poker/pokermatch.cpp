@@ -170,6 +170,7 @@ int playablecount() {
 
 bool matchover(const central::TGameResult& /*result*/) {
   central::TPokerBlock& b = block();
+  if (pokercounter) pokercounter->countround();
   b.bigblind = b.smallbet = b.bigbet = nextblind();
   if (b.splitlimit) b.bigbet *= 2;
   const bool over = seatchips(1) < b.bigblind && !b.testplay;
@@ -178,6 +179,7 @@ bool matchover(const central::TGameResult& /*result*/) {
   if (paying > 1) return over;
   // At most one seat can pay: the match is over.
   if (b.testplay) eliminatebroke(false);
+  if (pokercounter) pokercounter->countmatch();
   for (int s = 1; s <= players(); ++s) {
     const int place = seat(s).finalplace;
     const int32_t points = place == 3 ? 1 : place == 2 ? 2 : place <= 1 ? 4 : 0;

@@ -93,6 +93,8 @@ TEST_F(PokerMatch, TwoSeatsBrokeInOneHandShareAPlaceAndTheWinnerTakesTheCounterP
   EXPECT_EQ(poker::pokercounter->points[1], 4);
   EXPECT_EQ(poker::pokercounter->points[2], 2);
   EXPECT_EQ(poker::pokercounter->points[3], 2);
+  EXPECT_EQ(poker::pokercounter->rounds, 2) << "the new series' first, and this hand";
+  EXPECT_EQ(poker::pokercounter->matches, 2) << "the new series' first, and this match";
   // The core packed the places; the lines decode them after 601 hands.
   EXPECT_EQ(poker::highscoreentry(cg().gs.hsvalue[1]), "1. Platz nach 499 Spielen (Anf\xE4nger)");
   EXPECT_EQ(poker::highscoreentry(cg().gs.hsvalue[2]), "2. Platz nach 499 Spielen (Anf\xE4nger)");
