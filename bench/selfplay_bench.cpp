@@ -1,6 +1,7 @@
 // Deals per second of the headless self-play, four computer seats of one strength: the first
 // argument is the game's place in the list below, the second the strength; goal 1,000 a second
-// on one core at strength 1.
+// on one core at strength 1. Poker (hands of six seats and two; the win-chance enumeration
+// dominates) is measured here too; its goal is the decision time of its win chances.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,7 +15,7 @@ void SelfPlay(benchmark::State& state) {
   selfplay::TOptions o;
   std::string error;
   static constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish", "schwimmen", "hearts",
-                                          "blackjack", "17und4",    "jass"};
+                                          "blackjack", "17und4",    "jass",      "poker"};
   const std::string game = games[state.range(0)];
   const std::string strength = std::to_string(state.range(1));
   state.SetLabel(game);
@@ -34,7 +35,7 @@ void SelfPlay(benchmark::State& state) {
   }
   state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
 }
-BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

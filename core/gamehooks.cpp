@@ -60,7 +60,9 @@ std::vector<std::string> missinghooks(const TGameHooks& r) {
   return out;
 }
 
-bool playable(int gameid) {
+bool playable(int gameid) { return selfplayable(gameid) && !table[gameid].traits.windowpending; }
+
+bool selfplayable(int gameid) {
   if (gameid < 0 || gameid >= int(gidnone)) return false;
   const TGameHooks& r = table[gameid];
   const int base = r.traits.variantof;

@@ -116,6 +116,12 @@ struct TGameTraits {
   // prepares that many seat players).
   int minseats = 0;
   int maxseats = 0;
+  // The rules and computer players are complete but the game's part of the window is not
+  // yet: the self-play plays it, the main menu keeps its button disabled.
+  bool windowpending = false;
+  // The self-play plays matches of the game one after the other: a finished match starts a
+  // new one, and seats 5 and 6 play at the strength of seats 1 and 2.
+  bool selfplaymatches = false;
 
   // A variant that runs under another game's id with a flag in that game's block
   // (Sechsundsechzig under Schnapsen): the id it runs under, or -1. The player's name of a

@@ -9,5 +9,8 @@ namespace central {
 // a variant's record names its base game, which must be playable, and enters the variant.
 // False for any other id.
 bool playable(int gameid);
+// The self-play can play the game: as playable, also while the game's part of the window is
+// still pending (traits.windowpending).
+bool selfplayable(int gameid);
 
 }  // namespace central

@@ -404,7 +404,9 @@ void chiphsvalues(TCG& g, int game) {
     const int p = cs.seat[i].finalplace;
     int64_t v = p == 0 ? 60000 : int64_t(7 - p) * 10000;
     v += int64_t(strength) * 1000;
-    v += p >= 2 ? 500 + int64_t(game) : 500 - int64_t(game);
+    // The hands counted stay below 500, so that place and level always decode.
+    const int64_t hands = std::clamp(game, 0, 499);
+    v += p >= 2 ? 500 + hands : 500 - hands;
     g.gs.hsvalue[i] = checkedadd(v, 0);
   }
 }

@@ -25,6 +25,7 @@
 #include "core/outside.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
+#include "games/poker/pokerchips.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 #include "platform/sys/text.h"
@@ -63,14 +64,14 @@ int findgame(const std::string& name) {
     if (word == Unit1::startupword(g) || word == central::gametopic()[g] || word == lower(central::gametitle()[g]))
       id = g;
   if (int parsed = 0; id < 0 && number(name, parsed)) id = parsed;
-  return central::playable(id) ? id : -1;
+  return central::selfplayable(id) ? id : -1;
 }
 
 // The games the self-play knows, by their words in the start-up table: "doppelkopf, schafkopf".
 std::string knowngames() {
   std::string out;
   for (int g = 0; g <= 17; ++g)
-    if (central::playable(g)) out += (out.empty() ? "" : ", ") + std::string(Unit1::startupword(g));
+    if (central::selfplayable(g)) out += (out.empty() ? "" : ", ") + std::string(Unit1::startupword(g));
   return out.empty() ? "keine" : out;
 }
 
@@ -91,6 +92,18 @@ std::string hex(uint64_t v) {
   return buf;
 }
 
+// The chips of a game that moves them on the table land at once, as the card motions do
+// (the chip handler lands every flight at once without a clock).
+class InstantChips final : public central::NoChips {
+ public:
+  bool chipsmoving() override { return !pokerchips::animation.update(); }
+  void animate() override {
+    if (!pokerchips::ischipgame()) return;
+    pokerchips::animation.tick();
+    pokerchips::sweeplanded();
+  }
+};
+
 // The run's settings of the program, taken over for the run and given back after it.
 class Session {
  public:
@@ -103,6 +116,12 @@ class Session {
     if (!rulesbefore_) central::install(&central::corerules());
     speech::setunattended(true);
     central::clocklink() = [this] { return clock; };
+    if (hooks_.traits.chipmoves && !central::installed<central::IChips>()) {
+      central::install(&chips_);
+      ownchips_ = true;
+      chipclock_ = pokerchips::animation.clock;
+      pokerchips::animation.clock = nullptr;
+    }
     central::TGameHooks watched = hooks_;
     const auto observe = hooks_.observemove;
     // Every accepted move goes into the checksum before the computer players see it.
@@ -136,6 +155,10 @@ class Session {
   ~Session() {
     central::registergame(gameid_, hooks_);
     central::install(rulesbefore_);
+    if (ownchips_) {
+      central::install(static_cast<central::IChips*>(nullptr));
+      pokerchips::animation.clock = chipclock_;
+    }
     speech::setunattended(false);
     central::clocklink() = now_;
     gtool::gamerandom().unpin();
@@ -154,6 +177,9 @@ class Session {
   central::TGameHooks hooks_;
   std::function<uint64_t()> now_;
   central::IRules* rulesbefore_ = nullptr;
+  InstantChips chips_;
+  bool ownchips_ = false;
+  std::function<uint64_t()> chipclock_;
 };
 
 // The reports made since the last look: "ACHTUNG!" ones, a computer player's card it does
@@ -257,6 +283,11 @@ TRun::TRun(const TOptions& options) : impl_(std::make_unique<Impl>(options)) {
   central::dealtime() = 0;
   central::hudtime() = 0;
   g.laststep = 0;
+  // A run of matches starts with its first match, whatever the world played before.
+  if (central::gamehooks(options.gameid).traits.selfplaymatches) {
+    g.gamecount = 0;
+    g.matchover = 0;
+  }
 }
 
 TRun::~TRun() = default;
@@ -274,11 +305,12 @@ bool TRun::playgame() {
   central::clocklink() = [&session] { return session.clock; };
   // The game's fixed table of the self-play: every rule allowed.
   if (const auto& table = central::gamehooks(options.gameid).selfplaytable) table();
-  cg().newgame(options.gameid, game > 1);
+  const bool matches = central::gamehooks(options.gameid).traits.selfplaymatches;
+  cg().newgame(options.gameid, game > 1 && !(matches && g.matchover));
   cg().setmenubutton(1);  // the scoring of the game before paused the table
-  for (int s = 1; s <= 4; ++s) {
+  for (int s = 1; s <= (matches ? 6 : 4); ++s) {
     cg().seat[s].kind = 1;
-    g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
+    g.seatopt[s][central::optstrength] = options.strength[size_t(s <= 4 ? s : s - 4)];
   }
   int frame = 0;
   const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;

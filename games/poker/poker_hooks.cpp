@@ -9,14 +9,15 @@
 #include "games/poker/poker_look.h"
 #include "games/poker/poker_menu.h"
 #include "games/poker/pokerblock.h"
+#include "games/poker/pokerdecide.h"
 #include "games/poker/pokerflow.h"
+#include "games/poker/pokermatch.h"
 
 namespace poker {
 
 void recordslots(central::TGameHooks& h) {
-  // The betting kinds share the first highscore table: a reset asked for in a game clears
-  // only that one.
-  h.hstable = [] { return 1; };
+  // Each limit kind has its highscore table: a reset asked for in a game clears only that one.
+  h.hstable = limitkind;
   h.traits.ownseatlabels = true;
   h.leastbet = [] { return block().bigblind; };
   moneyslots(h, false);
@@ -86,7 +87,25 @@ void registergame() {
   // The table view's questions at showdown.
   h.showhandopen = showholecards;
   h.showdownlabel = showdownlabel;
+  // The match around the hands and the computer player.
+  h.traits.minseats = 2;
+  h.traits.maxseats = 6;
+  h.traits.windowpending = true;
+  h.newgame = newgame;
+  h.builddeck = dealdeck;
+  h.aiturn = pokerki::aiturn;
+  h.matchover = matchover;
+  h.resultlist2 = resultlist2;
+  h.highscoretext = highscoretext;
+  h.eliminatebroke = [] { eliminatebroke(true); };
+  h.playablecount = playablecount;
+  h.minaistrength = minaistrength;
+  h.traits.selfplaymatches = true;
+  h.selfplaytable = selfplaytable;
+  h.selfplaycheck = selfplaycheck;
+  h.restoreview = [](int) { restoreview(); };
   central::registergame(central::gidpoker, h);
+  registerblock();
 }
 
 }  // namespace poker

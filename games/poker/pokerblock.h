@@ -38,9 +38,24 @@ struct TPokerBlock {
   uint8_t splitlimit = 0;  // split-limit (fixed-limit) betting
   uint8_t potlimit = 0;    // pot-limit betting (when splitlimit is clear)
   int32_t bigblind = 0;
-  int32_t bigblindstart = 0;
-  int32_t blindinterval = 0;  // games between two raises of the blinds (0: never)
-  int32_t startchips = 0;     // the chips every seat gets at the start of a match
+  // The options of a match, Standard No Limit until the option dialog sets them.
+  int32_t bigblindstart = 2;
+  int32_t blindinterval = 10;  // games between two raises of the blinds (0: never)
+  int32_t startchips = 200;    // the chips every seat gets at the start of a match
+
+  // --- the match ---
+  int32_t seats = 6;          // the seats of a match (the options' player count)
+  int32_t speed = 1;          // 1, 2 or 3: the animations' pace
+  uint8_t germanterms = 1;    // 1 German, 0 English poker terms
+  int32_t startseat = 1;      // always 1: the first dealer is drawn
+  uint8_t voiceonce = 0;      // a remark on a raise was made in this hand
+  uint8_t testplay = 0;       // the match plays on when seat 1 is broke, to one seat
+  int32_t aggression = 100;   // the local player's aggression measure
+  std::array<int32_t, 31> aggressionhistory{};  // one sample a hand, newest first
+  int32_t lastout = 0;        // the seat eliminated last
+  uint8_t match = 0;          // the self-play's match number (limit kind and seats in turn)
+  int32_t refused = 0;        // moves the open question refused in this match
+  std::string aitrace;        // the computer player's decision trace (the information overlay)
 
   // --- the hand ---
   uint8_t stage = 0;         // phase 4: 8 street machine, 4 next actor, 3 the move, 6 finished

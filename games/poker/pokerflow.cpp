@@ -11,6 +11,7 @@
 #include "core/gtool.h"
 #include "core/outside.h"
 #include "games/poker/pokerchips.h"
+#include "games/poker/pokermatch.h"
 #include "games/trickrules/trickplay.h"
 
 namespace poker {
@@ -298,7 +299,7 @@ void showdown() {
         if (isinhand(s)) seat(s).labelcode = lcHand;
       g.substep = 10;
       splitpot(1);
-      b.commented = 0;  // the showdown comments come with the match frame
+      b.commented = showdowncomment() ? 1 : 0;
       break;
     case 10:
     case 11:
@@ -402,7 +403,10 @@ void tidymarkers() {
 
 bool step(central::TGameState& g, const central::TMove* move) {
   central::TPokerBlock& b = block();
-  if (!trickrules::takeanswer(trickrules::question(b), "poker.step", move, answerfits)) return false;
+  if (!trickrules::takeanswer(trickrules::question(b), "poker.step", move, answerfits)) {
+    if (move) ++b.refused;
+    return false;
+  }
   ++b.calls;
   ++b.handcalls;
   const std::string trace = "abc[" + numtext(g.substep) + "]";

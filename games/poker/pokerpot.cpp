@@ -13,6 +13,7 @@
 #include "games/poker/clusterer.h"
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerflow.h"
+#include "games/poker/pokermatch.h"
 #include "games/poker/pokerhand.h"
 
 namespace poker {
@@ -222,6 +223,7 @@ void handresult() {
     }
   }
   r.restored = 0;
+  aggression();
   cg().gameover(r, false);
 }
 

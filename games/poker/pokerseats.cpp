@@ -7,7 +7,9 @@
 #include "core/gtool.h"
 #include "games/poker/clusterer.h"
 #include "games/poker/pokerchips.h"
+#include "games/poker/pokerdecide.h"
 #include "games/poker/pokerflow.h"
+#include "games/poker/pokermatch.h"
 
 namespace poker {
 
@@ -182,8 +184,8 @@ void goallin(central::TPokerSeat& p, int& recorded) {
   recorded = 100;
 }
 
-// The computer seats may answer a raise of the local player by voice; the comments come with
-// the match frame, which judges a seat's chance.
+// The computer seats may answer a raise of the local player by voice: the first strong seat
+// in the hand that likes its chance says so.
 void raisereaction(int32_t raise) {
   const int32_t bb = std::max<int32_t>(1, block().bigblind);
   auto& r = gtool::gamerandom();
@@ -191,9 +193,15 @@ void raisereaction(int32_t raise) {
     if (s == cg().gs.akspieler || !isinhand(s)) continue;
     const bool speaks = (raise >= 2 * bb && r.real() < 0.1) || (raise >= 5 * bb && r.real() < 0.2) ||
                         (raise >= 10 * bb && r.real() < 0.3);
-    // A seat that would speak judges its chance first; the situation builder and the voice
-    // comments belong to the computer player and the match frame.
-    (void)speaks;
+    if (!speaks) continue;
+    pokerki::TPokerSituation sit;
+    pokerki::buildsituation(s, sit);
+    const double w = sit.chance / 2.55;
+    if (!((w >= 60 && block().street > 1) || w >= 68)) continue;
+    if (pokerki::playerstrength(s) != 3) continue;
+    const int bonus = w >= 90 ? 10 : w >= 84 ? 5 : w >= 76 ? 0 : w >= 68 ? -4 : -8;
+    voicecomment(36, s, std::min(100, 85 + bonus));
+    return;
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 // The games the self-play knows: those whose records are complete.
 constexpr const char* kPlayingGames[] = {"doppelkopf", "schafkopf", "crazyeights", "gofish", "schwimmen", "hearts", "oldmaid",
-                                         "skat"};
+                                         "skat", "poker"};
 
 class SelfPlay : public ::testing::Test {
  protected:

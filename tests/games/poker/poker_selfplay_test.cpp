@@ -1,0 +1,96 @@
+// Poker played by computer seats without a window: matches one after the other, six seats
+// and two, no limit, pot limit and fixed limit in turn; every hand passes the game's own check
+// (its points sum to 0, the seats and the pot keep every chip, places are given once), the
+// same seed plays the same hands, and the computer players keep their signature.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/gameplayable.h"
+#include "games/poker/pokerflow.h"
+#include "games/poker/pokermatch.h"
+#include "shell/selfplay.h"
+#include "tests/support/selfplayrun.h"
+
+namespace {
+
+using central::cg;
+
+class PokerSelfPlay : public testsupport::SelfPlayTest {
+ protected:
+  static selfplay::TOptions options(int games, uint32_t seed, const std::string& strength) {
+    return SelfPlayTest::options("poker", games, seed, strength);
+  }
+};
+
+TEST_F(PokerSelfPlay, TheSameSeedPlaysTheSameTwoHundredHands) {
+  const selfplay::TOptions o = options(200, 4711, "3,1,2,1");
+  const selfplay::TResult first = selfplay::play(o);
+  ASSERT_TRUE(first.ok()) << first.problems.front();
+  EXPECT_EQ(first.games, 200);
+  const selfplay::TResult second = selfplay::play(o);
+  ASSERT_TRUE(second.ok()) << second.problems.front();
+  EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second)));
+  EXPECT_EQ(selfplay::line(o, first).rfind("selfplay poker games=200 deals/s=", 0), 0u);
+}
+
+// Every strength plays hands of matches at both table sizes and in every limit kind; the
+// game's own check (the self-play's) passes after every hand.
+TEST_F(PokerSelfPlay, EveryStrengthPlaysMatchesOfSixSeatsAndTwoInEveryLimit) {
+  std::set<std::pair<int, int>> tables;  // seats, limit kind
+  for (const char* strength : {"1", "2", "3"}) {
+    central::resetworld();
+    selfplay::registergames();
+    selfplay::TRun run(options(100, 5, strength));
+    int matches = 0;
+    while (run.playgame()) {
+      tables.insert({poker::players(), poker::limitkind()});
+      matches += cg().gs.matchover;
+    }
+    const selfplay::TResult r = run.result();
+    ASSERT_TRUE(r.ok()) << strength << ": " << r.problems.front();
+    EXPECT_EQ(r.games, 100) << strength;
+    EXPECT_GE(matches, 2) << strength;
+  }
+  for (int seats : {6, 2})
+    for (int limit : {1, 2, 3}) EXPECT_TRUE(tables.count({seats, limit})) << seats << " seats, limit kind " << limit;
+  EXPECT_TRUE(central::selfplayable(central::gidpoker));
+  EXPECT_FALSE(central::playable(central::gidpoker)) << "the main menu waits for the window's part";
+}
+
+// The check finds a hand whose points, chips or places are wrong.
+TEST_F(PokerSelfPlay, TheGamesCheckFindsAFault) {
+  selfplay::TRun run(options(3, 9, "2"));
+  while (run.playgame()) {
+  }
+  ASSERT_TRUE(run.result().ok()) << run.result().problems.front();
+  central::TGameResult r;
+  for (int s = 1; s <= poker::players(); ++s) r.points[s] = poker::seat(s).winnings - poker::seat(s).stake;
+  EXPECT_EQ(poker::selfplaycheck(r), "");
+  central::TGameResult shifted = r;
+  shifted.points[1] += 1;
+  EXPECT_NE(poker::selfplaycheck(shifted), "");
+  poker::block().startchips += 1;
+  EXPECT_NE(poker::selfplaycheck(r), "") << "a chip lost";
+  poker::block().startchips -= 1;
+  central::TPokerSeat& out = poker::seat(2);
+  out.status = 0;
+  out.finalplace = 1;
+  EXPECT_NE(poker::selfplaycheck(r), "") << "a seat out on a place of the seats still playing";
+}
+
+// The computer players' signature, pinned: a change of any Poker move (or of the rules behind
+// it) changes this line, and a deliberate change of play writes the new line here.
+TEST_F(PokerSelfPlay, TheComputerPlayersKeepTheirSignature) {
+  const selfplay::TOptions o = options(100, 42, "2");
+  const selfplay::TResult r = selfplay::play(o);
+  ASSERT_TRUE(r.ok()) << r.problems.front();
+  EXPECT_EQ(selfplay::signature(selfplay::line(o, r)), "selfplay poker games=100 checksum=29a5effafccc1afc scores=50,156,150,244");
+}
+
+}  // namespace
