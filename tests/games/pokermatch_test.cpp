@@ -67,7 +67,9 @@ TEST_F(PokerMatch, TheBlindsRiseByTheScheduleWhileASeatHoldsTwoBigBlinds) {
       cg().gs.gamecount = hand;
       b.bigblind = poker::nextblind();
       if (hand % c.interval == 0) got.push_back(b.bigblind);
-      if (hand % c.interval != 0) EXPECT_EQ(b.bigblind, got.empty() ? c.bigblind : got.back()) << "hand " << hand;
+      if (hand % c.interval != 0) {
+        EXPECT_EQ(b.bigblind, got.empty() ? c.bigblind : got.back()) << "hand " << hand;
+      }
     }
     EXPECT_EQ(got, c.rises);
   }
