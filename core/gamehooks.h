@@ -65,6 +65,10 @@ struct TGameTraits {
   // self-play's own limit). A game whose length has no bound by its rules (War without a
   // wars-to-win limit) gives room for its long tail.
   int32_t selfplayframes = 0;
+  // The game plays headless (its self-play and tests) but not yet in the window: the main
+  // menu keeps its button disabled (central::playable), the self-play takes it
+  // (central::playsheadless).
+  bool windowpending = false;
   // The computer seats are played by the game's card-AI object (factory `cardai`) only.
   bool cardaiobjects = false;
   // A computer seat that no object plays makes the controller's random move.

@@ -9,5 +9,8 @@ namespace central {
 // a variant's record names its base game, which must be playable, and enters the variant.
 // False for any other id.
 bool playable(int gameid);
+// The computer players can play the game headless: as playable, but also while the game's
+// window part is still missing (traits.windowpending).
+bool playsheadless(int gameid);
 
 }  // namespace central

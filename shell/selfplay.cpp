@@ -63,14 +63,14 @@ int findgame(const std::string& name) {
     if (word == Unit1::startupword(g) || word == central::gametopic()[g] || word == lower(central::gametitle()[g]))
       id = g;
   if (int parsed = 0; id < 0 && number(name, parsed)) id = parsed;
-  return central::playable(id) ? id : -1;
+  return central::playsheadless(id) ? id : -1;
 }
 
 // The games the self-play knows, by their words in the start-up table: "doppelkopf, schafkopf".
 std::string knowngames() {
   std::string out;
   for (int g = 0; g <= 17; ++g)
-    if (central::playable(g)) out += (out.empty() ? "" : ", ") + std::string(Unit1::startupword(g));
+    if (central::playsheadless(g)) out += (out.empty() ? "" : ", ") + std::string(Unit1::startupword(g));
   return out.empty() ? "keine" : out;
 }
 
@@ -276,9 +276,10 @@ bool TRun::playgame() {
   if (const auto& table = central::gamehooks(options.gameid).selfplaytable) table();
   cg().newgame(options.gameid, game > 1);
   cg().setmenubutton(1);  // the scoring of the game before paused the table
-  for (int s = 1; s <= 4; ++s) {
+  // Seats 5 and 6 (of a game that seats six) play at the strengths of seats 1 and 2.
+  for (int s = 1; s <= 6; ++s) {
     cg().seat[s].kind = 1;
-    g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
+    g.seatopt[s][central::optstrength] = options.strength[size_t((s - 1) % 4 + 1)];
   }
   int frame = 0;
   const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;
