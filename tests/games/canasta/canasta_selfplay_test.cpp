@@ -82,7 +82,9 @@ TEST_F(CanastaCheck, TheHandsCheckFindsWhatIsOutOfPlace) {
     sys::clear_reports();
     const std::string problem = canasta::selfplaycheck(r);
     EXPECT_EQ(problem.substr(0, std::string(c.problem).size()), c.problem) << problem;
-    if (!*c.problem) EXPECT_EQ(problem, "");
+    if (!*c.problem) {
+      EXPECT_EQ(problem, "");
+    }
   }
   // A planner that found nothing is a problem too.
   fresh(4);

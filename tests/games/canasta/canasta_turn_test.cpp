@@ -351,6 +351,44 @@ TEST_F(CanastaTurn, RestartAfterAJokerLayOffReturnsTheTurnsCardsAndTheForcedCard
   EXPECT_EQ(jokers, 1);
 }
 
+// What the rules laid out by themselves in the turn stays on the table at a restart: the meld
+// of a frozen pile's top card, and a red three drawn from the stock.
+TEST_F(CanastaTurn, RestartLeavesTheAutomaticMeldsOnTheTable) {
+  struct Case {
+    const char* name;
+    const char* hand;
+    const char* stock;
+    const char* pile;
+    int from;
+    int keptrank;  // the rank of the meld that stays
+  };
+  const Case cases[] = {
+      {"the frozen pile's kings", "Kc Ks 9c 9d 9h 5d 6h 7c 8s", "4c 4d 4h", "Jh 2c Kd", canasta::pile, typen::rKing},
+      {"a red three", "9c 9d 9h 5d 6h 7c 8s", "4c 4d 3h", "Jh 5c", canasta::stock, typen::r3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(4);
+    sethand(1, c.hand);
+    turnof(1, c.stock, c.pile);
+    canasta::block().firstmeld[1] = 1;
+    ASSERT_TRUE(waitfor(1, 81));
+    pick(c.from, count(c.from));
+    ASSERT_TRUE(waitfor(1, 82));
+    const int held = count(1);
+    select(1, "9c 9d 9h");
+    press(canasta::ansmeld);
+    ASSERT_TRUE(waitfor(1, 82));
+    ASSERT_EQ(canasta::sidemelds(1).anz, 2);
+    press(canasta::ansrestart);
+    ASSERT_TRUE(waitfor(1, 82));
+    EXPECT_EQ(count(1), held);
+    const THand melds = canasta::sidemelds(1);
+    ASSERT_EQ(melds.anz, 1);
+    EXPECT_EQ(canasta::meldcards(melds.k[1].tag).k[1].rank, c.keptrank);
+  }
+}
+
 TEST_F(CanastaTurn, ForgedMovesChangeNothing) {
   sethand(1, "9c 9d 5h 6s 7s");
   turnof(1, "4c 4d 4h 4s", "8c Kd");

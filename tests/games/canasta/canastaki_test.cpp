@@ -55,6 +55,29 @@ TEST_F(Computer, TheMinimalFirstMeldTakesTheForcedKingsAndTheJokerAndKeepsTheQue
 
 // The going-out plan: a canasta first when the side has none, every card but one placed, and
 // the black threes last.
+// A seat whose time ran out after it took the pile below the minimum gets the minimal first
+// meld as its plan; one that drew from the stock, or reached the minimum, gets none.
+TEST_F(Computer, ATimedOutSeatThatTookThePilePlansItsFirstMeld) {
+  for (const bool frompile : {true, false}) {
+    for (const int laid : {0, 50}) {
+      SCOPED_TRACE(std::string(frompile ? "pile" : "stock") + " " + std::to_string(laid));
+      fresh(4);
+      sethand(2, "Kc Kh Ks Kd Qc Qh Xc");
+      block().minpoints = 50;
+      block().turnpoints = laid;
+      block().drawsource = frompile ? canasta::pile : canasta::stock;
+      block().kartenzwang = hand("Kd").k[1];
+      canastaki::planfirstmeld();
+      const bool planned = frompile && laid == 0;
+      EXPECT_EQ(block().planactive != 0, planned);
+      if (planned) {
+        EXPECT_EQ(block().plankind, 2);
+        EXPECT_EQ(block().aiplan.count, 1);
+      }
+    }
+  }
+}
+
 TEST_F(Computer, TheGoingOutPlanNeedsACanastaAndLeavesAtMostOneCard) {
   struct Case {
     const char* name;
