@@ -110,9 +110,9 @@ void activate(const cn::TPlan& p, int kind) {
   b.plankind = kind;
 }
 
-// The whole plan would leave at most one card without any canasta.
-bool endswithoutcanasta(const cn::TPlan& p, int seat) {
-  return !cn::hascanasta(seat) && !cn::planhascanasta(p) && count(seat) - plancards(p, 1) <= 1;
+// The plan's entries from `from` on would leave at most one card without any canasta.
+bool endswithoutcanasta(const cn::TPlan& p, int seat, int from = 1) {
+  return !cn::hascanasta(seat) && !cn::planhascanasta(p) && count(seat) - plancards(p, from) <= 1;
 }
 
 // The next entry of the active plan; false when it cannot be played (the plan is dropped).
@@ -128,7 +128,7 @@ bool playplanstep(int seat) {
   THand sel = entryhand(b.aiplan, b.planstep);
   if (b.planstep >= b.aiplan.count) {
     b.planactive = 0;
-    if (endswithoutcanasta(b.aiplan, seat)) note("zum Beenden ohne Canasta (Ende vom Multizug)!");
+    if (endswithoutcanasta(b.aiplan, seat, b.planstep)) note("zum Beenden ohne Canasta (Ende vom Multizug)!");
   }
   if (!inhand(sel, seat)) return b.planactive = 0, false;
   if (sel.anz <= 2) {
