@@ -217,8 +217,15 @@ TAnalysis analysehand() {
     a.jokers += a.hand.k[i].rank == typen::rJoker ? 1 : 0;
   }
   a.wild = a.twos + a.jokers;
+  // The ranks the side has melded, read once from the table.
+  bool melded[16] = {};
+  const THand ids = cn::sidemelds(seat);
+  for (int m = 1; m <= ids.anz; ++m) {
+    const int rank = cn::meldrank(cn::meldcards(ids.k[m].tag));
+    if (rank >= 0 && rank < 16) melded[rank] = true;
+  }
   for (int rank = typen::r7; rank <= typen::r6; ++rank) {
-    if (rank == typen::r2 || rank == typen::r3 || cn::sidehasrank(seat, rank)) continue;
+    if (rank == typen::r2 || rank == typen::r3 || melded[rank]) continue;
     const int n = rankcount(a.hand, rank);
     if (n > 0 && n >= a.bestcount) {
       a.bestrank = rank;
