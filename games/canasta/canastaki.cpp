@@ -208,6 +208,47 @@ bool playtowardcanasta(int seat, const THand& hand) {
   return false;
 }
 
+// Taking the pile before the first meld binds the turn to reach the minimum (its top card is
+// melded at once from a frozen pile, and the turn cannot end below the minimum): the planner
+// must find the minimum in the hand with the whole pile, the top card used.
+bool pileusable(int seat) {
+  THand all = cn::handof(seat);
+  const typen::TSpieler& p = glu::stacks()[cn::pile];
+  for (int i = 1; i <= p.anz; ++i) {
+    TCard c = p.slot[i].card;
+    c.tag = uint16_t(all.anz + 1);
+    skat_1::handaddk(all, c);
+  }
+  cn::TPlan plan;
+  cn::maxplan(seat, all, cn::topdiscard(), plan, false);
+  return plan.count > 0;
+}
+
+// While the turn may not end (the minimum not reached, or a last card without a canasta):
+// any card the side's melds take, the one that completes a canasta first.
+bool playanylayoff(int seat, const THand& hand) {
+  const THand ids = cn::sidemelds(seat);
+  for (const bool canastaonly : {true, false})
+    for (int m = 1; m <= ids.anz; ++m)
+      for (int i = 1; i <= hand.anz; ++i) {
+        THand sel;
+        skat_1::handofone(hand.k[i], sel);
+        if (!layoffallowed(sel, ids.k[m].tag, seat)) continue;
+        THand newh;
+        central::k12().calegenanhand(sel, ids.k[m].tag, newh);
+        if (canastaonly && !cn::iscanasta(newh)) continue;
+        postlayoff(sel, ids.k[m].tag);
+        return true;
+      }
+  return false;
+}
+
+bool frozenpilekeepscards(int seat, int piled) {
+  if (count(seat) - 2 + piled - 1 >= 2 || cn::hascanasta(seat)) return true;
+  const int meld = cn::sidemeldbyrank(seat, cn::topdiscard().rank);
+  return meld != 0 && cn::meldcards(meld).anz + 3 >= 7;
+}
+
 void draw(int seat) {
   const central::TCanastaBlock& b = cn::block();
   const int strength = cn::seatstrength(seat);
@@ -218,6 +259,10 @@ void draw(int seat) {
     wanted = wanted && piled > 1 && !(strength == 2 && due && piled <= 2) && !(strength == 3 && due && piled <= 3);
   if (strength == 1 && gtool::gamerandom().real() < 0.2) wanted = false;
   const bool offered = cg().gs.pickpile2 == cn::pile && piled > 0;
+  if (offered && wanted && due && !pileusable(seat)) wanted = false;
+  // A frozen pile's top card is melded at once with two of the hand: cards must stay to end
+  // the turn with (the rules let the pile be taken without asking).
+  if (offered && wanted && b.pileway == 1 && !frozenpilekeepscards(seat, piled)) wanted = false;
   cn::block().plankind = 0;
   if (offered && (wanted || count(cn::stock) == 0)) {
     cg().postmove(central::mtpick, cn::pile, piled, nullptr, false);
@@ -269,6 +314,7 @@ void meldstep(int seat) {
   if (!must && forced.rank != 0 && playforced(seat, forced)) return;
   if (hand.anz >= 2 && playcanasta(seat, a)) return;
   if (playtowardcanasta(seat, hand)) return;
+  if (!central::buttonoffered(cn::ansfinished) && playanylayoff(seat, hand)) return;
   postfinished();
 }
 

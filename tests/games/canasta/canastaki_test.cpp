@@ -127,12 +127,46 @@ TEST_F(Computer, TheDrawTakesThePileByStrengthAndTheFirstMeld) {
     strength(2, c.strength);
     block().drawcount = c.drawcount;
     block().firstmeld[2] = c.due ? 0 : 1;
+    // A pair of every top card and wild cards: the pile is worth taking.
+    sethand(2, "7d 7h 8d 8h 9d 9h 4d 4h Xc Xs 2d");
     stock(20);
     setpile(std::string("7c 8c 9c 4c 5c 6c").substr(0, size_t(3 * c.piled - 1)));
     cg().gs.pickpile2 = canasta::pile;
     const central::TMove m = answer(2, 81);
     EXPECT_EQ(m.type, central::mtpick);
     EXPECT_EQ(m.res_i, c.from);
+  }
+}
+
+// The pile is left when taking it would bind the turn to what the hand cannot do: a first meld
+// below the minimum, or a frozen pile's meld that leaves a last card without a canasta.
+TEST_F(Computer, ThePileIsLeftWhenTheTurnCouldNotEndAfterTakingIt) {
+  struct Case {
+    const char* name;
+    const char* cards;
+    const char* pile;
+    bool due, frozen;
+    int from;
+  };
+  const Case cases[] = {
+      {"three kings are 30 of 50", "Kc Kh 4d 5d", "7c Kd", true, false, canasta::stock},
+      {"with the joker 80 of 50", "Kc Kh Xc 5d", "7c Kd", true, false, canasta::pile},
+      {"the frozen queens leave the three alone", "Qs Qh", "3c Qc", false, true, canasta::stock},
+      {"the frozen queens leave three cards", "Qs Qh 7d 8d", "3c Qc", false, true, canasta::pile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh(4);
+    strength(2, 2);
+    if (!c.due) laymeld(2, "Qc Qd Qh");
+    block().firstmeld[2] = c.due ? 0 : 1;
+    block().minpoints = c.due ? 50 : 0;
+    block().pileway = c.frozen ? 1 : c.due ? 2 : 3;
+    sethand(2, c.cards);
+    stock(20);
+    setpile(c.pile);
+    cg().gs.pickpile2 = canasta::pile;
+    EXPECT_EQ(answer(2, 81).res_i, c.from);
   }
 }
 
