@@ -2,9 +2,11 @@
 """How much stronger computer seats gain over weaker ones in a four-seat game, on the same
 deals: each seed's match is played twice, the stronger strength once at seats 1 and 3 and once
 at 2 and 4. Prints the gain of the stronger seats (a team in Jass, two single seats in
-Schwimmen) in points a game and seat, with a 95 % interval over the seeds.
+Schwimmen) in points a game and seat, with a 95 % interval over the seeds. Canasta's self-play
+changes its seats from game to game (seats 5 and 6 play at the strengths of seats 1 and 2), so
+that each seating meets both strengths on both sides.
 
-    bench/team_strength.py BUILD/bin/schafkopf jass|schwimmen [--matches 400] [--games 10]
+    bench/team_strength.py BUILD/bin/schafkopf jass|schwimmen|canasta [--matches 400] [--games 10]
                            [--strong 3] [--weak 1] [--jobs 4]
 """
 import argparse

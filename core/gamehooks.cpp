@@ -60,16 +60,20 @@ std::vector<std::string> missinghooks(const TGameHooks& r) {
   return out;
 }
 
-bool playable(int gameid) { return selfplayable(gameid) && !table[gameid].traits.windowpending; }
-
 bool selfplayable(int gameid) {
   if (gameid < 0 || gameid >= int(gidnone)) return false;
   const TGameHooks& r = table[gameid];
   const int base = r.traits.variantof;
   if (base >= 0 && base != gameid)
     return base < int(gidnone) && table[base].traits.variantof < 0 && !r.name.empty() && bool(r.entervariant) &&
-           playable(base);
+           selfplayable(base);
   return missinghooks(r).empty() && (r.aiturn || r.cardai || r.traits.randomplayers);
+}
+
+bool playable(int gameid) {
+  if (!selfplayable(gameid)) return false;
+  const int base = table[gameid].traits.variantof;
+  return !table[gameid].traits.windowpending && (base < 0 || base == gameid || !table[base].traits.windowpending);
 }
 
 bool variantrunning() {

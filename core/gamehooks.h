@@ -117,7 +117,8 @@ struct TGameTraits {
   int minseats = 0;
   int maxseats = 0;
   // The rules and computer players are complete but the game's part of the window is not
-  // yet: the self-play plays it, the main menu keeps its button disabled.
+  // yet: the self-play plays it (central::selfplayable), the main menu keeps its button
+  // disabled (central::playable).
   bool windowpending = false;
   // The self-play plays matches of the game one after the other: a finished match starts a
   // new one, and seats 5 and 6 play at the strength of seats 1 and 2.

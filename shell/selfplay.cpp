@@ -308,9 +308,10 @@ bool TRun::playgame() {
   const bool matches = central::gamehooks(options.gameid).traits.selfplaymatches;
   cg().newgame(options.gameid, game > 1 && !(matches && g.matchover));
   cg().setmenubutton(1);  // the scoring of the game before paused the table
-  for (int s = 1; s <= (matches ? 6 : 4); ++s) {
+  // Seats 5 and 6 (of a game that seats six) play at the strengths of seats 1 and 2.
+  for (int s = 1; s <= 6; ++s) {
     cg().seat[s].kind = 1;
-    g.seatopt[s][central::optstrength] = options.strength[size_t(s <= 4 ? s : s - 4)];
+    g.seatopt[s][central::optstrength] = options.strength[size_t((s - 1) % 4 + 1)];
   }
   int frame = 0;
   const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;

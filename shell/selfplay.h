@@ -1,7 +1,8 @@
 #pragma once
 // The headless self-play: the program started with
 //   --selfplay GAME --games N --seed S [--strength 1..3 | a,b,c,d]
-// plays N games of one match with four computer seats, no window and no sound, and prints
+// plays N games of one match with four computer seats (a game that seats six plays seats 5
+// and 6 at the strengths of seats 1 and 2), no window and no sound, and prints
 // one line:
 //   selfplay <game> games=<N> deals/s=<speed> checksum=<16 hex digits> scores=<a>,<b>,<c>,<d>
 // The checksum folds every accepted move (with the card a card move plays) and every game's

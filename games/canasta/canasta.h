@@ -80,6 +80,35 @@ void plantotals(TPlan& p);
 void planorderlayoffs(TPlan& p);
 TCard topdiscard();
 
+// --- the going-out and first-meld plans ---
+// All natural cards of rank r, then jokers and twos up to seven cards (wild cards only for a
+// wild rank).
+void canastabyrank(const THand& hand, int rank, THand& out);
+// Up to three natural cards of rank r (one of `suit` first when suit > 0), then jokers and
+// twos up to three cards.
+void minmeldbyrank(const THand& hand, int rank, int suit, THand& out);
+// A hand card (tagged with its place) that brings the meld toward a canasta; rank 0 when none.
+TCard cardtocanasta(const THand& meld, const THand& hand);
+// Groups of cards of one rank, with their points.
+struct TRankGroups {
+  int32_t count = 0;
+  typen::Arr<typen::THand64, 1, central::canastaplanentries> cards;
+  typen::Arr<int32_t, 1, central::canastaplanentries> points;
+};
+void rankgroups(const THand& hand, TRankGroups& out);
+void appendgroup(TRankGroups& g, const THand& cards);
+void insertgroup(TRankGroups& g, const THand& cards, int index);
+// Highest points first; on equal points the group with fewer cards first.
+void sortgroups(const TRankGroups& in, TRankGroups& out);
+// Adds the set's cards to the meld one by one while need > 0 and the meld stays valid;
+// answers how many it took.
+int extendmeld(THand& meld, THand& cards, int& need);
+// The going-out plan: the whole hand but at most one card, with a canasta when the side has
+// none; empty when there is none.
+void fertigzug(int seat, const THand& hand, TCard forced, TPlan& out, bool due);
+// The fewest melds that reach the first meld's minimum after the pile was taken.
+void minzug2(int seat, const THand& hand, TCard forced, TPlan& out);
+
 // --- the match's options ---
 int leadingnumber(const std::string& text);
 int defaultdeal();
@@ -118,8 +147,10 @@ int prevplayer(int seat);
 // The first meld's minimum for a match score.
 int minimumfor(int32_t score);
 
-// The plain computer player of the seat on turn posts its answer.
-void aiturn();
+// The round of the hand: (turn counter - 3) div players + 1.
+int roundno();
+// The strength of a computer seat: 1 "Anfänger", 2 "Normal", 3 "Profi".
+int seatstrength(int seat);
 
 // --- the match ---
 void newgame(bool newmatch);
@@ -131,6 +162,10 @@ void resultlist2(const central::TGameResult& r, std::string& text);
 void highscoretext(std::string& text);
 // The highscore table of the running match: 3 from the 16th game on, 1 in team play, else 2.
 int highscoretable();
+// The self-play's table of game `index` of a run (0 the first): the seats, the sides and the
+// rules in turn; and its check of a finished hand (empty when all is sound).
+void selfplayoptions(int index);
+std::string selfplaycheck(const central::TGameResult& r);
 // The dealer the next-dealer rule (or on a new match the first-dealer option) chooses.
 int choosedealer(bool newmatch);
 

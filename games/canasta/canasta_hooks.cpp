@@ -9,6 +9,7 @@
 #include "games/canasta/canasta_look.h"
 #include "games/canasta/canasta_menu.h"
 #include "games/canasta/canasta_optionpage.h"
+#include "games/canasta/canastaki.h"
 
 namespace canasta {
 
@@ -53,6 +54,8 @@ void recordrules(central::TGameHooks& h) {
   h.sidemelds = [] { return central::options().issideview(); };
   h.builddeck = builddeck;
   h.showhandopen = showhandopen;
+  // Any card of the hand may be discarded.
+  h.canfollow = [](TCard, TCard, int) { return true; };
 }
 
 void registergame() {
@@ -60,10 +63,20 @@ void registergame() {
   recordtraits(h);
   recordslots(h);
   recordrules(h);
+  // The table, its selection and the voices are not the window's yet.
+  h.traits.windowpending = true;
+  h.selfplaytable = [] { block().selfplay = 1; };
+  h.selfplaycheck = selfplaycheck;
   h.traits.minseats = 2;
   h.traits.maxseats = 6;
   h.step = step;
-  h.aiturn = aiturn;
+  h.aiturn = canastaki::aiturn;
+  h.observemove = canastaki::observemove;
+  // A seat whose time ran out while melding: the computer player acts for it.
+  h.timeoutact = [] {
+    canastaki::planfirstmeld();
+    canastaki::aiturn();
+  };
   h.newgame = newgame;
   h.restoreview = restoreview;
   h.resultlist1 = resultlist1;

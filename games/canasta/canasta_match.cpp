@@ -61,6 +61,7 @@ void newgame(bool newmatch) {
     if (!central::isnetgame()) readoptions();
     cg().players = playercount();
   }
+  if (b.selfplay) selfplayoptions(newmatch ? 0 : g.gamecount);
   cg().resetdeal();
   for (int s = 1; s <= 13; ++s) glu::stacks()[s].anz = 0;
   g.meldview = 1;

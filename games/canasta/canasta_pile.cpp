@@ -7,6 +7,7 @@
 #include "core/outside.h"
 #include "core/skat_1.h"
 #include "games/canasta/canasta.h"
+#include "games/canasta/canastaki.h"
 
 namespace canasta {
 
@@ -106,6 +107,8 @@ void undoturn() {
     back = typen::TCardSlot{};
     back.card = c;
     b.turnpoints -= cardpoints(c);
+    // The seat holds the card again, for everybody to know.
+    canastaki::observemove(5, table, hand.anz);
   }
   k.writetostack();
   gtool::sortstack(hand, 1, hand.anz, 1);

@@ -1,6 +1,7 @@
 // Canasta's rules step: the deal, the red threes laid out and replaced, the opening pile, and
 // every seat's turn (draw or take the pile, melds and lay-offs, restart, the discard) up to the
 // end of the hand. Every move a seat posts is checked against the open question first.
+#include <algorithm>
 #include <string>
 
 #include "core/central.h"
@@ -508,6 +509,8 @@ int prevplayer(int seat) {
   if (seat < 0) seat = gs().akspieler;
   return seat <= 1 ? playercount() : seat - 1;
 }
+
+int roundno() { return (block().turncount - 3) / std::max(1, playercount()) + 1; }
 
 int minimumfor(int32_t score) {
   if (score < 0) return 15;

@@ -97,6 +97,8 @@ struct TCanastaBlock {
   int32_t drawnhand = 0;         // the hand's count after the draw
   int32_t menucount = 0;         // the meld question asked in this turn
   int32_t partnernotice = 0;     // the team notice was shown in this match
+  // The self-play changes the seats, the sides and the rules from game to game (not saved).
+  uint8_t selfplay = 0;
 
   TCanastaBlock() {
     for (int s = 1; s <= 6; ++s) team[s] = s;

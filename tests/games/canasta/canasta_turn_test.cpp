@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/controller.h"
 #include "core/instantmotions.h"
 #include "core/speechlink.h"
+#include "games/canasta/canastaki.h"
 #include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 #include "tests/games/canasta/canastatest.h"
@@ -286,6 +289,37 @@ TEST_F(CanastaTurn, AFrozenPileNeedsANaturalPairAndIsMeldedWithItsTopCard) {
   EXPECT_EQ(cg().gs.pickpile2, 0);
 }
 
+// A computer seat that took the pile below the first meld's minimum lays the fewest melds out
+// that reach it, one a step, before it may finish; then it discards.
+TEST_F(CanastaTurn, AComputerThatTookThePileMeldsTheMinimumStepByStepBeforeItFinishes) {
+  std::vector<std::pair<int, int>> moves;
+  central::gamerecord(central::gidcanasta).observemove = [&moves](int type, int res_i, int res_ii) {
+    if (cg().gs.akspieler == 2) moves.push_back({type, type == central::mtbutton ? res_ii : res_i});
+    canastaki::observemove(type, res_i, res_ii);
+  };
+  cg().seat[2].kind = 1;
+  cg().gs.seatopt[2][central::optstrength] = 3;
+  sethand(2, "Kc Kh Qc Qh Qs 7d 8d 9s 4c 5h 4d");
+  turnof(2, "4s 5c 5d 6c 6d 6h", "7c 5s Kd");
+  int finishedat = -1;
+  ASSERT_TRUE(drive([&] {
+    if (cg().gs.akspieler == 2 && cg().gs.situation == 80 && finishedat < 0) finishedat = canasta::block().turnpoints;
+    return cg().gs.akspieler == 3;
+  })) << state();
+  const std::vector<std::pair<int, int>> want = {{central::mtpick, canasta::pile},
+                                                 {central::mtbutton, canasta::ansmeld},
+                                                 {central::mtbutton, canasta::ansmeld},
+                                                 {central::mtbutton, canasta::ansfinished},
+                                                 {central::mtcard, 2}};
+  EXPECT_EQ(moves, want);
+  EXPECT_EQ(finishedat, 60) << "three kings and three queens";
+  const THand melds = canasta::sidemelds(2);
+  ASSERT_EQ(melds.anz, 2);
+  EXPECT_EQ(canasta::meldrank(canasta::meldcards(melds.k[1].tag)), typen::rKing);
+  EXPECT_EQ(canasta::meldrank(canasta::meldcards(melds.k[2].tag)), typen::rQueen);
+  EXPECT_FALSE(canasta::firstmelddue(2));
+}
+
 TEST_F(CanastaTurn, RestartAfterAJokerLayOffReturnsTheTurnsCardsAndTheForcedCard) {
   const int meld = laymeld(1, "Qc Qd Qh");
   canasta::block().firstmeld[1] = 1;
@@ -315,6 +349,44 @@ TEST_F(CanastaTurn, RestartAfterAJokerLayOffReturnsTheTurnsCardsAndTheForcedCard
   int jokers = 0;
   for (int i = 1; i <= count(1); ++i) jokers += glu::stacks()[1].slot[i].card.rank == typen::rJoker;
   EXPECT_EQ(jokers, 1);
+}
+
+// What the rules laid out by themselves in the turn stays on the table at a restart: the meld
+// of a frozen pile's top card, and a red three drawn from the stock.
+TEST_F(CanastaTurn, RestartLeavesTheAutomaticMeldsOnTheTable) {
+  struct Case {
+    const char* name;
+    const char* hand;
+    const char* stock;
+    const char* pile;
+    int from;
+    int keptrank;  // the rank of the meld that stays
+  };
+  const Case cases[] = {
+      {"the frozen pile's kings", "Kc Ks 9c 9d 9h 5d 6h 7c 8s", "4c 4d 4h", "Jh 2c Kd", canasta::pile, typen::rKing},
+      {"a red three", "9c 9d 9h 5d 6h 7c 8s", "4c 4d 3h", "Jh 5c", canasta::stock, typen::r3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(4);
+    sethand(1, c.hand);
+    turnof(1, c.stock, c.pile);
+    canasta::block().firstmeld[1] = 1;
+    ASSERT_TRUE(waitfor(1, 81));
+    pick(c.from, count(c.from));
+    ASSERT_TRUE(waitfor(1, 82));
+    const int held = count(1);
+    select(1, "9c 9d 9h");
+    press(canasta::ansmeld);
+    ASSERT_TRUE(waitfor(1, 82));
+    ASSERT_EQ(canasta::sidemelds(1).anz, 2);
+    press(canasta::ansrestart);
+    ASSERT_TRUE(waitfor(1, 82));
+    EXPECT_EQ(count(1), held);
+    const THand melds = canasta::sidemelds(1);
+    ASSERT_EQ(melds.anz, 1);
+    EXPECT_EQ(canasta::meldcards(melds.k[1].tag).k[1].rank, c.keptrank);
+  }
 }
 
 TEST_F(CanastaTurn, ForgedMovesChangeNothing) {

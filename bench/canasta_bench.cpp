@@ -1,0 +1,84 @@
+// Canasta's self-play: deals per second at each computer strength (goal 1,000 a second on one
+// core at strength 1; the self-play changes the seats and rules from game to game), and the
+// time of one computer decision, its planners included (goal: p99 at most 50 ms on one core),
+// reported as the counters p50_ms, p99_ms and max_ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "shell/selfplay.h"
+
+namespace {
+
+selfplay::TOptions options(int games, int strength, std::string& error) {
+  selfplay::TOptions o;
+  selfplay::parse({"--selfplay", "canasta", "--games", std::to_string(games), "--seed", "1", "--strength",
+                   std::to_string(strength)},
+                  o, error);
+  return o;
+}
+
+void CanastaSelfPlay(benchmark::State& state) {
+  selfplay::registergames();
+  std::string error;
+  const selfplay::TOptions o = options(200, int(state.range(0)), error);
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  int64_t deals = 0;
+  for (auto _ : state) {
+    const selfplay::TResult r = selfplay::play(o);
+    if (!r.ok()) {
+      state.SkipWithError(r.problems.front().c_str());
+      return;
+    }
+    deals += r.games;
+  }
+  state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CanastaSelfPlay)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every call of the computer player in 50 games, timed.
+void CanastaDecision(benchmark::State& state) {
+  selfplay::registergames();
+  std::string error;
+  const selfplay::TOptions o = options(50, int(state.range(0)), error);
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::vector<double> ms;
+  central::TGameHooks& record = central::gamerecord(central::gidcanasta);
+  const auto aiturn = record.aiturn;
+  record.aiturn = [&ms, aiturn] {
+    const auto start = std::chrono::steady_clock::now();
+    aiturn();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  };
+  for (auto _ : state) {
+    const selfplay::TResult r = selfplay::play(o);
+    if (!r.ok()) {
+      state.SkipWithError(r.problems.front().c_str());
+      break;
+    }
+  }
+  record.aiturn = aiturn;
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = ms.back();
+  state.counters["decisions"] = double(ms.size());
+}
+BENCHMARK(CanastaDecision)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
