@@ -3,6 +3,8 @@
 #include "games/blackjack/blackjack_hooks.h"
 
 #include "core/central.h"
+#include "core/glu.h"
+#include "core/outside.h"
 #include "core/results.h"
 #include "games/blackjack/blackjack.h"
 #include "games/blackjack/blackjack_look.h"
@@ -85,7 +87,10 @@ void registergame() {
   h.dealerbroke = dealerbroke;
   h.cardfaceup = [](int stack, int slot) { return cardfaceup(stack, slot); };
   h.seatoffset = seatoffset;
-  h.seatangle = [](int place) { return seatangle(place); };
+  h.seatangle = [](int place) { return seatangle(place, central::form().iswidescreen()); };
+  // The seats stand on the game's own arc round the dealer, the shoe behind the table.
+  h.handfan = [](typen::TSpieler& stack, bool, float) { seatposition(stack, central::form().iswidescreen()); };
+  h.ownstacks = [] { seatposition(glu::stacks()[shoe], central::form().iswidescreen()); };
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
   central::registergame(central::gidblackjack, h);

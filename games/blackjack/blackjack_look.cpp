@@ -128,6 +128,8 @@ void cards(central::TCardLook& c) {
     return !(std::abs(src) == 13 || dst == 13 || (dst == 11 && dstindex != 1 && dstindex != 3));
   };
   c.arc = central::TFlightArc::low;
+  // The seats' cards lie flat on the felt: an open card shows its face to every seat.
+  c.faceshown = [](int stack, int index) { return cardfaceup(stack, index); };
   c.peek = peeknudge;
   c.labels = handlabel;
 }

@@ -149,6 +149,64 @@ TEST_F(BlackjackTable, TheChipsLieByTheSeatsCards) {
     }
 }
 
+// The seats stand on the game's own arc facing the bank, lying flat on the felt; the shoe
+// stands behind the table at the bank's right. Narrow and wide windows alike.
+TEST_F(BlackjackTable, TheSeatsStandOnAnArcRoundTheBankAndTheShoeBehindIt) {
+  constexpr float degree = 3.14159265358979f / 180;
+  const int dealer = blackjack::block().dealer;
+  ASSERT_EQ(dealer, 3);
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "narrow");
+    float place[6][6] = {};
+    for (int seat = 1; seat <= 5; ++seat) {
+      TSpieler st;
+      st.place = seat;
+      blackjack::seatposition(st, wide);
+      for (int k = 0; k < 6; ++k) place[seat][k] = st.restplace[k];
+      EXPECT_FLOAT_EQ(st.restplace[1], 273) << "seat " << seat;
+      EXPECT_FLOAT_EQ(st.restplace[3], -80) << "seat " << seat;
+      EXPECT_FLOAT_EQ(st.restplace[4], -6) << "seat " << seat;
+    }
+    // The bank behind the table in the middle, the human nearest the viewer in front of it.
+    EXPECT_NEAR(place[3][0], std::cos(97 * degree) * 950 + 560, 0.01);
+    EXPECT_NEAR(place[3][2], -std::sin(97 * degree) * 1000 - 60, 0.01);
+    const float radius = wide ? 1100 : 880;
+    EXPECT_NEAR(place[1][0], 1.07f * std::cos(95 * degree) * radius + 510, 0.01);
+    EXPECT_NEAR(place[1][2], 1.08f * std::sin(95 * degree) * 1450 - 1880, 0.01);
+    EXPECT_FLOAT_EQ(place[1][5], 0);
+    for (int seat : {2, 4, 5}) {
+      EXPECT_LT(place[seat][2], place[1][2]) << "seat " << seat << " lies behind the human";
+      EXPECT_GT(place[seat][2], place[3][2]) << "seat " << seat << " lies before the bank";
+      EXPECT_FLOAT_EQ(place[seat][5], 95 - blackjack::seatangle(seat, wide) - 180) << "seat " << seat;
+    }
+    // Round the arc: seat 2 at the human's right, seats 5 and then 4 at his left.
+    EXPECT_GT(place[2][0], place[1][0]);
+    EXPECT_LT(place[5][0], place[1][0]);
+    EXPECT_LT(place[4][0], place[5][0]);
+    EXPECT_LT(place[4][2], place[5][2]);
+
+    TSpieler shoe;
+    shoe.place = blackjack::shoe;
+    shoe.restplace[1] = 280;
+    blackjack::seatposition(shoe, wide);
+    EXPECT_FLOAT_EQ(shoe.restplace[0], 1000);
+    EXPECT_FLOAT_EQ(shoe.restplace[1], 280) << "the shoe keeps the table's height";
+    EXPECT_FLOAT_EQ(shoe.restplace[2], -1510);
+    EXPECT_FLOAT_EQ(shoe.restplace[5], -80);
+    TSpieler pile;
+    pile.place = 12;
+    pile.restplace[0] = 5;
+    blackjack::seatposition(pile, wide);
+    EXPECT_FLOAT_EQ(pile.restplace[0], 5) << "the other piles keep their places";
+  }
+  // The game's record hands the table view both places.
+  const central::TGameHooks& record = central::gamehooks(central::gidblackjack);
+  ASSERT_TRUE(record.handfan);
+  ASSERT_TRUE(record.ownstacks);
+  record.ownstacks();
+  EXPECT_FLOAT_EQ(glu::stacks()[blackjack::shoe].restplace[2], -1510);
+}
+
 // A seat reaching 20,000 breaks the bank: the match ends and the bank's piles leave the table;
 // the question alone (asked after every game) changes nothing.
 TEST_F(BlackjackTable, ABrokeBankEndsTheMatchAndEmptiesItsPiles) {
