@@ -45,6 +45,8 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.packspacing = true;
   h.traits.appendsdealt = true;
   h.traits.betpanel = central::TGameTraits::betpanelown;
+  h.traits.platesshown = true;
+  h.traits.ownseatlabels = true;
   h.traits.minseats = 2;
   h.traits.maxseats = 6;
   h.display.cardscalefactor = 0.93f;
@@ -90,6 +92,7 @@ void registergame() {
   h.seatangle = [](int place) { return seatangle(place, central::form().iswidescreen()); };
   // The seats stand on the game's own arc round the dealer, the shoe behind the table.
   h.handfan = [](typen::TSpieler& stack, bool, float) { seatposition(stack, central::form().iswidescreen()); };
+  h.eachframe = refreshplates;
   h.ownstacks = [] { seatposition(glu::stacks()[shoe], central::form().iswidescreen()); };
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;

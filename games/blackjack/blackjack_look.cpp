@@ -145,6 +145,7 @@ void plates(central::TPlateLook& p) {
   p.ovaltable = {0.07f, 0, 0};
   // No badges and no seat names; the hands keep their strips across.
   p.badges = false;
+  p.arcplates = true;
   p.seatnames = false;
   p.fullstripsbelow = 10;
   p.chips = true;
