@@ -207,6 +207,20 @@ TEST_F(BlackjackTable, TheSeatsStandOnAnArcRoundTheBankAndTheShoeBehindIt) {
   EXPECT_FLOAT_EQ(glu::stacks()[blackjack::shoe].restplace[2], -1510);
 }
 
+// Every seat's plate stays shown with its player's name, and the money before it while the
+// seat plays; the bank's plate and a seat that dropped out show the name alone.
+TEST_F(BlackjackTable, ThePlatesShowNamesAndTheMoneyOfTheSeatsInPlay) {
+  const central::TGameHooks& record = central::gamehooks(central::gidblackjack);
+  EXPECT_TRUE(record.traits.platesshown);
+  EXPECT_TRUE(record.traits.ownseatlabels) << "the plates carry the names: no seat names besides";
+  blackjack::block().seat[2].chips = 1234;
+  EXPECT_EQ(blackjack::platetext(2), cg().playername(2) + ": " + central::linkmoney(1234));
+  EXPECT_EQ(blackjack::platetext(1), cg().playername(1) + ": " + central::linkmoney(blackjack::block().seat[1].chips));
+  EXPECT_EQ(blackjack::platetext(3), cg().playername(3)) << "the bank";
+  blackjack::block().seat[4].status = 0;
+  EXPECT_EQ(blackjack::platetext(4), cg().playername(4)) << "a seat out of the match";
+}
+
 // A seat reaching 20,000 breaks the bank: the match ends and the bank's piles leave the table;
 // the question alone (asked after every game) changes nothing.
 TEST_F(BlackjackTable, ABrokeBankEndsTheMatchAndEmptiesItsPiles) {
