@@ -142,17 +142,16 @@ void transformtoplate(int seat) {
   if (seat == 1) g.translate(70 * u, -105 * u, 0);
   else g.translate(130 * u, -105 * u, -10 * u);
   const auto& angle = central::currenthooks().seatangle;
-  if (!central::tablelook().plates.arcplates || !angle) {
+  const bool arc = central::tablelook().plates.arcplates && angle;
+  // Round the bank's arc the human's hand keeps its place before him; its plate stands at
+  // the left of the hand, clear of its cards.
+  if (arc && seat == 1) g.translate(-170 * u, -60 * u, 0);
+  if (!arc || seat == 1) {
     if (seat > 1) g.rotate(180, 0, 1, 0);
     return;
   }
   // Seats on an arc round the bank: the plate lies before the seat, turned by its angle.
   g.rotate(90, 1, 0, 0);
-  if (seat == 1) {
-    g.translate(-0.26f, -0.4f, 0.1f);
-    g.rotate(-40, 1, 0, 0);
-    return;
-  }
   g.rotate(-20, 1, 0, 0);
   g.rotate(-35, 0, 1, 0);
   g.rotate(-10, 1, 0, 0);

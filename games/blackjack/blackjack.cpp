@@ -257,8 +257,10 @@ void seatposition(typen::TSpieler& stack, bool wide) {
     r[5] = -80;
     return;
   }
-  if (place < 1 || place > n) return;
-  // Every seat lies flat on the felt (turned -80 and -6 like the piles), at one height.
+  // The human's own hand keeps the table's place before him: standing up, large and
+  // readable, with the peek of its hidden card and its chips beside it.
+  if (place < 2 || place > n) return;
+  // Every other seat lies flat on the felt (turned -80 and -6 like the piles), at one height.
   r[1] = 273;
   r[3] = -80;
   r[4] = -6;
@@ -271,9 +273,9 @@ void seatposition(typen::TSpieler& stack, bool wide) {
   // The players sit on an arc facing the dealer, seat 1 nearest the viewer; each seat's
   // cards turn towards the arc's middle, the far seats' the other way round.
   const float a = seatangle(place, wide);
-  r[0] = 1.07f * std::cos(a * degree) * (wide ? 1100 : 880) + 540 - (place == 1 ? 30 : 0);
+  r[0] = 1.07f * std::cos(a * degree) * (wide ? 1100 : 880) + 540;
   r[2] = 1.08f * std::sin(a * degree) * 1450 - 1880;
-  r[5] = 95 - a - (place >= 2 ? 180 : 0);
+  r[5] = 95 - a - 180;
 }
 
 }  // namespace blackjack

@@ -2,6 +2,7 @@
 // value labels, and where the chips lie by the seats' cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -149,6 +150,43 @@ TEST_F(BlackjackTable, TheChipsLieByTheSeatsCards) {
     }
 }
 
+// On the game's own arc the other seats' cards lie flat on the felt: a pile stands clear of
+// them only behind them as the viewer sees it, and clear of the neighbours' cards, at every
+// table size; the bet beside the seat's chips, not under them.
+TEST_F(BlackjackTable, TheOtherSeatsPilesLieBehindTheirCardsAtEveryTableSize) {
+  const bool wide = central::form().iswidescreen();
+  for (int n = 2; n <= 6; ++n) {
+    SCOPED_TRACE(std::to_string(n) + " seats");
+    newmatch(n);
+    const float human[6] = {470, 250, 345, -20, 10, 1};
+    std::copy(human, human + 6, glu::stacks()[1].restplace);
+    for (int seat = 2; seat <= n; ++seat) blackjack::seatposition(glu::stacks()[seat], wide);
+    pokerchips::relayoutstacks();
+    const auto card = [](int seat) {
+      const float* r = glu::stacks()[seat].restplace;
+      return std::pair<float, float>(r[0] - 580, -r[2] - 428);
+    };
+    const int dealer = blackjack::dealerseat(n);
+    for (int seat = 2; seat <= n; ++seat) {
+      if (seat == dealer) continue;
+      SCOPED_TRACE("seat " + std::to_string(seat));
+      const pokerchips::tChipPlace& chips = pokerchips::stacks()[seat].base;
+      const pokerchips::tChipPlace& bet = pokerchips::stacks()[blackjack::betstack(seat)].base;
+      EXPECT_GT(bet.y, card(seat).second + 100) << "the bet behind the cards";
+      EXPECT_GT(chips.y, card(seat).second + 50) << "the chips behind the cards";
+      EXPECT_GT(std::hypot(chips.x - card(seat).first, chips.y - card(seat).second), 300.0f) << "the chips off the cards";
+      EXPECT_GT(std::hypot(chips.x - bet.x, chips.y - bet.y), 150.0f) << "the bet beside the chips, not under them";
+      for (int other = 1; other <= n; ++other) {
+        if (other == seat || other == dealer) continue;
+        for (const pokerchips::tChipPlace* p : {&chips, &bet}) {
+          const auto [x, y] = card(other);
+          EXPECT_GT(std::hypot(p->x - x, p->y - y), 300.0f) << "a pile on seat " << other << "'s cards";
+        }
+      }
+    }
+  }
+}
+
 // The seats stand on the game's own arc facing the bank, lying flat on the felt; the shoe
 // stands behind the table at the bank's right. Narrow and wide windows alike.
 TEST_F(BlackjackTable, TheSeatsStandOnAnArcRoundTheBankAndTheShoeBehindIt) {
@@ -158,23 +196,28 @@ TEST_F(BlackjackTable, TheSeatsStandOnAnArcRoundTheBankAndTheShoeBehindIt) {
   for (const bool wide : {false, true}) {
     SCOPED_TRACE(wide ? "wide" : "narrow");
     float place[6][6] = {};
+    // The human's hand keeps the table's own place before him (standing, large).
+    const float before[6] = {470, 250, 345, -20, 10, 1};
     for (int seat = 1; seat <= 5; ++seat) {
       TSpieler st;
       st.place = seat;
+      std::copy(before, before + 6, st.restplace);
       blackjack::seatposition(st, wide);
       for (int k = 0; k < 6; ++k) place[seat][k] = st.restplace[k];
+      if (seat == 1) continue;
       EXPECT_FLOAT_EQ(st.restplace[1], 273) << "seat " << seat;
       EXPECT_FLOAT_EQ(st.restplace[3], -80) << "seat " << seat;
       EXPECT_FLOAT_EQ(st.restplace[4], -6) << "seat " << seat;
     }
+    for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(place[1][k], before[k]) << "the human's place, field " << k;
     // The bank behind the table in the middle, the human nearest the viewer in front of it.
     EXPECT_NEAR(place[3][0], std::cos(97 * degree) * 950 + 560, 0.01);
     EXPECT_NEAR(place[3][2], -std::sin(97 * degree) * 1000 - 60, 0.01);
     const float radius = wide ? 1100 : 880;
-    EXPECT_NEAR(place[1][0], 1.07f * std::cos(95 * degree) * radius + 510, 0.01);
-    EXPECT_NEAR(place[1][2], 1.08f * std::sin(95 * degree) * 1450 - 1880, 0.01);
-    EXPECT_FLOAT_EQ(place[1][5], 0);
     for (int seat : {2, 4, 5}) {
+      const float a = blackjack::seatangle(seat, wide);
+      EXPECT_NEAR(place[seat][0], 1.07f * std::cos(a * degree) * radius + 540, 0.01) << "seat " << seat;
+      EXPECT_NEAR(place[seat][2], 1.08f * std::sin(a * degree) * 1450 - 1880, 0.01) << "seat " << seat;
       EXPECT_LT(place[seat][2], place[1][2]) << "seat " << seat << " lies behind the human";
       EXPECT_GT(place[seat][2], place[3][2]) << "seat " << seat << " lies before the bank";
       EXPECT_FLOAT_EQ(place[seat][5], 95 - blackjack::seatangle(seat, wide) - 180) << "seat " << seat;
