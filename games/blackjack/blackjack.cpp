@@ -278,4 +278,23 @@ void seatposition(typen::TSpieler& stack, bool wide) {
   r[5] = 95 - a - 180;
 }
 
+void shoeplaces(bool wide) {
+  typen::TSpieler& from = glu::stacks()[shoe];
+  seatposition(from, wide);
+  // The used cards gather right under the shoe's lowest card, hidden by the shoe, until they
+  // join it at its bottom.
+  typen::TSpieler& under = glu::stacks()[holding];
+  std::copy(from.restplace, from.restplace + 6, under.restplace);
+  for (int i = 1; i <= typen::maxslots; ++i) {
+    typen::TCardPlace& p = under.slot[i].pos;
+    p.x = p.y = 0;
+    p.z = 0.5f;
+    p.turnx = 180;
+    p.turny = 0;
+    p.turnz = 20;
+    p.flip = 0;
+    p.draw[0] = p.draw[1] = 0;
+  }
+}
+
 }  // namespace blackjack

@@ -82,6 +82,9 @@ float seatangle(int place, bool wide = false);
 // the shoe (stack 11) behind the table at the dealer's right; the table view's layout hook.
 // Other stacks keep their places.
 void seatposition(typen::TSpieler& stack, bool wide);
+// The shoe's place (seatposition) and the holding stack's right under it: the used cards
+// slide under the shoe. The record's own-stacks hook after every table layout.
+void shoeplaces(bool wide);
 // A seat's name plate: its player's name, and the money before it while the seat plays (the
 // bank shows its name alone). refreshplates writes them into the table's plate elements.
 std::string platetext(int seat);

@@ -93,7 +93,7 @@ void registergame() {
   // The seats stand on the game's own arc round the dealer, the shoe behind the table.
   h.handfan = [](typen::TSpieler& stack, bool, float) { seatposition(stack, central::form().iswidescreen()); };
   h.eachframe = refreshplates;
-  h.ownstacks = [] { seatposition(glu::stacks()[shoe], central::form().iswidescreen()); };
+  h.ownstacks = [] { shoeplaces(central::form().iswidescreen()); };
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
   central::registergame(central::gidblackjack, h);

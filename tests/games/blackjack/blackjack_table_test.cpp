@@ -9,6 +9,7 @@
 
 #include "games/blackjack/blackjack_look.h"
 #include "games/poker/pokerchips.h"
+#include "tableview/tablelayout.h"
 #include "tests/games/blackjack/blackjacktest.h"
 
 namespace {
@@ -187,8 +188,9 @@ TEST_F(BlackjackTable, TheOtherSeatsPilesLieBehindTheirCardsAtEveryTableSize) {
   }
 }
 
-// The seats stand on the game's own arc facing the bank, lying flat on the felt; the shoe
-// stands behind the table at the bank's right. Narrow and wide windows alike.
+// The seats stand on the game's own arc facing the bank, lying flat on the felt, the human's
+// hand before him; the shoe stands behind the table at the bank's right, the used cards
+// under it. Narrow and wide windows alike.
 TEST_F(BlackjackTable, TheSeatsStandOnAnArcRoundTheBankAndTheShoeBehindIt) {
   constexpr float degree = 3.14159265358979f / 180;
   const int dealer = blackjack::block().dealer;
@@ -246,8 +248,18 @@ TEST_F(BlackjackTable, TheSeatsStandOnAnArcRoundTheBankAndTheShoeBehindIt) {
   const central::TGameHooks& record = central::gamehooks(central::gidblackjack);
   ASSERT_TRUE(record.handfan);
   ASSERT_TRUE(record.ownstacks);
-  record.ownstacks();
+  glu::layouttable(false);
   EXPECT_FLOAT_EQ(glu::stacks()[blackjack::shoe].restplace[2], -1510);
+  // The used cards gather under the shoe: the holding stack at its place, each card face
+  // down below the shoe's lowest one.
+  for (int k = 0; k < 6; ++k)
+    EXPECT_FLOAT_EQ(glu::stacks()[blackjack::holding].restplace[k], glu::stacks()[blackjack::shoe].restplace[k]) << k;
+  for (const int i : {1, 40}) {
+    const TCardPlace& p = glu::stacks()[blackjack::holding].slot[i].pos;
+    EXPECT_LT(p.z, glu::stacks()[blackjack::shoe].slot[1].pos.z) << i;
+    EXPECT_FLOAT_EQ(p.turnx, 180) << i;
+    EXPECT_FLOAT_EQ(p.turnz, glu::stacks()[blackjack::shoe].slot[1].pos.turnz) << i;
+  }
 }
 
 // Every seat's plate stays shown with its player's name, and the money before it while the
