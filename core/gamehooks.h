@@ -59,6 +59,8 @@ struct TGameTraits {
   int meldstyle = 0;
   // The game labels its seats itself; the table shows no seat names.
   bool ownseatlabels = false;
+  // Every seat's name plate stays shown, not only the one under the pointer.
+  bool platesshown = false;
   // Played for chips and money: the result lists show cash, the ranking is by chips.
   bool chipgame = false;
   // Frames a headless self-play game may take before it counts as stalled (0: the

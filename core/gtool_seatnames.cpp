@@ -48,8 +48,8 @@ void hoverseat() {
   for (int seat = 1; seat <= std::min(central::cg().players, 6); ++seat) {
     const int e = labelof(seat);
     if (e < 1 || e > a->dialog(a->tabledialog).count) continue;
-    const bool shown =
-        seat == under || (target != 0 && seat == target) || (marked && marked(seat));
+    const bool shown = central::currenthooks().traits.platesshown || seat == under ||
+                       (target != 0 && seat == target) || (marked && marked(seat));
     a->setvisible(a->tabledialog, e, shown ? 1 : 0);
   }
 }

@@ -81,6 +81,10 @@ struct TPlateLook {
   bool fourseatframes = false;
   // The plates of the side seats 2 and 4 turn further toward the centre.
   bool sideplatesturn = false;
+  // The plates lie flat before seats on an arc round the bank: each turned by the seat's
+  // table angle (TGameHooks::seatangle), the bank's a little aside, the human's standing at
+  // the left of his hand; otherwise the far plates turn toward the player.
+  bool arcplates = false;
   // The seats' 3-D texts stand up as steeply as a seat's own.
   bool steeptexts = false;
 

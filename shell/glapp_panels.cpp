@@ -50,6 +50,9 @@ void Tglapp::makeipanel() {
     i_seatpic2[i] = app.addelementdefault(et_textholder, 20, 20, "");
     i_seatlabel[i] = app.addelementdefault(et_textline, 20, 20, "");
     for (const int32_t e : {i_seatpic1[i], i_seatpic2[i], i_seatlabel[i]}) app.setvisible(d, e, 0);
+    // The label is the caption of the seat's name plate, which the table draws in 3-D beside
+    // the seat; the dialog itself shows it nowhere.
+    app.element(d, i_seatlabel[i]).x = -4000;
   }
   // 52..106: a hot spot for each hand card; the table view keeps each over its card.
   for (int i = 0; i <= 54; ++i) i_handspot[static_cast<size_t>(i + 1)] = button(app, 20 + 20 * i, 20, 10, 10, "_");

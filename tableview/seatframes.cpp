@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/outside.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool_seatnames.h"
 #include "core/tablelook.h"
@@ -140,9 +141,23 @@ void transformtoplate(int seat) {
   }
   if (seat == 1) g.translate(70 * u, -105 * u, 0);
   else g.translate(130 * u, -105 * u, -10 * u);
-  // Blackjack's seats lie along its arc and turn by their table angle; its rules are not
-  // part of this edition, so every game turns the far plates toward the player.
-  if (seat > 1) g.rotate(180, 0, 1, 0);
+  const auto& angle = central::currenthooks().seatangle;
+  const bool arc = central::tablelook().plates.arcplates && angle;
+  // Round the bank's arc the human's hand keeps its place before him; its plate stands at
+  // the left of the hand, clear of its cards.
+  if (arc && seat == 1) g.translate(-170 * u, -60 * u, 0);
+  if (!arc || seat == 1) {
+    if (seat > 1) g.rotate(180, 0, 1, 0);
+    return;
+  }
+  // Seats on an arc round the bank: the plate lies before the seat, turned by its angle.
+  g.rotate(90, 1, 0, 0);
+  g.rotate(-20, 1, 0, 0);
+  g.rotate(-35, 0, 1, 0);
+  g.rotate(-10, 1, 0, 0);
+  g.translate(-0.3f, 0, 0);
+  g.translate(0, 0.04f - (angle(seat) - 95) * 1.1f * v, 0);
+  if (seat == central::bankseat()) g.translate(0.1f, 0.05f, 0);
 }
 
 void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) {

@@ -246,4 +246,55 @@ float seatangle(int place, bool wide) {
   return place < dealer ? 95.0f - span : 95.0f + span;
 }
 
+void seatposition(typen::TSpieler& stack, bool wide) {
+  constexpr float degree = 3.14159265358979f / 180;
+  float* r = stack.restplace;
+  const int place = stack.place;
+  const int n = players();
+  if (place == shoe) {
+    r[0] = 1000;
+    r[2] = -1510;
+    r[5] = -80;
+    return;
+  }
+  // The human's own hand keeps the table's place before him: standing up, large and
+  // readable, with the peek of its hidden card and its chips beside it.
+  if (place < 2 || place > n) return;
+  // Every other seat lies flat on the felt (turned -80 and -6 like the piles), at one height.
+  r[1] = 273;
+  r[3] = -80;
+  r[4] = -6;
+  if (place == dealerseat(n)) {
+    r[0] = std::cos(97 * degree) * 950 + 560;
+    r[2] = -std::sin(97 * degree) * 1000 - 60;
+    r[5] = 0;
+    return;
+  }
+  // The players sit on an arc facing the dealer, seat 1 nearest the viewer; each seat's
+  // cards turn towards the arc's middle, the far seats' the other way round.
+  const float a = seatangle(place, wide);
+  r[0] = 1.07f * std::cos(a * degree) * (wide ? 1100 : 880) + 540;
+  r[2] = 1.08f * std::sin(a * degree) * 1450 - 1880;
+  r[5] = 95 - a - 180;
+}
+
+void shoeplaces(bool wide) {
+  typen::TSpieler& from = glu::stacks()[shoe];
+  seatposition(from, wide);
+  // The used cards gather right under the shoe's lowest card, hidden by the shoe, until they
+  // join it at its bottom.
+  typen::TSpieler& under = glu::stacks()[holding];
+  std::copy(from.restplace, from.restplace + 6, under.restplace);
+  for (int i = 1; i <= typen::maxslots; ++i) {
+    typen::TCardPlace& p = under.slot[i].pos;
+    p.x = p.y = 0;
+    p.z = 0.5f;
+    p.turnx = 180;
+    p.turny = 0;
+    p.turnz = 20;
+    p.flip = 0;
+    p.draw[0] = p.draw[1] = 0;
+  }
+}
+
 }  // namespace blackjack

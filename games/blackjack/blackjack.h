@@ -78,6 +78,17 @@ std::string pointstext(int seat);
 // seat's place in degrees; `wide` the display's aspect ratio above 1.3433.
 int seatoffset(int place);
 float seatangle(int place, bool wide = false);
+// The rest place of a seat (its stack record) on Blackjack's own arc round the dealer, or of
+// the shoe (stack 11) behind the table at the dealer's right; the table view's layout hook.
+// Other stacks keep their places.
+void seatposition(typen::TSpieler& stack, bool wide);
+// The shoe's place (seatposition) and the holding stack's right under it: the used cards
+// slide under the shoe. The record's own-stacks hook after every table layout.
+void shoeplaces(bool wide);
+// A seat's name plate: its player's name, and the money before it while the seat plays (the
+// bank shows its name alone). refreshplates writes them into the table's plate elements.
+std::string platetext(int seat);
+void refreshplates();
 // The bet panel's amount buttons while seat 1 places its bet: 1 and 3 raise the bet in
 // placement by 1 and 10 while it is below the maximum and the seat's chips, 2 and 4 lower it
 // as long as it is above the minimum.

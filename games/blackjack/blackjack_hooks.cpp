@@ -3,6 +3,8 @@
 #include "games/blackjack/blackjack_hooks.h"
 
 #include "core/central.h"
+#include "core/glu.h"
+#include "core/outside.h"
 #include "core/results.h"
 #include "games/blackjack/blackjack.h"
 #include "games/blackjack/blackjack_look.h"
@@ -43,6 +45,8 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.packspacing = true;
   h.traits.appendsdealt = true;
   h.traits.betpanel = central::TGameTraits::betpanelown;
+  h.traits.platesshown = true;
+  h.traits.ownseatlabels = true;
   h.traits.minseats = 2;
   h.traits.maxseats = 6;
   h.display.cardscalefactor = 0.93f;
@@ -85,7 +89,11 @@ void registergame() {
   h.dealerbroke = dealerbroke;
   h.cardfaceup = [](int stack, int slot) { return cardfaceup(stack, slot); };
   h.seatoffset = seatoffset;
-  h.seatangle = [](int place) { return seatangle(place); };
+  h.seatangle = [](int place) { return seatangle(place, central::form().iswidescreen()); };
+  // The seats stand on the game's own arc round the dealer, the shoe behind the table.
+  h.handfan = [](typen::TSpieler& stack, bool, float) { seatposition(stack, central::form().iswidescreen()); };
+  h.eachframe = refreshplates;
+  h.ownstacks = [] { shoeplaces(central::form().iswidescreen()); };
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
   central::registergame(central::gidblackjack, h);

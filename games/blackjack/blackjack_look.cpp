@@ -128,6 +128,8 @@ void cards(central::TCardLook& c) {
     return !(std::abs(src) == 13 || dst == 13 || (dst == 11 && dstindex != 1 && dstindex != 3));
   };
   c.arc = central::TFlightArc::low;
+  // The seats' cards lie flat on the felt: an open card shows its face to every seat.
+  c.faceshown = [](int stack, int index) { return cardfaceup(stack, index); };
   c.peek = peeknudge;
   c.labels = handlabel;
 }
@@ -143,6 +145,7 @@ void plates(central::TPlateLook& p) {
   p.ovaltable = {0.07f, 0, 0};
   // No badges and no seat names; the hands keep their strips across.
   p.badges = false;
+  p.arcplates = true;
   p.seatnames = false;
   p.fullstripsbelow = 10;
   p.chips = true;

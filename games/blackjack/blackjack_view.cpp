@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "core/glu.h"
+#include "core/ingamepanel.h"
+#include "framework/korvex.h"
 #include "core/gtool.h"
 #include "games/blackjack/blackjack.h"
 
@@ -21,6 +23,26 @@ void restoreview(int) {
   }
   if (exchanged) gtool::shufflestack(from);
   for (int s = 1; s <= 20; ++s) glu::gethand(s, 0, 0, 0, shoe, 0);
+}
+
+std::string platetext(int seat) {
+  std::string text = central::cg().playername(seat);
+  if (seat != block().dealer && isingame(seat)) text += ": " + central::linkmoney(block().seat[seat].chips);
+  return text;
+}
+
+void refreshplates() {
+  korvex::TKVXApplication* app = central::links().app;
+  const central::TPanelIds& ids = central::panelids();
+  const int d = ids.ipanel;
+  if (!app || !app->diags.valid(d)) return;
+  const int count = app->dialog(d).count;
+  for (int s = 1; s <= players() && s <= 6; ++s) {
+    const int e = ids.seatplate[s];
+    if (e < 1 || e > count) continue;
+    const std::string text = platetext(s);
+    if (app->getcaptionraw(d, e) != text) app->setcaption(d, e, text);
+  }
 }
 
 }  // namespace blackjack

@@ -43,10 +43,10 @@ void ontable(const float* rest, tChipPlace& out) {
   out.y = -rest[2] - 428;
 }
 
-// Blackjack's piles lie by the seats' cards on its table: a seat's chips beside its hand, on
-// the side away from the shoe, its bet area in front of the hand towards the dealer, and the
-// bank beside the dealer's cards. Seat 1's hand lies low in the middle of the view, so its
-// chips lie to its right and its bet further up the table, all of them inside the view.
+// Blackjack's piles lie by the seats' cards on its table: a seat's bet area in front of its
+// hand towards the dealer, its chips beside that, and the bank beside the dealer's cards.
+// Seat 1's hand stands low in the middle of the view, so its chips lie to its right and its
+// bet further up the table, all of them inside the view.
 tChipPlace blackjackbase(int stack) {
   tChipPlace out;
   const int n = seats(), dealer = blackjack::dealerseat(n);
@@ -64,10 +64,17 @@ tChipPlace blackjackbase(int stack) {
     out.y += bet ? 420 : 120;
     return out;
   }
-  // The other seats: the chips a little towards the middle of the table, the bet area more.
-  const float mx = -110, my = -250, k = bet ? 0.42f : 0.18f;
-  out.x += k * (mx - out.x);
-  out.y += k * (my - out.y);
+  // The other seats' cards lie flat on the felt, so a pile stands clear of them only when it
+  // lies behind them as the viewer sees it: both piles go inwards from the seat towards the
+  // bank, the bet area a little way, the chips further and aside towards the table's middle,
+  // so the bet in front of them stays in sight.
+  double t = 95;
+  seatangle(seat, t);
+  const double r = t * exactpi / 180.0;
+  const float ix = static_cast<float>(-std::cos(r)), iy = static_cast<float>(std::sin(r));
+  const float in = bet ? 180 : 300, aside = bet ? 0 : (t > 95 ? 170 : -170);
+  out.x += in * ix + aside * iy;
+  out.y += in * iy - aside * ix;
   return out;
 }
 

@@ -2,12 +2,14 @@
 // value labels, and where the chips lie by the seats' cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "games/blackjack/blackjack_look.h"
 #include "games/poker/pokerchips.h"
+#include "tableview/tablelayout.h"
 #include "tests/games/blackjack/blackjacktest.h"
 
 namespace {
@@ -147,6 +149,131 @@ TEST_F(BlackjackTable, TheChipsLieByTheSeatsCards) {
     if (other != dealer) {
       EXPECT_LT(distance(pokerchips::bankstack, dealer), distance(pokerchips::bankstack, other));
     }
+}
+
+// On the game's own arc the other seats' cards lie flat on the felt: a pile stands clear of
+// them only behind them as the viewer sees it, and clear of the neighbours' cards, at every
+// table size; the bet beside the seat's chips, not under them.
+TEST_F(BlackjackTable, TheOtherSeatsPilesLieBehindTheirCardsAtEveryTableSize) {
+  const bool wide = central::form().iswidescreen();
+  for (int n = 2; n <= 6; ++n) {
+    SCOPED_TRACE(std::to_string(n) + " seats");
+    newmatch(n);
+    const float human[6] = {470, 250, 345, -20, 10, 1};
+    std::copy(human, human + 6, glu::stacks()[1].restplace);
+    for (int seat = 2; seat <= n; ++seat) blackjack::seatposition(glu::stacks()[seat], wide);
+    pokerchips::relayoutstacks();
+    const auto card = [](int seat) {
+      const float* r = glu::stacks()[seat].restplace;
+      return std::pair<float, float>(r[0] - 580, -r[2] - 428);
+    };
+    const int dealer = blackjack::dealerseat(n);
+    for (int seat = 2; seat <= n; ++seat) {
+      if (seat == dealer) continue;
+      SCOPED_TRACE("seat " + std::to_string(seat));
+      const pokerchips::tChipPlace& chips = pokerchips::stacks()[seat].base;
+      const pokerchips::tChipPlace& bet = pokerchips::stacks()[blackjack::betstack(seat)].base;
+      EXPECT_GT(bet.y, card(seat).second + 100) << "the bet behind the cards";
+      EXPECT_GT(chips.y, card(seat).second + 50) << "the chips behind the cards";
+      EXPECT_GT(std::hypot(chips.x - card(seat).first, chips.y - card(seat).second), 300.0f) << "the chips off the cards";
+      EXPECT_GT(std::hypot(chips.x - bet.x, chips.y - bet.y), 150.0f) << "the bet beside the chips, not under them";
+      for (int other = 1; other <= n; ++other) {
+        if (other == seat || other == dealer) continue;
+        for (const pokerchips::tChipPlace* p : {&chips, &bet}) {
+          const auto [x, y] = card(other);
+          EXPECT_GT(std::hypot(p->x - x, p->y - y), 300.0f) << "a pile on seat " << other << "'s cards";
+        }
+      }
+    }
+  }
+}
+
+// The seats stand on the game's own arc facing the bank, lying flat on the felt, the human's
+// hand before him; the shoe stands behind the table at the bank's right, the used cards
+// under it. Narrow and wide windows alike.
+TEST_F(BlackjackTable, TheSeatsStandOnAnArcRoundTheBankAndTheShoeBehindIt) {
+  constexpr float degree = 3.14159265358979f / 180;
+  const int dealer = blackjack::block().dealer;
+  ASSERT_EQ(dealer, 3);
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "narrow");
+    float place[6][6] = {};
+    // The human's hand keeps the table's own place before him (standing, large).
+    const float before[6] = {470, 250, 345, -20, 10, 1};
+    for (int seat = 1; seat <= 5; ++seat) {
+      TSpieler st;
+      st.place = seat;
+      std::copy(before, before + 6, st.restplace);
+      blackjack::seatposition(st, wide);
+      for (int k = 0; k < 6; ++k) place[seat][k] = st.restplace[k];
+      if (seat == 1) continue;
+      EXPECT_FLOAT_EQ(st.restplace[1], 273) << "seat " << seat;
+      EXPECT_FLOAT_EQ(st.restplace[3], -80) << "seat " << seat;
+      EXPECT_FLOAT_EQ(st.restplace[4], -6) << "seat " << seat;
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(place[1][k], before[k]) << "the human's place, field " << k;
+    // The bank behind the table in the middle, the human nearest the viewer in front of it.
+    EXPECT_NEAR(place[3][0], std::cos(97 * degree) * 950 + 560, 0.01);
+    EXPECT_NEAR(place[3][2], -std::sin(97 * degree) * 1000 - 60, 0.01);
+    const float radius = wide ? 1100 : 880;
+    for (int seat : {2, 4, 5}) {
+      const float a = blackjack::seatangle(seat, wide);
+      EXPECT_NEAR(place[seat][0], 1.07f * std::cos(a * degree) * radius + 540, 0.01) << "seat " << seat;
+      EXPECT_NEAR(place[seat][2], 1.08f * std::sin(a * degree) * 1450 - 1880, 0.01) << "seat " << seat;
+      EXPECT_LT(place[seat][2], place[1][2]) << "seat " << seat << " lies behind the human";
+      EXPECT_GT(place[seat][2], place[3][2]) << "seat " << seat << " lies before the bank";
+      EXPECT_FLOAT_EQ(place[seat][5], 95 - blackjack::seatangle(seat, wide) - 180) << "seat " << seat;
+    }
+    // Round the arc: seat 2 at the human's right, seats 5 and then 4 at his left.
+    EXPECT_GT(place[2][0], place[1][0]);
+    EXPECT_LT(place[5][0], place[1][0]);
+    EXPECT_LT(place[4][0], place[5][0]);
+    EXPECT_LT(place[4][2], place[5][2]);
+
+    TSpieler shoe;
+    shoe.place = blackjack::shoe;
+    shoe.restplace[1] = 280;
+    blackjack::seatposition(shoe, wide);
+    EXPECT_FLOAT_EQ(shoe.restplace[0], 1000);
+    EXPECT_FLOAT_EQ(shoe.restplace[1], 280) << "the shoe keeps the table's height";
+    EXPECT_FLOAT_EQ(shoe.restplace[2], -1510);
+    EXPECT_FLOAT_EQ(shoe.restplace[5], -80);
+    TSpieler pile;
+    pile.place = 12;
+    pile.restplace[0] = 5;
+    blackjack::seatposition(pile, wide);
+    EXPECT_FLOAT_EQ(pile.restplace[0], 5) << "the other piles keep their places";
+  }
+  // The game's record hands the table view both places.
+  const central::TGameHooks& record = central::gamehooks(central::gidblackjack);
+  ASSERT_TRUE(record.handfan);
+  ASSERT_TRUE(record.ownstacks);
+  glu::layouttable(false);
+  EXPECT_FLOAT_EQ(glu::stacks()[blackjack::shoe].restplace[2], -1510);
+  // The used cards gather under the shoe: the holding stack at its place, each card face
+  // down below the shoe's lowest one.
+  for (int k = 0; k < 6; ++k)
+    EXPECT_FLOAT_EQ(glu::stacks()[blackjack::holding].restplace[k], glu::stacks()[blackjack::shoe].restplace[k]) << k;
+  for (const int i : {1, 40}) {
+    const TCardPlace& p = glu::stacks()[blackjack::holding].slot[i].pos;
+    EXPECT_LT(p.z, glu::stacks()[blackjack::shoe].slot[1].pos.z) << i;
+    EXPECT_FLOAT_EQ(p.turnx, 180) << i;
+    EXPECT_FLOAT_EQ(p.turnz, glu::stacks()[blackjack::shoe].slot[1].pos.turnz) << i;
+  }
+}
+
+// Every seat's plate stays shown with its player's name, and the money before it while the
+// seat plays; the bank's plate and a seat that dropped out show the name alone.
+TEST_F(BlackjackTable, ThePlatesShowNamesAndTheMoneyOfTheSeatsInPlay) {
+  const central::TGameHooks& record = central::gamehooks(central::gidblackjack);
+  EXPECT_TRUE(record.traits.platesshown);
+  EXPECT_TRUE(record.traits.ownseatlabels) << "the plates carry the names: no seat names besides";
+  blackjack::block().seat[2].chips = 1234;
+  EXPECT_EQ(blackjack::platetext(2), cg().playername(2) + ": " + central::linkmoney(1234));
+  EXPECT_EQ(blackjack::platetext(1), cg().playername(1) + ": " + central::linkmoney(blackjack::block().seat[1].chips));
+  EXPECT_EQ(blackjack::platetext(3), cg().playername(3)) << "the bank";
+  blackjack::block().seat[4].status = 0;
+  EXPECT_EQ(blackjack::platetext(4), cg().playername(4)) << "a seat out of the match";
 }
 
 // A seat reaching 20,000 breaks the bank: the match ends and the bank's piles leave the table;
