@@ -60,15 +60,26 @@ std::vector<std::string> missinghooks(const TGameHooks& r) {
   return out;
 }
 
-bool playable(int gameid) {
+namespace {
+
+// The record is complete and brings computer players; with `window` the game plays in the
+// window as well.
+bool complete(int gameid, bool window) {
   if (gameid < 0 || gameid >= int(gidnone)) return false;
   const TGameHooks& r = table[gameid];
   const int base = r.traits.variantof;
   if (base >= 0 && base != gameid)
     return base < int(gidnone) && table[base].traits.variantof < 0 && !r.name.empty() && bool(r.entervariant) &&
-           playable(base);
+           complete(base, window);
+  if (window && r.traits.headlessonly) return false;
   return missinghooks(r).empty() && (r.aiturn || r.cardai || r.traits.randomplayers);
 }
+
+}  // namespace
+
+bool playable(int gameid) { return complete(gameid, true); }
+
+bool playsheadless(int gameid) { return complete(gameid, false); }
 
 bool variantrunning() {
   const auto& running = currenthooks().variantrunning;

@@ -122,6 +122,9 @@ struct TGameTraits {
   // variant that `ownname` marks is the one of the variant's own dialog.
   int variantof = -1;
   bool ownname = false;
+  // The game plays headless (its rules, its computer players, the self-play) but its table
+  // in the window is not built yet: the main menu keeps its button disabled.
+  bool headlessonly = false;
   // The game deals the hands' buttons of a chip game played against the table (Poker).
   bool handbuttons = false;
 

@@ -9,5 +9,8 @@ namespace central {
 // a variant's record names its base game, which must be playable, and enters the variant.
 // False for any other id.
 bool playable(int gameid);
+// The program plays the game headless (the self-play, the tests): its record is complete and
+// brings computer players, whether or not the window offers the game yet.
+bool playsheadless(int gameid);
 
 }  // namespace central

@@ -63,14 +63,14 @@ int findgame(const std::string& name) {
     if (word == Unit1::startupword(g) || word == central::gametopic()[g] || word == lower(central::gametitle()[g]))
       id = g;
   if (int parsed = 0; id < 0 && number(name, parsed)) id = parsed;
-  return central::playable(id) ? id : -1;
+  return central::playsheadless(id) ? id : -1;
 }
 
 // The games the self-play knows, by their words in the start-up table: "doppelkopf, schafkopf".
 std::string knowngames() {
   std::string out;
   for (int g = 0; g <= 17; ++g)
-    if (central::playable(g)) out += (out.empty() ? "" : ", ") + std::string(Unit1::startupword(g));
+    if (central::playsheadless(g)) out += (out.empty() ? "" : ", ") + std::string(Unit1::startupword(g));
   return out.empty() ? "keine" : out;
 }
 
@@ -161,7 +161,7 @@ class Session {
 void takereports(TResult& r, int game) {
   for (const std::string& text : sys::recent_reports())
     if (text.find("ACHTUNG!") != std::string::npos || text.find("FALSCHE KARTE GESPIELT!") != std::string::npos ||
-        text.find("ConstructError") != std::string::npos)
+        text.find("ConstructError") != std::string::npos || text.find("Rummy Error") != std::string::npos)
       r.problems.push_back("Spiel " + std::to_string(game) + ": " + text);
   sys::clear_reports();
 }
@@ -280,6 +280,8 @@ bool TRun::playgame() {
     cg().seat[s].kind = 1;
     g.seatopt[s][central::optstrength] = options.strength[size_t(s)];
   }
+  // A game of five or six seats: seats 5 and 6 play as strong as seats 1 and 2.
+  for (int s = 5; s <= 6; ++s) g.seatopt[s][central::optstrength] = options.strength[size_t(s - 4)];
   int frame = 0;
   const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;
   const int limit = ownlimit > 0 ? ownlimit : framelimit;

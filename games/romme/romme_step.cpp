@@ -14,6 +14,7 @@
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/romme/romme.h"
+#include "games/romme/romme_options.h"
 
 namespace romme {
 
@@ -464,7 +465,8 @@ bool showhandopen(int stack) {
 void newgame(bool newmatch) {
   central::TGameState& g = gs();
   TRommeBlock& b = block();
-  if (newmatch) cg().players = players();
+  if (b.rotateoptions) selfplayoptions(g.gamecount);
+  if (newmatch || b.rotateoptions) cg().players = players();
   cg().resetdeal();
   for (int s = 1; s <= 13; ++s) stackof(s).anz = 0;
   g.meldview = 1;
@@ -485,6 +487,7 @@ void newgame(bool newmatch) {
   b.turns = 0;
   b.shufflepasses = 0;
   b.selection = THand{};
+  b.ki = {};
   g.bl.selhand = THand{};
   g.phase = 0;
   g.substep = 0;
