@@ -1,5 +1,5 @@
-// The headless self-play: N games of four computer seats on the real controller, with card
-// motions that end at once and a clock that each frame moves on by 20 ms.
+// The headless self-play: N games of computer seats (four, or as many as the game deals) on the
+// real controller, with card motions that end at once and a clock that each frame moves on by 20 ms.
 #include "shell/selfplay.h"
 
 #include "shell/corewiring.h"

@@ -96,12 +96,17 @@ void drawturn(int seat, int level) {
 int discardslot(int seat) {
   const THand allowed = romme::discardablecards();
   if (allowed.anz == 0) return 1;
-  const TCard c = choosediscard(allowed);
+  // Gin Rummy lets the card just taken from the pile go back at once; the computer keeps it
+  // (two seats passing one card to and fro would never end the hand).
+  THand choice;
+  const central::TRommeBlock& b = romme::block();
+  for (int i = 1; i <= allowed.anz; ++i)
+    if (b.taken.rank == 0 || romme::cardid(seat, allowed.k[i].tag) != b.takenid) skat_1::handaddk(choice, allowed.k[i]);
+  const TCard c = choosediscard(choice.anz > 0 ? choice : allowed);
   const int slot = c.tag;
   const int held = count(seat);
   if (slot >= 1 && slot <= held && glu::stacks()[seat].slot[slot].card.sameas(c) && romme::canplaycard(slot))
     return slot;
-  const central::TRommeBlock& b = romme::block();
   if (slot < 1 || slot > held || !glu::stacks()[seat].slot[slot].card.sameas(c)) {
     report("Rummy Error 17: breach of the rules");
   } else if (!romme::gin() && b.taken.rank != 0) {
@@ -206,11 +211,12 @@ bool stepfits(int seat, const TPlanStep& step) {
          romme::leavesdiscard(romme::handids(seat), romme::idsof(seat, sel));
 }
 
-bool samefirststep(const TRommePlan& a, const TPlanStep& b) {
+// The plan starts with the step, or with the step and a joker the chosen plan gave back.
+bool startswith(const TRommePlan& a, const TPlanStep& b) {
   const TPlanStep& f = a.step[0];
-  if (f.kind != b.kind || f.meld != b.meld || f.slot != b.slot || f.cards.anz != b.cards.anz) return false;
-  for (int k = 1; k <= f.cards.anz; ++k)
-    if (!f.cards.k[k].exactly(b.cards.k[k])) return false;
+  if (f.kind != b.kind || f.meld != b.meld || f.slot != b.slot) return false;
+  for (int k = 1; k <= b.cards.anz; ++k)
+    if (!skat_1::containsexact(f.cards, b.cards.k[k])) return false;
   return true;
 }
 
@@ -220,7 +226,7 @@ std::optional<TRommePlan> fittingplan(int seat, TSearch& s) {
     std::optional<TRommePlan> plan = chooseplan(s, count(seat));
     if (!plan || stepfits(seat, plan->step[0])) return plan;
     const TPlanStep first = plan->step[0];
-    std::erase_if(s.plans, [&](const TRommePlan& p) { return samefirststep(p, first); });
+    if (std::erase_if(s.plans, [&](const TRommePlan& p) { return startswith(p, first); }) == 0) s.plans.clear();
   }
   return std::nullopt;
 }
