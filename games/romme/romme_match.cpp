@@ -226,7 +226,8 @@ std::string selfplaycheck(const central::TGameResult& r) {
     const int mult = b.drawnsize >= 13 ? 2 : 1;
     for (int s = 1; s <= n; ++s) {
       const int32_t want = b.pluspoints ? meldpointsofseat(s) * mult : s == r.winner ? 0 : -stackpoints(s) * mult;
-      if (r.points[s] != want) return "Platz " + std::to_string(s) + ": " + points(s) + " statt " + std::to_string(want);
+      if (r.points[s] != want)
+        return "Platz " + std::to_string(s) + ": " + points(s) + " statt " + std::to_string(want);
     }
     return {};
   }
@@ -240,7 +241,8 @@ std::string selfplaycheck(const central::TGameResult& r) {
   const bool bonus = w != b.knocker || glu::stacks()[w].anz == 0;
   const int32_t want = diff + (bonus ? ginbonus : 0);
   if (r.points[l] != 0 || r.points[w] != want || diff < 0)
-    return "Gin: " + points(1) + "/" + points(2) + " statt " + std::to_string(want) + " für Platz " + std::to_string(w);
+    return "Gin: " + points(1) + "/" + points(2) + " statt " + std::to_string(want) + " für Platz " +
+           std::to_string(w);
   return {};
 }
 

@@ -465,8 +465,12 @@ bool showhandopen(int stack) {
 void newgame(bool newmatch) {
   central::TGameState& g = gs();
   TRommeBlock& b = block();
-  if (b.rotateoptions) selfplayoptions(g.gamecount);
+  // The game's number in the match (a new match counts from 0 only after this).
+  if (b.rotateoptions) selfplayoptions(newmatch ? 0 : g.gamecount);
   if (newmatch || b.rotateoptions) cg().players = players();
+  // A new match: a seat beyond this match's seats keeps no score of an earlier one.
+  if (newmatch)
+    for (int s = players() + 1; s <= 6; ++s) g.score[s] = 0;
   cg().resetdeal();
   for (int s = 1; s <= 13; ++s) stackof(s).anz = 0;
   g.meldview = 1;

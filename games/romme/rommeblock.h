@@ -67,8 +67,10 @@ struct TRommeBlock {
     int32_t pressure = 0;  // how close the seats are to going out
     // Per seat and hand slot: 1 when the card belongs to a meld plan held back.
     std::array<std::array<uint16_t, typen::maxslots + 1>, 7> keep{};
-    // The question the seat's last posted move answered: asked again, the move was refused.
-    std::array<int32_t, 6> posted{};
+    // The moves the rules took, and their count when a computer seat last posted one: asked
+    // again with no move taken since, the rules refused that move.
+    int32_t taken = 0;
+    int32_t postedat = -1;
     int32_t refused = 0;
   } ki;
 };

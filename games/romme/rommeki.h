@@ -72,7 +72,8 @@ std::optional<TRommePlan> chooseplan(TSearch& s, int handsize);
 // The seat on turn decides one move and posts it, as a click would; called again for the
 // next question, so a turn of several melds is played one step at a time.
 void aiturn();
-// The computer hears of every move the rules took; its decisions read nothing of it.
+// The computer hears of every move the rules took; its decisions read nothing of it but the
+// count (a move of its own the rules refused leaves the count as it was).
 void observemove(int type, int a, int b);
 // The seat's strength: 1 beginner, 2 normal, 3 strong.
 int strength(int seat);

@@ -4,7 +4,6 @@
 // meld phase (the search by strength, the pressure of the table, melds held back for a whole
 // hand, the first step of the chosen plan).
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -47,14 +46,6 @@ bool atrandom(int level) {
 void report(const std::string& text) {
   sys::report(text);
   cg().ailog(text, "");
-}
-
-// The question the seat is asked now; the same one as at its last post means the rules
-// refused that move.
-std::array<int32_t, 6> question() {
-  const central::TRommeBlock& b = romme::block();
-  const auto& g = romme::gs();
-  return {g.gamecount, g.akspieler, b.turns, b.offers, b.draws, g.substep};
 }
 
 // --- the draw --------------------------------------------------------------------------------
@@ -411,7 +402,7 @@ TCard choosediscard(const THand& cards) {
   return cards.k[best];
 }
 
-void observemove(int, int, int) {}
+void observemove(int, int, int) { ++ki().taken; }
 
 void aiturn() {
   central::TGameState& g = romme::gs();
@@ -421,9 +412,8 @@ void aiturn() {
   const int level = strength(seat);
   // A move the rules refused leaves the question open: the seat ends its meld phase, draws
   // from the talon or discards its first allowed card instead of asking again.
-  const auto asked = question();
-  const bool again = asked == ki().posted;
-  ki().posted = asked;
+  const bool again = ki().postedat == ki().taken;
+  ki().postedat = ki().taken;
   if (again) {
     ++ki().refused;
     cg().ailog("Romm\xe9: Zug abgewiesen, Frage " + std::to_string(g.situation), "");

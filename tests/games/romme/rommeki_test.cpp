@@ -24,7 +24,7 @@ class RommeKi : public Flow {
   // The computer of the seat on turn decides; the move it posted (the selection aside).
   static central::TMove decide() {
     cg().clearmoves();
-    block().ki.posted = {};
+    block().ki.postedat = -1;
     rommeki::aiturn();
     EXPECT_FALSE(cg().queuedmoves().empty()) << state();
     return cg().queuedmoves().empty() ? central::TMove{} : cg().queuedmoves().back();
