@@ -15,7 +15,7 @@ void SelfPlay(benchmark::State& state) {
   selfplay::TOptions o;
   std::string error;
   static constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish", "schwimmen", "hearts",
-                                          "blackjack", "17und4",    "jass",      "poker"};
+                                          "blackjack", "17und4",    "jass",      "poker",  "rummy", "ginrummy"};
   const std::string game = games[state.range(0)];
   const std::string strength = std::to_string(state.range(1));
   state.SetLabel(game);
@@ -35,7 +35,7 @@ void SelfPlay(benchmark::State& state) {
   }
   state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
 }
-BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 #include "core/instantmotions.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
@@ -12,6 +14,12 @@
 namespace glu {
 
 namespace {
+
+// A queued card and the face it left its slot with.
+struct InFlight {
+  int stack, slot;
+  typen::TCard card;
+};
 
 // A card of a lay-off is still on its way to the table.
 bool typetwoqueued() {
@@ -25,11 +33,29 @@ bool typetwoqueued() {
 std::vector<TArrivedMotion> finishmotions() {
   std::vector<TArrivedMotion> done;
   central::chips().animate();
+  // Every queued card is in flight already: its face is the one its slot held when the batch
+  // began. A slot that a card of this batch lands in before the slot's own card leaves (a
+  // card laid into a joker's place while the joker flies home) keeps the card that landed.
+  std::vector<InFlight> flying;
+  for (int k = 1; k <= movecount(); ++k) {
+    const typen::TMoveEntry& q = movequeue()[k];
+    flying.push_back({q.src, q.srcidx, stackat(q.src).slot[q.srcidx].card});
+  }
+  std::vector<std::pair<int, int>> filled;
+  const auto refilled = [&filled](int stack, int slot) {
+    for (const auto& f : filled)
+      if (f.first == stack && f.second == slot) return true;
+    return false;
+  };
   while (movecount() > 0) {
     const typen::TMoveEntry e = movequeue()[1];
     typen::TSpieler& source = stackat(e.src);
     typen::TCardSlot& from = source.slot[e.srcidx];
-    const typen::TCard card = from.card;
+    const bool landedon = refilled(e.src, e.srcidx);
+    typen::TCard card = from.card;
+    if (landedon)
+      for (const InFlight& f : flying)
+        if (f.stack == e.src && f.slot == e.srcidx) card = f.card;
     const bool keepcount = from.motion.curve == -1;
     int t = e.dst;
     if (e.type == 1 && e.src == 12 && t == 12) t = -12;
@@ -45,12 +71,15 @@ std::vector<TArrivedMotion> finishmotions() {
     --movecount();
 
     const int n = std::abs(t);
-    const auto clearsource = [&] { from.card.rank = 0; };
+    const auto clearsource = [&] {
+      if (!landedon) from.card.rank = 0;
+    };
     // A dealt card: into the mirror's slot and place; the source loses it.
     const auto land = [&] {
       typen::TCardSlot& to = stacks()[n].slot[e.dstidx];
       to.card = card.rank != 0 ? card : startstacks()[n].slot[e.dstidx].card;
       to.pos = startstacks()[n].slot[e.dstidx].pos;
+      filled.emplace_back(n, e.dstidx);
       --source.anz;
       clearsource();
       const int s = std::abs(e.src);
@@ -62,12 +91,14 @@ std::vector<TArrivedMotion> finishmotions() {
     switch (e.type) {
       case 8:
         stackat(t).slot[e.dstidx].card = card;
+        filled.emplace_back(t, e.dstidx);
         break;
       case 2:
       case 7: {
         typen::TSpieler& target = stackat(t);
         ++target.anz;
         target.slot[e.dstidx].card = card;
+        filled.emplace_back(t, e.dstidx);
         clearsource();
         if (std::abs(e.src) == 11 || central::currenthooks().traits.playsfrompiles)
           --source.anz;
@@ -84,6 +115,7 @@ std::vector<TArrivedMotion> finishmotions() {
       case 15:
       case 16:
         stackat(t).slot[e.dstidx].card = card;
+        filled.emplace_back(t, e.dstidx);
         ++stackat(t).anz;
         --source.anz;
         clearsource();

@@ -1,5 +1,5 @@
-// The headless self-play: N games of four computer seats on the real controller, with card
-// motions that end at once and a clock that each frame moves on by 20 ms.
+// The headless self-play: N games of computer seats (four, or as many as the game deals) on the
+// real controller, with card motions that end at once and a clock that each frame moves on by 20 ms.
 #include "shell/selfplay.h"
 
 #include "shell/corewiring.h"
@@ -187,7 +187,7 @@ class Session {
 void takereports(TResult& r, int game) {
   for (const std::string& text : sys::recent_reports())
     if (text.find("ACHTUNG!") != std::string::npos || text.find("FALSCHE KARTE GESPIELT!") != std::string::npos ||
-        text.find("ConstructError") != std::string::npos)
+        text.find("ConstructError") != std::string::npos || text.find("Rummy Error") != std::string::npos)
       r.problems.push_back("Spiel " + std::to_string(game) + ": " + text);
   sys::clear_reports();
 }

@@ -50,6 +50,13 @@ int rankabove(int rank);
 int rankbelow(int rank);
 int nextseat(int seat);
 int prevseat(int seat);
+// The share (0..1) of the cards the seat has not seen (the other hands and the talon) that
+// have the suit (0: any), the rank (0: any) and neither excluded suit (0: none); a joker
+// counts as well unless one is used already.
+double cardchance(int suit, int rank, int excluded, bool jokerused, int seat, int excluded2);
+// A voice comment of the active seat: 1 a whole hand laid out at once, 2 all but one card
+// laid out, 3 the first melds.
+void comment(int kind);
 
 // --- the turn's rules (romme_select.cpp) ---
 // Arranges selected cards in meld order (each keeps its tag).
@@ -115,5 +122,8 @@ void resultlist2(const central::TGameResult& r, std::string& text);
 int32_t bonuspoints(int seat, int kind);
 std::string bonustext(int kind);
 void highscoretext(std::string& text);
+// The self-play's check of a finished hand: every card of the deck in one place, only melds
+// on the table, and the points as the scoring gives them; a problem text, empty when sound.
+std::string selfplaycheck(const central::TGameResult& r);
 
 }  // namespace romme

@@ -8,6 +8,7 @@
 #include "games/romme/romme_look.h"
 #include "games/romme/romme_menu.h"
 #include "games/romme/romme_save.h"
+#include "games/romme/rommeki.h"
 #include "games/romme/rommeblock.h"
 
 namespace romme {
@@ -21,6 +22,9 @@ bool leavesdiscardofseat(const typen::THand& sel) {
     if (sel.k[i].tag < 1 || sel.k[i].tag > glu::stacks()[seat].anz) return false;
   return leavesdiscard(handids(seat), idsof(seat, sel));
 }
+
+// The self-play turns every option over from game to game, in a match without end.
+void selfplaytable() { block().rotateoptions = 1; }
 
 }  // namespace
 
@@ -68,6 +72,7 @@ central::TGameHooks variantrecord() {
   v.traits.ownname = true;
   v.entervariant = [] { block().ginrummy = 1; };
   v.variantactive = [] { return block().ginrummy != 0; };
+  v.selfplaytable = selfplaytable;
   return v;
 }
 
@@ -79,6 +84,15 @@ void registergame() {
   h.traits.maxseats = 6;
   h.step = step;
   h.newgame = newgame;
+  // The computer seats: one decision a call, the search re-planned each time.
+  h.aiturn = rommeki::aiturn;
+  h.observemove = rommeki::observemove;
+  // The table in the window is not built yet; the rules and computer seats play headless.
+  h.traits.windowpending = true;
+  // Rommé has no following rule: a card goes wherever the rules' own checks let it.
+  h.canfollow = [](typen::TCard, typen::TCard, int) { return true; };
+  h.selfplaytable = selfplaytable;
+  h.selfplaycheck = selfplaycheck;
   // The rows of a question see Gin Rummy's passes on the up card.
   h.menurows = [](int kind) {
     TRommeMenu m;

@@ -2,6 +2,7 @@
 // deadwood, knock and discard after a knock, the end of the match, the progress line, Gin
 // Rummy's bonuses and the highscore.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/central.h"
@@ -190,6 +191,59 @@ void highscoretext(std::string& text) {
   }
   if (score <= 0) return;
   text = cg().enterhighscore(central::gidromme, table, score);
+}
+
+std::string selfplaycheck(const central::TGameResult& r) {
+  const TRommeBlock& b = block();
+  const int n = players();
+  // Every card of the deck lies in one place: the hands, the talon, the table and the pile.
+  std::array<std::array<int, 5>, 15> seen{};
+  int cards = 0;
+  for (int s = 1; s <= table + 1; ++s)
+    for (int i = 1; i <= glu::stacks()[s].anz; ++i) {
+      const TCard c = glu::stacks()[s].slot[i].card;
+      if (c.rank < 1 || c.rank > typen::rJoker || c.suit < 1 || c.suit > 4)
+        return "Karte ohne Gesicht in Stapel " + std::to_string(s) + "." + std::to_string(i);
+      ++seen[c.rank][c.suit];
+      ++cards;
+    }
+  if (cards != decksize()) return std::to_string(cards) + " Karten statt " + std::to_string(decksize());
+  for (int rank = 1; rank <= typen::rJoker; ++rank)
+    for (int suit = 1; suit <= 4; ++suit) {
+      const bool indeck = rank != typen::rJoker ? true : !gin() && suit != 4;
+      if (seen[rank][suit] != (indeck ? b.decks : 0))
+        return "Karte " + std::to_string(rank) + "/" + std::to_string(suit) + " " + std::to_string(seen[rank][suit]) +
+               " mal";
+    }
+  for (int m = 1; m <= central::maxmelds; ++m) {
+    THand meld;
+    central::k12().meldtohand(m, meld);
+    if (meld.anz > 0 && !canmeld(meld, central::k12().melds[m].owner, false, true))
+      return "Meldung " + std::to_string(m) + " ist keine";
+  }
+  const auto points = [&](int s) { return std::to_string(r.points[s]); };
+  if (!gin()) {
+    const int mult = b.drawnsize >= 13 ? 2 : 1;
+    for (int s = 1; s <= n; ++s) {
+      const int32_t want = b.pluspoints ? meldpointsofseat(s) * mult : s == r.winner ? 0 : -stackpoints(s) * mult;
+      if (r.points[s] != want)
+        return "Platz " + std::to_string(s) + ": " + points(s) + " statt " + std::to_string(want);
+    }
+    return {};
+  }
+  if (!b.knocked) {
+    for (int s = 1; s <= 2; ++s)
+      if (r.points[s] != 0) return "ohne Klopfen zählt Platz " + std::to_string(s) + " " + points(s);
+    return {};
+  }
+  const int w = std::clamp(int(r.winner), 1, 2), l = 3 - w;
+  const int32_t diff = stackpoints(l) - stackpoints(w);
+  const bool bonus = w != b.knocker || glu::stacks()[w].anz == 0;
+  const int32_t want = diff + (bonus ? ginbonus : 0);
+  if (r.points[l] != 0 || r.points[w] != want || diff < 0)
+    return "Gin: " + points(1) + "/" + points(2) + " statt " + std::to_string(want) + " für Platz " +
+           std::to_string(w);
+  return {};
 }
 
 }  // namespace romme

@@ -122,4 +122,27 @@ int choosedealer(bool newmatch) {
   }
 }
 
+void selfplayoptions(int game) {
+  // Every option flips with a period of its own, so that a run of a few dozen games meets
+  // every seat count with both scorings and each pair of options.
+  TRommeChoices c;
+  c.seats = 1 + game % 5;
+  c.scoring = 1 + (game / 5) % 2;
+  c.decks = 1 + (game / 3) % 3;
+  c.firstdealer = 1 + (game / 2) % 3;
+  c.nextdealer = 1 + game % 7;
+  static const char* const jokers[] = {"15 Punkte", "20 Punkte", "25 Punkte"};
+  static const char* const minimums[] = {"0 Punkte", "30 Punkte", "40 Punkte"};
+  c.jokervalue = jokers[(game / 4) % 3];
+  c.minmeld = minimums[(game / 7) % 3];
+  c.corner = (game / 2) % 2 != 0;
+  c.dupsuits = (game / 6) % 2 != 0;
+  c.layoffothers = game % 11 != 4;
+  c.sortbyrank = (game / 3) % 2 != 0;
+  c.oklahoma = game % 2 != 0;
+  c.layoffknock = (game / 2) % 2 == 0;
+  c.layoffgin = (game / 4) % 2 != 0;
+  applyoptions(c);
+}
+
 }  // namespace romme

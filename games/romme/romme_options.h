@@ -28,5 +28,7 @@ struct TRommeChoices {
 // Sets the block's options of the running variant from the dialog's choices (Gin Rummy keeps
 // its fixed values and reads the limits, the sort order and its three boxes).
 void applyoptions(const TRommeChoices& c);
+// The self-play's options of its game number `game`: each option in turn.
+void selfplayoptions(int game);
 
 }  // namespace romme

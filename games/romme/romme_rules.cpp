@@ -8,6 +8,7 @@
 #include "core/gtool.h"
 #include "core/k12container.h"
 #include "core/skat_1.h"
+#include "core/soundcontainer.h"
 #include "games/romme/romme.h"
 
 namespace romme {
@@ -211,6 +212,36 @@ int nextseat(int seat) {
 int prevseat(int seat) {
   const int s = seat == -1 ? gs().akspieler : seat;
   return s <= 1 ? players() : s - 1;
+}
+
+double cardchance(int suit, int rank, int excluded, bool jokerused, int seat, int excluded2) {
+  int unseen = 0, match = 0;
+  const auto look = [&](const typen::TSpieler& st) {
+    for (int i = 1; i <= st.anz; ++i) {
+      const TCard c = st.slot[i].card;
+      ++unseen;
+      if (isjoker(c)) {
+        match += jokerused ? 0 : 1;
+        continue;
+      }
+      if (suit != 0 && c.suit != suit) continue;
+      if (rank != 0 && c.rank != rank) continue;
+      if ((excluded != 0 && c.suit == excluded) || (excluded2 != 0 && c.suit == excluded2)) continue;
+      ++match;
+    }
+  };
+  for (int s = 1; s <= players(); ++s)
+    if (s != seat) look(glu::stacks()[s]);
+  look(glu::stacks()[talon]);
+  return unseen == 0 ? 0.0 : double(match) / double(unseen);
+}
+
+void comment(int kind) {
+  if (kind < 1 || kind > 3 || !central::soundcontainer()) return;
+  // (rating, low, high) of the remark, Rommé's and Gin Rummy's.
+  static constexpr int values[2][3][3] = {{{95, 3, 3}, {90, 3, 1}, {80, 2, 1}}, {{63, 3, 3}, {63, 3, 1}, {57, 2, 1}}};
+  const auto& v = values[gin() ? 1 : 0][kind - 1];
+  central::soundcontainer()->comment(gs().akspieler, 0, v[1], v[2], v[0]);
 }
 
 }  // namespace romme

@@ -138,7 +138,8 @@ bool leavesdiscard(const THand& hand, const THand& sel) {
   const int r = hand.anz - sel.anz;
   if (r < 0) return false;
   if (r == 0) return gin();
-  if (b.taken.rank == 0) return true;
+  // Gin Rummy lays out only after the knocker's discard: no card is kept back for one.
+  if (b.taken.rank == 0 || gin()) return true;
   std::vector<TCard> left = cardsof(hand);
   for (int i = 1; i <= sel.anz; ++i) {
     const auto it = std::find_if(left.begin(), left.end(), [&](TCard c) { return c.exactly(sel.k[i]); });

@@ -14,6 +14,7 @@
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/romme/romme.h"
+#include "games/romme/romme_options.h"
 
 namespace romme {
 
@@ -464,7 +465,12 @@ bool showhandopen(int stack) {
 void newgame(bool newmatch) {
   central::TGameState& g = gs();
   TRommeBlock& b = block();
-  if (newmatch) cg().players = players();
+  // The game's number in the match (a new match counts from 0 only after this).
+  if (b.rotateoptions) selfplayoptions(newmatch ? 0 : g.gamecount);
+  if (newmatch || b.rotateoptions) cg().players = players();
+  // A new match: a seat beyond this match's seats keeps no score of an earlier one.
+  if (newmatch)
+    for (int s = players() + 1; s <= 6; ++s) g.score[s] = 0;
   cg().resetdeal();
   for (int s = 1; s <= 13; ++s) stackof(s).anz = 0;
   g.meldview = 1;
@@ -485,6 +491,7 @@ void newgame(bool newmatch) {
   b.turns = 0;
   b.shufflepasses = 0;
   b.selection = THand{};
+  b.ki = {};
   g.bl.selhand = THand{};
   g.phase = 0;
   g.substep = 0;

@@ -58,6 +58,21 @@ struct TRommeBlock {
   // The order weights [suit 1..4][rank code 1..14], rebuilt from the options (not saved).
   std::array<std::array<int32_t, 15>, 5> runweight{};
   std::array<std::array<int32_t, 15>, 5> sortweight{};
+
+  // The self-play turns the options over from game to game (not saved).
+  uint8_t rotateoptions = 0;
+
+  // The computer player's memory between its calls (not saved).
+  struct TKi {
+    int32_t pressure = 0;  // how close the seats are to going out
+    // Per seat and hand slot: 1 when the card belongs to a meld plan held back.
+    std::array<std::array<uint16_t, typen::maxslots + 1>, 7> keep{};
+    // The moves the rules took, and their count when a computer seat last posted one: asked
+    // again with no move taken since, the rules refused that move.
+    int32_t taken = 0;
+    int32_t postedat = -1;
+    int32_t refused = 0;
+  } ki;
 };
 
 }  // namespace central

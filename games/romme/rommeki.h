@@ -42,6 +42,7 @@ struct TSearch {
   int depthlimit = 8;
   int pressure = 0;
   int seat = 0;
+  bool ownmeld = false;  // the seat has a meld on the table (it may lay off)
 };
 
 // Searches the plans of the active seat for its hand (cards tagged with their card ids) to
@@ -66,6 +67,26 @@ void stripjoker(TRommePlan& p);
 // The plan to follow for a hand of `handsize` cards: the most cards placed (a joker kept back
 // where laying off on others is allowed); none when no plan leaves a card in hand.
 std::optional<TRommePlan> chooseplan(TSearch& s, int handsize);
+
+// --- the computer's turn (rommeki_turn.cpp) ---
+// The seat on turn decides one move and posts it, as a click would; called again for the
+// next question, so a turn of several melds is played one step at a time.
+void aiturn();
+// The computer hears of every move the rules took; its decisions read nothing of it but the
+// count (a move of its own the rules refused leaves the count as it was).
+void observemove(int type, int a, int b);
+// The seat's strength: 1 beginner, 2 normal, 3 strong.
+int strength(int seat);
+// How close the seats are to going out: the seats with few cards, the turns played and the
+// cards still in the hands.
+int pressure();
+// The most cards any plan of the search places.
+int mostcards(const TSearch& s);
+// Each candidate's usefulness in hand (the lower, the sooner it goes), in their order.
+std::vector<double> discardscores(const typen::THand& cards);
+// The card to discard among the candidates (tags: hand slots), the lowest score, a tie going
+// to the later card worth at least as much; a beginner now and then takes any.
+typen::TCard choosediscard(const typen::THand& cards);
 
 // Gin Rummy: the cards of the seat's hand (without hand slot `index` when it is 1 or more)
 // that no set of melds laid out of it can take, chosen so that their points are the fewest.

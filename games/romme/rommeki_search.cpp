@@ -224,9 +224,11 @@ bool maylayoffonmeld(const TSearch& s, const TSnapMeld& /*meld*/, TCard c) {
 
 int layofffit(const TSearch& s, const THand& meld, TCard c) {
   if (romme::isjoker(c) && s.pressure <= 18 && glu::stacks()[s.seat].anz > 2 && romme::layoffonothers()) return 0;
+  // A seat lays off once it has a meld on the table (in Gin Rummy at once).
+  if (!s.ownmeld && !romme::gin()) return 0;
   for (int kind = 1; kind <= 3; ++kind) {
     const THand v = variant(meld, c, kind, nullptr);
-    if (v.anz > 0 && romme::canmeld(v, s.seat, true, false)) return kind;
+    if (v.anz > 0 && romme::canmeld(v, s.seat, false, true)) return kind;
   }
   return 0;
 }
@@ -257,6 +259,7 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep) {
   s.depthlimit = depth;
   s.pressure = pressure;
   s.seat = central::cg().gs.akspieler;
+  s.ownmeld = romme::hasmeld(s.seat);
   s.plans.reserve(maxplans);
   std::vector<TSnapMeld> snap;
   const central::Tk12Container& table = central::k12();

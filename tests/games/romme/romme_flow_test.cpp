@@ -152,6 +152,28 @@ TEST_F(RommeFlow, MeldsLayOffsAndTheDiscardOfATurn) {
   EXPECT_EQ(romme::meldpointsofseat(1), 45 + 10 + 30);
 }
 
+TEST_F(RommeFlow, ACardLaidIntoAJokersPlaceKeepsItsFaceAndTheJokerComesHome) {
+  start(false, 3);
+  fill(1, "6h 2c 9d Ks");
+  fill(2, "3c 3d 4h");
+  fill(3, "Kh 6s 8h");
+  const int mine = laymeld(1, "5h *1 7h");
+  turnof(1, "6d 2s 4c", "4s Qc");
+  ASSERT_TRUE(waitfor(1, 78));
+  pick(talon, count(talon));
+  ASSERT_TRUE(waitfor(1, 79));
+  select(1, "6h");
+  pick(table, meldslot(mine));
+  ASSERT_TRUE(waitfor(1, 79));
+  typen::THand meld;
+  central::k12().meldtohand(mine, meld);
+  EXPECT_EQ(show(meld), "5h 6h 7h");
+  EXPECT_EQ(held(1), "*1 9d Ks 2c 4c");
+  EXPECT_EQ(count(table), 3);
+  for (int i = 1; i <= count(table); ++i) EXPECT_NE(glu::stacks()[table].slot[i].card.rank, 0) << i;
+  EXPECT_EQ(cardsontable(), 3 + 5 + 3 + 3 + 2 + 2);
+}
+
 TEST_F(RommeFlow, TheTakenCardAloneIsNoDiscard) {
   start(false, 3);
   fill(1, "7c 8c Kd");

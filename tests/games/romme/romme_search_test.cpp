@@ -142,14 +142,6 @@ class PlanPlay : public RommeSearch {
   }
   void meldphase(int seat) {
     rommeki::TSearch s = rommeki::startsearch(romme::handids(seat), 8);
-    // A card laid into a joker's place is left out here: the meld table's joker exchange
-    // has a fault of its own in the headless motions (the card's slot is cleared when the
-    // joker's flight lands after it).
-    std::erase_if(s.plans, [](const rommeki::TRommePlan& p) {
-      typen::THand target;
-      central::k12().meldtohand(p.step[0].meld, target);
-      return p.step[0].kind == 1 && jokers(target) > 0;
-    });
     const auto plan = rommeki::chooseplan(s, count(seat));
     if (!plan || ++steps > 12) {
       cg().postmove(central::mtselection, 0, 0, nullptr, false);

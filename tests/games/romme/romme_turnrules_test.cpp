@@ -74,6 +74,8 @@ TEST_F(Rules, LayingOutKeepsACardToDiscard) {
       {"more than the hand", false, "", "7c#1 8c#2", "7c#1 8c#2 9c#3", false},
       {"one card left", false, "", "7c#1 8c#2 9c#3 Kd#4", "7c#1 8c#2 9c#3", true},
       {"only the taken card left", false, "5h#40", "5h#40 7c#1 8c#2 9c#3", "7c#1 8c#2 9c#3", false},
+      // Gin Rummy lays out after the knocker's discard: the taken card may stay alone.
+      {"only the taken card left in Gin", true, "5h#40", "5h#40 7c#1 8c#2 9c#3", "7c#1 8c#2 9c#3", true},
       {"the second copy left", false, "5h#40", "5h#40 5h#41 7c#1 8c#2 9c#3", "5h#40 7c#1 8c#2 9c#3", true},
       {"the taken card and another", false, "5h#40", "5h#40 Kd#4 7c#1 8c#2 9c#3", "7c#1 8c#2 9c#3", true},
   };

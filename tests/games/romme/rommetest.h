@@ -42,6 +42,10 @@ inline std::string show(const typen::THand& h) {
   for (int i = 1; i <= h.anz; ++i) {
     const typen::TCard c = h.k[i];
     if (!s.empty()) s += ' ';
+    if (c.rank == 0 || c.rank > ranks.size()) {  // a slot that lost its face
+      s += "--";
+      continue;
+    }
     s += ranks.at(size_t(c.rank - 1));
     s += c.rank == typen::rJoker ? char('0' + c.suit) : "cshd"[c.suit - 1];
   }
