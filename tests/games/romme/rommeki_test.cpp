@@ -91,7 +91,9 @@ TEST_F(RommeKi, TheDrawTakesThePilesCardOnlyWhenItPlacesMoreCards) {
     }
     const central::TMove m = decide();
     EXPECT_EQ(takespile(m), rommeki::mostcards(without) < rommeki::mostcards(with));
-    if (!takespile(m)) EXPECT_EQ(m.res_i, talon);
+    if (!takespile(m)) {
+      EXPECT_EQ(m.res_i, talon);
+    }
   }
 }
 
@@ -183,7 +185,9 @@ TEST_F(RommeKi, GinRummyKnocksAsSoonAsTheDeadwoodAllowsIt) {
     ASSERT_TRUE(waitfor(2, 71));
     const central::TMove m = decide();
     EXPECT_EQ(m.type == central::mtbutton && m.res_ii == 71, c.knocks);
-    if (!c.knocks) EXPECT_EQ(m.type, central::mtcard);
+    if (!c.knocks) {
+      EXPECT_EQ(m.type, central::mtcard);
+    }
   }
 }
 
