@@ -29,6 +29,18 @@ class SelfPlayTest : public ::testing::Test {
         << error;
     return o;
   }
+
+  // Plays `o` twice: each run plays all its games without a problem, and both give the same
+  // signature. The first run's result.
+  static selfplay::TResult playtwice(const selfplay::TOptions& o) {
+    const selfplay::TResult first = selfplay::play(o);
+    for (const std::string& p : first.problems) ADD_FAILURE() << p;
+    EXPECT_EQ(first.games, o.games);
+    const selfplay::TResult second = selfplay::play(o);
+    for (const std::string& p : second.problems) ADD_FAILURE() << p;
+    EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second)));
+    return first;
+  }
 };
 
 }  // namespace testsupport

@@ -26,11 +26,7 @@ TEST_F(CanastaSelfPlay, TheSameSeedPlaysTheSameTwoHundredGames) {
   EXPECT_TRUE(central::selfplayable(central::gidcanasta));
   EXPECT_FALSE(central::playable(central::gidcanasta)) << "the window's part is not there yet";
   const selfplay::TOptions o = options(200, 4711, "3,1,2,1");
-  const selfplay::TResult first = selfplay::play(o);
-  for (const std::string& p : first.problems) ADD_FAILURE() << p;
-  EXPECT_EQ(first.games, 200);
-  const selfplay::TResult second = selfplay::play(o);
-  EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second)));
+  const selfplay::TResult first = playtwice(o);
   EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), "selfplay canasta games=200 checksum=cfaaf93b6517fc94 scores=166275,80130,100635,0");
 }
 

@@ -30,12 +30,7 @@ class PokerSelfPlay : public testsupport::SelfPlayTest {
 
 TEST_F(PokerSelfPlay, TheSameSeedPlaysTheSameTwoHundredHands) {
   const selfplay::TOptions o = options(200, 4711, "3,1,2,1");
-  const selfplay::TResult first = selfplay::play(o);
-  ASSERT_TRUE(first.ok()) << first.problems.front();
-  EXPECT_EQ(first.games, 200);
-  const selfplay::TResult second = selfplay::play(o);
-  ASSERT_TRUE(second.ok()) << second.problems.front();
-  EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second)));
+  const selfplay::TResult first = playtwice(o);
   EXPECT_EQ(selfplay::line(o, first).rfind("selfplay poker games=200 deals/s=", 0), 0u);
 }
 

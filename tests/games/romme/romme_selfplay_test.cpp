@@ -34,12 +34,7 @@ TEST_F(RommeSelfPlay, TheSameSeedPlaysTheSameTwoHundredDeals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
     const selfplay::TOptions o = options(c.game, 200, 4711, "3,1,2,1");
-    const selfplay::TResult first = selfplay::play(o);
-    ASSERT_TRUE(first.ok()) << first.problems.front();
-    EXPECT_EQ(first.games, 200);
-    const selfplay::TResult second = selfplay::play(o);
-    ASSERT_TRUE(second.ok()) << second.problems.front();
-    EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second)));
+    const selfplay::TResult first = playtwice(o);
     EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), c.signature)
         << "the computer players now play differently";
   }

@@ -19,12 +19,8 @@ class SchnapsenSelfPlay : public testsupport::SelfPlayTest {};
 TEST_F(SchnapsenSelfPlay, TheSameSeedPlaysTheSameTwoHundredDealsOfEachVariant) {
   for (const char* game : {"schnapsen", "66"}) {
     const selfplay::TOptions o = options(game, 200, 4711, "3,1,2,2");
-    const selfplay::TResult first = selfplay::play(o);
-    ASSERT_TRUE(first.ok()) << game << ": " << first.problems.front();
-    EXPECT_EQ(first.games, 200) << game;
-    const selfplay::TResult second = selfplay::play(o);
-    ASSERT_TRUE(second.ok()) << game << ": " << second.problems.front();
-    EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second))) << game;
+    SCOPED_TRACE(game);
+    const selfplay::TResult first = playtwice(o);
     EXPECT_EQ(selfplay::line(o, first).rfind(std::string("selfplay ") + game + " games=200 deals/s=", 0), 0u);
   }
 }

@@ -26,13 +26,8 @@ class SkatSelfPlay : public testsupport::SelfPlayTest {
 
 TEST_F(SkatSelfPlay, TheSameSeedPlaysTheSameTwoHundredGames) {
   const selfplay::TOptions o = options(200, 4711, "3,1,2,1");
-  const selfplay::TResult first = selfplay::play(o);
-  ASSERT_TRUE(first.ok()) << first.problems.front();
-  EXPECT_EQ(first.games, 200);
+  const selfplay::TResult first = playtwice(o);
   EXPECT_EQ(first.scores[4], 0) << "Skat has three seats";
-  const selfplay::TResult second = selfplay::play(o);
-  ASSERT_TRUE(second.ok()) << second.problems.front();
-  EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), selfplay::signature(selfplay::line(o, second)));
   EXPECT_NE(selfplay::play(options(200, 4712, "3,1,2,1")).checksum, first.checksum);
 }
 
