@@ -8,6 +8,7 @@
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"
+#include "platform/sys/files.h"
 
 namespace poker {
 
