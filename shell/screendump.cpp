@@ -6,6 +6,8 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/netport.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
@@ -199,6 +201,17 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
                oneline(app.getstring(r + 1000, e, i)) + "\n";
     }
   }
+  // A network game's chat over the seats: "bubble seat text" for each seat that speaks.
+  if (central::TNetPort* port = central::netport().get(); port && central::net().isnetgame())
+    for (int seat = 1; seat <= cg().players && seat <= 8; ++seat) {
+      const std::string text = port->chattext(port->seattoplayer(seat));
+      if (!text.empty()) out += "bubble " + std::to_string(seat) + " " + oneline(text) + "\n";
+    }
+  // The game room's chat list, when the room shows.
+  const int32_t room = form.di_netzwerkspiel;
+  if (app.diags.valid(room) && app.dialog(room).visible && app.haselement(room, form.i_chatlist))
+    for (int i = 1; i <= app.element(room, form.i_chatlist).Stringscount; ++i)
+      out += "row " + std::to_string(form.i_chatlist) + " " + oneline(app.getstring(room, form.i_chatlist, i)) + " | \n";
   return out;
 }
 
