@@ -46,7 +46,7 @@ void makeroomelements(Tglapp& f) {
     f.i_seatname[size_t(i)] = app.addelement(et_textline, 39, 63 + 32 * i, app.gettext("f_leer"), 230, -1, 0.0f, 1.0f);
   }
   for (int i = 1; i <= 8; ++i) {
-    f.i_removeplayer[size_t(i)] = app.addsizedelement(et_button, 34, 71 + 32 * i, 18, 18, 0, "");
+    f.i_removeplayer[size_t(i)] = app.addsizedelement(et_button, 12, 71 + 32 * i, 18, 18, 0, "");
     app.settexture(d, f.i_removeplayer[size_t(i)], kCloseCell);
     app.sethint(d, f.i_removeplayer[size_t(i)], app.gettext("f_removeplayer").substr(0, 26), 12 + i);
   }

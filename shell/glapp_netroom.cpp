@@ -69,8 +69,10 @@ void fillselector(TKVXApplication& app, int32_t d, int32_t e, const std::vector<
   for (size_t i = 0; same && i < values.size(); ++i) same = app.getstring(d, e, int(i + 1)) == values[i];
   if (!same) {
     app.clearlist(d, e, 1);
+    const int32_t saved = app.seldialog;
     app.selectdialog(d);
     for (const std::string& v : values) app.addstring(e, v, 0);
+    app.selectdialog(saved);
   }
   if (value >= 1 && value <= int(values.size()) && app.gettopindex(d, e) != value) app.settopindex(d, e, value);
 }
@@ -247,9 +249,12 @@ void Tglapp::shownetroom() {
     if (same && !room.chat.empty()) same = app.getstring(d, i_chatlist, list.Stringscount) == room.chat.back();
     if (!same) {
       app.clearlist(d, i_chatlist, 1);
+      const int32_t saved = app.seldialog;
       app.selectdialog(d);
       for (const std::string& line : room.chat) app.addstring(i_chatlist, cleanforeign(line, false), 0);
-      app.settopindex(d, i_chatlist, std::max(1, int(room.chat.size()) - 3));
+      app.selectdialog(saved);
+      // The list shows five rows: the last five.
+      app.settopindex(d, i_chatlist, std::max(0, int(room.chat.size()) - 5));
     }
   }
 }
