@@ -32,10 +32,13 @@ void makeroomelements(Tglapp& f) {
   f.i_netstart = app.addelement(et_button, 36, 505, "Start", 131, 43, 0.0f, 1.0f);
   app.addelement(et_group, 28, 60, "Spieler", 280, 303, 0.0f, 1.0f);
   app.addelement(et_group, 318, 60, "Regeln", 405, 303, 0.0f, 1.0f);
-  app.addelement(et_group, 318, 368, "Chat", 405, 182, 0.0f, 1.0f);
+  app.addelement(et_group, 318, 372, "Chat", 405, 178, 0.0f, 1.0f);
+  // The rows stand one under the other; the room's model moves and hides them per game.
   for (int k = 1; k <= 9; ++k) {
-    f.i_netregelzeile[size_t(k)] = app.addelement(et_textline, 324, 94, "Regel" + std::to_string(k), 140, -1, 0.0f, 1.0f);
-    f.i_regel[size_t(k)] = app.addelement(et_selector, 466, 99, "HorList2", 205, 20, 0.02f, 1.0f);
+    const int y = 94 + 33 * (k - 1);
+    f.i_netregelzeile[size_t(k)] = app.addelement(et_textline, 324, y, "Regel" + std::to_string(k), 140, -1, 0.0f, 1.0f);
+    f.i_regel[size_t(k)] = app.addelement(et_selector, 466, y + 5, "HorList2", 205, 20, 0.02f, 1.0f);
+    if (k >= 8) showtree(app, d, f.i_netregelzeile[size_t(k)], 0), showtree(app, d, f.i_regel[size_t(k)], 0);
   }
   for (int i = 1; i <= 8; ++i) {
     f.i_seattype[size_t(i)] = app.addelement(et_selector, 20, 65 + 32 * i, "HorList2", 100, 20, 0.02f, 1.0f);
@@ -48,8 +51,13 @@ void makeroomelements(Tglapp& f) {
   for (int i = 1; i <= 8; ++i) {
     f.i_removeplayer[size_t(i)] = app.addsizedelement(et_button, 12, 71 + 32 * i, 18, 18, 0, "");
     app.settexture(d, f.i_removeplayer[size_t(i)], kCloseCell);
-    app.sethint(d, f.i_removeplayer[size_t(i)], app.gettext("f_removeplayer").substr(0, 26), 12 + i);
+    app.sethint(d, f.i_removeplayer[size_t(i)], app.gettext("f_removeplayer").substr(0, 26), 0);
   }
+  // A seat row shows either its name or its selectors, and its kick button only beside a
+  // player: the room's model shows what the seat holds once the room opens.
+  for (int i = 1; i <= 8; ++i)
+    for (const int32_t e : {f.i_seattype[size_t(i)], f.i_seatlevel[size_t(i)], f.i_seatname[size_t(i)], f.i_removeplayer[size_t(i)]})
+      showtree(app, d, e, 0);
   f.i_chatlist = app.addelement(et_listbox, 341, 404, "ChatLB", 348, 113, 4.0f, 1.0f);
   f.i_chatline = app.addelement(et_textfield, 341, 523, "", 250, 0, 64.0f, 1.0f);
   f.i_chatsend = app.addelement(et_button, 597, 520, "Senden", 94, 31, 0.0f, 1.0f);
@@ -60,6 +68,8 @@ void makeroomelements(Tglapp& f) {
   f.i_netinfo = app.addelement(et_textline, 24, 463, "Info", 280, -1, 0.0f, 1.0f);
   f.i_netregeln = app.addelement(et_button, 339, 235, "Regeln", 132, 42, 0.0f, 1.0f);
   f.i_netextra = app.addelement(et_button, 484, 235, "Extra", 132, 42, 0.0f, 1.0f);
+  // The rules copy's buttons show for Doppelkopf only, the countdown's line while it runs.
+  for (const int32_t e : {f.i_netregeln, f.i_netextra, f.i_netinfo}) app.setvisibleinstant(d, e, 0);
 }
 
 }  // namespace
@@ -80,8 +90,8 @@ void Tglapp::makenetdialogs1() {
   di_chatpanel = app.createdialog(185, 230, 440, 85, 0, "#chatpanel", 0, 10, "", 2.0f);
   app.addelement(et_textline, -4, 8, "Chat-Nachricht:", 200, -1, 0.0f, 1.0f);
   i_chatpanelline = app.addelement(et_textfield, 16, 40, "", 324, 0, 64.0f, 1.0f);
-  i_chatpanelsend = app.addelement(et_button, 352, 38, "Senden", 79, 32, 0.0f, 1.0f);
-  i_chatpanelclose = app.addsizedelement(et_button, 402, 5, 30, 30, 0, "");
+  i_chatpanelsend = app.addelement(et_button, 352, 46, "Senden", 79, 32, 0.0f, 1.0f);
+  i_chatpanelclose = app.addsizedelement(et_button, 398, 2, 30, 30, 0, "");
   app.settexture(di_chatpanel, i_chatpanelclose, kCloseCell);
 }
 
