@@ -124,6 +124,15 @@ void setupnetgame(NetzInterface::TNetz& net) {
     const int p = seattoplayer(seat);
     if (p >= 1 && p <= 8) cg.name[seat] = net.slot(p).name.substr(0, displaylength);
   }
+  // Every other seat speaks with a voice of its own (the voices are this program's choice;
+  // a seat without one would name no voice folder when it speaks).
+  const bool two = central::currenthooks().traits.twovoices;
+  for (int seat = 2; seat <= std::min(players, 8); ++seat) {
+    int32_t& voice = cg.voice[seat];
+    if (voice >= 1 && voice <= 6) continue;
+    const int first = seat % 2 == 0 ? 4 : 1;
+    voice = first + gtool::cosmeticrandom().below(two ? 2 : 3);
+  }
 }
 
 void leavelobby(NetzInterface::TNetz& net, int kind) {

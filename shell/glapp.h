@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/typen.h"
+#include "net/netroom.h"
 #include "shell/mitspieler.h"
 #include "tableview/picking.h"
 
@@ -290,6 +291,45 @@ class Tglapp {
   int32_t i_netregeln = 0, i_netextra = 0;
   std::array<int32_t, 10> i_netregelzeile{};
 
+  // --- the game room and the dialogs that lead to it (shell/glapp_netroom.cpp) ------------
+  // The room's model: what its elements show; the elements follow it once a frame.
+  NetGameInterface::TNetRoom netroom;
+  // The game room's elements: start and "Abbruch", the rule selectors 1..9, per seat 1..8
+  // the kind and strength selectors, the name label and the kick button, the chat list, the
+  // chat line and its button, the name field, "Bereit zum Start", "IP" and the countdown's
+  // line.
+  int32_t i_netabbruch = 0, i_netstart = 0, i_chatlist = 0, i_chatline = 0, i_chatsend = 0, i_netname = 0;
+  int32_t i_netbereit = 0, i_netip = 0, i_netinfo = 0, i_netvoice = 0;
+  std::array<int32_t, 10> i_regel{};
+  std::array<int32_t, 9> i_seattype{}, i_seatlevel{}, i_seatname{}, i_removeplayer{};
+  // The join dialog's address field, its "Verbinden" and its status line; the host dialog's
+  // game name and its "OK"; the chat line of a running game and its "Senden".
+  int32_t i_hostip = 0, i_verbinden = 0, i_joinstatus = 0, i_einlname = 0, i_einlok = 0, i_einlzurueck = 0;
+  int32_t i_chatpanelline = 0, i_chatpanelsend = 0, i_chatpanelclose = 0;
+  // "Netzwerkspiel" of the new-game menu works for the chosen game (its record has rule rows).
+  bool networkpossible() const;
+  // The own name for a network game: the room's name field, at first the game's options'.
+  std::string ownnetname();
+  // Opens the host dialog with the game's name from the player's name.
+  void openhostdialog();
+  // "OK" of the host dialog: hosts the chosen game and opens the room. "Verbinden": joins the
+  // address typed ("host" or "host:port").
+  void hostgame();
+  void joingame();
+  // An element of the network menu, the host and join dialogs, the room or the chat line.
+  bool netdialogevent(int32_t x, int32_t y);
+  // A network event as the window takes it (1 accepted, 2 rebuild, 3 connection ended, ...).
+  void netevent(int code, const std::string& text);
+  // Enter in the room's chat line or in the chat line of a running game: the line is sent.
+  // False when neither has the typing.
+  bool netchatenter();
+  // Once a frame: the room's model into its elements, new chat lines, the countdown.
+  void netroomframe();
+  // The model's rule rows, seats, chat and buttons into the room's elements.
+  void shownetroom();
+  // The player's changes of the room's selectors, name and ready mark into the model.
+  void readnetroom();
+
   // --- texts of the card-face style (shell/glapp_terms.cpp) -------------------------------
   std::string filtertext(const std::string& text) const;
   void bildrebuild();
@@ -486,6 +526,7 @@ class Tglapp {
   std::vector<std::pair<int32_t, int32_t>> unbuilt_;
   bool built_ = false;
   bool loadtextures_ = false;
+  bool netthrottleoff_ = false;  // netroomframe keeps the window's pace for a network session
   // Where the hint panel and its text and close button stand before a tall hint moves them.
   struct THintPlace {
     bool known = false;

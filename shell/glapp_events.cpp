@@ -59,6 +59,7 @@ int actionslot(int element) {
 
 bool Tglapp::dialogevent(int32_t x, int32_t y) {
   TKVXApplication& a = app;
+  if (netdialogevent(x, y)) return true;
   if (x == di_spielliste && resultlistevent(y)) return true;
   if (x == di_ingamedialog) {
     actionanswer(y);

@@ -177,6 +177,8 @@ void Tglapp::main(bool nested) {
     if (net && formlinks.netperframe) formlinks.netperframe();
     visible(app, di_spielmenu, i_sm_speichern, !tutorial && !net);
   }
+  // The game room and the new-game menu's network button follow the network object.
+  netroomframe();
   // 13. The last-trick button while a trick game shows a full last trick.
   const bool lasttrick = mode == 1 && record.lasttrickbutton && glu::stacks()[17].anz == 8 && cg().gs.phase != 5 &&
                          !(app.diags.valid(di_spielliste) && app.dialog(di_spielliste).visible) && !tutorial;

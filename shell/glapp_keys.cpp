@@ -66,12 +66,19 @@ bool Tglapp::developermode() const { return app.developerswitch(); }
 void Tglapp::keydown(int key) {
   // 1. The next frame picks the table again.
   if (formlinks.forgetpick) formlinks.forgetpick();
+  // Enter in a chat line sends it (the room's, or the chat line of a running game).
+  if (key == kReturn && netchatenter()) {
+    app.keyhandled = 1;
+    return;
+  }
   // 4. During a running network game the first typed character opens the chat line.
   if (typingkey(key) && isnetgame() && connectionstate() == 2 && !visible(app, di_chatpanel) &&
       app.diags.valid(di_chatpanel)) {
     const bool opens = central::screenmode() == 1 || (key == kReturn && app.kbfocus == 0);
     if (opens) {
       app.showdialog(di_chatpanel);
+      // The typed characters go into the chat line, this first one too.
+      app.dialog(di_chatpanel).focuselement = i_chatpanelline;
       if (central::netport()) central::netport()->openchatinput();
       app.keyhandled = 1;
     }

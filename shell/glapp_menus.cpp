@@ -209,8 +209,8 @@ void Tglapp::makeneuesspiel() {
   // Network play takes the row of the hidden tournament button.
   i_ns_netzwerk = menubutton(1, "Netzwerkspiel");
   i_ns_internet = menubutton(2, "Internetspiel");
-  // Network play is not in this build yet: its buttons say so instead of doing nothing.
-  notyetbuilt(di_neuesspiel, i_ns_netzwerk);
+  // Internet play is not in this build yet: its button says so instead of doing nothing.
+  // "Netzwerkspiel" is enabled for a game with network rules (Tglapp::netroomframe).
   notyetbuilt(di_neuesspiel, i_ns_internet);
 }
 

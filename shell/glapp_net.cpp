@@ -22,16 +22,77 @@ int32_t placeddialog(TKVXApplication& app, const std::string& title, int16_t x, 
   return d;
 }
 
+// The game room's elements, at the places of the room's layout: the buttons, the three
+// frames, the nine rule rows, the eight seat rows with their kick buttons, the chat, the name
+// field, "Bereit zum Start", "IP" and the countdown's line.
+void makeroomelements(Tglapp& f) {
+  TKVXApplication& app = f.app;
+  const int32_t d = f.di_netzwerkspiel;
+  f.i_netabbruch = app.addelement(et_button, 178, 505, "Abbruch", 129, 43, 0.0f, 1.0f);
+  f.i_netstart = app.addelement(et_button, 36, 505, "Start", 131, 43, 0.0f, 1.0f);
+  app.addelement(et_group, 28, 60, "Spieler", 280, 303, 0.0f, 1.0f);
+  app.addelement(et_group, 318, 60, "Regeln", 405, 303, 0.0f, 1.0f);
+  app.addelement(et_group, 318, 372, "Chat", 405, 178, 0.0f, 1.0f);
+  // The rows stand one under the other; the room's model moves and hides them per game.
+  for (int k = 1; k <= 9; ++k) {
+    const int y = 94 + 33 * (k - 1);
+    f.i_netregelzeile[size_t(k)] = app.addelement(et_textline, 324, y, "Regel" + std::to_string(k), 140, -1, 0.0f, 1.0f);
+    f.i_regel[size_t(k)] = app.addelement(et_selector, 466, y + 5, "HorList2", 205, 20, 0.02f, 1.0f);
+    if (k >= 8) showtree(app, d, f.i_netregelzeile[size_t(k)], 0), showtree(app, d, f.i_regel[size_t(k)], 0);
+  }
+  for (int i = 1; i <= 8; ++i) {
+    f.i_seattype[size_t(i)] = app.addelement(et_selector, 20, 65 + 32 * i, "HorList2", 100, 20, 0.02f, 1.0f);
+    app.addstring(f.i_seattype[size_t(i)], "Frei", 0);
+    app.addstring(f.i_seattype[size_t(i)], "Computer", 0);
+    f.i_seatlevel[size_t(i)] = app.addelement(et_selector, 144, 65 + 32 * i, "HorList2", 115, 20, 0.02f, 1.0f);
+    for (const char* level : {"Anfänger", "Normal", "Profi"}) app.addstring(f.i_seatlevel[size_t(i)], level, 0);
+    f.i_seatname[size_t(i)] = app.addelement(et_textline, 39, 63 + 32 * i, app.gettext("f_leer"), 230, -1, 0.0f, 1.0f);
+  }
+  for (int i = 1; i <= 8; ++i) {
+    f.i_removeplayer[size_t(i)] = app.addsizedelement(et_button, 12, 71 + 32 * i, 18, 18, 0, "");
+    app.settexture(d, f.i_removeplayer[size_t(i)], kCloseCell);
+    app.sethint(d, f.i_removeplayer[size_t(i)], app.gettext("f_removeplayer").substr(0, 26), 0);
+  }
+  // A seat row shows either its name or its selectors, and its kick button only beside a
+  // player: the room's model shows what the seat holds once the room opens.
+  for (int i = 1; i <= 8; ++i)
+    for (const int32_t e : {f.i_seattype[size_t(i)], f.i_seatlevel[size_t(i)], f.i_seatname[size_t(i)], f.i_removeplayer[size_t(i)]})
+      showtree(app, d, e, 0);
+  f.i_chatlist = app.addelement(et_listbox, 341, 404, "ChatLB", 348, 113, 4.0f, 1.0f);
+  f.i_chatline = app.addelement(et_textfield, 341, 523, "", 250, 0, 64.0f, 1.0f);
+  f.i_chatsend = app.addelement(et_button, 597, 520, "Senden", 94, 31, 0.0f, 1.0f);
+  app.addelement(et_textline, 23, 392, "Name:", 70, -1, 0.0f, 1.0f);
+  f.i_netname = app.addelement(et_textfield, 91, 397, "Spieler 1", 152, 0, 20.0f, 1.0f);
+  f.i_netbereit = app.addelementdefault(et_checkbox, 32, 435, "Bereit zum Start");
+  f.i_netip = app.addelement(et_button, 223, 435, "IP", 55, 30, 0.0f, 1.0f);
+  f.i_netinfo = app.addelement(et_textline, 24, 463, "Info", 280, -1, 0.0f, 1.0f);
+  f.i_netregeln = app.addelement(et_button, 339, 235, "Regeln", 132, 42, 0.0f, 1.0f);
+  f.i_netextra = app.addelement(et_button, 484, 235, "Extra", 132, 42, 0.0f, 1.0f);
+  // The rules copy's buttons show for Doppelkopf only, the countdown's line while it runs.
+  for (const int32_t e : {f.i_netregeln, f.i_netextra, f.i_netinfo}) app.setvisibleinstant(d, e, 0);
+}
+
 }  // namespace
 
 void Tglapp::makenetdialogs1() {
   di_netzwerkspiel = placeddialog(app, "Netzwerkspiel", 22, 8, 752, 585);
+  makeroomelements(*this);
   di_netzmenu = app.createstddialog(3, "Netzwerkspiel");
   menubutton(6, "Zurück");
   i_nm_einleiten = menubutton(0, "Einleiten");
   i_nm_teilnehmen = menubutton(1, "Teilnehmen");
   di_teilnehmen = placeddialog(app, "Netzwerkspiel teilnehmen", 100, 170, 600, 280);
+  menubuttonat(217, 185, 196, 45, "Zurück");
+  app.addelement(et_textline, 35, 85, "Host/IP", 90, -1, 0.0f, 1.0f);
+  i_hostip = app.addelement(et_textfield, 130, 90, "", 180, 0, 28.0f, 1.0f);
+  i_verbinden = app.addelement(et_button, 330, 84, "Verbinden", 130, 38, 0.0f, 1.0f);
+  i_joinstatus = app.addelement(et_textline, 35, 130, "", 67, -1, 0.0f, 1.0f);
   di_chatpanel = app.createdialog(185, 230, 440, 85, 0, "#chatpanel", 0, 10, "", 2.0f);
+  app.addelement(et_textline, -4, 8, "Chat-Nachricht:", 200, -1, 0.0f, 1.0f);
+  i_chatpanelline = app.addelement(et_textfield, 16, 40, "", 324, 0, 64.0f, 1.0f);
+  i_chatpanelsend = app.addelement(et_button, 352, 46, "Senden", 79, 32, 0.0f, 1.0f);
+  i_chatpanelclose = app.addsizedelement(et_button, 398, 2, 30, 30, 0, "");
+  app.settexture(di_chatpanel, i_chatpanelclose, kCloseCell);
 }
 
 void Tglapp::makenetdialogs2() {
@@ -39,6 +100,11 @@ void Tglapp::makenetdialogs2() {
   di_internetinfo = app.createdialog(90, 240, 620, 120, 1, "Internetspiel", 0, 10, "", 1.5f);
   di_internetspiel = placeddialog(app, "Internetspiel", 85, 18, 640, 570);
   di_einleiten = placeddialog(app, "Netzwerkspiel einleiten", 100, 140, 600, 320);
+  app.addelement(et_textline, 25, 135, "Spielname:", 80, -1, 0.0f, 1.0f);
+  app.addelement(et_textline, 25, 65, "Bitte geben Sie einen Namen für das Spiel ein.", 500, -1, 0.0f, 1.0f);
+  i_einlname = app.addelement(et_textfield, 110, 140, "Spiel", 220, 0, 28.0f, 1.0f);
+  i_einlzurueck = menubuttonat(155, 235, 150, 45, "Zurück");
+  i_einlok = menubuttonat(340, 235, 150, 45, "OK");
 }
 
 }  // namespace Unit1

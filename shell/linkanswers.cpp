@@ -38,8 +38,10 @@ std::string NetAnswers::text(const std::string& key) { return app_.gettext(key);
 void NetAnswers::messagebox(const std::string& title, const std::string& text) {
   app_.messagebox(text, title, korvex::mb_ok);
 }
-// The network dialogs that take the network events are not in this build.
-void NetAnswers::netevent(int, const std::string&) {}
+// The game room takes the network events.
+void NetAnswers::netevent(int event, const std::string& text) {
+  if (Unit1::glapp && Unit1::glapp->built()) Unit1::glapp->netevent(event, text);
+}
 int32_t NetAnswers::framecounter() { return app_.framecounter; }
 bool NetAnswers::shorttimers() { return false; }
 bool NetAnswers::ingame() { return central::screenmode() == 1; }

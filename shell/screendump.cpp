@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/netport.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "platform/sys/files.h"
@@ -199,6 +202,33 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
                oneline(app.getstring(r + 1000, e, i)) + "\n";
     }
   }
+  // A network game: the hands by player number ("deal", each hand's cards as rank.suit,
+  // sorted), alike on every program of one deal, and the chat over the seats ("bubble seat
+  // text" for each seat that speaks).
+  if (central::TNetPort* port = central::netport().get(); port && central::net().isnetgame()) {
+    out += "deal";
+    for (int player = 1; player <= cg().players && player <= 8; ++player) {
+      const int seat = port->playertoseat(player);
+      std::vector<int> cards;
+      if (seat >= 1 && seat <= typen::maxstacks)
+        for (int i = 1; i <= std::min(glu::stacks()[seat].anz, 48); ++i)
+          cards.push_back(glu::stacks()[seat].slot[i].card.rank * 16 + glu::stacks()[seat].slot[i].card.suit);
+      std::sort(cards.begin(), cards.end());
+      out += " " + std::to_string(player) + "=";
+      for (size_t k = 0; k < cards.size(); ++k)
+        out += (k ? "," : "") + std::to_string(cards[k] / 16) + "." + std::to_string(cards[k] % 16);
+    }
+    out += "\n";
+    for (int seat = 1; seat <= cg().players && seat <= 8; ++seat) {
+      const std::string text = port->chattext(port->seattoplayer(seat));
+      if (!text.empty()) out += "bubble " + std::to_string(seat) + " " + oneline(text) + "\n";
+    }
+  }
+  // The game room's chat list, when the room shows.
+  const int32_t room = form.di_netzwerkspiel;
+  if (app.diags.valid(room) && app.dialog(room).visible && app.haselement(room, form.i_chatlist))
+    for (int i = 1; i <= app.element(room, form.i_chatlist).Stringscount; ++i)
+      out += "row " + std::to_string(form.i_chatlist) + " " + oneline(app.getstring(room, form.i_chatlist, i)) + " | \n";
   return out;
 }
 

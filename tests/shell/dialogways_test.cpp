@@ -247,14 +247,47 @@ TEST_F(Ways, TypingASaveNameOffersDeletingOnlyAnExistingSave) {
   EXPECT_EQ(app().element(d, f.i_savedelete).enabled, 1);
 }
 
-// The buttons of features that are not in this build: network play.
+// The buttons of features that are not in this build: internet play.
 struct Unbuilt {
   const char* name;
   int32_t T::*dialog;
   int32_t T::*element;
 };
-const Unbuilt kUnbuilt[] = {{"Netzwerkspiel", &T::di_neuesspiel, &T::i_ns_netzwerk},
-                            {"Internetspiel", &T::di_neuesspiel, &T::i_ns_internet}};
+const Unbuilt kUnbuilt[] = {{"Internetspiel", &T::di_neuesspiel, &T::i_ns_internet}};
+
+// "Netzwerkspiel" of the new-game menu works for a game whose record has network rules and
+// leads to the network menu; for any other game it stays off and says so, and a click does
+// nothing.
+TEST_F(Ways, NetworkPlayIsOnlyForGamesWithNetworkRules) {
+  T& f = form();
+  const std::string notice = app().gettext("f_notinthisbuild");
+  const int32_t d = f.di_neuesspiel, e = f.i_ns_netzwerk;
+  struct Case {
+    int game;
+    bool on;
+  };
+  for (const Case c : {Case{central::gidschafkopf, true}, Case{central::giddoppelkopf, true}, Case{central::gidskat, false}}) {
+    SCOPED_TRACE(c.game);
+    central::cg().gs.menugame = uint8_t(c.game);
+    app().opendialog(d);
+    f.netroomframe();
+    EXPECT_EQ(app().element(d, e).enabled, c.on ? 1 : 0);
+    EXPECT_EQ(app().gethinttext(d, e, false), c.on ? "" : notice);
+    app().activate(d, e);
+    EXPECT_EQ(app().curdialog, c.on ? f.di_netzmenu : d);
+    if (c.on) {
+      // The network menu leads on to the host and join dialogs.
+      click(f.di_netzmenu, f.i_nm_teilnehmen);
+      EXPECT_EQ(app().curdialog, f.di_teilnehmen);
+      app().closedialog(f.di_teilnehmen);
+      click(f.di_netzmenu, f.i_nm_einleiten);
+      EXPECT_EQ(app().curdialog, f.di_einleiten);
+      app().closedialog(f.di_einleiten);
+      app().closedialog(f.di_netzmenu);
+    }
+    app().closedialog(d);
+  }
+}
 
 TEST_F(Ways, ButtonsOfFeaturesNotInThisBuildAreOffAndSaySo) {
   T& f = form();

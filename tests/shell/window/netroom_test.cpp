@@ -1,0 +1,323 @@
+// Two programs on one X display (run on Xvfb, wide enough for both windows side by side) meet
+// in a network game by clicks alone: one hosts ("Neues Spiel", "Netzwerkspiel", "Einleiten",
+// "OK"), the other joins with the host's address typed ("Teilnehmen", 127.0.0.1, "Verbinden");
+// the host's port comes from the settings file of its user folder, a free loopback port of
+// the test's choosing. A chat line typed in the joining program's room shows in the host's
+// chat list; the host puts the two other seats on "Computer", both tick "Bereit zum Start",
+// the host starts, the countdown runs, and both windows show their own hands of one deal (the
+// screen reports' deal lines, by player number, agree). A chat line typed during the game
+// shows as a bubble over the sender's seat on the host. Screenshots: netroom_room.png and
+// netroom_bubble.png in the build folder.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/sys/files.h"
+#include "tests/shell/window/screen.h"
+#include "tests/support/picture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using windowtest::Element;
+using windowtest::Screen;
+using windowtest::xdo;
+
+constexpr int kTextField = 12, kCheckBox = 4, kSelector = 17, kArrow = 7;
+constexpr int kRightWindowX = 1040;  // the joining program's window, right of the host's
+
+// A loopback port that was free a moment ago.
+int freeport() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return 0;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  int port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+    port = ntohs(a.sin_port);
+  close(fd);
+  return port;
+}
+
+std::string output(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen((cmd + " 2>/dev/null").c_str(), "r")) {
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+// The line of the report that begins with `key` (without it); "" when there is none.
+std::string reportline(const Screen& s, const std::string& key) {
+  std::istringstream in(s.body);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
+  return "";
+}
+
+std::optional<Element> oftype(const Screen& s, int d, int type) {
+  for (const Element& e : s.elements)
+    if (e.dialog == d && e.type == type) return e;
+  return std::nullopt;
+}
+
+// The dialog of the screen whose title is `title` (the report's "dialog" lines), 0 when none.
+int dialognamed(const Screen& s, const std::string& title) {
+  const std::string want = std::string("dialog ");
+  std::istringstream in(s.body);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(want, 0) == 0) {
+      std::istringstream is(line.substr(want.size()));
+      int d = 0;
+      is >> d;
+      std::string rest;
+      std::getline(is, rest);
+      if (rest == " " + title) return d;
+    }
+  return 0;
+}
+
+// One program with a user folder of its own whose settings give the game port and the
+// loopback address to listen on.
+struct Player {
+  Player(const std::string& name, int port) : name(name) {
+    const std::string settings = home.path() + "/.local/share/ROVIVUD274";
+    ok = sys::make_dirs(settings) &&
+         sys::write_file_atomic(settings + "/registry.txt",
+                                "netport=" + std::to_string(port) + "\nnetbind=127.0.0.1\n");
+    dump = home.file("screen.txt");
+    if (ok) program.emplace(home.path(), dump, std::vector<std::string>{});
+  }
+  // The next screen to look at: complete, nothing fading, a while after the last action.
+  std::optional<Screen> look() {
+    std::optional<Screen> s = windowtest::readscreen(dump);
+    if (!s || s->fading != 0 || std::chrono::steady_clock::now() < quietuntil) return std::nullopt;
+    return s;
+  }
+  // The program's window above the other's, so that the pointer and the keys reach it.
+  void raise() {
+    std::istringstream ids(output("xdotool search --pid " + std::to_string(program->pid())));
+    std::string id;
+    while (ids >> id) xdo("windowraise " + id), xdo("windowfocus " + id);
+  }
+  void act(const Element& e) {
+    std::fprintf(stderr, "%s: %s at %d %d\n", name.c_str(), e.caption.c_str(), e.cx(), e.cy());
+    raise();
+    windowtest::click(e);
+    quietuntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+  }
+  // Types `text` into the text field `e` (a click gives it the typing first).
+  void type(const Element& e, const std::string& text) {
+    raise();
+    windowtest::click(e);
+    xdo("key --delay 30 End");
+    xdo("key --repeat 30 --delay 20 BackSpace");
+    xdo("type --delay 60 '" + text + "'");
+    quietuntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+  }
+  void screenshot(const std::string& shot) {
+    if (auto pic = windowtest::grab(home.file("grab.bmp")))
+      testsupport::write_png(sys::program_folder() + "../netroom_" + shot + ".png", *pic);
+  }
+  std::string name;
+  testsupport::TempDir home;
+  std::string dump;
+  bool ok = false;
+  std::optional<windowtest::Program> program;
+  std::chrono::steady_clock::time_point quietuntil{};
+};
+
+// From the game menu to the network menu: "Neues Spiel", "Netzwerkspiel". True when `s` shows
+// the network menu.
+bool tonetworkmenu(Player& p, const Screen& s, const std::string& next) {
+  if (s.mode != 0) return false;
+  const int menu = dialognamed(s, "Netzwerkspiel");
+  if (menu > 0 && s.cur == menu) {
+    if (auto b = s.find(menu, next)) p.act(*b);
+    return true;
+  }
+  if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
+    if (auto b = s.find(s.neuesspiel, "Netzwerkspiel")) p.act(*b);
+  } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
+    if (auto b = s.find(s.gamemenu, "Neues Spiel")) p.act(*b);
+  }
+  return false;
+}
+
+// The room's chat line: its text field right of the name field.
+std::optional<Element> chatline(const Screen& s, int room) {
+  std::optional<Element> best;
+  for (const Element& e : s.elements)
+    if (e.dialog == room && e.type == kTextField && (!best || e.x0 > best->x0)) best = e;
+  return best;
+}
+
+bool hasrow(const Screen& s, const std::string& part) {
+  for (const std::string& r : s.rows)
+    if (r.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// The right arrow of a seat's kind selector still on "Frei".
+std::optional<Element> freeseatarrow(const Screen& s, int room) {
+  for (const Element& sel : s.elements) {
+    if (sel.dialog != room || sel.type != kSelector || sel.caption != "Frei") continue;
+    for (const Element& e : s.elements)
+      if (e.dialog == room && e.type == kArrow && e.parent == sel.element && e.caption == "Right") return e;
+  }
+  return std::nullopt;
+}
+
+TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
+  const int port = freeport();
+  ASSERT_GT(port, 0);
+  Player host("host", port), guest("guest", port);
+  ASSERT_TRUE(host.ok && guest.ok);
+  ASSERT_TRUE(host.program->started() && guest.program->started());
+
+  enum Stage { kStart, kHostRoom, kGuestJoin, kGuestRoom, kChat, kSeats, kReady, kStarted, kDealt, kBubble, kDone };
+  Stage hoststage = kStart, gueststage = kStart;
+  bool moved = false, chatseen = false, roomshot = false, guestready = false, hostready = false, started = false;
+  bool typedingame = false;
+  std::string deal;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(12);
+  while (std::chrono::steady_clock::now() < until && (hoststage != kDone || gueststage != kDone)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_FALSE(host.program->ended()) << "the hosting program ended";
+    ASSERT_FALSE(guest.program->ended()) << "the joining program ended";
+    // The joining program's window goes to the right of the host's.
+    if (!moved) {
+      std::istringstream ids(output("xdotool search --pid " + std::to_string(guest.program->pid())));
+      std::string id;
+      while (ids >> id) xdo("windowmove " + id + " " + std::to_string(kRightWindowX) + " 0");
+      std::optional<Screen> g = windowtest::readscreen(guest.dump);
+      moved = g && g->left >= kRightWindowX - 20;
+      continue;
+    }
+    std::optional<Screen> h = host.look(), g = guest.look();
+    // Each step the two programs take, for the failure's story.
+    static int seenhost = -1, seenguest = -1;
+    if (hoststage != seenhost || gueststage != seenguest) {
+      std::fprintf(stderr, "host %d, guest %d\n", int(hoststage), int(gueststage));
+      seenhost = hoststage, seenguest = gueststage;
+    }
+    // Message boxes are answered with their own button.
+    for (auto [p, s] : {std::pair{&host, &h}, std::pair{&guest, &g}})
+      if (*s && (*s)->box)
+        if (auto b = windowtest::boxbutton(**s)) p->act(*b);
+    const int hroom = h ? dialognamed(*h, "Netzwerkspiel") : 0;
+    const int groom = g ? dialognamed(*g, "Netzwerkspiel") : 0;
+    // --- the host -----------------------------------------------------------------------------
+    if (h && !h->box) {
+      const int einleiten = dialognamed(*h, "Netzwerkspiel einleiten");
+      if (hoststage == kStart) {
+        if (einleiten > 0 && h->cur == einleiten) {
+          if (auto ok = h->find(einleiten, "OK")) host.act(*ok);
+        } else if (hroom > 0 && h->find(hroom, "Abbruch")) {
+          hoststage = kHostRoom;
+        } else {
+          tonetworkmenu(host, *h, "Einleiten");
+        }
+      } else if (hoststage == kHostRoom && hroom > 0) {
+        // The guest's chat line arrives in the host's list; then the seats and the start.
+        chatseen = chatseen || hasrow(*h, "Hallo Tisch");
+        if (chatseen && !roomshot && gueststage >= kReady) {
+          host.screenshot("room");
+          roomshot = true;
+        }
+        if (!chatseen) {
+          // nothing to do before the guest's line arrives
+        } else if (auto arrow = freeseatarrow(*h, hroom)) {
+          host.act(*arrow);
+        } else if (auto ready = h->find(hroom, "Bereit zum Start"); ready && !ready->checked) {
+          host.act(*ready);
+        } else if (ready && ready->checked && !hostready) {
+          hostready = true;
+        } else if (auto start = h->find(hroom, "Start"); start && guestready && hostready && !started) {
+          host.act(*start);
+          started = true;
+        }
+      }
+      if (h->mode == 1 && hoststage < kStarted) hoststage = kStarted;
+    }
+    // --- the guest ----------------------------------------------------------------------------
+    if (g && !g->box) {
+      const int join = dialognamed(*g, "Netzwerkspiel teilnehmen");
+      if (gueststage == kStart && hoststage >= kHostRoom) {
+        if (join > 0 && g->cur == join) {
+          const std::optional<Element> field = oftype(*g, join, kTextField);
+          if (field && field->caption != "127.0.0.1") guest.type(*field, "127.0.0.1");
+          else if (auto connect = g->find(join, "Verbinden")) guest.act(*connect), gueststage = kGuestJoin;
+        } else {
+          tonetworkmenu(guest, *g, "Teilnehmen");
+        }
+      } else if (gueststage == kGuestJoin && groom > 0 && g->find(groom, "Abbruch")) {
+        gueststage = kChat;
+      } else if (gueststage == kChat && groom > 0) {
+        if (auto line = chatline(*g, groom)) {
+          guest.type(*line, "Hallo Tisch");
+          xdo("key Return");
+          gueststage = kSeats;
+        }
+      } else if (gueststage == kSeats && groom > 0) {
+        if (!hasrow(*g, "Hallo Tisch")) gueststage = kChat;  // the line did not go out: again
+        else gueststage = kReady;
+      } else if (gueststage == kReady && groom > 0 && chatseen) {
+        if (auto ready = g->find(groom, "Bereit zum Start"); ready && !ready->checked) guest.act(*ready);
+        else if (ready && ready->checked) guestready = true;
+      }
+      if (g->mode == 1 && gueststage < kStarted) gueststage = kStarted;
+    }
+    // --- the game: both hands of one deal, then a chat line as a bubble ----------------------
+    if (hoststage >= kStarted && gueststage >= kStarted && h && g) {
+      const std::string hd = reportline(*h, "deal"), gd = reportline(*g, "deal");
+      // Every card of the 32 dealt, in the same hands on both programs.
+      if (hoststage == kStarted && h->handcount == 8 && g->handcount == 8 && hd == gd &&
+          std::count(hd.begin(), hd.end(), '.') == 32) {
+        deal = hd;
+        hoststage = gueststage = kDealt;
+      }
+      if (hoststage == kDealt && !typedingame) {
+        // The first typed character opens the chat line; Enter sends it.
+        guest.raise();
+        windowtest::movepointer(g->left + 500, g->top + 300);
+        xdo("type --delay 80 'Gut gespielt'");
+        xdo("key Return");
+        typedingame = true;
+        guest.quietuntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+      } else if (hoststage == kDealt && h->body.find(" Gut gespielt\n") != std::string::npos) {
+        const std::string bubble = reportline(*h, "bubble");
+        EXPECT_EQ(bubble, "2 Gut gespielt") << "the guest (player 2) sits at the host's seat 2";
+        guest.screenshot("bubble");
+        hoststage = gueststage = kDone;
+      } else if (hoststage == kDealt && std::chrono::steady_clock::now() > guest.quietuntil + std::chrono::seconds(15)) {
+        typedingame = false;  // the typing did not arrive: again
+      }
+    }
+  }
+  EXPECT_EQ(hoststage, kDone) << "host stage " << hoststage << ", guest stage " << gueststage << "\nhost:\n"
+                              << windowtest::stuckreport(host.dump) << "\nguest:\n"
+                              << windowtest::stuckreport(guest.dump);
+  EXPECT_TRUE(chatseen) << "the guest's chat line never reached the host's list";
+  EXPECT_FALSE(deal.empty()) << "the two windows never showed hands of one deal";
+}
+
+}  // namespace
