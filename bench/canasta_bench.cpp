@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchselfplay.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "shell/selfplay.h"
@@ -27,20 +28,7 @@ void CanastaSelfPlay(benchmark::State& state) {
   selfplay::registergames();
   std::string error;
   const selfplay::TOptions o = options(200, int(state.range(0)), error);
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  int64_t deals = 0;
-  for (auto _ : state) {
-    const selfplay::TResult r = selfplay::play(o);
-    if (!r.ok()) {
-      state.SkipWithError(r.problems.front().c_str());
-      return;
-    }
-    deals += r.games;
-  }
-  state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+  benchselfplay::countdeals(state, o, error);
 }
 BENCHMARK(CanastaSelfPlay)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/benchselfplay.h"
 #include "shell/selfplay.h"
 
 namespace {
@@ -32,20 +33,7 @@ void OldMaidSelfPlay(benchmark::State& state) {
     if (reference.empty()) reference = sig;
     if (sig != reference) error = "the strengths play different matches: " + sig + " / " + reference;
   }
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  int64_t deals = 0;
-  for (auto _ : state) {
-    const selfplay::TResult r = selfplay::play(o);
-    if (!r.ok()) {
-      state.SkipWithError(r.problems.front().c_str());
-      return;
-    }
-    deals += r.games;
-  }
-  state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+  benchselfplay::countdeals(state, o, error);
 }
 BENCHMARK(OldMaidSelfPlay)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

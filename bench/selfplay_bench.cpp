@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/benchselfplay.h"
 #include "shell/selfplay.h"
 
 namespace {
@@ -19,21 +20,10 @@ void SelfPlay(benchmark::State& state) {
   const std::string game = games[state.range(0)];
   const std::string strength = std::to_string(state.range(1));
   state.SetLabel(game);
-  if (!selfplay::parse({"--selfplay", game, "--games", "500", "--seed", "1", "--strength", strength}, o,
-                       error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  int64_t deals = 0;
-  for (auto _ : state) {
-    const selfplay::TResult r = selfplay::play(o);
-    if (!r.ok()) {
-      state.SkipWithError(r.problems.front().c_str());
-      return;
-    }
-    deals += r.games;
-  }
-  state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+  if (!selfplay::parse({"--selfplay", game, "--games", "500", "--seed", "1", "--strength", strength}, o, error) &&
+      error.empty())
+    error = "no self-play options";
+  benchselfplay::countdeals(state, o, error);
 }
 BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 

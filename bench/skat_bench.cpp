@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/benchselfplay.h"
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "games/skat/skat_cards.h"
@@ -44,20 +45,7 @@ void SkatSelfPlay(benchmark::State& state) {
   selfplay::registergames();
   std::string error = samesignatures();
   const selfplay::TOptions o = options(500, 1, int(state.range(0)), error);
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  int64_t deals = 0;
-  for (auto _ : state) {
-    const selfplay::TResult r = selfplay::play(o);
-    if (!r.ok()) {
-      state.SkipWithError(r.problems.front().c_str());
-      return;
-    }
-    deals += r.games;
-  }
-  state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+  benchselfplay::countdeals(state, o, error);
 }
 BENCHMARK(SkatSelfPlay)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
