@@ -14,11 +14,6 @@ using typen::THand;
 
 class Plans : public Table {
  protected:
-  static THand cards(const TPlan& p, int e) {
-    THand h;
-    skat_1::hand64tohand(p.entry[e].cards, h);
-    return h;
-  }
   // Plans the seat's hand without the pile.
   static TPlan plan(int seat) {
     TPlan p;

@@ -19,11 +19,6 @@ using typen::THand;
 
 class Computer : public Table {
  protected:
-  static THand cards(const TPlan& p, int e) {
-    THand h;
-    skat_1::hand64tohand(p.entry[e].cards, h);
-    return h;
-  }
   static void strength(int seat, int level) { cg().gs.seatopt[seat][central::optstrength] = level; }
   // The stock holds n cards.
   static void stock(int n) {

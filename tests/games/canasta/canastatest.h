@@ -10,6 +10,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/k12container.h"
+#include "core/skat_1.h"
 #include "games/canasta/canasta.h"
 #include "games/canasta/canasta_hooks.h"
 #include "tests/core/cardtest.h"
@@ -27,6 +28,13 @@ class Table : public ::testing::Test {
  protected:
   void SetUp() override { fresh(4); }
   void TearDown() override { testsupport::resetworld(); }
+
+  // The cards of a plan's entry `e`.
+  static typen::THand cards(const canasta::TPlan& p, int e) {
+    typen::THand h;
+    skat_1::hand64tohand(p.entry[e].cards, h);
+    return h;
+  }
 
   static void fresh(int players) {
     testsupport::resetworld();
