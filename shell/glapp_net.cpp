@@ -60,11 +60,11 @@ void makeroomelements(Tglapp& f) {
       showtree(app, d, e, 0);
   f.i_chatlist = app.addelement(et_listbox, 341, 404, "ChatLB", 348, 113, 4.0f, 1.0f);
   f.i_chatline = app.addelement(et_textfield, 341, 523, "", 250, 0, 64.0f, 1.0f);
-  f.i_chatsend = app.addelement(et_button, 597, 520, "Senden", 94, 31, 0.0f, 1.0f);
+  f.i_chatsend = app.addelement(et_button, 597, 520, "!Senden", 94, 31, 0.0f, 1.0f);
   app.addelement(et_textline, 23, 392, "Name:", 70, -1, 0.0f, 1.0f);
   f.i_netname = app.addelement(et_textfield, 91, 397, "Spieler 1", 152, 0, 20.0f, 1.0f);
   f.i_netbereit = app.addelementdefault(et_checkbox, 32, 435, "Bereit zum Start");
-  f.i_netip = app.addelement(et_button, 223, 435, "IP", 55, 30, 0.0f, 1.0f);
+  f.i_netip = app.addelement(et_button, 223, 435, "!IP", 55, 30, 0.0f, 1.0f);
   f.i_netinfo = app.addelement(et_textline, 24, 463, "Info", 280, -1, 0.0f, 1.0f);
   f.i_netregeln = app.addelement(et_button, 339, 235, "Regeln", 132, 42, 0.0f, 1.0f);
   f.i_netextra = app.addelement(et_button, 484, 235, "Extra", 132, 42, 0.0f, 1.0f);
@@ -90,7 +90,7 @@ void Tglapp::makenetdialogs1() {
   di_chatpanel = app.createdialog(185, 230, 440, 85, 0, "#chatpanel", 0, 10, "", 2.0f);
   app.addelement(et_textline, -4, 8, "Chat-Nachricht:", 200, -1, 0.0f, 1.0f);
   i_chatpanelline = app.addelement(et_textfield, 16, 40, "", 324, 0, 64.0f, 1.0f);
-  i_chatpanelsend = app.addelement(et_button, 352, 46, "Senden", 79, 32, 0.0f, 1.0f);
+  i_chatpanelsend = app.addelement(et_button, 352, 46, "!Senden", 79, 32, 0.0f, 1.0f);
   i_chatpanelclose = app.addsizedelement(et_button, 398, 2, 30, 30, 0, "");
   app.settexture(di_chatpanel, i_chatpanelclose, kCloseCell);
 }
