@@ -247,6 +247,7 @@ void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bo
   if (type == mtselection) {
     // The card set is handed over at once; it answers no question.
     if (hand) gs.bl.selhand = *hand;
+    if (net) netport()->notemove(seattoplayer(gs.akspieler), type, res_i, res_ii, &gs.bl.selhand);
     if (net && !fromnet) {
       if (sendsturn())
         netport()->sendmove(type, res_i, res_ii, &gs.bl.selhand);
@@ -282,6 +283,7 @@ void TCG::applymove(int type, int res_i, int res_ii) {
 
 void TCG::takemove(const TMove& m) {
   ++taken_;
+  if (isnetgame()) netport()->notemove(seattoplayer(gs.akspieler), m.type, m.res_i, m.res_ii, nullptr);
   applymove(m.type, m.res_i, m.res_ii);
   // Only a move the rules here took goes to the other programs.
   if (isnetgame() && !m.fromnet) {

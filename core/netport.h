@@ -55,6 +55,11 @@ class TNetPort {
   virtual void relaymove(int player, int type, int res_i, int res_ii, const typen::THand* hand) {
     (void)player, (void)type, (void)res_i, (void)res_ii, (void)hand;
   }
+  // The rules took a move of player `player`'s seat (a selection is noted too, without counting
+  // as a move); the move's record, when one goes out, carries its number in the game.
+  virtual void notemove(int player, int type, int res_i, int res_ii, const typen::THand* hand) {
+    (void)player, (void)type, (void)res_i, (void)res_ii, (void)hand;
+  }
   // Decodes a hand text (three-digit count, two characters a card); false when it is not one.
   virtual bool texttohand(const std::string& text, typen::THand& out) = 0;
   // Sorts the hand of the seat on turn by card value.

@@ -91,6 +91,7 @@ void sendstate(NetzInterface::TNetz& n, bool ready) {
 
 void transfersync(NetzInterface::TNetz& n) {
   n.log(">in - TRANSFER.");
+  n.newgamemoves();
   const uint64_t wait = n.internet ? 450 : 280;
   n.synccomplete = 0;
   resetsyncvalues(n);

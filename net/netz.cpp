@@ -118,6 +118,11 @@ bool TNetz::popinput(central::TNetMove& out) {
                   "): " + describemsg(env.msg));
       continue;
     }
+    if (const int32_t stamp = movestamp(env.msg); stamp > 0 && stamp <= movecount_) {
+      // Sent again after a lost host, and taken already.
+      log("Zug " + std::to_string(stamp - 1) + " schon genommen");
+      continue;
+    }
     out = central::TNetMove{};
     out.subkind = env.msg.subkind;
     out.res_i = env.msg.value1;
@@ -134,15 +139,7 @@ bool TNetz::popinput(central::TNetMove& out) {
 
 void TNetz::relaymove(int player, int type, int res_i, int res_ii, const typen::THand* hand) {
   if (!hosting_ || player < 1 || player > 8 || player == ownnumber_) return;
-  tNetMsgEnvelope env;
-  initmsg(env);
-  env.msg.kind = kInput;
-  env.msg.subkind = static_cast<int8_t>(NetGameInterface::actiontonetcode(type, type));
-  env.msg.bytesA[0] = static_cast<int8_t>(player);
-  if (type == central::mtcard) NetGameInterface::cardtowire(res_i, res_ii);
-  env.msg.value1 = res_i;
-  env.msg.value2 = res_ii;
-  if (hand) env.msg.payload = NetGameInterface::handtotext(*hand).substr(0, payloadlength);
+  tNetMsgEnvelope env = moverecord(player, type, res_i, res_ii, hand ? NetGameInterface::handtotext(*hand) : "");
   env.msg.tag = ("<" + slots_[size_t(player)].name + ">").substr(0, taglength);
   env.msg.origin = 5;  // the player's own move, passed on
   env.msg.addressing = toallbutsender;
@@ -151,15 +148,7 @@ void TNetz::relaymove(int player, int type, int res_i, int res_ii, const typen::
 
 void TNetz::sendmove(int type, int res_i, int res_ii, const typen::THand* hand) {
   if (!hosting_ && !client_) return;
-  tNetMsgEnvelope env;
-  initmsg(env);
-  env.msg.kind = kInput;
-  env.msg.subkind = static_cast<int8_t>(NetGameInterface::actiontonetcode(type, type));
-  env.msg.bytesA[0] = static_cast<int8_t>(ownnumber_);
-  if (type == central::mtcard) NetGameInterface::cardtowire(res_i, res_ii);
-  env.msg.value1 = res_i;
-  env.msg.value2 = res_ii;
-  if (hand) env.msg.payload = NetGameInterface::handtotext(*hand).substr(0, payloadlength);
+  tNetMsgEnvelope env = moverecord(ownnumber_, type, res_i, res_ii, hand ? NetGameInterface::handtotext(*hand) : "");
   env.msg.addressing = hosting_ ? toallbutsender : tohost;
   // The host's moves carry its mark: it also moves for the computer and dropped seats.
   env.msg.origin = hosting_ ? 4 : 5;

@@ -276,6 +276,15 @@ class TNetz : public central::TNetPort {
   void sendmove(int type, int res_i, int res_ii, const typen::THand* hand) override;
   // The host's rules took the move of player `player`: it goes to everyone but that player.
   void relaymove(int player, int type, int res_i, int res_ii, const typen::THand* hand) override;
+  // The moves of the running game (net/netz_movelog.cpp). Every program notes the moves its
+  // rules take in the same order, so a move's number in the game is the same everywhere; the
+  // record of a move carries it, and a record whose move was taken already is passed over.
+  // After a lost host the programs send what the old host may have swallowed: a client its
+  // own moves when the substitute takes it back, the substitute every move at its phase's end.
+  void notemove(int player, int type, int res_i, int res_ii, const typen::THand* hand) override;
+  // A new game: its moves count from 0.
+  void newgamemoves();
+  int gamemovecount() const { return movecount_; }
   bool texttohand(const std::string& text, typen::THand& out) override;
   void sortturnhand() override;
   int turncounter() override { return turncounter_; }
@@ -375,6 +384,15 @@ class TNetz : public central::TNetPort {
   bool sendrecord(tNetMsg& m, int socket);
   void takerecord(TNetConn& c, const std::string& bytes);
   tNetMsg newrecord(uint8_t kind, int8_t subkind, uint8_t origin, uint8_t addressing) const;
+  // Move records (net/netz_movelog.cpp).
+  struct NotedMove {
+    int32_t index = 0;  // the move's number in the game (a selection: that of the move it precedes)
+    int32_t player = 0;
+    int32_t type = 0, res_i = 0, res_ii = 0;
+    std::string hand;   // a selection's card set as hand text
+  };
+  tNetMsgEnvelope moverecord(int sender, int type, int res_i, int res_ii, const std::string& hand);
+  void resendmoves(bool ashost);
 
   central::INet* links_ = nullptr;
   int listener_ = -1, boundport_ = 0;
@@ -419,7 +437,13 @@ class TNetz : public central::TNetPort {
   std::array<std::array<int32_t, 2>, 10> events_{};
   int32_t eventcount_ = 0;
   std::array<int32_t, 11> bubblestage_{};
+  std::vector<NotedMove> gamemoves_;
+  int32_t movecount_ = 0;
+  int32_t stamp_ = 0;  // the number + 1 of the move just noted, for its record; 0 none
 };
+
+// The number + 1 in its game of the move a move record carries; 0 when it carries none.
+int32_t movestamp(const tNetMsg& m);
 
 // The one network object of the run: the core's installed network object when it is one
 // (null until the main form makes it).

@@ -361,6 +361,8 @@ void TNetz::clientreply(const tNetMsg& m) {
       own.state = 1;
       own.lastmessage = now();
       event(1, "");
+      // Back with a substitute host in a running game: what the old one may have lost first.
+      if (connstate_ == 2) resendmoves(false);
       flushqueue(out_);
       return;
     }

@@ -149,6 +149,9 @@ bool TNetz::endwaitphase(int kind) {
     }
     electsubstitute();
   }
+  // The moves of the game so far, then what was held back: a program that missed one of
+  // them (it went to the old host and died with it) takes it, the others pass it over.
+  if (connstate_ == 2) resendmoves(true);
   flushqueue(out_);
   return false;
 }

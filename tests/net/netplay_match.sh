@@ -26,15 +26,25 @@ hostileprogram="${7:-}"
 dir=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
 export XDG_DATA_HOME="$dir/user" SDL_AUDIODRIVER=dummy
-"$program" --netplay host 127.0.0.1 --port 0 --name Anna --game "$game" --rules "$rules" \
-  --seats "$seats" --seconds 150 $([ "$mode" = idle ] && echo --shorttimers) >"$dir/p0" 2>"$dir/p0.err" &
-pids=($!)
+# The substitute host opens the old host's port again. A port the system hands out (port 0)
+# lies among the ephemeral ports, which any other connection on the machine may take as its
+# own end once the old host is gone; the host-loss test takes one below that range.
+startport=0
+tries=1
+[ "$mode" = killhost ] && tries=8
 port=""
-for _ in $(seq 1 600); do
-  port=$(sed -n 's/^Port: //p' "$dir/p0")
+for _ in $(seq 1 "$tries"); do
+  [ "$mode" = killhost ] && startport=$((20000 + RANDOM % 12000))
+  "$program" --netplay host 127.0.0.1 --port "$startport" --name Anna --game "$game" --rules "$rules" \
+    --seats "$seats" --seconds 150 $([ "$mode" = idle ] && echo --shorttimers) >"$dir/p0" 2>"$dir/p0.err" &
+  pids=($!)
+  for _ in $(seq 1 600); do
+    port=$(sed -n 's/^Port: //p' "$dir/p0")
+    [ -n "$port" ] && break
+    kill -0 "${pids[0]}" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$port" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || break
-  sleep 0.1
 done
 [ -n "$port" ] || { echo "the host printed no port"; cat "$dir/p0.err"; exit 1; }
 names=(Anna Bert Cilli Dora)

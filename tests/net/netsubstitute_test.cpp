@@ -170,6 +170,58 @@ TEST_F(NetLoss, SubstituteThatCannotOpenItsServerSaysSoAndLeaves) {
   close(blocker);
 }
 
+// A move that went to the old host and died with it: after the rejoin the program that
+// missed it takes it, once; the moves everybody took already come back and are passed over.
+struct LostMoveCase {
+  const char* name;
+  int mover;  // the program whose last move the old host swallowed: 1 Bert, the substitute; 3 Dora
+  int taker;  // the program that must get it
+};
+
+class NetLostMove : public NetLoss, public ::testing::WithParamInterface<LostMoveCase> {};
+
+TEST_P(NetLostMove, ReachesTheProgramThatMissedItOnce) {
+  const LostMoveCase& c = GetParam();
+  net(0).sendgamestart(0);
+  ASSERT_TRUE(until([&] { return net(1).connstate() == 2 && net(2).connstate() == 2 && net(3).connstate() == 2; }));
+  // Everybody took the game's first two moves (Cilli's button, then Dora's selection and
+  // button), the mover one more that reached nobody.
+  for (int i = 0; i <= 3; ++i) {
+    net(i).newgamemoves();
+    net(i).notemove(3, central::mtbutton, 0, 11, nullptr);
+    typen::THand none{};
+    net(i).notemove(4, central::mtselection, 0, 0, &none);
+    net(i).notemove(4, central::mtbutton, 0, 12, nullptr);
+  }
+  const int moverplayer = c.mover + 1;
+  net(c.mover).notemove(moverplayer, central::mtbutton, 0, 13, nullptr);
+  EXPECT_EQ(net(c.mover).gamemovecount(), 3);
+  const int port = net(0).boundport();
+  for (int i = 1; i <= 3; ++i) net(i).port = port;
+  net(0).closeserver();
+  TNetz& bert = net(1);
+  ASSERT_TRUE(until([&] { return bert.hosting() && bert.waitphase() == 1; }));
+  ASSERT_TRUE(until([&] { return bert.waitphase() == 0 && net(2).client() && net(3).client(); }, 15000));
+  TNetz& taker = net(c.taker);
+  ASSERT_TRUE(until([&] { return taker.hasinput(); }));
+  // Let whatever else is under way arrive.
+  for (int i = 0; i < 50; ++i) step();
+  std::vector<int> got;
+  central::TNetMove m;
+  while (taker.popinput(m)) got.push_back(m.res_ii);
+  EXPECT_EQ(got, std::vector<int>{13});
+  // Nobody else hears of a move twice either.
+  for (int i = 1; i <= 3; ++i) {
+    if (i == c.taker) continue;
+    while (net(i).popinput(m)) EXPECT_EQ(m.res_ii, 13) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NetLostMove,
+                         ::testing::Values(LostMoveCase{"TheSubstitutesOwnMove", 1, 3},
+                                           LostMoveCase{"AClientsMoveReachesTheNewHost", 3, 1}),
+                         [](const ::testing::TestParamInfo<LostMoveCase>& i) { return std::string(i.param.name); });
+
 // The events of a running network game that this side acts on.
 class NetEvents : public ::testing::Test {
  protected:
