@@ -192,7 +192,8 @@ void noticeandleave(NetzInterface::TNetz& net, const std::string& text, bool end
 }
 
 void refreshscoretable(NetzInterface::TNetz& net) {
-  (void)net;  // the game list of a network game is not in this build; nothing shows the table
+  // The result list follows the seats (a taken-over seat's name); headless there is none.
+  if (net.hosting() || net.client()) central::cg().scoretable(1, nullptr);
 }
 
 void chooseownvoice(NetzInterface::TNetz& net, int group) {

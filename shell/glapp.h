@@ -330,6 +330,20 @@ class Tglapp {
   // The player's changes of the room's selectors, name and ready mark into the model.
   void readnetroom();
 
+  // --- a running network game (shell/glapp_netgame.cpp) ------------------------------------
+  // A session begins: the window's frames while the programs wait at a game's start, the
+  // result list's way on.
+  void wirenetgame(NetzInterface::TNetz& net);
+  // The result message's "Weiter": the result list opens (the turn timer counts for it).
+  void netmessagecontinue();
+  // The result list's "Weiter": this program is ready for the next game.
+  void netresultcontinue();
+  // A turn warning mark (event 26): dialogs close at the end of the time, the continue
+  // button is pressed when it is up and shows the time left between games.
+  void netwarning(int mark);
+  // The result list's continue button was pressed and the next game has not begun.
+  bool netcontinuepressed = false;
+
   // --- texts of the card-face style (shell/glapp_terms.cpp) -------------------------------
   std::string filtertext(const std::string& text) const;
   void bildrebuild();

@@ -24,7 +24,7 @@ int32_t placeddialog(TKVXApplication& app, const std::string& title, int16_t x, 
 
 // The game room's elements, at the places of the room's layout: the buttons, the three
 // frames, the nine rule rows, the eight seat rows with their kick buttons, the chat, the name
-// field, "Bereit zum Start", "IP" and the countdown's line.
+// field with the voice selector, "Bereit zum Start", "IP" and the countdown's line.
 void makeroomelements(Tglapp& f) {
   TKVXApplication& app = f.app;
   const int32_t d = f.di_netzwerkspiel;
@@ -63,6 +63,11 @@ void makeroomelements(Tglapp& f) {
   f.i_chatsend = app.addelement(et_button, 597, 520, "!Senden", 94, 31, 0.0f, 1.0f);
   app.addelement(et_textline, 23, 392, "Name:", 70, -1, 0.0f, 1.0f);
   f.i_netname = app.addelement(et_textfield, 91, 397, "Spieler 1", 152, 0, 20.0f, 1.0f);
+  // The own voice at the table: the first mark a woman's voice, the second a man's.
+  f.i_netvoice = app.addelement(et_selector, 214, 398, "HorList3", 56, 20, 0.02f, 1.0f);
+  app.addstring(f.i_netvoice, std::string(1, char(7)), 0);
+  app.addstring(f.i_netvoice, std::string(1, char(6)), 0);
+  app.sethint(d, f.i_netvoice, app.gettext("f_netstimme"), 0);
   f.i_netbereit = app.addelementdefault(et_checkbox, 32, 435, "Bereit zum Start");
   f.i_netip = app.addelement(et_button, 223, 435, "!IP", 55, 30, 0.0f, 1.0f);
   f.i_netinfo = app.addelement(et_textline, 24, 463, "Info", 280, -1, 0.0f, 1.0f);
