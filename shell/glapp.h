@@ -305,6 +305,7 @@ class Tglapp {
   // The join dialog's address field, its "Verbinden" and its status line; the host dialog's
   // game name and its "OK"; the chat line of a running game and its "Senden".
   int32_t i_hostip = 0, i_verbinden = 0, i_joinstatus = 0, i_einlname = 0, i_einlok = 0, i_einlzurueck = 0;
+  int32_t i_einlvoice = 0;  // the host dialog's voice selector, copied into the room's
   int32_t i_chatpanelline = 0, i_chatpanelsend = 0, i_chatpanelclose = 0;
   // "Netzwerkspiel" of the new-game menu works for the chosen game (its record has rule rows).
   bool networkpossible() const;

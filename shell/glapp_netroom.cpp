@@ -157,6 +157,9 @@ void Tglapp::hostgame() {
   std::string title = app.getcaptionraw(di_einleiten, i_einlname);
   if (title.empty()) title = own;
   app.closedialog(di_einleiten);
+  // The voice chosen in the host dialog is the room's.
+  const int voice = app.gettopindex(di_einleiten, i_einlvoice);
+  if (voice >= 1 && app.haselement(di_netzwerkspiel, i_netvoice)) app.settopindex(di_netzwerkspiel, i_netvoice, voice);
   if (!NetGameInterface::joingame(*net, cleanforeign(title, false).substr(0, 32))) return;
   wirenetgame(*net);
   netroom.ready = false;
