@@ -48,6 +48,23 @@ class INet {
   virtual int32_t showreport(int32_t n, const std::string& a1, const std::string& a2) {
     return showmessage(n, a1 + " " + a2);
   }
+  // What a seat's name plate shows of the network game: the seat's player holds a connection
+  // (a client or the host), has said it is ready for the next game, is played by the computer
+  // since it dropped out; the share of the turn time left (-1: no turn timer runs); this
+  // program has pressed on from its result list and waits for the others.
+  struct TSeatNet {
+    bool connected = false, ready = false, takenover = false;
+  };
+  virtual TSeatNet seatnet(int seat) {
+    (void)seat;
+    return {};
+  }
+  virtual double turnleft() { return -1; }
+  virtual bool waitingforothers() { return false; }
+  // The panel that shows a network game's result message, and its text element (the element
+  // after it is its continue button); 0 where the program has none.
+  virtual int messagedialog() { return 0; }
+  virtual int messagetext() { return 0; }
 };
 
 // Offline: no session; the key itself as its text, no box, no event, frame 0, the system

@@ -291,6 +291,14 @@ std::pair<std::string, std::string> wrapchatline(const std::string& text,
   return {text.substr(0, cut), second};
 }
 
+std::string seatcaption(const std::string& text) {
+  if (text.empty()) return text;
+  const char last = text.back();
+  if (last != kReadyMark && last != kNotReadyMark) return korvex::plaincaption(text);
+  const std::string rest = korvex::plaincaption(text.substr(0, text.size() - 1));
+  return rest.empty() ? rest : rest + last;
+}
+
 void addchatline(NetzInterface::TNetz& net, TNetRoom& room, const std::string& text) {
   const auto [first, second] =
       wrapchatline(korvex::plaincaption(text), [&room](const std::string& t) { return widthof(room, t); });

@@ -37,6 +37,9 @@ struct TRoomSeat {
 };
 
 inline constexpr char kReadyMark = 17, kNotReadyMark = 18;  // the font's tick and cross
+// A seat row's text as its label shows it: the plain characters of the name, and the ready
+// mark at its end drawn from the symbol font (any other control character goes).
+std::string seatcaption(const std::string& text);
 
 struct TNetRoom {
   // The lobby server's option codes (net/netlobbycodes.h); "" on a local network.

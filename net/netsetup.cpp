@@ -10,6 +10,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/outside_net.h"
+#include "framework/kvxtextlayout.h"
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
 #include "net/netz.h"
@@ -122,7 +123,10 @@ void setupnetgame(NetzInterface::TNetz& net) {
   }
   for (int seat = 1; seat <= std::min(players, 6); ++seat) {
     const int p = seattoplayer(seat);
-    if (p >= 1 && p <= 8) cg.name[seat] = net.slot(p).name.substr(0, displaylength);
+    if (p < 1 || p > 8) continue;
+    cg.name[seat] = net.slot(p).name.substr(0, displaylength);
+    // The result list heads its columns with these: a peer's name, so only plain characters.
+    cg.gs.netname[seat] = korvex::plaincaption(net.slot(p).name).substr(0, 100);
   }
   // Every other seat speaks with a voice of its own (the voices are this program's choice;
   // a seat without one would name no voice folder when it speaks).
@@ -192,7 +196,8 @@ void noticeandleave(NetzInterface::TNetz& net, const std::string& text, bool end
 }
 
 void refreshscoretable(NetzInterface::TNetz& net) {
-  (void)net;  // the game list of a network game is not in this build; nothing shows the table
+  // The result list follows the seats (a taken-over seat's name); headless there is none.
+  if (net.hosting() || net.client()) central::cg().scoretable(1, nullptr);
 }
 
 void chooseownvoice(NetzInterface::TNetz& net, int group) {

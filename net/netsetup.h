@@ -39,8 +39,7 @@ void onkicked(NetzInterface::TNetz& net, const std::string& text, bool endgame);
 // A notice that ends the network game: while players gather the text is shown and the game
 // left; in a running internet game the text is shown and, with `endgame`, the game ends.
 void noticeandleave(NetzInterface::TNetz& net, const std::string& text, bool endgame);
-// Redraws the score table while the game list is open (the game list of a network game is
-// not in this build: nothing to redraw).
+// Fills the result list again in a network game (a seat was taken over by the computer).
 void refreshscoretable(NetzInterface::TNetz& net);
 // The own voice at random from voice group `group` (1: voices 1..3, else 4..6; 1..2 and
 // 4..5 in a game whose players have two voices each).

@@ -97,10 +97,13 @@ void transfersync(NetzInterface::TNetz& n) {
   resetsyncvalues(n);
   n.intransfer = true;
   n.talontaken = false;
-  const uint64_t start = n.outside().now();
+  uint64_t start = n.outside().now();
   bool timedout = false;
   for (int pass = 1;; ++pass) {
     if (seat1takenover() || !isseatactive(1)) n.ownsync = 1;
+    // The limit counts from the moment this program is ready: while its player still reads
+    // the result list nobody is given up.
+    if (n.ownsync != 1) start = n.outside().now();
     if (pass == 1 || pass % 5 == 0) n.sendstatus(0);
     checkseatsync(n);
     const uint64_t passstart = n.outside().now();

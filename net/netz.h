@@ -294,6 +294,9 @@ class TNetz : public central::TNetPort {
   void sendstatus(int flag) override;
   bool autocontinue() override { return autocontinue_; }
   void setautocontinue(bool on) override { autocontinue_ = on; }
+  // The program's result message panel (none headless).
+  int messagedialog() override { return outside().messagedialog(); }
+  int messagetext() override { return outside().messagetext(); }
 
   // --- network messages ----------------------------------------------------------------------
   // Shows network message `code` in a box titled with the network game's title.

@@ -305,6 +305,7 @@ class Tglapp {
   // The join dialog's address field, its "Verbinden" and its status line; the host dialog's
   // game name and its "OK"; the chat line of a running game and its "Senden".
   int32_t i_hostip = 0, i_verbinden = 0, i_joinstatus = 0, i_einlname = 0, i_einlok = 0, i_einlzurueck = 0;
+  int32_t i_einlvoice = 0;  // the host dialog's voice selector, copied into the room's
   int32_t i_chatpanelline = 0, i_chatpanelsend = 0, i_chatpanelclose = 0;
   // "Netzwerkspiel" of the new-game menu works for the chosen game (its record has rule rows).
   bool networkpossible() const;
@@ -329,6 +330,20 @@ class Tglapp {
   void shownetroom();
   // The player's changes of the room's selectors, name and ready mark into the model.
   void readnetroom();
+
+  // --- a running network game (shell/glapp_netgame.cpp) ------------------------------------
+  // A session begins: the window's frames while the programs wait at a game's start, the
+  // result list's way on.
+  void wirenetgame(NetzInterface::TNetz& net);
+  // The result message's "Weiter": the result list opens (the turn timer counts for it).
+  void netmessagecontinue();
+  // The result list's "Weiter": this program is ready for the next game.
+  void netresultcontinue();
+  // A turn warning mark (event 26): dialogs close at the end of the time, the continue
+  // button is pressed when it is up and shows the time left between games.
+  void netwarning(int mark);
+  // The result list's continue button was pressed and the next game has not begun.
+  bool netcontinuepressed = false;
 
   // --- texts of the card-face style (shell/glapp_terms.cpp) -------------------------------
   std::string filtertext(const std::string& text) const;

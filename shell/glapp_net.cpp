@@ -22,9 +22,19 @@ int32_t placeddialog(TKVXApplication& app, const std::string& title, int16_t x, 
   return d;
 }
 
+// The own voice at the table: the first mark a woman's voice, the second a man's.
+int32_t voiceselector(TKVXApplication& app, int32_t d, int16_t x, int16_t y) {
+  const int32_t e = app.addelement(et_selector, x, y, "HorList3", 56, 20, 0.02f, 1.0f);
+  app.addstring(e, std::string(1, char(7)), 0);
+  app.addstring(e, std::string(1, char(6)), 0);
+  app.settopindex(d, e, 1);
+  app.sethint(d, e, app.gettext("f_netstimme"), 0);
+  return e;
+}
+
 // The game room's elements, at the places of the room's layout: the buttons, the three
 // frames, the nine rule rows, the eight seat rows with their kick buttons, the chat, the name
-// field, "Bereit zum Start", "IP" and the countdown's line.
+// field with the voice selector, "Bereit zum Start", "IP" and the countdown's line.
 void makeroomelements(Tglapp& f) {
   TKVXApplication& app = f.app;
   const int32_t d = f.di_netzwerkspiel;
@@ -63,6 +73,7 @@ void makeroomelements(Tglapp& f) {
   f.i_chatsend = app.addelement(et_button, 597, 520, "!Senden", 94, 31, 0.0f, 1.0f);
   app.addelement(et_textline, 23, 392, "Name:", 70, -1, 0.0f, 1.0f);
   f.i_netname = app.addelement(et_textfield, 91, 397, "Spieler 1", 152, 0, 20.0f, 1.0f);
+  f.i_netvoice = voiceselector(app, d, 214, 398);
   f.i_netbereit = app.addelementdefault(et_checkbox, 32, 435, "Bereit zum Start");
   f.i_netip = app.addelement(et_button, 223, 435, "!IP", 55, 30, 0.0f, 1.0f);
   f.i_netinfo = app.addelement(et_textline, 24, 463, "Info", 280, -1, 0.0f, 1.0f);
@@ -103,6 +114,7 @@ void Tglapp::makenetdialogs2() {
   app.addelement(et_textline, 25, 135, "Spielname:", 80, -1, 0.0f, 1.0f);
   app.addelement(et_textline, 25, 65, "Bitte geben Sie einen Namen für das Spiel ein.", 500, -1, 0.0f, 1.0f);
   i_einlname = app.addelement(et_textfield, 110, 140, "Spiel", 220, 0, 28.0f, 1.0f);
+  i_einlvoice = voiceselector(app, di_einleiten, 324, 140);
   i_einlzurueck = menubuttonat(155, 235, 150, 45, "Zurück");
   i_einlok = menubuttonat(340, 235, 150, 45, "OK");
 }

@@ -16,6 +16,7 @@
 #include "platform/sys/keysys.h"
 #include "shell/appshare_ui.h"
 #include "shell/glapp.h"
+#include "shell/unit1.h"
 
 namespace Unit1 {
 
@@ -75,6 +76,16 @@ void fillselector(TKVXApplication& app, int32_t d, int32_t e, const std::vector<
     app.selectdialog(saved);
   }
   if (value >= 1 && value <= int(values.size()) && app.gettopindex(d, e) != value) app.settopindex(d, e, value);
+}
+
+// The voice selector or its value box.
+bool isvoiceselector(const TKVXApplication& app, int32_t d, int32_t selector, int32_t y) {
+  if (!app.haselement(d, selector)) return false;
+  if (y == selector) return true;
+  const korvex::TKVXElement& el = app.element(d, selector);
+  for (int i = 1; i <= el.childcount; ++i)
+    if (el.child(i) == y) return true;
+  return false;
 }
 
 // "host" or "host:port" (the port of the settings when none is typed).
@@ -146,7 +157,11 @@ void Tglapp::hostgame() {
   std::string title = app.getcaptionraw(di_einleiten, i_einlname);
   if (title.empty()) title = own;
   app.closedialog(di_einleiten);
+  // The voice chosen in the host dialog is the room's.
+  const int voice = app.gettopindex(di_einleiten, i_einlvoice);
+  if (voice >= 1 && app.haselement(di_netzwerkspiel, i_netvoice)) app.settopindex(di_netzwerkspiel, i_netvoice, voice);
   if (!NetGameInterface::joingame(*net, cleanforeign(title, false).substr(0, 32))) return;
+  wirenetgame(*net);
   netroom.ready = false;
   app.setchecked(di_netzwerkspiel, i_netbereit, 0);
   NetGameInterface::refreshnetdialog(*net, netroom, true, true);
@@ -174,16 +189,18 @@ void Tglapp::joingame() {
   std::string host;
   int port = net->port;
   splitaddress(text, net->port, host, port);
+  wirenetgame(*net);
   if (!net->connectclient(port, host, false)) {
     caption(app, d, i_joinstatus, "");
     net->showerror(101);
   }
 }
 
-void Tglapp::netevent(int code, const std::string&) {
+void Tglapp::netevent(int code, const std::string& text) {
   NetzInterface::TNetz* net = NetzInterface::netz();
   if (!net) return;
   NetGameInterface::roomevent(*net, netroom, code);
+  if (code == 26) netwarning(NetGameInterface::leadingnumber(text));
   if (code == 1 && netroom.open) {
     // Accepted by the host: the room opens over the join dialog.
     caption(app, di_teilnehmen, i_joinstatus, "");
@@ -215,7 +232,8 @@ void Tglapp::shownetroom() {
   }
   for (int i = 1; i <= 8; ++i) {
     const NetGameInterface::TRoomSeat& seat = room.seats[size_t(i)];
-    caption(app, d, i_seatname[size_t(i)], cleanforeign(seat.text, false));
+    // The name with its ready mark after it (the symbol font's tick or ring).
+    caption(app, d, i_seatname[size_t(i)], NetGameInterface::seatcaption(seat.text));
     show(app, d, i_seatname[size_t(i)], !seat.text.empty());
     show(app, d, i_seattype[size_t(i)], seat.kindshown);
     if (seat.kindshown && app.gettopindex(d, i_seattype[size_t(i)]) != seat.kind) app.settopindex(d, i_seattype[size_t(i)], seat.kind);
@@ -236,6 +254,7 @@ void Tglapp::shownetroom() {
   enable(app, d, i_netabbruch, room.abortenabled);
   enable(app, d, i_netbereit, room.readyenabled);
   enable(app, d, i_netname, room.nameenabled);
+  enable(app, d, i_netvoice, room.nameenabled);
   show(app, d, i_netip, room.ipvisible);
   enable(app, d, i_netip, room.ipenabled);
   caption(app, d, i_netinfo, room.info);
@@ -317,6 +336,10 @@ bool Tglapp::netdialogevent(int32_t x, int32_t y) {
     else if (y == i_verbinden) joingame();
     return true;
   }
+  if (x == di_message && isnetgameorended()) {
+    netmessagecontinue();
+    return true;
+  }
   if (x == di_chatpanel) {
     if (y == i_chatpanelsend && net) {
       const std::string text = app.getcaptionraw(x, i_chatpanelline);
@@ -342,6 +365,10 @@ bool Tglapp::netdialogevent(int32_t x, int32_t y) {
     NetGameInterface::pressstart(*net, room);
   } else if (y == i_netabbruch) {
     NetGameInterface::pressabort(*net, room);
+  } else if (isvoiceselector(app, x, i_netvoice, y)) {
+    // A new voice from the chosen group; the others hear it from the next game on.
+    NetGameInterface::chooseownvoice(*net, std::max(1, app.gettopindex(x, i_netvoice)));
+    net->sendplayerinfo(false, 0);
   } else if (y == i_netip) {
     app.messagebox(NetGameInterface::addresstext(*net), "IP", korvex::mb_ok);
   } else if ((y == i_netregeln || y == i_netextra) && isdoppelkopf(*this)) {

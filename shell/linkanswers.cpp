@@ -45,12 +45,35 @@ void NetAnswers::netevent(int event, const std::string& text) {
 int32_t NetAnswers::framecounter() { return app_.framecounter; }
 bool NetAnswers::shorttimers() { return false; }
 bool NetAnswers::ingame() { return central::screenmode() == 1; }
-bool NetAnswers::continuepressed() { return false; }
+// The result list's continue button of a network game was pressed: the deferred turn times
+// keep coming until the next game starts.
+bool NetAnswers::continuepressed() { return Unit1::glapp && Unit1::glapp->netcontinuepressed; }
 uint64_t NetAnswers::now() { return sys::ticks(); }
 int32_t NetAnswers::showmessage(int32_t n, const std::string& a1) { return app_.showmessage(n, a1); }
 int32_t NetAnswers::showreport(int32_t n, const std::string& a1, const std::string& a2) {
   return app_.showmessage(n, a1, a2);
 }
+// The plates' network states from the network object's slot of the seat's player.
+central::INet::TSeatNet NetAnswers::seatnet(int seat) {
+  TSeatNet out;
+  NetzInterface::TNetz* n = NetzInterface::netz();
+  if (!n || !central::isnetgame()) return out;
+  const int player = n->seattoplayer(seat);
+  if (player < 1 || player > 8) return out;
+  const NetzInterface::tNetPeerSlot& s = n->slot(player);
+  out.connected = s.state == 1 || s.state == 2;
+  out.ready = player == n->ownplayer() ? n->ownsync == 1 : s.syncvalue == 1;
+  out.takenover = n->isseattakenover(seat);
+  return out;
+}
+double NetAnswers::turnleft() {
+  NetzInterface::TNetz* n = NetzInterface::netz();
+  return n && n->turntimerrunning() ? n->turntimeleft() : -1;
+}
+bool NetAnswers::waitingforothers() { return Unit1::glapp && Unit1::glapp->netcontinuepressed; }
+// The message panel ("Messagetext" and its "Weiter") once the dialogs are built.
+int NetAnswers::messagedialog() { return Unit1::glapp && Unit1::glapp->built() ? int(Unit1::glapp->di_message) : 0; }
+int NetAnswers::messagetext() { return Unit1::glapp && Unit1::glapp->built() ? int(Unit1::glapp->i_messagetext) : 0; }
 
 // Every card sound plays in the middle: the table view gives no stereo place.
 bool SoundAnswers::cardplace(int, int, double&, double&) { return false; }

@@ -2,6 +2,7 @@
 // text is the caption of the seat's plate element in the table dialog.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/outside.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
+#include "core/netport.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/framepasses.h"
@@ -220,12 +222,37 @@ void topviewturns(int seat, bool net) {
 
 }  // namespace
 
+namespace {
+
+// The turn state of the seat to move while the rules await its move: the turn timer's disc
+// (its share of the time left), or the waiting mark on a plate that has no words of its own.
+std::string turnstate(int seat, const std::string& caption, const central::INet::TSeatNet& s) {
+  const central::TGameState& g = central::cg().gs;
+  if (seat != g.akspieler || !s.connected || g.pending != 2 || g.phase < 3 || g.phase == 5) return {};
+  const double left = central::net().turnleft();
+  if (left >= 0) return std::string{kTurnMark, char(100 + roundi(std::clamp(left, 0.0, 1.0) * 100))};
+  return caption.empty() ? std::string(1, kNotReadyMark) : std::string();
+}
+
+// Between two games: who is ready for the next one.
+std::string readystate(int seat, const central::INet::TSeatNet& s) {
+  if (!s.connected) return {};
+  if (s.takenover) return central::isseatactive(seat) ? central::net().text("f_ausgeschieden2") : std::string(1, kTakenOverMark);
+  if (seat == 1) return "Warte auf Spieler";
+  return std::string(1, s.ready ? kReadyMark : kNotReadyMark);
+}
+
+}  // namespace
+
 std::string seatstatustext(int seat, const std::string& caption, bool platevisible) {
   if (!netgame()) return {};
-  // The turn and ready states come with the game room in the window; a dropped-out player's
-  // plate carries the drop mark, before the plate's own words when the plate shows.
-  std::string text;
-  if (central::net().seatdropped(seat)) {
+  central::INet& n = central::net();
+  const central::INet::TSeatNet s = n.seatnet(seat);
+  const bool between = n.waitingforothers() || central::cg().gs.phase == 5;
+  std::string text = between ? readystate(seat, s) : turnstate(seat, caption, s);
+  // A dropped-out player's plate carries the drop mark, before the plate's own words when the
+  // plate shows.
+  if (n.seatdropped(seat) && text.find(kDroppedMark) == std::string::npos) {
     if (!caption.empty() && (platevisible || seat == 1)) {
       text = caption.find(kDroppedMark) == std::string::npos ? std::string(1, kDroppedMark) + " " + caption : caption;
       if (const size_t q = text.find('?'); q != std::string::npos) text.erase(q, 1);

@@ -31,10 +31,17 @@ void drawnameplate(int seat);
 // The text a plate shows: `text`, or with `withstatus` the seat's network status when there
 // is one (`platevisible`: the seat's plate element shows).
 std::string platetext(const std::string& text, bool withstatus, int seat, bool platevisible);
-// The network status of a seat as a plate text; empty outside a network game. A dropped-out
-// player's seat shows the drop mark (kDroppedMark), before the caption when the plate shows
-// (seat 1's always) and the caption is not empty.
-inline constexpr char kDroppedMark = 1;
+// The network status of a seat as a plate text; empty outside a network game (and where the
+// plate keeps its own words).
+// - While a game runs, the seat to move whose player is connected and whose move the rules
+//   await: the turn timer's disc (kTurnMark and 100 + the per cent of the time left), without
+//   a timer the waiting mark when the plate has no words.
+// - Between two games (the deal's end, or this program waits for the others): seat 1 "Warte
+//   auf Spieler", a connected player's seat the ready or waiting mark, a taken-over seat
+//   "f_ausgeschieden2" (or kTakenOverMark once it is out of the game).
+// - A dropped-out player's seat shows the drop mark (kDroppedMark), before the caption when the
+//   plate shows (seat 1's always) and the caption is not empty.
+inline constexpr char kDroppedMark = 1, kTakenOverMark = 4, kReadyMark = 17, kNotReadyMark = 18, kTurnMark = 24;
 std::string seatstatustext(int seat, const std::string& caption, bool platevisible);
 // Peer names and texts are made fit for a plate by gtool::peerplatetext before they become
 // captions (core/gtool_seatnames.h).

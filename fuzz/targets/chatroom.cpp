@@ -1,5 +1,5 @@
-// A peer's name and chat line as the game room and the table take them: the seat row, the
-// chat list's two rows and the speech bubble's text. Whatever arrives, none of them holds a
+// A peer's name and chat line as the game room and the table take them: the seat row and its
+// label, the chat list's two rows and the speech bubble's text. Whatever arrives, none of them holds a
 // code below 32 but the room's own ready mark and the bubble's own separators, the list's
 // second row fits the list, a bubble holds at most five texts of 64 characters, and its
 // layout at most five lines.
@@ -53,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NetGameInterface::refreshnetdialog(net, room, true, false);
   const std::string& seat = room.seats[2].text;
   check(!seat.empty() && plain(seat.substr(0, seat.size() - 1)));
+  // The label keeps the ready mark at the end and nothing else below 32.
+  const std::string label = NetGameInterface::seatcaption(seat);
+  check(!label.empty() && plain(label.substr(0, label.size() - 1)));
+  check(label.back() == NetGameInterface::kNotReadyMark);
 
   NetGameInterface::addchatline(net, room, name + ": " + line);
   check(!room.chat.empty() && room.chat.size() <= 2);

@@ -391,6 +391,22 @@ TEST_F(NetRoom, PeersNamesAndChatReachTheListsOnlyAsPlainCharacters) {
   EXPECT_TRUE(h.room.chat.empty());
 }
 
+TEST(SeatCaption, TheReadyMarkAtTheEndReachesTheLabelEveryOtherControlCharacterGoes) {
+  const std::string tick(1, kReadyMark), ring(1, kNotReadyMark);
+  const struct {
+    std::string text, label;
+  } cases[] = {
+      {"Host: Anna " + tick, "Host: Anna " + tick},
+      {"Client: Bert " + ring, "Client: Bert " + ring},
+      {"Client: B\x01" "ert\x18" "d " + ring, "Client: Bertd " + ring},  // a peer's name
+      {"Anna" + tick + "x", "Annax"},                                   // a mark inside the text
+      {tick, ""},                                                       // a mark alone
+      {"Host: " + tick + tick, "Host: " + tick},                        // only the last one counts
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(seatcaption(c.text), c.label) << c.text;
+}
+
 TEST_F(NetRoom, SlashTextsStayLocalAndDeveloperWordsActOnlyInDeveloperMode) {
   Program& h = host();
   Program& b = join(h, "Bert");

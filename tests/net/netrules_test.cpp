@@ -343,6 +343,12 @@ TEST_F(NetSetupSeats, PlayerCountEndsAtTheFirstClosedSlot) {
   EXPECT_EQ(central::cg().name[1], "Bert");
   EXPECT_EQ(central::cg().name[2], "Computer 1");
   EXPECT_EQ(central::cg().name[3], "Anna");
+  // The result list's column heads: the same names, a peer's only in plain characters.
+  EXPECT_EQ(central::cg().gs.netname[1], "Bert");
+  EXPECT_EQ(central::cg().gs.netname[2], "Computer 1");
+  net->slot(1).name = "An\x01na|";
+  NetGameInterface::setupnetgame(*net);
+  EXPECT_EQ(central::cg().gs.netname[3], "Anna");
   // Without a closed slot all eight play.
   slots({2, 1, 0, 0, 3, 3, 3, 3}, 1);
   NetGameInterface::setupnetgame(*net);

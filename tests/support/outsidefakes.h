@@ -122,6 +122,13 @@ class Net : public central::NoNet {
   void messagebox(const std::string& title, const std::string& text) override { boxes.push_back(title + "|" + text); }
   void netevent(int event, const std::string&) override { events.push_back(event); }
   uint64_t now() override { return clock ? clock() : NoNet::now(); }
+  // The plates' network states: per seat, the turn time left (-1 none), waiting for the others.
+  std::function<TSeatNet(int seat)> seats;
+  double left = -1;
+  bool waiting = false;
+  TSeatNet seatnet(int seat) override { return seats ? seats(seat) : TSeatNet{}; }
+  double turnleft() override { return left; }
+  bool waitingforothers() override { return waiting; }
 
  private:
   central::Installed<central::INet> installed_;

@@ -357,6 +357,54 @@ TEST_F(Plates, DroppedPlayersPlateShowsTheDropMarkEvenWhenTheElementIsHidden) {
   EXPECT_EQ(glu::seatstatustext(3, "Bert", true), "");
 }
 
+// In a network game the plate of the seat to move shows its turn time as the timer's disc
+// (or the waiting mark on a plate without words when no timer runs); between two games the
+// plates say who is ready for the next one.
+TEST_F(Plates, NetworkPlatesShowTheTurnTimeAndWhoIsReadyBetweenGames) {
+  game(central::gidschafkopf, 4);
+  testsupport::Net net;
+  net.client = true;
+  // Seats 1..3 are people at the table (seat 2 ready for the next game), seat 4 the computer,
+  // seat 3's player has been taken over by it.
+  net.seats = [](int seat) {
+    central::INet::TSeatNet s;
+    s.connected = seat <= 3;
+    s.ready = seat == 2;
+    s.takenover = seat == 3;
+    return s;
+  };
+  central::TGameState& g = central::cg().gs;
+  const std::string ring(1, glu::kNotReadyMark), tick(1, glu::kReadyMark), turn(1, glu::kTurnMark);
+  const struct {
+    const char* what;
+    int phase, onturn, pending;
+    double left;
+    bool waiting;
+    int seat;
+    std::string caption, status;
+  } cases[] = {
+      {"the timer's disc, 40 per cent left", 4, 2, 2, 0.4, false, 2, "Bert", turn + char(140)},
+      {"no timer, a plate with words keeps them", 4, 2, 2, -1, false, 2, "Bert", ""},
+      {"no timer, a plate without words waits", 4, 2, 2, -1, false, 2, "", ring},
+      {"not on turn", 4, 2, 2, 0.4, false, 1, "", ""},
+      {"the rules await no move", 4, 2, 0, 0.4, false, 2, "", ""},
+      {"the computer's seat", 4, 4, 2, 0.4, false, 4, "", ""},
+      {"the deal's end: the own seat", 5, 2, 2, 0.4, false, 1, "Anna", "Warte auf Spieler"},
+      {"the deal's end: ready", 5, 2, 0, -1, false, 2, "Bert", tick},
+      {"the deal's end: taken over", 5, 2, 0, -1, false, 3, "Cilli", "<f_ausgeschieden2>"},
+      {"waiting for the others: not ready", 0, 1, 0, -1, true, 1, "", "Warte auf Spieler"},
+      {"waiting for the others: the computer", 0, 1, 0, -1, true, 4, "", ""},
+  };
+  for (const auto& c : cases) {
+    g.phase = uint8_t(c.phase);
+    g.akspieler = uint8_t(c.onturn);
+    g.pending = uint8_t(c.pending);
+    net.left = c.left;
+    net.waiting = c.waiting;
+    EXPECT_EQ(glu::seatstatustext(c.seat, c.caption, true), c.status) << c.what;
+  }
+}
+
 // A bubble's words wrap at blanks past the limit, inside a word only past one and a half
 // limits, keep the text's own line breaks, and stop after five lines without trailing breaks.
 TEST(BubbleWrap, WordsBreakAtBlanksLongWordsInsideAndTheSixthLineIsCut) {

@@ -6,8 +6,11 @@
 // chat list; the host puts the two other seats on "Computer", both tick "Bereit zum Start",
 // the host starts, the countdown runs, and both windows show their own hands of one deal (the
 // screen reports' deal lines, by player number, agree). A chat line typed during the game
-// shows as a bubble over the sender's seat on the host. Screenshots: netroom_room.png and
-// netroom_bubble.png in the build folder.
+// shows as a bubble over the sender's seat on the host. Then both players play their hands
+// by clicks (the host has chosen "Ramsch" when nobody plays, so every trick is played out),
+// press on through the result message, see the result list with the same scores (by player
+// number) and both reach the second deal. Screenshots: netroom_room.png, netroom_bubble.png
+// and netroom_results.png in the build folder.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -175,14 +178,72 @@ bool hasrow(const Screen& s, const std::string& part) {
   return false;
 }
 
-// The right arrow of a seat's kind selector still on "Frei".
-std::optional<Element> freeseatarrow(const Screen& s, int room) {
+// The right arrow of a selector of the room that still shows `value` ("Frei": a seat's kind).
+std::optional<Element> rightarrow(const Screen& s, int room, const std::string& value) {
   for (const Element& sel : s.elements) {
-    if (sel.dialog != room || sel.type != kSelector || sel.caption != "Frei") continue;
+    if (sel.dialog != room || sel.type != kSelector || sel.caption != value) continue;
     for (const Element& e : s.elements)
       if (e.dialog == room && e.type == kArrow && e.parent == sel.element && e.caption == "Right") return e;
   }
   return std::nullopt;
+}
+
+// The continue button of the result message that ends a network game's deal: "Weiter" of
+// a dialog that is neither the table's question panel nor the result list.
+std::optional<Element> messagebutton(const Screen& s) {
+  for (const Element& e : s.elements)
+    if (e.dialog == s.cur && e.dialog != s.ingame && e.dialog != s.results && (e.type == 0 || e.type == 10) &&
+        e.caption.size() >= 6 && e.caption.compare(e.caption.size() - 6, 6, "Weiter") == 0)
+      return e;
+  return std::nullopt;
+}
+
+// One program's way through its deal after the bubble: its questions answered with "Weiter",
+// its cards played, the result message passed, the result list read and continued, until the
+// second deal lies in its hand.
+struct Deal {
+  enum Step { kPlaying, kList, kSecond };
+  Step step = kPlaying;
+  windowtest::Pace pace;
+  windowtest::HandPlayer hand;
+  std::vector<int> scores;  // by seat, as the result list showed them
+  bool listshot = false;
+};
+
+void playdeal(Player& p, Deal& d) {
+  const std::optional<Screen> s = windowtest::nextscreen(p.dump, d.pace);
+  if (!s || d.step == Deal::kSecond) return;
+  d.hand.look(d.pace);
+  const auto act = [&](const Element& e) {
+    std::fprintf(stderr, "%s: %s\n", p.name.c_str(), e.caption.c_str());
+    p.raise();
+    windowtest::click(e);
+    d.pace.acted(*s);
+  };
+  if (s->box) {
+    if (auto b = windowtest::boxbutton(*s)) act(*b);
+    return;
+  }
+  const bool list = s->shows(s->results) && s->cur == s->results;
+  if (d.step == Deal::kPlaying) {
+    if (list) {
+      d.scores = s->scores;
+      d.step = Deal::kList;
+      if (p.name == "guest") p.screenshot("results");
+    } else if (auto weiter = messagebutton(*s)) {
+      act(*weiter);
+    } else if (s->shows(s->ingame) && windowtest::answer(*s)) {
+      act(*windowtest::answer(*s));
+    } else if (windowtest::HandPlayer::turn(*s)) {
+      // Only one seat is on turn at a time: the pointer belongs to this program now.
+      p.raise();
+      d.hand.step(*s, d.pace);
+    }
+  } else if (list) {
+    if (auto b = windowtest::resultbutton(*s)) act(*b);
+  } else if (s->mode == 1 && s->gamecount >= 1 && s->handcount == 8 && s->phase != 5) {
+    d.step = Deal::kSecond;
+  }
 }
 
 TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
@@ -193,12 +254,13 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
   ASSERT_TRUE(host.ok && guest.ok);
   ASSERT_TRUE(host.program->started() && guest.program->started());
 
-  enum Stage { kStart, kHostRoom, kGuestJoin, kGuestRoom, kChat, kSeats, kReady, kStarted, kDealt, kBubble, kDone };
+  enum Stage { kStart, kHostRoom, kGuestJoin, kGuestRoom, kChat, kSeats, kReady, kStarted, kDealt, kPlaying, kDone };
   Stage hoststage = kStart, gueststage = kStart;
   bool moved = false, chatseen = false, roomshot = false, guestready = false, hostready = false, started = false;
   bool typedingame = false;
   std::string deal;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(12);
+  Deal hostdeal, guestdeal;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(20);
   while (std::chrono::steady_clock::now() < until && (hoststage != kDone || gueststage != kDone)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_FALSE(host.program->ended()) << "the hosting program ended";
@@ -210,6 +272,13 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
       while (ids >> id) xdo("windowmove " + id + " " + std::to_string(kRightWindowX) + " 0");
       std::optional<Screen> g = windowtest::readscreen(guest.dump);
       moved = g && g->left >= kRightWindowX - 20;
+      continue;
+    }
+    if (hoststage == kPlaying) {
+      // The deal played out, on both programs, to the second deal.
+      playdeal(host, hostdeal);
+      playdeal(guest, guestdeal);
+      if (hostdeal.step == Deal::kSecond && guestdeal.step == Deal::kSecond) hoststage = gueststage = kDone;
       continue;
     }
     std::optional<Screen> h = host.look(), g = guest.look();
@@ -245,8 +314,10 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
         }
         if (!chatseen) {
           // nothing to do before the guest's line arrives
-        } else if (auto arrow = freeseatarrow(*h, hroom)) {
+        } else if (auto arrow = rightarrow(*h, hroom, "Frei")) {
           host.act(*arrow);
+        } else if (auto ramsch = rightarrow(*h, hroom, "Einpassen")) {
+          host.act(*ramsch);
         } else if (auto ready = h->find(hroom, "Bereit zum Start"); ready && !ready->checked) {
           host.act(*ready);
         } else if (ready && ready->checked && !hostready) {
@@ -307,7 +378,7 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
         const std::string bubble = reportline(*h, "bubble");
         EXPECT_EQ(bubble, "2 Gut gespielt") << "the guest (player 2) sits at the host's seat 2";
         guest.screenshot("bubble");
-        hoststage = gueststage = kDone;
+        hoststage = gueststage = kPlaying;
       } else if (hoststage == kDealt && std::chrono::steady_clock::now() > guest.quietuntil + std::chrono::seconds(15)) {
         typedingame = false;  // the typing did not arrive: again
       }
@@ -318,6 +389,11 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
                               << windowtest::stuckreport(guest.dump);
   EXPECT_TRUE(chatseen) << "the guest's chat line never reached the host's list";
   EXPECT_FALSE(deal.empty()) << "the two windows never showed hands of one deal";
+  // The same scores on both result lists: the guest (player 2) sees player k + 1 at its seat k.
+  ASSERT_EQ(hostdeal.scores.size(), 4u);
+  ASSERT_EQ(guestdeal.scores.size(), 4u);
+  for (size_t seat = 0; seat < 4; ++seat)
+    EXPECT_EQ(guestdeal.scores[seat], hostdeal.scores[(seat + 1) % 4]) << "guest's seat " << seat + 1;
 }
 
 }  // namespace

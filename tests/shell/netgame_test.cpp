@@ -1,0 +1,117 @@
+// A network game in the main form, without a window: the way from a deal's end through the
+// result message and the result list, and what the turn warnings (network event 26) do to the
+// dialogs and the continue button. The program hosts on a loopback port; nobody joins.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "net/netz.h"
+#include "shell/linkanswers.h"
+#include "tests/shell/mainform.h"
+
+namespace {
+
+class NetGame : public mainform::MainForm {
+ protected:
+  void SetUp() override {
+    MainForm::SetUp();
+    central::TGameHooks hooks;
+    hooks.name = "Schafkopf";
+    hooks.traits.trickgame = true;
+    hooks.traits.minseats = hooks.traits.maxseats = 4;
+    hooks.newgame = [this](bool newmatch) { starts.push_back(newmatch); };
+    central::registergame(central::gidschafkopf, hooks);
+    central::cg().gameid = central::gidschafkopf;
+    central::cg().players = 4;
+    app().runstate = 3;
+    // What the buttons' activations reach, as in the program.
+    app().apphook = [this](int x, int y) { form().dialogevent(x, y); };
+    netanswers = std::make_unique<corewiring::NetAnswers>(app());
+    central::install(netanswers.get());
+    net = &NetzInterface::makenetz();
+    net->bindaddress = "127.0.0.1";
+    net->port = 0;
+    net->setownplayer(1, "Anna");
+    ASSERT_TRUE(net->starthost(1, false));
+    form().wirenetgame(*net);
+    net->pump = nullptr;  // no frames without a window
+  }
+  void TearDown() override {
+    app().apphook = nullptr;
+    NetzInterface::dropnetz();
+    central::install(static_cast<central::INet*>(nullptr));
+    central::screenmode() = 0;
+    MainForm::TearDown();
+  }
+  bool shown(int32_t d) { return app().dialog(d).visible != 0; }
+  std::string continuetext(int32_t d, int32_t e) { return app().getcaptionraw(d, e); }
+
+  std::unique_ptr<corewiring::NetAnswers> netanswers;
+  NetzInterface::TNetz* net = nullptr;
+  std::vector<bool> starts;
+};
+
+TEST_F(NetGame, TheResultMessageLeadsToTheListAndTheListTellsTheOthersThisProgramIsReady) {
+  Unit1::Tglapp& f = form();
+  central::cg().gs.phase = 5;
+  app().opendialog(f.di_message);
+  EXPECT_TRUE(f.dialogevent(f.di_message, f.i_messageweiter));
+  EXPECT_FALSE(shown(f.di_message));
+  EXPECT_TRUE(shown(f.di_spielliste));
+  EXPECT_EQ(net->ownsync, 0);  // reading the list is not yet being ready
+
+  central::screenmode() = 1;
+  app().setcaption(f.di_spielliste, f.i_resultweiter, app().gettext("f_dialog_weiter"));
+  EXPECT_TRUE(f.dialogevent(f.di_spielliste, f.i_resultweiter));
+  EXPECT_FALSE(shown(f.di_spielliste));
+  EXPECT_EQ(net->ownsync, 1);
+  EXPECT_TRUE(f.netcontinuepressed);
+  EXPECT_TRUE(netanswers->waitingforothers());
+  // The next deal comes from the start's barrier, not from the button.
+  EXPECT_TRUE(starts.empty());
+}
+
+// Marks 0..3 and 100 close what stands over the table's panels (unless a game runs with a
+// dialog in front); 100 presses the continue button in front; between deals every mark shows
+// the time left on that button.
+TEST_F(NetGame, TurnWarningsCloseDialogsPressContinueAndShowTheTimeLeft) {
+  Unit1::Tglapp& f = form();
+  central::TGameState& g = central::cg().gs;
+  // The continue button with the time left: none, as no turn timer runs.
+  const std::string timed = std::string{char(24), char(100), ' '} + app().gettext("f_weiter3");
+
+  // A running game with the game menu in front: 57 only counts down, 2 leaves it too.
+  net->netstarted = true;
+  g.phase = 4;
+  app().opendialog(f.di_spielmenu);
+  f.netevent(26, "57");
+  f.netevent(26, "2");
+  EXPECT_TRUE(shown(f.di_spielmenu));
+  // Between deals a mark of the last seconds closes it; the message stays, showing the time.
+  app().closedialog(f.di_spielmenu);
+  g.phase = 5;
+  app().opendialog(f.di_message);
+  app().opendialog(f.di_spielmenu);
+  f.netevent(26, "2");
+  EXPECT_FALSE(shown(f.di_spielmenu));
+  EXPECT_TRUE(shown(f.di_message));
+  EXPECT_EQ(continuetext(f.di_message, f.i_messageweiter), timed);
+  // The time is up: the message is passed, then the list.
+  f.netevent(26, "100");
+  EXPECT_FALSE(shown(f.di_message));
+  EXPECT_TRUE(shown(f.di_spielliste));
+  EXPECT_EQ(continuetext(f.di_spielliste, f.i_resultweiter), timed);
+  central::screenmode() = 1;
+  f.netevent(26, "100");
+  EXPECT_FALSE(shown(f.di_spielliste));
+  EXPECT_EQ(net->ownsync, 1);
+  // The match's last list keeps its "Ende".
+  app().setcaption(f.di_spielliste, f.i_resultweiter, app().gettext("f_dialog_ende"));
+  app().opendialog(f.di_spielliste);
+  f.netevent(26, "10");
+  EXPECT_EQ(continuetext(f.di_spielliste, f.i_resultweiter), app().gettext("f_dialog_ende"));
+}
+
+}  // namespace
