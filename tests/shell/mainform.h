@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/gamehooks.h"
 #include "core/gtool_names.h"
 #include "framework/korvex.h"
 #include "framework/kvxlife.h"
@@ -104,6 +106,21 @@ class MainForm : public testing::Test {
     appshare::edition = saved_edition_;
     appshare::startedition = 6;
     korvex::reset_for_test();
+  }
+
+  // A Schafkopf record of four seats that only counts its starts (true: a new match);
+  // `playschafkopf` registers a record and makes Schafkopf the running game.
+  central::TGameHooks countingschafkopf(std::vector<bool>& starts) {
+    central::TGameHooks hooks;
+    hooks.name = "Schafkopf";
+    hooks.traits.trickgame = true;
+    hooks.traits.minseats = hooks.traits.maxseats = 4;
+    hooks.newgame = [&starts](bool newmatch) { starts.push_back(newmatch); };
+    return hooks;
+  }
+  void playschafkopf(const central::TGameHooks& hooks) {
+    central::registergame(central::gidschafkopf, hooks);
+    central::cg().gameid = central::gidschafkopf;
   }
 
   // The games' records as the program fills them before it builds its dialogs.

@@ -23,16 +23,11 @@ class MenuEvents : public mainform::MainForm {
  protected:
   void SetUp() override {
     MainForm::SetUp();
-    central::TGameHooks hooks;
-    hooks.name = "Schafkopf";
-    hooks.traits.trickgame = true;
+    central::TGameHooks hooks = countingschafkopf(starts);
     hooks.traits.buttonplace = true;
-    hooks.traits.minseats = hooks.traits.maxseats = 4;
-    hooks.newgame = [this](bool newmatch) { starts.push_back(newmatch); };
     hooks.optionschanged = [this](int element, int flag) { notices.push_back({element, flag}); };
     hooks.highscoretext = [](std::string& text) { text.clear(); };
-    central::registergame(central::gidschafkopf, hooks);
-    central::cg().gameid = central::gidschafkopf;
+    playschafkopf(hooks);
     central::cg().gs.menugame = central::gidschafkopf;
     // A modal box returns at once: no window runs its frames here.
     app().runstate = 3;

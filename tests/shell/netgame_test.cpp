@@ -17,13 +17,7 @@ class NetGame : public mainform::MainForm {
  protected:
   void SetUp() override {
     MainForm::SetUp();
-    central::TGameHooks hooks;
-    hooks.name = "Schafkopf";
-    hooks.traits.trickgame = true;
-    hooks.traits.minseats = hooks.traits.maxseats = 4;
-    hooks.newgame = [this](bool newmatch) { starts.push_back(newmatch); };
-    central::registergame(central::gidschafkopf, hooks);
-    central::cg().gameid = central::gidschafkopf;
+    playschafkopf(countingschafkopf(starts));
     central::cg().players = 4;
     app().runstate = 3;
     // What the buttons' activations reach, as in the program.
