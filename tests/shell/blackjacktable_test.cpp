@@ -1,9 +1,10 @@
 // The Blackjack table of five seats in windows of two shapes (SDL_VIDEODRIVER=offscreen): the
 // bets placed, the human asked for his play with his hidden card peeking at him and the value
 // label on his open card, the pointer on seat 2's cards so that its hidden card tilts towards
-// that seat. Every seat's cards lie wholly in the window and apart from the other seats'; the
-// pointer over a seat's cards finds that seat. Written as screenshots/blackjacktable_<w>x<h>.png
-// (and _later, at the showdown with the hands' labels) for a person to look at.
+// that seat. Every seat's cards lie in the window, apart from the other seats'; the pointer over
+// a seat's cards finds that seat; the bank's hand, shown, lies face up. Written as
+// screenshots/blackjacktable_<w>x<h>.png (and _later, at the bank's showdown) for a person to
+// look at.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -148,6 +149,12 @@ TEST_P(BlackjackWindow, FiveSeatsWithBetsAPeekedCardAndLabels) {
   cg().seat[1].kind = 1;
   ASSERT_TRUE(until([] { return cg().gs.phase == blackjack::phPlay && cg().gs.substep >= 20; }));
   ASSERT_TRUE(testsupport::write_png(name("_later"), frame()));
+  // The bank's hand, shown, lies face up: no card keeps the place of a closed hand, whose face
+  // the table would not draw.
+  for (int i = 1; i <= glu::stacks()[dealer].anz; ++i) {
+    ASSERT_TRUE(blackjack::cardfaceup(dealer, i));
+    EXPECT_LT(std::abs(glu::stacks()[dealer].slot[i].pos.turny), 1.0f) << "the bank's card " << i << " lies face down";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BlackjackWindow, ::testing::Values(BlackjackShape{1024, 600}, BlackjackShape{1280, 720}),
