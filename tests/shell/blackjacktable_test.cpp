@@ -3,8 +3,8 @@
 // label on his open card, the pointer on seat 2's cards so that its hidden card tilts towards
 // that seat. Every seat's cards lie in the window, apart from the other seats'; the pointer over
 // a seat's cards finds that seat; the bank's hand, shown, lies face up. Written as
-// screenshots/blackjacktable_<w>x<h>.png (and _later, at the bank's showdown) for a person to
-// look at.
+// screenshots/blackjacktable_<w>x<h>.png (and _later, at the bank's showdown, and _gathered, a
+// hand gathered under the shoe) for a person to look at.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -155,6 +155,13 @@ TEST_P(BlackjackWindow, FiveSeatsWithBetsAPeekedCardAndLabels) {
     ASSERT_TRUE(blackjack::cardfaceup(dealer, i));
     EXPECT_LT(std::abs(glu::stacks()[dealer].slot[i].pos.turny), 1.0f) << "the bank's card " << i << " lies face down";
   }
+  // A settled seat's cards gathered under the shoe: the shoe still stands in the window.
+  ASSERT_TRUE(until([] { return glu::stacks()[blackjack::holding].anz > 0; }));
+  const int top = glu::stacks()[blackjack::shoe].anz;
+  ASSERT_GT(top, 0);
+  ASSERT_TRUE(glu::cardscreenpos(blackjack::shoe, top, x, y)) << "the shoe is not drawn";
+  EXPECT_TRUE(x > 0 && x < width_ && y > 0 && y < height_) << x << " " << y;
+  ASSERT_TRUE(testsupport::write_png(name("_gathered"), frame()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BlackjackWindow, ::testing::Values(BlackjackShape{1024, 600}, BlackjackShape{1280, 720}),
