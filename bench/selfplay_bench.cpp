@@ -16,7 +16,7 @@ void SelfPlay(benchmark::State& state) {
   selfplay::TOptions o;
   std::string error;
   static constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish", "schwimmen", "hearts",
-                                          "blackjack", "17und4",    "jass",      "poker",  "rummy", "ginrummy"};
+                                          "blackjack", "17und4",    "jass",      "poker",  "rummy", "ginrummy", "war"};
   const std::string game = games[state.range(0)];
   const std::string strength = std::to_string(state.range(1));
   state.SetLabel(game);
@@ -25,7 +25,7 @@ void SelfPlay(benchmark::State& state) {
     error = "no self-play options";
   benchselfplay::countdeals(state, o, error);
 }
-BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SelfPlay)->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

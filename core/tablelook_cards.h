@@ -40,6 +40,8 @@ struct TCardOnTable {
   float progress = 0;            // of that motion, 0..1
   int tostack = 0, toindex = 0;  // where a moving card goes
   bool backside = false;         // the side being drawn is the back
+  // The hover level of the seat the card belongs or flies to (seatpeek games; 0 otherwise).
+  float seathover = 0;
 };
 
 // What a game adds to a card's pose: along y and z (table units), to its first turn
@@ -68,6 +70,9 @@ struct TCardLook {
   // --- the game's per-card hooks of the card drawing (tableview/carddraw.cpp) ---
   // The peek at a hidden card: offsets added to its pose (none when not set).
   std::function<TCardNudge(const TCardOnTable& card)> peek;
+  // The pointer over another seat's cards raises that seat's hover level (TCardOnTable's
+  // seathover), for a peek at its hidden cards.
+  bool seatpeek = false;
   // A card gliding with a lay-off: its place on the table this frame in x, y and z; false
   // leaves the common place (not set: always).
   std::function<bool(const TCardOnTable& card, float& x, float& y, float& z)> glide;

@@ -13,6 +13,7 @@
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tableview/cardmotion.h"
+#include "tableview/hoverfade.h"
 #include "tableview/picking.h"
 #include "tableview/tableview.h"
 #include "tableview/viewstate.h"
@@ -62,6 +63,9 @@ glu::TPick Tglapp::performSelTests() {
   const bool blocked = mode == 2 || (mode == 1 && app.curdialog == di_spielliste && dialogshown(app, di_spielliste)) ||
                        (mode == 1 && isnetgame() && dialogshown(app, di_spielmenu)) || lasttrick > 0 ||
                        (central::tablelook().cards.panelblockspick && app.overelement);
+  // The seat whose cards lie under the pointer, for a game whose hidden cards peek at it.
+  const bool seatpeek = central::tablelook().cards.seatpeek && !blocked && !app.overelement;
+  glu::tvs().seatunderpointer = seatpeek ? glu::seatunderpoint(app.mousex, app.mousey) : 0;
   if (blocked) {
     glu::hovercard() = 0;
     return glu::currentpick();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
@@ -324,6 +325,10 @@ central::TCardOnTable cardontable(const TCardCall& k) {
   on.tostack = k.slot.motion.tostack;
   on.toindex = k.slot.motion.toindex;
   on.backside = k.backside;
+  if (tvs().card.look && tvs().card.look->seatpeek) {
+    const int to = std::abs(on.tostack);
+    on.seathover = seathoverfade(on.stack >= 1 && on.stack <= 6 ? on.stack : on.moving && to >= 1 && to <= 6 ? to : 0);
+  }
   return on;
 }
 

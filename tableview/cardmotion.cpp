@@ -268,6 +268,7 @@ void animatetick() {
   tvs().fps = motionframerate();
   tvs().framestep = 1.0f / (tvs().fps * 10.0f);
   stephoverfades(hoveredspot(), tvs().elapsedms);
+  stepseathovers(tvs().seatunderpointer, tvs().elapsedms);
   // 2. The chip animation of the chip games; the table turns.
   central::chips().animate();
   if (look().idleturn) {

@@ -18,4 +18,14 @@ float hoverfade(int spot);
 int hoveredspot();
 // Every level back to 0.
 
+// The seats' own hover levels, for a game whose cards peek at the seat under the pointer
+// (core/tablelook_cards.h, seatpeek): the seat whose cards the pointer rests on rises, every
+// other falls, at the same pace as the hand spots.
+void stepseathovers(int seat, uint64_t elapsedms);
+// The hover level of seat 1 .. 6 (0 outside).
+float seathoverfade(int seat);
+// The seat (2 .. the seat count) whose cards lie under the window point (x, y), 0 none; the
+// table view's current projection and card places. The human's own hand is never such a seat.
+int seatunderpoint(int x, int y);
+
 }  // namespace glu

@@ -158,6 +158,12 @@ void transformtoplate(int seat) {
   g.translate(-0.3f, 0, 0);
   g.translate(0, 0.04f - (angle(seat) - 95) * 1.1f * v, 0);
   if (seat == central::bankseat()) g.translate(0.1f, 0.05f, 0);
+  // The seats near the bank sit far back: their plates grow, up to a half, so that they
+  // read as well as the near ones.
+  const float far = 1.0f - std::min(std::abs(angle(seat) - 95.0f) / 115.0f, 1.0f);
+  const double k = 1 + far / 2;
+  const double grow[16] = {k, 0, 0, 0, 0, k, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  g.multmatrix(grow);
 }
 
 void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) {

@@ -87,6 +87,9 @@ void seatcard(int s, int i, bool unlit) {
     else d.face = false;
   }
   const auto& shown = central::tablelook().cards.faceshown;
+  // A game whose hidden cards peek: the human's card it keeps face down shows its back as
+  // well, since the peek may turn its face away from the eye.
+  if (s == 1 && restorlift(slot) && central::tablelook().cards.seatpeek && shown && !shown(s, i)) d.back = true;
   if (stacks()[s].stackmotion.active) {
     d.face = d.back = true;
   } else if (showhandopen(s) || (s != 1 && restorlift(slot) && shown && shown(s, i))) {

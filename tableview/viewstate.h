@@ -112,6 +112,10 @@ struct TTableViewState {
   std::bitset<2 * (typen::maxstacks + 1) * (typen::maxslots + 1)> stepped;
   // The hover levels of the hand and talon hot spots.
   std::array<float, 56> hoverlevels{};
+  // The seats' hover levels (seats 1 .. 6) and the seat under the pointer (0 none), for a
+  // game whose cards peek at the hovered seat.
+  std::array<float, 7> seathoverlevels{};
+  int32_t seatunderpointer = 0;
 
   // --- title screen, environment, layers ---------------------------------------------------
   std::array<TFlyingCard, 11> flyingcards{};

@@ -22,7 +22,7 @@ central::TCardNudge peeknudge(const central::TCardOnTable& card) {
   central::TCardNudge n;
   const int np = players();
   // The card's seat and place, whether it is hidden, and how far into its flight it is.
-  int seat = 0;
+  int seat = 0, j = card.index;
   bool hidden = false, flying = false;
   float base = 0;
   if (card.stack >= 1 && card.stack <= np && dealing(card) && card.tostack == shoe) {
@@ -32,24 +32,53 @@ central::TCardNudge peeknudge(const central::TCardOnTable& card) {
     flying = true;
   } else if (card.stack == shoe && dealing(card) && std::abs(card.tostack) >= 1 && std::abs(card.tostack) <= np) {
     seat = std::abs(card.tostack);
+    j = card.toindex;
     hidden = !cardfaceup(seat, card.toindex);
     base = card.progress;
     flying = true;
   } else if (card.stack >= 1 && card.stack <= np && !card.moving && !cardfaceup(card.stack, card.index)) {
     seat = card.stack;
+    hidden = true;
   }
-  if (seat == 0) return n;
-  // Only the human's own face-down cards lift towards him; the bank's stop once every seat
-  // has played.
+  if (seat == 0 || !hidden) return n;
+  // The human's own face-down cards always lift towards him; another seat's while the
+  // pointer rests on its cards, as long as the seats play (or one is settled, or it is the
+  // bank's); the bank's stop once every seat has played.
+  const central::TGameState& g = central::cg().gs;
+  const bool seatsplay = g.substep < 10 || block().stage == stSettle;
   float h = 0;
-  if (seat == 1) h = flying && hidden ? base : flying ? 0 : 1;
+  if (seat == 1)
+    h = flying ? base : 1;
+  else if (flying)
+    h = seatsplay || seat == block().dealer ? base * card.seathover : 0;
+  else
+    h = g.phase == phPlay && seatsplay ? card.seathover : 0;
+  const float c = cardscale();
+  h *= c;
   if (seat == block().dealer && allplayersdone()) h = 0;
   if (h <= 0) return n;
-  const float c = cardscale();
-  n.y = 110 * h;
-  n.z = (155 - 40 * (1 - c)) * h;
-  n.turn1 = (-38.5f - 40 * (1 - c)) * h;
-  n.bend = (flying ? -13.0f : -12.0f) * h;
+  if (seat == 1) {
+    n.y = 110 * h;
+    n.z = (155 - 40 * (1 - c)) * h;
+    n.turn1 = (-38.5f - 40 * (1 - c)) * h;
+    n.bend = (flying ? -13.0f : -12.0f) * h;
+    return n;
+  }
+  // Another seat's card tilts away from the human, towards that seat.
+  const float fj = static_cast<float>(j);
+  if (smallgame()) {
+    n.y = (-150 + 30 * fj * (1 + 3 * (1 - c))) * h;
+    n.z = -63 * h;
+    n.turn1 = 28 * h;
+    n.bend = -9.6f * h;
+  } else {
+    n.y = -205 * (1 - (1 - h) * (1 - h)) * c * c;
+    n.z = -(63 + 30 * (1 - c)) * h;
+    n.turn1 = (24 + 30 * (1 - c)) * h;
+    n.bend = (flying ? -10.9f : -10.3f) * h;
+  }
+  n.z += 50 * h * (1 - c) * (0.02f * fj + 0.8f);
+  n.y -= 50 * h * (1.05f - c) * (6 - fj);
   return n;
 }
 
@@ -131,6 +160,7 @@ void cards(central::TCardLook& c) {
   // The seats' cards lie flat on the felt: an open card shows its face to every seat.
   c.faceshown = [](int stack, int index) { return cardfaceup(stack, index); };
   c.peek = peeknudge;
+  c.seatpeek = true;
   c.labels = handlabel;
 }
 

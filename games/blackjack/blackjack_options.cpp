@@ -13,6 +13,7 @@
 #include "core/world.h"
 #include "framework/korvex.h"
 #include "games/blackjack/blackjack.h"
+#include "games/poker/pokerhand.h"
 
 namespace blackjack {
 
@@ -45,10 +46,17 @@ int32_t leadingnumber(const std::string& text) {
   return err == std::errc() && end != text.data() && value > 0 ? value : 99999;
 }
 
+// The dialogs are built before any game runs: their amounts are written in Blackjack's own
+// money, in the currency of the chip options.
+std::string optionmoney(int32_t amount) {
+  const int currency = pokerchips::chipoptions().blackjackcurrency;
+  return pokerchips::moneytext(amount, currency, currency == 1);
+}
+
 std::vector<std::string> betlist(bool small, bool most) {
   std::vector<std::string> out;
   const int choices = most || small ? 5 : 6;
-  for (int c = 1; c <= choices; ++c) out.push_back(central::linkmoney(most ? maxbet(c, small) : minbet(c, small)));
+  for (int c = 1; c <= choices; ++c) out.push_back(optionmoney(most ? maxbet(c, small) : minbet(c, small)));
   if (most && !small) out.push_back(central::linktext("f_unbegrenzt"));
   return out;
 }
@@ -65,7 +73,7 @@ void makepage(central::TOptionPage& page, bool small) {
                            : std::vector<std::string>{"1 Satz (52 Karten)", "2 Sätze (104 Karten)", "3 Sätze (156 Karten)"});
   label(app, 35, 145, "Startguthaben");
   std::vector<std::string> starts;
-  for (int32_t v : {100, 200, 400, 800}) starts.push_back(central::linkmoney(v));
+  for (int32_t v : {100, 200, 400, 800}) starts.push_back(optionmoney(v));
   e.start = selector(app, 185, 150, 170, starts);
   label(app, 35, 180, "Spielwährung");
   e.currency = selector(app, 185, 185, 170, {"Euromünzen", "Chips (Euro)", "Chips (Dollar)"});
@@ -83,14 +91,17 @@ void makepage(central::TOptionPage& page, bool small) {
   } else {
     label(app, 35, 285, "Zweite Karte");
     e.second = selector(app, 185, 290, 170, {"Bei allen offen", "Bei Dealer verdeckt", "Bei allen verdeckt"});
-    e.soft17 = check(app, 410, 115, "Dealer zieht bei \"Soft 17\" (As und 6) keine weitere Karte   ", 1);
-    e.doubling = check(app, 410, 185, "Verdoppeln erlaubt  ", 1);
+    // The soft-17 rule's caption is too long for the column beside the lists: it has the
+    // row under them.
+    e.soft17 = check(app, 35, 395, "Dealer zieht bei \"Soft 17\" (As und 6) keine weitere Karte   ", 1);
+    e.doubling = check(app, 410, 115, "Verdoppeln erlaubt  ", 1);
   }
   e.reshuffle = check(app, 410, 150, "Stapel vor jedem Spiel mischen   ", 0);
   label(app, 35, 320, "Rundenzahl");
   e.games = selector(app, 185, 325, 170, roundlimits());
   label(app, 35, 355, "Spielerzahl");
   e.seats = selector(app, 185, 360, 170, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
+
   for (const auto& [el, top] : {std::pair{e.packs, 1}, {e.start, 2}, {e.currency, 2}, {e.least, 2}, {e.most, 2},
                                 {e.second, small ? 1 : 2}, {e.games, 16}, {e.seats, 4}})
     app.settopindex(d, el, top);

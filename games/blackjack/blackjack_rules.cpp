@@ -1,6 +1,7 @@
 // The rules of Blackjack and 17 und 4, step by step: start chips, bets, the deal, the
 // seats' play, the bank's play, the comparison and the settlement.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/central.h"
@@ -72,6 +73,11 @@ bool revealhand(int seat) {
   b.faceup[seat][2] = 1;
   blackjackki::observecard(3, true, glu::stacks()[seat].slot[2].card);
   glu::gethand(seat, 0, 0, 0, shoe, 0);
+  // The hand slides to its places face up: a place laid out for a closed hand is turned over
+  // (the table draws a card's face only from its front).
+  typen::TSpieler& places = glu::startstacks()[seat];
+  for (int i = 1; i <= std::min(places.anz, typen::maxslots); ++i)
+    if (cardfaceup(seat, i) && std::abs(std::abs(places.slot[i].pos.turny) - 180) < 1) places.slot[i].pos.turny = 0;
   return true;
 }
 

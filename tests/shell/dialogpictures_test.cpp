@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/central.h"
@@ -161,6 +162,25 @@ TEST_F(DialogPictures, TheSchafkopfOptionsOnEachPage) {
     ASSERT_TRUE(testsupport::write_png("screenshots/schafkopf_options_" + std::to_string(page) + ".png", pic));
     const TKVXDialog& dlg = app().dialog(d);
     EXPECT_GT(marked(pic, dlg.x + 60, dlg.y + 120, dlg.x + dlg.w - 60, dlg.y + 440), 3000) << page;
+  }
+}
+
+// Blackjack's and 17 und 4's options on both pages: the player and the match's length; the
+// packs, money and bet lists and the rules' checks.
+TEST_F(DialogPictures, TheBlackjackAnd17und4Options) {
+  app().closedialog(form().di_gamemenu);
+  for (const auto& [game, shot] : {std::pair{central::gidblackjack, "blackjack"}, std::pair{central::gid174, "17und4"}}) {
+    const int32_t d = form().di_spieloptionen[size_t(game)], tabs = form().i_tabs[size_t(game)];
+    app().opendialog(d);
+    for (const int page : {1, 2}) {
+      app().settabpage(d, tabs, page);
+      const testsupport::Picture pic = frame();
+      ASSERT_TRUE(
+          testsupport::write_png(std::string("screenshots/") + shot + "_options_" + std::to_string(page) + ".png", pic));
+      const TKVXDialog& dlg = app().dialog(d);
+      EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 100, dlg.x + dlg.w - 40, dlg.y + 400), 3000) << shot << " " << page;
+    }
+    app().closedialog(d);
   }
 }
 

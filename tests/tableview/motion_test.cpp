@@ -471,9 +471,11 @@ TEST_F(Paths, ACardSortedWithinItsHandLandsOnItsStartCopyPlace) {
 namespace {
 
 // The hover level of a hot spot rises while the pointer rests on its card and falls once
-// it has left, 350 ms either way; only the spot under the pointer rises.
+// it has left, 350 ms either way; only the spot under the pointer rises. The seats' own
+// levels (the seat whose cards lie under the pointer) follow the same pace.
 TEST(HoverFade, RisesUnderThePointerAndFallsAfterIt) {
   glu::tvs().hoverlevels.fill(0.0f);
+  glu::tvs().seathoverlevels.fill(0.0f);
   const struct {
     int hovered;
     uint64_t ms;
@@ -484,7 +486,11 @@ TEST(HoverFade, RisesUnderThePointerAndFallsAfterIt) {
     glu::stephoverfades(s.hovered, s.ms);
     EXPECT_NEAR(glu::hoverfade(3), s.three, 1e-5) << s.hovered << " " << s.ms;
     EXPECT_NEAR(glu::hoverfade(5), s.five, 1e-5) << s.hovered << " " << s.ms;
+    glu::stepseathovers(s.hovered, s.ms);
+    EXPECT_NEAR(glu::seathoverfade(3), s.three, 1e-5) << "seat " << s.hovered << " " << s.ms;
+    EXPECT_NEAR(glu::seathoverfade(5), s.five, 1e-5) << "seat " << s.hovered << " " << s.ms;
   }
+  EXPECT_EQ(glu::seathoverfade(7), 0.0f);
   EXPECT_EQ(glu::hoverfade(0), 0.0f);
   EXPECT_EQ(glu::hoverfade(99), 0.0f);
   // The talon's spot is hovered while the pick points at the talon.

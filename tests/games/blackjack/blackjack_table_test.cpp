@@ -72,6 +72,57 @@ TEST_F(BlackjackTable, TheHumansHiddenCardPeeksAtHimAndNoOtherCardMoves) {
   EXPECT_FLOAT_EQ(half.bend, -6.5f);
 }
 
+// Another seat's hidden card tilts towards that seat by the hover level of its cards while
+// the seats play (or one is settled); the bank's no more once every seat has played.
+TEST_F(BlackjackTable, AnotherSeatsHiddenCardPeeksAtItsSeatWhileThePointerRestsOnIt) {
+  struct Case {
+    const char* what;
+    bool small;
+    int seat;
+    float hover, progress;  // progress 0: the card rests in the hand; else it is dealt
+    int substep, stage;
+    bool seatsdone;
+    float y, z, turn1, bend;
+  };
+  const int settle = blackjack::stSettle, decide = blackjack::stDecide;
+  const Case cases[] = {
+      {"hovered while the seats play", false, 2, 1, 0, 3, decide, false, -215, -63, 24, -10.3f},
+      {"half hovered", false, 2, 0.5f, 0, 3, decide, false, -158.75f, -31.5f, 12, -5.15f},
+      {"not hovered", false, 2, 0, 0, 3, decide, false, 0, 0, 0, 0},
+      {"hovered at the showdown", false, 2, 1, 0, 10, decide, false, 0, 0, 0, 0},
+      {"hovered while a seat is settled", false, 2, 1, 0, 12, settle, false, -215, -63, 24, -10.3f},
+      {"dealt halfway, hovered", false, 2, 1, 0.5f, 3, decide, false, -158.75f, -31.5f, 12, -5.45f},
+      {"the bank while the seats play", false, 3, 1, 0, 3, decide, false, -215, -63, 24, -10.3f},
+      {"the bank once every seat has played", false, 3, 1, 0, 3, decide, true, 0, 0, 0, 0},
+      {"17 und 4, hovered", true, 2, 1, 0, 3, decide, false, -100, -63, 28, -9.6f},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    blackjack::block().shown = 3;
+    newmatch(5, c.small);
+    cg().gs.cardscale = 1;
+    give(c.seat, {r10, r6});
+    cg().gs.phase = blackjack::phPlay;
+    cg().gs.substep = c.substep;
+    blackjack::block().stage = c.stage;
+    for (int s = 1; s <= 5; ++s) blackjack::block().seat[s].status = c.seatsdone ? 2 : 1;
+    central::TCardOnTable card = resting(c.seat, 2);
+    if (c.progress > 0) {
+      card = resting(blackjack::shoe, 40);
+      card.moving = card.flight = true;
+      card.progress = c.progress;
+      card.tostack = c.seat;
+      card.toindex = 2;
+    }
+    card.seathover = c.hover;
+    const central::TCardNudge n = blackjack::peeknudge(card);
+    EXPECT_NEAR(n.y, c.y, 1e-3) << c.what;
+    EXPECT_NEAR(n.z, c.z, 1e-3) << c.what;
+    EXPECT_NEAR(n.turn1, c.turn1, 1e-3) << c.what;
+    EXPECT_NEAR(n.bend, c.bend, 1e-3) << c.what;
+  }
+}
+
 TEST_F(BlackjackTable, AHandShowsItsValueWhereItCanBeSeen) {
   give(1, {r9, r7});
   give(2, {rAce, rKing});
