@@ -85,21 +85,21 @@ void optionpage(central::TOptionPage& page) {
   page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
   const int currency = 2;
   label(app, 35, 110, "Startguthaben");
-  e.start = selector(app, 185, 115, 170, startitems(currency));
+  e.start = selector(app, 170, 115, 160, startitems(currency));
   label(app, 35, 145, "Blinds");
-  e.blinds = selector(app, 185, 150, 170, blinditems(currency));
+  e.blinds = selector(app, 170, 150, 160, blinditems(currency));
   label(app, 35, 180, "Blinds erh\xF6hen");
-  e.interval = selector(app, 185, 185, 170,
+  e.interval = selector(app, 170, 185, 160,
                         {"Nie", "Alle 7 Spiele", "Alle 10 Spiele", "Alle 15 Spiele", "Alle 20 Spiele",
                          "Alle 25 Spiele", "Alle 30 Spiele"});
   label(app, 35, 215, "Spielw\xE4hrung");
-  e.currency = selector(app, 185, 220, 170, {"Eurom\xFCnzen", "Chips (Euro)", "Chips (Dollar)"});
+  e.currency = selector(app, 170, 220, 160, {"Eurom\xFCnzen", "Chips (Euro)", "Chips (Dollar)"});
   label(app, 35, 250, "Spielerzahl");
-  e.seats = selector(app, 185, 255, 170, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
-  e.english = check(app, 410, 115, "Offizielle Pokerbegriffe verwenden (Englisch)", 0);
-  e.abbreviation = check(app, 410, 150, germancaption, 1);
-  label(app, 410, 185, "Geschwindigkeit, wenn man gepasst hat");
-  e.speed = selector(app, 430, 220, 170, {"Normal", "Doppelt", "Dreifach"});
+  e.seats = selector(app, 170, 255, 160, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
+  e.english = check(app, 375, 115, "Offizielle Pokerbegriffe verwenden (Englisch)", 0);
+  e.abbreviation = check(app, 375, 150, germancaption, 1);
+  label(app, 375, 185, "Geschwindigkeit, wenn man gepasst hat");
+  e.speed = selector(app, 395, 220, 160, {"Normal", "Doppelt", "Dreifach"});
   for (const auto& [el, top] :
        {std::pair{e.start, 2}, {e.blinds, 1}, {e.interval, 3}, {e.currency, 2}, {e.seats, 5}, {e.speed, 1}})
     app.settopindex(d, el, top);

@@ -164,6 +164,20 @@ TEST_F(DialogPictures, TheSchafkopfOptionsOnEachPage) {
   }
 }
 
+// The Poker options, on their general page and on their rules page.
+TEST_F(DialogPictures, ThePokerOptionsOnEachPage) {
+  app().closedialog(form().di_gamemenu);
+  const int32_t d = form().di_spieloptionen[central::gidpoker], tabs = form().i_tabs[central::gidpoker];
+  app().opendialog(d);
+  for (const int page : {1, 2}) {
+    app().settabpage(d, tabs, page);
+    const testsupport::Picture pic = frame();
+    ASSERT_TRUE(testsupport::write_png("screenshots/poker_options_" + std::to_string(page) + ".png", pic));
+    const TKVXDialog& dlg = app().dialog(d);
+    EXPECT_GT(marked(pic, dlg.x + 60, dlg.y + 120, dlg.x + dlg.w - 60, dlg.y + 300), 1500) << page;
+  }
+}
+
 TEST_F(DialogPictures, TheDisplayOptions) {
   app().closedialog(form().di_gamemenu);
   const int32_t d = form().di_anzeige;
