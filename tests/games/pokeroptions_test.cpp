@@ -133,3 +133,38 @@ TEST_F(PokerOptions, TheListsFollowTheCurrencyAndTheCaptionTheTerms) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main menu's three Poker buttons: each sets its limit kind and names the game after it.
+TEST(PokerMenuEntries, EachButtonSetsItsLimitKindAndName) {
+  testsupport::resetworld();
+  poker::registergame();
+  const central::TGameHooks& h = central::gamehooks(central::gidpoker);
+  ASSERT_TRUE(h.menuentry && h.chooseentry && h.entries);
+  struct Case {
+    const char *title, *topic, *code;
+    uint8_t potlimit, splitlimit;
+    int kind;
+  };
+  const Case cases[] = {{"No Limit Poker", "nlpoker", "nlp", 0, 0, 1},
+                        {"Pot Limit Poker", "plpoker", "plp", 1, 0, 2},
+                        {"Split Limit Poker", "slpoker", "slp", 0, 1, 3}};
+  for (int k = 0; k < 3; ++k) {
+    const Case& c = cases[k];
+    EXPECT_EQ(h.menuentry(k), c.title);
+    h.chooseentry(k);
+    EXPECT_EQ(poker::block().potlimit, c.potlimit) << k;
+    EXPECT_EQ(poker::block().splitlimit, c.splitlimit) << k;
+    EXPECT_EQ(poker::limitkind(), c.kind) << k;
+    std::string title, topic, code;
+    h.entries(title, topic, code);
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(topic, c.topic);
+    EXPECT_EQ(code, c.code);
+  }
+  EXPECT_EQ(h.menuentry(3), "") << "three buttons, no more";
+  testsupport::resetworld();
+}
+
+}  // namespace

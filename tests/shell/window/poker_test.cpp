@@ -3,9 +3,10 @@
 // starts from its main-menu button, and seat 1 plays its betting turns by clicks: first a
 // raise, set higher with the raise panel's amount button (the raise button's caption
 // follows), then a call or check, a fold, and from then on all-in.
-// A result list follows every hand; the test plays on through them until seat 1 has taken
-// each of the four moves, and ends at the next list. Screenshots go to the build folder
-// ("poker_*.png"): the table during a hand, the raise panel, a hand's end and the lists.
+// A result list follows every hand; the test plays on through them, all-in from the fourth
+// move on, until the match is over and its last list ("Ende") leads back to the main menu.
+// Screenshots go to the build folder ("poker_*.png"): the table during a hand, the raise
+// panel, a hand's end, the lists and the main menu after the match.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,27 +37,35 @@ std::optional<Element> callbutton(const Screen& s) {
   return ingame(s, "Weiter", true);
 }
 
-TEST(PokerWindow, SeatOneFoldsCallsRaisesByTheAmountButtonsAndGoesAllInToTheFirstResultList) {
+TEST(PokerWindow, SeatOneFoldsCallsRaisesByTheAmountButtonsAndGoesAllInToTheEndOfTheMatch) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("poker", std::chrono::minutes(25));
   ASSERT_TRUE(run.started()) << run.failure;
+  // The smallest start chips and blinds rising every seven hands, chosen on the option
+  // dialog, keep the match short (the report's texts are UTF-8).
+  run.choose({{"Startguthaben", "2500 \xE2\x82\xAC"}, {"Blinds erh\xC3\xB6hen", "Alle 7 Spiele"}});
   std::string& failure = run.failure;
   int lists = 0, folds = 0, calls = 0, raises = 0, allins = 0, steps = 0, others = 0;
   std::string offered, raised;  // the raise button's caption before and after the amount button
-  bool stepped = false, showdown = false;
+  bool stepped = false, showdown = false, over = false, backinmenu = false;
   while (run.going()) {
     const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
     const auto act = [&](const Element& e) { run.act(s, e); };
+    if (over && s.mode == 0 && s.shows(s.hauptmenu)) {
+      run.screenshot("mainmenu_after");
+      backinmenu = true;
+      break;
+    }
     if (run.box(s) || run.menus(s, "No Limit Poker")) continue;
     if (s.shows(s.results) && s.cur == s.results) {
-      // The list after every hand: played on until seat 1 has taken every kind of move.
+      // The list after every hand leads on ("Weiter"), the last one back ("Ende").
       const std::optional<Element> next = windowtest::resultbutton(s);
       if (!next) continue;
-      run.screenshot(lists == 0 ? "results" : "results_later");
+      run.screenshot(lists == 0 ? "results" : next->caption == "Ende" ? "matchover" : "results_later");
       ++lists;
-      if (raises > 0 && calls > 0 && folds > 0 && allins > 0) break;
+      over = next->caption == "Ende";
       act(*next);
       continue;
     }
@@ -116,6 +125,7 @@ TEST(PokerWindow, SeatOneFoldsCallsRaisesByTheAmountButtonsAndGoesAllInToTheFirs
   if (!failure.empty()) run.screenshot("timeout");
   ASSERT_TRUE(failure.empty()) << failure;
   EXPECT_GE(lists, 1);
+  EXPECT_TRUE(backinmenu) << "the match ended and led back to the main menu";
   EXPECT_EQ(raises, 1);
   EXPECT_TRUE(stepped) << "the raise panel offered an amount button";
   EXPECT_NE(offered, raised) << "the raise button carries the raised amount";
