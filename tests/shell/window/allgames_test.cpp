@@ -4,8 +4,8 @@
 // The main menu shows a button per game (Poker one per limit kind), enabled only for the
 // games the build plays; a match of one game of Doppelkopf and one of Schafkopf is each
 // started from its button and played through every question and card of the human seat to
-// the result list, and each ends back on the main menu, whose "Ende" ends the program. Screenshots go to the build folder
-// ("allgames_*.png").
+// the result list, and each ends back on the main menu, whose "Ende" ends the program.
+// Screenshots go to the build folder ("allgames_*.png").
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
