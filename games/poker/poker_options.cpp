@@ -164,6 +164,10 @@ void optionschanged(int element, int) {
     if (central::cg().gameid == central::gidpoker && central::screenmode() != 0) updatedisplay();
   }
   app->setcaption(d, e.abbreviation, german ? germancaption : englishcaption);
+  // What a match reads at its start stays locked while one runs; the terms, the
+  // abbreviations and the pace take effect at once and stay free.
+  const uint8_t free = central::screenmode() == 0 ? 1 : 0;
+  for (const int32_t el : {e.start, e.blinds, e.interval, e.currency, e.seats}) app->setenabled(d, el, free);
 }
 
 }  // namespace poker

@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/world.h"
 #include "games/poker/poker_hooks.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokerhand.h"
@@ -91,6 +92,19 @@ TEST_F(PokerOptions, ChangesKeptInTheDcoFileAndTheResetBringsStandardNoLimitBack
   EXPECT_EQ(readback(), standard) << "the reset";
   app->loaddco(d, kept, 0);
   EXPECT_EQ(readback(), changed) << "the saved dialog";
+}
+
+// While a match runs, what it read at its start is locked; the rest stays free.
+TEST_F(PokerOptions, TheMatchOptionsAreLockedWhileAMatchRuns) {
+  const int32_t locked[] = {list("Startguthaben"), list("Blinds"), list("Blinds erh\xF6hen"),
+                            list("Spielw\xE4hrung"), list("Spielerzahl")};
+  const int32_t free[] = {box("Offizielle"), box("Abk\xFCrzungen"), list("Geschwindigkeit, wenn man gepasst hat")};
+  for (const uint8_t mode : {1, 0}) {
+    central::screenmode() = mode;
+    poker::optionschanged(0, 0);
+    for (const int32_t e : locked) EXPECT_EQ(app->isenabled(d, e), mode == 0 ? 1 : 0) << e << " in mode " << int(mode);
+    for (const int32_t e : free) EXPECT_EQ(app->isenabled(d, e), 1) << e << " in mode " << int(mode);
+  }
 }
 
 // A loaded match puts its options back on the dialog; values outside the lists show the
