@@ -279,6 +279,11 @@ struct TGameHooks {
   // The title, help topic and code of the game's entries when its rules name it otherwise
   // (Poker by its betting limit).
   std::function<void(std::string& title, std::string& topic, std::string& code)> entries;
+  // A game with several buttons in the main menu (Poker, one a betting limit): the caption of
+  // button `entry` 0, 1, ... (empty: no such button; no hook: the game's one button), and the
+  // button chosen, before the game's menu opens.
+  std::function<std::string(int entry)> menuentry;
+  std::function<void(int entry)> chooseentry;
   // The random move of a timed-out turn presses the first button in this situation.
   std::function<bool(int situation)> timeoutfirstbutton;
   // A seat's score at the start of a match (empty: 0).
@@ -319,6 +324,9 @@ struct TGameHooks {
   // Called once a frame by the main window while the controller steps the game: the
   // game's own work between the steps (a computer player thinking on the player's time).
   std::function<void()> eachframe;
+  // The two lines of the game's money panel beside the table (Poker: the pot and the stake to
+  // match); false, or empty, when the panel is hidden.
+  std::function<bool(std::string& first, std::string& second)> panellines;
 
   // --- what the end of a game asks of single games (core/results.h) -------------------------
   // Doppelkopf: the text of the result dialog's extra line (the compulsory solos owed).
@@ -366,6 +374,12 @@ struct TGameHooks {
   // and its press (empty: the panel has no amount buttons).
   std::function<bool(int button)> amountbutton;
   std::function<void(int button)> amountclick;
+  // The raise panel (traits.betpanel raisepanel): readies the seat on turn for it and answers
+  // whether its amount buttons show at all (empty: they stay hidden).
+  std::function<bool()> raisepanel;
+  // The first value the answer of the button with action code `code` carries, such as the
+  // raise amount in placement (empty: 0).
+  std::function<int32_t(int code)> answeramount;
   // Adds the game's own line to the match line of a chip game's ranking after `count` games.
   std::function<void(int count, std::string& line)> matchline;
   // The scores may stay below zero: penalty points are played (empty: no).

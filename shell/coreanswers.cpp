@@ -76,30 +76,66 @@ void ChipAnswers::animate() {
 void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
 bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held_); }
 void ChipAnswers::restorechiptail() { poker::restorestacks(held_); }
-// The amount buttons beside the bet button while seat 1 places its bet: the small steps in a
-// column right of the button, the large ones beside them; each enabled while the game lets
-// the bet go that way.
-void ChipAnswers::layoutbetpanel() {
+namespace {
+
+// The four amount buttons of the action menu in two columns right of element `beside`: the
+// small steps (1 up, 2 down) in the first, the large ones beside them, the up buttons at
+// `top`, the down buttons 18 lower; each enabled while the game lets the amount go that way.
+void placeamounts(int32_t beside, int top, bool shown) {
   Unit1::Tglapp* f = Unit1::glapp;
-  if (!f || !f->app.diags.valid(f->di_ingamedialog)) return;
   korvex::TKVXApplication& app = f->app;
   const int32_t d = f->di_ingamedialog;
-  const central::TGameState& g = central::cg().gs;
   const auto& hooks = central::currenthooks();
   const central::TPanelIds& ids = central::panelids();
-  const int32_t bet = ids.rowfirst[1];
-  if (!app.haselement(d, bet)) return;
-  const bool shown = g.menuopen && g.akspieler == 1 && hooks.amountbutton;
-  const korvex::TKVXElement& b = app.element(d, bet);
-  const int x = int(std::nearbyint(12.0 / app.uiscale() + b.x + b.width));
+  int x = 0;
+  if (shown) {
+    const korvex::TKVXElement& b = app.element(d, beside);
+    x = int(std::nearbyint(12.0 / app.uiscale() + b.x + b.width));
+  }
   for (int k = 1; k <= 4; ++k) {
     const int32_t e = ids.raisepanel[k];
     if (!app.haselement(d, e)) continue;
-    app.element(d, e).x = int16_t(k <= 2 ? x : x + 18);
-    app.element(d, e).y = int16_t(k % 2 == 1 ? 0 : 18);
+    if (shown) {
+      app.element(d, e).x = int16_t(k <= 2 ? x : x + 18);
+      app.element(d, e).y = int16_t(k % 2 == 1 ? top : top + 18);
+    }
     app.setvisible(d, e, shown ? 1 : 0);
-    app.setenabled(d, e, shown && hooks.amountbutton(k) ? 1 : 0);
+    app.setenabled(d, e, shown && hooks.amountbutton && hooks.amountbutton(k) ? 1 : 0);
   }
+}
+
+bool ingamedialog() {
+  const Unit1::Tglapp* f = Unit1::glapp;
+  return f && f->app.diags.valid(f->di_ingamedialog);
+}
+
+}  // namespace
+
+// The amount buttons beside the bet button while seat 1 places its bet.
+void ChipAnswers::layoutbetpanel() {
+  if (!ingamedialog()) return;
+  const central::TGameState& g = central::cg().gs;
+  const int32_t bet = central::panelids().rowfirst[1];
+  if (!Unit1::glapp->app.haselement(Unit1::glapp->di_ingamedialog, bet)) return;
+  placeamounts(bet, 0, g.menuopen && g.akspieler == 1 && central::currenthooks().amountbutton);
+}
+
+// The amount buttons beside the raise button while seat 1 is on turn: the raise button is the
+// one whose answer carries an amount. Without it (the seat may not raise) or where the game
+// shows no raise panel they hide.
+void ChipAnswers::layoutraisepanel() {
+  if (!ingamedialog()) return;
+  const central::TGameState& g = central::cg().gs;
+  const auto& hooks = central::currenthooks();
+  const central::TPanelIds& ids = central::panelids();
+  const bool ready = hooks.raisepanel && hooks.raisepanel();
+  const int n = g.btncount;
+  int32_t raise = 0;
+  if (ready && g.menuopen && g.akspieler == 1 && hooks.answeramount && n >= 1 && n <= 7)
+    for (int i = 1; i <= n; ++i)
+      if (hooks.answeramount(g.btnvalue[i]) > 0) raise = ids.rowfirst[n] + i - 1;
+  if (raise > 0 && !Unit1::glapp->app.haselement(Unit1::glapp->di_ingamedialog, raise)) raise = 0;
+  placeamounts(raise, 10, raise > 0);
 }
 // Every new game starts the chip animation afresh.
 void ChipAnswers::resetchips() { pokerchips::animation.reset(); }

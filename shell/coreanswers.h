@@ -88,7 +88,7 @@ class ChipAnswers final : public central::IChips {
   bool checkchiptail(const sys::ByteReader& r, size_t off) override;
   void restorechiptail() override;
   void layoutbetpanel() override;
-  void layoutraisepanel() override {}
+  void layoutraisepanel() override;
   bool pokerallowed(int, int) override { return true; }
   int pokerlastaction(int) override { return 0; }
   void resetchips() override;

@@ -386,6 +386,8 @@ class Tglapp {
   int32_t i_menubtn = 0, i_helpbtn = 0, i_lasttrickbtn = 0, i_chatbtn = 0, i_namebtn = 0;
   int32_t i_statuslabel = 0;  // the top panel's status line
   std::array<int32_t, kGames> i_spielbutton{};
+  // The main-menu buttons of each game from i_spielbutton on (a game may offer several).
+  std::array<int32_t, kGames> spielentries{};
   int32_t i_hm_label = 0, i_hm_ende = 0, i_hm_titlepic = 0;
   int32_t i_gm_neuesspiel = 0, i_gm_laden = 0, i_gm_optionen = 0, i_gm_extras = 0;
   int32_t i_gm_heading = 0, i_gm_subheading = 0;

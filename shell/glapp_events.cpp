@@ -156,11 +156,13 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     return true;
   }
   if (x == di_hauptmenu) {
-    for (int g = 0; g < kGames; ++g)
-      if (i_spielbutton[size_t(g)] > 0 && y == i_spielbutton[size_t(g)]) {
+    for (int g = 0; g < kGames; ++g) {
+      const int32_t first = i_spielbutton[size_t(g)];
+      if (first > 0 && y >= first && y < first + std::max(1, spielentries[size_t(g)])) {
         selectgame(g, y);
         return true;
       }
+    }
     if (y == 1) opencredits();
     else if (y == i_hm_ende) a.requestquit();
     return true;
@@ -293,7 +295,8 @@ void Tglapp::actionanswer(int32_t element) {
   const int code = cg().gs.btnvalue[slot];
   cg().hideactionmenu();
   const bool place = central::currenthooks().traits.buttonplace;
-  cg().postmove(2, place ? slot : 0, code, nullptr, false);
+  const auto& amount = central::currenthooks().answeramount;
+  cg().postmove(2, place ? slot : amount ? amount(code) : 0, code, nullptr, false);
 }
 
 void Tglapp::toolbarevent(int32_t element) {

@@ -138,7 +138,15 @@ void Tglapp::main(bool nested) {
   dialogvisible(app, di_farbsortiermenu_skat,
                 playing && record.sortpanel == SortPanel::suits && (cg().gs.phase == 1 || cg().gs.phase == 6 || cg().gs.phase == 7));
   dialogvisible(app, di_sortiermenu_romme, playing && record.sortpanel == SortPanel::melds);
-  dialogvisible(app, di_pokerpanel, false);
+  std::string potline, stakeline;
+  const bool panel = playing && record.panellines && record.panellines(potline, stakeline);
+  if (panel) {
+    if (app.haselement(di_pokerpanel, i_pot) && app.getcaptionraw(di_pokerpanel, i_pot) != potline)
+      app.setcaption(di_pokerpanel, i_pot, potline);
+    if (app.haselement(di_pokerpanel, i_stake) && app.getcaptionraw(di_pokerpanel, i_stake) != stakeline)
+      app.setcaption(di_pokerpanel, i_stake, stakeline);
+  }
+  dialogvisible(app, di_pokerpanel, panel);
   for (const int32_t e : i_logo) visible(app, di_credits, e, false);
   visible(app, di_firstpanel, i_chatbtn, net && mode != 0);
   visible(app, di_firstpanel, i_namebtn, mode != 0);

@@ -1,6 +1,11 @@
 // The toolbar on the framework's first panel, the status line of its top panel, and the
 // menus: game menu, options, in-game menu, main menu, new game, extras, tutorial chapters and
 // network menu. Every menu is a small centred dialog of kind 3 with its buttons in rows.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/gamehooks.h"
 #include "core/gameplayable.h"
 #include "framework/korvex.h"
 #include "platform/sys/appshare.h"
@@ -146,12 +151,20 @@ void Tglapp::makehauptmenu() {
 
 namespace {
 
-// The grid of the main menu with every game: three columns of six rows under the title
-// picture, the games in id order down each column, "Ende" centred below.
+// The grid of the main menu with every game: three columns under the title picture, the
+// games' buttons in id order down each column (a game with several buttons has them one
+// under the other), "Ende" centred below. Past six rows the rows close up.
 constexpr int kGridColumns = 3, kGridRows = 6;
 constexpr int32_t kGridWidth = 720, kGridHeight = 565, kGridLeft = 40, kGridTop = 20;
 constexpr int32_t kGridColumnStep = 230, kGridRowStep = 50, kGridFirstRow = 4;
 constexpr int32_t kButtonWidth = 204, kButtonHeight = 38;
+// The space the rows of six fill, from the first row's top to the last button's foot.
+constexpr int32_t kGridSpan = kGridRowStep * (kGridRows - 1) + kButtonHeight;
+
+struct GridCell {
+  int game = 0;
+  std::string caption;
+};
 
 }  // namespace
 
@@ -163,15 +176,32 @@ void Tglapp::makegamegrid() {
   dlg.refw = dlg.w = kGridWidth;
   dlg.h = kGridHeight;
   const int32_t margin = (kGridWidth - (kGridColumns - 1) * kGridColumnStep - kButtonWidth) / 2;
+  std::vector<GridCell> cells;
   for (int g = 0; g < kGames - 1; ++g) {
-    const int column = g / kGridRows, row = g % kGridRows + kGridFirstRow;
-    if (column >= kGridColumns) break;
-    i_spielbutton[static_cast<size_t>(g)] = menubuttonat(margin + kGridColumnStep * column, kGridRowStep * row - 25,
-                                                         kButtonWidth, kButtonHeight, gamenames[static_cast<size_t>(g)]);
+    const central::TGameHooks& record = central::gamehooks(g);
+    std::string caption = record.menuentry ? record.menuentry(0) : std::string();
+    if (caption.empty()) {
+      cells.push_back({g, gamenames[static_cast<size_t>(g)]});
+      continue;
+    }
+    for (int k = 1; !caption.empty(); caption = record.menuentry(k++)) cells.push_back({g, caption});
   }
-  i_spielbutton[kGames - 1] = 0;
+  const int rows = std::max<int>(kGridRows, (int(cells.size()) + kGridColumns - 1) / kGridColumns);
+  const int32_t step = rows > kGridRows ? (kGridSpan - kButtonHeight) / (rows - 1) : kGridRowStep;
+  const int32_t top = kGridRowStep * kGridFirstRow - 25;
+  i_spielbutton.fill(0);
+  spielentries.fill(0);
+  for (size_t c = 0; c < cells.size(); ++c) {
+    const int column = int(c) / rows, row = int(c) % rows;
+    const auto g = static_cast<size_t>(cells[c].game);
+    const int32_t e = menubuttonat(margin + kGridColumnStep * column, top + step * row, kButtonWidth, kButtonHeight,
+                                   cells[c].caption);
+    // A game's buttons follow each other: the chosen one is told by its distance from the first.
+    if (spielentries[g] == 0) i_spielbutton[g] = e;
+    if (e == i_spielbutton[g] + spielentries[g]) ++spielentries[g];
+  }
   i_hm_label = app.addelementdefault(et_textline, 0, 0, "");
-  i_hm_ende = menubuttonat((kGridWidth - kButtonWidth) / 2, kGridRowStep * (kGridFirstRow + kGridRows) - 5,
+  i_hm_ende = menubuttonat((kGridWidth - kButtonWidth) / 2, top + kGridSpan + 32,
                            kButtonWidth, kButtonHeight, "Ende");
   // The title picture above the buttons, centred.
   i_hm_titlepic = app.addstyledelement(et_button, 127, -3, 159, 156, 9, "", "", 0, 0, 0, 0, 1.0f);
@@ -192,11 +222,13 @@ void Tglapp::enablegamebuttons() {
   // A game without a complete record keeps its button, shown disabled with a hint.
   const int32_t d = di_hauptmenu;
   for (int g = 0; g < kGames - 1; ++g) {
-    const int32_t e = i_spielbutton[static_cast<size_t>(g)];
-    if (e <= 0 || !app.haselement(d, e)) continue;
     const bool on = central::playable(g);
-    app.setenabled(d, e, on ? 1 : 0);
-    app.sethint(d, e, on ? "" : app.gettext("f_notinthisbuild"), 0);
+    for (int k = 0; k < std::max(1, spielentries[static_cast<size_t>(g)]); ++k) {
+      const int32_t e = i_spielbutton[static_cast<size_t>(g)] + k;
+      if (i_spielbutton[static_cast<size_t>(g)] <= 0 || !app.haselement(d, e)) continue;
+      app.setenabled(d, e, on ? 1 : 0);
+      app.sethint(d, e, on ? "" : app.gettext("f_notinthisbuild"), 0);
+    }
   }
 }
 

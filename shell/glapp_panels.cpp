@@ -179,7 +179,8 @@ void Tglapp::makeingamepanels() {
 }
 
 void Tglapp::makepokerpanel() {
-  di_pokerpanel = app.createdialog(15, 520, 140, 60, 0, "#pokerpanel", 0, 10, "", 2.0f);
+  // Left above the action menu's row of buttons.
+  di_pokerpanel = app.createdialog(15, 440, 140, 60, 0, "#pokerpanel", 0, 10, "", 2.0f);
   i_pot = app.addelementdefault(et_textline, 6, 6, "Pot: 0 €");
   i_stake = app.addelementdefault(et_textline, 6, 26, "Einsatz: 0 €");
 }

@@ -70,11 +70,25 @@ void applyperspective() {
 }
 
 void selectgame(int game, int element) {
-  (void)element;  // only the Poker buttons carry a variant, and this edition offers none
   central::cg().choosegame(game);
   korvex::TKVXApplication* app = application();
   if (!app) return;
   Tglapp& g = *glapp;
+  // A game with several main-menu buttons learns which one was pressed (the first when none
+  // was) and is named after it.
+  if (const central::TGameHooks& chosen = central::gamehooks(std::clamp(game, 0, kGames - 1)); chosen.chooseentry) {
+    const auto k = static_cast<size_t>(std::clamp(game, 0, kGames - 1));
+    const int32_t first = g.i_spielbutton[k];
+    const int entry = first > 0 && element >= first && element < first + g.spielentries[k] ? element - first : 0;
+    chosen.chooseentry(entry);
+    if (chosen.entries) {
+      std::string title = g.gamenames[k], topic = g.gamekeys[k], code = g.gamecodes[k];
+      chosen.entries(title, topic, code);
+      g.gamenames[k] = title.substr(0, 50);
+      g.gamekeys[k] = topic;
+      g.gamecodes[k] = code;
+    }
+  }
   const int32_t a = g.di_anzeige;
   // The card-face selectors of the display options: a game chooses between French and German
   // faces, or among three styles; the other games keep French faces and show neither

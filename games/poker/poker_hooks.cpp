@@ -29,6 +29,13 @@ void recordslots(central::TGameHooks& h) {
   };
   h.inhand = [](int s) { return s < 1 || s > players() || seat(s).status == 1; };
   h.potwinnings = potwinnings;
+  h.raisepanel = raisepanel;
+  h.eachframe = refreshplates;
+  h.panellines = panellines;
+  h.traits.platesshown = true;
+  h.amountbutton = raisebutton;
+  h.amountclick = raiseclick;
+  h.answeramount = answeramount;
   h.betmade = [] { return block().betexists != 0; };
   h.mustpay = [] {
     const int s = central::cg().gs.akspieler;
@@ -53,6 +60,16 @@ void recordtraits(central::TGameHooks& h) {
     title = p.splitlimit ? "Split Limit Poker" : p.potlimit ? "Pot Limit Poker" : "No Limit Poker";
     topic = p.splitlimit ? "slpoker" : p.potlimit ? "plpoker" : "nlpoker";
     code = p.splitlimit ? "slp" : p.potlimit ? "plp" : "nlp";
+  };
+  // The main menu offers the three limit kinds, each a button of its own.
+  h.menuentry = [](int entry) -> std::string {
+    static const char* const titles[] = {"No Limit Poker", "Pot Limit Poker", "Split Limit Poker"};
+    return entry >= 0 && entry <= 2 ? titles[entry] : "";
+  };
+  h.chooseentry = [](int entry) {
+    central::TPokerBlock& p = block();
+    p.potlimit = entry == 1 ? 1 : 0;
+    p.splitlimit = entry == 2 ? 1 : 0;
   };
   h.menubuttons = [](central::TMenuButtons& b) {
     if (central::options().germanpoker())
@@ -90,7 +107,6 @@ void registergame() {
   // The match around the hands and the computer player.
   h.traits.minseats = 2;
   h.traits.maxseats = 6;
-  h.traits.windowpending = true;
   h.newgame = newgame;
   h.builddeck = dealdeck;
   h.aiturn = pokerki::aiturn;
@@ -104,6 +120,8 @@ void registergame() {
   h.selfplaytable = selfplaytable;
   h.selfplaycheck = selfplaycheck;
   h.restoreview = [](int) { restoreview(); };
+  h.optionpage = optionpage;
+  h.optionschanged = optionschanged;
   central::registergame(central::gidpoker, h);
   registerblock();
 }

@@ -1,8 +1,11 @@
 // What a Poker hand shows: the pot and stake lines, the seats' labels by their codes, the
-// seats' phrases and the rows of the betting menu.
+// seats' phrases, the rows of the betting menu and its raise panel.
+#include <algorithm>
 #include <string>
 
 #include "core/central.h"
+#include "core/ingamepanel.h"
+#include "framework/korvex.h"
 #include "games/poker/poker_menu.h"
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerflow.h"
@@ -79,5 +82,74 @@ bool menurows(int kind) {
               pokerchips::actiontext(4), pokerchips::actiontext(2)};
   return menurow(kind, m);
 }
+
+std::string platetext(int s) {
+  const central::TPokerSeat& p = seat(s);
+  std::string text = "?" + cg().playername(s);
+  if (p.status == 0) return text + " (" + central::linktext("f_ausgeschieden") + ")";
+  text += ": " + pokerchips::moneytext(seatchips(s));
+  if (!p.label.empty()) text += " (" + p.label + ")";
+  return text;
+}
+
+void refreshplates() {
+  korvex::TKVXApplication* app = central::links().app;
+  const central::TPanelIds& ids = central::panelids();
+  const int d = ids.ipanel;
+  if (!app || !app->diags.valid(d)) return;
+  const int count = app->dialog(d).count;
+  for (int s = 1; s <= players() && s <= 6; ++s) {
+    const int e = ids.seatplate[s];
+    if (e < 1 || e > count) continue;
+    const std::string text = platetext(s);
+    if (app->getcaptionraw(d, e) != text) app->setcaption(d, e, text);
+    // Every seat's plate stays shown.
+    if (!app->isvisible(d, e)) app->setvisible(d, e, 1);
+  }
+}
+
+bool panellines(std::string& pot, std::string& stake) {
+  const central::TPokerBlock& b = block();
+  if (b.potline.empty()) return false;
+  pot = b.potline;
+  stake = b.stakeline;
+  return true;
+}
+
+// The raise panel belongs to seat 1's betting turn; fixed limit has none.
+bool raisepanel() {
+  const central::TPokerBlock& b = block();
+  const central::TGameState& g = cg().gs;
+  if (b.splitlimit || g.akspieler != 1 || b.question != qBetting || !b.answerdue) return false;
+  // What the seat may still put in is its chips alone.
+  seat(1).means = seatchips(1);
+  return true;
+}
+
+bool raisebutton(int button) {
+  const central::TPokerBlock& b = block();
+  const central::TGameState& g = cg().gs;
+  if (b.splitlimit || g.akspieler != 1 || b.question != qBetting || !b.answerdue) return false;
+  const central::TPokerSeat& p = seat(1);
+  const int32_t r = b.raiseoffer;
+  if (button == 1 || button == 3) return p.mayraise && r + tocall(1) < seatchips(1) && r < b.raisecap;
+  return r > b.minraise;
+}
+
+void raiseclick(int button) {
+  if (!raisebutton(button)) return;
+  central::TPokerBlock& b = block();
+  // Large steps go by twice the big blind, small ones by half of it.
+  const int32_t step = button >= 3 ? 2 * b.bigblind : std::max(1, b.bigblind / 2);
+  int32_t r = b.raiseoffer + (button % 2 == 1 ? step : -step);
+  // Never above the street's cap (a raise beyond it would be refused), never below the
+  // minimum raise, and never more than the seat can pay beside the call: that limit wins.
+  r = std::min(r, b.raisecap);
+  r = std::max(r, b.minraise);
+  r = std::min(r, seatchips(1) - tocall(1));
+  b.raiseoffer = std::max<int32_t>(r, 1);
+}
+
+int32_t answeramount(int code) { return code == acRaise ? block().raiseoffer : 0; }
 
 }  // namespace poker

@@ -114,5 +114,18 @@ void updatedisplay();
 void say(int s, const std::string& text);
 // The rows of the action menu for question `kind` with the hand's answers.
 bool menurows(int kind);
+// The seats' plates at the table: name, chips and the seat's label in brackets (refreshed
+// every frame), and the two lines of the money panel (false before the first hand's lines).
+std::string platetext(int s);
+void refreshplates();
+bool panellines(std::string& pot, std::string& stake);
+// Seat 1's raise panel: whether its amount buttons show (setting the seat's means to its
+// chips), whether amount button 1..4 (small up, small down, large up, large down) may be
+// pressed, its press (the offered raise by the step, clamped), and the amount the answer
+// with action code `code` carries (the offered raise for a raise, else 0).
+bool raisepanel();
+bool raisebutton(int button);
+void raiseclick(int button);
+int32_t answeramount(int code);
 
 }  // namespace poker

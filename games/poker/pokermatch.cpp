@@ -54,6 +54,7 @@ int limitkind() {
 }
 
 void readoptions() {
+  readfromdialog();
   central::TPokerBlock& b = block();
   b.startseat = 1;
   b.seats = std::clamp(b.seats, 2, 6);
@@ -236,6 +237,7 @@ double speedfactor() {
 int32_t startchips() { return block().startchips; }
 
 void restoreview() {
+  writeoptions();
   pokerchips::animation.reset();
   setcardvalues();
   updatedisplay();

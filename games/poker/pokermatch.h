@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/optionpage.h"
 #include "platform/sys/binio.h"
 
 namespace poker {
@@ -17,6 +18,14 @@ void newgame(bool newmatch);
 // The match's options into the play values: the start seat, the seats, the start chips, the
 // big blind and the bets of the limit kind (values outside the lists take the last entry's).
 void readoptions();
+// The option dialog: its elements (built with the values of Standard No Limit), the options
+// read from it at a new match (nothing without the dialog or in a network game), written back
+// to it, and its refresh on every change (the money lists by the currency, the hand names'
+// options, the abbreviation box's caption by the terms).
+void optionpage(central::TOptionPage& page);
+void readfromdialog();
+void writeoptions();
+void optionschanged(int element, int flag);
 // The limit kind: 1 no limit, 2 pot limit, 3 fixed limit (also the highscore table).
 int limitkind();
 // The 52 cards on the talon, shuffled.

@@ -344,4 +344,31 @@ TEST_F(PokerHandFlow, TheSidePotGoesToTheBestRemainingHandAndBrokeSeatsAreNamed)
   // The first case: the aces took three chips of each seat, the kings the rest they matched.
 }
 
+// In the window the chips fly on the clock while the hand goes on: the all-in's chips are
+// still on their way when the hand ends, and the pot pays the winner once they have landed.
+TEST_F(PokerHandFlow, ThePotPaysOutWhileTheChipsFlyOnTheClock) {
+  newhand({200, 200, 200, 200, 200, 200});
+  script[1] = {{poker::acAllIn, 0}};
+  for (int s = 2; s <= 6; ++s) script[s] = {{poker::acFold, 0}};
+  cards({"As Ad", "Ks Kd", "2c 7d", "2d 7c", "3c 8d", "3d 8c"}, "Kh 9s 4c 3s Jh");
+  sound.on.fastrun = [] { return false; };
+  animation.setclock([this] { return clock; });
+  const auto live = [this] {
+    clock += 20;
+    animation.update();
+    animation.tick();
+    pokerchips::sweeplanded();
+  };
+  for (int i = 0; i < 20000 && cg().gs.phase != 5; ++i) {
+    answer();
+    cg().step();
+    glu::finishmotions();
+    live();
+  }
+  ASSERT_EQ(cg().gs.phase, 5) << where();
+  for (int i = 0; i < 20000 && !(animation.queue.empty() && animation.slotcount == 0); ++i) live();
+  EXPECT_EQ(poker::seat(1).winnings, 202);
+  expectbalanced();
+}
+
 }  // namespace

@@ -165,20 +165,29 @@ TEST_F(DialogPictures, TheSchafkopfOptionsOnEachPage) {
   }
 }
 
-// Blackjack's and 17 und 4's options on both pages: the player and the match's length; the
-// packs, money and bet lists and the rules' checks.
-TEST_F(DialogPictures, TheBlackjackAnd17und4Options) {
+// The option pages of the games with money: Blackjack's and 17 und 4's player and match
+// length, packs, money and bet lists and rules' checks; Poker's general page and its rules.
+TEST_F(DialogPictures, TheOptionsOfTheMoneyGames) {
+  struct Shot {
+    int game;
+    const char* name;
+    int inset, top, bottom;  // the box that must be drawn on, from the dialog's corner
+    int marks;
+  };
   app().closedialog(form().di_gamemenu);
-  for (const auto& [game, shot] : {std::pair{central::gidblackjack, "blackjack"}, std::pair{central::gid174, "17und4"}}) {
-    const int32_t d = form().di_spieloptionen[size_t(game)], tabs = form().i_tabs[size_t(game)];
+  for (const Shot& c : {Shot{central::gidblackjack, "blackjack", 40, 100, 400, 3000},
+                        Shot{central::gid174, "17und4", 40, 100, 400, 3000},
+                        Shot{central::gidpoker, "poker", 60, 120, 300, 1500}}) {
+    const int32_t d = form().di_spieloptionen[size_t(c.game)], tabs = form().i_tabs[size_t(c.game)];
     app().opendialog(d);
     for (const int page : {1, 2}) {
       app().settabpage(d, tabs, page);
       const testsupport::Picture pic = frame();
-      ASSERT_TRUE(
-          testsupport::write_png(std::string("screenshots/") + shot + "_options_" + std::to_string(page) + ".png", pic));
+      ASSERT_TRUE(testsupport::write_png(std::string("screenshots/") + c.name + "_options_" + std::to_string(page) +
+                                             ".png", pic));
       const TKVXDialog& dlg = app().dialog(d);
-      EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 100, dlg.x + dlg.w - 40, dlg.y + 400), 3000) << shot << " " << page;
+      EXPECT_GT(marked(pic, dlg.x + c.inset, dlg.y + c.top, dlg.x + dlg.w - c.inset, dlg.y + c.bottom), c.marks)
+          << c.name << " " << page;
     }
     app().closedialog(d);
   }

@@ -9,6 +9,7 @@
 #include "core/gameplayable.h"
 #include "core/optionpage.h"
 #include "core/results.h"
+#include "games/poker/pokerflow.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -141,13 +142,21 @@ TEST_F(AllGamesMenu, TheProgramOpensOnTheMainMenuWithAButtonPerGame) {
   const korvex::TKVXDialog& menu = app().dialog(d);
   std::vector<int32_t> buttons;
   for (int g = 0; g < Unit1::kGames - 1; ++g) {
-    const int32_t e = f.i_spielbutton[size_t(g)];
-    ASSERT_GT(e, 0) << "game " << g;
-    buttons.push_back(e);
-    EXPECT_EQ(caption(d, e), f.gamenames[size_t(g)]) << g;
-    EXPECT_TRUE(el(d, e).visible) << g;
-    // Enabled exactly when the game's record is complete (its computer player included).
-    EXPECT_EQ(el(d, e).enabled != 0, central::playable(g)) << g;
+    const int32_t first = f.i_spielbutton[size_t(g)];
+    ASSERT_GT(first, 0) << "game " << g;
+    // A game with several buttons (Poker, one a limit kind) has them one after the other,
+    // captioned by its record; every other game its one button with its name.
+    const central::TGameHooks& record = central::gamehooks(g);
+    const int count = record.menuentry ? f.spielentries[size_t(g)] : 1;
+    if (record.menuentry) EXPECT_GT(count, 1) << g;
+    for (int k = 0; k < count; ++k) {
+      const int32_t e = first + k;
+      buttons.push_back(e);
+      EXPECT_EQ(caption(d, e), record.menuentry ? record.menuentry(k) : f.gamenames[size_t(g)]) << g << " " << k;
+      EXPECT_TRUE(el(d, e).visible) << g;
+      // Enabled exactly when the game's record is complete (its computer player included).
+      EXPECT_EQ(el(d, e).enabled != 0, central::playable(g)) << g;
+    }
   }
   EXPECT_EQ(f.i_spielbutton[size_t(Unit1::kGames - 1)], 0);
   EXPECT_TRUE(el(d, f.i_spielbutton[central::gidschafkopf]).enabled);
@@ -188,6 +197,24 @@ TEST_F(AllGamesMenu, AGameButtonOpensItsMenuWhoseBackButtonReturnsHere) {
   // "Ende" asks the close query.
   ASSERT_TRUE(f.dialogevent(d, f.i_hm_ende));
   EXPECT_EQ(quits, 1);
+}
+
+// Each of Poker's buttons opens the game's menu under its own name with its limit kind.
+TEST_F(AllGamesMenu, EachPokerButtonOpensThePokerMenuOfItsLimitKind) {
+  Unit1::Tglapp& f = form();
+  const int32_t d = f.di_hauptmenu, first = f.i_spielbutton[central::gidpoker];
+  ASSERT_EQ(f.spielentries[central::gidpoker], 3);
+  const char* const names[] = {"No Limit Poker", "Pot Limit Poker", "Split Limit Poker"};
+  for (int k : {1, 2, 0}) {
+    ASSERT_TRUE(f.dialogevent(d, first + k));
+    EXPECT_EQ(central::cg().gameid, central::gidpoker);
+    const central::TPokerBlock& b = poker::block();
+    EXPECT_EQ(b.potlimit, k == 1 ? 1 : 0) << k;
+    EXPECT_EQ(b.splitlimit, k == 2 ? 1 : 0) << k;
+    EXPECT_EQ(caption(f.di_gamemenu, 1), names[k]);
+    ASSERT_TRUE(f.dialogevent(f.di_gamemenu, 2));
+    EXPECT_TRUE(shown(d)) << k;
+  }
 }
 
 // The Schafkopf edition stays as it was: its game menu is the first screen, and its back

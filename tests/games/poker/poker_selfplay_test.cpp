@@ -55,7 +55,7 @@ TEST_F(PokerSelfPlay, EveryStrengthPlaysMatchesOfSixSeatsAndTwoInEveryLimit) {
   for (int seats : {6, 2})
     for (int limit : {1, 2, 3}) EXPECT_TRUE(tables.count({seats, limit})) << seats << " seats, limit kind " << limit;
   EXPECT_TRUE(central::selfplayable(central::gidpoker));
-  EXPECT_FALSE(central::playable(central::gidpoker)) << "the main menu waits for the window's part";
+  EXPECT_TRUE(central::playable(central::gidpoker)) << "the main menu starts Poker in the window";
 }
 
 // The check finds a hand whose points, chips or places are wrong.

@@ -1,11 +1,11 @@
 // The edition with every game, chosen by the settings file ("edition=18"), in the real
 // program on a real X display (run on Xvfb with SDL_VIDEODRIVER=x11), driven only by
 // pointer clicks of the X server's test extension at the places the screen report gives.
-// The main menu shows a button per game, enabled only for the games the build plays; a match
-// of one game of Doppelkopf and one of Schafkopf is each started from its button and played
-// through every question and card of the human seat to the result list, and each ends back
-// on the main menu, whose "Ende" ends the program. Screenshots go to the build folder
-// ("allgames_*.png").
+// The main menu shows a button per game (Poker one per limit kind), enabled only for the
+// games the build plays; a match of one game of Doppelkopf and one of Schafkopf is each
+// started from its button and played through every question and card of the human seat to
+// the result list, and each ends back on the main menu, whose "Ende" ends the program.
+// Screenshots go to the build folder ("allgames_*.png").
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -198,15 +198,16 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   ASSERT_TRUE(run.failure.empty()) << run.failure << " (stage " << stage << ", game " << next << ")";
   EXPECT_TRUE(WIFEXITED(run.program().status()) && WEXITSTATUS(run.program().status()) == 0) << run.program().status();
 
-  // Eighteen game buttons: the games of the build enabled (Go Fish as "Quartett", Old Maid as
-  // "Schwarzer Peter"), the others shown disabled.
+  // Twenty game buttons, Poker's three limit kinds among them: the games of the build enabled
+  // (Go Fish as "Quartett", Old Maid as "Schwarzer Peter"), the others shown disabled.
   const std::set<std::string> built = {"Doppelkopf", "Schafkopf", "Quartett", "Schwimmen",
                                        "Mau Mau",    "Hearts",    "Schwarzer Peter", "Jass",
                                        "Blackjack",  "17 und 4",  "Krieg", "Schnapsen",
-                                       "Sechsundsechzig", "Skat"};
-  EXPECT_EQ(enabled.size() + disabled.size(), 18u);
+                                       "Sechsundsechzig", "Skat", "No Limit Poker", "Pot Limit Poker",
+                                       "Split Limit Poker"};
+  EXPECT_EQ(enabled.size() + disabled.size(), 20u);
   EXPECT_EQ(std::set<std::string>(enabled.begin(), enabled.end()), built);
-  EXPECT_EQ(disabled.size(), 18u - built.size());
+  EXPECT_EQ(disabled.size(), 20u - built.size());
   for (size_t g = 0; g < games.size(); ++g) {
     EXPECT_GE(lists[g], 1) << games[g];
     EXPECT_GE(cards[g], 1) << games[g] << ": the human seat played by clicks";
