@@ -320,6 +320,9 @@ struct TGameHooks {
   // set of cards (gs.selectmode): the game raises or lowers the card in its selection and
   // answers true. False or empty: the click is posted as a card move.
   std::function<bool(int index)> selectclick;
+  // The local player pressed a button of the sort panel (traits' sortpanel): the first sorts
+  // the hand by suit, the second by rank (byrank).
+  std::function<void(bool byrank)> sortorder;
   // Called once a frame by the main window while the controller steps the game: the
   // game's own work between the steps (a computer player thinking on the player's time).
   std::function<void()> eachframe;

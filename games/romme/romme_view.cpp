@@ -11,6 +11,7 @@
 #include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "games/romme/romme.h"
+#include "games/romme/romme_optionpage.h"
 #include "games/romme/romme_view.h"
 #include "games/romme/rommeki.h"
 
@@ -129,11 +130,8 @@ void updateselection() {
     // The knocker ends its lay-out only within the knock limit.
     const bool over = gin() && !b.knockanswered && deadwood(handof(1), true) > b.knocklimit;
     enablebutton(0, !meld && !over);
-    if (q == 125) {
-      THand own;
-      central::k12().meldsofseat(1, own);
-      enablebutton(83, own.anz > 0 || b.ginlaid.anz > 0);
-    }
+    // Taking the lay-out back is not offered: the rules refuse it.
+    if (q == 125) enablebutton(83, false);
     hint(gin() ? ginhint() : minimumhint(sel, meld));
     return;
   }
@@ -141,6 +139,17 @@ void updateselection() {
     enablebutton(71, canknock());
     hint(b.draws >= 2 ? ginhint() : std::string());
   }
+}
+
+void sortbutton(bool byrank) {
+  if (gs().phase < 1) return;
+  setsortorder(byrank);
+  // The selection names hand slots, which the sort has changed.
+  gs().bl.selhand = THand{};
+  korvex::TKVXApplication* app = central::links().app;
+  const TOptionElements& e = optionelements(gin());
+  if (app && e.dialog > 0 && app->diags.valid(e.dialog) && e.sortby > 0) app->settopindex(e.dialog, e.sortby, byrank ? 2 : 1);
+  updateselection();
 }
 
 void resetcardbuttons() {

@@ -13,6 +13,9 @@ bool selectclick(int index);
 // The buttons of the open meld, lay-out or knock question, enabled by what the selection
 // and the hand allow, and the hint line over them (seat 1 on turn only).
 void updateselection();
+// The sort panel's buttons: seat 1's hand sorted by suit or by rank from now on, the running
+// variant's option dialog showing the same order.
+void sortbutton(bool byrank);
 // Clears the Gin Rummy discard cache; after every rules step.
 void resetcardbuttons();
 // Gin Rummy's discard test of the active seat's hand slot through the cache: each slot's

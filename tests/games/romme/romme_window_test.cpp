@@ -1,7 +1,7 @@
 // The local player's side of a Rommé or Gin Rummy turn: hand cards raised into the selection
 // by clicks while the meld question is open (and only then), every card clickable there while
-// the discard keeps its rule, the Gin Rummy discard cache after a knock, and the option
-// dialogs read at a new match.
+// the discard keeps its rule, the Gin Rummy discard cache after a knock, the sort buttons, and
+// the option dialogs read at a new match.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -102,6 +102,25 @@ TEST_F(RommeWindowFlow, TheKnockersGreyedCardsComeFromTheCacheAndAgreeWithTheRul
   EXPECT_EQ(block().gincachecount, count(1));
   romme::resetcardbuttons();
   EXPECT_EQ(block().gincachecount, 0);
+}
+
+// The sort panel's buttons order seat 1's hand by rank or by suit and drop the selection,
+// whose hand slots the sort changed.
+TEST_F(RommeWindowFlow, TheSortButtonsOrderTheHandAndDropTheSelection) {
+  start(false, 3);
+  fill(1, "Kc 2h Kh 7c");
+  fill(2, "3c 3d 4h");
+  fill(3, "Kd 6s 6h");
+  turnof(1, "6d 2c 4c", "4s Qc");
+  ASSERT_TRUE(waitfor(1, 78));
+  select(1, "Kc Kh");
+  romme::sortbutton(true);
+  EXPECT_EQ(held(1), "2h 7c Kh Kc");
+  EXPECT_EQ(block().sortbyrank, 1);
+  EXPECT_EQ(gs().bl.selhand.anz, 0);
+  romme::sortbutton(false);
+  EXPECT_EQ(held(1), "2h Kh 7c Kc");
+  EXPECT_EQ(block().sortbyrank, 0);
 }
 
 // --- the option dialogs ---------------------------------------------------------------------
