@@ -8,6 +8,7 @@
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
 #include "core/menukit.h"
+#include "core/outside.h"
 #include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "games/romme/romme.h"
@@ -45,6 +46,8 @@ void hint(const std::string& text) {
   app->setcaption(d, e, text);
   app->setvisible(d, e, text.empty() ? 0 : 1);
   app->setenabled(d, e, 1);
+  // The line's box takes the new text's width: the dialog is laid out again.
+  central::form().layoutdialog(d);
 }
 
 // Gin Rummy: the points the seat could keep in its hand, and what a knock allows.
