@@ -37,7 +37,7 @@ std::vector<std::string> roundlist(bool gin) {
 int32_t row(korvex::TKVXApplication& app, int32_t x, int32_t y, const std::string& caption,
             const std::vector<std::string>& items) {
   label(app, x, y, caption);
-  return selector(app, x + 140, y + 5, 130, items);
+  return selector(app, x + 140, y + 5, 100, items);
 }
 
 // The match's length: the number of games or the points, one of the two (the shared layout
@@ -94,10 +94,10 @@ void rommepage(central::TOptionPage& page) {
   e.scoring = row(app, 45, 198, "Punkte-Wertung", {"Positiv", "Negativ"});
   lengthrows(app, e, false);
   // The right column: the joker, the first meld and the sort order.
-  e.joker = row(app, 330, 108, "Joker zählt", {"15 Punkte", "20 Punkte", "25 Punkte", "40 Punkte"});
-  e.minimum = row(app, 330, 138, "1. Satz ab",
+  e.joker = row(app, 325, 108, "Joker zählt", {"15 Punkte", "20 Punkte", "25 Punkte", "40 Punkte"});
+  e.minimum = row(app, 325, 138, "1. Satz ab",
                   {"0 Punkte", "20 Punkte", "25 Punkte", "30 Punkte", "35 Punkte", "40 Punkte"});
-  e.sortby = row(app, 330, 168, "Sortieren nach", {"Kartenfarbe", "Kartenwert"});
+  e.sortby = row(app, 325, 168, "Sortieren nach", {"Kartenfarbe", "Kartenwert"});
   // Below both columns the rule boxes.
   e.corner = check(app, 60, 245, "Um die Ecke legen erlauben", 0);
   e.dupsuits = check(app, 60, 280, "Doppelte Farben in Sätzen erlauben", 0);
