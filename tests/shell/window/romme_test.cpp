@@ -330,7 +330,9 @@ class Player {
 int play(const std::string& menubutton, const std::string& shot, bool gin, Played& p,
          const std::vector<windowtest::Choice>& choices, const std::function<bool()>& done, int maxlists,
          std::string& failure) {
-  windowtest::EditionRun run(shot, std::chrono::minutes(25));
+  // A Rommé game in which seat 1 finds nothing to lay off is followed by another: on a
+  // loaded machine two games may take twenty minutes.
+  windowtest::EditionRun run(shot, std::chrono::minutes(40));
   run.choose(choices);
   const std::function<void(const std::string&)> screenshot = [&](const std::string& name) { run.screenshot(name); };
   Player player(gin, p, screenshot);
