@@ -65,6 +65,11 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     actionanswer(y);
     return true;
   }
+  if (x == di_sortiermenu_romme) {
+    const auto& sortorder = central::currenthooks().sortorder;
+    if (sortorder && (y == i_rommesortsuit || y == i_rommesortrank)) sortorder(y == i_rommesortrank);
+    return true;
+  }
   if (x == di_letzterstich) {
     showlasttrick(!visibledialog(a, di_letzterstich));
     return true;

@@ -7,7 +7,9 @@
 #include "games/romme/romme.h"
 #include "games/romme/romme_look.h"
 #include "games/romme/romme_menu.h"
+#include "games/romme/romme_optionpage.h"
 #include "games/romme/romme_save.h"
+#include "games/romme/romme_view.h"
 #include "games/romme/rommeki.h"
 #include "games/romme/rommeblock.h"
 
@@ -73,6 +75,8 @@ central::TGameHooks variantrecord() {
   v.entervariant = [] { block().ginrummy = 1; };
   v.variantactive = [] { return block().ginrummy != 0; };
   v.selfplaytable = selfplaytable;
+  v.optionpage = ginoptionpage;
+  v.optionschanged = [](int element, int direction) { optionschanged(true, element, direction); };
   return v;
 }
 
@@ -87,8 +91,6 @@ void registergame() {
   // The computer seats: one decision a call, the search re-planned each time.
   h.aiturn = rommeki::aiturn;
   h.observemove = rommeki::observemove;
-  // The table in the window is not built yet; the rules and computer seats play headless.
-  h.traits.windowpending = true;
   // Rommé has no following rule: a card goes wherever the rules' own checks let it.
   h.canfollow = [](typen::TCard, typen::TCard, int) { return true; };
   h.selfplaytable = selfplaytable;
@@ -100,13 +102,21 @@ void registergame() {
     return menurow(kind, m);
   };
   h.builddeck = builddeck;
+  h.optionpage = optionpage;
+  optionlayout(h.optionlayout);
+  h.optionschanged = [](int element, int direction) { optionschanged(false, element, direction); };
   h.canplaycard = [](const typen::TCardSlot& slot) {
     const typen::TSpieler& hand = glu::stacks()[central::cg().gs.akspieler];
     for (int i = 1; i <= hand.anz; ++i)
-      if (&hand.slot[i] == &slot) return canplaycard(i);
+      if (&hand.slot[i] == &slot) return gin() ? gincachedplay(i) : canplaycard(i);
     return false;
   };
   h.showhandopen = showhandopen;
+  // Seat 1 raises hand cards into its selection by clicks; the buttons and the hint line
+  // follow it.
+  h.selectclick = selectclick;
+  h.sortorder = sortbutton;
+  h.panelselection = updateselection;
   h.resultlist1 = resultlist1;
   h.matchover = matchover;
   h.resultlist2 = resultlist2;

@@ -4,6 +4,7 @@
 
 #include "core/central.h"
 #include "games/romme/rommeblock.h"
+#include "games/romme/romme_view.h"
 
 namespace romme {
 
@@ -29,6 +30,12 @@ void cards(central::TCardLook& c) {
   // Gin Rummy lays its melds on the table stack.
   c.meldtable = [] { return central::cgblock<central::TRommeBlock>().ginrummy != 0; };
   c.layoffpace = true;
+  // The selected cards of seat 1 stand out of the hand.
+  c.peek = [](const central::TCardOnTable& card) {
+    central::TCardNudge n;
+    if (card.stack == 1 && !card.moving && !card.backside && selected(card.index)) n.y = -30;
+    return n;
+  };
   c.keyboardspots = false;
 }
 

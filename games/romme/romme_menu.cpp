@@ -14,8 +14,11 @@ using namespace central;
 using namespace central::menukit;
 
 bool rommerow(int kind, const TRommeMenu& m) {
-  const bool gin = central::gameblock<central::TRommeBlock>(gs()).ginrummy != 0;
+  central::TRommeBlock& b = central::gameblock<central::TRommeBlock>(gs());
+  const bool gin = b.ginrummy != 0;
   const int32_t draws = m.draws;
+  // The meld questions take any hand card (to select it); the others only a discard.
+  b.anycard = kind == 79 || kind == 125 ? 1 : 0;
   switch (kind) {
     case 80:
       inputs(0, 1, 0);

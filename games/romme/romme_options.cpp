@@ -98,8 +98,8 @@ void builddeck() {
     for (int rank = 1; rank <= ranks; ++rank)
       for (int suit = 1; suit <= 4; ++suit) {
         if (rank == typen::rJoker && suit == 4) continue;
+        // The slot keeps the place the table gave it: only its card is new.
         ++t.anz;
-        t.slot[t.anz] = typen::TCardSlot{};
         t.slot[t.anz].card = TCard{uint8_t(rank), uint8_t(suit), uint16_t(t.anz)};
       }
   gtool::shufflestack(t);

@@ -14,7 +14,9 @@
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/romme/romme.h"
+#include "games/romme/romme_optionpage.h"
 #include "games/romme/romme_options.h"
+#include "games/romme/romme_view.h"
 
 namespace romme {
 
@@ -172,6 +174,7 @@ void endturn() {
   b.lastdiscarder = gs().akspieler;
   b.taken = TCard{};
   b.takenid = 0;
+  gs().bl.selhand = THand{};
   advanceseat();
   gs().substep = 0;
 }
@@ -341,6 +344,7 @@ void takeanswer(const central::TMove& m) {
     case 3:
       if (!meldfits(m, why)) return refuse(m, why);
       cg().takemove(m);
+      block().anycard = 0;
       ++block().acts;
       takeact(m);
       return;
@@ -396,6 +400,8 @@ void play(const central::TMove* move) {
     case 4:
     case 20:
       central::k12().readfromstack();
+      // The laid cards left the hand: the selection starts afresh.
+      g.bl.selhand = THand{};
       g.substep = 2;
       return;
     case 5:
@@ -467,6 +473,8 @@ void newgame(bool newmatch) {
   TRommeBlock& b = block();
   // The game's number in the match (a new match counts from 0 only after this).
   if (b.rotateoptions) selfplayoptions(newmatch ? 0 : g.gamecount);
+  // A new match reads the option dialog (a network game has its options from the host).
+  if (newmatch && !b.rotateoptions && !central::isnetgame()) readoptions();
   if (newmatch || b.rotateoptions) cg().players = players();
   // A new match: a seat beyond this match's seats keeps no score of an earlier one.
   if (newmatch)
@@ -508,6 +516,8 @@ void step(central::TGameState& g, const central::TMove* move) {
     case 4: play(move); break;
     default: break;
   }
+  // A step that only waited for a move changed nothing the cache holds.
+  if (g.pending != 2 || move) resetcardbuttons();
 }
 
 }  // namespace romme

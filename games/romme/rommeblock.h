@@ -59,6 +59,11 @@ struct TRommeBlock {
   std::array<std::array<int32_t, 15>, 5> runweight{};
   std::array<std::array<int32_t, 15>, 5> sortweight{};
 
+  // Gin Rummy: per hand slot whether the knocker may discard it (-1: not asked yet), and the
+  // hand size the answers hold for; cleared after every rules step (not saved).
+  std::array<int8_t, typen::maxslots + 1> gincache{};
+  int32_t gincachecount = 0;
+
   // The self-play turns the options over from game to game (not saved).
   uint8_t rotateoptions = 0;
 

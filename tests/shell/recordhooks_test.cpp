@@ -101,9 +101,9 @@ TEST_F(RecordHooks, ARecordsOptionPageIsBuiltAndPagedWithoutTheShellNamingTheGam
   ASSERT_GT(f.i_spielerzahl[g], 0);
   EXPECT_EQ(el(d, f.i_spielerzahl[g]).page, 1);
   // A game without a page keeps the bare titled dialog.
-  const auto romme = size_t(central::gidromme);
-  EXPECT_EQ(f.i_tabs[romme], 0);
-  EXPECT_EQ(f.i_standardregeln[romme], 0);
+  const auto poker = size_t(central::gidpoker);
+  EXPECT_EQ(f.i_tabs[poker], 0);
+  EXPECT_EQ(f.i_standardregeln[poker], 0);
   // The two games of the edition keep their pages; Doppelkopf's is the one copied.
   EXPECT_GT(f.i_tabs[size_t(central::gidschafkopf)], 0);
   EXPECT_EQ(f.rulescopygame, central::giddoppelkopf);

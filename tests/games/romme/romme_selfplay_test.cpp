@@ -48,11 +48,11 @@ TEST_F(RommeSelfPlay, EveryStrengthPlaysBothGamesSoundly) {
       ASSERT_TRUE(r.ok()) << r.problems.front();
       EXPECT_EQ(r.games, 30);
     }
-  // The rules and the computer seats play headless; the window does not offer the games yet.
+  // The rules and the computer seats play headless, and the window offers both games.
   EXPECT_TRUE(central::selfplayable(central::gidromme));
   EXPECT_TRUE(central::selfplayable(central::gidginrummy));
-  EXPECT_FALSE(central::playable(central::gidromme));
-  EXPECT_FALSE(central::playable(central::gidginrummy));
+  EXPECT_TRUE(central::playable(central::gidromme));
+  EXPECT_TRUE(central::playable(central::gidginrummy));
 }
 
 // The game's own check finds a hand that went wrong: a card lost, a meld that is none, a
