@@ -28,6 +28,7 @@ using namespace korvex;
 
 // A game the program has no rules for, given a record of its own: Hearts' id.
 constexpr int kTestGame = central::gidhearts;
+constexpr int kBareGame = central::gidwar;
 
 // The test record's page after the window's start button: two reset buttons, a rule on the rules page and
 // one on the third page, then the shared layout.
@@ -60,6 +61,10 @@ class RecordHooks : public mainform::MainForm {
     record.optionlayout.extrabutton = "Mehr";
     record.optionlayout.playercounts = 2;
     central::registergame(kTestGame, record);
+    // And one without a page (every game of the program has one): War's id.
+    central::TGameHooks bare;
+    bare.name = "Ohne Seite";
+    central::registergame(kBareGame, bare);
   }
   void SetUp() override {
     MainForm::SetUp();
@@ -101,9 +106,8 @@ TEST_F(RecordHooks, ARecordsOptionPageIsBuiltAndPagedWithoutTheShellNamingTheGam
   ASSERT_GT(f.i_spielerzahl[g], 0);
   EXPECT_EQ(el(d, f.i_spielerzahl[g]).page, 1);
   // A game without a page keeps the bare titled dialog.
-  const auto poker = size_t(central::gidpoker);
-  EXPECT_EQ(f.i_tabs[poker], 0);
-  EXPECT_EQ(f.i_standardregeln[poker], 0);
+  EXPECT_EQ(f.i_tabs[size_t(kBareGame)], 0);
+  EXPECT_EQ(f.i_standardregeln[size_t(kBareGame)], 0);
   // The two games of the edition keep their pages; Doppelkopf's is the one copied.
   EXPECT_GT(f.i_tabs[size_t(central::gidschafkopf)], 0);
   EXPECT_EQ(f.rulescopygame, central::giddoppelkopf);
