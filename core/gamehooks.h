@@ -316,6 +316,10 @@ struct TGameHooks {
   // The local player points at card `index` of his hand (the table lifts it): the game may
   // lift a second card of the hand with it and answers that card's position (0: none).
   std::function<int(int index)> handpointed;
+  // The local player clicks card `index` of his hand while the question lets him select a
+  // set of cards (gs.selectmode): the game raises or lowers the card in its selection and
+  // answers true. False or empty: the click is posted as a card move.
+  std::function<bool(int index)> selectclick;
   // Called once a frame by the main window while the controller steps the game: the
   // game's own work between the steps (a computer player thinking on the player's time).
   std::function<void()> eachframe;

@@ -282,6 +282,9 @@ void Tglapp::tableclick() {
     pick.stack = pick.slot = 0;
   }
   if (pick.hand != 0 && glu::aStatus() == glu::asPick) {
+    // A card raised into or lowered out of the selection is no move of its own.
+    const central::TGameHooks& h = central::currenthooks();
+    if (central::cg().gs.selectmode != 0 && h.selectclick && h.selectclick(pick.hand)) return;
     if (app.diags.valid(di_buttonpanel)) app.hidedialog(di_buttonpanel);
     central::cg().postmove(central::mtcard, pick.stack, pick.hand, nullptr, false);
     glu::aStatus() = glu::asAnimation;  // a second click cannot post the same pick again

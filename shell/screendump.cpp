@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/k12container.h"
+#include "core/world.h"
 #include "core/netport.h"
 #include "core/outside.h"
 #include "core/tablelook.h"
@@ -44,7 +47,8 @@ void line(std::string& out, std::initializer_list<long> numbers, const std::stri
 
 // The human's hand, a card a line: its index, whether the rules allow it now, the screen
 // pixel where a click takes it (-1 -1 when none: not the player's turn, a card the rules do
-// not allow, or covered), and the bounds of the card as drawn, in screen pixels.
+// not allow, or covered), the bounds of the card as drawn, in screen pixels, and its rank
+// and suit codes.
 void handcards(std::string& out, int left, int top) {
   using central::cg;
   const typen::TSpieler& hand = glu::stacks()[1];
@@ -70,7 +74,8 @@ void handcards(std::string& out, int left, int top) {
     else px = py = -1;
     out += "card ";
     line(out, {long(i), long(allowed), long(px), long(py), left + std::lround(lox), top + std::lround(loy),
-               left + std::lround(hix), top + std::lround(hiy)});
+               left + std::lround(hix), top + std::lround(hiy), long(hand.slot[i].card.rank),
+               long(hand.slot[i].card.suit)});
   }
 }
 
@@ -92,18 +97,24 @@ void seatcards(std::string& out, int left, int top) {
 
 // While the player may take a card of a pile (the stock to draw from, the middle to swap
 // with): for each pile 11..20 the cards near its top that a click takes now, "pilecard stack
-// index x y" (screen pixels), the top card first.
+// index x y rank suit owner" (screen pixels), the top card first; of the melds on the table
+// (stack 12) every card a click takes, with its meld's owner.
 void pilecards(std::string& out, int left, int top) {
   using central::cg;
   const bool turn = cg().gs.allowpick && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
   if (!turn) return;
   for (int s = 11; s <= 20; ++s) {
-    const int count = glu::stacks()[s].anz;
-    for (int i = count; i >= 1 && i > count - 4; --i) {
+    const typen::TSpieler& pile = glu::stacks()[s];
+    const bool melds = s == 12 && central::currenthooks().traits.meldgame;
+    const int count = std::min(pile.anz, int(typen::maxslots));
+    for (int i = count; i >= 1 && (melds || i > count - 4); --i) {
       int px = -1, py = -1;
       if (!glu::cardpickpoint(s, i, px, py)) continue;
+      const int m = melds ? pile.slot[i].pos.meldid : 0;
+      const long owner = m >= 1 && m <= central::maxmelds ? central::k12().melds[m].owner : 0;
       out += "pilecard ";
-      line(out, {long(s), long(i), long(left + px), long(top + py)});
+      line(out, {long(s), long(i), long(left + px), long(top + py), long(pile.slot[i].card.rank),
+                 long(pile.slot[i].card.suit), owner});
     }
   }
 }

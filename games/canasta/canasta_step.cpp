@@ -248,6 +248,10 @@ void aftercards() {
   b.autolegen = 0;
   ++b.menucount;
   gs().substep = 3;
+  // Every meld question starts with no card raised: the cards of the last selection have
+  // left the hand or been lowered.
+  gs().bl.selhand = THand{};
+  block().selhand = gs().bl.selhand;
   cg().awaitaction(82);
 }
 

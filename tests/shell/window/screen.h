@@ -24,15 +24,16 @@ struct Element {
 };
 
 // A card of the player's hand: its index, whether the rules allow it now, the screen pixel
-// where a click takes it (-1 -1: none), and its bounds on the screen.
+// where a click takes it (-1 -1: none), its bounds on the screen, and its rank and suit codes.
 struct HandCard {
-  int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0, rank = 0, suit = 0;
 };
 
 // A card of another seat's hand (a game that draws from the others' hands) or of a pile (the
-// stock, the middle) that a click takes now: the stack, the card's index and the screen pixel.
+// stock, the middle, the melds) that a click takes now: the stack, the card's index and the
+// screen pixel; of a pile card its rank and suit codes, and of a meld card the meld's owner.
 struct SeatCard {
-  int stack = 0, index = 0, px = -1, py = -1;
+  int stack = 0, index = 0, px = -1, py = -1, rank = 0, suit = 0, owner = 0;
 };
 
 // One screen report of the program.
