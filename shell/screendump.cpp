@@ -47,8 +47,17 @@ void line(std::string& out, std::initializer_list<long> numbers, const std::stri
 
 // The human's hand, a card a line: its index, whether the rules allow it now, the screen
 // pixel where a click takes it (-1 -1 when none: not the player's turn, a card the rules do
-// not allow, or covered), the bounds of the card as drawn, in screen pixels, and its rank
-// and suit codes.
+// not allow, or covered), the bounds of the card as drawn, in screen pixels, its rank and
+// suit codes, and whether it is in the selection handed to the rules (1) or not (0).
+// Card `index` of the human's hand is in the selection handed to the rules.
+bool selected(int index) {
+  const typen::THand& sel = central::cg().gs.bl.selhand;
+  const typen::TSpieler& hand = glu::stacks()[1];
+  for (int i = 1; i <= sel.anz; ++i)
+    if (sel.k[i].tag == index && hand.slot[index].card.sameas(sel.k[i])) return true;
+  return false;
+}
+
 void handcards(std::string& out, int left, int top) {
   using central::cg;
   const typen::TSpieler& hand = glu::stacks()[1];
@@ -75,7 +84,7 @@ void handcards(std::string& out, int left, int top) {
     out += "card ";
     line(out, {long(i), long(allowed), long(px), long(py), left + std::lround(lox), top + std::lround(loy),
                left + std::lround(hix), top + std::lround(hiy), long(hand.slot[i].card.rank),
-               long(hand.slot[i].card.suit)});
+               long(hand.slot[i].card.suit), long(selected(i))});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/instantmotions.h"
 #include "core/speechlink.h"
 #include "games/canasta/canastaki.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 #include "tests/games/canasta/canastatest.h"
@@ -160,6 +161,41 @@ TEST_F(CanastaTurn, AWholeHandPlaysHeadlessFromTheDealToTheExhaustedStock) {
     EXPECT_EQ(canasta::block().outseat, 0);
     EXPECT_EQ(cardsontable(), decksize);
     EXPECT_EQ(cg().gs.gamecount, 1);
+  }
+}
+
+// The team notice names the local player's partner once a match, before the first red
+// threes; without sides, or with a computer in seat 1, there is none.
+TEST_F(CanastaTurn, TheTeamNoticeNamesThePartnerOnceAMatch) {
+  struct Case {
+    int players;
+    bool teams;
+    int seat1kind;
+    const char* shown;
+  } cases[] = {{4, true, 0, "41 Anna"}, {4, false, 0, ""}, {4, true, 1, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.players) + (c.teams ? " sides" : "") + " seat 1 kind " + std::to_string(c.seat1kind));
+    start(c.players);
+    if (c.teams) teams();
+    cg().seat[1].kind = c.seat1kind;
+    cg().name[3] = "Anna";
+    testsupport::Sound sound;
+    std::vector<std::string> shown;
+    sound.on.showmessage = [&](int id, const std::string& arg) { shown.push_back(std::to_string(id) + " " + arg); };
+    central::install(&sound);
+    cg().gameid = central::gidcanasta;
+    canasta::newgame(true);
+    canasta::builddeck();
+    for (int deal = 0; deal < 2; ++deal) {
+      cg().gs.phase = 0;
+      cg().gs.substep = 0;
+      ASSERT_TRUE(drive([] { return cg().gs.phase == 3; })) << state();
+    }
+    central::install(static_cast<central::ISound*>(nullptr));
+    ASSERT_EQ(shown.size(), c.shown[0] ? 1u : 0u);
+    if (!shown.empty()) {
+      EXPECT_EQ(shown[0], c.shown) << "the partner's label";
+    }
   }
 }
 

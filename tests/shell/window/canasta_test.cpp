@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -59,12 +62,6 @@ std::optional<SeatCard> pilecard(const Screen& s, int stack) {
   for (const SeatCard& c : s.pilecards)
     if (c.stack == stack) return c;
   return std::nullopt;
-}
-
-const HandCard* handcard(const Screen& s, int index) {
-  for (const HandCard& c : s.cards)
-    if (c.index == index && c.px >= 0) return &c;
-  return nullptr;
 }
 
 // The pointer onto a spot; the click once the program saw the pointer there (a hand card:
@@ -155,7 +152,6 @@ std::optional<HandCard> discardcard(const Screen& s) {
 // click on a meld.
 struct Plan {
   std::vector<int> raise;
-  size_t next = 0;
   std::optional<SeatCard> meld;  // the meld to lay the raised card off onto
   bool active = false;
 };
@@ -222,15 +218,22 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
         }
         if (plan.raise.empty()) plan.active = false;
       }
-      if (plan.active && plan.next < plan.raise.size()) {
-        if (meldoff && plan.next > 0) ++p.meldoff;
-        const HandCard* c = handcard(s, plan.raise[plan.next]);
-        if (!c) {
-          plan = Plan{};
+      if (plan.active) {
+        // One click a screen until exactly the plan's cards are raised: a card of the plan
+        // not raised yet, or a raised card outside it.
+        const HandCard* wrong = nullptr;
+        for (const HandCard& c : s.cards) {
+          const bool wanted = std::find(plan.raise.begin(), plan.raise.end(), c.index) != plan.raise.end();
+          if (c.px >= 0 && bool(c.selected) != wanted) {
+            wrong = &c;
+            break;
+          }
+        }
+        if (wrong) {
+          if (meldoff && !wrong->selected) ++p.meldoff;
+          if (clickhand(s, *wrong, pace)) ++p.raised;
           continue;
         }
-        if (clickhand(s, *c, pace)) ++plan.next, ++p.raised;
-        continue;
       }
       if (plan.active && plan.meld) {
         if (clickpile(s, *plan.meld, pace)) {
@@ -290,13 +293,11 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   EXPECT_GE(p.discards, 1);
   EXPECT_EQ(p.warnings, 0) << "a message box reported a fault";
   // Every click was a move the open question takes: the rules refused none.
-  const std::string errors = run.home().path() + "/.local/share/ROVIVUD274/errors.txt";
   std::string log;
-  if (std::FILE* f = std::fopen(errors.c_str(), "rb")) {
-    char buf[4096];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) log.append(buf, n);
-    std::fclose(f);
+  std::error_code ec;
+  for (const auto& dir : std::filesystem::directory_iterator(run.home().path() + "/.local/share", ec)) {
+    std::ifstream in(dir.path() / "errors.txt", std::ios::binary);
+    log.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   EXPECT_EQ(log.find("verworfen"), std::string::npos) << log;
   // Whether the deal lets seat 1 meld, take the pile or lay off depends on its cards: what the

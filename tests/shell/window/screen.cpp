@@ -85,7 +85,7 @@ std::optional<Screen> readscreen(const std::string& path) {
       if (bar != std::string::npos) s.boxtext = rest.substr(bar + 3);
     } else if (key == "card") {
       HandCard c;
-      is >> c.index >> c.allowed >> c.px >> c.py >> c.x0 >> c.y0 >> c.x1 >> c.y1 >> c.rank >> c.suit;
+      is >> c.index >> c.allowed >> c.px >> c.py >> c.x0 >> c.y0 >> c.x1 >> c.y1 >> c.rank >> c.suit >> c.selected;
       s.cards.push_back(c);
     } else if (key == "seatcard") {
       SeatCard c;

@@ -24,9 +24,10 @@ struct Element {
 };
 
 // A card of the player's hand: its index, whether the rules allow it now, the screen pixel
-// where a click takes it (-1 -1: none), its bounds on the screen, and its rank and suit codes.
+// where a click takes it (-1 -1: none), its bounds on the screen, its rank and suit codes,
+// and whether it is in the selection handed to the rules.
 struct HandCard {
-  int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0, rank = 0, suit = 0;
+  int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0, rank = 0, suit = 0, selected = 0;
 };
 
 // A card of another seat's hand (a game that draws from the others' hands) or of a pile (the
