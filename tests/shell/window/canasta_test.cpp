@@ -163,7 +163,7 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   windowtest::Pace& pace = run.pace;
   Played p;
   Plan plan;
-  bool shotmelds = false, meldfailed = false;
+  bool shotmelds = false, shotwide = false, meldfailed = false;
   int tablecount = -1;  // the meld table's cards when the last plan began
   int layoffs = 0;      // lay-offs planned in this turn
   while (p.lists == 0 && run.going()) {
@@ -257,8 +257,15 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
         continue;
       }
       if (!shotmelds && tablecount > 0) {
+        // The melds mid-deal at 1024x600, then the window made 1280x720 for the rest.
         run.screenshot("melds");
         shotmelds = true;
+        xdo("search --pid " + std::to_string(run.program().pid()) + " windowsize %@ 1280 720");
+        continue;
+      }
+      if (shotmelds && !shotwide && s.width >= 1280) {
+        run.screenshot("melds_1280");
+        shotwide = true;
       }
       if (const std::optional<Element> end = ingame(s, "Zug beenden", true)) {
         run.act(s, *end);
