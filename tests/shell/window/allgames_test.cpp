@@ -203,7 +203,7 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   const std::set<std::string> built = {"Doppelkopf", "Schafkopf", "Quartett", "Schwimmen",
                                        "Mau Mau",    "Hearts",    "Schwarzer Peter", "Jass",
                                        "Blackjack",  "17 und 4",  "Krieg", "Schnapsen",
-                                       "Sechsundsechzig", "Skat"};
+                                       "Sechsundsechzig", "Skat", "Canasta"};
   EXPECT_EQ(enabled.size() + disabled.size(), 18u);
   EXPECT_EQ(std::set<std::string>(enabled.begin(), enabled.end()), built);
   EXPECT_EQ(disabled.size(), 18u - built.size());
