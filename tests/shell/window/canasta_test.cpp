@@ -166,6 +166,7 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   bool shotmelds = false, shotwide = false, meldfailed = false;
   int tablecount = -1;  // the meld table's cards when the last plan began
   int layoffs = 0;      // lay-offs planned in this turn
+  int widen = 0, widenwait = 0;  // the window asked to grow, and the screens since
   while (p.lists == 0 && run.going()) {
     const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
@@ -260,12 +261,15 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
         // The melds mid-deal at 1024x600, then the window made 1280x720 for the rest.
         run.screenshot("melds");
         shotmelds = true;
-        xdo("search --pid " + std::to_string(run.program().pid()) + " windowsize %@ 1280 720");
         continue;
       }
       if (shotmelds && !shotwide && s.width >= 1280) {
         run.screenshot("melds_1280");
         shotwide = true;
+      } else if (shotmelds && !shotwide && widen < 3 && ++widenwait % 10 == 1) {
+        // Asked again while the window keeps its size.
+        ++widen;
+        xdo("search --pid " + std::to_string(run.program().pid()) + " windowsize %@ 1280 720");
       }
       if (const std::optional<Element> end = ingame(s, "Zug beenden", true)) {
         run.act(s, *end);
