@@ -190,12 +190,13 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
     const std::optional<Element> meldoff = ingameoff(s, "Melden");
     const bool meldquestion = meld || meldoff;
 
-    // The draw: the discard pile whenever the rules offer it, else the stock.
-    if (!meldquestion && !s.allowcard && pilecard(s, 11)) {
-      // Taken once seat 1 has melded: its top card must be melded in the turn, and a first
-      // meld of this test's simple melds might stay below the minimum.
+    // The draw: the stock, or the discard pile when the rules offer it.
+    if (!meldquestion && !s.allowcard && (pilecard(s, 11) || pilecard(s, 13))) {
+      // Taken once seat 1 has melded (its top card must be melded in the turn, and a first
+      // meld of this test's simple melds might stay below the minimum), or when the stock
+      // is empty and the pile is all the rules offer.
       const std::optional<SeatCard> top = pilecard(s, 13);
-      if (top && hasownmeld(s)) {
+      if (top && (hasownmeld(s) || !pilecard(s, 11))) {
         run.screenshot("pile");
         if (clickpile(s, *top, pace)) ++p.piles;
       } else if (clickpile(s, *pilecard(s, 11), pace)) {
