@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/korvex.h"
+#include "framework/kvxelementlayout.h"
 #include "framework/kvxround.h"
 #include "framework/ui.h"
 #include "platform/sys/text.h"
@@ -147,6 +148,10 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
     shown = wraptext(text, limit, [this](uint8_t ch) { return textwidth(std::string(1, static_cast<char>(ch)), false) * 2 / 0.88; },
                      lines);
     ui::fonts().curfont = savedfont;
+    // The text line breaks its rows by its own count of characters too: the box is as tall
+    // as the rows it draws, so that the last of them never runs under the buttons.
+    const auto drawn = static_cast<int32_t>(wraplines(shown, te.wrapwidth, false).size());
+    lines = std::max(lines, drawn - 1);
   } else {
     lines = countlines(text, (te.wrapwidth + 5) / 1.22, 2);
   }

@@ -152,6 +152,20 @@ int roundno();
 // The strength of a computer seat: 1 "Anfänger", 2 "Normal", 3 "Profi".
 int seatstrength(int seat);
 
+// --- the local player's selection ---
+// The raised cards of seat 1's hand, each tagged with its place (cards on their way left out).
+THand getselection();
+// Hands the raised cards to the rules as the selection move and keeps the meld question's
+// buttons to what they allow ("Melden" for a set `canmeld` accepts, "Neu beginnen" once the
+// turn laid something out).
+void updateselection();
+void selectionbuttons();
+// A click on card `index` of seat 1's hand raises or lowers it while the meld question is
+// open; false when that question is not open.
+bool selectclick(int index);
+// The card in this place of seat 1's hand is raised.
+bool raised(int slot);
+
 // --- the match ---
 void newgame(bool newmatch);
 bool menurows(int kind);

@@ -63,8 +63,10 @@ void registergame() {
   recordtraits(h);
   recordslots(h);
   recordrules(h);
-  // The table, its selection and the voices are not the window's yet.
-  h.traits.windowpending = true;
+  // The local player raises hand cards into the selection by clicks; the meld question's
+  // buttons follow it.
+  h.selectclick = selectclick;
+  h.panelselection = selectionbuttons;
   h.selfplaytable = [] { block().selfplay = 1; };
   h.selfplaycheck = selfplaycheck;
   h.traits.minseats = 2;

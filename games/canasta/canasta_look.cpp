@@ -108,6 +108,12 @@ void cards(central::TCardLook& c) {
   c.keyboardspots = false;
   c.labels = cardlabels;
   c.lift = meldlift;
+  // The selected cards stand out of the hand.
+  c.peek = [](const central::TCardOnTable& card) {
+    central::TCardNudge n;
+    if (card.stack == 1 && !card.moving && !card.backside && raised(card.index)) n.y = -34;
+    return n;
+  };
 }
 
 void plates(central::TPlateLook& p) {

@@ -174,6 +174,8 @@ void restoreview(int) {
   cg().preparetable();
   buildsortweights();
   gs().meldview = 1;
+  // The raised cards of a loaded meld question, and its buttons.
+  selectionbuttons();
 }
 
 }  // namespace canasta

@@ -130,6 +130,8 @@ void optionpage(central::TOptionPage& page) {
     app.element(d, frame).page = 3;
     app.attachchild(tabs, frame);
   }
+  // Four seats (the shared player-count row comes with the tabs).
+  if (const int32_t seats = playersrow(app, d); seats > 0) app.settopindex(d, seats, 3);
   optionschanged(0, 0);
 }
 

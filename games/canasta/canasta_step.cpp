@@ -11,6 +11,7 @@
 #include "core/gtool_speech.h"
 #include "core/k12container.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/canasta/canasta.h"
@@ -31,6 +32,9 @@ void refuse(const central::TMove& m, const std::string& why) {
 }
 
 bool iscomputer(int seat) { return seat != 1 && cg().seat[seat].kind != 0; }
+
+// The message box that names the partner.
+constexpr int teamnotice = 41;
 
 void say(const char* key, int seat, int code) { gtool::speak(central::linktext(key), seat, code, false); }
 
@@ -74,8 +78,11 @@ void deal() {
   }
   if (g.substep < 2 * n || b.red3pending) {
     if (b.partnernotice < 1) {
-      // The team notice names seat 1's partner once a match; the rules only count it.
+      // The team notice names the local player's partner once a match.
       b.partnernotice = 1;
+      const int partner = playercount() == 4 ? 3 : playercount() == 6 ? 4 : 0;
+      if (teammode() && partner != 0 && sameteam(1, partner) && cg().seat[1].kind == 0)
+        central::sound().showmessage(teamnotice, cg().playerlabel(partner, false));
       return;
     }
     if (b.red3pending) {
@@ -248,6 +255,10 @@ void aftercards() {
   b.autolegen = 0;
   ++b.menucount;
   gs().substep = 3;
+  // Every meld question starts with no card raised: the cards of the last selection have
+  // left the hand or been lowered.
+  gs().bl.selhand = THand{};
+  block().selhand = gs().bl.selhand;
   cg().awaitaction(82);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sys/binio.h"
+#include "framework/kvxelementlayout.h"
 #include "tests/framework/fwtest.h"
 
 namespace {
@@ -215,6 +216,35 @@ TEST_F(MessageBox, TheBoxIsShapedByItsTypeKindAndLines) {
   }
   EXPECT_EQ(box().refx, 100);
   EXPECT_EQ(box().refw, 600);
+}
+
+// A result box whose rows the text line breaks by its count of characters (a seat's score
+// line of a meld game) is as tall as the same rows with their breaks typed in: the last row
+// stays above the buttons.
+TEST_F(MessageBox, AResultBoxGrowsWithTheRowsItsTextLineBreaks) {
+  int32_t wrapwidth = 0;
+  const auto shape = [&](const std::string& text) {
+    int h = 0, buttons = 0;
+    ask([&] { return app().messagebox(text, "Titel", 0, "", -77); },
+        [&](int) {
+          h = box().h;
+          buttons = el(app().msgcentre).y;
+          wrapwidth = el(app().msgtext).wrapwidth;
+          app().closedialog(app().msgdialog);
+        });
+    return std::pair{h, buttons};
+  };
+  const std::string row = "Team 1 (Sepp und Maria): 230 Punkte (Handkarten -5, Ausgelegt 135, Rote Dreien 100)";
+  std::string rows;
+  for (int seat = 0; seat < 4; ++seat) rows += (seat ? "\r" : "") + row;
+  const std::pair<int, int> wrapped = shape(rows);
+  const std::vector<std::string> parts = korvex::wraplines(row, wrapwidth, false);
+  ASSERT_GE(parts.size(), 2u) << "the row is longer than the text line";
+  std::string broken;
+  for (int seat = 0; seat < 4; ++seat)
+    for (const std::string& p : parts) broken += (broken.empty() ? "" : "\r") + p.substr(0, p.find_last_not_of(' ') + 1);
+  EXPECT_EQ(wrapped, shape(broken)) << broken;
+  EXPECT_GT(wrapped.first, shape("a\rb\rc\rd").first);
 }
 
 TEST_F(MessageBox, WrappingByWidthInsertsBreaksAndKeepsEveryCharacter) {

@@ -24,7 +24,7 @@ class CanastaSelfPlay : public testsupport::SelfPlayTest {
 // a deliberate change of their play writes the new line here.
 TEST_F(CanastaSelfPlay, TheSameSeedPlaysTheSameTwoHundredGames) {
   EXPECT_TRUE(central::selfplayable(central::gidcanasta));
-  EXPECT_FALSE(central::playable(central::gidcanasta)) << "the window's part is not there yet";
+  EXPECT_TRUE(central::playable(central::gidcanasta)) << "the main menu starts Canasta";
   const selfplay::TOptions o = options(200, 4711, "3,1,2,1");
   const selfplay::TResult first = playtwice(o);
   EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), "selfplay canasta games=200 checksum=cfaaf93b6517fc94 scores=166275,80130,100635,0");

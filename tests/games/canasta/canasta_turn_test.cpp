@@ -10,6 +10,7 @@
 #include "core/instantmotions.h"
 #include "core/speechlink.h"
 #include "games/canasta/canastaki.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 #include "tests/games/canasta/canastatest.h"
@@ -160,6 +161,41 @@ TEST_F(CanastaTurn, AWholeHandPlaysHeadlessFromTheDealToTheExhaustedStock) {
     EXPECT_EQ(canasta::block().outseat, 0);
     EXPECT_EQ(cardsontable(), decksize);
     EXPECT_EQ(cg().gs.gamecount, 1);
+  }
+}
+
+// The team notice names the local player's partner once a match, before the first red
+// threes; without sides, or with a computer in seat 1, there is none.
+TEST_F(CanastaTurn, TheTeamNoticeNamesThePartnerOnceAMatch) {
+  struct Case {
+    int players;
+    bool teams;
+    int seat1kind;
+    const char* shown;
+  } cases[] = {{4, true, 0, "41 Anna"}, {4, false, 0, ""}, {4, true, 1, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.players) + (c.teams ? " sides" : "") + " seat 1 kind " + std::to_string(c.seat1kind));
+    start(c.players);
+    if (c.teams) teams();
+    cg().seat[1].kind = c.seat1kind;
+    cg().name[3] = "Anna";
+    testsupport::Sound sound;
+    std::vector<std::string> shown;
+    sound.on.showmessage = [&](int id, const std::string& arg) { shown.push_back(std::to_string(id) + " " + arg); };
+    central::install(&sound);
+    cg().gameid = central::gidcanasta;
+    canasta::newgame(true);
+    canasta::builddeck();
+    for (int deal = 0; deal < 2; ++deal) {
+      cg().gs.phase = 0;
+      cg().gs.substep = 0;
+      ASSERT_TRUE(drive([] { return cg().gs.phase == 3; })) << state();
+    }
+    central::install(static_cast<central::ISound*>(nullptr));
+    ASSERT_EQ(shown.size(), c.shown[0] ? 1u : 0u);
+    if (!shown.empty()) {
+      EXPECT_EQ(shown[0], c.shown) << "the partner's label";
+    }
   }
 }
 
@@ -429,6 +465,49 @@ TEST_F(CanastaTurn, AFinishingHumanWithOneCardSelectedDiscardsIt) {
   press(canasta::ansfinished);
   ASSERT_TRUE(waitfor(2, 81));
   EXPECT_EQ(cardtest::name(canasta::topdiscard()), "6s");
+}
+
+// The window's clicks on hand cards: each raises or lowers one card while the meld question
+// is open, the raised cards are the selection the rules take, and a new question starts with
+// none raised.
+TEST_F(CanastaTurn, ClicksRaiseAndLowerTheCardsTheMeldQuestionTakes) {
+  sethand(1, "9c 9d 9h 5s 6s 7s");
+  turnof(1, "4c 4d 4h 4s", "8c");
+  ASSERT_TRUE(waitfor(1, 81));
+  EXPECT_FALSE(canasta::selectclick(1)) << "no selection while the draw is asked";
+  pick(canasta::stock, count(canasta::stock));
+  ASSERT_TRUE(waitfor(1, 82));
+  const int held = count(1);
+  const auto slotof = [](const char* card) {
+    const THand h = canasta::handof(1);
+    for (int i = 1; i <= h.anz; ++i)
+      if (cardtest::name(h.k[i]) == card) return i;
+    return 0;
+  };
+  for (const char* c : {"9c", "9d", "9h", "9d", "9d"}) EXPECT_TRUE(canasta::selectclick(slotof(c))) << c;
+  const THand sel = cg().gs.bl.selhand;
+  ASSERT_EQ(sel.anz, 3) << show(sel);
+  for (int i = 1; i <= sel.anz; ++i) {
+    EXPECT_TRUE(canasta::raised(sel.k[i].tag));
+    EXPECT_EQ(cardtest::name(glu::stacks()[1].slot[sel.k[i].tag].card), cardtest::name(sel.k[i]));
+  }
+  EXPECT_FALSE(canasta::raised(slotof("5s")));
+  // A selection whose place no longer holds its card is not raised.
+  THand stale = sel;
+  stale.k[1] = cardtest::C("Kd");
+  stale.k[1].tag = sel.k[1].tag;
+  cg().gs.bl.selhand = stale;
+  EXPECT_EQ(canasta::getselection().anz, 2);
+  canasta::updateselection();
+  EXPECT_EQ(cg().gs.bl.selhand.anz, 2);
+  EXPECT_TRUE(canasta::selectclick(slotof("9c")));
+  press(canasta::ansmeld);
+  ASSERT_TRUE(waitfor(1, 82));
+  EXPECT_EQ(canasta::sidemelds(1).anz, 1);
+  EXPECT_EQ(count(1), held - 3);
+  EXPECT_EQ(cg().gs.bl.selhand.anz, 0) << "the next meld question starts with nothing raised";
+  cg().seat[1].kind = 1;
+  EXPECT_FALSE(canasta::selectclick(1)) << "a computer seat's hand takes no clicks";
 }
 
 TEST_F(CanastaTurn, GoingOutByTheDiscardIsConcealedWhenNeverLaidOut) {

@@ -198,13 +198,13 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
   ASSERT_TRUE(run.failure.empty()) << run.failure << " (stage " << stage << ", game " << next << ")";
   EXPECT_TRUE(WIFEXITED(run.program().status()) && WEXITSTATUS(run.program().status()) == 0) << run.program().status();
 
-  // Twenty game buttons, Poker's three limit kinds among them: the games of the build enabled
-  // (Go Fish as "Quartett", Old Maid as "Schwarzer Peter"), the others shown disabled.
+  // Twenty game buttons, Poker's three limit kinds among them, every one enabled (Go Fish as
+  // "Quartett", Old Maid as "Schwarzer Peter", the menu's captions in UTF-8 in the report).
   const std::set<std::string> built = {"Doppelkopf", "Schafkopf", "Quartett", "Schwimmen",
                                        "Mau Mau",    "Hearts",    "Schwarzer Peter", "Jass",
                                        "Blackjack",  "17 und 4",  "Krieg", "Schnapsen",
                                        "Sechsundsechzig", "Skat", "No Limit Poker", "Pot Limit Poker",
-                                       "Split Limit Poker"};
+                                       "Split Limit Poker", "Canasta", "Romm\xC3\xA9", "Gin Romm\xC3\xA9"};
   EXPECT_EQ(enabled.size() + disabled.size(), 20u);
   EXPECT_EQ(std::set<std::string>(enabled.begin(), enabled.end()), built);
   EXPECT_EQ(disabled.size(), 20u - built.size());
