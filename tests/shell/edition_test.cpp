@@ -243,6 +243,7 @@ TEST_F(SchafkopfEditionMenu, TheGameMenuOpensAndItsBackButtonEndsTheProgram) {
 // its page: its button of the main menu is enabled, and its menu, option dialog and start
 // button take it into a match, with no line of the shell naming it.
 constexpr int kTestGame = central::gidhearts;
+constexpr int kPendingGame = central::gidwar;
 
 class TestGameRecord : public AllGamesMenu {
  protected:
@@ -263,6 +264,10 @@ class TestGameRecord : public AllGamesMenu {
       page.maketabs();
     };
     central::registergame(kTestGame, r);
+    // And a game whose window part is still to come, for the disabled button's hint.
+    central::TGameHooks pending = central::gamehooks(kPendingGame);
+    pending.traits.windowpending = true;
+    central::registergame(kPendingGame, pending);
   }
   std::vector<bool> starts;
   int32_t rule = 0;
@@ -287,11 +292,9 @@ TEST_F(TestGameRecord, ACompleteRecordEnablesItsButtonAndItsDialogStartsTheGame)
   // The hint of a disabled game button the pointer passed on its way stays behind in the
   // menus only.
   app().appopt.hints = 1;
-  int disabled = -1;
-  for (int g = 0; g < Unit1::kGames - 1 && disabled < 0; ++g)
-    if (!central::playable(g)) disabled = g;
-  ASSERT_GE(disabled, 0) << "every game plays: the hint needs another disabled button";
-  app().showhint(f.di_hauptmenu, f.i_spielbutton[size_t(disabled)]);
+  ASSERT_FALSE(central::playable(kPendingGame));
+  ASSERT_FALSE(el(f.di_hauptmenu, f.i_spielbutton[size_t(kPendingGame)]).enabled);
+  app().showhint(f.di_hauptmenu, f.i_spielbutton[size_t(kPendingGame)]);
   ASSERT_EQ(app().hinton, 1);
   f.dialogevent(d, 2);
   EXPECT_EQ(central::screenmode(), 1);
