@@ -421,4 +421,19 @@ void TCG::layoutdialogs(bool resizing) {
   if (!resizing) form().relayout();
 }
 
+void seatplates(int seats, const std::function<std::string(int)>& text, bool show) {
+  korvex::TKVXApplication* app = links().app;
+  const TPanelIds& ids = panelids();
+  const int d = ids.ipanel;
+  if (!app || !app->diags.valid(d)) return;
+  const int count = app->dialog(d).count;
+  for (int s = 1; s <= seats && s <= 6; ++s) {
+    const int e = ids.seatplate[s];
+    if (e < 1 || e > count) continue;
+    const std::string caption = text(s);
+    if (app->getcaptionraw(d, e) != caption) app->setcaption(d, e, caption);
+    if (show && !app->isvisible(d, e)) app->setvisible(d, e, 1);
+  }
+}
+
 }  // namespace central

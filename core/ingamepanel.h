@@ -77,6 +77,9 @@ void turnmarker(int seat, int seats);
 // The trump suit's picture (the game-type picture 1..4) shown alone, the other game-type
 // and marker pictures hidden; 0 or any number outside 1..4 shows none of them.
 void suitsymbol(int suit);
+// The name plates of seats 1..seats (at most 6) read text(seat); with `show` each is also
+// made visible.
+void seatplates(int seats, const std::function<std::string(int)>& text, bool show);
 // The panel's score line: its caption, shown while not empty.
 void scoreline(const std::string& text);
 

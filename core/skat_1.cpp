@@ -222,6 +222,24 @@ void xassignfromto(THand hsrc, THand& hdst) {
 
 void handaddk(THand& h, TCard c) { addany(h, c); }
 
+THand toggleslot(const THand& sel, const typen::TSpieler& hand, int index) {
+  THand next;
+  bool lowered = false;
+  for (int i = 1; i <= sel.anz; ++i) {
+    if (sel.k[i].tag == index) {
+      lowered = true;
+      continue;
+    }
+    handaddk(next, sel.k[i]);
+  }
+  if (!lowered && next.anz < typen::maxhand && index >= 1 && index <= hand.anz) {
+    TCard c = hand.slot[index].card;
+    c.tag = uint16_t(index);
+    handaddk(next, c);
+  }
+  return next;
+}
+
 void handaddk64(THand64& h, TCard c) { addany(h, c); }
 
 void handaddk25(THand25& h, TCard16 c) { addany(h, c); }

@@ -75,6 +75,9 @@ void xassignfromto(THand hsrc, THand& hdst);
 // --- adding --------------------------------------------------------------------------------
 
 void handaddk(THand& h, TCard c);         // a full set: reported, nothing stored
+// A selection of hand cards (each card's tag its slot in `hand`) with slot `index` lowered
+// when it is in it, else raised into it while the set has room.
+THand toggleslot(const THand& sel, const typen::TSpieler& hand, int index);
 void handaddk64(THand64& h, TCard c);
 void handaddk25(THand25& h, TCard16 c);
 inline void handaddk25b(THand25& h, TCard16 c) { handaddk25(h, c); }

@@ -31,18 +31,6 @@ std::string platetext(int seat) {
   return text;
 }
 
-void refreshplates() {
-  korvex::TKVXApplication* app = central::links().app;
-  const central::TPanelIds& ids = central::panelids();
-  const int d = ids.ipanel;
-  if (!app || !app->diags.valid(d)) return;
-  const int count = app->dialog(d).count;
-  for (int s = 1; s <= players() && s <= 6; ++s) {
-    const int e = ids.seatplate[s];
-    if (e < 1 || e > count) continue;
-    const std::string text = platetext(s);
-    if (app->getcaptionraw(d, e) != text) app->setcaption(d, e, text);
-  }
-}
+void refreshplates() { central::seatplates(players(), platetext, false); }
 
 }  // namespace blackjack

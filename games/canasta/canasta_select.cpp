@@ -85,22 +85,7 @@ bool selectclick(int index) {
   if (!meldquestion()) return false;
   const typen::TSpieler& hand = glu::stacks()[1];
   if (index < 1 || index > hand.anz) return true;
-  THand sel = getselection();
-  THand next;
-  bool lowered = false;
-  for (int i = 1; i <= sel.anz; ++i) {
-    if (sel.k[i].tag == index) {
-      lowered = true;
-      continue;
-    }
-    skat_1::handaddk(next, sel.k[i]);
-  }
-  if (!lowered && next.anz < typen::maxhand) {
-    TCard c = hand.slot[index].card;
-    c.tag = uint16_t(index);
-    skat_1::handaddk(next, c);
-  }
-  cg().gs.bl.selhand = next;
+  cg().gs.bl.selhand = skat_1::toggleslot(getselection(), hand, index);
   updateselection();
   return true;
 }

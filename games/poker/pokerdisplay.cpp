@@ -92,21 +92,8 @@ std::string platetext(int s) {
   return text;
 }
 
-void refreshplates() {
-  korvex::TKVXApplication* app = central::links().app;
-  const central::TPanelIds& ids = central::panelids();
-  const int d = ids.ipanel;
-  if (!app || !app->diags.valid(d)) return;
-  const int count = app->dialog(d).count;
-  for (int s = 1; s <= players() && s <= 6; ++s) {
-    const int e = ids.seatplate[s];
-    if (e < 1 || e > count) continue;
-    const std::string text = platetext(s);
-    if (app->getcaptionraw(d, e) != text) app->setcaption(d, e, text);
-    // Every seat's plate stays shown.
-    if (!app->isvisible(d, e)) app->setvisible(d, e, 1);
-  }
-}
+// Every seat's plate stays shown.
+void refreshplates() { central::seatplates(players(), platetext, true); }
 
 bool panellines(std::string& pot, std::string& stake) {
   const central::TPokerBlock& b = block();

@@ -98,21 +98,7 @@ bool selectclick(int index) {
   if (!selecting()) return false;
   const typen::TSpieler& hand = glu::stacks()[1];
   if (index < 1 || index > hand.anz) return true;
-  const THand& sel = gs().bl.selhand;
-  THand next;
-  bool lowered = false;
-  for (int i = 1; i <= sel.anz; ++i) {
-    if (sel.k[i].tag == index) {
-      lowered = true;
-      continue;
-    }
-    skat_1::handaddk(next, sel.k[i]);
-  }
-  if (!lowered) {
-    TCard c = hand.slot[index].card;
-    c.tag = uint16_t(index);
-    skat_1::handaddk(next, c);
-  }
+  const THand next = skat_1::toggleslot(gs().bl.selhand, hand, index);
   // Handed to the rules as the selection move, so that the other programs see it too.
   central::cg().postmove(central::mtselection, 0, 0, &next, false);
   updateselection();
