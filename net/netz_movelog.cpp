@@ -7,6 +7,7 @@
 #include "core/central.h"
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
+#include "net/netsetup.h"
 #include "net/netz.h"
 
 namespace NetzInterface {
