@@ -148,7 +148,9 @@ TEST_F(AllGamesMenu, TheProgramOpensOnTheMainMenuWithAButtonPerGame) {
     // captioned by its record; every other game its one button with its name.
     const central::TGameHooks& record = central::gamehooks(g);
     const int count = record.menuentry ? f.spielentries[size_t(g)] : 1;
-    if (record.menuentry) EXPECT_GT(count, 1) << g;
+    if (record.menuentry) {
+      EXPECT_GT(count, 1) << g;
+    }
     for (int k = 0; k < count; ++k) {
       const int32_t e = first + k;
       buttons.push_back(e);

@@ -171,7 +171,9 @@ TEST_P(JassDeal, ThePacketsGoRoundTheSeatsAsTheDealAndDirectionSettingsSay) {
   for (int i = 28; i <= 36; ++i) withtop += holder(pack.slot[i].card) == seat(d.topseat) ? 1 : 0;
   EXPECT_EQ(withtop, d.onepacket ? 9 : 3);
   // The quick deal gives every hand in one step; three at a time takes twelve.
-  if (d.onepacket) EXPECT_LE(dealsteps, 6);
+  if (d.onepacket) {
+    EXPECT_LE(dealsteps, 6);
+  }
   else EXPECT_GE(dealsteps, 12);
   EXPECT_EQ(block().firstplayer, jass::seatbefore(dealer, 1));
 }
