@@ -1,4 +1,4 @@
-// The pick under the pointer (GL selection mode through a one-pixel region) on a table where
+// The pick under the pointer (the pick pass hit-tested against a one-pixel region) on a table where
 // the human holds 52 cards, offscreen (SDL_VIDEODRIVER=offscreen):
 //   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 bin/bench_pick
 // Goal: one pick in under 1 ms.

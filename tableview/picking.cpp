@@ -1,4 +1,4 @@
-// Picking through GL selection mode, the selection names, and the screen place of a card.
+// Picking: the pick pass hit-tested on the processor, the selection names, and the screen place of a card.
 #include "tableview/picking.h"
 
 #include <GL/gl.h>
@@ -18,6 +18,7 @@
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
+#include "tableview/pickhits.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
 #include "tableview/viewstate.h"
@@ -27,7 +28,6 @@ namespace glu {
 
 namespace {
 
-constexpr int kBufferSize = 100;
 constexpr unsigned kHandHigh = 2000;  // cards 100..199 of the human's hand
 
 float projectionfov() { return korvex::kvx().fieldofview * 3.0f / 4.0f; }
@@ -135,50 +135,41 @@ unsigned choosename(const unsigned* names, int count) {
 
 TPick currentpick() { return TPick{hovercard(), pickedstack(), pickedslot()}; }
 
+std::vector<unsigned> pickhits(int x, int y) {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const korvex::TKVXApplication* a = central::links().app;
+  const int h = a && a->viewheight > 0 ? a->viewheight : viewport[3];
+  viewport[1] = 0;
+  GLdouble projection[16];
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  TPickHits hits(projection, viewport, x, h - y);
+  TGLCalls& before = gl();
+  setglcalls(&hits);
+  setbackgroundgrey(0);
+  drawframe(1, false);
+  setglcalls(&before);
+  return hits.names();
+}
+
 TPick picktable(int x, int y) {
   tvs().pick.active = true;
   if (humanmayact()) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    std::array<GLuint, kBufferSize> buffer{};
-    glSelectBuffer(kBufferSize, buffer.data());
-    glRenderMode(GL_SELECT);
-    setbackgroundgrey(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const korvex::TKVXApplication* a = central::links().app;
-    const int h = a && a->viewheight > 0 ? a->viewheight : viewport[3];
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    viewport[1] = 0;
-    gluPickMatrix(x, h - y, 1.0, 1.0, viewport);
-    gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glInitNames();
-    glPushName(0);
-    drawframe(1, false);
-    glLoadName(0);
-    int hits = glRenderMode(GL_RENDER);
-    if (hits < 0) hits = 1;  // a full buffer still counts as a hit
+    const std::vector<unsigned> names = pickhits(x, y);
+    const int hits = int(names.size());
     tvs().pick.indexprev = pickedslot();
     tvs().pick.pileprev = pickedstack();
     // What the pointer rests on now; the core takes it at the end (glu::reportpick).
     TPick now{hovercard(), 0, 0};
     if (hits > 0) {
-      // Each hit record: name count, depth min, depth max, the names.
-      std::array<unsigned, kBufferSize> names{};
-      int count = 0;
-      size_t at = 0;
       tvs().pick.diagnostic = std::to_string(hits);
-      for (int i = 0; i < hits && at + 3 < buffer.size(); ++i) {
-        const GLuint n = buffer[at];
-        if (n >= 1 && at + 3 < buffer.size()) {
-          names[count++] = buffer[at + 3];
-          tvs().pick.diagnostic += " s" + std::to_string(buffer[at + 3]) + ",";
-        }
-        at += 3 + n;
-      }
-      const unsigned best = choosename(names.data(), count);
+      for (const unsigned n : names) tvs().pick.diagnostic += " s" + std::to_string(n) + ",";
+      const unsigned best = choosename(names.data(), hits);
       const int result = best < 100 || best == 9999 ? 0 : applyname(best, now);
       if (auto* app = central::links().app) {
         app->kbfocus = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// Picking: once a frame, before the table is drawn, the stacks pass is rendered again in GL
-// selection mode through a one-pixel region under the pointer; the names found there decide
-// the hovered card.
+// Picking: once a frame, before the table is drawn, the stacks pass is drawn again through a
+// layer that tests its polygons against the one-pixel region under the pointer (pickhits.h,
+// the hits GL selection mode would give); the names found there decide the hovered card.
 //
 // Selection names: card k of a seat's stack s is s x 100 + k (k 1..99); cards 100..199 of the
 // human's hand (stack 1) are 2000 + k; card k of a pile p (11..17) is p x 200 + k. A pick
@@ -10,6 +10,7 @@
 // no card.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/glu.h"
 
@@ -41,6 +42,10 @@ struct TPick {
   int32_t stack = 0;
   int32_t slot = 0;
 };
+
+// The selection names that the pick pass hits at window pixel (x, y) (origin at the top left),
+// in the order of their hit records.
+std::vector<unsigned> pickhits(int x, int y);
 
 // The pick at window pixel (x, y), origin at the top left. The pick it returns is also the
 // hover the lift and the fading read in the next frames (hovercard(), pickedstack(), pickedslot(),

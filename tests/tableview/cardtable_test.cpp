@@ -1,16 +1,20 @@
 // The dealt Schafkopf table with its card pictures, drawn offscreen (SDL_VIDEODRIVER=offscreen)
 // at two window sizes and written as screenshots/cardtable_<w>x<h>.png for a person to look
-// at; and picking on that table through GL selection mode.
+// at; and picking on that table, whose hits are those GL selection mode gives.
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/outside.h"
+#include "framework/korvex.h"
 #include "tableview/carddraw.h"
+#include "tableview/framepasses.h"
 #include "tableview/cardtextures.h"
 #include "tableview/picking.h"
 #include "tableview/viewstate.h"
@@ -27,6 +31,37 @@ int brightness(const testsupport::Picture& p, int x, int y) {
 int colourdistance(const testsupport::Picture& a, const testsupport::Picture& b, int x, int y) {
   const uint8_t *p = a.at(x, y), *q = b.at(x, y);
   return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+}
+
+// The names GL selection mode gives for the pick pass at window pixel (x, y), in the order of
+// their hit records: what glu::pickhits must find without it.
+std::vector<unsigned> selectionhits(int x, int y) {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const korvex::TKVXApplication* a = central::links().app;
+  const int h = a && a->viewheight > 0 ? a->viewheight : viewport[3];
+  viewport[1] = 0;
+  std::vector<GLuint> buffer(8192);
+  glSelectBuffer(GLsizei(buffer.size()), buffer.data());
+  glRenderMode(GL_SELECT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPickMatrix(x, h - y, 1.0, 1.0, viewport);
+  gluPerspective(korvex::kvx().fieldofview * 3.0f / 4.0f, korvex::kvx().projaspect, 1.0, 50.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glInitNames();
+  glPushName(0);
+  glu::drawframe(1, false);
+  glLoadName(0);
+  const int hits = glRenderMode(GL_RENDER);
+  std::vector<unsigned> names;
+  for (size_t at = 0, i = 0; int(i) < hits; ++i) {
+    const GLuint n = buffer[at];
+    if (n >= 1) names.push_back(buffer[at + 3]);
+    at += 3 + n;
+  }
+  return names;
 }
 
 class CardTable : public coretest::Core {
@@ -59,7 +94,8 @@ class CardTable : public coretest::Core {
   }
   tabletest::TableScene scene;
   struct FromAbove : central::NoOptions {
-    bool istopview() override { return true; }
+    bool istopview() override { return top; }
+    bool top = true;
   } fromabove_;
 };
 
@@ -166,6 +202,42 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
   EXPECT_EQ(glu::picktable(2, 2).hand, 6);
   EXPECT_EQ(glu::tvs().pick.hoverforced, 0);
   EXPECT_EQ(glu::picktable(2, 2).hand, 0);
+}
+
+// The pick finds, over the whole window and along the cards' edges, the names GL selection
+// mode finds for the same pass: the hand fanned, the trick, a pile the player may take from;
+// seen from above and in perspective.
+TEST_F(CardTable, PickHitsAreTheSelectionModesOnes) {
+  for (const bool top : {true, false}) {
+    SCOPED_TRACE(top ? "from above" : "in perspective");
+    fromabove_.top = top;
+    open(800, 600);
+    humanturn();
+    central::cg().gs.allowpick = 1;
+    central::cg().gs.pickpile1 = 12;
+    scene.draw(0);
+    std::vector<std::pair<int, int>> points;
+    for (int y = 0; y < 600; y += 20)
+      for (int x = 0; x < 800; x += 20) points.emplace_back(x, y);
+    for (const int s : {1, 12})
+      for (int i = 1; i <= glu::stacks()[s].anz; ++i)
+        for (const float u : {0.0f, 0.01f, 0.99f, 1.0f})
+          for (const float v : {0.0f, 0.5f, 1.0f}) {
+            float fx = 0, fy = 0;
+            if (!glu::cardscreenpoint(s, i, u, v, fx, fy)) continue;
+            for (const int d : {-1, 0, 1}) points.emplace_back(int(fx) + d, int(fy) + d);
+          }
+    int hitting = 0;
+    glu::tvs().pick.active = true;
+    for (const auto& [x, y] : points) {
+      const std::vector<unsigned> expected = selectionhits(x, y);
+      hitting += !expected.empty();
+      EXPECT_EQ(glu::pickhits(x, y), expected) << x << "," << y;
+    }
+    glu::tvs().pick.active = false;
+    EXPECT_GT(hitting, 100);
+    scene.close();
+  }
 }
 
 TEST_F(CardTable, PickOnAPileTheHumanMayTakeFrom) {
