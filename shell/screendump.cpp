@@ -58,7 +58,7 @@ bool selected(int index) {
   return false;
 }
 
-void handcards(std::string& out, int left, int top) {
+void handcards(std::string& out, int left, int top, glu::TPickPoints& points) {
   using central::cg;
   const typen::TSpieler& hand = glu::stacks()[1];
   const bool turn = cg().gs.allowcard && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
@@ -79,7 +79,7 @@ void handcards(std::string& out, int left, int top) {
     if (!placed) continue;
     const bool allowed = turn && glu::cardallowed(hand.slot[i]);
     int px = -1, py = -1;
-    if (allowed && glu::cardpickpoint(1, i, px, py)) px += left, py += top;
+    if (allowed && points.find(1, i, px, py)) px += left, py += top;
     else px = py = -1;
     out += "card ";
     line(out, {long(i), long(allowed), long(px), long(py), left + std::lround(lox), top + std::lround(loy),
@@ -90,14 +90,14 @@ void handcards(std::string& out, int left, int top) {
 
 // In a game that draws from the other seats' hands: for each other seat the first of its
 // cards a click takes now, "seatcard stack index x y" (screen pixels).
-void seatcards(std::string& out, int left, int top) {
+void seatcards(std::string& out, int left, int top, glu::TPickPoints& points) {
   using central::cg;
   const bool turn = cg().gs.allowcard && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
   if (!turn || !central::tablelook().plates.pickfromseats) return;
   for (int s = 2; s <= glu::playercount() && s < 11; ++s)
     for (int i = 1; i <= glu::stacks()[s].anz && i <= 48; ++i) {
       int px = -1, py = -1;
-      if (!glu::cardpickpoint(s, i, px, py)) continue;
+      if (!points.find(s, i, px, py)) continue;
       out += "seatcard ";
       line(out, {long(s), long(i), long(left + px), long(top + py)});
       break;
@@ -108,7 +108,7 @@ void seatcards(std::string& out, int left, int top) {
 // with): for each pile 11..20 the cards near its top that a click takes now, "pilecard stack
 // index x y rank suit owner meld" (screen pixels), the top card first; of the melds on the
 // table (stack 12) every card a click takes, with its meld's owner and number.
-void pilecards(std::string& out, int left, int top) {
+void pilecards(std::string& out, int left, int top, glu::TPickPoints& points) {
   using central::cg;
   const bool turn = cg().gs.allowpick && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
   if (!turn) return;
@@ -118,7 +118,7 @@ void pilecards(std::string& out, int left, int top) {
     const int count = std::min(pile.anz, int(typen::maxslots));
     for (int i = count; i >= 1 && (melds || i > count - 4); --i) {
       int px = -1, py = -1;
-      if (!glu::cardpickpoint(s, i, px, py)) continue;
+      if (!points.find(s, i, px, py)) continue;
       const int m = melds ? pile.slot[i].pos.meldid : 0;
       const long owner = m >= 1 && m <= central::maxmelds ? central::k12().melds[m].owner : 0;
       out += "pilecard ";
@@ -177,9 +177,11 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   out += "stacks";
   for (int n = 1; n <= 16; ++n) out += " " + std::to_string(glu::stacks()[n].anz);
   out += "\n";
-  handcards(out, left, top);
-  seatcards(out, left, top);
-  pilecards(out, left, top);
+  // The table stands still while the report is written: one pick pass serves every card.
+  glu::TPickPoints points;
+  handcards(out, left, top, points);
+  seatcards(out, left, top, points);
+  pilecards(out, left, top, points);
 
   // Every element the hit test would take: dialog, element, type, parent, checked, then its
   // place in screen pixels x0 y0 x1 y1, then its caption (a selector's chosen entry).

@@ -6,7 +6,7 @@
 
 namespace glu {
 
-TPickHits::TPickHits(const double projection[16], const int viewport[4], double wx, double wy) : wx_(wx), wy_(wy) {
+TPickHits::TPickHits(const double projection[16], const int viewport[4]) {
   std::memcpy(projection_, projection, sizeof projection_);
   std::memcpy(viewport_, viewport, sizeof viewport_);
   culling_ = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
@@ -148,12 +148,13 @@ void TPickHits::polygon(const Clip* const* corners, size_t count) {
     const bool front = (area > 0) == (frontface_ == GL_CCW);
     if (cullface_ == GL_FRONT_AND_BACK || (cullface_ == GL_BACK && !front) || (cullface_ == GL_FRONT && front)) return;
   }
-  // A fan of triangles from the first corner.
-  for (size_t i = 1; i + 1 < m && !hit_; ++i) {
-    const std::vector<double> t = {window[0], window[1], window[2 * i], window[2 * i + 1], window[2 * i + 2],
-                                   window[2 * i + 3]};
-    if (reaches(t, wx_, wy_)) hit_ = true;
+  Step step{false, 0, points_.size(), m, window[0], window[0], window[1], window[1]};
+  for (size_t i = 0; i < m; ++i) {
+    step.lox = std::min(step.lox, window[2 * i]), step.hix = std::max(step.hix, window[2 * i]);
+    step.loy = std::min(step.loy, window[2 * i + 1]), step.hiy = std::max(step.hiy, window[2 * i + 1]);
   }
+  points_.insert(points_.end(), window.begin(), window.end());
+  steps_.push_back(step);
 }
 
 bool TPickHits::reaches(const std::vector<double>& p, double wx, double wy) {
@@ -190,19 +191,30 @@ bool TPickHits::reaches(const std::vector<double>& p, double wx, double wy) {
   return true;
 }
 
-void TPickHits::loadname(unsigned name) {
-  record();
-  name_ = name;
-}
+void TPickHits::loadname(unsigned name) { steps_.push_back({true, name, 0, 0, 0, 0, 0, 0}); }
 
-void TPickHits::record() {
-  if (hit_) names_.push_back(name_);
-  hit_ = false;
-}
-
-std::vector<unsigned> TPickHits::names() {
-  record();
-  return names_;
+std::vector<unsigned> TPickHits::names(double wx, double wy) const {
+  std::vector<unsigned> out;
+  unsigned name = 0;
+  bool hit = false;
+  std::vector<double> t(6);
+  for (const Step& s : steps_) {
+    if (s.isname) {
+      if (hit) out.push_back(name);
+      hit = false;
+      name = s.name;
+      continue;
+    }
+    if (hit || s.hix < wx - 0.5 || s.lox > wx + 0.5 || s.hiy < wy - 0.5 || s.loy > wy + 0.5) continue;
+    // A fan of triangles from the first corner.
+    const double* p = points_.data() + s.first;
+    for (size_t i = 1; i + 1 < s.count && !hit; ++i) {
+      t = {p[0], p[1], p[2 * i], p[2 * i + 1], p[2 * i + 2], p[2 * i + 3]};
+      hit = reaches(t, wx, wy);
+    }
+  }
+  if (hit) out.push_back(name);
+  return out;
 }
 
 }  // namespace glu

@@ -1,12 +1,13 @@
 #pragma once
 // The pick's hit test on the processor: the drawers' calls of one pass go through this layer,
-// which passes the GL state calls on, draws nothing, and tests every polygon the pass would
-// draw against the one-pixel region under the pointer. What it finds is what GL selection mode
-// would return for that pass: a hit record for each name that some polygon drawn under it
-// reaches, in the order the records would be written (when the name changes after a hit, and
-// at the pass's end), after clipping by the near and far planes and face culling. Selection
-// mode itself is not used: Mesa's software renderer keeps memory for every pass drawn in it
-// and never gives it back.
+// which passes the GL state calls on, draws nothing, and keeps every polygon the pass would
+// draw, in window coordinates after clipping by the near and far planes and face culling,
+// with the selection names loaded between them. Tested against the one-pixel region under a
+// point, it gives what GL selection mode would return for that pass: a hit record for each
+// name that some polygon drawn under it reaches, in the order the records would be written
+// (when the name changes after a hit, and at the pass's end). One pass serves any number of
+// points. Selection mode itself is not used: Mesa's software renderer keeps memory for every
+// pass drawn in it and never gives it back.
 #include <GL/gl.h>
 
 #include <cstddef>
@@ -19,9 +20,8 @@ namespace glu {
 class TPickHits : public TGLCalls {
  public:
   // `projection`: the pass's projection matrix (column-major, as GL keeps it); `viewport`:
-  // x, y, width, height; (`wx`, `wy`): the region's centre in window coordinates (origin at
-  // the bottom left), the region one pixel wide and high.
-  TPickHits(const double projection[16], const int viewport[4], double wx, double wy);
+  // x, y, width, height.
+  TPickHits(const double projection[16], const int viewport[4]);
 
   void enable(GLenum cap) override;
   void disable(GLenum cap) override;
@@ -33,8 +33,9 @@ class TPickHits : public TGLCalls {
   void vertex(float x, float y, float z) override;
   void loadname(unsigned name) override;
 
-  // The names of the hit records, the last one closed; the pass ends with this call.
-  std::vector<unsigned> names();
+  // The names of the hit records for the region one pixel wide and high around (`wx`, `wy`),
+  // window coordinates with the origin at the bottom left.
+  std::vector<unsigned> names(double wx, double wy) const;
 
   // Does the convex polygon (window coordinates, x and y by turns) reach the region?
   static bool reaches(const std::vector<double>& polygon, double wx, double wy);
@@ -44,20 +45,25 @@ class TPickHits : public TGLCalls {
     double x, y, z, w;
   };
   void polygon(const Clip* const* corners, size_t count);
-  void record();
+  // The pass in order: a name loaded (`name`), or a polygon, a fan of `count` window points
+  // from `first` in `points_` with its bounds.
+  struct Step {
+    bool isname;
+    unsigned name;
+    size_t first, count;
+    double lox, hix, loy, hiy;
+  };
 
   double projection_[16];
   double modelviewprojection_[16] = {};
   int viewport_[4];
-  double wx_, wy_;
   GLenum mode_ = 0;
   bool inside_ = false;
   std::vector<Clip> vertices_;
   bool culling_ = false;
   GLenum cullface_ = GL_BACK, frontface_ = GL_CCW;
-  unsigned name_ = 0;
-  bool hit_ = false;
-  std::vector<unsigned> names_;
+  std::vector<Step> steps_;
+  std::vector<double> points_;
 };
 
 }  // namespace glu

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "core/central.h"
 #include "core/ingamepanel.h"
@@ -135,7 +136,17 @@ unsigned choosename(const unsigned* names, int count) {
 
 TPick currentpick() { return TPick{hovercard(), pickedstack(), pickedslot()}; }
 
-std::vector<unsigned> pickhits(int x, int y) {
+// The pick pass drawn once through the hit-testing layer, and the window height the pick's
+// y counts down from.
+struct TPickPass {
+  TPickHits hits;
+  int height;
+  std::vector<unsigned> at(int x, int y) const { return hits.names(x, height - y); }
+};
+
+namespace {
+
+TPickPass pickpass() {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   const korvex::TKVXApplication* a = central::links().app;
@@ -148,56 +159,62 @@ std::vector<unsigned> pickhits(int x, int y) {
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  TPickHits hits(projection, viewport, x, h - y);
+  TPickPass pass{TPickHits(projection, viewport), h};
   TGLCalls& before = gl();
-  setglcalls(&hits);
+  setglcalls(&pass.hits);
   setbackgroundgrey(0);
   drawframe(1, false);
   setglcalls(&before);
-  return hits.names();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
+  glMatrixMode(GL_MODELVIEW);
+  return pass;
 }
+
+// The hover and pile pick the hit names give, as the table input keeps them.
+void applypick(const std::vector<unsigned>& names) {
+  const int hits = int(names.size());
+  tvs().pick.indexprev = pickedslot();
+  tvs().pick.pileprev = pickedstack();
+  // What the pointer rests on now; the core takes it at the end (glu::reportpick).
+  TPick now{hovercard(), 0, 0};
+  if (hits > 0) {
+    tvs().pick.diagnostic = std::to_string(hits);
+    for (const unsigned n : names) tvs().pick.diagnostic += " s" + std::to_string(n) + ",";
+    const unsigned best = choosename(names.data(), hits);
+    const int result = best < 100 || best == 9999 ? 0 : applyname(best, now);
+    if (auto* app = central::links().app) {
+      app->kbfocus = 0;
+      app->kbfocusdialog = 0;
+    }
+    now.hand = result;
+    if (tvs().pick.hoverforced != 0) {
+      now.hand = tvs().pick.hoverforced;
+      tvs().pick.hoverforced = 0;
+    }
+    tvs().pick.hoverprev = result;
+  } else {
+    tvs().pick.hoverprev = 0;
+    const korvex::TKVXApplication* app = central::links().app;
+    const int32_t panel = central::panelids().ipanel;
+    const bool keyboardonhand = app && app->kbfocus && panel != 0 && app->kbfocusdialog == panel;
+    if (!keyboardonhand) now.hand = 0;
+    if (tvs().pick.hoverforced != 0) {
+      now.hand = tvs().pick.hoverforced;
+      tvs().pick.hoverforced = 0;
+    }
+  }
+  reportpick(now.hand, now.stack, now.slot);
+}
+
+}  // namespace
+
+std::vector<unsigned> pickhits(int x, int y) { return pickpass().at(x, y); }
 
 TPick picktable(int x, int y) {
   tvs().pick.active = true;
-  if (humanmayact()) {
-    const std::vector<unsigned> names = pickhits(x, y);
-    const int hits = int(names.size());
-    tvs().pick.indexprev = pickedslot();
-    tvs().pick.pileprev = pickedstack();
-    // What the pointer rests on now; the core takes it at the end (glu::reportpick).
-    TPick now{hovercard(), 0, 0};
-    if (hits > 0) {
-      tvs().pick.diagnostic = std::to_string(hits);
-      for (const unsigned n : names) tvs().pick.diagnostic += " s" + std::to_string(n) + ",";
-      const unsigned best = choosename(names.data(), hits);
-      const int result = best < 100 || best == 9999 ? 0 : applyname(best, now);
-      if (auto* app = central::links().app) {
-        app->kbfocus = 0;
-        app->kbfocusdialog = 0;
-      }
-      now.hand = result;
-      if (tvs().pick.hoverforced != 0) {
-        now.hand = tvs().pick.hoverforced;
-        tvs().pick.hoverforced = 0;
-      }
-      tvs().pick.hoverprev = result;
-    } else {
-      tvs().pick.hoverprev = 0;
-      const korvex::TKVXApplication* app = central::links().app;
-      const int32_t panel = central::panelids().ipanel;
-      const bool keyboardonhand = app && app->kbfocus && panel != 0 && app->kbfocusdialog == panel;
-      if (!keyboardonhand) now.hand = 0;
-      if (tvs().pick.hoverforced != 0) {
-        now.hand = tvs().pick.hoverforced;
-        tvs().pick.hoverforced = 0;
-      }
-    }
-    reportpick(now.hand, now.stack, now.slot);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
-    glMatrixMode(GL_MODELVIEW);
-  }
+  if (humanmayact()) applypick(pickpass().at(x, y));
   tvs().pick.active = false;
   return currentpick();
 }
@@ -294,10 +311,16 @@ bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y)
 
 bool cardscreenpos(int stack, int index, float& x, float& y) { return cardscreenpoint(stack, index, 0.5f, 0.5f, x, y); }
 
-bool cardpickpoint(int stack, int index, int& x, int& y) {
+struct TPickPoints::Pass : TPickPass {};
+
+TPickPoints::TPickPoints() = default;
+TPickPoints::~TPickPoints() = default;
+
+bool TPickPoints::find(int stack, int index, int& x, int& y) {
   // The pick state is the table input's; it is put back as it was.
   const int32_t hover = hovercard(), ps = pickedstack(), pi = pickedslot();
   const TPickMemory memory = tvs().pick;
+  const bool mayact = humanmayact();
   bool found = false;
   for (const float v : {0.5f, 0.75f, 0.25f}) {
     for (const float u : {0.5f, 0.3f, 0.15f, 0.07f, 0.7f, 0.85f, 0.93f}) {
@@ -305,7 +328,14 @@ bool cardpickpoint(int stack, int index, int& x, int& y) {
       if (!cardscreenpoint(stack, index, u, v, fx, fy)) continue;
       const int px = static_cast<int>(std::lround(fx)), py = static_cast<int>(std::lround(fy));
       tvs().pick.hoverforced = 0;
-      picktable(px, py);
+      if (mayact) {
+        if (!pass_) {
+          tvs().pick.active = true;
+          pass_ = std::make_unique<Pass>(Pass{pickpass()});
+          tvs().pick.active = false;
+        }
+        applypick(pass_->at(px, py));
+      }
       // Another seat's hand card is hit only in that seat's hand.
       const bool seathand = central::tablelook().plates.pickfromseats && stack != central::cg().humanseat();
       const bool hit = stack >= 11 ? pickedstack() == stack && pickedslot() == index
@@ -324,5 +354,6 @@ bool cardpickpoint(int stack, int index, int& x, int& y) {
   return found;
 }
 
+bool cardpickpoint(int stack, int index, int& x, int& y) { return TPickPoints().find(stack, index, x, y); }
 
 }  // namespace glu

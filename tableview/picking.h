@@ -9,6 +9,7 @@
 // and the piles 11, 12, 13) and only for a card that the stack holds; anything else counts as
 // no card.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,17 @@ bool cardscreenpos(int stack, int index, float& x, float& y);
 // of the card can be picked (not the human's turn, a card the rules do not allow, covered).
 // The pick state is left as it was.
 bool cardpickpoint(int stack, int index, int& x, int& y);
+// Pick points of several cards in one frame, as cardpickpoint finds them, drawing the pick
+// pass once (at the first card that needs it); for one frame only, while the table stands.
+class TPickPoints {
+ public:
+  TPickPoints();
+  ~TPickPoints();
+  bool find(int stack, int index, int& x, int& y);
+
+ private:
+  struct Pass;
+  std::unique_ptr<Pass> pass_;
+};
 
 }  // namespace glu

@@ -164,6 +164,19 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
     EXPECT_EQ(glu::pickedstack(), 0);
     EXPECT_EQ(glu::tvs().pick.hoverprev, i);
   }
+  // One pick pass for the whole hand finds the same points, and leaves the pick state as it
+  // was.
+  {
+    const int hover = glu::hovercard();
+    glu::TPickPoints points;
+    for (int i = 1; i <= glu::stacks()[1].anz; ++i) {
+      int x = 0, y = 0, x1 = 0, y1 = 0;
+      ASSERT_TRUE(glu::cardpickpoint(1, i, x, y));
+      ASSERT_TRUE(points.find(1, i, x1, y1)) << i;
+      EXPECT_EQ(std::pair(x1, y1), std::pair(x, y)) << i;
+    }
+    EXPECT_EQ(glu::hovercard(), hover);
+  }
   // Beside the table nothing is hit.
   EXPECT_EQ(glu::picktable(2, 2).hand, 0);
   EXPECT_EQ(glu::tvs().pick.hoverprev, 0);
