@@ -403,8 +403,9 @@ float standinglift(const TCardCall& k) {
   if (k.freecard || !issideview() || !central::cg().gs.meldview) return 0;
   const typen::TCardMotion& mo = k.slot.motion;
   float f = 0;
-  if (k.stack == 12) f = k.flight && mo.tostack != 12 ? 1 - k.progress : 1;
-  else if (k.flight && mo.tostack == 12) f = k.progress;
+  const bool tomelds = std::abs(mo.tostack) == 12;
+  if (k.stack == 12) f = k.flight && !tomelds ? 1 - k.progress : 1;
+  else if (k.flight && tomelds) f = k.progress;
   constexpr float wobbleroom = 8;
   return f * ((1 - kPivot) * k.height + wobbleroom);
 }
