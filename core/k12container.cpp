@@ -659,10 +659,9 @@ void Tk12Container::meldcardpos(int m, bool layoff, float out[6], int mode) {
   out[0] = row.x + (m == f ? 0 : before);
   out[2] = row.z;
 
-  if (side) {
-    out[3] += 90;
-    out[1] += cg().gs.cardscale * 60 / 0.82f;
-  }
+  // In the side view the meld stands upright on the table top; the table view stands each
+  // card on its lower edge.
+  if (side) out[3] += 90;
   if (cg().gs.tutorial) {
     out[0] += 100;
     out[2] -= 200;

@@ -196,6 +196,11 @@ TFlightFractions flightfractions(float p, int32_t path) {
 
 namespace {
 
+// A far stack's card turns about a point this many card heights above its place; its centre
+// lies half a height below that point, so its lower edge lies (1 - kPivot) heights below the
+// place.
+constexpr float kPivot = 0.65f;
+
 // One call of drawcard: its arguments, then what the steps before worked out.
 struct TCardCall {
   int texture;
@@ -390,6 +395,21 @@ void cardlabels(const TCardCall& k) {
   pc.scale(1 / s, 1 / s, 1 / s);
 }
 
+// In the side view the melds stand upright on the table top (the meld table turns them up):
+// a card's lower edge lies (1 - pivot) card heights below its place, so the card is lifted
+// by that much, and a little more for the meld's wobble, which turns and shifts its corners
+// by a few units. A card flying to a meld rises as it arrives, one leaving sinks as it goes.
+float standinglift(const TCardCall& k) {
+  if (k.freecard || !issideview() || !central::cg().gs.meldview) return 0;
+  const typen::TCardMotion& mo = k.slot.motion;
+  float f = 0;
+  const bool tomelds = std::abs(mo.tostack) == 12;
+  if (k.stack == 12) f = k.flight && !tomelds ? 1 - k.progress : 1;
+  else if (k.flight && tomelds) f = k.progress;
+  constexpr float wobbleroom = 8;
+  return f * ((1 - kPivot) * k.height + wobbleroom);
+}
+
 // 7. The run's pose: at rest, or in flight between the stacks' places, or moved by the
 // motion's offsets.
 TCardPose cardpose(const TCardCall& k, int run) {
@@ -432,6 +452,7 @@ TCardPose cardpose(const TCardCall& k, int run) {
     }
   }
   cardpergame(k, p, run);
+  p.py -= standinglift(k);
   return p;
 }
 
@@ -489,7 +510,7 @@ void cardmatrix(const TCardCall& k, const TCardPose& p, int run) {
   const bool farstack = k.stack > farlimit;
   const bool tofar = active ? std::abs(mo.tostack) > farlimit : farstack;
   const float q2 = std::clamp(2 * progress, 0.0f, 1.0f);
-  const float pivot = 0.65f * height / 502;
+  const float pivot = kPivot * height / 502;
   float before = 0, after = 0;
   if (farstack && (!active || tofar)) before = 1;
   else if (farstack) before = 1 - q2;
@@ -583,6 +604,14 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
               stack, index, dim};
   k.freecard = index < 0 || stack < 0;
   if (!k.freecard) k.slot = slotplace(stack, index, 0);
+  // A meld card lies where the meld table puts it, whatever the table's layout left in its
+  // slot (the layout lays stack 12 out as a trick).
+  if (!k.freecard && atmeldplace(stack) && k.slot.pos.meldid >= 1) {
+    const typen::TCardPlace& q = k.slot.pos;
+    k.x = q.x, k.y = q.y, k.z = q.z;
+    k.turn1 = q.turnx, k.turn2 = q.turny, k.turn3 = q.turnz;
+    k.bend = q.draw[kbend], k.bendfalloff = q.draw[kfalloff];
+  }
   const typen::TCardMotion& mo = k.slot.motion;
   k.active = !k.freecard && mo.active != 0;
   k.flight = k.active && (mo.kind == mkFlight || mo.kind == mkTalon || mo.kind == mkGlide);

@@ -587,4 +587,8 @@ typen::TCardSlot slotplace(int n, int b, int meldoption) {
   return r;
 }
 
+bool atmeldplace(int n) {
+  return central::cg().gs.meldview && (n == 12 || n == -12) && !central::k12().layoffpending;
+}
+
 }  // namespace glu

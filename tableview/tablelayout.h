@@ -34,5 +34,8 @@ TTablePlace kvx_getplayerpos(int n, int b);
 // A copy of slot b of stack n (negative: the start copy); in the meld view stack 12's card
 // and placement from the meld table. b of 0 or less gives an empty slot.
 typen::TCardSlot slotplace(int n, int b, int meldoption);
+// Whether a card of stack n is drawn at its meld place: stack 12 (or its start copy) in the
+// meld view while no lay-off is under way (a lay-off glides the receiving meld's cards).
+bool atmeldplace(int n);
 
 }  // namespace glu

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,12 @@ inline void addlasttrick() {
 
 // The back buffer, rows from the top.
 using testsupport::grabframe;
+
+// How far apart the colours of two pictures are at one pixel: the sum of the channels'
+// differences.
+inline int colourdistance(const testsupport::Picture& a, const testsupport::Picture& b, int x, int y) {
+  const uint8_t *p = a.at(x, y), *q = b.at(x, y);
+  return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+}
 
 }  // namespace tabletest

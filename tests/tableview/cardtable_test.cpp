@@ -28,10 +28,6 @@ int brightness(const testsupport::Picture& p, int x, int y) {
   const uint8_t* q = p.at(x, y);
   return q[0] + q[1] + q[2];
 }
-int colourdistance(const testsupport::Picture& a, const testsupport::Picture& b, int x, int y) {
-  const uint8_t *p = a.at(x, y), *q = b.at(x, y);
-  return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
-}
 
 // The names GL selection mode gives for the pick pass at window pixel (x, y), in the order of
 // their hit records: what glu::pickhits must find without it.
@@ -132,7 +128,7 @@ TEST_F(CardTable, DealtTableAsScreenshots) {
     for (int s = 1; s <= 20; ++s) glu::stacks()[s] = saved[s];
     for (size_t k = 0; k < cards.size(); ++k) {
       const int x = int(at[k].first), y = int(at[k].second);
-      EXPECT_GT(colourdistance(pic, bare, x, y), 40)
+      EXPECT_GT(tabletest::colourdistance(pic, bare, x, y), 40)
           << cards[k].first << "/" << cards[k].second << " at " << x << "," << y;
     }
     // The human's hand shows faces: light pixels at its cards' centres.
