@@ -25,11 +25,13 @@ namespace netdiscovery {
 
 // --- the datagrams -------------------------------------------------------------------------------
 
-std::string querydatagram(const std::string& gameidf) {
-  std::string idf = gameidf.substr(0, 5);
+std::string identifier(const std::string& word) {
+  std::string idf = word.substr(0, 5);
   idf.resize(5, 'a');
-  return std::string(1, char(5)) + idf;
+  return idf;
 }
+
+std::string querydatagram(const std::string& gameidf) { return std::string(1, char(5)) + identifier(gameidf); }
 
 std::string answerdatagram(const std::string& rulestext) {
   const std::string text = rulestext.substr(0, 255);
@@ -256,7 +258,7 @@ bool searchgames(const TSettings& settings, const std::string& gameidf, int time
     sockaddr_in from{};
     while (found.size() <= kMaxGames && receive(fd, bytes, from, failed)) {
       const std::string sender = addresstext(from);
-      const TDatagram d = readdatagram(bytes, gameidf);
+      const TDatagram d = readdatagram(bytes, identifier(gameidf));
       if (d.kind == TDatagramKind::answer)
         found.add(NetGameInterface::gamedescription(d.text), sender);
       else if (d.kind == TDatagramKind::refused)

@@ -26,12 +26,15 @@ constexpr size_t kMaxGames = 64;    // the list of offered games holds at most t
 // Where the UDP search goes. The target "" is the broadcast address of every IPv4 interface
 // that has one; any other text is one host (a name or a dotted address) the query goes to.
 struct TSettings {
+  std::string gameidf;  // the game's identifier in queries (see identifier())
   std::string target;
   int hostport = kHostPort;
   int searchport = kSearchPort;
 };
 
 // --- the datagrams -----------------------------------------------------------------------------
+// A game's identifier in queries: its word's first five characters, padded with "a".
+std::string identifier(const std::string& word);
 // The query for game identifier `gameidf` (cut or padded with "a" to five characters).
 std::string querydatagram(const std::string& gameidf);
 // The answer carrying a rule text (cut to 255 characters).
@@ -90,7 +93,8 @@ class TAnswerer {
   std::set<std::string> logged_;
 };
 
-// One search: opens the searcher's socket, sends the query, and reads the answers into
+// One search for the game `gameidf` (its word, see identifier()): opens the searcher's
+// socket, sends the query, and reads the answers into
 // `found` while `pump` runs the window (or sleeps a little headless). It ends after
 // `timeoutms`, when the list is full, or past half the time with at least one game. Refused
 // datagrams go to `log` once per sender. False when the socket failed (udpfailed() is then

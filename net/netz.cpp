@@ -407,7 +407,7 @@ void TNetz::perframe() {
   if (hosting_) pollhost();
   if (client_) pollclient();
   if (answerer_.isopen())
-    answerer_.poll(gameidf, hosting_ && connstate_ == 1 && !netstarted, rulestext,
+    answerer_.poll(netdiscovery::identifier(discovery.gameidf.empty() ? gameidf : discovery.gameidf), hosting_ && connstate_ == 1 && !netstarted, rulestext,
                    [this](const std::string& line) { log(line); });
   reapconns();
   // Players gathering: the start countdown; the dialog is refreshed.

@@ -98,7 +98,9 @@ class Discovery : public ::testing::Test {
   TNetz& host(const std::string& address = "127.0.0.1") {
     peers.push_back(std::make_unique<nettest::Peer>());
     TNetz& n = peers.back()->net;
-    n.gameidf = "schaf";
+    // As the program names them: the join's identifier, and the game's word for the search.
+    n.gameidf = "schafschafkopf";
+    n.discovery.gameidf = "schafkopf";
     n.bindaddress = address;
     n.port = 0;
     n.discovery.hostport = 0;
@@ -120,7 +122,7 @@ class Discovery : public ::testing::Test {
     s.searchport = searchport;
     TFoundGames found;
     std::string error;
-    ok = netdiscovery::searchgames(s, "schaf", timeoutms, found, [&] {
+    ok = netdiscovery::searchgames(s, "schafkopf", timeoutms, found, [&] {
       step();
       if (extra) extra();
       usleep(1000);
@@ -240,12 +242,13 @@ TEST_F(Discovery, HostWhoseGameRunsIsNotListed) {
   s.hostport = udpport;
   TFoundGames found;
   std::string error;
-  EXPECT_TRUE(netdiscovery::searchgames(s, "schaf", 600, found, [&] { step(); }, nullptr, error));
+  EXPECT_TRUE(netdiscovery::searchgames(s, "schafkopf", 600, found, [&] { step(); }, nullptr, error));
   EXPECT_EQ(found.size(), 0u);
   // A substitute host takes over a running game: it listens, yet offers nothing.
   peers.push_back(std::make_unique<nettest::Peer>());
   TNetz& substitute = peers.back()->net;
-  substitute.gameidf = "schaf";
+  substitute.gameidf = "schafschafkopf";
+  substitute.discovery.gameidf = "schafkopf";
   substitute.bindaddress = "127.0.0.1";
   substitute.port = 0;
   substitute.discovery.hostport = 0;
