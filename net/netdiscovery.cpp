@@ -215,7 +215,14 @@ int TAnswerer::poll(const std::string& ownidf, bool gathering, const std::string
     if (d.kind != TDatagramKind::query || !gathering || !askers.insert(sender).second) continue;
     if (sendto(fd_, answerdatagram(rulestext), from.sin_addr, ntohs(from.sin_port))) ++answered;
   }
-  if (failed && log) log("UDP-Empfang gestört: " + std::string(std::strerror(errno)));
+  if (failed) {
+    // A broken socket answers no more: it is closed, and this program's own searches scan
+    // over TCP from now on.
+    const int err = errno;
+    close();
+    udpfailed() = true;
+    if (log) log("UDP-Empfang gestört: " + std::string(std::strerror(err)));
+  }
   return answered;
 }
 

@@ -84,7 +84,8 @@ class TAnswerer {
   int boundport() const { return boundport_; }
   // Reads what arrived: a query for `ownidf` is answered with `rulestext` when `gathering`,
   // to the address and port it came from (a searcher sends from its own port), once per query
-  // and sender. Returns the answers sent. Refused datagrams are logged once per sender.
+  // and sender. Returns the answers sent. Refused datagrams are logged once per sender; a
+  // failure of the socket closes it and sets udpfailed().
   int poll(const std::string& ownidf, bool gathering, const std::string& rulestext,
            const std::function<void(const std::string&)>& log);
 
