@@ -21,6 +21,7 @@
 #include "core/netport.h"
 #include "core/netrules.h"
 #include "core/outside.h"
+#include "net/netdiscovery.h"
 #include "net/netmsg.h"
 
 namespace NetzInterface {
@@ -88,6 +89,10 @@ class TNetz : public central::TNetPort {
   int32_t ownvoice = 0;         // the own voice sent in the player information
   bool relayserver = false;     // an internet game over a relay server (set by the lobby code)
   int32_t sessiona = 0, sessionb = 0;  // the lobby's session values of a relay-server game
+  // The UDP ports of the search for offered games and where a search sends its query. The
+  // host's listener opens with its server on `discovery.hostport` at the bind address,
+  // answers while the players gather and closes when the game starts.
+  netdiscovery::TSettings discovery;
 
   // --- the rules of the network game (net/netrules.cpp, net/netsetup.cpp) ------------------
   // The chosen value index of option rows 1..9 (index 0 unused; 0: the row has none).
@@ -108,6 +113,8 @@ class TNetz : public central::TNetPort {
   bool starthost(int own, bool keepqueue);
   // The port the server listens on (0 when not hosting).
   int boundport() const { return boundport_; }
+  // The UDP port the host answers searches on (0 when its listener is closed).
+  int discoveryport() const { return answerer_.boundport(); }
   // Connects to a host (port 0: the setting; host "" "localhost"). False when already a
   // client or the connection cannot even start; a failure later comes as message 101.
   bool connectclient(int port, const std::string& host, bool keepqueue);
@@ -399,6 +406,7 @@ class TNetz : public central::TNetPort {
 
   central::INet* links_ = nullptr;
   int listener_ = -1, boundport_ = 0;
+  netdiscovery::TAnswerer answerer_;  // the host's UDP listener for searches
   std::vector<TNetConn> conns_;  // the host's connections, or the client's one
   int32_t connected_ = 0;
   std::vector<std::string> chatlines_;

@@ -34,6 +34,10 @@ bool TNetz::starthost(int own, bool keepqueue) {
     if (!keepqueue) clearqueue(out_);
     if (!keepqueue) connstate_ = 1;
     if (slotcount_ == 0) resetslots();
+    // Searchers find the game through the UDP listener; without it the game is still open to
+    // a join by address and to the TCP scan.
+    if (!relayserver && !answerer_.open(bindaddress, discovery.hostport, error))
+      log("UDP-Port " + std::to_string(discovery.hostport) + ": " + error);
   }
   ownnumber_ = own;
   tNetPeerSlot& s = slot(own);
@@ -94,6 +98,7 @@ void TNetz::closeserver() {
   netsocket::closesocket(listener_);
   listener_ = -1;
   boundport_ = 0;
+  answerer_.close();
   hosting_ = false;
   log("closeserver");
   event(3, "");
@@ -423,6 +428,8 @@ bool TNetz::sendgamestart(int value) {
   tNetMsg m = newrecord(kStatusPush, 2, 5, toall);
   m.value1 = value;
   if (value == 0) connstate_ = 2;
+  // A running game is offered no more.
+  if (value == 0) answerer_.close();
   return sendrecord(m, -1);
 }
 

@@ -307,6 +307,19 @@ class Tglapp {
   int32_t i_hostip = 0, i_verbinden = 0, i_joinstatus = 0, i_einlname = 0, i_einlok = 0, i_einlzurueck = 0;
   int32_t i_einlvoice = 0;  // the host dialog's voice selector, copied into the room's
   int32_t i_chatpanelline = 0, i_chatpanelsend = 0, i_chatpanelclose = 0;
+  // The list of games found on the local network ("GameLB"), its "!Teilnehmen" and
+  // "!Abbruch"; the addresses of its rows; a search runs (the window keeps running inside it)
+  // or was cancelled by the join dialog's back button; the last click on a row (double click).
+  int32_t i_gamelist = 0, i_gamejoin = 0, i_gamecancel = 0;
+  std::vector<std::string> gameaddresses;
+  bool netsearching = false, netsearchcancel = false;
+  int32_t lastgamerow = 0;
+  uint64_t lastgameclick = 0;
+  // "Verbinden" with an empty address: searches the local network, then shows the games
+  // found or network message 103.
+  void searchnetgames();
+  // An element of the list of games found; true when it was one.
+  bool netgamelistevent(int32_t y);
   // "Netzwerkspiel" of the new-game menu works for the chosen game (its record has rule rows).
   bool networkpossible() const;
   // The own name for a network game: the room's name field, at first the game's options'.
@@ -314,7 +327,7 @@ class Tglapp {
   // Opens the host dialog with the game's name from the player's name.
   void openhostdialog();
   // "OK" of the host dialog: hosts the chosen game and opens the room. "Verbinden": joins the
-  // address typed ("host" or "host:port").
+  // address typed ("host" or "host:port"), or searches when it is empty.
   void hostgame();
   void joingame();
   // An element of the network menu, the host and join dialogs, the room or the chat line.

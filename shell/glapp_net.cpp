@@ -108,6 +108,9 @@ void Tglapp::makenetdialogs1() {
 
 void Tglapp::makenetdialogs2() {
   di_netzspiele = placeddialog(app, "Spiele im Netzwerk", 120, 120, 580, 378);
+  i_gamelist = app.addelement(et_listbox, 40, 70, "GameLB", 500, 210, 0.0f, 1.0f);
+  i_gamejoin = app.addelement(et_button, 110, 305, "!Teilnehmen", 160, 42, 0.0f, 1.0f);
+  i_gamecancel = app.addelement(et_button, 310, 305, "!Abbruch", 160, 42, 0.0f, 1.0f);
   di_internetinfo = app.createdialog(90, 240, 620, 120, 1, "Internetspiel", 0, 10, "", 1.5f);
   di_internetspiel = placeddialog(app, "Internetspiel", 85, 18, 640, 570);
   di_einleiten = placeddialog(app, "Netzwerkspiel einleiten", 100, 140, 600, 320);

@@ -102,12 +102,12 @@ void splitaddress(const std::string& text, int fallback, std::string& host, int&
   port = p;
 }
 
-// The game port of the settings ("netport" in the settings file), else the usual one.
-int settingsport() {
-  const std::string v = keysys::readregvalue("netport", appshare::productnumber());
-  if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) return kDefaultPort;
+// A port of the settings file (`key`), else `fallback`.
+int settingsport(const char* key = "netport", int fallback = kDefaultPort) {
+  const std::string v = keysys::readregvalue(key, appshare::productnumber());
+  if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) return fallback;
   const int p = std::stoi(v);
-  return p >= 1 && p <= 65535 ? p : kDefaultPort;
+  return p >= 1 && p <= 65535 ? p : fallback;
 }
 
 // The network object set up for the game of the menus.
@@ -121,6 +121,13 @@ NetzInterface::TNetz* preparenet() {
   // The host listens where the settings say ("netbind"), on every interface when they say
   // nothing.
   net->bindaddress = keysys::readregvalue("netbind", appshare::productnumber());
+  // The search for offered games: the hosts' UDP port ("netudphost"), the searchers'
+  // ("netudpsearch"), and where the query goes ("netsearch": a host; nothing, every
+  // interface's broadcast address).
+  net->discovery.gameidf = netdiscovery::identifier(startupword(g));
+  net->discovery.hostport = settingsport("netudphost", netdiscovery::kHostPort);
+  net->discovery.searchport = settingsport("netudpsearch", netdiscovery::kSearchPort);
+  net->discovery.target = keysys::readregvalue("netsearch", appshare::productnumber());
   return net;
 }
 
@@ -178,7 +185,10 @@ void Tglapp::joingame() {
     text.erase(0, 1);
     app.setcaption(d, i_hostip, "");
   }
-  if (text.empty()) return;
+  if (text.empty()) {
+    if (!netsearching && preparenet()) searchnetgames();
+    return;
+  }
   NetzInterface::TNetz* net = preparenet();
   if (!net) return;
   caption(app, d, i_joinstatus, app.gettext("f_verbinde"));
@@ -332,10 +342,15 @@ bool Tglapp::netdialogevent(int32_t x, int32_t y) {
     return true;
   }
   if (x == di_teilnehmen) {
-    if (y == kBack) app.closedialog(x);
-    else if (y == i_verbinden) joingame();
+    if (y == kBack) {
+      netsearchcancel = true;
+      app.closedialog(x);
+    } else if (y == i_verbinden) {
+      joingame();
+    }
     return true;
   }
+  if (x == di_netzspiele) return netgamelistevent(y);
   if (x == di_message && isnetgameorended()) {
     netmessagecontinue();
     return true;

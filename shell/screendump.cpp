@@ -251,6 +251,11 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   if (app.diags.valid(room) && app.dialog(room).visible && app.haselement(room, form.i_chatlist))
     for (int i = 1; i <= app.element(room, form.i_chatlist).Stringscount; ++i)
       out += "row " + std::to_string(form.i_chatlist) + " " + oneline(app.getstring(room, form.i_chatlist, i)) + " | \n";
+  // The games found on the local network, when their list shows.
+  const int32_t found = form.di_netzspiele;
+  if (app.diags.valid(found) && app.dialog(found).visible && app.haselement(found, form.i_gamelist))
+    for (int i = 1; i <= app.element(found, form.i_gamelist).Stringscount; ++i)
+      out += "row " + std::to_string(form.i_gamelist) + " " + oneline(app.getstring(found, form.i_gamelist, i)) + " | \n";
   return out;
 }
 

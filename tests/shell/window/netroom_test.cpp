@@ -10,7 +10,8 @@
 // by clicks (the host has chosen "Ramsch" when nobody plays, so every trick is played out),
 // press on through the result message, see the result list with the same scores (by player
 // number) and both reach the second deal. Screenshots: netroom_room.png, netroom_bubble.png
-// and netroom_results.png in the build folder.
+// and netroom_results.png in the build folder. A second case joins through the search: the
+// guest leaves the address empty and picks the host's game from the list (netroom_search.png).
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -39,9 +40,9 @@ using windowtest::xdo;
 constexpr int kTextField = 12, kCheckBox = 4, kSelector = 17, kArrow = 7;
 constexpr int kRightWindowX = 1040;  // the joining program's window, right of the host's
 
-// A loopback port that was free a moment ago.
-int freeport() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+// A loopback port that was free a moment ago (`type`: a TCP or a UDP port).
+int freeport(int type = SOCK_STREAM) {
+  const int fd = socket(AF_INET, type, 0);
   if (fd < 0) return 0;
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -99,12 +100,13 @@ int dialognamed(const Screen& s, const std::string& title) {
 
 // One program with a user folder of its own whose settings give the game port and the
 // loopback address to listen on.
+// `extra`: more lines of the settings file.
 struct Player {
-  Player(const std::string& name, int port) : name(name) {
+  Player(const std::string& name, int port, const std::string& extra = "") : name(name) {
     const std::string settings = home.path() + "/.local/share/ROVIVUD274";
     ok = sys::make_dirs(settings) &&
          sys::write_file_atomic(settings + "/registry.txt",
-                                "netport=" + std::to_string(port) + "\nnetbind=127.0.0.1\n");
+                                "netport=" + std::to_string(port) + "\nnetbind=127.0.0.1\n" + extra);
     dump = home.file("screen.txt");
     if (ok) program.emplace(home.path(), dump, std::vector<std::string>{});
   }
@@ -147,6 +149,30 @@ struct Player {
   std::chrono::steady_clock::time_point quietuntil{};
 };
 
+// Moves the joining program's window right of the host's; true once it stands there.
+bool moveright(Player& p) {
+  std::istringstream ids(output("xdotool search --pid " + std::to_string(p.program->pid())));
+  std::string id;
+  while (ids >> id) xdo("windowmove " + id + " " + std::to_string(kRightWindowX) + " 0");
+  std::optional<Screen> s = windowtest::readscreen(p.dump);
+  return s && s->left >= kRightWindowX - 20;
+}
+
+// The start of each pass of a test's loop: a pause, then whether both programs still run
+// (an ended one is reported).
+bool bothrunning(Player& host, Player& guest) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(host.program->ended()) << "the hosting program ended";
+  EXPECT_FALSE(guest.program->ended()) << "the joining program ended";
+  return !host.program->ended() && !guest.program->ended();
+}
+
+// A message box is answered with its own button.
+void answerboxes(Player& p, const std::optional<Screen>& s) {
+  if (s && s->box)
+    if (auto b = windowtest::boxbutton(*s)) p.act(*b);
+}
+
 // From the game menu to the network menu: "Neues Spiel", "Netzwerkspiel". True when `s` shows
 // the network menu.
 bool tonetworkmenu(Player& p, const Screen& s, const std::string& next) {
@@ -160,6 +186,21 @@ bool tonetworkmenu(Player& p, const Screen& s, const std::string& next) {
     if (auto b = s.find(s.neuesspiel, "Netzwerkspiel")) p.act(*b);
   } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
     if (auto b = s.find(s.gamemenu, "Neues Spiel")) p.act(*b);
+  }
+  return false;
+}
+
+// The host's way into its room: "Einleiten" of the network menu, "OK" of the host dialog.
+// True once the room shows.
+bool hostsroom(Player& p, const Screen& s) {
+  const int einleiten = dialognamed(s, "Netzwerkspiel einleiten");
+  const int room = dialognamed(s, "Netzwerkspiel");
+  if (einleiten > 0 && s.cur == einleiten) {
+    if (auto ok = s.find(einleiten, "OK")) p.act(*ok);
+  } else if (room > 0 && s.find(room, "Abbruch")) {
+    return true;
+  } else {
+    tonetworkmenu(p, s, "Einleiten");
   }
   return false;
 }
@@ -262,16 +303,10 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
   Deal hostdeal, guestdeal;
   const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(20);
   while (std::chrono::steady_clock::now() < until && (hoststage != kDone || gueststage != kDone)) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_FALSE(host.program->ended()) << "the hosting program ended";
-    ASSERT_FALSE(guest.program->ended()) << "the joining program ended";
+    ASSERT_TRUE(bothrunning(host, guest));
     // The joining program's window goes to the right of the host's.
     if (!moved) {
-      std::istringstream ids(output("xdotool search --pid " + std::to_string(guest.program->pid())));
-      std::string id;
-      while (ids >> id) xdo("windowmove " + id + " " + std::to_string(kRightWindowX) + " 0");
-      std::optional<Screen> g = windowtest::readscreen(guest.dump);
-      moved = g && g->left >= kRightWindowX - 20;
+      moved = moveright(guest);
       continue;
     }
     if (hoststage == kPlaying) {
@@ -289,22 +324,14 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
       seenhost = hoststage, seenguest = gueststage;
     }
     // Message boxes are answered with their own button.
-    for (auto [p, s] : {std::pair{&host, &h}, std::pair{&guest, &g}})
-      if (*s && (*s)->box)
-        if (auto b = windowtest::boxbutton(**s)) p->act(*b);
+    answerboxes(host, h);
+    answerboxes(guest, g);
     const int hroom = h ? dialognamed(*h, "Netzwerkspiel") : 0;
     const int groom = g ? dialognamed(*g, "Netzwerkspiel") : 0;
     // --- the host -----------------------------------------------------------------------------
     if (h && !h->box) {
-      const int einleiten = dialognamed(*h, "Netzwerkspiel einleiten");
       if (hoststage == kStart) {
-        if (einleiten > 0 && h->cur == einleiten) {
-          if (auto ok = h->find(einleiten, "OK")) host.act(*ok);
-        } else if (hroom > 0 && h->find(hroom, "Abbruch")) {
-          hoststage = kHostRoom;
-        } else {
-          tonetworkmenu(host, *h, "Einleiten");
-        }
+        if (hostsroom(host, *h)) hoststage = kHostRoom;
       } else if (hoststage == kHostRoom && hroom > 0) {
         // The guest's chat line arrives in the host's list; then the seats and the start.
         chatseen = chatseen || hasrow(*h, "Hallo Tisch");
@@ -394,6 +421,61 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
   ASSERT_EQ(guestdeal.scores.size(), 4u);
   for (size_t seat = 0; seat < 4; ++seat)
     EXPECT_EQ(guestdeal.scores[seat], hostdeal.scores[(seat + 1) % 4]) << "guest's seat " << seat + 1;
+}
+
+// The guest leaves the address empty: "Verbinden" searches, the list "Spiele im Netzwerk"
+// shows the host's game, and "!Teilnehmen" joins it. The search's query goes to the host's
+// loopback address and UDP port of the settings, never to a broadcast address.
+TEST(WindowNetRoom, GuestFindsTheHostsGameBySearchAndJoinsIt) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
+  const int port = freeport(), udphost = freeport(SOCK_DGRAM), udpsearch = freeport(SOCK_DGRAM);
+  ASSERT_TRUE(port > 0 && udphost > 0 && udpsearch > 0);
+  const std::string search = "netudphost=" + std::to_string(udphost) + "\nnetudpsearch=" + std::to_string(udpsearch) +
+                             "\nnetsearch=127.0.0.1\n";
+  Player host("host", port, search), guest("guest", port, search);
+  ASSERT_TRUE(host.ok && guest.ok);
+  ASSERT_TRUE(host.program->started() && guest.program->started());
+  enum Stage { kStart, kHostRoom, kSearched, kListed, kJoined };
+  Stage hoststage = kStart, gueststage = kStart;
+  bool moved = false;
+  std::string listed;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+  while (std::chrono::steady_clock::now() < until && gueststage != kJoined) {
+    ASSERT_TRUE(bothrunning(host, guest));
+    if (!moved) {
+      moved = moveright(guest);
+      continue;
+    }
+    std::optional<Screen> h = host.look(), g = guest.look();
+    answerboxes(host, h);
+    answerboxes(guest, g);
+    if (h && !h->box && hoststage == kStart && hostsroom(host, *h)) hoststage = kHostRoom;
+    if (!g || g->box || hoststage < kHostRoom) continue;
+    const int join = dialognamed(*g, "Netzwerkspiel teilnehmen");
+    const int list = dialognamed(*g, "Spiele im Netzwerk");
+    const int groom = dialognamed(*g, "Netzwerkspiel");
+    if (groom > 0 && g->cur == groom && g->find(groom, "Abbruch")) {
+      gueststage = kJoined;
+    } else if (list > 0 && g->cur == list) {
+      if (!g->rows.empty() && listed.empty()) guest.screenshot("search");
+      if (!g->rows.empty()) listed = g->rows.front();
+      gueststage = kListed;
+      if (!g->rows.empty()) {
+        if (auto b = g->find(list, "!Teilnehmen")) guest.act(*b);
+        else if (auto c = g->find(list, "Teilnehmen")) guest.act(*c);
+      }
+    } else if (join > 0 && g->cur == join && gueststage == kStart) {
+      const std::optional<Element> field = oftype(*g, join, kTextField);
+      if (field && !field->caption.empty()) guest.type(*field, "");
+      else if (auto connect = g->find(join, "Verbinden")) guest.act(*connect), gueststage = kSearched;
+    } else if (gueststage == kStart) {
+      tonetworkmenu(guest, *g, "Teilnehmen");
+    }
+  }
+  EXPECT_EQ(gueststage, kJoined) << "guest stage " << gueststage << ", host stage " << hoststage << "\nhost:\n"
+                                 << windowtest::stuckreport(host.dump) << "\nguest:\n"
+                                 << windowtest::stuckreport(guest.dump);
+  EXPECT_NE(listed.find("Spiel"), std::string::npos) << "the list showed: " << listed;
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// The search for offered games on the local network in the window: "Verbinden" of the join
+// dialog with an empty address asks the hosts by UDP (or, once the UDP side has failed, scans
+// the hosts of the settings or the own subnet over TCP) while the window keeps running, then
+// lists the games found in "Spiele im Netzwerk" or shows network message 103. "!Teilnehmen"
+// or a double click on a row joins the game: its address goes into the join dialog's field
+// behind a blank, and "Verbinden" joins it.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "framework/korvex.h"
+#include "net/netdiscovery.h"
+#include "net/netscan.h"
+#include "net/netsocket.h"
+#include "net/netz.h"
+#include "platform/sys/appshare.h"
+#include "platform/sys/keysys.h"
+#include "shell/glapp.h"
+
+namespace Unit1 {
+
+namespace {
+
+constexpr int kUdpSearchMs = 3000;   // the UDP search's time-out
+constexpr int kScanMs = 6000;        // the TCP scan's time-out a (it ends by 3 x a)
+constexpr uint64_t kDoubleClickMs = 500;
+
+uint64_t nowms() {
+  return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count());
+}
+
+// The games found: by UDP while it works, else (also right after it failed) by the TCP scan
+// over the hosts of the settings ("netscanhosts") or the own subnet.
+netdiscovery::TFoundGames findgames(NetzInterface::TNetz& net, const std::function<void()>& pump,
+                                    const std::function<bool()>& cancel) {
+  netdiscovery::TFoundGames found;
+  const auto log = [&net](const std::string& line) { net.log(line); };
+  if (!netdiscovery::udpfailed()) {
+    std::string error;
+    if (netdiscovery::searchgames(net.discovery, net.discovery.gameidf, kUdpSearchMs, found, pump, log, error)) return found;
+    net.log("UDP-Suche: " + error + "; von nun an die Suche über TCP");
+  }
+  const std::vector<std::string> own = netsocket::localaddresses();
+  const std::vector<std::string> hosts =
+      netscan::hostlist(keysys::readregvalue("netscanhosts", appshare::productnumber()), own.empty() ? "" : own[0]);
+  netscan::scanlan(found, hosts, net.port, kScanMs, netsocket::hostname(), pump, cancel);
+  return found;
+}
+
+}  // namespace
+
+void Tglapp::searchnetgames() {
+  NetzInterface::TNetz* net = NetzInterface::netz();
+  if (!net || netsearching) return;
+  netsearching = true;
+  netsearchcancel = false;
+  const netdiscovery::TFoundGames found =
+      findgames(*net, [this] { app.framestep(1); }, [this] { return netsearchcancel; });
+  netsearching = false;
+  // The player went back meanwhile: nothing to show.
+  if (netsearchcancel || !app.diags.valid(di_netzspiele)) return;
+  if (found.size() == 0) {
+    // The message goes to the join dialog's status line.
+    net->showerror(103);
+    if (app.haselement(di_teilnehmen, i_joinstatus)) app.setcaption(di_teilnehmen, i_joinstatus, net->statuslabel());
+    return;
+  }
+  gameaddresses = found.addresses;
+  app.clearlist(di_netzspiele, i_gamelist, 1);
+  const int32_t saved = app.seldialog;
+  app.selectdialog(di_netzspiele);
+  for (const std::string& line : found.descriptions) app.addstring(i_gamelist, cleanforeign(line, false), 0);
+  app.selectdialog(saved);
+  app.settopindex(di_netzspiele, i_gamelist, 0);
+  app.element(di_netzspiele, i_gamelist).SelIndex = 1;
+  lastgamerow = 0;
+  app.opendialog(di_netzspiele);
+}
+
+bool Tglapp::netgamelistevent(int32_t y) {
+  const int32_t d = di_netzspiele;
+  bool join = y == i_gamejoin;
+  if (y == i_gamelist) {
+    // A second click on the same row soon after the first joins it.
+    const int32_t row = app.element(d, i_gamelist).SelIndex;
+    const uint64_t t = nowms();
+    join = row >= 1 && row == lastgamerow && t - lastgameclick <= kDoubleClickMs;
+    lastgamerow = join ? 0 : row;
+    lastgameclick = t;
+  }
+  if (y == i_gamecancel) {
+    app.closedialog(d);
+    if (app.haselement(di_teilnehmen, i_joinstatus)) app.setcaption(di_teilnehmen, i_joinstatus, "");
+    return true;
+  }
+  if (!join) return true;
+  const int32_t row = app.element(d, i_gamelist).SelIndex;
+  if (row < 1 || size_t(row) > gameaddresses.size()) return true;
+  app.closedialog(d);
+  app.setcaption(di_teilnehmen, i_hostip, " " + gameaddresses[size_t(row - 1)]);
+  joingame();
+  return true;
+}
+
+}  // namespace Unit1
