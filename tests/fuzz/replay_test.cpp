@@ -7,6 +7,9 @@
 // own expects): --gtest_filter='*/<target>'.
 #include <gtest/gtest.h>
 #include <sanitizer/common_interface_defs.h>
+// Present only in a build with a sanitizer's runtime: a build without one links and runs the
+// replay without the dump of the killing input.
+#pragma weak __sanitizer_set_death_callback
 
 #include <algorithm>
 #include <csignal>
@@ -133,7 +136,7 @@ TEST_P(FuzzReplay, SeedsDamagedCopiesAndCorpusPassTheTarget) {
     LLVMFuzzerInitialize(&argc, &argv);
     std::signal(SIGILL, ontrap);
     std::signal(SIGTRAP, ontrap);
-    __sanitizer_set_death_callback(dumpinput);
+    if (&__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(dumpinput);
   }
   const std::vector<fuzz::Seed> seeds = g_target->seeds();
   ASSERT_FALSE(seeds.empty()) << g_target->name << " has no seeds (is ROVI_DATA the build's data folder?)";

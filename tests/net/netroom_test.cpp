@@ -11,6 +11,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "net/netgameinterface.h"
 #include "net/netlobbycodes.h"
 #include "net/netrules.h"
 #include "net/netsocket.h"
