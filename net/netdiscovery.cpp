@@ -88,19 +88,7 @@ bool& udpfailed() {
 
 namespace {
 
-// The IPv4 address of a name or dotted address.
-bool resolve(const std::string& host, in_addr& out) {
-  if (inet_pton(AF_INET, host.c_str(), &out) == 1) return true;
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_DGRAM;
-  addrinfo* res = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, &hints, &res) != 0 || !res) return false;
-  out = reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr;
-  freeaddrinfo(res);
-  return true;
-}
-
+// The dotted form of an address.
 std::string addresstext(const sockaddr_in& sa) {
   char text[INET_ADDRSTRLEN] = {};
   return inet_ntop(AF_INET, &sa.sin_addr, text, sizeof text) ? text : "";
@@ -145,7 +133,7 @@ int openudp(const std::string& address, int port, int& boundport, std::string& e
   sa.sin_family = AF_INET;
   sa.sin_port = htons(static_cast<uint16_t>(port));
   sa.sin_addr.s_addr = htonl(INADDR_ANY);
-  if (!address.empty() && !resolve(address, sa.sin_addr)) {
+  if (!address.empty() && !netsocket::resolveipv4(address, sa.sin_addr)) {
     error = "Adresse unbekannt: " + address;
     return -1;
   }
@@ -249,7 +237,7 @@ bool searchgames(const TSettings& settings, const std::string& gameidf, int time
   bool sent = false;
   for (const std::string& t : targets) {
     in_addr a{};
-    if (resolve(t, a) && sendto(fd, query, a, settings.hostport)) sent = true;
+    if (netsocket::resolveipv4(t, a) && sendto(fd, query, a, settings.hostport)) sent = true;
   }
   if (!sent && !targets.empty()) {
     error = "Anfrage nicht gesendet: " + std::string(std::strerror(errno));

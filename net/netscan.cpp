@@ -41,18 +41,6 @@ void step(const std::function<void()>& pump) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-// The first IPv4 address of a name or dotted address.
-bool resolve(const std::string& host, in_addr& out) {
-  if (inet_pton(AF_INET, host.c_str(), &out) == 1) return true;
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  addrinfo* res = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, &hints, &res) != 0 || !res) return false;
-  out = reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr;
-  freeaddrinfo(res);
-  return true;
-}
-
 }  // namespace
 
 int& scancounter() {
@@ -81,7 +69,7 @@ void resolvenames(std::vector<std::string>& list, const std::string& ownaddress)
     if (entry.empty() || (entry[0] >= '0' && entry[0] <= '9')) continue;
     in_addr a{};
     char text[INET_ADDRSTRLEN] = {};
-    if (resolve(entry, a) && inet_ntop(AF_INET, &a, text, sizeof text)) entry = text;
+    if (netsocket::resolveipv4(entry, a) && inet_ntop(AF_INET, &a, text, sizeof text)) entry = text;
   }
   list.erase(std::remove_if(list.begin(), list.end(),
                             [&](const std::string& e) { return e.empty() || e == ownaddress; }),
@@ -106,7 +94,7 @@ std::vector<std::string> hostlist(const std::string& setting, const std::string&
 
 TPing ping(const std::string& host, int timeoutms) {
   in_addr a{};
-  if (!resolve(host, a)) return TPing::noreply;
+  if (!netsocket::resolveipv4(host, a)) return TPing::noreply;
   const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
   if (fd < 0) return TPing::unavailable;
   sockaddr_in sa{};

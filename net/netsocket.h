@@ -1,6 +1,8 @@
 #pragma once
 // The TCP sockets of a network game: POSIX, non-blocking, polled by the network object once a
 // frame. A socket is its file descriptor; -1 is none. Nothing here keeps state of its own.
+#include <netinet/in.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ std::string peeraddress(int fd);
 // The machine's own IPv4 addresses of the interfaces that are up, read from the system (no
 // traffic): the loopback address last, so that the first one is the one others can reach.
 std::vector<std::string> localaddresses();
+// The first IPv4 address of a name or a dotted address; false when it has none.
+bool resolveipv4(const std::string& host, in_addr& out);
 // The machine's host name; empty when unknown.
 std::string hostname();
 // Closes a socket (nothing for -1).

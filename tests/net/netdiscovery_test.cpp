@@ -352,9 +352,13 @@ TEST(ScanHosts, HostListSettingIsSplitResolvedAndLeavesTheOwnAddressOut) {
 }
 
 TEST(ScanHosts, PingOfLoopbackAnswersWhereTheSystemAllowsIt) {
+  // Where the system gives this user an ICMP datagram socket, loopback answers; where it
+  // does not, the ping says so instead of claiming an answer or its absence.
+  const int fd = socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
+  const bool allowed = fd >= 0;
+  if (fd >= 0) close(fd);
   const netscan::TPing p = netscan::ping("127.0.0.1", 1000);
-  if (p == netscan::TPing::unavailable) GTEST_SKIP() << "no unprivileged ICMP socket here";
-  EXPECT_EQ(int(p), int(netscan::TPing::reply));
+  EXPECT_EQ(int(p), int(allowed ? netscan::TPing::reply : netscan::TPing::unavailable));
 }
 
 TEST_F(Discovery, ScanProbesGatheringHostsAndSkipsRunningOnesAndTheOwnName) {
