@@ -11,8 +11,8 @@
 # (build/optimised, only that test program), whose call stacks must name routines as well;
 # then ctest runs every test program as one process (the big ones as a few), every test after
 # the other, so that state one test leaves behind for the next shows, and the music thread's
-# test once more built with ThreadSanitizer (ROVI_TSAN). The window tests run two at a time,
-# each on an X server of its own, the longest first, from as soon as the program is built (beside the rest of the build); the
+# test once more built with ThreadSanitizer (ROVI_TSAN). The window tests run two at a time
+# (three on eight cores), each on an X server of its own, the longest first, from as soon as the program is built (beside the rest of the build); the
 # processor time of their programs counts in the step that waits for them. The slowest
 # programs and tests are listed at the end, then the time of each step and of the whole run
 # (wall clock, and the processor time of the step's programs). Long self-play and fuzz runs
@@ -52,13 +52,17 @@ step "setup"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON -DROVI_LINETABLES=ON \
   -DROVI_UNITY=ON >/dev/null
 # The window tests spend most of their time waiting for the program's frames: they start as
-# soon as the program and their own test programs are built, two at a time, and run
+# soon as the program and their own test programs are built, two or three at a time, and run
 # beside the rest of the build and the other tests (label "window").
 cmake --build build/test -j"$jobs" --target rovi_window_tests
 step "program build"
 rm -rf build/test/gtest-xml
 # A process group of their own, so that a run that stops early ends them too.
-(cd build/test && GTEST_OUTPUT="xml:$PWD/gtest-xml/" exec setsid ctest --output-on-failure -j2 -L window \
+# Two at a time, three from eight cores on: once the build and the other tests are done, two
+# window programs kept about five of eight cores busy.
+windowjobs=$(( jobs * 3 / 8 ))
+[ "$windowjobs" -ge 2 ] || windowjobs=2
+(cd build/test && GTEST_OUTPUT="xml:$PWD/gtest-xml/" exec setsid ctest --output-on-failure -j"$windowjobs" -L window \
    >ctest-window.log 2>&1) &
 windowtests=$!
 trap 'rm -f "$timesfile"; kill -- -"$windowtests" 2>/dev/null || true' EXIT

@@ -171,7 +171,10 @@ Program::Program(const std::string& home, const std::string& dump, const std::ve
                                   "ROVI_SCREEN_DUMP=" + dump};
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
-    if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("PATH=", 0) == 0) env.push_back(v);
+    // LP_NUM_THREADS: the software GL's thread count, when the run sets one.
+    if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("PATH=", 0) == 0 ||
+        v.rfind("LP_NUM_THREADS=", 0) == 0)
+      env.push_back(v);
   }
   std::vector<char*> envp;
   for (std::string& v : env) envp.push_back(v.data());
