@@ -194,10 +194,13 @@ int TAnswerer::poll(const std::string& ownidf, bool gathering, const std::string
   // A pass reads what waits now, never more than a bounded number, so a flood cannot hold
   // the frame.
   for (int k = 0; k < 64 && receive(fd_, bytes, from, failed); ++k) {
-    const std::string sender = addresstext(from) + ":" + std::to_string(ntohs(from.sin_port));
+    // A stranger is logged by its address (a flood from one machine may change its port each
+    // time); a searcher is answered by address and port.
+    const std::string address = addresstext(from);
+    const std::string sender = address + ":" + std::to_string(ntohs(from.sin_port));
     const TDatagram d = readdatagram(bytes, ownidf);
     if (d.kind == TDatagramKind::refused) {
-      logrefused(logged_, sender, d.why, log);
+      logrefused(logged_, address, d.why, log);
       continue;
     }
     if (d.kind != TDatagramKind::query || !gathering || !askers.insert(sender).second) continue;

@@ -23,13 +23,16 @@ constexpr int kSearchPort = 1235;   // searchers listen here, hosts answer here
 constexpr size_t kDatagramBytes = 256;
 constexpr size_t kMaxGames = 64;    // the list of offered games holds at most this many
 
-// Where the UDP search goes. The target "" is the broadcast address of every IPv4 interface
+// Where the search goes. The target "" is the broadcast address of every IPv4 interface
 // that has one; any other text is one host (a name or a dotted address) the query goes to.
+// The TCP scan tries the hosts of `scanhosts` (names and addresses split at blanks, commas
+// and semicolons), the own subnet's neighbours when it is empty (net/netscan.h).
 struct TSettings {
   std::string gameidf;  // the game's identifier in queries (see identifier())
   std::string target;
   int hostport = kHostPort;
   int searchport = kSearchPort;
+  std::string scanhosts;
 };
 
 // --- the datagrams -----------------------------------------------------------------------------

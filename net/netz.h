@@ -168,8 +168,10 @@ class TNetz : public central::TNetPort {
   bool startpending = false;
   // The network game has started (cleared when it cannot go on).
   bool netstarted = false;
-  // The lines of the network log, newest last (at most 200).
+  // The lines of the network log, newest last (at most 200), and how many were logged in all
+  // (the lines since an earlier count are the last ones).
   const std::vector<std::string>& logged() const { return logged_; }
+  uint64_t loggedcount() const { return loggedcount_; }
 
   // --- receiving ------------------------------------------------------------------------------
   // Handles one received record that passed the checks (socket: where it came from).
@@ -412,6 +414,7 @@ class TNetz : public central::TNetPort {
   std::vector<std::string> chatlines_;
   uint64_t chatlinesadded_ = 0;
   std::vector<std::string> logged_;
+  uint64_t loggedcount_ = 0;
   std::string statuspanel_, statusline_ = "x", overlay_, statuslabel_;
   bool labelmarked_ = false;
   bool joinpending_ = false;  // a join request went out and its reply has not come

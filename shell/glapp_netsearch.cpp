@@ -10,43 +10,20 @@
 
 #include "framework/korvex.h"
 #include "net/netdiscovery.h"
-#include "net/netscan.h"
-#include "net/netsocket.h"
+#include "net/netsearch.h"
 #include "net/netz.h"
-#include "platform/sys/appshare.h"
-#include "platform/sys/keysys.h"
 #include "shell/glapp.h"
 
 namespace Unit1 {
 
 namespace {
 
-constexpr int kUdpSearchMs = 3000;   // the UDP search's time-out
-constexpr int kScanMs = 6000;        // the TCP scan's time-out a (it ends by 3 x a)
 constexpr uint64_t kDoubleClickMs = 500;
 
 uint64_t nowms() {
   return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now().time_since_epoch())
                       .count());
-}
-
-// The games found: by UDP while it works, else (also right after it failed) by the TCP scan
-// over the hosts of the settings ("netscanhosts") or the own subnet.
-netdiscovery::TFoundGames findgames(NetzInterface::TNetz& net, const std::function<void()>& pump,
-                                    const std::function<bool()>& cancel) {
-  netdiscovery::TFoundGames found;
-  const auto log = [&net](const std::string& line) { net.log(line); };
-  if (!netdiscovery::udpfailed()) {
-    std::string error;
-    if (netdiscovery::searchgames(net.discovery, net.discovery.gameidf, kUdpSearchMs, found, pump, log, error)) return found;
-    net.log("UDP-Suche: " + error + "; von nun an die Suche über TCP");
-  }
-  const std::vector<std::string> own = netsocket::localaddresses();
-  const std::vector<std::string> hosts =
-      netscan::hostlist(keysys::readregvalue("netscanhosts", appshare::productnumber()), own.empty() ? "" : own[0]);
-  netscan::scanlan(found, hosts, net.port, kScanMs, netsocket::hostname(), pump, cancel);
-  return found;
 }
 
 }  // namespace
@@ -57,7 +34,7 @@ void Tglapp::searchnetgames() {
   netsearching = true;
   netsearchcancel = false;
   const netdiscovery::TFoundGames found =
-      findgames(*net, [this] { app.framestep(1); }, [this] { return netsearchcancel; });
+      netsearch::findgames(*net, [this] { app.framestep(1); }, [this] { return netsearchcancel; }).found;
   netsearching = false;
   // The player went back meanwhile: nothing to show.
   if (netsearchcancel || !app.diags.valid(di_netzspiele)) return;

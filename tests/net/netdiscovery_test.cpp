@@ -199,6 +199,14 @@ TEST_F(Discovery, HostAnswersOnlyItsOwnIdentifierWhileGatheringOncePerQueryAndSe
   TNetz& h = host();
   Udp asker;
   const std::string query = netdiscovery::querydatagram("schaf");
+  // Without a rule text yet there is nothing to answer with (the searcher would refuse it).
+  h.rulestext.clear();
+  asker.sendto(query, h.discoveryport());
+  usleep(20000);
+  step();
+  usleep(20000);
+  EXPECT_TRUE(asker.received().empty());
+  h.rulestext = kRules;
   // Two queries of one sender in one pass: one answer.
   asker.sendto(query, h.discoveryport());
   asker.sendto(query, h.discoveryport());
@@ -268,9 +276,10 @@ TEST_F(Discovery, MalformedDatagramsLeaveHostAndSearcherAbleToDiscover) {
       "", std::string(1, char(5)), std::string(1, char(200)) + "x", std::string(300, char(255)),
       netdiscovery::answerdatagram("999999999999999999999999999999999"), netdiscovery::querydatagram("schax"),
       std::string("\x15", 1) + std::string(21, '\0')};
-  Udp hostile;
+  // One machine sending from two ports.
+  Udp hostile, hostile2;
   for (int round = 0; round < 3; ++round)
-    for (const std::string& j : junk) hostile.sendto(j, h.discoveryport());
+    for (const std::string& j : junk) hostile.sendto(j, h.discoveryport()), hostile2.sendto(j, h.discoveryport());
   step();
   // The searcher is flooded too, while it waits.
   const int searchport = freeudpport();
@@ -281,7 +290,7 @@ TEST_F(Discovery, MalformedDatagramsLeaveHostAndSearcherAbleToDiscover) {
   ASSERT_TRUE(ok);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found.addresses[0], "127.0.0.1");
-  // The host logged the stranger once, not once a datagram.
+  // The host logged the stranger once, not once a datagram or a port.
   int lines = 0;
   for (const std::string& l : h.logged()) lines += l.find("UDP von") != std::string::npos;
   EXPECT_EQ(lines, 1);
