@@ -1,7 +1,8 @@
 // The search for offered games on the local network in the window: "Verbinden" of the join
 // dialog with an empty address asks the hosts by UDP (or, once the UDP side has failed, scans
-// the hosts of the settings or the own subnet over TCP) while the window keeps running, then
-// lists the games found in "Spiele im Netzwerk" or shows network message 103. "!Teilnehmen"
+// the hosts of the settings or the own subnet over TCP, net/netsearch.h) while the window
+// keeps running and the join dialog's status line says that it searches, then lists the games
+// found in "Spiele im Netzwerk" or shows network message 103. "!Teilnehmen"
 // or a double click on a row joins the game: its address goes into the join dialog's field
 // behind a blank, and "Verbinden" joins it.
 #include <chrono>
@@ -33,15 +34,19 @@ void Tglapp::searchnetgames() {
   if (!net || netsearching) return;
   netsearching = true;
   netsearchcancel = false;
+  // The join dialog's status line says that the search runs; the window keeps running.
+  const bool status = app.haselement(di_teilnehmen, i_joinstatus);
+  if (status) app.setcaption(di_teilnehmen, i_joinstatus, app.gettext("f_netsuche"));
   const netdiscovery::TFoundGames found =
       netsearch::findgames(*net, [this] { app.framestep(1); }, [this] { return netsearchcancel; }).found;
   netsearching = false;
+  if (status) app.setcaption(di_teilnehmen, i_joinstatus, "");
   // The player went back meanwhile: nothing to show.
   if (netsearchcancel || !app.diags.valid(di_netzspiele)) return;
   if (found.size() == 0) {
     // The message goes to the join dialog's status line.
     net->showerror(103);
-    if (app.haselement(di_teilnehmen, i_joinstatus)) app.setcaption(di_teilnehmen, i_joinstatus, net->statuslabel());
+    if (status) app.setcaption(di_teilnehmen, i_joinstatus, net->statuslabel());
     return;
   }
   gameaddresses = found.addresses;
