@@ -411,7 +411,7 @@ void TNetz::perframe() {
   if (answerer_.isopen())
     answerer_.poll(netdiscovery::identifier(discovery.gameidf),
                    hosting_ && connstate_ == 1 && !netstarted && !discovery.gameidf.empty() && !rulestext.empty(),
-                   rulestext, [this](const std::string& line) { log(line); });
+                   rulestext, searchstate, [this](const std::string& line) { log(line); });
   reapconns();
   // Players gathering: the start countdown; the dialog is refreshed.
   if (connstate_ == 1 && frame % 5 == 0) {

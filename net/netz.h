@@ -93,6 +93,9 @@ class TNetz : public central::TNetPort {
   // host's listener opens with its server on `discovery.hostport` at the bind address,
   // answers while the players gather and closes when the game starts.
   netdiscovery::TSettings discovery;
+  // What the searches keep for the rest of the run: the UDP side failed (searches scan over
+  // TCP from then on; the host's listener breaking counts too), the subnet lists built.
+  netdiscovery::TSearchState searchstate;
 
   // --- the rules of the network game (net/netrules.cpp, net/netsetup.cpp) ------------------
   // The chosen value index of option rows 1..9 (index 0 unused; 0: the row has none).
