@@ -81,11 +81,6 @@ bool TFoundGames::add(const std::string& description, const std::string& address
 
 // --- the UDP side --------------------------------------------------------------------------------
 
-bool& udpfailed() {
-  static bool failed = false;
-  return failed;
-}
-
 namespace {
 
 // The dotted form of an address.
@@ -183,7 +178,7 @@ void TAnswerer::close() {
   logged_.clear();
 }
 
-int TAnswerer::poll(const std::string& ownidf, bool gathering, const std::string& rulestext,
+int TAnswerer::poll(const std::string& ownidf, bool gathering, const std::string& rulestext, TSearchState& state,
                     const std::function<void(const std::string&)>& log) {
   if (fd_ < 0) return 0;
   int answered = 0;
@@ -194,10 +189,13 @@ int TAnswerer::poll(const std::string& ownidf, bool gathering, const std::string
   // A pass reads what waits now, never more than a bounded number, so a flood cannot hold
   // the frame.
   for (int k = 0; k < 64 && receive(fd_, bytes, from, failed); ++k) {
-    const std::string sender = addresstext(from) + ":" + std::to_string(ntohs(from.sin_port));
+    // A stranger is logged by its address (a flood from one machine may change its port each
+    // time); a searcher is answered by address and port.
+    const std::string address = addresstext(from);
+    const std::string sender = address + ":" + std::to_string(ntohs(from.sin_port));
     const TDatagram d = readdatagram(bytes, ownidf);
     if (d.kind == TDatagramKind::refused) {
-      logrefused(logged_, sender, d.why, log);
+      logrefused(logged_, address, d.why, log);
       continue;
     }
     if (d.kind != TDatagramKind::query || !gathering || !askers.insert(sender).second) continue;
@@ -208,24 +206,24 @@ int TAnswerer::poll(const std::string& ownidf, bool gathering, const std::string
     // over TCP from now on.
     const int err = errno;
     close();
-    udpfailed() = true;
+    state.udpfailed = true;
     if (log) log("UDP-Empfang gestört: " + std::string(std::strerror(err)));
   }
   return answered;
 }
 
-bool searchgames(const TSettings& settings, const std::string& gameidf, int timeoutms, TFoundGames& found,
-                 const std::function<void()>& pump, const std::function<void(const std::string&)>& log,
-                 std::string& error) {
+bool searchgames(const TSettings& settings, TSearchState& state, const std::string& gameidf, int timeoutms,
+                 TFoundGames& found, const std::function<void()>& pump,
+                 const std::function<void(const std::string&)>& log, std::string& error) {
   found.clear();
-  if (udpfailed()) {
+  if (state.udpfailed) {
     error = "UDP gestört";
     return false;
   }
   int boundport = 0;
   const int fd = openudp("", settings.searchport, boundport, error);
   if (fd < 0) {
-    udpfailed() = true;
+    state.udpfailed = true;
     return false;
   }
   std::vector<std::string> targets;
@@ -235,14 +233,24 @@ bool searchgames(const TSettings& settings, const std::string& gameidf, int time
     targets.push_back(settings.target);
   const std::string query = querydatagram(gameidf);
   bool sent = false;
+  int senderror = 0;
   for (const std::string& t : targets) {
     in_addr a{};
-    if (netsocket::resolveipv4(t, a) && sendto(fd, query, a, settings.hostport)) sent = true;
+    if (!netsocket::resolveipv4(t, a)) {
+      if (log) log("UDP-Suche: Adresse unbekannt: " + t);
+    } else if (sendto(fd, query, a, settings.hostport)) {
+      sent = true;
+    } else {
+      senderror = errno;
+    }
   }
-  if (!sent && !targets.empty()) {
-    error = "Anfrage nicht gesendet: " + std::string(std::strerror(errno));
+  if (!sent) {
     close(fd);
-    udpfailed() = true;
+    // Only the socket refusing to send is the UDP side failing; a name without an address,
+    // or no interface with a broadcast address, leaves nobody to ask this time.
+    if (senderror == 0) return true;
+    error = "Anfrage nicht gesendet: " + std::string(std::strerror(senderror));
+    state.udpfailed = true;
     return false;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -270,7 +278,7 @@ bool searchgames(const TSettings& settings, const std::string& gameidf, int time
   close(fd);
   if (failed) {
     error = std::strerror(errno);
-    udpfailed() = true;
+    state.udpfailed = true;
     return false;
   }
   return true;

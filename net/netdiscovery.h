@@ -23,13 +23,16 @@ constexpr int kSearchPort = 1235;   // searchers listen here, hosts answer here
 constexpr size_t kDatagramBytes = 256;
 constexpr size_t kMaxGames = 64;    // the list of offered games holds at most this many
 
-// Where the UDP search goes. The target "" is the broadcast address of every IPv4 interface
+// Where the search goes. The target "" is the broadcast address of every IPv4 interface
 // that has one; any other text is one host (a name or a dotted address) the query goes to.
+// The TCP scan tries the hosts of `scanhosts` (names and addresses split at blanks, commas
+// and semicolons), the own subnet's neighbours when it is empty (net/netscan.h).
 struct TSettings {
   std::string gameidf;  // the game's identifier in queries (see identifier())
   std::string target;
   int hostport = kHostPort;
   int searchport = kSearchPort;
+  std::string scanhosts;
 };
 
 // --- the datagrams -----------------------------------------------------------------------------
@@ -63,9 +66,15 @@ struct TFoundGames {
 };
 
 // --- the UDP side ------------------------------------------------------------------------------
-// The program's UDP side broke (a socket could not be made, bound or written): from then on
-// searches use the TCP scan. It stays set for the rest of the run (tests clear it).
-bool& udpfailed();
+// What the program's searches keep from one to the next for the rest of the run; the network
+// object owns it (TNetz::searchstate).
+struct TSearchState {
+  // The UDP side broke (a socket could not be made, bound or written): from then on searches
+  // use the TCP scan.
+  bool udpfailed = false;
+  // The subnet host lists built (net/netscan.h): the parity picks the ping and probe waits.
+  int scans = 0;
+};
 
 // A non-blocking UDP socket bound to `address` ("" every interface) and `port` (0 any), able
 // to broadcast; `boundport` the port it got. -1 and `error` on failure.
@@ -85,8 +94,8 @@ class TAnswerer {
   // Reads what arrived: a query for `ownidf` is answered with `rulestext` when `gathering`,
   // to the address and port it came from (a searcher sends from its own port), once per query
   // and sender. Returns the answers sent. Refused datagrams are logged once per sender; a
-  // failure of the socket closes it and sets udpfailed().
-  int poll(const std::string& ownidf, bool gathering, const std::string& rulestext,
+  // failure of the socket closes it and sets `state.udpfailed`.
+  int poll(const std::string& ownidf, bool gathering, const std::string& rulestext, TSearchState& state,
            const std::function<void(const std::string&)>& log);
 
  private:
@@ -98,10 +107,12 @@ class TAnswerer {
 // socket, sends the query, and reads the answers into
 // `found` while `pump` runs the window (or sleeps a little headless). It ends after
 // `timeoutms`, when the list is full, or past half the time with at least one game. Refused
-// datagrams go to `log` once per sender. False when the socket failed (udpfailed() is then
-// set, and at once when it was set before); `error` says how.
-bool searchgames(const TSettings& settings, const std::string& gameidf, int timeoutms, TFoundGames& found,
-                 const std::function<void()>& pump, const std::function<void(const std::string&)>& log,
-                 std::string& error);
+// datagrams go to `log` once per sender. With nobody to ask (a target name without an
+// address, logged; no interface with a broadcast address) it ends at once with nothing found.
+// False when the socket failed (`state.udpfailed` is then set, and at once when it was set
+// before); `error` says how.
+bool searchgames(const TSettings& settings, TSearchState& state, const std::string& gameidf, int timeoutms,
+                 TFoundGames& found, const std::function<void()>& pump,
+                 const std::function<void(const std::string&)>& log, std::string& error);
 
 }  // namespace netdiscovery

@@ -43,13 +43,7 @@ void step(const std::function<void()>& pump) {
 
 }  // namespace
 
-int& scancounter() {
-  static int counter = 0;
-  return counter;
-}
-
 void addsubnethosts(std::vector<std::string>& list, const std::string& ownaddress) {
-  ++scancounter();
   in_addr a{};
   const size_t dot = ownaddress.rfind('.');
   if (dot == std::string::npos || inet_pton(AF_INET, ownaddress.c_str(), &a) != 1) return;
@@ -76,7 +70,8 @@ void resolvenames(std::vector<std::string>& list, const std::string& ownaddress)
              list.end());
 }
 
-std::vector<std::string> hostlist(const std::string& setting, const std::string& ownaddress) {
+std::vector<std::string> hostlist(const std::string& setting, const std::string& ownaddress,
+                                  netdiscovery::TSearchState& state) {
   std::vector<std::string> list;
   std::string word;
   for (const char ch : setting + " ") {
@@ -87,7 +82,10 @@ std::vector<std::string> hostlist(const std::string& setting, const std::string&
       word += ch;
     }
   }
-  if (setting.find_first_not_of(" ,;\t") == std::string::npos) addsubnethosts(list, ownaddress);
+  if (setting.find_first_not_of(" ,;\t") == std::string::npos) {
+    ++state.scans;
+    addsubnethosts(list, ownaddress);
+  }
   resolvenames(list, ownaddress);
   return list;
 }
@@ -159,10 +157,11 @@ std::string probe(const std::string& host, int port, int timeoutms, const std::f
 }
 
 void scanlan(netdiscovery::TFoundGames& found, const std::vector<std::string>& hosts, int port, int timeoutms,
-             const std::string& ownname, const std::function<void()>& pump, const std::function<bool()>& cancel) {
+             const std::string& ownname, const netdiscovery::TSearchState& state, const std::function<void()>& pump,
+             const std::function<bool()>& cancel) {
   found.clear();
   const Clock::time_point start = Clock::now();
-  const bool odd = scancounter() % 2 != 0;
+  const bool odd = state.scans % 2 != 0;
   size_t tried = 0;
   for (const std::string& host : hosts) {
     if (cancel && cancel()) break;

@@ -406,9 +406,12 @@ void TNetz::perframe() {
   // The sockets: new connections, records that arrived, connections that ended.
   if (hosting_) pollhost();
   if (client_) pollclient();
+  // A search is answered while the players gather, with the game's rule text (none yet, no
+  // answer: the searcher would refuse it).
   if (answerer_.isopen())
-    answerer_.poll(netdiscovery::identifier(discovery.gameidf.empty() ? gameidf : discovery.gameidf), hosting_ && connstate_ == 1 && !netstarted, rulestext,
-                   [this](const std::string& line) { log(line); });
+    answerer_.poll(netdiscovery::identifier(discovery.gameidf),
+                   hosting_ && connstate_ == 1 && !netstarted && !discovery.gameidf.empty() && !rulestext.empty(),
+                   rulestext, searchstate, [this](const std::string& line) { log(line); });
   reapconns();
   // Players gathering: the start countdown; the dialog is refreshed.
   if (connstate_ == 1 && frame % 5 == 0) {

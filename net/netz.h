@@ -93,6 +93,9 @@ class TNetz : public central::TNetPort {
   // host's listener opens with its server on `discovery.hostport` at the bind address,
   // answers while the players gather and closes when the game starts.
   netdiscovery::TSettings discovery;
+  // What the searches keep for the rest of the run: the UDP side failed (searches scan over
+  // TCP from then on; the host's listener breaking counts too), the subnet lists built.
+  netdiscovery::TSearchState searchstate;
 
   // --- the rules of the network game (net/netrules.cpp, net/netsetup.cpp) ------------------
   // The chosen value index of option rows 1..9 (index 0 unused; 0: the row has none).
@@ -168,8 +171,10 @@ class TNetz : public central::TNetPort {
   bool startpending = false;
   // The network game has started (cleared when it cannot go on).
   bool netstarted = false;
-  // The lines of the network log, newest last (at most 200).
+  // The lines of the network log, newest last (at most 200), and how many were logged in all
+  // (the lines since an earlier count are the last ones).
   const std::vector<std::string>& logged() const { return logged_; }
+  uint64_t loggedcount() const { return loggedcount_; }
 
   // --- receiving ------------------------------------------------------------------------------
   // Handles one received record that passed the checks (socket: where it came from).
@@ -412,6 +417,7 @@ class TNetz : public central::TNetPort {
   std::vector<std::string> chatlines_;
   uint64_t chatlinesadded_ = 0;
   std::vector<std::string> logged_;
+  uint64_t loggedcount_ = 0;
   std::string statuspanel_, statusline_ = "x", overlay_, statuslabel_;
   bool labelmarked_ = false;
   bool joinpending_ = false;  // a join request went out and its reply has not come

@@ -522,6 +522,7 @@ bool TNetz::electsubstitute() {
 
 void TNetz::log(const std::string& text) {
   logged_.push_back(text);
+  ++loggedcount_;
   if (logged_.size() > 200) logged_.erase(logged_.begin());
   buildstatuspanel();
 }

@@ -122,12 +122,14 @@ NetzInterface::TNetz* preparenet() {
   // nothing.
   net->bindaddress = keysys::readregvalue("netbind", appshare::productnumber());
   // The search for offered games: the hosts' UDP port ("netudphost"), the searchers'
-  // ("netudpsearch"), and where the query goes ("netsearch": a host; nothing, every
-  // interface's broadcast address).
+  // ("netudpsearch"), where the query goes ("netsearch": a host; nothing, every interface's
+  // broadcast address) and the hosts a TCP scan tries ("netscanhosts"; nothing, the own
+  // subnet's neighbours).
   net->discovery.gameidf = netdiscovery::identifier(startupword(g));
   net->discovery.hostport = settingsport("netudphost", netdiscovery::kHostPort);
   net->discovery.searchport = settingsport("netudpsearch", netdiscovery::kSearchPort);
   net->discovery.target = keysys::readregvalue("netsearch", appshare::productnumber());
+  net->discovery.scanhosts = keysys::readregvalue("netscanhosts", appshare::productnumber());
   return net;
 }
 

@@ -1,7 +1,8 @@
 // The search for offered games on the local network in the window: "Verbinden" of the join
 // dialog with an empty address asks the hosts by UDP (or, once the UDP side has failed, scans
-// the hosts of the settings or the own subnet over TCP) while the window keeps running, then
-// lists the games found in "Spiele im Netzwerk" or shows network message 103. "!Teilnehmen"
+// the hosts of the settings or the own subnet over TCP, net/netsearch.h) while the window
+// keeps running and the join dialog's status line says that it searches, then lists the games
+// found in "Spiele im Netzwerk" or shows network message 103. "!Teilnehmen"
 // or a double click on a row joins the game: its address goes into the join dialog's field
 // behind a blank, and "Verbinden" joins it.
 #include <chrono>
@@ -10,43 +11,20 @@
 
 #include "framework/korvex.h"
 #include "net/netdiscovery.h"
-#include "net/netscan.h"
-#include "net/netsocket.h"
+#include "net/netsearch.h"
 #include "net/netz.h"
-#include "platform/sys/appshare.h"
-#include "platform/sys/keysys.h"
 #include "shell/glapp.h"
 
 namespace Unit1 {
 
 namespace {
 
-constexpr int kUdpSearchMs = 3000;   // the UDP search's time-out
-constexpr int kScanMs = 6000;        // the TCP scan's time-out a (it ends by 3 x a)
 constexpr uint64_t kDoubleClickMs = 500;
 
 uint64_t nowms() {
   return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now().time_since_epoch())
                       .count());
-}
-
-// The games found: by UDP while it works, else (also right after it failed) by the TCP scan
-// over the hosts of the settings ("netscanhosts") or the own subnet.
-netdiscovery::TFoundGames findgames(NetzInterface::TNetz& net, const std::function<void()>& pump,
-                                    const std::function<bool()>& cancel) {
-  netdiscovery::TFoundGames found;
-  const auto log = [&net](const std::string& line) { net.log(line); };
-  if (!netdiscovery::udpfailed()) {
-    std::string error;
-    if (netdiscovery::searchgames(net.discovery, net.discovery.gameidf, kUdpSearchMs, found, pump, log, error)) return found;
-    net.log("UDP-Suche: " + error + "; von nun an die Suche über TCP");
-  }
-  const std::vector<std::string> own = netsocket::localaddresses();
-  const std::vector<std::string> hosts =
-      netscan::hostlist(keysys::readregvalue("netscanhosts", appshare::productnumber()), own.empty() ? "" : own[0]);
-  netscan::scanlan(found, hosts, net.port, kScanMs, netsocket::hostname(), pump, cancel);
-  return found;
 }
 
 }  // namespace
@@ -56,15 +34,19 @@ void Tglapp::searchnetgames() {
   if (!net || netsearching) return;
   netsearching = true;
   netsearchcancel = false;
+  // The join dialog's status line says that the search runs; the window keeps running.
+  const bool status = app.haselement(di_teilnehmen, i_joinstatus);
+  if (status) app.setcaption(di_teilnehmen, i_joinstatus, app.gettext("f_netsuche"));
   const netdiscovery::TFoundGames found =
-      findgames(*net, [this] { app.framestep(1); }, [this] { return netsearchcancel; });
+      netsearch::findgames(*net, [this] { app.framestep(1); }, [this] { return netsearchcancel; }).found;
   netsearching = false;
+  if (status) app.setcaption(di_teilnehmen, i_joinstatus, "");
   // The player went back meanwhile: nothing to show.
   if (netsearchcancel || !app.diags.valid(di_netzspiele)) return;
   if (found.size() == 0) {
     // The message goes to the join dialog's status line.
     net->showerror(103);
-    if (app.haselement(di_teilnehmen, i_joinstatus)) app.setcaption(di_teilnehmen, i_joinstatus, net->statuslabel());
+    if (status) app.setcaption(di_teilnehmen, i_joinstatus, net->statuslabel());
     return;
   }
   gameaddresses = found.addresses;

@@ -9,8 +9,10 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/outside_net.h"
+#include "net/netdiscovery.h"
 #include "net/netgameinterface.h"
 #include "net/netrules.h"
+#include "net/netsearch.h"
 #include "net/netsetup.h"
 #include "net/netz.h"
 #include "platform/sys/clock.h"
@@ -69,6 +71,17 @@ int countpeers(NetzInterface::TNetz& n) {
   return k;
 }
 
+// The network log's lines since `shown` (those starting with `only`, all when it is empty)
+// to the error output as "Netz: ..." lines.
+void shownetlog(const NetzInterface::TNetz& n, uint64_t& shown, const std::string& only = "") {
+  const std::vector<std::string>& lines = n.logged();
+  const uint64_t fresh = std::min<uint64_t>(n.loggedcount() - shown, lines.size());
+  for (size_t i = lines.size() - size_t(fresh); i < lines.size(); ++i)
+    if (lines[i].rfind(only, 0) == 0) std::fprintf(stderr, "Netz: %s\n", sys::cp1252_to_utf8(lines[i]).c_str());
+  std::fflush(stderr);
+  shown = n.loggedcount();
+}
+
 bool anyclient(NetzInterface::TNetz& n) {
   for (int p = 1; p <= 8; ++p)
     if (n.slot(p).state == 1) return true;
@@ -95,14 +108,15 @@ bool seatlist(const std::string& text, std::vector<std::string>& out) {
 bool parse(const std::vector<std::string>& args, TOptions& out, std::string& error) {
   out = TOptions{};
   size_t i = 0;
-  if (i >= args.size() || (args[i] != "host" && args[i] != "join")) {
-    error = "--netplay host [ADRESSE] oder --netplay join ADRESSE";
+  if (i >= args.size() || (args[i] != "host" && args[i] != "join" && args[i] != "search")) {
+    error = "--netplay host [ADRESSE], --netplay join ADRESSE oder --netplay search ADRESSE";
     return false;
   }
-  out.host = args[i++] == "host";
+  out.host = args[i] == "host";
+  out.search = args[i++] == "search";
   if (i < args.size() && args[i].rfind("--", 0) != 0) out.address = args[i++];
   if (!out.host && out.address.empty()) {
-    error = "join braucht die Adresse des Spielleiters";
+    error = out.search ? "search braucht die Adresse, an die die Anfrage geht" : "join braucht die Adresse des Spielleiters";
     return false;
   }
   for (; i < args.size(); i += 2) {
@@ -126,12 +140,16 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     else if (key == "--game") out.game = value;
     else if (key == "--rules") ok = value.size() == 9 && value.find_first_not_of("0123456789") == std::string::npos, out.rules = value;
     else if (key == "--seats") ok = seatlist(value, out.seats);
+    else if (key == "--udpport") ok = number(value, out.host ? 0 : 1, 65535, out.udpport);
+    else if (key == "--searchport") ok = number(value, 0, 65535, out.searchport);
+    else if (key == "--scanhosts") out.scanhosts = value;
     else ok = false;
     if (!ok) {
       error = "unbekannter Schalter oder Wert: " + key + " " + value;
       return false;
     }
   }
+  if (out.search && out.game.empty()) out.game = "schafkopf";
   if (out.name.empty()) out.name = out.host ? "Spielleiter" : "Gast";
   return true;
 }
@@ -201,6 +219,9 @@ int playgame(const TOptions& o) {
   net.gameidf = "schaf" + o.game;
   net.port = o.port;
   net.bindaddress = o.address;
+  // Searches for the game are answered on the UDP port of --udpport.
+  net.discovery.gameidf = netdiscovery::identifier(o.game);
+  net.discovery.hostport = o.udpport;
   int clients = 0;
   std::string error;
   if (o.host) {
@@ -210,7 +231,9 @@ int playgame(const TOptions& o) {
       std::fprintf(stderr, "netplay: %s\n", error.c_str());
       return 2;
     }
-    std::printf("Port: %d\n", net.boundport());
+    // A search is answered with the rules as set up.
+    net.rulestext = NetGameInterface::rulestext(net);
+    std::printf("Port: %d\nUDP-Port: %d\n", net.boundport(), net.discoveryport());
     std::fflush(stdout);
   } else {
     net.setownplayer(0, o.name);
@@ -218,10 +241,11 @@ int playgame(const TOptions& o) {
   }
   const uint64_t end = sys::ticks() + uint64_t(o.seconds) * 1000;
   bool started = false;
-  uint64_t lingersince = 0;
+  uint64_t lingersince = 0, shown = net.loggedcount();
   while (sys::ticks() < end && (net.hosting() || net.client())) {
     ++links.frame;
     net.perframe();
+    shownetlog(net, shown, "UDP");
     if (!o.host && !net.ownready && net.ownplayer() >= 1) {
       net.ownready = true;
       net.sendplayerinfo(false, 0);
@@ -257,6 +281,40 @@ int playgame(const TOptions& o) {
   return played ? 0 : 1;
 }
 
+// Searches once for offered games of the game of --game, as "Verbinden" with an empty
+// address does, and prints each game found, then the way and the number.
+int search(const TOptions& o) {
+  corewiring::registergames();
+  const int game = networkgame(o.game);
+  if (game < 0) {
+    std::fprintf(stderr, "netplay: kein Netzwerkspiel: %s\n", o.game.c_str());
+    return 2;
+  }
+  Links links;
+  central::Installed<central::INet> installed(links);
+  NetzInterface::TNetz net;
+  links.net = &net;
+  net.setlinks(&links);
+  central::cg().gameid = uint8_t(game);
+  net.port = o.port;
+  net.discovery.gameidf = netdiscovery::identifier(o.game);
+  net.discovery.target = o.address;
+  net.discovery.hostport = o.udpport;
+  net.discovery.searchport = o.searchport;
+  net.discovery.scanhosts = o.scanhosts.empty() ? o.address : o.scanhosts;
+  uint64_t shown = 0;
+  const netsearch::TSearch s = netsearch::findgames(net, [&] {
+    shownetlog(net, shown);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }, nullptr);
+  shownetlog(net, shown);
+  for (size_t i = 0; i < s.found.size(); ++i)
+    std::printf("Gefunden: %s %s\n", s.found.addresses[i].c_str(), sys::cp1252_to_utf8(s.found.descriptions[i]).c_str());
+  std::printf("Suche per %s: %zu Spiele\n", s.scanned ? "TCP" : "UDP", s.found.size());
+  std::fflush(stdout);
+  return s.found.size() > 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -273,6 +331,7 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "netplay: %s\n", sys::cp1252_to_utf8(error).c_str());
     return 2;
   }
+  if (o.search) return search(o);
   if (!o.game.empty()) return playgame(o);
   Links links;
   NetzInterface::TNetz net;

@@ -2,6 +2,7 @@
 // The headless network run: the program started with
 //   --netplay host [ADDRESS] [--port P] [--name N] [--peers K] [--seconds S]
 //   --netplay join ADDRESS [--port P] [--name N] [--peers K] [--seconds S]
+//   --netplay search ADDRESS ... (see below)
 // and, to start a game of the network games, with
 //   --game GAME (the word of the start-up table; host and clients alike)
 //   --rules DIGITS (host: the value index of option rows 1..9, nine digits)
@@ -23,6 +24,18 @@
 // --idle leaves the own seat to its player, who does nothing: with a time limit its turn time
 // runs out and a random move plays it. --shorttimers makes the time limits of 5, 10 and 15
 // seconds last a fraction of a second (for tests).
+// A host answers searches for its game on the UDP port --udpport H (1234 when not given; 0
+// any free one) while its players gather, and prints "UDP-Port: H" with the port it got (0
+// when it could not listen); lines of the network log about that port go to the error
+// output ("Netz: UDP ...").
+//   --netplay search ADDRESS [--game GAME] [--udpport H] [--searchport S] [--port P]
+//                    [--scanhosts HOSTS]
+// searches once for offered games of GAME (schafkopf when not given) as "Verbinden" with an
+// empty address does: a UDP query to ADDRESS on port H from port S (1235 when not given; 0
+// any free one) or, when that UDP socket fails, the TCP scan of HOSTS (ADDRESS when not
+// given) on the game port P. It prints "Gefunden: ADDRESS DESCRIPTION" for each game found,
+// then "Suche per UDP: N Spiele" or "Suche per TCP: N Spiele", and the network log's lines
+// to the error output; exit code 0 when it found a game, 1 when not.
 // Exit code: 0 done, 1 the time ran out or the connection failed, 2 bad arguments.
 #include <string>
 #include <vector>
@@ -41,6 +54,10 @@ struct TOptions {
   std::vector<std::string> seats;   // the host's slots from slot 1
   bool idle = false;                // the own seat is not the computer's: its turn time plays it
   bool shorttimers = false;         // turn times of a fraction of a second (the timer's test switch)
+  bool search = false;              // a search for offered games instead of a game
+  int udpport = 1234;               // the hosts' UDP port of searches
+  int searchport = 1235;            // the searcher's UDP port
+  std::string scanhosts;            // the hosts a TCP scan tries ("" the address)
 };
 
 // Reads the arguments after "--netplay". False with `error` on a missing or bad value.

@@ -17,6 +17,7 @@
 #include "core/gamehooks.h"
 #include "net/netrules.h"
 #include "net/netscan.h"
+#include "net/netsearch.h"
 #include "net/netz.h"
 #include "platform/sys/log.h"
 #include "tests/net/netpeers.h"
@@ -86,13 +87,11 @@ class Discovery : public ::testing::Test {
     sys::clear_reports();
     central::gamerecord(central::gidschafkopf).netrows = rows();
     central::cg().gameid = central::gidschafkopf;
-    netdiscovery::udpfailed() = false;
   }
   void TearDown() override {
     peers.clear();
     central::resetworld();
     central::resetgamehooks();
-    netdiscovery::udpfailed() = false;
   }
   // A host gathering players, its UDP listener on a free loopback port.
   TNetz& host(const std::string& address = "127.0.0.1") {
@@ -122,7 +121,7 @@ class Discovery : public ::testing::Test {
     s.searchport = searchport;
     TFoundGames found;
     std::string error;
-    ok = netdiscovery::searchgames(s, "schafkopf", timeoutms, found, [&] {
+    ok = netdiscovery::searchgames(s, searcher, "schafkopf", timeoutms, found, [&] {
       step();
       if (extra) extra();
       usleep(1000);
@@ -130,6 +129,7 @@ class Discovery : public ::testing::Test {
     return found;
   }
   std::vector<std::unique_ptr<nettest::Peer>> peers;
+  netdiscovery::TSearchState searcher;  // the searches' state of search()
 };
 
 // --- the datagrams ------------------------------------------------------------------------------
@@ -199,6 +199,14 @@ TEST_F(Discovery, HostAnswersOnlyItsOwnIdentifierWhileGatheringOncePerQueryAndSe
   TNetz& h = host();
   Udp asker;
   const std::string query = netdiscovery::querydatagram("schaf");
+  // Without a rule text yet there is nothing to answer with (the searcher would refuse it).
+  h.rulestext.clear();
+  asker.sendto(query, h.discoveryport());
+  usleep(20000);
+  step();
+  usleep(20000);
+  EXPECT_TRUE(asker.received().empty());
+  h.rulestext = kRules;
   // Two queries of one sender in one pass: one answer.
   asker.sendto(query, h.discoveryport());
   asker.sendto(query, h.discoveryport());
@@ -242,7 +250,7 @@ TEST_F(Discovery, HostWhoseGameRunsIsNotListed) {
   s.hostport = udpport;
   TFoundGames found;
   std::string error;
-  EXPECT_TRUE(netdiscovery::searchgames(s, "schafkopf", 600, found, [&] { step(); }, nullptr, error));
+  EXPECT_TRUE(netdiscovery::searchgames(s, searcher, "schafkopf", 600, found, [&] { step(); }, nullptr, error));
   EXPECT_EQ(found.size(), 0u);
   // A substitute host takes over a running game: it listens, yet offers nothing.
   peers.push_back(std::make_unique<nettest::Peer>());
@@ -268,9 +276,10 @@ TEST_F(Discovery, MalformedDatagramsLeaveHostAndSearcherAbleToDiscover) {
       "", std::string(1, char(5)), std::string(1, char(200)) + "x", std::string(300, char(255)),
       netdiscovery::answerdatagram("999999999999999999999999999999999"), netdiscovery::querydatagram("schax"),
       std::string("\x15", 1) + std::string(21, '\0')};
-  Udp hostile;
+  // One machine sending from two ports.
+  Udp hostile, hostile2;
   for (int round = 0; round < 3; ++round)
-    for (const std::string& j : junk) hostile.sendto(j, h.discoveryport());
+    for (const std::string& j : junk) hostile.sendto(j, h.discoveryport()), hostile2.sendto(j, h.discoveryport());
   step();
   // The searcher is flooded too, while it waits.
   const int searchport = freeudpport();
@@ -281,11 +290,12 @@ TEST_F(Discovery, MalformedDatagramsLeaveHostAndSearcherAbleToDiscover) {
   ASSERT_TRUE(ok);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found.addresses[0], "127.0.0.1");
-  // The host logged the stranger once, not once a datagram.
+  // The host logged the stranger once, not once a datagram or a port.
   int lines = 0;
   for (const std::string& l : h.logged()) lines += l.find("UDP von") != std::string::npos;
   EXPECT_EQ(lines, 1);
-  EXPECT_FALSE(netdiscovery::udpfailed());
+  EXPECT_FALSE(searcher.udpfailed);
+  EXPECT_FALSE(h.searchstate.udpfailed);
 }
 
 TEST_F(Discovery, SearcherSocketFailureSwitchesToTheScanForGood) {
@@ -295,11 +305,50 @@ TEST_F(Discovery, SearcherSocketFailureSwitchesToTheScanForGood) {
   s.searchport = taken.port;  // bound already: the socket fails
   TFoundGames found;
   std::string error;
-  EXPECT_FALSE(netdiscovery::searchgames(s, "schaf", 1000, found, nullptr, nullptr, error));
+  netdiscovery::TSearchState state;
+  EXPECT_FALSE(netdiscovery::searchgames(s, state, "schaf", 1000, found, nullptr, nullptr, error));
   EXPECT_FALSE(error.empty());
-  EXPECT_TRUE(netdiscovery::udpfailed());
+  EXPECT_TRUE(state.udpfailed);
   s.searchport = 0;
-  EXPECT_FALSE(netdiscovery::searchgames(s, "schaf", 1000, found, nullptr, nullptr, error));
+  EXPECT_FALSE(netdiscovery::searchgames(s, state, "schaf", 1000, found, nullptr, nullptr, error));
+}
+
+// The search as the join dialog runs it: the network object whose UDP socket failed scans
+// from then on, also with a free port; another network object in the same process still
+// asks by UDP. Both find the gathering host.
+TEST_F(Discovery, SearchScansForGoodOnlyInTheNetworkObjectWhoseUdpFailed) {
+  TNetz& h = host("127.0.0.2");
+  Udp taken;
+  const auto searchingnet = [&](int searchport) -> TNetz& {
+    peers.push_back(std::make_unique<nettest::Peer>());
+    TNetz& n = peers.back()->net;
+    n.port = h.boundport();
+    n.discovery.gameidf = "schafkopf";
+    n.discovery.target = "127.0.0.2";
+    n.discovery.hostport = h.discoveryport();
+    n.discovery.searchport = searchport;
+    n.discovery.scanhosts = "127.0.0.2";
+    return n;
+  };
+  TNetz& broken = searchingnet(taken.port);
+  TNetz& working = searchingnet(0);
+  const auto pump = [&] {
+    step();
+    usleep(1000);
+  };
+  struct Run {
+    TNetz* net;
+    bool scanned;
+  };
+  for (const Run& r : {Run{&broken, true}, Run{&broken, true}, Run{&working, false}}) {
+    const netsearch::TSearch s = netsearch::findgames(*r.net, pump, nullptr);
+    EXPECT_EQ(s.scanned, r.scanned);
+    EXPECT_EQ(r.net->searchstate.udpfailed, r.scanned);
+    ASSERT_EQ(s.found.size(), 1u);
+    EXPECT_EQ(s.found.addresses[0], "127.0.0.2");
+    broken.discovery.searchport = 0;  // a free port now: the scan stays
+  }
+  EXPECT_FALSE(h.searchstate.udpfailed);
 }
 
 // --- the TCP scan -------------------------------------------------------------------------------
@@ -346,9 +395,14 @@ TEST(ScanHosts, SubnetNeighbourOrder) {
 }
 
 TEST(ScanHosts, HostListSettingIsSplitResolvedAndLeavesTheOwnAddressOut) {
-  EXPECT_EQ(netscan::hostlist(" 127.0.0.2, 127.0.0.3;127.0.0.2 \\\\localhost 127.0.0.9", "127.0.0.9"),
+  // Only a subnet list counts for the waits' parity.
+  netdiscovery::TSearchState state;
+  EXPECT_EQ(netscan::hostlist(" 127.0.0.2, 127.0.0.3;127.0.0.2 \\\\localhost 127.0.0.9", "127.0.0.9", state),
             (std::vector<std::string>{"127.0.0.2", "127.0.0.3", "127.0.0.1"}));
-  EXPECT_EQ(netscan::hostlist("", "10.1.2.3").size(), 64u);
+  EXPECT_EQ(state.scans, 0);
+  EXPECT_EQ(netscan::hostlist("", "10.1.2.3", state).size(), 64u);
+  EXPECT_EQ(netscan::hostlist(" ; ", "10.1.2.3", state).size(), 64u);
+  EXPECT_EQ(state.scans, 2);
 }
 
 TEST(ScanHosts, PingOfLoopbackAnswersWhereTheSystemAllowsIt) {
@@ -370,20 +424,20 @@ TEST_F(Discovery, ScanProbesGatheringHostsAndSkipsRunningOnesAndTheOwnName) {
   };
   TFoundGames found;
   // Only the own name: nothing probed, no frame waited for.
-  netscan::scanlan(found, {"ownname"}, h.boundport(), 6000, "ownname", pump, nullptr);
+  netscan::scanlan(found, {"ownname"}, h.boundport(), 6000, "ownname", searcher, pump, nullptr);
   EXPECT_EQ(found.size(), 0u);
   EXPECT_EQ(pumps, 0);
   // A refused port, then the gathering host.
-  netscan::scanlan(found, {"", "127.0.0.3", "127.0.0.2"}, h.boundport(), 3000, "ownname", pump, nullptr);
+  netscan::scanlan(found, {"", "127.0.0.3", "127.0.0.2"}, h.boundport(), 3000, "ownname", searcher, pump, nullptr);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found.addresses[0], "127.0.0.2");
   EXPECT_EQ(found.descriptions[0], NetGameInterface::gamedescription(h.rulestext));
   // A cancelled scan stops before its next host.
-  netscan::scanlan(found, {"127.0.0.2"}, h.boundport(), 3000, "ownname", pump, [] { return true; });
+  netscan::scanlan(found, {"127.0.0.2"}, h.boundport(), 3000, "ownname", searcher, pump, [] { return true; });
   EXPECT_EQ(found.size(), 0u);
   // Once the game runs its greeting says so: not listed.
   h.sendgamestart(0);
-  netscan::scanlan(found, {"127.0.0.2"}, h.boundport(), 3000, "ownname", pump, nullptr);
+  netscan::scanlan(found, {"127.0.0.2"}, h.boundport(), 3000, "ownname", searcher, pump, nullptr);
   EXPECT_EQ(found.size(), 0u);
 }
 

@@ -437,7 +437,7 @@ TEST(WindowNetRoom, GuestFindsTheHostsGameBySearchAndJoinsIt) {
   ASSERT_TRUE(host.program->started() && guest.program->started());
   enum Stage { kStart, kHostRoom, kSearched, kListed, kJoined };
   Stage hoststage = kStart, gueststage = kStart;
-  bool moved = false;
+  bool moved = false, searchingshown = false;
   std::string listed;
   const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(8);
   while (std::chrono::steady_clock::now() < until && gueststage != kJoined) {
@@ -451,6 +451,10 @@ TEST(WindowNetRoom, GuestFindsTheHostsGameBySearchAndJoinsIt) {
     answerboxes(guest, g);
     if (h && !h->box && hoststage == kStart && hostsroom(host, *h)) hoststage = kHostRoom;
     if (!g || g->box || hoststage < kHostRoom) continue;
+    // The join dialog's status line while the search runs (a picture when a report catches
+    // it; the search may end before one does).
+    if (gueststage == kSearched && !searchingshown && g->body.find("Suche Spiele") != std::string::npos)
+      searchingshown = true, guest.screenshot("searching");
     const int join = dialognamed(*g, "Netzwerkspiel teilnehmen");
     const int list = dialognamed(*g, "Spiele im Netzwerk");
     const int groom = dialognamed(*g, "Netzwerkspiel");
