@@ -146,6 +146,12 @@ tChipPlace seatpanelplace(int seat) {
 
 tChipPlace moneylabelplace(int stack) {
   tChipPlace p = labelbase(stack);
+  // The human's chips lie at the near edge of this table, his hand at their left: his label
+  // stands at their right, where the window shows it.
+  if (stack == 1) {
+    p.x += 380;
+    p.y += 150;
+  }
   if (!blackjacktable()) return p;
   if (stack == 1) p.x -= 50;
   if (stack == bankstack || stack == potstack) {

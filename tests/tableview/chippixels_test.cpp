@@ -18,10 +18,10 @@
 #include "games/poker/poker_look.h"
 #include "games/poker/pokerchips.h"
 #include "tableview/chippass.h"
-#include "tableview/viewstate.h"
 #include "tests/core/coretest.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
+#include "tests/tableview/chipscene.h"
 #include "tests/tableview/tablescene.h"
 
 namespace {
@@ -37,41 +37,14 @@ size_t differing(const testsupport::Picture& a, const testsupport::Picture& b) {
   return n;
 }
 
-// The chip game's answers: the chips and labels the model gives; without the labels, or
-// without the chips' shadow volumes (the shadow pass draws its volumes at draw layer 2).
-class Chips : public central::NoChips {
- public:
-  void chipsights(std::vector<central::TChipSight>& out) override {
-    const bool volumes = glu::tvs().drawlayer == 2;
-    if (shown && (shadows || !volumes)) pokerchips::collectsights(out);
-    else out.clear();
-  }
-  void chiplabels(std::vector<central::TChipLabel>& out) override {
-    if (labels) pokerchips::collectlabels(out);
-    else out.clear();
-  }
-  bool shown = true, labels = true, shadows = true;
-};
+using Chips = tabletest::SceneChips;
 
 class ChipPixels : public tabletest::SceneTest<coretest::Core, kW, kH> {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
     installed = std::make_unique<central::Installed<central::IChips>>(chips);
-    pokerchips::reset_for_test();
-    central::TGameHooks h;
-    h.traits.chipgame = true;
-    h.centmode = [this] { return coins; };
-    h.table = poker::tablelook();
-    central::registergame(central::gidpoker, h);
-    central::cg().gameid = central::gidpoker;
-    central::cg().players = 6;
-    for (int s = 1; s <= pokerchips::stackcount; ++s) pokerchips::initstack(s, s != pokerchips::bankstack);
-    pokerchips::relayoutstacks();
-    // Every seat with chips of every value, the pot with a few.
-    for (int s = 1; s <= 6; ++s)
-      for (int t = 0; t <= 4; ++t) pokerchips::addchips(s, t, 6 + 3 * t + s, -1, s % 2);
-    for (int t = 0; t <= 3; ++t) pokerchips::addchips(pokerchips::potstack, t, 5 + 2 * t, -1, 0);
+    tabletest::fillchiptable([this] { return coins; });
   }
   void TearDown() override {
     pokerchips::reset_for_test();
