@@ -116,12 +116,13 @@ void BM_Pass(benchmark::State& state) {
 }
 BENCHMARK(BM_Pass)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The chip table in frame mode 5; the Schafkopf table's game comes back afterwards, so the
-// benchmarks keep their pictures whatever runs first.
+// The chip table in frame mode 5; the Schafkopf table's game and cards come back afterwards,
+// so the benchmarks keep their pictures whatever runs first.
 void BM_ChipTable(benchmark::State& state) {
   auto& s = scene();
   const uint8_t game = central::cg().gameid;
-  const int players = central::cg().players;
+  const int players = central::cg().players, seats = glu::playercount();
+  const auto cards = glu::stacks();
   const bool coins = state.range(0) != 0;
   tabletest::SceneChips chips;
   {
@@ -139,6 +140,8 @@ void BM_ChipTable(benchmark::State& state) {
   }
   central::cg().gameid = game;
   central::cg().players = players;
+  glu::playercount() = seats;
+  glu::stacks() = cards;
 }
 BENCHMARK(BM_ChipTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -8,9 +8,11 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/glu.h"
 #include "core/outside.h"
 #include "games/poker/poker_look.h"
 #include "games/poker/pokerchips.h"
+#include "tableview/tablelayout.h"
 #include "tableview/viewstate.h"
 
 namespace tabletest {
@@ -31,8 +33,33 @@ class SceneChips : public central::NoChips {
   bool shown = true, labels = true, shadows = true;
 };
 
-// Poker at six seats with its table look (coins while `coins` answers true); every seat with
-// chips of every value, the pot with a few.
+// Two hole cards for each of six seats (the human's face up) and the five board cards, laid
+// out by the table.
+inline void dealpokercards() {
+  central::cg().players = 6;
+  glu::playercount() = 6;
+  central::screenmode() = 1;
+  int n = 0;
+  for (int s = 1; s <= 6; ++s) {
+    auto& st = glu::stacks()[s];
+    st.place = s;
+    st.anz = 2;
+    for (int i = 1; i <= 2; ++i, ++n) {
+      st.slot[i].card.suit = uint8_t(n % 4 + 1);
+      st.slot[i].card.rank = uint8_t(n / 4 % 8 + 1);
+    }
+  }
+  auto& board = glu::stacks()[12];
+  board.anz = 5;
+  for (int i = 1; i <= 5; ++i) {
+    board.slot[i].card.suit = uint8_t(i % 4 + 1);
+    board.slot[i].card.rank = uint8_t(9 - i);
+  }
+  glu::layouttable(true);
+}
+
+// Poker at six seats with its table look (coins while `coins` answers true), its cards dealt;
+// every seat with chips of every value, the pot with a few.
 inline void fillchiptable(std::function<bool()> coins) {
   pokerchips::reset_for_test();
   central::TGameHooks h;
@@ -41,7 +68,7 @@ inline void fillchiptable(std::function<bool()> coins) {
   h.table = poker::tablelook();
   central::registergame(central::gidpoker, h);
   central::cg().gameid = central::gidpoker;
-  central::cg().players = 6;
+  dealpokercards();
   for (int s = 1; s <= pokerchips::stackcount; ++s) pokerchips::initstack(s, s != pokerchips::bankstack);
   pokerchips::relayoutstacks();
   for (int s = 1; s <= 6; ++s)
