@@ -75,12 +75,14 @@ void face(TGLCalls& g, float radius, float z, float up, int n, const TRgb& c, co
   g.end();
 }
 
-void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float bright) {
+// A covered chip shows only its edge: the chip on it hides its top, the chip or the table
+// under it its bottom (which the mirror shows for the foot of a column).
+void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float bright, bool mirror) {
   const TRgb col = scaled(chipcolour(c), bright);
   const TRgb ring = scaled(c.rank == 10 ? TRgb{0.8f, 0.15f, 0.1f} : c.coin ? TRgb{0.95f, 0.85f, 0.45f} : TRgb{0.96f, 0.96f, 0.92f}, bright);
   const float r = c.radius, h = c.height;
-  face(g, r, h, 1, n, col, ring, a);
-  face(g, r, 0, -1, n, col, ring, a);
+  if (!c.covered) face(g, r, h, 1, n, col, ring, a);
+  if (!c.covered || (mirror && c.level == 0)) face(g, r, 0, -1, n, col, ring, a);
   g.begin(GL_QUAD_STRIP);
   for (int i = 0; i <= n; ++i) {
     const float t = twopi * float(i) / float(n);
@@ -214,7 +216,7 @@ void chipmatrix(TGLCalls& g, const central::TChipSight& c, int mode) {
 }
 
 // The shadow volumes of the chips in the stencil passes. A column's shadow is the row of its
-// chips' discs drawn out from the light: every third chip of it and its top are enough, as
+// chips' discs drawn out from the light: every sixth chip of it and its top are enough, as
 // their discs overlap on the table. A chip that is mostly faded casts none.
 void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   g.pushattrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
@@ -228,7 +230,7 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   enablecap(GL_CULL_FACE);
   const int n = chipsegments(2, quality());
   for (const central::TChipSight& c : sights) {
-    if ((c.covered && c.level % 3 != 0) || c.alpha < 0.6f) continue;
+    if ((c.covered && c.level % 6 != 0) || c.alpha < 0.6f) continue;
     g.pushmatrix();
     chipmatrix(g, c, 2);
     volume(g, c, n);
@@ -272,7 +274,7 @@ void drawchips(int mode) {
     if (a < 0.01f) continue;
     g.pushmatrix();
     chipmatrix(g, c, mode);
-    solid(g, c, a, n, bright);
+    solid(g, c, a, n, bright, mirror);
     g.popmatrix();
   }
   g.popmatrix();

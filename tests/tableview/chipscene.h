@@ -33,8 +33,7 @@ class SceneChips : public central::NoChips {
   bool shown = true, labels = true, shadows = true;
 };
 
-// Two hole cards for each of six seats (the human's face up) and the five board cards, laid
-// out by the table.
+// Two hole cards for each of six seats and the five board cards, laid out by the table.
 inline void dealpokercards() {
   central::cg().players = 6;
   glu::playercount() = 6;
@@ -49,13 +48,14 @@ inline void dealpokercards() {
       st.slot[i].card.rank = uint8_t(n / 4 % 8 + 1);
     }
   }
+  glu::layouttable(true);
+  // The new layout empties the board and lays out its places: the cards come after it.
   auto& board = glu::stacks()[12];
   board.anz = 5;
   for (int i = 1; i <= 5; ++i) {
     board.slot[i].card.suit = uint8_t(i % 4 + 1);
     board.slot[i].card.rank = uint8_t(9 - i);
   }
-  glu::layouttable(true);
 }
 
 // Poker at six seats with its table look (coins while `coins` answers true), its cards dealt;
