@@ -1,5 +1,8 @@
 // Frames of the dealt Schafkopf table at 1280 x 720, offscreen (SDL_VIDEODRIVER=offscreen),
-// in every frame mode, and the single passes, so the cost of each effect shows:
+// in every frame mode, and the single passes, so the cost of each effect shows; and the same
+// table as a six-seat Poker table with full chip stacks, a chip in flight, the mirror, the
+// shadows and the labels, in chips (0) and coins (1) (BM_ChipTable; goal: 60 frames a second
+// with four rasteriser threads):
 //   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=4 bin/bench_table
 // or, for frames a second at 1, 2 and 4 rasteriser threads in one go, bench/tablefps.sh.
 //
@@ -22,8 +25,10 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "framework/gl/uidraw.h"
 #include "tableview/framepasses.h"
 #include "bench/benchscene.h"
+#include "tests/tableview/chipscene.h"
 #include "tests/tableview/tablescene.h"
 
 namespace {
@@ -110,6 +115,35 @@ void BM_Pass(benchmark::State& state) {
   glEnable(GL_FOG);
 }
 BENCHMARK(BM_Pass)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The chip table in frame mode 5; the Schafkopf table's game and cards come back afterwards,
+// so the benchmarks keep their pictures whatever runs first.
+void BM_ChipTable(benchmark::State& state) {
+  auto& s = scene();
+  const uint8_t game = central::cg().gameid;
+  const int players = central::cg().players, seats = glu::playercount();
+  const auto cards = glu::stacks();
+  const bool coins = state.range(0) != 0;
+  tabletest::SceneChips chips;
+  {
+    central::Installed<central::IChips> installed(chips);
+    s.app().loadkvxtextures(s.app().appopt.kvxfolder);
+    ui::loadfontsandsurfaces(s.app());
+    tabletest::fillchiptable([coins] { return coins; });
+    pokerchips::addchips(3, pokerchips::markertype, 1, -1, 0);
+    pokerchips::setfade(4, 1.0f, 0);
+    pokerchips::animation.movechips(2, pokerchips::potstack, 40, true, 4);
+    pokerchips::animation.update();
+    if (pokerchips::animation.slotcount > 0) pokerchips::animation.slot[0].progress = 0.45f;
+    measure(state, [&] { s.draw(5); });
+    pokerchips::reset_for_test();
+  }
+  central::cg().gameid = game;
+  central::cg().players = players;
+  glu::playercount() = seats;
+  glu::stacks() = cards;
+}
+BENCHMARK(BM_ChipTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // FNV-1a over the frame's pixels.
 uint64_t digest(int w, int h) {

@@ -185,13 +185,29 @@ struct TMouseView {
 
 // One chip as the table draws it: its place (table units, 502 to a scene unit) and turns,
 // its solid (scene units), its value's rank 1..5 (10 a marker, with its code 0..2), and its
-// alpha.
+// alpha; `covered`: a chip at rest lies directly on it; `level`: its place in its column from
+// the foot.
 struct TChipSight {
   float x = 0, y = 0, z = 0, rx = 0, ry = 0, rz = 0;
   float radius = 0, height = 0;
   int rank = 1, code = 0;
   float alpha = 1;
   bool coin = false;
+  bool covered = false;
+  int level = 0;
+};
+
+// One money or name label of the chip table: its text ("!" in front: right-aligned), where
+// it stands (table units from the labels' frame, whose height over the table is `lift` scene
+// units), its alpha, and whether it is drawn against the scene's depth (a money label) or
+// over everything (a seat's name).
+struct TChipLabel {
+  std::string text;
+  float x = 0, y = 0, z = 0;
+  float lift = -2.56f;
+  float alpha = 1;
+  bool depthtest = true;
+  int stack = 0;
 };
 
 // The chip stacks and the chip games (Poker, Blackjack) that bet with them.
@@ -204,6 +220,8 @@ class IChips {
   virtual void animate() = 0;
   // Every chip to draw this frame, bottom up, stack by stack.
   virtual void chipsights(std::vector<TChipSight>& out) = 0;
+  // The money and name labels to draw with the chips this frame.
+  virtual void chiplabels(std::vector<TChipLabel>& out) = 0;
   // A save's 256-byte summary of the stacks written at `off`; checked at `off` and kept for
   // restorechiptail; the stacks rebuilt from the kept summary.
   virtual void writechiptail(sys::ByteWriter& w, size_t off) = 0;
@@ -358,6 +376,7 @@ class NoChips : public IChips {
   bool chipsmoving() override { return false; }
   void animate() override {}
   void chipsights(std::vector<TChipSight>& out) override { out.clear(); }
+  void chiplabels(std::vector<TChipLabel>& out) override { out.clear(); }
   void writechiptail(sys::ByteWriter&, size_t) override {}  // the summary stays zeros
   bool checkchiptail(const sys::ByteReader&, size_t) override { return true; }
   void restorechiptail() override {}

@@ -72,6 +72,17 @@ void ChipAnswers::animate() {
   pokerchips::animation.tick();
   pokerchips::sweeplanded();
 }
+central::TMouseView ChipAnswers::mouse() {
+  const korvex::TKVXApplication* a = central::links().app;
+  central::TMouseView v;
+  if (!a || a->viewwidth <= 1 || a->viewheight <= 1) return v;
+  v.mx = a->mousex;
+  v.my = a->mousey;
+  v.width = a->viewwidth;
+  v.height = a->viewheight;
+  v.scale = a->uiscale();
+  return v;
+}
 // The chip stacks' summary travels with every save.
 void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
 bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held_); }

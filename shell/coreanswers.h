@@ -84,6 +84,7 @@ class ChipAnswers final : public central::IChips {
   bool chipsmoving() override;
   void animate() override;
   void chipsights(std::vector<central::TChipSight>& out) override { pokerchips::collectsights(out); }
+  void chiplabels(std::vector<central::TChipLabel>& out) override { pokerchips::collectlabels(out); }
   void writechiptail(sys::ByteWriter& w, size_t off) override;
   bool checkchiptail(const sys::ByteReader& r, size_t off) override;
   void restorechiptail() override;
@@ -94,9 +95,10 @@ class ChipAnswers final : public central::IChips {
   void resetchips() override;
   // The table dialog keeps the hand-card buttons it has.
   void handbuttons(bool) override {}
-  // The chip table's hit tests and options are not wired to the window in this edition: they
-  // answer as the neutral form does.
-  central::TMouseView mouse() override { return {}; }
+  // The pointer in the window's pixels, the window's size and the framework's scale; the
+  // chip table's options are not wired to the window in this edition: they answer as the
+  // neutral form does.
+  central::TMouseView mouse() override;
   void gridlabel(const std::string&) override {}
   int32_t startchips() override { return 100; }
   bool simplechips() override { return false; }

@@ -11,9 +11,15 @@
 #include <cmath>
 #include <vector>
 
+#include "core/central.h"
 #include "core/outside.h"
 #include "core/tablelook.h"
+#include "framework/korvex.h"
+#include "tableview/cardsheet.h"
+#include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
+#include "tableview/plates.h"
+#include "tableview/viewstate.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
 
@@ -37,8 +43,11 @@ TRgb chipcolour(const central::TChipSight& c) {
   return ranks[std::clamp(c.rank, 1, 5)];
 }
 
-// Segments of a circle by the detail of the pass (0 the scene, 1 the mirror).
-int segments(int detail) { return detail == 0 ? 30 : 18; }
+// The framework's quality of the 3-D scene, 1..5 (0 without a framework).
+int quality() {
+  const korvex::TKVXApplication* a = central::links().app;
+  return a ? a->appopt.detail3d : 0;
+}
 
 TRgb scaled(const TRgb& c, float f) { return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f)}; }
 
@@ -66,13 +75,14 @@ void face(TGLCalls& g, float radius, float z, float up, int n, const TRgb& c, co
   g.end();
 }
 
-void solid(TGLCalls& g, const central::TChipSight& c, float a, int detail, float bright) {
+// A covered chip shows only its edge: the chip on it hides its top, the chip or the table
+// under it its bottom (which the mirror shows for the foot of a column).
+void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float bright, bool mirror) {
   const TRgb col = scaled(chipcolour(c), bright);
   const TRgb ring = scaled(c.rank == 10 ? TRgb{0.8f, 0.15f, 0.1f} : c.coin ? TRgb{0.95f, 0.85f, 0.45f} : TRgb{0.96f, 0.96f, 0.92f}, bright);
-  const int n = segments(detail);
   const float r = c.radius, h = c.height;
-  face(g, r, h, 1, n, col, ring, a);
-  face(g, r, 0, -1, n, col, ring, a);
+  if (!c.covered) face(g, r, h, 1, n, col, ring, a);
+  if (!c.covered || (mirror && c.level == 0)) face(g, r, 0, -1, n, col, ring, a);
   g.begin(GL_QUAD_STRIP);
   for (int i = 0; i <= n; ++i) {
     const float t = twopi * float(i) / float(n);
@@ -89,6 +99,42 @@ void solid(TGLCalls& g, const central::TChipSight& c, float a, int detail, float
   g.end();
 }
 
+// The shadow volume of a chip: its upper rim drawn out away from the light, below the table
+// (the shadow pass cuts it there). Which side of the tube is counted in which of the two
+// stencil passes follows the chip's turn to the eye, as with the cards.
+void volume(TGLCalls& g, const central::TChipSight& c, int n) {
+  double mv[16];
+  auto dist = [&](const double* t) {
+    const double dx = t[12] - 10, dy = t[13] - 10, dz = t[14] - 20;
+    return dx * dx + dy * dy + dz * dz;
+  };
+  g.pushmatrix();
+  g.translate(0, 0, 0.1f);
+  g.getmodelview(mv);
+  const double d1 = dist(mv);
+  g.translate(0, 0, -0.1f);
+  g.getmodelview(mv);
+  g.popmatrix();
+  const double d2 = dist(mv);
+  double inv[9];
+  if (!invertmatrix3(mv, inv)) return;
+  const bool front = d1 < d2 ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
+  g.cullface(front ? GL_FRONT : GL_BACK);
+  const double light[3] = {20 - mv[12], 20 - mv[13], 40 - mv[14]};
+  double l[3];
+  rotatevector(inv, light, l);
+  const float r = c.radius, h = c.height;
+  g.begin(GL_QUAD_STRIP);
+  for (int i = n; i >= 0; --i) {
+    const float t = twopi * float(i) / float(n);
+    const float x = r * std::cos(t), y = r * std::sin(t);
+    g.vertex(x, y, h);
+    g.vertex(static_cast<float>(11 * x - 10 * l[0]), static_cast<float>(11 * y - 10 * l[1]),
+             static_cast<float>(11 * h - 10 * l[2]));
+  }
+  g.end();
+}
+
 // The table's model-view for the chips (the camera and the chip table's fixed shifts).
 void chiptable(TGLCalls& g) {
   setcamera();
@@ -100,6 +146,35 @@ void chiptable(TGLCalls& g) {
   g.translate(1.68f, -2.1f, 0);
 }
 
+// The labels' frame: the chip table's, at the label's height over the table.
+void labelframe(TGLCalls& g, float lift) {
+  setcamera();
+  g.translate(0, 0.12f, 0);
+  g.rotate(-55, 1, 0, 0);
+  g.translate(0, 2.4f, 0.2f);
+  g.translate(-0.1f, -0.7f, 0.02f);
+  g.translate(-1.62f, 3.15f, lift);
+  g.translate(1.68f, -2.1f, 0);
+}
+
+// The money labels of the human's chips and the pot, against the scene's depth, and the
+// seats' names over everything.
+void drawlabels(TGLCalls& g) {
+  std::vector<central::TChipLabel> labels;
+  central::chips().chiplabels(labels);
+  for (const central::TChipLabel& l : labels) {
+    if (l.alpha <= 0 || l.text.empty()) continue;
+    g.pushmatrix();
+    labelframe(g, l.lift);
+    g.translate(l.x / 502.0f, l.y / 502.0f, l.z / 502.0f);
+    if (l.depthtest) g.enable(GL_DEPTH_TEST);
+    else g.disable(GL_DEPTH_TEST);
+    draw3dtext(l.text, l.stack, !l.depthtest, std::min(l.alpha, 1.0f));
+    g.enable(GL_DEPTH_TEST);
+    g.popmatrix();
+  }
+}
+
 }  // namespace
 
 float mirroralpha(float z, int reflection, int refweg) {
@@ -108,11 +183,64 @@ float mirroralpha(float z, int reflection, int refweg) {
   return std::clamp(1.0f - z / (2.4f * weg), 0.0f, 1.0f) * float(std::max(reflection, 0)) / 99.0f;
 }
 
+int chipsegments(int detail, int quality) {
+  static constexpr int table[4][5] = {{8, 12, 22, 30, 40}, {7, 11, 18, 26, 32}, {7, 10, 14, 18, 24}, {6, 8, 10, 12, 16}};
+  if (quality < 1 || quality > 5) return 48;
+  return table[std::clamp(detail, 0, 3)][quality - 1];
+}
+
 float chipbrightness(int gray) {
   // The background grey brightens the chips; 0 or less takes the default of 12.
   const float g = float(gray > 0 ? gray : 12);
   return std::min(14.0f / g + 0.7f, 1.0f / 0.9f);
 }
+
+namespace {
+
+// Each chip's own model-view from the chip table's: its place and turns, mirrored in the
+// table top in mode 4, a hair above the scene's in mode 3.
+void chipmatrix(TGLCalls& g, const central::TChipSight& c, int mode) {
+  if (mode == 4) {
+    g.rotate(-180, 1, 0, 0);
+    g.translate(c.x / 502.0f, -c.y / 502.0f, c.z / 502.0f + c.height);
+    g.rotate(-c.rz, 0, 0, 1);
+    g.rotate(-c.rx, 1, 0, 0);
+    g.rotate(-c.ry, 0, 1, 0);
+    return;
+  }
+  g.translate(c.x / 502.0f, c.y / 502.0f, c.z / 502.0f);
+  g.rotate(c.rz, 0, 0, 1);
+  g.rotate(c.rx, 1, 0, 0);
+  g.rotate(c.ry, 0, 1, 0);
+  if (mode == 3) g.translate(0, 0, 0.0001f);
+}
+
+// The shadow volumes of the chips in the stencil passes. A column's shadow is the row of its
+// chips' discs drawn out from the light: every sixth chip of it and its top are enough, as
+// their discs overlap on the table. A chip that is mostly faded casts none.
+void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
+  g.pushattrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
+  g.matrixmode(GL_MODELVIEW);
+  g.pushmatrix();
+  chiptable(g);
+  g.disable(GL_TEXTURE_2D);
+  g.disable(GL_BLEND);
+  g.disable(GL_LIGHTING);
+  g.depthfunc(GL_LEQUAL);
+  enablecap(GL_CULL_FACE);
+  const int n = chipsegments(2, quality());
+  for (const central::TChipSight& c : sights) {
+    if ((c.covered && c.level % 6 != 0) || c.alpha < 0.6f) continue;
+    g.pushmatrix();
+    chipmatrix(g, c, 2);
+    volume(g, c, n);
+    g.popmatrix();
+  }
+  g.popmatrix();
+  g.popattrib();
+}
+
+}  // namespace
 
 void drawchips(int mode) {
   if (!central::tablelook().plates.chips) return;
@@ -120,6 +248,10 @@ void drawchips(int mode) {
   central::chips().chipsights(sights);
   if (sights.empty()) return;
   TGLCalls& g = gl();
+  if (mode == 2) {
+    drawvolumes(g, sights);
+    return;
+  }
   const TTableEnv& e = tableenv();
   const bool mirror = mode == 4;
   // The pass leaves the switches, the colour and the winding as it found them.
@@ -135,28 +267,22 @@ void drawchips(int mode) {
   g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   if (mirror) g.frontface(GL_CW);
   const float bright = 0.9f * chipbrightness(e.gray);
+  const int n = chipsegments(mirror ? 1 : 0, quality());
   for (const central::TChipSight& c : sights) {
     float a = std::clamp(c.alpha, 0.0f, 1.0f);
     if (mirror) a *= mirroralpha(c.z, e.reflection, e.ref_weg);
     if (a < 0.01f) continue;
     g.pushmatrix();
-    if (mirror) {
-      g.rotate(-180, 1, 0, 0);
-      g.translate(c.x / 502.0f, -c.y / 502.0f, c.z / 502.0f + c.height);
-      g.rotate(-c.rz, 0, 0, 1);
-      g.rotate(-c.rx, 1, 0, 0);
-      g.rotate(-c.ry, 0, 1, 0);
-    } else {
-      g.translate(c.x / 502.0f, c.y / 502.0f, c.z / 502.0f);
-      g.rotate(c.rz, 0, 0, 1);
-      g.rotate(c.rx, 1, 0, 0);
-      g.rotate(c.ry, 0, 1, 0);
-      if (mode == 3) g.translate(0, 0, 0.0001f);
-    }
-    solid(g, c, a, mirror ? 1 : 0, bright);
+    chipmatrix(g, c, mode);
+    solid(g, c, a, n, bright, mirror);
     g.popmatrix();
   }
   g.popmatrix();
+  if (mode == 0) {
+    g.pushmatrix();
+    drawlabels(g);
+    g.popmatrix();
+  }
   g.popattrib();
 }
 

@@ -380,6 +380,7 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       tvs().simplecards = reduceddetail();
       tvs().drawlayer = 2;
       drawstacks(0);
+      drawchips(2);
       break;
     case 5:
       if (central::screenmode() != 0 && effectson()) shadowquadscreen();

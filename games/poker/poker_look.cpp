@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "games/poker/pokerchips.h"
+
 namespace poker {
 
 namespace {
@@ -21,6 +23,8 @@ void cards(central::TCardLook& c) {
   c.shade = central::TCardShade::felt;
   c.idleturn = false;
   c.tossdrop = true;
+  // At the showdown the best hand of the seat whose plate the pointer is on rises and rocks.
+  c.lift = [](const central::TCardOnTable& card) { return pokerchips::cardhoverheight(card.stack, card.index); };
 }
 
 void plates(central::TPlateLook& p) {

@@ -343,11 +343,42 @@ tChipPlace restplace(int stack, int type, int index);
 // spins), two while it fades out of one stack and into another (the source's alpha falls
 // faster for low chips, the target's rises faster for high ones).
 int chipdraws(int stack, int type, int index, Arr<tChipDraw, 0, 1>& out);
+// The chip is the last of its column (index 32 or 65 in the bank and the pot, 65 or 131
+// elsewhere), the top of its pile, or the record above it is not at rest.
+bool columntop(int stack, int type, int index);
+// A chip at rest that is no marker and has a chip at rest directly above it in its column.
+bool chipcovered(int stack, int type, int index);
 // How high a lifted top chip stands over its rest place, table units (0 when not lifted).
 float liftheight(int stack, int type, int index);
 // The money label of a stack: the human's chips and the pot show their value at rest while
 // there is one; the bank and the bet areas have none.
 std::string stacklabel(int stack);
+
+// --- the labels of the chip table (pokerchips_labels.cpp) -----------------------------------
+// The fades of the seats' chip labels and name plates step toward the seat whose chips and
+// whose plate lie under the pointer (over a quarter of a second; at once when instant).
+void stepfades(float seconds, bool instant);
+// Sets a seat's two fade levels (tests, the tutorial).
+void setfade(int seat, float label, float plate);
+// The fade of the chip label of seat 2..6 (1.0 for any other number and for the seat the
+// tutorial points at), and of the name plate of seat 1..6 (1.0 for any other number).
+float labelfade(int seat);
+float platefade(int seat);
+// The height of a stack's label frame over the table (scene units): a seat's label rises
+// with the markers piled under it.
+float labellift(int stack);
+// Where a seat's name label and a stack's money label stand in their frame (table units).
+tChipPlace seatpanelplace(int seat);
+tChipPlace moneylabelplace(int stack);
+// The labels to draw: the money of the human's chips and of a filled pot, the name and money
+// of every seat in the game whose chips the pointer rests on, the names alone while the game
+// list shows; none for the bank and the bet areas.
+void collectlabels(std::vector<central::TChipLabel>& out);
+// How far a Poker card rises at the showdown: the cards of the best hand of the seat whose
+// plate the pointer is on (hole cards shown, or the human's), by that plate's fade; 0 for
+// every other card, while the game list shows, with fewer than two seats in the hand or the
+// game paused behind the menu.
+float cardhoverheight(int stack, int index);
 
 // Every chip to draw this frame: the bank, the pot, the bet areas where the game turns them
 // to its seats, then the seats; piles from the markers down to the smallest chips, records

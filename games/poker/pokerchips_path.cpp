@@ -180,6 +180,8 @@ void pilesights(int stack, int type, bool bigmarker, std::vector<central::TChipS
       c.code = type == markertype ? std::clamp<int>(p.chip[i].value, 0, 2) : 0;
       c.alpha = d[k].alpha;
       c.coin = centmode() && type != markertype;
+      c.covered = n == 1 && chipcovered(stack, type, i);
+      c.level = columnindex(i, stack);
       out.push_back(c);
     }
   }
@@ -199,6 +201,18 @@ void collectsights(std::vector<central::TChipSight>& out) {
   for (const int st : order)
     for (int t = markertype; t >= 0; --t)
       if (t != notype) pilesights(st, t, betareas, out);
+}
+
+bool columntop(int stack, int type, int index) {
+  const tChipPile& p = stacks()[stack].pile[type];
+  const int per = (stack == bankstack || stack == potstack) ? 33 : 66;
+  if (index == per - 1 || index == 2 * per - 1 || index >= p.count - 1) return true;
+  return p.chip[index + 1].state != chiprest;
+}
+
+bool chipcovered(int stack, int type, int index) {
+  if (type == markertype) return false;
+  return !columntop(stack, type, index) && stacks()[stack].pile[type].chip[index].state == chiprest;
 }
 
 std::string stacklabel(int stack) {

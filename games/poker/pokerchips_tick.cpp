@@ -158,6 +158,7 @@ void tAnimationHandler::tick() {
   }
   highlightangle += 150.0f * dt;
   if (highlightangle > 360.0f) highlightangle = 0.0f;
+  stepfades(dt * timescale / 1000.0f, instant);
   const int tempo = std::clamp(central::options().gamespeed(), 1, 6);
   const int seats = std::min<int>(central::cg().players, 6);
   for (int s = 1; s <= seats; ++s) {

@@ -92,7 +92,9 @@ class ChipTable : public ::testing::Test {
     int pokerlastaction(int seat) override { return seat == showdownseat ? 8 : 0; }
     bool fastplay() override { return fast; }
     bool tabledrawn() override { return drawn; }
+    central::TMouseView mouse() override { return view; }
     bool simple = false, fast = false, drawn = true;
+    central::TMouseView view{};
     int showdownseat = 0;
   } table;
   std::unique_ptr<central::Installed<central::IChips>> tableinstalled;

@@ -1,7 +1,8 @@
 // The chips drawn offscreen at 1280 x 720: a six-seat chip table with full stacks, the bank
-// and a pot, a chip on its arc, and their mirror image in the table top, written as
-// screenshots/chips_*.png for a person to look at; and the mirror's and the colour's factors
-// when the table's parameters are missing or zero.
+// and a pot, a chip on its arc, their mirror image in the table top, their shadows and the
+// money and name labels, in chips and in coins, written as screenshots/chips_*.png for a
+// person to look at; the mirror's and the colour's factors when the table's parameters are
+// missing or zero, and the segments of a chip's circle.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -13,12 +14,14 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/outside.h"
+#include "framework/gl/uidraw.h"
 #include "games/poker/poker_look.h"
 #include "games/poker/pokerchips.h"
 #include "tableview/chippass.h"
 #include "tests/core/coretest.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
+#include "tests/tableview/chipscene.h"
 #include "tests/tableview/tablescene.h"
 
 namespace {
@@ -34,34 +37,14 @@ size_t differing(const testsupport::Picture& a, const testsupport::Picture& b) {
   return n;
 }
 
-// The chip game's answers: the chips the model gives.
-class Chips : public central::NoChips {
- public:
-  void chipsights(std::vector<central::TChipSight>& out) override {
-    if (shown) pokerchips::collectsights(out);
-    else out.clear();
-  }
-  bool shown = true;
-};
+using Chips = tabletest::SceneChips;
 
 class ChipPixels : public tabletest::SceneTest<coretest::Core, kW, kH> {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
     installed = std::make_unique<central::Installed<central::IChips>>(chips);
-    pokerchips::reset_for_test();
-    central::TGameHooks h;
-    h.traits.chipgame = true;
-    h.table = poker::tablelook();
-    central::registergame(central::gidpoker, h);
-    central::cg().gameid = central::gidpoker;
-    central::cg().players = 6;
-    for (int s = 1; s <= pokerchips::stackcount; ++s) pokerchips::initstack(s, s != pokerchips::bankstack);
-    pokerchips::relayoutstacks();
-    // Every seat with chips of every value, the pot with a few.
-    for (int s = 1; s <= 6; ++s)
-      for (int t = 0; t <= 4; ++t) pokerchips::addchips(s, t, 6 + 3 * t + s, -1, s % 2);
-    for (int t = 0; t <= 3; ++t) pokerchips::addchips(pokerchips::potstack, t, 5 + 2 * t, -1, 0);
+    tabletest::fillchiptable([this] { return coins; });
   }
   void TearDown() override {
     pokerchips::reset_for_test();
@@ -69,6 +52,7 @@ class ChipPixels : public tabletest::SceneTest<coretest::Core, kW, kH> {
     SceneTest::TearDown();
   }
   Chips chips;
+  bool coins = false;
   std::unique_ptr<central::Installed<central::IChips>> installed;
 };
 
@@ -99,6 +83,60 @@ TEST_F(ChipPixels, TheChipsTheirFlightAndTheirMirrorShowOnTheTable) {
   const auto mirrored = testsupport::grabframe(kW, kH);
   EXPECT_GT(differing(flying, mirrored), 500u) << "the mirror image of the piles";
   EXPECT_TRUE(testsupport::write_png("screenshots/chips_mirror.png", mirrored));
+}
+
+// Pixels darker in `a` than in `b` by more than a little.
+size_t darker(const testsupport::Picture& a, const testsupport::Picture& b) {
+  size_t n = 0;
+  for (size_t i = 0; i < size_t(kW) * kH; ++i)
+    if (brightness(b, i) - brightness(a, i) > 12) ++n;
+  return n;
+}
+
+TEST_F(ChipPixels, AFullTableInChipsAndCoinsWithItsFlightMirrorShadowsAndLabels) {
+  std::string error;
+  ASSERT_TRUE(scene.loadenv(3, error)) << error;
+  // The framework's fonts and panels for the labels.
+  scene.app().loadkvxtextures(scene.app().appopt.kvxfolder);
+  ui::loadfontsandsurfaces(scene.app());
+  scene.app().appopt.shadows = 1;
+  scene.app().appopt.reflections = 1;
+  for (int s = 1; s <= 6; ++s) central::cg().name[s] = std::string("Spieler ") + char('A' + s - 1);
+  pokerchips::addchips(3, pokerchips::markertype, 1, -1, 0);  // the dealer's button
+  pokerchips::setfade(4, 1.0f, 0);  // the pointer rests on seat 4's chips
+  ASSERT_TRUE(pokerchips::animation.movechips(2, pokerchips::potstack, 40, true, 4));
+  pokerchips::animation.update();
+  ASSERT_EQ(pokerchips::animation.slotcount, 1);
+  pokerchips::animation.slot[0].progress = 0.45f;
+  scene.draw(5);  // the first frame after loading settles the textures
+  for (const bool cents : {false, true}) {
+    coins = cents;
+    const std::string name = cents ? "coins" : "chips";
+    chips.labels = chips.shadows = true;
+    scene.draw(5);
+    const auto full = testsupport::grabframe(kW, kH);
+    EXPECT_TRUE(testsupport::write_png("screenshots/chips_full_" + name + ".png", full));
+    chips.labels = false;
+    scene.draw(5);
+    const auto unlabelled = testsupport::grabframe(kW, kH);
+    EXPECT_GT(differing(full, unlabelled), 1500u) << name << ": the money of seat 1 and the pot, seat 4's name";
+    chips.labels = true;
+    chips.shadows = false;
+    scene.draw(5);
+    const auto unshadowed = testsupport::grabframe(kW, kH);
+    // The chips' shadows darken the table beside their piles and never lighten it.
+    EXPECT_GT(darker(full, unshadowed), 3000u) << name;
+    EXPECT_LT(darker(unshadowed, full), 50u) << name;
+  }
+}
+
+TEST(ChipSegments, ByDetailAndQuality) {
+  struct Case {
+    int detail, quality, segments;
+  };
+  for (const Case c : {Case{0, 1, 8}, Case{0, 5, 40}, Case{1, 3, 18}, Case{2, 4, 18}, Case{3, 5, 16}, Case{3, 1, 6},
+                       Case{0, 0, 48}, Case{2, 6, 48}})
+    EXPECT_EQ(glu::chipsegments(c.detail, c.quality), c.segments) << c.detail << " " << c.quality;
 }
 
 TEST(ChipFactors, MissingOrZeroTableValuesTakeTheirDefaults) {
