@@ -7,7 +7,9 @@
 #include "net/netlobbycodes.h"
 #include "net/netscan.h"
 #include "net/netz.h"
+#include "platform/sys/appshare.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/keysys.h"
 
 namespace HTTPServer {
 
@@ -58,6 +60,15 @@ void TLobbySession::takecommandline(const std::string& param) {
     http_.serverlisturl = param.substr(at + 7);
     singleserver = true;
   }
+}
+
+void takesettings(TLobbySession& session, int productnumber, const std::string& firstparam) {
+  const std::string list = keysys::readregvalue("lobbyserverlist", productnumber);
+  session.http().serverlisturl = list.empty() ? kTestLobbyList : list;
+  session.singleserver = false;
+  const bool counter = !keysys::readregvalue("counterhost", productnumber).empty();
+  session.counterurl = counter ? appshare::counterurl(productnumber + 50000) : "";
+  session.takecommandline(firstparam);
 }
 
 // --- the connect procedure ------------------------------------------------------------------

@@ -116,6 +116,16 @@ struct TLobbyOutside {
   std::function<std::string(int, int)> optiontext;
 };
 
+class TLobbySession;
+
+// The server list's address when the settings give none: the test lobby on this computer
+// (tools/lobbyserver started with --httpport=8870).
+inline constexpr const char* kTestLobbyList = "http://127.0.0.1:8870/lobby";
+// The lobby's addresses from the settings of product `productnumber`: the server list from
+// "lobbyserverlist" (default kTestLobbyList), the counter request only when "counterhost" is
+// set; then the program's first parameter (`TLobbySession::takecommandline`).
+void takesettings(TLobbySession& session, int productnumber, const std::string& firstparam);
+
 class TLobbySession {
  public:
   // The session drives `http` (its state and requests) and shows the progress of its

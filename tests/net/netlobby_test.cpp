@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include "net/netlobby.h"
+#include "platform/sys/appshare.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/files.h"
+#include "platform/sys/keysys.h"
 #include "tests/net/lobbypeer.h"
 
 namespace {
@@ -312,6 +315,38 @@ TEST(LobbyConnect, CounterOnlyWhenSet) {
     // The counter's slow answer is waited for only when it was asked.
     EXPECT_EQ(sys::ticks() - start >= 2000, set);
   }
+}
+
+// The server list is one setting whose default is the test lobby on this computer; the
+// command line overrides it; the counter address exists only when its host is set.
+TEST(LobbyConnect, AddressesFromSettingsAndCommandLine) {
+  // The test process's own user folder (fresh for every test process).
+  const int product = appshare::productnumber();
+  const std::string folder = appshare::getappdatafolder();
+  ASSERT_TRUE(sys::make_dirs(folder));
+  struct Case {
+    std::string settings, param, list, counter;
+    bool single;
+  };
+  const std::string counter = "http://127.0.0.1:9/partner/index.php?ACTION=count&id=" + std::to_string(product + 50000);
+  const Case cases[] = {
+      {"", "", HTTPServer::kTestLobbyList, "", false},
+      {"lobbyserverlist=http://127.0.0.1:9000/liste\n", "", "http://127.0.0.1:9000/liste", "", false},
+      {"", "serverlist:http://127.0.0.1:9001/l", "http://127.0.0.1:9001/l", "", false},
+      {"lobbyserverlist=http://127.0.0.1:9000/liste\n", "server:127.0.0.1:2345", "127.0.0.1:2345", "", true},
+      {"counterhost=http://127.0.0.1:9\n", "-spiel", HTTPServer::kTestLobbyList, counter, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings + c.param);
+    ASSERT_TRUE(sys::write_file_atomic(folder + "/" + keysys::kRegistryFile, c.settings));
+    Session s;
+    HTTPServer::takesettings(s.lobby, product, c.param);
+    EXPECT_EQ(s.http.serverlisturl, c.list);
+    EXPECT_EQ(s.lobby.singleserver, c.single);
+    EXPECT_EQ(s.lobby.counterurl.substr(0, c.counter.size()), c.counter);
+    EXPECT_EQ(s.lobby.counterurl.empty(), c.counter.empty());
+  }
+  ASSERT_TRUE(sys::write_file_atomic(folder + "/" + keysys::kRegistryFile, ""));
 }
 
 // --- rooms and games --------------------------------------------------------------------------
