@@ -33,6 +33,8 @@ TLobbySession::TLobbySession(THTTPServer& http) : http_(http) {
   };
 }
 
+TLobbySession::~TLobbySession() { http_.progress = nullptr; }
+
 std::string TLobbySession::text(const std::string& key) const { return outside.text ? outside.text(key) : key; }
 
 void TLobbySession::setprogress(const std::string& t) {

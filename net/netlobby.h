@@ -131,6 +131,8 @@ class TLobbySession {
   // The session drives `http` (its state and requests) and shows the progress of its
   // requests in the view.
   explicit TLobbySession(THTTPServer& http);
+  // The lobby client no longer shows progress here.
+  ~TLobbySession();
   TLobbySession(const TLobbySession&) = delete;
   TLobbySession& operator=(const TLobbySession&) = delete;
 

@@ -1,14 +1,12 @@
 // The lobby's lists and the small checks around them: reading a list reply, the host probe's
 // budget, the addresses the desktop opener may be given, and the private game's name.
 #include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <algorithm>
 #include <cctype>
 
 #include "net/netlobby.h"
-
-extern char** environ;
 
 namespace HTTPServer {
 
@@ -121,11 +119,10 @@ bool desktopopen(const std::string& url) {
   if (!openableaddress(url)) return false;
   std::string opener = "xdg-open", arg = url;
   char* argv[] = {opener.data(), arg.data(), nullptr};
+  // Some openers stay until the browser ends: the program does not wait for it (it ends
+  // after the offer was opened).
   pid_t pid = 0;
-  if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-  // The opener hands the address on and ends; its end is collected so no zombie stays.
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) == 0;
 }
 
 std::string privategamename(const std::string& name, const std::string& password) {

@@ -80,6 +80,13 @@ struct Session {
 
 std::string entryfor(const std::string& url) { return "--server=" + url + "|0|30|0|Haupt|"; }
 
+// A game server started with its switches, and a lobby host whose server list names it.
+struct Lobbies {
+  LobbyServer game, main;
+  explicit Lobbies(const std::vector<std::string>& switches) : game(switches), main({entryfor(game.httpurl())}) {}
+  bool up() const { return game.up() && main.up(); }
+};
+
 // --- the list reader --------------------------------------------------------------------------
 
 TEST(LobbyList, ReadsRecordsDefensively) {
@@ -356,10 +363,9 @@ const std::vector<std::string> kRooms = {"--room=7|!Stammtisch\x07|Gemütlich|ST
 TEST(LobbyRooms, RowsHeaderButtonsAndCleanTexts) {
   std::vector<std::string> sw = kRooms;
   sw.push_back("--game=7|127.0.0.1|Schafkopf bei Xaver");
-  LobbyServer game(sw);
-  ASSERT_TRUE(game.up());
-  LobbyServer main({entryfor(game.httpurl())});
-  ASSERT_TRUE(main.up());
+  const Lobbies lobbies(sw);
+  ASSERT_TRUE(lobbies.up());
+  const LobbyServer &game = lobbies.game, &main = lobbies.main;
   Session s(main.httpurl());
   s.torooms();
   const auto& v = s.lobby.view;
@@ -424,10 +430,9 @@ TEST(LobbyRooms, TooManyRecordsLeaveTheRows) {
 TEST(LobbyGames, TwelveGamesProbedWithinTheirBudget) {
   std::vector<std::string> sw = {"--room=7|Stammtisch|d|"};
   for (int i = 1; i <= 12; ++i) sw.push_back("--game=7|127.0.0." + std::to_string(i + 10) + "|Spiel " + std::to_string(i));
-  LobbyServer game(sw);
-  ASSERT_TRUE(game.up());
-  LobbyServer main({entryfor(game.httpurl())});
-  ASSERT_TRUE(main.up());
+  const Lobbies lobbies(sw);
+  ASSERT_TRUE(lobbies.up());
+  const LobbyServer &game = lobbies.game, &main = lobbies.main;
   Session s(main.httpurl());
   s.answering = {{"127.0.0.12", "Schafkopf, 4 Spieler"}, {"127.0.0.20", "Doppelkopf<pw        >"}};
   s.torooms();
@@ -458,10 +463,9 @@ TEST(LobbyGames, RealProbeEndsWithinItsLimit) {
   close(sock);
   std::vector<std::string> sw = {"--room=7|Stammtisch|d|"};
   for (int i = 1; i <= 12; ++i) sw.push_back("--game=7|127.0.0." + std::to_string(i + 10) + "|Spiel");
-  LobbyServer game(sw);
-  ASSERT_TRUE(game.up());
-  LobbyServer main({entryfor(game.httpurl())});
-  ASSERT_TRUE(main.up());
+  const Lobbies lobbies(sw);
+  ASSERT_TRUE(lobbies.up());
+  const LobbyServer &game = lobbies.game, &main = lobbies.main;
   Session s(main.httpurl());
   s.lobby.outside.probehosts = nullptr;
   s.lobby.gameport = freeport;
@@ -475,10 +479,9 @@ TEST(LobbyGames, RealProbeEndsWithinItsLimit) {
 
 // Offering a game, its renewal in the background, and taking it back.
 TEST(LobbyGames, OfferRenewAndWithdraw) {
-  LobbyServer game({"--room=8|Turnier|d|"});
-  ASSERT_TRUE(game.up());
-  LobbyServer main({entryfor(game.httpurl())});
-  ASSERT_TRUE(main.up());
+  const Lobbies lobbies({"--room=8|Turnier|d|"});
+  ASSERT_TRUE(lobbies.up());
+  const LobbyServer &game = lobbies.game, &main = lobbies.main;
   Session s(main.httpurl());
   s.torooms();
   s.lobby.enterroom(0);
@@ -572,10 +575,9 @@ TEST(LobbyGames, JoinDirectRelayAndForcedOption) {
 
 // The background refresh of the rooms keeps to the server's interval and to an idle lobby.
 TEST(LobbyRooms, BackgroundRefreshKeepsItsInterval) {
-  LobbyServer game(kRooms);
-  ASSERT_TRUE(game.up());
-  LobbyServer main({entryfor(game.httpurl())});
-  ASSERT_TRUE(main.up());
+  const Lobbies lobbies(kRooms);
+  ASSERT_TRUE(lobbies.up());
+  const LobbyServer &game = lobbies.game, &main = lobbies.main;
   Session s(main.httpurl());
   s.torooms();
   s.lobby.rooms.updated = 0;
