@@ -365,7 +365,7 @@ TEST(LobbyRooms, RowsHeaderButtonsAndCleanTexts) {
   sw.push_back("--game=7|127.0.0.1|Schafkopf bei Xaver");
   const Lobbies lobbies(sw);
   ASSERT_TRUE(lobbies.up());
-  const LobbyServer &game = lobbies.game, &main = lobbies.main;
+  const LobbyServer& main = lobbies.main;
   Session s(main.httpurl());
   s.torooms();
   const auto& v = s.lobby.view;
@@ -432,7 +432,7 @@ TEST(LobbyGames, TwelveGamesProbedWithinTheirBudget) {
   for (int i = 1; i <= 12; ++i) sw.push_back("--game=7|127.0.0." + std::to_string(i + 10) + "|Spiel " + std::to_string(i));
   const Lobbies lobbies(sw);
   ASSERT_TRUE(lobbies.up());
-  const LobbyServer &game = lobbies.game, &main = lobbies.main;
+  const LobbyServer& main = lobbies.main;
   Session s(main.httpurl());
   s.answering = {{"127.0.0.12", "Schafkopf, 4 Spieler"}, {"127.0.0.20", "Doppelkopf<pw        >"}};
   s.torooms();
@@ -465,7 +465,7 @@ TEST(LobbyGames, RealProbeEndsWithinItsLimit) {
   for (int i = 1; i <= 12; ++i) sw.push_back("--game=7|127.0.0." + std::to_string(i + 10) + "|Spiel");
   const Lobbies lobbies(sw);
   ASSERT_TRUE(lobbies.up());
-  const LobbyServer &game = lobbies.game, &main = lobbies.main;
+  const LobbyServer& main = lobbies.main;
   Session s(main.httpurl());
   s.lobby.outside.probehosts = nullptr;
   s.lobby.gameport = freeport;
@@ -577,7 +577,7 @@ TEST(LobbyGames, JoinDirectRelayAndForcedOption) {
 TEST(LobbyRooms, BackgroundRefreshKeepsItsInterval) {
   const Lobbies lobbies(kRooms);
   ASSERT_TRUE(lobbies.up());
-  const LobbyServer &game = lobbies.game, &main = lobbies.main;
+  const LobbyServer& main = lobbies.main;
   Session s(main.httpurl());
   s.torooms();
   s.lobby.rooms.updated = 0;
@@ -589,6 +589,44 @@ TEST(LobbyRooms, BackgroundRefreshKeepsItsInterval) {
   EXPECT_EQ(s.lobby.view.rows.size(), 2u);
   EXPECT_EQ(s.http.state(), 4);
   EXPECT_EQ(s.lobby.view.header, "f_raeumeHaupt:");
+}
+
+}  // namespace
+
+namespace {
+
+// On a relay server the games of a room refresh in the background; a private game's list is
+// headed by its name, and going back from it ends the session.
+TEST(LobbyGames, RelayRefreshAndPrivateGames) {
+  LobbyServer relay({"--room=7|Stammtisch|d|", "--game=7|42|Xaver~Kurz"});
+  ASSERT_TRUE(relay.up());
+  Session s;
+  s.lobby.takecommandline("server:127.0.0.1:" + std::to_string(relay.relayport));
+  s.lobby.privategame = true;
+  s.lobby.privatename = "Xaver";
+  s.torooms();
+  s.lobby.perframe();
+  EXPECT_TRUE(s.lobby.view.privateenabled);
+  s.lobby.enterroom(0);
+  EXPECT_EQ(s.lobby.view.header, "f_spieleprivatXaver:");
+  EXPECT_EQ(s.lobby.view.rows, std::vector<std::string>{"Xaver|Kurz"});
+  // Another program offers a game meanwhile; the refresh shows it once the interval passed.
+  THTTPServer other(3);
+  other.internetplay = true;
+  other.lobbytype = 3;
+  other.lobbyport = relay.relayport;
+  other.ownname = "Sepp";
+  std::string ignored;
+  other.request("127.0.0.1?ACTION=CREATE&PARAM1=7", 6, ignored, 1);
+  s.lobby.perframe();
+  EXPECT_EQ(s.lobby.view.rows.size(), 1u);
+  s.lobby.refreshinterval = -1;
+  s.lobby.perframe();
+  EXPECT_EQ(s.lobby.view.rows, (std::vector<std::string>{"Xaver|Kurz", "Sepp"}));
+  EXPECT_EQ(s.http.state(), 5);
+  s.lobby.goback();
+  EXPECT_EQ(s.http.state(), 0);
+  EXPECT_FALSE(s.lobby.view.open);
 }
 
 }  // namespace
