@@ -56,7 +56,7 @@ class THTTPServer {
   // The player started internet play: only then are requests sent.
   bool internetplay = false;
   // The chosen server: its lobby type (3 a relay server) and lobby port, and the server-list
-  // address (a setting; there is none built in).
+  // address (a setting, by default the test lobby on this computer: net/netlobby.h).
   int32_t lobbytype = 0;
   int32_t lobbyport = 0;
   std::string serverlisturl;
