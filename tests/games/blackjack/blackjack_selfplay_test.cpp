@@ -9,6 +9,7 @@
 #include "core/glu.h"
 #include "core/setup.h"
 #include "games/blackjack/blackjack.h"
+#include "games/poker/pokerchips.h"
 #include "shell/selfplay.h"
 #include "tests/support/world.h"
 
@@ -95,6 +96,33 @@ TEST_P(BlackjackSelfPlayWords, TheSameSeedPlaysTheSameMatch) {
     l = selfplay::signature(selfplay::line(o, r));
   }
   EXPECT_EQ(lines[0], lines[1]);
+}
+
+// Headless, the chips land as soon as they start, as the cards do: at each game's end no move
+// waits in the chip queue, nothing flies, and the chips lying at each seat and in its bet area
+// are the money the records give it. (A run that never took the queued moves kept a dozen
+// more each game, and every look at a pile walked them all.)
+TEST_P(BlackjackSelfPlayWords, TheChipsOnTheTableFollowTheMoneyAndNoMoveWaits) {
+  selfplay::TOptions o;
+  std::string error;
+  ASSERT_TRUE(selfplay::parse({"--selfplay", GetParam().word, "--games", "100", "--seed", "3"}, o, error)) << error;
+  selfplay::TRun run(o);
+  int games = 0;
+  for (bool more = true; more; ++games) {
+    more = run.playgame();
+    if (cg().gs.phase != 5) break;
+    ASSERT_EQ(pokerchips::animation.queued(), 0) << "game " << games + 1;
+    ASSERT_EQ(pokerchips::animation.slotcount, 0) << "game " << games + 1;
+    const central::TBlackjackBlock& b = blackjack::block();
+    for (int s = 1; s <= cg().players; ++s) {
+      if (s == b.dealer) continue;
+      EXPECT_EQ(pokerchips::stackvalue(s), b.seat[s].chips) << "game " << games + 1 << ", seat " << s;
+      EXPECT_EQ(pokerchips::stackvalue(blackjack::betstack(s)), b.seat[s].betarea) << "game " << games + 1;
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_EQ(games, 100);
+  EXPECT_TRUE(run.result().ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BlackjackSelfPlayWords, ::testing::Values(Word{"blackjack", 5}, Word{"17und4", 6}),
