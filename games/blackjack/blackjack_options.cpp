@@ -149,21 +149,25 @@ void readoptions() {
 }
 
 void selfplaytable() {
-  // Blackjack at five seats, 17 und 4 at six; the bet limits and packs by the match, the
+  // Matches of 100 games one after the other: Blackjack at five seats; 17 und 4 at six seats
+  // and at two (a seat against the dealer) in turn. The bet limits and packs by the game, the
   // rules of the single game in turn by the game count. Every seat is the computer's.
   central::TBlackjackBlock& b = block();
-  const int g = central::cg().gs.gamecount;
+  const central::TGameState& gs = central::cg().gs;
   const bool small = smallgame();
-  if (g == 0) {
-    b.seats = small ? 6 : 5;
+  if (gs.gamecount == 0 || gs.matchover) {
+    // The run's first match has six seats, every later one the other count.
+    const bool first = gs.gamecount == 0 && !gs.matchover;
+    b.seats = !small ? 5 : (first || b.seats != 6 ? 6 : 2);
     b.packs = small ? 2 : 3;
     b.startchips = 200;
     b.minbet = minbet(2, small);
     b.maxbet = maxbet(3, small);
-    b.gamelimit = 99999;
+    b.gamelimit = 100;
     central::cg().players = b.seats;
     glu::playercount() = b.seats;
   }
+  const int g = gs.matchover ? 0 : gs.gamecount;
   b.shown = 1 + g % 3;
   b.soft17 = uint8_t(g % 2);
   b.doubling = uint8_t((g / 2) % 2 == 0);

@@ -49,9 +49,11 @@ std::string endcheck(const std::array<int32_t, 7>& before) {
   return {};
 }
 
+// The self-play plays matches of 100 games; the seats of its first match and of the next.
 struct Word {
   const char* word;
   int seats;
+  int nextseats;
 };
 
 class BlackjackSelfPlayWords : public BlackjackSelfPlay, public ::testing::WithParamInterface<Word> {};
@@ -68,12 +70,14 @@ TEST_P(BlackjackSelfPlayWords, TwoHundredGamesAtEveryStrengthKeepTheMoneyAndTheC
         << error;
     selfplay::TRun run(o);
     std::array<int32_t, 7> before{};
-    for (bool more = true; more;) {
+    for (int game = 0, more = 1; more; ++game) {
       for (int s = 1; s <= 6; ++s) before[size_t(s)] = blackjack::block().seat[s].chips;
-      if (cg().gs.gamecount == 0) before.fill(200);  // the self-play's start chips
+      if (cg().gs.gamecount == 0 || cg().gs.matchover) before.fill(200);  // a match's start chips
       more = run.playgame();
       if (cg().gs.phase != 5) break;
-      ASSERT_EQ(cg().players, GetParam().seats);
+      ASSERT_EQ(cg().players, game < 100 ? GetParam().seats : GetParam().nextseats) << "game " << game + 1;
+      ASSERT_EQ(cg().gs.gamecount, game % 100 + 1);
+      ASSERT_EQ(cg().gs.matchover != 0, game % 100 == 99) << "game " << game + 1;
       const std::string problem = endcheck(before);
       ASSERT_TRUE(problem.empty()) << "game " << cg().gs.gamecount << ": " << problem;
     }
@@ -105,7 +109,7 @@ TEST_P(BlackjackSelfPlayWords, TheSameSeedPlaysTheSameMatch) {
 TEST_P(BlackjackSelfPlayWords, TheChipsOnTheTableFollowTheMoneyAndNoMoveWaits) {
   selfplay::TOptions o;
   std::string error;
-  ASSERT_TRUE(selfplay::parse({"--selfplay", GetParam().word, "--games", "100", "--seed", "3"}, o, error)) << error;
+  ASSERT_TRUE(selfplay::parse({"--selfplay", GetParam().word, "--games", "200", "--seed", "3"}, o, error)) << error;
   selfplay::TRun run(o);
   int games = 0;
   for (bool more = true; more; ++games) {
@@ -121,11 +125,11 @@ TEST_P(BlackjackSelfPlayWords, TheChipsOnTheTableFollowTheMoneyAndNoMoveWaits) {
     }
     if (HasFailure()) break;
   }
-  EXPECT_EQ(games, 100);
+  EXPECT_EQ(games, 200);
   EXPECT_TRUE(run.result().ok());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BlackjackSelfPlayWords, ::testing::Values(Word{"blackjack", 5}, Word{"17und4", 6}),
+INSTANTIATE_TEST_SUITE_P(Games, BlackjackSelfPlayWords, ::testing::Values(Word{"blackjack", 5, 5}, Word{"17und4", 6, 2}),
                          [](const auto& info) { return std::string(info.param.seats == 5 ? "Blackjack" : "SiebzehnUndVier"); });
 
 }  // namespace
