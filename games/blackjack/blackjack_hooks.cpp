@@ -97,6 +97,7 @@ void registergame() {
   h.ownstacks = [] { shoeplaces(central::form().iswidescreen()); };
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
+  h.selfplaycheck = selfplaycheck;
   h.traits.selfplaymatches = true;
   central::registergame(central::gidblackjack, h);
   central::registergame(central::gid174, variantrecord());

@@ -3,9 +3,11 @@
 // kept), and the same seed playing the same match.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/setup.h"
 #include "games/blackjack/blackjack.h"
@@ -127,6 +129,56 @@ TEST_P(BlackjackSelfPlayWords, TheChipsOnTheTableFollowTheMoneyAndNoMoveWaits) {
   }
   EXPECT_EQ(games, 200);
   EXPECT_TRUE(run.result().ok());
+}
+
+// The record's check after a self-played game, at a match's first game (the start chips) and
+// at a later one, asked where the run asks it (before the match's end takes the seats' chips
+// for the next game): the game as played holds; each fault of the money or the cards is found.
+TEST_P(BlackjackSelfPlayWords, TheSelfPlayCheckFindsEachFaultOfTheMoneyAndTheCards) {
+  using Spoil = std::function<void(central::TBlackjackBlock&, central::TGameResult&)>;
+  struct Case {
+    const char* what;
+    Spoil spoil;
+    const char* finds;  // a word of the check's answer; empty: the game holds
+  };
+  const Case cases[] = {
+      {"as played", [](central::TBlackjackBlock&, central::TGameResult&) {}, ""},
+      {"a bet left", [](central::TBlackjackBlock& b, central::TGameResult&) { b.seat[1].betarea += 2; }, "Setzfeld"},
+      {"a value beside the net win", [](central::TBlackjackBlock&, central::TGameResult& r) { ++r.points[1]; },
+       "Gewinns"},
+      {"chips moved otherwise", [](central::TBlackjackBlock& b, central::TGameResult&) { ++b.seat[1].chips; }, "bewegt"},
+      {"values not summing to 0",
+       [](central::TBlackjackBlock& b, central::TGameResult& r) { ++r.points[size_t(b.dealer)]; }, "Punkte ergeben"},
+      {"money out of the bank", [](central::TBlackjackBlock& b, central::TGameResult&) { --b.bank; }, "Bank"},
+      {"a card gone", [](central::TBlackjackBlock&, central::TGameResult&) { --glu::stacks()[blackjack::shoe].anz; },
+       "Karten"},
+  };
+  for (int games : {1, 2})
+    for (const Case& c : cases) {
+      testsupport::resetworld();
+      selfplay::registergames();
+      std::string problem = "not asked";
+      central::TGameHooks h = central::gamehooks(central::gidblackjack);
+      h.selfplaycheck = [&](const central::TGameResult& result) {
+        if (cg().gs.gamecount != games) return blackjack::selfplaycheck(result);
+        central::TGameResult r = result;
+        c.spoil(blackjack::block(), r);
+        EXPECT_NE(blackjack::block().seat[1].status, 0) << "seat 1 plays";
+        problem = blackjack::selfplaycheck(r);
+        return std::string();
+      };
+      central::registergame(central::gidblackjack, h);
+      selfplay::TOptions o;
+      std::string error;
+      ASSERT_TRUE(selfplay::parse({"--selfplay", GetParam().word, "--games", std::to_string(games), "--seed", "4"}, o,
+                                  error))
+          << error;
+      EXPECT_TRUE(selfplay::play(o).ok());
+      if (*c.finds == 0)
+        EXPECT_EQ(problem, "") << c.what << ", game " << games;
+      else
+        EXPECT_NE(problem.find(c.finds), std::string::npos) << c.what << ", game " << games << ": " << problem;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BlackjackSelfPlayWords, ::testing::Values(Word{"blackjack", 5, 5}, Word{"17und4", 6, 2}),
