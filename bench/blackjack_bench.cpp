@@ -156,12 +156,12 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--no-strength"))
       strength = false;
     else {
-      std::fprintf(stderr, "bench_blackjack [--hands N] [--packs 1..3] [--seeds S] [--games 1..200] [--no-strength]\n");
+      std::fprintf(stderr, "bench_blackjack [--hands N] [--packs 1..3] [--seeds S] [--games 1..100] [--no-strength]\n");
       return 2;
     }
   }
-  if (hands < 2 || packs < 1 || packs > 3 || seeds < 2 || games < 1 || games > 200) {
-    std::fprintf(stderr, "hands 2 or more, packs 1..3, seeds 2 or more, games 1..200\n");
+  if (hands < 2 || packs < 1 || packs > 3 || seeds < 2 || games < 1 || games > 100) {
+    std::fprintf(stderr, "hands 2 or more, packs 1..3, seeds 2 or more, games 1..100 (one self-play match)\n");
     return 2;
   }
   sys::init_args(argc, argv);

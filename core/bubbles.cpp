@@ -21,19 +21,21 @@ int speechtick() { return central::soundcontainer() ? central::soundcontainer()-
 int expirebubbles(uint64_t now) {
   const bool fast = fastrun();
   central::ISound& sound = central::sound();
-  board().bubbleactive = 0;
-  for (int i = 0; i < static_cast<int>(board().bubblestate.size()); ++i) {
-    if (board().bubblestate[i] == 3) {
-      const BubbleSlot& b = board().bubble[i];
+  // Looked up once: this runs every frame, and headless runs make many frames.
+  BubbleBoard& bb = board();
+  bb.bubbleactive = 0;
+  for (size_t i = 0; i < bb.bubblestate.size(); ++i) {
+    if (bb.bubblestate[i] == 3) {
+      const BubbleSlot& b = bb.bubble[i];
       const int64_t shown = now >= b.start ? static_cast<int64_t>(now - b.start) : 0;
-      if (fast || (shown > b.duration && !seatspeaks(i))) {
-        board().bubblestate[i] = 0;
+      if (fast || (shown > b.duration && !seatspeaks(static_cast<int>(i)))) {
+        bb.bubblestate[i] = 0;
         if (b.dialog > 0 && b.element > 0) sound.setvisible(b.dialog, b.element, false);
       }
     }
-    if (board().bubblestate[i] != 0) board().bubbleactive = board().bubblestate[i];
+    if (bb.bubblestate[i] != 0) bb.bubbleactive = bb.bubblestate[i];
   }
-  return board().bubbleactive;
+  return bb.bubbleactive;
 }
 
 bool frame(uint64_t now) {

@@ -116,7 +116,9 @@ class Session {
     if (!rulesbefore_) central::install(&central::corerules());
     speech::setunattended(true);
     central::clocklink() = [this] { return clock; };
-    if (hooks_.traits.chipmoves && !central::installed<central::IChips>()) {
+    // Every game played for chips moves them on the table (Blackjack and 17 und 4 as well
+    // as Poker): the handler takes their queued moves and lands them at once.
+    if (hooks_.traits.chipgame && !central::installed<central::IChips>()) {
       central::install(&chips_);
       ownchips_ = true;
       chipclock_ = pokerchips::animation.clock;

@@ -121,6 +121,11 @@ void step(central::TGameState& g, const central::TMove* move);
 // --- options (blackjack_options.cpp) ---
 void readoptions();
 void selfplaytable();
+// After a self-played game: empty when it holds, else what is wrong. Every seat but the
+// dealer is valued by its net win and its chips moved by it, no bet is left in an area, the
+// values sum to 0, the bank and the seats together hold nothing beyond what was handed out,
+// and every card of the shoe is still there.
+std::string selfplaycheck(const central::TGameResult& r);
 
 // --- the block in saved games (blackjack_save.cpp) ---
 void writeblock(sys::ByteWriter& w, const central::TGameState& g);

@@ -66,6 +66,7 @@ central::TGameHooks variantrecord() {
     block().siebzehnundvier = 1;
     selfplaytable();
   };
+  v.traits.selfplaymatches = true;
   return v;
 }
 
@@ -96,6 +97,8 @@ void registergame() {
   h.ownstacks = [] { shoeplaces(central::form().iswidescreen()); };
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
+  h.selfplaycheck = selfplaycheck;
+  h.traits.selfplaymatches = true;
   central::registergame(central::gidblackjack, h);
   central::registergame(central::gid174, variantrecord());
   registerblock();

@@ -1,5 +1,5 @@
-// The option dialogs of Blackjack and 17 und 4, the options read from them at a new match and
-// the self-play's table.
+// The option dialogs of Blackjack and 17 und 4, the options read from them at a new match, and
+// the self-play's table and check.
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -149,21 +149,25 @@ void readoptions() {
 }
 
 void selfplaytable() {
-  // Blackjack at five seats, 17 und 4 at six; the bet limits and packs by the match, the
+  // Matches of 100 games one after the other: Blackjack at five seats; 17 und 4 at six seats
+  // and at two (a seat against the dealer) in turn. The bet limits and packs by the game, the
   // rules of the single game in turn by the game count. Every seat is the computer's.
   central::TBlackjackBlock& b = block();
-  const int g = central::cg().gs.gamecount;
+  const central::TGameState& gs = central::cg().gs;
   const bool small = smallgame();
-  if (g == 0) {
-    b.seats = small ? 6 : 5;
+  if (gs.gamecount == 0 || gs.matchover) {
+    // The run's first match has six seats, every later one the other count.
+    const bool first = gs.gamecount == 0 && !gs.matchover;
+    b.seats = !small ? 5 : (first || b.seats != 6 ? 6 : 2);
     b.packs = small ? 2 : 3;
     b.startchips = 200;
     b.minbet = minbet(2, small);
     b.maxbet = maxbet(3, small);
-    b.gamelimit = 99999;
+    b.gamelimit = 100;
     central::cg().players = b.seats;
     glu::playercount() = b.seats;
   }
+  const int g = gs.matchover ? 0 : gs.gamecount;
   b.shown = 1 + g % 3;
   b.soft17 = uint8_t(g % 2);
   b.doubling = uint8_t((g / 2) % 2 == 0);
@@ -176,6 +180,37 @@ void selfplaytable() {
     b.twoaces = 0;
   }
   for (int s = 1; s <= 6; ++s) central::cg().seat[s].kind = 1;
+}
+
+std::string selfplaycheck(const central::TGameResult& r) {
+  const central::TBlackjackBlock& b = block();
+  const int n = players();
+  // The seats' chips at the start of the game: those the last game left them, at a match's
+  // first game the start chips every seat at the table is handed.
+  const bool first = central::cg().gs.gamecount == 1;
+  int32_t points = 0, money = b.bank;
+  for (int s = 1; s <= n; ++s) {
+    const central::TBlackjackSeat& seat = b.seat[s];
+    const std::string name = "Platz " + std::to_string(s);
+    points += r.points[s];
+    money += seat.chips + seat.betarea;
+    if (s == b.dealer) continue;
+    if (seat.betarea != 0) return name + ": " + std::to_string(seat.betarea) + " im Setzfeld";
+    if (r.points[s] != seat.netwin)
+      return name + ": Punkte " + std::to_string(r.points[s]) + " statt des Gewinns " + std::to_string(seat.netwin);
+    const int32_t before = first ? b.startchips : seat.snapshot;
+    if (seat.chips - before != seat.netwin)
+      return name + ": Chips um " + std::to_string(seat.chips - before) + " statt um den Gewinn " +
+             std::to_string(seat.netwin) + " bewegt";
+  }
+  if (points != 0) return "die Punkte ergeben " + std::to_string(points);
+  // The bank holds what the seats lack: the match's money stays what the seats were handed.
+  if (money != 0) return "Bank und Plätze ergeben " + std::to_string(money) + " statt 0";
+  int cards = 0;
+  for (int s = 1; s <= 20; ++s) cards += glu::stacks()[s].anz;
+  if (cards != b.shoesize)
+    return std::to_string(cards) + " Karten statt " + std::to_string(b.shoesize) + " des Schuhs";
+  return {};
 }
 
 }  // namespace blackjack

@@ -50,6 +50,10 @@ void highscoretext(std::string& text);
 
 void readoptions();
 void selfplaytable();
+// After a self-played game: empty when it holds, else what is wrong. Every card of the deck
+// (52, or 54 with jokers) is still there, the game is decided, and each seat scores the wars
+// it won.
+std::string selfplaycheck(const central::TGameResult& r);
 
 void writeblock(sys::ByteWriter& w, const central::TGameState& g);
 bool readblock(const sys::ByteReader& r, central::TGameState& g);

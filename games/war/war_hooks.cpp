@@ -43,6 +43,7 @@ void registergame() {
   h.highscoretext = highscoretext;
   h.optionpage = optionpage;
   h.selfplaytable = selfplaytable;
+  h.selfplaycheck = selfplaycheck;
   central::registergame(central::gidwar, h);
   central::registergsblock(central::gidwar, {writeblock, readblock});
 }

@@ -1,5 +1,5 @@
-// War's option page, the options read from it at a new match, the self-play's table, and
-// the end of a game: the result texts, the match limits and the highscore.
+// War's option page, the options read from it at a new match, the self-play's table and check,
+// and the end of a game: the result texts, the match limits and the highscore.
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -90,6 +90,19 @@ void selfplaytable() {
   b.gamelimit = 99999;
   b.pointlimit = 0;
   for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 1;
+}
+
+std::string selfplaycheck(const central::TGameResult& r) {
+  const central::TWarBlock& b = block();
+  int cards = 0;
+  for (int s = 1; s <= 20; ++s) cards += glu::stacks()[s].anz;
+  if (cards != decksize()) return std::to_string(cards) + " Karten statt " + std::to_string(decksize());
+  if (decidedseat() == 0) return "das Spiel ist nicht entschieden";
+  for (int s = 1; s <= 2; ++s)
+    if (r.points[s] != b.wars[s])
+      return "Platz " + std::to_string(s) + ": Punkte " + std::to_string(r.points[s]) + " statt " +
+             std::to_string(b.wars[s]) + " gewonnener Kriege";
+  return {};
 }
 
 void resultlist1(const central::TGameResult& r, std::string& text) {

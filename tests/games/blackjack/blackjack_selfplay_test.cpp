@@ -3,12 +3,15 @@
 // kept), and the same seed playing the same match.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/setup.h"
 #include "games/blackjack/blackjack.h"
+#include "games/poker/pokerchips.h"
 #include "shell/selfplay.h"
 #include "tests/support/world.h"
 
@@ -48,9 +51,11 @@ std::string endcheck(const std::array<int32_t, 7>& before) {
   return {};
 }
 
+// The self-play plays matches of 100 games; the seats of its first match and of the next.
 struct Word {
   const char* word;
   int seats;
+  int nextseats;
 };
 
 class BlackjackSelfPlayWords : public BlackjackSelfPlay, public ::testing::WithParamInterface<Word> {};
@@ -67,12 +72,14 @@ TEST_P(BlackjackSelfPlayWords, TwoHundredGamesAtEveryStrengthKeepTheMoneyAndTheC
         << error;
     selfplay::TRun run(o);
     std::array<int32_t, 7> before{};
-    for (bool more = true; more;) {
+    for (int game = 0, more = 1; more; ++game) {
       for (int s = 1; s <= 6; ++s) before[size_t(s)] = blackjack::block().seat[s].chips;
-      if (cg().gs.gamecount == 0) before.fill(200);  // the self-play's start chips
+      if (cg().gs.gamecount == 0 || cg().gs.matchover) before.fill(200);  // a match's start chips
       more = run.playgame();
       if (cg().gs.phase != 5) break;
-      ASSERT_EQ(cg().players, GetParam().seats);
+      ASSERT_EQ(cg().players, game < 100 ? GetParam().seats : GetParam().nextseats) << "game " << game + 1;
+      ASSERT_EQ(cg().gs.gamecount, game % 100 + 1);
+      ASSERT_EQ(cg().gs.matchover != 0, game % 100 == 99) << "game " << game + 1;
       const std::string problem = endcheck(before);
       ASSERT_TRUE(problem.empty()) << "game " << cg().gs.gamecount << ": " << problem;
     }
@@ -97,7 +104,84 @@ TEST_P(BlackjackSelfPlayWords, TheSameSeedPlaysTheSameMatch) {
   EXPECT_EQ(lines[0], lines[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BlackjackSelfPlayWords, ::testing::Values(Word{"blackjack", 5}, Word{"17und4", 6}),
+// Headless, the chips land as soon as they start, as the cards do: at each game's end no move
+// waits in the chip queue, nothing flies, and the chips lying at each seat and in its bet area
+// are the money the records give it. (A run that never took the queued moves kept a dozen
+// more each game, and every look at a pile walked them all.)
+TEST_P(BlackjackSelfPlayWords, TheChipsOnTheTableFollowTheMoneyAndNoMoveWaits) {
+  selfplay::TOptions o;
+  std::string error;
+  ASSERT_TRUE(selfplay::parse({"--selfplay", GetParam().word, "--games", "200", "--seed", "3"}, o, error)) << error;
+  selfplay::TRun run(o);
+  int games = 0;
+  for (bool more = true; more; ++games) {
+    more = run.playgame();
+    if (cg().gs.phase != 5) break;
+    ASSERT_EQ(pokerchips::animation.queued(), 0) << "game " << games + 1;
+    ASSERT_EQ(pokerchips::animation.slotcount, 0) << "game " << games + 1;
+    const central::TBlackjackBlock& b = blackjack::block();
+    for (int s = 1; s <= cg().players; ++s) {
+      if (s == b.dealer) continue;
+      EXPECT_EQ(pokerchips::stackvalue(s), b.seat[s].chips) << "game " << games + 1 << ", seat " << s;
+      EXPECT_EQ(pokerchips::stackvalue(blackjack::betstack(s)), b.seat[s].betarea) << "game " << games + 1;
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_EQ(games, 200);
+  EXPECT_TRUE(run.result().ok());
+}
+
+// The record's check after a self-played game, at a match's first game (the start chips) and
+// at a later one, asked where the run asks it (before the match's end takes the seats' chips
+// for the next game): the game as played holds; each fault of the money or the cards is found.
+TEST_P(BlackjackSelfPlayWords, TheSelfPlayCheckFindsEachFaultOfTheMoneyAndTheCards) {
+  using Spoil = std::function<void(central::TBlackjackBlock&, central::TGameResult&)>;
+  struct Case {
+    const char* what;
+    Spoil spoil;
+    const char* finds;  // a word of the check's answer; empty: the game holds
+  };
+  const Case cases[] = {
+      {"as played", [](central::TBlackjackBlock&, central::TGameResult&) {}, ""},
+      {"a bet left", [](central::TBlackjackBlock& b, central::TGameResult&) { b.seat[1].betarea += 2; }, "Setzfeld"},
+      {"a value beside the net win", [](central::TBlackjackBlock&, central::TGameResult& r) { ++r.points[1]; },
+       "Gewinns"},
+      {"chips moved otherwise", [](central::TBlackjackBlock& b, central::TGameResult&) { ++b.seat[1].chips; }, "bewegt"},
+      {"values not summing to 0",
+       [](central::TBlackjackBlock& b, central::TGameResult& r) { ++r.points[size_t(b.dealer)]; }, "Punkte ergeben"},
+      {"money out of the bank", [](central::TBlackjackBlock& b, central::TGameResult&) { --b.bank; }, "Bank"},
+      {"a card gone", [](central::TBlackjackBlock&, central::TGameResult&) { --glu::stacks()[blackjack::shoe].anz; },
+       "Karten"},
+  };
+  for (int games : {1, 2})
+    for (const Case& c : cases) {
+      testsupport::resetworld();
+      selfplay::registergames();
+      std::string problem = "not asked";
+      central::TGameHooks h = central::gamehooks(central::gidblackjack);
+      h.selfplaycheck = [&](const central::TGameResult& result) {
+        if (cg().gs.gamecount != games) return blackjack::selfplaycheck(result);
+        central::TGameResult r = result;
+        c.spoil(blackjack::block(), r);
+        EXPECT_NE(blackjack::block().seat[1].status, 0) << "seat 1 plays";
+        problem = blackjack::selfplaycheck(r);
+        return std::string();
+      };
+      central::registergame(central::gidblackjack, h);
+      selfplay::TOptions o;
+      std::string error;
+      ASSERT_TRUE(selfplay::parse({"--selfplay", GetParam().word, "--games", std::to_string(games), "--seed", "4"}, o,
+                                  error))
+          << error;
+      EXPECT_TRUE(selfplay::play(o).ok());
+      if (*c.finds == 0)
+        EXPECT_EQ(problem, "") << c.what << ", game " << games;
+      else
+        EXPECT_NE(problem.find(c.finds), std::string::npos) << c.what << ", game " << games << ": " << problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BlackjackSelfPlayWords, ::testing::Values(Word{"blackjack", 5, 5}, Word{"17und4", 6, 2}),
                          [](const auto& info) { return std::string(info.param.seats == 5 ? "Blackjack" : "SiebzehnUndVier"); });
 
 }  // namespace

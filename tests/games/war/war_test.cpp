@@ -228,6 +228,41 @@ TEST_F(War, ABlockOutOfItsRangesIsRefusedAndChangesNothing) {
   }
 }
 
+// The record's check after a self-played game: a game played to its end holds; a card gone,
+// a game nobody has won and a score other than the wars won are each found.
+TEST_F(War, TheSelfPlayCheckFindsALostCardAnUndecidedGameAndAWrongScore) {
+  struct Case {
+    const char* what;
+    std::function<void(central::TGameResult&)> spoil;
+    const char* finds;  // a word of the check's answer; empty: the game holds
+  };
+  const Case cases[] = {
+      {"as played", [](central::TGameResult&) {}, ""},
+      {"a card gone", [](central::TGameResult&) { --glu::stacks()[war::drawpile(1)].anz; }, "Karten"},
+      {"nobody won", [](central::TGameResult&) { war::block().warstowin = 0; }, "nicht entschieden"},
+      {"a wrong score", [](central::TGameResult& r) { ++r.points[2]; }, "Kriege"},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    newmatch(false, 3);
+    ASSERT_TRUE(finish()) << c.what;
+    // Decided by the wars: both seats still hold cards.
+    ASSERT_GT(war::decidedseat(), 0) << c.what;
+    ASSERT_GT(cards() - glu::stacks()[war::drawpile(war::decidedseat())].anz -
+                  glu::stacks()[war::wonpile(war::decidedseat())].anz,
+              0)
+        << c.what;
+    central::TGameResult r;
+    for (int s = 1; s <= 2; ++s) r.points[s] = cg().lookup201(cg().gs.gamecount, s);
+    c.spoil(r);
+    const std::string problem = war::selfplaycheck(r);
+    if (*c.finds == 0)
+      EXPECT_EQ(problem, "") << c.what;
+    else
+      EXPECT_NE(problem.find(c.finds), std::string::npos) << c.what << ": " << problem;
+  }
+}
+
 class WarSelfPlay : public ::testing::Test {
  protected:
   void SetUp() override {
