@@ -20,6 +20,8 @@ void recordslots(central::TGameHooks& h) {
   h.hstable = limitkind;
   h.traits.ownseatlabels = true;
   h.leastbet = [] { return block().bigblind; };
+  // The terms option: the action texts, the hand names and the filtered texts follow it.
+  h.germanterms = [] { return block().germanterms != 0; };
   moneyslots(h, false);
   h.matchline = [](int count, std::string& line) {
     const central::TPokerBlock& b = block();

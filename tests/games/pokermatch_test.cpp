@@ -176,6 +176,26 @@ TEST_F(PokerMatch, ThePlayHurriesByTheSpeedOptionWhileSeat1IsOut) {
   }
 }
 
+// The option "Offizielle Pokerbegriffe verwenden (Englisch)" (the block's German-terms byte)
+// names the actions and the hands of the running match.
+TEST_F(PokerMatch, TheTermsOptionNamesActionsAndHands) {
+  newhand({100, 100});
+  pokerchips::chipoptions().abbreviation = 3;
+  pokerchips::THandValue pair;
+  pokerchips::evaluatehand(pokertest::cards("Jc Jd"), false, pair);
+  struct Case {
+    uint8_t german;
+    const char *fold, *allin, *hand;
+  };
+  const Case cases[] = {{1, "Passen", "Alles setzen", "Paar"}, {0, "Fold", "All-In", "Pair"}};
+  for (const Case& c : cases) {
+    poker::block().germanterms = c.german;
+    EXPECT_EQ(pokerchips::actiontext(3), c.fold);
+    EXPECT_EQ(pokerchips::actiontext(4), c.allin);
+    EXPECT_EQ(pokerchips::handname(pair).rfind(c.hand, 0), 0u) << pokerchips::handname(pair);
+  }
+}
+
 TEST_F(PokerMatch, HighscoreLinesAndTheSixSeatTable) {
   struct Case {
     int place, strength, games;
