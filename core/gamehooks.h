@@ -564,6 +564,10 @@ struct TGameHooks {
   // The self-play's check of a finished game in place of the zero sum of its points (a game
   // whose points are not paid between the seats): a problem text, empty when all is sound.
   std::function<std::string(const TGameResult& result)> selfplaycheck;
+  // The self-play's hold on a computer player that learns from the hands it plays: `on` set
+  // starts a fresh memory that learns from now on, cleared stops the learning and keeps what
+  // was learnt; `clear` set (with `on` cleared) empties the memory.
+  std::function<void(bool on, bool clear)> selfplaylearning;
   // The phrase a voice speaks when it is chosen in the options (empty: none).
   std::string voicephrase;
   // The computer seats keep their strength when their voices are chosen.

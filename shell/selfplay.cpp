@@ -204,7 +204,7 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
   bool haveseed = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--selfplay" && a != "--games" && a != "--seed" && a != "--strength") {
+    if (a != "--selfplay" && a != "--games" && a != "--seed" && a != "--strength" && a != "--learn") {
       error = "unbekanntes Argument: " + a;
       return false;
     }
@@ -223,6 +223,11 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     } else if (a == "--games") {
       if (!number(v, o.games) || o.games < 1 || o.games > 10000000) {
         error = "--games braucht eine Zahl von 1 bis 10000000: " + v;
+        return false;
+      }
+    } else if (a == "--learn") {
+      if (!number(v, o.learn) || o.learn < 0 || o.learn > 10000000) {
+        error = "--learn braucht eine Zahl von 0 bis 10000000: " + v;
         return false;
       }
     } else if (a == "--seed") {
@@ -254,18 +259,49 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     }
   }
   if (o.gameid < 0 || o.games < 1 || !haveseed) {
-    error = "Aufruf: --selfplay SPIEL --games N --seed S [--strength 1..3 | a,b,c,d]";
+    error = "Aufruf: --selfplay SPIEL --games N --seed S [--strength 1..3 | a,b,c,d] [--learn L]";
+    return false;
+  }
+  if (o.learn > 0 && !central::gamehooks(o.gameid).selfplaylearning) {
+    error = "die Computerspieler dieses Spiels lernen nicht: --learn " + std::to_string(o.learn);
     return false;
   }
   out = o;
   return true;
 }
 
+namespace {
+
+// The memory a run of a learning game's computer players starts with: empty, or learnt in a
+// pass of options.learn games of a seed of their own, played before the run's session so
+// that it counts in no checksum of the run. The pass's problems, marked, are the run's.
+std::vector<std::string> startmemory(const TOptions& options) {
+  const auto& learning = central::gamehooks(options.gameid).selfplaylearning;
+  if (!learning || options.learn < 0) return {};
+  if (options.learn == 0) {
+    learning(false, true);
+    return {};
+  }
+  TOptions pass = options;
+  pass.games = options.learn;
+  pass.learn = -1;
+  pass.seed = options.seed ^ 0x1ea4u;
+  learning(true, false);
+  TResult taught = play(pass);
+  learning(false, false);
+  for (std::string& p : taught.problems) p = "Lernlauf: " + p;
+  return taught.problems;
+}
+
+}  // namespace
+
 // One run: the session taken over for its whole length, its games one at a time. Each game
 // runs on the clock of its own run, so two runs in two worlds (core/world.h) may take turns.
 struct TRun::Impl {
   // A variant runs under its base game's record: the session watches that one.
-  Impl(const TOptions& o) : options(o), session(o.gameid, sum) {}
+  Impl(const TOptions& o, std::vector<std::string> passproblems) : options(o), session(o.gameid, sum) {
+    result.problems = std::move(passproblems);
+  }
   TOptions options;
   Checksum sum;
   Session session;
@@ -275,7 +311,7 @@ struct TRun::Impl {
   bool stopped = false;
 };
 
-TRun::TRun(const TOptions& options) : impl_(std::make_unique<Impl>(options)) {
+TRun::TRun(const TOptions& options) : impl_(std::make_unique<Impl>(options, startmemory(options))) {
   central::TGameState& g = cg().gs;
   gtool::gamerandom().pin(options.seed);
   gtool::cosmeticrandom().pin(options.seed ^ 0x5eedc0deu);

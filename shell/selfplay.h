@@ -1,6 +1,6 @@
 #pragma once
 // The headless self-play: the program started with
-//   --selfplay GAME --games N --seed S [--strength 1..3 | a,b,c,d]
+//   --selfplay GAME --games N --seed S [--strength 1..3 | a,b,c,d] [--learn L]
 // plays N games of one match with four computer seats (a game that seats six plays seats 5
 // and 6 at the strengths of seats 1 and 2), no window and no sound, and prints
 // one line:
@@ -8,6 +8,9 @@
 // The checksum folds every accepted move (with the card a card move plays) and every game's
 // points; with the scores it is the behaviour signature of the computer players: the same
 // seed gives the same signature on every machine and build type (deals/s is the one timing).
+// A game whose computer player learns from its hands (Poker's case base) starts every run
+// with an empty memory; --learn L first plays L games of a seed of their own with the players
+// learning, and the run then plays with what they learnt.
 // A game that stalls, a game whose points do not sum to zero (or that fails the game's own
 // check) and an "ACHTUNG!", "FALSCHE KARTE GESPIELT!" or "ConstructError" report are written
 // to the error output and make the run fail.
@@ -25,6 +28,9 @@ struct TOptions {
   int games = 0;                  // 1 or more
   uint32_t seed = 0;
   std::array<int, 5> strength{};  // seats 1..4: 1 "Anfänger", 2 "Normal", 3 "Profi"
+  // Games of the learning pass before the run (the game's selfplaylearning); 0 none, the run
+  // starts with an empty memory; -1 (not from the command line) keeps the memory as it is.
+  int learn = 0;
 };
 
 struct TResult {
@@ -39,7 +45,7 @@ struct TResult {
 
 // Reads the arguments after the program name. False with `error` set when a value is missing
 // or out of range (games 1..10,000,000, seed 0..4,294,967,295, strength 1..3, a game the
-// program plays).
+// program plays, learn 0..10,000,000 for a game whose players learn).
 bool parse(const std::vector<std::string>& args, TOptions& out, std::string& error);
 
 // Plays the games in this process. The game's rules and computer player must be registered

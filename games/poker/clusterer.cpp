@@ -101,7 +101,8 @@ tClusterer::tClusterer(const std::string& name, bool load) : cases(caseslots), f
 }
 
 tClusterer::~tClusterer() {
-  if (!keepfile) savetofile(filename);
+  // A base without a file (the self-play's own) is not written.
+  if (!keepfile && !filename.empty()) savetofile(filename);
 }
 
 bool tClusterer::parse(const std::string& bytes) {

@@ -20,6 +20,8 @@ void recordslots(central::TGameHooks& h) {
   h.hstable = limitkind;
   h.traits.ownseatlabels = true;
   h.leastbet = [] { return block().bigblind; };
+  // The terms option: the action texts, the hand names and the filtered texts follow it.
+  h.germanterms = [] { return block().germanterms != 0; };
   moneyslots(h, false);
   h.matchline = [](int count, std::string& line) {
     const central::TPokerBlock& b = block();
@@ -28,6 +30,9 @@ void recordslots(central::TGameHooks& h) {
             central::linkmoney(b.bigblind / 2) + " (S).";
   };
   h.inhand = [](int s) { return s < 1 || s > players() || seat(s).status == 1; };
+  // While seat 1 is out of the hand the play hurries by the speed option.
+  h.stepspeed = [] { return playerisout() ? float(speedfactor()) : 1.0f; };
+  h.outspeed = [] { return playerisout() ? float(speedfactor()) : 0.0f; };
   h.potwinnings = potwinnings;
   h.raisepanel = raisepanel;
   h.eachframe = refreshplates;
@@ -119,6 +124,7 @@ void registergame() {
   h.traits.selfplaymatches = true;
   h.selfplaytable = selfplaytable;
   h.selfplaycheck = selfplaycheck;
+  h.selfplaylearning = selfplaylearning;
   h.restoreview = [](int) { restoreview(); };
   h.optionpage = optionpage;
   h.optionschanged = optionschanged;

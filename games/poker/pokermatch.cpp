@@ -234,12 +234,19 @@ double speedfactor() {
   return speed == 3 ? 2.8 : speed == 2 ? 1.7 : 1.0;
 }
 
+bool playerisout() { return seat(1).status != 1; }
+
 int32_t startchips() { return block().startchips; }
 
 void restoreview() {
   writeoptions();
   pokerchips::animation.reset();
+  // The table laid out afresh: the hands shown at a showdown lie open, the menu buttons take
+  // Poker's widths.
+  cg().preparetable();
   setcardvalues();
+  // A phrase's bubble is gone after a load (it shows only a moment); the plates' labels
+  // keep what each seat did.
   updatedisplay();
 }
 

@@ -54,6 +54,9 @@ int32_t packhighscore(int place, int strength, int games);
 int minaistrength();
 // The animations' time factor of the speed option.
 double speedfactor();
+// Seat 1 is not in the hand (folded, or out of the match): the play then hurries by the
+// speed factor (the game's clock, the card flights and the bubbles).
+bool playerisout();
 // The start chips of the match.
 int32_t startchips();
 
@@ -83,5 +86,8 @@ void restoreview();
 // turn, one match after the other; and its check of a finished hand (empty when sound).
 void selfplaytable();
 std::string selfplaycheck(const central::TGameResult& result);
+// The self-play's learning pass: on starts an empty case base learning the winners'
+// situations (mode 1), off stops the learning and keeps the cases; clear empties the base.
+void selfplaylearning(bool on, bool clear);
 
 }  // namespace poker

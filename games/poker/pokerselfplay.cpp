@@ -1,10 +1,12 @@
 // The self-play of Poker: matches one after the other, six computer seats and two, no
 // limit, pot limit and fixed limit in turn; and the check of every hand it plays.
+#include <memory>
 #include <string>
 
 #include "core/chipseats.h"
 #include "core/controller.h"
 #include "core/glu.h"
+#include "games/poker/clusterer.h"
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"
@@ -63,6 +65,18 @@ void selfplaytable() {
   bool loaded = false;
   for (uint8_t v : pokerchips::PFPTable) loaded |= v != 0;
   if (!loaded) pokerchips::loadpfp(sys::data_folder());
+}
+
+void selfplaylearning(bool on, bool clear) {
+  // A program without the user's base (a test, a bench) gets one of its own, with no file.
+  if (!pokerki::clusterer) pokerki::clusterer = std::make_unique<pokerki::tClusterer>(std::string(), false);
+  pokerki::tClusterer& base = *pokerki::clusterer;
+  if (on || clear) base.clearcases();
+  base.resetrecording();
+  // Learning mode 1: the situations of every seat that wins a hand become cases.
+  base.learning = on ? 1 : 0;
+  base.mode = on ? 1 : 0;
+  base.forgetting = 0;
 }
 
 std::string selfplaycheck(const central::TGameResult& result) {

@@ -154,6 +154,48 @@ TEST_F(PokerMatch, TheAggressionMeasure) {
   EXPECT_EQ(b.aggression, 0) << "the all-ins have left the history";
 }
 
+// The speed option hurries the game's clock, the card flights and the bubbles while seat 1 is
+// not in the hand, and never while it plays.
+TEST_F(PokerMatch, ThePlayHurriesByTheSpeedOptionWhileSeat1IsOut) {
+  newhand({100, 100, 100});
+  const central::TGameHooks& h = central::gamehooks(central::gidpoker);
+  ASSERT_TRUE(h.stepspeed && h.outspeed);
+  struct Case {
+    int speed, status;
+    float step, out;
+  };
+  const Case cases[] = {{3, 1, 1.0f, 0.0f}, {3, 2, 2.8f, 2.8f}, {2, 2, 1.7f, 1.7f},
+                        {2, 0, 1.7f, 1.7f}, {1, 2, 1.0f, 1.0f}, {2, 1, 1.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("speed " + std::to_string(c.speed) + ", seat 1 status " + std::to_string(c.status));
+    poker::block().speed = c.speed;
+    poker::seat(1).status = uint8_t(c.status);
+    EXPECT_EQ(poker::playerisout(), c.status != 1);
+    EXPECT_FLOAT_EQ(h.stepspeed(), c.step);
+    EXPECT_FLOAT_EQ(h.outspeed(), c.out);
+  }
+}
+
+// The option "Offizielle Pokerbegriffe verwenden (Englisch)" (the block's German-terms byte)
+// names the actions and the hands of the running match.
+TEST_F(PokerMatch, TheTermsOptionNamesActionsAndHands) {
+  newhand({100, 100});
+  pokerchips::chipoptions().abbreviation = 3;
+  pokerchips::THandValue pair;
+  pokerchips::evaluatehand(pokertest::cards("Jc Jd"), false, pair);
+  struct Case {
+    uint8_t german;
+    const char *fold, *allin, *hand;
+  };
+  const Case cases[] = {{1, "Passen", "Alles setzen", "Paar"}, {0, "Fold", "All-In", "Pair"}};
+  for (const Case& c : cases) {
+    poker::block().germanterms = c.german;
+    EXPECT_EQ(pokerchips::actiontext(3), c.fold);
+    EXPECT_EQ(pokerchips::actiontext(4), c.allin);
+    EXPECT_EQ(pokerchips::handname(pair).rfind(c.hand, 0), 0u) << pokerchips::handname(pair);
+  }
+}
+
 TEST_F(PokerMatch, HighscoreLinesAndTheSixSeatTable) {
   struct Case {
     int place, strength, games;

@@ -2,7 +2,9 @@
 // the same moves and chips; a damaged block is refused whole.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,22 @@ namespace {
 
 using central::cg;
 
+// The table view of the tests, noting the table's layouts and the hands laid open.
+class OpenView : public testsupport::View {
+ public:
+  OpenView() {
+    onlayouttable = [this](bool) { ++layouts; };
+  }
+  void openhandplace(int stack) override { opened.insert(stack); }
+  int layouts = 0;
+  std::set<int> opened;
+};
+
 class PokerSaved : public ::testing::Test {
  protected:
   void SetUp() override { fresh(); }
   void TearDown() override {
+    view.reset();
     central::install(static_cast<central::IChips*>(nullptr));
     central::install(static_cast<central::IRules*>(nullptr));
     central::install(static_cast<central::ISound*>(nullptr));
@@ -45,6 +59,8 @@ class PokerSaved : public ::testing::Test {
     central::install(&chips);
     central::install(&sound);
     central::install(&central::corerules());
+    view.reset();
+    view = std::make_unique<OpenView>();
     sound.on.fastrun = [] { return true; };
     central::clocklink() = [this] { return clock; };
     central::dealtime() = central::hudtime() = 0;
@@ -78,6 +94,33 @@ class PokerSaved : public ::testing::Test {
       cg().gs.seatopt[s][central::optstrength] = 2;
     }
   }
+  // Seat 1 is the player's, the others the computer's.
+  static void player() {
+    computers();
+    cg().seat[1].kind = 0;
+  }
+  // Plays on, seat 1 calling or checking, to the first moment `moment` holds (a hand that
+  // ends without it is followed by the next); false when 40 hands pass without it.
+  bool reach(const std::function<bool()>& moment) {
+    const auto turn = [] { return cg().gs.akspieler == 1 && cg().gs.pending == 2 && poker::block().answerdue; };
+    for (int hand = 0; hand < 40; ++hand) {
+      if (hand > 0) {
+        nexthand();
+        player();
+      }
+      while (true) {
+        if (!drive([&] { return moment() || turn() || cg().gs.phase == 5; })) return false;
+        if (moment()) return true;
+        if (cg().gs.phase == 5) break;
+        const int code = poker::tocall(1) > 0 ? poker::acCall : poker::acCheck;
+        cg().postmove(central::mtbutton, 0, int16_t(code), nullptr, false);
+        clock += 20;
+        cg().step();
+        glu::finishmotions();
+      }
+    }
+    return false;
+  }
   bool drive(const std::function<bool()>& done) {
     for (int frame = 0; frame < 20000 && !done(); ++frame) {
       clock += 20;
@@ -101,10 +144,76 @@ class PokerSaved : public ::testing::Test {
   }
 
   testsupport::Sound sound;
+  std::unique_ptr<OpenView> view;
   corewiring::ChipAnswers chips;
   testsupport::TempDir dir;
   uint64_t clock = 1000000;
 };
+
+std::string card(const typen::TCard& c) { return std::to_string(c.rank) + "/" + std::to_string(c.suit); }
+
+// What the table shows of a Poker hand: the pot panel, every seat's plate (name, chips and
+// label) with its cards and whether they lie open and are named, the board, the chips of
+// every stack (seats, bank, pot), the action menu (when `menu`) and the raise panel with its
+// buttons.
+std::string tableview(bool menu) {
+  const central::TGameState& g = cg().gs;
+  std::string v, pot, stake;
+  if (poker::panellines(pot, stake)) v += pot + " | " + stake + "\n";
+  for (int s = 1; s <= poker::players(); ++s) {
+    v += poker::platetext(s) + (poker::showholecards(s) ? " open" : "") + (poker::showdownlabel(s) ? " named" : "");
+    for (int i = 1; i <= glu::stacks()[s].anz; ++i) v += " " + card(glu::stacks()[s].slot[i].card);
+    v += "\n";
+  }
+  v += "board";
+  const typen::TSpieler& board = glu::stacks()[poker::boardstack];
+  for (int i = 1; i <= board.anz; ++i) v += " " + card(board.slot[i].card);
+  v += "\nchips";
+  for (int st = 1; st <= 8; ++st) v += " " + std::to_string(pokerchips::stackvalue(st));
+  if (menu) {
+    v += "\nmenu " + std::to_string(g.menuopen) + " at " + std::to_string(g.situation) + ":";
+    for (int b = 1; b <= g.btncount && b <= 8; ++b) v += " [" + g.btntext[b] + "]=" + std::to_string(g.btnvalue[b]);
+  }
+  v += "\nraise panel " + std::to_string(poker::raisepanel()) + " offer " + std::to_string(poker::block().raiseoffer);
+  for (int b = 1; b <= 4; ++b) v += " " + std::to_string(poker::raisebutton(b));
+  return v;
+}
+
+// A game loaded in a fresh program shows the table as it stood when it was saved: with seat
+// 1 asked for its move after the flop (the menu, its amounts and the raise panel), and at the
+// end of a hand (the result, and hands shown at a showdown lying open; the core closes the
+// menu of a finished hand and shows its result again).
+TEST_F(PokerSaved, ALoadedGameShowsTheTableAsItWasSaved) {
+  const auto asked = [] {
+    const central::TPokerBlock& b = poker::block();
+    return cg().gs.akspieler == 1 && cg().gs.pending == 2 && b.answerdue && b.street >= 3;
+  };
+  const auto showdown = [] { return cg().gs.phase == 5 && poker::inhandcount() >= 2; };
+  struct Case {
+    const char* what;
+    std::function<bool()> moment;
+    bool menu;
+  };
+  const Case cases[] = {{"seat 1 asked after the flop", asked, true}, {"a hand over at its showdown", showdown, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    newmatch();
+    player();
+    ASSERT_TRUE(reach(c.moment));
+    const std::string before = tableview(c.menu);
+    ASSERT_TRUE(testsupport::reloadfresh(central::gidpoker, dir.file("view"), clock, [this] { fresh(); }));
+    EXPECT_EQ(tableview(c.menu), before);
+    // The table was laid out for the loaded hand, the hands shown at a showdown open.
+    EXPECT_GE(view->layouts, 1);
+    std::set<int> open;
+    for (int s = 1; s <= poker::players(); ++s)
+      if (poker::showholecards(s)) open.insert(s);
+    EXPECT_EQ(view->opened, open);
+    EXPECT_EQ(open.empty(), c.menu) << "hands lie open at the showdown only";
+    EXPECT_EQ(cg().seat[1].kind, 0) << "seat 1 stays the player's";
+  }
+}
 
 TEST_F(PokerSaved, AMatchSavedMidHandOrBetweenHandsPlaysOnAlike) {
   newmatch();

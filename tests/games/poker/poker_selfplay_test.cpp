@@ -12,6 +12,7 @@
 #include "core/controller.h"
 #include "core/gamehooks.h"
 #include "core/gameplayable.h"
+#include "games/poker/clusterer.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"
 #include "shell/selfplay.h"
@@ -77,6 +78,49 @@ TEST_F(PokerSelfPlay, TheGamesCheckFindsAFault) {
   out.status = 0;
   out.finalplace = 1;
   EXPECT_NE(poker::selfplaycheck(r), "") << "a seat out on a place of the seats still playing";
+}
+
+// --learn first teaches the case base in a seeded pass (learning mode 1); the run then plays
+// with the cases learnt, the same line twice, and otherwise than with an empty base. A run
+// without it starts empty again, whatever the run before learnt.
+TEST_F(PokerSelfPlay, ARunWithALearntCaseBasePlaysAlikeTwiceAndOtherwiseThanAnEmptyOne) {
+  struct Emptied {
+    ~Emptied() { central::gamehooks(central::gidpoker).selfplaylearning(false, true); }
+  } emptied;
+  const selfplay::TOptions empty = options(40, 17, "3,1,2,1");
+  const std::string plain = selfplay::signature(selfplay::line(empty, selfplay::play(empty)));
+  selfplay::TOptions learnt = empty;
+  std::string error;
+  ASSERT_TRUE(selfplay::parse({"--selfplay", "poker", "--games", "40", "--seed", "17", "--strength", "3,1,2,1",
+                               "--learn", "60"},
+                              learnt, error))
+      << error;
+  EXPECT_EQ(learnt.learn, 60);
+  const selfplay::TResult first = playtwice(learnt);
+  ASSERT_TRUE(pokerki::clusterer);
+  EXPECT_GT(pokerki::clusterer->count, 0) << "the pass learnt cases";
+  EXPECT_EQ(pokerki::clusterer->learning, 0) << "the run itself does not learn";
+  EXPECT_NE(selfplay::signature(selfplay::line(learnt, first)), plain);
+  EXPECT_EQ(selfplay::signature(selfplay::line(empty, selfplay::play(empty))), plain);
+  EXPECT_EQ(pokerki::clusterer->count, 0);
+}
+
+// The learning pass is Poker's: a game whose players do not learn refuses it, as does a
+// count out of range.
+TEST_F(PokerSelfPlay, TheLearningPassIsRefusedWhereNothingLearns) {
+  struct Case {
+    std::string game, learn;
+    bool taken;
+  };
+  const Case cases[] = {{"poker", "0", true}, {"poker", "10000000", true}, {"poker", "-1", false},
+                        {"poker", "x", false}, {"schafkopf", "5", false}, {"schafkopf", "0", true}};
+  for (const Case& c : cases) {
+    selfplay::TOptions o;
+    std::string error;
+    EXPECT_EQ(selfplay::parse({"--selfplay", c.game, "--games", "1", "--seed", "1", "--learn", c.learn}, o, error),
+              c.taken)
+        << c.game << " --learn " << c.learn << ": " << error;
+  }
 }
 
 // The computer players' signature, pinned: a change of any Poker move (or of the rules behind

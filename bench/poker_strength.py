@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""How much better one Poker computer strength plays than another, on the same deals.
+
+Runs bench_pokerstrength (build with -DROVI_BENCH=ON) over seed ranges in parallel: each
+seed's hands are played twice, the stronger strength once at seats 1, 3 and 5 and once at
+2, 4 and 6. Seat 1 always plays as strength 3 (the player's seat): every seat's chips count
+for the strength it played with. Prints each side's chips won per hand and seat with a 95 %
+interval over the seeds, and their difference. --learn L first teaches the case base in a
+seeded pass of L hands (learning mode 1) and keeps it for every seed; 0 plays with an empty
+base.
+
+    bench/poker_strength.py BUILD/bin/bench_pokerstrength [--seeds 200] [--hands 50]
+                            [--strong 3] [--weak 1] [--learn 0] [--jobs 4]
+"""
+import argparse
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+from selfplay_stats import ENV, report
+
+
+def chunk(program, first, count, hands, strong, weak, learn):
+    out = subprocess.run([program, str(first), str(count), str(hands), str(strong), str(weak), str(learn)],
+                         capture_output=True, text=True, env=ENV)
+    if out.returncode != 0:
+        raise RuntimeError(f"seeds {first}..{first + count - 1}: {out.stderr[-800:]}")
+    return [tuple(int(v) for v in line.split()) for line in out.stdout.splitlines()]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("program")
+    ap.add_argument("--seeds", type=int, default=200)
+    ap.add_argument("--hands", type=int, default=50)
+    ap.add_argument("--strong", type=int, default=3)
+    ap.add_argument("--weak", type=int, default=1)
+    ap.add_argument("--learn", type=int, default=0)
+    ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--first-seed", type=int, default=1)
+    a = ap.parse_args()
+    per = max(1, a.seeds // (a.jobs * 4))
+    starts = range(a.first_seed, a.first_seed + a.seeds, per)
+    with ThreadPoolExecutor(a.jobs) as pool:
+        parts = pool.map(lambda s: chunk(a.program, s, min(per, a.first_seed + a.seeds - s), a.hands, a.strong,
+                                         a.weak, a.learn), starts)
+        rows = [r for part in parts for r in part]
+    # Per seed: each side's chips per hand and seat (a seed whose side played no hand is left out).
+    results = [(strong / ns, weak / nw) for _, strong, ns, weak, nw in rows if ns > 0 and nw > 0]
+    base = f"a case base learnt in {a.learn} hands" if a.learn > 0 else "an empty case base"
+    print(f"poker: {len(results)} seeds of {a.hands} hands twice, seats swapped, with {base}")
+    mean = report(f"strength {a.strong}", f"strength {a.weak}", results)
+    return 0 if mean > 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
