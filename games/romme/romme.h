@@ -101,6 +101,12 @@ THand handids(int seat);
 THand idsof(int seat, const THand& sel);
 void newgame(bool newmatch);
 void step(central::TGameState& g, const central::TMove* move);
+// Gin Rummy after the knocker's discard: may the active seat take its lay-out back (it has
+// melds, or cards laid onto the other seat's melds)?
+bool cantakeback();
+// "Neu beginnen": the active seat's melds and the cards it laid onto the other seat's melds go
+// back into its hand in sort order; the lay-off record is emptied.
+void takebackmelds();
 // Gin Rummy: the talon holds two cards or fewer after a discard, or the hand ends for it.
 bool stocknearlyout();
 // Every seat but 1 shows its hand once the hand is over.

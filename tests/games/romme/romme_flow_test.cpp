@@ -1,8 +1,10 @@
 // Rommé's and Gin Rummy's turn played headless by posted moves: the deal and its dealer, the
 // draw, melds, lay-offs, the discard and its limits, the talon refilled, going out, forged
-// moves, Gin Rummy's up-card offer, the knock and the end for want of cards.
+// moves, Gin Rummy's up-card offer, the knock, taking a lay-out back and the end for want of
+// cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tests/games/romme/rommeflow.h"
@@ -455,6 +457,79 @@ TEST_F(GinKnock, AfterAGinTheOtherSeatLaysOffOnlyWhenTheOptionSaysSo) {
     EXPECT_EQ(cg().lookup201(1, 1), afterGin ? 0 : 10 + 25);
     EXPECT_EQ(cg().lookup201(1, 2), afterGin ? 25 : 0);
   }
+}
+
+// "Neu beginnen" after a knock: the seat's melds, and the cards it laid onto the knocker's
+// melds, come back into its hand; the knocker's melds stay as laid and take lay-offs again.
+TEST_F(GinKnock, TakingTheLayOutBackReturnsMeldsAndLayOffs) {
+  const auto meld = [](int m) {
+    typen::THand h;
+    central::k12().meldtohand(m, h);
+    return show(h);
+  };
+  const auto sorted = [](std::string text) {
+    typen::THand h = cards(text);
+    std::sort(&h.k[1], &h.k[h.anz + 1], [](typen::TCard a, typen::TCard b) { return a.cell() < b.cell(); });
+    return show(h);
+  };
+  const auto hand = [&](int seat) {
+    typen::THand h;
+    for (int i = 1; i <= count(seat); ++i) skat_1::handaddk(h, glu::stacks()[seat].slot[i].card);
+    return sorted(show(h));
+  };
+  knockwith("Ac 2c 3c 4d 5d 6d 7h 8h 9h 4s", "As 2s 3s Jc Jd Js Kh Kd 4c Th", "Qh");
+  discard(1, "Qh");
+  ASSERT_TRUE(waitfor(1, 125));
+  EXPECT_FALSE(romme::cantakeback()) << "nothing laid out yet";
+  press(83);
+  ASSERT_TRUE(waitfor(1, 125));
+  EXPECT_EQ(count(1), 10);
+
+  // The knocker takes two melds back and lays out again.
+  layout(1, "Ac 2c 3c");
+  layout(1, "4d 5d 6d");
+  EXPECT_TRUE(romme::cantakeback());
+  press(83);
+  ASSERT_TRUE(waitfor(1, 125));
+  EXPECT_EQ(count(table), 0);
+  EXPECT_EQ(central::k12().meldcount(1), 0);
+  EXPECT_EQ(hand(1), sorted("Ac 2c 3c 4d 5d 6d 7h 8h 9h 4s"));
+  layout(1, "Ac 2c 3c");
+  layout(1, "4d 5d 6d");
+  layout(1, "7h 8h 9h");
+  press(0);
+
+  // The other seat lays out, lays off onto two of the knocker's melds, and takes it all back.
+  ASSERT_TRUE(waitfor(2, 125));
+  layout(2, "As 2s 3s");
+  select(2, "Th");
+  pick(table, meldslot(3));
+  ASSERT_TRUE(waitfor(2, 125));
+  select(2, "4c");
+  pick(table, meldslot(1));
+  ASSERT_TRUE(waitfor(2, 125));
+  ASSERT_EQ(count(2), 5);
+  EXPECT_EQ(show(block().ginlaid), "Th 4c") << "only cards laid onto the knocker's melds";
+  press(83);
+  ASSERT_TRUE(waitfor(2, 125));
+  EXPECT_EQ(hand(2), sorted("As 2s 3s Jc Jd Js Kh Kd 4c Th"));
+  EXPECT_EQ(block().ginlaid.anz, 0);
+  EXPECT_EQ(count(table), 9);
+  EXPECT_EQ(meld(1), "Ac 2c 3c");
+  EXPECT_EQ(meld(2), "4d 5d 6d");
+  EXPECT_EQ(meld(3), "7h 8h 9h");
+  for (int i = 1; i <= count(table); ++i) EXPECT_NE(glu::stacks()[table].slot[i].pos.meldid, 0) << i;
+
+  // The table still takes a lay-off; the hand is scored from what is left.
+  select(2, "Th");
+  pick(table, meldslot(3));
+  ASSERT_TRUE(waitfor(2, 125));
+  EXPECT_EQ(meld(3), "7h 8h 9h Th");
+  press(0);
+  ASSERT_TRUE(over()) << state();
+  // 4 against 1 + 2 + 3 + 10 + 10 + 10 + 10 + 10 + 4.
+  EXPECT_EQ(cg().lookup201(1, 1), 60 - 4);
+  EXPECT_EQ(cg().lookup201(1, 2), 0);
 }
 
 TEST_F(RommeFlow, GinRummyEndsForWantOfCardsWithNoScore) {
