@@ -54,6 +54,14 @@ int prevseat(int seat);
 // have the suit (0: any), the rank (0: any) and neither excluded suit (0: none); a joker
 // counts as well unless one is used already.
 double cardchance(int suit, int rank, int excluded, bool jokerused, int seat, int excluded2);
+// The cards the seat has not seen, counted once for many questions of cardchance.
+struct TUnseen {
+  int total = 0;
+  int jokers = 0;
+  int count[15][5] = {};  // [rank code][suit]
+};
+TUnseen unseenby(int seat);
+double cardchance(const TUnseen& u, int suit, int rank, int excluded, bool jokerused, int excluded2);
 // A voice comment of the active seat: 1 a whole hand laid out at once, 2 all but one card
 // laid out, 3 the first melds.
 void comment(int kind);

@@ -214,26 +214,39 @@ int prevseat(int seat) {
   return s <= 1 ? players() : s - 1;
 }
 
-double cardchance(int suit, int rank, int excluded, bool jokerused, int seat, int excluded2) {
-  int unseen = 0, match = 0;
-  const auto look = [&](const typen::TSpieler& st) {
+TUnseen unseenby(int seat) {
+  TUnseen u;
+  const auto look = [&u](const typen::TSpieler& st) {
     for (int i = 1; i <= st.anz; ++i) {
       const TCard c = st.slot[i].card;
-      ++unseen;
-      if (isjoker(c)) {
-        match += jokerused ? 0 : 1;
-        continue;
-      }
-      if (suit != 0 && c.suit != suit) continue;
-      if (rank != 0 && c.rank != rank) continue;
-      if ((excluded != 0 && c.suit == excluded) || (excluded2 != 0 && c.suit == excluded2)) continue;
-      ++match;
+      ++u.total;
+      if (isjoker(c))
+        ++u.jokers;
+      else if (c.rank >= 1 && c.rank <= 14 && c.suit >= 1 && c.suit <= 4)
+        ++u.count[c.rank][c.suit];
     }
   };
   for (int s = 1; s <= players(); ++s)
     if (s != seat) look(glu::stacks()[s]);
   look(glu::stacks()[talon]);
-  return unseen == 0 ? 0.0 : double(match) / double(unseen);
+  return u;
+}
+
+double cardchance(const TUnseen& u, int suit, int rank, int excluded, bool jokerused, int excluded2) {
+  int match = jokerused ? 0 : u.jokers;
+  for (int s = 1; s <= 4; ++s) {
+    if ((suit != 0 && s != suit) || (excluded != 0 && s == excluded) || (excluded2 != 0 && s == excluded2)) continue;
+    if (rank != 0) {
+      if (rank >= 1 && rank <= 14) match += u.count[rank][s];
+      continue;
+    }
+    for (int r = 1; r <= 14; ++r) match += u.count[r][s];
+  }
+  return u.total == 0 ? 0.0 : double(match) / double(u.total);
+}
+
+double cardchance(int suit, int rank, int excluded, bool jokerused, int seat, int excluded2) {
+  return cardchance(unseenby(seat), suit, rank, excluded, jokerused, excluded2);
 }
 
 void comment(int kind) {

@@ -124,7 +124,8 @@ void updateselection() {
     hint(gin() ? ginhint() : minimumhint(sel, meld));
     return;
   }
-  if (gin() && (q == 71 || q == 70)) {
+  // The knock button and the deadwood hint; without the in-game dialog nothing shows them.
+  if (gin() && (q == 71 || q == 70) && panelapp()) {
     enablebutton(71, canknock());
     hint(b.draws >= 2 ? ginhint() : std::string());
   }

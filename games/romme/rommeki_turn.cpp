@@ -326,6 +326,7 @@ std::vector<double> discardscores(const THand& cards) {
     groups += h.anz == 4 && romme::isgroup(h) ? 1 : 0;
   }
   const bool twofours = !dup && melds == 2 && groups == 2;
+  const romme::TUnseen unseen = romme::unseenby(seat);
   // Adds the chance of card (suit, rank) when it makes a meld of three with a and b.
   const auto third = [&](double& u, TCard a, TCard c, int suit, int rank, bool jokerused) {
     if (rank < 1 || rank > 13) return;
@@ -334,7 +335,7 @@ std::vector<double> discardscores(const THand& cards) {
     skat_1::handaddk(h, c);
     skat_1::handaddk(h, TCard{uint8_t(rank), uint8_t(suit), 0});
     if (romme::canmeld(romme::arrangeselection(h), seat, false, true))
-      u += romme::cardchance(suit, rank, 0, jokerused, seat, 0);
+      u += romme::cardchance(unseen, suit, rank, 0, jokerused, 0);
   };
   std::vector<double> score(size_t(cards.anz), 0.0);
   bool jokermet = false;
@@ -355,9 +356,9 @@ std::vector<double> discardscores(const THand& cards) {
         const bool jokers = romme::isjoker(c) || romme::isjoker(d);
         if (c.rank == d.rank && !(romme::isjoker(c) && romme::isjoker(d))) {
           if (dup)
-            u += romme::cardchance(0, c.rank, 0, jokers, seat, 0);
+            u += romme::cardchance(unseen, 0, c.rank, 0, jokers, 0);
           else if (c.suit != d.suit)
-            u += romme::cardchance(0, c.rank, c.suit, jokers, seat, d.suit);
+            u += romme::cardchance(unseen, 0, c.rank, c.suit, jokers, d.suit);
         }
         if (twofours) u = 0;
         if (jokers) continue;
