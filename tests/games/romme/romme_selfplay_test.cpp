@@ -55,6 +55,16 @@ TEST_F(RommeSelfPlay, EveryStrengthPlaysBothGamesSoundly) {
   EXPECT_TRUE(central::playable(central::gidginrummy));
 }
 
+// A Rommé run after a Gin Rummy run in the same program plays Rommé, as a run of its own does
+// (the benches play both games in one process).
+TEST_F(RommeSelfPlay, ARommeRunAfterAGinRummyRunPlaysRomme) {
+  const selfplay::TOptions rummy = options("rummy", 5, 3, "1");
+  const std::string alone = selfplay::signature(selfplay::line(rummy, selfplay::play(rummy)));
+  ASSERT_TRUE(selfplay::play(options("ginrummy", 2, 3, "1")).ok());
+  EXPECT_EQ(selfplay::signature(selfplay::line(rummy, selfplay::play(rummy))), alone);
+  EXPECT_EQ(romme::block().ginrummy, 0);
+}
+
 // The game's own check finds a hand that went wrong: a card lost, a meld that is none, a
 // score that is not the scoring's.
 TEST_F(RommeSelfPlay, TheChecksOwnFindingsAreProblems) {
