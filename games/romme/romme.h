@@ -45,6 +45,10 @@ bool hasmeld(int seat);
 // May the set be laid out as a new meld by the seat (0: the active seat)? needsown: a seat
 // without a meld is refused; skipminimum: the first-meld minimum does not apply.
 bool canmeld(const THand& h, int seat, bool needsown, bool skipminimum);
+// Rommé: no seat can ever go out. Every seat holds one or two cards (a new meld of its own
+// would leave it no card to discard), and no card off the table can be laid onto a meld by a
+// seat that may lay onto it: the table can never change again.
+bool deadhand();
 // The cyclic rank order A 2 .. K A.
 int rankabove(int rank);
 int rankbelow(int rank);

@@ -189,6 +189,37 @@ bool canmeld(const THand& h, int seat, bool needsown, bool skipminimum) {
   return (samesuit(h) && isrun(h)) || isgroup(h);
 }
 
+bool deadhand() {
+  if (gin()) return false;
+  THand loose;
+  for (int s = 1; s <= players(); ++s) {
+    const typen::TSpieler& hand = glu::stacks()[s];
+    if (hand.anz < 1 || hand.anz > 2) return false;
+    for (int i = 1; i <= hand.anz; ++i) skat_1::handaddk(loose, hand.slot[i].card);
+  }
+  for (const int st : {int(talon), int(pile)})
+    for (int i = 1; i <= glu::stacks()[st].anz; ++i) skat_1::handaddk(loose, glu::stacks()[st].slot[i].card);
+  // The meld table answers for the seat on turn: each seat with a meld is asked in its turn.
+  central::Tk12Container& k = central::k12();
+  const int onturn = gs().akspieler;
+  bool dead = true;
+  for (int s = 1; s <= players() && dead; ++s) {
+    if (!hasmeld(s)) continue;
+    gs().akspieler = s;
+    for (int m = 1; m <= central::maxmelds && dead; ++m) {
+      if (k.melds[m].anz == 0 || (k.melds[m].owner != s && !block().layoffothers)) continue;
+      for (int i = 1; i <= loose.anz && dead; ++i) {
+        THand one, grown;
+        skat_1::handaddk(one, loose.k[i]);
+        k.legenanhand(one, m, grown, 0);
+        dead = grown.anz == 0;
+      }
+    }
+  }
+  gs().akspieler = onturn;
+  return dead;
+}
+
 int rankabove(int rank) {
   if (rank == typen::rAce) return typen::r2;
   if (rank == typen::r6) return typen::r7;

@@ -415,6 +415,11 @@ void play(const central::TMove* move) {
     case 0:
       if (!gin() && b.lastdiscarder >= 1 && b.lastdiscarder <= players() && count(b.lastdiscarder) == 0)
         return handover();
+      // A hand that nobody can finish ends: nobody scores.
+      if (deadhand()) {
+        g.substep = 10;
+        return;
+      }
       if (count(talon) == 0) return refill();
       g.substep = 1;
       cg().awaitaction(78);

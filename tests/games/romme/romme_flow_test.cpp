@@ -532,6 +532,45 @@ TEST_F(GinKnock, TakingTheLayOutBackReturnsMeldsAndLayOffs) {
   EXPECT_EQ(cg().lookup201(1, 2), 0);
 }
 
+// A Rommé hand that nobody can finish ends at the next turn and scores nobody: every seat
+// holds one or two cards and no card off the table fits a meld.
+TEST_F(RommeFlow, AHandNobodyCanFinishEndsWithNoScore) {
+  struct Case {
+    const char* name;
+    const char* meld;   // seat 1's (seats 2 and 3 hold four sevens and four kings)
+    const char* hand2;
+    const char* talon;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"closed groups", "Jc Js Jh Jd", "8d 2h", "3c 4d", true},
+      {"a card fits a group", "Jc Js Jh", "8d 2h", "3c Jd", false},
+      {"a joker fits a run", "9h Th Jh", "8d 2h", "3c *1", false},
+      {"a seat holds three cards", "Jc Js Jh Jd", "8d 2h 5c", "3c 4d", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(false, 3);
+    block().pluspoints = 0;
+    laymeld(1, c.meld);
+    laymeld(2, "7c 7s 7h 7d");
+    laymeld(3, "Kc Ks Kh Kd");
+    fill(1, "9c");
+    fill(2, c.hand2);
+    fill(3, "Qd 5s");
+    turnof(1, c.talon, "6h");
+    EXPECT_EQ(romme::deadhand(), c.ends);
+    if (!c.ends) {
+      EXPECT_TRUE(waitfor(1, 78));
+      continue;
+    }
+    ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+    EXPECT_EQ(gs().gamecount, 1);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(cg().lookup201(1, s), 0) << s;
+    EXPECT_EQ(count(talon), 2) << "nobody drew";
+  }
+}
+
 TEST_F(RommeFlow, GinRummyEndsForWantOfCardsWithNoScore) {
   start(true, 2);
   block().draws = 2;
