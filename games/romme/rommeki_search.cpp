@@ -264,10 +264,12 @@ int addplan(TSearch& s, const TPlanStep& step, int parent) {
 }
 
 bool maylayoffonmeld(const TSearch& s, const TSnapMeld& /*meld*/, TCard c) {
-  if (romme::isjoker(c)) {
-    if (romme::block().pluspoints) return false;
-    if (glu::stacks()[s.seat].anz > 2 && s.pressure < 19) return false;
-  }
+  // A joker stays in hand while the seat holds more than two cards: always with positive
+  // scoring, with penalty points while the pressure is low. Down to two cards it goes, so
+  // that the seat can go out (kept, it would be neither laid off nor discarded, and a hand
+  // whose other cards fit nowhere would go on for ever).
+  if (romme::isjoker(c) && glu::stacks()[s.seat].anz > 2 && (romme::block().pluspoints || s.pressure < 19))
+    return false;
   return romme::layoffonothers();
 }
 

@@ -37,6 +37,17 @@ void postdone() {
   post(central::mtbutton, 0, 0);
 }
 
+uint64_t cardbit(TCard c) { return c.rank >= 1 && c.rank <= 14 && c.suit >= 1 && c.suit <= 4 ? uint64_t{1} << (4 * (c.rank - 1) + c.suit - 1) : 0; }
+
+// Discards hand slot `slot`; Gin Rummy notes the card, so that the seat never takes it back
+// from the pile: two seats taking each other's discards could go round for ever, and a
+// round always has a seat take back a card it discarded itself.
+void postdiscard(int seat, int slot) {
+  if (romme::gin() && slot >= 1 && slot <= count(seat))
+    ki().discarded[size_t(seat)] |= cardbit(glu::stacks()[seat].slot[slot].card);
+  post(central::mtcard, seat, slot);
+}
+
 // A beginner in 30 % of the cases, a normal player in 10 %, a strong one never.
 bool atrandom(int level) {
   const int percent = level <= 1 ? 30 : level == 2 ? 10 : 0;
@@ -71,6 +82,7 @@ void drawturn(int seat, int level) {
       bcards = gtool::gamerandom().below(100);
     }
     take = first < bcards;
+    if (romme::gin() && (ki().discarded[size_t(seat)] & cardbit(t)) != 0) take = false;
   }
   if (take)
     post(central::mtpick, romme::pile, count(romme::pile));
@@ -428,12 +440,12 @@ void aiturn() {
       if (romme::gin() && !b.knocked) {
         // Gin Rummy knocks as soon as it may; otherwise it discards.
         if (!again && romme::canknock()) return post(central::mtbutton, 0, 71);
-        return post(central::mtcard, seat, discardslot(seat));
+        return postdiscard(seat, discardslot(seat));
       }
       if (again) return postdone();
       return meldphase(seat, level);
-    case 6: return post(central::mtcard, seat, discardslot(seat));
-    case 9: return post(central::mtcard, seat, knockdiscard(seat));
+    case 6: return postdiscard(seat, discardslot(seat));
+    case 9: return postdiscard(seat, knockdiscard(seat));
     default: return;
   }
 }

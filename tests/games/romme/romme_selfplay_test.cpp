@@ -28,8 +28,8 @@ TEST_F(RommeSelfPlay, TheSameSeedPlaysTheSameTwoHundredDeals) {
     const char* signature;
   };
   const Case cases[] = {
-      {"rummy", "selfplay rummy games=200 checksum=5f644773b5dd10d1 scores=6380,3655,5635,1400"},
-      {"ginrummy", "selfplay ginrummy games=200 checksum=dc138389c7899ddc scores=4158,1970,0,0"},
+      {"rummy", "selfplay rummy games=200 checksum=109dbabdd802c4aa scores=6750,3610,5330,2090"},
+      {"ginrummy", "selfplay ginrummy games=200 checksum=8b96245f4866a775 scores=3907,1637,0,0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
