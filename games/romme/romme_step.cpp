@@ -237,6 +237,15 @@ void layoff(int slot) {
       c.tag = uint16_t(m);
       skat_1::handaddk(b.ginlaid, c);
     }
+  // A joker that comes back from the meld and looks like the card taken from the pile counts
+  // as a copy the seat held before: the taken card stays the one it took.
+  if (b.taken.rank != 0) {
+    THand grown;
+    central::k12().legenanhand(sel, m, grown, stackof(table).slot[slot].pos.meldplace);
+    const int joker = central::k12().jokerslotof(m, grown);
+    if (grown.anz > 0 && joker >= 1 && joker <= count(table) && stackof(table).slot[joker].card.sameas(b.taken))
+      ++b.takencopies;
+  }
   gs().bl.selhand = sel;
   glu::amove(gs().akspieler, 0, table, 0, glu::amtAnlegen, sel.anz, slot);
   gs().substep = 4;

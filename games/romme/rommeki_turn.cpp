@@ -37,13 +37,16 @@ void postdone() {
   post(central::mtbutton, 0, 0);
 }
 
-uint64_t cardbit(TCard c) { return c.rank >= 1 && c.rank <= 14 && c.suit >= 1 && c.suit <= 4 ? uint64_t{1} << (4 * (c.rank - 1) + c.suit - 1) : 0; }
+uint64_t cardbit(TCard c) {
+  if (c.rank < 1 || c.rank > 14 || c.suit < 1 || c.suit > 4) return 0;
+  return uint64_t{1} << (4 * (c.rank - 1) + c.suit - 1);
+}
 
-// Discards hand slot `slot`; Gin Rummy notes the card, so that the seat never takes it back
-// from the pile: two seats taking each other's discards could go round for ever, and a
-// round always has a seat take back a card it discarded itself.
+// Discards hand slot `slot`, noting the card, so that the seat never takes it back from the
+// pile: seats taking each other's discards (a strong player takes every joker) could go round
+// for ever, and such a round always has a seat take back a card it discarded itself.
 void postdiscard(int seat, int slot) {
-  if (romme::gin() && slot >= 1 && slot <= count(seat))
+  if (slot >= 1 && slot <= count(seat))
     ki().discarded[size_t(seat)] |= cardbit(glu::stacks()[seat].slot[slot].card);
   post(central::mtcard, seat, slot);
 }
@@ -82,7 +85,7 @@ void drawturn(int seat, int level) {
       bcards = gtool::gamerandom().below(100);
     }
     take = first < bcards;
-    if (romme::gin() && (ki().discarded[size_t(seat)] & cardbit(t)) != 0) take = false;
+    if ((ki().discarded[size_t(seat)] & cardbit(t)) != 0) take = false;
   }
   if (take)
     post(central::mtpick, romme::pile, count(romme::pile));

@@ -42,6 +42,16 @@ class RommeFlow : public Flow {
     }
     return true;
   }
+  // Seat 1 of three, holding `hand`, takes the pile's top card `top` and is asked for melds.
+  void takefrompile(const std::string& hand, const std::string& top) {
+    fill(1, hand);
+    fill(2, "3c 3d 4h");
+    fill(3, "Kh 6s 6h");
+    turnof(1, "6d 2c 4c", "4s " + top);
+    ASSERT_TRUE(waitfor(1, 78));
+    pick(pile, count(pile));
+    ASSERT_TRUE(waitfor(1, 79));
+  }
 };
 
 TEST_F(RommeFlow, AHandIsDealtAndPlayedOnAsTheTalonRunsEmpty) {
@@ -178,13 +188,7 @@ TEST_F(RommeFlow, ACardLaidIntoAJokersPlaceKeepsItsFaceAndTheJokerComesHome) {
 
 TEST_F(RommeFlow, TheTakenCardAloneIsNoDiscard) {
   start(false, 3);
-  fill(1, "7c 8c Kd");
-  fill(2, "3c 3d 4h");
-  fill(3, "Kh 6s 6h");
-  turnof(1, "6d 2c 4c", "4s 9c");
-  ASSERT_TRUE(waitfor(1, 78));
-  pick(pile, count(pile));
-  ASSERT_TRUE(waitfor(1, 79));
+  ASSERT_NO_FATAL_FAILURE(takefrompile("7c 8c Kd", "9c"));
   select(1, "9c");
   press(0);
   ASSERT_TRUE(waitfor(1, 80));
@@ -530,6 +534,40 @@ TEST_F(GinKnock, TakingTheLayOutBackReturnsMeldsAndLayOffs) {
   // 4 against 1 + 2 + 3 + 10 + 10 + 10 + 10 + 10 + 4.
   EXPECT_EQ(cg().lookup201(1, 1), 60 - 4);
   EXPECT_EQ(cg().lookup201(1, 2), 0);
+}
+
+// A joker that comes back from a meld looks like the joker just taken from the pile: the seat
+// lays the one the rules name as taken off and may discard the other, going out.
+TEST_F(RommeFlow, AJokerBackFromAMeldBesideTheTakenJokerMayGo) {
+  start(false, 3);
+  laymeld(1, "7h 8h *1");
+  laymeld(1, "Jc Qc Kc");
+  laymeld(1, "2d 3d 4d");
+  ASSERT_NO_FATAL_FAILURE(takefrompile("9h 5d", "*1"));
+  select(1, "9h");
+  pick(table, meldslot(1));
+  ASSERT_TRUE(waitfor(1, 79));
+  select(1, "5d");
+  pick(table, meldslot(3));
+  ASSERT_TRUE(waitfor(1, 79));
+  ASSERT_EQ(held(1), "*1 *1");
+  int taken = 0;
+  for (int i = 1; i <= count(1); ++i) taken = romme::cardid(1, i) == block().takenid ? i : taken;
+  ASSERT_GT(taken, 0);
+  typen::THand sel;
+  typen::TCard joker = card("*1");
+  joker.tag = uint16_t(taken);
+  skat_1::handaddk(sel, joker);
+  cg().postmove(central::mtselection, 0, 0, &sel, false);
+  pick(table, meldslot(2));
+  ASSERT_TRUE(waitfor(1, 79));
+  ASSERT_EQ(count(1), 1);
+  EXPECT_TRUE(romme::canplaycard(1));
+  press(0);
+  ASSERT_TRUE(waitfor(1, 80));
+  play(1, 1);
+  ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+  EXPECT_EQ(count(1), 0);
 }
 
 // A Rommé hand that nobody can finish ends at the next turn and scores nobody: every seat
