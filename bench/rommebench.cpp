@@ -3,7 +3,8 @@
 // once the seat has knocked; the self-play's deals per second at each computer strength (goal
 // 1,000 a second on one core at strength 1; Rommé turns its seats and rules over from game to
 // game); the time of one computer decision, the search included (goal: p99 at most 50 ms on
-// one core, the counters p50_ms, p99_ms and max_ms); and strength 3 against strength 1 on the
+// one core, the counters p50_ms, p99_ms and max_ms: the thread's processor time, which a
+// busy machine does not stretch); and strength 3 against strength 1 on the
 // same deals with the seats swapped (the odd seats strong, then the even ones): the strong
 // seats' gain in points per seat and game with its 95 % interval (counters gain, lo95, hi95;
 // with penalty points a gain is a smaller penalty).
@@ -13,8 +14,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,13 @@ void SelfPlay(benchmark::State& state) {
 }
 BENCHMARK(SelfPlay)->ArgsProduct({{0, 1}, {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The processor time of this thread in milliseconds.
+double threadms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
 // Every call of the computer player in 50 games, timed.
 void Decision(benchmark::State& state) {
   selfplay::registergames();
@@ -138,9 +146,9 @@ void Decision(benchmark::State& state) {
   central::TGameHooks& record = central::gamerecord(central::gidromme);
   const auto aiturn = record.aiturn;
   record.aiturn = [&ms, aiturn] {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadms();
     aiturn();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ms.push_back(threadms() - start);
   };
   for (auto _ : state) {
     const selfplay::TResult r = selfplay::play(o);
@@ -166,10 +174,8 @@ struct TDeal {
   std::array<int32_t, 7> points{};
 };
 
-std::vector<TDeal> deals(int variant, int games, const std::string& strength, std::string& error) {
+std::vector<TDeal> deals(const selfplay::TOptions& o, std::string& error) {
   std::vector<TDeal> out;
-  const selfplay::TOptions o = options(variant, games, strength, error);
-  if (!error.empty()) return out;
   selfplay::TRun run(o);
   bool more = true;
   while (more) {
@@ -194,10 +200,18 @@ void Strength(benchmark::State& state) {
   const int variant = int(state.range(0)), games = int(state.range(1));
   state.SetLabel(variants[variant]);
   std::vector<double> gain;
+  // Both matches' options are read before either plays: a game's name is looked up among the
+  // entries, which a running variant lends its base game.
+  std::string error;
+  const selfplay::TOptions strongodd = options(variant, games, "3,1,3,1", error);
+  const selfplay::TOptions strongeven = options(variant, games, "1,3,1,3", error);
   for (auto _ : state) {
-    std::string error;
-    const std::vector<TDeal> a = deals(variant, games, "3,1,3,1", error);
-    const std::vector<TDeal> b = error.empty() ? deals(variant, games, "1,3,1,3", error) : std::vector<TDeal>{};
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    const std::vector<TDeal> a = deals(strongodd, error);
+    const std::vector<TDeal> b = error.empty() ? deals(strongeven, error) : std::vector<TDeal>{};
     if (!error.empty()) {
       state.SkipWithError(error.c_str());
       break;
