@@ -317,6 +317,9 @@ TRun::TRun(const TOptions& options) : impl_(std::make_unique<Impl>(options, star
   gtool::cosmeticrandom().pin(options.seed ^ 0x5eedc0deu);
   sys::clear_reports();
   glu::playercount() = 4;
+  // A base game plays itself, whatever variant the world ran before (a variant enters itself
+  // at each of its games).
+  central::leavevariants();
   // The run's clock starts afresh: no wait is left over from an earlier run.
   central::dealtime() = 0;
   central::hudtime() = 0;

@@ -45,6 +45,10 @@ bool hasmeld(int seat);
 // May the set be laid out as a new meld by the seat (0: the active seat)? needsown: a seat
 // without a meld is refused; skipminimum: the first-meld minimum does not apply.
 bool canmeld(const THand& h, int seat, bool needsown, bool skipminimum);
+// Rommé: no seat can ever go out. Every seat holds one or two cards (a new meld of its own
+// would leave it no card to discard), and no card off the table can be laid onto a meld by a
+// seat that may lay onto it: the table can never change again.
+bool deadhand();
 // The cyclic rank order A 2 .. K A.
 int rankabove(int rank);
 int rankbelow(int rank);
@@ -54,6 +58,14 @@ int prevseat(int seat);
 // have the suit (0: any), the rank (0: any) and neither excluded suit (0: none); a joker
 // counts as well unless one is used already.
 double cardchance(int suit, int rank, int excluded, bool jokerused, int seat, int excluded2);
+// The cards the seat has not seen, counted once for many questions of cardchance.
+struct TUnseen {
+  int total = 0;
+  int jokers = 0;
+  int count[15][5] = {};  // [rank code][suit]
+};
+TUnseen unseenby(int seat);
+double cardchance(const TUnseen& u, int suit, int rank, int excluded, bool jokerused, int excluded2);
 // A voice comment of the active seat: 1 a whole hand laid out at once, 2 all but one card
 // laid out, 3 the first melds.
 void comment(int kind);
@@ -101,6 +113,12 @@ THand handids(int seat);
 THand idsof(int seat, const THand& sel);
 void newgame(bool newmatch);
 void step(central::TGameState& g, const central::TMove* move);
+// Gin Rummy after the knocker's discard: may the active seat take its lay-out back (it has
+// melds, or cards laid onto the other seat's melds)?
+bool cantakeback();
+// "Neu beginnen": the active seat's melds and the cards it laid onto the other seat's melds go
+// back into its hand in sort order; the lay-off record is emptied.
+void takebackmelds();
 // Gin Rummy: the talon holds two cards or fewer after a discard, or the hand ends for it.
 bool stocknearlyout();
 // Every seat but 1 shows its hand once the hand is over.

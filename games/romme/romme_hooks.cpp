@@ -123,8 +123,9 @@ void registergame() {
   h.bonuspoints = bonuspoints;
   h.bonustext = bonustext;
   h.highscoretext = highscoretext;
-  // A Gin Rummy hand that ran out of cards names seat 1 as its winner but scores nobody.
-  h.winsound = [](const central::TGameResult&) { return !(gin() && !block().knocked); };
+  // A Gin Rummy hand that ran out of cards, or a Rommé hand nobody could finish, names seat 1
+  // as its winner but scores nobody.
+  h.winsound = [](const central::TGameResult&) { return !(gin() && !block().knocked) && !deadhand(); };
   // A loaded game orders its cards by the options it was saved with.
   h.restoreview = [](int) {
     central::cg().preparetable();

@@ -114,6 +114,9 @@ void scorehand() {
   if (gin() && !block().knocked) {
     r.winner = 1;
     r.text1 = r.text2 = central::linktext("f_ginrummy_nogame") + ".";
+  } else if (deadhand()) {
+    r.winner = 1;
+    r.text1 = r.text2 = central::linktext("f_romme_keinspiel") + ".";
   } else if (gin()) {
     scoregin(r);
   } else {
@@ -222,6 +225,11 @@ std::string selfplaycheck(const central::TGameResult& r) {
       return "Meldung " + std::to_string(m) + " ist keine";
   }
   const auto points = [&](int s) { return std::to_string(r.points[s]); };
+  if (!gin() && deadhand()) {
+    for (int s = 1; s <= n; ++s)
+      if (r.points[s] != 0) return "ohne Ende zählt Platz " + std::to_string(s) + " " + points(s);
+    return {};
+  }
   if (!gin()) {
     const int mult = b.drawnsize >= 13 ? 2 : 1;
     for (int s = 1; s <= n; ++s) {

@@ -189,6 +189,37 @@ bool canmeld(const THand& h, int seat, bool needsown, bool skipminimum) {
   return (samesuit(h) && isrun(h)) || isgroup(h);
 }
 
+bool deadhand() {
+  if (gin()) return false;
+  THand loose;
+  for (int s = 1; s <= players(); ++s) {
+    const typen::TSpieler& hand = glu::stacks()[s];
+    if (hand.anz < 1 || hand.anz > 2) return false;
+    for (int i = 1; i <= hand.anz; ++i) skat_1::handaddk(loose, hand.slot[i].card);
+  }
+  for (const int st : {int(talon), int(pile)})
+    for (int i = 1; i <= glu::stacks()[st].anz; ++i) skat_1::handaddk(loose, glu::stacks()[st].slot[i].card);
+  // The meld table answers for the seat on turn: each seat with a meld is asked in its turn.
+  central::Tk12Container& k = central::k12();
+  const int onturn = gs().akspieler;
+  bool dead = true;
+  for (int s = 1; s <= players() && dead; ++s) {
+    if (!hasmeld(s)) continue;
+    gs().akspieler = s;
+    for (int m = 1; m <= central::maxmelds && dead; ++m) {
+      if (k.melds[m].anz == 0 || (k.melds[m].owner != s && !block().layoffothers)) continue;
+      for (int i = 1; i <= loose.anz && dead; ++i) {
+        THand one, grown;
+        skat_1::handaddk(one, loose.k[i]);
+        k.legenanhand(one, m, grown, 0);
+        dead = grown.anz == 0;
+      }
+    }
+  }
+  gs().akspieler = onturn;
+  return dead;
+}
+
 int rankabove(int rank) {
   if (rank == typen::rAce) return typen::r2;
   if (rank == typen::r6) return typen::r7;
@@ -214,26 +245,39 @@ int prevseat(int seat) {
   return s <= 1 ? players() : s - 1;
 }
 
-double cardchance(int suit, int rank, int excluded, bool jokerused, int seat, int excluded2) {
-  int unseen = 0, match = 0;
-  const auto look = [&](const typen::TSpieler& st) {
+TUnseen unseenby(int seat) {
+  TUnseen u;
+  const auto look = [&u](const typen::TSpieler& st) {
     for (int i = 1; i <= st.anz; ++i) {
       const TCard c = st.slot[i].card;
-      ++unseen;
-      if (isjoker(c)) {
-        match += jokerused ? 0 : 1;
-        continue;
-      }
-      if (suit != 0 && c.suit != suit) continue;
-      if (rank != 0 && c.rank != rank) continue;
-      if ((excluded != 0 && c.suit == excluded) || (excluded2 != 0 && c.suit == excluded2)) continue;
-      ++match;
+      ++u.total;
+      if (isjoker(c))
+        ++u.jokers;
+      else if (c.rank >= 1 && c.rank <= 14 && c.suit >= 1 && c.suit <= 4)
+        ++u.count[c.rank][c.suit];
     }
   };
   for (int s = 1; s <= players(); ++s)
     if (s != seat) look(glu::stacks()[s]);
   look(glu::stacks()[talon]);
-  return unseen == 0 ? 0.0 : double(match) / double(unseen);
+  return u;
+}
+
+double cardchance(const TUnseen& u, int suit, int rank, int excluded, bool jokerused, int excluded2) {
+  int match = jokerused ? 0 : u.jokers;
+  for (int s = 1; s <= 4; ++s) {
+    if ((suit != 0 && s != suit) || (excluded != 0 && s == excluded) || (excluded2 != 0 && s == excluded2)) continue;
+    if (rank != 0) {
+      if (rank >= 1 && rank <= 14) match += u.count[rank][s];
+      continue;
+    }
+    for (int r = 1; r <= 14; ++r) match += u.count[r][s];
+  }
+  return u.total == 0 ? 0.0 : double(match) / double(u.total);
+}
+
+double cardchance(int suit, int rank, int excluded, bool jokerused, int seat, int excluded2) {
+  return cardchance(unseenby(seat), suit, rank, excluded, jokerused, excluded2);
 }
 
 void comment(int kind) {

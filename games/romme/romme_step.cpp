@@ -11,6 +11,7 @@
 #include "core/gtool_speech.h"
 #include "core/k12container.h"
 #include "core/netport.h"
+#include "core/outside.h"
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/romme/romme.h"
@@ -228,16 +229,47 @@ void layoff(int slot) {
   TRommeBlock& b = block();
   const THand sel = selectionof(gs().akspieler);
   const int m = stackof(table).slot[slot].pos.meldid;
-  // Gin Rummy notes every card laid onto a meld, with the meld's id.
-  if (gin())
+  // Gin Rummy notes every card laid onto the other seat's meld, with the meld's id (a card
+  // laid onto an own meld belongs to that meld).
+  if (gin() && m >= 1 && m <= central::maxmelds && central::k12().melds[m].owner != gs().akspieler)
     for (int i = 1; i <= sel.anz && b.ginlaid.anz < typen::maxslots; ++i) {
       TCard c = sel.k[i];
       c.tag = uint16_t(m);
       skat_1::handaddk(b.ginlaid, c);
     }
+  // A joker that comes back from the meld and looks like the card taken from the pile counts
+  // as a copy the seat held before: the taken card stays the one it took.
+  if (b.taken.rank != 0) {
+    THand grown;
+    central::k12().legenanhand(sel, m, grown, stackof(table).slot[slot].pos.meldplace);
+    const int joker = central::k12().jokerslotof(m, grown);
+    if (grown.anz > 0 && joker >= 1 && joker <= count(table) && stackof(table).slot[joker].card.sameas(b.taken))
+      ++b.takencopies;
+  }
   gs().bl.selhand = sel;
   glu::amove(gs().akspieler, 0, table, 0, glu::amtAnlegen, sel.anz, slot);
   gs().substep = 4;
+}
+
+// The card at place p of meld m goes back from the table into the seat's hand (on top): the
+// table closes up behind it and the melds follow their cards' slots.
+void tablecardtohand(int m, int p, int seat) {
+  central::Tk12Container& k = central::k12();
+  typen::TSpieler& t = stackof(table);
+  typen::TSpieler& hand = stackof(seat);
+  const int slot = k.melds[m].k[p].tag;
+  k.removemeldcard(m, p);
+  if (slot < 1 || slot > t.anz) return;
+  const TCard c = t.slot[slot].card;
+  for (int i = slot; i < t.anz; ++i) t.slot[i] = t.slot[i + 1];
+  t.slot[t.anz] = typen::TCardSlot{};
+  --t.anz;
+  for (int id = 1; id <= central::maxmelds; ++id)
+    for (int i = 1; i <= k.melds[id].anz; ++i)
+      if (k.melds[id].k[i].tag > slot) --k.melds[id].k[i].tag;
+  typen::TCardSlot& back = hand.slot[++hand.anz];
+  back = typen::TCardSlot{};
+  back.card = TCard{c.rank, c.suit, 0};
 }
 
 // --- the posted moves ----------------------------------------------------------------------
@@ -294,7 +326,7 @@ bool meldfits(const central::TMove& m, std::string& why) {
     if (m.res_ii == 0 && gin() && b.knocked && !b.knockanswered && seat == b.knocker &&
         deadwood(handof(seat), true) > b.knocklimit)
       return why = "zu viele Restpunkte", false;
-    if (m.res_ii == 83) return why = "Zurücknehmen ist nicht möglich", false;
+    if (m.res_ii == 83 && !cantakeback()) return why = "nichts zurückzunehmen", false;
     if (m.res_ii != 79) return true;
     if (!selectionfits(seat)) return why = "die Auswahl liegt nicht in der Hand", false;
     const THand sel = selectionof(seat);
@@ -326,6 +358,10 @@ void takeact(const central::TMove& m) {
   switch (m.res_ii) {
     case 71: return knock();
     case 79: return layout();
+    case 83:
+      takebackmelds();
+      gs().substep = 20;
+      return;
     default:
       if (gin() && block().knocked) return ginfinished();
       return finished();
@@ -388,6 +424,11 @@ void play(const central::TMove* move) {
     case 0:
       if (!gin() && b.lastdiscarder >= 1 && b.lastdiscarder <= players() && count(b.lastdiscarder) == 0)
         return handover();
+      // A hand that nobody can finish ends: nobody scores.
+      if (deadhand()) {
+        g.substep = 10;
+        return;
+      }
       if (count(talon) == 0) return refill();
       g.substep = 1;
       cg().awaitaction(78);
@@ -460,6 +501,42 @@ THand idsof(int seat, const THand& sel) {
     skat_1::handaddk(out, c);
   }
   return out;
+}
+
+bool cantakeback() {
+  const TRommeBlock& b = block();
+  return gin() && b.knocked && b.knockdiscarded && (hasmeld(0) || b.ginlaid.anz > 0);
+}
+
+void takebackmelds() {
+  TRommeBlock& b = block();
+  central::Tk12Container& k = central::k12();
+  const int seat = gs().akspieler;
+  // First the cards laid onto the other seat's melds (its melds keep their ids), then the
+  // seat's own melds from the last, each from its last card.
+  for (int i = b.ginlaid.anz; i >= 1; --i) {
+    const TCard c = b.ginlaid.k[i];
+    const int m = c.tag;
+    if (m < 1 || m > central::maxmelds) continue;
+    THand meld;
+    k.meldtohand(m, meld);
+    for (int p = meld.anz; p >= 1; --p)
+      if (meld.k[p].sameas(c)) {
+        tablecardtohand(m, p, seat);
+        break;
+      }
+  }
+  b.ginlaid = THand{};
+  for (int m = central::maxmelds; m >= 1; --m)
+    if (k.melds[m].anz > 0 && k.melds[m].owner == seat)
+      for (int p = k.melds[m].anz; p >= 1; --p) tablecardtohand(m, p, seat);
+  k.writetostack();
+  typen::TSpieler& hand = stackof(seat);
+  gtool::sortstack(hand, 1, hand.anz, 1);
+  central::view().layoutstack(hand, 0, float(hand.anz));
+  central::view().layoutstack(stackof(table), 0, float(count(table)));
+  gs().bl.selhand = THand{};
+  b.selection = THand{};
 }
 
 bool stocknearlyout() { return (count(talon) <= 2 && gs().substep == 7) || block().stockout; }

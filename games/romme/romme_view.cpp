@@ -119,12 +119,13 @@ void updateselection() {
     // The knocker ends its lay-out only within the knock limit.
     const bool over = gin() && !b.knockanswered && deadwood(handof(1), true) > b.knocklimit;
     enablebutton(0, !meld && !over);
-    // Taking the lay-out back is not offered: the rules refuse it.
-    if (q == 125) enablebutton(83, false);
+    // The lay-out can be taken back while the seat has melds or cards laid off.
+    if (q == 125) enablebutton(83, cantakeback());
     hint(gin() ? ginhint() : minimumhint(sel, meld));
     return;
   }
-  if (gin() && (q == 71 || q == 70)) {
+  // The knock button and the deadwood hint; without the in-game dialog nothing shows them.
+  if (gin() && (q == 71 || q == 70) && panelapp()) {
     enablebutton(71, canknock());
     hint(b.draws >= 2 ? ginhint() : std::string());
   }

@@ -77,6 +77,9 @@ struct TRommeBlock {
     int32_t taken = 0;
     int32_t postedat = -1;
     int32_t refused = 0;
+    // Per seat: the cards it discarded in this hand (a bit for each rank and suit; copies
+    // alike), which it does not take back from the pile.
+    std::array<uint64_t, 7> discarded{};
   } ki;
 };
 

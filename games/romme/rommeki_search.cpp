@@ -2,6 +2,7 @@
 // meld laid out of the hand or one card laid off onto a meld, found on copies of the hand and
 // of the table's melds (never on the table itself), and the choice of the plan to follow.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/central.h"
@@ -45,7 +46,9 @@ class Searcher {
   // deep: each step is followed by the search's next level; else one-step plans only.
   Searcher(TSearch& s, bool deep) : s_(s), deep_(deep) {}
 
-  void search(const THand& hand, const std::vector<TSnapMeld>& snap, int depth, int parent) {
+  // The snapshot is changed for a step's search below it and put back after: a meld grown by
+  // a lay-off, or a new meld at its end (room for those is reserved, so the melds stay put).
+  void search(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
     if (depth > s_.depthlimit) return;
     for (int i = 1; i <= hand.anz; ++i)
       if (hand.k[i].rank == 0) {
@@ -58,7 +61,7 @@ class Searcher {
 
  private:
   // Lay-offs onto the others' melds first, then the own side's.
-  void layoffs(const THand& hand, const std::vector<TSnapMeld>& snap, int depth, int parent) {
+  void layoffs(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
     for (int i = 1; i <= hand.anz; ++i) {
       const TCard c = hand.k[i];
       for (size_t m = 0; m < snap.size() && planroom(s_); ++m) {
@@ -81,22 +84,52 @@ class Searcher {
         step.points = romme::handpoints(grown) - romme::handpoints(meld.cards);
         const int at = addplan(s_, step, parent);
         if (at < 0) return;
-        std::vector<TSnapMeld> next = snap;
-        next[m].cards = grown;
+        if (!deep_) continue;
         THand rest = without(hand, i);
         if (back.anz > 0) skat_1::handaddk(rest, back.k[1]);
-        if (deep_) search(rest, next, depth + 1, at);
+        const THand before = snap[m].cards;
+        snap[m].cards = grown;
+        search(rest, snap, depth + 1, at);
+        snap[m].cards = before;
       }
     }
   }
 
-  void newmelds(const THand& hand, const std::vector<TSnapMeld>& snap, int depth, int parent) {
+  // A candidate meld, built on the stack: most seeds give fewer than three cards, and a full
+  // card set is made only for the others.
+  struct TCand {
+    std::array<TCard, 32> cards;
+    int n = 0;
+    void add(TCard c) {
+      if (n < int(cards.size())) cards[size_t(n++)] = c;
+    }
+    void addfront(TCard c) {
+      if (n >= int(cards.size())) return;
+      for (int k = n; k > 0; --k) cards[size_t(k)] = cards[size_t(k - 1)];
+      cards[0] = c;
+      ++n;
+    }
+    bool holds(TCard c) const {
+      for (int k = 0; k < n; ++k)
+        if (cards[size_t(k)].exactly(c)) return true;
+      return false;
+    }
+    THand hand() const {
+      THand h;
+      for (int k = 0; k < n; ++k) skat_1::handaddk(h, cards[size_t(k)]);
+      return h;
+    }
+  };
+
+  void newmelds(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
     for (int i = 1; i <= hand.anz && planroom(s_); ++i) {
       const TCard seed = hand.k[i];
       if (romme::isjoker(seed)) continue;
-      const THand rest = without(hand, i);
-      for (const THand& cand : {group(seed, rest), run(seed, rest, true), run(seed, rest, false)}) {
-        if (cand.anz < 3 || !planroom(s_)) continue;
+      // The seed's partners come from the rest of the hand (every card but the seed's).
+      const TCand cands[3] = {group(seed, hand, i), run(seed, hand, i, true), run(seed, hand, i, false)};
+      for (const TCand& c : cands) {
+        if (c.n < 3 || !planroom(s_)) continue;
+        const THand cand = c.hand();
         // The first meld's minimum holds for the first step; every step must be a meld.
         if (depth == 0 ? !romme::canmeld(cand, s_.seat, false, false) : !plainmeld(cand)) continue;
         if (!romme::leavesdiscard(hand, cand)) continue;
@@ -106,42 +139,45 @@ class Searcher {
         const int at = addplan(s_, step, parent);
         if (at < 0) return;
         if (!deep_) continue;
-        std::vector<TSnapMeld> next = snap;
-        next.push_back({cand, s_.seat, 0});
-        search(minus(hand, cand), next, depth + 1, at);
+        snap.push_back({cand, s_.seat, 0});
+        search(minus(hand, cand), snap, depth + 1, at);
+        snap.pop_back();
       }
     }
   }
 
   // The seed with every card of its rank in the other suits (in every suit with duplicate
-  // suits) and a joker.
-  static THand group(TCard seed, const THand& rest) {
-    THand out = single(seed);
+  // suits) and a joker; the hand's card `skip` is the seed.
+  static TCand group(TCard seed, const THand& hand, int skip) {
+    TCand out;
+    out.add(seed);
     const bool dup = romme::block().dupsuits != 0;
     bool suit[5] = {};
     suit[seed.suit] = true;
     TCard joker{};
-    for (int i = 1; i <= rest.anz; ++i) {
-      const TCard c = rest.k[i];
+    for (int i = 1; i <= hand.anz; ++i) {
+      if (i == skip) continue;
+      const TCard c = hand.k[i];
       if (romme::isjoker(c)) {
         if (joker.rank == 0) joker = c;
       } else if (c.rank == seed.rank && (dup || !suit[c.suit])) {
         suit[c.suit] = true;
-        skat_1::handaddk(out, c);
+        out.add(c);
       }
     }
-    if (joker.rank != 0) skat_1::handaddk(out, joker);
+    if (joker.rank != 0) out.add(joker);
     return out;
   }
 
   // The run from the seed upward (or downward, each card put in front); one joker may fill
   // one gap, the run ends at the next missing card.
-  static THand run(TCard seed, const THand& rest, bool up) {
+  static TCand run(TCard seed, const THand& hand, int skip, bool up) {
     const bool corner = romme::block().corner != 0;
-    std::vector<TCard> v{seed};
+    TCand v;
+    v.add(seed);
     TCard joker{};
-    for (int i = 1; i <= rest.anz && joker.rank == 0; ++i)
-      if (romme::isjoker(rest.k[i])) joker = rest.k[i];
+    for (int i = 1; i <= hand.anz && joker.rank == 0; ++i)
+      if (i != skip && romme::isjoker(hand.k[i])) joker = hand.k[i];
     bool jokerfree = joker.rank != 0;
     int rank = seed.rank;
     for (int n = 0; n < 13; ++n) {
@@ -149,47 +185,56 @@ class Searcher {
       if (!up && rank == typen::rAce && !corner) break;
       const int nextrank = up ? romme::rankabove(rank) : romme::rankbelow(rank);
       TCard found{};
-      for (int i = 1; i <= rest.anz; ++i)
-        if (rest.k[i].rank == nextrank && rest.k[i].suit == seed.suit &&
-            std::none_of(v.begin(), v.end(), [&](TCard c) { return c.exactly(rest.k[i]); }))
-          found = rest.k[i];
+      for (int i = 1; i <= hand.anz; ++i)
+        if (i != skip && hand.k[i].rank == nextrank && hand.k[i].suit == seed.suit && !v.holds(hand.k[i]))
+          found = hand.k[i];
       if (found.rank == 0) {
         if (!jokerfree) break;
         found = joker;
         jokerfree = false;
       }
-      v.insert(up ? v.end() : v.begin(), found);
+      if (up)
+        v.add(found);
+      else
+        v.addfront(found);
       rank = nextrank;
     }
-    THand out;
-    for (const TCard& c : v) skat_1::handaddk(out, c);
-    return out;
+    return v;
   }
 
   TSearch& s_;
   bool deep_;
 };
 
-// The meld with the card in front, at the end, or in a joker's place (the joker given back).
-THand variant(const THand& meld, TCard c, int kind, THand* back) {
-  THand out;
-  if (kind == 1) {
-    skat_1::handaddk(out, c);
-    for (int i = 1; i <= meld.anz; ++i) skat_1::handaddk(out, meld.k[i]);
-  } else if (kind == 2) {
-    out = meld;
-    skat_1::handaddk(out, c);
-  } else {
-    out = meld;
-    for (int i = 1; i <= out.anz; ++i)
-      if (romme::isjoker(out.k[i])) {
-        if (back) *back = single(out.k[i]);
-        out.k[i] = c;
-        return out;
-      }
-    return THand{};
+// A card other than a joker joins a meld only when it shares the suit or the rank of the meld's
+// cards (a run or a group): the meld's first card that is no joker answers for them all.
+bool mayjoin(const THand& meld, TCard c) {
+  if (romme::isjoker(c)) return true;
+  for (int i = 1; i <= meld.anz; ++i)
+    if (!romme::isjoker(meld.k[i])) return meld.k[i].suit == c.suit || meld.k[i].rank == c.rank;
+  return true;
+}
+
+// Writes into `out` the meld with the card in front (kind 1), at the end (2) or in a joker's
+// place (3, the joker given back in `joker`); false when kind 3 finds no joker. Only the
+// cards up to out.anz are written: `out` serves every variant of one question.
+bool variant(const THand& meld, TCard c, int kind, THand& out, TCard* joker) {
+  if (meld.anz + 1 > typen::maxhand) return false;
+  const int shift = kind == 1 ? 1 : 0;
+  for (int i = 1; i <= meld.anz; ++i) out.k[i + shift] = meld.k[i];
+  out.anz = meld.anz;
+  if (kind == 1 || kind == 2) {
+    out.k[kind == 1 ? 1 : meld.anz + 1] = c;
+    ++out.anz;
+    return true;
   }
-  return out;
+  for (int i = 1; i <= out.anz; ++i)
+    if (romme::isjoker(out.k[i])) {
+      if (joker) *joker = out.k[i];
+      out.k[i] = c;
+      return true;
+    }
+  return false;
 }
 
 }  // namespace
@@ -198,27 +243,33 @@ bool planroom(const TSearch& s) { return int(s.plans.size()) < maxplans; }
 
 int addplan(TSearch& s, const TPlanStep& step, int parent) {
   if (!planroom(s)) return -1;
-  TRommePlan p;
-  if (parent >= 0) {
-    p = s.plans[size_t(parent)];
-    if (p.count >= maxsteps) {
-      central::cg().ailog("Romm\xe9: \xdc" "berlauf Zugbuffer.next[" + std::to_string(p.count) + "]", "");
-      return -1;
-    }
+  if (parent >= 0 && s.plans[size_t(parent)].count >= maxsteps) {
+    central::cg().ailog(
+        "Romm\xe9: \xdc" "berlauf Zugbuffer.next[" + std::to_string(s.plans[size_t(parent)].count) + "]", "");
+    return -1;
   }
+  // The plan is made in its place: a plan is large (nine steps of card sets).
+  if (parent >= 0) {
+    s.plans.reserve(size_t(maxplans));
+    s.plans.push_back(s.plans[size_t(parent)]);
+  } else {
+    s.plans.emplace_back();
+  }
+  TRommePlan& p = s.plans.back();
   p.step[size_t(p.count)] = step;
   ++p.count;
   p.points += step.points;
   p.cards += step.cards.anz;
-  s.plans.push_back(p);
   return int(s.plans.size()) - 1;
 }
 
 bool maylayoffonmeld(const TSearch& s, const TSnapMeld& /*meld*/, TCard c) {
-  if (romme::isjoker(c)) {
-    if (romme::block().pluspoints) return false;
-    if (glu::stacks()[s.seat].anz > 2 && s.pressure < 19) return false;
-  }
+  // A joker stays in hand while the seat holds more than two cards: always with positive
+  // scoring, with penalty points while the pressure is low. Down to two cards it goes, so
+  // that the seat can go out (kept, it would be neither laid off nor discarded, and a hand
+  // whose other cards fit nowhere would go on for ever).
+  if (romme::isjoker(c) && glu::stacks()[s.seat].anz > 2 && (romme::block().pluspoints || s.pressure < 19))
+    return false;
   return romme::layoffonothers();
 }
 
@@ -226,23 +277,25 @@ int layofffit(const TSearch& s, const THand& meld, TCard c) {
   if (romme::isjoker(c) && s.pressure <= 18 && glu::stacks()[s.seat].anz > 2 && romme::layoffonothers()) return 0;
   // A seat lays off once it has a meld on the table (in Gin Rummy at once).
   if (!s.ownmeld && !romme::gin()) return 0;
-  for (int kind = 1; kind <= 3; ++kind) {
-    const THand v = variant(meld, c, kind, nullptr);
-    if (v.anz > 0 && romme::canmeld(v, s.seat, false, true)) return kind;
-  }
+  if (!mayjoin(meld, c)) return 0;
+  THand v;
+  for (int kind = 1; kind <= 3; ++kind)
+    if (variant(meld, c, kind, v, nullptr) && romme::canmeld(v, s.seat, false, true)) return kind;
   return 0;
 }
 
 THand bestlayoffvariant(const THand& meld, TCard c, THand* back) {
   THand best;
   int points = -1;
+  if (!mayjoin(meld, c)) return best;
+  THand v;
   for (int kind = 1; kind <= 3; ++kind) {
-    THand joker;
-    const THand v = variant(meld, c, kind, &joker);
-    if (v.anz == 0 || !plainmeld(v) || romme::handpoints(v) <= points) continue;
-    best = v;
+    TCard joker{};
+    if (!variant(meld, c, kind, v, &joker) || !plainmeld(v) || romme::handpoints(v) <= points) continue;
+    best.anz = 0;
+    for (int i = 1; i <= v.anz; ++i) skat_1::handaddk(best, v.k[i]);
     points = romme::handpoints(v);
-    if (back) *back = kind == 3 ? joker : THand{};
+    if (back) *back = kind == 3 ? single(joker) : THand{};
   }
   return best;
 }
@@ -267,11 +320,13 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep) {
   for (const int m0 : {central::ownmelds + 1, 1}) {
     const int last = m0 == 1 ? central::ownmelds : central::maxmelds;
     for (int m = m0; m <= last; ++m) {
-      THand cards;
-      table.meldtohand(m, cards);
-      if (cards.anz > 0) snap.push_back({cards, int(table.melds[m].owner), m});
+      if (table.melds[m].anz == 0) continue;
+      snap.push_back({THand{}, int(table.melds[m].owner), m});
+      table.meldtohand(m, snap.back().cards);
     }
   }
+  // Each step of a plan may add one meld.
+  snap.reserve(snap.size() + size_t(maxsteps) + 1);
   Searcher(s, deep).search(hand, snap, 0, -1);
   return s;
 }

@@ -37,6 +37,20 @@ void postdone() {
   post(central::mtbutton, 0, 0);
 }
 
+uint64_t cardbit(TCard c) {
+  if (c.rank < 1 || c.rank > 14 || c.suit < 1 || c.suit > 4) return 0;
+  return uint64_t{1} << (4 * (c.rank - 1) + c.suit - 1);
+}
+
+// Discards hand slot `slot`, noting the card, so that the seat never takes it back from the
+// pile: seats taking each other's discards (a strong player takes every joker) could go round
+// for ever, and such a round always has a seat take back a card it discarded itself.
+void postdiscard(int seat, int slot) {
+  if (slot >= 1 && slot <= count(seat))
+    ki().discarded[size_t(seat)] |= cardbit(glu::stacks()[seat].slot[slot].card);
+  post(central::mtcard, seat, slot);
+}
+
 // A beginner in 30 % of the cases, a normal player in 10 %, a strong one never.
 bool atrandom(int level) {
   const int percent = level <= 1 ? 30 : level == 2 ? 10 : 0;
@@ -71,6 +85,7 @@ void drawturn(int seat, int level) {
       bcards = gtool::gamerandom().below(100);
     }
     take = first < bcards;
+    if ((ki().discarded[size_t(seat)] & cardbit(t)) != 0) take = false;
   }
   if (take)
     post(central::mtpick, romme::pile, count(romme::pile));
@@ -326,6 +341,7 @@ std::vector<double> discardscores(const THand& cards) {
     groups += h.anz == 4 && romme::isgroup(h) ? 1 : 0;
   }
   const bool twofours = !dup && melds == 2 && groups == 2;
+  const romme::TUnseen unseen = romme::unseenby(seat);
   // Adds the chance of card (suit, rank) when it makes a meld of three with a and b.
   const auto third = [&](double& u, TCard a, TCard c, int suit, int rank, bool jokerused) {
     if (rank < 1 || rank > 13) return;
@@ -334,7 +350,7 @@ std::vector<double> discardscores(const THand& cards) {
     skat_1::handaddk(h, c);
     skat_1::handaddk(h, TCard{uint8_t(rank), uint8_t(suit), 0});
     if (romme::canmeld(romme::arrangeselection(h), seat, false, true))
-      u += romme::cardchance(suit, rank, 0, jokerused, seat, 0);
+      u += romme::cardchance(unseen, suit, rank, 0, jokerused, 0);
   };
   std::vector<double> score(size_t(cards.anz), 0.0);
   bool jokermet = false;
@@ -355,9 +371,9 @@ std::vector<double> discardscores(const THand& cards) {
         const bool jokers = romme::isjoker(c) || romme::isjoker(d);
         if (c.rank == d.rank && !(romme::isjoker(c) && romme::isjoker(d))) {
           if (dup)
-            u += romme::cardchance(0, c.rank, 0, jokers, seat, 0);
+            u += romme::cardchance(unseen, 0, c.rank, 0, jokers, 0);
           else if (c.suit != d.suit)
-            u += romme::cardchance(0, c.rank, c.suit, jokers, seat, d.suit);
+            u += romme::cardchance(unseen, 0, c.rank, c.suit, jokers, d.suit);
         }
         if (twofours) u = 0;
         if (jokers) continue;
@@ -427,12 +443,12 @@ void aiturn() {
       if (romme::gin() && !b.knocked) {
         // Gin Rummy knocks as soon as it may; otherwise it discards.
         if (!again && romme::canknock()) return post(central::mtbutton, 0, 71);
-        return post(central::mtcard, seat, discardslot(seat));
+        return postdiscard(seat, discardslot(seat));
       }
       if (again) return postdone();
       return meldphase(seat, level);
-    case 6: return post(central::mtcard, seat, discardslot(seat));
-    case 9: return post(central::mtcard, seat, knockdiscard(seat));
+    case 6: return postdiscard(seat, discardslot(seat));
+    case 9: return postdiscard(seat, knockdiscard(seat));
     default: return;
   }
 }

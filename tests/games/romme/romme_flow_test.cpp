@@ -1,8 +1,10 @@
 // Rommé's and Gin Rummy's turn played headless by posted moves: the deal and its dealer, the
 // draw, melds, lay-offs, the discard and its limits, the talon refilled, going out, forged
-// moves, Gin Rummy's up-card offer, the knock and the end for want of cards.
+// moves, Gin Rummy's up-card offer, the knock, taking a lay-out back and the end for want of
+// cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tests/games/romme/rommeflow.h"
@@ -39,6 +41,16 @@ class RommeFlow : public Flow {
       }
     }
     return true;
+  }
+  // Seat 1 of three, holding `hand`, takes the pile's top card `top` and is asked for melds.
+  void takefrompile(const std::string& hand, const std::string& top) {
+    fill(1, hand);
+    fill(2, "3c 3d 4h");
+    fill(3, "Kh 6s 6h");
+    turnof(1, "6d 2c 4c", "4s " + top);
+    ASSERT_TRUE(waitfor(1, 78));
+    pick(pile, count(pile));
+    ASSERT_TRUE(waitfor(1, 79));
   }
 };
 
@@ -176,13 +188,7 @@ TEST_F(RommeFlow, ACardLaidIntoAJokersPlaceKeepsItsFaceAndTheJokerComesHome) {
 
 TEST_F(RommeFlow, TheTakenCardAloneIsNoDiscard) {
   start(false, 3);
-  fill(1, "7c 8c Kd");
-  fill(2, "3c 3d 4h");
-  fill(3, "Kh 6s 6h");
-  turnof(1, "6d 2c 4c", "4s 9c");
-  ASSERT_TRUE(waitfor(1, 78));
-  pick(pile, count(pile));
-  ASSERT_TRUE(waitfor(1, 79));
+  ASSERT_NO_FATAL_FAILURE(takefrompile("7c 8c Kd", "9c"));
   select(1, "9c");
   press(0);
   ASSERT_TRUE(waitfor(1, 80));
@@ -454,6 +460,152 @@ TEST_F(GinKnock, AfterAGinTheOtherSeatLaysOffOnlyWhenTheOptionSaysSo) {
     // the other seat wins the undercut bonus.
     EXPECT_EQ(cg().lookup201(1, 1), afterGin ? 0 : 10 + 25);
     EXPECT_EQ(cg().lookup201(1, 2), afterGin ? 25 : 0);
+  }
+}
+
+// "Neu beginnen" after a knock: the seat's melds, and the cards it laid onto the knocker's
+// melds, come back into its hand; the knocker's melds stay as laid and take lay-offs again.
+TEST_F(GinKnock, TakingTheLayOutBackReturnsMeldsAndLayOffs) {
+  const auto meld = [](int m) {
+    typen::THand h;
+    central::k12().meldtohand(m, h);
+    return show(h);
+  };
+  const auto sorted = [](std::string text) {
+    typen::THand h = cards(text);
+    std::sort(&h.k[1], &h.k[h.anz + 1], [](typen::TCard a, typen::TCard b) { return a.cell() < b.cell(); });
+    return show(h);
+  };
+  const auto hand = [&](int seat) {
+    typen::THand h;
+    for (int i = 1; i <= count(seat); ++i) skat_1::handaddk(h, glu::stacks()[seat].slot[i].card);
+    return sorted(show(h));
+  };
+  knockwith("Ac 2c 3c 4d 5d 6d 7h 8h 9h 4s", "As 2s 3s Jc Jd Js Kh Kd 4c Th", "Qh");
+  discard(1, "Qh");
+  ASSERT_TRUE(waitfor(1, 125));
+  EXPECT_FALSE(romme::cantakeback()) << "nothing laid out yet";
+  press(83);
+  ASSERT_TRUE(waitfor(1, 125));
+  EXPECT_EQ(count(1), 10);
+
+  // The knocker takes two melds back and lays out again.
+  layout(1, "Ac 2c 3c");
+  layout(1, "4d 5d 6d");
+  EXPECT_TRUE(romme::cantakeback());
+  press(83);
+  ASSERT_TRUE(waitfor(1, 125));
+  EXPECT_EQ(count(table), 0);
+  EXPECT_EQ(central::k12().meldcount(1), 0);
+  EXPECT_EQ(hand(1), sorted("Ac 2c 3c 4d 5d 6d 7h 8h 9h 4s"));
+  layout(1, "Ac 2c 3c");
+  layout(1, "4d 5d 6d");
+  layout(1, "7h 8h 9h");
+  press(0);
+
+  // The other seat lays out, lays off onto two of the knocker's melds, and takes it all back.
+  ASSERT_TRUE(waitfor(2, 125));
+  layout(2, "As 2s 3s");
+  select(2, "Th");
+  pick(table, meldslot(3));
+  ASSERT_TRUE(waitfor(2, 125));
+  select(2, "4c");
+  pick(table, meldslot(1));
+  ASSERT_TRUE(waitfor(2, 125));
+  ASSERT_EQ(count(2), 5);
+  EXPECT_EQ(show(block().ginlaid), "Th 4c") << "only cards laid onto the knocker's melds";
+  press(83);
+  ASSERT_TRUE(waitfor(2, 125));
+  EXPECT_EQ(hand(2), sorted("As 2s 3s Jc Jd Js Kh Kd 4c Th"));
+  EXPECT_EQ(block().ginlaid.anz, 0);
+  EXPECT_EQ(count(table), 9);
+  EXPECT_EQ(meld(1), "Ac 2c 3c");
+  EXPECT_EQ(meld(2), "4d 5d 6d");
+  EXPECT_EQ(meld(3), "7h 8h 9h");
+  for (int i = 1; i <= count(table); ++i) EXPECT_NE(glu::stacks()[table].slot[i].pos.meldid, 0) << i;
+
+  // The table still takes a lay-off; the hand is scored from what is left.
+  select(2, "Th");
+  pick(table, meldslot(3));
+  ASSERT_TRUE(waitfor(2, 125));
+  EXPECT_EQ(meld(3), "7h 8h 9h Th");
+  press(0);
+  ASSERT_TRUE(over()) << state();
+  // 4 against 1 + 2 + 3 + 10 + 10 + 10 + 10 + 10 + 4.
+  EXPECT_EQ(cg().lookup201(1, 1), 60 - 4);
+  EXPECT_EQ(cg().lookup201(1, 2), 0);
+}
+
+// A joker that comes back from a meld looks like the joker just taken from the pile: the seat
+// lays the one the rules name as taken off and may discard the other, going out.
+TEST_F(RommeFlow, AJokerBackFromAMeldBesideTheTakenJokerMayGo) {
+  start(false, 3);
+  laymeld(1, "7h 8h *1");
+  laymeld(1, "Jc Qc Kc");
+  laymeld(1, "2d 3d 4d");
+  ASSERT_NO_FATAL_FAILURE(takefrompile("9h 5d", "*1"));
+  select(1, "9h");
+  pick(table, meldslot(1));
+  ASSERT_TRUE(waitfor(1, 79));
+  select(1, "5d");
+  pick(table, meldslot(3));
+  ASSERT_TRUE(waitfor(1, 79));
+  ASSERT_EQ(held(1), "*1 *1");
+  int taken = 0;
+  for (int i = 1; i <= count(1); ++i) taken = romme::cardid(1, i) == block().takenid ? i : taken;
+  ASSERT_GT(taken, 0);
+  typen::THand sel;
+  typen::TCard joker = card("*1");
+  joker.tag = uint16_t(taken);
+  skat_1::handaddk(sel, joker);
+  cg().postmove(central::mtselection, 0, 0, &sel, false);
+  pick(table, meldslot(2));
+  ASSERT_TRUE(waitfor(1, 79));
+  ASSERT_EQ(count(1), 1);
+  EXPECT_TRUE(romme::canplaycard(1));
+  press(0);
+  ASSERT_TRUE(waitfor(1, 80));
+  play(1, 1);
+  ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+  EXPECT_EQ(count(1), 0);
+}
+
+// A Rommé hand that nobody can finish ends at the next turn and scores nobody: every seat
+// holds one or two cards and no card off the table fits a meld.
+TEST_F(RommeFlow, AHandNobodyCanFinishEndsWithNoScore) {
+  struct Case {
+    const char* name;
+    const char* meld;   // seat 1's (seats 2 and 3 hold four sevens and four kings)
+    const char* hand2;
+    const char* talon;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"closed groups", "Jc Js Jh Jd", "8d 2h", "3c 4d", true},
+      {"a card fits a group", "Jc Js Jh", "8d 2h", "3c Jd", false},
+      {"a joker fits a run", "9h Th Jh", "8d 2h", "3c *1", false},
+      {"a seat holds three cards", "Jc Js Jh Jd", "8d 2h 5c", "3c 4d", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(false, 3);
+    block().pluspoints = 0;
+    laymeld(1, c.meld);
+    laymeld(2, "7c 7s 7h 7d");
+    laymeld(3, "Kc Ks Kh Kd");
+    fill(1, "9c");
+    fill(2, c.hand2);
+    fill(3, "Qd 5s");
+    turnof(1, c.talon, "6h");
+    EXPECT_EQ(romme::deadhand(), c.ends);
+    if (!c.ends) {
+      EXPECT_TRUE(waitfor(1, 78));
+      continue;
+    }
+    ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+    EXPECT_EQ(gs().gamecount, 1);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(cg().lookup201(1, s), 0) << s;
+    EXPECT_EQ(count(talon), 2) << "nobody drew";
   }
 }
 

@@ -41,6 +41,35 @@ TEST_F(RommeSearch, AGroupTakesTheJokerAndTheChosenPlanGivesItBack) {
   EXPECT_EQ(plan->step[0].points, 20);
 }
 
+// A joker goes onto another seat's meld only with few cards left: with positive scoring once
+// the seat holds two cards (so that it can go out), with penalty points also under pressure.
+TEST_F(RommeSearch, AJokerGoesOntoAnothersMeldOnlyToGoOutOrUnderPressure) {
+  struct Case {
+    bool plus;
+    const char* hand;
+    int pressure;
+    bool may;
+  };
+  const Case cases[] = {
+      {true, "*1 3h", 0, true},   {true, "*1 3h 2h", 30, false}, {false, "*1 3h", 0, true},
+      {false, "*1 3h 2h", 18, false}, {false, "*1 3h 2h", 19, true},
+  };
+  const typen::TCard joker = card("*1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hand) + (c.plus ? " plus" : " minus") + " " + std::to_string(c.pressure));
+    block().pluspoints = c.plus ? 1 : 0;
+    fill(1, c.hand);
+    rommeki::TSearch s;
+    s.seat = 1;
+    s.pressure = c.pressure;
+    EXPECT_EQ(rommeki::maylayoffonmeld(s, rommeki::TSnapMeld{cards("Jc Qc Kc"), 2, 21}, joker), c.may);
+  }
+  block().layoffothers = 0;
+  rommeki::TSearch s;
+  s.seat = 1;
+  EXPECT_FALSE(rommeki::maylayoffonmeld(s, rommeki::TSnapMeld{cards("Jc Qc Kc"), 2, 21}, joker));
+}
+
 TEST_F(RommeSearch, ARunHoldsOneJokerAndEndsAtTheNextGap) {
   rommeki::TSearch s = searchfor("5h 7h 9h *1 *2 Kd Qs");
   EXPECT_TRUE(firststep(s, "5h *1 7h"));

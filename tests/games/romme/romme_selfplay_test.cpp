@@ -28,8 +28,8 @@ TEST_F(RommeSelfPlay, TheSameSeedPlaysTheSameTwoHundredDeals) {
     const char* signature;
   };
   const Case cases[] = {
-      {"rummy", "selfplay rummy games=200 checksum=5f644773b5dd10d1 scores=6380,3655,5635,1400"},
-      {"ginrummy", "selfplay ginrummy games=200 checksum=dc138389c7899ddc scores=4158,1970,0,0"},
+      {"rummy", "selfplay rummy games=200 checksum=0144b4bf778e9151 scores=7335,4395,5400,1940"},
+      {"ginrummy", "selfplay ginrummy games=200 checksum=8b96245f4866a775 scores=3907,1637,0,0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
@@ -53,6 +53,16 @@ TEST_F(RommeSelfPlay, EveryStrengthPlaysBothGamesSoundly) {
   EXPECT_TRUE(central::selfplayable(central::gidginrummy));
   EXPECT_TRUE(central::playable(central::gidromme));
   EXPECT_TRUE(central::playable(central::gidginrummy));
+}
+
+// A Rommé run after a Gin Rummy run in the same program plays Rommé, as a run of its own does
+// (the benches play both games in one process).
+TEST_F(RommeSelfPlay, ARommeRunAfterAGinRummyRunPlaysRomme) {
+  const selfplay::TOptions rummy = options("rummy", 5, 3, "1");
+  const std::string alone = selfplay::signature(selfplay::line(rummy, selfplay::play(rummy)));
+  ASSERT_TRUE(selfplay::play(options("ginrummy", 2, 3, "1")).ok());
+  EXPECT_EQ(selfplay::signature(selfplay::line(rummy, selfplay::play(rummy))), alone);
+  EXPECT_EQ(romme::block().ginrummy, 0);
 }
 
 // The game's own check finds a hand that went wrong: a card lost, a meld that is none, a

@@ -191,6 +191,38 @@ TEST_F(RommeKi, GinRummyKnocksAsSoonAsTheDeadwoodAllowsIt) {
   }
 }
 
+// Gin Rummy: a computer seat never takes back from the pile a card it discarded itself in the
+// hand (two strong seats taking each other's discards went round for ever).
+TEST_F(RommeKi, GinRummyNeverTakesBackItsOwnDiscard) {
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier);
+    start(true, 2);
+    level(1, 3);
+    block().draws = 2;
+    if (earlier) {
+      // Seat 1 is to discard, no knock allowed: the nine of clubs goes, the one card that
+      // neither makes nor waits for a meld.
+      block().knocklimit = 0;
+      fill(1, "9c Kh Kd Ks Qh Qd Qs Jh Jd Js 4h");
+      fill(2, "2c 3c 5d 6d 8h 9h Ah 2s 3s 5h");
+      turnof(1, "Kc Qc Jc 6s", "5c");
+      gs().substep = 2;
+      ASSERT_TRUE(waitfor(1, 71));
+      const central::TMove d = decide();
+      ASSERT_EQ(d.type, central::mtcard);
+      EXPECT_EQ(d.res_ii, slotof(1, "9c"));
+      cg().clearmoves();
+    }
+    // Later in the hand the nine lies on the pile, where it makes a run of clubs.
+    fill(1, "7c 8c 2d 5s Qh Jd 4s Kh 3d 8s");
+    fill(2, "2c 3c 5d 6d 8h 9h Ah 2s 3s 5h");
+    turnof(1, "6s 2h 4d", "4c 9c");
+    ASSERT_TRUE(waitfor(1, 78));
+    const central::TMove m = decide();
+    EXPECT_EQ(takespile(m), !earlier);
+  }
+}
+
 // The chance of a card among those the seat has not seen: the other hands and the talon,
 // not the own hand, the pile or the table.
 TEST_F(RommeKi, TheChanceOfACardCountsOnlyUnseenCards) {

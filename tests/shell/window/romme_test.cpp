@@ -4,7 +4,7 @@
 // clicks until a result list shows after it did all a player does there: in Rommé a card
 // drawn from the stock and one from the pile, cards selected, a meld laid out, a card laid
 // off and a discard; in Gin Rummy also a pass on the up card and the up card taken, a knock
-// or the lay-out after the other's knock. The test finds melds from the card faces the report
+// or the lay-out after the other's knock, taken back once ("Neu beginnen") and laid again. The test finds melds from the card faces the report
 // gives. Screenshots go to the build folder ("romme_*.png", "ginrummy_*.png").
 #include <gtest/gtest.h>
 
@@ -150,7 +150,7 @@ bool mine(const Screen& s) { return s.onturn == 1 && s.astatus == 1; }
 
 struct Played {
   int talon = 0, pile = 0, selected = 0, laidout = 0, laidoff = 0, discards = 0;
-  int passes = 0, upcards = 0, knocks = 0, finished = 0;
+  int passes = 0, upcards = 0, knocks = 0, finished = 0, takebacks = 0;
 };
 
 class Player {
@@ -270,6 +270,12 @@ class Player {
           clickcard(s, pace, c.index);
           return true;
         }
+    // Gin Rummy: the first lay-out is taken back once, and laid again.
+    if (gin_ && wanted_.empty() && chosen_.empty() && p_.laidout >= 1 && p_.takebacks == 0)
+      if (auto back = button(s, "Neu beginnen")) {
+        plans_ = 0;
+        return press(s, pace, *back, p_.takebacks, "takeback");
+      }
     // A few tries a turn: a lay-off the rules refuse is not tried over and over.
     if (wanted_.empty() && chosen_.empty() && plans_ < 4) {
       ++plans_;
@@ -392,7 +398,11 @@ TEST(GinRummyWindow, SeatOnePassesTakesTheUpCardKnocksAndLaysOutByClicksToAResul
   std::string failure;
   const int lists = play(
       "Gin Romm\xc3\xa9", "ginrummy", true, p, {},
-      [&p] { return p.passes >= 1 && p.upcards >= 1 && p.knocks >= 1 && p.laidout >= 1 && p.discards >= 1; }, 8,
+      [&p] {
+        return p.passes >= 1 && p.upcards >= 1 && p.knocks >= 1 && p.laidout >= 1 && p.takebacks >= 1 &&
+               p.discards >= 1;
+      },
+      8,
       failure);
   ASSERT_TRUE(failure.empty()) << failure;
   EXPECT_GE(lists, 1);
@@ -401,6 +411,7 @@ TEST(GinRummyWindow, SeatOnePassesTakesTheUpCardKnocksAndLaysOutByClicksToAResul
   EXPECT_GE(p.discards, 1);
   EXPECT_GE(p.knocks, 1) << "seat 1 never knocked in " << lists << " hands";
   EXPECT_GE(p.laidout, 1);
+  EXPECT_GE(p.takebacks, 1);
 }
 
 }  // namespace
