@@ -588,6 +588,8 @@ void cardlighting(const TCardCall& k, float& sw, float& sh) {
     g.disable(GL_LIGHTING);
   } else if (!tvs().card.textured && tvs().card.backside) {
     g.disable(GL_LIGHTING);  // the plain back keeps its colour without a picture
+  } else if (k.stack == 12 && tvs().card.look->meldeffects && tvs().card.w < 1) {
+    g.disable(GL_LIGHTING);  // a fading meld shows its darker colour, which the light would cover
   } else {
     enablecap(GL_LIGHTING);
   }

@@ -15,6 +15,7 @@
 #include "core/gamehooks.h"
 #include "core/k12container.h"
 #include "core/outside.h"
+#include "games/canasta/canasta.h"
 #include "games/canasta/canasta_hooks.h"
 #include "games/romme/romme.h"
 #include "games/romme/romme_hooks.h"
@@ -170,3 +171,247 @@ TEST_F(MeldLook, MeldsLieApartInsideTheWindowAtBothSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seat 1 lays a card off onto meld `m` (its cards at places 1..n) from hand slot `slot`, the
+// card taking place `place` of the new meld; the meld's old cards take the places `moved`.
+void pendinglayoff(int m, int slot, int place, const std::vector<int>& moved, float progress) {
+  central::Tk12Container& t = central::k12();
+  typen::THand sel, in, old;
+  sel.anz = in.anz = 1;
+  sel.k[1].tag = uint16_t(slot);
+  in.k[1].tag = uint16_t(place);
+  old.anz = static_cast<int>(moved.size());
+  for (int q = 1; q <= old.anz; ++q) old.k[q].tag = uint16_t(moved[q - 1]);
+  t.pendmeld = m;
+  t.work[central::workhandslots] = sel;
+  t.work[central::worklayoff] = in;
+  t.work[central::workoldmeld] = old;
+  t.layoffsrc = 1;
+  t.layoffslot = slot;
+  t.layoffpending = 1;
+  t.layoffprogress = progress;
+  t.jokerswap = 0;
+}
+
+}  // namespace
+
+// The talon counts its last ten cards on its top card's back; while the top card flies off,
+// the card below it carries the count. A meld of another seat names its owner. Drawn in whole
+// frames, the texts as the table view hands them to the 3-D text.
+TEST_F(MeldLook, TheTalonCountsDownAndMeldsNameTheirOwners) {
+  start(Game::canasta, 1024, 600);
+  OwnerTexts texts;
+  glu::setplatecalls(&texts);
+  glu::tableenv().text3d = true;
+  deal(11, 12);
+  laymelds();
+  const auto drawn = [&](const std::string& what) {
+    texts.texts.clear();
+    shot(what);
+    std::vector<std::string> out = texts.texts;
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  using Texts = std::vector<std::string>;
+  // Seats 2 to 4 own two melds each; twelve cards in the talon show no count.
+  EXPECT_EQ(drawn("count12"), (Texts{"2", "2", "3", "3", "4", "4"}));
+  struct Case {
+    int cards;
+    bool topflies;
+    std::string count;
+  };
+  for (const Case c : {Case{11, false, ""}, Case{10, false, "10"}, Case{10, true, "9"}, Case{3, false, "3"},
+                       Case{1, false, "1"}}) {
+    SCOPED_TRACE(std::to_string(c.cards) + (c.topflies ? " flying" : ""));
+    glu::stacks()[11].anz = c.cards;
+    for (int i = 1; i <= c.cards; ++i) glu::stacks()[11].slot[i].motion = typen::TCardMotion{};
+    if (c.topflies) {
+      typen::TCardMotion& top = glu::stacks()[11].slot[c.cards].motion;
+      top.active = 1;
+      top.kind = glu::mkFlight;
+      top.progress = 0.5f;
+      top.tostack = 1;
+      top.toindex = 12;
+    }
+    Texts expected{"2", "2", "3", "3", "4", "4"};
+    if (!c.count.empty()) expected.push_back(c.count);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(drawn("count" + std::to_string(c.cards) + (c.topflies ? "flying" : "")), expected);
+  }
+  glu::tableenv().text3d = false;
+}
+
+// The melds the seat on turn may not lay off onto fade while the hand is in play and the
+// player's fade option is on; Rommé lets them shine while cards may go onto others' melds.
+TEST_F(MeldLook, TheMeldsTheSeatOnTurnMayNotLayOffOntoFade) {
+  int n = 0;
+  struct Case {
+    Game game;
+    int fade;
+    bool othersallowed;
+    int substep;
+    bool teams;
+    std::vector<int> dimmedowners;
+  };
+  for (const Case& c : {Case{Game::romme, 2, false, 3, false, {2, 3, 4}}, Case{Game::romme, 1, false, 3, false, {}},
+                        Case{Game::romme, 2, true, 3, false, {}}, Case{Game::romme, 2, false, 10, false, {}},
+                        Case{Game::canasta, 4, false, 3, false, {2, 3, 4}}, Case{Game::canasta, 4, false, 3, true, {2, 4}},
+                        Case{Game::canasta, 4, false, 9, true, {}}}) {
+    SCOPED_TRACE(std::string(name(c.game)) + " fade " + std::to_string(c.fade) + " substep " +
+                 std::to_string(c.substep) + (c.teams ? " teams" : "") + (c.othersallowed ? " others" : ""));
+    start(c.game, 1024, 600);
+    options_.fadeoption = c.fade;
+    if (c.game == Game::romme) romme::block().layoffothers = c.othersallowed ? 1 : 0;
+    if (c.game == Game::canasta) {
+      canasta::block().teamplay = c.teams ? 1 : 0;
+      for (int s = 1; s <= 6; ++s) canasta::block().team[s] = c.teams ? (s - 1) % 2 + 1 : s;
+    }
+    central::cg().gs.substep = c.substep;
+    deal(10, 8);
+    laymelds();
+    shot("dim" + std::to_string(++n));
+    const typen::TSpieler& t = glu::stacks()[12];
+    // The first card of seat 2's first meld as drawn, against the same frame without fading.
+    float cx = 0, cy = 0;
+    ASSERT_TRUE(glu::cardscreenpoint(12, 13, 0.3f, 0.5f, cx, cy));
+    const auto faded = tabletest::grabframe(scene.width(), scene.height());
+    options_.fadeoption = 1;
+    scene.draw(5);
+    const auto plain = tabletest::grabframe(scene.width(), scene.height());
+    options_.fadeoption = c.fade;
+    const auto brightness = [&](const testsupport::Picture& pic) {
+      const uint8_t* px = pic.at(int(cx), int(cy));
+      return px[0] + px[1] + px[2];
+    };
+    if (c.dimmedowners.empty())
+      EXPECT_EQ(brightness(faded), brightness(plain));
+    else
+      EXPECT_LT(brightness(faded) + 60, brightness(plain)) << "a fading meld is drawn darker";
+    for (int i = 1; i <= t.anz; ++i) {
+      const int owner = central::k12().melds[t.slot[i].pos.meldid].owner;
+      const bool expected = std::find(c.dimmedowners.begin(), c.dimmedowners.end(), owner) != c.dimmedowners.end();
+      EXPECT_EQ(glu::melddimmed(i), expected) << "slot " << i << " of seat " << owner;
+    }
+  }
+}
+
+// Rommé's own answers to whether the unplayable cards dim, in their order.
+TEST_F(MeldLook, RommesDimmingAnswers) {
+  start(Game::romme, 1024, 600);
+  struct Case {
+    int fade;
+    bool others, gin, knocked, discarded;
+    int substep, stack;
+    bool dim;
+  };
+  for (const Case& c : {Case{2, false, false, false, false, 3, 1, true}, Case{1, false, false, false, false, 3, 1, false},
+                        Case{2, true, false, false, false, 6, 1, false}, Case{1, false, false, false, false, 6, 1, true},
+                        Case{1, false, false, false, false, 6, 12, false}, Case{1, false, true, true, false, 9, 1, true},
+                        Case{1, false, true, true, true, 2, 1, false}}) {
+    SCOPED_TRACE(::testing::Message() << "fade " << c.fade << " others " << c.others << " gin " << c.gin << " knocked "
+                                      << c.knocked << " discarded " << c.discarded << " substep " << c.substep);
+    options_.fadeoption = c.fade;
+    romme::block().ginrummy = c.gin ? 1 : 0;
+    romme::block().layoffothers = c.others ? 1 : 0;
+    romme::block().layoffknock = c.others ? 1 : 0;
+    romme::block().knocked = c.knocked ? 1 : 0;
+    romme::block().knockdiscarded = c.discarded ? 1 : 0;
+    central::cg().gs.substep = c.substep;
+    EXPECT_EQ(glu::dimunplayable(c.stack), c.dim) << "stack " << c.stack;
+  }
+}
+
+// While a card is laid off, the receiving meld's cards glide from their old places to their
+// new ones: a card that makes room rises on the way, one that keeps its place or moves down
+// the meld glides flat. The other melds only move with the row.
+TEST_F(MeldLook, ALayOffGlidesTheMeldOpenAndOnlyCardsMovingUpRise) {
+  start(Game::romme, 1280, 720);
+  deal(10, 8);
+  const int other = laymeld(2, 1, 2, 3);
+  const int m = laymeld(2, 3, 1, 4);  // slots 4..7
+  const float p = 0.5f;
+  // The card laid in takes place 2: the old places 1, 2, 3, 4 become 1, 3, 4, 5 — but the
+  // table of cases crafts one that moves down the meld as well.
+  pendinglayoff(m, 3, 2, {1, 3, 4, 2}, p);
+  struct Case {
+    int slot, oldplace, newplace;
+  };
+  for (const Case c : {Case{4, 1, 1}, Case{5, 2, 3}, Case{6, 3, 4}, Case{7, 4, 2}}) {
+    SCOPED_TRACE("slot " + std::to_string(c.slot));
+    glu::stacks()[12].slot[c.slot].motion.active = 1;
+    glu::TMeldGlide g;
+    ASSERT_TRUE(glu::meldglide(c.slot, false, g));
+    EXPECT_TRUE(g.receiving);
+    EXPECT_EQ(glu::stacks()[12].slot[c.slot].motion.active, 0) << "its own motion stops";
+    typen::TCardPlace a{}, b{};
+    central::k12().meldcardplace(m, c.oldplace, a, false, c.slot);
+    central::k12().meldcardplace(m, c.newplace, b, true, c.slot);
+    EXPECT_NEAR(g.x, a.x * (1 - p) + b.x * p, 0.01f);
+    const float flat = a.z * (1 - p) + b.z * p;
+    if (c.newplace > c.oldplace)
+      EXPECT_GT(g.z, flat + 100) << "it rises as it makes room";
+    else
+      EXPECT_NEAR(g.z, flat, 0.01f) << "it glides without rising";
+  }
+  // Another meld moves with the row only, its cards at their places.
+  glu::TMeldGlide g;
+  ASSERT_TRUE(glu::meldglide(1, false, g));
+  EXPECT_FALSE(g.receiving);
+  EXPECT_EQ(central::k12().melds[other].owner, 2);
+  // At the start and the end of the glide the meld lies where the meld table puts it.
+  for (const float q : {0.0f, 1.0f}) {
+    pendinglayoff(m, 3, 2, {1, 3, 4, 5}, q);
+    float place[6];
+    central::k12().meldcardpos(m, q > 0, place, q > 0 ? 2 : 1);
+    ASSERT_TRUE(glu::meldglide(5, false, g));
+    EXPECT_NEAR(g.place.x, place[0], 0.01f) << q;
+    EXPECT_NEAR(g.place.z, place[2], 0.01f) << q;
+  }
+  central::k12().layoffpending = 0;
+  EXPECT_FALSE(glu::meldglide(5, false, g)) << "no lay-off, no glide";
+}
+
+// A card laid off onto a meld arcs in: higher the further into the meld it goes, from a little
+// way into its flight (Canasta a little later), higher still in Canasta for a natural card
+// that goes with wild cards; nothing for a card from elsewhere or to another stack.
+TEST_F(MeldLook, ACardLaidOffArcsIntoTheMeld) {
+  for (const Game g : {Game::romme, Game::canasta}) {
+    SCOPED_TRACE(name(g));
+    start(g, 1024, 600);
+    const int m = laymeld(1, 3, 1, 3);
+    typen::TCard natural;
+    natural.suit = 3;
+    natural.rank = 5;
+    // Laid at the end (place 4, beyond every old card) or the front (place 1).
+    pendinglayoff(m, 6, 4, {1, 2, 3}, 0.3f);
+    const float end = glu::meldflightrise(1, 6, 12, natural, 0.5f);
+    pendinglayoff(m, 6, 1, {2, 3, 4}, 0.3f);
+    const float front = glu::meldflightrise(1, 6, 12, natural, 0.5f);
+    EXPECT_GT(end, front);
+    EXPECT_EQ(front, 0) << "the front place needs no arc over the meld";
+    pendinglayoff(m, 6, 4, {1, 2, 3}, 0.3f);
+    EXPECT_EQ(glu::meldflightrise(1, 6, 12, natural, 0.0f), 0);
+    EXPECT_EQ(glu::meldflightrise(2, 6, 12, natural, 0.5f), 0) << "another stack's card";
+    EXPECT_EQ(glu::meldflightrise(1, 6, 13, natural, 0.5f), 0) << "a card to the discard pile";
+    EXPECT_EQ(glu::meldflightrise(1, 5, 12, natural, 0.5f), 0) << "a hand card not laid off";
+    const float early = glu::meldflightrise(1, 6, 12, natural, 0.08f);
+    if (g == Game::romme)
+      EXPECT_GT(early, 0);
+    else
+      EXPECT_EQ(early, 0) << "Canasta's arc starts later";
+    if (g == Game::canasta) {
+      typen::TCard joker;
+      joker.suit = 1;
+      joker.rank = typen::rJoker;
+      central::cg().gs.bl.selhand.anz = 2;
+      central::cg().gs.bl.selhand.k[1] = natural;
+      central::cg().gs.bl.selhand.k[2] = joker;
+      EXPECT_GT(glu::meldflightrise(1, 6, 12, natural, 0.5f), end) << "a natural card going with a joker";
+      EXPECT_EQ(glu::meldflightrise(1, 6, 12, joker, 0.5f), end) << "the joker itself";
+      central::cg().gs.bl.selhand.anz = 0;
+    }
+    central::k12().layoffpending = 0;
+  }
+}

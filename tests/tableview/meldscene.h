@@ -88,7 +88,9 @@ class MeldScene : public coretest::Core {
   struct Options : central::NoOptions {
     bool istopview() override { return top; }
     bool issideview() override { return side; }
+    int fade() override { return fadeoption; }
     bool top = false, side = false;
+    int fadeoption = 1;
   } options_;
 };
 
