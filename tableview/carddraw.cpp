@@ -691,7 +691,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
     cardmatrix(k, p, run);
     if (underlayrun) {
       // The meld's underlay, under the card, then the card's own state back.
-      drawmeldunderlay(index);
+      drawmeldunderlay(index, k.width);
       if (k.texture != 0) {
         enablecap(GL_TEXTURE_2D);
         g.bindtexture(static_cast<unsigned>(k.texture));

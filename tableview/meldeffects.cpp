@@ -190,15 +190,11 @@ bool meldunderlay(int i, bool backside) {
   return stacks()[12].slot[i].pos.meldplace == 1;
 }
 
-void drawmeldunderlay(int i) {
+void drawmeldunderlay(int i, float width) {
   auto& g = gl();
   const int m = meldofslot(i);
   if (m == 0) return;
   const float c = central::cg().gs.cardscale > 0 ? central::cg().gs.cardscale : 1.0f;
-  constexpr float u = 1.0f / 639;
-  g.translate(-8 * c * u, (0.7f * 290 * c + 3 * c) * u, -0.7f * 35 * c * u);
-  g.rotate(-90, 1, 0, 0);
-  float w = (178 * 0.88f + 11) * c, h = 35 * c;
   // The meld's last card that lies in it or flies to it sets the underlay's length.
   typen::THand cards;
   meldtable().meldtohand(m, cards);
@@ -212,29 +208,36 @@ void drawmeldunderlay(int i) {
   typen::TCardPlace first{}, end{};
   meldtable().meldcardplace(m, 1, first, false, i);
   meldtable().meldcardplace(m, last, end, false, cards.anz >= last ? cards.k[last].tag : i);
-  w += 0.86f * (end.x - first.x);
-  h += 0.86f * (end.z - first.z);
-  // A dark, soft-edged plinth: a solid core and a rim fading out.
+  // From the lower edge of the first card (its corner, the matrix's origin) down to the table
+  // top, then turned flat: a dark, soft-edged plinth along the meld, a little wider than its
+  // cards and reaching a little before and behind them.
+  constexpr float u = 1.0f / 502;
+  const float margin = 8 * c, depth = 60 * c + 0.86f * std::abs(end.z - first.z);
+  g.translate(0, -10 * c * u, 0);
+  g.rotate(-90, 1, 0, 0);
   g.disable(GL_TEXTURE_2D);
   g.disable(GL_LIGHTING);
+  g.disable(GL_CULL_FACE);
   enablecap(GL_BLEND);
   g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  const float x0 = 0, x1 = w * u, y0 = 0, y1 = -h * u, r = 6 * c * u;
-  const float core[3] = {0.10f, 0.08f, 0.06f};
+  const float x0 = -margin * u, x1 = (width + 0.86f * (end.x - first.x) + margin) * u;
+  const float y0 = 0.2f * depth * u, y1 = -0.8f * depth * u, r = 10 * c * u;
+  constexpr float core = 0.5f;
   const auto corner = [&](float x, float y, float a) {
-    g.color(core[0], core[1], core[2], a);
+    g.color(0.10f, 0.08f, 0.06f, a);
     g.vertex(x, y, 0);
   };
   g.begin(GL_QUADS);
-  corner(x0, y0, 0.55f), corner(x1, y0, 0.55f), corner(x1, y1, 0.55f), corner(x0, y1, 0.55f);
+  corner(x0, y0, core), corner(x1, y0, core), corner(x1, y1, core), corner(x0, y1, core);
   // The rim: four strips from the core's edge out to nothing.
-  corner(x0 - r, y0 + r, 0), corner(x1 + r, y0 + r, 0), corner(x1, y0, 0.55f), corner(x0, y0, 0.55f);
-  corner(x0, y1, 0.55f), corner(x1, y1, 0.55f), corner(x1 + r, y1 - r, 0), corner(x0 - r, y1 - r, 0);
-  corner(x0 - r, y0 + r, 0), corner(x0, y0, 0.55f), corner(x0, y1, 0.55f), corner(x0 - r, y1 - r, 0);
-  corner(x1, y0, 0.55f), corner(x1 + r, y0 + r, 0), corner(x1 + r, y1 - r, 0), corner(x1, y1, 0.55f);
+  corner(x0 - r, y0 + r, 0), corner(x1 + r, y0 + r, 0), corner(x1, y0, core), corner(x0, y0, core);
+  corner(x0, y1, core), corner(x1, y1, core), corner(x1 + r, y1 - r, 0), corner(x0 - r, y1 - r, 0);
+  corner(x0 - r, y0 + r, 0), corner(x0, y0, core), corner(x0, y1, core), corner(x0 - r, y1 - r, 0);
+  corner(x1, y0, core), corner(x1 + r, y0 + r, 0), corner(x1 + r, y1 - r, 0), corner(x1, y1, core);
   g.end();
+  enablecap(GL_CULL_FACE);
   g.rotate(90, 1, 0, 0);
-  g.translate(8 * c * u, (-0.7f * 290 * c + 5) * u, 0.7f * h * u);
+  g.translate(0, 10 * c * u, 0);
 }
 
 }  // namespace glu

@@ -51,6 +51,6 @@ float meldflightrise(int fromstack, int fromindex, int tostack, const typen::TCa
 // The underlay below a meld standing in the side view, drawn at the card's matrix before the
 // face of the meld's first card (slot i of stack 12).
 bool meldunderlay(int i, bool backside);
-void drawmeldunderlay(int i);
+void drawmeldunderlay(int i, float width);
 
 }  // namespace glu

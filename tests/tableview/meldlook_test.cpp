@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -413,5 +414,37 @@ TEST_F(MeldLook, ACardLaidOffArcsIntoTheMeld) {
       central::cg().gs.bl.selhand.anz = 0;
     }
     central::k12().layoffpending = 0;
+  }
+}
+
+// In the side view every meld stands on an underlay: the table behind a meld's lower edge
+// darkens. Pictures
+// of both games for a person to look at.
+TEST_F(MeldLook, MeldsStandOnAnUnderlayInTheSideView) {
+  for (const Game g : {Game::canasta, Game::romme}) {
+    SCOPED_TRACE(name(g));
+    start(g, 1280, 720, View::side);
+    deal(11, 8);
+    laymelds();
+    shot("side");
+    const auto with = tabletest::grabframe(scene.width(), scene.height());
+    // The same frame from a look without the meld effects.
+    auto plain = std::make_shared<central::TTableLook>(central::tablelook());
+    plain->cards.meldeffects = false;
+    const auto saved = central::gamehooks(central::cg().gameid).table;
+    central::gamerecord(central::cg().gameid).table = plain;
+    scene.draw(5);
+    const auto without = tabletest::grabframe(scene.width(), scene.height());
+    central::gamerecord(central::cg().gameid).table = saved;
+    int darker = 0, lighter = 0;
+    for (int y = 0; y < scene.height(); y += 2)
+      for (int x = 0; x < scene.width(); x += 2) {
+        const uint8_t *a = with.at(x, y), *b = without.at(x, y);
+        const int d = (a[0] + a[1] + a[2]) - (b[0] + b[1] + b[2]);
+        darker += d < -40 ? 1 : 0;
+        lighter += d > 40 ? 1 : 0;
+      }
+    EXPECT_GT(darker, 400) << "the underlays darken the table";
+    EXPECT_LT(lighter, darker / 10) << "and change nothing else";
   }
 }
