@@ -139,6 +139,12 @@ TEST_F(Lift, AMeldRisesWhileItsOwnersLabelShows) {
   EXPECT_EQ(lift(on), 0) << "not while the player has cards selected";
   cg().gs.bl.selhand = {};
   EXPECT_FLOAT_EQ(lift(on), 0.7f);
+  // While lifted the card keeps its mirror image and shadow (motion kind 4); then not.
+  const typen::TCardMotion& motion = glu::stacks()[canasta::table].slot[2].motion;
+  EXPECT_EQ(motion.kind, 4);
+  showlabel(3, 0.0f);
+  EXPECT_EQ(lift(on), 0);
+  EXPECT_EQ(motion.kind, 0);
 }
 
 }  // namespace
