@@ -70,8 +70,8 @@ struct TSeatLook {
   bool meldpiles = false;
   // The meld talon's shift and its cards' turn.
   float meldtalonx = 0, meldtalonz = 0, meldtalonturn = 38;
-  // The discard pile's shift, clear of the player's first meld (not in the side view, whose
-  // melds stand).
+  // The discard pile's shift in the common view, clear of the player's first meld (seen from
+  // above or from the side the melds begin elsewhere).
   float meldpilex = 0, meldpilez = 0;
   // The talon's card spacing when the game deals three packs (hook packs); 0: as any talon.
   float meldtalonthree = 0;

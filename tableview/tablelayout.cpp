@@ -207,7 +207,7 @@ void meldpiles(bool start, bool net, int dz) {
     rest(13)[2] += 40;
     rest(13)[0] -= 10;
   }
-  if (!side) {
+  if (!side && !top) {
     rest(13)[0] += look().meldpilex;
     rest(13)[2] += look().meldpilez;
   }

@@ -133,12 +133,14 @@ TEST_F(MeldLook, MeldsLieApartInsideTheWindowAtBothSizes) {
   struct Case {
     Game game;
     int width, height;
+    View view = View::normal;
   };
   for (const Case c : {Case{Game::canasta, 1024, 600}, Case{Game::canasta, 1280, 720}, Case{Game::romme, 1024, 600},
-                       Case{Game::romme, 1280, 720}, Case{Game::gin, 1024, 600}, Case{Game::gin, 1280, 720}}) {
-    const std::string what = std::to_string(c.width);
+                       Case{Game::romme, 1280, 720}, Case{Game::gin, 1024, 600}, Case{Game::gin, 1280, 720},
+                       Case{Game::canasta, 1024, 600, View::top}, Case{Game::romme, 1024, 600, View::top}}) {
+    const std::string what = std::to_string(c.width) + (c.view == View::top ? "_top" : "");
     SCOPED_TRACE(std::string(name(c.game)) + " " + what);
-    start(c.game, c.width, c.height);
+    start(c.game, c.width, c.height, c.view);
     deal(c.game == Game::canasta ? 11 : 10, 8);
     laymelds();
     shot(what);
@@ -336,6 +338,7 @@ TEST_F(MeldLook, ALayOffGlidesTheMeldOpenAndOnlyCardsMovingUpRise) {
   // The card laid in takes place 2: the old places 1, 2, 3, 4 become 1, 3, 4, 5 — but the
   // table of cases crafts one that moves down the meld as well.
   pendinglayoff(m, 3, 2, {1, 3, 4, 2}, p);
+  shot("layoff");
   struct Case {
     int slot, oldplace, newplace;
   };
