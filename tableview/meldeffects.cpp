@@ -106,7 +106,9 @@ float meldliftlevel(int i, bool moving, bool underlayrun) {
   return std::max(f, 0.0f);
 }
 
-bool meldliftalongy() { return meldsstanding(); }
+// From the side every meld stands upright (the meld table turns it up): it rises along the
+// card, not toward the eye.
+bool meldliftalongy() { return issideview(); }
 
 bool jokerexchangecard(int i) { return meldtable().layoffpending && meldtable().jokerswap && meldtable().jokerslot == i; }
 

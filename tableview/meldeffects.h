@@ -28,7 +28,7 @@ bool melddimmed(int i);
 // underlay's run). Marks the card's motion kind 4 while it is lifted (its mirror image and
 // shadow stay) and back to 0 after.
 float meldliftlevel(int i, bool moving, bool underlayrun);
-// The lift goes along the card's y (the melds stand upright) instead of its z.
+// The lift goes along the card's y (the melds stand upright in the side view) instead of its z.
 bool meldliftalongy();
 
 // The glide of a meld card while a lay-off is pending: its stack place this frame, and for
