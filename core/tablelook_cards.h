@@ -87,6 +87,19 @@ struct TCardLook {
   std::function<bool(int stack, int index)> faceshown;
 
 
+  // --- the meld table (tableview/meldeffects.cpp) ---
+  // The table stack's melds carry their owner's seat on their last card, stand on an underlay
+  // in the side view, rise and rock while their owner's name label is hovered, glide apart
+  // while a lay-off opens their meld, and the cards laid off arc in.
+  bool meldeffects = false;
+  // A card laid off starts its arc this far into its flight.
+  float meldarcstart = 0.05f;
+  // A natural card laid off arcs higher while wild cards go with it.
+  bool meldwildarc = false;
+  // The hand is in play: the melds the seat on turn may not lay off onto fade (not set:
+  // never).
+  std::function<bool()> meldsinplay;
+
   // --- drawing (tableview/carddraw.cpp) ---
   // The cards' width and height relative to the common card.
   float widthscale = 1.0f, heightscale = 1.0f;

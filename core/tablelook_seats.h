@@ -70,6 +70,9 @@ struct TSeatLook {
   bool meldpiles = false;
   // The meld talon's shift and its cards' turn.
   float meldtalonx = 0, meldtalonz = 0, meldtalonturn = 38;
+  // The discard pile's shift in the common view, clear of the player's first meld (seen from
+  // above or from the side the melds begin elsewhere).
+  float meldpilex = 0, meldpilez = 0;
   // The talon's card spacing when the game deals three packs (hook packs); 0: as any talon.
   float meldtalonthree = 0;
   // The discard pile's wild cards lie crosswise: those of the record's wild-card test, the
@@ -149,8 +152,9 @@ struct TSeatLook {
   // --- drawing ----------------------------------------------------------------------------
   // The unplayable cards dim by this fade (0: the player's option).
   int dimfade = 0;
-  // Cards may be laid off on the others' melds: no dimming then.
-  bool dimlayoff = false;
+  // The game's own answer whether the unplayable cards of stack n dim now, given the common
+  // answer `dim` (not set: the common answer).
+  std::function<bool(int n, bool dim)> dimanswer;
   // The order stacks 1..10 are drawn in.
   TDrawOrder draworder = TDrawOrder::common;
   // The side piles 7..10 turn their order in the mirror.

@@ -22,6 +22,7 @@
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/hoverfade.h"
+#include "tableview/meldeffects.h"
 #include "tableview/picking.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
@@ -73,6 +74,11 @@ void vertexcolour(float s, float t) {
         g = g * light * 0.4f + (g + light) * 0.1f + 0.55f;
       g = (cc + 0.1f) * g;
       a = cc;
+      // A meld that fades grows darker, never transparent.
+      if (cl.meldeffects && w < 1) {
+        const float w2 = 1 - (1 - w) * 1.35f;
+        g = g * w2 * 0.8f + (g + w2) * 0.1f;
+      }
     } else if (c.stack != 1) {
       const int fade = fadeoption();
       if (fade == 2 || w >= 1) {
@@ -212,6 +218,8 @@ struct TCardCall {
   typen::TCardSlot slot{};
   bool active = false, flight = false, mirror = false;
   float progress = 0;
+  bool glides = false;     // a meld card gliding with a pending lay-off
+  bool underlay = false;   // the first run draws the meld's underlay
 };
 
 // Where one run draws the card: its placement, turns and bend, and the stack's place.
@@ -290,7 +298,12 @@ void carddimshade(const TCardCall& k) {
   const typen::TCardMotion& mo = k.slot.motion;
   if (k.texture != 0 && !tvs().pick.active && k.dim && !(k.stack == 1 && tvs().card.look->handundimmed)) {
     enablecap(GL_BLEND);
-    tvs().card.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
+    // A meld the seat on turn may not lay off onto fades to 0.7 (the meld table's cards have
+    // no hot spots of their own).
+    if (k.stack == 12 && tvs().card.look->meldeffects)
+      tvs().card.w = 0.7f;
+    else
+      tvs().card.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
   }
   if (tvs().drawlayer == 0) {
     const int pc = playercount();
@@ -357,14 +370,24 @@ void cardpergame(const TCardCall& k, TCardPose& p, int run) {
   }
 }
 
-// The rise and rock the game asks for, right after the card's turns.
-void cardlift(const TCardCall& k) {
+// The rise and rock the game asks for (or its meld owner's hovered label), right after the
+// card's turns. A lifted card shows at least 3 f of its alpha.
+void cardlift(const TCardCall& k, int run) {
   const central::TCardLook& cl = *tvs().card.look;
-  if (k.freecard || !cl.lift) return;
-  const float f = cl.lift(cardontable(k));
+  if (k.freecard) return;
+  float f = 0;
+  const bool meld = k.stack == 12 && cl.meldeffects;
+  if (meld)
+    f = meldliftlevel(k.index, k.active, run == 0 && k.underlay);
+  else if (cl.lift)
+    f = cl.lift(cardontable(k));
   if (f <= 0) return;
+  tvs().card.w = std::max(tvs().card.w, std::min(3 * f, 1.0f));
   auto& g = gl();
-  g.translate(0, 0, 16 * f / 502);
+  if (meld && meldliftalongy())
+    g.translate(0, 16 * f / 502, 0);
+  else
+    g.translate(0, 0, 16 * f / 502);
   g.rotate(std::sin(tvs().idleangle / 18 * kPi) * f * 2.2f, 1, 0, 0);
 }
 
@@ -372,9 +395,11 @@ void cardlift(const TCardCall& k) {
 // size.
 void cardlabels(const TCardCall& k) {
   const central::TCardLook& cl = *tvs().card.look;
-  if (k.freecard || !cl.labels || tvs().drawlayer != 0 || k.mirror || tvs().pick.active) return;
+  if (k.freecard || (!cl.labels && !cl.meldeffects) || tvs().drawlayer != 0 || k.mirror || tvs().pick.active) return;
   std::vector<central::TCardLabel> labels;
-  cl.labels(cardontable(k), labels);
+  const central::TCardOnTable on = cardontable(k);
+  if (cl.labels) cl.labels(on, labels);
+  meldownerlabel(on, labels);
   if (labels.empty()) return;
   auto& g = gl();
   TPlateCalls& pc = platecalls();
@@ -440,6 +465,8 @@ TCardPose cardpose(const TCardCall& k, int run) {
       p.place.a = to.a * fr.b + from.a * (1 - fr.b);
       p.place.b = to.b * fr.b + from.b * (1 - fr.b);
       p.place.c = to.c * fr.b + from.c * (1 - fr.b);
+      // A card laid off onto a meld arcs in over the cards that make room for it.
+      p.pz += meldflightrise(src, srci, mo.tostack, k.slot.card, fr.a);
     } else {
       p.px += mo.offset[0];
       p.py += mo.offset[1];
@@ -452,6 +479,15 @@ TCardPose cardpose(const TCardCall& k, int run) {
     }
   }
   cardpergame(k, p, run);
+  TMeldGlide glide;
+  if (k.glides && meldglide(k.index, run == 0 && k.underlay, glide)) {
+    p.place = glide.place;
+    if (glide.receiving) {
+      p.px = glide.x;
+      p.py = glide.y;
+      p.pz = glide.z;
+    }
+  }
   p.py -= standinglift(k);
   return p;
 }
@@ -527,7 +563,7 @@ void cardmatrix(const TCardCall& k, const TCardPose& p, int run) {
     g.translate(0, 0, -sp * sp * 0.65f * height / 502 * static_cast<float>(mo.curve) / 14);
   }
   if (after != 0) g.translate(0, pivot * after, 0);
-  cardlift(k);
+  cardlift(k, run);
   if (k.backside) g.rotate(180, 0, 1, 0);
   if (cl.openhandsturned && istopview() && (k.stack == 2 || k.stack == 3) && showhandopen(k.stack))
     g.rotate(active && mo.tostack == 12 ? 198 * (1 - progress) : 198.0f, 0, 1, 0);
@@ -552,6 +588,8 @@ void cardlighting(const TCardCall& k, float& sw, float& sh) {
     g.disable(GL_LIGHTING);
   } else if (!tvs().card.textured && tvs().card.backside) {
     g.disable(GL_LIGHTING);  // the plain back keeps its colour without a picture
+  } else if (k.stack == 12 && tvs().card.look->meldeffects && tvs().card.w < 1) {
+    g.disable(GL_LIGHTING);  // a fading meld shows its darker colour, which the light would cover
   } else {
     enablecap(GL_LIGHTING);
   }
@@ -606,7 +644,16 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   if (!k.freecard) k.slot = slotplace(stack, index, 0);
   // A meld card lies where the meld table puts it, whatever the table's layout left in its
   // slot (the layout lays stack 12 out as a trick).
-  if (!k.freecard && atmeldplace(stack) && k.slot.pos.meldid >= 1) {
+  // While a lay-off opens a meld the meld cards glide (all but the card a joker exchange
+  // takes away), each still at its meld place.
+  k.glides = !k.freecard && stack == 12 && meldeffectson() && central::k12().layoffpending &&
+             meldofslot(index) != 0 && !jokerexchangecard(index);
+  if (k.glides) {
+    TMeldGlide unused;
+    meldglide(index, false, unused);  // the receiving meld's cards stop their own motions
+    if (unused.receiving) k.slot.motion.active = 0;
+  }
+  if (!k.freecard && (atmeldplace(stack) || k.glides) && k.slot.pos.meldid >= 1) {
     const typen::TCardPlace& q = k.slot.pos;
     k.x = q.x, k.y = q.y, k.z = q.z;
     k.turn1 = q.turnx, k.turn2 = q.turny, k.turn3 = q.turnz;
@@ -617,6 +664,8 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   k.flight = k.active && (mo.kind == mkFlight || mo.kind == mkTalon || mo.kind == mkGlide);
   k.progress = std::min(mo.progress, 1.0f);
   tvs().card.look = &look();
+  // A card drawn without its picture (the probe of its place on the screen) has no underlay.
+  k.underlay = !k.freecard && texture != 0 && meldunderlay(index, backside);
 
   cardsize(k);
 
@@ -634,11 +683,21 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   // 7. Two runs: the first only while picking a moving card (its resting place stays
   // pickable), the second always.
   for (int run = 0; run < 2; ++run) {
-    if (run == 0 && !(tvs().pick.active && k.active)) continue;
+    const bool underlayrun = run == 0 && k.underlay;
+    if (run == 0 && !(tvs().pick.active && k.active) && !underlayrun) continue;
     const TCardPose p = cardpose(k, run);
     if (k.mirror) reflectionends(k.slot, p.pz, p.py);
     cardcamera(k, run);
     cardmatrix(k, p, run);
+    if (underlayrun) {
+      // The meld's underlay, under the card, then the card's own state back.
+      drawmeldunderlay(index, k.width);
+      if (k.texture != 0) {
+        enablecap(GL_TEXTURE_2D);
+        g.bindtexture(static_cast<unsigned>(k.texture));
+      }
+      continue;
+    }
     float sw, sh;
     cardlighting(k, sw, sh);
     const TSheetCard c = cardsheet(k, p, sw, sh);

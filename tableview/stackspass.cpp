@@ -15,6 +15,7 @@
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
+#include "tableview/meldeffects.h"
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
@@ -209,6 +210,7 @@ void pilecard(int s, int i, bool unlit) {
   }
   // 2. Dim.
   if (look().dimtalonon14 && s == 11 && stacks()[14].anz == 1) d.dim = true;
+  if (s == 12 && melddimmed(i)) d.dim = true;
   // 4.-6. Sides.
   if (resting(slot)) {
     const auto& shown = central::tablelook().cards.faceshown;

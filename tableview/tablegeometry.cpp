@@ -139,16 +139,11 @@ bool lasttrickshown() {
   return central::form().chatcount() < 1;
 }
 
-bool dimunplayable(int /*n*/) {
+bool dimunplayable(int n) {
   int fade = central::options().fade();
   if (look().dimfade != 0) fade = look().dimfade;
-  bool dim = fade > 1;
-  if (look().dimlayoff) {
-    const auto& others = central::currenthooks().layoffonothers;
-    if (others && others()) dim = false;
-    // The meld rules' own dimming states come with the game's unit.
-  }
-  return dim;
+  const bool dim = fade > 1;
+  return look().dimanswer ? look().dimanswer(n, dim) : dim;
 }
 
 bool isclosedpile(int n) {

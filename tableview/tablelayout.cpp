@@ -207,6 +207,10 @@ void meldpiles(bool start, bool net, int dz) {
     rest(13)[2] += 40;
     rest(13)[0] -= 10;
   }
+  if (!side && !top) {
+    rest(13)[0] += look().meldpilex;
+    rest(13)[2] += look().meldpilez;
+  }
   rest(13)[3] = -80;
   rest(13)[4] = -6;
   rest(13)[5] = 0;

@@ -6,8 +6,6 @@
 
 #include "core/central.h"
 #include "core/glu.h"
-#include "core/gtool_seatnames.h"
-#include "core/k12container.h"
 #include "core/outside.h"
 #include "core/world.h"
 #include "games/canasta/canasta.h"
@@ -37,38 +35,10 @@ void taloncount(const central::TCardOnTable& card, std::vector<central::TCardLab
   labels.push_back(l);
 }
 
-// The owner of the meld, on its last card, for the melds of seats 2 and up.
-void meldowner(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
-  if (card.stack != table || card.index < 1 || card.index > glu::stacks()[table].anz) return;
-  const typen::TCardPlace& pos = glu::stacks()[table].slot[card.index].pos;
-  const int m = pos.meldid;
-  if (m < 1 || m > central::maxmelds) return;
-  const typen::THand64& meld = central::k12().melds[m];
-  if (meld.anz < 1 || pos.meldplace != meld.anz || meld.owner <= 1) return;
-  central::TCardLabel l;
-  l.text = std::to_string(meld.owner);
-  if (sideview()) {
-    l.scale = 1 / 0.82f;
-    l.steps = {{false, 0, 150, 55, 0}, {true, 1, 0, 0, -55}};
-  }
-  labels.push_back(l);
-}
-
-void cardlabels(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
-  taloncount(card, labels);
-  meldowner(card, labels);
-}
-
-// A resting meld card rises and rocks while the name label of its meld's owner is hovered.
-float meldlift(const central::TCardOnTable& card) {
+// The hand is being played: neither dealt nor over.
+bool inplay() {
   const central::TGameState& g = central::cg().gs;
-  if (card.stack != table || card.moving || card.index < 1 || card.index > glu::stacks()[table].anz) return 0;
-  if (g.akspieler == 1 && block().selhand.anz > 0) return 0;
-  if (central::screenmode() != 1) return 0;
-  const int m = glu::stacks()[table].slot[card.index].pos.meldid;
-  if (m < 1 || m > central::maxmelds) return 0;
-  const int owner = central::k12().melds[m].owner;
-  return owner >= 2 && owner <= glu::playercount() ? gtool::seatlabelfade(owner) : 0;
+  return g.phase == 4 && g.substep != 9 && g.substep != 10;
 }
 
 void seats(central::TSeatLook& s) {
@@ -77,6 +47,9 @@ void seats(central::TSeatLook& s) {
   s.meldtalonz = 10;
   s.meldtalonturn = 28;
   s.meldtalonthree = 1.45f;
+  // The wide melds of Canasta begin where the discard pile would lie: it lies nearer.
+  s.meldpilex = 30;
+  s.meldpilez = 110;
   s.discardtwoscross = true;
   s.meldarc = true;
   s.meldarcscale = 0.9f;
@@ -106,8 +79,11 @@ void cards(central::TCardLook& c) {
   c.handrock = [](int count) { return count >= 30 ? 0.6f : 1.0f; };
   c.arc = central::TFlightArc::meld;
   c.keyboardspots = false;
-  c.labels = cardlabels;
-  c.lift = meldlift;
+  c.labels = taloncount;
+  c.meldeffects = true;
+  c.meldarcstart = 0.1f;
+  c.meldwildarc = true;
+  c.meldsinplay = inplay;
   // The selected cards stand out of the hand.
   c.peek = [](const central::TCardOnTable& card) {
     central::TCardNudge n;

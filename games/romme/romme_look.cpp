@@ -3,12 +3,30 @@
 #include <utility>
 
 #include "core/central.h"
+#include "games/romme/romme.h"
 #include "games/romme/rommeblock.h"
 #include "games/romme/romme_view.h"
 
 namespace romme {
 
 namespace {
+
+// The rules' own dimming: none while cards may go onto the others' melds; the hand always
+// while a card is to be discarded, and the knocker's hand while it chooses its discard.
+bool dimanswer(int n, bool dim) {
+  if (layoffonothers()) return false;
+  const central::TGameState& g = central::cg().gs;
+  const central::TRommeBlock& b = central::cgblock<central::TRommeBlock>();
+  if (n == 1 && g.substep == 6) return true;
+  if (b.ginrummy && b.knocked && !b.knockdiscarded) return true;
+  return dim;
+}
+
+// The hand is being played: neither dealt nor over.
+bool inplay() {
+  const central::TGameState& g = central::cg().gs;
+  return g.phase == 4 && g.substep != 9 && g.substep != 10;
+}
 
 void seats(central::TSeatLook& s) {
   s.meldpiles = true;
@@ -20,7 +38,7 @@ void seats(central::TSeatLook& s) {
   s.seatturnadd = 16.65f;
   s.topfan = central::TOtherFan::flat;
   s.sidefan = central::TOtherFan::flat;
-  s.dimlayoff = true;
+  s.dimanswer = dimanswer;
   s.handorder = true;
   s.handlift = 38;
 }
@@ -30,6 +48,8 @@ void cards(central::TCardLook& c) {
   // Gin Rummy lays its melds on the table stack.
   c.meldtable = [] { return central::cgblock<central::TRommeBlock>().ginrummy != 0; };
   c.layoffpace = true;
+  c.meldeffects = true;
+  c.meldsinplay = inplay;
   // The selected cards of seat 1 stand out of the hand.
   c.peek = [](const central::TCardOnTable& card) {
     central::TCardNudge n;

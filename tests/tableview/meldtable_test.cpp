@@ -20,75 +20,15 @@
 #include "tableview/tablelayout.h"
 #include "tests/core/coretest.h"
 #include "tests/tableview/cardtable.h"
+#include "tests/tableview/meldscene.h"
 #include "tests/tableview/tablescene.h"
 
 namespace {
 
-enum class Game { romme, gin, canasta };
-enum class View { normal, top, side };
-
-const char* name(Game g) { return g == Game::romme ? "romme" : g == Game::gin ? "ginrummy" : "canasta"; }
-const char* name(View v) { return v == View::normal ? "normal" : v == View::top ? "top" : "side"; }
-
-
-class MeldTable : public coretest::Core {
- protected:
-  void TearDown() override {
-    glu::cardtextures() = glu::TCardTextures{};
-    scene.close();
-    glu::tableview_reset_for_test();
-    Core::TearDown();
-  }
-  // The game's table with the hands and piles empty and the meld view on.
-  void open(Game g, View v) {
-    glu::tableview_reset_for_test();
-    options_.top = v == View::top;
-    options_.side = v == View::side;
-    central::install(&options_);
-    std::string error;
-    ASSERT_TRUE(scene.open(1280, 720, 3, error)) << error;
-    ASSERT_TRUE(tabletest::loadcardtextures(error)) << error;
-    auto& cg = central::cg();
-    if (g == Game::canasta) {
-      canasta::registergame();
-      cg.gameid = uint8_t(central::gidcanasta);
-      cg.players = 4;
-    } else {
-      romme::registergame();
-      cg.gameid = uint8_t(central::gidromme);
-      romme::block() = central::TRommeBlock{};
-      romme::block().ginrummy = g == Game::gin ? 1 : 0;
-      romme::applyoptions(romme::TRommeChoices{});
-      cg.players = g == Game::gin ? 2 : 3;
-    }
-    glu::playercount() = cg.players;
-    for (int s = 1; s <= 20; ++s) glu::stacks()[s].anz = 0;
-    central::k12().clear();
-    cg.gs.meldview = 1;
-    glu::layouttable(false);
-  }
-  // A meld of the owner's side on top of stack 12: n cards of one suit from rank `first` on.
-  static void laymeld(int owner, int suit, int first, int n) {
-    const int id = central::k12().newmeld(owner, n);
-    ASSERT_GE(id, 1);
-    typen::TSpieler& t = glu::stacks()[12];
-    for (int i = 1; i <= n; ++i) {
-      typen::TCardSlot& s = t.slot[++t.anz];
-      s = typen::TCardSlot{};
-      s.card.suit = uint8_t(suit);
-      s.card.rank = uint8_t((first + i - 2) % 8 + 1);
-      s.pos.meldid = id;
-      s.pos.meldplace = i;
-      central::k12().melds[id].k[i].tag = uint16_t(t.anz);
-    }
-  }
-  tabletest::TableScene scene;
-  struct Options : central::NoOptions {
-    bool istopview() override { return top; }
-    bool issideview() override { return side; }
-    bool top = false, side = false;
-  } options_;
-};
+using meldscene::Game;
+using meldscene::View;
+using meldscene::name;
+using MeldTable = meldscene::MeldScene;
 
 TEST_F(MeldTable, EveryMeldCardLiesWholeOnTheTable) {
   for (const Game g : {Game::romme, Game::gin, Game::canasta})
@@ -155,6 +95,7 @@ TEST_F(MeldTable, EveryMeldCardLiesWholeOnTheTable) {
           EXPECT_GT(tabletest::colourdistance(pic, bare, p.x, p.y), 40)
               << "card " << p.card << " at (" << p.u << ", " << p.v << ") pixel " << p.x << "," << p.y;
         scene.close();
+        opened = false;
       }
 }
 

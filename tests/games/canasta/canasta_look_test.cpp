@@ -1,5 +1,6 @@
-// What Canasta adds to the cards the table view draws: the talon's count, the melds'
-// owners and the lift of a meld while its owner's name label is hovered.
+// What Canasta adds to the cards the table view draws: the talon's count, and, through the
+// table view's meld effects its look asks for, the melds' owners and the lift of a meld while
+// its owner's name label is hovered.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "games/canasta/canasta_look.h"
+#include "tableview/meldeffects.h"
 #include "tests/games/canasta/canastatest.h"
 
 namespace {
@@ -31,6 +33,7 @@ class Look : public Table {
     on.flight = mo.active != 0 && mo.kind != 1;
     std::vector<central::TCardLabel> out;
     cards().labels(on, out);
+    glu::meldownerlabel(on, out);
     std::vector<std::string> texts;
     for (const auto& l : out) texts.push_back(l.text);
     return texts;
@@ -66,6 +69,8 @@ TEST_F(Look, TheTalonCountsFromTenDownOnItsTopCard) {
 }
 
 TEST_F(Look, TheLastCardOfAnotherSeatsMeldNamesItsOwner) {
+  ASSERT_TRUE(cards().meldeffects);
+  cg().gs.meldview = 1;
   laymeld(1, "Kc Kh Ks");
   laymeld(3, "Qc Qh Qs Qd");
   for (int i = 1; i <= 7; ++i) {
@@ -88,7 +93,9 @@ class Lift : public Look {
       app->setvisibleinstant(app->tabledialog, form.labels[seat], 0);
     }
     central::install(&form);
+    cg().gs.meldview = 1;
   }
+  static float lift(const central::TCardOnTable& on) { return glu::meldliftlevel(on.index, on.moving, false); }
   void TearDown() override {
     central::install(static_cast<central::IForm*>(nullptr));
     central::links().app = nullptr;
@@ -114,24 +121,30 @@ TEST_F(Lift, AMeldRisesWhileItsOwnersLabelShows) {
   central::TCardOnTable on;
   on.stack = canasta::table;
   on.index = 2;
-  EXPECT_EQ(cards().lift(on), 0) << "the label is hidden";
+  EXPECT_EQ(lift(on), 0) << "the label is hidden";
   showlabel(3, 0.7f);
   showlabel(1, 1.0f);
-  EXPECT_FLOAT_EQ(cards().lift(on), 0.7f);
+  EXPECT_FLOAT_EQ(lift(on), 0.7f);
   on.index = 5;
-  EXPECT_EQ(cards().lift(on), 0) << "the player's own melds stay down";
+  EXPECT_EQ(lift(on), 0) << "the player's own melds stay down";
   on.index = 2;
   central::screenmode() = 0;
-  EXPECT_EQ(cards().lift(on), 0) << "no game runs";
+  EXPECT_EQ(lift(on), 0) << "no game runs";
   central::screenmode() = 1;
   on.moving = true;
-  EXPECT_EQ(cards().lift(on), 0) << "a moving card keeps its path";
+  EXPECT_EQ(lift(on), 0) << "a moving card keeps its path";
   on.moving = false;
   cg().gs.akspieler = 1;
-  canasta::block().selhand = cardtest::hand("Kc");
-  EXPECT_EQ(cards().lift(on), 0) << "not while the player has cards selected";
-  canasta::block().selhand = {};
-  EXPECT_FLOAT_EQ(cards().lift(on), 0.7f);
+  cg().gs.bl.selhand = cardtest::hand("Kc");
+  EXPECT_EQ(lift(on), 0) << "not while the player has cards selected";
+  cg().gs.bl.selhand = {};
+  EXPECT_FLOAT_EQ(lift(on), 0.7f);
+  // While lifted the card keeps its mirror image and shadow (motion kind 4); then not.
+  const typen::TCardMotion& motion = glu::stacks()[canasta::table].slot[2].motion;
+  EXPECT_EQ(motion.kind, 4);
+  showlabel(3, 0.0f);
+  EXPECT_EQ(lift(on), 0);
+  EXPECT_EQ(motion.kind, 0);
 }
 
 }  // namespace
