@@ -307,7 +307,7 @@ void TLobbySession::probegames(std::vector<std::string>& answers) {
   if (outside.probehosts)
     outside.probehosts(found, hosts, budget);
   else
-    netscan::scanlan(found, hosts, gameport, budget, "", http_.framestep, nullptr);
+    netscan::scanlan(found, hosts, gameport, budget, "", netdiscovery::TSearchState{}, http_.framestep, nullptr);
   if (http_.state() == 8) http_.setstate(before);
   hideprogress();
   for (size_t i = 0; i < hosts.size(); ++i)
