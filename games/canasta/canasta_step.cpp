@@ -15,6 +15,7 @@
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/canasta/canasta.h"
+#include "games/canasta/canasta_net.h"
 
 namespace canasta {
 
@@ -40,8 +41,12 @@ void say(const char* key, int seat, int code) { gtool::speak(central::linktext(k
 
 // --- the deal ----------------------------------------------------------------------------
 
+// The seat order setting is the local player's: a network game deals clockwise on every
+// program, so that every one deals alike.
+bool backwards() { return gs().direction != 0 && !central::isnetgame(); }
+
 void movetonext() {
-  gs().akspieler = gs().direction != 0 ? prevplayer(-1) : nextplayer(-1);
+  gs().akspieler = backwards() ? prevplayer(-1) : nextplayer(-1);
 }
 
 // The seat's red threes as the selection, tagged with their places.
@@ -64,7 +69,7 @@ void deal() {
   const int n = playercount();
   if (g.substep == 0 && g.dealmode == 1 && !central::isnetgame()) {
     for (int i = 1; i <= n; ++i) {
-      const int seat = g.direction != 0 ? n - i + 1 : i;
+      const int seat = backwards() ? n - i + 1 : i;
       glu::gethand(seat, b.cardsperhand, b.cardsperhand * (i - 1), 0, stock, 0.25f * float(i - 1));
     }
     g.substep = n;
@@ -147,8 +152,10 @@ void prepareturn() {
 }
 
 void asktodraw() {
+  turnstartnet(false);
   gs().substep = 1;
   cg().awaitaction(81);
+  turnstartnet(true);
 }
 
 void drawcards() {
@@ -167,6 +174,8 @@ void drawcards() {
 void takepile() {
   central::TCanastaBlock& b = block();
   b.drawsource = pile;
+  // Another seat remarks on the pile (only where voices are heard: the choice is cosmetic).
+  if (central::soundcontainer()) comment(5, pilecommenter(), count(pile));
   glu::amove(pile, count(pile), gs().akspieler, 0, glu::amtTakePile, 1, 0);
   b.tookpile = 1;
   if (b.pileway == 1) {
@@ -223,6 +232,7 @@ void aftercards() {
   central::TCanastaBlock& b = block();
   const int seat = gs().akspieler;
   const THand threes = redthrees(seat);
+  if (threes.anz > 0) comment(3, seat, 0);
   if (threes.anz > 0) {
     b.red3pending = 1;
     b.red3count = threes.anz;
@@ -255,6 +265,9 @@ void aftercards() {
   b.autolegen = 0;
   ++b.menucount;
   gs().substep = 3;
+  // Every program of a network game lays the hand out in the same order before the meld
+  // question, so that the places a selection names agree.
+  if (central::isnetgame()) central::netport()->sortturnhand();
   // Every meld question starts with no card raised: the cards of the last selection have
   // left the hand or been lowered.
   gs().bl.selhand = THand{};
@@ -344,6 +357,7 @@ void discard(int pos) {
 
 void endturn() {
   central::TCanastaBlock& b = block();
+  turnendnet();
   b.lastseat = gs().akspieler;
   gs().akspieler = nextplayer(-1);
   gs().substep = 0;
@@ -412,6 +426,7 @@ void takeanswer(const central::TMove& m) {
       return;
     case 3:
       if (!meldfits(m, why)) return refuse(m, why);
+      renewturn(m.type == central::mtpick ? layoffanswer : m.res_ii, g.bl.selhand.anz);
       cg().takemove(m);
       answer(m);
       return;
