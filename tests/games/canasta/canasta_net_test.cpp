@@ -201,6 +201,48 @@ TEST_F(CanastaTurnTime, FinishingStartsTheDiscardsTimeAndTheTurnsEndRestoresTheA
   EXPECT_EQ(net().actionallowance(), 1);
 }
 
+TEST_F(CanastaTurnTime, EveryProgramNamesTheSamePlayerAsDealer) {
+  // The same talon on two programs: this one player 1, then player 3 of four (players 3, 4,
+  // 1, 2 at seats 1..4).
+  canasta::builddeck();
+  struct Case {
+    const char* what;
+    int firstdealer, nextdealer;
+    bool newmatch;
+  } cases[] = {
+      {"random first dealer", 1, 5, true}, {"player 2 first", 3, 5, true},
+      {"as the first dealer", 1, 7, false}, {"the winner, all equal", 1, 3, false},
+      {"the loser, all equal", 1, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> players;
+    for (int own : {1, 3}) {
+      net().resetslots();
+      net().setownplayer(own, "Cleo");
+      canasta::block().firstdealer = c.firstdealer;
+      canasta::block().nextdealer = c.nextdealer;
+      cg().gs.gamecount = 1;
+      players.push_back(central::seattoplayer(canasta::choosedealer(c.newmatch)));
+    }
+    EXPECT_EQ(players[0], players[1]);
+    if (c.firstdealer == 3) {
+      EXPECT_EQ(players[0], 2);
+    }
+    if (c.nextdealer == 3 || c.nextdealer == 4) {
+      EXPECT_EQ(players[0], 1);  // the lowest player
+    }
+  }
+  // The talon's order picks the player: another shuffle, in the end another player.
+  const int first = canasta::netdealer(4);
+  bool other = false;
+  for (int i = 0; i < 20 && !other; ++i) {
+    canasta::builddeck();
+    other = canasta::netdealer(4) != first;
+  }
+  EXPECT_TRUE(other);
+}
+
 TEST_F(CanastaNet, RemarksByEventAndTheSeatThatRemarksOnAPile) {
   struct Case {
     int event, value;
