@@ -282,6 +282,7 @@ TEST_F(CanastaTurn, ThePileIsRefusedInTheCasesTheRulesName) {
     const char* pile;
     bool own;
     bool takes;
+    int pairplan = -1;  // the points of the turn's plan with the top card's pair
   };
   const Case cases[] = {
       {"one card in hand, one on the pile", "Kc", "Kd", true, false},
@@ -289,10 +290,14 @@ TEST_F(CanastaTurn, ThePileIsRefusedInTheCasesTheRulesName) {
       {"a wild card on top", "9d 9h 9c", "Kd 2c", true, false},
       {"a pair and enough left", "Kc Ks 5d 6d", "Kd", true, true},
       {"under two cards left without a canasta", "Kc Ks 5d", "Kd", true, false},
+      {"frozen, a pair and enough left", "Kc Ks 5d 6d", "2c Kd", true, true, 30},
+      // The automatic meld would leave one card and no canasta: the turn could not end.
+      {"frozen, one card left without a canasta", "Kc Ks", "2c Kd", true, false, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fresh(4);
+    canasta::block().pairplanpoints = c.pairplan;
     canasta::block().firstmeld[2] = c.own;
     sethand(2, c.hand);
     setpile(c.pile);
