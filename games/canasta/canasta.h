@@ -160,6 +160,12 @@ int pilecommenter();
 // The player a network game's random dealer is: 1..players, from the order of the talon that
 // every program holds alike.
 int netdealer(int players);
+// Keeps the description of an automatic move of the rules (the last five are kept).
+void notemove(const std::string& text);
+// After a turn: a side that took the pile with its first meld due and melded less than the
+// minimum is reported ("ATTENTION!", with the computer's plan and the last automatic moves);
+// a check of the program's own, which the self-play counts as a fault.
+void checkfirstmeld();
 // The first meld's minimum for a match score.
 int minimumfor(int32_t score);
 

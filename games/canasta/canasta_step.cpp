@@ -100,6 +100,7 @@ void deal() {
     ++g.substep;
     const THand threes = redthrees(g.akspieler);
     if (threes.anz > 0) {
+      notemove("autoablauf: nach austeilen neuen 3er-stapel auslegen");
       b.autolegen = 1;
       b.red3pending = 1;
       b.red3count = threes.anz;
@@ -218,6 +219,8 @@ void meldfrozentop() {
   b.autolegen = 1;
   b.turnpoints += setpoints(sel);
   const int meld = sidemeldbyrank(seat, b.spielmit2zwang.rank);
+  notemove(meld != 0 ? "autoablauf: 3er-stapel wegen mit2zwang anlegen: 1/3"
+                     : "autoablauf: 3er-stapel wegen mit2zwang neu auslegen");
   if (meld != 0) {
     block().selhand = gs().bl.selhand = sel;
     const THand m = meldcards(meld);
@@ -243,6 +246,7 @@ void aftercards() {
       const THand m = meldcards(side.k[i].tag);
       if (m.anz > 0 && isredthree(m.k[1])) stackid = side.k[i].tag;
     }
+    notemove(stackid != 0 ? "autoablauf: an ROT3er-stapel anlegen" : "autoablauf: neuen ROT3er-stapel auslegen");
     if (stackid != 0) {
       block().selhand = gs().bl.selhand = threes;
       const THand m = meldcards(stackid);
@@ -358,6 +362,7 @@ void discard(int pos) {
 void endturn() {
   central::TCanastaBlock& b = block();
   turnendnet();
+  checkfirstmeld();
   b.lastseat = gs().akspieler;
   gs().akspieler = nextplayer(-1);
   gs().substep = 0;
@@ -525,6 +530,27 @@ void play(const central::TMove* move) {
 }
 
 }  // namespace
+
+void notemove(const std::string& text) {
+  auto& notes = block().autonotes;
+  for (size_t i = 0; i + 1 < notes.size(); ++i) notes[i] = notes[i + 1];
+  notes.back() = text;
+}
+
+void checkfirstmeld() {
+  const central::TCanastaBlock& b = block();
+  const int seat = gs().akspieler;
+  int points = 0;
+  const THand ids = sidemelds(seat);
+  for (int i = 1; i <= ids.anz; ++i) points += setpoints(meldcards(ids.k[i].tag));
+  if (points <= 0 || points >= b.minpoints || b.drawsource != pile) return;
+  std::string text = "ATTENTION! First melds Spi" + std::to_string(seat) + ": " + std::to_string(points) + " < " +
+                     std::to_string(b.minpoints) + ", Plan " + std::to_string(b.planactive) + "/" +
+                     std::to_string(b.plankind) + "/" + std::to_string(b.planstep) + "/" +
+                     std::to_string(b.aiplan.count);
+  for (size_t i = 0; i < b.autonotes.size(); ++i) text += "\r" + std::to_string(i + 1) + ". " + b.autonotes[i];
+  gtool::warn(text);
+}
 
 int nextplayer(int seat) {
   if (seat < 0) seat = gs().akspieler;
