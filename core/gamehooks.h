@@ -537,6 +537,9 @@ struct TGameHooks {
   // The game's rows of the network dialog: index r - 1 holds row r for r = 1 and 3..9 (row 2,
   // the time limit, is every game's and is not kept here). Empty: the game offers no rules.
   std::vector<TNetOptionRow> netrows;
+  // The host's rows fitted to each other after every change: the chosen value of rows 1..9
+  // and whether the host may change each (empty: every row stands alone).
+  std::function<void(std::array<int32_t, 10>& values, std::array<bool, 10>& changeable)> netrowsfit;
   // How far the rows' labels sit above their selectors in the network dialog.
   int32_t netlabelrise = 10;
   // Sets the game's option block from the rules of a network game.

@@ -73,6 +73,13 @@ class TNetPort {
   virtual int turnwarning() = 0;
   // Turns counted by the network object (the Skat skat question reads it).
   virtual int turncounter() = 0;
+  // A game whose seat acts several times a turn keeps the turn alive: the timer runs and its
+  // time is not over yet; its time counted anew from now; and the actions that may still
+  // renew it (the network object starts with 3).
+  virtual bool turnintime() { return false; }
+  virtual void renewturntime() {}
+  virtual int32_t actionallowance() { return 0; }
+  virtual void setactionallowance(int32_t value) { (void)value; }
 
   // --- chat --------------------------------------------------------------------------------
   // The chat dialog (0 none) and opening its input.
@@ -90,6 +97,8 @@ class TNetPort {
     (void)player;
     return nullptr;
   }
+  // Ages the bubble texts by the time passed and `steps` game steps.
+  virtual void agechat(int steps) { (void)steps; }
 
   // --- the end of a game -----------------------------------------------------------------
   // The own state byte (3 after the end of a game) and sending it in a STATUS record.

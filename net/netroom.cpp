@@ -115,6 +115,12 @@ void rulerows(NetzInterface::TNetz& net, TNetRoom& room, bool build, bool host) 
     else if (forced >= 1 && forced <= count) value = forced;
     net.rows[size_t(n)] = value;
   }
+  const auto& fit = central::currenthooks().netrowsfit;
+  if (!host || !fit) return;
+  std::array<bool, 10> changeable{};
+  for (int n = 1; n <= 9; ++n) changeable[size_t(n)] = room.rows[size_t(n)].enabled;
+  fit(net.rows, changeable);
+  for (int n = 1; n <= 9; ++n) room.rows[size_t(n)].enabled = changeable[size_t(n)];
 }
 
 void refreshonce(NetzInterface::TNetz& net, TNetRoom& room, bool build, bool reset) {

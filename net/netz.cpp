@@ -2,6 +2,7 @@
 // per-frame step.
 #include "net/netz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -207,6 +208,10 @@ void TNetz::showerror(int code) {
 }
 
 // --- the turn timer ---------------------------------------------------------------------------------
+
+bool TNetz::turnintime() {
+  return timer_.running && now() >= timer_.start && now() - timer_.start <= uint64_t(std::max(0, timer_.length));
+}
 
 void TNetz::startturntimer(int length) {
   // Offline a time-limit option left over from a network game starts nothing.

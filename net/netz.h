@@ -265,8 +265,6 @@ class TNetz : public central::TNetPort {
   void setgameover(bool on) { gameover_ = on; }
   // An internet game (lobby or relay server), set by the lobby code.
   bool internet = false;
-  // The actions the rules may still take while the turn timer runs (3 when made).
-  int32_t actionallowance = 3;
 
   // --- records and queues ------------------------------------------------------------------
   // A record started with the own tag.
@@ -317,6 +315,10 @@ class TNetz : public central::TNetPort {
   // --- the turn timer -------------------------------------------------------------------------
   bool turntimerrunning() override { return timer_.running; }
   void stopturntimer() override { timer_.running = false; }
+  bool turnintime() override;
+  void renewturntime() override { timer_.start = now(); }
+  int32_t actionallowance() override { return actionallowance_; }
+  void setactionallowance(int32_t value) override { actionallowance_ = value; }
   // Starts the turn timer of the seat on turn: `length` ms, or (0 or less) the length of the
   // time-limit option. Nothing outside a network game, without that option, while one runs,
   // or at the end of a game with seat 1 on turn.
@@ -354,7 +356,7 @@ class TNetz : public central::TNetPort {
   // The bubble texts of a player, newest first, joined by CR, character 5, CR.
   std::string getchattext(int player);
   // Ages the bubble texts by the time passed and `steps` game steps.
-  void agechat(int steps);
+  void agechat(int steps) override;
   // The pop-up stage of a player's bubble (0 new, 2 popping up, 3 shown); 0..10.
   int32_t& bubblestage(int player);
   // The same for the table view (outside 0..10: null).
@@ -422,6 +424,8 @@ class TNetz : public central::TNetPort {
   bool labelmarked_ = false;
   bool joinpending_ = false;  // a join request went out and its reply has not come
 
+  // The actions the rules may still take while the turn timer runs (3 when made).
+  int32_t actionallowance_ = 3;
   struct Timer {
     bool running = false;
     bool fromoption = false;

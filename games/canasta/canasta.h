@@ -144,6 +144,28 @@ void endhand();
 // The next seat after `seat` (-1: the seat on turn), and the one before it.
 int nextplayer(int seat);
 int prevplayer(int seat);
+// What a seat says on a comment event: the sound container's comment kind (0 an emotion, 1
+// the canasta call), the emotion range and the rating; rating 0: nothing.
+struct TRemark {
+  int kind = 0, low = 0, high = 0, rating = 0;
+};
+TRemark remarkfor(int event, int value, bool meldedbefore);
+// A seat's voice comment on event 1 (down to one card), 2 (pleased), 3 (a red three drawn),
+// 4 (a pile of `value` cards taken), 5 (another seat took a pile of `value` cards) or 10
+// (a canasta completed). Only computer seats speak; nothing without sound.
+void comment(int event, int seat, int value);
+// The seat that remarks on a pile taken by the seat on turn: a random seat, its neighbour
+// when it sits on the taker's side.
+int pilecommenter();
+// The player a network game's random dealer is: 1..players, from the order of the talon that
+// every program holds alike.
+int netdealer(int players);
+// Keeps the description of an automatic move of the rules (the last five are kept).
+void notemove(const std::string& text);
+// After a turn: a side that took the pile with its first meld due and melded less than the
+// minimum is reported ("ATTENTION!", with the computer's plan and the last automatic moves);
+// a check of the program's own, which the self-play counts as a fault.
+void checkfirstmeld();
 // The first meld's minimum for a match score.
 int minimumfor(int32_t score);
 

@@ -8,6 +8,7 @@
 #include "games/canasta/canasta.h"
 #include "games/canasta/canasta_look.h"
 #include "games/canasta/canasta_menu.h"
+#include "games/canasta/canasta_net.h"
 #include "games/canasta/canasta_optionpage.h"
 #include "games/canasta/canastaki.h"
 
@@ -89,6 +90,11 @@ void registergame() {
   h.optionpage = optionpage;
   optionlayout(h.optionlayout);
   h.optionschanged = optionschanged;
+  // Network play: the rows of the network dialog, the team row following the player count.
+  h.netrows = netrows();
+  h.netrowsfit = checkteamrow;
+  h.applynetrules = applynetrules;
+  h.netoptionline = netoptionline;
   central::registergame(central::gidcanasta, h);
   central::registergsblock(central::gidcanasta, {writeblock, readblock});
 }

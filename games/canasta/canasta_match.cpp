@@ -26,20 +26,35 @@ std::string limittext(int32_t limit) {
 
 }  // namespace
 
+int netdealer(int players) {
+  // The talon's order, which every program of a network game holds alike, picks the player.
+  const typen::TSpieler& st = glu::stacks()[stock];
+  uint32_t h = 2166136261u;
+  for (int i = 1; i <= st.anz; ++i) h = (h ^ uint32_t(st.slot[i].card.rank * 8 + st.slot[i].card.suit)) * 16777619u;
+  return int(h % uint32_t(std::max(1, players))) + 1;
+}
+
 int choosedealer(bool newmatch) {
   const central::TCanastaBlock& b = block();
   const int n = playercount();
-  const auto randomseat = [n] { return 2 + gtool::gamerandom().below(n - 1); };
+  const bool net = central::isnetgame();
+  // Offline a random dealer is never the local player; in a network game every program
+  // names the same player, whose seat differs from program to program.
+  const auto randomseat = [n, net] {
+    return net ? central::playertoseat(netdealer(n)) : 2 + gtool::gamerandom().below(n - 1);
+  };
   if (newmatch || b.nextdealer == 7) {
     if (b.firstdealer <= 1 || b.firstdealer - 1 > n) return randomseat();
-    return b.firstdealer - 1;
+    return central::playertoseat(b.firstdealer - 1);
   }
   const int game = gs().gamecount;
+  // On equal scores the lower seat, counted by player numbers in a network game.
   const auto best = [&](bool highest) {
     int seat = 1;
     for (int s = 2; s <= n; ++s) {
       const int32_t v = cg().lookup201(game, s), w = cg().lookup201(game, seat);
       if (highest ? v > w : v < w) seat = s;
+      else if (v == w && central::seattoplayer(s) < central::seattoplayer(seat)) seat = s;
     }
     return seat;
   };

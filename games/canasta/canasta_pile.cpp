@@ -66,9 +66,11 @@ bool cantakediscard() {
   if (p.anz == 1 && count(seat) == 1) return false;
   const int rest = p.anz - 1;
   if (b.pilefrozen) {
-    // A frozen pile needs a natural pair of the top card's rank and a plan worth the minimum.
+    // A frozen pile needs a natural pair of the top card's rank and a plan worth the minimum,
+    // and it must leave a card to discard once the pair and the top card are melded (a plan
+    // worth points alone would let a seat take a pile it cannot end its turn with).
     if (!haspair(seat, top.rank) || b.pairplanpoints < b.minpoints) return false;
-    if (b.pairplanpoints <= 0 && !cantakewith(seat, top, rest)) return false;
+    if (!cantakewith(seat, top, rest)) return false;
     b.pileway = 1;
   } else if (activefirstmelddue()) {
     if (b.maxplanpoints < b.minpoints || !cantakewith(seat, top, rest)) return false;

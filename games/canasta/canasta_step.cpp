@@ -15,6 +15,7 @@
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/canasta/canasta.h"
+#include "games/canasta/canasta_net.h"
 
 namespace canasta {
 
@@ -40,8 +41,12 @@ void say(const char* key, int seat, int code) { gtool::speak(central::linktext(k
 
 // --- the deal ----------------------------------------------------------------------------
 
+// The seat order setting is the local player's: a network game deals clockwise on every
+// program, so that every one deals alike.
+bool backwards() { return gs().direction != 0 && !central::isnetgame(); }
+
 void movetonext() {
-  gs().akspieler = gs().direction != 0 ? prevplayer(-1) : nextplayer(-1);
+  gs().akspieler = backwards() ? prevplayer(-1) : nextplayer(-1);
 }
 
 // The seat's red threes as the selection, tagged with their places.
@@ -64,7 +69,7 @@ void deal() {
   const int n = playercount();
   if (g.substep == 0 && g.dealmode == 1 && !central::isnetgame()) {
     for (int i = 1; i <= n; ++i) {
-      const int seat = g.direction != 0 ? n - i + 1 : i;
+      const int seat = backwards() ? n - i + 1 : i;
       glu::gethand(seat, b.cardsperhand, b.cardsperhand * (i - 1), 0, stock, 0.25f * float(i - 1));
     }
     g.substep = n;
@@ -95,6 +100,7 @@ void deal() {
     ++g.substep;
     const THand threes = redthrees(g.akspieler);
     if (threes.anz > 0) {
+      notemove("autoablauf: nach austeilen neuen 3er-stapel auslegen");
       b.autolegen = 1;
       b.red3pending = 1;
       b.red3count = threes.anz;
@@ -147,8 +153,10 @@ void prepareturn() {
 }
 
 void asktodraw() {
+  turnstartnet(false);
   gs().substep = 1;
   cg().awaitaction(81);
+  turnstartnet(true);
 }
 
 void drawcards() {
@@ -167,6 +175,8 @@ void drawcards() {
 void takepile() {
   central::TCanastaBlock& b = block();
   b.drawsource = pile;
+  // Another seat remarks on the pile (only where voices are heard: the choice is cosmetic).
+  if (central::soundcontainer()) comment(5, pilecommenter(), count(pile));
   glu::amove(pile, count(pile), gs().akspieler, 0, glu::amtTakePile, 1, 0);
   b.tookpile = 1;
   if (b.pileway == 1) {
@@ -209,6 +219,8 @@ void meldfrozentop() {
   b.autolegen = 1;
   b.turnpoints += setpoints(sel);
   const int meld = sidemeldbyrank(seat, b.spielmit2zwang.rank);
+  notemove(meld != 0 ? "autoablauf: 3er-stapel wegen mit2zwang anlegen: 1/3"
+                     : "autoablauf: 3er-stapel wegen mit2zwang neu auslegen");
   if (meld != 0) {
     block().selhand = gs().bl.selhand = sel;
     const THand m = meldcards(meld);
@@ -223,6 +235,7 @@ void aftercards() {
   central::TCanastaBlock& b = block();
   const int seat = gs().akspieler;
   const THand threes = redthrees(seat);
+  if (threes.anz > 0) comment(3, seat, 0);
   if (threes.anz > 0) {
     b.red3pending = 1;
     b.red3count = threes.anz;
@@ -233,6 +246,7 @@ void aftercards() {
       const THand m = meldcards(side.k[i].tag);
       if (m.anz > 0 && isredthree(m.k[1])) stackid = side.k[i].tag;
     }
+    notemove(stackid != 0 ? "autoablauf: an ROT3er-stapel anlegen" : "autoablauf: neuen ROT3er-stapel auslegen");
     if (stackid != 0) {
       block().selhand = gs().bl.selhand = threes;
       const THand m = meldcards(stackid);
@@ -255,6 +269,9 @@ void aftercards() {
   b.autolegen = 0;
   ++b.menucount;
   gs().substep = 3;
+  // Every program of a network game lays the hand out in the same order before the meld
+  // question, so that the places a selection names agree.
+  if (central::isnetgame()) central::netport()->sortturnhand();
   // Every meld question starts with no card raised: the cards of the last selection have
   // left the hand or been lowered.
   gs().bl.selhand = THand{};
@@ -344,6 +361,8 @@ void discard(int pos) {
 
 void endturn() {
   central::TCanastaBlock& b = block();
+  turnendnet();
+  checkfirstmeld();
   b.lastseat = gs().akspieler;
   gs().akspieler = nextplayer(-1);
   gs().substep = 0;
@@ -412,6 +431,7 @@ void takeanswer(const central::TMove& m) {
       return;
     case 3:
       if (!meldfits(m, why)) return refuse(m, why);
+      renewturn(m.type == central::mtpick ? layoffanswer : m.res_ii, g.bl.selhand.anz);
       cg().takemove(m);
       answer(m);
       return;
@@ -510,6 +530,27 @@ void play(const central::TMove* move) {
 }
 
 }  // namespace
+
+void notemove(const std::string& text) {
+  auto& notes = block().autonotes;
+  for (size_t i = 0; i + 1 < notes.size(); ++i) notes[i] = notes[i + 1];
+  notes.back() = text;
+}
+
+void checkfirstmeld() {
+  const central::TCanastaBlock& b = block();
+  const int seat = gs().akspieler;
+  int points = 0;
+  const THand ids = sidemelds(seat);
+  for (int i = 1; i <= ids.anz; ++i) points += setpoints(meldcards(ids.k[i].tag));
+  if (points <= 0 || points >= b.minpoints || b.drawsource != pile) return;
+  std::string text = "ATTENTION! First melds Spi" + std::to_string(seat) + ": " + std::to_string(points) + " < " +
+                     std::to_string(b.minpoints) + ", Plan " + std::to_string(b.planactive) + "/" +
+                     std::to_string(b.plankind) + "/" + std::to_string(b.planstep) + "/" +
+                     std::to_string(b.aiplan.count);
+  for (size_t i = 0; i < b.autonotes.size(); ++i) text += "\r" + std::to_string(i + 1) + ". " + b.autonotes[i];
+  gtool::warn(text);
+}
 
 int nextplayer(int seat) {
   if (seat < 0) seat = gs().akspieler;

@@ -2,7 +2,9 @@
 // The Canasta block: the game's record in the game state's block region, reached through
 // central::gameblock<TCanastaBlock>(gs). The options come first, in the order the option
 // dialog and the network rules fill them, then the state of the turn.
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/typen.h"
 
@@ -99,6 +101,9 @@ struct TCanastaBlock {
   int32_t partnernotice = 0;     // the team notice was shown in this match
   // The self-play changes the seats, the sides and the rules from game to game (not saved).
   uint8_t selfplay = 0;
+  // The last five automatic moves of the rules, newest last, for the first-meld check's
+  // report (not saved).
+  std::array<std::string, 5> autonotes{};
 
   TCanastaBlock() {
     for (int s = 1; s <= 6; ++s) team[s] = s;

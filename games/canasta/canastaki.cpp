@@ -3,6 +3,7 @@
 // and the discard. Every move it posts is one the open question takes.
 #include "games/canasta/canastaki.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/central.h"
@@ -210,8 +211,11 @@ bool playtowardcanasta(int seat, const THand& hand) {
 
 // Taking the pile before the first meld binds the turn to reach the minimum (its top card is
 // melded at once from a frozen pile, and the turn cannot end below the minimum): the planner
-// must find the minimum in the hand with the whole pile, the top card used.
+// must find the minimum in the hand with the whole pile, the top card used, and leave a card
+// to discard, or a canasta. A frozen pile's top card is melded with two naturals of its rank
+// (no wild card) before the planner gets the rest.
 bool pileusable(int seat) {
+  central::TCanastaBlock& b = cn::block();
   THand all = cn::handof(seat);
   const typen::TSpieler& p = glu::stacks()[cn::pile];
   for (int i = 1; i <= p.anz; ++i) {
@@ -219,9 +223,24 @@ bool pileusable(int seat) {
     c.tag = uint16_t(all.anz + 1);
     skat_1::handaddk(all, c);
   }
+  const TCard top = cn::topdiscard();
+  TCard forced = top;
+  int automatic = 0;
+  const int minimum = b.minpoints;
+  if (b.pileway == 1) {
+    THand meld;
+    for (int i = all.anz; i >= 1 && meld.anz < 3; --i)
+      if (all.k[i].rank == top.rank) skat_1::handaddk(meld, skat_1::removeat(all, i));
+    if (meld.anz < 3) return false;
+    automatic = cn::setpoints(meld);
+    forced = TCard{};
+    b.minpoints = std::max(0, minimum - automatic);
+  }
   cn::TPlan plan;
-  cn::maxplan(seat, all, cn::topdiscard(), plan, false);
-  return plan.count > 0;
+  cn::maxplan(seat, all, forced, plan, false);
+  b.minpoints = minimum;
+  if (plan.count == 0 && automatic < minimum) return false;
+  return all.anz - plancards(plan, 1) >= 2 || cn::planhascanasta(plan) || cn::hascanasta(seat);
 }
 
 // While the turn may not end (the minimum not reached, or a last card without a canasta):

@@ -254,6 +254,37 @@ int choosediscard() {
   return best;
 }
 
+namespace {
+
+// The seat on turn remarks on a pile it takes, on its last card and on a canasta it completes.
+void remark(int type, int res_i, int res_ii) {
+  if (!central::soundcontainer()) return;
+  const central::TGameState& g = cg().gs;
+  const int seat = g.akspieler;
+  const int held = glu::stacks()[seat].anz;
+  const THand& sel = g.bl.selhand;
+  const int piled = glu::stacks()[cn::pile].anz;
+  if (type == central::mtpick && res_i == cn::pile) {
+    if (piled > 2) cn::comment(4, seat, piled);
+    return;
+  }
+  const bool layoff = type == central::mtpick && res_i == cn::table;
+  const bool newmeld = type == central::mtbutton && res_ii == cn::ansmeld;
+  if ((layoff || (newmeld && sel.anz > 1)) && held - sel.anz == 1) cn::comment(1, seat, 0);
+  if (g.substep != 3) return;
+  bool canasta = newmeld && sel.anz > 6;
+  const int meld = layoff && res_ii >= 1 && res_ii <= glu::stacks()[cn::table].anz
+                       ? glu::stacks()[cn::table].slot[res_ii].pos.meldid
+                       : 0;
+  if (meld != 0) {
+    const int cards = cn::meldcards(meld).anz;
+    canasta = cards < 7 && (cards == 6 || cards + sel.anz >= 7);
+  }
+  if (canasta) cn::comment(10, seat, 0);
+}
+
+}  // namespace
+
 void observemove(int type, int res_i, int res_ii) {
   const central::TGameState& g = cg().gs;
   if (g.phase != 4 || (central::screenmode() != 1 && central::screenmode() != 2)) return;
@@ -261,6 +292,7 @@ void observemove(int type, int res_i, int res_ii) {
   if (!validseat(seat)) return;
   const typen::TSpieler& hand = glu::stacks()[seat];
   const THand& sel = g.bl.selhand;
+  remark(type, res_i, res_ii);
   if (type == central::mtpick && res_i == cn::pile) {
     rememberpile(seat);
   } else if (type == central::mtpick && res_i == cn::stock) {

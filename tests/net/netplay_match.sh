@@ -92,9 +92,20 @@ for i in $stayed; do
   [ "$(sed -n 's/^Nummer am Ende: //p' "$dir/p$i")" = "$(sed -n 's/^Eigene Nummer: //p' "$dir/p$i")" ] ||
     { echo "program $i ends with another number"; exit 1; }
 done
-# The match went to its end: as many games as the host's options say.
-want=$(sed -n 's/^Optionen: Spiele=\([0-9]*\).*/\1/p' "$dir/p$first")
-[ "$(games "$dir/p$first" | wc -l)" -eq "$want" ] || { echo "not $want games"; exit 1; }
+# The match went to its end: as many games as the host's options say; without a limit of
+# games (99999), up to the first game whose match score reaches the point limit.
+want=$(sed -n 's/^Optionen: \(.* \)\{0,1\}Spiele=\([0-9]*\).*/\2/p' "$dir/p$first")
+if [ "$want" = 99999 ]; then
+  limit=$(sed -n 's/^Optionen: .* Punkte=\([0-9]*\).*/\1/p' "$dir/p$first")
+  reached=$(games "$dir/p$first" | awk -v limit="$limit" '{
+      top = -1e9
+      for (f = 1; f <= NF; ++f) if ($f == "Punkte") for (g = f + 1; $g ~ /^[0-9]+=/; ++g) {
+        split($g, kv, "="); if (kv[2] + 0 > top) top = kv[2] + 0 }
+      if (top >= limit) { print NR; exit } }')
+  [ "$reached" = "$(games "$dir/p$first" | wc -l)" ] || { echo "the match did not end at its point limit $limit"; exit 1; }
+else
+  [ "$(games "$dir/p$first" | wc -l)" -eq "$want" ] || { echo "not $want games"; exit 1; }
+fi
 if [ "$mode" = killhost ]; then
   # The old host's seat is the computer's everywhere; nobody else dropped out before the end.
   for i in $stayed; do

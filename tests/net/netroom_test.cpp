@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,30 @@ TEST_F(NetRoom, AForcedRowHoldsOnEveryRefreshAnInitialOneOnlyOnTheFirstBuild) {
   h.room.codes = "f5=7";
   refreshnetdialog(h.net, h.room, true, false);
   EXPECT_EQ(h.net.rows[5], 2);
+}
+
+TEST_F(NetRoom, TheGamesRowFitTiesARowToThePlayerCountOnTheHostOnly) {
+  // A game whose row 4 only counts with four players: fixed to its first value and locked
+  // with any other count.
+  central::gamerecord(central::gidschafkopf).netrowsfit = [](std::array<int32_t, 10>& values,
+                                                             std::array<bool, 10>& changeable) {
+    if (values[1] + 1 != 4) values[4] = 1;
+    changeable[4] = changeable[4] && values[1] + 1 == 4;
+  };
+  Program& h = host();
+  ASSERT_TRUE(setrow(h.net, h.room, 1, 3));  // 4 players
+  EXPECT_TRUE(h.room.rows[4].enabled);
+  EXPECT_TRUE(setrow(h.net, h.room, 4, 3));
+  EXPECT_EQ(h.net.rows[4], 3);
+  EXPECT_TRUE(setrow(h.net, h.room, 1, 2));  // 3 players
+  EXPECT_EQ(h.net.rows[4], 1);
+  EXPECT_FALSE(h.room.rows[4].enabled);
+  EXPECT_FALSE(setrow(h.net, h.room, 4, 3));
+  // A client's rows are the host's: the fit leaves them alone.
+  Program& c = join(h, "Bert");
+  EXPECT_TRUE(until([&] { return c.net.rows[1] == 2; }));
+  EXPECT_FALSE(c.room.rows[4].enabled);
+  EXPECT_EQ(c.net.rows[4], 1);
 }
 
 // --- seats, start and countdown ----------------------------------------------------------------

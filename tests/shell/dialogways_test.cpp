@@ -266,7 +266,8 @@ TEST_F(Ways, NetworkPlayIsOnlyForGamesWithNetworkRules) {
     int game;
     bool on;
   };
-  for (const Case c : {Case{central::gidschafkopf, true}, Case{central::giddoppelkopf, true}, Case{central::gidskat, false}}) {
+  for (const Case c : {Case{central::gidschafkopf, true}, Case{central::giddoppelkopf, true},
+                       Case{central::gidcanasta, true}, Case{central::gidskat, false}}) {
     SCOPED_TRACE(c.game);
     central::cg().gs.menugame = uint8_t(c.game);
     app().opendialog(d);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 #include "tests/games/canasta/canastatest.h"
+#include "platform/sys/log.h"
 
 namespace canastatest {
 namespace {
@@ -282,6 +284,7 @@ TEST_F(CanastaTurn, ThePileIsRefusedInTheCasesTheRulesName) {
     const char* pile;
     bool own;
     bool takes;
+    int pairplan = -1;  // the points of the turn's plan with the top card's pair
   };
   const Case cases[] = {
       {"one card in hand, one on the pile", "Kc", "Kd", true, false},
@@ -289,10 +292,14 @@ TEST_F(CanastaTurn, ThePileIsRefusedInTheCasesTheRulesName) {
       {"a wild card on top", "9d 9h 9c", "Kd 2c", true, false},
       {"a pair and enough left", "Kc Ks 5d 6d", "Kd", true, true},
       {"under two cards left without a canasta", "Kc Ks 5d", "Kd", true, false},
+      {"frozen, a pair and enough left", "Kc Ks 5d 6d", "2c Kd", true, true, 30},
+      // The automatic meld would leave one card and no canasta: the turn could not end.
+      {"frozen, one card left without a canasta", "Kc Ks", "2c Kd", true, false, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fresh(4);
+    canasta::block().pairplanpoints = c.pairplan;
     canasta::block().firstmeld[2] = c.own;
     sethand(2, c.hand);
     setpile(c.pile);
@@ -577,6 +584,39 @@ TEST_F(CanastaTurn, TheDealerRulesAndTheMatchEnd) {
     EXPECT_EQ(canasta::highscoretable(), 3);
     cg().gs.gamecount = 15;
     EXPECT_EQ(canasta::highscoretable(), team ? 1 : 2);
+  }
+}
+
+TEST_F(CanastaTurn, TheFirstMeldCheckReportsASideBelowItsMinimumAfterTakingThePile) {
+  struct Case {
+    const char* what;
+    const char* meld;
+    int source;
+    bool reported;
+  } cases[] = {
+      {"took the pile, 30 of 50", "9c 9d 9h", canasta::pile, true},
+      {"took the pile, 60 of 50", "Kc Kd Xc", canasta::pile, false},
+      {"drew from the stock", "9c 9d 9h", canasta::stock, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh(4);
+    sys::clear_reports();
+    cg().gs.akspieler = 2;
+    laymeld(2, c.meld);
+    central::TCanastaBlock& b = canasta::block();
+    b.minpoints = 50;
+    b.drawsource = c.source;
+    canasta::notemove("autoablauf: 3er-stapel wegen mit2zwang neu auslegen");
+    canasta::checkfirstmeld();
+    std::string found;
+    for (const std::string& r : sys::recent_reports())
+      if (r.find("ATTENTION! First melds Spi2") != std::string::npos) found = r;
+    EXPECT_EQ(!found.empty(), c.reported);
+    if (c.reported) {
+      EXPECT_NE(found.find("30 < 50"), std::string::npos) << found;
+      EXPECT_NE(found.find("5. autoablauf: 3er-stapel wegen mit2zwang neu auslegen"), std::string::npos) << found;
+    }
   }
 }
 

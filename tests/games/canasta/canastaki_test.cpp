@@ -142,12 +142,19 @@ TEST_F(Computer, ThePileIsLeftWhenTheTurnCouldNotEndAfterTakingIt) {
     const char* pile;
     bool due, frozen;
     int from;
+    int minimum = 50;
   };
   const Case cases[] = {
       {"three kings are 30 of 50", "Kc Kh 4d 5d", "7c Kd", true, false, canasta::stock},
       {"with the joker 80 of 50", "Kc Kh Xc 5d", "7c Kd", true, false, canasta::pile},
       {"the frozen queens leave the three alone", "Qs Qh", "3c Qc", false, true, canasta::stock},
       {"the frozen queens leave three cards", "Qs Qh 7d 8d", "3c Qc", false, true, canasta::pile},
+      // The frozen eights are melded without a two (30): kings and queens with the twos reach
+      // 120 only by leaving the black three alone, without a canasta.
+      {"the frozen first meld would leave one card", "3s Kc Kd Qc Qd 8c 8d", "2c 2d 2h 8h", true, true,
+       canasta::stock, 120},
+      {"the frozen first meld leaves two cards", "3s 4d Kc Kd Qc Qd 8c 8d", "2c 2d 2h 8h", true, true,
+       canasta::pile, 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +162,7 @@ TEST_F(Computer, ThePileIsLeftWhenTheTurnCouldNotEndAfterTakingIt) {
     strength(2, 2);
     if (!c.due) laymeld(2, "Qc Qd Qh");
     block().firstmeld[2] = c.due ? 0 : 1;
-    block().minpoints = c.due ? 50 : 0;
+    block().minpoints = c.due ? c.minimum : 0;
     block().pileway = c.frozen ? 1 : c.due ? 2 : 3;
     sethand(2, c.cards);
     stock(20);
