@@ -250,9 +250,7 @@ void rotatevector(const double m[9], const double v[3], double out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = m[i * 3] * v[0] + m[i * 3 + 1] * v[1] + m[i * 3 + 2] * v[2];
 }
 
-void shadowvolume(const TSheetCard& c) {
-  if (tvs().outlineA.empty()) return;
-  auto& g = gl();
+bool shadowlight(TGLCalls& g, double l[3]) {
   double mv[16];
   auto dist = [&](const double* t) {
     const double dx = t[12] - 10, dy = t[13] - 10, dz = t[14] - 20;
@@ -267,13 +265,20 @@ void shadowvolume(const TSheetCard& c) {
   g.popmatrix();
   const double d2 = dist(mv);
   double inv[9];
-  // A matrix that squashes the card flat has no inverse: such a card casts no shadow.
-  if (!invertmatrix3(mv, inv)) return;
+  if (!invertmatrix3(mv, inv)) return false;
   const bool front = d1 < d2 ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
   g.cullface(front ? GL_FRONT : GL_BACK);
   const double light[3] = {20 - mv[12], 20 - mv[13], 40 - mv[14]};
-  double l[3];
   rotatevector(inv, light, l);
+  return true;
+}
+
+void shadowvolume(const TSheetCard& c) {
+  if (tvs().outlineA.empty()) return;
+  auto& g = gl();
+  double l[3];
+  // A matrix that squashes the card flat has no inverse: such a card casts no shadow.
+  if (!shadowlight(g, l)) return;
   const bool reduced = detaillevel() <= 2 && isclosedpile(c.stack);
   if (reduced && c.index == 1 && c.resting) return;
   g.disable(GL_TEXTURE_2D);

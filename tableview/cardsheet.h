@@ -7,6 +7,8 @@
 
 namespace glu {
 
+class TGLCalls;
+
 // One side of one card as the card drawing hands it to the sheet.
 struct TSheetCard {
   float width = 178, height = 290;  // picture units after the size adjustments
@@ -51,5 +53,10 @@ int outlinecount(int list);
 bool invertmatrix3(const double m[16], double out[9]);
 // out = m x v.
 void rotatevector(const double m[9], const double v[3], double out[3]);
+// For a shadow volume drawn at the current model-view matrix: turns the face culling to the
+// side the stencil pass counts (by whether the object faces the eye) and gives the direction
+// to the light in the object's own coordinates in `l`. False when the matrix squashes the
+// object flat (no inverse): it casts no shadow.
+bool shadowlight(TGLCalls& g, double l[3]);
 
 }  // namespace glu

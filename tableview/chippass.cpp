@@ -103,26 +103,8 @@ void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float brig
 // (the shadow pass cuts it there). Which side of the tube is counted in which of the two
 // stencil passes follows the chip's turn to the eye, as with the cards.
 void volume(TGLCalls& g, const central::TChipSight& c, int n) {
-  double mv[16];
-  auto dist = [&](const double* t) {
-    const double dx = t[12] - 10, dy = t[13] - 10, dz = t[14] - 20;
-    return dx * dx + dy * dy + dz * dz;
-  };
-  g.pushmatrix();
-  g.translate(0, 0, 0.1f);
-  g.getmodelview(mv);
-  const double d1 = dist(mv);
-  g.translate(0, 0, -0.1f);
-  g.getmodelview(mv);
-  g.popmatrix();
-  const double d2 = dist(mv);
-  double inv[9];
-  if (!invertmatrix3(mv, inv)) return;
-  const bool front = d1 < d2 ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
-  g.cullface(front ? GL_FRONT : GL_BACK);
-  const double light[3] = {20 - mv[12], 20 - mv[13], 40 - mv[14]};
   double l[3];
-  rotatevector(inv, light, l);
+  if (!shadowlight(g, l)) return;
   const float r = c.radius, h = c.height;
   g.begin(GL_QUAD_STRIP);
   for (int i = n; i >= 0; --i) {
