@@ -156,10 +156,13 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
 
 namespace {
 
-// The game of the start-up table's word that offers network rules; -1 none.
-int networkgame(const std::string& word) {
+// The game of --game once the games are registered: the start-up table's word of a game that
+// offers network rules; -1, reported, for none.
+int networkgame(const TOptions& o) {
+  corewiring::registergames();
   for (int g = 0; g < Unit1::kGames; ++g)
-    if (!word.empty() && word == Unit1::startupword(g) && !central::gamehooks(g).netrows.empty()) return g;
+    if (!o.game.empty() && o.game == Unit1::startupword(g) && !central::gamehooks(g).netrows.empty()) return g;
+  std::fprintf(stderr, "netplay: kein Netzwerkspiel: %s\n", o.game.c_str());
   return -1;
 }
 
@@ -202,12 +205,8 @@ void printstart(NetzInterface::TNetz& net) {
 // Sets up and starts a game (the host once every client slot is taken and its player is
 // ready, a client on the host's game-start notice) and plays the match.
 int playgame(const TOptions& o) {
-  corewiring::registergames();
-  const int game = networkgame(o.game);
-  if (game < 0) {
-    std::fprintf(stderr, "netplay: kein Netzwerkspiel: %s\n", o.game.c_str());
-    return 2;
-  }
+  const int game = networkgame(o);
+  if (game < 0) return 2;
   Links links;
   links.shortturns = o.shorttimers;
   central::Installed<central::INet> installed(links);
@@ -284,12 +283,8 @@ int playgame(const TOptions& o) {
 // Searches once for offered games of the game of --game, as "Verbinden" with an empty
 // address does, and prints each game found, then the way and the number.
 int search(const TOptions& o) {
-  corewiring::registergames();
-  const int game = networkgame(o.game);
-  if (game < 0) {
-    std::fprintf(stderr, "netplay: kein Netzwerkspiel: %s\n", o.game.c_str());
-    return 2;
-  }
+  const int game = networkgame(o);
+  if (game < 0) return 2;
   Links links;
   central::Installed<central::INet> installed(links);
   NetzInterface::TNetz net;
