@@ -38,6 +38,8 @@ std::vector<fuzz::Seed> fuzz::seeds() {
   b.seat[2].status = 2;
   b.seat[2].finalplace = 3;
   b.potline = "Pot: 24";
+  b.currency = 1;
+  b.abbreviation = 3;
   return {{"fresh.pkb", fresh}, {"betting.pkb", image(*g)}};
 }
 

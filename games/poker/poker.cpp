@@ -3,9 +3,11 @@
 #include "core/gamehooks.h"
 #include "core/gtool.h"
 #include "core/outside.h"
+#include "core/world.h"
 #include "games/poker/clusterer.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
+#include "games/poker/pokermatch.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -35,6 +37,8 @@ void savechiptail(sys::ByteWriter& w, size_t off) {
 }
 
 void restorestacks(const pokerchips::tChipSummaries& summary) {
+  // A loaded match's currency decides the chips' look and the money texts from here on.
+  if (central::cg().gameid == central::gidpoker) restoreoptions();
   central::view().layouttable(false);
   pokerchips::loadstacks(summary);
 }

@@ -157,6 +157,7 @@ void optionschanged(int element, int) {
   refill(*app, d, e.blinds, blinditems(currency));
   // The hand names and the pace while seat 1 is out take effect at once.
   o.abbreviation = app->ischecked(d, e.abbreviation) ? 2 : 3;
+  b.abbreviation = o.abbreviation;
   b.speed = std::clamp(app->gettopindex(d, e.speed), 1, 3);
   const bool german = !app->ischecked(d, e.english);
   if (element == e.english && element > 0) {

@@ -1,7 +1,8 @@
-// The Poker block in saved games: the match and hand fields, the six seat records and the
-// aggression history, every field with its range, so that a damaged image is refused before
-// anything of it is taken. The chips themselves travel in the saved game's chip tail; the
-// hand log and the decision trace (diagnostics) start afresh.
+// The Poker block in saved games: the match and hand fields, the six seat records, the
+// aggression history, the currency and the hand names' abbreviation of the match, every field
+// with its range, so that a damaged image is refused before anything of it is taken. The
+// chips themselves travel in the saved game's chip tail; the hand log and the decision trace
+// (diagnostics) start afresh.
 #include "core/central.h"
 #include "core/gsblockio.h"
 #include "core/gsimage.h"
@@ -58,6 +59,14 @@ void seatfields(IO& io, Seat& p) {
   io.i32(p.eliminated, 0, steps);
 }
 
+// Fields the block gained later lie after the first layout's end, where a game saved
+// before holds zero bytes: 0 reads as "not saved", never as a value.
+template <class IO, class Block>
+void laterfields(IO& io, Block& b) {
+  io.i32(b.currency, 0, 3);
+  io.i32(b.abbreviation, 0, 3);
+}
+
 template <class IO, class Block>
 void fields(IO& io, Block& b) {
   matchfields(io, b);
@@ -91,6 +100,7 @@ void fields(IO& io, Block& b) {
   io.text(b.potline, 100);
   io.text(b.stakeline, 100);
   io.text(b.lowtrace, 100);
+  laterfields(io, b);
 }
 
 }  // namespace

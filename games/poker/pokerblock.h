@@ -44,8 +44,14 @@ struct TPokerBlock {
   int32_t startchips = 200;    // the chips every seat gets at the start of a match
 
   // --- the match ---
+  // The currency mode of the match (1 Euromünzen in cents, 2 Chips (Euro), 3 Chips (Dollar))
+  // and its abbreviation option of the hand names (2 abbreviate, 3 not): the run's options as
+  // the match took them, given back to the run when the match is loaded. 0: not known (a
+  // game saved before the block held them keeps the run's options).
+  int32_t currency = 0;
   int32_t seats = 6;          // the seats of a match (the options' player count)
   int32_t speed = 1;          // 1, 2 or 3: the animations' pace
+  int32_t abbreviation = 0;
   uint8_t germanterms = 1;    // 1 German, 0 English poker terms
   int32_t startseat = 1;      // always 1: the first dealer is drawn
   uint8_t voiceonce = 0;      // a remark on a raise was made in this hand

@@ -15,6 +15,7 @@
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerflow.h"
+#include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"
 
 namespace poker {
@@ -66,6 +67,9 @@ void readoptions() {
   if (std::find(std::begin(intervals), std::end(intervals), b.blindinterval) == std::end(intervals))
     b.blindinterval = 30;
   if (b.speed < 1 || b.speed > 3) b.speed = 3;
+  const pokerchips::TChipOptions& o = pokerchips::chipoptions();
+  b.currency = std::clamp(o.pokercurrency, 1, 3);
+  b.abbreviation = o.abbreviation == 2 ? 2 : 3;
   b.bigblind = b.minraise = b.smallbet = b.bigbet = b.bigblindstart;
   if (b.splitlimit) b.bigbet = 2 * b.bigblindstart;
 }
@@ -238,7 +242,21 @@ bool playerisout() { return seat(1).status != 1; }
 
 int32_t startchips() { return block().startchips; }
 
+void restoreoptions() {
+  central::TPokerBlock& b = block();
+  pokerchips::TChipOptions& o = pokerchips::chipoptions();
+  if (b.currency >= 1 && b.currency <= 3)
+    o.pokercurrency = b.currency;
+  else
+    b.currency = std::clamp(o.pokercurrency, 1, 3);
+  if (b.abbreviation == 2 || b.abbreviation == 3)
+    o.abbreviation = b.abbreviation;
+  else
+    b.abbreviation = o.abbreviation == 2 ? 2 : 3;
+}
+
 void restoreview() {
+  restoreoptions();
   writeoptions();
   pokerchips::animation.reset();
   // The table laid out afresh: the hands shown at a showdown lie open, the menu buttons take

@@ -79,7 +79,11 @@ bool showdowncomment();
 void writeblock(sys::ByteWriter& w, const central::TGameState& g);
 bool readblock(const sys::ByteReader& r, central::TGameState& g);
 void registerblock();
-// After loading: the card values and the table's lines and labels of the saved hand.
+// After loading: the currency and the hand names' abbreviation of the loaded match become the
+// run's options (a match saved without them takes the run's options instead).
+void restoreoptions();
+// After loading: the match's options, the card values and the table's lines and labels of the
+// saved hand.
 void restoreview();
 
 // The self-play's table: six computer seats and two, no limit, pot limit and fixed limit in

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,10 +14,12 @@
 #include "core/gsimage.h"
 #include "core/instantmotions.h"
 #include "core/outside.h"
+#include "core/savegame.h"
 #include "core/setup.h"
 #include "core/world.h"
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerflow.h"
+#include "games/poker/pokerhand.h"
 #include "games/poker/pokermatch.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
@@ -152,6 +155,22 @@ class PokerSaved : public ::testing::Test {
 
 std::string card(const typen::TCard& c) { return std::to_string(c.rank) + "/" + std::to_string(c.suit); }
 
+// Where the block's currency lies in its image (the abbreviation follows): the first byte that
+// differs between a block with and one without it.
+size_t currencyoffset() {
+  const auto image = [](int32_t currency) {
+    auto g = std::make_unique<central::TGameState>();
+    central::gameblock<central::TPokerBlock>(*g).currency = currency;
+    sys::ByteWriter w(central::gsblockbytes);
+    poker::writeblock(w, *g);
+    return w.data();
+  };
+  const std::string a = image(0), b = image(3);
+  size_t at = 0;
+  while (at < a.size() && a[at] == b[at]) ++at;
+  return at;
+}
+
 // What the table shows of a Poker hand: the pot panel, every seat's plate (name, chips and
 // label) with its cards and whether they lie open and are named, the board, the chips of
 // every stack (seats, bank, pot), the action menu (when `menu`) and the raise panel with its
@@ -215,6 +234,85 @@ TEST_F(PokerSaved, ALoadedGameShowsTheTableAsItWasSaved) {
   }
 }
 
+// A loaded match shows its money in the currency it was played in and names its hands by its
+// own abbreviation option, whatever the run's options were before the load.
+TEST_F(PokerSaved, ALoadedMatchKeepsItsCurrencyAndHandNames) {
+  struct Case {
+    int32_t currency, abbreviation;
+  };
+  for (const Case c : {Case{1, 3}, Case{3, 2}, Case{2, 3}}) {
+    SCOPED_TRACE("currency " + std::to_string(c.currency) + ", abbreviation " + std::to_string(c.abbreviation));
+    fresh();
+    pokerchips::chipoptions().pokercurrency = c.currency;
+    pokerchips::chipoptions().abbreviation = c.abbreviation;
+    newmatch();
+    ASSERT_EQ(playto(2).find("stalled"), std::string::npos);
+    EXPECT_EQ(poker::block().currency, c.currency);
+    const std::string before = tableview(false), money = pokerchips::moneytext(57);
+    const auto otherrun = [&] {
+      fresh();
+      pokerchips::chipoptions().pokercurrency = c.currency == 1 ? 3 : 1;
+      pokerchips::chipoptions().abbreviation = c.abbreviation == 2 ? 3 : 2;
+    };
+    ASSERT_TRUE(testsupport::reloadfresh(central::gidpoker, dir.file("currency"), clock, otherrun));
+    EXPECT_EQ(pokerchips::chipoptions().pokercurrency, c.currency);
+    EXPECT_EQ(pokerchips::chipoptions().abbreviation, c.abbreviation);
+    EXPECT_EQ(pokerchips::moneytext(57), money);
+    EXPECT_EQ(tableview(false), before);
+  }
+}
+
+// A game saved before the block held the currency (zero bytes where it lies now) loads and
+// plays on in the run's currency, which the block takes for the next save; a value out of
+// range there refuses the save whole.
+TEST_F(PokerSaved, AGameSavedWithoutItsCurrencyLoadsWithTheRunsOptions) {
+  pokerchips::chipoptions().pokercurrency = 3;
+  newmatch();
+  ASSERT_EQ(playto(2).find("stalled"), std::string::npos);
+  std::vector<int32_t> chips;
+  for (int s = 1; s <= 4; ++s) chips.push_back(poker::seatchips(s));
+  const std::string path = dir.file("older");
+  ASSERT_FALSE(cg().savegame(path, "test", true));
+  const std::string main = central::savefilename(path, 0);
+  const std::optional<std::string> saved = sys::read_file(main);
+  ASSERT_TRUE(saved);
+  const size_t at = central::saveoff::gs + central::gsoff::block + currencyoffset();
+  ASSERT_EQ((*saved)[at], 3) << "the currency lies where the test looks";
+
+  struct Case {
+    const char* what;
+    char value;
+    bool loads;
+  };
+  for (const Case c : {Case{"older layout", 0, true}, Case{"currency 4", 4, false}}) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = *saved;
+    bytes.replace(at, 8, 8, '\0');
+    bytes[at] = c.value;
+    ASSERT_TRUE(sys::write_file_atomic(main, bytes));
+    fresh();
+    pokerchips::chipoptions().pokercurrency = 1;
+    pokerchips::chipoptions().abbreviation = 3;
+    cg().gameid = central::gidpoker;
+    const int32_t gamecount = cg().gs.gamecount;
+    ASSERT_EQ(cg().loadgame(path), c.loads);
+    if (!c.loads) {
+      EXPECT_EQ(cg().gs.gamecount, gamecount) << "nothing taken";
+      EXPECT_EQ(pokerchips::chipoptions().pokercurrency, 1);
+      continue;
+    }
+    cg().restoreview();
+    EXPECT_EQ(pokerchips::chipoptions().pokercurrency, 1);
+    EXPECT_EQ(pokerchips::chipoptions().abbreviation, 3);
+    EXPECT_EQ(poker::block().currency, 1);
+    EXPECT_EQ(poker::block().abbreviation, 3);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(poker::seatchips(s), chips[size_t(s - 1)]) << "seat " << s;
+    computers();
+    nexthand();
+    EXPECT_EQ(playto(4).find("stalled"), std::string::npos);
+  }
+}
+
 TEST_F(PokerSaved, AMatchSavedMidHandOrBetweenHandsPlaysOnAlike) {
   newmatch();
   const std::string reference = playto(6);
@@ -258,6 +356,8 @@ TEST(PokerBlock, ADamagedBlockIsRefusedWhole) {
   b.aggressionhistory[3] = 100;
   b.seat[2].label = "Erh\xF6ht 4";
   b.seat[5].finalplace = 4;
+  b.currency = 1;
+  b.abbreviation = 3;
   sys::ByteWriter w(central::gsblockbytes);
   poker::writeblock(w, *g);
   const std::string good = w.data();
@@ -268,6 +368,8 @@ TEST(PokerBlock, ADamagedBlockIsRefusedWhole) {
   EXPECT_EQ(r.aggressionhistory[3], 100);
   EXPECT_EQ(r.seat[2].label, "Erh\xF6ht 4");
   EXPECT_EQ(r.seat[5].finalplace, 4);
+  EXPECT_EQ(r.currency, 1);
+  EXPECT_EQ(r.abbreviation, 3);
   struct Case {
     const char* what;
     size_t at;
@@ -278,6 +380,8 @@ TEST(PokerBlock, ADamagedBlockIsRefusedWhole) {
       {"a negative big blind", 5, char(0x80)},
       {"seven seats", 2 + 4 * 4, 7},
       {"an aggression sample above 100", 2 + 4 * 5 + 1 + 4 + 2 + 4 + 4, 101},
+      {"currency 4", currencyoffset(), 4},
+      {"a negative abbreviation", currencyoffset() + 7, char(0x80)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
