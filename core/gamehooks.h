@@ -295,6 +295,9 @@ struct TGameHooks {
   std::function<int64_t(int seat)> pointhsvalue;
   // Enters the player's result into the highscores and gives the place text.
   std::function<void(std::string& text)> highscoretext;
+  // The highscore screen's text of a stored value in its result column (empty: the number,
+  // or the money for a game whose columns are money).
+  std::function<std::string(int32_t value)> highscorecell;
   // Rebuilds the table view of a loaded game (Hearts, War and Go Fish take a flag).
   std::function<void(int flag)> restoreview;
   // The result lists of the end of a game.

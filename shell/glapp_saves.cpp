@@ -120,6 +120,7 @@ void Tglapp::buildhighscore(int t) {
   // The game's record says what its highscores hold: the points, a difference, or money.
   using Columns = central::TGameHooks::HighscoreColumns;
   const Columns columns = central::gamehooks(game).highscorecolumns;
+  const auto& cell = central::gamehooks(game).highscorecell;
   const bool poker = columns == Columns::money;
   const bool difference = columns == Columns::difference;
   if (poker)
@@ -133,7 +134,7 @@ void Tglapp::buildhighscore(int t) {
     const std::string name = e.hsname.empty() ? app.gettext("f_highscore_leer") : e.hsname;
     if (poker)
       row("!", std::to_string(place) + ".", e.hsname.empty() ? name : central::cg().playerlabel(0, false, e.hsname), "!",
-          central::linkmoney(e.hsscore));
+          cell ? cell(e.hsscore) : central::linkmoney(e.hsscore));
     else
       row("!", std::to_string(place) + ".", std::to_string(e.hsscore), "!", name);
   }

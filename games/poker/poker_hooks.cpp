@@ -118,6 +118,7 @@ void registergame() {
   h.matchover = matchover;
   h.resultlist2 = resultlist2;
   h.highscoretext = highscoretext;
+  h.highscorecell = highscoreentry;
   h.eliminatebroke = [] { eliminatebroke(true); };
   h.playablecount = playablecount;
   h.minaistrength = minaistrength;

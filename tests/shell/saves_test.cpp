@@ -121,6 +121,23 @@ TEST_F(Saves, HighscoreScreenFollowsTheGame) {
   EXPECT_EQ(app().getstring(d, list, 60), "!");
 }
 
+// Poker keeps a packed place, game count and level as a highscore's value: the screen shows
+// the record's text of it, not an amount of money.
+TEST_F(Saves, PokersHighscoresShowThePlaceAfterTheGames) {
+  const int32_t d = form().di_highscore;
+  const int32_t list = appshare::highscoreelements().list;
+  central::cg().gs.menugame = central::gidpoker;
+  auto& row = central::cg().hs[central::gidpoker][1];
+  row[1].hsscore = 5 * 10000 + 3 * 1000 + 14;  // second place after 14 games, "Profi"
+  row[1].hsname = "Vroni";
+  row[2].hsname = "";
+  row[2].hsscore = 0;
+  form().buildhighscore(1);
+  EXPECT_EQ(app().getstring(d, list, 6 + 2), "Vroni");
+  EXPECT_EQ(app().getstring(d, list, 6 + 4), "2. Platz nach 14 Spielen (Profi)");
+  EXPECT_EQ(app().getstring(d, list, 11 + 4), "-");
+}
+
 TEST_F(Saves, TestSaveRotatesAndNamesTheFileItWrites) {
   struct Case {
     int active, n;
