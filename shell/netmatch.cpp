@@ -59,6 +59,8 @@ std::string handtext(int seat) {
 // continue button is pressed for the player, who is ready for the next game (without a time
 // limit it stays open, as in the window, until the host gives the seat up).
 bool resultlistclosed(NetzInterface::TNetz& net) {
+  // A timer stopped meanwhile counts again from here.
+  if (!net.turntimerrunning()) net.startturntimer(0);
   if (!net.turntimerrunning() || net.turnwarning() != 100) return false;
   net.stopturntimer();
   net.ownsync = 1;
