@@ -14,6 +14,7 @@
 #include "core/netport.h"
 #include "core/outside.h"
 #include "core/speechlink.h"
+#include "net/netgameinterface.h"
 #include "net/netz.h"
 #include "platform/sys/text.h"
 
@@ -52,6 +53,20 @@ std::string handtext(int seat) {
   std::string t;
   for (int c : cards) t += (t.empty() ? "" : ",") + std::to_string(c % 100) + "." + std::to_string(c / 100);
   return t;
+}
+
+// The result list of a player left alone: nothing happens until its time runs out, then the
+// continue button is pressed for the player, who is ready for the next game (without a time
+// limit it stays open, as in the window, until the host gives the seat up).
+bool resultlistclosed(NetzInterface::TNetz& net) {
+  // A timer stopped meanwhile counts again from here.
+  if (!net.turntimerrunning()) net.startturntimer(0);
+  if (!net.turntimerrunning() || net.turnwarning() != 100) return false;
+  net.stopturntimer();
+  net.ownsync = 1;
+  net.statetext = NetGameInterface::statetext().substr(0, 255);
+  net.sendstatus(0);
+  return true;
 }
 
 }  // namespace
@@ -132,6 +147,9 @@ struct TMatch::Impl {
   std::vector<std::string> hands;
   int played = 0;
   bool done = false;
+  // The game ended and its line is printed: a player left alone lets the result list's time
+  // run out before the next game.
+  bool resultshown = false;
   uint64_t lastmove = 1000000, stallshown = 0;
 };
 
@@ -149,8 +167,11 @@ void TMatch::frame() {
   }
   central::TGameState& g = cg().gs;
   m.clock += 20;
-  cg().step();
-  glu::finishmotions();
+  // The result list stands open: the rules wait with it.
+  if (!m.resultshown) {
+    cg().step();
+    glu::finishmotions();
+  }
   // A game that has not moved for a long while says where it stands (once a while).
   if (m.clock - std::max(m.lastmove, m.stallshown) > 60000) {
     m.stallshown = m.clock;
@@ -159,14 +180,24 @@ void TMatch::frame() {
                  int(g.pending));
   }
   if (g.phase != 5) return;
-  ++m.played;
-  m.printgame();
-  m.hands.clear();
-  m.sum = Checksum{};
-  if (g.matchover) {
-    m.done = true;
-    return;
+  if (!m.resultshown) {
+    m.resultshown = true;
+    ++m.played;
+    m.printgame();
+    m.hands.clear();
+    m.sum = Checksum{};
+    if (g.matchover) {
+      m.done = true;
+      return;
+    }
+    if (!m.autoplay.on) {
+      // The result list counts the player's time as in the window.
+      m.net.stopturntimer();
+      m.net.startturntimer(0);
+    }
   }
+  if (!m.autoplay.on && !NetGameInterface::isseattakenover(1) && !resultlistclosed(m.net)) return;
+  m.resultshown = false;
   cg().setmenubutton(1);
   m.lastmove = m.clock;
   cg().newgame(m.gameid, true);

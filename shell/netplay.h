@@ -22,7 +22,8 @@
 // with the match (the host once its clients have gone too), printing "Ausgestiegen: Spieler
 // P" for each player whose seat the computer took over.
 // --idle leaves the own seat to its player, who does nothing: with a time limit its turn time
-// runs out and a random move plays it. --shorttimers makes the time limits of 5, 10 and 15
+// runs out and a random move plays it; after a game its result list stays until that time
+// runs out, then it is ready for the next game. --shorttimers makes the time limits of 5, 10 and 15
 // seconds last a fraction of a second (for tests).
 // A host answers searches for its game on the UDP port --udpport H (1234 when not given; 0
 // any free one) while its players gather, and prints "UDP-Port: H" with the port it got (0

@@ -9,8 +9,9 @@
 # "killhost" the host is killed then: the first client hosts in its place, the others rejoin
 # it with their old numbers and all finish alike. With "idle" the first client leaves its seat
 # alone: its short turn time runs out every time and a random move plays it, the same on
-# every program. With "hostile HOSTILEPROGRAM" the last client is that program: it joins,
-# passes the barrier and, once the running game waits for its seat, sends forged records
+# every program; the time of its result list runs out too and it is ready for the next game.
+# With "hostile HOSTILEPROGRAM" the last client is that program: it joins, passes the
+# barrier and, once the running game waits for its seat, sends forged records
 # (moves for other seats and cards it does not hold, a talon, a rules change, a kick, a block
 # notice, state records for others), checks that the host takes and passes on none of them
 # and leaves. The others finish alike; the host reports the forgeries (the talon like a
@@ -120,6 +121,13 @@ if [ "$mode" = killclient ] || [ "$mode" = hostile ]; then
   own=$(sed -n 's/^Eigene Nummer: //p' "$dir/p$gone")
   for i in $stayed; do
     grep -q "^Ausgestiegen: Spieler $own\$" "$dir/p$i" || { echo "program $i did not take over player $own"; exit 1; }
+  done
+fi
+if [ "$mode" = idle ]; then
+  # The player left alone lets every result list run out too: every game starts with all
+  # programs at the barrier, none is given up as silent.
+  for i in $stayed; do
+    ! grep -q 'Synchronisation abgebrochen' "$dir/p$i.err" || { echo "program $i gave up waiting for a silent player"; exit 1; }
   done
 fi
 if [ "$mode" = hostile ]; then
