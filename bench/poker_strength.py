@@ -9,6 +9,13 @@ interval over the seeds, and their difference. --learn L first teaches the case 
 seeded pass of L hands (learning mode 1) and keeps it for every seed; 0 plays with an empty
 base.
 
+With an empty base every decision after the flop comes from the rule decider, which reads the
+exact win chances without any noise: both strengths then play the same after the flop, and
+strength shows only before the flop (the noise on the table chances, the style shift and raise
+factor, a beginner's high level taken as a call) and in the safety rules that read the seat's
+noisy situation (a fold kept as a call, a big call given up). The difference is small with an
+empty base; the case base is where strength 3 pulls away.
+
     bench/poker_strength.py BUILD/bin/bench_pokerstrength [--seeds 200] [--hands 50]
                             [--strong 3] [--weak 1] [--learn 0] [--jobs 4]
 """
