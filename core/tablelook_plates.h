@@ -37,6 +37,9 @@ struct TPlateLook {
   float openplatelift = 0;
   // Seat 1's plate moves down by this while seat 2's hand lies open (none when zero).
   float ownplatedrop = 0;
+  // A plate of two lines moves up by this while the seat's label names its hand at the
+  // showdown (the record's showdownlabel), so the name clears the open cards (none when zero).
+  float showdownraise = 0;
   // A status text ending in ")" splits before its last word into two centred lines, and the
   // seat 2 of five or more players splits from 22 characters.
   bool bracketlines = false;

@@ -328,6 +328,7 @@ void drawnameplate(int seat) {
     f *= look().sideplategrow;
   }
   const int n = lines.count;
+  if (n == 2 && look().showdownraise != 0 && showdownlabel(seat)) g.translate(0, look().showdownraise, 0);
   const bool opened = showhandopen(seat) || stackmoving(seat);
   const bool flat = (net && central::cg().gs.phase == 5) || (look().top == central::TPlateTop::flat && istopview());
   if (opened && !flat) {

@@ -167,6 +167,11 @@ bool showhandopen(int n) {
   return hook && hook(n);
 }
 
+bool showdownlabel(int s) {
+  const auto& hook = central::currenthooks().showdownlabel;
+  return hook && hook(s);
+}
+
 TTablePlace openhandpos(int n) {
   sys::checkrange(n, 1, typen::maxstacks, "stack of glu.openhandpos");
   TTablePlace p = placeof(stacks()[n].restplace);

@@ -63,6 +63,8 @@ bool isclosedpile(int n);
 bool istopresting(int a, int b);
 // The running game shows stack n's hand face up (never in the shadow-volume pass).
 bool showhandopen(int n);
+// The running game's seat s names its hand on its label at the showdown.
+bool showdownlabel(int s);
 // The place a hand is moved to when it is shown face up.
 TTablePlace openhandpos(int n);
 

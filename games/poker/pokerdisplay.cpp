@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/gtool_speech.h"
+#include "core/soundcontainer.h"
 #include "core/ingamepanel.h"
 #include "framework/korvex.h"
 #include "games/poker/poker_menu.h"
@@ -65,6 +67,11 @@ void say(int s, const std::string& text) {
   p.speech = text;
   p.speechage = 0;
   pokerchips::animation.setspeech(s, text);
+  // The phrase is heard in the seat's voice; "leer" only clears what the seat said.
+  if (central::soundcontainer() && !text.empty() && text != "leer") {
+    std::string shown;  // the seat's label shows the move: no bubble waits for the phrase
+    central::soundcontainer()->enqueue(gtool::voicepath(text, s), shown, 1, s);
+  }
 }
 
 bool menurows(int kind) {

@@ -110,7 +110,7 @@ std::array<int32_t, 7> potwinnings();
 // --- the display (pokerdisplay.cpp) --------------------------------------------------------
 // The pot and stake lines and the seat labels by their codes.
 void updatedisplay();
-// The phrase a seat says (its speech text and bubble).
+// The phrase a seat says (its speech text, and its recording in the seat's voice).
 void say(int s, const std::string& text);
 // The rows of the action menu for question `kind` with the hand's answers.
 bool menurows(int kind);

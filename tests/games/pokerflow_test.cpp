@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/controller.h"
+#include "core/gtool_speech.h"
+#include "core/soundcontainer.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/instantmotions.h"
@@ -21,7 +23,9 @@
 #include "games/poker/poker_hooks.h"
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerflow.h"
+#include "platform/sys/files.h"
 #include "platform/sys/log.h"
+#include "tests/core/soundfixtures.h"
 #include "tests/games/pokercards.h"
 #include "tests/games/pokerflow.h"
 #include "tests/support/outsidefakes.h"
@@ -308,6 +312,43 @@ TEST_F(PokerHandFlow, AFoldByTheSecondLastSeatEndsTheHandAtOnce) {
   for (int s = 1; s <= 3; ++s) EXPECT_FALSE(poker::showholecards(s)) << "no hands shown";
   EXPECT_EQ(poker::seat(3).winner, 1);
   expectbalanced();
+}
+
+// The seats say their moves in their own voices: each phrase's recording is queued for the
+// seat that moved, in the order of the moves, and every phrase a seat can say has a recording
+// in every voice the build speaks; "leer" only clears what a seat said and stays silent.
+TEST_F(PokerHandFlow, SeatsSayTheirMovesInTheirOwnVoices) {
+  const auto fake = soundtest::installfake();
+  struct Silence {
+    ~Silence() {
+      central::soundcontainer().reset();
+      soundout::setdevicefactory(nullptr);
+    }
+  } silence;
+  sound.on.speechoption = [] { return 3; };
+  fake->fail["coop"] = 1;  // a container without a device keeps what is queued
+  central::soundcontainer() = std::make_unique<central::TSoundContainer>();
+  const auto queued = [] {
+    std::vector<std::string> files;
+    for (int i = 1; i <= central::soundcontainer()->qcount; ++i) files.push_back(central::soundcontainer()->qfile[i]);
+    return files;
+  };
+  newhand({100, 100, 100});
+  script[3] = {{poker::acRaise, 10}};
+  script[1] = {{poker::acFold, 0}};
+  script[2] = {{poker::acFold, 0}};
+  cards({"As Ad", "Ks Kd", "2c 7d"}, "Kh 9s 4c 3d Jh");
+  ASSERT_TRUE(finish()) << where();
+  EXPECT_EQ(queued(), (std::vector<std::string>{gtool::voicepath("Ich erh\xF6he", 3), gtool::voicepath("Ich passe", 1),
+                                                gtool::voicepath("Ich passe", 2)}));
+  central::soundcontainer()->qcount = 0;
+  poker::say(2, "leer");
+  EXPECT_TRUE(queued().empty());
+  EXPECT_EQ(poker::seat(2).speech, "leer");
+
+  for (const char* phrase : {"Ich passe", "Ich halte", "Ich gehe mit", "Ich erh\xF6he", "All In"})
+    for (int voice = 1; voice <= 6; ++voice)
+      EXPECT_TRUE(sys::file_exists(gtool::voicepathforvoice(phrase, voice))) << phrase << " voice " << voice;
 }
 
 TEST_F(PokerHandFlow, TheSidePotGoesToTheBestRemainingHandAndBrokeSeatsAreNamed) {

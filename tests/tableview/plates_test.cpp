@@ -584,6 +584,49 @@ TEST_F(PlateLook, BadgeRowShowsWithoutItsPictureAndLiftsByTheHook) {
   EXPECT_EQ(askedplayers, 4);
 }
 
+// A plate of two lines rises by the look's amount while the record says the seat's label names
+// its hand at the showdown; one line, a look without the raise or a seat the record does not
+// name keeps its place. The record is asked for the plate's own seat.
+TEST_F(PlateLook, TwoLinePlateRisesWhileTheRecordNamesTheSeatsHand) {
+  const std::string twolines = "?Bert: 1.000 (Full House, Koenige ueber Zehnen)", oneline = "?Bert: 1.000";
+  const std::string raised = translate(0, 0.05f, 0);
+  std::vector<int> asked;
+  central::gamerecord(kGame).showdownlabel = [&](int seat) {
+    asked.push_back(seat);
+    return seat == 3;
+  };
+  struct Case {
+    float raise;
+    int seat;
+    std::string caption;
+    bool rises;
+  };
+  const std::vector<Case> cases = {
+      {0.05f, 3, twolines, true},  {0.05f, 2, twolines, false}, {0.05f, 3, oneline, false},
+      {0.0f, 3, twolines, false},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    look([&](central::TPlateLook& p) { p.showdownraise = c.raise; });
+    rec.calls.clear();
+    asked.clear();
+    plate(c.seat, c.caption);
+    glu::drawnameplate(c.seat);
+    ASSERT_EQ(rec.count("text"), c.caption == twolines ? 2u : 1u) << "case " << i;
+    const int rise = firstcall(raised);
+    EXPECT_EQ(rise >= 0, c.rises) << "case " << i;
+    // The rise comes before the panel, so panel and text move together.
+    if (c.rises) {
+      EXPECT_LT(rise, firstcall("panel")) << "case " << i;
+    }
+    if (!asked.empty()) {
+      EXPECT_EQ(asked, std::vector<int>{c.seat}) << "case " << i;
+    }
+    plate(c.seat, "", false);
+  }
+  central::gamerecord(kGame).showdownlabel = nullptr;
+}
+
 // The card sheet's strips and the face picture's crop follow the record's look.
 TEST_F(PlateLook, CardSheetFollowsTheRecordsLook) {
   glu::TSheetCard card;
