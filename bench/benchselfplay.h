@@ -4,9 +4,14 @@
 // with its words.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/gamehooks.h"
 #include "shell/selfplay.h"
 
 namespace benchselfplay {
@@ -26,6 +31,47 @@ inline void countdeals(benchmark::State& state, const selfplay::TOptions& o, con
     deals += r.games;
   }
   state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+}
+
+// The processor time of the calling thread in milliseconds: a decision's own work, not the
+// waits of a loaded machine.
+inline double threadms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// Times every call of the computer player of `record` while the options play once an
+// iteration (processor time of the thread); reports the median, the 99th percentile, the
+// longest and the count.
+inline void timedecisions(benchmark::State& state, central::TGameHooks& record, const selfplay::TOptions& o,
+                          const std::string& error) {
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::vector<double> ms;
+  const auto aiturn = record.aiturn;
+  record.aiturn = [&ms, aiturn] {
+    const double start = threadms();
+    aiturn();
+    ms.push_back(threadms() - start);
+  };
+  for (auto _ : state) {
+    const selfplay::TResult r = selfplay::play(o);
+    if (!r.ok()) {
+      state.SkipWithError(r.problems.front().c_str());
+      break;
+    }
+  }
+  record.aiturn = aiturn;
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = ms.back();
+  state.counters["decisions"] = double(ms.size());
 }
 
 }  // namespace benchselfplay

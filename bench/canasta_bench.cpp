@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -32,38 +31,12 @@ void CanastaSelfPlay(benchmark::State& state) {
 }
 BENCHMARK(CanastaSelfPlay)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Every call of the computer player in 50 games, timed.
+// Every call of the computer player in 50 games, timed (processor time of the thread).
 void CanastaDecision(benchmark::State& state) {
   selfplay::registergames();
   std::string error;
   const selfplay::TOptions o = options(50, int(state.range(0)), error);
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  std::vector<double> ms;
-  central::TGameHooks& record = central::gamerecord(central::gidcanasta);
-  const auto aiturn = record.aiturn;
-  record.aiturn = [&ms, aiturn] {
-    const auto start = std::chrono::steady_clock::now();
-    aiturn();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  };
-  for (auto _ : state) {
-    const selfplay::TResult r = selfplay::play(o);
-    if (!r.ok()) {
-      state.SkipWithError(r.problems.front().c_str());
-      break;
-    }
-  }
-  record.aiturn = aiturn;
-  if (ms.empty()) return;
-  std::sort(ms.begin(), ms.end());
-  const auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
-  state.counters["p50_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
-  state.counters["max_ms"] = ms.back();
-  state.counters["decisions"] = double(ms.size());
+  benchselfplay::timedecisions(state, central::gamerecord(central::gidcanasta), o, error);
 }
 BENCHMARK(CanastaDecision)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -11,20 +11,16 @@ matches, their difference, and the difference by the game's number in the match.
 """
 import argparse
 import statistics
-import subprocess
 import sys
 from collections import defaultdict
-from concurrent.futures import ThreadPoolExecutor
 
-from selfplay_stats import ENV, interval, report
+from selfplay_stats import chunklines, interval, overseeds, report
 
 
 def chunk(program, game, first, count, games, strong, weak):
-    out = subprocess.run([program, game, str(first), str(count), str(games), str(strong), str(weak)],
-                         capture_output=True, text=True, env=ENV)
-    if out.returncode != 0:
-        raise RuntimeError(f"seeds {first}..{first + count - 1}: {out.stderr[-800:]}")
-    return [(int(s), int(g), float(x), float(y)) for s, g, x, y in (line.split() for line in out.stdout.splitlines())]
+    argv = [program, game, str(first), str(count), str(games), str(strong), str(weak)]
+    return [(int(s), int(g), float(x), float(y)) for s, g, x, y in
+            (line.split() for line in chunklines(argv, first, count))]
 
 
 def main():
@@ -38,12 +34,8 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--first-seed", type=int, default=1)
     a = ap.parse_args()
-    per = max(1, a.seeds // (a.jobs * 4))
-    starts = range(a.first_seed, a.first_seed + a.seeds, per)
-    with ThreadPoolExecutor(a.jobs) as pool:
-        parts = pool.map(lambda s: chunk(a.program, a.game, s, min(per, a.first_seed + a.seeds - s), a.games,
-                                         a.strong, a.weak), starts)
-        rows = [r for part in parts for r in part]
+    rows = overseeds(a.first_seed, a.seeds, a.jobs,
+                     lambda first, count: chunk(a.program, a.game, first, count, a.games, a.strong, a.weak))
     matches = defaultdict(list)
     bygame = defaultdict(list)
     for seed, game, strong, weak in rows:

@@ -20,19 +20,14 @@ empty base; the case base is where strength 3 pulls away.
                             [--strong 3] [--weak 1] [--learn 0] [--jobs 4]
 """
 import argparse
-import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 
-from selfplay_stats import ENV, report
+from selfplay_stats import chunklines, overseeds, report
 
 
 def chunk(program, first, count, hands, strong, weak, learn):
-    out = subprocess.run([program, str(first), str(count), str(hands), str(strong), str(weak), str(learn)],
-                         capture_output=True, text=True, env=ENV)
-    if out.returncode != 0:
-        raise RuntimeError(f"seeds {first}..{first + count - 1}: {out.stderr[-800:]}")
-    return [tuple(int(v) for v in line.split()) for line in out.stdout.splitlines()]
+    argv = [program, str(first), str(count), str(hands), str(strong), str(weak), str(learn)]
+    return [tuple(int(v) for v in line.split()) for line in chunklines(argv, first, count)]
 
 
 def main():
@@ -46,12 +41,8 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--first-seed", type=int, default=1)
     a = ap.parse_args()
-    per = max(1, a.seeds // (a.jobs * 4))
-    starts = range(a.first_seed, a.first_seed + a.seeds, per)
-    with ThreadPoolExecutor(a.jobs) as pool:
-        parts = pool.map(lambda s: chunk(a.program, s, min(per, a.first_seed + a.seeds - s), a.hands, a.strong,
-                                         a.weak, a.learn), starts)
-        rows = [r for part in parts for r in part]
+    rows = overseeds(a.first_seed, a.seeds, a.jobs,
+                     lambda first, count: chunk(a.program, first, count, a.hands, a.strong, a.weak, a.learn))
     # Per seed: each side's chips per hand and seat (a seed whose side played no hand is left out).
     results = [(strong / ns, weak / nw) for _, strong, ns, weak, nw in rows if ns > 0 and nw > 0]
     base = f"a case base learnt in {a.learn} hands" if a.learn > 0 else "an empty case base"

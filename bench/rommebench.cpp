@@ -123,13 +123,6 @@ void SelfPlay(benchmark::State& state) {
 }
 BENCHMARK(SelfPlay)->ArgsProduct({{0, 1}, {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The processor time of this thread in milliseconds.
-double threadms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
-
 // Every call of the computer player in 50 games, timed.
 void Decision(benchmark::State& state) {
   selfplay::registergames();
@@ -137,34 +130,8 @@ void Decision(benchmark::State& state) {
   const int variant = int(state.range(0));
   const selfplay::TOptions o = options(variant, 50, std::to_string(state.range(1)), error);
   state.SetLabel(variants[variant]);
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  std::vector<double> ms;
   // Gin Rummy plays under Rommé's record.
-  central::TGameHooks& record = central::gamerecord(central::gidromme);
-  const auto aiturn = record.aiturn;
-  record.aiturn = [&ms, aiturn] {
-    const double start = threadms();
-    aiturn();
-    ms.push_back(threadms() - start);
-  };
-  for (auto _ : state) {
-    const selfplay::TResult r = selfplay::play(o);
-    if (!r.ok()) {
-      state.SkipWithError(r.problems.front().c_str());
-      break;
-    }
-  }
-  record.aiturn = aiturn;
-  if (ms.empty()) return;
-  std::sort(ms.begin(), ms.end());
-  const auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
-  state.counters["p50_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
-  state.counters["max_ms"] = ms.back();
-  state.counters["decisions"] = double(ms.size());
+  benchselfplay::timedecisions(state, central::gamerecord(central::gidromme), o, error);
 }
 BENCHMARK(Decision)->ArgsProduct({{0, 1}, {1, 2, 3}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -4,6 +4,7 @@ import math
 import re
 import statistics
 import subprocess
+from concurrent.futures import ThreadPoolExecutor
 
 ENV = {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy", "PATH": "/usr/bin:/bin"}
 SUMMARY = re.compile(r"games=(\d+) deals/s=(\d+) checksum=\S+ scores=(-?\d+),(-?\d+),(-?\d+),(-?\d+)")
@@ -14,6 +15,24 @@ def run(program, game, seed, games, strengths, check=False):
     """One self-play match; its output as a CompletedProcess (check: a failed run raises)."""
     return subprocess.run([program, "--selfplay", game, "--games", str(games), "--seed", str(seed),
                            "--strength", strengths], capture_output=True, text=True, check=check, env=ENV)
+
+
+def chunklines(argv, first, count):
+    """The output lines of one bench program run over the seeds first .. first + count - 1;
+    a failed run raises with the end of its error output."""
+    out = subprocess.run(argv, capture_output=True, text=True, env=ENV)
+    if out.returncode != 0:
+        raise RuntimeError(f"seeds {first}..{first + count - 1}: {out.stderr[-800:]}")
+    return out.stdout.splitlines()
+
+
+def overseeds(first_seed, seeds, jobs, runchunk):
+    """The rows of runchunk(first, count) over the seeds, in chunks run `jobs` at a time."""
+    per = max(1, seeds // (jobs * 4))
+    starts = range(first_seed, first_seed + seeds, per)
+    with ThreadPoolExecutor(jobs) as pool:
+        parts = pool.map(lambda s: runchunk(s, min(per, first_seed + seeds - s)), starts)
+        return [r for part in parts for r in part]
 
 
 def sides(scores, games):
