@@ -69,7 +69,6 @@ struct TRommeBlock {
 
   // The computer player's memory between its calls (not saved).
   struct TKi {
-    int32_t pressure = 0;  // how close the seats are to going out
     // Per seat and hand slot: 1 when the card belongs to a meld plan held back.
     std::array<std::array<uint16_t, typen::maxslots + 1>, 7> keep{};
     // The moves the rules took, and their count when a computer seat last posted one: asked

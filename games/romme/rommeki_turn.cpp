@@ -72,12 +72,13 @@ void drawturn(int seat, int level) {
     const int top = count(romme::pile);
     TCard t = glu::stacks()[romme::pile].slot[top].card;
     THand hand = romme::handids(seat);
-    const int a = mostcards(startsearch(hand, 8, ki().pressure));
+    const int now = pressure();
+    const int a = mostcards(startsearch(hand, 8, now));
     int bcards = a + 1;
     if (!romme::isjoker(t)) {
       t.tag = uint16_t(romme::pile * 50 + top);
       skat_1::handaddk(hand, t);
-      bcards = mostcards(startsearch(hand, 8, ki().pressure));
+      bcards = mostcards(startsearch(hand, 8, now));
     }
     int first = a;
     if (atrandom(level)) {
@@ -275,20 +276,23 @@ void meldphase(int seat, int level) {
   central::TRommeBlock& b = romme::block();
   if (romme::gin() && b.knocked && !b.knockanswered && seat == b.knocker) return knockermelds(seat);
   const THand hand = romme::handids(seat);
-  TSearch s = level >= 3 ? startsearch(hand, 8, ki().pressure)
-              : level == 2 ? startsearch(hand, 3, ki().pressure)
-                           : simplesearch(hand, ki().pressure);
+  // The search, the choice of the plan and the hold-back all read the table as it stands at
+  // this offer. (The search once read the value the previous decision had left, 0 after any
+  // offer but a turn's first: a strong seat then never found a lay-off of its joker, the
+  // others could not go out either, and the hand went on for ever.)
+  const int now = pressure();
+  TSearch s = level >= 3   ? startsearch(hand, 8, now)
+              : level == 2 ? startsearch(hand, 3, now)
+                           : simplesearch(hand, now);
   const int planned = int(s.plans.size());
   if (!romme::gin() && planned > 0 && ((level <= 1 && planned <= 8) || (level == 2 && planned <= 4)) &&
       atrandom(level))
     s.plans.clear();
   const bool first = b.offers == 1;
-  ki().pressure = !s.plans.empty() && first ? pressure() : 0;
-  s.pressure = ki().pressure;
   std::optional<TRommePlan> plan;
   if (!s.plans.empty()) plan = fittingplan(seat, s);
   ki().keep[size_t(seat)].fill(0);
-  if (plan && first && holdsback(seat, level, *plan, pressure())) {
+  if (plan && first && holdsback(seat, level, *plan, now)) {
     keepplan(seat, *plan);
     plan.reset();
   }

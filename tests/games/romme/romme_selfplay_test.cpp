@@ -28,7 +28,7 @@ TEST_F(RommeSelfPlay, TheSameSeedPlaysTheSameTwoHundredDeals) {
     const char* signature;
   };
   const Case cases[] = {
-      {"rummy", "selfplay rummy games=200 checksum=0144b4bf778e9151 scores=7335,4395,5400,1940"},
+      {"rummy", "selfplay rummy games=200 checksum=108f3fc9aca29fb6 scores=6625,4575,5415,1225"},
       {"ginrummy", "selfplay ginrummy games=200 checksum=8b96245f4866a775 scores=3907,1637,0,0"},
   };
   for (const Case& c : cases) {

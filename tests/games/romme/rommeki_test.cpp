@@ -161,6 +161,44 @@ TEST_F(RommeKi, AStrongPlayerHoldsAWholeHandBackANormalOneNever) {
   }
 }
 
+// The meld phase weighs the joker by the table as it stands at the offer: with the other seats
+// about to go out a strong seat lays its joker off (it held it back for ever when its search
+// read the pressure the previous decision had left, and nobody could go out), with full hands
+// around it keeps it.
+TEST_F(RommeKi, AStrongPlayerLaysItsJokerOffWhenTheOthersAreAboutToGoOut) {
+  struct Case {
+    bool plus;       // positive scoring
+    int othercards;  // cards of seats 1 and 3
+    bool lays;
+  };
+  const Case cases[] = {
+      {false, 1, true},    // pressure 10 + 10 + 1 + 6
+      {true, 1, true},     // positive scoring: onto its own meld
+      {false, 3, true},    // 10 + 10 + 1 + 6
+      {false, 13, false},  // 1 + 6: the joker waits
+      {true, 13, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.plus ? "plus " : "minus ") + std::to_string(c.othercards));
+    start(false, 3);
+    block().pluspoints = c.plus ? 1 : 0;
+    block().layoffothers = 1;
+    level(2, 3);
+    fill(1, filler(c.othercards));
+    fill(2, "*1 2c 9d");
+    fill(3, filler(c.othercards));
+    laymeld(2, "5h 6h 7h");
+    turnof(2, "6d 4c Qs", "4s");
+    ASSERT_TRUE(waitfor(2, 78));
+    pick(talon, count(talon));
+    ASSERT_TRUE(waitfor(2, 79));
+    ASSERT_EQ(count(2), 4) << held(2);
+    decide();
+    ASSERT_TRUE(next()) << state();
+    EXPECT_EQ(held(2).find("*1") == std::string::npos, c.lays) << held(2);
+  }
+}
+
 TEST_F(RommeKi, GinRummyKnocksAsSoonAsTheDeadwoodAllowsIt) {
   struct Case {
     const char* hand;  // eleven cards after the draw
