@@ -9,6 +9,7 @@
 
 #include "core/chipseats.h"
 #include "games/poker/pokercounter.h"
+#include "games/poker/pokerhand.h"
 #include "games/poker/pokermatch.h"
 #include "tests/games/pokerflow.h"
 

@@ -26,6 +26,7 @@
 #include "tableview/picking.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
+#include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tests/core/coretest.h"
 #include "tests/tableview/cardtable.h"

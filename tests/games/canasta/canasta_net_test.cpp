@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/netport.h"
 #include "games/canasta/canasta_net.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using canastatest::Table;
+using central::cg;
 
 // The block's fields by the names of the network's option line.
 std::map<std::string, int> fields() {
