@@ -111,9 +111,16 @@ struct Player {
     if (ok) program.emplace(home.path(), dump, std::vector<std::string>{});
   }
   // The next screen to look at: complete, nothing fading, a while after the last action.
+  // A click is answered when the report changes apart from the pointer: until then (or for
+  // ten seconds) the old screen would have the test click the same toggle twice.
   std::optional<Screen> look() {
     std::optional<Screen> s = windowtest::readscreen(dump);
-    if (!s || s->fading != 0 || std::chrono::steady_clock::now() < quietuntil) return std::nullopt;
+    const auto now = std::chrono::steady_clock::now();
+    if (!s || s->fading != 0 || now < quietuntil) return std::nullopt;
+    const std::string seen = withoutpointer(s->body);
+    if (!acted.empty() && seen == acted && now < actedat + std::chrono::seconds(10)) return std::nullopt;
+    acted.clear();
+    lastseen = seen;
     return s;
   }
   // The program's window above the other's, so that the pointer and the keys reach it.
@@ -127,6 +134,8 @@ struct Player {
     raise();
     windowtest::click(e);
     quietuntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+    acted = lastseen;
+    actedat = std::chrono::steady_clock::now();
   }
   // Types `text` into the text field `e` (a click gives it the typing first).
   void type(const Element& e, const std::string& text) {
@@ -146,7 +155,17 @@ struct Player {
   std::string dump;
   bool ok = false;
   std::optional<windowtest::Program> program;
-  std::chrono::steady_clock::time_point quietuntil{};
+  std::chrono::steady_clock::time_point quietuntil{}, actedat{};
+  std::string lastseen, acted;  // reports without their pointer line
+
+ private:
+  static std::string withoutpointer(const std::string& body) {
+    std::string out;
+    std::istringstream lines(body);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("pointer ", 0) != 0) out += line + "\n";
+    return out;
+  }
 };
 
 // Moves the joining program's window right of the host's; true once it stands there.
@@ -299,6 +318,7 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
   Stage hoststage = kStart, gueststage = kStart;
   bool moved = false, chatseen = false, roomshot = false, guestready = false, hostready = false, started = false;
   bool typedingame = false;
+  std::chrono::steady_clock::time_point startedat{};
   std::string deal;
   Deal hostdeal, guestdeal;
   const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(20);
@@ -349,9 +369,12 @@ TEST(WindowNetRoom, HostAndGuestMeetChatStartAndPlayOneDeal) {
           host.act(*ready);
         } else if (ready && ready->checked && !hostready) {
           hostready = true;
-        } else if (auto start = h->find(hroom, "Start"); start && guestready && hostready && !started) {
+        } else if (auto start = h->find(hroom, "Start"); start && guestready && hostready &&
+                                                           (!started || std::chrono::steady_clock::now() > startedat + std::chrono::seconds(20))) {
+          // Still in the room with "Start" offered long after the click: the click is pressed again.
           host.act(*start);
           started = true;
+          startedat = std::chrono::steady_clock::now();
         }
       }
       if (h->mode == 1 && hoststage < kStarted) hoststage = kStarted;
