@@ -238,11 +238,10 @@ class IChips {
   virtual void resetchips() = 0;
   virtual void handbuttons(bool dealt) = 0;
   // What the chip table asks of the window and the options: the mouse and window; the grid
-  // cell under the mouse for the diagnostic label; a chip game's start chips; the simple-chip
-  // option; the table seen from above; a seat's class on the table.
+  // cell under the mouse for the diagnostic label; the simple-chip option; the table seen
+  // from above; a seat's class on the table.
   virtual TMouseView mouse() = 0;
   virtual void gridlabel(const std::string& text) = 0;
-  virtual int32_t startchips() = 0;
   virtual bool simplechips() = 0;
   virtual bool topview() = 0;
   virtual int seatclass(int seat) = 0;
@@ -388,7 +387,6 @@ class NoChips : public IChips {
   void handbuttons(bool) override {}
   TMouseView mouse() override { return {}; }
   void gridlabel(const std::string&) override {}
-  int32_t startchips() override { return 100; }
   bool simplechips() override { return false; }
   bool topview() override { return false; }
   int seatclass(int seat) override { return seat; }

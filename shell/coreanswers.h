@@ -100,7 +100,6 @@ class ChipAnswers final : public central::IChips {
   // neutral form does.
   central::TMouseView mouse() override;
   void gridlabel(const std::string&) override {}
-  int32_t startchips() override { return 100; }
   bool simplechips() override { return false; }
   bool topview() override { return false; }
   int seatclass(int seat) override { return seat; }

@@ -126,6 +126,45 @@ TEST_F(ChipTime, ASpeechTextAtTempoThreeEndsAfterAbout444Milliseconds) {
   EXPECT_TRUE(animation.speech[2].text.empty());
 }
 
+// While the game says the local player is out of the hand, the speech texts age and the
+// flights fly by its factor; a pile under the mouse rises at its own pace.
+TEST_F(ChipTime, WhileTheLocalPlayerIsOutTextsAndFlightsHurryByTheGamesFactor) {
+  options->speed = 3;
+  const auto done = [] { return animation.slotcount == 0; };
+  const auto speechtime = [&] {
+    animation.setspeech(2, "Ich passe");
+    return tickuntil([] { return animation.speech[2].text.empty(); }, 1);
+  };
+  const auto flighttime = [&] {
+    addchips(1, 0, 1, -1, 0);
+    EXPECT_TRUE(animation.movechips(1, potstack, 1, true, 4));
+    animation.update();
+    EXPECT_EQ(animation.slotcount, 1);
+    return tickuntil(done, 1);
+  };
+  const auto risetime = [&] {
+    addchips(1, 1, 1, -1, 0);
+    animation.sethover(pickseat + typerank(1), false);
+    const uint64_t took = tickuntil([] { return animation.slotcount == 1 && animation.slot[0].kind == lifthold; }, 1);
+    animation.sethover(0, false);
+    tickuntil(done, 1);
+    return took;
+  };
+  const double speech0 = double(speechtime()), flight0 = double(flighttime()), rise0 = double(risetime());
+  EXPECT_NEAR(speech0, 444.0, 2.0);
+  struct Case {
+    float out;     // the game's answer: 0 while the player is in the hand
+    double hurry;  // the factor the texts and flights run by
+  };
+  for (const Case c : {Case{0.0f, 1.0}, Case{2.8f, 2.8}, Case{1.7f, 1.7}, Case{1.0f, 1.0}}) {
+    SCOPED_TRACE("the game's factor " + std::to_string(c.out));
+    game().outspeed = [out = c.out] { return out; };
+    EXPECT_NEAR(double(speechtime()), speech0 / c.hurry, 2.0);
+    EXPECT_NEAR(double(flighttime()), flight0 / c.hurry, 2.0 + 0.01 * flight0);
+    EXPECT_EQ(double(risetime()), rise0);
+  }
+}
+
 TEST_F(ChipTime, TheUpkeepClearsLandedRecordsAndTheSlotsAboveFollow) {
   addchips(1, 0, 5, -1, 0);
   ASSERT_TRUE(animation.movechips(1, potstack, 1, true, 4));
