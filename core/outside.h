@@ -195,6 +195,9 @@ struct TChipSight {
   bool coin = false;
   bool covered = false;
   int level = 0;
+  // The pick name of the pile the chip lies on: 10 + rank for the local player's piles,
+  // 20 + rank for the bank's; 0 for the chips the pointer does not lift.
+  int pickname = 0;
 };
 
 // One money or name label of the chip table: its text ("!" in front: right-aligned), where
@@ -220,6 +223,9 @@ class IChips {
   virtual void animate() = 0;
   // Every chip to draw this frame, bottom up, stack by stack.
   virtual void chipsights(std::vector<TChipSight>& out) = 0;
+  // The table's pick under the pointer: the largest name it hit, 0 for none. The pile that
+  // name gives rises, the one the pointer left sinks.
+  virtual void pilehover(int name) = 0;
   // The money and name labels to draw with the chips this frame.
   virtual void chiplabels(std::vector<TChipLabel>& out) = 0;
   // A save's 256-byte summary of the stacks written at `off`; checked at `off` and kept for
@@ -375,6 +381,7 @@ class NoChips : public IChips {
   bool chipsmoving() override { return false; }
   void animate() override {}
   void chipsights(std::vector<TChipSight>& out) override { out.clear(); }
+  void pilehover(int) override {}
   void chiplabels(std::vector<TChipLabel>& out) override { out.clear(); }
   void writechiptail(sys::ByteWriter&, size_t) override {}  // the summary stays zeros
   bool checkchiptail(const sys::ByteReader&, size_t) override { return true; }

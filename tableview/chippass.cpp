@@ -222,6 +222,25 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   g.popattrib();
 }
 
+// The pick: the chips of the piles the pointer lifts, each under its pile's name, in the
+// simplest circle; the name goes back to 0 after them.
+void drawpicknames(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
+  g.matrixmode(GL_MODELVIEW);
+  g.pushmatrix();
+  chiptable(g);
+  const int n = chipsegments(3, quality());
+  for (const central::TChipSight& c : sights) {
+    if (c.pickname <= 0) continue;
+    g.loadname(unsigned(c.pickname));
+    g.pushmatrix();
+    chipmatrix(g, c, 1);
+    solid(g, c, 1.0f, n, 1.0f, false);
+    g.popmatrix();
+  }
+  g.loadname(0);
+  g.popmatrix();
+}
+
 }  // namespace
 
 void drawchips(int mode) {
@@ -232,6 +251,10 @@ void drawchips(int mode) {
   TGLCalls& g = gl();
   if (mode == 2) {
     drawvolumes(g, sights);
+    return;
+  }
+  if (mode == 1) {
+    drawpicknames(g, sights);
     return;
   }
   const TTableEnv& e = tableenv();

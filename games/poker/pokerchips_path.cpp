@@ -182,6 +182,8 @@ void pilesights(int stack, int type, bool bigmarker, std::vector<central::TChipS
       c.coin = centmode() && type != markertype;
       c.covered = n == 1 && chipcovered(stack, type, i);
       c.level = columnindex(i, stack);
+      if (type <= 4 && (stack == 1 || stack == bankstack))
+        c.pickname = (stack == 1 ? pickseat : pickbank) + typerank(type);
       out.push_back(c);
     }
   }

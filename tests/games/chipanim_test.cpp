@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,26 @@ TEST_F(ChipTime, WhileTheLocalPlayerIsOutTextsAndFlightsHurryByTheGamesFactor) {
     EXPECT_NEAR(double(flighttime()), flight0 / c.hurry, 2.0 + 0.01 * flight0);
     EXPECT_EQ(double(risetime()), rise0);
   }
+}
+
+// The pick names only the piles the pointer lifts: the local player's (10 + rank) and the
+// bank's (20 + rank); the markers, the pot and the other seats' chips carry none, so that
+// pointing at them never lifts a pile of the bank.
+TEST_F(ChipTime, OnlyTheLocalPlayersAndTheBanksPilesCarryPickNames) {
+  for (int t = 0; t <= 4; ++t) {
+    addchips(1, t, 2, -1, 0);
+    addchips(2, t, 3, -1, 0);
+    addchips(bankstack, t, 5, -1, 0);
+  }
+  addchips(1, markertype, 1, -1, 0);
+  addchips(potstack, 2, 4, -1, 0);
+  std::vector<central::TChipSight> sights;
+  collectsights(sights);
+  std::map<int, int> names;
+  for (const central::TChipSight& c : sights) ++names[c.pickname];
+  const std::map<int, int> want = {{0, 1 + 15 + 4}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2},
+                                   {21, 5},         {22, 5}, {23, 5}, {24, 5}, {25, 5}};
+  EXPECT_EQ(names, want);
 }
 
 TEST_F(ChipTime, TheUpkeepClearsLandedRecordsAndTheSlotsAboveFollow) {

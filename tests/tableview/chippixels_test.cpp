@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "games/poker/poker_look.h"
 #include "games/poker/pokerchips.h"
 #include "tableview/chippass.h"
+#include "tableview/picking.h"
 #include "tests/core/coretest.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
@@ -128,6 +130,62 @@ TEST_F(ChipPixels, AFullTableInChipsAndCoinsWithItsFlightMirrorShadowsAndLabels)
     EXPECT_GT(darker(full, unshadowed), 3000u) << name;
     EXPECT_LT(darker(unshadowed, full), 50u) << name;
   }
+}
+
+// The pick finds the piles of the local player and of the bank: the pile under the pointer
+// rises while the local player may act, the one it leaves sinks, and neither a pick out of
+// turn nor the search for a card's pick point moves them. The pot's and the other seats'
+// chips lift nothing.
+TEST_F(ChipPixels, APileUnderThePointerRisesAndTheOneItLeavesSinks) {
+  using pokerchips::animation;
+  central::TGameState& g = central::cg().gs;
+  g.akspieler = 1;
+  g.allowcard = 1;
+  central::cg().seat[1].kind = 0;
+  glu::aStatus() = glu::asPick;
+  scene.draw(0);
+  // The state of the lift of the pile a pick name names (0: none).
+  const auto lift = [](int name) -> uint8_t {
+    const int stack = name > pokerchips::pickbank ? pokerchips::bankstack : 1;
+    const int type = pokerchips::ranktype(name % 10);
+    for (int k = 0; k < animation.slotcount; ++k)
+      if (animation.slot[k].source == stack && animation.slot[k].sourcetype == type) return animation.slot[k].kind;
+    return 0;
+  };
+  int before = 0;
+  for (const int base : {pokerchips::pickseat, pokerchips::pickbank})
+    for (int rank = 1; rank <= 5; ++rank) {
+      const int name = base + rank;
+      SCOPED_TRACE("pile " + std::to_string(name));
+      int x = 0, y = 0;
+      ASSERT_TRUE(glu::pilescreenpos(name, x, y));
+      const std::vector<unsigned> hits = glu::pickhits(x, y);
+      ASSERT_FALSE(hits.empty());
+      EXPECT_EQ(*std::max_element(hits.begin(), hits.end()), unsigned(name));
+      glu::picktable(x, y);
+      EXPECT_EQ(animation.hovered, name);
+      EXPECT_EQ(lift(name), pokerchips::liftrise);
+      if (before != 0) {
+        EXPECT_EQ(lift(before), pokerchips::liftsink);
+      }
+      before = name;
+    }
+  // A card's pick point is searched without touching the piles.
+  int cx = 0, cy = 0;
+  glu::cardpickpoint(1, 1, cx, cy);
+  EXPECT_EQ(animation.hovered, before);
+  // Out of turn the pick leaves the piles; beside the table it lets the last one sink.
+  central::cg().seat[2].kind = 1;
+  g.akspieler = 2;
+  glu::picktable(2, 2);
+  EXPECT_EQ(animation.hovered, before);
+  g.akspieler = 1;
+  glu::picktable(2, 2);
+  EXPECT_EQ(animation.hovered, 0);
+  EXPECT_EQ(lift(before), pokerchips::liftsink);
+  // Other chips (the pot, the other seats) carry no name.
+  int x = 0, y = 0;
+  EXPECT_FALSE(glu::pilescreenpos(pokerchips::pickseat + 6, x, y));
 }
 
 TEST(ChipSegments, ByDetailAndQuality) {

@@ -30,6 +30,7 @@ class SceneChips : public central::NoChips {
     if (labels) pokerchips::collectlabels(out);
     else out.clear();
   }
+  void pilehover(int name) override { pokerchips::animation.sethover(name, false); }
   bool shown = true, labels = true, shadows = true;
 };
 
