@@ -198,6 +198,17 @@ struct TChipSight {
   // The pick name of the pile the chip lies on: 10 + rank for the local player's piles,
   // 20 + rank for the bank's; 0 for the chips the pointer does not lift.
   int pickname = 0;
+  // The side the chip shows: 1 its second face picture.
+  int face = 0;
+};
+
+// The pictures of the chip set in use, GL texture names (0: not loaded; the chips are then
+// drawn as shaded solids): the faces (five ranks side by side, rank r in the cell from
+// (r - 1) / 5 to r / 5 across), the second face picture, the edge strip; the markers' faces
+// (code c in cell c + 1) and edge.
+struct TChipPictures {
+  unsigned face = 0, reverse = 0, edge = 0;
+  unsigned markerface = 0, markeredge = 0;
 };
 
 // One money or name label of the chip table: its text ("!" in front: right-aligned), where
@@ -226,6 +237,8 @@ class IChips {
   // The table's pick under the pointer: the largest name it hit, 0 for none. The pile that
   // name gives rises, the one the pointer left sinks.
   virtual void pilehover(int name) = 0;
+  // The pictures of the running game's chip set (coins in cent mode).
+  virtual TChipPictures chippictures() = 0;
   // The money and name labels to draw with the chips this frame.
   virtual void chiplabels(std::vector<TChipLabel>& out) = 0;
   // A save's 256-byte summary of the stacks written at `off`; checked at `off` and kept for
@@ -382,6 +395,7 @@ class NoChips : public IChips {
   void animate() override {}
   void chipsights(std::vector<TChipSight>& out) override { out.clear(); }
   void pilehover(int) override {}
+  TChipPictures chippictures() override { return {}; }
   void chiplabels(std::vector<TChipLabel>& out) override { out.clear(); }
   void writechiptail(sys::ByteWriter&, size_t) override {}  // the summary stays zeros
   bool checkchiptail(const sys::ByteReader&, size_t) override { return true; }

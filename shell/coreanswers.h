@@ -85,6 +85,7 @@ class ChipAnswers final : public central::IChips {
   void animate() override;
   void chipsights(std::vector<central::TChipSight>& out) override { pokerchips::collectsights(out); }
   void pilehover(int name) override { pokerchips::animation.sethover(name, false); }
+  central::TChipPictures chippictures() override;
   void chiplabels(std::vector<central::TChipLabel>& out) override { pokerchips::collectlabels(out); }
   void writechiptail(sys::ByteWriter& w, size_t off) override;
   bool checkchiptail(const sys::ByteReader& r, size_t off) override;

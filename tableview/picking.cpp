@@ -35,6 +35,20 @@ constexpr unsigned kHandHigh = 2000;  // cards 100..199 of the human's hand
 
 float projectionfov() { return korvex::kvx().fieldofview * 3.0f / 4.0f; }
 
+// The table's projection, whatever the dialogs drawn last left set, and the viewport; false
+// when the viewport has no height.
+bool tableprojection(GLdouble proj[16], GLint view[4]) {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
+  glGetDoublev(GL_PROJECTION_MATRIX, proj);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glGetIntegerv(GL_VIEWPORT, view);
+  return view[3] > 0;
+}
+
 bool humanmayact() {
   using central::cg;
   const int seat = cg().gs.akspieler;
@@ -293,18 +307,9 @@ bool probecard(int stack, int index, VertexProbe& probe) {
 bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y) {
   VertexProbe probe;
   if (!probecard(stack, index, probe)) return false;
-  // The table's projection, whatever the dialogs drawn last left set.
   GLdouble proj[16];
   GLint view[4];
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
-  glGetDoublev(GL_PROJECTION_MATRIX, proj);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glGetIntegerv(GL_VIEWPORT, view);
-  if (view[3] <= 0) return false;
+  if (!tableprojection(proj, view)) return false;
   const double lx = probe.lox + u * (probe.hix - probe.lox), ly = probe.loy + v * (probe.hiy - probe.loy);
   GLdouble wx, wy, wz;
   if (gluProject(lx, ly, 0, probe.mv, proj, view, &wx, &wy, &wz) != GL_TRUE) return false;
@@ -351,16 +356,8 @@ bool pilescreenpos(int name, int& x, int& y) {
   if (name <= 0 || glGetString(GL_VERSION) == nullptr) return false;
   GLdouble proj[16];
   GLint view[4];
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
-  glGetDoublev(GL_PROJECTION_MATRIX, proj);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glGetIntegerv(GL_VIEWPORT, view);
-  if (view[3] <= 0) return false;
-  view[1] = 0;
+  if (!tableprojection(proj, view)) return false;
+  view[1] = 0;  // as the pick pass counts
   NameProbe probe(unsigned(name), proj, view);
   TGLCalls& before = gl();
   setglcalls(&probe);

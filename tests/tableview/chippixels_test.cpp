@@ -18,6 +18,7 @@
 #include "framework/gl/uidraw.h"
 #include "games/poker/poker_look.h"
 #include "games/poker/pokerchips.h"
+#include "platform/sys/files.h"
 #include "tableview/chippass.h"
 #include "tableview/picking.h"
 #include "tests/core/coretest.h"
@@ -52,6 +53,21 @@ class ChipPixels : public tabletest::SceneTest<coretest::Core, kW, kH> {
     pokerchips::reset_for_test();
     installed.reset();
     SceneTest::TearDown();
+  }
+  // The chip set's pictures as the main form loads them: the chips' or the coins'.
+  central::TChipPictures pictures(bool cents) {
+    const std::string folder = sys::data_folder() + "bilder/3/";
+    const auto load = [&](const char* file) {
+      int32_t name = 0;
+      return unsigned(scene.app().gettexture(name, folder + file, 0, 1));
+    };
+    central::TChipPictures p;
+    p.face = load(cents ? "_echips.jpg" : "chips.jpg");
+    p.reverse = load(cents ? "_echips.jpg" : "chips_.jpg");
+    p.edge = load(cents ? "_echipk.jpg" : "chipk.jpg");
+    p.markerface = load("chips2.jpg");
+    p.markeredge = load("chipk2.jpg");
+    return p;
   }
   Chips chips;
   bool coins = false;
@@ -115,9 +131,18 @@ TEST_F(ChipPixels, AFullTableInChipsAndCoinsWithItsFlightMirrorShadowsAndLabels)
     coins = cents;
     const std::string name = cents ? "coins" : "chips";
     chips.labels = chips.shadows = true;
+    chips.pictures = {};
+    scene.draw(5);
+    const auto plain = testsupport::grabframe(kW, kH);
+    // The chip set's pictures on the faces and round the edges.
+    chips.pictures = pictures(cents);
+    ASSERT_NE(chips.pictures.face, 0u);
+    ASSERT_NE(chips.pictures.markerface, 0u);
     scene.draw(5);
     const auto full = testsupport::grabframe(kW, kH);
+    EXPECT_GT(differing(plain, full), 2000u) << name << ": the pictures show";
     EXPECT_TRUE(testsupport::write_png("screenshots/chips_full_" + name + ".png", full));
+    EXPECT_TRUE(testsupport::write_png("screenshots/chips_plain_" + name + ".png", plain));
     chips.labels = false;
     scene.draw(5);
     const auto unlabelled = testsupport::grabframe(kW, kH);
