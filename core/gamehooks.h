@@ -359,6 +359,9 @@ struct TGameHooks {
   std::function<bool()> dealerbroke;
   std::function<void(const std::string* text)> logline;
   std::function<void()> seriesround;
+  // The chips every seat of a chip game gets at the start of a match, by which the bank's
+  // chip stock is sized (empty: 100).
+  std::function<int32_t()> startchips;
   // Rommé as Gin Rummy: the bonus of a seat by kind (0 the running total, 1 box, 2 game,
   // 3 shutout; empty: 0) and the label of a bonus kind 0..3 (empty while the match runs).
   std::function<int32_t(int seat, int kind)> bonuspoints;

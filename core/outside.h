@@ -195,6 +195,20 @@ struct TChipSight {
   bool coin = false;
   bool covered = false;
   int level = 0;
+  // The pick name of the pile the chip lies on: 10 + rank for the local player's piles,
+  // 20 + rank for the bank's; 0 for the chips the pointer does not lift.
+  int pickname = 0;
+  // The side the chip shows: 1 its second face picture.
+  int face = 0;
+};
+
+// The pictures of the chip set in use, GL texture names (0: not loaded; the chips are then
+// drawn as shaded solids): the faces (five ranks side by side, rank r in the cell from
+// (r - 1) / 5 to r / 5 across), the second face picture, the edge strip; the markers' faces
+// (code c in cell c + 1) and edge.
+struct TChipPictures {
+  unsigned face = 0, reverse = 0, edge = 0;
+  unsigned markerface = 0, markeredge = 0;
 };
 
 // One money or name label of the chip table: its text ("!" in front: right-aligned), where
@@ -220,6 +234,11 @@ class IChips {
   virtual void animate() = 0;
   // Every chip to draw this frame, bottom up, stack by stack.
   virtual void chipsights(std::vector<TChipSight>& out) = 0;
+  // The table's pick under the pointer: the largest name it hit, 0 for none. The pile that
+  // name gives rises, the one the pointer left sinks.
+  virtual void pilehover(int name) = 0;
+  // The pictures of the running game's chip set (coins in cent mode).
+  virtual TChipPictures chippictures() = 0;
   // The money and name labels to draw with the chips this frame.
   virtual void chiplabels(std::vector<TChipLabel>& out) = 0;
   // A save's 256-byte summary of the stacks written at `off`; checked at `off` and kept for
@@ -238,11 +257,10 @@ class IChips {
   virtual void resetchips() = 0;
   virtual void handbuttons(bool dealt) = 0;
   // What the chip table asks of the window and the options: the mouse and window; the grid
-  // cell under the mouse for the diagnostic label; a chip game's start chips; the simple-chip
-  // option; the table seen from above; a seat's class on the table.
+  // cell under the mouse for the diagnostic label; the simple-chip option; the table seen
+  // from above; a seat's class on the table.
   virtual TMouseView mouse() = 0;
   virtual void gridlabel(const std::string& text) = 0;
-  virtual int32_t startchips() = 0;
   virtual bool simplechips() = 0;
   virtual bool topview() = 0;
   virtual int seatclass(int seat) = 0;
@@ -376,6 +394,8 @@ class NoChips : public IChips {
   bool chipsmoving() override { return false; }
   void animate() override {}
   void chipsights(std::vector<TChipSight>& out) override { out.clear(); }
+  void pilehover(int) override {}
+  TChipPictures chippictures() override { return {}; }
   void chiplabels(std::vector<TChipLabel>& out) override { out.clear(); }
   void writechiptail(sys::ByteWriter&, size_t) override {}  // the summary stays zeros
   bool checkchiptail(const sys::ByteReader&, size_t) override { return true; }
@@ -388,7 +408,6 @@ class NoChips : public IChips {
   void handbuttons(bool) override {}
   TMouseView mouse() override { return {}; }
   void gridlabel(const std::string&) override {}
-  int32_t startchips() override { return 100; }
   bool simplechips() override { return false; }
   bool topview() override { return false; }
   int seatclass(int seat) override { return seat; }

@@ -83,6 +83,19 @@ central::TMouseView ChipAnswers::mouse() {
   v.scale = a->uiscale();
   return v;
 }
+// The chip sets the main form loaded at its start: the coins in cent mode, else the chips.
+central::TChipPictures ChipAnswers::chippictures() {
+  central::TChipPictures p;
+  if (!Unit1::glapp) return p;
+  const Unit1::Tglapp::TChipTextures& t = Unit1::glapp->chiptextures;
+  const bool cents = pokerchips::centmode();
+  p.face = unsigned(cents ? t.cents : t.chips);
+  p.reverse = unsigned(cents ? t.cents : t.chips_);
+  p.edge = unsigned(cents ? t.centk : t.chipk);
+  p.markerface = unsigned(t.marker);
+  p.markeredge = unsigned(t.markerk);
+  return p;
+}
 // The chip stacks' summary travels with every save.
 void ChipAnswers::writechiptail(sys::ByteWriter& w, size_t off) { poker::savechiptail(w, off); }
 bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return pokerchips::readsummary(r, off, held_); }

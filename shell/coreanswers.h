@@ -84,6 +84,8 @@ class ChipAnswers final : public central::IChips {
   bool chipsmoving() override;
   void animate() override;
   void chipsights(std::vector<central::TChipSight>& out) override { pokerchips::collectsights(out); }
+  void pilehover(int name) override { pokerchips::animation.sethover(name, false); }
+  central::TChipPictures chippictures() override;
   void chiplabels(std::vector<central::TChipLabel>& out) override { pokerchips::collectlabels(out); }
   void writechiptail(sys::ByteWriter& w, size_t off) override;
   bool checkchiptail(const sys::ByteReader& r, size_t off) override;
@@ -100,7 +102,6 @@ class ChipAnswers final : public central::IChips {
   // neutral form does.
   central::TMouseView mouse() override;
   void gridlabel(const std::string&) override {}
-  int32_t startchips() override { return 100; }
   bool simplechips() override { return false; }
   bool topview() override { return false; }
   int seatclass(int seat) override { return seat; }

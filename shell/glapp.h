@@ -258,6 +258,7 @@ class Tglapp {
     int32_t large = 0, small = 0, third = 0;  // the active pictures
     int32_t cents = 0, centk = 0;             // "_echips.jpg", "_echipk.jpg"
     int32_t chips = 0, chips_ = 0, chipk = 0; // "chips.jpg", "chips_.jpg", "chipk.jpg"
+    int32_t marker = 0, markerk = 0;          // "chips2.jpg", "chipk2.jpg", with the chips
     bool centloaded = false, standardloaded = false;
   } chiptextures;
   // How often the card textures and the environment pictures were loaded.

@@ -324,6 +324,8 @@ void Tglapp::pk_loadchips(bool centmode) {
         app.gettexture(c.chips, folder + "chips.jpg", 0, 1);
         app.gettexture(c.chips_, folder + "chips_.jpg", 0, 1);
         app.gettexture(c.chipk, folder + "chipk.jpg", 0, 1);
+        app.gettexture(c.marker, folder + "chips2.jpg", 0, 1);
+        app.gettexture(c.markerk, folder + "chipk2.jpg", 0, 1);
         c.standardloaded = true;
       }
       c.large = c.chips;

@@ -1,8 +1,9 @@
 // The chip pass: every chip the chip game gives (central::chips().chipsights) drawn as a
 // solid into the table scene, at rest, lifted, on its arc or fading, and faded with its
-// height in the mirror image of the table top. Chips are flat cylinders in the colour of
-// their value with a light ring on each face and stripes round the edge; coins are golden;
-// markers are white discs.
+// height in the mirror image of the table top. Chips are flat cylinders with the faces of
+// the chip set's pictures and its edge strip in the colour of their value; coins show the
+// coin pictures, markers theirs. Without the pictures the faces are rings in the colour of
+// the value with stripes round the edge; coins are golden, markers white discs.
 #include "tableview/chippass.h"
 
 #include <GL/gl.h>
@@ -33,13 +34,13 @@ struct TRgb {
   float r, g, b;
 };
 
-// The chip's colour by its rank: 1 white, 4 red, 20 green, 40 blue, 200 black; coins gold,
-// markers white.
+// The chip's colour by its rank, as in the chip set's pictures: 1 white, 4 red, 20 blue,
+// 40 green, 200 black; coins gold, markers white.
 TRgb chipcolour(const central::TChipSight& c) {
   if (c.rank == 10) return {0.95f, 0.95f, 0.9f};
   if (c.coin) return c.rank >= 4 ? TRgb{0.85f, 0.72f, 0.3f} : TRgb{0.75f, 0.45f, 0.25f};
   static constexpr TRgb ranks[6] = {{1, 1, 1}, {0.92f, 0.92f, 0.88f}, {0.78f, 0.12f, 0.1f},
-                                    {0.1f, 0.55f, 0.2f}, {0.12f, 0.25f, 0.7f}, {0.12f, 0.12f, 0.12f}};
+                                    {0.12f, 0.31f, 0.66f}, {0.12f, 0.54f, 0.24f}, {0.13f, 0.13f, 0.15f}};
   return ranks[std::clamp(c.rank, 1, 5)];
 }
 
@@ -75,28 +76,69 @@ void face(TGLCalls& g, float radius, float z, float up, int n, const TRgb& c, co
   g.end();
 }
 
+// A face from the chip set's picture: the cell of the chip's rank (a marker's of its code),
+// five cells side by side.
+void pictureface(TGLCalls& g, const central::TChipSight& c, float z, float up, int n, float bright, float a) {
+  const int cell = c.rank == 10 ? std::clamp(c.code, 0, 2) : std::clamp(c.rank, 1, 5) - 1;
+  const float u = (float(cell) + 0.5f) / 5.0f, ru = 0.098f, rv = 0.49f;
+  g.normal(0, 0, up);
+  g.begin(GL_TRIANGLE_FAN);
+  g.color(bright, bright, bright, a);
+  g.texcoord(u, 0.5f);
+  g.vertex(0, 0, z);
+  for (int i = 0; i <= n; ++i) {
+    const float t = twopi * float(up > 0 ? i : n - i) / float(n);
+    g.texcoord(u + ru * std::cos(t), 0.5f - rv * std::sin(t));
+    g.vertex(c.radius * std::cos(t), c.radius * std::sin(t), z);
+  }
+  g.end();
+}
+
 // A covered chip shows only its edge: the chip on it hides its top, the chip or the table
-// under it its bottom (which the mirror shows for the foot of a column).
-void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float bright, bool mirror) {
+// under it its bottom (which the mirror shows for the foot of a column). With the chip set's
+// pictures the faces are the rank's picture and the edge strip takes the chip's colour;
+// without them the faces are rings in the colour of the value.
+void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float bright, bool mirror,
+           const central::TChipPictures& pics) {
   const TRgb col = scaled(chipcolour(c), bright);
   const TRgb ring = scaled(c.rank == 10 ? TRgb{0.8f, 0.15f, 0.1f} : c.coin ? TRgb{0.95f, 0.85f, 0.45f} : TRgb{0.96f, 0.96f, 0.92f}, bright);
+  const unsigned facepicture = c.rank == 10 ? pics.markerface : c.face == 1 && pics.reverse ? pics.reverse : pics.face;
+  const unsigned edgepicture = c.rank == 10 ? pics.markeredge : pics.edge;
   const float r = c.radius, h = c.height;
-  if (!c.covered) face(g, r, h, 1, n, col, ring, a);
-  if (!c.covered || (mirror && c.level == 0)) face(g, r, 0, -1, n, col, ring, a);
+  const bool top = !c.covered, bottom = !c.covered || (mirror && c.level == 0);
+  if (facepicture != 0) {
+    g.enable(GL_TEXTURE_2D);
+    g.bindtexture(facepicture);
+    if (top) pictureface(g, c, h, 1, n, bright, a);
+    if (bottom) pictureface(g, c, 0, -1, n, bright, a);
+    g.disable(GL_TEXTURE_2D);
+  } else {
+    if (top) face(g, r, h, 1, n, col, ring, a);
+    if (bottom) face(g, r, 0, -1, n, col, ring, a);
+  }
+  if (edgepicture != 0) {
+    g.enable(GL_TEXTURE_2D);
+    g.bindtexture(edgepicture);
+  }
+  // A coin's edge is the metal of its picture; a chip's edge strip takes the chip's colour.
+  const TRgb edge = edgepicture != 0 && c.coin ? TRgb{bright, bright, bright} : col;
   g.begin(GL_QUAD_STRIP);
   for (int i = 0; i <= n; ++i) {
     const float t = twopi * float(i) / float(n);
     const float cx = std::cos(t), sy = std::sin(t);
-    const bool stripe = c.rank != 10 && !c.coin && (i * 16 / n) % 2 == 0;
+    const bool stripe = edgepicture == 0 && c.rank != 10 && !c.coin && (i * 16 / n) % 2 == 0;
     // The edge is shaded by its side's turn to the light, front left above the table.
     const float lit = 0.5f + 0.4f * std::max(0.0f, -0.6f * cx - 0.8f * sy);
-    const TRgb e = scaled(stripe ? ring : col, lit);
+    const TRgb e = scaled(stripe ? ring : edge, lit);
     g.color(e.r, e.g, e.b, a);
     g.normal(cx, sy, 0);
+    g.texcoord(float(i) / float(n), 0);
     g.vertex(r * cx, r * sy, 0);
+    g.texcoord(float(i) / float(n), 1);
     g.vertex(r * cx, r * sy, h);
   }
   g.end();
+  if (edgepicture != 0) g.disable(GL_TEXTURE_2D);
 }
 
 // The shadow volume of a chip: its upper rim drawn out away from the light, below the table
@@ -222,6 +264,25 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   g.popattrib();
 }
 
+// The pick: the chips of the piles the pointer lifts, each under its pile's name, in the
+// simplest circle; the name goes back to 0 after them.
+void drawpicknames(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
+  g.matrixmode(GL_MODELVIEW);
+  g.pushmatrix();
+  chiptable(g);
+  const int n = chipsegments(3, quality());
+  for (const central::TChipSight& c : sights) {
+    if (c.pickname <= 0) continue;
+    g.loadname(unsigned(c.pickname));
+    g.pushmatrix();
+    chipmatrix(g, c, 1);
+    solid(g, c, 1.0f, n, 1.0f, false, {});
+    g.popmatrix();
+  }
+  g.loadname(0);
+  g.popmatrix();
+}
+
 }  // namespace
 
 void drawchips(int mode) {
@@ -232,6 +293,10 @@ void drawchips(int mode) {
   TGLCalls& g = gl();
   if (mode == 2) {
     drawvolumes(g, sights);
+    return;
+  }
+  if (mode == 1) {
+    drawpicknames(g, sights);
     return;
   }
   const TTableEnv& e = tableenv();
@@ -250,13 +315,14 @@ void drawchips(int mode) {
   if (mirror) g.frontface(GL_CW);
   const float bright = 0.9f * chipbrightness(e.gray);
   const int n = chipsegments(mirror ? 1 : 0, quality());
+  const central::TChipPictures pics = central::chips().chippictures();
   for (const central::TChipSight& c : sights) {
     float a = std::clamp(c.alpha, 0.0f, 1.0f);
     if (mirror) a *= mirroralpha(c.z, e.reflection, e.ref_weg);
     if (a < 0.01f) continue;
     g.pushmatrix();
     chipmatrix(g, c, mode);
-    solid(g, c, a, n, bright, mirror);
+    solid(g, c, a, n, bright, mirror, pics);
     g.popmatrix();
   }
   g.popmatrix();

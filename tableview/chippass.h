@@ -3,9 +3,10 @@
 
 namespace glu {
 
-// Draws the chips the chip game gives: mode 0 the scene with the money and name labels, 3 the
-// scene's second layer (a hair above), 4 the mirror image in the table top, 2 their shadow
-// volumes in the stencil passes. Nothing outside the chip games.
+// Draws the chips the chip game gives: mode 0 the scene with the money and name labels, 1 the
+// pick (the piles the pointer lifts, each chip under its pile's name), 3 the scene's second
+// layer (a hair above), 4 the mirror image in the table top, 2 their shadow volumes in the
+// stencil passes. Nothing outside the chip games.
 void drawchips(int mode);
 // The segments of a chip's circle by the detail of the pass (0 the scene, 1 the mirror, 2 the
 // shadow volumes, 3 the simplest) and the framework's 3-D quality 1..5; 48 for any other.

@@ -367,6 +367,8 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       }
       drawstacks(0);
       if (layer == 4 && iscanastasideview()) g.clear(GL_DEPTH_BUFFER_BIT);
+      // The pick names the chip piles the pointer lifts after the cards.
+      if (layer == 7) drawchips(1);
       break;
     case 3:
       // Chips: only the chip games have them.

@@ -12,10 +12,12 @@
 #include "core/central.h"
 #include "core/ingamepanel.h"
 #include "core/k12container.h"
+#include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "framework/kvxlife.h"
 #include "tableview/carddraw.h"
+#include "tableview/chippass.h"
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
@@ -32,6 +34,20 @@ namespace {
 constexpr unsigned kHandHigh = 2000;  // cards 100..199 of the human's hand
 
 float projectionfov() { return korvex::kvx().fieldofview * 3.0f / 4.0f; }
+
+// The table's projection, whatever the dialogs drawn last left set, and the viewport; false
+// when the viewport has no height.
+bool tableprojection(GLdouble proj[16], GLint view[4]) {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
+  glGetDoublev(GL_PROJECTION_MATRIX, proj);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glGetIntegerv(GL_VIEWPORT, view);
+  return view[3] > 0;
+}
 
 bool humanmayact() {
   using central::cg;
@@ -172,9 +188,11 @@ TPickPass pickpass() {
   return pass;
 }
 
-// The hover and pile pick the hit names give, as the table input keeps them.
-void applypick(const std::vector<unsigned>& names) {
+// The hover and pile pick the hit names give, as the table input keeps them; the name chosen
+// (0 without hits).
+unsigned applypick(const std::vector<unsigned>& names) {
   const int hits = int(names.size());
+  unsigned best = 0;
   tvs().pick.indexprev = pickedslot();
   tvs().pick.pileprev = pickedstack();
   // What the pointer rests on now; the core takes it at the end (glu::reportpick).
@@ -182,7 +200,7 @@ void applypick(const std::vector<unsigned>& names) {
   if (hits > 0) {
     tvs().pick.diagnostic = std::to_string(hits);
     for (const unsigned n : names) tvs().pick.diagnostic += " s" + std::to_string(n) + ",";
-    const unsigned best = choosename(names.data(), hits);
+    best = choosename(names.data(), hits);
     const int result = best < 100 || best == 9999 ? 0 : applyname(best, now);
     if (auto* app = central::links().app) {
       app->kbfocus = 0;
@@ -206,6 +224,7 @@ void applypick(const std::vector<unsigned>& names) {
     }
   }
   reportpick(now.hand, now.stack, now.slot);
+  return best;
 }
 
 }  // namespace
@@ -214,7 +233,8 @@ std::vector<unsigned> pickhits(int x, int y) { return pickpass().at(x, y); }
 
 TPick picktable(int x, int y) {
   tvs().pick.active = true;
-  if (humanmayact()) applypick(pickpass().at(x, y));
+  // The chip game lifts the pile the chosen name gives (a card's name lifts none).
+  if (humanmayact()) central::chips().pilehover(int(applypick(pickpass().at(x, y))));
   tvs().pick.active = false;
   return currentpick();
 }
@@ -287,18 +307,9 @@ bool probecard(int stack, int index, VertexProbe& probe) {
 bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y) {
   VertexProbe probe;
   if (!probecard(stack, index, probe)) return false;
-  // The table's projection, whatever the dialogs drawn last left set.
   GLdouble proj[16];
   GLint view[4];
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  gluPerspective(projectionfov(), korvex::kvx().projaspect, 1.0, 50.0);
-  glGetDoublev(GL_PROJECTION_MATRIX, proj);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glGetIntegerv(GL_VIEWPORT, view);
-  if (view[3] <= 0) return false;
+  if (!tableprojection(proj, view)) return false;
   const double lx = probe.lox + u * (probe.hix - probe.lox), ly = probe.loy + v * (probe.hiy - probe.loy);
   GLdouble wx, wy, wz;
   if (gluProject(lx, ly, 0, probe.mv, proj, view, &wx, &wy, &wz) != GL_TRUE) return false;
@@ -310,6 +321,57 @@ bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y)
 }
 
 bool cardscreenpos(int stack, int index, float& x, float& y) { return cardscreenpoint(stack, index, 0.5f, 0.5f, x, y); }
+
+namespace {
+
+// Lets the chip pass's pick set up its matrices on GL and sums the window places of the
+// vertices of the last chip drawn under one name (the top of its pile), drawing nothing.
+class NameProbe : public VertexProbe {
+ public:
+  NameProbe(unsigned want, const GLdouble* proj, const GLint* view) : want_(want), proj_(proj), view_(view) {}
+  void loadname(unsigned name) override {
+    name_ = name;
+    if (name == want_) sumx = sumy = 0, count = 0;
+  }
+  void normal(float, float, float) override {}
+  void begin(GLenum) override { glGetDoublev(GL_MODELVIEW_MATRIX, mv); }
+  void vertex(float x, float y, float z) override {
+    GLdouble wx, wy, wz;
+    if (name_ != want_ || gluProject(x, y, z, mv, proj_, view_, &wx, &wy, &wz) != GL_TRUE) return;
+    sumx += wx, sumy += wy;
+    ++count;
+  }
+  double sumx = 0, sumy = 0;
+  int count = 0;
+
+ private:
+  unsigned want_, name_ = 0;
+  const GLdouble* proj_;
+  const GLint* view_;
+};
+
+}  // namespace
+
+bool pilescreenpos(int name, int& x, int& y) {
+  if (name <= 0 || glGetString(GL_VERSION) == nullptr) return false;
+  GLdouble proj[16];
+  GLint view[4];
+  if (!tableprojection(proj, view)) return false;
+  view[1] = 0;  // as the pick pass counts
+  NameProbe probe(unsigned(name), proj, view);
+  TGLCalls& before = gl();
+  setglcalls(&probe);
+  glPushMatrix();
+  drawchips(1);
+  glPopMatrix();
+  setglcalls(&before);
+  if (probe.count == 0) return false;
+  const korvex::TKVXApplication* a = central::links().app;
+  const int h = a && a->viewheight > 0 ? a->viewheight : view[3];
+  x = static_cast<int>(std::lround(probe.sumx / probe.count));
+  y = h - static_cast<int>(std::lround(probe.sumy / probe.count));
+  return true;
+}
 
 struct TPickPoints::Pass : TPickPass {};
 

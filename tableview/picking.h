@@ -50,9 +50,14 @@ std::vector<unsigned> pickhits(int x, int y);
 
 // The pick at window pixel (x, y), origin at the top left. The pick it returns is also the
 // hover the lift and the fading read in the next frames (hovercard(), pickedstack(), pickedslot(),
-// the previous pile pick). Does nothing (and returns the old hover) unless the local human
-// may act now.
+// the previous pile pick); the chip game hears the name chosen (central::IChips::pilehover),
+// so that the chip pile under the pointer rises. Does nothing (and returns the old hover)
+// unless the local human may act now.
 TPick picktable(int x, int y);
+// The window pixel (origin at the top left) at the middle of the top chip the pick names
+// `name` (a chip pile the pointer lifts, central::TChipSight::pickname); false when no chip
+// carries that name or no GL context is current.
+bool pilescreenpos(int name, int& x, int& y);
 // The hover the last pick left.
 TPick currentpick();
 // Canasta: the meld of pile-12 card a lies before the meld of card b (true outside Canasta).

@@ -86,6 +86,7 @@ void registergame() {
   h.playablecount = playablecount;
   h.minaistrength = minaistrength;
   h.stackvalue = [](int seat) { return seat >= 1 && seat <= 6 ? block().seat[seat].chips : 0; };
+  h.startchips = [] { return block().startchips; };
   h.isingame = isingame;
   h.dealerbroke = dealerbroke;
   h.cardfaceup = [](int stack, int slot) { return cardfaceup(stack, slot); };

@@ -122,6 +122,7 @@ void registergame() {
   h.eliminatebroke = [] { eliminatebroke(true); };
   h.playablecount = playablecount;
   h.minaistrength = minaistrength;
+  h.startchips = startchips;
   h.traits.selfplaymatches = true;
   h.selfplaytable = selfplaytable;
   h.selfplaycheck = selfplaycheck;

@@ -189,7 +189,8 @@ void initstack(int stack, bool keep) {
     m.chip[1].value = 2;
     m.chip[2].value = 1;
   }
-  const int32_t s = central::chips().startchips();
+  const auto& start = central::currenthooks().startchips;
+  const int32_t s = start ? start() : 100;
   const std::array<int32_t, 5> stock = bankstock(ispoker(), seats(), s);
   for (int t = 0; t <= 4; ++t) addchips(bankstack, t, stock[t], -1, 0);
   randomfaces(false);

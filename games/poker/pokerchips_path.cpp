@@ -181,7 +181,10 @@ void pilesights(int stack, int type, bool bigmarker, std::vector<central::TChipS
       c.alpha = d[k].alpha;
       c.coin = centmode() && type != markertype;
       c.covered = n == 1 && chipcovered(stack, type, i);
+      c.face = type != markertype && p.chip[i].face == 1 ? 1 : 0;
       c.level = columnindex(i, stack);
+      if (type <= 4 && (stack == 1 || stack == bankstack))
+        c.pickname = (stack == 1 ? pickseat : pickbank) + typerank(type);
       out.push_back(c);
     }
   }

@@ -1,7 +1,7 @@
 // The time half of the chip animation: the slots advance every frame by the time passed,
 // eased along their way; flights land at their reserved records (one landing sound for a
 // batch), the top chip of a hovered pile rises, bobs and sinks again, and the seats'
-// speech texts age and end. The window gives the handler its monotonic clock; without one
+// speech texts age and end; flights and texts hurry while the local player is out of the hand. The window gives the handler its monotonic clock; without one
 // (tests, self-play) everything that moves arrives at once.
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "core/central.h"
 #include "core/envparam.h"
+#include "core/gamehooks.h"
 #include "core/outside.h"
 #include "core/outside_sound.h"
 #include "games/poker/pokerchips.h"
@@ -159,12 +160,17 @@ void tAnimationHandler::tick() {
   highlightangle += 150.0f * dt;
   if (highlightangle > 360.0f) highlightangle = 0.0f;
   stepfades(dt * timescale / 1000.0f, instant);
+  // While the local player is out of the hand the speech texts and the flights hurry; the
+  // lifts under the mouse keep their pace.
+  const auto& out = central::currenthooks().outspeed;
+  const float outfactor = out ? out() : 0.0f;
+  const float hurry = outfactor > 0.0f ? outfactor : 1.0f;
   const int tempo = std::clamp(central::options().gamespeed(), 1, 6);
   const int seats = std::min<int>(central::cg().players, 6);
   for (int s = 1; s <= seats; ++s) {
     tChipSpeech& sp = speech[s];
     if (sp.text.empty()) continue;
-    sp.age = instant ? 1.0f : sp.age + dt * (2.5f * float(tempo) + 6.0f);
+    sp.age = instant ? 1.0f : sp.age + dt * (2.5f * float(tempo) + 6.0f) * hurry;
     if (sp.age >= 1.0f) sp = tChipSpeech{};
   }
   for (int k = 0; k < slotcount;) {
@@ -173,7 +179,7 @@ void tAnimationHandler::tick() {
       ++k;
       continue;
     }
-    const float rate = s.kind == flightfade ? 0.5f : easedfactor(s.progress);
+    const float rate = (s.kind == flightfade ? 0.5f : easedfactor(s.progress)) * (isflight(s.kind) ? hurry : 1.0f);
     s.progress = instant && s.kind != liftrise && s.kind != lifthold ? 1.0f : s.progress + dt * s.speed * rate;
     if (s.progress < 1.0f) {
       ++k;

@@ -7,6 +7,7 @@
 
 #include "core/chipseats.h"
 #include "core/controller.h"
+#include "core/envparam.h"
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/netport.h"
@@ -238,7 +239,10 @@ double speedfactor() {
   return speed == 3 ? 2.8 : speed == 2 ? 1.7 : 1.0;
 }
 
-bool playerisout() { return seat(1).status != 1; }
+bool playerisout() {
+  static constexpr int32_t minimaltime = 6;  // the shortest display-duration class
+  return seat(1).status != 1 || (block().testplay != 0 && envparam().showtime == minimaltime);
+}
 
 int32_t startchips() { return block().startchips; }
 

@@ -54,8 +54,9 @@ int32_t packhighscore(int place, int strength, int games);
 int minaistrength();
 // The animations' time factor of the speed option.
 double speedfactor();
-// Seat 1 is not in the hand (folded, or out of the match): the play then hurries by the
-// speed factor (the game's clock, the card flights and the bubbles).
+// Seat 1 is not in the hand (folded, or out of the match), or the test-play flag watches the
+// computer seats at the display duration "Minimal": the play then hurries by the speed factor
+// (the game's clock, the card and chip flights and the speech texts).
 bool playerisout();
 // The start chips of the match.
 int32_t startchips();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,65 @@ TEST_F(ChipTime, ASpeechTextAtTempoThreeEndsAfterAbout444Milliseconds) {
   animation.setspeech(2, "Ich passe");
   animation.tick();
   EXPECT_TRUE(animation.speech[2].text.empty());
+}
+
+// While the game says the local player is out of the hand, the speech texts age and the
+// flights fly by its factor; a pile under the mouse rises at its own pace.
+TEST_F(ChipTime, WhileTheLocalPlayerIsOutTextsAndFlightsHurryByTheGamesFactor) {
+  options->speed = 3;
+  const auto done = [] { return animation.slotcount == 0; };
+  const auto speechtime = [&] {
+    animation.setspeech(2, "Ich passe");
+    return tickuntil([] { return animation.speech[2].text.empty(); }, 1);
+  };
+  const auto flighttime = [&] {
+    addchips(1, 0, 1, -1, 0);
+    EXPECT_TRUE(animation.movechips(1, potstack, 1, true, 4));
+    animation.update();
+    EXPECT_EQ(animation.slotcount, 1);
+    return tickuntil(done, 1);
+  };
+  const auto risetime = [&] {
+    addchips(1, 1, 1, -1, 0);
+    animation.sethover(pickseat + typerank(1), false);
+    const uint64_t took = tickuntil([] { return animation.slotcount == 1 && animation.slot[0].kind == lifthold; }, 1);
+    animation.sethover(0, false);
+    tickuntil(done, 1);
+    return took;
+  };
+  const double speech0 = double(speechtime()), flight0 = double(flighttime()), rise0 = double(risetime());
+  EXPECT_NEAR(speech0, 444.0, 2.0);
+  struct Case {
+    float out;     // the game's answer: 0 while the player is in the hand
+    double hurry;  // the factor the texts and flights run by
+  };
+  for (const Case c : {Case{0.0f, 1.0}, Case{2.8f, 2.8}, Case{1.7f, 1.7}, Case{1.0f, 1.0}}) {
+    SCOPED_TRACE("the game's factor " + std::to_string(c.out));
+    game().outspeed = [out = c.out] { return out; };
+    EXPECT_NEAR(double(speechtime()), speech0 / c.hurry, 2.0);
+    EXPECT_NEAR(double(flighttime()), flight0 / c.hurry, 2.0 + 0.01 * flight0);
+    EXPECT_EQ(double(risetime()), rise0);
+  }
+}
+
+// The pick names only the piles the pointer lifts: the local player's (10 + rank) and the
+// bank's (20 + rank); the markers, the pot and the other seats' chips carry none, so that
+// pointing at them never lifts a pile of the bank.
+TEST_F(ChipTime, OnlyTheLocalPlayersAndTheBanksPilesCarryPickNames) {
+  for (int t = 0; t <= 4; ++t) {
+    addchips(1, t, 2, -1, 0);
+    addchips(2, t, 3, -1, 0);
+    addchips(bankstack, t, 5, -1, 0);
+  }
+  addchips(1, markertype, 1, -1, 0);
+  addchips(potstack, 2, 4, -1, 0);
+  std::vector<central::TChipSight> sights;
+  collectsights(sights);
+  std::map<int, int> names;
+  for (const central::TChipSight& c : sights) ++names[c.pickname];
+  const std::map<int, int> want = {{0, 1 + 15 + 4}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2},
+                                   {21, 5},         {22, 5}, {23, 5}, {24, 5}, {25, 5}};
+  EXPECT_EQ(names, want);
 }
 
 TEST_F(ChipTime, TheUpkeepClearsLandedRecordsAndTheSlotsAboveFollow) {

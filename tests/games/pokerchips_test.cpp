@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -52,16 +54,14 @@ class Chips : public ::testing::Test {
     return table.view;
   }
   // The window and options the chip table asks: a window once the test makes one, the grid
-  // label it shows, the start chips.
+  // label it shows.
   class Table : public central::NoChips {
    public:
     tMouseView mouse() override { return haswindow ? view : tMouseView{}; }
     void gridlabel(const std::string& text) override { label = text; }
-    int32_t startchips() override { return start; }
     tMouseView view;
     bool haswindow = false;
     std::string label;
-    int32_t start = 100;
   } table;
   std::unique_ptr<central::Installed<central::IChips>> installed;
   // The record of the running game, for the betting game's answers.
@@ -166,11 +166,16 @@ TEST_F(Chips, TheBankStockFollowsTheGameAndItsStartChips) {
   // Other start chips: b = 300 div 50 = 6, [1.4 x 5] = 7.
   EXPECT_EQ(bankstock(true, 5, 300), (std::array<int32_t, 5>{83, 77, 77, 44, 6}));
 
+  // The game's record names its start chips; a record without them stocks for 100.
   chipgame(central::gidpoker);
   central::cg().players = 3;
-  table.start = 100;
-  initstack(bankstack, false);
   const tChipStack& bank = stacks()[bankstack];
+  for (const int32_t start : {500, 0}) {
+    game().startchips = start ? std::function<int32_t()>([start] { return start; }) : nullptr;
+    initstack(bankstack, false);
+    const std::array<int32_t, 5> stock = bankstock(true, 3, start ? start : 100);
+    for (int t = 0; t <= 4; ++t) EXPECT_EQ(bank.pile[t].count, stock[t]) << "start chips " << start << ", type " << t;
+  }
   EXPECT_EQ(bank.kind, 0);
   EXPECT_EQ(bank.pile[4].count, 5);
   EXPECT_EQ(bank.pile[0].count, 72);

@@ -3,11 +3,13 @@
 // and the showdown remarks.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/chipseats.h"
+#include "core/envparam.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokermatch.h"
@@ -83,6 +85,24 @@ TEST_F(PokerMatch, TheBlindsRiseByTheScheduleWhileASeatHoldsTwoBigBlinds) {
   }
 }
 
+// The bank is stocked for the match's own start chips: every seat is paid in full, and the
+// chips on the table are the stock the bank began with.
+TEST_F(PokerMatch, TheBankIsStockedForTheStartChipsOfTheMatch) {
+  struct Case {
+    int seats;
+    int32_t start;
+  };
+  for (const Case c : {Case{6, 500}, Case{6, 200}, Case{3, 100}, Case{2, 500}}) {
+    SCOPED_TRACE(std::to_string(c.seats) + " seats of " + std::to_string(c.start));
+    newhand(std::vector<int32_t>(size_t(c.seats), c.start));  // asserts that every seat holds them
+    const std::array<int32_t, 5> stock = pokerchips::bankstock(true, c.seats, c.start);
+    int32_t stocked = 0, ontable = 0;
+    for (int t = 0; t <= 4; ++t) stocked += stock[size_t(t)] * pokerchips::chipvalue(t);
+    for (int st = 1; st <= pokerchips::stackcount; ++st) ontable += pokerchips::stackvalue(st);
+    EXPECT_EQ(ontable, stocked);
+  }
+}
+
 TEST_F(PokerMatch, TwoSeatsBrokeInOneHandShareAPlaceAndTheWinnerTakesTheCounterPoints) {
   newhand({100, 10, 10});
   allin({"As Ad", "2c 7d", "3c 8h"});
@@ -155,26 +175,34 @@ TEST_F(PokerMatch, TheAggressionMeasure) {
   EXPECT_EQ(b.aggression, 0) << "the all-ins have left the history";
 }
 
-// The speed option hurries the game's clock, the card flights and the bubbles while seat 1 is
-// not in the hand, and never while it plays.
+// The speed option hurries the game's clock, the card and chip flights and the speech texts
+// while seat 1 is not in the hand, and never while it plays; with the test-play flag the
+// display duration "Minimal" hurries the computer seats' hands even while seat 1 plays.
 TEST_F(PokerMatch, ThePlayHurriesByTheSpeedOptionWhileSeat1IsOut) {
   newhand({100, 100, 100});
   const central::TGameHooks& h = central::gamehooks(central::gidpoker);
   ASSERT_TRUE(h.stepspeed && h.outspeed);
+  const TEnvParam saved = envparam();
   struct Case {
-    int speed, status;
-    float step, out;
+    int speed, status, testplay, showtime;
+    bool out;
+    float step;
   };
-  const Case cases[] = {{3, 1, 1.0f, 0.0f}, {3, 2, 2.8f, 2.8f}, {2, 2, 1.7f, 1.7f},
-                        {2, 0, 1.7f, 1.7f}, {1, 2, 1.0f, 1.0f}, {2, 1, 1.0f, 0.0f}};
+  const Case cases[] = {{3, 1, 0, 3, false, 1.0f}, {3, 2, 0, 3, true, 2.8f}, {2, 2, 0, 3, true, 1.7f},
+                        {2, 0, 0, 6, true, 1.7f},  {1, 2, 0, 3, true, 1.0f}, {2, 1, 0, 6, false, 1.0f},
+                        {3, 1, 1, 6, true, 2.8f},  {3, 1, 1, 5, false, 1.0f}, {2, 0, 1, 1, true, 1.7f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("speed " + std::to_string(c.speed) + ", seat 1 status " + std::to_string(c.status));
+    SCOPED_TRACE("speed " + std::to_string(c.speed) + ", seat 1 status " + std::to_string(c.status) +
+                 ", test play " + std::to_string(c.testplay) + ", display duration " + std::to_string(c.showtime));
     poker::block().speed = c.speed;
+    poker::block().testplay = uint8_t(c.testplay);
+    envparam().showtime = c.showtime;
     poker::seat(1).status = uint8_t(c.status);
-    EXPECT_EQ(poker::playerisout(), c.status != 1);
+    EXPECT_EQ(poker::playerisout(), c.out);
     EXPECT_FLOAT_EQ(h.stepspeed(), c.step);
-    EXPECT_FLOAT_EQ(h.outspeed(), c.out);
+    EXPECT_FLOAT_EQ(h.outspeed(), c.out ? c.step : 0.0f);
   }
+  envparam() = saved;
 }
 
 // The option "Offizielle Pokerbegriffe verwenden (Englisch)" (the block's German-terms byte)

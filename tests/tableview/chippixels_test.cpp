@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@
 #include "framework/gl/uidraw.h"
 #include "games/poker/poker_look.h"
 #include "games/poker/pokerchips.h"
+#include "platform/sys/files.h"
 #include "tableview/chippass.h"
+#include "tableview/picking.h"
 #include "tests/core/coretest.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
@@ -50,6 +53,21 @@ class ChipPixels : public tabletest::SceneTest<coretest::Core, kW, kH> {
     pokerchips::reset_for_test();
     installed.reset();
     SceneTest::TearDown();
+  }
+  // The chip set's pictures as the main form loads them: the chips' or the coins'.
+  central::TChipPictures pictures(bool cents) {
+    const std::string folder = sys::data_folder() + "bilder/3/";
+    const auto load = [&](const char* file) {
+      int32_t name = 0;
+      return unsigned(scene.app().gettexture(name, folder + file, 0, 1));
+    };
+    central::TChipPictures p;
+    p.face = load(cents ? "_echips.jpg" : "chips.jpg");
+    p.reverse = load(cents ? "_echips.jpg" : "chips_.jpg");
+    p.edge = load(cents ? "_echipk.jpg" : "chipk.jpg");
+    p.markerface = load("chips2.jpg");
+    p.markeredge = load("chipk2.jpg");
+    return p;
   }
   Chips chips;
   bool coins = false;
@@ -113,9 +131,18 @@ TEST_F(ChipPixels, AFullTableInChipsAndCoinsWithItsFlightMirrorShadowsAndLabels)
     coins = cents;
     const std::string name = cents ? "coins" : "chips";
     chips.labels = chips.shadows = true;
+    chips.pictures = {};
+    scene.draw(5);
+    const auto plain = testsupport::grabframe(kW, kH);
+    // The chip set's pictures on the faces and round the edges.
+    chips.pictures = pictures(cents);
+    ASSERT_NE(chips.pictures.face, 0u);
+    ASSERT_NE(chips.pictures.markerface, 0u);
     scene.draw(5);
     const auto full = testsupport::grabframe(kW, kH);
+    EXPECT_GT(differing(plain, full), 2000u) << name << ": the pictures show";
     EXPECT_TRUE(testsupport::write_png("screenshots/chips_full_" + name + ".png", full));
+    EXPECT_TRUE(testsupport::write_png("screenshots/chips_plain_" + name + ".png", plain));
     chips.labels = false;
     scene.draw(5);
     const auto unlabelled = testsupport::grabframe(kW, kH);
@@ -128,6 +155,62 @@ TEST_F(ChipPixels, AFullTableInChipsAndCoinsWithItsFlightMirrorShadowsAndLabels)
     EXPECT_GT(darker(full, unshadowed), 3000u) << name;
     EXPECT_LT(darker(unshadowed, full), 50u) << name;
   }
+}
+
+// The pick finds the piles of the local player and of the bank: the pile under the pointer
+// rises while the local player may act, the one it leaves sinks, and neither a pick out of
+// turn nor the search for a card's pick point moves them. The pot's and the other seats'
+// chips lift nothing.
+TEST_F(ChipPixels, APileUnderThePointerRisesAndTheOneItLeavesSinks) {
+  using pokerchips::animation;
+  central::TGameState& g = central::cg().gs;
+  g.akspieler = 1;
+  g.allowcard = 1;
+  central::cg().seat[1].kind = 0;
+  glu::aStatus() = glu::asPick;
+  scene.draw(0);
+  // The state of the lift of the pile a pick name names (0: none).
+  const auto lift = [](int name) -> uint8_t {
+    const int stack = name > pokerchips::pickbank ? pokerchips::bankstack : 1;
+    const int type = pokerchips::ranktype(name % 10);
+    for (int k = 0; k < animation.slotcount; ++k)
+      if (animation.slot[k].source == stack && animation.slot[k].sourcetype == type) return animation.slot[k].kind;
+    return 0;
+  };
+  int before = 0;
+  for (const int base : {pokerchips::pickseat, pokerchips::pickbank})
+    for (int rank = 1; rank <= 5; ++rank) {
+      const int name = base + rank;
+      SCOPED_TRACE("pile " + std::to_string(name));
+      int x = 0, y = 0;
+      ASSERT_TRUE(glu::pilescreenpos(name, x, y));
+      const std::vector<unsigned> hits = glu::pickhits(x, y);
+      ASSERT_FALSE(hits.empty());
+      EXPECT_EQ(*std::max_element(hits.begin(), hits.end()), unsigned(name));
+      glu::picktable(x, y);
+      EXPECT_EQ(animation.hovered, name);
+      EXPECT_EQ(lift(name), pokerchips::liftrise);
+      if (before != 0) {
+        EXPECT_EQ(lift(before), pokerchips::liftsink);
+      }
+      before = name;
+    }
+  // A card's pick point is searched without touching the piles.
+  int cx = 0, cy = 0;
+  glu::cardpickpoint(1, 1, cx, cy);
+  EXPECT_EQ(animation.hovered, before);
+  // Out of turn the pick leaves the piles; beside the table it lets the last one sink.
+  central::cg().seat[2].kind = 1;
+  g.akspieler = 2;
+  glu::picktable(2, 2);
+  EXPECT_EQ(animation.hovered, before);
+  g.akspieler = 1;
+  glu::picktable(2, 2);
+  EXPECT_EQ(animation.hovered, 0);
+  EXPECT_EQ(lift(before), pokerchips::liftsink);
+  // Other chips (the pot, the other seats) carry no name.
+  int x = 0, y = 0;
+  EXPECT_FALSE(glu::pilescreenpos(pokerchips::pickseat + 6, x, y));
 }
 
 TEST(ChipSegments, ByDetailAndQuality) {

@@ -30,7 +30,10 @@ class SceneChips : public central::NoChips {
     if (labels) pokerchips::collectlabels(out);
     else out.clear();
   }
+  void pilehover(int name) override { pokerchips::animation.sethover(name, false); }
+  central::TChipPictures chippictures() override { return pictures; }
   bool shown = true, labels = true, shadows = true;
+  central::TChipPictures pictures;  // none until a test loads them
 };
 
 // Two hole cards for each of six seats and the five board cards, laid out by the table.
