@@ -232,6 +232,10 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   }
 
   aStatus() = asAnimation;
+  // A card already under way takes its new flight from where it is now, and only that one:
+  // its old move leaves the queue. No motion would ever end the old move (the slot carries
+  // one motion), and the queue, and with it every wait for a card, would never empty.
+  if (const int old = queuedentry(s, i)) unqueue(old);
   TCardSlot c = source.slot[i];
 
   if (t == 12) {
@@ -287,12 +291,12 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
 }
 
 void movecardlast(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve) {
-  const int queued = movecount();
   movecard(s, i, t, j, animate, kind, type, delay, curve, 0);
   cg().gs.watchsrc = int16_t(s);
   cg().gs.watchidx = int16_t(i);
-  // The step waits for the card's arrival; a refused motion never arrives.
-  if (movecount() > queued) cg().gs.animwait = 3;
+  // The step waits for the card's arrival; a card that is not under way (its motion was
+  // refused) never arrives.
+  if (queuedentry(s, i) != 0) cg().gs.animwait = 3;
 }
 
 int sortinto(const TSpieler& s, const TCardSlot& card) {

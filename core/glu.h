@@ -41,6 +41,12 @@ void reportpick(int32_t hand, int32_t stack, int32_t slot);
 // Ends queue entry i: the card-down sound, the last move of the game object, the source
 // slot's motion cleared, the later entries moved down.
 void finishmove(int i);
+// Takes queue entry i out without landing its card: the later entries move down, and the
+// slots of their cards follow them (motion.queuepos).
+void unqueue(int i);
+// The queue entry that the card in slot i of stack s is flying for (its motion is under way
+// and the entry names that very slot); 0 when the card is not in flight.
+int queuedentry(int s, int i);
 // What the table view shows after a card lands: the human's hand spot `handspot` (0 none)
 // shown or hidden.
 struct TLanding {

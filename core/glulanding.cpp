@@ -46,6 +46,11 @@ void finishmove(int i) {
   slot.motion.swing = 0;
   slot.motion.path = 0;
   // 4.
+  unqueue(i);
+}
+
+void unqueue(int i) {
+  sys::checkrange(i, 1, movecount(), "queue entry of glu.unqueue");
   for (int k = i; k < movecount(); ++k) {
     movequeue()[k] = movequeue()[k + 1];
     const typen::TMoveEntry& moved = movequeue()[k];
@@ -53,6 +58,15 @@ void finishmove(int i) {
   }
   movequeue()[movecount()] = {};
   --movecount();
+}
+
+int queuedentry(int s, int i) {
+  if (i < 1 || i > typen::maxslots) return 0;
+  const typen::TCardMotion& m = stackat(s).slot[i].motion;
+  const int q = m.queuepos;
+  if (!m.active || q < 1 || q > movecount()) return 0;
+  const typen::TMoveEntry& e = movequeue()[q];
+  return e.src == s && e.srcidx == i ? q : 0;
 }
 
 TLanding landcard(const typen::TMoveEntry& e, const TCardSlot& moving) {

@@ -228,6 +228,21 @@ void stepunvisited() {
     if (!tvs().stepped.test(stepkey(left[k].first, left[k].second))) stepslot(left[k].first, left[k].second);
 }
 
+// A queued move that no card motion carries any more (its slot's motion ended, or the slot
+// flies for another entry) would never arrive, and the queue would never empty: it leaves
+// the queue, reported once, and counts as finished, so a step waiting for its card goes on.
+void dropstranded() {
+  for (int k = movecount(); k >= 1; --k) {
+    const typen::TMoveEntry e = movequeue()[k];
+    if (queuedentry(e.src, e.srcidx) == k) continue;
+    reportonce(oncestranded, "glu.animatetick: move " + std::to_string(e.src) + "." + std::to_string(e.srcidx) +
+                                 " to " + std::to_string(e.dst) + "." + std::to_string(e.dstidx) +
+                                 " without a card motion, dropped");
+    pushfinished({std::abs(e.src), std::abs(e.dst), e.srcidx, e.dstidx, e.type});
+    unqueue(k);
+  }
+}
+
 }  // namespace
 
 void pushfinished(const TFinishedMotion& f) {
@@ -291,6 +306,7 @@ void animatetick() {
   const int piles = std::min(pileextra > 0 ? playercount() + pileextra : tvs().pilepasses + 10, typen::maxstacks);
   for (int s = 11; s <= piles; ++s) stepstack(s, false);
   stepunvisited();
+  dropstranded();
 }
 
 void startstackmove(const TTablePlace& target, int n, float param) {

@@ -55,7 +55,7 @@ int cardspeed();
 uint64_t nowticks();
 
 // Faults the frame meets again and again are reported the first time only in a run.
-enum : int { onceplayerpos = 0, oncemotion = 1, oncefinished = 2, oncecount = 3 };
+enum : int { onceplayerpos = 0, oncemotion = 1, oncefinished = 2, oncestranded = 3, oncecount = 4 };
 void reportonce(int which, const std::string& text);
 
 // Connects the table view to the framework's glow passes and the seat names' side view; what

@@ -137,7 +137,10 @@ TEST_F(Moves, CardInMotionRestartsFromWhereItIs) {
   EXPECT_EQ(s.motion.progress, 0);
   EXPECT_EQ(s.motion.delay, 0.5f);
   EXPECT_EQ(s.motion.tostack, 13);
-  EXPECT_EQ(s.motion.queuepos, 2);
+  // Its first move left the queue: only the new one will arrive.
+  ASSERT_EQ(glu::movecount(), 1);
+  EXPECT_EQ(s.motion.queuepos, 1);
+  EXPECT_EQ(glu::movequeue()[1].dst, 13);
 
   // A card at rest starts from its placement.
   glu::movecard(2, 2, 13, 2, true, 2, 2, 0, 0);

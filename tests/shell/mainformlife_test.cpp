@@ -12,6 +12,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "tableview/picking.h"
@@ -130,10 +131,14 @@ TEST_F(Life, FinishedMotionsAreReportedOnlyOnceTheQueueIsEmptyAllInOneFrame) {
   central::cg().gameid = 0;
   glu::pushfinished({1, 12, 1, 1, 0});
   glu::pushfinished({2, 12, 1, 2, 0});
-  glu::movecount() = 1;  // a queued motion still runs
+  // A queued motion still runs: it waits long before its flight.
+  glu::stacks()[3].anz = 1;
+  glu::stacks()[3].slot[1].card = skat_1::makecard(typen::r7, 1);
+  glu::movecard(3, 1, 12, 1, true, 2, 17, 1000, 0);
   app().hook(korvex::kHookFrame, korvex::kHookFrame);
+  ASSERT_EQ(glu::movecount(), 1);
   EXPECT_EQ(glu::tvs().finishedcount, 2);
-  glu::movecount() = 0;
+  glu::finishmove(1);
   glu::pushfinished({3, 12, 1, 3, 0});
   app().hook(korvex::kHookFrame, 0);  // nested frames report too
   EXPECT_EQ(glu::tvs().finishedcount, 0);

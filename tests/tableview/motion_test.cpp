@@ -355,6 +355,61 @@ TEST_F(Motion, NoMotionIsLeftBehind) {
   EXPECT_EQ(sys::recent_reports().size(), 1u);
 }
 
+// A card still sliding into its place in the talon is dealt from it (a pile laid out anew
+// and dealt from at once): it takes the deal's flight only, and the wait for it ends once it
+// has landed. The slide's move stayed queued for ever before, so the wait never ended.
+TEST_F(Motion, ACardSentOnWhileItSlidesTakesOnlyTheNewFlight) {
+  auto& gs = central::cg().gs;
+  fill(11, 5);
+  fill(2, 0);
+  startstacks()[11] = stacks()[11];  // the places the cards slide to
+  const typen::TCard top = stacks()[11].slot[5].card;
+  for (int i = 1; i <= 5; ++i) glu::movecard(11, i, -11, i, false, 2, 1, 0, 0);
+  frame();
+  sys::clear_reports();
+  glu::movecardlast(11, 5, 2, 1, true, 3, 2, 0, 0);
+  EXPECT_EQ(movecount(), 5) << "the slide of slot 5 gave way to the deal";
+  EXPECT_EQ(glu::queuedentry(11, 5), 5);
+  int frames = 0;
+  while ((movecount() > 0 || gs.animwait != 0) && frames < 5000) {
+    frame();
+    glu::reportfinishedmotions();
+    ++frames;
+  }
+  EXPECT_LT(frames, 5000);
+  EXPECT_EQ(gs.animwait, 0);
+  EXPECT_EQ(stacks()[11].anz, 4);
+  ASSERT_EQ(stacks()[2].anz, 1);
+  EXPECT_TRUE(stacks()[2].slot[1].card.sameas(top));
+  EXPECT_TRUE(sys::recent_reports().empty()) << sys::recent_reports().back();
+}
+
+// A move that no card motion carries any more never arrives: it leaves the queue, is
+// reported once, and a step waiting for its card goes on.
+TEST_F(Motion, AMoveWithoutACardMotionLeavesTheQueueAndEndsTheWait) {
+  auto& gs = central::cg().gs;
+  fill(11, 6);
+  startstacks()[11] = stacks()[11];
+  glu::movecardlast(11, 6, 2, 1, true, 3, 2, 0, 0);
+  stacks()[11].slot[6].motion.active = 0;  // its motion ended, its card stays
+  // Slot 3's card flies for a later entry that names it too.
+  glu::movecard(11, 3, -11, 3, false, 2, 1, 0, 0);
+  glu::movequeue()[++movecount()] = glu::movequeue()[2];
+  stacks()[11].slot[3].motion.queuepos = 3;
+  sys::clear_reports();
+  frame();
+  ASSERT_EQ(movecount(), 1);
+  EXPECT_EQ(glu::queuedentry(11, 3), 1);
+  EXPECT_EQ(sys::recent_reports().size(), 1u);
+  until([] { return movecount() == 0; });
+  glu::reportfinishedmotions();
+  EXPECT_EQ(gs.animwait, 0);
+  EXPECT_EQ(gs.watchsrc, 0);
+  EXPECT_EQ(stacks()[11].anz, 6);
+  EXPECT_EQ(stacks()[2].anz, 0);
+  EXPECT_EQ(sys::recent_reports().size(), 1u);
+}
+
 TEST_F(Motion, UnmeasuredFrameRateStillTimesTheFlight) {
   measured = 0.0f;
   speed = 10;

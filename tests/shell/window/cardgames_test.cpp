@@ -5,7 +5,8 @@
 // program of its own and seat 1 is played by clicks to the first result list: in Hearts
 // three cards are marked and passed and cards are played; in Go Fish a card is chosen and a seat asked for
 // its rank, cards handed over and drawn; in Old Maid pairs are laid down and cards drawn from
-// the seat before. Screenshots go to the build folder ("cardgames_*.png").
+// the seat before (on to a later game's result list when seat 1 had no turn to draw).
+// Screenshots go to the build folder ("cardgames_*.png").
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -90,10 +91,10 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   windowtest::Pace& pace = run.pace;
   windowtest::HandPlayer& hand = run.hand;
 
-  bool choseask = false, passpending = false;
+  bool choseask = false, passpending = false, inlist = false, more = true;
   size_t nextmark = 0;
   Played p;
-  while (p.lists == 0 && run.going()) {
+  while (more && run.going()) {
     const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
@@ -101,11 +102,21 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
     if (run.box(s) || run.menus(s, c.button)) continue;
 
     if (s.shows(s.results) && s.cur == s.results) {
-      if (!windowtest::resultbutton(s)) continue;
-      screenshot("results");
-      ++p.lists;
+      const std::optional<Element> button = windowtest::resultbutton(s);
+      if (!button) continue;
+      if (!inlist) {
+        screenshot("results");
+        ++p.lists;
+        inlist = true;
+      }
+      // In Old Maid seat 1 may hold no card any more before its first turn to draw: the seat
+      // after it, which draws from it, draws again after each pair it lays. The next game of
+      // the match gives it its turn (three games, the match's button leading on).
+      more = c.game == Game::oldmaid && p.draws == 0 && p.lists < 3 && button->caption == "Weiter";
+      if (more) act(*button);
       continue;
     }
+    inlist = false;
     if (passpending) {
       // The first screen after the pass: the cards on their way or arrived.
       screenshot("passed");
@@ -197,7 +208,11 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   }
   if (!run.failure.empty()) screenshot("timeout");
   ASSERT_TRUE(run.failure.empty()) << run.failure;
-  EXPECT_EQ(p.lists, 1);
+  if (c.game == Game::oldmaid) {
+    EXPECT_GE(p.lists, 1);
+  } else {
+    EXPECT_EQ(p.lists, 1);
+  }
   switch (c.game) {
     case Game::hearts:
       EXPECT_GE(p.passes, 1);
@@ -210,7 +225,7 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
       EXPECT_GE(p.draws, 1);
       break;
     case Game::oldmaid:
-      EXPECT_GE(p.draws, 1);
+      EXPECT_GE(p.draws, 1) << "seat 1 drew in none of " << p.lists << " games";
       EXPECT_GE(p.pairs, 1);
       break;
   }
