@@ -37,7 +37,11 @@ bool isvalidmeld(const THand& h, int ignored = 0);
 int firstnaturalrank(const THand& h);
 // The rank of a valid meld (14 for wild cards only), 0 for an invalid set.
 int meldrank(const THand& h);
+int meldrank(const typen::THand64& h);
 bool iscanasta(const THand& h);
+bool iscanasta(const typen::THand64& h);
+// The rank of meld m on the table, as meldrank of its cards.
+int tablemeldrank(int m);
 bool meldiscanasta(int m);
 
 // --- seats and sides ---
@@ -77,6 +81,10 @@ void planlayoff(TPlan& p, const THand& cards, int target, int index);
 void plandelete(TPlan& p, int n);
 void planswap(TPlan& p, int a, int b);
 void plantotals(TPlan& p);
+// A plan's entries past its count are empty ones: emptying a plan and copying one touch only
+// the entries in use (the result is the same as assigning a new plan or the other one).
+void clearplan(TPlan& p);
+void copyplan(TPlan& to, const TPlan& from);
 void planorderlayoffs(TPlan& p);
 TCard topdiscard();
 

@@ -76,7 +76,7 @@ bool isnaturalrank(int rank) { return rank >= typen::r7 && rank <= typen::r6 && 
 bool rankplanned(int seat, const TPlan& p, int rank) {
   if (sidehasrank(seat, rank)) return true;
   for (int e = 1; e <= p.count; ++e)
-    if (p.entry[e].target == 0 && meldrank(entryhand(p, e)) == rank) return true;
+    if (p.entry[e].target == 0 && meldrank(p.entry[e].cards) == rank) return true;
   return false;
 }
 
@@ -91,9 +91,10 @@ void addlayoffs(TPlan& p, const THand& cards, int target, int index) {
 // --- the going-out plan ------------------------------------------------------------------
 
 struct GoOut {
+  explicit GoOut(TPlan& out) : plan(out) {}
   int seat = 0;
   THand h;  // the cards still to place
-  TPlan plan;
+  TPlan& plan;  // built in the caller's plan
   bool failed = false;
   bool lastmode = false;
   int lastid = 0, lastrank = 0;
@@ -224,6 +225,13 @@ bool isthreesentry(const TPlan& p, int e) { return p.entry[e].cards.anz > 0 && i
 
 // Black threes only go out: their melds come last.
 void threeslast(TPlan& p) {
+  // Nothing moves unless a threes entry stands before another one.
+  bool threes = false, moves = false;
+  for (int e = 1; e <= p.count && !moves; ++e) {
+    if (isthreesentry(p, e)) threes = true;
+    else if (threes) moves = true;
+  }
+  if (!moves) return;
   TPlan ordered;
   for (int pass = 0; pass < 2; ++pass)
     for (int e = 1; e <= p.count; ++e)
@@ -232,7 +240,7 @@ void threeslast(TPlan& p) {
         ordered.entry[ordered.count] = p.entry[e];
       }
   ordered.total = p.total;
-  p = ordered;
+  copyplan(p, ordered);
 }
 
 }  // namespace
@@ -337,7 +345,8 @@ int seatstrength(int seat) {
 
 void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   const central::TCanastaBlock& b = block();
-  GoOut k;
+  clearplan(out);
+  GoOut k(out);
   k.seat = seat;
   k.h = hand;
   skat_1::tagbyindex(k.h);
@@ -371,7 +380,7 @@ void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   }
   if (!k.lastmode && seatstrength(seat) == 3 && !k.failed) layoffrest(k);
   for (int i = 1; i <= k.h.anz; ++i) k.failed = k.failed || k.h.k[i].tag == plantagforced;
-  if (k.failed || k.h.anz > 1) k.plan = TPlan{};
+  if (k.failed || k.h.anz > 1) clearplan(k.plan);
   threeslast(k.plan);
   int left = 0;
   if (k.plan.count > 0 && (!planfits(k.plan, hand, left) || left > 1))
@@ -380,8 +389,7 @@ void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   planorderlayoffs(k.plan);
   plantotals(k.plan);
   // A first meld must reach the minimum, or the turn could not end.
-  if (due && b.turnpoints + k.plan.total < b.minpoints) k.plan = TPlan{};
-  out = k.plan;
+  if (due && b.turnpoints + k.plan.total < b.minpoints) clearplan(k.plan);
 }
 
 namespace {
@@ -422,7 +430,7 @@ bool trygroups(MinMeld& k, const TRankGroups& groups, int g, THand& wild) {
     setentry(trial, e, cards);
   }
   if (need > 0) return false;
-  k.plan = trial;
+  copyplan(k.plan, trial);
   k.need = need;
   wild = w;
   return true;
@@ -597,11 +605,11 @@ void minzug2(int seat, const THand& hand, TCard f, TPlan& out) {
   }
   if (k.need > 0) {
     sys::report("MINZUG2.Logikfehler: keinen minimalen Zug gefunden");
-    out = TPlan{};
+    clearplan(out);
     return;
   }
   planorderlayoffs(k.plan);
-  out = k.plan;
+  copyplan(out, k.plan);
 }
 
 }  // namespace canasta
