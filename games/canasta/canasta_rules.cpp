@@ -70,32 +70,32 @@ Facts factsof(const TCard* c, int n) {
   return f;
 }
 
-bool samerank(const Facts& f) {
+bool factssamerank(const Facts& f) {
   if (block().wildcanastas && f.n > 0 && double(f.w) >= double(f.n) / 2.0) return f.w == f.n;
   return f.natsame;
 }
 
-bool isvalidmeld(const TCard* c, const Facts& f) {
+bool validrun(const TCard* c, const Facts& f) {
   const int n = f.n, w = f.w;
   const bool ordinary = (double(n) / 2.0 > double(w) || n - w >= 2) && n >= 3 && w <= 3 && f.first != typen::r3;
   const bool redthrees = w == 0 && n >= 1 && isredthree(c[0]) && isredthree(c[n - 1]);
   const bool blackthrees = w == 0 && n >= 3 && isblackthree(c[0]) && isblackthree(c[1]) && isblackthree(c[n - 1]);
-  if ((ordinary || redthrees || blackthrees) && samerank(f)) return true;
-  return block().wildcanastas && n > 0 && w == n && w >= 3 && samerank(f);
+  if ((ordinary || redthrees || blackthrees) && factssamerank(f)) return true;
+  return block().wildcanastas && n > 0 && w == n && w >= 3 && factssamerank(f);
 }
 
-int meldrank(const TCard* c, int n) {
+int rankofrun(const TCard* c, int n) {
   const Facts f = factsof(c, n);
-  if (!isvalidmeld(c, f)) return 0;
+  if (!validrun(c, f)) return 0;
   if (block().wildcanastas && f.w == n) return typen::rJoker;
   return f.first;
 }
 
-bool iscanasta(const TCard* c, int n) { return n >= 7 && isvalidmeld(c, factsof(c, n)); }
+bool canastarun(const TCard* c, int n) { return n >= 7 && validrun(c, factsof(c, n)); }
 
 // The cards of a set as a plain run (a count past the set's array throws, as reading it would).
 template <class H>
-const TCard* cardsof(const H& h) {
+const TCard* runof(const H& h) {
   if (h.anz > decltype(h.k)::hi) (void)h.k[h.anz];
   return &h.k[1];
 }
@@ -119,7 +119,7 @@ int setpoints(const THand& h) {
   return sum;
 }
 
-bool samerank(const THand& h) { return samerank(factsof(cardsof(h), h.anz)); }
+bool samerank(const THand& h) { return factssamerank(factsof(runof(h), h.anz)); }
 
 int firstnaturalrank(const THand& h) {
   for (int i = 1; i <= h.anz; ++i)
@@ -127,18 +127,18 @@ int firstnaturalrank(const THand& h) {
   return 0;
 }
 
-bool isvalidmeld(const THand& h, int) { return isvalidmeld(cardsof(h), factsof(cardsof(h), h.anz)); }
+bool isvalidmeld(const THand& h, int) { return validrun(runof(h), factsof(runof(h), h.anz)); }
 
-int meldrank(const THand& h) { return meldrank(cardsof(h), h.anz); }
-int meldrank(const typen::THand64& h) { return meldrank(cardsof(h), h.anz); }
+int meldrank(const THand& h) { return rankofrun(runof(h), h.anz); }
+int meldrank(const typen::THand64& h) { return rankofrun(runof(h), h.anz); }
 
-bool iscanasta(const THand& h) { return iscanasta(cardsof(h), h.anz); }
-bool iscanasta(const typen::THand64& h) { return iscanasta(cardsof(h), h.anz); }
+bool iscanasta(const THand& h) { return canastarun(runof(h), h.anz); }
+bool iscanasta(const typen::THand64& h) { return canastarun(runof(h), h.anz); }
 
 int tablemeldrank(int m) {
   TCard buf[typen::maxhand64];
   const int n = tablemeld(m, buf);
-  return meldrank(buf, n);
+  return rankofrun(buf, n);
 }
 
 THand meldcards(int m) {
@@ -150,7 +150,7 @@ THand meldcards(int m) {
 bool meldiscanasta(int m) {
   TCard buf[typen::maxhand64];
   const int n = tablemeld(m, buf);
-  return iscanasta(buf, n);
+  return canastarun(buf, n);
 }
 
 // --- seats and sides ---------------------------------------------------------------------
@@ -241,7 +241,7 @@ int meldvalue(const THand& meld, int mode) {
   }
   if (mode == 0 || mode == 1) value += setpoints(meld);
   if ((mode == 0 || mode == 3) && iscanasta(meld)) {
-    const int w = factsof(cardsof(meld), meld.anz).w;
+    const int w = factsof(runof(meld), meld.anz).w;
     value += w == meld.anz ? b.wildbonus : w == 0 ? b.naturalbonus : b.mixedbonus;
   }
   return value;
