@@ -67,7 +67,7 @@ class Searcher {
       for (size_t m = 0; m < snap.size() && planroom(s_); ++m) {
         const TSnapMeld& meld = snap[m];
         if (meld.cards.anz == 0) continue;
-        if (!maylayoffonmeld(s_, meld, c) && meld.owner != s_.seat) continue;
+        if (meld.owner != s_.seat && !maylayoffonmeld(s_, meld, c)) continue;
         const int f = layofffit(s_, meld.cards, c);
         if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, single(c))) continue;
         THand back;
