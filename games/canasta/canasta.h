@@ -56,6 +56,13 @@ bool firstmelddue(int seat);
 bool activefirstmelddue();
 bool sidehasrank(int seat, int rank);
 int sidemeldbyrank(int seat, int rank);
+// The side's meld of each rank as sidemeldbyrank answers it, read once for a planner that
+// asks many times while the table stays as it is.
+struct TSideRanks {
+  int meld[15] = {};
+  int of(int rank) const { return rank == typen::r3 || rank < 0 || rank > 14 ? 0 : meld[rank]; }
+};
+void sideranks(int seat, TSideRanks& out);
 // May the seat (0: the seat on turn) lay the set out as a new meld now?
 bool canmeld(const THand& h, int seat = 0);
 // The seat's hand with each card tagged with its place.

@@ -73,8 +73,8 @@ bool planfits(const TPlan& p, THand hand, int& left) {
 bool isnaturalrank(int rank) { return rank >= typen::r7 && rank <= typen::r6 && rank != typen::r2 && rank != typen::r3; }
 
 // The side owns a meld of the rank, or the plan lays one out.
-bool rankplanned(int seat, const TPlan& p, int rank) {
-  if (sidehasrank(seat, rank)) return true;
+bool rankplanned(const TSideRanks& side, const TPlan& p, int rank) {
+  if (side.of(rank) != 0) return true;
   for (int e = 1; e <= p.count; ++e)
     if (p.entry[e].target == 0 && meldrank(p.entry[e].cards) == rank) return true;
   return false;
@@ -95,6 +95,7 @@ struct GoOut {
   int seat = 0;
   THand h;  // the cards still to place
   TPlan& plan;  // built in the caller's plan
+  TSideRanks side;  // the side's melds by rank (the table stays while the plan is made)
   bool failed = false;
   bool lastmode = false;
   int lastid = 0, lastrank = 0;
@@ -111,7 +112,7 @@ void canastafirst(GoOut& k) {
       most = n;
     }
   }
-  const int target = k.lastmode && best == k.lastrank ? k.lastid : sidemeldbyrank(k.seat, best);
+  const int target = k.lastmode && best == k.lastrank ? k.lastid : k.side.of(best);
   if (target != 0) {
     // The canasta grows out of the meld on the table: the hand's cards are laid off onto it.
     const THand meld = meldcards(target);
@@ -146,7 +147,7 @@ void groupthrees(GoOut& k, int round) {
   for (int i = 1; i <= k.h.anz && k.h.anz > 3;) {
     const TCard c = k.h.k[i];
     if (iswildcard(c) || skat_1::countrank(k.h, c.rank) < 3 || (round <= 2 && c.rank == typen::r3) ||
-        rankplanned(k.seat, k.plan, c.rank)) {
+        rankplanned(k.side, k.plan, c.rank)) {
       ++i;
       continue;
     }
@@ -183,7 +184,7 @@ void groupthreeswithwild(GoOut& k, int round) {
   for (int i = 1; i <= k.h.anz;) {
     const TCard c = k.h.k[i];
     if (iswildcard(c) || skat_1::countrank(k.h, c.rank) != 2 || (round == 1 && c.rank == typen::r3) ||
-        rankplanned(k.seat, k.plan, c.rank)) {
+        rankplanned(k.side, k.plan, c.rank)) {
       ++i;
       continue;
     }
@@ -348,6 +349,7 @@ void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   clearplan(out);
   GoOut k(out);
   k.seat = seat;
+  sideranks(seat, k.side);
   k.h = hand;
   skat_1::tagbyindex(k.h);
   if (f.rank != 0) {
@@ -398,6 +400,7 @@ namespace {
 
 struct MinMeld {
   int seat = 0;
+  TSideRanks side;  // the side's melds by rank (the table stays while the plan is made)
   TPlan plan;
   int need = 0;
   int target = 0;        // the plan entry the remembered rank's cards go to
@@ -415,7 +418,7 @@ bool trygroups(MinMeld& k, const TRankGroups& groups, int g, THand& wild) {
   for (int i = 1; i <= groups.count && made < g; ++i) {
     THand set;
     skat_1::hand64tohand(groups.cards[i], set);
-    if (rankplanned(k.seat, trial, set.k[1].rank)) continue;
+    if (rankplanned(k.side, trial, set.k[1].rank)) continue;
     const bool pair = set.anz == 2 && w.anz > 0;
     if (pair) skat_1::handaddk(set, w.k[1]);
     if (!isvalidmeld(set)) continue;
@@ -465,6 +468,7 @@ MinMeld buildminimal(int seat, const THand& hand, TCard f, bool keepwild, bool j
   const central::TCanastaBlock& b = block();
   MinMeld k;
   k.seat = seat;
+  sideranks(seat, k.side);
   // The points laid out in this turn count toward the minimum already.
   k.need = b.minpoints - b.turnpoints;
   THand h = hand;

@@ -194,14 +194,19 @@ bool firstmelddue(int seat) {
 
 bool activefirstmelddue() { return firstmelddue(central::cg().gs.akspieler); }
 
-int sidemeldbyrank(int seat, int rank) {
-  if (rank == typen::r3) return 0;
+void sideranks(int seat, TSideRanks& out) {
+  out = TSideRanks{};
   central::TMeldIds ids;
   central::k12().meldidsofteam(seat, ids);
-  int found = 0;
-  for (int i = 0; i < ids.anz; ++i)
-    if (tablemeldrank(ids.id[i]) == rank) found = ids.id[i];
-  return found;
+  // The last meld of a rank answers, as the scan of sidemeldbyrank found it.
+  for (int i = 0; i < ids.anz; ++i) out.meld[tablemeldrank(ids.id[i])] = ids.id[i];
+}
+
+int sidemeldbyrank(int seat, int rank) {
+  if (rank == typen::r3) return 0;
+  TSideRanks side;
+  sideranks(seat, side);
+  return side.of(rank);
 }
 
 bool sidehasrank(int seat, int rank) { return sidemeldbyrank(seat, rank) != 0; }
