@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/typen.h"
+#include "core/world.h"
 #include "games/canasta/canastablock.h"
 
 namespace canasta {
@@ -20,7 +21,8 @@ constexpr int pile = 13;
 // The tag of the card a plan must use.
 constexpr uint16_t plantagforced = 777;
 
-central::TCanastaBlock& block();
+// The block is read in the planners' inner loops: inline.
+inline central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock>(); }
 
 // --- cards ---
 bool iswildcard(TCard c);

@@ -9,8 +9,6 @@
 
 namespace canasta {
 
-central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock>(); }
-
 // --- cards -------------------------------------------------------------------------------
 
 bool iswildcard(TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; }
@@ -148,6 +146,8 @@ THand meldcards(int m) {
 }
 
 bool meldiscanasta(int m) {
+  // A canasta holds seven cards or more: a smaller meld is not read.
+  if (m > 0 && central::k12().melds[m].anz < 7) return false;
   TCard buf[typen::maxhand64];
   const int n = tablemeld(m, buf);
   return canastarun(buf, n);
