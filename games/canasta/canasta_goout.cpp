@@ -167,10 +167,9 @@ void joinentries(GoOut& k) {
   for (int i = 1; i <= k.h.anz;) {
     bool joined = false;
     for (int e = 1; e <= k.plan.count && !joined; ++e) {
-      if (k.plan.entry[e].target != 0) continue;
+      if (k.plan.entry[e].target != 0 || !validwith(k.plan.entry[e].cards, k.h.k[i])) continue;
       THand cards = entryhand(k.plan, e);
       skat_1::handaddk(cards, k.h.k[i]);
-      if (!isvalidmeld(cards)) continue;
       setentry(k.plan, e, cards);
       skat_1::removeat(k.h, i);
       joined = true;

@@ -127,6 +127,14 @@ int firstnaturalrank(const THand& h) {
 
 bool isvalidmeld(const THand& h, int) { return validrun(runof(h), factsof(runof(h), h.anz)); }
 
+bool validwith(const typen::THand64& h, TCard c) {
+  TCard buf[typen::maxhand64 + 1];
+  const TCard* from = runof(h);
+  for (int i = 0; i < h.anz; ++i) buf[i] = from[i];
+  buf[h.anz] = c;
+  return validrun(buf, factsof(buf, h.anz + 1));
+}
+
 int meldrank(const THand& h) { return rankofrun(runof(h), h.anz); }
 int meldrank(const typen::THand64& h) { return rankofrun(runof(h), h.anz); }
 
