@@ -99,6 +99,9 @@ struct TCardLook {
   // The hand is in play: the melds the seat on turn may not lay off onto fade (not set:
   // never).
   std::function<bool()> meldsinplay;
+  // At the lowest detail a meld of seven cards or more at rest (a closed canasta, lying as
+  // one squared stack) draws only every other card, the card below its last one first.
+  bool thinclosedmelds = false;
 
   // --- drawing (tableview/carddraw.cpp) ---
   // The cards' width and height relative to the common card.

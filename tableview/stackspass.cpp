@@ -7,6 +7,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/k12container.h"
 #include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
@@ -256,6 +257,17 @@ void pilecard(int s, int i, bool unlit) {
     if (tvs().innersweep == 0) d.face = false;
     else d.back = false;
     if (resting(slot) && s != 11 && !isclosedpile(s) && !keptkind4) return;
+  }
+  // 10. A closed meld at the lowest detail, while nothing is laid off and no motion is waited
+  // for: every other card of its squared stack is left out.
+  if (look().thinclosedmelds && s == 12 && gs.meldview && lowestdetail() && resting(slot) &&
+      !central::k12().layoffpending && !gs.animwait) {
+    const int m = meldofslot(i);
+    const typen::THand64* meld = m != 0 ? &central::k12().melds[m] : nullptr;
+    int place = 0;
+    for (int q = 1; meld && q <= meld->anz && place == 0; ++q)
+      if (meld->k[q].tag == i) place = q;
+    if (place != 0 && meld->anz >= 7 && (meld->anz - place) % 2 == 0) return;
   }
   // 12.
   if (look().tablebothsides && s == 12 && !lowestdetail() && (layer == 2 || layer == 4)) d.face = d.back = true;

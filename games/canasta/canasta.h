@@ -152,6 +152,13 @@ constexpr int ansfinished = 37;
 void step(central::TGameState& gs, const central::TMove* move);
 // May the seat on turn take the discard pile now (sets the pile's way and card).
 bool cantakediscard();
+// The frozen pile's plan as the rules play it: entry 1 the top card with two naturals of its
+// rank from the hand (laid out at once), then the planner's melds from the rest of the hand,
+// then single naturals of that rank and wild cards laid off onto the first meld (target
+// `frozenfirstmeld`), while two cards stay to discard from or a canasta is made; empty when
+// the seat holds no such pair or the turn could not end.
+constexpr int frozenfirstmeld = -1;
+void frozenplan(int seat, TPlan& out);
 // Could the seat use the top card t after taking the pile with m more cards?
 bool cantakewith(int seat, TCard t, int m);
 // The seat holds two or more cards of the rank.

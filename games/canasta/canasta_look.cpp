@@ -84,6 +84,7 @@ void cards(central::TCardLook& c) {
   c.meldarcstart = 0.1f;
   c.meldwildarc = true;
   c.meldsinplay = inplay;
+  c.thinclosedmelds = true;
   // The selected cards stand out of the hand.
   c.peek = [](const central::TCardOnTable& card) {
     central::TCardNudge n;

@@ -1,5 +1,7 @@
 // Canasta's discard pile and restart: whether the seat on turn may take the pile, and taking
 // back every card the turn laid out or off.
+#include <utility>
+
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gtool.h"
@@ -51,6 +53,72 @@ bool cantakewith(int seat, TCard t, int m) {
   return false;
 }
 
+void frozenplan(int seat, TPlan& out) {
+  out = TPlan{};
+  const TCard top = topdiscard();
+  if (top.rank == 0 || iswildcard(top) || top.rank == typen::r3) return;
+  // The two naturals of the top card's rank leave the hand with it: the first meld.
+  THand rest = handof(seat);
+  THand first;
+  skat_1::handaddk(first, top);
+  first.k[1].tag = plantagforced;
+  for (int i = 1; i <= rest.anz && first.anz < 3;)
+    if (rest.k[i].rank == top.rank) skat_1::handaddk(first, skat_1::removeat(rest, i));
+    else ++i;
+  if (first.anz < 3) return;
+  // The cards left to discard from: the rest of the hand and of the pile (red threes are
+  // replaced from the stock and count as cards).
+  int left = rest.anz + count(pile) - 1;
+  const int own = sidemeldbyrank(seat, top.rank);
+  bool canasta = hascanasta(seat) || (own != 0 && meldcards(own).anz + 3 >= 7);
+  plannewmeld(out, first, 0);
+  // The planner's melds from the rest, judged without the minimum: the first meld counts too.
+  central::TCanastaBlock& b = block();
+  const int minimum = b.minpoints;
+  b.minpoints = 0;
+  TPlan more;
+  maxplan(seat, rest, TCard{}, more, true);
+  b.minpoints = minimum;
+  // The planner tags each card with its place in the set it was given.
+  typen::Arr<uint8_t, 1, typen::maxslots> used;
+  for (int e = 1; e <= more.count; ++e) {
+    THand cards;
+    skat_1::hand64tohand(more.entry[e].cards, cards);
+    for (int i = 1; i <= cards.anz; ++i)
+      if (cards.k[i].tag >= 1 && cards.k[i].tag <= rest.anz) used[cards.k[i].tag] = 1;
+    left -= cards.anz;
+    canasta = canasta || iscanasta(cards);
+    plannewmeld(out, cards, 0);
+  }
+  THand unused;
+  for (int i = 1; i <= rest.anz; ++i)
+    if (!used[i]) skat_1::handaddk(unused, rest.k[i]);
+  rest = unused;
+  // Naturals of the top card's rank and wild cards the planner left go onto the first meld
+  // while two cards stay.
+  THand meld = own != 0 ? meldcards(own) : THand{};
+  skat_1::addall(meld, first);
+  // The joker before the twos, the twos before the naturals: the most points for a card.
+  for (int i = 1; i <= rest.anz; ++i)
+    for (int j = rest.anz; j > i; --j)
+      if (cardpoints(rest.k[j]) > cardpoints(rest.k[j - 1])) std::swap(rest.k[j], rest.k[j - 1]);
+  for (int i = 1; i <= rest.anz && left > 2; ++i) {
+    const TCard c = rest.k[i];
+    if (c.rank != top.rank && !iswildcard(c)) continue;
+    THand joined = meld;
+    skat_1::handaddk(joined, c);
+    if (!isvalidmeld(joined)) continue;
+    meld = joined;
+    THand single;
+    skat_1::handofone(c, single);
+    planlayoff(out, single, frozenfirstmeld, 0);
+    --left;
+  }
+  canasta = canasta || iscanasta(meld);
+  plantotals(out);
+  if (left < 2 && !canasta) out = TPlan{};
+}
+
 bool cantakediscard() {
   central::TCanastaBlock& b = block();
   const int seat = central::cg().gs.akspieler;
@@ -66,10 +134,11 @@ bool cantakediscard() {
   if (p.anz == 1 && count(seat) == 1) return false;
   const int rest = p.anz - 1;
   if (b.pilefrozen) {
-    // A frozen pile needs a natural pair of the top card's rank and a plan worth the minimum,
-    // and it must leave a card to discard once the pair and the top card are melded (a plan
-    // worth points alone would let a seat take a pile it cannot end its turn with).
-    if (!haspair(seat, top.rank) || b.pairplanpoints < b.minpoints) return false;
+    // A frozen pile needs a natural pair of the top card's rank and a plan worth the minimum
+    // that begins with the pair and the top card as the rules lay them out, and it must leave
+    // a card to discard (a plan worth points alone would let a seat take a pile it cannot end
+    // its turn with).
+    if (!haspair(seat, top.rank) || b.pairplanpoints < 0 || b.pairplanpoints < b.minpoints) return false;
     if (!cantakewith(seat, top, rest)) return false;
     b.pileway = 1;
   } else if (activefirstmelddue()) {
@@ -98,6 +167,10 @@ void undoturn() {
     if (slot < 1 || slot > t.anz) continue;
     const TCard c = t.slot[slot].card;
     k.removemeldcard(m, place);
+    // The meld's later cards move up a place: the entries still to undo follow them (two
+    // wild cards laid off in front of a meld would otherwise take back a card of the meld).
+    for (int o = 1; o < e; ++o)
+      if (b.history[o].meld == m && b.history[o].place > place) --b.history[o].place;
     // The table closes up behind the card; the melds follow their cards' slots.
     for (int i = slot; i < t.anz; ++i) t.slot[i] = t.slot[i + 1];
     t.slot[t.anz] = typen::TCardSlot{};

@@ -149,7 +149,12 @@ void prepareturn() {
   b.haspair = haspair(seat, topdiscard().rank);
   maxpointsplan(seat, b.maxplan);
   b.maxplanpoints = b.maxplan.total;
-  if (b.haspair && (count(seat) >= 3 || count(pile) >= 2)) b.pairplanpoints = b.maxplanpoints;
+  // A frozen pile is judged by the plan the turn can play once its top card lies with the pair.
+  if (b.haspair && (count(seat) >= 3 || count(pile) >= 2)) {
+    TPlan frozen;
+    frozenplan(seat, frozen);
+    if (frozen.count > 0) b.pairplanpoints = frozen.total;
+  }
 }
 
 void asktodraw() {
