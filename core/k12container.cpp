@@ -82,6 +82,16 @@ bool choose(const THand& front, const THand& back, THand& result) {
 
 void empty(THand& h) { h = THand{}; }
 
+// The ids as a set whose tags are the ids (no cards).
+void idstohand(const TMeldIds& ids, THand& out) {
+  empty(out);
+  for (int i = 0; i < ids.anz; ++i) {
+    TCard c;
+    c.tag = ids.id[i];
+    skat_1::handaddk(out, c);
+  }
+}
+
 // A joker, and a Canasta wild card (a two or a joker).
 bool isjoker(TCard c) { return c.rank == typen::rJoker; }
 bool iswildcard(TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; }
@@ -155,38 +165,42 @@ int Tk12Container::newmeld(int a, int n) {
 int Tk12Container::meldcount(int seat) const { return ownside(seat) ? count1 : ownmelds + count2; }
 
 void Tk12Container::meldsofseat(int seat, THand& out) const {
-  empty(out);
-  const auto add = [&out](int id) {
-    TCard c;
-    c.tag = uint16_t(id);
-    skat_1::handaddk(out, c);
-  };
-  if (ownside(seat)) {
-    for (int m = 1; m <= count1; ++m) add(m);
-    return;
-  }
-  for (int m = ownmelds + 1; m <= ownmelds + count2; ++m)
-    if (melds[m].owner == seat) add(m);
+  TMeldIds ids;
+  const bool own = ownside(seat);
+  ids.anz = 0;
+  if (own)
+    for (int m = 1; m <= count1; ++m) ids.id[ids.anz++] = uint8_t(m);
+  else
+    for (int m = ownmelds + 1; m <= ownmelds + count2; ++m)
+      if (melds[m].owner == seat) ids.id[ids.anz++] = uint8_t(m);
+  idstohand(ids, out);
 }
 
-void Tk12Container::meldsofteam(int seat, THand& out) const {
+void Tk12Container::meldidsofteam(int seat, TMeldIds& out) const {
+  out.anz = 0;
+  const auto add = [&out](int id) { out.id[out.anz++] = uint8_t(id); };
   if (!(meldrules().teammode && meldrules().teammode())) {
-    meldsofseat(seat, out);
+    if (ownside(seat)) {
+      for (int m = 1; m <= count1; ++m) add(m);
+      return;
+    }
+    for (int m = ownmelds + 1; m <= ownmelds + count2; ++m)
+      if (melds[m].owner == seat) add(m);
     return;
   }
-  empty(out);
   const auto& team = currenthooks().seatteam;
   const auto teamof = [&team](int s) { return s >= 1 && s <= 6 ? (team ? team(s) : 0) : -1; };
   const int t = teamof(seat);
-  const auto add = [&out](int id) {
-    TCard c;
-    c.tag = uint16_t(id);
-    skat_1::handaddk(out, c);
-  };
   if (teamof(1) == t)
     for (int m = 1; m <= count1; ++m) add(m);
   for (int m = ownmelds + 1; m <= ownmelds + count2; ++m)
     if (teamof(melds[m].owner) == t) add(m);
+}
+
+void Tk12Container::meldsofteam(int seat, THand& out) const {
+  TMeldIds ids;
+  meldidsofteam(seat, ids);
+  idstohand(ids, out);
 }
 
 void Tk12Container::meldtohand(int m, THand& out) const {

@@ -29,6 +29,12 @@ constexpr int ownmelds = 20;     // ids 1..20
 constexpr int othermelds = 40;   // ids 21..60
 constexpr int maxmelds = ownmelds + othermelds;
 
+// Meld ids as a plain list: what meldsofteam names, without a card set to fill.
+struct TMeldIds {
+  int anz = 0;
+  uint8_t id[maxmelds];
+};
+
 // The work sets of a prepared lay-off.
 enum : int { worknewmeld = 1, workhandslots = 2, workoldmeld = 3, worklayoff = 4 };
 
@@ -56,6 +62,8 @@ class Tk12Container : public TMeldImage {
   void meldsofseat(int seat, typen::THand& out) const;
   // In a Canasta team game the ids of the melds of the seat's team; else meldsofseat.
   void meldsofteam(int seat, typen::THand& out) const;
+  // The same ids in a plain list (the computer players ask this in their inner loops).
+  void meldidsofteam(int seat, TMeldIds& out) const;
   // Meld m as a card set read from stack 12, each card tagged with its slot; m <= 0: empty.
   void meldtohand(int m, typen::THand& out) const;
   // All cards of the seat's melds (in Gin Rummy with the cards laid beside them).

@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/typen.h"
+#include "core/world.h"
 #include "games/canasta/canastablock.h"
 
 namespace canasta {
@@ -20,7 +21,8 @@ constexpr int pile = 13;
 // The tag of the card a plan must use.
 constexpr uint16_t plantagforced = 777;
 
-central::TCanastaBlock& block();
+// The block is read in the planners' inner loops: inline.
+inline central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock>(); }
 
 // --- cards ---
 bool iswildcard(TCard c);
@@ -34,10 +36,16 @@ int cardpoints(TCard c);
 int setpoints(const THand& h);
 bool samerank(const THand& h);
 bool isvalidmeld(const THand& h, int ignored = 0);
+// The set with card c added behind it is a valid meld (no card set is built for the test).
+bool validwith(const typen::THand64& h, TCard c);
 int firstnaturalrank(const THand& h);
 // The rank of a valid meld (14 for wild cards only), 0 for an invalid set.
 int meldrank(const THand& h);
+int meldrank(const typen::THand64& h);
 bool iscanasta(const THand& h);
+bool iscanasta(const typen::THand64& h);
+// The rank of meld m on the table, as meldrank of its cards.
+int tablemeldrank(int m);
 bool meldiscanasta(int m);
 
 // --- seats and sides ---
@@ -52,6 +60,13 @@ bool firstmelddue(int seat);
 bool activefirstmelddue();
 bool sidehasrank(int seat, int rank);
 int sidemeldbyrank(int seat, int rank);
+// The side's meld of each rank as sidemeldbyrank answers it, read once for a planner that
+// asks many times while the table stays as it is.
+struct TSideRanks {
+  int meld[15] = {};
+  int of(int rank) const { return rank == typen::r3 || rank < 0 || rank > 14 ? 0 : meld[rank]; }
+};
+void sideranks(int seat, TSideRanks& out);
 // May the seat (0: the seat on turn) lay the set out as a new meld now?
 bool canmeld(const THand& h, int seat = 0);
 // The seat's hand with each card tagged with its place.
@@ -77,6 +92,10 @@ void planlayoff(TPlan& p, const THand& cards, int target, int index);
 void plandelete(TPlan& p, int n);
 void planswap(TPlan& p, int a, int b);
 void plantotals(TPlan& p);
+// A plan's entries past its count are empty ones: emptying a plan and copying one touch only
+// the entries in use (the result is the same as assigning a new plan or the other one).
+void clearplan(TPlan& p);
+void copyplan(TPlan& to, const TPlan& from);
 void planorderlayoffs(TPlan& p);
 TCard topdiscard();
 

@@ -73,10 +73,10 @@ bool planfits(const TPlan& p, THand hand, int& left) {
 bool isnaturalrank(int rank) { return rank >= typen::r7 && rank <= typen::r6 && rank != typen::r2 && rank != typen::r3; }
 
 // The side owns a meld of the rank, or the plan lays one out.
-bool rankplanned(int seat, const TPlan& p, int rank) {
-  if (sidehasrank(seat, rank)) return true;
+bool rankplanned(const TSideRanks& side, const TPlan& p, int rank) {
+  if (side.of(rank) != 0) return true;
   for (int e = 1; e <= p.count; ++e)
-    if (p.entry[e].target == 0 && meldrank(entryhand(p, e)) == rank) return true;
+    if (p.entry[e].target == 0 && meldrank(p.entry[e].cards) == rank) return true;
   return false;
 }
 
@@ -91,9 +91,11 @@ void addlayoffs(TPlan& p, const THand& cards, int target, int index) {
 // --- the going-out plan ------------------------------------------------------------------
 
 struct GoOut {
+  explicit GoOut(TPlan& out) : plan(out) {}
   int seat = 0;
   THand h;  // the cards still to place
-  TPlan plan;
+  TPlan& plan;  // built in the caller's plan
+  TSideRanks side;  // the side's melds by rank (the table stays while the plan is made)
   bool failed = false;
   bool lastmode = false;
   int lastid = 0, lastrank = 0;
@@ -110,7 +112,7 @@ void canastafirst(GoOut& k) {
       most = n;
     }
   }
-  const int target = k.lastmode && best == k.lastrank ? k.lastid : sidemeldbyrank(k.seat, best);
+  const int target = k.lastmode && best == k.lastrank ? k.lastid : k.side.of(best);
   if (target != 0) {
     // The canasta grows out of the meld on the table: the hand's cards are laid off onto it.
     const THand meld = meldcards(target);
@@ -145,7 +147,7 @@ void groupthrees(GoOut& k, int round) {
   for (int i = 1; i <= k.h.anz && k.h.anz > 3;) {
     const TCard c = k.h.k[i];
     if (iswildcard(c) || skat_1::countrank(k.h, c.rank) < 3 || (round <= 2 && c.rank == typen::r3) ||
-        rankplanned(k.seat, k.plan, c.rank)) {
+        rankplanned(k.side, k.plan, c.rank)) {
       ++i;
       continue;
     }
@@ -165,10 +167,9 @@ void joinentries(GoOut& k) {
   for (int i = 1; i <= k.h.anz;) {
     bool joined = false;
     for (int e = 1; e <= k.plan.count && !joined; ++e) {
-      if (k.plan.entry[e].target != 0) continue;
+      if (k.plan.entry[e].target != 0 || !validwith(k.plan.entry[e].cards, k.h.k[i])) continue;
       THand cards = entryhand(k.plan, e);
       skat_1::handaddk(cards, k.h.k[i]);
-      if (!isvalidmeld(cards)) continue;
       setentry(k.plan, e, cards);
       skat_1::removeat(k.h, i);
       joined = true;
@@ -182,7 +183,7 @@ void groupthreeswithwild(GoOut& k, int round) {
   for (int i = 1; i <= k.h.anz;) {
     const TCard c = k.h.k[i];
     if (iswildcard(c) || skat_1::countrank(k.h, c.rank) != 2 || (round == 1 && c.rank == typen::r3) ||
-        rankplanned(k.seat, k.plan, c.rank)) {
+        rankplanned(k.side, k.plan, c.rank)) {
       ++i;
       continue;
     }
@@ -224,6 +225,13 @@ bool isthreesentry(const TPlan& p, int e) { return p.entry[e].cards.anz > 0 && i
 
 // Black threes only go out: their melds come last.
 void threeslast(TPlan& p) {
+  // Nothing moves unless a threes entry stands before another one.
+  bool threes = false, moves = false;
+  for (int e = 1; e <= p.count && !moves; ++e) {
+    if (isthreesentry(p, e)) threes = true;
+    else if (threes) moves = true;
+  }
+  if (!moves) return;
   TPlan ordered;
   for (int pass = 0; pass < 2; ++pass)
     for (int e = 1; e <= p.count; ++e)
@@ -232,7 +240,7 @@ void threeslast(TPlan& p) {
         ordered.entry[ordered.count] = p.entry[e];
       }
   ordered.total = p.total;
-  p = ordered;
+  copyplan(p, ordered);
 }
 
 }  // namespace
@@ -337,8 +345,10 @@ int seatstrength(int seat) {
 
 void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   const central::TCanastaBlock& b = block();
-  GoOut k;
+  clearplan(out);
+  GoOut k(out);
   k.seat = seat;
+  sideranks(seat, k.side);
   k.h = hand;
   skat_1::tagbyindex(k.h);
   if (f.rank != 0) {
@@ -371,7 +381,7 @@ void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   }
   if (!k.lastmode && seatstrength(seat) == 3 && !k.failed) layoffrest(k);
   for (int i = 1; i <= k.h.anz; ++i) k.failed = k.failed || k.h.k[i].tag == plantagforced;
-  if (k.failed || k.h.anz > 1) k.plan = TPlan{};
+  if (k.failed || k.h.anz > 1) clearplan(k.plan);
   threeslast(k.plan);
   int left = 0;
   if (k.plan.count > 0 && (!planfits(k.plan, hand, left) || left > 1))
@@ -380,8 +390,7 @@ void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   planorderlayoffs(k.plan);
   plantotals(k.plan);
   // A first meld must reach the minimum, or the turn could not end.
-  if (due && b.turnpoints + k.plan.total < b.minpoints) k.plan = TPlan{};
-  out = k.plan;
+  if (due && b.turnpoints + k.plan.total < b.minpoints) clearplan(k.plan);
 }
 
 namespace {
@@ -390,6 +399,7 @@ namespace {
 
 struct MinMeld {
   int seat = 0;
+  TSideRanks side;  // the side's melds by rank (the table stays while the plan is made)
   TPlan plan;
   int need = 0;
   int target = 0;        // the plan entry the remembered rank's cards go to
@@ -407,7 +417,7 @@ bool trygroups(MinMeld& k, const TRankGroups& groups, int g, THand& wild) {
   for (int i = 1; i <= groups.count && made < g; ++i) {
     THand set;
     skat_1::hand64tohand(groups.cards[i], set);
-    if (rankplanned(k.seat, trial, set.k[1].rank)) continue;
+    if (rankplanned(k.side, trial, set.k[1].rank)) continue;
     const bool pair = set.anz == 2 && w.anz > 0;
     if (pair) skat_1::handaddk(set, w.k[1]);
     if (!isvalidmeld(set)) continue;
@@ -422,7 +432,7 @@ bool trygroups(MinMeld& k, const TRankGroups& groups, int g, THand& wild) {
     setentry(trial, e, cards);
   }
   if (need > 0) return false;
-  k.plan = trial;
+  copyplan(k.plan, trial);
   k.need = need;
   wild = w;
   return true;
@@ -457,6 +467,7 @@ MinMeld buildminimal(int seat, const THand& hand, TCard f, bool keepwild, bool j
   const central::TCanastaBlock& b = block();
   MinMeld k;
   k.seat = seat;
+  sideranks(seat, k.side);
   // The points laid out in this turn count toward the minimum already.
   k.need = b.minpoints - b.turnpoints;
   THand h = hand;
@@ -597,11 +608,11 @@ void minzug2(int seat, const THand& hand, TCard f, TPlan& out) {
   }
   if (k.need > 0) {
     sys::report("MINZUG2.Logikfehler: keinen minimalen Zug gefunden");
-    out = TPlan{};
+    clearplan(out);
     return;
   }
   planorderlayoffs(k.plan);
-  out = k.plan;
+  copyplan(out, k.plan);
 }
 
 }  // namespace canasta

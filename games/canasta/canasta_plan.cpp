@@ -4,6 +4,7 @@
 
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/k12container.h"
 #include "core/skat_1.h"
 #include "games/canasta/canasta.h"
 
@@ -34,13 +35,14 @@ bool addentry(TPlan& p, const THand& cards, int target, int index) {
 }
 
 // The planner's working sets: the natural cards left (h), the wild cards left (w, twos
-// before jokers), and the entries it remembers.
+// before jokers), and the entries it remembers. The plan is built in the caller's plan.
 struct Work {
+  explicit Work(TPlan& out) : plan(out) {}
   int seat = 0;
   bool pileflag = false;
   bool layoffphase = false;
   THand h, w, r;
-  TPlan plan;
+  TPlan& plan;
   int forcedentry = 0, forced2entry = 0, threesentry = 0;
   int forcedindex = 0;  // the forced card's tag in the hand, 0 none
 };
@@ -247,7 +249,8 @@ void maxpointsplan(int seat, TPlan& out) {
 }
 
 void maxplan(int seat, THand hand, TCard f, TPlan& out, bool pileflag) {
-  Work k;
+  clearplan(out);
+  Work k(out);
   k.seat = seat;
   k.pileflag = pileflag;
   if (f.rank == typen::r2 || f.rank == typen::r3 || f.rank == typen::rJoker) f = TCard{};
@@ -270,23 +273,22 @@ void maxplan(int seat, THand hand, TCard f, TPlan& out, bool pileflag) {
     reduce(k);
   }
   if (reductions == 0 && !pileflag) layoffs(k);
-  if (f.rank != 0 && forcedleft(k)) k.plan = TPlan{};
+  if (f.rank != 0 && forcedleft(k)) clearplan(k.plan);
   plantotals(k.plan);
   const int minimum = firstmelddue(seat) ? block().minpoints : 0;
-  if (k.plan.total < minimum) k.plan = TPlan{};
+  if (k.plan.total < minimum) clearplan(k.plan);
   planorderlayoffs(k.plan);
-  out = k.plan;
 }
 
 bool planhascanasta(const TPlan& p) {
   int singles[central::maxmelds + 1] = {};
   for (int e = 1; e <= p.count; ++e) {
     const central::TCanastaPlanEntry& entry = p.entry[e];
-    if (iscanasta(handof64(entry.cards))) return true;
+    if (iscanasta(entry.cards)) return true;
     if (entry.cards.anz == 1 && entry.target >= 1 && entry.target <= central::maxmelds) ++singles[entry.target];
   }
   for (int m = 1; m <= central::maxmelds; ++m)
-    if (singles[m] > 0 && meldcards(m).anz + singles[m] >= 7) return true;
+    if (singles[m] > 0 && central::k12().melds[m].anz + singles[m] >= 7) return true;
   return false;
 }
 
@@ -304,6 +306,20 @@ void plandelete(TPlan& p, int n) {
 void planswap(TPlan& p, int a, int b) {
   if (a < 1 || b < 1 || a > p.count || b > p.count) return;
   std::swap(p.entry[a], p.entry[b]);
+}
+
+void clearplan(TPlan& p) {
+  for (int e = 1; e <= p.count; ++e) p.entry[e] = {};
+  p.count = 0;
+  p.total = 0;
+}
+
+void copyplan(TPlan& to, const TPlan& from) {
+  if (&to == &from) return;
+  for (int e = from.count + 1; e <= to.count; ++e) to.entry[e] = {};
+  for (int e = 1; e <= from.count; ++e) to.entry[e] = from.entry[e];
+  to.count = from.count;
+  to.total = from.total;
 }
 
 void plantotals(TPlan& p) {

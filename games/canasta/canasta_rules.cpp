@@ -9,8 +9,6 @@
 
 namespace canasta {
 
-central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock>(); }
-
 // --- cards -------------------------------------------------------------------------------
 
 bool iswildcard(TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; }
@@ -47,10 +45,67 @@ int cardpoints(TCard c) {
 
 namespace {
 
-int wildcount(const THand& h) {
-  int w = 0;
-  for (int i = 1; i <= h.anz; ++i) w += iswildcard(h.k[i]) ? 1 : 0;
-  return w;
+// What the set tests read of a run of cards: the wild cards, the first natural rank, and
+// whether every natural card has that rank. One pass; the tests below take THand and THand64
+// sets and the melds on the table alike.
+struct Facts {
+  int n = 0, w = 0, first = 0;
+  bool natsame = true;
+};
+
+Facts factsof(const TCard* c, int n) {
+  Facts f;
+  f.n = n;
+  for (int i = 0; i < n; ++i) {
+    if (iswildcard(c[i])) {
+      ++f.w;
+    } else if (f.first == 0) {
+      f.first = c[i].rank;
+    } else if (c[i].rank != f.first) {
+      f.natsame = false;
+    }
+  }
+  return f;
+}
+
+bool factssamerank(const Facts& f) {
+  if (block().wildcanastas && f.n > 0 && double(f.w) >= double(f.n) / 2.0) return f.w == f.n;
+  return f.natsame;
+}
+
+bool validrun(const TCard* c, const Facts& f) {
+  const int n = f.n, w = f.w;
+  const bool ordinary = (double(n) / 2.0 > double(w) || n - w >= 2) && n >= 3 && w <= 3 && f.first != typen::r3;
+  const bool redthrees = w == 0 && n >= 1 && isredthree(c[0]) && isredthree(c[n - 1]);
+  const bool blackthrees = w == 0 && n >= 3 && isblackthree(c[0]) && isblackthree(c[1]) && isblackthree(c[n - 1]);
+  if ((ordinary || redthrees || blackthrees) && factssamerank(f)) return true;
+  return block().wildcanastas && n > 0 && w == n && w >= 3 && factssamerank(f);
+}
+
+int rankofrun(const TCard* c, int n) {
+  const Facts f = factsof(c, n);
+  if (!validrun(c, f)) return 0;
+  if (block().wildcanastas && f.w == n) return typen::rJoker;
+  return f.first;
+}
+
+bool canastarun(const TCard* c, int n) { return n >= 7 && validrun(c, factsof(c, n)); }
+
+// The cards of a set as a plain run (a count past the set's array throws, as reading it would).
+template <class H>
+const TCard* runof(const H& h) {
+  if (h.anz > decltype(h.k)::hi) (void)h.k[h.anz];
+  return &h.k[1];
+}
+
+// Meld m of the table read into `buf` (at least maxhand64 cards); answers the card count.
+int tablemeld(int m, TCard* buf) {
+  if (m <= 0) return 0;
+  const typen::THand64& meld = central::k12().melds[m];
+  const typen::TSpieler& t = glu::stacks()[table];
+  const int n = meld.anz;
+  for (int i = 1; i <= n; ++i) buf[i - 1] = t.slot[meld.k[i].tag].card;
+  return n;
 }
 
 }  // namespace
@@ -62,14 +117,7 @@ int setpoints(const THand& h) {
   return sum;
 }
 
-bool samerank(const THand& h) {
-  const int w = wildcount(h);
-  if (block().wildcanastas && h.anz > 0 && double(w) >= double(h.anz) / 2.0) return w == h.anz;
-  const int rank = firstnaturalrank(h);
-  for (int i = 1; i <= h.anz; ++i)
-    if (!iswildcard(h.k[i]) && h.k[i].rank != rank) return false;
-  return true;
-}
+bool samerank(const THand& h) { return factssamerank(factsof(runof(h), h.anz)); }
 
 int firstnaturalrank(const THand& h) {
   for (int i = 1; i <= h.anz; ++i)
@@ -77,23 +125,27 @@ int firstnaturalrank(const THand& h) {
   return 0;
 }
 
-bool isvalidmeld(const THand& h, int) {
-  const int n = h.anz;
-  const int w = wildcount(h);
-  const bool ordinary = (double(n) / 2.0 > double(w) || n - w >= 2) && n >= 3 && w <= 3 && firstnaturalrank(h) != typen::r3;
-  const bool redthrees = w == 0 && n >= 1 && isredthree(h.k[1]) && isredthree(h.k[n]);
-  const bool blackthrees = w == 0 && n >= 3 && isblackthree(h.k[1]) && isblackthree(h.k[2]) && isblackthree(h.k[n]);
-  if ((ordinary || redthrees || blackthrees) && samerank(h)) return true;
-  return block().wildcanastas && n > 0 && w == n && w >= 3 && samerank(h);
+bool isvalidmeld(const THand& h, int) { return validrun(runof(h), factsof(runof(h), h.anz)); }
+
+bool validwith(const typen::THand64& h, TCard c) {
+  TCard buf[typen::maxhand64 + 1];
+  const TCard* from = runof(h);
+  for (int i = 0; i < h.anz; ++i) buf[i] = from[i];
+  buf[h.anz] = c;
+  return validrun(buf, factsof(buf, h.anz + 1));
 }
 
-int meldrank(const THand& h) {
-  if (!isvalidmeld(h)) return 0;
-  if (block().wildcanastas && wildcount(h) == h.anz) return typen::rJoker;
-  return firstnaturalrank(h);
-}
+int meldrank(const THand& h) { return rankofrun(runof(h), h.anz); }
+int meldrank(const typen::THand64& h) { return rankofrun(runof(h), h.anz); }
 
-bool iscanasta(const THand& h) { return h.anz >= 7 && isvalidmeld(h); }
+bool iscanasta(const THand& h) { return canastarun(runof(h), h.anz); }
+bool iscanasta(const typen::THand64& h) { return canastarun(runof(h), h.anz); }
+
+int tablemeldrank(int m) {
+  TCard buf[typen::maxhand64];
+  const int n = tablemeld(m, buf);
+  return rankofrun(buf, n);
+}
 
 THand meldcards(int m) {
   THand h;
@@ -101,7 +153,13 @@ THand meldcards(int m) {
   return h;
 }
 
-bool meldiscanasta(int m) { return iscanasta(meldcards(m)); }
+bool meldiscanasta(int m) {
+  // A canasta holds seven cards or more: a smaller meld is not read.
+  if (m > 0 && central::k12().melds[m].anz < 7) return false;
+  TCard buf[typen::maxhand64];
+  const int n = tablemeld(m, buf);
+  return canastarun(buf, n);
+}
 
 // --- seats and sides ---------------------------------------------------------------------
 
@@ -130,9 +188,10 @@ bool hascanasta(int seat) {
   if (side < 1 || side > 6) return false;
   central::TCanastaBlock& b = block();
   b.sidecanasta[side] = 0;
-  const THand ids = sidemelds(seat);
-  for (int i = 1; i <= ids.anz; ++i)
-    if (meldiscanasta(ids.k[i].tag)) b.sidecanasta[side] = 1;
+  central::TMeldIds ids;
+  central::k12().meldidsofteam(seat, ids);
+  for (int i = 0; i < ids.anz; ++i)
+    if (meldiscanasta(ids.id[i])) b.sidecanasta[side] = 1;
   return b.sidecanasta[side] != 0;
 }
 
@@ -143,13 +202,19 @@ bool firstmelddue(int seat) {
 
 bool activefirstmelddue() { return firstmelddue(central::cg().gs.akspieler); }
 
+void sideranks(int seat, TSideRanks& out) {
+  out = TSideRanks{};
+  central::TMeldIds ids;
+  central::k12().meldidsofteam(seat, ids);
+  // The last meld of a rank answers, as the scan of sidemeldbyrank found it.
+  for (int i = 0; i < ids.anz; ++i) out.meld[tablemeldrank(ids.id[i])] = ids.id[i];
+}
+
 int sidemeldbyrank(int seat, int rank) {
   if (rank == typen::r3) return 0;
-  const THand ids = sidemelds(seat);
-  int found = 0;
-  for (int i = 1; i <= ids.anz; ++i)
-    if (meldrank(meldcards(ids.k[i].tag)) == rank) found = ids.k[i].tag;
-  return found;
+  TSideRanks side;
+  sideranks(seat, side);
+  return side.of(rank);
 }
 
 bool sidehasrank(int seat, int rank) { return sidemeldbyrank(seat, rank) != 0; }
@@ -189,7 +254,7 @@ int meldvalue(const THand& meld, int mode) {
   }
   if (mode == 0 || mode == 1) value += setpoints(meld);
   if ((mode == 0 || mode == 3) && iscanasta(meld)) {
-    const int w = wildcount(meld);
+    const int w = factsof(runof(meld), meld.anz).w;
     value += w == meld.anz ? b.wildbonus : w == 0 ? b.naturalbonus : b.mixedbonus;
   }
   return value;

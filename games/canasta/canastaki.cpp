@@ -299,11 +299,11 @@ void meldstep(int seat) {
   cn::fertigzug(seat, hand, forced, out, due);
   if (out.count > 0 && forced.rank != 0 && !holdsforced(out, forced)) {
     gtool::warn("ACHTUNG! Logikfehler: Spieler " + std::to_string(seat) + " fertigzug: Zwangkarte nicht verbaut!");
-    out = cn::TPlan{};
+    cn::clearplan(out);
   }
   if (out.count > 0 && endswithoutcanasta(out, seat)) {
     gtool::warn("ACHTUNG! Logikfehler: Spieler " + std::to_string(seat) + " fertigzug zum Beenden ohne Canasta!");
-    out = cn::TPlan{};
+    cn::clearplan(out);
   }
   if (cn::seatstrength(seat) >= 2 && !b.planactive && out.count > 0) activate(out, kindout);
   const bool must = b.turnpoints < b.minpoints && b.drawsource != cn::stock;

@@ -6,6 +6,7 @@
 #include "core/central.h"
 #include "core/gamestate.h"
 #include "core/typen.h"
+#include "core/world.h"
 #include "games/romme/romme_hooks.h"
 #include "games/romme/rommeblock.h"
 
@@ -18,13 +19,14 @@ using typen::THand;
 // The stacks: the seats' hands 1..6, the talon, the table of melds and the discard pile.
 constexpr int talon = 11, table = 12, pile = 13;
 
-central::TGameState& gs();
-TRommeBlock& block();
-bool gin();
+// The game state and the block are read in the computer player's inner loops: inline.
+inline central::TGameState& gs() { return central::cg().gs; }
+inline TRommeBlock& block() { return central::gameblock<TRommeBlock>(gs()); }
+inline bool gin() { return block().ginrummy != 0; }
 int players();
 
 // --- cards and melds (romme_rules.cpp) ---
-bool isjoker(TCard c);
+inline bool isjoker(TCard c) { return c.rank == typen::rJoker; }
 int cardpoints(TCard c);
 int handpoints(const THand& h);
 int stackpoints(int stack);

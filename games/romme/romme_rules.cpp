@@ -70,12 +70,7 @@ bool runstep(const THand& h, int i) {
 
 }  // namespace
 
-central::TGameState& gs() { return central::cg().gs; }
-TRommeBlock& block() { return central::gameblock<TRommeBlock>(gs()); }
-bool gin() { return block().ginrummy != 0; }
 int players() { return std::max(2, std::min(6, int(glu::playercount()))); }
-
-bool isjoker(TCard c) { return c.rank == typen::rJoker; }
 
 int cardpoints(TCard c) {
   const bool g = gin();
@@ -185,7 +180,7 @@ bool canmeld(const THand& h, int seat, bool needsown, bool skipminimum) {
   if (gin()) skipminimum = true;
   if (h.anz < 3 || jokers(h) > 1) return false;
   if (!skipminimum && !hasmeld(seat) && (handpoints(h) < block().minmeld || needsown)) return false;
-  if (hasduplicate(h) && !block().dupsuits) return false;
+  if (!block().dupsuits && hasduplicate(h)) return false;
   return (samesuit(h) && isrun(h)) || isgroup(h);
 }
 

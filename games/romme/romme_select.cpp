@@ -26,49 +26,74 @@ THand fromcards(const std::vector<TCard>& v) {
   return h;
 }
 
-bool has(const std::vector<TCard>& v, int rank) {
-  return std::any_of(v.begin(), v.end(), [rank](TCard c) { return c.rank == rank; });
+bool has(const TCard* v, int n, int rank) {
+  return std::any_of(v, v + n, [rank](TCard c) { return c.rank == rank; });
 }
 
 // With around the corner the high cards lead: king, ace, two, three.
-void rotatecorner(std::vector<TCard>& v, int jokers) {
-  const bool two = has(v, typen::r2), three = has(v, typen::r3);
-  const bool king = has(v, typen::rKing), queen = has(v, typen::rQueen);
-  int d = int(two) + int(king) + int(has(v, typen::rAce));
+void rotatecorner(TCard* v, int n, int jokers) {
+  const bool two = has(v, n, typen::r2), three = has(v, n, typen::r3);
+  const bool king = has(v, n, typen::rKing), queen = has(v, n, typen::rQueen);
+  int d = int(two) + int(king) + int(has(v, n, typen::rAce));
   if ((!two && !three) || (!king && !queen)) d = 0;
   if (d == 0 || d < 3 - jokers) return;
-  for (size_t i = 1; i < v.size(); ++i) {
+  for (int i = 1; i < n; ++i) {
     if (getdif(v[i - 1], v[i], i == 1) > jokers + 1) {
-      std::rotate(v.begin(), v.begin() + long(i), v.end());
+      std::rotate(v, v + i, v + n);
       return;
     }
   }
 }
 
+// A new set of the cards (nothing else of the set they came from).
+THand fromcards(const TCard* v, int n) {
+  THand h;
+  for (int i = 0; i < n; ++i) skat_1::handaddk(h, v[i]);
+  return h;
+}
+
 }  // namespace
 
+// The cards are arranged in the selection's own array (a copy): the computer player's
+// discard scores arrange thousands of small sets a turn.
 THand arrangeselection(THand sel) {
-  std::vector<TCard> v = cardsof(sel);
-  std::stable_sort(v.begin(), v.end(), [](TCard a, TCard b) { return sortweight(a) < sortweight(b); });
-  std::vector<TCard> joker, plain;
-  for (const TCard& c : v) (isjoker(c) ? joker : plain).push_back(c);
-  if (joker.size() >= 2) return fromcards(v);
-  const auto aces = std::count_if(plain.begin(), plain.end(), [](TCard c) { return c.rank == typen::rAce; });
-  if (aces == 1 && (has(plain, typen::r2) || has(plain, typen::r3))) {
-    const auto a = std::find_if(plain.begin(), plain.end(), [](TCard c) { return c.rank == typen::rAce; });
-    std::rotate(plain.begin(), a, a + 1);
+  if (sel.anz > typen::maxhand) (void)sel.k[sel.anz];
+  TCard* v = &sel.k[1];
+  const int n = sel.anz;
+  // Stable: equal weights keep their order.
+  for (int i = 1; i < n; ++i) {
+    const TCard x = v[i];
+    const int w = sortweight(x);
+    int j = i;
+    for (; j > 0 && w < sortweight(v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = x;
   }
-  if (block().corner) rotatecorner(plain, int(joker.size()));
-  if (joker.empty()) return fromcards(plain);
-  size_t at = plain.size();
-  for (size_t i = 1; i < plain.size(); ++i) {
-    if (getdif(plain[i - 1], plain[i], i == 1) == 2) {
+  int jokers = 0;
+  for (int i = 0; i < n; ++i) jokers += isjoker(v[i]) ? 1 : 0;
+  if (jokers >= 2) return fromcards(v, n);
+  // The plain cards in their order, the joker taken out.
+  TCard joker{};
+  int p = 0;
+  for (int i = 0; i < n; ++i)
+    if (isjoker(v[i])) joker = v[i];
+    else v[p++] = v[i];
+  const auto aces = std::count_if(v, v + p, [](TCard c) { return c.rank == typen::rAce; });
+  if (aces == 1 && (has(v, p, typen::r2) || has(v, p, typen::r3))) {
+    TCard* a = std::find_if(v, v + p, [](TCard c) { return c.rank == typen::rAce; });
+    std::rotate(v, a, a + 1);
+  }
+  if (block().corner) rotatecorner(v, p, jokers);
+  if (jokers == 0) return fromcards(v, p);
+  int at = p;
+  for (int i = 1; i < p; ++i) {
+    if (getdif(v[i - 1], v[i], i == 1) == 2) {
       at = i;
       break;
     }
   }
-  plain.insert(plain.begin() + long(at), joker.front());
-  return fromcards(plain);
+  for (int i = p; i > at; --i) v[i] = v[i - 1];
+  v[at] = joker;
+  return fromcards(v, p + 1);
 }
 
 THand getselection() { return selectionof(1); }
@@ -140,6 +165,8 @@ bool leavesdiscard(const THand& hand, const THand& sel) {
   if (r == 0) return gin();
   // Gin Rummy lays out only after the knocker's discard: no card is kept back for one.
   if (b.taken.rank == 0 || gin()) return true;
+  // At least r cards stay whatever the selection holds: only one card left can be the taken one.
+  if (r >= 2) return true;
   std::vector<TCard> left = cardsof(hand);
   for (int i = 1; i <= sel.anz; ++i) {
     const auto it = std::find_if(left.begin(), left.end(), [&](TCard c) { return c.exactly(sel.k[i]); });

@@ -67,7 +67,7 @@ class Searcher {
       for (size_t m = 0; m < snap.size() && planroom(s_); ++m) {
         const TSnapMeld& meld = snap[m];
         if (meld.cards.anz == 0) continue;
-        if (!maylayoffonmeld(s_, meld, c) && meld.owner != s_.seat) continue;
+        if (meld.owner != s_.seat && !maylayoffonmeld(s_, meld, c)) continue;
         const int f = layofffit(s_, meld.cards, c);
         if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, single(c))) continue;
         THand back;
@@ -122,11 +122,12 @@ class Searcher {
   };
 
   void newmelds(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
+    const Held held(hand);
     for (int i = 1; i <= hand.anz && planroom(s_); ++i) {
       const TCard seed = hand.k[i];
       if (romme::isjoker(seed)) continue;
       // The seed's partners come from the rest of the hand (every card but the seed's).
-      const TCand cands[3] = {group(seed, hand, i), run(seed, hand, i, true), run(seed, hand, i, false)};
+      const TCand cands[3] = {group(seed, hand, i), run(seed, hand, held, i, true), run(seed, hand, held, i, false)};
       for (const TCand& c : cands) {
         if (c.n < 3 || !planroom(s_)) continue;
         const THand cand = c.hand();
@@ -169,15 +170,34 @@ class Searcher {
     return out;
   }
 
+  // What the run builder looks up in a hand: the ranks held of each suit, and the places of
+  // its first two jokers.
+  struct Held {
+    explicit Held(const THand& hand) {
+      for (int i = 1; i <= hand.anz; ++i) {
+        const TCard c = hand.k[i];
+        if (romme::isjoker(c)) {
+          if (joker1 == 0) joker1 = i;
+          else if (joker2 == 0) joker2 = i;
+        } else if (c.suit <= 4 && c.rank < 16) {
+          ranks[c.suit] = uint16_t(ranks[c.suit] | (1u << c.rank));
+        }
+      }
+    }
+    bool has(int suit, int rank) const { return suit > 4 || rank >= 16 || (ranks[suit] >> rank & 1u) != 0; }
+    uint16_t ranks[5] = {};
+    int joker1 = 0, joker2 = 0;
+  };
+
   // The run from the seed upward (or downward, each card put in front); one joker may fill
   // one gap, the run ends at the next missing card.
-  static TCand run(TCard seed, const THand& hand, int skip, bool up) {
+  static TCand run(TCard seed, const THand& hand, const Held& held, int skip, bool up) {
     const bool corner = romme::block().corner != 0;
     TCand v;
     v.add(seed);
-    TCard joker{};
-    for (int i = 1; i <= hand.anz && joker.rank == 0; ++i)
-      if (i != skip && romme::isjoker(hand.k[i])) joker = hand.k[i];
+    // The first joker that is not the seed.
+    const int j = held.joker1 != skip ? held.joker1 : held.joker2;
+    const TCard joker = j != 0 ? hand.k[j] : TCard{};
     bool jokerfree = joker.rank != 0;
     int rank = seed.rank;
     for (int n = 0; n < 13; ++n) {
@@ -185,9 +205,10 @@ class Searcher {
       if (!up && rank == typen::rAce && !corner) break;
       const int nextrank = up ? romme::rankabove(rank) : romme::rankbelow(rank);
       TCard found{};
-      for (int i = 1; i <= hand.anz; ++i)
-        if (i != skip && hand.k[i].rank == nextrank && hand.k[i].suit == seed.suit && !v.holds(hand.k[i]))
-          found = hand.k[i];
+      if (held.has(seed.suit, nextrank))
+        for (int i = 1; i <= hand.anz; ++i)
+          if (i != skip && hand.k[i].rank == nextrank && hand.k[i].suit == seed.suit && !v.holds(hand.k[i]))
+            found = hand.k[i];
       if (found.rank == 0) {
         if (!jokerfree) break;
         found = joker;
