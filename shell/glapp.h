@@ -324,6 +324,8 @@ class Tglapp {
   bool netgamelistevent(int32_t y);
   // "Netzwerkspiel" of the new-game menu works for the chosen game (its record has rule rows).
   bool networkpossible() const;
+  // The game port of the settings ("netport"), where a host listens and a game is joined.
+  int netgameport() const;
   // The own name for a network game: the room's name field, at first the game's options'.
   std::string ownnetname();
   // Opens the host dialog with the game's name from the player's name.

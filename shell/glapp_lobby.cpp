@@ -130,7 +130,7 @@ void Tglapp::startinternet() {
   http->ownname = ownnetname().substr(0, 32);
   http->gameidf = net->discovery.gameidf.empty() ? "schaf" : net->discovery.gameidf;
   // The games of a room are probed on the game port of the settings, where their hosts listen.
-  lobby->gameport = net->port;
+  lobby->gameport = netgameport();
   lobbywelcome = false;
   lobby->startconnect();
 }

@@ -147,6 +147,8 @@ std::string Tglapp::ownnetname() {
   return own.empty() ? "Spieler 1" : own;
 }
 
+int Tglapp::netgameport() const { return settingsport(); }
+
 bool Tglapp::networkpossible() const { return !central::gamehooks(menugame()).netrows.empty(); }
 
 void Tglapp::openhostdialog() {
@@ -234,6 +236,7 @@ void Tglapp::shownetroom() {
   if (!net || !app.diags.valid(d)) return;
   const NetGameInterface::TNetRoom& room = netroom;
   const bool doko = isdoppelkopf(*this);
+  caption(app, d, 1, NetGameInterface::nettitle());
   for (int k = 1; k <= 9; ++k) {
     const NetGameInterface::TRoomRow& row = room.rows[size_t(k)];
     const int32_t label = i_netregelzeile[size_t(k)], sel = i_regel[size_t(k)];

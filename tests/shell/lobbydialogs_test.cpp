@@ -62,7 +62,7 @@ class LobbyDialogs : public mainform::MainForm {
   }
   // Our test lobby with `switches`, named by its own server list, and the settings that lead
   // there.
-  void startlobby(std::vector<std::string> switches) {
+  void startlobby(std::vector<std::string> switches, const std::string& settings = "") {
     const int port = freeport();
     const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/lobby";
     switches.push_back("--httpport=" + std::to_string(port));
@@ -70,7 +70,8 @@ class LobbyDialogs : public mainform::MainForm {
     lobby = std::make_unique<lobbytest::LobbyServer>(switches);
     const std::string folder = appshare::getappdatafolder();
     ASSERT_TRUE(sys::make_dirs(folder));
-    ASSERT_TRUE(sys::write_file_atomic(folder + "/" + keysys::kRegistryFile, "lobbyserverlist=" + url + "\n"));
+    ASSERT_TRUE(sys::write_file_atomic(folder + "/" + keysys::kRegistryFile, "lobbyserverlist=" + url + "\n" + settings));
+    lobbyurl = url;
     ASSERT_TRUE(lobby->up());
   }
   // "Internetspiel" of the new-game menu, and the frames after it.
@@ -100,7 +101,18 @@ class LobbyDialogs : public mainform::MainForm {
 
   std::unique_ptr<corewiring::NetAnswers> netanswers;
   NetzInterface::TNetz* net = nullptr;
+  // The games the lobby lists in room `room`, as another program asks for them.
+  std::string offered(int room) {
+    HTTPServer::THTTPServer other(3);
+    other.internetplay = true;
+    other.setstate(4);
+    std::string reply;
+    other.request(lobbyurl + "?ACTION=GET_GAMELIST&PARAM1=" + std::to_string(room), 3, reply, 1);
+    return reply;
+  }
+
   std::unique_ptr<lobbytest::LobbyServer> lobby;
+  std::string lobbyurl;
 };
 
 TEST_F(LobbyDialogs, WelcomeRoomsGamesAndBack) {
@@ -168,6 +180,35 @@ TEST_F(LobbyDialogs, PrivateRoomTakesItsPassword) {
   press(f.di_internetspiel, f.i_lobbyback);
   EXPECT_EQ(state(), 0);
   EXPECT_FALSE(shown(f.di_internetspiel));
+}
+
+// "Spiel anbieten" offers the game in the room and hosts it: the game room opens where the
+// lobby dialog stood, and the lobby lists the game at this program's address. Leaving the
+// room withdraws the offer and shows the room's games again.
+TEST_F(LobbyDialogs, OfferedGameHostsAndLeavingWithdrawsIt) {
+  startlobby({"--room=3|Stammtisch|Gemütlich|"}, "netport=" + std::to_string(freeport()) + "\nnetbind=127.0.0.1\n");
+  internet();
+  Unit1::Tglapp& f = form();
+  press(f.di_einleiten, f.i_einlok);
+  press(f.di_internetspiel, f.i_lobbybutton[0]);
+  ASSERT_EQ(state(), 5);
+  EXPECT_EQ(offered(3), "");
+  press(f.di_internetspiel, f.i_lobbybutton[1]);
+  EXPECT_EQ(state(), 6);
+  EXPECT_TRUE(net->hosting());
+  EXPECT_TRUE(net->internet);
+  EXPECT_TRUE(shown(f.di_netzwerkspiel));
+  EXPECT_FALSE(shown(f.di_internetspiel));
+  EXPECT_FALSE(shown(f.di_internetinfo));
+  EXPECT_EQ(app().curdialog, f.di_netzwerkspiel);
+  EXPECT_EQ(offered(3).rfind("127.0.0.1|", 0), 0u) << offered(3);
+  press(f.di_netzwerkspiel, f.i_netabbruch);
+  EXPECT_FALSE(net->hosting());
+  EXPECT_EQ(state(), 5);
+  EXPECT_EQ(offered(3), "");
+  EXPECT_FALSE(shown(f.di_netzwerkspiel));
+  EXPECT_TRUE(shown(f.di_internetspiel));
+  EXPECT_EQ(caption(f.di_internetspiel, f.i_lobbytext), "Spiele im Raum Stammtisch:");
 }
 
 // A banned player is asked whether to read the terms of use (message 39); answered No, no help

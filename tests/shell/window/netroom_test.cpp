@@ -555,7 +555,10 @@ TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
       if (!listed && dialogwith(*g, "Spiel anbieten") > 0 && !g->rows.empty()) {
         listed = true;
         guest.screenshot("lobby");
-        EXPECT_NE(g->rows.front().find("127.0.0.1"), std::string::npos) << g->rows.front();
+        // The host's address, and its answer to the probe (no "SCHLECHTE/KEINE VERBINDUNG").
+        EXPECT_NE(g->rows.front().find("127.0.0.1 "), std::string::npos) << g->rows.front();
+        EXPECT_NE(g->rows.front().find("Spieler"), std::string::npos) << g->rows.front();
+        EXPECT_EQ(g->rows.front().find("KEINE VERBINDUNG"), std::string::npos) << g->rows.front();
       }
       guestroom = throughlobby(guest, *g, false, "Gast");
     }
