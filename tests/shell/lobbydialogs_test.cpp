@@ -4,10 +4,6 @@
 // games, "Zurück" back to the rooms and out of the lobby; a private room takes its password
 // into the game's name and shows the room's games at once; a ban asks whether to read the
 // terms of use, which are a help topic of their own.
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,23 +17,11 @@
 #include "shell/linkanswers.h"
 #include "tests/net/lobbypeer.h"
 #include "tests/shell/mainform.h"
+#include "tests/support/freeport.h"
 
 namespace {
 
-// A loopback port that was free a moment ago.
-int freeport() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  int port = 0;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-    port = ntohs(a.sin_port);
-  close(fd);
-  return port;
-}
+using testsupport::freeport;
 
 class LobbyDialogs : public mainform::MainForm {
  protected:

@@ -31,6 +31,7 @@
 #include "platform/sys/files.h"
 #include "tests/net/lobbypeer.h"
 #include "tests/shell/window/screen.h"
+#include "tests/support/freeport.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
 
@@ -43,21 +44,7 @@ using windowtest::xdo;
 constexpr int kTextField = 12, kCheckBox = 4, kSelector = 17, kArrow = 7;
 constexpr int kRightWindowX = 1040;  // the joining program's window, right of the host's
 
-// A loopback port that was free a moment ago (`type`: a TCP or a UDP port).
-int freeport(int type = SOCK_STREAM) {
-  const int fd = socket(AF_INET, type, 0);
-  if (fd < 0) return 0;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  int port = 0;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-    port = ntohs(a.sin_port);
-  close(fd);
-  return port;
-}
+using testsupport::freeport;
 
 std::string output(const std::string& cmd) {
   std::string out;
@@ -174,6 +161,24 @@ bool bothrunning(Player& host, Player& guest) {
 void answerboxes(Player& p, const std::optional<Screen>& s) {
   if (s && s->box)
     if (auto b = windowtest::boxbutton(*s)) p.act(*b);
+}
+
+// One pass of a two-program loop: false when a program ended; the joining window is moved
+// right of the host's first (`h` and `g` stay empty on that pass), then both screens are read
+// and their message boxes answered.
+bool nextpass(Player& host, Player& guest, bool& moved, std::optional<Screen>& h, std::optional<Screen>& g) {
+  h.reset();
+  g.reset();
+  if (!bothrunning(host, guest)) return false;
+  if (!moved) {
+    moved = moveright(guest);
+    return true;
+  }
+  h = host.look();
+  g = guest.look();
+  answerboxes(host, h);
+  answerboxes(guest, g);
+  return true;
 }
 
 // From the game menu to the network menu: "Neues Spiel", "Netzwerkspiel". True when `s` shows
@@ -444,14 +449,8 @@ TEST(WindowNetRoom, GuestFindsTheHostsGameBySearchAndJoinsIt) {
   std::string listed;
   const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(8);
   while (std::chrono::steady_clock::now() < until && gueststage != kJoined) {
-    ASSERT_TRUE(bothrunning(host, guest));
-    if (!moved) {
-      moved = moveright(guest);
-      continue;
-    }
-    std::optional<Screen> h = host.look(), g = guest.look();
-    answerboxes(host, h);
-    answerboxes(guest, g);
+    std::optional<Screen> h, g;
+    ASSERT_TRUE(nextpass(host, guest, moved, h, g));
     if (h && !h->box && hoststage == kStart && hostsroom(host, *h)) hoststage = kHostRoom;
     if (!g || g->box || hoststage < kHostRoom) continue;
     // The join dialog's status line while the search runs (a picture when a report catches
@@ -540,16 +539,11 @@ TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
   ASSERT_TRUE(host.program->started() && guest.program->started());
   bool moved = false, hostroom = false, guestroom = false, listed = false, seated = false, started = false;
   std::string deal;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  std::chrono::steady_clock::time_point startedat{};
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(8);
   while (std::chrono::steady_clock::now() < until && deal.empty()) {
-    ASSERT_TRUE(bothrunning(host, guest));
-    if (!moved) {
-      moved = moveright(guest);
-      continue;
-    }
-    std::optional<Screen> h = host.look(), g = guest.look();
-    answerboxes(host, h);
-    answerboxes(guest, g);
+    std::optional<Screen> h, g;
+    ASSERT_TRUE(nextpass(host, guest, moved, h, g));
     if (h && !h->box && !hostroom) hostroom = throughlobby(host, *h, true, "");
     if (g && !g->box && hostroom && !guestroom) {
       if (!listed && dialogwith(*g, "Spiel anbieten") > 0 && !g->rows.empty()) {
@@ -577,7 +571,7 @@ TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
     if (h->mode == 1 && g->mode == 1) {
       const std::string hd = reportline(*h, "deal"), gd = reportline(*g, "deal");
       if (h->handcount == 8 && g->handcount == 8 && hd == gd && std::count(hd.begin(), hd.end(), '.') == 32) deal = hd;
-    } else if (hroom == 0 || started) {
+    } else if (hroom == 0 || (started && std::chrono::steady_clock::now() < startedat + std::chrono::seconds(20))) {
       // nothing to do while the room closes and the table comes up
     } else if (auto arrow = rightarrow(*h, hroom, "Frei")) {
       host.act(*arrow);
@@ -586,8 +580,11 @@ TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
     } else if (gready && !gready->checked) {
       guest.act(*gready);
     } else if (auto start = h->find(hroom, "Start"); start && hready && gready) {
+      // Pressed again when the game has not begun a while later (the guest's ready mark had
+      // not yet reached the host).
       host.act(*start);
       started = true;
+      startedat = std::chrono::steady_clock::now();
     }
   }
   EXPECT_TRUE(listed) << "the guest never saw the host's game in the lobby's list";
