@@ -525,6 +525,9 @@ class Tglapp {
   void lobbywelcomeok();
   void lobbywelcomeback();
   void lobbyjoin(const std::string& address);
+  // The chosen lobby server is a relay server, whose games this build does not play yet: a
+  // box says so.
+  bool relaynotbuilt();
   // Families. Each makes its dialogs in the order of the table, from the current number on.
   void maketoolbar();
   void makefpspanel();

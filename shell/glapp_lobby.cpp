@@ -100,8 +100,13 @@ void Tglapp::wirelobby() {
   };
   o.quit = [this] { app.requestquit(); };
   o.join = [this](const std::string& address) { lobbyjoin(address); };
-  // The room opens where the lobby dialog stood.
+  // The room opens where the lobby dialog stood. Games through a relay server are not in this
+  // build: the offer is withdrawn again.
   o.hosting = [this] {
+    if (relaynotbuilt()) {
+      lobby->goback();
+      return;
+    }
     leavelobbydialog(app, di_internetinfo);
     leavelobbydialog(app, di_internetspiel);
     hostgame();
@@ -186,7 +191,16 @@ void Tglapp::lobbywelcomeback() {
 
 // A game of the lobby's list: its address goes into the join dialog behind a blank and is
 // joined from there; a connection that fails goes back to the list.
+bool Tglapp::relaynotbuilt() {
+  const HTTPServer::THTTPServer* http = HTTPServer::httpserver();
+  if (!http || http->lobbytype != 3) return false;
+  app.messagebox(app.gettext("f_notinthisbuild"), app.gettext("f_internetspiel"), korvex::mb_ok);
+  return true;
+}
+
 void Tglapp::lobbyjoin(const std::string& address) {
+  // A relay server's game is joined through the relay, which this build cannot do yet.
+  if (relaynotbuilt()) return;
   leavelobbydialog(app, di_internetspiel);
   app.setcaption(di_teilnehmen, i_hostip, " " + address);
   joingame();

@@ -46,11 +46,12 @@ class LobbyDialogs : public mainform::MainForm {
   }
   // Our test lobby with `switches`, named by its own server list, and the settings that lead
   // there.
-  void startlobby(std::vector<std::string> switches, const std::string& settings = "") {
+  // `entry` names another server in the list instead.
+  void startlobby(std::vector<std::string> switches, const std::string& settings = "", const std::string& entry = "") {
     const int port = freeport();
     const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/lobby";
     switches.push_back("--httpport=" + std::to_string(port));
-    switches.push_back("--server=" + url + "|0|30|0|Testlobby|");
+    switches.push_back("--server=" + (entry.empty() ? url + "|0|30|0|Testlobby|" : entry));
     lobby = std::make_unique<lobbytest::LobbyServer>(switches);
     const std::string folder = appshare::getappdatafolder();
     ASSERT_TRUE(sys::make_dirs(folder));
@@ -193,6 +194,28 @@ TEST_F(LobbyDialogs, OfferedGameHostsAndLeavingWithdrawsIt) {
   EXPECT_FALSE(shown(f.di_netzwerkspiel));
   EXPECT_TRUE(shown(f.di_internetspiel));
   EXPECT_EQ(caption(f.di_internetspiel, f.i_lobbytext), "Spiele im Raum Stammtisch:");
+}
+
+// A relay server's games are listed, but neither joined nor offered in this build: a box says
+// so, nothing connects and nothing is hosted.
+TEST_F(LobbyDialogs, RelayGamesAreListedButNotPlayedYet) {
+  lobbytest::LobbyServer relay({"--room=7|Stammtisch|d|", "--game=7|42|Xaver~Kurz"});
+  ASSERT_TRUE(relay.up());
+  startlobby({}, "", "127.0.0.1:" + std::to_string(relay.relayport) + "|3|30|0|Relais|");
+  internet();
+  Unit1::Tglapp& f = form();
+  press(f.di_einleiten, f.i_einlok);
+  press(f.di_internetspiel, f.i_lobbybutton[0]);
+  ASSERT_EQ(state(), 5);
+  EXPECT_EQ(rows(), std::vector<std::string>{"Xaver   Kurz"});
+  press(f.di_internetspiel, f.i_lobbybutton[1]);
+  EXPECT_EQ(state(), 5);
+  EXPECT_FALSE(net->hosting());
+  EXPECT_EQ(app().getcaptionraw(app().msgdialog, app().msgtext), app().gettext("f_notinthisbuild"));
+  app().closedialog(app().msgdialog);
+  press(f.di_internetspiel, f.i_lobbybutton[0]);
+  EXPECT_FALSE(net->client());
+  EXPECT_TRUE(shown(app().msgdialog));
 }
 
 // A banned player is asked whether to read the terms of use (message 39); answered No, no help
