@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/central.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
 #include "net/netgameinterface.h"
@@ -133,7 +134,9 @@ void Tglapp::startinternet() {
   HTTPServer::takesettings(*lobby, appshare::productnumber(), params.empty() ? "" : params.front());
   http->internetplay = true;
   http->ownname = ownnetname().substr(0, 32);
-  http->gameidf = net->discovery.gameidf.empty() ? "schaf" : net->discovery.gameidf;
+  // The game identifier of the game chosen in the menus, as the local search sends it.
+  const int game = central::cg().gs.menugame <= 17 ? central::cg().gs.menugame : central::cg().gameid;
+  http->gameidf = netdiscovery::identifier(startupword(game));
   // The games of a room are probed on the game port of the settings, where their hosts listen.
   lobby->gameport = netgameport();
   lobbywelcome = false;

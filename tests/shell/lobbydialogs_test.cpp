@@ -115,6 +115,7 @@ TEST_F(LobbyDialogs, WelcomeRoomsGamesAndBack) {
   EXPECT_EQ(el(f.di_einleiten, f.i_einlprivat).visible, 1);
   EXPECT_EQ(el(f.di_einleiten, f.i_einlpasswort).enabled, 0);  // only with a private room
   EXPECT_FALSE(shown(f.di_internetinfo));
+  EXPECT_EQ(HTTPServer::httpserver()->gameidf, "schaf");
   // "OK": the rooms, the first one chosen; "Spiel anbieten" is not for a room.
   press(f.di_einleiten, f.i_einlok);
   ASSERT_EQ(state(), 4);
