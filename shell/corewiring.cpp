@@ -217,6 +217,8 @@ void onshutdown(korvex::TKVXApplication&) {
 
 void freeobjects() {
   poker::freechipobjects();
+  // The window's lobby session drives the lobby client: it goes first.
+  if (Unit1::glapp) Unit1::glapp->droplobby();
   HTTPServer::drophttpserver();
   NetzInterface::dropnetz();
   central::mpthread().reset();

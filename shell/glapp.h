@@ -18,11 +18,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/typen.h"
+#include "net/netlobby.h"
 #include "net/netroom.h"
 #include "shell/mitspieler.h"
 #include "tableview/picking.h"
@@ -212,8 +214,8 @@ class Tglapp {
   // no dialog did (the game menu while a game runs, the result list while it is not the
   // current dialog).
   bool dialogevent(int32_t x, int32_t y);
-  // The buttons of features not in this build stay disabled, whatever the dialog states of
-  // an earlier run say (after loaddialogs).
+  // The main menu's buttons of the games not in this build stay disabled, whatever the
+  // dialog states of an earlier run say (after loaddialogs).
   void keepunbuiltoff();
   // The element that leads back out of dialog `d`: its "Zurück" (on the computer-player page
   // of an option dialog that leads to the general page), the main menu's "Ende", the result
@@ -323,6 +325,8 @@ class Tglapp {
   bool netgamelistevent(int32_t y);
   // "Netzwerkspiel" of the new-game menu works for the chosen game (its record has rule rows).
   bool networkpossible() const;
+  // The game port of the settings ("netport"), where a host listens and a game is joined.
+  int netgameport() const;
   // The own name for a network game: the room's name field, at first the game's options'.
   std::string ownnetname();
   // Opens the host dialog with the game's name from the player's name.
@@ -344,6 +348,36 @@ class Tglapp {
   void shownetroom();
   // The player's changes of the room's selectors, name and ready mark into the model.
   void readnetroom();
+
+  // --- internet play through the lobby (shell/glapp_lobby.cpp) ----------------------------
+  // The lobby session of internet play, made by the first "Internetspiel" (it drives the
+  // lobby client of corewiring and is dropped before it).
+  std::unique_ptr<HTTPServer::TLobbySession> lobby;
+  // The progress panel's text; the lobby dialog's "Zurück", header, list and three buttons.
+  int32_t i_lobbyinfo = 0, i_lobbyback = 0, i_lobbytext = 0, i_lobbylist = 0;
+  std::array<int32_t, 3> i_lobbybutton{};
+  // The host dialog's two labels above the name, and its private room: the check box, the
+  // password's label and field, and the "?" that explains it.
+  int32_t i_einllabel = 0, i_einltext = 0, i_einlprivat = 0, i_einlpwlabel = 0, i_einlpasswort = 0, i_einlfrage = 0;
+  // The host dialog shows the lobby's welcome; a lobby step the player started runs (its
+  // waits run frames of the window); the list's selection last shown; the last click on a
+  // row (double click).
+  bool lobbywelcome = false, lobbybusy = false;
+  int lobbyshownsel = -2;
+  int32_t lobbylastrow = 0;
+  uint64_t lobbylastclick = 0;
+  // "Internetspiel" works for the chosen game (network rules and a lobby client).
+  bool internetpossible() const;
+  // "Internetspiel": the lobby session connects (the server list, the first usable server)
+  // and, when one answers, its welcome shows in the host dialog.
+  void startinternet();
+  // An element of the welcome, the host dialog's "?" or the lobby dialog; true when it was one.
+  bool lobbyevent(int32_t x, int32_t y);
+  // Once a frame: the session's view into the dialogs, its background refresh, and the
+  // room's games again once a game offered or joined there has ended before its start.
+  void lobbyframe();
+  // The session goes (before the lobby client it drives).
+  void droplobby();
 
   // --- a running network game (shell/glapp_netgame.cpp) ------------------------------------
   // A session begins: the window's frames while the programs wait at a game's start, the
@@ -485,6 +519,16 @@ class Tglapp {
   void restartgame();
 
  private:
+  struct LobbyBusy;
+  void wirelobby();
+  void showlobby();
+  void showlobbywelcome();
+  void lobbywelcomeok();
+  void lobbywelcomeback();
+  void lobbyjoin(const std::string& address);
+  // The chosen lobby server is a relay server, whose games this build does not play yet: a
+  // box says so.
+  bool relaynotbuilt();
   // Families. Each makes its dialogs in the order of the table, from the current number on.
   void maketoolbar();
   void makefpspanel();
@@ -544,8 +588,6 @@ class Tglapp {
   void loadsymboltextures();
   void linkdialogs();
 
-  // A button whose feature is not in this build: disabled, its hint says so.
-  void notyetbuilt(int32_t dialog, int32_t element);
   // A menu button in row r (y 60 + 50 r) of a kind-3 menu.
   int32_t menubutton(int row, const std::string& caption);
   // A menu button at a free place, passed as width x height.
@@ -553,8 +595,6 @@ class Tglapp {
   // A large dialog with the menu picture and the larger title.
   int32_t largedialog(const std::string& title);
 
-  // The buttons made by notyetbuilt (dialog, element).
-  std::vector<std::pair<int32_t, int32_t>> unbuilt_;
   bool built_ = false;
   bool loadtextures_ = false;
   bool netthrottleoff_ = false;  // netroomframe keeps the window's pace for a network session

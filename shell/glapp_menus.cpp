@@ -241,22 +241,13 @@ void Tglapp::makeneuesspiel() {
   // Network play takes the row of the hidden tournament button.
   i_ns_netzwerk = menubutton(1, "Netzwerkspiel");
   i_ns_internet = menubutton(2, "Internetspiel");
-  // Internet play is not in this build yet: its button says so instead of doing nothing.
-  // "Netzwerkspiel" is enabled for a game with network rules (Tglapp::netroomframe).
-  notyetbuilt(di_neuesspiel, i_ns_internet);
-}
-
-void Tglapp::notyetbuilt(int32_t d, int32_t e) {
-  app.setenabled(d, e, 0);
-  app.sethint(d, e, app.gettext("f_notinthisbuild"), 0);
-  unbuilt_.push_back({d, e});
+  // "Netzwerkspiel" and "Internetspiel" are enabled for a game with network rules
+  // (Tglapp::netroomframe).
 }
 
 void Tglapp::keepunbuiltoff() {
-  // The dialog states of an earlier run hold these buttons enabled: they stay off.
-  for (const auto& [d, e] : unbuilt_)
-    if (app.haselement(d, e)) app.setenabled(d, e, 0);
-  // So do the main menu's buttons of the games without a complete record.
+  // The dialog states of an earlier run may hold them enabled: the main menu's buttons of the
+  // games without a complete record stay off.
   if (appshare::edition == kAllGames) enablegamebuttons();
 }
 

@@ -111,15 +111,33 @@ void Tglapp::makenetdialogs2() {
   i_gamelist = app.addelement(et_listbox, 40, 70, "GameLB", 500, 210, 0.0f, 1.0f);
   i_gamejoin = app.addelement(et_button, 110, 305, "!Teilnehmen", 160, 42, 0.0f, 1.0f);
   i_gamecancel = app.addelement(et_button, 310, 305, "!Abbruch", 160, 42, 0.0f, 1.0f);
+  // The lobby's progress panel: its text under the title.
   di_internetinfo = app.createdialog(90, 240, 620, 120, 1, "Internetspiel", 0, 10, "", 1.5f);
+  i_lobbyinfo = app.addelement(et_textline, 60, 40, "Info", 500, -1, 0.0f, 1.0f);
+  // The lobby dialog: its header, the list of rooms or games and three buttons that the
+  // lobby session captions and shows (shell/glapp_lobby.cpp).
   di_internetspiel = placeddialog(app, "Internetspiel", 85, 18, 640, 570);
+  i_lobbyback = menubuttonat(222, 470, 196, 45, "Zurück");
+  i_lobbytext = app.addelement(et_textline, 30, 80, "InternetTEXT", 500, 30, 0.0f, 1.0f);
+  i_lobbylist = app.addelement(et_listbox, 38, 120, "InternetLB", 544, 268, 0.0f, 1.0f);
+  i_lobbybutton[0] = app.addelement(et_button, 77, 400, "Button1", 163, 42, 0.0f, 1.0f);
+  i_lobbybutton[1] = app.addelement(et_button, 258, 400, "Button2", 140, 42, 0.0f, 1.0f);
+  i_lobbybutton[2] = app.addelement(et_button, 436, 400, "Button3", 152, 42, 0.0f, 1.0f);
+  for (const int32_t e : i_lobbybutton) showtree(app, di_internetspiel, e, 0);
   di_einleiten = placeddialog(app, "Netzwerkspiel einleiten", 100, 140, 600, 320);
-  app.addelement(et_textline, 25, 135, "Spielname:", 80, -1, 0.0f, 1.0f);
-  app.addelement(et_textline, 25, 65, "Bitte geben Sie einen Namen für das Spiel ein.", 500, -1, 0.0f, 1.0f);
+  i_einllabel = app.addelement(et_textline, 25, 135, "Spielname:", 80, -1, 0.0f, 1.0f);
+  i_einltext = app.addelement(et_textline, 25, 65, "Bitte geben Sie einen Namen für das Spiel ein.", 500, -1, 0.0f, 1.0f);
   i_einlname = app.addelement(et_textfield, 110, 140, "Spiel", 220, 0, 28.0f, 1.0f);
   i_einlvoice = voiceselector(app, di_einleiten, 324, 140);
   i_einlzurueck = menubuttonat(155, 235, 150, 45, "Zurück");
   i_einlok = menubuttonat(340, 235, 150, 45, "OK");
+  // The private room of internet play (shown with the lobby's welcome only): the check box,
+  // the password and the "?" that explains it.
+  i_einlprivat = app.addelementdefault(et_checkbox, 34, 180, "Privater Bereich");
+  i_einlpwlabel = app.addelement(et_textline, 231, 176, "Passwort:", 90, -1, 0.0f, 1.0f);
+  i_einlpasswort = app.addelement(et_textfield, 326, 178, "", 105, 0, 10.0f, 1.0f);
+  i_einlfrage = app.addelement(et_button, 440, 178, "?", 25, 28, 0.0f, 1.1f);
+  for (const int32_t e : {i_einlprivat, i_einlpwlabel, i_einlpasswort, i_einlfrage}) showtree(app, di_einleiten, e, 0);
 }
 
 }  // namespace Unit1

@@ -147,6 +147,8 @@ std::string Tglapp::ownnetname() {
   return own.empty() ? "Spieler 1" : own;
 }
 
+int Tglapp::netgameport() const { return settingsport(); }
+
 bool Tglapp::networkpossible() const { return !central::gamehooks(menugame()).netrows.empty(); }
 
 void Tglapp::openhostdialog() {
@@ -155,6 +157,11 @@ void Tglapp::openhostdialog() {
   const std::string own = ownnetname();
   app.setcaption(d, i_einlname, own.substr(0, 21) + app.gettext("f_sspiel"));
   app.setcaption(d, 1, app.gettext("f_einl1") + NetGameInterface::nettitle() + app.gettext("f_einl2"));
+  // The lobby's welcome may have used the dialog before: its own labels back, no private room.
+  caption(app, d, i_einllabel, "Spielname:");
+  caption(app, d, i_einltext, app.gettext("f_bittespielname"));
+  for (const int32_t e : {i_einlprivat, i_einlpwlabel, i_einlpasswort, i_einlfrage}) show(app, d, e, false);
+  lobbywelcome = false;
   app.opendialog(d);
 }
 
@@ -229,6 +236,7 @@ void Tglapp::shownetroom() {
   if (!net || !app.diags.valid(d)) return;
   const NetGameInterface::TNetRoom& room = netroom;
   const bool doko = isdoppelkopf(*this);
+  caption(app, d, 1, NetGameInterface::nettitle());
   for (int k = 1; k <= 9; ++k) {
     const NetGameInterface::TRoomRow& row = room.rows[size_t(k)];
     const int32_t label = i_netregelzeile[size_t(k)], sel = i_regel[size_t(k)];
@@ -325,8 +333,14 @@ void Tglapp::readnetroom() {
 bool Tglapp::netdialogevent(int32_t x, int32_t y) {
   constexpr int kBack = 2;
   NetzInterface::TNetz* net = NetzInterface::netz();
+  if (lobbyevent(x, y)) return true;
   if (x == di_neuesspiel && y == i_ns_netzwerk) {
+    if (net && !net->hosting() && !net->client()) net->internet = false;
     if (networkpossible()) app.opendialog(di_netzmenu);
+    return true;
+  }
+  if (x == di_neuesspiel && y == i_ns_internet) {
+    if (internetpossible()) startinternet();
     return true;
   }
   if (x == di_netzmenu) {
@@ -415,13 +429,15 @@ bool Tglapp::netchatenter() {
 
 void Tglapp::netroomframe() {
   // "Netzwerkspiel" of the new-game menu: for a game with network rules.
-  if (shown(app, di_neuesspiel) && app.haselement(di_neuesspiel, i_ns_netzwerk)) {
-    const bool on = networkpossible();
-    if ((app.element(di_neuesspiel, i_ns_netzwerk).enabled != 0) != on) {
-      app.setenabled(di_neuesspiel, i_ns_netzwerk, on ? 1 : 0);
-      app.sethint(di_neuesspiel, i_ns_netzwerk, on ? "" : app.gettext("f_notinthisbuild"), 0);
+  // "Internetspiel" as well, while a lobby client is there.
+  for (const auto& [e, on] : {std::pair{i_ns_netzwerk, networkpossible()}, std::pair{i_ns_internet, internetpossible()}}) {
+    if (!shown(app, di_neuesspiel) || !app.haselement(di_neuesspiel, e)) continue;
+    if ((app.element(di_neuesspiel, e).enabled != 0) != on) {
+      app.setenabled(di_neuesspiel, e, on ? 1 : 0);
+      app.sethint(di_neuesspiel, e, on ? "" : app.gettext("f_notinthisbuild"), 0);
     }
   }
+  lobbyframe();
   NetzInterface::TNetz* net = NetzInterface::netz();
   const int32_t d = di_netzwerkspiel;
   if (!net || !app.diags.valid(d)) return;

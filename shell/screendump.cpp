@@ -256,6 +256,11 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   if (app.diags.valid(found) && app.dialog(found).visible && app.haselement(found, form.i_gamelist))
     for (int i = 1; i <= app.element(found, form.i_gamelist).Stringscount; ++i)
       out += "row " + std::to_string(form.i_gamelist) + " " + oneline(app.getstring(found, form.i_gamelist, i)) + " | \n";
+  // The rooms or games of the internet lobby, when its dialog shows.
+  const int32_t lobby = form.di_internetspiel;
+  if (app.diags.valid(lobby) && app.dialog(lobby).visible && app.haselement(lobby, form.i_lobbylist))
+    for (int i = 1; i <= app.element(lobby, form.i_lobbylist).Stringscount; ++i)
+      out += "row " + std::to_string(form.i_lobbylist) + " " + oneline(app.getstring(lobby, form.i_lobbylist, i)) + " | \n";
   return out;
 }
 

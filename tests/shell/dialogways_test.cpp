@@ -247,17 +247,18 @@ TEST_F(Ways, TypingASaveNameOffersDeletingOnlyAnExistingSave) {
   EXPECT_EQ(app().element(d, f.i_savedelete).enabled, 1);
 }
 
-// The buttons of features that are not in this build: internet play.
+// The network buttons of the new-game menu, off for a game without network rules (Skat).
 struct Unbuilt {
   const char* name;
   int32_t T::*dialog;
   int32_t T::*element;
 };
-const Unbuilt kUnbuilt[] = {{"Internetspiel", &T::di_neuesspiel, &T::i_ns_internet}};
+const Unbuilt kUnbuilt[] = {{"Netzwerkspiel", &T::di_neuesspiel, &T::i_ns_netzwerk},
+                            {"Internetspiel", &T::di_neuesspiel, &T::i_ns_internet}};
 
-// "Netzwerkspiel" of the new-game menu works for a game whose record has network rules and
-// leads to the network menu; for any other game it stays off and says so, and a click does
-// nothing.
+// "Netzwerkspiel" and "Internetspiel" of the new-game menu work for a game whose record has
+// network rules, "Netzwerkspiel" leading to the network menu; for any other game both stay
+// off and say so, and a click does nothing.
 TEST_F(Ways, NetworkPlayIsOnlyForGamesWithNetworkRules) {
   T& f = form();
   const std::string notice = app().gettext("f_notinthisbuild");
@@ -272,8 +273,10 @@ TEST_F(Ways, NetworkPlayIsOnlyForGamesWithNetworkRules) {
     central::cg().gs.menugame = uint8_t(c.game);
     app().opendialog(d);
     f.netroomframe();
-    EXPECT_EQ(app().element(d, e).enabled, c.on ? 1 : 0);
-    EXPECT_EQ(app().gethinttext(d, e, false), c.on ? "" : notice);
+    for (const int32_t button : {e, f.i_ns_internet}) {
+      EXPECT_EQ(app().element(d, button).enabled, c.on ? 1 : 0);
+      EXPECT_EQ(app().gethinttext(d, button, false), c.on ? "" : notice);
+    }
     app().activate(d, e);
     EXPECT_EQ(app().curdialog, c.on ? f.di_netzmenu : d);
     if (c.on) {
@@ -283,6 +286,9 @@ TEST_F(Ways, NetworkPlayIsOnlyForGamesWithNetworkRules) {
       app().closedialog(f.di_teilnehmen);
       click(f.di_netzmenu, f.i_nm_einleiten);
       EXPECT_EQ(app().curdialog, f.di_einleiten);
+      // The host dialog of the local network has no private room.
+      EXPECT_EQ(app().element(f.di_einleiten, f.i_einlprivat).visible, 0);
+      EXPECT_EQ(app().element(f.di_einleiten, f.i_einlpasswort).visible, 0);
       app().closedialog(f.di_einleiten);
       app().closedialog(f.di_netzmenu);
     }
@@ -290,15 +296,17 @@ TEST_F(Ways, NetworkPlayIsOnlyForGamesWithNetworkRules) {
   }
 }
 
-TEST_F(Ways, ButtonsOfFeaturesNotInThisBuildAreOffAndSaySo) {
+TEST_F(Ways, NetworkButtonsOfAGameWithoutNetworkRulesAreOffAndSaySo) {
   T& f = form();
   const std::string notice = app().gettext("f_notinthisbuild");
   ASSERT_FALSE(notice.empty());
   app().appopt.hints = 1;
+  central::cg().gs.menugame = uint8_t(central::gidskat);
   for (const Unbuilt& u : kUnbuilt) {
     const int32_t d = f.*u.dialog, e = f.*u.element;
     SCOPED_TRACE(u.name);
     app().opendialog(d);
+    f.netroomframe();
     EXPECT_EQ(app().getcaption(d, e, false), u.name);
     EXPECT_EQ(app().element(d, e).enabled, 0);
     EXPECT_EQ(app().element(d, e).visible, 1);
@@ -328,20 +336,17 @@ TEST_F(Ways, ButtonsOfFeaturesNotInThisBuildAreOffAndSaySo) {
   }
 }
 
-TEST_F(Ways, ButtonsOfFeaturesNotInThisBuildStayOffAfterTheNextStart) {
+TEST_F(Ways, NetworkButtonsOfAGameWithoutNetworkRulesStayOffAfterTheNextStart) {
   // An earlier run's dialog states with the buttons on.
   for (const Unbuilt& u : kUnbuilt) app().setenabled(form().*u.dialog, form().*u.element, 1);
   stop();
   start();
+  central::cg().gs.menugame = uint8_t(central::gidskat);
+  app().opendialog(form().di_neuesspiel);
+  form().netroomframe();
   for (const Unbuilt& u : kUnbuilt) EXPECT_EQ(app().element(form().*u.dialog, form().*u.element).enabled, 0) << u.name;
 }
 
-}  // namespace
-
-namespace {
-
-// "Einführung" in Extras opens the chapter menu of the running game's script: one button a
-// chapter, captioned with the chapter's title.
 TEST_F(Ways, TheTutorialButtonOpensTheChapters) {
   T& f = form();
   central::cg().gameid = central::gidschafkopf;

@@ -12,6 +12,8 @@
 // number) and both reach the second deal. Screenshots: netroom_room.png, netroom_bubble.png
 // and netroom_results.png in the build folder. A second case joins through the search: the
 // guest leaves the address empty and picks the host's game from the list (netroom_search.png).
+// A third meets through the internet lobby, our own test lobby on loopback: one offers a game
+// there, the other joins it from the room's list (netroom_lobby.png, netroom_lobbyroom.png).
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -27,7 +29,9 @@
 #include <thread>
 
 #include "platform/sys/files.h"
+#include "tests/net/lobbypeer.h"
 #include "tests/shell/window/screen.h"
+#include "tests/support/freeport.h"
 #include "tests/support/picture.h"
 #include "tests/support/tempdir.h"
 
@@ -40,21 +44,7 @@ using windowtest::xdo;
 constexpr int kTextField = 12, kCheckBox = 4, kSelector = 17, kArrow = 7;
 constexpr int kRightWindowX = 1040;  // the joining program's window, right of the host's
 
-// A loopback port that was free a moment ago (`type`: a TCP or a UDP port).
-int freeport(int type = SOCK_STREAM) {
-  const int fd = socket(AF_INET, type, 0);
-  if (fd < 0) return 0;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  int port = 0;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-    port = ntohs(a.sin_port);
-  close(fd);
-  return port;
-}
+using testsupport::freeport;
 
 std::string output(const std::string& cmd) {
   std::string out;
@@ -190,6 +180,24 @@ bool bothrunning(Player& host, Player& guest) {
 void answerboxes(Player& p, const std::optional<Screen>& s) {
   if (s && s->box)
     if (auto b = windowtest::boxbutton(*s)) p.act(*b);
+}
+
+// One pass of a two-program loop: false when a program ended; the joining window is moved
+// right of the host's first (`h` and `g` stay empty on that pass), then both screens are read
+// and their message boxes answered.
+bool nextpass(Player& host, Player& guest, bool& moved, std::optional<Screen>& h, std::optional<Screen>& g) {
+  h.reset();
+  g.reset();
+  if (!bothrunning(host, guest)) return false;
+  if (!moved) {
+    moved = moveright(guest);
+    return true;
+  }
+  h = host.look();
+  g = guest.look();
+  answerboxes(host, h);
+  answerboxes(guest, g);
+  return true;
 }
 
 // From the game menu to the network menu: "Neues Spiel", "Netzwerkspiel". True when `s` shows
@@ -464,14 +472,8 @@ TEST(WindowNetRoom, GuestFindsTheHostsGameBySearchAndJoinsIt) {
   std::string listed;
   const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(8);
   while (std::chrono::steady_clock::now() < until && gueststage != kJoined) {
-    ASSERT_TRUE(bothrunning(host, guest));
-    if (!moved) {
-      moved = moveright(guest);
-      continue;
-    }
-    std::optional<Screen> h = host.look(), g = guest.look();
-    answerboxes(host, h);
-    answerboxes(guest, g);
+    std::optional<Screen> h, g;
+    ASSERT_TRUE(nextpass(host, guest, moved, h, g));
     if (h && !h->box && hoststage == kStart && hostsroom(host, *h)) hoststage = kHostRoom;
     if (!g || g->box || hoststage < kHostRoom) continue;
     // The join dialog's status line while the search runs (a picture when a report catches
@@ -503,6 +505,116 @@ TEST(WindowNetRoom, GuestFindsTheHostsGameBySearchAndJoinsIt) {
                                  << windowtest::stuckreport(host.dump) << "\nguest:\n"
                                  << windowtest::stuckreport(guest.dump);
   EXPECT_NE(listed.find("Spiel"), std::string::npos) << "the list showed: " << listed;
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog that shows an element captioned `caption` to be pressed (0 when none).
+int dialogwith(const Screen& s, const std::string& caption) {
+  for (const Element& e : s.elements)
+    if (e.caption == caption) return e.dialog;
+  return 0;
+}
+
+// One program's way through the internet lobby by clicks: "Neues Spiel", "Internetspiel", the
+// welcome's "OK", the first room ("Raum betreten"), then the own offer ("Spiel anbieten") or
+// the first game of the room ("Teilnehmen", after "Aktualisieren" while the list is empty).
+// A `name` is typed into the welcome's name field first. True once the game room shows.
+bool throughlobby(Player& p, const Screen& s, bool offer, const std::string& name) {
+  if (s.mode != 0) return false;
+  if (dialogwith(s, "Bereit zum Start") > 0) return true;
+  if (const int welcome = dialogwith(s, "Privater Bereich"); welcome > 0 && s.cur == welcome) {
+    const std::optional<Element> field = oftype(s, welcome, kTextField);
+    if (!name.empty() && field && field->caption != name) p.type(*field, name);
+    else if (auto ok = s.find(welcome, "OK")) p.act(*ok);
+  } else if (const int rooms = dialogwith(s, "Raum betreten"); rooms > 0 && s.cur == rooms) {
+    p.act(*s.find(rooms, "Raum betreten"));
+  } else if (const int games = dialogwith(s, "Spiel anbieten"); games > 0 && s.cur == games) {
+    const std::optional<Element> join = s.find(games, "Teilnehmen");
+    if (offer) p.act(*s.find(games, "Spiel anbieten"));
+    else if (join && !s.rows.empty()) p.act(*join);
+    else if (auto refresh = s.find(games, "Aktualisieren")) p.act(*refresh);
+  } else if (s.shows(s.neuesspiel) && s.cur == s.neuesspiel) {
+    if (auto b = s.find(s.neuesspiel, "Internetspiel")) p.act(*b);
+  } else if (s.shows(s.gamemenu) && s.cur == s.gamemenu) {
+    if (auto b = s.find(s.gamemenu, "Neues Spiel")) p.act(*b);
+  }
+  return false;
+}
+
+// Internet play through our own test lobby, a process on loopback whose server list names
+// itself: one program offers a game in the lobby's room, the other finds it in the room's
+// list (the host answered the probe on the game port of the settings) and joins it; both
+// reach the game room, the name the joining program gave in the welcome shows in the host's
+// seats, and after the start both show their hands of the first deal.
+TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
+  const int port = freeport(), lobbyport = freeport();
+  ASSERT_TRUE(port > 0 && lobbyport > 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(lobbyport) + "/lobby";
+  lobbytest::LobbyServer lobby({"--httpport=" + std::to_string(lobbyport), "--server=" + url + "|0|30|0|Testlobby|",
+                                "--room=1|Stammtisch|Schafkopf am Abend|"});
+  ASSERT_TRUE(lobby.up());
+  Player host("host", port, "lobbyserverlist=" + url + "\n"), guest("guest", port, "lobbyserverlist=" + url + "\n");
+  ASSERT_TRUE(host.ok && guest.ok);
+  ASSERT_TRUE(host.program->started() && guest.program->started());
+  bool moved = false, hostroom = false, guestroom = false, listed = false, seated = false, started = false;
+  std::string deal;
+  std::chrono::steady_clock::time_point startedat{};
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+  while (std::chrono::steady_clock::now() < until && deal.empty()) {
+    std::optional<Screen> h, g;
+    ASSERT_TRUE(nextpass(host, guest, moved, h, g));
+    if (h && !h->box && !hostroom) hostroom = throughlobby(host, *h, true, "");
+    if (g && !g->box && hostroom && !guestroom) {
+      if (!listed && dialogwith(*g, "Spiel anbieten") > 0 && !g->rows.empty()) {
+        listed = true;
+        guest.screenshot("lobby");
+        // The host's address, and its answer to the probe (no "SCHLECHTE/KEINE VERBINDUNG").
+        EXPECT_NE(g->rows.front().find("127.0.0.1 "), std::string::npos) << g->rows.front();
+        EXPECT_NE(g->rows.front().find("Spieler"), std::string::npos) << g->rows.front();
+        EXPECT_EQ(g->rows.front().find("KEINE VERBINDUNG"), std::string::npos) << g->rows.front();
+      }
+      guestroom = throughlobby(guest, *g, false, "Gast");
+    }
+    // The host's room lists the joined player, by the name typed in its welcome, in a seat.
+    if (h && hostroom && guestroom && !seated) {
+      const int room = dialogwith(*h, "Bereit zum Start");
+      for (const Element& e : h->elements)
+        seated = seated || (e.dialog == room && e.caption.find("Gast") != std::string::npos);
+      if (seated) host.screenshot("lobbyroom");
+    }
+    if (!seated || !h || !g || h->box || g->box) continue;
+    // Then the first deal: the host puts the free seats on "Computer", both are ready, the
+    // host starts, and both windows show their hands of one deal.
+    const int hroom = dialogwith(*h, "Bereit zum Start"), groom = dialogwith(*g, "Bereit zum Start");
+    const std::optional<Element> hready = h->find(hroom, "Bereit zum Start"), gready = g->find(groom, "Bereit zum Start");
+    if (h->mode == 1 && g->mode == 1) {
+      const std::string hd = reportline(*h, "deal"), gd = reportline(*g, "deal");
+      if (h->handcount == 8 && g->handcount == 8 && hd == gd && std::count(hd.begin(), hd.end(), '.') == 32) deal = hd;
+    } else if (hroom == 0 || (started && std::chrono::steady_clock::now() < startedat + std::chrono::seconds(20))) {
+      // nothing to do while the room closes and the table comes up
+    } else if (auto arrow = rightarrow(*h, hroom, "Frei")) {
+      host.act(*arrow);
+    } else if (hready && !hready->checked) {
+      host.act(*hready);
+    } else if (gready && !gready->checked) {
+      guest.act(*gready);
+    } else if (auto start = h->find(hroom, "Start"); start && hready && gready) {
+      // Pressed again when the game has not begun a while later (the guest's ready mark had
+      // not yet reached the host).
+      host.act(*start);
+      started = true;
+      startedat = std::chrono::steady_clock::now();
+    }
+  }
+  EXPECT_TRUE(listed) << "the guest never saw the host's game in the lobby's list";
+  EXPECT_TRUE(seated) << "the host's room never showed the guest's name";
+  EXPECT_FALSE(deal.empty()) << "host room " << hostroom << ", guest room " << guestroom << ", started " << started
+                             << "\nhost:\n" << windowtest::stuckreport(host.dump) << "\nguest:\n"
+                             << windowtest::stuckreport(guest.dump);
 }
 
 }  // namespace
