@@ -226,7 +226,7 @@ TEST_F(MeldLook, TheTalonCountsDownAndMeldsNameTheirOwners) {
     bool topflies;
     std::string count;
   };
-  for (const Case c : {Case{11, false, ""}, Case{10, false, "10"}, Case{10, true, "9"}, Case{3, false, "3"},
+  for (const Case& c : {Case{11, false, ""}, Case{10, false, "10"}, Case{10, true, "9"}, Case{3, false, "3"},
                        Case{1, false, "1"}}) {
     SCOPED_TRACE(std::to_string(c.cards) + (c.topflies ? " flying" : ""));
     glu::stacks()[11].anz = c.cards;
