@@ -52,8 +52,13 @@ int left(const Work& k) { return k.layoffphase ? k.r.anz : k.h.anz + k.w.anz; }
 bool stuck(const Work& k) {
   const int d = left(k);
   if (d >= (k.layoffphase ? 3 : 2)) return false;
-  if (k.pileflag && d + glu::stacks()[pile].anz - 1 >= 2) return false;
-  return !sidehascanasta(k.seat) && !planhascanasta(k.plan);
+  const int kept = k.pileflag ? d + glu::stacks()[pile].anz - 1 : d;
+  if (k.pileflag && kept >= 2) return false;
+  if (sidehascanasta(k.seat)) return false;
+  // A canasta in the plan lets the seat keep a single card, not none: with no canasta on the
+  // table yet, the planned melds leave a card to discard (a plan of every card would have the
+  // seat take a pile whose first meld it cannot lay out).
+  return !planhascanasta(k.plan) || kept < 1;
 }
 
 // A wild card goes back among the wild cards, the twos before the jokers.

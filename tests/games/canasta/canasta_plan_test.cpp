@@ -87,6 +87,51 @@ TEST_F(Plans, AStuckPlanGivesACardBack) {
   EXPECT_EQ(plan(2).count, 0);
 }
 
+// Hand and top card make 125 points with a canasta of sixes, just above the minimum of 120,
+// but only by laying out every card. From a one-card pile nothing would be left to discard:
+// the sixes give cards back, the plan falls below the minimum and the pile is not offered
+// (taken, it left the seat a first meld it could not lay out). A second card under the top
+// card is the card to discard, and the whole plan stands.
+TEST_F(Plans, AFirstMeldOfEveryCardNeedsACardUnderTheTopCard) {
+  struct Case {
+    const char* pile;
+    int total;    // the plan's points, 0 no plan
+    int planned;  // its cards, of hand and top card
+    bool offered;
+  };
+  const Case cases[] = {
+      {"6c", 0, 0, false},
+      {"9h 6c", 125, 16, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pile);
+    fresh(4);
+    sethand(2, "4h 4d 4d 6c 6s 6s 6h 6d 6d 7c 7c 7s Ac As Ad");
+    setpile(c.pile);
+    block().minpoints = 120;
+    TPlan p;
+    canasta::maxpointsplan(2, p);
+    int planned = 0;
+    for (int e = 1; e <= p.count; ++e) planned += p.entry[e].cards.anz;
+    EXPECT_EQ(p.total, c.total);
+    EXPECT_EQ(planned, c.planned);
+    block().maxplan = p;
+    block().maxplanpoints = p.total;
+    EXPECT_EQ(canasta::cantakediscard(), c.offered);
+  }
+  // Without the minimum the one-card pile's plan keeps two sixes back: five are no canasta,
+  // and a single card left needs one.
+  fresh(4);
+  sethand(2, "4h 4d 4d 6c 6s 6s 6h 6d 6d 7c 7c 7s Ac As Ad");
+  setpile("6c");
+  TPlan p;
+  canasta::maxpointsplan(2, p);
+  int planned = 0;
+  for (int e = 1; e <= p.count; ++e) planned += p.entry[e].cards.anz;
+  EXPECT_EQ(planned, 14);
+  EXPECT_FALSE(canasta::planhascanasta(p));
+}
+
 TEST_F(Plans, TheFirstMeldsMinimum) {
   block().minpoints = 50;
   sethand(2, "Kc Kh Ks 7d 7h 7s 9d 4c");  // 30 + 15

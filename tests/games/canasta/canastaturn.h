@@ -8,6 +8,7 @@
 
 #include "core/controller.h"
 #include "core/instantmotions.h"
+#include "core/outside.h"
 #include "core/speechlink.h"
 #include "tests/games/canasta/canastatest.h"
 
