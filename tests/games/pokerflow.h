@@ -97,6 +97,15 @@ class PokerHandFlow : public ::testing::Test {
     for (int s = 1; s <= n; ++s) ASSERT_EQ(poker::seatchips(s), chips[s - 1]);
   }
 
+  // Three seats of 100 chips: seat 3 raises by 10 and the other two fold to it.
+  void raiseandtwofolds() {
+    newhand({100, 100, 100});
+    script[3] = {{poker::acRaise, 10}};
+    script[1] = {{poker::acFold, 0}};
+    script[2] = {{poker::acFold, 0}};
+    cards({"As Ad", "Ks Kd", "2c 7d"}, "Kh 9s 4c 3d Jh");
+  }
+
   // Drives to the betting and lays the hole cards ("As Kd" a seat) and the board on the talon.
   void cards(const std::vector<std::string>& holes, const std::string& boardcards) {
     ASSERT_TRUE(drive([] { return cg().gs.phase == poker::phBetting; })) << where();

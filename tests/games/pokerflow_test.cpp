@@ -300,11 +300,7 @@ TEST_F(PokerHandFlow, TheMarkersFollowTheBlindsFromHandToHand) {
 }
 
 TEST_F(PokerHandFlow, AFoldByTheSecondLastSeatEndsTheHandAtOnce) {
-  newhand({100, 100, 100});
-  script[3] = {{poker::acRaise, 10}};
-  script[1] = {{poker::acFold, 0}};
-  script[2] = {{poker::acFold, 0}};
-  cards({"As Ad", "Ks Kd", "2c 7d"}, "Kh 9s 4c 3d Jh");
+  raiseandtwofolds();
   ASSERT_TRUE(finish()) << where();
   EXPECT_EQ(glu::stacks()[poker::boardstack].anz, 0) << "no board after the last fold";
   EXPECT_EQ(poker::seat(3).label, "Gewinnt");
@@ -333,11 +329,7 @@ TEST_F(PokerHandFlow, SeatsSayTheirMovesInTheirOwnVoices) {
     for (int i = 1; i <= central::soundcontainer()->qcount; ++i) files.push_back(central::soundcontainer()->qfile[i]);
     return files;
   };
-  newhand({100, 100, 100});
-  script[3] = {{poker::acRaise, 10}};
-  script[1] = {{poker::acFold, 0}};
-  script[2] = {{poker::acFold, 0}};
-  cards({"As Ad", "Ks Kd", "2c 7d"}, "Kh 9s 4c 3d Jh");
+  raiseandtwofolds();
   ASSERT_TRUE(finish()) << where();
   EXPECT_EQ(queued(), (std::vector<std::string>{gtool::voicepath("Ich erh\xF6he", 3), gtool::voicepath("Ich passe", 1),
                                                 gtool::voicepath("Ich passe", 2)}));
