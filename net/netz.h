@@ -405,10 +405,13 @@ class TNetz : public central::TNetPort {
   struct NotedMove {
     int32_t index = 0;  // the move's number in the game (a selection: that of the move it precedes)
     int32_t player = 0;
-    int32_t type = 0, res_i = 0, res_ii = 0;
+    int32_t type = 0, res_i = 0, res_ii = 0;  // a card as it goes over the wire
     std::string hand;   // a selection's card set as hand text
   };
+  // A move's record; moverecord takes a card as a hand place here, wirerecord as it goes
+  // over the wire already.
   tNetMsgEnvelope moverecord(int sender, int type, int res_i, int res_ii, const std::string& hand);
+  tNetMsgEnvelope wirerecord(int sender, int type, int res_i, int res_ii, const std::string& hand);
   void resendmoves(bool ashost);
 
   central::INet* links_ = nullptr;

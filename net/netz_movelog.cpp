@@ -31,6 +31,9 @@ int32_t movestamp(const tNetMsg& m) {
 void TNetz::notemove(int player, int type, int res_i, int res_ii, const typen::THand* hand) {
   const bool selection = type == central::mtselection;
   stamp_ = movecount_ + 1;
+  // A card is noted as it goes over the wire (its place in the sorted hand), taken while the
+  // hand still holds it: by the time the moves are sent again the hand has changed.
+  if (type == central::mtcard) NetGameInterface::cardtowire(res_i, res_ii);
   if (gamemoves_.size() < maxnoted)
     gamemoves_.push_back({movecount_, player, type, res_i, res_ii,
                           selection && hand ? NetGameInterface::handtotext(*hand) : std::string()});
@@ -44,12 +47,16 @@ void TNetz::newgamemoves() {
 }
 
 tNetMsgEnvelope TNetz::moverecord(int sender, int type, int res_i, int res_ii, const std::string& hand) {
+  if (type == central::mtcard) NetGameInterface::cardtowire(res_i, res_ii);
+  return wirerecord(sender, type, res_i, res_ii, hand);
+}
+
+tNetMsgEnvelope TNetz::wirerecord(int sender, int type, int res_i, int res_ii, const std::string& hand) {
   tNetMsgEnvelope env;
   initmsg(env);
   env.msg.kind = kInput;
   env.msg.subkind = static_cast<int8_t>(NetGameInterface::actiontonetcode(type, type));
   env.msg.bytesA[0] = static_cast<int8_t>(sender);
-  if (type == central::mtcard) NetGameInterface::cardtowire(res_i, res_ii);
   env.msg.value1 = res_i;
   env.msg.value2 = res_ii;
   env.msg.payload = hand.substr(0, payloadlength);
@@ -68,7 +75,7 @@ void TNetz::resendmoves(bool ashost) {
     // connected player's move goes out as that player's, to everyone but that player.
     const bool byhost = own || e.player < 1 || e.player > 8 || slots_[size_t(e.player)].state != 1;
     stamp_ = e.index + 1;
-    tNetMsgEnvelope env = moverecord(byhost ? ownnumber_ : e.player, e.type, e.res_i, e.res_ii, e.hand);
+    tNetMsgEnvelope env = wirerecord(byhost ? ownnumber_ : e.player, e.type, e.res_i, e.res_ii, e.hand);
     if (!byhost) env.msg.tag = ("<" + slots_[size_t(e.player)].name + ">").substr(0, taglength);
     env.msg.origin = ashost && byhost ? 4 : 5;
     env.msg.addressing = ashost ? toallbutsender : tohost;

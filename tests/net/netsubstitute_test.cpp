@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/glu.h"
 #include "net/netgameinterface.h"
+#include "net/netsetup.h"
 #include "platform/sys/log.h"
 #include "tests/core/turntest.h"
 #include "tests/net/netpeers.h"
@@ -172,10 +174,13 @@ TEST_F(NetLoss, SubstituteThatCannotOpenItsServerSaysSoAndLeaves) {
 
 // A move that went to the old host and died with it: after the rejoin the program that
 // missed it takes it, once; the moves everybody took already come back and are passed over.
+// A card goes over the wire as its place in the sorted hand: sent again after it has left the
+// hand, it must still name the card played, not the one now in its slot.
 struct LostMoveCase {
   const char* name;
   int mover;  // the program whose last move the old host swallowed: 1 Bert, the substitute; 3 Dora
   int taker;  // the program that must get it
+  bool card;  // the lost move is a card of the mover's hand (else a button)
 };
 
 class NetLostMove : public NetLoss, public ::testing::WithParamInterface<LostMoveCase> {};
@@ -194,7 +199,27 @@ TEST_P(NetLostMove, ReachesTheProgramThatMissedItOnce) {
     net(i).notemove(4, central::mtbutton, 0, 12, nullptr);
   }
   const int moverplayer = c.mover + 1;
-  net(c.mover).notemove(moverplayer, central::mtbutton, 0, 13, nullptr);
+  int expected = 13;
+  if (c.card) {
+    // The seat on turn holds three cards; it plays the one in its last slot, which the trick
+    // then takes out of the hand.
+    central::cg().gs.akspieler = 2;
+    typen::TSpieler& hand = glu::stacks()[2];
+    hand.anz = 3;
+    hand.slot[1].card = typen::TCard{8, 4, 0};
+    hand.slot[2].card = typen::TCard{2, 1, 0};
+    hand.slot[3].card = typen::TCard{1, 3, 0};
+    int stack = 0;
+    expected = 3;
+    NetGameInterface::cardtowire(stack, expected);
+    net(c.mover).notemove(moverplayer, central::mtcard, 0, 3, nullptr);
+    hand.anz = 2;
+    int now = 3;
+    NetGameInterface::cardtowire(stack, now);
+    ASSERT_NE(now, expected) << "the fixture's hand must change the card's place";
+  } else {
+    net(c.mover).notemove(moverplayer, central::mtbutton, 0, 13, nullptr);
+  }
   EXPECT_EQ(net(c.mover).gamemovecount(), 3);
   const int port = net(0).boundport();
   for (int i = 1; i <= 3; ++i) net(i).port = port;
@@ -209,17 +234,19 @@ TEST_P(NetLostMove, ReachesTheProgramThatMissedItOnce) {
   std::vector<int> got;
   central::TNetMove m;
   while (taker.popinput(m)) got.push_back(m.res_ii);
-  EXPECT_EQ(got, std::vector<int>{13});
+  EXPECT_EQ(got, std::vector<int>{expected});
   // Nobody else hears of a move twice either.
   for (int i = 1; i <= 3; ++i) {
     if (i == c.taker) continue;
-    while (net(i).popinput(m)) EXPECT_EQ(m.res_ii, 13) << i;
+    while (net(i).popinput(m)) EXPECT_EQ(m.res_ii, expected) << i;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NetLostMove,
-                         ::testing::Values(LostMoveCase{"TheSubstitutesOwnMove", 1, 3},
-                                           LostMoveCase{"AClientsMoveReachesTheNewHost", 3, 1}),
+                         ::testing::Values(LostMoveCase{"TheSubstitutesOwnMove", 1, 3, false},
+                                           LostMoveCase{"AClientsMoveReachesTheNewHost", 3, 1, false},
+                                           LostMoveCase{"TheSubstitutesCardAfterItLeftTheHand", 1, 3, true},
+                                           LostMoveCase{"AClientsCardAfterItLeftTheHand", 3, 1, true}),
                          [](const ::testing::TestParamInfo<LostMoveCase>& i) { return std::string(i.param.name); });
 
 // The events of a running network game that this side acts on.
