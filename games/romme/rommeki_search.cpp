@@ -41,10 +41,58 @@ THand single(TCard c) {
 
 bool plainmeld(const THand& h) { return romme::canmeld(h, 0, false, true); }
 
+// May plan `steps` steps long take one more? A full plan is logged.
+bool steproom(int steps) {
+  if (steps < maxsteps) return true;
+  central::cg().ailog("Romm\xe9: \xdc" "berlauf Zugbuffer.next[" + std::to_string(steps) + "]", "");
+  return false;
+}
+
+// Appends plan `parent` (none for -1) with one more step; its index. A plan is large (nine
+// steps of card sets): it is built in its place, the parent's steps copied and no more.
+int appendplan(TSearch& s, int parent, uint8_t kind, const THand& cards, int meld, int slot, int points) {
+  // Room for every plan at once: the parent stays where it is while its child is made.
+  if (s.plans.capacity() < size_t(maxplans)) s.plans.reserve(size_t(maxplans));
+  s.plans.emplace_back();
+  TRommePlan& p = s.plans.back();
+  if (parent >= 0) {
+    const TRommePlan& q = s.plans[size_t(parent)];
+    std::copy(q.step.begin(), q.step.begin() + q.count, p.step.begin());
+    p.count = q.count;
+    p.points = q.points;
+    p.cards = q.cards;
+  }
+  TPlanStep& step = p.step[size_t(p.count)];
+  step.kind = kind;
+  step.cards = cards;
+  step.meld = meld;
+  step.slot = slot;
+  step.points = points;
+  ++p.count;
+  p.points += points;
+  p.cards += cards.anz;
+  return int(s.plans.size()) - 1;
+}
+
+// What a search that keeps no plans notes of each: its steps and its cards. It stops once a
+// plan places `enough` cards (the question it answers is settled then).
+struct TTally {
+  std::array<int, maxplans> steps{};
+  std::array<int, maxplans> cards{};
+  int plans = 0;
+  int most = 0;
+  int enough = 0;
+  bool done = false;
+};
+
 class Searcher {
  public:
-  // deep: each step is followed by the search's next level; else one-step plans only.
-  Searcher(TSearch& s, bool deep) : s_(s), deep_(deep) {}
+  // deep: each step is followed by the search's next level; else one-step plans only. With a
+  // tally the plans are counted, not kept: the same plans in the same order, so that the
+  // most cards placed are those the kept plans would show.
+  Searcher(TSearch& s, bool deep, TTally* tally = nullptr) : s_(s), deep_(deep), tally_(tally) {
+    one_.anz = 1;
+  }
 
   // The snapshot is changed for a step's search below it and put back after: a meld grown by
   // a lay-off, or a new meld at its end (room for those is reserved, so the melds stay put).
@@ -64,25 +112,22 @@ class Searcher {
   void layoffs(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
     for (int i = 1; i <= hand.anz; ++i) {
       const TCard c = hand.k[i];
-      for (size_t m = 0; m < snap.size() && planroom(s_); ++m) {
+      for (size_t m = 0; m < snap.size() && room(); ++m) {
         const TSnapMeld& meld = snap[m];
         if (meld.cards.anz == 0) continue;
         if (meld.owner != s_.seat && !maylayoffonmeld(s_, meld, c)) continue;
         const int f = layofffit(s_, meld.cards, c);
-        if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, single(c))) continue;
+        one_.k[1] = c;  // (the search below sets it for its own cards)
+        if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, one_)) continue;
         THand back;
         const THand grown = bestlayoffvariant(meld.cards, c, &back);
         if (grown.anz == 0) {
           central::cg().ailog("ki-Fehler anlegen", "");
           continue;
         }
-        TPlanStep step;
-        step.kind = 1;
-        step.cards = single(c);
-        step.meld = meld.id;
-        step.slot = f == 1 ? meld.cards.k[1].tag : meld.cards.k[meld.cards.anz].tag;
-        step.points = romme::handpoints(grown) - romme::handpoints(meld.cards);
-        const int at = addplan(s_, step, parent);
+        const int slot = f == 1 ? meld.cards.k[1].tag : meld.cards.k[meld.cards.anz].tag;
+        const int at = add(parent, 1, one_, meld.id, slot,
+                           tally_ ? 0 : romme::handpoints(grown) - romme::handpoints(meld.cards));
         if (at < 0) return;
         if (!deep_) continue;
         THand rest = without(hand, i);
@@ -123,21 +168,18 @@ class Searcher {
 
   void newmelds(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
     const Held held(hand);
-    for (int i = 1; i <= hand.anz && planroom(s_); ++i) {
+    for (int i = 1; i <= hand.anz && room(); ++i) {
       const TCard seed = hand.k[i];
       if (romme::isjoker(seed)) continue;
       // The seed's partners come from the rest of the hand (every card but the seed's).
       const TCand cands[3] = {group(seed, hand, i), run(seed, hand, held, i, true), run(seed, hand, held, i, false)};
       for (const TCand& c : cands) {
-        if (c.n < 3 || !planroom(s_)) continue;
+        if (c.n < 3 || !room()) continue;
         const THand cand = c.hand();
         // The first meld's minimum holds for the first step; every step must be a meld.
         if (depth == 0 ? !romme::canmeld(cand, s_.seat, false, false) : !plainmeld(cand)) continue;
         if (!romme::leavesdiscard(hand, cand)) continue;
-        TPlanStep step;
-        step.cards = cand;
-        step.points = romme::handpoints(cand);
-        const int at = addplan(s_, step, parent);
+        const int at = add(parent, 0, cand, 0, 0, tally_ ? 0 : romme::handpoints(cand));
         if (at < 0) return;
         if (!deep_) continue;
         snap.push_back({cand, s_.seat, 0});
@@ -223,8 +265,31 @@ class Searcher {
     return v;
   }
 
+  bool room() const { return tally_ ? !tally_->done && tally_->plans < maxplans : planroom(s_); }
+
+  // A new plan: the parent's steps (none for -1) and this one; its index, -1 when there is
+  // no room.
+  int add(int parent, uint8_t kind, const THand& cards, int meld, int slot, int points) {
+    if (!room()) return -1;
+    if (!tally_) {
+      if (parent >= 0 && !steproom(s_.plans[size_t(parent)].count)) return -1;
+      return appendplan(s_, parent, kind, cards, meld, slot, points);
+    }
+    TTally& t = *tally_;
+    const int steps = parent < 0 ? 0 : t.steps[size_t(parent)];
+    if (!steproom(steps)) return -1;
+    const int placed = (parent < 0 ? 0 : t.cards[size_t(parent)]) + cards.anz;
+    t.steps[size_t(t.plans)] = steps + 1;
+    t.cards[size_t(t.plans)] = placed;
+    t.most = std::max(t.most, placed);
+    t.done = t.most >= t.enough;
+    return t.plans++;
+  }
+
   TSearch& s_;
   bool deep_;
+  TTally* tally_;
+  THand one_;  // a lay-off's card
 };
 
 // A card other than a joker joins a meld only when it shares the suit or the rank of the meld's
@@ -263,25 +328,8 @@ bool variant(const THand& meld, TCard c, int kind, THand& out, TCard* joker) {
 bool planroom(const TSearch& s) { return int(s.plans.size()) < maxplans; }
 
 int addplan(TSearch& s, const TPlanStep& step, int parent) {
-  if (!planroom(s)) return -1;
-  if (parent >= 0 && s.plans[size_t(parent)].count >= maxsteps) {
-    central::cg().ailog(
-        "Romm\xe9: \xdc" "berlauf Zugbuffer.next[" + std::to_string(s.plans[size_t(parent)].count) + "]", "");
-    return -1;
-  }
-  // The plan is made in its place: a plan is large (nine steps of card sets).
-  if (parent >= 0) {
-    s.plans.reserve(size_t(maxplans));
-    s.plans.push_back(s.plans[size_t(parent)]);
-  } else {
-    s.plans.emplace_back();
-  }
-  TRommePlan& p = s.plans.back();
-  p.step[size_t(p.count)] = step;
-  ++p.count;
-  p.points += step.points;
-  p.cards += step.cards.anz;
-  return int(s.plans.size()) - 1;
+  if (!planroom(s) || (parent >= 0 && !steproom(s.plans[size_t(parent)].count))) return -1;
+  return appendplan(s, parent, step.kind, step.cards, step.meld, step.slot, step.points);
 }
 
 bool maylayoffonmeld(const TSearch& s, const TSnapMeld& /*meld*/, TCard c) {
@@ -328,13 +376,13 @@ int layoffgain(const THand& meld, TCard c) {
 
 namespace {
 
-TSearch run(const THand& hand, int depth, int pressure, bool deep) {
+TSearch run(const THand& hand, int depth, int pressure, bool deep, TTally* tally = nullptr) {
   TSearch s;
   s.depthlimit = depth;
   s.pressure = pressure;
   s.seat = central::cg().gs.akspieler;
   s.ownmeld = romme::hasmeld(s.seat);
-  s.plans.reserve(maxplans);
+  if (!tally) s.plans.reserve(maxplans);
   std::vector<TSnapMeld> snap;
   const central::Tk12Container& table = central::k12();
   // The others' melds first, then seat 1's side.
@@ -348,13 +396,20 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep) {
   }
   // Each step of a plan may add one meld.
   snap.reserve(snap.size() + size_t(maxsteps) + 1);
-  Searcher(s, deep).search(hand, snap, 0, -1);
+  Searcher(s, deep, tally).search(hand, snap, 0, -1);
   return s;
 }
 
 }  // namespace
 
 TSearch startsearch(const THand& hand, int depth, int pressure) { return run(hand, depth, pressure, true); }
+
+int mostcardsof(const THand& hand, int depth, int pressure, int enough) {
+  TTally t;
+  t.enough = enough;
+  run(hand, depth, pressure, true, &t);
+  return t.most;
+}
 
 TSearch simplesearch(const THand& hand, int pressure) { return run(hand, 0, pressure, false); }
 

@@ -71,22 +71,26 @@ void drawturn(int seat, int level) {
   if (count(romme::pile) > 0) {
     const int top = count(romme::pile);
     TCard t = glu::stacks()[romme::pile].slot[top].card;
-    THand hand = romme::handids(seat);
-    const int now = pressure();
-    const int a = mostcards(startsearch(hand, 8, now));
-    int bcards = a + 1;
-    if (!romme::isjoker(t)) {
+    const bool mine = (ki().discarded[size_t(seat)] & cardbit(t)) != 0;
+    // The pile's card is taken when the best plan with it places more cards than the best
+    // without; a joker always (it places one more). The searches leave the random numbers
+    // alone: a random draw or a card of its own the seat never takes back decides without them.
+    if (atrandom(level)) {
+      const int first = gtool::gamerandom().below(100);
+      take = first < gtool::gamerandom().below(100);
+    } else if (romme::isjoker(t)) {
+      take = true;
+    } else if (!mine) {
+      THand hand = romme::handids(seat);
+      const int now = pressure();
+      // (A plan may place more cards than the hand holds: a joker it takes back is laid again.)
+      const int a = mostcardsof(hand, 8, now, maxplans * maxsteps * typen::maxhand);
       t.tag = uint16_t(romme::pile * 50 + top);
       skat_1::handaddk(hand, t);
-      bcards = mostcards(startsearch(hand, 8, now));
+      // Only whether some plan with the card places more than `a` matters.
+      take = mostcardsof(hand, 8, now, a + 1) > a;
     }
-    int first = a;
-    if (atrandom(level)) {
-      first = gtool::gamerandom().below(100);
-      bcards = gtool::gamerandom().below(100);
-    }
-    take = first < bcards;
-    if ((ki().discarded[size_t(seat)] & cardbit(t)) != 0) take = false;
+    if (mine) take = false;
   }
   if (take)
     post(central::mtpick, romme::pile, count(romme::pile));
