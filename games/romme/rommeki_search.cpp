@@ -19,18 +19,30 @@ namespace {
 using typen::TCard;
 using typen::THand;
 
-THand without(const THand& h, int at) {
-  THand out;
-  for (int i = 1; i <= h.anz; ++i)
-    if (i != at) skat_1::handaddk(out, h.k[i]);
-  return out;
+// Sets the cards of `h` to v[0..n-1], the places after them empty, as a card set made anew
+// with these cards would be: the search's buffers serve one card set after another.
+void setcards(THand& h, const TCard* v, int n) {
+  for (int i = 0; i < n; ++i) h.k[i + 1] = v[i];
+  for (int i = n + 1; i <= h.anz; ++i) h.k[i] = TCard{};
+  h.anz = int16_t(n);
 }
 
-THand minus(const THand& h, const THand& gone) {
-  THand out;
+// The hand without its card `at`, into `out`.
+void without(const THand& h, int at, THand& out) {
+  std::array<TCard, typen::maxhand> v;
+  int n = 0;
   for (int i = 1; i <= h.anz; ++i)
-    if (!skat_1::containsexact(gone, h.k[i])) skat_1::handaddk(out, h.k[i]);
-  return out;
+    if (i != at) v[size_t(n++)] = h.k[i];
+  setcards(out, v.data(), n);
+}
+
+// The hand without the cards of `gone`, into `out`.
+void minus(const THand& h, const THand& gone, THand& out) {
+  std::array<TCard, typen::maxhand> v;
+  int n = 0;
+  for (int i = 1; i <= h.anz; ++i)
+    if (!skat_1::containsexact(gone, h.k[i])) v[size_t(n++)] = h.k[i];
+  setcards(out, v.data(), n);
 }
 
 THand single(TCard c) {
@@ -74,11 +86,14 @@ int appendplan(TSearch& s, int parent, uint8_t kind, const THand& cards, int mel
   return int(s.plans.size()) - 1;
 }
 
+bool bestlayoff(const THand& meld, TCard c, THand& best, TCard* joker);
+
 // What a search that keeps no plans notes of each: its steps and its cards. It stops once a
 // plan places `enough` cards (the question it answers is settled then).
 struct TTally {
-  std::array<int, maxplans> steps{};
-  std::array<int, maxplans> cards{};
+  // (Only the plans counted are read.)
+  std::array<int, maxplans> steps;
+  std::array<int, maxplans> cards;
   int plans = 0;
   int most = 0;
   int enough = 0;
@@ -119,23 +134,25 @@ class Searcher {
         const int f = layofffit(s_, meld.cards, c);
         one_.k[1] = c;  // (the search below sets it for its own cards)
         if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, one_)) continue;
-        THand back;
-        const THand grown = bestlayoffvariant(meld.cards, c, &back);
-        if (grown.anz == 0) {
+        TLevel& level = levels_[size_t(depth)];
+        TCard back{};
+        if (!bestlayoff(meld.cards, c, level.grown, &back)) {
           central::cg().ailog("ki-Fehler anlegen", "");
           continue;
         }
         const int slot = f == 1 ? meld.cards.k[1].tag : meld.cards.k[meld.cards.anz].tag;
         const int at = add(parent, 1, one_, meld.id, slot,
-                           tally_ ? 0 : romme::handpoints(grown) - romme::handpoints(meld.cards));
+                           tally_ ? 0 : romme::handpoints(level.grown) - romme::handpoints(meld.cards));
         if (at < 0) return;
         if (!deep_) continue;
-        THand rest = without(hand, i);
-        if (back.anz > 0) skat_1::handaddk(rest, back.k[1]);
-        const THand before = snap[m].cards;
-        snap[m].cards = grown;
-        search(rest, snap, depth + 1, at);
-        snap[m].cards = before;
+        without(hand, i, level.rest);
+        if (back.rank != 0) skat_1::handaddk(level.rest, back);
+        // The meld grown for the search below, then as it was.
+        THand& table = snap[m].cards;
+        setcards(level.before, &table.k[1], table.anz);
+        setcards(table, &level.grown.k[1], level.grown.anz);
+        search(level.rest, snap, depth + 1, at);
+        setcards(table, &level.before.k[1], level.before.anz);
       }
     }
   }
@@ -159,11 +176,6 @@ class Searcher {
         if (cards[size_t(k)].exactly(c)) return true;
       return false;
     }
-    THand hand() const {
-      THand h;
-      for (int k = 0; k < n; ++k) skat_1::handaddk(h, cards[size_t(k)]);
-      return h;
-    }
   };
 
   void newmelds(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
@@ -175,7 +187,8 @@ class Searcher {
       const TCand cands[3] = {group(seed, hand, i), run(seed, hand, held, i, true), run(seed, hand, held, i, false)};
       for (const TCand& c : cands) {
         if (c.n < 3 || !room()) continue;
-        const THand cand = c.hand();
+        THand& cand = levels_[size_t(depth)].cand;
+        setcards(cand, c.cards.data(), c.n);
         // The first meld's minimum holds for the first step; every step must be a meld.
         if (depth == 0 ? !romme::canmeld(cand, s_.seat, false, false) : !plainmeld(cand)) continue;
         if (!romme::leavesdiscard(hand, cand)) continue;
@@ -183,7 +196,9 @@ class Searcher {
         if (at < 0) return;
         if (!deep_) continue;
         snap.push_back({cand, s_.seat, 0});
-        search(minus(hand, cand), snap, depth + 1, at);
+        THand& rest = levels_[size_t(depth)].rest;
+        minus(hand, cand, rest);
+        search(rest, snap, depth + 1, at);
         snap.pop_back();
       }
     }
@@ -286,10 +301,22 @@ class Searcher {
     return t.plans++;
   }
 
+  // The card sets one level of the search works on: a new meld, the hand that stays, a meld
+  // grown by a lay-off and as it was before. Made once (a search is often short, and they
+  // are large); setcards leaves each as a card set made anew.
+  struct TLevel {
+    THand cand, rest, grown, before;
+  };
+  static std::array<TLevel, maxsteps + 1>& levels() {
+    thread_local std::array<TLevel, maxsteps + 1> all;
+    return all;
+  }
+
   TSearch& s_;
   bool deep_;
   TTally* tally_;
   THand one_;  // a lay-off's card
+  std::array<TLevel, maxsteps + 1>& levels_ = levels();
 };
 
 // A card other than a joker joins a meld only when it shares the suit or the rank of the meld's
@@ -323,6 +350,30 @@ bool variant(const THand& meld, TCard c, int kind, THand& out, TCard* joker) {
   return false;
 }
 
+// The search's scratch card set for the variants of one question (only its first cards are
+// read).
+THand& scratch() {
+  thread_local THand v;
+  return v;
+}
+
+// The meld grown by the card in its best-scoring legal way into `best` (the joker it frees in
+// `joker`, else no card); false when there is none.
+bool bestlayoff(const THand& meld, TCard c, THand& best, TCard* joker) {
+  setcards(best, nullptr, 0);
+  if (!mayjoin(meld, c)) return false;
+  THand& v = scratch();
+  int points = -1;
+  for (int kind = 1; kind <= 3; ++kind) {
+    TCard freed{};
+    if (!variant(meld, c, kind, v, &freed) || !plainmeld(v) || romme::handpoints(v) <= points) continue;
+    setcards(best, &v.k[1], v.anz);
+    points = romme::handpoints(v);
+    *joker = kind == 3 ? freed : TCard{};
+  }
+  return best.anz > 0;
+}
+
 }  // namespace
 
 bool planroom(const TSearch& s) { return int(s.plans.size()) < maxplans; }
@@ -347,7 +398,7 @@ int layofffit(const TSearch& s, const THand& meld, TCard c) {
   // A seat lays off once it has a meld on the table (in Gin Rummy at once).
   if (!s.ownmeld && !romme::gin()) return 0;
   if (!mayjoin(meld, c)) return 0;
-  THand v;
+  THand& v = scratch();
   for (int kind = 1; kind <= 3; ++kind)
     if (variant(meld, c, kind, v, nullptr) && romme::canmeld(v, s.seat, false, true)) return kind;
   return 0;
@@ -355,17 +406,8 @@ int layofffit(const TSearch& s, const THand& meld, TCard c) {
 
 THand bestlayoffvariant(const THand& meld, TCard c, THand* back) {
   THand best;
-  int points = -1;
-  if (!mayjoin(meld, c)) return best;
-  THand v;
-  for (int kind = 1; kind <= 3; ++kind) {
-    TCard joker{};
-    if (!variant(meld, c, kind, v, &joker) || !plainmeld(v) || romme::handpoints(v) <= points) continue;
-    best.anz = 0;
-    for (int i = 1; i <= v.anz; ++i) skat_1::handaddk(best, v.k[i]);
-    points = romme::handpoints(v);
-    if (back) *back = kind == 3 ? single(joker) : THand{};
-  }
+  TCard joker{};
+  if (bestlayoff(meld, c, best, &joker) && back) *back = joker.rank != 0 ? single(joker) : THand{};
   return best;
 }
 
