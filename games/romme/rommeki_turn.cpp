@@ -305,6 +305,60 @@ void meldphase(int seat, int level) {
   playstep(seat, plan->step[0]);
 }
 
+// Do two cards and a third of (suit, rank) make a meld in meld order? The answer depends on
+// the three faces and on the rules alone (the run and sort orders, around the corner,
+// duplicate suits): the answers are kept while those stay as they are, for a discard asks
+// the same questions hundreds of times. One memo serves one discard's questions.
+class TMeldMemo {
+ public:
+  explicit TMeldMemo(int seat) : seat_(seat) {
+    const central::TRommeBlock& r = romme::block();
+    uint64_t rules = 1469598103934665603ull;
+    const auto mix = [&rules](int64_t v) { rules = (rules ^ uint64_t(v)) * 1099511628211ull; };
+    mix(r.ginrummy);
+    mix(r.corner);
+    mix(r.dupsuits);
+    for (int s = 0; s < 5; ++s)
+      for (int k = 0; k < 15; ++k) {
+        mix(r.runweight[size_t(s)][size_t(k)]);
+        mix(r.sortweight[size_t(s)][size_t(k)]);
+      }
+    if (known().empty() || knownrules() != rules) {
+      known().assign(size_t(75 * 75 * 14 * 5), -1);
+      knownrules() = rules;
+    }
+  }
+
+  bool makesmeld(TCard a, TCard b, int suit, int rank) const {
+    const auto face = [](TCard c) { return c.rank * 5 + c.suit; };
+    if (a.rank > 14 || a.suit > 4 || b.rank > 14 || b.suit > 4 || suit < 0 || suit > 4 || rank < 1 || rank > 13)
+      return asked(a, b, suit, rank);
+    int8_t& k = known()[size_t(((face(a) * 75 + face(b)) * 14 + rank) * 5 + suit)];
+    if (k < 0) k = asked(a, b, suit, rank) ? 1 : 0;
+    return k != 0;
+  }
+
+ private:
+  bool asked(TCard a, TCard b, int suit, int rank) const {
+    THand h;
+    skat_1::handaddk(h, a);
+    skat_1::handaddk(h, b);
+    skat_1::handaddk(h, TCard{uint8_t(rank), uint8_t(suit), 0});
+    return romme::canmeld(romme::arrangeselection(h), seat_, false, true);
+  }
+  // -1: not asked yet.
+  static std::vector<int8_t>& known() {
+    thread_local std::vector<int8_t> answers;
+    return answers;
+  }
+  static uint64_t& knownrules() {
+    thread_local uint64_t rules = 0;
+    return rules;
+  }
+
+  int seat_;
+};
+
 }  // namespace
 
 int strength(int seat) { return std::clamp(int(romme::gs().seatopt[seat][central::optstrength]), 1, 3); }
@@ -350,15 +404,11 @@ std::vector<double> discardscores(const THand& cards) {
   }
   const bool twofours = !dup && melds == 2 && groups == 2;
   const romme::TUnseen unseen = romme::unseenby(seat);
+  const TMeldMemo memo(seat);
   // Adds the chance of card (suit, rank) when it makes a meld of three with a and b.
   const auto third = [&](double& u, TCard a, TCard c, int suit, int rank, bool jokerused) {
     if (rank < 1 || rank > 13) return;
-    THand h;
-    skat_1::handaddk(h, a);
-    skat_1::handaddk(h, c);
-    skat_1::handaddk(h, TCard{uint8_t(rank), uint8_t(suit), 0});
-    if (romme::canmeld(romme::arrangeselection(h), seat, false, true))
-      u += romme::cardchance(unseen, suit, rank, 0, jokerused, 0);
+    if (memo.makesmeld(a, c, suit, rank)) u += romme::cardchance(unseen, suit, rank, 0, jokerused, 0);
   };
   std::vector<double> score(size_t(cards.anz), 0.0);
   bool jokermet = false;
