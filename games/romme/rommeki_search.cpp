@@ -109,6 +109,14 @@ class Searcher {
     one_.anz = 1;
   }
 
+  // Searches the hand over the snapshot of the table's melds.
+  void start(const THand& hand, std::vector<TSnapMeld>& snap) {
+    version_.assign(snap.capacity(), 0);
+    for (size_t m = 0; m < snap.size(); ++m) version_[m] = nextversion_++;
+    ++fits().search;
+    search(hand, snap, 0, -1);
+  }
+
   // The snapshot is changed for a step's search below it and put back after: a meld grown by
   // a lay-off, or a new meld at its end (room for those is reserved, so the melds stay put).
   void search(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
@@ -131,7 +139,7 @@ class Searcher {
         const TSnapMeld& meld = snap[m];
         if (meld.cards.anz == 0) continue;
         if (meld.owner != s_.seat && !maylayoffonmeld(s_, meld, c)) continue;
-        const int f = layofffit(s_, meld.cards, c);
+        const int f = fit(m, meld.cards, c);
         one_.k[1] = c;  // (the search below sets it for its own cards)
         if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, one_)) continue;
         TLevel& level = levels_[size_t(depth)];
@@ -151,7 +159,10 @@ class Searcher {
         THand& table = snap[m].cards;
         setcards(level.before, &table.k[1], table.anz);
         setcards(table, &level.grown.k[1], level.grown.anz);
+        const int was = version_[m];
+        version_[m] = nextversion_++;
         search(level.rest, snap, depth + 1, at);
+        version_[m] = was;
         setcards(table, &level.before.k[1], level.before.anz);
       }
     }
@@ -196,6 +207,7 @@ class Searcher {
         if (at < 0) return;
         if (!deep_) continue;
         snap.push_back({cand, s_.seat, 0});
+        version_[snap.size() - 1] = nextversion_++;
         THand& rest = levels_[size_t(depth)].rest;
         minus(hand, cand, rest);
         search(rest, snap, depth + 1, at);
@@ -280,6 +292,36 @@ class Searcher {
     return v;
   }
 
+  // How the card fits onto snapshot meld m (layofffit). Within one search the answer
+  // depends on the meld's cards and the card's face alone: each version of a meld (a meld
+  // grown below a step is a new one, and the old one again once the step is put back) is
+  // asked once per face.
+  int fit(size_t m, const THand& meld, TCard c) {
+    if (c.rank > 14 || c.suit > 4) return layofffit(s_, meld, c);
+    TFits& f = fits();
+    const size_t at = size_t(version_[m]) * 75 + size_t(c.rank * 5 + c.suit);
+    if (at >= f.search_of.size()) {
+      f.search_of.resize(at + 75 * 64, 0);
+      f.fit.resize(at + 75 * 64, 0);
+    }
+    if (f.search_of[at] != f.search) {
+      f.search_of[at] = f.search;
+      f.fit[at] = int8_t(layofffit(s_, meld, c));
+    }
+    return f.fit[at];
+  }
+
+  // The answers of fit, each marked with the search that found it.
+  struct TFits {
+    std::vector<uint32_t> search_of;
+    std::vector<int8_t> fit;
+    uint32_t search = 0;
+  };
+  static TFits& fits() {
+    thread_local TFits all;
+    return all;
+  }
+
   bool room() const { return tally_ ? !tally_->done && tally_->plans < maxplans : planroom(s_); }
 
   // A new plan: the parent's steps (none for -1) and this one; its index, -1 when there is
@@ -317,6 +359,8 @@ class Searcher {
   TTally* tally_;
   THand one_;  // a lay-off's card
   std::array<TLevel, maxsteps + 1>& levels_ = levels();
+  std::vector<int> version_;  // of each snapshot meld
+  int nextversion_ = 0;
 };
 
 // A card other than a joker joins a meld only when it shares the suit or the rank of the meld's
@@ -438,7 +482,7 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep, TTally* tally
   }
   // Each step of a plan may add one meld.
   snap.reserve(snap.size() + size_t(maxsteps) + 1);
-  Searcher(s, deep, tally).search(hand, snap, 0, -1);
+  Searcher(s, deep, tally).start(hand, snap);
   return s;
 }
 
