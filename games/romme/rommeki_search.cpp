@@ -3,6 +3,7 @@
 // of the table's melds (never on the table itself), and the choice of the plan to follow.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "core/central.h"
@@ -490,11 +491,19 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep, TTally* tally
 
 TSearch startsearch(const THand& hand, int depth, int pressure) { return run(hand, depth, pressure, true); }
 
-int mostcardsof(const THand& hand, int depth, int pressure, int enough) {
-  TTally t;
-  t.enough = enough;
-  run(hand, depth, pressure, true, &t);
-  return t.most;
+bool placesmore(const THand& hand, TCard extra, int depth, int pressure) {
+  // A plan may place more cards than the hand holds (a joker it takes back is laid again):
+  // the first search goes on to its end.
+  TTally without;
+  without.enough = std::numeric_limits<int>::max();
+  run(hand, depth, pressure, true, &without);
+  // Only whether some plan with the card places more matters.
+  THand with = hand;
+  skat_1::handaddk(with, extra);
+  TTally more;
+  more.enough = without.most + 1;
+  run(with, depth, pressure, true, &more);
+  return more.most > without.most;
 }
 
 TSearch simplesearch(const THand& hand, int pressure) { return run(hand, 0, pressure, false); }

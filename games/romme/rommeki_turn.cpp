@@ -81,14 +81,8 @@ void drawturn(int seat, int level) {
     } else if (romme::isjoker(t)) {
       take = true;
     } else if (!mine) {
-      THand hand = romme::handids(seat);
-      const int now = pressure();
-      // (A plan may place more cards than the hand holds: a joker it takes back is laid again.)
-      const int a = mostcardsof(hand, 8, now, maxplans * maxsteps * typen::maxhand);
       t.tag = uint16_t(romme::pile * 50 + top);
-      skat_1::handaddk(hand, t);
-      // Only whether some plan with the card places more than `a` matters.
-      take = mostcardsof(hand, 8, now, a + 1) > a;
+      take = placesmore(romme::handids(seat), t, 8, pressure());
     }
     if (mine) take = false;
   }
