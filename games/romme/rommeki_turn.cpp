@@ -4,6 +4,7 @@
 // meld phase (the search by strength, the pressure of the table, melds held back for a whole
 // hand, the first step of the chosen plan).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -431,12 +432,13 @@ std::vector<double> discardscores(const THand& cards) {
         if (jokers) continue;
         if (c.suit == d.suit) {
           // The runs of three the two cards start: above, below or between them.
-          std::vector<int> ranks;
+          std::array<int, 4> ranks{};
+          int n = 0;
           for (const int r : {romme::rankabove(c.rank), romme::rankbelow(c.rank), romme::rankabove(d.rank),
                               romme::rankbelow(d.rank)})
-            if (r != c.rank && r != d.rank && std::find(ranks.begin(), ranks.end(), r) == ranks.end())
-              ranks.push_back(r);
-          for (const int r : ranks) third(u, c, d, c.suit, r, false);
+            if (r != c.rank && r != d.rank && std::find(ranks.begin(), ranks.begin() + n, r) == ranks.begin() + n)
+              ranks[size_t(n++)] = r;
+          for (int k = 0; k < n; ++k) third(u, c, d, c.suit, ranks[size_t(k)], false);
         } else if (jokermet) {
           // The runs of three of c with the joker met.
           const int below = romme::rankbelow(c.rank), above = romme::rankabove(c.rank);
