@@ -48,6 +48,9 @@ struct TSearch {
 // Searches the plans of the active seat for its hand (cards tagged with their card ids) to
 // the depth (8, or 3 for a normal player's melds) over a copy of the table's melds.
 TSearch startsearch(const typen::THand& hand, int depth, int pressure = 0);
+// The draw's question: does a plan of startsearch for the hand with the card `extra` place
+// more cards than any plan for the hand alone? Found without keeping the plans.
+bool placesmore(const typen::THand& hand, typen::TCard extra, int depth, int pressure);
 // The beginner's search: the same lay-offs and new melds, each a plan of one step.
 TSearch simplesearch(const typen::THand& hand, int pressure = 0);
 bool planroom(const TSearch& s);

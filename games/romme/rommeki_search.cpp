@@ -3,6 +3,7 @@
 // of the table's melds (never on the table itself), and the choice of the plan to follow.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "core/central.h"
@@ -19,18 +20,30 @@ namespace {
 using typen::TCard;
 using typen::THand;
 
-THand without(const THand& h, int at) {
-  THand out;
-  for (int i = 1; i <= h.anz; ++i)
-    if (i != at) skat_1::handaddk(out, h.k[i]);
-  return out;
+// Sets the cards of `h` to v[0..n-1], the places after them empty, as a card set made anew
+// with these cards would be: the search's buffers serve one card set after another.
+void setcards(THand& h, const TCard* v, int n) {
+  for (int i = 0; i < n; ++i) h.k[i + 1] = v[i];
+  for (int i = n + 1; i <= h.anz; ++i) h.k[i] = TCard{};
+  h.anz = int16_t(n);
 }
 
-THand minus(const THand& h, const THand& gone) {
-  THand out;
+// The hand without its card `at`, into `out`.
+void without(const THand& h, int at, THand& out) {
+  std::array<TCard, typen::maxhand> v;
+  int n = 0;
   for (int i = 1; i <= h.anz; ++i)
-    if (!skat_1::containsexact(gone, h.k[i])) skat_1::handaddk(out, h.k[i]);
-  return out;
+    if (i != at) v[size_t(n++)] = h.k[i];
+  setcards(out, v.data(), n);
+}
+
+// The hand without the cards of `gone`, into `out`.
+void minus(const THand& h, const THand& gone, THand& out) {
+  std::array<TCard, typen::maxhand> v;
+  int n = 0;
+  for (int i = 1; i <= h.anz; ++i)
+    if (!skat_1::containsexact(gone, h.k[i])) v[size_t(n++)] = h.k[i];
+  setcards(out, v.data(), n);
 }
 
 THand single(TCard c) {
@@ -41,10 +54,69 @@ THand single(TCard c) {
 
 bool plainmeld(const THand& h) { return romme::canmeld(h, 0, false, true); }
 
+// May plan `steps` steps long take one more? A full plan is logged.
+bool steproom(int steps) {
+  if (steps < maxsteps) return true;
+  central::cg().ailog("Romm\xe9: \xdc" "berlauf Zugbuffer.next[" + std::to_string(steps) + "]", "");
+  return false;
+}
+
+// Appends plan `parent` (none for -1) with one more step; its index. A plan is large (nine
+// steps of card sets): it is built in its place, the parent's steps copied and no more.
+int appendplan(TSearch& s, int parent, uint8_t kind, const THand& cards, int meld, int slot, int points) {
+  // Room for every plan at once: the parent stays where it is while its child is made.
+  if (s.plans.capacity() < size_t(maxplans)) s.plans.reserve(size_t(maxplans));
+  s.plans.emplace_back();
+  TRommePlan& p = s.plans.back();
+  if (parent >= 0) {
+    const TRommePlan& q = s.plans[size_t(parent)];
+    std::copy(q.step.begin(), q.step.begin() + q.count, p.step.begin());
+    p.count = q.count;
+    p.points = q.points;
+    p.cards = q.cards;
+  }
+  TPlanStep& step = p.step[size_t(p.count)];
+  step.kind = kind;
+  step.cards = cards;
+  step.meld = meld;
+  step.slot = slot;
+  step.points = points;
+  ++p.count;
+  p.points += points;
+  p.cards += cards.anz;
+  return int(s.plans.size()) - 1;
+}
+
+bool bestlayoff(const THand& meld, TCard c, THand& best, TCard* joker);
+
+// What a search that keeps no plans notes of each: its steps and its cards. It stops once a
+// plan places `enough` cards (the question it answers is settled then).
+struct TTally {
+  // (Only the plans counted are read.)
+  std::array<int, maxplans> steps;
+  std::array<int, maxplans> cards;
+  int plans = 0;
+  int most = 0;
+  int enough = 0;
+  bool done = false;
+};
+
 class Searcher {
  public:
-  // deep: each step is followed by the search's next level; else one-step plans only.
-  Searcher(TSearch& s, bool deep) : s_(s), deep_(deep) {}
+  // deep: each step is followed by the search's next level; else one-step plans only. With a
+  // tally the plans are counted, not kept: the same plans in the same order, so that the
+  // most cards placed are those the kept plans would show.
+  Searcher(TSearch& s, bool deep, TTally* tally = nullptr) : s_(s), deep_(deep), tally_(tally) {
+    one_.anz = 1;
+  }
+
+  // Searches the hand over the snapshot of the table's melds.
+  void start(const THand& hand, std::vector<TSnapMeld>& snap) {
+    version_.assign(snap.capacity(), 0);
+    for (size_t m = 0; m < snap.size(); ++m) version_[m] = nextversion_++;
+    ++fits().search;
+    search(hand, snap, 0, -1);
+  }
 
   // The snapshot is changed for a step's search below it and put back after: a meld grown by
   // a lay-off, or a new meld at its end (room for those is reserved, so the melds stay put).
@@ -64,33 +136,35 @@ class Searcher {
   void layoffs(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
     for (int i = 1; i <= hand.anz; ++i) {
       const TCard c = hand.k[i];
-      for (size_t m = 0; m < snap.size() && planroom(s_); ++m) {
+      for (size_t m = 0; m < snap.size() && room(); ++m) {
         const TSnapMeld& meld = snap[m];
         if (meld.cards.anz == 0) continue;
         if (meld.owner != s_.seat && !maylayoffonmeld(s_, meld, c)) continue;
-        const int f = layofffit(s_, meld.cards, c);
-        if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, single(c))) continue;
-        THand back;
-        const THand grown = bestlayoffvariant(meld.cards, c, &back);
-        if (grown.anz == 0) {
+        const int f = fit(m, meld.cards, c);
+        one_.k[1] = c;  // (the search below sets it for its own cards)
+        if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, one_)) continue;
+        TLevel& level = levels_[size_t(depth)];
+        TCard back{};
+        if (!bestlayoff(meld.cards, c, level.grown, &back)) {
           central::cg().ailog("ki-Fehler anlegen", "");
           continue;
         }
-        TPlanStep step;
-        step.kind = 1;
-        step.cards = single(c);
-        step.meld = meld.id;
-        step.slot = f == 1 ? meld.cards.k[1].tag : meld.cards.k[meld.cards.anz].tag;
-        step.points = romme::handpoints(grown) - romme::handpoints(meld.cards);
-        const int at = addplan(s_, step, parent);
+        const int slot = f == 1 ? meld.cards.k[1].tag : meld.cards.k[meld.cards.anz].tag;
+        const int at = add(parent, 1, one_, meld.id, slot,
+                           tally_ ? 0 : romme::handpoints(level.grown) - romme::handpoints(meld.cards));
         if (at < 0) return;
         if (!deep_) continue;
-        THand rest = without(hand, i);
-        if (back.anz > 0) skat_1::handaddk(rest, back.k[1]);
-        const THand before = snap[m].cards;
-        snap[m].cards = grown;
-        search(rest, snap, depth + 1, at);
-        snap[m].cards = before;
+        without(hand, i, level.rest);
+        if (back.rank != 0) skat_1::handaddk(level.rest, back);
+        // The meld grown for the search below, then as it was.
+        THand& table = snap[m].cards;
+        setcards(level.before, &table.k[1], table.anz);
+        setcards(table, &level.grown.k[1], level.grown.anz);
+        const int was = version_[m];
+        version_[m] = nextversion_++;
+        search(level.rest, snap, depth + 1, at);
+        version_[m] = was;
+        setcards(table, &level.before.k[1], level.before.anz);
       }
     }
   }
@@ -114,34 +188,30 @@ class Searcher {
         if (cards[size_t(k)].exactly(c)) return true;
       return false;
     }
-    THand hand() const {
-      THand h;
-      for (int k = 0; k < n; ++k) skat_1::handaddk(h, cards[size_t(k)]);
-      return h;
-    }
   };
 
   void newmelds(const THand& hand, std::vector<TSnapMeld>& snap, int depth, int parent) {
     const Held held(hand);
-    for (int i = 1; i <= hand.anz && planroom(s_); ++i) {
+    for (int i = 1; i <= hand.anz && room(); ++i) {
       const TCard seed = hand.k[i];
       if (romme::isjoker(seed)) continue;
       // The seed's partners come from the rest of the hand (every card but the seed's).
       const TCand cands[3] = {group(seed, hand, i), run(seed, hand, held, i, true), run(seed, hand, held, i, false)};
       for (const TCand& c : cands) {
-        if (c.n < 3 || !planroom(s_)) continue;
-        const THand cand = c.hand();
+        if (c.n < 3 || !room()) continue;
+        THand& cand = levels_[size_t(depth)].cand;
+        setcards(cand, c.cards.data(), c.n);
         // The first meld's minimum holds for the first step; every step must be a meld.
         if (depth == 0 ? !romme::canmeld(cand, s_.seat, false, false) : !plainmeld(cand)) continue;
         if (!romme::leavesdiscard(hand, cand)) continue;
-        TPlanStep step;
-        step.cards = cand;
-        step.points = romme::handpoints(cand);
-        const int at = addplan(s_, step, parent);
+        const int at = add(parent, 0, cand, 0, 0, tally_ ? 0 : romme::handpoints(cand));
         if (at < 0) return;
         if (!deep_) continue;
         snap.push_back({cand, s_.seat, 0});
-        search(minus(hand, cand), snap, depth + 1, at);
+        version_[snap.size() - 1] = nextversion_++;
+        THand& rest = levels_[size_t(depth)].rest;
+        minus(hand, cand, rest);
+        search(rest, snap, depth + 1, at);
         snap.pop_back();
       }
     }
@@ -223,8 +293,75 @@ class Searcher {
     return v;
   }
 
+  // How the card fits onto snapshot meld m (layofffit). Within one search the answer
+  // depends on the meld's cards and the card's face alone: each version of a meld (a meld
+  // grown below a step is a new one, and the old one again once the step is put back) is
+  // asked once per face.
+  int fit(size_t m, const THand& meld, TCard c) {
+    if (c.rank > 14 || c.suit > 4) return layofffit(s_, meld, c);
+    TFits& f = fits();
+    const size_t at = size_t(version_[m]) * 75 + size_t(c.rank * 5 + c.suit);
+    if (at >= f.search_of.size()) {
+      f.search_of.resize(at + 75 * 64, 0);
+      f.fit.resize(at + 75 * 64, 0);
+    }
+    if (f.search_of[at] != f.search) {
+      f.search_of[at] = f.search;
+      f.fit[at] = int8_t(layofffit(s_, meld, c));
+    }
+    return f.fit[at];
+  }
+
+  // The answers of fit, each marked with the search that found it.
+  struct TFits {
+    std::vector<uint32_t> search_of;
+    std::vector<int8_t> fit;
+    uint32_t search = 0;
+  };
+  static TFits& fits() {
+    thread_local TFits all;
+    return all;
+  }
+
+  bool room() const { return tally_ ? !tally_->done && tally_->plans < maxplans : planroom(s_); }
+
+  // A new plan: the parent's steps (none for -1) and this one; its index, -1 when there is
+  // no room.
+  int add(int parent, uint8_t kind, const THand& cards, int meld, int slot, int points) {
+    if (!room()) return -1;
+    if (!tally_) {
+      if (parent >= 0 && !steproom(s_.plans[size_t(parent)].count)) return -1;
+      return appendplan(s_, parent, kind, cards, meld, slot, points);
+    }
+    TTally& t = *tally_;
+    const int steps = parent < 0 ? 0 : t.steps[size_t(parent)];
+    if (!steproom(steps)) return -1;
+    const int placed = (parent < 0 ? 0 : t.cards[size_t(parent)]) + cards.anz;
+    t.steps[size_t(t.plans)] = steps + 1;
+    t.cards[size_t(t.plans)] = placed;
+    t.most = std::max(t.most, placed);
+    t.done = t.most >= t.enough;
+    return t.plans++;
+  }
+
+  // The card sets one level of the search works on: a new meld, the hand that stays, a meld
+  // grown by a lay-off and as it was before. Made once (a search is often short, and they
+  // are large); setcards leaves each as a card set made anew.
+  struct TLevel {
+    THand cand, rest, grown, before;
+  };
+  static std::array<TLevel, maxsteps + 1>& levels() {
+    thread_local std::array<TLevel, maxsteps + 1> all;
+    return all;
+  }
+
   TSearch& s_;
   bool deep_;
+  TTally* tally_;
+  THand one_;  // a lay-off's card
+  std::array<TLevel, maxsteps + 1>& levels_ = levels();
+  std::vector<int> version_;  // of each snapshot meld
+  int nextversion_ = 0;
 };
 
 // A card other than a joker joins a meld only when it shares the suit or the rank of the meld's
@@ -258,30 +395,37 @@ bool variant(const THand& meld, TCard c, int kind, THand& out, TCard* joker) {
   return false;
 }
 
+// The search's scratch card set for the variants of one question (only its first cards are
+// read).
+THand& scratch() {
+  thread_local THand v;
+  return v;
+}
+
+// The meld grown by the card in its best-scoring legal way into `best` (the joker it frees in
+// `joker`, else no card); false when there is none.
+bool bestlayoff(const THand& meld, TCard c, THand& best, TCard* joker) {
+  setcards(best, nullptr, 0);
+  if (!mayjoin(meld, c)) return false;
+  THand& v = scratch();
+  int points = -1;
+  for (int kind = 1; kind <= 3; ++kind) {
+    TCard freed{};
+    if (!variant(meld, c, kind, v, &freed) || !plainmeld(v) || romme::handpoints(v) <= points) continue;
+    setcards(best, &v.k[1], v.anz);
+    points = romme::handpoints(v);
+    *joker = kind == 3 ? freed : TCard{};
+  }
+  return best.anz > 0;
+}
+
 }  // namespace
 
 bool planroom(const TSearch& s) { return int(s.plans.size()) < maxplans; }
 
 int addplan(TSearch& s, const TPlanStep& step, int parent) {
-  if (!planroom(s)) return -1;
-  if (parent >= 0 && s.plans[size_t(parent)].count >= maxsteps) {
-    central::cg().ailog(
-        "Romm\xe9: \xdc" "berlauf Zugbuffer.next[" + std::to_string(s.plans[size_t(parent)].count) + "]", "");
-    return -1;
-  }
-  // The plan is made in its place: a plan is large (nine steps of card sets).
-  if (parent >= 0) {
-    s.plans.reserve(size_t(maxplans));
-    s.plans.push_back(s.plans[size_t(parent)]);
-  } else {
-    s.plans.emplace_back();
-  }
-  TRommePlan& p = s.plans.back();
-  p.step[size_t(p.count)] = step;
-  ++p.count;
-  p.points += step.points;
-  p.cards += step.cards.anz;
-  return int(s.plans.size()) - 1;
+  if (!planroom(s) || (parent >= 0 && !steproom(s.plans[size_t(parent)].count))) return -1;
+  return appendplan(s, parent, step.kind, step.cards, step.meld, step.slot, step.points);
 }
 
 bool maylayoffonmeld(const TSearch& s, const TSnapMeld& /*meld*/, TCard c) {
@@ -299,7 +443,7 @@ int layofffit(const TSearch& s, const THand& meld, TCard c) {
   // A seat lays off once it has a meld on the table (in Gin Rummy at once).
   if (!s.ownmeld && !romme::gin()) return 0;
   if (!mayjoin(meld, c)) return 0;
-  THand v;
+  THand& v = scratch();
   for (int kind = 1; kind <= 3; ++kind)
     if (variant(meld, c, kind, v, nullptr) && romme::canmeld(v, s.seat, false, true)) return kind;
   return 0;
@@ -307,17 +451,8 @@ int layofffit(const TSearch& s, const THand& meld, TCard c) {
 
 THand bestlayoffvariant(const THand& meld, TCard c, THand* back) {
   THand best;
-  int points = -1;
-  if (!mayjoin(meld, c)) return best;
-  THand v;
-  for (int kind = 1; kind <= 3; ++kind) {
-    TCard joker{};
-    if (!variant(meld, c, kind, v, &joker) || !plainmeld(v) || romme::handpoints(v) <= points) continue;
-    best.anz = 0;
-    for (int i = 1; i <= v.anz; ++i) skat_1::handaddk(best, v.k[i]);
-    points = romme::handpoints(v);
-    if (back) *back = kind == 3 ? single(joker) : THand{};
-  }
+  TCard joker{};
+  if (bestlayoff(meld, c, best, &joker) && back) *back = joker.rank != 0 ? single(joker) : THand{};
   return best;
 }
 
@@ -328,13 +463,13 @@ int layoffgain(const THand& meld, TCard c) {
 
 namespace {
 
-TSearch run(const THand& hand, int depth, int pressure, bool deep) {
+TSearch run(const THand& hand, int depth, int pressure, bool deep, TTally* tally = nullptr) {
   TSearch s;
   s.depthlimit = depth;
   s.pressure = pressure;
   s.seat = central::cg().gs.akspieler;
   s.ownmeld = romme::hasmeld(s.seat);
-  s.plans.reserve(maxplans);
+  if (!tally) s.plans.reserve(maxplans);
   std::vector<TSnapMeld> snap;
   const central::Tk12Container& table = central::k12();
   // The others' melds first, then seat 1's side.
@@ -348,13 +483,28 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep) {
   }
   // Each step of a plan may add one meld.
   snap.reserve(snap.size() + size_t(maxsteps) + 1);
-  Searcher(s, deep).search(hand, snap, 0, -1);
+  Searcher(s, deep, tally).start(hand, snap);
   return s;
 }
 
 }  // namespace
 
 TSearch startsearch(const THand& hand, int depth, int pressure) { return run(hand, depth, pressure, true); }
+
+bool placesmore(const THand& hand, TCard extra, int depth, int pressure) {
+  // A plan may place more cards than the hand holds (a joker it takes back is laid again):
+  // the first search goes on to its end.
+  TTally without;
+  without.enough = std::numeric_limits<int>::max();
+  run(hand, depth, pressure, true, &without);
+  // Only whether some plan with the card places more matters.
+  THand with = hand;
+  skat_1::handaddk(with, extra);
+  TTally more;
+  more.enough = without.most + 1;
+  run(with, depth, pressure, true, &more);
+  return more.most > without.most;
+}
 
 TSearch simplesearch(const THand& hand, int pressure) { return run(hand, 0, pressure, false); }
 

@@ -4,6 +4,7 @@
 // meld phase (the search by strength, the pressure of the table, melds held back for a whole
 // hand, the first step of the chosen plan).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -71,22 +72,20 @@ void drawturn(int seat, int level) {
   if (count(romme::pile) > 0) {
     const int top = count(romme::pile);
     TCard t = glu::stacks()[romme::pile].slot[top].card;
-    THand hand = romme::handids(seat);
-    const int now = pressure();
-    const int a = mostcards(startsearch(hand, 8, now));
-    int bcards = a + 1;
-    if (!romme::isjoker(t)) {
-      t.tag = uint16_t(romme::pile * 50 + top);
-      skat_1::handaddk(hand, t);
-      bcards = mostcards(startsearch(hand, 8, now));
-    }
-    int first = a;
+    const bool mine = (ki().discarded[size_t(seat)] & cardbit(t)) != 0;
+    // The pile's card is taken when the best plan with it places more cards than the best
+    // without; a joker always (it places one more). The searches leave the random numbers
+    // alone: a random draw or a card of its own the seat never takes back decides without them.
     if (atrandom(level)) {
-      first = gtool::gamerandom().below(100);
-      bcards = gtool::gamerandom().below(100);
+      const int first = gtool::gamerandom().below(100);
+      take = first < gtool::gamerandom().below(100);
+    } else if (romme::isjoker(t)) {
+      take = true;
+    } else if (!mine) {
+      t.tag = uint16_t(romme::pile * 50 + top);
+      take = placesmore(romme::handids(seat), t, 8, pressure());
     }
-    take = first < bcards;
-    if ((ki().discarded[size_t(seat)] & cardbit(t)) != 0) take = false;
+    if (mine) take = false;
   }
   if (take)
     post(central::mtpick, romme::pile, count(romme::pile));
@@ -301,6 +300,60 @@ void meldphase(int seat, int level) {
   playstep(seat, plan->step[0]);
 }
 
+// Do two cards and a third of (suit, rank) make a meld in meld order? The answer depends on
+// the three faces and on the rules alone (the run and sort orders, around the corner,
+// duplicate suits): the answers are kept while those stay as they are, for a discard asks
+// the same questions hundreds of times. One memo serves one discard's questions.
+class TMeldMemo {
+ public:
+  explicit TMeldMemo(int seat) : seat_(seat) {
+    const central::TRommeBlock& r = romme::block();
+    uint64_t rules = 1469598103934665603ull;
+    const auto mix = [&rules](int64_t v) { rules = (rules ^ uint64_t(v)) * 1099511628211ull; };
+    mix(r.ginrummy);
+    mix(r.corner);
+    mix(r.dupsuits);
+    for (int s = 0; s < 5; ++s)
+      for (int k = 0; k < 15; ++k) {
+        mix(r.runweight[size_t(s)][size_t(k)]);
+        mix(r.sortweight[size_t(s)][size_t(k)]);
+      }
+    if (known().empty() || knownrules() != rules) {
+      known().assign(size_t(75 * 75 * 14 * 5), -1);
+      knownrules() = rules;
+    }
+  }
+
+  bool makesmeld(TCard a, TCard b, int suit, int rank) const {
+    const auto face = [](TCard c) { return c.rank * 5 + c.suit; };
+    if (a.rank > 14 || a.suit > 4 || b.rank > 14 || b.suit > 4 || suit < 0 || suit > 4 || rank < 1 || rank > 13)
+      return asked(a, b, suit, rank);
+    int8_t& k = known()[size_t(((face(a) * 75 + face(b)) * 14 + rank) * 5 + suit)];
+    if (k < 0) k = asked(a, b, suit, rank) ? 1 : 0;
+    return k != 0;
+  }
+
+ private:
+  bool asked(TCard a, TCard b, int suit, int rank) const {
+    THand h;
+    skat_1::handaddk(h, a);
+    skat_1::handaddk(h, b);
+    skat_1::handaddk(h, TCard{uint8_t(rank), uint8_t(suit), 0});
+    return romme::canmeld(romme::arrangeselection(h), seat_, false, true);
+  }
+  // -1: not asked yet.
+  static std::vector<int8_t>& known() {
+    thread_local std::vector<int8_t> answers;
+    return answers;
+  }
+  static uint64_t& knownrules() {
+    thread_local uint64_t rules = 0;
+    return rules;
+  }
+
+  int seat_;
+};
+
 }  // namespace
 
 int strength(int seat) { return std::clamp(int(romme::gs().seatopt[seat][central::optstrength]), 1, 3); }
@@ -346,15 +399,11 @@ std::vector<double> discardscores(const THand& cards) {
   }
   const bool twofours = !dup && melds == 2 && groups == 2;
   const romme::TUnseen unseen = romme::unseenby(seat);
+  const TMeldMemo memo(seat);
   // Adds the chance of card (suit, rank) when it makes a meld of three with a and b.
   const auto third = [&](double& u, TCard a, TCard c, int suit, int rank, bool jokerused) {
     if (rank < 1 || rank > 13) return;
-    THand h;
-    skat_1::handaddk(h, a);
-    skat_1::handaddk(h, c);
-    skat_1::handaddk(h, TCard{uint8_t(rank), uint8_t(suit), 0});
-    if (romme::canmeld(romme::arrangeselection(h), seat, false, true))
-      u += romme::cardchance(unseen, suit, rank, 0, jokerused, 0);
+    if (memo.makesmeld(a, c, suit, rank)) u += romme::cardchance(unseen, suit, rank, 0, jokerused, 0);
   };
   std::vector<double> score(size_t(cards.anz), 0.0);
   bool jokermet = false;
@@ -383,12 +432,13 @@ std::vector<double> discardscores(const THand& cards) {
         if (jokers) continue;
         if (c.suit == d.suit) {
           // The runs of three the two cards start: above, below or between them.
-          std::vector<int> ranks;
+          std::array<int, 4> ranks{};
+          int n = 0;
           for (const int r : {romme::rankabove(c.rank), romme::rankbelow(c.rank), romme::rankabove(d.rank),
                               romme::rankbelow(d.rank)})
-            if (r != c.rank && r != d.rank && std::find(ranks.begin(), ranks.end(), r) == ranks.end())
-              ranks.push_back(r);
-          for (const int r : ranks) third(u, c, d, c.suit, r, false);
+            if (r != c.rank && r != d.rank && std::find(ranks.begin(), ranks.begin() + n, r) == ranks.begin() + n)
+              ranks[size_t(n++)] = r;
+          for (int k = 0; k < n; ++k) third(u, c, d, c.suit, ranks[size_t(k)], false);
         } else if (jokermet) {
           // The runs of three of c with the joker met.
           const int below = romme::rankbelow(c.rank), above = romme::rankabove(c.rank);

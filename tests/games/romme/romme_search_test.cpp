@@ -130,6 +130,50 @@ TEST_F(RommeSearch, TheBufferEndsAtTwoHundredPlans) {
   }
 }
 
+// The draw asks whether the pile's card lets a plan place more cards, counting the plans
+// instead of keeping them and stopping once the answer is plain: its answer is the kept
+// plans' answer, also where a plan lays a card into a joker's place and lays the joker
+// again, and where the buffer is full.
+TEST_F(RommeSearch, TheDrawsCountedSearchAgreesWithTheKeptPlans) {
+  struct Case {
+    const char* hand;
+    const char* own;     // seat 1's meld on the table, "" for none
+    const char* others;  // seat 2's meld
+    const char* extra;
+  };
+  const Case cases[] = {
+      {"7c 8c 2d 5s Qh Jd 4s Kh 3d 8s Ac 6h Th", "", "", "9c"},
+      {"7c 8c 2d 5s Qh Jd 4s Kh 3d 8s Ac 6h Th", "", "", "2s"},
+      {"8h 5c 6c 2d", "7h *1 9h", "Jc Qc Kc", "Ac"},
+      {"8h 5c 6c 2d", "7h *1 9h", "Jc Qc Kc", "9s"},
+      {"8h Tc 9c 8c 2d", "7h *1 9h", "Jc Qc Kc", "2s"},
+      {"8h Tc 9c 8c 2d", "7h *1 9h", "Jc Qc Kc", "7c"},
+      {"8h Tc 9c 2d", "7h *1 9h", "Jc Qc Kc", "8c"},
+      {"5c 4d As 9c Kd Qh", "2c 3c 4c", "5d 6d 7d", "Ks"},
+      {"2c 3c 4c 5c 6c 7c 8c 9c 2d 3d 4d 5d 6d 7d", "", "", "*1"},
+      {"2c 3c 4c 5c 6c 7c 8c 9c 2d 3d 4d 5d 6d", "", "", "7d"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hand) + " + " + c.extra);
+    start(false, 3);
+    block().dupsuits = 1;
+    if (*c.own) laymeld(1, c.own);
+    if (*c.others) laymeld(2, c.others);
+    fill(1, c.hand);
+    gs().akspieler = 1;
+    const typen::THand hand = romme::handids(1);
+    typen::TCard extra = card(c.extra);
+    extra.tag = uint16_t(romme::pile * 50 + 1);
+    typen::THand with = hand;
+    skat_1::handaddk(with, extra);
+    for (const int pressure : {0, 20}) {
+      const bool more = rommeki::mostcards(rommeki::startsearch(with, 8, pressure)) >
+                        rommeki::mostcards(rommeki::startsearch(hand, 8, pressure));
+      EXPECT_EQ(rommeki::placesmore(hand, extra, 8, pressure), more) << "pressure " << pressure;
+    }
+  }
+}
+
 TEST_F(RommeSearch, AFullTableIsSearched) {
   start(false, 6);
   // As many melds as three decks make: twenty of seat 1's side and thirty-five of the
