@@ -11,13 +11,15 @@ class TNetz;
 
 namespace NetGameInterface {
 
-// Creates a local-network game: hosts as player 1 under `name` (the game's name, at most 32
-// characters) with the rows at their starting values and every other slot open. False, with
-// message 38 shown, when the server cannot listen.
+// Creates a network game under `name` (the game's name, at most 32 characters) with the rows
+// at their starting values and every other slot open: on the local network it hosts as player
+// 1 (false, with message 38 shown, when the server cannot listen); over a relay server
+// (`relayserver`) it connects to the relay at `relayhost`, `relayport` as the offer of a new
+// game, session value A -1 (false, with message 27 shown, when it cannot connect).
 bool joingame(NetzInterface::TNetz& net, const std::string& name);
 // Starts the network game: the rules are fixed, rules and seats applied (setupnetgame), the
-// game counter cleared and the game begun. On the host the rule text and the game's own
-// rules go out first, then the game-start notice.
+// game counter cleared and the game begun. On the acting host the rule text and the game's
+// own rules go out first, then the game-start notice.
 void startnetgame(NetzInterface::TNetz& net);
 // Applies the rule record and the slots: the time limit, the game's option block (its record's
 // applynetrules), the player count (the slots in front of the first closed one), each seat's

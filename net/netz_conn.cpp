@@ -317,7 +317,7 @@ void TNetz::flushqueue(tNetMsgQueue& q) {
 
 
 bool TNetz::sendgameinfo() {
-  if (hosting_) {
+  if (hosting_ || (relayserver && isactinghost())) {
     // The host's rules and slots as they stand; the game's own rules only until the start.
     if (!rulesfixed) gamerules = NetGameInterface::gamerulestext();
     rulestext = NetGameInterface::rulestext(*this);
