@@ -245,7 +245,8 @@ int playgame(const TOptions& o) {
     }
     // A search is answered with the rules as set up.
     net.rulestext = NetGameInterface::rulestext(net);
-    net.ownready = true;
+    // Over a relay the others learn that the host is ready from its player information.
+    net.ownready = o.relay;
     if (!o.relay) std::printf("Port: %d\nUDP-Port: %d\n", net.boundport(), net.discoveryport());
     std::fflush(stdout);
   } else if (o.relay) {

@@ -472,3 +472,94 @@ TEST_F(NetConn, HostClosingFromItsEventHandlerMidRecordEndsTheSessionCleanly) {
 }
 
 }  // namespace
+
+// A program of a relay game with the relay played by hand: what it takes as the host's comes
+// from the relay itself (origin 0) or from the lowest connected player; a player speaks only
+// for itself; the relay's rules request is answered.
+TEST_F(NetConn, RelayGameTakesTheHostsKindsOnlyFromTheActingHost) {
+  nettest::RawHost relay;
+  Peer& c = make("Cilli");
+  c.net.relayserver = c.net.internet = true;
+  c.net.sessiona = 1;
+  c.net.sessionb = 7;
+  ASSERT_TRUE(relay.connect(c.net));
+  std::string pending;
+  std::vector<tNetMsg> got;
+  const auto receive = [&] {
+    char buf[4096];
+    pollfd p{relay.fd, POLLIN, 0};
+    while (poll(&p, 1, 0) > 0) {
+      const ssize_t n = recv(relay.fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      pending.append(buf, size_t(n));
+    }
+    for (; pending.size() >= NetzInterface::msgbytes; pending.erase(0, NetzInterface::msgbytes)) {
+      tNetMsg m;
+      if (NetzInterface::decodemsg(pending.substr(0, NetzInterface::msgbytes), m)) got.push_back(m);
+    }
+  };
+  const auto sent = [&](uint8_t kind, int8_t subkind) {
+    return until([&] {
+      receive();
+      return std::any_of(got.begin(), got.end(), [&](const tNetMsg& m) { return m.kind == kind && m.subkind == subkind; });
+    }, 3000);
+  };
+  // The join request carries the session values.
+  ASSERT_TRUE(sent(NetzInterface::kJoinReq, 0));
+  EXPECT_EQ(got.front().value1, 1);
+  EXPECT_EQ(got.front().value2, 7);
+  const auto record = [](uint8_t kind, int8_t subkind, uint8_t origin) {
+    tNetMsg m;
+    NetzInterface::initmsg(m);
+    m.kind = kind;
+    m.subkind = subkind;
+    m.origin = origin;
+    m.addressing = NetzInterface::toall;
+    m.tag.clear();
+    return m;
+  };
+  tNetMsg r = record(NetzInterface::kJoinResp, 1, 4);
+  r.bytesA[0] = 3;
+  ASSERT_TRUE(relay.put(r));
+  ASSERT_TRUE(until([&] { return c.net.ownplayer() == 3; }));
+  // The rules request: players 1 and 3 are connected; player 3 answers with its information
+  // and, not acting as host, without the rules.
+  got.clear();
+  tNetMsg ask = record(NetzInterface::kInfoPush, 1, 0);
+  ask.bytesA[0] = 7;
+  ask.payload = "000000000" "200" "400" "200" "100" "500" "500" "500" "500";
+  ASSERT_TRUE(relay.put(ask));
+  ASSERT_TRUE(sent(NetzInterface::kInfoPush, 2));
+  EXPECT_EQ(c.net.slot(1).state, 1);
+  EXPECT_EQ(c.net.hostplayer(), 1);
+  EXPECT_FALSE(c.net.isactinghost());
+  EXPECT_FALSE(std::any_of(got.begin(), got.end(), [](const tNetMsg& m) { return m.kind == NetzInterface::kInfoPush && m.subkind == 1; }));
+  // The game start from player 2, who is not the acting host, is refused; from player 1 it
+  // is taken.
+  sys::clear_reports();
+  ASSERT_TRUE(relay.put(record(NetzInterface::kStatusPush, 2, 2)));
+  ASSERT_TRUE(until([&] { return reported("nur vom Spielleiter"); }, 3000));
+  EXPECT_EQ(c.net.connstate(), 1);
+  ASSERT_TRUE(relay.put(record(NetzInterface::kStatusPush, 2, 1)));
+  ASSERT_TRUE(until([&] { return c.net.connstate() == 2; }, 3000));
+  // A move is its sender's own: one for another player is refused. The acting host's move is
+  // marked as the host's when it arrives.
+  sys::clear_reports();
+  tNetMsg move = record(NetzInterface::kInput, 2, 4);
+  move.bytesA[0] = 1;
+  ASSERT_TRUE(relay.put(move));
+  ASSERT_TRUE(until([&] { return reported("Spielernummer 1"); }, 3000));
+  EXPECT_FALSE(c.net.hasinput());
+  move.origin = 1;
+  ASSERT_TRUE(relay.put(move));
+  ASSERT_TRUE(until([&] { return c.net.hasinput(); }, 3000));
+  central::TNetMove taken;
+  ASSERT_TRUE(c.net.popinput(taken));
+  EXPECT_TRUE(taken.fromhost);
+  // The lost relay ends the session: no substitute, the message of a lost game server.
+  close(relay.fd);
+  relay.fd = -1;
+  ASSERT_TRUE(until([&] { return !c.net.client(); }, 3000));
+  EXPECT_FALSE(c.net.hosting());
+  EXPECT_EQ(c.links.boxes.back(), "<f_internetspiel>|<f_1s>");
+}
