@@ -384,11 +384,14 @@ bool TNetz::sendjoinrequest(int number, bool rejoin) {
 }
 
 bool TNetz::kickplayer(int n) {
-  if (!hosting_ || n < 1 || n > 8 || n == ownnumber_) return false;
+  // Over a relay the acting host's kick goes through the relay to everyone; only the player
+  // it names takes it.
+  const bool overrelay = relayserver && client_ && isactinghost();
+  if ((!hosting_ && !overrelay) || n < 1 || n > 8 || n == ownnumber_) return false;
   tNetPeerSlot& s = slots_[size_t(n)];
-  tNetMsg m = newrecord(kInfoPush, 6, 4, tosocket);
+  tNetMsg m = newrecord(kInfoPush, 6, 4, overrelay ? toall : tosocket);
   m.value1 = n;
-  const bool sent = sendrecord(m, s.socket);
+  const bool sent = sendrecord(m, overrelay ? -1 : s.socket);
   // The kicked program is not trusted to leave: its connection closes and the seat is closed.
   if (TNetConn* c = connof(s.socket)) c->broken = true;
   if (s.state == 1) s.state = 5;

@@ -473,23 +473,16 @@ TEST_F(NetConn, HostClosingFromItsEventHandlerMidRecordEndsTheSessionCleanly) {
 
 }  // namespace
 
-// A program of a relay game with the relay played by hand: what it takes as the host's comes
-// from the relay itself (origin 0) or from the lowest connected player; a player speaks only
-// for itself; the relay's rules request is answered.
-TEST_F(NetConn, RelayGameTakesTheHostsKindsOnlyFromTheActingHost) {
-  nettest::RawHost relay;
-  Peer& c = make("Cilli");
-  c.net.relayserver = c.net.internet = true;
-  c.net.sessiona = 1;
-  c.net.sessionb = 7;
-  ASSERT_TRUE(relay.connect(c.net));
+// The relay played by hand: it reads what the program sent it.
+struct HandRelay {
+  nettest::RawHost host;
   std::string pending;
   std::vector<tNetMsg> got;
-  const auto receive = [&] {
+  bool has(uint8_t kind, int8_t subkind) {
     char buf[4096];
-    pollfd p{relay.fd, POLLIN, 0};
+    pollfd p{host.fd, POLLIN, 0};
     while (poll(&p, 1, 0) > 0) {
-      const ssize_t n = recv(relay.fd, buf, sizeof buf, 0);
+      const ssize_t n = recv(host.fd, buf, sizeof buf, 0);
       if (n <= 0) break;
       pending.append(buf, size_t(n));
     }
@@ -497,13 +490,23 @@ TEST_F(NetConn, RelayGameTakesTheHostsKindsOnlyFromTheActingHost) {
       tNetMsg m;
       if (NetzInterface::decodemsg(pending.substr(0, NetzInterface::msgbytes), m)) got.push_back(m);
     }
-  };
-  const auto sent = [&](uint8_t kind, int8_t subkind) {
-    return until([&] {
-      receive();
-      return std::any_of(got.begin(), got.end(), [&](const tNetMsg& m) { return m.kind == kind && m.subkind == subkind; });
-    }, 3000);
-  };
+    return std::any_of(got.begin(), got.end(), [&](const tNetMsg& m) { return m.kind == kind && m.subkind == subkind; });
+  }
+};
+
+// A program of a relay game with the relay played by hand: what it takes as the host's comes
+// from the relay itself (origin 0) or from the lowest connected player; a player speaks only
+// for itself; the relay's rules request is answered.
+TEST_F(NetConn, RelayGameTakesTheHostsKindsOnlyFromTheActingHost) {
+  HandRelay hand;
+  nettest::RawHost& relay = hand.host;
+  Peer& c = make("Cilli");
+  c.net.relayserver = c.net.internet = true;
+  c.net.sessiona = 1;
+  c.net.sessionb = 7;
+  ASSERT_TRUE(relay.connect(c.net));
+  std::vector<tNetMsg>& got = hand.got;
+  const auto sent = [&](uint8_t kind, int8_t subkind) { return until([&] { return hand.has(kind, subkind); }, 3000); };
   // The join request carries the session values.
   ASSERT_TRUE(sent(NetzInterface::kJoinReq, 0));
   EXPECT_EQ(got.front().value1, 1);
@@ -534,6 +537,7 @@ TEST_F(NetConn, RelayGameTakesTheHostsKindsOnlyFromTheActingHost) {
   EXPECT_EQ(c.net.hostplayer(), 1);
   EXPECT_FALSE(c.net.isactinghost());
   EXPECT_FALSE(std::any_of(got.begin(), got.end(), [](const tNetMsg& m) { return m.kind == NetzInterface::kInfoPush && m.subkind == 1; }));
+  EXPECT_FALSE(c.net.kickplayer(1));  // only the acting host kicks
   // The game start from player 2, who is not the acting host, is refused; from player 1 it
   // is taken.
   sys::clear_reports();
@@ -562,4 +566,44 @@ TEST_F(NetConn, RelayGameTakesTheHostsKindsOnlyFromTheActingHost) {
   ASSERT_TRUE(until([&] { return !c.net.client(); }, 3000));
   EXPECT_FALSE(c.net.hosting());
   EXPECT_EQ(c.links.boxes.back(), "<f_internetspiel>|<f_1s>");
+}
+
+// The acting host of a relay game answers the rules request with its rules and kicks through
+// the relay: the kick goes to everyone, and only the player it names takes it.
+TEST_F(NetConn, RelayActingHostSendsTheRulesAndKicksThroughTheRelay) {
+  HandRelay hand;
+  nettest::RawHost& relay = hand.host;
+  Peer& a = make("Anna");
+  a.net.relayserver = a.net.internet = true;
+  ASSERT_TRUE(relay.connect(a.net));
+  std::vector<tNetMsg>& got = hand.got;
+  const auto sent = [&](uint8_t kind, int8_t subkind) { return until([&] { return hand.has(kind, subkind); }, 3000); };
+  tNetMsg r;
+  NetzInterface::initmsg(r);
+  r.kind = NetzInterface::kJoinResp;
+  r.subkind = 1;
+  r.origin = 4;
+  r.bytesA[0] = 1;
+  ASSERT_TRUE(relay.put(r));
+  ASSERT_TRUE(until([&] { return a.net.ownplayer() == 1; }));
+  tNetMsg ask;
+  NetzInterface::initmsg(ask);
+  ask.kind = NetzInterface::kInfoPush;
+  ask.subkind = 1;
+  ask.origin = 0;
+  ask.addressing = NetzInterface::toall;
+  ask.bytesA[0] = 7;
+  ask.tag.clear();
+  ask.payload = "000000000" "200" "200" "400" "400" "400" "400" "400" "400";
+  ASSERT_TRUE(relay.put(ask));
+  ASSERT_TRUE(sent(NetzInterface::kInfoPush, 1));
+  EXPECT_TRUE(a.net.isactinghost());
+  EXPECT_EQ(a.net.slot(2).state, 1);
+  got.clear();
+  ASSERT_TRUE(a.net.kickplayer(2));
+  ASSERT_TRUE(sent(NetzInterface::kInfoPush, 6));
+  EXPECT_EQ(got.back().value1, 2);
+  EXPECT_EQ(got.back().addressing, NetzInterface::toall);
+  EXPECT_EQ(a.net.slot(2).state, 5);
+  EXPECT_TRUE(a.net.client());
 }
