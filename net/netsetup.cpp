@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/central.h"
+#include "core/envparam.h"
 #include "core/gamehooks.h"
 #include "core/gamestate.h"
 #include "core/glu.h"
@@ -148,6 +149,22 @@ void setupnetgame(NetzInterface::TNetz& net) {
     const int first = seat % 2 == 0 ? 4 : 1;
     voice = first + gtool::cosmeticrandom().below(two ? 2 : 3);
   }
+}
+
+void putpace(NetzInterface::tNetMsg& m) {
+  const TEnvParam& e = envparam();
+  m.bytesA[3] = static_cast<int8_t>(e.speed);
+  m.bytesA[4] = static_cast<int8_t>(e.showtime);
+  m.bytesA[5] = static_cast<int8_t>(e.dealmode);
+  m.bytesA[6] = static_cast<int8_t>(central::cg().gs.phase);
+}
+
+void applyhostpace(const NetzInterface::tNetMsg& m) {
+  TEnvParam& e = envparam();
+  if (m.bytesA[3] >= 1 && m.bytesA[3] <= 6) e.speed = m.bytesA[3];
+  if (m.bytesA[4] >= 1 && m.bytesA[4] <= 6) e.showtime = m.bytesA[4];
+  if (m.bytesA[5] == 1 || m.bytesA[5] == 2) e.dealmode = m.bytesA[5];
+  if (m.bytesA[7] == 1) envrules::derivespeeds(e, central::currenthooks().display, false);
 }
 
 void leavelobby(NetzInterface::TNetz& net, int kind) {

@@ -5,6 +5,8 @@
 // game object's running game (its record gives the option rows and the option block).
 #include <string>
 
+#include "net/netmsg.h"
+
 namespace NetzInterface {
 class TNetz;
 }
@@ -28,6 +30,12 @@ void setupnetgame(NetzInterface::TNetz& net);
 // Ends the lobby connection (kind 1 close, 2 one step back, 3 close for the game's start):
 // the start countdown is disarmed; this build has no lobby client.
 void leavelobby(NetzInterface::TNetz& net, int kind);
+// The pace of a relay game in a refresh record: the card speed class, the display-duration
+// class and the deal mode of the display options, and the round's phase. `applyhostpace`
+// takes the classes and the mode a record sets (bytesB[0]) where they are in range, and with
+// bytesA[7] = 1 the speeds and pauses derived from them.
+void putpace(NetzInterface::tNetMsg& m);
+void applyhostpace(const NetzInterface::tNetMsg& m);
 // The computer plays the seat of player `p`, who dropped out: the slot becomes dropped (its
 // seat's name plate then carries the drop mark), the seat a computer seat with the slot's
 // strength. Nothing for the own seat or a number outside 1..8. Returns 1.

@@ -91,6 +91,9 @@ class TNetz : public central::TNetPort {
   int32_t sessiona = 0, sessionb = 0;  // the lobby's session values of a relay-server game
   std::string relayhost;        // the relay server of such a game and its game port
   int relayport = 0;
+  int32_t relayvariant = 0;     // the lobby server's variant digit (3 and 7: without host pace)
+  // A relay game whose server sets the pace: the refresh records carry the pace values.
+  bool hostpace() const { return relayserver && relayvariant != 3 && relayvariant != 7; }
   // The UDP ports of the search for offered games and where a search sends its query. The
   // host's listener opens with its server on `discovery.hostport` at the bind address,
   // answers while the players gather and closes when the game starts.

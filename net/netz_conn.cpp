@@ -409,6 +409,7 @@ bool TNetz::senddisconnect(int n) {
 bool TNetz::sendrefresh() {
   tNetMsg m = newrecord(kRefresh, 1, 2, tohost);
   m.payload = "REFRESHMSG";
+  if (hostpace()) NetGameInterface::putpace(m);
   const bool sent = sendrecord(m, -1);
   if (ownnumber_ >= 1 && ownnumber_ <= 8) slots_[size_t(ownnumber_)].lastmessage = now();
   return sent;

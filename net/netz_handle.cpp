@@ -247,6 +247,9 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
       return;
     }
     queuemsg(in_, env, socket);
+  } else if (m.kind == kRefresh) {
+    // The pace the relay server (or the acting host) sets for every program of the game.
+    if (hostpace() && m.bytesB[0] && (m.origin == 0 || m.origin == hostplayer())) NetGameInterface::applyhostpace(m);
   } else if (m.kind == kChat) {
     if (m.subkind > 1 && isplayernumber(a0))
       addchat(m.payload, a0);

@@ -200,6 +200,7 @@ bool Tglapp::takerelay() {
   net->relayhost = lobby->serverurl;
   net->relayport = http->lobbyport;
   net->sessionb = lobby->sessionb;
+  net->relayvariant = lobby->variant;
   return true;
 }
 

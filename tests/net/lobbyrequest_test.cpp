@@ -436,9 +436,9 @@ TEST(LobbyRelay, PlayerNumbersAndRecordsWithinOneGame) {
 }
 
 // The room's list shows an offer under the relay's number of its game until its last player
-// has gone; a relay notice greets every program that joins.
+// has gone; a relay notice and the relay's pace greet every program that joins.
 TEST(LobbyRelay, OfferIsListedUnderItsNumberUntilItsPlayersLeave) {
-  LobbyServer server({"--room=7|Stammtisch|Gemütlich|ST", "--gamenotice=Servus beisammen"});
+  LobbyServer server({"--room=7|Stammtisch|Gemütlich|ST", "--gamenotice=Servus beisammen", "--pace=5,2,1"});
   ASSERT_TRUE(server.up());
   Lobby lobby(3, server.relayport);
   const auto games = [&] { return lobby.ask("127.0.0.1?ACTION=GET_GAMELIST&PARAM1=7" + lobby.http.stateparams(), 3); };
@@ -452,6 +452,12 @@ TEST(LobbyRelay, OfferIsListedUnderItsNumberUntilItsPlayersLeave) {
     ASSERT_TRUE(anna.nextraw(bytes));
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x37\x30\x00\x00", 4));  // 12343
     EXPECT_NE(bytes.find("Servus beisammen"), std::string::npos);
+    tNetMsg pace;
+    ASSERT_TRUE(anna.next(pace));
+    EXPECT_EQ(pace.kind, kRefresh);
+    EXPECT_EQ(pace.origin, 0);
+    EXPECT_EQ(pace.bytesB[0], 1);
+    EXPECT_EQ(std::vector<int>(pace.bytesA.begin() + 3, pace.bytesA.begin() + 8), (std::vector<int>{5, 2, 1, 0, 1}));
     EXPECT_TRUE(rulesrequest(anna, "24444444"));
     EXPECT_EQ(games(), "1|0|0|0|Anna|#");
     RecordClient bert(server.relayport);

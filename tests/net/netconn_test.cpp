@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/envparam.h"
 #include "net/netgameinterface.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
@@ -606,4 +607,63 @@ TEST_F(NetConn, RelayActingHostSendsTheRulesAndKicksThroughTheRelay) {
   EXPECT_EQ(got.back().addressing, NetzInterface::toall);
   EXPECT_EQ(a.net.slot(2).state, 5);
   EXPECT_TRUE(a.net.client());
+}
+
+// The pace of a relay game comes from the relay itself or the acting host, in range, and only
+// where the server's variant sets one.
+TEST_F(NetConn, RelayPaceComesFromTheRelayOrTheActingHost) {
+  struct Case {
+    int variant, origin, speed;
+    int8_t derive;
+    int wantspeed;
+    bool derived;
+  };
+  const Case cases[] = {
+      {0, 0, 5, 1, 5, true},    // the relay: taken, speeds derived
+      {0, 1, 2, 0, 2, false},   // the acting host: taken, nothing derived
+      {0, 3, 5, 1, 3, false},   // another player: nothing
+      {3, 0, 5, 1, 3, false},   // a server without host pace: nothing
+      {0, 0, 9, 1, 3, true},    // out of range: the class stays, the speeds follow it
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.variant) + "/" + std::to_string(k.origin) + "/" + std::to_string(k.speed));
+    envparam() = TEnvParam{};
+    HandRelay hand;
+    Peer& c = make("Cilli");
+    c.net.relayserver = c.net.internet = true;
+    c.net.relayvariant = k.variant;
+    ASSERT_TRUE(hand.host.connect(c.net));
+    tNetMsg r;
+    NetzInterface::initmsg(r);
+    r.kind = NetzInterface::kJoinResp;
+    r.subkind = 1;
+    r.bytesA[0] = 2;
+    ASSERT_TRUE(hand.host.put(r));
+    ASSERT_TRUE(until([&] { return c.net.ownplayer() == 2; }));
+    c.net.slot(1).state = 1;  // player 1 acts as host
+    tNetMsg pace;
+    NetzInterface::initmsg(pace);
+    pace.kind = NetzInterface::kRefresh;
+    pace.subkind = 1;
+    pace.origin = uint8_t(k.origin);
+    pace.addressing = NetzInterface::toall;
+    pace.payload = "REFRESHMSG";
+    pace.bytesB[0] = 1;
+    pace.bytesA[3] = int8_t(k.speed);
+    pace.bytesA[7] = k.derive;
+    ASSERT_TRUE(hand.host.put(pace));
+    // Then a chat line from player 1: once it is there, the pace record was handled.
+    tNetMsg chat;
+    NetzInterface::initmsg(chat);
+    chat.kind = NetzInterface::kChat;
+    chat.origin = 1;
+    chat.addressing = NetzInterface::toall;
+    chat.payload = "weiter";
+    ASSERT_TRUE(hand.host.put(chat));
+    ASSERT_TRUE(until([&] { return !c.net.chatlines().empty(); }, 3000));
+    EXPECT_EQ(envparam().speed, k.wantspeed);
+    EXPECT_EQ(envparam().cardspeed != 0, k.derived);
+    peers.clear();
+  }
+  envparam() = TEnvParam{};
 }

@@ -267,6 +267,16 @@ void joingame(Server& sv, Conn& c, const tNetMsg& m) {
     notice.payload = sv.s.gamenotice.substr(0, payloadlength);
     sendrec(c, notice);
   }
+  if (!sv.s.pace.empty()) {
+    // The relay's pace: card speed and display-duration classes, deal mode, derived speeds.
+    tNetMsg pace = ownrecord(kRefresh, 1, tosocket);
+    pace.payload = "REFRESHMSG";
+    pace.bytesB[0] = 1;
+    pace.bytesA[7] = 1;
+    std::string rest = sv.s.pace;
+    for (size_t i = 3; i <= 5 && !rest.empty(); ++i) pace.bytesA[i] = static_cast<int8_t>(std::atoi(splitnext(',', rest).c_str()));
+    sendrec(c, pace);
+  }
   // Everyone of the game, the newcomer too, hears who is connected; the acting host answers
   // with the rules, every program with its player information.
   tNetMsg ask = ownrecord(kInfoPush, 1, toall);
