@@ -435,9 +435,10 @@ TEST(LobbyRelay, PlayerNumbersAndRecordsWithinOneGame) {
   EXPECT_TRUE(rulesrequest(dora, "22415555", "112221222"));
 }
 
-// The room's list shows an offer under the relay's number of its game until its last player
-// has gone; a relay notice and the relay's pace greet every program that joins.
-TEST(LobbyRelay, OfferIsListedUnderItsNumberUntilItsPlayersLeave) {
+// The room's list shows an offer under the relay's number of its game until the game begins
+// (then nobody joins it) or its last player has gone; a relay notice and the relay's pace
+// greet every program that joins.
+TEST(LobbyRelay, OfferIsListedUnderItsNumberUntilTheGameBegins) {
   LobbyServer server({"--room=7|Stammtisch|Gemütlich|ST", "--gamenotice=Servus beisammen", "--pace=5,2,1"});
   ASSERT_TRUE(server.up());
   Lobby lobby(3, server.relayport);
@@ -462,6 +463,18 @@ TEST(LobbyRelay, OfferIsListedUnderItsNumberUntilItsPlayersLeave) {
     EXPECT_EQ(games(), "1|0|0|0|Anna|#");
     RecordClient bert(server.relayport);
     EXPECT_EQ(bert.join("Bert", 1, 7), 2);
+    // Once the game has begun it is offered no more, and nobody joins it.
+    tNetMsg start;
+    initmsg(start);
+    start.kind = kStatusPush;
+    start.subkind = 2;
+    start.addressing = toall;
+    anna.send(start);
+    for (const uint64_t until = sys::ticks() + 2000; !games().empty() && sys::ticks() < until;) sys::sleep_ms(20);
+    EXPECT_EQ(games(), "");
+    RecordClient late(server.relayport);
+    EXPECT_EQ(late.join("Cilli", 1, 7), 0);
+    EXPECT_TRUE(late.closed());
   }
   for (const uint64_t until = sys::ticks() + 2000; !games().empty() && sys::ticks() < until;) sys::sleep_ms(20);
   EXPECT_EQ(games(), "");

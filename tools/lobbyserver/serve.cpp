@@ -48,6 +48,7 @@ struct Conn {
 struct Game {
   std::array<Conn*, 9> seats{};
   std::string rulestext;
+  bool started = false;  // the game-start notice went through: nobody joins any more
 };
 
 struct Server {
@@ -238,6 +239,15 @@ GameKey newgame(Server& sv, const Conn& c, const tNetMsg& m) {
   return key;
 }
 
+// The room's list no longer shows the game.
+void withdraw(Server& sv, const GameKey& key) {
+  const std::string room = std::to_string(key.second), number = std::to_string(key.first);
+  auto& offers = sv.s.games;
+  offers.erase(std::remove_if(offers.begin(), offers.end(),
+                              [&](const TGameOffer& g) { return g.room == room && g.address == number; }),
+               offers.end());
+}
+
 void joingame(Server& sv, Conn& c, const tNetMsg& m) {
   const GameKey key = m.value1 == -1 ? newgame(sv, c, m) : GameKey{m.value1, m.value2};
   Game& game = sv.games.try_emplace(key).first->second;
@@ -247,6 +257,13 @@ void joingame(Server& sv, Conn& c, const tNetMsg& m) {
   tNetMsg r = ownrecord(kJoinResp, 1, tosocket);
   r.origin = 4;
   r.tag = m.tag;
+  if (game.started) {
+    r.subkind = 3;
+    r.payload = "Teilnahme nicht möglich. Spiel läuft schon.";
+    sendrec(c, r);
+    c.closeafter = true;
+    return;
+  }
   if (!n) {
     r.subkind = 2;
     r.payload = "Teilnahme nicht möglich. Kein Spielerplatz frei.";
@@ -307,6 +324,11 @@ void takegame(Server& sv, Conn& c) {
     m.origin = static_cast<uint8_t>(c.player);
     Game& game = sv.games[c.game];
     if (m.kind == kInfoPush && m.subkind == 1) game.rulestext = m.payload;
+    if (m.kind == kStatusPush && m.subkind == 2 && m.value1 == 0 && !game.started) {
+      // The game has begun: it is offered no more.
+      game.started = true;
+      withdraw(sv, c.game);
+    }
     for (Conn* other : game.seats)
       if (other && (other != &c || m.kind == kChat)) sendrec(*other, m);
   }
@@ -323,11 +345,7 @@ void leavegame(Server& sv, Conn& c) {
   c.player = 0;
   if (std::any_of(seats.begin(), seats.end(), [](const Conn* o) { return o != nullptr; })) return;
   // The last player has gone: the game is over and offered no more.
-  const std::string room = std::to_string(c.game.second), number = std::to_string(c.game.first);
-  auto& offers = sv.s.games;
-  offers.erase(std::remove_if(offers.begin(), offers.end(),
-                              [&](const TGameOffer& g) { return g.room == room && g.address == number; }),
-               offers.end());
+  withdraw(sv, c.game);
   sv.games.erase(c.game);
 }
 
