@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/central.h"
+#include "core/envparam.h"
 #include "core/gamehooks.h"
 #include "core/gamestate.h"
 #include "core/glu.h"
@@ -37,7 +38,15 @@ void leave(NetzInterface::TNetz& net) {
 bool joingame(NetzInterface::TNetz& net, const std::string& name) {
   net.gamename = name.substr(0, namelength);
   net.ownready = false;
-  if (!net.starthost(1, false)) {
+  if (net.relayserver) {
+    // Over a relay server the program offering the game joins it like everyone else; the
+    // relay makes a new game of it and numbers its players.
+    net.sessiona = -1;
+    if (!net.connectclient(net.relayport, net.relayhost, false)) {
+      net.outside().showmessage(27, "");
+      return false;
+    }
+  } else if (!net.starthost(1, false)) {
     net.outside().showmessage(38, "");
     return false;
   }
@@ -50,7 +59,8 @@ bool joingame(NetzInterface::TNetz& net, const std::string& name) {
   net.stopturntimer();
   net.stopcountdown();
   chooseownvoice(net, 1);
-  net.sendplayerinfo(false, 0);
+  // A relay's player sends its information once the relay has given it a number.
+  if (net.hosting()) net.sendplayerinfo(false, 0);
   net.rulestext = rulestext(net);
   return true;
 }
@@ -59,7 +69,9 @@ void startnetgame(NetzInterface::TNetz& net) {
   net.stopcountdown();
   leavelobby(net, 3);
   central::cg().gs.gamecount = 0;
-  if (net.hosting()) {
+  // The acting host: the program hosting, or over a relay the lowest connected player.
+  const bool host = net.isactinghost();
+  if (host) {
     // The rules and seats as they stand now go out before the start, so that every program
     // sets up the same game.
     net.gamerules = gamerulestext();
@@ -73,7 +85,7 @@ void startnetgame(NetzInterface::TNetz& net) {
   net.synccomplete = 0;
   net.cleareventqueue();
   for (int p = 1; p <= 8; ++p) net.slot(p).syncvalue = -1;
-  if (net.hosting()) net.sendgamestart(0);
+  if (host) net.sendgamestart(0);
   if (central::currenthooks().newgame) central::cg().newgame(central::cg().gameid, false);
 }
 
@@ -137,6 +149,22 @@ void setupnetgame(NetzInterface::TNetz& net) {
     const int first = seat % 2 == 0 ? 4 : 1;
     voice = first + gtool::cosmeticrandom().below(two ? 2 : 3);
   }
+}
+
+void putpace(NetzInterface::tNetMsg& m) {
+  const TEnvParam& e = envparam();
+  m.bytesA[3] = static_cast<int8_t>(e.speed);
+  m.bytesA[4] = static_cast<int8_t>(e.showtime);
+  m.bytesA[5] = static_cast<int8_t>(e.dealmode);
+  m.bytesA[6] = static_cast<int8_t>(central::cg().gs.phase);
+}
+
+void applyhostpace(const NetzInterface::tNetMsg& m) {
+  TEnvParam& e = envparam();
+  if (m.bytesA[3] >= 1 && m.bytesA[3] <= 6) e.speed = m.bytesA[3];
+  if (m.bytesA[4] >= 1 && m.bytesA[4] <= 6) e.showtime = m.bytesA[4];
+  if (m.bytesA[5] == 1 || m.bytesA[5] == 2) e.dealmode = m.bytesA[5];
+  if (m.bytesA[7] == 1) envrules::derivespeeds(e, central::currenthooks().display, false);
 }
 
 void leavelobby(NetzInterface::TNetz& net, int kind) {

@@ -5,19 +5,23 @@
 // game object's running game (its record gives the option rows and the option block).
 #include <string>
 
+#include "net/netmsg.h"
+
 namespace NetzInterface {
 class TNetz;
 }
 
 namespace NetGameInterface {
 
-// Creates a local-network game: hosts as player 1 under `name` (the game's name, at most 32
-// characters) with the rows at their starting values and every other slot open. False, with
-// message 38 shown, when the server cannot listen.
+// Creates a network game under `name` (the game's name, at most 32 characters) with the rows
+// at their starting values and every other slot open: on the local network it hosts as player
+// 1 (false, with message 38 shown, when the server cannot listen); over a relay server
+// (`relayserver`) it connects to the relay at `relayhost`, `relayport` as the offer of a new
+// game, session value A -1 (false, with message 27 shown, when it cannot connect).
 bool joingame(NetzInterface::TNetz& net, const std::string& name);
 // Starts the network game: the rules are fixed, rules and seats applied (setupnetgame), the
-// game counter cleared and the game begun. On the host the rule text and the game's own
-// rules go out first, then the game-start notice.
+// game counter cleared and the game begun. On the acting host the rule text and the game's
+// own rules go out first, then the game-start notice.
 void startnetgame(NetzInterface::TNetz& net);
 // Applies the rule record and the slots: the time limit, the game's option block (its record's
 // applynetrules), the player count (the slots in front of the first closed one), each seat's
@@ -26,6 +30,12 @@ void setupnetgame(NetzInterface::TNetz& net);
 // Ends the lobby connection (kind 1 close, 2 one step back, 3 close for the game's start):
 // the start countdown is disarmed; this build has no lobby client.
 void leavelobby(NetzInterface::TNetz& net, int kind);
+// The pace of a relay game in a refresh record: the card speed class, the display-duration
+// class and the deal mode of the display options, and the round's phase. `applyhostpace`
+// takes the classes and the mode a record sets (bytesB[0]) where they are in range, and with
+// bytesA[7] = 1 the speeds and pauses derived from them.
+void putpace(NetzInterface::tNetMsg& m);
+void applyhostpace(const NetzInterface::tNetMsg& m);
 // The computer plays the seat of player `p`, who dropped out: the slot becomes dropped (its
 // seat's name plate then carries the drop mark), the seat a computer seat with the slot's
 // strength. Nothing for the own seat or a number outside 1..8. Returns 1.

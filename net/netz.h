@@ -89,6 +89,11 @@ class TNetz : public central::TNetPort {
   int32_t ownvoice = 0;         // the own voice sent in the player information
   bool relayserver = false;     // an internet game over a relay server (set by the lobby code)
   int32_t sessiona = 0, sessionb = 0;  // the lobby's session values of a relay-server game
+  std::string relayhost;        // the relay server of such a game and its game port
+  int relayport = 0;
+  int32_t relayvariant = 0;     // the lobby server's variant digit (3 and 7: without host pace)
+  // A relay game whose server sets the pace: the refresh records carry the pace values.
+  bool hostpace() const { return relayserver && relayvariant != 3 && relayvariant != 7; }
   // The UDP ports of the search for offered games and where a search sends its query. The
   // host's listener opens with its server on `discovery.hostport` at the bind address,
   // answers while the players gather and closes when the game starts.
@@ -394,6 +399,7 @@ class TNetz : public central::TNetPort {
   // Checks (net/netz_handle.cpp).
   bool admitfromclient(TNetConn& c, tNetMsg& m, std::string& why);
   bool admitfromhost(const tNetMsg& m, std::string& why) const;
+  void admitfromrelay(const tNetMsg& m, std::string& why) const;
   void hostjoin(const tNetMsg& m, TNetConn& c);
   void clientreply(const tNetMsg& m);
   void localeffect(tNetMsgEnvelope& env, int socket);

@@ -317,7 +317,7 @@ void TNetz::flushqueue(tNetMsgQueue& q) {
 
 
 bool TNetz::sendgameinfo() {
-  if (hosting_) {
+  if (hosting_ || (relayserver && isactinghost())) {
     // The host's rules and slots as they stand; the game's own rules only until the start.
     if (!rulesfixed) gamerules = NetGameInterface::gamerulestext();
     rulestext = NetGameInterface::rulestext(*this);
@@ -384,11 +384,14 @@ bool TNetz::sendjoinrequest(int number, bool rejoin) {
 }
 
 bool TNetz::kickplayer(int n) {
-  if (!hosting_ || n < 1 || n > 8 || n == ownnumber_) return false;
+  // Over a relay the acting host's kick goes through the relay to everyone; only the player
+  // it names takes it.
+  const bool overrelay = relayserver && client_ && isactinghost();
+  if ((!hosting_ && !overrelay) || n < 1 || n > 8 || n == ownnumber_) return false;
   tNetPeerSlot& s = slots_[size_t(n)];
-  tNetMsg m = newrecord(kInfoPush, 6, 4, tosocket);
+  tNetMsg m = newrecord(kInfoPush, 6, 4, overrelay ? toall : tosocket);
   m.value1 = n;
-  const bool sent = sendrecord(m, s.socket);
+  const bool sent = sendrecord(m, overrelay ? -1 : s.socket);
   // The kicked program is not trusted to leave: its connection closes and the seat is closed.
   if (TNetConn* c = connof(s.socket)) c->broken = true;
   if (s.state == 1) s.state = 5;
@@ -406,6 +409,7 @@ bool TNetz::senddisconnect(int n) {
 bool TNetz::sendrefresh() {
   tNetMsg m = newrecord(kRefresh, 1, 2, tohost);
   m.payload = "REFRESHMSG";
+  if (hostpace()) NetGameInterface::putpace(m);
   const bool sent = sendrecord(m, -1);
   if (ownnumber_ >= 1 && ownnumber_ <= 8) slots_[size_t(ownnumber_)].lastmessage = now();
   return sent;

@@ -184,14 +184,20 @@ bool TNetz::admitfromhost(const tNetMsg& m, std::string& why) const {
   else if (m.kind == kInfoPush && (m.subkind == 2 || m.subkind == 5 || m.subkind == 8) && !isplayernumber(m.bytesA[0]))
     why = "Spielernummer " + std::to_string(m.bytesA[0]);
   else if (m.kind == kInfoPush && m.subkind == 2 && (m.bytesA[1] < 0 || m.bytesA[1] > 6)) why = "Stimme";
-  else if (relayserver && hostonly(m) && m.kind != kJoinResp) {
-    // Over a relay server every program shares one connection: host-only kinds count only
-    // from the acting host (a join reply only answers the open request, checked above).
-    const int h = hostplayer();
-    if (!isplayernumber(h) || m.tag != ("<" + slots_[size_t(h)].name + ">").substr(0, taglength))
-      why = "nur vom Spielleiter";
-  }
+  else if (relayserver) admitfromrelay(m, why);
   return why.empty();
+}
+
+void TNetz::admitfromrelay(const tNetMsg& m, std::string& why) const {
+  // The relay stamps what it passes on with its sender's number and its own records with 0:
+  // host-only kinds count from the relay or the acting host (a join reply only answers the
+  // open request, checked before), and a player speaks only for itself.
+  const int from = m.origin;
+  if (hostonly(m) && m.kind != kJoinResp && from != 0 && from != hostplayer()) why = "nur vom Spielleiter";
+  else if (from == 0 && (m.kind == kInput || m.kind == kSynchronize || m.kind == kChat)) why = "nur von Spielern";
+  else if (m.kind == kInput && m.bytesA[0] != from) why = "Spielernummer " + std::to_string(m.bytesA[0]);
+  else if (m.kind == kInfoPush && m.subkind == 2 && m.bytesA[0] != from) why = "Spielernummer " + std::to_string(m.bytesA[0]);
+  else if (m.kind == kSynchronize && m.subkind == 1 && m.value1 != from) why = "Spielernummer " + std::to_string(m.value1);
 }
 
 void TNetz::notice(const std::string& bytes) {
@@ -232,7 +238,18 @@ void TNetz::localeffect(tNetMsgEnvelope& env, int socket) {
   const int a0 = m.bytesA[0];
   if (m.kind == kInput) {
     agechat(10);
+    if (relayserver) {
+      // The relay's stamp becomes the host's mark while it is known who acts as host; a
+      // move is taken later, when that may have changed.
+      tNetMsgEnvelope marked = env;
+      marked.msg.origin = m.origin == hostplayer() ? 4 : 5;
+      queuemsg(in_, marked, socket);
+      return;
+    }
     queuemsg(in_, env, socket);
+  } else if (m.kind == kRefresh) {
+    // The pace the relay server (or the acting host) sets for every program of the game.
+    if (hostpace() && m.bytesB[0] && (m.origin == 0 || m.origin == hostplayer())) NetGameInterface::applyhostpace(m);
   } else if (m.kind == kChat) {
     if (m.subkind > 1 && isplayernumber(a0))
       addchat(m.payload, a0);
@@ -352,6 +369,12 @@ void TNetz::clientreply(const tNetMsg& m) {
     }
   } else if (m.kind == kInfoPush && m.subkind == 1) {
     NetGameInterface::applyrulestext(*this, m.payload, m.bytesA[1], m.tag);
+    if (relayserver && m.bytesA[0] == 7) {
+      // The relay asks for the rules: the acting host sends them, every program its own
+      // player information.
+      if (isactinghost()) sendgameinfo();
+      sendplayerinfo(false, 0);
+    }
   } else if (m.kind == kJoinResp) {
     joinpending_ = false;
     if (m.subkind == 1 && (internet || relayserver || m.tag == gameidf.substr(0, taglength))) {

@@ -526,9 +526,11 @@ class Tglapp {
   void lobbywelcomeok();
   void lobbywelcomeback();
   void lobbyjoin(const std::string& address);
-  // The chosen lobby server is a relay server, whose games this build does not play yet: a
-  // box says so.
-  bool relaynotbuilt();
+  // The lobby's chosen server is a relay server: the network object takes its address, game
+  // port and the room for the games of this session (false, and no relay, otherwise).
+  bool takerelay();
+  // Joins the relay's game of the network object's session values.
+  void joinrelay();
   // Families. Each makes its dialogs in the order of the table, from the current number on.
   void maketoolbar();
   void makefpspanel();

@@ -101,13 +101,10 @@ void Tglapp::wirelobby() {
   };
   o.quit = [this] { app.requestquit(); };
   o.join = [this](const std::string& address) { lobbyjoin(address); };
-  // The room opens where the lobby dialog stood. Games through a relay server are not in this
-  // build: the offer is withdrawn again.
+  // The room opens where the lobby dialog stood; over a relay server the offer becomes the
+  // relay's new game.
   o.hosting = [this] {
-    if (relaynotbuilt()) {
-      lobby->goback();
-      return;
-    }
+    takerelay();
     leavelobbydialog(app, di_internetinfo);
     leavelobbydialog(app, di_internetspiel);
     hostgame();
@@ -192,22 +189,34 @@ void Tglapp::lobbywelcomeback() {
   lobby->welcomeback();
 }
 
-// A game of the lobby's list: its address goes into the join dialog behind a blank and is
-// joined from there; a connection that fails goes back to the list.
-bool Tglapp::relaynotbuilt() {
+// The lobby's chosen server, when it is a relay server, carries the games of this session:
+// its address and game port, the room as session value B.
+bool Tglapp::takerelay() {
+  NetzInterface::TNetz* net = NetzInterface::netz();
   const HTTPServer::THTTPServer* http = HTTPServer::httpserver();
-  if (!http || http->lobbytype != 3) return false;
-  app.messagebox(app.gettext("f_notinthisbuild"), app.gettext("f_internetspiel"), korvex::mb_ok);
+  if (!net || !lobby || net->hosting() || net->client()) return false;
+  net->relayserver = http && http->lobbytype == 3;
+  if (!net->relayserver) return false;
+  net->relayhost = lobby->serverurl;
+  net->relayport = http->lobbyport;
+  net->sessionb = lobby->sessionb;
+  net->relayvariant = lobby->variant;
   return true;
 }
 
+// A game of the lobby's list: its address goes into the join dialog behind a blank and is
+// joined from there; a connection that fails goes back to the list. A relay server's game is
+// the relay's game of that number (session value A), joined through the relay.
 void Tglapp::lobbyjoin(const std::string& address) {
-  // A relay server's game is joined through the relay, which this build cannot do yet.
-  if (relaynotbuilt()) return;
   leavelobbydialog(app, di_internetspiel);
-  app.setcaption(di_teilnehmen, i_hostip, " " + address);
-  joingame();
   NetzInterface::TNetz* net = NetzInterface::netz();
+  if (takerelay()) {
+    net->sessiona = NetGameInterface::leadingnumber(address);
+    joinrelay();
+  } else {
+    app.setcaption(di_teilnehmen, i_hostip, " " + address);
+    joingame();
+  }
   if (net && !net->client() && lobby) {
     if (app.haselement(di_teilnehmen, i_joinstatus)) app.setcaption(di_teilnehmen, i_joinstatus, "");
     lobby->directconnectfailed();

@@ -169,7 +169,8 @@ void Tglapp::hostgame() {
   NetzInterface::TNetz* net = preparenet();
   if (!net) return;
   const std::string own = ownnetname();
-  net->setownplayer(1, own.substr(0, 32));
+  // Over a relay server the relay gives the number.
+  net->setownplayer(net->relayserver ? 0 : 1, own.substr(0, 32));
   std::string title = app.getcaptionraw(di_einleiten, i_einlname);
   if (title.empty()) title = own;
   app.closedialog(di_einleiten);
@@ -213,6 +214,17 @@ void Tglapp::joingame() {
     caption(app, d, i_joinstatus, "");
     net->showerror(101);
   }
+}
+
+void Tglapp::joinrelay() {
+  NetzInterface::TNetz* net = preparenet();
+  if (!net) return;
+  netroom.ready = false;
+  app.setchecked(di_netzwerkspiel, i_netbereit, 0);
+  net->setownplayer(0, ownnetname().substr(0, 32));
+  wirenetgame(*net);
+  // Accepted by the relay, the room opens (network event 1).
+  if (!net->connectclient(net->relayport, net->relayhost, false)) app.showmessage(27);
 }
 
 void Tglapp::netevent(int code, const std::string& text) {
@@ -335,7 +347,7 @@ bool Tglapp::netdialogevent(int32_t x, int32_t y) {
   NetzInterface::TNetz* net = NetzInterface::netz();
   if (lobbyevent(x, y)) return true;
   if (x == di_neuesspiel && y == i_ns_netzwerk) {
-    if (net && !net->hosting() && !net->client()) net->internet = false;
+    if (net && !net->hosting() && !net->client()) net->internet = net->relayserver = false;
     if (networkpossible()) app.opendialog(di_netzmenu);
     return true;
   }

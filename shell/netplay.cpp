@@ -84,7 +84,7 @@ void shownetlog(const NetzInterface::TNetz& n, uint64_t& shown, const std::strin
 
 bool anyclient(NetzInterface::TNetz& n) {
   for (int p = 1; p <= 8; ++p)
-    if (n.slot(p).state == 1) return true;
+    if (n.slot(p).state == 1 && p != n.ownplayer()) return true;
   return false;
 }
 
@@ -143,6 +143,8 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     else if (key == "--udpport") ok = number(value, out.host ? 0 : 1, 65535, out.udpport);
     else if (key == "--searchport") ok = number(value, 0, 65535, out.searchport);
     else if (key == "--scanhosts") out.scanhosts = value;
+    else if (key == "--relay") ok = number(value, 0, 1000000, out.room), out.relay = true;
+    else if (key == "--relaygame") ok = number(value, 1, 1000000, out.relaygame);
     else ok = false;
     if (!ok) {
       error = "unbekannter Schalter oder Wert: " + key + " " + value;
@@ -150,6 +152,10 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     }
   }
   if (out.search && out.game.empty()) out.game = "schafkopf";
+  if (out.relay && (out.address.empty() || out.game.empty() || out.search)) {
+    error = "--relay braucht die Adresse des Relais und --game";
+    return false;
+  }
   if (out.name.empty()) out.name = out.host ? "Spielleiter" : "Gast";
   return true;
 }
@@ -223,8 +229,15 @@ int playgame(const TOptions& o) {
   net.discovery.hostport = o.udpport;
   int clients = 0;
   std::string error;
+  if (o.relay) {
+    net.relayserver = net.internet = true;
+    net.relayhost = o.address;
+    net.relayport = o.port;
+    net.sessionb = o.room;
+    net.sessiona = o.relaygame;
+  }
   if (o.host) {
-    net.setownplayer(1, o.name);
+    net.setownplayer(o.relay ? 0 : 1, o.name);
     if (!NetGameInterface::joingame(net, "Tisch von " + o.name)) return 1;
     if (!hostsetup(net, o, clients, error)) {
       std::fprintf(stderr, "netplay: %s\n", error.c_str());
@@ -232,8 +245,13 @@ int playgame(const TOptions& o) {
     }
     // A search is answered with the rules as set up.
     net.rulestext = NetGameInterface::rulestext(net);
-    std::printf("Port: %d\nUDP-Port: %d\n", net.boundport(), net.discoveryport());
+    // Over a relay the others learn that the host is ready from its player information.
+    net.ownready = o.relay;
+    if (!o.relay) std::printf("Port: %d\nUDP-Port: %d\n", net.boundport(), net.discoveryport());
     std::fflush(stdout);
+  } else if (o.relay) {
+    net.setownplayer(0, o.name);
+    if (!net.connectclient(net.relayport, net.relayhost, false)) return 1;
   } else {
     net.setownplayer(0, o.name);
     if (!net.connectclient(o.port, o.address, false)) return 1;
@@ -251,7 +269,11 @@ int playgame(const TOptions& o) {
     }
     int seated = 0;
     for (int p = 2; p <= 8; ++p) seated += net.slot(p).state == 1;
-    if (o.host && !started && seated >= clients && net.allhumansready()) NetGameInterface::startnetgame(net);
+    // Over a relay the offering program starts once the relay has given it its number and
+    // it still acts as host.
+    if (o.host && !started && seated >= clients && net.allhumansready() && net.connstate() == 1 &&
+        (!o.relay || (net.ownplayer() >= 1 && net.isactinghost())))
+      NetGameInterface::startnetgame(net);
     if (!started && net.rulesfixed && net.connstate() == 2) {
       started = true;
       printstart(net);
@@ -262,8 +284,11 @@ int playgame(const TOptions& o) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;  // the game runs on its own clock, 20 ms a frame
     }
-    // The host stays until its clients have gone (at most 10 s); a client leaves at once.
-    if (match.over() && (!o.host || !anyclient(net) || sys::ticks() - lingersince > 10000)) break;
+    // The host stays until its clients have gone (at most 10 s); a client leaves at once. Over
+    // a relay the acting host stays so: whoever is still in the last game takes the moves
+    // that came before it as from the host they came from.
+    const bool host = o.relay ? net.isactinghost() : o.host;
+    if (match.over() && (!host || !anyclient(net) || sys::ticks() - lingersince > 10000)) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(framems));
   }
   const bool played = match.over() && match.games() > 0;

@@ -37,6 +37,12 @@
 // given) on the game port P. It prints "Gefunden: ADDRESS DESCRIPTION" for each game found,
 // then "Suche per UDP: N Spiele" or "Suche per TCP: N Spiele", and the network log's lines
 // to the error output; exit code 0 when it found a game, 1 when not.
+// With --relay ROOM the game is an internet game over a relay server listening at ADDRESS on
+// the game port --port: "host" offers a new game in room ROOM (session value A -1, the relay
+// numbers its games from 1), "join" joins the relay's game --relaygame G (1 when not given) in
+// that room. The relay numbers the players; the lowest connected one acts as host (the
+// offering program, with --rules and --seats), and a lost connection to the relay ends the
+// session on every program with the network message of a lost game server.
 // Exit code: 0 done, 1 the time ran out or the connection failed, 2 bad arguments.
 #include <string>
 #include <vector>
@@ -59,6 +65,9 @@ struct TOptions {
   int udpport = 1234;               // the hosts' UDP port of searches
   int searchport = 1235;            // the searcher's UDP port
   std::string scanhosts;            // the hosts a TCP scan tries ("" the address)
+  bool relay = false;               // an internet game over a relay server
+  int room = 0;                     // its room (session value B)
+  int relaygame = 1;                // the relay's game a join asks for (session value A)
 };
 
 // Reads the arguments after "--netplay". False with `error` on a missing or bad value.

@@ -298,11 +298,16 @@ struct RecordClient {
   }
   // The next record within `ms`; false when none came (or the connection closed).
   bool next(tNetMsg& out, int ms = 2000) {
+    std::string bytes;
+    return nextraw(bytes, ms) && decodemsg(bytes, out);
+  }
+  // The bytes of the next record as they came.
+  bool nextraw(std::string& bytes, int ms = 2000) {
     for (const uint64_t until = sys::ticks() + uint64_t(ms);;) {
       if (pending.size() >= msgbytes) {
-        const bool ok = decodemsg(pending.substr(0, msgbytes), out);
+        bytes = pending.substr(0, msgbytes);
         pending.erase(0, msgbytes);
-        return ok;
+        return true;
       }
       char buf[1024];
       size_t got = 0;
@@ -349,21 +354,41 @@ tNetMsg move(int player, int32_t value) {
   return m;
 }
 
+// The relay's rules request: who is connected (kind digit 2), the rest as the acting host last
+// said (4, open, before it said anything), from the relay itself (origin 0).
+std::string slotkinds(const tNetMsg& m) {
+  std::string kinds;
+  for (size_t p = 0; p < 8 && 9 + 3 * p < m.payload.size(); ++p) kinds += m.payload[9 + 3 * p];
+  return kinds;
+}
+bool rulesrequest(RecordClient& c, const std::string& kinds, const std::string& rows = "000000000") {
+  tNetMsg m;
+  if (!c.next(m)) return false;
+  EXPECT_EQ(m.kind, kInfoPush);
+  EXPECT_EQ(m.subkind, 1);
+  EXPECT_EQ(m.bytesA[0], 7);
+  EXPECT_EQ(m.origin, 0);
+  EXPECT_EQ(m.payload.substr(0, 9), rows);
+  EXPECT_EQ(slotkinds(m), kinds);
+  return m.kind == kInfoPush && m.bytesA[0] == 7 && slotkinds(m) == kinds;
+}
+
 TEST(LobbyRelay, PlayerNumbersAndRecordsWithinOneGame) {
   LobbyServer server({});
   ASSERT_TRUE(server.up());
   RecordClient anna(server.relayport), bert(server.relayport), cilli(server.relayport), stranger(server.relayport);
+  // An offer (session value A -1) is the relay's game 1 in its room; the others join it by
+  // that number.
   EXPECT_EQ(anna.join("Anna", -1, 7), 1);
-  EXPECT_EQ(bert.join("Bert", -1, 7), 2);
+  EXPECT_TRUE(rulesrequest(anna, "24444444"));
+  EXPECT_EQ(bert.join("Bert", 1, 7), 2);
   EXPECT_EQ(cilli.join("Cilli", -1, 8), 1);  // another game numbers its own players
-  // Bert's arrival asks the acting host of his game for the rules.
-  tNetMsg m;
-  ASSERT_TRUE(anna.next(m));
-  EXPECT_EQ(m.kind, kInfoPush);
-  EXPECT_EQ(m.subkind, 1);
-  EXPECT_EQ(m.bytesA[0], 7);
-  EXPECT_EQ(m.tag, "<Anna>");
+  EXPECT_TRUE(rulesrequest(cilli, "24444444"));
+  // Bert's arrival goes to everyone of his game, himself too.
+  EXPECT_TRUE(rulesrequest(anna, "22444444"));
+  EXPECT_TRUE(rulesrequest(bert, "22444444"));
   // A record from a program that has not joined goes nowhere.
+  tNetMsg m;
   stranger.send(move(3, 99));
   bert.send(move(2, 42));
   ASSERT_TRUE(anna.next(m));
@@ -372,16 +397,87 @@ TEST(LobbyRelay, PlayerNumbersAndRecordsWithinOneGame) {
   EXPECT_EQ(m.origin, 2);  // stamped with its sender's number
   EXPECT_FALSE(cilli.next(m, 300));
   EXPECT_FALSE(bert.next(m, 100));  // not echoed to its sender
-  // A damaged record closes its connection; the game hears that player 2 has gone.
+  // A chat line comes back to its sender too; the acting host's rules, whatever their
+  // addressing, go to the others and are what the next rules request repeats.
+  tNetMsg chat;
+  initmsg(chat);
+  chat.kind = kChat;
+  chat.addressing = tohost;
+  chat.payload = "Servus";
+  bert.send(chat);
+  for (RecordClient* c : {&anna, &bert}) {
+    ASSERT_TRUE(c->next(m));
+    EXPECT_EQ(m.kind, kChat);
+    EXPECT_EQ(m.origin, 2);
+  }
+  tNetMsg rules;
+  initmsg(rules);
+  rules.kind = kInfoPush;
+  rules.subkind = 1;
+  rules.addressing = toall;
+  rules.payload = "112221222" "200" "200" "410" "100" "500" "500" "500" "500" "Tisch";
+  anna.send(rules);
+  ASSERT_TRUE(bert.next(m));
+  EXPECT_EQ(m.payload, rules.payload);
+  EXPECT_EQ(m.origin, 1);
+  // A damaged record closes its connection; the game hears from the relay that player 2 has
+  // gone.
   bert.sendraw(std::string(msgbytes, 'x'));
   EXPECT_TRUE(bert.closed());
   ASSERT_TRUE(anna.next(m));
   EXPECT_EQ(m.kind, kStatusPush);
   EXPECT_EQ(m.subkind, 5);
   EXPECT_EQ(m.value1, 2);
-  // The freed number goes to the next to join.
+  EXPECT_EQ(m.origin, 0);
+  // The freed number goes to the next to join, and the request carries the host's rules.
   RecordClient dora(server.relayport);
-  EXPECT_EQ(dora.join("Dora", -1, 7), 2);
+  EXPECT_EQ(dora.join("Dora", 1, 7), 2);
+  EXPECT_TRUE(rulesrequest(dora, "22415555", "112221222"));
+}
+
+// The room's list shows an offer under the relay's number of its game until the game begins
+// (then nobody joins it) or its last player has gone; a relay notice and the relay's pace
+// greet every program that joins.
+TEST(LobbyRelay, OfferIsListedUnderItsNumberUntilTheGameBegins) {
+  LobbyServer server({"--room=7|Stammtisch|Gemütlich|ST", "--gamenotice=Servus beisammen", "--pace=5,2,1"});
+  ASSERT_TRUE(server.up());
+  Lobby lobby(3, server.relayport);
+  const auto games = [&] { return lobby.ask("127.0.0.1?ACTION=GET_GAMELIST&PARAM1=7" + lobby.http.stateparams(), 3); };
+  lobby.ask("127.0.0.1?ACTION=CREATE&PARAM1=7", 6);
+  EXPECT_EQ(games(), "127.0.0.1|0|0|0|Anna|#");
+  {
+    RecordClient anna(server.relayport);
+    EXPECT_EQ(anna.join("Anna", -1, 7), 1);
+    // The notice comes as its own record, the rule request after it.
+    std::string bytes;
+    ASSERT_TRUE(anna.nextraw(bytes));
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x37\x30\x00\x00", 4));  // 12343
+    EXPECT_NE(bytes.find("Servus beisammen"), std::string::npos);
+    tNetMsg pace;
+    ASSERT_TRUE(anna.next(pace));
+    EXPECT_EQ(pace.kind, kRefresh);
+    EXPECT_EQ(pace.origin, 0);
+    EXPECT_EQ(pace.bytesB[0], 1);
+    EXPECT_EQ(std::vector<int>(pace.bytesA.begin() + 3, pace.bytesA.begin() + 8), (std::vector<int>{5, 2, 1, 0, 1}));
+    EXPECT_TRUE(rulesrequest(anna, "24444444"));
+    EXPECT_EQ(games(), "1|0|0|0|Anna|#");
+    RecordClient bert(server.relayport);
+    EXPECT_EQ(bert.join("Bert", 1, 7), 2);
+    // Once the game has begun it is offered no more, and nobody joins it.
+    tNetMsg start;
+    initmsg(start);
+    start.kind = kStatusPush;
+    start.subkind = 2;
+    start.addressing = toall;
+    anna.send(start);
+    for (const uint64_t until = sys::ticks() + 2000; !games().empty() && sys::ticks() < until;) sys::sleep_ms(20);
+    EXPECT_EQ(games(), "");
+    RecordClient late(server.relayport);
+    EXPECT_EQ(late.join("Cilli", 1, 7), 0);
+    EXPECT_TRUE(late.closed());
+  }
+  for (const uint64_t until = sys::ticks() + 2000; !games().empty() && sys::ticks() < until;) sys::sleep_ms(20);
+  EXPECT_EQ(games(), "");
 }
 
 TEST(LobbyRelay, FullGameRefusesTheNinth) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/envparam.h"
 #include "net/netgameinterface.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
@@ -472,3 +473,197 @@ TEST_F(NetConn, HostClosingFromItsEventHandlerMidRecordEndsTheSessionCleanly) {
 }
 
 }  // namespace
+
+// The relay played by hand: it reads what the program sent it.
+struct HandRelay {
+  nettest::RawHost host;
+  std::string pending;
+  std::vector<tNetMsg> got;
+  bool has(uint8_t kind, int8_t subkind) {
+    char buf[4096];
+    pollfd p{host.fd, POLLIN, 0};
+    while (poll(&p, 1, 0) > 0) {
+      const ssize_t n = recv(host.fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      pending.append(buf, size_t(n));
+    }
+    for (; pending.size() >= NetzInterface::msgbytes; pending.erase(0, NetzInterface::msgbytes)) {
+      tNetMsg m;
+      if (NetzInterface::decodemsg(pending.substr(0, NetzInterface::msgbytes), m)) got.push_back(m);
+    }
+    return std::any_of(got.begin(), got.end(), [&](const tNetMsg& m) { return m.kind == kind && m.subkind == subkind; });
+  }
+};
+
+// A program of a relay game with the relay played by hand: what it takes as the host's comes
+// from the relay itself (origin 0) or from the lowest connected player; a player speaks only
+// for itself; the relay's rules request is answered.
+TEST_F(NetConn, RelayGameTakesTheHostsKindsOnlyFromTheActingHost) {
+  HandRelay hand;
+  nettest::RawHost& relay = hand.host;
+  Peer& c = make("Cilli");
+  c.net.relayserver = c.net.internet = true;
+  c.net.sessiona = 1;
+  c.net.sessionb = 7;
+  ASSERT_TRUE(relay.connect(c.net));
+  std::vector<tNetMsg>& got = hand.got;
+  const auto sent = [&](uint8_t kind, int8_t subkind) { return until([&] { return hand.has(kind, subkind); }, 3000); };
+  // The join request carries the session values.
+  ASSERT_TRUE(sent(NetzInterface::kJoinReq, 0));
+  EXPECT_EQ(got.front().value1, 1);
+  EXPECT_EQ(got.front().value2, 7);
+  const auto record = [](uint8_t kind, int8_t subkind, uint8_t origin) {
+    tNetMsg m;
+    NetzInterface::initmsg(m);
+    m.kind = kind;
+    m.subkind = subkind;
+    m.origin = origin;
+    m.addressing = NetzInterface::toall;
+    m.tag.clear();
+    return m;
+  };
+  tNetMsg r = record(NetzInterface::kJoinResp, 1, 4);
+  r.bytesA[0] = 3;
+  ASSERT_TRUE(relay.put(r));
+  ASSERT_TRUE(until([&] { return c.net.ownplayer() == 3; }));
+  // The rules request: players 1 and 3 are connected; player 3 answers with its information
+  // and, not acting as host, without the rules.
+  got.clear();
+  tNetMsg ask = record(NetzInterface::kInfoPush, 1, 0);
+  ask.bytesA[0] = 7;
+  ask.payload = "000000000" "200" "400" "200" "100" "500" "500" "500" "500";
+  ASSERT_TRUE(relay.put(ask));
+  ASSERT_TRUE(sent(NetzInterface::kInfoPush, 2));
+  EXPECT_EQ(c.net.slot(1).state, 1);
+  EXPECT_EQ(c.net.hostplayer(), 1);
+  EXPECT_FALSE(c.net.isactinghost());
+  EXPECT_FALSE(std::any_of(got.begin(), got.end(), [](const tNetMsg& m) { return m.kind == NetzInterface::kInfoPush && m.subkind == 1; }));
+  EXPECT_FALSE(c.net.kickplayer(1));  // only the acting host kicks
+  // The game start from player 2, who is not the acting host, is refused; from player 1 it
+  // is taken.
+  sys::clear_reports();
+  ASSERT_TRUE(relay.put(record(NetzInterface::kStatusPush, 2, 2)));
+  ASSERT_TRUE(until([&] { return reported("nur vom Spielleiter"); }, 3000));
+  EXPECT_EQ(c.net.connstate(), 1);
+  ASSERT_TRUE(relay.put(record(NetzInterface::kStatusPush, 2, 1)));
+  ASSERT_TRUE(until([&] { return c.net.connstate() == 2; }, 3000));
+  // A move is its sender's own: one for another player is refused. The acting host's move is
+  // marked as the host's when it arrives.
+  sys::clear_reports();
+  tNetMsg move = record(NetzInterface::kInput, 2, 4);
+  move.bytesA[0] = 1;
+  ASSERT_TRUE(relay.put(move));
+  ASSERT_TRUE(until([&] { return reported("Spielernummer 1"); }, 3000));
+  EXPECT_FALSE(c.net.hasinput());
+  move.origin = 1;
+  ASSERT_TRUE(relay.put(move));
+  ASSERT_TRUE(until([&] { return c.net.hasinput(); }, 3000));
+  central::TNetMove taken;
+  ASSERT_TRUE(c.net.popinput(taken));
+  EXPECT_TRUE(taken.fromhost);
+  // The lost relay ends the session: no substitute, the message of a lost game server.
+  close(relay.fd);
+  relay.fd = -1;
+  ASSERT_TRUE(until([&] { return !c.net.client(); }, 3000));
+  EXPECT_FALSE(c.net.hosting());
+  EXPECT_EQ(c.links.boxes.back(), "<f_internetspiel>|<f_1s>");
+}
+
+// The acting host of a relay game answers the rules request with its rules and kicks through
+// the relay: the kick goes to everyone, and only the player it names takes it.
+TEST_F(NetConn, RelayActingHostSendsTheRulesAndKicksThroughTheRelay) {
+  HandRelay hand;
+  nettest::RawHost& relay = hand.host;
+  Peer& a = make("Anna");
+  a.net.relayserver = a.net.internet = true;
+  ASSERT_TRUE(relay.connect(a.net));
+  std::vector<tNetMsg>& got = hand.got;
+  const auto sent = [&](uint8_t kind, int8_t subkind) { return until([&] { return hand.has(kind, subkind); }, 3000); };
+  tNetMsg r;
+  NetzInterface::initmsg(r);
+  r.kind = NetzInterface::kJoinResp;
+  r.subkind = 1;
+  r.origin = 4;
+  r.bytesA[0] = 1;
+  ASSERT_TRUE(relay.put(r));
+  ASSERT_TRUE(until([&] { return a.net.ownplayer() == 1; }));
+  tNetMsg ask;
+  NetzInterface::initmsg(ask);
+  ask.kind = NetzInterface::kInfoPush;
+  ask.subkind = 1;
+  ask.origin = 0;
+  ask.addressing = NetzInterface::toall;
+  ask.bytesA[0] = 7;
+  ask.tag.clear();
+  ask.payload = "000000000" "200" "200" "400" "400" "400" "400" "400" "400";
+  ASSERT_TRUE(relay.put(ask));
+  ASSERT_TRUE(sent(NetzInterface::kInfoPush, 1));
+  EXPECT_TRUE(a.net.isactinghost());
+  EXPECT_EQ(a.net.slot(2).state, 1);
+  got.clear();
+  ASSERT_TRUE(a.net.kickplayer(2));
+  ASSERT_TRUE(sent(NetzInterface::kInfoPush, 6));
+  EXPECT_EQ(got.back().value1, 2);
+  EXPECT_EQ(got.back().addressing, NetzInterface::toall);
+  EXPECT_EQ(a.net.slot(2).state, 5);
+  EXPECT_TRUE(a.net.client());
+}
+
+// The pace of a relay game comes from the relay itself or the acting host, in range, and only
+// where the server's variant sets one.
+TEST_F(NetConn, RelayPaceComesFromTheRelayOrTheActingHost) {
+  struct Case {
+    int variant, origin, speed;
+    int8_t derive;
+    int wantspeed;
+    bool derived;
+  };
+  const Case cases[] = {
+      {0, 0, 5, 1, 5, true},    // the relay: taken, speeds derived
+      {0, 1, 2, 0, 2, false},   // the acting host: taken, nothing derived
+      {0, 3, 5, 1, 3, false},   // another player: nothing
+      {3, 0, 5, 1, 3, false},   // a server without host pace: nothing
+      {0, 0, 9, 1, 3, true},    // out of range: the class stays, the speeds follow it
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.variant) + "/" + std::to_string(k.origin) + "/" + std::to_string(k.speed));
+    envparam() = TEnvParam{};
+    HandRelay hand;
+    Peer& c = make("Cilli");
+    c.net.relayserver = c.net.internet = true;
+    c.net.relayvariant = k.variant;
+    ASSERT_TRUE(hand.host.connect(c.net));
+    tNetMsg r;
+    NetzInterface::initmsg(r);
+    r.kind = NetzInterface::kJoinResp;
+    r.subkind = 1;
+    r.bytesA[0] = 2;
+    ASSERT_TRUE(hand.host.put(r));
+    ASSERT_TRUE(until([&] { return c.net.ownplayer() == 2; }));
+    c.net.slot(1).state = 1;  // player 1 acts as host
+    tNetMsg pace;
+    NetzInterface::initmsg(pace);
+    pace.kind = NetzInterface::kRefresh;
+    pace.subkind = 1;
+    pace.origin = uint8_t(k.origin);
+    pace.addressing = NetzInterface::toall;
+    pace.payload = "REFRESHMSG";
+    pace.bytesB[0] = 1;
+    pace.bytesA[3] = int8_t(k.speed);
+    pace.bytesA[7] = k.derive;
+    ASSERT_TRUE(hand.host.put(pace));
+    // Then a chat line from player 1: once it is there, the pace record was handled.
+    tNetMsg chat;
+    NetzInterface::initmsg(chat);
+    chat.kind = NetzInterface::kChat;
+    chat.origin = 1;
+    chat.addressing = NetzInterface::toall;
+    chat.payload = "weiter";
+    ASSERT_TRUE(hand.host.put(chat));
+    ASSERT_TRUE(until([&] { return !c.net.chatlines().empty(); }, 3000));
+    EXPECT_EQ(envparam().speed, k.wantspeed);
+    EXPECT_EQ(envparam().cardspeed != 0, k.derived);
+    peers.clear();
+  }
+  envparam() = TEnvParam{};
+}

@@ -342,7 +342,7 @@ TEST(NetSend, RecordNotWrittenInTimeClosesThatConnection) {
 namespace {
 
 // Over a relay server all programs share one connection: a client takes a host-only record
-// (here a kick) only when it carries the acting host's tag.
+// (here a kick) only when the relay stamped it as the acting host's, whatever tag it carries.
 TEST(NetRelay, HostOnlyRecordCountsOnlyFromTheActingHost) {
   central::resetworld();
   sys::clear_reports();
@@ -363,7 +363,8 @@ TEST(NetRelay, HostOnlyRecordCountsOnlyFromTheActingHost) {
   c.net.slot(1).state = 1;  // Anna, the lowest connected player, acts as host
   c.net.slot(1).name = "Anna";
   tNetMsg kick;
-  initmsg(kick, 3, "Xaver");
+  initmsg(kick, 3, "Anna");
+  kick.origin = 3;  // the relay's stamp: player 3 sent it
   kick.kind = kInfoPush;
   kick.subkind = 6;
   kick.addressing = toall;
@@ -378,6 +379,7 @@ TEST(NetRelay, HostOnlyRecordCountsOnlyFromTheActingHost) {
   // A talon of another player than the acting host: refused and reported like a mismatch.
   tNetMsg talon;
   initmsg(talon, 3, "Xaver");
+  talon.origin = 3;
   talon.kind = kInfoPush;
   talon.subkind = 3;
   talon.addressing = toall;
@@ -388,6 +390,7 @@ TEST(NetRelay, HostOnlyRecordCountsOnlyFromTheActingHost) {
   EXPECT_EQ(c.links.messages, std::vector<int>{30});
   EXPECT_FALSE(c.net.talontaken);
   initmsg(kick, 1, "Anna");
+  kick.origin = 1;
   kick.kind = kInfoPush;
   kick.subkind = 6;
   kick.addressing = toall;

@@ -12,6 +12,7 @@
 #include "net/httpserver.h"
 #include "net/netz.h"
 #include "platform/sys/appshare.h"
+#include "platform/sys/clock.h"
 #include "platform/sys/files.h"
 #include "platform/sys/keysys.h"
 #include "shell/linkanswers.h"
@@ -197,26 +198,49 @@ TEST_F(LobbyDialogs, OfferedGameHostsAndLeavingWithdrawsIt) {
   EXPECT_EQ(caption(f.di_internetspiel, f.i_lobbytext), "Spiele im Raum Stammtisch:");
 }
 
-// A relay server's games are listed, but neither joined nor offered in this build: a box says
-// so, nothing connects and nothing is hosted.
-TEST_F(LobbyDialogs, RelayGamesAreListedButNotPlayedYet) {
+// Over a relay server the offer connects to the relay as its new game (session value A -1,
+// the room as B) and the relay gives the number; leaving the room shows the room's games
+// again, and a game of the list is joined through the relay by its number.
+TEST_F(LobbyDialogs, RelayGamesAreOfferedAndJoinedThroughTheRelay) {
   lobbytest::LobbyServer relay({"--room=7|Stammtisch|d|", "--game=7|42|Xaver~Kurz"});
   ASSERT_TRUE(relay.up());
-  startlobby({}, "", "127.0.0.1:" + std::to_string(relay.relayport) + "|3|30|0|Relais|");
+  const std::string port = std::to_string(relay.relayport);
+  startlobby({}, "", "127.0.0.1:" + port + "|3|30|" + port + "|Relais|");
   internet();
   Unit1::Tglapp& f = form();
   press(f.di_einleiten, f.i_einlok);
   press(f.di_internetspiel, f.i_lobbybutton[0]);
   ASSERT_EQ(state(), 5);
   EXPECT_EQ(rows(), std::vector<std::string>{"Xaver   Kurz"});
+  const auto numbered = [&] {
+    for (int i = 0; i < 2000 && net->ownplayer() < 1 && net->client(); ++i) {
+      net->perframe();
+      frames();
+      sys::sleep_ms(1);
+    }
+    return net->ownplayer();
+  };
   press(f.di_internetspiel, f.i_lobbybutton[1]);
-  EXPECT_EQ(state(), 5);
+  EXPECT_FALSE(shown(app().msgdialog));
+  EXPECT_TRUE(net->relayserver);
   EXPECT_FALSE(net->hosting());
-  EXPECT_EQ(app().getcaptionraw(app().msgdialog, app().msgtext), app().gettext("f_notinthisbuild"));
-  app().closedialog(app().msgdialog);
-  press(f.di_internetspiel, f.i_lobbybutton[0]);
+  ASSERT_TRUE(net->client());
+  EXPECT_EQ(net->sessiona, -1);
+  EXPECT_EQ(net->sessionb, 7);
+  EXPECT_EQ(numbered(), 1);
+  EXPECT_TRUE(net->isactinghost());
+  EXPECT_TRUE(shown(f.di_netzwerkspiel));
+  press(f.di_netzwerkspiel, f.i_netabbruch);
+  frames();
   EXPECT_FALSE(net->client());
-  EXPECT_TRUE(shown(app().msgdialog));
+  EXPECT_EQ(state(), 5);
+  ASSERT_EQ(rows().size(), 1u);
+  app().element(f.di_internetspiel, f.i_lobbylist).SelIndex = 1;
+  press(f.di_internetspiel, f.i_lobbybutton[0]);
+  ASSERT_TRUE(net->client());
+  EXPECT_EQ(net->sessiona, 42);
+  EXPECT_EQ(numbered(), 1);  // the relay's game 42 had nobody yet
+  EXPECT_FALSE(shown(app().msgdialog));
 }
 
 // A banned player is asked whether to read the terms of use (message 39); answered No, no help

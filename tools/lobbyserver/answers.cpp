@@ -69,6 +69,8 @@ bool takesetting(TSettings& s, const std::string& line, std::string& error) {
   else if (key == "ban") s.banned.push_back(value);
   else if (key == "notice") s.notice = value;
   else if (key == "ip") s.ownip = value;
+  else if (key == "gamenotice") s.gamenotice = value;
+  else if (key == "pace") s.pace = value;
   else if (key == "misbehave") ok = misbehaviour(value, s.misbehave);
   else if (key == "delay") ok = number(value, s.delayms);
   else if (key == "room") {

@@ -34,6 +34,8 @@ struct TSettings {
   std::vector<std::string> banned;  // player names answered "BANNED" (relay commands carry names)
   std::string notice;               // the GET_STATE2 answer
   std::string ownip;                // the GET_IP answer (empty: the peer's address)
+  std::string gamenotice;           // a notice the relay sends each program joining a game
+  std::string pace;                 // "S,T,D": the pace the relay sets for each program joining
   TMisbehave misbehave = TMisbehave::none;
   int delayms = 0;                  // every lobby answer waits this long first
 };

@@ -43,10 +43,19 @@ struct Conn {
   GameKey game{0, 0};
 };
 
+// The programs of one relay game by player number, and the last rule text its acting host
+// sent (the rules request repeats it with the connected players marked).
+struct Game {
+  std::array<Conn*, 9> seats{};
+  std::string rulestext;
+  bool started = false;  // the game-start notice went through: nobody joins any more
+};
+
 struct Server {
   TSettings& s;
   std::list<Conn> conns;
-  std::map<GameKey, std::array<Conn*, 9>> games;
+  std::map<GameKey, Game> games;
+  int32_t lastgame = 0;  // the relay's games are numbered from 1
   std::mt19937 noise{12345};
 };
 
@@ -192,17 +201,69 @@ void takecommand(Server& sv, Conn& c) {
 
 void sendrec(Conn& c, const tNetMsg& m) { c.out += encodemsg(m); }
 
+// The rule text's slot kinds: 2 a connected player; a slot nobody holds keeps what the acting
+// host last said of it (4, open, before it said anything).
+std::string rulesrequesttext(const Game& g) {
+  constexpr size_t rows = 9, slots = 24;
+  std::string t = g.rulestext.size() >= rows + slots ? g.rulestext : std::string(rows, '0') + std::string(slots, '0');
+  for (size_t p = 1; p <= 8; ++p) {
+    char& kind = t[rows + 3 * (p - 1)];
+    if (g.seats[p]) kind = '2';
+    else if (g.rulestext.empty() || kind == '2') kind = '4';
+    t[rows + 3 * (p - 1) + 2] = '0';  // no substitute host over a relay
+  }
+  return t;
+}
+
+// The relay's own records carry origin 0; what it passes on carries its sender's number.
+tNetMsg ownrecord(uint8_t kind, int8_t subkind, uint8_t addressing) {
+  tNetMsg m;
+  initmsg(m);
+  m.kind = kind;
+  m.subkind = subkind;
+  m.origin = 0;
+  m.addressing = addressing;
+  m.tag.clear();
+  return m;
+}
+
+// A join with session value A -1 offers a new game in room B: it gets the next number, and the
+// room's list shows it under that number (the offer its program made, or a new one).
+GameKey newgame(Server& sv, const Conn& c, const tNetMsg& m) {
+  const GameKey key{++sv.lastgame, m.value2};
+  const std::string room = std::to_string(m.value2), number = std::to_string(key.first);
+  auto offer = std::find_if(sv.s.games.begin(), sv.s.games.end(),
+                            [&](const TGameOffer& g) { return g.room == room && g.address == c.peer; });
+  if (offer != sv.s.games.end()) offer->address = number;
+  else sv.s.games.push_back({room, number, m.payload.substr(0, 20)});
+  return key;
+}
+
+// The room's list no longer shows the game.
+void withdraw(Server& sv, const GameKey& key) {
+  const std::string room = std::to_string(key.second), number = std::to_string(key.first);
+  auto& offers = sv.s.games;
+  offers.erase(std::remove_if(offers.begin(), offers.end(),
+                              [&](const TGameOffer& g) { return g.room == room && g.address == number; }),
+               offers.end());
+}
+
 void joingame(Server& sv, Conn& c, const tNetMsg& m) {
-  auto& seats = sv.games.try_emplace(GameKey{m.value1, m.value2}).first->second;
+  const GameKey key = m.value1 == -1 ? newgame(sv, c, m) : GameKey{m.value1, m.value2};
+  Game& game = sv.games.try_emplace(key).first->second;
   int n = 0;
   for (int p = 1; p <= 8 && !n; ++p)
-    if (!seats[size_t(p)]) n = p;
-  tNetMsg r;
-  initmsg(r);
-  r.kind = kJoinResp;
+    if (!game.seats[size_t(p)]) n = p;
+  tNetMsg r = ownrecord(kJoinResp, 1, tosocket);
   r.origin = 4;
-  r.addressing = tosocket;
   r.tag = m.tag;
+  if (game.started) {
+    r.subkind = 3;
+    r.payload = "Teilnahme nicht möglich. Spiel läuft schon.";
+    sendrec(c, r);
+    c.closeafter = true;
+    return;
+  }
   if (!n) {
     r.subkind = 2;
     r.payload = "Teilnahme nicht möglich. Kein Spielerplatz frei.";
@@ -210,28 +271,36 @@ void joingame(Server& sv, Conn& c, const tNetMsg& m) {
     c.closeafter = true;
     return;
   }
-  seats[size_t(n)] = &c;
+  game.seats[size_t(n)] = &c;
   c.player = n;
-  c.game = GameKey{m.value1, m.value2};
+  c.game = key;
   c.name = m.payload.substr(0, 20);
-  r.subkind = 1;
   r.bytesA[0] = static_cast<int8_t>(n);
   r.payload = "Teilnahme erfolgreich, Spielernr.:" + std::to_string(n);
   sendrec(c, r);
-  // The acting host (the lowest number) is asked for the rules, so the newcomer gets them.
-  for (int p = 1; p <= 8; ++p)
-    if (Conn* host = seats[size_t(p)]; host && p != n) {
-      tNetMsg ask;
-      initmsg(ask);
-      ask.kind = kInfoPush;
-      ask.subkind = 1;
-      ask.bytesA[0] = 7;
-      ask.addressing = tosocket;
-      ask.origin = 4;
-      ask.tag = ("<" + host->name + ">").substr(0, taglength);
-      sendrec(*host, ask);
-      break;
-    }
+  if (!sv.s.gamenotice.empty()) {
+    tNetMsg notice = ownrecord(kChat, 0, tosocket);
+    notice.magic1 = 12343;
+    notice.payload = sv.s.gamenotice.substr(0, payloadlength);
+    sendrec(c, notice);
+  }
+  if (!sv.s.pace.empty()) {
+    // The relay's pace: card speed and display-duration classes, deal mode, derived speeds.
+    tNetMsg pace = ownrecord(kRefresh, 1, tosocket);
+    pace.payload = "REFRESHMSG";
+    pace.bytesB[0] = 1;
+    pace.bytesA[7] = 1;
+    std::string rest = sv.s.pace;
+    for (size_t i = 3; i <= 5 && !rest.empty(); ++i) pace.bytesA[i] = static_cast<int8_t>(std::atoi(splitnext(',', rest).c_str()));
+    sendrec(c, pace);
+  }
+  // Everyone of the game, the newcomer too, hears who is connected; the acting host answers
+  // with the rules, every program with its player information.
+  tNetMsg ask = ownrecord(kInfoPush, 1, toall);
+  ask.bytesA[0] = 7;
+  ask.payload = rulesrequesttext(game);
+  for (Conn* other : game.seats)
+    if (other) sendrec(*other, ask);
 }
 
 void takegame(Server& sv, Conn& c) {
@@ -249,27 +318,35 @@ void takegame(Server& sv, Conn& c) {
       if (!c.player) joingame(sv, c, m);
       continue;
     }
-    if (!c.player || m.addressing != tohost) continue;
-    // Passed on to the other programs of the same game only, stamped with the sender.
+    if (!c.player || m.addressing == tosocketdirect) continue;
+    // Passed on to the other programs of the same game only, stamped with the sender; a chat
+    // line comes back to its sender as well, which shows it then.
     m.origin = static_cast<uint8_t>(c.player);
-    for (Conn* other : sv.games[c.game])
-      if (other && other != &c) sendrec(*other, m);
+    Game& game = sv.games[c.game];
+    if (m.kind == kInfoPush && m.subkind == 1) game.rulestext = m.payload;
+    if (m.kind == kStatusPush && m.subkind == 2 && m.value1 == 0 && !game.started) {
+      // The game has begun: it is offered no more.
+      game.started = true;
+      withdraw(sv, c.game);
+    }
+    for (Conn* other : game.seats)
+      if (other && (other != &c || m.kind == kChat)) sendrec(*other, m);
   }
 }
 
 void leavegame(Server& sv, Conn& c) {
   if (!c.player) return;
-  auto& seats = sv.games[c.game];
+  auto& seats = sv.games[c.game].seats;
   seats[size_t(c.player)] = nullptr;
-  tNetMsg gone;
-  initmsg(gone);
-  gone.kind = kStatusPush;
-  gone.subkind = 5;
-  gone.addressing = toall;
+  tNetMsg gone = ownrecord(kStatusPush, 5, toall);
   gone.value1 = c.player;
   for (Conn* other : seats)
     if (other) sendrec(*other, gone);
   c.player = 0;
+  if (std::any_of(seats.begin(), seats.end(), [](const Conn* o) { return o != nullptr; })) return;
+  // The last player has gone: the game is over and offered no more.
+  withdraw(sv, c.game);
+  sv.games.erase(c.game);
 }
 
 // --- the loop -----------------------------------------------------------------------------

@@ -549,12 +549,15 @@ bool throughlobby(Player& p, const Screen& s, bool offer, const std::string& nam
 // list (the host answered the probe on the game port of the settings) and joins it; both
 // reach the game room, the name the joining program gave in the welcome shows in the host's
 // seats, and after the start both show their hands of the first deal.
-TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
+// Over a relay server (the list's entry of type 3) the game offered is the relay's game 1, and
+// the guest joins it through the relay; the programs find each other there.
+void offerandjoin(bool relay) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   const int port = freeport(), lobbyport = freeport();
   ASSERT_TRUE(port > 0 && lobbyport > 0);
   const std::string url = "http://127.0.0.1:" + std::to_string(lobbyport) + "/lobby";
-  lobbytest::LobbyServer lobby({"--httpport=" + std::to_string(lobbyport), "--server=" + url + "|0|30|0|Testlobby|",
+  lobbytest::LobbyServer lobby({"--httpport=" + std::to_string(lobbyport),
+                                relay ? "--server=127.0.0.1:$RELAY|3|9|$RELAY|Relais|" : "--server=" + url + "|0|30|0|Testlobby|",
                                 "--room=1|Stammtisch|Schafkopf am Abend|"});
   ASSERT_TRUE(lobby.up());
   Player host("host", port, "lobbyserverlist=" + url + "\n"), guest("guest", port, "lobbyserverlist=" + url + "\n");
@@ -571,11 +574,14 @@ TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
     if (g && !g->box && hostroom && !guestroom) {
       if (!listed && dialogwith(*g, "Spiel anbieten") > 0 && !g->rows.empty()) {
         listed = true;
-        guest.screenshot("lobby");
-        // The host's address, and its answer to the probe (no "SCHLECHTE/KEINE VERBINDUNG").
-        EXPECT_NE(g->rows.front().find("127.0.0.1 "), std::string::npos) << g->rows.front();
-        EXPECT_NE(g->rows.front().find("Spieler"), std::string::npos) << g->rows.front();
-        EXPECT_EQ(g->rows.front().find("KEINE VERBINDUNG"), std::string::npos) << g->rows.front();
+        guest.screenshot(relay ? "relaylobby" : "lobby");
+        // The host's address, and its answer to the probe (no "SCHLECHTE/KEINE VERBINDUNG");
+        // a relay's games are not probed.
+        if (!relay) {
+          EXPECT_NE(g->rows.front().find("127.0.0.1 "), std::string::npos) << g->rows.front();
+          EXPECT_NE(g->rows.front().find("Spieler"), std::string::npos) << g->rows.front();
+          EXPECT_EQ(g->rows.front().find("KEINE VERBINDUNG"), std::string::npos) << g->rows.front();
+        }
       }
       guestroom = throughlobby(guest, *g, false, "Gast");
     }
@@ -584,7 +590,7 @@ TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
       const int room = dialogwith(*h, "Bereit zum Start");
       for (const Element& e : h->elements)
         seated = seated || (e.dialog == room && e.caption.find("Gast") != std::string::npos);
-      if (seated) host.screenshot("lobbyroom");
+      if (seated) host.screenshot(relay ? "relayroom" : "lobbyroom");
     }
     if (!seated || !h || !g || h->box || g->box) continue;
     // Then the first deal: the host puts the free seats on "Computer", both are ready, the
@@ -616,5 +622,9 @@ TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) {
                              << "\nhost:\n" << windowtest::stuckreport(host.dump) << "\nguest:\n"
                              << windowtest::stuckreport(guest.dump);
 }
+
+TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) { offerandjoin(false); }
+
+TEST(WindowNetRoom, RelayGameOfferedAndJoinedThroughTheLobby) { offerandjoin(true); }
 
 }  // namespace
