@@ -138,6 +138,8 @@ class TLobbySession {
 
   THTTPServer& http() { return http_; }
   int32_t state() const { return http_.state(); }
+  // The program's lobby session, the one made last and not yet gone (none headless).
+  static TLobbySession* current();
 
   // The program's first parameter: "serverlist:" + the server-list address, or "server:" +
   // the address of one relay server; anything else keeps the setting.

@@ -13,6 +13,7 @@
 #include "core/outside_net.h"
 #include "framework/kvxtextlayout.h"
 #include "net/netgameinterface.h"
+#include "net/netlobby.h"
 #include "net/netrules.h"
 #include "net/netz.h"
 #include "platform/sys/log.h"
@@ -168,8 +169,20 @@ void applyhostpace(const NetzInterface::tNetMsg& m) {
 }
 
 void leavelobby(NetzInterface::TNetz& net, int kind) {
-  (void)kind;  // no lobby client in this build
   net.stopcountdown();
+  HTTPServer::TLobbySession* lobby = HTTPServer::TLobbySession::current();
+  if (!lobby) return;
+  if (lobby->http().isactive()) {
+    // 1 leaves the lobby, 2 goes back one step, 3 leaves it as the game starts (an offered
+    // game is withdrawn from the list).
+    if (kind == 1) lobby->closeconnection(false, "");
+    if (kind == 2) lobby->goback();
+    if (kind == 3) lobby->closeconnection(true, "Internetspiel starten..");
+  } else if (kind == 2 && net.relayserver) {
+    // A relay game lost: back to the lobby's list of that server's games.
+    lobby->http().setstate(0);
+    lobby->goback();
+  }
 }
 
 int takeoverseat(NetzInterface::TNetz& net, int p) {

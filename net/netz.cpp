@@ -199,6 +199,8 @@ void TNetz::showerror(int code) {
   }
   const std::string text = outside().text(key);
   sys::report("Netzwerkmeldung " + std::to_string(code) + ": " + text);
+  // A relay game that cannot go on leads back into the lobby.
+  if (relayserver && (code == 2 || code == 4)) NetGameInterface::leavelobby(*this, 2);
   if (label) {
     statuslabel_ = text;
     labelmarked_ = true;

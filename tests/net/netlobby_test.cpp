@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "net/netlobby.h"
+#include "net/netsetup.h"
+#include "net/netz.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/files.h"
@@ -515,6 +517,43 @@ TEST(LobbyGames, OfferRenewAndWithdraw) {
   EXPECT_EQ(s.http.state(), 5);
   EXPECT_FALSE(s.lobby.owngame);
   EXPECT_FALSE(offered());
+}
+
+// The network game leaves the lobby: a game offered on the lobby is withdrawn as it starts,
+// and a relay game that cannot go on leads back to the server's list of games.
+TEST(LobbyGames, GameStartWithdrawsTheOfferAndALostRelayGameGoesBack) {
+  const Lobbies lobbies({"--room=8|Turnier|d|"});
+  ASSERT_TRUE(lobbies.up());
+  Session s(lobbies.main.httpurl());
+  s.torooms();
+  s.lobby.enterroom(0);
+  s.lobby.onlobbybutton(2);
+  ASSERT_EQ(s.http.state(), 6);
+  auto offered = [&] {
+    THTTPServer probe(3);
+    probe.internetplay = true;
+    probe.setstate(4);
+    std::string reply;
+    probe.request(lobbies.game.httpurl() + "?ACTION=GET_GAMELIST&PARAM1=8", 3, reply, 1);
+    return reply.rfind("127.0.0.1|", 0) == 0;
+  };
+  ASSERT_TRUE(offered());
+  ASSERT_EQ(TLobbySession::current(), &s.lobby);
+  NetzInterface::TNetz net;
+  NetGameInterface::leavelobby(net, 3);
+  EXPECT_EQ(s.http.state(), 0);
+  EXPECT_FALSE(s.lobby.view.open);
+  EXPECT_FALSE(offered());
+  // The refresh offers nothing while the game runs.
+  s.lobby.refreshinterval = -1;
+  s.lobby.perframe();
+  EXPECT_FALSE(offered());
+  // Outside a relay game an idle lobby stays closed; in one it shows the games again.
+  NetGameInterface::leavelobby(net, 2);
+  EXPECT_EQ(s.http.state(), 0);
+  net.relayserver = true;
+  NetGameInterface::leavelobby(net, 2);
+  EXPECT_EQ(s.http.state(), 5);
 }
 
 // Joining: directly to a host (a failed connection goes back with message 27), or through a
