@@ -4,6 +4,8 @@
 // shadows and the labels, in chips (0) and coins (1) (BM_ChipTable; goal: 60 frames a second
 // with four rasteriser threads):
 //   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=4 bin/bench_table
+// (TABLEBENCH_QUALITY=2 draws the chip table at 3-D quality 2, where covered chips and most of
+// the mirror's chips are left out)
 // or, for frames a second at 1, 2 and 4 rasteriser threads in one go, bench/tablefps.sh.
 //
 // Each benchmark reports frames a second ("fps", wall clock: it falls when the machine is
@@ -125,6 +127,9 @@ void BM_ChipTable(benchmark::State& state) {
   const auto cards = glu::stacks();
   const bool coins = state.range(0) != 0;
   tabletest::SceneChips chips;
+  // TABLEBENCH_QUALITY=1..5 draws it at that 3-D quality (the scene's own is 4).
+  const int quality = s.app().appopt.detail3d;
+  if (const char* q = std::getenv("TABLEBENCH_QUALITY")) s.app().appopt.detail3d = std::atoi(q);
   {
     central::Installed<central::IChips> installed(chips);
     s.app().loadkvxtextures(s.app().appopt.kvxfolder);
@@ -138,6 +143,7 @@ void BM_ChipTable(benchmark::State& state) {
     measure(state, [&] { s.draw(5); });
     pokerchips::reset_for_test();
   }
+  s.app().appopt.detail3d = quality;
   central::cg().gameid = game;
   central::cg().players = players;
   glu::playercount() = seats;

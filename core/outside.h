@@ -195,6 +195,12 @@ struct TChipSight {
   bool coin = false;
   bool covered = false;
   int level = 0;
+  // At rest (not in a flight, fade or lift); a chip of the bank; the last chip at rest of its
+  // run in the column (the chips above it, if any, are on their way) and that chip's level.
+  bool resting = true;
+  bool bank = false;
+  bool columntop = false;
+  int toplevel = 0;
   // The pick name of the pile the chip lies on: 10 + rank for the local player's piles,
   // 20 + rank for the bank's; 0 for the chips the pointer does not lift.
   int pickname = 0;

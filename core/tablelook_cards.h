@@ -102,6 +102,9 @@ struct TCardLook {
   // At the lowest detail a meld of seven cards or more at rest (a closed canasta, lying as
   // one squared stack) draws only every other card, the card below its last one first.
   bool thinclosedmelds = false;
+  // A meld of seven cards or more at rest keeps its mirror image (the back of its cards)
+  // while it does not fade, except at the lowest detail.
+  bool closedmeldmirror = false;
 
   // --- drawing (tableview/carddraw.cpp) ---
   // The cards' width and height relative to the common card.

@@ -63,8 +63,10 @@ glu::TPick Tglapp::performSelTests() {
   const bool blocked = mode == 2 || (mode == 1 && app.curdialog == di_spielliste && dialogshown(app, di_spielliste)) ||
                        (mode == 1 && isnetgame() && dialogshown(app, di_spielmenu)) || lasttrick > 0 ||
                        (central::tablelook().cards.panelblockspick && app.overelement);
-  // The seat whose cards lie under the pointer, for a game whose hidden cards peek at it.
-  const bool seatpeek = central::tablelook().cards.seatpeek && !blocked && !app.overelement;
+  // The seat whose cards lie under the pointer, for a game whose hidden cards peek at it or
+  // whose melds fade by the hover of the seat on turn.
+  const auto& cards = central::tablelook().cards;
+  const bool seatpeek = (cards.seatpeek || cards.meldeffects) && !blocked && !app.overelement;
   glu::tvs().seatunderpointer = seatpeek ? glu::seatunderpoint(app.mousex, app.mousey) : 0;
   if (blocked) {
     glu::hovercard() = 0;

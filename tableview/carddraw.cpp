@@ -296,14 +296,19 @@ void cardtexture(TCardCall& k) {
 // 4. Dim; 5. the shade factor.
 void carddimshade(const TCardCall& k) {
   const typen::TCardMotion& mo = k.slot.motion;
-  if (k.texture != 0 && !tvs().pick.active && k.dim && !(k.stack == 1 && tvs().card.look->handundimmed)) {
+  const bool meld = k.stack == 12 && tvs().card.look->meldeffects && !k.freecard;
+  if (k.texture != 0 && !tvs().pick.active && meld) {
+    // The melds fade by the hover of the seat on turn (the meld table's cards have no hot
+    // spots of their own); a fading card's mirror image fades with it.
+    const float w = meldfadealpha(k.index, k.dim);
+    if (w < 1) {
+      enablecap(GL_BLEND);
+      tvs().card.w = w;
+      tvs().card.fadeflag = k.mirror;
+    }
+  } else if (k.texture != 0 && !tvs().pick.active && k.dim && !(k.stack == 1 && tvs().card.look->handundimmed)) {
     enablecap(GL_BLEND);
-    // A meld the seat on turn may not lay off onto fades to 0.7 (the meld table's cards have
-    // no hot spots of their own).
-    if (k.stack == 12 && tvs().card.look->meldeffects)
-      tvs().card.w = 0.7f;
-    else
-      tvs().card.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
+    tvs().card.w = 0.6f + 0.4f * hoverlevel(k.stack, k.index);
   }
   if (tvs().drawlayer == 0) {
     const int pc = playercount();

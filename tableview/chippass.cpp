@@ -99,7 +99,7 @@ void pictureface(TGLCalls& g, const central::TChipSight& c, float z, float up, i
 // pictures the faces are the rank's picture and the edge strip takes the chip's colour;
 // without them the faces are rings in the colour of the value.
 void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float bright, bool mirror,
-           const central::TChipPictures& pics) {
+           const central::TChipPictures& pics, float foot = 0) {
   const TRgb col = scaled(chipcolour(c), bright);
   const TRgb ring = scaled(c.rank == 10 ? TRgb{0.8f, 0.15f, 0.1f} : c.coin ? TRgb{0.95f, 0.85f, 0.45f} : TRgb{0.96f, 0.96f, 0.92f}, bright);
   const unsigned facepicture = c.rank == 10 ? pics.markerface : c.face == 1 && pics.reverse ? pics.reverse : pics.face;
@@ -132,8 +132,8 @@ void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float brig
     const TRgb e = scaled(stripe ? ring : edge, lit);
     g.color(e.r, e.g, e.b, a);
     g.normal(cx, sy, 0);
-    g.texcoord(float(i) / float(n), 0);
-    g.vertex(r * cx, r * sy, 0);
+    g.texcoord(float(i) / float(n), -foot / h);
+    g.vertex(r * cx, r * sy, -foot);
     g.texcoord(float(i) / float(n), 1);
     g.vertex(r * cx, r * sy, h);
   }
@@ -239,6 +239,36 @@ void chipmatrix(TGLCalls& g, const central::TChipSight& c, int mode) {
   if (mode == 3) g.translate(0, 0, 0.0001f);
 }
 
+// The framework's quality as the chip tables read it: any value outside 1..5 is the highest.
+int chipquality() {
+  const int q = quality();
+  return q >= 1 && q <= 5 ? q : 5;
+}
+
+// The low-detail option: the table's reduced detail.
+bool lowdetail() { return chipquality() <= 2; }
+
+bool simplechips() { return central::chips().simplechips(); }
+
+}  // namespace
+
+int mirrorheight(const central::TChipSight& c, bool lowdetail) {
+  if (!c.resting || !lowdetail) return 1;
+  if (c.level >= 26 && !c.bank) return 0;
+  const int k = c.level, top = c.toplevel;
+  if (k % 3 == 0 && k + 2 <= top) return 3;
+  if (k == top && top % 3 != 2) return 1;
+  if (k == top - 1 && top % 3 == 1) return 1;
+  return 0;
+}
+
+bool leftoutcovered(const central::TChipSight& c, int quality, bool simple) {
+  if (!c.resting || c.rank == 10 || !c.covered) return false;
+  return simple || quality <= 2 || (quality <= 3 && c.bank);
+}
+
+namespace {
+
 // The shadow volumes of the chips in the stencil passes. A column's shadow is the row of its
 // chips' discs drawn out from the light: every sixth chip of it and its top are enough, as
 // their discs overlap on the table. A chip that is mostly faded casts none.
@@ -253,8 +283,9 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   g.depthfunc(GL_LEQUAL);
   enablecap(GL_CULL_FACE);
   const int n = chipsegments(2, quality());
+  const bool low = lowdetail();
   for (const central::TChipSight& c : sights) {
-    if ((c.covered && c.level % 6 != 0) || c.alpha < 0.6f) continue;
+    if ((c.covered && (low || c.level % 6 != 0)) || c.alpha < 0.6f) continue;
     g.pushmatrix();
     chipmatrix(g, c, 2);
     volume(g, c, n);
@@ -314,15 +345,32 @@ void drawchips(int mode) {
   g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   if (mirror) g.frontface(GL_CW);
   const float bright = 0.9f * chipbrightness(e.gray);
-  const int n = chipsegments(mirror ? 1 : 0, quality());
+  const bool low = lowdetail(), simple = simplechips();
+  const int q = chipquality();
+  // The mirror's circles are coarser, more so at low detail and with simple chips.
+  const int n = chipsegments(mirror ? (simple ? 3 : low ? 2 : 1) : 0, quality());
   const central::TChipPictures pics = central::chips().chippictures();
-  for (const central::TChipSight& c : sights) {
+  for (const central::TChipSight& sight : sights) {
+    central::TChipSight c = sight;
+    float foot = 0;
+    if (mirror) {
+      // At low detail a column is mirrored in thirds, each drawn as one chip three high.
+      const int high = mirrorheight(c, low);
+      if (high == 0) continue;
+      c.height *= float(high);
+    } else if (simple || q <= 2 || (q <= 3 && c.bank)) {
+      // Covered chips are left out; the column's top reaches down to its foot instead.
+      if (leftoutcovered(c, q, simple)) continue;
+      if (c.columntop) foot = float(c.level) * c.height;
+    }
     float a = std::clamp(c.alpha, 0.0f, 1.0f);
     if (mirror) a *= mirroralpha(c.z, e.reflection, e.ref_weg);
     if (a < 0.01f) continue;
     g.pushmatrix();
     chipmatrix(g, c, mode);
-    solid(g, c, a, n, bright, mirror, pics);
+    // A chip of the bank at rest is drawn with a coarser circle.
+    const int segments = c.bank && c.resting ? n / 2 + 3 : n;
+    solid(g, c, a, segments, bright, mirror, pics, foot);
     g.popmatrix();
   }
   g.popmatrix();

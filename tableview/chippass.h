@@ -1,5 +1,6 @@
 #pragma once
 // The chip pass of the table scene (tableview/chippass.cpp).
+#include "core/outside.h"
 
 namespace glu {
 
@@ -16,5 +17,14 @@ int chipsegments(int detail, int quality);
 float mirroralpha(float z, int reflection, int refweg);
 // The chips' brightness factor by the table's "gray=" value; 0 or below takes its default.
 float chipbrightness(int gray);
+// How many chips high a chip is drawn in the mirror image (0: left out). At low detail a
+// column at rest is mirrored in thirds: the chip at a level that is a multiple of 3 with two
+// chips above it stands for all three; the top chip and the one below it fill in what is
+// left over; chips from level 26 up are left out outside the bank. Chips in a flight, fade
+// or lift are drawn singly.
+int mirrorheight(const central::TChipSight& c, bool lowdetail);
+// A chip at rest with a chip at rest on it, not a marker, is left out of the scene when the
+// simple-chip option is on, the quality is 2 or less, or, for the bank's chips, 3 or less.
+bool leftoutcovered(const central::TChipSight& c, int quality, bool simple);
 
 }  // namespace glu

@@ -17,6 +17,7 @@
 #include "core/outside.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
+#include "tableview/hoverfade.h"
 #include "tableview/picking.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
@@ -80,12 +81,49 @@ void meldownerlabel(const central::TCardOnTable& card, std::vector<central::TCar
   labels.push_back(l);
 }
 
+namespace {
+
+// The melds fade now: the hand is in play, the fading display option is on, and the table is
+// what the player looks at (a running game, seat 2's hand not gliding as a whole).
+bool meldsfading() {
+  if (!meldeffectson() || !meldcardlook().meldsinplay || !meldcardlook().meldsinplay()) return false;
+  if (!dimunplayable(12)) return false;
+  return central::screenmode() == 1 && stacks()[2].stackmotion.active == 0;
+}
+
+// The meld of slot i of stack 12 that the fading may touch (0: none).
+int fadingmeld(int i) {
+  const int m = meldofslot(i);
+  return m != 0 && m <= central::ownmelds + meldtable().count2 ? m : 0;
+}
+
+}  // namespace
+
 bool melddimmed(int i) {
   if (!meldeffectson() || !meldcardlook().meldsinplay || !meldcardlook().meldsinplay()) return false;
-  const int m = meldofslot(i);
-  if (m == 0 || m > central::ownmelds + meldtable().count2) return false;
-  if (!dimunplayable(12)) return false;
+  const int m = fadingmeld(i);
+  if (m == 0 || !dimunplayable(12)) return false;
   return !meldsameside(central::cg().gs.akspieler, meldowner(m));
+}
+
+float meldturnhover() {
+  const int seat = central::cg().gs.akspieler;
+  if (seat != 1) return seathoverfade(seat);
+  // The human's hand: the level of the hand card under the pointer (the others sink).
+  float h = 0;
+  const int n = std::min(stacks()[1].anz, kTalonSpot - 1);
+  for (int k = 1; k <= n; ++k) h = std::max(h, hoverfade(k));
+  return h;
+}
+
+float meldfadealpha(int i, bool dimmed) {
+  const int m = fadingmeld(i);
+  if (m == 0 || !meldsfading()) return 1;
+  const int seat = central::cg().gs.akspieler;
+  const int before = seat <= 1 ? playercount() : seat - 1;
+  const float h = meldturnhover();
+  if (!dimmed) return 0.7f + 0.3f * h;
+  return meldsameside(before, meldowner(m)) ? 1 - 0.3f * h : 0.7f;
 }
 
 float meldliftlevel(int i, bool moving, bool underlayrun) {

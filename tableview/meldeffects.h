@@ -24,6 +24,16 @@ void meldownerlabel(const central::TCardOnTable& card, std::vector<central::TCar
 // onto while the hand is in play.
 bool melddimmed(int i);
 
+// The hover level (0..1) of the seat on turn: for the human the hand card under the pointer,
+// for another seat its cards under the pointer.
+float meldturnhover();
+
+// The alpha of slot i of stack 12 while the melds fade (1: no fading), with h the hover level
+// of the seat on turn: a meld it may lay off onto (not dimmed) rises from 0.7 to 1 with h; a
+// dimmed meld of the side of the seat before it sinks from 1 to 0.7, so that what that seat
+// laid shows until the pointer goes over the hand; any other dimmed meld stays at 0.7.
+float meldfadealpha(int i, bool dimmed);
+
 // The rise of a resting meld card, 0..1, while its owner's name label is hovered (0 in the
 // underlay's run). Marks the card's motion kind 4 while it is lifted (its mirror image and
 // shadow stay) and back to 0 after.

@@ -183,6 +183,26 @@ void lasttrickcard(int i, bool unlit) {
            p.draw[kfalloff], p.turnx, p.turny, p.turnz, 17, i, false);
 }
 
+// A closed meld (seven cards or more) at rest whose mirror image the game keeps.
+bool closedmeldmirrored(const typen::TCardSlot& slot, int s) {
+  if (s != 12 || !look().closedmeldmirror || !central::cg().gs.meldview || lowestdetail() || !resting(slot)) return false;
+  const int m = slot.pos.meldid;
+  return m >= 1 && m <= central::maxmelds && central::k12().melds[m].anz >= 7;
+}
+
+// The mirror image of a meld card (stack 12 in meld view) that moves, and of a closed meld at
+// rest: only its back, in the second inner sweep, while it does not fade. -1: left out; 1:
+// drawn; 0: not such a card.
+int meldmirror(const typen::TCardSlot& slot, int s, TSides& d) {
+  if (s != 12 || !look().meldeffects || !central::cg().gs.meldview) return 0;
+  if (resting(slot) && !closedmeldmirrored(slot, s)) return 0;
+  if (resting(slot) && slot.motion.kind == 4) return 0;  // lifted: kept as any lifted card
+  const bool shown = tvs().innersweep == 1 && !d.dim;
+  d.face = false;
+  d.back = shown;
+  return shown ? 1 : -1;
+}
+
 void pilecard(int s, int i, bool unlit) {
   if (s == 17) {
     if (tvs().drawlayer == 2 && lasttrickalpha() < 0.8f) return;
@@ -244,7 +264,7 @@ void pilecard(int s, int i, bool unlit) {
       if (isclosedpile(s) && (layer == 1 || layer == 4) && i != 1 && i < stacks()[s].anz && i % 4 != 0) return;
       if (isclosedpile(s) && layer == 0 && i != 1 && i < stacks()[s].anz - 1 && i % 2 == 1) return;
     }
-    if (s == 12 && layer == 4) {
+    if (s == 12 && layer == 4 && !(mo.kind != 4 && closedmeldmirrored(slot, s))) {
       if (mo.kind != 4) return;
       d.face = false;
       d.back = true;
@@ -256,7 +276,9 @@ void pilecard(int s, int i, bool unlit) {
   if (layer == 4) {
     if (tvs().innersweep == 0) d.face = false;
     else d.back = false;
-    if (resting(slot) && s != 11 && !isclosedpile(s) && !keptkind4) return;
+    const int meld = meldmirror(slot, s, d);
+    if (meld < 0) return;
+    if (meld == 0 && resting(slot) && s != 11 && !isclosedpile(s) && !keptkind4) return;
   }
   // 10. A closed meld at the lowest detail, while nothing is laid off and no motion is waited
   // for: every other card of its squared stack is left out.

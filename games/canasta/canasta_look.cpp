@@ -85,6 +85,7 @@ void cards(central::TCardLook& c) {
   c.meldwildarc = true;
   c.meldsinplay = inplay;
   c.thinclosedmelds = true;
+  c.closedmeldmirror = true;
   // The selected cards stand out of the hand.
   c.peek = [](const central::TCardOnTable& card) {
     central::TCardNudge n;

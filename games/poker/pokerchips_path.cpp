@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
@@ -162,6 +163,12 @@ void pilesights(int stack, int type, bool bigmarker, std::vector<central::TChipS
   float radius = 0, height = 0;
   chipsolid(type, bigmarker, radius, height);
   Arr<tChipDraw, 0, 1> d;
+  // The level of the column top each chip stands under (found from the top down).
+  std::vector<int> tops(size_t(std::max(p.count, 0)), 0);
+  for (int i = p.count - 1, top = 0; i >= 0; --i) {
+    if (i == p.count - 1 || columntop(stack, type, i)) top = columnindex(i, stack);
+    tops[size_t(i)] = top;
+  }
   for (int i = 0; i < p.count; ++i) {
     const int n = chipdraws(stack, type, i, d);
     const float lift = liftheight(stack, type, i);
@@ -183,6 +190,10 @@ void pilesights(int stack, int type, bool bigmarker, std::vector<central::TChipS
       c.covered = n == 1 && chipcovered(stack, type, i);
       c.face = type != markertype && p.chip[i].face == 1 ? 1 : 0;
       c.level = columnindex(i, stack);
+      c.resting = p.chip[i].state == chiprest;
+      c.bank = stack == bankstack;
+      c.columntop = type != markertype && c.resting && columntop(stack, type, i);
+      c.toplevel = tops[size_t(i)];
       if (type <= 4 && (stack == 1 || stack == bankstack))
         c.pickname = (stack == 1 ? pickseat : pickbank) + typerank(type);
       out.push_back(c);

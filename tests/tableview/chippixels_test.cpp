@@ -2,7 +2,8 @@
 // and a pot, a chip on its arc, their mirror image in the table top, their shadows and the
 // money and name labels, in chips and in coins, written as screenshots/chips_*.png for a
 // person to look at; the mirror's and the colour's factors when the table's parameters are
-// missing or zero, and the segments of a chip's circle.
+// missing or zero, and the segments of a chip's circle. At low quality covered chips are left
+// out and the mirror is drawn in thirds, and the piles look as before.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -211,6 +212,91 @@ TEST_F(ChipPixels, APileUnderThePointerRisesAndTheOneItLeavesSinks) {
   // Other chips (the pot, the other seats) carry no name.
   int x = 0, y = 0;
   EXPECT_FALSE(glu::pilescreenpos(pokerchips::pickseat + 6, x, y));
+}
+
+// At quality 2 the covered chips are left out of the scene (each column's top chip reaching
+// down to its foot) and the mirror shows each column in thirds; the piles and their mirror
+// image look much as at quality 4, where every chip is drawn.
+TEST_F(ChipPixels, AtLowQualityThePilesAreThinnedAndLookTheSame) {
+  std::string error;
+  ASSERT_TRUE(scene.loadenv(3, error)) << error;
+  ASSERT_GT(glu::tableenv().reflection, 0);
+  scene.app().appopt.reflections = 1;
+  chips.labels = false;
+  chips.pictures = pictures(false);
+  scene.draw(4);  // the first frame after loading settles the textures
+  const auto at = [&](int quality, bool shown) {
+    scene.app().appopt.detail3d = quality;
+    chips.shown = shown;
+    scene.draw(4);
+    return testsupport::grabframe(kW, kH);
+  };
+  // The bare table at each quality; the chips' pixels are those they change.
+  const auto bare4 = at(4, false), full = at(4, true);
+  const auto bare2 = at(2, false), thin = at(2, true);
+  EXPECT_TRUE(testsupport::write_png("screenshots/chips_quality4.png", full));
+  EXPECT_TRUE(testsupport::write_png("screenshots/chips_quality2.png", thin));
+  size_t chippixels = 0, changed = 0, lost = 0;
+  for (size_t i = 0; i < size_t(kW) * kH; ++i) {
+    if (std::abs(brightness(full, i) - brightness(bare4, i)) <= 12) continue;
+    ++chippixels;
+    if (std::abs(brightness(thin, i) - brightness(full, i)) > 60) ++changed;
+    if (std::abs(brightness(thin, i) - brightness(bare2, i)) <= 12) ++lost;
+  }
+  ASSERT_GT(chippixels, 5000u);
+  // The columns' sides lose their chips' seams and jitter (about a tenth of the chips'
+  // pixels change, a thirtieth show the table); without the column tops reaching down to
+  // their feet more than half would change and two fifths show the table.
+  EXPECT_LT(changed, chippixels / 5) << "of " << chippixels << " pixels of the chips";
+  EXPECT_LT(lost, chippixels / 10) << "pixels of the chips showing the bare table, of " << chippixels;
+}
+
+// The mirror's thirds at low detail: every chip of a column at rest is mirrored exactly once
+// (a chip three high standing for the two above it), for columns of any height; from level 26
+// up nothing outside the bank; chips on their way singly; nothing thinned at other detail.
+TEST(ChipMirror, AColumnIsMirroredInThirdsAtLowDetail) {
+  for (const bool bank : {false, true})
+    for (int count = 1; count <= 33; ++count) {
+      int covered = 0, drawn = 0;
+      for (int level = 0; level < count; ++level) {
+        central::TChipSight c;
+        c.bank = bank;
+        c.level = level;
+        c.toplevel = count - 1;
+        const int high = glu::mirrorheight(c, true);
+        EXPECT_TRUE(high == 0 || high == 1 || high == 3) << level;
+        EXPECT_TRUE(high == 0 || drawn == level) << "level " << level << " overlaps the chip below, of " << count;
+        if (high > 0) drawn = level + high;
+        covered += high;
+        EXPECT_EQ(glu::mirrorheight(c, false), 1);
+        c.resting = false;
+        EXPECT_EQ(glu::mirrorheight(c, true), 1) << "a chip on its way";
+      }
+      const int mirrored = bank ? count : std::min(count, 26);
+      EXPECT_GE(covered, mirrored) << count << (bank ? " in the bank" : "");
+      EXPECT_LE(covered, bank ? count : std::max(count, 27)) << count << (bank ? " in the bank" : "");
+    }
+}
+
+// Which covered chips at rest the scene leaves out, by quality, the bank and the simple chips.
+TEST(ChipMirror, CoveredChipsLeftOutAtLowQuality) {
+  struct Case {
+    int quality;
+    bool bank, simple, covered, resting, marker, out;
+  };
+  for (const Case c : {Case{2, false, false, true, true, false, true}, Case{3, false, false, true, true, false, false},
+                       Case{3, true, false, true, true, false, true}, Case{4, true, false, true, true, false, false},
+                       Case{5, false, true, true, true, false, true}, Case{1, false, false, false, true, false, false},
+                       Case{1, false, false, true, false, false, false}, Case{1, false, false, true, true, true, false}}) {
+    central::TChipSight s;
+    s.bank = c.bank;
+    s.covered = c.covered;
+    s.resting = c.resting;
+    s.rank = c.marker ? 10 : 3;
+    EXPECT_EQ(glu::leftoutcovered(s, c.quality, c.simple), c.out)
+        << "quality " << c.quality << " bank " << c.bank << " simple " << c.simple << " covered " << c.covered
+        << " resting " << c.resting << " marker " << c.marker;
+  }
 }
 
 TEST(ChipSegments, ByDetailAndQuality) {

@@ -28,6 +28,7 @@
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
+#include "tableview/viewstate.h"
 #include "tests/core/coretest.h"
 #include "tests/tableview/cardtable.h"
 #include "tests/tableview/meldscene.h"
@@ -247,9 +248,14 @@ TEST_F(MeldLook, TheTalonCountsDownAndMeldsNameTheirOwners) {
   glu::tableenv().text3d = false;
 }
 
-// The melds the seat on turn may not lay off onto fade while the hand is in play and the
-// player's fade option is on; Rommé lets them shine while cards may go onto others' melds.
-TEST_F(MeldLook, TheMeldsTheSeatOnTurnMayNotLayOffOntoFade) {
+// The melds the seat on turn may not lay off onto are marked while the hand is in play and
+// the player's fade option is on; Rommé lets them shine while cards may go onto others' melds.
+// How strongly a meld fades follows the pointer over the hand (the hover level h of the seat
+// on turn): the melds it may lay off onto rise from 0.7 to full with h, the marked melds of the
+// side of the seat before it (seat 4) sink from full to 0.7, every other marked meld stays at
+// 0.7. Checked per slot and, for a card of seat 1's and of seat 2's first meld, in the frame
+// against the same frame without fading.
+TEST_F(MeldLook, TheMeldsFadeByThePointerOverTheHand) {
   int n = 0;
   struct Case {
     Game game;
@@ -257,46 +263,60 @@ TEST_F(MeldLook, TheMeldsTheSeatOnTurnMayNotLayOffOntoFade) {
     bool othersallowed;
     int substep;
     bool teams;
-    std::vector<int> dimmedowners;
+    std::vector<int> dimmedowners, beforeside;
   };
-  for (const Case& c : {Case{Game::romme, 2, false, 3, false, {2, 3, 4}}, Case{Game::romme, 1, false, 3, false, {}},
-                        Case{Game::romme, 2, true, 3, false, {}}, Case{Game::romme, 2, false, 10, false, {}},
-                        Case{Game::canasta, 4, false, 3, false, {2, 3, 4}}, Case{Game::canasta, 4, false, 3, true, {2, 4}},
-                        Case{Game::canasta, 4, false, 9, true, {}}}) {
-    SCOPED_TRACE(std::string(name(c.game)) + " fade " + std::to_string(c.fade) + " substep " +
-                 std::to_string(c.substep) + (c.teams ? " teams" : "") + (c.othersallowed ? " others" : ""));
-    start(c.game, 1024, 600);
-    options_.fadeoption = c.fade;
-    if (c.game == Game::romme) romme::block().layoffothers = c.othersallowed ? 1 : 0;
-    if (c.game == Game::canasta) {
-      canasta::block().teamplay = c.teams ? 1 : 0;
-      for (int s = 1; s <= 6; ++s) canasta::block().team[s] = c.teams ? (s - 1) % 2 + 1 : s;
-    }
-    central::cg().gs.substep = c.substep;
-    deal(10, 8);
-    laymelds();
-    shot("dim" + std::to_string(++n));
-    const typen::TSpieler& t = glu::stacks()[12];
-    // The first card of seat 2's first meld as drawn, against the same frame without fading.
-    float cx = 0, cy = 0;
-    ASSERT_TRUE(glu::cardscreenpoint(12, 13, 0.3f, 0.5f, cx, cy));
-    const auto faded = tabletest::grabframe(scene.width(), scene.height());
-    options_.fadeoption = 1;
-    scene.draw(5);
-    const auto plain = tabletest::grabframe(scene.width(), scene.height());
-    options_.fadeoption = c.fade;
-    const auto brightness = [&](const testsupport::Picture& pic) {
-      const uint8_t* px = pic.at(int(cx), int(cy));
-      return px[0] + px[1] + px[2];
-    };
-    if (c.dimmedowners.empty())
-      EXPECT_EQ(brightness(faded), brightness(plain));
-    else
-      EXPECT_LT(brightness(faded) + 60, brightness(plain)) << "a fading meld is drawn darker";
-    for (int i = 1; i <= t.anz; ++i) {
-      const int owner = central::k12().melds[t.slot[i].pos.meldid].owner;
-      const bool expected = std::find(c.dimmedowners.begin(), c.dimmedowners.end(), owner) != c.dimmedowners.end();
-      EXPECT_EQ(glu::melddimmed(i), expected) << "slot " << i << " of seat " << owner;
+  for (const Case& c :
+       {Case{Game::romme, 2, false, 3, false, {2, 3, 4}, {4}}, Case{Game::romme, 1, false, 3, false, {}, {}},
+        Case{Game::romme, 2, true, 3, false, {}, {}}, Case{Game::romme, 2, false, 10, false, {}, {}},
+        Case{Game::canasta, 4, false, 3, false, {2, 3, 4}, {4}}, Case{Game::canasta, 4, false, 3, true, {2, 4}, {2, 4}},
+        Case{Game::canasta, 4, false, 9, true, {}, {}}}) {
+    for (const float h : {0.0f, 1.0f}) {
+      SCOPED_TRACE(std::string(name(c.game)) + " fade " + std::to_string(c.fade) + " substep " +
+                   std::to_string(c.substep) + (c.teams ? " teams" : "") + (c.othersallowed ? " others" : "") +
+                   " hover " + std::to_string(h));
+      start(c.game, 1024, 600);
+      central::screenmode() = 1;
+      options_.fadeoption = c.fade;
+      if (c.game == Game::romme) romme::block().layoffothers = c.othersallowed ? 1 : 0;
+      if (c.game == Game::canasta) {
+        canasta::block().teamplay = c.teams ? 1 : 0;
+        for (int s = 1; s <= 6; ++s) canasta::block().team[s] = c.teams ? (s - 1) % 2 + 1 : s;
+      }
+      central::cg().gs.substep = c.substep;
+      deal(10, 8);
+      laymelds();
+      // The pointer on hand card 3 (its hover level h).
+      glu::tvs().hoverlevels[3] = h;
+      const typen::TSpieler& t = glu::stacks()[12];
+      const auto in = [](const std::vector<int>& v, int owner) { return std::find(v.begin(), v.end(), owner) != v.end(); };
+      const bool fading = !c.dimmedowners.empty();
+      std::vector<float> alpha(size_t(t.anz) + 1, 1.0f);
+      for (int i = 1; i <= t.anz; ++i) {
+        const int owner = central::k12().melds[t.slot[i].pos.meldid].owner;
+        const bool dimmed = in(c.dimmedowners, owner);
+        EXPECT_EQ(glu::melddimmed(i), dimmed) << "slot " << i << " of seat " << owner;
+        if (fading) alpha[size_t(i)] = !dimmed ? 0.7f + 0.3f * h : in(c.beforeside, owner) ? 1 - 0.3f * h : 0.7f;
+        EXPECT_FLOAT_EQ(glu::meldfadealpha(i, dimmed), alpha[size_t(i)]) << "slot " << i << " of seat " << owner;
+      }
+      shot("dim" + std::to_string(++n));
+      const auto faded = tabletest::grabframe(scene.width(), scene.height());
+      options_.fadeoption = 1;
+      scene.draw(5);
+      const auto plain = tabletest::grabframe(scene.width(), scene.height());
+      options_.fadeoption = c.fade;
+      // Slot 1: seat 1's first meld; slot 13: seat 2's first meld (its first card, uncovered).
+      for (const int slot : {1, 13}) {
+        float cx = 0, cy = 0;
+        ASSERT_TRUE(glu::cardscreenpoint(12, slot, 0.3f, 0.5f, cx, cy));
+        const auto brightness = [&](const testsupport::Picture& pic) {
+          const uint8_t* px = pic.at(int(cx), int(cy));
+          return px[0] + px[1] + px[2];
+        };
+        if (alpha[size_t(slot)] < 1)
+          EXPECT_LT(brightness(faded) + 60, brightness(plain)) << "slot " << slot << ": a fading meld is drawn darker";
+        else
+          EXPECT_EQ(brightness(faded), brightness(plain)) << "slot " << slot;
+      }
     }
   }
 }
