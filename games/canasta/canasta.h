@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/k12container.h"
 #include "core/typen.h"
 #include "core/world.h"
 #include "games/canasta/canastablock.h"
@@ -75,6 +76,10 @@ THand handof(int seat);
 THand meldcards(int m);
 // The ids of the melds of the seat's side, in the side's order.
 THand sidemelds(int seat);
+// The same ids as a plain list (id[0..anz-1]), for the loops that only read the table.
+central::TMeldIds sidemeldids(int seat);
+// The number of cards of meld m on the table (0 for none).
+int meldsize(int m);
 
 // --- scoring ---
 // Mode 0 card points and bonuses, 1 card points, 2 the red-three bonus, 3 the canasta bonus.

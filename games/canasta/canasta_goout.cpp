@@ -201,9 +201,9 @@ void groupthreeswithwild(GoOut& k, int round) {
 // A pro lays the rest off onto the side's melds.
 void layoffrest(GoOut& k) {
   gtool::sorthand(k.h, 1, k.h.anz, 1);
-  const THand ids = sidemelds(k.seat);
-  for (int m = 1; m <= ids.anz; ++m) {
-    THand meld = meldcards(ids.k[m].tag);
+  const central::TMeldIds ids = sidemeldids(k.seat);
+  for (int m = 0; m < ids.anz; ++m) {
+    THand meld = meldcards(ids.id[m]);
     if (meld.anz == 0 || isredthree(meld.k[1])) continue;
     for (int i = 1; i <= k.h.anz;) {
       THand joined = meld;
@@ -214,7 +214,7 @@ void layoffrest(GoOut& k) {
       }
       THand one;
       skat_1::handofone(k.h.k[i], one);
-      planlayoff(k.plan, one, ids.k[m].tag, 0);
+      planlayoff(k.plan, one, ids.id[m], 0);
       meld = joined;
       skat_1::removeat(k.h, i);
     }
@@ -363,12 +363,12 @@ void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   }
   // The meld laid out last in this turn may grow into the canasta.
   if (due && b.drawsource != stock) {
-    const THand ids = sidemelds(seat);
+    const central::TMeldIds ids = sidemeldids(seat);
     if (ids.anz > 0) {
-      const THand last = meldcards(ids.k[ids.anz].tag);
+      const THand last = meldcards(ids.id[ids.anz - 1]);
       if (last.anz > 0 && last.k[1].rank != typen::r3) {
         k.lastmode = true;
-        k.lastid = ids.k[ids.anz].tag;
+        k.lastid = ids.id[ids.anz - 1];
         k.lastrank = meldrank(last);
       }
     }
@@ -472,12 +472,12 @@ MinMeld buildminimal(int seat, const THand& hand, TCard f, bool keepwild, bool j
   k.need = b.minpoints - b.turnpoints;
   THand h = hand;
   skat_1::tagbyindex(h);
-  const THand ids = sidemelds(seat);
-  for (int i = ids.anz; i >= 1 && k.existing == 0; --i) {
-    const THand m = meldcards(ids.k[i].tag);
+  const central::TMeldIds ids = sidemeldids(seat);
+  for (int i = ids.anz - 1; i >= 0 && k.existing == 0; --i) {
+    const THand m = meldcards(ids.id[i]);
     if (m.anz == 0 || isredthree(m.k[1])) continue;
-    planlayoff(k.plan, m, ids.k[i].tag, 0);
-    k.existing = ids.k[i].tag;
+    planlayoff(k.plan, m, ids.id[i], 0);
+    k.existing = ids.id[i];
     k.existingcards = m.anz;
     k.target = 1;
     k.rank = meldrank(m);

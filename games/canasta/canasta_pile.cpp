@@ -41,9 +41,9 @@ bool cantakewith(int seat, TCard t, int m) {
   const int left = h.anz - 2 + m;
   if (same >= 2 && enoughleft(left, seat)) return true;
   if (same == 1 && wild >= 1 && enoughleft(left, seat)) return true;
-  const THand ids = sidemelds(seat);
-  for (int i = 1; i <= ids.anz; ++i) {
-    THand meld = meldcards(ids.k[i].tag);
+  const central::TMeldIds ids = sidemeldids(seat);
+  for (int i = 0; i < ids.anz; ++i) {
+    THand meld = meldcards(ids.id[i]);
     if (meld.anz == 0 || isredthree(meld.k[1])) continue;
     skat_1::handaddk(meld, t);
     if (!isvalidmeld(meld)) continue;

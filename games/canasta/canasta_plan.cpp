@@ -206,16 +206,16 @@ void layoffs(Work& k) {
   k.r = k.h;
   skat_1::addall(k.r, k.w);
   k.layoffphase = true;
-  const THand ids = sidemelds(k.seat);
-  for (int m = 1; m <= ids.anz; ++m) {
-    THand meld = meldcards(ids.k[m].tag);
+  const central::TMeldIds ids = sidemeldids(k.seat);
+  for (int m = 0; m < ids.anz; ++m) {
+    THand meld = meldcards(ids.id[m]);
     for (int i = 1; i <= k.r.anz;) {
       if (k.r.anz < 2 || stuck(k)) break;
       THand joined = meld;
       skat_1::handaddk(joined, k.r.k[i]);
       THand single;
       skat_1::handofone(k.r.k[i], single);
-      if (isblackthree(k.r.k[i]) || !isvalidmeld(joined) || !addentry(k.plan, single, ids.k[m].tag, 0)) {
+      if (isblackthree(k.r.k[i]) || !isvalidmeld(joined) || !addentry(k.plan, single, ids.id[m], 0)) {
         ++i;
         continue;
       }

@@ -183,6 +183,14 @@ THand sidemelds(int seat) {
   return ids;
 }
 
+central::TMeldIds sidemeldids(int seat) {
+  central::TMeldIds ids;
+  central::k12().meldidsofteam(seat, ids);
+  return ids;
+}
+
+int meldsize(int m) { return m <= 0 ? 0 : central::k12().melds[m].anz; }
+
 bool hascanasta(int seat) {
   const int side = sideof(seat);
   if (side < 1 || side > 6) return false;
