@@ -33,6 +33,18 @@ bool isstopcard(TCard c);
 int cardpoints(TCard c);
 
 // --- card sets ---
+// How often each rank lies in a set, counted in one pass; as skat_1::countrank answers while
+// the set stays as it was counted.
+class TRankCount {
+ public:
+  explicit TRankCount(const THand& h) : h_(h) { recount(); }
+  void recount();
+  int of(int rank) const;
+
+ private:
+  const THand& h_;
+  int n_[16];
+};
 // The cards' points; 0 for a set that begins with a red three.
 int setpoints(const THand& h);
 bool samerank(const THand& h);

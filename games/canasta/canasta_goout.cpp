@@ -104,9 +104,10 @@ struct GoOut {
 // The rank with the most cards, a canasta of it laid out or laid off onto the side's meld.
 void canastafirst(GoOut& k) {
   int best = 0, most = -1;
+  const TRankCount count(k.h);
   for (int rank = typen::r7; rank <= typen::r6; ++rank) {
     if (!isnaturalrank(rank)) continue;
-    const int n = skat_1::countrank(k.h, rank) + (k.lastmode && rank == k.lastrank ? 3 : 0);
+    const int n = count.of(rank) + (k.lastmode && rank == k.lastrank ? 3 : 0);
     if (n > most) {
       best = rank;
       most = n;
@@ -144,9 +145,10 @@ void canastafirst(GoOut& k) {
 
 // Melds of three of a rank, while more than three cards are left.
 void groupthrees(GoOut& k, int round) {
+  TRankCount count(k.h);
   for (int i = 1; i <= k.h.anz && k.h.anz > 3;) {
     const TCard c = k.h.k[i];
-    if (iswildcard(c) || skat_1::countrank(k.h, c.rank) < 3 || (round <= 2 && c.rank == typen::r3) ||
+    if (iswildcard(c) || count.of(c.rank) < 3 || (round <= 2 && c.rank == typen::r3) ||
         rankplanned(k.side, k.plan, c.rank)) {
       ++i;
       continue;
@@ -159,6 +161,7 @@ void groupthrees(GoOut& k, int round) {
     }
     plannewmeld(k.plan, set, 0);
     takeout(k.h, set);
+    count.recount();
   }
 }
 
@@ -180,9 +183,10 @@ void joinentries(GoOut& k) {
 
 // Pairs with a wild card.
 void groupthreeswithwild(GoOut& k, int round) {
+  TRankCount count(k.h);
   for (int i = 1; i <= k.h.anz;) {
     const TCard c = k.h.k[i];
-    if (iswildcard(c) || skat_1::countrank(k.h, c.rank) != 2 || (round == 1 && c.rank == typen::r3) ||
+    if (iswildcard(c) || count.of(c.rank) != 2 || (round == 1 && c.rank == typen::r3) ||
         rankplanned(k.side, k.plan, c.rank)) {
       ++i;
       continue;
@@ -195,6 +199,7 @@ void groupthreeswithwild(GoOut& k, int round) {
     }
     plannewmeld(k.plan, set, 0);
     takeout(k.h, set);
+    count.recount();
   }
 }
 
