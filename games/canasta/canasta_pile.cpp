@@ -54,7 +54,7 @@ bool cantakewith(int seat, TCard t, int m) {
 }
 
 void frozenplan(int seat, TPlan& out) {
-  out = TPlan{};
+  clearplan(out);
   const TCard top = topdiscard();
   if (top.rank == 0 || iswildcard(top) || top.rank == typen::r3) return;
   // The two naturals of the top card's rank leave the hand with it: the first meld.
@@ -116,7 +116,7 @@ void frozenplan(int seat, TPlan& out) {
   }
   canasta = canasta || iscanasta(meld);
   plantotals(out);
-  if (left < 2 && !canasta) out = TPlan{};
+  if (left < 2 && !canasta) clearplan(out);
 }
 
 bool cantakediscard() {
