@@ -51,6 +51,7 @@ bool samerank(const THand& h);
 bool isvalidmeld(const THand& h, int ignored = 0);
 // The set with card c added behind it is a valid meld (no card set is built for the test).
 bool validwith(const typen::THand64& h, TCard c);
+bool validwith(const THand& h, TCard c);
 int firstnaturalrank(const THand& h);
 // The rank of a valid meld (14 for wild cards only), 0 for an invalid set.
 int meldrank(const THand& h);

@@ -211,16 +211,15 @@ void layoffrest(GoOut& k) {
     THand meld = meldcards(ids.id[m]);
     if (meld.anz == 0 || isredthree(meld.k[1])) continue;
     for (int i = 1; i <= k.h.anz;) {
-      THand joined = meld;
-      skat_1::handaddk(joined, k.h.k[i]);
-      if (k.h.k[i].rank == typen::r3 || !isvalidmeld(joined)) {
+      const TCard c = k.h.k[i];
+      if (c.rank == typen::r3 || !validwith(meld, c)) {
         ++i;
         continue;
       }
       THand one;
-      skat_1::handofone(k.h.k[i], one);
+      skat_1::handofone(c, one);
       planlayoff(k.plan, one, ids.id[m], 0);
-      meld = joined;
+      skat_1::handaddk(meld, c);
       skat_1::removeat(k.h, i);
     }
   }

@@ -105,10 +105,8 @@ void frozenplan(int seat, TPlan& out) {
   for (int i = 1; i <= rest.anz && left > 2; ++i) {
     const TCard c = rest.k[i];
     if (c.rank != top.rank && !iswildcard(c)) continue;
-    THand joined = meld;
-    skat_1::handaddk(joined, c);
-    if (!isvalidmeld(joined)) continue;
-    meld = joined;
+    if (!validwith(meld, c)) continue;
+    skat_1::handaddk(meld, c);
     THand single;
     skat_1::handofone(c, single);
     planlayoff(out, single, frozenfirstmeld, 0);

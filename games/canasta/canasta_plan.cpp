@@ -217,15 +217,18 @@ void layoffs(Work& k) {
     THand meld = meldcards(ids.id[m]);
     for (int i = 1; i <= k.r.anz;) {
       if (k.r.anz < 2 || stuck(k)) break;
-      THand joined = meld;
-      skat_1::handaddk(joined, k.r.k[i]);
-      THand single;
-      skat_1::handofone(k.r.k[i], single);
-      if (isblackthree(k.r.k[i]) || !isvalidmeld(joined) || !addentry(k.plan, single, ids.id[m], 0)) {
+      const TCard c = k.r.k[i];
+      if (isblackthree(c) || !validwith(meld, c)) {
         ++i;
         continue;
       }
-      meld = joined;
+      THand single;
+      skat_1::handofone(c, single);
+      if (!addentry(k.plan, single, ids.id[m], 0)) {
+        ++i;
+        continue;
+      }
+      skat_1::handaddk(meld, c);
       skat_1::removeat(k.r, i);
     }
   }

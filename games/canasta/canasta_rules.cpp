@@ -171,6 +171,11 @@ bool validwith(const typen::THand64& h, TCard c) {
   return validrun(run, factsof(run, h.anz + 1));
 }
 
+bool validwith(const THand& h, TCard c) {
+  const PlusOneRun run{runof(h), h.anz, c};
+  return validrun(run, factsof(run, h.anz + 1));
+}
+
 int meldrank(const THand& h) { return rankofrun(runof(h), h.anz); }
 int meldrank(const typen::THand64& h) { return rankofrun(runof(h), h.anz); }
 
