@@ -103,7 +103,7 @@ int scoreside(int seat, std::string& text);
 
 // --- the meld planner ---
 void maxpointsplan(int seat, TPlan& out);
-void maxplan(int seat, THand hand, TCard forced, TPlan& out, bool pileflag);
+void maxplan(int seat, const THand& hand, TCard forced, TPlan& out, bool pileflag);
 bool planhascanasta(const TPlan& p);
 void plannewmeld(TPlan& p, const THand& cards, int index);
 void planlayoff(TPlan& p, const THand& cards, int target, int index);

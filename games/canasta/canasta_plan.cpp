@@ -262,7 +262,7 @@ void maxpointsplan(int seat, TPlan& out) {
   maxplan(seat, hand, f, out, true);
 }
 
-void maxplan(int seat, THand hand, TCard f, TPlan& out, bool pileflag) {
+void maxplan(int seat, const THand& hand, TCard f, TPlan& out, bool pileflag) {
   clearplan(out);
   Work k(out);
   k.seat = seat;

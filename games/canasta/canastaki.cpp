@@ -170,6 +170,7 @@ bool playforced(int seat, TCard f) {
 bool playcanasta(int seat, const TAnalysis& a) {
   const central::TCanastaBlock& b = cn::block();
   int best = a.bestrank, bestcount = a.bestcount, wild = a.wild;
+  const cn::TRankCount held(a.hand);
   for (int i = 1; i <= a.hand.anz; ++i) {
     const TCard c = a.hand.k[i];
     int k = 0;
@@ -180,7 +181,7 @@ bool playcanasta(int seat, const TAnalysis& a) {
       bestcount = a.wild;
       wild = 0;
     } else {
-      k = skat_1::countrank(a.hand, c.rank);
+      k = held.of(c.rank);
     }
     if (k <= 3 || best == 0 || bestcount + wild < 7) continue;
     THand sel;
