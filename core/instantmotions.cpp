@@ -2,7 +2,6 @@
 #include "core/instantmotions.h"
 
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include "core/central.h"
@@ -15,15 +14,20 @@ namespace glu {
 
 namespace {
 
-// A queued card and the face it left its slot with.
+// A queued card and the face it left its slot with (as its cell: the arrays of a batch are
+// left unset until used).
 struct InFlight {
   int stack, slot;
-  typen::TCard card;
+  uint32_t cell;
 };
 
-// A card of a lay-off is still on its way to the table.
-bool typetwoqueued() {
-  for (int k = 1; k <= movecount(); ++k)
+struct Filled {
+  int stack, slot;
+};
+
+// A card of a lay-off is still on its way to the table: an entry behind `head`.
+bool typetwoqueued(int head) {
+  for (int k = head + 1; k <= movecount(); ++k)
     if (movequeue()[k].type == 2) return true;
   return false;
 }
@@ -33,42 +37,47 @@ bool typetwoqueued() {
 std::vector<TArrivedMotion> finishmotions() {
   std::vector<TArrivedMotion> done;
   central::chips().animate();
+  const int queued = movecount();
+  if (queued > 0) done.reserve(size_t(queued));
   // Every queued card is in flight already: its face is the one its slot held when the batch
   // began. A slot that a card of this batch lands in before the slot's own card leaves (a
   // card laid into a joker's place while the joker flies home) keeps the card that landed.
-  std::vector<InFlight> flying;
-  for (int k = 1; k <= movecount(); ++k) {
+  // The queue holds at most maxslots entries, and each fills at most one slot.
+  InFlight flying[typen::maxslots];
+  int nflying = 0;
+  for (int k = 1; k <= queued; ++k) {
     const typen::TMoveEntry& q = movequeue()[k];
-    flying.push_back({q.src, q.srcidx, stackat(q.src).slot[q.srcidx].card});
+    flying[nflying++] = {q.src, q.srcidx, stackat(q.src).slot[q.srcidx].card.cell()};
   }
-  std::vector<std::pair<int, int>> filled;
-  const auto refilled = [&filled](int stack, int slot) {
-    for (const auto& f : filled)
-      if (f.first == stack && f.second == slot) return true;
+  Filled filled[typen::maxslots];
+  int nfilled = 0;
+  const auto fill = [&filled, &nfilled](int stack, int slot) {
+    if (nfilled < typen::maxslots) filled[nfilled++] = {stack, slot};
+  };
+  const auto refilled = [&filled, &nfilled](int stack, int slot) {
+    for (int i = 0; i < nfilled; ++i)
+      if (filled[i].stack == stack && filled[i].slot == slot) return true;
     return false;
   };
-  while (movecount() > 0) {
-    const typen::TMoveEntry e = movequeue()[1];
+  // The entries are taken from the front one after the other; the queue is emptied once all
+  // have ended, as if each had left it in turn (see below).
+  int head = 0;
+  while (head < movecount()) {
+    const typen::TMoveEntry e = movequeue()[++head];
     typen::TSpieler& source = stackat(e.src);
     typen::TCardSlot& from = source.slot[e.srcidx];
     const bool landedon = refilled(e.src, e.srcidx);
     typen::TCard card = from.card;
     if (landedon)
-      for (const InFlight& f : flying)
-        if (f.stack == e.src && f.slot == e.srcidx) card = f.card;
+      for (int i = 0; i < nflying; ++i)
+        if (flying[i].stack == e.src && flying[i].slot == e.srcidx) card = typen::TCard::ofcell(flying[i].cell);
     const bool keepcount = from.motion.curve == -1;
     int t = e.dst;
     if (e.type == 1 && e.src == 12 && t == 12) t = -12;
 
-    // The entry leaves the queue first; later entries move down.
+    // The entry leaves the queue first.
     central::cg().gs.lastmotion = {card, t, e.dstidx, e.src, e.srcidx};
     from.motion.active = 0;
-    for (int k = 1; k < movecount(); ++k) {
-      movequeue()[k] = movequeue()[k + 1];
-      stackat(movequeue()[k].src).slot[movequeue()[k].srcidx].motion.queuepos = k;
-    }
-    movequeue()[movecount()] = {};
-    --movecount();
 
     const int n = std::abs(t);
     const auto clearsource = [&] {
@@ -79,7 +88,7 @@ std::vector<TArrivedMotion> finishmotions() {
       typen::TCardSlot& to = stacks()[n].slot[e.dstidx];
       to.card = card.rank != 0 ? card : startstacks()[n].slot[e.dstidx].card;
       to.pos = startstacks()[n].slot[e.dstidx].pos;
-      filled.emplace_back(n, e.dstidx);
+      fill(n, e.dstidx);
       --source.anz;
       clearsource();
       const int s = std::abs(e.src);
@@ -91,21 +100,21 @@ std::vector<TArrivedMotion> finishmotions() {
     switch (e.type) {
       case 8:
         stackat(t).slot[e.dstidx].card = card;
-        filled.emplace_back(t, e.dstidx);
+        fill(t, e.dstidx);
         break;
       case 2:
       case 7: {
         typen::TSpieler& target = stackat(t);
         ++target.anz;
         target.slot[e.dstidx].card = card;
-        filled.emplace_back(t, e.dstidx);
+        fill(t, e.dstidx);
         clearsource();
         if (std::abs(e.src) == 11 || central::currenthooks().traits.playsfrompiles)
           --source.anz;
         else if (!keepcount)
           source.anz = startstacks()[std::abs(e.src)].anz;
         // The last card of a lay-off on the table completes it, as on the table view.
-        if (n == 12 && central::cg().gs.meldview && central::k12().layoffpending && !typetwoqueued())
+        if (n == 12 && central::cg().gs.meldview && central::k12().layoffpending && !typetwoqueued(head))
           central::k12().commitlayoff();
         break;
       }
@@ -115,7 +124,7 @@ std::vector<TArrivedMotion> finishmotions() {
       case 15:
       case 16:
         stackat(t).slot[e.dstidx].card = card;
-        filled.emplace_back(t, e.dstidx);
+        fill(t, e.dstidx);
         ++stackat(t).anz;
         --source.anz;
         clearsource();
@@ -140,6 +149,11 @@ std::vector<TArrivedMotion> finishmotions() {
     }
     done.push_back({std::abs(e.src), std::abs(t), e.srcidx, e.dstidx, e.type});
   }
+  // The queue is empty. Each entry that waited behind another moved to the front before it
+  // ended, so its slot names the first place of the queue; the first entry's slot keeps its own.
+  for (int k = 2; k <= head; ++k) stackat(movequeue()[k].src).slot[movequeue()[k].srcidx].motion.queuepos = 1;
+  for (int k = 1; k <= head; ++k) movequeue()[k] = {};
+  movecount() = 0;
   for (auto f = done.rbegin(); f != done.rend(); ++f) central::cg().carddone(f->src, f->dst, f->srcidx, f->dstidx);
   return done;
 }

@@ -304,14 +304,17 @@ void droprank(THand& h, int rank) {
 }
 
 void takerank(THand& h, int rank, THand& out) {
-  THand taken = out;
-  clearhand(taken);
-  THand rest = h;
+  // A set taken into itself becomes the taken cards.
+  if (&h == &out) {
+    THand rest = h;
+    takerank(rest, rank, out);
+    return;
+  }
+  // Both sets change in place: no copy of either.
+  clearhand(out);
   for (int i = 1; i <= h.anz; ++i)
-    if (h.k[i].rank == rank) handaddk(taken, h.k[i]);
-  droprank(rest, rank);
-  h = rest;
-  out = taken;
+    if (h.k[i].rank == rank) handaddk(out, h.k[i]);
+  droprank(h, rank);
 }
 
 TCard drawrandom(THand& h) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/central.h"
+#include "core/k12container.h"
 #include "core/typen.h"
 #include "core/world.h"
 #include "games/canasta/canastablock.h"
@@ -32,12 +33,25 @@ bool isstopcard(TCard c);
 int cardpoints(TCard c);
 
 // --- card sets ---
+// How often each rank lies in a set, counted in one pass; as skat_1::countrank answers while
+// the set stays as it was counted.
+class TRankCount {
+ public:
+  explicit TRankCount(const THand& h) : h_(h) { recount(); }
+  void recount();
+  int of(int rank) const;
+
+ private:
+  const THand& h_;
+  int n_[16];
+};
 // The cards' points; 0 for a set that begins with a red three.
 int setpoints(const THand& h);
 bool samerank(const THand& h);
 bool isvalidmeld(const THand& h, int ignored = 0);
 // The set with card c added behind it is a valid meld (no card set is built for the test).
 bool validwith(const typen::THand64& h, TCard c);
+bool validwith(const THand& h, TCard c);
 int firstnaturalrank(const THand& h);
 // The rank of a valid meld (14 for wild cards only), 0 for an invalid set.
 int meldrank(const THand& h);
@@ -75,6 +89,10 @@ THand handof(int seat);
 THand meldcards(int m);
 // The ids of the melds of the seat's side, in the side's order.
 THand sidemelds(int seat);
+// The same ids as a plain list (id[0..anz-1]), for the loops that only read the table.
+central::TMeldIds sidemeldids(int seat);
+// The number of cards of meld m on the table (0 for none).
+int meldsize(int m);
 
 // --- scoring ---
 // Mode 0 card points and bonuses, 1 card points, 2 the red-three bonus, 3 the canasta bonus.
@@ -85,7 +103,7 @@ int scoreside(int seat, std::string& text);
 
 // --- the meld planner ---
 void maxpointsplan(int seat, TPlan& out);
-void maxplan(int seat, THand hand, TCard forced, TPlan& out, bool pileflag);
+void maxplan(int seat, const THand& hand, TCard forced, TPlan& out, bool pileflag);
 bool planhascanasta(const TPlan& p);
 void plannewmeld(TPlan& p, const THand& cards, int index);
 void planlayoff(TPlan& p, const THand& cards, int target, int index);

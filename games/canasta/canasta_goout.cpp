@@ -104,9 +104,10 @@ struct GoOut {
 // The rank with the most cards, a canasta of it laid out or laid off onto the side's meld.
 void canastafirst(GoOut& k) {
   int best = 0, most = -1;
+  const TRankCount count(k.h);
   for (int rank = typen::r7; rank <= typen::r6; ++rank) {
     if (!isnaturalrank(rank)) continue;
-    const int n = skat_1::countrank(k.h, rank) + (k.lastmode && rank == k.lastrank ? 3 : 0);
+    const int n = count.of(rank) + (k.lastmode && rank == k.lastrank ? 3 : 0);
     if (n > most) {
       best = rank;
       most = n;
@@ -144,9 +145,10 @@ void canastafirst(GoOut& k) {
 
 // Melds of three of a rank, while more than three cards are left.
 void groupthrees(GoOut& k, int round) {
+  TRankCount count(k.h);
   for (int i = 1; i <= k.h.anz && k.h.anz > 3;) {
     const TCard c = k.h.k[i];
-    if (iswildcard(c) || skat_1::countrank(k.h, c.rank) < 3 || (round <= 2 && c.rank == typen::r3) ||
+    if (iswildcard(c) || count.of(c.rank) < 3 || (round <= 2 && c.rank == typen::r3) ||
         rankplanned(k.side, k.plan, c.rank)) {
       ++i;
       continue;
@@ -159,6 +161,7 @@ void groupthrees(GoOut& k, int round) {
     }
     plannewmeld(k.plan, set, 0);
     takeout(k.h, set);
+    count.recount();
   }
 }
 
@@ -180,9 +183,10 @@ void joinentries(GoOut& k) {
 
 // Pairs with a wild card.
 void groupthreeswithwild(GoOut& k, int round) {
+  TRankCount count(k.h);
   for (int i = 1; i <= k.h.anz;) {
     const TCard c = k.h.k[i];
-    if (iswildcard(c) || skat_1::countrank(k.h, c.rank) != 2 || (round == 1 && c.rank == typen::r3) ||
+    if (iswildcard(c) || count.of(c.rank) != 2 || (round == 1 && c.rank == typen::r3) ||
         rankplanned(k.side, k.plan, c.rank)) {
       ++i;
       continue;
@@ -195,27 +199,27 @@ void groupthreeswithwild(GoOut& k, int round) {
     }
     plannewmeld(k.plan, set, 0);
     takeout(k.h, set);
+    count.recount();
   }
 }
 
 // A pro lays the rest off onto the side's melds.
 void layoffrest(GoOut& k) {
   gtool::sorthand(k.h, 1, k.h.anz, 1);
-  const THand ids = sidemelds(k.seat);
-  for (int m = 1; m <= ids.anz; ++m) {
-    THand meld = meldcards(ids.k[m].tag);
+  const central::TMeldIds ids = sidemeldids(k.seat);
+  for (int m = 0; m < ids.anz; ++m) {
+    THand meld = meldcards(ids.id[m]);
     if (meld.anz == 0 || isredthree(meld.k[1])) continue;
     for (int i = 1; i <= k.h.anz;) {
-      THand joined = meld;
-      skat_1::handaddk(joined, k.h.k[i]);
-      if (k.h.k[i].rank == typen::r3 || !isvalidmeld(joined)) {
+      const TCard c = k.h.k[i];
+      if (c.rank == typen::r3 || !validwith(meld, c)) {
         ++i;
         continue;
       }
       THand one;
-      skat_1::handofone(k.h.k[i], one);
-      planlayoff(k.plan, one, ids.k[m].tag, 0);
-      meld = joined;
+      skat_1::handofone(c, one);
+      planlayoff(k.plan, one, ids.id[m], 0);
+      skat_1::handaddk(meld, c);
       skat_1::removeat(k.h, i);
     }
   }
@@ -363,12 +367,12 @@ void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   }
   // The meld laid out last in this turn may grow into the canasta.
   if (due && b.drawsource != stock) {
-    const THand ids = sidemelds(seat);
+    const central::TMeldIds ids = sidemeldids(seat);
     if (ids.anz > 0) {
-      const THand last = meldcards(ids.k[ids.anz].tag);
+      const THand last = meldcards(ids.id[ids.anz - 1]);
       if (last.anz > 0 && last.k[1].rank != typen::r3) {
         k.lastmode = true;
-        k.lastid = ids.k[ids.anz].tag;
+        k.lastid = ids.id[ids.anz - 1];
         k.lastrank = meldrank(last);
       }
     }
@@ -472,12 +476,12 @@ MinMeld buildminimal(int seat, const THand& hand, TCard f, bool keepwild, bool j
   k.need = b.minpoints - b.turnpoints;
   THand h = hand;
   skat_1::tagbyindex(h);
-  const THand ids = sidemelds(seat);
-  for (int i = ids.anz; i >= 1 && k.existing == 0; --i) {
-    const THand m = meldcards(ids.k[i].tag);
+  const central::TMeldIds ids = sidemeldids(seat);
+  for (int i = ids.anz - 1; i >= 0 && k.existing == 0; --i) {
+    const THand m = meldcards(ids.id[i]);
     if (m.anz == 0 || isredthree(m.k[1])) continue;
-    planlayoff(k.plan, m, ids.k[i].tag, 0);
-    k.existing = ids.k[i].tag;
+    planlayoff(k.plan, m, ids.id[i], 0);
+    k.existing = ids.id[i];
     k.existingcards = m.anz;
     k.target = 1;
     k.rank = meldrank(m);

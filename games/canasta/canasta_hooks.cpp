@@ -21,6 +21,8 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.meldgame = true;
   h.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
   h.traits.keepstimeronR = true;
+  // The computer player posts its moves and changes no stack: nothing to copy back after it.
+  h.traits.ownstackcopy = true;
   h.cardrules.keepsflags = true;
   h.traits.wildfirst = true;
   h.traits.nocardcoin = true;

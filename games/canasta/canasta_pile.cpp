@@ -41,9 +41,9 @@ bool cantakewith(int seat, TCard t, int m) {
   const int left = h.anz - 2 + m;
   if (same >= 2 && enoughleft(left, seat)) return true;
   if (same == 1 && wild >= 1 && enoughleft(left, seat)) return true;
-  const THand ids = sidemelds(seat);
-  for (int i = 1; i <= ids.anz; ++i) {
-    THand meld = meldcards(ids.k[i].tag);
+  const central::TMeldIds ids = sidemeldids(seat);
+  for (int i = 0; i < ids.anz; ++i) {
+    THand meld = meldcards(ids.id[i]);
     if (meld.anz == 0 || isredthree(meld.k[1])) continue;
     skat_1::handaddk(meld, t);
     if (!isvalidmeld(meld)) continue;
@@ -54,7 +54,7 @@ bool cantakewith(int seat, TCard t, int m) {
 }
 
 void frozenplan(int seat, TPlan& out) {
-  out = TPlan{};
+  clearplan(out);
   const TCard top = topdiscard();
   if (top.rank == 0 || iswildcard(top) || top.rank == typen::r3) return;
   // The two naturals of the top card's rank leave the hand with it: the first meld.
@@ -105,10 +105,8 @@ void frozenplan(int seat, TPlan& out) {
   for (int i = 1; i <= rest.anz && left > 2; ++i) {
     const TCard c = rest.k[i];
     if (c.rank != top.rank && !iswildcard(c)) continue;
-    THand joined = meld;
-    skat_1::handaddk(joined, c);
-    if (!isvalidmeld(joined)) continue;
-    meld = joined;
+    if (!validwith(meld, c)) continue;
+    skat_1::handaddk(meld, c);
     THand single;
     skat_1::handofone(c, single);
     planlayoff(out, single, frozenfirstmeld, 0);
@@ -116,7 +114,7 @@ void frozenplan(int seat, TPlan& out) {
   }
   canasta = canasta || iscanasta(meld);
   plantotals(out);
-  if (left < 2 && !canasta) out = TPlan{};
+  if (left < 2 && !canasta) clearplan(out);
 }
 
 bool cantakediscard() {

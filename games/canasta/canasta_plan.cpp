@@ -39,6 +39,7 @@ bool addentry(TPlan& p, const THand& cards, int target, int index) {
 struct Work {
   explicit Work(TPlan& out) : plan(out) {}
   int seat = 0;
+  TSideRanks side;  // the side's melds by rank (the table stays while the plan is made)
   bool pileflag = false;
   bool layoffphase = false;
   THand h, w, r;
@@ -106,8 +107,11 @@ bool pinned(const Work& k) {
 }
 
 void naturalmelds(Work& k, TCard f) {
+  // Each rank is visited once and only its own cards leave (or come back): the counts of the
+  // start hold for every rank when it is visited.
+  const TRankCount count(k.h);
   for (int rank = typen::r7; rank <= typen::r6; ++rank) {
-    if (rank == typen::r2 || skat_1::countrank(k.h, rank) < 3 || sidehasrank(k.seat, rank)) continue;
+    if (rank == typen::r2 || count.of(rank) < 3 || k.side.of(rank) != 0) continue;
     THand set;
     skat_1::takerank(k.h, rank, set);
     const bool forced = f.rank == rank && pin(k, set);
@@ -121,7 +125,7 @@ void naturalmelds(Work& k, TCard f) {
 }
 
 void forcedpair(Work& k, TCard f) {
-  if (f.rank == 0 || pinned(k) || skat_1::countrank(k.h, f.rank) < 2 || sidehasrank(k.seat, f.rank)) return;
+  if (f.rank == 0 || pinned(k) || skat_1::countrank(k.h, f.rank) < 2 || k.side.of(f.rank) != 0) return;
   int wild = 0;
   for (int i = 1; i <= k.h.anz && wild == 0; ++i)
     if (iswildcard(k.h.k[i])) wild = i;
@@ -149,12 +153,14 @@ void wildpairs(Work& k) {
   static constexpr int classes[3][6] = {{typen::rAce},
                                         {typen::r8, typen::r9, typen::rJack, typen::rQueen, typen::rKing, typen::r10},
                                         {typen::r7, typen::r4, typen::r5, typen::r6}};
+  // A pair leaves the hand whole: the counts of the start hold for the ranks still in it.
+  const TRankCount count(k.h);
   for (const auto& ranks : classes)
     for (int i = 1; i <= k.h.anz;) {
       const int rank = k.h.k[i].rank;
       bool inclass = false;
       for (int r : ranks) inclass = inclass || (r != 0 && r == rank);
-      if (!inclass || k.w.anz == 0 || skat_1::countrank(k.h, rank) != 2 || sidehasrank(k.seat, rank) ||
+      if (!inclass || k.w.anz == 0 || count.of(rank) != 2 || k.side.of(rank) != 0 ||
           k.plan.count >= central::canastaplanentries) {
         ++i;
         continue;
@@ -206,20 +212,23 @@ void layoffs(Work& k) {
   k.r = k.h;
   skat_1::addall(k.r, k.w);
   k.layoffphase = true;
-  const THand ids = sidemelds(k.seat);
-  for (int m = 1; m <= ids.anz; ++m) {
-    THand meld = meldcards(ids.k[m].tag);
+  const central::TMeldIds ids = sidemeldids(k.seat);
+  for (int m = 0; m < ids.anz; ++m) {
+    THand meld = meldcards(ids.id[m]);
     for (int i = 1; i <= k.r.anz;) {
       if (k.r.anz < 2 || stuck(k)) break;
-      THand joined = meld;
-      skat_1::handaddk(joined, k.r.k[i]);
-      THand single;
-      skat_1::handofone(k.r.k[i], single);
-      if (isblackthree(k.r.k[i]) || !isvalidmeld(joined) || !addentry(k.plan, single, ids.k[m].tag, 0)) {
+      const TCard c = k.r.k[i];
+      if (isblackthree(c) || !validwith(meld, c)) {
         ++i;
         continue;
       }
-      meld = joined;
+      THand single;
+      skat_1::handofone(c, single);
+      if (!addentry(k.plan, single, ids.id[m], 0)) {
+        ++i;
+        continue;
+      }
+      skat_1::handaddk(meld, c);
       skat_1::removeat(k.r, i);
     }
   }
@@ -253,10 +262,11 @@ void maxpointsplan(int seat, TPlan& out) {
   maxplan(seat, hand, f, out, true);
 }
 
-void maxplan(int seat, THand hand, TCard f, TPlan& out, bool pileflag) {
+void maxplan(int seat, const THand& hand, TCard f, TPlan& out, bool pileflag) {
   clearplan(out);
   Work k(out);
   k.seat = seat;
+  sideranks(seat, k.side);
   k.pileflag = pileflag;
   if (f.rank == typen::r2 || f.rank == typen::r3 || f.rank == typen::rJoker) f = TCard{};
   for (int i = 1; i <= hand.anz; ++i) {

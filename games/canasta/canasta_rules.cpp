@@ -47,49 +47,87 @@ namespace {
 
 // What the set tests read of a run of cards: the wild cards, the first natural rank, and
 // whether every natural card has that rank. One pass; the tests below take THand and THand64
-// sets and the melds on the table alike.
+// sets and the melds on the table alike. A run is read in place through `at(i)`, its card
+// i (0 the first): a set's array, a meld's cards in their table slots, a set with one more
+// card behind it; nothing is copied.
 struct Facts {
   int n = 0, w = 0, first = 0;
   bool natsame = true;
 };
 
-Facts factsof(const TCard* c, int n) {
+template <class At>
+Facts factsof(const At& at, int n) {
   Facts f;
   f.n = n;
   for (int i = 0; i < n; ++i) {
-    if (iswildcard(c[i])) {
+    const TCard c = at(i);
+    if (iswildcard(c)) {
       ++f.w;
     } else if (f.first == 0) {
-      f.first = c[i].rank;
-    } else if (c[i].rank != f.first) {
+      f.first = c.rank;
+    } else if (c.rank != f.first) {
       f.natsame = false;
     }
   }
   return f;
 }
 
+// The cards of a plain array.
+struct ArrayRun {
+  const TCard* c;
+  TCard operator()(int i) const { return c[i]; }
+};
+
+// The cards of a set with card `extra` behind its n cards.
+struct PlusOneRun {
+  const TCard* c;
+  int n;
+  TCard extra;
+  TCard operator()(int i) const { return i < n ? c[i] : extra; }
+};
+
+// Meld m of the table: its cards in their slots of the table's stack.
+struct TableRun {
+  const typen::THand64& meld;
+  const typen::TSpieler& t;
+  TCard operator()(int i) const { return t.slot[meld.k[i + 1].tag].card; }
+};
+
+Facts factsof(const TCard* c, int n) { return factsof(ArrayRun{c}, n); }
+
 bool factssamerank(const Facts& f) {
   if (block().wildcanastas && f.n > 0 && double(f.w) >= double(f.n) / 2.0) return f.w == f.n;
   return f.natsame;
 }
 
-bool validrun(const TCard* c, const Facts& f) {
+template <class At>
+bool validrun(const At& c, const Facts& f) {
   const int n = f.n, w = f.w;
   const bool ordinary = (double(n) / 2.0 > double(w) || n - w >= 2) && n >= 3 && w <= 3 && f.first != typen::r3;
-  const bool redthrees = w == 0 && n >= 1 && isredthree(c[0]) && isredthree(c[n - 1]);
-  const bool blackthrees = w == 0 && n >= 3 && isblackthree(c[0]) && isblackthree(c[1]) && isblackthree(c[n - 1]);
+  const bool redthrees = w == 0 && n >= 1 && isredthree(c(0)) && isredthree(c(n - 1));
+  const bool blackthrees = w == 0 && n >= 3 && isblackthree(c(0)) && isblackthree(c(1)) && isblackthree(c(n - 1));
   if ((ordinary || redthrees || blackthrees) && factssamerank(f)) return true;
   return block().wildcanastas && n > 0 && w == n && w >= 3 && factssamerank(f);
 }
 
-int rankofrun(const TCard* c, int n) {
+bool validrun(const TCard* c, const Facts& f) { return validrun(ArrayRun{c}, f); }
+
+template <class At>
+int rankofrun(const At& c, int n) {
   const Facts f = factsof(c, n);
   if (!validrun(c, f)) return 0;
   if (block().wildcanastas && f.w == n) return typen::rJoker;
   return f.first;
 }
 
-bool canastarun(const TCard* c, int n) { return n >= 7 && validrun(c, factsof(c, n)); }
+int rankofrun(const TCard* c, int n) { return rankofrun(ArrayRun{c}, n); }
+
+template <class At>
+bool canastarun(const At& c, int n) {
+  return n >= 7 && validrun(c, factsof(c, n));
+}
+
+bool canastarun(const TCard* c, int n) { return canastarun(ArrayRun{c}, n); }
 
 // The cards of a set as a plain run (a count past the set's array throws, as reading it would).
 template <class H>
@@ -98,17 +136,18 @@ const TCard* runof(const H& h) {
   return &h.k[1];
 }
 
-// Meld m of the table read into `buf` (at least maxhand64 cards); answers the card count.
-int tablemeld(int m, TCard* buf) {
-  if (m <= 0) return 0;
-  const typen::THand64& meld = central::k12().melds[m];
-  const typen::TSpieler& t = glu::stacks()[table];
-  const int n = meld.anz;
-  for (int i = 1; i <= n; ++i) buf[i - 1] = t.slot[meld.k[i].tag].card;
-  return n;
-}
+// Meld m of the table as a run (m > 0).
+TableRun tablemeld(int m) { return TableRun{central::k12().melds[m], glu::stacks()[table]}; }
 
 }  // namespace
+
+void TRankCount::recount() {
+  for (int& c : n_) c = 0;
+  for (int i = 1; i <= h_.anz; ++i)
+    if (h_.k[i].rank < 16) ++n_[h_.k[i].rank];
+}
+
+int TRankCount::of(int rank) const { return rank >= 0 && rank < 16 ? n_[rank] : skat_1::countrank(h_, rank); }
 
 int setpoints(const THand& h) {
   if (h.anz > 0 && isredthree(h.k[1])) return 0;
@@ -128,11 +167,13 @@ int firstnaturalrank(const THand& h) {
 bool isvalidmeld(const THand& h, int) { return validrun(runof(h), factsof(runof(h), h.anz)); }
 
 bool validwith(const typen::THand64& h, TCard c) {
-  TCard buf[typen::maxhand64 + 1];
-  const TCard* from = runof(h);
-  for (int i = 0; i < h.anz; ++i) buf[i] = from[i];
-  buf[h.anz] = c;
-  return validrun(buf, factsof(buf, h.anz + 1));
+  const PlusOneRun run{runof(h), h.anz, c};
+  return validrun(run, factsof(run, h.anz + 1));
+}
+
+bool validwith(const THand& h, TCard c) {
+  const PlusOneRun run{runof(h), h.anz, c};
+  return validrun(run, factsof(run, h.anz + 1));
 }
 
 int meldrank(const THand& h) { return rankofrun(runof(h), h.anz); }
@@ -142,9 +183,9 @@ bool iscanasta(const THand& h) { return canastarun(runof(h), h.anz); }
 bool iscanasta(const typen::THand64& h) { return canastarun(runof(h), h.anz); }
 
 int tablemeldrank(int m) {
-  TCard buf[typen::maxhand64];
-  const int n = tablemeld(m, buf);
-  return rankofrun(buf, n);
+  if (m <= 0) return 0;
+  const TableRun run = tablemeld(m);
+  return rankofrun(run, run.meld.anz);
 }
 
 THand meldcards(int m) {
@@ -155,10 +196,9 @@ THand meldcards(int m) {
 
 bool meldiscanasta(int m) {
   // A canasta holds seven cards or more: a smaller meld is not read.
-  if (m > 0 && central::k12().melds[m].anz < 7) return false;
-  TCard buf[typen::maxhand64];
-  const int n = tablemeld(m, buf);
-  return canastarun(buf, n);
+  if (m <= 0 || central::k12().melds[m].anz < 7) return false;
+  const TableRun run = tablemeld(m);
+  return canastarun(run, run.meld.anz);
 }
 
 // --- seats and sides ---------------------------------------------------------------------
@@ -182,6 +222,14 @@ THand sidemelds(int seat) {
   central::k12().meldsofteam(seat, ids);
   return ids;
 }
+
+central::TMeldIds sidemeldids(int seat) {
+  central::TMeldIds ids;
+  central::k12().meldidsofteam(seat, ids);
+  return ids;
+}
+
+int meldsize(int m) { return m <= 0 ? 0 : central::k12().melds[m].anz; }
 
 bool hascanasta(int seat) {
   const int side = sideof(seat);

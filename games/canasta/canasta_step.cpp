@@ -394,9 +394,9 @@ bool meldfits(const central::TMove& m, std::string& why) {
   if (m.res_ii < 1 || m.res_ii > count(table)) return why = "kein Platz auf dem Tisch", false;
   const int meld = stackof(table).slot[m.res_ii].pos.meldid;
   if (meld == 0) return why = "ACHTUNG! Karte anlegen an 12.k.hi=0", false;
-  const THand side = sidemelds(seat);
+  const central::TMeldIds side = sidemeldids(seat);
   bool own = false;
-  for (int i = 1; i <= side.anz; ++i) own = own || side.k[i].tag == meld;
+  for (int i = 0; i < side.anz; ++i) own = own || side.id[i] == meld;
   if (!own) return why = "die Meldung gehört nicht zur Seite", false;
   if (!selectionfits(sel, seat)) return why = "die Auswahl liegt nicht in der Hand", false;
   THand newh;
@@ -546,8 +546,8 @@ void checkfirstmeld() {
   const central::TCanastaBlock& b = block();
   const int seat = gs().akspieler;
   int points = 0;
-  const THand ids = sidemelds(seat);
-  for (int i = 1; i <= ids.anz; ++i) points += setpoints(meldcards(ids.k[i].tag));
+  const central::TMeldIds ids = sidemeldids(seat);
+  for (int i = 0; i < ids.anz; ++i) points += setpoints(meldcards(ids.id[i]));
   if (points <= 0 || points >= b.minpoints || b.drawsource != pile) return;
   std::string text = "ATTENTION! First melds Spi" + std::to_string(seat) + ": " + std::to_string(points) + " < " +
                      std::to_string(b.minpoints) + ", Plan " + std::to_string(b.planactive) + "/" +

@@ -70,8 +70,8 @@ bool meldallowed(const THand& sel, int seat) {
 
 bool layoffallowed(const THand& sel, int meld, int seat) {
   bool own = false;
-  const THand ids = cn::sidemelds(seat);
-  for (int i = 1; i <= ids.anz; ++i) own = own || ids.k[i].tag == meld;
+  const central::TMeldIds ids = cn::sidemeldids(seat);
+  for (int i = 0; i < ids.anz; ++i) own = own || ids.id[i] == meld;
   if (!own || sel.anz == 0) return false;
   THand newh;
   central::k12().calegenanhand(sel, meld, newh);
@@ -170,6 +170,7 @@ bool playforced(int seat, TCard f) {
 bool playcanasta(int seat, const TAnalysis& a) {
   const central::TCanastaBlock& b = cn::block();
   int best = a.bestrank, bestcount = a.bestcount, wild = a.wild;
+  const cn::TRankCount held(a.hand);
   for (int i = 1; i <= a.hand.anz; ++i) {
     const TCard c = a.hand.k[i];
     int k = 0;
@@ -180,7 +181,7 @@ bool playcanasta(int seat, const TAnalysis& a) {
       bestcount = a.wild;
       wild = 0;
     } else {
-      k = skat_1::countrank(a.hand, c.rank);
+      k = held.of(c.rank);
     }
     if (k <= 3 || best == 0 || bestcount + wild < 7) continue;
     THand sel;
@@ -195,15 +196,15 @@ bool playcanasta(int seat, const TAnalysis& a) {
 
 // A card that brings one of the side's melds toward a canasta.
 bool playtowardcanasta(int seat, const THand& hand) {
-  const THand ids = cn::sidemelds(seat);
-  for (int m = 1; m <= ids.anz; ++m) {
-    const THand meld = cn::meldcards(ids.k[m].tag);
+  const central::TMeldIds ids = cn::sidemeldids(seat);
+  for (int m = 0; m < ids.anz; ++m) {
+    const THand meld = cn::meldcards(ids.id[m]);
     const TCard c = cn::cardtocanasta(meld, hand);
     if (c.rank == 0 || !(hand.anz > 2 || (hand.anz == 2 && meld.anz == 6))) continue;
     THand sel;
     skat_1::handofone(c, sel);
-    if (!inhand(sel, seat) || !layoffallowed(sel, ids.k[m].tag, seat)) continue;
-    postlayoff(sel, ids.k[m].tag);
+    if (!inhand(sel, seat) || !layoffallowed(sel, ids.id[m], seat)) continue;
+    postlayoff(sel, ids.id[m]);
     return true;
   }
   return false;
@@ -246,17 +247,17 @@ bool pileusable(int seat) {
 // While the turn may not end (the minimum not reached, or a last card without a canasta):
 // any card the side's melds take, the one that completes a canasta first.
 bool playanylayoff(int seat, const THand& hand) {
-  const THand ids = cn::sidemelds(seat);
+  const central::TMeldIds ids = cn::sidemeldids(seat);
   for (const bool canastaonly : {true, false})
-    for (int m = 1; m <= ids.anz; ++m)
+    for (int m = 0; m < ids.anz; ++m)
       for (int i = 1; i <= hand.anz; ++i) {
         THand sel;
         skat_1::handofone(hand.k[i], sel);
-        if (!layoffallowed(sel, ids.k[m].tag, seat)) continue;
+        if (!layoffallowed(sel, ids.id[m], seat)) continue;
         THand newh;
-        central::k12().calegenanhand(sel, ids.k[m].tag, newh);
+        central::k12().calegenanhand(sel, ids.id[m], newh);
         if (canastaonly && !cn::iscanasta(newh)) continue;
-        postlayoff(sel, ids.k[m].tag);
+        postlayoff(sel, ids.id[m]);
         return true;
       }
   return false;
@@ -265,7 +266,7 @@ bool playanylayoff(int seat, const THand& hand) {
 bool frozenpilekeepscards(int seat, int piled) {
   if (count(seat) - 2 + piled - 1 >= 2 || cn::hascanasta(seat)) return true;
   const int meld = cn::sidemeldbyrank(seat, cn::topdiscard().rank);
-  return meld != 0 && cn::meldcards(meld).anz + 3 >= 7;
+  return meld != 0 && cn::meldsize(meld) + 3 >= 7;
 }
 
 void draw(int seat) {

@@ -93,7 +93,7 @@ int wildterm(int seat, bool frozen) {
   return score;
 }
 
-int proscore(int seat, const THand& hand, int i, int next, int piled, bool frozen) {
+int proscore(int seat, const THand& hand, const cn::TRankCount& held, int i, int next, int piled, bool frozen) {
   const TCard c = hand.k[i];
   const int r = c.rank;
   const bool natural = !cn::iswildcard(c) && !cn::isblackthree(c);
@@ -105,16 +105,15 @@ int proscore(int seat, const THand& hand, int i, int next, int piled, bool froze
     score -= threes >= 4 ? 150 : threes == 3 ? 100 : threes == 2 ? 50 : 0;
   }
   if (natural) {
-    const THand ids = cn::sidemelds(next);
-    for (int m = 1; m <= ids.anz; ++m) {
-      const THand meld = cn::meldcards(ids.k[m].tag);
-      if (cn::meldrank(meld) != r) continue;
+    const central::TMeldIds ids = cn::sidemeldids(next);
+    for (int m = 0; m < ids.anz; ++m) {
+      if (cn::tablemeldrank(ids.id[m]) != r) continue;
       if (frozen) {
         score -= 200;
         continue;
       }
       score += 200 + (piled >= 1 ? 100 : 0) + steps(piled, {2, 3, 4, 5, 6, 7, 8, 9}, 50) + steps(piled, {10, 15}, 100);
-      score += meldterms(meld, r);
+      score += meldterms(cn::meldcards(ids.id[m]), r);
     }
   }
   const int known = rankcount(knowncards(next), r);
@@ -129,28 +128,26 @@ int proscore(int seat, const THand& hand, int i, int next, int piled, bool froze
     for (int j = 1; j <= drawn.anz; ++j) recent = recent || (drawn.k[j].rank == r && drawn.k[j].tag >= cn::roundno() - 6);
     if (recent) score -= 200;
   }
-  if (natural && rankcount(hand, r) >= 2) score += 400;
+  if (natural && held.of(r) >= 2) score += 400;
   score += cn::cardpoints(c);
   if (cn::iswildcard(c)) score += 250 - (r == typen::r2 ? 10 : 0) + wildterm(seat, frozen);
-  score += steps(rankcount(hand, r), {3, 4}, 110) + (rankcount(hand, r) >= 5 ? 200 : 0);
+  score += steps(held.of(r), {3, 4}, 110) + (held.of(r) >= 5 ? 200 : 0);
   const int discarded = rankcount(discardedranks(next), r);
   score -= discarded >= 2 ? 150 : discarded == 1 ? 100 : 0;
   return score;
 }
 
-int plainscore(const THand& hand, int i, int next, bool normal) {
+int plainscore(const THand& hand, const cn::TRankCount& held, int i, int next, bool normal) {
   const TCard c = hand.k[i];
   const int r = c.rank;
   const bool natural = !cn::iswildcard(c) && !cn::isblackthree(c);
   int score = cn::isblackthree(c) ? -100 : 0;
   if (normal && natural) {
-    const THand ids = cn::sidemelds(next);
-    for (int m = 1; m <= ids.anz; ++m) {
-      const THand meld = cn::meldcards(ids.k[m].tag);
-      if (cn::meldrank(meld) == r) score += 200 + meldterms(meld, r);
-    }
+    const central::TMeldIds ids = cn::sidemeldids(next);
+    for (int m = 0; m < ids.anz; ++m)
+      if (cn::tablemeldrank(ids.id[m]) == r) score += 200 + meldterms(cn::meldcards(ids.id[m]), r);
   }
-  if (natural && rankcount(hand, r) >= 2) score += 400;
+  if (natural && held.of(r) >= 2) score += 400;
   score += cn::cardpoints(c);
   const double noise = (gtool::gamerandom().real() - 0.5) * (normal ? 100.0 : 300.0);
   return score + int(std::nearbyint(noise));
@@ -182,8 +179,8 @@ void rememberdiscard(int seat, TCard c) {
   // What the seat still holds, or its side has melded, it did not throw away for good.
   const THand& known = knowncards(seat);
   for (int i = 1; i <= known.anz; ++i) skat_1::droprank(ranks, known.k[i].rank);
-  const THand ids = cn::sidemelds(seat);
-  for (int m = 1; m <= ids.anz; ++m) skat_1::droprank(ranks, cn::meldrank(cn::meldcards(ids.k[m].tag)));
+  const central::TMeldIds ids = cn::sidemeldids(seat);
+  for (int m = 0; m < ids.anz; ++m) skat_1::droprank(ranks, cn::tablemeldrank(ids.id[m]));
 }
 
 int urgency(int seat) {
@@ -219,14 +216,15 @@ TAnalysis analysehand() {
   a.wild = a.twos + a.jokers;
   // The ranks the side has melded, read once from the table.
   bool melded[16] = {};
-  const THand ids = cn::sidemelds(seat);
-  for (int m = 1; m <= ids.anz; ++m) {
-    const int rank = cn::meldrank(cn::meldcards(ids.k[m].tag));
+  const central::TMeldIds ids = cn::sidemeldids(seat);
+  for (int m = 0; m < ids.anz; ++m) {
+    const int rank = cn::tablemeldrank(ids.id[m]);
     if (rank >= 0 && rank < 16) melded[rank] = true;
   }
+  const cn::TRankCount held(a.hand);
   for (int rank = typen::r7; rank <= typen::r6; ++rank) {
     if (rank == typen::r2 || rank == typen::r3 || melded[rank]) continue;
-    const int n = rankcount(a.hand, rank);
+    const int n = held.of(rank);
     if (n > 0 && n >= a.bestcount) {
       a.bestrank = rank;
       a.bestcount = n;
@@ -243,9 +241,11 @@ int choosediscard() {
   const int next = cn::nextplayer(seat);
   const int piled = cardsin(cn::pile);
   const bool frozen = strength == 3 && pilefrozen();
+  const cn::TRankCount held(hand);
   int best = 1, lowest = 0;
   for (int i = 1; i <= hand.anz; ++i) {
-    const int score = strength == 3 ? proscore(seat, hand, i, next, piled, frozen) : plainscore(hand, i, next, strength == 2);
+    const int score =
+        strength == 3 ? proscore(seat, hand, held, i, next, piled, frozen) : plainscore(hand, held, i, next, strength == 2);
     if (i == 1 || score < lowest) {
       best = i;
       lowest = score;
@@ -277,7 +277,7 @@ void remark(int type, int res_i, int res_ii) {
                        ? glu::stacks()[cn::table].slot[res_ii].pos.meldid
                        : 0;
   if (meld != 0) {
-    const int cards = cn::meldcards(meld).anz;
+    const int cards = cn::meldsize(meld);
     canasta = cards < 7 && (cards == 6 || cards + sel.anz >= 7);
   }
   if (canasta) cn::comment(10, seat, 0);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "tests/games/canasta/canastatest.h"
 
@@ -45,6 +46,31 @@ TEST_F(Melds, ValidMeldsWithAndWithoutWildCanastas) {
     block().wildcanastas = 1;
     EXPECT_EQ(canasta::isvalidmeld(hand(c.cards)), c.wild) << c.cards << " with wild canastas";
   }
+  // The tests that read a run in place answer as the test of the whole set: a set with its
+  // last card behind it, and the set laid out as a meld on the table (its rank, a canasta).
+  for (const Case& c : cases) {
+    const typen::THand whole = hand(c.cards);
+    typen::THand front = whole;
+    const typen::TCard last = skat_1::removeat(front, front.anz);
+    typen::THand64 front64;
+    skat_1::handto64(front, front64);
+    fresh(4);
+    const int id = laymeld(2, c.cards);
+    for (const int wild : {0, 1}) {
+      block().wildcanastas = uint8_t(wild);
+      const bool valid = wild ? c.wild : c.plain;
+      EXPECT_EQ(canasta::validwith(front, last), valid) << c.cards << ", wild canastas " << wild;
+      EXPECT_EQ(canasta::validwith(front64, last), valid) << c.cards << ", wild canastas " << wild;
+      EXPECT_EQ(canasta::tablemeldrank(id), canasta::meldrank(whole)) << c.cards << ", wild canastas " << wild;
+      EXPECT_EQ(canasta::meldiscanasta(id), canasta::iscanasta(whole)) << c.cards << ", wild canastas " << wild;
+    }
+  }
+  // A canasta on the table, natural and of wild cards only.
+  fresh(4);
+  block().wildcanastas = 1;
+  EXPECT_TRUE(canasta::meldiscanasta(laymeld(2, "Kc Kh Ks Kd Kc Kh 2c")));
+  EXPECT_EQ(canasta::tablemeldrank(laymeld(2, "Xc Xs 2c 2s 2h 2d Xc")), typen::rJoker);
+  EXPECT_FALSE(canasta::meldiscanasta(laymeld(2, "Qc Qh Qs Qd Qc Qh")));
 }
 
 TEST_F(Melds, RanksPointsAndCanastas) {
