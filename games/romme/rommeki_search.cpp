@@ -514,17 +514,22 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep, TTally* tally
   if (!tally) s.plans.reserve(maxplans);
   std::vector<TSnapMeld> snap;
   const central::Tk12Container& table = central::k12();
+  // Room for the table's melds and one more for each step of a plan, made once (a snapshot
+  // meld is a large card set: none is copied).
+  size_t melds = 0;
+  for (int m = 1; m <= central::maxmelds; ++m) melds += table.melds[m].anz != 0 ? 1 : 0;
+  snap.reserve(melds + size_t(maxsteps) + 1);
   // The others' melds first, then seat 1's side.
   for (const int m0 : {central::ownmelds + 1, 1}) {
     const int last = m0 == 1 ? central::ownmelds : central::maxmelds;
     for (int m = m0; m <= last; ++m) {
       if (table.melds[m].anz == 0) continue;
-      snap.push_back({THand{}, int(table.melds[m].owner), m});
-      table.meldtohand(m, snap.back().cards);
+      TSnapMeld& meld = snap.emplace_back();
+      meld.owner = int(table.melds[m].owner);
+      meld.id = m;
+      table.meldtohand(m, meld.cards);
     }
   }
-  // Each step of a plan may add one meld.
-  snap.reserve(snap.size() + size_t(maxsteps) + 1);
   Searcher(s, deep, tally).start(hand, snap);
   return s;
 }
