@@ -31,11 +31,10 @@ struct Search {
   static constexpr size_t memocards = 12;
   std::vector<int8_t> known;
 
-  int leftpoints() const {
-    int sum = 0;
-    for (int i : left) sum += romme::cardpoints(cards[size_t(i)]);
-    return sum;
-  }
+  std::vector<int> points;  // of each card
+  int leftsum = 0;          // the points of the cards left over on the current path
+
+  int leftpoints() const { return leftsum; }
 
   // The meld of these indexes (ascending) in run order, when it is one.
   bool ismeld(const int* idx, int n) {
@@ -100,7 +99,9 @@ struct Search {
       for (int k = 1; k < count; ++k) used[size_t(idx[size_t(k)])] = false;
     }
     left.push_back(int(from));
+    leftsum += points[from];
     run(from + 1);
+    leftsum -= points[from];
     left.pop_back();
     used[from] = false;
   }
@@ -110,7 +111,10 @@ struct Search {
 
 THand mindeadwoodof(const THand& hand) {
   Search s;
-  for (int i = 1; i <= hand.anz; ++i) s.cards.push_back(hand.k[i]);
+  for (int i = 1; i <= hand.anz; ++i) {
+    s.cards.push_back(hand.k[i]);
+    s.points.push_back(romme::cardpoints(hand.k[i]));
+  }
   s.used.assign(s.cards.size(), false);
   s.run(0);
   THand out;
