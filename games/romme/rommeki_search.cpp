@@ -87,7 +87,8 @@ int appendplan(TSearch& s, int parent, uint8_t kind, const THand& cards, int mel
   return int(s.plans.size()) - 1;
 }
 
-bool bestlayoff(const THand& meld, TCard c, THand& best, TCard* joker);
+int bestlayoffkind(const THand& meld, TCard c);
+bool growmeld(const THand& meld, TCard c, int kind, THand& best, TCard* joker);
 
 // What a search that keeps no plans notes of each: its steps and its cards. It stops once a
 // plan places `enough` cards (the question it answers is settled then).
@@ -108,6 +109,12 @@ class Searcher {
   // most cards placed are those the kept plans would show.
   Searcher(TSearch& s, bool deep, TTally* tally = nullptr) : s_(s), deep_(deep), tally_(tally) {
     one_.anz = 1;
+    // maylayoffonmeld's answers stay the same for the whole search (it works on copies).
+    TCard joker{};
+    joker.rank = typen::rJoker;
+    const TSnapMeld any{};
+    plainonothers_ = maylayoffonmeld(s_, any, TCard{});
+    jokeronothers_ = maylayoffonmeld(s_, any, joker);
   }
 
   // Searches the hand over the snapshot of the table's melds.
@@ -139,13 +146,13 @@ class Searcher {
       for (size_t m = 0; m < snap.size() && room(); ++m) {
         const TSnapMeld& meld = snap[m];
         if (meld.cards.anz == 0) continue;
-        if (meld.owner != s_.seat && !maylayoffonmeld(s_, meld, c)) continue;
+        if (meld.owner != s_.seat && !(romme::isjoker(c) ? jokeronothers_ : plainonothers_)) continue;
         const int f = fit(m, meld.cards, c);
         one_.k[1] = c;  // (the search below sets it for its own cards)
         if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, one_)) continue;
         TLevel& level = levels_[size_t(depth)];
         TCard back{};
-        if (!bestlayoff(meld.cards, c, level.grown, &back)) {
+        if (!growmeld(meld.cards, c, bestkind(m, meld.cards, c), level.grown, &back)) {
           central::cg().ailog("ki-Fehler anlegen", "");
           continue;
         }
@@ -202,7 +209,8 @@ class Searcher {
         THand& cand = levels_[size_t(depth)].cand;
         setcards(cand, c.cards.data(), c.n);
         // The first meld's minimum holds for the first step; every step must be a meld.
-        if (depth == 0 ? !romme::canmeld(cand, s_.seat, false, false) : !plainmeld(cand)) continue;
+        if (depth == 0 && !minimummet(cand)) continue;
+        if (!plainmeld(cand)) continue;
         if (!romme::leavesdiscard(hand, cand)) continue;
         const int at = add(parent, 0, cand, 0, 0, tally_ ? 0 : romme::handpoints(cand));
         if (at < 0) return;
@@ -304,23 +312,42 @@ class Searcher {
     if (at >= f.search_of.size()) {
       f.search_of.resize(at + 75 * 64, 0);
       f.fit.resize(at + 75 * 64, 0);
+      f.best.resize(at + 75 * 64, -1);
     }
     if (f.search_of[at] != f.search) {
       f.search_of[at] = f.search;
       f.fit[at] = int8_t(layofffit(s_, meld, c));
+      f.best[at] = -1;
     }
     return f.fit[at];
   }
 
-  // The answers of fit, each marked with the search that found it.
+  // The best way the card grows snapshot meld m (bestlayoffkind), asked as fit is: once per
+  // version of the meld and face, when the card fits at all.
+  int bestkind(size_t m, const THand& meld, TCard c) {
+    if (c.rank > 14 || c.suit > 4) return bestlayoffkind(meld, c);
+    TFits& f = fits();
+    const size_t at = size_t(version_[m]) * 75 + size_t(c.rank * 5 + c.suit);
+    if (f.best[at] < 0) f.best[at] = int8_t(bestlayoffkind(meld, c));
+    return f.best[at];
+  }
+
+  // The answers of fit and bestkind (-1: not asked yet), each marked with the search that
+  // found them.
   struct TFits {
     std::vector<uint32_t> search_of;
-    std::vector<int8_t> fit;
+    std::vector<int8_t> fit, best;
     uint32_t search = 0;
   };
   static TFits& fits() {
     thread_local TFits all;
     return all;
+  }
+
+  // The first meld's minimum (romme::canmeld for the seat): a seat with a meld on the table
+  // (the search's table never changes) and Gin Rummy have none.
+  bool minimummet(const THand& cand) const {
+    return romme::gin() || s_.ownmeld || romme::handpoints(cand) >= romme::block().minmeld;
   }
 
   bool room() const { return tally_ ? !tally_->done && tally_->plans < maxplans : planroom(s_); }
@@ -359,6 +386,7 @@ class Searcher {
   bool deep_;
   TTally* tally_;
   THand one_;  // a lay-off's card
+  bool plainonothers_ = false, jokeronothers_ = false;  // may a card, a joker go onto others' melds
   std::array<TLevel, maxsteps + 1>& levels_ = levels();
   std::vector<int> version_;  // of each snapshot meld
   int nextversion_ = 0;
@@ -402,21 +430,35 @@ THand& scratch() {
   return v;
 }
 
+// The best-scoring legal way the card grows the meld (the kind of variant, the first of equal
+// points); 0 when there is none.
+int bestlayoffkind(const THand& meld, TCard c) {
+  if (!mayjoin(meld, c)) return 0;
+  THand& v = scratch();
+  int points = -1, best = 0;
+  for (int kind = 1; kind <= 3; ++kind) {
+    if (!variant(meld, c, kind, v, nullptr) || !plainmeld(v) || romme::handpoints(v) <= points) continue;
+    points = romme::handpoints(v);
+    best = kind;
+  }
+  return best;
+}
+
+// The meld grown by the card in the way `kind` into `best` (the joker it frees in `joker`,
+// else no card); false for kind 0.
+bool growmeld(const THand& meld, TCard c, int kind, THand& best, TCard* joker) {
+  setcards(best, nullptr, 0);
+  if (kind == 0) return false;
+  TCard freed{};
+  variant(meld, c, kind, best, &freed);
+  *joker = kind == 3 ? freed : TCard{};
+  return true;
+}
+
 // The meld grown by the card in its best-scoring legal way into `best` (the joker it frees in
 // `joker`, else no card); false when there is none.
 bool bestlayoff(const THand& meld, TCard c, THand& best, TCard* joker) {
-  setcards(best, nullptr, 0);
-  if (!mayjoin(meld, c)) return false;
-  THand& v = scratch();
-  int points = -1;
-  for (int kind = 1; kind <= 3; ++kind) {
-    TCard freed{};
-    if (!variant(meld, c, kind, v, &freed) || !plainmeld(v) || romme::handpoints(v) <= points) continue;
-    setcards(best, &v.k[1], v.anz);
-    points = romme::handpoints(v);
-    *joker = kind == 3 ? freed : TCard{};
-  }
-  return best.anz > 0;
+  return growmeld(meld, c, bestlayoffkind(meld, c), best, joker);
 }
 
 }  // namespace
@@ -472,17 +514,22 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep, TTally* tally
   if (!tally) s.plans.reserve(maxplans);
   std::vector<TSnapMeld> snap;
   const central::Tk12Container& table = central::k12();
+  // Room for the table's melds and one more for each step of a plan, made once (a snapshot
+  // meld is a large card set: none is copied).
+  size_t melds = 0;
+  for (int m = 1; m <= central::maxmelds; ++m) melds += table.melds[m].anz != 0 ? 1 : 0;
+  snap.reserve(melds + size_t(maxsteps) + 1);
   // The others' melds first, then seat 1's side.
   for (const int m0 : {central::ownmelds + 1, 1}) {
     const int last = m0 == 1 ? central::ownmelds : central::maxmelds;
     for (int m = m0; m <= last; ++m) {
       if (table.melds[m].anz == 0) continue;
-      snap.push_back({THand{}, int(table.melds[m].owner), m});
-      table.meldtohand(m, snap.back().cards);
+      TSnapMeld& meld = snap.emplace_back();
+      meld.owner = int(table.melds[m].owner);
+      meld.id = m;
+      table.meldtohand(m, meld.cards);
     }
   }
-  // Each step of a plan may add one meld.
-  snap.reserve(snap.size() + size_t(maxsteps) + 1);
   Searcher(s, deep, tally).start(hand, snap);
   return s;
 }

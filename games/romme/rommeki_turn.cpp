@@ -318,8 +318,11 @@ class TMeldMemo {
         mix(r.runweight[size_t(s)][size_t(k)]);
         mix(r.sortweight[size_t(s)][size_t(k)]);
       }
-    if (known().empty() || knownrules() != rules) {
-      known().assign(size_t(75 * 75 * 14 * 5), -1);
+    if (known().empty()) known().assign(size_t(75 * 75 * 14 * 5), -1);
+    if (knownrules() != rules) {
+      // Only the answers found are forgotten (the table is large, the answers few).
+      for (const uint32_t at : found()) known()[at] = -1;
+      found().clear();
       knownrules() = rules;
     }
   }
@@ -329,7 +332,10 @@ class TMeldMemo {
     if (a.rank > 14 || a.suit > 4 || b.rank > 14 || b.suit > 4 || suit < 0 || suit > 4 || rank < 1 || rank > 13)
       return asked(a, b, suit, rank);
     int8_t& k = known()[size_t(((face(a) * 75 + face(b)) * 14 + rank) * 5 + suit)];
-    if (k < 0) k = asked(a, b, suit, rank) ? 1 : 0;
+    if (k < 0) {
+      k = asked(a, b, suit, rank) ? 1 : 0;
+      found().push_back(uint32_t(&k - known().data()));
+    }
     return k != 0;
   }
 
@@ -345,6 +351,11 @@ class TMeldMemo {
   static std::vector<int8_t>& known() {
     thread_local std::vector<int8_t> answers;
     return answers;
+  }
+  // The places of known() answered since the rules last changed.
+  static std::vector<uint32_t>& found() {
+    thread_local std::vector<uint32_t> places;
+    return places;
   }
   static uint64_t& knownrules() {
     thread_local uint64_t rules = 0;
