@@ -484,8 +484,27 @@ void TLobbySession::closeconnection(bool hide, const std::string& progresstext) 
   (void)hide;  // hidden or closed: the window keeps no difference between the two
 }
 
+void TLobbySession::leave(int kind) {
+  if (http_.isactive()) {
+    // 3: an offered game is withdrawn from the list as it starts.
+    if (kind == 1) closeconnection(false, "");
+    if (kind == 2) goback();
+    if (kind == 3) closeconnection(true, "Internetspiel starten..");
+  } else if (kind == 2) {
+    // A relay game lost: back to the lobby's list of that server's games.
+    http_.setstate(0);
+    goback();
+  }
+}
+
 void TLobbySession::perframe() {
   view.privateenabled = privategame;
+  if (leaving && http_.isidle()) {
+    const int kind = leaving;
+    leaving = 0;
+    leave(kind);
+    return;
+  }
   if (!http_.isactive() || !http_.isidle()) return;
   if (NetzInterface::TNetz* net = NetzInterface::netz()) net->setdiagnostics("x");
   const int32_t s = http_.state();

@@ -175,10 +175,15 @@ class TLobbySession {
   void refreshpresence(bool background);
   void joingame(const std::string& address, const std::string& description);
   void closeconnection(bool hide, const std::string& progresstext);
+  void leave(int kind);
   // The direct connection to a game found here failed.
   void directconnectfailed();
   // The lobby's step, every frame.
   void perframe();
+  // The network game leaves the lobby (kind 1 close, 2 one step back, 3 close as the game
+  // starts); the lobby's own step does it, outside the network's handling of its records.
+  void leavesoon(int kind) { leaving = kind; }
+  int leaving = 0;
 
   // --- what the session keeps -----------------------------------------------------------------
   bool singleserver = false;

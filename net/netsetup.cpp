@@ -172,17 +172,8 @@ void leavelobby(NetzInterface::TNetz& net, int kind) {
   net.stopcountdown();
   HTTPServer::TLobbySession* lobby = HTTPServer::TLobbySession::current();
   if (!lobby) return;
-  if (lobby->http().isactive()) {
-    // 1 leaves the lobby, 2 goes back one step, 3 leaves it as the game starts (an offered
-    // game is withdrawn from the list).
-    if (kind == 1) lobby->closeconnection(false, "");
-    if (kind == 2) lobby->goback();
-    if (kind == 3) lobby->closeconnection(true, "Internetspiel starten..");
-  } else if (kind == 2 && net.relayserver) {
-    // A relay game lost: back to the lobby's list of that server's games.
-    lobby->http().setstate(0);
-    lobby->goback();
-  }
+  // An idle lobby steps back only for a relay game.
+  if (lobby->http().isactive() || (kind == 2 && net.relayserver)) lobby->leavesoon(kind);
 }
 
 int takeoverseat(NetzInterface::TNetz& net, int p) {

@@ -541,6 +541,8 @@ TEST(LobbyGames, GameStartWithdrawsTheOfferAndALostRelayGameGoesBack) {
   ASSERT_EQ(TLobbySession::current(), &s.lobby);
   NetzInterface::TNetz net;
   NetGameInterface::leavelobby(net, 3);
+  EXPECT_TRUE(offered());  // left by the lobby's own step, not within the network's
+  s.lobby.perframe();
   EXPECT_EQ(s.http.state(), 0);
   EXPECT_FALSE(s.lobby.view.open);
   EXPECT_FALSE(offered());
@@ -550,9 +552,11 @@ TEST(LobbyGames, GameStartWithdrawsTheOfferAndALostRelayGameGoesBack) {
   EXPECT_FALSE(offered());
   // Outside a relay game an idle lobby stays closed; in one it shows the games again.
   NetGameInterface::leavelobby(net, 2);
+  s.lobby.perframe();
   EXPECT_EQ(s.http.state(), 0);
   net.relayserver = true;
   NetGameInterface::leavelobby(net, 2);
+  s.lobby.perframe();
   EXPECT_EQ(s.http.state(), 5);
 }
 
