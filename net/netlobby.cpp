@@ -24,14 +24,7 @@ bool isrelay(const THTTPServer& h) { return h.lobbytype == 3; }
 
 }  // namespace
 
-namespace {
-TLobbySession* livesession = nullptr;
-}  // namespace
-
-TLobbySession* TLobbySession::current() { return livesession; }
-
 TLobbySession::TLobbySession(THTTPServer& http) : http_(http) {
-  livesession = this;
   http_.progress = [this](const std::string& t, bool open) {
     if (open)
       setprogress(t);
@@ -40,10 +33,7 @@ TLobbySession::TLobbySession(THTTPServer& http) : http_(http) {
   };
 }
 
-TLobbySession::~TLobbySession() {
-  http_.progress = nullptr;
-  if (livesession == this) livesession = nullptr;
-}
+TLobbySession::~TLobbySession() { http_.progress = nullptr; }
 
 std::string TLobbySession::text(const std::string& key) const { return outside.text ? outside.text(key) : key; }
 

@@ -138,8 +138,6 @@ class TLobbySession {
 
   THTTPServer& http() { return http_; }
   int32_t state() const { return http_.state(); }
-  // The program's lobby session, the one made last and not yet gone (none headless).
-  static TLobbySession* current();
 
   // The program's first parameter: "serverlist:" + the server-list address, or "server:" +
   // the address of one relay server; anything else keeps the setting.
@@ -182,7 +180,10 @@ class TLobbySession {
   void perframe();
   // The network game leaves the lobby (kind 1 close, 2 one step back, 3 close as the game
   // starts); the lobby's own step does it, outside the network's handling of its records.
-  void leavesoon(int kind) { leaving = kind; }
+  // An idle lobby steps back only for a relay game.
+  void leavesoon(int kind, bool relaygame) {
+    if (http_.isactive() || (kind == 2 && relaygame)) leaving = kind;
+  }
   int leaving = 0;
 
   // --- what the session keeps -----------------------------------------------------------------

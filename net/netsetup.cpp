@@ -13,7 +13,6 @@
 #include "core/outside_net.h"
 #include "framework/kvxtextlayout.h"
 #include "net/netgameinterface.h"
-#include "net/netlobby.h"
 #include "net/netrules.h"
 #include "net/netz.h"
 #include "platform/sys/log.h"
@@ -170,10 +169,7 @@ void applyhostpace(const NetzInterface::tNetMsg& m) {
 
 void leavelobby(NetzInterface::TNetz& net, int kind) {
   net.stopcountdown();
-  HTTPServer::TLobbySession* lobby = HTTPServer::TLobbySession::current();
-  if (!lobby) return;
-  // An idle lobby steps back only for a relay game.
-  if (lobby->http().isactive() || (kind == 2 && net.relayserver)) lobby->leavesoon(kind);
+  if (net.leavelobby) net.leavelobby(kind);
 }
 
 int takeoverseat(NetzInterface::TNetz& net, int p) {

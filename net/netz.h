@@ -172,6 +172,9 @@ class TNetz : public central::TNetPort {
   // One pass of the barrier's wait: the network step without the rules (the window runs a
   // frame of its own; empty: the per-frame step, then a short sleep).
   std::function<void()> pump;
+  // The lobby this game came from, asked to leave (kind 1 close, 2 one step back, 3 close as
+  // the game starts); empty without a lobby.
+  std::function<void(int)> leavelobby;
   // The host's game-start notice came: the per-frame step starts the game when it is done.
   bool startpending = false;
   // The network game has started (cleared when it cannot go on).

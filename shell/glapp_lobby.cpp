@@ -127,6 +127,11 @@ void Tglapp::startinternet() {
     lobby = std::make_unique<HTTPServer::TLobbySession>(*http);
     wirelobby();
   }
+  // The network game leaves the lobby through the lobby's own step.
+  net->leavelobby = [this](int kind) {
+    const NetzInterface::TNetz* n = NetzInterface::netz();
+    if (lobby) lobby->leavesoon(kind, n && n->relayserver);
+  };
   const std::vector<std::string>& params = sys::params();
   HTTPServer::takesettings(*lobby, appshare::productnumber(), params.empty() ? "" : params.front());
   http->internetplay = true;

@@ -538,8 +538,8 @@ TEST(LobbyGames, GameStartWithdrawsTheOfferAndALostRelayGameGoesBack) {
     return reply.rfind("127.0.0.1|", 0) == 0;
   };
   ASSERT_TRUE(offered());
-  ASSERT_EQ(TLobbySession::current(), &s.lobby);
   NetzInterface::TNetz net;
+  net.leavelobby = [&](int kind) { s.lobby.leavesoon(kind, net.relayserver); };
   NetGameInterface::leavelobby(net, 3);
   EXPECT_TRUE(offered());  // left by the lobby's own step, not within the network's
   s.lobby.perframe();
