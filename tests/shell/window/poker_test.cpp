@@ -2,7 +2,7 @@
 // on Xvfb), driven only by pointer clicks at the places the screen report gives. The match
 // starts from its main-menu button, and seat 1 plays its betting turns by clicks: first a
 // raise, set higher with the raise panel's amount button (the raise button's caption
-// follows), then a call or check, a fold, and from then on all-in.
+// follows), then a fold, a check or call, and from then on all-in.
 // A result list follows every hand; the test plays on through them, all-in from the fourth
 // move on, until the match is over and its last list ("Ende") leads back to the main menu.
 // Screenshots go to the build folder ("poker_*.png"): the table during a hand, the raise
@@ -102,17 +102,22 @@ TEST(PokerWindow, SeatOneFoldsCallsRaisesByTheAmountButtonsAndGoesAllInToTheEndO
         continue;
       }
     }
-    if (calls == 0) {
-      if (const std::optional<Element> c = callbutton(s)) {
-        act(*c);
-        ++calls;
-        continue;
-      }
-    }
+    // The fold comes before the call: a fold costs nothing more, while a call of a computer
+    // seat's all-in may take every chip and end the match for seat 1 before its other moves.
     if (folds == 0) {
       act(*fold);
       ++folds;
       continue;
+    }
+    if (calls == 0) {
+      // A check where the betting allows one, else a call.
+      std::optional<Element> c = ingame(s, "Weiter", true);
+      if (!c) c = callbutton(s);
+      if (c) {
+        act(*c);
+        ++calls;
+        continue;
+      }
     }
     if (const std::optional<Element> a = ingame(s, "Alles setzen", true)) {
       act(*a);
