@@ -242,14 +242,17 @@ class Player {
     return true;
   }
 
-  // The discard: the card of the most points that lies in none of the best melds.
+  // The discard: the card of the most points that lies in none of the best melds. The test
+  // lays no joker off, so a joker goes first: kept, jokers would pile up in its hand, and a
+  // hand whose jokers all sit with a player that never uses them may go on for an hour.
   bool discard(const Screen& s, windowtest::Pace& pace) {
     std::set<int> inmeld;
     for (const Meld& m : bestmelds(s.cards, gin_))
       for (int k : m) inmeld.insert(k);
+    const auto worth = [](const HandCard& c) { return joker(c) ? 99 : ginpoints(c); };
     int best = 0, points = -1;
     for (const HandCard& c : s.cards)
-      if (c.allowed && c.px >= 0 && !inmeld.count(c.index) && ginpoints(c) > points) best = c.index, points = ginpoints(c);
+      if (c.allowed && c.px >= 0 && !inmeld.count(c.index) && worth(c) > points) best = c.index, points = worth(c);
     if (best == 0)
       for (const HandCard& c : s.cards)
         if (c.allowed && c.px >= 0) best = c.index;
@@ -317,13 +320,14 @@ class Player {
   void plan(const Screen& s) {
     target_.reset();
     const int held = int(s.cards.size());
-    // Rommé keeps a card to discard; Gin Rummy lays out only after a knock.
+    // Rommé keeps one card to discard, which ends the hand when it is the last; Gin Rummy
+    // lays out only after a knock.
     for (const Meld& m : bestmelds(s.cards, gin_))
-      if (held - int(m.size()) >= (gin_ ? 0 : 2)) {
+      if (held - int(m.size()) >= (gin_ ? 0 : 1)) {
         wanted_ = m;
         return;
       }
-    if (held >= (gin_ ? 1 : 3))
+    if (held >= (gin_ ? 1 : 2))
       if (auto l = layoff(s, gin_)) {
         wanted_ = {l->first};
         target_ = l->second;

@@ -371,13 +371,15 @@ std::string stuckreport(const std::string& dump) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const std::vector<std::string> after = lines(dump);
   std::string out = "last screen report (" + (before.empty() ? std::string("none") : before.front()) + " half a second before):\n";
-  size_t elements = 0;
+  size_t elements = 0, cards = 0;
   for (const std::string& line : after) {
     const std::string key = line.substr(0, line.find(' '));
-    // The enabled elements, sixty at the most; the cards, rows and disabled elements would
-    // bury the lines that changed below them in a shortened log.
+    // The enabled elements, sixty at the most, and the first twenty hand cards; the other
+    // cards, rows and disabled elements would bury the lines that changed below them in a
+    // shortened log.
     if (key == "el" && ++elements > 60) continue;
-    if (key == "card" || key == "seatcard" || key == "pilecard" || key == "row" || key == "off") continue;
+    if (key == "card" && ++cards > 20) continue;
+    if (key == "seatcard" || key == "pilecard" || key == "row" || key == "off") continue;
     out += "  " + line + "\n";
   }
   int changed = 0;
