@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/central.h"
@@ -118,20 +120,16 @@ void BM_Pass(benchmark::State& state) {
 }
 BENCHMARK(BM_Pass)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The chip table in frame mode 5; the Schafkopf table's game and cards come back afterwards,
-// so the benchmarks keep their pictures whatever runs first.
-void BM_ChipTable(benchmark::State& state) {
-  auto& s = scene();
-  const uint8_t game = central::cg().gameid;
-  const int players = central::cg().players, seats = glu::playercount();
-  const auto cards = glu::stacks();
-  const bool coins = state.range(0) != 0;
-  tabletest::SceneChips chips;
-  // TABLEBENCH_QUALITY=1..5 draws it at that 3-D quality (the scene's own is 4).
-  const int quality = s.app().appopt.detail3d;
-  if (const char* q = std::getenv("TABLEBENCH_QUALITY")) s.app().appopt.detail3d = std::atoi(q);
-  {
-    central::Installed<central::IChips> installed(chips);
+// The six-seat chip table on the bench's scene while it lives, in chips or coins, with a chip
+// in flight, a fading pile and the dealer's button; the Schafkopf table's game and cards come
+// back afterwards, so the benchmarks keep their pictures whatever runs first.
+// TABLEBENCH_QUALITY=1..5 draws it at that 3-D quality (the scene's own is 4).
+class ChipTable {
+ public:
+  ChipTable(tabletest::TableScene& s, bool coins)
+      : s_(s), game_(central::cg().gameid), players_(central::cg().players), seats_(glu::playercount()),
+        cards_(glu::stacks()), quality_(s.app().appopt.detail3d), installed_(chips_) {
+    if (const char* q = std::getenv("TABLEBENCH_QUALITY")) s.app().appopt.detail3d = std::atoi(q);
     s.app().loadkvxtextures(s.app().appopt.kvxfolder);
     ui::loadfontsandsurfaces(s.app());
     tabletest::fillchiptable([coins] { return coins; });
@@ -140,14 +138,33 @@ void BM_ChipTable(benchmark::State& state) {
     pokerchips::animation.movechips(2, pokerchips::potstack, 40, true, 4);
     pokerchips::animation.update();
     if (pokerchips::animation.slotcount > 0) pokerchips::animation.slot[0].progress = 0.45f;
-    measure(state, [&] { s.draw(5); });
-    pokerchips::reset_for_test();
   }
-  s.app().appopt.detail3d = quality;
-  central::cg().gameid = game;
-  central::cg().players = players;
-  glu::playercount() = seats;
-  glu::stacks() = cards;
+  ~ChipTable() {
+    pokerchips::reset_for_test();
+    s_.app().appopt.detail3d = quality_;
+    central::cg().gameid = game_;
+    central::cg().players = players_;
+    glu::playercount() = seats_;
+    glu::stacks() = cards_;
+  }
+  ChipTable(const ChipTable&) = delete;
+  ChipTable& operator=(const ChipTable&) = delete;
+
+ private:
+  tabletest::TableScene& s_;
+  const uint8_t game_;
+  const int players_, seats_;
+  const std::remove_reference_t<decltype(glu::stacks())> cards_;
+  const int quality_;
+  tabletest::SceneChips chips_;
+  central::Installed<central::IChips> installed_;
+};
+
+// The chip table in frame mode 5, in chips (0) and coins (1).
+void BM_ChipTable(benchmark::State& state) {
+  auto& s = scene();
+  const ChipTable table(s, state.range(0) != 0);
+  measure(state, [&] { s.draw(5); });
 }
 BENCHMARK(BM_ChipTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -178,13 +195,17 @@ void printsetup() {
 
 // TABLEBENCH_FRAMES=n: n frames of mode 5 (or TABLEBENCH_MODE) and nothing else, for an
 // instruction count that no load changes, e.g. under valgrind --tool=callgrind with n = 0
-// and n = 10: the difference over 10 is the cost of one frame (bench/tablefps.sh).
+// and n = 10: the difference over 10 is the cost of one frame (bench/tablefps.sh). With
+// TABLEBENCH_CHIPS=0 or 1 the frames are the chip table's, in chips or coins.
 bool fixedframes() {
   const char* n = std::getenv("TABLEBENCH_FRAMES");
   if (!n) return false;
   const char* m = std::getenv("TABLEBENCH_MODE");
   const auto mode = static_cast<uint8_t>(m ? std::atoi(m) : 5);
   auto& s = scene();
+  const char* chips = std::getenv("TABLEBENCH_CHIPS");
+  std::optional<ChipTable> table;
+  if (chips) table.emplace(s, std::atoi(chips) != 0);
   s.draw(mode);  // shaders and textures ready, as in the measured runs
   glFinish();
   for (int i = std::atoi(n); i > 0; --i) {
