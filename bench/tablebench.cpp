@@ -7,10 +7,12 @@
 // (TABLEBENCH_QUALITY=2 draws the chip table at 3-D quality 2, where covered chips and most of
 // the mirror's chips are left out)
 // or, for frames a second at 1, 2 and 4 rasteriser threads in one go, bench/tablefps.sh.
-// The chip table at quality 4 costs about 620 million instructions a frame (callgrind, one
+// The chip table at quality 4 costs about 660 million instructions a frame (callgrind, one
 // rasteriser thread, TABLEBENCH_CHIPS=0 below): the table without chips about 250, the chips'
-// shadow volumes 200, the chips 100 and their mirror image 70; at four threads the frame takes
-// about 90 ms of processor time, 15 of them on the program's thread.
+// shadow volumes about 200, the chips and their mirror image the rest; at four threads the
+// frame takes 80 to 90 ms of processor time, about 15 of them on the program's thread. Fewer
+// draw calls (the chips of a pass joined into a few strips) changed nothing measurable: the
+// cost lies in the vertices and the pixels.
 //
 // Each benchmark reports frames a second ("fps", wall clock: it falls when the machine is
 // busy) and the CPU time of the whole process per frame ("cpu_ms": the program's thread and
