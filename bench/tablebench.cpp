@@ -12,7 +12,9 @@
 // shadow volumes about 200, the chips and their mirror image the rest; at four threads the
 // frame takes 80 to 90 ms of processor time, about 15 of them on the program's thread. Fewer
 // draw calls (the chips of a pass joined into a few strips) changed nothing measurable: the
-// cost lies in the vertices and the pixels.
+// cost lies in the vertices and the pixels. Shadow volumes that end just below the table top
+// instead of far beyond it cost 18 % fewer instructions, but the human's piles in front of the
+// table and the chips at its edge then lose their shadows on the floor and the wall.
 //
 // Each benchmark reports frames a second ("fps", wall clock: it falls when the machine is
 // busy) and the CPU time of the whole process per frame ("cpu_ms": the program's thread and
