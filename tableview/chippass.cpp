@@ -17,6 +17,7 @@
 #include "core/tablelook.h"
 #include "framework/korvex.h"
 #include "tableview/cardsheet.h"
+#include "tableview/chipmesh.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
 #include "tableview/plates.h"
@@ -52,54 +53,71 @@ int quality() {
 
 TRgb scaled(const TRgb& c, float f) { return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f)}; }
 
-void face(TGLCalls& g, float radius, float z, float up, int n, const TRgb& c, const TRgb& ring, float a) {
-  g.normal(0, 0, up);
-  g.begin(GL_TRIANGLE_FAN);
-  g.color(c.r, c.g, c.b, a);
-  g.vertex(0, 0, z);
-  for (int i = 0; i <= n; ++i) {
-    const float t = twopi * float(up > 0 ? i : n - i) / float(n);
-    g.vertex(0.62f * radius * std::cos(t), 0.62f * radius * std::sin(t), z);
+// Which segments of a chip's edge the eye can see. A solid chip hides the far side of its
+// edge behind the near side and its faces, so only that far side is left out; a fading chip,
+// seen through, keeps it. Segment i runs from corner i to corner i + 1
+// of the circle; the eye sees its outside when it lies beyond the segment's plane. An eye
+// over the chip's own circle sees every segment (from inside).
+struct TEdgeView {
+  bool all = true;
+  float ex = 0, ey = 0, r = 0;
+  bool shows(int i, int n) const {
+    if (all) return true;
+    const float m = twopi * (float(i) + 0.5f) / float(n);
+    return ex * std::cos(m) + ey * std::sin(m) > r * std::cos(0.5f * twopi / float(n));
   }
-  g.end();
+};
+
+// The edge as the eye at `eye` (the chip's own frame) sees it, for a chip of the radius r.
+TEdgeView edgeview(const double eye[3], float r) {
+  TEdgeView v;
+  if (eye[0] * eye[0] + eye[1] * eye[1] <= 1.0201 * double(r) * double(r)) return v;
+  v.all = false;
+  v.ex = static_cast<float>(eye[0]);
+  v.ey = static_cast<float>(eye[1]);
+  v.r = r;
+  return v;
+}
+
+void face(TChipMesh& m, float radius, float z, float up, int n, const TRgb& c, const TRgb& ring, float a) {
+  const auto angle = [&](int i) { return twopi * float(up > 0 ? i : n - i) / float(n); };
+  m.strip(0);
+  m.colour(c.r, c.g, c.b, a);
+  m.disc(n, [&](int i) { m.vertex(0.62f * radius * std::cos(angle(i)), 0.62f * radius * std::sin(angle(i)), z); });
   // The ring between the inner disc and the edge, with the value's stripes.
-  g.begin(GL_QUAD_STRIP);
+  m.strip(0);
   for (int i = 0; i <= n; ++i) {
     const int k = up > 0 ? i : n - i;
     const float t = twopi * float(k) / float(n);
     const bool stripe = (k * 8 / n) % 2 == 0;
     const TRgb& col = stripe ? ring : c;
-    g.color(col.r, col.g, col.b, a);
-    g.vertex(0.62f * radius * std::cos(t), 0.62f * radius * std::sin(t), z);
-    g.vertex(radius * std::cos(t), radius * std::sin(t), z);
+    m.colour(col.r, col.g, col.b, a);
+    m.vertex(0.62f * radius * std::cos(t), 0.62f * radius * std::sin(t), z);
+    m.vertex(radius * std::cos(t), radius * std::sin(t), z);
   }
-  g.end();
 }
 
 // A face from the chip set's picture: the cell of the chip's rank (a marker's of its code),
 // five cells side by side.
-void pictureface(TGLCalls& g, const central::TChipSight& c, float z, float up, int n, float bright, float a) {
+void pictureface(TChipMesh& m, unsigned picture, const central::TChipSight& c, float z, float up, int n, float bright,
+                 float a) {
   const int cell = c.rank == 10 ? std::clamp(c.code, 0, 2) : std::clamp(c.rank, 1, 5) - 1;
   const float u = (float(cell) + 0.5f) / 5.0f, ru = 0.098f, rv = 0.49f;
-  g.normal(0, 0, up);
-  g.begin(GL_TRIANGLE_FAN);
-  g.color(bright, bright, bright, a);
-  g.texcoord(u, 0.5f);
-  g.vertex(0, 0, z);
-  for (int i = 0; i <= n; ++i) {
+  m.strip(picture);
+  m.colour(bright, bright, bright, a);
+  m.disc(n, [&](int i) {
     const float t = twopi * float(up > 0 ? i : n - i) / float(n);
-    g.texcoord(u + ru * std::cos(t), 0.5f - rv * std::sin(t));
-    g.vertex(c.radius * std::cos(t), c.radius * std::sin(t), z);
-  }
-  g.end();
+    m.texcoord(u + ru * std::cos(t), 0.5f - rv * std::sin(t));
+    m.vertex(c.radius * std::cos(t), c.radius * std::sin(t), z);
+  });
 }
 
 // A covered chip shows only its edge: the chip on it hides its top, the chip or the table
 // under it its bottom (which the mirror shows for the foot of a column). With the chip set's
 // pictures the faces are the rank's picture and the edge strip takes the chip's colour;
 // without them the faces are rings in the colour of the value.
-void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float bright, bool mirror,
-           const central::TChipPictures& pics, float foot = 0) {
+void solid(TChipMesh& m, const central::TChipSight& c, float a, int n, float bright, bool mirror,
+           const central::TChipPictures& pics, const TEdgeView& seen, float foot = 0) {
   const TRgb col = scaled(chipcolour(c), bright);
   const TRgb ring = scaled(c.rank == 10 ? TRgb{0.8f, 0.15f, 0.1f} : c.coin ? TRgb{0.95f, 0.85f, 0.45f} : TRgb{0.96f, 0.96f, 0.92f}, bright);
   const unsigned facepicture = c.rank == 10 ? pics.markerface : c.face == 1 && pics.reverse ? pics.reverse : pics.face;
@@ -107,56 +125,72 @@ void solid(TGLCalls& g, const central::TChipSight& c, float a, int n, float brig
   const float r = c.radius, h = c.height;
   const bool top = !c.covered, bottom = !c.covered || (mirror && c.level == 0);
   if (facepicture != 0) {
-    g.enable(GL_TEXTURE_2D);
-    g.bindtexture(facepicture);
-    if (top) pictureface(g, c, h, 1, n, bright, a);
-    if (bottom) pictureface(g, c, 0, -1, n, bright, a);
-    g.disable(GL_TEXTURE_2D);
+    if (top) pictureface(m, facepicture, c, h, 1, n, bright, a);
+    if (bottom) pictureface(m, facepicture, c, 0, -1, n, bright, a);
   } else {
-    if (top) face(g, r, h, 1, n, col, ring, a);
-    if (bottom) face(g, r, 0, -1, n, col, ring, a);
-  }
-  if (edgepicture != 0) {
-    g.enable(GL_TEXTURE_2D);
-    g.bindtexture(edgepicture);
+    if (top) face(m, r, h, 1, n, col, ring, a);
+    if (bottom) face(m, r, 0, -1, n, col, ring, a);
   }
   // A coin's edge is the metal of its picture; a chip's edge strip takes the chip's colour.
   const TRgb edge = edgepicture != 0 && c.coin ? TRgb{bright, bright, bright} : col;
-  g.begin(GL_QUAD_STRIP);
-  for (int i = 0; i <= n; ++i) {
+  const auto corner = [&](int i) {
     const float t = twopi * float(i) / float(n);
     const float cx = std::cos(t), sy = std::sin(t);
     const bool stripe = edgepicture == 0 && c.rank != 10 && !c.coin && (i * 16 / n) % 2 == 0;
     // The edge is shaded by its side's turn to the light, front left above the table.
     const float lit = 0.5f + 0.4f * std::max(0.0f, -0.6f * cx - 0.8f * sy);
     const TRgb e = scaled(stripe ? ring : edge, lit);
-    g.color(e.r, e.g, e.b, a);
-    g.normal(cx, sy, 0);
-    g.texcoord(float(i) / float(n), -foot / h);
-    g.vertex(r * cx, r * sy, -foot);
-    g.texcoord(float(i) / float(n), 1);
-    g.vertex(r * cx, r * sy, h);
+    m.colour(e.r, e.g, e.b, a);
+    m.texcoord(float(i) / float(n), -foot / h);
+    m.vertex(r * cx, r * sy, -foot);
+    m.texcoord(float(i) / float(n), 1);
+    m.vertex(r * cx, r * sy, h);
+  };
+  // The edge in runs of segments the eye sees or does not see (at most four, as the seen side
+  // may reach over corner 0). A covered chip is an open tube: through the gap a chip above it
+  // leaves, the eye looks down onto the inside of its far side, which is drawn in coarser
+  // segments; a closed chip's far side is left out.
+  for (int from = 0; from < n;) {
+    const bool shown = seen.shows(from, n);
+    int to = from;
+    while (to < n && seen.shows(to, n) == shown) ++to;
+    if (shown || c.covered) {
+      const int step = shown ? 1 : 2;
+      m.strip(edgepicture);
+      for (int i = from; i < to; i += step) corner(i);
+      corner(to);
+    }
+    from = to;
   }
-  g.end();
-  if (edgepicture != 0) g.disable(GL_TEXTURE_2D);
 }
 
-// The shadow volume of a chip: its upper rim drawn out away from the light, below the table
-// (the shadow pass cuts it there). Which side of the tube is counted in which of the two
-// stencil passes follows the chip's turn to the eye, as with the cards.
-void volume(TGLCalls& g, const central::TChipSight& c, int n) {
-  double l[3];
-  if (!shadowlight(g, l)) return;
+// The end of a shadow volume drawn out from the point p away from the light l (both in the
+// chip table's frame, whose z is the table top's): ten times p's distance from the light, or
+// where it reaches the lowest part of the table that takes a shadow, if that comes first;
+// below it the shadow pass would cut the volume away. Ending there, no corner lies beyond the
+// cut, and the rasteriser draws the volume without cutting it.
+void volumeend(const float p[3], const double l[3], float out[3]) {
+  const double dz = double(p[2]) - l[2];
+  double k = 10;
+  if (dz < 0) k = std::min(k, (lowestshadowreceiver() + 1e-3 - p[2]) / dz);
+  k = std::max(k, 0.0);
+  for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(p[i] + k * (p[i] - l[i]));
+}
+
+// The shadow volume of a chip at the place `at`: its upper rim drawn out away from the light
+// `l` (the chip table's frame).
+void volume(TChipMesh& m, const central::TChipSight& c, const TChipPlace& at, const double l[3], int n) {
   const float r = c.radius, h = c.height;
-  g.begin(GL_QUAD_STRIP);
+  m.place(TChipPlace{});
+  m.strip(0);
   for (int i = n; i >= 0; --i) {
     const float t = twopi * float(i) / float(n);
-    const float x = r * std::cos(t), y = r * std::sin(t);
-    g.vertex(x, y, h);
-    g.vertex(static_cast<float>(11 * x - 10 * l[0]), static_cast<float>(11 * y - 10 * l[1]),
-             static_cast<float>(11 * h - 10 * l[2]));
+    float p[3], e[3];
+    at.apply(r * std::cos(t), r * std::sin(t), h, p);
+    volumeend(p, l, e);
+    m.vertex(p[0], p[1], p[2]);
+    m.vertex(e[0], e[1], e[2]);
   }
-  g.end();
 }
 
 // The table's model-view for the chips (the camera and the chip table's fixed shifts).
@@ -221,22 +255,64 @@ float chipbrightness(int gray) {
 
 namespace {
 
-// Each chip's own model-view from the chip table's: its place and turns, mirrored in the
-// table top in mode 4, a hair above the scene's in mode 3.
-void chipmatrix(TGLCalls& g, const central::TChipSight& c, int mode) {
+// Each chip's place in the chip table's frame: its place and turns, mirrored in the table
+// top in mode 4, a hair above the scene's in mode 3.
+TChipPlace chipplace(const central::TChipSight& c, int mode) {
+  TChipPlace p;
   if (mode == 4) {
-    g.rotate(-180, 1, 0, 0);
-    g.translate(c.x / 502.0f, -c.y / 502.0f, c.z / 502.0f + c.height);
-    g.rotate(-c.rz, 0, 0, 1);
-    g.rotate(-c.rx, 1, 0, 0);
-    g.rotate(-c.ry, 0, 1, 0);
-    return;
+    p.rotate(-180, 0);
+    p.translate(c.x / 502.0f, -c.y / 502.0f, c.z / 502.0f + c.height);
+    p.rotate(-c.rz, 2);
+    p.rotate(-c.rx, 0);
+    p.rotate(-c.ry, 1);
+    return p;
   }
-  g.translate(c.x / 502.0f, c.y / 502.0f, c.z / 502.0f);
-  g.rotate(c.rz, 0, 0, 1);
-  g.rotate(c.rx, 1, 0, 0);
-  g.rotate(c.ry, 0, 1, 0);
-  if (mode == 3) g.translate(0, 0, 0.0001f);
+  p.translate(c.x / 502.0f, c.y / 502.0f, c.z / 502.0f);
+  p.rotate(c.rz, 2);
+  p.rotate(c.rx, 0);
+  p.rotate(c.ry, 1);
+  if (mode == 3) p.translate(0, 0, 0.0001f);
+  return p;
+}
+
+// The chip table's frame as the eye sees it: the model-view the pass draws in (column-major)
+// and its turn's inverse.
+struct TChipFrame {
+  double mv[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  double inv[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  bool ok = false;
+  explicit TChipFrame(TGLCalls& g) {
+    g.getmodelview(mv);
+    ok = invertmatrix3(mv, inv);
+  }
+  // A point of the eye's frame in the chip table's.
+  void fromeye(const double e[3], double out[3]) const {
+    const double d[3] = {e[0] - mv[12], e[1] - mv[13], e[2] - mv[14]};
+    rotatevector(inv, d, out);
+  }
+  // A point of the chip table's frame in the eye's.
+  void toeye(const double p[3], double out[3]) const {
+    for (int i = 0; i < 3; ++i) out[i] = mv[i] * p[0] + mv[4 + i] * p[1] + mv[8 + i] * p[2] + mv[12 + i];
+  }
+};
+
+// Which side of a chip's shadow volume the stencil pass counts, as the face to cull: by
+// whether the chip's up side turns towards the light's side of the eye's frame, as with the
+// cards.
+unsigned volumecull(const TChipFrame& f, const TChipPlace& at) {
+  float o[3], u[3];
+  at.apply(0, 0, 0, o);
+  at.apply(0, 0, 0.1f, u);
+  const double po[3] = {o[0], o[1], o[2]}, pu[3] = {u[0], u[1], u[2]};
+  double eo[3], eu[3];
+  f.toeye(po, eo);
+  f.toeye(pu, eu);
+  auto dist = [](const double* t) {
+    const double dx = t[0] - 10, dy = t[1] - 10, dz = t[2] - 20;
+    return dx * dx + dy * dy + dz * dz;
+  };
+  const bool front = dist(eu) < dist(eo) ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
+  return front ? GL_FRONT : GL_BACK;
 }
 
 // The framework's quality as the chip tables read it: any value outside 1..5 is the highest.
@@ -271,7 +347,8 @@ namespace {
 
 // The shadow volumes of the chips in the stencil passes. A column's shadow is the row of its
 // chips' discs drawn out from the light: every sixth chip of it and its top are enough, as
-// their discs overlap on the table. A chip that is mostly faded casts none.
+// their discs overlap on the table. A chip that is mostly faded casts none. The volumes go
+// to GL in two strips, one for each side the stencil pass counts.
 void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   g.pushattrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
   g.matrixmode(GL_MODELVIEW);
@@ -282,14 +359,24 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   g.disable(GL_LIGHTING);
   g.depthfunc(GL_LEQUAL);
   enablecap(GL_CULL_FACE);
-  const int n = chipsegments(2, quality());
-  const bool low = lowdetail();
-  for (const central::TChipSight& c : sights) {
-    if ((c.covered && (low || c.level % 6 != 0)) || c.alpha < 0.6f) continue;
-    g.pushmatrix();
-    chipmatrix(g, c, 2);
-    volume(g, c, n);
-    g.popmatrix();
+  const TChipFrame frame(g);
+  if (frame.ok) {
+    const double eyelight[3] = {20, 20, 40};
+    double light[3];
+    frame.fromeye(eyelight, light);
+    const int n = chipsegments(2, quality());
+    const bool low = lowdetail();
+    for (const unsigned cull : {GL_FRONT, GL_BACK}) {
+      TChipMesh mesh(g);
+      for (const central::TChipSight& c : sights) {
+        if ((c.covered && (low || c.level % 6 != 0)) || c.alpha < 0.6f) continue;
+        const TChipPlace at = chipplace(c, 2);
+        if (volumecull(frame, at) == cull) volume(mesh, c, at, light, n);
+      }
+      if (mesh.corners().empty()) continue;
+      g.cullface(cull);
+      mesh.flush();
+    }
   }
   g.popmatrix();
   g.popattrib();
@@ -302,13 +389,13 @@ void drawpicknames(TGLCalls& g, const std::vector<central::TChipSight>& sights) 
   g.pushmatrix();
   chiptable(g);
   const int n = chipsegments(3, quality());
+  TChipMesh mesh(g);
   for (const central::TChipSight& c : sights) {
     if (c.pickname <= 0) continue;
     g.loadname(unsigned(c.pickname));
-    g.pushmatrix();
-    chipmatrix(g, c, 1);
-    solid(g, c, 1.0f, n, 1.0f, false, {});
-    g.popmatrix();
+    mesh.place(chipplace(c, 1));
+    solid(mesh, c, 1.0f, n, 1.0f, false, {}, TEdgeView{});
+    mesh.flush();
   }
   g.loadname(0);
   g.popmatrix();
@@ -350,6 +437,11 @@ void drawchips(int mode) {
   // The mirror's circles are coarser, more so at low detail and with simple chips.
   const int n = chipsegments(mirror ? (simple ? 3 : low ? 2 : 1) : 0, quality());
   const central::TChipPictures pics = central::chips().chippictures();
+  const TChipFrame frame(g);
+  const double origin[3] = {0, 0, 0};
+  double eye[3];
+  frame.fromeye(origin, eye);
+  TChipMesh mesh(g);
   for (const central::TChipSight& sight : sights) {
     central::TChipSight c = sight;
     float foot = 0;
@@ -366,13 +458,20 @@ void drawchips(int mode) {
     float a = std::clamp(c.alpha, 0.0f, 1.0f);
     if (mirror) a *= mirroralpha(c.z, e.reflection, e.ref_weg);
     if (a < 0.01f) continue;
-    g.pushmatrix();
-    chipmatrix(g, c, mode);
+    const TChipPlace at = chipplace(c, mode);
+    mesh.place(at);
     // A chip of the bank at rest is drawn with a coarser circle.
     const int segments = c.bank && c.resting ? n / 2 + 3 : n;
-    solid(g, c, a, segments, bright, mirror, pics, foot);
-    g.popmatrix();
+    // The mirror shows a solid chip as the table top reflects it: dimmed, but solid.
+    TEdgeView seen;
+    if (sight.alpha >= 1.0f && frame.ok) {
+      double own[3];
+      at.back(eye, own);
+      seen = edgeview(own, c.radius);
+    }
+    solid(mesh, c, a, segments, bright, mirror, pics, seen, foot);
   }
+  mesh.flush();
   g.popmatrix();
   if (mode == 0) {
     g.pushmatrix();

@@ -32,9 +32,6 @@ bool effectson() { return app() && app()->effectson(); }
 
 constexpr GLbitfield kStateBits = GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT;
 
-// The lowest table part a shadow can fall on, in the table top's coordinates (its top at
-// z = 0, up is +z): the edge bands hang 0.2 below the top.
-constexpr double kLowestReceiver = -0.3;
 
 unsigned picture(EnvPicture p) {
   const TTextureSource* s = texturesource();
@@ -296,6 +293,11 @@ void shadowquadtable() {
   shadowquad(x0, 0.02f, ex, ey);
 }
 
+double lowestshadowreceiver() {
+  // The edge bands hang 0.2 below the top.
+  return -0.3;
+}
+
 void volumesbelowtablecut(bool on) {
   auto& g = gl();
   tvs().volumescut = on;
@@ -304,7 +306,7 @@ void volumesbelowtablecut(bool on) {
     return;
   }
   tabletransform();
-  const double below[4] = {0, 0, 1, -kLowestReceiver};
+  const double below[4] = {0, 0, 1, -lowestshadowreceiver()};
   g.clipplane(GL_CLIP_PLANE0, below);
   g.enable(GL_CLIP_PLANE0);
 }

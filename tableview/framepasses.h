@@ -40,6 +40,9 @@ void shadowmaskoff();
 // the depth test or, over the room's picture, cross it twice (they enter and leave it), so
 // there they change no count. Cut there, they cost the rasteriser a fraction.
 void volumesbelowtablecut(bool on);
+// The lowest table part a shadow can fall on, in the table top's coordinates (its top at
+// z = 0, up is +z), where the cut lies.
+double lowestshadowreceiver();
 // The human's held hand reaches below the table, and its volumes reach the room's picture
 // beside the table's front: they are drawn whole (on), then the cut holds again (off).
 void volumesuncut(bool on);

@@ -17,4 +17,15 @@ TGLCalls& gl() {
 }
 void setglcalls(TGLCalls* calls) { tvs().glcalls = calls; }
 
+void stripcalls(TGLCalls& g, const TStripCorner* corners, int count, bool textured) {
+  g.begin(GL_TRIANGLE_STRIP);
+  for (int i = 0; i < count; ++i) {
+    const TStripCorner& c = corners[i];
+    g.color(c.r, c.g, c.b, c.a);
+    if (textured) g.texcoord(c.s, c.t);
+    g.vertex(c.x, c.y, c.z);
+  }
+  g.end();
+}
+
 }  // namespace glu

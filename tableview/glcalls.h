@@ -8,6 +8,11 @@
 
 namespace glu {
 
+// One corner of a strip drawn from an array: place, picture coordinates, colour.
+struct TStripCorner {
+  float x, y, z, s, t, r, g, b, a;
+};
+
 class TGLCalls {
  public:
   virtual ~TGLCalls() = default;
@@ -34,6 +39,21 @@ class TGLCalls {
   virtual void vertex(float x, float y, float z) { glVertex3f(x, y, z); }
   virtual void normal(float x, float y, float z) { glNormal3f(x, y, z); }
   virtual void texcoord(float s, float t) { glTexCoord2f(s, t); }
+  // A triangle strip from an array of corners, with their picture coordinates if `textured`.
+  virtual void drawstrip(const TStripCorner* corners, int count, bool textured) {
+    constexpr GLsizei stride = sizeof(TStripCorner);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, &corners[0].x);
+    glColorPointer(4, GL_FLOAT, stride, &corners[0].r);
+    if (textured) {
+      glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+      glTexCoordPointer(2, GL_FLOAT, stride, &corners[0].s);
+    }
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, count);
+    glPopClientAttrib();
+  }
   virtual void loadname(unsigned name) { glLoadName(name); }
   virtual void matrixmode(GLenum m) { glMatrixMode(m); }
   virtual void loadidentity() { glLoadIdentity(); }
@@ -60,6 +80,10 @@ class TGLCalls {
     (void)b;
   }
 };
+
+// A strip from an array as the calls that draw it one corner at a time, for the layers that
+// look at each corner (the recorder, the probes of the pick).
+void stripcalls(TGLCalls& g, const TStripCorner* corners, int count, bool textured);
 
 // The layer the drawers use now; set(nullptr) goes back to OpenGL.
 TGLCalls& gl();

@@ -32,6 +32,9 @@ class TPickHits : public TGLCalls {
   void end() override;
   void vertex(float x, float y, float z) override;
   void loadname(unsigned name) override;
+  void drawstrip(const TStripCorner* corners, int count, bool textured) override {
+    stripcalls(*this, corners, count, textured);
+  }
 
   // The names of the hit records for the region one pixel wide and high around (`wx`, `wy`),
   // window coordinates with the origin at the bottom left.

@@ -263,6 +263,9 @@ class VertexProbe : public TGLCalls {
   void end() override {}
   void texcoord(float, float) override {}
   void loadname(unsigned) override {}
+  void drawstrip(const TStripCorner* corners, int count, bool textured) override {
+    stripcalls(*this, corners, count, textured);
+  }
   void vertex(float x, float y, float) override {
     if (!seen) {
       glGetDoublev(GL_MODELVIEW_MATRIX, mv);

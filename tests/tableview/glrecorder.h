@@ -38,6 +38,10 @@ class GLRecorder : public glu::TGLCalls {
   void end() override { put("end"); }
   void vertex(float x, float y, float z) override { putf("vertex", x, y, z); }
   void texcoord(float s, float t) override { putf("texcoord", s, t); }
+  // A strip from an array is recorded as the calls that would draw it one corner at a time.
+  void drawstrip(const glu::TStripCorner* corners, int count, bool textured) override {
+    glu::stripcalls(*this, corners, count, textured);
+  }
   void loadname(unsigned name) override { put("loadname", name); }
   void matrixmode(GLenum m) override { put("matrixmode", m); }
   void loadidentity() override { put("loadidentity"); }
