@@ -7,14 +7,16 @@
 // (TABLEBENCH_QUALITY=2 draws the chip table at 3-D quality 2, where covered chips and most of
 // the mirror's chips are left out)
 // or, for frames a second at 1, 2 and 4 rasteriser threads in one go, bench/tablefps.sh.
-// The chip table at quality 4 costs about 660 million instructions a frame (callgrind, one
-// rasteriser thread, TABLEBENCH_CHIPS=0 below): the table without chips about 250, the chips'
-// shadow volumes about 200, the chips and their mirror image the rest; at four threads the
-// frame takes 80 to 90 ms of processor time, about 15 of them on the program's thread. Fewer
-// draw calls (the chips of a pass joined into a few strips) changed nothing measurable: the
-// cost lies in the vertices and the pixels. Shadow volumes that end just below the table top
-// instead of far beyond it cost 18 % fewer instructions, but the human's piles in front of the
-// table and the chips at its edge then lose their shadows on the floor and the wall.
+// The chip table at quality 4 costs about 580 million instructions a frame (callgrind, one
+// rasteriser thread, TABLEBENCH_CHIPS=0 below; before the chips of a pass went to GL as a few
+// joined strips, 660): the table without chips about 250, the chips' shadow volumes about 140,
+// their mirror image about 70, the chips themselves the rest. About 105 million of them run on
+// the program's thread, where the rasteriser transforms, sets up and sorts the triangles
+// into its tiles before its threads draw them (145 with a draw and a matrix change for every
+// chip); at four threads the frame takes 70 to 80 ms of processor time and about 27 to 30 ms.
+// Shadow volumes that end just below the table top would save the rasteriser much of the
+// volumes' share, but the human's piles in front of the table and the chips at its edge cast
+// their shadows onto the table's edge bands below the top.
 //
 // Each benchmark reports frames a second ("fps", wall clock: it falls when the machine is
 // busy) and the CPU time of the whole process per frame ("cpu_ms": the program's thread and
