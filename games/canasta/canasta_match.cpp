@@ -115,6 +115,7 @@ bool menurows(int kind) {
   m.firstmelddue = firstmelddue(seat);
   m.forced = b.kartenzwang.rank != 0;
   if (kind == 81) m.takepile = cantakediscard();
+  m.stockempty = glu::stacks()[stock].anz == 0;
   return menurow(kind, m);
 }
 

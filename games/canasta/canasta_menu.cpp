@@ -20,7 +20,9 @@ bool canastarow(int kind, const TCanastaMenu& c) {
       return true;
     case 81:
       inputs(1, 0, 0);
-      gs().pickpile1 = 11;
+      // With the stock used up the pile is the only draw (the rules ask only when it may be
+      // taken): the stock is no answer then, for a click as for a seat's random move.
+      gs().pickpile1 = c.stockempty && c.takepile ? 13 : 11;
       gs().pickpile2 = c.takepile ? 13 : 0;
       return true;
     case 82: {

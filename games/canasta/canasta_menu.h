@@ -21,6 +21,7 @@ struct TCanastaMenu {
   uint8_t firstmelddue = 0;  // a first-meld minimum applies
   int32_t roundvalue = 0;    // the Canasta round value (13: the turn may not end)
   uint8_t takepile = 0;      // the discard pile may be taken now
+  uint8_t stockempty = 0;    // the stock is used up: the pile is the only draw
   uint8_t forced = 0;        // the top card of the taken pile is still to be melded
 };
 

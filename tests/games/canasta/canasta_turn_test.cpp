@@ -505,5 +505,29 @@ TEST_F(CanastaTurn, TheFirstMeldCheckReportsASideBelowItsMinimumAfterTakingThePi
   }
 }
 
+// With the stock used up a seat may only take the pile: the stock is no answer of the draw
+// question, and a seat left to its turn time takes the pile instead of asking the stock for
+// ever.
+TEST_F(CanastaTurn, WithTheStockUsedUpTheDrawIsThePileAndTheRandomMoveTakesIt) {
+  sethand(1, "Kc Ks 5d 6d 7h 8c 9s");
+  turnof(1, "", "Jh Kd");
+  canasta::block().firstmeld[1] = 1;
+  ASSERT_TRUE(waitfor(1, 81));
+  EXPECT_EQ(cg().gs.pickpile1, canasta::pile);
+  EXPECT_EQ(cg().gs.pickpile2, canasta::pile);
+  gtool::randommove(true);
+  ASSERT_TRUE(waitfor(1, 82));
+  EXPECT_EQ(count(canasta::pile), 0);
+
+  // With cards in the stock the draw is the stock's, the pile the second answer.
+  start(4);
+  sethand(1, "Kc Ks 5d 6d 7h 8c 9s");
+  turnof(1, "4c 4d", "Jh Kd");
+  canasta::block().firstmeld[1] = 1;
+  ASSERT_TRUE(waitfor(1, 81));
+  EXPECT_EQ(cg().gs.pickpile1, canasta::stock);
+  EXPECT_EQ(cg().gs.pickpile2, canasta::pile);
+}
+
 }  // namespace
 }  // namespace canastatest
