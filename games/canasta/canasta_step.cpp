@@ -203,7 +203,11 @@ void afterdraw() {
 void meldfrozentop() {
   central::TCanastaBlock& b = block();
   const int seat = gs().akspieler;
-  const THand h = handof(seat);
+  // The naturals are taken by suit, not by their places in the hand: another seat's hand lies
+  // in a different order on each program of a network game, and all must lay out the same.
+  THand h = handof(seat);
+  TCard* const first = &h.k[1];
+  std::stable_sort(first, first + h.anz, [](TCard a, TCard c) { return a.suit < c.suit; });
   THand sel;
   bool top = false;
   for (int i = 1; i <= h.anz && sel.anz < 3; ++i) {

@@ -138,6 +138,34 @@ TEST_F(FirstMeldFromThePile, AFrozenPileIsJudgedByThePlanThatBeginsWithThePair) 
   }
 }
 
+// The naturals laid out with a frozen pile's top card are chosen by the cards, not by where
+// they lie in the hand: another seat's hand lies in a different order on each program of a
+// network game (a computer seat's player reorders it on the host only), and every program
+// must lay out the same cards, or the next selection the host sends is not in the hand here.
+TEST_F(FirstMeldFromThePile, TheNaturalsLaidOutWithTheTopCardDoNotDependOnTheHandsOrder) {
+  std::vector<std::string> kept;
+  for (const char* held : {"Kc Ks Kh Qc Qh Qs 5d 6h 7c", "Kh Ks Kc Qs Qh Qc 7c 6h 5d", "5d Ks Qc Kc 6h Qh Kh 7c Qs"}) {
+    SCOPED_TRACE(held);
+    start(4);
+    sethand(2, held);
+    turnof(2, "4c 4d 4h 4s 5c 5s", "Jh 2c Kd");
+    ASSERT_TRUE(waitfor(2, 81));
+    ASSERT_EQ(cg().gs.pickpile2, canasta::pile);
+    pick(canasta::pile, count(canasta::pile));
+    ASSERT_TRUE(waitfor(2, 82));
+    ASSERT_EQ(canasta::sidemelds(2).anz, 1);
+    std::string kings;
+    const THand h = canasta::handof(2);
+    for (int i = 1; i <= h.anz; ++i)
+      if (h.k[i].rank == typen::rKing) kings += cardtest::name(h.k[i]) + " ";
+    kept.push_back(kings);
+  }
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].size(), 3u) << "one king stays in the hand";
+  EXPECT_EQ(kept[1], kept[0]);
+  EXPECT_EQ(kept[2], kept[0]);
+}
+
 // Seeded deals, frozen piles and plain ones: whenever the rules offer seat 1 the pile with its
 // first meld due, the plan the rules judged it by can be laid out by clicks, a restart gives
 // back every card the player laid, and the turn ends with the minimum met.

@@ -27,7 +27,7 @@ TEST_F(CanastaSelfPlay, TheSameSeedPlaysTheSameTwoHundredGames) {
   EXPECT_TRUE(central::playable(central::gidcanasta)) << "the main menu starts Canasta";
   const selfplay::TOptions o = options(200, 4711, "3,1,2,1");
   const selfplay::TResult first = playtwice(o);
-  EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), "selfplay canasta games=200 checksum=39d957d960ff194a scores=143790,84415,96805,0");
+  EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), "selfplay canasta games=200 checksum=7d742cdce39c10c5 scores=165130,86275,106115,0");
 }
 
 TEST_F(CanastaSelfPlay, EveryStrengthPlaysEverySeatingToTheEnd) {
