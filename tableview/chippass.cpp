@@ -296,23 +296,17 @@ struct TChipFrame {
   }
 };
 
-// Which side of a chip's shadow volume the stencil pass counts, as the face to cull: by
-// whether the chip's up side turns towards the light's side of the eye's frame, as with the
-// cards.
-unsigned volumecull(const TChipFrame& f, const TChipPlace& at) {
-  float o[3], u[3];
-  at.apply(0, 0, 0, o);
-  at.apply(0, 0, 0.1f, u);
-  const double po[3] = {o[0], o[1], o[2]}, pu[3] = {u[0], u[1], u[2]};
-  double eo[3], eu[3];
-  f.toeye(po, eo);
-  f.toeye(pu, eu);
-  auto dist = [](const double* t) {
-    const double dx = t[0] - 10, dy = t[1] - 10, dz = t[2] - 20;
-    return dx * dx + dy * dy + dz * dz;
-  };
-  const bool front = dist(eu) < dist(eo) ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
-  return front ? GL_FRONT : GL_BACK;
+// The model-view of a chip at the place `at`: the chip table's frame f composed with the place,
+// for the shadow volumes' rule (the counted side) that the cards follow too.
+void chipmodelview(const TChipFrame& f, const TChipPlace& at, double out[16]) {
+  for (int col = 0; col < 3; ++col) {
+    const double v[3] = {at.m[col], at.m[4 + col], at.m[8 + col]};
+    for (int i = 0; i < 3; ++i) out[col * 4 + i] = f.mv[i] * v[0] + f.mv[4 + i] * v[1] + f.mv[8 + i] * v[2];
+    out[col * 4 + 3] = 0;
+  }
+  const double p[3] = {at.m[3], at.m[7], at.m[11]};
+  f.toeye(p, out + 12);
+  out[15] = 1;
 }
 
 // The framework's quality as the chip tables read it: any value outside 1..5 is the highest.
@@ -360,10 +354,8 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   g.depthfunc(GL_LEQUAL);
   enablecap(GL_CULL_FACE);
   const TChipFrame frame(g);
-  if (frame.ok) {
-    const double eyelight[3] = {20, 20, 40};
-    double light[3];
-    frame.fromeye(eyelight, light);
+  double light[3];
+  if (frame.ok && shadowlightin(frame.mv, light)) {
     const int n = chipsegments(2, quality());
     const bool low = lowdetail();
     for (const unsigned cull : {GL_FRONT, GL_BACK}) {
@@ -371,7 +363,9 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
       for (const central::TChipSight& c : sights) {
         if ((c.covered && (low || c.level % 6 != 0)) || c.alpha < 0.6f) continue;
         const TChipPlace at = chipplace(c, 2);
-        if (volumecull(frame, at) == cull) volume(mesh, c, at, light, n);
+        double mv[16];
+        chipmodelview(frame, at, mv);
+        if (shadowcull(mv) == cull) volume(mesh, c, at, light, n);
       }
       if (mesh.corners().empty()) continue;
       g.cullface(cull);
