@@ -27,7 +27,9 @@ struct TChipPlace {
 
 class TChipMesh {
  public:
-  explicit TChipMesh(TGLCalls& g) : g_(g) {}
+  // The mesh fills `corners` (emptied first), which its owner keeps between passes so that
+  // its room is taken once.
+  TChipMesh(TGLCalls& g, std::vector<TStripCorner>& corners) : g_(g), v_(corners) { v_.clear(); }
   ~TChipMesh() { flush(); }
   TChipMesh(const TChipMesh&) = delete;
   TChipMesh& operator=(const TChipMesh&) = delete;
@@ -56,7 +58,7 @@ class TChipMesh {
 
  private:
   TGLCalls& g_;
-  std::vector<TStripCorner> v_;
+  std::vector<TStripCorner>& v_;
   TChipPlace place_;
   float s_ = 0, t_ = 0, r_ = 1, gr_ = 1, b_ = 1, a_ = 1;
   unsigned texture_ = 0;

@@ -218,7 +218,7 @@ void labelframe(TGLCalls& g, float lift) {
 // The money labels of the human's chips and the pot, against the scene's depth, and the
 // seats' names over everything.
 void drawlabels(TGLCalls& g) {
-  std::vector<central::TChipLabel> labels;
+  std::vector<central::TChipLabel>& labels = tvs().chipwork.labels;
   central::chips().chiplabels(labels);
   for (const central::TChipLabel& l : labels) {
     if (l.alpha <= 0 || l.text.empty()) continue;
@@ -343,7 +343,7 @@ namespace {
 // chips' discs drawn out from the light: every sixth chip of it and its top are enough, as
 // their discs overlap on the table. A chip that is mostly faded casts none. The volumes go
 // to GL in two strips, one for each side the stencil pass counts.
-void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
+void drawvolumes(TGLCalls& g, TChipPassWork& work, const std::vector<central::TChipSight>& sights) {
   g.pushattrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
   g.matrixmode(GL_MODELVIEW);
   g.pushmatrix();
@@ -359,7 +359,7 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
     const int n = chipsegments(2, quality());
     const bool low = lowdetail();
     for (const unsigned cull : {GL_FRONT, GL_BACK}) {
-      TChipMesh mesh(g);
+      TChipMesh mesh(g, work.corners);
       for (const central::TChipSight& c : sights) {
         if ((c.covered && (low || c.level % 6 != 0)) || c.alpha < 0.6f) continue;
         const TChipPlace at = chipplace(c, 2);
@@ -378,12 +378,12 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
 
 // The pick: the chips of the piles the pointer lifts, each under its pile's name, in the
 // simplest circle; the name goes back to 0 after them.
-void drawpicknames(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
+void drawpicknames(TGLCalls& g, TChipPassWork& work, const std::vector<central::TChipSight>& sights) {
   g.matrixmode(GL_MODELVIEW);
   g.pushmatrix();
   chiptable(g);
   const int n = chipsegments(3, quality());
-  TChipMesh mesh(g);
+  TChipMesh mesh(g, work.corners);
   for (const central::TChipSight& c : sights) {
     if (c.pickname <= 0) continue;
     g.loadname(unsigned(c.pickname));
@@ -399,16 +399,17 @@ void drawpicknames(TGLCalls& g, const std::vector<central::TChipSight>& sights) 
 
 void drawchips(int mode) {
   if (!central::tablelook().plates.chips) return;
-  std::vector<central::TChipSight> sights;
+  TChipPassWork& work = tvs().chipwork;
+  std::vector<central::TChipSight>& sights = work.sights;
   central::chips().chipsights(sights);
   if (sights.empty()) return;
   TGLCalls& g = gl();
   if (mode == 2) {
-    drawvolumes(g, sights);
+    drawvolumes(g, work, sights);
     return;
   }
   if (mode == 1) {
-    drawpicknames(g, sights);
+    drawpicknames(g, work, sights);
     return;
   }
   const TTableEnv& e = tableenv();
@@ -435,7 +436,7 @@ void drawchips(int mode) {
   const double origin[3] = {0, 0, 0};
   double eye[3];
   frame.fromeye(origin, eye);
-  TChipMesh mesh(g);
+  TChipMesh mesh(g, work.corners);
   for (const central::TChipSight& sight : sights) {
     central::TChipSight c = sight;
     float foot = 0;

@@ -1,8 +1,19 @@
 #pragma once
 // The chip pass of the table scene (tableview/chippass.cpp).
+#include <vector>
+
 #include "core/outside.h"
+#include "tableview/glcalls.h"
 
 namespace glu {
+
+// What the chip pass keeps from one pass to the next so that a frame allocates nothing again:
+// the chips' sights and labels and the strip being filled.
+struct TChipPassWork {
+  std::vector<central::TChipSight> sights;
+  std::vector<central::TChipLabel> labels;
+  std::vector<TStripCorner> corners;
+};
 
 // Draws the chips the chip game gives: mode 0 the scene with the money and name labels, 1 the
 // pick (the piles the pointer lifts, each chip under its pile's name), 3 the scene's second

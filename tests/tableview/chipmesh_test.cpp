@@ -159,8 +159,9 @@ TEST(ChipMesh, JoinedPiecesKeepTheirTrianglesAndTurnAndAPictureChangeDraws) {
   for (const auto& p : pieces)
     for (size_t i = 0; i + 2 < p.size(); ++i)
       want.push_back(i % 2 ? Triangles::Tri{p[i + 1], p[i], p[i + 2]} : Triangles::Tri{p[i], p[i + 1], p[i + 2]});
+  std::vector<glu::TStripCorner> buffer{{1, 2, 3, 0, 0, 1, 1, 1, 1}};  // what a pass before left
   {
-    glu::TChipMesh mesh(rec);
+    glu::TChipMesh mesh(rec, buffer);
     for (size_t k = 0; k < pieces.size(); ++k) {
       mesh.strip(k == 2 ? 7 : 0);
       for (const Vec& v : pieces[k]) mesh.vertex(float(v.x), float(v.y), float(v.z));
@@ -333,6 +334,33 @@ TEST_F(ChipGeometry, NoTriangleReachesFromOneChipToAnother) {
       if (!within) break;
     }
   }
+}
+
+// The pass keeps its buffers from one pass to the next: the scene drawn again after the shadow
+// volumes and the mirror filled them draws the very triangles it drew at first.
+TEST_F(ChipGeometry, TheSceneDrawsTheSameAfterOtherPassesUsedItsBuffers) {
+  std::vector<central::TChipSight> sights;
+  for (int level = 0; level < 8; ++level) {
+    central::TChipSight c = chipat(0, 0, 7.5f * float(level), level < 7, 1);
+    c.level = level;
+    sights.push_back(c);
+  }
+  sights.push_back(chipat(150, 40, 0, false, 0.5f));
+  chips.sights = sights;
+  glu::tableenv().reflection = 50;
+  look(30, 45, 3);
+  rec.tris.clear();
+  glu::drawchips(0);
+  const std::vector<Triangles::Tri> first = rec.tris;
+  ASSERT_FALSE(first.empty());
+  for (const int other : {2, 4, 1}) glu::drawchips(other);
+  rec.tris.clear();
+  glu::drawchips(0);
+  ASSERT_EQ(rec.tris.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i)
+    EXPECT_TRUE(length(rec.tris[i].a - first[i].a) + length(rec.tris[i].b - first[i].b) +
+                    length(rec.tris[i].c - first[i].c) == 0)
+        << "triangle " << i;
 }
 
 // The shadow volumes: a chip on the table, one lifted high, one tipped over; each volume starts
