@@ -61,10 +61,12 @@ TRgb scaled(const TRgb& c, float f) { return {std::min(c.r * f, 1.0f), std::min(
 struct TEdgeView {
   bool all = true;
   float ex = 0, ey = 0, r = 0;
-  bool shows(int i, int n) const {
-    if (all) return true;
-    const float m = twopi * (float(i) + 0.5f) / float(n);
-    return ex * std::cos(m) + ey * std::sin(m) > r * std::cos(0.5f * twopi / float(n));
+  // Marks in `seen` (0..n-1) the segments of the circle k of n segments that the eye sees.
+  void mark(const TChipCircle& k, int n, std::vector<unsigned char>& seen) const {
+    seen.assign(static_cast<size_t>(n), 1);
+    if (all) return;
+    const float edge = r * k.halfcos;
+    for (int i = 0; i < n; ++i) seen[size_t(i)] = ex * k.midcos[size_t(i)] + ey * k.midsin[size_t(i)] > edge;
   }
 };
 
@@ -79,36 +81,37 @@ TEdgeView edgeview(const double eye[3], float r) {
   return v;
 }
 
-void face(TChipMesh& m, float radius, float z, float up, int n, const TRgb& c, const TRgb& ring, float a) {
-  const auto angle = [&](int i) { return twopi * float(up > 0 ? i : n - i) / float(n); };
+void face(TChipMesh& m, const TChipCircle& o, float radius, float z, float up, int n, const TRgb& c, const TRgb& ring,
+          float a) {
+  const auto at = [&](int i) { return size_t(up > 0 ? i : n - i); };
   m.strip(0);
   m.colour(c.r, c.g, c.b, a);
-  m.disc(n, [&](int i) { m.vertex(0.62f * radius * std::cos(angle(i)), 0.62f * radius * std::sin(angle(i)), z); });
+  m.disc(n, [&](int i) { m.vertex(0.62f * radius * o.cosine[at(i)], 0.62f * radius * o.sine[at(i)], z); });
   // The ring between the inner disc and the edge, with the value's stripes.
   m.strip(0);
   for (int i = 0; i <= n; ++i) {
     const int k = up > 0 ? i : n - i;
-    const float t = twopi * float(k) / float(n);
+    const float cx = o.cosine[size_t(k)], sy = o.sine[size_t(k)];
     const bool stripe = (k * 8 / n) % 2 == 0;
     const TRgb& col = stripe ? ring : c;
     m.colour(col.r, col.g, col.b, a);
-    m.vertex(0.62f * radius * std::cos(t), 0.62f * radius * std::sin(t), z);
-    m.vertex(radius * std::cos(t), radius * std::sin(t), z);
+    m.vertex(0.62f * radius * cx, 0.62f * radius * sy, z);
+    m.vertex(radius * cx, radius * sy, z);
   }
 }
 
 // A face from the chip set's picture: the cell of the chip's rank (a marker's of its code),
 // five cells side by side.
-void pictureface(TChipMesh& m, unsigned picture, const central::TChipSight& c, float z, float up, int n, float bright,
-                 float a) {
+void pictureface(TChipMesh& m, const TChipCircle& o, unsigned picture, const central::TChipSight& c, float z, float up,
+                 int n, float bright, float a) {
   const int cell = c.rank == 10 ? std::clamp(c.code, 0, 2) : std::clamp(c.rank, 1, 5) - 1;
   const float u = (float(cell) + 0.5f) / 5.0f, ru = 0.098f, rv = 0.49f;
   m.strip(picture);
   m.colour(bright, bright, bright, a);
   m.disc(n, [&](int i) {
-    const float t = twopi * float(up > 0 ? i : n - i) / float(n);
-    m.texcoord(u + ru * std::cos(t), 0.5f - rv * std::sin(t));
-    m.vertex(c.radius * std::cos(t), c.radius * std::sin(t), z);
+    const size_t k = size_t(up > 0 ? i : n - i);
+    m.texcoord(u + ru * o.cosine[k], 0.5f - rv * o.sine[k]);
+    m.vertex(c.radius * o.cosine[k], c.radius * o.sine[k], z);
   });
 }
 
@@ -116,8 +119,9 @@ void pictureface(TChipMesh& m, unsigned picture, const central::TChipSight& c, f
 // under it its bottom (which the mirror shows for the foot of a column). With the chip set's
 // pictures the faces are the rank's picture and the edge strip takes the chip's colour;
 // without them the faces are rings in the colour of the value.
-void solid(TChipMesh& m, const central::TChipSight& c, float a, int n, float bright, bool mirror,
-           const central::TChipPictures& pics, const TEdgeView& seen, float foot = 0) {
+void solid(TChipMesh& m, TChipPassWork& work, const central::TChipSight& c, float a, int n, float bright, bool mirror,
+           const central::TChipPictures& pics, const TEdgeView& view, float foot = 0) {
+  const TChipCircle& o = work.circle(n);
   const TRgb col = scaled(chipcolour(c), bright);
   const TRgb ring = scaled(c.rank == 10 ? TRgb{0.8f, 0.15f, 0.1f} : c.coin ? TRgb{0.95f, 0.85f, 0.45f} : TRgb{0.96f, 0.96f, 0.92f}, bright);
   const unsigned facepicture = c.rank == 10 ? pics.markerface : c.face == 1 && pics.reverse ? pics.reverse : pics.face;
@@ -125,17 +129,16 @@ void solid(TChipMesh& m, const central::TChipSight& c, float a, int n, float bri
   const float r = c.radius, h = c.height;
   const bool top = !c.covered, bottom = !c.covered || (mirror && c.level == 0);
   if (facepicture != 0) {
-    if (top) pictureface(m, facepicture, c, h, 1, n, bright, a);
-    if (bottom) pictureface(m, facepicture, c, 0, -1, n, bright, a);
+    if (top) pictureface(m, o, facepicture, c, h, 1, n, bright, a);
+    if (bottom) pictureface(m, o, facepicture, c, 0, -1, n, bright, a);
   } else {
-    if (top) face(m, r, h, 1, n, col, ring, a);
-    if (bottom) face(m, r, 0, -1, n, col, ring, a);
+    if (top) face(m, o, r, h, 1, n, col, ring, a);
+    if (bottom) face(m, o, r, 0, -1, n, col, ring, a);
   }
   // A coin's edge is the metal of its picture; a chip's edge strip takes the chip's colour.
   const TRgb edge = edgepicture != 0 && c.coin ? TRgb{bright, bright, bright} : col;
   const auto corner = [&](int i) {
-    const float t = twopi * float(i) / float(n);
-    const float cx = std::cos(t), sy = std::sin(t);
+    const float cx = o.cosine[size_t(i)], sy = o.sine[size_t(i)];
     const bool stripe = edgepicture == 0 && c.rank != 10 && !c.coin && (i * 16 / n) % 2 == 0;
     // The edge is shaded by its side's turn to the light, front left above the table.
     const float lit = 0.5f + 0.4f * std::max(0.0f, -0.6f * cx - 0.8f * sy);
@@ -150,10 +153,12 @@ void solid(TChipMesh& m, const central::TChipSight& c, float a, int n, float bri
   // may reach over corner 0). A covered chip is an open tube: through the gap a chip above it
   // leaves, the eye looks down onto the inside of its far side, which is drawn in coarser
   // segments; a closed chip's far side is left out.
+  std::vector<unsigned char>& seen = work.seen;
+  view.mark(o, n, seen);
   for (int from = 0; from < n;) {
-    const bool shown = seen.shows(from, n);
+    const bool shown = seen[size_t(from)] != 0;
     int to = from;
-    while (to < n && seen.shows(to, n) == shown) ++to;
+    while (to < n && (seen[size_t(to)] != 0) == shown) ++to;
     if (shown || c.covered) {
       const int step = shown ? 1 : 2;
       m.strip(edgepicture);
@@ -179,14 +184,14 @@ void volumeend(const float p[3], const double l[3], float out[3]) {
 
 // The shadow volume of a chip at the place `at`: its upper rim drawn out away from the light
 // `l` (the chip table's frame).
-void volume(TChipMesh& m, const central::TChipSight& c, const TChipPlace& at, const double l[3], int n) {
+void volume(TChipMesh& m, const TChipCircle& o, const central::TChipSight& c, const TChipPlace& at, const double l[3],
+            int n) {
   const float r = c.radius, h = c.height;
   m.place(TChipPlace{});
   m.strip(0);
   for (int i = n; i >= 0; --i) {
-    const float t = twopi * float(i) / float(n);
     float p[3], e[3];
-    at.apply(r * std::cos(t), r * std::sin(t), h, p);
+    at.apply(r * o.cosine[size_t(i)], r * o.sine[size_t(i)], h, p);
     volumeend(p, l, e);
     m.vertex(p[0], p[1], p[2]);
     m.vertex(e[0], e[1], e[2]);
@@ -234,6 +239,25 @@ void drawlabels(TGLCalls& g) {
 }
 
 }  // namespace
+
+const TChipCircle& TChipPassWork::circle(int n) {
+  if (static_cast<int>(circles_.size()) <= n) circles_.resize(static_cast<size_t>(n) + 1);
+  TChipCircle& k = circles_[static_cast<size_t>(n)];
+  if (!k.cosine.empty()) return k;
+  // The same float steps as the turns worked out one by one, so the corners land where they did.
+  for (int i = 0; i <= n; ++i) {
+    const float t = twopi * float(i) / float(n);
+    k.cosine.push_back(std::cos(t));
+    k.sine.push_back(std::sin(t));
+  }
+  for (int i = 0; i < n; ++i) {
+    const float m = twopi * (float(i) + 0.5f) / float(n);
+    k.midcos.push_back(std::cos(m));
+    k.midsin.push_back(std::sin(m));
+  }
+  k.halfcos = std::cos(0.5f * twopi / float(n));
+  return k;
+}
 
 float mirroralpha(float z, int reflection, int refweg) {
   // An unreadable or zero distance takes its default rather than a division by zero.
@@ -357,6 +381,7 @@ void drawvolumes(TGLCalls& g, TChipPassWork& work, const std::vector<central::TC
   double light[3];
   if (frame.ok && shadowlightin(frame.mv, light)) {
     const int n = chipsegments(2, quality());
+    const TChipCircle& o = work.circle(n);
     const bool low = lowdetail();
     for (const unsigned cull : {GL_FRONT, GL_BACK}) {
       TChipMesh mesh(g, work.corners);
@@ -365,7 +390,7 @@ void drawvolumes(TGLCalls& g, TChipPassWork& work, const std::vector<central::TC
         const TChipPlace at = chipplace(c, 2);
         double mv[16];
         chipmodelview(frame, at, mv);
-        if (shadowcull(mv) == cull) volume(mesh, c, at, light, n);
+        if (shadowcull(mv) == cull) volume(mesh, o, c, at, light, n);
       }
       if (mesh.corners().empty()) continue;
       g.cullface(cull);
@@ -388,7 +413,7 @@ void drawpicknames(TGLCalls& g, TChipPassWork& work, const std::vector<central::
     if (c.pickname <= 0) continue;
     g.loadname(unsigned(c.pickname));
     mesh.place(chipplace(c, 1));
-    solid(mesh, c, 1.0f, n, 1.0f, false, {}, TEdgeView{});
+    solid(mesh, work, c, 1.0f, n, 1.0f, false, {}, TEdgeView{});
     mesh.flush();
   }
   g.loadname(0);
@@ -464,7 +489,7 @@ void drawchips(int mode) {
       at.back(eye, own);
       seen = edgeview(own, c.radius);
     }
-    solid(mesh, c, a, segments, bright, mirror, pics, seen, foot);
+    solid(mesh, work, c, a, segments, bright, mirror, pics, seen, foot);
   }
   mesh.flush();
   g.popmatrix();

@@ -7,12 +7,28 @@
 
 namespace glu {
 
-// What the chip pass keeps from one pass to the next so that a frame allocates nothing again:
-// the chips' sights and labels and the strip being filled.
+// The corners and middles of a circle of n segments as the chip pass draws it: corner i at the
+// turn 2 pi i / n (i = 0..n, the last one the first again), segment i's middle half a
+// segment further, worked out once for each n.
+struct TChipCircle {
+  std::vector<float> cosine, sine;    // the corners
+  std::vector<float> midcos, midsin;  // the segments' middles
+  float halfcos = 1;                  // the cosine of half a segment's turn
+};
+
+// What the chip pass keeps from one pass to the next so that a frame allocates and works out
+// nothing twice: the chips' sights and labels, the strip being filled, the circles by segment
+// count and the segments of the chip being drawn that the eye sees.
 struct TChipPassWork {
   std::vector<central::TChipSight> sights;
   std::vector<central::TChipLabel> labels;
   std::vector<TStripCorner> corners;
+  std::vector<unsigned char> seen;
+  // The circle of n segments (n >= 3).
+  const TChipCircle& circle(int n);
+
+ private:
+  std::vector<TChipCircle> circles_;
 };
 
 // Draws the chips the chip game gives: mode 0 the scene with the money and name labels, 1 the

@@ -95,7 +95,7 @@ struct TTableViewState {
   TPickMemory pick;
   // The outlines the shadow pass records of the card being drawn (at most 40 points each).
   std::vector<TOutlinePoint> outlineA, outlineB, outlineC;
-  // The chip pass's buffers, kept from pass to pass.
+  // The chip pass's buffers and circles, kept from pass to pass.
   TChipPassWork chipwork;
 
   // --- motion -----------------------------------------------------------------------------
