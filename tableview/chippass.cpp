@@ -152,20 +152,24 @@ void solid(TChipMesh& m, TChipPassWork& work, const central::TChipSight& c, floa
   // The edge in runs of segments the eye sees or does not see (at most four, as the seen side
   // may reach over corner 0). A covered chip is an open tube: through the gap a chip above it
   // leaves, the eye looks down onto the inside of its far side, which is drawn in coarser
-  // segments; a closed chip's far side is left out.
+  // segments after the near side, so that the depth test turns away the most of it before
+  // the rasteriser textures and blends it; a closed chip's far side is left out.
   std::vector<unsigned char>& seen = work.seen;
   view.mark(o, n, seen);
-  for (int from = 0; from < n;) {
-    const bool shown = seen[size_t(from)] != 0;
-    int to = from;
-    while (to < n && (seen[size_t(to)] != 0) == shown) ++to;
-    if (shown || c.covered) {
-      const int step = shown ? 1 : 2;
-      m.strip(edgepicture);
-      for (int i = from; i < to; i += step) corner(i);
-      corner(to);
+  for (const bool near : {true, false}) {
+    if (!near && !c.covered) break;
+    for (int from = 0; from < n;) {
+      const bool shown = seen[size_t(from)] != 0;
+      int to = from;
+      while (to < n && (seen[size_t(to)] != 0) == shown) ++to;
+      if (shown == near) {
+        const int step = shown ? 1 : 2;
+        m.strip(edgepicture);
+        for (int i = from; i < to; i += step) corner(i);
+        corner(to);
+      }
+      from = to;
     }
-    from = to;
   }
 }
 
@@ -480,6 +484,7 @@ void drawchips(int mode) {
     if (a < 0.01f) continue;
     const TChipPlace at = chipplace(c, mode);
     mesh.place(at);
+    mesh.blending(a < 1.0f);
     // A chip of the bank at rest is drawn with a coarser circle.
     const int segments = c.bank && c.resting ? n / 2 + 3 : n;
     // The mirror shows a solid chip as the table top reflects it: dimmed, but solid.

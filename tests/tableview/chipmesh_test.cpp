@@ -320,7 +320,9 @@ TEST_F(ChipGeometry, NoTriangleReachesFromOneChipToAnother) {
     rec.strips = 0;
     glu::drawchips(mode);
     ASSERT_FALSE(rec.tris.empty());
-    EXPECT_EQ(rec.strips, 1) << "one picture, one strip";
+    // One picture: one strip for the solid chips and, in the scene, one for the fading chip,
+    // which alone is blended; in the mirror every chip is.
+    EXPECT_EQ(rec.strips, mode == 0 ? 2 : 1) << "a strip for each run of blending";
     for (const auto& t : rec.tris) {
       bool within = false;
       for (const central::TChipSight& c : sights) {
@@ -333,6 +335,32 @@ TEST_F(ChipGeometry, NoTriangleReachesFromOneChipToAnother) {
                           << ", " << t.c.y << ", " << t.c.z << ")";
       if (!within) break;
     }
+  }
+}
+
+// A solid chip in the scene is drawn with blending switched off (the same picture for less
+// work), a fading one and every chip of the mirror blended; the pass's blending is on again
+// after each opaque strip.
+TEST_F(ChipGeometry, OnlyFadingAndMirroredChipsAreBlended) {
+  chips.sights = {chipat(0, 0, 0, false, 1), chipat(120, -40, 0, false, 0.5f), chipat(-120, 40, 0, false, 1)};
+  glu::tableenv().reflection = 50;
+  look(60, 40, 3);
+  const std::string on = "enable " + std::to_string(GL_BLEND), off = "disable " + std::to_string(GL_BLEND);
+  for (const int mode : {0, 4}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    rec.calls.clear();
+    glu::drawchips(mode);
+    // The blending each strip is drawn with, by the switches before its begin.
+    bool blend = false;
+    std::vector<bool> strips;
+    for (const std::string& c : rec.calls) {
+      if (c == on) blend = true;
+      else if (c == off) blend = false;
+      else if (c.rfind("begin", 0) == 0) strips.push_back(blend);
+    }
+    const std::vector<bool> want = mode == 0 ? std::vector<bool>{false, true, false} : std::vector<bool>{true};
+    EXPECT_EQ(strips, want);
+    EXPECT_TRUE(blend) << "the pass's blending is on at its end";
   }
 }
 
