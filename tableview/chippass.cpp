@@ -61,6 +61,10 @@ TRgb scaled(const TRgb& c, float f) { return {std::min(c.r * f, 1.0f), std::min(
 struct TEdgeView {
   bool all = true;
   float ex = 0, ey = 0, r = 0;
+  // A solid chip's: the eye's height in the chip's own frame, by which a closed chip's face
+  // turned away from the eye lies behind the rest of the chip.
+  bool solid = false;
+  float ez = 0;
   // Marks in `seen` (0..n-1) the segments of the circle k of n segments that the eye sees.
   void mark(const TChipCircle& k, int n, std::vector<unsigned char>& seen) const {
     seen.assign(static_cast<size_t>(n), 1);
@@ -73,6 +77,8 @@ struct TEdgeView {
 // The edge as the eye at `eye` (the chip's own frame) sees it, for a chip of the radius r.
 TEdgeView edgeview(const double eye[3], float r) {
   TEdgeView v;
+  v.solid = true;
+  v.ez = static_cast<float>(eye[2]);
   if (eye[0] * eye[0] + eye[1] * eye[1] <= 1.0201 * double(r) * double(r)) return v;
   v.all = false;
   v.ex = static_cast<float>(eye[0]);
@@ -127,7 +133,12 @@ void solid(TChipMesh& m, TChipPassWork& work, const central::TChipSight& c, floa
   const unsigned facepicture = c.rank == 10 ? pics.markerface : c.face == 1 && pics.reverse ? pics.reverse : pics.face;
   const unsigned edgepicture = c.rank == 10 ? pics.markeredge : pics.edge;
   const float r = c.radius, h = c.height;
-  const bool top = !c.covered, bottom = !c.covered || (mirror && c.level == 0);
+  // A closed solid chip drawn opaque hides the face it turns away from the eye behind its
+  // other face and its edge: that face is left out. (Blended, a face drawn first would still
+  // show through.)
+  const bool closed = !c.covered && view.solid && a >= 1.0f;
+  const bool top = !c.covered && !(closed && view.ez < h);
+  const bool bottom = (!c.covered || (mirror && c.level == 0)) && !(closed && view.ez > 0);
   if (facepicture != 0) {
     if (top) pictureface(m, o, facepicture, c, h, 1, n, bright, a);
     if (bottom) pictureface(m, o, facepicture, c, 0, -1, n, bright, a);

@@ -296,6 +296,30 @@ TEST_F(ChipGeometry, FromEverySideTheEdgeTurnedToTheEyeAndAnUncoveredTopAreDrawn
   }
 }
 
+// A closed chip drawn opaque leaves out the face it turns away from the eye, which its other
+// face and its edge hide; a fading chip, seen through, keeps both.
+TEST_F(ChipGeometry, AnOpaqueChipLeavesOutTheFaceTurnedAway) {
+  struct Case {
+    double elevation;
+    float alpha;
+    bool top, bottom;
+  };
+  for (const Case& k : {Case{35, 1, true, false}, Case{-30, 1, false, true}, Case{35, 0.5f, true, true},
+                        Case{-30, 0.5f, true, true}}) {
+    SCOPED_TRACE("elevation " + std::to_string(k.elevation) + " alpha " + std::to_string(k.alpha));
+    const central::TChipSight c = chipat(0, 0, 0, false, k.alpha);
+    chips.sights = {c};
+    look(40, k.elevation, 3);
+    rec.tris.clear();
+    glu::drawchips(0);
+    for (int i = 0; i < 6; ++i) {
+      const double t = 2 * M_PI * i / 6, x = 0.5 * c.radius * std::cos(t), y = 0.5 * c.radius * std::sin(t);
+      EXPECT_EQ(drawn(rec.tris, {x, y, c.height}), k.top) << "the top at " << i * 60 << " degrees";
+      EXPECT_EQ(drawn(rec.tris, {x, y, 0}), k.bottom) << "the bottom at " << i * 60 << " degrees";
+    }
+  }
+}
+
 // A column, a chip beside it, one lifted and fading and one in the mirror pass: every triangle
 // drawn lies within one chip, so no join between two chips draws anything.
 TEST_F(ChipGeometry, NoTriangleReachesFromOneChipToAnother) {
