@@ -250,26 +250,30 @@ void rotatevector(const double m[9], const double v[3], double out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = m[i * 3] * v[0] + m[i * 3 + 1] * v[1] + m[i * 3 + 2] * v[2];
 }
 
-bool shadowlight(TGLCalls& g, double l[3]) {
-  double mv[16];
-  auto dist = [&](const double* t) {
-    const double dx = t[12] - 10, dy = t[13] - 10, dz = t[14] - 20;
+unsigned shadowcull(const double mv[16]) {
+  auto dist = [](double x, double y, double z) {
+    const double dx = x - 10, dy = y - 10, dz = z - 20;
     return dx * dx + dy * dy + dz * dz;
   };
-  g.pushmatrix();
-  g.translate(0, 0, 0.1f);
-  g.getmodelview(mv);
-  const double d1 = dist(mv);
-  g.translate(0, 0, -0.1f);
-  g.getmodelview(mv);
-  g.popmatrix();
-  const double d2 = dist(mv);
+  const double d1 = dist(mv[12] + 0.1 * mv[8], mv[13] + 0.1 * mv[9], mv[14] + 0.1 * mv[10]);
+  const double d2 = dist(mv[12], mv[13], mv[14]);
+  const bool front = d1 < d2 ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
+  return front ? GL_FRONT : GL_BACK;
+}
+
+bool shadowlightin(const double mv[16], double l[3]) {
   double inv[9];
   if (!invertmatrix3(mv, inv)) return false;
-  const bool front = d1 < d2 ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
-  g.cullface(front ? GL_FRONT : GL_BACK);
   const double light[3] = {20 - mv[12], 20 - mv[13], 40 - mv[14]};
   rotatevector(inv, light, l);
+  return true;
+}
+
+bool shadowlight(TGLCalls& g, double l[3]) {
+  double mv[16];
+  g.getmodelview(mv);
+  if (!shadowlightin(mv, l)) return false;
+  g.cullface(shadowcull(mv));
   return true;
 }
 

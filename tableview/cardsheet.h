@@ -53,10 +53,16 @@ int outlinecount(int list);
 bool invertmatrix3(const double m[16], double out[9]);
 // out = m x v.
 void rotatevector(const double m[9], const double v[3], double out[3]);
+// The shadow volumes' rule for a thing drawn with the model-view `mv` (column-major): the
+// face the stencil pass culls, by whether the thing's up side (its z) turns towards the
+// light's side of the eye's frame (nearer to (10, 10, 20) there), GL_FRONT or GL_BACK.
+unsigned shadowcull(const double mv[16]);
+// The light, at (20, 20, 40) in the eye's frame, in the frame of `mv`; false (and `l`
+// untouched) when `mv` squashes that frame flat (no inverse).
+bool shadowlightin(const double mv[16], double l[3]);
 // For a shadow volume drawn at the current model-view matrix: turns the face culling to the
-// side the stencil pass counts (by whether the object faces the eye) and gives the direction
-// to the light in the object's own coordinates in `l`. False when the matrix squashes the
-// object flat (no inverse): it casts no shadow.
+// side the stencil pass counts and gives the light in the object's own coordinates in `l`.
+// False when the matrix squashes the object flat: it casts no shadow.
 bool shadowlight(TGLCalls& g, double l[3]);
 
 }  // namespace glu

@@ -42,8 +42,9 @@ void TChipPlace::back(const double p[3], double out[3]) const {
 }
 
 void TChipMesh::strip(unsigned texture) {
-  if (texture != texture_) flush();
+  if (texture != texture_ || blendnext_ != blended_) flush();
   texture_ = texture;
+  blended_ = blendnext_;
   join_ = !v_.empty();
 }
 
@@ -70,7 +71,9 @@ void TChipMesh::flush() {
     g_.enable(GL_TEXTURE_2D);
     g_.bindtexture(texture_);
   }
+  if (!blended_) g_.disable(GL_BLEND);
   g_.drawstrip(v_.data(), static_cast<int>(v_.size()), texture_ != 0);
+  if (!blended_) g_.enable(GL_BLEND);
   if (texture_ != 0) g_.disable(GL_TEXTURE_2D);
   v_.clear();
   join_ = false;

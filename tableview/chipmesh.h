@@ -27,15 +27,21 @@ struct TChipPlace {
 
 class TChipMesh {
  public:
-  explicit TChipMesh(TGLCalls& g) : g_(g) {}
+  // The mesh fills `corners` (emptied first), which its owner keeps between passes so that
+  // its room is taken once.
+  TChipMesh(TGLCalls& g, std::vector<TStripCorner>& corners) : g_(g), v_(corners) { v_.clear(); }
   ~TChipMesh() { flush(); }
   TChipMesh(const TChipMesh&) = delete;
   TChipMesh& operator=(const TChipMesh&) = delete;
 
   // The place of the corners that follow.
   void place(const TChipPlace& p) { place_ = p; }
-  // A new strip with the picture `texture` (0: none); a strip with another picture than the
-  // one before draws what the mesh holds first.
+  // Whether the strips that follow are blended with what lies under them (the pass's
+  // blending); an opaque chip's are drawn with blending switched off, which gives the same
+  // picture for less work.
+  void blending(bool on) { blendnext_ = on; }
+  // A new strip with the picture `texture` (0: none); a strip with another picture or blending
+  // than the one before draws what the mesh holds first.
   void strip(unsigned texture);
   void colour(float r, float g, float b, float a) { r_ = r, gr_ = g, b_ = b, a_ = a; }
   void texcoord(float s, float t) { s_ = s, t_ = t; }
@@ -56,10 +62,11 @@ class TChipMesh {
 
  private:
   TGLCalls& g_;
-  std::vector<TStripCorner> v_;
+  std::vector<TStripCorner>& v_;
   TChipPlace place_;
   float s_ = 0, t_ = 0, r_ = 1, gr_ = 1, b_ = 1, a_ = 1;
   unsigned texture_ = 0;
+  bool blended_ = true, blendnext_ = true;
   bool join_ = false;
 };
 

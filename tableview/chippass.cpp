@@ -61,16 +61,24 @@ TRgb scaled(const TRgb& c, float f) { return {std::min(c.r * f, 1.0f), std::min(
 struct TEdgeView {
   bool all = true;
   float ex = 0, ey = 0, r = 0;
-  bool shows(int i, int n) const {
-    if (all) return true;
-    const float m = twopi * (float(i) + 0.5f) / float(n);
-    return ex * std::cos(m) + ey * std::sin(m) > r * std::cos(0.5f * twopi / float(n));
+  // A solid chip's: the eye's height in the chip's own frame, by which a closed chip's face
+  // turned away from the eye lies behind the rest of the chip.
+  bool solid = false;
+  float ez = 0;
+  // Marks in `seen` (0..n-1) the segments of the circle k of n segments that the eye sees.
+  void mark(const TChipCircle& k, int n, std::vector<unsigned char>& seen) const {
+    seen.assign(static_cast<size_t>(n), 1);
+    if (all) return;
+    const float edge = r * k.halfcos;
+    for (int i = 0; i < n; ++i) seen[size_t(i)] = ex * k.midcos[size_t(i)] + ey * k.midsin[size_t(i)] > edge;
   }
 };
 
 // The edge as the eye at `eye` (the chip's own frame) sees it, for a chip of the radius r.
 TEdgeView edgeview(const double eye[3], float r) {
   TEdgeView v;
+  v.solid = true;
+  v.ez = static_cast<float>(eye[2]);
   if (eye[0] * eye[0] + eye[1] * eye[1] <= 1.0201 * double(r) * double(r)) return v;
   v.all = false;
   v.ex = static_cast<float>(eye[0]);
@@ -79,36 +87,37 @@ TEdgeView edgeview(const double eye[3], float r) {
   return v;
 }
 
-void face(TChipMesh& m, float radius, float z, float up, int n, const TRgb& c, const TRgb& ring, float a) {
-  const auto angle = [&](int i) { return twopi * float(up > 0 ? i : n - i) / float(n); };
+void face(TChipMesh& m, const TChipCircle& o, float radius, float z, float up, int n, const TRgb& c, const TRgb& ring,
+          float a) {
+  const auto at = [&](int i) { return size_t(up > 0 ? i : n - i); };
   m.strip(0);
   m.colour(c.r, c.g, c.b, a);
-  m.disc(n, [&](int i) { m.vertex(0.62f * radius * std::cos(angle(i)), 0.62f * radius * std::sin(angle(i)), z); });
+  m.disc(n, [&](int i) { m.vertex(0.62f * radius * o.cosine[at(i)], 0.62f * radius * o.sine[at(i)], z); });
   // The ring between the inner disc and the edge, with the value's stripes.
   m.strip(0);
   for (int i = 0; i <= n; ++i) {
     const int k = up > 0 ? i : n - i;
-    const float t = twopi * float(k) / float(n);
+    const float cx = o.cosine[size_t(k)], sy = o.sine[size_t(k)];
     const bool stripe = (k * 8 / n) % 2 == 0;
     const TRgb& col = stripe ? ring : c;
     m.colour(col.r, col.g, col.b, a);
-    m.vertex(0.62f * radius * std::cos(t), 0.62f * radius * std::sin(t), z);
-    m.vertex(radius * std::cos(t), radius * std::sin(t), z);
+    m.vertex(0.62f * radius * cx, 0.62f * radius * sy, z);
+    m.vertex(radius * cx, radius * sy, z);
   }
 }
 
 // A face from the chip set's picture: the cell of the chip's rank (a marker's of its code),
 // five cells side by side.
-void pictureface(TChipMesh& m, unsigned picture, const central::TChipSight& c, float z, float up, int n, float bright,
-                 float a) {
+void pictureface(TChipMesh& m, const TChipCircle& o, unsigned picture, const central::TChipSight& c, float z, float up,
+                 int n, float bright, float a) {
   const int cell = c.rank == 10 ? std::clamp(c.code, 0, 2) : std::clamp(c.rank, 1, 5) - 1;
   const float u = (float(cell) + 0.5f) / 5.0f, ru = 0.098f, rv = 0.49f;
   m.strip(picture);
   m.colour(bright, bright, bright, a);
   m.disc(n, [&](int i) {
-    const float t = twopi * float(up > 0 ? i : n - i) / float(n);
-    m.texcoord(u + ru * std::cos(t), 0.5f - rv * std::sin(t));
-    m.vertex(c.radius * std::cos(t), c.radius * std::sin(t), z);
+    const size_t k = size_t(up > 0 ? i : n - i);
+    m.texcoord(u + ru * o.cosine[k], 0.5f - rv * o.sine[k]);
+    m.vertex(c.radius * o.cosine[k], c.radius * o.sine[k], z);
   });
 }
 
@@ -116,26 +125,31 @@ void pictureface(TChipMesh& m, unsigned picture, const central::TChipSight& c, f
 // under it its bottom (which the mirror shows for the foot of a column). With the chip set's
 // pictures the faces are the rank's picture and the edge strip takes the chip's colour;
 // without them the faces are rings in the colour of the value.
-void solid(TChipMesh& m, const central::TChipSight& c, float a, int n, float bright, bool mirror,
-           const central::TChipPictures& pics, const TEdgeView& seen, float foot = 0) {
+void solid(TChipMesh& m, TChipPassWork& work, const central::TChipSight& c, float a, int n, float bright, bool mirror,
+           const central::TChipPictures& pics, const TEdgeView& view, float foot = 0) {
+  const TChipCircle& o = work.circle(n);
   const TRgb col = scaled(chipcolour(c), bright);
   const TRgb ring = scaled(c.rank == 10 ? TRgb{0.8f, 0.15f, 0.1f} : c.coin ? TRgb{0.95f, 0.85f, 0.45f} : TRgb{0.96f, 0.96f, 0.92f}, bright);
   const unsigned facepicture = c.rank == 10 ? pics.markerface : c.face == 1 && pics.reverse ? pics.reverse : pics.face;
   const unsigned edgepicture = c.rank == 10 ? pics.markeredge : pics.edge;
   const float r = c.radius, h = c.height;
-  const bool top = !c.covered, bottom = !c.covered || (mirror && c.level == 0);
+  // A closed solid chip drawn opaque hides the face it turns away from the eye behind its
+  // other face and its edge: that face is left out. (Blended, a face drawn first would still
+  // show through.)
+  const bool closed = !c.covered && view.solid && a >= 1.0f;
+  const bool top = !c.covered && !(closed && view.ez < h);
+  const bool bottom = (!c.covered || (mirror && c.level == 0)) && !(closed && view.ez > 0);
   if (facepicture != 0) {
-    if (top) pictureface(m, facepicture, c, h, 1, n, bright, a);
-    if (bottom) pictureface(m, facepicture, c, 0, -1, n, bright, a);
+    if (top) pictureface(m, o, facepicture, c, h, 1, n, bright, a);
+    if (bottom) pictureface(m, o, facepicture, c, 0, -1, n, bright, a);
   } else {
-    if (top) face(m, r, h, 1, n, col, ring, a);
-    if (bottom) face(m, r, 0, -1, n, col, ring, a);
+    if (top) face(m, o, r, h, 1, n, col, ring, a);
+    if (bottom) face(m, o, r, 0, -1, n, col, ring, a);
   }
   // A coin's edge is the metal of its picture; a chip's edge strip takes the chip's colour.
   const TRgb edge = edgepicture != 0 && c.coin ? TRgb{bright, bright, bright} : col;
   const auto corner = [&](int i) {
-    const float t = twopi * float(i) / float(n);
-    const float cx = std::cos(t), sy = std::sin(t);
+    const float cx = o.cosine[size_t(i)], sy = o.sine[size_t(i)];
     const bool stripe = edgepicture == 0 && c.rank != 10 && !c.coin && (i * 16 / n) % 2 == 0;
     // The edge is shaded by its side's turn to the light, front left above the table.
     const float lit = 0.5f + 0.4f * std::max(0.0f, -0.6f * cx - 0.8f * sy);
@@ -149,18 +163,24 @@ void solid(TChipMesh& m, const central::TChipSight& c, float a, int n, float bri
   // The edge in runs of segments the eye sees or does not see (at most four, as the seen side
   // may reach over corner 0). A covered chip is an open tube: through the gap a chip above it
   // leaves, the eye looks down onto the inside of its far side, which is drawn in coarser
-  // segments; a closed chip's far side is left out.
-  for (int from = 0; from < n;) {
-    const bool shown = seen.shows(from, n);
-    int to = from;
-    while (to < n && seen.shows(to, n) == shown) ++to;
-    if (shown || c.covered) {
-      const int step = shown ? 1 : 2;
-      m.strip(edgepicture);
-      for (int i = from; i < to; i += step) corner(i);
-      corner(to);
+  // segments after the near side, so that the depth test turns away the most of it before
+  // the rasteriser textures and blends it; a closed chip's far side is left out.
+  std::vector<unsigned char>& seen = work.seen;
+  view.mark(o, n, seen);
+  for (const bool near : {true, false}) {
+    if (!near && !c.covered) break;
+    for (int from = 0; from < n;) {
+      const bool shown = seen[size_t(from)] != 0;
+      int to = from;
+      while (to < n && (seen[size_t(to)] != 0) == shown) ++to;
+      if (shown == near) {
+        const int step = shown ? 1 : 2;
+        m.strip(edgepicture);
+        for (int i = from; i < to; i += step) corner(i);
+        corner(to);
+      }
+      from = to;
     }
-    from = to;
   }
 }
 
@@ -179,14 +199,14 @@ void volumeend(const float p[3], const double l[3], float out[3]) {
 
 // The shadow volume of a chip at the place `at`: its upper rim drawn out away from the light
 // `l` (the chip table's frame).
-void volume(TChipMesh& m, const central::TChipSight& c, const TChipPlace& at, const double l[3], int n) {
+void volume(TChipMesh& m, const TChipCircle& o, const central::TChipSight& c, const TChipPlace& at, const double l[3],
+            int n) {
   const float r = c.radius, h = c.height;
   m.place(TChipPlace{});
   m.strip(0);
   for (int i = n; i >= 0; --i) {
-    const float t = twopi * float(i) / float(n);
     float p[3], e[3];
-    at.apply(r * std::cos(t), r * std::sin(t), h, p);
+    at.apply(r * o.cosine[size_t(i)], r * o.sine[size_t(i)], h, p);
     volumeend(p, l, e);
     m.vertex(p[0], p[1], p[2]);
     m.vertex(e[0], e[1], e[2]);
@@ -218,7 +238,7 @@ void labelframe(TGLCalls& g, float lift) {
 // The money labels of the human's chips and the pot, against the scene's depth, and the
 // seats' names over everything.
 void drawlabels(TGLCalls& g) {
-  std::vector<central::TChipLabel> labels;
+  std::vector<central::TChipLabel>& labels = tvs().chipwork.labels;
   central::chips().chiplabels(labels);
   for (const central::TChipLabel& l : labels) {
     if (l.alpha <= 0 || l.text.empty()) continue;
@@ -234,6 +254,25 @@ void drawlabels(TGLCalls& g) {
 }
 
 }  // namespace
+
+const TChipCircle& TChipPassWork::circle(int n) {
+  if (static_cast<int>(circles_.size()) <= n) circles_.resize(static_cast<size_t>(n) + 1);
+  TChipCircle& k = circles_[static_cast<size_t>(n)];
+  if (!k.cosine.empty()) return k;
+  // The same float steps as the turns worked out one by one, so the corners land where they did.
+  for (int i = 0; i <= n; ++i) {
+    const float t = twopi * float(i) / float(n);
+    k.cosine.push_back(std::cos(t));
+    k.sine.push_back(std::sin(t));
+  }
+  for (int i = 0; i < n; ++i) {
+    const float m = twopi * (float(i) + 0.5f) / float(n);
+    k.midcos.push_back(std::cos(m));
+    k.midsin.push_back(std::sin(m));
+  }
+  k.halfcos = std::cos(0.5f * twopi / float(n));
+  return k;
+}
 
 float mirroralpha(float z, int reflection, int refweg) {
   // An unreadable or zero distance takes its default rather than a division by zero.
@@ -296,23 +335,17 @@ struct TChipFrame {
   }
 };
 
-// Which side of a chip's shadow volume the stencil pass counts, as the face to cull: by
-// whether the chip's up side turns towards the light's side of the eye's frame, as with the
-// cards.
-unsigned volumecull(const TChipFrame& f, const TChipPlace& at) {
-  float o[3], u[3];
-  at.apply(0, 0, 0, o);
-  at.apply(0, 0, 0.1f, u);
-  const double po[3] = {o[0], o[1], o[2]}, pu[3] = {u[0], u[1], u[2]};
-  double eo[3], eu[3];
-  f.toeye(po, eo);
-  f.toeye(pu, eu);
-  auto dist = [](const double* t) {
-    const double dx = t[0] - 10, dy = t[1] - 10, dz = t[2] - 20;
-    return dx * dx + dy * dy + dz * dz;
-  };
-  const bool front = dist(eu) < dist(eo) ? !tvs().shadowfrontpass : tvs().shadowfrontpass;
-  return front ? GL_FRONT : GL_BACK;
+// The model-view of a chip at the place `at`: the chip table's frame f composed with the place,
+// for the shadow volumes' rule (the counted side) that the cards follow too.
+void chipmodelview(const TChipFrame& f, const TChipPlace& at, double out[16]) {
+  for (int col = 0; col < 3; ++col) {
+    const double v[3] = {at.m[col], at.m[4 + col], at.m[8 + col]};
+    for (int i = 0; i < 3; ++i) out[col * 4 + i] = f.mv[i] * v[0] + f.mv[4 + i] * v[1] + f.mv[8 + i] * v[2];
+    out[col * 4 + 3] = 0;
+  }
+  const double p[3] = {at.m[3], at.m[7], at.m[11]};
+  f.toeye(p, out + 12);
+  out[15] = 1;
 }
 
 // The framework's quality as the chip tables read it: any value outside 1..5 is the highest.
@@ -349,7 +382,7 @@ namespace {
 // chips' discs drawn out from the light: every sixth chip of it and its top are enough, as
 // their discs overlap on the table. A chip that is mostly faded casts none. The volumes go
 // to GL in two strips, one for each side the stencil pass counts.
-void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
+void drawvolumes(TGLCalls& g, TChipPassWork& work, const std::vector<central::TChipSight>& sights) {
   g.pushattrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
   g.matrixmode(GL_MODELVIEW);
   g.pushmatrix();
@@ -360,18 +393,19 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
   g.depthfunc(GL_LEQUAL);
   enablecap(GL_CULL_FACE);
   const TChipFrame frame(g);
-  if (frame.ok) {
-    const double eyelight[3] = {20, 20, 40};
-    double light[3];
-    frame.fromeye(eyelight, light);
+  double light[3];
+  if (frame.ok && shadowlightin(frame.mv, light)) {
     const int n = chipsegments(2, quality());
+    const TChipCircle& o = work.circle(n);
     const bool low = lowdetail();
     for (const unsigned cull : {GL_FRONT, GL_BACK}) {
-      TChipMesh mesh(g);
+      TChipMesh mesh(g, work.corners);
       for (const central::TChipSight& c : sights) {
         if ((c.covered && (low || c.level % 6 != 0)) || c.alpha < 0.6f) continue;
         const TChipPlace at = chipplace(c, 2);
-        if (volumecull(frame, at) == cull) volume(mesh, c, at, light, n);
+        double mv[16];
+        chipmodelview(frame, at, mv);
+        if (shadowcull(mv) == cull) volume(mesh, o, c, at, light, n);
       }
       if (mesh.corners().empty()) continue;
       g.cullface(cull);
@@ -384,17 +418,17 @@ void drawvolumes(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
 
 // The pick: the chips of the piles the pointer lifts, each under its pile's name, in the
 // simplest circle; the name goes back to 0 after them.
-void drawpicknames(TGLCalls& g, const std::vector<central::TChipSight>& sights) {
+void drawpicknames(TGLCalls& g, TChipPassWork& work, const std::vector<central::TChipSight>& sights) {
   g.matrixmode(GL_MODELVIEW);
   g.pushmatrix();
   chiptable(g);
   const int n = chipsegments(3, quality());
-  TChipMesh mesh(g);
+  TChipMesh mesh(g, work.corners);
   for (const central::TChipSight& c : sights) {
     if (c.pickname <= 0) continue;
     g.loadname(unsigned(c.pickname));
     mesh.place(chipplace(c, 1));
-    solid(mesh, c, 1.0f, n, 1.0f, false, {}, TEdgeView{});
+    solid(mesh, work, c, 1.0f, n, 1.0f, false, {}, TEdgeView{});
     mesh.flush();
   }
   g.loadname(0);
@@ -405,16 +439,17 @@ void drawpicknames(TGLCalls& g, const std::vector<central::TChipSight>& sights) 
 
 void drawchips(int mode) {
   if (!central::tablelook().plates.chips) return;
-  std::vector<central::TChipSight> sights;
+  TChipPassWork& work = tvs().chipwork;
+  std::vector<central::TChipSight>& sights = work.sights;
   central::chips().chipsights(sights);
   if (sights.empty()) return;
   TGLCalls& g = gl();
   if (mode == 2) {
-    drawvolumes(g, sights);
+    drawvolumes(g, work, sights);
     return;
   }
   if (mode == 1) {
-    drawpicknames(g, sights);
+    drawpicknames(g, work, sights);
     return;
   }
   const TTableEnv& e = tableenv();
@@ -441,7 +476,7 @@ void drawchips(int mode) {
   const double origin[3] = {0, 0, 0};
   double eye[3];
   frame.fromeye(origin, eye);
-  TChipMesh mesh(g);
+  TChipMesh mesh(g, work.corners);
   for (const central::TChipSight& sight : sights) {
     central::TChipSight c = sight;
     float foot = 0;
@@ -460,6 +495,7 @@ void drawchips(int mode) {
     if (a < 0.01f) continue;
     const TChipPlace at = chipplace(c, mode);
     mesh.place(at);
+    mesh.blending(a < 1.0f);
     // A chip of the bank at rest is drawn with a coarser circle.
     const int segments = c.bank && c.resting ? n / 2 + 3 : n;
     // The mirror shows a solid chip as the table top reflects it: dimmed, but solid.
@@ -469,7 +505,7 @@ void drawchips(int mode) {
       at.back(eye, own);
       seen = edgeview(own, c.radius);
     }
-    solid(mesh, c, a, segments, bright, mirror, pics, seen, foot);
+    solid(mesh, work, c, a, segments, bright, mirror, pics, seen, foot);
   }
   mesh.flush();
   g.popmatrix();

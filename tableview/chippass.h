@@ -1,8 +1,35 @@
 #pragma once
 // The chip pass of the table scene (tableview/chippass.cpp).
+#include <vector>
+
 #include "core/outside.h"
+#include "tableview/glcalls.h"
 
 namespace glu {
+
+// The corners and middles of a circle of n segments as the chip pass draws it: corner i at the
+// turn 2 pi i / n (i = 0..n, the last one the first again), segment i's middle half a
+// segment further, worked out once for each n.
+struct TChipCircle {
+  std::vector<float> cosine, sine;    // the corners
+  std::vector<float> midcos, midsin;  // the segments' middles
+  float halfcos = 1;                  // the cosine of half a segment's turn
+};
+
+// What the chip pass keeps from one pass to the next so that a frame allocates and works out
+// nothing twice: the chips' sights and labels, the strip being filled, the circles by segment
+// count and the segments of the chip being drawn that the eye sees.
+struct TChipPassWork {
+  std::vector<central::TChipSight> sights;
+  std::vector<central::TChipLabel> labels;
+  std::vector<TStripCorner> corners;
+  std::vector<unsigned char> seen;
+  // The circle of n segments (n >= 3).
+  const TChipCircle& circle(int n);
+
+ private:
+  std::vector<TChipCircle> circles_;
+};
 
 // Draws the chips the chip game gives: mode 0 the scene with the money and name labels, 1 the
 // pick (the piles the pointer lifts, each chip under its pile's name), 3 the scene's second

@@ -1,9 +1,9 @@
 #pragma once
 // Everything the table view keeps from one frame to the next, in one record: the draw state
 // the passes hand each other, the motion clock and the finished motions, the hover levels,
-// the title screen's cards, the table's environment, the layers the drawing goes through and
-// the card outlines the shadow pass records. tvs() reaches it; tableview_reset_for_test()
-// (tableview.h) gives it back as the program starts.
+// the title screen's cards, the table's environment, the layers the drawing goes through, the
+// card outlines the shadow pass records and the chip pass's buffers. tvs() reaches it;
+// tableview_reset_for_test() (tableview.h) gives it back as the program starts.
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "core/typen.h"
 #include "tableview/cardmotion.h"
+#include "tableview/chippass.h"
 #include "tableview/tableenv.h"
 #include "tableview/tableview.h"
 #include "tableview/titlescreen.h"
@@ -94,6 +95,8 @@ struct TTableViewState {
   TPickMemory pick;
   // The outlines the shadow pass records of the card being drawn (at most 40 points each).
   std::vector<TOutlinePoint> outlineA, outlineB, outlineC;
+  // The chip pass's buffers and circles, kept from pass to pass.
+  TChipPassWork chipwork;
 
   // --- motion -----------------------------------------------------------------------------
   // The finished-motion stack: records 1..finishedcount, the newest on top.

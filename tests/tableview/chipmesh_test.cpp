@@ -159,8 +159,9 @@ TEST(ChipMesh, JoinedPiecesKeepTheirTrianglesAndTurnAndAPictureChangeDraws) {
   for (const auto& p : pieces)
     for (size_t i = 0; i + 2 < p.size(); ++i)
       want.push_back(i % 2 ? Triangles::Tri{p[i + 1], p[i], p[i + 2]} : Triangles::Tri{p[i], p[i + 1], p[i + 2]});
+  std::vector<glu::TStripCorner> buffer{{1, 2, 3, 0, 0, 1, 1, 1, 1}};  // what a pass before left
   {
-    glu::TChipMesh mesh(rec);
+    glu::TChipMesh mesh(rec, buffer);
     for (size_t k = 0; k < pieces.size(); ++k) {
       mesh.strip(k == 2 ? 7 : 0);
       for (const Vec& v : pieces[k]) mesh.vertex(float(v.x), float(v.y), float(v.z));
@@ -295,6 +296,30 @@ TEST_F(ChipGeometry, FromEverySideTheEdgeTurnedToTheEyeAndAnUncoveredTopAreDrawn
   }
 }
 
+// A closed chip drawn opaque leaves out the face it turns away from the eye, which its other
+// face and its edge hide; a fading chip, seen through, keeps both.
+TEST_F(ChipGeometry, AnOpaqueChipLeavesOutTheFaceTurnedAway) {
+  struct Case {
+    double elevation;
+    float alpha;
+    bool top, bottom;
+  };
+  for (const Case& k : {Case{35, 1, true, false}, Case{-30, 1, false, true}, Case{35, 0.5f, true, true},
+                        Case{-30, 0.5f, true, true}}) {
+    SCOPED_TRACE("elevation " + std::to_string(k.elevation) + " alpha " + std::to_string(k.alpha));
+    const central::TChipSight c = chipat(0, 0, 0, false, k.alpha);
+    chips.sights = {c};
+    look(40, k.elevation, 3);
+    rec.tris.clear();
+    glu::drawchips(0);
+    for (int i = 0; i < 6; ++i) {
+      const double t = 2 * M_PI * i / 6, x = 0.5 * c.radius * std::cos(t), y = 0.5 * c.radius * std::sin(t);
+      EXPECT_EQ(drawn(rec.tris, {x, y, c.height}), k.top) << "the top at " << i * 60 << " degrees";
+      EXPECT_EQ(drawn(rec.tris, {x, y, 0}), k.bottom) << "the bottom at " << i * 60 << " degrees";
+    }
+  }
+}
+
 // A column, a chip beside it, one lifted and fading and one in the mirror pass: every triangle
 // drawn lies within one chip, so no join between two chips draws anything.
 TEST_F(ChipGeometry, NoTriangleReachesFromOneChipToAnother) {
@@ -319,7 +344,9 @@ TEST_F(ChipGeometry, NoTriangleReachesFromOneChipToAnother) {
     rec.strips = 0;
     glu::drawchips(mode);
     ASSERT_FALSE(rec.tris.empty());
-    EXPECT_EQ(rec.strips, 1) << "one picture, one strip";
+    // One picture: one strip for the solid chips and, in the scene, one for the fading chip,
+    // which alone is blended; in the mirror every chip is.
+    EXPECT_EQ(rec.strips, mode == 0 ? 2 : 1) << "a strip for each run of blending";
     for (const auto& t : rec.tris) {
       bool within = false;
       for (const central::TChipSight& c : sights) {
@@ -333,6 +360,59 @@ TEST_F(ChipGeometry, NoTriangleReachesFromOneChipToAnother) {
       if (!within) break;
     }
   }
+}
+
+// A solid chip in the scene is drawn with blending switched off (the same picture for less
+// work), a fading one and every chip of the mirror blended; the pass's blending is on again
+// after each opaque strip.
+TEST_F(ChipGeometry, OnlyFadingAndMirroredChipsAreBlended) {
+  chips.sights = {chipat(0, 0, 0, false, 1), chipat(120, -40, 0, false, 0.5f), chipat(-120, 40, 0, false, 1)};
+  glu::tableenv().reflection = 50;
+  look(60, 40, 3);
+  const std::string on = "enable " + std::to_string(GL_BLEND), off = "disable " + std::to_string(GL_BLEND);
+  for (const int mode : {0, 4}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    rec.calls.clear();
+    glu::drawchips(mode);
+    // The blending each strip is drawn with, by the switches before its begin.
+    bool blend = false;
+    std::vector<bool> strips;
+    for (const std::string& c : rec.calls) {
+      if (c == on) blend = true;
+      else if (c == off) blend = false;
+      else if (c.rfind("begin", 0) == 0) strips.push_back(blend);
+    }
+    const std::vector<bool> want = mode == 0 ? std::vector<bool>{false, true, false} : std::vector<bool>{true};
+    EXPECT_EQ(strips, want);
+    EXPECT_TRUE(blend) << "the pass's blending is on at its end";
+  }
+}
+
+// The pass keeps its buffers from one pass to the next: the scene drawn again after the shadow
+// volumes and the mirror filled them draws the very triangles it drew at first.
+TEST_F(ChipGeometry, TheSceneDrawsTheSameAfterOtherPassesUsedItsBuffers) {
+  std::vector<central::TChipSight> sights;
+  for (int level = 0; level < 8; ++level) {
+    central::TChipSight c = chipat(0, 0, 7.5f * float(level), level < 7, 1);
+    c.level = level;
+    sights.push_back(c);
+  }
+  sights.push_back(chipat(150, 40, 0, false, 0.5f));
+  chips.sights = sights;
+  glu::tableenv().reflection = 50;
+  look(30, 45, 3);
+  rec.tris.clear();
+  glu::drawchips(0);
+  const std::vector<Triangles::Tri> first = rec.tris;
+  ASSERT_FALSE(first.empty());
+  for (const int other : {2, 4, 1}) glu::drawchips(other);
+  rec.tris.clear();
+  glu::drawchips(0);
+  ASSERT_EQ(rec.tris.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i)
+    EXPECT_TRUE(length(rec.tris[i].a - first[i].a) + length(rec.tris[i].b - first[i].b) +
+                    length(rec.tris[i].c - first[i].c) == 0)
+        << "triangle " << i;
 }
 
 // The shadow volumes: a chip on the table, one lifted high, one tipped over; each volume starts
