@@ -3,8 +3,6 @@
 #include "games/doppelkopf/doppelkopf.h"
 
 #include <algorithm>
-#include <cstring>
-#include <iterator>
 
 #include "core/gtool.h"
 #include "core/skat_1.h"
@@ -118,73 +116,20 @@ void rebuildtrumps() { settrumps(); }
 
 namespace {
 
-// The computer players ask istrump millions of times a match: it reads a mask of ranks per
-// suit, rebuilt whenever the trump set differs from the one the mask was made from. The check
-// and the look-up are inlined into every question here; only the rebuild is a call.
-static_assert(sizeof(TCard) == sizeof(uint32_t));
-
-struct TrumpMask {
-  int16_t anz = -1;
-  uint32_t cells[typen::maxhand] = {};
-  uint16_t ranks[16] = {};  // by suit: bit r for rank r
-  // By card class 0..15 (a suit, or sTrumps), then by suit: the ranks of that suit whose
-  // cards are of the class.
-  uint16_t inclass[16][16] = {};
-
-  bool current(const THand& t) const {
-    if (t.anz != anz) return false;
-    // Up to 16 trumps: the first 16 cells in one go (cells past the count only ever cost a
-    // needless rebuild).
-    if (anz <= 16) {
-      const auto* now = reinterpret_cast<const unsigned char*>(t.k.v);
-      const auto* was = reinterpret_cast<const unsigned char*>(cells);
-      uint64_t differ = 0;
-      for (int i = 0; i < 64; i += 8) {
-        uint64_t a, b;
-        std::memcpy(&a, now + i, sizeof a);
-        std::memcpy(&b, was + i, sizeof b);
-        differ |= a ^ b;
-      }
-      return differ == 0;
-    }
-    // Without a branch per cell, so that the compiler compares many cells at once: a library
-    // compare or an early exit per call would cost more than the mask saves.
-    uint32_t differ = 0;
-    for (int i = 0; i < anz; ++i) {
-      uint32_t cell;
-      std::memcpy(&cell, &t.k.v[i], sizeof cell);
-      differ |= cell ^ cells[i];
-    }
-    return differ == 0;
-  }
-  [[gnu::noinline]] void build(const THand& t) {
-    anz = t.anz;
-    std::memcpy(cells, t.k.v, sizeof(uint32_t) * 16);
-    std::fill(std::begin(ranks), std::end(ranks), uint16_t{0});
-    for (int i = 1; i <= t.anz; ++i) {
-      const TCard c = t.k[i];
-      std::memcpy(&cells[i - 1], &c, sizeof c);
-      if (c.suit < 16 && c.rank < 16) ranks[c.suit] = uint16_t(ranks[c.suit] | (1u << c.rank));
-    }
-    // A trump is of the class sTrumps, any other card of its suit's class.
-    for (int cls = 0; cls < 16; ++cls)
-      for (int suit = 0; suit < 16; ++suit)
-        inclass[cls][suit] = uint16_t((cls == typen::sTrumps ? ranks[suit] : 0) | (cls == suit ? ~ranks[suit] : 0));
-  }
-};
-
-// The mask of the current trump set; null when the set's count is out of range.
-[[gnu::always_inline]] inline const TrumpMask* trumpmask() {
-  const THand& t = block().trumps;
+// The mask of the current trump set (the block's, doppelkopfblock.h); null when the set's
+// count is out of range.
+[[gnu::always_inline]] inline const TTrumpMask* trumpmask() {
+  central::TDoppelkopfBlock& b = block();
+  const THand& t = b.trumps;
   if (t.anz < 0 || t.anz > typen::maxhand) [[unlikely]]
     return nullptr;
-  thread_local TrumpMask mask;
+  TTrumpMask& mask = b.trumpmask;
   if (!mask.current(t)) [[unlikely]]
     mask.build(t);
   return &mask;
 }
 
-bool masked(const TrumpMask& mask, TCard c) { return (mask.ranks[c.suit] >> c.rank) & 1u; }
+bool masked(const TTrumpMask& mask, TCard c) { return (mask.ranks[c.suit] >> c.rank) & 1u; }
 
 // A card the mask covers: suit and rank below 16.
 bool inmask(TCard c) { return c.suit < 16 && c.rank < 16; }
@@ -193,12 +138,12 @@ bool inmask(TCard c) { return c.suit < 16 && c.rank < 16; }
 
 bool istrump(TCard c) {
   if (inmask(c))
-    if (const TrumpMask* mask = trumpmask()) return masked(*mask, c);
+    if (const TTrumpMask* mask = trumpmask()) return masked(*mask, c);
   return skat_1::contains(block().trumps, c);
 }
 
 void suitclasses(const THand& h, int* out) {
-  const TrumpMask* mask = trumpmask();
+  const TTrumpMask* mask = trumpmask();
   for (int i = 1; i <= h.anz; ++i) {
     const TCard c = h.k[i];
     const bool trump = mask && inmask(c) ? masked(*mask, c) : istrump(c);
@@ -207,7 +152,7 @@ void suitclasses(const THand& h, int* out) {
 }
 
 int countsuitclass(const THand& h, int cls) {
-  const TrumpMask* mask = trumpmask();
+  const TTrumpMask* mask = trumpmask();
   if (mask && h.anz >= 0 && h.anz <= typen::maxhand) {
     // One pass without a branch per card: a card counts when its rank is in the class's
     // ranks of its suit. A card out of the mask's range takes the long way below; no card in
@@ -233,7 +178,7 @@ int countsuitclass(const THand& h, int cls) {
 }
 
 int trumpcount(const THand& h) {
-  const TrumpMask* mask = trumpmask();
+  const TTrumpMask* mask = trumpmask();
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) {
     const TCard c = h.k[i];

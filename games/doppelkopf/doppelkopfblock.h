@@ -2,7 +2,10 @@
 // The Doppelkopf block: the game's record in the game state's block region, reached through
 // central::gameblock<TDoppelkopfBlock>(gs). The Doppelkopf rules fill it
 // (games/doppelkopf/doppelkopf.h).
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "games/trickai/storedknowledge.h"
 #include "core/typen.h"
@@ -94,6 +97,63 @@ struct TSpecials {
   TReservation plan;           // the computer player's rating of this seat's hand
 };
 
+// The computer players ask istrump millions of times a match: it reads a mask of ranks per
+// suit, rebuilt whenever the trump set differs from the one the mask was made from. The block
+// keeps the mask beside its trump set (a copy of the block carries it along, and it checks
+// the set on every use). The check and the look-up are inlined into every question; only the
+// rebuild is a call.
+static_assert(sizeof(typen::TCard) == sizeof(uint32_t));
+
+struct TTrumpMask {
+  int16_t anz = -1;
+  uint32_t cells[typen::maxhand] = {};
+  uint16_t ranks[16] = {};  // by suit: bit r for rank r
+  // By card class 0..15 (a suit, or sTrumps), then by suit: the ranks of that suit whose
+  // cards are of the class.
+  uint16_t inclass[16][16] = {};
+
+  bool current(const typen::THand& t) const {
+    if (t.anz != anz) return false;
+    // Up to 16 trumps: the first 16 cells in one go (cells past the count only ever cost a
+    // needless rebuild).
+    if (anz <= 16) {
+      const auto* now = reinterpret_cast<const unsigned char*>(t.k.v);
+      const auto* was = reinterpret_cast<const unsigned char*>(cells);
+      uint64_t differ = 0;
+      for (int i = 0; i < 64; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, now + i, sizeof a);
+        std::memcpy(&b, was + i, sizeof b);
+        differ |= a ^ b;
+      }
+      return differ == 0;
+    }
+    // Without a branch per cell, so that the compiler compares many cells at once: a library
+    // compare or an early exit per call would cost more than the mask saves.
+    uint32_t differ = 0;
+    for (int i = 0; i < anz; ++i) {
+      uint32_t cell;
+      std::memcpy(&cell, &t.k.v[i], sizeof cell);
+      differ |= cell ^ cells[i];
+    }
+    return differ == 0;
+  }
+  [[gnu::noinline]] void build(const typen::THand& t) {
+    anz = t.anz;
+    std::memcpy(cells, t.k.v, sizeof(uint32_t) * 16);
+    std::fill(std::begin(ranks), std::end(ranks), uint16_t{0});
+    for (int i = 1; i <= t.anz; ++i) {
+      const typen::TCard c = t.k[i];
+      std::memcpy(&cells[i - 1], &c, sizeof c);
+      if (c.suit < 16 && c.rank < 16) ranks[c.suit] = uint16_t(ranks[c.suit] | (1u << c.rank));
+    }
+    // A trump is of the class sTrumps, any other card of its suit's class.
+    for (int cls = 0; cls < 16; ++cls)
+      for (int suit = 0; suit < 16; ++suit)
+        inclass[cls][suit] = uint16_t((cls == typen::sTrumps ? ranks[suit] : 0) | (cls == suit ? ~ranks[suit] : 0));
+  }
+};
+
 }  // namespace doppelkopf
 
 namespace central {
@@ -111,6 +171,7 @@ struct TDoppelkopfBlock {
   int32_t schweineseat = 0;
 
   typen::THand trumps;       // every card that is a trump now, each once
+  doppelkopf::TTrumpMask trumpmask;  // istrump's look-up of `trumps` (not saved)
   typen::THand playable;     // the cards the seat to move may choose now
   typen::THand trick;        // the cards of this trick in play order, tagged with the seat
   typen::THand trickbyseat;  // entry s: the card seat s played to this trick, tagged s

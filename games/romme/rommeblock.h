@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/typen.h"
+#include "games/romme/rommekistore.h"
 
 namespace central {
 
@@ -80,6 +81,10 @@ struct TRommeBlock {
     // alike), which it does not take back from the pile.
     std::array<uint64_t, 7> discarded{};
   } ki;
+
+  // The computer player's search storage and answers (not saved; kept from hand to hand, a
+  // copy of the block starts it empty).
+  rommeki::TSearchStore kistore;
 };
 
 }  // namespace central

@@ -33,6 +33,8 @@ struct Search {
 
   std::vector<int> points;  // of each card
   int leftsum = 0;          // the points of the cards left over on the current path
+  // One card set for every question of ismeld (canmeld reads only its first n cards).
+  THand h;
 
   int leftpoints() const { return leftsum; }
 
@@ -47,7 +49,7 @@ struct Search {
     return k != 0;
   }
 
-  bool asked(const int* idx, int n) const {
+  bool asked(const int* idx, int n) {
     // Sorted by run weight, equal weights in their order (an insertion sort: few cards).
     std::array<TCard, 17> v;
     std::array<int, 17> w;
@@ -62,8 +64,6 @@ struct Search {
       v[size_t(at)] = c;
       w[size_t(at)] = weight;
     }
-    // One card set for every question (canmeld reads only its first n cards).
-    thread_local THand h;
     for (int k = 0; k < n; ++k) h.k[k + 1] = v[size_t(k)];
     for (int k = n + 1; k <= h.anz; ++k) h.k[k] = TCard{};
     h.anz = int16_t(n);

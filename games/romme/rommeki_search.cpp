@@ -12,6 +12,7 @@
 #include "core/skat_1.h"
 #include "games/romme/romme.h"
 #include "games/romme/rommeki.h"
+#include "games/romme/rommekistore.h"
 
 namespace rommeki {
 
@@ -87,7 +88,8 @@ int appendplan(TSearch& s, int parent, uint8_t kind, const THand& cards, int mel
   return int(s.plans.size()) - 1;
 }
 
-int bestlayoffkind(const THand& meld, TCard c);
+int bestlayoffkind(const THand& meld, TCard c, THand& v);
+int fitof(const TSearch& s, const THand& meld, TCard c, THand& v);
 bool growmeld(const THand& meld, TCard c, int kind, THand& best, TCard* joker);
 
 // What a search that keeps no plans notes of each: its steps and its cards. It stops once a
@@ -107,7 +109,9 @@ class Searcher {
   // deep: each step is followed by the search's next level; else one-step plans only. With a
   // tally the plans are counted, not kept: the same plans in the same order, so that the
   // most cards placed are those the kept plans would show.
-  Searcher(TSearch& s, bool deep, TTally* tally = nullptr) : s_(s), deep_(deep), tally_(tally) {
+  // The store lends the search its card sets and keeps its answers.
+  Searcher(TSearch& s, TSearchStore& store, bool deep, TTally* tally = nullptr)
+      : s_(s), deep_(deep), tally_(tally), store_(store), levels_(store.levels(maxsteps + 1)) {
     one_.anz = 1;
     // maylayoffonmeld's answers stay the same for the whole search (it works on copies).
     TCard joker{};
@@ -121,7 +125,7 @@ class Searcher {
   void start(const THand& hand, std::vector<TSnapMeld>& snap) {
     version_.assign(snap.capacity(), 0);
     for (size_t m = 0; m < snap.size(); ++m) version_[m] = nextversion_++;
-    ++fits().search;
+    ++store_.fits.search;
     search(hand, snap, 0, -1);
   }
 
@@ -150,7 +154,7 @@ class Searcher {
         const int f = fit(m, meld.cards, c);
         one_.k[1] = c;  // (the search below sets it for its own cards)
         if (f == 0 || (f == 3 && romme::isjoker(c)) || !romme::leavesdiscard(hand, one_)) continue;
-        TLevel& level = levels_[size_t(depth)];
+        TSearchStore::TLevel& level = levels_[depth];
         TCard back{};
         if (!growmeld(meld.cards, c, bestkind(m, meld.cards, c), level.grown, &back)) {
           central::cg().ailog("ki-Fehler anlegen", "");
@@ -206,7 +210,7 @@ class Searcher {
       const TCand cands[3] = {group(seed, hand, i), run(seed, hand, held, i, true), run(seed, hand, held, i, false)};
       for (const TCand& c : cands) {
         if (c.n < 3 || !room()) continue;
-        THand& cand = levels_[size_t(depth)].cand;
+        THand& cand = levels_[depth].cand;
         setcards(cand, c.cards.data(), c.n);
         // The first meld's minimum holds for the first step; every step must be a meld.
         if (depth == 0 && !minimummet(cand)) continue;
@@ -217,7 +221,7 @@ class Searcher {
         if (!deep_) continue;
         snap.push_back({cand, s_.seat, 0});
         version_[snap.size() - 1] = nextversion_++;
-        THand& rest = levels_[size_t(depth)].rest;
+        THand& rest = levels_[depth].rest;
         minus(hand, cand, rest);
         search(rest, snap, depth + 1, at);
         snap.pop_back();
@@ -306,8 +310,8 @@ class Searcher {
   // grown below a step is a new one, and the old one again once the step is put back) is
   // asked once per face.
   int fit(size_t m, const THand& meld, TCard c) {
-    if (c.rank > 14 || c.suit > 4) return layofffit(s_, meld, c);
-    TFits& f = fits();
+    if (c.rank > 14 || c.suit > 4) return fitof(s_, meld, c, store_.variant);
+    TSearchStore::TFits& f = store_.fits;
     const size_t at = size_t(version_[m]) * 75 + size_t(c.rank * 5 + c.suit);
     if (at >= f.search_of.size()) {
       f.search_of.resize(at + 75 * 64, 0);
@@ -316,7 +320,7 @@ class Searcher {
     }
     if (f.search_of[at] != f.search) {
       f.search_of[at] = f.search;
-      f.fit[at] = int8_t(layofffit(s_, meld, c));
+      f.fit[at] = int8_t(fitof(s_, meld, c, store_.variant));
       f.best[at] = -1;
     }
     return f.fit[at];
@@ -325,23 +329,11 @@ class Searcher {
   // The best way the card grows snapshot meld m (bestlayoffkind), asked as fit is: once per
   // version of the meld and face, when the card fits at all.
   int bestkind(size_t m, const THand& meld, TCard c) {
-    if (c.rank > 14 || c.suit > 4) return bestlayoffkind(meld, c);
-    TFits& f = fits();
+    if (c.rank > 14 || c.suit > 4) return bestlayoffkind(meld, c, store_.variant);
+    TSearchStore::TFits& f = store_.fits;
     const size_t at = size_t(version_[m]) * 75 + size_t(c.rank * 5 + c.suit);
-    if (f.best[at] < 0) f.best[at] = int8_t(bestlayoffkind(meld, c));
+    if (f.best[at] < 0) f.best[at] = int8_t(bestlayoffkind(meld, c, store_.variant));
     return f.best[at];
-  }
-
-  // The answers of fit and bestkind (-1: not asked yet), each marked with the search that
-  // found them.
-  struct TFits {
-    std::vector<uint32_t> search_of;
-    std::vector<int8_t> fit, best;
-    uint32_t search = 0;
-  };
-  static TFits& fits() {
-    thread_local TFits all;
-    return all;
   }
 
   // The first meld's minimum (romme::canmeld for the seat): a seat with a meld on the table
@@ -371,23 +363,13 @@ class Searcher {
     return t.plans++;
   }
 
-  // The card sets one level of the search works on: a new meld, the hand that stays, a meld
-  // grown by a lay-off and as it was before. Made once (a search is often short, and they
-  // are large); setcards leaves each as a card set made anew.
-  struct TLevel {
-    THand cand, rest, grown, before;
-  };
-  static std::array<TLevel, maxsteps + 1>& levels() {
-    thread_local std::array<TLevel, maxsteps + 1> all;
-    return all;
-  }
-
   TSearch& s_;
   bool deep_;
   TTally* tally_;
   THand one_;  // a lay-off's card
   bool plainonothers_ = false, jokeronothers_ = false;  // may a card, a joker go onto others' melds
-  std::array<TLevel, maxsteps + 1>& levels_ = levels();
+  TSearchStore& store_;
+  TSearchStore::TLevel* levels_;  // the store's, one for each depth
   std::vector<int> version_;  // of each snapshot meld
   int nextversion_ = 0;
 };
@@ -423,18 +405,10 @@ bool variant(const THand& meld, TCard c, int kind, THand& out, TCard* joker) {
   return false;
 }
 
-// The search's scratch card set for the variants of one question (only its first cards are
-// read).
-THand& scratch() {
-  thread_local THand v;
-  return v;
-}
-
 // The best-scoring legal way the card grows the meld (the kind of variant, the first of equal
-// points); 0 when there is none.
-int bestlayoffkind(const THand& meld, TCard c) {
+// points); 0 when there is none. The variants are built in `v`.
+int bestlayoffkind(const THand& meld, TCard c, THand& v) {
   if (!mayjoin(meld, c)) return 0;
-  THand& v = scratch();
   int points = -1, best = 0;
   for (int kind = 1; kind <= 3; ++kind) {
     if (!variant(meld, c, kind, v, nullptr) || !plainmeld(v) || romme::handpoints(v) <= points) continue;
@@ -458,7 +432,18 @@ bool growmeld(const THand& meld, TCard c, int kind, THand& best, TCard* joker) {
 // The meld grown by the card in its best-scoring legal way into `best` (the joker it frees in
 // `joker`, else no card); false when there is none.
 bool bestlayoff(const THand& meld, TCard c, THand& best, TCard* joker) {
-  return growmeld(meld, c, bestlayoffkind(meld, c), best, joker);
+  return growmeld(meld, c, bestlayoffkind(meld, c, romme::block().kistore.variant), best, joker);
+}
+
+// layofffit, the variants built in `v`.
+int fitof(const TSearch& s, const THand& meld, TCard c, THand& v) {
+  if (romme::isjoker(c) && s.pressure <= 18 && glu::stacks()[s.seat].anz > 2 && romme::layoffonothers()) return 0;
+  // A seat lays off once it has a meld on the table (in Gin Rummy at once).
+  if (!s.ownmeld && !romme::gin()) return 0;
+  if (!mayjoin(meld, c)) return 0;
+  for (int kind = 1; kind <= 3; ++kind)
+    if (variant(meld, c, kind, v, nullptr) && romme::canmeld(v, s.seat, false, true)) return kind;
+  return 0;
 }
 
 }  // namespace
@@ -481,14 +466,7 @@ bool maylayoffonmeld(const TSearch& s, const TSnapMeld& /*meld*/, TCard c) {
 }
 
 int layofffit(const TSearch& s, const THand& meld, TCard c) {
-  if (romme::isjoker(c) && s.pressure <= 18 && glu::stacks()[s.seat].anz > 2 && romme::layoffonothers()) return 0;
-  // A seat lays off once it has a meld on the table (in Gin Rummy at once).
-  if (!s.ownmeld && !romme::gin()) return 0;
-  if (!mayjoin(meld, c)) return 0;
-  THand& v = scratch();
-  for (int kind = 1; kind <= 3; ++kind)
-    if (variant(meld, c, kind, v, nullptr) && romme::canmeld(v, s.seat, false, true)) return kind;
-  return 0;
+  return fitof(s, meld, c, romme::block().kistore.variant);
 }
 
 THand bestlayoffvariant(const THand& meld, TCard c, THand* back) {
@@ -530,7 +508,7 @@ TSearch run(const THand& hand, int depth, int pressure, bool deep, TTally* tally
       table.meldtohand(m, meld.cards);
     }
   }
-  Searcher(s, deep, tally).start(hand, snap);
+  Searcher(s, romme::block().kistore, deep, tally).start(hand, snap);
   return s;
 }
 

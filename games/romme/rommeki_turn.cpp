@@ -18,6 +18,7 @@
 #include "platform/sys/log.h"
 #include "games/romme/romme.h"
 #include "games/romme/rommeki.h"
+#include "games/romme/rommekistore.h"
 
 namespace rommeki {
 
@@ -302,11 +303,11 @@ void meldphase(int seat, int level) {
 
 // Do two cards and a third of (suit, rank) make a meld in meld order? The answer depends on
 // the three faces and on the rules alone (the run and sort orders, around the corner,
-// duplicate suits): the answers are kept while those stay as they are, for a discard asks
-// the same questions hundreds of times. One memo serves one discard's questions.
+// duplicate suits): the answers are kept in the store while those stay as they are, for a
+// discard asks the same questions hundreds of times. One memo serves one discard's questions.
 class TMeldMemo {
  public:
-  explicit TMeldMemo(int seat) : seat_(seat) {
+  TMeldMemo(int seat, TSearchStore::TMeldAnswers& answers) : answers_(answers), seat_(seat) {
     const central::TRommeBlock& r = romme::block();
     uint64_t rules = 1469598103934665603ull;
     const auto mix = [&rules](int64_t v) { rules = (rules ^ uint64_t(v)) * 1099511628211ull; };
@@ -318,12 +319,12 @@ class TMeldMemo {
         mix(r.runweight[size_t(s)][size_t(k)]);
         mix(r.sortweight[size_t(s)][size_t(k)]);
       }
-    if (known().empty()) known().assign(size_t(75 * 75 * 14 * 5), -1);
-    if (knownrules() != rules) {
+    if (answers_.known.empty()) answers_.known.assign(size_t(75 * 75 * 14 * 5), -1);
+    if (answers_.rules != rules) {
       // Only the answers found are forgotten (the table is large, the answers few).
-      for (const uint32_t at : found()) known()[at] = -1;
-      found().clear();
-      knownrules() = rules;
+      for (const uint32_t at : answers_.found) answers_.known[at] = -1;
+      answers_.found.clear();
+      answers_.rules = rules;
     }
   }
 
@@ -331,10 +332,10 @@ class TMeldMemo {
     const auto face = [](TCard c) { return c.rank * 5 + c.suit; };
     if (a.rank > 14 || a.suit > 4 || b.rank > 14 || b.suit > 4 || suit < 0 || suit > 4 || rank < 1 || rank > 13)
       return asked(a, b, suit, rank);
-    int8_t& k = known()[size_t(((face(a) * 75 + face(b)) * 14 + rank) * 5 + suit)];
+    int8_t& k = answers_.known[size_t(((face(a) * 75 + face(b)) * 14 + rank) * 5 + suit)];
     if (k < 0) {
       k = asked(a, b, suit, rank) ? 1 : 0;
-      found().push_back(uint32_t(&k - known().data()));
+      answers_.found.push_back(uint32_t(&k - answers_.known.data()));
     }
     return k != 0;
   }
@@ -347,21 +348,7 @@ class TMeldMemo {
     skat_1::handaddk(h, TCard{uint8_t(rank), uint8_t(suit), 0});
     return romme::canmeld(romme::arrangeselection(h), seat_, false, true);
   }
-  // -1: not asked yet.
-  static std::vector<int8_t>& known() {
-    thread_local std::vector<int8_t> answers;
-    return answers;
-  }
-  // The places of known() answered since the rules last changed.
-  static std::vector<uint32_t>& found() {
-    thread_local std::vector<uint32_t> places;
-    return places;
-  }
-  static uint64_t& knownrules() {
-    thread_local uint64_t rules = 0;
-    return rules;
-  }
-
+  TSearchStore::TMeldAnswers& answers_;
   int seat_;
 };
 
@@ -410,7 +397,7 @@ std::vector<double> discardscores(const THand& cards) {
   }
   const bool twofours = !dup && melds == 2 && groups == 2;
   const romme::TUnseen unseen = romme::unseenby(seat);
-  const TMeldMemo memo(seat);
+  const TMeldMemo memo(seat, romme::block().kistore.melds);
   // Adds the chance of card (suit, rank) when it makes a meld of three with a and b.
   const auto third = [&](double& u, TCard a, TCard c, int suit, int rank, bool jokerused) {
     if (rank < 1 || rank > 13) return;

@@ -351,6 +351,64 @@ TEST_F(RommeKi, TheDiscardScoresTheCardsThatWouldCompleteAMeld) {
   EXPECT_EQ(show(h), "2h");
 }
 
+// The discard keeps the answers of its three-card meld questions in the block's store from
+// one discard to the next while the rules stay the same. The rules change under a store that
+// holds answers (Rommé to Gin Rummy, around the corner and back): each discard scores the hand
+// as a store that knows nothing does, never by an answer of the rules before.
+TEST_F(RommeKi, TheDiscardsAnswersNeverOutliveTheRules) {
+  struct Rules {
+    bool gin, corner;
+  };
+  const Rules rules[] = {{false, false}, {true, false}, {false, true}, {false, false}, {true, false}};
+  // Two clubs each, the other clubs unseen: Q K A is a run of Rommé alone, K A 2 one around
+  // the corner alone.
+  const char* const hands[] = {"Qc Kc 2d 7s", "Kc Ac 5d 9s", "Ac 2c 8d Js"};
+  const auto unseenclubs = [](const std::string& hand) {
+    std::string talon;
+    for (const char* c : {"2c", "3c", "4c", "5c", "6c", "7c", "8c", "9c", "Tc", "Jc", "Qc", "Kc", "Ac"})
+      if (hand.find(c) == std::string::npos) talon += std::string(talon.empty() ? "" : " ") + c;
+    return talon;
+  };
+  start(false, 2);
+  level(1, 3);
+  fill(2, "");
+  gs().akspieler = 1;
+  block().ki.keep[1].fill(0);
+  // The scores of each hand under each rules, from a store that knows nothing; then again,
+  // with one store all along.
+  const auto scores = [&](bool fresh) {
+    std::vector<std::vector<double>> out;
+    for (const Rules& r : rules) {
+      // The rules changed in place: the block and its store stay.
+      block().ginrummy = r.gin ? 1 : 0;
+      block().corner = r.corner ? 1 : 0;
+      romme::buildweights();
+      for (const char* hand : hands) {
+        fill(1, hand);
+        fill(talon, unseenclubs(hand));
+        if (fresh) block().kistore.clear();
+        out.push_back(rommeki::discardscores(romme::handof(1)));
+      }
+    }
+    return out;
+  };
+  const std::vector<std::vector<double>> fresh = scores(true);
+  block().kistore.clear();
+  const std::vector<std::vector<double>> kept = scores(false);
+  EXPECT_EQ(kept, fresh);
+  // The store held answers; a copy of the block starts with none.
+  EXPECT_FALSE(block().kistore.melds.found.empty());
+  const central::TRommeBlock copy = block();
+  EXPECT_TRUE(copy.kistore.melds.known.empty() && copy.kistore.melds.found.empty());
+  // The rules give each hand different scores: a stale answer would show.
+  const size_t n = std::size(hands);
+  for (size_t h = 0; h < n; ++h) {
+    bool differ = false;
+    for (size_t k = h + n; k < fresh.size(); k += n) differ = differ || fresh[k] != fresh[h];
+    EXPECT_TRUE(differ) << hands[h];
+  }
+}
+
 TEST_F(RommeKi, ThePressureOfTheTable) {
   struct Case {
     std::vector<int> held;  // cards of seats 1..n
