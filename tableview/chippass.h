@@ -1,5 +1,6 @@
 #pragma once
 // The chip pass of the table scene (tableview/chippass.cpp).
+#include <deque>
 #include <vector>
 
 #include "core/outside.h"
@@ -24,11 +25,12 @@ struct TChipPassWork {
   std::vector<central::TChipLabel> labels;
   std::vector<TStripCorner> corners;
   std::vector<unsigned char> seen;
-  // The circle of n segments (n >= 3).
+  // The circle of n segments (n >= 3). It stays where it is while circles of other counts are
+  // added, so a pass may hold it across them.
   const TChipCircle& circle(int n);
 
  private:
-  std::vector<TChipCircle> circles_;
+  std::deque<TChipCircle> circles_;
 };
 
 // Draws the chips the chip game gives: mode 0 the scene with the money and name labels, 1 the
