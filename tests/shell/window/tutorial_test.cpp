@@ -81,10 +81,21 @@ struct TutorialRun {
     return {};
   }
 
+  // The lesson counts as begun once its first text shows, not when the chapter's button was
+  // clicked: a message that opens just then takes the click, and the menu stays; offered
+  // again after the pace's patience, the button is clicked once more.
+  bool begun(const Screen& s) const {
+    for (const Element& e : s.elements)
+      if (e.type == kTextLine && e.caption.rfind(lesson.first, 0) == 0) return true;
+    return false;
+  }
+
   void menus(const Screen& s) {
-    if (auto chapter = startingwith(s, "I. ", kMenuButton)) {
-      act(s, *chapter);
+    if (begun(s)) {
       stage = kLesson;
+      stops(s);
+    } else if (auto chapter = startingwith(s, "I. ", kMenuButton)) {
+      act(s, *chapter);
     } else if (auto intro = startingwith(s, "Einf", kMenuButton)) {
       act(s, *intro);
     } else if (s.shows(s.gamemenu)) {
