@@ -243,6 +243,7 @@ struct Plan {
 TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("canasta", std::chrono::minutes(25));
+  run.display(windowtest::quickdisplay());
   ASSERT_TRUE(run.started()) << run.failure;
   windowtest::Pace& pace = run.pace;
   Played p;

@@ -86,6 +86,7 @@ TEST_P(CardGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   const Case& c = GetParam();
   windowtest::EditionRun run(std::string("cardgames_") + c.shot, std::chrono::minutes(25));
+  run.display(windowtest::quickdisplay());
   ASSERT_TRUE(run.started()) << run.failure;
   const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
   windowtest::Pace& pace = run.pace;

@@ -36,6 +36,7 @@ TEST_P(ChipGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   const Case& c = GetParam();
   windowtest::EditionRun run(std::string("chipgames_") + c.shot, std::chrono::minutes(20));
+  run.display(windowtest::quickdisplay());
   ASSERT_TRUE(run.started()) << run.failure;
   const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
   bool raised = false;

@@ -40,6 +40,7 @@ std::optional<Element> offered(const Screen& s) {
 TEST(JassWindow, TheMainMenuStartsJassAndSeatOnePlaysByClicksToTheScoreSheet) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("jass", std::chrono::minutes(25));
+  run.display(windowtest::quickdisplay());
   ASSERT_TRUE(run.started()) << run.failure;
   const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
   windowtest::Pace& pace = run.pace;

@@ -70,6 +70,7 @@ struct Driver {
 // Returns the number of result lists seen; a failure text in `failure`.
 int play(const Driver& d, int maxlists, std::string& failure) {
   windowtest::EditionRun run(d.shot, std::chrono::minutes(25));
+  run.display(windowtest::quickdisplay());
   run.choose(d.choices);
   const std::function<void(const std::string&)> screenshot = [&](const std::string& name) { run.screenshot(name); };
   bool inlist = false;

@@ -40,6 +40,7 @@ std::optional<Element> callbutton(const Screen& s) {
 TEST(PokerWindow, SeatOneFoldsCallsRaisesByTheAmountButtonsAndGoesAllInToTheEndOfTheMatch) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("poker", std::chrono::minutes(25));
+  run.display(windowtest::quickdisplay());
   ASSERT_TRUE(run.started()) << run.failure;
   // The smallest start chips and blinds rising every seven hands, chosen on the option
   // dialog, keep the match short (the report's texts are UTF-8).

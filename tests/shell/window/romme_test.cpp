@@ -160,9 +160,7 @@ class Player {
   // One action on seat 1's table screen; true when it acted.
   bool act(const Screen& s, windowtest::Pace& pace) {
     if (!mine(s)) {
-      wanted_.clear();
-      chosen_.clear();
-      plans_ = 0;
+      newturn();
       return false;
     }
     if (auto take = button(s, "Offene Karte")) {
@@ -176,6 +174,15 @@ class Player {
     if (auto knock = button(s, "Klopfen")) return press(s, pace, *knock, p_.knocks, "knock");
     if (s.allowcard && windowtest::HandPlayer::turn(s) && anyallowed(s)) return discard(s, pace);
     return draw(s, pace);
+  }
+
+  // What the player planned in a turn is forgotten when a new one begins: at the other seat's
+  // turn, at seat 1's draw and at a result list. (With quick computer seats no screen of the
+  // other seat's turn may settle between two of seat 1's.)
+  void newturn() {
+    wanted_.clear();
+    chosen_.clear();
+    plans_ = 0;
   }
 
  private:
@@ -235,6 +242,7 @@ class Player {
       windowtest::xdo("click 1");
       windowtest::movepointer(s.left + s.width / 2, s.top + 30);
       ++(card->stack == 11 ? p_.talon : p_.pile);
+      newturn();
     } else {
       windowtest::movepointer(card->px, card->py);
     }
@@ -343,6 +351,7 @@ int play(const std::string& menubutton, const std::string& shot, bool gin, Playe
   // A Rommé game in which seat 1 finds nothing to lay off is followed by another: on a
   // loaded machine two games may take twenty minutes.
   windowtest::EditionRun run(shot, std::chrono::minutes(40));
+  run.display(windowtest::quickdisplay());
   run.choose(choices);
   const std::function<void(const std::string&)> screenshot = [&](const std::string& name) { run.screenshot(name); };
   Player player(gin, p, screenshot);
@@ -360,6 +369,7 @@ int play(const std::string& menubutton, const std::string& shot, bool gin, Playe
         ++lists;
         screenshot("results" + std::to_string(lists));
         inlist = true;
+        player.newturn();
       }
       if (done() || lists >= maxlists) break;
       run.act(s, *next);

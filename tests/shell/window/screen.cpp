@@ -263,9 +263,11 @@ bool EditionRun::menus(const Screen& s, const std::string& button) {
     } else {
       failure = "no enabled button " + button;
     }
+  } else if (displaystep(s)) {
+    return true;
   } else if (s.shows(s.gameoptions) && s.cur == s.gameoptions) {
     if (chosen_ < choices_.size()) {
-      choosestep(s);
+      choosestep(s, s.gameoptions, choices_, chosen_);
       return true;
     }
     screenshot("options");
@@ -282,9 +284,38 @@ bool EditionRun::menus(const Screen& s, const std::string& button) {
   return true;
 }
 
-void EditionRun::choosestep(const Screen& s) {
-  const Choice& c = choices_[chosen_];
-  const int d = s.gameoptions;
+const std::vector<Choice>& quickdisplay() {
+  static const std::vector<Choice> choices = {{"Geschwindigkeit", "Blitzschnell", true}, {"Anzeigedauer", "Minimal"}};
+  return choices;
+}
+
+bool EditionRun::displaystep(const Screen& s) {
+  if (display_.empty() || !s.shows(s.cur)) return false;
+  const bool left = displayed_ >= display_.size();
+  if (s.cur == s.gamemenu) {
+    if (left) return false;
+    if (auto e = s.find(s.gamemenu, "Optionen")) act(s, *e);
+    return true;
+  }
+  // The options menu and the "Anzeige" dialog by what they hold.
+  if (s.find(s.cur, "Grafik") && s.find(s.cur, "Anzeige")) {
+    if (auto e = s.find(s.cur, left ? "Zur\xC3\xBC" "ck" : "Anzeige")) act(s, *e);
+    return true;
+  }
+  if (s.find(s.cur, "Geschwindigkeit") && s.find(s.cur, "Anzeigedauer")) {
+    if (!left) {
+      choosestep(s, s.cur, display_, displayed_);
+    } else {
+      screenshot("display");
+      if (auto e = s.find(s.cur, "Zur\xC3\xBC" "ck")) act(s, *e);
+    }
+    return true;
+  }
+  return false;
+}
+
+void EditionRun::choosestep(const Screen& s, int d, const std::vector<Choice>& choices, size_t& next) {
+  const Choice& c = choices[next];
   const std::optional<Element> list = listbeside(s, d, c.label);
   if (!list) {
     // The label lies on another page of the dialog: the pages in turn.
@@ -299,7 +330,7 @@ void EditionRun::choosestep(const Screen& s) {
     return;
   }
   if (list->caption == c.value) {
-    ++chosen_;
+    ++next;
     pagetries_ = steps_ = 0;
     return;
   }
@@ -308,11 +339,11 @@ void EditionRun::choosestep(const Screen& s) {
     return;
   }
   for (const Element& e : s.elements)
-    if (e.dialog == d && e.parent == list->element && e.type == 7 && e.x1 <= list->cx()) {
+    if (e.dialog == d && e.parent == list->element && e.type == 7 && (c.right ? e.x0 >= list->cx() : e.x1 <= list->cx())) {
       act(s, e);
       return;
     }
-  failure = "no left arrow beside \"" + c.label + "\"";
+  failure = std::string("no ") + (c.right ? "right" : "left") + " arrow beside \"" + c.label + "\"";
 }
 
 std::optional<Element> listbeside(const Screen& s, int d, const std::string& label) {

@@ -178,11 +178,18 @@ class HandPlayer {
 // has no such label.
 std::optional<Element> listbeside(const Screen& s, int d, const std::string& label);
 
-// A choice the test makes on the game's option dialog before it starts the match: the list
-// beside `label` set to `value`, an entry before the list's first value (its left arrow).
+// A choice the test makes on a dialog before it starts the match: the list beside `label`
+// set to `value`, by its left arrow (an entry before the value shown) or, with `right`, by
+// its right arrow.
 struct Choice {
   std::string label, value;
+  bool right = false;
 };
+
+// The "Anzeige" dialog's quickest card motions and shortest display time: a test that plays
+// whole deals of a game by clicks waits less for the computer seats' moves. (The tests of
+// Schafkopf's own edition keep the first values.)
+const std::vector<Choice>& quickdisplay();
 
 // One window test's run of the program in the edition with every game ("edition=18" in the
 // settings file of its user folder, written before the program starts): the pace, the hand
@@ -217,6 +224,9 @@ class EditionRun {
   bool menus(const Screen& s, const std::string& button);
   // The choices `menus` makes on the option dialog, in turn, before "Starten".
   void choose(std::vector<Choice> choices) { choices_ = std::move(choices); }
+  // The choices `menus` makes on the "Anzeige" dialog (from the game menu's "Optionen")
+  // before "Neues Spiel".
+  void display(std::vector<Choice> choices) { display_ = std::move(choices); }
   // The match was started from the option dialog.
   bool startedmatch() const { return startedmatch_; }
   void restart() { startedmatch_ = pressed_ = false; }
@@ -233,11 +243,15 @@ class EditionRun {
   std::vector<std::string> shot_;
   bool startedmatch_ = false, pressed_ = false;
   std::chrono::steady_clock::time_point pressedat_{};  // the main menu's button or "Starten"
-  std::vector<Choice> choices_;
-  size_t chosen_ = 0;
+  std::vector<Choice> choices_, display_;
+  size_t chosen_ = 0, displayed_ = 0;
   int pagetries_ = 0, steps_ = 0;
-  // One step towards the next choice on the option dialog.
-  void choosestep(const Screen& s);
+  // One step towards choice `next` of `choices` on dialog `d` (`next` moves on once the
+  // list shows the value).
+  void choosestep(const Screen& s, int d, const std::vector<Choice>& choices, size_t& next);
+  // On the way to the "Anzeige" dialog and back while display choices are left; true when
+  // `s` was such a step.
+  bool displaystep(const Screen& s);
 };
 // Moves the pointer onto a card of the hand the rules allow, at the place the screen report
 // gives for it (`slot` counts the cards tried, so a card refused makes way for the next);
