@@ -290,24 +290,25 @@ const std::vector<Choice>& quickdisplay() {
 }
 
 bool EditionRun::displaystep(const Screen& s) {
+  const char* const back = "Zur\xC3\xBC" "ck";  // the report's UTF-8
   if (display_.empty() || !s.shows(s.cur)) return false;
-  const bool left = displayed_ >= display_.size();
+  const bool chosen = displayed_ >= display_.size();
   if (s.cur == s.gamemenu) {
-    if (left) return false;
+    if (chosen) return false;
     if (auto e = s.find(s.gamemenu, "Optionen")) act(s, *e);
     return true;
   }
   // The options menu and the "Anzeige" dialog by what they hold.
   if (s.find(s.cur, "Grafik") && s.find(s.cur, "Anzeige")) {
-    if (auto e = s.find(s.cur, left ? "Zur\xC3\xBC" "ck" : "Anzeige")) act(s, *e);
+    if (auto e = s.find(s.cur, chosen ? back : "Anzeige")) act(s, *e);
     return true;
   }
   if (s.find(s.cur, "Geschwindigkeit") && s.find(s.cur, "Anzeigedauer")) {
-    if (!left) {
+    if (!chosen) {
       choosestep(s, s.cur, display_, displayed_);
     } else {
       screenshot("display");
-      if (auto e = s.find(s.cur, "Zur\xC3\xBC" "ck")) act(s, *e);
+      if (auto e = s.find(s.cur, back)) act(s, *e);
     }
     return true;
   }

@@ -187,8 +187,8 @@ struct Choice {
 };
 
 // The "Anzeige" dialog's quickest card motions and shortest display time: a test that plays
-// whole deals of a game by clicks waits less for the computer seats' moves. (The tests of
-// Schafkopf's own edition keep the first values.)
+// whole deals of a game by clicks waits less for the computer seats' moves. (A test that
+// does not ask for them keeps the first values.)
 const std::vector<Choice>& quickdisplay();
 
 // One window test's run of the program in the edition with every game ("edition=18" in the

@@ -81,17 +81,18 @@ struct TutorialRun {
     return {};
   }
 
-  // The lesson counts as begun once its first text shows, not when the chapter's button was
-  // clicked: a message that opens just then takes the click, and the menu stays; offered
-  // again after the pace's patience, the button is clicked once more.
-  bool begun(const Screen& s) const {
+  // The dialog that shows the lesson's first text; 0 while none does. The lesson counts as
+  // begun once it shows, not when the chapter's button was clicked: a message that opens just
+  // then takes the click, and the menu stays; offered again after the pace's patience, the
+  // button is clicked once more.
+  int firsttext(const Screen& s) const {
     for (const Element& e : s.elements)
-      if (e.type == kTextLine && e.caption.rfind(lesson.first, 0) == 0) return true;
-    return false;
+      if (e.type == kTextLine && e.caption.rfind(lesson.first, 0) == 0) return e.dialog;
+    return 0;
   }
 
   void menus(const Screen& s) {
-    if (begun(s)) {
+    if (firsttext(s) != 0) {
       stage = kLesson;
       stops(s);
     } else if (auto chapter = startingwith(s, "I. ", kMenuButton)) {
@@ -106,9 +107,7 @@ struct TutorialRun {
   }
 
   void stops(const Screen& s) {
-    if (panel == 0)
-      for (const Element& e : s.elements)
-        if (e.type == kTextLine && e.caption.rfind(lesson.first, 0) == 0) panel = e.dialog;
+    if (panel == 0) panel = firsttext(s);
     const std::optional<Element> next = weiter(s);
     if (!next) return;
     const Stop now{text(s), s.handcount};
