@@ -36,9 +36,9 @@ class TChipMesh {
 
   // The place of the corners that follow.
   void place(const TChipPlace& p) { place_ = p; }
-  // Whether the strips that follow are blended with what lies under them (the pass's
-  // blending); an opaque chip's are drawn with blending switched off, which gives the same
-  // picture for less work.
+  // Whether the strips that follow are blended with what lies under them; an opaque chip's
+  // are drawn with blending switched off, which gives the same picture for less work. The
+  // pass keeps blending on: a strip drawn without it switches it off and on again.
   void blending(bool on) { blendnext_ = on; }
   // A new strip with the picture `texture` (0: none); a strip with another picture or blending
   // than the one before draws what the mesh holds first.
