@@ -197,20 +197,75 @@ void volumeend(const float p[3], const double l[3], float out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(p[i] + k * (p[i] - l[i]));
 }
 
-// The shadow volume of a chip at the place `at`: its upper rim drawn out away from the light
-// `l` (the chip table's frame).
-void volume(TChipMesh& m, const TChipCircle& o, const central::TChipSight& c, const TChipPlace& at, const double l[3],
-            int n) {
-  const float r = c.radius, h = c.height;
+// The shadow volume of a chip's upper rim: the rim drawn out away from the light `l` (the chip
+// table's frame).
+void volume(TChipMesh& m, const TChipCircle& o, const TChipCaster& k, const double l[3], int n) {
   m.place(TChipPlace{});
   m.strip(0);
   for (int i = n; i >= 0; --i) {
     float p[3], e[3];
-    at.apply(r * o.cosine[size_t(i)], r * o.sine[size_t(i)], h, p);
+    k.at.apply(k.r * o.cosine[size_t(i)], k.r * o.sine[size_t(i)], k.h, p);
     volumeend(p, l, e);
     m.vertex(p[0], p[1], p[2]);
     m.vertex(e[0], e[1], e[2]);
   }
+}
+
+// Whether the turn from a to b to c (x and y of the volumes' ends) goes counter-clockwise.
+float turn(const TVolumeCorner& a, const TVolumeCorner& b, const TVolumeCorner& c) {
+  return (b.end[0] - a.end[0]) * (c.end[1] - a.end[1]) - (b.end[1] - a.end[1]) * (c.end[0] - a.end[0]);
+}
+
+// The shadow volume of a column at rest as one wall round it: the rims of the chips that cast
+// (work.casters, the column's every sixth chip and its top, from its foot up) drawn out to the
+// lowest part of the table that takes a shadow, where the ends' outer bound is the column's
+// shadow; the wall runs through the rim corners whose ends make that bound. Where it passes
+// from one chip's rim to another's it crosses the column in a plane through the light, so
+// each piece of it is flat. The column's own far side lies inside it, as it lies inside its
+// chips' own volumes. False, with nothing drawn, where an end falls short of that part of
+// the table (a light below the chips' tenfold reach).
+bool columnvolume(TChipMesh& m, TChipPassWork& work, const TChipCircle& o, const double l[3], int n) {
+  std::vector<TVolumeCorner>& v = work.volumecorners;
+  v.clear();
+  const float cut = static_cast<float>(lowestshadowreceiver());
+  for (const TChipCaster& k : work.casters)
+    for (int i = 0; i < n; ++i) {
+      TVolumeCorner c;
+      k.at.apply(k.r * o.cosine[size_t(i)], k.r * o.sine[size_t(i)], k.h, c.rim);
+      volumeend(c.rim, l, c.end);
+      if (std::fabs(c.end[2] - cut) > 2e-3f) return false;
+      v.push_back(c);
+    }
+  // The outer bound of the ends (Andrew's monotone chain), counter-clockwise.
+  std::vector<int>& order = work.sorted;
+  order.resize(v.size());
+  for (size_t i = 0; i < v.size(); ++i) order[i] = int(i);
+  std::sort(order.begin(), order.end(), [&v](int a, int b) {
+    const TVolumeCorner &p = v[size_t(a)], &q = v[size_t(b)];
+    return p.end[0] < q.end[0] || (p.end[0] == q.end[0] && p.end[1] < q.end[1]);
+  });
+  std::vector<int>& bound = work.outline;
+  bound.resize(2 * order.size());
+  size_t h = 0;
+  for (size_t pass = 0; pass < 2; ++pass) {
+    const size_t floor = h + 2;
+    for (size_t j = 0; j < order.size(); ++j) {
+      const int i = order[pass == 0 ? j : order.size() - 1 - j];
+      while (h >= floor && turn(v[size_t(bound[h - 2])], v[size_t(bound[h - 1])], v[size_t(i)]) <= 0) --h;
+      bound[h++] = i;
+    }
+    --h;
+  }
+  if (h < 3) return false;
+  // Round it the other way, as a single chip's volume goes round its rim, and closed.
+  m.place(TChipPlace{});
+  m.strip(0);
+  for (size_t j = 0; j <= h; ++j) {
+    const TVolumeCorner& c = v[size_t(bound[(h - j) % h])];
+    m.vertex(c.rim[0], c.rim[1], c.rim[2]);
+    m.vertex(c.end[0], c.end[1], c.end[2]);
+  }
+  return true;
 }
 
 // The table's model-view for the chips (the camera and the chip table's fixed shifts).
@@ -380,8 +435,10 @@ namespace {
 
 // The shadow volumes of the chips in the stencil passes. A column's shadow is the row of its
 // chips' discs drawn out from the light: every sixth chip of it and its top are enough, as
-// their discs overlap on the table. A chip that is mostly faded casts none. The volumes go
-// to GL in two strips, one for each side the stencil pass counts.
+// their discs overlap on the table. A column at rest casts them as one volume round its
+// outline (columnvolume); a chip in a flight, fade or lift, a tipped one and a marker cast
+// their own. A chip that is mostly faded casts none. The volumes go to GL in two strips, one
+// for each side the stencil pass counts.
 void drawvolumes(TGLCalls& g, TChipPassWork& work, const std::vector<central::TChipSight>& sights) {
   g.pushattrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
   g.matrixmode(GL_MODELVIEW);
@@ -398,18 +455,44 @@ void drawvolumes(TGLCalls& g, TChipPassWork& work, const std::vector<central::TC
     const int n = chipsegments(2, quality());
     const TChipCircle& o = work.circle(n);
     const bool low = lowdetail();
-    for (const unsigned cull : {GL_FRONT, GL_BACK}) {
-      TChipMesh mesh(g, work.corners);
-      for (const central::TChipSight& c : sights) {
-        if ((c.covered && (low || c.level % 6 != 0)) || c.alpha < 0.6f) continue;
-        const TChipPlace at = chipplace(c, 2);
-        double mv[16];
-        chipmodelview(frame, at, mv);
-        if (shadowcull(mv) == cull) volume(mesh, o, c, at, light, n);
+    TChipMesh front(g, work.corners), back(g, work.backcorners);
+    const auto mesh = [&](const TChipCaster& k) -> TChipMesh& { return k.cull == GL_FRONT ? front : back; };
+    std::vector<TChipCaster>& run = work.casters;
+    run.clear();
+    // The rims gathered so far, each as its own volume.
+    const auto single = [&] {
+      for (const TChipCaster& k : run) volume(mesh(k), o, k, light, n);
+      run.clear();
+    };
+    for (const central::TChipSight& c : sights) {
+      if ((c.covered && (low || c.level % 6 != 0)) || c.alpha < 0.6f) continue;
+      TChipCaster k{chipplace(c, 2), c.radius, c.height, 0, c.level, c.toplevel};
+      double mv[16];
+      chipmodelview(frame, k.at, mv);
+      k.cull = shadowcull(mv);
+      // A column's chips come from its foot up, all lying flat at rest, the top last.
+      const bool flat = c.resting && k.at.m[10] > 0.999f;
+      const bool follows = !run.empty() && run.back().level < c.level && run.back().cull == k.cull;
+      if (flat && c.covered) {
+        if (!run.empty() && !(follows && run.back().toplevel == c.toplevel)) single();
+        run.push_back(k);
+        continue;
       }
-      if (mesh.corners().empty()) continue;
+      if (flat && c.columntop && follows && run.back().toplevel == c.level) {
+        run.push_back(k);
+        if (columnvolume(mesh(k), work, o, light, n)) run.clear();
+        else single();
+        continue;
+      }
+      single();
+      volume(mesh(k), o, k, light, n);
+    }
+    single();
+    for (const unsigned cull : {GL_FRONT, GL_BACK}) {
+      TChipMesh& m = cull == GL_FRONT ? front : back;
+      if (m.corners().empty()) continue;
       g.cullface(cull);
-      mesh.flush();
+      m.flush();
     }
   }
   g.popmatrix();

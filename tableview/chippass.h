@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/outside.h"
+#include "tableview/chipmesh.h"
 #include "tableview/glcalls.h"
 
 namespace glu {
@@ -17,14 +18,35 @@ struct TChipCircle {
   float halfcos = 1;                  // the cosine of half a segment's turn
 };
 
+// A chip's upper rim that casts a shadow volume: the chip's place in the chip table's frame,
+// its radius and height, the side of its volume the stencil pass counts (GL's face to cull),
+// and its level and its column top's level.
+struct TChipCaster {
+  TChipPlace at;
+  float r = 0, h = 0;
+  unsigned cull = 0;
+  int level = 0, toplevel = 0;
+};
+
+// A corner of a shadow volume: on the casting rim, and where the volume ends.
+struct TVolumeCorner {
+  float rim[3], end[3];
+};
+
 // What the chip pass keeps from one pass to the next so that a frame allocates and works out
-// nothing twice: the chips' sights and labels, the strip being filled, the circles by segment
-// count and the segments of the chip being drawn that the eye sees.
+// nothing twice: the chips' sights and labels, the strip being filled (the shadow volumes fill
+// a second one, for the other side the stencil pass counts), the circles by segment count and
+// the segments of the chip being drawn that the eye sees.
 struct TChipPassWork {
   std::vector<central::TChipSight> sights;
   std::vector<central::TChipLabel> labels;
-  std::vector<TStripCorner> corners;
+  std::vector<TStripCorner> corners, backcorners;
   std::vector<unsigned char> seen;
+  // The shadow volumes' work: the casting rims of the column being gathered, their corners, the
+  // corners sorted, and the corners of the outer bound.
+  std::vector<TChipCaster> casters;
+  std::vector<TVolumeCorner> volumecorners;
+  std::vector<int> sorted, outline;
   // The circle of n segments (n >= 3). It stays where it is while circles of other counts are
   // added, so a pass may hold it across them.
   const TChipCircle& circle(int n);

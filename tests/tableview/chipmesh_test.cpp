@@ -2,7 +2,8 @@
 // chip's place agrees with GL's own translate and rotate; a solid chip's edge shows every
 // segment turned to the eye, an open (covered) one keeps its far side, a fading one its whole
 // edge; the chips of a pass share their strips without a triangle reaching from one chip to
-// another; and the shadow volumes end where the shadow pass would cut them.
+// another; and the shadow volumes end where the shadow pass would cut them, a column's as one
+// volume round its outline.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "core/gamehooks.h"
 #include "core/outside.h"
 #include "games/poker/poker_look.h"
+#include "tableview/cardsheet.h"
 #include "tableview/chipmesh.h"
 #include "tableview/chippass.h"
 #include "tableview/framepasses.h"
@@ -41,6 +43,7 @@ class Triangles : public tabletest::GLRecorder {
   };
   std::vector<Tri> tris;
   int strips = 0;
+  std::vector<std::vector<Vec>> stripcorners;  // every strip's corners, joins included
   void begin(GLenum mode) override {
     GLRecorder::begin(mode);
     mode_ = mode;
@@ -54,6 +57,7 @@ class Triangles : public tabletest::GLRecorder {
     GLRecorder::end();
     ASSERT_EQ(mode_, unsigned(GL_TRIANGLE_STRIP)) << "the chips are drawn as strips";
     ++strips;
+    stripcorners.push_back(corners_);
     for (size_t i = 0; i + 2 < corners_.size(); ++i) {
       const Tri t = i % 2 ? Tri{corners_[i + 1], corners_[i], corners_[i + 2]}
                           : Tri{corners_[i], corners_[i + 1], corners_[i + 2]};
@@ -442,6 +446,79 @@ TEST_F(ChipGeometry, ShadowVolumesEndWhereTheShadowPassCutsThem) {
     for (const auto& t : rec.tris)
       for (const Vec& v : {t.a, t.b, t.c}) found = found || length(v - top) < 1e-4;
     EXPECT_TRUE(found) << "the rim of the chip at height " << c.z;
+  }
+}
+
+// A column at rest casts one volume round its outline: a leaning column of thirteen chips seen
+// and lit from several sides. The volume's walls go out from the light through the rims of
+// the column's chips, and where they end they enclose the shadow of every chip of it,
+// including those between the chips that cast.
+TEST_F(ChipGeometry, AColumnCastsOneVolumeRoundItsOutline) {
+  std::vector<central::TChipSight> column;
+  for (int level = 0; level <= 12; ++level) {
+    central::TChipSight c = chipat(3.0f * float(level), -1.5f * float(level), 7.5f * float(level), level < 12, 1);
+    c.level = level;
+    c.toplevel = 12;
+    c.columntop = level == 12;
+    column.push_back(c);
+  }
+  chips.sights = column;
+  const double cut = glu::lowestshadowreceiver();
+  for (const double azimuth : {-90.0, 20.0, 135.0}) {
+    SCOPED_TRACE("azimuth " + std::to_string(azimuth));
+    look(azimuth, 40, 6);
+    double light[3];
+    ASSERT_TRUE(glu::shadowlightin(rec.matrix, light));
+    const Vec l{light[0], light[1], light[2]};
+    rec.stripcorners.clear();
+    glu::drawchips(2);
+    ASSERT_EQ(rec.stripcorners.size(), 1u) << "one strip for the one side the column's volume counts";
+    // The walls: pairs of a rim corner and its end (the strip's joins pair an end with a rim).
+    const std::vector<Vec>& v = rec.stripcorners[0];
+    std::vector<std::pair<Vec, Vec>> walls;
+    for (size_t i = 0; i + 1 < v.size(); i += 2)
+      if (v[i].z > cut + 1e-4) walls.push_back({v[i], v[i + 1]});
+    ASSERT_GE(walls.size(), 4u);
+    // Three chips cast (levels 0, 6 and 12): their own volumes would have n + 1 walls each.
+    EXPECT_LT(walls.size(), 2 * size_t(glu::chipsegments(2, 0))) << "fewer walls than two chips' own volumes";
+    for (const auto& [rim, end] : walls) {
+      EXPECT_NEAR(end.z, cut, 2e-3) << "a wall ends on the lowest part that takes a shadow";
+      EXPECT_LT(length(cross(rim - l, end - l)) / length(end - l), 1e-4) << "a wall goes out from the light";
+      bool onrim = false;
+      for (const central::TChipSight& c : column) {
+        const Vec axis{c.x / 502.0, c.y / 502.0, c.z / 502.0 + c.height};
+        const Vec d = rim - axis;
+        onrim = onrim || (std::fabs(d.z) < 1e-5 && std::fabs(std::hypot(d.x, d.y) - c.radius) < 1e-5);
+      }
+      EXPECT_TRUE(onrim) << "a wall starts on a chip's rim";
+    }
+    // The ends go once round the outline (closed), every chip's shadow inside it: a point of a
+    // rim, carried on from the light to the cut, lies on the inner side of every edge, within
+    // the bulge of the circle beyond its corners.
+    EXPECT_LT(length(walls.front().second - walls.back().second), 1e-6) << "the wall closes";
+    double area = 0;
+    for (size_t i = 0; i + 1 < walls.size(); ++i) {
+      const Vec& a = walls[i].second;
+      const Vec& b = walls[i + 1].second;
+      area += a.x * b.y - b.x * a.y;
+    }
+    const double side = area > 0 ? 1 : -1;
+    for (const central::TChipSight& c : column)
+      for (int k = 0; k < 24; ++k) {
+        const double t = 2 * M_PI * k / 24;
+        const Vec p{c.x / 502.0 + c.radius * std::cos(t), c.y / 502.0 + c.radius * std::sin(t), c.z / 502.0 + c.height};
+        const double f = (cut - p.z) / (p.z - l.z);
+        const Vec e{p.x + f * (p.x - l.x), p.y + f * (p.y - l.y), cut};
+        double worst = 1;
+        for (size_t i = 0; i + 1 < walls.size(); ++i) {
+          const Vec& a = walls[i].second;
+          const Vec& b = walls[i + 1].second;
+          const Vec ab = b - a, ae = e - a;
+          if (length(ab) < 1e-9) continue;
+          worst = std::min(worst, side * (ab.x * ae.y - ab.y * ae.x) / length(ab));
+        }
+        EXPECT_GT(worst, -2e-3) << "the shadow of the chip at level " << c.level << " at " << k * 15 << " degrees";
+      }
   }
 }
 
