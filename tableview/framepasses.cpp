@@ -404,6 +404,14 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
 
 namespace {
 
+// Hands the passes drawn so far to the rasteriser. A software rasteriser sorts a frame's
+// triangles into tiles on this thread and draws the tiles on its own threads only once it is
+// handed them, at the latest when the frame is shown; handed over early, its threads draw
+// these passes while this thread works out the triangles of the next ones. The room and the
+// table top keep the rasteriser busy and this thread idle; the mirror image and the stacks,
+// with the chips' many small triangles, the other way round.
+void handover() { gl().flush(); }
+
 void drawpasses(uint8_t mode, bool benchmark) {
   auto& g = gl();
   const TTableEnv& e = tableenv();
@@ -418,8 +426,10 @@ void drawpasses(uint8_t mode, bool benchmark) {
   }
   if (!mirror) {
     roomandtop(benchmark, true);
+    handover();
   } else {
     roomandtop(benchmark, false);
+    handover();
     g.depthmask(true);
     mirrorstencilon();
     drawscene(1, 7, true, benchmark);
@@ -432,6 +442,7 @@ void drawpasses(uint8_t mode, bool benchmark) {
     g.colormask(false, false, false, false);
     drawscene(1, 6, false, benchmark);
     g.colormask(true, true, true, true);
+    handover();
   }
   drawscene(2, 2, false, benchmark);
   drawscene(3, 2, false, benchmark);

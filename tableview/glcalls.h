@@ -33,6 +33,8 @@ class TGLCalls {
   virtual void cullface(GLenum f) { glCullFace(f); }
   virtual void drawbuffer(GLenum b) { glDrawBuffer(b); }
   virtual void bindtexture(unsigned name) { glBindTexture(GL_TEXTURE_2D, name); }
+  // Sends what is drawn so far on its way without waiting for it.
+  virtual void flush() { glFlush(); }
   virtual void color(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
   virtual void begin(GLenum mode) { glBegin(mode); }
   virtual void end() { glEnd(); }

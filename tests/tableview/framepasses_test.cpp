@@ -217,6 +217,28 @@ TEST_F(Frame, TheHeldHandIsSeatOnesAlsoWhereThePlayerActsForOtherSeats) {
   }
 }
 
+// The frame hands the room and the table top to the rasteriser before the mirror image, and
+// the mirror image before the stacks, so that a software rasteriser's threads draw them while
+// the next passes' triangles are worked out; the picking render hands over nothing.
+TEST_F(Frame, TheRoomAndTheMirrorImageAreHandedOverBeforeTheNextPasses) {
+  tabletest::dealschafkopftable();
+  const auto order = [&] {
+    std::vector<std::string> out;
+    for (const auto& c : rec.calls)
+      if (c == "flush" || c.rfind("# scene", 0) == 0) out.push_back(c);
+    return out;
+  };
+  using V = std::vector<std::string>;
+  frame(5);
+  EXPECT_EQ(order(), (V{"# scene 1 0", "# scene 1 1", "flush", "# scene 1 7", "# scene 3 4", "# scene 2 4", "# scene 1 6",
+                        "flush", "# scene 2 2", "# scene 3 2", "# scene 4 2", "# scene 4 2", "# scene 5 2", "# scene 7 2"}));
+  frame(2);
+  EXPECT_EQ(order(), (V{"# scene 1 0", "# scene 1 1", "flush", "# scene 2 2", "# scene 3 2", "# scene 4 2", "# scene 4 2",
+                        "# scene 5 2", "# scene 7 2"}));
+  frame(1);
+  EXPECT_EQ(rec.count("flush"), 0u);
+}
+
 TEST_F(Frame, TheTableIsDrawnWithoutFogAndFogComesBack) {
   tabletest::dealschafkopftable();
   const std::string on = "enable " + hex(GL_FOG), off = "disable " + hex(GL_FOG);

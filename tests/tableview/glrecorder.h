@@ -33,6 +33,7 @@ class GLRecorder : public glu::TGLCalls {
   void cullface(GLenum f) override { put("cullface", f); }
   void drawbuffer(GLenum b) override { put("drawbuffer", b); }
   void bindtexture(unsigned name) override { put("bindtexture", name); }
+  void flush() override { put("flush"); }
   void color(float r, float g, float b, float a) override { putf("color", r, g, b, a); }
   void begin(GLenum mode) override { put("begin", mode); }
   void end() override { put("end"); }
