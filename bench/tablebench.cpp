@@ -7,25 +7,27 @@
 // (TABLEBENCH_QUALITY=2 draws the chip table at 3-D quality 2, where covered chips and most of
 // the mirror's chips are left out)
 // or, for frames a second at 1, 2 and 4 rasteriser threads in one go, bench/tablefps.sh.
-// The chip table at quality 4 costs about 550 million instructions a frame (callgrind, one
-// rasteriser thread, TABLEBENCH_CHIPS=0 below; 660 before the chips of a pass went to GL as a
-// few joined strips, 580 before the circles' corners were worked out once, the covered
-// chips' near sides went first, solid chips went unblended and closed chips left out their
-// hidden face): the table without chips about 250, the chips' shadow volumes about 140,
-// their mirror image about 70, the chips themselves the rest. About 93 million of them run on
-// the program's thread, where the rasteriser transforms, sets up and sorts the triangles
-// into its tiles before its threads draw them (106 before, 145 with a draw and a matrix
-// change for every chip), about 458 on the rasteriser's (476 before); at quality 3 70 and
-// 392 (78 and 405 before), at quality 2 25 and 249 (29 and 256). At four threads the frame
-// takes 65 to 75 ms of processor time and about 25 ms: 40 frames a second at quality 4
-// (chips and coins, median of three; 37 to 38 before), 48 to 49 at quality 3 (44 to 45),
-// 64 to 68 at quality 2 (69 to 71 before, within the machine's noise).
-// Shadow volumes that end just below the table top would save the rasteriser much of the
-// volumes' share, but the human's piles in front of the table and the chips at its edge cast
-// their shadows onto the table's edge bands below the top. Drawing the chips' volumes once
-// with the stencil's two sides (adding and taking away in one pass) saves the second pass's
+// The chip table at quality 4 costs about 460 million instructions a frame (callgrind, one
+// rasteriser thread, TABLEBENCH_CHIPS=0 below; 550 before a column's shadow volumes became one
+// volume round its outline, 660 before the chips of a pass went to GL as a few joined strips):
+// the table without chips about 245, the chips' shadow volumes about 45, their mirror image
+// about 60, the chips themselves the rest. About 84 million of them run on the program's
+// thread, where the rasteriser transforms, sets up and sorts the triangles into its tiles
+// before its threads draw them, about 375 on the rasteriser's; at quality 3 62 and 324, at
+// quality 2 24 and 248. The frame hands the room and the table top, and then the mirror image,
+// to the rasteriser before it works out the next passes (glu::drawframe), so the rasteriser's
+// threads draw those while the program's thread works out the chips' triangles: at four
+// threads the frame takes about 16.5 ms, 60 to 62 frames a second at quality 4 on a quiet
+// machine (chips and coins, median of seven; 40 before the hand-over and the column volumes,
+// a busy machine gives 50 to 58), about 71 at quality 3 and 93 at quality 2.
+// Shadow volumes that end just below the table top would save the rasteriser about a tenth,
+// but the human's piles in front of the table and the chips at its edge cast their shadows
+// onto the table's edge bands below the top. Drawing the chips' volumes once with the
+// stencil's two sides (adding and taking away in one pass) saves the second pass's
 // transforms, but the count then wraps where the two passes' count stopped at 0, and the
-// coins beside the table take shadows they do not have.
+// coins beside the table take shadows they do not have. The pass's strips drawn as one
+// multi-draw instead of one strip joined by triangles without area, and a third hand-over
+// after the chips, measured no faster.
 //
 // Each benchmark reports frames a second ("fps", wall clock: it falls when the machine is
 // busy) and the CPU time of the whole process per frame ("cpu_ms": the program's thread and
