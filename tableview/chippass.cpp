@@ -211,7 +211,8 @@ void volume(TChipMesh& m, const TChipCircle& o, const TChipCaster& k, const doub
   }
 }
 
-// Whether the turn from a to b to c (x and y of the volumes' ends) goes counter-clockwise.
+// The turn from a to b to c (x and y of the volumes' ends): above 0 counter-clockwise, below
+// 0 clockwise, 0 on a line.
 float turn(const TVolumeCorner& a, const TVolumeCorner& b, const TVolumeCorner& c) {
   return (b.end[0] - a.end[0]) * (c.end[1] - a.end[1]) - (b.end[1] - a.end[1]) * (c.end[0] - a.end[0]);
 }
