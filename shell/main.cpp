@@ -3,6 +3,9 @@
 #include "shell/entry.h"
 #include "shell/netplay.h"
 #include "shell/selfplay.h"
+#include "shell/usage.h"
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -12,6 +15,10 @@ int main(int argc, char** argv) {
   // "--edition 18" (or the settings' "edition=18") starts the edition of all games; the
   // switch is taken out before the other switches are read.
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (usage::asked(args)) {
+    std::fputs(usage::text().c_str(), stdout);
+    return 0;
+  }
   Unit1::startedition(args);
   args = Unit1::withoutedition(args);
   std::vector<char*> rest{argv[0]};

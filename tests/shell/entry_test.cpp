@@ -173,3 +173,19 @@ TEST_F(Entry, SecondStartEndsAtOnceWhileTheFirstKeepsItsLockAndAStaleLockDoesNot
 }
 
 }  // namespace
+
+namespace {
+
+// "--help" lists every switch the program reads and starts nothing: no window, no user folder.
+TEST_F(Entry, HelpListsTheSwitchesAndStartsNothing) {
+  const programrun::Result r = programrun::run(home.path(), "--help");
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* sw : {"--edition 18", "--developer", "--selfplay", "--games", "--seed", "--strength",
+                         "--netplay host", "--netplay join", "--relay",
+                         "schafkopf doppelkopf skat"}) {
+    EXPECT_NE(r.out.find(sw), std::string::npos) << sw << "\n" << r.out;
+  }
+  EXPECT_FALSE(fs::exists(programrun::userfolder(home.path()))) << "--help made the user folder";
+}
+
+}  // namespace
