@@ -4,6 +4,11 @@
 //                                        decisions on the monotonic clock at 60 frames a second
 //                                        (goal: no decision past its limit plus a slice, a
 //                                        slice's p99 near 50 ms)
+//   bench_schnapsen window [POSITIONS]   a computer move in the window at 30, 60 and 144 frames
+//                                        a second: the search's slices on the real clock with
+//                                        the rest of each frame spent drawing; the move's time
+//                                        p50, p99 and largest against each strength's limit
+//                                        (goal: within 1.5 times the limit)
 //   bench_schnapsen selfplay [GAMES]     the self-play's deals a second, each variant and strength
 //   bench_schnapsen strength [DEALS]     strength 3 against 1 on the same deals, seats swapped:
 //                                        game points a deal won by the stronger side, with its
@@ -13,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,6 +104,45 @@ void search(int positions) {
   }
 }
 
+// The search as the window runs it: one slice a frame, the rest of the frame drawing (at
+// least two thirds of it), on the monotonic clock shifted by the frames' drawing time.
+void window(int positions) {
+  auto t = std::make_unique<TBaumBuilder>();
+  for (const float rate : {30.0f, 60.0f, 144.0f}) {
+    double shift = 0;
+    t->clock.now = [&shift] { return ms() + shift; };
+    t->clock.rate = [rate] { return rate; };
+    std::mt19937 random(7);
+    for (int level = 1; level <= 3; ++level) {
+      std::vector<double> moves;
+      for (int i = 0; i < positions; ++i) {
+        const bool sixtysix = i % 2 == 0;
+        const TNode root = randomroot(random, sixtysix);
+        t->rules.trump = schnapsenki::suitof(root.trumpcard);
+        t->rules.sechsundsechzig = sixtysix;
+        t->rules.searchseat = 2;
+        t->timelimit = level == 1 ? 100 : level == 2 ? 150 : 200;
+        t->expansionlimit = 199999;
+        t->depthlimit = sixtysix ? 8 : 10;
+        t->expanded = t->dropped = 0;
+        t->timeused = 0;
+        t->state = schnapsenki::breadth;
+        const double start = t->clock.now();
+        t->setroot(root);
+        while (t->state != schnapsenki::done) {
+          const double s = ms();
+          t->slice();
+          shift += std::max(1000.0 / rate - (ms() - s), 1000.0 / rate * 2 / 3);
+        }
+        moves.push_back(t->clock.now() - start);
+      }
+      std::printf("%3.0f frames/s, strength %d: limit %d ms, move p50 %.0f ms, p99 %.0f ms, largest %.0f ms (goal %.0f)\n",
+                  rate, level, t->timelimit, percentile(moves, 0.5), percentile(moves, 0.99), percentile(moves, 1.0),
+                  t->timelimit * 1.5);
+    }
+  }
+}
+
 bool options(const std::string& game, int games, uint32_t seed, const std::string& strength, selfplay::TOptions& o) {
   std::string error;
   if (selfplay::parse({"--selfplay", game, "--games", std::to_string(games), "--seed", std::to_string(seed),
@@ -158,10 +203,11 @@ int main(int argc, char** argv) {
   sys::init_args(argc, argv);
   selfplay::registergames();
   if (mode == "search") search(count > 0 ? count : 100);
+  else if (mode == "window") window(count > 0 ? count : 100);
   else if (mode == "selfplay") selfplayspeed(count > 0 ? count : 1000);
   else if (mode == "strength") strength(count > 0 ? count : 1000);
   else {
-    std::fprintf(stderr, "bench_schnapsen search|selfplay|strength [COUNT]\n");
+    std::fprintf(stderr, "bench_schnapsen search|window|selfplay|strength [COUNT]\n");
     return 2;
   }
   return 0;

@@ -122,7 +122,9 @@ class TBaumBuilder {
   int32_t deepest = 0, depthlimit = 10;
   // The counters shown: open, expanded, dropped, finishing pops, open at finishing, time.
   int32_t shownopen = 0, expanded = 0, dropped = 0, shownpops = 0, shownopenatfinishing = 0;
-  double timeused = 0;
+  // Milliseconds the search has used: on the virtual clock the slices' own time, on the real
+  // clock the time since the root was set (`started`).
+  double timeused = 0, started = 0;
   TState state = idle;
   int32_t timelimit = 200, expansionlimit = 199999;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/outside.h"
@@ -17,13 +18,18 @@ float key(const TNode& n) { return n.win * 1000 + n.average; }
 // b's key is below a's.
 bool betterkey(const TNode& a, const TNode& b) { return key(b) < key(a); }
 
-// Expansions a slice may make at frame rate f (never below one frame a second).
+// Expansions a slice may make at frame rate f (never below one frame a second), on the virtual
+// clock of the self-play.
 int budget(float rate) {
   const int f = std::max(1, int(std::lround(rate)));
   if (f > 250) return (std::max(20, (f - 250) / 4) + 100) * 1000 / f;
   if (f > 100) return (std::max(20, (f - 100) / 4) + 80) * 1000 / f;
   return 80000 / f;
 }
+
+// Milliseconds a slice may take on the real clock: a third of a frame at rate f, so that the
+// frame rate holds while the search runs.
+double slicetime(float rate) { return std::clamp(1000.0 / std::max(1.0f, rate) / 3.0, 1.0, 49.0); }
 
 }  // namespace
 
@@ -49,18 +55,24 @@ void TBaumBuilder::setroot(const TNode& root) {
   r.number = 0;
   r.children = 0;
   r.depth = 0;
+  started = now();
   if (r.next == rules.searchseat && r.tomove != 2) addchildren(0, 1);
 }
 
 void TBaumBuilder::slice() {
   if (state != breadth && state != finishing) return;
   const double start = now();
-  const int most = budget(clock.rate ? clock.rate() : central::form().framerate());
+  const float rate = clock.rate ? clock.rate() : central::form().framerate();
+  // A virtual clock counts the slice's expansions, whatever the time before it, and its slices
+  // are sized by the frame rate; on the real clock a slice takes its share of a frame and the
+  // search its time limit from its start, the frames between the slices included.
+  const bool virtualtime = clock.perexpansion > 0;
+  const int most = virtualtime ? budget(rate) : std::numeric_limits<int>::max();
+  const double share = virtualtime ? 49 : slicetime(rate);
   int made = 0;
-  // A virtual clock counts the slice's expansions, whatever the time before it.
-  const auto elapsed = [&] { return clock.perexpansion > 0 ? made * clock.perexpansion : now() - start; };
+  const auto elapsed = [&] { return virtualtime ? made * clock.perexpansion : now() - start; };
   while (queuelength > 0 && made < most && !(state != finishing && deepest >= depthlimit)) {
-    if (elapsed() > 49 && made > 19) break;
+    if (elapsed() > share && made > 19) break;
     int32_t k = takehead();
     if (state == finishing) {
       ++finishingpops;
@@ -79,7 +91,7 @@ void TBaumBuilder::slice() {
     shownopenatfinishing = openatfinishing;
     shownpops = finishingpops;
   }
-  timeused += elapsed();
+  timeused = virtualtime ? timeused + elapsed() : now() - started;
   if (deepest >= depthlimit || queuelength == 0) {
     openatfinishing = queuelength;
     state = finishing;

@@ -223,4 +223,51 @@ TEST_F(Tree, TheStatisticsNameEveryCounter) {
   EXPECT_EQ(t->stattext(false).find(", "), std::string::npos);
 }
 
+// A whole deal of Sechsundsechzig at its start: a tree far larger than one slice.
+TNode fulldeal() {
+  TNode r;
+  r.mover = r.next = 2;
+  const Cards one = {{kreuz, ace}, {kreuz, nine}, {pik, king}, {pik, ten}, {herz, jack}, {karo, queen}};
+  const Cards two = {{kreuz, ten}, {pik, ace}, {herz, king}, {herz, nine}, {karo, ace}, {karo, jack}};
+  const Cards talon = {{kreuz, king}, {kreuz, queen}, {kreuz, jack}, {pik, queen}, {pik, jack}, {pik, nine},
+                       {herz, ace}, {herz, ten}, {herz, queen}, {karo, ten}, {karo, king}};
+  r.hand[0] = row<schnapsenki::THandRow>(one);
+  r.hand[1] = row<schnapsenki::THandRow>(two);
+  r.talon = row<schnapsenki::TTalonRow>(talon);
+  r.trumpcard = cardbyte(nine, karo);
+  return r;
+}
+
+// On the real clock (the window) a slice runs for a third of a frame, however many expansions
+// that is, and the search ends at its time limit counted from its start, the frames drawn
+// between the slices included; a budget of expansions sized for a slow machine made a move
+// take two and a half seconds.
+TEST_F(Tree, OnTheRealClockSlicesTakeTimeAndTheSearchEndsAtItsLimit) {
+  double clockms = 1000;
+  t->clock.perexpansion = 0;
+  t->clock.now = [&clockms] { return clockms += 0.001; };  // a microsecond a look at the clock
+  t->clock.rate = [] { return 60.0f; };
+  t->rules.trump = karo;
+  t->depthlimit = 8;
+  t->timelimit = 100;
+  t->state = schnapsenki::breadth;
+  t->setroot(fulldeal());
+  const double before = clockms;
+  t->slice();
+  EXPECT_GT(t->expanded, 80000 / 60) << "more than the old budget of expansions at 60 frames a second";
+  EXPECT_LE(clockms - before, 1000.0 / 60 / 3 + 0.1) << "the slice kept to a third of the frame";
+  EXPECT_NE(t->state, schnapsenki::done);
+  int slices = 1;
+  while (t->state != schnapsenki::done && slices < 100) {
+    clockms += 1000.0 / 60;  // the frame drawn between two slices
+    t->slice();
+    ++slices;
+  }
+  EXPECT_EQ(t->state, schnapsenki::done);
+  EXPECT_LE(slices, 6) << "100 ms at 60 frames a second";
+  EXPECT_GE(t->timeused, 0.0);
+  EXPECT_LE(t->timeused, 100 + 1000.0 / 60 + 6);
+  EXPECT_GE(t->bestmove().number, 0);
+}
+
 }  // namespace
