@@ -412,6 +412,10 @@ class TKVXApplication {
   int64_t firstruncheck = -1;  // -1 off, 1 armed, else the tick the count began
   int32_t firstruncount = 0;
   std::string firstrunmarker;
+  // The drawing speed the first-run test takes instead of measuring it, in frames a second
+  // (0: measured). Tests set it, so that the look a first start chooses does not hang on how
+  // busy the machine is at that moment.
+  int32_t fixeddrawingspeed = 0;
   // Window.
   int32_t viewwidth = 0, viewheight = 0;  // the size the viewport was last set for
   uint8_t windowed = 1, switched = 0;

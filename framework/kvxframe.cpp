@@ -258,6 +258,7 @@ void TKVXApplication::firstrunstep(int64_t now) {
   }
   firstruncheck = -1;
   setfolderfieldcaption("second");
+  if (fixeddrawingspeed > 0) firstruncount = fixeddrawingspeed * 2;
   if (firstruncount < 21) messagebox(kSlowDrawing, "Achtung!", mb_ok);
 }
 

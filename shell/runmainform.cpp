@@ -2,6 +2,7 @@
 // creation through the frame loop to the shut-down.
 #include "shell/runmainform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,9 @@ namespace {
 // Smoke runs (tests): ROVI_EXIT_AFTER_FRAMES ends the program after that many frames and
 // prints the hook codes it saw, in order (leave calls aside), and every message box it showed;
 // ROVI_FRAME_DELAY_MS makes each frame take that long (a slow machine); ROVI_SCREEN_DUMP names
-// a file that gets the screen report (shell/screendump.h) every frame.
+// a file that gets the screen report (shell/screendump.h) every frame; ROVI_DRAWING_SPEED
+// (frames a second) is what a first start's drawing-speed test takes instead of measuring, so
+// that a test chooses the look it checks.
 long envnumber(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::atol(v) : 0;
@@ -50,6 +53,7 @@ int runmainform() {
   {
     korvex::TKVXApplication app(&korvex::glframeside());
     app.windowtitle = "Schafkopf";
+    app.fixeddrawingspeed = static_cast<int32_t>(std::clamp(envnumber("ROVI_DRAWING_SPEED"), 0L, 100000L));
     Tglapp form(app);
     form.FormCreate();
 

@@ -112,6 +112,7 @@ class GLBench final : public TQualityBench {
   }
 
   int32_t frames(int32_t kind, int32_t ms) override {
+    if (app_.fixeddrawingspeed > 0) return static_cast<int32_t>(int64_t(app_.fixeddrawingspeed) * ms / 1000);
     const uint64_t until = sys::ticks() + static_cast<uint64_t>(ms);
     int32_t count = 0;
     while (sys::ticks() < until) {

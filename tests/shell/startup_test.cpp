@@ -173,19 +173,20 @@ TEST(ProgramStart, FirstStartOnASlowMachineShowsTheWarningWithACaptionedButton) 
   EXPECT_EQ(again.out.find("box:"), std::string::npos) << again.out;
 }
 
-TEST(ProgramStartAlone, FastFirstStartShowsNoWarning) {
-  // The first-run test measures how fast the table really draws, and a test machine busy with
-  // other tests can be slow for a moment: one of three fresh first starts must pass it.
-  std::string outs;
-  bool quiet = false;
-  for (int attempt = 0; attempt < 3 && !quiet; ++attempt) {
-    testsupport::TempDir home;
-    const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=200");
-    EXPECT_EQ(r.status, 0) << r.out;
-    quiet = r.out.find("box:") == std::string::npos;
-    outs += r.out;
-  }
-  EXPECT_TRUE(quiet) << outs;
+TEST(ProgramStart, FastFirstStartShowsNoWarning) {
+  // The drawing speed is set, not measured: a test machine busy with other tests would
+  // otherwise choose the slow machine's look now and then.
+  testsupport::TempDir home;
+  const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=200 ROVI_FRAME_DELAY_MS=20 ROVI_DRAWING_SPEED=600");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("box:"), std::string::npos) << r.out;
+}
+
+TEST(ProgramStart, ASetSlowDrawingSpeedWarnsWithoutASlowFrame) {
+  testsupport::TempDir home;
+  const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=200 ROVI_FRAME_DELAY_MS=20 ROVI_DRAWING_SPEED=8");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("box: title=Achtung! text=HARDWARE-GRAFIKBESCHLEUNIGUNG"), std::string::npos) << r.out;
 }
 
 // The network object and the lobby client: idle offline, asked every frame, and the network
