@@ -147,13 +147,17 @@ if [ "$mode" = idle ]; then
   done
 fi
 if [ "$mode" = split ]; then
-  # Nobody was closed for a record in pieces, and the proxy did cut them.
+  # Nobody was closed for a record in pieces or given up as silent, and the proxy did cut
+  # the records (more pieces than records).
   for i in $stayed; do
-    ! grep -q 'unvollst' "$dir/p$i.err" || { echo "program $i closed a connection with a record in pieces"; exit 1; }
-    ! grep -q '^Ausgestiegen' "$dir/p$i" || { echo "program $i took over a seat"; exit 1; }
+    ! grep -q 'unvollst\|GEKICKT\|Spielleiter verloren' "$dir/p$i.err" ||
+      { echo "program $i closed a connection or lost its host"; exit 1; }
   done
   kill "$proxypid"; wait "$proxypid"
   cat "$dir/proxy.err"
+  pieces=$(sed -n 's/^Stuecke: //p' "$dir/proxy.err")
+  records=$(grep -c '^Spiel ' "$dir/p0")
+  [ "${pieces:-0}" -gt $((records * 100)) ] || { echo "the proxy cut too little (${pieces:-0} pieces)"; exit 1; }
 fi
 if [ "$mode" = hostile ]; then
   grep -q '^Gefaelscht: ' "$dir/p$clients" || { echo "the hostile client sent nothing"; exit 1; }
