@@ -210,6 +210,11 @@ bool netmoveok(const TNetMove& m, int type, typen::THand& hand) {
   const std::string values = std::to_string(type) + "/" + std::to_string(m.res_i) + "/" + std::to_string(m.res_ii);
   switch (type) {
     case mtcard:
+      // The stack a card comes from (0: the seat's own, as a timed-out turn's random move
+      // sends it) and its place there index the table's stacks.
+      if (m.res_i < 0 || m.res_i > typen::maxstacks || m.res_ii < 0 || m.res_ii > typen::maxslots)
+        return refuse("kein Stapel oder Kartenplatz: " + values);
+      return true;
     case mtbutton:
     case mtpick:
       return true;

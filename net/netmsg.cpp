@@ -141,6 +141,12 @@ std::string describemsg(const tNetMsg& m) {
   return out;
 }
 
+int queuedfrom(const tNetMsgQueue& q, int32_t socket) {
+  int n = 0;
+  for (int32_t i = 0; i < q.count; ++i) n += q.sockets[static_cast<size_t>(i)] == socket;
+  return n;
+}
+
 bool queuemsg(tNetMsgQueue& q, const tNetMsgEnvelope& env, int32_t socket, const std::function<void()>& full) {
   if (q.count >= tNetMsgQueue::capacity) {
     if (full) full();
@@ -156,8 +162,11 @@ bool takemsg(tNetMsgQueue& q, tNetMsgEnvelope& out) {
   initmsg(out);
   if (q.count <= 0) return false;
   out = q.items[0];
-  // The sockets stay where they are: only the out-queue uses them, sent and emptied whole.
-  for (int32_t i = 1; i < q.count; ++i) q.items[static_cast<size_t>(i - 1)] = q.items[static_cast<size_t>(i)];
+  // The sockets move with their records: the host counts what each connection has queued.
+  for (int32_t i = 1; i < q.count; ++i) {
+    q.items[static_cast<size_t>(i - 1)] = q.items[static_cast<size_t>(i)];
+    q.sockets[static_cast<size_t>(i - 1)] = q.sockets[static_cast<size_t>(i)];
+  }
   --q.count;
   return true;
 }

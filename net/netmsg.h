@@ -94,6 +94,8 @@ bool queuemsg(tNetMsgQueue& q, const tNetMsgEnvelope& env, int32_t socket, const
 // Takes the oldest record into `out` (an initialised record when the queue is empty).
 bool takemsg(tNetMsgQueue& q, tNetMsgEnvelope& out);
 inline bool queuehasmsg(const tNetMsgQueue& q) { return q.count > 0; }
+// How many records of the queue came from (or go to) `socket`.
+int queuedfrom(const tNetMsgQueue& q, int32_t socket);
 inline void clearqueue(tNetMsgQueue& q) { q.count = 0; }
 
 }  // namespace NetzInterface

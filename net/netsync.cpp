@@ -49,22 +49,6 @@ std::string marks(NetzInterface::TNetz& n, bool (*test)(int)) {
   return t;
 }
 
-// A barrier that ran out: the acting host lets the computer play every seat whose player
-// stayed silent; a client gives up waiting for the host and deals from its own talon.
-void barriertimeout(NetzInterface::TNetz& n) {
-  n.log("Zeitlimit der Synchronisation");
-  sys::report("Netz: Synchronisation abgebrochen, stille Spieler gelten als ausgestiegen");
-  if (!n.isactinghost()) return;
-  for (int p = 1; p <= 8; ++p) {
-    if (p == n.ownplayer()) continue;
-    NetzInterface::tNetPeerSlot& s = n.slot(p);
-    if (s.state != 1 || s.syncvalue == 1) continue;
-    if (n.hosting()) n.senddisconnect(p);
-    takeoverseat(n, p);
-    n.electsubstitute();
-  }
-}
-
 }  // namespace
 
 bool seat1takenover() { return isseattakenover(1) || central::options().autoplay(); }
@@ -97,24 +81,17 @@ void transfersync(NetzInterface::TNetz& n) {
   resetsyncvalues(n);
   n.intransfer = true;
   n.talontaken = false;
-  uint64_t start = n.outside().now();
-  bool timedout = false;
+  // No time limit: a player still reading the result list is waited for as long as its
+  // program is connected (its keep-alives say so); one that goes silent is closed by the
+  // host's silence limit and its seat taken over, and then nobody waits for it any more.
   for (int pass = 1;; ++pass) {
     if (seat1takenover() || !isseatactive(1)) n.ownsync = 1;
-    // The limit counts from the moment this program is ready: while its player still reads
-    // the result list nobody is given up.
-    if (n.ownsync != 1) start = n.outside().now();
     if (pass == 1 || pass % 5 == 0) n.sendstatus(0);
     checkseatsync(n);
     const uint64_t passstart = n.outside().now();
-    while (n.outside().now() - passstart < wait && !n.synccomplete && netgameon(n)) pumponce(n);
+    while (NetzInterface::since(n.outside().now(), passstart) < wait && !n.synccomplete && netgameon(n)) pumponce(n);
     if ((n.synccomplete && !n.iswaitphase()) || !netgameon(n)) break;
-    if (n.outside().now() - start >= uint64_t(std::max(0, n.limits.barrier))) {
-      timedout = true;
-      break;
-    }
   }
-  if (timedout) barriertimeout(n);
   n.intransfer = false;
   std::string syncs;
   for (int p = 1; p <= 8; ++p) syncs += std::to_string(n.slot(p).syncvalue) + ".";

@@ -22,8 +22,8 @@ namespace NetGameInterface {
 // barrier, state comparison. Outside a network game the talon is built here and nothing else.
 void sendstate(NetzInterface::TNetz& n, bool ready);
 // The barrier: runs the network (never the rules) until every seat is ready for the same game
-// or, after the network object's barrier limit, counts silent peers as dropped. Then the acting
-// host shuffles and sends the talon and its ready record.
+// (a seat whose player the host closed for silence no longer counts) or the network game
+// ends. Then the acting host shuffles and sends the talon and its ready record.
 void transfersync(NetzInterface::TNetz& n);
 // A received state record from player `sender` (the socket's player on the host). A sender
 // outside 1..8 is refused.

@@ -55,7 +55,7 @@ bool TNetz::isseatdropped(int seat, bool notseat1, bool silentonly) {
   if (p < 1 || p > 8) return false;
   const tNetPeerSlot& s = slots_[size_t(p)];
   if (s.state != 4) return false;
-  return !silentonly || now() - s.lastmessage > 5000;
+  return !silentonly || since(now(), s.lastmessage) > 5000;
 }
 
 bool TNetz::isseattakenover(int seat) { return NetGameInterface::isseattakenover(seat); }
@@ -188,6 +188,7 @@ void TNetz::showerror(int code) {
     case 3: key = "f_3"; break;
     case 4: key = relayserver ? "f_4h" : "f_4", label = !relayserver; break;
     case 5: case 6: case 7: key = "f_" + std::to_string(code); break;
+    case 12: key = "f_ausgestiegen"; break;
     case 10: key = "f_8"; break;
     case 11: key = "f_99"; break;  // no option row carries a value the server forces
     case 101: case 103: key = "f_" + std::to_string(code), label = true; break;

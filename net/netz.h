@@ -50,13 +50,23 @@ struct TNetLimits {
   int32_t keepalive = 5000;    // a client quiet this long sends a refresh
   int32_t silence = 30000;     // the host closes a client of a running game silent this long
   int32_t sendtimeout = 5000;  // a record not written within this closes its connection
-  int32_t joinwait = 10000;    // a socket without a seat must ask to join within this
+  // A socket without a seat must ask to join within this (a program asks at once): shorter
+  // than a client's keep-alive, so that idle connections cannot be kept up by renewing them.
+  int32_t joinwait = 3000;
   int32_t stall = 10000;       // a record begun must be complete within this
-  int32_t seatless = 8;        // at most this many sockets without a seat at once
-  int32_t barrier = 60000;     // the start-of-game barrier gives up on silent peers after this
+  int32_t seatless = 8;        // at most this many sockets without a seat (a new one closes the oldest)
+  int32_t refused = 32;        // a connection that sent more records that were refused is closed
+  // What one connection may have waiting in the in-queue; while it has this many the host
+  // reads nothing more from it (its records wait in the network, nothing is lost), so that
+  // one sender cannot fill the queue the others' moves need.
+  int32_t queueshare = 8;
   int32_t rejoinwait = 3000;   // a client that lost the host waits this long, then reconnects
   int32_t hostwait = 12000;    // the substitute host waits this long for the others to rejoin
 };
+
+// The time from `mark` to `t` in ms; 0 when `mark` is the later one (a time stamp taken after
+// `t` was read), never a wrapped-around difference.
+inline uint64_t since(uint64_t t, uint64_t mark) { return t > mark ? t - mark : 0; }
 
 // One connection: the host has one a client, a client one to the host.
 struct TNetConn {
@@ -66,6 +76,8 @@ struct TNetConn {
   uint64_t opened = 0;      // when it was accepted
   uint64_t partsince = 0;   // when the record begun started to arrive
   bool broken = false;      // to be closed by the next step (its disconnect follows)
+  int32_t refused = 0;      // records of it that were refused
+  bool talonreported = false;  // a forged talon of it was reported (once)
 };
 
 class TNetz : public central::TNetPort {
@@ -389,6 +401,12 @@ class TNetz : public central::TNetPort {
   void pollhost();
   void pollclient();
   void readconn(TNetConn& c);
+  // How many more records may be read from a connection (0: it has as much waiting in the
+  // in-queue as it may, nothing is read until the rules take some).
+  int queueroom(const TNetConn& c) const;
+  // A record of a connection refused: counted, reported once in a while, the connection
+  // closed past the limit.
+  void refuse(TNetConn& c, const tNetMsg& m, const std::string& why);
   bool writeto(TNetConn& c, const tNetMsg& m);
   TNetConn* connof(int fd);
   void reapconns();

@@ -115,7 +115,6 @@ TNetConn* TNetz::connof(int fd) {
 void TNetz::pollhost() {
   for (int fd; (fd = netsocket::acceptone(listener_)) >= 0;)
     if (!adoptconnection(fd)) netsocket::closesocket(fd);
-  const uint64_t t = now();
   // By index: handling a record may add or break connections.
   for (size_t i = 0; i < conns_.size(); ++i) {
     if (conns_[i].broken) continue;
@@ -123,10 +122,12 @@ void TNetz::pollhost() {
     if (i >= conns_.size()) break;  // the server closed while a record was handled
     TNetConn& c = conns_[i];
     if (c.broken) continue;
-    if (c.player == 0 && t - c.opened > uint64_t(limits.joinwait)) {
+    // Read after the bytes: a record begun just now is stamped later than a time taken before.
+    const uint64_t t = now();
+    if (c.player == 0 && since(t, c.opened) > uint64_t(limits.joinwait)) {
       sys::report("Netz: Verbindung ohne Teilnahmeanfrage geschlossen");
       c.broken = true;
-    } else if (!c.buffer.empty() && t - c.partsince > uint64_t(limits.stall)) {
+    } else if (!c.buffer.empty() && since(t, c.partsince) > uint64_t(limits.stall)) {
       sys::report("Netz: Verbindung mit unvollständigem Datensatz geschlossen");
       c.broken = true;
     }
@@ -149,19 +150,39 @@ void TNetz::pollclient() {
     if (conns_.empty()) return;
   }
   readconn(conns_[0]);
-  if (!conns_.empty() && !conns_[0].buffer.empty() && now() - conns_[0].partsince > uint64_t(limits.stall)) {
+  if (!conns_.empty() && !conns_[0].buffer.empty() && since(now(), conns_[0].partsince) > uint64_t(limits.stall)) {
     sys::report("Netz: Verbindung zum Spielleiter mit unvollständigem Datensatz geschlossen");
     conns_[0].broken = true;
   }
+}
+
+int TNetz::queueroom(const TNetConn& c) const {
+  // Every record read may be a move for the in-queue: no more are read than it can take, and
+  // on the host no more than the connection's share.
+  int room = tNetMsgQueue::capacity - in_.count;
+  if (hosting_) room = std::min(room, std::max(1, limits.queueshare) - queuedfrom(in_, c.fd));
+  return room;
 }
 
 void TNetz::readconn(TNetConn& c) {
   char buf[msgbytes * 8];
   const int fd = c.fd;
   for (int rounds = 0; rounds < 16; ++rounds) {
-    if (!connof(fd) || connof(fd)->broken) return;
+    TNetConn* cur = connof(fd);
+    if (!cur || cur->broken) return;
+    // Held back: the rest of a record begun waits in the network with it, not counted as
+    // a stall.
+    const int records = queueroom(*cur);
+    if (records <= 0) {
+      cur->partsince = now();
+      // Its program is there (its records wait): the silence limit does not count this.
+      if (hosting_ && cur->player >= 1 && cur->player <= 8) slots_[size_t(cur->player)].lastmessage = now();
+      return;
+    }
+    const size_t room = size_t(records);
+    const size_t want = std::min(sizeof buf, room * msgbytes - cur->buffer.size());
     size_t got = 0;
-    const netsocket::TReadState st = netsocket::readsome(fd, buf, sizeof buf, got);
+    const netsocket::TReadState st = netsocket::readsome(fd, buf, want, got);
     if (st == netsocket::TReadState::nothing) return;
     TNetConn* now_c = connof(fd);
     if (!now_c || now_c->broken) return;
@@ -246,15 +267,22 @@ void TNetz::onclienterror(int err) {
 void TNetz::keepalive() {
   const uint64_t t = now();
   if (client_ && connected_ && ownnumber_ >= 1 && ownnumber_ <= 8 &&
-      t - slots_[size_t(ownnumber_)].lastmessage >= uint64_t(limits.keepalive))
+      since(t, slots_[size_t(ownnumber_)].lastmessage) >= uint64_t(limits.keepalive))
     sendrefresh();
   if (!hosting_ || connstate_ != 2) return;
   for (int p = 1; p <= 8; ++p) {
     tNetPeerSlot& s = slots_[size_t(p)];
-    if (s.state != 1 || t - s.lastmessage < uint64_t(limits.silence)) continue;
-    sys::report("Verbindung mit " + s.name + " GEKICKT, seit " + std::to_string((t - s.lastmessage) / 1000) +
+    if (s.state != 1 || since(t, s.lastmessage) < uint64_t(limits.silence)) continue;
+    sys::report("Verbindung mit " + s.name + " GEKICKT, seit " + std::to_string(since(t, s.lastmessage) / 1000) +
                 " sec. keine Nachricht.");
-    if (TNetConn* c = connof(s.socket)) c->broken = true;
+    if (TNetConn* c = connof(s.socket)) {
+      // Should the program still be there, it learns that its seat is the computer's now
+      // (instead of going on alone as if the host were lost).
+      tNetMsg m = newrecord(kStatusPush, 5, 5, tosocket);
+      m.value1 = p;
+      writeto(*c, m);
+      c->broken = true;
+    }
   }
 }
 

@@ -74,10 +74,19 @@ bool TNetz::adoptconnection(int fd) {
     sendjoinrequest(ownnumber_, false);
     return true;
   }
-  const auto seatless = std::count_if(conns_.begin(), conns_.end(), [](const TNetConn& c) { return c.player == 0; });
-  if (seatless >= limits.seatless) {
-    sys::report("Netz: zu viele Verbindungen ohne Platz, neue Verbindung geschlossen");
-    return false;
+  // Too many connections without a seat: the oldest goes, so that idle ones never keep a
+  // real player out (a program asks to join as soon as it is connected).
+  for (;;) {
+    TNetConn* oldest = nullptr;
+    int seatless = 0;
+    for (TNetConn& c : conns_)
+      if (c.player == 0 && !c.broken) {
+        ++seatless;
+        if (!oldest || c.opened < oldest->opened) oldest = &c;
+      }
+    if (seatless < std::max(1, limits.seatless) || !oldest) break;
+    sys::report("Netz: zu viele Verbindungen ohne Platz, die \xe4lteste geschlossen");
+    oldest->broken = true;
   }
   conns_.push_back(TNetConn{fd, 0, {}, now(), 0, false});
   log("hostclientconnect");
@@ -119,15 +128,29 @@ void TNetz::takerecord(TNetConn& c, const std::string& bytes) {
   std::string why;
   const bool good = checkmsg(m, why) && (hosting_ ? admitfromclient(c, m, why) : admitfromhost(m, why));
   if (!good) {
-    dropped(m, why);
-    // A talon from anyone but the acting host is a forgery: reported like a mismatch.
-    if (m.kind == kInfoPush && m.subkind == 3 && m.value1 == 11) NetGameInterface::refusetalon(*this, why);
+    refuse(c, m, why);
     return;
   }
   if (hosting_ && isplayernumber(c.player)) slots_[size_t(c.player)].lastmessage = now();
   tNetMsgEnvelope env;
   env.msg = m;
   handlemsg(env, c.fd);
+}
+
+void TNetz::refuse(TNetConn& c, const tNetMsg& m, const std::string& why) {
+  ++c.refused;
+  // Each is logged: the connection is closed past the limit, so one peer fills no log.
+  dropped(m, why);
+  // A talon from anyone but the acting host is a forgery: reported like a mismatch, once a
+  // connection and, on the host, only from a player that joined.
+  if (m.kind == kInfoPush && m.subkind == 3 && m.value1 == 11 && (!hosting_ || c.player != 0) && !c.talonreported) {
+    c.talonreported = true;
+    NetGameInterface::refusetalon(*this, why);
+  }
+  if (hosting_ && c.refused > limits.refused && !c.broken) {
+    sys::report("Netz: zu viele verworfene Datens\xe4tze (" + std::to_string(c.refused) + "), Verbindung geschlossen");
+    c.broken = true;
+  }
 }
 
 bool TNetz::admitfromclient(TNetConn& c, tNetMsg& m, std::string& why) {
@@ -196,6 +219,7 @@ void TNetz::admitfromrelay(const tNetMsg& m, std::string& why) const {
   if (hostonly(m) && m.kind != kJoinResp && from != 0 && from != hostplayer()) why = "nur vom Spielleiter";
   else if (from == 0 && (m.kind == kInput || m.kind == kSynchronize || m.kind == kChat)) why = "nur von Spielern";
   else if (m.kind == kInput && m.bytesA[0] != from) why = "Spielernummer " + std::to_string(m.bytesA[0]);
+  else if (m.kind == kChat && m.subkind > 1 && m.bytesA[0] != from) why = "Spielernummer " + std::to_string(m.bytesA[0]);
   else if (m.kind == kInfoPush && m.subkind == 2 && m.bytesA[0] != from) why = "Spielernummer " + std::to_string(m.bytesA[0]);
   else if (m.kind == kSynchronize && m.subkind == 1 && m.value1 != from) why = "Spielernummer " + std::to_string(m.value1);
 }
@@ -356,8 +380,18 @@ void TNetz::clientreply(const tNetMsg& m) {
   if (m.kind == kStatusPush && m.subkind == 5 && isplayernumber(m.value1)) {
     // The seat's player has gone; the computer plays it (the states of the other slots come
     // with the game information, so a client may not know it as connected yet).
+    if (m.value1 == ownnumber_) {
+      // This program is the one that dropped out (the host heard nothing from it in time):
+      // the player is told and the network game left, not played on alone.
+      sys::report("Netz: vom Spielleiter als ausgestiegen gez\xe4hlt");
+      showerror(12);
+      quietclose = true;
+      closeclient();
+      event(7, "");
+      return;
+    }
     tNetPeerSlot& s = slots_[size_t(m.value1)];
-    if (m.value1 != ownnumber_ && s.state != 2) NetGameInterface::takeoverseat(*this, m.value1);
+    if (s.state != 2) NetGameInterface::takeoverseat(*this, m.value1);
     s.substitute = 0;
     electsubstitute();
   } else if (m.kind == kStatusPush && m.subkind == 2) {

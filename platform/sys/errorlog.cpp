@@ -20,6 +20,7 @@
 #include <typeinfo>
 
 #include "platform/sys/errors.h"
+#include "platform/sys/logfile.h"
 #include "platform/sys/files.h"
 
 #ifdef ROVI_LIBBACKTRACE
@@ -259,7 +260,7 @@ void writelog(const std::string& text) {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (!g_logging) return;
   // Created again when it was deleted while the program runs.
-  sys::append_file(g_path, text + "\r\n");
+  sys::appendlog(g_path, sys::printable(text, true) + "\r\n");
 }
 
 std::string buildreport(const std::string& type, const std::string& message, const void* thrown,

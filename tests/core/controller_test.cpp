@@ -634,6 +634,9 @@ TEST_F(NetTurns, ForgedSendersAndMalformedMovesAreLoggedAndDroppedWhileTheQuesti
       {"unknown kind", from(9, 0, 0, 3, false)},
       {"out of range", from(3, 70000, 37, 3, false)},
       {"chips of no stack", from(7, 0, 5, 3, false)},
+      {"card of stack 21", from(1, 21, 8, 3, false)},
+      {"card of a negative stack", from(1, -4, 8, 3, false)},
+      {"card beyond the last place", from(1, 3, 167, 3, false)},
   };
   for (const Case& c : cases) {
     sys::clear_reports();

@@ -217,6 +217,12 @@ TEST(ShippedTextTables, LoadThroughTheProgramsOwnPath) {
   EXPECT_GE(app->fragmentcount, 2);
   EXPECT_EQ(app->gettext("f_errorin"), "Fehler in");
   EXPECT_FALSE(app->gettext("f_unknownerror").empty());
+  // The question before quitting in the middle of a network game: a title and a text, Yes/No.
+  TKVXMessage quit;
+  app->getmessage(35, quit);
+  EXPECT_EQ(quit.type, korvex::mb_yesno);
+  EXPECT_FALSE(quit.title.empty());
+  EXPECT_NE(quit.text.find("beenden?"), std::string::npos) << quit.text;
   // Every record lies on a line of its own ending in CR LF, in the loader's format.
   const auto bytes = sys::read_file(sys::data_folder() + "local/fragments.txt");
   ASSERT_TRUE(bytes);

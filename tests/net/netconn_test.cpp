@@ -412,11 +412,14 @@ namespace {
 TEST_F(NetConn, DroppedSeatQueriesSkipSeatOneAndCanAskForSilence) {
   Peer& h = host("Anna");
   TNetz& n = h.net;
+  // A clock of the test's own: early in a run the real one may not have reached 6 s yet.
+  uint64_t clock = 100000;
+  h.links.clock = &clock;
   n.slot(2).state = 4;
-  n.slot(2).lastmessage = sys::ticks();
+  n.slot(2).lastmessage = clock;
   EXPECT_TRUE(n.isseatdropped(2, false, false));
   EXPECT_FALSE(n.isseatdropped(2, false, true));  // heard from within 5 s
-  n.slot(2).lastmessage = sys::ticks() - 6000;
+  clock += 6000;
   EXPECT_TRUE(n.isseatdropped(2, false, true));
   EXPECT_TRUE(n.isseatdropped(9, false, false));  // beyond the slots
   n.slot(1).state = 4;

@@ -401,4 +401,44 @@ TEST(NetRelay, HostOnlyRecordCountsOnlyFromTheActingHost) {
   central::resetworld();
 }
 
+// Over a relay a player's table chat counts only under the number the relay stamped on it: a
+// player cannot speak in another's bubble.
+TEST(NetRelay, TableChatCountsOnlyUnderTheRelaysSenderStamp) {
+  central::resetworld();
+  sys::clear_reports();
+  nettest::RawHost relay;
+  Peer c;
+  c.net.relayserver = true;
+  c.net.setownplayer(0, "Cilli");
+  ASSERT_TRUE(relay.connect(c.net));
+  auto step = [&] { c.net.perframe(); };
+  tNetMsg accept;
+  initmsg(accept, 1, "Anna");
+  accept.kind = kJoinResp;
+  accept.subkind = 1;
+  accept.bytesA[0] = 2;
+  ASSERT_TRUE(relay.put(accept));
+  ASSERT_TRUE(nettest::waitfor(step, [&] { return c.net.ownplayer() == 2; }));
+  const auto chat = [](int stamp, int speaker, const std::string& text) {
+    tNetMsg m;
+    initmsg(m, speaker, "Xaver");
+    m.origin = uint8_t(stamp);
+    m.kind = kChat;
+    m.subkind = 2;
+    m.addressing = toall;
+    m.bytesA[0] = static_cast<int8_t>(speaker);
+    m.payload = text;
+    return m;
+  };
+  ASSERT_TRUE(relay.put(chat(3, 1, "Ich bin Anna")));
+  ASSERT_TRUE(relay.put(chat(3, 3, "Ich bin Xaver")));
+  ASSERT_TRUE(nettest::waitfor(step, [&] { return !c.net.getchattext(3).empty(); }));
+  EXPECT_EQ(c.net.getchattext(3), "Ich bin Xaver");
+  EXPECT_EQ(c.net.getchattext(1), "");
+  bool refused = false;
+  for (const std::string& r : sys::recent_reports()) refused = refused || r.find("verworfen (Spielernummer 1)") != std::string::npos;
+  EXPECT_TRUE(refused);
+  central::resetworld();
+}
+
 }  // namespace

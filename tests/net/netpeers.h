@@ -28,6 +28,9 @@ class Links : public central::NoNet {
   std::vector<int> events;
   std::function<void(int event)> onevent;  // the program's handler, when a test gives one
   std::string text(const std::string& key) override { return "<" + key + ">"; }
+  // A clock of the test's own (shared by several objects, moved on by hand); null: the real one.
+  uint64_t* clock = nullptr;
+  uint64_t now() override { return clock ? *clock : central::NoNet::now(); }
   void messagebox(const std::string& title, const std::string& text) override { boxes.push_back(title + "|" + text); }
   void netevent(int event, const std::string&) override {
     events.push_back(event);

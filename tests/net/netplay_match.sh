@@ -16,6 +16,10 @@
 # notice, state records for others), checks that the host takes and passes on none of them
 # and leaves. The others finish alike; the host reports the forgeries (the talon like a
 # mismatch), nobody else reports anything, and no state texts differ.
+# With "split PROXYPROGRAM" every client reaches the host through that proxy, which cuts every
+# chunk of bytes at random places and sends the pieces with random small delays (seeded by
+# $SPLIT_SEED, 1 when not set): nobody is closed for a record arriving in pieces, and the
+# lines are the same.
 set -u
 program="$1"
 game="$2"
@@ -23,7 +27,7 @@ rules="$3"
 seats="$4"
 clients="$5"
 mode="${6:-}"
-hostileprogram="${7:-}"
+hostileprogram="${7:-}"  # the hostile client, or the proxy of "split"
 dir=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
 export XDG_DATA_HOME="$dir/user" SDL_AUDIODRIVER=dummy
@@ -48,6 +52,18 @@ for _ in $(seq 1 "$tries"); do
   [ -n "$port" ] && break
 done
 [ -n "$port" ] || { echo "the host printed no port"; cat "$dir/p0.err"; exit 1; }
+joinport="$port"
+if [ "$mode" = split ]; then
+  "$hostileprogram" "$port" "${SPLIT_SEED:-1}" >"$dir/proxy" 2>"$dir/proxy.err" &
+  proxypid=$!
+  joinport=""
+  for _ in $(seq 1 100); do
+    joinport=$(sed -n 's/^Port: //p' "$dir/proxy")
+    [ -n "$joinport" ] && break
+    sleep 0.05
+  done
+  [ -n "$joinport" ] || { echo "the proxy printed no port"; cat "$dir/proxy.err"; exit 1; }
+fi
 names=(Anna Bert Cilli Dora)
 for i in $(seq 1 "$clients"); do
   extra=""
@@ -59,7 +75,7 @@ for i in $(seq 1 "$clients"); do
     continue
   fi
   # shellcheck disable=SC2086
-  "$program" --netplay join 127.0.0.1 --port "$port" --name "${names[$i]}" --game "$game" --seconds 150 $extra \
+  "$program" --netplay join 127.0.0.1 --port "$joinport" --name "${names[$i]}" --game "$game" --seconds 150 $extra \
     >"$dir/p$i" 2>"$dir/p$i.err" &
   pids+=($!)
 done
@@ -129,6 +145,19 @@ if [ "$mode" = idle ]; then
   for i in $stayed; do
     ! grep -q 'Synchronisation abgebrochen' "$dir/p$i.err" || { echo "program $i gave up waiting for a silent player"; exit 1; }
   done
+fi
+if [ "$mode" = split ]; then
+  # Nobody was closed for a record in pieces or given up as silent, and the proxy did cut
+  # the records (more pieces than records).
+  for i in $stayed; do
+    ! grep -q 'unvollst\|GEKICKT\|Spielleiter verloren' "$dir/p$i.err" ||
+      { echo "program $i closed a connection or lost its host"; exit 1; }
+  done
+  kill "$proxypid"; wait "$proxypid"
+  cat "$dir/proxy.err"
+  pieces=$(sed -n 's/^Stuecke: //p' "$dir/proxy.err")
+  records=$(grep -c '^Spiel ' "$dir/p0")
+  [ "${pieces:-0}" -gt $((records * 100)) ] || { echo "the proxy cut too little (${pieces:-0} pieces)"; exit 1; }
 fi
 if [ "$mode" = hostile ]; then
   grep -q '^Gefaelscht: ' "$dir/p$clients" || { echo "the hostile client sent nothing"; exit 1; }

@@ -117,27 +117,77 @@ TEST_F(NetSync, ClientsReadyForTheSameGameGetTheHostsTalonBeforeItsReadyRecord) 
   EXPECT_TRUE(peer(0).links.messages.empty());
 }
 
-TEST_F(NetSync, SilentClientCountsAsDroppedWhenTheBarrierRunsOut) {
-  net(0).limits.barrier = 300;
-  clientready(1, NetGameInterface::statetext());
+// A running game on a clock of the test's own, shared by all three programs.
+class NetSyncClock : public NetSync {
+ protected:
+  void SetUp() override {
+    NetSync::SetUp();
+    clock = peer(0).links.now();
+    begin = clock;
+    for (int i = 0; i < 3; ++i) peer(i).links.clock = &clock;
+    net(0).sendgamestart(0);
+    ASSERT_TRUE(until([&] { return net(1).connstate() == 2 && net(2).connstate() == 2; }));
+  }
+  uint64_t clock = 0, begin = 0;
+};
+
+TEST_F(NetSyncClock, PlayerReadingTheResultListForMinutesIsWaitedFor) {
+  const std::string text = NetGameInterface::statetext();
+  clientready(1, text);
+  // Player 3 stays on the result list for three minutes; its program is there all along and
+  // keeps the connection alive.
+  bool back = false;
+  net(0).pump = [&] {
+    clock += 100;
+    step();
+    if (!back && clock - begin >= 180000) {
+      back = true;
+      clientready(2, text);
+    }
+  };
   NetGameInterface::sendstate(net(0), true);
+  EXPECT_TRUE(back);
+  EXPECT_EQ(net(0).slot(2).state, 1);
+  EXPECT_EQ(net(0).slot(3).state, 1);
+  EXPECT_TRUE(until([&] { return net(2).synccomplete == 1 && net(2).talontaken; }));
+  EXPECT_TRUE(net(2).client());
+  EXPECT_TRUE(peer(2).links.boxes.empty());
+}
+
+TEST_F(NetSyncClock, HungProgramIsClosedByTheSilenceLimitItsSeatTakenOverAndItsPlayerTold) {
+  clientready(1, NetGameInterface::statetext());
+  // Player 3's program hangs: it reads and sends nothing.
+  net(0).pump = [&] {
+    clock += 100;
+    net(0).perframe();
+    net(1).perframe();
+  };
+  NetGameInterface::sendstate(net(0), true);
+  EXPECT_GE(clock - begin, uint64_t(net(0).limits.silence));
   EXPECT_EQ(net(0).slot(3).state, 4);
   EXPECT_EQ(net(0).slot(2).state, 1);
   // The others learn it from the host's disconnect record.
   EXPECT_TRUE(until([&] { return net(1).slot(3).state == 4; }));
   EXPECT_TRUE(until([&] { return net(1).synccomplete == 1 && net(1).talontaken; }));
+  // The hung program comes back to life: it is told that it dropped out and leaves the
+  // network game, instead of going on alone as the substitute of a lost host.
+  ASSERT_TRUE(until([&] { return !net(2).client(); }));
+  EXPECT_FALSE(net(2).hosting());
+  EXPECT_EQ(net(2).waitphase(), 0);
+  EXPECT_EQ(peer(2).links.boxes, std::vector<std::string>{"<f_netzwerkspiel>|<f_ausgestiegen>"});
 }
 
 TEST_F(NetSync, ComputerOnSeatOneStillReportsReady) {
   testsupport::Switches autoplay;
   autoplay.computerplays = true;
-  net(1).limits.barrier = 300;
   // What the host knows of player 2 while player 2 waits at its barrier (which ends with a
-  // record that clears it again).
+  // record that clears it again; the host never gets ready here, so the test lets the
+  // barrier end once the host has seen it).
   int32_t seen = -1;
   net(1).pump = [&] {
     step();
     seen = std::max(seen, net(0).slot(2).syncvalue);
+    if (seen == 1) net(1).synccomplete = 1;
   };
   NetGameInterface::sendstate(net(1), false);
   EXPECT_EQ(seen, 1);

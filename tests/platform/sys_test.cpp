@@ -3,6 +3,7 @@
 #include "platform/sys/binio.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
+#include "platform/sys/logfile.h"
 #include "platform/sys/text.h"
 #include "tests/support/tempdir.h"
 
@@ -51,6 +52,45 @@ TEST(Files, AtomicWriteReplacesWholeFile) {
   EXPECT_FALSE(sys::read_file(dir.file("missing/b.dat")));
   EXPECT_TRUE(sys::make_dirs(dir.file("x/y/z")));
   EXPECT_TRUE(sys::dir_exists(dir.file("x/y/z")));
+}
+
+// A report quoting a peer's record must not put its raw bytes into the log: every byte the
+// log holds is a printable cp1252 character or a line break of the report's own.
+TEST(Log, HoldsPrintableTextOnly) {
+  std::string raw = "Datensatz: ";
+  for (int b = 0; b < 256; ++b) raw += char(b);
+  raw += "\r\nEnde";
+  for (const bool keep : {false, true}) {
+    const std::string t = sys::printable(raw, keep);
+    EXPECT_EQ(t.size(), raw.size()) << keep;
+    size_t breaks = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(t[i]);
+      if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') {
+        ++breaks, ++i;
+        continue;
+      }
+      EXPECT_TRUE(c >= 0x20 && c != 0x7f && c != 0x81 && c != 0x8d && c != 0x8f && c != 0x90 && c != 0x9d)
+          << keep << " byte " << int(c);
+    }
+    EXPECT_EQ(breaks, keep ? 1u : 0u);
+  }
+  EXPECT_EQ(sys::printable("Gr\xfc\xdf Gott", false), "Gr\xfc\xdf Gott");
+}
+
+// The log never grows past its cap: the full file becomes the old copy and a new one starts.
+TEST(Log, IsCappedAndRotated) {
+  testsupport::TempDir dir;
+  const std::string f = dir.file("errors.txt");
+  const std::string line(100, 'x');
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(sys::appendlog(f, line + std::to_string(i % 10) + "\r\n", 1000));
+  const auto now = sys::read_file(f), old = sys::read_file(dir.file("errors.old.txt"));
+  ASSERT_TRUE(now && old);
+  EXPECT_LE(now->size(), 1000u);
+  EXPECT_LE(old->size(), 1000u);
+  EXPECT_GT(old->size(), 800u);
+  // The newest line is the last of the file.
+  EXPECT_EQ(now->substr(now->size() - 4), "x9\r\n");
 }
 
 TEST(Files, DataFolderIsBesideTheProgram) {
