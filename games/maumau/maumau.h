@@ -53,6 +53,9 @@ bool showhandopen(int seat);
 // The stock is ready for n cards; otherwise it is being rebuilt from the pile.
 bool refillstock(int n);
 void builddeck();
+// The size of a pack of one or two sets: each set has 7 to ace in four suits, the pack
+// once more 2 to 6, so 52 or 84 cards. The option page names the packs by it.
+int packsize(int sets);
 // The deck's size by the options.
 int decksize();
 

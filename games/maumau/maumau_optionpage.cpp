@@ -108,7 +108,9 @@ void optionpage(central::TOptionPage& page) {
   for (int s = 1; s <= 6; ++s) dealers.push_back("Spieler " + std::to_string(s));
   // The left column: the table and the deal.
   e.dealer = row(app, 45, 108, "Kartengeber", dealers);
-  e.sets = row(app, 45, 134, "Kartenblatt", {"1x 32 Karten", "2x 32 Karten"});
+  // The packs by the cards the game deals from them.
+  e.sets = row(app, 45, 134, "Kartenblatt",
+               {std::to_string(packsize(1)) + " Karten", std::to_string(packsize(2)) + " Karten"});
   e.handsize = row(app, 45, 160, "Startkarten", {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
   e.scoring = row(app, 45, 186, "Punkte-Wertung", {"Positiv", "Negativ"});
   e.seats = row(app, 45, 212, "Spielerzahl", {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});

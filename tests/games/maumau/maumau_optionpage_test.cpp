@@ -3,6 +3,7 @@
 // limits and the fixed rules of the hidden page.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -102,6 +103,33 @@ TEST_F(MaumauOptionPage, TheDealerStaysAmongTheSeatsAndTheCheckedLimitCounts) {
   EXPECT_EQ(block().gamelimit, 99999);
   EXPECT_EQ(block().pointlimit, 250);
   EXPECT_EQ(cg().players, 3);
+}
+
+// Each pack of the "Kartenblatt" row is the pack the game deals: a match started with it, six
+// seats of seven cards, holds as many cards in the hands, the stock and the pile as the row
+// says, 7 to ace once a set and 2 to 6 once.
+TEST_F(MaumauOptionPage, TheGameDealsThePackTheRulesPageShows) {
+  for (int i = 1; i <= 2; ++i) {
+    app->settopindex(d, e().sets, i);
+    const std::string shown = app->getitemtext(d, e().sets);
+    SCOPED_TRACE(shown);
+    const int pack = std::stoi(shown.substr(shown.find_first_of("0123456789")));
+    ASSERT_EQ(shown, std::to_string(pack) + " Karten");
+    ASSERT_GT(entry(e().seats, "6 Spieler"), 0);
+    ASSERT_GT(entry(e().handsize, "7 Karten"), 0);
+    cg().newgame(central::gidmaumau, false);
+    cg().setmenubutton(1);
+    for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 0;
+    ASSERT_TRUE(drive([] { return gs().pending == 2; }));
+    std::map<int, int> ranks;
+    int cards = 0;
+    for (int s : {1, 2, 3, 4, 5, 6, maumau::stock, maumau::pile, maumau::asidepile})
+      for (int k = 1; k <= stack(s).anz; ++k, ++cards) ++ranks[stack(s).slot[k].card.rank];
+    EXPECT_EQ(cards, pack);
+    EXPECT_EQ(stack(maumau::stock).anz, pack - 6 * 7 - 1);
+    for (const int rank : {c7, c8, c9, cJ, cQ, cK, c10, cA}) EXPECT_EQ(ranks[rank], 4 * i) << "rank " << rank;
+    for (const int rank : {c2, c3, int(typen::r6)}) EXPECT_EQ(ranks[rank], 4) << "rank " << rank;
+  }
 }
 
 }  // namespace
