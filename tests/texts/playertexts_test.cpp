@@ -1,7 +1,7 @@
 // Every text a player can read, checked as a German player reads it: the text tables
 // (texts/), the help pages, hint texts and tutorial scripts (data/help/) and the string
 // literals of the program's own code that reach the screen (games/, shell/, core/,
-// tableview/, framework/). The check reads the sources, so a finding names the file and line
+// tableview/, framework/, net/). The check reads the sources, so a finding names the file and line
 // to mend. It looks for
 //  - an English game name where the player knows the game by a German one,
 //  - doubled punctuation ("..", ",,", ".,"; the ellipsis "..." is fine),
@@ -188,7 +188,7 @@ std::vector<Text> literals(const fs::path& p) {
 const std::vector<Text>& codetexts() {
   static std::vector<Text> out;
   if (!out.empty()) return out;
-  for (const char* folder : {"games", "shell", "core", "tableview", "framework"})
+  for (const char* folder : {"games", "shell", "core", "tableview", "framework", "net"})
     for (const fs::path& p : files(source / folder, {".cpp", ".h"})) {
       std::vector<Text> t = literals(p);
       out.insert(out.end(), t.begin(), t.end());
@@ -207,6 +207,7 @@ const std::map<std::string, std::string>& exempt() {
       {"Go Fish KI", "the computer player's name in the computer-player log"},
       {"..", "a shortened text's mark, or a file name's parent folder"},
       {"central::IForm", "an interface's name in a report"},
+      {"CHECKER: NO-Error .. ", "the network checker's diagnostic panel (line breaks read as blanks here)"},
   };
   return list;
 }
@@ -343,7 +344,7 @@ TEST(PlayerTexts, PointsAreWordedByTheirNumber) {
 TEST(PlayerTexts, NoKeyedTextGetsASecondStop) {
   const std::map<std::string, std::string> texts = fragments();
   std::vector<std::string> found;
-  for (const char* folder : {"games", "shell", "core", "tableview", "framework"})
+  for (const char* folder : {"games", "shell", "core", "tableview", "framework", "net"})
     for (const fs::path& p : files(source / folder, {".cpp", ".h"})) {
       const std::string s = readfile(p);
       const std::string call = "linktext(\"";
