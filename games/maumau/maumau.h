@@ -105,6 +105,7 @@ struct TOptionElements {
   std::array<int32_t, 5> roles{};
   int32_t drawslabel = 0, drawsstack = 0, skipslabel = 0, skipsstack = 0;
   int32_t wildonwild = 0, sortby = 0, rebuild = 0, announce = 0, seats = 0;
+  int32_t wishcard = 0;  // the rules page's line that names the fixed wish card
 };
 TOptionElements& optionelements();
 void optionpage(central::TOptionPage& page);

@@ -54,6 +54,9 @@ korvex::TKVXApplication* dialogapp() {
   return app && e.dialog > 0 && app->diags.valid(e.dialog) && e.dealer > 0 ? app : nullptr;
 }
 
+// The fixed wish card by its name in the current card style.
+std::string wishcardtext() { return gtool::rankname(typen::TCard{typen::r8, 1, 0}) + " (immer)"; }
+
 // The role rows' card names in the current card style; their positions stay.
 void fillcardlists(korvex::TKVXApplication& app) {
   const TOptionElements& e = optionelements();
@@ -141,6 +144,9 @@ void optionpage(central::TOptionPage& page) {
   e.roles[2] = tallrow(app, 380, 110, "Karte \"Farbe wählen\"", cards, &wishlabel);
   e.roles[4] = tallrow(app, 380, 160, "Karte \"Nochmal ablegen\"", cards, &againlabel);
   e.wildonwild = check(app, 60, 430, "Bube darf auf Bube gelegt werden", 1);
+  // The rules page names the wish card with the other roles' cards, under them.
+  label(app, 380, 258, "Karte \"Farbe wählen\"");
+  e.wishcard = label(app, 380, 282, wishcardtext());
   // The preset: ten games, the 7 draws two, the ace skips, the 9 reverses, draws add up,
   // four seats.
   const std::pair<int32_t, int32_t> first[] = {{e.dealer, 1},    {e.sets, 1},     {e.handsize, 3},  {e.scoring, 1},
@@ -158,7 +164,10 @@ void optionschanged(int element, int backwards) {
   if (!app) return;
   const TOptionElements& e = optionelements();
   const int32_t d = e.dialog;
-  if (element == 0) fillcardlists(*app);
+  if (element == 0) {
+    fillcardlists(*app);
+    if (e.wishcard > 0) app->setcaption(d, e.wishcard, wishcardtext());
+  }
   // The element itself or the arrow of its list.
   const int32_t parent = element > 0 && app->haselement(d, element) ? app->element(d, element).parent : 0;
   const auto is = [&](int32_t el) { return el > 0 && (element == el || parent == el); };

@@ -115,7 +115,9 @@ std::map<std::string, std::string> fragments() {
 bool ismarker(const std::string& f) {
   size_t i = 0;
   while (i < f.size() && f[i] == '!') ++i;
-  return i == f.size() || f.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz", i) == std::string::npos;
+  if (i == f.size()) return true;
+  return std::isdigit(static_cast<unsigned char>(f[i])) &&
+         f.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz", i) == std::string::npos;
 }
 
 // The help pages, hint texts and tutorial scripts; the list of names the name check takes

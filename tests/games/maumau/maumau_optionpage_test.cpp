@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/gtool_cardnames.h"
 #include "tests/games/maumau/maumautest.h"
 #include "tests/support/optionpagehost.h"
 
@@ -103,6 +104,17 @@ TEST_F(MaumauOptionPage, TheDealerStaysAmongTheSeatsAndTheCheckedLimitCounts) {
   EXPECT_EQ(block().gamelimit, 99999);
   EXPECT_EQ(block().pointlimit, 250);
   EXPECT_EQ(cg().players, 3);
+}
+
+// The rules page names the wish card beside the other roles' cards: the card the game plays
+// as the wish card, on the page of the role rows the player sees.
+TEST_F(MaumauOptionPage, TheRulesPageNamesTheWishCardTheGamePlays) {
+  cg().newgame(central::gidmaumau, false);
+  ASSERT_GT(e().wishcard, 0);
+  const std::string eight = gtool::rankname(card(block().roles[2], 1));
+  EXPECT_EQ(app->getcaption(d, e().wishcard, false), eight + " (immer)");
+  EXPECT_EQ(app->element(d, e().wishcard).page, app->element(d, e().roles[0]).page);
+  EXPECT_NE(app->element(d, e().wishcard).page, 3);
 }
 
 // Each pack of the "Kartenblatt" row is the pack the game deals: a match started with it, six
