@@ -167,9 +167,12 @@ TEST_F(Texts, PointsWordTakesTheSingularForOnePoint) {
 TEST_F(Texts, TheWinnersSentenceTakesOneStop) {
   central::TGameResult r;
   r.winner = 1;
+  r.points[1] = 5;
   const std::string one = cg().resultmessage(r) + ".";
-  r.points[1] = r.points[2] = 5;
+  r.points[2] = 5;
   const std::string two = cg().resultmessage(r) + ".";
+  EXPECT_EQ(one, "Anna gewinnt.");
+  EXPECT_EQ(two, "Anna und Bert gewinnen.");
   for (const std::string& t : {one, two}) EXPECT_EQ(t.find(".."), std::string::npos) << t;
 }
 
