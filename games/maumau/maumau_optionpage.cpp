@@ -55,7 +55,9 @@ korvex::TKVXApplication* dialogapp() {
 }
 
 // The fixed wish card by its name in the current card style.
-std::string wishcardtext() { return gtool::rankname(typen::TCard{typen::r8, 1, 0}) + " (immer)"; }
+std::string wishcardtext() {
+  return "Karte \"Farbe wählen\": " + gtool::rankname(typen::TCard{typen::r8, 1, 0}) + " (immer)";
+}
 
 // The role rows' card names in the current card style; their positions stay.
 void fillcardlists(korvex::TKVXApplication& app) {
@@ -144,9 +146,9 @@ void optionpage(central::TOptionPage& page) {
   e.roles[2] = tallrow(app, 380, 110, "Karte \"Farbe wählen\"", cards, &wishlabel);
   e.roles[4] = tallrow(app, 380, 160, "Karte \"Nochmal ablegen\"", cards, &againlabel);
   e.wildonwild = check(app, 60, 430, "Bube darf auf Bube gelegt werden", 1);
-  // The rules page names the wish card with the other roles' cards, under them.
-  label(app, 380, 258, "Karte \"Farbe wählen\"");
-  e.wishcard = label(app, 380, 282, wishcardtext());
+  // The rules page names the wish card with the other roles' cards, in one line under them
+  // (a second line would meet the arrows of the stacking row below).
+  e.wishcard = label(app, 380, 258, wishcardtext());
   // The preset: ten games, the 7 draws two, the ace skips, the 9 reverses, draws add up,
   // four seats.
   const std::pair<int32_t, int32_t> first[] = {{e.dealer, 1},    {e.sets, 1},     {e.handsize, 3},  {e.scoring, 1},

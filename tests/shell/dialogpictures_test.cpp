@@ -202,8 +202,8 @@ TEST_F(DialogPictures, TheMauMauRulesPageNamesTheWishCard) {
   const testsupport::Picture pic = frame();
   ASSERT_TRUE(testsupport::write_png("screenshots/maumau_options_2.png", pic));
   const TKVXDialog& dlg = app().dialog(d);
-  // The wish card's two lines under the role rows of the right column.
-  EXPECT_GT(marked(pic, dlg.x + 380, dlg.y + 258, dlg.x + 540, dlg.y + 305), 150);
+  // The wish card's line under the role rows of the right column.
+  EXPECT_GT(marked(pic, dlg.x + 380, dlg.y + 258, dlg.x + 590, dlg.y + 285), 150);
 }
 
 TEST_F(DialogPictures, TheDisplayOptions) {

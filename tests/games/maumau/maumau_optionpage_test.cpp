@@ -112,7 +112,7 @@ TEST_F(MaumauOptionPage, TheRulesPageNamesTheWishCardTheGamePlays) {
   cg().newgame(central::gidmaumau, false);
   ASSERT_GT(e().wishcard, 0);
   const std::string eight = gtool::rankname(card(block().roles[2], 1));
-  EXPECT_EQ(app->getcaption(d, e().wishcard, false), eight + " (immer)");
+  EXPECT_EQ(app->getcaption(d, e().wishcard, false), "Karte \"Farbe wählen\": " + eight + " (immer)");
   EXPECT_EQ(app->element(d, e().wishcard).page, app->element(d, e().roles[0]).page);
   EXPECT_NE(app->element(d, e().wishcard).page, 3);
 }
