@@ -319,6 +319,9 @@ Links& links();
 // The text of a key from the linked application's tables, "%" filled with a1, a2 ("" without
 // the application).
 std::string linktext(const std::string& key, const std::string& a1 = {}, const std::string& a2 = {});
+// The word after a number of points, with its leading space: " Punkt" for one point (plus or
+// minus), " Punkte" for any other number.
+std::string pointsword(int32_t points);
 // The running game's money text of an amount (its record's moneytext; "" without).
 std::string linkmoney(int32_t amount);
 

@@ -646,14 +646,14 @@ std::string matchresulttext(const TCG& g) {
   auto gainlist = [&] {
     t += "\r\r" + linktext("f_dialog_gewinnverlust") + ": ";
     for (int s = 1; s <= players; ++s)
-      t += "\r" + playername(s) + ": " + pointtext(gs.hsvalue[s], true, false) + linktext("f_dialog_punkte");
+      t += "\r" + playername(s) + ": " + pointtext(gs.hsvalue[s], true, false) + pointsword(gs.hsvalue[s]);
   };
 
   if (meld) {
     t += linktext("f_dialog_spielpunkte", pointtext(best, true, false)) + ".";
     t += "\r\r" + linktext("f_dialog_punktestände");
     for (int s = 1; s <= players; ++s)
-      t += "\r" + playername(s) + ": " + pointtext(gs.score[s], true, false) + linktext("f_dialog_punkte");
+      t += "\r" + playername(s) + ": " + pointtext(gs.score[s], true, false) + pointsword(gs.score[s]);
   } else if (kind == Text::bummerl) {
     t += " die Partie mit " + pointtext(best, true, false) + " Bummerl.";
     t += "\r";
@@ -682,7 +682,7 @@ std::string matchresulttext(const TCG& g) {
     t += "\r\rGesamtpunkte: ";
     for (int j = 1; j <= 2; ++j)
       t += "\r" + playername(j) + linktext("f_dialog_und") + playername(j + 2) + ": " + std::to_string(gs.hsvalue[j]) +
-           linktext("f_dialog_punkte");
+           pointsword(gs.hsvalue[j]);
   } else if (kind == Text::places) {
     int order[7] = {0, 1, 2, 3, 4, 5, 6};
     for (int pass = 1; pass < players; ++pass)
@@ -694,7 +694,7 @@ std::string matchresulttext(const TCG& g) {
       for (int j = 1; j < k; ++j)
         if (gs.score[order[j]] == gs.score[order[k]]) --place;
       t += "\r" + std::to_string(place) + ". Platz: " + playername(order[k]) + ", " +
-           pointtext(gs.score[order[k]], true, false) + linktext("f_dialog_punkte");
+           pointtext(gs.score[order[k]], true, false) + pointsword(gs.score[order[k]]);
     }
   } else if (lowest) {
     t += linktext("f_dialog_spielgewinn2", pointtext(best, true, false)) + ".";

@@ -22,6 +22,10 @@ std::string signedtext(int32_t v) { return (v > 0 ? "+" : "") + std::to_string(v
 
 }  // namespace
 
+std::string pointsword(int32_t points) {
+  return linktext(points == 1 || points == -1 ? "f_dialog_punkt" : "f_dialog_punkte");
+}
+
 std::string TCG::winnerphrase(const std::string& a, const std::string& b, const std::string& c,
                               const std::string& d) const {
   const std::string und = linktext("f_resultmessage_und");

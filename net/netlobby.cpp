@@ -120,7 +120,7 @@ bool TLobbySession::tryentry(const TLobbyServer& entry) {
   http_.lobbytype = entry.a;
   refreshinterval = entry.b;
   const bool lobby = entry.a >= 0 && entry.a <= 3;
-  if (lobby) setprogress(text("f_verbindenmit") + clean(upto(entry.text2, '/')) + "..");
+  if (lobby) setprogress(text("f_verbindenmit") + clean(upto(entry.text2, '/')) + "...");
   http_.lobbyport = entry.c;
   bool chosen = false;
   if (entry.a == 10 || entry.a == 20)
@@ -416,10 +416,10 @@ void TLobbySession::joingame(const std::string& address, const std::string& desc
     std::string name = description.substr(0, 32);
     if (const size_t tilde = name.find('~', 3); tilde != std::string::npos) name = name.substr(0, tilde);
     joingamename = clean(withoutbracket(name));
-    progresstext = text("f_teilnehmenan") + joingamename + "..";
+    progresstext = text("f_teilnehmenan") + joingamename + "...";
     closeconnection(true, progresstext);
   } else {
-    progresstext = text("f_verbindenmit") + clean(address) + "..";
+    progresstext = text("f_verbindenmit") + clean(address) + "...";
   }
   setprogress(progresstext);
   if (outside.join) outside.join(address);
@@ -479,7 +479,7 @@ void TLobbySession::leave(int kind) {
     // 3: an offered game is withdrawn from the list as it starts.
     if (kind == 1) closeconnection(false, "");
     if (kind == 2) goback();
-    if (kind == 3) closeconnection(true, "Internetspiel starten..");
+    if (kind == 3) closeconnection(true, "Internetspiel starten...");
   } else if (kind == 2) {
     // A relay game lost: back to the lobby's list of that server's games.
     http_.setstate(0);

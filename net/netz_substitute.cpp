@@ -168,7 +168,7 @@ void TNetz::stepwaitphase() {
     setdiagnostics("x");
     return;
   }
-  setdiagnostics((wait_.kind == 1 ? "Warten.. " : "Verbinden.. ") + std::to_string(left) + ")");
+  setdiagnostics((wait_.kind == 1 ? "Warten... " : "Verbinden... ") + std::to_string(left) + ")");
 }
 
 }  // namespace NetzInterface

@@ -51,7 +51,7 @@ const Row kNameRows[kGames] = {
     {nullptr, "Doppelkopf", "doppelkopf", "dok"},
     {nullptr, "Schafkopf", "schafkopf", "shk"},
     {nullptr, "Schnapsen", "schnapsen", "snp"},
-    {nullptr, "Texas Hold`em Poker", "poker", "pok"},
+    {nullptr, "Texas Hold'em Poker", "poker", "pok"},
     {"f_blackjack_name", nullptr, "blackjack", "bjk"},
     {nullptr, "Sechsundsechzig", "66", "66_"},
     {nullptr, "17 und 4", "17und4", "174"},

@@ -213,7 +213,7 @@ void Tglapp::loadenv(bool reload, bool names) {
           sys::report(std::string("environment picture: ") + ex.what());
         }
       };
-      app.setloadtext("Umgebungstexturen laden..");
+      app.setloadtext("Umgebungstexturen laden...");
       app.showloadprogress(75, 0);
       app.showloadprogress(80, 0);
       g_environment.out = app.newtextureid(g_environment.out);
@@ -287,7 +287,7 @@ void Tglapp::kbladen() {
         sys::report(std::string("suit picture: ") + ex.what());
       }
     }
-    app.setloadtext("Kartentexturen vorbereiten..");
+    app.setloadtext("Kartentexturen vorbereiten...");
     app.showloadprogress(22, 0);
   }
   // 3. to 5. The sheets cut in memory.
@@ -301,7 +301,7 @@ void Tglapp::kbladen() {
 void Tglapp::lkb(bool) {
   ++envloads.cards;
   if (!loadtextures_) return;
-  app.setloadtext("Kartentexturen laden..");
+  app.setloadtext("Kartentexturen laden...");
   glu::loadfacetextures(app, picturefolder(), envparam().back);
   if (glu::cardtextures().back > 0) textures.back = glu::cardtextures().back;
 }

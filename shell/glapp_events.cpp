@@ -325,8 +325,8 @@ void Tglapp::openingamemenu() {
   const bool tutorial = cg().gs.tutorial != 0;
   if (tutorial && a.diags.valid(di_tutorialpanel)) a.hidedialog(di_tutorialpanel);
   const std::string name = gamenames[size_t(cg().gameid <= 17 ? cg().gameid : 18)];
-  const bool poker = name == "Texas Hold`em Poker";
-  if (a.haselement(d, i_sm_heading)) a.setcaption(d, i_sm_heading, poker ? "Texas Hold`em" : "");
+  const bool poker = name == "Texas Hold'em Poker";
+  if (a.haselement(d, i_sm_heading)) a.setcaption(d, i_sm_heading, poker ? "Texas Hold'em" : "");
   a.setcaption(d, 1, poker ? "Poker" : name);
   if (a.haselement(d, i_sm_subheading)) a.setcaption(d, i_sm_subheading, "");
   if (a.haselement(d, i_sm_spielliste)) {

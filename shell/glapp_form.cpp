@@ -229,11 +229,11 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
     case korvex::kHookStartup: {
       // The language, both text tables, the names, the settings (loadsettz) and the music.
       corewiring::onstartup(app);
-      app.setloadtext("Objekte erstellen..");
+      app.setloadtext("Objekte erstellen...");
       app.showloadprogress(20, 0);
       diagcreate();
       appshare::fitdialogtitles(app, di_netzmenu);
-      app.setloadtext("Einstellungen laden..");
+      app.setloadtext("Einstellungen laden...");
       app.showloadprogress(22, 0);
       app.loaddialogs();
       keepunbuiltoff();

@@ -48,7 +48,7 @@ void Tglapp::makehilfe() {
   i_suchen = static_cast<int16_t>(app.addelement(et_textline, 529, 22, "Suchen", -1, -1, 0.0f, 1.4f));
   app.element(d, i_suchen).style = 31;
   i_contentlist = app.addelement(et_listbox, 75, 58, "Contentliste", 280, 160, 4.0f, 1.0f);
-  i_searchterm = app.addelement(et_textfield, 425, 98, "..", 210, 0, 28.0f, 1.0f);
+  i_searchterm = app.addelement(et_textfield, 425, 98, "", 210, 0, 28.0f, 1.0f);
   setpage(app, d, i_searchterm, 1);
   i_searchstart = button(app, 425, 143, 165, 35, "Suche starten", 0.05f);
   setpage(app, d, i_searchstart, 1);

@@ -111,7 +111,7 @@ int16_t TKVXApplication::gettexture16(int16_t& texture, const std::string& file,
 }
 
 void TKVXApplication::loadkvxtextures(const std::string& where) {
-  setloadtext("KVX Texturen laden..");
+  setloadtext("KVX Texturen laden...");
   showloadprogress(0, 1);
   if (platform::window_open()) {
     GLint r = 0, g = 0, b = 0, a = 0;
@@ -140,7 +140,7 @@ void TKVXApplication::loadkvxtextures(const std::string& where) {
   gettexture16(titletex, folder + "titel.bmp", -1, 0);
   gettexture16(title2tex, folder + "titel2.bmp", -1, 0);
 
-  setloadtext("Fonttexturen laden..");
+  setloadtext("Fonttexturen laden...");
   showloadprogress(3, 1);
   if (sys::file_exists(folder + "cm1.bmp")) {
     newtextureid(reflecttex);
@@ -162,7 +162,7 @@ void TKVXApplication::loadkvxtextures(const std::string& where) {
   elementpic = 0;
   loadtexture(fonttexture, folder + "font.bmp", 0, 1, 0);
 
-  setloadtext("Komponententexturen laden..");
+  setloadtext("Komponententexturen laden...");
   showloadprogress(6, 1);
   elempics = {6, 7, 26, 27, 24, 25, 8, 9, 5, 12, 13, 21, 32, 33, 35, 36, 34, 10, 11, 0, 5};
   showloadprogress(9, 1);
@@ -175,9 +175,9 @@ void TKVXApplication::loadkvxtextures(const std::string& where) {
   gettexture16(detailtex, folder + "detail.bmp", -1, 0);
   detailselectors(detailtex);
 
-  setloadtext("Programmtexturen laden..");
+  setloadtext("Programmtexturen laden...");
   showloadprogress(17, 1);
-  setloadtext("Custom Textures laden..");
+  setloadtext("Eigene Texturen laden...");
   showloadprogress(18, 1);
   for (int32_t e = 1; e <= earlier; ++e) {
     const auto i = static_cast<size_t>(e);

@@ -224,7 +224,7 @@ void highscoretext(std::string& text) {
 
 std::string pointstext(int seat) {
   if (hasblackjack(seat)) return central::linktext("f_blackjack_blackjack");
-  return std::to_string(seatpoints(seat)) + central::linktext("f_dialog_punkte");
+  return std::to_string(seatpoints(seat)) + central::pointsword(seatpoints(seat));
 }
 
 int seatoffset(int place) {

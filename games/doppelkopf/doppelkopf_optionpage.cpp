@@ -34,7 +34,7 @@ void optionpage(central::TOptionPage& page) {
   check(app, 69, 152 + 2 * row, "Doppelkopf (Stich mit 40 oder mehr Augen)", 1);
   check(app, 69, 152 + 3 * row, "Letzten Stich mit dem Fuchs machen", 0);
   check(app, 69, 152 + 4 * row, "Karlchen fangen (im letzten Stich)", 0);
-  check(app, 49, 344, "Schmeißen..", 1);
+  check(app, 49, 344, "Schmeißen...", 1);
   check(app, 49, 373, "Armut erlaubt (bei 3 oder weniger Trümpfen)", 1);
   label(app, 41, 403, "Schweine");
   const int32_t pigs =

@@ -55,7 +55,7 @@ struct TRuleOptions {
   uint8_t damensolo = 1;
   uint8_t bubendamensolo = 0;
   uint8_t farbsolo = 1;
-  uint8_t schmeissen = 1;    // "Schmeißen.."
+  uint8_t schmeissen = 1;    // "Schmeißen..."
   uint8_t armut = 1;         // "Armut erlaubt (bei 3 oder weniger Trümpfen)"
 };
 

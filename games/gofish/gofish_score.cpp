@@ -45,7 +45,7 @@ void resultlist1(const central::TGameResult& r, std::string& text) {
   text = cg().resultmessage(r) + ".\r\r" + central::linktext("f_dialog_abrechnung") + ": ";
   for (int seat = 1; seat <= players(); ++seat)
     text += "\r" + cg().playername(seat) + ": " + cg().pointtext(r.points[seat], true, false) +
-            central::linktext("f_dialog_punkte");
+            central::pointsword(r.points[seat]);
 }
 
 void resultlist2(const central::TGameResult&, std::string& text) {

@@ -53,7 +53,7 @@ int dealpoints(int seat) {
 std::string dealtext(int seat) {
   if (seat == moonshooter()) return central::linktext("f_hearts_durchmarsch");
   if (seat == sunshooter()) return central::linktext("f_hearts_sonne");
-  return std::to_string(dealpoints(seat)) + " " + central::linktext("f_dialog_punkte");
+  return std::to_string(dealpoints(seat)) + central::pointsword(dealpoints(seat));
 }
 
 central::TGameResult dealresult() {
@@ -90,7 +90,7 @@ void resultlist1(const central::TGameResult& r, std::string& text) {
   text = cg().resultmessage(r) + ".\r\r" + central::linktext("f_dialog_abrechnung") + ": ";
   for (int seat = 1; seat <= seats; ++seat)
     text += "\r" + cg().playername(seat) + ": " + cg().pointtext(r.points[seat], true, false) +
-            central::linktext("f_dialog_punkte");
+            central::pointsword(r.points[seat]);
 }
 
 void resultlist2(std::string& text) {

@@ -129,9 +129,9 @@ void resultlist2(std::string& text) {
   int32_t highest = 0;
   for (int seat = 1; seat <= seats; ++seat) highest = std::max(highest, g.score[seat]);
   const int target = block().targetpoints;
-  text = std::to_string(g.gamecount) + (g.gamecount == 1 ? " Runde gespielt, " : " Runden gespielt, ") +
-         std::to_string(highest) + " von " + (target > 0 ? std::to_string(target) : std::string("unbegrenzt")) +
-         " Punkten erreicht";
+  // Without a points target the line says nothing about points.
+  text = std::to_string(g.gamecount) + (g.gamecount == 1 ? " Runde gespielt" : " Runden gespielt");
+  if (target > 0) text += ", " + std::to_string(highest) + " von " + std::to_string(target) + " Punkten erreicht";
 }
 
 namespace {

@@ -53,6 +53,9 @@ bool showhandopen(int seat);
 // The stock is ready for n cards; otherwise it is being rebuilt from the pile.
 bool refillstock(int n);
 void builddeck();
+// The size of a pack of one or two sets: each set has 7 to ace in four suits, the pack
+// once more 2 to 6, so 52 or 84 cards. The option page names the packs by it.
+int packsize(int sets);
 // The deck's size by the options.
 int decksize();
 
@@ -102,6 +105,7 @@ struct TOptionElements {
   std::array<int32_t, 5> roles{};
   int32_t drawslabel = 0, drawsstack = 0, skipslabel = 0, skipsstack = 0;
   int32_t wildonwild = 0, sortby = 0, rebuild = 0, announce = 0, seats = 0;
+  int32_t wishcard = 0;  // the rules page's line that names the fixed wish card
 };
 TOptionElements& optionelements();
 void optionpage(central::TOptionPage& page);

@@ -54,6 +54,11 @@ korvex::TKVXApplication* dialogapp() {
   return app && e.dialog > 0 && app->diags.valid(e.dialog) && e.dealer > 0 ? app : nullptr;
 }
 
+// The fixed wish card by its name in the current card style.
+std::string wishcardtext() {
+  return "Karte \"Farbe wählen\": " + gtool::rankname(typen::TCard{typen::r8, 1, 0}) + " (immer)";
+}
+
 // The role rows' card names in the current card style; their positions stay.
 void fillcardlists(korvex::TKVXApplication& app) {
   const TOptionElements& e = optionelements();
@@ -108,7 +113,9 @@ void optionpage(central::TOptionPage& page) {
   for (int s = 1; s <= 6; ++s) dealers.push_back("Spieler " + std::to_string(s));
   // The left column: the table and the deal.
   e.dealer = row(app, 45, 108, "Kartengeber", dealers);
-  e.sets = row(app, 45, 134, "Kartenblatt", {"1x 32 Karten", "2x 32 Karten"});
+  // The packs by the cards the game deals from them.
+  e.sets = row(app, 45, 134, "Kartenblatt",
+               {std::to_string(packsize(1)) + " Karten", std::to_string(packsize(2)) + " Karten"});
   e.handsize = row(app, 45, 160, "Startkarten", {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
   e.scoring = row(app, 45, 186, "Punkte-Wertung", {"Positiv", "Negativ"});
   e.seats = row(app, 45, 212, "Spielerzahl", {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
@@ -139,6 +146,9 @@ void optionpage(central::TOptionPage& page) {
   e.roles[2] = tallrow(app, 380, 110, "Karte \"Farbe wählen\"", cards, &wishlabel);
   e.roles[4] = tallrow(app, 380, 160, "Karte \"Nochmal ablegen\"", cards, &againlabel);
   e.wildonwild = check(app, 60, 430, "Bube darf auf Bube gelegt werden", 1);
+  // The rules page names the wish card with the other roles' cards, in one line under them
+  // (a second line would meet the arrows of the stacking row below).
+  e.wishcard = label(app, 380, 258, wishcardtext());
   // The preset: ten games, the 7 draws two, the ace skips, the 9 reverses, draws add up,
   // four seats.
   const std::pair<int32_t, int32_t> first[] = {{e.dealer, 1},    {e.sets, 1},     {e.handsize, 3},  {e.scoring, 1},
@@ -156,7 +166,10 @@ void optionschanged(int element, int backwards) {
   if (!app) return;
   const TOptionElements& e = optionelements();
   const int32_t d = e.dialog;
-  if (element == 0) fillcardlists(*app);
+  if (element == 0) {
+    fillcardlists(*app);
+    if (e.wishcard > 0) app->setcaption(d, e.wishcard, wishcardtext());
+  }
   // The element itself or the arrow of its list.
   const int32_t parent = element > 0 && app->haselement(d, element) ? app->element(d, element).parent : 0;
   const auto is = [&](int32_t el) { return el > 0 && (element == el || parent == el); };

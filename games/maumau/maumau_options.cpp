@@ -121,7 +121,7 @@ void resultlist1(const central::TGameResult& r, std::string& text) {
   for (int seat = 1; seat <= players(); ++seat) {
     if (block().pluspoints && r.points[seat] < 1) continue;
     text += "\r" + cg().playername(seat) + ": " + cg().pointtext(r.points[seat], true, false) +
-            central::linktext("f_dialog_punkte");
+            central::pointsword(r.points[seat]);
   }
 }
 

@@ -159,7 +159,9 @@ bool refillstock(int n) {
   return false;
 }
 
-int decksize() { return block().sets * 32 + 20; }
+int packsize(int sets) { return sets * 32 + 20; }
+
+int decksize() { return packsize(block().sets); }
 
 void builddeck() {
   typen::TSpieler& st = glu::stacks()[stock];

@@ -91,7 +91,7 @@ void endgame() {
     if (seat == g.akspieler && cardcount(seat) == 0)
       say("f_dialog_gewinner", seat, 0);
     else
-      gtool::speak(std::to_string(handpoints(seat)) + central::linktext("f_dialog_punkte"), seat, 0, false);
+      gtool::speak(std::to_string(handpoints(seat)) + central::pointsword(handpoints(seat)), seat, 0, false);
   }
   g.substep = spOver;
   drawstatus();

@@ -57,7 +57,7 @@ void optionpage(central::TOptionPage& page) {
   label(app, 62, 90, "Bis Punktzahl");
   e.points = selector(app, 230, 95, 160, penaltylimits());
   // The rules page: the odd card, the seat drawn from, the colours of a pair, the seats.
-  label(app, 62, 127, "Old Maid Karte");
+  label(app, 62, 127, "Schwarzer Peter");
   e.card = selector(app, 230, 132, 160, {"Pik Dame", "Joker"});
   label(app, 62, 162, "Karte ziehen von");
   e.source = selector(app, 230, 167, 160, {"Rechtem Spieler", "Beliebigem Spieler"});

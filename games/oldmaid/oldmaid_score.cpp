@@ -40,7 +40,7 @@ void resultlist1(const central::TGameResult& r, std::string& text) {
   if (seat < 1 || seat > players()) return;
   const int32_t points = r.points[seat];
   text += "\r" + cg().playername(seat) + ": " + cg().pointtext(points, true, false) +
-          linktext(points == 1 ? "f_dialog_punkt" : "f_dialog_punkte");
+          central::pointsword(points);
 }
 
 void resultlist2(const central::TGameResult&, std::string& text) {

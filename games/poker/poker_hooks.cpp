@@ -93,7 +93,7 @@ void recordtraits(central::TGameHooks& h) {
   h.highscorecolumns = central::TGameHooks::HighscoreColumns::money;
   h.earlylist = true;
   h.seathover = false;
-  h.menusubheading = "Texas Hold`em Poker";
+  h.menusubheading = "Texas Hold'em Poker";
   recordslots(h);
 }
 

@@ -32,7 +32,7 @@ int32_t counted(int seat) {
   return !gin() && !block().pluspoints ? -t : t;
 }
 
-std::string pointword(int32_t v) { return central::linktext(v == 1 ? "f_dialog_punkt" : "f_dialog_punkte"); }
+std::string pointword(int32_t v) { return central::pointsword(v); }
 
 // Gin Rummy with a knock: the lower deadwood wins the difference, the knocker only when it
 // is strictly lower.

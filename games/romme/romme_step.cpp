@@ -114,7 +114,7 @@ void handover() {
     say(central::linktext(b.drawnsize >= 13 ? "f_romme_rommehand" : "f_romme_romme"), out, b.drawnsize >= 13 ? 1 : 20);
   if (!gin() && !b.pluspoints)
     for (int s = 1; s <= players(); ++s)
-      if (s != out) say(std::to_string(stackpoints(s)) + central::linktext("f_dialog_punkte"), s, 0);
+      if (s != out) say(std::to_string(stackpoints(s)) + central::pointsword(stackpoints(s)), s, 0);
   gs().substep = 10;
 }
 

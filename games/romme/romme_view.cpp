@@ -70,7 +70,7 @@ std::string minimumhint(const THand& sel, bool fits) {
   if (b.minmeld <= 0 || hasmeld(1)) return {};
   if (!canmeld(sel, 1, false, true))
     return "!" + central::linktext("f_romme_erstemeldung") + std::to_string(b.minmeld) +
-           central::linktext("f_dialog_punkte");
+           central::pointsword(b.minmeld);
   (void)fits;
   return "!" + std::to_string(handpoints(sel)) + central::linktext("f_dialog_von") + std::to_string(b.minmeld) +
          central::linktext("f_romme_mindestpunktzahl");

@@ -30,8 +30,6 @@ std::string namelist(const std::vector<int>& seats) {
   return out;
 }
 
-std::string limittext(int32_t limit, bool none) { return none ? "unbegrenzt" : std::to_string(limit); }
-
 // The highest total of the match, negated with negative scoring (the fewest points lost).
 int32_t besttotal() {
   const bool positive = block().options.positive != 0;
@@ -90,9 +88,13 @@ void resultlist1(const central::TGameResult& r, std::string& text) { text = r.te
 
 void resultlist2(const central::TGameResult&, std::string& text) {
   const central::TSchwimmenOptions& o = block().options;
-  text = std::to_string(cg().gs.gamecount) + " von " + limittext(o.gamelimit, o.gamelimit <= 0 || o.gamelimit >= 99999) +
-         " Runden gespielt, " + std::to_string(besttotal()) + " von " + limittext(o.pointlimit, o.pointlimit <= 0) +
-         " max. Punkten erreicht";
+  // A limit the match does not have is not named.
+  const int32_t games = cg().gs.gamecount;
+  if (o.gamelimit > 0 && o.gamelimit < 99999)
+    text = std::to_string(games) + " von " + std::to_string(o.gamelimit) + " Runden gespielt";
+  else
+    text = std::to_string(games) + (games == 1 ? " Runde gespielt" : " Runden gespielt");
+  if (o.pointlimit > 0) text += ", " + std::to_string(besttotal()) + " von " + std::to_string(o.pointlimit) + " Punkten erreicht";
 }
 
 void highscoretext(std::string& text) {

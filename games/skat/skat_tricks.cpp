@@ -204,7 +204,7 @@ void tricks() {
       if (g.movetype == central::mtcard) playchosen();
       break;
     case 7:
-      gtool::speak("warten..", 0, 0, false);
+      gtool::speak("warten...", 0, 0, false);
       g.inputkind = 6;
       break;
     case 6: collect(); break;

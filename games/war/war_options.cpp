@@ -1,6 +1,7 @@
 // War's option page, the options read from it at a new match, the self-play's table and check,
 // and the end of a game: the result texts, the match limits and the highscore.
 #include <algorithm>
+#include <cstdlib>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -49,11 +50,11 @@ void optionpage(central::TOptionPage& page) {
   label(app, 62, 95, "Bis Punktzahl");
   e.points = selector(app, 230, 100, 160, {"5 Punkte", "10 Punkte", "20 Punkte", "50 Punkte", "Keine Grenze"});
   e.bypoints = check(app, 75, 130, "Runde endet bei der Punktzahl", 0);
-  e.jokers = check(app, 75, 165, "Automatischer War bei einer Jokerkarte", 0);
+  e.jokers = check(app, 75, 165, "Automatischer Krieg bei einer Jokerkarte", 0);
   label(app, 62, 200, "Spiel gewinnt, wer");
-  e.wars[0] = check(app, 75, 225, "3 Wars gewonnen hat", 1);
-  e.wars[1] = check(app, 75, 255, "6 Wars gewonnen hat", 0);
-  e.wars[2] = check(app, 75, 285, "9 Wars gewonnen hat", 0);
+  e.wars[0] = check(app, 75, 225, "3 Kriege gewonnen hat", 1);
+  e.wars[1] = check(app, 75, 255, "6 Kriege gewonnen hat", 0);
+  e.wars[2] = check(app, 75, 285, "9 Kriege gewonnen hat", 0);
   e.wars[3] = check(app, 75, 315, "alle Karten hat", 0);
   app.settopindex(d, e.games, 5);
   app.settopindex(d, e.points, 5);
@@ -108,7 +109,8 @@ std::string selfplaycheck(const central::TGameResult& r) {
 void resultlist1(const central::TGameResult& r, std::string& text) {
   text = cg().resultmessage(r) + ".\r\r" + linktext("f_dialog_abrechnung") + ": ";
   for (int s = 1; s <= 2; ++s)
-    text += "\r" + cg().playername(s) + ": " + cg().pointtext(r.points[s], true, false) + " " + linktext("f_war_wars2");
+    text += "\r" + cg().playername(s) + ": " + cg().pointtext(r.points[s], true, false) + " " +
+            linktext(std::abs(r.points[s]) == 1 ? "f_war_wars1" : "f_war_wars2");
 }
 
 void resultlist2(const central::TGameResult&, std::string& text) {

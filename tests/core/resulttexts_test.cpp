@@ -44,26 +44,26 @@ class Texts : public coretest::Core {
 };
 
 TEST_F(Texts, WinnerPhraseNamesOneToFourWinners) {
-  EXPECT_EQ(cg().winnerphrase("Anna", "", "", ""), "Anna gewinnt.");
-  EXPECT_EQ(cg().winnerphrase("Anna", "Bert", "", ""), "Anna und Bert gewinnen.");
-  EXPECT_EQ(cg().winnerphrase("Anna", "Bert", "Cleo", ""), "Anna, Bert und Cleo gewinnen.");
-  EXPECT_EQ(cg().winnerphrase("Anna", "Bert", "Cleo", "Dora"), "Anna, Bert, Cleo und Dora gewinnen.");
+  EXPECT_EQ(cg().winnerphrase("Anna", "", "", ""), "Anna gewinnt");
+  EXPECT_EQ(cg().winnerphrase("Anna", "Bert", "", ""), "Anna und Bert gewinnen");
+  EXPECT_EQ(cg().winnerphrase("Anna", "Bert", "Cleo", ""), "Anna, Bert und Cleo gewinnen");
+  EXPECT_EQ(cg().winnerphrase("Anna", "Bert", "Cleo", "Dora"), "Anna, Bert, Cleo und Dora gewinnen");
 }
 
 TEST_F(Texts, ResultMessageNamesTheWinnerAndUpToThreeTiedSeats) {
   central::TGameResult r;
   r.winner = 2;
   r.points[2] = 10;
-  EXPECT_EQ(cg().resultmessage(r), "Bert gewinnt.");
+  EXPECT_EQ(cg().resultmessage(r), "Bert gewinnt");
 
   r.points[4] = 10;
-  EXPECT_EQ(cg().resultmessage(r), "Bert und Dora gewinnen.");
+  EXPECT_EQ(cg().resultmessage(r), "Bert und Dora gewinnen");
 
   // Five seats level: the winner first, then the next three in seat order; seat 6 is left out.
   cg().players = 6;
   for (int i = 1; i <= 6; ++i) r.points[i] = 10;
   r.points[3] = 9;
-  EXPECT_EQ(cg().resultmessage(r), "Bert, Anna, Dora und Emil gewinnen.");
+  EXPECT_EQ(cg().resultmessage(r), "Bert, Anna, Dora und Emil gewinnen");
 
   // In a network game the seats' network names are used.
   testsupport::Net online;
@@ -71,7 +71,7 @@ TEST_F(Texts, ResultMessageNamesTheWinnerAndUpToThreeTiedSeats) {
   cg().gs.netname[2] = "Netz2";
   cg().players = 2;
   r.points[1] = 0;
-  EXPECT_EQ(cg().resultmessage(r), "Netz2 gewinnt.");
+  EXPECT_EQ(cg().resultmessage(r), "Netz2 gewinnt");
 }
 
 TEST_F(Texts, PlaceWords) {
@@ -155,6 +155,25 @@ TEST_F(Texts, PointCellsByGame) {
     central::cgblock<central::TRommeBlock>().ginrummy = c.gin;
     EXPECT_EQ(cg().pointtext(c.v, c.showzero, c.ginplus), c.text) << c.game << " " << c.v;
   }
+}
+
+// The word after a number of points: one point, plus or minus, is "Punkt".
+TEST_F(Texts, PointsWordTakesTheSingularForOnePoint) {
+  for (const int32_t one : {1, -1}) EXPECT_EQ(central::pointsword(one), " Punkt") << one;
+  for (const int32_t more : {0, 2, -2, 11, 21, 100}) EXPECT_EQ(central::pointsword(more), " Punkte") << more;
+}
+
+// The games close the winners' sentence with a stop of their own: it has none yet.
+TEST_F(Texts, TheWinnersSentenceTakesOneStop) {
+  central::TGameResult r;
+  r.winner = 1;
+  r.points[1] = 5;
+  const std::string one = cg().resultmessage(r) + ".";
+  r.points[2] = 5;
+  const std::string two = cg().resultmessage(r) + ".";
+  EXPECT_EQ(one, "Anna gewinnt.");
+  EXPECT_EQ(two, "Anna und Bert gewinnen.");
+  for (const std::string& t : {one, two}) EXPECT_EQ(t.find(".."), std::string::npos) << t;
 }
 
 TEST_F(Texts, LogLineShowsSeatTextAndNoteInTheirFonts) {

@@ -34,7 +34,7 @@ TEST_F(LoadScreen, PictureBarAndStripShowTheProgress) {
   ASSERT_GT(app().loadpic0, 0);
   ASSERT_GT(app().loadpic1, 0);
   app().windowed = 1;
-  app().setloadtext("Fonttexturen laden..");
+  app().setloadtext("Fonttexturen laden...");
   const testsupport::Picture half = draw(50, 0);
   ASSERT_TRUE(testsupport::write_png("screenshots/loadscreen_800x600.png", half));
 

@@ -577,7 +577,7 @@ TEST(LobbyGames, JoinDirectRelayAndForcedOption) {
     s.lobby.onlobbybutton(1);
     EXPECT_EQ(s.http.state(), 7);
     EXPECT_EQ(s.joined, std::vector<std::string>{"127.0.0.2"});
-    EXPECT_EQ(s.lobby.view.progress, "f_verbindenmit127.0.0.2..");
+    EXPECT_EQ(s.lobby.view.progress, "f_verbindenmit127.0.0.2...");
     s.lobby.directconnectfailed();
     EXPECT_EQ(s.messages, std::vector<int>{27});
     EXPECT_EQ(s.http.state(), 5);
@@ -612,7 +612,7 @@ TEST(LobbyGames, JoinDirectRelayAndForcedOption) {
     EXPECT_EQ(s.lobby.joingamename, "Xaver");
     EXPECT_EQ(s.http.state(), 0);
     EXPECT_FALSE(s.lobby.view.open);
-    EXPECT_EQ(s.lobby.view.progress, "f_teilnehmenanXaver..");
+    EXPECT_EQ(s.lobby.view.progress, "f_teilnehmenanXaver...");
   }
 }
 

@@ -193,6 +193,19 @@ TEST_F(DialogPictures, TheOptionsOfTheMoneyGames) {
   }
 }
 
+// Mau Mau's rules page: the pack, the cards of the roles and, under them, the wish card.
+TEST_F(DialogPictures, TheMauMauRulesPageNamesTheWishCard) {
+  app().closedialog(form().di_gamemenu);
+  const int32_t d = form().di_spieloptionen[central::gidmaumau], tabs = form().i_tabs[central::gidmaumau];
+  app().opendialog(d);
+  app().settabpage(d, tabs, 2);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/maumau_options_2.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  // The wish card's line under the role rows of the right column.
+  EXPECT_GT(marked(pic, dlg.x + 380, dlg.y + 258, dlg.x + 590, dlg.y + 285), 150);
+}
+
 TEST_F(DialogPictures, TheDisplayOptions) {
   app().closedialog(form().di_gamemenu);
   const int32_t d = form().di_anzeige;

@@ -47,7 +47,7 @@ TEST_F(DialogTable, DialogNumbersFollowTheConstructionOrder) {
       {f.di_spielliste, 32, "Spielliste"},     {o[2], 33, "Schwimmen"},
       {o[3], 34, "Rommé"},                     {o[4], 35, "Canasta"},
       {o[5], 36, "Doppelkopf"},                {o[6], 37, "Schafkopf"},
-      {o[8], 38, "Texas Hold`em Poker"},       {f.di_neuesspiel, 39, "Neues Spiel"},
+      {o[8], 38, "Texas Hold'em Poker"},       {f.di_neuesspiel, 39, "Neues Spiel"},
       {f.di_netzwerkspiel, 40, "Netzwerkspiel"}, {f.di_netzmenu, 41, "Netzwerkspiel"},
       {f.di_teilnehmen, 42, "Netzwerkspiel teilnehmen"}, {f.di_chatpanel, 43, "#chatpanel"},
       {f.di_message, 44, " "},                 {f.di_netzspiele, 45, "Spiele im Netzwerk"},

@@ -92,7 +92,7 @@ TEST_F(SkatDoppelkopf, TheDoppelkopfElementNumbersAndPages) {
                  {5, et_textline, "Kartengeber"},    {6, et_selector, "HorList2"},
                  {10, et_textline, "Anzahl Spiele"}, {15, et_textline, "Spielen bis"},
                  {20, et_checkbox, "2. Dulle (Herz Zehn) zählt höher"},
-                 {22, et_checkbox, "Fuchs fangen"},  {27, et_checkbox, "Schmeißen.."},
+                 {22, et_checkbox, "Fuchs fangen"},  {27, et_checkbox, "Schmeißen..."},
                  {29, et_textline, "Schweine"},      {30, et_selector, "HorList2"},
                  {34, et_checkbox, "Dulle fangen"},  {39, et_checkbox, "Schwarz"},
                  {40, et_textline, "Beim Solospiel zieht an"}, {45, et_checkbox, "Farbsolo"},

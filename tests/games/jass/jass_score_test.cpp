@@ -88,7 +88,10 @@ TEST_F(JassScore, KeineGrenzeEndsTheMatchOnlyByItsRounds) {
   EXPECT_TRUE(jass::matchover());
   std::string text;
   jass::resultlist2(text);
-  EXPECT_EQ(text, "6 Runden gespielt, 1000000 von unbegrenzt Punkten erreicht");
+  EXPECT_EQ(text, "6 Runden gespielt");
+  block().targetpoints = 1000;
+  jass::resultlist2(text);
+  EXPECT_EQ(text, "6 Runden gespielt, 1000000 von 1000 Punkten erreicht");
 }
 
 TEST_F(JassScore, OnlyAPositiveDifferenceEntersTheHighscore) {

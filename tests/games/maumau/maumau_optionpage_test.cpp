@@ -3,9 +3,11 @@
 // limits and the fixed rules of the hidden page.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
+#include "core/gtool_cardnames.h"
 #include "tests/games/maumau/maumautest.h"
 #include "tests/support/optionpagehost.h"
 
@@ -102,6 +104,44 @@ TEST_F(MaumauOptionPage, TheDealerStaysAmongTheSeatsAndTheCheckedLimitCounts) {
   EXPECT_EQ(block().gamelimit, 99999);
   EXPECT_EQ(block().pointlimit, 250);
   EXPECT_EQ(cg().players, 3);
+}
+
+// The rules page names the wish card beside the other roles' cards: the card the game plays
+// as the wish card, on the page of the role rows the player sees.
+TEST_F(MaumauOptionPage, TheRulesPageNamesTheWishCardTheGamePlays) {
+  cg().newgame(central::gidmaumau, false);
+  ASSERT_GT(e().wishcard, 0);
+  const std::string eight = gtool::rankname(card(block().roles[2], 1));
+  EXPECT_EQ(app->getcaption(d, e().wishcard, false), "Karte \"Farbe wählen\": " + eight + " (immer)");
+  EXPECT_EQ(app->element(d, e().wishcard).page, app->element(d, e().roles[0]).page);
+  EXPECT_NE(app->element(d, e().wishcard).page, 3);
+}
+
+// Each pack of the "Kartenblatt" row is the pack the game deals: a match started with it, six
+// seats of seven cards, holds as many cards in the hands, the stock and the pile as the row
+// says, 7 to ace once a set and 2 to 6 once.
+TEST_F(MaumauOptionPage, TheGameDealsThePackTheRulesPageShows) {
+  for (int i = 1; i <= 2; ++i) {
+    app->settopindex(d, e().sets, i);
+    const std::string shown = app->getitemtext(d, e().sets);
+    SCOPED_TRACE(shown);
+    const int pack = std::stoi(shown.substr(shown.find_first_of("0123456789")));
+    ASSERT_EQ(shown, std::to_string(pack) + " Karten");
+    ASSERT_GT(entry(e().seats, "6 Spieler"), 0);
+    ASSERT_GT(entry(e().handsize, "7 Karten"), 0);
+    cg().newgame(central::gidmaumau, false);
+    cg().setmenubutton(1);
+    for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 0;
+    ASSERT_TRUE(drive([] { return gs().pending == 2; }));
+    std::map<int, int> ranks;
+    int cards = 0;
+    for (int s : {1, 2, 3, 4, 5, 6, maumau::stock, maumau::pile, maumau::asidepile})
+      for (int k = 1; k <= stack(s).anz; ++k, ++cards) ++ranks[stack(s).slot[k].card.rank];
+    EXPECT_EQ(cards, pack);
+    EXPECT_EQ(stack(maumau::stock).anz, pack - 6 * 7 - 1);
+    for (const int rank : {c7, c8, c9, cJ, cQ, cK, c10, cA}) EXPECT_EQ(ranks[rank], 4 * i) << "rank " << rank;
+    for (const int rank : {c2, c3, int(typen::r6)}) EXPECT_EQ(ranks[rank], 4) << "rank " << rank;
+  }
 }
 
 }  // namespace

@@ -296,7 +296,8 @@ TEST_F(SchwimmenRules, TheMatchEndsAtItsGameOrPointLimit) {
   cg().gs.gamecount = 2;
   EXPECT_FALSE(schwimmen::matchover({}));
   schwimmen::resultlist2({}, text);
-  EXPECT_EQ(text, "2 von 3 Runden gespielt, 0 von unbegrenzt max. Punkten erreicht");
+  // Without a point limit the footer says nothing about points.
+  EXPECT_EQ(text, "2 von 3 Runden gespielt");
   cg().gs.gamecount = 3;
   EXPECT_TRUE(schwimmen::matchover({}));
   o.gamelimit = 99999;
@@ -310,7 +311,10 @@ TEST_F(SchwimmenRules, TheMatchEndsAtItsGameOrPointLimit) {
   cg().gs.score[2] = -2;
   EXPECT_TRUE(schwimmen::matchover({}));
   schwimmen::resultlist2({}, text);
-  EXPECT_EQ(text, "7 von unbegrenzt Runden gespielt, 2 von 2 max. Punkten erreicht");
+  EXPECT_EQ(text, "7 Runden gespielt, 2 von 2 Punkten erreicht");
+  cg().gs.gamecount = 1;
+  schwimmen::resultlist2({}, text);
+  EXPECT_EQ(text, "1 Runde gespielt, 2 von 2 Punkten erreicht");
 }
 
 TEST_F(SchwimmenRules, AFirstDealerBeyondTheSeatsMovesToOneThatPlays) {
