@@ -101,13 +101,21 @@ class Measure {
     if (d_ == form_.di_ipanel && e >= 9 && e <= 18) return true;
     return false;
   }
-  // The page buttons of a tab control stand on its pages' upper edge.
-  bool ontop(int32_t e) const {
-    if (d_ == form_.di_hilfe) return e == form_.i_hilfethemen || e == 4;
-    const int g = d_ == form_.di_spieloptionen_dk2 ? central::giddoppelkopf : form_.getga(d_);
-    if (g < 0 || g >= 18) return false;
-    const auto gi = static_cast<size_t>(g);
-    return e == form_.i_allgemein[gi] || e == form_.i_regeln[gi] || (form_.i_extra[gi] > 0 && e == form_.i_extra[gi]);
+  // The page buttons of a tab control stand on its pages' upper edge: a button across the
+  // upper edge of a tab page, and the help browser's page headings.
+  bool ontop(const Box& b) const {
+    if (d_ == form_.di_hilfe && (b.element == form_.i_hilfethemen || b.element == 4)) return true;
+    const TKVXElement& x = el(b.element);
+    if (x.type != et_button && x.type != et_label) return false;
+    for (const Box& f : boxes_)
+      if (f.frame && el(f.element).type == et_tabs && b.y0 < f.y0 && b.y1 > f.y0 && b.x0 >= f.x0 && b.x1 <= f.x1)
+        return true;
+    return false;
+  }
+  // The selector (or the element itself) an arrow or value text belongs to.
+  int32_t owner(int32_t e) const {
+    const TKVXElement& x = el(e);
+    return x.parent > 0 && el(x.parent).type == et_selector ? x.parent : e;
   }
 
   bool related(int32_t a, int32_t b) const {
@@ -118,6 +126,11 @@ class Measure {
     // The chip buttons (Poker) and the status pictures (Doppelkopf, Schafkopf) of the
     // in-game panel share their places; a game shows its own.
     if (d_ == form_.di_ipanel && std::max(a, b) <= 18 && std::max(a, b) >= 9) return true;
+    // The display options show one of their two card-face selectors, by the edition's games.
+    const int32_t oa = owner(a), ob = owner(b);
+    if (d_ == form_.di_anzeige && std::min(oa, ob) == std::min(form_.i_cardface1, form_.i_cardface2) &&
+        std::max(oa, ob) == std::max(form_.i_cardface1, form_.i_cardface2))
+      return true;
     return exempt(a) || exempt(b);
   }
 
@@ -271,7 +284,7 @@ class Measure {
     const Box p = panel();
     if (!b.inside(p))
       add(b.element, "outside", span(b) + " leaves the dialog's " + span(p));
-    if (b.frame || ontop(b.element)) return;
+    if (b.frame || ontop(b)) return;
     for (const Box& f : boxes_) {
       if (!f.frame || f.element == b.element || !b.overlaps(f)) continue;
       // Three units of leeway for the measures of a caption's letters.
@@ -306,7 +319,15 @@ bool known(const Finding& f) {
     const char* kind;
   };
   static const Known list[] = {
-      {"", -1, ""},
+      // The framework's graphics page: "Änderungen übernehmen" is wider than its button, and
+      // the box row of the effects ("Schatteneffekt", "Weiche Schatten") lies on the
+      // "Effekte" selector's row.
+      {"Grafik/Sound", 15, "caption"},
+      {"Grafik/Sound", 28, "overlap"},
+      {"Grafik/Sound", 29, "overlap"},
+      {"Grafik/Sound", 31, "overlap"},
+      // The last trick's panel: its title stands on the panel's upper rim.
+      {"Letzter Stich", 1, "title"},
   };
   for (const Known& k : list)
     if (f.dialog == k.dialog && f.element == k.element && f.kind == k.kind) return true;
