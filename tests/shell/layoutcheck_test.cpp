@@ -18,6 +18,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/ingamepanel.h"
+#include "core/results.h"
 #include "shell/coreanswers.h"
 #include "shell/tutorial.h"
 #include "tests/shell/layoutfindings.h"
