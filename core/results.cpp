@@ -143,7 +143,7 @@ void TCG::ranklayout() {
     // Four columns of 112 units: the list reaches past the last one by the room its cells
     // keep from its end, so that five-figure amounts ("10300 €") and "ausgeschieden" are
     // neither cut nor drawn over its frame.
-    e.columns = 4, e.texture = -7, e.width = 560, e.wrapwidth = 560, e.height = 190;
+    e.columns = 4, e.texture = -7, e.width = 540, e.wrapwidth = 540, e.height = 190;
   }
   korvex::TKVXDialog& d = a.dialog(r.dialog);
   d.refx = 90, d.y = 95, d.w = 620, d.refw = 620, d.h = 420;

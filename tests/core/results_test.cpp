@@ -321,7 +321,7 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   const central::TResultDialog& r = central::resultdialog();
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(app->element(d, r.gamelist).columns, 4);
-  EXPECT_EQ(app->element(d, r.gamelist).width, 560);
+  EXPECT_EQ(app->element(d, r.gamelist).width, 540);
   EXPECT_FALSE(app->element(d, r.totals).visible) << "the narrow layout hides the totals";
   EXPECT_EQ(app->dialog(d).refw, 620);
   const std::string out = "!" + app->gettext("f_ausgeschieden");
