@@ -140,13 +140,16 @@ void TCG::ranklayout() {
   const TResultDialog& r = theresultdialog;
   if (r.gamelist > 0) {
     korvex::TKVXElement& e = a.element(r.dialog, r.gamelist);
-    e.columns = 4, e.texture = -7, e.width = 395, e.wrapwidth = 395, e.height = 190;
+    // Four columns of 112 units: the list reaches past the last one by the room its cells
+    // keep from its end, so that five-figure amounts ("10300 €") and "ausgeschieden" are
+    // neither cut nor drawn over its frame.
+    e.columns = 4, e.texture = -7, e.width = 540, e.wrapwidth = 540, e.height = 190;
   }
   korvex::TKVXDialog& d = a.dialog(r.dialog);
-  d.refx = 170, d.y = 95, d.w = 460, d.refw = 460, d.h = 420;
+  d.refx = 90, d.y = 95, d.w = 620, d.refw = 620, d.h = 420;
   if (r.resultline > 0) a.element(r.dialog, r.resultline).y = 320;
   korvex::TKVXElement& c = a.element(r.dialog, r.continuebutton);
-  c.x = 160, c.refx = 160, c.y = 390;
+  c.x = 240, c.refx = 240, c.y = 390;
   if (r.totals > 0) a.setvisible(r.dialog, r.totals, 0);
   bjpanellayout(*this);
   a.relayout();

@@ -103,7 +103,9 @@ std::string labeltext(const TScript& s, const std::string& label) {
   const std::string& t = s.steps[size_t(i)].text;
   const size_t p = t.find('%');
   if (p == std::string::npos) return t;
-  return t.substr(0, p == 0 ? 0 : p - 1);
+  std::string name = t.substr(0, p);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
 }
 
 int chaptercount(const TScript& s) {

@@ -38,8 +38,9 @@ bool readscript(const std::string& bytes, TScript& out, std::string& error);
 extern const char* const kLabels[6];
 // The first step from index 1 on whose text begins with `label` (0: none).
 int findlabel(const TScript& s, const std::string& label);
-// That step's text cut before the character preceding its first '%' (all of it without a
-// '%'); empty when no step has the label.
+// That step's text up to its first '%' (all of it without one), the blanks before the '%'
+// dropped: "V. Abrechnung%n ..." names the chapter "V. Abrechnung". Empty when no step has
+// the label.
 std::string labeltext(const TScript& s, const std::string& label);
 // The number of chapters the menu offers: 5, lowered to n - 1 for every missing label of
 // chapter n from V down to II.

@@ -1,6 +1,7 @@
 #include "shell/coreanswers.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/envparam.h"
 #include "core/gamehooks.h"
@@ -102,6 +103,40 @@ bool ChipAnswers::checkchiptail(const sys::ByteReader& r, size_t off) { return p
 void ChipAnswers::restorechiptail() { poker::restorestacks(held_); }
 namespace {
 
+// The row makes room for the amount buttons right of element `beside`: the buttons after it
+// move right and the others (with `beside`) left, by half the width missing each, until the
+// first button after it begins a gap after `right` (the amount buttons' right edge). The row
+// stays centred and no arrow lies on the next button ("Alles setzen"). Answers how far
+// `beside` moved; a second call moves nothing more.
+int makeroom(int32_t beside, int right) {
+  Unit1::Tglapp* f = Unit1::glapp;
+  korvex::TKVXApplication& app = f->app;
+  const int32_t d = f->di_ingamedialog;
+  const central::TPanelIds& ids = central::panelids();
+  const int bx = app.element(d, beside).x;
+  int next = 0;
+  std::vector<int32_t> before, after;
+  for (int32_t e = 1; e <= app.dialog(d).count; ++e) {
+    const korvex::TKVXElement& el = app.element(d, e);
+    bool amount = false;
+    for (int k = 1; k <= 4; ++k) amount = amount || ids.raisepanel[k] == e;
+    const bool button = el.type == korvex::et_label || el.type == korvex::et_button;
+    if (amount || !el.visible || !button) continue;
+    if (el.x <= bx) {
+      before.push_back(e);
+      continue;
+    }
+    if (after.empty() || el.x < next) next = el.x;
+    after.push_back(e);
+  }
+  const int shift = right + 6 - next;
+  if (after.empty() || shift <= 0) return 0;
+  const int left = shift / 2, rightward = shift - left;
+  for (const int32_t e : before) app.element(d, e).x = korvex::to16(app.element(d, e).x - left, "button x");
+  for (const int32_t e : after) app.element(d, e).x = korvex::to16(app.element(d, e).x + rightward, "button x");
+  return -left;
+}
+
 // The four amount buttons of the action menu in two columns right of element `beside`: the
 // small steps (1 up, 2 down) in the first, the large ones beside them, the up buttons at
 // `top`, the down buttons 18 lower; each enabled while the game lets the amount go that way.
@@ -126,6 +161,11 @@ void placeamounts(int32_t beside, int top, bool shown) {
     app.setvisible(d, e, shown ? 1 : 0);
     app.setenabled(d, e, shown && hooks.amountbutton && hooks.amountbutton(k) ? 1 : 0);
   }
+  if (!shown) return;
+  if (const int moved = makeroom(beside, x + 36))
+    for (int k = 1; k <= 4; ++k)
+      if (app.haselement(d, ids.raisepanel[k]))
+        app.element(d, ids.raisepanel[k]).x = korvex::to16(app.element(d, ids.raisepanel[k]).x + moved, "button x");
 }
 
 bool ingamedialog() {

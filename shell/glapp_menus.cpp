@@ -262,9 +262,14 @@ void Tglapp::makeextras() {
 
 void Tglapp::maketutorialmenu() {
   di_tutorial = app.createstddialog(3, app.gettext("f_tutorialtitel"));
+  // The chapters' names ("II. Das Reizen und die Spielarten") are longer than a menu
+  // button: the menu is wider than the others and its chapter buttons span it.
+  TKVXDialog& menu = app.dialog(di_tutorial);
+  menu.x = 200;
+  menu.w = 420;
   menubutton(6, "Zurück");
   const char* const chapters[] = {"I.", "II.", "III.", "IV.", "V."};
-  for (int i = 0; i < 5; ++i) i_tut_chapter[static_cast<size_t>(i)] = menubutton(i, chapters[i]);
+  for (int i = 0; i < 5; ++i) i_tut_chapter[static_cast<size_t>(i)] = menubuttonat(40, 60 + 50 * i, 340, 45, chapters[i]);
 }
 
 }  // namespace Unit1

@@ -187,8 +187,9 @@ void Tglapp::makeclusterpanel() {
     const char* caption;
     int32_t x, y, width;
   };
-  const B buttons[] = {{"!on", 10, 52, 35},  {"!off", 45, 52, 35},  {"!reset", 100, 52, 47},
-                       {"!pon", 10, 80, 35}, {"!poff", 45, 80, 35}, {"!save", 100, 80, 47}};
+  // A gap between the neighbours, so that the layout's rounding never lays one on the other.
+  const B buttons[] = {{"!on", 10, 52, 35},  {"!off", 50, 52, 35},  {"!reset", 100, 52, 47},
+                       {"!pon", 10, 80, 35}, {"!poff", 50, 80, 35}, {"!save", 100, 80, 47}};
   int n = 3;
   for (const B& b : buttons) i_cluster[static_cast<size_t>(++n)] = button(app, b.x, b.y, b.width, 22, b.caption);
 }

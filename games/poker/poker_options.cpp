@@ -96,10 +96,11 @@ void optionpage(central::TOptionPage& page) {
   e.currency = selector(app, 170, 220, 160, {"Eurom\xFCnzen", "Chips (Euro)", "Chips (Dollar)"});
   label(app, 35, 250, "Spielerzahl");
   e.seats = selector(app, 170, 255, 160, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
-  e.english = check(app, 375, 115, "Offizielle Pokerbegriffe verwenden (Englisch)", 0);
-  e.abbreviation = check(app, 375, 150, germancaption, 1);
-  label(app, 375, 185, "Geschwindigkeit, wenn man gepasst hat");
-  e.speed = selector(app, 395, 220, 160, {"Normal", "Doppelt", "Dreifach"});
+  // The two long check-box texts take the page's whole width below the selectors.
+  e.english = check(app, 35, 295, "Offizielle Pokerbegriffe verwenden (Englisch)", 0);
+  e.abbreviation = check(app, 35, 330, germancaption, 1);
+  label(app, 375, 110, "Geschwindigkeit, wenn man gepasst hat");
+  e.speed = selector(app, 395, 150, 160, {"Normal", "Doppelt", "Dreifach"});
   for (const auto& [el, top] :
        {std::pair{e.start, 2}, {e.blinds, 1}, {e.interval, 3}, {e.currency, 2}, {e.seats, 5}, {e.speed, 1}})
     app.settopindex(d, el, top);

@@ -321,9 +321,9 @@ TEST_F(Results, PokerRanksByChipsSharesPlacesAndNamesTheFirstSeatOut) {
   const central::TResultDialog& r = central::resultdialog();
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(app->element(d, r.gamelist).columns, 4);
-  EXPECT_EQ(app->element(d, r.gamelist).width, 395);
+  EXPECT_EQ(app->element(d, r.gamelist).width, 540);
   EXPECT_FALSE(app->element(d, r.totals).visible) << "the narrow layout hides the totals";
-  EXPECT_EQ(app->dialog(d).refw, 460);
+  EXPECT_EQ(app->dialog(d).refw, 620);
   const std::string out = "!" + app->gettext("f_ausgeschieden");
   const Rows expected = {
       {"!" + app->gettext("f_dialog_platz"), app->gettext("*Name"), "!" + app->gettext("f_spiel"),

@@ -81,9 +81,10 @@ TEST(TutorialScript, LabelsAndChapters) {
   EXPECT_EQ(tutorial::findlabel(s, "I."), 3) << "index 0 is never compared";
   EXPECT_EQ(tutorial::findlabel(s, "Start"), 2);
   EXPECT_EQ(tutorial::findlabel(s, "III."), 0);
-  // Cut before the character that precedes the first '%'.
+  // Up to the first '%', without the blanks before it; a name that runs into its '%' keeps
+  // its last letter.
   EXPECT_EQ(tutorial::labeltext(s, "I."), "I. Die Karten");
-  EXPECT_EQ(tutorial::labeltext(s, "II."), "II. Reize");
+  EXPECT_EQ(tutorial::labeltext(s, "II."), "II. Reizen");
   EXPECT_EQ(tutorial::labeltext(s, "Start"), "Start hier");
   EXPECT_EQ(tutorial::labeltext(s, "V."), "");
   EXPECT_EQ(tutorial::chaptercount(s), 2);

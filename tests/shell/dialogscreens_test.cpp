@@ -12,7 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "core/actionmenu.h"
 #include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/ingamepanel.h"
+#include "core/results.h"
 #include "core/glu.h"
 #include "core/helpcontainer.h"
 #include "framework/gl/glwindow.h"
@@ -23,10 +27,12 @@
 #include "framework/ui.h"
 #include "platform/sys/appshare.h"
 #include "platform/window.h"
+#include "shell/coreanswers.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "tableview/cardtextures.h"
 #include "tableview/tablelayout.h"
+#include "tests/shell/layoutfindings.h"
 #include "tests/shell/windowform.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"
@@ -188,6 +194,56 @@ TEST_F(Screens, TheTitleAfterAGameShowsNoneOfItsCards) {
   const testsupport::Picture plain = frame();
   // The faint ghosts count too.
   EXPECT_LT(differing(title, plain, 0, 0, 807, 607, 9), 300);
+}
+
+// Poker's long texts as the player meets them: the rules page with its two long boxes, the
+// result list with five-figure amounts and the raise panel beside its row. Each is written
+// as a screenshot and measured by the layout check.
+TEST_F(Screens, PokersLongTextsStayInsideTheirDialogs) {
+  Unit1::Tglapp& f = *program_.form;
+  const auto tidy = [&](int32_t d, const std::string& what) {
+    for (const layoutcheck::Finding& x : layoutcheck::findings(*app_, d, f, what)) ADD_FAILURE() << x.text;
+  };
+  const auto g = static_cast<size_t>(central::gidpoker);
+  const int32_t options = f.di_spieloptionen[g];
+  app_->opendialog(options);
+  click(options, f.i_regeln[g]);
+  save("poker_rules_page", frame());
+  tidy(options, "rules page");
+  app_->closedialog(options);
+
+  central::cg().gameid = central::gidpoker;
+  central::cg().players = 6;
+  const char* names[] = {"", "Josefine M\xFCller", "Maximilian Bauer", "Friederike Vogt", "Bartholom\xE4us",
+                         "Konstantin Weber", "Wilhelmine Graf"};
+  for (int s = 1; s <= 6; ++s) central::cg().name[s] = names[s];
+  central::TGameHooks hooks = central::gamehooks(central::gidpoker);
+  hooks.stackvalue = [](int s) { return s == 2 ? 0 : 412 - s; };
+  hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+  hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+  hooks.matchover = [](const central::TGameResult&) { return false; };
+  hooks.raisepanel = [] { return true; };
+  hooks.answeramount = [](int value) { return value == 3 ? 40 : 0; };
+  hooks.amountbutton = [](int) { return true; };
+  central::registergame(central::gidpoker, hooks);
+  central::TGameResult r;
+  r.winner = 1;
+  for (int s = 1; s <= 6; ++s) r.points[s] = s % 2 ? 10300 : -2060;
+  central::cg().gameover(r, false);
+  const int32_t list = central::resultdialog().dialog;
+  if (!app_->dialog(list).visible) app_->opendialog(list);
+  save("poker_results", frame());
+  tidy(list, "result list");
+  app_->closedialog(list);
+
+  central::TGameState& gs = central::cg().gs;
+  gs.akspieler = 1;
+  gs.situation = 'b';
+  central::set8({{"!Passen", 1}, {"!Mitgehen 20 \x80", 2}, {"!Erh\xF6hen 40 \x80", 3}, {"!Alles setzen", 4}});
+  central::cg().updatehud(false, false);
+  ASSERT_TRUE(app_->element(f.di_ingamedialog, central::panelids().raisepanel[1]).visible);
+  save("poker_raisepanel", frame());
+  tidy(f.di_ingamedialog, "raise panel");
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(DialogTable, TheMenusAndTheirRows) {
       {f.di_optionsmenu, f.i_om_sound, "Sound", 2},          {f.di_spielmenu, f.i_sm_beenden, "Spiel beenden", 0},
       {f.di_spielmenu, 2, "Weiterspielen", 6},               {f.di_spielmenu, f.i_sm_spielliste, "Spielliste", 3},
       {f.di_spielmenu, f.i_sm_hilfe, "Hilfe", 4},            {f.di_neuesspiel, f.i_ns_internet, "Internetspiel", 2},
-      {f.di_extras, f.i_ex_credits, "Mitwirkende", 3},       {f.di_tutorial, f.i_tut_chapter[4], "V.", 4},
+      {f.di_extras, f.i_ex_credits, "Mitwirkende", 3},       {f.di_tutorial, 2, "Zurück", 6},
       {f.di_netzmenu, f.i_nm_teilnehmen, "Teilnehmen", 1},   {f.di_speichern, f.i_saveok, "OK", 4},
       {f.di_laden, f.i_loaddelete, "Löschen", 5},
   };
@@ -220,6 +220,11 @@ TEST_F(DialogTable, TheMenusAndTheirRows) {
     EXPECT_EQ(row(c.d, c.e), c.row) << c.caption;
     EXPECT_EQ(el(c.d, c.e).x, 50) << c.caption;
   }
+  // The tutorial's chapter buttons span its wider menu: their names are long.
+  EXPECT_EQ(caption(f.di_tutorial, f.i_tut_chapter[4]), "V.");
+  EXPECT_EQ(row(f.di_tutorial, f.i_tut_chapter[4]), 4);
+  EXPECT_EQ(el(f.di_tutorial, f.i_tut_chapter[4]).x, 20);
+  EXPECT_GT(el(f.di_tutorial, f.i_tut_chapter[4]).width, el(f.di_tutorial, 2).width);
   EXPECT_EQ(f.i_gm_neuesspiel, 3);
   EXPECT_EQ(f.i_gm_heading, 7);
   EXPECT_EQ(f.i_sm_subheading, 9);

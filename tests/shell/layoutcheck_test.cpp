@@ -1,0 +1,175 @@
+// The layout check: every dialog, panel, menu and message box the program can show, in each
+// window shape the program chooses and in both editions, measured as it is laid out: no two
+// enabled controls on top of each other, no caption or list cell wider than its element (in
+// the program's own font widths), no element outside its dialog and no dialog outside the
+// screen. Each finding is printed with its dialog, element and sizes; scripts/layoutcheck.sh
+// runs this program alone. The pages and panels that only a game fills (the option pages,
+// the raise panel, the result list, the tutorial's chapters, the message box) are filled as
+// the game fills them, with the longest texts it can produce.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/actionmenu.h"
+#include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/ingamepanel.h"
+#include "core/results.h"
+#include "shell/coreanswers.h"
+#include "shell/tutorial.h"
+#include "tests/shell/layoutfindings.h"
+#include "tests/shell/mainform.h"
+
+namespace layoutchecktest {
+
+using namespace korvex;
+using layoutcheck::Finding;
+
+struct Shape {
+  int width, height;
+};
+struct Case {
+  uint8_t edition;
+  Shape shape;
+};
+
+std::string casename(const testing::TestParamInfo<Case>& info) {
+  return "Edition" + std::to_string(info.param.edition) + "_" + std::to_string(info.param.shape.width) + "x" +
+         std::to_string(info.param.shape.height);
+}
+
+class LayoutCheck : public mainform::MainForm, public testing::WithParamInterface<Case> {
+ protected:
+  uint8_t startedition() override { return GetParam().edition; }
+  void SetUp() override {
+    mainform::MainForm::SetUp();
+    const Shape s = GetParam().shape;
+    app().viewwidth = s.width;
+    app().viewheight = s.height;
+    setaspect(app().appopt, classifyaspect(s.width, s.height));
+    kvx().projaspect = projectionaspect(app().appopt, s.width, s.height);
+    app().addmessagebuttons();
+    // The start-up's layout in this window: the vertical pass and the horizontal one.
+    app().layoutdialogs(1, -1, 0);
+    where_ = "edition " + std::to_string(GetParam().edition) + ", " + std::to_string(s.width) + "x" +
+             std::to_string(s.height);
+  }
+
+  // Checks dialog d as it stands; `what` names the state it was brought to.
+  void check(int32_t d, const std::string& what) {
+    for (const Finding& f : layoutcheck::findings(app(), d, form(), what)) report(f);
+  }
+  // Every page of every tab control of dialog d, and the dialog once as it stands.
+  void checkpages(int32_t d, const std::string& what) {
+    std::set<std::pair<int32_t, int>> pages;
+    for (int32_t e = 2; e <= app().dialog(d).count; ++e) {
+      const TKVXElement& tabs = el(d, e);
+      if (tabs.type != et_tabs || tabs.childcount == 0) continue;
+      for (int i = 1; i <= tabs.childcount; ++i) pages.insert({e, std::max<int>(1, el(d, tabs.child(i)).page)});
+    }
+    if (pages.empty()) return check(d, what);
+    for (const auto& [tabs, page] : pages) {
+      app().settabpage(d, tabs, page);
+      check(d, what + " page " + std::to_string(page));
+    }
+    for (const auto& [tabs, page] : pages) app().settabpage(d, tabs, 1);
+  }
+  void report(const Finding& f) {
+    const bool known = layoutcheck::known(f);
+    std::printf("%s: %s, %s\n", known ? "known layout finding" : "LAYOUT FINDING", where_.c_str(), f.text.c_str());
+    if (!known) ADD_FAILURE() << where_ << ": " << f.text;
+  }
+
+  std::string where_;
+};
+
+TEST_P(LayoutCheck, EveryDialogAsBuilt) {
+  for (int32_t d = 3; d <= app().diags.count; ++d) {
+    if (d == 4 || d == 6 || d == 7) continue;  // the framework's hint box and its own option pages
+    if (d == form().di_spielliste) continue;    // checked as the games fill it
+    checkpages(d, "");
+  }
+}
+
+TEST_P(LayoutCheck, TheFrameworksOptionPages) {
+  for (const int32_t d : {6, 7}) checkpages(d, "");
+}
+
+TEST_P(LayoutCheck, TheTutorialsChapterMenu) {
+  form();
+  tutorial::openmenu(form());
+  checkpages(form().di_tutorial, "with the chapters of the script");
+}
+
+TEST_P(LayoutCheck, TheMessageBoxWithATitle) {
+  app().runstate = 3;  // the box does not wait
+  app().messagebox("Die Grafik wird langsam gezeichnet. Ein kleineres Fenster hilft.", "Achtung!", mb_ok);
+  check(app().msgdialog, "\"Achtung!\"");
+  app().messagebox("Soll das Spiel beendet werden?", "Spiel beenden", mb_yesno);
+  check(app().msgdialog, "yes/no");
+}
+
+// The result list of the chip games with six seats of long names and the largest amounts a
+// match reaches (six seats' start chips of 2000 € in one stack, five figures of gain).
+TEST_P(LayoutCheck, TheChipGamesResultListsWithLongNamesAndAmounts) {
+  app().runstate = 3;  // no message box waits
+  for (const int game : {central::gidpoker, central::gidblackjack}) {
+    central::cg().gameid = game;
+    central::cg().players = 6;
+    const char* names[] = {"", "Josefine M\xFCller", "Maximilian Bauer", "Friederike Vogt", "Bartholom\xE4us",
+                           "Konstantin Weber", "Wilhelmine Graf"};
+    for (int s = 1; s <= 6; ++s) central::cg().name[s] = names[s];
+    central::TGameHooks hooks = central::gamehooks(game);
+    hooks.stackvalue = [](int s) { return s == 2 ? 0 : 412 - s; };
+    hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+    hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+    hooks.matchover = [](const central::TGameResult&) { return false; };
+    central::registergame(game, hooks);
+    central::TGameResult r;
+    r.winner = 1;
+    for (int s = 1; s <= 6; ++s) r.points[s] = s % 2 ? 10300 : -2060;
+    central::cg().gameover(r, false);
+    check(central::resultdialog().dialog, "of game " + std::to_string(game));
+  }
+}
+
+// The action menu of a betting question with its raise panel: the four amount arrows beside
+// the raise button, the buttons after it still clear of them.
+TEST_P(LayoutCheck, TheRaisePanelBesideItsRow) {
+  corewiring::ChipAnswers chips;
+  central::install(&chips);
+  central::TGameHooks hooks = central::gamehooks(central::gidpoker);
+  hooks.raisepanel = [] { return true; };
+  hooks.answeramount = [](int value) { return value == 3 ? 40 : 0; };
+  hooks.amountbutton = [](int) { return true; };
+  central::registergame(central::gidpoker, hooks);
+  central::cg().gameid = central::gidpoker;
+  central::TGameState& g = central::cg().gs;
+  g.akspieler = 1;
+  g.situation = 'b';
+  const std::vector<std::vector<std::pair<std::string, int>>> rows = {
+      {{"!Passen", 1}, {"!Mitgehen 20 \x80", 2}, {"!Erh\xF6hen 40 \x80", 3}, {"!Alles setzen", 4}},
+      {{"!Passen", 1}, {"!Erh\xF6hen 40 \x80", 3}, {"!Alles setzen", 4}},
+      {{"!Passen", 1}, {"!Weiter", 2}, {"!Erh\xF6hen 40 \x80", 3}, {"!Alles setzen", 4}, {"!Mitgehen", 5}},
+  };
+  for (const auto& row : rows) {
+    central::set8(row);
+    central::cg().updatehud(false, false);
+    const int32_t d = form().di_ingamedialog;
+    ASSERT_TRUE(el(d, central::panelids().raisepanel[1]).visible) << "the raise panel shows";
+    check(d, "with " + std::to_string(row.size()) + " buttons");
+  }
+  central::install(static_cast<central::IChips*>(nullptr));
+}
+
+const Case kCases[] = {
+    {6, {1024, 600}},  {6, {1024, 768}},  {6, {1280, 720}},  {6, {1280, 1024}},
+    {18, {1024, 600}}, {18, {1024, 768}}, {18, {1280, 720}}, {18, {1280, 1024}},
+};
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheck, testing::ValuesIn(kCases), casename);
+
+}  // namespace layoutchecktest

@@ -1,0 +1,28 @@
+#pragma once
+// What the layout check measures in one dialog as it stands, and the list of findings that
+// are known and not mended yet (every other finding fails the check).
+#include <string>
+#include <vector>
+
+#include "framework/korvex.h"
+#include "shell/glapp.h"
+
+namespace layoutcheck {
+
+// One fault: the dialog's title, the element's number, what is wrong (a short word the known
+// list names) and the whole text with the sizes.
+struct Finding {
+  std::string dialog;
+  int32_t element = 0;
+  std::string kind;  // "overlap", "caption", "cell", "outside", "offscreen", "title"
+  std::string text;
+};
+
+// The findings of dialog d as it stands; `what` names the state it was brought to.
+std::vector<Finding> findings(const korvex::TKVXApplication& app, int32_t d, const Unit1::Tglapp& form,
+                              const std::string& what);
+
+// Whether a finding is on the list of known ones.
+bool known(const Finding& f);
+
+}  // namespace layoutcheck
