@@ -133,7 +133,9 @@ void placecards(int stack, int first, int n, int /*unused*/, int kind, int layou
       flipwarcard(stack, slot);
       continue;
     }
-    if (stack > glu::playercount()) continue;
+    // The row flip's seats hold face-down piles, which the table's layout places: a card
+    // landing there keeps its place in the pile.
+    if (stack > glu::playercount() || flip == Flip::row) continue;
     if (kind != 6) {
       TCardPlace& live = glu::stacks()[stack].slot[slot].pos;
       TCardPlace& mirror = glu::startstacks()[stack].slot[slot].pos;

@@ -1,7 +1,12 @@
 #include "core/gamehooks.h"
+#include "core/seatsight.h"
+
+#include <cstdlib>
 #include "core/gameplayable.h"
 
 #include "core/central.h"
+#include "core/glu.h"
+#include "core/tablelook.h"
 #include "platform/sys/errors.h"
 
 namespace central {
@@ -89,6 +94,25 @@ int bankseat() {
 void leavevariants() {
   for (int g = table.lo; g <= table.hi; ++g)
     if (const auto& leave = table[g].leavevariant) leave();
+}
+
+bool seatonesees(int stack, int index) {
+  const TGameHooks& record = currenthooks();
+  if (record.seatonesees) return record.seatonesees(stack, index);
+  if (stack == 1 || stack == 12 || stack == 13 || stack == 14 || stack == 17) return true;
+  if (record.showhandopen && record.showhandopen(stack)) return true;
+  const auto& shown = tablelook().cards.faceshown;
+  return shown && shown(stack, index);
+}
+
+bool seatoneseescard(int stack, int index) {
+  if (seatonesees(stack, index)) return true;
+  if (stack < 1 || stack > typen::maxstacks || index < 1 || index > typen::maxslots) return false;
+  const typen::TCardMotion& m = glu::stacks()[stack].slot[index].motion;
+  if (!m.active) return false;
+  const int from = std::abs(m.fromstack), to = std::abs(m.tostack);
+  return (from >= 1 && from != stack && seatonesees(from, m.fromindex)) ||
+         (to >= 1 && to != stack && seatonesees(to, m.toindex));
 }
 
 void resetgamehooks() {

@@ -313,6 +313,10 @@ struct TGameHooks {
   std::function<bool(typen::TCard a, typen::TCard b, int third)> canfollow;
   // Is the hand of this stack shown face up now. Empty: no.
   std::function<bool(int stack)> showhandopen;
+  // May seat 1 see the face of card `index` of `stack` now, by the rules: its hand, the open
+  // piles, laid melds, a showdown. The hidden-card check holds the table's drawing to it, and
+  // the table draws stack 1 face down where it says no. Empty: seatonesees's common answer.
+  std::function<bool(int stack, int index)> seatonesees;
   // At a showdown the seat's label shows the name of its hand (empty: no).
   std::function<bool(int seat)> showdownlabel;
   // The game's own part of the table layout.
@@ -652,5 +656,11 @@ int bankseat();
 // Clears the flag of every variant in its base game's block (hooks leavevariant): a match
 // started from the game menu plays the base games as themselves.
 void leavevariants();
+
+// Whether seat 1 may see the face of card `index` of `stack` now: the running game's
+// seatonesees hook, else its own hand (stack 1), the open trick and piles (12, 13, 14 and the
+// last trick, 17), a hand the game shows open (showhandopen) and a card its table shows face
+// up (the table look's faceshown).
+bool seatonesees(int stack, int index);
 
 }  // namespace central

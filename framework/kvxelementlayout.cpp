@@ -215,6 +215,22 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
   const int32_t marked = dimming ? data[1] - '0' - top : 0;
   std::vector<int32_t> freeafter(static_cast<size_t>(cols) + 1, 0);  // rows a spill has taken
 
+  // The drawn width of a cell's text, its leading "!", "^" and ">" left out.
+  const auto drawnwidth = [&](int32_t n) {
+    if (n < 1 || n > count) return 0.0f;
+    std::string t = app.getstring(d, e, n);
+    while (!t.empty() && (t[0] == '!' || t[0] == '^' || t[0] == '>')) t.erase(0, 1);
+    return ui::textwidth(t) * 11.5f * scale;
+  };
+  // A centred cell `n` of text `t` meets the cell before or after it in its row: a name
+  // raised half a row ("^") only then, so that names of a wide list stay in one line.
+  const auto crowded = [&](int32_t n, const std::string& t) {
+    if (cols <= 1) return true;
+    const float own = ui::textwidth(t.substr(1)) * 11.5f * scale;
+    const int32_t c = (n - 1) % cols;
+    const float room = float(cw) - 6.0f;
+    return (c >= 1 && (drawnwidth(n - 1) + own) / 2 > room) || (c + 1 < cols && (drawnwidth(n + 1) + own) / 2 > room);
+  };
   const auto cell = [&](int32_t n, int32_t row, int32_t c) {
     std::string t = app.getstring(d, e, n);
     int32_t colx = (c - 1) * cw + (cols > 1 ? -30 : -6) + rnd(5 / u);
@@ -229,7 +245,10 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     // "!" centres the cell; it may stand before "^" (a name raised half a row).
     const bool centred = !t.empty() && t[0] == '!';
     if (centred) t.erase(0, 1);
-    if (!t.empty() && t[0] == '^') {
+    if (!t.empty() && t[0] == '^' && !crowded(n, t)) {
+      // A name that does not run into its neighbours stays in its row.
+      t.erase(0, 1);
+    } else if (!t.empty() && t[0] == '^') {
       t.erase(0, 1);
       rowy -= 17;
       rowoff -= 1;

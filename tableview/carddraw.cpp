@@ -637,6 +637,23 @@ TSheetCard cardsheet(const TCardCall& k, const TCardPose& p, float sw, float sh)
   return c;
 }
 
+// A card picture other than a back or the plain face.
+bool showsface(int texture) {
+  const TCardTextures& t = cardtextures();
+  if (texture == 0 || texture == t.back || texture == t.plainface) return false;
+  return std::find(t.backs.begin(), t.backs.end(), texture) == t.backs.end();
+}
+
+// The face of a table card goes into the face log (while it is on) in every layer the eye
+// sees: the table, the mirror image and the overlay.
+void logface(const TCardCall& k) {
+  TFaceLog& log = tvs().faces;
+  const uint8_t layer = tvs().drawlayer;
+  if (!log.on || k.freecard || k.backside || layer == 1 || layer == 2 || layer == 3 || !showsface(k.texture)) return;
+  const typen::TCardMotion& m = k.slot.motion;
+  log.faces.push_back({k.stack, k.index, k.active ? m.fromstack : 0, k.active ? m.tostack : 0});
+}
+
 }  // namespace
 
 void drawcard(int texture, bool bendacross, bool backside, float x, float y, float z, float width, float height,
@@ -666,6 +683,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   }
   const typen::TCardMotion& mo = k.slot.motion;
   k.active = !k.freecard && mo.active != 0;
+  logface(k);
   k.flight = k.active && (mo.kind == mkFlight || mo.kind == mkTalon || mo.kind == mkGlide);
   k.progress = std::min(mo.progress, 1.0f);
   tvs().card.look = &look();

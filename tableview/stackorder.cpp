@@ -1,5 +1,7 @@
 // The stack draw order and the faces hidden in flight.
 #include "core/central.h"
+#include "core/gamehooks.h"
+#include "core/seatsight.h"
 #include "core/glu.h"
 #include "core/tablelook.h"
 #include "tableview/carddraw.h"
@@ -55,6 +57,8 @@ void hiddenface(int s, int i, int& texture) {
     else
       hidden = !(m.tostack == 1 || s == 1 || m.fromstack == 1 || m.tostack == -1);
   }
+  // A game that says what seat 1 sees: a card under way between places it does not see.
+  if (!hidden && m.active && central::currenthooks().seatonesees) hidden = !central::seatoneseescard(s, i);
   // Once the game is over every card may be seen.
   if (hidden && central::cg().gs.phase == 5) hidden = false;
   if (hidden) texture = cardtextures().plainface;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/k12container.h"
 #include "core/outside.h"
@@ -83,9 +84,10 @@ void seatcard(int s, int i, bool unlit) {
   d.texture = facetexture(slot.card.suit, slot.card.rank);
   // Hand cards the rules do not let the human play now are dimmed while a card is asked for.
   if (s == 1 && dimunplayable(1) && aStatus() == asPick && gs.allowcard && layer != 1) d.dim = !cardallowed(slot);
-  // 1.-3. The sides that can be seen.
+  // 1.-3. The sides that can be seen: the face of the human's own cards where the rules let
+  // the human see them (not a face-down pile of its own), else the back.
   if (restorlift(slot)) {
-    if (s == 1) d.back = false;
+    if (s == 1 && central::seatonesees(1, i)) d.back = false;
     else d.face = false;
   }
   const auto& shown = central::tablelook().cards.faceshown;

@@ -61,6 +61,20 @@ struct TPickMemory {
   std::string diagnostic;
 };
 
+// A card face the frame drew (tvs().faces): the card's stack and slot, and while it moves its
+// motion's source and target stacks (0 at rest).
+struct TDrawnFace {
+  int32_t stack = 0, index = 0;
+  int32_t fromstack = 0, tostack = 0;
+};
+
+// The faces drawn while `on`, for the check of what the player may see: it switches the log
+// on, reads it after each frame and clears it. Off in the program: nothing is kept.
+struct TFaceLog {
+  bool on = false;
+  std::vector<TDrawnFace> faces;
+};
+
 struct TTableViewState {
   // --- draw state -------------------------------------------------------------------------
   // The pass being drawn: 0 normal, 1 plain (picking and stencil marks), 2 shadow volumes,
@@ -126,6 +140,8 @@ struct TTableViewState {
   const TTextureSource* texturesource = nullptr;  // none: every picture 0, drawn untextured
   TGLCalls* glcalls = nullptr;                    // none: OpenGL
   TPlateCalls* platecalls = nullptr;              // none: the framework's drawing
+  // The faces the frames drew, while the log is on.
+  TFaceLog faces;
   // Faults the frame meets again and again that were reported in this run.
   std::array<bool, oncecount> reported{};
 };

@@ -29,6 +29,8 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.selfplayframes = 200000;
   h.display.cardscalefactor = 1.06f;
   h.table = tablelook();
+  h.handfan = drawpileplace;
+  h.seatonesees = seatonesees;
 }
 
 void registergame() {

@@ -1,5 +1,8 @@
 #include "games/war/war_look.h"
 
+#include "core/cardpositions.h"
+#include "games/war/war.h"
+
 namespace war {
 
 namespace {
@@ -32,6 +35,25 @@ void plates(central::TPlateLook& p) {
 }
 
 }  // namespace
+
+void drawpileplace(typen::TSpieler& stack, bool, float) {
+  const bool own = stack.place == 1;
+  // Where the deck lies, turned as the deck is; the pile's cards at a slant to the table's edge.
+  const float place[6] = {own ? 240.0f : 410.0f, 274.0f, own ? -240.0f : -1640.0f, -80.0f, -6.0f, 45.0f};
+  for (int k = 0; k < 6; ++k) stack.restplace[k] = place[k];
+  for (int i = 1; i <= typen::maxslots; ++i) {
+    typen::TCardPlace& p = stack.slot[i].pos;
+    p.x = p.y = 0;
+    p.z = cardpositions::cardspacing(i);
+    p.turnx = 180;
+    p.turny = 0;
+    p.turnz = float((i * 7) % 5) - 2;  // a little untidy
+    p.flip = 0;
+    for (float& d : p.draw) d = 0;  // no bend
+  }
+}
+
+bool seatonesees(int stack, int) { return stack == battlepile(1) || stack == battlepile(2); }
 
 std::shared_ptr<const central::TTableLook> tablelook() { return central::maketablelook(seats, cards, plates); }
 

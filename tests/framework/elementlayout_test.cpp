@@ -330,4 +330,36 @@ TEST_F(ScoreTable, GameOffsetsFollowTheRunningGameButNotTheHelpDialog) {
   EXPECT_EQ(x, 100);
 }
 
+// A game list's header: the even seats' names ("!^") stand in the row of the others and
+// without the "|" under them while they do not run into their neighbours; raised half a row
+// with the "|" where they would.
+TEST_F(ElementLayout, AnEvenSeatsNameIsRaisedOnlyWhereTheNamesMeet) {
+  const struct {
+    const char* name;
+    std::string left, raised;
+    bool up;
+  } cases[] = {
+      {"short names", "!Anna", "!^Bert", false},
+      {"long names", "!" + std::string(60, 'A'), "!^" + std::string(60, 'B'), true},
+      {"a long name beside", "!" + std::string(110, 'A'), "!^Bert", true},
+  };
+  for (const auto& c : cases) {
+    const int32_t d = plaindialog();
+    const int32_t list = app().addelement(korvex::et_multilist, 20, 40, "", 500, 158, 5, 1.0f);
+    app().element(d, list).rows = 4;
+    for (const std::string& cell : {std::string("!"), c.left, c.raised, std::string("!Carl"), std::string("!")})
+      app().addstring(list, cell, 0);
+    const auto all = korvex::gridtexts(app(), d, list, 120, 140, {});
+    float lefty = 0, raisedy = 0;
+    int bars = 0;
+    for (const auto& g : all) {
+      if (g.string == 2) lefty = g.y;
+      if (g.string == 3 && g.text != "|") raisedy = g.y;
+      if (g.text == "|") ++bars;
+    }
+    EXPECT_EQ(raisedy < lefty, c.up) << c.name;
+    EXPECT_EQ(bars, c.up ? 1 : 0) << c.name;
+  }
+}
+
 }  // namespace
