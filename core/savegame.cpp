@@ -294,8 +294,9 @@ bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet
     sealsave(image, dialogbytes ? &*dialogbytes : nullptr, memorybytes ? &*memorybytes : nullptr);
     if (!sys::write_file_atomic(maintemp, image)) throw sys::IOError("\"" + main + "\" cannot be written");
     if (!files.commit()) throw sys::IOError("\"" + main + "\" cannot be put in place");
-    // A memory file of an earlier save of a game that keeps none goes once the save is in place.
+    // A companion an earlier save had and this one has not goes once the save is in place.
     if (!memorybytes) std::remove(memory.c_str());
+    if (!dialogbytes) std::remove(dialog.c_str());
     if (!quiet && app()) app()->showmessage(kSavedNotice, shown);
     return false;
   } catch (const std::exception& e) {
