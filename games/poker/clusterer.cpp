@@ -170,7 +170,7 @@ bool tClusterer::loadfromfile(const std::string& name) {
 }
 
 bool tClusterer::savetofile(const std::string& name) {
-  if (sys::write_file_atomic(name, image())) {
+  if (sys::write_file_if_changed(name, image())) {
     if (name == filename) keepfile = false;
     return true;
   }
