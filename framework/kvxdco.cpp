@@ -282,10 +282,20 @@ void TKVXApplication::savedialogs() {
 
 void TKVXApplication::loaddialogs() {
   for (int32_t n = appopt.di_kvxgrafik + 1; n <= diags.count; ++n) {
-    if ((internetdialog != 0 && n == internetdialog) || (titledialog != 0 && n == titledialog)) continue;
     const std::string path = settingspath(n);
+    if ((internetdialog != 0 && n == internetdialog) || (titledialog != 0 && n == titledialog) ||
+        dialog(n).title.starts_with("#")) {
+      // Not read back, but written at exit: a damaged file is still kept aside first.
+      const std::string target = dcotarget(path);
+      std::string body, problem;
+      const bool present = sys::file_exists(target) || sys::dir_exists(target);
+      const auto bytes = present && !sys::dir_exists(target) ? sys::read_file(target) : std::nullopt;
+      if (present && (!bytes || splitcheck(*bytes, body) == Check::bad || !DcoReader(body).records(kMaxElements, problem)))
+        keepaside(target, bytes ? "its check does not match" : "not readable");
+      continue;
+    }
     debuglog("Load dialog elements from " + path + "(" + std::to_string(n) + "/" + std::to_string(diags.count) + ")..");
-    if (!dialog(n).title.starts_with("#")) loaddco(n, path, 0);
+    loaddco(n, path, 0);
     debuglog("OK");
   }
 }
