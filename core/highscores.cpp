@@ -23,25 +23,34 @@ std::string defaultfile() { return sys::data_folder() + "settings/hs.dat"; }
 
 void TCG::loadhighscores() {
   const std::string path = userfile();
-  if (!sys::file_exists(path)) sys::copy_file_atomic(defaultfile(), path);
+  const bool present = sys::file_exists(path) || sys::dir_exists(path);
+  if (!present) sys::copy_file_atomic(defaultfile(), path);
 
-  std::optional<std::string> bytes = sys::read_file(path);
+  std::optional<std::string> bytes = sys::dir_exists(path) ? std::nullopt : sys::read_file(path);
   if (bytes && decodehighscores(*bytes, hs)) return;
 
   // Damaged, unreadable or missing everywhere: play on with the default tables. A file that
-  // is there stays untouched until the next entry is saved; a missing one is written now.
-  const bool present = sys::file_exists(path) || sys::dir_exists(path);
-  if (present)
-    sys::report("ACHTUNG! TCG.loadhighscores: \"" + path + "\" ist beschädigt oder nicht lesbar (" +
-                std::to_string(bytes ? bytes->size() : 0) + " Bytes); Standardliste geladen");
+  // is there is never written over: it is kept aside under a dated name and the player is
+  // told; the defaults are written when an entry is made or at exit.
+  const std::string problem = !bytes ? std::string("nicht lesbar") : std::to_string(bytes->size()) + " Bytes, Prüfung fehlgeschlagen";
+  if (sys::file_exists(path) || sys::dir_exists(path)) {
+    sys::report("ACHTUNG! TCG.loadhighscores: \"" + path + "\" ist beschädigt oder nicht lesbar (" + problem +
+                "); Standardliste geladen");
+    if (korvex::TKVXApplication* app = links().app)
+      app->keepaside(path, problem);
+    else
+      sys::keep_aside(path);
+  }
   resetallhighscores(hs, linktext("f_highscore_leer"));
   if (!present) savehighscores();
 }
 
 void TCG::savehighscores() {
   const std::string path = userfile();
-  if (!sys::write_file_atomic(path, encodehighscores(hs)))
-    sys::report("ACHTUNG! TCG.savehighscores: \"" + path + "\" konnte nicht geschrieben werden");
+  // An unchanged table is not written again (an exit without a game leaves the file alone).
+  if (sys::write_file_if_changed(path, encodehighscores(hs))) return;
+  sys::report("ACHTUNG! TCG.savehighscores: \"" + path + "\" konnte nicht geschrieben werden");
+  if (korvex::TKVXApplication* app = links().app) app->noteunsaved(path);
 }
 
 std::string TCG::enterhighscore(int slot, int table, int32_t value, bool lowbetter) {

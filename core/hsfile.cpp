@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/sys/binio.h"
+#include "platform/sys/checksum.h"
 #include "platform/sys/errors.h"
 
 namespace central {
@@ -12,6 +13,41 @@ namespace {
 
 // Field offsets within an entry.
 constexpr size_t offplace = 0, offscore = 4, offname = 8, offempty = 109;
+
+// Where the check lies: the padding of the last two entries of the unused slot.
+size_t markoffset() { return hsoffset(18, 3, 19) + 1; }
+size_t crcoffsets(int i) {
+  const size_t e = hsoffset(18, 3, 20);
+  return i < 3 ? e + 1 + size_t(i) : e + 110;
+}
+constexpr char kMark[] = "RVC";
+
+uint32_t imagecrc(std::string image) {
+  for (int i = 0; i < 4; ++i) image[crcoffsets(i)] = 0;
+  return sys::crc32(image);
+}
+
+// An image without the check has zeros where the check lies (the program wrote its padding
+// as zero): a damaged mark is no older file.
+bool checkclear(const sys::ByteReader& r) {
+  for (size_t i = 0; i < 3; ++i)
+    if (r.u8(markoffset() + i) != 0) return false;
+  for (int i = 0; i < 4; ++i)
+    if (r.u8(crcoffsets(i)) != 0) return false;
+  return true;
+}
+
+// An image without the check: every entry as the program writes one.
+bool plausible(const sys::ByteReader& r) {
+  for (int q = 0; q <= 18; ++q)
+    for (int t = 1; t <= 3; ++t)
+      for (int i = 1; i <= 20; ++i) {
+        const size_t off = hsoffset(q, t, i);
+        const uint8_t place = r.u8(off + offplace);
+        if (place < 1 || place > 20 || r.u8(off + offempty) > 1 || r.u8(off + offname) > hsnamelength) return false;
+      }
+  return true;
+}
 
 struct Range {
   int32_t hi, lo;
@@ -77,12 +113,23 @@ std::string encodehighscores(const THighscores& hs) {
         w.shortstr(off + offname, e.hsname, hsnamelength);
         w.u8(off + offempty, e.hsempty);
       }
-  return w.data();
+  w.bytes(markoffset(), kMark);
+  std::string image = w.data();
+  const uint32_t crc = imagecrc(image);
+  for (int i = 0; i < 4; ++i) image[crcoffsets(i)] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+  return image;
 }
 
 bool decodehighscores(const std::string& bytes, THighscores& out) {
   if (bytes.size() != hsfilebytes) return false;
   const sys::ByteReader r(bytes);
+  if (r.bytes(markoffset(), 3) == kMark) {
+    uint32_t stored = 0;
+    for (int i = 3; i >= 0; --i) stored = (stored << 8) | r.u8(crcoffsets(i));
+    if (stored != imagecrc(bytes)) return false;
+  } else if (!checkclear(r) || !plausible(r)) {
+    return false;
+  }
   THighscores hs;
   for (int q = 0; q <= 18; ++q)
     for (int t = 1; t <= 3; ++t)

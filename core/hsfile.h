@@ -6,6 +6,9 @@
 // Layout: 19 game slots of 3 tables of 20 entries, 112 bytes an entry, little-endian:
 //   0 place (uint8), 1..3 padding, 4 score (int32), 8 name (length byte + 100 characters),
 //   109 empty flag (uint8), 110..111 padding.
+// The file's check lies in padding nothing reads: the mark "RVC" in the first padding of
+// entry 19 of slot 18's table 3, and the CRC-32 of the image (its own four bytes taken as
+// zero) in the padding of entry 20 (bytes 1..3 and 110, low byte first).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,8 +29,11 @@ size_t hsoffset(int slot, int table, int entry);
 // The file image of the tables. Padding and the bytes after a name are written as zero.
 std::string encodehighscores(const THighscores& hs);
 // Reads an image into `out`. False (and `out` untouched) unless it is exactly
-// hsfilebytes long. Name lengths above 100 are cut to 100, places are kept within 1..20
-// and any non-zero empty flag reads as 1.
+// hsfilebytes long and sound: an image with the check mark must match its check; one
+// without (written before the check existed) must hold places 1..20, empty flags 0 or 1 and
+// names of at most 100 characters in every entry, so that a zero-filled or random file is
+// refused. Of a checked image, name lengths above 100 are cut to 100, places are kept
+// within 1..20 and any non-zero empty flag reads as 1.
 bool decodehighscores(const std::string& bytes, THighscores& out);
 
 // The default score of place 1..10 of table 1..3 of game slot 0..18.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/gamehooks.h"
@@ -15,6 +16,7 @@
 #include "core/setup.h"
 #include "framework/korvex.h"
 #include "platform/sys/binio.h"
+#include "platform/sys/checksum.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -72,7 +74,8 @@ struct Head {
   int32_t players, framecount, hover, lasthover;
 };
 
-// Files written under temporary names and put in place together.
+// Files written under temporary names and put in place together: the companions first, the
+// main file (the first one asked for) last.
 class FileSet {
  public:
   ~FileSet() {
@@ -88,10 +91,12 @@ class FileSet {
   bool commit() {
     for (const auto& f : files_)
       if (!sys::file_exists(f.temp)) return false;
-    bool ok = true;
-    for (const auto& f : files_)
-      if (std::rename(f.temp.c_str(), f.final.c_str()) != 0) ok = false;
-    return ok;
+    for (size_t i = files_.size(); i-- > 0;) {
+      const Entry& f = files_[i];
+      sys::kill_before_rename_hook(f.final);
+      if (!sys::rename_synced(f.temp, f.final)) return false;
+    }
+    return true;
   }
 
  private:
@@ -101,8 +106,94 @@ class FileSet {
   std::vector<Entry> files_;
 };
 
+// The check block: mark, the main file's CRC, then per companion a present flag, its size
+// and its CRC.
+constexpr size_t kCheckBytes = 32;
+constexpr char kSaveMark[] = "RVS1";
+constexpr size_t offmark = 0, offmaincrc = 4, offdialog = 8, offmemory = 20;
+
+uint32_t maincrc(std::string image) {
+  std::fill_n(image.begin() + saveoff::check, kCheckBytes, '\0');
+  return sys::crc32(image);
+}
+
+void putcompanion(sys::ByteWriter& w, size_t off, const std::string* bytes) {
+  w.u8(off, bytes ? 1 : 0);
+  w.u32(off + 4, bytes ? static_cast<uint32_t>(bytes->size()) : 0);
+  w.u32(off + 8, bytes ? sys::crc32(*bytes) : 0);
+}
+
+bool companionok(const sys::ByteReader& r, size_t off, const std::string* bytes) {
+  if (r.u8(off) == 0) return bytes == nullptr || bytes->empty();
+  return bytes && r.u32(off + 4) == bytes->size() && r.u32(off + 8) == sys::crc32(*bytes);
+}
+
+std::optional<std::string> readif(const std::string& path) {
+  return sys::file_exists(path) ? sys::read_file(path) : std::nullopt;
+}
+
+const std::string* ptr(const std::optional<std::string>& v) { return v ? &*v : nullptr; }
+
 }  // namespace
 
+void sealsave(std::string& image, const std::string* dialog, const std::string* memory) {
+  sys::ByteWriter w(kCheckBytes);
+  w.bytes(offmark, std::string(kSaveMark, 4));
+  putcompanion(w, offdialog, dialog);
+  putcompanion(w, offmemory, memory);
+  image.replace(saveoff::check, kCheckBytes, w.data());
+  const uint32_t crc = maincrc(image);
+  for (size_t i = 0; i < 4; ++i) image[saveoff::check + offmaincrc + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+}
+
+SaveCheck checksave(const std::string& image, const std::string* dialog, const std::string* memory) {
+  if (image.size() != savebytes) return SaveCheck::bad;
+  const sys::ByteReader r(image);
+  if (r.bytes(saveoff::check + offmark, 4) != std::string(kSaveMark, 4)) return SaveCheck::legacy;
+  if (r.u32(saveoff::check + offmaincrc) != maincrc(image)) return SaveCheck::bad;
+  if (!companionok(r, saveoff::check + offdialog, dialog) || !companionok(r, saveoff::check + offmemory, memory))
+    return SaveCheck::bad;
+  return SaveCheck::good;
+}
+
+int completesaves(const std::string& folder) {
+  namespace fs = std::filesystem;
+  int done = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string temp = it->path().string();
+    if (!temp.ends_with(".tmpsave")) continue;
+    const std::string main = temp.substr(0, temp.size() - 8);
+    const size_t dot = main.rfind('.');
+    if (dot == std::string::npos || main.size() - dot != 4) continue;  // not a main file
+    const std::string path = main.substr(0, dot), code = main.substr(dot + 1);
+    const std::string companions[2] = {path + "._" + code, path + ".x" + code};
+    const auto image = sys::read_file(temp);
+    if (!image || image->size() != savebytes) continue;
+    // A companion is the new one in place already, or still under its temporary name.
+    const std::optional<std::string> found[2] = {readif(companions[0]), readif(companions[1])};
+    bool fromtemp[2] = {false, false};
+    std::optional<std::string> temps[2] = {readif(companions[0] + ".tmpsave"), readif(companions[1] + ".tmpsave")};
+    bool placed = false;
+    for (int mask = 0; mask < 4 && !placed; ++mask) {
+      const std::string* d = (mask & 1) ? ptr(temps[0]) : ptr(found[0]);
+      const std::string* m = (mask & 2) ? ptr(temps[1]) : ptr(found[1]);
+      if (((mask & 1) && !temps[0]) || ((mask & 2) && !temps[1])) continue;
+      if (checksave(*image, d, m) != SaveCheck::good) continue;
+      fromtemp[0] = mask & 1;
+      fromtemp[1] = mask & 2;
+      placed = true;
+    }
+    if (!placed) continue;
+    bool ok = true;
+    for (int k = 0; k < 2; ++k)
+      if (fromtemp[k] && !sys::rename_synced(companions[k] + ".tmpsave", companions[k])) ok = false;
+    if (!ok || !sys::rename_synced(temp, main)) continue;
+    ++done;
+    sys::report("TCG.savegame: the save \"" + main + "\" cut off at its last step was completed");
+  }
+  return done;
+}
 
 std::string savecode() {
   if (cg().gameid > 18) return {};
@@ -179,22 +270,33 @@ bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet
     clickstate = glu::aStatus();
 
     // Every file goes to a temporary name first; the old save is replaced only when all of
-    // them were written.
+    // them were written, the main file last, sealed with the checks of its companions.
     FileSet files;
-    if (!sys::write_file_atomic(files.temp(main), saveimage(*this))) throw sys::IOError("\"" + main + "\" cannot be written");
-    if (app() && panelids().ipanel > 0) app()->dumpdialog(panelids().ipanel, files.temp(dialog));
+    const std::string maintemp = files.temp(main);
+    std::optional<std::string> dialogbytes, memorybytes;
+    if (app() && panelids().ipanel > 0) {
+      const std::string temp = files.temp(dialog);
+      app()->dumpdialog(panelids().ipanel, temp);
+      dialogbytes = sys::read_file(temp);
+      if (!dialogbytes) throw sys::IOError("\"" + dialog + "\" cannot be read back");
+    }
     if (icardai::TAbstractCardAIImpl* ai = getCardAIByType(gameid)) {
       const std::string temp = files.temp(memory);
       if (!ai->savestate(temp)) return false;
       // An object that keeps no memory writes no file: an old one must not stay beside the save.
-      if (!sys::file_exists(temp)) sys::write_file_atomic(temp, "");
+      if (!sys::file_exists(temp) && !sys::write_file_atomic(temp, "")) throw sys::IOError("\"" + memory + "\" cannot be written");
+      memorybytes = sys::read_file(temp);
     } else if (currenthooks().writememory) {
-      if (!sys::write_file_atomic(files.temp(memory), currenthooks().writememory()))
-        throw sys::IOError("\"" + memory + "\" cannot be written");
-    } else {
-      std::remove(memory.c_str());
+      memorybytes = currenthooks().writememory();
+      if (!sys::write_file_atomic(files.temp(memory), *memorybytes)) throw sys::IOError("\"" + memory + "\" cannot be written");
     }
+    std::string image = saveimage(*this);
+    sealsave(image, dialogbytes ? &*dialogbytes : nullptr, memorybytes ? &*memorybytes : nullptr);
+    if (!sys::write_file_atomic(maintemp, image)) throw sys::IOError("\"" + main + "\" cannot be written");
     if (!files.commit()) throw sys::IOError("\"" + main + "\" cannot be put in place");
+    // A companion an earlier save had and this one has not goes once the save is in place.
+    if (!memorybytes) std::remove(memory.c_str());
+    if (!dialogbytes) std::remove(dialog.c_str());
     if (!quiet && app()) app()->showmessage(kSavedNotice, shown);
     return false;
   } catch (const std::exception& e) {
@@ -215,6 +317,15 @@ bool TCG::loadgame(const std::string& path) {
     if (!parsesaveimage(*bytes, image)) {
       sys::report("TCG.loadgame: \"" + main + "\" is damaged");
       return false;
+    }
+    // A save with a check must match it, and its companions theirs: a save made current only
+    // in part, or a file damaged since, is refused before anything changes.
+    {
+      const auto dialogbytes = readif(dialog), memorybytes = readif(memory);
+      if (checksave(*bytes, ptr(dialogbytes), ptr(memorybytes)) == SaveCheck::bad) {
+        sys::report("ACHTUNG! TCG.loadgame: \"" + main + "\" or its companion files are damaged");
+        return false;
+      }
     }
     // The dialog file is part of the save: it is read before anything of the running game
     // changes (the framework refuses a file of the wrong size before it touches the dialog).

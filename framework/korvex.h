@@ -247,10 +247,26 @@ class TKVXApplication {
   static std::string splitfield(const std::string& text, int32_t n);  // fields split by "|"
   static int glyphindex(uint8_t ch);  // glyph number in the framework's bitmap font
 
-  // Dialog-state files (".dco"), one dialog each, in the user folder.
-  void savedco(int32_t dialog, const std::string& path);
-  // Page 0 applies every element, page p those on page p. A damaged file changes nothing.
+  // Dialog-state files (".dco"), one dialog each, in the user folder. A file is written only
+  // when its content changed; it ends in its check ("#" and eight hexadecimal digits). A
+  // failed write is logged and noted for the notice at exit (false), never thrown.
+  bool savedco(int32_t dialog, const std::string& path);
+  // Page 0 applies every element, page p those on page p. A damaged or unreadable file
+  // changes nothing and is kept aside for the player's notice.
   void loaddco(int32_t dialog, const std::string& path, int32_t page);
+
+  // The player's files that could not be read (kept aside under a dated name) or written.
+  std::vector<std::string> keptaside;  // "<file> (<kept as>)"
+  std::vector<std::string> unsaved;    // file names
+  // Keeps a file the program cannot read out of its way (sys::keep_aside), logs `problem`
+  // and notes it for the notice; answers the name it was kept as (empty: not moved).
+  std::string keepaside(const std::string& path, const std::string& problem);
+  // Notes a file that could not be written, once.
+  void noteunsaved(const std::string& path);
+  // The notice of the kept-aside files, shown once without waiting (message 42).
+  void showkeptaside();
+  // At the end of the run: what could not be saved (message 43), to the log and the player.
+  void reportunsaved();
   // The application's dialogs (those after the graphics dialog): "di_<n>.dco".
   void savedialogs();
   void loaddialogs();

@@ -5,6 +5,8 @@
 //   "*|" dialog "|" then per element
 //   ">|" n "|" enabled "|" visible "|" caption "|" checked "|" active "|"
 //   SelIndex "|" TopIndex "|" Stringscount "|" (string "<")* "|"
+// The program ends what it writes with "#" and the CRC-32 of the bytes before it in eight
+// hexadecimal digits; a file without it (an older one, or a shipped default) is read as it is.
 // Reading restores flags, positions and the texts of text fields; list strings are
 // written for the reader's sake only and never taken back (the program builds its lists).
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "framework/korvex.h"
 #include "framework/kvxfiles.h"
 #include "platform/sys/binio.h"
+#include "platform/sys/checksum.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
@@ -105,6 +108,26 @@ class DcoReader {
   size_t pos_ = 0;
 };
 
+// The check a written file ends with.
+constexpr size_t kCheckLength = 9;  // "#" and eight digits
+
+std::string withcheck(const std::string& body) { return body + "#" + sys::hex32(sys::crc32(body)); }
+
+enum class Check { none, good, bad };
+
+// Splits a file into its records and its check; `body` is the records.
+Check splitcheck(const std::string& bytes, std::string& body) {
+  body = bytes;
+  if (bytes.empty() || bytes.back() == '|') return Check::none;
+  // Records end in "|": anything else must be a whole check.
+  uint32_t stored = 0;
+  if (bytes.size() <= kCheckLength || bytes[bytes.size() - kCheckLength] != '#' ||
+      !sys::parsehex32(std::string_view(bytes).substr(bytes.size() - 8), stored))
+    return Check::bad;
+  body = bytes.substr(0, bytes.size() - kCheckLength);
+  return sys::crc32(body) == stored ? Check::good : Check::bad;
+}
+
 // Where a dialog-state file lives: the user folder, or the given path without one.
 std::string dcotarget(const std::string& path) {
   const std::string folder = userfolder();
@@ -178,8 +201,8 @@ void putelement(sys::ByteWriter& w, size_t off, const TKVXElement& e) {
 
 // --- ".dco" files ----------------------------------------------------------------------------
 
-void TKVXApplication::savedco(int32_t dialog, const std::string& path) {
-  if (displayrequest == 1 && dialog == appopt.di_kvxgrafik) return;  // a forced window is not remembered
+bool TKVXApplication::savedco(int32_t dialog, const std::string& path) {
+  if (displayrequest == 1 && dialog == appopt.di_kvxgrafik) return true;  // a forced window is not remembered
   const TKVXDialog& dlg = this->dialog(dialog);
   std::string out = "*|" + std::to_string(dialog) + "|";
   for (int32_t n = 1; n <= dlg.count; ++n) {
@@ -194,20 +217,33 @@ void TKVXApplication::savedco(int32_t dialog, const std::string& path) {
     out += "|";
   }
   const std::string target = dcotarget(path);
-  if (!sys::write_file_atomic(target, out)) throw sys::IOError("\"" + target + "\" cannot be written");
+  if (sys::write_file_if_changed(target, withcheck(out))) return true;
+  sys::report("ACHTUNG! TKVXApplication.savedco: \"" + target + "\" konnte nicht geschrieben werden");
+  noteunsaved(target);
+  return false;
 }
 
 void TKVXApplication::loaddco(int32_t dialog, const std::string& path, int32_t page) {
   TKVXDialog& dlg = this->dialog(dialog);
   const std::string target = dcotarget(path);
-  if (!sys::file_exists(target) && sys::file_exists(path)) sys::copy_file_atomic(path, target);
-  const auto bytes = sys::read_file(target);
-  if (!bytes) return;  // no state saved yet: the dialog keeps its own
-  std::string problem;
-  const auto records = DcoReader(*bytes).records(dlg.count, problem);
+  if (!sys::file_exists(target) && !sys::dir_exists(target) && sys::file_exists(path)) sys::copy_file_atomic(path, target);
+  if (!sys::file_exists(target) && !sys::dir_exists(target)) return;  // no state saved yet: the dialog keeps its own
+  const auto bytes = sys::dir_exists(target) ? std::nullopt : sys::read_file(target);
+  if (!bytes) {
+    keepaside(target, "not readable");
+    return;
+  }
+  std::string body, problem;
+  const Check check = splitcheck(*bytes, body);
+  auto records = DcoReader(body).records(dlg.count, problem);
+  if (check == Check::bad) {
+    if (problem.empty()) problem = "its check does not match";
+    records.reset();
+  }
   if (!records) {
     sys::report("ACHTUNG! TKVXApplication.loaddco: \"" + filename(target) + "\": " + problem +
                 "; the dialog keeps its state");
+    keepaside(target, problem);
     return;
   }
   for (size_t i = 0; i < records->size(); ++i) {
@@ -234,9 +270,10 @@ void TKVXApplication::savedialogs() {
   const std::string folder = userfolder();
   if (!folder.empty()) {
     const std::string indexes = folder + "/indexes.txt";
-    if (!sys::write_file_atomic(indexes, "")) throw sys::IOError("\"" + indexes + "\" cannot be written");
+    if (!sys::write_file_if_changed(indexes, "")) noteunsaved(indexes);
   }
   const bool tableunsaved = gamelook().tabledialogunsaved;
+  // Every dialog is tried, whatever failed before it.
   for (int32_t n = appopt.di_kvxgrafik + 1; n <= diags.count; ++n) {
     if (n == tabledialog && tableunsaved) continue;
     savedco(n, settingspath(n));
@@ -245,10 +282,20 @@ void TKVXApplication::savedialogs() {
 
 void TKVXApplication::loaddialogs() {
   for (int32_t n = appopt.di_kvxgrafik + 1; n <= diags.count; ++n) {
-    if ((internetdialog != 0 && n == internetdialog) || (titledialog != 0 && n == titledialog)) continue;
     const std::string path = settingspath(n);
+    if ((internetdialog != 0 && n == internetdialog) || (titledialog != 0 && n == titledialog) ||
+        dialog(n).title.starts_with("#")) {
+      // Not read back, but written at exit: a damaged file is still kept aside first.
+      const std::string target = dcotarget(path);
+      std::string body, problem;
+      const bool present = sys::file_exists(target) || sys::dir_exists(target);
+      const auto bytes = present && !sys::dir_exists(target) ? sys::read_file(target) : std::nullopt;
+      if (present && (!bytes || splitcheck(*bytes, body) == Check::bad || !DcoReader(body).records(kMaxElements, problem)))
+        keepaside(target, bytes ? "its check does not match" : "not readable");
+      continue;
+    }
     debuglog("Load dialog elements from " + path + "(" + std::to_string(n) + "/" + std::to_string(diags.count) + ")..");
-    if (!dialog(n).title.starts_with("#")) loaddco(n, path, 0);
+    loaddco(n, path, 0);
     debuglog("OK");
   }
 }
@@ -326,6 +373,22 @@ void TKVXApplication::undumpdialog(int32_t dialog, const std::string& path) {
     if (el.type != et_textfield && el.type != et_checkbox && el.type != et_tabs && texture < kPictureCells)
       el.texture = texture;
   }
+}
+
+// --- files that could not be read or written -------------------------------------------------
+
+std::string TKVXApplication::keepaside(const std::string& path, const std::string& problem) {
+  const std::string kept = sys::keep_aside(path);
+  sys::report("ACHTUNG! \"" + path + "\" ist beschädigt oder nicht lesbar (" + problem + "); " +
+              (kept.empty() ? std::string("sie konnte nicht beiseitegelegt werden") : "aufbewahrt als \"" + kept + "\"") +
+              "; es gelten die Standardwerte");
+  keptaside.push_back(filename(path) + (kept.empty() ? std::string() : " (" + filename(kept) + ")"));
+  return kept;
+}
+
+void TKVXApplication::noteunsaved(const std::string& path) {
+  const std::string name = filename(path);
+  if (std::find(unsaved.begin(), unsaved.end(), name) == unsaved.end()) unsaved.push_back(name);
 }
 
 }  // namespace korvex

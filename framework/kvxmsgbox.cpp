@@ -9,6 +9,7 @@
 #include "framework/kvxelementlayout.h"
 #include "framework/kvxround.h"
 #include "framework/ui.h"
+#include "platform/sys/log.h"
 #include "platform/sys/text.h"
 
 namespace korvex {
@@ -255,6 +256,42 @@ int32_t TKVXApplication::fitmessagedialog(int32_t d, int32_t e, const std::strin
   setcaption(d, e, text);
   if (!noopen) opendialog(d);
   return 0;
+}
+
+// --- the player's files ----------------------------------------------------------------------
+
+namespace {
+
+// Message table: the notice of files kept aside and the files not saved at exit.
+constexpr int32_t kKeptAsideMessage = 42;
+constexpr int32_t kUnsavedMessage = 43;
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+}  // namespace
+
+void TKVXApplication::showkeptaside() {
+  if (keptaside.empty()) return;
+  TKVXMessage m;
+  getmessage(kKeptAsideMessage, m);
+  const std::string args[1] = {joined(keptaside)};
+  keptaside.clear();
+  messagebox(fillplaceholders(m.text, args, 1), m.title, m.type, "", 0, 1);
+}
+
+void TKVXApplication::reportunsaved() {
+  if (unsaved.empty()) return;
+  TKVXMessage m;
+  getmessage(kUnsavedMessage, m);
+  const std::string args[1] = {joined(unsaved)};
+  unsaved.clear();
+  const std::string text = fillplaceholders(m.text, args, 1);
+  sys::report("ACHTUNG! " + text);
+  systembox(*this, m.title, text);
 }
 
 }  // namespace korvex

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/savegame.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
 #include "platform/sys/instance.h"
@@ -119,6 +120,18 @@ void startedition(const std::vector<std::string>& args) {
   }
 }
 
+// The temporary files a run that was stopped in the middle of a write left behind: a save
+// whose last step was cut off is completed first, everything else goes.
+void removeleftovers() {
+  try {
+    const std::string saves = appshare::getsavefolder();
+    central::completesaves(saves);
+    sys::remove_leftover_temps(saves);
+    sys::remove_leftover_temps(appshare::getappdatafolder());
+  } catch (const std::exception&) {
+  }
+}
+
 bool preparefiles(std::string& messages) {
   try {
     // Both folders with their parents: a fresh system may not have the XDG data folder yet.
@@ -175,6 +188,7 @@ int programentry(int argc, char** argv) {
   try {
     // Only one copy runs: a second start brings the first one's window forward and ends.
     if (sys::alreadyrunning(appshare::getappdatafolder())) return 0;
+    removeleftovers();
     const int code = runmainform();
     sys::releaseinstance();
     return code;

@@ -195,6 +195,8 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       if (built_) loadenv(true, false);
       return;
     case korvex::kHookFrame:
+      // Files that could not be read at start were kept aside: the player is told once.
+      if (!app.keptaside.empty() && built_ && app.haselement(app.msgdialog, app.msgtext)) app.showkeptaside();
       main(y == 0);
       return;
     case korvex::kHookTextTyped:

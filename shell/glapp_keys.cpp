@@ -158,11 +158,6 @@ void Tglapp::typedword(int key) {
     // The display environment is read again (developer mode itself stays as set).
     central::form().reloadenvironment();
     chime();
-  } else if (endswith(w, "SPLIV")) {
-    // The computer takes over seat 1, or gives it back.
-    central::form().reloadenvironment();
-    app.setautoplayswitch(!app.autoplayswitch());
-    chime();
   }
 }
 

@@ -97,6 +97,8 @@ int runmainform() {
     shutdownkillpoint("FREEOBJECTS");  // the case base ("brain.txt") is written here
     corewiring::freeobjects();
     shutdownkillpoint("END");
+    // What could not be written (a full disk) is told; the run still ends normally.
+    app.reportunsaved();
     if (limit > 0) std::printf("%shooks:%s\n", boxes.c_str(), seen.c_str());
     if (app.endunasked) code = 1;  // ended by a fatal error or a failed display change
   }

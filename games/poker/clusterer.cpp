@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "core/central.h"
+#include "framework/korvex.h"
 #include "core/gtool.h"
 #include "platform/sys/binio.h"
+#include "platform/sys/checksum.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 
@@ -105,40 +107,75 @@ tClusterer::~tClusterer() {
   if (!keepfile && !filename.empty()) savetofile(filename);
 }
 
+namespace {
+
+// The file's check lies in the last case slot, which learning never fills (it stops below
+// caseslots - 1 cases): the mark "RVB1" and the CRC-32 of the file with those eight bytes as
+// zero. A file without the mark (written before the check) has that slot all zero.
+constexpr size_t kCheckAt = size_t(caseslots - 1) * situationbytes;
+constexpr char kBrainMark[] = "RVB1";
+
+uint32_t braincrc(std::string image) {
+  std::fill_n(image.begin() + kCheckAt, 8, '\0');
+  return sys::crc32(image);
+}
+
+bool checked(const std::string& bytes) {
+  const sys::ByteReader r(bytes);
+  if (r.bytes(kCheckAt, 4) == std::string(kBrainMark, 4)) return r.u32(kCheckAt + 4) == braincrc(bytes);
+  return r.bytes(kCheckAt, situationbytes) == std::string(situationbytes, '\0');
+}
+
+}  // namespace
+
 bool tClusterer::parse(const std::string& bytes) {
-  if (bytes.size() != brainbytes) return false;
+  if (bytes.size() != brainbytes || !checked(bytes)) return false;
   const int32_t n = sys::ByteReader(bytes).i32(caseslots * situationbytes);
-  if (n < 0 || n > caseslots) return false;
-  for (int i = 0; i < caseslots; ++i) cases[i] = readsituation(bytes, i * situationbytes);
+  if (n < 0 || n >= caseslots) return false;
+  for (int i = 0; i < caseslots - 1; ++i) cases[i] = readsituation(bytes, i * situationbytes);
+  cases[caseslots - 1] = TPokerSituation{};
   count = n;
   return true;
 }
 
 std::string tClusterer::image() const {
   std::string b(brainbytes, '\0');
-  for (int i = 0; i < caseslots; ++i) writesituation(b, i * situationbytes, cases[i]);
+  for (int i = 0; i < caseslots - 1; ++i) writesituation(b, i * situationbytes, cases[i]);
   sys::ByteWriter w(4);
   w.i32(0, count);
   b.replace(caseslots * situationbytes, 4, w.data());
+  b.replace(kCheckAt, 4, std::string(kBrainMark, 4));
+  const uint32_t crc = braincrc(b);
+  sys::ByteWriter c(4);
+  c.u32(0, crc);
+  b.replace(kCheckAt + 4, 4, c.data());
   return b;
 }
 
 bool tClusterer::loadfromfile(const std::string& name) {
-  if (!sys::file_exists(name)) return false;
-  const std::optional<std::string> bytes = sys::read_file(name);
+  if (!sys::file_exists(name) && !sys::dir_exists(name)) return false;
+  const std::optional<std::string> bytes = sys::dir_exists(name) ? std::nullopt : sys::read_file(name);
   if (bytes && parse(*bytes)) return true;
-  sys::report("ACHTUNG! tClusterer.loadfromfile: \"" + name + "\" ist beschädigt oder nicht lesbar (" +
-              std::to_string(bytes ? bytes->size() : 0) + " Bytes); leere Fallbasis");
-  if (name == filename) keepfile = true;
+  const std::string problem = bytes ? std::to_string(bytes->size()) + " Bytes" : std::string("nicht lesbar");
+  sys::report("ACHTUNG! tClusterer.loadfromfile: \"" + name + "\" ist beschädigt oder nicht lesbar (" + problem +
+              "); leere Fallbasis");
+  // The damaged file is never written over: it is kept aside for the player, or, where it
+  // cannot be moved, left as it is and not written at the end.
+  if (name == filename) {
+    korvex::TKVXApplication* app = central::links().app;
+    const std::string kept = app ? app->keepaside(name, problem) : sys::keep_aside(name);
+    keepfile = kept.empty();
+  }
   return false;
 }
 
 bool tClusterer::savetofile(const std::string& name) {
-  if (sys::write_file_atomic(name, image())) {
+  if (sys::write_file_if_changed(name, image())) {
     if (name == filename) keepfile = false;
     return true;
   }
   sys::report("ACHTUNG! tClusterer.savetofile: \"" + name + "\" konnte nicht geschrieben werden");
+  if (korvex::TKVXApplication* app = central::links().app) app->noteunsaved(name);
   return false;
 }
 

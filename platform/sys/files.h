@@ -28,9 +28,35 @@ bool dir_exists(const std::string& path);
 bool make_dirs(const std::string& path);
 
 std::optional<std::string> read_file(const std::string& path);
-// Writes to a temporary file in the same folder and renames it over `path`:
-// an existing file is never left half-written. False on any failure (the old file stays).
+// Writes to a temporary file in the same folder ("<path>.tmpXXXXXX") and renames it over
+// `path`, then syncs the folder so that the new name survives a power loss: an existing
+// file is never left half-written. False on any failure (the old file stays, the temporary
+// one is removed).
+//
+// Test hook: the environment value ROVI_NO_SPACE makes writes fail as on a full disk, for
+// every file ("*") or for the files whose names end in one of its ":"-separated entries.
 bool write_file_atomic(const std::string& path, const std::string& bytes);
+// As write_file_atomic, but leaves the file alone (and answers true) when it already holds
+// exactly `bytes`.
+bool write_file_if_changed(const std::string& path, const std::string& bytes);
+// Renames `from` to `to` and syncs the folder of `to`; false when the rename fails.
+bool rename_synced(const std::string& from, const std::string& to);
+// Flushes a folder's entries (new names, renames, removals) to the disk.
+void sync_folder(const std::string& folder);
+// The folder part of a path ("." when it has none).
+std::string folder_of(const std::string& path);
+// Keeps a file the program cannot use out of its way: renames it to
+// "<path>.damaged-<YYYY-MM-DD>" (with "-2", "-3", .. when that name is taken). Answers the
+// new path, or empty when the file could not be renamed.
+std::string keep_aside(const std::string& path);
+// Removes the temporary files an interrupted write left in `folder` ("*.tmpXXXXXX" of
+// write_file_atomic and "*.tmpsave" of saved games). Answers how many were removed.
+int remove_leftover_temps(const std::string& folder);
+// Test hook: stops the program hard (SIGKILL) when the environment value
+// ROVI_KILL_BEFORE_RENAME is the end of `path`; called just before a file is renamed into place.
+void kill_before_rename_hook(const std::string& path);
+// True when a file write to `path` fails because of the ROVI_NO_SPACE test hook.
+bool no_space_hook(const std::string& path);
 // Copies a file the same way; false when the source is missing or the copy fails.
 bool copy_file_atomic(const std::string& from, const std::string& to);
 // Appends to a file (logs); false on failure.

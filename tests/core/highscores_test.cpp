@@ -1,5 +1,8 @@
 // The highscore file and tables: the byte layout of "hs.dat", the default tables of a
 // reset, entering a result, and loading with the mends for missing and damaged files.
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -70,18 +73,52 @@ TEST(HighscoreFile, DamagedImagesAreRefusedOrClamped) {
   EXPECT_FALSE(central::decodehighscores("", hs));
   EXPECT_EQ(hs[0][1][1].hsscore, 77) << "a refused image leaves the tables alone";
 
-  std::string img(127680, '\0');
-  const size_t a = central::hsoffset(2, 2, 2), b = central::hsoffset(2, 2, 3);
-  img[a] = 0;                          // place 0
-  img[a + 8] = char(0xFF);             // name length 255
-  img.replace(a + 9, 100, std::string(100, 'x'));
-  img[a + 109] = 7;                    // a stray empty flag
-  img[b] = char(200);                  // place 200
-  ASSERT_TRUE(central::decodehighscores(img, hs));
-  EXPECT_EQ(hs[2][2][2].hsplace, 1);
-  EXPECT_EQ(hs[2][2][2].hsname, std::string(100, 'x'));
-  EXPECT_EQ(hs[2][2][2].hsempty, 1);
-  EXPECT_EQ(hs[2][2][3].hsplace, 20);
+  // A checked image keeps its fields within their ranges.
+  central::resetallhighscores(hs, "leer");
+  hs[2][2][2].hsplace = 0;
+  hs[2][2][3].hsplace = 200;
+  hs[2][2][2].hsempty = 7;
+  THighscores& back = *new THighscores;
+  ASSERT_TRUE(central::decodehighscores(central::encodehighscores(hs), back));
+  EXPECT_EQ(back[2][2][2].hsplace, 1);
+  EXPECT_EQ(back[2][2][2].hsempty, 1);
+  EXPECT_EQ(back[2][2][3].hsplace, 20);
+  delete &back;
+}
+
+// The check: a written image reads back; one flipped byte anywhere, the check's own bytes
+// included, is refused; an image without the check (an older file) is read when every entry
+// is one the program writes, and a zero-filled or random one is refused.
+TEST(HighscoreFile, TheCheckFindsDamageAndOlderFilesStillRead) {
+  THighscores& hs = scratch();
+  central::resetallhighscores(hs, "leer");
+  const std::string good = central::encodehighscores(hs);
+  ASSERT_EQ(good.size(), central::hsfilebytes);
+  THighscores& out = *new THighscores;
+  EXPECT_TRUE(central::decodehighscores(good, out));
+  const size_t markat = central::hsoffset(18, 3, 19) + 1, crcat = central::hsoffset(18, 3, 20) + 1;
+  for (const size_t at : {size_t(0), central::hsoffset(6, 3, 1) + 4, central::hsoffset(6, 3, 1) + 2, markat, crcat,
+                          central::hsoffset(18, 3, 20) + 110, central::hsfilebytes - 1}) {
+    std::string flipped = good;
+    flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
+    EXPECT_FALSE(central::decodehighscores(flipped, out)) << "byte " << at;
+  }
+  // The same image as the program wrote it before the check: read as it is.
+  std::string older = good;
+  for (size_t i = 0; i < 3; ++i) older[markat + i] = older[crcat + i] = 0;
+  older[crcat + 109] = 0;
+  EXPECT_TRUE(central::decodehighscores(older, out));
+  EXPECT_EQ(out[6][3][1].hsscore, hs[6][3][1].hsscore);
+  std::string badplace = older;
+  badplace[central::hsoffset(4, 2, 7)] = 0;
+  std::string random(central::hsfilebytes, '\0');
+  uint32_t x = 12345;
+  for (char& c : random) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  for (const auto& [what, bytes] : {std::pair<const char*, std::string>{"zero-filled", std::string(central::hsfilebytes, '\0')},
+                                    {"random", random},
+                                    {"a place 0", badplace}})
+    EXPECT_FALSE(central::decodehighscores(bytes, out)) << what;
+  delete &out;
 }
 
 TEST(HighscoreDefaults, SchafkopfTablesAndOtherRanges) {
@@ -206,21 +243,64 @@ TEST_F(Highscores, FirstStartCopiesTheBuiltDefaultFile) {
   EXPECT_FALSE(cg().hs[6][3][11].hsname.empty());
 }
 
-TEST_F(Highscores, DamagedOrUnreadableFilesLoadAsDefaultsAndAreLogged) {
-  for (const std::string damage : {"short", "long", "folder"}) {
+// Every kind of unreadable file: the defaults are used, the file is never written over but
+// kept aside under a dated name with its bytes, and the player's notice names it.
+TEST_F(Highscores, DamagedOrUnreadableFilesAreKeptAsideAndReported) {
+  std::string random(127680, '\0');
+  uint32_t x = 99;
+  for (char& c : random) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  const std::string good = central::encodehighscores(cg().hs);
+  std::string flipped = good;
+  flipped[central::hsoffset(6, 3, 1) + 4] ^= 1;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"empty", ""},           {"short", std::string(1000, '\x55')}, {"long", std::string(130000, '\x55')},
+               {"zero-filled", std::string(127680, '\0')}, {"random", random},          {"one byte flipped", flipped},
+               {"folder", ""},          {"unreadable", good}};
+  for (const auto& c : cases) {
+    const std::string what = c.what;
+    if (what == "unreadable" && geteuid() == 0) continue;  // root reads every file
     sys::clear_reports();
-    std::filesystem::remove_all(userfile());
-    if (damage == "folder")
+    app->keptaside.clear();
+    for (const auto& e : std::filesystem::directory_iterator(appshare::getappdatafolder())) std::filesystem::remove_all(e);
+    if (what == "folder") {
       sys::make_dirs(userfile());  // present but not readable as a file
-    else
-      ASSERT_TRUE(sys::write_file_atomic(userfile(), std::string(damage == "short" ? 1000 : 130000, '\x55')));
+    } else {
+      ASSERT_TRUE(sys::write_file_atomic(userfile(), c.bytes));
+      if (what == "unreadable") std::filesystem::permissions(userfile(), std::filesystem::perms::none);
+    }
     cg().hs[6][3][1].hsscore = 999;
     cg().loadhighscores();
-    EXPECT_EQ(cg().hs[6][3][1].hsscore, 102) << damage;
-    EXPECT_EQ(cg().hs[6][3][10].hsscore, 5) << damage;
-    EXPECT_NE(lastreport().find("ACHTUNG! TCG.loadhighscores"), std::string::npos) << damage;
+    EXPECT_EQ(cg().hs[6][3][1].hsscore, 102) << what;
+    EXPECT_EQ(cg().hs[6][3][10].hsscore, 5) << what;
+    EXPECT_NE(lastreport().find("hs.dat"), std::string::npos) << what;
+    ASSERT_EQ(app->keptaside.size(), 1u) << what;
+    EXPECT_EQ(app->keptaside[0].rfind("hs.dat (hs.dat.damaged-20", 0), 0u) << app->keptaside[0];
+    // The damaged copy is kept whole, and the exit writes the defaults beside it.
+    std::string kept;
+    for (const auto& e : std::filesystem::directory_iterator(appshare::getappdatafolder()))
+      if (e.path().filename().string().starts_with("hs.dat.damaged-")) kept = e.path().string();
+    ASSERT_FALSE(kept.empty()) << what;
+    if (what != "folder") {
+      std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+      EXPECT_EQ(sys::read_file(kept).value_or("?"), c.bytes) << what;
+    }
+    cg().savehighscores();
+    THighscores& back = scratch();
+    EXPECT_TRUE(central::decodehighscores(sys::read_file(userfile()).value_or(""), back)) << what;
   }
-  std::filesystem::remove_all(userfile());
+}
+
+TEST_F(Highscores, AnExitWithoutAnEntryLeavesTheFileAlone) {
+  cg().loadhighscores();
+  const auto before = std::filesystem::last_write_time(userfile()) - std::chrono::hours(2);
+  std::filesystem::last_write_time(userfile(), before);
+  cg().savehighscores();
+  EXPECT_EQ(std::filesystem::last_write_time(userfile()), before);
+  cg().hs[6][3][1].hsscore += 1;
+  cg().savehighscores();
+  EXPECT_NE(std::filesystem::last_write_time(userfile()), before);
 }
 
 TEST_F(Highscores, AnEntryIsWrittenAtOnceWithItsPlaceSentence) {

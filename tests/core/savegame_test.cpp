@@ -3,6 +3,12 @@
 // names a save may have.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -248,6 +254,101 @@ TEST_F(SavedGame, FailedSaveKeepsTheOldOne) {
   cg().gs.score[1] = 999;
   EXPECT_TRUE(cg().savegame(path, "keep", true));
   EXPECT_TRUE(*sys::read_file(path + ".shk") == old);
+}
+
+// The main file carries the check of the whole save: a flipped byte in it or in a companion,
+// a missing companion or one of another save is refused; a save from before the check loads.
+TEST_F(SavedGame, TheCheckTiesTheMainFileToItsCompanions) {
+  seed();
+  newgame(false);
+  ASSERT_TRUE(run([] { return cg().gs.phase == schafkopf::phTricks && cg().gs.pending == 2; }));
+  central::gamerecord(central::gidschafkopf).writememory = [] { return std::string("Gedaechtnis"); };
+  const std::string path = dir.file("tied");
+  ASSERT_FALSE(cg().savegame(path, "tied", true));
+  const std::string main = *sys::read_file(path + ".shk"), memory = *sys::read_file(path + ".xshk");
+  ASSERT_EQ(main.size(), central::savebytes);
+  ASSERT_EQ(memory, "Gedaechtnis");
+  const struct {
+    const char* what;
+    std::function<void(std::string&, std::string&)> damage;
+    bool missing;
+  } cases[] = {
+      {"a byte of the unused seat image", [](std::string& m, std::string&) { m[100] ^= 1; }, false},
+      {"a byte of the check", [](std::string& m, std::string&) { m[central::saveoff::check + 5] ^= 1; }, false},
+      {"a byte of the memory", [](std::string&, std::string& x) { x[3] ^= 1; }, false},
+      {"the memory of another save", [](std::string&, std::string& x) { x = "Gedaechtnis2"; }, false},
+      {"no memory", [](std::string&, std::string&) {}, true},
+  };
+  for (const auto& c : cases) {
+    std::string m = main, x = memory;
+    c.damage(m, x);
+    ASSERT_TRUE(sys::write_file_atomic(path + ".shk", m));
+    if (c.missing)
+      std::remove((path + ".xshk").c_str());
+    else
+      ASSERT_TRUE(sys::write_file_atomic(path + ".xshk", x));
+    EXPECT_FALSE(cg().loadgame(path)) << c.what;
+  }
+  // The whole save loads; one from before the check (its reserved bytes zero) loads as it is.
+  ASSERT_TRUE(sys::write_file_atomic(path + ".shk", main));
+  ASSERT_TRUE(sys::write_file_atomic(path + ".xshk", memory));
+  EXPECT_TRUE(cg().loadgame(path));
+  std::string older = main;
+  std::fill_n(older.begin() + central::saveoff::check, 32, '\0');
+  ASSERT_TRUE(sys::write_file_atomic(path + ".shk", older));
+  ASSERT_TRUE(sys::write_file_atomic(path + ".xshk", "anything"));
+  EXPECT_TRUE(cg().loadgame(path));
+  central::gamerecord(central::gidschafkopf).writememory = nullptr;
+}
+
+// A save is made current as one unit: the program killed before any rename of the save keeps
+// the old save; killed between the renames, the next start completes the new one; the old
+// main file beside a new companion is never loaded.
+TEST_F(SavedGame, AKillBetweenTheRenamesIsCompletedAtTheNextStart) {
+  seed();
+  newgame(false);
+  ASSERT_TRUE(run([] { return cg().gs.phase == schafkopf::phTricks && cg().gs.pending == 2; }));
+  std::string note = "alt";
+  central::gamerecord(central::gidschafkopf).writememory = [&note] { return note; };
+  const std::string path = dir.file("kill");
+  for (const char* killat : {".xshk", ".shk"}) {
+    SCOPED_TRACE(killat);
+    note = "alt";
+    cg().gs.score[1] = 11;
+    ASSERT_FALSE(cg().savegame(path, "kill", true));
+    const std::string oldmain = *sys::read_file(path + ".shk");
+    note = "neu";
+    cg().gs.score[1] = 999;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv("ROVI_KILL_BEFORE_RENAME", killat, 1);
+      cg().savegame(path, "kill", true);
+      _exit(3);  // not reached: the hook stops the save
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the hook did not stop the save";
+    EXPECT_EQ(*sys::read_file(path + ".shk"), oldmain);
+    EXPECT_TRUE(sys::file_exists(path + ".shk.tmpsave"));
+    if (std::string(killat) == ".shk") {
+      EXPECT_EQ(*sys::read_file(path + ".xshk"), "neu") << "the companion went first";
+      EXPECT_FALSE(cg().loadgame(path)) << "the old main file beside the new companion";
+    }
+    // The next start: the cut-off save is completed and no temporary file stays.
+    EXPECT_EQ(central::completesaves(dir.path()), 1);
+    EXPECT_EQ(sys::remove_leftover_temps(dir.path()), 0);
+    cg().gs.score[1] = 0;
+    ASSERT_TRUE(cg().loadgame(path));
+    EXPECT_EQ(cg().gs.score[1], 999);
+    EXPECT_EQ(*sys::read_file(path + ".xshk"), "neu");
+  }
+  // A temporary main file whose companions do not match is no save to complete.
+  ASSERT_TRUE(sys::write_file_atomic(path + ".shk.tmpsave", *sys::read_file(path + ".shk")));
+  ASSERT_TRUE(sys::write_file_atomic(path + ".xshk", "fremd"));
+  EXPECT_EQ(central::completesaves(dir.path()), 0);
+  EXPECT_EQ(sys::remove_leftover_temps(dir.path()), 1);
+  central::gamerecord(central::gidschafkopf).writememory = nullptr;
 }
 
 TEST(SaveName, OnlyPlainNamesBecomePaths) {

@@ -1,6 +1,11 @@
 // Dialog-state files: the ".dco" text form with its page filter, damaged files, the
 // default copies, the application's and the framework's dialogs, and the binary dump.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/sys/binio.h"
+#include "platform/sys/checksum.h"
 #include "platform/sys/errors.h"
 #include "tests/framework/fwtest.h"
 
@@ -54,10 +59,84 @@ TEST_F(DialogState, TheFileFormat) {
   app().settopindex(d, s, -2);
   app().savedco(d, "C:\\Spiel\\data\\settings\\di_7.dco");
   const std::string n = std::to_string(d);
-  EXPECT_EQ(saved("di_7.dco"),
-            "*|" + n + "|>|1|1|1|NameVorname|0|0|0|0|0||>|2|1|1|Tempo|0|0|0|-2|2|langsam<ab<|"
-            ">|3|1|1|Left|0|0|0|0|0||>|4|1|1|Right|1|0|0|0|0||>|5|1|1|LeftRight|0|0|0|0|0||"
-            ">|6|1|1|ListText|0|0|0|0|0||");
+  const std::string records = "*|" + n + "|>|1|1|1|NameVorname|0|0|0|0|0||>|2|1|1|Tempo|0|0|0|-2|2|langsam<ab<|"
+                              ">|3|1|1|Left|0|0|0|0|0||>|4|1|1|Right|1|0|0|0|0||>|5|1|1|LeftRight|0|0|0|0|0||"
+                              ">|6|1|1|ListText|0|0|0|0|0||";
+  // The records, then "#" and their CRC-32 in eight hexadecimal digits.
+  EXPECT_EQ(saved("di_7.dco"), records + "#" + sys::hex32(sys::crc32(records)));
+}
+
+// A written file carries its check: a half file, a flipped byte, a random or zero-filled one
+// and an unreadable one change nothing, are kept aside under a dated name and noted for the
+// player; the same state is not written again.
+TEST_F(DialogState, TheCheckFindsDamageAndTheFileIsKeptAside) {
+  const int32_t d = plaindialog();
+  const int32_t box = app().addelementdefault(et_checkbox, 0, 0, "Ton");
+  app().setchecked(d, box, 1);
+  ASSERT_TRUE(app().savedco(d, settings(d)));
+  const std::string name = "di_" + std::to_string(d) + ".dco";
+  const std::string good = saved(name);
+  std::string flipped = good;
+  flipped[flipped.find("|Ton|1|") + 5] = '0';  // a byte that parses, but the check differs
+  std::string random(200, '\0');
+  uint32_t x = 7;
+  for (char& c : random) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"half", good.substr(0, good.size() / 2)},
+               {"flipped", flipped},
+               {"check cut", good.substr(0, good.size() - 1)},
+               {"random", random},
+               {"zero-filled", std::string(200, '\0')},
+               {"empty", ""},
+               {"folder", ""}};
+  for (const auto& c : cases) {
+    const std::string what = c.what;
+    app().keptaside.clear();
+    std::filesystem::remove_all(userfile(name));
+    if (what == "folder")
+      sys::make_dirs(userfile(name));
+    else
+      writeuser(name, c.bytes);
+    app().setchecked(d, box, 0);
+    app().loaddco(d, settings(d), 0);
+    EXPECT_EQ(app().ischecked(d, box), 0) << what;
+    ASSERT_EQ(app().keptaside.size(), 1u) << what;
+    EXPECT_EQ(app().keptaside[0].rfind(name + " (" + name + ".damaged-20", 0), 0u) << app().keptaside[0];
+    EXPECT_FALSE(sys::file_exists(userfile(name))) << what;
+    for (const auto& e : std::filesystem::directory_iterator(appshare::getappdatafolder()))
+      if (e.path().filename().string().starts_with(name + ".damaged-")) std::filesystem::remove_all(e.path());
+  }
+  // An older file without the check is read as it is.
+  writeuser(name, good.substr(0, good.size() - 9));
+  app().keptaside.clear();
+  app().loaddco(d, settings(d), 0);
+  EXPECT_EQ(app().ischecked(d, box), 1);
+  EXPECT_TRUE(app().keptaside.empty());
+  // The same state again: the file is left alone.
+  ASSERT_TRUE(app().savedco(d, settings(d)));
+  const auto stamp = std::filesystem::last_write_time(userfile(name)) - std::chrono::hours(1);
+  std::filesystem::last_write_time(userfile(name), stamp);
+  ASSERT_TRUE(app().savedco(d, settings(d)));
+  EXPECT_EQ(std::filesystem::last_write_time(userfile(name)), stamp);
+}
+
+// A full disk: every dialog is still tried, nothing throws, and the names are noted.
+TEST_F(DialogState, AFullDiskNotesWhatWasNotSavedAndTriesEveryDialog) {
+  const int32_t graphics = plaindialog();
+  app().appopt.di_kvxgrafik = graphics;
+  const int32_t a = plaindialog();
+  app().addelementdefault(et_checkbox, 0, 0, "a");
+  const int32_t b = plaindialog();
+  app().addelementdefault(et_checkbox, 0, 0, "b");
+  const std::string first = "di_" + std::to_string(a) + ".dco", second = "di_" + std::to_string(b) + ".dco";
+  setenv("ROVI_NO_SPACE", first.c_str(), 1);
+  EXPECT_NO_THROW(app().savedialogs());
+  unsetenv("ROVI_NO_SPACE");
+  EXPECT_FALSE(sys::file_exists(userfile(first)));
+  EXPECT_TRUE(sys::file_exists(userfile(second))) << "the dialog after the failed one is saved";
+  EXPECT_EQ(app().unsaved, std::vector<std::string>{first});
 }
 
 TEST_F(DialogState, RoundTripOfEveryElementType) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "core/central.h"
@@ -183,26 +185,55 @@ TEST_F(CaseBase, TheFileRoundTripsAndAMissingOneGivesAnEmptyBase) {
   EXPECT_EQ(c.mode, 0);
 }
 
-TEST_F(CaseBase, ADamagedFileGivesAnEmptyBaseAndIsNeverWrittenOver) {
+// A damaged file gives an empty base; it is never written over but kept aside whole under a
+// dated name, and the base written at the end is a new file beside it.
+TEST_F(CaseBase, ADamagedFileGivesAnEmptyBaseAndIsKeptAside) {
+  tClusterer good(brain(), false);
+  good.cases[0] = situation(1, 2, 3);
+  good.count = 1;
+  good.keepfile = true;
+  std::string flipped = good.image();
+  flipped[5] = static_cast<char>(flipped[5] ^ 4);
+  std::string random(brainbytes, '\0');
+  std::mt19937 gen(77);
+  for (char& ch : random) ch = static_cast<char>(gen());
   const std::string damaged[] = {std::string(brainbytes - 1, '\x01'), std::string(brainbytes + 1, '\x01'),
-                                 std::string(brainbytes, '\xff')};  // count -1
+                                 std::string(brainbytes, '\xff'), flipped, random, ""};
   for (const std::string& bytes : damaged) {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(brain()).parent_path()))
+      std::filesystem::remove(e.path());
     ASSERT_TRUE(sys::write_file_atomic(brain(), bytes));
     sys::clear_reports();
     {
       tClusterer c(brain(), true);
       EXPECT_EQ(c.count, 0);
       EXPECT_FALSE(sys::recent_reports().empty());
-      c.count = 1;  // whatever happens, the file stays
+      EXPECT_FALSE(sys::file_exists(brain())) << "kept aside at once";
+      c.count = 1;
     }
-    EXPECT_EQ(sys::read_file(brain()), bytes);
+    std::string kept;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(brain()).parent_path()))
+      if (e.path().filename().string().starts_with("brain.txt.damaged-")) kept = e.path().string();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(sys::read_file(kept), bytes);
+    tClusterer again(brain(), true);
+    EXPECT_EQ(again.count, 1) << "the new file beside it reads back";
+    again.keepfile = true;
   }
-  // Saving by hand ("!save") writes it again.
-  {
-    tClusterer c(brain(), true);
-    c.panelbutton("!save");
-  }
-  EXPECT_EQ(sys::read_file(brain())->size(), brainbytes);
+}
+
+// An older file without the check (its last slot all zero) still reads.
+TEST_F(CaseBase, AnOlderFileWithoutTheCheckStillReads) {
+  tClusterer good(brain(), false);
+  good.cases[0] = situation(1, 2, 3);
+  good.count = 1;
+  good.keepfile = true;
+  std::string older = good.image();
+  std::fill_n(older.begin() + (caseslots - 1) * situationbytes, situationbytes, '\0');
+  tClusterer c(brain(), false);
+  EXPECT_TRUE(c.parse(older));
+  EXPECT_EQ(c.count, 1);
+  c.keepfile = true;
 }
 
 TEST_F(CaseBase, SeededMutationsOfTheFileLoadOrLeaveTheBaseEmpty) {
@@ -224,7 +255,7 @@ TEST_F(CaseBase, SeededMutationsOfTheFileLoadOrLeaveTheBaseEmpty) {
     tClusterer c(brain(), false);
     if (c.parse(bytes)) {
       EXPECT_GE(c.count, 0);
-      EXPECT_LE(c.count, caseslots);
+      EXPECT_LT(c.count, caseslots);
       EXPECT_EQ(c.image(), bytes);
       const int a = c.nearestaction(situation(99, 9, 0));
       (void)a;

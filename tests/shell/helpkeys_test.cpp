@@ -116,8 +116,10 @@ TEST_F(HelpKeys, DeveloperWordsDoNothingWithoutDeveloperMode) {
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[0].rfind("2 hat: ", 0), 0u);
   EXPECT_EQ(messages[2].rfind("4 hat: ", 0), 0u);
+  // No word hands seat 1 to the computer (the form offers no such seat): "SPLIV" is none.
   type("SPLIV");
-  EXPECT_TRUE(app().autoplayswitch());
+  EXPECT_FALSE(app().autoplayswitch());
+  EXPECT_EQ(reloads, 0);
   EXPECT_TRUE(app().developerswitch()) << "the words leave developer mode as it was set";
   type("KORST");
   EXPECT_TRUE(app().developerswitch());

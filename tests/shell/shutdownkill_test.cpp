@@ -39,7 +39,23 @@ size_t records(const std::string& dco) {
 // state with its header and every element record of the first run's file.
 bool whole(const std::string& name, const std::string& bytes, const std::string& first) {
   if (name == "hs.dat" || name == "brain.txt") return bytes.size() == first.size();
-  return bytes.rfind("*|", 0) == 0 && records(bytes) == records(first) && bytes.back() == '|';
+  const bool ended = bytes.back() == '|' || (bytes.size() > 9 && bytes[bytes.size() - 9] == '#');  // its check
+  return bytes.rfind("*|", 0) == 0 && records(bytes) == records(first) && ended;
+}
+
+// A file as an older program wrote it, without its check: the next exit writes it anew (an
+// unchanged file is not written at all, so the kill at its rename would never come).
+void withoutcheck(const std::string& folder, const std::string& name) {
+  const std::string path = folder + "/" + name;
+  std::string bytes = sys::read_file(path).value_or("");
+  if (name == "hs.dat") {
+    // The check lies in the padding of entries 19 and 20 of the unused slot's last table.
+    const size_t e19 = 18 * 6720 + 2 * 2240 + 18 * 112, e20 = e19 + 112;
+    for (const size_t at : {e19 + 1, e19 + 2, e19 + 3, e20 + 1, e20 + 2, e20 + 3, e20 + 110}) bytes[at] = 0;
+  } else if (name.ends_with(".dco") && bytes.back() != '|') {
+    bytes.resize(bytes.size() - 9);
+  }
+  ASSERT_TRUE(sys::write_file_atomic(path, bytes));
 }
 
 TEST(ShutDownKill, EveryFileWrittenBeforeStaysWholeWhereverTheProgramDies) {
@@ -61,6 +77,8 @@ TEST(ShutDownKill, EveryFileWrittenBeforeStaysWholeWhereverTheProgramDies) {
       "ROVI_KILL_BEFORE_RENAME=/brain.txt",
   };
   for (const std::string& kill : killpoints) {
+    withoutcheck(folder, "kvxopt.dco");
+    withoutcheck(folder, "hs.dat");
     const std::map<std::string, std::string> last = writtenfiles(folder);
     const programrun::Result r = programrun::run(home.path(), "", frames + kill);
     EXPECT_NE(r.status, 0) << kill << " did not stop the program\n" << r.out;
