@@ -114,8 +114,11 @@ TEST_F(Wired, GameToolWarningsReachTheBoxAndTheLog) {
   EXPECT_NE(log->find("ACHTUNG! gtool.prlwert"), std::string::npos);
 }
 
-TEST_F(Wired, ElementSeventeenOfAnApplicationDialogShowsTheProfilingReport) {
+TEST_F(Wired, ElementSeventeenOfAnApplicationDialogShowsTheProfilingReportInDeveloperMode) {
   app.timerreset(3);
+  corewiring::onelement(app, app.appopt.di_kvxgrafik + 1, corewiring::kTimerReportElement);
+  EXPECT_NE(boxtext().rfind("Zeit gesamt: ", 0), 0u) << "a player's click shows no report";
+  app.setdeveloperswitch(true);
   corewiring::onelement(app, app.appopt.di_kvxgrafik, corewiring::kTimerReportElement);
   EXPECT_NE(boxtext().rfind("Zeit gesamt: ", 0), 0u) << "the framework's own dialogs do not report";
   corewiring::onelement(app, app.appopt.di_kvxgrafik + 1, corewiring::kTimerReportElement);
