@@ -476,8 +476,12 @@ void TCG::gameover(TGameResult result, bool show) {
 
   if (hasdialog()) {
     if (hooks.scoretable) {
-      if (hooks.traits.sheetresultline && theresultdialog.resultline > 0)
-        app()->setcaption(theresultdialog.dialog, theresultdialog.resultline, t2);
+      // A sheet without a result line shows none: the caption the last match left there
+      // (another game's progress line) goes.
+      const TResultDialog& r = theresultdialog;
+      if (r.resultline > 0)
+        app()->setcaption(r.dialog, r.resultline, hooks.traits.sheetresultline ? t2 : std::string());
+      if (r.extraline > 0) app()->setcaption(r.dialog, r.extraline, {});
       widelayout();
       if (hooks.scoretable) hooks.scoretable(over);
       continuecaption(over);
