@@ -166,7 +166,8 @@ bool parsesaveimage(const std::string& bytes, TSaveImage& out) {
 
 // --- the three operations of the game object ---------------------------------------------
 
-bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet) {
+bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet, bool* written) {
+  if (written) *written = false;
   try {
     gs.meld = static_cast<const TMeldImage&>(k12());
     const std::string main = savefilename(path, 0);
@@ -195,6 +196,7 @@ bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet
       std::remove(memory.c_str());
     }
     if (!files.commit()) throw sys::IOError("\"" + main + "\" cannot be put in place");
+    if (written) *written = true;
     if (!quiet && app()) app()->showmessage(kSavedNotice, shown);
     return false;
   } catch (const std::exception& e) {

@@ -172,7 +172,8 @@ class Tglapp {
   bool cansave() const;
   // The menus' save, load and highscore elements; true when the activation was one of them.
   bool savesclick(int32_t dialog, int32_t element);
-  // "OK" of the save dialog: the typed name checked, then saved; "OK" of the load dialog.
+  // "OK" of the save dialog: the typed name checked, then saved (the dialog closes once the
+  // game was written); "OK" of the load dialog.
   void savetyped();
   bool loadchosen(const std::string& name);
   std::string chosenload();

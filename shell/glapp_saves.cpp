@@ -322,7 +322,14 @@ void Tglapp::savetyped() {
     error(app, "f_saves_badname");
     return;
   }
-  if (central::cg().savegame(folder() + "/" + name, name, false)) error(app, "f_saves_savefailed");
+  bool written = false;
+  if (central::cg().savegame(folder() + "/" + name, name, false, &written)) error(app, "f_saves_savefailed");
+  // Saved and told so: the dialog has done its work and the player is back where he chose
+  // "Speichern". A declined overwrite or a failure leaves it open for another name.
+  if (written) {
+    app.closedialog(di_speichern);
+    return;
+  }
   showspeichern(false);
 }
 
