@@ -422,9 +422,15 @@ class Tglapp {
   std::array<int32_t, kGames> i_name{}, i_schwierigkeit{}, i_spielerzahl{}, i_geschlecht{};
   std::array<int32_t, kGames> i_zurueck{}, i_allgemein{}, i_regeln{}, i_extra{}, i_tabs{};
   // Turns the flat option dialog of a game into a tabbed one: a tab control that owns every
-  // option, the general page (name, match length, gender) and the rules page, with the page
+  // option, the general page (name and match length) and the rules page, with the page
   // buttons and "Zurück" outside it. Runs while `dialog` is selected, after its last option.
   int32_t maketabcon(int32_t dialog);
+  // The player's name before he types one: the account's name, else "Spieler" (the name
+  // fields' length). A name field still holding the placeholder "Name" of earlier versions'
+  // stored dialogs gets it too (after the dialog states are loaded).
+  std::string startname() const;
+  void fillplaceholdernames();
+  static constexpr size_t kNameFieldLength = 24;
   // The match-length selectors of a game's option dialog (0: none).
   int32_t getRundenElem(int game) const;
   int32_t getPunkteElem(int game) const;
@@ -434,6 +440,10 @@ class Tglapp {
   // --- toolbar, top panel and menus -------------------------------------------------------
   int32_t i_menubtn = 0, i_helpbtn = 0, i_lasttrickbtn = 0, i_chatbtn = 0, i_namebtn = 0;
   int32_t i_statuslabel = 0;  // the top panel's status line
+  // The first start's note in the status line: what the player is called at the table and
+  // where he changes it. It stands on the menus until the first game starts.
+  std::string namenote;
+  void shownamenote();
   std::array<int32_t, kGames> i_spielbutton{};
   // The main-menu buttons of each game from i_spielbutton on (a game may offer several).
   std::array<int32_t, kGames> spielentries{};
