@@ -43,6 +43,9 @@ inline constexpr int kGames = 19;
 inline constexpr size_t kNameLength = 50;
 // The edition byte of the edition with every game (its main menu lists them all).
 inline constexpr uint8_t kAllGames = 18;
+// The application's title (window and main menu): the collection's in the edition of all
+// games, else the edition's game ("Schafkopf").
+inline const char* applicationtitle(uint8_t edition) { return edition == kAllGames ? "Kartenspiele" : "Schafkopf"; }
 // A game's word in the start-up table of the games' names ("crazyeights" for Mau Mau), the
 // word its file names and `--selfplay` use; "" past the games.
 const char* startupword(int game);

@@ -10,6 +10,7 @@
 
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
+#include "platform/sys/appshare.h"
 #include "platform/sys/instance.h"
 #include "platform/sys/text.h"
 #include "platform/window.h"
@@ -49,7 +50,7 @@ int runmainform() {
   int code = 0;
   {
     korvex::TKVXApplication app(&korvex::glframeside());
-    app.windowtitle = "Schafkopf";
+    app.windowtitle = applicationtitle(appshare::startedition);
     Tglapp form(app);
     form.FormCreate();
 
