@@ -25,8 +25,8 @@ int64_t tickvalue(int64_t now) { return std::max<int64_t>(now, 2); }
 constexpr char kSlowDrawing[] =
     "HARDWARE-GRAFIKBESCHLEUNIGUNG FÜR OPENGL MÖGLICHERWEISE NICHT AKTIV.\r\r"
     "Das Spiel kann nur stark ruckelnd ausgeführt werden.\r"
-    "Abhilfe schafft ein Grafiktreiber mit OpenGL-Beschleunigung für Ihre\r"
-    "Grafikkarte (das Treiberpaket Ihres Systems), oder unter \"Optionen\",\r"
+    "Abhilfe schafft ein Grafiktreiber mit OpenGL-Beschleunigung für Ihre "
+    "Grafikkarte (das Treiberpaket Ihres Systems), oder unter \"Optionen\", "
     "\"Grafik\" ein kleineres Fenster und eine niedrigere 3D - Detailstufe.";
 
 // Sets the resting flag for as long as it lives and puts the old value back.
