@@ -443,8 +443,8 @@ class Tglapp {
   // --- toolbar, top panel and menus -------------------------------------------------------
   int32_t i_menubtn = 0, i_helpbtn = 0, i_lasttrickbtn = 0, i_chatbtn = 0, i_namebtn = 0;
   int32_t i_statuslabel = 0;  // the top panel's status line
-  // The first start's note in the status line: what the player is called at the table and
-  // where he changes it. It stands on the menus until the first game starts.
+  // The first start's note in the status line (50 characters): where the player changes his
+  // name. It stands on the menus until the first game starts.
   std::string namenote;
   void shownamenote();
   std::array<int32_t, kGames> i_spielbutton{};

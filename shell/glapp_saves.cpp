@@ -150,10 +150,7 @@ std::string Tglapp::startname() const {
 
 void Tglapp::shownamenote() {
   if (!app.haselement(di_toppanel, i_statuslabel)) return;
-  namenote = app.gettext("f_firststart_name", startname());
-  // The status line is made for short texts: it takes the whole note.
-  korvex::TKVXElement& e = app.element(di_toppanel, i_statuslabel);
-  e.width = std::max<int32_t>(e.width, int32_t(namenote.size()) + 2);
+  namenote = app.gettext("f_firststart_name");
   app.setcaption(di_toppanel, i_statuslabel, namenote);
   app.setvisible(di_toppanel, i_statuslabel, 1);
 }

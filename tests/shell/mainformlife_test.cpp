@@ -103,9 +103,10 @@ TEST(LifeFirstStart, TheFirstStartNamesThePlayerAndWhereToChangeIt) {
     if (first) {
       const std::string note = app.getcaptionraw(d, e);
       EXPECT_TRUE(app.element(d, e).visible);
-      EXPECT_NE(note.find("\"" + f.startname() + "\""), std::string::npos) << note;
+      // The status line holds 50 characters.
+      EXPECT_NE(note.find("Spielername"), std::string::npos) << note;
       EXPECT_NE(note.find("\"Einzelspiel\""), std::string::npos) << note;
-      EXPECT_NE(note.find("\"Name\""), std::string::npos) << note;
+      EXPECT_LE(note.size(), 50u) << note;
       app.apphook = [&f](int x, int y) { f.FormMouseWheelDown(x, y); };
       central::screenmode() = 1;
       app.hook(korvex::kHookFrame, korvex::kHookFrame);
