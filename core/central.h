@@ -163,8 +163,8 @@ class TCG {
   // Saves the game under `path` (no extension). Unless quiet, an existing save is replaced
   // only after the player's yes to the question with `shown`, and the saved notice follows.
   // True when an error stopped the save (the old save is then untouched); false when it
-  // finished or the player declined.
-  bool savegame(const std::string& path, const std::string& shown, bool quiet);
+  // finished or the player declined. `written` (when given) tells the two apart.
+  bool savegame(const std::string& path, const std::string& shown, bool quiet, bool* written = nullptr);
   // Loads the save at `path`: true when it was loaded. A save that cannot be read or is
   // damaged answers false and leaves the running game as it was.
   bool loadgame(const std::string& path);

@@ -479,8 +479,12 @@ void TCG::gameover(TGameResult result, bool show) {
 
   if (hasdialog()) {
     if (hooks.scoretable) {
-      if (hooks.traits.sheetresultline && theresultdialog.resultline > 0)
-        app()->setcaption(theresultdialog.dialog, theresultdialog.resultline, t2);
+      // A sheet without a result line shows none: the caption the last match left there
+      // (another game's progress line) goes.
+      const TResultDialog& r = theresultdialog;
+      if (r.resultline > 0)
+        app()->setcaption(r.dialog, r.resultline, hooks.traits.sheetresultline ? t2 : std::string());
+      if (r.extraline > 0) app()->setcaption(r.dialog, r.extraline, {});
       widelayout();
       if (hooks.scoretable) hooks.scoretable(over);
       continuecaption(over);
@@ -612,6 +616,36 @@ void TCG::scoretable(int, const TGameResult* result) {
 
 // --- the match result ------------------------------------------------------------------------
 
+namespace {
+
+// The match result of two teams, seats 1 and 3 against 2 and 4: the winner's partner wins
+// with him. It names what ended the match: the points limit when a team reached it, else the
+// rounds played (the round limit), and then a tie is a tie.
+std::string partnerstext(const TCG& g, int winner, int32_t target) {
+  const auto& gs = g.gs;
+  const auto team = [&](int seat) { return seat <= 2 ? seat : seat - 2; };
+  const auto teamvalue = [&](int j) { return std::max(gs.hsvalue[j], gs.hsvalue[j + 2]); };
+  const auto teamnames = [&](int j) { return g.playername(j) + linktext("f_dialog_und") + g.playername(j + 2); };
+  const int w = team(winner), other = 3 - w;
+  std::string t;
+  if (target > 0 && teamvalue(w) >= target) {
+    t = teamnames(w) + " haben zuerst " + std::to_string(target) + " Punkte erreicht und gewinnen die Partie.";
+  } else {
+    const std::string rounds =
+        std::to_string(gs.gamecount) + (gs.gamecount == 1 ? " Runde" : " Runden");
+    const std::string score = std::to_string(teamvalue(w)) + " : " + std::to_string(teamvalue(other)) + " Punkten.";
+    t = teamvalue(w) == teamvalue(other)
+            ? "Die Partie endet nach " + rounds + " unentschieden mit " + score
+            : teamnames(w) + " gewinnen die Partie nach " + rounds + " mit " + score;
+  }
+  t += "\r\rGesamtpunkte: ";
+  for (int j = 1; j <= 2; ++j)
+    t += "\r" + teamnames(j) + ": " + std::to_string(gs.hsvalue[j]) + pointsword(gs.hsvalue[j]);
+  return t;
+}
+
+}  // namespace
+
 std::string matchresulttext(const TCG& g) {
   const auto& gs = g.gs;
   const int players = g.players;
@@ -678,14 +712,7 @@ std::string matchresulttext(const TCG& g) {
       t += "\r\r" + linktext("f_dialog_highscoreliste_na");
     }
   } else if (kind == Text::partners) {
-    // Seats 1 and 3 play against 2 and 4: the winner's partner wins with him.
-    const int partner = winner <= 2 ? winner + 2 : winner - 2;
-    t = playername(winner) + linktext("f_dialog_und") + playername(partner) + " haben zuerst " +
-        std::to_string(hooks.targetpoints ? hooks.targetpoints() : 0) + " Punkte erreicht und gewinnen die Partie.";
-    t += "\r\rGesamtpunkte: ";
-    for (int j = 1; j <= 2; ++j)
-      t += "\r" + playername(j) + linktext("f_dialog_und") + playername(j + 2) + ": " + std::to_string(gs.hsvalue[j]) +
-           pointsword(gs.hsvalue[j]);
+    t = partnerstext(g, winner, hooks.targetpoints ? hooks.targetpoints() : 0);
   } else if (kind == Text::places) {
     int order[7] = {0, 1, 2, 3, 4, 5, 6};
     for (int pass = 1; pass < players; ++pass)

@@ -257,7 +257,8 @@ bool parsesaveimage(const std::string& bytes, TSaveImage& out) {
 
 // --- the three operations of the game object ---------------------------------------------
 
-bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet) {
+bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet, bool* written) {
+  if (written) *written = false;
   try {
     gs.meld = static_cast<const TMeldImage&>(k12());
     const std::string main = savefilename(path, 0);
@@ -297,6 +298,7 @@ bool TCG::savegame(const std::string& path, const std::string& shown, bool quiet
     // A companion an earlier save had and this one has not goes once the save is in place.
     if (!memorybytes) std::remove(memory.c_str());
     if (!dialogbytes) std::remove(dialog.c_str());
+    if (written) *written = true;
     if (!quiet && app()) app()->showmessage(kSavedNotice, shown);
     return false;
   } catch (const std::exception& e) {

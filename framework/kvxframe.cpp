@@ -23,10 +23,11 @@ int64_t now_ms() { return static_cast<int64_t>(clock::now()); }
 int64_t tickvalue(int64_t now) { return std::max<int64_t>(now, 2); }
 
 constexpr char kSlowDrawing[] =
-    "HARDWARE-GRAFIKBESCHLEUNIGUNG FÜR OPENGL MÖGLICHERWEISE NICHT AKTIV.\r"
-    "INSTALLIEREN SIE DEN NEUESTEN GRAFIKKARTENTREIBER.\r\r"
+    "HARDWARE-GRAFIKBESCHLEUNIGUNG FÜR OPENGL MÖGLICHERWEISE NICHT AKTIV.\r\r"
     "Das Spiel kann nur stark ruckelnd ausgeführt werden.\r"
-    "Hilfe zu dem Problem finden Sie im Startmenü unter \"Technische Probleme\".";
+    "Abhilfe schafft ein Grafiktreiber mit OpenGL-Beschleunigung für Ihre "
+    "Grafikkarte (das Treiberpaket Ihres Systems), oder unter \"Optionen\", "
+    "\"Grafik\" ein kleineres Fenster und eine niedrigere 3D - Detailstufe.";
 
 // Sets the resting flag for as long as it lives and puts the old value back.
 class RestingFlag {

@@ -312,6 +312,13 @@ void TKVXApplication::listmodes() {
   seldialog = d;
   for (int32_t m = 1; m <= fullscr.resolutionscount; ++m) addstring(list, fullscr.modetext(m), 0);
   seldialog = saved;
+  // The field shows the mode chosen, also when the stored state was written without modes
+  // (an empty field and no choice): then the display's first mode, as the defaults choose.
+  TKVXElement& e = element(d, list);
+  const int32_t count = e.Stringscount;
+  if (count <= 0) return;
+  if (e.TopIndex < 1 || e.TopIndex > count) e.TopIndex = 1;
+  e.caption = getstring(d, list, e.TopIndex).substr(0, kInlineText);
 }
 
 }  // namespace korvex

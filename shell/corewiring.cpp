@@ -203,7 +203,10 @@ void onframe(korvex::TKVXApplication& app) {
 
 void onelement(korvex::TKVXApplication& app, int dialog, int element) {
   // The framework's own dialogs come first; the application's follow the graphics dialog.
-  if (dialog > app.appopt.di_kvxgrafik && element == kTimerReportElement) app.timerreport();
+  // The profiling report is a developer's tool: element 17 of a game dialog is an ordinary
+  // button or arrow for everybody else.
+  if (app.developerswitch() && dialog > app.appopt.di_kvxgrafik && element == kTimerReportElement)
+    app.timerreport();
   // The game options: the computer players' name edits follow their boxes.
   if (Unit1::glapp && dialog > app.appopt.di_kvxgrafik) {
     mitspieler::updatenamefields(*Unit1::glapp, dialog);

@@ -25,8 +25,8 @@ void onstartup(korvex::TKVXApplication& app);
 // notices, and the sound levels and music title of the sound dialog applied as soon as they
 // change.
 void onframe(korvex::TKVXApplication& app);
-// An element of one of the application's dialogs was activated: element 17 shows the
-// profiling report.
+// An element of one of the application's dialogs was activated: in developer mode element 17
+// shows the profiling report.
 void onelement(korvex::TKVXApplication& app, int dialog, int element);
 // Shut-down event (-5): the music stopped, the highscores written.
 void onshutdown(korvex::TKVXApplication& app);
@@ -34,7 +34,7 @@ void onshutdown(korvex::TKVXApplication& app);
 // the links forgotten.
 void freeobjects();
 
-// The profiling element of the application's dialogs.
+// The profiling element of the application's dialogs (in developer mode only).
 inline constexpr int kTimerReportElement = 17;
 // The language the start-up sets.
 inline constexpr const char* kLanguage = "deutsch";

@@ -43,6 +43,9 @@ inline constexpr int kGames = 19;
 inline constexpr size_t kNameLength = 50;
 // The edition byte of the edition with every game (its main menu lists them all).
 inline constexpr uint8_t kAllGames = 18;
+// The application's title (window and main menu): the collection's in the edition of all
+// games, else the edition's game ("Schafkopf").
+inline const char* applicationtitle(uint8_t edition) { return edition == kAllGames ? "Kartenspiele" : "Schafkopf"; }
 // A game's word in the start-up table of the games' names ("crazyeights" for Mau Mau), the
 // word its file names and `--selfplay` use; "" past the games.
 const char* startupword(int game);
@@ -172,7 +175,8 @@ class Tglapp {
   bool cansave() const;
   // The menus' save, load and highscore elements; true when the activation was one of them.
   bool savesclick(int32_t dialog, int32_t element);
-  // "OK" of the save dialog: the typed name checked, then saved; "OK" of the load dialog.
+  // "OK" of the save dialog: the typed name checked, then saved (the dialog closes once the
+  // game was written); "OK" of the load dialog.
   void savetyped();
   bool loadchosen(const std::string& name);
   std::string chosenload();
@@ -421,9 +425,15 @@ class Tglapp {
   std::array<int32_t, kGames> i_name{}, i_schwierigkeit{}, i_spielerzahl{}, i_geschlecht{};
   std::array<int32_t, kGames> i_zurueck{}, i_allgemein{}, i_regeln{}, i_extra{}, i_tabs{};
   // Turns the flat option dialog of a game into a tabbed one: a tab control that owns every
-  // option, the general page (name, match length, gender) and the rules page, with the page
+  // option, the general page (name and match length) and the rules page, with the page
   // buttons and "Zurück" outside it. Runs while `dialog` is selected, after its last option.
   int32_t maketabcon(int32_t dialog);
+  // The player's name before he types one: the account's name, else "Spieler" (the name
+  // fields' length). A name field still holding the placeholder "Name" of earlier versions'
+  // stored dialogs gets it too (after the dialog states are loaded).
+  std::string startname() const;
+  void fillplaceholdernames();
+  static constexpr size_t kNameFieldLength = 24;
   // The match-length selectors of a game's option dialog (0: none).
   int32_t getRundenElem(int game) const;
   int32_t getPunkteElem(int game) const;
@@ -433,6 +443,10 @@ class Tglapp {
   // --- toolbar, top panel and menus -------------------------------------------------------
   int32_t i_menubtn = 0, i_helpbtn = 0, i_lasttrickbtn = 0, i_chatbtn = 0, i_namebtn = 0;
   int32_t i_statuslabel = 0;  // the top panel's status line
+  // The first start's note in the status line (50 characters): where the player changes his
+  // name. It stands on the menus until the first game starts.
+  std::string namenote;
+  void shownamenote();
   std::array<int32_t, kGames> i_spielbutton{};
   // The main-menu buttons of each game from i_spielbutton on (a game may offer several).
   std::array<int32_t, kGames> spielentries{};

@@ -252,6 +252,7 @@ void Tglapp::diagcreate() {
 void Tglapp::firstscreen() {
   // The edition of all games opens on the main menu, under the application's title.
   if (appshare::edition == kAllGames) {
+    app.windowtitle = applicationtitle(appshare::edition);
     app.opendialog(di_hauptmenu);
     return;
   }

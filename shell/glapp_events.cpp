@@ -387,7 +387,8 @@ void Tglapp::endgamefrommenu() {
   TKVXApplication& a = app;
   central::freeai();
   central::cg().setmenubutton(0);
-  if (central::cg().gs.tutorial) tutorial::finish(*this);
+  const bool lesson = central::cg().gs.tutorial != 0;
+  if (lesson) tutorial::finish(*this);
   central::cg().settutorial(false);
   leavenetgame();
   if (a.haselement(di_firstpanel, i_helpbtn)) a.setvisible(di_firstpanel, i_helpbtn, 0);
@@ -395,6 +396,12 @@ void Tglapp::endgamefrommenu() {
   hideif(a, di_tutorialpanel);
   closeif(a, di_spielmenu);
   backtomenus();
+  // A lesson ends at the chapter list it was chosen from (its "Zurück" leads on to the
+  // extras and the game menu), whether a chapter's last "Weiter" or the player ended it.
+  if (lesson && a.diags.valid(di_extras)) {
+    a.opendialog(di_extras);
+    tutorial::openmenu(*this);
+  }
 }
 
 bool Tglapp::resultlistevent(int32_t element) {

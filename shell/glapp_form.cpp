@@ -238,6 +238,9 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       app.setloadtext("Einstellungen laden...");
       app.showloadprogress(22, 0);
       app.loaddialogs();
+      fillplaceholdernames();
+      // A first start says what the player is called and where he changes it.
+      if (app.firstrunmarker == "first") shownamenote();
       keepunbuiltoff();
       central::freeai();  // the card-AI list starts empty
       app.setlanguage(corewiring::kLanguage, 1);

@@ -150,6 +150,11 @@ void Tglapp::main(bool nested) {
   for (const int32_t e : i_logo) visible(app, di_credits, e, false);
   visible(app, di_firstpanel, i_chatbtn, net && mode != 0);
   visible(app, di_firstpanel, i_namebtn, mode != 0);
+  // The first start's note on the name goes with the first game.
+  if (!namenote.empty() && mode != 0) {
+    namenote.clear();
+    visible(app, di_toppanel, i_statuslabel, false);
+  }
   if (app.haselement(di_firstpanel, i_chatbtn) && app.haselement(di_firstpanel, i_namebtn) &&
       app.haselement(di_firstpanel, i_helpbtn)) {
     // The last-trick button takes a row of the toolbar.

@@ -111,9 +111,9 @@ void Tglapp::makespielmenu() {
 }
 
 void Tglapp::makehauptmenu() {
-  // Titled with the application's title: the name of this edition's game until the window
-  // has one of its own.
-  di_hauptmenu = app.createstddialog(3, app.windowtitle.empty() ? gamenames[6] : app.windowtitle);
+  // Titled with the application's title: the collection's in the edition of all games, else
+  // the name of this edition's game.
+  di_hauptmenu = app.createstddialog(3, applicationtitle(appshare::edition));
   const int32_t d = di_hauptmenu;
   if (appshare::edition == kAllGames) {
     makegamegrid();

@@ -123,8 +123,6 @@ void Tglapp::makeoptiondialog(int game) {
     return maketabcon(page.dialog);
   };
   record.optionpage(page);
-  // The computer players' page takes the gender selector's place.
-  mitspieler::hidegenderselector(*this, game);
 }
 
 void Tglapp::makeanzeige() {
@@ -310,7 +308,8 @@ int32_t Tglapp::maketabcon(int32_t d) {
   const int32_t first = app.dialog(d).count + 1;
   int32_t x0 = layout.namex, y0 = 87;
   label(app, x0 - 20, y0 + 60, "Name");
-  i_name[gi] = app.addelement(et_textfield, x0 + 138, y0 + 64, "Name", 163, 0, 24.0f, 1.0f);
+  i_name[gi] =
+      app.addelement(et_textfield, x0 + 138, y0 + 64, startname(), 163, 0, float(kNameFieldLength), 1.0f);
   label(app, x0 - 20, y0 + 117, "Schwierigkeit");
   i_schwierigkeit[gi] = selector(app, x0 + 130, y0 + 121, 160, {"Anfänger", "Normal", "Profi"});
   if (layout.nostrength) {
@@ -349,6 +348,10 @@ int32_t Tglapp::maketabcon(int32_t d) {
                    1.0f);
   for (int32_t e = first; e <= app.dialog(d).count; ++e)
     if (app.element(d, e).parent == 0) page(e, 1);
+  // The gender selector is kept for the stored dialog states' element numbers but never
+  // shown: its two symbols are no glyphs of the dialog font, and the player's voice follows
+  // the "Spielerstimme" row or his name.
+  app.element(d, i_geschlecht[gi]).page = -1;
 
   i_zurueck[gi] = menubuttonat(195, 460, 120, 40, "Zurück");
   i_allgemein[gi] = menubuttonat(125, 64, 110, 40, "Allgemein");

@@ -144,6 +144,25 @@ void Tglapp::buildhighscore(int t) {
 
 // --- the player's name -------------------------------------------------------------------------
 
+std::string Tglapp::startname() const {
+  return appshare::accountplayername(kNameFieldLength, app.gettext("f_spieler"));
+}
+
+void Tglapp::shownamenote() {
+  if (!app.haselement(di_toppanel, i_statuslabel)) return;
+  namenote = app.gettext("f_firststart_name");
+  app.setcaption(di_toppanel, i_statuslabel, namenote);
+  app.setvisible(di_toppanel, i_statuslabel, 1);
+}
+
+void Tglapp::fillplaceholdernames() {
+  const std::string name = startname();
+  for (size_t g = 0; g < i_name.size(); ++g) {
+    const int32_t d = di_spieloptionen[g], e = i_name[g];
+    if (d > 0 && app.haselement(d, e) && app.getcaptionraw(d, e) == "Name") app.setcaption(d, e, name);
+  }
+}
+
 void Tglapp::setPlayerName(int32_t dialog, int32_t element) {
   if (!app.haselement(dialog, element)) return;
   std::string name = app.getcaptionraw(dialog, element).substr(0, 100);
@@ -322,7 +341,14 @@ void Tglapp::savetyped() {
     error(app, "f_saves_badname");
     return;
   }
-  if (central::cg().savegame(folder() + "/" + name, name, false)) error(app, "f_saves_savefailed");
+  bool written = false;
+  if (central::cg().savegame(folder() + "/" + name, name, false, &written)) error(app, "f_saves_savefailed");
+  // Saved and told so: the dialog has done its work and the player is back where he chose
+  // "Speichern". A declined overwrite or a failure leaves it open for another name.
+  if (written) {
+    app.closedialog(di_speichern);
+    return;
+  }
   showspeichern(false);
 }
 

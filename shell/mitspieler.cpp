@@ -108,13 +108,6 @@ void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs) {
   }
 }
 
-void hidegenderselector(Unit1::Tglapp& form, int game) {
-  if (game < 0 || form.playerelements.game != game) return;
-  const int32_t d = form.di_spieloptionen[static_cast<size_t>(game)];
-  const int32_t e = form.i_geschlecht[static_cast<size_t>(game)];
-  if (d > 0 && e > 0) form.app.element(d, e).page = -1;
-}
-
 void updatenamefields(Unit1::Tglapp& form, int32_t dialog) {
   if (form.playerelements.dialog == 0 || dialog != form.playerelements.dialog) return;
   TKVXApplication& app = form.app;

@@ -55,9 +55,6 @@ int randomvoice(bool female);
 int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game);
 // Builds the computer-player page (page 4) when `dialog` is that game's dialog.
 void buildpage(Unit1::Tglapp& form, int32_t dialog, int32_t tabs);
-// That game's dialog has the voice selector instead of the gender selector (nothing for
-// another game).
-void hidegenderselector(Unit1::Tglapp& form, int game);
 // Keeps each computer seat's name edit in step with its "Zufällig" box.
 void updatenamefields(Unit1::Tglapp& form, int32_t dialog);
 

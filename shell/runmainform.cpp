@@ -11,6 +11,7 @@
 
 #include "framework/gl/glwindow.h"
 #include "framework/korvex.h"
+#include "platform/sys/appshare.h"
 #include "platform/sys/instance.h"
 #include "platform/sys/text.h"
 #include "platform/window.h"
@@ -52,7 +53,7 @@ int runmainform() {
   int code = 0;
   {
     korvex::TKVXApplication app(&korvex::glframeside());
-    app.windowtitle = "Schafkopf";
+    app.windowtitle = applicationtitle(appshare::startedition);
     app.fixeddrawingspeed = static_cast<int32_t>(std::clamp(envnumber("ROVI_DRAWING_SPEED"), 0L, 100000L));
     Tglapp form(app);
     form.FormCreate();

@@ -233,9 +233,10 @@ void finish(Unit1::Tglapp& f) {
 
 void abort(Unit1::Tglapp& f, const std::string& why) {
   sys::report("tutorial: " + why);
-  // The in-game menu's end button takes the player back to the game menu.
-  if (f.app.haselement(f.di_spielmenu, f.i_sm_beenden)) f.app.activate(f.di_spielmenu, f.i_sm_beenden);
+  // Ended first, so that the in-game menu's end button takes the player back to the game
+  // menu, not to the chapters of a lesson that cannot go on.
   finish(f);
+  if (f.app.haselement(f.di_spielmenu, f.i_sm_beenden)) f.app.activate(f.di_spielmenu, f.i_sm_beenden);
   say(f, f.app.gettext("f_tutorial_standfehlt", why));
 }
 

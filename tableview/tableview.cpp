@@ -1,4 +1,7 @@
 #include "tableview/tableview.h"
+
+#include <memory>
+
 #include "tableview/carddraw.h"
 #include "tableview/picking.h"
 
@@ -61,7 +64,10 @@ void wiretableview() {
 }
 
 void tableview_reset_for_test() {
-  tvs() = TTableViewState{};
+  // A fresh state made on the heap and moved in: a temporary of this size on the stack made
+  // the optimiser warn of its strings as uninitialised (it gives up following them).
+  const auto fresh = std::make_unique<TTableViewState>();
+  tvs() = std::move(*fresh);
 }
 
 }  // namespace glu

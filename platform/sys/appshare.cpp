@@ -109,6 +109,54 @@ std::string counterurl(int n) {
          "&noipcheck=1&caller=affid" + affid;
 }
 
+namespace {
+
+// A name field's text made from a UTF-8 name: the refused characters dropped, blanks run
+// together and trimmed, cut to the field's length.
+std::string cleanname(const std::string& utf8, size_t maxlength) {
+  std::string out;
+  for (const char c : sys::utf8_to_cp1252(utf8)) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool blank = c == ' ' || c == '\t' || u == 0xA0;
+    if (!blank && (u < 32 || u == 127 || c == '|' || c == '<' || c == '>' || c == '#' || c == '?')) continue;
+    if (blank) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+      continue;
+    }
+    out += c;
+  }
+  if (out.size() > maxlength) out.resize(maxlength);
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+std::string playernamefrom(const std::string& fullname, const std::string& login, size_t maxlength,
+                           const std::string& fallback) {
+  // The system's own accounts name no one.
+  const auto noone = [](const std::string& n) {
+    const std::string u = sys::upper_ascii(n);
+    return u == "ROOT" || u == "NOBODY";
+  };
+  std::string name = cleanname(fullname.substr(0, fullname.find(',')), maxlength);
+  if (noone(name)) name.clear();
+  if (name.empty() && !noone(login)) {
+    name = cleanname(login, maxlength);
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+  }
+  return name.empty() ? fallback : name;
+}
+
+std::string accountplayername(size_t maxlength, const std::string& fallback) {
+  std::string fullname, login = env("USER");
+  if (const passwd* pw = getpwuid(getuid())) {
+    if (pw->pw_gecos) fullname = pw->pw_gecos;
+    if (login.empty() && pw->pw_name) login = pw->pw_name;
+  }
+  return playernamefrom(fullname, login, maxlength, fallback);
+}
+
 void reset_for_test() {
   g_userfolder.reset();
   g_savefolder.reset();

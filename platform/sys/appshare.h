@@ -37,6 +37,17 @@ std::string gettempfolder();
 // The lobby's usage-counter address for counter id n.
 std::string counterurl(int n);
 
+// The player's name to start with, from the account the program runs under: its full name
+// (the first field of the account's comment, "Hans Müller,,,"), else its login name ($USER,
+// else the account's) with a capital first letter; "root" and "nobody" name no one. In
+// cp1252, without the characters a name field refuses ("|", "<", ">", "#", control
+// characters, and what cp1252 cannot hold), blanks run together, cut to `maxlength`;
+// `fallback` when nothing is left.
+std::string accountplayername(size_t maxlength, const std::string& fallback);
+// The same rule on given inputs (UTF-8).
+std::string playernamefrom(const std::string& fullname, const std::string& login, size_t maxlength,
+                           const std::string& fallback);
+
 // Forget the resolved folders (tests change the environment between cases).
 void reset_for_test();
 

@@ -558,6 +558,40 @@ TEST_F(Results, SchnapsenAndJassFillTheirOwnSheet) {
   }
 }
 
+// A Jass match leaves its progress line in the result dialog; the Schnapsen and
+// Sechsundsechzig sheets after it have no such line and show none.
+TEST_F(Results, ASheetWithoutAResultLineShowsNoneLeftFromAnEarlierMatch) {
+  const central::TResultDialog& r = central::resultdialog();
+  const auto blank = [&](int element) {
+    const std::string c = caption(element);
+    return c.empty() || c == "!";
+  };
+  jass::registergame();
+  schnapsen::registergame();
+  cg().gameid = central::gidjass;
+  cg().players = 4;
+  cg().gameover(result(95, 62, 95, 62), false);
+  ASSERT_EQ(caption(r.resultline).rfind("1 Runde gespielt, 95 von ", 0), 0u) << caption(r.resultline);
+  app->setcaption(d, r.extraline, "Zusatzzeile");
+  for (const bool sechsundsechzig : {false, true}) {
+    cg().gs = central::TGameState{};
+    cg().gameid = central::gidschnapsen;
+    cg().players = 2;
+    central::cgblock<central::TSchnapsenBlock>().sechsundsechzig = sechsundsechzig ? 1 : 0;
+    cg().gameover(result(3, 0, 0, 0), false);
+    EXPECT_TRUE(blank(r.resultline)) << caption(r.resultline) << sechsundsechzig;
+    EXPECT_TRUE(blank(r.extraline)) << caption(r.extraline) << sechsundsechzig;
+    cg().scoretable(0, nullptr);
+    EXPECT_TRUE(blank(r.resultline)) << "the score table: " << caption(r.resultline);
+    // The next Jass match shows its line again.
+    cg().gs = central::TGameState{};
+    cg().gameid = central::gidjass;
+    cg().players = 4;
+    cg().gameover(result(95, 62, 95, 62), false);
+    EXPECT_EQ(caption(r.resultline).rfind("1 Runde gespielt, ", 0), 0u) << caption(r.resultline);
+  }
+}
+
 // --- highscore values ------------------------------------------------------------------------------
 
 TEST_F(Results, HighscoreValuesByGame) {

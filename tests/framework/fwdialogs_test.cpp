@@ -256,6 +256,27 @@ TEST_F(FwDialogs, TheFullScreenListHoldsTheDisplaysModes) {
   app().listmodes();  // made again: the choice stays
   EXPECT_EQ(strings(g, list).size(), 2u);
   EXPECT_EQ(app().gettopindex(g, list), 2);
+  EXPECT_EQ(app().element(g, list).caption, "1024 x 768, 32 Bit");
+}
+
+// A stored state written where the display listed no modes (the shipped defaults are made
+// headless) leaves the field empty with nothing chosen: once the modes are listed, ticking
+// "Vollbild" shows a mode at once, before any arrow is clicked.
+TEST_F(FwDialogs, TickingVollbildShowsAModeEvenAfterAStateWithoutModes) {
+  const TKVXOptions& o = opt();
+  const int32_t g = graphics(), list = o.i_g_lbfull;
+  app().settopindex(g, list, 0);
+  app().element(g, list).caption.clear();
+  app().fullscr.fill({{1920, 1080, 32}, {1280, 1024, 32}});
+  app().listmodes();
+  app().activate(g, o.i_g_full);
+  ASSERT_EQ(app().isenabled(g, list), 1);
+  EXPECT_EQ(app().element(g, list).caption, "1920 x 1080, 32 Bit");
+  EXPECT_EQ(app().gettopindex(g, list), 1);
+  // Out of range (the display lost modes since): the first one again.
+  app().settopindex(g, list, 7);
+  app().listmodes();
+  EXPECT_EQ(app().element(g, list).caption, "1920 x 1080, 32 Bit");
 }
 
 TEST_F(FwDialogs, TheOverlayShowsItsWindowHandlesOnlyInAWindow) {

@@ -144,3 +144,37 @@ TEST_F(AppShare, CounterUrl) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's first name comes from the account: its full name, else its login name, in
+// the name field's characters and length; the system's own accounts and empty ones give the
+// fallback.
+TEST(AccountPlayerName, ReadsAsANameAndFitsTheNameField) {
+  struct Case {
+    const char* fullname;
+    const char* login;
+    const char* name;
+  } cases[] = {
+      {"Hans M\xC3\xBCller,,,", "hmueller", "Hans M\xFCller"},  // the comment's first field (UTF-8), in cp1252
+      {"", "hmueller", "Hmueller"},                            // the login, with a capital
+      {",,,", "anna", "Anna"},
+      {"root", "root", "Spieler"},                             // the system's accounts name no one
+      {"", "nobody", "Spieler"},
+      {"", "", "Spieler"},
+      {"  Jo  <Ann>|#  Li\t", "x", "Jo Ann Li"},               // refused characters, blanks run together
+      {"Maximilian Alexander von Hohenberg", "m", "Maximilian Alexander von"},  // cut to 24, no blank at the end
+      {"\xE4\xB8\xAD\xE6\x96\x87", "li", "Li"},               // nothing cp1252 can hold: the login
+  };
+  for (const Case& c : cases) {
+    const std::string name = appshare::playernamefrom(c.fullname, c.login, 24, "Spieler");
+    EXPECT_EQ(name, c.name) << c.fullname << " / " << c.login;
+    EXPECT_LE(name.size(), 24u);
+  }
+  // The running account gives a name that fits as well.
+  const std::string own = appshare::accountplayername(24, "Spieler");
+  EXPECT_FALSE(own.empty());
+  EXPECT_LE(own.size(), 24u);
+}
+
+}  // namespace

@@ -135,6 +135,9 @@ TEST_F(AllGamesMenu, TheProgramOpensOnTheMainMenuWithAButtonPerGame) {
   EXPECT_EQ(appshare::edition, 18);
   EXPECT_TRUE(shown(d));
   EXPECT_EQ(app().curdialog, d);
+  // Titled as the collection, as the window is.
+  EXPECT_EQ(app().dialog(d).title, "Kartenspiele");
+  EXPECT_EQ(app().windowtitle, "Kartenspiele");
   EXPECT_FALSE(shown(f.di_gamemenu));
   // The back button of a game's menu leads back here: it keeps its "Zurück".
   EXPECT_EQ(caption(f.di_gamemenu, 2), "Zurück");
@@ -357,7 +360,8 @@ TEST(EditionProgram, TheProgramOpensOnTheEditionsFirstScreen) {
     const std::string screen = c.mainmenu ? "screen: gamemenu=0 title=Game Men" : "screen: gamemenu=1 title=Game Men";
     EXPECT_NE(r.out.find(screen), std::string::npos) << label << "\n" << r.out;
     EXPECT_NE(r.out.find(c.mainmenu ? "hauptmenu=1" : "hauptmenu=0"), std::string::npos) << label;
-    EXPECT_NE(r.out.find("window=Schafkopf"), std::string::npos) << label;
+    // The edition of all games has the collection's title, not that of one of its games.
+    EXPECT_NE(r.out.find(c.mainmenu ? "window=Kartenspiele" : "window=Schafkopf"), std::string::npos) << label;
     EXPECT_TRUE(sys::dir_exists(home.path() + "/.local/share/" + c.folder)) << label;
     if (c.setting == "edition=7") {
       const auto log = sys::read_file(home.path() + "/.local/share/ROVIVUD274/errors.txt");

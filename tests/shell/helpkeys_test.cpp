@@ -428,6 +428,24 @@ TEST_F(HelpKeys, TheCardCheckCountsTalonAndSeatsAndOnlyDeveloperModeServesThePan
   testsupport::cleartable();
 }
 
+TEST_F(HelpKeys, ElementSeventeenOfAGameDialogShowsTheProfilingReportOnlyInDeveloperMode) {
+  // Element 17 of the Schafkopf options is the right arrow of "Spielen bis".
+  const int32_t d = form().di_spieloptionen[central::gidschafkopf];
+  ASSERT_GE(app().dialog(d).count, 17);
+  const auto report = [this] {
+    return app().dialog(app().msgdialog).visible != 0 &&
+           app().getcaption(app().msgdialog, app().msgtext, false).rfind("Zeit gesamt: ", 0) == 0;
+  };
+  app().runstate = 3;  // the box returns at once: no one is there to close it
+  app().timerreset(3);
+  app().hook(d, 17);
+  EXPECT_FALSE(report()) << "a player's click shows no developer box";
+  app().setdeveloperswitch(true);
+  app().hook(d, 17);
+  EXPECT_TRUE(report());
+  EXPECT_EQ(app().getcaption(app().msgdialog, 1, false), "Spielergebnis");
+}
+
 TEST_F(HelpKeys, TheCheatButtonTradesTheSevenAndAceOfTheFourthSuitOnlyInSchafkopf) {
   using typen::TCard;
   const TCard seven{typen::r7, typen::sDiamonds, 0}, ace{typen::rAce, typen::sDiamonds, 0};

@@ -86,6 +86,41 @@ TEST_F(Life, StartUpBuildsTheDialogsAndLeavesTheSchafkopfGameMenuOpen) {
   EXPECT_TRUE(shown(form().i_cardface2));
 }
 
+// A first start says in the status line what the player is called at the table and where he
+// changes it; the line goes with the first game. A later start says nothing.
+TEST(LifeFirstStart, TheFirstStartNamesThePlayerAndWhereToChangeIt) {
+  testsupport::TempDir home;
+  testsupport::use_home(home.path());
+  for (const bool first : {true, false}) {
+    mainform::StartedForm program;
+    program.start(1000, nullptr, [first](korvex::TKVXApplication& app) {
+      app.firstrunmarker = first ? "first" : "second";
+    });
+    korvex::TKVXApplication& app = *program.app;
+    Unit1::Tglapp& f = *program.form;
+    const int32_t d = f.di_toppanel, e = f.i_statuslabel;
+    ASSERT_TRUE(app.haselement(d, e));
+    if (first) {
+      const std::string note = app.getcaptionraw(d, e);
+      EXPECT_TRUE(app.element(d, e).visible);
+      // The status line holds 50 characters.
+      EXPECT_NE(note.find("Spielername"), std::string::npos) << note;
+      EXPECT_NE(note.find("\"Einzelspiel\""), std::string::npos) << note;
+      EXPECT_LE(note.size(), 50u) << note;
+      app.apphook = [&f](int x, int y) { f.FormMouseWheelDown(x, y); };
+      central::screenmode() = 1;
+      app.hook(korvex::kHookFrame, korvex::kHookFrame);
+      EXPECT_FALSE(app.element(d, e).visible) << "the note goes with the first game";
+      central::screenmode() = 0;
+      app.apphook = nullptr;
+    } else {
+      EXPECT_FALSE(app.element(d, e).visible && !app.getcaptionraw(d, e).empty());
+    }
+    program.stop();
+  }
+  korvex::reset_for_test();
+}
+
 TEST_F(Life, ClosingWithoutANetworkGameAsksNothing) {
   app().runstate = 1;
   app().requestquit();

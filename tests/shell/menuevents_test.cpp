@@ -12,6 +12,7 @@
 #include "games/doppelkopf/doppelkopf.h"
 #include "tableview/tableview.h"
 #include "platform/sys/files.h"
+#include "shell/tutorial.h"
 #include "tests/shell/mainform.h"
 
 namespace {
@@ -252,3 +253,55 @@ TEST_F(MenuEvents, DoppelkopfAnswersCarryTheirCodeWithFirstValueZero) {
 }
 
 }  // namespace
+
+// A lesson ends at the chapter list it was chosen from: by its chapter's last "Weiter" (the
+// script's end step) and by the in-game menu's end button alike. A lesson that cannot go on
+// (a stored state is missing) leaves the player at the game menu.
+TEST_F(MenuEvents, AChaptersLastWeiterLeadsBackToTheChapterList) {
+  Unit1::Tglapp& f = form();
+  testsupport::TempDir scripts;
+  tutorial::folder() = scripts.path() + "/";
+  ASSERT_TRUE(sys::write_file_atomic(scripts.path() + "/schafkopft.txt", "32##2#I. Eins#6##36##"));
+  std::vector<std::string> messages;
+  tutorial::messagehook() = [&](const std::string& text) { messages.push_back(text); };
+  app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
+  const auto lesson = [&] {
+    event(f.di_gamemenu, f.i_gm_extras);
+    event(f.di_extras, f.i_ex_tutorial);
+    ASSERT_TRUE(shown(f.di_tutorial));
+    event(f.di_tutorial, f.i_tut_chapter[0]);
+    ASSERT_TRUE(tutorial::running());
+    EXPECT_FALSE(shown(f.di_tutorial));
+    for (int i = 0; i < 10 && !tutorial::state().buttons; ++i) tutorial::step();
+    ASSERT_TRUE(tutorial::state().buttons) << "the lesson waits for \"Weiter\"";
+  };
+  const auto atchapters = [&](const char* what) {
+    EXPECT_FALSE(tutorial::running()) << what;
+    EXPECT_EQ(central::cg().gs.tutorial, 0) << what;
+    EXPECT_TRUE(shown(f.di_tutorial)) << what;
+    EXPECT_EQ(app().curdialog, f.di_tutorial) << what;
+    EXPECT_EQ(caption(f.di_tutorial, f.i_tut_chapter[0]), "I. Eins") << what;
+    // Its "Zurück" leads on to the extras, and theirs to the game menu.
+    event(f.di_tutorial, 2);
+    EXPECT_EQ(app().curdialog, f.di_extras) << what;
+    event(f.di_extras, 2);
+    EXPECT_EQ(app().curdialog, f.di_gamemenu) << what;
+  };
+
+  lesson();
+  app().hook(f.di_tutorialpanel, tutorial::state().weiter);
+  atchapters("the chapter's last \"Weiter\"");
+
+  lesson();
+  app().hook(f.di_spielmenu, f.i_sm_beenden);
+  atchapters("\"Tutorial beenden\"");
+
+  lesson();
+  tutorial::abort(f, "tut9.shk");
+  EXPECT_FALSE(tutorial::running());
+  EXPECT_FALSE(shown(f.di_tutorial)) << "a broken lesson ends at the game menu";
+  EXPECT_EQ(app().curdialog, f.di_gamemenu);
+  app().apphook = nullptr;
+  tutorial::messagehook() = nullptr;
+  tutorial::folder().clear();
+}

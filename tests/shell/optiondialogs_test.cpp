@@ -207,6 +207,42 @@ TEST_F(CheckedLengthRows, StandOnTheGeneralPageAndSwitchOnlyTheirOwnLists) {
   }
 }
 
+// In the edition of all games every option dialog has the player's name on its general page:
+// the account's name (or "Spieler") to start with, and no unlabelled selector beside it (the
+// gender selector, whose symbols the dialog font does not draw, is never shown).
+TEST_F(CheckedLengthRows, TheNameFieldStartsWithANameAndHasNoUnlabelledSelectorBesideIt) {
+  const Unit1::Tglapp& f = form();
+  const std::string start = appshare::accountplayername(Unit1::Tglapp::kNameFieldLength, "Spieler");
+  int dialogs = 0;
+  for (size_t g = 0; g + 1 < size_t(Unit1::kGames); ++g) {
+    const int32_t d = f.di_spieloptionen[g], name = f.i_name[g], gender = f.i_geschlecht[g];
+    if (d <= 0 || name <= 0) continue;
+    ++dialogs;
+    EXPECT_EQ(app().getcaptionraw(d, name), start) << g;
+    EXPECT_NE(app().getcaptionraw(d, name), "Name") << g;
+    ASSERT_GT(gender, 0) << g;
+    for (const int page : {1, 2, 3, 1}) {
+      app().settabpage(d, f.i_tabs[g], page);
+      EXPECT_EQ(el(d, name).visible != 0, page == 1) << g;
+      EXPECT_EQ(el(d, gender).visible, 0) << g << " page " << page;
+    }
+  }
+  EXPECT_GE(dialogs, 17);
+}
+
+// A name field holding the placeholder "Name" that earlier versions stored gets the start
+// name when the dialog states are loaded; a name the player chose stays.
+TEST_F(CheckedLengthRows, AStoredPlaceholderNameBecomesTheStartName) {
+  Unit1::Tglapp& f = form();
+  const int32_t d = f.di_spieloptionen[6], e = f.i_name[6];
+  const int32_t d2 = f.di_spieloptionen[1], e2 = f.i_name[1];
+  app().setcaption(d, e, "Name");
+  app().setcaption(d2, e2, "Wastl");
+  f.fillplaceholdernames();
+  EXPECT_EQ(app().getcaptionraw(d, e), f.startname());
+  EXPECT_EQ(app().getcaptionraw(d2, e2), "Wastl");
+}
+
 }  // namespace
 
 namespace {

@@ -236,7 +236,8 @@ TEST_F(Saves, TheInGameMenuSavesOnlyALocalGame) {
 }
 
 // A local game saved through the save screen under a typed name: its files are written, the
-// save screen's list shows the name at once, and after the game is ended the game menu's
+// save screen closes after the notice (back at the in-game menu, one "Zurück" from the
+// game), shows the name when opened again, and after the game is ended the game menu's
 // "Spiel laden" lists it.
 TEST_F(Saves, ASaveMadeInTheGameShowsInTheLoadList) {
   central::screenmode() = 1;
@@ -250,8 +251,13 @@ TEST_F(Saves, ASaveMadeInTheGameShowsInTheLoadList) {
   click(form().di_speichern, form().i_saveok);
   EXPECT_TRUE(sys::file_exists(file("Wirtshaus.shk")));
   EXPECT_TRUE(sys::file_exists(file("Wirtshaus._shk")));
-  EXPECT_EQ(app().curdialog, form().di_speichern);
+  EXPECT_EQ(app().dialog(form().di_speichern).visible, 0) << "the save screen closes once the game is saved";
+  EXPECT_EQ(app().curdialog, form().di_spielmenu);
+  click(form().di_spielmenu, form().i_sm_speichern);
+  ASSERT_EQ(app().curdialog, form().di_speichern);
   EXPECT_EQ(list(form().di_speichern, form().i_savelist), std::vector<std::string>{"Wirtshaus"});
+  app().setcaption(form().di_speichern, form().i_savename, "Wirtshaus");
+  form().slrefresh();
   EXPECT_EQ(app().isenabled(form().di_speichern, form().i_savedelete), 1);
 
   click(form().di_speichern, 2);

@@ -114,8 +114,11 @@ TEST_F(Wired, GameToolWarningsReachTheBoxAndTheLog) {
   EXPECT_NE(log->find("ACHTUNG! gtool.prlwert"), std::string::npos);
 }
 
-TEST_F(Wired, ElementSeventeenOfAnApplicationDialogShowsTheProfilingReport) {
+TEST_F(Wired, ElementSeventeenOfAnApplicationDialogShowsTheProfilingReportInDeveloperMode) {
   app.timerreset(3);
+  corewiring::onelement(app, app.appopt.di_kvxgrafik + 1, corewiring::kTimerReportElement);
+  EXPECT_NE(boxtext().rfind("Zeit gesamt: ", 0), 0u) << "a player's click shows no report";
+  app.setdeveloperswitch(true);
   corewiring::onelement(app, app.appopt.di_kvxgrafik, corewiring::kTimerReportElement);
   EXPECT_NE(boxtext().rfind("Zeit gesamt: ", 0), 0u) << "the framework's own dialogs do not report";
   corewiring::onelement(app, app.appopt.di_kvxgrafik + 1, corewiring::kTimerReportElement);
@@ -163,6 +166,11 @@ TEST(ProgramStart, FirstStartOnASlowMachineShowsTheWarningWithACaptionedButton) 
       programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=40 ROVI_FRAME_DELAY_MS=150");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("box: title=Achtung! text=HARDWARE-GRAFIKBESCHLEUNIGUNG"), std::string::npos) << r.out;
+  // It names what helps here: the driver, or the program's own "Grafik" options; no menu
+  // this system does not have.
+  EXPECT_NE(r.out.find("\"Optionen\","), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"Grafik\" ein kleineres Fenster"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Technische Probleme"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" button=[!OK]"), std::string::npos) << r.out;
   // The first-run test ran (-17, -15, -18) before the start-up (-7, -1) and the end (-5).
   EXPECT_NE(r.out.find(" -18 -7 -4 -1 -22"), std::string::npos) << r.out;

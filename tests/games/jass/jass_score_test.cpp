@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results.h"
 #include "core/tablelook.h"
 
 #include "games/jass/jass.h"
@@ -92,6 +93,45 @@ TEST_F(JassScore, KeineGrenzeEndsTheMatchOnlyByItsRounds) {
   block().targetpoints = 1000;
   jass::resultlist2(text);
   EXPECT_EQ(text, "6 Runden gespielt, 1000000 von 1000 Punkten erreicht");
+}
+
+// The match's end names what ended it: a team that reached the points limit, or else the
+// rounds played, and then the score (or a tie).
+TEST_F(JassScore, TheMatchResultSaysWhetherThePointsOrTheRoundsEndedTheMatch) {
+  struct Case {
+    int32_t target, team1, team2;
+    const char* opening;
+  };
+  const Case cases[] = {
+      {1000, 91, 90, " gewinnen die Partie nach 1 Runde mit 91 : 90 Punkten."},
+      {1000, 90, 91, " gewinnen die Partie nach 1 Runde mit 91 : 90 Punkten."},
+      {0, 95, 62, " gewinnen die Partie nach 1 Runde mit 95 : 62 Punkten."},
+      {1000, 90, 90, "Die Partie endet nach 1 Runde unentschieden mit 90 : 90 Punkten."},
+      {500, 510, 90, " haben zuerst 500 Punkte erreicht und gewinnen die Partie."},
+  };
+  for (const Case& c : cases) {
+    newgame(false, true);
+    block().targetpoints = c.target;
+    block().roundlimit = 1;
+    block().mode = sHearts;
+    cg().gs.score[1] = cg().gs.score[3] = c.team1;
+    cg().gs.score[2] = cg().gs.score[4] = c.team2;
+    jass::scoreround();
+    ASSERT_TRUE(jass::matchover()) << c.team1 << ":" << c.team2;
+    // The score sheet of the finished match sets the values the result names.
+    for (int s = 1; s <= 4; ++s) cg().gs.hsvalue[s] = cg().gs.score[s];
+    const std::string text = central::matchresulttext(cg());
+    const std::string first = text.substr(0, text.find('\r'));
+    if (c.opening[0] == ' ') {
+      // The winning team by its two names, then what ended the match.
+      const int w = c.team1 >= c.team2 ? 1 : 2;
+      EXPECT_EQ(first.rfind(cg().playername(w), 0), 0u) << first;
+      EXPECT_NE(first.find(cg().playername(w + 2) + c.opening), std::string::npos) << first;
+    } else {
+      EXPECT_EQ(first, c.opening);
+    }
+    EXPECT_EQ(text.find("zuerst") != std::string::npos, c.team1 >= c.target && c.target > 0) << text;
+  }
 }
 
 TEST_F(JassScore, OnlyAPositiveDifferenceEntersTheHighscore) {
