@@ -189,9 +189,11 @@ class Session {
 
 // The reports made since the last look: "ACHTUNG!" ones, a computer player's card it does
 // not hold and a card that is none become problems.
-void takereports(TResult& r, int game) {
+// With seat 1 clicked at random every line of the error log is one: a player's click that
+// the rules refuse is answered in the hint line, never logged.
+void takereports(TResult& r, int game, bool everyreport = false) {
   for (const std::string& text : sys::recent_reports())
-    if (text.find("ACHTUNG!") != std::string::npos || text.find("FALSCHE KARTE GESPIELT!") != std::string::npos ||
+    if (everyreport || text.find("ACHTUNG!") != std::string::npos || text.find("FALSCHE KARTE GESPIELT!") != std::string::npos ||
         text.find("ConstructError") != std::string::npos || text.find("Rummy Error") != std::string::npos)
       r.problems.push_back("Spiel " + std::to_string(game) + ": " + text);
   sys::clear_reports();
@@ -379,7 +381,7 @@ bool TRun::playgame() {
   r.timeouts = run.clicker.timeouts();
   if (!run.clicker.stuck().empty()) {
     r.problems.push_back("Spiel " + std::to_string(game) + ": " + run.clicker.stuck());
-    takereports(r, game);
+    takereports(r, game, options.randomseat);
     run.stopped = true;
     return false;
   }
@@ -389,7 +391,7 @@ bool TRun::playgame() {
     r.problems.push_back("Spiel " + std::to_string(game) + " steht: Phase " + std::to_string(g.phase) +
                          ", Schritt " + std::to_string(g.substep) + ", Spieler " + std::to_string(g.akspieler) +
                          ", Frage " + std::to_string(g.situation));
-    takereports(r, game);
+    takereports(r, game, options.randomseat);
     run.stopped = true;
     return false;
   }
@@ -411,7 +413,7 @@ bool TRun::playgame() {
   } else if (total != unpaid)
     r.problems.push_back("Spiel " + std::to_string(game) + ": die Punkte ergeben " + std::to_string(total) +
                          " statt " + std::to_string(unpaid));
-  takereports(r, game);
+  takereports(r, game, options.randomseat);
   // A run clicked at random ends with its first faulty game: the seed and the game name it.
   if (options.randomseat && !r.problems.empty()) run.stopped = true;
   return !run.stopped && run.game < options.games;
