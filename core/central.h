@@ -192,6 +192,8 @@ class TCG {
   // to the other programs unless it came from there. Moves still queued for the same
   // question are refused with a report when their turn comes.
   void takemove(const TMove& m);
+  // How many moves the rules have taken so far.
+  uint32_t movestaken() const { return taken_; }
   // The moves posted and not yet handed to the rules, oldest first.
   const std::deque<TMove>& queuedmoves() const { return moves_; }
   // Drops the queued moves (a new deal, a loaded game).
@@ -249,6 +251,9 @@ class TCG {
   // Shows and places the action buttons (noshow: the dialog stays hidden; refreshonly: only
   // lays the dialog out again) and sets the hot spots.
   void updatehud(bool noshow, bool refreshonly);
+  // How often the panel was set up for a question (updatehud without refreshonly): a stand-in
+  // that clicks for the local player sees by it that the table and the buttons answer again.
+  uint32_t questionsshown() const { return shown_; }
   void updatecontrols();
   // Places the status pictures of the table dialog (resizing: keeps the widths, no relayout).
   void layoutdialogs(bool resizing);
@@ -261,6 +266,7 @@ class TCG {
 
   std::deque<TMove> moves_;  // posted, not yet handed to the rules
   uint32_t taken_ = 0;       // moves the rules have taken
+  uint32_t shown_ = 0;       // questions the panel was set up for (updatehud)
 };
 
 // The one game object is the world's (core/world.h): cg(). The world also holds the screen

@@ -332,6 +332,9 @@ struct TGameHooks {
   // set of cards (gs.selectmode): the game raises or lowers the card in its selection and
   // answers true. False or empty: the click is posted as a card move.
   std::function<bool(int index)> selectclick;
+  // Whether the open menu's button that answers `answer` takes a click now (a button the
+  // game greys while the selection does not allow it). Empty: every shown button does.
+  std::function<bool(int answer)> buttonenabled;
   // The local player pressed a button of the sort panel (traits' sortpanel): the first sorts
   // the hand by suit, the second by rank (byrank).
   std::function<void(bool byrank)> sortorder;

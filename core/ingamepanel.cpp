@@ -243,6 +243,7 @@ int menubuttonof(int element) {
 void TCG::updatehud(bool noshow, bool refreshonly) {
   mousemoved = 0;
   hudtime() = ticks();
+  if (!refreshonly) ++shown_;
   const int d = theids.ingamedialog;
   korvex::TKVXApplication* app = appwith(d);
 

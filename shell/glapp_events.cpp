@@ -18,6 +18,7 @@
 #include "platform/sys/files.h"
 #include "shell/appshare_ui.h"
 #include "shell/glapp.h"
+#include "shell/tableclicks.h"
 #include "shell/tutorial.h"
 #include "shell/mitspieler.h"
 #include "shell/unit1.h"
@@ -297,11 +298,7 @@ void Tglapp::actionanswer(int32_t element) {
     a.messagebox("Error in di_dialog input: i=" + std::to_string(slot), "", korvex::mb_ok);
     return;
   }
-  const int code = cg().gs.btnvalue[slot];
-  cg().hideactionmenu();
-  const bool place = central::currenthooks().traits.buttonplace;
-  const auto& amount = central::currenthooks().answeramount;
-  cg().postmove(2, place ? slot : amount ? amount(code) : 0, code, nullptr, false);
+  tableclicks::answer(slot);
 }
 
 void Tglapp::toolbarevent(int32_t element) {

@@ -28,6 +28,7 @@
 #include "shell/appshare_ui.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "shell/tableclicks.h"
 #include "shell/tutorial.h"
 
 #include "tableview/framepasses.h"
@@ -279,21 +280,10 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
 
 void Tglapp::tableclick() {
   // The table is picked again under the pointer; the click turns that pick into moves.
-  glu::TPick pick = formlinks.performseltests ? formlinks.performseltests() : glu::currentpick();
-  if (pick.slot != 0 && glu::aStatus() == glu::asPick) {
-    central::cg().postmove(central::mtpick, pick.stack, pick.slot, nullptr, false);
-    // Taken: the pile card is no longer under the pointer.
-    glu::pickedstack() = glu::pickedslot() = 0;
-    pick.stack = pick.slot = 0;
-  }
-  if (pick.hand != 0 && glu::aStatus() == glu::asPick) {
-    // A card raised into or lowered out of the selection is no move of its own.
-    const central::TGameHooks& h = central::currenthooks();
-    if (central::cg().gs.selectmode != 0 && h.selectclick && h.selectclick(pick.hand)) return;
-    if (app.diags.valid(di_buttonpanel)) app.hidedialog(di_buttonpanel);
-    central::cg().postmove(central::mtcard, pick.stack, pick.hand, nullptr, false);
-    glu::aStatus() = glu::asAnimation;  // a second click cannot post the same pick again
-  }
+  const glu::TPick pick = formlinks.performseltests ? formlinks.performseltests() : glu::currentpick();
+  // A hand card played closes the button panel.
+  if (tableclicks::click(pick) == tableclicks::TClick::card && app.diags.valid(di_buttonpanel))
+    app.hidedialog(di_buttonpanel);
 }
 
 }  // namespace Unit1

@@ -4,6 +4,7 @@
 
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "shell/randomseat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +40,8 @@ using central::cg;
 // Frames one game may take before it counts as stalled (a game takes a few hundred), unless
 // the game's record gives its own.
 constexpr int framelimit = 20000;
+// A seat clicked at random takes many clicks for a turn: its games may take this much longer.
+constexpr int randomframes = 10;
 constexpr int frameticks = 20;
 
 std::string lower(std::string s) {
@@ -186,9 +189,11 @@ class Session {
 
 // The reports made since the last look: "ACHTUNG!" ones, a computer player's card it does
 // not hold and a card that is none become problems.
-void takereports(TResult& r, int game) {
+// With seat 1 clicked at random every line of the error log is one: a player's click that
+// the rules refuse is answered in the hint line, never logged.
+void takereports(TResult& r, int game, bool everyreport = false) {
   for (const std::string& text : sys::recent_reports())
-    if (text.find("ACHTUNG!") != std::string::npos || text.find("FALSCHE KARTE GESPIELT!") != std::string::npos ||
+    if (everyreport || text.find("ACHTUNG!") != std::string::npos || text.find("FALSCHE KARTE GESPIELT!") != std::string::npos ||
         text.find("ConstructError") != std::string::npos || text.find("Rummy Error") != std::string::npos)
       r.problems.push_back("Spiel " + std::to_string(game) + ": " + text);
   sys::clear_reports();
@@ -204,7 +209,8 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
   bool haveseed = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--selfplay" && a != "--games" && a != "--seed" && a != "--strength" && a != "--learn") {
+    if (a != "--selfplay" && a != "--games" && a != "--seed" && a != "--strength" && a != "--learn" &&
+        a != "--player") {
       error = "unbekanntes Argument: " + a;
       return false;
     }
@@ -225,6 +231,12 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
         error = "--games braucht eine Zahl von 1 bis 10000000: " + v;
         return false;
       }
+    } else if (a == "--player") {
+      if (v != "random" && v != "computer") {
+        error = "--player braucht random oder computer: " + v;
+        return false;
+      }
+      o.randomseat = v == "random";
     } else if (a == "--learn") {
       if (!number(v, o.learn) || o.learn < 0 || o.learn > 10000000) {
         error = "--learn braucht eine Zahl von 0 bis 10000000: " + v;
@@ -259,7 +271,7 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     }
   }
   if (o.gameid < 0 || o.games < 1 || !haveseed) {
-    error = "Aufruf: --selfplay SPIEL --games N --seed S [--strength 1..3 | a,b,c,d] [--learn L]";
+    error = "Aufruf: --selfplay SPIEL --games N --seed S [--strength 1..3 | a,b,c,d] [--learn L] [--player random]";
     return false;
   }
   if (o.learn > 0 && !central::gamehooks(o.gameid).selfplaylearning) {
@@ -299,12 +311,13 @@ std::vector<std::string> startmemory(const TOptions& options) {
 // runs on the clock of its own run, so two runs in two worlds (core/world.h) may take turns.
 struct TRun::Impl {
   // A variant runs under its base game's record: the session watches that one.
-  Impl(const TOptions& o, std::vector<std::string> passproblems) : options(o), session(o.gameid, sum) {
+  Impl(const TOptions& o, std::vector<std::string> passproblems) : options(o), session(o.gameid, sum), clicker(o.seed) {
     result.problems = std::move(passproblems);
   }
   TOptions options;
   Checksum sum;
   Session session;
+  randomseat::TRandomSeat clicker;  // seat 1's clicks with --player random
   TResult result;
   int game = 0;
   std::chrono::steady_clock::duration spent{};
@@ -351,17 +364,26 @@ bool TRun::playgame() {
   cg().setmenubutton(1);  // the scoring of the game before paused the table
   // Seats 5 and 6 (of a game that seats six) play at the strengths of seats 1 and 2.
   for (int s = 1; s <= 6; ++s) {
-    cg().seat[s].kind = 1;
+    cg().seat[s].kind = s == 1 && options.randomseat ? 0 : 1;
     g.seatopt[s][central::optstrength] = options.strength[size_t((s - 1) % 4 + 1)];
   }
   int frame = 0;
   const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;
-  const int limit = ownlimit > 0 ? ownlimit : framelimit;
-  while (g.phase != 5 && frame < limit) {
+  const int limit = (ownlimit > 0 ? ownlimit : framelimit) * (options.randomseat ? randomframes : 1);
+  while (g.phase != 5 && frame < limit && run.clicker.stuck().empty()) {
     ++frame;
     session.clock += frameticks;
+    if (options.randomseat) run.clicker.frame();
     cg().step();
     glu::finishmotions();
+  }
+  r.clicks = run.clicker.clicks();
+  r.timeouts = run.clicker.timeouts();
+  if (!run.clicker.stuck().empty()) {
+    r.problems.push_back("Spiel " + std::to_string(game) + ": " + run.clicker.stuck());
+    takereports(r, game, options.randomseat);
+    run.stopped = true;
+    return false;
   }
   central::clocklink() = clock;
   run.spent += std::chrono::steady_clock::now() - start;
@@ -369,7 +391,7 @@ bool TRun::playgame() {
     r.problems.push_back("Spiel " + std::to_string(game) + " steht: Phase " + std::to_string(g.phase) +
                          ", Schritt " + std::to_string(g.substep) + ", Spieler " + std::to_string(g.akspieler) +
                          ", Frage " + std::to_string(g.situation));
-    takereports(r, game);
+    takereports(r, game, options.randomseat);
     run.stopped = true;
     return false;
   }
@@ -391,8 +413,10 @@ bool TRun::playgame() {
   } else if (total != unpaid)
     r.problems.push_back("Spiel " + std::to_string(game) + ": die Punkte ergeben " + std::to_string(total) +
                          " statt " + std::to_string(unpaid));
-  takereports(r, game);
-  return run.game < options.games;
+  takereports(r, game, options.randomseat);
+  // A run clicked at random ends with its first faulty game: the seed and the game name it.
+  if (options.randomseat && !r.problems.empty()) run.stopped = true;
+  return !run.stopped && run.game < options.games;
 }
 
 TResult TRun::result() const {
@@ -418,6 +442,8 @@ std::string line(const TOptions& options, const TResult& result) {
   std::string s = "selfplay " + options.gamename + " games=" + std::to_string(result.games) + " deals/s=" + buf +
                   " checksum=" + hex(result.checksum) + " scores=";
   for (int seat = 1; seat <= 4; ++seat) s += (seat > 1 ? "," : "") + std::to_string(result.scores[size_t(seat)]);
+  if (options.randomseat)
+    s += " player=random clicks=" + std::to_string(result.clicks) + " timeouts=" + std::to_string(result.timeouts);
   return s;
 }
 
@@ -457,7 +483,8 @@ int run(int argc, char** argv) {
     } else {
       const TResult result = play(options);
       std::printf("%s\n", line(options, result).c_str());
-      for (const std::string& p : result.problems) std::fprintf(stderr, "%s\n", sys::cp1252_to_utf8(p).c_str());
+      for (const std::string& p : result.problems)
+        std::fprintf(stderr, "seed %u, %s\n", options.seed, sys::cp1252_to_utf8(p).c_str());
       rc = result.ok() ? 0 : 1;
     }
   } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
 #pragma once
 // The headless self-play: the program started with
-//   --selfplay GAME --games N --seed S [--strength 1..3 | a,b,c,d] [--learn L]
+//   --selfplay GAME --games N --seed S [--strength 1..3 | a,b,c,d] [--learn L] [--player random]
 // plays N games of one match with four computer seats (a game that seats six plays seats 5
 // and 6 at the strengths of seats 1 and 2), no window and no sound, and prints
 // one line:
@@ -14,6 +14,10 @@
 // A game that stalls, a game whose points do not sum to zero (or that fails the game's own
 // check) and an "ACHTUNG!", "FALSCHE KARTE GESPIELT!" or "ConstructError" report are written
 // to the error output and make the run fail.
+// With --player random seat 1 is no computer player: a stand-in clicks for it at random
+// through the road of the window's clicks (shell/randomseat.h), refused clicks included. The
+// run then also fails when seat 1 is asked and can click nothing, and it ends with the first
+// game that fails; the error output names the seed and the game.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,6 +35,7 @@ struct TOptions {
   // Games of the learning pass before the run (the game's selfplaylearning); 0 none, the run
   // starts with an empty memory; -1 (not from the command line) keeps the memory as it is.
   int learn = 0;
+  bool randomseat = false;        // --player random: seat 1 clicked at random
 };
 
 struct TResult {
@@ -40,6 +45,8 @@ struct TResult {
   std::array<int32_t, 5> scores{};  // seats 1..4 at the end of the match (0: not played)
   int32_t unpaid = 0;             // what the scores sum to: the points of games nobody paid
   std::vector<std::string> problems;  // stalls, unbalanced games, reports
+  int64_t clicks = 0;             // the random stand-in's clicks (--player random)
+  int64_t timeouts = 0;           // its questions left to the turn timer's random move
   bool ok() const { return problems.empty(); }
 };
 

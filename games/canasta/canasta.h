@@ -226,6 +226,9 @@ THand getselection();
 // turn laid something out).
 void updateselection();
 void selectionbuttons();
+// Whether the meld question's button for `answer` takes a click: "Melden" for a selection
+// `canmeld` accepts, "Neu beginnen" once the turn laid something out; every other one.
+bool buttonenabled(int answer);
 // A click on card `index` of seat 1's hand raises or lowers it while the meld question is
 // open; false when that question is not open.
 bool selectclick(int index);

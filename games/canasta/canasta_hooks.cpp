@@ -70,6 +70,7 @@ void registergame() {
   // buttons follow it.
   h.selectclick = selectclick;
   h.panelselection = selectionbuttons;
+  h.buttonenabled = buttonenabled;
   h.selfplaytable = [] { block().selfplay = 1; };
   h.selfplaycheck = selfplaycheck;
   h.traits.minseats = 2;

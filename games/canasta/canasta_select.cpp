@@ -67,11 +67,20 @@ bool raised(int slot) {
   return holdsslot(getselection(), slot);
 }
 
+bool buttonenabled(int answer) {
+  if (!meldquestion()) return true;
+  if (answer == ansmeld) {
+    const THand sel = getselection();
+    return sel.anz > 0 && canmeld(sel, 1);
+  }
+  if (answer == ansrestart) return block().historycount > 0;
+  return true;
+}
+
 void selectionbuttons() {
   if (!meldquestion()) return;
-  const THand sel = getselection();
-  enablebutton(ansmeld, sel.anz > 0 && canmeld(sel, 1));
-  enablebutton(ansrestart, block().historycount > 0);
+  enablebutton(ansmeld, buttonenabled(ansmeld));
+  enablebutton(ansrestart, buttonenabled(ansrestart));
 }
 
 void updateselection() {

@@ -27,12 +27,41 @@ central::TGameState& gs() { return cg().gs; }
 typen::TSpieler& stackof(int n) { return glu::stacks()[n]; }
 int count(int n) { return stackof(n).anz; }
 
-void refuse(const central::TMove& m, const std::string& why) {
-  sys::report("ACHTUNG! canasta.step: Zug verworfen (Art " + std::to_string(m.type) + ", " + std::to_string(m.res_i) +
-              ", " + std::to_string(m.res_ii) + "): " + why);
-}
-
 bool iscomputer(int seat) { return seat != 1 && cg().seat[seat].kind != 0; }
+
+// Why a move is refused: the report's words, the text key of the player's hint line, and
+// whether it tells of a fault of the table itself (reported whoever clicked).
+struct TRefusal {
+  const char* why;
+  const char* hint;
+  bool fault = false;
+};
+constexpr TRefusal nodraw{"kein Stapel der Frage", "f_canasta_nicht_ziehen"};
+constexpr TRefusal nobutton{"kein Knopf der Frage", "f_canasta_nicht_jetzt"};
+constexpr TRefusal notinhand{"die Auswahl liegt nicht in der Hand", "f_canasta_keine_auswahl"};
+constexpr TRefusal nomeld{"keine gültige Meldung", "f_canasta_keine_meldung"};
+constexpr TRefusal noanswer{"keine Antwort der Frage", "f_canasta_nicht_jetzt"};
+constexpr TRefusal noplace{"kein Platz auf dem Tisch", "f_canasta_nicht_jetzt"};
+constexpr TRefusal nomeldid{"ACHTUNG! Karte anlegen an 12.k.hi=0", "f_canasta_nicht_jetzt", true};
+constexpr TRefusal otherside{"die Meldung gehört nicht zur Seite", "f_canasta_fremde_meldung"};
+constexpr TRefusal nofit{"ungültiges Anlegen", "f_canasta_passt_nicht"};
+constexpr TRefusal nocard{"keine Karte bliebe", "f_canasta_eine_karte"};
+constexpr TRefusal nohandcard{"keine Karte der Hand", "f_canasta_nicht_jetzt"};
+constexpr TRefusal noquestion{"keine Frage offen", "f_canasta_nicht_jetzt"};
+
+// A refused move keeps the question open. The local player's click is answered in the hint
+// line (no error: the player learns why), and the table and the buttons take clicks again;
+// a move from anywhere else (a computer seat, another program) is a fault of its maker and
+// is reported.
+void refuse(const central::TMove& m, const TRefusal& r) {
+  if (r.fault || m.fromnet || gs().akspieler != 1 || cg().seat[1].kind != 0) {
+    sys::report("ACHTUNG! canasta.step: Zug verworfen (Art " + std::to_string(m.type) + ", " + std::to_string(m.res_i) +
+                ", " + std::to_string(m.res_ii) + "): " + r.why);
+    return;
+  }
+  gs().btntext[0] = "!" + central::linktext(r.hint);
+  cg().updatehud(false, false);
+}
 
 // The message box that names the partner.
 constexpr int teamnotice = 41;
@@ -350,14 +379,17 @@ void layoff(int slot) {
 void finished() {
   central::TCanastaBlock& b = block();
   const int seat = gs().akspieler;
-  if (b.turnpoints >= 1) b.firstmeld[sideof(seat)] = 1;
   const THand sel = gs().bl.selhand;
+  // The side's first meld is made once the melding really ends: a player whose raised cards
+  // bring the meld question back may still start the turn again.
+  const bool back = sel.anz > 1 && !iscomputer(seat);
+  if (b.turnpoints >= 1 && !back) b.firstmeld[sideof(seat)] = 1;
   if (sel.anz == 1 && !iscomputer(seat) && selectionfits(sel, seat)) {
     gs().getBlender.res_ii = int16_t(sel.k[1].tag);
     gs().substep = 6;
     return;
   }
-  gs().substep = sel.anz > 1 && !iscomputer(seat) ? 2 : 5;
+  gs().substep = back ? 2 : 5;
   gs().bl.selhand = THand{};
   block().selhand = gs().bl.selhand;
 }
@@ -385,29 +417,29 @@ bool drawfits(const central::TMove& m) {
   return m.res_i == pile && gs().pickpile2 == pile && count(pile) > 0;
 }
 
-bool meldfits(const central::TMove& m, std::string& why) {
+bool meldfits(const central::TMove& m, TRefusal& why) {
   const int seat = gs().akspieler;
   const THand& sel = gs().bl.selhand;
   if (m.type == central::mtbutton) {
-    if (!central::buttonoffered(m.res_ii)) return why = "kein Knopf der Frage", false;
+    if (!central::buttonoffered(m.res_ii)) return why = nobutton, false;
     if (m.res_ii != ansmeld) return true;
-    if (!selectionfits(sel, seat)) return why = "die Auswahl liegt nicht in der Hand", false;
-    return canmeld(sel, seat) || (why = "keine gültige Meldung", false);
+    if (!selectionfits(sel, seat)) return why = notinhand, false;
+    return canmeld(sel, seat) || (why = nomeld, false);
   }
-  if (m.type != central::mtpick || m.res_i != table) return why = "keine Antwort der Frage", false;
-  if (m.res_ii < 1 || m.res_ii > count(table)) return why = "kein Platz auf dem Tisch", false;
+  if (m.type != central::mtpick || m.res_i != table) return why = noanswer, false;
+  if (m.res_ii < 1 || m.res_ii > count(table)) return why = noplace, false;
   const int meld = stackof(table).slot[m.res_ii].pos.meldid;
-  if (meld == 0) return why = "ACHTUNG! Karte anlegen an 12.k.hi=0", false;
+  if (meld == 0) return why = nomeldid, false;
   const central::TMeldIds side = sidemeldids(seat);
   bool own = false;
   for (int i = 0; i < side.anz; ++i) own = own || side.id[i] == meld;
-  if (!own) return why = "die Meldung gehört nicht zur Seite", false;
-  if (!selectionfits(sel, seat)) return why = "die Auswahl liegt nicht in der Hand", false;
+  if (!own) return why = otherside, false;
+  if (!selectionfits(sel, seat)) return why = notinhand, false;
   THand newh;
   central::k12().calegenanhand(sel, meld, newh);
-  if (newh.anz == 0 || !isvalidmeld(newh)) return why = "ungültiges Anlegen", false;
+  if (newh.anz == 0 || !isvalidmeld(newh)) return why = nofit, false;
   // A seat keeps a card to discard unless its side has a canasta.
-  if (count(seat) - sel.anz < 1 && !hascanasta(seat) && !iscanasta(newh)) return why = "keine Karte bliebe", false;
+  if (count(seat) - sel.anz < 1 && !hascanasta(seat) && !iscanasta(newh)) return why = nocard, false;
   return true;
 }
 
@@ -427,10 +459,10 @@ void answer(const central::TMove& m) {
 // The open question of the turn takes the move, or refuses it and keeps waiting.
 void takeanswer(const central::TMove& m) {
   central::TGameState& g = gs();
-  std::string why;
+  TRefusal why{};
   switch (g.substep) {
     case 1:
-      if (!drawfits(m)) return refuse(m, "kein Stapel der Frage");
+      if (!drawfits(m)) return refuse(m, nodraw);
       cg().takemove(m);
       if (m.res_i == pile)
         takepile();
@@ -447,13 +479,13 @@ void takeanswer(const central::TMove& m) {
     case 6:
       if (m.type != central::mtcard || m.res_ii < 1 || m.res_ii > count(g.akspieler)) {
         gtool::warn("Error in abcount=6: cg.gs.getBlender.res_ii=" + std::to_string(m.res_ii));
-        return refuse(m, "keine Karte der Hand");
+        return refuse(m, nohandcard);
       }
       cg().takemove(m);
       discard(m.res_ii);
       return;
     default:
-      refuse(m, "keine Frage offen");
+      refuse(m, noquestion);
   }
 }
 

@@ -39,6 +39,24 @@ TEST_F(CanastaSelfPlay, EveryStrengthPlaysEverySeatingToTheEnd) {
   }
 }
 
+// Seat 1 clicked at random through the road of the window's clicks (hand cards raised and
+// lowered, the stock, the pile and any meld picked, every button that takes a click pressed,
+// refused clicks included), the other seats computer players, over the seatings and rule
+// periods the self-play turns through: no report, no stall, no seat that cannot click, and
+// every hand passes the table's check.
+TEST_F(CanastaSelfPlay, SeatOneClickedAtRandomPlaysTwoHundredGamesWithoutAFault) {
+  selfplay::TOptions o;
+  std::string error;
+  ASSERT_TRUE(selfplay::parse({"--selfplay", "canasta", "--games", "200", "--seed", "116", "--strength", "3,1,2,3",
+                               "--player", "random"},
+                              o, error))
+      << error;
+  const selfplay::TResult r = selfplay::play(o);
+  for (const std::string& p : r.problems) ADD_FAILURE() << p;
+  EXPECT_EQ(r.games, 200);
+  EXPECT_GT(r.clicks, 200 * 20) << "seat 1 clicked";
+}
+
 // The game's own check of a finished hand finds a card out of place, a wrong score, a meld
 // that is none and a second meld of a rank.
 class CanastaCheck : public canastatest::Table {};

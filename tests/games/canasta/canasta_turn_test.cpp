@@ -347,6 +347,84 @@ TEST_F(CanastaTurn, ForgedMovesChangeNothing) {
   EXPECT_EQ(count(1), 5);
 }
 
+// A click the rules refuse is no fault of the program: the local player reads why in the
+// hint line, and the table and the buttons take clicks again (the panel is set up anew). The
+// same move from a computer seat is a fault of its maker and is reported.
+TEST_F(CanastaTurn, ARefusedClickSaysWhyInTheHintLineAndTheQuestionStaysOpen) {
+  const int theirs = laymeld(2, "Kc Kh Ks");
+  const int theirslot = central::k12().melds[theirs].k[1].tag;
+  sethand(1, "9c 9d 5h 6s 7s Kd");
+  turnof(1, "4c 4d 4h 4s", "8c");
+  ASSERT_TRUE(waitfor(1, 81));
+  sys::clear_reports();
+  const auto hint = [] { return cg().gs.btntext[0]; };
+  // A hand card clicked while the draw is asked.
+  uint32_t shown = cg().questionsshown();
+  cg().postmove(central::mtcard, 1, 2, nullptr, false);
+  frame();
+  EXPECT_TRUE(asks(1, 81));
+  EXPECT_EQ(hint(), "!" + central::linktext("f_canasta_nicht_ziehen"));
+  EXPECT_GT(cg().questionsshown(), shown) << "the table takes clicks again";
+  pick(canasta::stock, count(canasta::stock));
+  ASSERT_TRUE(waitfor(1, 82));
+  // The king raised and laid off onto the opponents' kings.
+  select(1, "Kd");
+  shown = cg().questionsshown();
+  pick(canasta::table, theirslot);
+  frame();
+  EXPECT_TRUE(asks(1, 82));
+  EXPECT_EQ(hint(), "!" + central::linktext("f_canasta_fremde_meldung"));
+  EXPECT_GT(cg().questionsshown(), shown);
+  EXPECT_EQ(canasta::meldsize(theirs), 3);
+  // "Melden" with cards that make no meld.
+  select(1, "9c 9d 5h");
+  press(canasta::ansmeld);
+  frame();
+  EXPECT_TRUE(asks(1, 82));
+  EXPECT_EQ(hint(), "!" + central::linktext("f_canasta_keine_meldung"));
+  for (const std::string& r : sys::recent_reports()) ADD_FAILURE() << r;
+  // A computer seat's move onto another side's meld is reported.
+  cg().seat[1].kind = 1;
+  select(1, "Kd");
+  pick(canasta::table, theirslot);
+  frame();
+  const std::vector<std::string> reports = sys::recent_reports();
+  ASSERT_FALSE(reports.empty());
+  EXPECT_NE(reports.back().find("ACHTUNG! canasta.step: Zug verworfen"), std::string::npos) << reports.back();
+  EXPECT_NE(reports.back().find("die Meldung gehört nicht zur Seite"), std::string::npos) << reports.back();
+  sys::clear_reports();
+}
+
+// "Zug beenden" pressed with cards raised brings the meld question back; a restart then takes
+// the melds back, and the side's first meld is still due: a meld below the minimum does not
+// let the turn end, and the next turn asks the minimum again.
+TEST_F(CanastaTurn, EndingWithCardsRaisedAndThenRestartingLeavesTheFirstMeldDue) {
+  sethand(1, "Kc Kh Ks Ac Ad Ah 5s 6s 7s");
+  turnof(1, "4c 4d 4h 4s 9c", "8c");
+  ASSERT_TRUE(waitfor(1, 81));
+  pick(canasta::stock, count(canasta::stock));
+  ASSERT_TRUE(waitfor(1, 82));
+  for (const char* meld : {"Kc Kh Ks", "Ac Ad Ah"}) {
+    select(1, meld);
+    press(canasta::ansmeld);
+    ASSERT_TRUE(waitfor(1, 82)) << meld;
+  }
+  ASSERT_EQ(canasta::block().turnpoints, 90);
+  ASSERT_TRUE(central::buttonoffered(canasta::ansfinished));
+  select(1, "5s 6s");
+  press(canasta::ansfinished);
+  ASSERT_TRUE(waitfor(1, 82)) << "two cards raised: the meld question comes back";
+  press(canasta::ansrestart);
+  ASSERT_TRUE(waitfor(1, 82));
+  EXPECT_EQ(canasta::sidemelds(1).anz, 0);
+  EXPECT_TRUE(canasta::firstmelddue(1));
+  select(1, "Kc Kh Ks");
+  press(canasta::ansmeld);
+  ASSERT_TRUE(waitfor(1, 82));
+  EXPECT_EQ(canasta::block().turnpoints, 30);
+  EXPECT_FALSE(central::buttonoffered(canasta::ansfinished)) << "30 of 50 points end no turn";
+}
+
 TEST_F(CanastaTurn, AFinishingHumanWithOneCardSelectedDiscardsIt) {
   sethand(1, "9c 9d 5h 6s 7s");
   turnof(1, "4c 4d 4h 4s", "8c");

@@ -1,0 +1,40 @@
+#pragma once
+// A stand-in for the local player that clicks at random: while seat 1 is asked, each frame it
+// clicks one thing the window would let a player click (a card of the hand, a card of a pile
+// the question lets the table pick, a meld, a button of the action menu that takes clicks)
+// through the road of the window's clicks (tableclicks), whether the rules take it or not.
+// It sees the table and the menu as the window shows them: after a hand card was played or a
+// button pressed, the table or the menu takes no click until the panel is set up for a
+// question again. A seat that is asked and can click nothing is stuck. A question that
+// `patience` clicks have not answered is left to the turn timer's road of a network game:
+// the seat's time runs out and its random move (or the game's stand-in for it) answers.
+#include <cstdint>
+#include <string>
+
+namespace randomseat {
+
+class TRandomSeat {
+ public:
+  explicit TRandomSeat(uint32_t seed);
+  static constexpr int patience = 60;
+  // One frame, before the controller's step: one click at most.
+  void frame();
+  // Why seat 1 cannot go on (empty while it can).
+  const std::string& stuck() const { return stuck_; }
+  // The clicks made so far.
+  int64_t clicks() const { return clicks_; }
+  // The questions left to the turn timer so far.
+  int64_t timeouts() const { return timeouts_; }
+
+ private:
+  uint32_t below(uint32_t n);
+  uint64_t state_;
+  uint32_t shown_ = ~0u;   // the question the table and the menu were last set up for
+  bool menushown_ = false;  // the action menu shows (no button pressed since)
+  uint32_t taken_ = ~0u;    // the rules' move count when this question's clicks began
+  int tries_ = 0;           // clicks on the question since
+  int64_t clicks_ = 0, timeouts_ = 0;
+  std::string stuck_;
+};
+
+}  // namespace randomseat
