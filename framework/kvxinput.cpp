@@ -180,6 +180,11 @@ void TKVXApplication::enterelement(int32_t dialog, int32_t element) {
 
 void TKVXApplication::showhint(int32_t dialog, int32_t element) {
   if (!appopt.hints || !haselement(appopt.di_hint, hinttextelement)) return;
+  // An element bound to a hint slot draws its hint beside itself (drawhint): the hint dialog
+  // would show the same text a second time.
+  const int32_t slot = this->element(dialog, element).hintslot;
+  if (slot >= 1 && slot < static_cast<int32_t>(hintslots.size()) && hintslots[static_cast<size_t>(slot)] == dialog * 1000 + element)
+    return;
   const std::string hint = gethinttext(dialog, element, false);
   if (hint.empty() || hint == "0") return;
   setcaption(appopt.di_hint, hinttextelement, hint);

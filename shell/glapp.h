@@ -140,8 +140,12 @@ class Tglapp {
   // Hovering a button of the in-game action menu previews its game type in the sorted hand.
   void mouseover(int32_t dialog, int32_t element);
   void mouseout(int32_t dialog, int32_t element);
-  // The pointer key of the last pick: (x div 2) + 64 (y div 2); -1 before the first.
-  int32_t pickkey = -1;
+  // The key of the pointer's two-pixel square of the window (never 0). The game object keeps
+  // the key of the pointer (hover) and of the last pick that holds (lasthover; 0 none).
+  static int32_t pointerkey(int x, int y);
+  // A pick that held is gone (the hand was laid out anew, the turn came back) and the human
+  // may pick now: the next frame picks, whatever its rate and rest.
+  bool pickdue() const;
   // The hand card the game lifted with the pointed one (hook handpointed), 0 none.
   int32_t liftedpartner = 0;
   int32_t liftedholder = 0;  // the hand of the lifted card (another seat's when drawn from)

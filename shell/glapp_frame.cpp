@@ -229,10 +229,13 @@ void Tglapp::main(bool nested) {
       drawscenepasses();
     return;
   }
-  // 20. Picking, more seldom the slower the frames.
+  // 20. Picking, more seldom the slower the frames; at once, resting or not, when the last
+  // pick no longer holds (the card under a resting pointer is picked as soon as the hand lies
+  // still again).
   const float rate = app.appinfo.rate;
   const int divisor = rate > 105 ? 4 : rate > 65 ? 3 : rate > 45 ? 2 : 1;
-  if (formlinks.performseltests && cg().framecount % divisor == 0 && !resting) formlinks.performseltests();
+  if (formlinks.performseltests && ((cg().framecount % divisor == 0 && !resting) || pickdue()))
+    formlinks.performseltests();
   // 22. The hover lift.
   if (record.seathover && formlinks.checkupdownmoves) formlinks.checkupdownmoves(nested);
   // 23.

@@ -50,13 +50,24 @@ bool takesource(int n) {
 
 }  // namespace
 
+int32_t Tglapp::pointerkey(int x, int y) {
+  return 1 + std::clamp(x, 0, 32767) / 2 + 16384 * (std::clamp(y, 0, 32767) / 2);
+}
+
+bool Tglapp::pickdue() const {
+  return central::cg().lasthover == 0 && glu::humanmaypick();
+}
+
 glu::TPick Tglapp::performSelTests() {
   using central::cg;
   const auto& gs = cg().gs;
-  // 1. Below 40 frames a second the table is picked again only when the pointer moved.
-  const int32_t key = app.mousex / 2 + 64 * (app.mousey / 2);
-  if (app.appinfo.rate < 40 && key == pickkey) return glu::currentpick();
-  pickkey = key;
+  // 1. Below 40 frames a second the table is picked again only when the pointer moved, or
+  // when the last pick no longer holds (the game object's last pick key is 0: the controller
+  // left the human on turn, or the last pick found the table moving or not the human's).
+  const int32_t key = pointerkey(app.mousex, app.mousey);
+  cg().hover = key;
+  if (app.appinfo.rate < 40 && key == cg().lasthover) return glu::currentpick();
+  cg().lasthover = key;
   // 2. No pick while the table is not what the player looks at.
   const uint8_t mode = central::screenmode();
   const float lasttrick = central::view().lasttrickalpha();
@@ -70,11 +81,14 @@ glu::TPick Tglapp::performSelTests() {
   glu::tvs().seatunderpointer = seatpeek ? glu::seatunderpoint(app.mousex, app.mousey) : 0;
   if (blocked) {
     glu::hovercard() = 0;
+    cg().lasthover = 0;
     return glu::currentpick();
   }
-  // 3. The pick.
+  // 3. The pick. It holds until the pointer moves only when it was the human's and the
+  // table stood still: a hand laid out anew under a resting pointer is picked again.
   int d = 0;
   if (!gs.tutorial) d = glu::picktable(app.mousex, app.mousey).hand;
+  if (!glu::humanmaypick() || !glu::tablestill()) cg().lasthover = 0;
   // 4.
   if (!gs.allowpick) glu::pickedslot() = 0;
   if (central::tablelook().cards.keyboardspots) {

@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "shell/glapp.h"
 #include "tableview/picking.h"
+#include "tableview/tableview.h"
 
 namespace Unit1 {
 
@@ -45,10 +46,18 @@ void line(std::string& out, std::initializer_list<long> numbers, const std::stri
   out += '\n';
 }
 
+// A card held up under the pointer sways there (1) for as long as the pointer rests on it:
+// its place on the screen moves a little from frame to frame while nothing else changes.
+long swaying(const typen::TCardSlot& slot) {
+  const typen::TCardMotion& m = slot.motion;
+  return m.active && m.kind == glu::mkLift && m.mode == 2 ? 1 : 0;
+}
+
 // The human's hand, a card a line: its index, whether the rules allow it now, the screen
 // pixel where a click takes it (-1 -1 when none: not the player's turn, a card the rules do
 // not allow, or covered), the bounds of the card as drawn, in screen pixels, its rank and
-// suit codes, and whether it is in the selection handed to the rules (1) or not (0).
+// suit codes, whether it is in the selection handed to the rules (1) or not (0), and whether
+// it sways under the pointer (1) or not (0).
 // Card `index` of the human's hand is in the selection handed to the rules.
 bool selected(int index) {
   const typen::THand& sel = central::cg().gs.bl.selhand;
@@ -84,12 +93,13 @@ void handcards(std::string& out, int left, int top, glu::TPickPoints& points) {
     out += "card ";
     line(out, {long(i), long(allowed), long(px), long(py), left + std::lround(lox), top + std::lround(loy),
                left + std::lround(hix), top + std::lround(hiy), long(hand.slot[i].card.rank),
-               long(hand.slot[i].card.suit), long(selected(i))});
+               long(hand.slot[i].card.suit), long(selected(i)), swaying(hand.slot[i])});
   }
 }
 
 // In a game that draws from the other seats' hands: for each other seat the first of its
-// cards a click takes now, "seatcard stack index x y" (screen pixels).
+// cards a click takes now, "seatcard stack index x y sway" (screen pixels; sway as for the
+// hand cards).
 void seatcards(std::string& out, int left, int top, glu::TPickPoints& points) {
   using central::cg;
   const bool turn = cg().gs.allowcard && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
@@ -99,15 +109,16 @@ void seatcards(std::string& out, int left, int top, glu::TPickPoints& points) {
       int px = -1, py = -1;
       if (!points.find(s, i, px, py)) continue;
       out += "seatcard ";
-      line(out, {long(s), long(i), long(left + px), long(top + py)});
+      line(out, {long(s), long(i), long(left + px), long(top + py), swaying(glu::stacks()[s].slot[i])});
       break;
     }
 }
 
 // While the player may take a card of a pile (the stock to draw from, the middle to swap
 // with): for each pile 11..20 the cards near its top that a click takes now, "pilecard stack
-// index x y rank suit owner meld" (screen pixels), the top card first; of the melds on the
-// table (stack 12) every card a click takes, with its meld's owner and number.
+// index x y rank suit owner meld sway" (screen pixels; sway as for the hand cards), the top
+// card first; of the melds on the table (stack 12) every card a click takes, with its meld's
+// owner and number.
 void pilecards(std::string& out, int left, int top, glu::TPickPoints& points) {
   using central::cg;
   const bool turn = cg().gs.allowpick && cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick;
@@ -123,7 +134,7 @@ void pilecards(std::string& out, int left, int top, glu::TPickPoints& points) {
       const long owner = m >= 1 && m <= central::maxmelds ? central::k12().melds[m].owner : 0;
       out += "pilecard ";
       line(out, {long(s), long(i), long(left + px), long(top + py), long(pile.slot[i].card.rank),
-                 long(pile.slot[i].card.suit), owner, long(m)});
+                 long(pile.slot[i].card.suit), owner, long(m), swaying(pile.slot[i])});
     }
   }
 }

@@ -34,6 +34,9 @@ using typen::TCardSlot;
 using typen::TSpieler;
 
 constexpr float pi = 3.14159265358979f;
+// The frame rate below which a card held up under the pointer stops swaying: a sway then
+// takes at least fifteen frames.
+constexpr float kSwayFrames = 12;
 
 const central::TCardLook& look() { return central::tablelook().cards; }
 
@@ -160,7 +163,10 @@ void hoverlift(TCardMotion& m, float t) {
   const int count = n >= 1 && n <= typen::maxstacks ? stacks()[n].anz : 0;
   if (m.mode == 2) {
     setlift(h);
-    m.wobble += 5 / tvs().fps;
+    // The card sways about 0.8 times a second. Below kSwayFrames frames a second a frame
+    // would take it a large part of a sway on (at two frames a second over half of one) and
+    // it would tremble from tilt to tilt: there it holds the tilt it has.
+    if (tvs().fps >= kSwayFrames) m.wobble += 5 / tvs().fps;
     float k = 2;
     if (pile)
       k = 4;

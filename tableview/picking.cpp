@@ -49,16 +49,8 @@ bool tableprojection(GLdouble proj[16], GLint view[4]) {
   return view[3] > 0;
 }
 
-bool humanmayact() {
-  using central::cg;
-  const int seat = cg().gs.akspieler;
-  if (seat < 1 || seat > typen::maxstacks) return false;
-  // Without a current GL context there is nothing to render the pick with.
-  if (glGetString(GL_VERSION) == nullptr) return false;
-  if (cg().seat[seat].kind != 0) return false;
-  if (aStatus() != asPick) return false;
-  return cg().gs.allowpick || cg().gs.allowcard || cg().gs.allowthird;
-}
+// The human may pick, and a GL context is current to render the pick with.
+bool humanmayact() { return humanmaypick() && glGetString(GL_VERSION) != nullptr; }
 
 bool validcard(int stack, int index) { return index >= 1 && index <= stacks()[stack].anz && index <= typen::maxslots; }
 
@@ -77,6 +69,26 @@ int applyname(unsigned best, TPick& pick) {
 }
 
 }  // namespace
+
+bool humanmaypick() {
+  using central::cg;
+  const int seat = cg().gs.akspieler;
+  if (seat < 1 || seat > typen::maxstacks) return false;
+  if (cg().seat[seat].kind != 0) return false;
+  if (aStatus() != asPick) return false;
+  return cg().gs.allowpick || cg().gs.allowcard || cg().gs.allowthird;
+}
+
+bool tablestill() {
+  if (movecount() > 0) return false;
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    const typen::TSpieler& st = stacks()[s];
+    if (st.stackmotion.active) return false;
+    for (int b = 1; b <= std::min(st.anz, typen::maxslots); ++b)
+      if (st.slot[b].motion.active && st.slot[b].motion.kind != mkLift) return false;
+  }
+  return true;
+}
 
 unsigned selectionnameof(int stack, int index) {
   if (stack >= 11 && stack <= 17) return static_cast<unsigned>(stack * 200 + std::min(index, 199));

@@ -48,6 +48,13 @@ struct TPick {
 // in the order of their hit records.
 std::vector<unsigned> pickhits(int x, int y);
 
+// The local human is on turn and may take a hand or pile card now (the pick would run,
+// given a GL context to render it with).
+bool humanmaypick();
+// No card of the table is on its way (a flight, a glide, a shuffle, a stack moving): what lies
+// under the pointer now stays there. A hover lift moves only the card the pointer rests on.
+bool tablestill();
+
 // The pick at window pixel (x, y), origin at the top left. The pick it returns is also the
 // hover the lift and the fading read in the next frames (hovercard(), pickedstack(), pickedslot(),
 // the previous pile pick); the chip game hears the name chosen (central::IChips::pilehover),

@@ -225,7 +225,9 @@ bool canannounce(int seat) {
   if (seat < 1 || seat > seats) return false;
   const central::TDoppelkopfBlock& b = block();
   const int next = nextannouncement(seat);
-  if (next == 0 || hochzeitpending()) return false;
+  // Nobody announces while the Hochzeit has no partner: neither during the search nor once
+  // its player, left alone, plays on by himself.
+  if (next == 0 || (b.hochzeitplayer != 0 && b.hochzeitpartner == 0)) return false;
   // Once a Hochzeit is settled, every deadline moves by the cards its partner search took.
   const int shift = b.hochzeitclarified ? handsize() - b.partnercards : 0;
   return glu::stacks()[seat].anz + shift + next - 1 >= handsize() - 1;

@@ -267,6 +267,28 @@ TEST_F(Input, HintsShowOnEnterAndHideOnLeave) {
   EXPECT_EQ(app().dialog(hint).visible, 0);
 }
 
+// A button bound to a hint slot (the toolbar's) draws its hint beside itself: the hint
+// dialog stays closed over it, so that the hint shows once ("Letzten Stich zeigen" showed
+// twice). A slot taken over by another element leaves the first one to the hint dialog.
+TEST_F(Input, AButtonWithAHintSlotShowsItsHintOnlyOnce) {
+  const int32_t hint = hintdialog();
+  const int32_t slotted = app().addelementdefault(et_button, 0, 0, "");
+  const int32_t other = app().addelementdefault(et_button, 0, 0, "");
+  app().sethint(d_, slotted, "Letzten Stich zeigen", 24);
+  app().sethinttext(d_, other, "Namen der Spieler zeigen");
+  app().showdialog(d_);
+  app().enterelement(d_, slotted);
+  EXPECT_EQ(app().dialog(hint).visible, 0) << "the hint dialog repeats the slot's hint";
+  app().leaveelement(d_, slotted);
+  app().enterelement(d_, other);
+  EXPECT_EQ(app().dialog(hint).visible, 1);
+  app().leaveelement(d_, other);
+  app().sethint(d_, other, "Namen der Spieler zeigen", 24);
+  app().enterelement(d_, slotted);
+  EXPECT_EQ(app().dialog(hint).visible, 1);
+  EXPECT_EQ(app().getcaptionraw(hint, app().hinttextelement), "Letzten Stich zeigen");
+}
+
 // A hint whose dialog closes, or goes behind a modal one, goes at the next pointer step: no
 // element of that dialog is left for the pointer to leave (the main menu's hint of a disabled
 // game stayed over the game's menu).

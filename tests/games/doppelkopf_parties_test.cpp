@@ -181,6 +181,20 @@ TEST_F(DoppelkopfParties, AHochzeitWithoutPartnerPlaysAKaroSoloAndNobodyAnnounce
   EXPECT_EQ(block().hochzeitclarified, 0);
   for (int seat = 2; seat <= 4; ++seat) givecount(seat, 9);
   for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(dok::canannounce(seat)) << seat;
+  // A side that has announced before gets no further level either ("Keine 60" would still
+  // be in time with nine cards): the Hochzeit never found its partner.
+  for (const int level : {1, 2, 3, 4}) {
+    block().relevel = block().kontralevel = level;
+    for (int seat = 1; seat <= 4; ++seat) {
+      for (const int cards : {9, 11}) {
+        givecount(seat, cards, seat == 1 ? "Qc Qc" : "");
+        EXPECT_FALSE(dok::canannounce(seat)) << "level " << level << ", seat " << seat << ", " << cards << " cards";
+        EXPECT_FALSE(dok::announce(seat));
+      }
+    }
+  }
+  EXPECT_EQ(block().relevel, 4);
+  EXPECT_EQ(block().kontralevel, 4);
 }
 
 TEST_F(DoppelkopfParties, ASilentSoloBeforeTheFirstCardLeavesTheUsualDeadlines) {

@@ -3,9 +3,12 @@
 // both sets of terms, and the games and styles that leave a text alone.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <optional>
 #include <string>
 
 #include "core/envparam.h"
+#include "platform/sys/files.h"
 #include "shell/envparam.h"
 
 namespace {
@@ -93,6 +96,34 @@ TEST(FilterText, PokerShowsSuitSymbolsAndTheChosenTerms) {
       {"Four Of A Kind", false, "Four Of A Kind"},
   };
   for (const Case& c : cases) EXPECT_EQ(Unit1::filtertext(c.text, poker(), 2, c.german), c.out) << c.text;
+}
+
+// `word` stands in `text` as a word of its own (or with a plural or genitive ending).
+bool hasword(const std::string& text, const std::string& word) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || (c & 0x80) != 0; };
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    size_t end = at + word.size();
+    if (end < text.size() && (text[end] == 'n' || text[end] == 's')) ++end;
+    const bool before = at > 0 && letter(text[at - 1]);
+    const bool after = end < text.size() && letter(text[end]);
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
+TEST(FilterText, SchnapsenHelpNamesTheCourtCardsAsTheDeckShowsThem) {
+  // The rules and the hints of Schnapsen and Sechsundsechzig, as the help shows them with
+  // French faces (Dame, Bube) and with German ones (Ober, Unter).
+  for (const char* file : {"schnapsen.txt", "schnapseni.txt", "66.txt", "66i.txt"}) {
+    SCOPED_TRACE(file);
+    const std::optional<std::string> text = sys::read_file(sys::data_folder() + "/help/" + file);
+    ASSERT_TRUE(text.has_value());
+    const std::string french = Unit1::filtertext(*text, plaingame(), 1, true);
+    const std::string german = Unit1::filtertext(*text, plaingame(), 2, true);
+    EXPECT_FALSE(hasword(french, "Ober") || hasword(french, "Unter")) << "German names under French faces";
+    EXPECT_FALSE(hasword(german, "Dame") || hasword(german, "Bube")) << "French names under German faces";
+    EXPECT_EQ(hasword(french, "Dame"), hasword(german, "Ober")) << "each deck names the queen";
+  }
 }
 
 }  // namespace

@@ -231,6 +231,35 @@ TEST_F(Motion, HoverLiftRisesHoldsAndSinks) {
   EXPECT_EQ(t.offset[1], 0);
 }
 
+TEST_F(Motion, ACardHeldUpSwaysSmoothlyAndHoldsItsTiltWhereTheFramesComeTooSlowly) {
+  // At 60 frames a second the card held up under the pointer sways, a little each frame; at
+  // two it stands still (a sway would turn it by over half a sway a frame: a trembling card).
+  for (const float rate : {60.0f, 25.0f, 2.0f}) {
+    SCOPED_TRACE(rate);
+    fps = rate;
+    fill(1, 5);
+    typen::TCardMotion& m = stacks()[1].slot[3].motion;
+    glu::startcardmotion(m, 0, 1, 3);
+    until([&] { return m.mode == 2; }, 200);
+    frame();  // held up: tilted back a little
+    float lo = 1e9f, hi = -1e9f, step = 0, last = m.turna;
+    for (int i = 0; i < 3 * int(rate) + 10; ++i) {
+      frame();
+      lo = std::min(lo, m.turna), hi = std::max(hi, m.turna);
+      step = std::max(step, std::abs(m.turna - last));
+      last = m.turna;
+    }
+    if (rate >= 12) {
+      EXPECT_GT(hi - lo, 3.0f) << "the held card sways";
+      EXPECT_LT(step, 1.0f) << "by a little each frame";
+    } else {
+      EXPECT_EQ(step, 0.0f) << "the held card holds its tilt";
+    }
+    glu::startcardmotion(m, 1, 1, 3);
+    until([&] { return m.active == 0; }, 200);
+  }
+}
+
 TEST_F(Motion, ArrivalsOfTheMoveTypes) {
   struct Case {
     int type, s, t;

@@ -213,6 +213,7 @@ TEST(AllGames, TheMainMenuStartsEachPlayableGameAndEndeEndsTheProgram) {
     EXPECT_GE(cards[g], 1) << games[g] << ": the human seat played by clicks";
     EXPECT_EQ(backatmain[g], 1) << games[g];
   }
+  EXPECT_EQ(hand.missed, 0) << "a card under the resting pointer was not picked";
   // The edition's own user folder.
   EXPECT_TRUE(sys::dir_exists(run.home().path() + "/.local/share/ROVIVUD273"));
 }

@@ -2,7 +2,9 @@
 // on Xvfb), driven only by pointer clicks at the places the screen report gives: the
 // main menu's button starts the game, the option dialog's "Starten" the match, and the human
 // seat plays each card by pointing at it (the computer searches ahead from the pointed card)
-// and clicking, until the first result list shows. Screenshots go to the build folder
+// and clicking, until the first result list shows. While the talon is open every card may be
+// played: where the pointer still rests where the last card was clicked, the card laid there
+// by the next deal is clicked without a move. Screenshots go to the build folder
 // ("schnapsen_*.png").
 #include <gtest/gtest.h>
 
@@ -37,10 +39,11 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
     if (windowtest::HandPlayer::turn(s)) {
       ++turns;
       run.screenshot(turns < 3 ? "table" : "table_later");
-      // The talon with the trump card across under it; after the first trick seat 1 closes
-      // the talon by its button, and the trump card lies face up on it.
+      // The talon with the trump card across under it; once a card was played from under a
+      // resting pointer, seat 1 closes the talon by its button, and the trump card lies face
+      // up on it.
       run.screenshot(closed ? "talon_closed" : "talon");
-      if (!closed && run.hand.played >= 1) {
+      if (!closed && run.hand.resting >= 1) {
         for (const windowtest::Element& e : s.elements)
           if (e.dialog == s.ingame && e.caption.find("sperren") != std::string::npos) {
             run.act(s, e);
@@ -56,6 +59,10 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
   EXPECT_TRUE(sixtysix);
   EXPECT_GE(results, 1);
   EXPECT_GE(run.hand.played, 1) << "the human seat played by clicks";
+  // Two clicks in a row without a move of the pointer, the second playing the card that the
+  // deal laid under it.
+  EXPECT_GE(run.hand.resting, 1) << "no card was played from under a resting pointer";
+  EXPECT_EQ(run.hand.missed, 0) << "a card under the resting pointer was not picked";
   // Closing is offered only when seat 1 leads again before the deal ends.
   RecordProperty("closed", closed ? 1 : 0);
 }

@@ -85,15 +85,15 @@ std::optional<Screen> readscreen(const std::string& path) {
       if (bar != std::string::npos) s.boxtext = rest.substr(bar + 3);
     } else if (key == "card") {
       HandCard c;
-      is >> c.index >> c.allowed >> c.px >> c.py >> c.x0 >> c.y0 >> c.x1 >> c.y1 >> c.rank >> c.suit >> c.selected;
+      is >> c.index >> c.allowed >> c.px >> c.py >> c.x0 >> c.y0 >> c.x1 >> c.y1 >> c.rank >> c.suit >> c.selected >> c.sway;
       s.cards.push_back(c);
     } else if (key == "seatcard") {
       SeatCard c;
-      is >> c.stack >> c.index >> c.px >> c.py;
+      is >> c.stack >> c.index >> c.px >> c.py >> c.sway;
       s.seatcards.push_back(c);
     } else if (key == "pilecard") {
       SeatCard c;
-      is >> c.stack >> c.index >> c.px >> c.py >> c.rank >> c.suit >> c.owner >> c.meld;
+      is >> c.stack >> c.index >> c.px >> c.py >> c.rank >> c.suit >> c.owner >> c.meld >> c.sway;
       s.pilecards.push_back(c);
     } else if (key == "row") {
       std::string rest;
@@ -107,13 +107,73 @@ std::optional<Screen> readscreen(const std::string& path) {
   return s;
 }
 
+namespace {
+
+std::vector<std::string> splitlines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::vector<long> numbers(const std::string& line) {
+  std::istringstream in(line.substr(line.find(' ') + 1));
+  std::vector<long> out;
+  for (long v = 0; in >> v;) out.push_back(v);
+  return out;
+}
+
+// The columns of a card line that give its place on the screen, and the last column, its sway
+// flag: "card" (px py x0 y0 x1 y1 at 2..7, sway 11), "pilecard" (x y at 2..3, sway 8),
+// "seatcard" (x y at 2..3, sway 4). False for any other line.
+bool cardcolumns(const std::string& key, size_t& from, size_t& to, size_t& sway) {
+  if (key == "card") from = 2, to = 8, sway = 11;
+  else if (key == "pilecard") from = 2, to = 4, sway = 8;
+  else if (key == "seatcard") from = 2, to = 4, sway = 4;
+  else return false;
+  return true;
+}
+
+// Two lines of one card, held up and swaying in both, apart by less than `reach` pixels
+// (a hand card: an eighth of its height) and alike in everything else.
+bool swayalike(const std::string& a, const std::string& b, long windowheight) {
+  const std::string key = a.substr(0, a.find(' '));
+  size_t from = 0, to = 0, sway = 0;
+  if (key != b.substr(0, b.find(' ')) || !cardcolumns(key, from, to, sway)) return false;
+  const std::vector<long> x = numbers(a), y = numbers(b);
+  if (x.size() != y.size() || x.size() <= sway || x[sway] != 1 || y[sway] != 1) return false;
+  const long reach = key == "card" ? std::max(2L, (x[7] - x[5]) / 8) : std::max(2L, windowheight / 40);
+  for (size_t i = 0; i < x.size(); ++i) {
+    const bool place = i >= from && i < to;
+    if (place ? std::labs(x[i] - y[i]) >= reach : x[i] != y[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool alike(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const std::vector<std::string> x = splitlines(a), y = splitlines(b);
+  if (x.size() != y.size()) return false;
+  long height = 0;
+  for (const std::string& line : x)
+    if (line.rfind("window ", 0) == 0) {
+      const std::vector<long> v = numbers(line);
+      if (v.size() >= 4) height = v[3];
+    }
+  for (size_t i = 0; i < x.size(); ++i)
+    if (x[i] != y[i] && !swayalike(x[i], y[i], height)) return false;
+  return true;
+}
+
 bool Pace::ready(const Screen& s) {
-  const bool settled = s.frame > lastframe_ && s.body == last_ && s.fading == 0;
+  const bool settled = s.frame > lastframe_ && alike(s.body, last_) && s.fading == 0;
   last_ = s.body;
   lastframe_ = s.frame;
   if (!settled) return false;
   if (!waiting_) return true;
-  const bool answered = s.body != acted_;
+  const bool answered = !alike(s.body, acted_);
   if (!answered && std::chrono::steady_clock::now() - actedat_ < patience_) return false;
   waiting_ = false;
   unanswered_ = !answered;
@@ -435,18 +495,47 @@ bool HandPlayer::turn(const Screen& s) { return s.allowcard && s.onturn == 1 && 
 
 void HandPlayer::look(const Pace& pace) {
   refused_ = clicked_ && pace.unanswered();
+  unanswered_ = pace.unanswered();
   clicked_ = false;
+}
+
+bool HandPlayer::restsoncard(const Screen& s) const {
+  if (clickx_ < 0 || s.pointerx != clickx_ || s.pointery != clicky_ || s.cards.empty()) return false;
+  const int x = s.left + s.pointerx, y = s.top + s.pointery;
+  bool over = false;
+  for (const HandCard& c : s.cards) {
+    if (!c.allowed) return false;
+    // The middle half of the card's bounds lies on the card however the hand fans it.
+    const int w = (c.x1 - c.x0) / 4, h = (c.y1 - c.y0) / 4;
+    if (x > c.x0 + w && x < c.x1 - w && y > c.y0 + h && y < c.y1 - h) over = true;
+  }
+  return over;
 }
 
 void HandPlayer::step(const Screen& s, Pace& pace) {
   if (refused_) --played;
+  const bool rests = restsoncard(s);
+  if (s.hover == 0 && !refused_ && rests) {
+    // The card under the resting pointer is awaited: the screen is offered again once it
+    // changes, or once the pace's patience has run out (then the card never came).
+    if (waits_ == 0 || (!unanswered_ && waits_ < 4)) {
+      ++waits_;
+      pace.acted(s);
+      return;
+    }
+    ++missed;
+  }
+  waits_ = 0;
   if (s.hover == 0 || refused_) {
     pointathand(s, slot_);
     refused_ = false;
     pace.acted(s);
     return;
   }
+  if (rests) ++resting;
   xdo("click 1");
+  clickx_ = s.pointerx;
+  clicky_ = s.pointery;
   pace.acted(s);
   clicked_ = true;
   ++played;
@@ -458,8 +547,8 @@ void pointathand(const Screen& s, int& slot) {
     if (c.allowed && c.px >= 0) playable.push_back(c);
   if (!playable.empty()) {
     const HandCard& c = playable[size_t(slot) % playable.size()];
-    // A pointer that does not move is not picked again: when it already stands there (the
-    // card before was played from the same place), it goes two pixels aside.
+    // A pointer sent to where it stands makes no move for the program to see: it goes two
+    // pixels aside.
     const bool there = s.left + s.pointerx == c.px && s.top + s.pointery == c.py;
     movepointer(c.px + (there ? 2 : 0), c.py + (there ? 2 : 0));
     ++slot;

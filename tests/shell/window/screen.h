@@ -25,17 +25,19 @@ struct Element {
 
 // A card of the player's hand: its index, whether the rules allow it now, the screen pixel
 // where a click takes it (-1 -1: none), its bounds on the screen, its rank and suit codes,
-// and whether it is in the selection handed to the rules.
+// whether it is in the selection handed to the rules, and whether it sways held up under the
+// pointer.
 struct HandCard {
   int index = 0, allowed = 0, px = -1, py = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0, rank = 0, suit = 0, selected = 0;
+  int sway = 0;
 };
 
 // A card of another seat's hand (a game that draws from the others' hands) or of a pile (the
 // stock, the middle, the melds) that a click takes now: the stack, the card's index and the
 // screen pixel; of a pile card its rank and suit codes, and of a meld card the meld's owner
-// and number.
+// and number; whether it sways held up under the pointer.
 struct SeatCard {
-  int stack = 0, index = 0, px = -1, py = -1, rank = 0, suit = 0, owner = 0, meld = 0;
+  int stack = 0, index = 0, px = -1, py = -1, rank = 0, suit = 0, owner = 0, meld = 0, sway = 0;
 };
 
 // One screen report of the program.
@@ -71,12 +73,20 @@ struct Screen {
 // The report in `path`; nothing while it is missing or not yet complete.
 std::optional<Screen> readscreen(const std::string& path);
 
+// Two screen reports show the same to a player: every line alike, but that a card held up
+// under the pointer in both (it sways there by design, a little every frame) may stand a
+// little apart: by less than an eighth of its height (a hand card), or a fortieth of the
+// window's height (a pile's or another seat's card, whose report gives only a point).
+// Anything else that changed, however little, makes them differ: a card lifted, lowered,
+// selected, moved in the hand; the hover, a caption, a count.
+bool alike(const std::string& a, const std::string& b);
+
 // The pace of a test that drives the program: it looks at a screen only once the program
-// has drawn it at least twice the same (a frame drawn after the state changed) and no dialog
-// fades any more, and after each action it waits until the screen shows an answer (anything
-// in the report changed). Nothing counts frames: on a loaded machine a frame may take long.
-// When no answer shows within `patience`, the screen is offered again, so that the test may
-// repeat or change its action.
+// has drawn it at least twice the same (a frame drawn after the state changed, alike) and no
+// dialog fades any more, and after each action it waits until the screen shows an answer
+// (the report no longer alike). Nothing counts frames: on a loaded machine a frame may take
+// long. When no answer shows within `patience`, the screen is offered again, so that the test
+// may repeat or change its action.
 class Pace {
  public:
   explicit Pace(std::chrono::milliseconds patience = std::chrono::seconds(15)) : patience_(patience) {}
@@ -159,19 +169,28 @@ std::optional<Screen> nextscreen(const std::string& dump, Pace& pace);
 // screen report says a click takes it), and once the table input names the hovered card the
 // click plays it. A click that shows no answer was a card the rules refused: the next card
 // is tried. `played` counts the cards played.
+// Where the pointer still rests where the last card was clicked, over the middle of a card,
+// and the rules allow every card of the hand, the card under it must be hovered without a
+// move once the hand is laid out again: the player waits for that (the pace's patience)
+// before it moves the pointer. `resting` counts the cards played so, `missed` the turns on
+// which no card came up under the resting pointer.
 class HandPlayer {
  public:
   // The human may play a card on this screen.
   static bool turn(const Screen& s);
   // Called with every screen the test looks at, before it acts on it.
   void look(const Pace& pace);
-  // One step on a screen where turn() holds: a pointer move or a click.
+  // One step on a screen where turn() holds: a pointer move, a wait or a click.
   void step(const Screen& s, Pace& pace);
-  int played = 0;
+  int played = 0, resting = 0, missed = 0;
 
  private:
-  bool clicked_ = false, refused_ = false;
-  int slot_ = 0;
+  // The pointer rests where the last click was, over the middle of a card, and the rules
+  // allow every card of the hand: whichever card lies there is to be hovered.
+  bool restsoncard(const Screen& s) const;
+  bool clicked_ = false, refused_ = false, unanswered_ = false;
+  int slot_ = 0, waits_ = 0;
+  int clickx_ = -1, clicky_ = -1;  // where the last click was (window pixels)
 };
 
 // The list (selector) beside the label `label` of dialog `d`; nothing when the page shown
@@ -256,7 +275,8 @@ class EditionRun {
 // Moves the pointer onto a card of the hand the rules allow, at the place the screen report
 // gives for it (`slot` counts the cards tried, so a card refused makes way for the next);
 // when the report offers none, to the next place over the hand along the lower edge. The
-// test clicks once the table input names the hovered card.
+// test clicks once the table input names the hovered card. A pointer already there is
+// moved two pixels aside, so that the program sees a move.
 void pointathand(const Screen& s, int& slot);
 
 }  // namespace windowtest

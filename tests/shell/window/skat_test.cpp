@@ -80,6 +80,7 @@ TEST(SkatWindow, TheMainMenuStartsSkatAndTheHumanDeclaresAndPlaysToTheResultList
   ASSERT_TRUE(failure.empty()) << failure;
   EXPECT_EQ(results, 1);
   EXPECT_GE(bids, 1) << "the human bid or held";
+  EXPECT_EQ(hand.missed, 0) << "a card under the resting pointer was not picked";
   if (grand == 0) {
     // A computer seat won the bidding (the first button may not always bid on): the
     // human defended and played its cards by clicks.
