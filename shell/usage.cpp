@@ -29,6 +29,7 @@ std::string text() {
       "      --seed S              Startwert des Zufalls (gleicher Wert, gleiche Zeile)\n"
       "      --strength 1..3       Spielstärke aller Plätze, oder vier Werte: 3,1,3,1\n"
       "      --learn L             Poker: erst L Spiele lernen lassen\n"
+      "      --player random       Platz 1 klickt zufällig, wie ein Spieler klicken kann\n"
       "  --netplay host [ADRESSE]  Netzwerkspiel ohne Fenster anbieten\n"
       "  --netplay join ADRESSE    einem Netzwerkspiel ohne Fenster beitreten\n"
       "  --netplay search ADRESSE  einmal nach Netzwerkspielen suchen\n"

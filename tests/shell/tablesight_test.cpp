@@ -3,13 +3,15 @@
 // - a whole deal of every game, every seat played by the computer, the cards flying by the
 //   program's own clock frame by frame: no card face the rules hide from seat 1 (the record's
 //   seatonesees) is ever drawn, in flight, while a hand sorts or in the mirror image. A deal
-//   of every game takes minutes under the sanitizers: run it by hand with
-//   --gtest_also_run_disabled_tests --gtest_filter='*SeatOneSees*'.
+//   takes minutes under the sanitizers, so the test run checks this edition's own game;
+//   ROVI_SEATSIGHT_GAMES=all (or a list of game numbers, "1,16") checks others:
+//   ROVI_SEATSIGHT_GAMES=all bin/test_shell --gtest_filter='*SeatOneSees*'.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -40,6 +42,22 @@ using Rect = tablewindow::Rect;
 
 constexpr int firstgame = central::gidmaumau, lastgame = central::gidoldmaid;
 
+// The games the hidden-card check plays: ROVI_SEATSIGHT_GAMES, else Schafkopf.
+std::vector<int> seatsightgames() {
+  const char* env = std::getenv("ROVI_SEATSIGHT_GAMES");
+  const std::string list = env ? env : "";
+  std::vector<int> games;
+  if (list == "all") {
+    for (int g = firstgame; g <= lastgame; ++g) games.push_back(g);
+  } else {
+    std::istringstream in(list);
+    for (std::string word; std::getline(in, word, ',');)
+      if (const int g = std::atoi(word.c_str()); g >= firstgame && g <= lastgame) games.push_back(g);
+  }
+  if (games.empty()) games.push_back(central::gidschafkopf);
+  return games;
+}
+
 std::string gamename(int game) {
   const std::string& name = central::gamehooks(game).name;
   std::string out;
@@ -61,10 +79,10 @@ class SeatOneSees : public ::testing::TestWithParam<int>, protected tablewindow:
   }
 };
 
-TEST_P(SeatOneSees, DISABLED_NoFaceTheRulesHideIsDrawnInAWholeDeal) {
+TEST_P(SeatOneSees, NoFaceTheRulesHideIsDrawnInAWholeDeal) {
   const int game = GetParam();
   ASSERT_TRUE(form_->built());
-  if (!central::playable(game)) GTEST_SKIP() << "not played";
+  ASSERT_TRUE(central::playable(game)) << gamename(game);
   uint64_t clock = 1000000;
   central::clocklink() = [&clock] { return clock; };
   app_->closedialog(form_->di_gamemenu);
@@ -119,7 +137,7 @@ class SeatOneSeesWar : public ::testing::Test, protected tablewindow::TableWindo
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Games, SeatOneSees, ::testing::Range(firstgame, lastgame + 1),
+INSTANTIATE_TEST_SUITE_P(Games, SeatOneSees, ::testing::ValuesIn(seatsightgames()),
                          [](const auto& info) { return "game" + std::to_string(info.param); });
 
 // War's draw piles are face-down piles: seat 1's lies on the table before it as a small pile,
