@@ -63,6 +63,22 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
+// A search of `root` set up as the computer seat of strength `level` starts it (the deal's
+// variant read from its hand size).
+void prepare(TBaumBuilder& t, const TNode& root, int level) {
+  const bool sixtysix = root.hand[0].n == 6;
+  t.rules.trump = schnapsenki::suitof(root.trumpcard);
+  t.rules.sechsundsechzig = sixtysix;
+  t.rules.searchseat = 2;
+  t.timelimit = level == 1 ? 100 : level == 2 ? 150 : 200;
+  t.expansionlimit = 199999;
+  t.depthlimit = sixtysix ? 8 : 10;
+  t.expanded = t.dropped = 0;
+  t.timeused = 0;
+  t.state = schnapsenki::breadth;
+  t.setroot(root);
+}
+
 void search(int positions) {
   auto t = std::make_unique<TBaumBuilder>();
   std::printf("searcher: %zu nodes of %zu bytes, %.1f MB with the queue\n", size_t(TBaumBuilder::poolsize),
@@ -74,18 +90,7 @@ void search(int positions) {
     double worst = 0, spent = 0;
     int64_t expansions = 0;
     for (int i = 0; i < positions; ++i) {
-      const bool sixtysix = i % 2 == 0;
-      const TNode root = randomroot(random, sixtysix);
-      t->rules.trump = schnapsenki::suitof(root.trumpcard);
-      t->rules.sechsundsechzig = sixtysix;
-      t->rules.searchseat = 2;
-      t->timelimit = level == 1 ? 100 : level == 2 ? 150 : 200;
-      t->expansionlimit = 199999;
-      t->depthlimit = sixtysix ? 8 : 10;
-      t->expanded = t->dropped = 0;
-      t->timeused = 0;
-      t->state = schnapsenki::breadth;
-      t->setroot(root);
+      prepare(*t, randomroot(random, i % 2 == 0), level);
       const double start = ms();
       while (t->state != schnapsenki::done) {
         const double s = ms();
@@ -116,19 +121,8 @@ void window(int positions) {
     for (int level = 1; level <= 3; ++level) {
       std::vector<double> moves;
       for (int i = 0; i < positions; ++i) {
-        const bool sixtysix = i % 2 == 0;
-        const TNode root = randomroot(random, sixtysix);
-        t->rules.trump = schnapsenki::suitof(root.trumpcard);
-        t->rules.sechsundsechzig = sixtysix;
-        t->rules.searchseat = 2;
-        t->timelimit = level == 1 ? 100 : level == 2 ? 150 : 200;
-        t->expansionlimit = 199999;
-        t->depthlimit = sixtysix ? 8 : 10;
-        t->expanded = t->dropped = 0;
-        t->timeused = 0;
-        t->state = schnapsenki::breadth;
         const double start = t->clock.now();
-        t->setroot(root);
+        prepare(*t, randomroot(random, i % 2 == 0), level);
         while (t->state != schnapsenki::done) {
           const double s = ms();
           t->slice();
