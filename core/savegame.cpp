@@ -146,12 +146,14 @@ void sealsave(std::string& image, const std::string* dialog, const std::string* 
   for (size_t i = 0; i < 4; ++i) image[saveoff::check + offmaincrc + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
 }
 
-SaveCheck checksave(const std::string& image, const std::string* dialog, const std::string* memory) {
+SaveCheck checksave(const std::string& image, const std::string* dialog, const std::string* memory,
+                    bool withmemory) {
   if (image.size() != savebytes) return SaveCheck::bad;
   const sys::ByteReader r(image);
   if (r.bytes(saveoff::check + offmark, 4) != std::string(kSaveMark, 4)) return SaveCheck::legacy;
   if (r.u32(saveoff::check + offmaincrc) != maincrc(image)) return SaveCheck::bad;
-  if (!companionok(r, saveoff::check + offdialog, dialog) || !companionok(r, saveoff::check + offmemory, memory))
+  if (!companionok(r, saveoff::check + offdialog, dialog) ||
+      (withmemory && !companionok(r, saveoff::check + offmemory, memory)))
     return SaveCheck::bad;
   return SaveCheck::good;
 }
@@ -320,14 +322,17 @@ bool TCG::loadgame(const std::string& path) {
       sys::report("TCG.loadgame: \"" + main + "\" is damaged");
       return false;
     }
-    // A save with a check must match it, and its companions theirs: a save made current only
-    // in part, or a file damaged since, is refused before anything changes.
+    // A save with a check must match it, and its panel file too: a save made current only in
+    // part, or a file damaged since, is refused before anything changes. A memory file that
+    // does not match costs only the computer players' memory.
+    bool memoryok = true;
     {
       const auto dialogbytes = readif(dialog), memorybytes = readif(memory);
-      if (checksave(*bytes, ptr(dialogbytes), ptr(memorybytes)) == SaveCheck::bad) {
+      if (checksave(*bytes, ptr(dialogbytes), ptr(memorybytes), false) == SaveCheck::bad) {
         sys::report("ACHTUNG! TCG.loadgame: \"" + main + "\" or its companion files are damaged");
         return false;
       }
+      memoryok = checksave(*bytes, ptr(dialogbytes), ptr(memorybytes)) != SaveCheck::bad;
     }
     // The dialog file is part of the save: it is read before anything of the running game
     // changes (the framework refuses a file of the wrong size before it touches the dialog).
@@ -359,7 +364,8 @@ bool TCG::loadgame(const std::string& path) {
     // The computer players' memory of a game that keeps it beside the save; a damaged file
     // costs only that memory.
     if (const auto& readmemory = currenthooks().readmemory) {
-      const auto kept = sys::file_exists(memory) ? sys::read_file(memory) : std::nullopt;
+      const auto kept = memoryok && sys::file_exists(memory) ? sys::read_file(memory) : std::nullopt;
+      if (!memoryok && sys::file_exists(memory)) sys::report("TCG.loadgame: \"" + memory + "\" does not match the save; the computer players start afresh");
       if (!readmemory(kept ? &*kept : nullptr) && kept)
         sys::report("TCG.loadgame: \"" + memory + "\" is damaged; the computer players start afresh");
     }

@@ -80,8 +80,11 @@ bool parsesaveimage(const std::string& bytes, TSaveImage& out);
 // (nullptr: the save has none of that kind).
 void sealsave(std::string& image, const std::string* dialog, const std::string* memory);
 enum class SaveCheck { legacy, good, bad };
-// Checks a main file against its companions as they are (nullptr: the file is missing).
-SaveCheck checksave(const std::string& image, const std::string* dialog, const std::string* memory);
+// Checks a main file against its companions as they are (nullptr: the file is missing). With
+// `withmemory` false the memory file is left out: it holds only the computer players'
+// memory, which a damaged or missing file costs, not the game.
+SaveCheck checksave(const std::string& image, const std::string* dialog, const std::string* memory,
+                    bool withmemory = true);
 // Completes the saves of `folder` whose last rename a stopped run did not make: a main file
 // under its temporary name whose check matches its companions is put in place. Answers how
 // many were completed. The other temporary files are left to sys::remove_leftover_temps.

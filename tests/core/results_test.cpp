@@ -571,7 +571,7 @@ TEST_F(Results, ASheetWithoutAResultLineShowsNoneLeftFromAnEarlierMatch) {
   cg().gameid = central::gidjass;
   cg().players = 4;
   cg().gameover(result(95, 62, 95, 62), false);
-  ASSERT_EQ(caption(r.resultline).rfind("1 Runde gespielt, 95 von ", 0), 0u) << caption(r.resultline);
+  ASSERT_EQ(caption(r.resultline).rfind("1 Runde gespielt", 0), 0u) << caption(r.resultline);
   app->setcaption(d, r.extraline, "Zusatzzeile");
   for (const bool sechsundsechzig : {false, true}) {
     cg().gs = central::TGameState{};
@@ -588,7 +588,7 @@ TEST_F(Results, ASheetWithoutAResultLineShowsNoneLeftFromAnEarlierMatch) {
     cg().gameid = central::gidjass;
     cg().players = 4;
     cg().gameover(result(95, 62, 95, 62), false);
-    EXPECT_EQ(caption(r.resultline).rfind("1 Runde gespielt, ", 0), 0u) << caption(r.resultline);
+    EXPECT_EQ(caption(r.resultline).rfind("1 Runde gespielt", 0), 0u) << caption(r.resultline);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/controller.h"
@@ -256,8 +257,9 @@ TEST_F(SavedGame, FailedSaveKeepsTheOldOne) {
   EXPECT_TRUE(*sys::read_file(path + ".shk") == old);
 }
 
-// The main file carries the check of the whole save: a flipped byte in it or in a companion,
-// a missing companion or one of another save is refused; a save from before the check loads.
+// The main file carries the check of the whole save: a flipped byte in it is refused; a memory
+// file that does not match (a flipped byte, another save's, none) costs only the computer
+// players' memory: the game loads and they start afresh; a save from before the check loads.
 TEST_F(SavedGame, TheCheckTiesTheMainFileToItsCompanions) {
   seed();
   newgame(false);
@@ -271,13 +273,18 @@ TEST_F(SavedGame, TheCheckTiesTheMainFileToItsCompanions) {
   const struct {
     const char* what;
     std::function<void(std::string&, std::string&)> damage;
-    bool missing;
+    bool missing, loads;
   } cases[] = {
-      {"a byte of the unused seat image", [](std::string& m, std::string&) { m[100] ^= 1; }, false},
-      {"a byte of the check", [](std::string& m, std::string&) { m[central::saveoff::check + 5] ^= 1; }, false},
-      {"a byte of the memory", [](std::string&, std::string& x) { x[3] ^= 1; }, false},
-      {"the memory of another save", [](std::string&, std::string& x) { x = "Gedaechtnis2"; }, false},
-      {"no memory", [](std::string&, std::string&) {}, true},
+      {"a byte of the unused seat image", [](std::string& m, std::string&) { m[100] ^= 1; }, false, false},
+      {"a byte of the check", [](std::string& m, std::string&) { m[central::saveoff::check + 5] ^= 1; }, false, false},
+      {"a byte of the memory", [](std::string&, std::string& x) { x[3] ^= 1; }, false, true},
+      {"the memory of another save", [](std::string&, std::string& x) { x = "Gedaechtnis2"; }, false, true},
+      {"no memory", [](std::string&, std::string&) {}, true, true},
+  };
+  std::optional<std::string> memoryread;
+  central::gamerecord(central::gidschafkopf).readmemory = [&memoryread](const std::string* bytes) {
+    memoryread = bytes ? std::optional<std::string>(*bytes) : std::nullopt;
+    return true;
   };
   for (const auto& c : cases) {
     std::string m = main, x = memory;
@@ -287,18 +294,22 @@ TEST_F(SavedGame, TheCheckTiesTheMainFileToItsCompanions) {
       std::remove((path + ".xshk").c_str());
     else
       ASSERT_TRUE(sys::write_file_atomic(path + ".xshk", x));
-    EXPECT_FALSE(cg().loadgame(path)) << c.what;
+    memoryread = "not asked";
+    EXPECT_EQ(cg().loadgame(path), c.loads) << c.what;
+    if (c.loads) EXPECT_EQ(memoryread, std::nullopt) << c.what << ": the players forget";
   }
   // The whole save loads; one from before the check (its reserved bytes zero) loads as it is.
   ASSERT_TRUE(sys::write_file_atomic(path + ".shk", main));
   ASSERT_TRUE(sys::write_file_atomic(path + ".xshk", memory));
   EXPECT_TRUE(cg().loadgame(path));
+  EXPECT_EQ(memoryread, std::optional<std::string>("Gedaechtnis"));
   std::string older = main;
   std::fill_n(older.begin() + central::saveoff::check, 32, '\0');
   ASSERT_TRUE(sys::write_file_atomic(path + ".shk", older));
   ASSERT_TRUE(sys::write_file_atomic(path + ".xshk", "anything"));
   EXPECT_TRUE(cg().loadgame(path));
   central::gamerecord(central::gidschafkopf).writememory = nullptr;
+  central::gamerecord(central::gidschafkopf).readmemory = nullptr;
 }
 
 // A save is made current as one unit: the program killed before any rename of the save keeps
@@ -333,7 +344,9 @@ TEST_F(SavedGame, AKillBetweenTheRenamesIsCompletedAtTheNextStart) {
     EXPECT_TRUE(sys::file_exists(path + ".shk.tmpsave"));
     if (std::string(killat) == ".shk") {
       EXPECT_EQ(*sys::read_file(path + ".xshk"), "neu") << "the companion went first";
-      EXPECT_FALSE(cg().loadgame(path)) << "the old main file beside the new companion";
+      // The old main file beside the new memory: the old game, its players forgetting.
+      ASSERT_TRUE(cg().loadgame(path)) << "the old main file beside the new companion";
+      EXPECT_EQ(cg().gs.score[1], 11);
     }
     // The next start: the cut-off save is completed and no temporary file stays.
     EXPECT_EQ(central::completesaves(dir.path()), 1);

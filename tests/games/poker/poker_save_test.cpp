@@ -289,6 +289,8 @@ TEST_F(PokerSaved, AGameSavedWithoutItsCurrencyLoadsWithTheRunsOptions) {
     std::string bytes = *saved;
     bytes.replace(at, 8, 8, '\0');
     bytes[at] = c.value;
+    // A save of the older layout has no check either.
+    bytes.replace(central::saveoff::check, 32, 32, '\0');
     ASSERT_TRUE(sys::write_file_atomic(main, bytes));
     fresh();
     pokerchips::chipoptions().pokercurrency = 1;
