@@ -263,20 +263,26 @@ TEST_F(DialogPictures, TheHelpBrowserWithASearchedWord) {
 
 namespace {
 
-// A toolbar button's hint: a panel just as large as its text, where the 680 x 160 hint
-// dialog used to stand whole.
+// A toolbar button's hint: the button draws it beside itself, a panel just as large as its
+// text, where the 680 x 160 hint dialog used to stand whole; the hint dialog stays away, or
+// the text would show twice.
 TEST_F(DialogPictures, AToolbarHintFitsItsText) {
   app().closedialog(form().di_gamemenu);
   const int32_t bar = form().di_firstpanel, button = form().i_lasttrickbtn;
   app().setvisibleinstant(bar, button, 1);
   app().enterelement(bar, button);
   const TKVXDialog& hint = app().dialog(app().appopt.di_hint);
-  ASSERT_EQ(hint.visible, 1);
-  EXPECT_LT(hint.w, 300);
-  EXPECT_LT(hint.h, 50);
+  EXPECT_EQ(hint.visible, 0) << "the hint dialog shows the button's hint a second time";
+  // The button's own hint, faded in as after the pointer's rest on it.
+  const auto slot = static_cast<size_t>(app().element(bar, button).hintslot);
+  ASSERT_GE(slot, 1u);
+  app().element(bar, button).mouse = 1;
+  app().hintfades[slot].level = 1.0f;
   const testsupport::Picture pic = frame();
   ASSERT_TRUE(testsupport::write_png("screenshots/toolbar_hint.png", pic));
   app().leaveelement(bar, button);
+  app().element(bar, button).mouse = 0;
+  app().hintfades[slot].level = 0.0f;
   const testsupport::Picture without = frame();
   // What the hint adds to the screen: a small box, no 680 x 160 panel.
   int x0 = pic.width, y0 = pic.height, x1 = -1, y1 = -1;

@@ -4,11 +4,13 @@
 // read them without a complaint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "games/poker/clusterer.h"
 #include "platform/sys/files.h"
 #include "tests/shell/programrun.h"
 #include "tests/support/tempdir.h"
@@ -54,6 +56,9 @@ void withoutcheck(const std::string& folder, const std::string& name) {
     for (const size_t at : {e19 + 1, e19 + 2, e19 + 3, e20 + 1, e20 + 2, e20 + 3, e20 + 110}) bytes[at] = 0;
   } else if (name.ends_with(".dco") && bytes.back() != '|') {
     bytes.resize(bytes.size() - 9);
+  } else if (name == "brain.txt" && bytes.size() == pokerki::brainbytes) {
+    // The check lies in the case base's last slot, which an older file holds all zero.
+    std::fill_n(bytes.begin() + (pokerki::caseslots - 1) * pokerki::situationbytes, pokerki::situationbytes, '\0');
   }
   ASSERT_TRUE(sys::write_file_atomic(path, bytes));
 }
@@ -79,6 +84,7 @@ TEST(ShutDownKill, EveryFileWrittenBeforeStaysWholeWhereverTheProgramDies) {
   for (const std::string& kill : killpoints) {
     withoutcheck(folder, "kvxopt.dco");
     withoutcheck(folder, "hs.dat");
+    withoutcheck(folder, "brain.txt");
     const std::map<std::string, std::string> last = writtenfiles(folder);
     const programrun::Result r = programrun::run(home.path(), "", frames + kill);
     EXPECT_NE(r.status, 0) << kill << " did not stop the program\n" << r.out;

@@ -21,6 +21,8 @@ TEST(Program, SmokeRunOpensRunsFramesAndCloses) {
   const size_t marker = later.find("|first|");
   ASSERT_NE(marker, std::string::npos);
   later.replace(marker, 7, "|second|");
+  // Without the file's check (which the change would break) it reads as an older program's file.
+  if (later.size() > 9 && later[later.size() - 9] == '#') later.resize(later.size() - 9);
   const std::string user = std::string(std::getenv("XDG_DATA_HOME")) + "/ROVIVUD274";
   ASSERT_TRUE(sys::make_dirs(user));
   ASSERT_TRUE(sys::write_file_atomic(user + "/kvxopt.dco", later));
