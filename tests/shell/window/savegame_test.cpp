@@ -85,8 +85,8 @@ struct SaveRun {
     pace.acted(s);
   }
 
-  // The save screen: the name typed into its field, then "OK"; once its files are written,
-  // "Zurück" to the in-game menu.
+  // The save screen: the name typed into its field, then "OK"; it closes once its files are
+  // written (should it stay, "Zurück" leads to the in-game menu).
   void savescreen(const Screen& s) {
     const std::optional<Element> field = oftype(s, savedialog, kTextField);
     if (!field) return;
@@ -150,6 +150,8 @@ struct SaveRun {
       } else if (++menuwithoutsave > 40) {
         failure = "the in-game menu offers no \"Speichern\"";
       }
+    } else if (stage == kSaved && savefiles(run.home.path()) >= 2) {
+      stage = kEnding;  // the save screen closed once the game was saved
     } else if (stage == kEnding) {
       if (auto end = s.find(s.spielmenu, "Spiel beenden")) act(s, *end);
     }
