@@ -66,13 +66,7 @@ class NetHostile : public ::testing::Test {
     return raw;
   }
   static tNetMsg record(int player, uint8_t kind, int8_t subkind) {
-    tNetMsg m;
-    initmsg(m, player, "Xaver");
-    m.kind = kind;
-    m.subkind = subkind;
-    m.addressing = tohost;
-    m.bytesA[0] = static_cast<int8_t>(player);
-    return m;
+    return nettest::hostrecord(player, kind, subkind);
   }
   static bool reported(const std::string& part) {
     for (const std::string& r : sys::recent_reports())

@@ -156,4 +156,15 @@ class RawHost {
   int lfd_ = -1;
 };
 
+// A record of `player` to the host, of the given kind, its first byte the player's number.
+inline NetzInterface::tNetMsg hostrecord(int player, uint8_t kind, int8_t subkind) {
+  NetzInterface::tNetMsg m;
+  NetzInterface::initmsg(m, player, "Xaver");
+  m.kind = kind;
+  m.subkind = subkind;
+  m.addressing = NetzInterface::tohost;
+  m.bytesA[0] = static_cast<int8_t>(player);
+  return m;
+}
+
 }  // namespace nettest

@@ -54,13 +54,7 @@ class NetStream : public ::testing::Test {
   }
   bool until(const std::function<bool()>& done, int ms = 20000) { return nettest::waitfor([this] { step(); }, done, ms); }
   static tNetMsg record(int player, uint8_t kind, int8_t subkind) {
-    tNetMsg m;
-    initmsg(m, player, "Xaver");
-    m.kind = kind;
-    m.subkind = subkind;
-    m.addressing = tohost;
-    m.bytesA[0] = static_cast<int8_t>(player);
-    return m;
+    return nettest::hostrecord(player, kind, subkind);
   }
   static tNetMsg joinrequest(const std::string& name) {
     tNetMsg j = record(0, kJoinReq, 0);
