@@ -74,6 +74,7 @@ struct SaveRun {
   int handatsave = 0, handatload = -1, cardsafter = 0, nextslot = 0;
   bool saveshot = false, loadshot = false, resultshot = false, savebuttonon = false;
   std::string failure;
+  std::string errorboxes;  // boxes of the program's error reports the player was shown
 
   bool screenshot(const std::string& name) {
     auto pic = grab(run.home.file("grab.bmp"));
@@ -223,6 +224,7 @@ struct SaveRun {
       if (loaddialog == 0) loaddialog = dialogtitled(run.dump, "Spiel laden");
       if (s.box) {
         std::fprintf(stderr, "box: %s: %s\n", s.boxtitle.c_str(), s.boxtext.c_str());
+        if ((s.boxtitle + s.boxtext).find("ACHTUNG") != std::string::npos) errorboxes += s.boxtext + "\n";
         if (auto button = windowtest::boxbutton(s)) act(s, *button);
       } else if (stage >= kSaving && stage <= kSaved && savedialog > 0 && s.shows(savedialog)) {
         savescreen(s);
@@ -242,6 +244,7 @@ TEST(SaveGame, APlayerSavesAGameLoadsItAgainAndPlaysItToTheResultList) {
   ASSERT_TRUE(r.run.program.started());
   r.go();
   ASSERT_TRUE(r.failure.empty()) << r.failure << " (stage " << r.stage << ")";
+  EXPECT_EQ(r.errorboxes, "") << "error boxes on the way through saving and loading";
   EXPECT_TRUE(r.savebuttonon);
   EXPECT_TRUE(r.saveshot && r.loadshot && r.resultshot);
   EXPECT_GE(savefiles(r.run.home.path()), 2) << "the game and the table at least";
