@@ -2,7 +2,8 @@
 // on Xvfb), driven only by pointer clicks at the places the screen report gives: the
 // main menu's button starts the game, the option dialog's "Starten" the match, and the human
 // seat plays each card by pointing at it (the computer searches ahead from the pointed card)
-// and clicking, until the first result list shows. While the talon is open every card may be
+// and clicking, until the first result list shows (or a later one, until a card was played
+// from under a resting pointer). While the talon is open every card may be
 // played: where the pointer still rests where the last card was clicked, the card laid there
 // by the next deal is clicked without a move. Screenshots go to the build folder
 // ("schnapsen_*.png").
@@ -24,7 +25,10 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
   ASSERT_TRUE(run.started()) << run.failure;
   bool sixtysix = false, closed = false;
   int results = 0, turns = 0;
-  while (results == 0 && run.going()) {
+  // A deal whose talon the computer closes, or whose hand never lies under the pointer's
+  // spot again, gives no chance of a resting click: the test then plays on into the next
+  // deal, four result lists at the most.
+  while ((results == 0 || (run.hand.resting == 0 && results < 4)) && run.going()) {
     const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
@@ -32,8 +36,11 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
     if (s.mode == 0 && s.shows(s.hauptmenu)) sixtysix = s.find(s.hauptmenu, "Sechsundsechzig").has_value();
     if (run.box(s) || run.menus(s, "Schnapsen")) continue;
     if (s.shows(s.results) && s.cur == s.results) {
+      const std::optional<windowtest::Element> button = windowtest::resultbutton(s);
+      if (!button) continue;
       run.screenshot("results");
       ++results;
+      if (run.hand.resting == 0 && results < 4) run.act(s, *button);
       continue;
     }
     if (windowtest::HandPlayer::turn(s)) {
