@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -398,6 +399,16 @@ class Tglapp {
   // A turn warning mark (event 26): dialogs close at the end of the time, the continue
   // button is pressed when it is up and shows the time left between games.
   void netwarning(int mark);
+  // The host is gone and no program takes over (event 7): the network game is left for the
+  // main menu.
+  void nethostgone();
+  // The info text shown after the frame rate, renewed every twentieth frame: a network game's
+  // connection status (with a substitute host's "Warten... n)"), else a trick game's computer
+  // log; nothing to change otherwise.
+  std::optional<std::string> frameinfotext() const;
+  // The connection broke off in a running network game (event 14): the match ends here with
+  // a message and the result list, whose "Ende" leads back to the menus.
+  void netconnectionlost();
   // The result list's continue button was pressed and the next game has not begun.
   bool netcontinuepressed = false;
 

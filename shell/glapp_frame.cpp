@@ -4,6 +4,8 @@
 // does the same work but picks and draws nothing; the scene's motion query and fingerprint
 // tell the framework when to draw again.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
@@ -16,6 +18,7 @@
 #include "framework/korvex.h"
 #include "framework/ui.h"
 #include "framework/kvxrest.h"
+#include "net/netz.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
@@ -120,6 +123,14 @@ uint64_t sceneprint() {
   return p.value();
 }
 
+std::optional<std::string> Tglapp::frameinfotext() const {
+  using central::cg;
+  const NetzInterface::TNetz* netz = isnetgame() ? NetzInterface::netz() : nullptr;
+  if (netz) return netz->overlay();
+  if (!cg().quietmode() && central::currenthooks().traits.trickgame) return ailogtext(cg());
+  return std::nullopt;
+}
+
 void Tglapp::main(bool nested) {
   using central::cg;
   const uint8_t mode = central::screenmode();
@@ -208,10 +219,12 @@ void Tglapp::main(bool nested) {
   // 16.-17. Seat highlights and the table overlay.
   if (record.seathover && mode != 0) gtool::hoverseat();
   dialogvisible(app, di_ipanel, mode != 0);
-  // 18. Every twentieth frame the computer players' log in a trick game's info text, and the
-  // perspective of the display options.
+  // 18. Every twentieth frame the info text shown after the frame rate: in a network game the
+  // connection's status (with the wait of a substitute host gathering the players, "Warten...
+  // n)"), else the computer players' log of a trick game; and the perspective of the display
+  // options.
   if (app.framecounter % 20 == 0) {
-    if (!cg().quietmode() && central::currenthooks().traits.trickgame) app.setinfotext(ailogtext(cg()));
+    if (const std::optional<std::string> info = frameinfotext()) app.setinfotext(*info);
     applyperspective();
   }
 

@@ -111,4 +111,29 @@ void Tglapp::netwarning(int mark) {
   }
 }
 
+void Tglapp::nethostgone() {
+  NetzInterface::TNetz* net = NetzInterface::netz();
+  for (const int32_t d : {di_internetinfo, di_netzwerkspiel})
+    if (panelshown(app, d)) app.closedialog(d);
+  if (net) net->netstarted = false;
+  netcontinuepressed = false;
+  // As "Spiel beenden" of the game menu: the computer players freed, the connection closed,
+  // the help and lesson panels hidden, the menus shown.
+  endgamefrommenu();
+}
+
+void Tglapp::netconnectionlost() {
+  NetzInterface::TNetz* net = NetzInterface::netz();
+  if (!net || !net->netstarted) return;
+  net->setended(true);
+  NetGameInterface::dropallpeers(*net);
+  net->setgameover(true);
+  app.showmessage(32);
+  if (!app.haselement(di_spielliste, i_resultweiter)) return;
+  central::cg().scoretable(1, nullptr);
+  app.setcaption(di_spielliste, i_resultweiter, app.gettext("f_dialog_ende").substr(0, 26));
+  app.opendialog(di_spielliste);
+  app.activate(di_spielliste, i_resultweiter);
+}
+
 }  // namespace Unit1

@@ -232,6 +232,8 @@ void Tglapp::netevent(int code, const std::string& text) {
   if (!net) return;
   NetGameInterface::roomevent(*net, netroom, code);
   if (code == 26) netwarning(NetGameInterface::leadingnumber(text));
+  if (code == 7) nethostgone();
+  if (code == 14) netconnectionlost();
   if (code == 1 && netroom.open) {
     // Accepted by the host: the room opens over the join dialog.
     caption(app, di_teilnehmen, i_joinstatus, "");

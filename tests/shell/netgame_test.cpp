@@ -2,6 +2,7 @@
 // result message and the result list, and what the turn warnings (network event 26) do to the
 // dialogs and the continue button. The program hosts on a loopback port; nobody joins.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,57 @@ TEST_F(NetGame, TurnWarningsCloseDialogsPressContinueAndShowTheTimeLeft) {
   app().opendialog(f.di_spielliste);
   f.netevent(26, "10");
   EXPECT_EQ(continuetext(f.di_spielliste, f.i_resultweiter), app().gettext("f_dialog_ende"));
+}
+
+// A lost host that no program replaces (event 7) leaves the network game for the menus: the
+// room and the game menu closed, the connection closed, the game no longer counted as begun.
+TEST_F(NetGame, AHostGoneForGoodLeadsBackToTheMenus) {
+  Unit1::Tglapp& f = form();
+  net->netstarted = true;
+  central::cg().gs.phase = 4;
+  app().opendialog(f.di_netzwerkspiel);
+  app().opendialog(f.di_spielmenu);
+  f.netevent(7, "");
+  EXPECT_FALSE(shown(f.di_netzwerkspiel));
+  EXPECT_FALSE(shown(f.di_spielmenu));
+  EXPECT_FALSE(net->netstarted);
+  EXPECT_FALSE(net->hosting());
+  EXPECT_TRUE(shown(f.di_hauptmenu));
+}
+
+// A connection broken off in a running game (event 14) ends the match here: the message says
+// so and the result list shows with "Ende", which leads on to the menus. Before the game began
+// the event changes nothing (the room's own events handle that).
+TEST_F(NetGame, AConnectionLostInARunningGameEndsTheMatchWithTheResultList) {
+  Unit1::Tglapp& f = form();
+  f.netevent(14, "");
+  EXPECT_FALSE(net->ended());
+  EXPECT_FALSE(shown(f.di_spielliste));
+  EXPECT_FALSE(shown(app().msgdialog));
+
+  net->netstarted = true;
+  central::cg().gs.phase = 4;
+  f.netevent(14, "");
+  EXPECT_TRUE(net->ended());
+  EXPECT_TRUE(net->gameover());
+  // The message comes first; the list's "Ende" then ends the match, whose result box follows.
+  EXPECT_TRUE(shown(app().msgdialog));
+  EXPECT_NE(app().getcaption(app().msgdialog, app().msgtext, false).find("Gewinn/Verlust"), std::string::npos);
+  EXPECT_EQ(app().getcaptionraw(f.di_spielliste, f.i_resultweiter), app().gettext("f_dialog_ende"));
+  EXPECT_FALSE(net->hosting());
+  EXPECT_FALSE(shown(f.di_spielliste));
+  // The edition's own menu: the main menu, or the game menu of a one-game edition.
+  EXPECT_TRUE(shown(f.di_hauptmenu) || shown(f.di_gamemenu));
+}
+
+// In a network game the info text after the frame rate is the connection's status, whose
+// first line is the waiting line of a substitute host gathering the players.
+TEST_F(NetGame, TheInfoTextShowsTheConnectionStatus) {
+  net->setdiagnostics("Warten... 4000)");
+  const std::optional<std::string> info = form().frameinfotext();
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->rfind("Warten... 4000)\r\r", 0), 0u) << *info;
+  EXPECT_EQ(*info, net->overlay());
 }
 
 }  // namespace
