@@ -148,12 +148,17 @@ int queuedfrom(const tNetMsgQueue& q, int32_t socket) {
 }
 
 bool queuemsg(tNetMsgQueue& q, const tNetMsgEnvelope& env, int32_t socket, const std::function<void()>& full) {
-  if (q.count >= tNetMsgQueue::capacity) {
+  if (q.count >= q.limit) {
     if (full) full();
     return false;
   }
-  q.items[static_cast<size_t>(q.count)] = env;
-  q.sockets[static_cast<size_t>(q.count)] = socket;
+  const size_t at = static_cast<size_t>(q.count);
+  if (q.items.size() <= at) {
+    q.items.resize(at + 1);
+    q.sockets.resize(at + 1);
+  }
+  q.items[at] = env;
+  q.sockets[at] = socket;
   ++q.count;
   return true;
 }

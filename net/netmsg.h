@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace NetzInterface {
 
@@ -80,11 +81,19 @@ int32_t turntimefield(bool running, double secondsleft);
 // The one-line description of a record, at most 255 characters.
 std::string describemsg(const tNetMsg& rec);
 
-// A queue of at most 40 records with the socket each came from or goes to (-1 none).
+// A queue of records with the socket each came from or goes to (-1 none). The in-queue of
+// moves read and not yet taken holds 40 (the reader leaves the rest in the network); the
+// out-queue of records held back while the programs wait or a client rejoins a substitute
+// holds every record a program sends in that time (`heldcapacity`), as nothing can wait in
+// the network for it.
 struct tNetMsgQueue {
   static constexpr int capacity = 40;
-  std::array<tNetMsgEnvelope, capacity + 1> items;
-  std::array<int32_t, capacity + 1> sockets{};
+  static constexpr int heldcapacity = 4096;
+  tNetMsgQueue() = default;
+  explicit tNetMsgQueue(int32_t most) : limit(most) {}
+  int32_t limit = capacity;
+  std::vector<tNetMsgEnvelope> items;
+  std::vector<int32_t> sockets;
   int32_t count = 0;
 };
 

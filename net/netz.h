@@ -483,7 +483,7 @@ class TNetz : public central::TNetPort {
   std::string ownname_;
   int32_t slotcount_ = 0, connectedcount_ = 0;
   std::array<tNetPeerSlot, 9> slots_{};
-  tNetMsgQueue in_, out_;
+  tNetMsgQueue in_, out_{tNetMsgQueue::heldcapacity};
   uint64_t chatmark_ = 0;
   std::array<std::array<int32_t, 2>, 10> events_{};
   int32_t eventcount_ = 0;

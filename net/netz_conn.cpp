@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "net/httpserver.h"
 #include "net/netgameinterface.h"
@@ -159,7 +160,7 @@ void TNetz::pollclient() {
 int TNetz::queueroom(const TNetConn& c) const {
   // Every record read may be a move for the in-queue: no more are read than it can take, and
   // on the host no more than the connection's share.
-  int room = tNetMsgQueue::capacity - in_.count;
+  int room = in_.limit - in_.count;
   if (hosting_) room = std::min(room, std::max(1, limits.queueshare) - queuedfrom(in_, c.fd));
   return room;
 }
@@ -338,9 +339,12 @@ bool TNetz::sendrecord(tNetMsg& m, int socket) {
 }
 
 void TNetz::flushqueue(tNetMsgQueue& q) {
-  const int count = q.count;
-  q.count = 0;  // a record sent now cannot land in the queue being emptied
-  for (int i = 0; i < count; ++i) send(q.items[size_t(i)], hosting_ ? q.sockets[size_t(i)] : -1);
+  // Taken out first: a record held back again while they go lands in the emptied queue.
+  const size_t count = size_t(std::max(0, q.count));
+  std::vector<tNetMsgEnvelope> items(q.items.begin(), q.items.begin() + long(count));
+  const std::vector<int32_t> sockets(q.sockets.begin(), q.sockets.begin() + long(count));
+  q.count = 0;
+  for (size_t i = 0; i < count; ++i) send(items[i], hosting_ ? sockets[i] : -1);
 }
 
 

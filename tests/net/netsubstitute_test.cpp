@@ -32,7 +32,7 @@ struct LossCase {
   int newhost;          // the client that hosts next
   int rejoined;         // the number the last client (Dora) has on the new host afterwards (0: a
                         // free seat, not her old one)
-  bool movesduringwait; // Dora moves while she waits to reconnect
+  int moves;            // the moves Dora makes while she waits to reconnect
 };
 
 // A host with the clients Bert, Cilli and Dora on loopback, everybody known to everybody.
@@ -108,20 +108,21 @@ TEST_P(NetSubstitute, TheMarkedClientHostsAndTheOthersRejoin) {
   ASSERT_TRUE(until([&] { return next.hosting() && next.waitphase() == 1; }));
   EXPECT_EQ(dora.waitphase(), 2);
   const auto phasestart = std::chrono::steady_clock::now();
-  if (c.movesduringwait) dora.sendmove(0, 4, 2, nullptr);
-  EXPECT_EQ(dora.outqueue().count, c.movesduringwait ? 1 : 0);
+  for (int k = 0; k < c.moves; ++k) dora.sendmove(0, 4, 2 + k, nullptr);
+  EXPECT_EQ(dora.outqueue().count, c.moves);
   ASSERT_TRUE(until([&] { return dora.client() && dora.ownplayer() >= 1 && next.slot(dora.ownplayer()).state == 1; }));
   if (c.rejoined)
     EXPECT_EQ(dora.ownplayer(), c.rejoined);
   else
     EXPECT_GE(dora.ownplayer(), 5);
   EXPECT_EQ(dora.slot(c.newhost).state, 2);
-  if (c.movesduringwait) {
-    // Held on Dora's side until the new host took her back, then sent with her number.
-    ASSERT_TRUE(until([&] { return next.hasinput(); }));
+  // Held on Dora's side until the new host took her back, then sent with her number, every
+  // one of them in order (more than the in-queue holds: the rest waits in the network).
+  for (int k = 0; k < c.moves; ++k) {
+    ASSERT_TRUE(until([&] { return next.hasinput(); })) << k;
     central::TNetMove m;
     ASSERT_TRUE(next.popinput(m));
-    EXPECT_EQ(m.res_ii, 2);
+    EXPECT_EQ(m.res_ii, 2 + k);
   }
   // The new host ends its phase once everyone is back, long before its full length.
   ASSERT_TRUE(until([&] { return next.waitphase() == 0; }, 11000));
@@ -133,10 +134,11 @@ TEST_P(NetSubstitute, TheMarkedClientHostsAndTheOthersRejoin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NetSubstitute,
-    ::testing::Values(LossCase{"RunningGameKeepsNumbers", true, false, 2, 4, false},
-                      LossCase{"ElectionAfterAnEarlierDrop", true, true, 3, 4, false},
-                      LossCase{"MoveDuringTheWaitArrivesAfterTheRejoin", true, false, 2, 4, true},
-                      LossCase{"GatheringRejoinWithoutFlagTakesAFreeSeat", false, false, 2, 0, false}),
+    ::testing::Values(LossCase{"RunningGameKeepsNumbers", true, false, 2, 4, 0},
+                      LossCase{"ElectionAfterAnEarlierDrop", true, true, 3, 4, 0},
+                      LossCase{"MoveDuringTheWaitArrivesAfterTheRejoin", true, false, 2, 4, 1},
+                      LossCase{"SixtyMovesDuringTheWaitAllArrive", true, false, 2, 4, 60},
+                      LossCase{"GatheringRejoinWithoutFlagTakesAFreeSeat", false, false, 2, 0, 0}),
     [](const ::testing::TestParamInfo<LossCase>& i) { return std::string(i.param.name); });
 
 // The substitute finds its port taken (here by the test, on loopback): it says so and leaves
