@@ -421,6 +421,7 @@ void TNetz::perframe() {
                    hosting_ && connstate_ == 1 && !netstarted && !discovery.gameidf.empty() && !rulestext.empty(),
                    rulestext, searchstate, [this](const std::string& line) { log(line); });
   reapconns();
+  if (hosting_) droppending();
   // Players gathering: the start countdown; the dialog is refreshed.
   if (connstate_ == 1 && frame % 5 == 0) {
     stepcountdown();

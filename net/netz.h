@@ -43,6 +43,9 @@ struct tNetPeerSlot {
   std::string checksum;     // the last checksum record of this player (32 characters)
   std::string statetext;    // the state text of its last state record (32 characters)
   uint8_t statebyte = 0;    // the second state byte of its last state record (1: the talon went out)
+  // The host's: the player's connection ended in a running game while moves it had sent still
+  // waited in the in-queue (their old socket); the computer takes the seat once they are taken.
+  int32_t leftsocket = -1;
 };
 
 // The limits of the connections, in ms (tests shorten them).
@@ -411,6 +414,12 @@ class TNetz : public central::TNetPort {
   TNetConn* connof(int fd);
   void reapconns();
   void hostclientdisconnect(int fd);
+  // The seat of a player whose connection ended in a running game goes to the computer (and the
+  // others are told), and the substitute mark moves on.
+  void hostdropplayer(int n);
+  // The players gone with moves still queued: dropped once those are taken, or once the game
+  // is over (what is left of them is then stale and thrown away).
+  void droppending();
   void clientdisconnect();
   void onclienterror(int err);
   // The host is lost in a local-network game: elect, then wait and reconnect or host.

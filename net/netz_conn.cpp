@@ -218,11 +218,14 @@ void TNetz::hostclientdisconnect(int fd) {
   tNetPeerSlot& s = slots_[size_t(n)];
   s.socket = -1;
   if (connstate_ == 2) {
-    // A player lost during a game: the computer takes the seat over, play goes on.
-    if (s.state == 1) NetGameInterface::takeoverseat(*this, n);
-    s.substitute = 0;
-    senddisconnect(n);
-    electsubstitute();
+    // A player lost during a game: the computer takes the seat over, play goes on; but the
+    // moves it sent before it left are taken first, as its own program took them.
+    if (s.state == 1 && queuedfrom(in_, fd) > 0) {
+      s.leftsocket = fd;
+      log("hostclientdisconnect: Zuege in der Warteschlange");
+    } else {
+      hostdropplayer(n);
+    }
   } else if (s.state == 1) {
     s.state = 3;
     s.name.clear();
@@ -230,6 +233,34 @@ void TNetz::hostclientdisconnect(int fd) {
     sendgameinfo();
   }
   event(2, "");
+}
+
+void TNetz::hostdropplayer(int n) {
+  tNetPeerSlot& s = slots_[size_t(n)];
+  s.leftsocket = -1;
+  if (s.state == 1) NetGameInterface::takeoverseat(*this, n);
+  s.substitute = 0;
+  senddisconnect(n);
+  electsubstitute();
+}
+
+void TNetz::droppending() {
+  for (int n = 1; n <= 8; ++n) {
+    const int fd = slots_[size_t(n)].leftsocket;
+    if (fd < 0) continue;
+    if (queuedfrom(in_, fd) > 0 && !gameover_ && connstate_ == 2) continue;
+    // Left over at the end of the game: no longer moves of this game.
+    int kept = 0;
+    for (int i = 0; i < in_.count; ++i) {
+      const size_t at = size_t(i);
+      if (in_.sockets[at] == fd) continue;
+      in_.items[size_t(kept)] = in_.items[at];
+      in_.sockets[size_t(kept)] = in_.sockets[at];
+      ++kept;
+    }
+    in_.count = kept;
+    hostdropplayer(n);
+  }
 }
 
 void TNetz::clientdisconnect() {
@@ -273,7 +304,7 @@ void TNetz::keepalive() {
   if (!hosting_ || connstate_ != 2) return;
   for (int p = 1; p <= 8; ++p) {
     tNetPeerSlot& s = slots_[size_t(p)];
-    if (s.state != 1 || since(t, s.lastmessage) < uint64_t(limits.silence)) continue;
+    if (s.state != 1 || s.leftsocket >= 0 || since(t, s.lastmessage) < uint64_t(limits.silence)) continue;
     sys::report("Verbindung mit " + s.name + " GEKICKT, seit " + std::to_string(since(t, s.lastmessage) / 1000) +
                 " sec. keine Nachricht.");
     if (TNetConn* c = connof(s.socket)) {

@@ -141,6 +141,38 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"GatheringRejoinWithoutFlagTakesAFreeSeat", false, false, 2, 0, 0}),
     [](const ::testing::TestParamInfo<LossCase>& i) { return std::string(i.param.name); });
 
+// A player whose connection ends in a running game right after a move: the host takes that
+// move first (the player's own program played it), and only then gives the seat to the
+// computer and tells the others; a move still queued when the game is over is stale, thrown
+// away, and the seat goes to the computer then.
+TEST_F(NetLoss, ALeaversLastMoveIsTakenBeforeTheComputerTakesTheSeat) {
+  TNetz& host = net(0);
+  host.sendgamestart(0);
+  ASSERT_TRUE(until([&] { return net(1).connstate() == 2 && net(2).connstate() == 2 && net(3).connstate() == 2; }));
+  for (const bool gameover : {false, true}) {
+    const int leaver = gameover ? 4 : 3;
+    TNetz& gone = net(leaver - 1);
+    gone.sendmove(0, 4, 7, nullptr);
+    ASSERT_TRUE(until([&] { return host.hasinput(); }));
+    gone.quietclose = true;
+    gone.closeclient();
+    ASSERT_TRUE(until([&] { return host.slot(leaver).socket == -1; }));
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(host.slot(leaver).state, 1) << gameover;
+    EXPECT_EQ(net(1).slot(leaver).state, 1) << gameover;
+    if (gameover) {
+      host.setgameover(true);
+      step();
+      EXPECT_FALSE(host.hasinput());
+    } else {
+      central::TNetMove m;
+      ASSERT_TRUE(host.popinput(m));
+      EXPECT_EQ(m.res_ii, 7);
+    }
+    ASSERT_TRUE(until([&] { return host.slot(leaver).state == 4 && net(1).slot(leaver).state == 4; })) << gameover;
+  }
+}
+
 // The substitute finds its port taken (here by the test, on loopback): it says so and leaves
 // the network game cleanly, neither hosting nor joined, the running game ended.
 TEST_F(NetLoss, SubstituteThatCannotOpenItsServerSaysSoAndLeaves) {
