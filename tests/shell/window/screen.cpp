@@ -303,6 +303,14 @@ void EditionRun::screenshot(const std::string& name) {
 
 bool EditionRun::box(const Screen& s) {
   if (!s.box) return false;
+  // The program's own error reports ("ACHTUNG! ...", "ATTENTION! ...") are never a player's
+  // box: one shown fails the run, whatever the test plays.
+  const std::string said = s.boxtitle + ": " + s.boxtext;
+  if (said.find("ACHTUNG") != std::string::npos || said.find("ATTENTION") != std::string::npos) {
+    screenshot("errorbox");
+    failure = "an error box was shown: " + said;
+    return true;
+  }
   if (auto b = boxbutton(s)) act(s, *b);
   return true;
 }

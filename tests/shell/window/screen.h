@@ -233,7 +233,8 @@ class EditionRun {
   // A click on `e` of the screen `s`, and the pace told.
   void act(const Screen& s, const Element& e);
   void screenshot(const std::string& name);
-  // Answers a message box with its own button; true when `s` showed one.
+  // Answers a message box with its own button; true when `s` showed one. A box of the
+  // program's error reports sets `failure` instead.
   bool box(const Screen& s);
   // On the menus (mode 0): the main menu's `button` (once, until `restart`, or again when
   // the menu still stands 20 seconds after the press), "Neues Spiel",
