@@ -131,6 +131,12 @@ class TNetPort {
   // the network object hands the game state over to the other programs; outside one it builds
   // the running game's deck (builddeck), as the core does without a network object.
   virtual void sendstate(bool ready);
+  // The value chosen in option row 1..9 of the network game's rules (0 without one); the
+  // rules of a game read the rows their option block does not hold.
+  virtual int32_t rulevalue(int row) {
+    (void)row;
+    return 0;
+  }
   // A network player number 1..8 to the local seat, and back; the same number offline.
   virtual int playertoseat(int player) { return player; }
   virtual int seattoplayer(int seat) { return seat; }

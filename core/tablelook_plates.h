@@ -48,6 +48,9 @@ struct TPlateLook {
   bool sevenplate = false;
   TPlateShift sevenshift;
   float sevenscale = 1.0f;
+  // In a network game the hidden plate of another seat to move shows the waiting mark once
+  // no move has come for a short while (hiddenplatewait ms).
+  bool hiddenplatewait = false;
   // A long text on seat 4's plate moves aside in the narrow window's side view.
   bool narrowsideshift = false;
 

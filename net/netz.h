@@ -276,6 +276,7 @@ class TNetz : public central::TNetPort {
   void sendstate(bool ready) override;
   int playertoseat(int player) override;
   int seattoplayer(int seat) override;
+  int32_t rulevalue(int row) override { return row >= 1 && row <= 9 ? rules.rules[size_t(row)] : 0; }
   void setownplayer(int number, const std::string& name);
   const std::string& ownname() const { return ownname_; }
   // Peer slot 1..8 (throws sys::RangeError otherwise).

@@ -66,8 +66,6 @@ class FormAnswers : public central::IForm {
 // The table view's answers, and the main form's last-trick panel over the table.
 class ViewAnswers final : public glu::TableAnswers {
  public:
-  // The name plates are drawn afresh every frame: no timer to restart.
-  void nameplatetimer() override {}
   float lasttrickalpha() override;
   void showlasttrick(bool show) override;
 };

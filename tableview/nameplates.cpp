@@ -19,6 +19,7 @@
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
@@ -224,14 +225,25 @@ void topviewturns(int seat, bool net) {
 
 namespace {
 
+// A hidden plate of another seat to move counts as one without words once no move has come
+// for the wait (the first time it is asked starts the wait, an accepted move ends it).
+bool hiddenplatewaited(int seat, bool platevisible) {
+  if (seat == 1 || platevisible || !look().hiddenplatewait) return false;
+  uint64_t& since = tvs().hiddenplatesince;
+  const uint64_t now = nowticks();
+  if (since == 0) since = now;
+  return now - since > uint64_t(hiddenplatewait);
+}
+
 // The turn state of the seat to move while the rules await its move: the turn timer's disc
 // (its share of the time left), or the waiting mark on a plate that has no words of its own.
-std::string turnstate(int seat, const std::string& caption, const central::INet::TSeatNet& s) {
+std::string turnstate(int seat, const std::string& caption, bool platevisible, const central::INet::TSeatNet& s) {
   const central::TGameState& g = central::cg().gs;
   if (seat != g.akspieler || !s.connected || g.pending != 2 || g.phase < 3 || g.phase == 5) return {};
   const double left = central::net().turnleft();
   if (left >= 0) return std::string{kTurnMark, char(100 + roundi(std::clamp(left, 0.0, 1.0) * 100))};
-  return caption.empty() ? std::string(1, kNotReadyMark) : std::string();
+  const bool wordless = caption.empty() || hiddenplatewaited(seat, platevisible);
+  return wordless ? std::string(1, kNotReadyMark) : std::string();
 }
 
 // Between two games: who is ready for the next one.
@@ -249,7 +261,7 @@ std::string seatstatustext(int seat, const std::string& caption, bool platevisib
   central::INet& n = central::net();
   const central::INet::TSeatNet s = n.seatnet(seat);
   const bool between = n.waitingforothers() || central::cg().gs.phase == 5;
-  std::string text = between ? readystate(seat, s) : turnstate(seat, caption, s);
+  std::string text = between ? readystate(seat, s) : turnstate(seat, caption, platevisible, s);
   // A dropped-out player's plate carries the drop mark, before the plate's own words when the
   // plate shows.
   if (n.seatdropped(seat) && text.find(kDroppedMark) == std::string::npos) {

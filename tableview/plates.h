@@ -35,13 +35,15 @@ std::string platetext(const std::string& text, bool withstatus, int seat, bool p
 // plate keeps its own words).
 // - While a game runs, the seat to move whose player is connected and whose move the rules
 //   await: the turn timer's disc (kTurnMark and 100 + the per cent of the time left), without
-//   a timer the waiting mark when the plate has no words.
+//   a timer the waiting mark when the plate has no words, or (where the game's plate look
+//   says so) when another seat's plate is hidden and no move has come for hiddenplatewait ms.
 // - Between two games (the deal's end, or this program waits for the others): seat 1 "Warte
 //   auf Spieler", a connected player's seat the ready or waiting mark, a taken-over seat
 //   "f_ausgeschieden2" (or kTakenOverMark once it is out of the game).
 // - A dropped-out player's seat shows the drop mark (kDroppedMark), before the caption when the
 //   plate shows (seat 1's always) and the caption is not empty.
 inline constexpr char kDroppedMark = 1, kTakenOverMark = 4, kReadyMark = 17, kNotReadyMark = 18, kTurnMark = 24;
+inline constexpr int hiddenplatewait = 1200;
 std::string seatstatustext(int seat, const std::string& caption, bool platevisible);
 // Peer names and texts are made fit for a plate by gtool::peerplatetext before they become
 // captions (core/gtool_seatnames.h).

@@ -5,6 +5,7 @@
 #include "tableview/tablegeometry.h"
 #include "tableview/tablelayout.h"
 #include "tableview/tableview.h"
+#include "tableview/viewstate.h"
 
 namespace glu {
 
@@ -27,5 +28,7 @@ void TableAnswers::draw3dtext(const std::string& text, int kind, bool seatstyle,
   glu::draw3dtext(text, kind, seatstyle, alpha);
 }
 void TableAnswers::scaleview(float factor) { platecalls().scale(factor, factor, factor); }
+
+void TableAnswers::nameplatetimer() { tvs().hiddenplatesince = 0; }
 
 }  // namespace glu

@@ -133,6 +133,9 @@ struct TTableViewState {
   // game whose cards peek at the hovered seat.
   std::array<float, 7> seathoverlevels{};
   int32_t seatunderpointer = 0;
+  // When a network game's hidden plate of the seat to move was first asked for its words
+  // since the last move (0: not since then); past the wait it shows the waiting mark.
+  uint64_t hiddenplatesince = 0;
 
   // --- title screen, environment, layers ---------------------------------------------------
   std::array<TFlyingCard, 11> flyingcards{};

@@ -10,6 +10,7 @@
 #include "games/skat/skat_flow.h"
 #include "games/skat/skat_look.h"
 #include "games/skat/skat_menu.h"
+#include "games/skat/skat_net.h"
 #include "games/skat/skat_optionpage.h"
 #include "games/skat/skat_save.h"
 #include "games/skat/skat_options.h"
@@ -148,6 +149,12 @@ void registergame() {
     updatehud();
   };
   record.restoreview = [](int) { restoreview(); };
+  // Network play: the rows of the network dialog, the block from the host's rules, and the
+  // dealer in the state text the programs compare.
+  record.netrows = netrows();
+  record.applynetrules = applynetrules;
+  record.netoptionline = netoptionline;
+  record.statedealer = [] { return int(block().skreiz.geber); };
   // Skat's option dialog is built in this edition too (its number is part of the dialog-state
   // files): its page stands in Skat's record.
   registeroptionpage();

@@ -9,6 +9,7 @@
 #include "core/glu.h"
 #include "core/hsfile.h"
 #include "core/menukit.h"
+#include "core/netport.h"
 #include "games/skat/skat_cards.h"
 #include "games/skat/skat_flow.h"
 #include "games/skat/skat_save.h"
@@ -504,7 +505,10 @@ bool isnormalgame() {
   return t != skat::tRamsch && t != skat::tNull;
 }
 
-bool netrule(int, int) { return true; }
+bool netrule(int slot, int trigger) {
+  if (!central::isnetgame()) return true;
+  return trigger == central::netport()->rulevalue(slot);
+}
 
 namespace {
 int listgames(int choice) {

@@ -50,7 +50,8 @@ std::string bocktriggers();
 void addspecial(const std::string& reason, int trigger, std::string& text);
 // How many special games one trigger adds.
 int specialcount();
-// A trigger's rule holds (offline always).
+// A trigger's rule holds: offline always, in a network game when the trigger is the value
+// chosen in the rule row (6 the Bock row, 7 the Ramsch row).
 bool netrule(int slot, int trigger);
 // The game is neither Ramsch nor Null.
 bool isnormalgame();

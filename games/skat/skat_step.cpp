@@ -365,8 +365,11 @@ void newgame(bool newmatch) {
   }
   b.sonderliste = queue;
   if (newmatch) {
+    // The first dealer; in a network game the option names a player, who deals from the
+    // seat that player has here.
     const int first = b.skopt.geber1;
     b.skreiz.geber = first >= 1 && first <= 3 ? first : 1 + gtool::gamerandom().below(3);
+    if (central::isnetgame()) b.skreiz.geber = central::playertoseat(b.skreiz.geber);
   } else {
     b.skreiz.geber = dealer < 1 || dealer > 3 ? 1 : flow::seatafter(dealer, 1);
   }
@@ -382,6 +385,7 @@ void newgame(bool newmatch) {
   central::cg().players = 3;
   glu::playercount() = 3;
   central::cg().resetdeal();
+  if (central::isnetgame()) central::netport()->agechat(20);
   sortkeys();
   central::dealready(newmatch);
 }

@@ -10,6 +10,8 @@ void fourseatplates(central::TPlateLook& p) {
   p.top = central::TPlateTop::crossed;
   p.sideplategrow = 1.15f;
   p.sevenplate = true;
+  // A hidden plate of the seat to move shows the waiting mark after a short wait.
+  p.hiddenplatewait = true;
   // The badges form a row that shows even without a main picture.
   p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 6.0f : 4.0f}; };
   p.badgesalways = true;

@@ -1,6 +1,6 @@
-// Schafkopf and Doppelkopf in a network game: the option block each takes from the host's
-// rules, the rule text over their seat layouts, and Doppelkopf's own rule text that carries
-// the rest of its options from the host.
+// Schafkopf, Doppelkopf and Skat in a network game: the option block each takes from the
+// host's rules, the rule text over their seat layouts, and Doppelkopf's own rule text that
+// carries the rest of its options from the host.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +13,9 @@
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/schafkopf/schafkopf.h"
 #include "games/schafkopf/schafkopf_table.h"
+#include "games/skat/skat_cards.h"
+#include "games/skat/skat_hooks.h"
+#include "games/skat/skat_net.h"
 #include "net/netrules.h"
 #include "net/netz.h"
 #include "platform/sys/log.h"
@@ -26,6 +29,7 @@ class NetGameRules : public coretest::Core {
     Core::SetUp();
     schafkopf::registergame();
     doppelkopf::registergame();
+    skat::registergame();
   }
   // The host's slots: host, two clients, a computer, the rest closed; rows at their starting
   // values but `row` at `value`.
@@ -108,6 +112,97 @@ TEST_F(NetGameRules, RuleTextRoundTripsOverBothGamesSeatLayouts) {
   central::tUniRegelStruktur r;
   std::string why;
   EXPECT_FALSE(NetGameInterface::parserulestext(text, r, why));
+}
+
+// Skat's option block from each value of its rows 3..8: the match, the Kontra levels, Ramsch
+// when nobody bids, one Bock or Ramsch game after the chosen event, Rum, Spitze or Grand 20.
+TEST_F(NetGameRules, SkatBlockFollowsEveryValueOfRowsThreeToEight) {
+  central::cg().gameid = central::gidskat;
+  EXPECT_EQ(central::gamehooks(central::gidskat).netrows.size(), 8u);
+  struct Case {
+    int row, value;
+    std::map<std::string, int> fields;
+  };
+  const std::vector<Case> cases = {
+      {3, 1, {{"Spiele", 1}}}, {3, 4, {{"Spiele", 12}}}, {3, 7, {{"Spiele", 30}}}, {3, 9, {{"Spiele", 60}}},
+      {4, 1, {{"Kontra", 0}, {"Stufen", 0}}}, {4, 2, {{"Kontra", 1}, {"Stufen", 1}, {"Wann", 1}}},
+      {4, 3, {{"Kontra", 1}, {"Stufen", 2}}}, {4, 4, {{"Kontra", 1}, {"Stufen", 3}}},
+      {5, 1, {{"Keiner", 0}, {"BockRamsch", 0}}}, {5, 2, {{"Keiner", 1}, {"BockRamsch", 1}, {"Bock", 1}, {"Ramsch", 1}}},
+      {6, 1, {{"Bock", 1}, {"BockRamsch", 0}}},
+      {6, 2, {{"Bock", 2}, {"BockRamsch", 1}, {"6060", 1}, {"Ramsch", 1}, {"Ramschregeln", 0}}},
+      {6, 3, {{"Bock", 2}, {"KontraVerloren", 1}, {"6060", 0}}},
+      {6, 4, {{"Bock", 2}, {"GrandGewonnen", 1}, {"GrandVerloren", 1}}},
+      {6, 5, {{"Bock", 2}, {"Ueber100", 1}}},
+      {7, 1, {{"Ramsch", 1}, {"BockRamsch", 0}, {"Ramschregeln", 0}}},
+      {7, 2, {{"Ramsch", 2}, {"BockRamsch", 1}, {"6060", 1}, {"Bock", 1}, {"Ramschregeln", 5}}},
+      {7, 5, {{"Ramsch", 2}, {"Ueber100", 1}}},
+      {8, 1, {{"Rum", 0}, {"Spitze", 0}, {"Grand20", 0}, {"Grandwert", 24}}},
+      {8, 2, {{"Rum", 1}, {"Spitze", 0}, {"Grand20", 0}}},
+      {8, 3, {{"Rum", 0}, {"Spitze", 1}, {"Grand20", 0}}},
+      {8, 4, {{"Rum", 0}, {"Spitze", 0}, {"Grand20", 1}, {"Grandwert", 20}}},
+  };
+  for (const Case& c : cases) {
+    NetzInterface::TNetz host;
+    const std::string text = hosttext(host, c.row, c.value);
+    central::tUniRegelStruktur rules;
+    std::string why;
+    ASSERT_TRUE(NetGameInterface::parserulestext(text, rules, why)) << why;
+    // A block with every rule on: the host's rules leave only what the rows say.
+    central::TSkatOptions& o = skat::block().skopt;
+    o = central::TSkatOptions{};
+    o.mitrum = o.mitspitze = o.grand20 = o.kontrare = o.bockramsch = o.ramschkeiner = o.umgeld = 1;
+    o.bockeingepasst = o.bockschneider = o.bockabschluss = o.bock6060 = o.bockkontra = o.bockueber100 = 1;
+    o.bockgrandgewonnen = o.bockgrandverloren = o.jungfrau = o.grandhand = o.durchmarsch = 1;
+    o.bockrunden = o.ramschrunden = 5;
+    o.wertung = 3;
+    o.geber1 = 0;
+    central::gamehooks(central::gidskat).applynetrules(rules);
+    const std::map<std::string, int> got = {
+        {"Spiele", o.spiele}, {"Kontra", o.kontrare}, {"Stufen", o.kontrastufen}, {"Wann", o.kontrawann},
+        {"Keiner", o.ramschkeiner}, {"BockRamsch", o.bockramsch}, {"Bock", o.bockrunden}, {"Ramsch", o.ramschrunden},
+        {"6060", o.bock6060}, {"KontraVerloren", o.bockkontra}, {"GrandGewonnen", o.bockgrandgewonnen},
+        {"GrandVerloren", o.bockgrandverloren}, {"Ueber100", o.bockueber100},
+        {"Ramschregeln", o.bubenschieben + o.jungfrau + o.grandhand + o.durchmarsch + o.skatmeisteaugen},
+        {"Rum", o.mitrum}, {"Spitze", o.mitspitze}, {"Grand20", o.grand20}, {"Grandwert", o.grandwert}};
+    for (const auto& [field, value] : c.fields) EXPECT_EQ(got.at(field), value) << "row " << c.row << "=" << c.value << " " << field;
+    // The fields no row sets: the standard rules and scoring, player 1 deals first, no money,
+    // none of the triggers the rows do not offer.
+    EXPECT_EQ(o.isko, 1);
+    EXPECT_EQ(o.wertung, 1);
+    EXPECT_EQ(o.eigenedauer, 1);
+    EXPECT_EQ(o.geber1, 1);
+    EXPECT_EQ(o.umgeld, 0);
+    EXPECT_EQ(o.bockeingepasst + o.bockschneider + o.bockabschluss, 0);
+  }
+}
+
+// The rule text of a Skat game with no time limit, a host, two clients and the other five
+// slots closed: "3 Spieler" and "Kein Zeitlimit" as its first two digits, the slots in order.
+TEST_F(NetGameRules, SkatRuleTextOfThreePlayers) {
+  central::cg().gameid = central::gidskat;
+  NetzInterface::TNetz host;
+  host.resetslots();
+  const uint8_t states[9] = {0, 2, 1, 1, 5, 5, 5, 5, 5};
+  for (int p = 1; p <= 8; ++p) host.slot(p).state = states[p];
+  NetGameInterface::initialrows(host.rows);
+  host.gamename = "Skatabend";
+  const std::string text = NetGameInterface::rulestext(host);
+  // Rows 1..8 at their starting values ("12 Spiele"); row 9 has no value.
+  EXPECT_EQ(text.substr(0, 9), "114111110");
+  EXPECT_EQ(text.substr(9, 1), "3");
+  EXPECT_EQ(text.substr(12, 1), "2");
+  EXPECT_EQ(text.substr(15, 1), "2");
+  for (int i = 3; i < 8; ++i) EXPECT_EQ(text.substr(size_t(9 + 3 * i), 1), "5") << i;
+  EXPECT_EQ(text.substr(33), "Skatabend");
+  EXPECT_EQ(host.rules.maxplayers, 3);
+  EXPECT_EQ(host.rules.matchlength, 12);
+  EXPECT_EQ(host.rules.humans, 3);
+  EXPECT_EQ(NetGameInterface::gamedescription(text).substr(0, 13), "Skatabend (3/");
+  // A digit past Skat's rows is none of Skat's rules.
+  central::tUniRegelStruktur r;
+  std::string why;
+  EXPECT_FALSE(NetGameInterface::parserulestext("114111111" + text.substr(9), r, why));
+  EXPECT_FALSE(NetGameInterface::parserulestext("114511110" + text.substr(9), r, why));
 }
 
 // Every Doppelkopf option the rule text carries, set away from its start value.

@@ -14,6 +14,10 @@
 #include "core/netport.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/schafkopf/schafkopf.h"
+#include "games/skat/skat_cards.h"
+#include "games/skat/skat_hooks.h"
+#include "games/skat/skat_score.h"
+#include "net/netgameinterface.h"
 #include "net/netz.h"
 #include "tests/core/coretest.h"
 #include "tests/support/outsidefakes.h"
@@ -52,6 +56,7 @@ class NetStart : public coretest::Core {
     Core::SetUp();
     session_.emplace();
     for (const StartedGame& game : games) game.registergame();
+    skat::registergame();
   }
   void TearDown() override {
     session_.reset();
@@ -153,6 +158,58 @@ TEST_F(NetStart, DoppelkopfDealsAtRandomInANetworkGameFromThePlayersPresetNumber
   n.slot(1).name = "Anna";
   central::cg().newgame(game.gameid, false);
   EXPECT_EQ(gs().dealer, 2);
+}
+
+// Skat's first dealer is player 1 wherever that player sits (the host's rules set the option
+// to 1), and the state text the programs compare names the dealer's player after the one on
+// turn. Offline the option is a seat.
+TEST_F(NetStart, SkatDealsFirstFromPlayerOnesSeatAndTheStateTextNamesTheDealer) {
+  for (const bool net : {false, true}) {
+    SCOPED_TRACE(net ? "network" : "offline");
+    NotingNetz& n = install(net);
+    central::cg().gameid = central::gidskat;
+    central::cg().players = 3;
+    glu::playercount() = 3;
+    skat::block().skopt.geber1 = 1;
+    central::cg().newgame(central::gidskat, false);
+    EXPECT_EQ(n.starts, (std::vector<bool>{true}));
+    // Player 3 of 3 sits at seat 1, so player 1 at seat 2.
+    const int dealer = skat::block().skreiz.geber;
+    EXPECT_EQ(dealer, net ? 2 : 1);
+    if (!net) continue;
+    EXPECT_EQ(glu::stacks()[11].anz, 0);
+    const std::string text = NetGameInterface::statetext();
+    EXPECT_EQ(text, "0_" + std::to_string(central::seattoplayer(gs().akspieler)) + "1_000");
+  }
+}
+
+// In a network game a Bock or Ramsch game follows only the event its row names: with Bock
+// "Nach 60:60" and Ramsch "Nach verlor. Kontra" a 60:60 brings a Bock game and a lost Kontra
+// a Ramsch game; offline either brings both.
+TEST_F(NetStart, SkatSpecialGamesFollowOnlyTheEventTheirRowNames) {
+  struct Case {
+    const char* what;
+    bool net, lostkontra;
+    std::string queue;
+  } cases[] = {{"60:60 offline", false, false, "BR"}, {"lost Kontra offline", false, true, "BR"},
+               {"60:60", true, false, "B"},           {"lost Kontra", true, true, "R"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NotingNetz& n = install(c.net);
+    n.rules.rules[6] = 2;
+    n.rules.rules[7] = 3;
+    central::cg().gameid = central::gidskat;
+    central::TSkatBlock& b = skat::block();
+    b = central::TSkatBlock{};
+    b.skopt.bockramsch = b.skopt.bock6060 = b.skopt.bockkontra = 1;
+    b.skopt.bockrunden = b.skopt.ramschrunden = 2;
+    b.sk.spielart = b.skspiel.spielart = skat::tClubs;
+    b.sk.augenspieler = c.lostkontra ? 50 : 60;
+    b.sk.kontra = c.lostkontra ? 1 : 0;
+    b.sk.gewonnen = 0;
+    EXPECT_FALSE(skat_1::bocktriggers().empty());
+    EXPECT_EQ(b.sonderliste, c.queue);
+  }
 }
 
 }  // namespace

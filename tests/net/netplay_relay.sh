@@ -6,7 +6,10 @@
 # lines of all programs must be the same.
 #   netplay_relay.sh PROGRAM LOBBYSERVER GAME RULES SEATS CLIENTS [closerelay]
 # With "closerelay" the relay is killed once every program has set up its first game: the
-# session ends on each with the message of a lost game server, and each program ends.
+# session ends on each with the message of a lost game server, and each program ends. With
+# "idle" the first joining program leaves its seat alone (the rules need a turn time): its
+# turn time runs out every time and a random move plays it, and after each game the time of
+# its result list runs out and passes the list, so that the next game starts.
 set -u
 program="$1"
 lobbyserver="$2"
@@ -29,7 +32,7 @@ port=$(sed -n 's/^relay=//p' "$dir/ports" 2>/dev/null)
 [ -n "$port" ] || { echo "the relay printed no port"; cat "$dir/relay.err"; exit 1; }
 room=7
 "$program" --netplay host 127.0.0.1 --port "$port" --relay "$room" --name Anna --game "$game" --rules "$rules" \
-  --seats "$seats" --seconds 150 >"$dir/p0" 2>"$dir/p0.err" &
+  --seats "$seats" --seconds 150 $([ "$mode" = idle ] && echo --shorttimers) >"$dir/p0" 2>"$dir/p0.err" &
 pids=($!)
 # The offer comes first, so that it is the relay's game 1 and its program player 1.
 for _ in $(seq 1 300); do
@@ -39,8 +42,12 @@ done
 grep -q 'Willkommen auf dem Testrelais' "$dir/p0.err" || { echo "the offer did not reach the relay"; cat "$dir/p0.err"; exit 1; }
 names=(Anna Bert Cilli Dora)
 for i in $(seq 1 "$clients"); do
+  extra=""
+  [ "$mode" = idle ] && extra="--shorttimers"
+  [ "$mode" = idle ] && [ "$i" -eq 1 ] && extra="--shorttimers --idle"
+  # shellcheck disable=SC2086
   "$program" --netplay join 127.0.0.1 --port "$port" --relay "$room" --relaygame 1 --name "${names[$i]}" \
-    --game "$game" --seconds 150 >"$dir/p$i" 2>"$dir/p$i.err" &
+    --game "$game" --seconds 150 $extra >"$dir/p$i" 2>"$dir/p$i.err" &
   pids+=($!)
 done
 show() { for i in $(seq 0 "$clients"); do echo "== program $i"; cat "$dir/p$i"; grep -v '^Netz' "$dir/p$i.err" | head -20; done; }
@@ -85,4 +92,11 @@ sorted=$(echo $numbers | tr ' ' '\n' | sort -n | paste -sd' ')
   { echo "player numbers:$numbers"; exit 1; }
 want=$(sed -n 's/^Optionen: \(.* \)\{0,1\}Spiele=\([0-9]*\).*/\2/p' "$dir/p0")
 [ "$(games "$dir/p0" | wc -l)" -eq "$want" ] || { echo "not $want games"; exit 1; }
+if [ "$mode" = idle ]; then
+  # The player left alone stayed in the match to its end (its program printed every game
+  # alike above): nobody gave it up as silent, and its own seat played by turn time.
+  for i in $(seq 0 "$clients"); do
+    ! grep -q 'Synchronisation abgebrochen' "$dir/p$i.err" || { echo "program $i gave up waiting for a silent player"; exit 1; }
+  done
+fi
 echo "$((clients + 1)) programs, one $game match through the relay, the same lines"

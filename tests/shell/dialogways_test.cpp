@@ -247,7 +247,7 @@ TEST_F(Ways, TypingASaveNameOffersDeletingOnlyAnExistingSave) {
   EXPECT_EQ(app().element(d, f.i_savedelete).enabled, 1);
 }
 
-// The network buttons of the new-game menu, off for a game without network rules (Skat).
+// The network buttons of the new-game menu, off for a game without network rules (Hearts).
 struct Unbuilt {
   const char* name;
   int32_t T::*dialog;
@@ -268,7 +268,8 @@ TEST_F(Ways, NetworkPlayIsOnlyForGamesWithNetworkRules) {
     bool on;
   };
   for (const Case c : {Case{central::gidschafkopf, true}, Case{central::giddoppelkopf, true},
-                       Case{central::gidcanasta, true}, Case{central::gidskat, false}}) {
+                       Case{central::gidcanasta, true}, Case{central::gidskat, true},
+                       Case{central::gidhearts, false}}) {
     SCOPED_TRACE(c.game);
     central::cg().gs.menugame = uint8_t(c.game);
     app().opendialog(d);
@@ -301,7 +302,7 @@ TEST_F(Ways, NetworkButtonsOfAGameWithoutNetworkRulesAreOffAndSaySo) {
   const std::string notice = app().gettext("f_notinthisbuild");
   ASSERT_FALSE(notice.empty());
   app().appopt.hints = 1;
-  central::cg().gs.menugame = uint8_t(central::gidskat);
+  central::cg().gs.menugame = uint8_t(central::gidhearts);
   for (const Unbuilt& u : kUnbuilt) {
     const int32_t d = f.*u.dialog, e = f.*u.element;
     SCOPED_TRACE(u.name);
@@ -341,7 +342,7 @@ TEST_F(Ways, NetworkButtonsOfAGameWithoutNetworkRulesStayOffAfterTheNextStart) {
   for (const Unbuilt& u : kUnbuilt) app().setenabled(form().*u.dialog, form().*u.element, 1);
   stop();
   start();
-  central::cg().gs.menugame = uint8_t(central::gidskat);
+  central::cg().gs.menugame = uint8_t(central::gidhearts);
   app().opendialog(form().di_neuesspiel);
   form().netroomframe();
   for (const Unbuilt& u : kUnbuilt) EXPECT_EQ(app().element(form().*u.dialog, form().*u.element).enabled, 0) << u.name;

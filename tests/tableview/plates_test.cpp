@@ -405,6 +405,55 @@ TEST_F(Plates, NetworkPlatesShowTheTurnTimeAndWhoIsReadyBetweenGames) {
   }
 }
 
+// In a network game of Schafkopf or Doppelkopf the hidden plate of another seat to move
+// shows the waiting mark once no move has come for 1.2 s; an accepted move starts the wait
+// again. A plate that shows keeps its words, seat 1's plate never waits, and other games'
+// hidden plates stay hidden.
+TEST_F(Plates, AHiddenPlateOfTheSeatToMoveShowsTheWaitingMarkAfterAShortWait) {
+  testsupport::Net net;
+  net.client = true;
+  net.seats = [](int) {
+    central::INet::TSeatNet s;
+    s.connected = true;
+    return s;
+  };
+  const std::string ring(1, glu::kNotReadyMark);
+  central::TGameState& g = central::cg().gs;
+  auto onturn = [&](int seat) {
+    g.phase = 4;
+    g.akspieler = uint8_t(seat);
+    g.pending = 2;
+  };
+  game(central::gidschafkopf, 4);
+  onturn(3);
+  central::view().nameplatetimer();
+  EXPECT_EQ(glu::seatstatustext(3, "Bert", false), "");  // the wait starts
+  now += 1200;
+  EXPECT_EQ(glu::seatstatustext(3, "Bert", false), "");
+  now += 1;
+  EXPECT_EQ(glu::seatstatustext(3, "Bert", false), ring);
+  EXPECT_EQ(glu::seatstatustext(3, "Bert", true), "");  // a plate that shows keeps its words
+  // A move: the wait starts again at the next question.
+  central::view().nameplatetimer();
+  onturn(2);
+  EXPECT_EQ(glu::seatstatustext(2, "Cilli", false), "");
+  now += 1300;
+  EXPECT_EQ(glu::seatstatustext(2, "Cilli", false), ring);
+  // Drawn: the hidden plate shows the mark.
+  plate(2, "Cilli", false);
+  glu::drawnameplate(2);
+  EXPECT_EQ(texts(), std::vector<std::string>{"text [" + ring + "] 0.8000 1.0000"});
+  onturn(1);
+  EXPECT_EQ(glu::seatstatustext(1, "Anna", false), "");
+  // Canasta's hidden plates do not wait.
+  game(central::gidcanasta, 4);
+  onturn(2);
+  central::view().nameplatetimer();
+  EXPECT_EQ(glu::seatstatustext(2, "Cilli", false), "");
+  now += 5000;
+  EXPECT_EQ(glu::seatstatustext(2, "Cilli", false), "");
+}
+
 // A bubble's words wrap at blanks past the limit, inside a word only past one and a half
 // limits, keep the text's own line breaks, and stop after five lines without trailing breaks.
 TEST(BubbleWrap, WordsBreakAtBlanksLongWordsInsideAndTheSixthLineIsCut) {

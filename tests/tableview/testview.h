@@ -8,7 +8,6 @@ namespace tabletest {
 
 class View final : public glu::TableAnswers {
  public:
-  void nameplatetimer() override {}
   float lasttrickalpha() override { return alpha; }
   void showlasttrick(bool show) override { alpha = show ? 1.0f : 0.0f; }
   float alpha = 0.0f;
