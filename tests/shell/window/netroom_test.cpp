@@ -623,6 +623,33 @@ void offerandjoin(bool relay) {
                              << windowtest::stuckreport(guest.dump);
 }
 
+// "Internetspiel" by clicks with no lobby answering at the server list of the settings: a box
+// under "Internetspiel" says so and names the setting lobbyserverlist, the address it asked
+// and the settings file.
+TEST(WindowNetRoom, InternetGameWithoutServerNamesTheSetting) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
+  const int port = freeport(), nobody = freeport();
+  ASSERT_TRUE(port > 0 && nobody > 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(nobody) + "/lobby";
+  Player player("player", port, "lobbyserverlist=" + url + "\n");
+  ASSERT_TRUE(player.ok && player.program->started());
+  std::optional<Screen> box;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  while (!box && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_FALSE(player.program->ended());
+    std::optional<Screen> s = player.look();
+    if (s && s->box && s->boxtitle == "Internetspiel") box = s;
+    else if (s && s->box) answerboxes(player, s);  // the start's notices
+    else if (s) throughlobby(player, *s, false, "");
+  }
+  ASSERT_TRUE(box) << "no box after \"Internetspiel\"\n" << windowtest::stuckreport(player.dump);
+  player.screenshot("noserver");
+  for (const std::string& part : {std::string("Kein Spielserver ist erreichbar"), url, std::string("lobbyserverlist="),
+                                  std::string("ROVIVUD274/registry.txt")})
+    EXPECT_NE(box->boxtext.find(part), std::string::npos) << part << "\n" << box->boxtext;
+}
+
 TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) { offerandjoin(false); }
 
 TEST(WindowNetRoom, RelayGameOfferedAndJoinedThroughTheLobby) { offerandjoin(true); }
