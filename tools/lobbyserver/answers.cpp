@@ -66,10 +66,16 @@ TAnswer answer(TSettings& s, const TCommand& c) {
     case 5: a.text = banned ? "BANNED" : s.state; break;
     case 6: {
       if (!isroom(s, room)) return refused("Angebot in einem unbekannten Raum");
+      // A program renews its offer while it waits: the room keeps listing it once, also when
+      // the offer has become a relay game under its number.
+      if (std::any_of(s.games.begin(), s.games.end(), [&](const TGameOffer& g) { return g.owner == c.peer && g.room == room; })) {
+        a.text = "OK";
+        break;
+      }
       withdrawoffer(s, c.peer);
       const auto inroom = std::count_if(s.games.begin(), s.games.end(), [&](const TGameOffer& g) { return g.room == room; });
       if (inroom >= s.limits.maxoffers) return refused("Angebot in einem vollen Raum");
-      s.games.push_back({room, c.peer, c.name.empty() ? "Spiel von " + c.peer : c.name});
+      s.games.push_back({room, c.peer, c.name.empty() ? "Spiel von " + c.peer : c.name, c.peer});
       a.text = "OK";
       break;
     }

@@ -28,6 +28,7 @@ struct TRoom {
 };
 struct TGameOffer {
   std::string room, address, description;
+  std::string owner;  // the address that offered it (empty for the settings' offers)
 };
 
 // What one peer may take of the server. Times in ms.

@@ -56,7 +56,7 @@ GameKey newgame(Server& sv, const Conn& c, const tNetMsg& m) {
   auto offer = std::find_if(sv.s.games.begin(), sv.s.games.end(),
                             [&](const TGameOffer& g) { return g.room == room && g.address == c.peer; });
   if (offer != sv.s.games.end()) offer->address = number;
-  else sv.s.games.push_back({room, number, m.payload.substr(0, 20)});
+  else sv.s.games.push_back({room, number, m.payload.substr(0, 20), c.peer});
   return key;
 }
 

@@ -87,7 +87,7 @@ bool takesetting(TSettings& s, const std::string& line, std::string& error) {
   else if (key == "room") ok = takeroom(s, text);
   else if (key == "game") {
     const std::vector<std::string> f = fields(text, 3);
-    s.games.push_back({f[0], f[1], f[2]});
+    s.games.push_back({f[0], f[1], f[2], ""});
   } else {
     error = "unbekannte Einstellung: " + key;
     return false;

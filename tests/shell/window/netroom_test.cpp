@@ -556,9 +556,15 @@ void offerandjoin(bool relay) {
   const int port = freeport(), lobbyport = freeport();
   ASSERT_TRUE(port > 0 && lobbyport > 0);
   const std::string url = "http://127.0.0.1:" + std::to_string(lobbyport) + "/lobby";
-  lobbytest::LobbyServer lobby({"--httpport=" + std::to_string(lobbyport),
-                                relay ? "--server=127.0.0.1:$RELAY|3|9|$RELAY|Relais|" : "--server=" + url + "|0|30|0|Testlobby|",
-                                "--room=1|Stammtisch|Schafkopf am Abend|"});
+  // The server as its page starts it: a settings file in UTF-8 (the relay's ports the
+  // system's choice here).
+  testsupport::TempDir conf;
+  ASSERT_TRUE(sys::write_file_atomic(
+      conf.file("lobbyserver.conf"),
+      sys::cp1252_to_utf8("address=127.0.0.1\nhttpport=" + std::to_string(lobbyport) + "\n" +
+                          (relay ? "server=127.0.0.1:$RELAY|3|9|$RELAY|Relais|\n" : "server=" + url + "|0|30|0|Testlobby|\n") +
+                          "room=1|Stammtisch|Schafkopf am Abend|\nnotice=Schönen Abend\n")));
+  lobbytest::LobbyServer lobby({"--config=" + conf.file("lobbyserver.conf")});
   ASSERT_TRUE(lobby.up());
   Player host("host", port, "lobbyserverlist=" + url + "\n"), guest("guest", port, "lobbyserverlist=" + url + "\n");
   ASSERT_TRUE(host.ok && guest.ok);

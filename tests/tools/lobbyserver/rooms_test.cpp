@@ -147,4 +147,19 @@ TEST(LobbyServerRooms, RoomsAndRelayGamesOnlyFromTheRoomList) {
     EXPECT_NE(log.find(why), std::string::npos) << why << "\n" << log;
 }
 
+// A program renews its offer while it waits; over a relay the offer becomes the relay's game
+// under its number. Either way the room lists it once.
+TEST(LobbyServerRooms, RenewedOfferIsListedOnce) {
+  LobbyServer s({"--room=7|Stammtisch||"});
+  ASSERT_TRUE(s.up());
+  EXPECT_EQ(commandanswer(s, 6, "7"), "OK");
+  EXPECT_EQ(commandanswer(s, 6, "7"), "OK");
+  EXPECT_EQ(commandanswer(s, 3, "7"), "127.0.0.1|0|0|0|Anna|#");
+  int fd = -1;
+  EXPECT_EQ(joinanswer(s, -1, 7, fd).subkind, 1);
+  EXPECT_EQ(commandanswer(s, 6, "7"), "OK");
+  EXPECT_EQ(commandanswer(s, 3, "7"), "1|0|0|0|Anna|#");
+  close(fd);
+}
+
 }  // namespace
