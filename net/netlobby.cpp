@@ -187,7 +187,9 @@ void TLobbySession::noserver() {
     if (outside.messagebox) outside.messagebox(text("f_internetspiel"), clean(notice.substr(1)));
   } else {
     hideprogress();
-    if (http_.lobbytype != 10 && http_.lobbytype != 20 && outside.message) outside.message(28);
+    // Nobody answered: the box names the server list asked, so that the player knows
+    // which setting leads to a lobby.
+    if (http_.lobbytype != 10 && http_.lobbytype != 20 && outside.message) outside.message(28, http_.serverlisturl);
   }
   http_.setstate(0);
 }
@@ -427,7 +429,7 @@ void TLobbySession::joingame(const std::string& address, const std::string& desc
 
 void TLobbySession::directconnectfailed() {
   if (!http_.isactive() || http_.state() != 7) return;
-  if (outside.message) outside.message(27);
+  if (outside.message) outside.message(27, "");
   http_.setstate(previousstate);
   hideprogress();
 }

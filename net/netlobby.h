@@ -90,8 +90,9 @@ struct TLobbyOutside {
   // A message box with a title, and a Yes/No box (true for Yes; without one: No).
   std::function<void(const std::string&, const std::string&)> messagebox;
   std::function<bool(const std::string&, const std::string&)> askyesno;
-  // A box of the message table; the Yes/No kind answers true for Yes (without one: No).
-  std::function<void(int)> message;
+  // A box of the message table with the text of its first placeholder; the Yes/No kind
+  // answers true for Yes (without one: No).
+  std::function<void(int, const std::string&)> message;
   std::function<bool(int)> askmessage;
   // A network message of the network object (`TNetz::showerror`).
   std::function<void(int)> neterror;

@@ -16,7 +16,10 @@
 #include "net/netsetup.h"
 #include "net/netz.h"
 #include "platform/sys/appshare.h"
+#include "platform/sys/errors.h"
 #include "platform/sys/files.h"
+#include "platform/sys/keysys.h"
+#include "platform/sys/text.h"
 #include "shell/glapp.h"
 
 namespace Unit1 {
@@ -90,7 +93,16 @@ void Tglapp::wirelobby() {
   o.askyesno = [this](const std::string& title, const std::string& text) {
     return app.messagebox(text, title, korvex::mb_yesno) == app.msgleftcode;
   };
-  o.message = [this](int n) { app.showmessage(n); };
+  // A box's second placeholder is the settings file, where the server list is set.
+  o.message = [this](int n, const std::string& arg) {
+    std::string settings;
+    try {
+      settings = sys::utf8_to_cp1252(keysys::registryfile(appshare::productnumber()));
+    } catch (const sys::IOError&) {
+      settings = keysys::kRegistryFile;
+    }
+    app.showmessage(n, arg, settings);
+  };
   o.askmessage = [this](int n) { return app.showmessage(n) == app.msgleftcode; };
   o.neterror = [](int n) {
     if (NetzInterface::TNetz* net = NetzInterface::netz()) net->showerror(n);

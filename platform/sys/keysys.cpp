@@ -5,12 +5,14 @@
 
 namespace keysys {
 
+std::string registryfile(int productnumber) {
+  return appshare::getenvvar("APPDATA") + "/ROVIVUD" + std::to_string(productnumber) + "/" + kRegistryFile;
+}
+
 std::vector<std::pair<std::string, std::string>> readregentries(int productnumber) {
   std::vector<std::pair<std::string, std::string>> entries;
   try {
-    const std::string file =
-        appshare::getenvvar("APPDATA") + "/ROVIVUD" + std::to_string(productnumber) + "/" + kRegistryFile;
-    const auto text = sys::read_file(file);
+    const auto text = sys::read_file(registryfile(productnumber));
     if (!text) return {};
     size_t pos = 0;
     while (pos < text->size()) {

@@ -16,5 +16,8 @@ std::vector<std::pair<std::string, std::string>> readregentries(int productnumbe
 
 // Name of the settings file inside the user folder.
 inline constexpr const char* kRegistryFile = "registry.txt";
+// The settings file of product `productnumber` with its folder, as the system names it
+// (UTF-8); throws sys::IOError only when no home folder can be found.
+std::string registryfile(int productnumber);
 
 }  // namespace keysys

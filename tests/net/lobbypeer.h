@@ -1,7 +1,8 @@
 #pragma once
-// Our own test lobby and relay server (tools/lobbyserver) as a process on 127.0.0.1 for the
-// lobby tests: started with its switches, its ports read from its port file, ended (by its
-// process id) when the test is done.
+// Our own lobby and relay server (tools/lobbyserver) as a process on 127.0.0.1 for the lobby
+// tests: started with its switches, its ports read from its port file, ended (by its process
+// id) when the test is done. The switches are written in the program's text (cp1252) and go
+// to the server as a command line does, in UTF-8.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/sys/clock.h"
+#include "platform/sys/text.h"
 #include "tests/support/tempdir.h"
 
 extern char** environ;
@@ -23,7 +25,7 @@ class LobbyServer {
   explicit LobbyServer(std::vector<std::string> switches) {
     const std::string portfile = dir_.file("ports");
     std::vector<std::string> args{ROVI_LOBBYSERVER, "--address=127.0.0.1", "--portfile=" + portfile};
-    args.insert(args.end(), switches.begin(), switches.end());
+    for (const std::string& s : switches) args.push_back(sys::cp1252_to_utf8(s));
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -41,6 +43,7 @@ class LobbyServer {
   LobbyServer& operator=(const LobbyServer&) = delete;
 
   bool up() const { return httpport > 0 && relayport > 0; }
+  pid_t pid() const { return pid_; }
   std::string httpurl() const { return "http://127.0.0.1:" + std::to_string(httpport) + "/lobby"; }
   int httpport = 0, relayport = 0;
 

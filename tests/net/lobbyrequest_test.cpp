@@ -374,7 +374,7 @@ bool rulesrequest(RecordClient& c, const std::string& kinds, const std::string& 
 }
 
 TEST(LobbyRelay, PlayerNumbersAndRecordsWithinOneGame) {
-  LobbyServer server({});
+  LobbyServer server({"--room=7|Stammtisch||", "--room=8|Turnier||"});
   ASSERT_TRUE(server.up());
   RecordClient anna(server.relayport), bert(server.relayport), cilli(server.relayport), stranger(server.relayport);
   // An offer (session value A -1) is the relay's game 1 in its room; the others join it by
@@ -481,12 +481,12 @@ TEST(LobbyRelay, OfferIsListedUnderItsNumberUntilTheGameBegins) {
 }
 
 TEST(LobbyRelay, FullGameRefusesTheNinth) {
-  LobbyServer server({});
+  LobbyServer server({"--room=1|Stammtisch||"});
   ASSERT_TRUE(server.up());
   std::vector<std::unique_ptr<RecordClient>> players;
   for (int i = 1; i <= 8; ++i) {
     players.push_back(std::make_unique<RecordClient>(server.relayport));
-    EXPECT_EQ(players.back()->join("P" + std::to_string(i), 1, 1), i);
+    EXPECT_EQ(players.back()->join("P" + std::to_string(i), i == 1 ? -1 : 1, 1), i);
   }
   RecordClient ninth(server.relayport);
   EXPECT_EQ(ninth.join("Neun", 1, 1), 0);

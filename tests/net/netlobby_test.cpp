@@ -16,6 +16,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/keysys.h"
 #include "tests/net/lobbypeer.h"
+#include "tests/support/freeport.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Session {
   TLobbySession lobby{http};
   std::vector<std::string> boxes, joined, help, opened;
   std::vector<int> messages, neterrors;
+  std::vector<std::string> messageargs;  // the placeholder text of each message
   std::vector<int> budgets;
   std::vector<std::string> probed;
   bool answer = false, quit = false, hosting = false;
@@ -51,7 +53,10 @@ struct Session {
       boxes.push_back(title + "?" + t);
       return answer;
     };
-    o.message = [this](int n) { messages.push_back(n); };
+    o.message = [this](int n, const std::string& arg) {
+      messages.push_back(n);
+      messageargs.push_back(arg);
+    };
     o.askmessage = [this](int n) {
       messages.push_back(n);
       return answer;
@@ -288,6 +293,28 @@ TEST(LobbyConnect, StarAndBangNotices) {
   }
 }
 
+// No lobby answers at all (nothing listens at the server list's address, or in single-server
+// mode at the server's): message 28, whose placeholder names the address asked, so that the
+// box can tell the player which setting to change.
+TEST(LobbyConnect, NoAnswerNamesTheServerListAsked) {
+  const std::string nobody = "http://127.0.0.1:" + std::to_string(testsupport::freeport()) + "/lobby";
+  struct Case {
+    std::string param, asked;
+  };
+  const Case cases[] = {{"", nobody}, {"server:127.0.0.1:" + std::to_string(testsupport::freeport()), ""}};
+  for (const Case& c : cases) {
+    Session s(nobody);
+    s.lobby.takecommandline(c.param);
+    s.lobby.startconnect();
+    EXPECT_EQ(s.http.state(), 0) << c.param;
+    EXPECT_EQ(s.messages, std::vector<int>{28}) << c.param;
+    ASSERT_EQ(s.messageargs.size(), 1u);
+    EXPECT_EQ(s.messageargs[0], c.asked.empty() ? c.param.substr(7) : c.asked);
+    EXPECT_TRUE(s.boxes.empty());
+    EXPECT_FALSE(s.lobby.view.progressopen);
+  }
+}
+
 // A banned player is asked whether to read the terms (message 39): Yes opens the help topic.
 TEST(LobbyConnect, BanAsksForTheTerms) {
   LobbyServer banned({"--state=BANNED"});
@@ -399,7 +426,7 @@ TEST(LobbyRooms, RowsHeaderButtonsAndCleanTexts) {
 // room shows no games (not the games of the room before).
 TEST(LobbyRooms, TooManyRecordsLeaveTheRows) {
   std::vector<std::string> many;
-  for (int i = 0; i < 202; ++i) many.push_back("--room=" + std::to_string(i) + "|R" + std::to_string(i) + "|d|");
+  for (int i = 1; i <= 202; ++i) many.push_back("--room=" + std::to_string(i) + "|R" + std::to_string(i) + "|d|");
   LobbyServer crowded(many);
   std::vector<std::string> sw = kRooms;
   sw.push_back("--game=7|127.0.0.1|Schafkopf bei Xaver");

@@ -21,7 +21,7 @@ mode="${7:-}"
 dir=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
 export XDG_DATA_HOME="$dir/user" SDL_AUDIODRIVER=dummy
-"$lobbyserver" --address=127.0.0.1 --portfile="$dir/ports" --gamenotice="Willkommen auf dem Testrelais" \
+"$lobbyserver" --address=127.0.0.1 --portfile="$dir/ports" --gamenotice="Willkommen auf dem Testrelais" --room="7|Stammtisch||" \
   >"$dir/relay.out" 2>"$dir/relay.err" &
 relay=$!
 for _ in $(seq 1 300); do

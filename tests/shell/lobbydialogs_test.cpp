@@ -243,6 +243,28 @@ TEST_F(LobbyDialogs, RelayGamesAreOfferedAndJoinedThroughTheRelay) {
   EXPECT_FALSE(shown(app().msgdialog));
 }
 
+// "Internetspiel" with no lobby answering at the server list of the settings: a box under
+// "Internetspiel" says so and names the setting to change, the address it asked and the
+// settings file; no lobby dialog opens and the session is over.
+TEST_F(LobbyDialogs, NoServerNamesTheSettingToChange) {
+  const std::string url = "http://127.0.0.1:" + std::to_string(freeport()) + "/lobby";
+  const std::string folder = appshare::getappdatafolder();
+  ASSERT_TRUE(sys::make_dirs(folder));
+  ASSERT_TRUE(sys::write_file_atomic(folder + "/" + keysys::kRegistryFile, "lobbyserverlist=" + url + "\n"));
+  internet();
+  Unit1::Tglapp& f = form();
+  EXPECT_EQ(state(), 0);
+  ASSERT_TRUE(shown(app().msgdialog));
+  EXPECT_EQ(caption(app().msgdialog, 1), "Internetspiel");
+  const std::string box = app().getcaptionraw(app().msgdialog, app().msgtext);
+  for (const std::string& part : {std::string("Kein Spielserver ist erreichbar"), url, std::string("lobbyserverlist="),
+                                  folder + "/" + keysys::kRegistryFile})
+    EXPECT_NE(box.find(part), std::string::npos) << part << "\n" << box;
+  EXPECT_EQ(box.find('%'), std::string::npos) << box;
+  EXPECT_FALSE(shown(f.di_einleiten));
+  EXPECT_FALSE(shown(f.di_internetspiel));
+}
+
 // A banned player is asked whether to read the terms of use (message 39); answered No, no help
 // opens and the session ends. The terms are the help topic "eula".
 TEST_F(LobbyDialogs, BanAsksForTheTermsOfUse) {

@@ -1,6 +1,7 @@
-// lobbyserver: our own test lobby and relay server for the lobby's tests. Switches
-// "--key=value" (see lobbyserver.h), "--config=FILE" for a file of them. The ports it
-// listens on are written as "http=N" and "relay=N" lines to --portfile (or printed).
+// lobbyserver: our lobby and relay server (docs/lobbyserver.md). Switches "--key=value"
+// (see lobbyserver.h), "--config=FILE" for a settings file of them, taken in their order.
+// The ports it listens on are written as "http=N" and "relay=N" lines to --portfile (or
+// printed).
 #include <csignal>
 #include <cstdio>
 #include <string>

@@ -556,9 +556,15 @@ void offerandjoin(bool relay) {
   const int port = freeport(), lobbyport = freeport();
   ASSERT_TRUE(port > 0 && lobbyport > 0);
   const std::string url = "http://127.0.0.1:" + std::to_string(lobbyport) + "/lobby";
-  lobbytest::LobbyServer lobby({"--httpport=" + std::to_string(lobbyport),
-                                relay ? "--server=127.0.0.1:$RELAY|3|9|$RELAY|Relais|" : "--server=" + url + "|0|30|0|Testlobby|",
-                                "--room=1|Stammtisch|Schafkopf am Abend|"});
+  // The server as its page starts it: a settings file in UTF-8 (the relay's ports the
+  // system's choice here).
+  testsupport::TempDir conf;
+  ASSERT_TRUE(sys::write_file_atomic(
+      conf.file("lobbyserver.conf"),
+      sys::cp1252_to_utf8("address=127.0.0.1\nhttpport=" + std::to_string(lobbyport) + "\n" +
+                          (relay ? "server=127.0.0.1:$RELAY|3|9|$RELAY|Relais|\n" : "server=" + url + "|0|30|0|Testlobby|\n") +
+                          "room=1|Stammtisch|Schafkopf am Abend|\nnotice=Schönen Abend\n")));
+  lobbytest::LobbyServer lobby({"--config=" + conf.file("lobbyserver.conf")});
   ASSERT_TRUE(lobby.up());
   Player host("host", port, "lobbyserverlist=" + url + "\n"), guest("guest", port, "lobbyserverlist=" + url + "\n");
   ASSERT_TRUE(host.ok && guest.ok);
@@ -621,6 +627,33 @@ void offerandjoin(bool relay) {
   EXPECT_FALSE(deal.empty()) << "host room " << hostroom << ", guest room " << guestroom << ", started " << started
                              << "\nhost:\n" << windowtest::stuckreport(host.dump) << "\nguest:\n"
                              << windowtest::stuckreport(guest.dump);
+}
+
+// "Internetspiel" by clicks with no lobby answering at the server list of the settings: a box
+// under "Internetspiel" says so and names the setting lobbyserverlist, the address it asked
+// and the settings file.
+TEST(WindowNetRoom, InternetGameWithoutServerNamesTheSetting) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
+  const int port = freeport(), nobody = freeport();
+  ASSERT_TRUE(port > 0 && nobody > 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(nobody) + "/lobby";
+  Player player("player", port, "lobbyserverlist=" + url + "\n");
+  ASSERT_TRUE(player.ok && player.program->started());
+  std::optional<Screen> box;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  while (!box && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_FALSE(player.program->ended());
+    std::optional<Screen> s = player.look();
+    if (s && s->box && s->boxtitle == "Internetspiel") box = s;
+    else if (s && s->box) answerboxes(player, s);  // the start's notices
+    else if (s) throughlobby(player, *s, false, "");
+  }
+  ASSERT_TRUE(box) << "no box after \"Internetspiel\"\n" << windowtest::stuckreport(player.dump);
+  player.screenshot("noserver");
+  for (const std::string& part : {std::string("Kein Spielserver ist erreichbar"), url, std::string("lobbyserverlist="),
+                                  std::string("ROVIVUD274/registry.txt")})
+    EXPECT_NE(box->boxtext.find(part), std::string::npos) << part << "\n" << box->boxtext;
 }
 
 TEST(WindowNetRoom, InternetGameOfferedAndJoinedThroughTheLobby) { offerandjoin(false); }
