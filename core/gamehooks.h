@@ -665,5 +665,7 @@ void leavevariants();
 // last trick, 17), a hand the game shows open (showhandopen) and a card its table shows face
 // up (the table look's faceshown).
 bool seatonesees(int stack, int index);
+// The common answer alone (a game's hook adds its own open places to it).
+bool seatoneseescommon(int stack, int index);
 
 }  // namespace central
