@@ -319,6 +319,9 @@ struct TGameHooks {
   std::function<bool(int stack, int index)> seatonesees;
   // At a showdown the seat's label shows the name of its hand (empty: no).
   std::function<bool(int seat)> showdownlabel;
+  // The text a shown plate carries while its caption is no "name: ..." text (War: the wars
+  // the seat won). Empty: the caption.
+  std::function<std::string(int seat)> platecaption;
   // The game's own part of the table layout.
   std::function<void()> layouttable;
   // The pointer rests on a button of the action menu whose action code is
