@@ -99,6 +99,11 @@ void leavevariants() {
 bool seatonesees(int stack, int index) {
   const TGameHooks& record = currenthooks();
   if (record.seatonesees) return record.seatonesees(stack, index);
+  return seatoneseescommon(stack, index);
+}
+
+bool seatoneseescommon(int stack, int index) {
+  const TGameHooks& record = currenthooks();
   if (stack == 1 || stack == 12 || stack == 13 || stack == 14 || stack == 17) return true;
   if (record.showhandopen && record.showhandopen(stack)) return true;
   const auto& shown = tablelook().cards.faceshown;

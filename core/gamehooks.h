@@ -319,6 +319,9 @@ struct TGameHooks {
   std::function<bool(int stack, int index)> seatonesees;
   // At a showdown the seat's label shows the name of its hand (empty: no).
   std::function<bool(int seat)> showdownlabel;
+  // The text a shown plate carries while its caption is no "name: ..." text (War: the wars
+  // the seat won). Empty: the caption.
+  std::function<std::string(int seat)> platecaption;
   // The game's own part of the table layout.
   std::function<void()> layouttable;
   // The pointer rests on a button of the action menu whose action code is
@@ -665,5 +668,7 @@ void leavevariants();
 // last trick, 17), a hand the game shows open (showhandopen) and a card its table shows face
 // up (the table look's faceshown).
 bool seatonesees(int stack, int index);
+// The common answer alone (a game's hook adds its own open places to it).
+bool seatoneseescommon(int stack, int index);
 
 }  // namespace central

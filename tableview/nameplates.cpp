@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/outside.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/ingamepanel.h"
 #include "core/netport.h"
@@ -304,6 +305,8 @@ void drawnameplate(int seat) {
     }
   }
   if (const size_t at = t.find("Jaa"); at != std::string::npos) t.erase(at + 2, 1);
+  const auto& own = central::currenthooks().platecaption;
+  if (own && visible && !netflag && !(t.size() >= 2 && t.find(':') != std::string::npos)) t = own(seat);
   if (!(netflag || visible) || t.empty() || t == "?") return;
 
   float f = seat == 1 ? 0.6f : 0.8f;

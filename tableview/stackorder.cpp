@@ -57,10 +57,12 @@ void hiddenface(int s, int i, int& texture) {
     else
       hidden = !(m.tostack == 1 || s == 1 || m.fromstack == 1 || m.tostack == -1);
   }
-  // A game that says what seat 1 sees: a card under way between places it does not see.
-  if (!hidden && m.active && central::currenthooks().seatonesees) hidden = !central::seatoneseescard(s, i);
   // Once the game is over every card may be seen.
   if (hidden && central::cg().gs.phase == 5) hidden = false;
+  // A card under way between places seat 1 does not see (a hand sorting, a card dealt into
+  // another hand, the shoe or the talon turned over, after the game as well): what the
+  // flight turns toward the eye, and the mirror image under it, must not show its face.
+  if (!hidden && m.active) hidden = !central::seatoneseescard(s, i);
   if (hidden) texture = cardtextures().plainface;
 }
 

@@ -243,7 +243,10 @@ void pilecard(int s, int i, bool unlit) {
   if (layer == 2) d.back = false, d.face = true;
   if (layer == 4) {
     std::swap(d.face, d.back);
-    const bool closedtalon = look().mirrortalontop && s == 11 && i == stacks()[s].anz;
+    // The talon's top card keeps its own picture in the mirror only while it lies face up
+    // (the trump card on a closed talon); a face-down card's face is what the mirror shows.
+    const auto& shown = central::tablelook().cards.faceshown;
+    const bool closedtalon = look().mirrortalontop && s == 11 && i == stacks()[s].anz && shown && shown(s, i);
     if (!closedtalon) {
       if (s == 11) {
         d.texture = tex.plainface;

@@ -80,6 +80,10 @@ void recordtraits(central::TGameHooks& hooks) {
   hooks.display.aidelayfactor = 1.5;
   hooks.display.longdelayfactor = 2.0;
   hooks.table = tablelook();
+  // A book is laid down face up for every seat to see.
+  hooks.seatonesees = [](int stack, int index) {
+    return (stack >= bookstack(1) && stack <= bookstack(6)) || central::seatoneseescommon(stack, index);
+  };
 }
 
 void registergame() {

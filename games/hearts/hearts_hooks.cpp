@@ -58,6 +58,10 @@ void registergame() {
   h.canplaycard = [](const typen::TCardSlot& slot) { return canplaycard(slot.card); };
   h.canfollow = [](typen::TCard a, typen::TCard b, int) { return canfollow(a, b); };
   h.showhandopen = showhandopen;
+  // Seat 1's own pile: the cards it chose to pass, then the tricks it took, all seen.
+  h.seatonesees = [](int stack, int index) {
+    return stack == trickpile(1) || central::seatoneseescommon(stack, index);
+  };
   h.passingnow = [] { return gs().phase == phPlay && block().stage == stPassing && block().answerdue; };
   h.restoreview = restoreview;
   h.panelselection = passpanel;

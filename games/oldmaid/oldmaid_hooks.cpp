@@ -59,6 +59,10 @@ void registergame() {
   h.widelayout = [] { central::placeresultrows(357, 40, 401); };
   h.highscoretext = highscoretext;
   h.showhandopen = showhandopen;
+  // Every seat's discarded pairs lie face up before it.
+  h.seatonesees = [](int stack, int index) {
+    return (stack >= pairpile(1) && stack <= pairpile(6)) || central::seatoneseescommon(stack, index);
+  };
   h.ownstacks = layouttable;
   h.handfan = handfan;
   h.optionpage = optionpage;

@@ -1,6 +1,7 @@
 #include "games/oldmaid/oldmaid_look.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/central.h"
 #include "games/oldmaid/oldmaid.h"
@@ -47,6 +48,8 @@ void cards(central::TCardLook& c) {
 void plates(central::TPlateLook& p) {
   // The player picks from the other seats' hands.
   p.pickfromseats = true;
+  // Seat 1's turn marker stands right of the hand, off the answer buttons below it.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{700.0f, 150.0f} : std::pair{0.0f, 0.0f}; };
 }
 
 }  // namespace

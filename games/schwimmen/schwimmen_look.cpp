@@ -1,6 +1,7 @@
 #include "games/schwimmen/schwimmen_look.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace schwimmen {
 
@@ -28,6 +29,8 @@ void cards(central::TCardLook& c) {
 void plates(central::TPlateLook& p) {
   // Seat 1's plate moves down while seat 2's hand lies open.
   p.ownplatedrop = 0.79f;
+  // Seat 1's turn marker stands right of the hand, off the answer buttons below it.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{700.0f, 150.0f} : std::pair{0.0f, 0.0f}; };
 }
 
 }  // namespace

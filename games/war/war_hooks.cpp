@@ -31,6 +31,7 @@ void recordtraits(central::TGameHooks& h) {
   h.table = tablelook();
   h.handfan = drawpileplace;
   h.seatonesees = seatonesees;
+  h.platecaption = warcounttext;
 }
 
 void registergame() {

@@ -3,8 +3,9 @@
 // - a whole deal of every game, every seat played by the computer, the cards flying by the
 //   program's own clock frame by frame: no card face the rules hide from seat 1 (the record's
 //   seatonesees) is ever drawn, in flight, while a hand sorts or in the mirror image. A deal
-//   takes minutes under the sanitizers, so the test run checks this edition's own game;
-//   ROVI_SEATSIGHT_GAMES=all (or a list of game numbers, "1,16") checks others:
+//   takes minutes under the sanitizers: by itself the program checks this edition's own game,
+//   ROVI_SEATSIGHT_GAMES (a list of game numbers, "1,16", or all) others; the test run gives
+//   every other game a test of its own (tests/CMakeLists.txt), so that they run side by side:
 //   ROVI_SEATSIGHT_GAMES=all bin/test_shell --gtest_filter='*SeatOneSees*'.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -98,8 +99,10 @@ TEST_P(SeatOneSees, NoFaceTheRulesHideIsDrawnInAWholeDeal) {
   std::set<std::string> faults;
   // A frame in which nothing moves and nothing changed shows what the last drawn one showed:
   // it is stepped without drawing (the computer players' thinking time).
+  // The bound only stops a deal that hangs: a deal of Blackjack once took more than 12000
+  // frames on a quiet machine and fewer on a busy one.
   std::string last;
-  for (; frames < 12000 && cg().gs.phase != 5; ++frames) {
+  for (; frames < 60000 && cg().gs.phase != 5; ++frames) {
     clock += 100;
     korvex::clock::advance(100);
     log.faces.clear();
