@@ -295,6 +295,7 @@ void TKVXApplication::buildgraphicsdialog() {
     settexture(d, e, -1);
     tabattach(o.i_g_tabs, e, 1);
   }
+  hideeffectrows(*this);
   settabpage(d, o.i_g_tabs, 1);
 }
 

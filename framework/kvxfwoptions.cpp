@@ -347,13 +347,20 @@ void TKVXApplication::detailselectors(int32_t detailtexture) {
     el.step = 0.65f;
     el.height = 25;
   }
-  // Not offered: the label before each selector goes with it, and no page shows them again.
+  hideeffectrows(*this);
+}
+
+void hideeffectrows(TKVXApplication& app) {
+  const TKVXOptions& o = app.appopt;
+  const int32_t g = o.di_kvxgrafik;
+  if (!app.haselement(g, o.i_g_effects) || !app.haselement(g, o.i_g_effdetail)) return;
+  // The label before each selector goes with it, and no page shows them again.
   for (const int32_t e : {o.i_g_effdetail, o.i_g_effects}) {
     for (const int32_t hide : {e, e - 1}) {
-      setvisibleinstant(g, hide, 0);
-      element(g, hide).page = 0;
+      app.setvisibleinstant(g, hide, 0);
+      app.element(g, hide).page = 0;
     }
-    setvisibletree(g, e, 0);
+    app.setvisibletree(g, e, 0);
   }
 }
 

@@ -3,6 +3,10 @@
 # program chooses (1024x600, 1024x768, 1280x720, 1280x1024) and both editions. Prints each
 # finding with its dialog, element and sizes ("LAYOUT FINDING" for a new one, "known layout
 # finding" for one on the check's list of known findings) and exits non-zero on a new one.
+# Then the table of every trick game in the window's two looks (1024x768 and the slow
+# machine's 1024x600): the hint against the hand across the table, seat 1's badges and
+# forehand note against its hand, and the save dialog and the last-trick panel above the
+# hint ("TABLE LAYOUT FINDING", "known table layout finding").
 #
 # Usage: scripts/layoutcheck.sh [build folder, default build/test]
 set -euo pipefail
@@ -14,4 +18,4 @@ fi
 cmake --build "$build" -j"$(( $(nproc) < 3 ? $(nproc) : 3 ))" --target test_shell
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 cd "$build"
-exec ./bin/test_shell --gtest_filter='Shapes/LayoutCheck.*' --gtest_brief=1
+exec ./bin/test_shell --gtest_filter='Shapes/LayoutCheck.*:TableLayoutCheckGames.*:Table/TableLayoutCheck.*:Table/TableLastTrickCheck.*' --gtest_brief=1

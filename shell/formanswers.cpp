@@ -61,8 +61,7 @@ void FormAnswers::openinlinehelp() {
   if (mainform()) mainform()->showinnerhelp();
 }
 void FormAnswers::hideinlinehelp() {
-  const Unit1::Tglapp* f = mainform();
-  if (f && app_.diags.valid(f->di_helppanel) && app_.dialog(f->di_helppanel).visible) app_.hidedialog(f->di_helppanel);
+  if (Unit1::Tglapp* f = mainform()) f->hidehint();
 }
 void FormAnswers::showhelpbutton(bool show) {
   const Unit1::Tglapp* f = mainform();

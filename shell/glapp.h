@@ -525,6 +525,13 @@ class Tglapp {
   void showinnerhelp();
   // Moves the hint panel below the hand across the table when it would cover it.
   void keephintclear();
+  // The last-trick panel opens over the table (true) or closes (false): a hint shown goes
+  // under it and comes back with the current question's text when it closes.
+  void hintunderlasttrick(bool panelshown);
+  // The hint panel's width for its wrapped lines, at most its built width.
+  int hintwidth(const std::vector<std::string>& lines) const;
+  // The question's hint goes (shown or waiting under the last-trick panel).
+  void hidehint();
   // The help browser: a document page (topic given) or the current game's rules and manual.
   void buildhelp(const std::string& topic);
   // Writes a chapter into a text list of the help browser, word-wrapped, with the title row
@@ -633,7 +640,9 @@ class Tglapp {
   struct THintPlace {
     bool known = false;
     int16_t y = 0, texty = 0, closey = 0;
+    int16_t x = 0, w = 0, closex = 0;
   } hintplace_;  // a GL window is there: diagcreate loads the pictures
+  bool hintunderpanel_ = false;  // the hint went under the open last-trick panel
 };
 
 // The one main form while it exists (nullptr before and after).

@@ -12,6 +12,7 @@
 #include "core/setup.h"
 #include "framework/korvex.h"
 #include "framework/kvxelementlayout.h"
+#include "framework/ui.h"
 #include "shell/glapp.h"
 #include "tableview/picking.h"
 
@@ -27,6 +28,9 @@ constexpr int kTallHintShift = 45;
 constexpr int kHintMargin = 16, kHintLine = 16;
 // The room between the hand across the table and a hint moved below it.
 constexpr int kHintGap = 6;
+// A hint is at least this wide, and keeps this much room right of its text for the close
+// button.
+constexpr int kHintMinWidth = 240, kHintCloseRoom = 64;
 
 std::string upper(std::string s) {
   for (char& c : s)
@@ -57,6 +61,20 @@ int helppanelheight(int lines) {
 
 int hintfitheight(int lines) { return std::clamp(kHintMargin + kHintLine * lines, 77, 410); }
 
+int Tglapp::hintwidth(const std::vector<std::string>& lines) const {
+  if (!app.haselement(di_helppanel, i_helptext) || lines.empty()) return hintplace_.w;
+  const korvex::TKVXElement& el = app.element(di_helppanel, i_helptext);
+  // The text is the panel's first element, drawn in the title font.
+  const int font = ui::fonts().curfont;
+  ui::fonts().curfont = 0;
+  double widest = 0;
+  for (const std::string& l : lines) widest = std::max(widest, double(app.textwidth(l, false)) * 11.5 * el.scale);
+  ui::fonts().curfont = font;
+  // The text's left margin, and room for the close button after it.
+  const int need = el.x + static_cast<int>(std::lround(widest)) + kHintCloseRoom;
+  return std::clamp(need, std::min<int>(kHintMinWidth, hintplace_.w), int(hintplace_.w));
+}
+
 void Tglapp::showinnerhelp() {
   if (!app.diags.valid(di_helppanel)) return;
   const std::string t =
@@ -67,21 +85,39 @@ void Tglapp::showinnerhelp() {
   TKVXDialog& dlg = app.dialog(di_helppanel);
   const bool text = app.haselement(di_helppanel, i_helptext), close = app.haselement(di_helppanel, i_helpclose);
   if (!hintplace_.known) {
-    hintplace_ = {true, dlg.y, text ? app.element(di_helppanel, i_helptext).y : int16_t(0),
-                  close ? app.element(di_helppanel, i_helpclose).y : int16_t(0)};
+    hintplace_ = {true,
+                  dlg.y,
+                  text ? app.element(di_helppanel, i_helptext).y : int16_t(0),
+                  close ? app.element(di_helppanel, i_helpclose).y : int16_t(0),
+                  dlg.x,
+                  dlg.w,
+                  close ? app.element(di_helppanel, i_helpclose).x : int16_t(0)};
   }
   // As tall as its drawn lines need, within the height the estimate gives: a short hint
   // leaves the top hand and the trick in sight.
-  const int drawn = text ? static_cast<int>(korvex::wraplines(t, app.element(di_helppanel, i_helptext).wrapwidth, false).size()) : 0;
+  const std::vector<std::string> lines =
+      text ? korvex::wraplines(t, app.element(di_helppanel, i_helptext).wrapwidth, false) : std::vector<std::string>{};
+  const int drawn = static_cast<int>(lines.size());
   const int h = std::min(helppanelheight(lineestimate(t, 65)), hintfitheight(drawn));
   const int shift = h > 160 ? kTallHintShift : 0;
   dlg.h = static_cast<int16_t>(h);
   dlg.y = static_cast<int16_t>(hintplace_.y - shift);
   if (text) app.element(di_helppanel, i_helptext).y = static_cast<int16_t>(hintplace_.texty + shift);
   if (close) app.element(di_helppanel, i_helpclose).y = static_cast<int16_t>(hintplace_.closey + shift);
+  // As wide as its widest line needs about the same middle: a short hint leaves the hands
+  // beside the one across the table in sight. The close button keeps to the right end.
+  const int w = hintwidth(lines);
+  dlg.w = static_cast<int16_t>(w);
+  dlg.x = static_cast<int16_t>(hintplace_.x + (hintplace_.w - w) / 2);
+  if (close) app.element(di_helppanel, i_helpclose).x = static_cast<int16_t>(hintplace_.closex - (hintplace_.w - w));
   keephintclear();
   if (app.haselement(di_helppanel, i_helptext)) app.setcaption(di_helppanel, i_helptext, t);
   if (t.empty() || t == "0") return;
+  // The open last-trick panel lies over the table: the hint waits under it.
+  if (app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) {
+    hintunderpanel_ = true;
+    return;
+  }
   // The hint stands beside the question without becoming the current dialog: the question's
   // buttons stay the ones a click or a key answers.
   app.setdialogvisible(di_helppanel, 1);
@@ -135,6 +171,23 @@ void Tglapp::keephintclear() {
   const int below = static_cast<int>(std::lround(top.y1 / sy)) + kHintGap;
   if (stackrect(12).meets(dlg.x * sx, below * sy, (dlg.x + dlg.w) * sx, (below + dlg.h) * sy)) return;
   dlg.y = static_cast<int16_t>(below);
+}
+
+void Tglapp::hintunderlasttrick(bool panelshown) {
+  if (!app.diags.valid(di_helppanel)) return;
+  if (panelshown) {
+    if (app.dialog(di_helppanel).visible) hintunderpanel_ = true;
+    app.setdialogvisible(di_helppanel, 0);
+    return;
+  }
+  if (!hintunderpanel_) return;
+  hintunderpanel_ = false;
+  showinnerhelp();
+}
+
+void Tglapp::hidehint() {
+  hintunderpanel_ = false;
+  if (app.diags.valid(di_helppanel) && app.dialog(di_helppanel).visible) app.hidedialog(di_helppanel);
 }
 
 void Tglapp::buildhelp(const std::string& topic) {

@@ -143,7 +143,9 @@ void Tglapp::makecredits() {
 void Tglapp::makeletzterstich() {
   di_letzterstich = app.createdialog(158, 95, 484, 450, 0, "Letzter Stich", 1, 0, "", 1.9f);
   const int32_t d = di_letzterstich;
-  app.element(d, 1).y = -15;
+  // The title stands inside the panel: its letters begin below the upper rim once the
+  // elements of the large dialogs have moved down for their titles (ziehrunter).
+  app.element(d, 1).y = -6;
   i_lasttrickclose = app.addsizedelement(et_button, 438, -19, 39, 39, 0, "");
   app.settexture(d, i_lasttrickclose, kCloseCell);
 }

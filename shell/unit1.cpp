@@ -32,6 +32,7 @@ void showlasttrick(bool show) {
     app->diags.activedialog = ingame;
   }
   app->setdialogvisible(glapp->di_letzterstich, show ? 1 : 0);
+  glapp->hintunderlasttrick(show);
 }
 
 void leavenetgame() {

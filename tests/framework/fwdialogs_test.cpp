@@ -187,8 +187,10 @@ TEST_F(FwDialogs, TheGraphicsDialogOpensOnItsGraphicsOrItsSoundPage) {
   const TKVXOptions& o = opt();
   const int32_t g = graphics();
   const std::vector<int32_t> display{o.i_g_window, o.i_g_full, o.i_g_winsize, o.i_g_lbfull};
-  const std::vector<int32_t> detail{o.i_g_texdetail, o.i_g_detail3d, o.i_g_effects, o.i_g_effdetail, o.i_g_shadow,
-                                    o.i_g_reflection, o.i_g_softshadow};
+  const std::vector<int32_t> detail{o.i_g_texdetail, o.i_g_detail3d, o.i_g_shadow, o.i_g_reflection,
+                                    o.i_g_softshadow};
+  // Not offered: the effect boxes stand in their place, and no page shows them.
+  const std::vector<int32_t> notoffered{o.i_g_effects, o.i_g_effects - 1, o.i_g_effdetail, o.i_g_effdetail - 1};
   const std::vector<int32_t> sound{o.i_g_speech, o.i_g_sfx, o.i_g_music, o.i_g_musictitle};
   for (const bool graphicspage : {false, true, false}) {
     if (graphicspage)
@@ -201,6 +203,8 @@ TEST_F(FwDialogs, TheGraphicsDialogOpensOnItsGraphicsOrItsSoundPage) {
     for (const int32_t e : display) EXPECT_EQ(visible(g, e), graphicspage) << e;
     for (const int32_t e : detail) EXPECT_EQ(visible(g, e), graphicspage) << e;
     for (const int32_t e : sound) EXPECT_EQ(visible(g, e), !graphicspage) << e;
+    for (const int32_t e : notoffered) EXPECT_FALSE(visible(g, e)) << e;
+    EXPECT_FALSE(childrenvisible(g, o.i_g_effects));
     // The lists with their arrows and value texts.
     EXPECT_EQ(childrenvisible(g, o.i_g_winsize), graphicspage);
     EXPECT_EQ(childrenvisible(g, o.i_g_lbfull), graphicspage);

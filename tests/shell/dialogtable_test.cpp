@@ -418,7 +418,8 @@ TEST_F(DialogTable, TheCreditsAreOurOwn) {
 TEST_F(DialogTable, TheLastTrickMessageAndDeveloperPanels) {
   const Unit1::Tglapp& f = form();
   // The title above the panel, the close button on its corner (both 18 lower for the title).
-  EXPECT_EQ(el(f.di_letzterstich, 1).y, -15 + 18);
+  // The title inside the panel, its letters below the upper rim; the close box on the corner.
+  EXPECT_EQ(el(f.di_letzterstich, 1).y, -6 + 18);
   EXPECT_EQ(el(f.di_letzterstich, 2).y, -19 + 18);
   EXPECT_EQ(f.i_lasttrickclose, 2);
   EXPECT_EQ(el(f.di_letzterstich, 2).texture, Unit1::kCloseCell) << "the element sheet's close box";

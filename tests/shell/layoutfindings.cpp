@@ -171,7 +171,10 @@ class Measure {
           break;
         }
         case et_label: case et_button:
+          if (x.type == et_button && x.style == 8) captionsized(e, b);
           buttoncaption(e, b);
+          // Such a button answers the pointer 24 units in from either end.
+          if (x.type == et_button && x.style == 8 && b.x1 - b.x0 > 48) b.x0 += 24, b.x1 -= 24;
           break;
         case et_multilist:
           cells(e, b);
@@ -206,6 +209,14 @@ class Measure {
     b.y0 = x.y + 4;
     b.y1 = x.y + 4 + 18.4 * x.scale * double(lines.size());
     return true;
+  }
+
+  // A button sized by its caption (style 8) is as wide as the hit test measures it once the
+  // fonts are there: the dialogs are built before, when every caption measures nothing.
+  void captionsized(int32_t e, Box& b) const {
+    const TKVXElement& x = el(e);
+    const std::string c = app_.getcaptionraw(d_, e);
+    b.x1 = b.x0 + std::nearbyint(ui::textwidth(c) * 11.5 * x.scale + 83) + (!c.empty() && c[0] == '!' ? 40 : 0);
   }
 
   // A label's or button's caption inside its element.
@@ -318,17 +329,8 @@ bool known(const Finding& f) {
     int32_t element;
     const char* kind;
   };
-  static const Known list[] = {
-      // The framework's graphics page: "Änderungen übernehmen" is wider than its button, and
-      // the box row of the effects ("Schatteneffekt", "Weiche Schatten") lies on the
-      // "Effekte" selector's row.
-      {"Grafik/Sound", 15, "caption"},
-      {"Grafik/Sound", 28, "overlap"},
-      {"Grafik/Sound", 29, "overlap"},
-      {"Grafik/Sound", 31, "overlap"},
-      // The last trick's panel: its title stands on the panel's upper rim.
-      {"Letzter Stich", 1, "title"},
-  };
+  // None at present.
+  static const std::vector<Known> list = {};
   for (const Known& k : list)
     if (f.dialog == k.dialog && f.element == k.element && f.kind == k.kind) return true;
   return false;

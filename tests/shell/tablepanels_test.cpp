@@ -1,0 +1,309 @@
+// The layout check of the table (SDL_VIDEODRIVER=offscreen): the panels the table shows
+// beside the cards against the hands, in every trick game and in both looks of the window
+// (1024x768, and the slow machine's 1024x600). At the human's first question with the hint
+// shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges and
+// forehand note keep clear of seat 1's hand. Each finding is printed; one not on the list of
+// known findings fails. The last-trick panel and the save dialog, opened over the table, are
+// not covered by the hint. Each table is written as
+// screenshots/tablepanels_<game>_<what>_<w>x<h>.png for a person to look at.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "core/instantmotions.h"
+#include "core/outside.h"
+#include "framework/korvex.h"
+#include "framework/kvxclock.h"
+#include "framework/kvxrender.h"
+#include "framework/kvxscene.h"
+#include "tableview/picking.h"
+#include "tableview/plates.h"
+#include "shell/corewiring.h"
+#include "tests/shell/mainform.h"
+#include "tests/shell/tablewindow.h"
+#include "tests/support/picture.h"
+
+namespace {
+
+using Rect = tablewindow::Rect;
+
+struct Case {
+  int game;
+  const char* name;
+  int width, height;
+};
+
+// Where the table's overlays of seat 1 (drawn while its depth range is the held hand's, the
+// near half) fall on the screen: each badge picture, and the panel under the forehand note.
+class SeatOneOverlays : public glu::TPlateCalls {
+ public:
+  std::vector<Rect> badges, notes;
+  void quad(int32_t texture, int side, float alpha) override {
+    if (seatone()) badges.push_back(project(side / 639.0, side / 639.0));
+    TPlateCalls::quad(texture, side, alpha);
+  }
+  void panel(int variant, float alpha, int height, int width) override {
+    panel_ = seatone() ? project(width / 497.0, height / 497.0) : Rect{};
+    TPlateCalls::panel(variant, alpha, height, width);
+  }
+  void text3d(const std::string& text, float size, float alpha) override {
+    if (seatone() && text == "Sie spielen auf" && panel_.x1 >= panel_.x0) notes.push_back(panel_);
+    TPlateCalls::text3d(text, size, alpha);
+  }
+
+ private:
+  static bool seatone() {
+    GLdouble range[2] = {0, 1};
+    glGetDoublev(GL_DEPTH_RANGE, range);
+    return range[1] < 0.75;
+  }
+  // The rectangle (0, 0)..(w, -h) of the current matrices on the screen (a negative width
+  // is a mirrored picture).
+  static Rect project(double w, double h) {
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    Rect r;
+    for (const double x : {0.0, w})
+      for (const double y : {0.0, -h}) {
+        GLdouble wx = 0, wy = 0, wz = 0;
+        if (gluProject(x, y, 0, mv, pr, vp, &wx, &wy, &wz) == GL_TRUE) r.add(wx, vp[1] + vp[3] - wy);
+      }
+    return r;
+  }
+  Rect panel_;
+};
+
+class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablewindow::TableWindow {
+ protected:
+  void SetUp() override { open(GetParam().width, GetParam().height); }
+  void TearDown() override {
+    glu::setplatecalls(nullptr);
+    gtool::gamerandom().unpin();
+    close();
+  }
+
+  std::string name(const std::string& what) const {
+    return "screenshots/tablepanels_" + std::string(GetParam().name) + "_" + what + "_" + std::to_string(width_) +
+           "x" + std::to_string(height_) + ".png";
+  }
+
+  // One step of the game at the program's pace.
+  void step() {
+    clock_ += 40;
+    korvex::clock::advance(40);
+    central::cg().step();
+    glu::finishmotions();
+  }
+  // Deals the game with the computer at seats 2 and up and plays until the human is to act
+  // with the hint of the question shown, and, when `tricktaken`, a trick has gone to the
+  // last-trick pile.
+  bool untilhint(bool tricktaken) {
+    using central::cg;
+    central::clocklink() = [this] { return clock_; };
+    app_->closedialog(form_->di_gamemenu);
+    gtool::gamerandom().pin(7);
+    cg().newgame(GetParam().game, false);
+    cg().setmenubutton(1);
+    cg().seat[1].kind = tricktaken ? 1 : 0;
+    for (int s = 2; s <= cg().players; ++s) cg().seat[s].kind = 1;
+    const auto& g = cg().gs;
+    const auto hint = [&] { return app_->dialog(form_->di_helppanel).visible != 0 && g.akspieler == 1; };
+    if (tricktaken) {
+      for (int i = 0; i < 40000 && glu::stacks()[17].anz == 0; ++i) step();
+      cg().seat[1].kind = 0;
+    }
+    for (int i = 0; i < 40000 && !hint(); ++i) step();
+    return hint();
+  }
+
+  // Where the cards of `stack` lie on the screen.
+  static Rect handrect(int stack) {
+    Rect r;
+    for (int i = 1; i <= glu::stacks()[stack].anz; ++i)
+      for (const float u : {0.0f, 1.0f})
+        for (const float v : {0.0f, 1.0f}) {
+          float x = 0, y = 0;
+          if (glu::cardscreenpoint(stack, i, u, v, x, y)) r.add(x, y);
+        }
+    return r;
+  }
+  Rect dialogrect(int32_t d) const {
+    const korvex::TKVXDialog& dlg = app_->dialog(d);
+    const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
+    Rect r;
+    r.add(dlg.x * sx, dlg.y * sy);
+    r.add((dlg.x + dlg.w) * sx, (dlg.y + dlg.h) * sy);
+    return r;
+  }
+  // Whether the hint is drawn over dialog d where the two meet: shown, meeting it, and drawn
+  // after it.
+  bool hintover(int32_t d, const Rect& area) const {
+    const int32_t hint = form_->di_helppanel;
+    if (!app_->dialog(hint).visible || !dialogrect(hint).meets(area)) return false;
+    bool seen = false;
+    for (const korvex::TDialogVisit& v : app_->dialogvisits(0)) {
+      if (v.dialog == d) seen = true;
+      if (v.dialog == hint) return seen || d == korvex::scenedialog();
+    }
+    return false;
+  }
+
+  // A finding: printed, and a failure unless it is on the list of known ones.
+  void report(const std::string& kind, const std::string& text) const {
+    const bool isknown = known(GetParam().game, kind);
+    std::printf("%s: %s, %dx%d: %s\n", isknown ? "known table layout finding" : "TABLE LAYOUT FINDING",
+                GetParam().name, width_, height_, text.c_str());
+    if (!isknown) ADD_FAILURE() << GetParam().name << ": " << text;
+  }
+  // Findings that are known and not mended yet, by game and kind ("hint", "badge", "note").
+  // Each is a fault a player can see; mend it and take it off the list.
+  static bool known(int game, const std::string& kind) {
+    struct Known {
+      int game;
+      const char* kind;
+    };
+    static const Known list[] = {
+        // Seat 1's badge row stands over the upper middle of its hand, on the cards' faces.
+        {central::gidschafkopf, "badge"}, {central::giddoppelkopf, "badge"}, {central::gidskat, "badge"},
+        {central::gidhearts, "badge"},    {central::gidjass, "badge"},
+        // Skat's hint stays over the left hand across the table where, moved below it, it
+        // would cover the cards in the middle.
+        {central::gidskat, "hint"},
+    };
+    for (const Known& k : list)
+      if (k.game == game && kind == k.kind) return true;
+    return false;
+  }
+
+  uint64_t clock_ = 1000000;
+};
+
+// Every game of the trick family is in the list of cases.
+std::vector<int> trickgames() {
+  return {central::gidschafkopf, central::giddoppelkopf, central::gidskat, central::gidhearts,
+          central::gidjass,      central::gidschnapsen,  central::gid66};
+}
+
+TEST(TableLayoutCheckGames, EveryTrickGameIsChecked) {
+  testsupport::TempDir home;
+  testsupport::use_home(home.path());
+  mainform::resetall();
+  corewiring::registergames();
+  const std::vector<int> listed = trickgames();
+  int tricks = 0;
+  for (int g = 0; g < central::gidnone; ++g) {
+    if (central::gamehooks(g).lasttrickbutton) {
+      EXPECT_TRUE(g == central::gidschafkopf || g == central::giddoppelkopf)
+          << "game " << g << " has a last-trick panel the check does not open";
+    }
+    if (!central::gamehooks(g).traits.trickgame) continue;
+    ++tricks;
+    EXPECT_NE(std::find(listed.begin(), listed.end(), g), listed.end()) << "trick game " << g << " is not checked";
+  }
+  EXPECT_GE(tricks, 6);
+}
+
+TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTheSaveDialog) {
+  ASSERT_TRUE(form_->built());
+  ASSERT_TRUE(untilhint(false)) << "the human was never asked with the hint shown";
+  SeatOneOverlays drawn;
+  glu::setplatecalls(&drawn);
+  const testsupport::Picture pic = frame();
+  glu::setplatecalls(nullptr);
+  ASSERT_TRUE(testsupport::write_png(name("hint"), pic));
+  const Rect hint = dialogrect(form_->di_helppanel);
+  // The hand across the table: a hand whose middle lies in the upper half of the window and
+  // in its middle third across.
+  for (int seat = 2; seat <= central::cg().players; ++seat) {
+    if (glu::stacks()[seat].anz == 0) continue;
+    const Rect hand = handrect(seat);
+    const double mx = (hand.x0 + hand.x1) / 2, my = (hand.y0 + hand.y1) / 2;
+    if (my > height_ / 2.0 || mx < width_ / 3.0 || mx > width_ * 2 / 3.0) continue;
+    if (hint.meets(hand))
+      report("hint", "the hint at " + hint.text() + " covers seat " + std::to_string(seat) +
+                         "'s hand across the table at " + hand.text());
+  }
+  const Rect own = handrect(1);
+  ASSERT_GT(glu::stacks()[1].anz, 0);
+  for (const Rect& b : drawn.badges)
+    if (b.meets(own)) report("badge", "a badge of seat 1 at " + b.text() + " lies on its hand at " + own.text());
+  for (const Rect& n : drawn.notes)
+    if (n.meets(own)) report("note", "the forehand note at " + n.text() + " lies on seat 1's hand at " + own.text());
+  // The save dialog, opened at the question, lies above the hint.
+  form_->showspeichern(false);
+  ASSERT_TRUE(app_->dialog(form_->di_speichern).visible);
+  ASSERT_TRUE(testsupport::write_png(name("save"), frame()));
+  EXPECT_FALSE(hintover(form_->di_speichern, dialogrect(form_->di_speichern)))
+      << "the hint at " << dialogrect(form_->di_helppanel).text() << " lies over the save dialog";
+}
+
+// The games with the last-trick panel.
+class TableLastTrickCheck : public TableLayoutCheck {};
+
+TEST_P(TableLastTrickCheck, TheLastTrickPanelAndItsTitleLieAboveTheHint) {
+  ASSERT_TRUE(form_->built());
+  ASSERT_TRUE(central::gamehooks(GetParam().game).lasttrickbutton) << "the game has no last-trick panel";
+  ASSERT_TRUE(untilhint(true)) << "no trick taken before the human was asked with the hint shown";
+  central::view().showlasttrick(true);
+  const int32_t d = form_->di_letzterstich;
+  ASSERT_TRUE(app_->dialog(d).visible);
+  // The panel and its cards fade in over a few frames.
+  for (int i = 0; i < 4; ++i) frame();
+  ASSERT_TRUE(testsupport::write_png(name("lasttrick"), frame()));
+  // The panel with its title, which may stand above its upper edge.
+  Rect panel = dialogrect(d);
+  const double sy = app_->viewheight / 607.0;
+  panel.add(panel.x0, (app_->dialog(d).y + app_->element(d, 1).y) * sy);
+  EXPECT_FALSE(hintover(d, panel)) << "the hint at " << dialogrect(form_->di_helppanel).text()
+                                   << " lies over the last trick's panel at " << panel.text();
+  // Closed again, the question's hint is back.
+  central::view().showlasttrick(false);
+  EXPECT_TRUE(app_->dialog(form_->di_helppanel).visible) << "the hint stays away after the last trick closed";
+}
+
+std::vector<Case> cases() {
+  struct Named {
+    int game;
+    const char* name;
+  };
+  const Named games[] = {{central::gidschafkopf, "schafkopf"}, {central::giddoppelkopf, "doppelkopf"},
+                         {central::gidskat, "skat"},           {central::gidhearts, "hearts"},
+                         {central::gidjass, "jass"},           {central::gidschnapsen, "schnapsen"},
+                         {central::gid66, "sechsundsechzig"}};
+  std::vector<Case> out;
+  for (const Named& g : games)
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1024, 600}}) out.push_back({g.game, g.name, w, h});
+  return out;
+}
+
+std::string casename(const testing::TestParamInfo<Case>& info) {
+  return std::string(info.param.name) + "_" + std::to_string(info.param.width) + "x" +
+         std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TableLayoutCheck, ::testing::ValuesIn(cases()), casename);
+
+std::vector<Case> lasttrickcases() {
+  std::vector<Case> out;
+  for (const Case& c : cases())
+    if (c.game == central::gidschafkopf || c.game == central::giddoppelkopf) out.push_back(c);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TableLastTrickCheck, ::testing::ValuesIn(lasttrickcases()), casename);
+
+}  // namespace
