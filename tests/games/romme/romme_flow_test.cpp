@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/gamehooks.h"
 #include "platform/sys/log.h"
 #include "tests/games/romme/rommeflow.h"
 
@@ -285,6 +286,33 @@ TEST_F(RommeFlow, ARefusedClickSaysWhyInTheHintLineAndTheQuestionStaysOpen) {
   EXPECT_NE(reports.back().find("ACHTUNG! romme.step: Zug verworfen"), std::string::npos) << reports.back();
   EXPECT_NE(reports.back().find("ungültiges Anlegen"), std::string::npos) << reports.back();
   sys::clear_reports();
+}
+
+// The record tells a stand-in that clicks for the player which buttons take a click, as the
+// panel greys them: "Auslegen" with a selection that melds, "Fertig" without one.
+TEST_F(RommeFlow, TheButtonsThatTakeAClickFollowTheSelection) {
+  start(false, 3);
+  block().minmeld = 40;
+  fill(1, "7c 8c 9c Tc Jc Jd Jh Js Kc 2d 5d");
+  fill(2, "3c 3d 4h");
+  fill(3, "Kh 6s 6h");
+  turnof(1, "6d 2c 4c", "4s Qc");
+  ASSERT_TRUE(waitfor(1, 78));
+  pick(pile, count(pile));
+  ASSERT_TRUE(waitfor(1, 79));
+  const auto& enabled = central::gamehooks(central::gidromme).buttonenabled;
+  ASSERT_TRUE(enabled);
+  struct Case {
+    const char* selection;
+    bool meld, finish;
+  };
+  for (const Case& c : {Case{"", false, true}, Case{"2d 5d", false, true}, Case{"Jd Jh Js", false, true},
+                        Case{"7c 8c 9c Tc Jc Qc", true, false}}) {
+    select(1, c.selection);
+    frame();
+    EXPECT_EQ(enabled(79), c.meld) << c.selection;
+    EXPECT_EQ(enabled(0), c.finish) << c.selection;
+  }
 }
 
 TEST_F(RommeFlow, LayingOutEveryCardOrKeepingOnlyTheTakenCardIsRefused) {
