@@ -244,6 +244,16 @@ bool movepermitted(const TMove& m) {
   }
 }
 
+void refusemove(const TMove& m, const std::string& report, const char* hintkey, bool fault) {
+  TCG& game = cg();
+  if (fault || m.fromnet || game.gs.akspieler != 1 || game.seat[1].kind != 0) {
+    sys::report(report);
+    return;
+  }
+  game.gs.btntext[0] = "!" + linktext(hintkey);
+  game.updatehud(false, false);
+}
+
 void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer) {
   const bool net = isnetgame();
   if (!keeptimer && net && !(currenthooks().traits.keepstimeronR && gs.situation == 'R' && netport()->turntimerrunning()))

@@ -5,6 +5,7 @@
 // TCG::highscoretext (core/central.h); the games plug in through their hooks
 // (core/gamehooks.h).
 #include <cstdint>
+#include <string>
 #include <functional>
 
 #include "core/typen.h"
@@ -45,6 +46,13 @@ constexpr size_t movequeuesize = 4;
 // May the seat on turn post a move of this type now: a hand card while cards may be
 // played, a pile card while piles may be picked; buttons and chips always.
 bool movepermitted(const TMove& m);
+
+// A posted move the rules refuse; the question stays open. The local player's click is
+// answered in the hint line with the text of `hintkey` (no error: the player learns why) and
+// the panel is set up for the question again, so that the table and the buttons take clicks;
+// a move from anywhere else (a computer seat, another program), or one whose refusal tells of
+// a fault of the table itself (`fault`), is reported as `report`.
+void refusemove(const TMove& m, const std::string& report, const char* hintkey, bool fault = false);
 
 // What the controller asks of units outside the core it asks through their interfaces
 // (core/outside.h): the main form's pacing and pause, the chip stacks, the table view's name

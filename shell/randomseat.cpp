@@ -1,6 +1,7 @@
 // The random stand-in for the local player: the clicks it may make, one of them drawn.
 #include "shell/randomseat.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/central.h"
@@ -8,7 +9,9 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/outside.h"
+#include "core/tablelook.h"
 #include "shell/tableclicks.h"
+#include "tableview/picking.h"
 
 namespace randomseat {
 
@@ -72,7 +75,13 @@ void TRandomSeat::frame() {
   }
   std::vector<TChoice> hand, piles, buttons;
   if (tableopen()) {
-    for (int i = 1; i <= glu::stacks()[seat].anz; ++i) hand.push_back({{i, seat, 0}, 0});
+    // The hand cards the pointer can find (the pick pass draws no card the rules refuse), named
+    // as the pick names them: the index alone, with its seat where the player draws from the
+    // other seats' hands.
+    const bool fromseats = central::tablelook().plates.pickfromseats;
+    for (int s = 1; s <= std::min(glu::playercount(), typen::maxstacks); ++s)
+      for (int i = 1; i <= glu::stacks()[s].anz; ++i)
+        if (glu::clickablehandcard(s, i)) hand.push_back({{i, fromseats ? s : 0, 0}, 0});
     for (int s = 11; s <= 13; ++s) {
       if (!pickable(s)) continue;
       for (int i = 1; i <= glu::stacks()[s].anz; ++i)

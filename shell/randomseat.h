@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the local player that clicks at random: while seat 1 is asked, each frame it
-// clicks one thing the window would let a player click (a card of the hand, a card of a pile
-// the question lets the table pick, a meld, a button of the action menu that takes clicks)
+// clicks one thing the window would let a player click (a hand card the pointer can find, so
+// none the rules refuse, a card of a pile the question lets the table pick, a meld, a button
+// of the action menu that takes clicks)
 // through the road of the window's clicks (tableclicks), whether the rules take it or not.
 // It sees the table and the menu as the window shows them: after a hand card was played or a
 // button pressed, the table or the menu takes no click until the panel is set up for a

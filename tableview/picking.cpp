@@ -90,6 +90,29 @@ bool tablestill() {
   return true;
 }
 
+bool plainlayerdraws() {
+  const auto& gs = central::cg().gs;
+  return gs.akspieler == 1 || (gs.allowpick && gs.pickpile1 == gs.akspieler);
+}
+
+bool plainlayerseat(int seat) {
+  const int human = central::cg().humanseat();
+  const auto& look = central::tablelook().cards;
+  if (!(look.pickotherhands && look.pickotherhands())) return seat == human;
+  if (seat < 2 || seat > std::min(playercount(), typen::maxstacks)) return false;
+  return seat == human || !look.pickablehand || look.pickablehand(seat);
+}
+
+bool clickablehandcard(int stack, int index) {
+  if (!humanmaypick() || !plainlayerdraws() || !plainlayerseat(stack)) return false;
+  if (stack < 1 || stack > typen::maxstacks || !validcard(stack, index)) return false;
+  const typen::TCardSlot& slot = stacks()[stack].slot[index];
+  if (slot.card.rank == 0 || slot.card.rank >= 100 || !central::cg().ishumanseat(stack) || !cardallowed(slot))
+    return false;
+  TPickedName p;
+  return decodename(selectionnameof(stack, index), p) && p.stack == stack && p.index == index;
+}
+
 unsigned selectionnameof(int stack, int index) {
   if (stack >= 11 && stack <= 17) return static_cast<unsigned>(stack * 200 + std::min(index, 199));
   if (stack == 1 && index >= 100) return kHandHigh + static_cast<unsigned>(std::min(index, 199));

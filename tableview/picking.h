@@ -55,6 +55,17 @@ bool humanmaypick();
 // under the pointer now stays there. A hover lift moves only the card the pointer rests on.
 bool tablestill();
 
+// What the pick pass draws of the seats' hands, and so what a click can find there. The pass
+// draws no hand unless the human is on turn or a pile of the human's seat is asked for.
+bool plainlayerdraws();
+// The seats whose hands the pass draws: the human's, or, while the game lets the player draw
+// from the other seats' hands, those of them it offers.
+bool plainlayerseat(int seat);
+// Card `index` of seat `stack` can be clicked now: the pass draws it (a hand the pass draws,
+// a card the rules allow) and the pick takes its name. A stand-in that clicks for the local
+// player offers only these, as the pointer finds only these.
+bool clickablehandcard(int stack, int index);
+
 // The pick at window pixel (x, y), origin at the top left. The pick it returns is also the
 // hover the lift and the fading read in the next frames (hovercard(), pickedstack(), pickedslot(),
 // the previous pile pick); the chip game hears the name chosen (central::IChips::pilehover),

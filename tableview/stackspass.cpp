@@ -378,11 +378,10 @@ void drawstacks(int only) {
   auto& g = gl();
   g.note("stacks", only, tvs().drawlayer);
   using central::cg;
-  const auto& gs = cg().gs;
   const bool overlay = tvs().drawlayer == 6;
   if (overlay) tvs().drawlayer = 0;
   // The plain layer (picking, stencil marks) has nothing to draw unless the human may act.
-  if (tvs().drawlayer == 1 && !(gs.akspieler == 1 || (gs.allowpick && gs.pickpile1 == gs.akspieler))) return;
+  if (tvs().drawlayer == 1 && !plainlayerdraws()) return;
   // Each side of a card is its own sheet, and a sheet shows only from its front: whichever
   // side of a card faces the eye is the one seen, at rest, in flight and while a hand is
   // sorted, so a card travelling face down never shows its face. The shadow volumes set
@@ -429,7 +428,7 @@ void drawstacks(int only) {
         for (int s = first; s <= last; ++s) {
           if (s >= 11 && s <= 10 + tvs().pilepasses) continue;  // drawn with the piles
           if (!wanted(s)) continue;
-          if (tvs().drawlayer == 1 && s != cg().humanseat() && look().pickablehand && !look().pickablehand(s)) continue;
+          if (tvs().drawlayer == 1 && !plainlayerseat(s)) continue;
           const bool held = (tvs().drawlayer == 0 || tvs().drawlayer == 3) && heldseat(s);
           const bool heldvolumes = tvs().drawlayer == 2 && heldseat(s);
           if (held) heldbyeye(true);

@@ -49,18 +49,13 @@ constexpr TRefusal nocard{"keine Karte bliebe", "f_canasta_eine_karte"};
 constexpr TRefusal nohandcard{"keine Karte der Hand", "f_canasta_nicht_jetzt"};
 constexpr TRefusal noquestion{"keine Frage offen", "f_canasta_nicht_jetzt"};
 
-// A refused move keeps the question open. The local player's click is answered in the hint
-// line (no error: the player learns why), and the table and the buttons take clicks again;
-// a move from anywhere else (a computer seat, another program) is a fault of its maker and
-// is reported.
+// A refused move keeps the question open: the local player's click is answered in the hint
+// line, a move from anywhere else is reported (central::refusemove).
 void refuse(const central::TMove& m, const TRefusal& r) {
-  if (r.fault || m.fromnet || gs().akspieler != 1 || cg().seat[1].kind != 0) {
-    sys::report("ACHTUNG! canasta.step: Zug verworfen (Art " + std::to_string(m.type) + ", " + std::to_string(m.res_i) +
-                ", " + std::to_string(m.res_ii) + "): " + r.why);
-    return;
-  }
-  gs().btntext[0] = "!" + central::linktext(r.hint);
-  cg().updatehud(false, false);
+  central::refusemove(m,
+                      "ACHTUNG! canasta.step: Zug verworfen (Art " + std::to_string(m.type) + ", " +
+                          std::to_string(m.res_i) + ", " + std::to_string(m.res_ii) + "): " + r.why,
+                      r.hint, r.fault);
 }
 
 // The message box that names the partner.

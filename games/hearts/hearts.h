@@ -93,6 +93,9 @@ bool passready();
 bool marked(int slot);
 std::string passprompt();
 void updatepassdialog();
+// Whether the open menu's button that answers `answer` takes a click: the pass button only
+// once seat 1, asked to pass, has three cards marked.
+bool buttonenabled(int answer);
 // The pass button of the open action menu: pressed only with three cards marked.
 void passpanel();
 void restoreview(int flag);

@@ -65,6 +65,7 @@ void registergame() {
   h.passingnow = [] { return gs().phase == phPlay && block().stage == stPassing && block().answerdue; };
   h.restoreview = restoreview;
   h.panelselection = passpanel;
+  h.buttonenabled = buttonenabled;
   h.passacross = passacross;
   h.resultlist1 = resultlist1;
   // The totals and the line under them stay above the "Weiter" button.

@@ -379,6 +379,11 @@ void updatepassdialog() {
   gs().bl.selhand = markedcards();
 }
 
+bool buttonenabled(int answer) {
+  const bool asking = gs().akspieler == 1 && block().stage == stPassing && block().answerdue;
+  return answer != qPass || !asking || passready();
+}
+
 // The action menu asks seat 1 for three cards: its pass button answers only once three are
 // marked (the info line over it, from the menu's row, asks for them until then).
 void passpanel() {
@@ -388,8 +393,7 @@ void passpanel() {
   const int k = central::menukit::valueindex(qPass);
   if (k == 0) return;
   const int e = central::menubuttonelement(gs().btncount, k);
-  const bool asking = gs().akspieler == 1 && block().stage == stPassing && block().answerdue;
-  if (e > 0 && app->haselement(d, e)) app->setenabled(d, e, !asking || passready() ? 1 : 0);
+  if (e > 0 && app->haselement(d, e)) app->setenabled(d, e, buttonenabled(qPass) ? 1 : 0);
 }
 
 void restoreview(int flag) {

@@ -30,8 +30,9 @@ bool jassrow(int kind, const TJassMenu& m) {
         gs().situation = 115;
         return true;
       }
+      // Showing further Weis is answered by the buttons alone: no hand card is asked.
       if (kind == 114) b.push_back({lit("Kein Weis mehr"), 0});
-      menu(0, 1, b);
+      menu(0, kind == 114 ? 0 : 1, b);
       jassfilter(m);
       return true;
     }

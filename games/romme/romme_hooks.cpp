@@ -115,6 +115,7 @@ void registergame() {
   // Seat 1 raises hand cards into its selection by clicks; the buttons and the hint line
   // follow it.
   h.selectclick = selectclick;
+  h.buttonenabled = buttonenabled;
   h.sortorder = sortbutton;
   h.panelselection = updateselection;
   h.resultlist1 = resultlist1;

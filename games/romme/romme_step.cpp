@@ -28,9 +28,42 @@ using central::cg;
 typen::TSpieler& stackof(int n) { return glu::stacks()[n]; }
 int count(int n) { return stackof(n).anz; }
 
-void refuse(const central::TMove& m, const std::string& why) {
-  sys::report("ACHTUNG! romme.step: Zug verworfen (Art " + std::to_string(m.type) + ", " + std::to_string(m.res_i) +
-              ", " + std::to_string(m.res_ii) + "): " + why);
+// Why a move is refused: the report's words and the text key of the player's hint line.
+struct TRefusal {
+  const char* why;
+  const char* hint;
+};
+constexpr const char* notnow = "f_romme_nicht_jetzt";
+constexpr TRefusal nobutton{"kein Knopf der Frage", notnow};
+constexpr TRefusal nooffer{"keine Antwort des Angebots", "f_romme_angebot"};
+constexpr TRefusal wrongdraw{"falsche Antwort beim Ziehen", "f_romme_nicht_ziehen"};
+constexpr TRefusal nopile{"kein Stapel", "f_romme_nicht_ziehen"};
+constexpr TRefusal emptytalon{"der Talon ist leer", "f_romme_nicht_ziehen"};
+constexpr TRefusal emptypile{"der Ablagestapel ist leer", "f_romme_nicht_ziehen"};
+constexpr TRefusal otherpile{"kein Stapel der Frage", "f_romme_nicht_ziehen"};
+constexpr TRefusal noknock{"Klopfen nicht erlaubt", notnow};
+constexpr TRefusal deadwoodleft{"zu viele Restpunkte", "f_romme_restpunkte"};
+constexpr TRefusal nothingback{"nichts zurückzunehmen", notnow};
+constexpr TRefusal notinhand{"die Auswahl liegt nicht in der Hand", "f_romme_keine_auswahl"};
+constexpr TRefusal nomeld{"keine gültige Meldung", "f_romme_keine_meldung"};
+constexpr TRefusal nodiscardleft{"keine Karte bliebe zum Ablegen", "f_romme_eine_karte"};
+constexpr TRefusal nocardasked{"keine Karte gefragt", notnow};
+constexpr TRefusal nohandcard{"keine Karte der Hand", notnow};
+constexpr TRefusal noanswer{"keine Antwort der Frage", notnow};
+constexpr TRefusal beforeknock{"vor dem Klopfen wird nicht angelegt", "f_romme_erst_klopfen"};
+constexpr TRefusal noplace{"kein Platz auf dem Tisch", notnow};
+constexpr TRefusal nomeldhere{"keine Meldung an diesem Platz", notnow};
+constexpr TRefusal nofit{"ungültiges Anlegen", "f_romme_passt_nicht"};
+constexpr TRefusal nodiscard{"diese Karte darf nicht abgelegt werden", "f_romme_nicht_ablegen"};
+constexpr TRefusal noquestion{"keine Frage offen", notnow};
+
+// A refused move keeps the question open: the local player's click is answered in the hint
+// line, a move from anywhere else is reported (central::refusemove).
+void refuse(const central::TMove& m, const TRefusal& r) {
+  central::refusemove(m,
+                      "ACHTUNG! romme.step: Zug verworfen (Art " + std::to_string(m.type) + ", " +
+                          std::to_string(m.res_i) + ", " + std::to_string(m.res_ii) + "): " + r.why,
+                      r.hint);
 }
 
 bool iscomputer(int seat) { return seat != 1 && cg().seat[seat].kind != 0; }
@@ -278,24 +311,24 @@ bool cardfits(const central::TMove& m) {
   return m.type == central::mtcard && m.res_ii >= 1 && m.res_ii <= count(gs().akspieler);
 }
 
-bool drawfits(const central::TMove& m, std::string& why) {
+bool drawfits(const central::TMove& m, TRefusal& why) {
   const TRommeBlock& b = block();
   if (gin() && b.draws < 2) {
     if (m.type == central::mtbutton) {
-      if (!central::buttonoffered(m.res_ii) && m.res_ii != 77) return why = "kein Knopf der Frage", false;
+      if (!central::buttonoffered(m.res_ii) && m.res_ii != 77) return why = nobutton, false;
       return true;
     }
     if (m.type == central::mtpick && m.res_i == pile && count(pile) > 0) return true;
-    return why = "keine Antwort des Angebots", false;
+    return why = nooffer, false;
   }
   if (m.type == central::mtbutton && (m.res_ii == 70 || m.res_ii == 71)) {
     gtool::warn("error, wrong KI input");
-    return why = "falsche Antwort beim Ziehen", false;
+    return why = wrongdraw, false;
   }
-  if (m.type != central::mtpick) return why = "kein Stapel", false;
-  if (m.res_i == talon) return count(talon) > 0 || (why = "der Talon ist leer", false);
-  if (m.res_i == pile) return count(pile) > 0 || (why = "der Ablagestapel ist leer", false);
-  return why = "kein Stapel der Frage", false;
+  if (m.type != central::mtpick) return why = nopile, false;
+  if (m.res_i == talon) return count(talon) > 0 || (why = emptytalon, false);
+  if (m.res_i == pile) return count(pile) > 0 || (why = emptypile, false);
+  return why = otherpile, false;
 }
 
 void takedraw(const central::TMove& m) {
@@ -317,34 +350,34 @@ bool selectionfits(int seat) {
   return sel.anz > 0 && sel.anz == posted.anz;
 }
 
-bool meldfits(const central::TMove& m, std::string& why) {
+bool meldfits(const central::TMove& m, TRefusal& why) {
   const TRommeBlock& b = block();
   const int seat = gs().akspieler;
   if (m.type == central::mtbutton) {
-    if (!central::buttonoffered(m.res_ii)) return why = "kein Knopf der Frage", false;
-    if (m.res_ii == 71 && (b.knocked || !canknock())) return why = "Klopfen nicht erlaubt", false;
+    if (!central::buttonoffered(m.res_ii)) return why = nobutton, false;
+    if (m.res_ii == 71 && (b.knocked || !canknock())) return why = noknock, false;
     if (m.res_ii == 0 && gin() && b.knocked && !b.knockanswered && seat == b.knocker &&
         deadwood(handof(seat), true) > b.knocklimit)
-      return why = "zu viele Restpunkte", false;
-    if (m.res_ii == 83 && !cantakeback()) return why = "nichts zurückzunehmen", false;
+      return why = deadwoodleft, false;
+    if (m.res_ii == 83 && !cantakeback()) return why = nothingback, false;
     if (m.res_ii != 79) return true;
-    if (!selectionfits(seat)) return why = "die Auswahl liegt nicht in der Hand", false;
+    if (!selectionfits(seat)) return why = notinhand, false;
     const THand sel = selectionof(seat);
-    if (!canmeld(sel, seat, false, false)) return why = "keine gültige Meldung", false;
-    return leavesdiscard(handids(seat), idsof(seat, sel)) || (why = "keine Karte bliebe zum Ablegen", false);
+    if (!canmeld(sel, seat, false, false)) return why = nomeld, false;
+    return leavesdiscard(handids(seat), idsof(seat, sel)) || (why = nodiscardleft, false);
   }
   if (m.type == central::mtcard) {
-    if (!gin() || b.knocked) return why = "keine Karte gefragt", false;
-    return cardfits(m) || (why = "keine Karte der Hand", false);
+    if (!gin() || b.knocked) return why = nocardasked, false;
+    return cardfits(m) || (why = nohandcard, false);
   }
-  if (m.type != central::mtpick || m.res_i != table) return why = "keine Antwort der Frage", false;
-  if (gin() && !b.knocked) return why = "vor dem Klopfen wird nicht angelegt", false;
-  if (m.res_ii < 1 || m.res_ii > count(table)) return why = "kein Platz auf dem Tisch", false;
+  if (m.type != central::mtpick || m.res_i != table) return why = noanswer, false;
+  if (gin() && !b.knocked) return why = beforeknock, false;
+  if (m.res_ii < 1 || m.res_ii > count(table)) return why = noplace, false;
   const int meld = stackof(table).slot[m.res_ii].pos.meldid;
-  if (meld == 0) return why = "keine Meldung an diesem Platz", false;
-  if (!selectionfits(seat)) return why = "die Auswahl liegt nicht in der Hand", false;
+  if (meld == 0) return why = nomeldhere, false;
+  if (!selectionfits(seat)) return why = notinhand, false;
   gs().bl.selhand = selectionof(seat);
-  if (!central::k12().canlayoff(gs().bl.selhand, meld)) return why = "ungültiges Anlegen", false;
+  if (!central::k12().canlayoff(gs().bl.selhand, meld)) return why = nofit, false;
   return true;
 }
 
@@ -370,7 +403,7 @@ void takeact(const central::TMove& m) {
 
 void takeanswer(const central::TMove& m) {
   central::TGameState& g = gs();
-  std::string why;
+  TRefusal why{};
   switch (g.substep) {
     case 1:
       if (!drawfits(m, why)) return refuse(m, why);
@@ -386,8 +419,8 @@ void takeanswer(const central::TMove& m) {
       return;
     case 6:
     case 9:
-      if (!cardfits(m)) return refuse(m, "keine Karte der Hand");
-      if (!canplaycard(m.res_ii)) return refuse(m, "diese Karte darf nicht abgelegt werden");
+      if (!cardfits(m)) return refuse(m, nohandcard);
+      if (!canplaycard(m.res_ii)) return refuse(m, nodiscard);
       cg().takemove(m);
       if (g.substep == 9) {
         block().knockdiscarded = 1;
@@ -398,7 +431,7 @@ void takeanswer(const central::TMove& m) {
       discard(m.res_ii);
       return;
     default:
-      refuse(m, "keine Frage offen");
+      refuse(m, noquestion);
   }
 }
 

@@ -105,6 +105,26 @@ bool selectclick(int index) {
   return true;
 }
 
+bool buttonenabled(int answer) {
+  const central::TGameState& g = gs();
+  const TRommeBlock& b = block();
+  if (g.phase != 4 || g.akspieler != 1 || g.pending != 2 || !g.menuopen) return true;
+  const int q = g.situation;
+  if (q == 79 || q == 125) {
+    const THand sel = getselection();
+    const bool meld = sel.anz > 0 && leavesdiscard(handids(1), idsof(1, sel)) && canmeld(sel, 1, false, false);
+    if (answer == 79) return meld;
+    // The knocker ends its lay-out only within the knock limit.
+    const bool over = gin() && !b.knockanswered && deadwood(handof(1), true) > b.knocklimit;
+    if (answer == 0) return !meld && !over;
+    // The lay-out can be taken back while the seat has melds or cards laid off.
+    if (answer == 83 && q == 125) return cantakeback();
+    return true;
+  }
+  if (answer == 71 && gin() && (q == 71 || q == 70)) return canknock();
+  return true;
+}
+
 void updateselection() {
   central::TGameState& g = gs();
   TRommeBlock& b = block();
@@ -113,20 +133,14 @@ void updateselection() {
   if (q == 79 || q == 125) {
     const THand sel = getselection();
     b.selection = sel;
-    const bool leaves = leavesdiscard(handids(1), idsof(1, sel));
-    const bool meld = sel.anz > 0 && leaves && canmeld(sel, 1, false, false);
-    enablebutton(79, meld);
-    // The knocker ends its lay-out only within the knock limit.
-    const bool over = gin() && !b.knockanswered && deadwood(handof(1), true) > b.knocklimit;
-    enablebutton(0, !meld && !over);
-    // The lay-out can be taken back while the seat has melds or cards laid off.
-    if (q == 125) enablebutton(83, cantakeback());
-    hint(gin() ? ginhint() : minimumhint(sel, meld));
+    for (int answer : {79, 0}) enablebutton(answer, buttonenabled(answer));
+    if (q == 125) enablebutton(83, buttonenabled(83));
+    hint(gin() ? ginhint() : minimumhint(sel, buttonenabled(79)));
     return;
   }
   // The knock button and the deadwood hint; without the in-game dialog nothing shows them.
   if (gin() && (q == 71 || q == 70) && panelapp()) {
-    enablebutton(71, canknock());
+    enablebutton(71, buttonenabled(71));
     hint(b.draws >= 2 ? ginhint() : std::string());
   }
 }

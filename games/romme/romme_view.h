@@ -13,6 +13,10 @@ bool selectclick(int index);
 // The buttons of the open meld, lay-out or knock question, enabled by what the selection
 // and the hand allow, and the hint line over them (seat 1 on turn only).
 void updateselection();
+// Whether the open menu's button that answers `answer` takes a click (updateselection greys
+// the others): "Auslegen" with a selection that melds, "Fertig" without one and within the
+// knock limit, the take-back with something to take back, the knock where it is allowed.
+bool buttonenabled(int answer);
 // The sort panel's buttons: seat 1's hand sorted by suit or by rank from now on, the running
 // variant's option dialog showing the same order.
 void sortbutton(bool byrank);

@@ -419,7 +419,7 @@ TEST_F(Menu, RowsFollowWhatTheGamesTell) {
   weis.weis = {{"!Dreiblatt", 20}};
   cg().actionmenu(114);
   EXPECT_EQ(buttons(), "Dreiblatt=20 Kein Weis mehr=0");
-  EXPECT_EQ(inputs(), "0/1/1");
+  EXPECT_EQ(inputs(), "0/0/1") << "showing further Weis takes no card";
 
   cg().gameid = central::gidschnapsen;
   schnapsen::TSchnapsenMenu talon;

@@ -204,7 +204,18 @@ TEST_F(CardTable, PickFindsTheHandCardsAndOnlyWhileTheHumanMayAct) {
   EXPECT_NE(glu::picktable(x, y).hand, 3);
   int x2 = 0, y2 = 0;
   EXPECT_FALSE(glu::cardpickpoint(1, 3, x2, y2));
+  // The cards a stand-in that clicks for the player may click are those the pick finds.
+  for (int i = 1; i <= glu::stacks()[1].anz; ++i) {
+    int px = 0, py = 0;
+    EXPECT_EQ(glu::clickablehandcard(1, i), glu::cardpickpoint(1, i, px, py)) << i;
+  }
+  EXPECT_FALSE(glu::clickablehandcard(1, 3));
+  EXPECT_FALSE(glu::clickablehandcard(2, 1)) << "another seat's hand";
   central::gamerecord(central::gidschafkopf).canplaycard = nullptr;
+  EXPECT_TRUE(glu::clickablehandcard(1, 3));
+  central::cg().gs.akspieler = 2;
+  EXPECT_FALSE(glu::clickablehandcard(1, 3)) << "not the human's turn";
+  central::cg().gs.akspieler = 1;
 
   // A forced hover is taken once.
   glu::tvs().pick.hoverforced = 6;

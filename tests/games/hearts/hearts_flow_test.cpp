@@ -77,9 +77,14 @@ TEST_F(HeartsFlow, TheLocalPlayerMarksThreeCardsByClicksAndPassesThemLeft) {
   central::panelids().ingamedialog = ingame;
   // The pass button takes the cards only with three marked; until then the info line over it
   // asks for them.
+  // The record tells a stand-in that clicks for the player what the panel shows.
   const auto passbutton = [&] {
     const int k = central::menukit::valueindex(hearts::qPass);
-    return k == 0 ? -1 : app.isenabled(ingame, central::menubuttonelement(cg().gs.btncount, k));
+    if (k == 0) return -1;
+    const int shown = app.isenabled(ingame, central::menubuttonelement(cg().gs.btncount, k));
+    const auto& enabled = central::gamehooks(central::gidhearts).buttonenabled;
+    EXPECT_TRUE(enabled && enabled(hearts::qPass) == (shown != 0)) << "the record's answer is the panel's";
+    return shown;
   };
   const std::string prompt = "!" + central::linktext("f_hearts_3waehlen");
   newgame(false);

@@ -110,6 +110,9 @@ TEST_F(JassFlow, OnlyTheTwoEqualWeisAreComparedAndTheEarlierAnnouncementWins) {
   // The winner has nothing more to show; his partner then shows his own Vierblatt.
   ASSERT_TRUE(drive([fourth] { return asks(fourth, jass::qShow); }));
   EXPECT_TRUE(offered(0));
+  // Only the buttons answer: the table offers no hand card to click.
+  EXPECT_EQ(cg().gs.allowcard, 0);
+  for (int i = 1; i <= glu::stacks()[fourth].anz; ++i) EXPECT_FALSE(glu::cardallowed(glu::stacks()[fourth].slot[i])) << i;
   press(50);
   ASSERT_TRUE(drive([] { return block().completed == 1; }));
   // Only the winner's team scores its Weis; the first trick went to the first player.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <set>
 
+#include "core/gamehooks.h"
+#include "platform/sys/log.h"
 #include "tests/games/romme/rommeflow.h"
 
 namespace rommetest {
@@ -232,6 +234,85 @@ TEST_F(RommeFlow, ForgedMovesAreRefusedAndTheQuestionStays) {
   play(1, 5);
   ASSERT_TRUE(waitfor(2, 78));
   EXPECT_EQ(count(1), 4);
+}
+
+// A click the rules refuse is no fault of the program: the local player reads why in the
+// hint line, and the table and the buttons take clicks again (the panel is set up anew). The
+// same move from a computer seat is a fault of its maker and is reported.
+TEST_F(RommeFlow, ARefusedClickSaysWhyInTheHintLineAndTheQuestionStaysOpen) {
+  start(false, 3);
+  block().minmeld = 40;
+  fill(1, "7c 8c 9c Tc Jc Jd Jh Js Kc 2d 5d");
+  fill(2, "3c 3d 4h");
+  fill(3, "Kh 6s 6h");
+  const int theirs = laymeld(2, "Qd Kd Ad");
+  turnof(1, "6d 2c 4c", "4s Qc");
+  ASSERT_TRUE(waitfor(1, 78));
+  sys::clear_reports();
+  const auto hint = [] { return gs().btntext[0]; };
+  const auto refused = [&](const char* key) {
+    const uint32_t shown = cg().questionsshown();
+    frame();
+    EXPECT_EQ(hint(), "!" + central::linktext(key));
+    EXPECT_GT(cg().questionsshown(), shown) << "the table takes clicks again";
+  };
+  // A table card clicked while the draw is asked.
+  pick(table, meldslot(theirs));
+  refused("f_romme_nicht_ziehen");
+  EXPECT_TRUE(asks(1, 78));
+  pick(pile, count(pile));
+  ASSERT_TRUE(waitfor(1, 79));
+  // A meld clicked with no card raised, a card raised that does not fit it, and "Auslegen"
+  // with cards that make no meld.
+  select(1, "");
+  pick(table, meldslot(theirs));
+  refused("f_romme_keine_auswahl");
+  select(1, "2d");
+  pick(table, meldslot(theirs));
+  refused("f_romme_passt_nicht");
+  select(1, "2d 5d");
+  press(79);
+  refused("f_romme_keine_meldung");
+  EXPECT_TRUE(asks(1, 79));
+  EXPECT_EQ(count(table), 3);
+  for (const std::string& r : sys::recent_reports()) ADD_FAILURE() << r;
+  // A computer seat's lay-off that does not fit is reported.
+  cg().seat[1].kind = 1;
+  select(1, "2d");
+  pick(table, meldslot(theirs));
+  frame();
+  const std::vector<std::string> reports = sys::recent_reports();
+  ASSERT_FALSE(reports.empty());
+  EXPECT_NE(reports.back().find("ACHTUNG! romme.step: Zug verworfen"), std::string::npos) << reports.back();
+  EXPECT_NE(reports.back().find("ungültiges Anlegen"), std::string::npos) << reports.back();
+  sys::clear_reports();
+}
+
+// The record tells a stand-in that clicks for the player which buttons take a click, as the
+// panel greys them: "Auslegen" with a selection that melds, "Fertig" without one.
+TEST_F(RommeFlow, TheButtonsThatTakeAClickFollowTheSelection) {
+  start(false, 3);
+  block().minmeld = 40;
+  fill(1, "7c 8c 9c Tc Jc Jd Jh Js Kc 2d 5d");
+  fill(2, "3c 3d 4h");
+  fill(3, "Kh 6s 6h");
+  turnof(1, "6d 2c 4c", "4s Qc");
+  ASSERT_TRUE(waitfor(1, 78));
+  pick(pile, count(pile));
+  ASSERT_TRUE(waitfor(1, 79));
+  const auto& enabled = central::gamehooks(central::gidromme).buttonenabled;
+  ASSERT_TRUE(enabled);
+  struct Case {
+    const char* selection;
+    bool meld, finish;
+  };
+  for (const Case& c : {Case{"", false, true}, Case{"2d 5d", false, true}, Case{"Jd Jh Js", false, true},
+                        Case{"7c 8c 9c Tc Jc Qc", true, false}}) {
+    select(1, c.selection);
+    frame();
+    EXPECT_EQ(enabled(79), c.meld) << c.selection;
+    EXPECT_EQ(enabled(0), c.finish) << c.selection;
+  }
 }
 
 TEST_F(RommeFlow, LayingOutEveryCardOrKeepingOnlyTheTakenCardIsRefused) {
