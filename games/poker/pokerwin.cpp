@@ -1,6 +1,7 @@
 #include "games/poker/pokerwin.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -98,12 +99,11 @@ bool build(TInstance& in, const THand64& known, const THand64& deck, int draws) 
 }
 
 // The instance made up to five cards with the highest remaining known cards, then from the
-// deck.
-THand64 completed(const THand64& cards, const THand64& known, const THand64& deck) {
+// deck (`rest`: the deck sorted, highest first).
+THand64 completed(const THand64& cards, const THand64& known, const THand64& rest) {
   THand64 h = cards;
   for (int i = 1; i <= known.anz && h.anz < 5; ++i)
     if (!holds(h, known.k[i])) add(h, known.k[i]);
-  const THand64 rest = sorted(deck);
   for (int i = 1; i <= rest.anz && h.anz < 5; ++i)
     if (!holds(h, rest.k[i])) add(h, rest.k[i]);
   return h;
@@ -198,7 +198,7 @@ void walk(int category, F&& visit) {
 
 // The share with which an opponent's instance of the seat's own category counts.
 float comparedshare(const TInstance& in, int category, const TOddsQuery& q, const THand64& known,
-                    const THand64& deck) {
+                    const THand64& deck, const THand64& rest) {
   using namespace pokerchips;
   THandPattern p;
   setpattern(category, p);
@@ -212,7 +212,7 @@ float comparedshare(const TInstance& in, int category, const TOddsQuery& q, cons
       for (int j = 1; j <= h.anz; ++j)
         if (h.k[j].rank == in.drawn[0].rank && h.k[j].suit == in.drawn[0].suit) h.k[j] = c;
       ++tried;
-      better += comparehands64(completed(h, known, deck), q.seat) == 1 ? 1 : 0;
+      better += comparehands64(completed(h, known, rest), q.seat) == 1 ? 1 : 0;
     }
     return tried > 0 ? float(better) / float(tried) : 0.0f;
   }
@@ -227,7 +227,92 @@ float comparedshare(const TInstance& in, int category, const TOddsQuery& q, cons
     for (int i = 1; i <= q.unseen.anz; ++i) above += cardvalue(q.unseen.k[i]) > kicker ? 1 : 0;
     return q.unseen.anz > 0 ? float(above) / float(q.unseen.anz) : 0.0f;
   }
-  return comparehands64(completed(in.cards, known, deck), q.seat) == 1 ? 1.0f : 0.0f;
+  return comparehands64(completed(in.cards, known, rest), q.seat) == 1 ? 1.0f : 0.0f;
+}
+
+// The opponents' mass of each category above the seat's own: it depends only on the cards
+// the seat has not seen, the board, the cards to come and the weights, not on the seat's
+// instance, so one walk of a category serves every instance of the seat's enumeration.
+struct TOpponentMasses {
+  std::array<float, 11> x{};
+  std::array<bool, 11> known{};
+};
+
+TOdds oddsw(const TOddsQuery& q, int category, TOpponentMasses& masses);
+
+TChances opponentsbetterm(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
+                          const THand64& board, int tocome, const TWeighting* weighting, TOpponentMasses& masses) {
+  TOddsQuery o;
+  o.weighting = weighting;
+  o.unseen = unseen;
+  o.known = board;
+  o.board = board;
+  o.seat = seathand;
+  o.opponentcards = 2;
+  o.tocome = tocome;
+  const auto combined = [](float x, int n) { return n == 1 ? x : 1.0f - std::pow(1.0f - x, float(n)); };
+  TChances P{1.0f, 1.0f}, r{1.0f, 1.0f};
+  for (int b = pokerchips::hcroyalflush; b >= category; --b) {
+    o.compare = b == category;
+    float x;
+    if (o.compare) {
+      TOpponentMasses none;
+      x = oddsw(o, b, none).x;
+    } else {
+      if (!masses.known[size_t(b)]) {
+        TOpponentMasses none;
+        masses.x[size_t(b)] = oddsw(o, b, none).x;
+        masses.known[size_t(b)] = true;
+      }
+      x = masses.x[size_t(b)];
+    }
+    const float xa = combined(x, count), xb = combined(x, count2);
+    P.a -= xa * r.a;
+    r.a -= r.a * xa;
+    P.b -= xb * r.b;
+    r.b -= r.b * xb;
+  }
+  return P;
+}
+
+TOdds oddsw(const TOddsQuery& q, int category, TOpponentMasses& masses) {
+  const THand64 known = sorted(q.known);
+  THand64 deck = q.unseen;
+  // The deck sorted, highest first, kept beside it (a card taken out of both): what the
+  // compared instances are completed from.
+  THand64 rest = q.compare ? sorted(deck) : THand64{};
+  const int N = q.unseen.anz, draws = q.opponentcards + q.tocome;
+  const bool suited = category == pokerchips::hcflush || category == pokerchips::hcstraightflush ||
+                      category == pokerchips::hcroyalflush;
+  TOdds odds;
+  walk(category, [&](TInstance& in) {
+    if (suited && !suitenough(known, in.slot[0].suit, draws)) return;
+    if (!build(in, known, deck, draws)) return;
+    const float pc = std::min(completion(in, category, deck, N, draws), 1.0f - odds.x);
+    if (pc > 0.0f) {
+      float share = q.compare ? comparedshare(in, category, q, known, deck, rest) : 1.0f;
+      if (q.weighting && !q.recurse && in.m > 0) {
+        // The opponent's hidden cards of the instance weighted by their ranks.
+        THand64 holding;
+        for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
+        share *= rankweight(holding, *q.weighting, true);
+      }
+      odds.x += pc * share;
+      if (q.recurse) {
+        THand64 hand = q.known;
+        for (int i = 0; i < in.m; ++i) add(hand, in.drawn[i]);
+        const TChances none = opponentsbetterm(q.count, q.count2, hand, category, q.unseen, q.board, q.tocome,
+                                               q.weighting, masses);
+        odds.y += pc * none.a;
+        odds.y2 += pc * none.b;
+      }
+    }
+    if (in.m == 1) {
+      remove(deck, in.drawn[0]);
+      if (q.compare) remove(rest, in.drawn[0]);
+    }
+  });
+  return odds;
 }
 
 }  // namespace
@@ -244,37 +329,8 @@ TOdds categoryodds(const TOddsQuery& q, int category) {
 }
 
 TOdds categoryoddsw(const TOddsQuery& q, int category) {
-  const THand64 known = sorted(q.known);
-  THand64 deck = q.unseen;
-  const int N = q.unseen.anz, draws = q.opponentcards + q.tocome;
-  const bool suited = category == pokerchips::hcflush || category == pokerchips::hcstraightflush ||
-                      category == pokerchips::hcroyalflush;
-  TOdds odds;
-  walk(category, [&](TInstance& in) {
-    if (suited && !suitenough(known, in.slot[0].suit, draws)) return;
-    if (!build(in, known, deck, draws)) return;
-    const float pc = std::min(completion(in, category, deck, N, draws), 1.0f - odds.x);
-    if (pc > 0.0f) {
-      float share = q.compare ? comparedshare(in, category, q, known, deck) : 1.0f;
-      if (q.weighting && !q.recurse && in.m > 0) {
-        // The opponent's hidden cards of the instance weighted by their ranks.
-        THand64 holding;
-        for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
-        share *= rankweight(holding, *q.weighting, true);
-      }
-      odds.x += pc * share;
-      if (q.recurse) {
-        THand64 hand = q.known;
-        for (int i = 0; i < in.m; ++i) add(hand, in.drawn[i]);
-        const TChances none =
-            opponentsbetterw(q.count, q.count2, hand, category, q.unseen, q.board, q.tocome, q.weighting);
-        odds.y += pc * none.a;
-        odds.y2 += pc * none.b;
-      }
-    }
-    if (in.m == 1) remove(deck, in.drawn[0]);
-  });
-  return odds;
+  TOpponentMasses masses;
+  return oddsw(q, category, masses);
 }
 
 float opponentsbetter(int count, const THand64& seathand, int category, const THand64& unseen, const THand64& board,
@@ -284,26 +340,8 @@ float opponentsbetter(int count, const THand64& seathand, int category, const TH
 
 TChances opponentsbetterw(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
                           const THand64& board, int tocome, const TWeighting* weighting) {
-  TOddsQuery o;
-  o.weighting = weighting;
-  o.unseen = unseen;
-  o.known = board;
-  o.board = board;
-  o.seat = seathand;
-  o.opponentcards = 2;
-  o.tocome = tocome;
-  const auto combined = [](float x, int n) { return n == 1 ? x : 1.0f - std::pow(1.0f - x, float(n)); };
-  TChances P{1.0f, 1.0f}, r{1.0f, 1.0f};
-  for (int b = pokerchips::hcroyalflush; b >= category; --b) {
-    o.compare = b == category;
-    const float x = categoryoddsw(o, b).x;
-    const float xa = combined(x, count), xb = combined(x, count2);
-    P.a -= xa * r.a;
-    r.a -= r.a * xa;
-    P.b -= xb * r.b;
-    r.b -= r.b * xb;
-  }
-  return P;
+  TOpponentMasses masses;
+  return opponentsbetterm(count, count2, seathand, category, unseen, board, tocome, weighting, masses);
 }
 
 float rankweight(const THand64& hand, const TWeighting& w, bool opponentlevel) {
@@ -348,9 +386,10 @@ float winprobability(const THand64& hole, const THand64& board, int count, std::
     return hole.anz >= 2 ? pokerchips::preflopchance(hole.k[1], hole.k[2], count + 1) : 0.0f;
   TOddsQuery q = seatquery(hole, board);
   q.count = count;
+  TOpponentMasses masses;
   float qleft = 1.0f, win = 0.0f, sum = 0.0f;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
-    const TOdds o = categoryodds(q, c);
+    const TOdds o = oddsw(q, c, masses);
     win += o.y * qleft;
     qleft -= qleft * o.x;
     sum += o.x;
@@ -380,10 +419,11 @@ TChances winchances(const THand64& hole, const THand64& board, int k, int T, con
   q.count = k;
   q.count2 = T;
   q.weighting = weighting;
+  TOpponentMasses masses;
   TChances out, left{1.0f, 1.0f};
   double start = keeper ? keeper->nowms() : 0.0;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
-    const TOdds o = categoryoddsw(q, c);
+    const TOdds o = oddsw(q, c, masses);
     out.a += o.y * left.a;
     out.b += o.y2 * left.b;
     left.a -= left.a * o.x;
