@@ -344,10 +344,14 @@ TChances opponentsbetterw(int count, int count2, const THand64& seathand, int ca
   return opponentsbetterm(count, count2, seathand, category, unseen, board, tocome, weighting, masses);
 }
 
-float rankweight(const THand64& hand, const TWeighting& w, bool opponentlevel) {
+int weightround(const TWeighting& w) {
   const int round = w.substep / 2 + 1;
-  if (round < 2 || round > 4 || !opponentlevel || w.noweight || w.strength != 3 || !w.counter || hand.anz <= 0)
-    return 1.0f;
+  return round < 2 || round > 4 || w.noweight || w.strength != 3 || !w.counter ? 0 : round;
+}
+
+float rankweight(const THand64& hand, const TWeighting& w, bool opponentlevel) {
+  const int round = weightround(w);
+  if (round == 0 || !opponentlevel || hand.anz <= 0) return 1.0f;
   float sum = 0.0f;
   for (int i = 1; i <= hand.anz; ++i)
     sum += w.counter->rankweight(round, pokerchips::pfprankindex(hand.k[i].rank) - 1);
