@@ -196,52 +196,196 @@ void walk(int category, F&& visit) {
   }
 }
 
-// The share with which an opponent's instance of the seat's own category counts.
-float comparedshare(const TInstance& in, int category, const TOddsQuery& q, const THand64& known,
-                    const THand64& deck, const THand64& rest) {
-  using namespace pokerchips;
-  THandPattern p;
-  setpattern(category, p);
-  if (category == hcflush && in.m > 0) {
-    // The unseen cards of the suit in place of the first missing card.
-    int better = 0, tried = 0;
-    for (int i = 1; i <= deck.anz; ++i) {
-      const TCard c = deck.k[i];
-      if (c.suit != in.missing[0].suit || holds(in.cards, c)) continue;
-      THand64 h = in.cards;
-      for (int j = 1; j <= h.anz; ++j)
-        if (h.k[j].rank == in.drawn[0].rank && h.k[j].suit == in.drawn[0].suit) h.k[j] = c;
-      ++tried;
-      better += comparehands64(completed(h, known, rest), q.seat) == 1 ? 1 : 0;
-    }
-    return tried > 0 ? float(better) / float(tried) : 0.0f;
-  }
-  bool shared = category != hcflush && p.needed < 5;
-  for (int i = 1; i <= in.cards.anz && shared; ++i) shared = holds(q.seat, in.cards.k[i]);
-  if (shared) {
-    // Only kickers decide: the chance of an unseen card above the seat's best kicker.
-    int32_t kicker = 0;
-    for (int i = 1; i <= q.seat.anz; ++i)
-      if (!holds(in.cards, q.seat.k[i])) kicker = std::max(kicker, cardvalue(q.seat.k[i]));
-    int above = 0;
-    for (int i = 1; i <= q.unseen.anz; ++i) above += cardvalue(q.unseen.k[i]) > kicker ? 1 : 0;
-    return q.unseen.anz > 0 ? float(above) / float(q.unseen.anz) : 0.0f;
-  }
-  return comparehands64(completed(in.cards, known, rest), q.seat) == 1 ? 1.0f : 0.0f;
+// A card's bit in a set of cards (suit and rank code).
+uint64_t bit(TCard c) { return 1ull << ((((c.suit - 1) & 3) << 4) | (c.rank & 15)); }
+
+uint64_t bits(const THand64& h) {
+  uint64_t b = 0;
+  for (int i = 1; i <= h.anz; ++i) b |= bit(h.k[i]);
+  return b;
 }
 
-// The opponents' mass of each category above the seat's own: it depends only on the cards
-// the seat has not seen, the board, the cards to come and the weights, not on the seat's
-// instance, so one walk of a category serves every instance of the seat's enumeration.
-struct TOpponentMasses {
-  std::array<float, 11> x{};
-  std::array<bool, 11> known{};
+// A hand an opponent's instance makes, for the comparison with the seat's: its cards and
+// their fast rank (0 when the fast rank does not know them; the evaluator compares then).
+struct TMade {
+  std::array<TCard, 5> cards{};
+  int n = 0, rank = 0;
 };
 
-TOdds oddsw(const TOddsQuery& q, int category, TOpponentMasses& masses);
+TMade made(const THand64& h) {
+  TMade m;
+  m.n = std::min<int>(h.anz, 5);
+  for (int i = 0; i < m.n; ++i) m.cards[size_t(i)] = h.k[i + 1];
+  m.rank = h.anz <= 5 ? pokerchips::handrank(h) : 0;
+  return m;
+}
+
+// The seat's hand an opponent must beat, with its fast rank.
+struct TSeatHand {
+  const THand64* hand = nullptr;
+  int rank = 0;
+  uint64_t cards = 0;
+};
+
+TSeatHand rated(const THand64& h) { return {&h, pokerchips::handrank(h), bits(h)}; }
+
+// The made hand beats the seat's (by the fast rank when both have one, else the evaluator's
+// comparison, as comparehands64 does).
+bool beats(const TMade& m, const TSeatHand& s) {
+  if (m.rank > 0 && s.rank > 0) return m.rank > s.rank;
+  THand64 h;
+  for (int i = 0; i < m.n; ++i) add(h, m.cards[size_t(i)]);
+  return pokerchips::comparehands64(h, *s.hand) == 1;
+}
+
+// An opponent's instance as the walk builds it, whatever the seat's hand: its completion
+// chance before the cap, the rank weight of its hidden cards, its cards, and the hands it is
+// compared by: completed to five, or for a flush that still misses a card, each unseen card
+// of the suit in place of the first missing one (`made` of them in the pool from `first`).
+struct TRival {
+  float pc = 0.0f, weight = 1.0f;
+  bool weighted = false, flushdraw = false;
+  uint64_t cards = 0;
+  TMade hand;
+  int first = 0, made = 0;
+};
+
+constexpr int maxrivals = 160;  // the walk's instances of a category: at most 13 x 12
+constexpr int maxpooled = 4 * 13;
+
+// The rivals of one category against which every instance of the seat is compared; the
+// pool holds the flush hands.
+struct TRivals {
+  int category = 0, needed = 0, count = 0, pooled = 0;
+  std::array<TRival, maxrivals> rival;
+  std::array<TMade, maxpooled> pool;
+  const THand64* unseen = nullptr;  // the kicker share counts its cards above the seat's kicker
+};
+
+TRival rival(const TInstance& in, int category, const THand64& known, const THand64& deck, const THand64& rest,
+             const TWeighting* weighting, TRivals& into) {
+  TRival r;
+  r.cards = bits(in.cards);
+  if (weighting && in.m > 0) {
+    // The opponent's hidden cards of the instance weighted by their ranks.
+    THand64 holding;
+    for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
+    r.weighted = true;
+    r.weight = rankweight(holding, *weighting, true);
+  }
+  r.flushdraw = category == pokerchips::hcflush && in.m > 0;
+  if (!r.flushdraw) {
+    r.hand = made(completed(in.cards, known, rest));
+    return r;
+  }
+  r.first = into.pooled;
+  for (int i = 1; i <= deck.anz; ++i) {
+    const TCard c = deck.k[i];
+    if (c.suit != in.missing[0].suit || holds(in.cards, c) || into.pooled >= maxpooled) continue;
+    THand64 h = in.cards;
+    for (int j = 1; j <= h.anz; ++j)
+      if (h.k[j].rank == in.drawn[0].rank && h.k[j].suit == in.drawn[0].suit) h.k[j] = c;
+    into.pool[size_t(into.pooled++)] = made(completed(h, known, rest));
+    ++r.made;
+  }
+  return r;
+}
+
+// The share with which an opponent's instance of the seat's own category counts.
+float share(const TRival& r, const TRivals& all, const TSeatHand& seat) {
+  using namespace pokerchips;
+  if (r.flushdraw) {
+    int better = 0;
+    for (int i = r.first; i < r.first + r.made; ++i) better += beats(all.pool[size_t(i)], seat) ? 1 : 0;
+    return r.made > 0 ? float(better) / float(r.made) : 0.0f;
+  }
+  if (all.category != hcflush && all.needed < 5 && (r.cards & ~seat.cards) == 0) {
+    // The two hands share the pattern, only kickers decide: the chance of an unseen card
+    // above the seat's best kicker.
+    int32_t kicker = 0;
+    const THand64& h = *seat.hand;
+    for (int i = 1; i <= h.anz; ++i)
+      if (!(r.cards & bit(h.k[i]))) kicker = std::max(kicker, cardvalue(h.k[i]));
+    const THand64& unseen = *all.unseen;
+    int above = 0;
+    for (int i = 1; i <= unseen.anz; ++i) above += cardvalue(unseen.k[i]) > kicker ? 1 : 0;
+    return unseen.anz > 0 ? float(above) / float(unseen.anz) : 0.0f;
+  }
+  return beats(r.hand, seat) ? 1.0f : 0.0f;
+}
+
+// Calls visit(instance, its completion chance, the deck) with every instance of the
+// category that the known cards and the deck can build, in walking order; after the visit
+// an instance's one missing card leaves the deck (and the sorted deck `rest` beside it), so
+// later instances do not count it again.
+template <class F>
+void eachbuilt(int category, const THand64& known, const THand64& unseen, THand64& rest, int draws, F&& visit) {
+  THand64 deck = unseen;
+  const int N = unseen.anz;
+  const bool suited = category == pokerchips::hcflush || category == pokerchips::hcstraightflush ||
+                      category == pokerchips::hcroyalflush;
+  walk(category, [&](TInstance& in) {
+    if (suited && !suitenough(known, in.slot[0].suit, draws)) return;
+    if (!build(in, known, deck, draws)) return;
+    visit(in, completion(in, category, deck, N, draws), deck);
+    if (in.m == 1) {
+      remove(deck, in.drawn[0]);
+      remove(rest, in.drawn[0]);
+    }
+  });
+}
+
+// The rivals of a category: every instance an opponent of the query can build.
+void rivals(const TOddsQuery& q, int category, TRivals& out) {
+  pokerchips::THandPattern p;
+  pokerchips::setpattern(category, p);
+  out.category = category;
+  out.needed = p.needed;
+  out.count = out.pooled = 0;
+  out.unseen = &q.unseen;
+  const THand64 known = sorted(q.known);
+  THand64 rest = sorted(q.unseen);
+  const TWeighting* weighting = q.recurse ? nullptr : q.weighting;
+  eachbuilt(category, known, q.unseen, rest, q.opponentcards + q.tocome,
+            [&](const TInstance& in, float pc, const THand64& deck) {
+              if (out.count >= maxrivals) return;
+              TRival& r = out.rival[size_t(out.count++)];
+              r = rival(in, category, known, deck, rest, weighting, out);
+              r.pc = pc;
+            });
+}
+
+// The mass of the rivals that beat the seat's hand: each instance's completion chance,
+// capped so that the mass never exceeds 1, times its share and weight.
+float beatenmass(const TRivals& all, const TSeatHand& seat) {
+  float x = 0.0f;
+  for (int i = 0; i < all.count; ++i) {
+    const TRival& r = all.rival[size_t(i)];
+    const float pc = std::min(r.pc, 1.0f - x);
+    if (pc > 0.0f) {
+      float s = share(r, all, seat);
+      if (r.weighted) s *= r.weight;
+      x += pc * s;
+    }
+  }
+  return x;
+}
+
+// What a seat's enumeration keeps for all its instances. The opponents' mass of each
+// category above the seat's own depends only on the cards the seat has not seen, the board,
+// the cards to come and the weights, so one walk of a category serves every instance; and
+// the opponents' instances of the seat's own category are built once, each instance of the
+// seat compared with them.
+struct TSeatWalk {
+  std::array<float, 11> x{};
+  std::array<bool, 11> known{};
+  TRivals rivals;
+};
+
+TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& walk);
 
 TChances opponentsbetterm(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
-                          const THand64& board, int tocome, const TWeighting* weighting, TOpponentMasses& masses) {
+                          const THand64& board, int tocome, const TWeighting* weighting, TSeatWalk& seatwalk) {
   TOddsQuery o;
   o.weighting = weighting;
   o.unseen = unseen;
@@ -253,18 +397,21 @@ TChances opponentsbetterm(int count, int count2, const THand64& seathand, int ca
   const auto combined = [](float x, int n) { return n == 1 ? x : 1.0f - std::pow(1.0f - x, float(n)); };
   TChances P{1.0f, 1.0f}, r{1.0f, 1.0f};
   for (int b = pokerchips::hcroyalflush; b >= category; --b) {
-    o.compare = b == category;
     float x;
-    if (o.compare) {
-      TOpponentMasses none;
-      x = oddsw(o, b, none).x;
+    if (b == category) {
+      // The rivals are built at the walk's first instance of the category, from the
+      // seat's unseen cards (which outlive the walk, unlike this query's copy).
+      TRivals& all = seatwalk.rivals;
+      if (all.category != b) rivals(o, b, all);
+      all.unseen = &unseen;
+      x = beatenmass(all, rated(o.seat));
     } else {
-      if (!masses.known[size_t(b)]) {
-        TOpponentMasses none;
-        masses.x[size_t(b)] = oddsw(o, b, none).x;
-        masses.known[size_t(b)] = true;
+      if (!seatwalk.known[size_t(b)]) {
+        TSeatWalk none;
+        seatwalk.x[size_t(b)] = oddsw(o, b, none).x;
+        seatwalk.known[size_t(b)] = true;
       }
-      x = masses.x[size_t(b)];
+      x = seatwalk.x[size_t(b)];
     }
     const float xa = combined(x, count), xb = combined(x, count2);
     P.a -= xa * r.a;
@@ -275,43 +422,48 @@ TChances opponentsbetterm(int count, int count2, const THand64& seathand, int ca
   return P;
 }
 
-TOdds oddsw(const TOddsQuery& q, int category, TOpponentMasses& masses) {
+TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& seatwalk) {
   const THand64 known = sorted(q.known);
-  THand64 deck = q.unseen;
-  // The deck sorted, highest first, kept beside it (a card taken out of both): what the
-  // compared instances are completed from.
-  THand64 rest = q.compare ? sorted(deck) : THand64{};
-  const int N = q.unseen.anz, draws = q.opponentcards + q.tocome;
-  const bool suited = category == pokerchips::hcflush || category == pokerchips::hcstraightflush ||
-                      category == pokerchips::hcroyalflush;
+  THand64 rest = q.compare ? sorted(q.unseen) : THand64{};
+  const TWeighting* weighting = q.recurse ? nullptr : q.weighting;
   TOdds odds;
-  walk(category, [&](TInstance& in) {
-    if (suited && !suitenough(known, in.slot[0].suit, draws)) return;
-    if (!build(in, known, deck, draws)) return;
-    const float pc = std::min(completion(in, category, deck, N, draws), 1.0f - odds.x);
-    if (pc > 0.0f) {
-      float share = q.compare ? comparedshare(in, category, q, known, deck, rest) : 1.0f;
-      if (q.weighting && !q.recurse && in.m > 0) {
-        // The opponent's hidden cards of the instance weighted by their ranks.
-        THand64 holding;
-        for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
-        share *= rankweight(holding, *q.weighting, true);
-      }
-      odds.x += pc * share;
-      if (q.recurse) {
-        THand64 hand = q.known;
-        for (int i = 0; i < in.m; ++i) add(hand, in.drawn[i]);
-        const TChances none = opponentsbetterm(q.count, q.count2, hand, category, q.unseen, q.board, q.tocome,
-                                               q.weighting, masses);
-        odds.y += pc * none.a;
-        odds.y2 += pc * none.b;
-      }
-    }
-    if (in.m == 1) {
-      remove(deck, in.drawn[0]);
-      if (q.compare) remove(rest, in.drawn[0]);
-    }
-  });
+  // With compare each instance is a rival of the seat's hand, made on its own.
+  TSeatHand seat;
+  TRivals one;
+  if (q.compare) {
+    seat = rated(q.seat);
+    pokerchips::THandPattern p;
+    pokerchips::setpattern(category, p);
+    one.category = category;
+    one.needed = p.needed;
+    one.unseen = &q.unseen;
+  }
+  eachbuilt(category, known, q.unseen, rest, q.opponentcards + q.tocome,
+            [&](const TInstance& in, float completes, const THand64& deck) {
+              const float pc = std::min(completes, 1.0f - odds.x);
+              if (pc <= 0.0f) return;
+              float s = 1.0f;
+              if (q.compare) {
+                one.pooled = 0;
+                const TRival r = rival(in, category, known, deck, rest, nullptr, one);
+                s = share(r, one, seat);
+              }
+              if (weighting && in.m > 0) {
+                // The opponent's hidden cards of the instance weighted by their ranks.
+                THand64 holding;
+                for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
+                s *= rankweight(holding, *weighting, true);
+              }
+              odds.x += pc * s;
+              if (q.recurse) {
+                THand64 hand = q.known;
+                for (int i = 0; i < in.m; ++i) add(hand, in.drawn[i]);
+                const TChances none = opponentsbetterm(q.count, q.count2, hand, category, q.unseen, q.board,
+                                                       q.tocome, q.weighting, seatwalk);
+                odds.y += pc * none.a;
+                odds.y2 += pc * none.b;
+              }
+            });
   return odds;
 }
 
@@ -329,8 +481,8 @@ TOdds categoryodds(const TOddsQuery& q, int category) {
 }
 
 TOdds categoryoddsw(const TOddsQuery& q, int category) {
-  TOpponentMasses masses;
-  return oddsw(q, category, masses);
+  TSeatWalk walk;
+  return oddsw(q, category, walk);
 }
 
 float opponentsbetter(int count, const THand64& seathand, int category, const THand64& unseen, const THand64& board,
@@ -340,8 +492,8 @@ float opponentsbetter(int count, const THand64& seathand, int category, const TH
 
 TChances opponentsbetterw(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
                           const THand64& board, int tocome, const TWeighting* weighting) {
-  TOpponentMasses masses;
-  return opponentsbetterm(count, count2, seathand, category, unseen, board, tocome, weighting, masses);
+  TSeatWalk walk;
+  return opponentsbetterm(count, count2, seathand, category, unseen, board, tocome, weighting, walk);
 }
 
 int weightround(const TWeighting& w) {
@@ -390,10 +542,10 @@ float winprobability(const THand64& hole, const THand64& board, int count, std::
     return hole.anz >= 2 ? pokerchips::preflopchance(hole.k[1], hole.k[2], count + 1) : 0.0f;
   TOddsQuery q = seatquery(hole, board);
   q.count = count;
-  TOpponentMasses masses;
+  TSeatWalk walk;
   float qleft = 1.0f, win = 0.0f, sum = 0.0f;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
-    const TOdds o = oddsw(q, c, masses);
+    const TOdds o = oddsw(q, c, walk);
     win += o.y * qleft;
     qleft -= qleft * o.x;
     sum += o.x;
@@ -423,11 +575,11 @@ TChances winchances(const THand64& hole, const THand64& board, int k, int T, con
   q.count = k;
   q.count2 = T;
   q.weighting = weighting;
-  TOpponentMasses masses;
+  TSeatWalk walk;
   TChances out, left{1.0f, 1.0f};
   double start = keeper ? keeper->nowms() : 0.0;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
-    const TOdds o = oddsw(q, c, masses);
+    const TOdds o = oddsw(q, c, walk);
     out.a += o.y * left.a;
     out.b += o.y2 * left.b;
     left.a -= left.a * o.x;
