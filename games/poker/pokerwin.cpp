@@ -5,195 +5,24 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"
 #include "games/poker/pokerrank.h"
+#include "games/poker/pokerwalk.h"
 
 namespace pokerki {
 
 namespace {
 
-using typen::TCard;
-using typen::THand64;
-
-// One card a pattern instance needs: a rank, a suit, or both (0 for any).
-struct TSlot {
-  uint8_t rank = 0, suit = 0;
-};
-
-// An instance of a pattern: its slots and, once built, its cards.
-struct TInstance {
-  TSlot slot[5];
-  int slots = 0;
-  THand64 cards;           // the instance's cards, known ones and drawn ones
-  TSlot missing[5];        // the slots filled from the unseen deck
-  TCard drawn[5];
-  int m = 0;
-};
-
-bool fits(TCard c, TSlot s) { return (s.rank == 0 || c.rank == s.rank) && (s.suit == 0 || c.suit == s.suit); }
-
-bool holds(const THand64& h, TCard c) {
-  for (int i = 1; i <= h.anz; ++i)
-    if (h.k[i].rank == c.rank && h.k[i].suit == c.suit) return true;
-  return false;
-}
-
-void add(THand64& h, TCard c) {
-  if (h.anz < typen::maxhand64) h.k[++h.anz] = c;
-}
-
-void remove(THand64& h, TCard c) {
-  for (int i = 1; i <= h.anz; ++i)
-    if (h.k[i].rank == c.rank && h.k[i].suit == c.suit) {
-      for (int j = i; j < h.anz; ++j) h.k[j] = h.k[j + 1];
-      --h.anz;
-      return;
-    }
-}
+using namespace pokerwalk;
 
 THand64 joined(THand64 a, const THand64& b) {
   for (int i = 1; i <= b.anz; ++i) add(a, b.k[i]);
   return a;
-}
-
-// Highest card value first.
-THand64 sorted(THand64 h) {
-  for (int i = 2; i <= h.anz; ++i)
-    for (int j = i; j > 1 && pokerchips::cardvalue(h.k[j]) > pokerchips::cardvalue(h.k[j - 1]); --j)
-      std::swap(h.k[j], h.k[j - 1]);
-  return h;
-}
-
-int countfitting(const THand64& h, TSlot s) {
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += fits(h.k[i], s) ? 1 : 0;
-  return n;
-}
-
-// Fills the instance's slots from the known cards, then from the deck copy while draws are
-// left; false when a slot stays empty.
-bool build(TInstance& in, const THand64& known, const THand64& deck, int draws) {
-  in.cards.anz = 0;
-  in.m = 0;
-  for (int s = 0; s < in.slots; ++s) {
-    bool found = false;
-    for (int i = 1; i <= known.anz && !found; ++i)
-      if (fits(known.k[i], in.slot[s]) && !holds(in.cards, known.k[i])) {
-        add(in.cards, known.k[i]);
-        found = true;
-      }
-    for (int i = deck.anz; i >= 1 && !found && in.m < draws; --i)
-      if (fits(deck.k[i], in.slot[s]) && !holds(in.cards, deck.k[i])) {
-        add(in.cards, deck.k[i]);
-        in.missing[in.m] = in.slot[s];
-        in.drawn[in.m++] = deck.k[i];
-        found = true;
-      }
-    if (!found) return false;
-  }
-  return true;
-}
-
-// The instance made up to five cards with the highest remaining known cards, then from the
-// deck (`rest`: the deck sorted, highest first).
-THand64 completed(const THand64& cards, const THand64& known, const THand64& rest) {
-  THand64 h = cards;
-  for (int i = 1; i <= known.anz && h.anz < 5; ++i)
-    if (!holds(h, known.k[i])) add(h, known.k[i]);
-  for (int i = 1; i <= rest.anz && h.anz < 5; ++i)
-    if (!holds(h, rest.k[i])) add(h, rest.k[i]);
-  return h;
-}
-
-// The completion chance of a built instance.
-float completion(const TInstance& in, int category, const THand64& deck, int N, int a) {
-  using namespace pokerchips;
-  if (in.m == 0 || category == hchighcard) return 1.0f;
-  const int c0 = countfitting(deck, in.missing[0]);
-  const int c1 = in.m > 1 ? countfitting(deck, in.missing[1]) : 0;
-  switch (category) {
-    case hcroyalflush:
-    case hcstraightflush:
-      if (in.m == 1) return drawprobability(1, N, a);
-      if (in.m == 2) return drawprobability(1, N, a, true, 1);
-      return hypergeometric(in.m, N, a, in.m);
-    case hcflush:
-      if (in.m == 1) return drawprobability(c0, N, a);
-      if (in.m == 2) return drawprobability(c0, N, a, true, c0 - 1);
-      return hypergeometric(c0, N, a, in.m);
-    case hcstraight: {
-      if (in.m == 1) return drawprobability(c0, N, a);
-      if (in.m == 2) return drawprobability(c0, N, a, true, c1);
-      int good = 0;
-      for (int i = 0; i < in.m; ++i) good += countfitting(deck, in.missing[i]);
-      return hypergeometric(good, N, a, in.m);
-    }
-    case hcfullhouse:
-    case hctwopairs: {
-      if (in.m == 1) return hypergeometric(c0, N, a, 1);
-      if (in.m == 2 && in.missing[0].rank == in.missing[1].rank) return hypergeometric(c0, N, a, 2);
-      if (in.m == 2) return drawprobability(c0, N, a, true, c1);
-      // More than two missing cards: each rank's share drawn on its own.
-      int need0 = 0;
-      for (int i = 0; i < in.m; ++i) need0 += in.missing[i].rank == in.missing[0].rank ? 1 : 0;
-      const int need1 = in.m - need0;
-      TSlot other{};
-      for (int i = 0; i < in.m; ++i)
-        if (in.missing[i].rank != in.missing[0].rank) other = in.missing[i];
-      const float p0 = hypergeometric(c0, N, a, need0);
-      return need1 > 0 ? p0 * hypergeometric(countfitting(deck, other), N - need0, a - need0, need1) : p0;
-    }
-    default:
-      return hypergeometric(c0, N, a, in.m);
-  }
-}
-
-// Calls visit with every instance of the category's pattern in walking order: ranks from the
-// ace down, straights by top rank from the ace down to the 5 (the ace low again after the
-// 2), suits 1 to 4, two groups by first rank and then second rank.
-template <class F>
-void walk(int category, F&& visit) {
-  using namespace pokerchips;
-  using namespace typen;
-  pokerchips::THandPattern p;
-  setpattern(category, p);
-  TInstance in;
-  if (p.consecutive) {
-    for (int top = rAce, tops = 0; tops < 10; top = lowerrank(top), ++tops) {
-      if (p.acefirst && top != rAce) break;
-      for (uint8_t suit = 1; suit <= (p.samesuit ? 4 : 1); ++suit) {
-        in.slots = 5;
-        for (int i = 0, r = top; i < 5; ++i, r = lowerrank(r)) in.slot[i] = TSlot{uint8_t(r), p.samesuit ? suit : uint8_t(0)};
-        visit(in);
-      }
-    }
-  } else if (p.samesuit) {
-    for (uint8_t suit = 1; suit <= 4; ++suit) {
-      in.slots = 5;
-      for (auto& s : in.slot) s = TSlot{0, suit};
-      visit(in);
-    }
-  } else if (p.twogroups) {
-    for (int r1 = rAce, i1 = 0; i1 < 13; r1 = lowerrank(r1), ++i1)
-      for (int r2 = category == hcfullhouse ? int(rAce) : lowerrank(r1), i2 = category == hcfullhouse ? 0 : i1 + 1;
-           i2 < 13; r2 = lowerrank(r2), ++i2) {
-        if (r2 == r1) continue;
-        in.slots = 0;
-        for (int i = 0; i < p.g1; ++i) in.slot[in.slots++] = TSlot{uint8_t(r1), 0};
-        for (int i = 0; i < p.g2; ++i) in.slot[in.slots++] = TSlot{uint8_t(r2), 0};
-        visit(in);
-      }
-  } else {
-    for (int r = rAce, i = 0; i < 13; r = lowerrank(r), ++i) {
-      in.slots = p.needed;
-      for (int s = 0; s < p.needed; ++s) in.slot[s] = TSlot{uint8_t(r), 0};
-      visit(in);
-    }
-  }
 }
 
 // A card's bit in a set of cards (suit and rank code).
@@ -254,16 +83,26 @@ constexpr int maxrivals = 160;  // the walk's instances of a category: at most 1
 constexpr int maxpooled = 4 * 13;
 
 // The rivals of one category against which every instance of the seat is compared; the
-// pool holds the flush hands.
+// pool holds the flush hands; the unseen cards' values serve the kicker share.
 struct TRivals {
   int category = 0, needed = 0, count = 0, pooled = 0;
   std::array<TRival, maxrivals> rival;
   std::array<TMade, maxpooled> pool;
-  const THand64* unseen = nullptr;  // the kicker share counts its cards above the seat's kicker
+  const TDeck* deck = nullptr;
 };
 
-TRival rival(const TInstance& in, int category, const THand64& known, const THand64& deck, const THand64& rest,
-             const TWeighting* weighting, TRivals& into) {
+void prepare(TRivals& out, int category, const TDeck& deck) {
+  pokerchips::THandPattern p;
+  pokerchips::setpattern(category, p);
+  out.category = category;
+  out.needed = p.needed;
+  out.count = out.pooled = 0;
+  out.deck = &deck;
+}
+
+TRival rival(const TInstance& in, int category, const THand64& known, uint64_t left, const TWeighting* weighting,
+             TRivals& into) {
+  const TDeck& deck = *into.deck;
   TRival r;
   r.cards = bits(in.cards);
   if (weighting && in.m > 0) {
@@ -275,17 +114,17 @@ TRival rival(const TInstance& in, int category, const THand64& known, const THan
   }
   r.flushdraw = category == pokerchips::hcflush && in.m > 0;
   if (!r.flushdraw) {
-    r.hand = made(completed(in.cards, known, rest));
+    r.hand = made(completed(in.cards, known, deck, left));
     return r;
   }
   r.first = into.pooled;
-  for (int i = 1; i <= deck.anz; ++i) {
-    const TCard c = deck.k[i];
-    if (c.suit != in.missing[0].suit || holds(in.cards, c) || into.pooled >= maxpooled) continue;
+  for (uint64_t m = left & fitting(deck, TSlot{0, in.missing[0].suit}); m; m &= m - 1) {
+    const TCard c = deck.cards.k[__builtin_ctzll(m) + 1];
+    if (holds(in.cards, c) || into.pooled >= maxpooled) continue;
     THand64 h = in.cards;
     for (int j = 1; j <= h.anz; ++j)
       if (h.k[j].rank == in.drawn[0].rank && h.k[j].suit == in.drawn[0].suit) h.k[j] = c;
-    into.pool[size_t(into.pooled++)] = made(completed(h, known, rest));
+    into.pool[size_t(into.pooled++)] = made(completed(h, known, deck, left));
     ++r.made;
   }
   return r;
@@ -293,66 +132,37 @@ TRival rival(const TInstance& in, int category, const THand64& known, const THan
 
 // The share with which an opponent's instance of the seat's own category counts.
 float share(const TRival& r, const TRivals& all, const TSeatHand& seat) {
-  using namespace pokerchips;
   if (r.flushdraw) {
     int better = 0;
     for (int i = r.first; i < r.first + r.made; ++i) better += beats(all.pool[size_t(i)], seat) ? 1 : 0;
     return r.made > 0 ? float(better) / float(r.made) : 0.0f;
   }
-  if (all.category != hcflush && all.needed < 5 && (r.cards & ~seat.cards) == 0) {
+  if (all.category != pokerchips::hcflush && all.needed < 5 && (r.cards & ~seat.cards) == 0) {
     // The two hands share the pattern, only kickers decide: the chance of an unseen card
     // above the seat's best kicker.
     int32_t kicker = 0;
     const THand64& h = *seat.hand;
     for (int i = 1; i <= h.anz; ++i)
-      if (!(r.cards & bit(h.k[i]))) kicker = std::max(kicker, cardvalue(h.k[i]));
-    const THand64& unseen = *all.unseen;
+      if (!(r.cards & bit(h.k[i]))) kicker = std::max(kicker, pokerchips::cardvalue(h.k[i]));
+    const TDeck& deck = *all.deck;
     int above = 0;
-    for (int i = 1; i <= unseen.anz; ++i) above += cardvalue(unseen.k[i]) > kicker ? 1 : 0;
-    return unseen.anz > 0 ? float(above) / float(unseen.anz) : 0.0f;
+    for (int i = 0; i < deck.cards.anz; ++i) above += deck.value[size_t(i)] > kicker ? 1 : 0;
+    return deck.cards.anz > 0 ? float(above) / float(deck.cards.anz) : 0.0f;
   }
   return beats(r.hand, seat) ? 1.0f : 0.0f;
 }
 
-// Calls visit(instance, its completion chance, the deck) with every instance of the
-// category that the known cards and the deck can build, in walking order; after the visit
-// an instance's one missing card leaves the deck (and the sorted deck `rest` beside it), so
-// later instances do not count it again.
-template <class F>
-void eachbuilt(int category, const THand64& known, const THand64& unseen, THand64& rest, int draws, F&& visit) {
-  THand64 deck = unseen;
-  const int N = unseen.anz;
-  const bool suited = category == pokerchips::hcflush || category == pokerchips::hcstraightflush ||
-                      category == pokerchips::hcroyalflush;
-  walk(category, [&](TInstance& in) {
-    if (suited && !suitenough(known, in.slot[0].suit, draws)) return;
-    if (!build(in, known, deck, draws)) return;
-    visit(in, completion(in, category, deck, N, draws), deck);
-    if (in.m == 1) {
-      remove(deck, in.drawn[0]);
-      remove(rest, in.drawn[0]);
-    }
-  });
-}
-
 // The rivals of a category: every instance an opponent of the query can build.
-void rivals(const TOddsQuery& q, int category, TRivals& out) {
-  pokerchips::THandPattern p;
-  pokerchips::setpattern(category, p);
-  out.category = category;
-  out.needed = p.needed;
-  out.count = out.pooled = 0;
-  out.unseen = &q.unseen;
+void rivals(const TOddsQuery& q, int category, const TDeck& deck, TRivals& out) {
+  prepare(out, category, deck);
   const THand64 known = sorted(q.known);
-  THand64 rest = sorted(q.unseen);
   const TWeighting* weighting = q.recurse ? nullptr : q.weighting;
-  eachbuilt(category, known, q.unseen, rest, q.opponentcards + q.tocome,
-            [&](const TInstance& in, float pc, const THand64& deck) {
-              if (out.count >= maxrivals) return;
-              TRival& r = out.rival[size_t(out.count++)];
-              r = rival(in, category, known, deck, rest, weighting, out);
-              r.pc = pc;
-            });
+  eachbuilt(category, known, deck, q.opponentcards + q.tocome, [&](const TInstance& in, float pc, uint64_t left) {
+    if (out.count >= maxrivals) return;
+    TRival& r = out.rival[size_t(out.count++)];
+    r = rival(in, category, known, left, weighting, out);
+    r.pc = pc;
+  });
 }
 
 // The mass of the rivals that beat the seat's hand: each instance's completion chance,
@@ -371,12 +181,14 @@ float beatenmass(const TRivals& all, const TSeatHand& seat) {
   return x;
 }
 
-// What a seat's enumeration keeps for all its instances. The opponents' mass of each
-// category above the seat's own depends only on the cards the seat has not seen, the board,
-// the cards to come and the weights, so one walk of a category serves every instance; and
-// the opponents' instances of the seat's own category are built once, each instance of the
-// seat compared with them.
+// What a seat's enumeration keeps for all its instances: the deck of the cards it has not
+// seen; the opponents' mass of each category above the seat's own, which depends only on
+// that deck, the board, the cards to come and the weights, so one walk of a category serves
+// every instance; and the opponents' instances of the seat's own category, built once and
+// compared with each instance of the seat.
 struct TSeatWalk {
+  explicit TSeatWalk(const THand64& unseen) : deck(deckof(unseen)) {}
+  TDeck deck;
   std::array<float, 11> x{};
   std::array<bool, 11> known{};
   TRivals rivals;
@@ -384,11 +196,11 @@ struct TSeatWalk {
 
 TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& walk);
 
-TChances opponentsbetterm(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
-                          const THand64& board, int tocome, const TWeighting* weighting, TSeatWalk& seatwalk) {
+TChances opponentsbetterm(int count, int count2, const THand64& seathand, int category, const THand64& board,
+                          int tocome, const TWeighting* weighting, TSeatWalk& seatwalk) {
   TOddsQuery o;
   o.weighting = weighting;
-  o.unseen = unseen;
+  o.unseen = seatwalk.deck.cards;
   o.known = board;
   o.board = board;
   o.seat = seathand;
@@ -399,16 +211,13 @@ TChances opponentsbetterm(int count, int count2, const THand64& seathand, int ca
   for (int b = pokerchips::hcroyalflush; b >= category; --b) {
     float x;
     if (b == category) {
-      // The rivals are built at the walk's first instance of the category, from the
-      // seat's unseen cards (which outlive the walk, unlike this query's copy).
+      // The rivals are built at the walk's first instance of the category.
       TRivals& all = seatwalk.rivals;
-      if (all.category != b) rivals(o, b, all);
-      all.unseen = &unseen;
+      if (all.category != b) rivals(o, b, seatwalk.deck, all);
       x = beatenmass(all, rated(o.seat));
     } else {
       if (!seatwalk.known[size_t(b)]) {
-        TSeatWalk none;
-        seatwalk.x[size_t(b)] = oddsw(o, b, none).x;
+        seatwalk.x[size_t(b)] = oddsw(o, b, seatwalk).x;
         seatwalk.known[size_t(b)] = true;
       }
       x = seatwalk.x[size_t(b)];
@@ -422,31 +231,26 @@ TChances opponentsbetterm(int count, int count2, const THand64& seathand, int ca
   return P;
 }
 
+// The category walk of a query whose unseen cards are the walk's deck.
 TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& seatwalk) {
   const THand64 known = sorted(q.known);
-  THand64 rest = q.compare ? sorted(q.unseen) : THand64{};
   const TWeighting* weighting = q.recurse ? nullptr : q.weighting;
   TOdds odds;
   // With compare each instance is a rival of the seat's hand, made on its own.
   TSeatHand seat;
-  TRivals one;
+  std::optional<TRivals> one;
   if (q.compare) {
     seat = rated(q.seat);
-    pokerchips::THandPattern p;
-    pokerchips::setpattern(category, p);
-    one.category = category;
-    one.needed = p.needed;
-    one.unseen = &q.unseen;
+    prepare(one.emplace(), category, seatwalk.deck);
   }
-  eachbuilt(category, known, q.unseen, rest, q.opponentcards + q.tocome,
-            [&](const TInstance& in, float completes, const THand64& deck) {
+  eachbuilt(category, known, seatwalk.deck, q.opponentcards + q.tocome,
+            [&](const TInstance& in, float completes, uint64_t left) {
               const float pc = std::min(completes, 1.0f - odds.x);
               if (pc <= 0.0f) return;
               float s = 1.0f;
               if (q.compare) {
-                one.pooled = 0;
-                const TRival r = rival(in, category, known, deck, rest, nullptr, one);
-                s = share(r, one, seat);
+                one->pooled = 0;
+                s = share(rival(in, category, known, left, nullptr, *one), *one, seat);
               }
               if (weighting && in.m > 0) {
                 // The opponent's hidden cards of the instance weighted by their ranks.
@@ -458,8 +262,8 @@ TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& seatwalk) {
               if (q.recurse) {
                 THand64 hand = q.known;
                 for (int i = 0; i < in.m; ++i) add(hand, in.drawn[i]);
-                const TChances none = opponentsbetterm(q.count, q.count2, hand, category, q.unseen, q.board,
-                                                       q.tocome, q.weighting, seatwalk);
+                const TChances none =
+                    opponentsbetterm(q.count, q.count2, hand, category, q.board, q.tocome, q.weighting, seatwalk);
                 odds.y += pc * none.a;
                 odds.y2 += pc * none.b;
               }
@@ -469,9 +273,7 @@ TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& seatwalk) {
 
 }  // namespace
 
-bool suitenough(const THand64& known, int suit, int draws) {
-  return countfitting(known, TSlot{0, uint8_t(suit)}) + draws >= 5;
-}
+bool suitenough(const THand64& known, int suit, int draws) { return pokerwalk::suitenough(known, suit, draws); }
 
 TOdds categoryodds(const TOddsQuery& q, int category) {
   TOddsQuery plain = q;
@@ -481,7 +283,7 @@ TOdds categoryodds(const TOddsQuery& q, int category) {
 }
 
 TOdds categoryoddsw(const TOddsQuery& q, int category) {
-  TSeatWalk walk;
+  TSeatWalk walk(q.unseen);
   return oddsw(q, category, walk);
 }
 
@@ -492,8 +294,8 @@ float opponentsbetter(int count, const THand64& seathand, int category, const TH
 
 TChances opponentsbetterw(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
                           const THand64& board, int tocome, const TWeighting* weighting) {
-  TSeatWalk walk;
-  return opponentsbetterm(count, count2, seathand, category, unseen, board, tocome, weighting, walk);
+  TSeatWalk walk(unseen);
+  return opponentsbetterm(count, count2, seathand, category, board, tocome, weighting, walk);
 }
 
 int weightround(const TWeighting& w) {
@@ -542,7 +344,7 @@ float winprobability(const THand64& hole, const THand64& board, int count, std::
     return hole.anz >= 2 ? pokerchips::preflopchance(hole.k[1], hole.k[2], count + 1) : 0.0f;
   TOddsQuery q = seatquery(hole, board);
   q.count = count;
-  TSeatWalk walk;
+  TSeatWalk walk(q.unseen);
   float qleft = 1.0f, win = 0.0f, sum = 0.0f;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
     const TOdds o = oddsw(q, c, walk);
@@ -575,7 +377,7 @@ TChances winchances(const THand64& hole, const THand64& board, int k, int T, con
   q.count = k;
   q.count2 = T;
   q.weighting = weighting;
-  TSeatWalk walk;
+  TSeatWalk walk(q.unseen);
   TChances out, left{1.0f, 1.0f};
   double start = keeper ? keeper->nowms() : 0.0;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
