@@ -8,6 +8,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/ingamepanel.h"
 #include "core/k12container.h"
 #include "core/world.h"
 #include "core/netport.h"
@@ -222,6 +223,18 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
            oneline(caption));
     }
   }
+  // The seats' name plates: seat, shown, whether the game names the seat's hand there now
+  // (its record's showdownlabel), and the plate's text.
+  const central::TPanelIds& ids = central::panelids();
+  const auto& named = central::currenthooks().showdownlabel;
+  if (app.diags.valid(ids.ipanel) && app.dialog(ids.ipanel).inuse)
+    for (int seat = 1; seat <= std::min(cg().players, 10); ++seat) {
+      const int32_t e = ids.seatplate[seat];
+      if (e <= 0 || !app.haselement(ids.ipanel, e)) continue;
+      out += "plate ";
+      line(out, {long(seat), long(app.element(ids.ipanel, e).visible), long(named && named(seat))},
+           oneline(app.getcaptionraw(ids.ipanel, e)));
+    }
   // The message box's text, and the result list's rows.
   if (app.diags.valid(app.msgdialog) && app.dialog(app.msgdialog).visible && app.haselement(app.msgdialog, app.msgtext))
     out += "box " + oneline(app.getcaption(app.msgdialog, 1, false)) + " | " +

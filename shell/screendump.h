@@ -4,7 +4,8 @@
 // game, every clickable element of the visible dialogs with its place on the screen and its
 // caption, the open message box, the result list's rows, the local player's hand with each
 // card's bounds and the place a click takes it, the other seats' cards a click may take, the
-// pointer as the program last saw it and the number of dialogs still fading.
+// seats' name plates, the pointer as the program last saw it and the number of dialogs still
+// fading.
 // Tests that drive the real window with synthetic clicks read it to find where to click.
 #include <string>
 

@@ -60,6 +60,33 @@ void noise(int s, double& a, double& b) {
   }
 }
 
+// The chances of the seat's memo while it was counted from the same cards, opponents and
+// weights; else counted (without weights when `round` is 0) and remembered.
+TChances rememberedchances(central::TChanceMemo& m, const typen::THand64& hole, const typen::THand64& board, int k,
+                           int T, int round, const TWeighting& w) {
+  const bool fits = hole.anz <= 2 && board.anz <= 5;
+  central::TChanceMemo key;
+  key.valid = true;
+  key.hole = uint8_t(hole.anz);
+  key.board = uint8_t(board.anz);
+  for (int i = 1; fits && i <= hole.anz; ++i) key.cards[size_t(i - 1)] = uint16_t(hole.k[i].rank | hole.k[i].suit << 8);
+  for (int i = 1; fits && i <= board.anz; ++i)
+    key.cards[size_t(hole.anz + i - 1)] = uint16_t(board.k[i].rank | board.k[i].suit << 8);
+  key.k = k;
+  key.T = T;
+  key.round = round;
+  if (fits && m.valid && m.hole == key.hole && m.board == key.board && m.cards == key.cards && m.k == k && m.T == T &&
+      m.round == round)
+    return {m.a, m.b};
+  const TChances c = winchances(hole, board, k, T, round == 0 ? nullptr : &w, nullptr);
+  if (fits) {
+    m = key;
+    m.a = c.a;
+    m.b = c.b;
+  }
+  return c;
+}
+
 std::string fixed2(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -273,12 +300,14 @@ int aggressionoffset() {
 TPercent seatchances(int s, bool exact) {
   const typen::THand64 hole = cardsof(s), board = cardsof(poker::boardstack);
   const int k = std::max(1, poker::inhandcount() - 1), T = std::max(1, poker::players() - 1);
-  if (exact) return {100.0 * winprobability(hole, board, k), 100.0 * winprobability(hole, board, T)};
   TWeighting w;
   w.substep = cg().gs.substep;
   w.strength = playerstrength(s);
   w.counter = poker::pokercounter.get();
-  const TChances c = winchances(hole, board, k, T, &w, nullptr);
+  // The exact chances are those with weights that are all 1: one count serves both, and
+  // the two counts of opponents come from one walk.
+  const int round = exact ? 0 : weightround(w);
+  const TChances c = rememberedchances(seat(s).chances[round == 0 ? 0 : 1], hole, board, k, T, round, w);
   return {100.0 * c.a, 100.0 * c.b};
 }
 

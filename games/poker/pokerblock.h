@@ -9,6 +9,19 @@
 
 namespace central {
 
+// The computer player's win chances of a seat as last counted (the two chances of its
+// situation before the noise), kept while what they were counted from stays: the hole cards
+// and the board, the opponents in the hand and at the table, and the round whose rank
+// weights entered (0: none). They follow from these alone, so a later decision of the
+// street reads them instead of counting again.
+struct TChanceMemo {
+  bool valid = false;
+  uint8_t hole = 0, board = 0;
+  std::array<uint16_t, 7> cards{};  // rank | suit << 8, hole cards first
+  int32_t k = 0, T = 0, round = 0;
+  float a = 0, b = 0;
+};
+
 // One seat of a Poker hand.
 struct TPokerSeat {
   uint8_t status = 0;     // 0 out of the game, 1 in the hand, 2 folded (still in the game)
@@ -32,6 +45,7 @@ struct TPokerSeat {
   float expected = 0;     // written by the situation builder
   float winchance = 0;    // blended win chance 0..255
   int32_t eliminated = 0; // the game counter when the seat was eliminated
+  std::array<TChanceMemo, 2> chances{};  // the computer player's: without and with the rank weights
 };
 
 struct TPokerBlock {

@@ -1,292 +1,206 @@
 #include "games/poker/pokerwin.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"
 #include "games/poker/pokerrank.h"
+#include "games/poker/pokerwalk.h"
 
 namespace pokerki {
 
 namespace {
 
-using typen::TCard;
-using typen::THand64;
-
-// One card a pattern instance needs: a rank, a suit, or both (0 for any).
-struct TSlot {
-  uint8_t rank = 0, suit = 0;
-};
-
-// An instance of a pattern: its slots and, once built, its cards.
-struct TInstance {
-  TSlot slot[5];
-  int slots = 0;
-  THand64 cards;           // the instance's cards, known ones and drawn ones
-  TSlot missing[5];        // the slots filled from the unseen deck
-  TCard drawn[5];
-  int m = 0;
-};
-
-bool fits(TCard c, TSlot s) { return (s.rank == 0 || c.rank == s.rank) && (s.suit == 0 || c.suit == s.suit); }
-
-bool holds(const THand64& h, TCard c) {
-  for (int i = 1; i <= h.anz; ++i)
-    if (h.k[i].rank == c.rank && h.k[i].suit == c.suit) return true;
-  return false;
-}
-
-void add(THand64& h, TCard c) {
-  if (h.anz < typen::maxhand64) h.k[++h.anz] = c;
-}
-
-void remove(THand64& h, TCard c) {
-  for (int i = 1; i <= h.anz; ++i)
-    if (h.k[i].rank == c.rank && h.k[i].suit == c.suit) {
-      for (int j = i; j < h.anz; ++j) h.k[j] = h.k[j + 1];
-      --h.anz;
-      return;
-    }
-}
+using namespace pokerwalk;
 
 THand64 joined(THand64 a, const THand64& b) {
   for (int i = 1; i <= b.anz; ++i) add(a, b.k[i]);
   return a;
 }
 
-// Highest card value first.
-THand64 sorted(THand64 h) {
-  for (int i = 2; i <= h.anz; ++i)
-    for (int j = i; j > 1 && pokerchips::cardvalue(h.k[j]) > pokerchips::cardvalue(h.k[j - 1]); --j)
-      std::swap(h.k[j], h.k[j - 1]);
-  return h;
+// A card's bit in a set of cards (suit and rank code).
+uint64_t bit(TCard c) { return 1ull << ((((c.suit - 1) & 3) << 4) | (c.rank & 15)); }
+
+uint64_t bits(const THand64& h) {
+  uint64_t b = 0;
+  for (int i = 1; i <= h.anz; ++i) b |= bit(h.k[i]);
+  return b;
 }
 
-int countfitting(const THand64& h, TSlot s) {
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += fits(h.k[i], s) ? 1 : 0;
-  return n;
+// A hand an opponent's instance makes, for the comparison with the seat's: its cards and
+// their fast rank (0 when the fast rank does not know them; the evaluator compares then).
+struct TMade {
+  std::array<TCard, 5> cards{};
+  int n = 0, rank = 0;
+};
+
+TMade made(const THand64& h) {
+  TMade m;
+  m.n = std::min<int>(h.anz, 5);
+  for (int i = 0; i < m.n; ++i) m.cards[size_t(i)] = h.k[i + 1];
+  m.rank = h.anz <= 5 ? pokerchips::handrank(h) : 0;
+  return m;
 }
 
-// Fills the instance's slots from the known cards, then from the deck copy while draws are
-// left; false when a slot stays empty.
-bool build(TInstance& in, const THand64& known, const THand64& deck, int draws) {
-  in.cards.anz = 0;
-  in.m = 0;
-  for (int s = 0; s < in.slots; ++s) {
-    bool found = false;
-    for (int i = 1; i <= known.anz && !found; ++i)
-      if (fits(known.k[i], in.slot[s]) && !holds(in.cards, known.k[i])) {
-        add(in.cards, known.k[i]);
-        found = true;
-      }
-    for (int i = deck.anz; i >= 1 && !found && in.m < draws; --i)
-      if (fits(deck.k[i], in.slot[s]) && !holds(in.cards, deck.k[i])) {
-        add(in.cards, deck.k[i]);
-        in.missing[in.m] = in.slot[s];
-        in.drawn[in.m++] = deck.k[i];
-        found = true;
-      }
-    if (!found) return false;
-  }
-  return true;
+// The seat's hand an opponent must beat, with its fast rank.
+struct TSeatHand {
+  const THand64* hand = nullptr;
+  int rank = 0;
+  uint64_t cards = 0;
+};
+
+TSeatHand rated(const THand64& h) { return {&h, pokerchips::handrank(h), bits(h)}; }
+
+// The made hand beats the seat's (by the fast rank when both have one, else the evaluator's
+// comparison, as comparehands64 does).
+bool beats(const TMade& m, const TSeatHand& s) {
+  if (m.rank > 0 && s.rank > 0) return m.rank > s.rank;
+  THand64 h;
+  for (int i = 0; i < m.n; ++i) add(h, m.cards[size_t(i)]);
+  return pokerchips::comparehands64(h, *s.hand) == 1;
 }
 
-// The instance made up to five cards with the highest remaining known cards, then from the
-// deck.
-THand64 completed(const THand64& cards, const THand64& known, const THand64& deck) {
-  THand64 h = cards;
-  for (int i = 1; i <= known.anz && h.anz < 5; ++i)
-    if (!holds(h, known.k[i])) add(h, known.k[i]);
-  const THand64 rest = sorted(deck);
-  for (int i = 1; i <= rest.anz && h.anz < 5; ++i)
-    if (!holds(h, rest.k[i])) add(h, rest.k[i]);
-  return h;
-}
+// An opponent's instance as the walk builds it, whatever the seat's hand: its completion
+// chance before the cap, the rank weight of its hidden cards, its cards, and the hands it is
+// compared by: completed to five, or for a flush that still misses a card, each unseen card
+// of the suit in place of the first missing one (`made` of them in the pool from `first`).
+struct TRival {
+  float pc = 0.0f, weight = 1.0f;
+  bool weighted = false, flushdraw = false;
+  uint64_t cards = 0;
+  TMade hand;
+  int first = 0, made = 0;
+};
 
-// The completion chance of a built instance.
-float completion(const TInstance& in, int category, const THand64& deck, int N, int a) {
-  using namespace pokerchips;
-  if (in.m == 0 || category == hchighcard) return 1.0f;
-  const int c0 = countfitting(deck, in.missing[0]);
-  const int c1 = in.m > 1 ? countfitting(deck, in.missing[1]) : 0;
-  switch (category) {
-    case hcroyalflush:
-    case hcstraightflush:
-      if (in.m == 1) return drawprobability(1, N, a);
-      if (in.m == 2) return drawprobability(1, N, a, true, 1);
-      return hypergeometric(in.m, N, a, in.m);
-    case hcflush:
-      if (in.m == 1) return drawprobability(c0, N, a);
-      if (in.m == 2) return drawprobability(c0, N, a, true, c0 - 1);
-      return hypergeometric(c0, N, a, in.m);
-    case hcstraight: {
-      if (in.m == 1) return drawprobability(c0, N, a);
-      if (in.m == 2) return drawprobability(c0, N, a, true, c1);
-      int good = 0;
-      for (int i = 0; i < in.m; ++i) good += countfitting(deck, in.missing[i]);
-      return hypergeometric(good, N, a, in.m);
-    }
-    case hcfullhouse:
-    case hctwopairs: {
-      if (in.m == 1) return hypergeometric(c0, N, a, 1);
-      if (in.m == 2 && in.missing[0].rank == in.missing[1].rank) return hypergeometric(c0, N, a, 2);
-      if (in.m == 2) return drawprobability(c0, N, a, true, c1);
-      // More than two missing cards: each rank's share drawn on its own.
-      int need0 = 0;
-      for (int i = 0; i < in.m; ++i) need0 += in.missing[i].rank == in.missing[0].rank ? 1 : 0;
-      const int need1 = in.m - need0;
-      TSlot other{};
-      for (int i = 0; i < in.m; ++i)
-        if (in.missing[i].rank != in.missing[0].rank) other = in.missing[i];
-      const float p0 = hypergeometric(c0, N, a, need0);
-      return need1 > 0 ? p0 * hypergeometric(countfitting(deck, other), N - need0, a - need0, need1) : p0;
-    }
-    default:
-      return hypergeometric(c0, N, a, in.m);
-  }
-}
+constexpr int maxrivals = 160;  // the walk's instances of a category: at most 13 x 12
+constexpr int maxpooled = 4 * 13;
 
-// Calls visit with every instance of the category's pattern in walking order: ranks from the
-// ace down, straights by top rank from the ace down to the 5 (the ace low again after the
-// 2), suits 1 to 4, two groups by first rank and then second rank.
-template <class F>
-void walk(int category, F&& visit) {
-  using namespace pokerchips;
-  using namespace typen;
+// The rivals of one category against which every instance of the seat is compared; the
+// pool holds the flush hands; the unseen cards' values serve the kicker share.
+struct TRivals {
+  int category = 0, needed = 0, count = 0, pooled = 0;
+  std::array<TRival, maxrivals> rival;
+  std::array<TMade, maxpooled> pool;
+  const TDeck* deck = nullptr;
+};
+
+void prepare(TRivals& out, int category, const TDeck& deck) {
   pokerchips::THandPattern p;
-  setpattern(category, p);
-  TInstance in;
-  if (p.consecutive) {
-    for (int top = rAce, tops = 0; tops < 10; top = lowerrank(top), ++tops) {
-      if (p.acefirst && top != rAce) break;
-      for (uint8_t suit = 1; suit <= (p.samesuit ? 4 : 1); ++suit) {
-        in.slots = 5;
-        for (int i = 0, r = top; i < 5; ++i, r = lowerrank(r)) in.slot[i] = TSlot{uint8_t(r), p.samesuit ? suit : uint8_t(0)};
-        visit(in);
-      }
-    }
-  } else if (p.samesuit) {
-    for (uint8_t suit = 1; suit <= 4; ++suit) {
-      in.slots = 5;
-      for (auto& s : in.slot) s = TSlot{0, suit};
-      visit(in);
-    }
-  } else if (p.twogroups) {
-    for (int r1 = rAce, i1 = 0; i1 < 13; r1 = lowerrank(r1), ++i1)
-      for (int r2 = category == hcfullhouse ? int(rAce) : lowerrank(r1), i2 = category == hcfullhouse ? 0 : i1 + 1;
-           i2 < 13; r2 = lowerrank(r2), ++i2) {
-        if (r2 == r1) continue;
-        in.slots = 0;
-        for (int i = 0; i < p.g1; ++i) in.slot[in.slots++] = TSlot{uint8_t(r1), 0};
-        for (int i = 0; i < p.g2; ++i) in.slot[in.slots++] = TSlot{uint8_t(r2), 0};
-        visit(in);
-      }
-  } else {
-    for (int r = rAce, i = 0; i < 13; r = lowerrank(r), ++i) {
-      in.slots = p.needed;
-      for (int s = 0; s < p.needed; ++s) in.slot[s] = TSlot{uint8_t(r), 0};
-      visit(in);
-    }
+  pokerchips::setpattern(category, p);
+  out.category = category;
+  out.needed = p.needed;
+  out.count = out.pooled = 0;
+  out.deck = &deck;
+}
+
+TRival rival(const TInstance& in, int category, const THand64& known, uint64_t left, const TWeighting* weighting,
+             TRivals& into) {
+  const TDeck& deck = *into.deck;
+  TRival r;
+  r.cards = bits(in.cards);
+  if (weighting && in.m > 0) {
+    // The opponent's hidden cards of the instance weighted by their ranks.
+    THand64 holding;
+    for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
+    r.weighted = true;
+    r.weight = rankweight(holding, *weighting, true);
   }
+  r.flushdraw = category == pokerchips::hcflush && in.m > 0;
+  if (!r.flushdraw) {
+    r.hand = made(completed(in.cards, known, deck, left));
+    return r;
+  }
+  r.first = into.pooled;
+  for (uint64_t m = left & fitting(deck, TSlot{0, in.missing[0].suit}); m; m &= m - 1) {
+    const TCard c = deck.cards.k[__builtin_ctzll(m) + 1];
+    if (holds(in.cards, c) || into.pooled >= maxpooled) continue;
+    THand64 h = in.cards;
+    for (int j = 1; j <= h.anz; ++j)
+      if (h.k[j].rank == in.drawn[0].rank && h.k[j].suit == in.drawn[0].suit) h.k[j] = c;
+    into.pool[size_t(into.pooled++)] = made(completed(h, known, deck, left));
+    ++r.made;
+  }
+  return r;
 }
 
 // The share with which an opponent's instance of the seat's own category counts.
-float comparedshare(const TInstance& in, int category, const TOddsQuery& q, const THand64& known,
-                    const THand64& deck) {
-  using namespace pokerchips;
-  THandPattern p;
-  setpattern(category, p);
-  if (category == hcflush && in.m > 0) {
-    // The unseen cards of the suit in place of the first missing card.
-    int better = 0, tried = 0;
-    for (int i = 1; i <= deck.anz; ++i) {
-      const TCard c = deck.k[i];
-      if (c.suit != in.missing[0].suit || holds(in.cards, c)) continue;
-      THand64 h = in.cards;
-      for (int j = 1; j <= h.anz; ++j)
-        if (h.k[j].rank == in.drawn[0].rank && h.k[j].suit == in.drawn[0].suit) h.k[j] = c;
-      ++tried;
-      better += comparehands64(completed(h, known, deck), q.seat) == 1 ? 1 : 0;
-    }
-    return tried > 0 ? float(better) / float(tried) : 0.0f;
+float share(const TRival& r, const TRivals& all, const TSeatHand& seat) {
+  if (r.flushdraw) {
+    int better = 0;
+    for (int i = r.first; i < r.first + r.made; ++i) better += beats(all.pool[size_t(i)], seat) ? 1 : 0;
+    return r.made > 0 ? float(better) / float(r.made) : 0.0f;
   }
-  bool shared = category != hcflush && p.needed < 5;
-  for (int i = 1; i <= in.cards.anz && shared; ++i) shared = holds(q.seat, in.cards.k[i]);
-  if (shared) {
-    // Only kickers decide: the chance of an unseen card above the seat's best kicker.
+  if (all.category != pokerchips::hcflush && all.needed < 5 && (r.cards & ~seat.cards) == 0) {
+    // The two hands share the pattern, only kickers decide: the chance of an unseen card
+    // above the seat's best kicker.
     int32_t kicker = 0;
-    for (int i = 1; i <= q.seat.anz; ++i)
-      if (!holds(in.cards, q.seat.k[i])) kicker = std::max(kicker, cardvalue(q.seat.k[i]));
+    const THand64& h = *seat.hand;
+    for (int i = 1; i <= h.anz; ++i)
+      if (!(r.cards & bit(h.k[i]))) kicker = std::max(kicker, pokerchips::cardvalue(h.k[i]));
+    const TDeck& deck = *all.deck;
     int above = 0;
-    for (int i = 1; i <= q.unseen.anz; ++i) above += cardvalue(q.unseen.k[i]) > kicker ? 1 : 0;
-    return q.unseen.anz > 0 ? float(above) / float(q.unseen.anz) : 0.0f;
+    for (int i = 0; i < deck.cards.anz; ++i) above += deck.value[size_t(i)] > kicker ? 1 : 0;
+    return deck.cards.anz > 0 ? float(above) / float(deck.cards.anz) : 0.0f;
   }
-  return comparehands64(completed(in.cards, known, deck), q.seat) == 1 ? 1.0f : 0.0f;
+  return beats(r.hand, seat) ? 1.0f : 0.0f;
 }
 
-}  // namespace
-
-bool suitenough(const THand64& known, int suit, int draws) {
-  return countfitting(known, TSlot{0, uint8_t(suit)}) + draws >= 5;
-}
-
-TOdds categoryodds(const TOddsQuery& q, int category) {
-  TOddsQuery plain = q;
-  plain.weighting = nullptr;
-  plain.count2 = 0;
-  return categoryoddsw(plain, category);
-}
-
-TOdds categoryoddsw(const TOddsQuery& q, int category) {
+// The rivals of a category: every instance an opponent of the query can build.
+void rivals(const TOddsQuery& q, int category, const TDeck& deck, TRivals& out) {
+  prepare(out, category, deck);
   const THand64 known = sorted(q.known);
-  THand64 deck = q.unseen;
-  const int N = q.unseen.anz, draws = q.opponentcards + q.tocome;
-  const bool suited = category == pokerchips::hcflush || category == pokerchips::hcstraightflush ||
-                      category == pokerchips::hcroyalflush;
-  TOdds odds;
-  walk(category, [&](TInstance& in) {
-    if (suited && !suitenough(known, in.slot[0].suit, draws)) return;
-    if (!build(in, known, deck, draws)) return;
-    const float pc = std::min(completion(in, category, deck, N, draws), 1.0f - odds.x);
-    if (pc > 0.0f) {
-      float share = q.compare ? comparedshare(in, category, q, known, deck) : 1.0f;
-      if (q.weighting && !q.recurse && in.m > 0) {
-        // The opponent's hidden cards of the instance weighted by their ranks.
-        THand64 holding;
-        for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
-        share *= rankweight(holding, *q.weighting, true);
-      }
-      odds.x += pc * share;
-      if (q.recurse) {
-        THand64 hand = q.known;
-        for (int i = 0; i < in.m; ++i) add(hand, in.drawn[i]);
-        const TChances none =
-            opponentsbetterw(q.count, q.count2, hand, category, q.unseen, q.board, q.tocome, q.weighting);
-        odds.y += pc * none.a;
-        odds.y2 += pc * none.b;
-      }
-    }
-    if (in.m == 1) remove(deck, in.drawn[0]);
+  const TWeighting* weighting = q.recurse ? nullptr : q.weighting;
+  eachbuilt(category, known, deck, q.opponentcards + q.tocome, [&](const TInstance& in, float pc, uint64_t left) {
+    if (out.count >= maxrivals) return;
+    TRival& r = out.rival[size_t(out.count++)];
+    r = rival(in, category, known, left, weighting, out);
+    r.pc = pc;
   });
-  return odds;
 }
 
-float opponentsbetter(int count, const THand64& seathand, int category, const THand64& unseen, const THand64& board,
-                      int tocome) {
-  return opponentsbetterw(count, 0, seathand, category, unseen, board, tocome, nullptr).a;
+// The mass of the rivals that beat the seat's hand: each instance's completion chance,
+// capped so that the mass never exceeds 1, times its share and weight.
+float beatenmass(const TRivals& all, const TSeatHand& seat) {
+  float x = 0.0f;
+  for (int i = 0; i < all.count; ++i) {
+    const TRival& r = all.rival[size_t(i)];
+    const float pc = std::min(r.pc, 1.0f - x);
+    if (pc > 0.0f) {
+      float s = share(r, all, seat);
+      if (r.weighted) s *= r.weight;
+      x += pc * s;
+    }
+  }
+  return x;
 }
 
-TChances opponentsbetterw(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
-                          const THand64& board, int tocome, const TWeighting* weighting) {
+// What a seat's enumeration keeps for all its instances: the deck of the cards it has not
+// seen; the opponents' mass of each category above the seat's own, which depends only on
+// that deck, the board, the cards to come and the weights, so one walk of a category serves
+// every instance; and the opponents' instances of the seat's own category, built once and
+// compared with each instance of the seat.
+struct TSeatWalk {
+  explicit TSeatWalk(const THand64& unseen) : deck(deckof(unseen)) {}
+  TDeck deck;
+  std::array<float, 11> x{};
+  std::array<bool, 11> known{};
+  TRivals rivals;
+};
+
+TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& walk);
+
+TChances opponentsbetterm(int count, int count2, const THand64& seathand, int category, const THand64& board,
+                          int tocome, const TWeighting* weighting, TSeatWalk& seatwalk) {
   TOddsQuery o;
   o.weighting = weighting;
-  o.unseen = unseen;
+  o.unseen = seatwalk.deck.cards;
   o.known = board;
   o.board = board;
   o.seat = seathand;
@@ -295,8 +209,19 @@ TChances opponentsbetterw(int count, int count2, const THand64& seathand, int ca
   const auto combined = [](float x, int n) { return n == 1 ? x : 1.0f - std::pow(1.0f - x, float(n)); };
   TChances P{1.0f, 1.0f}, r{1.0f, 1.0f};
   for (int b = pokerchips::hcroyalflush; b >= category; --b) {
-    o.compare = b == category;
-    const float x = categoryoddsw(o, b).x;
+    float x;
+    if (b == category) {
+      // The rivals are built at the walk's first instance of the category.
+      TRivals& all = seatwalk.rivals;
+      if (all.category != b) rivals(o, b, seatwalk.deck, all);
+      x = beatenmass(all, rated(o.seat));
+    } else {
+      if (!seatwalk.known[size_t(b)]) {
+        seatwalk.x[size_t(b)] = oddsw(o, b, seatwalk).x;
+        seatwalk.known[size_t(b)] = true;
+      }
+      x = seatwalk.x[size_t(b)];
+    }
     const float xa = combined(x, count), xb = combined(x, count2);
     P.a -= xa * r.a;
     r.a -= r.a * xa;
@@ -306,10 +231,81 @@ TChances opponentsbetterw(int count, int count2, const THand64& seathand, int ca
   return P;
 }
 
-float rankweight(const THand64& hand, const TWeighting& w, bool opponentlevel) {
+// The category walk of a query whose unseen cards are the walk's deck.
+TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& seatwalk) {
+  const THand64 known = sorted(q.known);
+  const TWeighting* weighting = q.recurse ? nullptr : q.weighting;
+  TOdds odds;
+  // With compare each instance is a rival of the seat's hand, made on its own.
+  TSeatHand seat;
+  std::optional<TRivals> one;
+  if (q.compare) {
+    seat = rated(q.seat);
+    prepare(one.emplace(), category, seatwalk.deck);
+  }
+  eachbuilt(category, known, seatwalk.deck, q.opponentcards + q.tocome,
+            [&](const TInstance& in, float completes, uint64_t left) {
+              const float pc = std::min(completes, 1.0f - odds.x);
+              if (pc <= 0.0f) return;
+              float s = 1.0f;
+              if (q.compare) {
+                one->pooled = 0;
+                s = share(rival(in, category, known, left, nullptr, *one), *one, seat);
+              }
+              if (weighting && in.m > 0) {
+                // The opponent's hidden cards of the instance weighted by their ranks.
+                THand64 holding;
+                for (int i = 0; i < in.m; ++i) add(holding, in.drawn[i]);
+                s *= rankweight(holding, *weighting, true);
+              }
+              odds.x += pc * s;
+              if (q.recurse) {
+                THand64 hand = q.known;
+                for (int i = 0; i < in.m; ++i) add(hand, in.drawn[i]);
+                const TChances none =
+                    opponentsbetterm(q.count, q.count2, hand, category, q.board, q.tocome, q.weighting, seatwalk);
+                odds.y += pc * none.a;
+                odds.y2 += pc * none.b;
+              }
+            });
+  return odds;
+}
+
+}  // namespace
+
+bool suitenough(const THand64& known, int suit, int draws) { return pokerwalk::suitenough(known, suit, draws); }
+
+TOdds categoryodds(const TOddsQuery& q, int category) {
+  TOddsQuery plain = q;
+  plain.weighting = nullptr;
+  plain.count2 = 0;
+  return categoryoddsw(plain, category);
+}
+
+TOdds categoryoddsw(const TOddsQuery& q, int category) {
+  TSeatWalk walk(q.unseen);
+  return oddsw(q, category, walk);
+}
+
+float opponentsbetter(int count, const THand64& seathand, int category, const THand64& unseen, const THand64& board,
+                      int tocome) {
+  return opponentsbetterw(count, 0, seathand, category, unseen, board, tocome, nullptr).a;
+}
+
+TChances opponentsbetterw(int count, int count2, const THand64& seathand, int category, const THand64& unseen,
+                          const THand64& board, int tocome, const TWeighting* weighting) {
+  TSeatWalk walk(unseen);
+  return opponentsbetterm(count, count2, seathand, category, board, tocome, weighting, walk);
+}
+
+int weightround(const TWeighting& w) {
   const int round = w.substep / 2 + 1;
-  if (round < 2 || round > 4 || !opponentlevel || w.noweight || w.strength != 3 || !w.counter || hand.anz <= 0)
-    return 1.0f;
+  return round < 2 || round > 4 || w.noweight || w.strength != 3 || !w.counter ? 0 : round;
+}
+
+float rankweight(const THand64& hand, const TWeighting& w, bool opponentlevel) {
+  const int round = weightround(w);
+  if (round == 0 || !opponentlevel || hand.anz <= 0) return 1.0f;
   float sum = 0.0f;
   for (int i = 1; i <= hand.anz; ++i)
     sum += w.counter->rankweight(round, pokerchips::pfprankindex(hand.k[i].rank) - 1);
@@ -348,9 +344,10 @@ float winprobability(const THand64& hole, const THand64& board, int count, std::
     return hole.anz >= 2 ? pokerchips::preflopchance(hole.k[1], hole.k[2], count + 1) : 0.0f;
   TOddsQuery q = seatquery(hole, board);
   q.count = count;
+  TSeatWalk walk(q.unseen);
   float qleft = 1.0f, win = 0.0f, sum = 0.0f;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
-    const TOdds o = categoryodds(q, c);
+    const TOdds o = oddsw(q, c, walk);
     win += o.y * qleft;
     qleft -= qleft * o.x;
     sum += o.x;
@@ -380,10 +377,11 @@ TChances winchances(const THand64& hole, const THand64& board, int k, int T, con
   q.count = k;
   q.count2 = T;
   q.weighting = weighting;
+  TSeatWalk walk(q.unseen);
   TChances out, left{1.0f, 1.0f};
   double start = keeper ? keeper->nowms() : 0.0;
   for (int c = pokerchips::hcroyalflush; c >= pokerchips::hchighcard; --c) {
-    const TOdds o = categoryoddsw(q, c);
+    const TOdds o = oddsw(q, c, walk);
     out.a += o.y * left.a;
     out.b += o.y2 * left.b;
     left.a -= left.a * o.x;

@@ -28,6 +28,9 @@ struct TWeighting {
 // round + 0.2 in rounds 2 to 4 for a strength-3 seat with the flag clear and at the level of
 // an opponent's holding; 1 otherwise.
 float rankweight(const typen::THand64& hand, const TWeighting& w, bool opponentlevel);
+// The round (2 to 4) whose weights an opponent's holding gets under w; 0 when every weight
+// is 1 (the chances are then those without weights).
+int weightround(const TWeighting& w);
 
 // One category's result: x the chance of ending with it, y the chance of making it and not
 // being beaten.

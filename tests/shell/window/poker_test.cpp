@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/shell/window/screen.h"
 
@@ -138,6 +140,66 @@ TEST(PokerWindow, SeatOneFoldsCallsRaisesByTheAmountButtonsAndGoesAllInToTheEndO
   EXPECT_GE(calls, 1);
   EXPECT_EQ(folds, 1);
   EXPECT_GE(allins, 1);
+}
+
+// The plates the screen report names a hand on: "plate seat shown named text", for another
+// seat whose plate shows while the game says it names the seat's hand (its showdownlabel),
+// but for a seat that won a hand the others left ("Gewinnt").
+std::vector<std::string> namedplates(const Screen& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s.body);
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream w(l);
+    std::string head;
+    int seat = 0, shown = 0, named = 0;
+    if (!(w >> head >> seat >> shown >> named) || head != "plate" || seat < 2 || !shown || !named) continue;
+    std::string text;
+    std::getline(w, text);
+    if (text.size() > 1 && text.find("Gewinnt") == std::string::npos) out.push_back(std::to_string(seat) + ":" + text);
+  }
+  return out;
+}
+
+// Seat 1 checks or calls every turn until a hand reaches its showdown with another seat
+// still in it: that seat's plate then names its hand, and the game says so.
+TEST(PokerWindow, AHandPlayedToItsShowdownNamesTheHandOnTheOtherSeatsPlate) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
+  windowtest::EditionRun run("pokershowdown", std::chrono::minutes(10));
+  run.display(windowtest::quickdisplay());
+  ASSERT_TRUE(run.started()) << run.failure;
+  std::string& failure = run.failure;
+  std::vector<std::string> named;
+  while (run.going() && named.empty()) {
+    const std::optional<Screen> maybe = run.next();
+    if (!maybe) continue;
+    const Screen& s = *maybe;
+    if (run.box(s) || run.menus(s, "No Limit Poker")) continue;
+    // A showdown names the hands still in it, while the hand's result shows.
+    named = namedplates(s);
+    if (!named.empty()) {
+      run.screenshot("label");
+      break;
+    }
+    if (s.shows(s.results) && s.cur == s.results) {
+      if (const std::optional<Element> next = windowtest::resultbutton(s)) run.act(s, *next);
+      continue;
+    }
+    if (!s.shows(s.ingame)) continue;
+    if (!ingame(s, "Passen", true)) {
+      if (auto e = windowtest::answer(s)) run.act(s, *e);
+      continue;
+    }
+    if (const std::optional<Element> c = callbutton(s)) run.act(s, *c);
+  }
+  ASSERT_TRUE(failure.empty()) << failure;
+  ASSERT_FALSE(named.empty()) << "no hand reached its showdown";
+  // The plate carries the hand's name in parentheses after the chips ("Beni: 5025 €
+  // (Flush (A))"), not the seat's action.
+  for (const std::string& p : named) {
+    EXPECT_NE(p.find(" ("), std::string::npos) << p;
+    EXPECT_EQ(p.find("Passt"), std::string::npos) << p;
+    EXPECT_EQ(p.find("Geht mit"), std::string::npos) << p;
+  }
 }
 
 }  // namespace
