@@ -83,6 +83,7 @@ class OptionRows : public mainform::MainForm {
   void choose(int32_t list, const std::string& entry) {
     ASSERT_GT(list, 0) << entry;
     ASSERT_GE(el(dialog, list).page, 0) << "a list no player reaches: " << entry;
+    ASSERT_TRUE(app().isenabled(dialog, list)) << "a list no player can change: " << entry;
     const int32_t back = arrow(list, false), on = arrow(list, true);
     ASSERT_TRUE(back > 0 && on > 0);
     const int n = el(dialog, list).Stringscount;
@@ -101,8 +102,17 @@ class OptionRows : public mainform::MainForm {
   void tick(int32_t box, bool on = true) {
     ASSERT_GT(box, 0);
     ASSERT_GE(el(dialog, box).page, 0) << "a check box no player reaches: " << app().getcaptionraw(dialog, box);
+    ASSERT_TRUE(app().isenabled(dialog, box)) << "a check box no player can change: " << app().getcaptionraw(dialog, box);
     if ((el(dialog, box).checked != 0) != on) app().activate(dialog, box);
     ASSERT_EQ(el(dialog, box).checked != 0, on) << app().getcaptionraw(dialog, box);
+  }
+  // A number typed into a field the player reaches.
+  void type(int32_t field, const std::string& text) {
+    ASSERT_GT(field, 0);
+    ASSERT_GE(el(dialog, field).page, 0) << "a field no player reaches";
+    ASSERT_TRUE(app().isenabled(dialog, field)) << "a field no player can change";
+    app().activate(dialog, field);
+    app().setcaption(dialog, field, text);
   }
   // "Starten", then the game run with every seat a player's until some seat is asked.
   void start() {

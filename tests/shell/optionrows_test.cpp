@@ -9,6 +9,7 @@
 #include "games/blackjack/blackjack.h"
 #include "games/canasta/canasta.h"
 #include "games/canasta/canasta_optionpage.h"
+#include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/gofish/gofish.h"
 #include "games/gofish/gofish_options.h"
@@ -97,7 +98,7 @@ TEST_F(OptionRows, Skat) {
                  {"Eigene: 5 Spiele",
                   [&] {
                     tick(11);
-                    app().setcaption(dialog, 19, "5");
+                    type(19, "5");
                   },
                   [&] { return b().skopt.spiele; }, 5},
                  {"Geber 2. Spieler (Computer)", [&] { tick(15); }, [&] { return b().skreiz.geber; }, 2},
@@ -295,9 +296,10 @@ TEST_F(OptionRows, Canasta) {
                   [&] { return int(b().negativewithout); }, 1},
                  {"Rote 3 immer positiv", [&] { tick(e().redpositive); },
                   [&] { return int(b().redalwayspositive); }, 1},
-                 {"Joker 70", [&] { app().setcaption(dialog, e().values[0], "70"); }, [&] { return b().jokervalue; }, 70},
-                 {"Wilder Canasta 1200", [&] { app().setcaption(dialog, e().values[7], "1200"); },
-                  [&] { return b().wildbonus; }, 1200},
+                 {"Joker 70", [&] { type(e().values[0], "70"); }, [&] { return b().jokervalue; }, 70},
+                 {"Echter Canasta 600", [&] { type(e().values[6], "600"); }, [&] { return b().naturalbonus; }, 600},
+                 {"Hand fertigmachen Bonus 250", [&] { type(e().values[2], "250"); },
+                  [&] { return b().concealedbonus; }, 250},
                  {"Spielerzahl 3 Spieler", [&] { players("3 Spieler"); }, [] { return int(cg().players); }, 3},
              });
 }
@@ -310,6 +312,8 @@ TEST_F(OptionRows, Schafkopf) {
                  {"Kartengeber Spieler 3", [&] { choose(e().dealer, "Spieler 3"); }, [] { return cg().gs.dealer; }, 3},
                  {"Anzahl Spiele 24 Spiele", [&] { choose(e().games, "24 Spiele"); }, [&] { return o().gamelimit; },
                   24},
+                 {"Spielen bis, first entry", [&] { chooseat(e().points, 1); },
+                  [&] { return o().pointlimit > 0 ? 1 : 0; }, 1},
                  {"Um Geld 10 Cent / Punkt", [&] { choose(e().money, "10 Cent / Punkt"); },
                   [&] { return o().centsperpoint; }, 10},
                  {"Tout aus", [&] { tick(e().tout, false); }, [&] { return int(o().tout); }, 0},
@@ -413,6 +417,9 @@ TEST_F(OptionRows, Poker) {
                   [] { return int(cg().players); }, 3},
                  {"Offizielle Pokerbegriffe", [&] { tick(named("Offizielle Pokerbegriffe verwenden (Englisch)")); },
                   [&] { return int(b().germanterms); }, 0},
+                 {"Abkürzungen aus",
+                  [&] { tick(named("Abkürzungen verwenden (z.B. \"Paar K\" statt \"Paar König\")"), false); },
+                  [] { return pokerchips::chipoptions().abbreviation; }, 3},
                  {"Geschwindigkeit Dreifach", [&] { choose(listof("Geschwindigkeit, wenn man gepasst hat"), "Dreifach"); },
                   [&] { return b().speed; }, 3},
              });
@@ -495,7 +502,19 @@ TEST_F(OptionRows, Doppelkopf) {
                   [&] { return o().schweinerule; }, 1},
                  {"Beim Solospiel zieht an Solospieler", [&] { choose(listof("Beim Solospiel zieht an"), "Solospieler"); },
                   [&] { return o().sololead; }, 1},
+                 {"Re / Kontra aus", [&] { tick(named("Re / Kontra"), false); }, [&] { return int(o().announce[1]); }, 0},
+                 {"Keine 90 aus", [&] { tick(named("Keine 90"), false); }, [&] { return int(o().announce[2]); }, 0},
                  {"Keine 60 aus", [&] { tick(named("Keine 60"), false); }, [&] { return int(o().announce[3]); }, 0},
+                 {"Keine 30 aus", [&] { tick(named("Keine 30"), false); }, [&] { return int(o().announce[4]); }, 0},
+                 {"Schwarz aus", [&] { tick(named("Schwarz"), false); }, [&] { return int(o().announce[5]); }, 0},
+                 {"Spielen bis, first entry", [&] { chooseat(listof("Spielen bis"), 1); },
+                  [&] { return o().pointlimit > 0 ? 1 : 0; }, 1},
+                 {"Pflichtsolo alle 6 Spiele",
+                  [&] {
+                    tick(named("Pflichtsolo"));
+                    type(named("(alle        Spiele)") + 1, "6");
+                  },
+                  [] { return doppelkopf::pflichtgames(); }, 6},
              });
 }
 
