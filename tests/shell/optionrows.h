@@ -67,9 +67,15 @@ class OptionRows : public mainform::MainForm {
   }
   int32_t listof(const std::string& caption) {
     const int32_t l = named(caption);
-    for (int32_t e = l + 1; l > 0 && e <= app().dialog(dialog).count; ++e)
-      if (el(dialog, e).type == korvex::et_selector) return e;
-    return 0;
+    int32_t best = 0;
+    for (int32_t e = l + 1; l > 0 && e <= app().dialog(dialog).count; ++e) {
+      const korvex::TKVXElement& x = el(dialog, e);
+      // The nearest shown list at the line's height or below it.
+      if (x.type == korvex::et_selector && x.page >= 0 && x.y >= el(dialog, l).y - 10 &&
+          (best == 0 || x.y < el(dialog, best).y))
+        best = e;
+    }
+    return best;
   }
   // The arrow beside a list that steps it on (or back).
   int32_t arrow(int32_t list, bool on) {

@@ -87,6 +87,23 @@ TEST_F(OptionRows, MauMau) {
 
 TEST_F(OptionRows, Skat) {
   const auto& b = [] { return skat::block(); };
+  // A rule's check box ticked, its "Optionen" clicked, and the rows of the dialog it opens set.
+  const auto within = [this](int32_t rule, int32_t options, int32_t sub, const std::function<void()>& set) {
+    tick(rule);
+    app().activate(dialog, options);
+    ASSERT_EQ(app().curdialog, sub);
+    const int32_t main = dialog;
+    dialog = sub;
+    set();
+    app().activate(sub, 2);  // its way back
+    dialog = main;
+  };
+  // A row of the Bock and Ramsch dialog.
+  const auto bock = [this, within](const std::string& what, const std::function<void()>& set, std::function<int()> effect,
+                             int want) {
+    return Row{"Bock/Ramsch: " + what, [this, within, set] { within(25, 28, form().di_bockramsch, set); }, std::move(effect),
+               want};
+  };
   expectrows(central::gidskat,
              {
                  {"Schwierigkeit Anfänger", [&] { choose(form().i_schwierigkeit[central::gidskat], "Anfänger"); },
@@ -111,6 +128,39 @@ TEST_F(OptionRows, Skat) {
                  {"Um Geld", [&] { tick(26); }, [&] { return int(b().skopt.umgeld); }, 1},
                  {"Turnierwertung", [&] { tick(32); }, [&] { return b().skopt.wertung; }, 2},
                  {"Nur Pluspunkte", [&] { tick(34); }, [&] { return b().skopt.wertung; }, 4},
+                 {"Kontra/Re: Mit Kontra, Re, Sup, Hirsch",
+                  [&] { within(24, 27, form().di_kontra, [&] { tick(named("Mit Kontra, Re, Sup, Hirsch")); }); },
+                  [&] { return int(b().skopt.kontrastufen); }, 3},
+                 {"Kontra/Re: Nach dem ersten Stich",
+                  [&] { within(24, 27, form().di_kontra, [&] { tick(named("Nach dem ersten Stich")); }); },
+                  [&] { return int(b().skopt.kontrawann); }, 2},
+                 {"Bock/Ramsch: Kontra verloren",
+                  [&] { within(25, 28, form().di_bockramsch, [&] { tick(named("Kontra verloren")); }); },
+                  [&] { return int(b().skopt.bockkontra); }, 1},
+                 bock("Durchmarsch erlaubt", [&] {}, [&] { return int(b().skopt.durchmarsch); }, 1),
+                 bock("Durchmarsch erlaubt aus", [&] { tick(named("Durchmarsch erlaubt"), false); },
+                      [&] { return int(b().skopt.durchmarsch); }, 0),
+                 bock("Buben schieben erlaubt aus", [&] { tick(named("Buben schieben erlaubt"), false); },
+                      [&] { return int(b().skopt.bubenschieben); }, 0),
+                 bock("Jungfrau ansagen erlaubt aus", [&] { tick(named("Jungfrau ansagen erlaubt"), false); },
+                      [&] { return int(b().skopt.jungfrau); }, 0),
+                 bock("Grand Hand erlaubt aus", [&] { tick(named("Grand Hand erlaubt"), false); },
+                      [&] { return int(b().skopt.grandhand); }, 0),
+                 bock("Ramsch, wenn keiner reizt", [&] { tick(named("Ramsch, wenn keiner reizt")); },
+                      [&] { return int(b().skopt.ramschkeiner); }, 1),
+                 bock("Ramsch, wenn keiner reizt aus", [&] {}, [&] { return int(b().skopt.ramschkeiner); }, 0),
+                 bock("Skat an Gewinner des letzten Stichs", [&] { tick(named("Gewinner des letzten Stichs")); },
+                      [&] { return int(b().skopt.skatmeisteaugen); }, 0),
+                 bock("Skat an Spieler mit meisten Augen", [&] {}, [&] { return int(b().skopt.skatmeisteaugen); }, 1),
+                 bock("Bockrunden Keine", [&] { choose(listof("Bockrunden"), "Keine"); },
+                      [&] { return b().skopt.bockrunden; }, 1),
+                 bock("Ramschrunden Drei Runden", [&] { choose(listof("Ramschrunden"), "Drei Runden"); },
+                      [&] { return b().skopt.ramschrunden; }, 5),
+                 bock("Ramschrunden Zwei Runden", [&] { choose(listof("Ramschrunden"), "Zwei Runden"); },
+                      [&] { return b().skopt.ramschrunden; }, 4),
+                 {"Um Geld: 1 Cent",
+                  [&] { within(26, 29, form().di_umgeld, [&] { tick(named("1 Cent")); }); },
+                  [&] { return b().skopt.geldbetrag; }, 4},
              });
   // The computer seats take the strength and play alike at every strength: the row says so.
   TearDown();
