@@ -52,6 +52,9 @@ struct TOptionLayout {
   int playercounts = 0;
   // No strength row (it lies outside the dialog).
   bool nostrength = false;
+  // The strength row stays hidden (the computer seats keep the strength of the hidden row),
+  // unless the game shows it on its general page: then this is the text key of its hint.
+  std::string strengthhint;
   // The caption of a third page's button (empty: no third page button).
   std::string extrabutton;
 };

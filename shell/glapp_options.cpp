@@ -312,6 +312,9 @@ int32_t Tglapp::maketabcon(int32_t d) {
       app.addelement(et_textfield, x0 + 138, y0 + 64, startname(), 163, 0, float(kNameFieldLength), 1.0f);
   label(app, x0 - 20, y0 + 117, "Schwierigkeit");
   i_schwierigkeit[gi] = selector(app, x0 + 130, y0 + 121, 160, {"Anfänger", "Normal", "Profi"});
+  if (!layout.strengthhint.empty())
+    for (const int32_t e : {i_schwierigkeit[gi] - 1, i_schwierigkeit[gi]})
+      app.sethint(d, e, app.gettext(layout.strengthhint), 0);
   if (layout.nostrength) {
     // No strength to choose: the row lies outside the dialog.
     for (const int32_t e : {i_schwierigkeit[gi] - 1, i_schwierigkeit[gi]}) movetree(app, d, e, 0, -1000);
@@ -357,9 +360,12 @@ int32_t Tglapp::maketabcon(int32_t d) {
   i_allgemein[gi] = menubuttonat(125, 64, 110, 40, "Allgemein");
   i_regeln[gi] = menubuttonat(281, 64, 100, 40, "Regeln");
   if (!layout.extrabutton.empty()) i_extra[gi] = menubuttonat(426, 64, 132, 40, layout.extrabutton);
-  // The game-level strength stays, hidden: the computer seats have their own.
-  app.element(d, i_schwierigkeit[gi]).page = -3;
-  app.element(d, i_schwierigkeit[gi] - 1).page = -3;
+  // The game-level strength stays, hidden: the computer seats have their own; a game that
+  // shows it keeps it on the general page.
+  if (layout.strengthhint.empty()) {
+    app.element(d, i_schwierigkeit[gi]).page = -3;
+    app.element(d, i_schwierigkeit[gi] - 1).page = -3;
+  }
   i_tabs[gi] = tabs;
   return tabs;
 }

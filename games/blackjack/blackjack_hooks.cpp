@@ -16,6 +16,7 @@ namespace blackjack {
 
 void optionpage(central::TOptionPage& page);
 void optionpage174(central::TOptionPage& page);
+void optionschanged(bool small, int element);
 
 void recordslots(central::TGameHooks& h) {
   h.bankseat = [] { return int(block().dealer); };
@@ -62,6 +63,7 @@ central::TGameHooks variantrecord() {
   v.entervariant = [] { block().siebzehnundvier = 1; };
   v.variantactive = [] { return block().siebzehnundvier != 0; };
   v.optionpage = optionpage174;
+  v.optionschanged = [](int element, int) { optionschanged(true, element); };
   v.selfplaytable = [] {
     block().siebzehnundvier = 1;
     selfplaytable();
@@ -97,6 +99,7 @@ void registergame() {
   h.eachframe = refreshplates;
   h.ownstacks = [] { shoeplaces(central::form().iswidescreen()); };
   h.optionpage = optionpage;
+  h.optionschanged = [](int element, int) { optionschanged(false, element); };
   h.selfplaytable = selfplaytable;
   h.selfplaycheck = selfplaycheck;
   h.traits.selfplaymatches = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/central.h"
@@ -59,6 +60,38 @@ std::vector<std::string> betlist(bool small, bool most) {
   for (int c = 1; c <= choices; ++c) out.push_back(optionmoney(most ? maxbet(c, small) : minbet(c, small)));
   if (most && !small) out.push_back(central::linktext("f_unbegrenzt"));
   return out;
+}
+
+// The start-chip and bet lists of the page written anew in the currency chosen, each keeping
+// the place it shows.
+void moneylists(korvex::TKVXApplication& app, const TElements& e, bool small) {
+  std::vector<std::string> starts;
+  for (int32_t v : {100, 200, 400, 800}) starts.push_back(optionmoney(v));
+  const std::pair<int32_t, std::vector<std::string>> lists[] = {
+      {e.start, starts}, {e.least, betlist(small, false)}, {e.most, betlist(small, true)}};
+  const int32_t was = app.seldialog;
+  app.seldialog = e.dialog;
+  for (const auto& [list, items] : lists) {
+    const int top = app.gettopindex(e.dialog, list);
+    app.clearlist(e.dialog, list, 0);
+    for (const std::string& item : items) app.addstring(list, item, 0);
+    app.settopindex(e.dialog, list, std::clamp(top, 1, int(items.size())));
+  }
+  app.seldialog = was;
+}
+
+// The variant's page when it is built and the currency row has its list, else none.
+const TElements* page(korvex::TKVXApplication*& app, bool small) {
+  app = central::links().app;
+  const TElements& e = elements(small);
+  const int d = central::form().optiondialog(small ? central::gid174 : central::gidblackjack);
+  if (!app || d <= 0 || d != e.dialog || !app->diags.valid(d) || e.currency <= 0) return nullptr;
+  return &e;
+}
+
+// The currency row into the chip options Blackjack and 17 und 4 share.
+void readcurrency(korvex::TKVXApplication& app, const TElements& e) {
+  pokerchips::chipoptions().blackjackcurrency = std::clamp(app.gettopindex(e.dialog, e.currency), 1, 3);
 }
 
 void makepage(central::TOptionPage& page, bool small) {
@@ -129,6 +162,7 @@ void readoptions() {
     b.reshuffle = app->ischecked(d, e.reshuffle) ? 1 : 0;
     b.gamelimit = leadingnumber(app->getitemtext(d, e.games));
     b.seats = std::clamp(app->gettopindex(d, e.seats) + 1, 2, 6);
+    readcurrency(*app, e);
     if (small) {
       b.twoaces = app->ischecked(d, e.twoaces) ? 1 : 0;
     } else {
@@ -146,6 +180,17 @@ void readoptions() {
   }
   b.packs = std::clamp(b.packs, 1, 3);
   b.seats = std::clamp(b.seats, 2, 6);
+}
+
+void optionschanged(bool small, int element) {
+  if (central::isnetgame()) return;
+  korvex::TKVXApplication* app = nullptr;
+  const TElements* e = page(app, small);
+  if (!e) return;
+  const int32_t parent = element > 0 && app->haselement(e->dialog, element) ? app->element(e->dialog, element).parent : 0;
+  if (element != 0 && element != e->currency && parent != e->currency) return;
+  readcurrency(*app, *e);
+  moneylists(*app, *e, small);
 }
 
 void selfplaytable() {

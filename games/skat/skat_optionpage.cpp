@@ -79,6 +79,9 @@ void registeroptionpage() {
   l.untouched = {3, 5};
   l.general = {{6, 12}, {19, 20}};
   l.playerframe = 125;
+  // The strength row is Skat's own: the seats take it, and its hint says that the Skat
+  // computer players have one way of playing at every strength.
+  l.strengthhint = "f_skatstrength";
 }
 
 }  // namespace skat

@@ -41,19 +41,20 @@ enum : int32_t {
 };
 // The Kontra dialog: the levels 4..6, the moment 9 and 10.
 enum : int32_t { kLevels = 4, kAfterGame = 9, kAfterTrick = 10 };
-// The Bock dialog: the triggers 4..11, the two lists, the Schieberamsch rules 17..20, where the
-// Ramsch skat goes 22 and 23, Ramsch when nobody bids 26.
+// The Bock dialog: the triggers 4..11, the two lists (each with its arrows and bar after it),
+// the Schieberamsch rules 23..26, where the Ramsch skat goes 28 and 29, Ramsch when nobody
+// bids 32.
 enum : int32_t {
   bTriggers = 4,
   bBockList = 15,
-  bRamschList = 16,
-  bPushJacks = 17,
-  bJungfrau = 18,
-  bGrandHand = 19,
-  bDurchmarsch = 20,
-  bMostPoints = 22,
-  bLastTrick = 23,
-  bNobodyBids = 26,
+  bRamschList = 19,
+  bPushJacks = 23,
+  bJungfrau = 24,
+  bGrandHand = 25,
+  bDurchmarsch = 26,
+  bMostPoints = 28,
+  bLastTrick = 29,
+  bNobodyBids = 32,
 };
 // The money dialog: the rates 4..7.
 constexpr int32_t mRates = 4;
@@ -108,9 +109,10 @@ void readbock(central::TSkatOptions& o) {
   uint8_t* triggers[] = {&o.bockeingepasst, &o.bockkontra, &o.bockgrandgewonnen, &o.bockgrandverloren,
                          &o.bock6060,       &o.bockueber100, &o.bockschneider,   &o.bockabschluss};
   for (int i = 0; i < 8; ++i) *triggers[i] = checked(d, bTriggers + i) ? 1 : 0;
+  // The lists' entries 1..5 are the values 1 "Keine" to 5 "Drei Runden".
   const int bock = listindex(d, bBockList), ramsch = listindex(d, bRamschList);
-  if (bock >= 0 && bock <= 4) o.bockrunden = bock + 1;
-  if (ramsch >= 0 && ramsch <= 4) o.ramschrunden = ramsch + 1;
+  if (bock >= 1 && bock <= 5) o.bockrunden = bock;
+  if (ramsch >= 1 && ramsch <= 5) o.ramschrunden = ramsch;
   o.bubenschieben = checked(d, bPushJacks);
   o.jungfrau = checked(d, bJungfrau);
   o.grandhand = checked(d, bGrandHand);
@@ -136,8 +138,8 @@ void writesubdialogs(const central::TSkatOptions& o) {
                               o.bock6060,       o.bockueber100, o.bockschneider,     o.bockabschluss};
   for (int i = 0; i < 8; ++i) check(d, bTriggers + i, triggers[i]);
   if (korvex::TKVXApplication* app = dialogapp(d)) {
-    if (app->haselement(d, bBockList)) app->settopindex(d, bBockList, o.bockrunden - 1);
-    if (app->haselement(d, bRamschList)) app->settopindex(d, bRamschList, o.ramschrunden - 1);
+    if (app->haselement(d, bBockList)) app->settopindex(d, bBockList, o.bockrunden);
+    if (app->haselement(d, bRamschList)) app->settopindex(d, bRamschList, o.ramschrunden);
   }
   check(d, bPushJacks, o.bubenschieben);
   check(d, bJungfrau, o.jungfrau);

@@ -120,11 +120,13 @@ TEST_F(SkatOptions, TheSubDialogsAreReadAndTheirButtonsOpenThemWhenTheirRuleIsOn
   app().setchecked(kontra, 10, 1);
   // Bock: "Eine Runde" of Bock, "Zwei Runden" of Ramsch, Bock after 60:60, the skat to the last
   // trick.
-  app().settopindex(bock, 15, 2);
-  app().settopindex(bock, 16, 3);
+  // (Each list is followed by its arrows and bar: the lists are 15 and 19, the skat's two
+  // choices 28 and 29.)
+  app().settopindex(bock, 15, 3);
+  app().settopindex(bock, 19, 4);
   app().setchecked(bock, 8, 1);
-  app().setchecked(bock, 22, 0);
-  app().setchecked(bock, 23, 1);
+  app().setchecked(bock, 28, 0);
+  app().setchecked(bock, 29, 1);
   // Money: 1/2 cent.
   for (int32_t e = 4; e <= 7; ++e) app().setchecked(money, e, e == 6);
   skat::optionschanged(0, 0);
