@@ -26,7 +26,7 @@ std::string text(const THand64& h) {
   return s;
 }
 
-THand64 without(const THand64& deck, const THand64& seen) {
+THand64 deckwithout(const THand64& deck, const THand64& seen) {
   THand64 out;
   for (int i = 1; i <= deck.anz; ++i)
     if (!holds(seen, deck.k[i])) add(out, deck.k[i]);
@@ -69,7 +69,7 @@ TEST_F(PokerWalk, TheDeckByPlaceBuildsTheInstancesTheCardByCardWalkBuilds) {
       THand64 known = board;
       if (seatlevel)
         for (int i = 1; i <= hole.anz; ++i) add(known, hole.k[i]);
-      THand64 unseen = without(pokerki::fulldeck(), known);
+      THand64 unseen = deckwithout(pokerki::fulldeck(), known);
       if (deal % 2) unseen = shuffled(unseen, rng);
       known = sorted(known);
       const TDeck d = deckof(unseen);
