@@ -300,6 +300,9 @@ struct TGameHooks {
   std::function<std::string(int32_t value)> highscorecell;
   // Rebuilds the table view of a loaded game (Hearts, War and Go Fish take a flag).
   std::function<void(int flag)> restoreview;
+  // The rebuild has a second step: restoreview(1) once the seats' names and the score table
+  // are back (Hearts: its panel and the open trick).
+  bool restoretwice = false;
   // The result lists of the end of a game.
   std::function<void(const TGameResult& result, std::string& text)> resultlist1;
   std::function<bool(const TGameResult& result)> matchover;  // false when empty

@@ -60,6 +60,7 @@ void registergame() {
   h.showhandopen = showhandopen;
   h.passingnow = [] { return gs().phase == phPlay && block().stage == stPassing && block().answerdue; };
   h.restoreview = restoreview;
+  h.restoretwice = true;
   h.panelselection = passpanel;
   h.passacross = passacross;
   h.resultlist1 = resultlist1;

@@ -89,6 +89,20 @@ void restoreview() {
   skat_1::setcardorder(block().skspiel.spielart);
   showgametype();
   updatehud();
+  layouttrick();
+}
+
+// The cards of the open trick lie at the places of the seats that played them (the seat whose
+// card of the trick is the table's card), each half a unit above the one before.
+void layouttrick() {
+  typen::TSpieler& table = glu::stacks()[tablestack];
+  const typen::THand& trick = block().stich;
+  for (int n = 1; n <= 3 && n <= table.anz; ++n)
+    for (int seat = 1; seat <= 3 && seat <= trick.anz; ++seat)
+      if (trick.k[seat].sameas(table.slot[n].card)) {
+        table.slot[n].pos = central::view().placetrickcard(seat);
+        table.slot[n].pos.z = float(n) * 0.5f - 97.5f;
+      }
 }
 
 }  // namespace skat

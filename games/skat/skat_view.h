@@ -13,7 +13,10 @@ void showgametype();
 // The seat markers: the seat on turn while bidding and declaring, the declarer's game type
 // while the tricks are played (none in Ramsch).
 void updatehud();
-// The table after a saved game was loaded: the hand records, the card order and the panel.
+// The table after a saved game was loaded: the hand records, the card order, the panel and
+// the open trick.
 void restoreview();
+// The open trick's cards at the places of the seats that played them.
+void layouttrick();
 
 }  // namespace skat
