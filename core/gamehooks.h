@@ -341,6 +341,9 @@ struct TGameHooks {
   // The local player pressed a button of the sort panel (traits' sortpanel): the first sorts
   // the hand by suit, the second by rank (byrank).
   std::function<void(bool byrank)> sortorder;
+  // The local player pressed a button of the suit sort panel: the hand sorts as for the game
+  // type `type` (1..4 a suit game, 11 Grand, 10 Null).
+  std::function<void(int type)> sortbygame;
   // Called once a frame by the main window while the controller steps the game: the
   // game's own work between the steps (a computer player thinking on the player's time).
   std::function<void()> eachframe;

@@ -71,6 +71,14 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     if (sortorder && (y == i_rommesortsuit || y == i_rommesortrank)) sortorder(y == i_rommesortrank);
     return true;
   }
+  if (x == di_farbsortiermenu_skat) {
+    // "1".."4" sort for a suit game, "G" for Grand, "N" for Null.
+    static constexpr int kTypes[7] = {0, 1, 2, 3, 4, 11, 10};
+    const auto& sortbygame = central::currenthooks().sortbygame;
+    for (size_t k = 1; k <= 6; ++k)
+      if (sortbygame && y == i_skatsort[k]) sortbygame(kTypes[k]);
+    return true;
+  }
   if (x == di_letzterstich) {
     showlasttrick(!visibledialog(a, di_letzterstich));
     return true;

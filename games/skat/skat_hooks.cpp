@@ -113,6 +113,7 @@ void recordtraits(central::TGameHooks& h) {
   h.voicephrase = "18";
   h.keepsstrength = true;
   h.sortpanel = central::TGameHooks::SortPanel::suits;
+  h.sortbygame = sortownhand;
   recordslots(h);
 }
 

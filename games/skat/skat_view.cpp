@@ -7,6 +7,8 @@
 #include "core/glu.h"
 #include "core/ingamepanel.h"
 #include "core/outside.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "games/skat/skat_cards.h"
 #include "games/skat/skat_flow.h"
@@ -90,6 +92,17 @@ void restoreview() {
   showgametype();
   updatehud();
   layouttrick();
+}
+
+void sortownhand(int type) {
+  // The sort weights of the named game type, and afterwards those of the running game again.
+  const auto running = skat_1::rankweights();
+  skat_1::setrankweights(type);
+  typen::TSpieler& hand = glu::stacks()[1];
+  skat::stacktohand(hand);
+  skat_1::sorthand(hand.hand, type);
+  skat::handtostack(hand);
+  skat_1::rankweights() = running;
 }
 
 // The cards of the open trick lie at the places of the seats that played them (the seat whose

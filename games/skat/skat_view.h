@@ -18,5 +18,8 @@ void updatehud();
 void restoreview();
 // The open trick's cards at the places of the seats that played them.
 void layouttrick();
+// The human's hand sorted as for the game type (1..4 a suit game, 11 Grand, 10 Null): a
+// button of the sort panel.
+void sortownhand(int type);
 
 }  // namespace skat
