@@ -316,6 +316,9 @@ void Tglapp::toolbarevent(int32_t element) {
     else openingamemenu();
   } else if (element == i_lasttrickbtn) {
     showlasttrick(!visibledialog(a, di_letzterstich));
+  } else if (element == i_chatbtn) {
+    if (visibledialog(a, di_chatpanel)) closechatline();
+    else openchatline();
   } else if (element == i_namebtn) {
     seatnames = seatnames == 0 ? 1 : 0;
   }
@@ -327,6 +330,7 @@ void Tglapp::openingamemenu() {
   if (!isnetgame()) cg().setmenubutton(2);
   const int32_t d = di_spielmenu;
   if (!a.diags.valid(d)) return;
+  closechatline();
   const bool tutorial = cg().gs.tutorial != 0;
   if (tutorial && a.diags.valid(di_tutorialpanel)) a.hidedialog(di_tutorialpanel);
   const std::string name = gamenames[size_t(cg().gameid <= 17 ? cg().gameid : 18)];
