@@ -300,6 +300,9 @@ struct TGameHooks {
   std::function<std::string(int32_t value)> highscorecell;
   // Rebuilds the table view of a loaded game (Hearts, War and Go Fish take a flag).
   std::function<void(int flag)> restoreview;
+  // The rebuild has a second step: restoreview(1) once the seats' names and the score table
+  // are back (Hearts: its panel and the open trick).
+  bool restoretwice = false;
   // The result lists of the end of a game.
   std::function<void(const TGameResult& result, std::string& text)> resultlist1;
   std::function<bool(const TGameResult& result)> matchover;  // false when empty
@@ -341,6 +344,9 @@ struct TGameHooks {
   // The local player pressed a button of the sort panel (traits' sortpanel): the first sorts
   // the hand by suit, the second by rank (byrank).
   std::function<void(bool byrank)> sortorder;
+  // The local player pressed a button of the suit sort panel: the hand sorts as for the game
+  // type `type` (1..4 a suit game, 11 Grand, 10 Null).
+  std::function<void(int type)> sortbygame;
   // Called once a frame by the main window while the controller steps the game: the
   // game's own work between the steps (a computer player thinking on the player's time).
   std::function<void()> eachframe;

@@ -10,11 +10,20 @@
 #include <optional>
 #include <string>
 
+namespace central {
+struct TMouseView;
+}
+
 namespace gtool {
 
 // The fade level of the seat's name label: 0 while the label is hidden, 1.0 for a number
 // outside 1..6.
 float seatlabelfade(int seat);
+// The grid cell (80 x 60 over the window) under the mouse.
+void mousegrid(const central::TMouseView& v, int& gx, int& gy);
+// The seat whose name plate lies under the mouse, 0 when none (the game's plate points, its
+// record's TPlateGrid); a hit is kept. With `stored`: the seat of the last hit.
+int seatatmouse(bool stored);
 // Shows the name label of the seat under the pointer, of the tutorial's target seat and,
 // in Canasta, of the seats marked by the rules; hides the others. Every frame.
 void hoverseat();

@@ -399,6 +399,7 @@ void TCG::restoreview() {
   rules().tutorialnames();
   scoretable(0, nullptr);
   form().setseatorder(gs.direction);
+  if (hooks.restoreview && hooks.restoretwice) hooks.restoreview(1);
 }
 
 }  // namespace central

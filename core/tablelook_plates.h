@@ -19,7 +19,27 @@ enum class TPlateTop : uint8_t {
   ring,      // seats by seat class around an oval table
 };
 
+// Where the pointer finds a seat's name plate: its point on a grid of 80 x 60 cells over the
+// window (gtool::seatatmouse). The chip games keep the common points and a small radius.
+struct TPlateGrid {
+  // The seats' points lie this many rows lower (higher when negative).
+  int rowshift = 3;
+  // Seat 3's point lies this many columns further right (left when negative).
+  int seat3shift = 0;
+  // Seen from above, seat 2's point moves this many columns left and the others' right.
+  int topspread = 0;
+  // Seen from above, the points follow the seats' classes on the table (class 2 and class 6
+  // the side seats, at these columns); none when zero.
+  int topsideleft = 0, topsideright = 0;
+  // The hit radius (squared cells) at a table of more than four seats; the common one when
+  // zero.
+  int crowdradius = 0;
+};
+
 struct TPlateLook {
+  // --- the pointer on a plate ---
+  TPlateGrid grid;
+
   // --- name plates ---
   // The plate's place after its frame: seat 1's, and every other seat's.
   TPlateShift ownplate{0.08f, 0.73f, -0.1f};

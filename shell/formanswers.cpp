@@ -1,4 +1,5 @@
 // The main form's answers about its dialogs, its panels and the seat names.
+#include "core/gtool_seatnames.h"
 #include "core/ingamepanel.h"
 #include "framework/korvex.h"
 #include "platform/sys/clock.h"
@@ -71,11 +72,12 @@ void FormAnswers::showhelpbutton(bool show) {
 // Not built in this form yet: a random move leaves the card drag as it is.
 void FormAnswers::resetdrag() {}
 
-// The seat names: a seat's plate element is its name label, and the name button keeps every
-// name shown. No seat test under the pointer and no tutorial in this edition.
+// The seat names: a seat's plate element is its name label, the seat under the pointer the
+// table's hit test of the plates, and the name button keeps every name shown. No tutorial
+// target in this edition.
 int FormAnswers::labelelement(int seat) { return seat >= 1 && seat <= 10 ? int(central::panelids().seatplate[seat]) : 0; }
 int FormAnswers::nameswitch() { return mainform() ? int(mainform()->nameswitch) : 0; }
-int FormAnswers::seatatmouse() { return 0; }
+int FormAnswers::seatatmouse() { return gtool::seatatmouse(false); }
 int FormAnswers::tutorialseat() { return 0; }
 
 // The table view: the chat texts are not laid on the table by this form; the system's clock

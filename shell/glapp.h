@@ -351,6 +351,10 @@ class Tglapp {
   // Enter in the room's chat line or in the chat line of a running game: the line is sent.
   // False when neither has the typing.
   bool netchatenter();
+  // The chat line of a running network game: shown with the typing in its text field, and
+  // closed again.
+  void openchatline();
+  void closechatline();
   // Once a frame: the room's model into its elements, new chat lines, the countdown.
   void netroomframe();
   // The model's rule rows, seats, chat and buttons into the room's elements.

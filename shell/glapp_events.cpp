@@ -71,6 +71,14 @@ bool Tglapp::dialogevent(int32_t x, int32_t y) {
     if (sortorder && (y == i_rommesortsuit || y == i_rommesortrank)) sortorder(y == i_rommesortrank);
     return true;
   }
+  if (x == di_farbsortiermenu_skat) {
+    // "1".."4" sort for a suit game, "G" for Grand, "N" for Null.
+    static constexpr int kTypes[7] = {0, 1, 2, 3, 4, 11, 10};
+    const auto& sortbygame = central::currenthooks().sortbygame;
+    for (size_t k = 1; k <= 6; ++k)
+      if (sortbygame && y == i_skatsort[k]) sortbygame(kTypes[k]);
+    return true;
+  }
   if (x == di_letzterstich) {
     showlasttrick(!visibledialog(a, di_letzterstich));
     return true;
@@ -308,6 +316,9 @@ void Tglapp::toolbarevent(int32_t element) {
     else openingamemenu();
   } else if (element == i_lasttrickbtn) {
     showlasttrick(!visibledialog(a, di_letzterstich));
+  } else if (element == i_chatbtn) {
+    if (visibledialog(a, di_chatpanel)) closechatline();
+    else openchatline();
   } else if (element == i_namebtn) {
     seatnames = seatnames == 0 ? 1 : 0;
   }
@@ -319,6 +330,7 @@ void Tglapp::openingamemenu() {
   if (!isnetgame()) cg().setmenubutton(2);
   const int32_t d = di_spielmenu;
   if (!a.diags.valid(d)) return;
+  closechatline();
   const bool tutorial = cg().gs.tutorial != 0;
   if (tutorial && a.diags.valid(di_tutorialpanel)) a.hidedialog(di_tutorialpanel);
   const std::string name = gamenames[size_t(cg().gameid <= 17 ? cg().gameid : 18)];

@@ -11,7 +11,6 @@
 #include "core/gtool.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
-#include "core/netport.h"
 #include "core/setup.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
@@ -76,10 +75,8 @@ void Tglapp::keydown(int key) {
       app.diags.valid(di_chatpanel)) {
     const bool opens = central::screenmode() == 1 || (key == kReturn && app.kbfocus == 0);
     if (opens) {
-      app.showdialog(di_chatpanel);
       // The typed characters go into the chat line, this first one too.
-      app.dialog(di_chatpanel).focuselement = i_chatpanelline;
-      if (central::netport()) central::netport()->openchatinput();
+      openchatline();
       app.keyhandled = 1;
     }
   }
@@ -89,7 +86,7 @@ void Tglapp::keydown(int key) {
   if (key == kEscape) {
     if (central::screenmode() == 1) {
       if (visible(app, di_chatpanel)) {
-        app.hidedialog(di_chatpanel);
+        closechatline();
       } else if (di_firstpanel > 0) {
         app.hook(di_firstpanel, 1);
       }

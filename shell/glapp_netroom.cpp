@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/netport.h"
 #include "framework/korvex.h"
 #include "net/netgameinterface.h"
 #include "net/netsetup.h"
@@ -394,7 +395,7 @@ bool Tglapp::netdialogevent(int32_t x, int32_t y) {
       // A line sent closes the chat line; the game goes on.
       if (word != NetGameInterface::TChatWord::none) app.hidedialog(x);
     } else if (y == i_chatpanelclose) {
-      app.hidedialog(x);
+      closechatline();
     }
     return true;
   }
@@ -429,6 +430,18 @@ bool Tglapp::netdialogevent(int32_t x, int32_t y) {
   }
   shownetroom();
   return true;
+}
+
+void Tglapp::openchatline() {
+  if (!app.diags.valid(di_chatpanel)) return;
+  app.showdialog(di_chatpanel);
+  // The typed characters go into the chat line.
+  app.dialog(di_chatpanel).focuselement = i_chatpanelline;
+  if (central::netport()) central::netport()->openchatinput();
+}
+
+void Tglapp::closechatline() {
+  if (app.diags.valid(di_chatpanel) && app.dialog(di_chatpanel).visible) app.hidedialog(di_chatpanel);
 }
 
 bool Tglapp::netchatenter() {

@@ -95,6 +95,11 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
+  // The pointer finds the plates a row above the common points; from above by the seats'
+  // places around the oval table.
+  p.grid.rowshift = -1;
+  p.grid.topsideleft = 3;
+  p.grid.topsideright = 61;
   // The plates lie lower, around the oval table from above; the badge is small and high.
   p.ownplate = {0.08f, 0.65f, 0.1f};
   p.otherplate = {0.08f, 0.55f, 0.1f};

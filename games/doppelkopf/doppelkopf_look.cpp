@@ -22,6 +22,9 @@ void cards(central::TCardLook& c) {
 
 void plates(central::TPlateLook& p) {
   trickrules::fourseatplates(p);
+  // From above the pointer finds the plates by the seats' places around the table.
+  p.grid.topsideleft = 7;
+  p.grid.topsideright = 57;
   p.sevenscale = 0.9f;
   p.narrowsideshift = true;
   p.ownbadgeraise = 4;

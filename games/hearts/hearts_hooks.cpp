@@ -64,6 +64,7 @@ void registergame() {
   };
   h.passingnow = [] { return gs().phase == phPlay && block().stage == stPassing && block().answerdue; };
   h.restoreview = restoreview;
+  h.restoretwice = true;
   h.panelselection = passpanel;
   h.buttonenabled = buttonenabled;
   h.passacross = passacross;

@@ -398,13 +398,15 @@ void passpanel() {
 
 void restoreview(int flag) {
   if (flag == 0) {
+    // The table's screen first: it starts without status pictures.
+    central::cg().preparetable();
     sortkeys();
     updatepassdialog();
     return;
   }
-  // The table's screen first: it starts without status pictures, then the turn marker.
-  central::cg().preparetable();
+  // Once the seats are back: the turn marker, and the open trick where it was played.
   updatehud();
+  trickrules::layoutopentrick(block().stich, tablepile, seats, 1.0f, 0);
 }
 
 // The turn marker on the seat on turn, on none at the end of a deal.

@@ -111,6 +111,8 @@ TOptionElements& optionelements();
 void optionpage(central::TOptionPage& page);
 // Keeps the page's rows consistent after element `element` changed (0: the dialog opens).
 void optionschanged(int element, int backwards);
+// A sort button of the table: the hand sorts at once, and the page's sort row follows.
+void sortbutton(bool byrank);
 // The page's rows into the block at a new match (nothing without the page).
 void readoptions();
 

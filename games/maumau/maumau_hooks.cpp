@@ -53,6 +53,7 @@ void recordtraits(central::TGameHooks& h) {
   h.display.cardscalefactor = 0.98f * 0.9f;
   h.table = tablelook();
   h.sortpanel = central::TGameHooks::SortPanel::melds;
+  h.sortorder = sortbutton;
   recordslots(h);
 }
 

@@ -161,6 +161,12 @@ void optionpage(central::TOptionPage& page) {
   for (const int32_t fixed : {wishlabel, e.roles[2], againlabel, e.roles[4], e.wildonwild}) app.element(d, fixed).page = 3;
 }
 
+void sortbutton(bool byrank) {
+  setsortorder(byrank);
+  const TOptionElements& e = optionelements();
+  if (korvex::TKVXApplication* app = dialogapp(); app && e.sortby > 0) app->settopindex(e.dialog, e.sortby, byrank ? 2 : 1);
+}
+
 void optionschanged(int element, int backwards) {
   korvex::TKVXApplication* app = dialogapp();
   if (!app) return;

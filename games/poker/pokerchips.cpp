@@ -8,6 +8,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/gtool.h"
+#include "core/gtool_seatnames.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/errors.h"
 #include "platform/sys/files.h"
@@ -18,8 +19,6 @@ namespace pokerchips {
 std::array<uint8_t, pfpbytes> PFPTable{};
 
 namespace {
-
-int storedseat = 0;
 
 int seats() { return central::cg().players; }
 
@@ -469,11 +468,11 @@ float preflopchance(typen::TCard first, typen::TCard second, int players) {
 
 // --- seats under the mouse ----------------------------------------------------------------
 
-void mousegrid(const tMouseView& v, int& gx, int& gy) {
-  const double w = v.width > 0 ? v.width : 1, h = v.height > 0 ? v.height : 1;
-  gx = roundhalfeven(((v.mx - w / 2) * (v.scale * 3.0 / 4.0) + w / 2 - v.left) / w / 1.25 * 80);
-  gy = roundhalfeven((v.my - v.top) / h / 1.33 * 60);
-}
+// The hit tests of the name plates are the table's (gtool::seatatmouse), shared with every
+// game.
+void mousegrid(const tMouseView& v, int& gx, int& gy) { gtool::mousegrid(v, gx, gy); }
+
+int seatatmouse(bool stored) { return gtool::seatatmouse(stored); }
 
 namespace {
 
@@ -481,78 +480,7 @@ struct GridPoint {
   int x, y;
 };
 
-// The name-plate point of seat 2..n at a table of n seats.
-GridPoint plategrid(int n, int seat) {
-  static constexpr GridPoint six[] = {{9, 10}, {21, 6}, {34, 4}, {46, 6}, {58, 11}};
-  static constexpr GridPoint five[] = {{9, 10}, {26, 5}, {42, 5}, {58, 11}};
-  static constexpr GridPoint four[] = {{11, 10}, {34, 5}, {56, 10}};
-  static constexpr GridPoint three[] = {{14, 8}, {53, 9}};
-  static constexpr GridPoint two[] = {{34, 5}};
-  const int k = seat - 2;
-  switch (n) {
-    case 2: return k < 1 ? two[k] : GridPoint{-99, -99};
-    case 3: return k < 2 ? three[k] : GridPoint{-99, -99};
-    case 4: return k < 3 ? four[k] : GridPoint{-99, -99};
-    case 5: return k < 4 ? five[k] : GridPoint{-99, -99};
-    default: return k < 5 ? six[k] : GridPoint{-99, -99};
-  }
-}
-
 }  // namespace
-
-int seatatmouse(bool stored) {
-  if (stored) return storedseat;
-  const tMouseView v = central::chips().mouse();
-  int gx = 0, gy = 0;
-  mousegrid(v, gx, gy);
-  central::chips().gridlabel(std::to_string(gx) + " " + std::to_string(gy));
-
-  using namespace central;
-  const int game = cg().gameid;
-  const bool chip = ischipgame();
-  const bool top = central::chips().topview();
-  const auto& inhand = central::currenthooks().inhand;
-  const int n = std::min(seats(), 6);
-  int hit = 0;
-  for (int s = 1; s <= n; ++s) {
-    if (inhand && !inhand(s)) continue;
-    GridPoint p = s == 1 ? GridPoint{30, 32} : plategrid(n, s);
-    if (!chip) {
-      p.y += (game == gidromme || game == gidcanasta) ? -1 : 3;
-      if (game == gidskat) {
-        if (s == 3) p.x -= 2;
-        p.y -= 2;
-        if (top) p.x += s == 2 ? -2 : 2;
-      }
-      const bool dokosk = game == giddoppelkopf || game == gidschafkopf;
-      if (top && (game == gidcanasta || dokosk) && s > 1) {
-        switch (central::chips().seatclass(s)) {
-          case 2: p = dokosk ? GridPoint{7, 15} : GridPoint{3, 15}; break;
-          case 3: p = {12, 3}; break;
-          case 4: p = {31, 3}; break;
-          case 5: p = {51, 3}; break;
-          case 6: p = dokosk ? GridPoint{57, 15} : GridPoint{61, 15}; break;
-          default: break;
-        }
-      }
-    }
-    const int dx = gx - p.x, dy = gy - p.y;
-    const int d = dx * dx + dy * dy;
-    int radius;
-    if (chip) {
-      radius = 40;
-    } else {
-      if (!(gx < 62 || gy > 8)) continue;
-      if ((game == gidmaumau || game == gidschwimmen) && seats() > 4)
-        radius = 45;
-      else
-        radius = seats() < 6 ? 75 : 60;
-    }
-    if (d <= radius) hit = s;
-  }
-  if (hit > 0) storedseat = hit;
-  return hit;
-}
 
 int stackatmouse() {
   const tMouseView v = central::chips().mouse();
@@ -612,7 +540,6 @@ void reset_for_test() {
     st.landed = 0;
   }
   PFPTable.fill(0);
-  storedseat = 0;
   animation = tAnimationHandler{};
 }
 

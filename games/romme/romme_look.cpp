@@ -60,6 +60,8 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
+  // The pointer finds the plates a row above the common points.
+  p.grid.rowshift = -1;
   // The plates lie lower and toward the player; the badges climb by the seat's place.
   p.ownplate = {0.08f, 0.65f, 0.15f};
   p.otherplate = {0.08f, 0.55f, 0.12f};

@@ -24,6 +24,9 @@ void cards(central::TCardLook& c) {
 
 void plates(central::TPlateLook& p) {
   trickrules::fourseatplates(p);
+  // From above the pointer finds the plates by the seats' places around the table.
+  p.grid.topsideleft = 7;
+  p.grid.topsideright = 57;
   p.sevenshift = {-70, -40, 0};
   p.sevenscale = 1.05f;
   p.ownrowshrinks = true;

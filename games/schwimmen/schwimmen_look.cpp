@@ -27,6 +27,8 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
+  // The pointer finds a plate only close to it at a table of more than four seats.
+  p.grid.crowdradius = 45;
   // Seat 1's plate moves down while seat 2's hand lies open.
   p.ownplatedrop = 0.79f;
   // Seat 1's turn marker stands right of the hand, off the answer buttons below it.

@@ -114,6 +114,7 @@ void recordtraits(central::TGameHooks& h) {
   h.voicephrase = "18";
   h.keepsstrength = true;
   h.sortpanel = central::TGameHooks::SortPanel::suits;
+  h.sortbygame = sortownhand;
   recordslots(h);
 }
 

@@ -49,6 +49,11 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
+  // The pointer finds the plates two rows higher, seat 3's two columns left; from above the
+  // seats' points spread apart.
+  p.grid.rowshift = 1;
+  p.grid.seat3shift = -2;
+  p.grid.topspread = 2;
   // Three seats: the plates lie a little higher, flat from above and larger from the side.
   p.ownplate = {0.08f, 0.75f, -0.1f};
   p.otherplate = {0.08f, 0.72f, -0.1f};

@@ -7,6 +7,8 @@
 #include "core/glu.h"
 #include "core/ingamepanel.h"
 #include "core/outside.h"
+#include "core/skat.h"
+#include "core/skat_1.h"
 #include "framework/korvex.h"
 #include "games/skat/skat_cards.h"
 #include "games/skat/skat_flow.h"
@@ -89,6 +91,31 @@ void restoreview() {
   skat_1::setcardorder(block().skspiel.spielart);
   showgametype();
   updatehud();
+  layouttrick();
+}
+
+void sortownhand(int type) {
+  // The sort weights of the named game type, and afterwards those of the running game again.
+  const auto running = skat_1::rankweights();
+  skat_1::setrankweights(type);
+  typen::TSpieler& hand = glu::stacks()[1];
+  skat::stacktohand(hand);
+  skat_1::sorthand(hand.hand, type);
+  skat::handtostack(hand);
+  skat_1::rankweights() = running;
+}
+
+// The cards of the open trick lie at the places of the seats that played them (the seat whose
+// card of the trick is the table's card), each half a unit above the one before.
+void layouttrick() {
+  typen::TSpieler& table = glu::stacks()[tablestack];
+  const typen::THand& trick = block().stich;
+  for (int n = 1; n <= 3 && n <= table.anz; ++n)
+    for (int seat = 1; seat <= 3 && seat <= trick.anz; ++seat)
+      if (trick.k[seat].sameas(table.slot[n].card)) {
+        table.slot[n].pos = central::view().placetrickcard(seat);
+        table.slot[n].pos.z = float(n) * 0.5f - 97.5f;
+      }
 }
 
 }  // namespace skat

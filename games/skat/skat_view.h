@@ -13,7 +13,13 @@ void showgametype();
 // The seat markers: the seat on turn while bidding and declaring, the declarer's game type
 // while the tricks are played (none in Ramsch).
 void updatehud();
-// The table after a saved game was loaded: the hand records, the card order and the panel.
+// The table after a saved game was loaded: the hand records, the card order, the panel and
+// the open trick.
 void restoreview();
+// The open trick's cards at the places of the seats that played them.
+void layouttrick();
+// The human's hand sorted as for the game type (1..4 a suit game, 11 Grand, 10 Null): a
+// button of the sort panel.
+void sortownhand(int type);
 
 }  // namespace skat

@@ -120,21 +120,26 @@ int playtotable(int seat, int slot, int tablepile) {
 
 namespace {
 
-// Card i of a trick, played by seat, at the seat's place on the table, i steps high.
-void placeintrick(typen::TCardSlot& slot, int seat, int i, float step) {
+// Card i of a trick, played by seat, at the seat's place on the table, i steps high (less
+// `below`).
+void placeintrick(typen::TCardSlot& slot, int seat, int i, float step, float below = 0) {
   slot.pos = central::view().placetrickcard(seat);
-  slot.pos.z = step * float(i) - 97.0f;
+  slot.pos.z = step * float(i) - 97.0f - below;
 }
 
 }  // namespace
 
-void layouttricks(const typen::THand& trick, int tablepile, int laststack, int count, float step) {
-  const auto valid = [count](int seat) { return seat >= 1 && seat <= count; };
+void layoutopentrick(const typen::THand& trick, int tablepile, int count, float step, float below) {
   typen::TSpieler& table = glu::stacks()[tablepile];
   for (int i = 1; i <= trick.anz && i <= count && i <= table.anz; ++i) {
     const int seat = trick.k[i].tag;
-    if (valid(seat)) placeintrick(table.slot[i], seat, i, step);
+    if (seat >= 1 && seat <= count) placeintrick(table.slot[i], seat, i, step, below);
   }
+}
+
+void layouttricks(const typen::THand& trick, int tablepile, int laststack, int count, float step) {
+  const auto valid = [count](int seat) { return seat >= 1 && seat <= count; };
+  layoutopentrick(trick, tablepile, count, step, 0);
   // An emptied last-trick stack's old seat marks name none.
   typen::TSpieler& last = glu::stacks()[laststack];
   for (int i = 1; i <= count && last.anz >= 2 * count; ++i) {

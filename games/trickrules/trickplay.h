@@ -114,6 +114,9 @@ int playtotable(int seat, int slot, int tablepile);
 // places of the seats that played them (the seat tags of the trick, the seats behind the last
 // trick), card i of a trick i height steps high.
 void layouttricks(const typen::THand& trick, int tablepile, int laststack, int count, float step);
+// Only the open trick, each card `below` lower (a loaded game lays the cards where they were
+// played).
+void layoutopentrick(const typen::THand& trick, int tablepile, int count, float step, float below);
 
 // The trick's cards go from the table to the winner's pile, the last one played first; the
 // step waits for them.

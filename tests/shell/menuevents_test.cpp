@@ -209,6 +209,28 @@ TEST_F(MenuEvents, TheInGameMenuHaltsTheGameAndItsResultListOnlyClosesAfterTheGa
   EXPECT_TRUE(shown(f.di_gamemenu));
 }
 
+// The sort panels beside the hand reach the running game's record: the suit panel with the
+// game type its button names ("1".."4", "G" Grand 11, "N" Null 10), the two buttons of the
+// other panel with by suit or by rank.
+TEST_F(MenuEvents, TheSortButtonsAskTheRunningRecordToSort) {
+  Unit1::Tglapp& f = form();
+  std::vector<std::string> asked;
+  central::TGameHooks hooks = countingschafkopf(starts);
+  hooks.sortbygame = [&asked](int type) { asked.push_back("type " + std::to_string(type)); };
+  hooks.sortorder = [&asked](bool byrank) { asked.push_back(byrank ? "by rank" : "by suit"); };
+  playschafkopf(hooks);
+  for (size_t k = 1; k <= 6; ++k) EXPECT_TRUE(event(f.di_farbsortiermenu_skat, f.i_skatsort[k]));
+  EXPECT_TRUE(event(f.di_sortiermenu_romme, f.i_rommesortsuit));
+  EXPECT_TRUE(event(f.di_sortiermenu_romme, f.i_rommesortrank));
+  EXPECT_EQ(asked, (std::vector<std::string>{"type 1", "type 2", "type 3", "type 4", "type 11", "type 10", "by suit",
+                                             "by rank"}));
+  // A record without the hooks: the buttons do nothing.
+  playschafkopf(countingschafkopf(starts));
+  EXPECT_TRUE(event(f.di_farbsortiermenu_skat, f.i_skatsort[5]));
+  EXPECT_TRUE(event(f.di_sortiermenu_romme, f.i_rommesortrank));
+  EXPECT_EQ(asked.size(), 8u);
+}
+
 }  // namespace
 
 namespace {

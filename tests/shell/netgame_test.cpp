@@ -160,4 +160,22 @@ TEST_F(NetGame, TheInfoTextShowsTheConnectionStatus) {
   EXPECT_EQ(*info, net->overlay());
 }
 
+// The toolbar's chat button during a network game: it opens the chat line with the typing in
+// its field, and closes it again; the in-game menu closes it too.
+TEST_F(NetGame, TheChatButtonOpensAndClosesTheChatLine) {
+  Unit1::Tglapp& f = form();
+  central::screenmode() = 1;
+  net->netstarted = true;
+  ASSERT_TRUE(f.dialogevent(f.di_firstpanel, f.i_chatbtn));
+  EXPECT_TRUE(shown(f.di_chatpanel));
+  EXPECT_EQ(app().dialog(f.di_chatpanel).focuselement, f.i_chatpanelline);
+  ASSERT_TRUE(f.dialogevent(f.di_firstpanel, f.i_chatbtn));
+  EXPECT_FALSE(shown(f.di_chatpanel));
+  f.dialogevent(f.di_firstpanel, f.i_chatbtn);
+  ASSERT_TRUE(shown(f.di_chatpanel));
+  f.dialogevent(f.di_firstpanel, f.i_menubtn);
+  EXPECT_TRUE(shown(f.di_spielmenu));
+  EXPECT_FALSE(shown(f.di_chatpanel));
+}
+
 }  // namespace

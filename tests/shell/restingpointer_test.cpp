@@ -5,12 +5,15 @@
 // the resting pointer must be hovered and taken by the next click.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "core/central.h"
 #include "core/controller.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/gtool_seatnames.h"
+#include "core/ingamepanel.h"
 #include "games/schafkopf/schafkopf.h"
 #include "tableview/picking.h"
 #include "tests/shell/tablewindow.h"
@@ -96,6 +99,33 @@ TEST_F(RestingPointer, TheCardLaidUnderARestingPointerIsHoveredAndTakenByTheNext
     if (!until(myturn)) break;
   }
   EXPECT_GE(checked, 2) << "the pointer rested over an allowed card too seldom";
+}
+
+}  // namespace
+
+namespace {
+
+// The seat names of a game that shows its plates only under the pointer (Skat): the pointer
+// resting on seat 3's plate shows seat 3's name, and no other; moved away, the name goes.
+TEST_F(RestingPointer, ThePointerOnASeatsPlateShowsThatSeatsName) {
+  ASSERT_TRUE(form_->built());
+  ASSERT_TRUE(untilasked(central::gidskat, 10, clock_));
+  central::screenmode() = 1;
+  // The seat's name label is shown (it fades in and out with the framework's fades).
+  const auto label = [this](int seat) {
+    const int e = central::panelids().seatplate[seat];
+    return e > 0 && app_->element(app_->tabledialog, e).visible != 0;
+  };
+  // Seat 3's plate point on the grid of 80 x 60 cells over the window: (51, 10) in Skat.
+  const double w = app_->viewwidth, h = app_->viewheight, s = app_->uiscale();
+  pointat(int(std::lround((51 * 1.25 * w / 80 - w / 2) / (s * 0.75) + w / 2)), int(std::lround(10 * 1.33 * h / 60)));
+  EXPECT_TRUE(until([&] { return label(3); }, 50)) << "seat 3's name did not show";
+  EXPECT_FALSE(label(2));
+  EXPECT_EQ(gtool::seatatmouse(true), 3);
+  // The middle of the table finds no seat.
+  pointat(int(w / 2), int(h * 0.4));
+  EXPECT_TRUE(until([&] { return !label(3); }, 50)) << "seat 3's name stayed";
+  central::screenmode() = 0;
 }
 
 }  // namespace

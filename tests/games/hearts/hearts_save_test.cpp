@@ -2,13 +2,16 @@
 // fresh program ends as the match that was never saved; a damaged block is refused whole.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/gsimage.h"
 #include "core/savegame.h"
 #include "platform/sys/binio.h"
 #include "tests/games/hearts/heartstest.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
 
@@ -54,6 +57,49 @@ TEST_F(HeartsSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   EXPECT_EQ(image(), saved);
   playgames(2, 3, true);
   EXPECT_EQ(end(), reference);
+}
+
+// The table view gives each seat's trick card a place of its own; what lies on the table is
+// read as card, place and height.
+typen::TCardPlace seatplace(int seat) {
+  typen::TCardPlace p;
+  p.x = 10.0f * float(seat);
+  p.y = -2.0f * float(seat);
+  p.turnz = 7.0f * float(seat);
+  return p;
+}
+
+std::vector<std::string> tablecards() {
+  std::vector<std::string> out;
+  const typen::TSpieler& t = glu::stacks()[hearts::tablepile];
+  for (int i = 1; i <= t.anz; ++i) {
+    const typen::TCardSlot& c = t.slot[i];
+    char line[96];
+    std::snprintf(line, sizeof line, "%d/%d at %g,%g,%g turned %g", c.card.rank, c.card.suit, double(c.pos.x),
+                  double(c.pos.y), double(c.pos.z), double(c.pos.turnz));
+    out.emplace_back(line);
+  }
+  return out;
+}
+
+TEST_F(HeartsSaved, AGameLoadedMidTrickLaysTheTrickWhereItWasPlayed) {
+  testsupport::View view;
+  view.trickplace = seatplace;
+  // Laying the table out puts every table card at seat 1's place, as the table view does.
+  view.onlayouttable = [](bool) {
+    for (int i = 1; i <= typen::maxslots; ++i) glu::stacks()[hearts::tablepile].slot[i].pos = seatplace(1);
+  };
+  newgame(false, true);
+  // Three cards of the fourth trick lie on the table.
+  ASSERT_TRUE(drive([] { return block().stiche == 3 && block().stich.anz == 3 && block().answerdue; }));
+  const std::vector<std::string> table = tablecards();
+  ASSERT_EQ(table.size(), 3u);
+  const std::string path = dir.file("trick");
+  ASSERT_TRUE(testsupport::reloadfresh(central::gidhearts, path, clock, [this, &view] {
+    fresh();
+    central::install(static_cast<central::IView*>(&view));
+  }));
+  EXPECT_EQ(tablecards(), table);
 }
 
 TEST_F(HeartsSaved, ADamagedBlockIsRefusedWholeAndLeavesTheRunningOneAsItWas) {

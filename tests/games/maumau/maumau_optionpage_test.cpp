@@ -64,6 +64,38 @@ TEST_F(MaumauOptionPage, APresetMatchPlaysByTheFixedRulesAndTheRolesOfOurChoice)
   EXPECT_EQ(app->getstring(d, e().roles[0], 13), central::linktext("*Keine"));
 }
 
+// The sort buttons beside the hand: the hand sorts at once by suit or by rank, and the
+// option page's sort row follows, so that the page does not sort it back.
+TEST_F(MaumauOptionPage, TheSortButtonsSortTheHandAndTheRowFollows) {
+  lay(2, {{card(c7, 2), card(cA, 1), card(c7, 1), card(cK, 2), card(c2, 1)}, {card(cJ, 3)}}, card(c10, 1), {});
+  maumau::setsortorder(true);
+  maumau::setsortorder(false);
+  const auto hand = [] {
+    std::string s;
+    for (int i = 1; i <= stack(1).anz; ++i) {
+      const TCard c = stack(1).slot[i].card;
+      s += std::to_string(c.rank) + "/" + std::to_string(c.suit) + " ";
+    }
+    return s;
+  };
+  const auto& press = central::gamerecord(central::gidmaumau).sortorder;
+  ASSERT_TRUE(press);
+  const std::string bysuit = hand();
+  press(true);
+  EXPECT_TRUE(block().sortbyrank);
+  EXPECT_EQ(top(e().sortby), 2);
+  const auto weight = [](TCard c) { return gtool::valuetab().v[c.suit - 1].v[c.rank - 1]; };
+  for (int i = 2; i <= stack(1).anz; ++i) EXPECT_GE(weight(stack(1).slot[i - 1].card), weight(stack(1).slot[i].card));
+  EXPECT_NE(hand(), bysuit);
+  // A change elsewhere on the page keeps the order the button chose.
+  maumau::optionschanged(e().dealer, 0);
+  EXPECT_TRUE(block().sortbyrank);
+  press(false);
+  EXPECT_FALSE(block().sortbyrank);
+  EXPECT_EQ(top(e().sortby), 1);
+  EXPECT_EQ(hand(), bysuit);
+}
+
 // A role row set to another row's card moves on to the next free card in the direction of
 // the change; several rows may have none.
 TEST_F(MaumauOptionPage, TwoRoleRowsNeverShowTheSameCard) {

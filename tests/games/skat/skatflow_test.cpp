@@ -2,6 +2,7 @@
 // declarer's choices, Ramsch and Schieberamsch, the doubling and the tricks, and what the
 // step does with moves that do not answer its question.
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -516,3 +517,58 @@ TEST_F(Flow, TheDealGivesPacketsFromVorhandOrEveryHandAtOnceInTheTablesDirection
 }
 
 }  // namespace
+
+namespace {
+
+// Seat 1's hand as the table shows it.
+std::vector<std::string> ownhand() {
+  std::vector<std::string> out;
+  const typen::TSpieler& s = glu::stacks()[1];
+  for (int i = 1; i <= s.anz; ++i) out.push_back(cardtest::name(s.slot[i].card));
+  return out;
+}
+
+}  // namespace
+
+// The sort panel beside the hand while the bidding runs: "1".."4" sort for a suit game (the
+// jacks first, then that suit), "G" for Grand (the jacks first, then suit by suit), "N" for
+// Null (the jacks among their suits).
+TEST_F(Flow, TheSortButtonsSortTheHandForTheGameTheyName) {
+  ASSERT_TRUE(dealt(1));
+  const auto& press = central::gamerecord(central::gidskat).sortbygame;
+  ASSERT_TRUE(press);
+  std::vector<std::string> dealt = ownhand();
+  std::sort(dealt.begin(), dealt.end());
+  const auto suitof = [](const std::string& card) { return card.back(); };
+  const char suitletters[] = {'?', 'c', 's', 'h', 'd'};
+  for (int type : {1, 2, 3, 4, 11}) {
+    SCOPED_TRACE(type);
+    press(type);
+    const std::vector<std::string> hand = ownhand();
+    ASSERT_EQ(hand.size(), 10u);
+    EXPECT_EQ(hand[0], "Jc");
+    EXPECT_EQ(hand[1], "Js");
+    // Then the trump suit, then the others, each suit together.
+    std::string order;
+    for (size_t i = 2; i < hand.size(); ++i)
+      if (order.empty() || order.back() != suitof(hand[i])) order += suitof(hand[i]);
+    EXPECT_EQ(order.size(), 2u) << order;
+    if (type <= 4 && order.find(suitletters[type]) != std::string::npos) {
+      EXPECT_EQ(order[0], suitletters[type]);
+    }
+    std::vector<std::string> same = hand;
+    std::sort(same.begin(), same.end());
+    EXPECT_EQ(same, dealt);
+  }
+  press(2);
+  EXPECT_EQ(ownhand()[2], "As");
+  press(1);
+  EXPECT_EQ(ownhand()[2], "Ac");
+  // Null: the jack of clubs lies among the clubs, between the queen and the ten.
+  press(10);
+  const std::vector<std::string> null = ownhand();
+  EXPECT_NE(null[0][0], 'J');
+  const auto at = [&null](const char* card) { return std::find(null.begin(), null.end(), card) - null.begin(); };
+  EXPECT_EQ(std::abs(at("Jc") - at("Qc")), 1);
+  EXPECT_EQ(std::abs(at("Jc") - at("Tc")), 1);
+}

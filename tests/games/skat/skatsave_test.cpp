@@ -1,9 +1,11 @@
 // The Skat block in saved games: a game saved while the bidding runs or in the middle of a
 // trick loads and goes on to the same questions, cards and values as the game that was never
 // saved; a damaged block is refused and changes nothing.
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/gsimage.h"
 #include "core/savegame.h"
@@ -11,6 +13,7 @@
 #include "platform/sys/binio.h"
 #include "platform/sys/log.h"
 #include "tests/games/skat/skatflow.h"
+#include "tests/support/outsidefakes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -81,6 +84,56 @@ TEST_F(Saved, AGameSavedInTheBiddingOrMidTrickGoesOnAsTheUnsavedOne) {
     ASSERT_TRUE(ended());
     EXPECT_EQ(rest(at), reference);
   }
+}
+
+// The table view gives each seat's trick card a place of its own; what lies on the table is
+// read as card, place and height.
+typen::TCardPlace seatplace(int seat) {
+  typen::TCardPlace p;
+  p.x = 10.0f * float(seat);
+  p.y = -2.0f * float(seat);
+  p.turnz = 7.0f * float(seat);
+  return p;
+}
+
+std::vector<std::string> tablecards() {
+  std::vector<std::string> out;
+  const typen::TSpieler& t = glu::stacks()[skat::tablestack];
+  for (int i = 1; i <= t.anz; ++i) {
+    const typen::TCardSlot& c = t.slot[i];
+    char line[96];
+    std::snprintf(line, sizeof line, "%d/%d at %g,%g,%g turned %g", c.card.rank, c.card.suit, double(c.pos.x),
+                  double(c.pos.y), double(c.pos.z), double(c.pos.turnz));
+    out.emplace_back(line);
+  }
+  return out;
+}
+
+TEST_F(Saved, AGameLoadedMidTrickLaysTheTrickWhereItWasPlayed) {
+  testsupport::View view;
+  view.trickplace = seatplace;
+  // Laying the table out puts every table card at seat 1's place, as the table view does.
+  view.onlayouttable = [](bool) {
+    for (int i = 1; i <= typen::maxslots; ++i) glu::stacks()[skat::tablestack].slot[i].pos = seatplace(1);
+  };
+  rules();
+  ASSERT_TRUE(dealt(1));
+  // Two cards of the third trick lie on the table, each played by another seat.
+  ASSERT_TRUE(run([] { return block().gespielt.anz == 6 && block().stichfolge.anz == 2 && cg().gs.pending == 2; }));
+  const std::vector<std::string> table = tablecards();
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_NE(table[0].substr(table[0].find(" at ")), table[1].substr(table[1].find(" at ")));
+  const std::string path = dir.file("trick");
+  ASSERT_FALSE(cg().savegame(path, "trick", true));
+  ASSERT_TRUE(ended());
+
+  // Another game lies on the table when the saved one comes back.
+  rules();
+  ASSERT_TRUE(dealt(2));
+  ASSERT_TRUE(run([] { return block().gespielt.anz == 3 && block().stichfolge.anz == 1; }));
+  ASSERT_TRUE(cg().loadgame(path));
+  cg().restoreview();
+  EXPECT_EQ(tablecards(), table);
 }
 
 TEST_F(Saved, ADamagedBlockIsRefusedAndChangesNothing) {
