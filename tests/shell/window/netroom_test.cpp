@@ -176,8 +176,10 @@ bool bothrunning(Player& host, Player& guest) {
   return !host.program->ended() && !guest.program->ended();
 }
 
-// A message box is answered with its own button.
+// A message box is answered with its own button; a box of the program's error reports fails
+// the test.
 void answerboxes(Player& p, const std::optional<Screen>& s) {
+  if (s && windowtest::errorbox(*s)) ADD_FAILURE() << p.name << ": an error box: " << s->boxtitle << ": " << s->boxtext;
   if (s && s->box)
     if (auto b = windowtest::boxbutton(*s)) p.act(*b);
 }
@@ -289,6 +291,7 @@ void playdeal(Player& p, Deal& d) {
     d.pace.acted(*s);
   };
   if (s->box) {
+    if (windowtest::errorbox(*s)) ADD_FAILURE() << p.name << ": an error box: " << s->boxtitle << ": " << s->boxtext;
     if (auto b = windowtest::boxbutton(*s)) act(*b);
     return;
   }

@@ -305,10 +305,9 @@ bool EditionRun::box(const Screen& s) {
   if (!s.box) return false;
   // The program's own error reports ("ACHTUNG! ...", "ATTENTION! ...") are never a player's
   // box: one shown fails the run, whatever the test plays.
-  const std::string said = s.boxtitle + ": " + s.boxtext;
-  if (said.find("ACHTUNG") != std::string::npos || said.find("ATTENTION") != std::string::npos) {
+  if (errorbox(s)) {
     screenshot("errorbox");
-    failure = "an error box was shown: " + said;
+    failure = "an error box was shown: " + s.boxtitle + ": " + s.boxtext;
     return true;
   }
   if (auto b = boxbutton(s)) act(s, *b);
@@ -497,6 +496,12 @@ std::optional<Screen> nextscreen(const std::string& dump, Pace& pace) {
   std::optional<Screen> s = readscreen(dump);
   if (!s || !pace.ready(*s)) return std::nullopt;
   return s;
+}
+
+bool errorbox(const Screen& s) {
+  if (!s.box) return false;
+  const std::string said = s.boxtitle + ": " + s.boxtext;
+  return said.find("ACHTUNG") != std::string::npos || said.find("ATTENTION") != std::string::npos;
 }
 
 bool HandPlayer::turn(const Screen& s) { return s.allowcard && s.onturn == 1 && s.handcount > 0 && s.astatus == 1; }

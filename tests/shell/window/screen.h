@@ -165,6 +165,10 @@ std::string stuckreport(const std::string& dump);
 // report is missing, incomplete or not yet settled.
 std::optional<Screen> nextscreen(const std::string& dump, Pace& pace);
 
+// The box on `s` is one of the program's own error reports ("ACHTUNG! ...", "ATTENTION!
+// ..."), never a box for a player.
+bool errorbox(const Screen& s);
+
 // Plays the human's hand by clicks: the pointer goes onto a card the rules allow (where the
 // screen report says a click takes it), and once the table input names the hovered card the
 // click plays it. A click that shows no answer was a card the rules refused: the next card
