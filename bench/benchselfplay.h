@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,19 +44,19 @@ inline double threadms() {
 
 // Times every call of the computer player of `record` while the options play once an
 // iteration (processor time of the thread); reports the median, the 99th percentile, the
-// longest and the count.
+// longest and the count. With `counts`, only the calls it accepts (asked after each call).
 inline void timedecisions(benchmark::State& state, central::TGameHooks& record, const selfplay::TOptions& o,
-                          const std::string& error) {
+                          const std::string& error, std::function<bool()> counts = {}) {
   if (!error.empty()) {
     state.SkipWithError(error.c_str());
     return;
   }
   std::vector<double> ms;
   const auto aiturn = record.aiturn;
-  record.aiturn = [&ms, aiturn] {
+  record.aiturn = [&ms, aiturn, counts] {
     const double start = threadms();
     aiturn();
-    ms.push_back(threadms() - start);
+    if (!counts || counts()) ms.push_back(threadms() - start);
   };
   for (auto _ : state) {
     const selfplay::TResult r = selfplay::play(o);

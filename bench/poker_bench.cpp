@@ -38,33 +38,8 @@ void PokerDecision(benchmark::State& state) {
   selfplay::registergames();
   std::string error;
   const selfplay::TOptions o = options(300, int(state.range(0)), error);
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  central::TGameHooks& record = central::gamerecord(central::gidpoker);
-  std::vector<double> ms;
-  const auto aiturn = record.aiturn;
-  record.aiturn = [&ms, aiturn] {
-    const double start = benchselfplay::threadms();
-    aiturn();
-    if (poker::players() == 6) ms.push_back(benchselfplay::threadms() - start);
-  };
-  for (auto _ : state) {
-    const selfplay::TResult r = selfplay::play(o);
-    if (!r.ok()) {
-      state.SkipWithError(r.problems.front().c_str());
-      break;
-    }
-  }
-  record.aiturn = aiturn;
-  if (ms.empty()) return;
-  std::sort(ms.begin(), ms.end());
-  const auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
-  state.counters["p50_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
-  state.counters["max_ms"] = ms.back();
-  state.counters["decisions"] = double(ms.size());
+  benchselfplay::timedecisions(state, central::gamerecord(central::gidpoker), o, error,
+                               [] { return poker::players() == 6; });
 }
 BENCHMARK(PokerDecision)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
