@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/trickplaces.h"
 #include "core/gsimage.h"
 #include "core/savegame.h"
 #include "platform/sys/binio.h"
@@ -59,28 +60,8 @@ TEST_F(HeartsSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   EXPECT_EQ(end(), reference);
 }
 
-// The table view gives each seat's trick card a place of its own; what lies on the table is
-// read as card, place and height.
-typen::TCardPlace seatplace(int seat) {
-  typen::TCardPlace p;
-  p.x = 10.0f * float(seat);
-  p.y = -2.0f * float(seat);
-  p.turnz = 7.0f * float(seat);
-  return p;
-}
-
-std::vector<std::string> tablecards() {
-  std::vector<std::string> out;
-  const typen::TSpieler& t = glu::stacks()[hearts::tablepile];
-  for (int i = 1; i <= t.anz; ++i) {
-    const typen::TCardSlot& c = t.slot[i];
-    char line[96];
-    std::snprintf(line, sizeof line, "%d/%d at %g,%g,%g turned %g", c.card.rank, c.card.suit, double(c.pos.x),
-                  double(c.pos.y), double(c.pos.z), double(c.pos.turnz));
-    out.emplace_back(line);
-  }
-  return out;
-}
+using testsupport::seatplace;
+std::vector<std::string> tablecards() { return testsupport::tablecards(hearts::tablepile); }
 
 TEST_F(HeartsSaved, AGameLoadedMidTrickLaysTheTrickWhereItWasPlayed) {
   testsupport::View view;
