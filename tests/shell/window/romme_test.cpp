@@ -41,9 +41,9 @@ int ginpoints(const HandCard& c) {
 // A meld found in the hand: the hand indexes of its cards.
 using Meld = std::vector<int>;
 
-// Every group (three or four of a rank, suits apart) and run (three or more of a suit in a
-// row) the hand holds, without jokers. In Gin Rummy the ace is low only, in Rommé high, or
-// low at a run's start.
+// Every group (three or four of a rank, suits apart, and each three of a four) and run (three
+// or more of a suit in a row) the hand holds, without jokers. In Gin Rummy the ace is low
+// only, in Rommé high, or low at a run's start.
 std::vector<Meld> melds(const std::vector<HandCard>& hand, bool gin) {
   std::vector<Meld> out;
   for (int r = 1; r <= 13; ++r) {
@@ -51,8 +51,17 @@ std::vector<Meld> melds(const std::vector<HandCard>& hand, bool gin) {
     std::set<int> suits;
     for (const HandCard& c : hand)
       if (c.rank == r && suits.insert(c.suit).second) g.push_back(c.index);
-    if (g.size() >= 3) out.push_back(Meld(g.begin(), g.begin() + 3));
-    if (g.size() == 4) out.push_back(g);
+    // Every three of a four: the fourth card may belong to a run.
+    if (g.size() == 3) out.push_back(g);
+    if (g.size() == 4) {
+      out.push_back(g);
+      for (size_t leave = 0; leave < 4; ++leave) {
+        Meld three;
+        for (size_t k = 0; k < 4; ++k)
+          if (k != leave) three.push_back(g[k]);
+        out.push_back(three);
+      }
+    }
   }
   for (int suit = 1; suit <= 4; ++suit) {
     // value -> hand index; the ace at 1 (Gin, or Rommé's low ace) and at 14 (Rommé).

@@ -169,6 +169,7 @@ bool alike(const std::string& a, const std::string& b) {
 
 bool Pace::ready(const Screen& s) {
   const bool settled = s.frame > lastframe_ && alike(s.body, last_) && s.fading == 0;
+  if (s.body != last_) changedat_ = std::chrono::steady_clock::now();
   last_ = s.body;
   lastframe_ = s.frame;
   if (!settled) return false;
@@ -185,6 +186,7 @@ void Pace::acted(const Screen& s) {
   waiting_ = true;
   unanswered_ = false;
   actedat_ = std::chrono::steady_clock::now();
+  changedat_ = actedat_;
 }
 
 bool xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
@@ -279,6 +281,13 @@ bool EditionRun::going() {
   if (!failure.empty() || !started() || program_->ended()) return false;
   if (std::chrono::steady_clock::now() > until_) {
     failure = "not done in time\n" + stuckreport(dump_);
+    return false;
+  }
+  // A screen that stands still this long, with the test doing nothing on it, waits for a
+  // click the test does not know to make: said now, not at the end of the time limit.
+  if (pace.still() > std::chrono::minutes(6)) {
+    screenshot("stillscreen");
+    failure = "the screen stood still for six minutes and the test found nothing to do\n" + stuckreport(dump_);
     return false;
   }
   return true;

@@ -96,6 +96,8 @@ class Pace {
   void acted(const Screen& s);
   // The last ready screen came after an action that showed no answer in time.
   bool unanswered() const { return unanswered_; }
+  // How long neither the screen changed nor the test acted.
+  std::chrono::steady_clock::duration still() const { return std::chrono::steady_clock::now() - changedat_; }
 
  private:
   std::chrono::milliseconds patience_;
@@ -103,6 +105,7 @@ class Pace {
   long lastframe_ = -1;
   bool waiting_ = false, unanswered_ = false;
   std::chrono::steady_clock::time_point actedat_{};
+  std::chrono::steady_clock::time_point changedat_ = std::chrono::steady_clock::now();
 };
 
 // xdotool with `args`; false when it failed.
