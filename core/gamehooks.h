@@ -492,11 +492,11 @@ struct TGameHooks {
   // A seat's speech text (cut to 150 characters) for the seat's own panel (empty: none).
   std::function<void(int seat, const std::string& text)> seattext;
   // The random move: the cards of the seat on turn are to be passed now (empty: no); on a
-  // time-out while melding ('R'), the turn may be closed with button 2 (empty: no), else the
-  // game's computer player acts for the seat (empty: nothing); the seat to draw from while
-  // the player does not choose it (empty: the neighbour of the seat on turn).
+  // time-out in a situation `timeoutasks` names (a meld question), the game's own stand-in
+  // `timeoutact` answers for the seat instead of a random button (empty: none); the seat to
+  // draw from while the player does not choose it (empty: the neighbour of the seat on turn).
   std::function<bool()> passingnow;
-  std::function<bool()> timeoutclose;
+  std::function<bool(int situation)> timeoutasks;
   std::function<void()> timeoutact;
   std::function<int()> nextholder;
   // The name plates: the seat plays on the local player's side while the rules mark it

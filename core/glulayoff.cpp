@@ -7,6 +7,7 @@
 #include "core/gtool.h"
 #include "core/outside.h"
 #include "core/k12container.h"
+#include "core/skat.h"
 #include "core/skat_1.h"
 #include "platform/sys/errors.h"
 
@@ -40,6 +41,11 @@ void amove_layoff(int s, int t, int j) {
     }
     used[slot] = 1;
   }
+
+  // The hand's faces as the lay-off begins: the table view lands each card with the face its
+  // slot held then (the hand closes up behind the cards while they fly, and a card that lands
+  // after the close-up would else find another card, or none, in its old slot).
+  skat::stacktohand(hand);
 
   const int m = table.slot[j].pos.meldid;
   const int p = table.slot[j].pos.meldplace;

@@ -138,17 +138,11 @@ void randommove(bool timeout) {
     return;
   }
   const int sit = gs.situation;
-  if (isgame(central::gidcanasta) && sit == 'R') {
+  // A meld question is answered by the game's own stand-in: a random button there may be one
+  // the rules refuse for as long as the player's lay-out stands.
+  if (record.timeoutasks && record.timeoutasks(sit)) {
     resetdrag();
-    if (gs.btncount == 3) {
-      typen::THand none;
-      post(central::mtselection, 0, 0, &none);
-      post(central::mtbutton, 0, gs.btnvalue[3], nullptr, true);
-    } else if (gs.btncount == 2 && record.timeoutclose && record.timeoutclose()) {
-      post(central::mtbutton, 0, gs.btnvalue[2], nullptr, true);
-    } else if (record.timeoutact) {
-      record.timeoutact();
-    }
+    if (record.timeoutact) record.timeoutact();
     return;
   }
   const auto& first = central::currenthooks().timeoutfirstbutton;

@@ -53,6 +53,8 @@ uint32_t TRandomSeat::below(uint32_t n) {
 void TRandomSeat::frame() {
   const central::TGameState& g = cg().gs;
   constexpr int seat = 1;  // the local player's seat and hand
+  if (g.akspieler != seat) turnclicks_ = 0;
+  if (g.akspieler != seat || (spentonmeld_ && g.situation != 'R')) spent_ = spentonmeld_ = false;
   if (g.akspieler != seat || cg().seat[seat].kind != 0 || g.pending != 2 || !cg().queuedmoves().empty() ||
       g.animwait != 0)
     return;
@@ -66,10 +68,26 @@ void TRandomSeat::frame() {
     taken_ = cg().movestaken();
     tries_ = 0;
   }
+  // A game whose timer keeps running through the meld question (Canasta) leaves the rest of
+  // the turn to the stand-in once the seat's time ran out there, as the network game's timer
+  // does: the seat's clicks would else take back the stand-in's melds without end.
+  // A turn whose clicks the rules keep taking without an end (raised and lowered cards, a
+  // lay-out taken back) is left to the stand-in too once it has had `turnpatience` clicks.
+  if (spent_) {
+    central::rules().randommove(true);
+    return;
+  }
+  if (++turnclicks_ > turnpatience) {
+    ++timeouts_;
+    spent_ = true;
+    central::rules().randommove(true);
+    return;
+  }
   if (++tries_ > patience) {
     // The seat's time runs out, as a network game's turn timer ends it.
     ++timeouts_;
     tries_ = 0;
+    spent_ = spentonmeld_ = central::currenthooks().traits.keepstimeronR && g.situation == 'R';
     central::rules().randommove(true);
     return;
   }

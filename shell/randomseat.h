@@ -8,7 +8,9 @@
 // button pressed, the table or the menu takes no click until the panel is set up for a
 // question again. A seat that is asked and can click nothing is stuck. A question that
 // `patience` clicks have not answered is left to the turn timer's road of a network game:
-// the seat's time runs out and its random move (or the game's stand-in for it) answers.
+// the seat's time runs out and its random move (or the game's stand-in for it) answers; where
+// the game's timer runs on through the meld question (Canasta), the stand-in ends the meld
+// question, and a turn of more than `turnpatience` clicks is left to the stand-in to its end.
 #include <cstdint>
 #include <string>
 
@@ -18,6 +20,7 @@ class TRandomSeat {
  public:
   explicit TRandomSeat(uint32_t seed);
   static constexpr int patience = 60;
+  static constexpr int turnpatience = 600;
   // One frame, before the controller's step: one click at most.
   void frame();
   // Why seat 1 cannot go on (empty while it can).
@@ -34,6 +37,9 @@ class TRandomSeat {
   bool menushown_ = false;  // the action menu shows (no button pressed since)
   uint32_t taken_ = ~0u;    // the rules' move count when this question's clicks began
   int tries_ = 0;           // clicks on the question since
+  bool spent_ = false;      // the rest of the turn is left to the stand-in
+  bool spentonmeld_ = false;  // ... until the meld question ends (its timer ran out there)
+  int turnclicks_ = 0;      // clicks in this turn of the seat
   int64_t clicks_ = 0, timeouts_ = 0;
   std::string stuck_;
 };

@@ -79,7 +79,17 @@ void registergame() {
   h.aiturn = canastaki::aiturn;
   h.observemove = canastaki::observemove;
   // A seat whose time ran out while melding: the computer player acts for it.
+  // A time-out on the meld question ends the turn where it may end, else the computer player
+  // melds on for the seat.
+  h.timeoutasks = [](int situation) { return situation == 'R'; };
   h.timeoutact = [] {
+    const central::TGameState& g = central::cg().gs;
+    if (g.btncount == 3) {
+      typen::THand none;
+      central::cg().postmove(central::mtselection, 0, 0, &none, false);
+      central::cg().postmove(central::mtbutton, 0, g.btnvalue[3], nullptr, false, true);
+      return;
+    }
     canastaki::planfirstmeld();
     canastaki::aiturn();
   };

@@ -90,6 +90,9 @@ void registergame() {
   h.newgame = newgame;
   // The computer seats: one decision a call, the search re-planned each time.
   h.aiturn = rommeki::aiturn;
+  // A time-out on a meld question: the computer player lays out and ends the turn for the seat.
+  h.timeoutasks = [](int situation) { return situation == 79 || situation == 125; };
+  h.timeoutact = rommeki::standin;
   h.observemove = rommeki::observemove;
   // Rommé has no following rule: a card goes wherever the rules' own checks let it.
   h.canfollow = [](typen::TCard, typen::TCard, int) { return true; };

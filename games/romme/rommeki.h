@@ -75,6 +75,8 @@ std::optional<TRommePlan> chooseplan(TSearch& s, int handsize);
 // The seat on turn decides one move and posts it, as a click would; called again for the
 // next question, so a turn of several melds is played one step at a time.
 void aiturn();
+// The stand-in of a seat whose time ran out on a meld question (see rommeki_turn.cpp).
+void standin();
 // The computer hears of every move the rules took; its decisions read nothing of it but the
 // count (a move of its own the rules refused leaves the count as it was).
 void observemove(int type, int a, int b);

@@ -472,6 +472,19 @@ TCard choosediscard(const THand& cards) {
 
 void observemove(int, int, int) { ++ki().taken; }
 
+// The computer player's move for a seat whose time ran out on a meld question. A Gin Rummy
+// knocker whose own lay-out leaves more deadwood than the knock allows, with no meld of the
+// hand to bring it down, takes the lay-out back first: the rules refuse the end of the turn
+// until then, and the computer lays out anew from the whole hand.
+void standin() {
+  const central::TRommeBlock& b = romme::block();
+  const int seat = romme::gs().akspieler;
+  if (romme::gin() && b.knocked && seat == b.knocker && !b.knockanswered && romme::cantakeback() &&
+      central::buttonoffered(83) && romme::deadwood(mindeadwood(seat, 0), true) > b.knocklimit)
+    return post(central::mtbutton, 0, 83);
+  aiturn();
+}
+
 void aiturn() {
   central::TGameState& g = romme::gs();
   central::TRommeBlock& b = romme::block();

@@ -105,26 +105,25 @@ TEST_F(RandomMove, WithoutTimeoutAButtonOfTheOfferedOnesOrAPick) {
   EXPECT_LE(posted().res_ii, 4);
 }
 
-// A melding turn that runs out: the game's record says whether the turn may be closed by its
-// second button; otherwise the game's own player acts for the seat, and nothing is posted.
-TEST_F(RandomMove, AMeldingTimeoutClosesTheTurnOrLetsTheGamesPlayerAct) {
+// A melding turn that runs out: in a situation the game's record names, its own stand-in
+// answers for the seat (a random button there may be one the rules refuse for as long as the
+// player's lay-out stands); in any other situation a button is pressed.
+TEST_F(RandomMove, AMeldingTimeoutLetsTheGamesStandInAct) {
   cg().gameid = central::gidcanasta;
-  cg().gs.situation = 'R';
-  bool mayclose = true;
   int acted = 0;
   central::TGameHooks& record = central::gamerecord(central::gidcanasta);
-  record.timeoutclose = [&] { return mayclose; };
+  record.timeoutasks = [](int situation) { return situation == 'R'; };
   record.timeoutact = [&] { ++acted; };
   buttons(2);
-  cg().clearmoves();
-  gtool::randommove(true);
-  EXPECT_EQ(posted().type, central::mtbutton);
-  EXPECT_EQ(posted().res_ii, 21);
-  EXPECT_EQ(acted, 0);
-  mayclose = false;
+  cg().gs.situation = 'R';
   cg().clearmoves();
   gtool::randommove(true);
   EXPECT_TRUE(cg().queuedmoves().empty());
+  EXPECT_EQ(acted, 1);
+  cg().gs.situation = 'Q';
+  cg().clearmoves();
+  gtool::randommove(true);
+  EXPECT_EQ(posted().type, central::mtbutton);
   EXPECT_EQ(acted, 1);
 }
 

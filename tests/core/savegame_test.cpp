@@ -296,7 +296,9 @@ TEST_F(SavedGame, TheCheckTiesTheMainFileToItsCompanions) {
       ASSERT_TRUE(sys::write_file_atomic(path + ".xshk", x));
     memoryread = "not asked";
     EXPECT_EQ(cg().loadgame(path), c.loads) << c.what;
-    if (c.loads) EXPECT_EQ(memoryread, std::nullopt) << c.what << ": the players forget";
+    if (c.loads) {
+      EXPECT_EQ(memoryread, std::nullopt) << c.what << ": the players forget";
+    }
   }
   // The whole save loads; one from before the check (its reserved bytes zero) loads as it is.
   ASSERT_TRUE(sys::write_file_atomic(path + ".shk", main));

@@ -53,7 +53,6 @@ struct Played {
   int ends = 0;       // "Zug beenden" pressed
   int discards = 0;   // cards discarded by a click
   int warnings = 0;   // message boxes that report a refused move
-  int firstmeldreports = 0;  // screens that showed one of the three known reports (below)
 };
 
 std::optional<Element> ingameoff(const Screen& s, const char* part) {
@@ -260,18 +259,6 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
     const std::optional<Screen> maybe = run.next();
     if (!maybe) continue;
     const Screen& s = *maybe;
-    // Three known open faults that a random deal meets now and then: a computer's turn ended
-    // below the first meld's minimum after a frozen pile, a lay-off the rules find no meld
-    // for, and a card value compared out of range. Their reports are counted and answered,
-    // not failed on; every other error box fails the run.
-    if (s.box && (s.boxtext.find("First melds") != std::string::npos ||
-                  s.boxtext.find("ERROR at amtAnlegen") != std::string::npos ||
-                  s.boxtext.find("gtool.mehrwert: range error") != std::string::npos)) {
-      ++p.firstmeldreports;
-      run.screenshot("firstmeld");
-      if (auto b = windowtest::boxbutton(s)) run.act(s, *b);
-      continue;
-    }
     if (s.box && s.boxtext.find("ACHTUNG") != std::string::npos) ++p.warnings;
     if (run.box(s) || run.menus(s, "Canasta")) continue;
     if (s.shows(s.results) && s.cur == s.results) {
@@ -437,7 +424,6 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   EXPECT_GE(p.raised, 1);
   EXPECT_GE(p.discards, 1);
   EXPECT_EQ(p.warnings, 0) << "a message box reported a fault";
-  RecordProperty("firstmeldreports", p.firstmeldreports);
   // Every click was a move the open question takes: the rules refused none.
   std::string log;
   std::error_code ec;
