@@ -350,7 +350,7 @@ int scoreside(int seat, std::string& text) {
   const int hand = handpoints(seat);
   const int total = laid + threes - hand + canastas + bonus;
   text = std::to_string(total) + " " + central::linktext("f_canasta_punkte") + " (" +
-         central::linktext("f_canasta_hand") + " -" + std::to_string(hand);
+         central::linktext("f_canasta_hand") + (hand == 0 ? " 0" : " -" + std::to_string(hand));
   part(text, "f_canasta_ausgelegt", laid);
   part(text, "f_canasta_canasta", canastas);
   part(text, "f_canasta_dreier", threes);

@@ -196,6 +196,10 @@ TEST_F(Scores, TheTextNamesEveryPartThatIsNotZero) {
   const int total = canasta::scoreside(2, text);
   EXPECT_EQ(total, 70 + 100 + 500 - 5 + 100);
   EXPECT_EQ(text, "765 Punkte (Handkarten -5, Ausgelegt 70, Canastas 500, Rote Dreien 100, Fertig gemacht 100)");
+  // A hand played out holds no points: no minus sign before the nought.
+  sethand(2, "");
+  canasta::scoreside(2, text);
+  EXPECT_EQ(text, "770 Punkte (Handkarten 0, Ausgelegt 70, Canastas 500, Rote Dreien 100, Fertig gemacht 100)");
   central::links().app = nullptr;
   korvex::reset_for_test();
 }
