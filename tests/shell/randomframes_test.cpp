@@ -1,7 +1,8 @@
 // Seat 1 clicked at random in the program's own frame loop (SDL_VIDEODRIVER=offscreen): the
 // cards fly by the program's clock, frame by frame, as in the window, not at once as in the
 // self-play. The rules and the computer players meet the table while cards are on their way.
-// Every deal ends, and nothing is reported.
+// Every deal ends, and nothing is reported; every third deal is saved and loaded in the
+// middle of a turn of seat 1.
 // Nothing is drawn, so a deal takes a fraction of a second. ROVI_RANDOMFRAMES_DEALS sets the
 // deals a game (10 by default), ROVI_RANDOMFRAMES_SEED the first seed.
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
   app_->appopt.shadows = 0;
   const int deals = envnumber("ROVI_RANDOMFRAMES_DEALS", 10);
   const int first = envnumber("ROVI_RANDOMFRAMES_SEED", 1);
+  int reloads = 0;
   for (int deal = 0; deal < deals; ++deal) {
     const int seed = first + deal;
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -69,7 +71,10 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
       cg().gs.seatopt[s][central::optstrength] = 1 + (seed + s) % 3;
     }
     randomseat::TRandomSeat clicker{uint32_t(seed)};
-    std::string last;
+    // Every third deal is saved and loaded again in the middle of a turn of seat 1 (at the
+    // 40th frame seat 1 is asked), as a player may press "Speichern" and "Laden" there.
+    const bool reload = deal % 3 == 2;
+    int asked = 0;
     int frames = 0;
     // A deal in which the random seat rarely melds may take half a million frames (Rommé's
     // talon is turned over again and again); the bound only stops a deal that hangs.
@@ -77,6 +82,16 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
       clock += 100;
       korvex::clock::advance(100);
       clicker.frame();
+      const auto& g = cg().gs;
+      if (reload && g.akspieler == 1 && g.pending == 2 && cg().queuedmoves().empty() && ++asked == 40) {
+        const std::string path = home_.path() + "/midturn";
+        bool written = false;
+        ASSERT_FALSE(cg().savegame(path, "midturn", true, &written)) << "saving in the middle of a turn";
+        ASSERT_TRUE(written);
+        ASSERT_TRUE(cg().loadgame(path)) << "loading the save made in the middle of a turn";
+        cg().restoreview();
+        ++reloads;
+      }
       // Nothing is drawn: the cards fly by the frame's animation tick all the same.
       app_->resting = 1;
       app_->hook(korvex::kHookFrame, korvex::kHookFrame);
@@ -107,6 +122,7 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
           << r;
     if (HasFailure()) break;
   }
+  if (deals >= 3 && !HasFailure()) EXPECT_GE(reloads, 1) << "no deal was saved and loaded in a turn of seat 1";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RandomFrames, ::testing::Range(int(central::gidmaumau), int(central::gidoldmaid) + 1),
