@@ -50,7 +50,10 @@ bool cardsvalid(const THand& h, int most, int maxtag) {
 // What the ranges of single fields cannot say: the card sets hold real cards, the trick
 // its seats, the question one of the two.
 bool blockvalid(const central::THeartsBlock& b) {
-  return cardsvalid(b.schiebekarten, 3, handsize) && cardsvalid(b.erlaubt, handsize, handsize) &&
+  // The player may mark more than three cards (the pass waits for three); the marks' tags are
+  // not read back (their places are looked up in the hand), and older saves hold the cards'
+  // own tags there.
+  return cardsvalid(b.schiebekarten, handsize, 0xFFFF) && cardsvalid(b.erlaubt, handsize, handsize) &&
          cardsvalid(b.blatt, handsize, handsize) && cardsvalid(b.stich, seats, seats) &&
          cardsvalid(b.gespielt, 52, 0xFFFF) && b.stich.anz == b.tricknumber - 1 &&
          (b.question == 0 || b.question == qPass || b.question == qCard);

@@ -83,7 +83,9 @@ void askpass(int seat) {
 // Seat 1 marks or unmarks a card to pass.
 void togglemark(int slot) {
   THeartsBlock& b = block();
-  const TCard c = glu::stacks()[gs().akspieler].slot[slot].card;
+  // The mark names the card by its place in the hand, as the passed cards are named.
+  TCard c = glu::stacks()[gs().akspieler].slot[slot].card;
+  c.tag = uint16_t(slot);
   THand kept;
   bool was = false;
   for (int i = 1; i <= b.schiebekarten.anz; ++i) {

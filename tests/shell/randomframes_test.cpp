@@ -60,7 +60,6 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
     SCOPED_TRACE("seed " + std::to_string(seed));
     sys::clear_reports();
     gtool::gamerandom().pin(uint32_t(seed));
-    if (const auto& table = central::gamehooks(game).selfplaytable) table();
     // A match goes on from deal to deal; a match that is over starts anew.
     const bool matches = central::gamehooks(game).traits.selfplaymatches;
     cg().newgame(game, deal > 0 && !(matches && cg().gs.matchover));
@@ -71,8 +70,9 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
       cg().gs.seatopt[s][central::optstrength] = 1 + (seed + s) % 3;
     }
     randomseat::TRandomSeat clicker{uint32_t(seed)};
-    // Every third deal is saved and loaded again in the middle of a turn of seat 1 (at the
-    // 40th frame seat 1 is asked), as a player may press "Speichern" and "Laden" there.
+    // Every third deal is saved and loaded again while seat 1 is asked (its 2nd to 7th
+    // question of the deal; in a meld game often in the middle of a turn), as a player may
+    // press "Speichern" and "Laden" there.
     const bool reload = deal % 3 == 2;
     int asked = 0;
     int frames = 0;
@@ -81,17 +81,22 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
     for (; frames < 2000000 && cg().gs.phase != 5 && clicker.stuck().empty(); ++frames) {
       clock += 100;
       korvex::clock::advance(100);
-      clicker.frame();
       const auto& g = cg().gs;
-      if (reload && g.akspieler == 1 && g.pending == 2 && cg().queuedmoves().empty() && ++asked == 40) {
+      if (reload && g.akspieler == 1 && g.pending == 2 && cg().queuedmoves().empty() && ++asked == 2 + deal / 3 % 6) {
         const std::string path = home_.path() + "/midturn";
         bool written = false;
         ASSERT_FALSE(cg().savegame(path, "midturn", true, &written)) << "saving in the middle of a turn";
         ASSERT_TRUE(written);
-        ASSERT_TRUE(cg().loadgame(path)) << "loading the save made in the middle of a turn";
+        if (!cg().loadgame(path)) {
+          std::string said;
+          for (const std::string& r : sys::recent_reports()) said += "\n" + r;
+          FAIL() << "loading the save made in the middle of a turn, situation " << int(g.situation) << " phase "
+                 << int(g.phase) << said;
+        }
         cg().restoreview();
         ++reloads;
       }
+      clicker.frame();
       // Nothing is drawn: the cards fly by the frame's animation tick all the same.
       app_->resting = 1;
       app_->hook(korvex::kHookFrame, korvex::kHookFrame);
@@ -122,7 +127,9 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
           << r;
     if (HasFailure()) break;
   }
-  if (deals >= 3 && !HasFailure()) EXPECT_GE(reloads, 1) << "no deal was saved and loaded in a turn of seat 1";
+  if (deals >= 3 && !HasFailure()) {
+    EXPECT_GE(reloads, 1) << "no deal was saved and loaded in a turn of seat 1";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RandomFrames, ::testing::Range(int(central::gidmaumau), int(central::gidoldmaid) + 1),
