@@ -24,14 +24,7 @@ TEST_F(ComputerTakesThePile, EveryTurnEndsWithTheMinimumMetAndNoReport) {
     SCOPED_TRACE(deal);
     start(4);
     sys::clear_reports();
-    std::vector<TCard> deck;
-    for (int pack = 0; pack < 2; ++pack) {
-      for (int rank = 1; rank <= 13; ++rank)
-        for (int suit = 1; suit <= 4; ++suit) deck.push_back(TCard{uint8_t(rank), uint8_t(suit), 0});
-      deck.push_back(TCard{typen::rJoker, 1, 0});
-      deck.push_back(TCard{typen::rJoker, 2, 0});
-    }
-    std::shuffle(deck.begin(), deck.end(), rng);
+    std::vector<TCard> deck = shuffleddeck(rng);
     const auto takefirst = [&deck](auto fits) {
       const auto at = std::find_if(deck.begin(), deck.end(), fits);
       if (at == deck.end()) return TCard{};

@@ -176,14 +176,7 @@ TEST_F(FirstMeldFromThePile, EveryPileOfferedLetsThePlayerMeetTheMinimumAndEndTh
     SCOPED_TRACE(deal);
     start(4);
     sys::clear_reports();
-    std::vector<TCard> deck;
-    for (int pack = 0; pack < 2; ++pack) {
-      for (int rank = 1; rank <= 13; ++rank)
-        for (int suit = 1; suit <= 4; ++suit) deck.push_back(TCard{uint8_t(rank), uint8_t(suit), 0});
-      deck.push_back(TCard{typen::rJoker, 1, 0});
-      deck.push_back(TCard{typen::rJoker, 2, 0});
-    }
-    std::shuffle(deck.begin(), deck.end(), rng);
+    std::vector<TCard> deck = shuffleddeck(rng);
     std::string held;
     for (int i = 0; i < 11; ++i) held += cardtest::name(deck[i]) + " ";
     deck.erase(deck.begin(), deck.begin() + 11);

@@ -4,7 +4,10 @@
 // joker, "Th" the ten of hearts: tests/core/cardtest.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/glu.h"
@@ -23,6 +26,19 @@ using cardtest::show;
 using central::cg;
 using typen::TCard;
 using typen::THand;
+
+// The two packs of Canasta with their four jokers, shuffled by `rng`.
+inline std::vector<TCard> shuffleddeck(std::mt19937& rng) {
+  std::vector<TCard> deck;
+  for (int pack = 0; pack < 2; ++pack) {
+    for (int rank = 1; rank <= 13; ++rank)
+      for (int suit = 1; suit <= 4; ++suit) deck.push_back(TCard{uint8_t(rank), uint8_t(suit), 0});
+    deck.push_back(TCard{typen::rJoker, 1, 0});
+    deck.push_back(TCard{typen::rJoker, 2, 0});
+  }
+  std::shuffle(deck.begin(), deck.end(), rng);
+  return deck;
+}
 
 class Table : public ::testing::Test {
  protected:
