@@ -191,6 +191,25 @@ class Session {
 // not hold and a card that is none become problems.
 // With seat 1 clicked at random every line of the error log is one: a player's click that
 // the rules refuse is answered in the hint line, never logged.
+// The running game saved to a folder of its own and loaded again in its place; what went
+// wrong (empty: nothing).
+std::string reloadinplace() {
+  char folder[] = "/tmp/schafkopf-reload-XXXXXX";
+  if (!mkdtemp(folder)) return "kein tempor\xe4rer Ordner zum Speichern";
+  const std::string path = std::string(folder) + "/mitten";
+  bool written = false;
+  std::string fault;
+  if (cg().savegame(path, "mitten", true, &written) || !written)
+    fault = "Speichern im Zug fehlgeschlagen";
+  else if (!cg().loadgame(path))
+    fault = "das im Zug gespeicherte Spiel l\xe4sst sich nicht laden";
+  else
+    cg().restoreview();
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return fault;
+}
+
 void takereports(TResult& r, int game, bool everyreport = false) {
   for (const std::string& text : sys::recent_reports())
     if (everyreport || text.find("ACHTUNG!") != std::string::npos || text.find("FALSCHE KARTE GESPIELT!") != std::string::npos ||
@@ -210,7 +229,7 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a != "--selfplay" && a != "--games" && a != "--seed" && a != "--strength" && a != "--learn" &&
-        a != "--player") {
+        a != "--player" && a != "--reload") {
       error = "unbekanntes Argument: " + a;
       return false;
     }
@@ -224,6 +243,11 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
       o.gameid = findgame(v);
       if (o.gameid < 0) {
         error = "dieses Spiel spielt das Programm nicht selbst: " + v + " (bekannt: " + knowngames() + ")";
+        return false;
+      }
+    } else if (a == "--reload") {
+      if (!number(v, o.reloadevery) || o.reloadevery < 0) {
+        error = "--reload braucht eine Zahl ab 0: " + v;
         return false;
       }
     } else if (a == "--games") {
@@ -271,7 +295,7 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     }
   }
   if (o.gameid < 0 || o.games < 1 || !haveseed) {
-    error = "Aufruf: --selfplay SPIEL --games N --seed S [--strength 1..3 | a,b,c,d] [--learn L] [--player random]";
+    error = "Aufruf: --selfplay SPIEL --games N --seed S [--strength 1..3 | a,b,c,d] [--learn L] [--player random [--reload N]]";
     return false;
   }
   if (o.learn > 0 && !central::gamehooks(o.gameid).selfplaylearning) {
@@ -370,9 +394,22 @@ bool TRun::playgame() {
   int frame = 0;
   const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;
   const int limit = (ownlimit > 0 ? ownlimit : framelimit) * (options.randomseat ? randomframes : 1);
+  const bool reload = options.randomseat && options.reloadevery > 0 && game % options.reloadevery == 0;
+  int asked = 0;
   while (g.phase != 5 && frame < limit && run.clicker.stuck().empty()) {
     ++frame;
     session.clock += frameticks;
+    // The reload comes at seat 1's fifth question of the game (in a meld game often in the
+    // middle of a turn), before its click.
+    if (reload && asked >= 0 && g.akspieler == 1 && g.pending == 2 && cg().queuedmoves().empty() && ++asked == 5) {
+      asked = -1;
+      if (const std::string fault = reloadinplace(); !fault.empty()) {
+        r.problems.push_back("Spiel " + std::to_string(game) + ": " + fault);
+        takereports(r, game, true);
+        run.stopped = true;
+        return false;
+      }
+    }
     if (options.randomseat) run.clicker.frame();
     cg().step();
     glu::finishmotions();

@@ -36,6 +36,10 @@ struct TOptions {
   // starts with an empty memory; -1 (not from the command line) keeps the memory as it is.
   int learn = 0;
   bool randomseat = false;        // --player random: seat 1 clicked at random
+  // With the random seat: every `reloadevery`th game is saved and loaded again in the middle
+  // of a turn of seat 1 and plays on from the loaded copy (0: never). The random streams go
+  // on untouched, so a run plays as the same run without the reloads.
+  int reloadevery = 10;
 };
 
 struct TResult {

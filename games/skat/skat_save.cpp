@@ -69,7 +69,8 @@ void options(IO& io, O& o) {
   io.i32(o.kontragegner, 0, 3);
   io.flags(o.kontrazweiter, o.isko, o.eigenedauer, o.grand20);
   io.i32(o.wertung, 1, 4);
-  io.i32(o.spiele, 0, 200);
+  // The option dialog sets at most 200 games; the self-play's table plays without end.
+  io.i32(o.spiele, 0, 1000000);
   io.i32(o.geber1, 0, 3);
   io.i32(o.bockrunden, 1, 5);
   io.i32(o.ramschrunden, 1, 5);

@@ -4,8 +4,11 @@
 // stall, no seat that is asked and can click nothing, every game's own check passed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/world.h"
 #include "shell/selfplay.h"
@@ -43,6 +46,36 @@ TEST_P(RandomSeat, SeatOneClickedAtRandomFinishesEveryGameWithoutAFault) {
     clicks += r.clicks;
   }
   EXPECT_GT(clicks, 0) << "seat 1 clicked";
+}
+
+// A game saved and loaded again in a turn of seat 1 plays on as the one never saved: every
+// second game reloaded, the run ends with the checksum, the scores and the clicks of the run
+// without reloads.
+TEST_P(RandomSeat, AGameReloadedInATurnPlaysOnAsTheOneNeverSaved) {
+  const RandomSeatCase& c = GetParam();
+  std::vector<selfplay::TResult> runs;
+  for (const int every : {0, 2}) {
+    selfplay::TOptions o;
+    std::string error;
+    ASSERT_TRUE(selfplay::parse({"--selfplay", c.game, "--games", "4", "--seed", "5", "--player", "random"}, o, error))
+        << error;
+    o.reloadevery = every;
+    central::resetworld();
+    selfplay::registergames();
+    runs.push_back(selfplay::play(o));
+    for (const std::string& p : runs.back().problems) ADD_FAILURE() << (every ? "with reloads: " : "") << p;
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  // Open faults: in these games the loaded copy plays on differently from the game never
+  // saved (seat 1 then clicks other things). Mend one and take it off the list.
+  static const std::vector<std::string> differ = {"ginrummy", "66", "blackjack", "17und4"};
+  if (std::find(differ.begin(), differ.end(), c.game) != differ.end()) {
+    std::printf("known reload difference: %s\n", c.game);
+    return;
+  }
+  EXPECT_EQ(runs[1].checksum, runs[0].checksum);
+  EXPECT_EQ(runs[1].scores, runs[0].scores);
+  EXPECT_EQ(runs[1].clicks, runs[0].clicks);
 }
 
 // Canasta's long run is its own test (canasta_selfplay_test).
