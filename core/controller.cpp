@@ -10,6 +10,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/ingamepanel.h"
 #include "core/k12container.h"
 #include "core/netport.h"
 #include "core/outside.h"
@@ -252,6 +253,8 @@ void refusemove(const TMove& m, const std::string& report, const char* hintkey, 
   }
   game.gs.btntext[0] = "!" + linktext(hintkey);
   game.updatehud(false, false);
+  // A question without buttons (the draw) shows the reason by itself.
+  infolinealone();
 }
 
 void TCG::postmove(int type, int res_i, int res_ii, const typen::THand* hand, bool fromnet, bool keeptimer) {

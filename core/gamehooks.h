@@ -86,6 +86,9 @@ struct TGameTraits {
   // width of a single button (0: the width every row of that length has).
   int buttonrowlower = 0;
   int onebuttonwidth = 0;
+  // The info line over the row (the question's note, a refused click's reason): moved this
+  // far right and up from its place, where the local hand would lie under it.
+  int inforight = 0, infoup = 0;
   // The random move (gtool::randommove): a card whenever one may be played, tried from the
   // top of the hand (cardfirst); never a card by the toss of a coin while a menu is open
   // (nocardcoin); the card is drawn from another seat's hand (drawsfromseat); three cards are

@@ -102,6 +102,22 @@ void layoutrow(korvex::TKVXApplication& app, int d, int n) {
   }
 }
 
+// The info line at its own place, moved as the game asks.
+void placeinfo(korvex::TKVXApplication& app, int d) {
+  const int e = theids.info;
+  if (e < 1 || e > app.dialog(d).count) return;
+  korvex::TKVXElement& el = app.element(d, e);
+  if (!theids.infohome) {
+    theids.infox = el.refx;
+    theids.infoy = el.y;
+    theids.infohome = true;
+  }
+  const TGameTraits& t = currenthooks().traits;
+  el.refx = theids.infox + t.inforight;
+  el.x = korvex::to16(el.refx, "info x");
+  el.y = korvex::to16(theids.infoy - t.infoup, "info y");
+}
+
 void showrow(korvex::TKVXApplication& app, int d, int n) {
   const TGameState& g = cg().gs;
   for (int e = 1; e <= app.dialog(d).count; ++e) app.setvisible(d, e, 0);
@@ -227,6 +243,21 @@ void scoreline(const std::string& text) {
   app->setvisible(d, e, text.empty() ? 0 : 1);
 }
 
+void infolinealone() {
+  const int d = theids.ingamedialog, e = theids.info;
+  korvex::TKVXApplication* app = appwith(d);
+  const TGameState& g = cg().gs;
+  if (!app || e < 1 || e > app->dialog(d).count || g.menuopen || g.btntext[0].empty()) return;
+  showrow(*app, d, 0);
+  placeinfo(*app, d);
+  app->setcaption(d, e, g.btntext[0]);
+  app->setvisible(d, e, 1);
+  app->setenabled(d, e, 1);
+  app->dialog(d).refx = 400;
+  form().layoutdialog(d);
+  app->showdialog(d);
+}
+
 int menubuttonelement(int n, int k) {
   if (n < 1 || n > 8 || k < 1 || k > n) return 0;
   if (n == 8) return k == 8 ? theids.eighthbutton : theids.rowfirst[7] + k - 1;
@@ -276,6 +307,7 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
       if (!refreshonly) {
         showrow(*app, d, n);
         if (!gs.btntext[0].empty()) {
+          placeinfo(*app, d);
           app->setcaption(d, theids.info, gs.btntext[0]);
           app->setvisible(d, theids.info, 1);
           app->setenabled(d, theids.info, 1);

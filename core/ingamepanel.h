@@ -46,6 +46,9 @@ struct TPanelIds {
   Arr<int32_t, 1, 7> rowfirst;
   int32_t eighthbutton = 0;
   int32_t info = 0;
+  // The info line's own place in the dialog, taken when a game first moves it (infohome).
+  int32_t infox = 0, infoy = 0;
+  bool infohome = false;
   Arr<int32_t, 1, 4> raisepanel;
 };
 
@@ -82,6 +85,9 @@ void suitsymbol(int suit);
 void seatplates(int seats, const std::function<std::string(int)>& text, bool show);
 // The panel's score line: its caption, shown while not empty.
 void scoreline(const std::string& text);
+// The action dialog with the info line alone (the question offers no button), its text
+// btntext[0]: the reason a click of the local player was refused.
+void infolinealone();
 
 // A status picture of the table dialog: element `element` shows `texture` (hidden when `shown`
 // is false); with a size it first moves to (x, y), width x height in the panel's units.

@@ -28,6 +28,9 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.nocardcoin = true;
   h.traits.buttonrowlower = 130;
   h.buttonrowshift = [] { return 135; };
+  // The hand reaches down to the row: the info line stands above it, right of the piles.
+  h.traits.inforight = 70;
+  h.traits.infoup = 165;
   h.look.listgap = 10;
   h.look.labellift = 7.0f;
   h.look.narrowgrid = true;
