@@ -1,8 +1,8 @@
 // The layout check of the table (SDL_VIDEODRIVER=offscreen): the panels the table shows
 // beside the cards against the hands, in every trick game and in both looks of the window
 // (1024x768, and the slow machine's 1024x600). At the human's first question with the hint
-// shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges and
-// forehand note keep clear of seat 1's hand. Each finding is printed; one not on the list of
+// shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges (a
+// full row of them too) and forehand note keep clear of seat 1's hand. Each finding is printed; one not on the list of
 // known findings fails. The last-trick panel and the save dialog, opened over the table, are
 // not covered by the hint. Each table is written as
 // screenshots/tablepanels_<game>_<what>_<w>x<h>.png for a person to look at.
@@ -177,9 +177,6 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
       const char* kind;
     };
     static const Known list[] = {
-        // Seat 1's badge row stands over the upper middle of its hand, on the cards' faces.
-        {central::gidschafkopf, "badge"}, {central::giddoppelkopf, "badge"}, {central::gidskat, "badge"},
-        {central::gidhearts, "badge"},    {central::gidjass, "badge"},
         // Skat's hint stays over the left hand across the table where, moved below it, it
         // would cover the cards in the middle.
         {central::gidskat, "hint"},
@@ -243,6 +240,37 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
     if (b.meets(own)) report("badge", "a badge of seat 1 at " + b.text() + " lies on its hand at " + own.text());
   for (const Rect& n : drawn.notes)
     if (n.meets(own)) report("note", "the forehand note at " + n.text() + " lies on seat 1's hand at " + own.text());
+  const int game = GetParam().game;
+  if (game != central::gidschnapsen && game != central::gid66) {
+    EXPECT_FALSE(drawn.badges.empty()) << "seat 1 shows no badge at the question";
+  }
+  // The games with a row of badges: seat 1 holding a full row (a Doppelkopf declarer's main
+  // picture and eight badges) keeps every one clear of its hand and on the screen.
+  if (auto& badges = central::gamerecord(game).platebadges) {
+    const auto saved = badges;
+    const int32_t texture = form_->picture("f_fox.jpg");
+    badges = [saved, texture](int seat, central::TPlateBadgeRow& row) {
+      if (seat != 1) {
+        saved(seat, row);
+        return;
+      }
+      row.count = 8;
+      row.items.assign(8, central::TPlateBadge{texture, false, false});
+    };
+    SeatOneOverlays full;
+    glu::setplatecalls(&full);
+    const testsupport::Picture fullpic = frame();
+    glu::setplatecalls(nullptr);
+    badges = saved;
+    ASSERT_TRUE(testsupport::write_png(name("badges"), fullpic));
+    EXPECT_EQ(full.badges.size(), 9u);
+    for (const Rect& b : full.badges) {
+      EXPECT_FALSE(b.meets(own)) << "a badge of seat 1's full row at " << b.text() << " lies on its hand at "
+                                 << own.text();
+      EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= width_ && b.y1 <= height_)
+          << "a badge of seat 1's full row at " << b.text() << " leaves the window";
+    }
+  }
   // The save dialog, opened at the question, lies above the hint.
   form_->showspeichern(false);
   ASSERT_TRUE(app_->dialog(form_->di_speichern).visible);
