@@ -2,7 +2,8 @@
 // beside the cards against the hands, in every trick game and in both looks of the window
 // (1024x768, and the slow machine's 1024x600). At the human's first question with the hint
 // shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges (a
-// full row of them too) and forehand note keep clear of seat 1's hand. Each finding is printed; one not on the list of
+// full row of them too) and forehand note keep clear of seat 1's hand, and the info line over
+// the answer row stands whole on its box. Each finding is printed; one not on the list of
 // known findings fails. The last-trick panel and the save dialog, opened over the table, are
 // not covered by the hint. Each table is written as
 // screenshots/tablepanels_<game>_<what>_<w>x<h>.png for a person to look at.
@@ -21,6 +22,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/ingamepanel.h"
 #include "core/instantmotions.h"
 #include "core/outside.h"
 #include "framework/korvex.h"
@@ -240,6 +242,51 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
     if (b.meets(own)) report("badge", "a badge of seat 1 at " + b.text() + " lies on its hand at " + own.text());
   for (const Rect& n : drawn.notes)
     if (n.meets(own)) report("note", "the forehand note at " + n.text() + " lies on seat 1's hand at " + own.text());
+  // The info line over the answer row (Hearts' "Bitte drei Karten wählen") stands whole on its
+  // box: the box, found by its dark green, reaches past the text's last light letter.
+  const int32_t menu = form_->di_ingamedialog, info = central::panelids().info;
+  if (app_->isvisible(menu, info) && !app_->getcaptionraw(menu, info).empty()) {
+    const Rect line = elementrect(menu, info);
+    const double sy = app_->viewheight / 607.0;
+    const auto dark = [&](int x, int y) {
+      const uint8_t* p = pic.at(x, y);
+      return p[1] > p[0] + 10 && p[1] >= p[2] && std::max({p[0], p[1], p[2]}) < 110;
+    };
+    // Each row's longest dark run (gaps of a letter's stroke bridged); the box is the widest,
+    // its rows those whose run reaches most of that width.
+    const int ytop = std::max(0, int(line.y0 - 10)), ybottom = std::min(height_, int(line.y0 + 34 * sy));
+    std::vector<std::pair<int, int>> runs;
+    for (int y = ytop; y < ybottom; ++y) {
+      std::pair<int, int> best{0, -1};
+      int start = -1, end = -1;
+      for (int x = std::max(0, int(own.x0)); x < std::min(width_, int(own.x1)); ++x) {
+        if (!dark(x, y)) continue;
+        if (start < 0 || x - end > 3) start = x;
+        end = x;
+        if (end - start > best.second - best.first) best = {start, end};
+      }
+      runs.push_back(best);
+    }
+    int widest = 0;
+    for (const auto& r : runs) widest = std::max(widest, r.second - r.first);
+    ASSERT_GT(widest, 20) << "no box under the info line near " << line.text();
+    Rect box;
+    for (size_t i = 0; i < runs.size(); ++i)
+      if (runs[i].second - runs[i].first >= widest * 4 / 5) {
+        box.add(runs[i].first, ytop + int(i));
+        box.add(runs[i].second, ytop + int(i));
+      }
+    // The last light letter within the box, clear of its rounded corners.
+    int last = -1;
+    for (int y = int(box.y0) + 3; y <= int(box.y1) - 3; ++y)
+      for (int x = int(box.x0); x <= int(box.x1); ++x) {
+        const uint8_t* p = pic.at(x, y);
+        if (std::min({p[0], p[1], p[2]}) > 120) last = std::max(last, x);
+      }
+    std::printf("info line box %s, last letter at %d\n", box.text().c_str(), last);
+    EXPECT_GE(box.x1 - last, 4) << "the info line \"" << app_->getcaptionraw(menu, info) << "\" runs past its box at "
+                                << box.text();
+  }
   const int game = GetParam().game;
   if (game != central::gidschnapsen && game != central::gid66) {
     EXPECT_FALSE(drawn.badges.empty()) << "seat 1 shows no badge at the question";
