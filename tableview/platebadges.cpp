@@ -124,13 +124,24 @@ void badgerow(int seat, const TBadgeElement& main, float alpha) {
   }
   central::TPlateBadgeRow row;
   if (const auto& h = central::currenthooks().platebadges) h(seat, row);
-  const float half = static_cast<float>(row.count * size.step) / 2;
+  // Seat 1's row stands beside its hand (the game's lift puts the anchor there): it starts at
+  // the anchor and climbs in two columns, so that however many badges it holds, none reaches
+  // over the cards.
+  const bool beside = seat == 1;
+  const float half = beside ? 0.0f : static_cast<float>(row.count * size.step) / 2;
   if (isstackedbadgeseat(seat)) g.translate(0, (10 - half) * v, 0);
   else g.translate(-half * v, 10 * v, 0);
   g.depthmask(false);
   if (main.texture > 0) c.quad(main.texture, size.side, alpha);
+  int place = 0;
   for (const central::TPlateBadge& b : row.items) {
-    if (!b.overlay) nextbadgeplace(seat, size);
+    if (!b.overlay && beside) {
+      const float step = static_cast<float>(size.step) * v;
+      if (++place % 2 == 1) g.translate(step, 0, 0);
+      else g.translate(-step, step, 0);
+    } else if (!b.overlay) {
+      nextbadgeplace(seat, size);
+    }
     if (b.texture > 0) c.quad(b.texture, size.side, alpha);
     if (b.mark) drawbadgemark(alpha);
   }

@@ -177,8 +177,12 @@ void drawtextline(TKVXApplication& app, const TElementDraw& st) {
     glDisable(GL_LIGHTING);
     X = static_cast<float>(roundi(X - 15 / u));
     Y -= app.gamelook().labellift;
-    app.setorigin(X + 12 * u - 12, Y - 15);
-    const int32_t w = roundi(app.textwidth(c + "    ", false) * 8.77);
+    const float left = X + 12 * u - 12;
+    app.setorigin(left, Y - 15);
+    // The box reaches as far past the text's end as it starts before the text, so that the
+    // whole line stands on it.
+    const float lead = X - 3 + 8 * u - left;
+    const int32_t w = roundi(app.textwidth(c, false) * 10.0f * el.scale + 2 * lead);
     app.drawpanel(0, 0, w, 22, 20, el.enabled ? a : 1.2f * a, 0);
     limit += 1000;
     Y += 2;

@@ -55,9 +55,9 @@ void cardlook(central::TCardLook& c) {
 }
 
 void platelook(central::TPlateLook& p) {
-  // Seat 1's badge sits aside and its plate moves down while seat 2's hand lies open; the
+  // Seat 1's badge sits at the right of its hand, clear of the cards, and its plate moves down while seat 2's hand lies open; the
   // seats lie back, the side plates turned.
-  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{12.0f, 10.0f} : std::pair{0.0f, 0.0f}; };
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{612.0f, 160.0f} : std::pair{0.0f, 0.0f}; };
   p.ownplatedrop = 0.79f;
   p.seatraise = 180;
   p.sideplatesturn = true;

@@ -47,8 +47,9 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  // The badges show even without a main picture; the seats lie back, the side plates turned.
-  p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 6.0f : 4.0f}; };
+  // The badges show even without a main picture, seat 1's at the right of its hand, clear of
+  // the cards; the seats lie back, the side plates turned.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{600.0f, 156.0f} : std::pair{0.0f, 4.0f}; };
   p.badgesalways = true;
   p.seatraise = 180;
   p.sideplatesturn = true;

@@ -59,7 +59,8 @@ void plates(central::TPlateLook& p) {
   p.otherplate = {0.08f, 0.72f, -0.1f};
   p.top = central::TPlateTop::flat;
   p.sideplategrow = 1.15f;
-  p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 8.0f : 0.0f}; };
+  // Seat 1's badge stands at the right of its hand, clear of the cards.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{600.0f, 158.0f} : std::pair{0.0f, 0.0f}; };
   p.seatraise = 180;
   // Every card keeps its strips across.
   p.fullstripsbelow = std::numeric_limits<int>::max();

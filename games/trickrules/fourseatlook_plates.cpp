@@ -12,8 +12,9 @@ void fourseatplates(central::TPlateLook& p) {
   p.sevenplate = true;
   // A hidden plate of the seat to move shows the waiting mark after a short wait.
   p.hiddenplatewait = true;
-  // The badges form a row that shows even without a main picture.
-  p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 6.0f : 4.0f}; };
+  // The badges form a row that shows even without a main picture; seat 1's stands at the
+  // right of its hand, level with the lower half of the cards.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{540.0f, -214.0f} : std::pair{0.0f, 4.0f}; };
   p.badgesalways = true;
   p.badgerow = true;
   // The four seats' frames lie further back, the side plates turn toward the centre.

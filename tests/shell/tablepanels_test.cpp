@@ -1,8 +1,9 @@
 // The layout check of the table (SDL_VIDEODRIVER=offscreen): the panels the table shows
 // beside the cards against the hands, in every trick game and in both looks of the window
 // (1024x768, and the slow machine's 1024x600). At the human's first question with the hint
-// shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges and
-// forehand note keep clear of seat 1's hand. Each finding is printed; one not on the list of
+// shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges (a
+// full row of them too) and forehand note keep clear of seat 1's hand, and the info line over
+// the answer row stands whole on its box. Each finding is printed; one not on the list of
 // known findings fails. The last-trick panel and the save dialog, opened over the table, are
 // not covered by the hint. Each table is written as
 // screenshots/tablepanels_<game>_<what>_<w>x<h>.png for a person to look at.
@@ -21,6 +22,7 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/gtool.h"
+#include "core/ingamepanel.h"
 #include "core/instantmotions.h"
 #include "core/outside.h"
 #include "framework/korvex.h"
@@ -177,9 +179,6 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
       const char* kind;
     };
     static const Known list[] = {
-        // Seat 1's badge row stands over the upper middle of its hand, on the cards' faces.
-        {central::gidschafkopf, "badge"}, {central::giddoppelkopf, "badge"}, {central::gidskat, "badge"},
-        {central::gidhearts, "badge"},    {central::gidjass, "badge"},
         // Skat's hint stays over the left hand across the table where, moved below it, it
         // would cover the cards in the middle.
         {central::gidskat, "hint"},
@@ -243,6 +242,82 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
     if (b.meets(own)) report("badge", "a badge of seat 1 at " + b.text() + " lies on its hand at " + own.text());
   for (const Rect& n : drawn.notes)
     if (n.meets(own)) report("note", "the forehand note at " + n.text() + " lies on seat 1's hand at " + own.text());
+  // The info line over the answer row (Hearts' "Bitte drei Karten wählen") stands whole on its
+  // box: the box, found by its dark green, reaches past the text's last light letter.
+  const int32_t menu = form_->di_ingamedialog, info = central::panelids().info;
+  if (app_->isvisible(menu, info) && !app_->getcaptionraw(menu, info).empty()) {
+    const Rect line = elementrect(menu, info);
+    const double sy = app_->viewheight / 607.0;
+    const auto dark = [&](int x, int y) {
+      const uint8_t* p = pic.at(x, y);
+      return p[1] > p[0] + 10 && p[1] >= p[2] && std::max({p[0], p[1], p[2]}) < 110;
+    };
+    // Each row's longest dark run (gaps of a letter's stroke bridged); the box is the widest,
+    // its rows those whose run reaches most of that width.
+    const int ytop = std::max(0, int(line.y0 - 10)), ybottom = std::min(height_, int(line.y0 + 34 * sy));
+    std::vector<std::pair<int, int>> runs;
+    for (int y = ytop; y < ybottom; ++y) {
+      std::pair<int, int> best{0, -1};
+      int start = -1, end = -1;
+      for (int x = std::max(0, int(own.x0)); x < std::min(width_, int(own.x1)); ++x) {
+        if (!dark(x, y)) continue;
+        if (start < 0 || x - end > 3) start = x;
+        end = x;
+        if (end - start > best.second - best.first) best = {start, end};
+      }
+      runs.push_back(best);
+    }
+    int widest = 0;
+    for (const auto& r : runs) widest = std::max(widest, r.second - r.first);
+    ASSERT_GT(widest, 20) << "no box under the info line near " << line.text();
+    Rect box;
+    for (size_t i = 0; i < runs.size(); ++i)
+      if (runs[i].second - runs[i].first >= widest * 4 / 5) {
+        box.add(runs[i].first, ytop + int(i));
+        box.add(runs[i].second, ytop + int(i));
+      }
+    // The last light letter within the box, clear of its rounded corners.
+    int last = -1;
+    for (int y = int(box.y0) + 3; y <= int(box.y1) - 3; ++y)
+      for (int x = int(box.x0); x <= int(box.x1); ++x) {
+        const uint8_t* p = pic.at(x, y);
+        if (std::min({p[0], p[1], p[2]}) > 120) last = std::max(last, x);
+      }
+    std::printf("info line box %s, last letter at %d\n", box.text().c_str(), last);
+    EXPECT_GE(box.x1 - last, 4) << "the info line \"" << app_->getcaptionraw(menu, info) << "\" runs past its box at "
+                                << box.text();
+  }
+  const int game = GetParam().game;
+  if (game != central::gidschnapsen && game != central::gid66) {
+    EXPECT_FALSE(drawn.badges.empty()) << "seat 1 shows no badge at the question";
+  }
+  // The games with a row of badges: seat 1 holding a full row (a Doppelkopf declarer's main
+  // picture and eight badges) keeps every one clear of its hand and on the screen.
+  if (auto& badges = central::gamerecord(game).platebadges) {
+    const auto saved = badges;
+    const int32_t texture = form_->picture("f_fox.jpg");
+    badges = [saved, texture](int seat, central::TPlateBadgeRow& row) {
+      if (seat != 1) {
+        saved(seat, row);
+        return;
+      }
+      row.count = 8;
+      row.items.assign(8, central::TPlateBadge{texture, false, false});
+    };
+    SeatOneOverlays full;
+    glu::setplatecalls(&full);
+    const testsupport::Picture fullpic = frame();
+    glu::setplatecalls(nullptr);
+    badges = saved;
+    ASSERT_TRUE(testsupport::write_png(name("badges"), fullpic));
+    EXPECT_EQ(full.badges.size(), 9u);
+    for (const Rect& b : full.badges) {
+      EXPECT_FALSE(b.meets(own)) << "a badge of seat 1's full row at " << b.text() << " lies on its hand at "
+                                 << own.text();
+      EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= width_ && b.y1 <= height_)
+          << "a badge of seat 1's full row at " << b.text() << " leaves the window";
+    }
+  }
   // The save dialog, opened at the question, lies above the hint.
   form_->showspeichern(false);
   ASSERT_TRUE(app_->dialog(form_->di_speichern).visible);
