@@ -347,6 +347,8 @@ bool TCG::loadgame(const std::string& path) {
     hover = image.hover;
     lasthover = image.lasthover;
     gs = *image.gs;
+    // The card library's open trick pointed into the game block that the image replaced.
+    skattrick() = nullptr;
     gs.tutorial = tutorialnow ? 1 : 0;
     clearmoves();  // the moves posted for the game that ran before
     for (int i = 1; i <= 20; ++i) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/central.h"
+#include "games/skat/skat_cards.h"
 
 namespace skat {
 
@@ -25,7 +26,9 @@ void seats(central::TSeatLook& s) {
   s.trickspots = central::TTrickSpots::three;
   s.trickflat = true;
   s.trickrise = 150;
-  s.trickcount = [] { return central::skattrick() ? int(central::skattrick()->anz) : 0; };
+  // The open trick as the block holds it now: the card library's pointer to it is set anew
+  // only when the rules next follow, and a loaded game's block lies elsewhere.
+  s.trickcount = [] { return int(block().stichfolge.anz); };
   s.dimfade = 4;
   s.handorder = true;
   s.topopenkeepsorder = true;

@@ -34,11 +34,12 @@ TEST(LobbyServerLoad, HundredLobbyClientsAndThreeRelayGamesAllServed) {
     EXPECT_EQ(r.lobbyanswered, load.clients) << round;
     EXPECT_EQ(r.gamesalike, load.games) << round;
     for (const std::string& f : r.faults) ADD_FAILURE() << round << ": " << f;
-    // Every connection of the round is closed again on the server's side.
+    // Every connection of the round is closed again on the server's side (a connection of
+    // the start that was still open when counted may have closed since).
     int now = -1;
-    for (const uint64_t until = sys::ticks() + 10000; sys::ticks() < until && (now = openfiles(s.pid())) != before;)
+    for (const uint64_t until = sys::ticks() + 10000; sys::ticks() < until && (now = openfiles(s.pid())) > before;)
       sys::sleep_ms(20);
-    EXPECT_EQ(now, before) << round;
+    EXPECT_LE(now, before) << round;
   }
 }
 
