@@ -55,17 +55,6 @@ class CanastaInfoLine : public ::testing::TestWithParam<std::pair<int, int>>, pr
     for (int i = 0; i < 40000 && !asks(kind); ++i) step();
     return asks(kind);
   }
-  // Where the cards of a stack lie on the screen.
-  static Rect stackrect(int stack) {
-    Rect r;
-    for (int i = 1; i <= glu::stacks()[stack].anz; ++i)
-      for (const float u : {0.0f, 1.0f})
-        for (const float v : {0.0f, 1.0f}) {
-          float x = 0, y = 0;
-          if (glu::cardscreenpoint(stack, i, u, v, x, y)) r.add(x, y);
-        }
-    return r;
-  }
   // Where the info line is drawn: the pixels that change when it is hidden, in the band of
   // rows about its place (the help panel above the table may change between two frames).
   Rect infodrawn(const std::string& what) {
@@ -93,13 +82,13 @@ class CanastaInfoLine : public ::testing::TestWithParam<std::pair<int, int>>, pr
     EXPECT_EQ(app_->getcaptionraw(d, e), text) << what;
     const Rect drawn = infodrawn(what);
     ASSERT_LT(drawn.x0, drawn.x1) << what << ": the info line is not drawn";
-    const Rect hand = stackrect(1);
+    const Rect hand = tablewindow::stackrect(1);
     ASSERT_LT(hand.x0, hand.x1) << what << ": no hand on the screen";
     EXPECT_FALSE(drawn.meets(hand)) << what << ": the info line \"" << text << "\" at " << drawn.text()
                                     << " lies on seat 1's hand at " << hand.text();
     // Nor does it cover the piles the player draws from.
     for (const int pile : {canasta::stock, canasta::pile}) {
-      const Rect cards = stackrect(pile);
+      const Rect cards = tablewindow::stackrect(pile);
       EXPECT_FALSE(drawn.meets(cards)) << what << ": the info line \"" << text << "\" at " << drawn.text()
                                        << " covers pile " << pile << " at " << cards.text();
     }

@@ -132,17 +132,6 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
     return hint();
   }
 
-  // Where the cards of `stack` lie on the screen.
-  static Rect handrect(int stack) {
-    Rect r;
-    for (int i = 1; i <= glu::stacks()[stack].anz; ++i)
-      for (const float u : {0.0f, 1.0f})
-        for (const float v : {0.0f, 1.0f}) {
-          float x = 0, y = 0;
-          if (glu::cardscreenpoint(stack, i, u, v, x, y)) r.add(x, y);
-        }
-    return r;
-  }
   Rect dialogrect(int32_t d) const {
     const korvex::TKVXDialog& dlg = app_->dialog(d);
     const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
@@ -229,14 +218,14 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
   // in its middle third across.
   for (int seat = 2; seat <= central::cg().players; ++seat) {
     if (glu::stacks()[seat].anz == 0) continue;
-    const Rect hand = handrect(seat);
+    const Rect hand = tablewindow::stackrect(seat);
     const double mx = (hand.x0 + hand.x1) / 2, my = (hand.y0 + hand.y1) / 2;
     if (my > height_ / 2.0 || mx < width_ / 3.0 || mx > width_ * 2 / 3.0) continue;
     if (hint.meets(hand))
       report("hint", "the hint at " + hint.text() + " covers seat " + std::to_string(seat) +
                          "'s hand across the table at " + hand.text());
   }
-  const Rect own = handrect(1);
+  const Rect own = tablewindow::stackrect(1);
   ASSERT_GT(glu::stacks()[1].anz, 0);
   for (const Rect& b : drawn.badges)
     if (b.meets(own)) report("badge", "a badge of seat 1 at " + b.text() + " lies on its hand at " + own.text());

@@ -24,6 +24,7 @@
 #include "platform/window.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "tableview/picking.h"
 #include "tests/shell/mainform.h"
 #include "tests/shell/windowform.h"
 #include "tests/support/glframe.h"
@@ -46,6 +47,18 @@ struct Rect {
     return s.str();
   }
 };
+
+// Where the cards of `stack` lie on the screen: their corners as the table draws them.
+inline Rect stackrect(int stack) {
+  Rect r;
+  for (int i = 1; i <= glu::stacks()[stack].anz; ++i)
+    for (const float u : {0.0f, 1.0f})
+      for (const float v : {0.0f, 1.0f}) {
+        float x = 0, y = 0;
+        if (glu::cardscreenpoint(stack, i, u, v, x, y)) r.add(x, y);
+      }
+  return r;
+}
 
 
 class TableWindow {
