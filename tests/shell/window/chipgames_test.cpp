@@ -23,6 +23,7 @@ struct Case {
   const char* button;  // the main menu's button
   const char* shot;    // the screenshots' name part
   bool bets;           // the game asks for a bet
+  bool quick;          // the quickest card motions (else the first speeds, as a player finds them)
 };
 
 // The in-game dialog's amount buttons: elements 30..33 (small step up, down, large up, down).
@@ -36,7 +37,7 @@ TEST_P(ChipGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   const Case& c = GetParam();
   windowtest::EditionRun run(std::string("chipgames_") + c.shot, std::chrono::minutes(20));
-  run.display(windowtest::quickdisplay());
+  if (c.quick) run.display(windowtest::quickdisplay());
   ASSERT_TRUE(run.started()) << run.failure;
   const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
   bool raised = false;
@@ -95,8 +96,8 @@ TEST_P(ChipGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ChipGames,
-                         ::testing::Values(Case{"Blackjack", "blackjack", true}, Case{"17 und 4", "17und4", true},
-                                           Case{"Krieg", "war", false}),
+                         ::testing::Values(Case{"Blackjack", "blackjack", true, false},
+                                           Case{"17 und 4", "17und4", true, true}, Case{"Krieg", "war", false, true}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.shot); });
 
 }  // namespace

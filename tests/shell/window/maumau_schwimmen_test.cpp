@@ -63,6 +63,7 @@ struct Driver {
   std::function<bool(const Screen&, windowtest::Pace&, const std::function<void(const std::string&)>&)> table;
   std::function<bool()> done;
   std::vector<windowtest::Choice> choices;  // made on the option dialog
+  bool quick = true;  // the quickest card motions (else the first speeds, as a player finds them)
 };
 
 // Starts the game of `d` from the main menu of the edition with every game and drives it
@@ -70,7 +71,7 @@ struct Driver {
 // Returns the number of result lists seen; a failure text in `failure`.
 int play(const Driver& d, int maxlists, std::string& failure) {
   windowtest::EditionRun run(d.shot, std::chrono::minutes(25));
-  run.display(windowtest::quickdisplay());
+  if (d.quick) run.display(windowtest::quickdisplay());
   run.choose(d.choices);
   const std::function<void(const std::string&)> screenshot = [&](const std::string& name) { run.screenshot(name); };
   bool inlist = false;
@@ -183,6 +184,7 @@ Driver schwimmen(SchwimmenPlayed& p) {
   Driver d;
   d.button = "Schwimmen";
   d.shot = "schwimmen";
+  d.quick = false;
   d.done = [&p] { return p.taken >= 1 && p.passes >= 1 && p.knocks >= 1; };
   d.table = [&p](const Screen& s, windowtest::Pace& pace, const auto& screenshot) {
     // The panel after seat 1's knock and its passes: the knock mark, the pass marks.
