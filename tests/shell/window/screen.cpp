@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "platform/sys/files.h"
 
@@ -275,6 +278,15 @@ EditionRun::EditionRun(std::string prefix, std::chrono::minutes limit, const std
     return;
   }
   program_.emplace(home_.path(), dump_, args);
+}
+
+EditionRun::~EditionRun() {
+  program_.reset();
+  const std::optional<std::string> log = sys::read_file(home_.path() + "/.local/share/ROVIVUD274/errors.txt");
+  if (log && !log->empty()) {
+    ADD_FAILURE() << "the program wrote to its error log:\n" << log->substr(0, 4000);
+    std::printf("error log of the run (%s):\n%s\n", prefix_.c_str(), log->c_str());
+  }
 }
 
 bool EditionRun::going() {

@@ -225,6 +225,9 @@ const std::vector<Choice>& quickdisplay();
 class EditionRun {
  public:
   EditionRun(std::string prefix, std::chrono::minutes limit, const std::vector<std::string>& args = {});
+  // Ends the program; a line the program wrote to its error log during the run fails the
+  // test, whatever the test played (the player would find it in "errors.txt").
+  ~EditionRun();
   EditionRun(const EditionRun&) = delete;
   EditionRun& operator=(const EditionRun&) = delete;
   bool started() const { return program_ && program_->started(); }
