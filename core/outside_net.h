@@ -44,6 +44,9 @@ class INet {
     (void)n, (void)a1;
     return 0;
   }
+  // Opens a help topic in the help browser (the terms of use after a ban); nothing where the
+  // program has none.
+  virtual void openhelp(const std::string& topic) { (void)topic; }
   // The same with two arguments (without a box of its own: the one-argument box).
   virtual int32_t showreport(int32_t n, const std::string& a1, const std::string& a2) {
     return showmessage(n, a1 + " " + a2);
@@ -51,15 +54,20 @@ class INet {
   // What a seat's name plate shows of the network game: the seat's player holds a connection
   // (a client or the host), has said it is ready for the next game, is played by the computer
   // since it dropped out; the share of the turn time left (-1: no turn timer runs); this
-  // program has pressed on from its result list and waits for the others.
+  // program has pressed on from its result list and waits for the others. `ownturn`: seat 1's
+  // turn is timed as this program's own (its turn timer runs for it); `readystate`: the
+  // player's ready value as its program last sent it (-1 unknown); `statusshown`: the frame
+  // rate and its status line are on, and the plates may show the ready value in figures.
   struct TSeatNet {
-    bool connected = false, ready = false, takenover = false;
+    bool connected = false, ready = false, takenover = false, ownturn = false;
+    int readystate = -1;
   };
   virtual TSeatNet seatnet(int seat) {
     (void)seat;
     return {};
   }
   virtual double turnleft() { return -1; }
+  virtual bool statusshown() { return false; }
   virtual bool waitingforothers() { return false; }
   // The panel that shows a network game's result message, and its text element (the element
   // after it is its continue button); 0 where the program has none.

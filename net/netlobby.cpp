@@ -427,6 +427,21 @@ void TLobbySession::joingame(const std::string& address, const std::string& desc
   if (outside.join) outside.join(address);
 }
 
+void TLobbySession::dialogclosed() {
+  if (!http_.isactive()) return;
+  if (http_.state() == 8) http_.setstate(previousstate);
+  const int32_t s = http_.state();
+  if (s == 4) {
+    rooms = TLobbyList();
+    view.rows.clear();
+    requestrooms(false);
+    showrooms(true);
+  } else if (s == 5) {
+    requestgames(false);
+    view.selected = view.rows.empty() ? -1 : 0;
+  }
+}
+
 void TLobbySession::directconnectfailed() {
   if (!http_.isactive() || http_.state() != 7) return;
   if (outside.message) outside.message(27, "");

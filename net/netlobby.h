@@ -175,6 +175,10 @@ class TLobbySession {
   void joingame(const std::string& address, const std::string& description);
   void closeconnection(bool hide, const std::string& progresstext);
   void leave(int kind);
+  // Network event 8: the lobby dialog was closed under the session. The session returns to the
+  // state a list request cut short by the closing left, and shows its list again with the
+  // first row chosen (the rooms read afresh, or the room's games).
+  void dialogclosed();
   // The direct connection to a game found here failed.
   void directconnectfailed();
   // The lobby's step, every frame.

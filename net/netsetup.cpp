@@ -204,8 +204,8 @@ void onkicked(NetzInterface::TNetz& net, const std::string& text, bool endgame) 
     net.closeclient();
     net.outside().netevent(7, "");
   }
-  // The terms of use are not in this build: the answer leads nowhere yet.
-  net.outside().showmessage(39, "");
+  // Asked whether to read the terms of use; Yes opens them in the help browser.
+  if (net.outside().showmessage(39, "") == 6) net.outside().openhelp("eula");
 }
 
 void noticeandleave(NetzInterface::TNetz& net, const std::string& text, bool endgame) {

@@ -338,6 +338,9 @@ class TNetz : public central::TNetPort {
 
   // --- the turn timer -------------------------------------------------------------------------
   bool turntimerrunning() override { return timer_.running; }
+  // The running timer times this program's own turn (started from the option here, not from
+  // another program's turn-time record).
+  bool ownturntimed() const { return timer_.running && timer_.fromoption; }
   void stopturntimer() override { timer_.running = false; }
   bool turnintime() override;
   void renewturntime() override { timer_.start = now(); }

@@ -377,6 +377,8 @@ class Tglapp {
   // row (double click).
   bool lobbywelcome = false, lobbybusy = false;
   int lobbyshownsel = -2;
+  // The lobby dialog stood open in the last frame that showed the session.
+  bool lobbylistshown = false;
   int32_t lobbylastrow = 0;
   uint64_t lobbylastclick = 0;
   // "Internetspiel" works for the chosen game (network rules and a lobby client).

@@ -154,6 +154,7 @@ void Tglapp::startinternet() {
   // The games of a room are probed on the game port of the settings, where their hosts listen.
   lobby->gameport = netgameport();
   lobbywelcome = false;
+  lobbylistshown = false;
   lobby->startconnect();
 }
 
@@ -295,6 +296,14 @@ void Tglapp::showlobby() {
   const bool room = netroom.open || lobbyshown(app, di_netzwerkspiel) || (net && (net->hosting() || net->client()));
   const bool wantlist = v.open && !room;
   if (!wantlist) leavelobbydialog(app, d);
+  // The lobby dialog closed under the session (not by its way back): network event 8, which
+  // the network object leaves to the program, brings the session's list back, and the dialog
+  // opens again below.
+  if (wantlist && lobbylistshown && !lobbyshown(app, d) && net && !lobbybusy) {
+    lobbylistshown = false;
+    const LobbyBusy busy(*this);
+    netevent(8, "");
+  }
   setlobbycaption(app, d, i_lobbytext, v.header);
   if (app.haselement(d, i_lobbylist)) {
     const korvex::TKVXElement& list = app.element(d, i_lobbylist);
@@ -327,6 +336,7 @@ void Tglapp::showlobby() {
   }
   if (v.welcomeopen && lobby->state() == 3 && !lobbywelcome && !v.progressopen) showlobbywelcome();
   if (wantlist && !lobbyshown(app, d)) app.opendialog(d);
+  lobbylistshown = wantlist && lobbyshown(app, d);
   if (v.progressopen) {
     setlobbycaption(app, di_internetinfo, i_lobbyinfo, v.progress);
     if (!lobbyshown(app, di_internetinfo)) app.opendialog(di_internetinfo);

@@ -235,6 +235,7 @@ void Tglapp::netevent(int code, const std::string& text) {
   if (code == 26) netwarning(NetGameInterface::leadingnumber(text));
   if (code == 7) nethostgone();
   if (code == 14) netconnectionlost();
+  if (code == 8 && lobby) lobby->dialogclosed();
   if (code == 1 && netroom.open) {
     // Accepted by the host: the room opens over the join dialog.
     caption(app, di_teilnehmen, i_joinstatus, "");

@@ -53,6 +53,14 @@ int32_t NetAnswers::showmessage(int32_t n, const std::string& a1) { return app_.
 int32_t NetAnswers::showreport(int32_t n, const std::string& a1, const std::string& a2) {
   return app_.showmessage(n, a1, a2);
 }
+void NetAnswers::openhelp(const std::string& topic) {
+  Unit1::Tglapp* f = Unit1::glapp;
+  if (!f || !f->built() || !app_.diags.valid(f->di_hilfe)) return;
+  f->buildhelp(topic);
+  app_.opendialog(f->di_hilfe);
+}
+// The frame rate's line shows, and with it the network's status in figures.
+bool NetAnswers::statusshown() { return app_.appopt.showfps != 0; }
 // The plates' network states from the network object's slot of the seat's player.
 central::INet::TSeatNet NetAnswers::seatnet(int seat) {
   TSeatNet out;
@@ -62,8 +70,11 @@ central::INet::TSeatNet NetAnswers::seatnet(int seat) {
   if (player < 1 || player > 8) return out;
   const NetzInterface::tNetPeerSlot& s = n->slot(player);
   out.connected = s.state == 1 || s.state == 2;
-  out.ready = player == n->ownplayer() ? n->ownsync == 1 : s.syncvalue == 1;
+  out.readystate = player == n->ownplayer() ? n->ownsync : s.syncvalue;
+  out.ready = out.readystate == 1;
   out.takenover = n->isseattakenover(seat);
+  // Seat 1's turn shows on its plate only while its own turn time runs.
+  out.ownturn = seat == 1 && n->ownturntimed();
   return out;
 }
 double NetAnswers::turnleft() {

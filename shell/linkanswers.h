@@ -33,6 +33,8 @@ class NetAnswers final : public central::INet {
   uint64_t now() override;
   int32_t showmessage(int32_t n, const std::string& a1) override;
   int32_t showreport(int32_t n, const std::string& a1, const std::string& a2) override;
+  void openhelp(const std::string& topic) override;
+  bool statusshown() override;
   int messagedialog() override;
   int messagetext() override;
   TSeatNet seatnet(int seat) override;

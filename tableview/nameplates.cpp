@@ -238,21 +238,26 @@ bool hiddenplatewaited(int seat, bool platevisible) {
 
 // The turn state of the seat to move while the rules await its move: the turn timer's disc
 // (its share of the time left), or the waiting mark on a plate that has no words of its own.
+// Seat 1 shows it only while its own turn time runs: the player knows when it is their turn.
 std::string turnstate(int seat, const std::string& caption, bool platevisible, const central::INet::TSeatNet& s) {
   const central::TGameState& g = central::cg().gs;
   if (seat != g.akspieler || !s.connected || g.pending != 2 || g.phase < 3 || g.phase == 5) return {};
+  if (seat == 1 && !s.ownturn) return {};
   const double left = central::net().turnleft();
   if (left >= 0) return std::string{kTurnMark, char(100 + roundi(std::clamp(left, 0.0, 1.0) * 100))};
   const bool wordless = caption.empty() || hiddenplatewaited(seat, platevisible);
   return wordless ? std::string(1, kNotReadyMark) : std::string();
 }
 
-// Between two games: who is ready for the next one.
+// Between two games: who is ready for the next one. With the status line on, a player not
+// yet ready shows the ready value its program last sent, in brackets.
 std::string readystate(int seat, const central::INet::TSeatNet& s) {
   if (!s.connected) return {};
   if (s.takenover) return central::isseatactive(seat) ? central::net().text("f_ausgeschieden2") : std::string(1, kTakenOverMark);
   if (seat == 1) return "Warte auf Spieler";
-  return std::string(1, s.ready ? kReadyMark : kNotReadyMark);
+  if (s.ready) return std::string(1, kReadyMark);
+  if (central::net().statusshown()) return std::string(1, kNotReadyMark) + " (" + std::to_string(s.readystate) + ")";
+  return std::string(1, kNotReadyMark);
 }
 
 }  // namespace

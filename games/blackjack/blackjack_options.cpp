@@ -171,6 +171,19 @@ void readoptions() {
       b.doubling = app->ischecked(d, e.doubling) ? 1 : 0;
     }
   }
+  // The lessons are written for one table whatever the player chose: five seats, two packs,
+  // 200 to start with, bets of 4 to 20, doubling allowed, no fresh shoe every game.
+  if (central::cg().gs.tutorial && !central::isnetgame()) {
+    b.seats = 5;
+    b.packs = 2;
+    b.startchips = 200;
+    b.gamelimit = 99999;
+    b.minbet = 4;
+    b.maxbet = 20;
+    b.soft17 = 0;
+    b.doubling = 1;
+    b.reshuffle = 0;
+  }
   if (small) {
     b.shown = 3;
     b.soft17 = 0;

@@ -63,6 +63,11 @@ void optionpage(central::TOptionPage& page) {
 
 void readoptions() {
   if (central::isnetgame()) return;
+  // The lessons are written for a game without jokers, whatever the player chose.
+  if (cg().gs.tutorial) {
+    block().jokers = 0;
+    return;
+  }
   korvex::TKVXApplication* app = central::links().app;
   const int d = central::form().optiondialog(central::gidwar);
   const TElements& e = elements();

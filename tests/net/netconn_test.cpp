@@ -612,6 +612,41 @@ TEST_F(NetConn, RelayActingHostSendsTheRulesAndKicksThroughTheRelay) {
   EXPECT_TRUE(a.net.client());
 }
 
+// Sent away from the whole server by the relay: the player is asked once whether to read the
+// terms of use; Yes opens them (the help topic "eula"), No opens nothing. The session ends.
+TEST_F(NetConn, AKickFromTheServerAsksForTheTermsOfUseAndYesOpensThem) {
+  for (const int answer : {6, 7}) {
+    SCOPED_TRACE(answer);
+    HandRelay hand;
+    Peer& c = make("Cilli");
+    c.net.relayserver = c.net.internet = true;
+    c.links.answer = answer;
+    ASSERT_TRUE(hand.host.connect(c.net));
+    tNetMsg r;
+    NetzInterface::initmsg(r);
+    r.kind = NetzInterface::kJoinResp;
+    r.subkind = 1;
+    r.origin = 4;
+    r.bytesA[0] = 2;
+    ASSERT_TRUE(hand.host.put(r));
+    ASSERT_TRUE(until([&] { return c.net.ownplayer() == 2; }));
+    tNetMsg kick;
+    NetzInterface::initmsg(kick);
+    kick.kind = NetzInterface::kInfoPush;
+    kick.subkind = 6;
+    kick.origin = 0;
+    kick.addressing = NetzInterface::toall;
+    kick.value1 = 2;
+    kick.payload = "You have been kicked from the server.";
+    ASSERT_TRUE(hand.host.put(kick));
+    ASSERT_TRUE(hand.host.put(kick));
+    ASSERT_TRUE(until([&] { return !c.links.messages.empty() && !c.net.client(); }, 3000));
+    EXPECT_EQ(c.links.messages, std::vector<int>{39});
+    EXPECT_EQ(c.links.helps, answer == 6 ? std::vector<std::string>{"eula"} : std::vector<std::string>{});
+    EXPECT_TRUE(c.net.banned);
+  }
+}
+
 // The pace of a relay game comes from the relay itself or the acting host, in range, and only
 // where the server's variant sets one.
 TEST_F(NetConn, RelayPaceComesFromTheRelayOrTheActingHost) {

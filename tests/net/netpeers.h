@@ -38,10 +38,14 @@ class Links : public central::NoNet {
   }
   // The boxes of the message table, by number.
   std::vector<int> messages;
+  int32_t answer = 0;  // what every box answers (6: Yes)
   int32_t showmessage(int32_t n, const std::string&) override {
     messages.push_back(n);
-    return 0;
+    return answer;
   }
+  // The help topics opened.
+  std::vector<std::string> helps;
+  void openhelp(const std::string& topic) override { helps.push_back(topic); }
 };
 
 struct Peer {

@@ -146,6 +146,46 @@ TEST_F(LobbyDialogs, WelcomeRoomsGamesAndBack) {
   EXPECT_FALSE(shown(f.di_internetspiel));
 }
 
+// The lobby dialog closed under the session (not by "Zurück"): the session keeps its state and
+// the dialog opens again with its list, read afresh, the first row chosen: the rooms, and in
+// a room its games.
+TEST_F(LobbyDialogs, TheLobbyDialogClosedComesBackWithTheSessionsList) {
+  startlobby({"--room=1|Stammtisch|Gemütlich|", "--room=2|Turnier|Schnell|ST", "--game=1|127.0.0.9|Spiel von Xaver"});
+  internet();
+  Unit1::Tglapp& f = form();
+  press(f.di_einleiten, f.i_einlok);
+  ASSERT_EQ(state(), 4);
+  const std::vector<std::string> roomrows = rows();
+  ASSERT_EQ(roomrows.size(), 2u);
+  // The second room chosen by a click.
+  app().element(f.di_internetspiel, f.i_lobbylist).SelIndex = 2;
+  press(f.di_internetspiel, f.i_lobbylist);
+  ASSERT_EQ(f.lobby->view.selected, 1);
+  app().closedialog(f.di_internetspiel);
+  ASSERT_FALSE(shown(f.di_internetspiel));
+  frames();
+  EXPECT_EQ(state(), 4);
+  ASSERT_TRUE(shown(f.di_internetspiel));
+  EXPECT_EQ(rows(), roomrows);
+  EXPECT_EQ(el(f.di_internetspiel, f.i_lobbylist).SelIndex, 1);
+  EXPECT_EQ(caption(f.di_internetspiel, f.i_lobbytext), "Räume auf Testlobby:");
+  // In a room: its games again.
+  press(f.di_internetspiel, f.i_lobbybutton[0]);
+  ASSERT_EQ(state(), 5);
+  const std::vector<std::string> gamerows = rows();
+  ASSERT_EQ(gamerows.size(), 1u);
+  app().closedialog(f.di_internetspiel);
+  frames();
+  EXPECT_EQ(state(), 5);
+  ASSERT_TRUE(shown(f.di_internetspiel));
+  EXPECT_EQ(rows(), gamerows);
+  EXPECT_EQ(el(f.di_internetspiel, f.i_lobbylist).SelIndex, 1);
+  EXPECT_EQ(caption(f.di_internetspiel, f.i_lobbytext), "Spiele im Raum Stammtisch:");
+  // "Zurück" still leads the session's way: the rooms.
+  press(f.di_internetspiel, f.i_lobbyback);
+  EXPECT_EQ(state(), 4);
+}
+
 // A private room: the password's field works only with its check box; the password goes
 // into the game's name behind the player's name, the room's games show at once under the
 // password, and "Zurück" there ends the lobby session.

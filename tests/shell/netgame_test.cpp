@@ -109,6 +109,41 @@ TEST_F(NetGame, TurnWarningsCloseDialogsPressContinueAndShowTheTimeLeft) {
   EXPECT_EQ(continuetext(f.di_spielliste, f.i_resultweiter), app().gettext("f_dialog_ende"));
 }
 
+// What the plates and a kick from the server ask of the program: seat 1's turn counts as its
+// own only under a turn timer started here from the option (not one of another program's
+// turn-time records); the ready value shows in figures while the frame rate does; the terms
+// of use open in the help browser.
+TEST_F(NetGame, ThePlatesAndTheKicksQuestionAreAnsweredByTheProgram) {
+  Unit1::Tglapp& f = form();
+  central::cg().timelimit = 3;
+  central::cg().gs.akspieler = 1;
+  central::cg().gs.phase = 4;
+  EXPECT_FALSE(netanswers->seatnet(1).ownturn);
+  net->startturntimer(0);
+  ASSERT_TRUE(net->turntimerrunning());
+  EXPECT_TRUE(netanswers->seatnet(1).ownturn);
+  EXPECT_FALSE(netanswers->seatnet(2).ownturn);
+  net->stopturntimer();
+  net->startturntimer(5000);  // a length from another program's record
+  ASSERT_TRUE(net->turntimerrunning());
+  EXPECT_FALSE(netanswers->seatnet(1).ownturn);
+  net->stopturntimer();
+  // The own ready value as this program sends it.
+  net->ownsync = 2;
+  EXPECT_EQ(netanswers->seatnet(1).readystate, 2);
+  EXPECT_FALSE(netanswers->seatnet(1).ready);
+
+  app().appopt.showfps = 0;
+  EXPECT_FALSE(netanswers->statusshown());
+  app().appopt.showfps = 1;
+  EXPECT_TRUE(netanswers->statusshown());
+  app().appopt.showfps = 0;
+
+  netanswers->openhelp("eula");
+  ASSERT_TRUE(shown(f.di_hilfe));
+  EXPECT_EQ(caption(f.di_hilfe, 1), "Nutzungsbedingungen");
+}
+
 // A lost host that no program replaces (event 7) leaves the network game for the menus: the
 // room and the game menu closed, the connection closed, the game no longer counted as begun.
 TEST_F(NetGame, AHostGoneForGoodLeadsBackToTheMenus) {

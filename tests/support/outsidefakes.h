@@ -125,10 +125,11 @@ class Net : public central::NoNet {
   // The plates' network states: per seat, the turn time left (-1 none), waiting for the others.
   std::function<TSeatNet(int seat)> seats;
   double left = -1;
-  bool waiting = false;
+  bool waiting = false, status = false;
   TSeatNet seatnet(int seat) override { return seats ? seats(seat) : TSeatNet{}; }
   double turnleft() override { return left; }
   bool waitingforothers() override { return waiting; }
+  bool statusshown() override { return status; }
 
  private:
   central::Installed<central::INet> installed_;

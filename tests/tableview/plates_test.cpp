@@ -358,49 +358,64 @@ TEST_F(Plates, DroppedPlayersPlateShowsTheDropMarkEvenWhenTheElementIsHidden) {
 }
 
 // In a network game the plate of the seat to move shows its turn time as the timer's disc
-// (or the waiting mark on a plate without words when no timer runs); between two games the
-// plates say who is ready for the next one.
+// (or the waiting mark on a plate without words when no timer runs); seat 1's plate only while
+// its own turn time runs. Between two games the plates say who is ready for the next one, with
+// the status line on a player not yet ready with the ready value its program sent.
 TEST_F(Plates, NetworkPlatesShowTheTurnTimeAndWhoIsReadyBetweenGames) {
   game(central::gidschafkopf, 4);
   testsupport::Net net;
   net.client = true;
-  // Seats 1..3 are people at the table (seat 2 ready for the next game), seat 4 the computer,
-  // seat 3's player has been taken over by it.
-  net.seats = [](int seat) {
+  // Seats 1..3 are people at the table (seat 2 ready for the next game unless a case says
+  // otherwise), seat 4 the computer, seat 3's player has been taken over by it.
+  bool ready2 = true, ownturn = false;
+  net.seats = [&](int seat) {
     central::INet::TSeatNet s;
     s.connected = seat <= 3;
-    s.ready = seat == 2;
+    s.ready = seat == 2 && ready2;
+    s.readystate = seat == 2 && ready2 ? 1 : 3;
     s.takenover = seat == 3;
+    s.ownturn = seat == 1 && ownturn;
     return s;
   };
   central::TGameState& g = central::cg().gs;
   const std::string ring(1, glu::kNotReadyMark), tick(1, glu::kReadyMark), turn(1, glu::kTurnMark);
-  const struct {
+  struct Case {
     const char* what;
     int phase, onturn, pending;
     double left;
     bool waiting;
     int seat;
     std::string caption, status;
-  } cases[] = {
+    bool ready2 = true, ownturn = false, statusline = false;
+  };
+  const Case cases[] = {
       {"the timer's disc, 40 per cent left", 4, 2, 2, 0.4, false, 2, "Bert", turn + char(140)},
       {"no timer, a plate with words keeps them", 4, 2, 2, -1, false, 2, "Bert", ""},
       {"no timer, a plate without words waits", 4, 2, 2, -1, false, 2, "", ring},
       {"not on turn", 4, 2, 2, 0.4, false, 1, "", ""},
       {"the rules await no move", 4, 2, 0, 0.4, false, 2, "", ""},
       {"the computer's seat", 4, 4, 2, 0.4, false, 4, "", ""},
+      {"seat 1 on turn, its own time runs", 4, 1, 2, 0.4, false, 1, "", turn + char(140), true, true},
+      {"seat 1 on turn, another program's time", 4, 1, 2, 0.4, false, 1, "", "", true, false},
+      {"seat 1 on turn, no timer: no waiting mark", 4, 1, 2, -1, false, 1, "", "", true, false},
       {"the deal's end: the own seat", 5, 2, 2, 0.4, false, 1, "Anna", "Warte auf Spieler"},
       {"the deal's end: ready", 5, 2, 0, -1, false, 2, "Bert", tick},
+      {"the deal's end: ready, status line on", 5, 2, 0, -1, false, 2, "Bert", tick, true, false, true},
+      {"the deal's end: not ready", 5, 2, 0, -1, false, 2, "Bert", ring, false},
+      {"the deal's end: not ready, status line on", 5, 2, 0, -1, false, 2, "Bert", ring + " (3)", false, false, true},
       {"the deal's end: taken over", 5, 2, 0, -1, false, 3, "Cilli", "<f_ausgeschieden2>"},
       {"waiting for the others: not ready", 0, 1, 0, -1, true, 1, "", "Warte auf Spieler"},
       {"waiting for the others: the computer", 0, 1, 0, -1, true, 4, "", ""},
   };
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
     g.phase = uint8_t(c.phase);
     g.akspieler = uint8_t(c.onturn);
     g.pending = uint8_t(c.pending);
     net.left = c.left;
     net.waiting = c.waiting;
+    net.status = c.statusline;
+    ready2 = c.ready2;
+    ownturn = c.ownturn;
     EXPECT_EQ(glu::seatstatustext(c.seat, c.caption, true), c.status) << c.what;
   }
 }

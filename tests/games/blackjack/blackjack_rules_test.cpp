@@ -102,6 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
         Showdown{"20 against the bank's 20 loses in 17 und 4", true, {{r10, 1}, {r10, 2}, {r10, 3}, {r10, 4}}, {},
                  -1, -4}));
 
+// While the tutorial runs a new match is the lessons' table, whatever the player chose: five
+// seats, two packs, 200 to start with, bets of 4 to 20, doubling, the shoe kept. Outside it
+// the player's options stand.
+TEST_F(BlackjackRules, TheTutorialSetsTheLessonsTable) {
+  for (const bool tutorial : {false, true}) {
+    fresh();
+    central::TBlackjackBlock& b = blackjack::block();
+    b.packs = 3;
+    b.startchips = 800;
+    b.minbet = 10;
+    b.maxbet = 50;
+    b.doubling = 0;
+    b.reshuffle = 1;
+    cg().settutorial(tutorial);
+    newmatch(3);
+    EXPECT_EQ(cg().players, tutorial ? 5 : 3) << tutorial;
+    EXPECT_EQ(b.seats, tutorial ? 5 : 3);
+    EXPECT_EQ(b.packs, tutorial ? 2 : 3);
+    EXPECT_EQ(b.startchips, tutorial ? 200 : 800);
+    EXPECT_EQ(b.minbet, tutorial ? 4 : 10);
+    EXPECT_EQ(b.maxbet, tutorial ? 20 : 50);
+    EXPECT_EQ(b.doubling, tutorial ? 1 : 0);
+    EXPECT_EQ(b.reshuffle, tutorial ? 0 : 1);
+    cg().settutorial(false);
+  }
+}
+
 TEST_F(BlackjackRules, TheSmallGameNeverOffersDoubling) {
   newmatch(2, true);
   ASSERT_TRUE(drive([] { return blackjack::block().question == blackjack::qPlay && cg().gs.akspieler == 1; }));

@@ -98,6 +98,19 @@ TEST_F(War, WithJokersEachSeatGetsTwentySevenCards) {
   }
 }
 
+// While the tutorial runs the game is the lessons' one, without jokers whatever the player
+// chose; outside it the player's choice stands.
+TEST_F(War, TheTutorialPlaysWithoutJokers) {
+  for (const bool tutorial : {false, true}) {
+    fresh();
+    cg().settutorial(tutorial);
+    newmatch(true, 3);
+    ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+    EXPECT_EQ(glu::stacks()[1].anz, tutorial ? 26 : 27) << tutorial;
+    cg().settutorial(false);
+  }
+}
+
 TEST_F(War, TheBattleRulesDecideWarsAndWinners) {
   newmatch(true, 3);
   ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
