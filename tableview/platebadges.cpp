@@ -244,6 +244,8 @@ void drawplatebadges(int seat, int offset) {
   const TBadgeElement main = badgeelement(seat);
   const bool rowgame = look().badgesalways;
   if (!rowgame && !main.visible) return;
+  // An element without a picture shows nothing (never a blank square).
+  if (!look().badgerow && main.texture <= 0) return;
   auto& g = gl();
   transformtoplate(seat);
   float alpha = main.alpha;

@@ -83,6 +83,8 @@ void registergame() {
   central::TGameHooks h;
   recordtraits(h);
   h.traits.trickgame = true;
+  // The info line stands above the hand, whose cards reach down over the answer row.
+  h.traits.infoup = 195;
   h.traits.minseats = h.traits.maxseats = 2;
   h.step = step;
   h.newgame = newgame;

@@ -14,6 +14,7 @@
 #include "games/skat/skat_cards.h"
 #include "games/skat/skat_flow.h"
 #include "games/skat/skat_options.h"
+#include "games/skat/skat_view.h"
 #include "games/trickrules/trickplay.h"
 
 namespace skat {
@@ -340,6 +341,9 @@ void step(central::TGameState& g, const central::TMove* move) {
   // The declarer's choices and the tricks start in the call that reached them.
   if (g.phase != before && g.phase == phDeclaring && mayrunon(g)) runphase(g);
   if (g.phase != before && g.phase == phTricks && mayrunon(g)) runphase(g);
+  // The seats' markers follow the step: the seat on turn while bidding and declaring, the
+  // declarer's game type during the tricks.
+  updatehud();
 }
 
 void newgame(bool newmatch) {

@@ -55,23 +55,11 @@ class CanastaInfoLine : public ::testing::TestWithParam<std::pair<int, int>>, pr
     for (int i = 0; i < 40000 && !asks(kind); ++i) step();
     return asks(kind);
   }
-  // Where the info line is drawn: the pixels that change when it is hidden, in the band of
-  // rows about its place (the help panel above the table may change between two frames).
+  // Where the info line is drawn, its picture written.
   Rect infodrawn(const std::string& what) {
-    const int32_t d = form_->di_ingamedialog, e = central::panelids().info;
-    const testsupport::Picture with = frame();
+    testsupport::Picture with;
+    const Rect r = drawnrect(form_->di_ingamedialog, central::panelids().info, &with);
     EXPECT_TRUE(testsupport::write_png(name(what), with));
-    app_->setvisible(d, e, 0);
-    const testsupport::Picture without = frame();
-    app_->setvisible(d, e, 1);
-    const double at = (app_->dialog(d).y + app_->element(d, e).y) * app_->viewheight / 607.0;
-    Rect r;
-    for (int y = std::max(0, int(at) - 60); y < std::min(height_, int(at) + 60); ++y)
-      for (int x = 0; x < width_; ++x) {
-        const uint8_t* p = with.at(x, y);
-        const uint8_t* q = without.at(x, y);
-        if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) r.add(x, y + 1), r.add(x + 1, y);
-      }
     return r;
   }
   // The info line shows `text`, drawn clear of seat 1's hand.

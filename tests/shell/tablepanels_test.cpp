@@ -2,8 +2,9 @@
 // beside the cards against the hands, in every trick game and in both looks of the window
 // (1024x768, and the slow machine's 1024x600). At the human's first question with the hint
 // shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges (a
-// full row of them too) and forehand note keep clear of seat 1's hand, and the info line over
-// the answer row stands whole on its box. Each finding is printed; one not on the list of
+// full row of them too) and forehand note keep clear of seat 1's hand, no badge is drawn
+// without its picture, and the info line over the answer row keeps clear of seat 1's hand and
+// stands whole on its box. Each finding is printed; one not on the list of
 // known findings fails. The last-trick panel and the save dialog, opened over the table, are
 // not covered by the hint. Each table is written as
 // screenshots/tablepanels_<game>_<what>_<w>x<h>.png for a person to look at.
@@ -51,7 +52,10 @@ struct Case {
 class SeatOneOverlays : public glu::TPlateCalls {
  public:
   std::vector<Rect> badges, notes;
+  // The badges drawn without a picture (a blank square).
+  int blank = 0;
   void quad(int32_t texture, int side, float alpha) override {
+    if (texture <= 0) ++blank;
     if (seatone()) badges.push_back(project(side / 639.0, side / 639.0));
     TPlateCalls::quad(texture, side, alpha);
   }
@@ -160,7 +164,8 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
                 GetParam().name, width_, height_, text.c_str());
     if (!isknown) ADD_FAILURE() << GetParam().name << ": " << text;
   }
-  // Findings that are known and not mended yet, by game and kind ("hint", "badge", "note").
+  // Findings that are known and not mended yet, by game and kind ("hint", "badge", "note",
+  // "info").
   // Each is a fault a player can see; mend it and take it off the list.
   static bool known(int game, const std::string& kind) {
     struct Known {
@@ -231,14 +236,33 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
     if (b.meets(own)) report("badge", "a badge of seat 1 at " + b.text() + " lies on its hand at " + own.text());
   for (const Rect& n : drawn.notes)
     if (n.meets(own)) report("note", "the forehand note at " + n.text() + " lies on seat 1's hand at " + own.text());
-  // The info line over the answer row (Hearts' "Bitte drei Karten wählen") stands whole on its
-  // box: the box, found by its dark green, reaches past the text's last light letter.
+  EXPECT_EQ(drawn.blank, 0) << "badges drawn without a picture";
+  // The info line over the answer row (Hearts' "Bitte drei Karten wählen", Schafkopf's "Leni
+  // will spielen"; a note of that length where the question has none) keeps clear of seat 1's
+  // hand and stands whole on its box: the box, found by its dark green, reaches past the
+  // text's last light letter.
   const int32_t menu = form_->di_ingamedialog, info = central::panelids().info;
-  if (app_->isvisible(menu, info) && !app_->getcaptionraw(menu, info).empty()) {
+  if (!app_->isvisible(menu, info) || app_->getcaptionraw(menu, info).empty()) {
+    // As a refused click's reason shows: with the question's buttons, or alone.
+    central::cg().gs.btntext[0] = "Bitte drei Karten w\xe4hlen";
+    if (central::cg().gs.menuopen)
+      central::cg().updatehud(false, false);
+    else
+      central::infolinealone();
+  }
+  ASSERT_TRUE(app_->isvisible(menu, info)) << "no info line at the question";
+  {
+    testsupport::Picture infopic;
+    const Rect drawnline = drawnrect(menu, info, &infopic);
+    ASSERT_TRUE(testsupport::write_png(name("info"), infopic));
+    ASSERT_LT(drawnline.x0, drawnline.x1) << "the info line is not drawn";
+    if (drawnline.meets(own))
+      report("info", "the info line \"" + app_->getcaptionraw(menu, info) + "\" at " + drawnline.text() +
+                         " lies on seat 1's hand at " + own.text());
     const Rect line = elementrect(menu, info);
     const double sy = app_->viewheight / 607.0;
     const auto dark = [&](int x, int y) {
-      const uint8_t* p = pic.at(x, y);
+      const uint8_t* p = infopic.at(x, y);
       return p[1] > p[0] + 10 && p[1] >= p[2] && std::max({p[0], p[1], p[2]}) < 110;
     };
     // Each row's longest dark run (gaps of a letter's stroke bridged); the box is the widest,
@@ -269,10 +293,11 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
     int last = -1;
     for (int y = int(box.y0) + 3; y <= int(box.y1) - 3; ++y)
       for (int x = int(box.x0); x <= int(box.x1); ++x) {
-        const uint8_t* p = pic.at(x, y);
+        const uint8_t* p = infopic.at(x, y);
         if (std::min({p[0], p[1], p[2]}) > 120) last = std::max(last, x);
       }
-    std::printf("info line box %s, last letter at %d\n", box.text().c_str(), last);
+    std::printf("info line box %s, last letter at %d, drawn at %s\n", box.text().c_str(), last,
+                drawnline.text().c_str());
     EXPECT_GE(box.x1 - last, 4) << "the info line \"" << app_->getcaptionraw(menu, info) << "\" runs past its box at "
                                 << box.text();
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -113,19 +114,45 @@ class TableWindow {
     korvex::reset_for_test();
   }
 
-  // One frame of the program: the form's frame hook draws the scene, then the framework's
-  // dialogs over it, their fades settled.
+  // One frame of the program as the player sees it a moment after the last change: the
+  // fades settled (the table draws the badges by their elements' fades), the form's frame hook
+  // draws the scene, then the framework's dialogs over it.
   testsupport::Picture frame() {
+    settlefades();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    settlefades();
+    app_->drawdialogs(0);
+    return grab();
+  }
+  void settlefades() {
     for (int i = 0; i < 3; ++i) {
       app_->updatefades();
       korvex::clock::advance(400);
     }
     app_->updatefades();
-    app_->drawdialogs(0);
-    return grab();
+  }
+
+  // Where element e of dialog d is drawn: the pixels that change when it is hidden, in the
+  // band of rows about its place (a panel elsewhere may change between two frames). `shown`,
+  // when given, gets the picture with the element.
+  Rect drawnrect(int32_t d, int32_t e, testsupport::Picture* shown = nullptr) {
+    const testsupport::Picture with = frame();
+    const uint8_t visible = app_->element(d, e).visible;
+    app_->setvisible(d, e, 0);
+    const testsupport::Picture without = frame();
+    app_->setvisible(d, e, visible);
+    const double at = (app_->dialog(d).y + app_->element(d, e).y) * app_->viewheight / 607.0;
+    Rect r;
+    for (int y = std::max(0, int(at) - 60); y < std::min(height_, int(at) + 60); ++y)
+      for (int x = 0; x < width_; ++x) {
+        const uint8_t* p = with.at(x, y);
+        const uint8_t* q = without.at(x, y);
+        if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) r.add(x, y + 1), r.add(x + 1, y);
+      }
+    if (shown) *shown = with;
+    return r;
   }
   testsupport::Picture grab() const { return testsupport::grabframe(width_, height_); }
 
