@@ -219,6 +219,13 @@ def idle(program, look, speed, seconds, settle):
                   flush=True)
 
             def towards_question(s):
+                # A message box (the slow-drawing note of a first start) is answered first.
+                box = [e for e in s["elements"] if e["dialog"] == s["msg"] and e["type"] in (0, 10)
+                       and e["caption"].startswith("!")]
+                if box:
+                    click(box[0])
+                    time.sleep(0.5)
+                    return False
                 if s["mode"] == 0:
                     if s["options"] in s["dialogs"] and find(s, s["options"], "Starten"):
                         click(find(s, s["options"], "Starten"))
