@@ -1,23 +1,33 @@
 #!/usr/bin/env python3
-"""CPU use of the program while the player looks at a screen and does nothing.
+"""Start time and CPU use at rest of the program, in one run.
 
 Starts the real program on the X display of DISPLAY (run it through bench/idle_cpu.sh, which
-starts Xvfb), with a user folder of its own and the screen report (ROVI_SCREEN_DUMP), and
-measures the processor time it takes over a stretch of wall time in two places:
+starts Xvfb), each time with a user folder of its own and the screen report
+(ROVI_SCREEN_DUMP), and prints:
 
-1. the game menu, untouched (its title cards tumble, so it keeps drawing);
-2. a Schafkopf table that waits for the player's answer to its question (nothing moves).
+1. the start time of both editions (the Schafkopf edition and, with --edition 18, all
+   games): from the program's start to the first screen report that shows its menu, on a
+   first start (an empty user folder: the drawing-speed test runs) and on the starts after
+   it (each one ended by a close request, as a player ends it), with the processor time the
+   start took;
+2. the CPU use while the player looks at a screen and does nothing, in the window look
+   (a first start that finds slow drawing) and in the full-screen look (fast drawing):
+   the game menu, untouched (its title cards tumble, so it keeps drawing), the main menu of
+   all games, untouched, and a Schafkopf table that waits for the player's answer to its
+   question (nothing moves).
 
 The pointer is clicked only at the places the screen report gives, and moved off the window
-before a measurement. Prints the share of one core each place takes (100 % = one core) and
-the application's frame steps a second (the screen report counts them; a resting frame steps
-without drawing).
+before a measurement. A share of 100 % is one core. Steps a second are the application's
+frame steps (the screen report counts them); a resting frame steps without drawing, so a
+screen that draws shows its frame rate there only while nothing rests.
 
-    bench/idle_cpu.py BUILD/bin/schafkopf [--seconds 10]
+    bench/idle_cpu.py BUILD/bin/schafkopf [--seconds 10] [--starts 3] [--skip start|idle]
 """
 import argparse
 import os
 import shutil
+import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -44,6 +54,7 @@ def readscreen(path):
         elif key == "ids":
             ids = [int(w) for w in words[1:11]]
             (s["gamemenu"], s["neuesspiel"], s["options"], s["ingame"], s["results"], s["msg"]) = ids[:6]
+            s["hauptmenu"] = ids[9]
         elif key == "hand":
             s["hand"], s["allowcard"], s["onturn"] = (int(w) for w in words[1:4])
         elif key == "dialog":
@@ -61,6 +72,14 @@ def find(s, dialog, caption):
         if e["dialog"] == dialog and e["caption"] == caption:
             return e
     return None
+
+
+def gamemenu(s):
+    return s["mode"] == 0 and s["gamemenu"] in s["dialogs"] and find(s, s["gamemenu"], "Neues Spiel")
+
+
+def mainmenu(s):
+    return s["mode"] == 0 and s["hauptmenu"] in s["dialogs"]
 
 
 def xdo(*args):
@@ -98,14 +117,14 @@ def measure(pid, seconds, dump):
     return 100.0 * (c1 - c0) / hz / (t1 - t0), steps
 
 
-def waitfor(dump, proc, what, test, timeout=600):
+def waitfor(dump, proc, what, test, timeout=600, poll=0.2):
     """The first report that passes `test`, acting on the way with `test`'s side effects."""
     end = time.monotonic() + timeout
     last = -1
     while time.monotonic() < end:
         if proc.poll() is not None:
             sys.exit(f"the program ended while waiting for {what}")
-        time.sleep(0.2)
+        time.sleep(poll)
         s = readscreen(dump)
         if not s or s["frame"] == last:
             continue
@@ -115,54 +134,144 @@ def waitfor(dump, proc, what, test, timeout=600):
     sys.exit(f"timed out waiting for {what}")
 
 
+class Run:
+    """One start of the program with the user folder `home` (kept between runs)."""
+
+    def __init__(self, program, home, args=(), extra=None):
+        self.dump = os.path.join(home, "screen.txt")
+        if os.path.exists(self.dump):
+            os.remove(self.dump)
+        env = {k: v for k, v in os.environ.items() if k in ("DISPLAY", "XAUTHORITY", "PATH", "LP_NUM_THREADS")}
+        env.update(HOME=home, XDG_DATA_HOME=home + "/.local/share", SDL_VIDEODRIVER="x11",
+                   SDL_AUDIODRIVER="dummy", ROVI_SCREEN_DUMP=self.dump)
+        env.update(extra or {})
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen([os.path.abspath(program), *args], env=env,
+                                     cwd=os.path.dirname(os.path.abspath(program)))
+
+    def end(self):
+        """A close request (as the window's close), then a kill when it does not end."""
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def starttime(program, home, edition):
+    """Seconds from the start to the menu, and the processor seconds taken until then."""
+    args = ("--edition", "18") if edition == 18 else ()
+    run = Run(program, home, args)
+    try:
+        test = mainmenu if edition == 18 else gamemenu
+        waitfor(run.dump, run.proc, "the menu", test, poll=0.01)
+        wall = time.monotonic() - run.started
+        cpu = cputicks(run.proc.pid) / os.sysconf("SC_CLK_TCK")
+        # A start counts itself a first start until its frame loop has run two seconds: the
+        # next start is a second start only when this one runs on a while.
+        time.sleep(3.0)
+    finally:
+        run.end()
+    return wall, cpu
+
+
+def starts(program, count):
+    for edition, name in ((6, "Schafkopf edition"), (18, "all games        ")):
+        home = tempfile.mkdtemp(prefix="startbench")
+        try:
+            first, firstcpu = starttime(program, home, edition)
+            later = [starttime(program, home, edition) for _ in range(count)]
+        finally:
+            shutil.rmtree(home, ignore_errors=True)
+        walls = [w for w, _ in later]
+        print(f"start, {name}: first {first:5.2f} s ({firstcpu:4.2f} s CPU), "
+              f"second {statistics.median(walls):5.2f} s (median of {len(walls)}, "
+              f"{min(walls):4.2f} .. {max(walls):4.2f}; {statistics.median(c for _, c in later):4.2f} s CPU)",
+              flush=True)
+
+
+def idle(program, look, speed, seconds, settle):
+    """The rest figures in one look, chosen by the drawing speed a first start finds."""
+    home = tempfile.mkdtemp(prefix="idlecpu")
+    extra = {"ROVI_DRAWING_SPEED": str(speed)}
+    try:
+        run = Run(program, home, ("--edition", "18"), extra)
+        try:
+            s = waitfor(run.dump, run.proc, "the main menu", mainmenu)
+            away()
+            time.sleep(settle)
+            share, steps = measure(run.proc.pid, seconds, run.dump)
+            w = s["window"]
+            print(f"{look} ({w[2]}x{w[3]}), main menu of all games, untouched: {share:6.1f} % of a core, "
+                  f"{steps:5.1f} steps/s", flush=True)
+        finally:
+            run.end()
+
+        run = Run(program, home, (), extra)
+        try:
+            s = waitfor(run.dump, run.proc, "the game menu", gamemenu)
+            away()
+            time.sleep(settle)
+            share, steps = measure(run.proc.pid, seconds, run.dump)
+            print(f"{look}, game menu, untouched:               {share:6.1f} % of a core, {steps:5.1f} steps/s",
+                  flush=True)
+
+            def towards_question(s):
+                # A message box (the slow-drawing note of a first start) is answered first.
+                box = [e for e in s["elements"] if e["dialog"] == s["msg"] and e["type"] in (0, 10)
+                       and e["caption"].startswith("!")]
+                if box:
+                    click(box[0])
+                    time.sleep(0.5)
+                    return False
+                if s["mode"] == 0:
+                    if s["options"] in s["dialogs"] and find(s, s["options"], "Starten"):
+                        click(find(s, s["options"], "Starten"))
+                    elif s["neuesspiel"] in s["dialogs"] and find(s, s["neuesspiel"], "Einzelspiel"):
+                        click(find(s, s["neuesspiel"], "Einzelspiel"))
+                    elif s["gamemenu"] in s["dialogs"] and find(s, s["gamemenu"], "Neues Spiel"):
+                        click(find(s, s["gamemenu"], "Neues Spiel"))
+                    time.sleep(0.5)
+                    return False
+                buttons = [e for e in s["elements"]
+                           if e["dialog"] == s["ingame"] and e["type"] in (0, 10) and e["caption"]]
+                return s["cur"] == s["ingame"] and s["ingame"] in s["dialogs"] and s["onturn"] == 1 and buttons
+
+            waitfor(run.dump, run.proc, "the player's question", towards_question)
+            away()
+            time.sleep(settle)
+            share, steps = measure(run.proc.pid, seconds, run.dump)
+            after = readscreen(run.dump)
+            still = after and after["cur"] == after["ingame"] and after["onturn"] == 1
+            print(f"{look}, table waiting for the answer:       {share:6.1f} % of a core, {steps:5.1f} steps/s"
+                  f"{'' if still else '  (the question went away during the measurement!)'}", flush=True)
+        finally:
+            run.end()
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("program")
     ap.add_argument("--seconds", type=float, default=10.0)
     ap.add_argument("--settle", type=float, default=3.0, help="wait before each measurement")
+    ap.add_argument("--starts", type=int, default=3, help="starts after the first one, per edition")
+    ap.add_argument("--skip", choices=("start", "idle"), help="leave one part out")
     a = ap.parse_args()
     if "DISPLAY" not in os.environ:
         sys.exit("needs an X display: run bench/idle_cpu.sh")
-
-    home = tempfile.mkdtemp(prefix="idlecpu")
-    dump = os.path.join(home, "screen.txt")
-    env = {k: v for k, v in os.environ.items() if k in ("DISPLAY", "XAUTHORITY", "PATH", "LP_NUM_THREADS")}
-    env.update(HOME=home, XDG_DATA_HOME=home + "/.local/share", SDL_VIDEODRIVER="x11",
-               SDL_AUDIODRIVER="dummy", ROVI_SCREEN_DUMP=dump)
-    proc = subprocess.Popen([os.path.abspath(a.program)], env=env, cwd=os.path.dirname(os.path.abspath(a.program)))
-    try:
-        s = waitfor(dump, proc, "the game menu", lambda s: s["mode"] == 0 and s["gamemenu"] in s["dialogs"]
-                    and find(s, s["gamemenu"], "Neues Spiel"))
-        away()
-        time.sleep(a.settle)
-        menu, steps = measure(proc.pid, a.seconds, dump)
-        print(f"game menu, untouched:               {menu:6.1f} % of a core, {steps:5.1f} steps/s", flush=True)
-
-        def towards_question(s):
-            if s["mode"] == 0:
-                if s["options"] in s["dialogs"] and find(s, s["options"], "Starten"):
-                    click(find(s, s["options"], "Starten"))
-                elif s["neuesspiel"] in s["dialogs"] and find(s, s["neuesspiel"], "Einzelspiel"):
-                    click(find(s, s["neuesspiel"], "Einzelspiel"))
-                elif s["gamemenu"] in s["dialogs"] and find(s, s["gamemenu"], "Neues Spiel"):
-                    click(find(s, s["gamemenu"], "Neues Spiel"))
-                time.sleep(0.5)
-                return False
-            buttons = [e for e in s["elements"] if e["dialog"] == s["ingame"] and e["type"] in (0, 10) and e["caption"]]
-            return s["cur"] == s["ingame"] and s["ingame"] in s["dialogs"] and s["onturn"] == 1 and buttons
-
-        s = waitfor(dump, proc, "the player's question", towards_question)
-        away()
-        time.sleep(a.settle)
-        table, steps = measure(proc.pid, a.seconds, dump)
-        after = readscreen(dump)
-        still = after and after["cur"] == after["ingame"] and after["onturn"] == 1
-        print(f"table waiting for the answer:       {table:6.1f} % of a core, {steps:5.1f} steps/s"
-              f"{'' if still else '  (the question went away during the measurement!)'}", flush=True)
-    finally:
-        proc.kill()
-        proc.wait()
-        shutil.rmtree(home, ignore_errors=True)
+    print(f"load average: {' '.join(open('/proc/loadavg').read().split()[:3])} on {os.cpu_count()} cores", flush=True)
+    if a.skip != "start":
+        starts(a.program, a.starts)
+    if a.skip != "idle":
+        # A first start's drawing test picks the look: slow drawing the window, fast drawing
+        # the full screen.
+        idle(a.program, "window look", 8, a.seconds, a.settle)
+        idle(a.program, "full-screen look", 600, a.seconds, a.settle)
+    print(f"load average: {' '.join(open('/proc/loadavg').read().split()[:3])}", flush=True)
 
 
 if __name__ == "__main__":
