@@ -2,7 +2,7 @@
 // core at strength 1; six seats and two, no limit, pot limit and fixed limit in turn), and the
 // time of one computer decision at the six-seat table, its win chances included (goal: p99
 // at most 50 ms on one core at strength 3), reported as the counters p50_ms, p99_ms and
-// max_ms (processor time of the thread).
+// max_ms (processor time of the thread). The seats play with the case base the program ships.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,9 +1,10 @@
 // Poker's computer strengths on the same deals: every seed's hands are played twice, the
 // stronger strength once at seats 1, 3 and 5 and once at seats 2, 4 and 6 (in a match of two
 // seats, at seat 1 and at seat 2). Seat 1 always plays as strength 3 (the player's seat), so
-// every seat's chips count for the strength it played with. With LEARN above 0 the case base
-// is first learnt in a seeded pass of that many hands and then kept for every seed; with 0
-// every hand is played with an empty base. Prints one line per seed:
+// every seat's chips count for the strength it played with. With LEARN -1 every hand is played
+// with the case base the program ships (the data folder's); with LEARN above 0 the base is
+// first learnt from empty in a seeded pass of that many hands and then kept for every seed;
+// with 0 every hand is played with an empty base. Prints one line per seed:
 //   <seed> <chips won by the strong seats> <their seat-hands> <chips of the weak> <their seat-hands>
 // (both runs of the seed together); bench/poker_strength.py runs it and reports.
 //
@@ -72,17 +73,18 @@ int main(int argc, char** argv) {
   const uint32_t first = uint32_t(std::strtoul(argv[1], nullptr, 10));
   const int seeds = std::atoi(argv[2]), hands = std::atoi(argv[3]);
   const int strong = std::atoi(argv[4]), weak = std::atoi(argv[5]), learn = std::atoi(argv[6]);
-  if (hands < 1 || seeds < 1 || strong < 1 || strong > 3 || weak < 1 || weak > 3 || strong == weak || learn < 0) {
-    std::fprintf(stderr, "HANDS and SEEDS 1 or more, STRONG and WEAK two of 1..3, LEARN 0 or more\n");
+  if (hands < 1 || seeds < 1 || strong < 1 || strong > 3 || weak < 1 || weak > 3 || strong == weak || learn < -1) {
+    std::fprintf(stderr, "HANDS and SEEDS 1 or more, STRONG and WEAK two of 1..3, LEARN -1 (shipped) or more\n");
     return 2;
   }
   sys::init_args(argc, argv);
   selfplay::registergames();
   gtool::gamerandom().perdeal(true);
   const std::string s = std::to_string(strong), w = std::to_string(weak);
-  // The base learnt once, in a pass of its own seed (a run of one hand after it), or empty.
+  // The base learnt once, in a pass of its own seed (a run of one hand after it), the shipped
+  // one, or empty.
   Sides unused;
-  if (!run(0, 1, "2", learn, strong, weak, unused)) return 1;
+  if (!run(0, 1, "2", learn == -1 ? selfplay::shippedmemory : learn, strong, weak, unused)) return 1;
   for (int i = 0; i < seeds; ++i) {
     const uint32_t seed = first + uint32_t(i);
     Sides sides;

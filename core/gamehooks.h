@@ -596,6 +596,9 @@ struct TGameHooks {
   // starts a fresh memory that learns from now on, cleared stops the learning and keeps what
   // was learnt; `clear` set (with `on` cleared) empties the memory.
   std::function<void(bool on, bool clear)> selfplaylearning;
+  // Gives that computer player the memory the program ships (a first start's), learning
+  // nothing; a run of the self-play starts with it unless told otherwise.
+  std::function<void()> selfplayshipped;
   // The phrase a voice speaks when it is chosen in the options (empty: none).
   std::string voicephrase;
   // The computer seats keep their strength when their voices are chosen.

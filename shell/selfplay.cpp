@@ -308,11 +308,22 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
 
 namespace {
 
-// The memory a run of a learning game's computer players starts with: empty, or learnt in a
-// pass of options.learn games of a seed of their own, played before the run's session so
-// that it counts in no checksum of the run. The pass's problems, marked, are the run's.
+// The memory a run of a learning game's computer players starts with: the shipped one,
+// empty, or learnt in a pass of options.learn games of a seed of their own, played before the
+// run's session so that it counts in no checksum of the run. The pass's problems, marked, are
+// the run's.
 std::vector<std::string> startmemory(const TOptions& options) {
   const auto& learning = central::gamehooks(options.gameid).selfplaylearning;
+  if (options.learn == shippedmemory) {
+    if (const auto& shipped = central::gamehooks(options.gameid).selfplayshipped) {
+      sys::clear_reports();
+      shipped();
+      std::vector<std::string> problems;
+      for (const std::string& r : sys::recent_reports()) problems.push_back("Fallbasis: " + r);
+      return problems;
+    }
+    return {};
+  }
   if (!learning || options.learn < 0) return {};
   if (options.learn == 0) {
     learning(false, true);

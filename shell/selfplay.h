@@ -9,8 +9,9 @@
 // points; with the scores it is the behaviour signature of the computer players: the same
 // seed gives the same signature on every machine and build type (deals/s is the one timing).
 // A game whose computer player learns from its hands (Poker's case base) starts every run
-// with an empty memory; --learn L first plays L games of a seed of their own with the players
-// learning, and the run then plays with what they learnt.
+// with the memory the program ships (the data folder's, as at a first start); --learn 0 starts
+// it empty; --learn L first plays L games of a seed of their own with the players learning
+// from an empty memory, and the run then plays with what they learnt.
 // A game that stalls, a game whose points do not sum to zero (or that fails the game's own
 // check) and an "ACHTUNG!", "FALSCHE KARTE GESPIELT!" or "ConstructError" report are written
 // to the error output and make the run fail.
@@ -26,6 +27,8 @@
 
 namespace selfplay {
 
+constexpr int shippedmemory = -2;
+
 struct TOptions {
   int gameid = -1;                // resolved from the GAME argument
   std::string gamename;
@@ -33,8 +36,9 @@ struct TOptions {
   uint32_t seed = 0;
   std::array<int, 5> strength{};  // seats 1..4: 1 "Anfänger", 2 "Normal", 3 "Profi"
   // Games of the learning pass before the run (the game's selfplaylearning); 0 none, the run
-  // starts with an empty memory; -1 (not from the command line) keeps the memory as it is.
-  int learn = 0;
+  // starts with an empty memory; -1 (not from the command line) keeps the memory as it is;
+  // shippedmemory (without --learn) starts with the memory the program ships.
+  int learn = shippedmemory;
   bool randomseat = false;        // --player random: seat 1 clicked at random
   // With the random seat: every `reloadevery`th game is saved and loaded again in the middle
   // of a turn of seat 1 and plays on from the loaded copy (0: never). The random streams go

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "core/central.h"
 #include "framework/korvex.h"
@@ -31,7 +35,15 @@ void puti16(std::string& b, size_t o, int16_t v) {
   b[o + 1] = static_cast<char>(u >> 8);
 }
 
-int roundint(float x) { return static_cast<int>(std::nearbyint(x)); }
+// Rounds to the nearest integer, halves to even (the processor's rounding mode, as
+// std::nearbyint), without a library call: the look-up rounds three times per case.
+int roundint(float x) {
+#if defined(__SSE2__)
+  return _mm_cvtss_si32(_mm_set_ss(x));
+#else
+  return static_cast<int>(std::nearbyint(x));
+#endif
+}
 
 float clamped(int v, int lo, int hi) { return static_cast<float>(std::clamp(v, lo, hi)); }
 
@@ -236,19 +248,29 @@ int32_t tClusterer::rawdistance(const TPokerSituation& a, const TPokerSituation&
   return d + c + e;
 }
 
-int32_t tClusterer::distance(const TPokerSituation& a, const TPokerSituation& b) const {
-  int32_t d = rawdistance(a, b);
+namespace {
+
+// The strength whose noise the active seat's distances carry: seat 1 plays as 3, the other
+// seats as their seat setting (any value but 1 and 3 adds no noise).
+int noisestrength() {
   const int seat = central::cg().gs.akspieler;
-  int strength = 2;
-  if (seat == 1)
-    strength = 3;
-  else if (seat >= 2 && seat <= 6)
-    strength = central::cg().gs.seatopt[seat][central::optstrength];
+  if (seat == 1) return 3;
+  if (seat >= 2 && seat <= 6) return central::cg().gs.seatopt[seat][central::optstrength];
+  return 2;
+}
+
+// A beginner's noise: six additions, each by a draw of its own (15 to 1,395 in all).
+struct TNoiseAdd {
+  int add;
+  double p;
+};
+constexpr TNoiseAdd kBeginnerNoise[] = {{15, 0.25}, {40, 0.25}, {100, 0.21}, {140, 0.21}, {300, 0.16}, {800, 0.16}};
+constexpr int kBeginnerNoiseMax = 15 + 40 + 100 + 140 + 300 + 800;
+
+int32_t addnoise(int32_t d, int strength) {
   gtool::TRandom& rnd = gtool::gamerandom();
   if (strength == 1) {
-    static constexpr struct { int add; double p; } noise[] = {
-        {15, 0.25}, {40, 0.25}, {100, 0.21}, {140, 0.21}, {300, 0.16}, {800, 0.16}};
-    for (const auto& n : noise)
+    for (const TNoiseAdd& n : kBeginnerNoise)
       if (rnd.real() < n.p) d += n.add;
   } else if (strength == 3) {
     d = static_cast<int32_t>(std::nearbyint(d * (0.8 + 0.6 * rnd.real())));
@@ -256,17 +278,103 @@ int32_t tClusterer::distance(const TPokerSituation& a, const TPokerSituation& b)
   return d;
 }
 
+int caseweight(int action) { return action == -2 ? 1 : action == -1 ? 3 : 2; }
+
+// The terms of one situation's distance to every possible value of each field of a case,
+// so that a case costs a few table reads: the same single-precision values as
+// distanceterm(scale, field of the situation, field of the case).
+struct TTermTables {
+  float chance[256], chancea[256], chanceb[256], street[256], pressure[256];
+  float pot[201], stake[201], tocall[201];
+  float expected[401], multiway[401];
+
+  explicit TTermTables(const TPokerSituation& a) {
+    for (int y = 0; y < 256; ++y) {
+      const float f = static_cast<float>(y);
+      chance[y] = distanceterm(255, a.chance, f);
+      chancea[y] = distanceterm(255, a.chancea, f);
+      chanceb[y] = distanceterm(255, a.chanceb, f);
+      street[y] = distanceterm(15, a.street, f);
+      pressure[y] = distanceterm(255, a.pressure, f);
+    }
+    for (int y = 0; y <= 200; ++y) {
+      const float f = static_cast<float>(y);
+      pot[y] = distanceterm(200, clamped(a.pot, 0, 200), f);
+      stake[y] = distanceterm(200, clamped(a.stake, 0, 200), f);
+      tocall[y] = distanceterm(500, clamped(a.tocall, 0, 200), f);
+    }
+    for (int y = -200; y <= 200; ++y) {
+      const float f = static_cast<float>(y);
+      expected[y + 200] = distanceterm(100, clamped(a.expected, -200, 200), f);
+      multiway[y + 200] = distanceterm(100, clamped(a.multiway, -200, 200), f);
+    }
+  }
+
+  // tClusterer::rawdistance of the situation and case b, term for term.
+  int32_t distance(const TPokerSituation& b) const {
+    const int pb = std::clamp<int>(b.pot, 0, 200), sb = std::clamp<int>(b.stake, 0, 200);
+    const int tb = std::clamp<int>(b.tocall, 0, 200);
+    const int eb = std::clamp<int>(b.expected, -200, 200) + 200, mb = std::clamp<int>(b.multiway, -200, 200) + 200;
+    const float l = chance[b.chance], m = chancea[b.chancea], o = chanceb[b.chanceb];
+    const float r = pot[pb], t = stake[sb], u = tocall[tb];
+    const float v = street[b.street], w = pressure[b.pressure];
+    const int c = roundint((multiway[mb] / 2.0f + expected[eb]) * 2000.0f - 4000.0f);
+    const int d = roundint((3.0f * l + m + o) * 1000.0f * (t + r + u) * v * w - 15000.0f);
+    const int e = roundint(v * 2000.0f - 2000.0f);
+    return d + c + e;
+  }
+};
+
+}  // namespace
+
+int32_t tClusterer::distance(const TPokerSituation& a, const TPokerSituation& b) const {
+  return addnoise(rawdistance(a, b), noisestrength());
+}
+
 int32_t tClusterer::nearestaction(const TPokerSituation& s) {
   if (count <= 0) return -10;
-  int64_t best = 99999999;
+  constexpr int64_t none = 99999999;
+  const int strength = noisestrength();
+  const TTermTables terms(s);
+  int64_t best = none;
   int bestindex = 0;
-  for (int i = 0; i < count; ++i) {
-    const int64_t d = distance(s, cases[i]);
-    const int a = cases[i].action;
-    const int64_t weighted = d * (a == -2 ? 1 : a == -1 ? 3 : 2);
-    if (weighted < best) {
-      best = weighted;
-      bestindex = i;
+  if (strength != 1 && strength != 3) {
+    for (int i = 0; i < count; ++i) {
+      const int64_t weighted = int64_t(terms.distance(cases[i])) * caseweight(cases[i].action);
+      if (weighted < best) {
+        best = weighted;
+        bestindex = i;
+      }
+    }
+  } else {
+    // With noise, only a case whose least weighted distance reaches the least of every
+    // case's greatest one can be the nearest: the noise is drawn for those cases alone, in
+    // the order of the base, each anew as for a scan of every case. The others lose
+    // whatever their noise, so the choice follows the same chances as that scan.
+    std::vector<int32_t>& raw = scratch;
+    raw.resize(size_t(count));
+    int64_t reach = none;
+    auto bounds = [strength](int64_t d, int weight) {
+      int64_t lo = d, hi = d + kBeginnerNoiseMax;
+      if (strength == 3) {
+        // d times 0.8 .. 1.4, rounded: a unit of room on either side.
+        lo = (d >= 0 ? d * 8 / 10 : d * 14 / 10) - 1;
+        hi = (d >= 0 ? d * 14 / 10 : d * 8 / 10) + 1;
+      }
+      return std::pair<int64_t, int64_t>{lo * weight, hi * weight};
+    };
+    for (int i = 0; i < count; ++i) {
+      raw[size_t(i)] = terms.distance(cases[i]);
+      reach = std::min(reach, bounds(raw[size_t(i)], caseweight(cases[i].action)).second);
+    }
+    for (int i = 0; i < count; ++i) {
+      const int weight = caseweight(cases[i].action);
+      if (bounds(raw[size_t(i)], weight).first > reach) continue;
+      const int64_t weighted = int64_t(addnoise(raw[size_t(i)], strength)) * weight;
+      if (weighted < best) {
+        best = weighted;
+        bestindex = i;
+      }
     }
   }
   noteusedcase(bestindex, central::cg().gs.akspieler);

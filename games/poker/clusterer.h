@@ -71,7 +71,8 @@ class tClusterer {
   int32_t rawdistance(const TPokerSituation& a, const TPokerSituation& b) const;
   // rawdistance with the noise of the active seat's strength.
   int32_t distance(const TPokerSituation& a, const TPokerSituation& b) const;
-  // The action of the nearest case (-10 for an empty base); notes the case used.
+  // The action of the nearest case (-10 for an empty base); notes the case used. With noise
+  // only the cases that may come nearest draw theirs (see the definition).
   int32_t nearestaction(const TPokerSituation& s);
 
   // The developer panel: its status line, and its buttons "!on", "!off", "!pon", "!poff",
@@ -94,6 +95,7 @@ class tClusterer {
   typen::Arr<TUsed, 0, usedslots - 1> used;
   int32_t usedcount = 0;
   bool keepfile = false;  // the stored file was damaged: never written over
+  std::vector<int32_t> scratch;  // the look-up's distances before the noise
 };
 
 // The case base of the running program (made at start-up, saved and freed at shut-down).

@@ -15,7 +15,13 @@
 namespace poker {
 
 void createchipobjects(const std::string& userfolder, const std::string& datafolder) {
-  pokerki::clusterer = std::make_unique<pokerki::tClusterer>(userfolder + "/brain.txt", true);
+  // The first start takes the case base the program ships (learnt by the build); from then
+  // on the player's own file learns on, and is never replaced by the shipped one.
+  const std::string brain = userfolder + "/brain.txt", shipped = datafolder + "brain.txt";
+  if (!sys::file_exists(brain) && !sys::dir_exists(brain) && sys::file_exists(shipped) &&
+      !sys::copy_file_atomic(shipped, brain))
+    sys::report("ACHTUNG! brain.txt konnte nicht in den Benutzerordner kopiert werden");
+  pokerki::clusterer = std::make_unique<pokerki::tClusterer>(brain, true);
   const std::string pfp = userfolder + "/pfp.txt";
   if (!sys::file_exists(pfp) && !sys::copy_file_atomic(datafolder + "pfp.txt", pfp))
     sys::report("ACHTUNG! pfp.txt konnte nicht in den Benutzerordner kopiert werden");

@@ -127,6 +127,7 @@ void registergame() {
   h.selfplaytable = selfplaytable;
   h.selfplaycheck = selfplaycheck;
   h.selfplaylearning = selfplaylearning;
+  h.selfplayshipped = selfplayshipped;
   h.restoreview = [](int) { restoreview(); };
   h.optionpage = optionpage;
   h.optionschanged = optionschanged;

@@ -94,5 +94,8 @@ std::string selfplaycheck(const central::TGameResult& result);
 // The self-play's learning pass: on starts an empty case base learning the winners'
 // situations (mode 1), off stops the learning and keeps the cases; clear empties the base.
 void selfplaylearning(bool on, bool clear);
+// The self-play's base as a first start has it: the data folder's "brain.txt" (read once),
+// not learning and never written.
+void selfplayshipped();
 
 }  // namespace poker

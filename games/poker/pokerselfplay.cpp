@@ -1,6 +1,7 @@
 // The self-play of Poker: matches one after the other, six computer seats and two, no
 // limit, pot limit and fixed limit in turn; and the check of every hand it plays.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/chipseats.h"
@@ -11,6 +12,7 @@
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"
 #include "platform/sys/files.h"
+#include "platform/sys/log.h"
 
 namespace poker {
 
@@ -77,6 +79,14 @@ void selfplaylearning(bool on, bool clear) {
   base.learning = on ? 1 : 0;
   base.mode = on ? 1 : 0;
   base.forgetting = 0;
+}
+
+void selfplayshipped() {
+  selfplaylearning(false, true);
+  // Read once in a process: the runs of a bench or a test take the same bytes.
+  static const std::optional<std::string> shipped = sys::read_file(sys::data_folder() + "brain.txt");
+  if (!shipped || !pokerki::clusterer->parse(*shipped))
+    sys::report("ACHTUNG! Die mitgelieferte Fallbasis \"" + sys::data_folder() + "brain.txt\" fehlt oder ist besch\xE4" "digt");
 }
 
 std::string selfplaycheck(const central::TGameResult& result) {

@@ -102,6 +102,88 @@ TEST_F(CaseBase, NoiseFollowsTheStrengthOfTheSeatOnTurn) {
   }
 }
 
+// The look-up as the plain scan over every case, each case's noise drawn anew: the index of
+// the case it takes.
+int scannedindex(const tClusterer& c, const TPokerSituation& s) {
+  int64_t best = 99999999;
+  int index = 0;
+  for (int i = 0; i < c.count; ++i) {
+    const int a = c.cases[i].action;
+    const int64_t weighted = int64_t(c.distance(s, c.cases[i])) * (a == -2 ? 1 : a == -1 ? 3 : 2);
+    if (weighted < best) {
+      best = weighted;
+      index = i;
+    }
+  }
+  return index;
+}
+
+// The case the look-up took, as the forgetting mode notes it.
+int lookedupindex(tClusterer& c, const TPokerSituation& s) {
+  c.resetrecording();
+  c.nearestaction(s);
+  return c.usedcount == 1 ? c.used[0].index : -1;
+}
+
+// A seeded base of cases around a situation, some near enough to compete under the noise.
+TPokerSituation nearby(std::mt19937& gen, int spread) {
+  auto near = [&](int v, int lo, int hi) { return std::clamp(v + int(gen() % (2 * spread + 1)) - spread, lo, hi); };
+  TPokerSituation s = situation(uint8_t(near(120, 0, 255)), int16_t(near(20, 0, 250)), int16_t(gen() % 5 - 2));
+  if (s.action == 0) s.action = 100;
+  s.chancea = uint8_t(near(s.chance, 0, 255));
+  s.stake = int16_t(near(3, 0, 200));
+  s.tocall = int16_t(near(2, -3, 200));
+  s.street = uint8_t(gen() % 4 == 0 ? 16 : 13);
+  s.pressure = uint8_t(near(200, 0, 255));
+  s.expected = int16_t(near(10, -300, 300));
+  s.multiway = int16_t(near(-5, -300, 300));
+  return s;
+}
+
+// Without noise the look-up takes the very case the plain scan takes (cases unlike or alike,
+// every action weight, ties to the lower index). With a beginner's or a professional's noise
+// it draws only for the cases that can come nearest, so each case is taken as often as by the
+// plain scan.
+TEST_F(CaseBase, TheLookUpTakesTheCaseThePlainScanTakes) {
+  tClusterer c(brain(), false);
+  c.learning = 1;
+  c.mode = 4;  // notes the case it takes
+  c.keepfile = true;
+  std::mt19937 gen(126);
+  for (int spread : {0, 2, 30, 200}) {
+    c.count = 400;
+    for (int i = 0; i < c.count; ++i) c.cases[i] = nearby(gen, spread);
+    for (int q = 0; q < 20; ++q) {
+      const TPokerSituation s = nearby(gen, spread / 2);
+      int plain = scannedindex(c, s);
+      if (c.cases[plain].action == -2) continue;  // a fold case is not noted
+      EXPECT_EQ(lookedupindex(c, s), plain) << "spread " << spread << " query " << q;
+    }
+  }
+  c.count = 40;
+  for (int i = 0; i < c.count; ++i) c.cases[i] = nearby(gen, 3);
+  for (int i = 0; i < c.count; ++i)
+    if (c.cases[i].action == -2) c.cases[i].action = -1;
+  const TPokerSituation s = nearby(gen, 1);
+  for (int strength : {1, 3}) {
+    central::cg().gs.seatopt[2][central::optstrength] = strength;
+    std::vector<int> scanned(size_t(c.count)), looked(size_t(c.count));
+    constexpr int trials = 4000;
+    for (int t = 0; t < trials; ++t) {
+      ++scanned[size_t(scannedindex(c, s))];
+      const int i = lookedupindex(c, s);
+      ASSERT_GE(i, 0);
+      ++looked[size_t(i)];
+    }
+    int taken = 0;
+    for (int i = 0; i < c.count; ++i) {
+      taken += scanned[size_t(i)] > 0;
+      EXPECT_NEAR(looked[size_t(i)], scanned[size_t(i)], 0.035 * trials) << "strength " << strength << " case " << i;
+    }
+    EXPECT_GE(taken, 2) << "strength " << strength << ": the noise lets several cases win";
+  }
+}
+
 TEST_F(CaseBase, LearningModesPickTheirSituations) {
   struct Case {
     int mode;
@@ -306,6 +388,58 @@ TEST_F(CaseBase, StartUpAndShutDownLoadAndSaveTheChipObjects) {
   ASSERT_TRUE(sys::write_file_atomic(dir.file("pfp.txt"), table));
   poker::createchipobjects(dir.path(), data.path() + "/");
   EXPECT_EQ(pokerchips::PFPTable[2010], 5);
+  EXPECT_EQ(clusterer->count, 1);
+  poker::freechipobjects();
+  pokerchips::reset_for_test();
+}
+
+// The first start copies the shipped base into the user folder and learns on from it; a
+// player's own file is never replaced; a damaged one is kept aside and the start goes on with
+// an empty base, written at the end as the player's own.
+TEST_F(CaseBase, TheFirstStartTakesTheShippedBaseAndTheNextKeepTheirOwn) {
+  testsupport::TempDir data;
+  ASSERT_TRUE(sys::write_file_atomic(data.file("pfp.txt"), std::string(pokerchips::pfpbytes, '\0')));
+  tClusterer shipped(std::string(), false);
+  for (int i = 0; i < 7; ++i) shipped.cases[i] = situation(uint8_t(30 * i), int16_t(i), -1);
+  shipped.count = 7;
+  ASSERT_TRUE(sys::write_file_atomic(data.file("brain.txt"), shipped.image()));
+  tClusterer own(std::string(), false);
+  own.cases[0] = situation(9, 9, 100);
+  own.count = 1;
+  struct Case {
+    std::string before;  // the user folder's brain.txt ("-": none)
+    int count;           // the cases the start loads
+    bool keptaside;
+  };
+  const Case cases[] = {{"-", 7, false}, {own.image(), 1, false}, {std::string(brainbytes, '\x07'), 0, true}};
+  for (const Case& k : cases) {
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(e.path());
+    if (k.before != "-") {
+      ASSERT_TRUE(sys::write_file_atomic(brain(), k.before));
+    }
+    sys::clear_reports();
+    poker::createchipobjects(dir.path(), data.path() + "/");
+    ASSERT_TRUE(clusterer);
+    EXPECT_EQ(clusterer->count, k.count) << k.count;
+    if (k.before == "-") {
+      EXPECT_EQ(sys::read_file(brain()), shipped.image()) << "copied into the user folder";
+      EXPECT_TRUE(sys::recent_reports().empty());
+    }
+    bool aside = false;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      aside |= e.path().filename().string().starts_with("brain.txt.damaged-");
+    EXPECT_EQ(aside, k.keptaside);
+    // The player's learning goes on in the user folder's file, the shipped one stays.
+    clusterer->cases[size_t(clusterer->count)] = situation(77, 7, -1);
+    ++clusterer->count;
+    poker::freechipobjects();
+    tClusterer after(brain(), true);
+    EXPECT_EQ(after.count, k.count + 1);
+    after.keepfile = true;
+    EXPECT_EQ(sys::read_file(data.file("brain.txt")), shipped.image());
+  }
+  // The start after the damaged file reads the player's base written at that start's end.
+  poker::createchipobjects(dir.path(), data.path() + "/");
   EXPECT_EQ(clusterer->count, 1);
   poker::freechipobjects();
   pokerchips::reset_for_test();

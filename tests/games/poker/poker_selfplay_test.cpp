@@ -4,6 +4,7 @@
 // same seed plays the same hands, and the computer players keep their signature.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "games/poker/clusterer.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"
+#include "platform/sys/files.h"
 #include "shell/selfplay.h"
 #include "tests/support/selfplayrun.h"
 
@@ -80,29 +82,51 @@ TEST_F(PokerSelfPlay, TheGamesCheckFindsAFault) {
   EXPECT_NE(poker::selfplaycheck(r), "") << "a seat out on a place of the seats still playing";
 }
 
-// --learn first teaches the case base in a seeded pass (learning mode 1); the run then plays
-// with the cases learnt, the same line twice, and otherwise than with an empty base. A run
-// without it starts empty again, whatever the run before learnt.
-TEST_F(PokerSelfPlay, ARunWithALearntCaseBasePlaysAlikeTwiceAndOtherwiseThanAnEmptyOne) {
+// A run starts with the case base the program ships (the data folder's, read as a first start
+// has it, and never written); --learn 0 starts it empty; --learn L first teaches an empty base
+// in a seeded pass (learning mode 1) and the run plays with the cases learnt. Each plays the
+// same line twice, and the three play otherwise.
+TEST_F(PokerSelfPlay, ARunStartsWithTheShippedBaseOrAnEmptyOrALearntOne) {
   struct Emptied {
     ~Emptied() { central::gamehooks(central::gidpoker).selfplaylearning(false, true); }
   } emptied;
-  const selfplay::TOptions empty = options(40, 17, "3,1,2,1");
-  const std::string plain = selfplay::signature(selfplay::line(empty, selfplay::play(empty)));
-  selfplay::TOptions learnt = empty;
-  std::string error;
-  ASSERT_TRUE(selfplay::parse({"--selfplay", "poker", "--games", "40", "--seed", "17", "--strength", "3,1,2,1",
-                               "--learn", "60"},
-                              learnt, error))
-      << error;
-  EXPECT_EQ(learnt.learn, 60);
-  const selfplay::TResult first = playtwice(learnt);
+  const std::optional<std::string> file = sys::read_file(sys::data_folder() + "brain.txt");
+  ASSERT_TRUE(file) << "the build ships the case base";
+  pokerki::tClusterer shipped(std::string(), false);
+  ASSERT_TRUE(shipped.parse(*file));
+  EXPECT_GT(shipped.count, 1000) << "a base learnt by the build";
+
+  const selfplay::TOptions asshipped = options(40, 17, "3,1,2,1");
+  EXPECT_EQ(asshipped.learn, selfplay::shippedmemory);
+  const std::string withbase = selfplay::signature(selfplay::line(asshipped, playtwice(asshipped)));
   ASSERT_TRUE(pokerki::clusterer);
+  EXPECT_EQ(pokerki::clusterer->count, shipped.count);
+  EXPECT_EQ(pokerki::clusterer->image(), *file);
+  EXPECT_EQ(pokerki::clusterer->learning, 0) << "the run itself does not learn";
+  EXPECT_TRUE(pokerki::clusterer->filename.empty()) << "nothing is written back";
+
+  auto parsed = [](const std::string& learn) {
+    selfplay::TOptions o;
+    std::string error;
+    EXPECT_TRUE(selfplay::parse({"--selfplay", "poker", "--games", "40", "--seed", "17", "--strength", "3,1,2,1",
+                                 "--learn", learn},
+                                o, error))
+        << error;
+    return o;
+  };
+  const selfplay::TOptions empty = parsed("0");
+  const std::string plain = selfplay::signature(selfplay::line(empty, playtwice(empty)));
+  EXPECT_EQ(pokerki::clusterer->count, 0);
+  const selfplay::TOptions learnt = parsed("60");
+  EXPECT_EQ(learnt.learn, 60);
+  const std::string taught = selfplay::signature(selfplay::line(learnt, playtwice(learnt)));
   EXPECT_GT(pokerki::clusterer->count, 0) << "the pass learnt cases";
   EXPECT_EQ(pokerki::clusterer->learning, 0) << "the run itself does not learn";
-  EXPECT_NE(selfplay::signature(selfplay::line(learnt, first)), plain);
-  EXPECT_EQ(selfplay::signature(selfplay::line(empty, selfplay::play(empty))), plain);
-  EXPECT_EQ(pokerki::clusterer->count, 0);
+  EXPECT_NE(taught, plain);
+  EXPECT_NE(withbase, plain);
+  EXPECT_NE(withbase, taught);
+  EXPECT_EQ(selfplay::signature(selfplay::line(asshipped, selfplay::play(asshipped))), withbase)
+      << "whatever the run before learnt";
 }
 
 // The learning pass is Poker's: a game whose players do not learn refuses it, as does a
@@ -124,12 +148,24 @@ TEST_F(PokerSelfPlay, TheLearningPassIsRefusedWhereNothingLearns) {
 }
 
 // The computer players' signature, pinned: a change of any Poker move (or of the rules behind
-// it) changes this line, and a deliberate change of play writes the new line here.
+// it, or of the shipped case base they start with) changes this line, and a deliberate change
+// of play writes the new line here. The first line plays with an empty base.
 TEST_F(PokerSelfPlay, TheComputerPlayersKeepTheirSignature) {
-  const selfplay::TOptions o = options(100, 42, "2");
-  const selfplay::TResult r = selfplay::play(o);
-  ASSERT_TRUE(r.ok()) << r.problems.front();
-  EXPECT_EQ(selfplay::signature(selfplay::line(o, r)), "selfplay poker games=100 checksum=29a5effafccc1afc scores=50,156,150,244");
+  struct Case {
+    int learn;
+    std::string strength, line;
+  };
+  const Case cases[] = {
+      {0, "2", "selfplay poker games=100 checksum=29a5effafccc1afc scores=50,156,150,244"},
+      {selfplay::shippedmemory, "3,1,2,1", "selfplay poker games=100 checksum=e65ae84bc6bfcb36 scores=84,216,0,0"},
+  };
+  for (const Case& c : cases) {
+    selfplay::TOptions o = options(100, 42, c.strength);
+    o.learn = c.learn;
+    const selfplay::TResult r = selfplay::play(o);
+    ASSERT_TRUE(r.ok()) << r.problems.front();
+    EXPECT_EQ(selfplay::signature(selfplay::line(o, r)), c.line);
+  }
 }
 
 }  // namespace
