@@ -31,6 +31,29 @@ int budget(float rate) {
 // frame rate holds while the search runs.
 double slicetime(float rate) { return std::clamp(1000.0 / std::max(1.0f, rate) / 3.0, 1.0, 49.0); }
 
+// One node's value from its children's, already backed up.
+void backupnode(TBaumBuilder& t, int32_t k) {
+  TNode& n = t.node(k);
+  if (n.children > 0) {
+    n.average = 0;
+    for (int i = 0; i < n.children; ++i) {
+      const int32_t c = n.first + i;
+      const TNode& child = t.node(c);
+      n.average += child.average / float(n.children);
+      if (i == 0 || (n.tomove == 1 && betterkey(child, n)) || (n.tomove == 0 && betterkey(n, child))) {
+        n.best = c;
+        n.win = child.win;
+      }
+    }
+  } else {
+    n.best = -1;
+  }
+  if (n.move == 0) {
+    static constexpr float weights[4] = {1.0f, 1.6f, 1.4f, 1.2f};
+    if (n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
+  }
+}
+
 }  // namespace
 
 TBaumBuilder::TBaumBuilder() : pool_(size_t(poolsize)), queue_(size_t(poolsize)) {}
@@ -103,26 +126,15 @@ void TBaumBuilder::slice() {
 }
 
 void TBaumBuilder::backup(int32_t k) {
-  TNode& n = node(k);
-  if (n.children > 0) {
-    n.average = 0;
-    for (int i = 0; i < n.children; ++i) {
-      const int32_t c = n.first + i;
-      backup(c);
-      const TNode& child = node(c);
-      n.average += child.average / float(n.children);
-      if (i == 0 || (n.tomove == 1 && betterkey(child, n)) || (n.tomove == 0 && betterkey(n, child))) {
-        n.best = c;
-        n.win = child.win;
-      }
-    }
-  } else {
-    n.best = -1;
+  // Every node of the pool below `count` descends from the root, and a node's children lie
+  // after it: from the back of the pool to the front, each node finds its children backed up.
+  if (k == 0 && count > 0) {
+    for (int32_t n = count - 1; n >= 0; --n) backupnode(*this, n);
+    return;
   }
-  if (n.move == 0) {
-    static constexpr float weights[4] = {1.0f, 1.6f, 1.4f, 1.2f};
-    if (n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
-  }
+  const TNode& n = node(k);
+  for (int i = 0; i < n.children; ++i) backup(n.first + i);
+  backupnode(*this, k);
 }
 
 TNode TBaumBuilder::bestmove() const {
