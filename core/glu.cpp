@@ -464,8 +464,8 @@ void seatpiles(int first, int centre) {
     float* r = pile.restplace;
     for (int k = 0; k < 6; ++k) r[k] = mid.restplace[k];
     if (seat == 1) {
-      r[0] = hand.restplace[0] - 420;
-      r[2] = hand.restplace[2] + 200;
+      r[0] = hand.restplace[0] - 380;
+      r[2] = hand.restplace[2] - 150;
     } else {
       r[0] = hand.restplace[0] + (mid.restplace[0] - hand.restplace[0]) * 0.06f;
       r[2] = hand.restplace[2] + (mid.restplace[2] - hand.restplace[2]) * 0.10f;

@@ -88,9 +88,10 @@ int playcard(int a, int i, int b, int c);
 // values (not the slot id or the meld fields).
 void copycardpos(const typen::TCardSlot& from, typen::TCardSlot& to);
 // The seats' own piles beside a centre stack (stacks first .. first + playercount() - 1, one
-// for each seat): seat 1's lies 420 to the left of its hand and 200 nearer, every other
-// seat's is pulled toward the centre (6 % across, 10 % in depth); each lies turned as the
-// centre, 70 higher, its 52 slots placed as the centre's with the cards lower seat by seat.
+// for each seat): seat 1's lies 380 to the left of its hand and 150 farther, on the table
+// inside the window, every other seat's is pulled toward the centre (6 % across, 10 % in
+// depth); each lies turned as the centre, 70 higher, its 52 slots placed as the centre's
+// with the cards lower seat by seat.
 void seatpiles(int first, int centre);
 // Exchanges the placements of slots b and c of stack a.
 void swapcardpos(int a, int b, int c);

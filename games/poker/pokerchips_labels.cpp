@@ -147,9 +147,10 @@ tChipPlace seatpanelplace(int seat) {
 tChipPlace moneylabelplace(int stack) {
   tChipPlace p = labelbase(stack);
   // The human's chips lie at the near edge of this table, his hand at their left: his label
-  // stands at their right, where the window shows it.
+  // stands close at their right, inside the window in every shape (farther out it left the
+  // window at the right, or sank behind the table's rim).
   if (stack == 1) {
-    p.x += 380;
+    p.x += 170;
     p.y += 150;
   }
   if (!blackjacktable()) return p;
@@ -167,7 +168,8 @@ void collectlabels(std::vector<central::TChipLabel>& out) {
   if (!ischipgame()) return;
   for (const int st : {1, int(potstack)}) {
     const std::string text = stacklabel(st);
-    if (!text.empty()) addlabel(out, st, text, moneylabelplace(st), 1.0f, true);
+    // The human's label stands over the table's rim, which would hide it.
+    if (!text.empty()) addlabel(out, st, text, moneylabelplace(st), 1.0f, st != 1);
   }
   const float list = gamelistfade();
   const auto& bank = central::currenthooks().bankseat;

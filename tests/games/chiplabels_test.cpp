@@ -67,7 +67,9 @@ TEST_F(ChipLabels, OnlyTheHumansChipsAndAFilledPotShowTheirMoney) {
   addchips(potstack, 0, 2, -1, 0);
   EXPECT_EQ(texts(), (Texts{"1:" + moneytext(12), "8:" + moneytext(2)}));
   for (const auto& l : labels()) {
-    EXPECT_TRUE(l.depthtest) << "a money label lies in the scene";
+    // The pot's label lies in the scene; the human's stands over the table's near rim, which
+    // would hide it.
+    EXPECT_EQ(l.depthtest, l.stack != 1) << "stack " << l.stack;
     EXPECT_FLOAT_EQ(l.alpha, 1.0f);
   }
   // A chip on its way out of the pot no longer counts for its label.
@@ -150,11 +152,12 @@ TEST_F(ChipLabels, ASeatsLabelRisesWithItsMarkersAndStandsBeforeItsChips) {
     EXPECT_NEAR(at.x - base.x, c.dx, 1e-3f) << "seat " << c.stack;
     EXPECT_NEAR(at.y - base.y, c.dy, 1e-3f) << "seat " << c.stack;
   }
-  // The human's money stands at the right of his chips, further beside a tall pile of 20s.
-  EXPECT_NEAR(moneylabelplace(1).x - stacks()[1].base.x, 230, 1e-3f);
+  // The human's money stands close at the right of his chips, further beside a tall pile of
+  // 20s (the window's check of the table, TableCover, holds it inside the window).
+  EXPECT_NEAR(moneylabelplace(1).x - stacks()[1].base.x, 20, 1e-3f);
   EXPECT_NEAR(moneylabelplace(1).y - stacks()[1].base.y, -35, 1e-3f);
   addchips(1, 2, 67, -1, 0);
-  EXPECT_NEAR(moneylabelplace(1).x - stacks()[1].base.x, 285, 1e-3f);
+  EXPECT_NEAR(moneylabelplace(1).x - stacks()[1].base.x, 75, 1e-3f);
   const tChipPlace pot = moneylabelplace(potstack);
   EXPECT_FLOAT_EQ(pot.x, stacks()[potstack].base.x - 90);
   EXPECT_FLOAT_EQ(pot.y, stacks()[potstack].base.y - 175);

@@ -1,0 +1,451 @@
+// What the table draws against the window and against what the player must reach
+// (SDL_VIDEODRIVER=offscreen), in every game and in two window shapes the program chooses
+// (1024x768, and the slow machine's 1024x600). A deal is played with seat 1 clicked at random
+// through the window's own road and the cards flying by the program's clock; at seat 1's 1st,
+// 2nd, 4th, 8th, ... question and at the deal's end, once the cards lie still, the table is
+// drawn and measured:
+// - every plate, label and badge over the table lies inside the window, and no label is an
+//   empty panel;
+// - none of them lies on an enabled button of a dialog shown, nor on one of seat 1's hand cards;
+// - no dialog shown over the table (a result box) lies on seat 1's hand cards;
+// - every card of the other stacks lies inside the window.
+// Each finding is printed with the game, the shape
+// and the rectangles; one not on the list of known findings fails. Every measured table is
+// written as screenshots/tablecover_<game>_<moment>_<w>x<h>.png for a person to look at.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/central.h"
+#include "core/controller.h"
+#include "core/gamehooks.h"
+#include "core/gameplayable.h"
+#include "core/glu.h"
+#include "core/gtool.h"
+#include "framework/kvxelement.h"
+#include "framework/kvxrender.h"
+#include "games/poker/pokerchips.h"
+#include "shell/glapp.h"
+#include "shell/randomseat.h"
+#include "tableview/picking.h"
+#include "tableview/plates.h"
+#include "tableview/tableenv.h"
+#include "tests/shell/tablewindow.h"
+#include "tests/support/picture.h"
+
+namespace {
+
+using central::cg;
+using Rect = tablewindow::Rect;
+
+// A four-cornered outline on the screen, in pixels (a card, a panel seen at a slant).
+struct Outline {
+  std::array<std::pair<double, double>, 4> p{};
+  Rect box() const {
+    Rect r;
+    for (const auto& [x, y] : p) r.add(x, y);
+    return r;
+  }
+};
+
+double polyarea(const std::vector<std::pair<double, double>>& q) {
+  double a = 0;
+  for (size_t i = 0; i < q.size(); ++i) {
+    const auto& [ax, ay] = q[i];
+    const auto& [bx, by] = q[(i + 1) % q.size()];
+    a += ax * by - bx * ay;
+  }
+  return std::abs(a) / 2;
+}
+
+// The area two convex outlines share: the one clipped by each edge of the other.
+double sharedarea(const Outline& a, const Outline& b) {
+  std::vector<std::pair<double, double>> out(a.p.begin(), a.p.end());
+  const std::vector<std::pair<double, double>> clip(b.p.begin(), b.p.end());
+  const double turn = [&] {
+    double s = 0;
+    for (size_t i = 0; i < 4; ++i) {
+      const auto& [ax, ay] = clip[i];
+      const auto& [bx, by] = clip[(i + 1) % 4];
+      s += ax * by - bx * ay;
+    }
+    return s >= 0 ? 1.0 : -1.0;
+  }();
+  for (size_t i = 0; i < 4 && !out.empty(); ++i) {
+    const auto [ax, ay] = clip[i];
+    const auto [bx, by] = clip[(i + 1) % 4];
+    const auto side = [&](const std::pair<double, double>& q) {
+      return turn * ((bx - ax) * (q.second - ay) - (by - ay) * (q.first - ax));
+    };
+    std::vector<std::pair<double, double>> in;
+    std::swap(in, out);
+    for (size_t k = 0; k < in.size(); ++k) {
+      const auto& c = in[k];
+      const auto& d = in[(k + 1) % in.size()];
+      const double sc = side(c), sd = side(d);
+      if (sc >= 0) out.push_back(c);
+      if ((sc >= 0) != (sd >= 0)) {
+        const double t = sc / (sc - sd);
+        out.push_back({c.first + t * (d.first - c.first), c.second + t * (d.second - c.second)});
+      }
+    }
+  }
+  return out.size() >= 3 ? polyarea(out) : 0;
+}
+
+// Whether the screen point lies inside the convex outline, a pixel's width inside its edges.
+bool within(const Outline& o, double x, double y) {
+  int sign = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    const auto [ax, ay] = o.p[k];
+    const auto [bx, by] = o.p[(k + 1) % 4];
+    const double len = std::hypot(bx - ax, by - ay);
+    if (len < 1e-9) continue;
+    const double c = ((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / len;
+    if (std::abs(c) < 1.5) return false;
+    const int sc = c > 0 ? 1 : -1;
+    if (sign != 0 && sc != sign) return false;
+    sign = sc;
+  }
+  return true;
+}
+
+// The point (x, y) of the current matrices on the screen.
+std::pair<double, double> screenpoint(double x, double y) {
+  GLdouble mv[16], pr[16];
+  GLint vp[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  glGetDoublev(GL_PROJECTION_MATRIX, pr);
+  glGetIntegerv(GL_VIEWPORT, vp);
+  GLdouble wx = 0, wy = 0, wz = 0;
+  gluProject(x, y, 0, mv, pr, vp, &wx, &wy, &wz);
+  return {wx, vp[1] + vp[3] - wy};
+}
+
+// What the table draws over the seats and piles, as it falls on the screen: each panel (a
+// plate or a label) with the words written on it, each line of words, each badge.
+class CoverOverlays : public glu::TPlateCalls {
+ public:
+  struct Item {
+    std::string kind;  // "panel", "words", "badge"
+    Outline outline;
+    std::string text;
+  };
+  std::vector<Item> items;
+
+  void panel(int variant, float alpha, int height, int width) override {
+    open_ = -1;
+    if (alpha > 0.05f) {
+      items.push_back({"panel", rectangle(width / 497.0, -height / 497.0), ""});
+      open_ = int(items.size()) - 1;
+    }
+    TPlateCalls::panel(variant, alpha, height, width);
+  }
+  void text3d(const std::string& text, float size, float alpha) override {
+    // The words begin at the matrix and the drawing moves it past each letter: their line is
+    // between the matrix before and after, one letter high.
+    const double low = -0.012 * size, high = 0.06 * size;
+    const auto a = screenpoint(0, low), b = screenpoint(0, high);
+    TPlateCalls::text3d(text, size, alpha);
+    const auto c = screenpoint(0, high), d = screenpoint(0, low);
+    if (open_ >= 0) items[size_t(open_)].text += text;
+    if (alpha > 0.05f && text.find_first_not_of(' ') != std::string::npos) items.push_back({"words", {{a, b, c, d}}, text});
+  }
+  void quad(int32_t texture, int side, float alpha) override {
+    // A badge without a picture is drawn as a plain white square.
+    if (alpha > 0.05f)
+      items.push_back({texture > 0 && glIsTexture(GLuint(texture)) ? "badge" : "blank badge",
+                       rectangle(side / 639.0, -side / 639.0), ""});
+    TPlateCalls::quad(texture, side, alpha);
+  }
+
+ private:
+  static Outline rectangle(double w, double h) {
+    return {{screenpoint(0, 0), screenpoint(w, 0), screenpoint(w, h), screenpoint(0, h)}};
+  }
+  int open_ = -1;
+};
+
+struct CoverCase {
+  int game;
+  int width, height;
+};
+
+std::string covergamename(int game) {
+  std::string out;
+  for (const char c : central::gamehooks(game).name)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+  return out.empty() ? "game" + std::to_string(game) : out;
+}
+
+class TableCover : public ::testing::TestWithParam<CoverCase>, protected tablewindow::TableWindow {
+ protected:
+  void SetUp() override { open(GetParam().width, GetParam().height); }
+  void TearDown() override {
+    glu::setplatecalls(nullptr);
+    pokerchips::animation.setclock(nullptr);
+    gtool::gamerandom().unpin();
+    close();
+  }
+
+  // The table alone, without the dialogs over it: with or without what lies on it.
+  testsupport::Picture table(bool overlays) {
+    glu::tableenv().text3d = overlays;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    glu::tableenv().text3d = true;
+    return grab();
+  }
+  // Draws the table as it stands and measures it; `moment` names it in the findings.
+  void measure(const std::string& moment);
+  // A finding: printed, and a failure unless it is known.
+  void report(const std::string& kind, const std::string& moment, const std::string& text);
+  static bool known(int game, const std::string& kind);
+  bool inside(const Rect& r) const { return r.x0 >= -1 && r.y0 >= -1 && r.x1 <= width_ + 1 && r.y1 <= height_ + 1; }
+  std::string shape() const { return std::to_string(width_) + "x" + std::to_string(height_); }
+
+  int findings_ = 0;
+  std::set<std::string> seen_;
+};
+
+// Card `i` of `stack` on the screen; false when it is not on the table.
+bool cardoutline(int stack, int i, Outline& o) {
+  const float corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int k = 0; k < 4; ++k) {
+    float x = 0, y = 0;
+    if (!glu::cardscreenpoint(stack, i, corner[k][0], corner[k][1], x, y)) return false;
+    o.p[size_t(k)] = {x, y};
+  }
+  return true;
+}
+
+void TableCover::report(const std::string& kind, const std::string& moment, const std::string& text) {
+  const int game = GetParam().game;
+  // One line a fault and shape: the same plate met again at a later question is the same one.
+  if (!seen_.insert(kind + ":" + text).second) return;
+  const bool isknown = known(game, kind);
+  std::printf("%s: %s, %s, %s: %s\n", isknown ? "known table cover finding" : "TABLE COVER FINDING",
+              covergamename(game).c_str(), shape().c_str(), moment.c_str(), text.c_str());
+  if (!isknown) {
+    ++findings_;
+    ADD_FAILURE() << covergamename(game) << ", " << shape() << ", " << moment << ": " << text;
+  }
+}
+
+// Findings that are known and not mended yet, by game and kind ("window", "button", "hand",
+// "empty", "dialog", "card"). Each is a fault a player can see; mend it and take it off.
+bool TableCover::known(int game, const std::string& kind) {
+  struct Known {
+    int game;
+    const char* kind;
+  };
+  static const Known list[] = {
+      // Seat 1's chip badge at the lower right lies under the small sort buttons beside the
+      // answer row (1024x768).
+      {central::gidmaumau, "button"},
+      // A badge of seat 1's row lies under the side buttons of the answer row.
+      {central::giddoppelkopf, "button"},
+      // The forehand note's words reach down onto seat 1's hand (its panel stands clear).
+      {central::gidschafkopf, "hand"},
+      // Card 10 of stack 4 reaches below the window's lower edge.
+      {central::gidskat, "card"},
+      // The number labels on the melds (Rommé, Canasta, Gin Rommé) and on the trick piles
+      // (Schnapsen, Sechsundsechzig, Jass, Quartett's books) are drawn under the cards.
+      {central::gidromme, "hidden"},
+      {central::gidcanasta, "hidden"},
+      {central::gidginrummy, "hidden"},
+      {central::gidschnapsen, "hidden"},
+      {central::gid66, "hidden"},
+      {central::gidjass, "hidden"},
+      {central::gidgofish, "hidden"},
+      // A book's number label lies under the button of the seat's hand one asks.
+      {central::gidgofish, "button"},
+      // At the showdown the plates of the outer seats leave the window at both sides, and
+      // seat 1's plate with its hand's name lies on its hole cards.
+      {central::gidpoker, "window"},
+      {central::gidpoker, "hand"},
+      // Seat 1's value label ("21") stands at the lower end of its cards, below the window.
+      {central::gid174, "window"},
+      // The value label of seat 1's hand is a label of its own card and stands on the cards.
+      {central::gid174, "hand"},
+      {central::gidblackjack, "hand"},
+  };
+  for (const Known& k : list)
+    if (k.game == game && kind == k.kind) return true;
+  return false;
+}
+
+void TableCover::measure(const std::string& moment) {
+  app_->resting = 0;
+  EXPECT_TRUE(testsupport::write_png(
+      "screenshots/tablecover_" + covergamename(GetParam().game) + "_" + moment + "_" + shape() + ".png", frame()));
+  // The table alone, with and without what lies over it: where a panel is seen, the two differ.
+  CoverOverlays drawn;
+  glu::setplatecalls(&drawn);
+  const testsupport::Picture with = table(true);
+  glu::setplatecalls(nullptr);
+  const testsupport::Picture without = table(false);
+  // Seat 1's hand cards.
+  std::vector<Outline> hand;
+  for (int i = 1; i <= glu::stacks()[1].anz; ++i)
+    if (Outline o; cardoutline(1, i, o)) hand.push_back(o);
+  // The enabled buttons of the dialogs shown, and the dialogs shown over the table.
+  struct Shown {
+    std::string what;
+    Rect rect;
+  };
+  std::vector<Shown> buttons, dialogs;
+  const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
+  for (const korvex::TDialogVisit& v : app_->dialogvisits(0)) {
+    const korvex::TKVXDialog& dlg = app_->dialog(v.dialog);
+    if (!dlg.visible) continue;
+    // The game list, shown at a deal's end over the whole table, waits for the player to close it.
+    if (v.background && dlg.w > 0 && dlg.h > 0 && dlg.w < 700 && v.dialog != app_->gamelistdialog) {
+      Rect r;
+      r.add(dlg.x * sx, dlg.y * sy);
+      r.add((dlg.x + dlg.w) * sx, (dlg.y + dlg.h) * sy);
+      dialogs.push_back({"dialog " + std::to_string(v.dialog) + " \"" + dlg.element(1).caption + "\"", r});
+    }
+    for (int32_t e = 1; e <= dlg.count; ++e) {
+      const korvex::TKVXElement& el = dlg.element(e);
+      if (!el.visible || !el.enabled || el.type != korvex::et_button) continue;
+      buttons.push_back({"button \"" + el.caption + "\" of dialog " + std::to_string(v.dialog), elementrect(v.dialog, e)});
+    }
+  }
+  for (const CoverOverlays::Item& it : drawn.items) {
+    const Rect r = it.outline.box();
+    const std::string what = it.kind + (it.text.empty() ? "" : " \"" + it.text + "\"") + " at " + r.text();
+    if (std::getenv("ROVI_COVER_DEBUG")) std::printf("  %s: %s\n", moment.c_str(), what.c_str());
+    if (!inside(r)) report("window", moment, what + " leaves the window");
+    if ((it.kind == "panel" && it.text.find_first_not_of(' ') == std::string::npos) || it.kind == "blank badge")
+      report("empty", moment, "an empty " + what);
+    if (it.kind == "panel") {
+      int looked = 0, seen = 0;
+      for (int y = std::max(0, int(r.y0)); y < std::min(height_, int(r.y1)); ++y)
+        for (int x = std::max(0, int(r.x0)); x < std::min(width_, int(r.x1)); ++x) {
+          if (!within(it.outline, x + 0.5, y + 0.5)) continue;
+          ++looked;
+          const uint8_t* p = with.at(x, y);
+          const uint8_t* q = without.at(x, y);
+          if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30) ++seen;
+        }
+      if (looked > 0 && seen < looked * 3 / 4)
+        report("hidden", moment, what + " is hidden by the table (" + std::to_string(seen) + " of " +
+                                     std::to_string(looked) + " pixels seen)");
+    }
+    for (const Shown& b : buttons)
+      if (r.meets(b.rect)) report("button", moment, what + " lies on the " + b.what + " at " + b.rect.text());
+    for (size_t i = 0; i < hand.size(); ++i)
+      if (const double a = sharedarea(it.outline, hand[i]); a > 40)
+        report("hand", moment, what + " lies on seat 1's hand card " + std::to_string(i + 1) + " at " +
+                                   hand[i].box().text() + " (" + std::to_string(int(a)) + " pixels)");
+  }
+  for (const Shown& d : dialogs)
+    for (size_t i = 0; i < hand.size(); ++i) {
+      Outline o;
+      o.p = {{{d.rect.x0, d.rect.y0}, {d.rect.x1, d.rect.y0}, {d.rect.x1, d.rect.y1}, {d.rect.x0, d.rect.y1}}};
+      if (const double a = sharedarea(o, hand[i]); a > 40)
+        report("dialog", moment, d.what + " at " + d.rect.text() + " lies on seat 1's hand card " +
+                                     std::to_string(i + 1) + " at " + hand[i].box().text());
+    }
+  // The piles' cards: none cut by the window's edge (one wholly outside is not drawn).
+  Rect window;
+  window.add(0, 0);
+  window.add(width_, height_);
+  for (int s = cg().players + 1; s <= typen::maxstacks; ++s)
+    for (int i = 1; i <= glu::stacks()[s].anz; ++i)
+      if (Outline o; cardoutline(s, i, o) && o.box().meets(window) && !inside(o.box()))
+        report("card", moment, "card " + std::to_string(i) + " of stack " + std::to_string(s) + " at " +
+                                   o.box().text() + " is cut by the window's edge");
+}
+
+TEST_P(TableCover, NoPlateOrLabelLeavesTheWindowOrLiesOnAButtonOrSeatOnesHand) {
+  const int game = GetParam().game;
+  ASSERT_TRUE(form_->built());
+  ASSERT_TRUE(central::playable(game));
+  uint64_t clock = 1000000;
+  central::clocklink() = [&clock] { return clock; };
+  pokerchips::animation.setclock([&clock] { return clock; });
+  app_->closedialog(form_->di_gamemenu);
+  app_->appopt.shadows = 0;
+  gtool::gamerandom().pin(3);
+  cg().newgame(game, false);
+  cg().setmenubutton(1);
+  cg().seat[1].kind = 0;
+  for (int s = 2; s <= 6; ++s) cg().seat[s].kind = 1;
+  randomseat::TRandomSeat clicker{3};
+  const auto still = [] {
+    for (int s = 1; s <= typen::maxstacks; ++s)
+      for (int i = 1; i <= glu::stacks()[s].anz; ++i)
+        if (glu::stacks()[s].slot[i].motion.active != 0) return false;
+    return glu::movecount() == 0;
+  };
+  int questions = 0, next = 1;
+  bool wasasked = false;
+  for (int frames = 0; frames < 400000 && cg().gs.phase != 5 && clicker.stuck().empty(); ++frames) {
+    const auto& g = cg().gs;
+    const bool asked = g.akspieler == 1 && g.pending == 2 && cg().queuedmoves().empty() && still();
+    if (asked && !wasasked && ++questions == next) {
+      measure("question" + std::to_string(questions));
+      next *= 2;
+    }
+    wasasked = asked;
+    clock += 100;
+    korvex::clock::advance(100);
+    clicker.frame();
+    app_->resting = 1;
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  }
+  EXPECT_TRUE(clicker.stuck().empty()) << clicker.stuck();
+  ASSERT_EQ(cg().gs.phase, 5) << "the deal did not end";
+  EXPECT_GT(questions, 0) << "seat 1 was never asked";
+  for (int i = 0; i < 2000 && !still(); ++i) {
+    clock += 100;
+    korvex::clock::advance(100);
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  }
+  measure("end");
+  std::printf("%s, %s: %d questions, %d players, %d findings\n", covergamename(game).c_str(), shape().c_str(),
+              questions, int(cg().players), findings_);
+}
+
+// The games checked: ROVI_TABLECOVER_GAMES (a list of game numbers, "9,17", or all), else
+// Blackjack. A deal takes minutes under the sanitizers; the test run gives every other game a
+// test of its own (tests/CMakeLists.txt), so that they run side by side:
+// ROVI_TABLECOVER_GAMES=all bin/test_shell --gtest_filter='*TableCover*'.
+std::vector<CoverCase> covercases() {
+  const char* env = std::getenv("ROVI_TABLECOVER_GAMES");
+  const std::string list = env ? env : "";
+  std::vector<int> games;
+  if (list == "all") {
+    for (int game = central::gidmaumau; game <= central::gidoldmaid; ++game) games.push_back(game);
+  } else {
+    std::istringstream in(list);
+    for (std::string word; std::getline(in, word, ',');)
+      if (const int g = std::atoi(word.c_str()); g >= central::gidmaumau && g <= central::gidoldmaid) games.push_back(g);
+  }
+  if (games.empty()) games.push_back(central::gidblackjack);
+  std::vector<CoverCase> out;
+  for (const int game : games)
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1024, 600}}) out.push_back({game, w, h});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TableCover, ::testing::ValuesIn(covercases()), [](const auto& info) {
+  return "game" + std::to_string(info.param.game) + "_" + std::to_string(info.param.width) + "x" +
+         std::to_string(info.param.height);
+});
+
+}  // namespace
