@@ -1,5 +1,6 @@
 #include "core/savegame.h"
 
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -134,6 +135,31 @@ std::optional<std::string> readif(const std::string& path) {
 
 const std::string* ptr(const std::optional<std::string>& v) { return v ? &*v : nullptr; }
 
+// The card counts of the stacks' mirrors (glu::stackat(-i)), after the check in the reserved
+// bytes: a mark, then one count a stack 1..20. A move's landing takes the count its mirror
+// holds (a pile's mirror often holds none while its stack holds cards), so a game loaded with
+// the mirrors counted as their stacks could land a card into a count one too high. A save
+// without the mark (written before) gives each mirror its stack's count.
+constexpr size_t mirroroff = saveoff::check + kCheckBytes;
+constexpr char kMirrorMark[] = "RVM1";
+
+void writemirrors(sys::ByteWriter& w) {
+  w.bytes(mirroroff, std::string(kMirrorMark, 4));
+  for (int i = 1; i <= 20; ++i) w.i32(mirroroff + 4 * size_t(i), glu::stackat(-i).anz);
+}
+
+// The saved mirror counts, or none when the save has none or one is out of range.
+std::optional<std::array<int32_t, 21>> readmirrors(const std::string& bytes) {
+  const sys::ByteReader r(bytes);
+  if (r.bytes(mirroroff, 4) != std::string(kMirrorMark, 4)) return std::nullopt;
+  std::array<int32_t, 21> counts{};
+  for (int i = 1; i <= 20; ++i) {
+    counts[size_t(i)] = r.i32(mirroroff + 4 * size_t(i));
+    if (counts[size_t(i)] < 0 || counts[size_t(i)] > typen::maxslots) return std::nullopt;
+  }
+  return counts;
+}
+
 }  // namespace
 
 void sealsave(std::string& image, const std::string* dialog, const std::string* memory) {
@@ -228,6 +254,7 @@ std::string saveimage(const TCG& g) {
   w.i32(saveoff::lasthover, g.lasthover);
   writegamestate(w, saveoff::gs, g.gs, g.gameid);
   chips().writechiptail(w, saveoff::chiptail);
+  writemirrors(w);
   return w.data();
 }
 
@@ -351,9 +378,11 @@ bool TCG::loadgame(const std::string& path) {
     skattrick() = nullptr;
     gs.tutorial = tutorialnow ? 1 : 0;
     clearmoves();  // the moves posted for the game that ran before
+    const auto mirrors = readmirrors(*bytes);
     for (int i = 1; i <= 20; ++i) {
       seattostack(seat[i], glu::stacks()[i]);
       seattostack(seat[i], glu::stackat(-i));
+      if (mirrors) glu::stackat(-i).anz = (*mirrors)[size_t(i)];
     }
     static_cast<TMeldImage&>(k12()) = gs.meld;
     if (gs.meldview) k12().writetostack();

@@ -3,6 +3,8 @@
 // out of it. The order weights are rebuilt from the options after loading.
 #include "games/romme/romme_save.h"
 
+#include <type_traits>
+
 #include "core/gsblockio.h"
 #include "games/romme/rommeblock.h"
 
@@ -11,6 +13,16 @@ namespace romme {
 namespace {
 
 constexpr int32_t big = 2147483647;
+
+// A 64-bit set of card bits as two 32-bit halves, the low one first; the high half holds
+// only the bits of the 56 faces.
+template <class IO, class V>
+void bits64(IO& io, V& v) {
+  int32_t lo = int32_t(uint32_t(v & 0xffffffffu)), hi = int32_t(uint32_t(v >> 32));
+  io.i32(lo, -big - 1, big);
+  io.i32(hi, 0, 0xffffff);
+  if constexpr (!std::is_const_v<V>) v = uint64_t(uint32_t(hi)) << 32 | uint32_t(lo);
+}
 
 template <class IO, class Block>
 void fields(IO& io, Block& b) {
@@ -42,6 +54,9 @@ void fields(IO& io, Block& b) {
   io.flags(b.knocked, b.knockdiscarded, b.knockanswered, b.stockout);
   io.i32(b.knocker, 0, 2);
   io.i32(b.takencopies, 0, typen::maxslots);
+  // The computer player's memory of the cards each seat discarded in this hand, which it
+  // does not take back (a save without it, all zero, forgets them).
+  for (int s = 1; s <= 6; ++s) bits64(io, b.ki.discarded[size_t(s)]);
 }
 
 }  // namespace

@@ -136,6 +136,47 @@ TEST_F(SavedGame, MainFileHasItsSizeAndOffsets) {
   EXPECT_EQ(anz, glu::stacks()[1].anz);
 }
 
+// The stacks' mirrors keep their own card counts through a save: a move's landing takes the
+// count from the mirror, and a pile's mirror holds none while its stack holds cards
+// (Schwimmen's middle row, loaded with its mirror counted as the row, took a card into a
+// fourth, empty place). A save from before the counts gives each mirror its stack's count.
+TEST_F(SavedGame, MirrorsKeepTheirCountsThroughASave) {
+  seed();
+  newgame(false);
+  ASSERT_TRUE(run([] { return cg().gs.phase == schafkopf::phAuction && cg().gs.pending == 2; }));
+  ASSERT_GT(glu::stacks()[1].anz, 2);
+  glu::stackat(-12).anz = 0;
+  glu::stackat(-11).anz = 0;
+  glu::stackat(-1).anz = glu::stacks()[1].anz - 1;
+  glu::stacks()[12].anz = 3;
+  const std::string path = dir.file("mirrors");
+  ASSERT_FALSE(cg().savegame(path, "mirrors", true));
+  const int hand = glu::stacks()[1].anz;
+
+  struct Case {
+    const char* what;
+    bool old;          // the counts' bytes cleared, as a save from before them
+    int mirror1, mirror12;
+  };
+  for (const Case& c : {Case{"with the counts", false, hand - 1, 0}, Case{"from before", true, hand, 3}}) {
+    SCOPED_TRACE(c.what);
+    if (c.old) {
+      auto bytes = sys::read_file(path + ".shk");
+      ASSERT_TRUE(bytes);
+      std::fill_n(bytes->begin() + central::saveoff::check, 32 + 4 * 21, '\0');
+      ASSERT_TRUE(sys::write_file_atomic(path + ".shk", *bytes));
+    }
+    fresh();
+    glu::stackat(-1).anz = glu::stackat(-12).anz = 7;
+    cg().gameid = central::gidschafkopf;
+    ASSERT_TRUE(cg().loadgame(path));
+    EXPECT_EQ(glu::stacks()[1].anz, hand);
+    EXPECT_EQ(glu::stacks()[12].anz, 3);
+    EXPECT_EQ(glu::stackat(-1).anz, c.mirror1);
+    EXPECT_EQ(glu::stackat(-12).anz, c.mirror12);
+  }
+}
+
 // Saved in the auction, in the middle of a trick and after a game's result, then loaded into
 // a fresh program, the match ends as the match that was never saved.
 TEST_F(SavedGame, LoadedMatchEndsAsTheUnsavedOne) {

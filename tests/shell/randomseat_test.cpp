@@ -66,8 +66,11 @@ TEST_P(RandomSeat, AGameReloadedInATurnPlaysOnAsTheOneNeverSaved) {
     for (const std::string& p : runs.back().problems) ADD_FAILURE() << (every ? "with reloads: " : "") << p;
   }
   ASSERT_EQ(runs.size(), 2u);
-  // Open faults: in these games the loaded copy plays on differently from the game never
-  // saved (seat 1 then clicks other things). Mend one and take it off the list.
+  // In Blackjack and 17 und 4 a hidden second card is dealt anew from the shuffled shoe when
+  // a game is loaded (a save must not tell it), so the loaded copy plays on differently by
+  // the rules. Open faults: in 66 and Gin Rommé the loaded copy plays on differently from
+  // the game never saved (seat 1 then clicks other things) when both runs share one process;
+  // each run in a program of its own plays alike. Mend one and take it off the list.
   static const std::vector<std::string> differ = {"ginrummy", "66", "blackjack", "17und4"};
   if (std::find(differ.begin(), differ.end(), c.game) != differ.end()) {
     std::printf("known reload difference: %s\n", c.game);
@@ -76,6 +79,41 @@ TEST_P(RandomSeat, AGameReloadedInATurnPlaysOnAsTheOneNeverSaved) {
   EXPECT_EQ(runs[1].checksum, runs[0].checksum);
   EXPECT_EQ(runs[1].scores, runs[0].scores);
   EXPECT_EQ(runs[1].clicks, runs[0].clicks);
+}
+
+// The runs in which a reload once went wrong play on as the runs never saved: Schwimmen's
+// middle row loaded with its mirror counted as the row took a card into a fourth, empty place
+// (the card-value range error at seed 7, game 15, and seed 3, game 26); Gin Rommé's computer
+// forgot on loading which cards it had discarded and took one back from the pile.
+TEST(RandomSeatReload, RunsThatOnceWentWrongPlayOnAsTheOnesNeverSaved) {
+  struct Situation {
+    const char* game;
+    const char* seed;
+    int games, every;
+  };
+  for (const Situation& c : {Situation{"schwimmen", "7", 15, 10}, Situation{"schwimmen", "3", 26, 2},
+                             Situation{"ginrummy", "2", 8, 2}}) {
+    SCOPED_TRACE(std::string(c.game) + " seed " + c.seed);
+    std::vector<selfplay::TResult> runs;
+    for (const int every : {0, c.every}) {
+      central::resetworld();
+      selfplay::registergames();
+      selfplay::TOptions o;
+      std::string error;
+      ASSERT_TRUE(selfplay::parse({"--selfplay", c.game, "--games", std::to_string(c.games), "--seed", c.seed,
+                                   "--player", "random"},
+                                  o, error))
+          << error;
+      o.reloadevery = every;
+      runs.push_back(selfplay::play(o));
+      for (const std::string& p : runs.back().problems) ADD_FAILURE() << (every ? "with reloads: " : "") << p;
+    }
+    central::resetworld();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].games, c.games);
+    EXPECT_EQ(runs[1].checksum, runs[0].checksum);
+    EXPECT_EQ(runs[1].scores, runs[0].scores);
+  }
 }
 
 // Canasta's long run is its own test (canasta_selfplay_test).

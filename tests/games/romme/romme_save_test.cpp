@@ -2,6 +2,7 @@
 // weights are rebuilt on loading, and a block with one field out of range is refused whole.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ void midturn(central::TRommeBlock& b) {
   b.turns = 12;
   b.ginlaid = cards("9h 9d");
   b.knocklimit = 1;
+  // The computer's memory of discards: a low card and the highest face of a seat.
+  b.ki.discarded[2] = uint64_t{1} << 3;
+  b.ki.discarded[6] = uint64_t{1} << 55 | uint64_t{1} << 32 | 1u;
 }
 
 TEST_F(Rules, SavedBlockReadsBackTheSame) {
@@ -51,6 +55,23 @@ TEST_F(Rules, SavedBlockReadsBackTheSame) {
   EXPECT_EQ(rommetest::show(blockof(*again).selection), "Ac 2c *1");
   EXPECT_EQ(blockof(*again).selection.k[3].tag, 7);
   EXPECT_EQ(blockof(*again).takenid, 563);
+  // A computer seat does not take back a card it discarded: a game loaded in a turn must
+  // not forget which (Gin Rommé's computer took its own discard back after a load).
+  EXPECT_EQ(blockof(*again).ki.discarded, blockof(*g).ki.discarded);
+}
+
+// A save made before the discards were kept holds zeros there: it loads, with no discard
+// remembered.
+TEST_F(Rules, SaveWithoutTheDiscardMemoryLoadsWithNone) {
+  auto g = std::make_unique<central::TGameState>();
+  midturn(blockof(*g));
+  blockof(*g).ki.discarded = {};
+  const std::string old = image(*g);
+  auto into = std::make_unique<central::TGameState>();
+  blockof(*into).ki.discarded[3] = 5;
+  ASSERT_TRUE(romme::readblock(sys::ByteReader(old), *into));
+  EXPECT_EQ(blockof(*into).ki.discarded, decltype(blockof(*into).ki.discarded){});
+  EXPECT_EQ(blockof(*into).takenid, 563);
 }
 
 TEST_F(Rules, LoadedGameOrdersItsCardsByItsOptions) {
@@ -77,6 +98,7 @@ TEST_F(Rules, DamagedBlockIsRefusedWhole) {
       [](central::TRommeBlock& b) { b.taken.rank = 15; },
       [](central::TRommeBlock& b) { b.lastdiscarder = 7; },
       [](central::TRommeBlock& b) { b.selection.anz = 200; },
+      [](central::TRommeBlock& b) { b.ki.discarded[4] = uint64_t{1} << 56; },
   };
   int n = 0;
   for (const auto& d : damage) {
