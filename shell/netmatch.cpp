@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/central.h"
@@ -16,7 +18,9 @@
 #include "core/speechlink.h"
 #include "net/netgameinterface.h"
 #include "net/netz.h"
+#include "platform/sys/log.h"
 #include "platform/sys/text.h"
+#include "shell/randomseat.h"
 
 namespace netplay {
 
@@ -55,6 +59,15 @@ std::string handtext(int seat) {
   return t;
 }
 
+// The result list's continue button pressed: the player is ready for the next game, whose
+// barrier passes once every program's player has pressed on too.
+void presscontinue(NetzInterface::TNetz& net) {
+  net.stopturntimer();
+  net.ownsync = 1;
+  net.statetext = NetGameInterface::statetext().substr(0, 255);
+  net.sendstatus(0);
+}
+
 // The result list of a player left alone: nothing happens until its time runs out, then the
 // continue button is pressed for the player, who is ready for the next game (without a time
 // limit it stays open, as in the window, until the host gives the seat up).
@@ -62,19 +75,16 @@ bool resultlistclosed(NetzInterface::TNetz& net) {
   // A timer stopped meanwhile counts again from here.
   if (!net.turntimerrunning()) net.startturntimer(0);
   if (!net.turntimerrunning() || net.turnwarning() != 100) return false;
-  net.stopturntimer();
-  net.ownsync = 1;
-  net.statetext = NetGameInterface::statetext().substr(0, 255);
-  net.sendstatus(0);
+  presscontinue(net);
   return true;
 }
 
 }  // namespace
 
 struct TMatch::Impl {
-  Impl(NetzInterface::TNetz& n, int id, bool computer)
-      : net(n), gameid(id), hooks(central::gamehooks(id)), options(autoplay) {
-    autoplay.on = computer;
+  Impl(NetzInterface::TNetz& n, int id, TSeatOne one, uint32_t s)
+      : net(n), gameid(id), hooks(central::gamehooks(id)), options(autoplay), seatone(one), seed(s) {
+    autoplay.on = one == TSeatOne::computer;
     rulesbefore = central::installed<central::IRules>();
     if (!rulesbefore) central::install(&central::corerules());
     speech::setunattended(true);
@@ -105,6 +115,9 @@ struct TMatch::Impl {
           sum.add(res_ii);
         }
       }
+      if (trace)
+        std::fprintf(stderr, "Zug: Spiel %d Spieler %d Frage %d Art %d %d %d\n", played + 1, central::seattoplayer(seat),
+                     int(cg().gs.situation), type, res_i, res_ii);
       if (observe) observe(type, res_i, res_ii);
     };
     central::registergame(gameid, watched);
@@ -135,6 +148,34 @@ struct TMatch::Impl {
     std::fflush(stdout);
   }
 
+  // The random stand-in's click of this frame, before the rules step. Its stream follows
+  // from the seed and the own player number, known once the game runs.
+  void click() {
+    if (!clicker) clicker.emplace(seed * 16 + uint32_t(net.ownplayer()));
+    clicker->frame();
+    if (clicker->stuck().empty()) return;
+    fault(clicker->stuck());
+    done = true;
+  }
+  // Every report of this program while the stand-in plays is a fault: a click the rules
+  // refuse is answered in the hint line, never reported. Only another player's departure is
+  // none: a program leaves once its match is over, when the others may still take the last
+  // moves it sent (and the lines of all show whether they finished alike).
+  void takereports() {
+    for (const std::string& text : sys::recent_reports()) {
+      if (text.rfind("DISCONNECTED: ", 0) == 0)
+        std::fprintf(stderr, "Bericht: %s\n", sys::cp1252_to_utf8(text).c_str());
+      else
+        fault(text);
+    }
+    sys::clear_reports();
+  }
+  void fault(const std::string& text) {
+    faults.push_back("Spiel " + std::to_string(played + 1) + ": " + text);
+    std::fprintf(stderr, "Fehler: %s\n", sys::cp1252_to_utf8(faults.back()).c_str());
+    std::fflush(stderr);
+  }
+
   NetzInterface::TNetz& net;
   int gameid;
   central::TGameHooks hooks;
@@ -147,30 +188,45 @@ struct TMatch::Impl {
   std::vector<std::string> hands;
   int played = 0;
   bool done = false;
+  TSeatOne seatone;
+  uint32_t seed;
+  std::optional<randomseat::TRandomSeat> clicker;
+  std::vector<std::string> faults;
   // The game ended and its line is printed: a player left alone lets the result list's time
   // run out before the next game.
   bool resultshown = false;
+  // ROVI_NETPLAY_TRACE set: every accepted move to the error output ("Zug: ..."), to find
+  // where two programs part.
+  const bool trace = std::getenv("ROVI_NETPLAY_TRACE") != nullptr;
   uint64_t lastmove = 1000000, stallshown = 0;
 };
 
-TMatch::TMatch(NetzInterface::TNetz& net, int gameid, bool autoplay)
-    : impl_(std::make_unique<Impl>(net, gameid, autoplay)) {}
+TMatch::TMatch(NetzInterface::TNetz& net, int gameid, TSeatOne seatone, uint32_t seed)
+    : impl_(std::make_unique<Impl>(net, gameid, seatone, seed)) {}
 
 TMatch::~TMatch() = default;
 
-void TMatch::frame() {
+bool TMatch::frame() {
   Impl& m = *impl_;
-  if (m.done) return;
+  if (m.done) return false;
   if (!central::isnetgame()) {
     m.done = true;
-    return;
+    return false;
   }
   central::TGameState& g = cg().gs;
   m.clock += 20;
+  const uint32_t taken = cg().movestaken();
+  const int64_t clicked = clicks();
+  const int where = g.phase * 256 + g.substep;
+  const auto goton = [&] { return cg().movestaken() != taken || clicks() != clicked || g.phase * 256 + g.substep != where; };
   // The result list stands open: the rules wait with it.
+  const bool random = m.seatone == TSeatOne::random;
   if (!m.resultshown) {
+    if (random) m.click();
     cg().step();
     glu::finishmotions();
+    if (random) m.takereports();
+    if (m.done) return false;
   }
   // A game that has not moved for a long while says where it stands (once a while).
   if (m.clock - std::max(m.lastmove, m.stallshown) > 60000) {
@@ -179,7 +235,7 @@ void TMatch::frame() {
                  int(g.substep), int(g.akspieler), int(g.situation), int(cg().seat[g.akspieler].kind),
                  int(g.pending));
   }
-  if (g.phase != 5) return;
+  if (g.phase != 5) return goton();
   if (!m.resultshown) {
     m.resultshown = true;
     ++m.played;
@@ -188,23 +244,32 @@ void TMatch::frame() {
     m.sum = Checksum{};
     if (g.matchover) {
       m.done = true;
-      return;
+      return false;
     }
-    if (!m.autoplay.on) {
+    if (m.seatone == TSeatOne::idle) {
       // The result list counts the player's time as in the window.
       m.net.stopturntimer();
       m.net.startturntimer(0);
     }
   }
-  if (!m.autoplay.on && !NetGameInterface::isseattakenover(1) && !resultlistclosed(m.net)) return;
+  if (m.seatone == TSeatOne::idle && !NetGameInterface::isseattakenover(1) && !resultlistclosed(m.net)) return false;
+  // The random stand-in presses on at once.
+  if (m.seatone == TSeatOne::random && !NetGameInterface::isseattakenover(1)) presscontinue(m.net);
   m.resultshown = false;
   cg().setmenubutton(1);
   m.lastmove = m.clock;
   cg().newgame(m.gameid, true);
+  return true;
 }
 
 bool TMatch::over() const { return impl_->done; }
 
 int TMatch::games() const { return impl_->played; }
+
+const std::vector<std::string>& TMatch::faults() const { return impl_->faults; }
+
+int64_t TMatch::clicks() const { return impl_->clicker ? impl_->clicker->clicks() : 0; }
+
+int64_t TMatch::timeouts() const { return impl_->clicker ? impl_->clicker->timeouts() : 0; }
 
 }  // namespace netplay

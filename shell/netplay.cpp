@@ -15,6 +15,7 @@
 #include "net/netsearch.h"
 #include "net/netsetup.h"
 #include "net/netz.h"
+#include "core/gtool.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/log.h"
 #include "platform/sys/text.h"
@@ -32,6 +33,13 @@ bool number(const std::string& text, int lo, int hi, int& out) {
   const char* end = text.data() + text.size();
   const auto [at, err] = std::from_chars(text.data(), end, out);
   return err == std::errc() && at == end && !text.empty() && out >= lo && out <= hi;
+}
+
+// A seed: 0..4,294,967,295.
+bool seedvalue(const std::string& text, uint32_t& out) {
+  const char* end = text.data() + text.size();
+  const auto [at, err] = std::from_chars(text.data(), end, out);
+  return err == std::errc() && at == end && !text.empty();
 }
 
 // What the network object asks, answered without a window: boxes go to the error output;
@@ -138,6 +146,8 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     else if (key == "--seconds") ok = number(value, 1, 86400, out.seconds);
     else if (key == "--name") out.name = sys::utf8_to_cp1252(value).substr(0, 18);
     else if (key == "--game") out.game = value;
+    else if (key == "--player") ok = value == "random" || value == "computer", out.randomseat = value == "random";
+    else if (key == "--seed") ok = seedvalue(value, out.seed), out.seeded = true;
     else if (key == "--rules") ok = value.size() == 9 && value.find_first_not_of("0123456789") == std::string::npos, out.rules = value;
     else if (key == "--seats") ok = seatlist(value, out.seats);
     else if (key == "--udpport") ok = number(value, out.host ? 0 : 1, 65535, out.udpport);
@@ -152,6 +162,10 @@ bool parse(const std::vector<std::string>& args, TOptions& out, std::string& err
     }
   }
   if (out.search && out.game.empty()) out.game = "schafkopf";
+  if (out.randomseat && out.idle) {
+    error = "--idle oder --player random, nicht beides";
+    return false;
+  }
   if (out.relay && (out.address.empty() || out.game.empty() || out.search)) {
     error = "--relay braucht die Adresse des Relais und --game";
     return false;
@@ -220,7 +234,11 @@ int playgame(const TOptions& o) {
   links.net = &net;
   net.setlinks(&links);
   central::cg().gameid = uint8_t(game);
-  TMatch match(net, game, !o.idle);
+  TMatch match(net, game, o.idle ? TSeatOne::idle : o.randomseat ? TSeatOne::random : TSeatOne::computer, o.seed);
+  if (o.seeded) {
+    gtool::gamerandom().pin(o.seed);
+    gtool::cosmeticrandom().pin(o.seed ^ 0x5eedc0deu);
+  }
   net.gameidf = "schaf" + o.game;
   net.port = o.port;
   net.bindaddress = o.address;
@@ -279,9 +297,11 @@ int playgame(const TOptions& o) {
       printstart(net);
     }
     if (started && !match.over()) {
-      match.frame();
+      // A frame that got on is followed at once; one that waits (for another program's move,
+      // the barrier) gives the network a millisecond.
+      const bool goton = match.frame();
       if (match.over()) lingersince = sys::ticks();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (!goton) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;  // the game runs on its own clock, 20 ms a frame
     }
     // The host stays until its clients have gone (at most 10 s); a client leaves at once. Over
@@ -291,7 +311,9 @@ int playgame(const TOptions& o) {
     if (match.over() && (!host || !anyclient(net) || sys::ticks() - lingersince > 10000)) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(framems));
   }
-  const bool played = match.over() && match.games() > 0;
+  const bool played = match.over() && match.games() > 0 && match.faults().empty();
+  if (o.randomseat) std::printf("Klicks: %lld Zeitablauf: %lld\n", static_cast<long long>(match.clicks()),
+                                static_cast<long long>(match.timeouts()));
   // The own number at the end (a client that rejoined a substitute host keeps it) and the
   // players whose seat the computer took over.
   std::printf("Nummer am Ende: %d\n", net.ownplayer());

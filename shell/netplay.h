@@ -25,6 +25,13 @@
 // runs out and a random move plays it; after a game its result list stays until that time
 // runs out, then it is ready for the next game. --shorttimers makes the time limits of 5, 10 and 15
 // seconds last a fraction of a second (for tests).
+// --player random has a stand-in click the own seat at random through the road of the
+// window's clicks (shell/randomseat.h), refused clicks included, and press on after each game.
+// Every report of the program is then a fault, printed at once as "Fehler: Spiel N: text"; a
+// seat that is asked and can click nothing ends the match. At the end it prints "Klicks: C
+// Zeitablauf: T" (the stand-in's clicks and the questions it left to the turn timer's road).
+// --seed S pins the game's random generators to S (the host's talon, every random move) and
+// seeds the stand-in with S and the own player number: a run follows from its seeds.
 // A host answers searches for its game on the UDP port --udpport H (1234 when not given; 0
 // any free one) while its players gather, and prints "UDP-Port: H" with the port it got (0
 // when it could not listen); lines of the network log about that port go to the error
@@ -43,7 +50,9 @@
 // that room. The relay numbers the players; the lowest connected one acts as host (the
 // offering program, with --rules and --seats), and a lost connection to the relay ends the
 // session on every program with the network message of a lost game server.
-// Exit code: 0 done, 1 the time ran out or the connection failed, 2 bad arguments.
+// Exit code: 0 done, 1 the time ran out, the connection failed or the stand-in met a fault,
+// 2 bad arguments.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +70,9 @@ struct TOptions {
   std::vector<std::string> seats;   // the host's slots from slot 1
   bool idle = false;                // the own seat is not the computer's: its turn time plays it
   bool shorttimers = false;         // turn times of a fraction of a second (the timer's test switch)
+  bool randomseat = false;          // --player random: the own seat clicked at random
+  bool seeded = false;              // --seed given
+  uint32_t seed = 0;
   bool search = false;              // a search for offered games instead of a game
   int udpport = 1234;               // the hosts' UDP port of searches
   int searchport = 1235;            // the searcher's UDP port

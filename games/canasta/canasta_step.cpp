@@ -27,8 +27,6 @@ central::TGameState& gs() { return cg().gs; }
 typen::TSpieler& stackof(int n) { return glu::stacks()[n]; }
 int count(int n) { return stackof(n).anz; }
 
-bool iscomputer(int seat) { return seat != 1 && cg().seat[seat].kind != 0; }
-
 // Why a move is refused: the report's words, the text key of the player's hint line, and
 // whether it tells of a fault of the table itself (reported whoever clicked).
 struct TRefusal {
@@ -376,10 +374,13 @@ void finished() {
   const int seat = gs().akspieler;
   const THand sel = gs().bl.selhand;
   // The side's first meld is made once the melding really ends: a player whose raised cards
-  // bring the meld question back may still start the turn again.
-  const bool back = sel.anz > 1 && !iscomputer(seat);
+  // bring the meld question back may still start the turn again. What happens follows from
+  // the selection alone, which every program of a network game holds alike (the computer
+  // players finish with none raised): the seat's kind differs from program to program (the
+  // local player here is another program's player there).
+  const bool back = sel.anz > 1;
   if (b.turnpoints >= 1 && !back) b.firstmeld[sideof(seat)] = 1;
-  if (sel.anz == 1 && !iscomputer(seat) && selectionfits(sel, seat)) {
+  if (sel.anz == 1 && selectionfits(sel, seat)) {
     gs().getBlender.res_ii = int16_t(sel.k[1].tag);
     gs().substep = 6;
     return;

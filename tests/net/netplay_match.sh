@@ -20,6 +20,11 @@
 # chunk of bytes at random places and sends the pieces with random small delays (seeded by
 # $SPLIT_SEED, 1 when not set): nobody is closed for a record arriving in pieces, and the
 # lines are the same.
+# With $RANDOM_SEAT_SEED set (in any mode), every program's own seat is clicked at random
+# through the window's road (--player random, refused clicks included) and the game's
+# generators follow from that seed (--seed): no program reports a fault ("Fehler: ...", a
+# report of the rules or the network, a seat asked with nothing to click) or an "ACHTUNG!",
+# and every seat clicked. $NETPLAY_SECONDS gives each program its time (150 s when not set).
 set -u
 program="$1"
 game="$2"
@@ -31,6 +36,9 @@ hostileprogram="${7:-}"  # the hostile client, or the proxy of "split"
 dir=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
 export XDG_DATA_HOME="$dir/user" SDL_AUDIODRIVER=dummy
+seconds="${NETPLAY_SECONDS:-150}"
+randomseat=()
+[ -n "${RANDOM_SEAT_SEED:-}" ] && randomseat=(--player random --seed "$RANDOM_SEAT_SEED")
 # The substitute host opens the old host's port again. A port the system hands out (port 0)
 # lies among the ephemeral ports, which any other connection on the machine may take as its
 # own end once the old host is gone; the host-loss test takes one below that range.
@@ -41,7 +49,8 @@ port=""
 for _ in $(seq 1 "$tries"); do
   [ "$mode" = killhost ] && startport=$((20000 + RANDOM % 12000))
   "$program" --netplay host 127.0.0.1 --port "$startport" --name Anna --game "$game" --rules "$rules" \
-    --seats "$seats" --seconds 150 $([ "$mode" = idle ] && echo --shorttimers) >"$dir/p0" 2>"$dir/p0.err" &
+    --seats "$seats" --seconds "$seconds" $([ "$mode" = idle ] && echo --shorttimers) "${randomseat[@]}" \
+    >"$dir/p0" 2>"$dir/p0.err" &
   pids=($!)
   for _ in $(seq 1 600); do
     port=$(sed -n 's/^Port: //p' "$dir/p0")
@@ -75,8 +84,8 @@ for i in $(seq 1 "$clients"); do
     continue
   fi
   # shellcheck disable=SC2086
-  "$program" --netplay join 127.0.0.1 --port "$joinport" --name "${names[$i]}" --game "$game" --seconds 150 $extra \
-    >"$dir/p$i" 2>"$dir/p$i.err" &
+  "$program" --netplay join 127.0.0.1 --port "$joinport" --name "${names[$i]}" --game "$game" --seconds "$seconds" \
+    $extra "${randomseat[@]}" >"$dir/p$i" 2>"$dir/p$i.err" &
   pids+=($!)
 done
 stayed=$(seq 0 "$clients")
@@ -122,6 +131,12 @@ if [ "$want" = 99999 ]; then
   [ "$reached" = "$(games "$dir/p$first" | wc -l)" ] || { echo "the match did not end at its point limit $limit"; exit 1; }
 else
   [ "$(games "$dir/p$first" | wc -l)" -eq "$want" ] || { echo "not $want games"; exit 1; }
+fi
+if [ -n "${RANDOM_SEAT_SEED:-}" ]; then
+  for i in $stayed; do
+    ! grep -q '^Fehler: \|ACHTUNG' "$dir/p$i" "$dir/p$i.err" || { echo "program $i reported a fault"; exit 1; }
+    grep -q '^Klicks: [1-9]' "$dir/p$i" || { echo "the stand-in of program $i clicked nothing"; exit 1; }
+  done
 fi
 if [ "$mode" = killhost ]; then
   # The old host's seat is the computer's everywhere; nobody else dropped out before the end.

@@ -437,6 +437,41 @@ TEST_F(CanastaTurn, AFinishingHumanWithOneCardSelectedDiscardsIt) {
   EXPECT_EQ(cardtest::name(canasta::topdiscard()), "6s");
 }
 
+// "Zug beenden" with one card raised discards it, with two raised brings the meld question
+// back, whoever plays the seat on this program: the local player, or another program's player
+// whose selection came over the network. The programs of a network game take the same turn:
+// the other program once waited for a discard that the clicking program had made without a
+// move, and the match stood still.
+TEST_F(CanastaTurn, EndingWithCardsRaisedPlaysAlikeWhoeverPlaysTheSeatHere) {
+  struct Case {
+    int seat, kind;  // 0 the local player, 2 another program's player
+    const char* raised;
+    bool discards;
+  };
+  const Case cases[] = {{1, 0, "6s", true},     {2, 2, "6s", true},     {3, 2, "7s", true},
+                        {1, 0, "5h 6s", false}, {2, 2, "5h 6s", false}, {4, 2, "9c 9d", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seat " + std::to_string(c.seat) + " kind " + std::to_string(c.kind) + " raised " + c.raised);
+    start(4);
+    sethand(c.seat, "9c 9d 5h 6s 7s");
+    cg().seat[c.seat].kind = uint8_t(c.kind);
+    turnof(c.seat, "4c 4d 4h 4s", "8c");
+    ASSERT_TRUE(waitfor(c.seat, 81));
+    pick(canasta::stock, count(canasta::stock));
+    ASSERT_TRUE(waitfor(c.seat, 82));
+    select(c.seat, c.raised);
+    press(canasta::ansfinished);
+    if (c.discards) {
+      ASSERT_TRUE(waitfor(c.seat % 4 + 1, 81));
+      EXPECT_EQ(cardtest::name(canasta::topdiscard()), c.raised);
+      EXPECT_EQ(count(c.seat), 5);
+    } else {
+      ASSERT_TRUE(waitfor(c.seat, 82)) << "the meld question comes back";
+      EXPECT_EQ(count(c.seat), 6);
+    }
+  }
+}
+
 // The window's clicks on hand cards: each raises or lowers one card while the meld question
 // is open, the raised cards are the selection the rules take, and a new question starts with
 // none raised.
