@@ -82,6 +82,10 @@ struct TTutorialFacts {
   // 100); empty: nothing.
   std::function<int()> statecode;
   TCardsFamily cards = TCardsFamily::common;
+  // A lesson's round of a chip game, after the script started its new game: the seats'
+  // states, the first dealer and the blinds' seats the lessons are written for; empty:
+  // nothing.
+  std::function<void()> lessonround;
 };
 // The facts of game id 0..18 (a game that registered none: the common ones).
 void registerfacts(int gameid, const TTutorialFacts& facts);

@@ -20,9 +20,11 @@
 #include "framework/kvxrest.h"
 #include "net/netz.h"
 #include "shell/corewiring.h"
+#include "shell/devreadouts.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
 #include "tableview/cardmotion.h"
+#include "tableview/picking.h"
 #include "tableview/tableview.h"
 #include "tableview/viewstate.h"
 
@@ -47,6 +49,23 @@ void dialogvisible(korvex::TKVXApplication& app, int32_t d, bool on) {
 }
 
 }  // namespace
+
+void developerreadouts(korvex::TKVXApplication& app, int32_t d) {
+  if (!app.developerswitch() || !app.diags.valid(d) || !app.dialog(d).visible || app.dialog(d).count < 5) return;
+  using central::cg;
+  const glu::TPick pick = glu::currentpick();
+  const uint8_t status = glu::aStatus();
+  const std::string lines[5] = {
+      std::to_string(int(app.appinfo.rate + 0.5f)) + " fps\rWIN1: 0",
+      "Selcard:  " + std::to_string(pick.hand),
+      "Ziehcard: " + std::to_string(pick.stack) + "." + std::to_string(pick.slot),
+      status == glu::asAnimation ? "aStatus: asAnimation"
+      : status == glu::asNone    ? "aStatus: asNone"
+                                 : "TES: " + std::to_string(int(status)),
+      "Info: " + std::to_string(cg().gs.gamecount)};
+  for (int e = 1; e <= 5; ++e)
+    if (app.getcaptionraw(d, e) != lines[e - 1]) app.setcaption(d, e, lines[e - 1]);
+}
 
 std::string Tglapp::ailogtext(const central::TCG& game) {
   constexpr int kLines = 5;
@@ -249,6 +268,8 @@ void Tglapp::main(bool nested) {
   const int divisor = rate > 105 ? 4 : rate > 65 ? 3 : rate > 45 ? 2 : 1;
   if (formlinks.performseltests && ((cg().framecount % divisor == 0 && !resting) || pickdue()))
     formlinks.performseltests();
+  // 21. The developer panel's read-outs.
+  developerreadouts(app, di_infopanel);
   // 22. The hover lift.
   if (record.seathover && formlinks.checkupdownmoves) formlinks.checkupdownmoves(nested);
   // 23.

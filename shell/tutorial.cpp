@@ -5,6 +5,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/lessontable.h"
 #include "core/savegame.h"
 #include "core/setup.h"
 #include "core/soundcontainer.h"
@@ -51,6 +52,11 @@ std::function<void(int)>& capturehook() {
 std::function<void(const std::string&)>& messagehook() {
   static std::function<void(const std::string&)> hook;
   return hook;
+}
+
+void setoverride(int seats) {
+  state().override = seats;
+  central::lessontable().seats = seats;
 }
 
 bool running() { return state().running && central::cg().gs.tutorial != 0; }
@@ -183,7 +189,7 @@ void startlesson() {
   s.sound1 = s.sound2 = -1;
   s.narration = hasnarration();
   s.index = 0;
-  s.override = 0;
+  setoverride(0);
   s.marked1 = s.marked2 = s.recseat = 0;
   s.buttons = false;
   if (Unit1::Tglapp* f = form()) {

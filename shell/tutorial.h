@@ -28,7 +28,7 @@ struct TTutorialState {
   TScript script;
   int index = 0;         // the current step
   int chapters = 1;      // 1..5
-  int override = 0;      // the player-count override (0 none)
+  int override = 0;      // the player-count override (0 none), mirrored in central::lessontable()
   // The narration's range in per mille of the game's track (sound2 above 0 while one is
   // set), and whether the game has a narration track at all.
   int sound1 = -1, sound2 = -1;
@@ -97,6 +97,10 @@ void abort(Unit1::Tglapp& form, const std::string& why);
 bool running();
 // Marks the lesson running or not (the headless run's end).
 void setrunning(bool on);
+
+// The player-count override a poker round of the script sets (0 none): the chip games'
+// lessons are played at that many seats.
+void setoverride(int seats);
 
 // The per-frame check: true lets the game's own step run in this frame.
 bool step();

@@ -8,6 +8,7 @@
 #include "core/envparam.h"
 #include "core/gamehooks.h"
 #include "core/glu.h"
+#include "core/lessontable.h"
 #include "core/mpthread.h"
 #include "core/savegame.h"
 #include "core/soundcontainer.h"
@@ -172,8 +173,7 @@ void finishscript() {
 }
 
 void namedstate(const std::string& name) {
-  TTutorialState& s = state();
-  s.override = 0;
+  setoverride(0);
   if (name.empty()) return;
   const std::string path = helpfolder() + name;
   if (!loadstate(path)) {
@@ -182,6 +182,26 @@ void namedstate(const std::string& name) {
   }
   forcedisplayoptions();
   advance(false);
+}
+
+// A new match of a chip game at the lessons' start values: the seat on turn, the dealer and
+// the blinds the game sets for a lesson's round.
+void lessonmatch() {
+  using central::cg;
+  ++cg().gs.gamecount;
+  cg().newgame(cg().gameid, false);
+  cg().startlessonround();
+  cg().gs.akspieler = std::min(5, int(cg().players));
+  if (const auto& round = facts(cg().gameid).lessonround) round();
+}
+
+// A poker round: the seat count the text names (none: the lessons' own), the talon and the
+// table emptied, a new match at the lessons' start values.
+void pokerround(const std::string& text) {
+  setoverride(std::max(0, number(text, 0)));
+  glu::stacks()[11].anz = 0;
+  glu::stacks()[12].anz = 0;
+  lessonmatch();
 }
 
 void runthree(const TTutAbschnitt& st) {
@@ -360,6 +380,7 @@ void runstep() {
     case 7:
       if (st->a >= 1 && st->a <= 8) fillstack(st->a, st->text);
       else if (st->a == 9) cg().preparetable();
+      else pokerround(st->text);
       break;
     case 9:
       if (st->a == 9) {
@@ -367,6 +388,8 @@ void runstep() {
         cg().showlessoncards();
       } else if (st->a == 1) {
         namedstate(st->text);
+      } else if (st->a == -1) {
+        lessonmatch();
       }
       break;
     default:

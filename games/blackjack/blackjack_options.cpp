@@ -8,6 +8,7 @@
 
 #include "core/central.h"
 #include "core/glu.h"
+#include "core/lessontable.h"
 #include "core/netport.h"
 #include "core/optionpage.h"
 #include "core/outside.h"
@@ -171,10 +172,11 @@ void readoptions() {
       b.doubling = app->ischecked(d, e.doubling) ? 1 : 0;
     }
   }
-  // The lessons are written for one table whatever the player chose: five seats, two packs,
-  // 200 to start with, bets of 4 to 20, doubling allowed, no fresh shoe every game.
+  // The lessons are written for one table whatever the player chose: five seats (or the
+  // count the script set), two packs, 200 to start with, bets of 4 to 20, doubling allowed,
+  // no fresh shoe every game.
   if (central::cg().gs.tutorial && !central::isnetgame()) {
-    b.seats = 5;
+    b.seats = central::lessonseats(2, 6);
     b.packs = 2;
     b.startchips = 200;
     b.gamelimit = 99999;

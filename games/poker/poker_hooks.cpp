@@ -5,6 +5,7 @@
 
 #include "core/central.h"
 #include "core/outside.h"
+#include "core/tutorialscript.h"
 #include "games/poker/poker.h"
 #include "games/poker/poker_look.h"
 #include "games/poker/poker_menu.h"
@@ -114,6 +115,10 @@ void registergame() {
   h.traits.maxseats = 6;
   h.newgame = newgame;
   h.builddeck = dealdeck;
+  // A tutorial script's poker rounds start at the lessons' dealer and blinds.
+  tutorial::TTutorialFacts facts;
+  facts.lessonround = lessonround;
+  tutorial::registerfacts(central::gidpoker, facts);
   h.aiturn = pokerki::aiturn;
   h.matchover = matchover;
   h.resultlist2 = resultlist2;

@@ -9,6 +9,7 @@
 #include "core/controller.h"
 #include "core/envparam.h"
 #include "core/glu.h"
+#include "core/lessontable.h"
 #include "core/gtool.h"
 #include "core/netport.h"
 #include "games/poker/clusterer.h"
@@ -60,6 +61,8 @@ void readoptions() {
   central::TPokerBlock& b = block();
   b.startseat = 1;
   b.seats = std::clamp(b.seats, 2, 6);
+  // A lesson's table: five seats, or the count its script set.
+  if (cg().gs.tutorial && !central::isnetgame()) b.seats = central::lessonseats(2, 6);
   cg().players = b.seats;
   glu::playercount() = b.seats;
   if (b.startchips != 100 && b.startchips != 200) b.startchips = 500;
@@ -73,6 +76,16 @@ void readoptions() {
   b.abbreviation = o.abbreviation == 2 ? 2 : 3;
   b.bigblind = b.minraise = b.smallbet = b.bigbet = b.bigblindstart;
   if (b.splitlimit) b.bigbet = 2 * b.bigblindstart;
+}
+
+void lessonround() {
+  central::TPokerBlock& b = block();
+  const int n = players();
+  for (int s = 1; s <= n; ++s) seat(s).labelcode = lcNotActed;
+  b.startseat = n >= 4 ? 5 : 1;
+  b.smallseat = n;
+  b.bigseat = n - 1;
+  cg().gs.akspieler = std::min(5, n);
 }
 
 void dealdeck() {

@@ -18,6 +18,10 @@ void newgame(bool newmatch);
 // The match's options into the play values: the start seat, the seats, the start chips, the
 // big blind and the bets of the limit kind (values outside the lists take the last entry's).
 void readoptions();
+// A tutorial lesson's round, after its new match: every seat not yet acted, seat 4 as the
+// next match's first dealer (where the table has it), and the blinds' seats the last two, so
+// that seat 1 posts the first small blind and the seat after it the big blind.
+void lessonround();
 // The option dialog: its elements (built with the values of Standard No Limit), the options
 // read from it at a new match (nothing without the dialog or in a network game), written back
 // to it, and its refresh on every change (the money lists by the currency, the hand names'

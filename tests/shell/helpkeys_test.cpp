@@ -23,6 +23,7 @@
 #include "platform/sys/keysys.h"
 #include "shell/coreanswers.h"
 #include "shell/corewiring.h"
+#include "shell/devreadouts.h"
 #include "tableview/tableenv.h"
 #include "tests/shell/mainform.h"
 #include "tests/support/world.h"
@@ -426,6 +427,37 @@ TEST_F(HelpKeys, TheCardCheckCountsTalonAndSeatsAndOnlyDeveloperModeServesThePan
   app().hook(form().di_infopanel, 8);
   EXPECT_EQ(messages, std::vector<std::string>{"Summe soll:52, Summe ist: 102"});
   testsupport::cleartable();
+}
+
+// The developer panel's read-outs follow the click state and the game count in developer
+// mode only; a player never sees them change.
+TEST_F(HelpKeys, TheDeveloperPanelReadsOutOnlyInDeveloperMode) {
+  const int32_t d = form().di_infopanel;
+  app().setdialogvisible(d, 1);
+  const auto line = [&](int e) { return app().getcaptionraw(d, e); };
+  const std::string before = line(4);
+  glu::aStatus() = glu::asNone;
+  cg().gs.gamecount = 7;
+  Unit1::developerreadouts(app(), d);
+  EXPECT_EQ(line(4), before) << "nothing outside developer mode";
+  EXPECT_EQ(line(5), "Info: 0");
+  app().setdeveloperswitch(true);
+  struct Case {
+    uint8_t status;
+    std::string shown;
+  };
+  for (const Case& c : {Case{glu::asNone, "aStatus: asNone"}, Case{glu::asAnimation, "aStatus: asAnimation"},
+                        Case{glu::asPick, "TES: 1"}}) {
+    glu::aStatus() = c.status;
+    Unit1::developerreadouts(app(), d);
+    EXPECT_EQ(line(4), c.shown);
+  }
+  EXPECT_EQ(line(2), "Selcard:  0");
+  EXPECT_EQ(line(3), "Ziehcard: 0.0");
+  EXPECT_EQ(line(5), "Info: 7");
+  EXPECT_NE(line(1).find(" fps"), std::string::npos);
+  glu::aStatus() = glu::asNone;
+  cg().gs.gamecount = 0;
 }
 
 TEST_F(HelpKeys, ElementSeventeenOfAGameDialogShowsTheProfilingReportOnlyInDeveloperMode) {

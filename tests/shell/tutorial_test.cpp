@@ -13,11 +13,13 @@
 #include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/instantmotions.h"
+#include "core/lessontable.h"
 #include "core/mpthread.h"
 #include "core/outside.h"
 #include "core/savegame.h"
 #include "core/setup.h"
 #include "core/soundcontainer.h"
+#include "games/poker/pokerblock.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 #include "shell/corewiring.h"
@@ -235,6 +237,69 @@ TEST_F(Tutorial, EachTextPlaysItsStretchOfTheNarration) {
   central::install(static_cast<central::IRules*>(nullptr));
   central::mpthread().reset();
   central::soundcontainer().reset();
+}
+
+// A script's poker rounds: kind 7 starts a new match at the seat count its text names (none:
+// the lessons' five), kind 9 without a parameter starts one at the count set before. Each round begins at the lessons' start values: seat 5 on
+// turn, the blinds' seats the last two, so that seat 1 posts the first small blind.
+TEST_F(Tutorial, PokerRoundsPlayAtTheScriptsSeatCount) {
+  tutorial::folder() = home_.path() + "/";
+  cg().gameid = central::gidpoker;
+  const std::string script = tutorial::scriptfile();
+  write(script.substr(script.rfind('/') + 1),
+        "32##2#I. Eins#6##7#3#2#Drei#6##9##2#Wieder drei#6##7##2#Fuenf#6##7#6#2#Sechs#6##36##");
+  tutorial::TutorialRules rules;
+  central::install(&rules);
+  std::string error;
+  ASSERT_EQ(tutorial::readscriptfile(error), 0) << error;
+  tutorial::startlesson();
+  ASSERT_TRUE(tutorial::running());
+  tutorial::state().index = tutorial::chapterstart(1);
+  uint64_t now = 1000;
+  central::clocklink() = [&now] { return now; };
+  const auto tobuttons = [&] {
+    for (int frame = 0; frame < 400 && !tutorial::state().buttons; ++frame) {
+      now += 20;
+      cg().step();
+      glu::finishmotions();
+    }
+    return tutorial::state().buttons;
+  };
+  const central::TPokerBlock& b = central::gameblock<central::TPokerBlock>(cg().gs);
+  struct Stop {
+    int override, seats, onturn;
+  };
+  // The first text is before any round: the lesson's own five seats.
+  const std::vector<Stop> stops = {{0, 5, 1}, {3, 3, 3}, {3, 3, 3}, {0, 5, 5}, {6, 6, 5}};
+  for (size_t k = 0; k < stops.size(); ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(tobuttons());
+    EXPECT_EQ(tutorial::state().override, stops[k].override);
+    EXPECT_EQ(central::lessontable().seats, stops[k].override);
+    EXPECT_EQ(cg().players, stops[k].seats);
+    EXPECT_EQ(b.seats, stops[k].seats);
+    if (k > 0) {
+      EXPECT_EQ(cg().gs.akspieler, stops[k].onturn);
+      EXPECT_EQ(b.smallseat, stops[k].seats);
+      EXPECT_EQ(b.bigseat, stops[k].seats - 1);
+      EXPECT_EQ(cg().gs.gamecount, 0);
+    }
+    if (k + 1 < stops.size()) tutorial::pressweiter();
+  }
+  // The six seats' round played on: seat 1 posts the small blind, seat 2 the big one.
+  tutorial::setrunning(false);
+  for (int frame = 0; frame < 2000 && cg().gs.phase != 4; ++frame) {
+    now += 20;
+    cg().step();
+    glu::finishmotions();
+  }
+  ASSERT_EQ(cg().gs.phase, 4);
+  EXPECT_EQ(b.smallseat, 1);
+  EXPECT_EQ(b.bigseat, 2);
+  EXPECT_EQ(b.dealerseat, 6);
+  EXPECT_TRUE(messages.empty());
+  central::clocklink() = nullptr;
+  central::install(static_cast<central::IRules*>(nullptr));
 }
 
 TEST_F(Tutorial, AMissingStateEndsTheTutorialWithAMessage) {

@@ -2,6 +2,7 @@
 // payout, the bank's soft-17 rule, the all-bust rule, the shoe and the match frame.
 #include <gtest/gtest.h>
 
+#include "core/lessontable.h"
 #include "games/poker/pokerchips.h"
 #include "tests/games/blackjack/blackjacktest.h"
 
@@ -125,6 +126,11 @@ TEST_F(BlackjackRules, TheTutorialSetsTheLessonsTable) {
     EXPECT_EQ(b.maxbet, tutorial ? 20 : 50);
     EXPECT_EQ(b.doubling, tutorial ? 1 : 0);
     EXPECT_EQ(b.reshuffle, tutorial ? 0 : 1);
+    // A script's seat count stands for the lessons' five; outside a lesson it changes nothing.
+    central::lessontable().seats = 3;
+    newmatch(4);
+    EXPECT_EQ(cg().players, 3 + (tutorial ? 0 : 1)) << tutorial;
+    central::lessontable().seats = 0;
     cg().settutorial(false);
   }
 }
