@@ -13,6 +13,7 @@
 #include "framework/korvex.h"
 #include "framework/kvxelementlayout.h"
 #include "framework/ui.h"
+#include "platform/window.h"
 #include "shell/glapp.h"
 #include "tableview/picking.h"
 
@@ -153,7 +154,11 @@ TScreenRect stackrect(int stack) {
 void Tglapp::keephintclear() {
   if (!app.diags.valid(di_helppanel) || app.viewwidth <= 0 || app.viewheight <= 0) return;
   TKVXDialog& dlg = app.dialog(di_helppanel);
-  const double sx = app.viewwidth / 807.0, sy = app.viewheight / 607.0, w = app.viewwidth, h = app.viewheight;
+  const double sx = app.viewwidth / 807.0, sy = app.viewheight / 607.0, h = app.viewheight;
+  // The thirds are the window's, as the player sees it: the view may reach past its right
+  // edge (a 1024 px window shows 1024 of a 1067 px view).
+  const int shown = platform::window_open() ? platform::drawable_width() : 0;
+  const double w = shown > 0 ? std::min<double>(shown, app.viewwidth) : app.viewwidth;
   // The hand across the table: another seat's hand in the upper third of the window whose
   // middle lies in the middle third across.
   TScreenRect top;

@@ -173,9 +173,7 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
       const char* kind;
     };
     static const Known list[] = {
-        // Skat's hint stays over the left hand across the table where, moved below it, it
-        // would cover the cards in the middle.
-        {central::gidskat, "hint"},
+        {-1, ""},  // none at present
     };
     for (const Known& k : list)
       if (k.game == game && kind == k.kind) return true;
