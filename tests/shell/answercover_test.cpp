@@ -36,13 +36,6 @@ struct Case {
   int width, height;
 };
 
-std::string gamename(int game) {
-  std::string out;
-  for (const char c : central::gamehooks(game).name)
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
-  return out.empty() ? "game" + std::to_string(game) : out;
-}
-
 class AnswerRowClear : public ::testing::TestWithParam<Case>, protected tablewindow::TableWindow {
  protected:
   void SetUp() override { open(GetParam().width, GetParam().height); }
@@ -66,11 +59,11 @@ TEST_P(AnswerRowClear, NoPlateOrBadgeLiesOnAnAnswerButton) {
   ASSERT_TRUE(form_->built());
   ASSERT_TRUE(central::playable(c.game));
   uint64_t clock = 1000000;
-  ASSERT_TRUE(untilasked(c.game, c.cards, clock)) << gamename(c.game) << ": the player was never asked";
+  ASSERT_TRUE(untilasked(c.game, c.cards, clock)) << tablewindow::gamename(c.game) << ": the player was never asked";
   const int32_t m = form_->di_ingamedialog;
   const testsupport::Picture shown = frame();
-  ASSERT_TRUE(app_->dialog(m).visible) << gamename(c.game) << ": no answer row";
-  const std::string name = "screenshots/answercover_" + gamename(c.game) + "_" + std::to_string(width_) + "x" +
+  ASSERT_TRUE(app_->dialog(m).visible) << tablewindow::gamename(c.game) << ": no answer row";
+  const std::string name = "screenshots/answercover_" + tablewindow::gamename(c.game) + "_" + std::to_string(width_) + "x" +
                            std::to_string(height_) + ".png";
   EXPECT_TRUE(testsupport::write_png(name, shown));
   const testsupport::Picture with = table(true), without = table(false);
@@ -89,7 +82,7 @@ TEST_P(AnswerRowClear, NoPlateOrBadgeLiesOnAnAnswerButton) {
         ++looked;
         if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) ++differ;
       }
-    EXPECT_LT(differ, looked / 50 + 1) << gamename(c.game) << ": answer button " << e << " \"" << el.caption
+    EXPECT_LT(differ, looked / 50 + 1) << tablewindow::gamename(c.game) << ": answer button " << e << " \"" << el.caption
                                        << "\" at " << b.text() << " lies under a plate or badge (" << differ
                                        << " of " << looked << " pixels)";
   }
@@ -106,7 +99,7 @@ std::vector<Case> cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, AnswerRowClear, ::testing::ValuesIn(cases()), [](const auto& info) {
-  return gamename(info.param.game) + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+  return tablewindow::gamename(info.param.game) + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });
 
 }  // namespace

@@ -182,13 +182,6 @@ struct CoverCase {
   int width, height;
 };
 
-std::string covergamename(int game) {
-  std::string out;
-  for (const char c : central::gamehooks(game).name)
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
-  return out.empty() ? "game" + std::to_string(game) : out;
-}
-
 class TableCover : public ::testing::TestWithParam<CoverCase>, protected tablewindow::TableWindow {
  protected:
   void SetUp() override { open(GetParam().width, GetParam().height); }
@@ -237,10 +230,10 @@ void TableCover::report(const std::string& kind, const std::string& moment, cons
   if (!seen_.insert(kind + ":" + text).second) return;
   const bool isknown = known(game, kind);
   std::printf("%s: %s, %s, %s: %s\n", isknown ? "known table cover finding" : "TABLE COVER FINDING",
-              covergamename(game).c_str(), shape().c_str(), moment.c_str(), text.c_str());
+              tablewindow::gamename(game).c_str(), shape().c_str(), moment.c_str(), text.c_str());
   if (!isknown) {
     ++findings_;
-    ADD_FAILURE() << covergamename(game) << ", " << shape() << ", " << moment << ": " << text;
+    ADD_FAILURE() << tablewindow::gamename(game) << ", " << shape() << ", " << moment << ": " << text;
   }
 }
 
@@ -290,7 +283,7 @@ bool TableCover::known(int game, const std::string& kind) {
 void TableCover::measure(const std::string& moment) {
   app_->resting = 0;
   EXPECT_TRUE(testsupport::write_png(
-      "screenshots/tablecover_" + covergamename(GetParam().game) + "_" + moment + "_" + shape() + ".png", frame()));
+      "screenshots/tablecover_" + tablewindow::gamename(GetParam().game) + "_" + moment + "_" + shape() + ".png", frame()));
   // The table alone, with and without what lies over it: where a panel is seen, the two differ.
   CoverOverlays drawn;
   glu::setplatecalls(&drawn);
@@ -417,7 +410,7 @@ TEST_P(TableCover, NoPlateOrLabelLeavesTheWindowOrLiesOnAButtonOrSeatOnesHand) {
     app_->hook(korvex::kHookFrame, korvex::kHookFrame);
   }
   measure("end");
-  std::printf("%s, %s: %d questions, %d players, %d findings\n", covergamename(game).c_str(), shape().c_str(),
+  std::printf("%s, %s: %d questions, %d players, %d findings\n", tablewindow::gamename(game).c_str(), shape().c_str(),
               questions, int(cg().players), findings_);
 }
 

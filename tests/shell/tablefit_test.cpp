@@ -303,7 +303,7 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
   // Drawn: the words reach the screen over the seat.
   Words words;
   glu::setplatecalls(&words);
-  const testsupport::Picture pic = frame();
+  const testsupport::Picture pic = frame(true);
   glu::setplatecalls(nullptr);
   ASSERT_TRUE(testsupport::write_png("screenshots/tablefit_kontra.png", pic));
   EXPECT_NE(std::find_if(words.lines.begin(), words.lines.end(),

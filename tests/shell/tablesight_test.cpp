@@ -59,14 +59,6 @@ std::vector<int> seatsightgames() {
   return games;
 }
 
-std::string gamename(int game) {
-  const std::string& name = central::gamehooks(game).name;
-  std::string out;
-  for (const char c : name)
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
-  return out.empty() ? "game" + std::to_string(game) : out;
-}
-
 // --- the hidden-card check -----------------------------------------------------------------
 
 class SeatOneSees : public ::testing::TestWithParam<int>, protected tablewindow::TableWindow {
@@ -83,7 +75,7 @@ class SeatOneSees : public ::testing::TestWithParam<int>, protected tablewindow:
 TEST_P(SeatOneSees, NoFaceTheRulesHideIsDrawnInAWholeDeal) {
   const int game = GetParam();
   ASSERT_TRUE(form_->built());
-  ASSERT_TRUE(central::playable(game)) << gamename(game);
+  ASSERT_TRUE(central::playable(game)) << tablewindow::gamename(game);
   uint64_t clock = 1000000;
   central::clocklink() = [&clock] { return clock; };
   app_->closedialog(form_->di_gamemenu);
@@ -128,7 +120,7 @@ TEST_P(SeatOneSees, NoFaceTheRulesHideIsDrawnInAWholeDeal) {
   }
   EXPECT_EQ(cg().gs.phase, 5) << "the deal did not end in " << frames << " frames";
   EXPECT_GT(drawn, 0) << "the table drew no face at all";
-  for (const std::string& f : faults) ADD_FAILURE() << gamename(game) << ": hidden face drawn: " << f;
+  for (const std::string& f : faults) ADD_FAILURE() << tablewindow::gamename(game) << ": hidden face drawn: " << f;
 }
 
 class SeatOneSeesWar : public ::testing::Test, protected tablewindow::TableWindow {

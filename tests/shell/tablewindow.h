@@ -49,6 +49,14 @@ struct Rect {
   }
 };
 
+// The game's name in letters and digits only, for test names and screenshot files.
+inline std::string gamename(int game) {
+  std::string out;
+  for (const char c : central::gamehooks(game).name)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+  return out.empty() ? "game" + std::to_string(game) : out;
+}
+
 // Where the cards of `stack` lie on the screen: their corners as the table draws them.
 inline Rect stackrect(int stack) {
   Rect r;
@@ -116,9 +124,10 @@ class TableWindow {
 
   // One frame of the program as the player sees it a moment after the last change: the
   // fades settled (the table draws the badges by their elements' fades), the form's frame hook
-  // draws the scene, then the framework's dialogs over it.
-  testsupport::Picture frame() {
-    settlefades();
+  // draws the scene, then the framework's dialogs over it. `atonce`: the scene as it stands
+  // at the change itself (a bubble's words before they fade), the dialogs settled.
+  testsupport::Picture frame(bool atonce = false) {
+    if (!atonce) settlefades();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     app_->hook(korvex::kHookFrame, korvex::kHookFrame);

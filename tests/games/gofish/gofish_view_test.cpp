@@ -31,8 +31,8 @@ TEST_F(GoFishView, TheStockMovesAsideAndTheBookPilesLieBetweenSeatAndStock) {
   EXPECT_FLOAT_EQ(t[2], -310 - 440);
   EXPECT_FLOAT_EQ(t[5], 60);
   const float* one = stacks()[gofish::bookstack(1)].restplace;
-  EXPECT_FLOAT_EQ(one[0], 300 - 420);
-  EXPECT_FLOAT_EQ(one[2], -100 + 200);
+  EXPECT_FLOAT_EQ(one[0], 300 - 380);
+  EXPECT_FLOAT_EQ(one[2], -100 - 150);
   for (int seat = 2; seat <= n; ++seat) {
     const typen::TSpieler& pile = stacks()[gofish::bookstack(seat)];
     // Pulled toward the stock where it lies now.

@@ -33,8 +33,8 @@ TEST_F(OldMaidView, PairPilesLieBetweenEachSeatAndTheStock) {
   oldmaid::layouttable();
   const float* t = stacks()[oldmaid::stock].restplace;
   const float* one = stacks()[oldmaid::pairpile(1)].restplace;
-  EXPECT_FLOAT_EQ(one[0], 100 - 420);
-  EXPECT_FLOAT_EQ(one[2], -50 + 200);
+  EXPECT_FLOAT_EQ(one[0], 100 - 380);
+  EXPECT_FLOAT_EQ(one[2], -50 - 150);
   for (int seat = 2; seat <= 4; ++seat) {
     const float* p = stacks()[oldmaid::pairpile(seat)].restplace;
     EXPECT_FLOAT_EQ(p[0], 100.0f * seat + (t[0] - 100.0f * seat) * 0.06f) << seat;
