@@ -68,6 +68,9 @@ class BlackjackWindow : public ::testing::TestWithParam<BlackjackShape>, protect
     central::clocklink() = [this] { return clock_; };
     app_->closedialog(form_->di_gamemenu);
     gtool::gamerandom().pin(11);
+    // A test before this one in the process may have left a lesson running, whose table the
+    // game would take instead of the options.
+    cg().settutorial(false);
     cg().newgame(central::gidblackjack, false);
     cg().setmenubutton(1);
     blackjack::block().shown = 3;
