@@ -78,17 +78,6 @@ class BlackjackWindow : public ::testing::TestWithParam<BlackjackShape>, protect
     for (int s = 2; s <= 6; ++s) cg().seat[s].kind = 1;
   }
 
-  // The cards of a seat on the screen.
-  static BlackjackRect seatrect(int seat) {
-    BlackjackRect r;
-    for (int i = 1; i <= glu::stacks()[seat].anz; ++i)
-      for (const float u : {0.0f, 1.0f})
-        for (const float v : {0.0f, 1.0f}) {
-          float x = 0, y = 0;
-          if (glu::cardscreenpoint(seat, i, u, v, x, y)) r.add(x, y);
-        }
-    return r;
-  }
   // Where the game stands, for a failure's message.
   static std::string where() {
     const central::TGameState& g = central::cg().gs;
@@ -118,7 +107,7 @@ TEST_P(BlackjackWindow, FiveSeatsWithBetsAPeekedCardAndLabels) {
   // Every other seat's cards in the window, each hand's first card clear of the other hands;
   // the human's hand stands at the window's lower edge, its upper half in the window.
   BlackjackRect rects[6];
-  for (int s = 1; s <= 5; ++s) rects[s] = seatrect(s);
+  for (int s = 1; s <= 5; ++s) rects[s] = tablewindow::stackrect(s);
   for (int s = 2; s <= 5; ++s) EXPECT_TRUE(inside(rects[s])) << "seat " << s << ": " << rects[s].text();
   EXPECT_LT(rects[1].y0, height_ - 0.5 * (rects[1].y1 - rects[1].y0)) << rects[1].text();
   for (int s = 1; s <= 5; ++s) {
