@@ -368,15 +368,20 @@ void newgame(bool newmatch) {
     queue.erase(0, 1);
   }
   b.sonderliste = queue;
+  int32_t next = 0;
   if (newmatch) {
     // The first dealer; in a network game the option names a player, who deals from the
     // seat that player has here.
     const int first = b.skopt.geber1;
-    b.skreiz.geber = first >= 1 && first <= 3 ? first : 1 + gtool::gamerandom().below(3);
-    if (central::isnetgame()) b.skreiz.geber = central::playertoseat(b.skreiz.geber);
+    next = first >= 1 && first <= 3 ? first : 1 + gtool::gamerandom().below(3);
+    if (central::isnetgame()) next = central::playertoseat(next);
   } else {
-    b.skreiz.geber = dealer < 1 || dealer > 3 ? 1 : flow::seatafter(dealer, 1);
+    next = dealer < 1 || dealer > 3 ? 1 : flow::seatafter(dealer, 1);
   }
+  // Until the state has been handed over, the dealer is the one of the game just played: a
+  // program whose player pressed on from the result list sent the state text with that
+  // dealer already, and the host's barrier compares whichever of the two texts it has.
+  b.skreiz.geber = newmatch ? next : dealer;
   if (newmatch)
     skat_1::makebidtable(b.skopt.grandwert);
   else
@@ -392,6 +397,7 @@ void newgame(bool newmatch) {
   if (central::isnetgame()) central::netport()->agechat(20);
   sortkeys();
   central::dealready(newmatch);
+  b.skreiz.geber = next;
 }
 
 void makebidtable() { skat_1::makebidtable(block().skopt.grandwert); }

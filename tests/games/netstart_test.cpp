@@ -24,12 +24,15 @@
 
 namespace {
 
-// The program's network object, noting the ready flag of each start of a game it is handed.
+// The program's network object, noting the ready flag and the state text of each start of a
+// game it is handed.
 class NotingNetz : public NetzInterface::TNetz {
  public:
   std::vector<bool> starts;
+  std::vector<std::string> texts;
   void sendstate(bool ready) override {
     starts.push_back(ready);
+    texts.push_back(NetGameInterface::statetext());
     TNetz::sendstate(ready);
   }
 };
@@ -180,6 +183,41 @@ TEST_F(NetStart, SkatDealsFirstFromPlayerOnesSeatAndTheStateTextNamesTheDealer) 
     EXPECT_EQ(glu::stacks()[11].anz, 0);
     const std::string text = NetGameInterface::statetext();
     EXPECT_EQ(text, "0_" + std::to_string(central::seattoplayer(gs().akspieler)) + "1_000");
+  }
+}
+
+// A program whose player presses on from the result list sends the state text of the game
+// just played; the start of the next game hands its state text over again, and the host's
+// barrier compares whichever of the two it has from each program. So the next game's start
+// hands over the text of the game just played (the dealer not moved on yet), whatever the
+// game.
+TEST_F(NetStart, TheNextGameHandsOverTheStateTextThePlayerPressedOnWith) {
+  struct Case {
+    const char* name;
+    int gameid;
+    int players;
+  } cases[] = {{"Schafkopf", central::gidschafkopf, 4},
+               {"Doppelkopf", central::giddoppelkopf, 4},
+               {"Skat", central::gidskat, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NotingNetz& n = install(true);
+    central::cg().gameid = uint8_t(c.gameid);
+    central::cg().players = c.players;
+    glu::playercount() = c.players;
+    central::cg().newgame(c.gameid, false);
+    // The first game is over: its scores are in, its dealer and the last seat on turn stay.
+    central::TGameState& g = central::cg().gs;
+    g.gamecount = 1;
+    for (int s = 1; s <= c.players; ++s) g.score[s] = 10 * s - 25;
+    const std::string pressed = NetGameInterface::statetext();
+    const int skatdealer = skat::block().skreiz.geber;
+    n.texts.clear();
+    central::cg().newgame(c.gameid, true);
+    ASSERT_EQ(n.texts.size(), 1u);
+    EXPECT_EQ(n.texts[0], pressed);
+    // Skat's next dealer takes over once the state is handed over: the seat after the last.
+    if (c.gameid == central::gidskat) EXPECT_EQ(skat::block().skreiz.geber, skatdealer % 3 + 1);
   }
 }
 
