@@ -108,6 +108,7 @@ void registergame() {
   h.optionpage = optionpage;
   optionlayout(h.optionlayout);
   h.optionschanged = optionschanged;
+  h.developerbutton = developerbutton;
   // The developer panel's statistics: the pending action's two results.
   h.developerstats = [] {
     const central::TGameState& g = central::cg().gs;
