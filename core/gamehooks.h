@@ -607,6 +607,15 @@ struct TGameHooks {
   std::function<bool(const std::string& typed, const std::function<void(const std::string&)>& message)> developerword;
   // The developer's fixed test position, set up on the running deal.
   std::function<void()> testposition;
+  // A test button of the developer panel (its element number) that the game serves; false:
+  // not the game's.
+  std::function<bool(int button, const std::function<void(const std::string&)>& message)> developerbutton;
+  // The developer panel's statistics text after "Info: " (a line break is "\n\r"); none:
+  // the match's counters in the shared form.
+  std::function<std::string()> developerstats;
+  // The game's developer traces, one text a line, shown under the developer panel's
+  // read-outs; none or empty: nothing.
+  std::function<std::vector<std::string>()> developertraces;
   // The sort panel shown during the game: none, the suit sort (phases 1, 6 and 7), or the
   // sort buttons of the melds.
   enum class SortPanel { none, suits, melds };

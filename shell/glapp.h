@@ -520,13 +520,23 @@ class Tglapp {
   // The last typed characters, at most kTypedLength; the newest at the end.
   static constexpr size_t kTypedLength = 33;
   std::string typedwords;
-  // Developer mode: the developer words, keys and panels act only while it is on. It is set
-  // from the settings value "developer" or the command-line switch "--developer" at the
-  // form's creation, never by anything typed.
+  // Developer mode: the developer keys and panels act only while it is on. It is set from the
+  // settings value "developer" or the command-line switch "--developer" at the form's
+  // creation; of the typed words only "SPLIV" switches it, and only in a program that has been
+  // in developer mode (developerwords).
   bool developermode() const;
+  // The program has been in developer mode: the typed words stay with it after "SPLIV" has
+  // switched the mode off, so that the same word switches it on again.
+  bool developerwords = false;
   static bool developerrequested(const std::vector<std::string>& params, const std::string& setting);
   // Appends the character of a key to the typed words and acts on a developer word.
   void typedword(int key);
+  // "SPLIV": the autoplay turned with Shift+Q, and developer mode switched (off when it was
+  // on), the environment read again for the mode.
+  void switchautoplay();
+  // With the autoplay on in a program that runs in developer mode, the result screens of a
+  // finished game go on by themselves (the message, a message box, the result list).
+  void autoplayresults();
   // The situation hint of the current question in the hint panel, which grows with the text.
   void showinnerhelp();
   // Moves the hint panel below the hand across the table when it would cover it.
@@ -556,6 +566,9 @@ class Tglapp {
   // The developer panel's card check: every card code 1..13 of each suit counted in the
   // talon and the seats' hands ("Summe soll: .., Summe ist: ..").
   static std::string cardcheck();
+  // The developer panel's statistics text after "Info: ": the running game's own, or the
+  // match's six counters.
+  static std::string statisticstext();
   // The developer key that starts a new match of the running game at once, from wherever
   // the menus and panels stand.
   void restartgame();

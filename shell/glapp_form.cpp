@@ -80,6 +80,7 @@ void Tglapp::FormCreate() {
   // Developer mode only by an explicit choice: the switch "--developer" or the settings value.
   app.setdeveloperswitch(
       developerrequested(sys::params(), keysys::readregvalue("developer", appshare::productnumber())));
+  developerwords = developermode();
   corewiring::createobjects(app);
   wirehelp();
   if (!app.closequery) app.closequery = [this] { return ccapp(); };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
@@ -62,9 +63,34 @@ void developerreadouts(korvex::TKVXApplication& app, int32_t d) {
       status == glu::asAnimation ? "aStatus: asAnimation"
       : status == glu::asNone    ? "aStatus: asNone"
                                  : "TES: " + std::to_string(int(status)),
-      "Info: " + std::to_string(cg().gs.gamecount)};
+      "Info: " + Tglapp::statisticstext()};
   for (int e = 1; e <= 5; ++e)
     if (app.getcaptionraw(d, e) != lines[e - 1]) app.setcaption(d, e, lines[e - 1]);
+  // The running game's traces in the last label, below the statistics' lines.
+  constexpr int32_t kTraces = 20;
+  if (app.dialog(d).count < kTraces) return;
+  const central::TGameHooks& hooks = central::currenthooks();
+  const std::vector<std::string> traces = hooks.developertraces ? hooks.developertraces() : std::vector<std::string>{};
+  if (traces.empty()) return;
+  std::string text;
+  for (const std::string& t : traces) text += (text.empty() ? "" : "\r") + t;
+  const auto breaks = std::count(lines[4].begin(), lines[4].end(), '\r');
+  app.element(d, kTraces).y = static_cast<int16_t>(app.element(d, 5).y + 20 * (breaks + 1));
+  if (app.getcaptionraw(d, kTraces) != text) app.setcaption(d, kTraces, text);
+}
+
+std::string Tglapp::statisticstext() {
+  using central::cg;
+  const central::TGameHooks& hooks = central::currenthooks();
+  if (hooks.developerstats) return hooks.developerstats();
+  // The match's counters 0..5 as the games count them: a game won and lost of the main kind
+  // (0, 2), of the second kind (1, 4) and of the third (3, 5).
+  const central::TGameState& gs = cg().gs;
+  const auto c = [&gs](int k) { return std::to_string(gs.matchstat[k + 1]); };
+  const std::string br = "\n\r";
+  return br + br + br + br + std::to_string(gs.gamecount) + br + "stat0(KoWIN): " + c(0) + ", stat2(KoLOOSE): " + c(2) +
+         br + "stat1(bdwin): " + c(1) + ", stat4(bdloose): " + c(4) + br + "stat3(knowin): " + c(3) +
+         ", stat5(knoloose): " + c(5);
 }
 
 std::string Tglapp::ailogtext(const central::TCG& game) {
@@ -219,6 +245,7 @@ void Tglapp::main(bool nested) {
   if (app.framecounter % 3 == 0 || resting) {
     if (net && formlinks.netperframe) formlinks.netperframe();
     visible(app, di_spielmenu, i_sm_speichern, !tutorial && !net);
+    autoplayresults();
   }
   // The game room and the new-game menu's network button follow the network object.
   netroomframe();

@@ -132,7 +132,9 @@ void Tglapp::restartgame() {
 void Tglapp::typedword(int key) {
   if (typedwords.size() >= kTypedLength) typedwords.erase(0, typedwords.size() - kTypedLength + 1);
   typedwords += static_cast<char>(key & 0xFF);
-  if (!developermode()) return;
+  // The words belong to a program that runs, or has run, in developer mode.
+  if (developermode()) developerwords = true;
+  if (!developerwords) return;
   const std::string& w = typedwords;
   const auto message = [this](const std::string& text) {
     if (formlinks.message) {
@@ -149,13 +151,53 @@ void Tglapp::typedword(int key) {
   if (hooks.developerword && hooks.developerword(w, message)) return;
   if (endswith(w, "MOTE")) {
     // The texts of the table scene (seat names, plates) on or off.
+    if (!developermode()) return;
     glu::tableenv().text3d = !glu::tableenv().text3d;
     chime();
   } else if (endswith(w, "KORST")) {
     // The display environment is read again (developer mode itself stays as set).
     central::form().reloadenvironment();
     chime();
+  } else if (endswith(w, "SPLIV")) {
+    switchautoplay();
+    chime();
   }
+}
+
+void Tglapp::switchautoplay() {
+  // The environment is read in the mode it serves (developer mode has its own speeds), and
+  // Shift+Q reaches the framework while developer mode is on, where it turns the autoplay.
+  central::IForm& f = central::form();
+  const auto shiftq = [this] { app.formkeydown('Q', 1); };
+  if (developermode()) {
+    f.reloadenvironment();
+    shiftq();
+    app.setdeveloperswitch(false);
+    f.reloadenvironment();
+  } else {
+    app.setdeveloperswitch(true);
+    f.reloadenvironment();
+    shiftq();
+  }
+  // The developer panel goes with developer mode.
+  if (app.diags.valid(di_infopanel)) app.setdialogvisible(di_infopanel, developermode() ? 1 : 0);
+}
+
+void Tglapp::autoplayresults() {
+  using central::cg;
+  if (!(developerwords || developermode()) || !app.autoplayswitch() || cg().gs.phase != 5) return;
+  const int32_t d = di_spielliste;
+  if (!app.haselement(d, i_resultweiter)) return;
+  const std::string caption = app.getcaption(d, i_resultweiter, false);
+  const std::string weiter = app.gettext("f_dialog_weiter"), weiter3 = app.gettext("f_weiter3");
+  if (caption != weiter && !(!weiter3.empty() && endswith(caption, weiter3))) return;
+  if (visible(app, di_message) && app.haselement(di_message, i_messageweiter)) app.activate(di_message, i_messageweiter);
+  if (visible(app, app.msgdialog)) {
+    // The box's current button: the one with the focus, else its middle one.
+    const int32_t focus = app.dialog(app.msgdialog).focuselement;
+    app.activate(app.msgdialog, app.haselement(app.msgdialog, focus) ? focus : app.msgcentre);
+  }
+  if (visible(app, d)) app.activate(d, i_resultweiter);
 }
 
 std::string Tglapp::cardcheck() {
@@ -213,8 +255,19 @@ bool Tglapp::debugclick(int32_t d, int32_t e) {
     case 17:
       app.timerreport();
       break;
-    default:
+    default: {
+      // The games' own test buttons ("X", "TimerStart", "Testfall1", "Testfall2").
+      const central::TGameHooks& hooks = central::currenthooks();
+      if (hooks.developerbutton)
+        hooks.developerbutton(e, [this](const std::string& text) {
+          if (formlinks.message) {
+            formlinks.message(text);
+          } else {
+            app.messagebox(text, "", korvex::mb_ok);
+          }
+        });
       break;
+    }
   }
   return true;
 }

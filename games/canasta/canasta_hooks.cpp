@@ -2,6 +2,8 @@
 // one record.
 #include "games/canasta/canasta_hooks.h"
 
+#include <string>
+
 #include "core/central.h"
 #include "core/gsimage.h"
 #include "core/outside.h"
@@ -106,6 +108,13 @@ void registergame() {
   h.optionpage = optionpage;
   optionlayout(h.optionlayout);
   h.optionschanged = optionschanged;
+  h.developerbutton = developerbutton;
+  // The developer panel's statistics: the pending action's two results.
+  h.developerstats = [] {
+    const central::TGameState& g = central::cg().gs;
+    return "cg.gs.getBlender.res_i: " + std::to_string(g.getBlender.res_i) + "\n\rcg.gs.getBlender.res_ii: " +
+           std::to_string(g.getBlender.res_ii) + "\n\r";
+  };
   // Network play: the rows of the network dialog, the team row following the player count.
   h.netrows = netrows();
   h.netrowsfit = checkteamrow;

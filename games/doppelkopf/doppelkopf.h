@@ -312,6 +312,26 @@ void restoreview();
 // hand is sorted for them. Other menus: nothing.
 void menuhover(int menukind, int code);
 void showstatus();
+
+// The developer traces of the parties, kept only while the program runs in developer mode
+// (tracing): the party table as each seat sees it; the guesses of parties a seat does not
+// know, checked against the true parties, counted over the match; the guesses checked against
+// what each seat knows of itself. None of it changes the game.
+struct TPartyTrace {
+  std::array<std::string, 5> table;  // [1..4]: a line per viewer
+  std::string guesses, estimates;
+  int64_t unknown = 0, right = 0, wrong = 0;  // the guesses, over the match
+  int64_t estright = 0, estwrong = 0;         // the guesses against the seats' own knowledge
+};
+TPartyTrace& partytrace();
+bool tracing();
+void tracepartytable();
+void tracepartyguesses();
+void traceestimates();
+// A new match starts the counters afresh.
+void resettraces();
+// The trace lines for the developer panel: the four views, the guesses, the estimates.
+std::vector<std::string> developertraces();
 // The name-plate badges of a seat.
 int platefox(int seat);
 int platekarlchen(int seat);

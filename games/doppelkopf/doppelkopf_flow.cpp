@@ -616,6 +616,7 @@ void trickdone() {
   filllasttrick();
   const int winner = trickwinner(b.trick);
   g.akspieler = winner;
+  if (tracing()) traceestimates();
   const int points = handpoints(b.trick);
   const std::string text = trickspecials(winner);
   b.specialtext = text;
@@ -648,6 +649,7 @@ void tricks() {
         break;
       }
       askcard();
+      if (tracing()) tracepartyguesses();
       break;
     case 2: playchosen(); break;
     case 3: cardarrived(); break;
@@ -768,6 +770,7 @@ void newgame(bool newmatch) {
     g.gamecount = 0;
     g.matchstat = {};
     g.seatstat = {};
+    resettraces();
     if (!net) readoptions();
   }
   central::cg().resetdeal();

@@ -79,6 +79,7 @@ void registergame() {
   hooks.showhandopen = showhandopen;
   hooks.menuhover = menuhover;
   hooks.statuspictures = showstatus;
+  hooks.developertraces = developertraces;
   hooks.platebadges = platebadges;
 
   hooks.builddeck = builddeck;

@@ -64,6 +64,7 @@ void restoreview() {
 }
 
 void showstatus() {
+  if (tracing()) tracepartytable();
   const central::TDoppelkopfBlock& b = block();
   korvex::TKVXApplication* app = central::links().app;
   const central::TPanelIds& ids = central::panelids();

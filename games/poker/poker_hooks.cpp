@@ -136,6 +136,8 @@ void registergame() {
   h.restoreview = [](int) { restoreview(); };
   h.optionpage = optionpage;
   h.optionschanged = optionschanged;
+  h.developerstats = developerstats;
+  h.developerbutton = developerbutton;
   central::registergame(central::gidpoker, h);
   registerblock();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Poker's registration: its record with the traits the core asks, the slots through which
 // the core reads Poker's block, and the hooks of its rules.
+#include <functional>
+#include <string>
+
 #include "core/gamehooks.h"
 
 namespace poker {
@@ -12,5 +15,11 @@ void recordslots(central::TGameHooks& h);
 void recordtraits(central::TGameHooks& h);
 // Registers Poker's record (the list of games calls it).
 void registergame();
+// The developer panel: the statistics text (the series' matches, the game count, the seats
+// still playing, the player's aggression) and the test buttons 16 (the chips laid out again),
+// 18 (seat 4's chance against one and three opponents, with the walk's masses) and 19 (the
+// timing of the chance routines for seat 1).
+std::string developerstats();
+bool developerbutton(int button, const std::function<void(const std::string&)>& message);
 
 }  // namespace poker

@@ -117,6 +117,14 @@ void recordtraits(central::TGameHooks& h) {
   h.keepsstrength = true;
   h.sortpanel = central::TGameHooks::SortPanel::suits;
   h.sortbygame = sortownhand;
+  // The developer panel's statistics: the Null games and the other games won and lost.
+  h.developerstats = [] {
+    const central::TGameState& g = central::cg().gs;
+    const std::string br = "\n\r", n = std::to_string(g.gamecount);
+    const auto c = [&g](int k) { return std::to_string(g.matchstat[k]); };
+    return n + br + "stat0(nullwin): " + c(3) + ", stat1(nullloose): " + c(4) + br + "stat2(won): " + c(1) +
+           ", stat3(lost): " + c(2) + br + ">>" + n + "<<";
+  };
   recordslots(h);
 }
 

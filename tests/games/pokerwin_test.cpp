@@ -14,6 +14,9 @@
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"
+#include "games/poker/poker_hooks.h"
+#include "games/poker/pokerflow.h"
+#include "core/glu.h"
 #include "tests/games/pokercards.h"
 
 namespace {
@@ -276,6 +279,38 @@ TEST_F(WinChance, TheTimingTestShowsBothWaysWithTheirTimes) {
   EXPECT_NE(std::string::npos, text.find(" ms\n", plain));
   EXPECT_LT(text.find(" ms\n", plain), both);
   EXPECT_EQ(text.size() - 4, text.rfind(" ms\n"));
+}
+
+// The developer panel's "Testfall1" shows seat 4's chance against one and against three
+// opponents with the walk's masses, and leaves the turn where it was; "Testfall2" is the
+// timing test for seat 1; other buttons are not Poker's.
+TEST_F(WinChance, TheDeveloperTestButtonsShowTheChancesOfTheSeatsOnTheTable) {
+  const auto put = [](int stack, const THand64& h) {
+    typen::TSpieler& s = glu::stacks()[stack];
+    s.anz = 0;
+    for (int i = 1; i <= h.anz; ++i) s.slot[++s.anz].card = h.k[i];
+  };
+  const THand64 four = cards("Kc Kd"), one = cards("Ac Ad"), board = cards("2h 7h 9s Js");
+  put(4, four);
+  put(1, one);
+  put(poker::boardstack, board);
+  central::cg().gs.akspieler = 2;
+  std::vector<std::string> shown;
+  const auto message = [&shown](const std::string& t) { shown.push_back(t); };
+  ASSERT_TRUE(poker::developerbutton(18, message));
+  ASSERT_EQ(shown.size(), 1u);
+  std::string one1, three;
+  pokerki::winprobability(four, board, 1, &one1);
+  pokerki::winprobability(four, board, 3, &three);
+  EXPECT_EQ(shown[0], "Testfall1: " + one1 + "\n\r\n\r3-GEGENSPIELER:" + three);
+  EXPECT_FALSE(one1.empty()) << "the walk writes its masses";
+  EXPECT_EQ(central::cg().gs.akspieler, 2);
+  ASSERT_TRUE(poker::developerbutton(19, message));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].rfind("GETWKT2.1: ", 0), 0u) << shown[1];
+  EXPECT_FALSE(poker::developerbutton(10, message));
+  EXPECT_EQ(shown.size(), 2u);
+  for (const int s : {1, 4, int(poker::boardstack)}) glu::stacks()[s].anz = 0;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ class HelpKeys : public mainform::MainForm {
     app().apphook = [this](int x, int y) { form().FormMouseWheelDown(x, y); };
     form().wirehelp();
     form().formlinks.message = [this](const std::string& text) { messages.push_back(text); };
-    counting_ = std::make_unique<Counting>(app(), reloads);
+    counting_ = std::make_unique<Counting>(app(), reloads, reloadmodes);
     central::install(counting_.get());
   }
   void TearDown() override {
@@ -75,18 +77,26 @@ class HelpKeys : public mainform::MainForm {
     return row.size() > from ? row.substr(from) : std::string();
   }
 
-  // The main form's answers, its reloads of the table environment counted.
+  // The main form's answers, its reloads of the table environment counted with the developer
+  // mode each was made in.
   class Counting : public corewiring::FormAnswers {
    public:
-    Counting(korvex::TKVXApplication& app, int& reloads) : FormAnswers(app), reloads_(reloads) {}
-    void reloadenvironment() override { ++reloads_; }
+    Counting(korvex::TKVXApplication& app, int& reloads, std::vector<bool>& modes)
+        : FormAnswers(app), app_(app), reloads_(reloads), modes_(modes) {}
+    void reloadenvironment() override {
+      ++reloads_;
+      modes_.push_back(app_.developerswitch());
+    }
 
    private:
+    korvex::TKVXApplication& app_;
     int& reloads_;
+    std::vector<bool>& modes_;
   };
 
   std::vector<std::string> messages;
   int reloads = 0;
+  std::vector<bool> reloadmodes;
   std::unique_ptr<Counting> counting_;
 };
 
@@ -117,13 +127,53 @@ TEST_F(HelpKeys, DeveloperWordsDoNothingWithoutDeveloperMode) {
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[0].rfind("2 hat: ", 0), 0u);
   EXPECT_EQ(messages[2].rfind("4 hat: ", 0), 0u);
-  // No word hands seat 1 to the computer (the form offers no such seat): "SPLIV" is none.
-  type("SPLIV");
-  EXPECT_FALSE(app().autoplayswitch());
-  EXPECT_EQ(reloads, 0);
-  EXPECT_TRUE(app().developerswitch()) << "the words leave developer mode as it was set";
   type("KORST");
+  EXPECT_TRUE(app().developerswitch()) << "KORST leaves developer mode as it was set";
+  EXPECT_EQ(reloads, 1);
+}
+
+// "SPLIV" turns the autoplay with Shift+Q, which the framework serves in developer mode only,
+// and switches developer mode; the environment is read again for the mode it ends in. The
+// words stay with a program that has been in developer mode, so the word brings it back.
+TEST_F(HelpKeys, SplivTurnsTheAutoplayAndSwitchesDeveloperMode) {
+  const int32_t panel = form().di_infopanel;
+  app().setdeveloperswitch(true);
+  app().setdialogvisible(panel, 1);
+  type("SPLIV");
+  EXPECT_TRUE(app().autoplayswitch());
+  EXPECT_FALSE(app().developerswitch());
+  EXPECT_EQ(reloadmodes, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(shown(panel)) << "the developer panel goes with developer mode";
+  // Outside developer mode the other words keep quiet, and the developer keys are off.
+  glu::TTableEnv& env = glu::tableenv();
+  const bool text3d = env.text3d;
+  const int reflection = env.reflection;
+  type("MOTE");
+  EXPECT_EQ(env.text3d, text3d);
+  app().hook(panel, 12);
+  EXPECT_EQ(env.reflection, reflection);
+
+  reloadmodes.clear();
+  type("SPLIV");
   EXPECT_TRUE(app().developerswitch());
+  EXPECT_FALSE(app().autoplayswitch());
+  EXPECT_EQ(reloadmodes, (std::vector<bool>{true}));
+  EXPECT_TRUE(shown(panel));
+  // "SPLI" and a last letter typed later still make the word; "SPLIT" does not.
+  reloadmodes.clear();
+  type("SPLIT");
+  EXPECT_TRUE(reloadmodes.empty());
+  type("SPLI");
+  type("V");
+  EXPECT_TRUE(app().autoplayswitch());
+}
+
+TEST_F(HelpKeys, SplivDoesNothingInAProgramNeverInDeveloperMode) {
+  type("SPLIV");
+  type("SPLIV");
+  EXPECT_FALSE(app().developerswitch());
+  EXPECT_FALSE(app().autoplayswitch());
+  EXPECT_TRUE(reloadmodes.empty());
 }
 
 TEST_F(HelpKeys, ProbabilityWordsTakeExactlyASeatAndAClass) {
@@ -437,6 +487,7 @@ TEST_F(HelpKeys, TheDeveloperPanelReadsOutOnlyInDeveloperMode) {
   const auto line = [&](int e) { return app().getcaptionraw(d, e); };
   const std::string before = line(4);
   glu::aStatus() = glu::asNone;
+  cg().gameid = central::gidschafkopf;
   cg().gs.gamecount = 7;
   Unit1::developerreadouts(app(), d);
   EXPECT_EQ(line(4), before) << "nothing outside developer mode";
@@ -454,10 +505,116 @@ TEST_F(HelpKeys, TheDeveloperPanelReadsOutOnlyInDeveloperMode) {
   }
   EXPECT_EQ(line(2), "Selcard:  0");
   EXPECT_EQ(line(3), "Ziehcard: 0.0");
-  EXPECT_EQ(line(5), "Info: 7");
+  EXPECT_EQ(line(5), "Info: " + Unit1::Tglapp::statisticstext());
+  EXPECT_NE(line(5).find("\n\r7\n\r"), std::string::npos) << line(5);
   EXPECT_NE(line(1).find(" fps"), std::string::npos);
   glu::aStatus() = glu::asNone;
   cg().gs.gamecount = 0;
+}
+
+// The statistics text after "Info: ": the game's own where it has one, else the match's six
+// counters (counter k is the game state's match statistic k + 1).
+TEST_F(HelpKeys, TheStatisticsTextReadsTheCountersOfTheRunningGame) {
+  central::TGameState& g = cg().gs;
+  for (int k = 1; k <= 8; ++k) g.matchstat[k] = 10 * k;
+  g.gamecount = 5;
+  g.getBlender.res_i = 3;
+  g.getBlender.res_ii = -2;
+  const std::string br = "\n\r";
+  struct Case {
+    int game;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {central::gidschafkopf, br + br + br + br + "5" + br + "stat0(KoWIN): 10, stat2(KoLOOSE): 30" + br +
+                                  "stat1(bdwin): 20, stat4(bdloose): 50" + br + "stat3(knowin): 40, stat5(knoloose): 60"},
+      // Skat counts suit games and Grand won and lost in 1 and 2, Null games in 3 and 4.
+      {central::gidskat, "5" + br + "stat0(nullwin): 30, stat1(nullloose): 40" + br + "stat2(won): 10, stat3(lost): 20" +
+                             br + ">>5<<"},
+      {central::gidcanasta, "cg.gs.getBlender.res_i: 3" + br + "cg.gs.getBlender.res_ii: -2" + br},
+  };
+  for (const Case& c : cases) {
+    cg().gameid = c.game;
+    EXPECT_EQ(Unit1::Tglapp::statisticstext(), c.text) << c.game;
+  }
+  cg().gameid = central::gidpoker;
+  EXPECT_TRUE(std::regex_match(Unit1::Tglapp::statisticstext(), std::regex(R"(\d+ - 5 - live: \d+\rAggro:-?\d+)")))
+      << Unit1::Tglapp::statisticstext();
+  g.matchstat = {};
+  g.gamecount = 0;
+  g.getBlender = {};
+  cg().gameid = central::gidschafkopf;
+}
+
+// The running game's traces stand in the panel's last label, below the lines of the
+// statistics; its test buttons reach the game in developer mode only.
+TEST_F(HelpKeys, TheDeveloperPanelShowsTheGamesTracesAndServesItsTestButtons) {
+  std::vector<int> pressed;
+  std::vector<bool> starts;
+  central::TGameHooks hooks = countingschafkopf(starts);
+  hooks.developertraces = [] { return std::vector<std::string>{"[R], R ,   , K ", "Richtig: 1 Falsch:0"}; };
+  hooks.developerbutton = [&pressed](int button, const std::function<void(const std::string&)>& message) {
+    pressed.push_back(button);
+    message("Taste " + std::to_string(button));
+    return true;
+  };
+  playschafkopf(hooks);
+  const int32_t d = form().di_infopanel;
+  app().setdialogvisible(d, 1);
+  Unit1::developerreadouts(app(), d);
+  EXPECT_EQ(app().getcaptionraw(d, 20), "SBSTRING") << "nothing outside developer mode";
+  for (const int b : {10, 16, 18, 19}) app().hook(d, b);
+  EXPECT_TRUE(pressed.empty());
+
+  app().setdeveloperswitch(true);
+  Unit1::developerreadouts(app(), d);
+  EXPECT_EQ(app().getcaptionraw(d, 20), "[R], R ,   , K \rRichtig: 1 Falsch:0");
+  // Below the eight lines of the shared statistics text.
+  EXPECT_EQ(el(d, 20).y, el(d, 5).y + 8 * 20);
+  for (const int b : {10, 16, 18, 19}) app().hook(d, b);
+  EXPECT_EQ(pressed, (std::vector<int>{10, 16, 18, 19}));
+  EXPECT_EQ(messages.back(), "Taste 19");
+  // The panel's own buttons stay the panel's.
+  app().hook(d, 8);
+  EXPECT_EQ(pressed.size(), 4u);
+}
+
+// With the autoplay on in developer mode a finished game's result list goes on by itself.
+TEST_F(HelpKeys, TheAutoplayPressesTheResultListsContinueButton) {
+  std::vector<bool> starts;
+  playschafkopf(countingschafkopf(starts));
+  const int32_t d = form().di_spielliste;
+  const std::string weiter = app().gettext("f_dialog_weiter");
+  ASSERT_FALSE(weiter.empty());
+  struct Case {
+    bool developer, autoplay;
+    int phase;
+    std::string caption;
+    bool goes;
+  };
+  const std::vector<Case> cases = {
+      {true, true, 5, weiter, true},
+      {true, true, 5, "x" + app().gettext("f_weiter3"), true},
+      {false, true, 5, weiter, false},   // a player's program never plays by itself
+      {true, false, 5, weiter, false},   // the autoplay is off
+      {true, true, 4, weiter, false},    // the game is not over
+      {true, true, 5, app().gettext("f_dialog_ende"), false},  // the match's end waits
+  };
+  for (const Case& c : cases) {
+    starts.clear();
+    form().developerwords = c.developer;
+    app().setdeveloperswitch(c.developer);
+    app().setautoplayswitch(c.autoplay);
+    central::screenmode() = 2;
+    cg().gs.phase = c.phase;
+    app().opendialog(d);
+    app().setcaption(d, form().i_resultweiter, c.caption);
+    form().autoplayresults();
+    EXPECT_EQ(!starts.empty(), c.goes) << c.caption << " phase " << c.phase;
+    EXPECT_EQ(shown(d), !c.goes) << c.caption;
+    if (shown(d)) app().closedialog(d);
+  }
+  app().setautoplayswitch(false);
 }
 
 TEST_F(HelpKeys, ElementSeventeenOfAGameDialogShowsTheProfilingReportOnlyInDeveloperMode) {

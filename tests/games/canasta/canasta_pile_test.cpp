@@ -249,5 +249,39 @@ TEST_F(FirstMeldFromThePile, EveryPileOfferedLetsThePlayerMeetTheMinimumAndEndTh
   EXPECT_GE(offered - frozen, 20);
 }
 
+// The developer panel's "X": the human keeps his queens but the first, a joker lies on the
+// discard pile, the pile is judged again (no pair of a joker) and the draw question is asked;
+// other buttons are not Canasta's.
+TEST(CanastaDeveloperButton, CutsTheHandToItsQueensAndFreezesThePileWithAJoker) {
+  testsupport::resetworld();
+  canasta::registergame();
+  cg().gameid = central::gidcanasta;
+  glu::playercount() = cg().players = 4;
+  canasta::block() = central::TCanastaBlock{};
+  typen::TSpieler& h = glu::stacks()[1];
+  const THand dealt = hand("Qc 5h Qd Qs 7c Qh");
+  h.anz = dealt.anz;
+  for (int i = 1; i <= dealt.anz; ++i) h.slot[i].card = dealt.k[i], h.slot[i].card.tag = uint16_t(i);
+  typen::TSpieler& p = glu::stacks()[canasta::pile];
+  p.anz = 1;
+  p.slot[1].card = hand("Qc").k[1];
+  canasta::block().haspair = 1;
+  const auto nothing = [](const std::string&) {};
+  EXPECT_FALSE(canasta::developerbutton(9, nothing));
+  EXPECT_EQ(h.anz, 6);
+  ASSERT_TRUE(canasta::developerbutton(10, nothing));
+  THand now;
+  for (int i = 1; i <= h.anz; ++i) {
+    now.k[++now.anz] = h.slot[i].card;
+    EXPECT_EQ(h.slot[i].card.tag, i);
+  }
+  EXPECT_EQ(show(now), show(hand("Qd Qs Qh")));
+  EXPECT_EQ(p.anz, 2);
+  EXPECT_EQ(p.slot[2].card.rank, typen::rJoker);
+  EXPECT_EQ(canasta::block().haspair, 0);
+  EXPECT_EQ(cg().gs.situation, 81);
+  testsupport::resetworld();
+}
+
 }  // namespace
 }  // namespace canastatest

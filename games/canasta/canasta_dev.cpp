@@ -1,0 +1,39 @@
+// Canasta's test button of the developer panel: a position for taking the discard pile.
+#include <functional>
+#include <string>
+
+#include "core/central.h"
+#include "core/glu.h"
+#include "games/canasta/canasta.h"
+#include "games/canasta/canasta_hooks.h"
+
+namespace canasta {
+
+bool developerbutton(int button, const std::function<void(const std::string&)>&) {
+  if (button != 10) return false;
+  // The human keeps his queens but the first, each card tagged with its new slot.
+  typen::TSpieler& hand = glu::stacks()[1];
+  int kept = 0;
+  bool first = true;
+  for (int i = 1; i <= hand.anz; ++i) {
+    if (hand.slot[i].card.rank != typen::rQueen) continue;
+    if (first) {
+      first = false;
+      continue;
+    }
+    hand.slot[++kept] = hand.slot[i];
+    hand.slot[kept].card.tag = uint16_t(kept);
+  }
+  hand.anz = kept;
+  typen::TSpieler& discard = glu::stacks()[pile];
+  if (discard.anz < typen::maxslots) discard.slot[++discard.anz].card = typen::TCard{typen::rJoker, 1, 0};
+  // The pile judged again as at the start of a turn, and the draw question asked.
+  central::TCanastaBlock& b = block();
+  b.haspair = haspair(1, topdiscard().rank);
+  maxpointsplan(1, b.maxplan);
+  b.maxplanpoints = b.maxplan.total;
+  central::cg().actionmenu(81);
+  return true;
+}
+
+}  // namespace canasta
