@@ -7,16 +7,21 @@
 # Every reader's fuzz target runs in the test build on its seeds and a fixed set of damaged
 # copies of them (the test programs FuzzReplay.*); with FUZZ_SECONDS=<n> the libFuzzer build
 # (clang, scripts/fuzz.sh) fuzzes each reader for n seconds as well, a third build that on a
-# machine of two cores takes five minutes more. The error log's tests run once more in the optimised build the player gets
-# (build/optimised, only that test program), whose call stacks must name routines as well;
-# then ctest runs every test program as one process (the big ones as a few), every test after
-# the other, so that state one test leaves behind for the next shows, and the music thread's
-# test once more built with ThreadSanitizer (ROVI_TSAN). The window tests run two at a time
-# (three on eight cores), each on an X server of its own, the longest first, from as soon as the program is built (beside the rest of the build); the
-# processor time of their programs counts in the step that waits for them. The slowest
-# programs and tests are listed at the end, then the time of each step and of the whole run
-# (wall clock, and the processor time of the step's programs). Long self-play and fuzz runs
-# are in bench/.
+# machine of two cores takes five minutes more.
+# The optimised build the player gets (build/optimised) is made first, on every core: the
+# program with its data folder, and the error log's tests, whose call stacks must name
+# routines there as well. The window tests (label "window") drive that program, not the
+# sanitizer build's: a match in a window takes a fraction of the time, and the sanitizers
+# still see the program's code run in the in-process tests, which drive the frame loop
+# offscreen. Their own test programs are the sanitizer build's; they start as soon as those
+# are built, two at a time (three on eight cores), each on an X server of its own, the longest
+# first, beside the rest of the sanitizer build and the other tests; the processor time of
+# their programs counts in the step that waits for them. ctest runs every other test program
+# as one process (the big ones as a few), every test after the other, so that state one test
+# leaves behind for the next shows, and the music thread's test once more built with
+# ThreadSanitizer (ROVI_TSAN). The slowest programs and tests are listed at the end, then the
+# time of each step and of the whole run (wall clock, and the processor time of the step's
+# programs). Long self-play and fuzz runs are in bench/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -49,13 +54,20 @@ step() {
 
 scripts/setup.sh
 step "setup"
+# The optimised build compiles a batch of files at a time too (ROVI_UNITY): a build from
+# scratch takes about half the processor time.
+cmake -S . -B build/optimised -DCMAKE_BUILD_TYPE=Release -DROVI_TESTS=ON -DROVI_UNITY=ON >/dev/null
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON -DROVI_LINETABLES=ON \
-  -DROVI_UNITY=ON >/dev/null
-# The window tests spend most of their time waiting for the program's frames: they start as
-# soon as the program and their own test programs are built, two or three at a time, and run
-# beside the rest of the build and the other tests (label "window").
+  -DROVI_UNITY=ON -DROVI_WINDOW_PROGRAM="$PWD/build/optimised/bin/schafkopf" >/dev/null
+# The program the window tests drive, its data folder (with the tutorial's states) and the
+# error log's tests.
+cmake --build build/optimised -j"$jobs" --target schafkopf rovi_tutorialstates test_errorlog
+step "optimised build"
+# The window tests spend most of their time waiting for the program (a third of a core each,
+# on a busy machine): they start as soon as their own test programs are built, and run beside
+# the rest of the build and the other tests (label "window").
 cmake --build build/test -j"$jobs" --target rovi_window_tests
-step "program build"
+step "window tests' build"
 rm -rf build/test/gtest-xml
 # A process group of their own, so that a run that stops early ends them too.
 # Two at a time, three from eight cores on: once the build and the other tests are done, two
@@ -75,8 +87,6 @@ if [ "${FUZZ_SECONDS:-0}" -gt 0 ]; then
 fi
 
 echo "== the error log in the optimised build"
-cmake -S . -B build/optimised -DCMAKE_BUILD_TYPE=Release -DROVI_TESTS=ON >/dev/null
-cmake --build build/optimised -j"$jobs" --target test_errorlog >/dev/null
 (cd build/optimised && bin/test_errorlog --gtest_brief=1)
 step "optimised error log"
 

@@ -245,7 +245,10 @@ Program::Program(const std::string& home, const std::string& dump, const std::ve
   std::vector<char*> envp;
   for (std::string& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);
-  const std::string program = sys::program_folder() + "schafkopf";
+  // ROVI_WINDOW_PROGRAM: the program file the window tests drive, when the run names one (the
+  // optimised build's, scripts/test.sh); else the program beside this test program.
+  const char* named = std::getenv("ROVI_WINDOW_PROGRAM");
+  const std::string program = named && *named ? std::string(named) : sys::program_folder() + "schafkopf";
   std::vector<std::string> words = {program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -119,9 +119,9 @@ bool click(const Element& e);
 // screenshot is tried again for up to 30 seconds.
 std::optional<testsupport::Picture> grab(const std::string& bmp);
 
-// The program of the build folder, started with a user folder of its own at `home`, the
-// screen report written to `dump` and the program's parameters `args`. Killed at the end
-// unless it has ended.
+// The program (the file ROVI_WINDOW_PROGRAM names, else the one of the build folder), started
+// with a user folder of its own at `home`, the screen report written to `dump` and the
+// program's parameters `args`. Killed at the end unless it has ended.
 class Program {
  public:
   Program(const std::string& home, const std::string& dump, const std::vector<std::string>& args = {});
