@@ -63,9 +63,19 @@ int findgame(const std::string& name) {
   const std::string word = lower(name);
   // A word first: Sechsundsechzig's word is its number. A word that only begins with digits
   // ("17und4") is no number: the number is taken whole or not at all.
+  // The start-up words and the tables as the program starts come before the world's tables:
+  // there a variant that ran last lends its base game its name, and "ginrummy" found Romme,
+  // so a second run of Gin Rummy in one program played Romme.
+  const central::TGameTables start;
+  const auto names = [&](int g, const central::TGameTables& t) {
+    return word == t.topic[g] || word == lower(t.title[g]);
+  };
   for (int g = 0; g <= 17 && id < 0; ++g)
-    if (word == Unit1::startupword(g) || word == central::gametopic()[g] || word == lower(central::gametitle()[g]))
-      id = g;
+    if (word == Unit1::startupword(g)) id = g;
+  for (int g = 0; g <= 17 && id < 0; ++g)
+    if (names(g, start)) id = g;
+  for (int g = 0; g <= 17 && id < 0; ++g)
+    if (names(g, central::gametables())) id = g;
   if (int parsed = 0; id < 0 && number(name, parsed)) id = parsed;
   return central::selfplayable(id) ? id : -1;
 }

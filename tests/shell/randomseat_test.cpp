@@ -68,10 +68,9 @@ TEST_P(RandomSeat, AGameReloadedInATurnPlaysOnAsTheOneNeverSaved) {
   ASSERT_EQ(runs.size(), 2u);
   // In Blackjack and 17 und 4 a hidden second card is dealt anew from the shuffled shoe when
   // a game is loaded (a save must not tell it), so the loaded copy plays on differently by
-  // the rules. Open faults: in 66 and Gin Rommé the loaded copy plays on differently from
-  // the game never saved (seat 1 then clicks other things) when both runs share one process;
-  // each run in a program of its own plays alike. Mend one and take it off the list.
-  static const std::vector<std::string> differ = {"ginrummy", "66", "blackjack", "17und4"};
+  // the rules. The second run parses its game's name after the first one played: a variant
+  // (Gin Rummy, 66) must still find itself, not the base game it lent its name to.
+  static const std::vector<std::string> differ = {"blackjack", "17und4"};
   if (std::find(differ.begin(), differ.end(), c.game) != differ.end()) {
     std::printf("known reload difference: %s\n", c.game);
     return;

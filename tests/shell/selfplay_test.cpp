@@ -9,6 +9,7 @@
 
 #include "core/central.h"
 #include "core/gamehooks.h"
+#include "core/setup.h"
 #include "core/world.h"
 #include "platform/sys/files.h"
 #include "shell/selfplay.h"
@@ -87,6 +88,32 @@ TEST_F(SelfPlay, ArgumentsAreCheckedBeforeAnythingRuns) {
   EXPECT_EQ(o.seed, 9u);
   EXPECT_EQ((std::array<int, 4>{o.strength[1], o.strength[2], o.strength[3], o.strength[4]}),
             (std::array<int, 4>{3, 1, 2, 1}));
+}
+
+// A game's name finds the same game whatever the world ran before: a running variant lends
+// its base game its name in the world's tables, and "ginrummy" after a game of Gin Rummy once
+// found Rommé (a second run in one program then played the base game).
+TEST_F(SelfPlay, AGameIsFoundByItsNameWhicheverVariantRanBefore) {
+  struct Case {
+    const char* word;
+    int game;
+  };
+  const Case cases[] = {{"ginrummy", central::gidginrummy}, {"Gin Rummy", central::gidginrummy},
+                        {"romme", central::gidromme},       {"66", central::gid66},
+                        {"Sechsundsechzig", central::gid66}, {"schnapsen", central::gidschnapsen},
+                        {"17und4", central::gid174},         {"blackjack", central::gidblackjack}};
+  for (const int variant : {-1, int(central::gidginrummy), int(central::gid66), int(central::gid174)}) {
+    if (variant >= 0) {
+      central::gamehooks(variant).entervariant();
+      central::applyvarianttables();
+    }
+    for (const Case& c : cases) {
+      selfplay::TOptions o;
+      std::string error;
+      ASSERT_TRUE(selfplay::parse({"--selfplay", c.word, "--games", "1", "--seed", "1"}, o, error)) << error;
+      EXPECT_EQ(o.gameid, c.game) << c.word << " after variant " << variant;
+    }
+  }
 }
 
 TEST_F(SelfPlay, TheSameSeedPlaysTheSameGamesAndEveryGameSumsToZero) {
