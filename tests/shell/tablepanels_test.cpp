@@ -323,6 +323,35 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
     }
     if (central::cg().gs.menuopen && central::cg().gs.btncount > 0) {
       EXPECT_GT(buttons, 0) << "no answer button at the question";
+      // The game's widest row (Skat's seven games) keeps off the other buttons beside it (Skat's
+      // sort column) and off the hand cards.
+      auto& g = central::cg().gs;
+      const int saved = g.btncount;
+      g.btncount = 7;
+      for (int k = 1; k <= 7; ++k) g.btntext[k] = "Karte " + std::to_string(k);
+      central::cg().updatehud(false, false);
+      frame();
+      for (int k = 1; k <= 7; ++k) {
+        const Rect b = elementrect(row, central::menubuttonelement(7, k));
+        for (const korvex::TDialogVisit& v : app_->dialogvisits(0)) {
+          const korvex::TKVXDialog& other = app_->dialog(v.dialog);
+          if (v.dialog == row || v.dialog == form_->di_helppanel || !other.visible) continue;
+          for (int32_t e = 1; e <= other.count; ++e) {
+            const korvex::TKVXElement& el = other.element(e);
+            if (!el.visible || !el.enabled || el.type != korvex::et_button) continue;
+            const Rect o = elementrect(v.dialog, e);
+            if (o.meets(b))
+              report("button", "answer button " + std::to_string(k) + " of seven at " + b.text() + " lies on the button \"" +
+                                   el.caption + "\" of dialog " + std::to_string(v.dialog) + " at " + o.text());
+          }
+        }
+        for (size_t i = 0; i < cards.size(); ++i)
+          if (b.meets(cards[i]))
+            report("button", "answer button " + std::to_string(k) + " of seven at " + b.text() +
+                                 " lies on seat 1's hand card " + std::to_string(i + 1) + " at " + cards[i].text());
+      }
+      g.btncount = saved;
+      central::cg().updatehud(false, false);
     }
   }
   for (const Rect& b : drawn.badges)
