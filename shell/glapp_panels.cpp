@@ -116,15 +116,14 @@ void Tglapp::makeskatsort() {
     const char* key;
   };
   const Sort sorts[] = {
-      {"1", 414, 7, "f_label_sortclubsbtn"},   {"2", 449, 8, "f_label_sortspadesbtn"},
-      {"3", 484, 9, "f_label_sortheartsbtn"},  {"4", 519, 10, "f_label_sortdiamondsbtn"},
-      {"G", 554, 11, "f_label_sortgrandbtn"},  {"N", 589, 12, "f_label_sortnullbtn"},
+      {"1", 354, 7, "f_label_sortclubsbtn"},   {"2", 389, 8, "f_label_sortspadesbtn"},
+      {"3", 424, 9, "f_label_sortheartsbtn"},  {"4", 459, 10, "f_label_sortdiamondsbtn"},
+      {"G", 494, 11, "f_label_sortgrandbtn"},  {"N", 529, 12, "f_label_sortnullbtn"},
   };
   for (int i = 0; i < 6; ++i) {
     const Sort& s = sorts[i];
     i_skatsort[static_cast<size_t>(i + 1)] = app.addsizedelement(et_button, 772, s.y, 39, 39, 12, s.caption);
-    // 35 square: the buttons stand 35 apart, the column (drawn at 0.92 of its places) below the
-    // answer row over the hand and ending above the screen's foot.
+    // 35 square: the buttons stand 35 apart and the column ends at the screen's edge.
     TKVXElement& el = app.element(d, i_skatsort[static_cast<size_t>(i + 1)]);
     el.width = el.height = 35;
     app.sethint(d, i_skatsort[static_cast<size_t>(i + 1)], app.gettext(s.key), s.slot);
