@@ -30,8 +30,9 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.nocardcoin = true;
   h.traits.buttonrowlower = 130;
   h.buttonrowshift = [] { return 135; };
-  // The hand reaches down to the row: the info line stands above it, right of the piles.
-  h.traits.inforight = 70;
+  // The hand reaches down to the row: the info line stands above it, right of the piles
+  // (with a few pixels to spare: the discard pile sways a little as it grows).
+  h.traits.inforight = 78;
   h.traits.infoup = 165;
   h.look.listgap = 10;
   h.look.labellift = 7.0f;
