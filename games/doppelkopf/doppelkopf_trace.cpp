@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/world.h"
 #include "framework/korvex.h"
 #include "games/doppelkopf/doppelkopf.h"
 #include "games/doppelkopf/doppelkopf_table.h"
@@ -20,10 +21,7 @@ std::string partyletter(int party) { return party == pRe ? "R" : party == pKontr
 
 }  // namespace
 
-TPartyTrace& partytrace() {
-  static TPartyTrace trace;
-  return trace;
-}
+TPartyTrace& partytrace() { return central::world().part<TPartyTrace>(); }
 
 bool tracing() {
   const korvex::TKVXApplication* app = central::links().app;
