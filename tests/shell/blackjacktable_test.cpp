@@ -17,6 +17,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "games/blackjack/blackjack.h"
+#include "games/poker/pokerchips.h"
 #include "tableview/hoverfade.h"
 #include "tableview/picking.h"
 #include "tableview/viewstate.h"
@@ -35,6 +36,7 @@ class BlackjackWindow : public ::testing::TestWithParam<BlackjackShape>, protect
  protected:
   void SetUp() override { open(GetParam().width, GetParam().height); }
   void TearDown() override {
+    pokerchips::animation.setclock(nullptr);
     gtool::gamerandom().unpin();
     close();
   }
@@ -66,6 +68,9 @@ class BlackjackWindow : public ::testing::TestWithParam<BlackjackShape>, protect
   void deal() {
     using central::cg;
     central::clocklink() = [this] { return clock_; };
+    // The bets fly on the test's clock, not the machine's, so a busy or a quiet machine plays
+    // the same frames.
+    pokerchips::animation.setclock([this] { return clock_; });
     app_->closedialog(form_->di_gamemenu);
     gtool::gamerandom().pin(11);
     // A test before this one in the process may have left a lesson running, whose table the

@@ -29,6 +29,7 @@
 #include "core/gtool.h"
 #include "core/tablelook.h"
 #include "framework/kvxelement.h"
+#include "games/poker/pokerchips.h"
 #include "shell/glapp.h"
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"
@@ -67,6 +68,7 @@ class SeatOneSees : public ::testing::TestWithParam<int>, protected tablewindow:
   void SetUp() override { open(400, 234); }
   void TearDown() override {
     glu::tvs().faces = {};
+    pokerchips::animation.setclock(nullptr);
     gtool::gamerandom().unpin();
     close();
   }
@@ -78,6 +80,9 @@ TEST_P(SeatOneSees, NoFaceTheRulesHideIsDrawnInAWholeDeal) {
   ASSERT_TRUE(central::playable(game)) << tablewindow::gamename(game);
   uint64_t clock = 1000000;
   central::clocklink() = [&clock] { return clock; };
+  // The chips fly on the same clock as the cards: on the machine's own clock a fast machine
+  // plays its frames before the bets have arrived.
+  pokerchips::animation.setclock([&clock] { return clock; });
   app_->closedialog(form_->di_gamemenu);
   gtool::gamerandom().pin(23);
   cg().newgame(game, false);
