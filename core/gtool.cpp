@@ -1,5 +1,6 @@
 #include "core/gtool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -213,6 +214,32 @@ int insertcard(typen::TSpieler& s, const typen::TCardSlot& slot, bool atfront) {
 }
 
 void pilecard(typen::TCardSlot& target) { target = glu::stacks()[14].slot[1]; }
+
+int givecards(int seat, const typen::TCard* wanted, int n, int from, int to) {
+  const auto trade = [](typen::TCardSlot& a, typen::TCardSlot& b) {
+    std::swap(a.card.rank, b.card.rank);
+    std::swap(a.card.suit, b.card.suit);
+    std::swap(a.pos.id, b.pos.id);
+  };
+  typen::TSpieler& own = glu::stacks()[seat];
+  int given = 0;
+  for (int i = 1; i <= std::min(n, int(own.anz)); ++i) {
+    const typen::TCard want = wanted[i - 1];
+    typen::TCardSlot* holder = nullptr;
+    for (int j = i; j <= own.anz && !holder; ++j)
+      if (own.slot[j].card.sameas(want)) holder = &own.slot[j];
+    for (int s = std::max(from, 1); s <= std::min(to, typen::maxstacks) && !holder; ++s) {
+      if (s == seat) continue;
+      typen::TSpieler& other = glu::stacks()[s];
+      for (int j = 1; j <= other.anz && !holder; ++j)
+        if (other.slot[j].card.sameas(want)) holder = &other.slot[j];
+    }
+    if (!holder) continue;
+    if (holder != &own.slot[i]) trade(own.slot[i], *holder);
+    ++given;
+  }
+  return given;
+}
 
 void shufflestack(typen::TSpieler& s) {
   skat::stacktohand(s);

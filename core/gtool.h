@@ -132,6 +132,12 @@ int findslot(const typen::TCardSlot& slot, const typen::TSpieler& s);
 int insertcard(typen::TSpieler& s, const typen::TCardSlot& slot, bool atfront);
 // Copies the last card played (slot 1 of stack 14) whole into `target`.
 void pilecard(typen::TCardSlot& target);
+// Places 1..n of stack `seat` receive the cards wanted[0..n-1] (rank and suit), each by a
+// trade with the place that holds it: a later place of the same stack, else a place of a
+// stack from..to. A trade moves rank, suit and slot id, as a sort does; tags, placements and
+// motions stay with the slots, and every card stays on the table once. A wanted card that no
+// place holds leaves its place as it was. Returns the places that hold their wanted card.
+int givecards(int seat, const typen::TCard* wanted, int n, int from, int to);
 // The stack's cards change places at random; the slots keep their placements.
 void shufflestack(typen::TSpieler& s);
 // shufflestack of the talon (stack 11).

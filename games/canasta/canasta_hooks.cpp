@@ -110,6 +110,7 @@ void registergame() {
   optionlayout(h.optionlayout);
   h.optionschanged = optionschanged;
   h.developerbutton = developerbutton;
+  h.testposition = testposition;
   // The developer panel's statistics: the pending action's two results.
   h.developerstats = [] {
     const central::TGameState& g = central::cg().gs;

@@ -25,6 +25,8 @@ void registergame();
 // judgement of the pile is made again and the draw question's menu (81) is shown. Other
 // buttons are not Canasta's.
 bool developerbutton(int button, const std::function<void(const std::string&)>& message);
+// The developer panel's fixed test position on the running deal.
+void testposition();
 
 // The block in a saved game; a block with any value out of its range is refused whole.
 void writeblock(sys::ByteWriter& w, const central::TGameState& g);

@@ -30,6 +30,17 @@ std::string developerstats() {
          std::to_string(block().aggression);
 }
 
+void testposition() {
+  // The pot's three smallest piles give way to fifteen chips of 20, while no chip flies (a
+  // flight holds records of the piles).
+  pokerchips::tChipStack& pot = pokerchips::stacks()[pokerchips::potstack];
+  if (pokerchips::animation.slotcount > 0 || pokerchips::animation.queued() > 0 || pot.landed > 0) return;
+  for (int type = 0; type <= 2; ++type)
+    if (pot.pile[type].arriving > 0) return;
+  for (int type = 0; type <= 2; ++type) pot.pile[type].count = 0;
+  pokerchips::addchips(pokerchips::potstack, 2, 15, -1, 0);
+}
+
 bool developerbutton(int button, const std::function<void(const std::string&)>& message) {
   switch (button) {
     case 16:

@@ -138,6 +138,7 @@ void registergame() {
   h.optionschanged = optionschanged;
   h.developerstats = developerstats;
   h.developerbutton = developerbutton;
+  h.testposition = testposition;
   central::registergame(central::gidpoker, h);
   registerblock();
 }

@@ -21,5 +21,7 @@ void registergame();
 // timing of the chance routines for seat 1).
 std::string developerstats();
 bool developerbutton(int button, const std::function<void(const std::string&)>& message);
+// The developer panel's fixed test position: fifteen chips of 20 in the pot.
+void testposition();
 
 }  // namespace poker

@@ -3,6 +3,7 @@
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gsimage.h"
+#include "core/gtool.h"
 #include "core/skat_1.h"
 #include "games/romme/romme.h"
 #include "games/romme/romme_look.h"
@@ -27,6 +28,18 @@ bool leavesdiscardofseat(const typen::THand& sel) {
 
 // The self-play turns every option over from game to game, in a match without end.
 void selfplaytable() { block().rotateoptions = 1; }
+
+// The developer panel's fixed test position: the human's first eleven cards become two fives,
+// a queen, an ace, two twos and five kings, traded with the other hands and the talon.
+void testposition() {
+  static constexpr typen::TCard cards[] = {
+      {typen::r5, typen::sSpades, 0},    {typen::rQueen, typen::sSpades, 0}, {typen::r5, typen::sHearts, 0},
+      {typen::rAce, typen::sHearts, 0},  {typen::r2, typen::sSpades, 0},     {typen::r2, typen::sClubs, 0},
+      {typen::rKing, typen::sSpades, 0}, {typen::rKing, typen::sSpades, 0},  {typen::rKing, typen::sDiamonds, 0},
+      {typen::rKing, typen::sHearts, 0}, {typen::rKing, typen::sClubs, 0},
+  };
+  gtool::givecards(1, cards, int(std::size(cards)), 2, talon);
+}
 
 }  // namespace
 
@@ -97,6 +110,7 @@ void registergame() {
   // Rommé has no following rule: a card goes wherever the rules' own checks let it.
   h.canfollow = [](typen::TCard, typen::TCard, int) { return true; };
   h.selfplaytable = selfplaytable;
+  h.testposition = testposition;
   h.selfplaycheck = selfplaycheck;
   // The rows of a question see Gin Rummy's passes on the up card.
   h.menurows = [](int kind) {

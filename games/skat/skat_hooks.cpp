@@ -17,12 +17,42 @@
 #include "games/skat/skat_score.h"
 #include "games/skat/skat_view.h"
 #include "games/skat/skatki.h"
+#include "core/glu.h"
 #include "core/gsimage.h"
+#include "core/gtool.h"
+#include "core/skat_1.h"
 #include "games/skat/skatblock.h"
 
 namespace skat {
 
 namespace {
+
+// The developer panel's fixed test position, before the first trick: the three hands pooled
+// and sorted by value from the highest, seat 1 takes the ten lowest, the other twenty are
+// shuffled and go ten each to seats 2 and 3. The cards change; the slots keep their ids.
+void testposition() {
+  constexpr int hand = 10;
+  typen::THand pool;
+  for (int seat = 1; seat <= 3; ++seat) {
+    const typen::TSpieler& s = glu::stacks()[seat];
+    if (s.anz != hand) return;
+    for (int i = 1; i <= hand; ++i) pool.k[++pool.anz] = typen::TCard{s.slot[i].card.rank, s.slot[i].card.suit, 0};
+  }
+  gtool::sorthand(pool, 1, 0, 0);
+  typen::THand rest;
+  for (int i = 1; i <= 2 * hand; ++i) rest.k[++rest.anz] = pool.k[i];
+  skat_1::shufflehand(rest);
+  const auto deal = [](int seat, const typen::THand& from, int first) {
+    typen::TSpieler& s = glu::stacks()[seat];
+    for (int i = 1; i <= hand; ++i) {
+      s.slot[i].card.rank = from.k[first + i - 1].rank;
+      s.slot[i].card.suit = from.k[first + i - 1].suit;
+    }
+  };
+  deal(1, pool, 2 * hand + 1);
+  deal(2, rest, 1);
+  deal(3, rest, hand + 1);
+}
 
 // The money row at the Skat rate 1..4 (1/10, 1/4, 1/2, 1 cent per point; another rate as 1).
 void gaincells(std::vector<std::string>& cells, std::string& label, bool scoretable) {
@@ -118,6 +148,7 @@ void recordtraits(central::TGameHooks& h) {
   h.sortpanel = central::TGameHooks::SortPanel::suits;
   h.sortbygame = sortownhand;
   // The developer panel's statistics: the Null games and the other games won and lost.
+  h.testposition = testposition;
   h.developerstats = [] {
     const central::TGameState& g = central::cg().gs;
     const std::string br = "\n\r", n = std::to_string(g.gamecount);

@@ -68,6 +68,39 @@ TEST_F(StackTools, SortingMovesCardsAndSlotIdsButNotTagsOrPlacements) {
   EXPECT_THROW(gtool::sortstack(s, 4, 2, 1), sys::RangeError);
 }
 
+// The wanted cards come to seat 1 by trades: from its own later places first, then from the
+// stacks in the range; every card stays on the table once, its slot id with it; a card no
+// place holds leaves its place alone, and a stack outside the range is not touched.
+TEST_F(StackTools, GiveCardsTradesEachWantedCardIntoItsPlace) {
+  const auto lay = [](int stack, std::initializer_list<int> ranks) {
+    TSpieler& s = stacks()[stack];
+    s.anz = 0;
+    for (int r : ranks) {
+      typen::TCardSlot& slot = s.slot[++s.anz];
+      slot.card = skat_1::makecard(r, typen::sHearts);
+      slot.card.tag = uint16_t(stack * 10 + s.anz);
+      slot.pos.id = 100 * stack + r;
+    }
+  };
+  lay(1, {1, 2, 3, 4});
+  lay(2, {5, 6});
+  lay(11, {7, 8});
+  lay(13, {9});  // outside the range: an open pile
+  const auto card = [](int rank) { return skat_1::makecard(rank, typen::sHearts); };
+  const typen::TCard wanted[] = {card(3), card(8), card(9), card(5), card(1)};
+  EXPECT_EQ(gtool::givecards(1, wanted, 5, 2, 11), 3);
+  EXPECT_EQ(ranks(stacks()[1]), "3815");  // the 9 lies outside the range, the fifth has no place
+  EXPECT_EQ(ranks(stacks()[2]), "46");
+  EXPECT_EQ(ranks(stacks()[11]), "72");
+  EXPECT_EQ(ranks(stacks()[13]), "9");
+  for (int stack : {1, 2, 11, 13})
+    for (int i = 1; i <= stacks()[stack].anz; ++i) {
+      const typen::TCardSlot& slot = stacks()[stack].slot[i];
+      EXPECT_EQ(slot.card.tag, stack * 10 + i) << stack << "/" << i;  // tags stay with the slots
+      EXPECT_EQ(slot.pos.id % 100, slot.card.rank) << stack << "/" << i;  // ids go with the cards
+    }
+}
+
 TEST_F(StackTools, SortPosFindSlotAndInsertCard) {
   rate();
   TSpieler& s = make({8, 6, 3});

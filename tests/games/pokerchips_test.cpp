@@ -16,6 +16,7 @@
 #include "core/setup.h"
 #include "games/blackjack/blackjack.h"
 #include "games/poker/poker.h"
+#include "games/poker/poker_hooks.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/files.h"
 #include "tests/support/outsidefakes.h"
@@ -108,6 +109,24 @@ TEST_F(Chips, ColumnsOfTheBankAndPotHoldThirtyThreeChipsElsewhereSixtySix) {
   }
   addchips(7, 1, 40, -1, 0);
   EXPECT_EQ(chipcolumn(7, 1, -1), 1) << "the top record (index 39)";
+}
+
+// The developer's test position: the pot's three smallest piles become fifteen chips of 20,
+// its larger chips stay; while a chip flies the pot is left alone.
+TEST_F(Chips, TheTestPositionPutsFifteenChipsOfTwentyIntoThePot) {
+  addchips(potstack, 0, 5, -1, 0);
+  addchips(potstack, 1, 2, -1, 0);
+  addchips(potstack, 3, 2, -1, 0);
+  animation.slotcount = 1;
+  poker::testposition();
+  EXPECT_EQ(stackvalue(potstack), 5 + 8 + 80);
+  animation.slotcount = 0;
+  poker::testposition();
+  EXPECT_EQ(stacks()[potstack].pile[0].count, 0);
+  EXPECT_EQ(stacks()[potstack].pile[1].count, 0);
+  EXPECT_EQ(stacks()[potstack].pile[2].count, 15);
+  EXPECT_EQ(stacks()[potstack].pile[3].count, 2);
+  EXPECT_EQ(stackvalue(potstack), 15 * 20 + 80);
 }
 
 TEST_F(Chips, AddingAtAReservedIndexAboveTheTopLeavesPlaceholders) {
