@@ -138,6 +138,14 @@ void pilecard(typen::TCardSlot& target);
 // motions stay with the slots, and every card stays on the table once. A wanted card that no
 // place holds leaves its place as it was. Returns the places that hold their wanted card.
 int givecards(int seat, const typen::TCard* wanted, int n, int from, int to);
+// The meld games' test hand of the developer panel: two fives, a queen, an ace, two twos and
+// five kings.
+inline constexpr typen::TCard meldtesthand[11] = {
+    {typen::r5, typen::sSpades, 0},    {typen::rQueen, typen::sSpades, 0}, {typen::r5, typen::sHearts, 0},
+    {typen::rAce, typen::sHearts, 0},  {typen::r2, typen::sSpades, 0},     {typen::r2, typen::sClubs, 0},
+    {typen::rKing, typen::sSpades, 0}, {typen::rKing, typen::sSpades, 0},  {typen::rKing, typen::sDiamonds, 0},
+    {typen::rKing, typen::sHearts, 0}, {typen::rKing, typen::sClubs, 0},
+};
 // The stack's cards change places at random; the slots keep their placements.
 void shufflestack(typen::TSpieler& s);
 // shufflestack of the talon (stack 11).

@@ -1,6 +1,7 @@
 // Canasta's developer aids: the test button's position for taking the discard pile, and the
 // panel's fixed test position.
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "core/central.h"
@@ -39,16 +40,9 @@ bool developerbutton(int button, const std::function<void(const std::string&)>&)
 }
 
 void testposition() {
-  // The human's first eleven cards: two fives, a queen, an ace, two wild twos and five kings,
-  // traded with the other hands and the stock. The draws counted so far are set to 120, a
-  // late round.
-  static constexpr typen::TCard cards[] = {
-      {typen::r5, typen::sSpades, 0},    {typen::rQueen, typen::sSpades, 0}, {typen::r5, typen::sHearts, 0},
-      {typen::rAce, typen::sHearts, 0},  {typen::r2, typen::sSpades, 0},     {typen::r2, typen::sClubs, 0},
-      {typen::rKing, typen::sSpades, 0}, {typen::rKing, typen::sSpades, 0},  {typen::rKing, typen::sDiamonds, 0},
-      {typen::rKing, typen::sHearts, 0}, {typen::rKing, typen::sClubs, 0},
-  };
-  gtool::givecards(1, cards, int(std::size(cards)), 2, stock);
+  // The human's first eleven cards become the meld games' test hand, traded with the other
+  // hands and the stock. The draws counted so far are set to 120, a late round.
+  gtool::givecards(1, gtool::meldtesthand, int(std::size(gtool::meldtesthand)), 2, stock);
   block().turncount = 120;
 }
 

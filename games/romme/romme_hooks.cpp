@@ -1,5 +1,7 @@
 #include "games/romme/romme_hooks.h"
 
+#include <iterator>
+
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/gsimage.h"
@@ -29,16 +31,10 @@ bool leavesdiscardofseat(const typen::THand& sel) {
 // The self-play turns every option over from game to game, in a match without end.
 void selfplaytable() { block().rotateoptions = 1; }
 
-// The developer panel's fixed test position: the human's first eleven cards become two fives,
-// a queen, an ace, two twos and five kings, traded with the other hands and the talon.
+// The developer panel's fixed test position: the human's first eleven cards become the meld
+// games' test hand, traded with the other hands and the talon.
 void testposition() {
-  static constexpr typen::TCard cards[] = {
-      {typen::r5, typen::sSpades, 0},    {typen::rQueen, typen::sSpades, 0}, {typen::r5, typen::sHearts, 0},
-      {typen::rAce, typen::sHearts, 0},  {typen::r2, typen::sSpades, 0},     {typen::r2, typen::sClubs, 0},
-      {typen::rKing, typen::sSpades, 0}, {typen::rKing, typen::sSpades, 0},  {typen::rKing, typen::sDiamonds, 0},
-      {typen::rKing, typen::sHearts, 0}, {typen::rKing, typen::sClubs, 0},
-  };
-  gtool::givecards(1, cards, int(std::size(cards)), 2, talon);
+  gtool::givecards(1, gtool::meldtesthand, int(std::size(gtool::meldtesthand)), 2, talon);
 }
 
 }  // namespace
