@@ -34,14 +34,19 @@ class MeldHover : public ::testing::Test, protected tablewindow::TableWindow {
     close();
   }
 
-  // The program's frames until `done` (at most `limit`); false when it never holds.
-  bool until(const std::function<bool()>& done, int limit = 4000) {
+  // The program's frames until `done` (at most `limit`); false when it never holds. With
+  // `resting`, frames in which the program picks and draws nothing (the framework's resting
+  // frames, which do all the rest of a frame's work): for the play that only leads up to
+  // what is measured.
+  bool until(const std::function<bool()>& done, int limit = 4000, bool resting = false) {
+    app_->resting = resting ? 1 : 0;
     for (int i = 0; i < limit && !done(); ++i) {
       clock_ += 40;
       korvex::clock::advance(40);
       app_->hook(korvex::kHookFrame, korvex::kHookFrame);
       glu::finishmotions();
     }
+    app_->resting = 0;
     return done();
   }
   // The pointer at (x, y), then frames until the hover levels have settled.
@@ -124,7 +129,7 @@ TEST_F(MeldHover, TheMeldsFadeByThePointerOverTheHand) {
     }
     return own && other;
   };
-  ASSERT_TRUE(until([&] { return bothsides() && cg().gs.akspieler == 4 && cg().gs.phase == 4; }, 40000))
+  ASSERT_TRUE(until([&] { return bothsides() && cg().gs.akspieler == 4 && cg().gs.phase == 4; }, 40000, true))
       << "the human's side and seat 4's never both laid melds";
   cg().seat[1].kind = 0;
   ASSERT_TRUE(until([] { return cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick && cg().gs.allowpick; }))

@@ -29,14 +29,19 @@ class RestingPointer : public ::testing::Test, protected tablewindow::TableWindo
     gtool::gamerandom().unpin();
     close();
   }
-  // The program's frames at `rate` frames a second until `done` (at most `limit`).
-  bool until(const std::function<bool()>& done, int limit = 3000) {
+  // The program's frames at `rate` frames a second until `done` (at most `limit`). With
+  // `resting`, frames in which the program picks and draws nothing (the framework's resting
+  // frames, which do all the rest of a frame's work): for the play that only leads up to
+  // what is checked.
+  bool until(const std::function<bool()>& done, int limit = 3000, bool resting = false) {
+    app_->resting = resting ? 1 : 0;
     for (int i = 0; i < limit && !done(); ++i) {
       clock_ += 40;
       korvex::clock::advance(40);
       app_->appinfo.rate = 25;
       app_->hook(korvex::kHookFrame, korvex::kHookFrame);
     }
+    app_->resting = 0;
     return done();
   }
   static bool myturn() {
@@ -68,7 +73,7 @@ TEST_F(RestingPointer, TheCardLaidUnderARestingPointerIsHoveredAndTakenByTheNext
   cg().setmenubutton(1);
   // The computer bids for every seat; the human takes seat 1 for the tricks.
   for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
-  ASSERT_TRUE(until([] { return cg().gs.phase == schafkopf::phTricks; }, 20000)) << "no trick was played";
+  ASSERT_TRUE(until([] { return cg().gs.phase == schafkopf::phTricks; }, 20000, true)) << "no trick was played";
   cg().seat[1].kind = 0;
   ASSERT_TRUE(until(myturn)) << "the human was never on turn";
   // The pointer on the middle of the hand's middle card.

@@ -187,16 +187,17 @@ TEST_F(SelfPlay, DoppelkopfComputerPlayersFinishEveryGameAtEveryStrength) {
 // The behaviour signature of the computer players, pinned: every accepted move goes into the
 // checksum, so a change of any computer move (or of the rules behind it) changes these lines.
 // A deliberate change of play writes the new lines here.
+const char* const kSchafkopfSignature = "selfplay schafkopf games=100 checksum=edc78a02071c8ffa scores=10,-54,-30,74";
+const char* const kDoppelkopfSignature = "selfplay doppelkopf games=60 checksum=48ed4e701e169cce scores=5,-15,23,-13";
+
 TEST_F(SelfPlay, TheComputerPlayersKeepTheirSignature) {
   struct Case {
     std::vector<std::string> args;
     std::string signature;
   };
   const std::vector<Case> cases = {
-      {{"--selfplay", "schafkopf", "--games", "100", "--seed", "42"},
-       "selfplay schafkopf games=100 checksum=edc78a02071c8ffa scores=10,-54,-30,74"},
-      {{"--selfplay", "doppelkopf", "--games", "60", "--seed", "7"},
-       "selfplay doppelkopf games=60 checksum=48ed4e701e169cce scores=5,-15,23,-13"},
+      {{"--selfplay", "schafkopf", "--games", "100", "--seed", "42"}, kSchafkopfSignature},
+      {{"--selfplay", "doppelkopf", "--games", "60", "--seed", "7"}, kDoppelkopfSignature},
       {{"--selfplay", "skat", "--games", "100", "--seed", "42"},
        "selfplay skat games=100 checksum=0cf50c356a15f8fc scores=-8917,-3555,-4184,0"},
   };
@@ -210,8 +211,9 @@ TEST_F(SelfPlay, TheComputerPlayersKeepTheirSignature) {
 }
 
 // Two worlds in one process: a Schafkopf run in one and a Doppelkopf run in the other, their
-// games taking turns on one thread, keep the signatures each has alone. A unit that kept the
-// running game's state outside the world would carry one game's state into the other's deal.
+// games taking turns on one thread, keep the signatures each has alone (the pinned ones, which
+// the runs alone in the program's world keep above). A unit that kept the running game's
+// state outside the world would carry one game's state into the other's deal.
 TEST_F(SelfPlay, TwoWorldsPlaySideBySideWithTheirOwnSignatures) {
   auto parsed = [](const std::vector<std::string>& args) {
     selfplay::TOptions o;
@@ -221,12 +223,6 @@ TEST_F(SelfPlay, TwoWorldsPlaySideBySideWithTheirOwnSignatures) {
   };
   const selfplay::TOptions schafkopf = parsed({"--selfplay", "schafkopf", "--games", "100", "--seed", "42"});
   const selfplay::TOptions doppelkopf = parsed({"--selfplay", "doppelkopf", "--games", "60", "--seed", "7"});
-
-  // Each alone, in the program's world.
-  const std::string aloneschafkopf = selfplay::signature(selfplay::line(schafkopf, selfplay::play(schafkopf)));
-  const std::string alonedoppelkopf = selfplay::signature(selfplay::line(doppelkopf, selfplay::play(doppelkopf)));
-  EXPECT_EQ(aloneschafkopf, "selfplay schafkopf games=100 checksum=edc78a02071c8ffa scores=10,-54,-30,74");
-  EXPECT_EQ(alonedoppelkopf, "selfplay doppelkopf games=60 checksum=48ed4e701e169cce scores=5,-15,23,-13");
 
   // Side by side: one game of each in turn, each in its own world.
   central::TWorld& program = central::world();
@@ -247,8 +243,8 @@ TEST_F(SelfPlay, TwoWorldsPlaySideBySideWithTheirOwnSignatures) {
     const selfplay::TResult ra = runa.result();
     central::useworld(b);
     const selfplay::TResult rb = runb.result();
-    EXPECT_EQ(selfplay::signature(selfplay::line(schafkopf, ra)), aloneschafkopf);
-    EXPECT_EQ(selfplay::signature(selfplay::line(doppelkopf, rb)), alonedoppelkopf);
+    EXPECT_EQ(selfplay::signature(selfplay::line(schafkopf, ra)), kSchafkopfSignature);
+    EXPECT_EQ(selfplay::signature(selfplay::line(doppelkopf, rb)), kDoppelkopfSignature);
   }
   // The runs have ended (they gave the hooks and the clock back); the program's world is
   // current again before the two go.

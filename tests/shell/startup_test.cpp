@@ -183,16 +183,19 @@ TEST(ProgramStart, FirstStartOnASlowMachineShowsTheWarningWithACaptionedButton) 
 
 TEST(ProgramStart, FastFirstStartShowsNoWarning) {
   // The drawing speed is set, not measured: a test machine busy with other tests would
-  // otherwise choose the slow machine's look now and then.
+  // otherwise choose the slow machine's look now and then. The first-run test ends after two
+  // seconds: 40 frames of at least a tenth of a second each pass it by half (the frames'
+  // pace would make a measured speed a slow one, so the set speed is what spares the box).
   testsupport::TempDir home;
-  const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=200 ROVI_FRAME_DELAY_MS=20 ROVI_DRAWING_SPEED=600");
+  const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=40 ROVI_FRAME_DELAY_MS=100 ROVI_DRAWING_SPEED=600");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find("box:"), std::string::npos) << r.out;
 }
 
 TEST(ProgramStart, ASetSlowDrawingSpeedWarnsWithoutASlowFrame) {
+  // Frames of 20 ms: 120 of them outlast the first-run test's two seconds.
   testsupport::TempDir home;
-  const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=200 ROVI_FRAME_DELAY_MS=20 ROVI_DRAWING_SPEED=8");
+  const programrun::Result r = programrun::run(home.path(), "", "ROVI_EXIT_AFTER_FRAMES=120 ROVI_FRAME_DELAY_MS=20 ROVI_DRAWING_SPEED=8");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("box: title=Achtung! text=HARDWARE-GRAFIKBESCHLEUNIGUNG"), std::string::npos) << r.out;
 }

@@ -6,7 +6,9 @@
 // with it (the top card melded, the first meld's minimum met), raises hand cards into its
 // selection one by one, melds them with "Melden", lays cards off onto its melds by a click
 // on the meld, starts its turn again when a first meld stays below the minimum, ends its
-// turns and discards a hand card. Screenshots go to the build folder ("canasta_*.png").
+// turns and discards a hand card. Two cards are drawn from the stock a turn (the option
+// dialog's "Karten ziehen"): the stock runs out in half the turns, so the first result list
+// comes sooner. Screenshots go to the build folder ("canasta_*.png").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -244,6 +246,7 @@ TEST(Canasta, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("canasta", std::chrono::minutes(25));
   run.display(windowtest::quickdisplay());
+  run.choose({{"Karten ziehen", "2 Karten", true}});
   ASSERT_TRUE(run.started()) << run.failure;
   windowtest::Pace& pace = run.pace;
   Played p;

@@ -3,7 +3,9 @@
 // screen report gives. Each game starts from its main-menu button in a program of its own,
 // and seat 1 plays by clicks to the first result list: in Blackjack and 17 und 4 the bet is
 // raised with the bet panel's amount button and placed, then cards are taken or refused; in
-// War every prompt is answered. Screenshots go to the build folder ("chipgames_*.png").
+// War every prompt is answered. War is played with its jokers, each of which starts a war:
+// the three wars that win a game come in about half the battles, and the joker's war is
+// played through as well. Screenshots go to the build folder ("chipgames_*.png").
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,6 +26,7 @@ struct Case {
   const char* shot;    // the screenshots' name part
   bool bets;           // the game asks for a bet
   bool quick;          // the quickest card motions (else the first speeds, as a player finds them)
+  const char* tick;    // a check box of the option dialog ticked before the start, or none
 };
 
 // The in-game dialog's amount buttons: elements 30..33 (small step up, down, large up, down).
@@ -38,6 +41,7 @@ TEST_P(ChipGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
   const Case& c = GetParam();
   windowtest::EditionRun run(std::string("chipgames_") + c.shot, std::chrono::minutes(20));
   if (c.quick) run.display(windowtest::quickdisplay());
+  if (c.tick) run.choose({windowtest::Choice{c.tick, "", false, true}});
   ASSERT_TRUE(run.started()) << run.failure;
   const auto screenshot = [&](const std::string& name) { run.screenshot(name); };
   bool raised = false;
@@ -96,8 +100,9 @@ TEST_P(ChipGames, SeatOnePlaysByClicksFromTheMainMenuToTheFirstResultList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ChipGames,
-                         ::testing::Values(Case{"Blackjack", "blackjack", true, false},
-                                           Case{"17 und 4", "17und4", true, true}, Case{"Krieg", "war", false, true}),
+                         ::testing::Values(Case{"Blackjack", "blackjack", true, false, nullptr},
+                                           Case{"17 und 4", "17und4", true, true, nullptr},
+                                           Case{"Krieg", "war", false, true, "Automatischer Krieg bei einer Jokerkarte"}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.shot); });
 
 }  // namespace

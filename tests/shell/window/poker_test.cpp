@@ -44,9 +44,11 @@ TEST(PokerWindow, SeatOneFoldsCallsRaisesByTheAmountButtonsAndGoesAllInToTheEndO
   windowtest::EditionRun run("poker", std::chrono::minutes(25));
   run.display(windowtest::quickdisplay());
   ASSERT_TRUE(run.started()) << run.failure;
-  // The smallest start chips and blinds rising every seven hands, chosen on the option
-  // dialog, keep the match short (the report's texts are UTF-8).
-  run.choose({{"Startguthaben", "2500 \xE2\x82\xAC"}, {"Blinds erh\xC3\xB6hen", "Alle 7 Spiele"}});
+  // The smallest start chips, blinds rising every seven hands and three seats at the table,
+  // chosen on the option dialog, keep the match short (the report's texts are UTF-8).
+  run.choose({{"Startguthaben", "2500 \xE2\x82\xAC"},
+              {"Blinds erh\xC3\xB6hen", "Alle 7 Spiele"},
+              {"Spielerzahl", "3 Spieler"}});
   std::string& failure = run.failure;
   int lists = 0, folds = 0, calls = 0, raises = 0, allins = 0, steps = 0, others = 0;
   std::string offered, raised;  // the raise button's caption before and after the amount button

@@ -409,17 +409,29 @@ bool EditionRun::displaystep(const Screen& s) {
 
 void EditionRun::choosestep(const Screen& s, int d, const std::vector<Choice>& choices, size_t& next) {
   const Choice& c = choices[next];
-  const std::optional<Element> list = listbeside(s, d, c.label);
+  const std::optional<Element> list = c.tick ? s.find(d, c.label) : listbeside(s, d, c.label);
   if (!list) {
     // The label lies on another page of the dialog: the pages in turn.
     std::vector<Element> pages;
     for (const char* name : {"Allgemein", "Regeln", "Extra"})
       if (auto page = s.find(d, name)) pages.push_back(*page);
     if (pages.empty() || ++pagetries_ > 3 * int(pages.size())) {
-      failure = "no list beside \"" + c.label + "\" on the option dialog";
+      failure = std::string(c.tick ? "no check box \"" : "no list beside \"") + c.label + "\" on the option dialog";
       return;
     }
     act(s, pages[size_t(pagetries_) % pages.size()]);
+    return;
+  }
+  if (c.tick) {
+    // A click ticks the box; the next screen shows it ticked (or the click is made again).
+    if (list->checked) {
+      ++next;
+      pagetries_ = steps_ = 0;
+    } else if (++steps_ > 10) {
+      failure = "\"" + c.label + "\" never showed ticked";
+    } else {
+      act(s, *list);
+    }
     return;
   }
   if (list->caption == c.value) {

@@ -206,10 +206,12 @@ std::optional<Element> listbeside(const Screen& s, int d, const std::string& lab
 
 // A choice the test makes on a dialog before it starts the match: the list beside `label`
 // set to `value`, by its left arrow (an entry before the value shown) or, with `right`, by
-// its right arrow.
+// its right arrow; with `tick`, the check box captioned `label` ticked instead (`value`
+// unused).
 struct Choice {
   std::string label, value;
   bool right = false;
+  bool tick = false;
 };
 
 // The "Anzeige" dialog's quickest card motions and shortest display time: a test that plays
