@@ -69,7 +69,9 @@ function(rovi_test folder)
     if(ARG_SHARDS GREATER 1)
       set(name ${exe}.${i}of${ARG_SHARDS})
       math(EXPR index "${i} - 1")
-      set(env GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
+      # Each shard writes its own report: the shards of one program run at the same time.
+      set(env GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index}
+              GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/gtest-xml/${name}.xml)
     endif()
     add_test(NAME ${name} COMMAND $<TARGET_FILE:${exe}> --gtest_filter=-*Alone.*
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
