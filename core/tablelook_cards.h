@@ -64,6 +64,10 @@ struct TCardLabel {
   int kind = 0;
   std::vector<TLabelStep> steps;
   float scale = 1.0f;
+  // Drawn over the cards: after every card, in the overlay pass, upright toward the eye and
+  // centred on the place its steps give from the card's middle, so that neither the later
+  // cards nor the card's slant hide it (the piles' and melds' counts).
+  bool overcards = false;
 };
 
 struct TCardLook {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/central.h"
 #include "core/gamehooks.h"
@@ -414,12 +415,21 @@ void cardlabels(const TCardCall& k) {
   pc.scale(s, s, s);
   for (const central::TCardLabel& l : labels) {
     g.pushmatrix();
+    // A label over the cards starts from the card's middle.
+    if (l.overcards) g.translate(k.width / 994 / s, k.height / 994 / s, 0);
     for (const central::TLabelStep& st : l.steps) {
       if (st.turn) g.rotate(st.angle, st.x, st.y, st.z);
       else g.translate(st.x * u, st.y * u, st.z * u);
     }
     if (l.scale != 1.0f) pc.scale(l.scale, l.scale, l.scale);
-    draw3dtext(l.text, l.kind, false, 1.0f);
+    if (l.overcards) {
+      TOverLabel o;
+      g.getmodelview(o.frame);
+      o.text = l.text;
+      tvs().overlabels.push_back(std::move(o));
+    } else {
+      draw3dtext(l.text, l.kind, false, 1.0f);
+    }
     g.popmatrix();
   }
   pc.scale(1 / s, 1 / s, 1 / s);

@@ -391,8 +391,10 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
       else shadowquadtable();
       break;
     case 7:
-      // The overlays: every seat's badges, name and plate, then the last-trick stack.
+      // The overlays: the labels over the cards, every seat's badges, name and plate, then the
+      // last-trick stack.
       tvs().drawlayer = 6;
+      drawoverlabels();
       drawseatoverlays();
       tvs().drawlayer = 6;
       if (!lasttrickshown()) drawstacks(17);
@@ -414,6 +416,8 @@ void handover() { gl().flush(); }
 
 void drawpasses(uint8_t mode, bool benchmark) {
   auto& g = gl();
+  // The labels over the cards are this frame's own.
+  tvs().overlabels.clear();
   const TTableEnv& e = tableenv();
   bool mirror = (mode == 5 || mode == 4) && e.paramloaded;
   bool shadows = mode == 5 || mode == 2;

@@ -74,10 +74,8 @@ void meldownerlabel(const central::TCardOnTable& card, std::vector<central::TCar
   if (meld.anz < 1 || pos.meldplace != meld.anz || meld.owner <= 1) return;
   central::TCardLabel l;
   l.text = std::to_string(meld.owner);
-  if (issideview()) {
-    l.scale = 1 / 0.82f;
-    l.steps = {{false, 0, 150, 55, 0}, {true, 1, 0, 0, -55}};
-  }
+  l.overcards = true;
+  if (issideview()) l.scale = 1 / 0.82f;
   labels.push_back(l);
 }
 

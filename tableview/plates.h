@@ -21,6 +21,10 @@ void transformtoplate(int seat);
 // One label on a framed panel at the current matrix: "!" in front right-aligns it; kind 77
 // turns it over; seatstyle gives the seat names' larger panel. Nothing with 3-D texts off.
 void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha);
+// The labels the cards of this frame left for the overlay pass (TCardLabel::overcards), each
+// upright toward the eye and centred on its place, over the cards and under what the seats'
+// overlays draw next; the list is emptied.
+void drawoverlabels();
 // The overlay pass's seat loop: for every seat the badges, the seat name and the plate.
 void drawseatoverlays();
 

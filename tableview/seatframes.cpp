@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/central.h"
 #include "core/outside.h"
@@ -209,6 +210,50 @@ void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) 
     g.rotate(75, 1, 0, 0);
     g.rotate(-180, 0, 1, 0);
   }
+}
+
+void drawoverlabels() {
+  std::vector<TOverLabel>& labels = tvs().overlabels;
+  if (!tableenv().text3d || labels.empty()) {
+    labels.clear();
+    return;
+  }
+  auto& g = gl();
+  TPlateCalls& c = platecalls();
+  g.matrixmode(GL_MODELVIEW);
+  g.disable(GL_LIGHTING);
+  g.disable(GL_DEPTH_TEST);
+  g.depthmask(false);
+  enablecap(GL_BLEND);
+  g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const TOverLabel& l : labels) {
+    // The label frame's size at its place, its axes turned toward the eye.
+    const double* m = l.frame;
+    const double k = (std::hypot(m[0], m[1], m[2]) + std::hypot(m[4], m[5], m[6])) / 2;
+    const double upright[16] = {k, 0, 0, 0, 0, k, 0, 0, 0, 0, k, 0, m[12], m[13], m[14], 1};
+    g.pushmatrix();
+    g.loadmatrix(upright);
+    c.setfont(2);
+    const float s = 0.6f * 1.05f;
+    const float p = (c.textwidth(l.text) * 0.07f + 0.1f) * s * 0.97f;
+    const int height = roundi(s * 67.5 * 0.88), width = roundi(p * 497 - 8);
+    // The panel centred on the place.
+    g.translate(-0.5f * static_cast<float>(width) / 497, 0.5f * static_cast<float>(height) / 497, 0);
+    g.disable(GL_TEXTURE_2D);
+    float colour[4];
+    c.labelcolour(colour);
+    g.color(colour[0], colour[1], colour[2], colour[3]);
+    c.panel(0, 1.0f, height, width);
+    enablecap(GL_TEXTURE_2D);
+    g.color(1, 1, 1, 1);
+    c.bindfont();
+    c.text3d(l.text, s * 1.05f, 1.0f);
+    g.popmatrix();
+  }
+  labels.clear();
+  g.depthmask(true);
+  enablecap(GL_DEPTH_TEST);
+  g.depthfunc(GL_LEQUAL);
 }
 
 void drawseatoverlays() {

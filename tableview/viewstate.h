@@ -75,6 +75,13 @@ struct TFaceLog {
   std::vector<TDrawnFace> faces;
 };
 
+// A card's label drawn over the cards (TCardLabel::overcards): the label frame's place and
+// size as the card drawing left it, kept for the overlay pass.
+struct TOverLabel {
+  double frame[16] = {};
+  std::string text;
+};
+
 struct TTableViewState {
   // --- draw state -------------------------------------------------------------------------
   // The pass being drawn: 0 normal, 1 plain (picking and stencil marks), 2 shadow volumes,
@@ -104,6 +111,8 @@ struct TTableViewState {
   int innersweep = 0;
   // The card being drawn, and the selection name loaded before its pieces (picking.h).
   TCardWork card;
+  // The labels over the cards of this frame, drawn and emptied by the overlay pass.
+  std::vector<TOverLabel> overlabels;
   unsigned selectionname = 0;
   // The pick unit's memory.
   TPickMemory pick;

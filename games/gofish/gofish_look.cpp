@@ -13,8 +13,8 @@ namespace gofish {
 
 namespace {
 
-// The number of books a seat collected stands beside its book pile: at the top card of seat
-// 1's pile, at the first card of the others'.
+// The number of books a seat collected stands over its book pile: at the top card of seat 1's
+// pile, at the first card of the others'.
 void booklabel(const central::TCardOnTable& card, std::vector<central::TCardLabel>& labels) {
   const int seat = card.stack - bookstack(1) + 1;
   if (card.moving || seat < 1 || seat > players()) return;
@@ -23,10 +23,7 @@ void booklabel(const central::TCardOnTable& card, std::vector<central::TCardLabe
   central::TCardLabel l;
   l.text = std::to_string(bookcount(seat));
   l.kind = seat;
-  if (seat == 1)
-    l.steps = {{true, 0, 0, 1, 90}, {false, 90, -180, 50, 0}};
-  else
-    l.steps = {{true, 0, 0, 1, -90}, {false, -270, -50, 50, 0}};
+  l.overcards = true;
   labels.push_back(l);
 }
 

@@ -36,7 +36,7 @@ void pilelabel(const central::TCardOnTable& card, std::vector<central::TCardLabe
   if (card.index != glu::stacks()[card.stack].anz) return;
   central::TCardLabel l;
   l.text = stacklabel(card.stack);
-  l.steps = {{false, 0, 40, 20, 0}};
+  l.overcards = true;
   labels.push_back(l);
 }
 

@@ -254,17 +254,6 @@ bool TableCover::known(int game, const std::string& kind) {
       {central::gidschafkopf, "hand"},
       // Card 10 of stack 4 reaches below the window's lower edge.
       {central::gidskat, "card"},
-      // The number labels on the melds (Rommé, Canasta, Gin Rommé) and on the trick piles
-      // (Schnapsen, Sechsundsechzig, Jass, Quartett's books) are drawn under the cards.
-      {central::gidromme, "hidden"},
-      {central::gidcanasta, "hidden"},
-      {central::gidginrummy, "hidden"},
-      {central::gidschnapsen, "hidden"},
-      {central::gid66, "hidden"},
-      {central::gidjass, "hidden"},
-      {central::gidgofish, "hidden"},
-      // A book's number label lies under the button of the seat's hand one asks.
-      {central::gidgofish, "button"},
       // At the showdown the plates of the outer seats leave the window at both sides, and
       // seat 1's plate with its hand's name lies on its hole cards.
       {central::gidpoker, "window"},
@@ -304,6 +293,9 @@ void TableCover::measure(const std::string& moment) {
   for (const korvex::TDialogVisit& v : app_->dialogvisits(0)) {
     const korvex::TKVXDialog& dlg = app_->dialog(v.dialog);
     if (!dlg.visible) continue;
+    if (std::getenv("ROVI_COVER_DEBUG"))
+      std::printf("  %s: dialog %d \"%s\" at %d,%d %dx%d%s\n", moment.c_str(), int(v.dialog), dlg.element(1).caption.c_str(),
+                  int(dlg.x), int(dlg.y), int(dlg.w), int(dlg.h), v.background ? "" : " (no background)");
     // The game list, shown at a deal's end over the whole table, waits for the player to close it.
     if (v.background && dlg.w > 0 && dlg.h > 0 && dlg.w < 700 && v.dialog != app_->gamelistdialog) {
       Rect r;
