@@ -53,6 +53,9 @@ struct TPlateLook {
   TPlateTop top = TPlateTop::common;
   // The side view enlarges the far seats' plates by this factor.
   float sideplategrow = 1.0f;
+  // The other seats' plates grow by this factor (not from above): the far seats' read as well
+  // as the near ones'.
+  float otherplategrow = 1.0f;
   // A plate of an open hand moves this far toward the player (none when zero).
   float openplatelift = 0;
   // Seat 1's plate moves down by this while seat 2's hand lies open (none when zero).

@@ -28,10 +28,12 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  // The plates lie lower and toward the player; a status with a bracket splits in two lines,
-  // which rise a little while the label names the seat's hand at the showdown.
-  p.ownplate = {0.08f, 0.65f, 0.15f};
-  p.otherplate = {0.08f, 0.55f, 0.12f};
+  // The far seats' plates lie below their upright cards and larger; seat 1's stands at the
+  // right of its hole cards. A status with a bracket splits in two lines, which rise a little
+  // while the label names the seat's hand at the showdown.
+  p.ownplate = {0.55f, 0.65f, 0.15f};
+  p.otherplate = {0.08f, 0.15f, 0.12f};
+  p.otherplategrow = 1.4f;
   p.openplatelift = 0.4f;
   p.showdownraise = 0.05f;
   p.bracketlines = true;

@@ -265,10 +265,9 @@ bool TableCover::known(int game, const std::string& kind) {
       {central::gidgofish, "hidden"},
       // A book's number label lies under the button of the seat's hand one asks.
       {central::gidgofish, "button"},
-      // At the showdown the plates of the outer seats leave the window at both sides, and
-      // seat 1's plate with its hand's name lies on its hole cards.
-      {central::gidpoker, "window"},
-      {central::gidpoker, "hand"},
+      // At seat 1's first question the lesson's hint over the table lies with its close
+      // button on the plate of the right back seat (the plates stand below the far cards).
+      {central::gidpoker, "button"},
       // Seat 1's value label ("21") stands at the lower end of its cards, below the window.
       {central::gid174, "window"},
       // The value label of seat 1's hand is a label of its own card and stands on the cards.
@@ -290,6 +289,11 @@ void TableCover::measure(const std::string& moment) {
   const testsupport::Picture with = table(true);
   glu::setplatecalls(nullptr);
   const testsupport::Picture without = table(false);
+  // ROVI_COVER_DEBUG: the table as measured, every plate and label at its own fade, too.
+  if (std::getenv("ROVI_COVER_DEBUG"))
+    testsupport::write_png("screenshots/tablecover_" + tablewindow::gamename(GetParam().game) + "_" + moment + "_" +
+                               shape() + "_measured.png",
+                           with);
   // Seat 1's hand cards.
   std::vector<Outline> hand;
   for (int i = 1; i <= glu::stacks()[1].anz; ++i)
