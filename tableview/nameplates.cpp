@@ -339,6 +339,9 @@ void drawnameplate(int seat) {
 
   const float tw1 = c.textwidth(lines.line1), tw2 = c.textwidth(lines.line2);
   float w = (tw1 * 0.07f + 0.12f) * f;
+  // A bracket's split lines are padded with blanks, which the text draws a little wider than
+  // it measures them: their panel takes a little more room.
+  if (lines.pokersplit) w *= 1.08f;
   float w2 = 0;
   if (lines.widthsplit) {
     w2 = (tw2 * 0.07f + 0.12f) * f;
@@ -360,7 +363,9 @@ void drawnameplate(int seat) {
     w *= look().sideplategrow;
     f *= look().sideplategrow;
   }
-  if (seat >= 2 && !istopview()) {
+  // A plate of two lines (a hand's name at the showdown) keeps its size: grown, it would meet
+  // its neighbours'.
+  if (seat >= 2 && !istopview() && lines.count == 1) {
     w *= look().otherplategrow;
     f *= look().otherplategrow;
   }
