@@ -53,12 +53,16 @@ struct TPlateLook {
   TPlateTop top = TPlateTop::common;
   // The side view enlarges the far seats' plates by this factor.
   float sideplategrow = 1.0f;
+  // The other seats' plates of one line grow by this factor (not from above): the far seats'
+  // read as well as the near ones'.
+  float otherplategrow = 1.0f;
   // A plate of an open hand moves this far toward the player (none when zero).
   float openplatelift = 0;
   // Seat 1's plate moves down by this while seat 2's hand lies open (none when zero).
   float ownplatedrop = 0;
-  // A plate of two lines moves up by this while the seat's label names its hand at the
-  // showdown (the record's showdownlabel), so the name clears the open cards (none when zero).
+  // A plate of two lines moves up by this (down when negative) while the seat's label names
+  // its hand at the showdown (the record's showdownlabel), so the name clears the open cards
+  // (none when zero).
   float showdownraise = 0;
   // A status text ending in ")" splits before its last word into two centred lines, and the
   // seat 2 of five or more players splits from 22 characters.

@@ -16,6 +16,7 @@
 #include "framework/korvex.h"
 #include "tableview/framepasses.h"
 #include "tableview/glcalls.h"
+#include "tableview/picking.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
 #include "tableview/tablegeometry.h"
@@ -224,6 +225,18 @@ void topviewturns(int seat, bool net) {
 
 }  // namespace
 
+void keepplateinside(float width) {
+  double l = 0, r = 0;
+  if (!modelscreenx(0, 0, l) || !modelscreenx(width, 0, r) || std::abs(r - l) < 1e-6) return;
+  constexpr double margin = 0.008;
+  const double lo = std::min(l, r), hi = std::max(l, r);
+  double shift = 0;
+  if (hi - lo > 1 - 2 * margin) return;
+  if (hi > 1 - margin) shift = 1 - margin - hi;
+  else if (lo < margin) shift = margin - lo;
+  if (shift != 0) gl().translate(static_cast<float>(shift * width / (r - l)), 0, 0);
+}
+
 namespace {
 
 // A hidden plate of another seat to move counts as one without words once no move has come
@@ -326,6 +339,9 @@ void drawnameplate(int seat) {
 
   const float tw1 = c.textwidth(lines.line1), tw2 = c.textwidth(lines.line2);
   float w = (tw1 * 0.07f + 0.12f) * f;
+  // A bracket's split lines are padded with blanks, which the text draws a little wider than
+  // it measures them: their panel takes a little more room.
+  if (lines.pokersplit) w *= 1.08f;
   float w2 = 0;
   if (lines.widthsplit) {
     w2 = (tw2 * 0.07f + 0.12f) * f;
@@ -347,6 +363,12 @@ void drawnameplate(int seat) {
     w *= look().sideplategrow;
     f *= look().sideplategrow;
   }
+  // A plate of two lines (a hand's name at the showdown) keeps its size: grown, it would meet
+  // its neighbours'.
+  if (seat >= 2 && !istopview() && lines.count == 1) {
+    w *= look().otherplategrow;
+    f *= look().otherplategrow;
+  }
   const int n = lines.count;
   if (n == 2 && look().showdownraise != 0 && showdownlabel(seat)) g.translate(0, look().showdownraise, 0);
   const bool opened = showhandopen(seat) || stackmoving(seat);
@@ -355,6 +377,7 @@ void drawnameplate(int seat) {
     g.rotate(180, 0, 1, 0);
     g.translate(-w / 2, 0, 0);
     if (look().openplatelift != 0) g.translate(0, 0, look().openplatelift);
+    keepplateinside(w);
     c.panel(0, alpha, roundi(67.5 * f * n), roundi(w * 497));
   } else {
     if (seat == 1 && look().ownplatedrop != 0 && showhandopen(2)) g.translate(0, -look().ownplatedrop, 0);
@@ -367,6 +390,7 @@ void drawnameplate(int seat) {
       g.translate(2 * v, -5 * v, 0);
     } else {
       g.translate(-w / 2, 4 * v, 0);
+      keepplateinside(w * 0.95f);
       c.panel(1, alpha, roundi(67.5 * f * n * 0.95 * 0.88), roundi(w * 497 * 0.95));
       g.translate(0, -4 * v, 0);
     }
@@ -378,8 +402,17 @@ void drawnameplate(int seat) {
   c.bindfont();
   g.color(1, 1, 1, alpha);
   if (n == 2) g.translate(0, f * 0.07f * 1.75f, 0);
-  c.text3d(lines.line1, f, alpha);
-  if (!lines.line2.empty()) {
+  // The bracket's split pads its two lines to one width: the second starts below the first.
+  if (lines.pokersplit) {
+    g.pushmatrix();
+    c.text3d(lines.line1, f, alpha);
+    g.popmatrix();
+    g.translate(0, -f * 0.07f * 1.4f, 0);
+    c.text3d(lines.line2, f, alpha);
+  } else {
+    c.text3d(lines.line1, f, alpha);
+  }
+  if (!lines.line2.empty() && !lines.pokersplit) {
     float left = w2 < w ? (w + w2) / 2 : 0.85f * w;
     if (look().duelplates) left = w / 2 + tw2 * 23 * f / 639;
     g.translate(-left, -f * 0.07f * 1.4f, 0);

@@ -358,6 +358,19 @@ bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y)
   return true;
 }
 
+bool modelscreenx(double x, double y, double& sx) {
+  if (glGetString(GL_VERSION) == nullptr) return false;
+  GLdouble mv[16], proj[16];
+  GLint view[4];
+  gl().getmodelview(mv);
+  if (!tableprojection(proj, view)) return false;
+  GLdouble wx, wy, wz;
+  if (gluProject(x, y, 0, mv, proj, view, &wx, &wy, &wz) != GL_TRUE) return false;
+  if (view[2] <= 0) return false;
+  sx = (wx - view[0]) / view[2];
+  return true;
+}
+
 bool cardscreenpos(int stack, int index, float& x, float& y) { return cardscreenpoint(stack, index, 0.5f, 0.5f, x, y); }
 
 namespace {

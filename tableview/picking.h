@@ -86,6 +86,9 @@ bool meldpickfirst(int a, int b);
 // is not on the table or no GL context is current. cardscreenpos: the card's centre.
 bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y);
 bool cardscreenpos(int stack, int index, float& x, float& y);
+// Where the point (x, y, 0) of the current model matrix is drawn across the table's view, as a
+// share of its width from the left (0..1 inside it); false when no GL context is current.
+bool modelscreenx(double x, double y, double& sx);
 // A window pixel where a pick finds this card now (a hand card of the human, or a pile card
 // the human may take), trying points over the card from its centre out; false when no point
 // of the card can be picked (not the human's turn, a card the rules do not allow, covered).

@@ -32,6 +32,9 @@ void drawseatoverlays();
 
 // The plate of a seat: the caption of its plate element, framed and placed by game and view.
 void drawnameplate(int seat);
+// A panel about to be drawn from the current matrix over `width` (GL units along its line)
+// that would leave the table's view at a side moves along its line until it lies inside.
+void keepplateinside(float width);
 // The text a plate shows: `text`, or with `withstatus` the seat's network status when there
 // is one (`platevisible`: the seat's plate element shows).
 std::string platetext(const std::string& text, bool withstatus, int seat, bool platevisible);

@@ -194,6 +194,7 @@ void draw3dtext(const std::string& text, int kind, bool seatstyle, float alpha) 
     g.rotate(-75, 1, 0, 0);
     g.translate(-80 * v, 0, 0);
   }
+  keepplateinside(p - 8.0f / 497);
   c.panel(0, alpha, roundi(s * 67.5 * 0.88), roundi(p * 497 - 8));
   g.disable(GL_LIGHTING);
   enablecap(GL_TEXTURE_2D);

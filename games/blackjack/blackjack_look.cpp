@@ -101,9 +101,15 @@ void handlabel(const central::TCardOnTable& card, std::vector<central::TCardLabe
   central::TCardLabel l;
   const float x = 0.25f * 178 * s;
   if (atfirst) {
-    l.steps.push_back({false, x, 0.1f * 290 * s, 200, 0});
-  } else if (seat == block().dealer || seat == 1) {
+    // The human's first card while his second lies closed: the value stands at the left of
+    // his hand, clear of the peeking card and inside the window's lower edge.
+    l.steps.push_back({false, -1.0f * 178 * s, 0.77f * 290 * s, 200, 0});
+  } else if (seat == block().dealer) {
     l.steps.push_back({false, x, 0.1f * 290 * s, 0, 0});
+  } else if (seat == 1) {
+    // The human's hand reaches below the window's lower edge: his value stands beside the
+    // last card's upper half, off his cards and above the answer buttons.
+    l.steps.push_back({false, 1.0f * 178 * s, 0.75f * 290 * s, 0, 0});
   } else {
     l.steps.push_back({false, x, 0.5f * 290 * s, 0, 0});
     const float a = seatangle(seat) - 95 + 180;

@@ -28,12 +28,15 @@ void cards(central::TCardLook& c) {
 }
 
 void plates(central::TPlateLook& p) {
-  // The plates lie lower and toward the player; a status with a bracket splits in two lines,
-  // which rise a little while the label names the seat's hand at the showdown.
-  p.ownplate = {0.08f, 0.65f, 0.15f};
-  p.otherplate = {0.08f, 0.55f, 0.12f};
+  // The far seats' plates lie below their upright cards, a plate of one line larger; seat 1's
+  // stands at the left of its hole cards, below the board. A status with a bracket splits in
+  // two lines, which keep below the open cards while the label names the seat's hand at the
+  // showdown.
+  p.ownplate = {-0.65f, 0.19f, 0.15f};
+  p.otherplate = {0.08f, 0.15f, 0.12f};
+  p.otherplategrow = 1.4f;
   p.openplatelift = 0.4f;
-  p.showdownraise = 0.05f;
+  p.showdownraise = -0.15f;
   p.bracketlines = true;
   p.badgelift = [](int seat, int) { return std::pair{0.0f, seat == 1 ? 32.0f : 33.0f}; };
   p.steeptexts = true;

@@ -153,7 +153,11 @@ tChipPlace moneylabelplace(int stack) {
     p.x += 170;
     p.y += 150;
   }
-  if (!blackjacktable()) return p;
+  // Poker's label keeps a hand's width off the window's right edge for a longer sum.
+  if (!blackjacktable()) {
+    if (stack == 1) p.x -= 40;
+    return p;
+  }
   if (stack == 1) p.x -= 50;
   if (stack == bankstack || stack == potstack) {
     p.y -= 0.16f * p.x + 20;

@@ -153,11 +153,11 @@ TEST_F(ChipLabels, ASeatsLabelRisesWithItsMarkersAndStandsBeforeItsChips) {
     EXPECT_NEAR(at.y - base.y, c.dy, 1e-3f) << "seat " << c.stack;
   }
   // The human's money stands close at the right of his chips, further beside a tall pile of
-  // 20s (the window's check of the table, TableCover, holds it inside the window).
-  EXPECT_NEAR(moneylabelplace(1).x - stacks()[1].base.x, 20, 1e-3f);
+  // 20s (the window's check of the table, TableCover, holds it off the window's edge).
+  EXPECT_NEAR(moneylabelplace(1).x - stacks()[1].base.x, -20, 1e-3f);
   EXPECT_NEAR(moneylabelplace(1).y - stacks()[1].base.y, -35, 1e-3f);
   addchips(1, 2, 67, -1, 0);
-  EXPECT_NEAR(moneylabelplace(1).x - stacks()[1].base.x, 75, 1e-3f);
+  EXPECT_NEAR(moneylabelplace(1).x - stacks()[1].base.x, 35, 1e-3f);
   const tChipPlace pot = moneylabelplace(potstack);
   EXPECT_FLOAT_EQ(pot.x, stacks()[potstack].base.x - 90);
   EXPECT_FLOAT_EQ(pot.y, stacks()[potstack].base.y - 175);

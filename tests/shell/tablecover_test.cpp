@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,7 +36,9 @@
 #include "core/gtool.h"
 #include "framework/kvxelement.h"
 #include "framework/kvxrender.h"
+#include "games/poker/pokerblock.h"
 #include "games/poker/pokerchips.h"
+#include "games/poker/pokerflow.h"
 #include "shell/glapp.h"
 #include "shell/randomseat.h"
 #include "tableview/picking.h"
@@ -254,15 +257,9 @@ bool TableCover::known(int game, const std::string& kind) {
       {central::gidschafkopf, "hand"},
       // Card 10 of stack 4 reaches below the window's lower edge.
       {central::gidskat, "card"},
-      // At the showdown the plates of the outer seats leave the window at both sides, and
-      // seat 1's plate with its hand's name lies on its hole cards.
-      {central::gidpoker, "window"},
-      {central::gidpoker, "hand"},
-      // Seat 1's value label ("21") stands at the lower end of its cards, below the window.
-      {central::gid174, "window"},
-      // The value label of seat 1's hand is a label of its own card and stands on the cards.
-      {central::gid174, "hand"},
-      {central::gidblackjack, "hand"},
+      // At seat 1's first question the lesson's hint over the table lies with its close
+      // button on the plate of the right back seat (the plates stand below the far cards).
+      {central::gidpoker, "button"},
   };
   for (const Known& k : list)
     if (k.game == game && kind == k.kind) return true;
@@ -279,6 +276,11 @@ void TableCover::measure(const std::string& moment) {
   const testsupport::Picture with = table(true);
   glu::setplatecalls(nullptr);
   const testsupport::Picture without = table(false);
+  // ROVI_COVER_DEBUG: the table as measured, every plate and label at its own fade, too.
+  if (std::getenv("ROVI_COVER_DEBUG"))
+    testsupport::write_png("screenshots/tablecover_" + tablewindow::gamename(GetParam().game) + "_" + moment + "_" +
+                               shape() + "_measured.png",
+                           with);
   // Seat 1's hand cards.
   std::vector<Outline> hand;
   for (int i = 1; i <= glu::stacks()[1].anz; ++i)
@@ -432,5 +434,115 @@ INSTANTIATE_TEST_SUITE_P(Games, TableCover, ::testing::ValuesIn(covercases()), [
   return "game" + std::to_string(info.param.game) + "_" + std::to_string(info.param.width) + "x" +
          std::to_string(info.param.height);
 });
+
+// Six seats of Poker at their showdown, every hand called down to it (the computer's decision
+// replaced by a check or call, seat 1 calling too), in each window shape the program uses: the
+// plates name the seats' hands. Each plate and label lies inside the window, on no card of the
+// hands and the board, and clear of every other plate and label. Written as
+// screenshots/pokershowdown_<w>x<h>.png for a person to look at.
+struct ShowdownShape {
+  int width, height;
+};
+
+class PokerShowdownPlates : public ::testing::TestWithParam<ShowdownShape>, protected tablewindow::TableWindow {
+ protected:
+  void SetUp() override { open(GetParam().width, GetParam().height); }
+  void TearDown() override {
+    glu::setplatecalls(nullptr);
+    central::gamerecord(central::gidpoker).aiturn = keptturn_;
+    pokerchips::animation.setclock(nullptr);
+    gtool::gamerandom().unpin();
+    close();
+  }
+  bool inside(const Rect& r) const { return r.x0 >= -1 && r.y0 >= -1 && r.x1 <= width_ + 1 && r.y1 <= height_ + 1; }
+
+  std::function<void()> keptturn_;
+};
+
+// The seat on turn checks, or calls what it owes.
+void callorcheck() {
+  const int s = cg().gs.akspieler;
+  const int code = poker::tocall(s) > 0 ? poker::acCall : poker::acCheck;
+  cg().postmove(central::mtbutton, 0, int16_t(code), nullptr, false);
+}
+
+TEST_P(PokerShowdownPlates, TheShownHandsPlatesLieApartAndOffTheCards) {
+  ASSERT_TRUE(form_->built());
+  uint64_t clock = 1000000;
+  central::clocklink() = [&clock] { return clock; };
+  pokerchips::animation.setclock([&clock] { return clock; });
+  app_->closedialog(form_->di_gamemenu);
+  app_->appopt.shadows = 0;
+  keptturn_ = central::gamerecord(central::gidpoker).aiturn;
+  central::gamerecord(central::gidpoker).aiturn = [] {
+    const central::TPokerBlock& b = poker::block();
+    if (cg().gs.pending == 2 && b.answerdue && b.question == poker::qBetting) callorcheck();
+  };
+  gtool::gamerandom().pin(5);
+  cg().settutorial(false);
+  cg().newgame(central::gidpoker, false);
+  cg().setmenubutton(1);
+  cg().seat[1].kind = 0;
+  for (int s = 2; s <= 6; ++s) cg().seat[s].kind = 1;
+  const auto shown = [] {
+    if (cg().gs.phase != poker::phBetting || cg().gs.substep < 10 || glu::movecount() != 0) return false;
+    for (int s = 2; s <= poker::players(); ++s)
+      if (!poker::showdownlabel(s)) return false;
+    return true;
+  };
+  for (int frames = 0; frames < 100000 && !shown(); ++frames) {
+    const central::TPokerBlock& b = poker::block();
+    if (cg().gs.akspieler == 1 && cg().gs.pending == 2 && b.answerdue && b.question == poker::qBetting &&
+        cg().queuedmoves().empty())
+      callorcheck();
+    clock += 100;
+    korvex::clock::advance(100);
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  }
+  ASSERT_TRUE(shown()) << "no showdown of all seats: phase " << cg().gs.phase << ", step " << cg().gs.substep;
+  ASSERT_EQ(poker::players(), 6);
+  const std::string shape = std::to_string(width_) + "x" + std::to_string(height_);
+  // The plates as the player sees them a moment later, their fades settled.
+  frame();
+  CoverOverlays drawn;
+  glu::setplatecalls(&drawn);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  glu::setplatecalls(nullptr);
+  EXPECT_TRUE(testsupport::write_png("screenshots/pokershowdown_" + shape + ".png", grab()));
+  std::vector<std::pair<std::string, Outline>> cards;
+  for (int s = 1; s <= 6; ++s)
+    for (int i = 1; i <= glu::stacks()[s].anz; ++i)
+      if (Outline o; cardoutline(s, i, o)) cards.push_back({"seat " + std::to_string(s) + "'s card " + std::to_string(i), o});
+  for (int i = 1; i <= glu::stacks()[poker::boardstack].anz; ++i)
+    if (Outline o; cardoutline(poker::boardstack, i, o)) cards.push_back({"board card " + std::to_string(i), o});
+  EXPECT_EQ(cards.size(), 17u);
+  std::vector<const CoverOverlays::Item*> panels;
+  for (const CoverOverlays::Item& it : drawn.items)
+    if (it.kind == "panel") panels.push_back(&it);
+  int named = 0;
+  for (const CoverOverlays::Item* p : panels) {
+    const std::string what = "\"" + p->text + "\" at " + p->outline.box().text();
+    if (p->text.find('(') != std::string::npos && p->text.find(':') != std::string::npos) ++named;
+    EXPECT_TRUE(inside(p->outline.box())) << what << " leaves the " << shape << " window";
+    for (const auto& [card, o] : cards)
+      EXPECT_LT(sharedarea(p->outline, o), 40) << what << " lies on " << card << " at " << o.box().text();
+    for (const CoverOverlays::Item* q : panels)
+      if (q > p) {
+        EXPECT_LT(sharedarea(p->outline, q->outline), 20) << what << " lies on \"" << q->text << "\" at "
+                                                          << q->outline.box().text();
+      }
+  }
+  // Every seat's plate names its hand: the plates measured are the showdown's.
+  EXPECT_EQ(named, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PokerShowdownPlates,
+                         ::testing::Values(ShowdownShape{1024, 600}, ShowdownShape{1024, 768}, ShowdownShape{1280, 720},
+                                           ShowdownShape{1280, 1024}),
+                         [](const ::testing::TestParamInfo<ShowdownShape>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
