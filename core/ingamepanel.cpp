@@ -72,6 +72,9 @@ TRowFit fitrow(int n, double w, double g, double shift, int lower, double u) {
   return {w, first};
 }
 
+// The answer row's place down the screen, as the game lifts it.
+int rowy() { return 560 - currenthooks().traits.answerup; }
+
 // Places the row of n buttons across the screen, narrowed when it would reach the edge.
 void layoutrow(korvex::TKVXApplication& app, int d, int n) {
   static const double widths[] = {200, 170, 153, 141, 129, 122, 115, 115};
@@ -249,6 +252,7 @@ void infolinealone() {
   const TGameState& g = cg().gs;
   if (!app || e < 1 || e > app->dialog(d).count || g.menuopen || g.btntext[0].empty()) return;
   showrow(*app, d, 0);
+  if (!currenthooks().traits.ownpanel) app->dialog(d).y = int16_t(rowy());
   placeinfo(*app, d);
   app->setcaption(d, e, g.btntext[0]);
   app->setvisible(d, e, 1);
@@ -283,7 +287,7 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
     korvex::TKVXDialog& dlg = app->dialog(d);
     dlg.w = 0;
     dlg.h = 0;
-    dlg.y = 560;
+    dlg.y = int16_t(rowy());
     for (int e = 1; e <= dlg.count; ++e)
       if (dlg.element(e).y == 10) dlg.element(e).y = 0;
   }

@@ -1,7 +1,9 @@
 // The layout check of the table (SDL_VIDEODRIVER=offscreen): the panels the table shows
 // beside the cards against the hands, in every trick game and in both looks of the window
 // (1024x768, and the slow machine's 1024x600). At the human's first question with the hint
-// shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges (a
+// shown by itself: the hint keeps clear of the hand across the table and its first line
+// stands below its panel's top edge; the answer buttons keep clear of seat 1's hand cards and
+// seat 1's badges (the turn marker) off the buttons; seat 1's badges (a
 // full row of them too) and forehand note keep clear of seat 1's hand, no badge is drawn
 // without its picture, and the info line over the answer row keeps clear of seat 1's hand and
 // stands whole on its box. Each finding is printed; one not on the list of
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
+#include "framework/kvxelement.h"
 #include "framework/kvxrender.h"
 #include "framework/kvxscene.h"
 #include "tableview/picking.h"
@@ -164,8 +168,8 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
                 GetParam().name, width_, height_, text.c_str());
     if (!isknown) ADD_FAILURE() << GetParam().name << ": " << text;
   }
-  // Findings that are known and not mended yet, by game and kind ("hint", "badge", "note",
-  // "info").
+  // Findings that are known and not mended yet, by game and kind ("hint", "hinttop", "badge",
+  // "note", "info", "button", "marker").
   // Each is a fault a player can see; mend it and take it off the list.
   static bool known(int game, const std::string& kind) {
     struct Known {
@@ -173,11 +177,47 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
       const char* kind;
     };
     static const Known list[] = {
-        {-1, ""},  // none at present
+        // A hint of five lines draws its body lower under its top than a short one: its
+        // first line still sits on the body's top edge (Hearts' pass, Schafkopf's and
+        // Doppelkopf's first question).
+        {central::gidhearts, "hinttop"},
+        {central::gidschafkopf, "hinttop"},
+        {central::giddoppelkopf, "hinttop"},
     };
     for (const Known& k : list)
       if (k.game == game && kind == k.kind) return true;
     return false;
+  }
+
+  // Where dialog d is drawn: the pixels that change when it is hidden.
+  Rect drawndialog(int32_t d) {
+    const testsupport::Picture with = frame();
+    app_->setdialogvisible(d, 0);
+    const testsupport::Picture without = frame();
+    app_->setdialogvisible(d, 1);
+    frame();
+    Rect r;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const uint8_t* p = with.at(x, y);
+        const uint8_t* q = without.at(x, y);
+        if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) r.add(x, y), r.add(x + 1, y + 1);
+      }
+    return r;
+  }
+  // Each card of `stack` on the screen, as the table draws it.
+  static std::vector<Rect> cardrects(int stack) {
+    std::vector<Rect> out;
+    for (int i = 1; i <= glu::stacks()[stack].anz; ++i) {
+      Rect r;
+      for (const float u : {0.0f, 1.0f})
+        for (const float v : {0.0f, 1.0f}) {
+          float x = 0, y = 0;
+          if (glu::cardscreenpoint(stack, i, u, v, x, y)) r.add(x, y);
+        }
+      if (r.x0 < r.x1) out.push_back(r);
+    }
+    return out;
   }
 
   uint64_t clock_ = 1000000;
@@ -230,6 +270,61 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
   }
   const Rect own = tablewindow::stackrect(1);
   ASSERT_GT(glu::stacks()[1].anz, 0);
+  // The hint's first line stands inside its panel, a few pixels below the panel's top edge.
+  {
+    const Rect text = drawnrect(form_->di_helppanel, form_->i_helptext);
+    ASSERT_LT(text.y0, text.y1) << "the hint's text is not drawn";
+    // The panel's dark green body under its bright border (its shadow lies around it): the
+    // rows of a column between the panel's left end and the text.
+    testsupport::Picture shown;
+    drawnrect(form_->di_helppanel, form_->i_helptext, &shown);
+    const Rect panel = drawndialog(form_->di_helppanel);
+    const int x = int((panel.x0 + text.x0) / 2);
+    const auto green = [&](int y) {
+      const uint8_t* p = shown.at(x, y);
+      return p[1] > p[0] + 10 && p[1] >= p[2] && std::max({p[0], p[1], p[2]}) < 110;
+    };
+    int top = -1;
+    for (int y = std::max(0, int(panel.y0)); y < std::min(height_, int(panel.y1)) && top < 0; ++y)
+      if (green(y)) top = y;
+    std::printf("hint panel drawn at %s, its body from row %d, its text at %s\n", panel.text().c_str(), top,
+                text.text().c_str());
+    ASSERT_GE(top, 0) << "no dark body of the hint panel at column " << x;
+    if (text.y0 - top < 4)
+      report("hinttop", "the hint's first line at " + text.text() + " sits on its panel's top edge at row " +
+                            std::to_string(top));
+  }
+  // The answer buttons (also one not yet to be pressed, Hearts' pass before three cards are
+  // chosen) keep clear of seat 1's hand cards, and seat 1's badges (the turn marker) keep
+  // clear of the buttons.
+  {
+    const int32_t row = form_->di_ingamedialog;
+    const std::vector<Rect> cards = cardrects(1);
+    const korvex::TKVXDialog& dlg = app_->dialog(row);
+    int buttons = 0;
+    for (int32_t e = 1; e <= dlg.count; ++e) {
+      const korvex::TKVXElement& el = dlg.element(e);
+      if (!dlg.visible || !el.visible || el.type == korvex::et_textline) continue;
+      const Rect b = drawnrect(row, e);
+      if (b.x0 >= b.x1) continue;
+      ++buttons;
+      std::printf("answer button \"%s\" drawn at %s, seat 1's hand at %s\n", el.caption.c_str(), b.text().c_str(),
+                  own.text().c_str());
+      for (size_t i = 0; i < cards.size(); ++i)
+        if (b.meets(cards[i]))
+          report("button", "the answer button \"" + el.caption + "\" at " + b.text() + " lies on seat 1's hand card " +
+                               std::to_string(i + 1) + " at " + cards[i].text());
+      for (const Rect& m : drawn.badges)
+        if (m.meets(b))
+          report("marker", "a badge of seat 1 at " + m.text() + " lies on the answer button \"" + el.caption +
+                               "\" at " + b.text());
+      EXPECT_TRUE(b.y0 >= 0 && b.y1 <= height_) << "the answer button \"" << el.caption << "\" at " << b.text()
+                                                << " leaves the window";
+    }
+    if (central::cg().gs.menuopen && central::cg().gs.btncount > 0) {
+      EXPECT_GT(buttons, 0) << "no answer button at the question";
+    }
+  }
   for (const Rect& b : drawn.badges)
     if (b.meets(own)) report("badge", "a badge of seat 1 at " + b.text() + " lies on its hand at " + own.text());
   for (const Rect& n : drawn.notes)
