@@ -46,8 +46,10 @@ struct TRowFit {
   double width = 0, first = 0;
 };
 
-TRowFit fitrow(int n, double w, double g, double shift, int lower, double u) {
-  constexpr double margin = 6, screen = 800, centre = 400, squeeze = 0.92;
+TRowFit fitrow(int n, double w, double g, double shift, int lower, double u, double rightroom) {
+  constexpr double margin = 6, centre = 400, squeeze = 0.92;
+  // The row's right end stays `rightroom` short of the screen's.
+  const double screen = 800 - rightroom;
   const double room = screen - 2 * margin;
   const double c = squeeze / u, spread = std::max(u, 1.0);
   const int gaps = n - 1;
@@ -88,7 +90,7 @@ void layoutrow(korvex::TKVXApplication& app, int d, int n) {
   }
   const int lower = currenthooks().traits.buttonrowlower;
   const double u = app.uiscale() > 0 ? app.uiscale() : 1.0;
-  const TRowFit fit = fitrow(n, w, g, s, lower, u);
+  const TRowFit fit = fitrow(n, w, g, s, lower, u, currenthooks().traits.answerrightroom);
   w = fit.width;
   for (int j = 0; j < n; ++j) {
     // In the row of eight the extra button stands leftmost.

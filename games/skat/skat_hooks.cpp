@@ -93,6 +93,8 @@ void recordtraits(central::TGameHooks& h) {
   // The answer row and its info line stand above the hand, whose cards reach down to the
   // screen's foot.
   h.traits.answerup = 225;
+  // The sort column stands at the right end beside the hand: the answer row ends left of it.
+  h.traits.answerrightroom = 60;
   h.traits.nocardcoin = true;
   h.traits.keepsbubbles = true;
   h.traits.scoretableline = Traits::ScoreTableLine::none;
