@@ -89,6 +89,12 @@ struct TGameTraits {
   // The info line over the row (the question's note, a refused click's reason): moved this
   // far right and up from its place, where the local hand would lie under it.
   int inforight = 0, infoup = 0;
+  // The row of answer buttons, the info line over it with it, moved this far up from its
+  // place at the screen's foot: over a hand whose cards reach down to the foot.
+  int answerup = 0;
+  // The room the answer row leaves free at the screen's right end, where the game's own
+  // buttons stand beside the hand (Skat's sort column), in the row's units.
+  int answerrightroom = 0;
   // The random move (gtool::randommove): a card whenever one may be played, tried from the
   // top of the hand (cardfirst); never a card by the toss of a coin while a menu is open
   // (nocardcoin); the card is drawn from another seat's hand (drawsfromseat); three cards are

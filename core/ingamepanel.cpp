@@ -46,8 +46,10 @@ struct TRowFit {
   double width = 0, first = 0;
 };
 
-TRowFit fitrow(int n, double w, double g, double shift, int lower, double u) {
-  constexpr double margin = 6, screen = 800, centre = 400, squeeze = 0.92;
+TRowFit fitrow(int n, double w, double g, double shift, int lower, double u, double rightroom) {
+  constexpr double margin = 6, centre = 400, squeeze = 0.92;
+  // The row's right end stays `rightroom` short of the screen's.
+  const double screen = 800 - rightroom;
   const double room = screen - 2 * margin;
   const double c = squeeze / u, spread = std::max(u, 1.0);
   const int gaps = n - 1;
@@ -72,6 +74,9 @@ TRowFit fitrow(int n, double w, double g, double shift, int lower, double u) {
   return {w, first};
 }
 
+// The answer row's place down the screen, as the game lifts it.
+int rowy() { return 560 - currenthooks().traits.answerup; }
+
 // Places the row of n buttons across the screen, narrowed when it would reach the edge.
 void layoutrow(korvex::TKVXApplication& app, int d, int n) {
   static const double widths[] = {200, 170, 153, 141, 129, 122, 115, 115};
@@ -85,7 +90,7 @@ void layoutrow(korvex::TKVXApplication& app, int d, int n) {
   }
   const int lower = currenthooks().traits.buttonrowlower;
   const double u = app.uiscale() > 0 ? app.uiscale() : 1.0;
-  const TRowFit fit = fitrow(n, w, g, s, lower, u);
+  const TRowFit fit = fitrow(n, w, g, s, lower, u, currenthooks().traits.answerrightroom);
   w = fit.width;
   for (int j = 0; j < n; ++j) {
     // In the row of eight the extra button stands leftmost.
@@ -249,6 +254,7 @@ void infolinealone() {
   const TGameState& g = cg().gs;
   if (!app || e < 1 || e > app->dialog(d).count || g.menuopen || g.btntext[0].empty()) return;
   showrow(*app, d, 0);
+  if (!currenthooks().traits.ownpanel) app->dialog(d).y = int16_t(rowy());
   placeinfo(*app, d);
   app->setcaption(d, e, g.btntext[0]);
   app->setvisible(d, e, 1);
@@ -283,7 +289,7 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
     korvex::TKVXDialog& dlg = app->dialog(d);
     dlg.w = 0;
     dlg.h = 0;
-    dlg.y = 560;
+    dlg.y = int16_t(rowy());
     for (int e = 1; e <= dlg.count; ++e)
       if (dlg.element(e).y == 10) dlg.element(e).y = 0;
   }

@@ -27,6 +27,9 @@ namespace {
 constexpr int kTallHintShift = 45;
 // The hint panel's room above and below its text, and the height of one drawn line.
 constexpr int kHintMargin = 16, kHintLine = 16;
+// The room between the panel's top edge and its first line (the line is drawn from the
+// text's place up), and the more a tall panel's rounder top corners ask.
+constexpr int kHintTop = 8, kTallHintTop = 6;
 // The room between the hand across the table and a hint moved below it.
 constexpr int kHintGap = 6;
 // A hint is at least this wide, and keeps this much room right of its text for the close
@@ -60,7 +63,7 @@ int helppanelheight(int lines) {
   return kHeights[std::max(lines, 0)];
 }
 
-int hintfitheight(int lines) { return std::clamp(kHintMargin + kHintLine * lines, 77, 410); }
+int hintfitheight(int lines) { return std::clamp(kHintTop + kHintMargin + kHintLine * lines, 77, 410); }
 
 int Tglapp::hintwidth(const std::vector<std::string>& lines) const {
   if (!app.haselement(di_helppanel, i_helptext) || lines.empty()) return hintplace_.w;
@@ -99,11 +102,13 @@ void Tglapp::showinnerhelp() {
   const std::vector<std::string> lines =
       text ? korvex::wraplines(t, app.element(di_helppanel, i_helptext).wrapwidth, false) : std::vector<std::string>{};
   const int drawn = static_cast<int>(lines.size());
-  const int h = std::min(helppanelheight(lineestimate(t, 65)), hintfitheight(drawn));
+  int h = std::min(helppanelheight(lineestimate(t, 65)), hintfitheight(drawn));
   const int shift = h > 160 ? kTallHintShift : 0;
+  const int top = kHintTop + (shift > 0 ? kTallHintTop : 0);
+  h += top - kHintTop;
   dlg.h = static_cast<int16_t>(h);
   dlg.y = static_cast<int16_t>(hintplace_.y - shift);
-  if (text) app.element(di_helppanel, i_helptext).y = static_cast<int16_t>(hintplace_.texty + shift);
+  if (text) app.element(di_helppanel, i_helptext).y = static_cast<int16_t>(hintplace_.texty + shift + top);
   if (close) app.element(di_helppanel, i_helpclose).y = static_cast<int16_t>(hintplace_.closey + shift);
   // As wide as its widest line needs about the same middle: a short hint leaves the hands
   // beside the one across the table in sight. The close button keeps to the right end.

@@ -116,16 +116,19 @@ void Tglapp::makeskatsort() {
     const char* key;
   };
   const Sort sorts[] = {
-      {"1", 354, 7, "f_label_sortclubsbtn"},   {"2", 389, 8, "f_label_sortspadesbtn"},
-      {"3", 424, 9, "f_label_sortheartsbtn"},  {"4", 459, 10, "f_label_sortdiamondsbtn"},
-      {"G", 494, 11, "f_label_sortgrandbtn"},  {"N", 529, 12, "f_label_sortnullbtn"},
+      {"1", 404, 7, "f_label_sortclubsbtn"},   {"2", 432, 8, "f_label_sortspadesbtn"},
+      {"3", 460, 9, "f_label_sortheartsbtn"},  {"4", 488, 10, "f_label_sortdiamondsbtn"},
+      {"G", 516, 11, "f_label_sortgrandbtn"},  {"N", 544, 12, "f_label_sortnullbtn"},
   };
   for (int i = 0; i < 6; ++i) {
     const Sort& s = sorts[i];
     i_skatsort[static_cast<size_t>(i + 1)] = app.addsizedelement(et_button, 772, s.y, 39, 39, 12, s.caption);
-    // 35 square: the buttons stand 35 apart and the column ends at the screen's edge.
+    // 27 square: the buttons stand 28 apart, the column drawn at 0.92 of its places from below
+    // the answer row, which stands over the hand (a wide window stretches the row across the
+    // column's place), down to above the strip along the foot (an element reaching into it
+    // keeps to the foot).
     TKVXElement& el = app.element(d, i_skatsort[static_cast<size_t>(i + 1)]);
-    el.width = el.height = 35;
+    el.width = el.height = 27;
     app.sethint(d, i_skatsort[static_cast<size_t>(i + 1)], app.gettext(s.key), s.slot);
   }
   app.hidedialog(d);

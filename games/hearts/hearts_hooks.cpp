@@ -22,8 +22,9 @@ void recordtraits(central::TGameHooks& h) {
   h.menurows = central::menurows::hearts;
   h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   h.traits.trickgame = true;
-  // The info line stands above the hand, whose cards reach down over the answer row.
-  h.traits.infoup = 195;
+  // The answer row and its info line stand above the hand, whose cards reach down to the
+  // screen's foot.
+  h.traits.answerup = 225;
   h.traits.cardaiobjects = true;
   h.traits.laysout = true;
   h.traits.laysoutatonce = true;

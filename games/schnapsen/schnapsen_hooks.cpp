@@ -83,8 +83,9 @@ void registergame() {
   central::TGameHooks h;
   recordtraits(h);
   h.traits.trickgame = true;
-  // The info line stands above the hand, whose cards reach down over the answer row.
-  h.traits.infoup = 195;
+  // The answer row and its info line stand above the hand, whose cards reach down to the
+  // screen's foot (two seats: the hand stands higher than at four).
+  h.traits.answerup = 250;
   h.traits.minseats = h.traits.maxseats = 2;
   h.step = step;
   h.newgame = newgame;

@@ -120,8 +120,11 @@ void recordtraits(central::TGameHooks& h) {
   h.look.tabledialogunsaved = true;
   h.look.skatsymbols = true;
   h.traits.trickgame = true;
-  // The info line stands above the hand, whose cards reach down over the answer row.
-  h.traits.infoup = 195;
+  // The answer row and its info line stand above the hand, whose cards reach down to the
+  // screen's foot.
+  h.traits.answerup = 225;
+  // The sort column stands at the right end beside the hand: the answer row ends left of it.
+  h.traits.answerrightroom = 60;
   h.traits.nocardcoin = true;
   h.traits.keepsbubbles = true;
   h.traits.scoretableline = Traits::ScoreTableLine::none;

@@ -164,8 +164,9 @@ void fourseattraits(central::TGameHooks& hooks, bool (*trumptest)(typen::TCard))
   hooks.traits.dealpause = true;
   hooks.traits.buttonplace = true;
   hooks.traits.buttonrowlower = 55;
-  // The info line stands above the hand, whose cards reach down over the answer row.
-  hooks.traits.infoup = 195;
+  // The answer row and its info line stand above the hand, whose cards reach down to the
+  // screen's foot.
+  hooks.traits.answerup = 225;
   hooks.traits.cardfirst = true;
   hooks.traits.comments = true;
   hooks.traits.keepsbubbles = true;

@@ -441,7 +441,7 @@ TEST_F(DialogTable, TheLastTrickMessageAndDeveloperPanels) {
   const int32_t s = f.di_farbsortiermenu_skat;
   EXPECT_EQ(app().dialog(s).count, 6);
   EXPECT_EQ(app().gethinttext(s, 4, false), "Karo zuerst sortieren");
-  EXPECT_EQ(el(s, 6).y, 529);
+  EXPECT_EQ(el(s, 6).y, 544);
   EXPECT_EQ(app().hintslots[10], s * 1000 + 4);
   EXPECT_EQ(app().hintslots[6], f.di_sortiermenu_romme * 1000 + 2);
 }

@@ -1,7 +1,10 @@
 // The layout check of the table (SDL_VIDEODRIVER=offscreen): the panels the table shows
-// beside the cards against the hands, in every trick game and in both looks of the window
-// (1024x768, and the slow machine's 1024x600). At the human's first question with the hint
-// shown by itself: the hint keeps clear of the hand across the table, and seat 1's badges (a
+// beside the cards against the hands, in every trick game and in the looks of the window
+// (1024x768, the slow machine's 1024x600, and the wide 1280x720). At the human's first question with the hint
+// shown by itself: the hint keeps clear of the hand across the table and its first line
+// stands below its panel's top edge; the answer buttons, and a row of seven in their place,
+// keep clear of seat 1's hand cards and of the other buttons beside them (Skat's sort
+// column), and seat 1's badges (the turn marker) off the buttons; seat 1's badges (a
 // full row of them too) and forehand note keep clear of seat 1's hand, no badge is drawn
 // without its picture, and the info line over the answer row keeps clear of seat 1's hand and
 // stands whole on its box. Each finding is printed; one not on the list of
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +32,7 @@
 #include "core/outside.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
+#include "framework/kvxelement.h"
 #include "framework/kvxrender.h"
 #include "framework/kvxscene.h"
 #include "tableview/picking.h"
@@ -164,8 +169,8 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
                 GetParam().name, width_, height_, text.c_str());
     if (!isknown) ADD_FAILURE() << GetParam().name << ": " << text;
   }
-  // Findings that are known and not mended yet, by game and kind ("hint", "badge", "note",
-  // "info").
+  // Findings that are known and not mended yet, by game and kind ("hint", "trickhint",
+  // "hinttop", "badge", "note", "info", "button", "marker").
   // Each is a fault a player can see; mend it and take it off the list.
   static bool known(int game, const std::string& kind) {
     struct Known {
@@ -173,11 +178,60 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
       const char* kind;
     };
     static const Known list[] = {
-        {-1, ""},  // none at present
+        // During the tricks a hint moved below the hand across the table would cover the
+        // open trick: it stays on the hand.
+        {central::gidschafkopf, "trickhint"},
+        {central::giddoppelkopf, "trickhint"},
     };
     for (const Known& k : list)
       if (k.game == game && kind == k.kind) return true;
     return false;
+  }
+
+  // The hint keeps clear of the hand across the table: a hand whose middle lies in the upper
+  // half of the window and in its middle third across.
+  void hintclearofacross(const std::string& kind) const {
+    const Rect hint = dialogrect(form_->di_helppanel);
+    for (int seat = 2; seat <= central::cg().players; ++seat) {
+      if (glu::stacks()[seat].anz == 0) continue;
+      const Rect hand = tablewindow::stackrect(seat);
+      const double mx = (hand.x0 + hand.x1) / 2, my = (hand.y0 + hand.y1) / 2;
+      if (my > height_ / 2.0 || mx < width_ / 3.0 || mx > width_ * 2 / 3.0) continue;
+      if (hint.meets(hand))
+        report(kind, "the hint at " + hint.text() + " covers seat " + std::to_string(seat) +
+                           "'s hand across the table at " + hand.text());
+    }
+  }
+
+  // Where dialog d is drawn: the pixels that change when it is hidden.
+  Rect drawndialog(int32_t d) {
+    const testsupport::Picture with = frame();
+    app_->setdialogvisible(d, 0);
+    const testsupport::Picture without = frame();
+    app_->setdialogvisible(d, 1);
+    frame();
+    Rect r;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const uint8_t* p = with.at(x, y);
+        const uint8_t* q = without.at(x, y);
+        if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) r.add(x, y), r.add(x + 1, y + 1);
+      }
+    return r;
+  }
+  // Each card of `stack` on the screen, as the table draws it.
+  static std::vector<Rect> cardrects(int stack) {
+    std::vector<Rect> out;
+    for (int i = 1; i <= glu::stacks()[stack].anz; ++i) {
+      Rect r;
+      for (const float u : {0.0f, 1.0f})
+        for (const float v : {0.0f, 1.0f}) {
+          float x = 0, y = 0;
+          if (glu::cardscreenpoint(stack, i, u, v, x, y)) r.add(x, y);
+        }
+      if (r.x0 < r.x1) out.push_back(r);
+    }
+    return out;
   }
 
   uint64_t clock_ = 1000000;
@@ -216,20 +270,98 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
   const testsupport::Picture pic = frame();
   glu::setplatecalls(nullptr);
   ASSERT_TRUE(testsupport::write_png(name("hint"), pic));
-  const Rect hint = dialogrect(form_->di_helppanel);
-  // The hand across the table: a hand whose middle lies in the upper half of the window and
-  // in its middle third across.
-  for (int seat = 2; seat <= central::cg().players; ++seat) {
-    if (glu::stacks()[seat].anz == 0) continue;
-    const Rect hand = tablewindow::stackrect(seat);
-    const double mx = (hand.x0 + hand.x1) / 2, my = (hand.y0 + hand.y1) / 2;
-    if (my > height_ / 2.0 || mx < width_ / 3.0 || mx > width_ * 2 / 3.0) continue;
-    if (hint.meets(hand))
-      report("hint", "the hint at " + hint.text() + " covers seat " + std::to_string(seat) +
-                         "'s hand across the table at " + hand.text());
-  }
+  hintclearofacross("hint");
   const Rect own = tablewindow::stackrect(1);
   ASSERT_GT(glu::stacks()[1].anz, 0);
+  // The hint's first line stands inside its panel, a few pixels below the panel's top edge.
+  {
+    const Rect text = drawnrect(form_->di_helppanel, form_->i_helptext);
+    ASSERT_LT(text.y0, text.y1) << "the hint's text is not drawn";
+    // The panel's dark green body under its bright border (its shadow lies around it): the
+    // rows of a column through the first line's first letters, above them.
+    testsupport::Picture shown;
+    drawnrect(form_->di_helppanel, form_->i_helptext, &shown);
+    const Rect panel = drawndialog(form_->di_helppanel);
+    const int x = int(text.x0) + 12;
+    const auto green = [&](int y) {
+      const uint8_t* p = shown.at(x, y);
+      return p[1] > p[0] + 10 && p[1] >= p[2] && std::max({p[0], p[1], p[2]}) < 110;
+    };
+    int top = -1;
+    for (int y = std::max(0, int(panel.y0)); y < std::min(height_, int(panel.y1)) && top < 0; ++y)
+      if (green(y)) top = y;
+    std::printf("hint panel drawn at %s, its body from row %d, its text at %s\n", panel.text().c_str(), top,
+                text.text().c_str());
+    ASSERT_GE(top, 0) << "no dark body of the hint panel at column " << x;
+    if (text.y0 - top < 4)
+      report("hinttop", "the hint's first line at " + text.text() + " sits on its panel's top edge at row " +
+                            std::to_string(top));
+  }
+  // The answer buttons (also one not yet to be pressed, Hearts' pass before three cards are
+  // chosen) keep clear of seat 1's hand cards and of the other buttons shown beside the row
+  // (Skat's sort column, the toolbar), and seat 1's badges (the turn marker) keep clear of the
+  // buttons. The game's widest row (Skat's seven games) keeps clear of the cards and the other
+  // buttons too.
+  {
+    const int32_t row = form_->di_ingamedialog;
+    const std::vector<Rect> cards = cardrects(1);
+    // The other buttons as drawn: the table's own hot spots and pictures (the panel over the
+    // table) are measured as the plates above.
+    std::vector<std::pair<std::string, Rect>> others;
+    for (const korvex::TDialogVisit& v : app_->dialogvisits(0)) {
+      const int32_t od = v.dialog;
+      if (od == row || od == form_->di_helppanel || od == form_->di_ipanel || !app_->dialog(od).visible) continue;
+      for (int32_t e = 1; e <= app_->dialog(od).count; ++e) {
+        const korvex::TKVXElement& el = app_->dialog(od).element(e);
+        if (!el.visible || !el.enabled || el.type != korvex::et_button) continue;
+        const Rect o = drawnrect(od, e);
+        if (o.x0 < o.x1) others.emplace_back("\"" + el.caption + "\" of dialog " + std::to_string(od), o);
+      }
+    }
+    const auto clear = [&](const std::string& what, const Rect& b) {
+      for (size_t i = 0; i < cards.size(); ++i)
+        if (b.meets(cards[i]))
+          report("button", what + " at " + b.text() + " lies on seat 1's hand card " + std::to_string(i + 1) + " at " +
+                               cards[i].text());
+      for (const auto& [name, o] : others)
+        if (b.meets(o)) report("button", what + " at " + b.text() + " lies on the button " + name + " at " + o.text());
+      EXPECT_TRUE(b.y0 >= 0 && b.y1 <= height_) << what << " at " << b.text() << " leaves the window";
+    };
+    const korvex::TKVXDialog& dlg = app_->dialog(row);
+    int buttons = 0;
+    for (int32_t e = 1; e <= dlg.count; ++e) {
+      const korvex::TKVXElement& el = dlg.element(e);
+      if (!dlg.visible || !el.visible || el.type == korvex::et_textline) continue;
+      const Rect b = drawnrect(row, e);
+      if (b.x0 >= b.x1) continue;
+      ++buttons;
+      std::printf("answer button \"%s\" drawn at %s, seat 1's hand at %s\n", el.caption.c_str(), b.text().c_str(),
+                  own.text().c_str());
+      clear("the answer button \"" + el.caption + "\"", b);
+      for (const Rect& m : drawn.badges)
+        if (m.meets(b))
+          report("marker", "a badge of seat 1 at " + m.text() + " lies on the answer button \"" + el.caption +
+                               "\" at " + b.text());
+    }
+    auto& g = central::cg().gs;
+    if (g.menuopen && g.btncount > 0) {
+      EXPECT_GT(buttons, 0) << "no answer button at the question";
+      const auto saved = g.btntext;
+      const int count = g.btncount;
+      g.btncount = 7;
+      for (int k = 1; k <= 7; ++k) g.btntext[k] = k == 1 ? "Kein Spiel" : "Karte " + std::to_string(k);
+      central::cg().updatehud(false, false);
+      ASSERT_TRUE(testsupport::write_png(name("seven"), frame()));
+      for (int k = 1; k <= 7; ++k) {
+        const Rect b = drawnrect(row, central::menubuttonelement(7, k));
+        ASSERT_LT(b.x0, b.x1) << "button " << k << " of seven is not drawn";
+        clear("answer button " + std::to_string(k) + " of seven", b);
+      }
+      g.btntext = saved;
+      g.btncount = count;
+      central::cg().updatehud(false, false);
+    }
+  }
   for (const Rect& b : drawn.badges)
     if (b.meets(own)) report("badge", "a badge of seat 1 at " + b.text() + " lies on its hand at " + own.text());
   for (const Rect& n : drawn.notes)
@@ -345,6 +477,9 @@ TEST_P(TableLastTrickCheck, TheLastTrickPanelAndItsTitleLieAboveTheHint) {
   ASSERT_TRUE(form_->built());
   ASSERT_TRUE(central::gamehooks(GetParam().game).lasttrickbutton) << "the game has no last-trick panel";
   ASSERT_TRUE(untilhint(true)) << "no trick taken before the human was asked with the hint shown";
+  // During the tricks the hint keeps clear of the hand across the table too.
+  ASSERT_TRUE(testsupport::write_png(name("trick"), frame()));
+  hintclearofacross("trickhint");
   central::view().showlasttrick(true);
   const int32_t d = form_->di_letzterstich;
   ASSERT_TRUE(app_->dialog(d).visible);
@@ -373,7 +508,8 @@ std::vector<Case> cases() {
                          {central::gid66, "sechsundsechzig"}};
   std::vector<Case> out;
   for (const Named& g : games)
-    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1024, 600}}) out.push_back({g.game, g.name, w, h});
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1024, 600}, std::pair{1280, 720}})
+      out.push_back({g.game, g.name, w, h});
   return out;
 }
 
