@@ -82,9 +82,17 @@ THelpContainer::THelpContainer() {
 void THelpContainer::load(const std::string& topicname) {
   topic = topicname;
   const std::string path = sys::data_folder() + "help/" + topicname + ".txt";
-  const auto raw = sys::read_file(path);
-  if (!raw) throw sys::IOError("File not found: " + path);
-  loadtext(topicname, joinlines(*raw));
+  const sys::FileStamp stamp = sys::file_stamp(path);
+  if (path != keptpath_ || !(stamp == keptstamp_) || stamp == sys::FileStamp{}) {
+    keptpath_.clear();
+    const auto raw = sys::read_file(path);
+    ++filereads;
+    if (!raw) throw sys::IOError("File not found: " + path);
+    kepttext_ = joinlines(*raw);
+    keptpath_ = path;
+    keptstamp_ = stamp;
+  }
+  loadtext(topicname, kepttext_);
 }
 
 void THelpContainer::loadtext(const std::string& topicname, const std::string& text) {

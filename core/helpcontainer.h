@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/typen.h"
+#include "platform/sys/files.h"
 
 namespace central {
 
@@ -69,10 +70,15 @@ class THelpContainer {
   THelpIndexList index;
   THelpIndexList hits;
 
+  // How often a topic's file was read (the text of an unchanged file is kept).
+  int32_t filereads = 0;
+
   THelpContainer();
-  // Reads data/help/<topic>.txt. A missing file throws sys::IOError, a mark that is not a
-  // number std::invalid_argument, a 101st chapter sys::RangeError; what was read so far
-  // stays.
+  // Reads data/help/<topic>.txt, or takes the text kept from the last read while the file is
+  // the same (same path, time, size and file number); the chapters are always built anew, so
+  // the language filter of the moment applies. A missing file throws sys::IOError, a mark
+  // that is not a number std::invalid_argument, a 101st chapter sys::RangeError; what was
+  // read so far stays.
   void load(const std::string& topicname);
   // The same from the text of a topic (for the loader and the tests).
   void loadtext(const std::string& topicname, const std::string& text);
@@ -86,6 +92,12 @@ class THelpContainer {
   THelpChapter getchapter(int32_t number) const;
   // Is there a loaded chapter with that number?
   bool haschapter(int32_t number) const;
+
+ private:
+  // The last file read: its path, its stamp and its text with the lines joined.
+  std::string keptpath_;
+  sys::FileStamp keptstamp_;
+  std::string kepttext_;
 };
 
 // How often `word` stands in `s`, ASCII letters compared without case; the character after

@@ -137,9 +137,18 @@ void TMPThread::closeplayer() {
   sc.musicclosed = 1;
 }
 
+namespace {
+std::atomic<void (*)()> g_noticewaker{nullptr};
+}
+
+void setnoticewaker(void (*waker)()) { g_noticewaker.store(waker); }
+
 void TMPThread::postnotice(int id, const std::string& arg) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  notices_.push_back(TMusicNotice{id, arg});
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    notices_.push_back(TMusicNotice{id, arg});
+  }
+  if (void (*waker)() = g_noticewaker.load()) waker();
 }
 
 std::vector<TMusicNotice> TMPThread::takenotices() {

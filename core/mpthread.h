@@ -23,6 +23,10 @@ namespace central {
 
 class TSoundContainer;
 
+// Called by the music thread after it posted a notice, so that a main thread waiting for
+// window messages takes it at once (set at the start, before the thread runs; none: no call).
+void setnoticewaker(void (*waker)());
+
 // A message box the music thread asks the main thread to show: message record `id` with
 // `arg` as its first argument.
 struct TMusicNotice {

@@ -405,6 +405,7 @@ class TKVXApplication {
   int32_t refreshrate = 60;
   uint8_t uncapped = 0;
   int64_t nextframeus = 0;  // when the next frame may begin (microseconds, 0 none)
+  int64_t frameintervalus = 0;  // the frame cap's last time between two frames (microseconds)
   void framecap();
   // The pointer entered the window: like the focus coming back, it ends the idle slowdown.
   void pointerentered();
@@ -414,6 +415,12 @@ class TKVXApplication {
   // a fingerprint of what its scene shows.
   std::function<bool()> scenemoving;
   std::function<uint64_t()> sceneprint;
+  // The frames a second the scene needs while it is all that moves (0: the display's rate).
+  std::function<int()> scenerate;
+  // How long a resting frame may wait for a window message before the application's step
+  // must run again, in milliseconds (unset: kRestStepMs). A thread with news for the step
+  // wakes the wait with a message of its own.
+  std::function<int()> restwait;
   uint8_t resting = 0;       // this frame rests: the hook does its work but draws nothing
   uint8_t restinput = 0;     // a window message came since the last drawn frame
   int32_t restedframes = 0;  // resting frames in a row

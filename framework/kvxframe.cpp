@@ -1,6 +1,6 @@
 // One frame of the program: frame-rate measurement, the idle rule, the resting frame (while
-// nothing on the screen changes: wait for a message or the next step, run the hook without
-// drawing), the drawing passes around the application hook, the buffer swap, window messages
+// nothing on the screen changes: wait for a message or the application's next step, run the
+// hook without drawing), the drawing passes around the application hook, the buffer swap, window messages
 // and the pointer's hit test.
 // The drawing and the window messages go through the window side; without one a frame
 // only keeps its timing and calls the hook.
@@ -126,9 +126,8 @@ void TKVXApplication::reststep(int nested, int64_t now) {
   }
   restedframes = std::min(restedframes + 1, 1000000);
   nextframeus = 0;  // the frame cap starts over with the next drawn frame
-  const int64_t left = kRestRefreshMs - (now - lastdrawn);
   if (side) {
-    side->waitmessage(*this, static_cast<int>(std::clamp<int64_t>(left, 0, kRestStepMs)));
+    side->waitmessage(*this, restwaitms(now - lastdrawn, restwait ? restwait() : -1));
     side->processmessages(*this, false);
   }
   // A message goes straight to a drawn frame; otherwise the application takes its step.
@@ -153,7 +152,11 @@ void TKVXApplication::framecap() {
   }
   using namespace std::chrono;
   const int64_t now = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-  const int64_t interval = 1000000 / std::max(refreshrate, 1);
+  // A scene that alone moves by itself may ask for fewer frames; a fade, a pulse or the
+  // caret of the dialogs keeps the display's rate.
+  const bool busy = transitionon || dialogsmoving(*this);
+  const int64_t interval = frameinterval(refreshrate, scenerate ? scenerate() : 0, busy);
+  frameintervalus = interval;
   // Far behind (a slow frame, a wait): the cap starts over instead of racing to catch up.
   if (nextframeus == 0 || now - nextframeus > 4 * interval) nextframeus = now;
   nextframeus += interval;

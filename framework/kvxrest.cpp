@@ -1,5 +1,7 @@
 #include "framework/kvxrest.h"
 
+#include <algorithm>
+
 #include "framework/korvex.h"
 #include "framework/kvxelementlayout.h"
 
@@ -30,6 +32,17 @@ bool restframe(const TRestState& s) {
   if (!s.window || s.keepdrawing || s.firstruncheck || !s.drawnonce) return false;
   if (s.input || s.changed || s.moving) return false;
   return s.sincedrawn < kRestRefreshMs;
+}
+
+int64_t frameinterval(int refreshrate, int scenerate, bool busy) {
+  const int display = std::max(refreshrate, 1);
+  const int rate = busy || scenerate <= 0 ? display : std::min(display, scenerate);
+  return 1000000 / rate;
+}
+
+int restwaitms(int64_t sincedrawn, int stepwait) {
+  const int64_t step = stepwait < 0 ? kRestStepMs : stepwait;
+  return static_cast<int>(std::clamp<int64_t>(std::min(kRestRefreshMs - sincedrawn, step), 0, kRestRefreshMs));
 }
 
 uint64_t dialogprint(const TKVXApplication& app) {

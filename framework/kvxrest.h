@@ -53,12 +53,25 @@ struct TRestState {
 // The longest a resting screen goes without being drawn again: whatever no fingerprint sees
 // shows after at most this long.
 inline constexpr int64_t kRestRefreshMs = 5000;
-// The longest a resting frame waits for a window message: the application's step (the
-// controller, the computer players' delays, the network, the music) runs at least this often.
+// The longest a resting frame waits for a window message while the application says nothing
+// of its own (restwait): the application's step (the controller, the computer players'
+// delays, the network, the music) runs at least this often.
 inline constexpr int kRestStepMs = 50;
 
 // True when this frame rests (draws nothing); false when it must be drawn.
 bool restframe(const TRestState& s);
+
+// The time between two drawn frames, in microseconds: the display's refresh interval, or
+// the longer interval of `scenerate` frames a second while only the scene moves by itself
+// (a slow decoration, like the title screen's cards) and nothing else wants the display's
+// rate (`busy`: input, a fade, a pulse). A rate of 0 or less leaves the display's.
+int64_t frameinterval(int refreshrate, int scenerate, bool busy);
+
+// How long a resting frame waits for a window message, in milliseconds: until the screen is
+// due to be drawn again (`sincedrawn` ms after the last drawn frame) or the application's
+// step is due (`stepwait` ms; less than 0: the application gives no time, kRestStepMs),
+// whichever comes first; never less than 0.
+int restwaitms(int64_t sincedrawn, int stepwait);
 
 // A fingerprint of what the dialogs show: which dialogs are open and where, and the state of
 // every element of the visible ones (place, size, visibility, captions, pointer and focus

@@ -264,6 +264,11 @@ class TNetz : public central::TNetPort {
   bool hosting() const { return hosting_; }
   bool client() const { return client_; }
   int connstate() const { return connstate_; }
+  // Nothing to poll: no connection hosted or joined, no search answered, no players
+  // gathering, no turn timer and no event waiting (the program's object between games).
+  bool idle() const {
+    return !hosting_ && !client_ && !answerer_.isopen() && connstate_ == 0 && !timer_.running && eventcount_ == 0;
+  }
   bool ended() override { return endedflag_; }
   bool isactinghost() override;
   bool iswaitphase() override { return wait_.active && (hosting_ || client_) && !endedflag_; }

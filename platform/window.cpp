@@ -348,6 +348,13 @@ bool wait_for_event(int timeout_ms) {
   return SDL_WaitEventTimeout(nullptr, std::max(timeout_ms, 0)) == 1;
 }
 
+void wake_event_wait() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
+}
+
 void cursor_position(int& x, int& y) {
   x = y = 0;
   if (g_window) SDL_GetMouseState(&x, &y);

@@ -109,6 +109,9 @@ bool wait_event(Event& ev, int timeout_ms);
 // Waits up to timeout_ms until an event is queued and leaves it there; true when one is.
 // With no window it returns false at once.
 bool wait_for_event(int timeout_ms);
+// Ends a wait for an event from any thread (an event of no meaning is queued; poll_event
+// drops it). Does nothing without the video system.
+void wake_event_wait();
 
 // Maps an SDL key code to the Windows virtual-key number the program uses
 // (8, 9, 13, 27, 32..40, 46, 112.. for F1.., upper-case letters, digits); 0 for others.

@@ -151,6 +151,8 @@ void createobjects(korvex::TKVXApplication& app) {
   music::setplayerfactory(platform::open_music_player);
   if (!central::screader()) central::screader() = std::make_unique<central::TSCReader>();
   if (!central::soundcontainer()) central::soundcontainer() = std::make_unique<central::TSoundContainer>();
+  // A notice of the music thread wakes a resting frame's wait, which may be long.
+  central::setnoticewaker(platform::wake_event_wait);
   if (!central::mpthread()) central::mpthread() = std::make_unique<central::TMPThread>(*central::soundcontainer());
   // The chip objects live in every game: the chip stacks, the case base ("brain.txt") and
   // the pre-flop table ("pfp.txt").

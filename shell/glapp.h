@@ -714,6 +714,20 @@ int hintfitheight(int lines);
 // screen, cards in flight or lifted, a stack gliding, the last trick fading, fast runs), and a
 // fingerprint of what it shows (the stacks' cards and places, the pick, the game's state).
 bool scenemoving(const korvex::TKVXApplication& app);
+// The frames a second the title screen is drawn at while only its cards move.
+inline constexpr int kTitleFrameRate = 30;
+// The frames a second the scene asks for while it alone moves (0: the display's rate).
+int scenerate(const korvex::TKVXApplication& app);
+// The longest a resting frame waits before the frame's step runs again while a table waits
+// for the local player and nothing else runs: the step then only looks for a second copy's
+// raise notice (window messages and the music thread's notices wake it at once).
+inline constexpr int kIdleStepMs = 1000;
+// How long a resting frame may wait before the step must run again: kIdleStepMs while a game
+// waits for the local player's answer and nothing goes on by itself; the framework's step
+// (kRestStepMs) while the network or the lobby is at work, a computer seat is on turn, a move
+// is queued, speech or a bubble runs, a card motion is watched, the tutorial or the autoplay
+// runs, or a game's options dialog (its voice sample) is open.
+int restwait(const korvex::TKVXApplication& app);
 uint64_t sceneprint();
 
 }  // namespace Unit1

@@ -89,6 +89,8 @@ void Tglapp::FormCreate() {
   app.netgame = [] { return isnetgame(); };
   app.scenemoving = [this] { return scenemoving(app); };
   app.sceneprint = [] { return sceneprint(); };
+  app.scenerate = [this] { return scenerate(app); };
+  app.restwait = [this] { return restwait(app); };
   formlinks.performseltests = [this] { return performSelTests(); };
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };

@@ -19,6 +19,7 @@
 #include "framework/korvex.h"
 #include "framework/ui.h"
 #include "framework/kvxrest.h"
+#include "net/httpserver.h"
 #include "net/netz.h"
 #include "shell/corewiring.h"
 #include "shell/devreadouts.h"
@@ -135,6 +136,33 @@ bool scenemoving(const korvex::TKVXApplication& app) {
       if (st.slot[b].motion.active) return true;
   }
   return false;
+}
+
+int scenerate(const korvex::TKVXApplication& app) {
+  // The title screen's cards drift slowly (their motion follows the measured frame rate):
+  // a lower rate shows them just as smoothly and leaves the processor to the rest.
+  if (central::screenmode() == 0 && !app.fastrunswitch() && !central::cg().quietmode()) return kTitleFrameRate;
+  return 0;
+}
+
+int restwait(const korvex::TKVXApplication& app) {
+  using central::cg;
+  const central::TGameState& g = cg().gs;
+  constexpr int busy = korvex::kRestStepMs;
+  const NetzInterface::TNetz* net = NetzInterface::netz();
+  const HTTPServer::THTTPServer* lobby = HTTPServer::httpserver();
+  if (isnetgame() || (net && !net->idle()) || (lobby && lobby->isactive())) return busy;
+  if (central::screenmode() == 0 || app.fastrunswitch() || cg().quietmode()) return busy;
+  if (g.tutorial || central::options().autoplay()) return busy;
+  // A game on its own way: the computer's turn (it thinks or waits its delay), a move not yet
+  // taken, speech, a bubble, a card motion the step waits for.
+  if (central::screenmode() == 1 && (g.akspieler != 1 || cg().seat[1].kind != 0 || g.pending != 2 ||
+                                     !cg().queuedmoves().empty() || g.bubbleactive || g.soundbusy || g.animwait))
+    return busy;
+  // A game's options dialog plays the voice sample of the selector under the pointer.
+  if (glapp && app.curdialog > 0 && cg().gameid < 18 && app.curdialog == glapp->di_spieloptionen[cg().gameid])
+    return busy;
+  return kIdleStepMs;
 }
 
 uint64_t sceneprint() {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <typeinfo>
 
 #include "platform/sys/errors.h"
@@ -31,7 +33,8 @@ namespace MemCheck {
 namespace {
 
 #ifdef ROVI_LIBBACKTRACE
-backtrace_state* g_state = nullptr;
+// Published once the tables are read; a plain load of it is async-signal-safe.
+std::atomic<backtrace_state*> g_state{nullptr};
 
 void onerror(void*, const char*, int) {}  // no debug information: the tables stay empty
 #endif
@@ -80,9 +83,10 @@ void onsyminfo(void* data, uintptr_t, const char* symbol, uintptr_t, uintptr_t) 
 // tables; async-signal-safe once loaddebuginfo has run.
 void resolve(uintptr_t address, Resolved& r) {
 #ifdef ROVI_LIBBACKTRACE
-  if (!g_state) return;
-  backtrace_pcinfo(g_state, address, onpcinfo, onerror, &r);
-  if (!r.routine[0]) backtrace_syminfo(g_state, address, onsyminfo, onerror, &r);
+  backtrace_state* state = g_state.load();
+  if (!state) return;
+  backtrace_pcinfo(state, address, onpcinfo, onerror, &r);
+  if (!r.routine[0]) backtrace_syminfo(state, address, onsyminfo, onerror, &r);
 #else
   (void)address;
   (void)r;
@@ -106,10 +110,12 @@ std::string hex8(uintptr_t v) {
 void loaddebuginfo() {
   std::call_once(g_loaded, [] {
 #ifdef ROVI_LIBBACKTRACE
-    g_state = backtrace_create_state(nullptr, 1, onerror, nullptr);
-    // Resolve one address now, so that the tables are read before any fatal signal needs them.
+    backtrace_state* state = backtrace_create_state(nullptr, 1, onerror, nullptr);
+    // Resolve one address now, so that the tables are read before any fatal signal needs them;
+    // the state is used only from then on.
     Resolved r;
-    resolve(reinterpret_cast<uintptr_t>(&loaddebuginfo), r);
+    if (state) backtrace_pcinfo(state, reinterpret_cast<uintptr_t>(&loaddebuginfo), onpcinfo, onerror, &r);
+    g_state.store(state);
 #endif
     void* warm[2];
     backtrace(warm, 2);  // loads the unwinder, which the signal hook must not do
@@ -153,10 +159,10 @@ int onframe(void* data, uintptr_t pc) {
 // Async-signal-safe once loaddebuginfo has run.
 __attribute__((noinline)) int rawframes(uintptr_t* out, int max, int skip) {
 #ifdef ROVI_LIBBACKTRACE
-  if (g_state) {
+  if (backtrace_state* state = g_state.load()) {
     // Frame 0 of the unwinder is this routine.
     Frames f{out, max};
-    backtrace_simple(g_state, skip + 1, onframe, onerror, &f);
+    backtrace_simple(state, skip + 1, onframe, onerror, &f);
     return f.count;
   }
 #endif
@@ -475,10 +481,42 @@ void onterminate() {
 // Called by the throw hook below with the thrown object.
 __attribute__((noinline)) void throwhook(const void* thrown);
 
+namespace {
+
+// Reading the debug information takes a good part of a second: a thread of its own reads it
+// while the program starts up. Whatever needs it first (a report, a fatal signal) waits for
+// that thread inside loaddebuginfo; the end of the run waits for it too.
+std::thread* g_loader = nullptr;
+pid_t g_loaderpid = 0;
+
+void endloader() {
+  // A forked child has no such thread to wait for.
+  if (!g_loader || getpid() != g_loaderpid) return;
+  if (g_loader->joinable()) g_loader->join();
+  delete g_loader;
+  g_loader = nullptr;
+}
+
+void loadinbackground() {
+  void* warm[2];
+  backtrace(warm, 2);  // the unwinder now, as the signal hook must not load it
+  try {
+    g_loaderpid = getpid();
+    g_loader = new std::thread([] { MemCheck::loaddebuginfo(); });
+    std::atexit(endloader);
+  } catch (const std::exception&) {
+    delete g_loader;
+    g_loader = nullptr;
+    MemCheck::loaddebuginfo();  // no thread to be had: read it here
+  }
+}
+
+}  // namespace
+
 void install() {
   if (g_installed) return;
   g_installed = true;
-  MemCheck::loaddebuginfo();
+  loadinbackground();
   MemCheck::copyname(g_signame, sizeof g_signame, programname().c_str());
   {
     const std::time_t t = std::time(nullptr);

@@ -71,6 +71,16 @@ std::string data_folder() {
   return beside;
 }
 
+FileStamp file_stamp(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return {};
+  FileStamp f;
+  f.mtimens = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  f.size = int64_t(st.st_size);
+  f.inode = uint64_t(st.st_ino);
+  return f;
+}
+
 bool file_exists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -23,6 +23,15 @@ const std::vector<std::string>& params();
 std::string data_folder();
 
 bool file_exists(const std::string& path);
+// What tells one version of a file from another: its modification time, size and file number
+// (a file written anew and renamed into place gets a new number). All 0 for a missing file.
+struct FileStamp {
+  int64_t mtimens = 0;
+  int64_t size = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp file_stamp(const std::string& path);
 bool dir_exists(const std::string& path);
 // Creates a folder with its parents; true when it exists afterwards.
 bool make_dirs(const std::string& path);

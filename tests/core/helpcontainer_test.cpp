@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +91,38 @@ TEST_F(Help, OneLineTopicGivesLevelsSectionsAndTheIndex) {
   ASSERT_EQ(c.count, 1);
   EXPECT_EQ(c.chapters[1].number, 5);
   EXPECT_EQ(c.chapters[1].text, "y\r\nz\r\n");  // line breaks inside a field stay
+}
+
+TEST_F(Help, AnUnchangedTopicIsReadOnceAndFilteredAnewAtEveryLoad) {
+  testsupport::TempDir dir;
+  sys::set_program_folder(dir.path());
+  sys::make_dirs(sys::data_folder() + "/help");
+  const std::string file = sys::data_folder() + "/help/probe.txt";
+  ASSERT_TRUE(sys::write_file_atomic(file, "Titel#1#Kreuz#Kreuz sticht"));
+
+  THelpContainer c;
+  c.load("probe");
+  EXPECT_EQ(c.filereads, 1);
+  // The language filter changes (another card-face style): the kept text is filtered anew.
+  central::helpview().filter = [](const std::string& s) {
+    std::string t = s;
+    for (auto p = t.find("Kreuz"); p != std::string::npos; p = t.find("Kreuz")) t.replace(p, 5, "Eichel");
+    return t;
+  };
+  c.reload();
+  c.load("probe");
+  EXPECT_EQ(c.filereads, 1);
+  EXPECT_EQ(c.chapters[1].title, "Eichel");
+  EXPECT_EQ(c.chapters[1].text, "Eichel sticht\r\n");
+  // Another topic is read, and so is the first one again after it.
+  ASSERT_TRUE(sys::write_file_atomic(sys::data_folder() + "/help/andere.txt", "Andere#2#B#b"));
+  c.load("andere");
+  c.load("probe");
+  EXPECT_EQ(c.filereads, 3);
+  // A file gone is missed at once, not served from what was kept.
+  ASSERT_EQ(std::remove(file.c_str()), 0);
+  EXPECT_THROW(c.load("probe"), sys::IOError);
+  EXPECT_EQ(c.filereads, 4);
 }
 
 TEST_F(Help, ChaptersAreFoundByNumberNotPosition) {

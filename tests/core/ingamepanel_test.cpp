@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/gamehooks.h"
+#include "core/helpcontainer.h"
 #include "core/outside.h"
 #include "core/setup.h"
+#include "platform/sys/files.h"
 #include "tests/core/menutest.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -529,6 +532,33 @@ TEST_F(Panel, TheTrumpPictureStandsAloneAndTheScoreLineShowsWhileItHasText) {
   EXPECT_EQ(app->getcaptionraw(ipanel, 116), "A + C: 12\rB + D: 30\r");
   central::scoreline("");
   EXPECT_FALSE(visible(ipanel, 116));
+}
+
+// Every deal lays out its screen with the situation help of the game: the topic's file is read
+// at the first deal and kept while it stays the same; a file written anew is read again.
+TEST_F(Panel, ANewDealReadsTheSituationHelpOnlyWhenItsFileChanged) {
+  const std::string oldfolder = sys::program_folder();
+  testsupport::TempDir dir;
+  sys::set_program_folder(dir.path());
+  ASSERT_TRUE(sys::make_dirs(sys::data_folder() + "help"));
+  ASSERT_LE(int(cg().gameid), 17);
+  const std::string file = sys::data_folder() + "help/" + central::gametopic()[cg().gameid] + "i.txt";
+  ASSERT_TRUE(sys::write_file_atomic(file, "Hinweise#7#Frage#Erster Text"));
+  const central::THelpContainer& help = central::situationhelpcontainer();
+  const int before = help.filereads;
+
+  central::setupscreen(true);  // the first deal
+  EXPECT_EQ(help.filereads, before + 1);
+  central::setupscreen(true);  // the next deal
+  central::setupscreen(true);
+  EXPECT_EQ(help.filereads, before + 1) << "an unchanged file is not read again";
+  EXPECT_EQ(help.getchapter(7).text, "Erster Text\r\n");
+
+  ASSERT_TRUE(sys::write_file_atomic(file, "Hinweise#7#Frage#Zweiter Text"));
+  central::setupscreen(true);
+  EXPECT_EQ(help.filereads, before + 2) << "a changed file is";
+  EXPECT_EQ(help.getchapter(7).text, "Zweiter Text\r\n");
+  sys::set_program_folder(oldfolder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // thread (this file is also built with ThreadSanitizer, see tests/tsan/).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -437,6 +438,10 @@ TEST_F(Music, TheRunningThreadServesRequestsFromTheMainThread) {
       return false;
     };
   };
+  // A notice of the thread wakes the main thread's wait for window messages.
+  static std::atomic<int> wakes;
+  wakes = 0;
+  central::setnoticewaker([] { ++wakes; });
   central::mpthread() = std::make_unique<TMPThread>(*sc);
   TMPThread& t = *central::mpthread();
   ASSERT_TRUE(t.running());
@@ -472,6 +477,8 @@ TEST_F(Music, TheRunningThreadServesRequestsFromTheMainThread) {
   unsong("12.ogg");
   sc->setmusicchoice("xx");
   ASSERT_TRUE(waitfor([&] { return !t.takenotices().empty(); }));
+  EXPECT_GE(wakes.load(), 1);
+  central::setnoticewaker(nullptr);
 
   central::mpthread().reset();
   EXPECT_EQ(sc->thread, nullptr);

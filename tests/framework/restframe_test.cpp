@@ -44,6 +44,43 @@ TEST(RestRule, RestsOnlyWhileNothingAsksForAFrame) {
   }
 }
 
+TEST(FrameInterval, ASelfMovingSceneMayAskForFewerFramesButNeverMore) {
+  struct Case {
+    const char* what;
+    int refresh, scene;
+    bool busy;
+    int64_t interval;
+  };
+  const Case cases[] = {
+      {"the display's rate without a wish", 60, 0, false, 16666},
+      {"a slower scene at 60 Hz", 60, 30, false, 33333},
+      {"a slower scene at 144 Hz", 144, 30, false, 33333},
+      {"a scene wanting more than the display", 30, 60, false, 33333},
+      {"the dialogs move: the display's rate", 60, 30, true, 16666},
+      {"a refresh rate of 0 counts as 1", 0, 30, false, 1000000},
+      {"a negative wish", 60, -5, false, 16666},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frameinterval(c.refresh, c.scene, c.busy), c.interval) << c.what;
+}
+
+TEST(RestWait, TheApplicationsTimeBoundsTheWaitUpToTheRefresh) {
+  struct Case {
+    const char* what;
+    int64_t sincedrawn;
+    int stepwait;
+    int wait;
+  };
+  const Case cases[] = {
+      {"no time of the application's: the framework's step", 0, -1, kRestStepMs},
+      {"a long time of the application's", 0, 1000, 1000},
+      {"a time beyond the refresh ends at the refresh", 4500, 1000, 500},
+      {"a step due at once", 100, 0, 0},
+      {"the refresh overdue", kRestRefreshMs + 20, 1000, 0},
+      {"a time longer than the refresh itself", 0, 60000, static_cast<int>(kRestRefreshMs)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(restwaitms(c.sincedrawn, c.stepwait), c.wait) << c.what;
+}
+
 // A dialog on the screen with a button, a text field, a marker button and a list.
 class RestDialogs : public fwtest::Framework {
  protected:
@@ -228,6 +265,40 @@ TEST_F(RestLoop, UnchangedScreenRestsButTheApplicationStillSteps) {
     EXPECT_GT(w, 0);
     EXPECT_LE(w, kRestStepMs);
   }
+}
+
+TEST_F(RestLoop, TheApplicationsStepTimeIsHowLongARestingFrameWaits) {
+  int stepwait = 1000;
+  app().restwait = [&stepwait] { return stepwait; };
+  ASSERT_TRUE(start());
+  EXPECT_FALSE(frame());
+  stepwait = 20;  // the application has work soon again (a computer player's turn)
+  EXPECT_FALSE(frame());
+  clock::fake(clock::now() + kRestRefreshMs - 300);
+  stepwait = 1000;
+  EXPECT_FALSE(frame());
+  EXPECT_EQ(side.waits, (std::vector<int>{1000, 20, 300}));
+}
+
+TEST_F(RestLoop, ASelfMovingSceneDrawsAtItsRateAndAFadeAtTheDisplays) {
+  app().refreshrate = 1000;  // 1 ms a frame: the cap's sleeps stay short
+  app().scenerate = [] { return 500; };
+  ASSERT_TRUE(start());
+  moving = true;  // the title screen's cards
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(app().frameintervalus, 2000) << "the scene's rate";
+  const int32_t d = plaindialog(0);
+  app().dialog(d).visible = 1;
+  app().dialog(d).fade.direction = 1;  // a dialog fading in over the title screen
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(app().frameintervalus, 1000) << "the display's rate";
+  app().dialog(d).fade.direction = 0;
+  app().transitionon = 1;  // a fade of the whole screen
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(app().frameintervalus, 1000);
+  app().transitionon = 0;
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(app().frameintervalus, 2000);
 }
 
 TEST_F(RestLoop, AnythingThatChangesIsDrawnByTheNextFrame) {

@@ -10,6 +10,7 @@
 #include "core/k12container.h"
 #include "core/outside.h"
 #include "framework/korvex.h"
+#include "framework/kvxrest.h"
 #include "shell/glapp.h"
 #include "tableview/cardmotion.h"
 #include "tableview/tableview.h"
@@ -126,6 +127,58 @@ TEST_F(RestScene, FingerprintSeesTheCardsAndTheGameButNotTheClock) {
     const uint64_t before = Unit1::sceneprint();
     c.change();
     EXPECT_EQ(Unit1::sceneprint() != before, c.changes) << c.what;
+    TearDown();
+  }
+  SetUp();
+}
+
+// The title screen's cards ask for the lower rate; a game's table and the fast runs for the
+// display's.
+TEST_F(RestScene, OnlyTheTitleScreenAsksForItsOwnFrameRate) {
+  EXPECT_EQ(Unit1::scenerate(app), 0) << "a game runs";
+  central::screenmode() = 0;
+  EXPECT_EQ(Unit1::scenerate(app), Unit1::kTitleFrameRate) << "the title screen";
+  app.setfastrunswitch(true);
+  EXPECT_EQ(Unit1::scenerate(app), 0) << "the fast run";
+  app.setfastrunswitch(false);
+}
+
+// A table that waits for the local player lets the resting frame sleep long; whatever goes on
+// by itself keeps the framework's short step.
+TEST_F(RestScene, OnlyATableWaitingForThePlayerRestsLong) {
+  const auto waiting = [] {
+    central::TGameState& g = central::cg().gs;
+    g.akspieler = 1;
+    g.pending = 2;
+    central::cg().seat[1].kind = 0;
+  };
+  waiting();
+  EXPECT_EQ(Unit1::restwait(app), Unit1::kIdleStepMs) << "the table waits for the player";
+  central::screenmode() = 2;
+  EXPECT_EQ(Unit1::restwait(app), Unit1::kIdleStepMs) << "the game paused behind the menu";
+  struct Case {
+    const char* what;
+    std::function<void(korvex::TKVXApplication&)> change;
+  };
+  const Case busy[] = {
+      {"the title screen", [](korvex::TKVXApplication&) { central::screenmode() = 0; }},
+      {"a computer seat on turn", [](korvex::TKVXApplication&) { central::cg().gs.akspieler = 2; }},
+      {"seat 1 played by the computer", [](korvex::TKVXApplication&) { central::cg().seat[1].kind = 1; }},
+      {"the rules' step may run", [](korvex::TKVXApplication&) { central::cg().gs.pending = 0; }},
+      {"a move queued",
+       [](korvex::TKVXApplication&) { central::cg().postmove(central::mtbutton, 0, 10, nullptr, false); }},
+      {"a speech bubble", [](korvex::TKVXApplication&) { central::cg().gs.bubbleactive = 1; }},
+      {"speech playing", [](korvex::TKVXApplication&) { central::cg().gs.soundbusy = 1; }},
+      {"a card motion watched", [](korvex::TKVXApplication&) { central::cg().gs.animwait = 1; }},
+      {"the tutorial", [](korvex::TKVXApplication&) { central::cg().gs.tutorial = 1; }},
+      {"the fast run", [](korvex::TKVXApplication& a) { a.setfastrunswitch(true); }},
+  };
+  for (const Case& c : busy) {
+    SetUp();
+    waiting();
+    c.change(app);
+    EXPECT_EQ(Unit1::restwait(app), korvex::kRestStepMs) << c.what;
+    app.setfastrunswitch(false);
     TearDown();
   }
   SetUp();
