@@ -277,10 +277,11 @@ TEST_F(HelpKeys, F1OpensTheHintOfTheRunningQuestion) {
   EXPECT_EQ(app().curdialog, form().di_ingamedialog) << "the question stays the dialog a click answers";
   const std::string text = central::situationhelpcontainer().getchapter(93).text;
   EXPECT_EQ(app().getcaptionraw(form().di_helppanel, form().i_helptext), text);
-  // As tall as its drawn lines need, never taller than the estimate's height.
+  // As tall as its drawn lines need, never taller than the estimate's height; a tall hint (over
+  // 160 units) is 6 units taller, which its rounder top corners keep from the first line.
   const size_t lines = korvex::wraplines(text, el(form().di_helppanel, form().i_helptext).wrapwidth, false).size();
-  EXPECT_EQ(app().dialog(form().di_helppanel).h,
-            std::min(Unit1::helppanelheight(Unit1::lineestimate(text, 65)), Unit1::hintfitheight(int(lines))));
+  const int fit = std::min(Unit1::helppanelheight(Unit1::lineestimate(text, 65)), Unit1::hintfitheight(int(lines)));
+  EXPECT_EQ(app().dialog(form().di_helppanel).h, fit > 160 ? fit + 6 : fit);
   EXPECT_FALSE(el(form().di_firstpanel, form().i_helpbtn).visible);
   // The panel's close button brings the help button back.
   app().apphook(form().di_helppanel, form().i_helpclose);
