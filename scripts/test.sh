@@ -10,10 +10,11 @@
 # machine of two cores takes five minutes more.
 # The optimised build the player gets (build/optimised) is made first, on every core: the
 # program with its data folder, and the error log's tests, whose call stacks must name
-# routines there as well. The window tests (label "window") drive that program, not the
-# sanitizer build's: a match in a window takes a fraction of the time, and the sanitizers
-# still see the program's code run in the in-process tests, which drive the frame loop
-# offscreen. Their own test programs are the sanitizer build's; they start as soon as those
+# routines there as well. The sanitizer build copies that build's data folder instead of
+# running the generators again (ROVI_DATA_FROM). The window tests (label "window") drive that
+# program, not the sanitizer build's: a match in a window takes a fraction of the time, and
+# the sanitizers still see the program's code run in the in-process tests, which drive the
+# frame loop offscreen. Their own test programs are the sanitizer build's; they start as soon as those
 # are built, two at a time (three on eight cores), each on an X server of its own, the longest
 # first, beside the rest of the sanitizer build and the other tests; the processor time of
 # their programs counts in the step that waits for them. ctest runs every other test program
@@ -58,7 +59,8 @@ step "setup"
 # scratch takes about half the processor time.
 cmake -S . -B build/optimised -DCMAKE_BUILD_TYPE=Release -DROVI_TESTS=ON -DROVI_UNITY=ON >/dev/null
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DROVI_SANITIZE=ON -DROVI_TESTS=ON -DROVI_TSAN=ON -DROVI_LINETABLES=ON \
-  -DROVI_UNITY=ON -DROVI_WINDOW_PROGRAM="$PWD/build/optimised/bin/schafkopf" >/dev/null
+  -DROVI_UNITY=ON -DROVI_WINDOW_PROGRAM="$PWD/build/optimised/bin/schafkopf" \
+  -DROVI_DATA_FROM="$PWD/build/optimised/bin/data" >/dev/null
 # The program the window tests drive, its data folder (with the tutorial's states) and the
 # error log's tests.
 cmake --build build/optimised -j"$jobs" --target schafkopf rovi_tutorialstates test_errorlog
