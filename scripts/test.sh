@@ -55,6 +55,12 @@ step() {
 
 scripts/setup.sh
 step "setup"
+# The software GL compiles a shader for each drawing state it meets; every test program and
+# window program would compile them anew (the tests give each a home folder of its own, where
+# the driver keeps its cache). One cache for the whole run, begun empty, saves a tenth of a
+# drawn table test's processor time.
+export MESA_SHADER_CACHE_DIR="$PWD/build/shader-cache"
+rm -rf "$MESA_SHADER_CACHE_DIR"
 # The optimised build compiles a batch of files at a time too (ROVI_UNITY): a build from
 # scratch takes about half the processor time.
 cmake -S . -B build/optimised -DCMAKE_BUILD_TYPE=Release -DROVI_TESTS=ON -DROVI_UNITY=ON >/dev/null
