@@ -127,6 +127,9 @@ class TBaumBuilder {
   double timeused = 0, started = 0;
   TState state = idle;
   int32_t timelimit = 200, expansionlimit = 199999;
+  // A beginner's setting aside of the search's result, drawn as its own search starts: 1 set
+  // aside, 0 kept, -1 not drawn yet (a search run ahead for the human's pointed card).
+  int8_t aside = -1;
 
  private:
   void append(int32_t n) { queue_[size_t(readpos + queuelength++)] = n; }
