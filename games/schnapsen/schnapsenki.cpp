@@ -149,11 +149,34 @@ void answer(const TNode& move) {
   reset();
 }
 
+// The seat on turn's own search: a beginner's setting aside of the result is drawn as the
+// search starts (the next draw of the game's random numbers either way), and a search whose
+// move cannot matter ends at once: the result set aside, the trump exchange, which the turn
+// takes whatever the search finds once the root has a move, or the root's only move (played
+// on its node for its card).
+void settleearly() {
+  TBaumBuilder& t = builder();
+  central::TGameState& g = cg().gs;
+  t.aside = -1;
+  if (requestpending() || t.rules.searchseat != g.akspieler) return;
+  t.aside = strength(g.akspieler) == 1 && gtool::gamerandom().real() < 0.25 ? 1 : 0;
+  const bool exchange = g.situation == 106 || g.situation == 108;
+  const int children = t.node(0).children;
+  if (t.aside == 1 || (exchange && children > 0) || children == 1) {
+    if (t.aside == 0 && !exchange && children == 1) t.expand(t.node(0).first);
+    t.state = done;
+    schnapsen::block().searchseat = schnapsen::block().searchcard = 0;
+  }
+}
+
 }  // namespace
 
 TBaumBuilder& builder() { return central::world().part<TBaumBuilder>(); }
 
-void reset() { builder().state = idle; }
+void reset() {
+  builder().state = idle;
+  builder().aside = -1;
+}
 
 bool requestpending() {
   const central::TSchnapsenBlock& b = schnapsen::block();
@@ -221,6 +244,7 @@ void aiturn() {
     t.timelimit = level == 1 ? 100 : level == 2 ? 150 : 200;
     t.expansionlimit = 199999;
     startsearch(schnapsen::sechsundsechzig() ? 8 : 10);
+    settleearly();
     return;
   }
   if (t.state != done) {
@@ -235,7 +259,8 @@ void aiturn() {
   // A search for another seat or another trick (the human played another card than the one
   // he pointed at) starts over.
   if (!rootfits()) return;
-  const bool aside = strength(g.akspieler) == 1 && gtool::gamerandom().real() < 0.25;
+  const bool aside = t.aside >= 0 ? t.aside == 1 : strength(g.akspieler) == 1 && gtool::gamerandom().real() < 0.25;
+  t.aside = -1;
   const TNode move = t.bestmove();
   if (aside || move.number < 0) {
     fallback();

@@ -5,6 +5,7 @@
 // at a card the same search runs ahead for the reply (a search request in the game's block).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,7 @@ class TBaumBuilder {
 
   TNode& node(int32_t n) { return pool_[size_t(n)]; }
   const TNode& node(int32_t n) const { return pool_[size_t(n)]; }
-  size_t bytes() const { return pool_.capacity() * sizeof(TNode) + queue_.capacity() * sizeof(int32_t); }
+  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(int32_t)); }
 
   TTreeRules rules;
   TSearchClock clock;
@@ -127,13 +128,22 @@ class TBaumBuilder {
   double timeused = 0, started = 0;
   TState state = idle;
   int32_t timelimit = 200, expansionlimit = 199999;
+  // A beginner's setting aside of the search's result, drawn as its own search starts: 1 set
+  // aside, 0 kept, -1 not drawn yet (a search run ahead for the human's pointed card).
+  int8_t aside = -1;
 
  private:
   void append(int32_t n) { queue_[size_t(readpos + queuelength++)] = n; }
   int32_t takehead();
   double now() const;
-  std::vector<TNode> pool_;
-  std::vector<int32_t> queue_;
+  // The pool and the queue in zeroed memory that the system maps on first touch: a search
+  // touches only the nodes it makes (every node is written before it is read), and a world
+  // starts without writing the whole pool.
+  struct TFree {
+    void operator()(void* p) const;
+  };
+  std::unique_ptr<TNode[], TFree> pool_;
+  std::unique_ptr<int32_t[], TFree> queue_;
 };
 
 // The one builder of the running world.

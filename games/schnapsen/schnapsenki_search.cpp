@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "core/outside.h"
@@ -56,7 +58,14 @@ void backupnode(TBaumBuilder& t, int32_t k) {
 
 }  // namespace
 
-TBaumBuilder::TBaumBuilder() : pool_(size_t(poolsize)), queue_(size_t(poolsize)) {}
+void TBaumBuilder::TFree::operator()(void* p) const { std::free(p); }
+
+// The nodes are aggregates of plain values: zeroed memory holds them as it is.
+TBaumBuilder::TBaumBuilder()
+    : pool_(static_cast<TNode*>(std::calloc(size_t(poolsize), sizeof(TNode)))),
+      queue_(static_cast<int32_t*>(std::calloc(size_t(poolsize), sizeof(int32_t)))) {
+  if (!pool_ || !queue_) throw std::bad_alloc();
+}
 
 double TBaumBuilder::now() const {
   if (clock.now) return clock.now();

@@ -24,14 +24,51 @@ bool holds(const THandRow& h, const Test& test) {
   return false;
 }
 
-// The follow rule of the deal on a compact hand.
-bool follows(TCardByte c, TCardByte lead, const THandRow& hand, bool strict, int trump) {
-  if (!strict) return true;
-  const auto higher = [&](TCardByte x) { return suitof(x) == suitof(lead) && rankof(x) > rankof(lead); };
-  if (holds(hand, higher)) return higher(c);
-  if (holds(hand, [&](TCardByte x) { return suitof(x) == suitof(lead); })) return suitof(c) == suitof(lead);
-  if (!holds(hand, [&](TCardByte x) { return suitof(x) == trump; })) return true;
-  return suitof(c) == trump;
+// What the follow rule and the pruning ask of the hand of the seat to move, in one pass: the
+// lowest ranks, the lead suit's lowest and highest, and which cards the hand holds.
+struct THandFacts {
+  int lead = 0, leadrank = 0;
+  int lowest = 1000, lowestplain = 1000;  // of every card, of the cards not trump
+  int leadlo = 1000, leadhi = 0;          // the lead suit's ranks
+  bool higher = false, trump = false;     // a card above the lead, a trump
+  THandFacts(const THandRow& hand, const TNode& n, int trumpsuit) {
+    if (n.trickcount != 0) lead = suitof(n.trick[0]), leadrank = rankof(n.trick[0]);
+    for (int i = 0; i < hand.n; ++i) {
+      const int r = rankof(hand.c[i]), s = suitof(hand.c[i]);
+      lowest = std::min(lowest, r);
+      if (s != trumpsuit) lowestplain = std::min(lowestplain, r);
+      if (s == trumpsuit) trump = true;
+      if (s == lead) {
+        leadlo = std::min(leadlo, r), leadhi = std::max(leadhi, r);
+        if (r > leadrank) higher = true;
+      }
+    }
+  }
+  // The follow rule of the deal: a higher card of the lead suit, else the lead suit, else a
+  // trump, else any card.
+  bool follows(TCardByte c, int trumpsuit) const {
+    if (higher) return suitof(c) == lead && rankof(c) > leadrank;
+    if (leadhi > 0) return suitof(c) == lead;
+    return !trump || suitof(c) == trumpsuit;
+  }
+};
+
+// The forward pruning of card `c` on the facts of its hand: an ace or ten led beside a lower
+// plain card, a trump led beside a plain card under the ace, a high discard beside a lower
+// card, the card just under the highest of the lead suit above the lead, or a card under the
+// lead beside a lower one of its suit.
+bool prunes(TCardByte c, const THandFacts& f, bool leading, int trump) {
+  const int r = rankof(c), s = suitof(c);
+  if (leading) {
+    if (s != trump && (r == typen::rAce || r == typen::r10) && f.lowestplain < r) return true;
+    return s == trump && f.lowestplain < typen::rAce;
+  }
+  if (s != f.lead && s != trump) return r > typen::rJack && f.lowest < r;
+  if (s == f.lead) {
+    if (r > f.leadrank && r + 1 == f.leadhi) return true;
+    return r < f.leadrank && f.leadlo < r;
+  }
+  return false;
 }
 
 int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
@@ -45,41 +82,21 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
 bool TBaumBuilder::dropmove(const TNode& n, int option) const {
   if (option < 1 || n.strict) return false;
   const THandRow& hand = n.hand[n.next - 1];
-  const TCardByte c = hand.c[option - 1];
-  const int r = rankof(c), s = suitof(c), trump = rules.trump;
-  if (n.trickcount == 0) {
-    int m = 1000;
-    for (int i = 0; i < hand.n; ++i)
-      if (suitof(hand.c[i]) != trump) m = std::min(m, rankof(hand.c[i]));
-    if (s != trump && (r == typen::rAce || r == typen::r10) && m < r) return true;
-    return s == trump && m < typen::rAce;
-  }
-  const int lead = suitof(n.trick[0]), leadrank = rankof(n.trick[0]);
-  if (s != lead && s != trump) {
-    int lowest = 1000;
-    for (int i = 0; i < hand.n; ++i) lowest = std::min(lowest, rankof(hand.c[i]));
-    return r > typen::rJack && lowest < r;
-  }
-  if (s == lead) {
-    int lo = 1000, hi = 0;
-    for (int i = 0; i < hand.n; ++i)
-      if (suitof(hand.c[i]) == lead) lo = std::min(lo, rankof(hand.c[i])), hi = std::max(hi, rankof(hand.c[i]));
-    if (r > leadrank && r + 1 == hi) return true;
-    return r < leadrank && lo < r;
-  }
-  return false;
+  return prunes(hand.c[option - 1], THandFacts(hand, n, rules.trump), n.trickcount == 0, rules.trump);
 }
 
 void TBaumBuilder::addchildren(int32_t n, int depth) {
   TNode& p = node(n);
   const THandRow& hand = p.hand[p.next - 1];
+  const THandFacts facts(hand, p, rules.trump);
+  const bool leading = p.trickcount == 0, strict = p.strict != 0;
   bool allowed[8] = {};
-  allowed[0] = !p.strict && p.trickcount == 0 && rules.closing;
-  for (int i = 1; i <= hand.n; ++i)
-    allowed[i] = p.trickcount == 0 || follows(hand.c[i - 1], p.trick[0], hand, p.strict != 0, rules.trump);
+  allowed[0] = !strict && leading && rules.closing;
+  for (int i = 1; i <= hand.n; ++i) allowed[i] = leading || !strict || facts.follows(hand.c[i - 1], rules.trump);
   int options = int(std::count(allowed, allowed + 1 + hand.n, true));
-  for (int i = 0; i <= hand.n; ++i)
-    if (allowed[i] && options > 1 && dropmove(p, i)) {
+  // The pruning (never on a strict trick, never of the closing) drops no last option.
+  for (int i = 1; i <= hand.n && !strict; ++i)
+    if (allowed[i] && options > 1 && prunes(hand.c[i - 1], facts, leading, rules.trump)) {
       allowed[i] = false;
       --options;
       ++dropped;

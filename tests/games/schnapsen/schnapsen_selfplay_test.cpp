@@ -16,12 +16,20 @@ namespace {
 
 class SchnapsenSelfPlay : public testsupport::SelfPlayTest {};
 
+// The behaviour signature of the computer player, pinned: a change of any of its moves (or of
+// the rules behind them) changes these lines; a deliberate change of play writes them anew.
 TEST_F(SchnapsenSelfPlay, TheSameSeedPlaysTheSameTwoHundredDealsOfEachVariant) {
-  for (const char* game : {"schnapsen", "66"}) {
-    const selfplay::TOptions o = options(game, 200, 4711, "3,1,2,2");
-    SCOPED_TRACE(game);
+  struct Case {
+    const char* game;
+    const char* signature;
+  };
+  for (const Case& c : {Case{"schnapsen", "selfplay schnapsen games=200 checksum=48adb1b70abefdd8 scores=7,5,0,0"},
+                        Case{"66", "selfplay 66 games=200 checksum=5982079b16b26588 scores=7,4,0,0"}}) {
+    const selfplay::TOptions o = options(c.game, 200, 4711, "3,1,2,2");
+    SCOPED_TRACE(c.game);
     const selfplay::TResult first = playtwice(o);
-    EXPECT_EQ(selfplay::line(o, first).rfind(std::string("selfplay ") + game + " games=200 deals/s=", 0), 0u);
+    EXPECT_EQ(selfplay::line(o, first).rfind(std::string("selfplay ") + c.game + " games=200 deals/s=", 0), 0u);
+    EXPECT_EQ(selfplay::signature(selfplay::line(o, first)), c.signature) << "the computer player now plays differently";
   }
 }
 

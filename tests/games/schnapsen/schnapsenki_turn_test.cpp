@@ -113,6 +113,50 @@ TEST_F(Turn, TheExchangeComesFirstWheneverOffered) {
   EXPECT_EQ(builder().state, schnapsenki::idle);
 }
 
+// A search whose result the turn would not use ends as it starts: the exchange offered, the
+// only card the seat may play, or a beginner's result set aside (drawn at the start, about a
+// quarter of its turns, which then play the first allowed card); every other turn searches.
+TEST_F(Turn, ASearchWhoseResultGoesUnusedEndsAtOnce) {
+  midgame(2);
+  strength(2, 3);
+  ASSERT_EQ(cg().gs.situation, 108);
+  schnapsenki::aiturn();
+  EXPECT_TRUE(schnapsenki::searchdone());
+  EXPECT_EQ(builder().expanded, 0);
+  EXPECT_EQ(think(1).res_ii, schnapsen::aExchange);
+
+  // Seat 1 must take the Herz jack with its ace.
+  forcedwin();
+  strength(1, 3);
+  ASSERT_TRUE(play(herz, jack));
+  ASSERT_EQ(cg().gs.akspieler, 1);
+  schnapsenki::aiturn();
+  EXPECT_TRUE(schnapsenki::searchdone());
+  EXPECT_EQ(builder().expanded, 0);
+  const central::TMove only = think(1);
+  ASSERT_EQ(only.type, central::mtcard);
+  EXPECT_EQ(held(1, only.res_ii), cardbyte(ace, herz));
+
+  forcedwin();
+  strength(2, 1);
+  int unsearched = 0;
+  const int turns = 200;
+  for (int i = 0; i < turns; ++i) {
+    schnapsenki::aiturn();
+    const bool atonce = schnapsenki::searchdone();
+    const central::TMove m = think();
+    EXPECT_EQ(atonce, builder().expanded == 0);
+    ASSERT_EQ(m.type, central::mtcard);
+    if (atonce) {
+      ++unsearched;
+      EXPECT_EQ(m.res_ii, 1);
+    }
+  }
+  // 50 expected; the bounds lie about five standard deviations out.
+  EXPECT_GT(unsearched, 20);
+  EXPECT_LT(unsearched, 80);
+}
+
 TEST_F(Turn, AfterClosingTheNextTurnSearchesTheStrictPosition) {
   ASSERT_TRUE(dealt(central::gid66));
   // Seat 2 holds every trump but the nine: closing and running the trumps wins double.
