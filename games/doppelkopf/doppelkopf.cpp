@@ -119,7 +119,8 @@ namespace {
 // The mask of the current trump set (the block's, doppelkopfblock.h); null when the set's
 // count is out of range.
 [[gnu::always_inline]] inline const TTrumpMask* trumpmask() {
-  central::TDoppelkopfBlock& b = block();
+  // The block straight from the state: the card tests ask this in every inner loop.
+  central::TDoppelkopfBlock& b = central::cgblock<central::TDoppelkopfBlock>();
   const THand& t = b.trumps;
   if (t.anz < 0 || t.anz > typen::maxhand) [[unlikely]]
     return nullptr;

@@ -2,7 +2,9 @@
 // highest announcement in the normal game, the solo it wants to play with the announcements
 // it risks as its soloist, the best-rated solo, and how far it announces against another
 // seat's solo of every kind.
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "core/central.h"
 #include "core/glu.h"
@@ -37,6 +39,39 @@ struct TRunning {
 };
 
 TRunning run;
+
+// The lead-win chances of the hand's aces by solo kind while a hand is rated: both passes ask
+// them over the same knowledge (the chance asks nothing of the pass, and the kind sets the
+// trumps and the card order). Kept by the exact card, tag included.
+struct TAceChance {
+  int kind = 0;
+  uint32_t card = 0;
+  float chance = 0;
+};
+struct TAceChances {
+  bool on = false;
+  int count = 0;
+  std::array<TAceChance, 48> rows{};
+};
+TAceChances acechances;
+
+uint32_t cardbits(TCard c) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &c, sizeof bits);
+  return bits;
+}
+
+float aceleadwins(TCard c) {
+  TAceChances& a = acechances;
+  if (!a.on) return game().probleadwins(c);
+  const int kind = block().solokind;
+  const uint32_t bits = cardbits(c);
+  for (int i = 0; i < a.count; ++i)
+    if (a.rows[size_t(i)].kind == kind && a.rows[size_t(i)].card == bits) return a.rows[size_t(i)].chance;
+  const float p = game().probleadwins(c);
+  if (a.count < int(a.rows.size())) a.rows[size_t(a.count++)] = {kind, bits, p};
+  return p;
+}
 
 bool localhuman() { return central::cg().seat[1].kind == 0; }
 
@@ -262,7 +297,7 @@ int sidevalue(const THand& hand, bool forehand) {
       ++r;
       if (c.rank == typen::rAce) {
         ++A;
-        const float p = game().probleadwins(c);
+        const float p = aceleadwins(c);
         q += p > 0.85f ? 5 : p > 0.78f ? 4 : p > 0.72f ? 3 : 0;
       }
       if (c.rank == typen::r10) ++Z;
@@ -369,8 +404,11 @@ void evaluatehand(int seat) {
   r.weakness = K;
   r.rated = 1;
   // 7. The solos, as soloist and against one.
+  acechances.on = true;
+  acechances.count = 0;
   solopass(0, H, r);
   solopass(1, H, r);
+  acechances.on = false;
   // 8.
   setkind(kind);
   g.akspieler = mover;

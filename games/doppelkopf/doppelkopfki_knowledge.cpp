@@ -128,9 +128,10 @@ bool isvoid(int seat, int cls, int viewer) {
   if (viewer != -1 || !validseat(seat) || cls < 1 || cls > 6) return false;
   if (thegame.knowledge().seat[seat].voids[cls]) return true;
   const central::TDoppelkopfBlock& b = block();
-  if (feature(16) && b.parties[0].voids[seat][cls]) return true;
+  // The rule switches ask for the strength: the records first.
+  if (b.parties[0].voids[seat][cls] && feature(16)) return true;
   const int mover = gs().akspieler;
-  return feature(17) && validseat(mover) && b.parties[mover].voids[seat][cls];
+  return validseat(mover) && b.parties[mover].voids[seat][cls] && feature(17);
 }
 
 bool areopponents(int a, int b, int viewer) {

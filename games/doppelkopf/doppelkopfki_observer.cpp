@@ -56,6 +56,22 @@ void nextbeats(TPosted& p, int viewer) {
   p.b2 = !opp;
 }
 
+// The seat that wins the trick with the third card, when a viewer who knows its party and the
+// player's could read a signal from it; 0 when nobody can.
+int signalwinner(const TPosted& p) {
+  const THand& before = block().trick;
+  if (before.anz != 2) return 0;
+  THand after = before;
+  skat_1::handaddk(after, p.card);
+  const int w = doppelkopf::trickwinner(after);
+  return w == p.seat || glu::stacks()[w].anz < 1 ? 0 : w;
+}
+
+// Can the viewer read a signal from the third card (signalcheck's tests before the knowledge)?
+bool signalreadable(int w, int viewer, const TPosted& p) {
+  return w != 0 && knownparty(doppelkopf::partyentry(w, viewer)) && knownparty(doppelkopf::partyentry(p.seat, viewer));
+}
+
 // Does the third card of a trick show that its player holds no further card of its class?
 // side 1: a card given to an opponent; 0: one kept from a partner.
 bool signalcheck(int side, int viewer, const TPosted& p) {
@@ -142,12 +158,16 @@ void observemove(int type, int res_i, int res_ii) {
   if (skat_1::contains(known, p.card)) skat_1::removecard(known, p.card);
   // 4., 5. The third card of a trick: given to a likely winner, or kept back from one.
   p.third = trick.anz == 2;
-  if (p.third) {
+  // The knowledge is built only for a viewer that can read a signal.
+  const int winner = p.third ? signalwinner(p) : 0;
+  if (signalreadable(winner, 0, p)) {
     buildknowledge(0);
     nextbeats(p, 0);
     if (signalcheck(1, 0, p) || signalcheck(0, 0, p)) b.parties[0].voids[seat][cls] = 1;
+  }
+  if (winner != 0) {
     for (int r = 1; r <= seats; ++r) {
-      if (r == seat) continue;
+      if (r == seat || !signalreadable(winner, r, p)) continue;
       buildknowledge(r);
       nextbeats(p, r);
       if (signalcheck(1, r, p) || signalcheck(0, r, p)) b.parties[r].voids[seat][cls] = 1;

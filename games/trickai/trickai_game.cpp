@@ -137,8 +137,8 @@ TKnowledge& TTrickGame::startknowledge(const TStart& s) {
   k.own = s.seat == 0 ? s.mover : s.seat;
   sys::checkrange(k.own, 1, players(), "seat of the trick-game knowledge");
   k.lone = s.lone;
-  k.ownhand = glu::stacks()[k.own].hand;
-  k.playable = *s.playable;
+  copycards(k.ownhand, glu::stacks()[k.own].hand);
+  copycards(k.playable, *s.playable);
   k.ownpartypublic = s.lone || s.entry(k.own, 0) != partyunknown;
   k.trickcount = s.trickcount;
   k.lastseat = lastseatof(k.own, k.trickcount, players());

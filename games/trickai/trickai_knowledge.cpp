@@ -1,6 +1,8 @@
 // The shared steps of building a seat's working knowledge, and counts over card sets.
 #include "games/trickai/trickai_knowledge.h"
 
+#include <algorithm>
+
 #include "core/central.h"
 #include "core/glu.h"
 #include "core/skat_1.h"
@@ -85,21 +87,49 @@ void findpartners(TKnowledge& k, int players, const std::function<bool(int seat)
   }
 }
 
+void copycards(THand& to, const THand& from) {
+  const int n = std::clamp<int>(from.anz, 0, typen::maxhand);
+  std::copy_n(from.k.v, n, to.k.v);
+  to.anz = from.anz;
+  std::copy_n(from.spare, 2, to.spare);
+  to.skatinfo = from.skatinfo;
+  to.owner = from.owner;
+  std::copy_n(from.flaga, 6, to.flaga);
+  std::copy_n(&from.flagb[0][0], 18, &to.flagb[0][0]);
+}
+
+void addcards(THand& to, const THand& from) {
+  if (&to == &from) {
+    const THand copy = from;
+    addcards(to, copy);
+    return;
+  }
+  for (int i = 1; i <= from.anz; ++i) skat_1::handaddk(to, from.k[i]);
+}
+
 void copyrecords(TKnowledge& k, const TStoredKnowledge& stored) {
-  for (int j = 1; j <= 4; ++j) k.seat[j] = stored.seat[j];
+  for (int j = 1; j <= 4; ++j) {
+    TSeatKnowledge& to = k.seat[j];
+    const TSeatKnowledge& from = stored.seat[j];
+    to.voids = from.voids;
+    to.estimates = from.estimates;
+    copycards(to.possible, from.possible);
+    copycards(to.open, from.open);
+    copycards(to.known, from.known);
+  }
 }
 
 void collectunseen(TKnowledge& k, const THand* const hands[], int players) {
   skat_1::clearhandcards(k.unseen);
   for (int j = 1; j <= players; ++j)
-    if (j != k.own) skat_1::addall(k.unseen, *hands[j]);
+    if (j != k.own) addcards(k.unseen, *hands[j]);
 }
 
 void limitpossible(const TRules& rules, TKnowledge& k) {
   for (int j = 1; j <= rules.players(); ++j) {
     if (j == k.own) continue;
     THand& possible = k.seat[j].possible;
-    possible = k.unseen;
+    copycards(possible, k.unseen);
     for (const int cls : classes)
       if (rules.isvoid(k, j, cls)) dropclass(rules, possible, cls);
   }
@@ -109,7 +139,7 @@ void readtable(const TRules& rules, TKnowledge& k, const TStoredKnowledge& store
   const int players = rules.players();
   copyrecords(k, stored);
   skat_1::clearhandcards(k.played);
-  for (int s = 1; s <= players; ++s) skat_1::addall(k.played, glu::stacks()[trickpile(s)].hand);
+  for (int s = 1; s <= players; ++s) addcards(k.played, glu::stacks()[trickpile(s)].hand);
   const THand* hands[typen::maxstacks + 1] = {};
   for (int s = 1; s <= players; ++s) hands[s] = &glu::stacks()[s].hand;
   collectunseen(k, hands, players);
@@ -122,7 +152,7 @@ void inferknown(const TRules& rules, TKnowledge& k, bool dedupe) {
     for (int j = 1; j <= n; ++j) {
       TSeatKnowledge& r = k.seat[j];
       if (j == k.own) {
-        r.known = k.ownhand;
+        copycards(r.known, k.ownhand);
         const bool none = !hasclass(rules, k.ownhand, cls);
         r.voids[cls] = none ? 1 : 0;
         r.estimates[cls] = none ? 1.0f : 0.0f;
@@ -145,13 +175,15 @@ void inferknown(const TRules& rules, TKnowledge& k, bool dedupe) {
 }
 
 void finishknowledge(const TRules& rules, TKnowledge& k) {
-  k.freeunseen = k.unseen;
+  copycards(k.freeunseen, k.unseen);
   for (int j = 1; j <= rules.players(); ++j) {
     if (j == k.own) continue;
     TSeatKnowledge& r = k.seat[j];
-    r.open = r.possible;
-    skat_1::removeeachof(r.open, r.known);
-    skat_1::removeeachof(k.freeunseen, r.known);
+    copycards(r.open, r.possible);
+    for (int i = 1; i <= r.known.anz; ++i) {
+      skat_1::removecard(r.open, r.known.k[i]);
+      skat_1::removecard(k.freeunseen, r.known.k[i]);
+    }
   }
   for (int j = 1; j <= rules.players(); ++j) {
     if (j == k.own) continue;

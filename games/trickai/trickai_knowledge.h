@@ -111,6 +111,12 @@ struct TPartyLookup {
 void findpartners(TKnowledge& k, int players, const std::function<bool(int seat)>& sameside,
                   const TPartyLookup* parties);
 
+// The cards of `from` (1..anz) and its other fields into `to`, without the unused slots
+// past the count: the builds copy many card sets of a few cards out of room for 166.
+void copycards(THand& to, const THand& from);
+// The cards of `from` added to `to`, as skat_1::addall does, without copying `from` first.
+void addcards(THand& to, const THand& from);
+
 // The shared steps of the build, in this order after the game has set own seat, hands,
 // parties and partners:
 // 1. the stored records into the working ones;

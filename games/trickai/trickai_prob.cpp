@@ -32,14 +32,29 @@ int rnd(double x) { return int(std::nearbyint(x)); }
 
 namespace {
 
-// The query's test past the class: above or below the reference, or any card.
-bool valuematches(const TRules& rules, TCard c, const TQuery& q) {
-  auto value = [&](TCard x) { return q.bypoints ? rules.points(x) : rules.priority(x); };
-  if (q.lower != -1)
-    return value(c) > value(q.ref) || (!q.bypoints && value(c) == value(q.ref) && rules.tieabove(c, q.ref));
-  if (q.upper != -1) return value(c) < value(q.ref);
-  return true;
-}
+// The query's test past the class: above or below the reference, or any card. The
+// reference's value is worked out once for a whole hand.
+class ValueTest {
+ public:
+  ValueTest(const TRules& rules, const TQuery& q)
+      : rules_(rules), q_(q), ref_(q.lower != -1 || q.upper != -1 ? value(q.ref) : 0) {}
+  bool operator()(TCard c) const {
+    if (q_.lower != -1) {
+      const int v = value(c);
+      return v > ref_ || (!q_.bypoints && v == ref_ && rules_.tieabove(c, q_.ref));
+    }
+    if (q_.upper != -1) return value(c) < ref_;
+    return true;
+  }
+
+ private:
+  int value(TCard x) const { return q_.bypoints ? rules_.points(x) : rules_.priority(x); }
+  const TRules& rules_;
+  const TQuery& q_;
+  int ref_;
+};
+
+bool valuematches(const TRules& rules, TCard c, const TQuery& q) { return ValueTest(rules, q)(c); }
 
 }  // namespace
 
@@ -55,8 +70,15 @@ int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
     // The classes in one pass, the value test only for the cards of the class.
     int classes[typen::maxhand];
     rules.cardclasses(h, classes);
+    const ValueTest matches(rules, q);
     int n = 0;
-    for (int i = 1; i <= h.anz; ++i) n += classes[i - 1] == q.cls && valuematches(rules, h.k[i], q);
+    for (int i = 1; i <= h.anz; ++i) n += classes[i - 1] == q.cls && matches(h.k[i]);
+    return n;
+  }
+  if (q.kind != qkPriority && !(q.kind == qkClass && q.cls > 0)) {
+    const ValueTest matches(rules, q);
+    int n = 0;
+    for (int i = 1; i <= h.anz; ++i) n += matches(h.k[i]);
     return n;
   }
   int n = 0;

@@ -155,6 +155,26 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(trickai::rnd(2.51), 3);
 }
 
+// The builds' card-set copies: the counted cards and the set's fields, the slots past the
+// count untouched; a set added to itself doubles once.
+TEST(SharedKnowledge, CardSetCopiesAndAdditions) {
+  THand from = cardtest::hand("Ac Th#3 Qs");
+  from.owner = 2;
+  from.flaga[1] = 7;
+  from.skatinfo.kispiel = 11;
+  THand to = cardtest::hand("7d 8d 9d Jd Kd");
+  trickai::copycards(to, from);
+  EXPECT_EQ(cardtest::show(to, true), "Ac#0 Th#3 Qs#0");
+  EXPECT_EQ(to.owner, 2);
+  EXPECT_EQ(to.flaga[1], 7);
+  EXPECT_EQ(to.skatinfo.kispiel, 11);
+  EXPECT_EQ(cardtest::name(to.k[4]), "Jd");  // past the count: as it was
+  trickai::addcards(to, cardtest::hand("9c"));
+  EXPECT_EQ(cardtest::show(to), "Ac Th Qs 9c");
+  trickai::addcards(to, to);
+  EXPECT_EQ(cardtest::show(to), "Ac Th Qs 9c Ac Th Qs 9c");
+}
+
 TEST(SharedKnowledge, LastSeatAndInferences) {
   EXPECT_EQ(trickai::lastseatof(2, 0, 4), 1);
   EXPECT_EQ(trickai::lastseatof(2, 3, 4), 2);
