@@ -58,6 +58,15 @@ double commentthreshold(int rating, bool schafkopf) {
   return schafkopf ? 0.7 : 0.8;
 }
 
+// The "Kommentare" choice scales the chance of a remark: "Selten" (2) halves it, "Häufig" (4)
+// raises it by half, to at most 19 in 20; "Standard" (3) and any other value keep the table.
+double commentthreshold(int rating, bool schafkopf, int option) {
+  const double threshold = commentthreshold(rating, schafkopf);
+  if (option == 2) return 1.0 - 0.5 * (1.0 - threshold);
+  if (option == 4) return 1.0 - std::min(0.95, 1.5 * (1.0 - threshold));
+  return threshold;
+}
+
 }  // namespace
 
 TSoundContainer::TSoundContainer() {
@@ -238,8 +247,9 @@ bool TSoundContainer::comment(int seat, int kind, int low, int high, int rating)
   if (high != 0 && high < low) std::swap(low, high);
   const int game = speech::gameid();
   bool says = false;
-  if (central::sound().commentsoption() != 1 && !central::sound().tutorial())
-    says = speech::random01() > commentthreshold(rating, game == 6);
+  const int option = central::sound().commentsoption();
+  if (option != 1 && !central::sound().tutorial())
+    says = speech::random01() > commentthreshold(rating, game == 6, option);
   if (seat == 1) says = false;
   if (says && central::net().seatdropped(seat)) says = false;
   if (game == 0 || game == 3 || game == 4 || game == 5) {

@@ -178,6 +178,8 @@ void Tglapp::makeanzeige() {
   // The dimming is fixed in the trick games; the hint switch takes the direction's row (the
   // direction is the rules' own in this edition).
   for (const int32_t e : {i_fade - 1, i_fade, i_direction - 1, i_direction}) showtree(app, d, e, 0);
+  // With the seat order hidden the deal keeps its first value; the deal's row says which.
+  for (const int32_t e : {i_dealmode - 1, i_dealmode}) app.sethint(d, e, app.gettext("f_hint_dealorder"), 0);
   showpreviews();
 }
 

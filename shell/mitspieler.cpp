@@ -63,7 +63,11 @@ int32_t addownvoice(Unit1::Tglapp& form, int32_t x0, int32_t y0, int game) {
   TKVXApplication& app = form.app;
   form.playerelements.i_eigenestimme = selector(app, x0 + 110, y0 + 101, 165, voicelist());
   app.settopindex(app.seldialog, form.playerelements.i_eigenestimme, 1);
-  app.addelementdefault(et_textline, x0 - 20, y0 + 99, "Spielerstimme");
+  const int32_t label = app.addelementdefault(et_textline, x0 - 20, y0 + 99, "Spielerstimme");
+  // The dialog has no gender row: the voice chosen here (or the name, with "Zufällig") says
+  // whether the player is a woman or a man.
+  for (const int32_t e : {label, form.playerelements.i_eigenestimme})
+    app.sethint(app.seldialog, e, app.gettext("f_hint_ownvoice"), 0);
   form.playerelements.i_computerspieler[static_cast<size_t>(game)] =
       app.addstyledelement(et_button, x0 + 30, y0 + 141, 200, 24, 8, "Computerspieler", "", 5, 20, 40, 45, 1.3f);
   form.playerelements.game = game;

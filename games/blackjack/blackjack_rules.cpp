@@ -124,7 +124,7 @@ void startchips() {
       g.substep = 0;
       return;
     }
-    g.akspieler = g.direction == 2 ? prevseat() : nextseat();
+    g.akspieler = g.direction != 0 ? prevseat() : nextseat();
     central::TBlackjackSeat& s = b.seat[g.akspieler];
     if (g.akspieler != b.dealer && s.status != 0) {
       s.chips += b.startchips;

@@ -75,7 +75,11 @@ void deal() {
   const int n = block().cardsperseat;
   do {
     draw(g.akspieler, n);
-    passturn();
+    // The counter-clockwise seat order deals the other way round.
+    if (g.direction != 0)
+      passturnback();
+    else
+      passturn();
     ++g.substep;
   } while (g.dealmode == 1 && g.substep < players());
   if (g.substep >= players()) {

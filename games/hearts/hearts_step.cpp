@@ -268,7 +268,8 @@ void deal() {
   THeartsBlock& b = block();
   if (g.substep < seats) {
     ++g.substep;
-    g.akspieler = g.substep;
+    // Seat 1 first; the counter-clockwise seat order starts with the last seat.
+    g.akspieler = g.direction != 0 ? seats + 1 - g.substep : g.substep;
     glu::amove(talon, glu::stacks()[talon].anz, g.akspieler, 0, glu::amtMove, handsize, 0);
     return;
   }

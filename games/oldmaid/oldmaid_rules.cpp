@@ -74,7 +74,11 @@ void deal() {
       g.animwait = 3;
     }
     ++g.substep;
-    passturn();
+    // The counter-clockwise seat order deals the other way round.
+    if (g.direction != 0)
+      g.akspieler = prevseat(1);
+    else
+      passturn();
     return;
   }
   g.phase = 4;

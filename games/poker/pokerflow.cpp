@@ -54,11 +54,15 @@ void starthand(central::TGameState& g) {
   }
 }
 
+// The start chips and the hole cards go round by the table's seat order, counter-clockwise
+// the other way round; the match's own direction of play stays rising.
+bool backwards() { return central::options().seatorder() != 0; }
+
 void startchips(central::TGameState& g) {
   central::TPokerBlock& b = block();
   do {
     if (g.substep >= players()) break;
-    g.akspieler = g.direction == 2 ? prevseat(1, false, false) : nextseat(1, false, false);
+    g.akspieler = backwards() ? prevseat(1, false, false) : nextseat(1, false, false);
     ++g.substep;
     animation.movechips(pokerchips::bankstack, g.akspieler, b.startchips, false, 0);
   } while (g.dealmode == 1);
@@ -149,14 +153,14 @@ void deal(central::TGameState& g) {
     int k = 0;
     const int top = glu::stacks()[talonstack].anz;
     for (; g.substep < n; ++g.substep) {
-      g.akspieler = g.direction == 2 ? prevseat(1, false, false) : nextseat(1, false, false);
+      g.akspieler = backwards() ? prevseat(1, false, false) : nextseat(1, false, false);
       if (!isingame(g.akspieler)) continue;
       glu::gethand(g.akspieler, 2, 2 * k, 0, talonstack, 0.25f * float(k));
       ++k;
     }
     if (k > 0) watchtalon(top - 2 * k + 1);
   } else if (g.substep < n) {
-    g.akspieler = g.direction == 2 ? prevseat(1, false, false) : nextseat(1, false, false);
+    g.akspieler = backwards() ? prevseat(1, false, false) : nextseat(1, false, false);
     ++g.substep;
     if (isingame(g.akspieler)) {
       const int top = glu::stacks()[talonstack].anz;

@@ -88,7 +88,7 @@ void deal() {
   if (g.substep == 0 && g.dealmode == 1 && !central::isnetgame()) {
     const int top = count(talon);
     for (int i = 1; i <= n; ++i) {
-      const int seat = g.direction == 2 ? prevseat(g.dealer) - (i - 1) : nextseat(g.dealer) + (i - 1);
+      const int seat = g.direction != 0 ? prevseat(g.dealer) - (i - 1) : nextseat(g.dealer) + (i - 1);
       const int s = (seat - 1 + 2 * n) % n + 1;
       glu::gethand(s, cards, cards * (i - 1), 0, talon, 0.25f * float(i - 1));
     }
@@ -102,7 +102,7 @@ void deal() {
     g.phase = 3;
     return;
   }
-  if (g.direction == 2)
+  if (g.direction != 0)
     retreatseat();
   else
     advanceseat();

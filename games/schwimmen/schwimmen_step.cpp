@@ -70,7 +70,7 @@ void deal(central::TGameState& g) {
     return;
   }
   if (g.substep < players()) {
-    g.akspieler = nextseat(g.akspieler);
+    g.akspieler = g.direction != 0 ? prevseat(g.akspieler) : nextseat(g.akspieler);
     ++g.substep;
     glu::amove(talon, count(talon), g.akspieler, 0, glu::amtMove, 3, 0);
     return;

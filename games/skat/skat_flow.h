@@ -71,8 +71,8 @@ bool takeanswer(const central::TMove* move);
 
 // The seat after (n = 1) or before (n = -1) a seat, 1..3.
 int seatafter(int seat, int n);
-// The seat that deals next after `seat` in the dealing direction (the seat-order option 2
-// deals the other way round).
+// The seat that deals next after `seat` in the dealing direction (the counter-clockwise seat
+// order deals the other way round).
 int dealnext(int seat);
 
 // Copies the stack of seat 1..3 (or the talon) into its hand record.

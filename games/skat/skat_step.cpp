@@ -33,7 +33,7 @@ void consume() { block().flow.question = 0; }
 
 int seatafter(int seat, int n) { return trickrules::seatafter(seat, n, 3); }
 
-int dealnext(int seat) { return seatafter(seat, gs().direction == 2 ? -1 : 1); }
+int dealnext(int seat) { return seatafter(seat, gs().direction != 0 ? -1 : 1); }
 
 void handrecord(int stack) { skat::stacktohand(glu::stacks()[stack]); }
 
@@ -110,7 +110,7 @@ void dealatonce() {
   central::TGameState& g = gs();
   const int talon = glu::stacks()[talonstack].anz;
   for (int i = 1; i <= 3; ++i) {
-    const int seat = g.direction == 2 ? 4 - i : i;
+    const int seat = g.direction != 0 ? 4 - i : i;
     glu::gethand(seat, 10, 10 * (i - 1), 0, talonstack, 0.3f * float(i - 1));
   }
   watch(talonstack, talon - 29);

@@ -46,7 +46,7 @@ void deal() {
     g.akspieler = block().startseat;
     return;
   }
-  const int seat = g.direction == 2 ? 2 - g.substep : g.substep + 1;
+  const int seat = g.direction != 0 ? 2 - g.substep : g.substep + 1;
   const int d = decksize();
   const int count = d / 2 + (d % 2 >= seat ? 1 : 0);
   glu::gethand(drawpile(seat), count, 0, 0, deck, 0);

@@ -341,6 +341,68 @@ TEST_F(Remarks, ChanceFollowsTheRatingTable) {
   }
 }
 
+// "Kommentare": "Standard" keeps the rating table; "Selten" halves the chance of a remark and
+// "Häufig" raises it by half (at most 19 in 20). Each choice but "Ausgeschaltet" takes one
+// draw per remark asked for, so the draws of a game do not depend on the choice.
+TEST_F(Remarks, TheCommentsChoiceScalesTheChanceOfARemark) {
+  struct Case {
+    int option, rating, game;
+    double r;
+    bool says;
+  };
+  const Case edges[] = {
+      {2, 100, 1, 0.56, true},  {2, 100, 1, 0.54, false}, {4, 100, 1, 0.06, true},  {4, 100, 1, 0.04, false},
+      {2, 59, 1, 0.91, true},   {2, 59, 1, 0.89, false},  {4, 59, 1, 0.71, true},   {4, 59, 1, 0.69, false},
+      {2, 95, 6, 0.63, true},   {2, 95, 6, 0.62, false},  {4, 95, 6, 0.06, true},   {4, 95, 6, 0.04, false},
+      {3, 95, 6, 0.26, true},   {3, 95, 6, 0.25, false},  {1, 100, 1, 0.99, false},
+  };
+  Case now{};
+  int draws = 0;
+  sound.on.commentsoption = [&] { return now.option; };
+  sound.on.gameid = [&] { return now.game; };
+  sound.on.random = [&] {
+    ++draws;
+    return now.r;
+  };
+  for (const Case& c : edges) {
+    now = c;
+    draws = 0;
+    EXPECT_EQ(remark(2, c.rating), c.says) << "option " << c.option << ", rating " << c.rating << ", r " << c.r;
+    EXPECT_EQ(draws, c.option == 1 ? 0 : 1) << "option " << c.option;
+  }
+}
+
+TEST_F(Remarks, RarelyStandardAndOftenComeInThatOrderOverManyRemarks) {
+  struct Case {
+    int option;
+    int low, high;  // remarks of 4000 at rating 80 (a chance of 35 in 100 by the table)
+  };
+  const Case cases[] = {{1, 0, 0}, {2, 600, 800}, {3, 1300, 1500}, {4, 2000, 2200}};
+  int option = 3;
+  bool tutorial = false;
+  sound.on.commentsoption = [&] { return option; };
+  sound.on.tutorial = [&] { return tutorial; };
+  int last = -1;
+  for (const Case& c : cases) {
+    option = c.option;
+    for (const bool inlesson : {false, true}) {
+      tutorial = inlesson;
+      speech::seed(7);
+      int said = 0;
+      for (int i = 0; i < 4000; ++i) said += remark(2, 80);
+      SCOPED_TRACE(testing::Message() << "option " << c.option << (inlesson ? " in the tutorial" : ""));
+      if (inlesson) {
+        EXPECT_EQ(said, 0);
+        continue;
+      }
+      EXPECT_GE(said, c.low);
+      EXPECT_LE(said, c.high);
+      EXPECT_GT(said, last);
+      last = said;
+    }
+  }
+}
+
 TEST_F(Remarks, NeverForSeatOneADroppedSeatWithCommentsOffOrInTheTutorial) {
   sound.on.random = [] { return 0.99; };
   EXPECT_FALSE(remark(1, 100));

@@ -84,6 +84,9 @@ TEST_F(Life, StartUpBuildsTheDialogsAndLeavesTheSchafkopfGameMenuOpen) {
   EXPECT_FALSE(shown(form().i_cardface1));
   EXPECT_FALSE(shown(form().i_direction));
   EXPECT_TRUE(shown(form().i_cardface2));
+  // With the seat order hidden, the deal's row says which way the cards go.
+  for (const int32_t e : {form().i_dealmode - 1, form().i_dealmode})
+    EXPECT_EQ(app().gethinttextraw(form().di_anzeige, e), "Reihum im Uhrzeigersinn") << e;
 }
 
 // A first start says in the status line what the player is called at the table and where he

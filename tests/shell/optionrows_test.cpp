@@ -383,7 +383,22 @@ TEST_F(OptionRows, Schafkopf) {
                  {"Computerspieler 2 Anfänger",
                   [&] { choose(mitspieler::elements(form()).i_cpstaerke[2], "Anfänger"); },
                   [] { return strength(2) * 10 + strength(3); }, 12},
+                 // The own voice is the player's only say on being a woman or a man.
+                 {"Spielerstimme Vroni", [&] { choose(mitspieler::elements(form()).i_eigenestimme, "Vroni"); },
+                  [] { return cg().gs.seatrec[1].voice * 10 + cg().voice[1]; }, 22},
+                 {"Spielerstimme Sepp", [&] { choose(mitspieler::elements(form()).i_eigenestimme, "Sepp"); },
+                  [] { return cg().gs.seatrec[1].voice * 10 + cg().voice[1]; }, 44},
              });
+  // There is no gender row: the voice row says that it decides.
+  TearDown();
+  SetUp();
+  open(central::gidschafkopf);
+  const int32_t voice = mitspieler::elements(form()).i_eigenestimme;
+  EXPECT_EQ(el(dialog, form().i_geschlecht[central::gidschafkopf]).page, -1);
+  for (const int32_t e : {named("Spielerstimme"), voice})
+    EXPECT_NE(app().gethinttextraw(dialog, e).find("Frau oder Mann"), std::string::npos) << e;
+  // The hint stays beside the list's entries, not in their place.
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(app().getstring(dialog, voice, i), mitspieler::voicelist()[size_t(i - 1)]);
 }
 
 TEST_F(OptionRows, War) {
@@ -569,3 +584,61 @@ TEST_F(OptionRows, Doppelkopf) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every stack's cards in their order, as one text.
+std::string layout() {
+  std::string out;
+  for (int s = 1; s <= typen::maxstacks; ++s) {
+    const typen::TSpieler& st = glu::stacks()[s];
+    out += '|';
+    for (int i = 1; i <= st.anz; ++i) {
+      out += char('A' + st.slot[i].card.suit);
+      out += char('a' + st.slot[i].card.rank);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// The seat order has no row of its own (the display options hide it); a saved game brings
+// its order back into it. Counter-clockwise, each game that reads it deals the other way
+// round: the same seed lays other cards into the hands, one seat at a time or all at once.
+TEST_F(OptionRows, TheSeatOrderTurnsTheDealRound) {
+  struct Case {
+    const char* game;
+    int id;
+    bool onebyone, atonce;  // the dealing modes whose order the seat order turns; the packets
+                            // of Schnapsen's deal one by one always start beside the dealer
+  };
+  const Case cases[] = {
+      {"Mau Mau", central::gidmaumau, true, true},      {"Skat", central::gidskat, true, true},
+      {"Schwimmen", central::gidschwimmen, true, true},  {"Rommé", central::gidromme, true, true},
+      {"Canasta", central::gidcanasta, true, true},      {"Doppelkopf", central::giddoppelkopf, true, true},
+      {"Schafkopf", central::gidschafkopf, true, true},  {"Schnapsen", central::gidschnapsen, false, true},
+      {"Jass", central::gidjass, true, true},            {"Krieg", central::gidwar, true, true},
+      {"Old Maid", central::gidoldmaid, true, true},    {"Hearts", central::gidhearts, true, true},
+      {"Poker", central::gidpoker, true, true},        {"Go Fish", central::gidgofish, true, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool atonce : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.game << (atonce ? ", Alle auf einmal" : ", Einzeln"));
+      std::string dealt[2];
+      for (const int order : {0, 1}) {
+        TearDown();
+        SetUp();
+        app().settopindex(form().di_anzeige, form().i_dealmode, atonce ? 2 : 1);
+        central::form().setseatorder(order);
+        open(c.id);
+        if (HasFatalFailure()) return;
+        start();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(cg().gs.direction, order);
+        dealt[order] = layout();
+      }
+      EXPECT_EQ(dealt[0] != dealt[1], atonce ? c.atonce : c.onebyone);
+    }
+  }
+}

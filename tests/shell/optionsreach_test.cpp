@@ -63,9 +63,21 @@ class OptionsReachTheGame : public mainform::MainForm {
   } quiet_;
   struct RemarkingSound : corewiring::SoundAnswers {
     using SoundAnswers::SoundAnswers;
-    double random() override { return 0.99; }
+    double random() override { return draw; }
+    double draw = 0.99;
   };
   std::unique_ptr<RemarkingSound> sound_;
+  // Of ten remarks a computer seat asks for at rating 80, drawn at 0.02, 0.12, ... 0.92: how
+  // many it makes.
+  int remarks() {
+    int said = 0;
+    for (int i = 0; i < 10; ++i) {
+      sound_->draw = 0.02 + 0.1 * i;
+      said += central::TSoundContainer().comment(2, 99, 1, 0, 80) ? 1 : 0;
+    }
+    sound_->draw = 0.99;
+    return said;
+  }
   void choose(Element e, int32_t value) { app().settopindex(form().di_anzeige, form().*e, value); }
   // The dialog's "Zurück".
   void back() { form().FormMouseWheelDown(form().di_anzeige, 2); }
@@ -109,6 +121,10 @@ TEST_F(OptionsReachTheGame, EachChoiceChangesWhatTheGameDoes) {
       {"Sprache Nur Kommentare: a remark", &Unit1::Tglapp::i_speech, 3, 2, [] { return queued(30); }, 1, 1},
       {"Kommentare Ausgeschaltet: a computer seat's remark", &Unit1::Tglapp::i_comments, 3, 1,
        [] { return central::TSoundContainer().comment(2, 99, 1, 0, 100) ? 1 : 0; }, 1, 0},
+      {"Kommentare Selten: a computer seat's remarks", &Unit1::Tglapp::i_comments, 3, 2, [this] { return remarks(); },
+       4, 2},
+      {"Kommentare Häufig: a computer seat's remarks", &Unit1::Tglapp::i_comments, 3, 4, [this] { return remarks(); },
+       4, 6},
       {"Kartengröße Klein: the table layout's card size", &Unit1::Tglapp::i_cardsize, 2, 1,
        [] { return glu::cardsizeoption(); }, 2, 1},
   };

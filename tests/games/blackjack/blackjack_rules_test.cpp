@@ -2,6 +2,9 @@
 // payout, the bank's soft-17 rule, the all-bust rule, the shoe and the match frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/lessontable.h"
 #include "games/poker/pokerchips.h"
 #include "tests/games/blackjack/blackjacktest.h"
@@ -216,6 +219,29 @@ TEST_F(BlackjackRules, FiveSeatsPutTheBankInTheMiddleAndTheSeatsRoundIt) {
   EXPECT_FLOAT_EQ(blackjack::seatangle(3), 95.0f);
   EXPECT_FLOAT_EQ(blackjack::seatangle(2), 95.0f - 115.0f * 1.25f / 5.0f);
   EXPECT_FLOAT_EQ(blackjack::seatangle(4), 95.0f + 115.0f * 2.0f / 5.0f);
+}
+
+// The start chips go round the table seat by seat: from the seat after the bank, or with the
+// counter-clockwise seat order from the seat before it.
+TEST_F(BlackjackRules, TheStartChipsGoRoundTheTableInTheSeatOrder) {
+  for (const int16_t order : {0, 1}) {
+    SCOPED_TRACE(order);
+    fresh();
+    newmatch(5);
+    cg().gs.direction = order;
+    cg().gs.dealmode = 0;
+    const central::TBlackjackBlock& b = blackjack::block();
+    ASSERT_EQ(b.dealer, 3);
+    std::vector<int> served;
+    ASSERT_TRUE(drive([&] {
+      for (int s = 1; s <= 5; ++s)
+        if (s != b.dealer && b.seat[s].chips > 0 && std::find(served.begin(), served.end(), s) == served.end())
+          served.push_back(s);
+      return served.size() == 4;
+    })) << where();
+    const std::vector<int> want = order == 0 ? std::vector<int>{4, 5, 1, 2} : std::vector<int>{2, 1, 5, 4};
+    EXPECT_EQ(served, want);
+  }
 }
 
 TEST_F(BlackjackRules, AMatchValuesEveryGameAtZeroAndMovesTheChipsByTheNetWins) {

@@ -484,9 +484,9 @@ TEST_F(Flow, TheDealGivesPacketsFromVorhandOrEveryHandAtOnceInTheTablesDirection
       // Dealer 1: Vorhand seat 2 gets the top three, then Mittelhand 3, Hinterhand 1.
       {"packets", 0, 0, {{24, 26}, {10, 13}, {1, 3}}, {{30, 32}, {18, 21}, {7, 9}}, {{27, 29}, {14, 17}, {4, 6}}, {{22, 23}}},
       // The other way round: seat 3 first, then seat 2.
-      {"packets backwards", 0, 2, {{24, 26}, {10, 13}, {1, 3}}, {{27, 29}, {14, 17}, {4, 6}}, {{30, 32}, {18, 21}, {7, 9}}, {{22, 23}}},
+      {"packets backwards", 0, 1, {{24, 26}, {10, 13}, {1, 3}}, {{27, 29}, {14, 17}, {4, 6}}, {{30, 32}, {18, 21}, {7, 9}}, {{22, 23}}},
       {"at once", 1, 0, {{23, 32}}, {{13, 22}}, {{3, 12}}, {{1, 2}}},
-      {"at once backwards", 1, 2, {{3, 12}}, {{13, 22}}, {{23, 32}}, {{1, 2}}},
+      {"at once backwards", 1, 1, {{3, 12}}, {{13, 22}}, {{23, 32}}, {{1, 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
