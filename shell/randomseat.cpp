@@ -39,7 +39,8 @@ bool pickable(int stack) {
 
 }  // namespace
 
-TRandomSeat::TRandomSeat(uint32_t seed) : state_(0x9e3779b97f4a7c15ull ^ (uint64_t(seed) << 17 | seed)) {}
+TRandomSeat::TRandomSeat(uint32_t seed, int gameturns)
+    : state_(0x9e3779b97f4a7c15ull ^ (uint64_t(seed) << 17 | seed)), patiencegame_(gameturns) {}
 
 uint32_t TRandomSeat::below(uint32_t n) {
   // splitmix64: the stand-in's own stream, apart from the game's generators.
@@ -50,14 +51,28 @@ uint32_t TRandomSeat::below(uint32_t n) {
   return n == 0 ? 0 : uint32_t(z % n);
 }
 
+void TRandomSeat::newgame() {
+  onturn_ = gamespent_ = false;
+  gameturns_ = 0;
+}
+
 void TRandomSeat::frame() {
   const central::TGameState& g = cg().gs;
   constexpr int seat = 1;  // the local player's seat and hand
-  if (g.akspieler != seat) turnclicks_ = 0;
+  if (g.phase == 5) newgame();  // a game over: the next one counts afresh
+  if (g.akspieler != seat) {
+    turnclicks_ = 0;
+    onturn_ = false;
+  }
   if (g.akspieler != seat || (spentonmeld_ && g.situation != 'R')) spent_ = spentonmeld_ = false;
   if (g.akspieler != seat || cg().seat[seat].kind != 0 || g.pending != 2 || !cg().queuedmoves().empty() ||
       g.animwait != 0)
     return;
+  if (!onturn_) {
+    // A turn of the seat: its first question since another seat was on turn.
+    onturn_ = true;
+    ++gameturns_;
+  }
   if (cg().questionsshown() != shown_) {
     // The panel was set up for the question: the table picks and the menu shows its buttons.
     shown_ = cg().questionsshown();
@@ -73,7 +88,13 @@ void TRandomSeat::frame() {
   // does: the seat's clicks would else take back the stand-in's melds without end.
   // A turn whose clicks the rules keep taking without an end (raised and lowered cards, a
   // lay-out taken back) is left to the stand-in too once it has had `turnpatience` clicks.
-  if (spent_) {
+  if (spent_ || gamespent_) {
+    central::rules().randommove(true);
+    return;
+  }
+  if (gameturns_ > patiencegame_) {
+    ++timeouts_;
+    gamespent_ = true;
     central::rules().randommove(true);
     return;
   }

@@ -11,6 +11,10 @@
 // the seat's time runs out and its random move (or the game's stand-in for it) answers; where
 // the game's timer runs on through the meld question (Canasta), the stand-in ends the meld
 // question, and a turn of more than `turnpatience` clicks is left to the stand-in to its end.
+// A game in which the seat has had its game patience of turns (`gamepatience` unless the
+// constructor is given another) is left to the stand-in to its end:
+// a seat that never melds can keep a Rommé hand going for ever beside a computer that is down
+// to cards it cannot go out with.
 #include <cstdint>
 #include <string>
 
@@ -18,9 +22,12 @@ namespace randomseat {
 
 class TRandomSeat {
  public:
-  explicit TRandomSeat(uint32_t seed);
+  explicit TRandomSeat(uint32_t seed, int gameturns = gamepatience);
   static constexpr int patience = 60;
   static constexpr int turnpatience = 600;
+  static constexpr int gamepatience = 1000;
+  // A new game begins: its turns are counted afresh (as after a frame of a game over).
+  void newgame();
   // One frame, before the controller's step: one click at most.
   void frame();
   // Why seat 1 cannot go on (empty while it can).
@@ -40,6 +47,10 @@ class TRandomSeat {
   bool spent_ = false;      // the rest of the turn is left to the stand-in
   bool spentonmeld_ = false;  // ... until the meld question ends (its timer ran out there)
   int turnclicks_ = 0;      // clicks in this turn of the seat
+  bool onturn_ = false;     // the seat is on turn (a turn counted at its first question)
+  int patiencegame_;        // the seat's turns in a game before the stand-in takes over
+  int gameturns_ = 0;       // the seat's turns in this game
+  bool gamespent_ = false;  // the rest of the game is left to the stand-in
   int64_t clicks_ = 0, timeouts_ = 0;
   std::string stuck_;
 };

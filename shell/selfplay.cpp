@@ -356,7 +356,8 @@ std::vector<std::string> startmemory(const TOptions& options) {
 // runs on the clock of its own run, so two runs in two worlds (core/world.h) may take turns.
 struct TRun::Impl {
   // A variant runs under its base game's record: the session watches that one.
-  Impl(const TOptions& o, std::vector<std::string> passproblems) : options(o), session(o.gameid, sum), clicker(o.seed) {
+  Impl(const TOptions& o, std::vector<std::string> passproblems)
+      : options(o), session(o.gameid, sum), clicker(o.seed, o.gamepatience) {
     result.problems = std::move(passproblems);
   }
   TOptions options;
@@ -416,6 +417,7 @@ bool TRun::playgame() {
   const int32_t ownlimit = central::gamehooks(options.gameid).traits.selfplayframes;
   const int limit = (ownlimit > 0 ? ownlimit : framelimit) * (options.randomseat ? randomframes : 1);
   const bool reload = options.randomseat && options.reloadevery > 0 && game % options.reloadevery == 0;
+  run.clicker.newgame();
   int asked = 0;
   while (g.phase != 5 && frame < limit && run.clicker.stuck().empty()) {
     ++frame;

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/randomseat.h"
+
 namespace selfplay {
 
 constexpr int shippedmemory = -2;
@@ -44,6 +46,9 @@ struct TOptions {
   // of a turn of seat 1 and plays on from the loaded copy (0: never). The random streams go
   // on untouched, so a run plays as the same run without the reloads.
   int reloadevery = 10;
+  // With the random seat: a game in which seat 1 has had this many turns is left to the
+  // stand-in to its end (not from the command line).
+  int gamepatience = randomseat::TRandomSeat::gamepatience;
 };
 
 struct TResult {

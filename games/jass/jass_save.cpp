@@ -2,6 +2,7 @@
 // the card sets that the ranges cannot make. A damaged block is refused whole.
 #include "games/jass/jass_hooks.h"
 
+#include <limits>
 #include <memory>
 
 #include "core/gameblock.h"
@@ -18,7 +19,9 @@ constexpr int32_t scoremost = 1000000;
 template <class IO, class Block>
 void fields(IO& io, Block& b) {
   io.i32(b.tricknumber, 0, seats + 1);
-  io.i32(b.targetpoints, 0, most);
+  // The option page sets at most 99,998; the self-play's table plays every second match to
+  // the lead plus 100, however high the scores have climbed.
+  io.i32(b.targetpoints, 0, std::numeric_limits<int32_t>::max());
   io.i32(b.roundlimit, 1, most);
   io.i32(b.firstdealer, 0, seats);
   io.flags(b.withweis, b.withstoeck, b.obenabe, b.undenufe, b.slalom);

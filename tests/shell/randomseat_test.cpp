@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/world.h"
+#include "shell/randomseat.h"
 #include "shell/selfplay.h"
 
 namespace {
@@ -113,6 +114,43 @@ TEST(RandomSeatReload, RunsThatOnceWentWrongPlayOnAsTheOnesNeverSaved) {
     EXPECT_EQ(runs[1].checksum, runs[0].checksum);
     EXPECT_EQ(runs[1].scores, runs[0].scores);
   }
+}
+
+// A Rommé hand once went on for ever (seed 3, game 961 of a long run): the computer seat had
+// laid out all but a card or two and could not go out beside full sets, and seat 1, clicked at
+// random, never laid out a meld. A game in which seat 1 has had its patience of turns is left
+// to the stand-in, which lays out and lets the hand end. With a patience of a few turns the
+// games of a short run are finished so, and seat 1 clicks only in its first turns.
+TEST(RandomSeatPatience, AGameLongerThanTheSeatsPatienceIsFinishedByTheStandIn) {
+  struct Run {
+    int patience;
+    selfplay::TResult result;
+  };
+  std::vector<Run> runs;
+  for (const int patience : {selfplay::TOptions{}.gamepatience, 3, 1}) {
+    central::resetworld();
+    selfplay::registergames();
+    selfplay::TOptions o;
+    std::string error;
+    ASSERT_TRUE(selfplay::parse({"--selfplay", "rummy", "--games", "4", "--seed", "3", "--player", "random", "--reload",
+                                 "0"},
+                                o, error))
+        << error;
+    o.gamepatience = patience;
+    runs.push_back({patience, selfplay::play(o)});
+    SCOPED_TRACE(patience);
+    for (const std::string& p : runs.back().result.problems) ADD_FAILURE() << p;
+    EXPECT_EQ(runs.back().result.games, 4);
+  }
+  central::resetworld();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].patience, randomseat::TRandomSeat::gamepatience);
+  // A game that ends within the seat's patience (a seat goes out at once) is left to no one.
+  EXPECT_GE(runs[1].result.timeouts, runs[0].result.timeouts + 3)
+      << "games left to the stand-in after seat 1's third turn";
+  EXPECT_LT(runs[1].result.clicks, runs[0].result.clicks);
+  EXPECT_LT(runs[2].result.clicks, runs[1].result.clicks);
+  EXPECT_GT(runs[2].result.clicks, 0) << "seat 1 clicked in its first turn";
 }
 
 // Canasta's long run is its own test (canasta_selfplay_test).

@@ -77,6 +77,26 @@ TEST_F(JassSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   EXPECT_EQ(end(), reference);
 }
 
+// The self-play's table plays every second match to the lead plus 100: after some 940 games
+// of a long run the target passed the option page's 99,998 and the save made in a turn was
+// refused on loading as damaged.
+TEST_F(JassSaved, TheSelfPlaysTargetPastTheOptionPagesRangeLoads) {
+  for (const int32_t lead : {99899, 100873, 1200000}) {
+    SCOPED_TRACE(lead);
+    fresh();
+    newgame(false, true);
+    cg().gs.score[2] = lead;
+    cg().gs.gamecount = 939;
+    central::gamehooks(central::gidjass).selfplaytable();
+    ASSERT_EQ(block().targetpoints, lead + 100);
+    ASSERT_TRUE(drive([] { return block().completed == 2 && block().trick.anz == 1; }));
+    const std::string saved = image();
+    auto loaded = std::make_unique<central::TGameState>();
+    ASSERT_TRUE(jass::readblock(sys::ByteReader(saved), *loaded));
+    EXPECT_EQ(central::gameblock<central::TJassBlock>(*loaded).targetpoints, lead + 100);
+  }
+}
+
 TEST_F(JassSaved, ADamagedBlockIsRefusedWholeAndLeavesTheRunningOneAsItWas) {
   newgame(false, true);
   ASSERT_TRUE(drive([] { return block().completed == 2 && block().trick.anz == 1; }));
