@@ -2,10 +2,13 @@
 // does not wait, and the fitting of a text dialog to its text.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "framework/korvex.h"
+#include "framework/kvxboxplace.h"
 #include "framework/kvxelementlayout.h"
 #include "framework/kvxround.h"
 #include "framework/ui.h"
@@ -28,7 +31,24 @@ void systembox(TKVXApplication& app, const std::string& title, const std::string
     std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(title).c_str(), sys::cp1252_to_utf8(text).c_str());
 }
 
+// Where the player's hand begins (window pixels), told by the program.
+std::function<double()>& handtop() {
+  static std::function<double()> top;
+  return top;
+}
+
 }  // namespace
+
+void sethandtop(std::function<double()> top) { handtop() = std::move(top); }
+
+int resultboxtop(int height, double viewheight, int foot) {
+  // The room between the box and the hand, and the least room above the box.
+  constexpr int kGap = 8, kTop = 10;
+  const double top = handtop() && viewheight > 0 ? handtop()() : -1;
+  if (top < 0) return foot;
+  const int above = rnd(top * 607.0 / viewheight) - kGap - height;
+  return std::clamp(above, std::min(kTop, foot), foot);
+}
 
 int32_t countlines(const std::string& text, double limit, int tail) {
   int32_t lines = 0;
@@ -165,7 +185,7 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
     if (lines <= 1) te.y = 15;
   } else if (kind == -77) {
     h = rnd(lines * kSmallLine + 20) + 150;
-    y = 600 - h;
+    y = resultboxtop(h, viewheight, 600 - h);
     buttony = rnd(lines * kSmallLine + 105);
   } else if (type == 1) {
     h = rnd(lines * kLine + 150);

@@ -1,6 +1,7 @@
 // The main form's life: creation, the early start-up steps, the start-up proper, the texture
 // load, the close query and the shut-down, and the one hook through which the framework
 // reports everything the program has to decide.
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "core/mpthread.h"
 #include "core/soundcontainer.h"
 #include "framework/korvex.h"
+#include "framework/kvxboxplace.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxlife.h"
 #include "games/poker/pokerchips.h"
@@ -32,6 +34,7 @@
 #include "shell/tutorial.h"
 
 #include "tableview/framepasses.h"
+#include "tableview/picking.h"
 #include "tableview/tableenv.h"
 #include "shell/unit1.h"
 #include "tableview/tablegeometry.h"
@@ -91,6 +94,17 @@ void Tglapp::FormCreate() {
   app.sceneprint = [] { return sceneprint(); };
   app.scenerate = [this] { return scenerate(app); };
   app.restwait = [this] { return restwait(app); };
+  // A meld game's result box stands above the player's hand (seat 1's cards on the screen).
+  korvex::sethandtop([] {
+    double top = -1;
+    for (int i = 1; i <= std::min(glu::stacks()[1].anz, typen::maxslots); ++i)
+      for (const float v : {0.0f, 1.0f})
+        for (const float u : {0.0f, 1.0f}) {
+          float x = 0, y = 0;
+          if (glu::cardscreenpoint(1, i, u, v, x, y)) top = top < 0 ? y : std::min<double>(top, y);
+        }
+    return top;
+  });
   formlinks.performseltests = [this] { return performSelTests(); };
   formlinks.checkupdownmoves = [this](bool nested) { checkupdownmoves(nested); };
   app.onmouseover = [this](int d, int e) { mouseover(d, e); };
