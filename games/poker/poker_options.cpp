@@ -96,11 +96,13 @@ void optionpage(central::TOptionPage& page) {
   e.currency = selector(app, 170, 220, 160, {"Eurom\xFCnzen", "Chips (Euro)", "Chips (Dollar)"});
   label(app, 35, 250, "Spielerzahl");
   e.seats = selector(app, 170, 255, 160, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
-  // The two long check-box texts take the page's whole width below the selectors.
+  // The two long check-box texts take the page's whole width below the selectors, and the
+  // speed's long label its own row below them: beside the selectors it ran past the page's
+  // frame.
   e.english = check(app, 35, 295, "Offizielle Pokerbegriffe verwenden (Englisch)", 0);
   e.abbreviation = check(app, 35, 330, germancaption, 1);
-  label(app, 375, 110, "Geschwindigkeit, wenn man gepasst hat");
-  e.speed = selector(app, 395, 150, 160, {"Normal", "Doppelt", "Dreifach"});
+  label(app, 35, 350, "Geschwindigkeit, wenn man gepasst hat");
+  e.speed = selector(app, 300, 355, 160, {"Normal", "Doppelt", "Dreifach"});
   for (const auto& [el, top] :
        {std::pair{e.start, 2}, {e.blinds, 1}, {e.interval, 3}, {e.currency, 2}, {e.seats, 5}, {e.speed, 1}})
     app.settopindex(d, el, top);
