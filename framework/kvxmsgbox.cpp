@@ -11,6 +11,7 @@
 #include "framework/kvxboxplace.h"
 #include "framework/kvxelementlayout.h"
 #include "framework/kvxround.h"
+#include "framework/kvxstate.h"
 #include "framework/ui.h"
 #include "platform/sys/log.h"
 #include "platform/sys/text.h"
@@ -31,20 +32,15 @@ void systembox(TKVXApplication& app, const std::string& title, const std::string
     std::fprintf(stderr, "%s: %s\n", sys::cp1252_to_utf8(title).c_str(), sys::cp1252_to_utf8(text).c_str());
 }
 
-// Where the player's hand begins (window pixels), told by the program.
-std::function<double()>& handtop() {
-  static std::function<double()> top;
-  return top;
-}
-
 }  // namespace
 
-void sethandtop(std::function<double()> top) { handtop() = std::move(top); }
+void sethandtop(std::function<double()> top) { kvx().handtop = std::move(top); }
 
 int resultboxtop(int height, double viewheight, int foot) {
   // The room between the box and the hand, and the least room above the box.
   constexpr int kGap = 8, kTop = 10;
-  const double top = handtop() && viewheight > 0 ? handtop()() : -1;
+  const std::function<double()>& handtop = kvx().handtop;
+  const double top = handtop && viewheight > 0 ? handtop() : -1;
   if (top < 0) return foot;
   const int above = rnd(top * 607.0 / viewheight) - kGap - height;
   return std::clamp(above, std::min(kTop, foot), foot);

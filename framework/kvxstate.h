@@ -63,6 +63,9 @@ struct TKVXState {
   // The table view's mode and scene passes, handed in when it is wired (glneighbours.h).
   std::function<int()> tablemode;
   std::function<void(int, int, int, int)> tablescene;
+  // The top of the player's hand in window pixels (negative: no cards), which a meld game's
+  // result box keeps above (kvxboxplace.h); handed in by the program.
+  std::function<double()> handtop;
 };
 
 TKVXState& kvx();

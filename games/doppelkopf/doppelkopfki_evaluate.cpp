@@ -31,15 +31,6 @@ struct TLevels {
   int wl[4] = {}, Dl[4] = {}, El[4] = {};
 };
 
-// The running evaluation.
-struct TRunning {
-  int seat = 0;
-  bool forehand = false;  // F of the running pass
-  TLevels t;
-};
-
-TRunning run;
-
 // The lead-win chances of the hand's aces by solo kind while a hand is rated: both passes ask
 // them over the same knowledge (the chance asks nothing of the pass, and the kind sets the
 // trumps and the card order). Kept by the exact card, tag included.
@@ -53,7 +44,16 @@ struct TAceChances {
   int count = 0;
   std::array<TAceChance, 48> rows{};
 };
-TAceChances acechances;
+
+// The running evaluation.
+struct TRunning {
+  int seat = 0;
+  bool forehand = false;  // F of the running pass
+  TLevels t;
+  TAceChances aces;
+};
+
+TRunning run;
 
 uint32_t cardbits(TCard c) {
   uint32_t bits = 0;
@@ -62,7 +62,7 @@ uint32_t cardbits(TCard c) {
 }
 
 float aceleadwins(TCard c) {
-  TAceChances& a = acechances;
+  TAceChances& a = run.aces;
   if (!a.on) return game().probleadwins(c);
   const int kind = block().solokind;
   const uint32_t bits = cardbits(c);
@@ -404,11 +404,11 @@ void evaluatehand(int seat) {
   r.weakness = K;
   r.rated = 1;
   // 7. The solos, as soloist and against one.
-  acechances.on = true;
-  acechances.count = 0;
+  run.aces.on = true;
+  run.aces.count = 0;
   solopass(0, H, r);
   solopass(1, H, r);
-  acechances.on = false;
+  run.aces.on = false;
   // 8.
   setkind(kind);
   g.akspieler = mover;
