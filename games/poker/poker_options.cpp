@@ -101,8 +101,8 @@ void optionpage(central::TOptionPage& page) {
   // frame.
   e.english = check(app, 35, 295, "Offizielle Pokerbegriffe verwenden (Englisch)", 0);
   e.abbreviation = check(app, 35, 330, germancaption, 1);
-  label(app, 35, 350, "Geschwindigkeit, wenn man gepasst hat");
-  e.speed = selector(app, 300, 355, 160, {"Normal", "Doppelt", "Dreifach"});
+  label(app, 35, 370, "Geschwindigkeit, wenn man gepasst hat");
+  e.speed = selector(app, 300, 375, 160, {"Normal", "Doppelt", "Dreifach"});
   for (const auto& [el, top] :
        {std::pair{e.start, 2}, {e.blinds, 1}, {e.interval, 3}, {e.currency, 2}, {e.seats, 5}, {e.speed, 1}})
     app.settopindex(d, el, top);
