@@ -91,6 +91,10 @@ struct TMeldImage {
   Arr<typen::THand, 1, 4> work;
 };
 
+// The phase the controller gives every game once it is over (the games number their own
+// phases below and above it).
+inline constexpr uint8_t kPhaseGameOver = 5;
+
 struct TGameState {
   // --- the match ---------------------------------------------------------------------
   uint8_t matchover = 0;   // result of the match-over test of the last game
@@ -108,7 +112,7 @@ struct TGameState {
   Arr<int32_t, 0, 6> seatstat;
 
   // --- the round ---------------------------------------------------------------------
-  uint8_t phase = 0;       // the game's own; 5 marks a finished game
+  uint8_t phase = 0;       // the game's own; kPhaseGameOver marks a finished game
   int32_t substep = 0;
   Arr<int32_t, 1, 4> roundval;  // round values of the game's own meaning
   uint8_t inputkind = 0;   // kind of input the game waits for

@@ -450,7 +450,7 @@ void TCG::gameover(TGameResult result, bool show) {
   const bool bank = hooks.traits.bankgame;
   if (result.winner == 1 && !bank && soundcontainer() && (!hooks.winsound || hooks.winsound(result)))
     soundcontainer()->playevent(17, 0, 0);
-  gs.phase = 5;
+  gs.phase = kPhaseGameOver;
 
   if (result.restored == 0) {
     const int g = checkedadd(gs.gamecount, 1);

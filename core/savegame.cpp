@@ -401,7 +401,7 @@ bool TCG::loadgame(const std::string& path) {
         sys::report("TCG.loadgame: \"" + memory + "\" is damaged; the computer players start afresh");
     }
 
-    if (gs.phase == 5) {
+    if (gs.phase == kPhaseGameOver) {
       gs.menuopen = 0;
       if (app() && panelids().ingamedialog > 0) app()->setdialogvisible(panelids().ingamedialog, 0);
       form().hidetablepanels();

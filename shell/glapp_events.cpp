@@ -361,7 +361,7 @@ void Tglapp::spielmenuevent(int32_t element) {
   } else if (element == i_sm_einstellungen) {
     a.opendialog(di_optionsmenu);
   } else if (element == i_sm_spielliste) {
-    if (cg().gs.phase == 5) {
+    if (cg().gs.phase == central::kPhaseGameOver) {
       closeif(a, di_spielmenu);
       return;
     }

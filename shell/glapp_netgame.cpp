@@ -97,7 +97,7 @@ void Tglapp::netwarning(int mark) {
         app.activate(di_message, i_messageweiter);
       else if (panelshown(app, di_spielliste))
         app.activate(di_spielliste, i_resultweiter);
-      else if (g.pending == 6 && g.phase == 5 && app.diags.valid(di_message))
+      else if (g.pending == 6 && g.phase == central::kPhaseGameOver && app.diags.valid(di_message))
         app.activate(di_message, i_messageweiter);
     }
   }

@@ -59,7 +59,7 @@ void TRandomSeat::newgame() {
 void TRandomSeat::frame() {
   const central::TGameState& g = cg().gs;
   constexpr int seat = 1;  // the local player's seat and hand
-  if (g.phase == 5) newgame();  // a game over: the next one counts afresh
+  if (g.phase == central::kPhaseGameOver) newgame();  // the next game counts afresh
   if (g.akspieler != seat) {
     turnclicks_ = 0;
     onturn_ = false;
