@@ -267,10 +267,12 @@ int trumpvalue(const THand& hand) {
   skat_1::addall(all, once);
   const int n = all.anz;
   double sum = 0;
+  int classes[typen::maxhand];
+  doppelkopf::suitclasses(hand, classes);
   if (n > 1)
     for (int i = 1; i <= hand.anz; ++i) {
       const TCard x = hand.k[i];
-      if (cardclass(x) != trumpclass) continue;
+      if (classes[i - 1] != trumpclass) continue;
       const int e = game().counthigher(x, all, false);
       sum += (2.0 - double(e) / (n - 1)) / (1.5 * n);
     }
@@ -286,6 +288,9 @@ int sidevalue(const THand& hand, bool forehand) {
   const bool fleischlos = kind == doppelkopf::kFleischlos;
   double total = 0;
   int suits = 0;
+  // The hand's classes once: the kind, and with it the trumps, stays for the whole rating.
+  int classes[typen::maxhand];
+  doppelkopf::suitclasses(hand, classes);
   for (int suit = 1; suit <= 4; ++suit) {
     if (kind >= 1 && kind <= 4 && suit == kind) continue;
     ++suits;
@@ -293,7 +298,7 @@ int sidevalue(const THand& hand, bool forehand) {
     double q = 0;
     for (int i = 1; i <= hand.anz; ++i) {
       const TCard c = hand.k[i];
-      if (cardclass(c) != suit) continue;
+      if (classes[i - 1] != suit) continue;
       ++r;
       if (c.rank == typen::rAce) {
         ++A;
@@ -357,6 +362,8 @@ void evaluatehand(int seat) {
   r = doppelkopf::TReservation{};
   // 2.
   int a = 0, aces = 0, voids = 0, shorts = 0, tsum = -12;
+  int classes[typen::maxhand];
+  doppelkopf::suitclasses(H, classes);
   for (int i = 1; i <= H.anz; ++i) {
     const TCard c = H.k[i];
     if (iskreuzdame(c)) a += 4;
@@ -365,7 +372,7 @@ void evaluatehand(int seat) {
       const float p = game().probleadwins(c);
       aces += p > 0.85f ? 5 : p > 0.75f ? 4 : 0;
     }
-    if (cardclass(c) == trumpclass)
+    if (classes[i - 1] == trumpclass)
       tsum += isdulle(c) ? 4 : c.rank == typen::rQueen ? 4 : c.rank == typen::rJack ? 3 : 2;
   }
   for (int suit = 1; suit <= 4; ++suit) {
@@ -373,7 +380,7 @@ void evaluatehand(int seat) {
     bool ace = false, ten = false;
     for (int i = 1; i <= H.anz; ++i) {
       const TCard c = H.k[i];
-      if (cardclass(c) != suit) continue;
+      if (classes[i - 1] != suit) continue;
       ++n;
       ace = ace || c.rank == typen::rAce;
       ten = ten || c.rank == typen::r10;

@@ -31,6 +31,7 @@ class DoppelkopfGame final : public trickai::TTrickGame {
   int cardclass(TCard c) const override { return doppelkopfki::cardclass(c); }
   int countclass(const THand& h, int cls) const override { return doppelkopf::countsuitclass(h, cls); }
   void cardclasses(const THand& h, int* out) const override { doppelkopf::suitclasses(h, out); }
+  bool fastclasses() const override { return true; }
   int priority(TCard c) const override { return gtool::prlwert(c); }
   int points(TCard c) const override { return doppelkopf::cardpoints(c); }
   int handcount(int seat) const override { return glu::stacks()[seat].anz; }

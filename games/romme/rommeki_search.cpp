@@ -3,7 +3,9 @@
 // of the table's melds (never on the table itself), and the choice of the plan to follow.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "core/central.h"
@@ -29,22 +31,29 @@ void setcards(THand& h, const TCard* v, int n) {
   h.anz = int16_t(n);
 }
 
+// Room for the cards of a card set, not cleared first (a card's members start at zero, which
+// would clear every place): only the places written hold cards.
+struct TCardRoom {
+  alignas(TCard) unsigned char room[typen::maxhand * sizeof(TCard)];
+  int n = 0;
+  void add(TCard c) { new (room + size_t(n++) * sizeof(TCard)) TCard(c); }
+  const TCard* cards() const { return std::launder(reinterpret_cast<const TCard*>(room)); }
+};
+
 // The hand without its card `at`, into `out`.
 void without(const THand& h, int at, THand& out) {
-  std::array<TCard, typen::maxhand> v;
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i)
-    if (i != at) v[size_t(n++)] = h.k[i];
-  setcards(out, v.data(), n);
+  TCardRoom v;
+  for (int i = 1; i <= h.anz && v.n < typen::maxhand; ++i)
+    if (i != at) v.add(h.k[i]);
+  setcards(out, v.cards(), v.n);
 }
 
 // The hand without the cards of `gone`, into `out`.
 void minus(const THand& h, const THand& gone, THand& out) {
-  std::array<TCard, typen::maxhand> v;
-  int n = 0;
-  for (int i = 1; i <= h.anz; ++i)
-    if (!skat_1::containsexact(gone, h.k[i])) v[size_t(n++)] = h.k[i];
-  setcards(out, v.data(), n);
+  TCardRoom v;
+  for (int i = 1; i <= h.anz && v.n < typen::maxhand; ++i)
+    if (!skat_1::containsexact(gone, h.k[i])) v.add(h.k[i]);
+  setcards(out, v.cards(), v.n);
 }
 
 THand single(TCard c) {
@@ -113,6 +122,9 @@ class Searcher {
   Searcher(TSearch& s, TSearchStore& store, bool deep, TTally* tally = nullptr)
       : s_(s), deep_(deep), tally_(tally), store_(store), levels_(store.levels(maxsteps + 1)) {
     one_.anz = 1;
+    // The rule options stay as they are for the whole search.
+    dupsuits_ = romme::block().dupsuits != 0;
+    corner_ = romme::block().corner != 0;
     // maylayoffonmeld's answers stay the same for the whole search (it works on copies).
     TCard joker{};
     joker.rank = typen::rJoker;
@@ -181,22 +193,27 @@ class Searcher {
   }
 
   // A candidate meld, built on the stack: most seeds give fewer than three cards, and a full
-  // card set is made only for the others.
+  // card set is made only for the others. Its room is not cleared first (a card's members
+  // start at zero, which would clear the whole room for every candidate): only the first n
+  // places hold cards.
   struct TCand {
-    std::array<TCard, 32> cards;
+    alignas(TCard) unsigned char room[32 * sizeof(TCard)];
     int n = 0;
+    static constexpr int most = 32;
+    const TCard* cards() const { return std::launder(reinterpret_cast<const TCard*>(room)); }
     void add(TCard c) {
-      if (n < int(cards.size())) cards[size_t(n++)] = c;
+      if (n < most) new (room + size_t(n++) * sizeof(TCard)) TCard(c);
     }
     void addfront(TCard c) {
-      if (n >= int(cards.size())) return;
-      for (int k = n; k > 0; --k) cards[size_t(k)] = cards[size_t(k - 1)];
-      cards[0] = c;
+      if (n >= most) return;
+      std::memmove(room + sizeof(TCard), room, size_t(n) * sizeof(TCard));
+      new (room) TCard(c);
       ++n;
     }
     bool holds(TCard c) const {
+      const TCard* v = cards();
       for (int k = 0; k < n; ++k)
-        if (cards[size_t(k)].exactly(c)) return true;
+        if (v[k].exactly(c)) return true;
       return false;
     }
   };
@@ -211,7 +228,7 @@ class Searcher {
       for (const TCand& c : cands) {
         if (c.n < 3 || !room()) continue;
         THand& cand = levels_[depth].cand;
-        setcards(cand, c.cards.data(), c.n);
+        setcards(cand, c.cards(), c.n);
         // The first meld's minimum holds for the first step; every step must be a meld.
         if (depth == 0 && !minimummet(cand)) continue;
         if (!plainmeld(cand)) continue;
@@ -231,10 +248,10 @@ class Searcher {
 
   // The seed with every card of its rank in the other suits (in every suit with duplicate
   // suits) and a joker; the hand's card `skip` is the seed.
-  static TCand group(TCard seed, const THand& hand, int skip) {
+  TCand group(TCard seed, const THand& hand, int skip) const {
     TCand out;
     out.add(seed);
-    const bool dup = romme::block().dupsuits != 0;
+    const bool dup = dupsuits_;
     bool suit[5] = {};
     suit[seed.suit] = true;
     TCard joker{};
@@ -273,8 +290,8 @@ class Searcher {
 
   // The run from the seed upward (or downward, each card put in front); one joker may fill
   // one gap, the run ends at the next missing card.
-  static TCand run(TCard seed, const THand& hand, const Held& held, int skip, bool up) {
-    const bool corner = romme::block().corner != 0;
+  TCand run(TCard seed, const THand& hand, const Held& held, int skip, bool up) const {
+    const bool corner = corner_;
     TCand v;
     v.add(seed);
     // The first joker that is not the seed.
@@ -367,6 +384,7 @@ class Searcher {
   bool deep_;
   TTally* tally_;
   THand one_;  // a lay-off's card
+  bool dupsuits_ = false, corner_ = false;  // the rule options of duplicate suits and runs around the corner
   bool plainonothers_ = false, jokeronothers_ = false;  // may a card, a joker go onto others' melds
   TSearchStore& store_;
   TSearchStore::TLevel* levels_;  // the store's, one for each depth

@@ -33,20 +33,30 @@ int budget(float rate) {
 // frame rate holds while the search runs.
 double slicetime(float rate) { return std::clamp(1000.0 / std::max(1.0f, rate) / 3.0, 1.0, 49.0); }
 
-// One node's value from its children's, already backed up.
+// One node's value from its children's, already backed up. The running average takes part in
+// the comparison of each child (the key of the node as it stands then); the values are kept in
+// locals and written back once.
 void backupnode(TBaumBuilder& t, int32_t k) {
   TNode& n = t.node(k);
-  if (n.children > 0) {
-    n.average = 0;
-    for (int i = 0; i < n.children; ++i) {
-      const int32_t c = n.first + i;
-      const TNode& child = t.node(c);
-      n.average += child.average / float(n.children);
-      if (i == 0 || (n.tomove == 1 && betterkey(child, n)) || (n.tomove == 0 && betterkey(n, child))) {
-        n.best = c;
-        n.win = child.win;
+  const int children = n.children;
+  if (children > 0) {
+    const float share = float(children);
+    const int32_t first = n.first;
+    const bool mine = n.tomove == 1, theirs = n.tomove == 0;
+    float average = 0, win = n.win;
+    int32_t best = n.best;
+    for (int i = 0; i < children; ++i) {
+      const TNode& child = t.node(first + i);
+      average += child.average / share;
+      const float own = win * 1000 + average, other = key(child);
+      if (i == 0 || (mine && own < other) || (theirs && other < own)) {
+        best = first + i;
+        win = child.win;
       }
     }
+    n.average = average;
+    n.win = win;
+    n.best = best;
   } else {
     n.best = -1;
   }
@@ -119,6 +129,8 @@ void TBaumBuilder::slice() {
     if ((n.depth < depthlimit || n.strict) && n.tomove != 2) addchildren(k, n.depth + 1);
     ++made;
     ++expanded;
+  }
+  if (made > 0) {
     shownopen = queuelength;
     shownopenatfinishing = openatfinishing;
     shownpops = finishingpops;

@@ -1,6 +1,7 @@
 // The search tree's nodes: the children of a position with the forward pruning, and the
 // expansion of a node by the rules of the deal with its evaluation.
 #include <algorithm>
+#include <bit>
 
 #include "core/typen.h"
 #include "games/schnapsen/schnapsenki.h"
@@ -88,21 +89,35 @@ bool TBaumBuilder::dropmove(const TNode& n, int option) const {
 void TBaumBuilder::addchildren(int32_t n, int depth) {
   TNode& p = node(n);
   const THandRow& hand = p.hand[p.next - 1];
-  const THandFacts facts(hand, p, rules.trump);
   const bool leading = p.trickcount == 0, strict = p.strict != 0;
-  bool allowed[8] = {};
-  allowed[0] = !strict && leading && rules.closing;
-  for (int i = 1; i <= hand.n; ++i) allowed[i] = leading || !strict || facts.follows(hand.c[i - 1], rules.trump);
-  int options = int(std::count(allowed, allowed + 1 + hand.n, true));
-  // The pruning (never on a strict trick, never of the closing) drops no last option.
-  for (int i = 1; i <= hand.n && !strict; ++i)
-    if (allowed[i] && options > 1 && prunes(hand.c[i - 1], facts, leading, rules.trump)) {
-      allowed[i] = false;
-      --options;
-      ++dropped;
+  const int cards = hand.n;
+  // The allowed options as bits: bit 0 the closing, bit i the card at position i. The hand's
+  // facts are gathered only where the follow rule or the pruning asks for them.
+  uint32_t allowed = !strict && leading && rules.closing ? 1u : 0u;
+  const uint32_t everycard = ((1u << cards) - 1u) << 1;
+  if (leading && strict) {
+    allowed |= everycard;
+  } else {
+    const THandFacts facts(hand, p, rules.trump);
+    if (!strict) {
+      allowed |= everycard;
+    } else {
+      for (int i = 1; i <= cards; ++i)
+        if (facts.follows(hand.c[i - 1], rules.trump)) allowed |= 1u << i;
     }
-  for (int i = 0; i <= hand.n; ++i) {
-    if (!allowed[i] || count >= expansionlimit || count >= poolsize) continue;
+    // The pruning (never on a strict trick, never of the closing) drops no last option.
+    int options = std::popcount(allowed);
+    for (int i = 1; i <= cards && !strict; ++i)
+      if ((allowed >> i & 1u) != 0 && options > 1 && prunes(hand.c[i - 1], facts, leading, rules.trump)) {
+        allowed &= ~(1u << i);
+        --options;
+        ++dropped;
+      }
+  }
+  const int32_t room = std::min(expansionlimit, poolsize);
+  const uint8_t childleading = leading ? 1 : 0;
+  for (; allowed != 0 && count < room; allowed &= allowed - 1) {
+    const int i = std::countr_zero(allowed);
     const int32_t k = count++;
     TNode& c = node(k);
     c = p;
@@ -113,7 +128,7 @@ void TBaumBuilder::addchildren(int32_t n, int depth) {
     c.parent = n;
     c.depth = uint8_t(depth);
     c.move = uint8_t(i);
-    c.leading = i == 0 || p.trickcount == 0 ? 1 : 0;
+    c.leading = i == 0 ? 1 : childleading;
     if (p.children == 0) p.first = k;
     ++p.children;
     append(k);

@@ -12,14 +12,26 @@ namespace trickai {
 namespace {
 
 // Removes every card of class `cls` from h.
+// The classes of the hand's cards in one call, for a game that finds them faster all at once
+// than card by card; false for the others (and a count out of range): the caller asks card by
+// card, and only where it needs the answer.
+bool classesof(const TRules& rules, const THand& h, int* out) {
+  if (!rules.fastclasses() || h.anz < 0 || h.anz > typen::maxhand) return false;
+  rules.cardclasses(h, out);
+  return true;
+}
+
 void dropclass(const TRules& rules, THand& h, int cls) {
+  int classes[typen::maxhand];
+  const bool batch = classesof(rules, h, classes);
   int n = 0;
   for (int i = 1; i <= h.anz; ++i)
-    if (rules.cardclass(h.k[i]) != cls) h.k[++n] = h.k[i];
+    if ((batch ? classes[i - 1] : rules.cardclass(h.k[i])) != cls) h.k[++n] = h.k[i];
   h.anz = int16_t(n);
 }
 
 bool hasclass(const TRules& rules, const THand& h, int cls) {
+  if (rules.fastclasses()) return rules.countclass(h, cls) > 0;
   for (int i = 1; i <= h.anz; ++i)
     if (rules.cardclass(h.k[i]) == cls) return true;
   return false;
@@ -194,18 +206,26 @@ void finishknowledge(const TRules& rules, TKnowledge& k) {
 int countlower(const TRules& rules, TCard c, const THand& h, bool sameclass) {
   const int p = rules.priority(c);
   const int cls = rules.cardclass(c);
+  int classes[typen::maxhand];
+  const bool batch = sameclass && classesof(rules, h, classes);
   int n = 0;
   for (int i = 1; i <= h.anz; ++i)
-    if (rules.priority(h.k[i]) < p && (!sameclass || rules.cardclass(h.k[i]) == cls)) ++n;
+    if (rules.priority(h.k[i]) < p &&
+        (!sameclass || (batch ? classes[i - 1] : rules.cardclass(h.k[i])) == cls))
+      ++n;
   return n;
 }
 
 int counthigher(const TRules& rules, TCard c, const THand& h, bool sameclass) {
   const int p = rules.priority(c);
   const int cls = rules.cardclass(c);
+  int classes[typen::maxhand];
+  const bool batch = sameclass && classesof(rules, h, classes);
   int n = 0;
   for (int i = 1; i <= h.anz; ++i)
-    if (rules.priority(h.k[i]) > p && (!sameclass || rules.cardclass(h.k[i]) == cls)) ++n;
+    if (rules.priority(h.k[i]) > p &&
+        (!sameclass || (batch ? classes[i - 1] : rules.cardclass(h.k[i])) == cls))
+      ++n;
   return n;
 }
 

@@ -76,6 +76,9 @@ class TRules {
   virtual void cardclasses(const THand& h, int* out) const {
     for (int i = 1; i <= h.anz; ++i) out[i - 1] = cardclass(h.k[i]);
   }
+  // Are countclass and cardclasses faster than asking cardclass card by card? The shared
+  // loops over a hand then ask for the whole hand at once.
+  virtual bool fastclasses() const { return false; }
   // The card's value in the contract's card order (higher is stronger).
   virtual int priority(TCard c) const = 0;
   virtual int points(TCard c) const = 0;

@@ -32,8 +32,10 @@ class FakeRules final : public trickai::TRules {
   int points(TCard c) const override { return c.rank; }
   int handcount(int seat) const override { return hands[seat]; }
   bool overrides() const override { return guard; }
+  bool fastclasses() const override { return fast; }
   int hands[5] = {0, 8, 8, 8, 8};
   bool guard = true;
+  bool fast = false;
 };
 
 class Queries : public ::testing::Test {
@@ -217,6 +219,49 @@ TEST(SharedKnowledge, LastSeatAndInferences) {
   EXPECT_EQ(trickai::counthigher(rules, C("Jd"), k.unseen, false), 2 + 4 + 2 + 4);
   TKnowledge empty;
   EXPECT_FLOAT_EQ(trickai::avgunseenpoints(rules, empty), 0.0f);
+}
+
+// A game that finds a hand's classes at once gets the answers of the card-by-card loops: the
+// counts above and below a card, the class test, the dropping of a class and the possible
+// cards of every seat.
+TEST(SharedKnowledge, ClassesOfAWholeHandAnswerAsCardByCard) {
+  const THand h = hand("Ac 7c Kd 9d Td Ks Qs Jh 9h 8s 7h Ad");
+  const THand empty;
+  const THand trumps = hand("7d 8d 9d");
+  struct Row {
+    const THand* cards;
+    const char* card;
+  };
+  const Row rows[] = {{&h, "Jd"}, {&h, "9s"}, {&h, "Ac"}, {&h, "7h"}, {&empty, "Jd"}, {&trumps, "8d"}, {&trumps, "Ah"}};
+  for (const Row& r : rows)
+    for (const bool sameclass : {true, false}) {
+      FakeRules slow, fast;
+      fast.fast = true;
+      const TCard c = C(r.card);
+      EXPECT_EQ(trickai::counthigher(fast, c, *r.cards, sameclass), trickai::counthigher(slow, c, *r.cards, sameclass))
+          << r.card << " " << show(*r.cards) << " " << sameclass;
+      EXPECT_EQ(trickai::countlower(fast, c, *r.cards, sameclass), trickai::countlower(slow, c, *r.cards, sameclass))
+          << r.card << " " << show(*r.cards) << " " << sameclass;
+    }
+  for (const THand* cards : {&h, &empty, &trumps})
+    for (const int cls : trickai::classes) {
+      FakeRules slow, fast;
+      fast.fast = true;
+      TKnowledge a, b;
+      a.own = b.own = 1;
+      a.ownhand = b.ownhand = *cards;
+      a.unseen = b.unseen = h;
+      for (const int s : {2, 3, 4}) a.seat[s].voids[cls] = b.seat[s].voids[cls] = s != 3 ? 1 : 0;
+      trickai::limitpossible(slow, a);
+      trickai::limitpossible(fast, b);
+      trickai::inferknown(slow, a, true);
+      trickai::inferknown(fast, b, true);
+      for (const int s : {1, 2, 3, 4}) {
+        EXPECT_EQ(show(b.seat[s].possible), show(a.seat[s].possible)) << s << " " << cls;
+        EXPECT_EQ(show(b.seat[s].known), show(a.seat[s].known)) << s << " " << cls;
+        EXPECT_EQ(b.seat[s].voids[cls], a.seat[s].voids[cls]) << s << " " << cls;
+      }
+    }
 }
 
 // A party table in memory: seats 1..4, viewers 0..4.
