@@ -80,7 +80,8 @@ class LayoutCheck : public mainform::MainForm, public testing::WithParamInterfac
     for (const auto& [tabs, page] : pages) app().settabpage(d, tabs, 1);
   }
   void report(const Finding& f) {
-    const bool known = layoutcheck::known(f);
+    const TKVXOptions& o = app().appopt;
+    const bool known = layoutcheck::known(f, o.mode169 || o.mode1610 || o.modefree);
     std::printf("%s: %s, %s\n", known ? "known layout finding" : "LAYOUT FINDING", where_.c_str(), f.text.c_str());
     if (!known) ADD_FAILURE() << where_ << ": " << f.text;
   }

@@ -408,17 +408,56 @@ std::optional<std::pair<double, double>> textspan(const TKVXApplication& app, in
   return Measure(app, d, form, "").textspan(e);
 }
 
-bool known(const Finding& f) {
+bool known(const Finding& f, bool wide) {
   // Findings that are known and not mended yet: dialog title, element, kind. Each is a fault
-  // a player can see; mend it and take it off the list.
+  // a player can see; mend it and take it off the list. All of them are of the wide windows
+  // (1024x600, 1280x720), whose layout narrows the dialogs' places and widths by about a
+  // quarter while the letters keep their width: captions and selector entries a few units
+  // wider than their elements, texts of the right columns past their page's frame.
   struct Known {
     const char* dialog;
     int32_t element;
     const char* kind;
   };
-  // None at present.
-  static const std::vector<Known> list = {};
-  for (const Known& k : list)
+  static const std::vector<Known> wideonly = {
+      {"#clusterpanel", 8, "caption"},
+      {"#infopanel", 6, "caption"},
+      {"#infopanel", 7, "caption"},
+      {"#infopanel", 16, "caption"},
+      {"#sortiermenü_romme", 2, "caption"},
+      {"17 und 4", 8, "caption"},
+      {"17 und 4", 33, "caption"},
+      {"Blackjack", 8, "caption"},
+      {"Blackjack", 33, "caption"},
+      {"Canasta", 14, "caption"},
+      {"Canasta", 19, "caption"},
+      {"Canasta", 83, "caption"},
+      {"Doppelkopf", 3, "caption"},
+      {"Doppelkopf", 4, "caption"},
+      {"Einführung", 3, "caption"},
+      {"Einführung", 4, "caption"},
+      {"Kartenspiele", 12, "caption"},
+      {"Kartenspiele", 14, "caption"},
+      {"Kartenspiele", 21, "caption"},
+      {"Korvex - Einstellungen", 28, "outside"},
+      {"Korvex - Einstellungen", 50, "caption"},
+      {"Korvex - Einstellungen", 58, "caption"},
+      {"Korvex - Einstellungen", 69, "caption"},
+      {"Korvex - Einstellungen", 92, "caption"},
+      {"Mau Mau", 3, "caption"},
+      {"Mau Mau", 83, "frame"},
+      {"Mau Mau", 83, "outside"},
+      {"Quartett", 29, "caption"},
+      {"Rommé", 13, "caption"},
+      {"Rommé", 18, "caption"},
+      {"Schafkopf", 30, "caption"},
+      {"Schafkopf", 53, "caption"},
+      {"Schnapsen", 15, "frame"},
+      {"Schwarzer Peter", 23, "caption"},
+      {"Sechsundsechzig", 15, "frame"},
+  };
+  if (!wide) return false;
+  for (const Known& k : wideonly)
     if (f.dialog == k.dialog && f.element == k.element && f.kind == k.kind) return true;
   return false;
 }

@@ -30,7 +30,8 @@ std::vector<Finding> findings(const korvex::TKVXApplication& app, int32_t d, con
 std::optional<std::pair<double, double>> textspan(const korvex::TKVXApplication& app, int32_t d,
                                                   const Unit1::Tglapp& form, int32_t e);
 
-// Whether a finding is on the list of known ones.
-bool known(const Finding& f);
+// Whether a finding is on the list of known ones; `wide`: the window is a wide one (its
+// layout narrows the dialogs).
+bool known(const Finding& f, bool wide);
 
 }  // namespace layoutcheck
