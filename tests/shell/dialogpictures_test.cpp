@@ -25,6 +25,7 @@
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
 #include "shell/optionanswers.h"
+#include "shell/tutorial.h"
 #include "shell/unit1.h"
 #include "tests/framework/glscene.h"
 #include "tests/shell/layoutfindings.h"
@@ -304,6 +305,18 @@ TEST_F(DialogPictures, AToolbarHintFitsItsText) {
   glscene::topixel(300, 50, w, h);
   EXPECT_LT(x1 - x0, int(w - ox)) << "300 units wide at most";
   EXPECT_LT(y1 - y0, int(h - oy)) << "50 units high at most";
+}
+
+// The tutorial's chapter menu: the chapters' long names on buttons that span the menu.
+TEST_F(DialogPictures, TheTutorialsChapterMenu) {
+  app().closedialog(form().di_gamemenu);
+  tutorial::openmenu(form());
+  const int32_t d = form().di_tutorial;
+  ASSERT_TRUE(app().dialog(d).visible);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/tutorial_menu.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 300), 3000);
 }
 
 // --- the layout check's measure against the drawn letters --------------------------------

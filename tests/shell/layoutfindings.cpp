@@ -434,8 +434,6 @@ bool known(const Finding& f, bool wide) {
       {"Canasta", 83, "caption"},
       {"Doppelkopf", 3, "caption"},
       {"Doppelkopf", 4, "caption"},
-      {"Einführung", 3, "caption"},
-      {"Einführung", 4, "caption"},
       {"Kartenspiele", 12, "caption"},
       {"Kartenspiele", 14, "caption"},
       {"Kartenspiele", 21, "caption"},
