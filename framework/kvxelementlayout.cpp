@@ -97,6 +97,14 @@ TSymbolLabel symbollabel(const std::string& caption, float tx, float ty, float u
   return out;
 }
 
+int32_t elementfont(const TKVXElement& el, int32_t e) {
+  if (el.type == et_label) return 3;
+  if (el.type == et_textline && el.style == 31) return 0;
+  if (el.type == et_textline && el.scale < 1.5f) return 2;
+  if ((e == 1 && el.scale >= 1.0f) || el.type == et_group) return 0;
+  return 2;
+}
+
 TCaptionPlace captionplace(const TKVXApplication& app, const TKVXElement& el, const std::string& c, float tx,
                            float ty) {
   const float u = app.uiscale();

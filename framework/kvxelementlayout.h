@@ -18,6 +18,10 @@ class TKVXApplication;
 
 // --- labels and buttons ----------------------------------------------------------------------
 
+// The bitmap font element e's texts are drawn in: 3 for a label, 0 for a dialog's title, a
+// group frame's caption and a text line of style 31, else 2.
+int32_t elementfont(const TKVXElement& el, int32_t e);
+
 // A button that shows no picture but the turning focus marker (styles 8 and 11).
 inline constexpr int32_t kMarkerOnly = -1000;
 // Styles whose picture is an icon cell of fixed size (32 high).

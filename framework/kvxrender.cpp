@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/korvex.h"
+#include "framework/kvxelementlayout.h"
 #include "framework/kvxscene.h"
 
 namespace korvex {
@@ -96,12 +97,7 @@ TElementDraw TKVXApplication::elementstate(int32_t d, int32_t e, int32_t slide) 
     st.x = slide + dlg.x + el.x - static_cast<int32_t>(std::nearbyint(bend)) + 10;
   }
   st.alpha = el.enabled ? el.fade.level : el.fade.level / 2.0f;
-  if (el.type == et_label)
-    st.font = 3;
-  else if ((e == 1 && el.scale >= 1.0f) || el.type == et_group)
-    st.font = 0;
-  else
-    st.font = 2;
+  st.font = elementfont(el, e);
   if (kbfocus && kbfocuselement == e && kbfocusdialog == d) el.mouse = 1;
   st.textstate = el.mouse;
   if (!el.enabled || (dlg.modal && d != curdialog)) st.textstate = 3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "framework/ui.h"
 #include "platform/sys/errors.h"
@@ -21,13 +22,10 @@ constexpr float kColumn = 0.062383033f;
 
 }  // namespace
 
-std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy) {
-  if (c == 10 || c == 13) return std::nullopt;
-  sys::checkrange(fonts().curfont, 0, kFonts - 1, "curfont");
-  sys::checkrange(c, 0, 255, "character");
-  const auto f = static_cast<size_t>(fonts().curfont);
-  if (fonts().fonttex[f] < 0) return std::nullopt;
+namespace {
 
+// The glyph of character c in font f, whether or not the font has its texture yet.
+TGlyph glyphshape(int c, float size, bool rummy, size_t f) {
   TGlyph g;
   g.s = size * 0.91f * 1.22f;
   g.c = c;
@@ -57,6 +55,61 @@ std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy) {
   const float spacing = fonts().textscale * fonts().fontspacing[f];
   g.advance = 0.7f * 1.08f * g.qw + 0.7f * (0.96f * 1.15f * 1.2f * 0.1f * g.s * 0.5f * spacing);
   return g;
+}
+
+}  // namespace
+
+std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy) {
+  if (c == 10 || c == 13) return std::nullopt;
+  sys::checkrange(fonts().curfont, 0, kFonts - 1, "curfont");
+  sys::checkrange(c, 0, 255, "character");
+  const auto f = static_cast<size_t>(fonts().curfont);
+  if (fonts().fonttex[f] < 0) return std::nullopt;
+  return glyphshape(c, size, rummy, f);
+}
+
+float drawnlead(const std::string& text, float scale) {
+  sys::checkrange(fonts().curfont, 0, kFonts - 1, "curfont");
+  const auto f = static_cast<size_t>(fonts().curfont);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == 24 || c == 25) {
+      ++i;
+    } else if (c > 31 && c != 137 && c != 138) {
+      return static_cast<float>(glyphshape(c, 1.08f * scale / 4.1f, false, f).dx * 639.0 - 5.0 * (scale - 1.0f));
+    } else if (c != 0 && c != 5 && c != 8 && c != 10 && c != 13) {
+      break;
+    }
+  }
+  return 0.0f;
+}
+
+float drawnwidth(const std::string& text, float scale) {
+  sys::checkrange(fonts().curfont, 0, kFonts - 1, "curfont");
+  const auto f = static_cast<size_t>(fonts().curfont);
+  // The text drawing's glyph size for a text of this scale (scale / 4.1, and 1.08 of it per
+  // glyph), and text space's 639 units to a GL unit.
+  const float size = 1.08f * scale / 4.1f;
+  double sum = 0.0;
+  bool first = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == 24 || c == 25) {
+      ++i;  // a markup pair: the character after it is no glyph
+    } else if (c == 0 || c == 5 || c == 8 || c == 10 || c == 13) {
+    } else if (c < 31 || c == 137 || c == 138) {
+      // The symbols come from the framework font: their measure stands for them.
+      sum += textwidth(std::string(1, static_cast<char>(c))) * 11.5 * scale;
+    } else {
+      const TGlyph g = glyphshape(c, size, false, f);
+      // The first letter stands its own shift right of the origin, and the text drawing
+      // moves a larger text's origin 5 units left for each step of scale.
+      if (first) sum += g.dx * 639.0 - 5.0 * (scale - 1.0f);
+      first = false;
+      sum += g.advance * 639.0;
+    }
+  }
+  return static_cast<float>(sum);
 }
 
 TSurfacePlan plansurface(int32_t style, float cornerw, float cornerh, float x, float y, float width, float height,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -25,6 +26,16 @@ struct TGlyph {
 // line breaks 10 and 13 and for a font that was never built. In Rummy (and Gin Rummy) the
 // cells are 0.062383033 high instead of 0.0625.
 std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy);
+// How far right of the place a line of text at `scale` is drawn at its letters reach in the
+// current font, in the dialogs' units (text space: 639 to a GL unit): the first letter's
+// shift from the origin and every letter's advance, as the text drawing lays them side by
+// side. The width measure (textwidth x 11.5 x scale) that the layouts use runs about a sixth
+// shorter; this is what a reader sees. Markup pairs take no room; the framework font's
+// symbols count as the width measure has them.
+float drawnwidth(const std::string& text, float scale);
+// Where the first of those letters begins, right of the place the text is drawn at: its
+// glyph's shift less the larger text's move left (0 when a symbol or nothing comes first).
+float drawnlead(const std::string& text, float scale);
 
 // What a panel's drawing needs to know about its dialog and the screen.
 struct TSurfaceScene {

@@ -263,13 +263,14 @@ void Tglapp::makeextras() {
 void Tglapp::maketutorialmenu() {
   di_tutorial = app.createstddialog(3, app.gettext("f_tutorialtitel"));
   // The chapters' names ("II. Das Reizen und die Spielarten") are longer than a menu
-  // button: the menu is wider than the others and its chapter buttons span it.
+  // button: the menu is wider than the others and its chapter buttons span it, wide enough
+  // for the longest name in the narrowed layout of wide windows too.
   TKVXDialog& menu = app.dialog(di_tutorial);
-  menu.x = 200;
-  menu.w = 420;
+  menu.x = 140;
+  menu.w = 530;
   menubutton(6, "Zurück");
   const char* const chapters[] = {"I.", "II.", "III.", "IV.", "V."};
-  for (int i = 0; i < 5; ++i) i_tut_chapter[static_cast<size_t>(i)] = menubuttonat(40, 60 + 50 * i, 340, 45, chapters[i]);
+  for (int i = 0; i < 5; ++i) i_tut_chapter[static_cast<size_t>(i)] = menubuttonat(40, 60 + 50 * i, 450, 45, chapters[i]);
 }
 
 }  // namespace Unit1

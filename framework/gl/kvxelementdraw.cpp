@@ -155,11 +155,7 @@ void drawtextline(TKVXApplication& app, const TElementDraw& st) {
   if (el.parent > 0 && app.element(st.dialog, el.parent).type == et_selector)
     c = app.getcaption(st.dialog, el.parent, false);
   if (group) X = X - 20 + static_cast<float>(roundi(el.width / 2.0 - app.textwidth(c, false) * 6 * el.scale));
-  if (el.type == et_textline && el.scale < 1.5f) ui::fonts().curfont = 2;
-  if (el.style == 31) {
-    ui::fonts().curfont = 0;
-    if (c.empty() || c[0] != '!') c = "!" + c;
-  }
+  if (el.style == 31 && (c.empty() || c[0] != '!')) c = "!" + c;
   if (el.TopIndex == 1) {
     X = static_cast<float>(dlg.x + slide + roundi(std::min<int>(808 - dlg.x, dlg.w) / 2.0) - 20);
     c = "!" + c;

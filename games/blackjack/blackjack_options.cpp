@@ -100,7 +100,9 @@ void makepage(central::TOptionPage& page, bool small) {
   const int32_t d = page.dialog;
   TElements& e = elements(small);
   e.dialog = d;
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  // The rules' check boxes have rows of their own under the lists, where their texts stay
+  // inside the page's frame and left of the reset button.
+  page.resetbutton = page.button(350, 407, 210, 40, "Standardregeln");
   label(app, 35, 110, "Kartenblatt");
   e.packs = selector(app, 185, 115, 170,
                      small ? std::vector<std::string>{"1 Satz (32 Karten)", "2 Sätze (64 Karten)", "3 Sätze (96 Karten)"}
@@ -121,16 +123,16 @@ void makepage(central::TOptionPage& page, bool small) {
     e.second = selector(app, 185, 290, 170,
                         {"Nur wenn D. pleite ist", "Alle 3 Runden", "Alle 5 Runden", "Alle 10 Runden"});
     app.element(d, e.second).enabled = false;
-    e.twoaces = check(app, 410, 115, "Zwei Asse gewinnen doppelt   ", 1);
+    e.twoaces = check(app, 35, 395, "Zwei Asse gewinnen doppelt   ", 1);
   } else {
     label(app, 35, 285, "Zweite Karte");
     e.second = selector(app, 185, 290, 170, {"Bei allen offen", "Bei Dealer verdeckt", "Bei allen verdeckt"});
     // The soft-17 rule's caption is too long for the column beside the lists: it has the
-    // row under them.
-    e.soft17 = check(app, 35, 395, "Dealer zieht bei \"Soft 17\" (As und 6) keine weitere Karte   ", 1);
-    e.doubling = check(app, 410, 115, "Verdoppeln erlaubt  ", 1);
+    // row under them; the short rules stand left of the reset button.
+    e.soft17 = check(app, 35, 322, "Dealer zieht bei \"Soft 17\" (As und 6) keine weitere Karte   ", 1);
+    e.doubling = check(app, 35, 395, "Verdoppeln erlaubt  ", 1);
   }
-  e.reshuffle = check(app, 410, 150, "Stapel vor jedem Spiel mischen   ", 0);
+  e.reshuffle = check(app, 35, 425, "Stapel vor jedem Spiel mischen   ", 0);
   label(app, 35, 320, "Rundenzahl");
   e.games = selector(app, 185, 325, 170, roundlimits());
   label(app, 35, 355, "Spielerzahl");

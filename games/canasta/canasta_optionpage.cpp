@@ -84,8 +84,8 @@ void optionpage(central::TOptionPage& page) {
   TOptionElements& e = optionelements();
   e = TOptionElements{};
   e.dialog = d;
-  page.resetbutton = page.button(420, 407, 140, 40, "Zurücksetzen");
-  page.resetbutton2 = page.button(420, 407, 140, 40, "Zurücksetzen");
+  page.resetbutton = page.button(380, 407, 180, 40, "Zurücksetzen");
+  page.resetbutton2 = page.button(380, 407, 180, 40, "Zurücksetzen");
   std::vector<std::string> dealers = {"Zufall"};
   for (int s = 1; s <= 6; ++s) dealers.push_back("Spieler " + std::to_string(s));
   e.dealer = row(app, 45, 110, "Erster Kartengeber", dealers);

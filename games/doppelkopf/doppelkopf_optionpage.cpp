@@ -17,8 +17,8 @@ using namespace central::optionrows;
 void optionpage(central::TOptionPage& page) {
   TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
-  page.resetbutton = app.addstyledelement(et_button, 445, 397, 140, 40, 8, "Zurücksetzen", "", 5, 20, 40, 45, 1.25f);
-  page.resetbutton2 = app.addstyledelement(et_button, 445, 397, 140, 40, 8, "Zurücksetzen", "", 5, 20, 40, 45, 1.25f);
+  page.resetbutton = app.addstyledelement(et_button, 448, 397, 157, 40, 8, "Zurücksetzen", "", 5, 20, 40, 45, 1.25f);
+  page.resetbutton2 = app.addstyledelement(et_button, 448, 397, 157, 40, 8, "Zurücksetzen", "", 5, 20, 40, 45, 1.25f);
   label(app, 46, 113, "Kartengeber");
   const int32_t dealer = selector(app, 166, 118, 120, {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4"});
   label(app, 310, 130, "Anzahl Spiele");

@@ -23,7 +23,7 @@ using namespace central::optionrows;
 void optionpage(central::TOptionPage& page) {
   korvex::TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
-  page.resetbutton = page.button(420, 407, 140, 40, "Zur\xfc" "cksetzen");
+  page.resetbutton = page.button(380, 407, 180, 40, "Zur\xfc" "cksetzen");
   label(app, 10, 108, "Rundenzahl");
   const int32_t rounds = selector(app, 155, 113, 160, roundentries());
   label(app, 10, 146, "Bis Punktzahl");

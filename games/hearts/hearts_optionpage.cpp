@@ -47,7 +47,7 @@ void optionpage(central::TOptionPage& page) {
   app.attachchild(e.gamesbox, e.games);
   app.attachchild(e.pointsbox, e.points);
   e.sun = check(app, 60, 200, "Mit Sonderregel \"Die Sonne abschießen\"", 0);
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   page.maketabs();
   app.settopindex(page.dialog, e.games, 6);   // "10 Runden"
   app.settopindex(page.dialog, e.points, 3);  // "100 Punkte"

@@ -53,7 +53,7 @@ void optionpage(central::TOptionPage& page) {
   e.obenabe = check(app, 60, 315, "Obenabe - Spiele erlaubt ", 1);
   e.undenufe = check(app, 60, 350, "Undenufe - Spiele erlaubt ", 1);
   e.slalom = check(app, 60, 385, "Slalom - Spiele erlaubt ", 1);
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   page.maketabs();
   app.settopindex(page.dialog, e.rounds, int(std::size(roundsitems)));  // "Keine Grenze"
   app.settopindex(page.dialog, e.target, 3);                     // "1000 Punkte"

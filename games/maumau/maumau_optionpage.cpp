@@ -108,7 +108,9 @@ void optionpage(central::TOptionPage& page) {
   const int32_t d = page.dialog;
   TOptionElements& e = optionelements();
   e.dialog = d;
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  // The reset button stands in the right column under the roles' cards: the bottom rows'
+  // long check-box texts take the page's width.
+  page.resetbutton = page.button(410, 300, 175, 40, "Standardregeln");
   std::vector<std::string> dealers = {"Zufall"};
   for (int s = 1; s <= 6; ++s) dealers.push_back("Spieler " + std::to_string(s));
   // The left column: the table and the deal.

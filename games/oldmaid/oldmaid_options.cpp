@@ -50,7 +50,7 @@ void optionpage(central::TOptionPage& page) {
   korvex::TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
   TOptionElements& e = elements();
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   // The match's length (the shared layout moves both rows to the general page).
   label(app, 62, 60, "Rundenzahl");
   e.games = selector(app, 230, 65, 160, roundlimits());

@@ -82,23 +82,24 @@ void optionpage(central::TOptionPage& page) {
   TPokerOptionElements& e = elements();
   e.dialog = d;
   // The dialog is built with the values of Standard No Limit, which its reset button loads.
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   const int currency = 2;
   label(app, 35, 110, "Startguthaben");
-  e.start = selector(app, 170, 115, 160, startitems(currency));
+  e.start = selector(app, 170, 115, 190, startitems(currency));
   label(app, 35, 145, "Blinds");
-  e.blinds = selector(app, 170, 150, 160, blinditems(currency));
+  e.blinds = selector(app, 170, 150, 190, blinditems(currency));
   label(app, 35, 180, "Blinds erh\xF6hen");
-  e.interval = selector(app, 170, 185, 160,
+  e.interval = selector(app, 170, 185, 190,
                         {"Nie", "Alle 7 Spiele", "Alle 10 Spiele", "Alle 15 Spiele", "Alle 20 Spiele",
                          "Alle 25 Spiele", "Alle 30 Spiele"});
   label(app, 35, 215, "Spielw\xE4hrung");
-  e.currency = selector(app, 170, 220, 160, {"Eurom\xFCnzen", "Chips (Euro)", "Chips (Dollar)"});
+  e.currency = selector(app, 170, 220, 190, {"Eurom\xFCnzen", "Chips (Euro)", "Chips (Dollar)"});
   label(app, 35, 250, "Spielerzahl");
-  e.seats = selector(app, 170, 255, 160, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
-  // The two long check-box texts take the page's whole width below the selectors, and the
-  // speed's long label its own row below them: beside the selectors it ran past the page's
-  // frame.
+  e.seats = selector(app, 170, 255, 190, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
+  // The selectors are wide enough for the longest blinds between their arrows in the
+  // narrowed layout of wide windows. The two long check-box texts take the page's whole
+  // width below the selectors, and the speed's long label its own row below them: beside
+  // the selectors it ran past the page's frame.
   e.english = check(app, 35, 295, "Offizielle Pokerbegriffe verwenden (Englisch)", 0);
   e.abbreviation = check(app, 35, 330, germancaption, 1);
   label(app, 35, 370, "Geschwindigkeit, wenn man gepasst hat");

@@ -36,8 +36,10 @@ std::vector<std::string> roundlist(bool gin) {
 // A row: its caption, its list beside it (the list's children take the next three numbers).
 int32_t row(korvex::TKVXApplication& app, int32_t x, int32_t y, const std::string& caption,
             const std::vector<std::string>& items) {
+  // The selector as wide as the longest entries ("Letzter Spieler", "2 Sätze (104+6)") need
+  // between its arrows; its label keeps 114 units.
   label(app, x, y, caption);
-  return selector(app, x + 140, y + 5, 100, items);
+  return selector(app, x + 114, y + 5, 126, items);
 }
 
 // The match's length: the number of games or the points, one of the two (the shared layout
@@ -82,7 +84,7 @@ void rommepage(central::TOptionPage& page) {
   TOptionElements& e = optionelements(false);
   e = TOptionElements{};
   e.dialog = d;
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   std::vector<std::string> dealers = {"Zufall"};
   for (int s = 1; s <= 6; ++s) dealers.push_back("Spieler " + std::to_string(s));
   // The left column: the dealers, the deck and the scoring.
@@ -118,7 +120,7 @@ void ginpage(central::TOptionPage& page) {
   TOptionElements& e = optionelements(true);
   e = TOptionElements{};
   e.dialog = d;
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   lengthrows(app, e, true);
   e.sortby = row(app, 60, 108, "Sortieren nach", {"Kartenfarbe", "Kartenwert"});
   e.oklahoma = check(app, 60, 150, "Oklahoma Gin", 0);

@@ -17,7 +17,7 @@ using namespace central::optionrows;
 void optionpage(central::TOptionPage& page) {
   TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
-  page.resetbutton = page.button(420, 407, 140, 40, "Zurücksetzen");
+  page.resetbutton = page.button(380, 407, 180, 40, "Zurücksetzen");
   // The rules page: the left column with the dealer, the money and the game value, the
   // doubling frame below it, the solo games in the right column.
   label(app, 60, 125, "Kartengeber");

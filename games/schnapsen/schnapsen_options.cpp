@@ -21,7 +21,7 @@ struct TOptionDialogs {
 void makepage(central::TOptionPage& page, bool sixtysix) {
   korvex::TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   label(app, 35, 255, "Bummerl/Partie");
   const int32_t bummerl =
       selector(app, 185, 260, 150,

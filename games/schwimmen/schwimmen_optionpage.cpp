@@ -48,7 +48,7 @@ void optionpage(central::TOptionPage& page) {
   const int32_t d = page.dialog;
   TOptionElements& e = optionelements();
   e.dialog = d;
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   std::vector<std::string> dealers = {"Zufall"};
   for (int s = 1; s <= 6; ++s) dealers.push_back("Spieler " + std::to_string(s));
   label(app, 62, 120, "Kartengeber");

@@ -53,8 +53,8 @@ void optionpage(central::TOptionPage& page) {
   const int32_t other = label(app, 308, 40, "#SONSTIGES");
   for (int32_t e = 21; e <= 25; ++e) app.addchild(other, e);
   app.addelement(et_checkbox, 60, 400, "Internationale Skatordnung (ISkO)", 140, 30, 0.0f, 1.0f);
-  page.resetbutton = page.button(420, 392, 140, 40, "Zurücksetzen");
-  page.resetbutton2 = page.button(420, 392, 140, 40, "Zurücksetzen");
+  page.resetbutton = page.button(380, 392, 180, 40, "Zurücksetzen");
+  page.resetbutton2 = page.button(380, 392, 180, 40, "Zurücksetzen");
   // "Eigene" enables the own round count, the scoring and, through "#SONSTIGES", the rules.
   for (const int32_t e : {rown, wertung, other}) app.addchild(own, e);
 

@@ -43,7 +43,7 @@ void optionpage(central::TOptionPage& page) {
   korvex::TKVXApplication& app = *page.app;
   const int32_t d = page.dialog;
   TElements& e = elements();
-  page.resetbutton = page.button(420, 407, 140, 40, "Standardregeln");
+  page.resetbutton = page.button(340, 407, 220, 40, "Standardregeln");
   label(app, 62, 60, "Rundenzahl");
   e.games = selector(app, 230, 65, 160,
                      {"1 Runde", "2 Runden", "3 Runden", "5 Runden", "10 Runden", "20 Runden", "Keine Grenze"});

@@ -174,8 +174,15 @@ TEST_F(Render, ElementsAreDrawnWithTheirFontStateAndAlpha) {
   const int32_t group = element(d, et_group);
   const int32_t button = element(d, et_button);
   EXPECT_EQ(app().elementstate(d, title, 0).font, 2);
+  // A title's line below 1.5 is drawn in the text font, from 1.5 on in the title font.
+  app().element(d, title).scale = 1.0f;
+  EXPECT_EQ(app().elementstate(d, title, 0).font, 2);
+  app().element(d, title).scale = 1.6f;
+  EXPECT_EQ(app().elementstate(d, title, 0).font, 0);
+  app().element(d, title).style = 31;
   app().element(d, title).scale = 1.0f;
   EXPECT_EQ(app().elementstate(d, title, 0).font, 0);
+  app().element(d, title).style = 0;
   EXPECT_EQ(app().elementstate(d, label, 0).font, 3);
   EXPECT_EQ(app().elementstate(d, group, 0).font, 0);
   EXPECT_EQ(app().elementstate(d, button, 0).font, 2);

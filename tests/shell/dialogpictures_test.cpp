@@ -4,8 +4,11 @@
 // dialog put its panel and its texts on the screen.
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,15 +16,19 @@
 #include "core/central.h"
 #include "core/gtool_names.h"
 #include "core/helpcontainer.h"
+#include "framework/kvxelementlayout.h"
 #include "framework/kvxkeys.h"
+#include "framework/kvxlife.h"
 #include "platform/sys/appshare.h"
 #include "shell/coreanswers.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/mitspieler.h"
 #include "shell/optionanswers.h"
+#include "shell/tutorial.h"
 #include "shell/unit1.h"
 #include "tests/framework/glscene.h"
+#include "tests/shell/layoutfindings.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -299,5 +306,112 @@ TEST_F(DialogPictures, AToolbarHintFitsItsText) {
   EXPECT_LT(x1 - x0, int(w - ox)) << "300 units wide at most";
   EXPECT_LT(y1 - y0, int(h - oy)) << "50 units high at most";
 }
+
+// The tutorial's chapter menu: the chapters' long names on buttons that span the menu.
+TEST_F(DialogPictures, TheTutorialsChapterMenu) {
+  app().closedialog(form().di_gamemenu);
+  tutorial::openmenu(form());
+  const int32_t d = form().di_tutorial;
+  ASSERT_TRUE(app().dialog(d).visible);
+  const testsupport::Picture pic = frame();
+  ASSERT_TRUE(testsupport::write_png("screenshots/tutorial_menu.png", pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 300), 3000);
+}
+
+// --- the layout check's measure against the drawn letters --------------------------------
+
+// Where the letters of element e of dialog d lie on the screen from left to right, in
+// virtual units from the dialog's left: the element alone (with the selector it belongs to)
+// drawn once with its letters and once with the fonts taken away, compared in its rows.
+// Nothing when the two screens do not differ.
+std::optional<std::pair<double, double>> drawnletters(TKVXApplication& app, int32_t d, int32_t e) {
+  TKVXDialog& dlg = app.dialog(d);
+  const TKVXElement& el = app.element(d, e);
+  std::vector<uint8_t> visible;
+  for (int32_t i = 1; i <= dlg.count; ++i) {
+    visible.push_back(dlg.element(i).visible);
+    if (i != e && i != el.parent) dlg.element(i).visible = 0;
+  }
+  const testsupport::Picture letters = glscene::dialogscreen(app);
+  const auto textures = ui::fonts().fonttex;
+  ui::fonts().fonttex.fill(-1);
+  const testsupport::Picture plain = glscene::dialogscreen(app);
+  ui::fonts().fonttex = textures;
+  for (int32_t i = 1; i <= dlg.count; ++i) dlg.element(i).visible = visible[size_t(i - 1)];
+  // The dialogs' places on the screen as the dialogs are drawn: through the 4:3 view.
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  app.begin43view();
+  glscene::topixel(0, dlg.y + el.y - 6, ax, ay);
+  glscene::topixel(800, dlg.y + el.y + std::max<int32_t>(el.height, 23) + 6, bx, by);
+  app.end43view();
+  const double perunit = (bx - ax) / 800.0;
+  int left = glscene::kWidth, right = -1;
+  for (int y = std::max(0, int(ay)); y < std::min(glscene::kHeight, int(by)); ++y)
+    for (int x = 0; x < glscene::kWidth; ++x) {
+      const uint8_t *p = letters.at(x, y), *q = plain.at(x, y);
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+  if (right < 0) return std::nullopt;
+  return std::pair{(left - ax) / perunit - dlg.x, (right - ax) / perunit - dlg.x};
+}
+
+// The layout check measures a text as wide as its letters are drawn, within a few units at
+// either end, in each kind of element and in the font each is drawn in: Poker's rules page
+// (text lines, check boxes, the selectors' values, the page buttons and the buttons below),
+// the game menu's buttons and the action menu's.
+class TextMeasure : public DialogPictures, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TextMeasure, TheLayoutCheckMeasuresTextsAsWideAsTheyAreDrawn) {
+  // The window shape's layout; the picture stays 800 x 600, drawn through the same 4:3 view.
+  const auto [w, h] = GetParam();
+  setaspect(app().appopt, classifyaspect(w, h));
+  kvx().projaspect = projectionaspect(app().appopt, w, h);
+  app().layoutdialogs(1, -1, 0);
+  frame();  // the backdrop of the window shape settles in its first frame
+  app().closedialog(form().di_gamemenu);
+  const int32_t d = form().di_spieloptionen[central::gidpoker];
+  app().opendialog(d);
+  app().settabpage(d, form().i_tabs[central::gidpoker], 2);
+  std::set<uint8_t> kinds;
+  std::set<int32_t> fonts;
+  const auto compare = [&](int32_t dd, int32_t e) {
+    const TKVXElement& el = app().element(dd, e);
+    const std::optional<std::pair<double, double>> measured = layoutcheck::textspan(app(), dd, form(), e);
+    if (!el.visible || !measured) return;
+    const std::string c = app().getcaption(dd, e, false);
+    const auto drawn = drawnletters(app(), dd, e);
+    ASSERT_TRUE(drawn) << "element " << e << " '" << c << "' draws letters";
+    EXPECT_NEAR(drawn->first, measured->first, 4.0) << "the left end of element " << e << " '" << c << "'";
+    EXPECT_NEAR(drawn->second, measured->second, 4.0) << "the right end of element " << e << " '" << c << "'";
+    kinds.insert(el.parent > 0 && app().element(dd, el.parent).type == et_selector ? uint8_t(et_selector) : el.type);
+    fonts.insert(elementfont(el, e));
+  };
+  for (int32_t e = 2; e <= app().dialog(d).count; ++e) compare(d, e);
+  app().closedialog(d);
+  app().opendialog(form().di_gamemenu);
+  for (int32_t e = 2; e <= app().dialog(form().di_gamemenu).count; ++e) compare(form().di_gamemenu, e);
+  app().closedialog(form().di_gamemenu);
+  // The action menu's buttons of a bidding question.
+  const int32_t m = form().di_ingamedialog;
+  app().setcaption(m, 2, "Spielen");
+  app().setcaption(m, 3, "Weiter");
+  for (const int32_t e : {2, 3}) app().setvisible(m, e, 1);
+  app().opendialog(m);
+  for (const int32_t e : {2, 3}) compare(m, e);
+  // The buttons of the menus and the pages are labels (drawn in font 3); a selector's value is
+  // a button of its own (font 2).
+  for (const uint8_t kind : {et_textline, et_checkbox, et_label, et_selector})
+    EXPECT_TRUE(kinds.count(kind)) << "elements of kind " << int(kind) << " compared";
+  EXPECT_GE(fonts.size(), 2u) << "texts of more than one font compared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TextMeasure, testing::Values(std::pair{1024, 768}, std::pair{1280, 720}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& i) {
+                           return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/gamehooks.h"
 #include "core/ingamepanel.h"
 #include "core/results.h"
+#include "framework/kvxelementlayout.h"
 #include "shell/coreanswers.h"
 #include "shell/tutorial.h"
 #include "tests/shell/layoutfindings.h"
@@ -79,7 +80,8 @@ class LayoutCheck : public mainform::MainForm, public testing::WithParamInterfac
     for (const auto& [tabs, page] : pages) app().settabpage(d, tabs, 1);
   }
   void report(const Finding& f) {
-    const bool known = layoutcheck::known(f);
+    const TKVXOptions& o = app().appopt;
+    const bool known = layoutcheck::known(f, o.mode169 || o.mode1610 || o.modefree);
     std::printf("%s: %s, %s\n", known ? "known layout finding" : "LAYOUT FINDING", where_.c_str(), f.text.c_str());
     if (!known) ADD_FAILURE() << where_ << ": " << f.text;
   }
@@ -93,6 +95,24 @@ TEST_P(LayoutCheck, EveryDialogAsBuilt) {
     if (d == form().di_spielliste) continue;    // checked as the games fill it
     checkpages(d, "");
   }
+}
+
+// The check sees a tab page's frame: a check box whose text is moved across the right edge
+// of Poker's rules page is found running across the tab control, in every window shape.
+TEST_P(LayoutCheck, FindsATextAcrossATabPagesFrame) {
+  const int32_t d = form().di_spieloptionen[central::gidpoker], tabs = form().i_tabs[central::gidpoker];
+  app().settabpage(d, tabs, 2);
+  int32_t box = 0;
+  for (int32_t e = 2; e <= app().dialog(d).count && box == 0; ++e)
+    if (el(d, e).type == et_checkbox && el(d, e).visible) box = e;
+  ASSERT_GT(box, 0) << "the rules page shows a check box";
+  const TFrameRect frame = framerect(el(d, tabs));
+  ASSERT_FALSE(frame.empty()) << "the tab control draws its page's frame";
+  app().element(d, box).x = int16_t(frame.x + frame.width - 60);
+  const std::vector<Finding> found = layoutcheck::findings(app(), d, form(), "moved");
+  EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Finding& f) {
+    return f.element == box && f.kind == "frame" && f.text.find("frame " + std::to_string(tabs)) != std::string::npos;
+  })) << "the text across the tab page's frame " << tabs << " is found";
 }
 
 TEST_P(LayoutCheck, TheFrameworksOptionPages) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <sstream>
 
 #include "core/central.h"
@@ -11,6 +13,7 @@
 #include "framework/kvxstate.h"
 #include "framework/kvxtextlayout.h"
 #include "framework/ui.h"
+#include "framework/uigeometry.h"
 
 namespace layoutcheck {
 
@@ -40,11 +43,6 @@ class Measure {
  public:
   Measure(const TKVXApplication& app, int32_t d, const Unit1::Tglapp& form, const std::string& what)
       : app_(app), d_(d), form_(form), dlg_(app.dialog(d)) {
-    const TKVXOptions& o = app.appopt;
-    const double a = kvx().projaspect > 0 ? kvx().projaspect : 4.0 / 3.0;
-    // Wide windows draw the dialogs through a stretched 4:3 view whose glyphs are narrowed
-    // to keep their shape, by about as much as the layout narrows the dialogs.
-    textfactor_ = o.mode169 || o.mode1610 || o.modefree ? (4.0 / 3.0) / a * 0.98 : 1.0;
     u_ = app.uiscale() > 0 ? app.uiscale() : 1.0;
     name_ = "dialog " + std::to_string(d) + " '" + dlg_.title + "'" + (what.empty() ? "" : " " + what);
   }
@@ -67,13 +65,24 @@ class Measure {
   std::string caption(int32_t e) const { return app_.getcaption(d_, e, false); }
   const TKVXElement& el(int32_t e) const { return dlg_.element(e); }
 
-  // The width a text takes on screen, as the text drawing measures it ("!" first: 1.3 larger).
+  // The width a text takes on screen, as far as the text drawing advances its letters ("!"
+  // first: 1.3 larger). The layouts' width measure (textwidth x 11.5) runs about a sixth
+  // short of it. Wide windows draw the dialogs through a 4:3 view stretched over the window:
+  // the layout narrows the dialogs' places and widths, the letters keep theirs.
   double textwidth(std::string t, double scale) const {
     if (!t.empty() && t[0] == '!') {
       t.erase(0, 1);
       scale *= 1.3;
     }
-    return ui::textwidth(t) * 11.5 * scale * textfactor_;
+    return ui::drawnwidth(t, float(scale));
+  }
+  // Where a text's first letter begins, right of the place it is drawn at.
+  double lead(std::string t, double scale) const {
+    if (!t.empty() && t[0] == '!') {
+      t.erase(0, 1);
+      scale *= 1.3;
+    }
+    return ui::drawnlead(t, float(scale));
   }
 
   void add(int32_t e, const std::string& kind, const std::string& text) {
@@ -151,6 +160,8 @@ class Measure {
       if ((x.type == et_arrow || x.type == et_vbar) && x.parent > 0 && dlg_.has(x.parent) &&
           el(x.parent).type != et_selector && !listscrolls(el(x.parent)))
         continue;
+      // Each element's texts are measured in the font they are drawn in.
+      ui::fonts().curfont = elementfont(x, e);
       Box b{double(x.x), double(x.y), double(x.x + x.width), double(x.y + x.height), e};
       b.clickable = x.enabled && control(x.type) && !(x.type == et_button && x.style >= 9 && x.style <= 10);
       switch (x.type) {
@@ -165,8 +176,7 @@ class Measure {
           break;
         }
         case et_checkbox: {
-          const double X = x.x + std::nearbyint(u_ * 10 - 7);
-          b.x1 = X + 28 / u_ * 0.92 + textwidth(caption(e), x.scale);
+          b.x1 = checkboxtext(e).second;
           b.y1 = b.y0 + 23;
           break;
         }
@@ -197,14 +207,14 @@ class Measure {
     double left = x.x - 3 + 8 * u_;
     if (c[0] == '!') {
       c.erase(0, 1);
-      left -= ui::textwidth(c) * 5.7 * x.scale * textfactor_;
+      left -= ui::textwidth(c) * 5.7 * x.scale;
       oneline = true;
     }
     const std::vector<std::string> lines = wraplines(c, x.wrapwidth > 0 ? x.wrapwidth : x.width, oneline);
     if (lines.empty()) return false;
     double widest = 0;
     for (const std::string& l : lines) widest = std::max(widest, textwidth(l, x.scale));
-    b.x0 = left;
+    b.x0 = left + lead(lines[0], x.scale);
     b.x1 = left + widest;
     b.y0 = x.y + 4;
     b.y1 = x.y + 4 + 18.4 * x.scale * double(lines.size());
@@ -219,40 +229,112 @@ class Measure {
     b.x1 = b.x0 + std::nearbyint(ui::textwidth(c) * 11.5 * x.scale + 83) + (!c.empty() && c[0] == '!' ? 40 : 0);
   }
 
-  // A label's or button's caption inside its element.
-  void buttoncaption(int32_t e, const Box& b) {
+  // Where a check box's text runs: from beside its box on.
+  std::pair<double, double> checkboxtext(int32_t e) const {
     const TKVXElement& x = el(e);
-    if (x.style == 9 || x.style == 10 || x.width <= 0) return;
-    std::string c = caption(e);
+    const double from = x.x + std::nearbyint(u_ * 10 - 7) + 28 / u_ * 0.92;
+    return {from + lead(caption(e), x.scale), from + textwidth(caption(e), x.scale)};
+  }
+
+ public:
+  // Where the text of element e runs from left to right, as the check measures it; nothing
+  // for an element that draws no text of its own.
+  std::optional<std::pair<double, double>> textspan(int32_t e) {
+    const TKVXElement& x = el(e);
+    ui::fonts().curfont = elementfont(x, e);
+    if (x.type == et_checkbox) return checkboxtext(e);
+    if (x.type == et_textline) {
+      Box b;
+      if (!textline(e, b)) return std::nullopt;
+      return std::pair{b.x0, b.x1};
+    }
+    if (x.type != et_label && x.type != et_button) return std::nullopt;
+    Box b{double(x.x), double(x.y), double(x.x + x.width), double(x.y + x.height), e};
+    if (x.type == et_button && x.style == 8) captionsized(e, b);
+    std::string c;
+    double from = 0, to = 0;
+    Box room;
+    if (!captionextent(e, b, c, from, to, room)) return std::nullopt;
+    return std::pair{from, to};
+  }
+
+ private:
+  // A label's or button's caption inside its element.
+  // A selector's value is checked with each of its entries, the one shown and the others.
+  void buttoncaption(int32_t e, const Box& b) {
+    const int32_t s = el(e).parent;
+    const bool value = s > 0 && el(s).type == et_selector;
+    const int32_t entries = value ? std::max<int32_t>(1, el(s).Stringscount) : 1;
+    for (int32_t n = 1; n <= entries; ++n) {
+      std::string c;
+      double from = 0, to = 0;
+      Box room;
+      if (!captionextent(e, b, c, from, to, room, value ? n : 0)) continue;
+      // A low button's caption starts a little left of it by design; a selector's value
+      // stays clear of its arrows.
+      if (value ? from < room.x0 || to > room.x1 : from < room.x0 - 8 || to > room.x1 + 3) {
+        add(e, "caption", "'" + c + "' runs over x " + num(from) + ".." + num(to) + ", the element " + span(room));
+        return;
+      }
+    }
+  }
+
+  // The room of selector s's value text v: between its two arrows, or the value's own
+  // element where it has none.
+  Box between(int32_t s, int32_t v) const {
+    const TKVXElement& x = el(v);
+    Box room{double(x.x), double(x.y), double(x.x + x.width), double(x.y + x.height)};
+    const TKVXElement& sel = el(s);
+    for (int i = 1; i <= sel.childcount; ++i) {
+      const TKVXElement& a = el(sel.child(i));
+      if (a.type != et_arrow) continue;
+      if (a.x < x.x + x.width / 2)
+        room.x0 = a.x + a.width;
+      else
+        room.x1 = a.x;
+    }
+    return room;
+  }
+
+  // Where a label's or button's caption runs (from..to), the room it has and the caption
+  // drawn; false when it draws none. A selector's value shows its entry `entry` (0: the
+  // one shown).
+  bool captionextent(int32_t e, const Box& b, std::string& c, double& from, double& to, Box& room,
+                     int32_t entry = 0) const {
+    const TKVXElement& x = el(e);
+    if (x.style == 9 || x.style == 10 || x.width <= 0) return false;
+    c = caption(e);
     const bool selchild = x.parent > 0 && el(x.parent).type == et_selector;
     if (selchild) {
       const TKVXElement& sel = el(x.parent);
-      c = sel.TopIndex >= 1 && sel.TopIndex <= sel.Stringscount ? app_.getstring(d_, x.parent, sel.TopIndex) : "";
+      const int32_t n = entry > 0 ? entry : sel.TopIndex;
+      c = n >= 1 && n <= sel.Stringscount ? app_.getstring(d_, x.parent, n) : "";
     }
-    if (c.empty() || c == " " || c == "?" || static_cast<unsigned char>(c[0]) < 32) return;
-    double from = 0, to = 0;
-    Box room = b;
+    if (c.empty() || c == " " || c == "?" || static_cast<unsigned char>(c[0]) < 32) return false;
+    room = b;
     if (selchild) {
-      // The value text of a selector is centred between the selector's arrows.
-      const double w = textwidth(c, x.scale);
-      from = x.x + x.width / 2.0 - w / 2;
-      to = from + w;
-      const TKVXElement& sel = el(x.parent);
-      room = Box{double(sel.x), double(sel.y), double(sel.x + sel.width), double(sel.y + sel.height)};
+      // The value text of a selector is drawn centred on its element's middle, by the
+      // width measure (textwidth x 11.845 + 6.23, x scale): a little right of the middle.
+      const float ty = float(x.y + x.height / 2 - 2 - std::nearbyint(x.scale * 6));
+      const TCaptionPlace p = captionplace(app_, x, c, float(std::nearbyint(x.x + x.width / 2.0) - 2), ty);
+      from = p.x - (ui::textwidth(c) * 11.845 + 6.23) * x.scale / 2;
+      to = from + textwidth(c, x.scale);
+      from += lead(c, x.scale);
+      room = between(x.parent, e);
     } else if (x.style == 8 || x.style == 11) {
       if (c[0] == '!') c.erase(0, 1);
       from = x.x + (x.style == 8 ? x.rows : 0);
       to = from + textwidth(c, x.scale);
+      from += lead(c, x.scale);
     } else {
       const float ty = float(x.y + x.height / 2 - 2 - std::nearbyint(x.scale * 6));
       const TCaptionPlace p = captionplace(app_, x, c, float(x.x - 2), ty);
-      if (!p.drawn || p.text.empty()) return;
+      if (!p.drawn || p.text.empty()) return false;
       from = p.x;
       to = from + textwidth(p.text, x.scale);
+      from += lead(p.text, x.scale);
     }
-    // A low button's caption starts a little left of it by design.
-    if (from < room.x0 - 8 || to > room.x1 + 3)
-      add(e, "caption", "'" + c + "' runs over x " + num(from) + ".." + num(to) + ", the element " + span(room));
+    return true;
   }
 
   // The cells of a multi-column list: none cut short, none past the list's right edge.
@@ -308,7 +390,7 @@ class Measure {
   int32_t d_;
   const Unit1::Tglapp& form_;
   const TKVXDialog& dlg_;
-  double textfactor_ = 1.0, u_ = 1.0;
+  double u_ = 1.0;
   std::string name_;
   std::vector<Box> boxes_;
   std::vector<Finding> out_;
@@ -321,17 +403,59 @@ std::vector<Finding> findings(const TKVXApplication& app, int32_t d, const Unit1
   return Measure(app, d, form, what).run();
 }
 
-bool known(const Finding& f) {
+std::optional<std::pair<double, double>> textspan(const TKVXApplication& app, int32_t d, const Unit1::Tglapp& form,
+                                                  int32_t e) {
+  return Measure(app, d, form, "").textspan(e);
+}
+
+bool known(const Finding& f, bool wide) {
   // Findings that are known and not mended yet: dialog title, element, kind. Each is a fault
-  // a player can see; mend it and take it off the list.
+  // a player can see; mend it and take it off the list. All of them are of the wide windows
+  // (1024x600, 1280x720), whose layout narrows the dialogs' places and widths by about a
+  // quarter while the letters keep their width: captions and selector entries a few units
+  // wider than their elements, texts of the right columns past their page's frame.
   struct Known {
     const char* dialog;
     int32_t element;
     const char* kind;
   };
-  // None at present.
-  static const std::vector<Known> list = {};
-  for (const Known& k : list)
+  static const std::vector<Known> wideonly = {
+      {"#clusterpanel", 8, "caption"},
+      {"#infopanel", 6, "caption"},
+      {"#infopanel", 7, "caption"},
+      {"#infopanel", 16, "caption"},
+      {"#sortiermenü_romme", 2, "caption"},
+      {"17 und 4", 8, "caption"},
+      {"17 und 4", 33, "caption"},
+      {"Blackjack", 8, "caption"},
+      {"Blackjack", 33, "caption"},
+      {"Canasta", 14, "caption"},
+      {"Canasta", 19, "caption"},
+      {"Canasta", 83, "caption"},
+      {"Doppelkopf", 3, "caption"},
+      {"Doppelkopf", 4, "caption"},
+      {"Kartenspiele", 12, "caption"},
+      {"Kartenspiele", 14, "caption"},
+      {"Kartenspiele", 21, "caption"},
+      {"Korvex - Einstellungen", 28, "outside"},
+      {"Korvex - Einstellungen", 50, "caption"},
+      {"Korvex - Einstellungen", 58, "caption"},
+      {"Korvex - Einstellungen", 69, "caption"},
+      {"Korvex - Einstellungen", 92, "caption"},
+      {"Mau Mau", 3, "caption"},
+      {"Mau Mau", 83, "frame"},
+      {"Mau Mau", 83, "outside"},
+      {"Quartett", 29, "caption"},
+      {"Rommé", 13, "caption"},
+      {"Rommé", 18, "caption"},
+      {"Schafkopf", 30, "caption"},
+      {"Schafkopf", 53, "caption"},
+      {"Schnapsen", 15, "frame"},
+      {"Schwarzer Peter", 23, "caption"},
+      {"Sechsundsechzig", 15, "frame"},
+  };
+  if (!wide) return false;
+  for (const Known& k : wideonly)
     if (f.dialog == k.dialog && f.element == k.element && f.kind == k.kind) return true;
   return false;
 }

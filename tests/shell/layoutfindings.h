@@ -1,7 +1,9 @@
 #pragma once
 // What the layout check measures in one dialog as it stands, and the list of findings that
 // are known and not mended yet (every other finding fails the check).
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/korvex.h"
@@ -22,7 +24,14 @@ struct Finding {
 std::vector<Finding> findings(const korvex::TKVXApplication& app, int32_t d, const Unit1::Tglapp& form,
                               const std::string& what);
 
-// Whether a finding is on the list of known ones.
-bool known(const Finding& f);
+// Where the text of element e of dialog d runs, from its left end to its right one, as the
+// check measures it (dialog units from the dialog's left); nothing for an element that
+// draws no text of its own.
+std::optional<std::pair<double, double>> textspan(const korvex::TKVXApplication& app, int32_t d,
+                                                  const Unit1::Tglapp& form, int32_t e);
+
+// Whether a finding is on the list of known ones; `wide`: the window is a wide one (its
+// layout narrows the dialogs).
+bool known(const Finding& f, bool wide);
 
 }  // namespace layoutcheck

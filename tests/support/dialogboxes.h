@@ -11,6 +11,8 @@
 
 #include "framework/korvex.h"
 #include "framework/kvxelementlayout.h"
+#include "framework/ui.h"
+#include "framework/uigeometry.h"
 
 namespace dialogboxes {
 
@@ -24,8 +26,14 @@ struct Box {
   bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
+// How far right of its place element e's caption reaches as drawn, in its own font.
 inline double textwidth(const korvex::TKVXApplication& app, int32_t d, int32_t e) {
-  return app.textwidth(app.getcaption(d, e, false), false) * 11.5 * app.element(d, e).scale;
+  const korvex::TKVXElement& el = app.element(d, e);
+  const int32_t saved = ui::fonts().curfont;
+  ui::fonts().curfont = korvex::elementfont(el, e);
+  const double w = ui::drawnwidth(app.getcaption(d, e, false), el.scale);
+  ui::fonts().curfont = saved;
+  return w;
 }
 
 // The boxes of the elements shown on the dialog's current page (the title aside). A text
