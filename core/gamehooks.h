@@ -95,6 +95,9 @@ struct TGameTraits {
   // The room the answer row leaves free at the screen's right end, where the game's own
   // buttons stand beside the hand (Skat's sort column), in the row's units.
   int answerrightroom = 0;
+  // The room a hint moved below the hand across the table leaves between the hand and itself
+  // (in the dialogs' units), where the far seats' name plates stand below their cards.
+  int hintplateroom = 0;
   // The random move (gtool::randommove): a card whenever one may be played, tried from the
   // top of the hand (cardfirst); never a card by the toss of a coin while a menu is open
   // (nocardcoin); the card is drawn from another seat's hand (drawsfromseat); three cards are

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/glu.h"
 #include "core/helpcontainer.h"
 #include "core/setup.h"
@@ -176,9 +177,11 @@ void Tglapp::keephintclear() {
     top.y0 = std::min(top.y0, r.y0), top.y1 = std::max(top.y1, r.y1);
   }
   if (!top.meets(dlg.x * sx, dlg.y * sy, (dlg.x + dlg.w) * sx, (dlg.y + dlg.h) * sy)) return;
-  // Covering it, the hint stands just below it, over the free middle of the table, unless it
-  // would cover the cards of the open trick there: the trick matters more.
-  const int below = static_cast<int>(std::lround(top.y1 / sy)) + kHintGap;
+  // Covering it, the hint stands just below it (and below the plates the game's far seats
+  // show under their cards), over the free middle of the table, unless it would cover the
+  // cards of the open trick there: the trick matters more.
+  const int below =
+      static_cast<int>(std::lround(top.y1 / sy)) + kHintGap + central::currenthooks().traits.hintplateroom;
   if (stackrect(12).meets(dlg.x * sx, below * sy, (dlg.x + dlg.w) * sx, (below + dlg.h) * sy)) return;
   dlg.y = static_cast<int16_t>(below);
 }

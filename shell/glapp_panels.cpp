@@ -108,7 +108,9 @@ void Tglapp::makehelppanel() {
 }
 
 void Tglapp::makeskatsort() {
-  di_farbsortiermenu_skat = app.createdialog(0, 0, 0, 0, 0, "#farbsortiermenü_skat", 0, 0, "", 1.0f);
+  // As wide as the screen and of no height: the layout keeps it centred, so that in a wide
+  // window the column moves in toward the middle as the hand does, never onto its cards.
+  di_farbsortiermenu_skat = app.createdialog(0, 0, 807, 0, 0, "#farbsortiermenü_skat", 0, 0, "", 1.0f);
   const int32_t d = di_farbsortiermenu_skat;
   struct Sort {
     const char* caption;
@@ -122,7 +124,7 @@ void Tglapp::makeskatsort() {
   };
   for (int i = 0; i < 6; ++i) {
     const Sort& s = sorts[i];
-    i_skatsort[static_cast<size_t>(i + 1)] = app.addsizedelement(et_button, 772, s.y, 39, 39, 12, s.caption);
+    i_skatsort[static_cast<size_t>(i + 1)] = app.addsizedelement(et_button, 780, s.y, 39, 39, 12, s.caption);
     // 27 square: the buttons stand 28 apart, the column drawn at 0.92 of its places from below
     // the answer row, which stands over the hand (a wide window stretches the row across the
     // column's place), down to above the strip along the foot (an element reaching into it

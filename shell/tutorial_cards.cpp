@@ -79,7 +79,9 @@ void slotplace(typen::TCardPlace& p, int i, int n, double c, TCardsFamily fam, i
       if (n == 15 && fam == TCardsFamily::schafkopf) z += 550, y += 100, x += 80;
     } else if (fam == TCardsFamily::doppelkopf && n == 12) {
       x = (k % 13) * c - 50, t1 = -10, t2 = 10, z = (k / 13) * 350 + 580 + 10 * i, y = (k / 13) * 80 + 40;
-    } else if (fam == TCardsFamily::doppelkopf && n == 26) {
+    } else if (fam == TCardsFamily::doppelkopf && (n == 13 || n == 26)) {
+      // Rows of thirteen: the thirteen trumps in one row, none left over for a row of its own
+      // in front of the first.
       x = (k % 13) * c - 90, t1 = -10, t2 = 20, z = (k / 13) * 350 + 380, y = (k / 13) * 80 + 40;
     } else if (fam == TCardsFamily::doppelkopf) {
       x = (k % 12) * c - 90, t1 = -10, t2 = 20, z = (k / 12) * 350 - 120, y = (k / 12) * 80 - 80;

@@ -655,13 +655,15 @@ bool showsface(int texture) {
 }
 
 // The face of a table card goes into the face log (while it is on) in every layer the eye
-// sees: the table, the mirror image and the overlay.
+// sees: the table, the mirror image and the overlay; its back too while the log takes backs.
 void logface(const TCardCall& k) {
   TFaceLog& log = tvs().faces;
   const uint8_t layer = tvs().drawlayer;
-  if (!log.on || k.freecard || k.backside || layer == 1 || layer == 2 || layer == 3 || !showsface(k.texture)) return;
+  if (!log.on || k.freecard || layer == 1 || layer == 2 || layer == 3) return;
+  const bool face = !k.backside && showsface(k.texture);
+  if (!face && !log.backs) return;
   const typen::TCardMotion& m = k.slot.motion;
-  log.faces.push_back({k.stack, k.index, k.active ? m.fromstack : 0, k.active ? m.tostack : 0});
+  log.faces.push_back({k.stack, k.index, k.active ? m.fromstack : 0, k.active ? m.tostack : 0, !face});
 }
 
 }  // namespace

@@ -62,16 +62,21 @@ struct TPickMemory {
 };
 
 // A card face the frame drew (tvs().faces): the card's stack and slot, and while it moves its
-// motion's source and target stacks (0 at rest).
+// motion's source and target stacks (0 at rest); `back` when it is a back the log took
+// (TFaceLog::backs).
 struct TDrawnFace {
   int32_t stack = 0, index = 0;
   int32_t fromstack = 0, tostack = 0;
+  bool back = false;
 };
 
 // The faces drawn while `on`, for the check of what the player may see: it switches the log
-// on, reads it after each frame and clears it. Off in the program: nothing is kept.
+// on, reads it after each frame and clears it. Off in the program: nothing is kept. With
+// `backs` every table card drawn is logged, its back too, for the checks of where the
+// drawn cards lie.
 struct TFaceLog {
   bool on = false;
+  bool backs = false;
   std::vector<TDrawnFace> faces;
 };
 

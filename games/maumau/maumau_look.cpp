@@ -31,8 +31,9 @@ void plates(central::TPlateLook& p) {
   // The pointer finds a plate only close to it at a table of more than four seats.
   p.grid.crowdradius = 45;
   // Seat 1's turn marker stands right of the hand, clear of the row of buttons below it (the
-  // four suits of a wish); its plate moves down while seat 2's hand lies open.
-  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{700.0f, 150.0f} : std::pair{0.0f, 0.0f}; };
+  // four suits of a wish) and left of the two sort buttons at the window's right edge; its
+  // plate moves down while seat 2's hand lies open.
+  p.badgelift = [](int seat, int) { return seat == 1 ? std::pair{620.0f, 150.0f} : std::pair{0.0f, 0.0f}; };
   p.ownplatedrop = 0.79f;
   // The talon's corners add no faces to its shadow.
   p.taloncorners = false;

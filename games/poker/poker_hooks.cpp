@@ -60,6 +60,9 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.seathotspots = true;
   h.cardrules.notrumps = true;
   h.traits.namewidth = 120;
+  // The far seats' plates stand below their cards: a hint that keeps clear of the cards
+  // keeps clear of the plates too.
+  h.traits.hintplateroom = 50;
   h.startscore = [] { return int32_t(150); };
   h.entries = [](std::string& title, std::string& topic, std::string& code) {
     const central::TPokerBlock& p = block();

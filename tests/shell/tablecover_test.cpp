@@ -2,13 +2,16 @@
 // (SDL_VIDEODRIVER=offscreen), in every game and in two window shapes the program chooses
 // (1024x768, and the slow machine's 1024x600). A deal is played with seat 1 clicked at random
 // through the window's own road and the cards flying by the program's clock; at seat 1's 1st,
-// 2nd, 4th, 8th, ... question and at the deal's end, once the cards lie still, the table is
-// drawn and measured:
+// 2nd, 4th, 8th, ... question, whenever a button first becomes enabled while seat 1 is asked
+// (a pass button once three cards are marked) and at the deal's end, once the cards lie
+// still, the table is drawn and measured:
 // - every plate, label and badge over the table lies inside the window, and no label is an
 //   empty panel;
 // - none of them lies on an enabled button of a dialog shown, nor on one of seat 1's hand cards;
 // - no dialog shown over the table (a result box) lies on seat 1's hand cards;
-// - every card of the other stacks lies inside the window.
+// - no card of seat 1's hand lies under an enabled button;
+// - every card the table draws of the other stacks lies inside the window (the stacks a game
+//   only keeps, never drawn, are not measured).
 // Each finding is printed with the game, the shape
 // and the rectangles; one not on the list of known findings fails. Every measured table is
 // written as screenshots/tablecover_<game>_<moment>_<w>x<h>.png for a person to look at.
@@ -41,9 +44,11 @@
 #include "games/poker/pokerflow.h"
 #include "shell/glapp.h"
 #include "shell/randomseat.h"
+#include "shell/tutorial.h"
 #include "tableview/picking.h"
 #include "tableview/plates.h"
 #include "tableview/tableenv.h"
+#include "tableview/viewstate.h"
 #include "tests/shell/tablewindow.h"
 #include "tests/support/picture.h"
 
@@ -206,6 +211,15 @@ class TableCover : public ::testing::TestWithParam<CoverCase>, protected tablewi
   }
   // Draws the table as it stands and measures it; `moment` names it in the findings.
   void measure(const std::string& moment);
+  // The enabled buttons of the dialogs shown, and the dialogs shown over the table.
+  struct Shown {
+    std::string what;
+    Rect rect;
+  };
+  void shown(std::vector<Shown>& buttons, std::vector<Shown>& dialogs, const std::string& moment) const;
+  // Whether an enabled button shows that no measure has seen yet (its caption's digits aside:
+  // a bid or an amount on it changes).
+  bool newbutton();
   // A finding: printed, and a failure unless it is known.
   void report(const std::string& kind, const std::string& moment, const std::string& text);
   static bool known(int game, const std::string& kind);
@@ -214,6 +228,7 @@ class TableCover : public ::testing::TestWithParam<CoverCase>, protected tablewi
 
   int findings_ = 0;
   std::set<std::string> seen_;
+  std::set<std::string> buttonsseen_;
 };
 
 // Card `i` of `stack` on the screen; false when it is not on the table.
@@ -241,24 +256,20 @@ void TableCover::report(const std::string& kind, const std::string& moment, cons
 }
 
 // Findings that are known and not mended yet, by game and kind ("window", "button", "hand",
-// "empty", "dialog", "card"). Each is a fault a player can see; mend it and take it off.
+// "empty", "dialog", "card", "card button"). Each is a fault a player can see; mend it and take it off.
 bool TableCover::known(int game, const std::string& kind) {
   struct Known {
     int game;
     const char* kind;
   };
   static const Known list[] = {
-      // Seat 1's chip badge at the lower right lies under the small sort buttons beside the
-      // answer row (1024x768).
-      {central::gidmaumau, "button"},
       // A badge of seat 1's row lies under the side buttons of the answer row.
       {central::giddoppelkopf, "button"},
       // The forehand note's words reach down onto seat 1's hand (its panel stands clear).
       {central::gidschafkopf, "hand"},
-      // Card 10 of stack 4 reaches below the window's lower edge.
-      {central::gidskat, "card"},
-      // At seat 1's first question the lesson's hint over the table lies with its close
-      // button on the plate of the right back seat (the plates stand below the far cards).
+      // The tall hint of seat 1's first bet stands below the far seats' plates now, with no
+      // room to spare above seat 1's cards; its close button still reaches 2 pixels into the
+      // measured line of the right back seat's words.
       {central::gidpoker, "button"},
   };
   for (const Known& k : list)
@@ -266,36 +277,12 @@ bool TableCover::known(int game, const std::string& kind) {
   return false;
 }
 
-void TableCover::measure(const std::string& moment) {
-  app_->resting = 0;
-  EXPECT_TRUE(testsupport::write_png(
-      "screenshots/tablecover_" + tablewindow::gamename(GetParam().game) + "_" + moment + "_" + shape() + ".png", frame()));
-  // The table alone, with and without what lies over it: where a panel is seen, the two differ.
-  CoverOverlays drawn;
-  glu::setplatecalls(&drawn);
-  const testsupport::Picture with = table(true);
-  glu::setplatecalls(nullptr);
-  const testsupport::Picture without = table(false);
-  // ROVI_COVER_DEBUG: the table as measured, every plate and label at its own fade, too.
-  if (std::getenv("ROVI_COVER_DEBUG"))
-    testsupport::write_png("screenshots/tablecover_" + tablewindow::gamename(GetParam().game) + "_" + moment + "_" +
-                               shape() + "_measured.png",
-                           with);
-  // Seat 1's hand cards.
-  std::vector<Outline> hand;
-  for (int i = 1; i <= glu::stacks()[1].anz; ++i)
-    if (Outline o; cardoutline(1, i, o)) hand.push_back(o);
-  // The enabled buttons of the dialogs shown, and the dialogs shown over the table.
-  struct Shown {
-    std::string what;
-    Rect rect;
-  };
-  std::vector<Shown> buttons, dialogs;
+void TableCover::shown(std::vector<Shown>& buttons, std::vector<Shown>& dialogs, const std::string& moment) const {
   const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
   for (const korvex::TDialogVisit& v : app_->dialogvisits(0)) {
     const korvex::TKVXDialog& dlg = app_->dialog(v.dialog);
     if (!dlg.visible) continue;
-    if (std::getenv("ROVI_COVER_DEBUG"))
+    if (!moment.empty() && std::getenv("ROVI_COVER_DEBUG"))
       std::printf("  %s: dialog %d \"%s\" at %d,%d %dx%d%s\n", moment.c_str(), int(v.dialog), dlg.element(1).caption.c_str(),
                   int(dlg.x), int(dlg.y), int(dlg.w), int(dlg.h), v.background ? "" : " (no background)");
     // The game list, shown at a deal's end over the whole table, waits for the player to close it.
@@ -309,8 +296,56 @@ void TableCover::measure(const std::string& moment) {
       const korvex::TKVXElement& el = dlg.element(e);
       if (!el.visible || !el.enabled || el.type != korvex::et_button) continue;
       buttons.push_back({"button \"" + el.caption + "\" of dialog " + std::to_string(v.dialog), elementrect(v.dialog, e)});
+      if (!moment.empty() && std::getenv("ROVI_COVER_DEBUG"))
+        std::printf("  %s: %s at %s (element at %d,%d %dx%d in a view %dx%d)\n", moment.c_str(), buttons.back().what.c_str(),
+                    buttons.back().rect.text().c_str(), int(el.x), int(el.y), int(el.width), int(el.height),
+                    int(app_->viewwidth), int(app_->viewheight));
     }
   }
+}
+
+bool TableCover::newbutton() {
+  std::vector<Shown> buttons, dialogs;
+  shown(buttons, dialogs, "");
+  bool fresh = false;
+  for (const Shown& b : buttons) {
+    std::string key;
+    for (const char c : b.what)
+      if (c < '0' || c > '9') key += c;
+    fresh = buttonsseen_.insert(key).second || fresh;
+  }
+  return fresh;
+}
+
+void TableCover::measure(const std::string& moment) {
+  app_->resting = 0;
+  newbutton();
+  EXPECT_TRUE(testsupport::write_png(
+      "screenshots/tablecover_" + tablewindow::gamename(GetParam().game) + "_" + moment + "_" + shape() + ".png", frame()));
+  // The table alone, with and without what lies over it: where a panel is seen, the two differ.
+  CoverOverlays drawn;
+  glu::setplatecalls(&drawn);
+  glu::TFaceLog& log = glu::tvs().faces;
+  log.on = log.backs = true;
+  log.faces.clear();
+  const testsupport::Picture with = table(true);
+  // The table cards the frame drew, face or back.
+  std::set<std::pair<int, int>> drawncards;
+  for (const glu::TDrawnFace& f : log.faces) drawncards.insert({f.stack, f.index});
+  log = {};
+  glu::setplatecalls(nullptr);
+  const testsupport::Picture without = table(false);
+  // ROVI_COVER_DEBUG: the table as measured, every plate and label at its own fade, too.
+  if (std::getenv("ROVI_COVER_DEBUG"))
+    testsupport::write_png("screenshots/tablecover_" + tablewindow::gamename(GetParam().game) + "_" + moment + "_" +
+                               shape() + "_measured.png",
+                           with);
+  // Seat 1's hand cards.
+  std::vector<Outline> hand;
+  for (int i = 1; i <= glu::stacks()[1].anz; ++i)
+    if (Outline o; cardoutline(1, i, o)) hand.push_back(o);
+  std::vector<Shown> buttons, dialogs;
+  shown(buttons, dialogs, moment);
   for (const CoverOverlays::Item& it : drawn.items) {
     const Rect r = it.outline.box();
     const std::string what = it.kind + (it.text.empty() ? "" : " \"" + it.text + "\"") + " at " + r.text();
@@ -347,15 +382,25 @@ void TableCover::measure(const std::string& moment) {
         report("dialog", moment, d.what + " at " + d.rect.text() + " lies on seat 1's hand card " +
                                      std::to_string(i + 1) + " at " + hand[i].box().text());
     }
-  // The piles' cards: none cut by the window's edge (one wholly outside is not drawn).
+  // The cards drawn: none of seat 1's hand under an enabled button, and the piles' cards not
+  // cut by the window's edge (one wholly outside is not drawn).
   Rect window;
   window.add(0, 0);
   window.add(width_, height_);
-  for (int s = cg().players + 1; s <= typen::maxstacks; ++s)
-    for (int i = 1; i <= glu::stacks()[s].anz; ++i)
-      if (Outline o; cardoutline(s, i, o) && o.box().meets(window) && !inside(o.box()))
-        report("card", moment, "card " + std::to_string(i) + " of stack " + std::to_string(s) + " at " +
-                                   o.box().text() + " is cut by the window's edge");
+  for (const auto& [s, i] : drawncards) {
+    Outline o;
+    if (!cardoutline(s, i, o)) continue;
+    const std::string card = "card " + std::to_string(i) + " of stack " + std::to_string(s) + " at " + o.box().text();
+    for (const Shown& b : buttons) {
+      Outline r;
+      r.p = {{{b.rect.x0, b.rect.y0}, {b.rect.x1, b.rect.y0}, {b.rect.x1, b.rect.y1}, {b.rect.x0, b.rect.y1}}};
+      if (const double a = s == 1 ? sharedarea(o, r) : 0; a > 10)
+        report("card button", moment, card + " lies under the " + b.what + " at " + b.rect.text() + " (" +
+                                          std::to_string(int(a)) + " pixels)");
+    }
+    if (s > cg().players && o.box().meets(window) && !inside(o.box()))
+      report("card", moment, card + " is cut by the window's edge");
+  }
 }
 
 TEST_P(TableCover, NoPlateOrLabelLeavesTheWindowOrLiesOnAButtonOrSeatOnesHand) {
@@ -379,14 +424,19 @@ TEST_P(TableCover, NoPlateOrLabelLeavesTheWindowOrLiesOnAButtonOrSeatOnesHand) {
         if (glu::stacks()[s].slot[i].motion.active != 0) return false;
     return glu::movecount() == 0;
   };
-  int questions = 0, next = 1;
+  int questions = 0, next = 1, buttonmoments = 0;
   bool wasasked = false;
   for (int frames = 0; frames < 400000 && cg().gs.phase != 5 && clicker.stuck().empty(); ++frames) {
     const auto& g = cg().gs;
-    const bool asked = g.akspieler == 1 && g.pending == 2 && cg().queuedmoves().empty() && still();
+    // A button enabled by a click of the question (three cards marked) shows while the marked
+    // cards still rise, and the next click may take it away: it is measured at once.
+    const bool waiting = g.akspieler == 1 && g.pending == 2 && cg().queuedmoves().empty();
+    const bool asked = waiting && still();
     if (asked && !wasasked && ++questions == next) {
       measure("question" + std::to_string(questions));
       next *= 2;
+    } else if (waiting && newbutton()) {
+      measure("button" + std::to_string(++buttonmoments));
     }
     wasasked = asked;
     clock += 100;
@@ -434,6 +484,106 @@ INSTANTIATE_TEST_SUITE_P(Games, TableCover, ::testing::ValuesIn(covercases()), [
   return "game" + std::to_string(info.param.game) + "_" + std::to_string(info.param.width) + "x" +
          std::to_string(info.param.height);
 });
+
+// Doppelkopf's lessons, chapter by chapter with "Weiter" at every stop, in the window shapes of
+// the cover check: at each stop, once the cards lie still, the lesson's panel lies on no
+// plate or label of the table and on no enabled button of another dialog (the status columns
+// beside the hand), and a card of the illustration (a row of trumps) that lies on an earlier
+// one lies right of it, as in a row read from the left. Written as
+// screenshots/lessoncover_<chapter>_<stop>_<w>x<h>.png.
+class LessonCover : public ::testing::TestWithParam<CoverCase>, protected tablewindow::TableWindow {
+ protected:
+  void SetUp() override { open(GetParam().width, GetParam().height); }
+  void TearDown() override {
+    glu::setplatecalls(nullptr);
+    tutorial::setrunning(false);
+    cg().settutorial(false);
+    gtool::gamerandom().unpin();
+    close();
+  }
+};
+
+TEST_P(LessonCover, TheLessonsPanelLiesOnNoPlateOrButtonAndEachRowOfCardsReadsFromTheLeft) {
+  ASSERT_TRUE(form_->built());
+  uint64_t clock = 1000000;
+  central::clocklink() = [&clock] { return clock; };
+  app_->closedialog(form_->di_gamemenu);
+  app_->appopt.shadows = 0;
+  cg().choosegame(GetParam().game);
+  std::string error;
+  ASSERT_EQ(tutorial::readscriptfile(error), 0) << error;
+  const std::string shape = std::to_string(width_) + "x" + std::to_string(height_);
+  const double sx = app_->viewwidth / 807.0, sy = app_->viewheight / 607.0;
+  std::set<std::string> seen;
+  int stops = 0;
+  for (int chapter = 1; chapter <= tutorial::state().chapters; ++chapter) {
+    gtool::gamerandom().pin(1848);
+    tutorial::begin(*form_);
+    tutorial::openchapter(chapter);
+    for (int frames = 0; frames < 40000 && tutorial::running(); ++frames) {
+      clock += 20;
+      korvex::clock::advance(20);
+      app_->resting = 1;
+      app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+      if (!tutorial::state().buttons || glu::movecount() != 0) continue;
+      ++stops;
+      app_->resting = 0;
+      const std::string moment = std::to_string(chapter) + "_" + std::to_string(tutorial::state().index);
+      EXPECT_TRUE(testsupport::write_png("screenshots/lessoncover_" + moment + "_" + shape + ".png", frame()));
+      CoverOverlays drawn;
+      glu::setplatecalls(&drawn);
+      app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+      glu::setplatecalls(nullptr);
+      const korvex::TKVXDialog& dlg = app_->dialog(form_->di_tutorialpanel);
+      Rect panel;
+      panel.add(dlg.x * sx, dlg.y * sy);
+      panel.add((dlg.x + dlg.w) * sx, (dlg.y + dlg.h) * sy);
+      const auto fault = [&](const std::string& key, const std::string& text) {
+        if (seen.insert(key).second)
+          ADD_FAILURE() << "Doppelkopf's lesson, " << shape << ", stop " << moment << ": " << text;
+      };
+      for (const CoverOverlays::Item& it : drawn.items)
+        if (it.kind == "panel" && dlg.visible && it.outline.box().meets(panel))
+          fault("plate " + it.text, "the lesson's panel at " + panel.text() + " lies on the plate \"" + it.text +
+                                        "\" at " + it.outline.box().text());
+      for (const korvex::TDialogVisit& v : app_->dialogvisits(0)) {
+        const korvex::TKVXDialog& other = app_->dialog(v.dialog);
+        if (v.dialog == form_->di_tutorialpanel || !other.visible || !dlg.visible) continue;
+        for (int32_t e = 1; e <= other.count; ++e) {
+          const korvex::TKVXElement& el = other.element(e);
+          if (!el.visible || !el.enabled || el.type != korvex::et_button) continue;
+          if (const Rect b = elementrect(v.dialog, e); b.meets(panel))
+            fault("button " + std::to_string(v.dialog) + "/" + std::to_string(e),
+                  "the lesson's panel at " + panel.text() + " lies on the button \"" + el.caption + "\" of dialog " +
+                      std::to_string(v.dialog) + " at " + b.text());
+        }
+      }
+      {
+        // The illustration's cards (and seat 1's hand while a deal is played) on stack 1.
+        std::vector<Outline> row;
+        for (int i = 1; i <= glu::stacks()[1].anz; ++i)
+          if (Outline o; cardoutline(1, i, o)) row.push_back(o);
+        for (size_t j = 1; j < row.size(); ++j)
+          for (size_t i = 0; i < j; ++i)
+            if (sharedarea(row[i], row[j]) > 40 && row[j].box().x0 <= row[i].box().x0 + 1)
+              fault("row " + std::to_string(j),
+                    "card " + std::to_string(j + 1) + " of the illustration at " + row[j].box().text() +
+                        " stands in front of card " + std::to_string(i + 1) + " at " + row[i].box().text() +
+                        ", left of it");
+      }
+      tutorial::pressweiter();
+    }
+    tutorial::setrunning(false);
+  }
+  EXPECT_GT(stops, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Doppelkopf, LessonCover,
+                         ::testing::Values(CoverCase{central::giddoppelkopf, 1024, 768},
+                                           CoverCase{central::giddoppelkopf, 1024, 600}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 // Six seats of Poker at their showdown, every hand called down to it (the computer's decision
 // replaced by a check or call, seat 1 calling too), in each window shape the program uses: the
