@@ -185,7 +185,7 @@ void Tglapp::switchautoplay() {
 
 void Tglapp::autoplayresults() {
   using central::cg;
-  if (!(developerwords || developermode()) || !app.autoplayswitch() || cg().gs.phase != 5) return;
+  if (!(developerwords || developermode()) || !app.autoplayswitch() || cg().gs.phase != central::kPhaseGameOver) return;
   const int32_t d = di_spielliste;
   if (!app.haselement(d, i_resultweiter)) return;
   const std::string caption = app.getcaption(d, i_resultweiter, false);
