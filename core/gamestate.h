@@ -93,7 +93,8 @@ struct TMeldImage {
 
 // The phases of gs.phase that the core, the shell and the table view read. Every game runs
 // through new game, deal, play and game over; the choices before the play share two numbers
-// where a game has them; a game numbers its other phases around these (2, 3, 8, 10).
+// where a game has them; a game numbers its other phases around these (2, 3, 8, 10; Skat's
+// Schieberamsch shares 9 with the lesson, which only the tutorial shows).
 inline constexpr uint8_t kPhaseNewGame = 0;  // the step starts a new game
 inline constexpr uint8_t kPhaseDeal = 1;
 inline constexpr uint8_t kPhasePlay = 4;     // the tricks, turns or betting rounds
