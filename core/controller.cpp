@@ -121,7 +121,7 @@ void outsidemoves() {
   const int kind = seatkind(ak);
   const bool net = isnetgame();
 
-  if (net && !netport()->turntimerrunning() && g.phase >= 2 && ak == 1) netport()->startturntimer(false);
+  if (net && !netport()->turntimerrunning() && g.phase > kPhaseDeal && ak == 1) netport()->startturntimer(false);
   if (currenthooks().beforeturn) currenthooks().beforeturn();
 
   if (net) {

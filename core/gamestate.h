@@ -91,9 +91,17 @@ struct TMeldImage {
   Arr<typen::THand, 1, 4> work;
 };
 
-// The phase the controller gives every game once it is over (the games number their own
-// phases below and above it).
-inline constexpr uint8_t kPhaseGameOver = 5;
+// The phases of gs.phase that the core, the shell and the table view read. Every game runs
+// through new game, deal, play and game over; the choices before the play share two numbers
+// where a game has them; a game numbers its other phases around these (2, 3, 8, 10; Skat's
+// Schieberamsch shares 9 with the lesson, which only the tutorial shows).
+inline constexpr uint8_t kPhaseNewGame = 0;  // the step starts a new game
+inline constexpr uint8_t kPhaseDeal = 1;
+inline constexpr uint8_t kPhasePlay = 4;     // the tricks, turns or betting rounds
+inline constexpr uint8_t kPhaseGameOver = 5; // the controller's, once the game is over
+inline constexpr uint8_t kPhaseBidding = 6;  // Skat's bidding
+inline constexpr uint8_t kPhaseChoice = 7;   // the game chosen or declared, the Armut's cards handed over
+inline constexpr uint8_t kPhaseLesson = 9;   // the tutorial shows its lesson cards
 
 struct TGameState {
   // --- the match ---------------------------------------------------------------------

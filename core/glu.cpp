@@ -186,7 +186,7 @@ float trickheight() {
 // first, then the motion is queued.
 void slide(int a, int k, int to, float delay) {
   startstacks()[a].slot[to].card = stacks()[a].slot[k].card;
-  movecard(a, k, -a, to, false, 2, 1, delay, 0);
+  movecard(a, k, -a, to, false, mkFlight, 1, delay, 0);
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   m.tostack = t;
   m.toindex = j;
   m.speed = float(central::view().cardspeed());
-  if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg().gs.phase != 1 &&
+  if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg().gs.phase != central::kPhaseDeal &&
       cg().gs.substep == 1)
     m.speed *= 0.7f;
   if (const auto& out = central::currenthooks().outspeed; out)
@@ -410,7 +410,7 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
         d += turned ? 0.25f : 0.05f;
       }
       const int type = source > playercount() || j > playercount() ? 3 : 0;
-      movecard(source, q, -spni, j, true, 2, type, d, count - m + 1, 0);
+      movecard(source, q, -spni, j, true, mkFlight, type, d, count - m + 1, 0);
     }
 
     mirror.anz = dst.anz + count;

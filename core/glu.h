@@ -63,9 +63,14 @@ TSpieler& stackat(int n);
 
 // --- card motions ------------------------------------------------------------------------
 
+// The kinds of a card motion (TCardMotion::kind): a hover lift, a flight from stack to stack,
+// a flight of a card taken from the talon, the shuffle's flight, a meld card's glide.
+enum : uint8_t { mkLift = 1, mkFlight = 2, mkTalon = 3, mkShuffle = 5, mkGlide = 6 };
+
 // Queues the motion of the card in slot i of stack s to slot j of stack t (negative stacks:
-// the mirrors). `kind` 2 normal, 3 from the talon; `type` 0..21 tells the table view what
-// the motion does on arrival; delay in seconds; curve -1, 0 or the deal-order number.
+// the mirrors). `kind` mkFlight, or mkTalon for a card from the talon; `type` 0..21 tells the
+// table view what the motion does on arrival; delay in seconds; curve -1, 0 or the
+// deal-order number.
 // A source slot outside 1..166 is reported and nothing happens; so is a full queue.
 void movecard(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve,
               float param2 = 0);

@@ -75,7 +75,7 @@ void movecards(int s, int i, int t, int j, int n) {
     watch(s, i + n - 1);
   } else if (istalon(s) && t == 12) {
     // Talon cards turned face up onto the table.
-    for (int k = 0; k < n; ++k) movecardlast(11, i - k, 12, j + k, false, 3, 7, 0.1f * k, n);
+    for (int k = 0; k < n; ++k) movecardlast(11, i - k, 12, j + k, false, mkTalon, 7, 0.1f * k, n);
     watch(11, i - n + 1);
   } else if (ispile(s) && ispile(t)) {
     for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, 2, 15, 0, 0);

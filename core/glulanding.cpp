@@ -34,18 +34,18 @@ void finishmove(int i) {
   sys::checkrange(i, 1, movecount(), "queue entry of glu.finishmove");
   const typen::TMoveEntry e = movequeue()[i];
   const int s = e.src, a = e.srcidx, t = e.dst, b = e.dstidx;
-  // 1. The card-down sound.
+  // The card-down sound.
   if (t >= 7 && s != t) {
     const auto& landsound = look().landsound;
     if (!landsound || landsound(s, t, b)) central::sound().playevent(10, t, b);
   }
-  // 2., 3.
+  // The motion recorded as the last one and stopped.
   TCardSlot& slot = stackat(s).slot[a];
   central::cg().gs.lastmotion = {slot.card, t, b, s, a};
   slot.motion.active = 0;
   slot.motion.swing = 0;
   slot.motion.path = 0;
-  // 4.
+  // Off the queue.
   unqueue(i);
 }
 
@@ -97,7 +97,7 @@ TLanding landcard(const typen::TMoveEntry& e, const TCardSlot& moving) {
     --source.anz;
     clearcard(from);
     // The talon's last card follows onto the empty pile 12 (kind 3: from the talon).
-    if (stacks()[12].anz == 0 && stacks()[13].anz == 1) movecard(13, 1, 12, 1, true, 3, 5, 0, 0, 0);
+    if (stacks()[12].anz == 0 && stacks()[13].anz == 1) movecard(13, 1, 12, 1, true, mkTalon, 5, 0, 0, 0);
   } else if (type == 2 || type == 7) {
     TSpieler& target = stackat(t);
     ++target.anz;

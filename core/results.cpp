@@ -565,7 +565,7 @@ void TCG::gameover(TGameResult result, bool show) {
   }
   if (netorended) {
     netport()->sendstatus(0);
-    if (!over && gs.phase != 0) {
+    if (!over && gs.phase != kPhaseNewGame) {
       netport()->stopturntimer();
       netport()->startturntimer(false);
       scoretable(1, nullptr);

@@ -146,13 +146,13 @@ void TCG::choosegame(int id) {
 void TCG::settutorial(bool on) { gs.tutorial = on ? 1 : 0; }
 
 void TCG::startlessonround() {
-  gs.phase = 0;
+  gs.phase = kPhaseNewGame;
   gs.substep = 0;
   gs.gamecount = 0;
   gs.akspieler = 1;
 }
 
-void TCG::showlessoncards() { gs.phase = 9; }
+void TCG::showlessoncards() { gs.phase = kPhaseLesson; }
 
 void TCG::endanimationwait() { gs.animwait = 0; }
 
@@ -161,14 +161,14 @@ void TCG::setcardscale(float scale) { gs.cardscale = scale; }
 void TCG::newgame(int id, bool next) {
   sys::checkrange(id, 0, 17, "game id of TCG.newgame");
   const bool newmatch = !next;
-  // 1. Variants run under their base game with a flag.
+  // Variants run under their base game with a flag.
   if (const TGameHooks& variant = gamehooks(id); variant.traits.variantof >= 0) {
     if (variant.entervariant) variant.entervariant();
     id = variant.traits.variantof;
   }
   applyvarianttables();
 
-  // 2. The network code has set players, the game and the seats itself.
+  // Seats and game: the network code has set players, the game and the seats itself.
   const bool net = central::net().isnetgame();
   if (!net) {
     if (newmatch) statunit::clear();
@@ -178,32 +178,32 @@ void TCG::newgame(int id, bool next) {
     seat[1].kind = 0;
     for (int s = 2; s <= 8; ++s) seat[s].kind = 1;
   }
-  // 3., 4.
+  // The dialogs laid out, then the game's own new game.
   layoutdialogs(false);
   if (currenthooks().newgame) currenthooks().newgame(newmatch);
 
-  // 5. A new match starts from the start scores.
+  // A new match starts from the start scores.
   if (newmatch) {
     gs.gamecount = 0;
     for (int s = 1; s <= glu::playercount() && s <= 6; ++s)
       gs.score[s] = currenthooks().startscore ? currenthooks().startscore() : 0;
   }
-  // 6.
+  // Nothing of the last game is left waiting: moves, bubbles, motions, chips.
   clearmoves();
   gs.pending = 0;
   gs.bubbleactive = 0;
   gs.animwait = 0;
   chips().resetchips();
   for (int s = 1; s <= 10; ++s) gs.bubblestate[s] = 0;
-  gs.phase = 0;
-  // 7. The player's own voice group.
+  gs.phase = kPhaseNewGame;
+  // The player's own voice group.
   options().setplayerfemale(options().playerfemale(gameid));
-  // 8.
+  // A fresh seed for the deal.
   gtool::gamerandom().randomize();
-  // 9.
+  // Seat 1's voice.
   voice[1] = gs.seatrec[1].voice;
   if (newmatch) options().choosevoice1();
-  // 10., 11.
+  // The computer seats' names and the order of play.
   if (!net) {
     choosenames(newmatch);
     gs.direction = int16_t(options().seatorder());
@@ -211,32 +211,32 @@ void TCG::newgame(int id, bool next) {
 }
 
 void TCG::resetdeal() {
-  // 1.
+  // The move queue empty, no wait, the dealing option read.
   gs.optioncopy = 0;
   glu::movecount() = 0;
   gs.animwait = 0;
   gs.dealmode = int16_t(options().dealing());
-  // 2.
+  // The screen set up with its action buttons.
   form().enableactionbuttons();
   setupscreen(true);
-  // 3.
+  // The card size.
   gs.cardscale = options().smallcards() ? 0.8f : 1.0f;
   gs.meldview = 0;
-  // 4.
+  // The computer players' hand memos cleared.
   for (int s = 0; s <= 6 && s <= glu::playercount(); ++s)
     for (int k = 1; k <= 3; ++k) gs.memohand[k][s] = typen::THand{};
-  // 5. Moves posted for the last deal answer nothing of this one.
+  // Moves posted for the last deal answer nothing of this one.
   gs.allowpick = 0;
   gs.situation = 0;
   clearmoves();
-  // 6.
+  // The table dialog and the seat count.
   form().showtabledialog();
   glu::playercount() = players;
-  // 7.
+  // The hand buttons, the seat names hidden, every stack empty.
   chips().handbuttons(currenthooks().traits.handbuttons);
   form().hideseatnames();
   for (int s = 1; s <= typen::maxstacks; ++s) glu::stacks()[s].anz = 0;
-  // 8.
+  // The stacks at their own places, laid out anew, with no motion left running.
   for (int s = 1; s <= typen::maxstacks; ++s) {
     glu::stacks()[s].place = s;
     glu::startstacks()[s].place = s;
@@ -251,10 +251,10 @@ void TCG::resetdeal() {
   glu::movecount() = 0;
   form().resetslowframes();
   gs.phrasecount = 0;
-  // 9.
+  // Seat 1's name and voice.
   gs.seatrec[1].name = options().playername(gs.menugame);
   if (gs.seatrec[1].voice < 1 || gs.seatrec[1].voice > 6) gs.seatrec[1].voice = 4;
-  // 10. Variants read their own option dialogs.
+  // The strengths: variants read their own option dialogs.
   int dialog = gameid;
   for (int id = 0; id <= 17; ++id) {
     const TGameHooks& v = gamehooks(id);
@@ -273,7 +273,7 @@ void TCG::resetdeal() {
       strength = 2;
   }
   gs.seatopt[1][optstrength] = 3;
-  // 11.
+  // The card size of the window, the environment and the computer players.
   form().setksize();
   gs.roundval[1] = 0;
   form().reloadenvironment();

@@ -29,6 +29,35 @@
 
 namespace korvex {
 
+// One sprite in the dialog plane; positions and sizes in virtual units.
+struct TSpriteDraw {
+  int32_t picture = 0;  // a texture, a cell of the element sheet (0..kSheetCells-1) or a pic_ code
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  int32_t state = 0;    // the element's pointer state: 0 none, 1 under the pointer, 2 pressed
+  uint8_t flat = 0;     // untextured, coloured (blend, 0, 0)
+  float blend = 0.0f;   // -8 the picture's brightness covers, -7 adds; a flat sprite's red
+  float step = 1.0f;    // the element's fade step: 0 keeps the sprite in place; with blend -8 its brightness
+  uint8_t mode = 0;     // 0 moves under the pointer, 1 only when pressed; 4 the turning marker, 10 opaque
+  float alpha = 1.0f;
+  float s1 = 1.0f, s2 = 1.0f, t = 1.0f;  // a whole picture's texture range: s1 * s2 across, t down
+};
+
+// One line of text (see framework/kvxtextlayout.h for the markup).
+struct TTextDraw {
+  std::string text{};
+  int32_t state = 0;    // 0..3 as the element's
+  float scale = 1.0f;
+  float x = 0.0f, y = 0.0f;
+  float step = 0.0f;    // the element's fade step: above 0 a text under the pointer or pressed moves
+  uint8_t kind = 0;     // 1, 2 take the focus colour; 5, 8 glow; 9 the scrolling text; 11 measures only
+  int32_t align = 0;    // 0 from x, 1 centred, 2 ending at x
+  float alpha = 1.0f;
+  int32_t width = 0;    // with left, the space from x to left + width; 0 or less: no cutting
+  uint8_t reveal = 0;   // a cut text always hands its rest back
+  std::string mask{};   // "~" cuts anywhere and never reveals; "#" runs put boxes over the text
+  int32_t left = -1;    // -1 means 90
+};
+
 class TKVXApplication {
  public:
   // --- text tables, string store, dialogs and elements -------------------------------
@@ -530,11 +559,8 @@ class TKVXApplication {
   int32_t screenwidth = 0, screenheight = 0;  // the size they were made with
   bool makescreentextures();
 
-  // Sprites in the dialog plane; positions and sizes in virtual units. `state` is the
-  // element's pointer state (0 none, 1 under the pointer, 2 pressed); blend -8 lets the
-  // picture's brightness cover, -7 adds; mode 4 is the turning marker, 10 opaque.
-  void drawsprite(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, int32_t state, uint8_t flat,
-                  float blend, float step, uint8_t mode, float alpha, float s1 = 1.0f, float s2 = 1.0f, float t = 1.0f);
+  // A sprite in the dialog plane (TSpriteDraw above names its fields).
+  void drawsprite(const TSpriteDraw& sprite);
   // A scroll-bar thumb from its top-left corner: two caps of 5 units and a stretched middle.
   void drawthumb(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, int32_t state, uint8_t flat,
                  float alpha);
@@ -821,13 +847,9 @@ class TKVXApplication {
   // (tx, ty); the element drawing calls it with the element's drawing state.
   void drawhint(const TElementDraw& state, float tx, float ty, int32_t width);
 
-  // One line of text (see framework/kvxtextlayout.h for the markup). state 0..3 as the
-  // element's; align 0 from x, 1 centred, 2 ending at x; width and left limit the space
-  // (from x to left + width; left -1 means 90); `rest` receives a cut-off part that is
-  // handed back (">" + characters).
-  void drawtext(const std::string& text, int32_t state, float scale, float x, float y, float step, uint8_t kind,
-                int32_t align, float alpha, int32_t width, uint8_t reveal, const std::string& mask, int32_t left,
-                std::string& rest);
+  // One line of text (TTextDraw above names its fields). Returns a cut-off part that is
+  // handed back (">" + characters), or "".
+  std::string drawtext(const TTextDraw& line);
   // One character at the current origin, which moves on; a marked one is a progress disc
   // (the origin moves on past the disc, which takes its own place in the line).
   void drawchar(uint8_t c, float size, int32_t effect, uint8_t marked, float alpha);

@@ -68,7 +68,7 @@ bool isseatactive(int seat) { return central::isseatactive(seat); }
 bool isseattakenover(int seat) {
   if (!central::isnetgame() || !central::netport()->isseatdropped(seat, false, false)) return false;
   const central::TGameState& g = central::cg().gs;
-  return g.phase != 0 || g.gamecount > 0;
+  return g.phase != central::kPhaseNewGame || g.gamecount > 0;
 }
 
 bool anynetplayer() {

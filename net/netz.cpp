@@ -237,7 +237,7 @@ void TNetz::startturntimer(int length) {
     }
   }
   timer_.stage = option == 2 ? 1 : (option >= 6 ? -1 : 0);
-  if (timer_.fromoption && g.phase != 5)
+  if (timer_.fromoption && g.phase != central::kPhaseGameOver)
     sendturnlimit(NetGameInterface::seattoplayer(g.akspieler), timer_.length / 100);
 }
 

@@ -107,7 +107,7 @@ bool Tglapp::kartende() const { return envparam().deck >= 2 && !central::current
 void Tglapp::setksize() {
   TEnvParam& e = envparam();
   const central::TGameHooks& game = central::currenthooks();
-  // 1. The size of the dialog; a new size lays out the table and the trick anew.
+  // The size of the dialog; a new size lays out the table and the trick anew.
   const int32_t size = std::clamp(topindex(app, di_anzeige, i_cardsize, e.cardsize), 1, 3);
   const bool changed = size != e.cardsize;
   e.cardsize = size;
@@ -115,14 +115,14 @@ void Tglapp::setksize() {
     glu::layouttable(false);
     game.display.layouttrick();
   }
-  // 2. A large meld table limits the size.
+  // A large meld table limits the size.
   const bool fromabove = perspective != 2;
   if (game.display.meldsizelimits) {
     // The highest meld ids of the two sides: the player's count from 1, the others' from 21.
     const int own = central::k12().meldcount(1), others = central::k12().meldcount(2);
     e.cardsize = envrules::meldlimitedsize(e.cardsize, fromabove, glu::stacks()[12].anz, own, others);
   }
-  // 3. to 5. The scale and the card factor.
+  // The scale and the card factor.
   central::cg().setcardscale(envrules::cardscale(e.cardsize, game.display, fromabove, e.cardfactor));
 }
 
@@ -131,17 +131,17 @@ void Tglapp::loadenv(bool reload, bool names) {
   TEnvParam& e = envparam();
   using central::cg;
   const TDisplayTraits& game = central::currenthooks().display;
-  // 1. The seats' display names and voices from their records.
+  // The seats' display names and voices from their records.
   if (!isnetgame())
     for (int s = 1; s <= 6; ++s) {
       if (!cg().gs.seatrec[s].name.empty()) cg().name[s] = cg().gs.seatrec[s].name.substr(0, 100);
       if (cg().gs.seatrec[s].voice >= 1) cg().voice[s] = cg().gs.seatrec[s].voice;
     }
-  // 2.
+  // The old table, room and deck, to see what changes.
   const int32_t oldtable = e.table, oldroom = e.room, olddeck = e.deck;
   if (e.comments < 1) e.comments = 3;
   setksize();
-  // 3. The dialog's values.
+  // The dialog's values.
   const int32_t d = di_anzeige;
   if (d > 0 && app.diags.valid(d)) {
     e.table = topindex(app, d, i_table, e.table);
@@ -162,20 +162,20 @@ void Tglapp::loadenv(bool reload, bool names) {
     e.hints = checked != 0;
   }
   if (e.comments < 1) e.comments = 3;
-  // 4. A new perspective changes the card scale too.
+  // A new perspective changes the card scale too.
   const int32_t oldperspective = perspective;
   applyperspective();
   e.perspective = perspective == 2 ? 2 : 1;
   if (perspective != oldperspective) setksize();
-  // 6. to 8.
+  // The speeds.
   envrules::derivespeeds(e, game, app.developerswitch());
-  // 9.
+  // Table, room and card back in range; the back's texture.
   if (e.table < 1) e.table = 1;
   if (e.room < 1) e.room = 1;
   glu::TCardTextures& tex = glu::cardtextures();
   tex.back = tex.backs[static_cast<size_t>(std::clamp(e.back, 0, 9))];
   textures.back = tex.back > 0 ? tex.back : textures.back;
-  // 10. The card textures of a new style, or of a game with the 2 to 6 when only the short
+  // The card textures of a new style, or of a game with the 2 to 6 when only the short
   // deck's faces were cut (the program started in a game of 32 cards).
   const bool lowfacesmissing = loadtextures_ && !game.shortdeck && glu::cardtextures().face[1][9] <= 0;
   if (e.deck != olddeck || reload || lowfacesmissing) {
@@ -183,7 +183,7 @@ void Tglapp::loadenv(bool reload, bool names) {
     lkb(false);
     qjladen();
   }
-  // 11. The table and the room.
+  // The table and the room.
   if (e.table != oldtable || e.room != oldroom || reload) {
     ++envloads.environment;
     const bool gl = loadtextures_;
@@ -232,7 +232,7 @@ void Tglapp::loadenv(bool reload, bool names) {
     }
   }
   syncview();
-  // 15. The running game's status.
+  // The running game's status.
   if (game.envloaded) {
     try {
       game.envloaded();
@@ -273,7 +273,7 @@ void Tglapp::kbladen() {
   const glu::TCardPlan plan =
       glu::cardplan(e.deck, game.display.shortdeck, [&folder](const std::string& f) { return sys::file_exists(folder + f); });
   glu::TCardTextures& tex = glu::cardtextures();
-  // 2. The suit pictures of the style for the table dialog's suit buttons.
+  // The suit pictures of the style for the table dialog's suit buttons.
   if (loadtextures_) {
     for (int k = 1; k <= 4; ++k) {
       const size_t i = static_cast<size_t>(k - 1);
@@ -290,7 +290,7 @@ void Tglapp::kbladen() {
     app.setloadtext("Kartentexturen vorbereiten...");
     app.showloadprogress(22, 0);
   }
-  // 3. to 5. The sheets cut in memory.
+  // The sheets cut in memory.
   try {
     glu::cutsheets(plan, folder);
   } catch (const std::exception& ex) {

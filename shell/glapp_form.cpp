@@ -156,10 +156,10 @@ void Tglapp::wheel(int) {
 }
 
 void Tglapp::FormMouseWheelDown(int x, int y) {
-  // 1. Double clicks: the time of every activation is kept (the lobby lists that act on a
+  // Double clicks: the time of every activation is kept (the lobby lists that act on a
   // double click come with the network dialogs).
   if (x >= 1) lastactivation = korvex::clock::now();
-  // 4. The early start-up.
+  // The early start-up.
   if (x == kEarlyStep) {
     const platform::DisplayMode screen = platform::desktop_mode();
     panini.caption += ".";
@@ -184,7 +184,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
       for (int i = 0; i < 5; ++i) draw(5), draw(0);
     return;
   }
-  // 5. An element about to be activated clicks.
+  // An element about to be activated clicks.
   if (x == korvex::kHookElementPress) {
     if (central::soundcontainer()) central::soundcontainer()->playevent(2, 0, 0);
     return;
@@ -194,10 +194,10 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
     wheel(y);
     return;
   }
-  // 7. The table click.
+  // The table click.
   if ((x == korvex::kHookTableClick && app.kbfocus == 0) || (app.kbfocus != 0 && x == di_ipanel && di_ipanel > 0))
     tableclick();
-  // 8. The events.
+  // The events.
   switch (x) {
     case korvex::kHookShutdown: {
       guarded("CARDAI_FREE", [] { central::freeai(); });
@@ -289,7 +289,7 @@ void Tglapp::FormMouseWheelDown(int x, int y) {
     nameswitch = nameswitch != 0 ? 0 : 1;
     return;
   }
-  // 9. Dialog activations.
+  // Dialog activations.
   if (helpclick(x, y) || debugclick(x, y) || savesclick(x, y)) return;
   corewiring::onelement(app, x, y);
   dialogevent(x, y);

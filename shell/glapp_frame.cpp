@@ -215,12 +215,15 @@ void Tglapp::main(bool nested) {
 
   corewiring::onframe(app);  // the music's notices and the sound levels
 
-  // 1.-5. The table dialogs.
+  // The table dialogs.
   visible(app, di_firstpanel, i_menubtn, true);
   using SortPanel = central::TGameHooks::SortPanel;
   const bool playing = (mode == 1 || mode == 2) && !tutorial;
-  dialogvisible(app, di_farbsortiermenu_skat,
-                playing && record.sortpanel == SortPanel::suits && (cg().gs.phase == 1 || cg().gs.phase == 6 || cg().gs.phase == 7));
+  // The suit sort panel before the trumps are known: in the deal and the choices of the game.
+  const uint8_t phase = cg().gs.phase;
+  const bool beforetrumps =
+      phase == central::kPhaseDeal || phase == central::kPhaseBidding || phase == central::kPhaseChoice;
+  dialogvisible(app, di_farbsortiermenu_skat, playing && record.sortpanel == SortPanel::suits && beforetrumps);
   dialogvisible(app, di_sortiermenu_romme, playing && record.sortpanel == SortPanel::melds);
   std::string potline, stakeline;
   const bool panel = playing && record.panellines && record.panellines(potline, stakeline);
@@ -248,13 +251,13 @@ void Tglapp::main(bool nested) {
     app.element(di_firstpanel, i_namebtn).y = static_cast<int16_t>(window ? 39 * (n + 5) + 3 : 120);
     app.element(di_firstpanel, i_helpbtn).y = static_cast<int16_t>(window ? 120 : 42);
   }
-  // 6. The Return key belongs to the lobby lists only (they come with the network dialogs).
+  // The Return key belongs to the lobby lists only (they come with the network dialogs).
   if (app.curdialog != di_internetspiel && app.curdialog != di_netzspiele) app.setreturnkeyhandler(nullptr);
 
-  // 7. Finished motions, newest first, once no queued motion runs any more.
+  // Finished motions, newest first, once no queued motion runs any more.
   glu::reportfinishedmotions();
 
-  // 8. Controller and animation; a nested frame never steps the controller.
+  // Controller and animation; a nested frame never steps the controller.
   const bool stepping = !nested && mode != 0;
   if (app.fastrunswitch() || cg().quietmode()) {
     for (int pass = 0; pass < 100; ++pass) {
@@ -268,7 +271,7 @@ void Tglapp::main(bool nested) {
   if (stepping && record.eachframe) record.eachframe();
   glu::animatetick();
 
-  // 10. Every third frame, and every resting one: the network, the save button of the game
+  // Every third frame, and every resting one: the network, the save button of the game
   // menu.
   if (app.framecounter % 3 == 0 || resting) {
     if (net && formlinks.netperframe) formlinks.netperframe();
@@ -277,23 +280,24 @@ void Tglapp::main(bool nested) {
   }
   // The game room and the new-game menu's network button follow the network object.
   netroomframe();
-  // 13. The last-trick button while a trick game shows a full last trick.
-  const bool lasttrick = mode == 1 && record.lasttrickbutton && glu::stacks()[17].anz == 8 && cg().gs.phase != 5 &&
+  // The last-trick button while a trick game shows a full last trick.
+  const bool lasttrick = mode == 1 && record.lasttrickbutton && glu::stacks()[17].anz == 8 &&
+                         cg().gs.phase != central::kPhaseGameOver &&
                          !(app.diags.valid(di_spielliste) && app.dialog(di_spielliste).visible) && !tutorial;
   visible(app, di_firstpanel, i_lasttrickbtn, lasttrick);
   if (!lasttrick && app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) showlasttrick(false);
-  // 14.
+  // The last trick, while it shows, takes the keys.
   lasttricktakeskeys();
-  // 15. Outside a network game there is no chat.
+  // Outside a network game there is no chat.
   if (app.diags.valid(di_spielmenu)) {
     const int32_t last = app.dialog(di_spielmenu).count;
     visible(app, di_spielmenu, last, !net && !tutorial);
   }
   if (!net) dialogvisible(app, di_chatpanel, false);
-  // 16.-17. Seat highlights and the table overlay.
+  // Seat highlights and the table overlay.
   if (record.seathover && mode != 0) gtool::hoverseat();
   dialogvisible(app, di_ipanel, mode != 0);
-  // 18. Every twentieth frame the info text shown after the frame rate: in a network game the
+  // Every twentieth frame the info text shown after the frame rate: in a network game the
   // connection's status (with the wait of a substitute host gathering the players, "Warten...
   // n)"), else the computer players' log of a trick game; and the perspective of the display
   // options.
@@ -302,7 +306,7 @@ void Tglapp::main(bool nested) {
     applyperspective();
   }
 
-  // 19. No game: the title screen, its cards thrown anew when the program comes to it.
+  // No game: the title screen, its cards thrown anew when the program comes to it.
   const bool cametotitle = mode == 0 && lastscreenmode != 0;
   lastscreenmode = mode;
   if (mode == 0) {
@@ -316,20 +320,20 @@ void Tglapp::main(bool nested) {
       drawscenepasses();
     return;
   }
-  // 20. Picking, more seldom the slower the frames; at once, resting or not, when the last
+  // Picking, more seldom the slower the frames; at once, resting or not, when the last
   // pick no longer holds (the card under a resting pointer is picked as soon as the hand lies
   // still again).
   const float rate = app.appinfo.rate;
   const int divisor = rate > 105 ? 4 : rate > 65 ? 3 : rate > 45 ? 2 : 1;
   if (formlinks.performseltests && ((cg().framecount % divisor == 0 && !resting) || pickdue()))
     formlinks.performseltests();
-  // 21. The developer panel's read-outs.
+  // The developer panel's read-outs.
   developerreadouts(app, di_infopanel);
-  // 22. The hover lift.
+  // The hover lift.
   if (record.seathover && formlinks.checkupdownmoves) formlinks.checkupdownmoves(nested);
-  // 23.
+  // The frame counted.
   ++cg().framecount;
-  // 24. Drawing.
+  // Drawing.
   if (app.fastrunswitch() || cg().quietmode() || resting) return;
   const bool reflect = app.appopt.reflections != 0, shadows = app.appopt.shadows != 0;
   const int drawmode = reflect && shadows ? 5 : reflect ? 4 : shadows ? 2 : 0;

@@ -61,14 +61,14 @@ bool Tglapp::pickdue() const {
 glu::TPick Tglapp::performSelTests() {
   using central::cg;
   const auto& gs = cg().gs;
-  // 1. Below 40 frames a second the table is picked again only when the pointer moved, or
+  // Below 40 frames a second the table is picked again only when the pointer moved, or
   // when the last pick no longer holds (the game object's last pick key is 0: the controller
   // left the human on turn, or the last pick found the table moving or not the human's).
   const int32_t key = pointerkey(app.mousex, app.mousey);
   cg().hover = key;
   if (app.appinfo.rate < 40 && key == cg().lasthover) return glu::currentpick();
   cg().lasthover = key;
-  // 2. No pick while the table is not what the player looks at.
+  // No pick while the table is not what the player looks at.
   const uint8_t mode = central::screenmode();
   const float lasttrick = central::view().lasttrickalpha();
   const bool blocked = mode == 2 || (mode == 1 && app.curdialog == di_spielliste && dialogshown(app, di_spielliste)) ||
@@ -84,22 +84,22 @@ glu::TPick Tglapp::performSelTests() {
     cg().lasthover = 0;
     return glu::currentpick();
   }
-  // 3. The pick. It holds until the pointer moves only when it was the human's and the
+  // The pick. It holds until the pointer moves only when it was the human's and the
   // table stood still: a hand laid out anew under a resting pointer is picked again.
   int d = 0;
   if (!gs.tutorial) d = glu::picktable(app.mousex, app.mousey).hand;
   if (!glu::humanmaypick() || !glu::tablestill()) cg().lasthover = 0;
-  // 4.
+  // No picked slot while the rules allow no pick.
   if (!gs.allowpick) glu::pickedslot() = 0;
   if (central::tablelook().cards.keyboardspots) {
     const bool focusinpanel = app.kbfocus != 0 && di_ipanel > 0 && app.kbfocusdialog == di_ipanel;
-    // 6. The keyboard on the talon's spare hot spot.
+    // The keyboard on the talon's spare hot spot.
     if (glu::pickedslot() == 0 && focusinpanel && i_sparespot != 0 && app.kbfocuselement == i_sparespot)
       glu::pickedslot() = glu::stacks()[11].anz;
-    // 7. A hand card the rules do not allow now is not hovered (a card of another seat's hand
+    // A hand card the rules do not allow now is not hovered (a card of another seat's hand
     // the player draws from is not the player's to play).
     if (d >= 1 && !otherhand() && d <= glu::stacks()[1].anz && !glu::cardallowed(glu::stacks()[1].slot[d])) d = 0;
-    // 8. The keyboard's hot spots over the hand, the talon and the table cards.
+    // The keyboard's hot spots over the hand, the talon and the table cards.
     if (focusinpanel) {
       for (int i = 1; i <= 48; ++i)
         if (i_handspot[i] != 0 && i_handspot[i] == app.kbfocuselement) d = i;
@@ -117,7 +117,7 @@ glu::TPick Tglapp::performSelTests() {
         }
     }
   }
-  // 9.
+  // The hovered card.
   glu::hovercard() = d;
   return glu::currentpick();
 }
@@ -126,7 +126,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
   using central::cg;
   const auto& gs = cg().gs;
   const int human = cg().humanseat();
-  // 1. Not the player's turn: every lifted hand card sinks.
+  // Not the player's turn: every lifted hand card sinks.
   if (glu::aStatus() != glu::asPick) {
     // A card of another seat's hand lifted under the pointer sinks too.
     if (liftedholder != 0 && liftedholder != human && glu::tvs().liftedhand != 0)
@@ -141,7 +141,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
     glu::tvs().liftedhand = glu::hovercard();
     return;
   }
-  // 2. The top cards of the piles the player may take from.
+  // The top cards of the piles the player may take from.
   if (glu::pickedstack() != glu::tvs().pick.pileprev) {
     const int p = glu::pickedstack(), q = glu::tvs().pick.pileprev;
     if ((p == 11 || p == 13) && takesource(p) && glu::pickedslot() >= 1 && glu::pickedslot() <= typen::maxslots) {
@@ -156,7 +156,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
       if (n >= 1 && n <= typen::maxslots) liftcard(q, n, 1);
     }
   }
-  // 3. Single cards of the table stack.
+  // Single cards of the table stack.
   if ((gs.pickpile1 == 12 || central::tablelook().cards.tablecardslift) && !gs.meldview) {
     const int now = glu::pickedstack() == 12 ? glu::pickedslot() : 0;
     const int before = glu::tvs().pick.pileprev == 12 ? glu::tvs().pick.indexprev : 0;
@@ -167,7 +167,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
       if (now != 0) liftcard(12, now, 0);
     }
   }
-  // 4. Hand cards.
+  // Hand cards.
   const int hover = glu::hovercard(), lifted = glu::tvs().liftedhand;
   // The hand the hovered card belongs to: the human's, or the seat's it is drawn from.
   const int holder = otherhand() ? glu::pickedstack() : human;
@@ -197,7 +197,7 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
       }
     }
   }
-  // 5.
+  // The lifted hand and its holder remembered.
   glu::tvs().liftedhand = glu::hovercard();
   liftedholder = holder;
 }

@@ -63,14 +63,14 @@ bool Tglapp::developerrequested(const std::vector<std::string>& params, const st
 bool Tglapp::developermode() const { return app.developerswitch(); }
 
 void Tglapp::keydown(int key) {
-  // 1. The next frame picks the table again.
+  // The next frame picks the table again.
   if (formlinks.forgetpick) formlinks.forgetpick();
   // Enter in a chat line sends it (the room's, or the chat line of a running game).
   if (key == kReturn && netchatenter()) {
     app.keyhandled = 1;
     return;
   }
-  // 4. During a running network game the first typed character opens the chat line.
+  // During a running network game the first typed character opens the chat line.
   if (typingkey(key) && isnetgame() && connectionstate() == 2 && !visible(app, di_chatpanel) &&
       app.diags.valid(di_chatpanel)) {
     const bool opens = central::screenmode() == 1 || (key == kReturn && app.kbfocus == 0);
@@ -80,7 +80,7 @@ void Tglapp::keydown(int key) {
       app.keyhandled = 1;
     }
   }
-  // 5. Escape: the chat line closes first; during a game it opens the game's menu. Outside
+  // Escape: the chat line closes first; during a game it opens the game's menu. Outside
   // a running game it takes the current dialog's way back, as its "Zurück" does (on the
   // first screen that ends the program; the close query decides).
   if (key == kEscape) {
@@ -95,15 +95,15 @@ void Tglapp::keydown(int key) {
       app.keyhandled = 1;
     }
   }
-  // 6. The typed words.
+  // The typed words.
   typedword(key);
-  // 7. The help key shows the hint of the running question.
+  // The help key shows the hint of the running question.
   if (key == kF1 && app.haselement(di_firstpanel, i_helpbtn) && app.element(di_firstpanel, i_helpbtn).visible == 1 &&
       visible(app, di_firstpanel)) {
     showinnerhelp();
     app.keyhandled = 1;
   }
-  // 8. Developer keys: "+" starts the running game afresh, "#" stores a test save.
+  // Developer keys: "+" starts the running game afresh, "#" stores a test save.
   if (developermode()) {
     if (key == kRestartKey) {
       restartgame();
@@ -185,7 +185,7 @@ void Tglapp::switchautoplay() {
 
 void Tglapp::autoplayresults() {
   using central::cg;
-  if (!(developerwords || developermode()) || !app.autoplayswitch() || cg().gs.phase != 5) return;
+  if (!(developerwords || developermode()) || !app.autoplayswitch() || cg().gs.phase != central::kPhaseGameOver) return;
   const int32_t d = di_spielliste;
   if (!app.haselement(d, i_resultweiter)) return;
   const std::string caption = app.getcaption(d, i_resultweiter, false);

@@ -77,7 +77,7 @@ void Tglapp::netwarning(int mark) {
   NetzInterface::TNetz* net = NetzInterface::netz();
   if (!net) return;
   const central::TGameState& g = central::cg().gs;
-  const bool running = net->netstarted && g.substep != 99 && g.phase != 5;
+  const bool running = net->netstarted && g.substep != 99 && g.phase != central::kPhaseGameOver;
   if ((mark >= 0 && mark <= 3) || mark == 100) {
     const int32_t front = app.curdialog;
     const bool otherinfront = running && panelshown(app, front) && front != di_netzwerkspiel;

@@ -113,9 +113,9 @@ std::string Tglapp::filtertext(const std::string& text) const {
 }
 
 void Tglapp::bildrebuild() {
-  // 1. The hints, filtered for the new style.
+  // The hints, filtered for the new style.
   central::situationhelpcontainer().reload();
-  // 2. The open hint panel takes the hint of the current situation.
+  // The open hint panel takes the hint of the current situation.
   if (di_helppanel > 0 && i_helptext > 0 && app.dialog(di_helppanel).visible) {
     const std::string t = central::situationhelpcontainer().getchapter(central::cg().gs.situation).text;
     if (t.empty() || t == "0")
@@ -123,13 +123,13 @@ void Tglapp::bildrebuild() {
     else
       app.setcaption(di_helppanel, i_helptext, t);
   }
-  // 3. The seat labels of the table dialog.
+  // The seat labels of the table dialog.
   if (di_ipanel > 0)
     for (int seat = 1; seat <= glu::playercount() && seat < static_cast<int>(i_seatlabel.size()); ++seat) {
       const int32_t e = i_seatlabel[static_cast<size_t>(seat)];
       if (e > 0 && app.haselement(di_ipanel, e)) app.setcaption(di_ipanel, e, filtertext(app.getcaptionraw(di_ipanel, e)));
     }
-  // 4. The option captions a game's record names (Doppelkopf's solo names): found under their
+  // The option captions a game's record names (Doppelkopf's solo names): found under their
   // French or their filtered names.
   const TDisplayTraits plain;
   for (int g = 0; g < kGames - 1; ++g) {

@@ -235,7 +235,7 @@ bool TMatch::frame() {
                  int(g.substep), int(g.akspieler), int(g.situation), int(cg().seat[g.akspieler].kind),
                  int(g.pending));
   }
-  if (g.phase != 5) return goton();
+  if (g.phase != central::kPhaseGameOver) return goton();
   if (!m.resultshown) {
     m.resultshown = true;
     ++m.played;

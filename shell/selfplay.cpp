@@ -419,7 +419,7 @@ bool TRun::playgame() {
   const bool reload = options.randomseat && options.reloadevery > 0 && game % options.reloadevery == 0;
   run.clicker.newgame();
   int asked = 0;
-  while (g.phase != 5 && frame < limit && run.clicker.stuck().empty()) {
+  while (g.phase != central::kPhaseGameOver && frame < limit && run.clicker.stuck().empty()) {
     ++frame;
     session.clock += frameticks;
     // The reload comes at seat 1's fifth question of the game (in a meld game often in the
@@ -447,7 +447,7 @@ bool TRun::playgame() {
   }
   central::clocklink() = clock;
   run.spent += std::chrono::steady_clock::now() - start;
-  if (g.phase != 5) {
+  if (g.phase != central::kPhaseGameOver) {
     r.problems.push_back("Spiel " + std::to_string(game) + " steht: Phase " + std::to_string(g.phase) +
                          ", Schritt " + std::to_string(g.substep) + ", Spieler " + std::to_string(g.akspieler) +
                          ", Frage " + std::to_string(g.situation));

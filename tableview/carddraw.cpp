@@ -145,7 +145,7 @@ void reflectioncolour(float /*s*/, float x) {
   gl().color(r, g, b, std::max(alpha, 0.0f));
 }
 
-// The reflection end alphas of step 14.1.
+// The reflection's alphas at the card's ends (the mirror layer, before each run's sheet).
 void reflectionends(const typen::TCardSlot& slot, float z, float y) {
   TCardWork& c = tvs().card;
   const float d = z - y;
@@ -208,13 +208,8 @@ namespace {
 // place.
 constexpr float kPivot = 0.65f;
 
-// One call of drawcard: its arguments, then what the steps before worked out.
-struct TCardCall {
-  int texture;
-  bool bendacross, backside;
-  float x, y, z, width, height, corner, bend, bendfalloff, turn1, turn2, turn3;
-  int stack, index;
-  bool dim;
+// One call of drawcard: its card, then what the steps before worked out.
+struct TCardCall : TCardDraw {
   bool freecard = false;
   typen::TCardSlot slot{};
   bool active = false, flight = false, mirror = false;
@@ -231,7 +226,7 @@ struct TCardPose {
   TTablePlace place{};
 };
 
-// 1. Size: the card size option, the game's card shape and the side view's table stack.
+// Size: the card size option, the game's card shape and the side view's table stack.
 void cardsize(TCardCall& k) {
   const typen::TCardMotion& mo = k.slot.motion;
   const central::TCardLook& cl = *tvs().card.look;
@@ -257,7 +252,7 @@ void cardsize(TCardCall& k) {
   if (detaillevel() == 1) k.corner *= 0.5f;
 }
 
-// 3. Texture and selection; the working values the colours per vertex read.
+// Texture and selection; the working values the colours per vertex read.
 void cardtexture(TCardCall& k) {
   auto& g = gl();
   const typen::TCardMotion& mo = k.slot.motion;
@@ -294,7 +289,7 @@ void cardtexture(TCardCall& k) {
   if (k.texture == 0 && !k.mirror) tvs().card.backside = k.backside;
 }
 
-// 4. Dim; 5. the shade factor.
+// Dim, and the shade factor.
 void carddimshade(const TCardCall& k) {
   const typen::TCardMotion& mo = k.slot.motion;
   const bool meld = k.stack == 12 && tvs().card.look->meldeffects && !k.freecard;
@@ -323,7 +318,7 @@ void carddimshade(const TCardCall& k) {
   }
 }
 
-// 6. Mirror layer.
+// Mirror layer.
 void cardmirrorlayer(TCardCall& k) {
   if (!k.mirror) return;
   auto& g = gl();
@@ -450,7 +445,7 @@ float standinglift(const TCardCall& k) {
   return f * ((1 - kPivot) * k.height + wobbleroom);
 }
 
-// 7. The run's pose: at rest, or in flight between the stacks' places, or moved by the
+// The run's pose: at rest, or in flight between the stacks' places, or moved by the
 // motion's offsets.
 TCardPose cardpose(const TCardCall& k, int run) {
   const typen::TCardMotion& mo = k.slot.motion;
@@ -507,7 +502,7 @@ TCardPose cardpose(const TCardCall& k, int run) {
   return p;
 }
 
-// 8. The model-view matrix up to the stack's place: the camera, the mirror transform and a
+// The model-view matrix up to the stack's place: the camera, the mirror transform and a
 // swinging card's sway.
 void cardcamera(const TCardCall& k, int run) {
   auto& g = gl();
@@ -538,7 +533,7 @@ void cardcamera(const TCardCall& k, int run) {
   }
 }
 
-// 8. The model-view matrix from the stack's place to the card's corner: the place, the
+// The model-view matrix from the stack's place to the card's corner: the place, the
 // card's turns about their pivot, the flight's curve and the side shown.
 void cardmatrix(const TCardCall& k, const TCardPose& p, int run) {
   auto& g = gl();
@@ -585,7 +580,7 @@ void cardmatrix(const TCardCall& k, const TCardPose& p, int run) {
   g.translate(-width / 994, -(height + p.e1) / 994, 0);
 }
 
-// 10. Lighting; the sheet's size (the wish card of stack 14 is drawn small).
+// Lighting; the sheet's size (the wish card of stack 14 is drawn small).
 void cardlighting(const TCardCall& k, float& sw, float& sh) {
   auto& g = gl();
   sw = k.width;
@@ -610,7 +605,7 @@ void cardlighting(const TCardCall& k, float& sw, float& sh) {
   }
 }
 
-// 11. The sheet's description: size, bend, side, picture and its turn, colours per vertex.
+// The sheet's description: size, bend, side, picture and its turn, colours per vertex.
 TSheetCard cardsheet(const TCardCall& k, const TCardPose& p, float sw, float sh) {
   const typen::TCardMotion& mo = k.slot.motion;
   const central::TCardLook& cl = *tvs().card.look;
@@ -668,12 +663,11 @@ void logface(const TCardCall& k) {
 
 }  // namespace
 
-void drawcard(int texture, bool bendacross, bool backside, float x, float y, float z, float width, float height,
-              float corner, float bend, float bendfalloff, float turn1, float turn2, float turn3, int stack,
-              int index, bool dim) {
+void drawcard(const TCardDraw& card) {
   auto& g = gl();
-  TCardCall k{texture, bendacross, backside, x, y, z, width, height, corner, bend, bendfalloff, turn1, turn2, turn3,
-              stack, index, dim};
+  TCardCall k{card};
+  const int stack = card.stack, index = card.index;
+  const bool backside = card.backside;
   k.freecard = index < 0 || stack < 0;
   if (!k.freecard) k.slot = slotplace(stack, index, 0);
   // A meld card lies where the meld table puts it, whatever the table's layout left in its
@@ -700,11 +694,11 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   k.progress = std::min(mo.progress, 1.0f);
   tvs().card.look = &look();
   // A card drawn without its picture (the probe of its place on the screen) has no underlay.
-  k.underlay = !k.freecard && texture != 0 && meldunderlay(index, backside);
+  k.underlay = !k.freecard && card.texture != 0 && meldunderlay(index, backside);
 
   cardsize(k);
 
-  // 2. Start.
+  // Blending on; a free card plainly, the mirror layer's card turned over.
   if (k.freecard) tvs().drawlayer = 0;  // a free card is always drawn plainly: no mirror, shadow or pick layer
   enablecap(GL_BLEND);
   g.blendfunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -715,7 +709,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
   carddimshade(k);
   cardmirrorlayer(k);
 
-  // 7. Two runs: the first only while picking a moving card (its resting place stays
+  // Two runs: the first only while picking a moving card (its resting place stays
   // pickable), the second always.
   for (int run = 0; run < 2; ++run) {
     const bool underlayrun = run == 0 && k.underlay;
@@ -739,7 +733,7 @@ void drawcard(int texture, bool bendacross, bool backside, float x, float y, flo
     drawsheet(c);
     if (run == 1) cardlabels(k);
 
-    // 12. Decorations: depth test, texturing and blending back; the shadow volume.
+    // Decorations: depth test, texturing and blending back; the shadow volume.
     g.depthfunc(GL_LEQUAL);
     g.disable(GL_TEXTURE_2D);
     g.disable(GL_BLEND);

@@ -9,13 +9,23 @@ namespace glu {
 // The selection name loaded before the card's pieces is tvs().selectionname (see picking.h
 // for the scheme).
 
-// Draws one side of the card in slot `index` of `stack` (both below 0 for a free card).
-// x, y, z and the turns are the card's placement relative to its stack (picture units and
-// degrees); texture 0 draws an untextured sheet (white face, coloured back) in the normal
-// layers and only depth in the mirror layer.
-void drawcard(int texture, bool bendacross, bool backside, float x, float y, float z, float width, float height,
-              float corner, float bend, float bendfalloff, float turn1, float turn2, float turn3, int stack,
-              int index, bool dim);
+// One side of one card to draw.
+struct TCardDraw {
+  int texture = 0;          // 0 draws an untextured sheet (white face, coloured back) in the
+                            // normal layers and only depth in the mirror layer
+  bool bendacross = false;  // the bend runs across the card
+  bool backside = false;
+  float x = 0, y = 0, z = 0;  // the placement relative to the stack, in picture units
+  float width = 0, height = 0;
+  float corner = 5.0f;      // the rounding of the corners
+  float bend = 0, bendfalloff = 0;
+  float turn1 = 0, turn2 = 0, turn3 = 0;  // degrees
+  int stack = -1, index = -1;  // the slot; both below 0 for a free card
+  bool dim = false;
+};
+
+// Draws one side of a card (see TCardDraw).
+void drawcard(const TCardDraw& card);
 
 // Position fraction a and turn fraction b of a flight at motion progress p with path flags.
 struct TFlightFractions {

@@ -282,7 +282,7 @@ float motionframerate() {
 }
 
 void animatetick() {
-  // 1.
+  // The frame's time and frame rate.
   const uint64_t now = nowticks();
   tvs().elapsedms = now >= tvs().lasttick ? now - tvs().lasttick : 0;
   tvs().lasttick = now;
@@ -290,13 +290,13 @@ void animatetick() {
   tvs().framestep = 1.0f / (tvs().fps * 10.0f);
   stephoverfades(hoveredspot(), tvs().elapsedms);
   stepseathovers(tvs().seatunderpointer, tvs().elapsedms);
-  // 2. The chip animation of the chip games; the table turns.
+  // The chip animation of the chip games; the table turns.
   central::chips().animate();
   if (look().idleturn) {
     tvs().idleangle += 30 / tvs().fps;
     if (tvs().idleangle > 360) tvs().idleangle = 0;
   }
-  // 3. A lay-off opens the meld as fast as the card it follows flies.
+  // A lay-off opens the meld as fast as the card it follows flies.
   using central::k12;
   if (k12().layoffpending && k12().layoffsrc >= 1 && k12().layoffsrc <= typen::maxstacks && k12().layoffslot >= 1 &&
       k12().layoffslot <= typen::maxslots) {
@@ -304,10 +304,10 @@ void animatetick() {
     k12().advancelayoff(tvs().framestep * speed);
   }
   tvs().stepped.reset();
-  // 4. The seats, with their start copies.
+  // The seats, with their start copies.
   const int seats = std::min(playercount() + look().motionseatextra, typen::maxstacks);
   for (int s = 1; s <= seats; ++s) stepstack(s, true);
-  // 5. The piles.
+  // The piles.
   const int pileextra = look().motionpileextra;
   const int piles = std::min(pileextra > 0 ? playercount() + pileextra : tvs().pilepasses + 10, typen::maxstacks);
   for (int s = 11; s <= piles; ++s) stepstack(s, false);

@@ -131,7 +131,7 @@ struct TPathStep {
   float s1, r1, s2;
 };
 
-// 1., 2. The base path by move type.
+// The base path by move type.
 void basepath(Now& n, const TPathStep& p) {
   const TFlight& f = p.f;
   const typen::TCardPlace &A = f.a, &B = f.b;
@@ -150,7 +150,7 @@ void basepath(Now& n, const TPathStep& p) {
       n.x = A.x * r1 + B.x * s1, n.y = A.y * r1 + B.y * s1, n.z = A.z * r1 + B.z * s1;
       if (f.type == 20) {
         n.z += 600 * s1 * (1 - s1);
-        if (central::cg().gs.phase == 4) n.x += 400 * s1 * (1 - s1);
+        if (central::cg().gs.phase == central::kPhasePlay) n.x += 400 * s1 * (1 - s1);
       } else if (f.type == 21) {
         const float bump = t < 0.1f ? 10 * t : t <= 0.9f ? 2 * (0.9f - t) * (t - 0.1f) + 1 : 10 * (1 - t);
         n.z += 250 * bump;
@@ -160,8 +160,8 @@ void basepath(Now& n, const TPathStep& p) {
   }
 }
 
-// 4. The arc's height, by the game's arc. The sweeping arc of the human's picked cards is
-// left to step 8.
+// The arc's height, by the game's arc. The sweeping arc of the human's picked cards is
+// left to the sweeping arcs.
 void archeight(Now& n, const TPathStep& p, bool sweeping) {
   using central::TFlightArc;
   const TFlight& f = p.f;
@@ -194,7 +194,7 @@ void archeight(Now& n, const TPathStep& p, bool sweeping) {
   }
 }
 
-// 3.-10. The arcs and the turns.
+// The arcs and the turns.
 void arcsandturns(Now& n, const TPathStep& p) {
   const TFlight& f = p.f;
   const typen::TCardPlace &A = f.a, &B = f.b;
@@ -202,36 +202,36 @@ void arcsandturns(Now& n, const TPathStep& p) {
   const float t = f.t, s1 = p.s1, r1 = p.r1;
   const int src = p.src, dst = p.dst;
   const auto& gs = central::cg().gs;
-  // 3.
+  // The wiggle at the start.
   if (fl.wiggle && t < 0.2f) n.x += 150 * std::sin(5 * pi * t);
-  // 4. The arc.
+  // The arc.
   const bool lowarc = fl.arc && p.look.arc == central::TFlightArc::low;
   const bool sweeping = fl.arc && p.look.arc == central::TFlightArc::sweep && gs.inputkind == 0;
   archeight(n, p, sweeping);
-  // 5., 6.
+  // The swoop and the dive.
   if (fl.swoop) {
     n.z -= 150 * std::sin(2 * pi * t);
     n.x -= 400 * sin2(pi * t) * (1 - t);
   }
   if (fl.dive && t > 0.2f) n.z -= 150 * std::sin(2.5f * pi * (t - 0.2f));
-  // 7. Turns.
+  // Turns.
   n.a = A.turnx * r1 + B.turnx * s1;
   if (fl.quickturn) n.a = mix(A.turnx, B.turnx, std::min(2 * s1, 1.0f));
   n.b = A.turny * r1 + B.turny * s1;
   n.c = A.turnz * r1 + B.turnz * s1;
-  // 8.
+  // The sweeping arcs.
   if (sweeping) heartsarcs(n, f);
-  // 9.
+  // The low arc tilts the card on the way.
   if (lowarc && t > 0.12f) n.b -= 160 * (1 - t) * (t - 0.12f);
-  // 10.
+  // The talon's presses: cards pushed under it, taken from it, laid out of the table's trick.
   if (p.look.talonpresses) {
     if (dst == 11 && (src == 2 || src == 3)) n.c += 180 * t;
-    if (gs.phase == 7 && f.dst == -1 && src == 11 && t < 0.7f) n.x -= 120 * std::sin(pi * t / 0.7f);
+    if (gs.phase == central::kPhaseChoice && f.dst == -1 && src == 11 && t < 0.7f) n.x -= 120 * std::sin(pi * t / 0.7f);
     if (src == 12 && dst >= 4 && dst <= 9) n.z += 60 * std::sin(pi * t) * float(f.srcidx - 1);
   }
 }
 
-// 11. The bend: A's at the start, B's at the end, flat between.
+// The bend: A's at the start, B's at the end, flat between.
 void bendends(typen::TCardMotion& m, const TFlight& f) {
   const typen::TCardPlace &A = f.a, &B = f.b;
   const float t = f.t;
@@ -282,7 +282,7 @@ void toss(Now& n, const TPathStep& p) {
     if (t > 0.3f) n.y -= 100 * std::sin(pi * (t - 0.3f) / 0.7f);
   }
   if (p.look.tossdrop && t > 0.666666f) n.y -= 120 * std::sin(3 * pi * (t - 0.666666f));
-  if (p.look.swapsweeps && src == 11 && central::cg().gs.phase == 4) {
+  if (p.look.swapsweeps && src == 11 && central::cg().gs.phase == central::kPhasePlay) {
     n.x -= 400 * std::sin(pi * t);
     n.y -= 120 * std::sin(pi * t);
   }

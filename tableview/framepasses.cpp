@@ -324,8 +324,7 @@ void drawscene(uint8_t pass, uint8_t layer, bool stencilmark, bool benchmark) {
     setcamera();
     g.clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (app()) {
-      std::string rest;
-      app()->drawtext("1234567890", 0, 1.0f, 0, 0, 0, 0, 0, 1.0f, 0, 0, "", -1, rest);
+      app()->drawtext({.text = "1234567890", .x = 0, .y = 0});
     }
     return;
   }

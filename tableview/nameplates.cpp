@@ -254,7 +254,8 @@ bool hiddenplatewaited(int seat, bool platevisible) {
 // Seat 1 shows it only while its own turn time runs: the player knows when it is their turn.
 std::string turnstate(int seat, const std::string& caption, bool platevisible, const central::INet::TSeatNet& s) {
   const central::TGameState& g = central::cg().gs;
-  if (seat != g.akspieler || !s.connected || g.pending != 2 || g.phase < 3 || g.phase == 5) return {};
+  if (seat != g.akspieler || !s.connected || g.pending != 2 || g.phase < 3 || g.phase == central::kPhaseGameOver)
+    return {};
   if (seat == 1 && !s.ownturn) return {};
   const double left = central::net().turnleft();
   if (left >= 0) return std::string{kTurnMark, char(100 + roundi(std::clamp(left, 0.0, 1.0) * 100))};
@@ -279,7 +280,7 @@ std::string seatstatustext(int seat, const std::string& caption, bool platevisib
   if (!netgame()) return {};
   central::INet& n = central::net();
   const central::INet::TSeatNet s = n.seatnet(seat);
-  const bool between = n.waitingforothers() || central::cg().gs.phase == 5;
+  const bool between = n.waitingforothers() || central::cg().gs.phase == central::kPhaseGameOver;
   std::string text = between ? readystate(seat, s) : turnstate(seat, caption, platevisible, s);
   // A dropped-out player's plate carries the drop mark, before the plate's own words when the
   // plate shows.
@@ -372,7 +373,8 @@ void drawnameplate(int seat) {
   const int n = lines.count;
   if (n == 2 && look().showdownraise != 0 && showdownlabel(seat)) g.translate(0, look().showdownraise, 0);
   const bool opened = showhandopen(seat) || stackmoving(seat);
-  const bool flat = (net && central::cg().gs.phase == 5) || (look().top == central::TPlateTop::flat && istopview());
+  const bool flat = (net && central::cg().gs.phase == central::kPhaseGameOver) ||
+                    (look().top == central::TPlateTop::flat && istopview());
   if (opened && !flat) {
     g.rotate(180, 0, 1, 0);
     g.translate(-w / 2, 0, 0);

@@ -328,9 +328,10 @@ bool probecard(int stack, int index, VertexProbe& probe) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   const TCardTextures& tex = cardtextures();
-  drawcard(0, slot.pos.flip == 1, false, slot.pos.x, slot.pos.y, slot.pos.z, float(tex.picturewidth),
-           float(tex.pictureheight), 5.0f, slot.pos.draw[kbend], slot.pos.draw[kfalloff], slot.pos.turnx,
-           slot.pos.turny, slot.pos.turnz, stack, index, false);
+  drawcard({.texture = 0, .bendacross = slot.pos.flip == 1, .x = slot.pos.x, .y = slot.pos.y, .z = slot.pos.z,
+           .width = float(tex.picturewidth), .height = float(tex.pictureheight), .bend = slot.pos.draw[kbend],
+           .bendfalloff = slot.pos.draw[kfalloff], .turn1 = slot.pos.turnx, .turn2 = slot.pos.turny,
+           .turn3 = slot.pos.turnz, .stack = stack, .index = index});
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
   setglcalls(&before);

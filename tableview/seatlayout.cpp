@@ -236,7 +236,7 @@ void longfan(typen::TCardPlace& r, float& u, float n, bool top) {
 void otherfanview(const central::TSeatLook& l, typen::TCardPlace& r, float u, float n, bool top, bool side) {
   float &x = r.x, &y = r.y, &a = r.turnx, &b = r.turny, &c = r.turnz;
   float& q = r.draw[kbend];
-  // 11. The opponents' hands seen from above.
+  // The opponents' hands seen from above.
   if (top) {
     if (l.topfan != central::TOtherFan::stacked) a = 40;
     if (l.topfan == central::TOtherFan::narrow) {
@@ -253,7 +253,7 @@ void otherfanview(const central::TSeatLook& l, typen::TCardPlace& r, float u, fl
       y = -80 * std::cos(pi * u / 2);
     }
   }
-  // 12. The opponents' hands seen from the side (flat fans in every view where the game says so).
+  // The opponents' hands seen from the side (flat fans in every view where the game says so).
   if (side || l.flatfanalways) {
     if (side && l.sidefan == central::TOtherFan::narrow) {
       q *= 0.8f;
@@ -282,17 +282,17 @@ void layoutstack(typen::TSpieler& s, bool open, float n) {
   const int np = playercount();
   const central::TSeatLook& l = look();
 
-  // 1. The rest place by the game's arc and seat slot.
+  // The rest place by the game's arc and seat slot.
   TTablePlace p = l.meldarc ? meldseat(slot, np, open, top) : otherseat(slot, np, open, top, side);
 
-  // 2. The corrections every game shares for the other seats.
+  // The corrections every game shares for the other seats.
   if (slot >= 2) {
     if (l.seatturnk != 1 || l.seatturnadd != 0) p.b = l.seatturnk * p.b + l.seatturnadd;
     if (top) p.z += 380;
   }
   storeplace(p, s.restplace);
 
-  // 3. The fan, unless the game's own seat hook places the cards itself.
+  // The fan, unless the game's own seat hook places the cards itself.
   if (l.fanshands) {
     const int count = s.anz < typen::maxslots ? s.anz : typen::maxslots;
     for (int i = 1; i <= count; ++i) {
@@ -309,9 +309,9 @@ void layoutstack(typen::TSpieler& s, bool open, float n) {
       c.draw[kbend] = f.draw[kbend];
     }
   }
-  // 4. The game's own fan.
+  // The game's own fan.
   if (const auto& fan = central::currenthooks().handfan) fan(s, open, n);
-  // 5.
+  // The stack's pile offsets.
   pileoffsets(s);
 }
 
@@ -326,7 +326,7 @@ typen::TCardPlace fancard(const typen::TSpieler& s, int i, float n) {
   float &x = r.x, &y = r.y, &z = r.z, &a = r.turnx, &b = r.turny, &c = r.turnz;
   float& q = r.draw[kbend];
 
-  // 1., 2. The card's spread u from -1 (first) to +1 (last).
+  // The card's spread u from -1 (first) to +1 (last).
   float u;
   if (n == 1.0f) {
     u = 0.3f;
@@ -340,24 +340,24 @@ typen::TCardPlace fancard(const typen::TSpieler& s, int i, float n) {
   if (slot > 1) u *= 0.5f;
   if (slot == 1) u *= l.ownfan;
 
-  // 3.
+  // The turns and the spread across.
   c = -25 * u;
   b = -29 * u;
   a = u > 0 ? 12 * u : u < 0 ? 5 * u : 0.0f;
   x = 120 * u;
-  // 4.
+  // The narrow fan of the view from above.
   if (top && l.topfan == central::TOtherFan::narrow) {
     x = 130 * u + 50;
     b = 0.9f * b - 10;
     c = 0.75f * c;
   }
-  // 5.
+  // The tight fan.
   if (l.fanshape == central::TFanShape::tight) {
     x = 80 * u;
     c = -15 * u;
     b = -17.4f * u;
   }
-  // 6.
+  // The fan's curve up and towards the player, and its bend.
   y = -5 * std::cos(0.8f * pi * u);
   z = -std::cos(0.8f * pi * u) + (n / 5 + 0.2f) * 25 * u;
   if (u > 0) z += 60 * u * u;
@@ -365,23 +365,23 @@ typen::TCardPlace fancard(const typen::TSpieler& s, int i, float n) {
   r.flip = 1;
   r.draw[kfalloff] = 0.4f;
   q = 6;
-  // 7.
+  // Small cards' fans sit a little higher.
   if (l.smallcardfanlift && cardsizeoption() == 1) {
     y -= 30;
     x += 20;
   }
-  // 8. The opponents' hands seen from above.
+  // The opponents' hands seen from above.
   if (l.topfan == central::TOtherFan::stacked && top && slot > 1) stackedfan(r, u, slot, count);
-  // 9. The long hands.
+  // The long hands.
   if (l.fanshape == central::TFanShape::longhand) longfan(r, u, n, top);
-  // 10.
+  // Wide fans at a table of three seats or fewer.
   if (l.fewseatswide && playercount() <= 3 && slot > 1) {
     q = 4;
     x = 144 * u;
     c = -20 * u;
     b = -23.2f * u;
   }
-  // 11., 12. The opponents' hands seen from above and from the side.
+  // The opponents' hands seen from above and from the side.
   if (slot > 1) otherfanview(l, r, u, n, top, side);
   return r;
 }

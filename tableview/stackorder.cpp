@@ -51,14 +51,14 @@ void hiddenface(int s, int i, int& texture) {
       hidden = (computer(from) && (to == 11 || wonpile(to))) || ((from == 11 || wonpile(from)) && computer(to)) ||
                (wonpile(from) && to <= -2 && to >= -pc);
     }
-  } else if (faces == central::THiddenFaces::exchange && central::cg().gs.phase == 7) {
+  } else if (faces == central::THiddenFaces::exchange && central::cg().gs.phase == central::kPhaseChoice) {
     if (!m.active)
       hidden = s != 1;
     else
       hidden = !(m.tostack == 1 || s == 1 || m.fromstack == 1 || m.tostack == -1);
   }
   // Once the game is over every card may be seen.
-  if (hidden && central::cg().gs.phase == 5) hidden = false;
+  if (hidden && central::cg().gs.phase == central::kPhaseGameOver) hidden = false;
   // A card under way between places seat 1 does not see (a hand sorting, a card dealt into
   // another hand, the shoe or the talon turned over, after the game as well): what the
   // flight turns toward the eye, and the mirror image under it, must not show its face.

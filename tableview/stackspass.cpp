@@ -63,11 +63,13 @@ void callcard(const typen::TCardSlot& slot, int s, int i, const TSides& d) {
   const float w = static_cast<float>(tex.picturewidth), h = static_cast<float>(tex.pictureheight);
   const auto& p = slot.pos;
   if (d.face)
-    drawcard(d.texture, p.flip == 1, false, p.x, p.y, p.z, w, h, 5.0f, p.draw[kbend], p.draw[kfalloff], p.turnx,
-             p.turny, p.turnz, s, i, d.dim);
+    drawcard({.texture = d.texture, .bendacross = p.flip == 1, .x = p.x, .y = p.y, .z = p.z, .width = w, .height = h,
+             .bend = p.draw[kbend], .bendfalloff = p.draw[kfalloff], .turn1 = p.turnx, .turn2 = p.turny,
+             .turn3 = p.turnz, .stack = s, .index = i, .dim = d.dim});
   if (d.back)
-    drawcard(tex.back, p.flip == 1, true, std::nearbyint(p.x), p.y, p.z, w, h, 5.0f, p.draw[kbend],
-             p.draw[kfalloff], p.turnx, p.turny, p.turnz, s, i, d.dim);
+    drawcard({.texture = tex.back, .bendacross = p.flip == 1, .backside = true, .x = std::nearbyint(p.x), .y = p.y,
+             .z = p.z, .width = w, .height = h, .bend = p.draw[kbend], .bendfalloff = p.draw[kfalloff],
+             .turn1 = p.turnx, .turn2 = p.turny, .turn3 = p.turnz, .stack = s, .index = i, .dim = d.dim});
 }
 
 // --- seats' stacks ---------------------------------------------------------------------------
@@ -84,7 +86,7 @@ void seatcard(int s, int i, bool unlit) {
   d.texture = facetexture(slot.card.suit, slot.card.rank);
   // Hand cards the rules do not let the human play now are dimmed while a card is asked for.
   if (s == 1 && dimunplayable(1) && aStatus() == asPick && gs.allowcard && layer != 1) d.dim = !cardallowed(slot);
-  // 1.-3. The sides that can be seen: the face of the human's own cards where the rules let
+  // The sides that can be seen: the face of the human's own cards where the rules let
   // the human see them (not a face-down pile of its own), else the back.
   if (restorlift(slot)) {
     if (s == 1 && central::seatonesees(1, i)) d.back = false;
@@ -102,7 +104,7 @@ void seatcard(int s, int i, bool unlit) {
   }
   if (layer == 2) d.back = false, d.face = true;
   if (layer == 4 && s == 1 && restorlift(slot)) return;
-  // 4. The mirror image: backs in the first inner sweep, faces in the second.
+  // The mirror image: backs in the first inner sweep, faces in the second.
   if (layer == 4) {
     if (isclosedpile(s)) {
       if (tvs().innersweep != 0 || !(d.face || d.back)) return;
@@ -116,7 +118,7 @@ void seatcard(int s, int i, bool unlit) {
     }
     if (look().plainmirrortotalon && slot.motion.active && slot.motion.tostack == 11) d.texture = tex.plainface;
   }
-  // 5. Thinning of hidden cards inside a stack.
+  // Thinning of hidden cards inside a stack.
   if (detaillevel() <= 3 && (d.face || d.back) && thinnable(s, i, true)) {
     const int n = stacks()[s].anz;
     if (isclosedpile(s) && layer == 4 && i != 1 && !istopresting(s, i) && i % 2 == 1) return;
@@ -126,13 +128,13 @@ void seatcard(int s, int i, bool unlit) {
         look().thinhandshadows)
       return;
   }
-  // 7. Faces the human must not see in flight. A card moving within a hand the human does
+  // Faces the human must not see in flight. A card moving within a hand the human does
   // not see (sorting, making room for a dealt card) shows no picture on its face either: a
   // bent card seen edge on shows a sliver of its other side.
   hiddenface(s, i, d.texture);
   if (slot.motion.active && concealedseat(s) && (slot.motion.tostack == s || slot.motion.tostack == -s))
     d.texture = tex.plainface;
-  // 10.-12.
+  // What the mirror layer leaves out.
   if (issideview() && layer == 4 && s == 1) return;
   if (layer == 4 && look().mirroredflighttotable) {
     const bool restorkind2 = resting(slot) || slot.motion.kind == mkFlight;
@@ -180,9 +182,10 @@ void lasttrickcard(int i, bool unlit) {
   }
   tvs().cardsunlit = unlit;
   tvs().selectionname = selectionnameof(17, i);
-  drawcard(facetexture(slot.card.suit, slot.card.rank), p.flip == 1, false, x, y, z,
-           static_cast<float>(tex.picturewidth) * w, static_cast<float>(tex.pictureheight) * h, 5.0f, p.draw[kbend],
-           p.draw[kfalloff], p.turnx, p.turny, p.turnz, 17, i, false);
+  drawcard({.texture = facetexture(slot.card.suit, slot.card.rank), .bendacross = p.flip == 1, .x = x, .y = y, .z = z,
+           .width = static_cast<float>(tex.picturewidth) * w, .height = static_cast<float>(tex.pictureheight) * h,
+           .bend = p.draw[kbend], .bendfalloff = p.draw[kfalloff], .turn1 = p.turnx, .turn2 = p.turny, .turn3 = p.turnz,
+           .stack = 17, .index = i});
 }
 
 // A closed meld (seven cards or more) at rest whose mirror image the game keeps.
@@ -219,7 +222,7 @@ void pilecard(int s, int i, bool unlit) {
   const uint8_t layer = tvs().drawlayer;
   TSides d;
   d.texture = facetexture(slot.card.suit, slot.card.rank);
-  // 1. Textures of cards on their way.
+  // Textures of cards on their way.
   if (mo.active) {
     if (mo.tostack <= -2 && mo.tostack >= -10 && mo.fromstack != 12 && mo.fromstack != 13 && mo.fromstack != 16 &&
         look().plainreturnflight)
@@ -231,10 +234,10 @@ void pilecard(int s, int i, bool unlit) {
     // Dealt from the talon into a hand the human does not see: no picture on the way.
     if (s == 11 && concealedseat(std::abs(mo.tostack))) d.texture = tex.plainface;
   }
-  // 2. Dim.
+  // Dim.
   if (look().dimtalonon14 && s == 11 && stacks()[14].anz == 1) d.dim = true;
   if (s == 12 && melddimmed(i)) d.dim = true;
-  // 4.-6. Sides.
+  // Sides.
   if (resting(slot)) {
     const auto& shown = central::tablelook().cards.faceshown;
     if ((s == 11 || s == 15) && !(shown && shown(s, i))) d.face = false;
@@ -255,7 +258,7 @@ void pilecard(int s, int i, bool unlit) {
       if (resting(slot) && !(s == 11 && d.texture == 0)) d.texture = tex.plainface;
     }
   }
-  // 7. Thinning.
+  // Thinning.
   bool keptkind4 = false;
   if ((d.face || d.back) && resting(slot) && resting(above(s, i))) {
     if (reduceddetail()) {
@@ -276,7 +279,7 @@ void pilecard(int s, int i, bool unlit) {
       keptkind4 = true;
     }
   }
-  // 9. The mirror image: backs in the first inner sweep, faces in the second; resting cards
+  // The mirror image: backs in the first inner sweep, faces in the second; resting cards
   // of the open piles are left out.
   if (layer == 4) {
     if (tvs().innersweep == 0) d.face = false;
@@ -285,7 +288,7 @@ void pilecard(int s, int i, bool unlit) {
     if (meld < 0) return;
     if (meld == 0 && resting(slot) && s != 11 && !isclosedpile(s) && !keptkind4) return;
   }
-  // 10. A closed meld at the lowest detail, while nothing is laid off and no motion is waited
+  // A closed meld at the lowest detail, while nothing is laid off and no motion is waited
   // for: every other card of its squared stack is left out.
   if (look().thinclosedmelds && s == 12 && gs.meldview && lowestdetail() && resting(slot) &&
       !central::k12().layoffpending && !gs.animwait) {
@@ -296,13 +299,13 @@ void pilecard(int s, int i, bool unlit) {
       if (meld->k[q].tag == i) place = q;
     if (place != 0 && meld->anz >= 7 && (meld->anz - place) % 2 == 0) return;
   }
-  // 12.
+  // The table's cards drawn on both sides in the shadow and mirror layers.
   if (look().tablebothsides && s == 12 && !lowestdetail() && (layer == 2 || layer == 4)) d.face = d.back = true;
   if (look().tablemirrorfaces && layer == 4 && s == 12) {
     d.face = true;
     d.texture = facetexture(slot.card.suit, slot.card.rank);
   }
-  // 13.-14.
+  // Faces the human must not see, and what the shadow and mirror layers leave out.
   hiddenface(s, i, d.texture);
   if (layer == 3 && s == 12) d.face = false;
   if (issideview() && layer == 4) {

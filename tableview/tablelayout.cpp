@@ -274,7 +274,7 @@ void layouttable(bool start) {
   const int dx = o.varx() - 50, dy = o.vary() - 50, dz = o.varz() - 50;
   const float height = 274.0f + 2 * dz;
 
-  // 1. The far stacks.
+  // The far stacks.
   if (look().farstacks) {
     stacks()[7].place = 7;
     rest(7)[0] = -300;
@@ -285,21 +285,21 @@ void layouttable(bool start) {
     stacks()[9].place = 9;
     setrest(9, 2500, -26.0f + 2 * dz, -3110);
   }
-  // 2.
+  // The piles.
   layoutpiles(start, net);
-  // 3. The seats, copied into their start copies.
+  // The seats, copied into their start copies.
   for (int s = 1; s <= playercount() && s <= typen::maxstacks; ++s) {
     layoutstack(stacks()[s], false, float(stacks()[s].anz));
     copytostart(s);
   }
-  // 4.
+  // A new deal starts with an empty talon (the network's deal brings its own).
   if (start && !net) stacks()[11].anz = 0;
-  // 5. The talon.
+  // The talon.
   setrest(11, 40, height, -310);
   shiftrest(11, look().talon);
   for (int i = 1; i <= typen::maxslots; ++i) facedown(stacks()[11].slot[i].pos, cardpositions::cardspacing(i), 20);
 
-  // 6. Stack 15; its turn a from a fixed base on every layout.
+  // Stack 15; its turn a from a fixed base on every layout.
   TSpieler& s15 = stacks()[15];
   if (start) s15.anz = 0;
   if (look().asidefixed) {
@@ -312,7 +312,7 @@ void layouttable(bool start) {
   }
   for (int i = 1; i <= typen::maxslots; ++i) facedown(s15.slot[i].pos, float(2 * i), float(2 * i - 60));
 
-  // 7. Stack 14, the last card played.
+  // Stack 14, the last card played.
   TSpieler& s14 = stacks()[14];
   if (start) s14.anz = 0;
   setrest(14, 264, -125, 140);
@@ -326,9 +326,9 @@ void layouttable(bool start) {
     p.turnz = 0;
   }
 
-  // 8. The table.
+  // The table.
   tablecards(start);
-  // 9. Stack 16 lies where the table lies.
+  // Stack 16 lies where the table lies.
   TSpieler& s16 = stacks()[16];
   for (int k = 0; k < 6; ++k) {
     s16.restplace[k] = stacks()[12].restplace[k];
@@ -337,7 +337,7 @@ void layouttable(bool start) {
   for (int i = 1; i <= 10; ++i) s16.slot[i].pos = stacks()[12].slot[i].pos;
   if (start) s16.anz = 0;
 
-  // 10. The discard pile.
+  // The discard pile.
   TSpieler& d = stacks()[13];
   setrest(13, 550, 174, -380);
   if (start) d.anz = 0;
@@ -353,20 +353,20 @@ void layouttable(bool start) {
     p.draw[kbend] = rnd();
   }
 
-  // 11.
+  // The talon beside the table.
   if (look().talonbeside) {
     if (start) stacks()[11].anz = 0;
     setrest(11, 85, height, -350);
     for (int i = 1; i <= typen::maxslots; ++i) stacks()[11].slot[i].pos.turnz = 12;
   }
   if (look().meldpiles) meldpiles(start, net, dz);
-  // 12.
+  // The won tricks' piles.
   if (look().wonpiles) wontrickpiles(side);
-  // 13. The game's own stacks; the tutorial's card illustration keeps its arrangement.
+  // The game's own stacks; the tutorial's card illustration keeps its arrangement.
   if (const auto& own = central::currenthooks().ownstacks) own();
-  if (central::cg().gs.tutorial && central::cg().gs.phase == 9) central::rules().tutorialcards();
+  if (central::cg().gs.tutorial && central::cg().gs.phase == central::kPhaseLesson) central::rules().tutorialcards();
 
-  // 14. The views.
+  // The views.
   if (side) {
     rest(11)[2] += 150;
     rest(13)[2] += 150;
@@ -382,11 +382,11 @@ void layouttable(bool start) {
     if (look().topsidepilesz != 0)
       for (int k = 7; k <= 10; ++k) rest(k)[2] += look().topsidepilesz;
   }
-  // 15., 16.
+  // The piles' offsets and the seats seen from above.
   for (int s = 11; s <= 13; ++s) pileoffsets(stacks()[s]);
   topviewseats();
-  // 17. Hands shown face up at the end of a game.
-  if (!start && look().endhandsopen && central::cg().gs.phase == 5) {
+  // Hands shown face up at the end of a game.
+  if (!start && look().endhandsopen && central::cg().gs.phase == central::kPhaseGameOver) {
     for (int s = 2; s <= 4; ++s)
       if (showhandopen(s)) storeplace(openhandpos(s), stacks()[s].restplace);
   }
@@ -477,7 +477,7 @@ void topviewseats() {
     } else if (tutorial == central::TTutorialTable::threeseats) {
       rest(2)[2] += 305;
       rest(3)[2] += 305;
-      if (central::cg().gs.phase != 9) {
+      if (central::cg().gs.phase != central::kPhaseLesson) {
         layoutstack(stacks()[1], true, float(stacks()[1].anz));
         rest(1)[1] -= 50;
         rest(1)[3] += 5;
@@ -490,15 +490,15 @@ TCardPlace placetrickcard(int a, int b) {
   TCardPlace p = stacks()[12].slot[1].pos;
   const central::TSeatLook& l = look();
   const auto trickcount = [&l] { return float(l.trickcount ? l.trickcount() : 0); };
-  // 2. The seat's angle; the human's card lies at 1.02.
+  // The seat's angle; the human's card lies at 1.02.
   const float m = a == 1 ? 1.02f : (0.5f - float(a)) * pi / 2 - 0.18f;
-  // 3.
+  // Around the middle at that angle, a little jittered.
   const float j = l.trickjitter;
   p.x = 12 * std::sin(pi * m) + rnd(-j, j);
   p.y = -12 * std::cos(pi * m) + rnd(-j, j) + 40;
-  // 4.
+  // Each seat's card a little higher than the one before.
   if (!l.trickkeepsheight) p.z = -10.0f * float(a) - 120;
-  // 5.
+  // Turned towards its seat, with a random bend.
   p.turnx = 0;
   p.turny = 0;
   p.turnz = 100 * rnd() + 290 - 180 * m;
@@ -506,7 +506,7 @@ TCardPlace placetrickcard(int a, int b) {
   p.flip = coin();
   p.draw[kfalloff] = rnd();
   p.draw[kbend] = rnd();
-  // 6. The trick games' seats.
+  // The trick games' seats.
   const auto trickturn = [&] {
     p.turnz = 90 * rnd() + 245 - 180 * m;
     if (b > 1) p.turnz -= 360.0f * float(b);
@@ -529,11 +529,11 @@ TCardPlace placetrickcard(int a, int b) {
     }
     trickturn();
   }
-  // 7.
+  // The game's spread and turn of the trick.
   p.x *= l.trickspread;
   p.y *= l.trickspread;
   p.turnz *= l.trickturn;
-  // 8.
+  // The three-seat games' spots.
   if (l.trickspots == central::TTrickSpots::three) {
     p.z = 0.5f * trickcount() - 97;
     if (a == 1) p.y -= 10;
@@ -541,9 +541,9 @@ TCardPlace placetrickcard(int a, int b) {
     if (a == 3) p.y -= 100, p.x += 120;
     trickturn();
   }
-  // 9. The game's own place.
+  // The game's own place.
   if (l.trickplace) l.trickplace(a, p.x, p.y, p.turnz);
-  // 10.
+  // Flat, raised or scaled with the card size, as the game's look says.
   if (l.trickflat) p.turnz = 0;
   if (l.trickrise != 0) p.y += l.trickrise;
   if (l.tricksizescaled) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "core/glu.h"
 #include "core/typen.h"
 
 namespace glu {
@@ -43,8 +44,7 @@ constexpr int kbend = 1;
 //   cleared[recorded], cleared[started]: the arrival is reported; the delay has run out
 constexpr int recorded = 0;
 constexpr int started = 1;
-// Motion kinds.
-enum : uint8_t { mkLift = 1, mkFlight = 2, mkTalon = 3, mkShuffle = 5, mkGlide = 6 };
+// The motion kinds (mkFlight ...) are in core/glu.h.
 
 // The display options the table view reads (central::options()) and its clock
 // (central::form()).

@@ -120,7 +120,8 @@ void drawflyingcards() {
   g.color(1, 1, 1, 1);
   // The picture reaches past the 4:3 middle of a wider window by a margin on either side.
   const int mx = std::max(0, roundi(404 * (windowratio() * 0.75 - 1)));
-  if (a && a->backtex > 0) a->drawsprite(a->backtex, -mx, 0, 808 + 2 * mx, 608, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  if (a && a->backtex > 0)
+    a->drawsprite({.picture = a->backtex, .x = -mx, .y = 0, .width = 808 + 2 * mx, .height = 608});
   g.enable(GL_DEPTH_TEST);
   g.depthmask(true);
   tvs().simplecards = false;
@@ -134,10 +135,12 @@ void drawflyingcards() {
     const TFlyingCard& f = tvs().flyingcards[static_cast<size_t>(i)];
     const float bend = std::sin(f.spin * kPi / 180) * static_cast<float>(f.bendamount) * 2.5f;
     if (tall) g.clear(GL_DEPTH_BUFFER_BIT);
-    drawcard(f.face, f.bendacross != 0, false, f.x, f.y, f.z, 200, 350, 7.0f, bend, f.bendfalloff, f.turn1,
-             f.turn2, f.turn3, -5, -5, false);
-    drawcard(cardtextures().back, f.bendacross != 0, true, f.x, f.y, f.z, 200, 350, 7.0f, bend, f.bendfalloff,
-             f.turn1, f.turn2, f.turn3, -5, -5, false);
+    drawcard({.texture = f.face, .bendacross = f.bendacross != 0, .x = f.x, .y = f.y, .z = f.z, .width = 200,
+             .height = 350, .corner = 7.0f, .bend = bend, .bendfalloff = f.bendfalloff, .turn1 = f.turn1,
+             .turn2 = f.turn2, .turn3 = f.turn3, .stack = -5, .index = -5});
+    drawcard({.texture = cardtextures().back, .bendacross = f.bendacross != 0, .backside = true, .x = f.x, .y = f.y,
+             .z = f.z, .width = 200, .height = 350, .corner = 7.0f, .bend = bend, .bendfalloff = f.bendfalloff,
+             .turn1 = f.turn1, .turn2 = f.turn2, .turn3 = f.turn3, .stack = -5, .index = -5});
   }
   g.disable(GL_CULL_FACE);
   g.enable(GL_TEXTURE_2D);

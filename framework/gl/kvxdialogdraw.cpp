@@ -260,9 +260,9 @@ void TKVXApplication::drawhint(const TElementDraw& st, float tx, float ty, int32
                     2);
     glDepthFunc(GL_ALWAYS);
   }
-  std::string rest;
-  drawtext(ui::imagecode(2) + t, st.picstate, 0.8f, static_cast<float>(bx - w) - 2.5f - 8.0f / u,
-           ty + 14.1f - static_cast<float>(roundi(ty * 0.022)), 0.0f, 2, 0, h, 0, 0, {}, -1, rest);
+  drawtext({.text = ui::imagecode(2) + t, .state = st.picstate, .scale = 0.8f,
+           .x = static_cast<float>(bx - w) - 2.5f - 8.0f / u, .y = ty + 14.1f - static_cast<float>(roundi(ty * 0.022)),
+           .kind = 2, .alpha = h});
 }
 
 }  // namespace korvex

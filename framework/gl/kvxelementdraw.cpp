@@ -25,13 +25,6 @@ int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 double aspect() { return kvx().projaspect > 0 ? kvx().projaspect : 4.0 / 3.0; }
 
-// One text with no width limit and no mask.
-void text(TKVXApplication& app, const std::string& t, int32_t state, float scale, float x, float y, float step,
-          uint8_t kind, int32_t align, float a, int32_t width = 0, int32_t left = -1) {
-  std::string rest;
-  app.drawtext(t, state, scale, x, y, step, kind, align, a, width, 0, {}, left, rest);
-}
-
 // A picture element (style 9 or 10): a whole texture in the sprites' plane.
 void drawpicture(TKVXApplication& app, const TKVXElement& el, int32_t p, float X, float Y, float a) {
   glMatrixMode(GL_MODELVIEW);
@@ -58,7 +51,8 @@ float pulsing(const TKVXApplication& app, float a) {
 }
 
 void highlight(TKVXApplication& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t state, float a) {
-  app.drawsprite(pic_highlight, x, y, w, h, state, 0, 0.0f, 0.0f, 1, a);
+  app.drawsprite({.picture = pic_highlight, .x = x, .y = y, .width = w, .height = h, .state = state, .step = 0.0f,
+                 .mode = 1, .alpha = a});
 }
 
 void drawelement(TKVXApplication& app, const TElementDraw& st) {
@@ -97,24 +91,29 @@ void drawbutton(TKVXApplication& app, const TElementDraw& st) {
     if (el.style == 9 || el.style == 10)
       drawpicture(app, el, p, X, Y, a);
     else if (c == " ")
-      app.drawsprite(p, x, y, el.width, el.height, el.mouse, 0, -7.0f, el.step, 0, a);
+      app.drawsprite({.picture = p, .x = x, .y = y, .width = el.width, .height = el.height, .state = el.mouse,
+                     .blend = -7.0f, .step = el.step, .alpha = a});
     else if (iconstyle(el))
-      app.drawsprite(p, x, y, iconwidth(aspect()), 32, st.picstate, 0, 0.0f, el.step, 0, a);
+      app.drawsprite({.picture = p, .x = x, .y = y, .width = iconwidth(aspect()), .height = 32, .state = st.picstate,
+                     .step = el.step, .alpha = a});
     else
-      app.drawsprite(p, x, y, el.width, el.height, st.picstate, 0, 0.0f, el.step, 0, a);
+      app.drawsprite({.picture = p, .x = x, .y = y, .width = el.width, .height = el.height, .state = st.picstate,
+                     .step = el.step, .alpha = a});
   }
   // The turning marker of the button with the keyboard focus.
   // A button that names no marker size (rows 0) gets a small one left of its caption, where
   // the hit test reaches too.
   if (p == kMarkerOnly && dlg.keyfocus == st.element && (c.empty() || c[0] != 24)) {
     if (el.rows > 0)
-      app.drawsprite(app.markerpic, dlg.x + el.x - roundi(el.rows / 6.0), y, el.rows, el.SelIndex, el.mark, 0, 0.0f,
-                     el.step, 4, a);
+      app.drawsprite({.picture = app.markerpic, .x = dlg.x + el.x - roundi(el.rows / 6.0), .y = y, .width = el.rows,
+                     .height = el.SelIndex, .state = el.mark, .step = el.step, .mode = 4, .alpha = a});
     else
-      app.drawsprite(app.markerpic, dlg.x + el.x - 26, y + 8, 24, 24, el.mark, 0, 0.0f, el.step, 4, a);
+      app.drawsprite({.picture = app.markerpic, .x = dlg.x + el.x - 26, .y = y + 8, .width = 24, .height = 24,
+                     .state = el.mark, .step = el.step, .mode = 4, .alpha = a});
   }
   if (el.enabled && el.style != 8 && el.style != 11 && (el.mouse == 1 || el.mouse == 2) && c != " ")
-    app.drawsprite(pic_highlight, x, y, el.width, el.height, st.picstate, 0, 0.0f, el.step, 0, pulsing(app, a));
+    app.drawsprite({.picture = pic_highlight, .x = x, .y = y, .width = el.width, .height = el.height,
+                   .state = st.picstate, .step = el.step, .alpha = pulsing(app, a)});
 
   int32_t align = 0;
   if (selchild) {
@@ -127,9 +126,12 @@ void drawbutton(TKVXApplication& app, const TElementDraw& st) {
     std::string t = c;
     if (!t.empty() && t[0] == '!') t.erase(0, 1);
     if (el.style == 8) X += static_cast<float>(el.rows);
-    if (st.textstate == 1) text(app, t, 0, el.scale, X, Y + 10, el.step, 5, align, a);
-    if (st.textstate == 2) text(app, t, 2, el.scale, X, Y + 10, el.step, 5, align, a);
-    text(app, t, st.textstate, el.scale, X, Y + 10, el.step, 2, align, a);
+    if (st.textstate == 1) app.drawtext({.text = t, .scale = el.scale, .x = X, .y = Y + 10, .step = el.step, .kind = 5,
+                                        .align = align, .alpha = a});
+    if (st.textstate == 2) app.drawtext({.text = t, .state = 2, .scale = el.scale, .x = X, .y = Y + 10, .step = el.step,
+                                        .kind = 5, .align = align, .alpha = a});
+    app.drawtext({.text = t, .state = st.textstate, .scale = el.scale, .x = X, .y = Y + 10, .step = el.step, .kind = 2,
+                 .align = align, .alpha = a});
     app.drawhint(st, X - 2, Y, el.width);
     return;
   }
@@ -137,7 +139,8 @@ void drawbutton(TKVXApplication& app, const TElementDraw& st) {
   float tx = X - 2;
   float ty = Y + static_cast<float>(el.height / 2) - 2 - static_cast<float>(roundi(el.scale * 6));
   const TCaptionPlace place = captionplace(app, el, c, tx, ty);
-  if (place.drawn) text(app, place.text, st.textstate, el.scale, place.x, place.y, el.step, 2, selchild ? 1 : 0, a);
+  if (place.drawn) app.drawtext({.text = place.text, .state = st.textstate, .scale = el.scale, .x = place.x,
+                                .y = place.y, .step = el.step, .kind = 2, .align = selchild ? 1 : 0, .alpha = a});
   app.drawhint(st, tx, ty, el.width);
 }
 
@@ -192,11 +195,13 @@ void drawtextline(TKVXApplication& app, const TElementDraw& st) {
     const float L = static_cast<float>(l);
     if (title) {
       const float ly = Y + 8 + L * 20.88f * 0.88f;
-      text(app, lines[l], st.picstate, el.scale, X - 4 + 8 * u, ly, el.step, 6, 0, a, limit, -1);
-      text(app, lines[l], st.picstate, el.scale, X - 4 + 8 * u, ly, el.step, 8, 0, a, limit, -1);
+      app.drawtext({.text = lines[l], .state = st.picstate, .scale = el.scale, .x = X - 4 + 8 * u, .y = ly,
+                   .step = el.step, .kind = 6, .alpha = a, .width = limit});
+      app.drawtext({.text = lines[l], .state = st.picstate, .scale = el.scale, .x = X - 4 + 8 * u, .y = ly,
+                   .step = el.step, .kind = 8, .alpha = a, .width = limit});
     } else {
-      text(app, lines[l], st.picstate, el.scale, X - 3 + 8 * u, Y + 11 + L * 20.88f * 0.88f, el.step, 0, 0, a,
-           limit, -1);
+      app.drawtext({.text = lines[l], .state = st.picstate, .scale = el.scale, .x = X - 3 + 8 * u,
+                   .y = Y + 11 + L * 20.88f * 0.88f, .step = el.step, .alpha = a, .width = limit});
     }
   }
   if (!group) el.height = static_cast<int32_t>(lines.size());
@@ -215,15 +220,16 @@ void drawcheckbox(TKVXApplication& app, const TElementDraw& st) {
   const int32_t p = app.elempics[checked ? 1 : 0];
   const int32_t X = st.x + roundi(u * 10 - 7), Y = st.y;
   const int32_t bw = roundi(25 / aspect() * 4.0 / 3.0 * 0.92);
-  app.drawsprite(p, X, Y, bw, 23, st.picstate, 0, 0.0f, el.step, 1, a);
+  app.drawsprite({.picture = p, .x = X, .y = Y, .width = bw, .height = 23, .state = st.picstate, .step = el.step,
+                 .mode = 1, .alpha = a});
   if (el.mouse == 1 || el.mouse == 2) {
     highlight(app, X, Y, bw, 23, st.picstate, pulsing(app, a));
     highlight(app, X + roundi(27 / u * 0.92), Y, roundi(el.width * 1.05 - 23.92), 23, st.picstate, pulsing(app, a));
   }
   const std::string c = app.getcaption(st.dialog, st.element, false);
   el.width = roundi(app.textwidth(c, false) * 12.5 + 21 + 9 / u);
-  text(app, c, st.textstate, el.scale, static_cast<float>(X) + 28 / u * 0.92f, static_cast<float>(Y) + 4 - 23 + 21.16f,
-       el.step, 2, 0, a);
+  app.drawtext({.text = c, .state = st.textstate, .scale = el.scale, .x = static_cast<float>(X) + 28 / u * 0.92f,
+               .y = static_cast<float>(Y) + 4 - 23 + 21.16f, .step = el.step, .kind = 2, .alpha = a});
 }
 
 // --- group frames and tab controls ------------------------------------------------------------------

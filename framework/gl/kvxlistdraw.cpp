@@ -19,12 +19,6 @@ int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 double aspect() { return kvx().projaspect > 0 ? kvx().projaspect : 4.0 / 3.0; }
 
-void text(TKVXApplication& app, const std::string& t, int32_t state, float scale, float x, float y, float step,
-          uint8_t kind, float a, int32_t width = 0, const std::string& mask = {}, int32_t left = -1) {
-  std::string rest;
-  app.drawtext(t, state, scale, x, y, step, kind, 0, a, width, 0, mask, left, rest);
-}
-
 // The background of lists and text fields: a sunken surface a little larger than the element.
 void well(TKVXApplication& app, int32_t x, int32_t y, int32_t w, int32_t h, float a, int32_t depth) {
   ui::drawsurface(app, 7, 12.0f, 12.0f, static_cast<float>(x), static_cast<float>(y - 1),
@@ -75,9 +69,9 @@ void drawlistrows(TKVXApplication& app, const TElementDraw& st) {
     p.u = app.uiscale();
     for (const TGridText& g : gridtexts(app, st.dialog, st.element, X, Y, p)) {
       ui::fonts().curfont = g.font;
-      std::string rest;
-      app.drawtext(g.text, st.textstate, g.scale, g.x, g.y, el.step, g.kind, 0, a * g.alpha, g.width, g.reveal,
-                   g.mask, g.left, rest);
+      app.drawtext({.text = g.text, .state = st.textstate, .scale = g.scale, .x = g.x, .y = g.y, .step = el.step,
+                   .kind = g.kind, .alpha = a * g.alpha, .width = g.width, .reveal = g.reveal, .mask = g.mask,
+                   .left = g.left});
     }
     ui::fonts().curfont = 2;
     return;
@@ -93,13 +87,15 @@ void drawlistrows(TKVXApplication& app, const TElementDraw& st) {
     if (!el.enabled) state = 3;
     const int32_t ry = Y + (i - 1) * rowh + 2;
     if (el.SelIndex - el.TopIndex == i && rowh != 19)
-      app.drawsprite(pic_white, X + 2, ry, el.width - 8, rowh, state, 0, 0.0f, el.step, 1, a);
+      app.drawsprite({.picture = pic_white, .x = X + 2, .y = ry, .width = el.width - 8, .height = rowh, .state = state,
+                     .step = el.step, .mode = 1, .alpha = a});
     const int32_t n = el.TopIndex + i;
     const std::string s = app.getstring(st.dialog, st.element, n);
     if (el.columns <= 1) {
       const std::string mask = data.empty() ? std::string() : app.getstring(st.dialog + 1000, st.element, n);
-      text(app, TKVXApplication::splitfield(s, 0), state, el.scale, static_cast<float>(X + 4),
-           static_cast<float>(ry), el.step, 2, a, 0, mask);
+      app.drawtext({.text = TKVXApplication::splitfield(s, 0), .state = state, .scale = el.scale,
+                   .x = static_cast<float>(X + 4), .y = static_cast<float>(ry), .step = el.step, .kind = 2, .alpha = a,
+                   .mask = mask});
       continue;
     }
     for (int32_t c = 1; c <= el.columns; ++c) {
@@ -108,8 +104,9 @@ void drawlistrows(TKVXApplication& app, const TElementDraw& st) {
         while (field.size() > 3 && app.textwidth(field, false) > 15 / u) field = field.substr(0, field.size() - 3) + "..";
       const int32_t start = boxcolumnstart(c);
       const int32_t limit = roundi((X + 4 + start) / aspect() * 4.0 / 3.0) + (c <= 2 ? 150 : 185);
-      text(app, field, state, el.scale, static_cast<float>(X + 4 + roundi(start / aspect() * 4.0 / 3.0)),
-           static_cast<float>(ry), el.step, 2, a, limit, "~");
+      app.drawtext({.text = field, .state = state, .scale = el.scale,
+                   .x = static_cast<float>(X + 4 + roundi(start / aspect() * 4.0 / 3.0)), .y = static_cast<float>(ry),
+                   .step = el.step, .kind = 2, .alpha = a, .width = limit, .mask = "~"});
     }
   }
 }
@@ -141,7 +138,7 @@ void drawscrolltext(TKVXApplication& app, const TElementDraw& st) {
     float f = i == 1 ? 1.5f : 1.0f;
     f = std::min(f, static_cast<float>(el.width - 10) / width);
     const float x = static_cast<float>(st.x) + (static_cast<float>(el.width) - width * f) / 2.0f;
-    text(app, line, st.picstate, f * el.scale, x, y, 0.0f, 2, a);
+    app.drawtext({.text = line, .state = st.picstate, .scale = f * el.scale, .x = x, .y = y, .kind = 2, .alpha = a});
   }
 }
 
@@ -182,8 +179,8 @@ void drawselector(TKVXApplication& app, const TElementDraw& st) {
   const int32_t x = st.x - el.x + ve.x;  // the value text's place, with the dialog's slide
   const double wide = 1.0 / (aspect() * 3.0 / 4.0);
   if (!item.empty() && (item[0] == 6 || item[0] == 7)) {
-    app.drawsprite(app.labelpic, x, Y - 1, roundi(ve.width + wide), 25, st.picstate == 1 ? 0 : st.picstate, 0, 0.0f,
-                   el.step, 0, a);
+    app.drawsprite({.picture = app.labelpic, .x = x, .y = Y - 1, .width = roundi(ve.width + wide), .height = 25,
+                   .state = st.picstate == 1 ? 0 : st.picstate, .step = el.step, .alpha = a});
   } else {
     const int32_t depth = el.mouse == 2 && ve.mouse == 2 ? 2 : 0;
     ui::drawsurface(app, el.style == 30 ? 6 : 5, 12.0f, 12.0f, static_cast<float>(x), static_cast<float>(Y - 1),
@@ -201,12 +198,14 @@ void drawarrow(TKVXApplication& app, const TElementDraw& st) {
   const bool selector = p && p->type == et_selector;
   if (selector && p->texture < 0 && p->Stringscount >= 1) {
     const std::string glyph(1, static_cast<char>(el.checked ? 28 : 29));
-    text(app, glyph, st.picstate, 1.4f, static_cast<float>(st.x) - 8 + 4 * app.uiscale(), static_cast<float>(st.y), el.step,
-         2, st.alpha);
+    app.drawtext({.text = glyph, .state = st.picstate, .scale = 1.4f,
+                 .x = static_cast<float>(st.x) - 8 + 4 * app.uiscale(), .y = static_cast<float>(st.y), .step = el.step,
+                 .kind = 2, .alpha = st.alpha});
     return;
   }
   const int32_t pic = selector ? app.elempics[el.checked ? 5 : 4] : app.elempics[el.checked ? 3 : 2];
-  app.drawsprite(pic, st.x + 2, st.y, el.width, el.height, st.picstate, 0, 0.0f, el.step, 1, st.alpha);
+  app.drawsprite({.picture = pic, .x = st.x + 2, .y = st.y, .width = el.width, .height = el.height,
+                 .state = st.picstate, .step = el.step, .mode = 1, .alpha = st.alpha});
   if (el.mouse == 1 || el.mouse == 2)
     highlight(app, st.x + 2, st.y, el.width, el.height, st.picstate, pulsing(app, st.alpha));
 }
@@ -231,8 +230,9 @@ void drawvbar(TKVXApplication& app, const TElementDraw& st) {
   app.drawthumb(app.elempics[TKVXApplication::kThumbPicture], roundi(st.x - 6 / u + 2), st.y + el.TopIndex,
                 roundi(el.width + 6 / u), el.thumb, st.picstate, 0, st.alpha);
   if (el.mouse == 1 || el.mouse == 2)
-    app.drawsprite(pic_white2, roundi(st.x + 5), st.y + el.TopIndex - 1, roundi(el.width - 5 / u - 5), el.thumb + 2,
-                   st.picstate, 0, 0.0f, 0.0f, 1, pulsing(app, st.alpha));
+    app.drawsprite({.picture = pic_white2, .x = roundi(st.x + 5), .y = st.y + el.TopIndex - 1,
+                   .width = roundi(el.width - 5 / u - 5), .height = el.thumb + 2, .state = st.picstate, .step = 0.0f,
+                   .mode = 1, .alpha = pulsing(app, st.alpha)});
 }
 
 // --- text fields ------------------------------------------------------------------------------------
@@ -256,16 +256,21 @@ void drawtextfield(TKVXApplication& app, const TElementDraw& st) {
     const auto from = static_cast<size_t>(std::clamp<int32_t>(el.TopIndex, 0, static_cast<int32_t>(c.size())));
     const auto count = static_cast<size_t>(std::max<int32_t>(0, el.SelIndex - el.TopIndex));
     const float w = app.textwidth(c.substr(from, count), false);
-    app.drawsprite(pic_caret, roundi(X + w * 11.45f * app.appopt.letterspacing + 5 / u + 5 - 4.6f),
-                   roundi(Y - 5 + 11.04f + 5 - 4.4f), roundi(18.4f / u), 15, st.picstate, 0, 0.0f, el.step, 1, a);
+    app.drawsprite({.picture = pic_caret, .x = roundi(X + w * 11.45f * app.appopt.letterspacing + 5 / u + 5 - 4.6f),
+                   .y = roundi(Y - 5 + 11.04f + 5 - 4.4f), .width = roundi(18.4f / u), .height = 15,
+                   .state = st.picstate, .step = el.step, .mode = 1, .alpha = a});
   }
   const TFieldPart f = fieldpart(c, el.TopIndex, el.visiblechars, el.wrapwidth > 0 ? el.wrapwidth : el.width);
   el.TopIndex = static_cast<int16_t>(f.topindex);
-  text(app, f.part, st.picstate, el.scale, X + 2 / u, Y + 4.6f, el.step, 2, a);
+  app.drawtext({.text = f.part, .state = st.picstate, .scale = el.scale, .x = X + 2 / u, .y = Y + 4.6f, .step = el.step,
+               .kind = 2, .alpha = a});
   const float my = Y + 4.6f + static_cast<float>(roundi(el.scale * 2.5));
   if (f.cut)
-    text(app, "..", st.picstate, 0.6f * el.scale, X + app.textwidth(f.part, false) * 11.5f + 10 / u, my, el.step, 2, a);
-  if (scrolled) text(app, "..", st.picstate, 0.6f * el.scale, X - 2 / u, my, el.step, 2, a);
+    app.drawtext({.text = "..", .state = st.picstate, .scale = 0.6f * el.scale,
+                 .x = X + app.textwidth(f.part, false) * 11.5f + 10 / u, .y = my, .step = el.step, .kind = 2,
+                 .alpha = a});
+  if (scrolled) app.drawtext({.text = "..", .state = st.picstate, .scale = 0.6f * el.scale, .x = X - 2 / u, .y = my,
+                             .step = el.step, .kind = 2, .alpha = a});
 }
 
 }  // namespace korvex::elementdraw

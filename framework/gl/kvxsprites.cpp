@@ -54,8 +54,12 @@ void vertex(float x, float y, float s, float t) {
 
 }  // namespace
 
-void TKVXApplication::drawsprite(int32_t p, int32_t x, int32_t y, int32_t w, int32_t h, int32_t state, uint8_t flat,
-                                 float b, float step, uint8_t m, float a, float s1, float s2, float t) {
+void TKVXApplication::drawsprite(const TSpriteDraw& sprite) {
+  const int32_t p = sprite.picture, x = sprite.x, y = sprite.y, w = sprite.width, h = sprite.height;
+  const int32_t state = sprite.state;
+  const uint8_t flat = sprite.flat, m = sprite.mode;
+  const float step = sprite.step, a = sprite.alpha, s1 = sprite.s1, s2 = sprite.s2, t = sprite.t;
+  float b = sprite.blend;
   const bool marker = m == 4;
   TSheetCell cell;
   int32_t texture = p;

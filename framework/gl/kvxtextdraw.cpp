@@ -93,15 +93,17 @@ void TKVXApplication::pointervirtual(int32_t& x, int32_t& y) const {
   y = viewheight > 0 ? roundi(static_cast<double>(mousey) * 607.0 / viewheight) : mousey;
 }
 
-void TKVXApplication::drawtext(const std::string& text, int32_t state, float scale, float x, float y, float step,
-                               uint8_t kind, int32_t align, float alpha, int32_t width, uint8_t reveal,
-                               const std::string& mask, int32_t left, std::string& rest) {
-  const TTextRequest r{text, scale, x, y, width, left, reveal != 0, mask, kind};
+std::string TKVXApplication::drawtext(const TTextDraw& line) {
+  const int32_t state = line.state, align = line.align;
+  const float step = line.step, alpha = line.alpha;
+  const uint8_t kind = line.kind;
+  const std::string& mask = line.mask;
+  const TTextRequest r{line.text, line.scale, line.x, line.y, line.width, line.left, line.reveal != 0, mask, kind};
   TTextPointer p;
   pointervirtual(p.x, p.y);
   p.u = uiscale();
 
-  rest = layouttext(r, p, [&](const TTextPiece& piece) {
+  return layouttext(r, p, [&](const TTextPiece& piece) {
     const float e = piece.scale - 1.0f;
     float s = piece.scale / 4.1f;
     if (kvx().blendingoff)

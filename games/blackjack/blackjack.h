@@ -22,7 +22,8 @@ constexpr int qBet = 106;
 constexpr int qPlay = 107;
 constexpr int mvCard = 75, mvStand = 37, mvDouble = 109;
 // The phases and the stages of the play.
-constexpr int phStart = 0, phChips = 2, phBets = 10, phDeal = 1, phPlay = 4;
+constexpr int phStart = central::kPhaseNewGame, phChips = 2, phBets = 10, phDeal = central::kPhaseDeal,
+              phPlay = central::kPhasePlay;
 constexpr int stNext = 8, stDecide = 4, stWait = 3, stSettle = 6, stAfterDouble = 0;
 constexpr int ssOver = 99;
 constexpr int32_t unlimited = 2147483647;

@@ -86,7 +86,7 @@ void handlabel(const central::TCardOnTable& card, std::vector<central::TCardLabe
   const int seat = card.stack, np = players();
   if (seat < 1 || seat > np || card.moving) return;
   const central::TGameState& g = central::cg().gs;
-  if (g.tutorial && g.phase == 9) return;
+  if (g.tutorial && g.phase == central::kPhaseLesson) return;
   // Only on the side that is seen.
   if (cardfaceup(seat, card.index) == card.backside) return;
   const typen::TSpieler& hand = glu::stacks()[seat];

@@ -19,6 +19,9 @@ using TPlan = central::TCanastaPlan;
 constexpr int stock = 11;
 constexpr int table = 12;
 constexpr int pile = 13;
+// The phase between the deal and the play that opens the discard pile (the game's own; the
+// shared phases are in core/gamestate.h).
+constexpr uint8_t phPile = 3;
 // The tag of the card a plan must use.
 constexpr uint16_t plantagforced = 777;
 

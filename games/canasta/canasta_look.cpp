@@ -38,7 +38,7 @@ void taloncount(const central::TCardOnTable& card, std::vector<central::TCardLab
 // The hand is being played: neither dealt nor over.
 bool inplay() {
   const central::TGameState& g = central::cg().gs;
-  return g.phase == 4 && g.substep != 9 && g.substep != 10;
+  return g.phase == central::kPhasePlay && g.substep != 9 && g.substep != 10;
 }
 
 void seats(central::TSeatLook& s) {

@@ -98,7 +98,7 @@ void newgame(bool newmatch) {
   if (newmatch || b.nextdealer == 7) b.lastseat = 1;
   g.dealer = choosedealer(newmatch);
   g.akspieler = g.dealer;
-  g.phase = 0;
+  g.phase = central::kPhaseNewGame;
   g.substep = 0;
 }
 

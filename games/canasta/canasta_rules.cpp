@@ -362,7 +362,7 @@ int scoreside(int seat, std::string& text) {
 
 bool showhandopen(int stack) {
   const central::TGameState& g = central::cg().gs;
-  return stack != 1 && g.substep == 10 && g.phase != 1 && g.phase != 3;
+  return stack != 1 && g.substep == 10 && g.phase != central::kPhaseDeal && g.phase != phPile;
 }
 
 }  // namespace canasta

@@ -21,8 +21,8 @@ using central::cg;
 // The meld question is open for the local player.
 bool meldquestion() {
   const central::TGameState& g = cg().gs;
-  return g.phase == 4 && g.substep == 3 && g.akspieler == 1 && g.situation == ansmeld && g.selectmode != 0 &&
-         cg().seat[1].kind == 0;
+  return g.phase == central::kPhasePlay && g.substep == 3 && g.akspieler == 1 && g.situation == ansmeld &&
+         g.selectmode != 0 && cg().seat[1].kind == 0;
 }
 
 bool holdsslot(const THand& sel, int slot) {

@@ -132,7 +132,7 @@ void deal() {
   }
   movetonext();
   g.substep = 0;
-  g.phase = 3;
+  g.phase = phPile;
 }
 
 void openpile() {
@@ -143,12 +143,12 @@ void openpile() {
       return;
     }
     const TCard c = stackof(stock).slot[count(stock)].card;
-    glu::movecardlast(stock, count(stock), pile, count(pile) + 1, true, 3, 7, 0.1f, 0);
+    glu::movecardlast(stock, count(stock), pile, count(pile) + 1, true, glu::mkTalon, 7, 0.1f, 0);
     if (!isredthree(c) && !iswildcard(c)) g.substep = 1;
     return;
   }
   g.substep = 0;
-  g.phase = 4;
+  g.phase = central::kPhasePlay;
   block().turncount = 0;
 }
 
@@ -610,14 +610,14 @@ int minimumfor(int32_t score) {
 
 void step(central::TGameState& g, const central::TMove* move) {
   switch (g.phase) {
-    case 0:
-      g.phase = 1;
+    case central::kPhaseNewGame:
+      g.phase = central::kPhaseDeal;
       g.substep = 0;
       block().red3pending = 0;
       break;
-    case 1: deal(); break;
-    case 3: openpile(); break;
-    case 4: play(move); break;
+    case central::kPhaseDeal: deal(); break;
+    case phPile: openpile(); break;
+    case central::kPhasePlay: play(move); break;
     default: break;
   }
 }

@@ -42,7 +42,7 @@ enum : int32_t {
 enum : int32_t { pUnknown = 9, pRe = 10, pKontra = 11 };
 
 // Phases of the round the card rules and the announcements look at.
-enum : uint8_t { phReservation = 3, phTricks = 4, phArmut = 7 };
+enum : uint8_t { phReservation = 3, phTricks = central::kPhasePlay, phArmut = central::kPhaseChoice };
 
 // The Schweine rule of the options.
 enum : int32_t { swNone = 1, swBeforeGame = 2, swBeforeLead = 3 };
@@ -172,7 +172,7 @@ bool schweineactive();
 // The block's subcounter is the step of the Armut handover in phase 7 and the number of the
 // trick (1 for the first) in phase 4.
 
-enum : uint8_t { phStart = 0, phDeal = 1, phAnnounce = 8 };
+enum : uint8_t { phStart = central::kPhaseNewGame, phDeal = central::kPhaseDeal, phAnnounce = 8 };
 
 // Questions to the seat to move, and the answer ids of their buttons.
 enum : int32_t {

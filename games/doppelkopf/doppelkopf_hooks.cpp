@@ -48,7 +48,7 @@ void registergame() {
   // card size; the view of a loaded game; the table view's rule questions.
   trickrules::fourseatrecord(hooks, istrump, {layouttrick, restoreview, trickcardstep, canplaycard, canfollow});
   // The talon moves aside while the poor player's cards are handed over.
-  hooks.talonaside = [] { return central::cg().gs.phase == 7 && table::block().armutplayer != 0; };
+  hooks.talonaside = [] { return central::cg().gs.phase == central::kPhaseChoice && table::block().armutplayer != 0; };
   // An answer through the action menu carries its action code only (first value 0); the
   // button's slot is Schafkopf's business.
   hooks.traits.buttonplace = false;

@@ -83,7 +83,7 @@ void deal() {
     ++g.substep;
   } while (g.dealmode == 1 && g.substep < players());
   if (g.substep >= players()) {
-    g.phase = 4;
+    g.phase = central::kPhasePlay;
     block().turnstep = tsStart;
   }
 }
@@ -442,16 +442,16 @@ void builddeck() { cg().new52deck(); }
 void step(central::TGameState& g, const central::TMove* move) {
   if (!trickrules::takeanswer(question(), "gofish.step", move, answerfits)) return;
   switch (g.phase) {
-    case 0:
-      g.phase = 1;
+    case central::kPhaseNewGame:
+      g.phase = central::kPhaseDeal;
       g.substep = 0;
       break;
-    case 1: deal(); break;
-    case 4: play(); break;
+    case central::kPhaseDeal: deal(); break;
+    case central::kPhasePlay: play(); break;
     default: break;
   }
   // The turn marker on the seat on turn, on none once the game is over.
-  central::turnmarker(g.phase == 5 || g.substep == ssOver ? 0 : g.akspieler, players());
+  central::turnmarker(g.phase == central::kPhaseGameOver || g.substep == ssOver ? 0 : g.akspieler, players());
 }
 
 void restoreview(int flag) {

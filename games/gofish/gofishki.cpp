@@ -75,22 +75,22 @@ void TFishPlayer::turn(const TMemory& m) { evaluate(m); }
 void TFishPlayer::evaluate(const TMemory& m) {
   const int own = seatno;
   const int n = seats();
-  // 1. The other seat with the most cards.
+  // The other seat with the most cards.
   int bestseat = 0;
   for (int s = 1; s <= n; ++s)
     if (s != own && (bestseat == 0 || handcount(s) > handcount(bestseat))) bestseat = s;
   int bestrankno = 0;
   int bestvalue = 0;
-  // 2. The offsets in a random order.
+  // The offsets in a random order.
   std::vector<int> order(static_cast<size_t>(n));
   std::iota(order.begin(), order.end(), 1);
   for (size_t i = 0; i < order.size(); ++i) std::swap(order[i], order[size_t(gtool::gamerandom().below(n))]);
-  // 3. The own cards per rank.
+  // The own cards per rank.
   std::array<int, 14> counts{};
   const typen::TSpieler& hand = glu::stacks()[own];
   for (int i = 1; i <= hand.anz; ++i) ++counts[size_t(gofish::fishrank(hand.slot[i].card.rank))];
   counts[0] = 0;
-  // 4. Each offset's seat, weighed with the ranks in hand.
+  // Each offset's seat, weighed with the ranks in hand.
   for (int d : order) {
     const int h = (own + d - 1) % n + 1;
     if (h == own) continue;
@@ -109,13 +109,13 @@ void TFishPlayer::evaluate(const TMemory& m) {
     }
   }
   const central::TGameState& g = cg().gs;
-  // 5. What must never happen while the seat asks.
+  // What must never happen while the seat asks.
   if (g.situation == gofish::qAsk) {
     if (bestseat == 0 || handcount(bestseat) == 0)
       sys::report("Attention: Player " + std::to_string(bestseat) + " has no cards");
     if (bestseat == own) sys::report("Attention: Player asks himself");
   }
-  // 6. The move.
+  // The move.
   if (g.situation == gofish::qAsk && g.selectmode) {
     cg().postmove(central::mtbutton, 0, int16_t(bestseat), nullptr, false);
   } else if (g.situation != gofish::qAsk) {

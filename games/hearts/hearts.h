@@ -23,7 +23,12 @@ constexpr int tablepile = 12;
 constexpr int trickpile(int seat) { return seat + 6; }
 
 // The phases of the step and the questions.
-enum : int { phStart = 0, phDeal = 1, phPlay = 4, phOver = 5 };
+enum : int {
+  phStart = central::kPhaseNewGame,
+  phDeal = central::kPhaseDeal,
+  phPlay = central::kPhasePlay,
+  phOver = central::kPhaseGameOver,
+};
 constexpr int qPass = 116;  // pass three cards
 constexpr int qCard = 117;  // play a card
 // What the deal waits for next (block's stage).

@@ -27,7 +27,13 @@ constexpr int laststack = 17;
 constexpr int trickpile(int seat) { return seat + 6; }
 
 // The phases of the step and the questions.
-enum : int { phStart = 0, phDeal = 1, phPlay = 4, phOver = 5, phChoice = 7 };
+enum : int {
+  phStart = central::kPhaseNewGame,
+  phDeal = central::kPhaseDeal,
+  phPlay = central::kPhasePlay,
+  phOver = central::kPhaseGameOver,
+  phChoice = central::kPhaseChoice,
+};
 enum : int {
   qChoose = 110,      // the first player chooses the mode (pushing offered)
   qChooseAfter = 111, // the partner chooses after a push

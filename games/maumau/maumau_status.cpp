@@ -33,7 +33,7 @@ TStatusMarks statusmarks() {
   TMaumauBlock& b = block();
   const central::TGameState& g = central::cg().gs;
   TStatusMarks m;
-  if (g.phase != 4 || g.substep == spOver) return m;
+  if (g.phase != central::kPhasePlay || g.substep == spOver) return m;
   if (cardrole(piletop()) != roleWish) b.wishsuit = 0;
   if (b.penaltykind == roleDraw || b.penaltykind == roleSkip) {
     m.penalties = std::clamp(int(b.penalty), 0, 8);

@@ -72,13 +72,13 @@ void deal() {
     }
     return;
   }
-  g.phase = 4;
+  g.phase = central::kPhasePlay;
   g.substep = 0;
   b.phaseticks = 0;
   b.turnstep = 1;
   // The card turned up lies on the pile before anybody moves (the step waits for the last
   // card's motion): a seat asked while it flies could draw the stock's top, that very card.
-  glu::movecardlast(stock, cardcount(stock), pile, cardcount(pile) + 1, true, 3, 7, 0.1f, 0);
+  glu::movecardlast(stock, cardcount(stock), pile, cardcount(pile) + 1, true, glu::mkTalon, 7, 0.1f, 0);
   b.wishsuit = 0;
   if (cardrole(piletop()) == roleReverse) b.direction = 3 - b.direction;
 }
@@ -429,7 +429,7 @@ void newgame(bool newmatch) {
   } else {
     g.dealer = g.akspieler;
   }
-  g.phase = 0;
+  g.phase = central::kPhaseNewGame;
   g.substep = 0;
   b.turnstep = 0;
 }
@@ -437,13 +437,13 @@ void newgame(bool newmatch) {
 void step(central::TGameState& g, const central::TMove* move) {
   ++block().phaseticks;
   switch (g.phase) {
-    case 0:
-      g.phase = 1;
+    case central::kPhaseNewGame:
+      g.phase = central::kPhaseDeal;
       g.substep = 0;
       block().phaseticks = 0;
       break;
-    case 1: deal(); break;
-    case 4: play(move); break;
+    case central::kPhaseDeal: deal(); break;
+    case central::kPhasePlay: play(move); break;
     default: break;
   }
 }

@@ -81,7 +81,7 @@ void deal() {
       passturn();
     return;
   }
-  g.phase = 4;
+  g.phase = central::kPhasePlay;
   g.substep = 0;
   b.nopair = 0;
   b.pair = typen::THand{};
@@ -146,8 +146,8 @@ void pairs() {
     case 3: {
       const int pile = pairpile(seat);
       const int on = glu::stacks()[pile].anz;
-      glu::movecard(pairplace, 2, pile, on + 1, true, 2, 14, 0, 0);
-      glu::movecardlast(pairplace, 1, pile, on + 2, true, 2, 14, 0.3f, 0);
+      glu::movecard(pairplace, 2, pile, on + 1, true, glu::mkFlight, 14, 0, 0);
+      glu::movecardlast(pairplace, 1, pile, on + 2, true, glu::mkFlight, 14, 0.3f, 0);
       if (!b.firstdiscard && glu::stacks()[seat].anz > 0) b.drawagain = 1;
       g.substep = 0;
       return;
@@ -306,7 +306,7 @@ void newgame(bool newmatch) {
   b.drawsource = 0;
   if (newmatch) g.gamecount = 0;
   central::dealready(newmatch);
-  g.phase = 0;
+  g.phase = central::kPhaseNewGame;
   g.substep = 0;
   b.firstdiscard = 1;
   central::firstdealer(newmatch, players(), passturn);
@@ -317,16 +317,16 @@ void step(central::TGameState& g, const central::TMove* move) {
   if (!trickrules::takeanswer(question(), "oldmaid.step", move, answerfits)) return;
   if (due && !block().answerdue) block().turnstep = 3;
   switch (g.phase) {
-    case 0:
-      g.phase = 1;
+    case central::kPhaseNewGame:
+      g.phase = central::kPhaseDeal;
       g.substep = 0;
       break;
-    case 1: deal(); break;
-    case 4: play(); break;
+    case central::kPhaseDeal: deal(); break;
+    case central::kPhasePlay: play(); break;
     default: break;
   }
   // The turn marker on the seat on turn, on none once the game is over.
-  central::turnmarker(g.phase == 5 || g.substep == ssOver ? 0 : g.akspieler, players());
+  central::turnmarker(g.phase == central::kPhaseGameOver || g.substep == ssOver ? 0 : g.akspieler, players());
 }
 
 }  // namespace oldmaid

@@ -10,7 +10,7 @@ namespace oldmaid {
 // After the game the computer seats that still hold cards show them.
 bool showhandopen(int stack) {
   const central::TGameState& g = central::cg().gs;
-  return g.phase == 5 && stack >= 2 && stack <= players() && glu::stacks()[stack].anz > 0;
+  return g.phase == central::kPhaseGameOver && stack >= 2 && stack <= players() && glu::stacks()[stack].anz > 0;
 }
 
 // A hand fans wider the fewer the seats (the player draws from the others' hands and sees the

@@ -365,7 +365,7 @@ void planstack(int stack, int limit, Arr<int32_t, 0, 4>& d) {
   const central::TGameState& gs = central::cg().gs;
   int mark = 0;
   for (int t = 0; t <= 4; ++t) {
-    if (gs.phase == 4 && gs.substep > 0) cutbankpile(t);
+    if (gs.phase == central::kPhasePlay && gs.substep > 0) cutbankpile(t);
     const int32_t rc = restcount(stack, t);
     if (mark == 0 && rc > limit) {
       d[t] = rc - limit + 5;

@@ -16,7 +16,8 @@
 namespace poker {
 
 // Phases of the hand, stages of phase 4 and the sub-step of a finished hand.
-constexpr int phStart = 0, phChips = 2, phDeal = 1, phBetting = 4;
+constexpr int phStart = central::kPhaseNewGame, phChips = 2, phDeal = central::kPhaseDeal,
+              phBetting = central::kPhasePlay;
 constexpr int stStreet = 8, stNextActor = 4, stMove = 3, stFinished = 6;
 constexpr int ssFinished = 99;
 // The action menu of a betting turn and the action codes of its moves.

@@ -99,10 +99,10 @@ void dealdeck() {
 void newgame(bool newmatch) {
   central::TGameState& g = cg().gs;
   central::TPokerBlock& b = block();
-  // 1., 2.
+  // No chip motion and no recording left from the last hand.
   pokerchips::animation.reset();
   if (pokerki::clusterer) pokerki::clusterer->resetrecording();
-  // 3.
+  // A new match reads its options afresh.
   if (newmatch) {
     b.aggression = 100;
     b.aggressionhistory.fill(0);
@@ -113,16 +113,16 @@ void newgame(bool newmatch) {
   const int n = players();
   std::string trace = "pknewgame" + std::to_string(ingamecount());
   logline(&trace);
-  // 4.
+  // The deal reset, the card values set.
   cg().resetdeal();
   setcardvalues();
   central::dealready(newmatch);
-  // 5.
+  // A new match's chip stacks.
   if (newmatch) newstacks(n);
-  // 6.
+  // The order of play.
   b.voiceonce = 0;
   g.direction = 1;
-  // 7. The first small blind sits after the seat drawn.
+  // The first small blind sits after the seat drawn.
   if (newmatch) {
     const int start = b.startseat != 1 ? b.startseat - 1 : 2 + gtool::gamerandom().below(n - 1);
     g.akspieler = int16_t(start);
@@ -131,7 +131,7 @@ void newgame(bool newmatch) {
     b.tomatch = 0;
     g.gamecount = 0;
   }
-  // 8.
+  // The seats: new at a new match, cleared for every hand.
   for (int s = 1; s <= 6; ++s) {
     central::TPokerSeat& p = seat(s);
     if (newmatch) {
@@ -141,7 +141,7 @@ void newgame(bool newmatch) {
     }
     if (p.status != 0) clearseat(p);
   }
-  // 9.
+  // Seats without chips leave.
   if (!newmatch) {
     eliminatebroke(false);
     trace = "pokraus" + std::to_string(ingamecount());

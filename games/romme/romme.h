@@ -18,6 +18,9 @@ using typen::THand;
 
 // The stacks: the seats' hands 1..6, the talon, the table of melds and the discard pile.
 constexpr int talon = 11, table = 12, pile = 13;
+// The phase between the deal and the play that turns the pile's up card (the game's own;
+// the shared phases are in core/gamestate.h).
+constexpr uint8_t phPile = 3;
 
 // The game state and the block are read in the computer player's inner loops: inline.
 inline central::TGameState& gs() { return central::cg().gs; }

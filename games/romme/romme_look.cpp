@@ -25,7 +25,7 @@ bool dimanswer(int n, bool dim) {
 // The hand is being played: neither dealt nor over.
 bool inplay() {
   const central::TGameState& g = central::cg().gs;
-  return g.phase == 4 && g.substep != 9 && g.substep != 10;
+  return g.phase == central::kPhasePlay && g.substep != 9 && g.substep != 10;
 }
 
 void seats(central::TSeatLook& s) {

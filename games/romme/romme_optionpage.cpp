@@ -160,7 +160,8 @@ void optionschanged(bool gin, int element, int direction) {
   const int32_t parent = element > 0 && app->haselement(d, element) ? app->element(d, element).parent : 0;
   const auto is = [&](int32_t el) { return el > 0 && (element == el || parent == el); };
   // The sort row applies at once to a running game of the variant.
-  if (is(e.sortby) && central::cg().gameid == central::gidromme && romme::gin() == gin && gs().phase >= 1)
+  if (is(e.sortby) && central::cg().gameid == central::gidromme && romme::gin() == gin &&
+      gs().phase >= central::kPhaseDeal)
     setsortorder(app->gettopindex(d, e.sortby) == 2);
   if (gin) return;
   const int32_t seatsrow = playersrow(*app, d);

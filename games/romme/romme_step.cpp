@@ -99,7 +99,7 @@ void deal() {
   if (g.substep >= n) {
     advanceseat();
     g.substep = 0;
-    g.phase = 3;
+    g.phase = phPile;
     return;
   }
   if (g.direction != 0)
@@ -121,7 +121,7 @@ void preparepile() {
   }
   if (g.substep != 0) {
     g.substep = 0;
-    g.phase = 4;
+    g.phase = central::kPhasePlay;
     b.turns = 0;
     return;
   }
@@ -130,7 +130,7 @@ void preparepile() {
     return;
   }
   const TCard up = stackof(talon).slot[count(talon)].card;
-  glu::movecardlast(talon, count(talon), pile, count(pile) + 1, true, 3, 7, 0.1f, 0);
+  glu::movecardlast(talon, count(talon), pile, count(pile) + 1, true, glu::mkTalon, 7, 0.1f, 0);
   // In Oklahoma the up card's points set the knock limit.
   if (gin() && b.oklahoma) b.knocklimit = cardpoints(up);
   g.substep = 1;
@@ -441,7 +441,7 @@ void refill() {
   if (count(pile) <= 1) return handover();
   glu::amove(pile, count(pile), talon, 0, glu::amtTurnOver, count(pile), 1);
   block().shufflepasses = 2;
-  gs().phase = 3;
+  gs().phase = phPile;
   gs().substep = 0;
 }
 
@@ -575,7 +575,8 @@ void takebackmelds() {
 bool stocknearlyout() { return (count(talon) <= 2 && gs().substep == 7) || block().stockout; }
 
 bool showhandopen(int stack) {
-  return stack != 1 && (gs().phase == 5 || (gs().phase == 4 && gs().substep >= 10));
+  return stack != 1 &&
+         (gs().phase == central::kPhaseGameOver || (gs().phase == central::kPhasePlay && gs().substep >= 10));
 }
 
 void newgame(bool newmatch) {
@@ -611,19 +612,19 @@ void newgame(bool newmatch) {
   b.selection = THand{};
   b.ki = {};
   g.bl.selhand = THand{};
-  g.phase = 0;
+  g.phase = central::kPhaseNewGame;
   g.substep = 0;
 }
 
 void step(central::TGameState& g, const central::TMove* move) {
   switch (g.phase) {
-    case 0:
-      g.phase = 1;
+    case central::kPhaseNewGame:
+      g.phase = central::kPhaseDeal;
       g.substep = 0;
       break;
-    case 1: deal(); break;
-    case 3: preparepile(); break;
-    case 4: play(move); break;
+    case central::kPhaseDeal: deal(); break;
+    case phPile: preparepile(); break;
+    case central::kPhasePlay: play(move); break;
     default: break;
   }
   // A step that only waited for a move changed nothing the cache holds.

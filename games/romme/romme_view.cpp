@@ -79,7 +79,7 @@ std::string minimumhint(const THand& sel, bool fits) {
 // The meld or lay-out question is open for the local player.
 bool selecting() {
   const central::TGameState& g = gs();
-  return g.phase == 4 && g.akspieler == 1 && g.pending == 2 && g.selectmode != 0 &&
+  return g.phase == central::kPhasePlay && g.akspieler == 1 && g.pending == 2 && g.selectmode != 0 &&
          (g.situation == 79 || g.situation == 125) && central::cg().seat[1].kind == 0;
 }
 
@@ -87,7 +87,7 @@ bool selecting() {
 
 bool selected(int slot) {
   const central::TGameState& g = gs();
-  if (g.phase != 4 || g.akspieler != 1 || slot < 1 || slot > glu::stacks()[1].anz) return false;
+  if (g.phase != central::kPhasePlay || g.akspieler != 1 || slot < 1 || slot > glu::stacks()[1].anz) return false;
   const THand& sel = g.bl.selhand;
   for (int i = 1; i <= sel.anz; ++i)
     if (sel.k[i].tag == slot && glu::stacks()[1].slot[slot].card.sameas(sel.k[i])) return true;
@@ -108,7 +108,7 @@ bool selectclick(int index) {
 bool buttonenabled(int answer) {
   const central::TGameState& g = gs();
   const TRommeBlock& b = block();
-  if (g.phase != 4 || g.akspieler != 1 || g.pending != 2 || !g.menuopen) return true;
+  if (g.phase != central::kPhasePlay || g.akspieler != 1 || g.pending != 2 || !g.menuopen) return true;
   const int q = g.situation;
   if (q == 79 || q == 125) {
     const THand sel = getselection();
@@ -128,7 +128,7 @@ bool buttonenabled(int answer) {
 void updateselection() {
   central::TGameState& g = gs();
   TRommeBlock& b = block();
-  if (g.phase != 4 || g.akspieler != 1 || g.pending != 2 || !g.menuopen) return;
+  if (g.phase != central::kPhasePlay || g.akspieler != 1 || g.pending != 2 || !g.menuopen) return;
   const int q = g.situation;
   if (q == 79 || q == 125) {
     const THand sel = getselection();
@@ -146,7 +146,7 @@ void updateselection() {
 }
 
 void sortbutton(bool byrank) {
-  if (gs().phase < 1) return;
+  if (gs().phase < central::kPhaseDeal) return;
   setsortorder(byrank);
   // The selection names hand slots, which the sort has changed.
   gs().bl.selhand = THand{};

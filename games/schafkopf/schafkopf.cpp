@@ -244,8 +244,8 @@ void playablecards(THand& out) {
 
 bool isplayable(TCard c) { return skat_1::contains(block().playable, c); }
 
-bool canfollow(TCard a, TCard b) { return gs().phase == 4 && follows(a, b); }
+bool canfollow(TCard a, TCard b) { return gs().phase == central::kPhasePlay && follows(a, b); }
 
-bool canplaycard(TCard c) { return gs().phase == 4 && isplayable(c); }
+bool canplaycard(TCard c) { return gs().phase == central::kPhasePlay && isplayable(c); }
 
 }  // namespace schafkopf

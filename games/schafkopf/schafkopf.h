@@ -130,7 +130,14 @@ std::string kontrareword();
 // gs.substep it keeps in gs.roundval[1] the phase's second counter (the game-choice step in
 // phase 7, the tricks played in phase 4) and in gs.roundval[2] and [3] two step counters.
 
-enum : uint8_t { phStart = 0, phDeal = 1, phAuction = 3, phTricks = 4, phChoice = 7, phDoubling = 8 };
+enum : uint8_t {
+  phStart = central::kPhaseNewGame,
+  phDeal = central::kPhaseDeal,
+  phAuction = 3,
+  phTricks = central::kPhasePlay,
+  phChoice = central::kPhaseChoice,
+  phDoubling = 8,
+};
 
 // Sub-steps of the trick phase that are no card's turn.
 enum : int32_t { ssIdle = 0, ssScore = 77, ssClearBubble = 555 };

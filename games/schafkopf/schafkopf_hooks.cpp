@@ -69,7 +69,7 @@ void registergame() {
   // running game follow the style.
   hooks.display.threefacestyles = true;
   hooks.display.envloaded = [] {
-    if (central::cg().gs.phase == 4) showstatus();
+    if (central::cg().gs.phase == central::kPhasePlay) showstatus();
   };
 
   // The rules.

@@ -23,7 +23,12 @@ constexpr float talonplayx = 20, talonplayy = 0;
 constexpr int pile(int seat) { return seat + 6; }
 
 // The phases of the step and the sub-states of play.
-enum : int { phStart = 0, phDeal = 1, phPlay = 4, phOver = 5 };
+enum : int {
+  phStart = central::kPhaseNewGame,
+  phDeal = central::kPhaseDeal,
+  phPlay = central::kPhasePlay,
+  phOver = central::kPhaseGameOver,
+};
 enum : int { ssDraw = 0, ssCard = 2, ssAnswer = 3, ssTurn = 4, ssTrick = 6, ssPause = 7 };
 // The counter's marks: the exchange about to be written, the deal is over; in the deal the
 // talon being laid out and play about to start.

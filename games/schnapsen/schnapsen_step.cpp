@@ -32,7 +32,7 @@ void watch(int s, int i) {
 }
 
 // A seat takes the top card of `source` into its hand (the talon, or the trump card).
-void drawcard(int seat, int source) {
+void takecard(int seat, int source) {
   const int top = stack(source).anz;
   glu::gethand(seat, 1, 0, top, source, 0);
   watch(source, top);
@@ -41,7 +41,7 @@ void drawcard(int seat, int source) {
 // The top talon card is turned face up under the talon as the trump card.
 void turntrump() {
   const int top = stack(talon).anz;
-  glu::movecardlast(talon, top, trumpstack, 1, true, 3, 7, 0, -1);
+  glu::movecardlast(talon, top, trumpstack, 1, true, glu::mkTalon, 7, 0, -1);
   // The next packet is dealt once the trump card has left the talon.
   watch(talon, top);
 }
@@ -149,7 +149,7 @@ void closetalon() {
   // The trump card is laid on the talon, where it stays.
   if (stack(trumpstack).anz > 0) {
     const int top = stack(talon).anz + 1;
-    glu::movecardlast(trumpstack, 1, talon, top, true, 2, 7, 0.18f, -1);
+    glu::movecardlast(trumpstack, 1, talon, top, true, glu::mkFlight, 7, 0.18f, -1);
     // The move lays a card face down on the talon: this one lands face up.
     opentop(top);
     watch(trumpstack, 1);
@@ -251,18 +251,18 @@ void drawing() {
     if (stack(talon).anz < 2) b.strict = 1;
     b.cardstep = 1;
     if (stack(talon).anz > 0) {
-      drawcard(winner, talon);
+      takecard(winner, talon);
       return;
     }
   }
   if (b.cardstep == 1) {
     b.cardstep = 2;
     if (stack(talon).anz > 0) {
-      drawcard(seatforward(winner), talon);
+      takecard(seatforward(winner), talon);
       return;
     }
     if (stack(trumpstack).anz > 0 && stack(winner).anz > stack(seatforward(winner)).anz) {
-      drawcard(seatforward(winner), trumpstack);
+      takecard(seatforward(winner), trumpstack);
       return;
     }
   }

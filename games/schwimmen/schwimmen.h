@@ -23,7 +23,7 @@ constexpr int holding = 16;
 constexpr int decksize = 32;
 
 // The phases of the step.
-enum : int { phNew = 0, phDeal = 1, phChoice = 3, phPlay = 4 };
+enum : int { phNew = central::kPhaseNewGame, phDeal = central::kPhaseDeal, phChoice = 3, phPlay = central::kPhasePlay };
 // The sub-steps of play.
 enum : int {
   ssTurn = 0, ssAction = 1, ssAskMiddle = 2, ssTakeMiddle = 3, ssSwapAll = 4, ssSwapAll2 = 5, ssSwapAll3 = 6,

@@ -43,7 +43,7 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.lowtablecards = true;
   h.traits.minseats = 2;
   h.traits.maxseats = 6;
-  h.layingopen = [] { return central::cg().gs.phase == 4 && central::cg().gs.substep == 4; };
+  h.layingopen = [] { return central::cg().gs.phase == central::kPhasePlay && central::cg().gs.substep == 4; };
   h.display.cardscalefactor = 0.99f;
   h.display.longdelayfactor = 0.5;
   h.table = tablelook();

@@ -237,7 +237,7 @@ void play(central::TGameState& g) {
 }  // namespace
 
 void step(central::TGameState& g, const central::TMove* move) {
-  if (g.phase == 5 || g.substep == ssOver + 1) return;
+  if (g.phase == central::kPhaseGameOver || g.substep == ssOver + 1) return;
   if (!trickrules::takeanswer(question(), "schwimmen.step", move, answerfits)) return;
   switch (g.phase) {
     case phNew: start(g); break;
@@ -251,7 +251,7 @@ void step(central::TGameState& g, const central::TMove* move) {
 
 bool showhandopen(int seat) {
   const central::TGameState& g = cg().gs;
-  return seat != 1 && g.substep == ssOver && (g.phase == phPlay || g.phase == 5);
+  return seat != 1 && g.substep == ssOver && (g.phase == phPlay || g.phase == central::kPhaseGameOver);
 }
 
 }  // namespace schwimmen

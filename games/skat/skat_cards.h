@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/gamestate.h"
 #include "core/skat_1.h"
 #include "core/typen.h"
 #include "games/skat/skatblock.h"
@@ -33,7 +34,13 @@ enum : int32_t {
 };
 
 // The rule phases the card questions look at.
-enum : uint8_t { phDeal = 1, phTricks = 4, phBidding = 6, phDeclaring = 7, phSchieberamsch = 9 };
+enum : uint8_t {
+  phDeal = central::kPhaseDeal,
+  phTricks = central::kPhasePlay,
+  phBidding = central::kPhaseBidding,
+  phDeclaring = central::kPhaseChoice,
+  phSchieberamsch = 9,
+};
 
 // The Skat tables that change with the game: the base values by game type (grundwert[11]
 // follows the Grand base of the options), the order values by rank code of the running

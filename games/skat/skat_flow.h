@@ -10,7 +10,7 @@
 namespace skat {
 
 // The phases of the step (the card questions' phases are in skat_cards.h).
-enum : uint8_t { phStart = 0, phDoubling = 8, phFinished = 5 };
+enum : uint8_t { phStart = central::kPhaseNewGame, phDoubling = 8, phFinished = central::kPhaseGameOver };
 
 // The questions.
 enum : int32_t {

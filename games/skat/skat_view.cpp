@@ -44,7 +44,7 @@ void showgametype() {
   const int d = ids.ipanel;
   if (!app || !app->diags.valid(d)) return;
   const central::TGameState& g = central::cg().gs;
-  if (g.phase != 0 && central::form().panelshown()) app->setdialogvisible(d, 1);
+  if (g.phase != central::kPhaseNewGame && central::form().panelshown()) app->setdialogvisible(d, 1);
   const int count = app->dialog(d).count;
   const auto has = [&](int e) { return e >= 1 && e <= count; };
   for (int e = 1; e <= 8 && e <= count; ++e) {

@@ -21,6 +21,16 @@ constexpr int battlepile(int s) { return s + 14; }
 constexpr int deck = 11;
 constexpr int qPlay = 124, qLook = 37;
 constexpr int ssOver = 99;
+// What the play step does next (the block's stage).
+enum : int32_t {
+  stPlay = 1,      // the seat on turn plays its top card
+  stAnswered = 3,  // the seat's answer is in: play, or go on after looking at a war
+  stAsk = 4,       // the seat on turn is asked to play
+  stWar = 5,       // a war: each seat's face-down cards
+  stSettle = 6,    // the wars counted; the game may be over
+  stShow = 7,      // the battle shown, its winner takes the cards
+  stNext = 8,      // a card played: the other seat's turn, or the battle decided
+};
 
 central::TWarBlock& block();
 int decksize();

@@ -40,9 +40,9 @@ void comment(int rating, int code) {
 void deal() {
   central::TGameState& g = gs();
   if (g.substep >= 2) {
-    g.phase = 4;
+    g.phase = central::kPhasePlay;
     g.substep = 0;
-    block().stage = 4;
+    block().stage = stAsk;
     g.akspieler = block().startseat;
     return;
   }
@@ -62,9 +62,9 @@ void playone(int seat, int k, float delay, bool last) {
   const int from = pile(drawpile(seat)).anz - k;
   const int to = pile(battlepile(seat)).anz + 1 + k;
   if (last)
-    glu::movecardlast(drawpile(seat), from, battlepile(seat), to, true, 2, 7, delay, 0);
+    glu::movecardlast(drawpile(seat), from, battlepile(seat), to, true, glu::mkFlight, 7, delay, 0);
   else
-    glu::movecard(drawpile(seat), from, battlepile(seat), to, true, 2, 7, delay, 0);
+    glu::movecard(drawpile(seat), from, battlepile(seat), to, true, glu::mkFlight, 7, delay, 0);
   gs().animwait = 3;
 }
 
@@ -73,14 +73,14 @@ void playcard() {
   central::TWarBlock& b = block();
   const int seat = g.akspieler;
   if (held(seat) == 0) {
-    b.stage = 8;
+    b.stage = stNext;
     g.substep = 2;
     return;
   }
   if (!refill(seat, 1)) return;
   playone(seat, 0, 0, true);
   ++g.substep;
-  b.stage = 8;
+  b.stage = stNext;
 }
 
 void nextbattle() {
@@ -88,7 +88,7 @@ void nextbattle() {
   central::TWarBlock& b = block();
   if (g.substep < 2) {
     g.akspieler = other(g.akspieler);
-    b.stage = 4;
+    b.stage = stAsk;
     return;
   }
   b.winner = battlewinner();
@@ -100,13 +100,13 @@ void nextbattle() {
       comment(p < 2 ? 40 : p < 6 ? 90 : 95, 41);
       b.lastcomment = b.battles + 1;
     }
-    b.stage = 5;
+    b.stage = stWar;
     g.substep = 0;
     return;
   }
   if (pile(battlepile(1)).anz > 1 && pile(battlepile(2)).anz > 1)
     comment(3 * (pile(battlepile(1)).anz + pile(battlepile(2)).anz) + 40, b.winner == 2 ? 39 : 40);
-  b.stage = 7;
+  b.stage = stShow;
   g.substep = 1;
 }
 
@@ -116,7 +116,7 @@ void warcards() {
   central::TWarBlock& b = block();
   if (g.substep >= 2) {
     g.substep = 0;
-    b.stage = 4;
+    b.stage = stAsk;
     return;
   }
   const int seat = g.akspieler;
@@ -139,7 +139,7 @@ void showandtake() {
     if (fought) {
       b.warseat = g.akspieler;
       g.akspieler = 1;
-      b.stage = 3;
+      b.stage = stAnswered;
       trickrules::ask(question(), qLook);
     } else {
       g.substep = 3;
@@ -155,7 +155,7 @@ void showandtake() {
   for (int seat = 1; seat <= 2; ++seat) {
     const int count = pile(battlepile(seat)).anz;
     for (int k = 0; k < count; ++k) {
-      glu::movecard(battlepile(seat), count - k, target, ++on, true, 2, 16, 0.05f * float(b.cardswon), 0);
+      glu::movecard(battlepile(seat), count - k, target, ++on, true, glu::mkFlight, 16, 0.05f * float(b.cardswon), 0);
       ++b.cardswon;
     }
   }
@@ -164,7 +164,7 @@ void showandtake() {
     g.watchidx = 1;
     g.animwait = 3;
   }
-  b.stage = 6;
+  b.stage = stSettle;
 }
 
 void settle() {
@@ -184,38 +184,38 @@ void settle() {
   if (!refill(1, std::min(1, held(1))) || !refill(2, std::min(1, held(2)))) return;
   if (b.cardswon > 2) b.wars[b.winner] += std::max(1, ((b.cardswon + 2) / 4) / 2);
   b.cardswon = 0;
-  b.stage = 8;
+  b.stage = stNext;
   g.substep = 0;
 }
 
 void play() {
   central::TGameState& g = gs();
   central::TWarBlock& b = block();
-  if (decidedseat() != 0 && !(b.stage == 6 && g.substep == ssOver) && b.stage != 7 && b.stage != 5 &&
+  if (decidedseat() != 0 && !(b.stage == stSettle && g.substep == ssOver) && b.stage != stShow && b.stage != stWar &&
       pile(battlepile(1)).anz == 0 && pile(battlepile(2)).anz == 0) {
-    b.stage = 6;
+    b.stage = stSettle;
     g.substep = ssOver;
   }
   switch (b.stage) {
-    case 4:
-      b.stage = 3;
+    case stAsk:
+      b.stage = stAnswered;
       trickrules::ask(question(), qPlay);
       break;
-    case 3:
+    case stAnswered:
       g.movetype = central::mtconsumed;
       if (b.question == qLook) {
         g.akspieler = b.warseat;
-        b.stage = 7;
+        b.stage = stShow;
         g.substep = 3;
       } else {
-        b.stage = 1;
+        b.stage = stPlay;
       }
       break;
-    case 1: playcard(); break;
-    case 8: nextbattle(); break;
-    case 5: warcards(); break;
-    case 7: showandtake(); break;
-    case 6: settle(); break;
+    case stPlay: playcard(); break;
+    case stNext: nextbattle(); break;
+    case stWar: warcards(); break;
+    case stShow: showandtake(); break;
+    case stSettle: settle(); break;
     default: break;
   }
 }
@@ -290,9 +290,11 @@ bool refill(int seat, int k) {
   if (count == 0) return false;
   for (int i = 0; i < count; ++i) {
     if (i + 1 == count)
-      glu::movecardlast(wonpile(seat), count - i, drawpile(seat), draw.anz + i + 1, true, 2, 16, 0.002f * float(i), 0);
+      glu::movecardlast(wonpile(seat), count - i, drawpile(seat), draw.anz + i + 1, true, glu::mkFlight, 16,
+                        0.002f * float(i), 0);
     else
-      glu::movecard(wonpile(seat), count - i, drawpile(seat), draw.anz + i + 1, true, 2, 16, 0.002f * float(i), 0);
+      glu::movecard(wonpile(seat), count - i, drawpile(seat), draw.anz + i + 1, true, glu::mkFlight, 16,
+                    0.002f * float(i), 0);
   }
   gs().animwait = 3;
   b.shuffledue[seat] = 1;
@@ -324,14 +326,14 @@ void newgame(bool newmatch) {
   for (int s = 1; s <= 20; ++s) pile(s).anz = 0;
   b.wars[1] = b.wars[2] = 0;
   b.winner = b.cardswon = 0;
-  b.stage = 4;
+  b.stage = stAsk;
   b.question = 0;
   b.answerdue = 0;
   b.shuffledue[1] = b.shuffledue[2] = 0;
   b.lastcomment = -2;
   central::dealready(newmatch);
   if (newmatch) g.gamecount = 0;
-  g.phase = 0;
+  g.phase = central::kPhaseNewGame;
   g.substep = 0;
   b.startseat = newmatch ? 1 + gtool::gamerandom().below(2) : other(b.startseat);
   g.akspieler = b.startseat;
@@ -340,12 +342,12 @@ void newgame(bool newmatch) {
 void step(central::TGameState& g, const central::TMove* move) {
   if (!trickrules::takeanswer(question(), "war.step", move, answerfits)) return;
   switch (g.phase) {
-    case 0:
-      g.phase = 1;
+    case central::kPhaseNewGame:
+      g.phase = central::kPhaseDeal;
       g.substep = 0;
       break;
-    case 1: deal(); break;
-    case 4: play(); break;
+    case central::kPhaseDeal: deal(); break;
+    case central::kPhasePlay: play(); break;
     default: break;
   }
 }

@@ -15,7 +15,7 @@ void fields(IO& io, Block& b) {
   io.i32(b.pointlimit, 0, 99999);
   io.u8(b.jokers);
   io.i32(b.warstowin, 0, 9);
-  io.i32(b.stage, 1, 8);
+  io.i32(b.stage, stPlay, stNext);
   io.i32(b.wars[1], 0, 54);
   io.i32(b.wars[2], 0, 54);
   io.i32(b.winner, 0, 2);

@@ -15,7 +15,7 @@ struct TWarBlock {
   int32_t warstowin = 3;       // wars that win a game: 0 (off), 3, 6 or 9
 
   // --- the running game ---
-  int32_t stage = 4;           // 4 ask, 3 answered, 1 play, 8 next, 5 war cards, 7 show and take, 6 settle
+  int32_t stage = 4;           // what the play step does next (war::stAsk; the list in games/war/war.h)
   typen::Arr<int32_t, 1, 2> wars;
   int32_t winner = 0;          // of the battle
   int32_t cardswon = 0;        // in the last battle

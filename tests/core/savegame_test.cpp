@@ -79,7 +79,7 @@ class SavedGame : public ::testing::Test {
   // Frames until `stop` holds or the game has ended; false when it stalls.
   bool run(const std::function<bool()>& stop) {
     for (int frame = 0; frame < 20000; ++frame) {
-      if (stop() || cg().gs.phase == 5) return true;
+      if (stop() || cg().gs.phase == central::kPhaseGameOver) return true;
       clock += 20;
       cg().step();
       glu::finishmotions();
@@ -203,7 +203,7 @@ TEST_F(SavedGame, LoadedMatchEndsAsTheUnsavedOne) {
     ASSERT_TRUE(run([] { return false; }));
     newgame(true);  // game 2 up to the point of saving
     ASSERT_TRUE(run(c.at));
-    const bool ended = cg().gs.phase == 5;
+    const bool ended = cg().gs.phase == central::kPhaseGameOver;
     ASSERT_EQ(ended, std::string(c.what) == "after the result");
     const std::string path = dir.file(std::string("match-") + c.what);
     ASSERT_FALSE(cg().savegame(path, "match", true));

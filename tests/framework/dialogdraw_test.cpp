@@ -104,8 +104,8 @@ class DialogDraw : public glscene::GLScene {
   Picture text(const std::string& t, float scale = 1.0f, float x = 100, float y = 200, int32_t width = 0,
                uint8_t kind = 2, int32_t state = 0) {
     clear(0.5f);
-    std::string rest;
-    app().drawtext(t, state, scale, x, y, 0.0f, kind, 0, 1.0f, width, 0, {}, 0, rest);
+    app().drawtext(
+        {.text = t, .state = state, .scale = scale, .x = x, .y = y, .kind = kind, .width = width, .left = 0});
     return grab();
   }
   std::vector<int> drawn;
@@ -243,9 +243,8 @@ TEST_F(DialogDraw, MarkupDrawsLikeThePlainTextItStandsFor) {
     std::string markup;
     std::function<void()> plain;
   };
-  std::string rest;
   const auto draw = [&](const std::string& t, float scale, float x, float y, uint8_t kind = 2) {
-    app().drawtext(t, 0, scale, x, y, 0.0f, kind, 0, 1.0f, 0, 0, {}, 0, rest);
+    app().drawtext({.text = t, .scale = scale, .x = x, .y = y, .kind = kind, .left = 0});
   };
   const std::vector<Case> cases = {
       {"hash", "Punkte#1234", [&] { draw("Punkte", 1, 100, 200); }},
@@ -285,9 +284,8 @@ TEST_F(DialogDraw, ACutTextEndsInTwoDotsUnlessThePointerRestsOnIt) {
   const std::string t = "Eins zwei drei vier fünf sechs";
   const int32_t width = static_cast<int32_t>(app().textwidth("Eins zwei drei", false) * 11.5f) + 20;
   app().mousex = app().mousey = 0;  // far from the text
-  std::string rest;
   clear(0.5f);
-  app().drawtext(t, 0, 1.0f, 100, 200, 0.0f, 2, 0, 1.0f, width, 0, {}, 100, rest);
+  std::string rest = app().drawtext({.text = t, .x = 100, .y = 200, .kind = 2, .width = width, .left = 100});
   const Picture cut = grab();
   EXPECT_EQ(rest, "");
   // The same as the words that fit with "..".
@@ -301,7 +299,7 @@ TEST_F(DialogDraw, ACutTextEndsInTwoDotsUnlessThePointerRestsOnIt) {
   app().mousex = 110 * kWidth / 807;
   app().mousey = 205 * kHeight / 607;
   clear(0.5f);
-  app().drawtext(t, 0, 1.0f, 100, 200, 0.0f, 2, 0, 1.0f, width, 0, {}, 100, rest);
+  rest = app().drawtext({.text = t, .x = 100, .y = 200, .kind = 2, .width = width, .left = 100});
   EXPECT_EQ(rest.substr(0, 1), ">");
   EXPECT_EQ(differences(grab(), text(shown.substr(0, shown.size() - 2))), 0);
 }
@@ -415,14 +413,14 @@ TEST_F(DialogDraw, PictureOfAReferenceDialog) {
   const int32_t texts = app().addelement(korvex::et_custom, 0, 0, "", 10, 10, 0, 1);
   app().element(d, texts).visible = 1;
   app().element(d, texts).ondraw = [&](int, int, int, int) {
-    std::string rest;
     const auto line = [&](const std::string& t, float y, uint8_t kind, int32_t state, int32_t width = 0,
                           const std::string& mask = {}) {
       ui::fonts().curfont = 2;
-      app().drawtext(t, state, 1.0f, 220, y, 0.0f, kind, 0, 1.0f, width, 0, mask, 220, rest);
+      app().drawtext({.text = t, .state = state, .x = 220, .y = y, .kind = kind, .width = width, .mask = mask,
+                     .left = 220});
     };
     ui::fonts().curfont = 0;
-    app().drawtext("Spieloptionen", 0, 1.6f, 410, 118, 0.0f, 2, 1, 1.0f, 0, 0, {}, 0, rest);
+    app().drawtext({.text = "Spieloptionen", .scale = 1.6f, .x = 410, .y = 118, .kind = 2, .align = 1, .left = 0});
     line("Der Spieler links vom Geber spielt aus.", 170, 2, 0);
     line("Unter dem Zeiger: hervorgehoben", 195, 1, 1);
     line("Nicht verfügbar: Ramsch", 220, 2, 3);
@@ -430,15 +428,16 @@ TEST_F(DialogDraw, PictureOfAReferenceDialog) {
     line("Fortschritt \x18\x96   halb,  \x18\xAF   drei Viertel", 270, 2, 0);
     line("Geheimzahl 123456", 295, 2, 0, 0, "           ######");
     // Small capitals leave the suits alone.
-    app().drawtext("\x19" "0Trumpf: Herz \x9E  Eichel \x9C  Gras \x9D  Schellen \x9F", 0, 1.0f, 220, 420, 0.0f, 2,
-                   0, 1.0f, 0, 0, {}, 0, rest);
+    app().drawtext({.text = "\x19" "0Trumpf: Herz \x9E  Eichel \x9C  Gras \x9D  Schellen \x9F", .x = 220, .y = 420,
+                   .kind = 2, .left = 0});
     ui::fonts().curfont = 3;
-    app().drawtext("\x19" "3Weiter", 1, 1.3f, 370, 342, 0.0f, 8, 1, 1.0f, 0, 0, {}, 0, rest);
-    app().drawtext("Weiter", 1, 1.3f, 370, 342, 0.0f, 2, 1, 1.0f, 0, 0, {}, 0, rest);
+    app().drawtext({.text = "\x19" "3Weiter", .state = 1, .scale = 1.3f, .x = 370, .y = 342, .kind = 8, .align = 1,
+                   .left = 0});
+    app().drawtext({.text = "Weiter", .state = 1, .scale = 1.3f, .x = 370, .y = 342, .kind = 2, .align = 1, .left = 0});
     app().drawhint(app().elementstate(d, button, 0), 370, 342, 140);
   };
   clear(0.0f);
-  app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  app().drawsprite({.picture = app().backtex, .x = 0, .y = 0, .width = 810, .height = 610});
   app().drawdialogs(0);
   const Picture pic = grab();
   ASSERT_TRUE(testsupport::write_png("screenshots/dialog_800x600.png", pic));

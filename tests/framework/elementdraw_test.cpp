@@ -118,7 +118,8 @@ TEST_F(ElementDraw, ABlankCaptionIsAddedToWhatLiesBehindAndGetsNoHighlight) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   el(e).caption = "_";
   app().drawdialogs(0);
-  app().drawsprite(app().stylecells[1], 140, 140, 120, 40, 1, 0, -7.0f, el(e).step, 0, 1.0f);
+  app().drawsprite({.picture = app().stylecells[1], .x = 140, .y = 140, .width = 120, .height = 40, .state = 1,
+                   .blend = -7.0f, .step = el(e).step});
   EXPECT_LE(differences(drawn, glscene::grab(), 0, 0, glscene::kWidth, glscene::kHeight, 2), 10);
 }
 
@@ -357,14 +358,14 @@ TEST_F(ElementDraw, PictureOfADialogWithEveryElementType) {
 
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  app().drawsprite({.picture = app().backtex, .x = 0, .y = 0, .width = 810, .height = 610});
   app().drawdialogs(0);
   const Picture pic = glscene::grab();
   ASSERT_TRUE(testsupport::write_png("screenshots/elements_800x600.png", pic));
   // Every element left something on the panel: compare with the panel alone.
   for (int32_t e = 1; e <= app().dialog(d).count; ++e) app().element(d, e).caption = "_";
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  app().drawsprite({.picture = app().backtex, .x = 0, .y = 0, .width = 810, .height = 610});
   app().drawdialogs(0);
   EXPECT_GT(differences(pic, glscene::grab()), 20000);
 }

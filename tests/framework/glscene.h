@@ -151,7 +151,7 @@ class GLScene : public testing::Test {
 inline testsupport::Picture dialogscreen(korvex::TKVXApplication& app) {
   glClearColor(0.05f, 0.25f, 0.12f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  app.drawsprite(app.backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  app.drawsprite({.picture = app.backtex, .x = 0, .y = 0, .width = 810, .height = 610});
   for (int i = 0; i < 3; ++i) {
     app.updatefades();
     korvex::clock::advance(400);

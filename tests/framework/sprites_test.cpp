@@ -43,7 +43,8 @@ class Sprites : public glscene::GLScene {
   void sheet() { app().elemtex = load("sheet.bmp", 256, 320, sheetpaint); }
   // A sprite with the ordinary arguments: normal blending, step 1, alpha 1.
   void sprite(int32_t p, int x, int y, int w, int h, int state = 0, uint8_t mode = 0, float alpha = 1.0f) {
-    app().drawsprite(p, x, y, w, h, state, 0, 0.0f, 1.0f, mode, alpha);
+    app().drawsprite({.picture = p, .x = x, .y = y, .width = w, .height = h, .state = state, .mode = mode,
+                     .alpha = alpha});
   }
   // Horizontal centre of the pixels in row `y` that are brighter than the background.
   static double centroid(const Picture& pic, int y) {
@@ -105,7 +106,8 @@ TEST_F(Sprites, PointerAndPressShiftTheSprite) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
     glClear(GL_COLOR_BUFFER_BIT);
-    app().drawsprite(tex, 200, 200, 100, 100, c.state, 0, 0.0f, c.step, c.mode, 1.0f);
+    app().drawsprite({.picture = tex, .x = 200, .y = 200, .width = 100, .height = 100, .state = c.state, .step = c.step,
+                     .mode = c.mode});
     EXPECT_NEAR(centroid(grab(), 250) - rest, c.dx, 0.75);  // edges land on whole pixels
   }
 }
@@ -139,7 +141,8 @@ TEST_F(Sprites, UntexturedQuads) {
   sprite(korvex::pic_highlight, 350, 50, 100, 100);
   sprite(korvex::pic_dark, 500, 50, 200, 200);
   sprite(korvex::pic_caret, 50, 300, 200, 50);
-  app().drawsprite(korvex::pic_white, 350, 300, 100, 100, 0, 1, 0.8f, 1.0f, 0, 1.0f);  // flat: (b, 0, 0)
+  app().drawsprite({.picture = korvex::pic_white, .x = 350, .y = 300, .width = 100, .height = 100, .flat = 1,
+                   .blend = 0.8f});  // flat: (b, 0, 0)
   const Picture pic = grab();
   expectnear(pixel(pic, 100, 100), {185, 185, 185}, 2);  // 0.45 white over grey
   expectnear(pixel(pic, 250, 100), {128, 128, 128}, 1);
@@ -365,20 +368,21 @@ TEST_F(GlyphDrawing, ScreenshotsOfSpritesAndText) {
   app().appopt.colours[korvex::TKVXOptions::elementbg] = {0.0f, 0.1f, 0.05f, 0.8f};
   glClearColor(0.05f, 0.18f, 0.1f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  app().drawsprite({.picture = app().backtex, .x = 0, .y = 0, .width = 810, .height = 610});
   for (int n = 0; n < korvex::kSheetCells; ++n) {
     const int w = n == 1 ? 170 : 80;
-    app().drawsprite(n, 20 + 95 * (n % 8), 20 + 70 * (n / 8), w, 60, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+    app().drawsprite({.picture = n, .x = 20 + 95 * (n % 8), .y = 20 + 70 * (n / 8), .width = w, .height = 60});
   }
   app().drawthumb(5, 20, 380, 24, 120, 0, 0, 1.0f);
-  for (int p = -1; p >= -5; --p) app().drawsprite(p, 80 + 90 * (-p - 1), 380, 80, 50, 0, 0, 0.0f, 1.0f, 0, 1.0f);
-  app().drawsprite(app().logotex, 540, 380, 200, 150, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  for (int p = -1; p >= -5; --p)
+    app().drawsprite({.picture = p, .x = 80 + 90 * (-p - 1), .y = 380, .width = 80, .height = 50});
+  app().drawsprite({.picture = app().logotex, .x = 540, .y = 380, .width = 200, .height = 150});
   app().drawstripcell(app().detailtex, 80, 450, 120, 60, 0, 0.0f, 1.0f / 3, 1.0f, 2);
   Picture sheet = grab();
   EXPECT_TRUE(testsupport::write_png("screenshots/sprites_800x600.png", sheet));
 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  app().drawsprite(app().backtex, 0, 0, 810, 610, 0, 0, 0.0f, 1.0f, 0, 1.0f);
+  app().drawsprite({.picture = app().backtex, .x = 0, .y = 0, .width = 810, .height = 610});
   ui::drawsurface(app(), 0, 160, 110, 80, 40, 640, 330, 0.95f, 0, 5);
   ui::drawsurface(app(), 0, 160, 110, 40, 580, 700, 22, 1.0f, 0, 5);
   ui::drawsurface(app(), 3, 80, 70, 120, 420, 260, 120, 1.0f, 0, 0);

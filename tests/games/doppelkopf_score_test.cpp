@@ -384,7 +384,7 @@ TEST_F(DoppelkopfMatch, AGameSavedMidTrickContinuesToTheSameEnd) {
   gtool::gamerandom().pin(777);
   newgame(2);
   ASSERT_TRUE(run([] {
-    return gs().phase == 5 ||
+    return gs().phase == central::kPhaseGameOver ||
            (gs().phase == dok::phTricks && block().subcounter == 4 && block().tricknumber == 3 && gs().pending == 2);
   }));
   ASSERT_EQ(gs().phase, dok::phTricks);

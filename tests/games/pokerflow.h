@@ -183,12 +183,12 @@ class PokerHandFlow : public ::testing::Test {
   }
   bool drive(const std::function<bool()>& done, int limit = 5000) {
     for (int i = 0; i < limit && !done(); ++i) {
-      if (cg().gs.phase == 5) break;
+      if (cg().gs.phase == central::kPhaseGameOver) break;
       frame();
     }
     return done();
   }
-  bool finish() { return drive([] { return cg().gs.phase == 5; }); }
+  bool finish() { return drive([] { return cg().gs.phase == central::kPhaseGameOver; }); }
 
   // Every hand: the points sum to 0, and the chips of the seats and the pot make the chips
   // the seats started with.

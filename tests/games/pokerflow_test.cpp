@@ -392,7 +392,7 @@ TEST_F(PokerHandFlow, ThePotPaysOutWhileTheChipsFlyOnTheClock) {
     animation.tick();
     pokerchips::sweeplanded();
   };
-  for (int i = 0; i < 20000 && cg().gs.phase != 5; ++i) {
+  for (int i = 0; i < 20000 && cg().gs.phase != central::kPhaseGameOver; ++i) {
     answer();
     cg().step();
     glu::finishmotions();

@@ -304,7 +304,7 @@ TEST_F(Playable, TheTableAsksOnlyInTheTrickPhase) {
   shk::playablecards(block().playable);
   for (int phase : {0, 3, 4, 8}) {
     gs().phase = uint8_t(phase);
-    const bool tricks = phase == 4;
+    const bool tricks = phase == central::kPhasePlay;
     EXPECT_EQ(shk::canplaycard(C("Tc#1")), tricks) << phase;
     EXPECT_FALSE(shk::canplaycard(C("9s#2"))) << phase;
     EXPECT_EQ(shk::canfollow(C("Tc"), C("8c")), tricks) << phase;

@@ -37,7 +37,7 @@ class OfflineNet : public Flow {
     kontraregame();
     newgame(4);
     dealthen(H1, H2, H3, H4);
-    EXPECT_TRUE(runasking([] { return gs().phase == 5; }));
+    EXPECT_TRUE(runasking([] { return gs().phase == central::kPhaseGameOver; }));
     std::string piles;
     int cards = 0;
     for (int s = 1; s <= 4; ++s) {

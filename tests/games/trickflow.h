@@ -87,7 +87,7 @@ class Flow : public Table {
   // Runs to the end of the game: scored and handed to the game object, which marks the
   // game finished (phase 5).
   bool playout() {
-    return run([] { return Table::gs().phase == 5; });
+    return run([] { return Table::gs().phase == central::kPhaseGameOver; });
   }
 
   // The ids the waiting menu offers, "93 37".

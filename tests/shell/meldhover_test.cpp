@@ -129,7 +129,8 @@ TEST_F(MeldHover, TheMeldsFadeByThePointerOverTheHand) {
     }
     return own && other;
   };
-  ASSERT_TRUE(until([&] { return bothsides() && cg().gs.akspieler == 4 && cg().gs.phase == 4; }, 40000, true))
+  const auto bothlaid = [&] { return bothsides() && cg().gs.akspieler == 4 && cg().gs.phase == central::kPhasePlay; };
+  ASSERT_TRUE(until(bothlaid, 40000, true))
       << "the human's side and seat 4's never both laid melds";
   cg().seat[1].kind = 0;
   ASSERT_TRUE(until([] { return cg().gs.akspieler == 1 && glu::aStatus() == glu::asPick && cg().gs.allowpick; }))

@@ -78,7 +78,7 @@ TEST_P(RandomFrames, SeatOneClickedAtRandomWhileCardsFlyEndsEveryDealWithoutARep
     int frames = 0;
     // A deal in which the random seat rarely melds may take half a million frames (Rommé's
     // talon is turned over again and again); the bound only stops a deal that hangs.
-    for (; frames < 2000000 && cg().gs.phase != 5 && clicker.stuck().empty(); ++frames) {
+    for (; frames < 2000000 && cg().gs.phase != central::kPhaseGameOver && clicker.stuck().empty(); ++frames) {
       clock += 100;
       korvex::clock::advance(100);
       const auto& g = cg().gs;

@@ -274,7 +274,7 @@ TEST_P(Announcements, AComputersKontraShowsOnTheTableAtOnce) {
     cg().newgame(central::gidschafkopf, false);
     cg().setmenubutton(1);
     for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
-    for (int i = 0; i < 20000 && g.phase != 5 && g.phase != schafkopf::phTricks; ++i) {
+    for (int i = 0; i < 20000 && g.phase != central::kPhaseGameOver && g.phase != schafkopf::phTricks; ++i) {
       const int asked = g.akspieler;
       clock += 40;
       cg().step();

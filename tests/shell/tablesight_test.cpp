@@ -99,7 +99,7 @@ TEST_P(SeatOneSees, NoFaceTheRulesHideIsDrawnInAWholeDeal) {
   // The bound only stops a deal that hangs: a deal of Blackjack once took more than 12000
   // frames on a quiet machine and fewer on a busy one.
   std::string last;
-  for (; frames < 60000 && cg().gs.phase != 5; ++frames) {
+  for (; frames < 60000 && cg().gs.phase != central::kPhaseGameOver; ++frames) {
     clock += 100;
     korvex::clock::advance(100);
     log.faces.clear();
@@ -155,14 +155,14 @@ TEST_F(SeatOneSeesWar, TheOwnDrawPileIsASmallFaceDownPileAtItsFirstRefill) {
   // The refill: after the deal, seat 1's draw pile grows (its won pile came back onto it).
   bool refilled = false;
   int before = 0;
-  for (int i = 0; i < 40000 && !refilled && cg().gs.phase != 5; ++i) {
+  for (int i = 0; i < 40000 && !refilled && cg().gs.phase != central::kPhaseGameOver; ++i) {
     clock += 40;
     korvex::clock::advance(40);
     cg().step();
     glu::finishmotions();
     const int now = glu::stacks()[drawpile].anz;
-    refilled = cg().gs.phase == 4 && before > 0 && now > before;
-    before = cg().gs.phase == 4 ? now : 0;
+    refilled = cg().gs.phase == central::kPhasePlay && before > 0 && now > before;
+    before = cg().gs.phase == central::kPhasePlay ? now : 0;
   }
   ASSERT_TRUE(refilled) << "no refill of seat 1's draw pile";
   const testsupport::Picture pic = frame();

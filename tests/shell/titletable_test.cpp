@@ -193,7 +193,7 @@ TEST_P(TitleAndTable, SchafkopfTrickPhaseShowsBadgesAndSeatNames) {
     cg().newgame(central::gidschafkopf, false);
     cg().setmenubutton(1);
     for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
-    for (int i = 0; i < 20000 && g.phase != 5 &&
+    for (int i = 0; i < 20000 && g.phase != central::kPhaseGameOver &&
                     !(g.phase == schafkopf::phTricks && schafkopf::table::block().tricknumber == 3 && g.roundval[1] >= 1);
          ++i) {
       clock += 40;

@@ -288,7 +288,7 @@ TEST_F(Tutorial, PokerRoundsPlayAtTheScriptsSeatCount) {
   }
   // The six seats' round played on: seat 1 posts the small blind, seat 2 the big one.
   tutorial::setrunning(false);
-  for (int frame = 0; frame < 2000 && cg().gs.phase != 4; ++frame) {
+  for (int frame = 0; frame < 2000 && cg().gs.phase != central::kPhasePlay; ++frame) {
     now += 20;
     cg().step();
     glu::finishmotions();

@@ -157,7 +157,8 @@ TEST_F(CardDraw, LastCardCopyIsSmallAndUnlit) {
   glu::tvs().drawlayer = 0;
   glu::tvs().selectionname = 2801;
   const auto& p = glu::stacks()[14].slot[1].pos;
-  glu::drawcard(faceid(3, 6), false, false, p.x, p.y, p.z, 178, 290, 5, 0, 0, 0, 0, 0, 14, 1, false);
+  glu::drawcard({.texture = faceid(3, 6), .x = p.x, .y = p.y, .z = p.z, .width = 178, .height = 290, .stack = 14,
+                .index = 1});
   EXPECT_GT(rec.count("disable " + std::to_string(GL_LIGHTING)), 0u);
   EXPECT_EQ(rec.count("enable " + std::to_string(GL_LIGHTING)), 0u);
   // The sheet spans 0.36 of the picture: 178 x 0.36 by 290 x 0.36 picture units.
@@ -171,7 +172,7 @@ TEST_F(CardDraw, LastCardCopyIsSmallAndUnlit) {
   EXPECT_NEAR(hiy - loy, 290 * 0.36f / 497, 0.002f);
   // A card of another stack is lit.
   rec.calls.clear();
-  glu::drawcard(faceid(3, 6), false, false, 0, 0, 0, 178, 290, 5, 0, 0, 0, 0, 0, 12, 1, false);
+  glu::drawcard({.texture = faceid(3, 6), .width = 178, .height = 290, .stack = 12, .index = 1});
   EXPECT_GT(rec.count("enable " + std::to_string(GL_LIGHTING)), 0u);
 }
 
@@ -182,8 +183,8 @@ TEST_F(CardDraw, FreeCardIsDrawnPlainlyWithoutAStackPlace) {
     for (const bool back : {false, true}) {
       rec.calls.clear();
       glu::tvs().drawlayer = layer;
-      glu::drawcard(back ? kBack : faceid(1, 6), false, back, 380, 600, -500, 200, 350, 7, 0, 0, 0, 0, 0, -5, -5,
-                    false);
+      glu::drawcard({.texture = back ? kBack : faceid(1, 6), .backside = back, .x = 380, .y = 600, .z = -500,
+                    .width = 200, .height = 350, .corner = 7, .stack = -5, .index = -5});
       const std::string what = std::to_string(layer) + (back ? " back" : " face");
       EXPECT_EQ(glu::tvs().drawlayer, 0) << what;
       EXPECT_EQ(rec.count("loadmatrix"), 0u) << what;
@@ -228,7 +229,8 @@ TEST_F(CardDraw, FlyingCardStandsAtItsSourceEarlyAndBetweenLater) {
     m.offset[2] = pos.z;
     rec.calls.clear();
     glu::tvs().drawlayer = 0;
-    glu::drawcard(kBack, false, true, pos.x, pos.y, pos.z, 178, 290, 5, 0, 0, 0, 0, 0, 2, 8, false);
+    glu::drawcard({.texture = kBack, .backside = true, .x = pos.x, .y = pos.y, .z = pos.z, .width = 178, .height = 290,
+                  .stack = 2, .index = 8});
     return rec.only("translate ");
   };
   const glu::TTablePlace from = glu::kvx_getplayerpos(2, 8), to = glu::kvx_getplayerpos(12, 3);

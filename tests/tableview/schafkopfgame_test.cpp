@@ -68,7 +68,7 @@ class RealMotion : public Flow {
     if (real) {
       ASSERT_TRUE(drive([] { return gs().phase == shk::phAuction; }));
       give(1, H1), give(2, H2), give(3, H3), give(4, H4);
-      ASSERT_TRUE(drive([] { return gs().phase == 5; }));
+      ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }));
     } else {
       dealthen(H1, H2, H3, H4);
       ASSERT_TRUE(playout());

@@ -44,8 +44,8 @@ class BlackjackMotion : public Game {
   }
   // Frames until the game is over; false when it stands still on the way.
   bool playout(int limit = 60000) {
-    for (int i = 0; i < limit && cg().gs.phase != 5; ++i) realframe();
-    return cg().gs.phase == 5;
+    for (int i = 0; i < limit && cg().gs.phase != central::kPhaseGameOver; ++i) realframe();
+    return cg().gs.phase == central::kPhaseGameOver;
   }
   // The game's state and what its step waits for, for a failure's message.
   static std::string waiting() {

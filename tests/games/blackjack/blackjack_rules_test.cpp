@@ -185,7 +185,7 @@ TEST_F(BlackjackRules, WhenEverySeatBustsTheBankNeitherDrawsNorReveals) {
   ASSERT_TRUE(drive([&] {
     revealed = revealed || blackjack::block().faceup[2][2] != 0;
     most = std::max(most, glu::stacks()[2].anz);
-    return cg().gs.phase == 5;
+    return cg().gs.phase == central::kPhaseGameOver;
   }));
   EXPECT_FALSE(revealed);
   EXPECT_EQ(most, 2);

@@ -76,7 +76,7 @@ TEST_P(BlackjackSelfPlayWords, TwoHundredGamesAtEveryStrengthKeepTheMoneyAndTheC
       for (int s = 1; s <= 6; ++s) before[size_t(s)] = blackjack::block().seat[s].chips;
       if (cg().gs.gamecount == 0 || cg().gs.matchover) before.fill(200);  // a match's start chips
       more = run.playgame();
-      if (cg().gs.phase != 5) break;
+      if (cg().gs.phase != central::kPhaseGameOver) break;
       ASSERT_EQ(cg().players, game < 100 ? GetParam().seats : GetParam().nextseats) << "game " << game + 1;
       ASSERT_EQ(cg().gs.gamecount, game % 100 + 1);
       ASSERT_EQ(cg().gs.matchover != 0, game % 100 == 99) << "game " << game + 1;
@@ -116,7 +116,7 @@ TEST_P(BlackjackSelfPlayWords, TheChipsOnTheTableFollowTheMoneyAndNoMoveWaits) {
   int games = 0;
   for (bool more = true; more; ++games) {
     more = run.playgame();
-    if (cg().gs.phase != 5) break;
+    if (cg().gs.phase != central::kPhaseGameOver) break;
     ASSERT_EQ(pokerchips::animation.queued(), 0) << "game " << games + 1;
     ASSERT_EQ(pokerchips::animation.slotcount, 0) << "game " << games + 1;
     const central::TBlackjackBlock& b = blackjack::block();

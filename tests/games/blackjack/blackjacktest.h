@@ -86,13 +86,13 @@ class Game : public ::testing::Test {
   // Frames until `done` holds (or the game ends); false when it does not.
   bool drive(const std::function<bool()>& done, int limit = 40000) {
     for (int i = 0; i < limit && !done(); ++i) {
-      if (cg().gs.phase == 5) break;
+      if (cg().gs.phase == central::kPhaseGameOver) break;
       frame();
     }
     return done();
   }
   bool finish() {
-    return drive([] { return cg().gs.phase == 5; });
+    return drive([] { return cg().gs.phase == central::kPhaseGameOver; });
   }
   // Where the game stands, for a failure's message.
   static std::string where() {

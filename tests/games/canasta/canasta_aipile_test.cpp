@@ -60,7 +60,7 @@ TEST_F(ComputerTakesThePile, EveryTurnEndsWithTheMinimumMetAndNoReport) {
     sethand(4, "4h 5h 6h 7h 8h");
     turnof(2, stock, pile);
     const int before = count(canasta::pile);
-    const bool ended = drive([] { return cg().gs.akspieler != 2 || cg().gs.phase == 5; }, 20000);
+    const bool ended = drive([] { return cg().gs.akspieler != 2 || cg().gs.phase == central::kPhaseGameOver; }, 20000);
     SCOPED_TRACE("hand " + held + "pile " + pile + " stock " + stock);
     ASSERT_TRUE(ended) << state();
     const bool took = count(canasta::pile) <= 1 && before > 1;

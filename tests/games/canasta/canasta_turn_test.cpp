@@ -97,7 +97,7 @@ TEST_F(CanastaTurn, ComputerSeatsPlayAWholeHand) {
     canasta::newgame(false);
     canasta::builddeck();
     for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
-    ASSERT_TRUE(drive([] { return cg().gs.phase == 5; }, 20000)) << state();
+    ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver; }, 20000)) << state();
     EXPECT_EQ(cardsontable(), 108);
     EXPECT_GT(count(canasta::table), 0);
     EXPECT_EQ(cg().gs.gamecount, 1);
@@ -156,7 +156,7 @@ TEST_F(CanastaTurn, AWildCardOrRedThreeTurnedUpIsCovered) {
     setpile("");
     cg().gs.phase = 3;
     cg().gs.substep = 0;
-    ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+    ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhasePlay; }));
     ASSERT_EQ(count(canasta::pile), 2);
     EXPECT_EQ(cardtest::name(canasta::topdiscard()), "9d");
   }
@@ -530,7 +530,7 @@ TEST_F(CanastaTurn, GoingOutByTheDiscardIsConcealedWhenNeverLaidOut) {
   ASSERT_TRUE(waitfor(1, 82));
   select(1, "4s");
   press(canasta::ansfinished);
-  ASSERT_TRUE(drive([] { return cg().gs.phase == 5; })) << state();
+  ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver; })) << state();
   EXPECT_EQ(canasta::block().outseat, 1);
   EXPECT_TRUE(canasta::block().outconcealed);
   EXPECT_GT(cg().gs.score[1], 0);
@@ -552,7 +552,7 @@ TEST_F(CanastaTurn, GoingOutAsTheStockRunsEmptyScoresAsAnExhaustedStock) {
   ASSERT_TRUE(waitfor(1, 82));
   select(1, "4s");
   press(canasta::ansfinished);
-  ASSERT_TRUE(drive([] { return cg().gs.phase == 5; })) << state();
+  ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver; })) << state();
   EXPECT_EQ(canasta::block().outseat, 0);
   EXPECT_FALSE(canasta::block().outconcealed);
 }

@@ -94,8 +94,11 @@ class CanastaTurn : public Table {
   // `turns` questions or to the end of the hand; false when a question is not answered.
   bool playplainly(int turns) {
     for (int t = 0; t < turns; ++t) {
-      if (!drive([] { return cg().gs.phase == 5 || (cg().gs.pending == 2 && cg().queuedmoves().empty()); })) return false;
-      if (cg().gs.phase == 5) return true;
+      if (!drive([] {
+            return cg().gs.phase == central::kPhaseGameOver || (cg().gs.pending == 2 && cg().queuedmoves().empty());
+          }))
+        return false;
+      if (cg().gs.phase == central::kPhaseGameOver) return true;
       const int seat = cg().gs.akspieler;
       switch (cg().gs.situation) {
         case 81: pick(canasta::stock, count(canasta::stock)); break;

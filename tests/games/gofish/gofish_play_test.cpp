@@ -91,7 +91,8 @@ TEST_F(GoFishPlay, EverySeatCountStrengthAndOptionPlaysGamesToTheirEnd) {
         cg().seat[s].kind = 1;
         cg().gs.seatopt[s][central::optstrength] = c.strength;
       }
-      ASSERT_TRUE(drive([] { return cg().gs.phase == 5; }, 40000)) << "stalled in step " << cg().gs.substep;
+      ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver; }, 40000))
+          << "stalled in step " << cg().gs.substep;
       if (c.ends) {
         // The game ends as soon as the seat on turn holds no card.
         const int seat = cg().gs.akspieler;
@@ -107,7 +108,7 @@ TEST_F(GoFishPlay, EverySeatCountStrengthAndOptionPlaysGamesToTheirEnd) {
 TEST_F(GoFishPlay, ASavedGameGoesOnAsTheUnsavedOne) {
   testsupport::TempDir dir;
   const auto finish = [this] {
-    EXPECT_TRUE(drive([] { return cg().gs.phase == 5; }));
+    EXPECT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver; }));
     std::string end;
     for (int s = 1; s <= 4; ++s) end += std::to_string(bookcount(s)) + ",";
     for (int s = 1; s <= 4; ++s)

@@ -128,8 +128,8 @@ TEST_F(GoFish, AnEmptyHandIsSkippedOrEndsTheGameByTheOption) {
     give(3, {r6});
     if (c.othersempty) glu::stacks()[1].anz = glu::stacks()[3].anz = 0;
     give(stock, {r2, r3, r4});
-    ASSERT_TRUE(drive([] { return cg().gs.phase == 5 || cg().gs.pending == 2; }));
-    EXPECT_EQ(cg().gs.phase == 5, c.over);
+    ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver || cg().gs.pending == 2; }));
+    EXPECT_EQ(cg().gs.phase == central::kPhaseGameOver, c.over);
     if (!c.over) {
       EXPECT_TRUE(asks(3, qAsk)) << "the empty seat 2 is skipped";
     }
@@ -188,7 +188,7 @@ TEST_F(GoFish, TheSeatWithTheMostBooksWinsAndATieGoesToTheLowestSeat) {
       pile.anz = 4 * c.books[size_t(s - 1)];
       for (int i = 1; i <= pile.anz; ++i) pile.slot[i].card = skat_1::makecard(r2, 1);
     }
-    ASSERT_TRUE(drive([] { return cg().gs.phase == 5; }));
+    ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver; }));
     EXPECT_EQ(winner, c.winner);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(cg().lookup201(cg().gs.gamecount, s), c.books[size_t(s - 1)]) << s;
   }

@@ -58,7 +58,7 @@ class Game : public coretest::Core {
     cg().setmenubutton(1);  // the table of a game before is paused behind the menu
     if (options) options(gofish::block());
     if (computers) cg().seat[1].kind = 1;
-    return drive([] { return cg().gs.phase == 4; });
+    return drive([] { return cg().gs.phase == central::kPhasePlay; });
   }
   // The seat on turn awaits an answer to the menu `code`.
   static bool asks(int seat, int code) {

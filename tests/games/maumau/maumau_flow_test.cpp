@@ -113,7 +113,7 @@ TEST_F(MaumauFlow, TheFirstTurnWaitsUntilTheCardTurnedUpLiesOnThePile) {
   cg().setmenubutton(1);
   for (int s = 1; s <= 2; ++s) cg().seat[s].kind = 0;
   // The deal, its cards landing each frame, up to the step that turns the card up.
-  for (int i = 0; i < 20000 && gs().phase != 4; ++i) {
+  for (int i = 0; i < 20000 && gs().phase != central::kPhasePlay; ++i) {
     glu::finishmotions();
     clock += 20;
     cg().step();
@@ -293,7 +293,7 @@ TEST_F(MaumauFlow, AllPassWithAnEmptyStockEndsTheGameWithoutPoints) {
     ASSERT_TRUE(waitfor(seat, ansPass)) << seat;
     press(ansPass);
   }
-  ASSERT_TRUE(drive([] { return gs().phase == 5; }));
+  ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }));
   EXPECT_EQ(cg().gs.gamecount, 1);
   for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(cg().lookup201(1, seat), 0) << seat;
   std::string text;
@@ -311,7 +311,7 @@ TEST_F(MaumauFlow, TheWinnerGetsTheHandsPointsOrEachSeatLosesItsOwn) {
     block().saidmau[1] = 1;
     ASSERT_TRUE(waitfor(1));
     play(card(cK, 1));
-    ASSERT_TRUE(drive([] { return gs().phase == 5; }));
+    ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }));
     EXPECT_EQ(cg().lookup201(1, 1), plus ? 10 + 50 + 1 + 3 : 0);
     EXPECT_EQ(cg().lookup201(1, 2), plus ? 0 : -60);
     EXPECT_EQ(cg().lookup201(1, 3), plus ? 0 : -4);
@@ -357,7 +357,7 @@ TEST_F(MaumauFlow, FourEightsGoingRoundThroughATinyStockDoNotKeepTheGameGoing) {
   b.wishsuit = 4;
   for (int seat = 1; seat <= 4; ++seat) computer(seat, 3);
   // A game takes a few hundred frames; the cycle ran past twenty thousand.
-  ASSERT_TRUE(drive([] { return gs().phase == 5; }, 20000)) << state();
+  ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }, 20000)) << state();
   EXPECT_EQ(cg().gs.gamecount, 1);
 }
 

@@ -46,9 +46,9 @@ TEST_F(MaumauSaved, ALoadedGameEndsAsTheUnsavedOne) {
   block().rebuild = 1;
   block().handsize = 7;
   newgame(false);
-  ASSERT_TRUE(drive([] { return gs().phase == 5; }));
+  ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }));
   newgame(true);
-  ASSERT_TRUE(drive([] { return gs().phase == 5; }));
+  ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }));
   const std::string reference = end();
 
   fresh();
@@ -57,7 +57,7 @@ TEST_F(MaumauSaved, ALoadedGameEndsAsTheUnsavedOne) {
   block().rebuild = 1;
   block().handsize = 7;
   newgame(false);
-  ASSERT_TRUE(drive([] { return gs().phase == 5; }));
+  ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }));
   newgame(true);
   ASSERT_TRUE(drive([] { return block().turns >= 6 && gs().pending == 2; }));
   const central::TMaumauBlock saved = block();
@@ -66,7 +66,7 @@ TEST_F(MaumauSaved, ALoadedGameEndsAsTheUnsavedOne) {
   EXPECT_EQ(block().turns, saved.turns);
   EXPECT_EQ(block().roles, saved.roles);
   for (int s = 1; s <= 4; ++s) cg().seat[s].kind = 1;
-  ASSERT_TRUE(drive([] { return gs().phase == 5; }));
+  ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }));
   EXPECT_EQ(end(), reference);
 }
 

@@ -71,8 +71,8 @@ TEST_F(MaumauSeats, EverySeatCountAndStrengthFinishesItsGamesWithTheCardsInOnePl
         cg().setmenubutton(1);
         for (int s = 1; s <= players; ++s) computer(s, strength);
         ASSERT_EQ(cg().players, players);
-        ASSERT_TRUE(drive([] { return gs().phase == 5; }, 60000)) << "game " << game << " stalls at step "
-                                                                   << block().turnstep << " question " << gs().situation;
+        ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }, 60000))
+            << "game " << game << " stalls at step " << block().turnstep << " question " << gs().situation;
         for (const std::string& r : achtung()) ADD_FAILURE() << r;
         int cards = 0;
         for (int s : {1, 2, 3, 4, 5, 6, 11, 12, 13}) cards += stack(s).anz;

@@ -77,7 +77,7 @@ TEST_F(OldMaidRules, UnevenDealsGiveTheFirstSeatsOneMore) {
   block().oldmaidcard = 1;
   block().seats = 3;
   cg().newgame(central::gidoldmaid, false);
-  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhasePlay; }));
   std::set<int> cards;
   for (int s = 1; s <= 3; ++s) {
     EXPECT_EQ(glu::stacks()[s].anz, dealtcards(49, 3, s)) << s;
@@ -209,7 +209,7 @@ TEST_F(OldMaidRules, TheGameEndsWithTheLastCardAtTheActiveSeat) {
   give(3, {});
   give(4, {{spades, typen::r7}, {spades, typen::rQueen}});
   drawingturn(1);
-  ASSERT_TRUE(drive([] { return cg().gs.phase == 5; }));
+  ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver; }));
   const int loser = cg().gs.akspieler;
   ASSERT_EQ(cardsheld(), 1);
   ASSERT_EQ(glu::stacks()[loser].anz, 1);
@@ -249,7 +249,7 @@ TEST_F(OldMaidRules, APointLimitEndsTheMatch) {
     cg().newgame(central::gidoldmaid, game > 0);
     cg().setmenubutton(1);  // the scoring of the game before paused the table
     computerseats();
-    ASSERT_TRUE(drive([] { return cg().gs.phase == 5; })) << game;
+    ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhaseGameOver; })) << game;
   }
   ASSERT_EQ(cg().gs.matchover, 1);
   int32_t worst = 0;

@@ -55,7 +55,7 @@ class OldMaidSaved : public ::testing::Test {
   }
   bool run(const std::function<bool()>& stop) {
     for (int frame = 0; frame < 40000; ++frame) {
-      if (stop() || cg().gs.phase == 5) return true;
+      if (stop() || cg().gs.phase == central::kPhaseGameOver) return true;
       clock += 20;
       cg().step();
       glu::finishmotions();

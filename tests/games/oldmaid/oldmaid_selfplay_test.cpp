@@ -74,7 +74,7 @@ TEST_F(OldMaidSelfPlay, TwoHundredGamesOfEveryRuleAndSeatCountEndWithTheOldMaidA
     selfplay::TRun run(o);
     for (bool more = true; more;) {
       more = run.playgame();
-      if (cg().gs.phase != 5) break;
+      if (cg().gs.phase != central::kPhaseGameOver) break;
       const central::TOldmaidBlock& b = oldmaid::block();
       seats.insert(cg().players);
       rules.insert(b.colourpairs * 4 + b.oldmaidcard * 2 + b.seatchoice);

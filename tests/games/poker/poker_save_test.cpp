@@ -112,9 +112,9 @@ class PokerSaved : public ::testing::Test {
         player();
       }
       while (true) {
-        if (!drive([&] { return moment() || turn() || cg().gs.phase == 5; })) return false;
+        if (!drive([&] { return moment() || turn() || cg().gs.phase == central::kPhaseGameOver; })) return false;
         if (moment()) return true;
-        if (cg().gs.phase == 5) break;
+        if (cg().gs.phase == central::kPhaseGameOver) break;
         const int code = poker::tocall(1) > 0 ? poker::acCall : poker::acCheck;
         cg().postmove(central::mtbutton, 0, int16_t(code), nullptr, false);
         clock += 20;
@@ -135,7 +135,7 @@ class PokerSaved : public ::testing::Test {
   // Plays to the end of hand `hands` of the match; the chips of every seat then.
   std::string playto(int hands) {
     while (true) {
-      if (!drive([] { return cg().gs.phase == 5; }))
+      if (!drive([] { return cg().gs.phase == central::kPhaseGameOver; }))
         return "stalled: phase " + std::to_string(cg().gs.phase) + ", step " + std::to_string(cg().gs.substep) +
                ", pending " + std::to_string(cg().gs.pending) + ", seat " + std::to_string(cg().gs.akspieler);
       if (cg().gs.gamecount >= hands) break;
@@ -207,7 +207,7 @@ TEST_F(PokerSaved, ALoadedGameShowsTheTableAsItWasSaved) {
     const central::TPokerBlock& b = poker::block();
     return cg().gs.akspieler == 1 && cg().gs.pending == 2 && b.answerdue && b.street >= 3;
   };
-  const auto showdown = [] { return cg().gs.phase == 5 && poker::inhandcount() >= 2; };
+  const auto showdown = [] { return cg().gs.phase == central::kPhaseGameOver && poker::inhandcount() >= 2; };
   struct Case {
     const char* what;
     std::function<bool()> moment;

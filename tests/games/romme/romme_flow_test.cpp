@@ -25,7 +25,7 @@ class RommeFlow : public Flow {
   bool plain(int turns, const std::function<bool()>& stop = [] { return false; }) {
     for (int t = 0; t < turns; ++t) {
       if (!next()) return false;
-      if (gs().phase == 5 || stop()) return true;
+      if (gs().phase == central::kPhaseGameOver || stop()) return true;
       const int seat = gs().akspieler;
       switch (gs().situation) {
         case 77: press(43); break;
@@ -380,7 +380,7 @@ TEST_F(RommeFlow, GoingOutInTheTurnOfTheFirstMeldsIsAWholeHand) {
   EXPECT_EQ(count(1), 1);
   select(1, "Kd");
   press(0);
-  ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+  ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; })) << state();
   EXPECT_EQ(gs().gamecount, 1);
   // Penalty points doubled: 5 + 5 + 5 and 15 + 10 + 5.
   EXPECT_EQ(cg().lookup201(1, 1), 0);
@@ -428,7 +428,7 @@ TEST_F(RommeFlow, OklahomaUpCardSetsTheKnockLimit) {
     fill(romme::talon, std::string("Qh Qd ") + up);
     gs().phase = 3;
     gs().substep = 0;
-    ASSERT_TRUE(drive([] { return gs().phase == 4; }));
+    ASSERT_TRUE(drive([] { return gs().phase == central::kPhasePlay; }));
     EXPECT_EQ(block().knocklimit, limit);
   }
 }
@@ -494,7 +494,7 @@ class GinKnock : public RommeFlow {
     press(79);
     ASSERT_TRUE(waitfor(seat, 125)) << meld;
   }
-  bool over() { return drive([] { return gs().phase == 5; }); }
+  bool over() { return drive([] { return gs().phase == central::kPhaseGameOver; }); }
 };
 
 TEST_F(GinKnock, EqualDeadwoodIsAnUndercut) {
@@ -647,7 +647,7 @@ TEST_F(RommeFlow, AJokerBackFromAMeldBesideTheTakenJokerMayGo) {
   press(0);
   ASSERT_TRUE(waitfor(1, 80));
   play(1, 1);
-  ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+  ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; })) << state();
   EXPECT_EQ(count(1), 0);
 }
 
@@ -683,7 +683,7 @@ TEST_F(RommeFlow, AHandNobodyCanFinishEndsWithNoScore) {
       EXPECT_TRUE(waitfor(1, 78));
       continue;
     }
-    ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+    ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; })) << state();
     EXPECT_EQ(gs().gamecount, 1);
     for (int s = 1; s <= 3; ++s) EXPECT_EQ(cg().lookup201(1, s), 0) << s;
     EXPECT_EQ(count(talon), 2) << "nobody drew";
@@ -696,7 +696,7 @@ TEST_F(RommeFlow, GinRummyEndsForWantOfCardsWithNoScore) {
   fill(1, "Ac 3c 5c 7d 9d Jd Kh 2h 4h 6h");
   fill(2, "As 3s 5s 7c 9c Jc Kd 2d 4d 6d");
   turnof(1, "Qh Qd Qs Tc", "5h");
-  ASSERT_TRUE(plain(20, [] { return gs().phase == 5; })) << state();
+  ASSERT_TRUE(plain(20, [] { return gs().phase == central::kPhaseGameOver; })) << state();
   ASSERT_EQ(gs().phase, 5) << state();
   EXPECT_EQ(count(talon), 2);
   EXPECT_EQ(gs().gamecount, 1);

@@ -168,7 +168,7 @@ TEST_F(RommeScore, AGinHandSavedAfterAKnockPlaysOnAlike) {
     }
     // The four of spades? It is the knocker's; the five and four of clubs go nowhere.
     press(0);
-    ASSERT_TRUE(drive([] { return gs().phase == 5; })) << state();
+    ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; })) << state();
     endings[reload] = held(1) + "|" + held(2) + "|" + std::to_string(cg().lookup201(1, 1)) + "/" +
                       std::to_string(cg().lookup201(1, 2));
   }

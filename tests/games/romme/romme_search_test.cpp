@@ -232,7 +232,7 @@ class PlanPlay : public RommeSearch {
   bool playhand(int questions) {
     for (int q = 0; q < questions; ++q) {
       if (!next()) return false;
-      if (gs().phase == 5) return true;
+      if (gs().phase == central::kPhaseGameOver) return true;
       const int seat = gs().akspieler;
       switch (gs().situation) {
         case 78:
@@ -267,7 +267,7 @@ TEST_F(PlanPlay, HandsPlayedByThePlansKeepTheirCardsAndLegalMelds) {
       EXPECT_TRUE(romme::canmeld(meld, central::k12().melds[m].owner, false, true)) << m << ":" << raw;
     }
     EXPECT_EQ(gs().phase, 5) << state();
-    if (gs().phase != 5) continue;
+    if (gs().phase != central::kPhaseGameOver) continue;
     int out = 0;
     for (int s = 1; s <= 3; ++s) out += count(s) == 0 ? 1 : 0;
     EXPECT_EQ(out, 1);

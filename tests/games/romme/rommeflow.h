@@ -66,7 +66,7 @@ class Flow : public Rules {
     return ok;
   }
   // The next question, or the end of the hand.
-  bool next() { return drive([] { return waiting() || gs().phase == 5; }); }
+  bool next() { return drive([] { return waiting() || gs().phase == central::kPhaseGameOver; }); }
   static std::string state() {
     const auto& g = gs();
     return "seat " + std::to_string(g.akspieler) + " phase " + std::to_string(g.phase) + " step " +

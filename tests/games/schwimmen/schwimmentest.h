@@ -94,7 +94,7 @@ class Game : public ::testing::Test {
 
   static bool asks(int question) { return cg().gs.pending == 2 && schwimmen::block().question == question; }
   static bool asksturn() { return asks(schwimmen::qTurn) || asks(schwimmen::qTurnAll); }
-  static bool over() { return cg().gs.phase == 5; }
+  static bool over() { return cg().gs.phase == central::kPhaseGameOver; }
 
   // Runs to the dealer's question, answers it, and runs to the first turn.
   bool tofirstturn(int answer = schwimmen::aKeep) {

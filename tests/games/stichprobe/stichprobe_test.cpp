@@ -102,7 +102,7 @@ TEST_F(Stichprobe, TheLedSuitMustBeFollowedAndItsHighestCardTakesTheTrick) {
           break;
         }
     }
-    return cg().gs.phase == 5;
+    return cg().gs.phase == central::kPhaseGameOver;
   });
   ASSERT_TRUE(over);
   int tricks = 0;

@@ -54,7 +54,7 @@ class War : public ::testing::Test {
     for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 1;
   }
   bool drive(const std::function<bool()>& done, int limit = 200000) {
-    for (int i = 0; i < limit && !done() && cg().gs.phase != 5; ++i) {
+    for (int i = 0; i < limit && !done() && cg().gs.phase != central::kPhaseGameOver; ++i) {
       clock += 20;
       cg().step();
       glu::finishmotions();
@@ -62,7 +62,7 @@ class War : public ::testing::Test {
     return done();
   }
   bool finish() {
-    return drive([] { return cg().gs.phase == 5; });
+    return drive([] { return cg().gs.phase == central::kPhaseGameOver; });
   }
   static void lay(int stack, std::initializer_list<int> ranks) {
     typen::TSpieler& p = glu::stacks()[stack];
@@ -81,7 +81,7 @@ class War : public ::testing::Test {
   // The battle about to be compared: both cards played.
   static bool compared() {
     const central::TGameState& g = cg().gs;
-    return g.phase == 4 && war::block().stage == 8 && g.substep == 2;
+    return g.phase == central::kPhasePlay && war::block().stage == war::stNext && g.substep == 2;
   }
 
   testsupport::Sound sound;
@@ -92,7 +92,7 @@ TEST_F(War, WithJokersEachSeatGetsTwentySevenCards) {
   for (bool jokers : {false, true}) {
     fresh();
     newmatch(jokers, 3);
-    ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+    ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhasePlay; }));
     EXPECT_EQ(glu::stacks()[1].anz, jokers ? 27 : 26);
     EXPECT_EQ(glu::stacks()[2].anz, jokers ? 27 : 26);
   }
@@ -105,7 +105,7 @@ TEST_F(War, TheTutorialPlaysWithoutJokers) {
     fresh();
     cg().settutorial(tutorial);
     newmatch(true, 3);
-    ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+    ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhasePlay; }));
     EXPECT_EQ(glu::stacks()[1].anz, tutorial ? 26 : 27) << tutorial;
     cg().settutorial(false);
   }
@@ -113,7 +113,7 @@ TEST_F(War, TheTutorialPlaysWithoutJokers) {
 
 TEST_F(War, TheBattleRulesDecideWarsAndWinners) {
   newmatch(true, 3);
-  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhasePlay; }));
   struct Case {
     const char* what;
     int one, two, draw1, draw2;
@@ -142,13 +142,13 @@ TEST_F(War, TheBattleRulesDecideWarsAndWinners) {
 
 TEST_F(War, AWarLaysThreeCardsDownAndALastCardPlaysFaceUp) {
   newmatch(false, 0);
-  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhasePlay; }));
   lay(war::drawpile(1), {r5, r6, r7, r8, r9, r10, rKing});   // played from the top: king first
   lay(war::drawpile(2), {r2, rKing});
   glu::stacks()[war::wonpile(1)].anz = glu::stacks()[war::wonpile(2)].anz = 0;
   ASSERT_TRUE(drive(compared));
   ASSERT_TRUE(war::iswar());
-  ASSERT_TRUE(drive([] { return war::block().stage == 7; }));
+  ASSERT_TRUE(drive([] { return war::block().stage == war::stShow; }));
   // Seat 1 laid three face down and one up; seat 2 had one card left and played it face up.
   EXPECT_EQ(glu::stacks()[war::battlepile(1)].anz, 5);
   EXPECT_EQ(glu::stacks()[war::battlepile(2)].anz, 2);
@@ -159,7 +159,7 @@ TEST_F(War, AWarLaysThreeCardsDownAndALastCardPlaysFaceUp) {
 
 TEST_F(War, WarsCountByTheirCardsAndTheThirdEndsTheGame) {
   newmatch(false, 3);
-  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhasePlay; }));
   central::TWarBlock& b = war::block();
   struct Case {
     int won, wars;
@@ -172,7 +172,7 @@ TEST_F(War, WarsCountByTheirCardsAndTheThirdEndsTheGame) {
     b.answerdue = 0;
     b.cardswon = won;
     b.winner = 1;
-    b.stage = 6;
+    b.stage = war::stSettle;
     cg().gs.substep = 0;
   };
   for (const Case& c : {Case{2, 0}, Case{10, 1}, Case{18, 2}, Case{26, 3}}) {
@@ -193,7 +193,7 @@ TEST_F(War, AGameSavedInTheMiddleOfAWarGoesOnAsTheUnsavedOne) {
   testsupport::TempDir dir;
   gtool::gamerandom().pin(4711);
   newmatch(true, 6);
-  ASSERT_TRUE(drive([] { return war::block().stage == 5; }));
+  ASSERT_TRUE(drive([] { return war::block().stage == war::stWar; }));
   const std::string path = dir.file("war");
   ASSERT_FALSE(cg().savegame(path, "war", true));
   const gtool::TRandom game = gtool::gamerandom();
@@ -208,7 +208,7 @@ TEST_F(War, AGameSavedInTheMiddleOfAWarGoesOnAsTheUnsavedOne) {
   ASSERT_TRUE(cg().loadgame(path));
   cg().restoreview();
   for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 1;
-  EXPECT_EQ(war::block().stage, 5);
+  EXPECT_EQ(war::block().stage, war::stWar);
   ASSERT_TRUE(finish());
   EXPECT_EQ(std::to_string(war::block().wars[1]) + ":" + std::to_string(war::block().wars[2]) + ":" +
                 std::to_string(war::block().battles),
@@ -218,7 +218,7 @@ TEST_F(War, AGameSavedInTheMiddleOfAWarGoesOnAsTheUnsavedOne) {
 
 TEST_F(War, ABlockOutOfItsRangesIsRefusedAndChangesNothing) {
   newmatch(true, 3);
-  ASSERT_TRUE(drive([] { return cg().gs.phase == 4; }));
+  ASSERT_TRUE(drive([] { return cg().gs.phase == central::kPhasePlay; }));
   central::TGameState loaded;
   struct Case {
     const char* what;
@@ -300,7 +300,7 @@ TEST_F(WarSelfPlay, TwoHundredGamesAreEachDecidedWithEveryCardKept) {
       selfplay::TRun run(o);
       for (bool more = true; more;) {
         more = run.playgame();
-        if (cg().gs.phase != 5) break;
+        if (cg().gs.phase != central::kPhaseGameOver) break;
         int n = 0;
         for (int s = 1; s <= 20; ++s) n += glu::stacks()[s].anz;
         ASSERT_EQ(n, war::decksize()) << "game " << cg().gs.gamecount;
