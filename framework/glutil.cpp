@@ -99,11 +99,22 @@ std::optional<Bitmap> decodebmp(const std::string& b) {
   out.width = width;
   out.height = height;
   out.bgr.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+  // A 24-bit row is copied whole; a 32-bit one pixel by pixel, its fourth byte left out.
+  const auto* pixels = reinterpret_cast<const uint8_t*>(b.data()) + dataoffset;
+  uint8_t* const to = out.bgr.data();
   for (int32_t r = 0; r < height; ++r) {
     const int32_t bottomrow = topdown ? height - 1 - r : r;
-    const auto* src = reinterpret_cast<const uint8_t*>(b.data()) + dataoffset + stride * static_cast<size_t>(r);
-    uint8_t* dst = out.bgr.data() + static_cast<size_t>(bottomrow) * static_cast<size_t>(width) * 3;
-    for (int32_t x = 0; x < width; ++x) std::memcpy(dst + 3 * x, src + bytesperpixel * static_cast<size_t>(x), 3);
+    const uint8_t* src = pixels + stride * static_cast<size_t>(r);
+    uint8_t* dst = to + static_cast<size_t>(bottomrow) * static_cast<size_t>(width) * 3;
+    if (bytesperpixel == 3) {
+      std::memcpy(dst, src, rowbytes);
+      continue;
+    }
+    for (int32_t x = 0; x < width; ++x, dst += 3, src += 4) {
+      dst[0] = src[0];
+      dst[1] = src[1];
+      dst[2] = src[2];
+    }
   }
   return out;
 }
@@ -182,10 +193,11 @@ bool jpegdecode(const std::string& bytes, Bitmap& out, std::vector<uint8_t>& row
     const auto y = static_cast<int32_t>(info.output_scanline);
     jpeg_read_scanlines(&info, rows, 1);
     uint8_t* dst = out.bgr.data() + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * 3;
-    for (int32_t x = 0; x < width; ++x) {
-      dst[3 * x] = row[3 * static_cast<size_t>(x) + 2];
-      dst[3 * x + 1] = row[3 * static_cast<size_t>(x) + 1];
-      dst[3 * x + 2] = row[3 * static_cast<size_t>(x)];
+    const uint8_t* src = row.data();
+    for (int32_t x = 0; x < width; ++x, dst += 3, src += 3) {
+      dst[0] = src[2];
+      dst[1] = src[1];
+      dst[2] = src[0];
     }
   }
   jpeg_finish_decompress(&info);
@@ -266,23 +278,29 @@ void TTexture::readbitmaplike(const std::string& file, PictureFormat format, con
   width = pic->width;
   height = pic->height;
   const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+  // The pixels go through plain pointers: a picture has up to millions of them, and an
+  // unoptimised build makes every element access a call.
+  const uint8_t* src = pic->bgr.data();
   if (!alpha) {
     rgb.resize(n * 3);
-    for (size_t i = 0; i < n; ++i) {
-      rgb[3 * i] = pic->bgr[3 * i + 2];
-      rgb[3 * i + 1] = pic->bgr[3 * i + 1];
-      rgb[3 * i + 2] = pic->bgr[3 * i];
+    uint8_t* dst = rgb.data();
+    for (size_t i = 0; i < n; ++i, dst += 3, src += 3) {
+      dst[0] = src[2];
+      dst[1] = src[1];
+      dst[2] = src[0];
     }
     return;
   }
   rgba.resize(n * 4);
-  for (size_t i = 0; i < n; ++i) {
-    const uint8_t b = pic->bgr[3 * i], g = pic->bgr[3 * i + 1], r = pic->bgr[3 * i + 2];
-    rgba[4 * i] = r;
-    rgba[4 * i + 1] = g;
-    rgba[4 * i + 2] = b;
+  uint8_t* dst = rgba.data();
+  const uint8_t* masksrc = maskpic ? maskpic->bgr.data() : nullptr;
+  for (size_t i = 0; i < n; ++i, dst += 4, src += 3) {
+    const uint8_t b = src[0], g = src[1], r = src[2];
+    dst[0] = r;
+    dst[1] = g;
+    dst[2] = b;
     // A mask gives the alpha by its first (blue) byte; without one pure red is transparent.
-    rgba[4 * i + 3] = maskpic ? maskpic->bgr[3 * i] : (r == 255 && g == 0 && b == 0 ? 0 : 255);
+    dst[3] = masksrc ? masksrc[3 * i] : (r == 255 && g == 0 && b == 0 ? 0 : 255);
   }
 }
 

@@ -56,6 +56,10 @@ TRgbaPicture cutcell(const GLutil::Bitmap& sheet, int32_t x, int32_t y, int32_t 
   out.height = height;
   out.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
   const bool usemask = mask && mask->width == width && mask->height == height;
+  // Plain pointers over the pixels (an unoptimised build makes every element access a call).
+  const uint8_t* const from = sheet.bgr.data();
+  const uint8_t* const alpha = usemask ? mask->bgr.data() : nullptr;
+  uint8_t* const to = out.rgba.data();
   for (int32_t oy = 0; oy < height; ++oy) {
     // Output row oy (bottom first) is the cell's row height-1-oy from its top.
     const int32_t sy = y + height - 1 - oy;
@@ -64,12 +68,13 @@ TRgbaPicture cutcell(const GLutil::Bitmap& sheet, int32_t x, int32_t y, int32_t 
     for (int32_t ox = 0; ox < width; ++ox) {
       const int32_t sx = x + ox;
       if (sx < 0 || sx >= sheet.width) continue;
-      const uint8_t* p = sheet.bgr.data() + (srow * static_cast<size_t>(sheet.width) + static_cast<size_t>(sx)) * 3;
-      uint8_t* q = out.rgba.data() + (static_cast<size_t>(oy) * static_cast<size_t>(width) + static_cast<size_t>(ox)) * 4;
+      const uint8_t* p = from + (srow * static_cast<size_t>(sheet.width) + static_cast<size_t>(sx)) * 3;
+      const size_t at = static_cast<size_t>(oy) * static_cast<size_t>(width) + static_cast<size_t>(ox);
+      uint8_t* q = to + at * 4;
       q[0] = p[2];
       q[1] = p[1];
       q[2] = p[0];
-      q[3] = usemask ? mask->bgr[(static_cast<size_t>(oy) * static_cast<size_t>(width) + static_cast<size_t>(ox)) * 3] : 255;
+      q[3] = alpha ? alpha[at * 3] : 255;
     }
   }
   return out;

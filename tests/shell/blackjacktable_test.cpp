@@ -46,9 +46,10 @@ class BlackjackWindow : public ::testing::TestWithParam<BlackjackShape>, protect
   }
 
   // The program's frames until `done`, the human betting 10 when asked; false when it never
-  // holds.
+  // holds. They lead up to the pictures: drawn whole, the software GL filling no pixel.
   bool until(const std::function<bool()>& done) {
     using central::cg;
+    const tablewindow::PixelFree pixelfree;
     const central::TGameState& g = cg().gs;
     central::TBlackjackBlock& b = blackjack::block();
     for (int i = 0; i < 4000 && !done(); ++i) {

@@ -33,7 +33,9 @@ class RestingPointer : public ::testing::Test, protected tablewindow::TableWindo
   // `resting`, frames in which the program picks and draws nothing (the framework's resting
   // frames, which do all the rest of a frame's work): for the play that only leads up to
   // what is checked.
+  // No picture is read: the frames are drawn whole, the software GL filling no pixel.
   bool until(const std::function<bool()>& done, int limit = 3000, bool resting = false) {
+    const tablewindow::PixelFree pixelfree;
     app_->resting = resting ? 1 : 0;
     for (int i = 0; i < limit && !done(); ++i) {
       clock_ += 40;

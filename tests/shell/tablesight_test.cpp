@@ -92,6 +92,9 @@ TEST_P(SeatOneSees, NoFaceTheRulesHideIsDrawnInAWholeDeal) {
   app_->appopt.shadows = 0;
   glu::TFaceLog& log = glu::tvs().faces;
   log.on = true;
+  // The face log is the drawing code's own: each frame is drawn whole through it, the
+  // software GL filling no pixel (no picture of the deal is read).
+  const tablewindow::PixelFree pixelfree;
   int drawn = 0, frames = 0;
   std::set<std::string> faults;
   // A frame in which nothing moves and nothing changed shows what the last drawn one showed:

@@ -25,7 +25,9 @@
 #include "platform/window.h"
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "tableview/glcalls.h"
 #include "tableview/picking.h"
+#include "tableview/viewstate.h"
 #include "tests/shell/mainform.h"
 #include "tests/shell/windowform.h"
 #include "tests/support/glframe.h"
@@ -69,6 +71,36 @@ inline Rect stackrect(int stack) {
   return r;
 }
 
+// The table's GL calls with everything that fills pixels left out: the frame's drawing code
+// runs whole (the cards and faces it draws, the plates, fades and matrices, the state it asks
+// the GL for), only the software GL rasterises nothing. Most of a drawn frame's processor
+// time is that rasterising; the frames whose pixels no one reads (the play that leads up to a
+// picture, a check of what the drawing code draws) need none of it.
+class PixelFreeGL : public glu::TGLCalls {
+ public:
+  void clear(GLbitfield) override {}
+  void flush() override {}
+  void color(float, float, float, float) override {}
+  void begin(GLenum) override {}
+  void end() override {}
+  void vertex(float, float, float) override {}
+  void normal(float, float, float) override {}
+  void texcoord(float, float) override {}
+  void drawstrip(const glu::TStripCorner*, int, bool) override {}
+};
+
+// While it lives the table draws through PixelFreeGL; the layer before comes back after.
+class PixelFree {
+ public:
+  PixelFree() : before_(glu::tvs().glcalls) { glu::setglcalls(&calls_); }
+  ~PixelFree() { glu::setglcalls(before_); }
+  PixelFree(const PixelFree&) = delete;
+  PixelFree& operator=(const PixelFree&) = delete;
+
+ private:
+  PixelFreeGL calls_;
+  glu::TGLCalls* before_;
+};
 
 class TableWindow {
  protected:
@@ -163,7 +195,10 @@ class TableWindow {
     if (shown) *shown = with;
     return r;
   }
-  testsupport::Picture grab() const { return testsupport::grabframe(width_, height_); }
+  testsupport::Picture grab() const {
+    EXPECT_EQ(dynamic_cast<PixelFreeGL*>(&glu::gl()), nullptr) << "a picture of a frame drawn without pixels";
+    return testsupport::grabframe(width_, height_);
+  }
 
   // Where a dialog element is on the screen, in pixels.
   Rect elementrect(int32_t d, int32_t e) const {

@@ -75,25 +75,29 @@ class CountingPlates : public glu::TPlateCalls {
 TEST_P(TitleAndTable, TitleScreenThrowsItsCardsBehindTheGameMenu) {
   ASSERT_TRUE(form_->built());
   ASSERT_EQ(central::screenmode(), 0);
-  // The first frame of the title screen throws the cards; they rise from below.
-  app_->appinfo.rate = 60.0f;
-  app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_EQ(glu::tvs().flyingcards[1].number, 1);
-  EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 1);
-  // Two and a half seconds on: the cards are spread over the picture.
-  for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 0);  // it has passed y 600: gravity acts
-  // A game and back to the main menu: the cards are thrown anew from below.
-  const uint8_t game = central::cg().gameid;
-  central::cg().gameid = 0;  // a game without rules in this edition: the step only keeps time
-  central::screenmode() = 1;
-  app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-  central::screenmode() = 0;
-  central::cg().gameid = game;
-  app_->hook(korvex::kHookFrame, korvex::kHookFrame);
-  EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 1);
-  EXPECT_GT(glu::tvs().flyingcards[1].y, 600.0f);
-  for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  {
+    // The frames before the picture are drawn whole, the software GL filling no pixel.
+    const tablewindow::PixelFree pixelfree;
+    // The first frame of the title screen throws the cards; they rise from below.
+    app_->appinfo.rate = 60.0f;
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    EXPECT_EQ(glu::tvs().flyingcards[1].number, 1);
+    EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 1);
+    // Two and a half seconds on: the cards are spread over the picture.
+    for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 0);  // it has passed y 600: gravity acts
+    // A game and back to the main menu: the cards are thrown anew from below.
+    const uint8_t game = central::cg().gameid;
+    central::cg().gameid = 0;  // a game without rules in this edition: the step only keeps time
+    central::screenmode() = 1;
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    central::screenmode() = 0;
+    central::cg().gameid = game;
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    EXPECT_EQ(glu::tvs().flyingcards[1].coasting, 1);
+    EXPECT_GT(glu::tvs().flyingcards[1].y, 600.0f);
+    for (int i = 0; i < 150; ++i) app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  }
   const testsupport::Picture pic = frame();
   ASSERT_TRUE(testsupport::write_png(file("title"), pic));
   // The cards are light sheets in front of the picture: some pixels are nearly white.
