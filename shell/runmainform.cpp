@@ -28,9 +28,7 @@ namespace {
 // ROVI_FRAME_DELAY_MS makes each frame take that long (a slow machine); ROVI_SCREEN_DUMP names
 // a file that gets the screen report (shell/screendump.h) every frame; ROVI_DRAWING_SPEED
 // (frames a second) is what a first start's drawing-speed test takes instead of measuring, so
-// that a test chooses the look it checks; ROVI_FRAME_RATE caps the drawn frames a second below
-// the display's rate (a window test that waits for what the screen shows needs no more, and
-// the software GL draws a frame of the full screen in a tenth of a second of processor time).
+// that a test chooses the look it checks.
 long envnumber(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::atol(v) : 0;
@@ -62,11 +60,9 @@ int runmainform() {
 
     const long limit = envnumber("ROVI_EXIT_AFTER_FRAMES");
     const long delay = envnumber("ROVI_FRAME_DELAY_MS");
-    const int framerate = static_cast<int>(std::clamp(envnumber("ROVI_FRAME_RATE"), 0L, 1000L));
     const char* dumpenv = std::getenv("ROVI_SCREEN_DUMP");
     const std::string dump = dumpenv ? dumpenv : "";
     long frames = 0, dumpframes = 0;
-    int displayrate = app.refreshrate, cappedrate = -1;
     std::string seen, boxes, lastbox;
     app.apphook = [&](int x, int y) {
       if (x < 0 && x != korvex::kHookFrame && x != korvex::kHookElementLeave) {
@@ -75,13 +71,6 @@ int runmainform() {
         seen += std::to_string(x);
       }
       if (x == korvex::kHookFrame && sys::raiserequested()) platform::raise_window();
-      if (x == korvex::kHookFrame && framerate > 0) {
-        // The window's (re)opening sets the display's rate; the first start's count of frames
-        // (the look it chooses) runs at that rate, the cap from then on.
-        if (app.refreshrate != cappedrate) displayrate = app.refreshrate;
-        cappedrate = app.firstruncheck == -1 ? std::min(displayrate, framerate) : displayrate;
-        app.refreshrate = cappedrate;
-      }
       form.FormMouseWheelDown(x, y);
       if (x == korvex::kHookFrame && !dump.empty() && form.built()) writescreenreport(app, form, dump, ++dumpframes);
       if (x != korvex::kHookFrame || limit <= 0) return;
