@@ -105,8 +105,9 @@ if [ -d ../fuzz/corpus ]; then export ROVI_FUZZ_CORPUS="$PWD/../fuzz/corpus"; fi
 # The test programs' software GL (llvmpipe) draws in the calling thread: its worker threads
 # wait for each other at every frame, and with the programs side by side on a few cores that
 # waiting, not the drawing, took most of the time (a picture test program: 141 s instead of
-# 633 s on a busy machine, and a fifth less processor time). The window tests keep the
-# threads: the program's first-run test measures its drawing speed and chooses its look by it.
+# 633 s on a busy machine, and a fifth less processor time). On four cores or fewer the window
+# tests' programs whose look ctest sets draw so too (tests/CMakeLists.txt); the first starts and
+# the network tests keep the threads, since their programs measure their drawing speed.
 LP_NUM_THREADS="${LP_NUM_THREADS:-0}" GTEST_OUTPUT="xml:$PWD/gtest-xml/" ctest --output-on-failure -j"$jobs" -LE window | tee ctest.log || status=$?
 step "ctest"
 echo "== the window tests (started after the program build)"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "core/outside.h"
 #include "core/tablelook.h"
 #include "framework/korvex.h"
-#include "platform/sys/files.h"
 #include "platform/sys/text.h"
 #include "platform/window.h"
 #include "shell/glapp.h"
@@ -289,7 +289,19 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
 }
 
 bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path, long frame) {
-  return sys::write_file_atomic(path, screenreport(app, form, frame));
+  // Written every frame and read by a test a few times a second: a temporary file renamed
+  // over the last, never synced to the disk (two syncs a frame held the frame loop up by
+  // milliseconds on a busy disk, and the report is of no use after a crash).
+  const std::string bytes = screenreport(app, form, frame);
+  const std::string tmp = path + ".tmp";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (std::fclose(f) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace Unit1
