@@ -107,6 +107,10 @@ class TKVXApplication {
   std::string suitsymbols(const std::string& text) const;
   void fitcaption(int32_t dialog, int32_t element, int32_t mode, float start, float minimum);
   float uiscale() const;
+  // How wide the dialogs' letters are drawn against their 4:3 width: wide windows draw the
+  // dialogs through a 4:3 view stretched over the window and narrow their places and widths
+  // by the same factor, so the letters are narrowed by it too and keep their shape.
+  float letterwidth() const;
   // The diagnostic text shown after the frame rate in the overlay.
   bool setinfotext(const std::string& text);
   int32_t setactivedialog(int32_t dialog, int32_t value);

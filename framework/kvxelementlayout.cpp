@@ -117,7 +117,7 @@ TCaptionPlace captionplace(const TKVXApplication& app, const TKVXElement& el, co
   }
   const auto centred = [&](const std::string& t) {
     return tx + 2.5f / u - 5 * el.scale / u +
-           static_cast<float>(rnd(el.width / 2.0 - app.textwidth(t, false) * 6.23 * el.scale));
+           static_cast<float>(rnd(el.width / 2.0 - app.textwidth(t, false) * app.letterwidth() * 6.23 * el.scale));
   };
   out.x = tx;
   out.y = ty;

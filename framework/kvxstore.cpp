@@ -112,6 +112,11 @@ void TKVXApplication::fitcaption(int32_t dialog, int32_t element, int32_t mode, 
 
 float TKVXApplication::uiscale() const { return static_cast<float>(kvx().projaspect * 3.0 / 4.0); }
 
+float TKVXApplication::letterwidth() const {
+  const bool stretched = appopt.mode169 || appopt.mode1610 || appopt.modefree;
+  return stretched && kvx().projaspect > 0 ? 1.0f / uiscale() : 1.0f;
+}
+
 bool TKVXApplication::setinfotext(const std::string& text) {
   appinfo.texts[1] = text;
   return true;

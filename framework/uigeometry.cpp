@@ -68,7 +68,7 @@ std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy) {
   return glyphshape(c, size, rummy, f);
 }
 
-float drawnlead(const std::string& text, float scale) {
+float drawnlead(const std::string& text, float scale, float letterwidth) {
   sys::checkrange(fonts().curfont, 0, kFonts - 1, "curfont");
   const auto f = static_cast<size_t>(fonts().curfont);
   for (size_t i = 0; i < text.size(); ++i) {
@@ -76,7 +76,8 @@ float drawnlead(const std::string& text, float scale) {
     if (c == 24 || c == 25) {
       ++i;
     } else if (c > 31 && c != 137 && c != 138) {
-      return static_cast<float>(glyphshape(c, 1.08f * scale / 4.1f, false, f).dx * 639.0 - 5.0 * (scale - 1.0f));
+      return static_cast<float>(glyphshape(c, 1.08f * scale / 4.1f, false, f).dx * 639.0 * letterwidth -
+                                5.0 * (scale - 1.0f));
     } else if (c != 0 && c != 5 && c != 8 && c != 10 && c != 13) {
       break;
     }
@@ -84,7 +85,7 @@ float drawnlead(const std::string& text, float scale) {
   return 0.0f;
 }
 
-float drawnwidth(const std::string& text, float scale) {
+float drawnwidth(const std::string& text, float scale, float letterwidth) {
   sys::checkrange(fonts().curfont, 0, kFonts - 1, "curfont");
   const auto f = static_cast<size_t>(fonts().curfont);
   // The text drawing's glyph size for a text of this scale (scale / 4.1, and 1.08 of it per
@@ -99,14 +100,14 @@ float drawnwidth(const std::string& text, float scale) {
     } else if (c == 0 || c == 5 || c == 8 || c == 10 || c == 13) {
     } else if (c < 31 || c == 137 || c == 138) {
       // The symbols come from the framework font: their measure stands for them.
-      sum += textwidth(std::string(1, static_cast<char>(c))) * 11.5 * scale;
+      sum += textwidth(std::string(1, static_cast<char>(c))) * 11.5 * scale * letterwidth;
     } else {
       const TGlyph g = glyphshape(c, size, false, f);
       // The first letter stands its own shift right of the origin, and the text drawing
       // moves a larger text's origin 5 units left for each step of scale.
-      if (first) sum += g.dx * 639.0 - 5.0 * (scale - 1.0f);
+      if (first) sum += g.dx * 639.0 * letterwidth - 5.0 * (scale - 1.0f);
       first = false;
-      sum += g.advance * 639.0;
+      sum += g.advance * 639.0 * letterwidth;
     }
   }
   return static_cast<float>(sum);

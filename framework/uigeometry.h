@@ -31,11 +31,12 @@ std::optional<TGlyph> glyphgeometry(int c, float size, bool rummy);
 // shift from the origin and every letter's advance, as the text drawing lays them side by
 // side. The width measure (textwidth x 11.5 x scale) that the layouts use runs about a sixth
 // shorter; this is what a reader sees. Markup pairs take no room; the framework font's
-// symbols count as the width measure has them.
-float drawnwidth(const std::string& text, float scale);
+// symbols count as the width measure has them. `letterwidth` is the horizontal factor the
+// letters are drawn with (narrower than 1 in wide windows).
+float drawnwidth(const std::string& text, float scale, float letterwidth = 1.0f);
 // Where the first of those letters begins, right of the place the text is drawn at: its
 // glyph's shift less the larger text's move left (0 when a symbol or nothing comes first).
-float drawnlead(const std::string& text, float scale);
+float drawnlead(const std::string& text, float scale, float letterwidth = 1.0f);
 
 // What a panel's drawing needs to know about its dialog and the screen.
 struct TSurfaceScene {

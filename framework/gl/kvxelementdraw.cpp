@@ -157,7 +157,7 @@ void drawtextline(TKVXApplication& app, const TElementDraw& st) {
   std::string c = app.getcaption(st.dialog, st.element, false);
   if (el.parent > 0 && app.element(st.dialog, el.parent).type == et_selector)
     c = app.getcaption(st.dialog, el.parent, false);
-  if (group) X = X - 20 + static_cast<float>(roundi(el.width / 2.0 - app.textwidth(c, false) * 6 * el.scale));
+  if (group) X = X - 20 + static_cast<float>(roundi(el.width / 2.0 - app.textwidth(c, false) * app.letterwidth() * 6 * el.scale));
   if (el.style == 31 && (c.empty() || c[0] != '!')) c = "!" + c;
   if (el.TopIndex == 1) {
     X = static_cast<float>(dlg.x + slide + roundi(std::min<int>(808 - dlg.x, dlg.w) / 2.0) - 20);
@@ -166,7 +166,7 @@ void drawtextline(TKVXApplication& app, const TElementDraw& st) {
   bool oneline = false;
   if (!c.empty() && c[0] == '!') {
     c.erase(0, 1);
-    X += static_cast<float>(roundi(app.textwidth(c, false) * -5.7 * el.scale));
+    X += static_cast<float>(roundi(app.textwidth(c, false) * app.letterwidth() * -5.7 * el.scale));
     oneline = true;
   }
   int32_t limit = dlg.x + dlg.w - 15;
@@ -181,7 +181,7 @@ void drawtextline(TKVXApplication& app, const TElementDraw& st) {
     // The box reaches as far past the text's end as it starts before the text, so that the
     // whole line stands on it.
     const float lead = X - 3 + 8 * u - left;
-    const int32_t w = roundi(app.textwidth(c, false) * 10.0f * el.scale + 2 * lead);
+    const int32_t w = roundi(app.textwidth(c, false) * app.letterwidth() * 10.0f * el.scale + 2 * lead);
     app.drawpanel(0, 0, w, 22, 20, el.enabled ? a : 1.2f * a, 0);
     limit += 1000;
     Y += 2;

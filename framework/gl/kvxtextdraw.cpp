@@ -124,6 +124,15 @@ std::string TKVXApplication::drawtext(const TTextDraw& line) {
       if (alpha < 1.0f) s *= alpha;  // the scrolling text shrinks as it fades
     }
     glTranslatef((piece.x - 5.0f * e) / kText, -(piece.y + 10.0f * e) / kText, 0.0f);
+    // Through the stretched 4:3 view the letters are narrowed as the dialogs are; the
+    // framework font's symbols then take their width factor from before the view (which
+    // narrowed it), since the scale narrows them.
+    const bool narrowed = view43 != 0;
+    const float keptwidthfactor = widthfactor;
+    if (narrowed) {
+      glScalef(letterwidth(), 1.0f, 1.0f);
+      widthfactor = widthfactor / (letterwidth() * 0.98f);
+    }
     const float tw = (textwidth(piece.text, false) * 0.076f + 0.04f) * s;
     if (kind == 9 || align == 1)
       glTranslatef(-tw / 2.0f, 0.0f, 0.0f);
@@ -143,6 +152,7 @@ std::string TKVXApplication::drawtext(const TTextDraw& line) {
       GLTextSink sink(*this, kind, s, colour.effect, colour.rgba[3], alpha);
       sweeptext(piece.text, mask, sink);
     }
+    widthfactor = keptwidthfactor;
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisable(GL_BLEND);
     restorelighting(appopt);

@@ -68,13 +68,13 @@ class Measure {
   // The width a text takes on screen, as far as the text drawing advances its letters ("!"
   // first: 1.3 larger). The layouts' width measure (textwidth x 11.5) runs about a sixth
   // short of it. Wide windows draw the dialogs through a 4:3 view stretched over the window:
-  // the layout narrows the dialogs' places and widths, the letters keep theirs.
+  // the layout narrows the dialogs' places and widths, and the letters by the same factor.
   double textwidth(std::string t, double scale) const {
     if (!t.empty() && t[0] == '!') {
       t.erase(0, 1);
       scale *= 1.3;
     }
-    return ui::drawnwidth(t, float(scale));
+    return ui::drawnwidth(t, float(scale), app_.letterwidth());
   }
   // Where a text's first letter begins, right of the place it is drawn at.
   double lead(std::string t, double scale) const {
@@ -82,7 +82,7 @@ class Measure {
       t.erase(0, 1);
       scale *= 1.3;
     }
-    return ui::drawnlead(t, float(scale));
+    return ui::drawnlead(t, float(scale), app_.letterwidth());
   }
 
   void add(int32_t e, const std::string& kind, const std::string& text) {
@@ -207,7 +207,7 @@ class Measure {
     double left = x.x - 3 + 8 * u_;
     if (c[0] == '!') {
       c.erase(0, 1);
-      left -= ui::textwidth(c) * 5.7 * x.scale;
+      left -= ui::textwidth(c) * app_.letterwidth() * 5.7 * x.scale;
       oneline = true;
     }
     const std::vector<std::string> lines = wraplines(c, x.wrapwidth > 0 ? x.wrapwidth : x.width, oneline);
@@ -317,7 +317,7 @@ class Measure {
       // width measure (textwidth x 11.845 + 6.23, x scale): a little right of the middle.
       const float ty = float(x.y + x.height / 2 - 2 - std::nearbyint(x.scale * 6));
       const TCaptionPlace p = captionplace(app_, x, c, float(std::nearbyint(x.x + x.width / 2.0) - 2), ty);
-      from = p.x - (ui::textwidth(c) * 11.845 + 6.23) * x.scale / 2;
+      from = p.x - (ui::textwidth(c) * 11.845 + 6.23) * app_.letterwidth() * x.scale / 2;
       to = from + textwidth(c, x.scale);
       from += lead(c, x.scale);
       room = between(x.parent, e);
@@ -408,55 +408,10 @@ std::optional<std::pair<double, double>> textspan(const TKVXApplication& app, in
   return Measure(app, d, form, "").textspan(e);
 }
 
-bool known(const Finding& f, bool wide) {
-  // Findings that are known and not mended yet: dialog title, element, kind. Each is a fault
-  // a player can see; mend it and take it off the list. All of them are of the wide windows
-  // (1024x600, 1280x720), whose layout narrows the dialogs' places and widths by about a
-  // quarter while the letters keep their width: captions and selector entries a few units
-  // wider than their elements, texts of the right columns past their page's frame.
-  struct Known {
-    const char* dialog;
-    int32_t element;
-    const char* kind;
-  };
-  static const std::vector<Known> wideonly = {
-      {"#clusterpanel", 8, "caption"},
-      {"#infopanel", 6, "caption"},
-      {"#infopanel", 7, "caption"},
-      {"#infopanel", 16, "caption"},
-      {"#sortiermenü_romme", 2, "caption"},
-      {"17 und 4", 8, "caption"},
-      {"17 und 4", 33, "caption"},
-      {"Blackjack", 8, "caption"},
-      {"Blackjack", 33, "caption"},
-      {"Canasta", 14, "caption"},
-      {"Canasta", 19, "caption"},
-      {"Canasta", 83, "caption"},
-      {"Doppelkopf", 3, "caption"},
-      {"Doppelkopf", 4, "caption"},
-      {"Kartenspiele", 12, "caption"},
-      {"Kartenspiele", 14, "caption"},
-      {"Kartenspiele", 21, "caption"},
-      {"Korvex - Einstellungen", 28, "outside"},
-      {"Korvex - Einstellungen", 50, "caption"},
-      {"Korvex - Einstellungen", 58, "caption"},
-      {"Korvex - Einstellungen", 69, "caption"},
-      {"Korvex - Einstellungen", 92, "caption"},
-      {"Mau Mau", 3, "caption"},
-      {"Mau Mau", 83, "frame"},
-      {"Mau Mau", 83, "outside"},
-      {"Quartett", 29, "caption"},
-      {"Rommé", 13, "caption"},
-      {"Rommé", 18, "caption"},
-      {"Schafkopf", 30, "caption"},
-      {"Schafkopf", 53, "caption"},
-      {"Schnapsen", 15, "frame"},
-      {"Schwarzer Peter", 23, "caption"},
-      {"Sechsundsechzig", 15, "frame"},
-  };
-  if (!wide) return false;
-  for (const Known& k : wideonly)
-    if (f.dialog == k.dialog && f.element == k.element && f.kind == k.kind) return true;
+bool known(const Finding&, bool) {
+  // No finding is known: each one fails the check. (The wide windows' findings went when the
+  // dialogs' letters were narrowed with the dialogs.) A fault that cannot be mended at once
+  // would go on a list here with the reason it waits.
   return false;
 }
 

@@ -31,7 +31,7 @@ inline double textwidth(const korvex::TKVXApplication& app, int32_t d, int32_t e
   const korvex::TKVXElement& el = app.element(d, e);
   const int32_t saved = ui::fonts().curfont;
   ui::fonts().curfont = korvex::elementfont(el, e);
-  const double w = ui::drawnwidth(app.getcaption(d, e, false), el.scale);
+  const double w = ui::drawnwidth(app.getcaption(d, e, false), el.scale, app.letterwidth());
   ui::fonts().curfont = saved;
   return w;
 }
