@@ -284,6 +284,8 @@ void Tglapp::main(bool nested) {
   if (!lasttrick && app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) showlasttrick(false);
   // 14.
   lasttricktakeskeys();
+  // The shown hint keeps clear of the trick as its cards come in.
+  followhint();
   // 15. Outside a network game there is no chat.
   if (app.diags.valid(di_spielmenu)) {
     const int32_t last = app.dialog(di_spielmenu).count;

@@ -251,10 +251,6 @@ bool TableCover::known(int game, const std::string& kind) {
       // Seat 1's chip badge at the lower right lies under the small sort buttons beside the
       // answer row (1024x768).
       {central::gidmaumau, "button"},
-      // A badge of seat 1's row lies under the side buttons of the answer row.
-      {central::giddoppelkopf, "button"},
-      // The forehand note's words reach down onto seat 1's hand (its panel stands clear).
-      {central::gidschafkopf, "hand"},
       // Card 10 of stack 4 reaches below the window's lower edge.
       {central::gidskat, "card"},
       // At seat 1's first question the lesson's hint over the table lies with its close
