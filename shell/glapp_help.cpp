@@ -375,6 +375,12 @@ void Tglapp::keephintclear(const std::string& t) {
   double trick = 0;
   cover.covered(own, trick);
   if (trick == 0 && cover.across.shared(own) == 0) return;
+  // Without a trick on the table the hint stands just below the hand across, in the upper
+  // half of the window.
+  if (cover.trick.empty()) {
+    dlg.y = static_cast<int16_t>(std::lround(cover.across.y1 / sy) + kHintGap);
+    return;
+  }
   const THintTry best = hintsearch(cover, sx, sy, w, hintplace_.wrap, [&](int wrap) {
     sizehint(t, wrap);
     return THintSize{dlg.w, dlg.h, dlg.x, dlg.y};

@@ -251,6 +251,9 @@ bool TableCover::known(int game, const std::string& kind) {
       // Seat 1's chip badge at the lower right lies under the small sort buttons beside the
       // answer row (1024x768).
       {central::gidmaumau, "button"},
+      // 1024x600, at a later question with a full trick: no place of the hint is free, and
+      // the one covering least puts its close button under a badge of the right seat.
+      {central::gidschafkopf, "button"},
       // Card 10 of stack 4 reaches below the window's lower edge.
       {central::gidskat, "card"},
       // At seat 1's first question the lesson's hint over the table lies with its close
