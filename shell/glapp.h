@@ -539,12 +539,22 @@ class Tglapp {
   void autoplayresults();
   // The situation hint of the current question in the hint panel, which grows with the text.
   void showinnerhelp();
-  // Moves the hint panel below the hand across the table when it would cover it.
-  void keephintclear();
+  // The hint panel sized for its text `t`, wrapped at `wrap` (0: its own wrap width), and at
+  // its own place, at the top in the middle.
+  void sizehint(const std::string& t, int wrap = 0);
+  // The hint panel with text `t`, sized and at its own place: when there it would cover the
+  // hand across the table or the open trick, it moves (wrapped narrower when no place is
+  // free at its width) to the place that covers least of the hand across, the trick and
+  // where the cards flying to it will lie, the other hands, the toolbar and the open
+  // last-trick panel; the trick it covers only where every place would.
+  void keephintclear(const std::string& t);
+  // Each frame: a shown hint finds its place again when the trick, the hands or its text have
+  // changed since it was placed.
+  void followhint();
   // The last-trick panel opens over the table (true) or closes (false): a hint shown goes
   // under it and comes back with the current question's text when it closes.
   void hintunderlasttrick(bool panelshown);
-  // The hint panel's width for its wrapped lines, at most its built width.
+  // The hint panel's width for its wrapped lines as they are drawn, at least its least width.
   int hintwidth(const std::vector<std::string>& lines) const;
   // The question's hint goes (shown or waiting under the last-trick panel).
   void hidehint();
@@ -660,8 +670,18 @@ class Tglapp {
     bool known = false;
     int16_t y = 0, texty = 0, closey = 0;
     int16_t x = 0, w = 0, closex = 0;
+    int32_t wrap = 0;  // the text's wrap width
   } hintplace_;  // a GL window is there: diagcreate loads the pictures
   bool hintunderpanel_ = false;  // the hint went under the open last-trick panel
+  // What the hint's place was chosen for: the cards of the open trick and those flying to it,
+  // the cards of the hands, the places of the answer row's elements, the view's size and the
+  // hint's text.
+  struct THintSight {
+    int trick = -1, flying = -1, hands = -1, answers = -1, width = 0, height = 0;
+    std::string text;
+    bool operator==(const THintSight&) const = default;
+  } hintsight_;
+  THintSight hintsight() const;
 };
 
 // The one main form while it exists (nullptr before and after).

@@ -288,6 +288,8 @@ void Tglapp::main(bool nested) {
   if (!lasttrick && app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) showlasttrick(false);
   // The last trick, while it shows, takes the keys.
   lasttricktakeskeys();
+  // The shown hint keeps clear of the trick as its cards come in.
+  followhint();
   // Outside a network game there is no chat.
   if (app.diags.valid(di_spielmenu)) {
     const int32_t last = app.dialog(di_spielmenu).count;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "framework/korvex.h"
 #include "framework/kvxelementlayout.h"
 #include "framework/ui.h"
+#include "framework/uigeometry.h"
 #include "platform/window.h"
 #include "shell/glapp.h"
 #include "tableview/picking.h"
@@ -26,16 +28,21 @@ using korvex::TKVXDialog;
 namespace {
 
 constexpr int kTallHintShift = 45;
+// A panel taller than this gets its surface drawn from kTallHintShift below its top.
+constexpr int kTallHint = 160;
 // The hint panel's room above and below its text, and the height of one drawn line.
 constexpr int kHintMargin = 16, kHintLine = 16;
 // The room between the panel's top edge and its first line (the line is drawn from the
 // text's place up), and the more a tall panel's rounder top corners ask.
 constexpr int kHintTop = 8, kTallHintTop = 6;
-// The room between the hand across the table and a hint moved below it.
-constexpr int kHintGap = 6;
+// The room between the hand across the table and a hint moved below it, and between a hint
+// moved into a corner of the table and the window's edge.
+constexpr int kHintGap = 6, kHintEdge = 8;
 // A hint is at least this wide, and keeps this much room right of its text for the close
 // button.
 constexpr int kHintMinWidth = 240, kHintCloseRoom = 64;
+// The narrowest wrap width a hint's lines are given.
+constexpr int kHintLeastWrap = 24;
 
 std::string upper(std::string s) {
   for (char& c : s)
@@ -69,21 +76,27 @@ int hintfitheight(int lines) { return std::clamp(kHintTop + kHintMargin + kHintL
 int Tglapp::hintwidth(const std::vector<std::string>& lines) const {
   if (!app.haselement(di_helppanel, i_helptext) || lines.empty()) return hintplace_.w;
   const korvex::TKVXElement& el = app.element(di_helppanel, i_helptext);
-  // The text is the panel's first element, drawn in the title font.
+  // Measured as it is drawn: in the font of the text lines (the framework draws a text line
+  // under the title's size in font 2, whatever font its place would choose), glyph by glyph
+  // at the size the text drawing gives them (1.08 of a quarter of the element's scale, 639
+  // units to the drawing's unit).
   const int font = ui::fonts().curfont;
-  ui::fonts().curfont = 0;
+  ui::fonts().curfont = el.scale < 1.5f ? 2 : 0;
+  const bool meld = app.gamelook().meldglyphs;
   double widest = 0;
-  for (const std::string& l : lines) widest = std::max(widest, double(app.textwidth(l, false)) * 11.5 * el.scale);
+  for (const std::string& l : lines) {
+    double width = 0;
+    for (const char c : l)
+      if (const auto g = ui::glyphgeometry(static_cast<unsigned char>(c), 1.08f * el.scale / 4.1f, meld))
+        width += g->advance * 639.0;
+    widest = std::max(widest, width);
+  }
   ui::fonts().curfont = font;
   // The text's left margin, and room for the close button after it.
-  const int need = el.x + static_cast<int>(std::lround(widest)) + kHintCloseRoom;
-  return std::clamp(need, std::min<int>(kHintMinWidth, hintplace_.w), int(hintplace_.w));
+  return std::max<int>(el.x + static_cast<int>(std::lround(widest)) + kHintCloseRoom, kHintMinWidth);
 }
 
-void Tglapp::showinnerhelp() {
-  if (!app.diags.valid(di_helppanel)) return;
-  const std::string t =
-      central::situationhelpcontainer().getchapter(central::cg().gs.situation).text;
+void Tglapp::sizehint(const std::string& t, int wrap) {
   // A panel taller than 160 gets its surface drawn from 45 below its top (room for a title,
   // which the hint has none of): the panel moves up and its text and button down by as much,
   // so that every hint starts at the same place and grows downwards.
@@ -96,15 +109,27 @@ void Tglapp::showinnerhelp() {
                   close ? app.element(di_helppanel, i_helpclose).y : int16_t(0),
                   dlg.x,
                   dlg.w,
-                  close ? app.element(di_helppanel, i_helpclose).x : int16_t(0)};
+                  close ? app.element(di_helppanel, i_helpclose).x : int16_t(0),
+                  text ? app.element(di_helppanel, i_helptext).wrapwidth : 0};
   }
+  if (text) app.element(di_helppanel, i_helptext).wrapwidth = wrap > 0 ? wrap : hintplace_.wrap;
   // As tall as its drawn lines need, within the height the estimate gives: a short hint
   // leaves the top hand and the trick in sight.
-  const std::vector<std::string> lines =
-      text ? korvex::wraplines(t, app.element(di_helppanel, i_helptext).wrapwidth, false) : std::vector<std::string>{};
+  const auto wrapped = [&] {
+    return text ? korvex::wraplines(t, app.element(di_helppanel, i_helptext).wrapwidth, false)
+                : std::vector<std::string>{};
+  };
+  std::vector<std::string> lines = wrapped();
+  // Lines drawn wider than the panel may grow (the layout narrows it in a wide window) are
+  // wrapped narrower.
+  while (text && hintwidth(lines) > hintplace_.w && app.element(di_helppanel, i_helptext).wrapwidth > kHintLeastWrap) {
+    int32_t& at = app.element(di_helppanel, i_helptext).wrapwidth;
+    at = std::max(at * 9 / 10, kHintLeastWrap);
+    lines = wrapped();
+  }
   const int drawn = static_cast<int>(lines.size());
   int h = std::min(helppanelheight(lineestimate(t, 65)), hintfitheight(drawn));
-  const int shift = h > 160 ? kTallHintShift : 0;
+  const int shift = h > kTallHint ? kTallHintShift : 0;
   const int top = kHintTop + (shift > 0 ? kTallHintTop : 0);
   h += top - kHintTop;
   dlg.h = static_cast<int16_t>(h);
@@ -113,12 +138,20 @@ void Tglapp::showinnerhelp() {
   if (close) app.element(di_helppanel, i_helpclose).y = static_cast<int16_t>(hintplace_.closey + shift);
   // As wide as its widest line needs about the same middle: a short hint leaves the hands
   // beside the one across the table in sight. The close button keeps to the right end.
-  const int w = hintwidth(lines);
+  const int w = std::min<int>(hintwidth(lines), hintplace_.w);
   dlg.w = static_cast<int16_t>(w);
   dlg.x = static_cast<int16_t>(hintplace_.x + (hintplace_.w - w) / 2);
   if (close) app.element(di_helppanel, i_helpclose).x = static_cast<int16_t>(hintplace_.closex - (hintplace_.w - w));
-  keephintclear();
+}
+
+void Tglapp::showinnerhelp() {
+  if (!app.diags.valid(di_helppanel)) return;
+  const std::string t =
+      central::situationhelpcontainer().getchapter(central::cg().gs.situation).text;
+  sizehint(t);
+  keephintclear(t);
   if (app.haselement(di_helppanel, i_helptext)) app.setcaption(di_helppanel, i_helptext, t);
+  hintsight_ = hintsight();
   if (t.empty() || t == "0") return;
   // The open last-trick panel lies over the table: the hint waits under it.
   if (app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) {
@@ -131,33 +164,183 @@ void Tglapp::showinnerhelp() {
   if (app.haselement(di_firstpanel, i_helpbtn)) app.setvisible(di_firstpanel, i_helpbtn, 0);
 }
 
+Tglapp::THintSight Tglapp::hintsight() const {
+  THintSight s;
+  s.trick = glu::stacks()[12].anz;
+  s.flying = s.hands = 0;
+  for (int seat = 1; seat <= typen::maxstacks; ++seat) {
+    const typen::TSpieler& st = glu::stacks()[seat];
+    if (seat <= glu::playercount()) s.hands += st.anz;
+    for (int i = 1; i <= std::min(st.anz, typen::maxslots); ++i)
+      if (st.slot[i].motion.active != 0 && st.slot[i].motion.tostack == 12) ++s.flying;
+  }
+  s.answers = 0;
+  if (app.diags.valid(di_ingamedialog) && app.dialog(di_ingamedialog).visible) {
+    const TKVXDialog& row = app.dialog(di_ingamedialog);
+    // Where its elements stand: a sum over them of their numbers and places.
+    s.answers = row.x + row.y * 3;
+    for (int32_t e = 1; e <= row.count; ++e) {
+      const korvex::TKVXElement& el = row.element(e);
+      s.answers += e * 1009 + el.x * 7 + el.y * 13 + el.width * 17;
+    }
+  }
+  s.width = app.viewwidth;
+  s.height = app.viewheight;
+  if (app.haselement(di_helppanel, i_helptext)) s.text = app.getcaptionraw(di_helppanel, i_helptext);
+  return s;
+}
+
+void Tglapp::followhint() {
+  if (!app.diags.valid(di_helppanel) || !app.dialog(di_helppanel).visible || !hintplace_.known) return;
+  THintSight now = hintsight();
+  if (now == hintsight_) return;
+  hintsight_ = std::move(now);
+  sizehint(hintsight_.text);
+  keephintclear(hintsight_.text);
+}
+
 namespace {
 
-// Where the cards of `stack` are drawn, in window pixels; empty (x1 < x0) without any.
+// Where something is drawn, in window pixels; empty (x1 < x0) without anything.
 struct TScreenRect {
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
   bool empty() const { return x1 < x0; }
-  bool meets(double ax, double ay, double bx, double by) const {
-    return !empty() && ax < x1 && x0 < bx && ay < y1 && y0 < by;
+  void add(const TScreenRect& r) {
+    x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
+  }
+  // The area this and r share.
+  double shared(const TScreenRect& r) const {
+    if (empty() || r.empty()) return 0;
+    const double w = std::min(x1, r.x1) - std::max(x0, r.x0), h = std::min(y1, r.y1) - std::max(y0, r.y0);
+    return w > 0 && h > 0 ? w * h : 0;
   }
 };
 
-TScreenRect stackrect(int stack) {
+// Card `index` of `stack`; `landing`: the place a card flying to that slot will lie at.
+TScreenRect cardrect(int stack, int index, bool landing) {
   TScreenRect r;
-  for (int i = 1; i <= std::min(glu::stacks()[stack].anz, typen::maxslots); ++i)
-    for (const float u : {0.0f, 1.0f})
-      for (const float v : {0.0f, 1.0f}) {
-        float x = 0, y = 0;
-        if (!glu::cardscreenpoint(stack, i, u, v, x, y)) continue;
-        r.x0 = std::min<double>(r.x0, x), r.x1 = std::max<double>(r.x1, x);
-        r.y0 = std::min<double>(r.y0, y), r.y1 = std::max<double>(r.y1, y);
-      }
+  for (const float u : {0.0f, 1.0f})
+    for (const float v : {0.0f, 1.0f}) {
+      float x = 0, y = 0;
+      if (!(landing ? glu::landingscreenpoint(stack, index, u, v, x, y) : glu::cardscreenpoint(stack, index, u, v, x, y)))
+        continue;
+      r.x0 = std::min<double>(r.x0, x), r.x1 = std::max<double>(r.x1, x);
+      r.y0 = std::min<double>(r.y0, y), r.y1 = std::max<double>(r.y1, y);
+    }
   return r;
+}
+
+// The cards of a hand that lie in it: a card flying away counts where it will land.
+TScreenRect handrect(int stack) {
+  TScreenRect r;
+  for (int i = 1; i <= std::min(glu::stacks()[stack].anz, typen::maxslots); ++i) {
+    const typen::TCardMotion& m = glu::stacks()[stack].slot[i].motion;
+    if (m.active == 0 || m.tostack == stack) r.add(cardrect(stack, i, false));
+  }
+  return r;
+}
+
+// What the hint keeps clear of, in window pixels, each with the weight of covering it.
+struct THintCover {
+  struct TPart {
+    TScreenRect rect;
+    double weight = 1;
+  };
+  TScreenRect across;               // another seat's hand across the table
+  std::vector<TScreenRect> trick;   // the open trick's cards and the places of those flying to it
+  std::vector<TPart> others;        // the other hands, the toolbar, the open last-trick panel
+  // How much of it the rectangle covers: the trick outweighs everything else, the hand
+  // across weighs as much as the player's own.
+  double covered(const TScreenRect& r, double& trickarea) const {
+    trickarea = 0;
+    for (const TScreenRect& t : trick) trickarea += r.shared(t);
+    double rest = r.shared(across) * 4;
+    for (const TPart& o : others) rest += r.shared(o.rect) * o.weight;
+    return trickarea * 1e6 + rest;
+  }
+};
+
+// The hand across the table is another seat's hand in the upper third of the window (`w`
+// wide, `h` high) whose middle lies in the middle third across. The player's own hand
+// weighs more than the others; below each other hand its plate and badges count too.
+THintCover hintcover(double w, double h) {
+  THintCover c;
+  for (int seat = 1; seat <= glu::playercount() && seat <= typen::maxstacks; ++seat) {
+    if (glu::stacks()[seat].anz <= 0) continue;
+    const TScreenRect r = handrect(seat);
+    if (r.empty()) continue;
+    const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
+    const bool human = central::cg().ishumanseat(seat);
+    if (!human && my <= h / 3 && mx >= w / 3 && mx <= w * 2 / 3)
+      c.across.add(r);
+    else
+      c.others.push_back({r, human ? 4.0 : 1.0});
+    // Another seat's plate and badges hang below its hand.
+    if (!human) c.others.push_back({{r.x0, r.y1, r.x1, r.y1 + (r.y1 - r.y0) / 3}, 0.5});
+  }
+  const typen::TSpieler& table = glu::stacks()[12];
+  for (int i = 1; i <= std::min(table.anz, typen::maxslots); ++i) c.trick.push_back(cardrect(12, i, false));
+  for (int s = 1; s <= typen::maxstacks; ++s)
+    for (int i = 1; i <= std::min(glu::stacks()[s].anz, typen::maxslots); ++i) {
+      const typen::TCardMotion& m = glu::stacks()[s].slot[i].motion;
+      if (m.active != 0 && m.tostack == 12 && m.toindex >= 1 && m.toindex <= typen::maxslots)
+        c.trick.push_back(cardrect(12, m.toindex, true));
+    }
+  return c;
+}
+
+// One place of the hint, in the panel's units, with its wrap width, and what it covers.
+struct THintTry {
+  int x = 0, y = 0, wrap = 0;
+  double cost = -1, trick = 0, moved = 0;
+  // Covers less, or as much and lies nearer the hint's own place.
+  bool better(const THintTry& o) const { return o.cost < 0 || cost < o.cost || (cost == o.cost && moved < o.moved); }
+};
+
+// The hint's size for a wrap width, and its own place at that size, in the panel's units.
+struct THintSize {
+  int w = 0, h = 0, x = 0, y = 0;
+};
+
+// The place that covers least, tried at the hint's own wrap width `wrap` and, while no place
+// covers nothing, narrower (and so taller, up to the height from which a panel's surface
+// starts lower). The places tried lie inside the window's shown width `shownw`: the hint's own
+// place, the corners, and beside or below or above each thing it keeps clear of.
+THintTry hintsearch(const THintCover& cover, double sx, double sy, double shownw, int wrap,
+                    const std::function<THintSize(int)>& size) {
+  THintTry best;
+  for (const double narrow : {1.0, 0.85, 0.7, 0.6}) {
+    const int tried = std::max(1, static_cast<int>(std::lround(wrap * narrow)));
+    const THintSize z = size(tried);
+    if (narrow < 1.0 && z.h > kTallHint) break;
+    std::vector<int> xs = {z.x, kHintEdge, static_cast<int>(shownw / sx) - z.w - kHintEdge};
+    std::vector<int> ys = {z.y, kHintEdge};
+    const auto beside = [&](const TScreenRect& r) {
+      if (r.empty()) return;
+      xs.push_back(static_cast<int>(std::ceil(r.x1 / sx)) + kHintGap);
+      xs.push_back(static_cast<int>(std::floor(r.x0 / sx)) - kHintGap - z.w);
+      ys.push_back(static_cast<int>(std::ceil(r.y1 / sy)) + kHintGap);
+      ys.push_back(static_cast<int>(std::floor(r.y0 / sy)) - kHintGap - z.h);
+    };
+    beside(cover.across);
+    for (const TScreenRect& r : cover.trick) beside(r);
+    for (const THintCover::TPart& o : cover.others) beside(o.rect);
+    for (const int x : xs)
+      for (const int y : ys) {
+        if (x < 0 || y < 0 || (x + z.w) * sx > shownw || y + z.h > 607) continue;
+        THintTry t{x, y, tried};
+        t.cost = cover.covered({x * sx, y * sy, (x + z.w) * sx, (y + z.h) * sy}, t.trick);
+        t.moved = std::hypot(x - z.x, y - z.y);
+        if (t.better(best)) best = t;
+      }
+    if (best.cost == 0) break;
+  }
+  return best;
 }
 
 }  // namespace
 
-void Tglapp::keephintclear() {
+void Tglapp::keephintclear(const std::string& t) {
   if (!app.diags.valid(di_helppanel) || app.viewwidth <= 0 || app.viewheight <= 0) return;
   TKVXDialog& dlg = app.dialog(di_helppanel);
   const double sx = app.viewwidth / 807.0, sy = app.viewheight / 607.0, h = app.viewheight;
@@ -165,25 +348,49 @@ void Tglapp::keephintclear() {
   // edge (a 1024 px window shows 1024 of a 1067 px view).
   const int shown = platform::window_open() ? platform::drawable_width() : 0;
   const double w = shown > 0 ? std::min<double>(shown, app.viewwidth) : app.viewwidth;
-  // The hand across the table: another seat's hand in the upper third of the window whose
-  // middle lies in the middle third across.
-  TScreenRect top;
-  for (int seat = 1; seat <= glu::playercount() && seat <= typen::maxstacks; ++seat) {
-    if (central::cg().ishumanseat(seat) || glu::stacks()[seat].anz <= 0) continue;
-    const TScreenRect r = stackrect(seat);
-    const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
-    if (r.empty() || my > h / 3 || mx < w / 3 || mx > w * 2 / 3) continue;
-    top.x0 = std::min(top.x0, r.x0), top.x1 = std::max(top.x1, r.x1);
-    top.y0 = std::min(top.y0, r.y0), top.y1 = std::max(top.y1, r.y1);
+  THintCover cover = hintcover(w, h);
+  const auto add = [&](double x, double y, double right, double bottom, double weight) {
+    cover.others.push_back({{x * sx, y * sy, right * sx, bottom * sy}, weight});
+  };
+  if (app.diags.valid(di_letzterstich) && app.dialog(di_letzterstich).visible) {
+    const TKVXDialog& p = app.dialog(di_letzterstich);
+    // With its title, which stands above the panel's upper edge.
+    const int title = app.haselement(di_letzterstich, 1) ? std::min<int>(0, app.element(di_letzterstich, 1).y) : 0;
+    add(p.x, p.y + title, p.x + p.w, p.y + p.h, 1);
   }
-  if (!top.meets(dlg.x * sx, dlg.y * sy, (dlg.x + dlg.w) * sx, (dlg.y + dlg.h) * sy)) return;
-  // Covering it, the hint stands just below it (and below the plates the game's far seats
-  // show under their cards), over the free middle of the table, unless it would cover the
-  // cards of the open trick there: the trick matters more.
-  const int below =
-      static_cast<int>(std::lround(top.y1 / sy)) + kHintGap + central::currenthooks().traits.hintplateroom;
-  if (stackrect(12).meets(dlg.x * sx, below * sy, (dlg.x + dlg.w) * sx, (below + dlg.h) * sy)) return;
-  dlg.y = static_cast<int16_t>(below);
+  // The toolbar's buttons, and the answer row's buttons and lines.
+  for (const int32_t d : {di_firstpanel, di_ingamedialog}) {
+    if (!app.diags.valid(d) || !app.dialog(d).visible) continue;
+    const TKVXDialog& p = app.dialog(d);
+    for (int32_t e = 1; e <= p.count; ++e) {
+      const korvex::TKVXElement& el = p.element(e);
+      // Every element of the answer row (its info line, empty too: a refused click's reason
+      // comes there).
+      const bool answer = el.type == korvex::et_button || d == di_ingamedialog;
+      if (el.visible && answer && el.width > 0 && el.height > 0)
+        add(p.x + el.x, p.y + el.y, p.x + el.x + el.width, p.y + el.y + el.height, 4);
+    }
+  }
+  // At its own place, clear of the hand across and of the trick, the hint stays.
+  const TScreenRect own{dlg.x * sx, dlg.y * sy, (dlg.x + dlg.w) * sx, (dlg.y + dlg.h) * sy};
+  double trick = 0;
+  cover.covered(own, trick);
+  if (trick == 0 && cover.across.shared(own) == 0) return;
+  // Without a trick on the table the hint stands just below the hand across (and below the
+  // plates the game's far seats show under their cards), in the upper half of the window.
+  if (cover.trick.empty()) {
+    dlg.y = static_cast<int16_t>(std::lround(cover.across.y1 / sy) + kHintGap +
+                                 central::currenthooks().traits.hintplateroom);
+    return;
+  }
+  const THintTry best = hintsearch(cover, sx, sy, w, hintplace_.wrap, [&](int wrap) {
+    sizehint(t, wrap);
+    return THintSize{dlg.w, dlg.h, dlg.x, dlg.y};
+  });
+  sizehint(t, best.wrap);
+  if (best.cost < 0) return;
+  dlg.x = static_cast<int16_t>(best.x);
+  dlg.y = static_cast<int16_t>(best.y);
 }
 
 void Tglapp::hintunderlasttrick(bool panelshown) {

@@ -312,11 +312,13 @@ class VertexProbe : public TGLCalls {
   }
 };
 
-// The sheet's frame of the card as the normal image draws it now.
-bool probecard(int stack, int index, VertexProbe& probe) {
-  if (stack < 1 || stack > typen::maxstacks || index < 1 || index > stacks()[stack].anz) return false;
+// The sheet's frame of the card as the normal image draws it now; `landing`: of a card laid
+// at the slot's place, though the slot holds none yet (a card in flight lands there).
+bool probecard(int stack, int index, VertexProbe& probe, bool landing = false) {
+  if (stack < 1 || stack > typen::maxstacks || index < 1) return false;
+  if (index > (landing ? typen::maxslots : stacks()[stack].anz)) return false;
   const typen::TCardSlot& slot = stacks()[stack].slot[index];
-  if (slot.card.rank == 0) return false;
+  if (slot.card.rank == 0 && !landing) return false;
   if (glGetString(GL_VERSION) == nullptr) return false;
   TGLCalls& before = gl();
   const uint8_t layer = tvs().drawlayer;
@@ -341,11 +343,9 @@ bool probecard(int stack, int index, VertexProbe& probe) {
   return probe.seen;
 }
 
-}  // namespace
-
-bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y) {
+bool probescreenpoint(int stack, int index, bool landing, float u, float v, float& x, float& y) {
   VertexProbe probe;
-  if (!probecard(stack, index, probe)) return false;
+  if (!probecard(stack, index, probe, landing)) return false;
   GLdouble proj[16];
   GLint view[4];
   if (!tableprojection(proj, view)) return false;
@@ -357,6 +357,16 @@ bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y)
   x = static_cast<float>(wx);
   y = static_cast<float>(h - wy);
   return true;
+}
+
+}  // namespace
+
+bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y) {
+  return probescreenpoint(stack, index, false, u, v, x, y);
+}
+
+bool landingscreenpoint(int stack, int index, float u, float v, float& x, float& y) {
+  return probescreenpoint(stack, index, true, u, v, x, y);
 }
 
 bool modelscreenx(double x, double y, double& sx) {

@@ -86,6 +86,9 @@ bool meldpickfirst(int a, int b);
 // is not on the table or no GL context is current. cardscreenpos: the card's centre.
 bool cardscreenpoint(int stack, int index, float u, float v, float& x, float& y);
 bool cardscreenpos(int stack, int index, float& x, float& y);
+// cardscreenpoint for the place of slot `index` of `stack` whether a card lies there yet or
+// not: where a card in flight to that slot will lie.
+bool landingscreenpoint(int stack, int index, float u, float v, float& x, float& y);
 // Where the point (x, y, 0) of the current model matrix is drawn across the table's view, as a
 // share of its width from the left (0..1 inside it); false when no GL context is current.
 bool modelscreenx(double x, double y, double& sx);

@@ -69,6 +69,14 @@ TBadgeElement badgeelement(int seat) {
   return b;
 }
 
+// The lift of the badge row by the game's look.
+void badgelift(int seat) {
+  const auto& lift = look().badgelift;
+  if (!lift) return;
+  const auto [x, y] = lift(seat, playercount());
+  if (x != 0 || y != 0) gl().translate(x * v, y * v, 0);
+}
+
 // The forehand note above the seat's badges: "Sie spielen auf" for the local player, who
 // sees it only until the announcements have gone further, "Spielt auf" for the others.
 void forehandnote(int seat) {
@@ -77,6 +85,9 @@ void forehandnote(int seat) {
   TPlateCalls& c = platecalls();
   transformtoplate(seat);
   c.setfont(2);
+  // The player's own note stands with the badge row beside the hand (which makes room for
+  // it), not over the cards.
+  if (seat == 1) badgelift(seat);
   badgeanchor(seat);
   float colour[4];
   c.labelcolour(colour);
@@ -101,14 +112,6 @@ void forehandnote(int seat) {
   c.bindfont();
   g.color(1, 1, 1, 1);
   c.text3d(text, own ? 0.44f : 0.8f, 1.0f);
-}
-
-// The lift of the badge row by the game's look.
-void badgelift(int seat) {
-  const auto& lift = look().badgelift;
-  if (!lift) return;
-  const auto [x, y] = lift(seat, playercount());
-  if (x != 0 || y != 0) gl().translate(x * v, y * v, 0);
 }
 
 // The row of the trick games: the main picture and the game's badges after it, centred on

@@ -1,5 +1,7 @@
 #include "games/doppelkopf/doppelkopf_look.h"
 
+#include <utility>
+
 #include "core/central.h"
 #include "games/doppelkopf/doppelkopf_table.h"
 #include "games/trickrules/fourseatlook_cards.h"
@@ -9,6 +11,9 @@
 namespace doppelkopf {
 
 namespace {
+
+// How much higher seat 1's badge row stands, in 1/639.
+constexpr float kOwnRowRaise = 150;
 
 void seats(central::TSeatLook& s) {
   trickrules::fourseatseats(s);
@@ -28,6 +33,13 @@ void plates(central::TPlateLook& p) {
   p.sevenscale = 0.9f;
   p.narrowsideshift = true;
   p.ownbadgeraise = 4;
+  // Seat 1's row stands higher than in the other four-seat games: the announcement marks (Re
+  // and Kontra) take the column beside the lower half of the hand.
+  p.badgelift = [four = p.badgelift](int seat, int players) {
+    std::pair<float, float> lift = four(seat, players);
+    if (seat == 1) lift.second += kOwnRowRaise;
+    return lift;
+  };
   // The German faces ("Deutsch", the third style) have a narrower margin.
   p.facecrop = [](int style, float& lo, float& hi) {
     if (style != 3) return false;

@@ -263,10 +263,9 @@ bool TableCover::known(int game, const std::string& kind) {
     const char* kind;
   };
   static const Known list[] = {
-      // A badge of seat 1's row lies under the side buttons of the answer row.
-      {central::giddoppelkopf, "button"},
-      // The forehand note's words reach down onto seat 1's hand (its panel stands clear).
-      {central::gidschafkopf, "hand"},
+      // 1024x600, at a later question with a full trick: no place of the hint is free, and
+      // the one covering least puts its close button under a badge of the right seat.
+      {central::gidschafkopf, "button"},
       // The tall hint of seat 1's first bet stands below the far seats' plates now, with no
       // room to spare above seat 1's cards; its close button still reaches 2 pixels into the
       // measured line of the right back seat's words.

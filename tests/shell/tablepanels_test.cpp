@@ -1,15 +1,17 @@
 // The layout check of the table (SDL_VIDEODRIVER=offscreen): the panels the table shows
 // beside the cards against the hands, in every trick game and in the looks of the window
 // (1024x768, the slow machine's 1024x600, and the wide 1280x720). At the human's first question with the hint
-// shown by itself: the hint keeps clear of the hand across the table and its first line
-// stands below its panel's top edge; the answer buttons, and a row of seven in their place,
+// shown by itself: the hint keeps clear of the hand across the table and of the answer row's
+// buttons, its lines end left of its close button and its first line stands below its
+// panel's top edge; the answer buttons, and a row of seven in their place,
 // keep clear of seat 1's hand cards and of the other buttons beside them (Skat's sort
 // column), and seat 1's badges (the turn marker) off the buttons; seat 1's badges (a
 // full row of them too) and forehand note keep clear of seat 1's hand, no badge is drawn
 // without its picture, and the info line over the answer row keeps clear of seat 1's hand and
 // stands whole on its box. Each finding is printed; one not on the list of
 // known findings fails. The last-trick panel and the save dialog, opened over the table, are
-// not covered by the hint. Each table is written as
+// not covered by the hint; during the tricks, at every frame of seat 1's questions, the hint
+// covers neither the hand across the table nor a card of the open trick. Each table is written as
 // screenshots/tablepanels_<game>_<what>_<w>x<h>.png for a person to look at.
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -38,6 +40,7 @@
 #include "tableview/picking.h"
 #include "tableview/plates.h"
 #include "shell/corewiring.h"
+#include "shell/randomseat.h"
 #include "tests/shell/mainform.h"
 #include "tests/shell/tablewindow.h"
 #include "tests/support/picture.h"
@@ -123,22 +126,41 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
   // with the hint of the question shown, and, when `tricktaken`, a trick has gone to the
   // last-trick pile.
   bool untilhint(bool tricktaken) {
+    if (tricktaken) untiltricktaken();
+    else deal(false);
+    for (int i = 0; i < 40000 && !asked(); ++i) step();
+    return asked();
+  }
+  // Deals the game with the computer at seats 2 and up, and at seat 1 too when `computer`.
+  void deal(bool computer) {
     using central::cg;
     central::clocklink() = [this] { return clock_; };
     app_->closedialog(form_->di_gamemenu);
     gtool::gamerandom().pin(7);
     cg().newgame(GetParam().game, false);
     cg().setmenubutton(1);
-    cg().seat[1].kind = tricktaken ? 1 : 0;
+    cg().seat[1].kind = computer ? 1 : 0;
     for (int s = 2; s <= cg().players; ++s) cg().seat[s].kind = 1;
-    const auto& g = cg().gs;
-    const auto hint = [&] { return app_->dialog(form_->di_helppanel).visible != 0 && g.akspieler == 1; };
-    if (tricktaken) {
-      for (int i = 0; i < 40000 && glu::stacks()[17].anz == 0; ++i) step();
-      cg().seat[1].kind = 0;
-    }
-    for (int i = 0; i < 40000 && !hint(); ++i) step();
-    return hint();
+  }
+  // Deals and plays with the computer at seat 1 too until a trick has gone to the last-trick
+  // pile; then seat 1 is the human's again.
+  void untiltricktaken() {
+    deal(true);
+    for (int i = 0; i < 40000 && glu::stacks()[17].anz == 0; ++i) step();
+    central::cg().seat[1].kind = 0;
+  }
+  // The human is asked with the hint shown.
+  bool asked() const {
+    return app_->dialog(form_->di_helppanel).visible != 0 && central::cg().gs.akspieler == 1;
+  }
+  // A card flies to the open trick.
+  static bool flyingtotrick() {
+    for (int s = 1; s <= typen::maxstacks; ++s)
+      for (int i = 1; i <= glu::stacks()[s].anz; ++i) {
+        const typen::TCardMotion& m = glu::stacks()[s].slot[i].motion;
+        if (m.active != 0 && m.tostack == 12) return true;
+      }
+    return false;
   }
 
   Rect dialogrect(int32_t d) const {
@@ -170,19 +192,14 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
     if (!isknown) ADD_FAILURE() << GetParam().name << ": " << text;
   }
   // Findings that are known and not mended yet, by game and kind ("hint", "trickhint",
-  // "hinttop", "badge", "note", "info", "button", "marker").
+  // "trick", "hintbutton", "hinttext", "hinttop", "badge", "note", "info", "button", "marker").
   // Each is a fault a player can see; mend it and take it off the list.
   static bool known(int game, const std::string& kind) {
     struct Known {
       int game;
       const char* kind;
     };
-    static const Known list[] = {
-        // During the tricks a hint moved below the hand across the table would cover the
-        // open trick: it stays on the hand.
-        {central::gidschafkopf, "trickhint"},
-        {central::giddoppelkopf, "trickhint"},
-    };
+    static const std::vector<Known> list = {};
     for (const Known& k : list)
       if (k.game == game && kind == k.kind) return true;
     return false;
@@ -201,6 +218,38 @@ class TableLayoutCheck : public ::testing::TestWithParam<Case>, protected tablew
         report(kind, "the hint at " + hint.text() + " covers seat " + std::to_string(seat) +
                            "'s hand across the table at " + hand.text());
     }
+  }
+
+  // The hint's lines stand whole left of its close button: the panel is as wide as its text
+  // is drawn.
+  void hinttextwhole() {
+    const Rect text = drawnrect(form_->di_helppanel, form_->i_helptext);
+    const Rect close = drawnrect(form_->di_helppanel, form_->i_helpclose);
+    std::printf("hint text drawn at %s, its close button at %s\n", text.text().c_str(), close.text().c_str());
+    if (text.x0 < text.x1 && close.x0 < close.x1 && text.x1 > close.x0)
+      report("hinttext", "the hint's text at " + text.text() + " runs under its close button at " + close.text());
+  }
+  // The hint keeps clear of the answer row's buttons.
+  void hintclearofanswers(const std::string& kind) const {
+    const Rect hint = dialogrect(form_->di_helppanel);
+    const int32_t row = form_->di_ingamedialog;
+    const korvex::TKVXDialog& dlg = app_->dialog(row);
+    for (int32_t e = 1; e <= dlg.count && dlg.visible; ++e) {
+      const korvex::TKVXElement& el = dlg.element(e);
+      if (!el.visible || el.type != korvex::et_button) continue;
+      const Rect b = elementrect(row, e);
+      if (b.x0 < b.x1 && hint.meets(b))
+        report(kind, "the hint at " + hint.text() + " covers the answer button \"" + el.caption + "\" at " + b.text());
+    }
+  }
+  // The hint keeps clear of every card of the open trick.
+  void hintcleartrick(const std::string& kind) const {
+    const Rect hint = dialogrect(form_->di_helppanel);
+    const std::vector<Rect> cards = cardrects(12);
+    for (size_t i = 0; i < cards.size(); ++i)
+      if (hint.meets(cards[i]))
+        report(kind, "the hint at " + hint.text() + " covers card " + std::to_string(i + 1) + " of the open trick at " +
+                         cards[i].text());
   }
 
   // Where dialog d is drawn: the pixels that change when it is hidden.
@@ -271,6 +320,8 @@ TEST_P(TableLayoutCheck, TheHintAndSeatOnesOverlaysKeepClearOfTheHandsAndUnderTh
   glu::setplatecalls(nullptr);
   ASSERT_TRUE(testsupport::write_png(name("hint"), pic));
   hintclearofacross("hint");
+  hintclearofanswers("hintbutton");
+  hinttextwhole();
   const Rect own = tablewindow::stackrect(1);
   ASSERT_GT(glu::stacks()[1].anz, 0);
   // The hint's first line stands inside its panel, a few pixels below the panel's top edge.
@@ -480,6 +531,9 @@ TEST_P(TableLastTrickCheck, TheLastTrickPanelAndItsTitleLieAboveTheHint) {
   // During the tricks the hint keeps clear of the hand across the table too.
   ASSERT_TRUE(testsupport::write_png(name("trick"), frame()));
   hintclearofacross("trickhint");
+  hintcleartrick("trick");
+  hintclearofanswers("hintbutton");
+  hinttextwhole();
   central::view().showlasttrick(true);
   const int32_t d = form_->di_letzterstich;
   ASSERT_TRUE(app_->dialog(d).visible);
@@ -495,6 +549,49 @@ TEST_P(TableLastTrickCheck, TheLastTrickPanelAndItsTitleLieAboveTheHint) {
   // Closed again, the question's hint is back.
   central::view().showlasttrick(false);
   EXPECT_TRUE(app_->dialog(form_->di_helppanel).visible) << "the hint stays away after the last trick closed";
+}
+
+// Frame by frame as the program runs, the cards flying by its clock (the trick's last cards
+// may land after the question opened), the hint of each question of seat 1 during the tricks
+// covers neither the hand across the table nor a card of the open trick. Seat 1 answers at
+// random once no card flies to the trick any more; three of its tricks are watched.
+TEST_P(TableLastTrickCheck, TheHintKeepsClearOfTheTrickAtEveryFrameOfAQuestion) {
+  ASSERT_TRUE(form_->built());
+  untiltricktaken();
+  ASSERT_GT(glu::stacks()[17].anz, 0) << "no trick taken";
+  const int start = glu::stacks()[1].anz;
+  randomseat::TRandomSeat clicker{5};
+  int measured = 0, landing = 0, questions = 0;
+  bool wasasked = false, shot = false;
+  const auto& g = central::cg().gs;
+  for (int i = 0; i < 40000 && glu::stacks()[1].anz > start - 3 && g.phase != 5 && clicker.stuck().empty() &&
+                  !HasFailure();
+       ++i) {
+    const bool flying = flyingtotrick();
+    if (!(asked() && flying)) clicker.frame();
+    clock_ += 40;
+    korvex::clock::advance(40);
+    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    const bool now = asked();
+    if (now && !wasasked) ++questions, shot = false;
+    wasasked = now;
+    if (!now) continue;
+    ++measured;
+    if (flyingtotrick()) {
+      ++landing;
+    } else if (!shot && questions <= 3) {
+      // The question's table once its trick lies still, as the player sees it then.
+      shot = true;
+      ASSERT_TRUE(testsupport::write_png(name("question" + std::to_string(questions)), frame()));
+    }
+    hintclearofacross("trickhint");
+    hintcleartrick("trick");
+    hintclearofanswers("hintbutton");
+  }
+  std::printf("%d questions, %d frames measured, %d of them with a card flying to the trick\n", questions, measured,
+              landing);
+  EXPECT_TRUE(clicker.stuck().empty()) << clicker.stuck();
+  EXPECT_GT(questions, 1);
 }
 
 std::vector<Case> cases() {
