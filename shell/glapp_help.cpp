@@ -92,6 +92,8 @@ int Tglapp::hintwidth(const std::vector<std::string>& lines) const {
     widest = std::max(widest, width);
   }
   ui::fonts().curfont = font;
+  // A wide window draws the letters as narrow as the dialogs.
+  widest *= app.letterwidth();
   // The text's left margin, and room for the close button after it.
   return std::max<int>(el.x + static_cast<int>(std::lround(widest)) + kHintCloseRoom, kHintMinWidth);
 }

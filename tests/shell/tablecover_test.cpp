@@ -639,14 +639,19 @@ TEST_P(PokerShowdownPlates, TheShownHandsPlatesLieApartAndOffTheCards) {
       if (!poker::showdownlabel(s)) return false;
     return true;
   };
-  for (int frames = 0; frames < 100000 && !shown(); ++frames) {
-    const central::TPokerBlock& b = poker::block();
-    if (cg().gs.akspieler == 1 && cg().gs.pending == 2 && b.answerdue && b.question == poker::qBetting &&
-        cg().queuedmoves().empty())
-      callorcheck();
-    clock += 100;
-    korvex::clock::advance(100);
-    app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+  {
+    // The hand up to its showdown is drawn without filling pixels: only the frames after it
+    // are measured.
+    const tablewindow::PixelFree pixelfree;
+    for (int frames = 0; frames < 100000 && !shown(); ++frames) {
+      const central::TPokerBlock& b = poker::block();
+      if (cg().gs.akspieler == 1 && cg().gs.pending == 2 && b.answerdue && b.question == poker::qBetting &&
+          cg().queuedmoves().empty())
+        callorcheck();
+      clock += 100;
+      korvex::clock::advance(100);
+      app_->hook(korvex::kHookFrame, korvex::kHookFrame);
+    }
   }
   ASSERT_TRUE(shown()) << "no showdown of all seats: phase " << cg().gs.phase << ", step " << cg().gs.substep;
   ASSERT_EQ(poker::players(), 6);

@@ -181,7 +181,10 @@ bool bothrunning(Player& host, Player& guest) {
 void answerboxes(Player& p, const std::optional<Screen>& s) {
   if (s && windowtest::errorbox(*s)) ADD_FAILURE() << p.name << ": an error box: " << s->boxtitle << ": " << s->boxtext;
   if (s && s->box)
-    if (auto b = windowtest::boxbutton(*s)) p.act(*b);
+    if (auto b = windowtest::boxbutton(*s)) {
+      std::fprintf(stderr, "%s: the box \"%s\": %s\n", p.name.c_str(), s->boxtitle.c_str(), s->boxtext.c_str());
+      p.act(*b);
+    }
 }
 
 // One pass of a two-program loop: false when a program ended; the joining window is moved
