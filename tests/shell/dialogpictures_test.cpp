@@ -84,20 +84,25 @@ class DialogPictures : public glscene::GLScene {
     return n;
   }
 
+  void menupicture(int32_t d, const std::string& file, int top, int bottom);
+
   uint8_t saved_ = 6;
   std::unique_ptr<Unit1::Tglapp> form_;
   std::unique_ptr<corewiring::FormAnswers> answers_;
   corewiring::OptionAnswers options_;
 };
 
-TEST_F(DialogPictures, TheGameMenuOfTheFirstScreen) {
-  const int32_t m = form().di_gamemenu;
-  ASSERT_TRUE(app().dialog(m).visible);
+// Menu d shown, in the picture `file`: its buttons from `top` to `bottom` below its upper
+// edge are drawn (marked pixels inside its frame).
+void DialogPictures::menupicture(int32_t d, const std::string& file, int top, int bottom) {
+  ASSERT_TRUE(app().dialog(d).visible);
   const testsupport::Picture pic = frame();
-  ASSERT_TRUE(testsupport::write_png("screenshots/game_menu.png", pic));
-  const TKVXDialog& dlg = app().dialog(m);
-  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 80, dlg.x + dlg.w - 40, dlg.y + 420), 3000);
+  ASSERT_TRUE(testsupport::write_png("screenshots/" + file, pic));
+  const TKVXDialog& dlg = app().dialog(d);
+  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + top, dlg.x + dlg.w - 40, dlg.y + bottom), 3000);
 }
+
+TEST_F(DialogPictures, TheGameMenuOfTheFirstScreen) { menupicture(form().di_gamemenu, "game_menu.png", 80, 420); }
 
 TEST_F(DialogPictures, TheOverlayAndTheActionMenuOfAGame) {
   app().closedialog(form().di_gamemenu);
@@ -311,12 +316,7 @@ TEST_F(DialogPictures, AToolbarHintFitsItsText) {
 TEST_F(DialogPictures, TheTutorialsChapterMenu) {
   app().closedialog(form().di_gamemenu);
   tutorial::openmenu(form());
-  const int32_t d = form().di_tutorial;
-  ASSERT_TRUE(app().dialog(d).visible);
-  const testsupport::Picture pic = frame();
-  ASSERT_TRUE(testsupport::write_png("screenshots/tutorial_menu.png", pic));
-  const TKVXDialog& dlg = app().dialog(d);
-  EXPECT_GT(marked(pic, dlg.x + 40, dlg.y + 60, dlg.x + dlg.w - 40, dlg.y + 300), 3000);
+  menupicture(form().di_tutorial, "tutorial_menu.png", 60, 300);
 }
 
 // --- the layout check's measure against the drawn letters --------------------------------
