@@ -129,12 +129,20 @@ void TKVXApplication::setmessagebuttons(int32_t type, const std::string& buttont
 
 int32_t TKVXApplication::messagebox(const std::string& text, const std::string& title, int32_t type,
                                    const std::string& buttontext, int32_t kind, uint8_t showonly) {
-  // A box that ends without a button answers 0, never the answer to an earlier box.
-  msgresult = 0;
   if (!haselement(msgdialog, msgtext)) {
+    msgresult = 0;
     systembox(*this, title, text);  // before the framework's dialogs exist
     return 0;
   }
+  // A box asked for while another waits for its answer (from a frame of that box's wait: the
+  // network's answer, the first start's drawing test) comes after it: the one box dialog
+  // would otherwise take the new text over the first, and the one button would end both
+  // waits. The earlier box keeps its own answer.
+  const bool waiting = modalflag && dialog(msgdialog).visible;
+  while (waiting && dialog(msgdialog).visible && runstate != 3) framestep(1);
+  const int32_t earlier = msgresult;
+  // A box that ends without a button answers 0, never the answer to an earlier box.
+  msgresult = 0;
   const bool narrow = kind >= 100;
   TKVXDialog& dlg = dialog(msgdialog);
   dlg.refx = narrow ? 370 : 100;
@@ -213,7 +221,10 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
   modalflag = 1;
   while (modalflag && dialog(msgdialog).visible && runstate != 3) framestep(1);
   modalflag = 0;
-  return msgresult;
+  const int32_t answer = msgresult;
+  // The earlier box's wait ends as this returns, with its own answer.
+  if (waiting) msgresult = earlier;
+  return answer;
 }
 
 int32_t TKVXApplication::showmessage(int32_t n, const std::string& a1, const std::string& a2, const std::string& a3,

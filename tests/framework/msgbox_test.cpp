@@ -109,6 +109,29 @@ TEST_F(MessageBox, YesNoAnswers6Or7AndOkAnswers1WhileFramesGoOn) {
   }
 }
 
+// A box asked for from a frame of another box's wait (a network answer, the first start's
+// drawing test) comes after that box is answered: each shows its own text and each gets its
+// own answer, and the dialog the first came over is current again.
+TEST_F(MessageBox, ABoxAskedDuringAnotherComesAfterItAndEachKeepsItsAnswer) {
+  std::vector<std::string> texts;
+  int32_t second = -1;
+  const int32_t first = ask([&] { return app().showmessage(5, "Datei"); },
+                            [&](int frame) {
+                              texts.push_back(app().getcaptionraw(app().msgdialog, app().msgtext));
+                              if (frame == 2) second = app().messagebox("Zweite Meldung", "Achtung!", mb_ok);
+                              if (frame == 4) click(app().msgright);  // the first box: "Nein"
+                              if (frame == 6) click(app().msgcentre);  // the second box: "OK"
+                            });
+  EXPECT_EQ(first, 7);
+  EXPECT_EQ(second, 1);
+  ASSERT_GE(texts.size(), 6u);
+  EXPECT_EQ(texts[3], texts[0]) << "the second box took the first one's place before it was answered";
+  EXPECT_EQ(texts[5], "Zweite Meldung");
+  EXPECT_FALSE(box().visible);
+  EXPECT_EQ(app().modalflag, 0);
+  EXPECT_EQ(app().curdialog, app().maindialog);
+}
+
 TEST_F(MessageBox, YesNoShowsTwoButtonsAndOkOne) {
   std::string seen;
   const auto look = [&](int) {
