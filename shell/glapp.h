@@ -677,7 +677,9 @@ class Tglapp {
   // the cards of the hands, the places of the answer row's elements, the view's size and the
   // hint's text.
   struct THintSight {
-    int trick = -1, flying = -1, hands = -1, answers = -1, width = 0, height = 0;
+    int trick = -1, flying = -1, hands = -1, width = 0, height = 0;
+    // Where the answer row and each of its elements stand (x, y, width, height).
+    std::vector<int> answers;
     std::string text;
     bool operator==(const THintSight&) const = default;
   } hintsight_;

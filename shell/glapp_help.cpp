@@ -27,6 +27,8 @@ using korvex::TKVXDialog;
 
 namespace {
 
+// The table's stack: the open trick, and where the cards played to it fly.
+constexpr int kTableStack = 12;
 constexpr int kTallHintShift = 45;
 // A panel taller than this gets its surface drawn from kTallHintShift below its top.
 constexpr int kTallHint = 160;
@@ -168,22 +170,20 @@ void Tglapp::showinnerhelp() {
 
 Tglapp::THintSight Tglapp::hintsight() const {
   THintSight s;
-  s.trick = glu::stacks()[12].anz;
+  s.trick = glu::stacks()[kTableStack].anz;
   s.flying = s.hands = 0;
   for (int seat = 1; seat <= typen::maxstacks; ++seat) {
     const typen::TSpieler& st = glu::stacks()[seat];
     if (seat <= glu::playercount()) s.hands += st.anz;
     for (int i = 1; i <= std::min(st.anz, typen::maxslots); ++i)
-      if (st.slot[i].motion.active != 0 && st.slot[i].motion.tostack == 12) ++s.flying;
+      if (st.slot[i].motion.active != 0 && st.slot[i].motion.tostack == kTableStack) ++s.flying;
   }
-  s.answers = 0;
   if (app.diags.valid(di_ingamedialog) && app.dialog(di_ingamedialog).visible) {
     const TKVXDialog& row = app.dialog(di_ingamedialog);
-    // Where its elements stand: a sum over them of their numbers and places.
-    s.answers = row.x + row.y * 3;
+    s.answers = {row.x, row.y, row.w, row.h};
     for (int32_t e = 1; e <= row.count; ++e) {
       const korvex::TKVXElement& el = row.element(e);
-      s.answers += e * 1009 + el.x * 7 + el.y * 13 + el.width * 17;
+      s.answers.insert(s.answers.end(), {el.x, el.y, el.width, el.height});
     }
   }
   s.width = app.viewwidth;
@@ -280,13 +280,13 @@ THintCover hintcover(double w, double h) {
     // Another seat's plate and badges hang below its hand.
     if (!human) c.others.push_back({{r.x0, r.y1, r.x1, r.y1 + (r.y1 - r.y0) / 3}, 0.5});
   }
-  const typen::TSpieler& table = glu::stacks()[12];
-  for (int i = 1; i <= std::min(table.anz, typen::maxslots); ++i) c.trick.push_back(cardrect(12, i, false));
+  const typen::TSpieler& table = glu::stacks()[kTableStack];
+  for (int i = 1; i <= std::min(table.anz, typen::maxslots); ++i) c.trick.push_back(cardrect(kTableStack, i, false));
   for (int s = 1; s <= typen::maxstacks; ++s)
     for (int i = 1; i <= std::min(glu::stacks()[s].anz, typen::maxslots); ++i) {
       const typen::TCardMotion& m = glu::stacks()[s].slot[i].motion;
-      if (m.active != 0 && m.tostack == 12 && m.toindex >= 1 && m.toindex <= typen::maxslots)
-        c.trick.push_back(cardrect(12, m.toindex, true));
+      if (m.active != 0 && m.tostack == kTableStack && m.toindex >= 1 && m.toindex <= typen::maxslots)
+        c.trick.push_back(cardrect(kTableStack, m.toindex, true));
     }
   return c;
 }
