@@ -20,6 +20,7 @@
 #include "net/netz.h"
 #include "platform/sys/log.h"
 #include "platform/sys/text.h"
+#include "shell/movesum.h"
 #include "shell/randomseat.h"
 
 namespace netplay {
@@ -35,16 +36,7 @@ class AutoPlay : public central::NoOptions {
   bool autoplay() override { return on; }
 };
 
-// FNV-1a over 32-bit values.
-struct Checksum {
-  uint64_t h = 14695981039346656037ull;
-  void add(int64_t v) {
-    for (int i = 0; i < 4; ++i) {
-      h ^= uint64_t(v >> (8 * i)) & 0xff;
-      h *= 1099511628211ull;
-    }
-  }
-};
+using Checksum = selfplay::MoveSum;
 
 // The cards of a seat's hand, sorted, as "rank.suit" joined by ",".
 std::string handtext(int seat) {
@@ -141,9 +133,7 @@ struct TMatch::Impl {
       const int seat = central::playertoseat(p);
       line += " " + std::to_string(p) + "=" + std::to_string(seat >= 1 && seat <= 6 ? g.score[seat] : 0);
     }
-    char buf[20];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(sum.h));
-    line += " Zuege=" + std::string(buf);
+    line += " Zuege=" + sum.text();
     std::printf("%s\n", sys::cp1252_to_utf8(line).c_str());
     std::fflush(stdout);
   }

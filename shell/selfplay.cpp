@@ -4,6 +4,7 @@
 
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
+#include "shell/movesum.h"
 #include "shell/randomseat.h"
 
 #include <algorithm>
@@ -88,22 +89,7 @@ std::string knowngames() {
   return out.empty() ? "keine" : out;
 }
 
-// FNV-1a over 32-bit values.
-struct Checksum {
-  uint64_t h = 14695981039346656037ull;
-  void add(int64_t v) {
-    for (int i = 0; i < 4; ++i) {
-      h ^= uint64_t(v >> (8 * i)) & 0xff;
-      h *= 1099511628211ull;
-    }
-  }
-};
-
-std::string hex(uint64_t v) {
-  char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
-  return buf;
-}
+using Checksum = MoveSum;
 
 // The chips of a game that moves them on the table land at once, as the card motions do
 // (the chip handler lands every flight at once without a clock).
@@ -500,7 +486,7 @@ std::string line(const TOptions& options, const TResult& result) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.0f", speed);
   std::string s = "selfplay " + options.gamename + " games=" + std::to_string(result.games) + " deals/s=" + buf +
-                  " checksum=" + hex(result.checksum) + " scores=";
+                  " checksum=" + MoveSum::text(result.checksum) + " scores=";
   for (int seat = 1; seat <= 4; ++seat) s += (seat > 1 ? "," : "") + std::to_string(result.scores[size_t(seat)]);
   if (options.randomseat)
     s += " player=random clicks=" + std::to_string(result.clicks) + " timeouts=" + std::to_string(result.timeouts);

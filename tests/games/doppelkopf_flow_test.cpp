@@ -17,7 +17,7 @@ TEST_F(DoppelkopfFlow, WithoutNinesEachSeatGetsThreeFourThree) {
   newgame(4);
   // The packets seat 1 (after the dealer) receives, and the deal's end.
   std::vector<int> counts;
-  ASSERT_TRUE(run([&] {
+  ASSERT_TRUE(drive([&] {
     if (counts.empty() || counts.back() != cardsin(1)) counts.push_back(cardsin(1));
     return gs().phase == dok::phReservation;
   }));
@@ -31,7 +31,7 @@ TEST_F(DoppelkopfFlow, WithoutNinesEachSeatGetsThreeFourThree) {
 TEST_F(DoppelkopfFlow, HealthyTableStartsWithTheSeatAfterTheDealerAndPlaysToTheScore) {
   newgame(2);
   dealthen();
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(questions({dok::qHealth}), "66@3 66@4 66@1 66@2");
   // The first card question goes to the seat after the dealer; twelve tricks of four.
   EXPECT_EQ(firstasked(dok::qCard), 3);
@@ -50,7 +50,7 @@ TEST_F(DoppelkopfFlow, TheFirstSeatThatMayNotAnnounceEndsTheRoundBeforeTheFirstC
   newgame(1);
   dealthen();
   block().kontralevel = 5;
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(questions({dok::qAnnounce}), "89@2");
   EXPECT_EQ(firstasked(dok::qCard), 2);
 }
@@ -59,7 +59,7 @@ TEST_F(DoppelkopfFlow, EverySeatMayAnnounceInTurnAndIsAskedAgainAfterAnAnnouncem
   newgame(1);
   dealthen();
   script[dok::qAnnounce] = {dok::aAnnounce};
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   // Seat 2 says Re and is asked again; then the other three once each.
   EXPECT_EQ(questions({dok::qAnnounce}), "89@2 89@2 89@3 89@4 89@1");
   EXPECT_EQ(block().relevel, 1);
@@ -73,7 +73,7 @@ TEST_F(DoppelkopfFlow, SchweineAnnouncedInTheFirstRoundAskTheSeatAgain) {
   give(1, "Qc Qs Qh Jc Js Ad Ad Kd Ac Tc Kc 9c");
   give(2, "Qc Qd Jh Jd Th Td 9d As Ts Ks 9s Kc");
   script[dok::qHealth] = {dok::aSchwein, dok::aGesund};
-  ASSERT_TRUE(run([] { return gs().phase == dok::phTricks || gs().phase == dok::phAnnounce; }));
+  ASSERT_TRUE(drive([] { return gs().phase == dok::phTricks || gs().phase == dok::phAnnounce; }));
   EXPECT_EQ(questions({dok::qHealth}), "66@1 66@1 66@2 66@3 66@4");
   EXPECT_EQ(offered(dok::qHealth, 1), "66 84 126");
   EXPECT_EQ(offered(dok::qHealth, 2), "66 84");
@@ -92,7 +92,7 @@ TEST_F(DoppelkopfFlow, ASeatOwingItsSoloIsAskedBeforeOneThatHasPlayedIt) {
   script[dok::qHealth] = {dok::aVorbehalt, dok::aVorbehalt, dok::aGesund, dok::aGesund};
   script[dok::qReservation] = {dok::aHochzeit, dok::aLustsolo};
   script[dok::qSoloKind] = {dok::kDamensolo};
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(questions({dok::qReservation, dok::qSoloKind}), "84@3 84@2 88@2");
   EXPECT_EQ(offered(dok::qReservation, 1).substr(0, 5), "85 87");
   EXPECT_EQ(offered(dok::qReservation, 2).substr(0, 2), "86");
@@ -112,13 +112,13 @@ TEST_F(DoppelkopfFlow, AForcedSeatIsAskedAtOnceAndGetsNoArmutOrSchmeissen) {
   newgame(2);
   dealthen(H1, H2, H3, H4);
   // Seat 3, the first after the dealer, is forced.
-  ASSERT_TRUE(run([this] { return !asked.empty(); }));
+  ASSERT_TRUE(drive([this] { return !asked.empty(); }));
   EXPECT_EQ(questions(), "84@3");
   EXPECT_EQ(offered(dok::qReservation), "85");
   EXPECT_EQ(block().forcedsolo, 1);
   EXPECT_EQ(dok::pflichtgames(), 4);
   script[dok::qSoloKind] = {dok::kKreuzsolo};
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(block().soloist, 3);
   EXPECT_EQ(block().solokind, dok::kKreuzsolo);
   EXPECT_EQ(block().specials[3].playedsolo, 1);
@@ -133,7 +133,7 @@ TEST_F(DoppelkopfFlow, ArmutIsHandedOverTakenAndGivenBack) {
   script[dok::qHealth] = {dok::aVorbehalt};
   script[dok::qReservation] = {dok::aArmut};
   script[dok::qArmutTake] = {0, dok::aTake};
-  ASSERT_TRUE(run([] { return gs().phase == dok::phTricks || gs().phase == dok::phAnnounce; }));
+  ASSERT_TRUE(drive([] { return gs().phase == dok::phTricks || gs().phase == dok::phAnnounce; }));
   EXPECT_EQ(offered(dok::qReservation), "86 118");
   EXPECT_EQ(block().armutplayer, 4);
   EXPECT_EQ(block().armuttaker, 2);
@@ -147,7 +147,7 @@ TEST_F(DoppelkopfFlow, ArmutIsHandedOverTakenAndGivenBack) {
   EXPECT_EQ(dok::partyentry(4, 0), dok::pRe);
   EXPECT_EQ(dok::partyentry(2, 0), dok::pRe);
   EXPECT_EQ(dok::partyentry(1, 0), dok::pKontra);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   int sum = 0;
   for (int s = 1; s <= 4; ++s) sum += central::cg().lookup201(1, s);
   EXPECT_EQ(sum, 0);
@@ -161,7 +161,7 @@ TEST_F(DoppelkopfFlow, ArmutNobodyTakesEndsUnplayed) {
   script[dok::qReservation] = {dok::aArmut};
   // The Armut player takes a card back once before it confirms.
   script[dok::qArmutGive] = {0, 0, -1, 0, 0, dok::aDone};
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(questions({dok::qArmutTake}), "120@1 120@2 120@3");
   EXPECT_EQ(block().armuttaker, -1);
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(pile(s), 0);
@@ -175,14 +175,14 @@ TEST_F(DoppelkopfFlow, HochzeitFindsItsPartnerInTheFirstForeignTrick) {
   script[dok::qHealth] = {dok::aVorbehalt};
   script[dok::qReservation] = {dok::aHochzeit};
   // Seat 1 leads its queen of clubs, seat 2 takes it with the Dulle.
-  ASSERT_TRUE(run([] { return gs().phase == dok::phTricks && block().subcounter == 2; }));
+  ASSERT_TRUE(drive([] { return gs().phase == dok::phTricks && block().subcounter == 2; }));
   EXPECT_EQ(block().hochzeitplayer, 1);
   EXPECT_EQ(block().hochzeitpartner, 2);
   EXPECT_EQ(block().hochzeitclarified, 1);
   // Nobody was asked to announce while the Hochzeit was open.
   EXPECT_EQ(questions({dok::qAnnounce}), "");
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(dok::partyentry(s, 0), s <= 2 ? dok::pRe : dok::pKontra) << s;
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(block().solokind, dok::kNormal);
   EXPECT_EQ(central::cg().lookup201(1, 1), central::cg().lookup201(1, 2));
   EXPECT_EQ(central::cg().lookup201(1, 1), -central::cg().lookup201(1, 3));
@@ -191,7 +191,7 @@ TEST_F(DoppelkopfFlow, HochzeitFindsItsPartnerInTheFirstForeignTrick) {
 TEST_F(DoppelkopfFlow, BothQueensOfClubsWithoutAHochzeitPlayASilentKaroSolo) {
   newgame(4);
   dealthen("Qc Qc Qh Jc Js Ad Td Kd Ac Tc Kc 9c", "Qs Qd Jh Jd Th Ad 9d As Ts Ks 9s Kc", H3, H4);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(block().solokind, dok::kKarosolo);
   EXPECT_EQ(block().soloist, 1);
   EXPECT_EQ(block().queensplayed[1], 2);
@@ -213,7 +213,7 @@ TEST_F(DoppelkopfFlow, FiveKingsWithoutNinesMayThrowIn) {
   EXPECT_FALSE(dok::canschmeissen());
   script[dok::qHealth] = {dok::aVorbehalt};
   script[dok::qReservation] = {dok::aSchmeissen};
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(block().thrower, 1);
   EXPECT_EQ(central::cg().historytext(1), "Geschmissen 0");
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(pile(s), 0);
@@ -223,12 +223,12 @@ TEST_F(DoppelkopfFlow, AForgedAnswerIdChangesNothing) {
   newgame(4);
   dealthen();
   forged = 1;
-  ASSERT_TRUE(run([this] { return asked.size() >= 2; }));
+  ASSERT_TRUE(drive([this] { return asked.size() >= 2; }));
   // The question was asked again of the same seat; nothing moved on.
   EXPECT_EQ(questions(), "66@1 66@1");
   EXPECT_EQ(gs().phase, dok::phReservation);
   EXPECT_EQ(block().specials[1].hasreservation, 0);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/world.h"
 #include "games/doppelkopf/doppelkopf_table.h"
-#include "tests/support/outsidefakes.h"
+#include "tests/games/gametest.h"
 
 namespace {
 
@@ -32,22 +32,12 @@ namespace dok = doppelkopf;
 
 constexpr int kGames = 3;
 
-class DoppelkopfSaved : public ::testing::Test {
+// The random generators are pinned by the tests that replay a match.
+class DoppelkopfSaved : public gametest::Game {
  protected:
-  void SetUp() override { fresh(); }
-  void TearDown() override { testsupport::resetworld(); }
-  testsupport::Sound sound;
-
-  // A program just started: nothing of the earlier run is left but the files.
-  void fresh() {
-    testsupport::resetworld();
-    dok::registergame();
-    central::install(&sound);
-    sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return clock; };
-    central::dealtime() = central::hudtime() = 0;
-    glu::playercount() = 4;
-  }
+  DoppelkopfSaved()
+      : gametest::Game(
+            {.registergame = dok::registergame, .seed = 0, .players = 4, .framelimit = 40000, .stopatgameover = true}) {}
 
   static void options() {
     dok::TRuleOptions& o = doppelkopf::table::block().options;
@@ -68,27 +58,11 @@ class DoppelkopfSaved : public ::testing::Test {
     }
   }
 
-  bool run(const std::function<bool()>& stop) {
-    for (int frame = 0; frame < 40000; ++frame) {
-      if (stop() || cg().gs.phase == central::kPhaseGameOver) return true;
-      clock += 20;
-      cg().step();
-      glu::finishmotions();
-    }
-    return false;
-  }
-
-  void finish(int from, bool dealt) {
+  void playgames(int from, bool dealt) {
     for (int game = from; game <= kGames; ++game) {
       if (!dealt || game > from) newgame(game > 1);
-      ASSERT_TRUE(run([] { return false; })) << "game " << game << " stalls";
+      ASSERT_TRUE(finish()) << "game " << game << " stalls";
     }
-  }
-
-  static std::string end() {
-    std::string s = std::to_string(cg().gs.gamecount);
-    for (int seat = 1; seat <= 4; ++seat) s += " " + std::to_string(cg().gs.score[seat]);
-    return s;
   }
 
   void seed() {
@@ -99,23 +73,22 @@ class DoppelkopfSaved : public ::testing::Test {
   // Plays game 1, deals game 2 and runs it to the middle of its fifth trick.
   void tomidgame() {
     newgame(false);
-    ASSERT_TRUE(run([] { return false; }));
+    ASSERT_TRUE(finish());
     newgame(true);
-    ASSERT_TRUE(run([] {
+    ASSERT_TRUE(drive([] {
       const central::TDoppelkopfBlock& b = doppelkopf::table::block();
       return cg().gs.phase == dok::phTricks && b.subcounter == 5 && b.trick.anz == 2;
     }));
     ASSERT_EQ(cg().gs.phase, dok::phTricks);
   }
 
-  uint64_t clock = 1000000;
   testsupport::TempDir dir;
 };
 
 TEST_F(DoppelkopfSaved, TheMemoryTravelsBesideTheSaveAndTheMatchEndsAsTheUnsavedOne) {
   seed();
-  finish(1, false);
-  const std::string reference = end();
+  playgames(1, false);
+  const std::string reference = scores(4);
 
   fresh();
   seed();
@@ -144,8 +117,8 @@ TEST_F(DoppelkopfSaved, TheMemoryTravelsBesideTheSaveAndTheMatchEndsAsTheUnsaved
     EXPECT_EQ(doppelkopf::table::block().aiknow.seat[seat].known.anz, known.seat[seat].known.anz) << seat;
     EXPECT_EQ(doppelkopf::table::block().aiknow.seat[seat].possible.anz, known.seat[seat].possible.anz) << seat;
   }
-  finish(2, true);
-  EXPECT_EQ(end(), reference);
+  playgames(2, true);
+  EXPECT_EQ(scores(4), reference);
 }
 
 TEST_F(DoppelkopfSaved, ADamagedMemoryFileLoadsTheGameAndTheComputerPlayersStartAfresh) {
@@ -186,7 +159,7 @@ TEST_F(DoppelkopfSaved, ADamagedMemoryFileLoadsTheGameAndTheComputerPlayersStart
     // The game plays on: every seat is rated again when its turn comes.
     cg().restoreview();
     cg().setmenubutton(1);  // the game played out before had paused the table
-    ASSERT_TRUE(run([] { return false; }));
+    ASSERT_TRUE(finish());
     EXPECT_EQ(cg().gs.phase, 5);
   }
 }

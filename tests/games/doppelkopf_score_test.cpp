@@ -365,7 +365,7 @@ TEST_F(DoppelkopfMatch, SeveralGamesRunToTheLimitWithZeroSumScores) {
       for (int s = 1; s <= 4; ++s) central::cg().seat[s].kind = 1;
       central::cg().setmenubutton(1);
     }
-    ASSERT_TRUE(playout()) << "game " << game << " phase " << int(gs().phase) << " step " << gs().substep;
+    ASSERT_TRUE(finish()) << "game " << game << " phase " << int(gs().phase) << " step " << gs().substep;
     EXPECT_EQ(gs().gamecount, game);
     int sum = 0, total = 0;
     for (int s = 1; s <= 4; ++s) sum += central::cg().lookup201(game, s), total += gs().score[s];
@@ -383,7 +383,7 @@ TEST_F(DoppelkopfMatch, AGameSavedMidTrickContinuesToTheSameEnd) {
   block().options.schmeissen = block().options.armut = 0;
   gtool::gamerandom().pin(777);
   newgame(2);
-  ASSERT_TRUE(run([] {
+  ASSERT_TRUE(drive([] {
     return gs().phase == central::kPhaseGameOver ||
            (gs().phase == dok::phTricks && block().subcounter == 4 && block().tricknumber == 3 && gs().pending == 2);
   }));
@@ -392,9 +392,9 @@ TEST_F(DoppelkopfMatch, AGameSavedMidTrickContinuesToTheSameEnd) {
   sys::ByteWriter image(central::gsbytes);
   central::writegamestate(image, 0, gs(), central::giddoppelkopf);
   const auto saved = std::make_unique<std::remove_reference_t<decltype(glu::stacks())>>(glu::stacks());
-  const uint64_t clock = now;
+  const uint64_t at = clock;
   gtool::gamerandom().pin(99);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   const std::string first = central::cg().historytext(1);
   int32_t firstpoints[5] = {};
   for (int s = 1; s <= 4; ++s) firstpoints[s] = central::cg().lookup201(1, s);
@@ -403,11 +403,11 @@ TEST_F(DoppelkopfMatch, AGameSavedMidTrickContinuesToTheSameEnd) {
   gs().gamecount = 0;
   ASSERT_TRUE(central::readgamestate(sys::ByteReader(image.data()), 0, gs(), central::giddoppelkopf));
   glu::stacks() = *saved;
-  now = clock;
+  clock = at;
   central::gamehooks(central::giddoppelkopf).restoreview(0);
   central::cg().setmenubutton(1);  // the scored game had paused the table
   gtool::gamerandom().pin(99);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(central::cg().historytext(1), first);
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(central::cg().lookup201(1, s), firstpoints[s]) << s;
   gtool::gamerandom().unpin();

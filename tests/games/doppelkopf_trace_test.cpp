@@ -30,7 +30,7 @@ class DoppelkopfTrace : public Flow {
     asked.clear();
     newgame(2);
     dealthen();
-    EXPECT_TRUE(playout());
+    EXPECT_TRUE(finish());
     std::array<int32_t, 4> out{};
     for (int s = 1; s <= 4; ++s) out[size_t(s - 1)] = central::cg().lookup201(1, s);
     return out;

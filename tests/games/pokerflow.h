@@ -21,6 +21,7 @@
 #include "games/poker/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "platform/sys/log.h"
+#include "tests/games/gametest.h"
 #include "tests/games/pokercards.h"
 #include "tests/support/outsidefakes.h"
 #include "tests/support/world.h"
@@ -33,24 +34,23 @@ using pokerchips::animation;
 // A move of the script: an action code and its amount.
 using Move = std::pair<int, int32_t>;
 
-class PokerHandFlow : public ::testing::Test {
+// Each frame the script answers before the rules' step and the chips land after it; drive()
+// gives up once the hand is over.
+class PokerHandFlow : public gametest::Game {
  protected:
+  PokerHandFlow()
+      : gametest::Game({.registergame = poker::registergame,
+                        .seed = 83,
+                        .corerules = true,
+                        .framelimit = 5000,
+                        .stopatgameover = true}) {}
   void SetUp() override {
-    testsupport::resetworld();
     pokerchips::reset_for_test();
-    poker::registergame();
-    central::install(&sound);
-    central::install(&central::corerules());
-    sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return clock; };
-    central::dealtime() = central::hudtime() = 0;
-    gtool::gamerandom().pin(83);
+    gametest::Game::SetUp();
   }
   void TearDown() override {
-    gtool::gamerandom().unpin();
-    central::install(static_cast<central::IRules*>(nullptr));
     pokerchips::reset_for_test();
-    testsupport::resetworld();
+    gametest::Game::TearDown();
   }
 
   // A hand of `chips.size()` seats holding these chips; the first hand of a match deals the
@@ -174,21 +174,8 @@ class PokerHandFlow : public ::testing::Test {
     cg().postmove(central::mtbutton, int16_t(m.second), int16_t(m.first), nullptr, false);
   }
 
-  void frame() {
-    clock += 20;
-    answer();
-    cg().step();
-    glu::finishmotions();
-    settle();
-  }
-  bool drive(const std::function<bool()>& done, int limit = 5000) {
-    for (int i = 0; i < limit && !done(); ++i) {
-      if (cg().gs.phase == central::kPhaseGameOver) break;
-      frame();
-    }
-    return done();
-  }
-  bool finish() { return drive([] { return cg().gs.phase == central::kPhaseGameOver; }); }
+  void beforestep() override { answer(); }
+  void afterstep() override { settle(); }
 
   // Every hand: the points sum to 0, and the chips of the seats and the pot make the chips
   // the seats started with.
@@ -222,8 +209,6 @@ class PokerHandFlow : public ::testing::Test {
            std::to_string(g.pending) + ", report " + (sys::recent_reports().empty() ? "" : sys::recent_reports().back());
   }
 
-  testsupport::Sound sound;
-  uint64_t clock = 1000000;
   std::map<int, std::vector<Move>> script;
   std::vector<int> actors;
   std::vector<int32_t> want;

@@ -15,7 +15,7 @@ class Deal : public Flow {
   std::string packets() {
     std::string s;
     int before[5] = {};
-    run([&] {
+    drive([&] {
       for (int seat = 1; seat <= 4; ++seat) {
         const int n = glu::stacks()[seat].anz;
         if (n > before[seat]) s += (s.empty() ? "" : " ") + std::to_string(seat) + ":" + std::to_string(n - before[seat]);
@@ -85,7 +85,7 @@ TEST_F(Flow, FourPassesGiveRamschWithoutDoublingOrNoGame) {
   block().options.ramsch = 1;
   newgame(4);
   dealthen(H1, H2, H3, H4);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(questions({shk::qBid, shk::qKontra, shk::qRe, shk::qChoice}), "93@1 93@2 93@3 93@4");
   EXPECT_EQ(block().contract.kind, shk::kRamsch);
   EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), 32);
@@ -95,7 +95,7 @@ TEST_F(Flow, FourPassesGiveRamschWithoutDoublingOrNoGame) {
   block().options.ramsch = 0;
   newgame(4);
   dealthen(H1, H2, H3, H4);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(questions(), "93@1 93@2 93@3 93@4");  // no card is played
   EXPECT_EQ(shk::cardsinhands(), 32);
   EXPECT_EQ(block().contract.kind, shk::kNone);
@@ -170,7 +170,7 @@ TEST_F(Flow, WholeGameWithKontraAndReEndsWithTheLastTrickLaidAside) {
   kontraregame();
   newgame(4);
   dealthen(H1, H2, H3, H4);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
 
   EXPECT_EQ(questions({shk::qBid, shk::qChoice, shk::qSuit, shk::qKontra, shk::qRe}),
             "93@1 93@2 93@3 93@4 92@1 91@1 44@3 63@2");
@@ -249,7 +249,7 @@ TEST_F(Flow, BettelEndsAtTheDeclarersFirstTrick) {
   // Seat 1 leads the Eichel ace and must take the trick.
   dealthen("Ac 7s 8s 9s 7h 8h 9h 7d", "7c Ks Qs Js Ts Kh Qh Jh", "8c As Ah Th Kd Qd Jd Td",
            "9c Jc Qc Kc Tc 8d 9d Ad");
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(block().contract.kind, shk::kBettel);
   EXPECT_EQ(pile(1), 4);
   EXPECT_EQ(shk::cardsinhands(), 28);
@@ -265,7 +265,7 @@ TEST_F(Flow, ToutEndsAtTheFirstTrickTheDeclarerLoses) {
   // Seat 1 leads its Gras Ober; seat 2 must trump it with the Eichel Ober.
   dealthen("Qs Jc Ah Th Kh 9h 8h 7h", "Qc 7c 8c 9c Tc 7s 8s 9s", "Kc Ac Js Ks Ts As Qh Jh",
            "7d 8d 9d Jd Qd Kd Td Ad");
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(shk::contractname(block().contract), "Herz-Solo-Tout");
   EXPECT_EQ(pile(2), 4);
   EXPECT_EQ(shk::cardsinhands(), 28);
@@ -275,7 +275,7 @@ TEST_F(Flow, ShortDeckPlaysSixTricks) {
   block().options.gamevalue = 104;
   block().options.ramsch = 1;
   newgame(1);
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_EQ(block().contract.kind, shk::kRamsch);
   EXPECT_EQ(questions({shk::qCard}).size(), std::string("47@1 ").size() * 24 - 1);
   EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), 24);
@@ -326,9 +326,7 @@ TEST_F(Flow, AnswerThatDoesNotFitTheQuestionChangesNothing) {
       central::cg().postmove(f.type, 1, res, nullptr, fromnet);
       EXPECT_EQ(central::cg().queuedmoves().size(), 1u);
       heard.clear();
-      now += 20;
-      central::cg().step();
-      coretest::runmotions();
+      frame();
       EXPECT_TRUE(heard.empty()) << "a refused move reaches no computer player";
       EXPECT_TRUE(central::cg().queuedmoves().empty());
       EXPECT_EQ(gs().pending, 2);  // asked again
@@ -348,7 +346,7 @@ TEST_F(Flow, AnswerThatDoesNotFitTheQuestionChangesNothing) {
   }
   // The scripted answers then carry the game on to its end, every move heard as it is taken.
   heard.clear();
-  ASSERT_TRUE(playout());
+  ASSERT_TRUE(finish());
   EXPECT_FALSE(heard.empty());
   record.observemove = observer;
   EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), 32);

@@ -38,7 +38,7 @@ class SeededMatch : public Flow {
     for (int n = 0; n < games; ++n) {
       central::cg().name[1] = std::string(1, gtool::reproduciblemarker) + "ovi" + std::to_string(seed % 1000 + n);
       newgame(n % 4 + 1);
-      if (!playout()) return transcript + "| stuck in game " + std::to_string(n + 1);
+      if (!finish()) return transcript + "| stuck in game " + std::to_string(n + 1);
       transcript += "\n= " + shk::contractname(block().contract) + " by " + std::to_string(block().declarer) + ":";
       for (int s = 1; s <= 4; ++s) transcript += " " + std::to_string(gs().score[s]);
       transcript += "\n";

@@ -51,7 +51,7 @@ TEST_F(Flow, NetworkKontraRowGivesTheRunningGamesDoublingWords) {
     script[shk::qRe] = {shk::aRe};
     newgame(4);
     dealthen(H1, H2, H3, H4);
-    ASSERT_TRUE(playout());
+    ASSERT_TRUE(finish());
     EXPECT_EQ(questions({shk::qKontra, shk::qRe}), c.asked);
     EXPECT_EQ(block().doubling, c.doubling);
   }
@@ -70,7 +70,7 @@ TEST_F(Flow, NetworkDeckAndNobodyPlaysRowsGiveTheRunningGamesDealAndRamsch) {
     script.clear();
     schafkopfhostrules({{5, c.deck}, {9, c.nobody}});
     newgame(1);
-    ASSERT_TRUE(playout());
+    ASSERT_TRUE(finish());
     EXPECT_EQ(block().contract.kind, c.kind);
     EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), c.cards);
     if (c.kind == shk::kNone) EXPECT_EQ(shk::cardsinhands(), c.deck == 1 ? 24 : 32);

@@ -17,19 +17,20 @@ class OfflineNet : public Flow {
   // Runs frames until `until` holds, asking the network object what the controller asks of
   // it in a network game, every frame.
   bool runasking(const std::function<bool()>& until) {
-    for (int i = 0; i < 5000 && !until(); ++i) {
-      now += 20;
-      if (NetzInterface::TNetz* n = NetzInterface::netz()) {
-        if (n->hasinput()) ++effects;
-        n->startturntimer(false);
-        if (n->turnwarning() != -1 || n->turntimerrunning()) ++effects;
-        n->perframe();
-      }
-      central::cg().step();
-      coretest::runmotions();
-    }
-    return until();
+    asking = true;
+    const bool done = drive(until, 5000);
+    asking = false;
+    return done;
   }
+  void beforestep() override {
+    NetzInterface::TNetz* n = asking ? NetzInterface::netz() : nullptr;
+    if (n == nullptr) return;
+    if (n->hasinput()) ++effects;
+    n->startturntimer(false);
+    if (n->turnwarning() != -1 || n->turntimerrunning()) ++effects;
+    n->perframe();
+  }
+  bool asking = false;
 
   // One scripted game from the deal to its score: the questions asked and the piles.
   std::string playgame() {
@@ -55,7 +56,7 @@ TEST_F(OfflineNet, ControllerFramesAskingTheIdleNetworkObjectPlayTheSameGame) {
   const std::string plain = playgame();
 
   testsupport::Net fake;
-  fake.clock = [this] { return now; };
+  fake.clock = [this] { return clock; };
   NetzInterface::TNetz& net = NetzInterface::makenetz();
   central::cg().timelimit = 7;  // a time limit left over from a network game
   EXPECT_FALSE(central::isnetgame());

@@ -365,7 +365,7 @@ TEST_F(Match, PlaysToItsGameLimitWithTheDealMovingOn) {
   for (int game = 1; game <= 5; ++game) {
     SCOPED_TRACE(game);
     dealers.push_back(gs().dealer);
-    ASSERT_TRUE(playout());
+    ASSERT_TRUE(finish());
     EXPECT_EQ(gs().gamecount, game);
     EXPECT_EQ(gs().score[1] + gs().score[2] + gs().score[3] + gs().score[4], 0);
     EXPECT_FALSE(cg().historytext(game).empty());

@@ -311,7 +311,7 @@ TEST_F(View, LoadedTrickLiesAtTheSeatsPlacesAgainAndTheStatusPicturesComeBack) {
     script[shk::qKontra] = {shk::aKontra};
     newgame(4);
     dealthen(H1, H2, H3, H4);
-    ASSERT_TRUE(run([] { return block().tricknumber == 3 && glu::stacks()[12].anz == 2 && glu::stacks()[17].anz == 8; }));
+    ASSERT_TRUE(drive([] { return block().tricknumber == 3 && glu::stacks()[12].anz == 2 && glu::stacks()[17].anz == 8; }));
     ASSERT_EQ(gs().phase, shk::phTricks);
 
     // The cards were laid at their seats' places, each 0.3 above the one before.

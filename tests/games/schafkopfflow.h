@@ -55,7 +55,7 @@ class Flow : public tricktest::Flow<Table> {
 
   // Runs until question `q` waits for its answer (seat 0: any seat).
   bool until(int q, int seat = 0) {
-    return run([=] {
+    return drive([=] {
       return gs().pending == 2 && block().question == q && (seat == 0 || gs().akspieler == seat);
     });
   }

@@ -363,7 +363,7 @@ class ObservedGame : public ObservedFlow {
       return int(p.k[gtool::gamerandom().below(p.anz) + 1].tag);
     };
     dealgame(shk::kSauspiel, typen::sSpades, seed);
-    if (!playout()) return "unfinished";
+    if (!finish()) return "unfinished";
     std::ostringstream out;
     for (int v = 0; v <= 4; ++v) {
       const shk::TPartyView& p = block().parties[v];

@@ -315,7 +315,7 @@ class ComputerGame : public ObservedFlow {
       cards += name(glu::stacks()[seat].slot[tag].card) + " ";
       return tag;
     };
-    const bool done = playout();
+    const bool done = finish();
     pickcard = before;
     if (!done) return "unfinished";
     return cards;

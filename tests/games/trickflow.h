@@ -1,8 +1,9 @@
 #pragma once
 // A four-seat trick game run headless on the real controller: computer seats whose answers
-// the game's flow fixture scripts (answer()), card motions that end at once, a clock that
-// the frames advance, and a log of every question asked. The games' flows derive from it
-// with their table, their deal and their answers.
+// the game's flow fixture scripts (answer()), frames as the games' fixture runs them
+// (gametest.h: drive() until a condition, finish() to the game's end), and a log of every
+// question asked. The games' flows derive from it with their table, their deal and their
+// answers.
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -14,7 +15,7 @@
 #include "core/gamehooks.h"
 #include "core/outside.h"
 #include "core/speechlink.h"
-#include "tests/core/instantdriver.h"
+#include "tests/games/gametest.h"
 #include "tests/support/outsidefakes.h"
 #include "tests/support/world.h"
 
@@ -30,21 +31,24 @@ struct FlowGame {
   int gameid;
   void (*registergame)();
   int dealphase;         // the phase that follows the deal (dealthen() waits for it)
-  int framelimit;        // the frames run() waits at the most unless told otherwise
+  int framelimit;        // the frames drive() waits at the most unless told otherwise
   const char* hands[4];  // the deal dealthen() gives without hands of its own
 };
 
 template <class Table>
-class Flow : public Table {
+class Flow : public Table, public gametest::Frames {
  protected:
-  explicit Flow(const FlowGame& game) : game_(game) {}
+  explicit Flow(const FlowGame& game) : game_(game) {
+    framelimit = game.framelimit;
+    clock = 100000;
+  }
 
   void SetUp() override {
     Table::SetUp();
     testsupport::clearspeech();
     central::install(&sound);
     sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return now; };
+    useclock();
     game_.registergame();
     // The computer seats answer from the script.
     central::TGameHooks hooks = central::gamehooks(game_.gameid);
@@ -59,36 +63,16 @@ class Flow : public Table {
   // The seat whose turn it is answers the question waiting (block().question).
   virtual void answer() = 0;
 
-  // Runs frames (each 20 ms later, every card motion ending at once) until `until` holds;
-  // false when it does not within `limit` frames.
-  bool run(const std::function<bool()>& until, int limit) {
-    if (until()) return true;
-    for (int i = 0; i < limit; ++i) {
-      now += 20;
-      central::cg().step();
-      coretest::runmotions();
-      if (until()) return true;
-    }
-    return false;
-  }
-  bool run(const std::function<bool()>& until) { return run(until, game_.framelimit); }
-
   // Runs until the deal is done, then gives the seats these hands instead of the dealt ones.
   void dealthen(const char* h1, const char* h2, const char* h3, const char* h4) {
     const int phase = game_.dealphase;
-    ASSERT_TRUE(run([phase] { return Table::gs().phase == phase; }));
+    ASSERT_TRUE(drive([phase] { return Table::gs().phase == phase; }));
     Table::give(1, h1);
     Table::give(2, h2);
     Table::give(3, h3);
     Table::give(4, h4);
   }
   void dealthen() { dealthen(game_.hands[0], game_.hands[1], game_.hands[2], game_.hands[3]); }
-
-  // Runs to the end of the game: scored and handed to the game object, which marks the
-  // game finished (phase 5).
-  bool playout() {
-    return run([] { return Table::gs().phase == central::kPhaseGameOver; });
-  }
 
   // The ids the waiting menu offers, "93 37".
   static std::string menuids() {
@@ -143,7 +127,6 @@ class Flow : public Table {
   // The answers of the script: per question the next ids to press, in turn.
   std::map<int, std::deque<int>> script;
   std::vector<Asked> asked;
-  uint64_t now = 100000;
   testsupport::Sound sound;
 
  private:

@@ -1,8 +1,6 @@
 #pragma once
-// A fixture for the tests of Blackjack and 17 und 4: the game core at its start state with the
-// game's records registered, a clock the test moves, frames as the self-play runs them (the
-// rules step, then every card motion ends at once), and a script that answers the questions
-// in place of the seats.
+// A fixture for the tests of Blackjack and 17 und 4: the games' fixture (gametest.h) with the
+// game's records, and a script that answers the questions in place of the seats each frame.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -18,6 +16,7 @@
 #include "games/blackjack/blackjack.h"
 #include "games/blackjack/blackjack_hooks.h"
 #include "games/blackjack/blackjackki.h"
+#include "tests/games/gametest.h"
 #include "tests/support/outsidefakes.h"
 #include "tests/support/world.h"
 
@@ -25,26 +24,14 @@ namespace blackjacktest {
 
 using central::cg;
 
-class Game : public ::testing::Test {
+// drive() gives up once the game is over.
+class Game : public gametest::Game {
  protected:
-  void SetUp() override { fresh(); }
-  void TearDown() override {
-    gtool::gamerandom().unpin();
-    central::install(static_cast<central::IRules*>(nullptr));
-    testsupport::resetworld();
-  }
-
-  // A program just started.
-  void fresh() {
-    testsupport::resetworld();
-    blackjack::registergame();
-    central::install(&sound);
-    central::install(&central::corerules());
-    sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return clock; };
-    central::dealtime() = central::hudtime() = 0;
-    gtool::gamerandom().pin(17);
-  }
+  Game()
+      : gametest::Game({.registergame = blackjack::registergame,
+                        .corerules = true,
+                        .framelimit = 40000,
+                        .stopatgameover = true}) {}
 
   // A new match of `seats` seats with the block's other options as the test set them; the
   // seats are played by the script unless `computer`.
@@ -77,23 +64,7 @@ class Game : public ::testing::Test {
     cg().postmove(central::mtbutton, 0, code, nullptr, false);
   }
 
-  void frame() {
-    clock += 20;
-    answer();
-    cg().step();
-    glu::finishmotions();
-  }
-  // Frames until `done` holds (or the game ends); false when it does not.
-  bool drive(const std::function<bool()>& done, int limit = 40000) {
-    for (int i = 0; i < limit && !done(); ++i) {
-      if (cg().gs.phase == central::kPhaseGameOver) break;
-      frame();
-    }
-    return done();
-  }
-  bool finish() {
-    return drive([] { return cg().gs.phase == central::kPhaseGameOver; });
-  }
+  void beforestep() override { answer(); }
   // Where the game stands, for a failure's message.
   static std::string where() {
     const central::TGameState& g = cg().gs;
@@ -121,9 +92,7 @@ class Game : public ::testing::Test {
     hand.anz = i;
   }
 
-  testsupport::Sound sound;
   std::function<int(int seat)> play;
-  uint64_t clock = 1000000;
 };
 
 }  // namespace blackjacktest

@@ -1,6 +1,6 @@
 #pragma once
 // A fixture for the tests of Canasta's turn: a table whose every seat the test plays by
-// posted moves, frames run until a question is open, and the stacks read back.
+// posted moves, frames (gametest.h) run until a question is open, and the stacks read back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,16 +11,18 @@
 #include "core/outside.h"
 #include "core/speechlink.h"
 #include "tests/games/canasta/canastatest.h"
+#include "tests/games/gametest.h"
 
 namespace canastatest {
 
-class CanastaTurn : public Table {
+class CanastaTurn : public Table, public gametest::Frames {
  protected:
+  CanastaTurn() { framelimit = 3000; }
   void SetUp() override { start(4); }
   // A fresh table of n seats, every seat played by the test.
   void start(int players) {
     fresh(players);
-    central::clocklink() = [this] { return clock; };
+    useclock();
     speech::setunattended(true);
     gtool::gamerandom().pin(5);
     cg().setmenubutton(1);
@@ -32,15 +34,6 @@ class CanastaTurn : public Table {
     speech::setunattended(false);
     gtool::gamerandom().unpin();
     Table::TearDown();
-  }
-  void frame() {
-    clock += 20;
-    cg().step();
-    glu::finishmotions();
-  }
-  bool drive(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
   }
   static bool asks(int seat, int kind) {
     const auto& g = cg().gs;
@@ -128,8 +121,6 @@ class CanastaTurn : public Table {
     }
     return out;
   }
-
-  uint64_t clock = 1000000;
 };
 
 }  // namespace canastatest

@@ -1,7 +1,5 @@
 #pragma once
-// A fixture for the Go Fish tests: the game core at its start state with the game's record
-// registered, a clock the test moves, the game random pinned, and frames as the self-play runs
-// them (the rules step, then every card motion ends at once).
+// A fixture for the Go Fish tests: the games' fixture (gametest.h) with Go Fish's record.
 #include <functional>
 #include <initializer_list>
 
@@ -14,42 +12,23 @@
 #include "core/speechlink.h"
 #include "games/gofish/gofish.h"
 #include "games/gofish/gofishki.h"
-#include "tests/core/coretest.h"
+#include "tests/games/gametest.h"
 
 namespace gofishtest {
 
 using central::cg;
 
-class Game : public coretest::Core {
+// No sound unit; the other games' stand-in records beside Go Fish's.
+class Game : public gametest::Game {
  protected:
-  void SetUp() override {
-    Core::SetUp();
-    gofish::registergame();
-    // The core's own rules make the computer players' object when a game is set up.
-    central::install(&central::corerules());
-    central::clocklink() = [this] { return clock; };
-    speech::setunattended(true);
-    gtool::gamerandom().pin(17);
-    gtool::cosmeticrandom().pin(23);
-  }
-  void TearDown() override {
-    central::install(static_cast<central::IRules*>(nullptr));
-    gtool::gamerandom().unpin();
-    gtool::cosmeticrandom().unpin();
-    speech::setunattended(false);
-    Core::TearDown();
-  }
+  Game()
+      : gametest::Game({.registergame = gofish::registergame,
+                        .cosmeticseed = 23,
+                        .sound = false,
+                        .corerules = true,
+                        .standins = true,
+                        .unattended = true}) {}
 
-  void frame() {
-    clock += 20;
-    cg().step();
-    glu::finishmotions();
-  }
-  // Frames until `done` holds; false after `limit` frames.
-  bool drive(const std::function<bool()>& done, int limit = 20000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
   // A new match of `seats` seats with the block's options changed by `options`, dealt: the
   // first turn is about to start. Seat 1 is the local player unless `computers`.
   bool dealt(int seats = 4, const std::function<void(central::TGofishBlock&)>& options = {}, bool computers = false) {
@@ -85,8 +64,6 @@ class Game : public coretest::Core {
       if (hand.slot[i].card.rank == rank) return i;
     return 0;
   }
-
-  uint64_t clock = 1000000;
 };
 
 }  // namespace gofishtest

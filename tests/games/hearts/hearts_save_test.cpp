@@ -29,11 +29,6 @@ class HeartsSaved : public heartstest::Game {
       ASSERT_TRUE(drive([] { return cg().gs.phase == hearts::phOver; }, 40000)) << "game " << game << " stalls";
     }
   }
-  static std::string end() {
-    std::string s = std::to_string(cg().gs.gamecount);
-    for (int seat = 1; seat <= 4; ++seat) s += " " + std::to_string(cg().gs.score[seat]);
-    return s;
-  }
   static std::string image() {
     sys::ByteWriter w(central::gsblockbytes);
     hearts::writeblock(w, cg().gs);
@@ -44,7 +39,7 @@ class HeartsSaved : public heartstest::Game {
 
 TEST_F(HeartsSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   playgames(1, 3, false);
-  const std::string reference = end();
+  const std::string reference = scores(4);
 
   fresh();
   clock = 1000000;
@@ -57,7 +52,7 @@ TEST_F(HeartsSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   central::createai();
   EXPECT_EQ(image(), saved);
   playgames(2, 3, true);
-  EXPECT_EQ(end(), reference);
+  EXPECT_EQ(scores(4), reference);
 }
 
 using testsupport::seatplace;

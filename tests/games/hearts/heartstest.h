@@ -1,7 +1,6 @@
 #pragma once
-// A fixture for the Hearts tests: a fresh program with the Hearts record, a clock the test
-// moves, the game random pinned, and frames as the self-play runs them (the rules step, then
-// every card motion ends at once). Seat 1 is the local player unless a test hands it over.
+// A fixture for the Hearts tests: the games' fixture (gametest.h) with the Hearts record and
+// four seats. Seat 1 is the local player unless a test hands it over.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +17,7 @@
 #include "core/skat_1.h"
 #include "games/hearts/hearts.h"
 #include "games/hearts/hearts_hooks.h"
+#include "tests/games/gametest.h"
 #include "tests/support/outsidefakes.h"
 #include "tests/support/world.h"
 
@@ -27,37 +27,12 @@ using central::cg;
 using typen::TCard;
 using typen::THand;
 
-inline TCard card(int rank, int suit) { return skat_1::makecard(rank, suit); }
+using gametest::card;
+using gametest::cards;
 
-inline THand cards(std::initializer_list<TCard> list) {
-  THand h;
-  int slot = 0;
-  for (TCard c : list) {
-    c.tag = uint16_t(++slot);
-    skat_1::handaddk(h, c);
-  }
-  return h;
-}
-
-class Game : public ::testing::Test {
+class Game : public gametest::Game {
  protected:
-  void SetUp() override { fresh(); }
-  void TearDown() override {
-    gtool::gamerandom().unpin();
-    testsupport::resetworld();
-  }
-
-  // A program just started: the Hearts record, the sounds quiet, the clock the test's.
-  void fresh() {
-    testsupport::resetworld();
-    hearts::registergame();
-    central::install(&sound);
-    sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return clock; };
-    central::dealtime() = central::hudtime() = 0;
-    glu::playercount() = 4;
-    gtool::gamerandom().pin(17);
-  }
+  Game() : gametest::Game({.registergame = hearts::registergame, .players = 4}) {}
 
   // A match (or its next deal): seat 1 the local player (or a computer), the others
   // computers of the given strength; no limit ends it.
@@ -73,15 +48,6 @@ class Game : public ::testing::Test {
     }
   }
 
-  void frame() {
-    clock += 20;
-    cg().step();
-    glu::finishmotions();
-  }
-  bool drive(const std::function<bool()>& done, int limit = 20000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
   // The deal is on the table and the passing (or the first lead) is about to start.
   bool dealt() {
     return drive([] { return cg().gs.phase == hearts::phPlay; });
@@ -90,24 +56,6 @@ class Game : public ::testing::Test {
     const central::THeartsBlock& b = hearts::block();
     return cg().gs.pending == 2 && cg().gs.akspieler == seat && b.answerdue && b.question == question;
   }
-  // Replaces a seat's hand by these cards.
-  static void give(int seat, const THand& h) {
-    typen::TSpieler& stack = glu::stacks()[seat];
-    for (int i = 1; i <= h.anz; ++i) {
-      stack.slot[i].card = h.k[i];
-      stack.slot[i].card.tag = uint16_t(i);
-    }
-    stack.anz = h.anz;
-  }
-  static int slotof(int seat, TCard c) {
-    const typen::TSpieler& hand = glu::stacks()[seat];
-    for (int i = 1; i <= hand.anz; ++i)
-      if (hand.slot[i].card.sameas(c)) return i;
-    return 0;
-  }
-
-  testsupport::Sound sound;
-  uint64_t clock = 1000000;
 };
 
 }  // namespace heartstest

@@ -29,11 +29,6 @@ class JassSaved : public jasstest::Game {
       ASSERT_TRUE(drive([] { return cg().gs.phase == jass::phOver; })) << "round " << round << " stalls";
     }
   }
-  static std::string end() {
-    std::string s = std::to_string(cg().gs.gamecount);
-    for (int seat = 1; seat <= 4; ++seat) s += " " + std::to_string(cg().gs.score[seat]);
-    return s;
-  }
   static std::string image() {
     sys::ByteWriter w(central::gsblockbytes);
     jass::writeblock(w, cg().gs);
@@ -62,7 +57,7 @@ TEST_F(JassSaved, ARoundSavedInUndenufeLoadsWithItsOrder) {
 
 TEST_F(JassSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   playrounds(1, 3, false);
-  const std::string reference = end();
+  const std::string reference = scores(4);
 
   fresh();
   clock = 1000000;
@@ -74,7 +69,7 @@ TEST_F(JassSaved, AMatchSavedMidTrickEndsAsTheUnsavedOne) {
   ASSERT_TRUE(testsupport::reloadfresh(central::gidjass, path, clock, [this] { fresh(); }));
   EXPECT_EQ(image(), saved);
   playrounds(2, 3, true);
-  EXPECT_EQ(end(), reference);
+  EXPECT_EQ(scores(4), reference);
 }
 
 // The self-play's table plays every second match to the lead plus 100: after some 940 games

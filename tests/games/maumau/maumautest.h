@@ -1,7 +1,7 @@
 #pragma once
-// A fixture for Mau Mau's tests: the game core with Mau Mau's record, a clock the test moves,
-// the game random pinned, frames as the self-play runs them, and tables laid by hand: the
-// seats' hands, the pile's top and the stock, with the seat on turn about to start its turn.
+// A fixture for Mau Mau's tests: the games' fixture (gametest.h) with Mau Mau's record, and
+// tables laid by hand: the seats' hands, the pile's top and the stock, with the seat on turn
+// about to start its turn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "core/instantmotions.h"
 #include "core/outside.h"
 #include "games/maumau/maumau.h"
+#include "tests/games/gametest.h"
 #include "tests/support/world.h"
 
 namespace maumautest {
@@ -27,31 +28,15 @@ inline TCard card(int rank, int suit) { return TCard{uint8_t(rank), uint8_t(suit
 constexpr int c7 = typen::r7, c8 = typen::r8, c9 = typen::r9, cJ = typen::rJack, cQ = typen::rQueen,
               cK = typen::rKing, c10 = typen::r10, cA = typen::rAce, c2 = typen::r2, c3 = typen::r3;
 
-class Game : public ::testing::Test {
+// No sound unit.
+class Game : public gametest::Game {
  protected:
-  void SetUp() override {
-    testsupport::resetworld();
-    maumau::registergame();
-    central::clocklink() = [this] { return clock; };
-    central::dealtime() = central::hudtime() = 0;
-    gtool::gamerandom().pin(17);
-    gtool::cosmeticrandom().pin(18);
-  }
-  void TearDown() override { testsupport::resetworld(); }
+  Game() : gametest::Game({.registergame = maumau::registergame, .cosmeticseed = 18, .sound = false}) {}
 
   static central::TMaumauBlock& block() { return maumau::block(); }
   static central::TGameState& gs() { return cg().gs; }
   static typen::TSpieler& stack(int n) { return glu::stacks()[n]; }
 
-  void frame() {
-    clock += 20;
-    cg().step();
-    glu::finishmotions();
-  }
-  bool drive(const std::function<bool()>& done, int limit = 20000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
   // The seat is asked question `kind` (0: any question), and no move waits for the rules.
   static bool asks(int seat, int kind = 0) {
     return gs().pending == 2 && cg().queuedmoves().empty() && gs().akspieler == seat &&
@@ -125,8 +110,6 @@ class Game : public ::testing::Test {
     for (int i = 0; i < n; ++i) out.push_back(card(typen::r2 + i % 5, 1 + i % 4));
     return out;
   }
-
-  uint64_t clock = 1000000;
 };
 
 }  // namespace maumautest

@@ -16,7 +16,7 @@
 #include "games/oldmaid/oldmaid.h"
 #include "games/oldmaid/oldmaid_hooks.h"
 #include "platform/sys/binio.h"
-#include "tests/support/outsidefakes.h"
+#include "tests/games/gametest.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/world.h"
 
@@ -24,25 +24,15 @@ namespace {
 
 using central::cg;
 
-class OldMaidSaved : public ::testing::Test {
+// The random generators are pinned by each test.
+class OldMaidSaved : public gametest::Game {
  protected:
-  void SetUp() override { fresh(); }
-  void TearDown() override {
-    central::install(static_cast<central::IRules*>(nullptr));
-    testsupport::resetworld();
-  }
-  testsupport::Sound sound;
-
-  // A program just started: nothing of the earlier run is left but the files.
-  void fresh() {
-    testsupport::resetworld();
-    oldmaid::registergame();
-    central::install(&sound);
-    central::install(&central::corerules());
-    sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return clock; };
-    central::dealtime() = central::hudtime() = 0;
-  }
+  OldMaidSaved()
+      : gametest::Game({.registergame = oldmaid::registergame,
+                        .seed = 0,
+                        .corerules = true,
+                        .framelimit = 40000,
+                        .stopatgameover = true}) {}
   void newmatch() {
     central::TOldmaidBlock& b = oldmaid::block();
     b.seats = 5;
@@ -52,15 +42,6 @@ class OldMaidSaved : public ::testing::Test {
     cg().newgame(central::gidoldmaid, false);
     cg().setmenubutton(1);
     for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 1;
-  }
-  bool run(const std::function<bool()>& stop) {
-    for (int frame = 0; frame < 40000; ++frame) {
-      if (stop() || cg().gs.phase == central::kPhaseGameOver) return true;
-      clock += 20;
-      cg().step();
-      glu::finishmotions();
-    }
-    return false;
   }
   // The end of the game: the loser, its card, the scores and every pair pile's cards.
   static std::string end() {
@@ -79,7 +60,6 @@ class OldMaidSaved : public ::testing::Test {
     return !oldmaid::block().firstdiscard && laid >= 30 && cg().gs.pending == 2;
   }
 
-  uint64_t clock = 1000000;
   testsupport::TempDir dir;
 };
 
@@ -87,13 +67,13 @@ TEST_F(OldMaidSaved, AGameLoadedInTheMiddleEndsAsTheUnsavedOne) {
   gtool::gamerandom().pin(4711);
   gtool::cosmeticrandom().pin(815);
   newmatch();
-  ASSERT_TRUE(run(middle));
+  ASSERT_TRUE(drive(middle));
   ASSERT_NE(cg().gs.phase, 5);
   const std::string path = dir.file("match");
   ASSERT_FALSE(cg().savegame(path, "match", true));
   const gtool::TRandom game = gtool::gamerandom(), cosmetic = gtool::cosmeticrandom();
   const uint64_t at = clock;
-  ASSERT_TRUE(run([] { return false; }));
+  ASSERT_TRUE(finish());
   ASSERT_EQ(cg().gs.phase, 5);
   const std::string reference = end();
 
@@ -108,7 +88,7 @@ TEST_F(OldMaidSaved, AGameLoadedInTheMiddleEndsAsTheUnsavedOne) {
   EXPECT_EQ(oldmaid::block().seats, 5);
   EXPECT_EQ(oldmaid::block().oldmaidcard, 2);
   EXPECT_EQ(oldmaid::block().seatchoice, 1);
-  ASSERT_TRUE(run([] { return false; }));
+  ASSERT_TRUE(finish());
   ASSERT_EQ(cg().gs.phase, 5);
   EXPECT_EQ(end(), reference);
 }
@@ -116,7 +96,7 @@ TEST_F(OldMaidSaved, AGameLoadedInTheMiddleEndsAsTheUnsavedOne) {
 TEST_F(OldMaidSaved, ABlockOutOfItsRangesIsRefusedAndChangesNothing) {
   gtool::gamerandom().pin(3);
   newmatch();
-  ASSERT_TRUE(run(middle));
+  ASSERT_TRUE(drive(middle));
   sys::ByteWriter w(central::gsbytes);
   central::writegamestate(w, 0, cg().gs, central::gidoldmaid);
   central::TGameState loaded;

@@ -1,7 +1,5 @@
 #pragma once
-// A fixture for Old Maid's tests: the game core at its start state with Old Maid's record
-// registered, a clock the test moves, the game random pinned, and frames as the self-play
-// runs them (the rules step, then every card motion ends at once).
+// A fixture for Old Maid's tests: the games' fixture (gametest.h) with Old Maid's record.
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -14,38 +12,20 @@
 #include "core/skat_1.h"
 #include "games/oldmaid/oldmaid.h"
 #include "games/oldmaid/oldmaid_hooks.h"
-#include "tests/core/coretest.h"
+#include "tests/games/gametest.h"
 
 namespace oldmaidtest {
 
 using central::cg;
 
-class Game : public coretest::Core {
+// No sound unit; the other games' stand-in records beside Old Maid's, the core's own random
+// move playing the computer seats.
+class Game : public gametest::Game {
  protected:
-  void SetUp() override {
-    Core::SetUp();
-    oldmaid::registergame();
-    // The core's own random move plays the computer seats.
-    central::install(&central::corerules());
-    central::clocklink() = [this] { return clock; };
-    gtool::gamerandom().pin(17);
-  }
-  void TearDown() override {
-    gtool::gamerandom().unpin();
-    central::install(static_cast<central::IRules*>(nullptr));
-    Core::TearDown();
-  }
+  Game()
+      : gametest::Game(
+            {.registergame = oldmaid::registergame, .sound = false, .corerules = true, .standins = true}) {}
 
-  void frame() {
-    clock += 20;
-    cg().step();
-    glu::finishmotions();
-  }
-  // Frames until `done` holds; false after `limit` frames.
-  bool drive(const std::function<bool()>& done, int limit = 20000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
   // Every seat played by the computer (a new game makes seat 1 the human's again).
   static void computerseats() {
     for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 1;
@@ -90,8 +70,6 @@ class Game : public coretest::Core {
     for (int s = 1; s <= oldmaid::players(); ++s) n += glu::stacks()[s].anz;
     return n;
   }
-
-  uint64_t clock = 1000000;
 };
 
 }  // namespace oldmaidtest

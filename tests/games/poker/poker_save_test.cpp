@@ -25,6 +25,7 @@
 #include "platform/sys/files.h"
 #include "shell/coreanswers.h"
 #include "shell/selfplay.h"
+#include "tests/games/gametest.h"
 #include "tests/support/outsidefakes.h"
 #include "tests/support/savedrun.h"
 #include "tests/support/tempdir.h"
@@ -44,7 +45,7 @@ class OpenView : public testsupport::View {
   std::set<int> opened;
 };
 
-class PokerSaved : public ::testing::Test {
+class PokerSaved : public ::testing::Test, public gametest::Frames {
  protected:
   void SetUp() override { fresh(); }
   void TearDown() override {
@@ -65,7 +66,7 @@ class PokerSaved : public ::testing::Test {
     view.reset();
     view = std::make_unique<OpenView>();
     sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return clock; };
+    useclock();
     central::dealtime() = central::hudtime() = 0;
     pokerchips::animation.clock = nullptr;
     ASSERT_TRUE(pokerchips::loadpfp(sys::data_folder()));
@@ -117,20 +118,10 @@ class PokerSaved : public ::testing::Test {
         if (cg().gs.phase == central::kPhaseGameOver) break;
         const int code = poker::tocall(1) > 0 ? poker::acCall : poker::acCheck;
         cg().postmove(central::mtbutton, 0, int16_t(code), nullptr, false);
-        clock += 20;
-        cg().step();
-        glu::finishmotions();
+        frame();
       }
     }
     return false;
-  }
-  bool drive(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 20000 && !done(); ++frame) {
-      clock += 20;
-      cg().step();
-      glu::finishmotions();
-    }
-    return done();
   }
   // Plays to the end of hand `hands` of the match; the chips of every seat then.
   std::string playto(int hands) {
@@ -150,7 +141,6 @@ class PokerSaved : public ::testing::Test {
   std::unique_ptr<OpenView> view;
   corewiring::ChipAnswers chips;
   testsupport::TempDir dir;
-  uint64_t clock = 1000000;
 };
 
 std::string card(const typen::TCard& c) { return std::to_string(c.rank) + "/" + std::to_string(c.suit); }

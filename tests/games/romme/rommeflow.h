@@ -1,7 +1,7 @@
 #pragma once
-// A fixture for Rommé's turn: the real controller driven headless frame by frame, card motions
-// ending at once, every seat played by the test's posted moves; hands, stacks and melds set
-// by the card notation of rommetest.h.
+// A fixture for Rommé's turn: the real controller driven headless frame by frame (gametest.h),
+// card motions ending at once, every seat played by the test's posted moves; hands, stacks
+// and melds set by the card notation of rommetest.h.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,14 +16,16 @@
 #include "core/outside.h"
 #include "core/speechlink.h"
 #include "games/romme/romme.h"
+#include "tests/games/gametest.h"
 #include "tests/games/romme/rommetest.h"
 
 namespace rommetest {
 
 using central::cg;
 
-class Flow : public Rules {
+class Flow : public Rules, public gametest::Frames {
  protected:
+  Flow() { framelimit = 3000; }
   void SetUp() override {
     Rules::SetUp();
     start(false, 3);
@@ -42,21 +44,12 @@ class Flow : public Rules {
     glu::playercount() = players;
     cg().players = players;
     if (!gin) block().decks = players >= 4 ? 2 : 1;
-    central::clocklink() = [this] { return clock; };
+    useclock();
     speech::setunattended(true);
     gtool::gamerandom().pin(7);
     cg().setmenubutton(1);
     for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 0;
     gs().meldview = 1;
-  }
-  void frame() {
-    clock += 20;
-    cg().step();
-    glu::finishmotions();
-  }
-  bool drive(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
   }
   static bool waiting() { return gs().pending == 2 && cg().queuedmoves().empty(); }
   static bool asks(int seat, int kind) { return waiting() && gs().akspieler == seat && gs().situation == kind; }
@@ -155,8 +148,6 @@ class Flow : public Rules {
     for (int s = 1; s <= 13; ++s) n += count(s);
     return n;
   }
-
-  uint64_t clock = 1000000;
 };
 
 }  // namespace rommetest

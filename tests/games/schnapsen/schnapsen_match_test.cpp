@@ -55,7 +55,7 @@ class SchnapsenMatch : public Game {
         ADD_FAILURE() << "stalls: phase " << int(cg().gs.phase) << " sub " << cg().gs.substep << " counter "
                       << block().counter << " card " << block().cardstep << " pending " << int(cg().gs.pending)
                       << " anim " << int(cg().gs.animwait) << " seat " << cg().gs.akspieler << " "
-                      << coretest::Core::lastreport();
+                      << lastreport();
         return false;
       }
       if (cg().gs.phase == schnapsen::phOver) return true;
@@ -130,7 +130,7 @@ TEST_F(SchnapsenMatch, ASavedDealGoesOnAsTheUnsavedOne) {
   ASSERT_TRUE(drive(asking));
   gtool::gamerandom() = random;
   clock = at;
-  ASSERT_TRUE(cg().loadgame(path)) << coretest::Core::lastreport();
+  ASSERT_TRUE(cg().loadgame(path)) << lastreport();
   cg().restoreview();
   EXPECT_EQ(block().sechsundsechzig, 1);
   ASSERT_TRUE(playdeal());

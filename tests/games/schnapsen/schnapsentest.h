@@ -1,7 +1,6 @@
 #pragma once
-// A fixture for the tests of Schnapsen and Sechsundsechzig: the game core with the game's
-// records registered, a clock the test moves, the game random pinned, and frames that end
-// every card motion at once. Both seats' moves are posted by the test.
+// A fixture for the tests of Schnapsen and Sechsundsechzig: the games' fixture (gametest.h)
+// with the game's records. Both seats' moves are posted by the test.
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -15,7 +14,7 @@
 #include "core/skat_1.h"
 #include "games/schnapsen/schnapsen.h"
 #include "games/schnapsen/schnapsen_hooks.h"
-#include "tests/core/coretest.h"
+#include "tests/games/gametest.h"
 
 namespace schnapsentest {
 
@@ -28,28 +27,16 @@ constexpr int nine = typen::r9, jack = typen::rJack, queen = typen::rQueen, king
               ten = typen::r10, ace = typen::rAce;
 using Cards = std::vector<std::pair<int, int>>;  // {suit, rank}
 
-class Game : public coretest::Core {
+// No sound unit; the other games' stand-in records beside the game's.
+class Game : public gametest::Game {
  protected:
-  void SetUp() override {
-    Core::SetUp();
-    schnapsen::registergame();
-    central::clocklink() = [this] { return clock; };
-    gtool::gamerandom().pin(23);
-  }
-  void TearDown() override {
-    gtool::gamerandom().unpin();
-    Core::TearDown();
-  }
+  Game()
+      : gametest::Game({.registergame = schnapsen::registergame,
+                        .seed = 23,
+                        .sound = false,
+                        .standins = true,
+                        .framelimit = 4000}) {}
 
-  void frame() {
-    clock += 20;
-    cg().step();
-    glu::finishmotions();
-  }
-  bool drive(const std::function<bool()>& done, int limit = 4000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
   static bool asking() { return cg().gs.pending == 2 && cg().gs.phase == schnapsen::phPlay; }
   // A new match of the game (Schnapsen or Sechsundsechzig) dealt up to the first turn.
   bool dealt(int gameid) {
@@ -100,8 +87,6 @@ class Game : public coretest::Core {
     frame();
     return drive([] { return asking() || cg().gs.phase == schnapsen::phOver; });
   }
-
-  uint64_t clock = 1000000;
 };
 
 }  // namespace schnapsentest

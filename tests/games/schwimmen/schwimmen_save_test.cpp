@@ -35,15 +35,14 @@ class SchwimmenSaved : public Game {
       cg().gs.seatopt[s][central::optstrength] = 1 + s % 3;
     }
   }
-  void finish(int from, bool dealt) {
+  void playgames(int from, bool dealt) {
     for (int game = from; game <= kGames; ++game) {
       if (!dealt || game > from) newgame(game > 1);
       ASSERT_TRUE(drive([] { return over(); })) << "game " << game;
     }
   }
   static std::string end() {
-    std::string s = std::to_string(cg().gs.gamecount);
-    for (int seat = 1; seat <= 5; ++seat) s += " " + std::to_string(cg().gs.score[seat]);
+    std::string s = scores(5);
     for (int game = 1; game <= kGames; ++game)
       for (int seat = 1; seat <= 5; ++seat) s += " " + std::to_string(cg().lookup201(game, seat));
     return s;
@@ -56,7 +55,7 @@ class SchwimmenSaved : public Game {
 };
 
 TEST_F(SchwimmenSaved, AMatchSavedMidGameEndsAsTheUnsavedOne) {
-  finish(1, false);
+  playgames(1, false);
   const std::string reference = end();
 
   fresh();
@@ -79,7 +78,7 @@ TEST_F(SchwimmenSaved, AMatchSavedMidGameEndsAsTheUnsavedOne) {
     cg().seat[s].kind = 1;
     cg().gs.seatopt[s][central::optstrength] = 1 + s % 3;
   }
-  finish(2, true);
+  playgames(2, true);
   EXPECT_EQ(end(), reference);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
-// A fixture for Schwimmen's tests: a fresh program with Schwimmen's record, a clock the test
-// moves, pinned random generators, and frames as the self-play runs them (the rules step,
-// then every card motion ends at once). Seats are the test's own (it answers for them) unless
-// made computer seats.
+// A fixture for Schwimmen's tests: the games' fixture (gametest.h) with Schwimmen's record.
+// Seats are the test's own (it answers for them) unless made computer seats.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +20,7 @@
 #include "games/schwimmen/schwimmen_hooks.h"
 #include "games/schwimmen/schwimmenki.h"
 #include "platform/sys/log.h"
+#include "tests/games/gametest.h"
 #include "tests/support/outsidefakes.h"
 #include "tests/support/world.h"
 
@@ -49,33 +48,12 @@ inline THand cards(std::initializer_list<std::pair<int, int>> list) {
   return h;
 }
 
-class Game : public ::testing::Test {
+class Game : public gametest::Game {
  protected:
+  Game() : gametest::Game({.registergame = schwimmen::registergame, .cosmeticseed = 18}) {}
   void SetUp() override {
-    testsupport::resetworld();
-    schwimmen::registergame();
-    central::install(&sound);
-    sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return clock; };
-    central::dealtime() = central::hudtime() = 0;
-    gtool::gamerandom().pin(17);
-    gtool::cosmeticrandom().pin(18);
+    gametest::Game::SetUp();
     sys::clear_reports();
-  }
-  void TearDown() override {
-    gtool::gamerandom().unpin();
-    gtool::cosmeticrandom().unpin();
-    testsupport::resetworld();
-  }
-
-  void frame() {
-    clock += 20;
-    cg().step();
-    glu::finishmotions();
-  }
-  bool drive(const std::function<bool()>& done, int limit = 20000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
   }
 
   // A new match of `players` seats; `computers` lists the computer seats (the others are the
@@ -94,7 +72,6 @@ class Game : public ::testing::Test {
 
   static bool asks(int question) { return cg().gs.pending == 2 && schwimmen::block().question == question; }
   static bool asksturn() { return asks(schwimmen::qTurn) || asks(schwimmen::qTurnAll); }
-  static bool over() { return cg().gs.phase == central::kPhaseGameOver; }
 
   // Runs to the dealer's question, answers it, and runs to the first turn.
   bool tofirstturn(int answer = schwimmen::aKeep) {
@@ -164,9 +141,6 @@ class Game : public ::testing::Test {
            std::to_string(cg().gs.bubbleactive) + ", sound " + std::to_string(cg().gs.soundbusy) + ", queue " +
            std::to_string(cg().queuedmoves().size()) + ")";
   }
-
-  testsupport::Sound sound;
-  uint64_t clock = 1000000;
 };
 
 }  // namespace schwimmentest

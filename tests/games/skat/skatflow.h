@@ -79,7 +79,7 @@ class Flow : public tricktest::Flow<Table> {
   // skat in the talon. Runs until the deal is over.
   bool dealt(int dealer, int phase = skat::phBidding) {
     newgame(dealer);
-    if (!run([phase] { return gs().phase == phase; })) return false;
+    if (!drive([phase] { return gs().phase == phase; })) return false;
     give(1, H1);
     give(2, H2);
     give(3, H3);
@@ -89,13 +89,13 @@ class Flow : public tricktest::Flow<Table> {
 
   // Runs until question q waits for its answer (seat 0: any seat).
   bool until(int q, int seat = 0) {
-    return run([=] {
+    return drive([=] {
       return gs().pending == 2 && block().flow.question == q && (seat == 0 || gs().akspieler == seat);
     });
   }
   // Runs to the end of the game.
   bool ended() {
-    return run([] { return block().flow.ended != 0; });
+    return drive([] { return block().flow.ended != 0; });
   }
   // Stops the seats from answering: the test posts the moves itself.
   void silence() { quiet = true; }

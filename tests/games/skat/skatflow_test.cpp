@@ -203,21 +203,21 @@ TEST_F(Flow, TheDiscardTakesCardsToTheSkatAndBackUntilTwoLieThere) {
   EXPECT_EQ(block().flow.stage, 3);
   // A click on the empty skat takes nothing.
   central::cg().postmove(central::mtpick, skat::talonstack, 1, nullptr, false);
-  run([] { return false; }, 5);
+  drive([] { return false; }, 5);
   EXPECT_EQ(glu::stacks()[1].anz, 12);
   EXPECT_NE(lastreport().find("passt nicht zu Frage 54"), std::string::npos) << lastreport();
   // Two cards away, one back, another away.
   const auto discard = [this](const char* card) {
     const int talon = glu::stacks()[skat::talonstack].anz;
     central::cg().postmove(central::mtcard, 1, slotof(1, card), nullptr, false);
-    return run([talon] { return gs().pending == 2 && glu::stacks()[skat::talonstack].anz == talon + 1; }, 50);
+    return drive([talon] { return gs().pending == 2 && glu::stacks()[skat::talonstack].anz == talon + 1; }, 50);
   };
   ASSERT_TRUE(discard("As"));
   ASSERT_TRUE(discard("9c"));
   EXPECT_EQ(block().flow.question, skat::qDiscardDone);
   EXPECT_EQ(menuids(), "53");
   central::cg().postmove(central::mtpick, skat::talonstack, 2, nullptr, false);
-  ASSERT_TRUE(run([] { return gs().pending == 2 && glu::stacks()[1].anz == 11; }, 50));
+  ASSERT_TRUE(drive([] { return gs().pending == 2 && glu::stacks()[1].anz == 11; }, 50));
   EXPECT_EQ(block().flow.question, skat::qDiscard);
   ASSERT_TRUE(discard("8c"));
   press(skat::aDone);
@@ -291,7 +291,7 @@ TEST_F(Flow, APushedJackIsRefusedUnlessJacksMayBePushed) {
     silence();
     sys::clear_reports();
     central::cg().postmove(central::mtcard, 1, slotof(1, "Jc"), nullptr, false);
-    run([] { return false; }, 10);
+    drive([] { return false; }, 10);
     EXPECT_EQ(glu::stacks()[skat::talonstack].anz, jacks ? 1 : 0);
     EXPECT_EQ(lastreport().find("passt nicht zu Frage 54") != std::string::npos, !jacks) << lastreport();
   }
@@ -387,7 +387,7 @@ TEST_F(Flow, TricksGoToTheirWinnersAndTheGameEndsWithTheLastCard) {
   // Seat 1 leads the clubs jack: it wins the first trick in Grand.
   pickcard = [](int seat) { return seat == 1 && slotof(1, "Jc") ? slotof(1, "Jc") : firstplayable(seat); };
   ASSERT_TRUE(until(skat::qCard, 1));
-  ASSERT_TRUE(run([] { return block().gespielt.anz == 3; }));
+  ASSERT_TRUE(drive([] { return block().gespielt.anz == 3; }));
   EXPECT_EQ(block().letzterstich.k[1].sameas(C("Jc")), true) << "the last trick by seat";
   EXPECT_EQ(block().skspiel.amzug, 1);
   EXPECT_EQ(block().spielerstiche.anz, 3);
@@ -418,7 +418,7 @@ TEST_F(Flow, AForgedButtonOrAClickOnTheSkatChangesNothingInTheBidding) {
     SCOPED_TRACE(std::to_string(m.type) + "/" + std::to_string(m.res_ii));
     sys::clear_reports();
     central::cg().postmove(m.type, m.res_i, m.res_ii, nullptr, false);
-    run([] { return false; }, 5);
+    drive([] { return false; }, 5);
     EXPECT_NE(lastreport().find("passt nicht zu Frage 48"), std::string::npos) << lastreport();
     EXPECT_EQ(gs().pending, 2);
     EXPECT_EQ(block().flow.question, skat::qBid);
@@ -445,7 +445,7 @@ TEST_F(Flow, ACardNotInTheHandOrNotPlayableIsRefused) {
     SCOPED_TRACE(index);
     sys::clear_reports();
     central::cg().postmove(central::mtcard, 2, index, nullptr, false);
-    run([] { return false; }, 5);
+    drive([] { return false; }, 5);
     EXPECT_NE(lastreport().find("passt nicht zu Frage 58"), std::string::npos) << lastreport();
     EXPECT_EQ(glu::stacks()[2].anz, 10);
     EXPECT_EQ(block().stichfolge.anz, 1);
@@ -453,10 +453,10 @@ TEST_F(Flow, ACardNotInTheHandOrNotPlayableIsRefused) {
   }
   // Nor does a click on the skat play a card.
   central::cg().postmove(central::mtpick, skat::talonstack, 1, nullptr, false);
-  run([] { return false; }, 5);
+  drive([] { return false; }, 5);
   EXPECT_EQ(glu::stacks()[skat::talonstack].anz, 2);
   central::cg().postmove(central::mtcard, 2, jack, nullptr, false);
-  ASSERT_TRUE(run([] { return block().stichfolge.anz == 2; }, 50));
+  ASSERT_TRUE(drive([] { return block().stichfolge.anz == 2; }, 50));
   EXPECT_TRUE(block().stichfolge.k[2].sameas(C("Jh")));
   EXPECT_EQ(block().stichfolge.k[2].tag, 2);
 }

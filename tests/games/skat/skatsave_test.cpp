@@ -65,7 +65,7 @@ TEST_F(Saved, AGameSavedInTheBiddingOrMidTrickGoesOnAsTheUnsavedOne) {
     SCOPED_TRACE(c.name);
     rules();
     ASSERT_TRUE(dealt(1));
-    ASSERT_TRUE(run(c.stop));
+    ASSERT_TRUE(drive(c.stop));
     const size_t at = asked.size();
     const auto script0 = script;
     const std::string path = dir.file(c.name);
@@ -76,7 +76,7 @@ TEST_F(Saved, AGameSavedInTheBiddingOrMidTrickGoesOnAsTheUnsavedOne) {
     // Another game runs in between; the saved one comes back.
     rules();
     ASSERT_TRUE(dealt(2));
-    ASSERT_TRUE(run([] { return block().gespielt.anz == 3; }));
+    ASSERT_TRUE(drive([] { return block().gespielt.anz == 3; }));
     script = script0;
     asked.resize(at);
     ASSERT_TRUE(cg().loadgame(path));
@@ -100,7 +100,7 @@ TEST_F(Saved, AGameLoadedMidTrickLaysTheTrickWhereItWasPlayed) {
   rules();
   ASSERT_TRUE(dealt(1));
   // Two cards of the third trick lie on the table, each played by another seat.
-  ASSERT_TRUE(run([] { return block().gespielt.anz == 6 && block().stichfolge.anz == 2 && cg().gs.pending == 2; }));
+  ASSERT_TRUE(drive([] { return block().gespielt.anz == 6 && block().stichfolge.anz == 2 && cg().gs.pending == 2; }));
   const std::vector<std::string> table = tablecards();
   ASSERT_EQ(table.size(), 2u);
   EXPECT_NE(table[0].substr(table[0].find(" at ")), table[1].substr(table[1].find(" at ")));
@@ -111,7 +111,7 @@ TEST_F(Saved, AGameLoadedMidTrickLaysTheTrickWhereItWasPlayed) {
   // Another game lies on the table when the saved one comes back.
   rules();
   ASSERT_TRUE(dealt(2));
-  ASSERT_TRUE(run([] { return block().gespielt.anz == 3 && block().stichfolge.anz == 1; }));
+  ASSERT_TRUE(drive([] { return block().gespielt.anz == 3 && block().stichfolge.anz == 1; }));
   ASSERT_TRUE(cg().loadgame(path));
   cg().restoreview();
   EXPECT_EQ(tablecards(), table);
@@ -120,7 +120,7 @@ TEST_F(Saved, AGameLoadedMidTrickLaysTheTrickWhereItWasPlayed) {
 TEST_F(Saved, ADamagedBlockIsRefusedAndChangesNothing) {
   rules();
   ASSERT_TRUE(dealt(1));
-  ASSERT_TRUE(run([] { return block().gespielt.anz == 6 && block().stichfolge.anz == 1; }));
+  ASSERT_TRUE(drive([] { return block().gespielt.anz == 6 && block().stichfolge.anz == 1; }));
   auto g = std::make_unique<central::TGameState>();
   central::gameblock<central::TSkatBlock>(*g) = block();
   sys::ByteWriter w(central::gsblockbytes);

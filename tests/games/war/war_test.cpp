@@ -19,7 +19,7 @@
 #include "games/war/war_hooks.h"
 #include "platform/sys/binio.h"
 #include "shell/selfplay.h"
-#include "tests/support/outsidefakes.h"
+#include "tests/games/gametest.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/world.h"
 
@@ -28,41 +28,21 @@ namespace {
 using central::cg;
 using namespace typen;
 
-class War : public ::testing::Test {
+// Every seat the computer's; drive() gives up once the game is over.
+class War : public gametest::Game {
  protected:
-  void SetUp() override { fresh(); }
-  void TearDown() override {
-    gtool::gamerandom().unpin();
-    central::install(static_cast<central::IRules*>(nullptr));
-    testsupport::resetworld();
-  }
-  void fresh() {
-    testsupport::resetworld();
-    war::registergame();
-    central::install(&sound);
-    central::install(&central::corerules());
-    sound.on.fastrun = [] { return true; };
-    central::clocklink() = [this] { return clock; };
-    central::dealtime() = central::hudtime() = 0;
-    gtool::gamerandom().pin(23);
-  }
+  War()
+      : gametest::Game({.registergame = war::registergame,
+                        .seed = 23,
+                        .corerules = true,
+                        .framelimit = 200000,
+                        .stopatgameover = true}) {}
   void newmatch(bool jokers, int warstowin) {
     war::block().jokers = jokers;
     war::block().warstowin = warstowin;
     cg().newgame(central::gidwar, false);
     cg().setmenubutton(1);
     for (int s = 1; s <= 6; ++s) cg().seat[s].kind = 1;
-  }
-  bool drive(const std::function<bool()>& done, int limit = 200000) {
-    for (int i = 0; i < limit && !done() && cg().gs.phase != central::kPhaseGameOver; ++i) {
-      clock += 20;
-      cg().step();
-      glu::finishmotions();
-    }
-    return done();
-  }
-  bool finish() {
-    return drive([] { return cg().gs.phase == central::kPhaseGameOver; });
   }
   static void lay(int stack, std::initializer_list<int> ranks) {
     typen::TSpieler& p = glu::stacks()[stack];
@@ -83,9 +63,6 @@ class War : public ::testing::Test {
     const central::TGameState& g = cg().gs;
     return g.phase == central::kPhasePlay && war::block().stage == war::stNext && g.substep == 2;
   }
-
-  testsupport::Sound sound;
-  uint64_t clock = 1000000;
 };
 
 TEST_F(War, WithJokersEachSeatGetsTwentySevenCards) {
