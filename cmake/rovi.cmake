@@ -154,6 +154,35 @@ std::vector<std::string> folders() { return {${names}}; }
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# rovi_gamefiles(<out> <pattern> [<files...>]): the files games/<game>/<pattern> of every game
+# folder (a game keeps its help topics in help/, its text-table rows in texts/fragments/ and
+# texts/messages/, its fuzz targets in fuzz/), together with the shared <files...>, in the
+# order of their file names. They all land in one place (the data folder's help/, one text
+# table, the fuzz targets' names), so two with one name fail the configuration. A new file is
+# found at the next build.
+function(rovi_gamefiles out pattern)
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*/${pattern})
+  set(keyed "")
+  foreach(f ${found} ${ARGN})
+    get_filename_component(name ${f} NAME)
+    list(APPEND keyed "${name}|${f}")
+  endforeach()
+  list(SORT keyed)
+  set(sorted "")
+  set(last "")
+  foreach(k ${keyed})
+    string(REGEX REPLACE "\\|.*$" "" name "${k}")
+    string(REGEX REPLACE "^[^|]*\\|" "" f "${k}")
+    if(name STREQUAL last)
+      message(FATAL_ERROR "Two files are named ${name} (games/*/${pattern}): ${lastfile} and ${f}")
+    endif()
+    set(last ${name})
+    set(lastfile ${f})
+    list(APPEND sorted ${f})
+  endforeach()
+  set(${out} ${sorted} PARENT_SCOPE)
+endfunction()
+
 # rovi_unity_alone(): in the unity build (ROVI_UNITY), the files listed in
 # cmake/unity-alone.txt (one path a line, from the source folder; # starts a comment) compile
 # on their own, in every folder's targets: each declares a name at file scope (a helper in an

@@ -1,8 +1,8 @@
 // Every text a player can read, checked as a German player reads it: the text tables
-// (texts/), the help pages, hint texts and tutorial scripts (data/help/) and the string
-// literals of the program's own code that reach the screen (games/, shell/, core/,
-// tableview/, framework/, net/). The check reads the sources, so a finding names the file and line
-// to mend. It looks for
+// (texts/ and each game's games/<game>/texts/), the help pages, hint texts and tutorial
+// scripts (data/help/ and each game's games/<game>/help/) and the string literals of the
+// program's own code that reach the screen (games/, shell/, core/, tableview/, framework/,
+// net/). The check reads the sources, so a finding names the file and line to mend. It looks for
 //  - an English game name where the player knows the game by a German one,
 //  - doubled punctuation ("..", ",,", ".,"; the ellipsis "..." is fine),
 //  - a number 1 before a plural ("1 Punkte"),
@@ -71,6 +71,18 @@ std::vector<fs::path> files(const fs::path& folder, const std::vector<std::strin
   return out;
 }
 
+// The files of the shared folder <shared> and of each game's folder games/<game>/<own>, with one
+// of the endings.
+std::vector<fs::path> files(const fs::path& shared, const fs::path& own, const std::vector<std::string>& endings) {
+  std::vector<fs::path> out = files(source / shared, endings);
+  for (const auto& game : fs::directory_iterator(source / "games"))
+    if (fs::is_directory(game.path() / own)) {
+      const std::vector<fs::path> more = files(game.path() / own, endings);
+      out.insert(out.end(), more.begin(), more.end());
+    }
+  return out;
+}
+
 std::string where(const fs::path& p, size_t line) {
   return fs::relative(p, source).generic_string() + ":" + std::to_string(line);
 }
@@ -84,7 +96,7 @@ bool isletter(unsigned char c) { return std::isalpha(c) || c >= 0x80; }
 std::vector<Text> tabletexts() {
   std::vector<Text> out;
   for (const char* kind : {"fragments", "messages"}) {
-    for (const fs::path& p : files(source / "texts" / kind, {".txt"})) {
+    for (const fs::path& p : files(fs::path("texts") / kind, fs::path("texts") / kind, {".txt"})) {
       const std::vector<std::string> ls = lines(readfile(p));
       for (size_t i = 0; i < ls.size(); ++i) {
         if (ls[i].empty() || ls[i][0] == ';') continue;
@@ -102,7 +114,7 @@ std::vector<Text> tabletexts() {
 // The keyed texts by their keys.
 std::map<std::string, std::string> fragments() {
   std::map<std::string, std::string> out;
-  for (const fs::path& p : files(source / "texts" / "fragments", {".txt"}))
+  for (const fs::path& p : files("texts/fragments", "texts/fragments", {".txt"}))
     for (const std::string& line : lines(readfile(p))) {
       if (line.empty() || line[0] == ';') continue;
       const std::vector<std::string> f = fields(line);
@@ -124,7 +136,7 @@ bool ismarker(const std::string& f) {
 // is no text. Tutorial comments ("/ ...") are notes for the script's writer.
 std::vector<Text> helptexts(bool hintsonly = false) {
   std::vector<Text> out;
-  for (const fs::path& p : files(source / "data" / "help", {".txt"})) {
+  for (const fs::path& p : files("data/help", "help", {".txt"})) {
     const std::string name = p.stem().string();
     const std::string file = fs::relative(p, source).generic_string() + ":";
     if (name == "namecheck") continue;
@@ -318,6 +330,10 @@ TEST(PlayerTexts, TextTablesHelpAndTutorialReadAsGerman) {
   const std::vector<Text> tables = tabletexts(), help = helptexts();
   ASSERT_GT(tables.size(), 300u);  // the folders were found
   ASSERT_GT(help.size(), 300u);
+  // the games' own folders too
+  const auto fromgames = [](const Text& t) { return t.where.starts_with("games/"); };
+  ASSERT_TRUE(std::any_of(tables.begin(), tables.end(), fromgames));
+  ASSERT_TRUE(std::any_of(help.begin(), help.end(), fromgames));
   checkall(tables, found, false);
   checkall(help, found, false);
   EXPECT_TRUE(found.empty()) << found.size() << " findings:" << list(found);
