@@ -3,7 +3,9 @@
 // the deal, built breadth-first in a fixed pool of nodes a slice per frame, and the turn that
 // starts it, feeds it slices and turns its best move into an answer. While the human points
 // at a card the same search runs ahead for the reply (a search request in the game's block).
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +27,17 @@ struct TRow {
   // Takes out the card at 0-based `i`, keeping the order of the others.
   TCardByte take(int i) {
     const TCardByte k = c[i];
-    for (int j = i; j + 1 < n; ++j) c[j] = c[j + 1];
+    if constexpr (sizeof(TRow) == 8 && std::endian::native == std::endian::little) {
+      // The row as one word, its count the lowest byte: the cards above `i` move down a byte
+      // at once (the place freed at the end reads 0).
+      uint64_t w;
+      std::memcpy(&w, this, 8);
+      const uint64_t below = (uint64_t(1) << (8 * (i + 1))) - 1;  // the count and the cards under i
+      w = (w & below) | ((w >> 8) & ~below);
+      std::memcpy(this, &w, 8);
+    } else {
+      for (int j = i; j + 1 < n; ++j) c[j] = c[j + 1];
+    }
     --n;
     return k;
   }

@@ -75,6 +75,26 @@ class Tree : public ::testing::Test {
   std::unique_ptr<TBaumBuilder> t;
 };
 
+// A hand's card taken out at each place, of a full hand and a short one: the others keep
+// their order, and what the row holds after them is never read as a card.
+TEST(HandRow, TakingACardKeepsTheOrderOfTheOthers) {
+  for (int size : {7, 4, 1}) {
+    for (int at = 0; at < size; ++at) {
+      schnapsenki::THandRow h;
+      TCardBytes expected;
+      for (int i = 0; i < size; ++i) {
+        h.add(cardbyte(3 + i % 6, 1 + i % 4));
+        if (i != at) expected.push_back(cardbyte(3 + i % 6, 1 + i % 4));
+      }
+      EXPECT_EQ(h.take(at), cardbyte(3 + at % 6, 1 + at % 4)) << size << " " << at;
+      ASSERT_EQ(h.n, size - 1) << size << " " << at;
+      EXPECT_EQ(TCardBytes(h.c, h.c + h.n), expected) << size << " " << at;
+      h.add(cardbyte(8, 4));
+      EXPECT_EQ(h.c[h.n - 1], cardbyte(8, 4)) << size << " " << at;
+    }
+  }
+}
+
 TEST_F(Tree, StrictFollowingLeavesOneChildWhenOneCardMayBePlayed) {
   TPosition r = root({{pik, nine}}, {{herz, ace}, {kreuz, jack}, {pik, queen}});
   lead(r, herz, king);
