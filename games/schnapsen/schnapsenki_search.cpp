@@ -36,6 +36,12 @@ double slicetime(float rate) { return std::clamp(1000.0 / std::max(1.0f, rate) /
 // One node's value from its children's, already backed up. The running average takes part in
 // the comparison of each child (the key of the node as it stands then); the values are kept in
 // locals and written back once.
+// The closing's weight by depth: a closing near the root counts more.
+void weighclosing(TNode& n) {
+  static constexpr float weights[4] = {1.0f, 1.6f, 1.4f, 1.2f};
+  if (n.move == 0 && n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
+}
+
 void backupnode(TNode* pool, int32_t k) {
   TNode& n = pool[k];
   const int children = n.children;
@@ -60,10 +66,7 @@ void backupnode(TNode* pool, int32_t k) {
   } else {
     n.best = -1;
   }
-  if (n.move == 0) {
-    static constexpr float weights[4] = {1.0f, 1.6f, 1.4f, 1.2f};
-    if (n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
-  }
+  weighclosing(n);
 }
 
 }  // namespace
@@ -150,8 +153,17 @@ void TBaumBuilder::backup(int32_t k) {
   // Every node of the pool below `count` descends from the root, and a node's children lie
   // after it: from the back of the pool to the front, each node finds its children backed up.
   if (k == 0 && count > 0) {
+    // A leaf (most of the pool) only has its closing weighed; its best child stays none.
     TNode* const pool = pool_.get();
-    for (int32_t n = count - 1; n >= 0; --n) backupnode(pool, n);
+    for (int32_t n = count - 1; n >= 0; --n) {
+      TNode& leaf = pool[n];
+      if (leaf.children == 0) {
+        leaf.best = -1;
+        weighclosing(leaf);
+      } else {
+        backupnode(pool, n);
+      }
+    }
     return;
   }
   const TNode& n = node(k);
