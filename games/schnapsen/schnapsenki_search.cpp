@@ -33,15 +33,15 @@ int budget(float rate) {
 // frame rate holds while the search runs.
 double slicetime(float rate) { return std::clamp(1000.0 / std::max(1.0f, rate) / 3.0, 1.0, 49.0); }
 
-// One node's value from its children's, already backed up. The running average takes part in
-// the comparison of each child (the key of the node as it stands then); the values are kept in
-// locals and written back once.
 // The closing's weight by depth: a closing near the root counts more.
 void weighclosing(TNode& n) {
   static constexpr float weights[4] = {1.0f, 1.6f, 1.4f, 1.2f};
   if (n.move == 0 && n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
 }
 
+// One node's value from its children's, already backed up. The running average takes part in
+// the comparison of each child (the key of the node as it stands then); the values are kept in
+// locals and written back once.
 void backupnode(TNode* pool, int32_t k) {
   TNode& n = pool[k];
   const int children = n.children;
