@@ -34,6 +34,7 @@ namespace {
 
 using schnapsenki::TBaumBuilder;
 using schnapsenki::TNode;
+using schnapsenki::TPosition;
 
 double ms() {
   using namespace std::chrono;
@@ -41,12 +42,12 @@ double ms() {
 }
 
 // A random deal of Sechsundsechzig or Schnapsen before the first lead, seat 2 to lead.
-TNode randomroot(std::mt19937& random, bool sixtysix) {
+TPosition randomroot(std::mt19937& random, bool sixtysix) {
   std::vector<schnapsenki::TCardByte> deck;
   for (int suit = 1; suit <= 4; ++suit)
     for (int rank = sixtysix ? 3 : 4; rank <= 8; ++rank) deck.push_back(schnapsenki::cardbyte(rank, suit));
   std::shuffle(deck.begin(), deck.end(), random);
-  TNode r;
+  TPosition r;
   r.mover = r.next = 2;
   const int hand = sixtysix ? 6 : 5;
   size_t k = 0;
@@ -65,7 +66,7 @@ double percentile(std::vector<double> v, double p) {
 
 // A search of `root` set up as the computer seat of strength `level` starts it (the deal's
 // variant read from its hand size).
-void prepare(TBaumBuilder& t, const TNode& root, int level) {
+void prepare(TBaumBuilder& t, const TPosition& root, int level) {
   const bool sixtysix = root.hand[0].n == 6;
   t.rules.trump = schnapsenki::suitof(root.trumpcard);
   t.rules.sechsundsechzig = sixtysix;
@@ -76,13 +77,13 @@ void prepare(TBaumBuilder& t, const TNode& root, int level) {
   t.expanded = t.dropped = 0;
   t.timeused = 0;
   t.state = schnapsenki::breadth;
-  t.setroot(root);
+  t.setroot({root});
 }
 
 void search(int positions) {
   auto t = std::make_unique<TBaumBuilder>();
-  std::printf("searcher: %zu nodes of %zu bytes, %.1f MB with the queue\n", size_t(TBaumBuilder::poolsize),
-              sizeof(TNode), double(t->bytes()) / 1e6);
+  std::printf("searcher: %zu nodes of %zu bytes and positions of %zu bytes, %.1f MB\n",
+              size_t(TBaumBuilder::poolsize), sizeof(TNode), sizeof(TPosition), double(t->bytes()) / 1e6);
   t->clock.rate = [] { return 60.0f; };
   std::mt19937 random(7);
   for (int level = 1; level <= 3; ++level) {

@@ -49,7 +49,7 @@ int find(const THandRow& h, TCardByte c) {
 }
 
 // The unseen cards dealt anew: the talon's bottom card and a pointed card keep their places.
-void redeal(TNode& root, int opponent) {
+void redeal(TPosition& root, int opponent) {
   const central::TSchnapsenBlock& b = schnapsen::block();
   TRow<24> pool;
   for (int i = 0; i < root.talon.n; ++i) pool.add(root.talon.c[i]);
@@ -77,28 +77,27 @@ void redeal(TNode& root, int opponent) {
 }
 
 // The human's pointed card played on the root: the search answers the position after it.
-void applyrequest(TNode& root) {
+void applyrequest(TRoot& root) {
   const central::TSchnapsenBlock& b = schnapsen::block();
-  if (root.mover != b.searchseat) log("Fehler bei precalc");
-  const int seat = root.mover;
+  TPosition& at = root.position;
+  if (at.mover != b.searchseat) log("Fehler bei precalc");
+  const int seat = at.mover;
   if (b.searchcard < 1 || b.searchcard > glu::stacks()[seat].anz) return;
-  const int index = find(root.hand[seat - 1], byteof(glu::stacks()[seat].slot[b.searchcard].card));
+  const TCardByte card = byteof(glu::stacks()[seat].slot[b.searchcard].card);
+  const int index = find(at.hand[seat - 1], card);
   if (index < 1) return;
-  const uint8_t next = root.next, tomove = root.tomove;
-  const int winner = builder().playcard(root, seat, index);
+  root.card = card;
+  const int winner = builder().playcard(at, seat, index);
   if (winner > 0) {
-    root.next = uint8_t(winner);
+    at.next = uint8_t(winner);
     root.tomove = winner == builder().rules.searchseat ? 1 : 0;
-  } else {
-    root.next = next;
-    root.tomove = tomove;
   }
 }
 
 // Does the finished search still answer the table: the searching seat is on turn with the
 // hand and the trick the root was built from.
 bool rootfits() {
-  const TNode& root = builder().node(0);
+  const TPosition& root = builder().position(0);
   const int seat = cg().gs.akspieler;
   const typen::TSpieler& table = glu::stacks()[schnapsen::tablepile];
   if (builder().rules.searchseat != seat || root.trickcount != table.anz) return false;
@@ -194,10 +193,8 @@ void initroot() {
   t.rules.sechsundsechzig = b.sechsundsechzig != 0;
   t.rules.closing = b.options.closing != 0;
   t.rules.searchseat = searchseat();
-  TNode root;
-  root.kind = 3;
-  root.tomove = 1;
-  root.move = 100;
+  TRoot top;
+  TPosition& root = top.position;
   root.mover = root.next = uint8_t(t.rules.searchseat);
   root.strict = b.strict;
   root.closer = b.closed ? uint8_t(b.closer) : 0;
@@ -215,15 +212,14 @@ void initroot() {
   const typen::TSpieler& table = glu::stacks()[schnapsen::tablepile];
   root.trickcount = uint8_t(std::min<int>(table.anz, 2));
   for (int i = 0; i < root.trickcount; ++i) root.trick[i] = byteof(table.slot[i + 1].card);
-  root.leading = table.anz == 0;
   const typen::TSpieler& trumpcard = glu::stacks()[schnapsen::trumpstack];
   root.trumpcard = trumpcard.anz > 0 ? byteof(trumpcard.slot[1].card) : 0;
   redeal(root, otherseat(t.rules.searchseat));
   if (requestpending()) {
     root.mover = uint8_t(cg().gs.akspieler);
-    applyrequest(root);
+    applyrequest(top);
   }
-  t.setroot(root);
+  t.setroot(top);
 }
 
 void startsearch(int depth) {
@@ -261,12 +257,12 @@ void aiturn() {
   if (!rootfits()) return;
   const bool aside = t.aside >= 0 ? t.aside == 1 : strength(g.akspieler) == 1 && gtool::gamerandom().real() < 0.25;
   t.aside = -1;
-  const TNode move = t.bestmove();
-  if (aside || move.number < 0) {
+  const int32_t move = t.bestmove();
+  if (aside || move < 0) {
     fallback();
     return;
   }
-  answer(move);
+  answer(t.node(move));
 }
 
 void requestsearch(int seat, int position) {

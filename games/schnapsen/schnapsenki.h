@@ -3,7 +3,9 @@
 // the deal, built breadth-first in a fixed pool of nodes a slice per frame, and the turn that
 // starts it, feeds it slices and turns its best move into an answer. While the human points
 // at a card the same search runs ahead for the reply (a search request in the game's block).
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +27,17 @@ struct TRow {
   // Takes out the card at 0-based `i`, keeping the order of the others.
   TCardByte take(int i) {
     const TCardByte k = c[i];
-    for (int j = i; j + 1 < n; ++j) c[j] = c[j + 1];
+    if constexpr (sizeof(TRow) == 8 && std::endian::native == std::endian::little) {
+      // The row as one word, its count the lowest byte: the cards above `i` move down a byte
+      // at once (the place freed at the end reads 0).
+      uint64_t w;
+      std::memcpy(&w, this, 8);
+      const uint64_t below = (uint64_t(1) << (8 * (i + 1))) - 1;  // the count and the cards under i
+      w = (w & below) | ((w >> 8) & ~below);
+      std::memcpy(this, &w, 8);
+    } else {
+      for (int j = i; j + 1 < n; ++j) c[j] = c[j + 1];
+    }
     --n;
     return k;
   }
@@ -34,32 +46,43 @@ struct TRow {
 using THandRow = TRow<7>;
 using TTalonRow = TRow<12>;
 
-// One position of the tree. A new node is a whole copy of its parent (values included) until
-// it is expanded, so it carries the complete position and no move is ever undone. The
-// children of a node lie one after another in the pool.
+// A position of the deal: the hands, the talon, the trick and the points.
+struct TPosition {
+  THandRow hand[2];
+  TTalonRow talon;
+  TCardByte trick[2] = {};
+  uint8_t points[2] = {}, marriages[2] = {};
+  uint8_t trickcount = 0;
+  int8_t trickwinner = 0;
+  TCardByte trumpcard = 0;  // the turned-up card beside the talon, 0 once taken
+  uint8_t closer = 0, strict = 0;
+  uint8_t mover = 0, next = 0;
+  int total(int seat) const { return points[seat - 1] + marriages[seat - 1]; }
+};
+
+// One node of the tree: its move and values. A new node holds only its move and a copy of
+// its parent's values; its position (the pool's position of the same number) is made when it
+// is expanded, from its parent's position and its move, so that the position is copied once
+// an expansion and never for the children that the search does not reach. The children of a
+// node lie one after another in the pool.
 struct TNode {
   int32_t parent = -1;
   int32_t best = -1;        // best child after the back-up, -1 none
   int32_t first = -1;       // the first child's number
-  int32_t number = 0;       // the node's place in the pool; -1 in a result without a node
+  float win = 0, average = 0;
   uint8_t children = 0;
   uint8_t kind = 3;         // 1 the searching seat made this node's move, 0 the opponent, 3 not yet known
   uint8_t tomove = 1;       // 1 the searching seat moves next, 0 the opponent, 2 decided
-  uint8_t mover = 0, next = 0;
   uint8_t depth = 0;
   uint8_t move = 100;       // 0 closing, i the card at position i of the mover's hand, 100 the root
-  uint8_t leading = 0;
-  TCardByte card = 0;
-  uint8_t closer = 0, strict = 0;
-  uint8_t points[2] = {}, marriages[2] = {};
-  TCardByte trick[2] = {};
-  uint8_t trickcount = 0;
-  int8_t trickwinner = 0;
-  TCardByte trumpcard = 0;  // the turned-up card beside the talon, 0 once taken
-  float win = 0, average = 0;
-  THandRow hand[2];
-  TTalonRow talon;
-  int total(int seat) const { return points[seat - 1] + marriages[seat - 1]; }
+  TCardByte card = 0;       // the card played by the move (before the expansion the parent's)
+};
+
+// The root of a search: the position and who moves next.
+struct TRoot {
+  TPosition position;
+  uint8_t tomove = 1;
+  TCardByte card = 0;  // the card played on the root (a pointed card), else 0
 };
 
 // The search's clock and frame rate. The window uses the monotonic clock and its measured
@@ -81,7 +104,8 @@ struct TTreeRules {
 
 enum TState : int32_t { idle = 0, breadth = 1, finishing = 2, done = 3 };
 
-// The searcher: one a world, its pool and queue allocated with it and never during a search.
+// The searcher: one a world, its pools of nodes and positions allocated with it and never
+// during a search.
 class TBaumBuilder {
  public:
   static constexpr int32_t poolsize = 200001;
@@ -90,30 +114,31 @@ class TBaumBuilder {
   // --- the tree (schnapsenki_tree.cpp) ---
   // Creates the children of node `n` (the options of its seat to move, pruned).
   void addchildren(int32_t n, int depth);
-  // Would the forward pruning drop option `option` of node `n`.
-  bool dropmove(const TNode& n, int option) const;
-  // Plays the node's move on its copy of the parent's position and values it.
+  // Makes the node's position, its parent's with the node's move played, and values it.
   void expand(int32_t n);
-  // The card at position `index` (1-based) of the seat's hand played on the node: the trick,
+  // The card at place `index` (1-based) of the seat's hand played on the position: the trick,
   // its winner, the drawing and a marriage announced. Answers the trick's winner, 0 for a lead.
-  int playcard(TNode& node, int seat, int index) const;
-  // The position valued: the seat decided, the win value and the average value.
-  void evaluate(TNode& node) const;
+  int playcard(TPosition& position, int seat, int index) const;
+  // The node's position valued: the seat decided, the win value and the average value.
+  void evaluate(TNode& values, TPosition& position) const;
 
   // --- the search (schnapsenki_search.cpp) ---
   // The root set up as node 0 (its children created when the searching seat moves next).
-  void setroot(const TNode& root);
+  void setroot(const TRoot& root);
   void slice();
   void backup(int32_t n);
-  // The chosen child of the root, a copy; number -1 when there is none.
-  TNode bestmove() const;
+  // The chosen child of the root, -1 when there is none.
+  int32_t bestmove() const;
   std::string stattext(bool commas) const;
   // The tree's first lines: the root's children with their values.
   std::string dumptree() const;
 
   TNode& node(int32_t n) { return pool_[size_t(n)]; }
   const TNode& node(int32_t n) const { return pool_[size_t(n)]; }
-  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(int32_t)); }
+  // The position of an expanded node (and of the root).
+  TPosition& position(int32_t n) { return positions_[size_t(n)]; }
+  const TPosition& position(int32_t n) const { return positions_[size_t(n)]; }
+  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(TPosition)); }
 
   TTreeRules rules;
   TSearchClock clock;
@@ -133,17 +158,18 @@ class TBaumBuilder {
   int8_t aside = -1;
 
  private:
-  void append(int32_t n) { queue_[size_t(readpos + queuelength++)] = n; }
+  // The queue holds the nodes in the order they are made (`queuelength` of them after the
+  // last one taken, `readpos`): its head is the node after that one.
   int32_t takehead();
   double now() const;
-  // The pool and the queue in zeroed memory that the system maps on first touch: a search
-  // touches only the nodes it makes (every node is written before it is read), and a world
-  // starts without writing the whole pool.
+  // The nodes and positions in zeroed memory that the system maps on first touch: a search
+  // touches only the nodes it makes and the positions it expands (every one is written before
+  // it is read), and a world starts without writing the whole pool.
   struct TFree {
     void operator()(void* p) const;
   };
   std::unique_ptr<TNode[], TFree> pool_;
-  std::unique_ptr<int32_t[], TFree> queue_;
+  std::unique_ptr<TPosition[], TFree> positions_;
 };
 
 // The one builder of the running world.

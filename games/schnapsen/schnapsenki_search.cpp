@@ -33,11 +33,17 @@ int budget(float rate) {
 // frame rate holds while the search runs.
 double slicetime(float rate) { return std::clamp(1000.0 / std::max(1.0f, rate) / 3.0, 1.0, 49.0); }
 
+// The closing's weight by depth: a closing near the root counts more.
+void weighclosing(TNode& n) {
+  static constexpr float weights[4] = {1.0f, 1.6f, 1.4f, 1.2f};
+  if (n.move == 0 && n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
+}
+
 // One node's value from its children's, already backed up. The running average takes part in
 // the comparison of each child (the key of the node as it stands then); the values are kept in
 // locals and written back once.
-void backupnode(TBaumBuilder& t, int32_t k) {
-  TNode& n = t.node(k);
+void backupnode(TNode* pool, int32_t k) {
+  TNode& n = pool[k];
   const int children = n.children;
   if (children > 0) {
     const float share = float(children);
@@ -46,7 +52,7 @@ void backupnode(TBaumBuilder& t, int32_t k) {
     float average = 0, win = n.win;
     int32_t best = n.best;
     for (int i = 0; i < children; ++i) {
-      const TNode& child = t.node(first + i);
+      const TNode& child = pool[first + i];
       average += child.average / share;
       const float own = win * 1000 + average, other = key(child);
       if (i == 0 || (mine && own < other) || (theirs && other < own)) {
@@ -60,21 +66,18 @@ void backupnode(TBaumBuilder& t, int32_t k) {
   } else {
     n.best = -1;
   }
-  if (n.move == 0) {
-    static constexpr float weights[4] = {1.0f, 1.6f, 1.4f, 1.2f};
-    if (n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
-  }
+  weighclosing(n);
 }
 
 }  // namespace
 
 void TBaumBuilder::TFree::operator()(void* p) const { std::free(p); }
 
-// The nodes are aggregates of plain values: zeroed memory holds them as it is.
+// The nodes and positions are aggregates of plain values: zeroed memory holds them as it is.
 TBaumBuilder::TBaumBuilder()
     : pool_(static_cast<TNode*>(std::calloc(size_t(poolsize), sizeof(TNode)))),
-      queue_(static_cast<int32_t*>(std::calloc(size_t(poolsize), sizeof(int32_t)))) {
-  if (!pool_ || !queue_) throw std::bad_alloc();
+      positions_(static_cast<TPosition*>(std::calloc(size_t(poolsize), sizeof(TPosition)))) {
+  if (!pool_ || !positions_) throw std::bad_alloc();
 }
 
 double TBaumBuilder::now() const {
@@ -85,20 +88,19 @@ double TBaumBuilder::now() const {
 
 int32_t TBaumBuilder::takehead() {
   --queuelength;
-  return queue_[size_t(readpos++)];
+  return ++readpos;
 }
 
-void TBaumBuilder::setroot(const TNode& root) {
+void TBaumBuilder::setroot(const TRoot& root) {
   count = 1;
   queuelength = readpos = finishingpops = openatfinishing = deepest = 0;
   TNode& r = node(0);
-  r = root;
-  r.parent = r.best = r.first = -1;
-  r.number = 0;
-  r.children = 0;
-  r.depth = 0;
+  r = TNode{};
+  r.tomove = root.tomove;
+  r.card = root.card;
+  position(0) = root.position;
   started = now();
-  if (r.next == rules.searchseat && r.tomove != 2) addchildren(0, 1);
+  if (root.position.next == rules.searchseat && r.tomove != 2) addchildren(0, 1);
 }
 
 void TBaumBuilder::slice() {
@@ -119,17 +121,18 @@ void TBaumBuilder::slice() {
     if (state == finishing) {
       ++finishingpops;
       // Only the lines with the talon closed or used up go on past the depth limit.
-      while (!node(k).strict && queuelength > 0) {
+      // A node not yet expanded has its parent's position.
+      while (!position(node(k).parent).strict && queuelength > 0) {
         k = takehead();
         ++finishingpops;
       }
     }
     expand(k);
     const TNode& n = node(k);
-    if ((n.depth < depthlimit || n.strict) && n.tomove != 2) addchildren(k, n.depth + 1);
+    if ((n.depth < depthlimit || position(k).strict) && n.tomove != 2) addchildren(k, n.depth + 1);
     ++made;
-    ++expanded;
   }
+  expanded += made;
   if (made > 0) {
     shownopen = queuelength;
     shownopenatfinishing = openatfinishing;
@@ -150,25 +153,31 @@ void TBaumBuilder::backup(int32_t k) {
   // Every node of the pool below `count` descends from the root, and a node's children lie
   // after it: from the back of the pool to the front, each node finds its children backed up.
   if (k == 0 && count > 0) {
-    for (int32_t n = count - 1; n >= 0; --n) backupnode(*this, n);
+    // A leaf (most of the pool) only has its closing weighed; its best child stays none.
+    TNode* const pool = pool_.get();
+    for (int32_t n = count - 1; n >= 0; --n) {
+      TNode& leaf = pool[n];
+      if (leaf.children == 0) {
+        leaf.best = -1;
+        weighclosing(leaf);
+      } else {
+        backupnode(pool, n);
+      }
+    }
     return;
   }
   const TNode& n = node(k);
   for (int i = 0; i < n.children; ++i) backup(n.first + i);
-  backupnode(*this, k);
+  backupnode(pool_.get(), k);
 }
 
-TNode TBaumBuilder::bestmove() const {
+int32_t TBaumBuilder::bestmove() const {
   const TNode& root = node(0);
-  if (root.children == 0) {
-    TNode none;
-    none.number = -1;
-    return none;
-  }
+  if (root.children == 0) return -1;
   int32_t chosen = root.first;
   for (int i = 1; i < root.children; ++i)
     if (betterkey(node(root.first + i), node(chosen))) chosen = root.first + i;
-  return node(chosen);
+  return chosen;
 }
 
 std::string TBaumBuilder::stattext(bool commas) const {

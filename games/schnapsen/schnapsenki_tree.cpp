@@ -32,7 +32,7 @@ struct THandFacts {
   int lowest = 1000, lowestplain = 1000;  // of every card, of the cards not trump
   int leadlo = 1000, leadhi = 0;          // the lead suit's ranks
   bool higher = false, trump = false;     // a card above the lead, a trump
-  THandFacts(const THandRow& hand, const TNode& n, int trumpsuit) {
+  THandFacts(const THandRow& hand, const TPosition& n, int trumpsuit) {
     if (n.trickcount != 0) lead = suitof(n.trick[0]), leadrank = rankof(n.trick[0]);
     for (int i = 0; i < hand.n; ++i) {
       const int r = rankof(hand.c[i]), s = suitof(hand.c[i]);
@@ -80,16 +80,12 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
 
 }  // namespace
 
-bool TBaumBuilder::dropmove(const TNode& n, int option) const {
-  if (option < 1 || n.strict) return false;
-  const THandRow& hand = n.hand[n.next - 1];
-  return prunes(hand.c[option - 1], THandFacts(hand, n, rules.trump), n.trickcount == 0, rules.trump);
-}
-
 void TBaumBuilder::addchildren(int32_t n, int depth) {
-  TNode& p = node(n);
-  const THandRow& hand = p.hand[p.next - 1];
-  const bool leading = p.trickcount == 0, strict = p.strict != 0;
+  TNode* const pool = pool_.get();
+  TNode& p = pool[n];
+  const TPosition& at = position(n);
+  const THandRow& hand = at.hand[at.next - 1];
+  const bool leading = at.trickcount == 0, strict = at.strict != 0;
   const int cards = hand.n;
   // The allowed options as bits: bit 0 the closing, bit i the card at position i. The hand's
   // facts are gathered only where the follow rule or the pruning asks for them.
@@ -97,78 +93,80 @@ void TBaumBuilder::addchildren(int32_t n, int depth) {
   const uint32_t everycard = ((1u << cards) - 1u) << 1;
   if (leading && strict) {
     allowed |= everycard;
+  } else if (strict) {
+    const THandFacts facts(hand, at, rules.trump);
+    for (int i = 1; i <= cards; ++i)
+      if (facts.follows(hand.c[i - 1], rules.trump)) allowed |= 1u << i;
   } else {
-    const THandFacts facts(hand, p, rules.trump);
-    if (!strict) {
-      allowed |= everycard;
-    } else {
-      for (int i = 1; i <= cards; ++i)
-        if (facts.follows(hand.c[i - 1], rules.trump)) allowed |= 1u << i;
-    }
     // The pruning (never on a strict trick, never of the closing) drops no last option.
-    int options = std::popcount(allowed);
-    for (int i = 1; i <= cards && !strict; ++i)
-      if ((allowed >> i & 1u) != 0 && options > 1 && prunes(hand.c[i - 1], facts, leading, rules.trump)) {
+    const THandFacts facts(hand, at, rules.trump);
+    allowed |= everycard;
+    int options = cards + int(allowed & 1u);
+    const int before = options;
+    for (int i = 1; i <= cards; ++i)
+      if (options > 1 && prunes(hand.c[i - 1], facts, leading, rules.trump)) {
         allowed &= ~(1u << i);
         --options;
-        ++dropped;
       }
+    dropped += before - options;
   }
+  // The children written from one pattern, the parent's counters once.
   const int32_t room = std::min(expansionlimit, poolsize);
-  const uint8_t childleading = leading ? 1 : 0;
-  for (; allowed != 0 && count < room; allowed &= allowed - 1) {
-    const int i = std::countr_zero(allowed);
-    const int32_t k = count++;
-    TNode& c = node(k);
-    c = p;
-    c.number = k;
-    c.children = 0;
-    c.first = -1;
-    c.best = -1;
-    c.parent = n;
-    c.depth = uint8_t(depth);
-    c.move = uint8_t(i);
-    c.leading = i == 0 ? 1 : childleading;
-    if (p.children == 0) p.first = k;
-    ++p.children;
-    append(k);
+  TNode child;
+  child.parent = n;
+  child.win = p.win;
+  child.average = p.average;
+  child.kind = p.kind;
+  child.tomove = p.tomove;
+  child.depth = uint8_t(depth);
+  child.card = p.card;
+  const int32_t start = count;
+  int32_t k = start;
+  for (; allowed != 0 && k < room; allowed &= allowed - 1, ++k) {
+    child.move = uint8_t(std::countr_zero(allowed));
+    pool[k] = child;
   }
+  const int32_t made = k - start;
+  if (made == 0) return;
+  if (p.children == 0) p.first = start;
+  p.children = uint8_t(p.children + made);
+  count = k;
+  queuelength += made;
 }
 
-int TBaumBuilder::playcard(TNode& node, int seat, int index) const {
-  THandRow& hand = node.hand[seat - 1];
+int TBaumBuilder::playcard(TPosition& at, int seat, int index) const {
+  THandRow& hand = at.hand[seat - 1];
   const TCardByte c = hand.take(index - 1);
-  node.card = c;
-  node.trickwinner = 0;
-  if (node.trickcount == 0) {
-    node.trick[0] = c;
-    node.trickcount = 1;
+  at.trickwinner = 0;
+  if (at.trickcount == 0) {
+    at.trick[0] = c;
+    at.trickcount = 1;
     // A queen or king led beside its partner announces the marriage.
     const int r = rankof(c), s = suitof(c);
     const int partner = r == typen::rQueen ? typen::rKing : r == typen::rKing ? typen::rQueen : 0;
     if (partner && holds(hand, [&](TCardByte x) { return x == cardbyte(partner, s); }))
-      node.marriages[seat - 1] = uint8_t(node.marriages[seat - 1] + (s == rules.trump ? 40 : 20));
+      at.marriages[seat - 1] = uint8_t(at.marriages[seat - 1] + (s == rules.trump ? 40 : 20));
     return 0;
   }
-  node.trick[1] = c;
-  const int winner = winnerof(node.trick[0], c, seat, rules.trump);
-  node.trickwinner = int8_t(winner);
-  node.trickcount = 0;
-  node.points[winner - 1] = uint8_t(node.points[winner - 1] + points(node.trick[0]) + points(c));
-  if (!node.strict) {
-    if (node.talon.n > 0) node.hand[winner - 1].add(node.talon.pop());
-    if (node.talon.n == 0) {
-      if (node.trumpcard) node.hand[other(winner) - 1].add(node.trumpcard);
-      node.trumpcard = 0;
+  at.trick[1] = c;
+  const int winner = winnerof(at.trick[0], c, seat, rules.trump);
+  at.trickwinner = int8_t(winner);
+  at.trickcount = 0;
+  at.points[winner - 1] = uint8_t(at.points[winner - 1] + points(at.trick[0]) + points(c));
+  if (!at.strict) {
+    if (at.talon.n > 0) at.hand[winner - 1].add(at.talon.pop());
+    if (at.talon.n == 0) {
+      if (at.trumpcard) at.hand[other(winner) - 1].add(at.trumpcard);
+      at.trumpcard = 0;
     } else {
-      node.hand[other(winner) - 1].add(node.talon.pop());
+      at.hand[other(winner) - 1].add(at.talon.pop());
     }
-    if (node.talon.n == 0) node.strict = 1;
+    if (at.talon.n == 0) at.strict = 1;
   }
   return winner;
 }
 
-void TBaumBuilder::evaluate(TNode& n) const {
+void TBaumBuilder::evaluate(TNode& values, TPosition& n) const {
   const int me = rules.searchseat, you = other(me);
   int decided = 0;
   for (int seat = 1; seat <= 2; ++seat)
@@ -187,42 +185,45 @@ void TBaumBuilder::evaluate(TNode& n) const {
   }
   const float weight = n.strict && n.closer != 0 ? 2.0f : 1.0f;
   const float diff = 0.01f * float(n.total(me) - n.total(you));
-  const float depth = 0.01f * float(n.depth);
+  const float depth = 0.01f * float(values.depth);
   float value = diff;
   if (decided == me) {
     value = weight - depth + diff;
-    n.tomove = 2;
+    values.tomove = 2;
   } else if (decided == you) {
     value = depth - weight + diff;
-    n.tomove = 2;
+    values.tomove = 2;
   } else if (n.strict && n.closer == me) {
     value = -0.5f;
   }
-  n.win = n.average = value;
+  values.win = values.average = value;
 }
 
 void TBaumBuilder::expand(int32_t k) {
   TNode& n = node(k);
   const TNode& p = node(n.parent);
+  TPosition& at = position(k);
+  at = position(n.parent);
   n.depth = uint8_t(p.depth + 1);
   deepest = std::max(deepest, int32_t(n.depth));
   n.kind = p.tomove;
   if (n.move == 0) {
     n.tomove = p.tomove;
-    n.mover = n.next = p.next;
-    n.strict = 1;
-    n.closer = p.next;
+    at.mover = at.next;
+    at.strict = 1;
+    at.closer = at.next;
   } else {
-    n.mover = p.next;
-    n.next = uint8_t(other(n.mover));
+    at.mover = at.next;
+    at.next = uint8_t(other(at.mover));
     n.tomove = p.tomove == 1 ? 0 : 1;
-    const int winner = playcard(n, n.mover, n.move);
+    n.card = at.hand[at.mover - 1].c[n.move - 1];
+    const int winner = playcard(at, at.mover, n.move);
     if (winner > 0) {
-      n.next = uint8_t(winner);
+      at.next = uint8_t(winner);
       n.tomove = winner == rules.searchseat ? 1 : 0;
     }
   }
-  evaluate(n);
+  evaluate(n, at);
 }
 
 }  // namespace schnapsenki

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "games/schnapsen/schnapsenki.h"
 
@@ -13,11 +14,13 @@ namespace {
 
 using schnapsenki::TBaumBuilder;
 using schnapsenki::TNode;
+using schnapsenki::TPosition;
 using schnapsenki::cardbyte;
 
 enum : int { kreuz = 1, pik = 2, herz = 3, karo = 4 };
 enum : int { nine = 3, jack = 4, queen = 5, king = 6, ten = 7, ace = 8 };
 using Cards = std::initializer_list<std::pair<int, int>>;  // {suit, rank}
+using TCardBytes = std::vector<schnapsenki::TCardByte>;
 
 template <class Row>
 Row row(Cards cards) {
@@ -37,8 +40,8 @@ class Tree : public ::testing::Test {
     t->clock.rate = [] { return 50.0f; };
   }
   // A root with seat 2 searching and on turn.
-  static TNode root(Cards one, Cards two, Cards talon = {}) {
-    TNode r;
+  static TPosition root(Cards one, Cards two, Cards talon = {}) {
+    TPosition r;
     r.mover = r.next = 2;
     r.hand[0] = row<schnapsenki::THandRow>(one);
     r.hand[1] = row<schnapsenki::THandRow>(two);
@@ -46,16 +49,16 @@ class Tree : public ::testing::Test {
     r.strict = talon.size() == 0;
     return r;
   }
-  static void lead(TNode& r, int suit, int rank) {
+  static void lead(TPosition& r, int suit, int rank) {
     r.trick[0] = cardbyte(rank, suit);
     r.trickcount = 1;
   }
-  void search(const TNode& r, int depth = 10) {
+  void search(const TPosition& r, int depth = 10) {
     t->depthlimit = depth;
     t->timelimit = 1000000;
     t->expansionlimit = 199999;
     t->state = schnapsenki::breadth;
-    t->setroot(r);
+    t->setroot({r});
     for (int i = 0; i < 10000 && t->state != schnapsenki::done; ++i) t->slice();
   }
   // The cards of the root's children.
@@ -64,7 +67,7 @@ class Tree : public ::testing::Test {
     const TNode& r = t->node(0);
     for (int i = 0; i < r.children; ++i) {
       const TNode& c = t->node(r.first + i);
-      const auto k = t->node(0).hand[1].c[c.move - 1];
+      const auto k = t->position(0).hand[1].c[c.move - 1];
       out.emplace_back(schnapsenki::suitof(k), schnapsenki::rankof(k));
     }
     return out;
@@ -72,10 +75,30 @@ class Tree : public ::testing::Test {
   std::unique_ptr<TBaumBuilder> t;
 };
 
+// A hand's card taken out at each place, of a full hand and a short one: the others keep
+// their order, and what the row holds after them is never read as a card.
+TEST(HandRow, TakingACardKeepsTheOrderOfTheOthers) {
+  for (int size : {7, 4, 1}) {
+    for (int at = 0; at < size; ++at) {
+      schnapsenki::THandRow h;
+      TCardBytes expected;
+      for (int i = 0; i < size; ++i) {
+        h.add(cardbyte(3 + i % 6, 1 + i % 4));
+        if (i != at) expected.push_back(cardbyte(3 + i % 6, 1 + i % 4));
+      }
+      EXPECT_EQ(h.take(at), cardbyte(3 + at % 6, 1 + at % 4)) << size << " " << at;
+      ASSERT_EQ(h.n, size - 1) << size << " " << at;
+      EXPECT_EQ(TCardBytes(h.c, h.c + h.n), expected) << size << " " << at;
+      h.add(cardbyte(8, 4));
+      EXPECT_EQ(h.c[h.n - 1], cardbyte(8, 4)) << size << " " << at;
+    }
+  }
+}
+
 TEST_F(Tree, StrictFollowingLeavesOneChildWhenOneCardMayBePlayed) {
-  TNode r = root({{pik, nine}}, {{herz, ace}, {kreuz, jack}, {pik, queen}});
+  TPosition r = root({{pik, nine}}, {{herz, ace}, {kreuz, jack}, {pik, queen}});
   lead(r, herz, king);
-  t->setroot(r);
+  t->setroot({r});
   EXPECT_EQ(childcards(), (std::vector<std::pair<int, int>>{{herz, ace}}));
 }
 
@@ -97,64 +120,94 @@ TEST_F(Tree, PruningDropsClearlyWorseCardsAndKeepsOne) {
       {"following low keeps the lowest under the lead", {{karo, jack}, {karo, nine}}, {karo, king}, {{karo, nine}}},
   };
   for (const Case& c : cases) {
-    TNode r = root({{pik, nine}}, c.hand, {{herz, nine}, {pik, ace}});
+    TPosition r = root({{pik, nine}}, c.hand, {{herz, nine}, {pik, ace}});
     r.strict = 0;
     t->rules.closing = false;
     if (c.lead.first != 0) lead(r, c.lead.first, c.lead.second);
     t->dropped = 0;
-    t->setroot(r);
+    t->setroot({r});
     EXPECT_EQ(childcards(), c.kept) << c.name;
   }
 }
 
 TEST_F(Tree, ClosingIsAnOptionOnlyOnAnOpenTalonWithTheTrickEmpty) {
-  TNode r = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}}, {{karo, nine}, {karo, ace}});
+  TPosition r = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}}, {{karo, nine}, {karo, ace}});
   r.strict = 0;
-  t->setroot(r);
+  t->setroot({r});
   ASSERT_GE(t->node(0).children, 1);
   EXPECT_EQ(t->node(t->node(0).first).move, 0);
   lead(r, pik, ten);
-  t->setroot(r);
+  t->setroot({r});
   for (int i = 0; i < t->node(0).children; ++i) EXPECT_NE(t->node(t->node(0).first + i).move, 0);
   t->rules.closing = false;
   r.trickcount = 0;
-  t->setroot(r);
+  t->setroot({r});
   EXPECT_NE(t->node(t->node(0).first).move, 0);
 }
 
+// A child holds only its move until it is expanded; each sibling's position is its parent's
+// with its own card played, whatever was expanded before it, and the parent's stays as it was.
+TEST_F(Tree, SiblingsPlayTheirCardsOnTheParentsPosition) {
+  TPosition r = root({{pik, nine}, {pik, jack}}, {{herz, jack}, {kreuz, jack}, {pik, queen}},
+                     {{karo, nine}, {karo, ace}});
+  r.strict = 0;
+  lead(r, pik, ten);
+  t->rules.closing = false;
+  t->setroot({r});
+  const TNode& top = t->node(0);
+  ASSERT_EQ(top.children, 3);  // no card is pruned: a low discard, a trump, a low follow
+  for (int i = 0; i < top.children; ++i) t->expand(top.first + i);
+  const TCardBytes cards = {cardbyte(jack, herz), cardbyte(jack, kreuz), cardbyte(queen, pik)};
+  for (int i = 0; i < top.children; ++i) {
+    const TNode& n = t->node(top.first + i);
+    const TPosition& at = t->position(top.first + i);
+    EXPECT_EQ(n.card, cards[size_t(i)]) << i;
+    EXPECT_EQ(at.trickcount, 0) << i;
+    EXPECT_EQ(at.mover, 2) << i;
+    // Both seats drew: seat 2 kept its two other cards and one of the talon.
+    EXPECT_EQ(at.hand[1].n, 3) << i;
+    EXPECT_EQ(at.talon.n, 0) << i;
+    for (int j = 0; j < at.hand[1].n; ++j) EXPECT_NE(at.hand[1].c[j], cards[size_t(i)]) << i;
+  }
+  EXPECT_EQ(t->position(0).hand[1].n, 3);
+  EXPECT_EQ(t->position(0).talon.n, 2);
+  EXPECT_EQ(t->position(0).trickcount, 1);
+}
+
 TEST_F(Tree, AMarriageReachingSixtySixIsDecidedAtOnce) {
-  TNode r = root({{pik, nine}, {pik, jack}}, {{kreuz, queen}, {kreuz, king}}, {{karo, nine}, {karo, ace}});
+  TPosition r = root({{pik, nine}, {pik, jack}}, {{kreuz, queen}, {kreuz, king}}, {{karo, nine}, {karo, ace}});
   r.strict = 0;
   r.points[1] = 30;
   r.points[0] = 10;
   t->rules.closing = false;
-  t->setroot(r);
+  t->setroot({r});
   const int32_t queenchild = t->node(0).first;
   t->expand(queenchild);
   const TNode& n = t->node(queenchild);
   EXPECT_EQ(n.tomove, 2);
-  EXPECT_EQ(n.marriages[1], 40);
+  EXPECT_EQ(n.card, cardbyte(queen, kreuz));
+  EXPECT_EQ(t->position(queenchild).marriages[1], 40);
   EXPECT_NEAR(n.win, 1 - 0.01 + 0.01 * (70 - 10), 1e-4);
 }
 
 TEST_F(Tree, ClosingLinesAreValuedForTheCloser) {
   // Open after the closing: -0.5 for the searching seat as closer.
-  TNode r = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}}, {{karo, nine}, {karo, ace}});
+  TPosition r = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}}, {{karo, nine}, {karo, ace}});
   r.strict = 0;
-  t->setroot(r);
+  t->setroot({r});
   const int32_t closing = t->node(0).first;
   ASSERT_EQ(t->node(closing).move, 0);
   t->expand(closing);
   EXPECT_FLOAT_EQ(t->node(closing).win, -0.5f);
-  EXPECT_EQ(t->node(closing).closer, 2);
-  EXPECT_EQ(t->node(closing).strict, 1);
+  EXPECT_EQ(t->position(closing).closer, 2);
+  EXPECT_EQ(t->position(closing).strict, 1);
 
   // The closer short of 66 at the last trick loses double.
-  TNode end = root({{pik, nine}}, {{herz, jack}});
+  TPosition end = root({{pik, nine}}, {{herz, jack}});
   end.closer = 2;
   end.points[1] = 40;
   end.points[0] = 40;
-  t->setroot(end);
+  t->setroot({end});
   const int32_t card = t->node(0).first;
   t->expand(card);  // seat 2 leads
   t->addchildren(card, 2);
@@ -178,14 +231,14 @@ TEST_F(Tree, TheClosingWeightsScaleShallowClosingsOnly) {
 }
 
 TEST_F(Tree, StrictLinesRunPastTheDepthLimitToTheEndOfTheDeal) {
-  TNode r = root({{pik, nine}, {pik, jack}, {herz, king}, {karo, ten}},
+  TPosition r = root({{pik, nine}, {pik, jack}, {herz, king}, {karo, ten}},
                  {{herz, ace}, {herz, jack}, {kreuz, nine}, {pik, ace}});
   r.points[0] = r.points[1] = 20;
   search(r, 2);
   EXPECT_EQ(t->state, schnapsenki::done);
   EXPECT_EQ(t->deepest, 8);
   // An open talon stops at the limit.
-  TNode open = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}},
+  TPosition open = root({{pik, nine}, {pik, jack}}, {{herz, ace}, {herz, jack}},
                     {{karo, nine}, {karo, ace}, {herz, nine}, {herz, ten}, {pik, king}, {pik, queen}});
   t->rules.closing = false;
   search(open, 2);
@@ -195,27 +248,28 @@ TEST_F(Tree, StrictLinesRunPastTheDepthLimitToTheEndOfTheDeal) {
 TEST_F(Tree, AForcedWinIsFound) {
   // Leading the trump ace first lets seat 1 keep the last trick (and its ten points); the
   // jack first forces seat 1's ace under the strict rule and wins.
-  TNode r = root({{herz, ace}, {pik, nine}}, {{kreuz, ace}, {herz, jack}});
+  TPosition r = root({{herz, ace}, {pik, nine}}, {{kreuz, ace}, {herz, jack}});
   r.points[0] = 50;
   r.points[1] = 50;
   search(r);
   ASSERT_EQ(t->state, schnapsenki::done);
-  const TNode best = t->bestmove();
-  ASSERT_GE(best.number, 0);
+  const int32_t chosen = t->bestmove();
+  ASSERT_GE(chosen, 0);
+  const TNode& best = t->node(chosen);
   EXPECT_EQ(best.card, cardbyte(jack, herz));
   EXPECT_GT(best.win, 0.5f);
 }
 
 TEST_F(Tree, NoChildGivesNoMove) {
-  TNode r = root({{herz, ace}}, {{kreuz, ace}});
+  TPosition r = root({{herz, ace}}, {{kreuz, ace}});
   r.next = 1;
   search(r);
   EXPECT_EQ(t->node(0).children, 0);
-  EXPECT_EQ(t->bestmove().number, -1);
+  EXPECT_EQ(t->bestmove(), -1);
 }
 
 TEST_F(Tree, TheStatisticsNameEveryCounter) {
-  TNode r = root({{herz, ace}, {pik, nine}}, {{kreuz, ace}, {herz, jack}});
+  TPosition r = root({{herz, ace}, {pik, nine}}, {{kreuz, ace}, {herz, jack}});
   search(r);
   const std::string text = t->stattext(true);
   for (const char* word : {"Verarbeitet: ", "Offen: ", "Offene1: ", "Pflicht: ", "Gedroppt: ", "Zeit: ", "Tiefe: "})
@@ -224,8 +278,8 @@ TEST_F(Tree, TheStatisticsNameEveryCounter) {
 }
 
 // A whole deal of Sechsundsechzig at its start: a tree far larger than one slice.
-TNode fulldeal() {
-  TNode r;
+TPosition fulldeal() {
+  TPosition r;
   r.mover = r.next = 2;
   const Cards one = {{kreuz, ace}, {kreuz, nine}, {pik, king}, {pik, ten}, {herz, jack}, {karo, queen}};
   const Cards two = {{kreuz, ten}, {pik, ace}, {herz, king}, {herz, nine}, {karo, ace}, {karo, jack}};
@@ -251,7 +305,7 @@ TEST_F(Tree, OnTheRealClockSlicesTakeTimeAndTheSearchEndsAtItsLimit) {
   t->depthlimit = 8;
   t->timelimit = 100;
   t->state = schnapsenki::breadth;
-  t->setroot(fulldeal());
+  t->setroot({fulldeal()});
   const double before = clockms;
   t->slice();
   EXPECT_GT(t->expanded, 80000 / 60) << "more than the old budget of expansions at 60 frames a second";
@@ -267,7 +321,7 @@ TEST_F(Tree, OnTheRealClockSlicesTakeTimeAndTheSearchEndsAtItsLimit) {
   EXPECT_LE(slices, 6) << "100 ms at 60 frames a second";
   EXPECT_GE(t->timeused, 0.0);
   EXPECT_LE(t->timeused, 100 + 1000.0 / 60 + 6);
-  EXPECT_GE(t->bestmove().number, 0);
+  EXPECT_GE(t->bestmove(), 0);
 }
 
 }  // namespace

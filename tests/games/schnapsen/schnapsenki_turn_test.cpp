@@ -56,7 +56,7 @@ class Turn : public Game {
 TEST_F(Turn, StrengthThreeSearchesTheRealCardsAndABeginnerARedeal) {
   ASSERT_TRUE(dealt(central::gid66));
   cg().gs.akspieler = 2;
-  const auto& root = [] { return builder().node(0); };
+  const auto& root = [] { return builder().position(0); };
   const auto same = [&] {
     for (int i = 1; i <= glu::stacks()[1].anz; ++i)
       if (root().hand[0].c[i - 1] != held(1, i)) return false;
@@ -171,7 +171,7 @@ TEST_F(Turn, AfterClosingTheNextTurnSearchesTheStrictPosition) {
   ASSERT_TRUE(press(schnapsen::aClose));
   ASSERT_EQ(cg().gs.akspieler, 2);
   schnapsenki::aiturn();
-  EXPECT_EQ(builder().node(0).strict, 1);
+  EXPECT_EQ(builder().position(0).strict, 1);
   const schnapsenki::TNode& root = builder().node(0);
   for (int i = 0; i < root.children; ++i) EXPECT_NE(builder().node(root.first + i).move, 0);
   schnapsenki::reset();
@@ -184,7 +184,7 @@ TEST_F(Turn, PointingAtACardSearchesTheReplyAhead) {
   schnapsenki::requestsearch(1, 3);
   EXPECT_TRUE(schnapsenki::requestpending());
   EXPECT_EQ(builder().rules.searchseat, 2);
-  EXPECT_EQ(builder().node(0).trick[0], cardbyte(king, herz));
+  EXPECT_EQ(builder().position(0).trick[0], cardbyte(king, herz));
   const int32_t expanded = builder().expanded;
   schnapsenki::ponder();
   EXPECT_GT(builder().expanded, expanded);
@@ -193,7 +193,7 @@ TEST_F(Turn, PointingAtACardSearchesTheReplyAhead) {
   EXPECT_GT(builder().expanded, 0);
   schnapsenki::requestsearch(1, 1);
   EXPECT_EQ(builder().expanded, 0);
-  EXPECT_EQ(builder().node(0).trick[0], cardbyte(nine, pik));
+  EXPECT_EQ(builder().position(0).trick[0], cardbyte(nine, pik));
   for (int i = 0; i < 2000 && schnapsenki::requestpending(); ++i) schnapsenki::ponder();
   EXPECT_TRUE(schnapsenki::searchdone());
   EXPECT_FALSE(schnapsenki::requestpending());
