@@ -665,6 +665,9 @@ class TKVXApplication {
   // normal, 100 and more narrow without title, -77 and -78 wrapped by measured width.
   int32_t messagebox(const std::string& text, const std::string& title, int32_t type,
                      const std::string& buttontext = {}, int32_t kind = 0, uint8_t showonly = 0);
+  // Raises the message text line's count of characters a row while its widest row of
+  // `text`, as drawn, stays inside the box (the box laid out for the window).
+  void fitwrap(const std::string& text);
   // Message `n` of "messages.txt" with the first "%1".."%4" filled in.
   int32_t showmessage(int32_t n, const std::string& a1 = {}, const std::string& a2 = {},
                       const std::string& a3 = {}, const std::string& a4 = {});

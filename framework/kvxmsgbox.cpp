@@ -13,6 +13,7 @@
 #include "framework/kvxround.h"
 #include "framework/kvxstate.h"
 #include "framework/ui.h"
+#include "framework/uigeometry.h"
 #include "platform/sys/log.h"
 #include "platform/sys/text.h"
 
@@ -127,6 +128,37 @@ void TKVXApplication::setmessagebuttons(int32_t type, const std::string& buttont
   }
 }
 
+namespace {
+
+// The widest of the lines a text line breaks `text` into at `wrapwidth`, as its letters are
+// drawn in the current font.
+double widestline(const std::string& text, int32_t wrapwidth, float scale, float letters) {
+  double widest = 0;
+  for (const std::string& l : wraplines(text, wrapwidth, false))
+    widest = std::max<double>(widest, ui::drawnwidth(l.substr(0, l.find_last_not_of(' ') + 1), scale, letters));
+  return widest;
+}
+
+}  // namespace
+
+void TKVXApplication::fitwrap(const std::string& text) {
+  // The text line breaks its rows by a count of characters: the count is raised as long as
+  // the widest row, measured as drawn (the narrower letters of a wide window too), stays
+  // inside the box with the text's left margin kept at its right. Without it the rows of
+  // a long text end at two thirds of the box.
+  TKVXElement& te = element(msgdialog, msgtext);
+  const TKVXDialog& dlg = dialog(msgdialog);
+  const double room = (layoutflag ? dlg.w : dlg.refw) - 2.0 * te.x;
+  const int32_t saved = ui::fonts().curfont;
+  ui::fonts().curfont = elementfont(te, msgtext);
+  const float letters = letterwidth();
+  const int32_t base = te.wrapwidth;
+  // Unmeasurable (no font built): the count stays.
+  if (widestline(text, base, te.scale, letters) > 0)
+    while (te.wrapwidth < 2 * base && widestline(text, te.wrapwidth + 1, te.scale, letters) <= room) ++te.wrapwidth;
+  ui::fonts().curfont = saved;
+}
+
 int32_t TKVXApplication::messagebox(const std::string& text, const std::string& title, int32_t type,
                                    const std::string& buttontext, int32_t kind, uint8_t showonly) {
   if (!haselement(msgdialog, msgtext)) {
@@ -162,6 +194,9 @@ int32_t TKVXApplication::messagebox(const std::string& text, const std::string& 
   }
 
   setmessagebuttons(type, buttontext);
+  // The box's width in this window, and the text's margins in it.
+  layoutdialogs(0, msgdialog, 0);
+  if (!narrow && kind != -77 && kind != -78) fitwrap(text);
 
   // The lines the text needs beyond the first.
   std::string shown = text;

@@ -106,7 +106,9 @@ void TKVXApplication::fitcaption(int32_t dialog, int32_t element, int32_t mode, 
   ui::fonts().curfont = saved;
   const float u = uiscale();
   float scale = start;
-  while (width * scale * 17 / u > el.width / u * 0.88f * 0.97f && scale > minimum) scale -= 0.03f;
+  // The letters of a wide window are drawn narrower: they fit at a larger scale.
+  const float letters = letterwidth();
+  while (width * letters * scale * 17 / u > el.width / u * 0.88f * 0.97f && scale > minimum) scale -= 0.03f;
   el.scale = scale;
 }
 

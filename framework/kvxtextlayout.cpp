@@ -52,7 +52,7 @@ std::string cuttext(std::string& text, float scale, float x, float y, int32_t wi
 
   const bool anywhere = mask == "~";
   const float limit = space - 50.0f / pointer.u;
-  const auto toowide = [&] { return ui::textwidth(text) * 11.5f * scale > limit; };
+  const auto toowide = [&] { return ui::textwidth(text) * 11.5f * scale * pointer.letters > limit; };
   std::string carry;
   int k = 0;
   // Back to a word boundary, at most 15 characters of one word; the mask "~" cuts exactly

@@ -60,6 +60,7 @@ struct TTextPiece {
 struct TTextPointer {
   int32_t x = -10000, y = -10000;
   float u = 1.0f;
+  float letters = 1.0f;  // the width the letters are drawn at (narrower in a wide window)
 };
 
 // Runs the layout of a drawtext call: every tail first (through `draw`, in drawing order),

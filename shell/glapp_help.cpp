@@ -251,14 +251,24 @@ struct THintCover {
   TScreenRect across;               // another seat's hand across the table
   std::vector<TScreenRect> trick;   // the open trick's cards and the places of those flying to it
   std::vector<TPart> others;        // the other hands, the toolbar, the open last-trick panel
+  std::vector<TScreenRect> plates;  // below each other seat's hand, where its plate's words may reach
   // How much of it the rectangle covers: the trick outweighs everything else, the hand
-  // across weighs as much as the player's own.
-  double covered(const TScreenRect& r, double& trickarea) const {
+  // across weighs as much as the player's own. The close button `close` (empty: none) on
+  // another seat's card, plate or badge weighs twice again (under the hand across): a
+  // button over them is taken for theirs, and one under a badge is not reached.
+  double covered(const TScreenRect& r, const TScreenRect& close, double& trickarea) const {
     trickarea = 0;
     for (const TScreenRect& t : trick) trickarea += r.shared(t);
     double rest = r.shared(across) * 4;
     for (const TPart& o : others) rest += r.shared(o.rect) * o.weight;
-    return trickarea * 1e6 + rest;
+    return trickarea * 1e6 + buttoncovered(close) * 2 + rest;
+  }
+  // How much of the other hands with their plates and badges, and of the buttons, the close
+  // button lies on.
+  double buttoncovered(const TScreenRect& close) const {
+    double button = close.shared(across);
+    for (const TPart& o : others) button += close.shared(o.rect);
+    return button;
   }
 };
 
@@ -277,8 +287,13 @@ THintCover hintcover(double w, double h) {
       c.across.add(r);
     else
       c.others.push_back({r, human ? 4.0 : 1.0});
-    // Another seat's plate and badges hang below its hand.
-    if (!human) c.others.push_back({{r.x0, r.y1, r.x1, r.y1 + (r.y1 - r.y0) / 3}, 0.5});
+    // Another seat's plate and badges hang below its hand; a plate's words (a name and an
+    // amount, in a chip game) may reach further down and wider.
+    if (!human) {
+      c.others.push_back({{r.x0, r.y1, r.x1, r.y1 + (r.y1 - r.y0) / 3}, 0.5});
+      const double spill = (r.x1 - r.x0) / 4;
+      c.plates.push_back({r.x0 - spill, r.y1, r.x1 + spill, r.y1 + (r.y1 - r.y0) * 2 / 3});
+    }
   }
   const typen::TSpieler& table = glu::stacks()[kTableStack];
   for (int i = 1; i <= std::min(table.anz, typen::maxslots); ++i) c.trick.push_back(cardrect(kTableStack, i, false));
@@ -299,9 +314,11 @@ struct THintTry {
   bool better(const THintTry& o) const { return o.cost < 0 || cost < o.cost || (cost == o.cost && moved < o.moved); }
 };
 
-// The hint's size for a wrap width, and its own place at that size, in the panel's units.
+// The hint's size for a wrap width, and its own place at that size, in the panel's units;
+// its close button's place in it (cw 0: none).
 struct THintSize {
   int w = 0, h = 0, x = 0, y = 0;
+  int cx = 0, cy = 0, cw = 0, ch = 0;
 };
 
 // The place that covers least, tried at the hint's own wrap width `wrap` and, while no place
@@ -331,7 +348,10 @@ THintTry hintsearch(const THintCover& cover, double sx, double sy, double shownw
       for (const int y : ys) {
         if (x < 0 || y < 0 || (x + z.w) * sx > shownw || y + z.h > 607) continue;
         THintTry t{x, y, tried};
-        t.cost = cover.covered({x * sx, y * sy, (x + z.w) * sx, (y + z.h) * sy}, t.trick);
+        const TScreenRect close = z.cw > 0 ? TScreenRect{(x + z.cx) * sx, (y + z.cy) * sy, (x + z.cx + z.cw) * sx,
+                                                         (y + z.cy + z.ch) * sy}
+                                           : TScreenRect{};
+        t.cost = cover.covered({x * sx, y * sy, (x + z.w) * sx, (y + z.h) * sy}, close, t.trick);
         t.moved = std::hypot(x - z.x, y - z.y);
         if (t.better(best)) best = t;
       }
@@ -373,21 +393,46 @@ void Tglapp::keephintclear(const std::string& t) {
         add(p.x + el.x, p.y + el.y, p.x + el.x + el.width, p.y + el.y + el.height, 4);
     }
   }
+  // The close button's place on the screen with the hint at (x, y), in the panel's units.
+  const auto closeat = [&](int x, int y) {
+    if (!app.haselement(di_helppanel, i_helpclose)) return TScreenRect{};
+    const korvex::TKVXElement& c = app.element(di_helppanel, i_helpclose);
+    return TScreenRect{(x + c.x) * sx, (y + c.y) * sy, (x + c.x + c.width) * sx, (y + c.y + c.height) * sy};
+  };
   // At its own place, clear of the hand across and of the trick, the hint stays.
   const TScreenRect own{dlg.x * sx, dlg.y * sy, (dlg.x + dlg.w) * sx, (dlg.y + dlg.h) * sy};
   double trick = 0;
-  cover.covered(own, trick);
+  cover.covered(own, {}, trick);
   if (trick == 0 && cover.across.shared(own) == 0) return;
   // Without a trick on the table the hint stands just below the hand across (and below the
-  // plates the game's far seats show under their cards), in the upper half of the window.
+  // plates the game's far seats show under their cards), in the upper half of the window;
+  // moved left as far as its close button would lie on another seat's hand or plate.
   if (cover.trick.empty()) {
     dlg.y = static_cast<int16_t>(std::lround(cover.across.y1 / sy) + kHintGap +
                                  central::currenthooks().traits.hintplateroom);
+    std::vector<TScreenRect> apart = cover.plates;
+    for (const THintCover::TPart& o : cover.others) apart.push_back(o.rect);
+    for (bool moved = true; moved;) {
+      moved = false;
+      const TScreenRect close = closeat(dlg.x, dlg.y);
+      for (const TScreenRect& r : apart)
+        if (close.shared(r) > 0 && r.x0 / sx - kHintGap > 0) {
+          const int x = static_cast<int>(std::floor((r.x0 - (close.x1 - dlg.x * sx)) / sx)) - kHintGap;
+          if (x < 0 || x >= dlg.x) continue;
+          dlg.x = static_cast<int16_t>(x);
+          moved = true;
+        }
+    }
     return;
   }
   const THintTry best = hintsearch(cover, sx, sy, w, hintplace_.wrap, [&](int wrap) {
     sizehint(t, wrap);
-    return THintSize{dlg.w, dlg.h, dlg.x, dlg.y};
+    THintSize z{dlg.w, dlg.h, dlg.x, dlg.y};
+    if (app.haselement(di_helppanel, i_helpclose)) {
+      const korvex::TKVXElement& c = app.element(di_helppanel, i_helpclose);
+      z.cx = c.x, z.cy = c.y, z.cw = c.width, z.ch = c.height;
+    }
+    return z;
   });
   sizehint(t, best.wrap);
   if (best.cost < 0) return;

@@ -67,6 +67,7 @@ void drawlistrows(TKVXApplication& app, const TElementDraw& st) {
     TTextPointer p;
     app.pointervirtual(p.x, p.y);
     p.u = app.uiscale();
+    p.letters = app.view43 != 0 ? app.letterwidth() : 1.0f;
     for (const TGridText& g : gridtexts(app, st.dialog, st.element, X, Y, p)) {
       ui::fonts().curfont = g.font;
       app.drawtext({.text = g.text, .state = st.textstate, .scale = g.scale, .x = g.x, .y = g.y, .step = el.step,

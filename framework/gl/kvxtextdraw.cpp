@@ -102,6 +102,9 @@ std::string TKVXApplication::drawtext(const TTextDraw& line) {
   TTextPointer p;
   pointervirtual(p.x, p.y);
   p.u = uiscale();
+  // Through the stretched 4:3 view the letters are drawn narrower (below): they are cut by
+  // that width too.
+  p.letters = view43 != 0 ? letterwidth() : 1.0f;
 
   return layouttext(r, p, [&](const TTextPiece& piece) {
     const float e = piece.scale - 1.0f;

@@ -200,7 +200,9 @@ TEST_F(MessageBox, WithoutTheMessageDialogTheSystemBoxStandsInAndNothingWaits) {
 }
 
 TEST_F(MessageBox, TheBoxIsShapedByItsTypeKindAndLines) {
-  const std::string longline(150, 'x');  // 81 units wide: 70 characters a line
+  // 150 characters: the rows are as long as the box holds them drawn, two rows (a count of
+  // 64 characters a row gave three).
+  const std::string longline(150, 'x');
   const struct {
     std::string text;
     int32_t type, kind;
@@ -209,7 +211,7 @@ TEST_F(MessageBox, TheBoxIsShapedByItsTypeKindAndLines) {
       {"Kurz", 0, 0, 180, 210, 115, 60},
       {"a\rb\rcd", 4, 0, 234, 183, 169, 60},
       {"a\rb\rc", 4, 0, 207, 197, 142, 60},  // a CR before the last two characters starts no line
-      {longline, 4, 0, 234, 183, 169, 60},
+      {longline, 4, 0, 207, 197, 142, 60},
       {"a\rbc", 1, 0, 177, 437, 124, 50},
       {"a\r", 0, 0, 180, 210, 115, 60},  // a CR at the end starts no line
       {"Kurz", 0, 100, 120, 480, 57, 15},

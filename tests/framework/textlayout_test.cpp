@@ -70,6 +70,21 @@ TEST_F(TextLayout, ACutGoesBackToAWordBoundary) {
   EXPECT_EQ(revealed.rest, ">drei vier");
 }
 
+// Letters drawn narrower (a wide window's) are measured so: a text that a width holds only
+// at that narrower width is cut at the full width and left whole at three quarters of it.
+TEST_F(TextLayout, NarrowerLettersAreCutByTheWidthTheyAreDrawnAt) {
+  const std::string text = "Eins zwei drei vier";  // 19 characters
+  const int32_t w = widthfor(15, text.size());
+  Cut wide{text, {}};
+  cuttext(wide.text, 1.0f, 0.0f, 0.0f, w, 0, false, {}, TTextPointer{});
+  EXPECT_EQ(wide.text, "Eins zwei drei ..");
+  Cut narrow{text, {}};
+  TTextPointer p;
+  p.letters = 0.75f;
+  EXPECT_EQ(cuttext(narrow.text, 1.0f, 0.0f, 0.0f, w, 0, false, {}, p), "");
+  EXPECT_EQ(narrow.text, text);
+}
+
 TEST_F(TextLayout, TheTildeMaskCutsMidWordAndNeverReveals) {
   const std::string text = "Eins zwei drei vier";
   const int32_t w = widthfor(12, text.size());

@@ -20,6 +20,8 @@
 #include "core/ingamepanel.h"
 #include "core/results.h"
 #include "framework/kvxelementlayout.h"
+#include "framework/ui.h"
+#include "framework/uigeometry.h"
 #include "shell/coreanswers.h"
 #include "shell/tutorial.h"
 #include "tests/shell/layoutfindings.h"
@@ -131,6 +133,41 @@ TEST_P(LayoutCheck, TheMessageBoxWithATitle) {
   check(app().msgdialog, "\"Achtung!\"");
   app().messagebox("Soll das Spiel beendet werden?", "Spiel beenden", mb_yesno);
   check(app().msgdialog, "yes/no");
+}
+
+// A message box's long text wraps against the box as its letters are drawn (the narrower
+// letters of a wide window too): in every window shape its full lines (each but the last)
+// reach across at least 85 % of the room between the text's left margin and the same margin
+// at the box's right, and none runs past it. Wrapped by a fixed count of characters, they
+// ended at about two thirds of it in every shape.
+TEST_P(LayoutCheck, AMessageBoxsLongTextFillsTheBoxsWidth) {
+  app().runstate = 3;  // the box does not wait
+  const std::string text =
+      "Das Spiel konnte nicht gespeichert werden, weil der Ordner der Spielst\xE4nde nicht beschrieben werden "
+      "darf. Bitte pr\xFC" "fen Sie, ob auf dem Laufwerk noch genug Platz frei ist und ob Sie in diesem Ordner "
+      "Dateien anlegen d\xFCrfen, und versuchen Sie es dann noch einmal. Ihre bisherigen Spielst\xE4nde bleiben "
+      "erhalten.";
+  app().messagebox(text, "Achtung!", mb_ok);
+  const int32_t d = app().msgdialog;
+  check(d, "with a long text");
+  const TKVXDialog& box = app().dialog(d);
+  const TKVXElement& te = el(d, app().msgtext);
+  const std::vector<std::string> lines = wraplines(app().getcaption(d, app().msgtext, false), te.wrapwidth, false);
+  ASSERT_GE(lines.size(), 3u) << "the text takes several lines";
+  const double room = box.w - 2.0 * te.x;
+  const int32_t font = ui::fonts().curfont;
+  ui::fonts().curfont = elementfont(te, app().msgtext);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = lines[i].substr(0, lines[i].find_last_not_of(' ') + 1);
+    const double w = ui::drawnwidth(line, te.scale, app().letterwidth());
+    std::printf("%s: line %zu reaches %.0f of %.0f (%.0f %%)\n", where_.c_str(), i + 1, w, room, 100 * w / room);
+    EXPECT_LE(w, room) << where_ << ": line " << i + 1 << " \"" << line << "\" runs past the box's right margin";
+    if (i + 1 < lines.size()) {
+      EXPECT_GE(w, 0.85 * room) << where_ << ": line " << i + 1 << " \"" << line << "\" ends at "
+                                << int(100 * w / room) << " % of the box's width";
+    }
+  }
+  ui::fonts().curfont = font;
 }
 
 // The result list of the chip games with six seats of long names and the largest amounts a

@@ -256,21 +256,14 @@ void TableCover::report(const std::string& kind, const std::string& moment, cons
 }
 
 // Findings that are known and not mended yet, by game and kind ("window", "button", "hand",
-// "empty", "dialog", "card", "card button"). Each is a fault a player can see; mend it and take it off.
+// "empty", "dialog", "card", "card button"). Each is a fault a player can see; mend it and
+// take it off.
 bool TableCover::known(int game, const std::string& kind) {
   struct Known {
     int game;
     const char* kind;
   };
-  static const Known list[] = {
-      // 1024x600, at a later question with a full trick: no place of the hint is free, and
-      // the one covering least puts its close button under a badge of the right seat.
-      {central::gidschafkopf, "button"},
-      // The tall hint of seat 1's first bet stands below the far seats' plates now, with no
-      // room to spare above seat 1's cards; its close button still reaches 2 pixels into the
-      // measured line of the right back seat's words.
-      {central::gidpoker, "button"},
-  };
+  static const std::vector<Known> list = {};
   for (const Known& k : list)
     if (k.game == game && kind == k.kind) return true;
   return false;
