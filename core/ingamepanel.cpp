@@ -254,7 +254,7 @@ void infolinealone() {
   const TGameState& g = cg().gs;
   if (!app || e < 1 || e > app->dialog(d).count || g.menuopen || g.btntext[0].empty()) return;
   showrow(*app, d, 0);
-  if (!currenthooks().traits.ownpanel) app->dialog(d).y = int16_t(rowy());
+  app->dialog(d).y = int16_t(rowy());
   placeinfo(*app, d);
   app->setcaption(d, e, g.btntext[0]);
   app->setvisible(d, e, 1);
@@ -285,11 +285,13 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
   korvex::TKVXApplication* app = appwith(d);
 
   const TGameTraits& traits = currenthooks().traits;
+  // The row stands at its own height in every game, also where the game keeps its own
+  // panel: a full layout of the dialogs squeezes the height it finds.
+  if (app) app->dialog(d).y = int16_t(rowy());
   if (!traits.ownpanel && app) {
     korvex::TKVXDialog& dlg = app->dialog(d);
     dlg.w = 0;
     dlg.h = 0;
-    dlg.y = int16_t(rowy());
     for (int e = 1; e <= dlg.count; ++e)
       if (dlg.element(e).y == 10) dlg.element(e).y = 0;
   }

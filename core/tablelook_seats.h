@@ -93,8 +93,9 @@ struct TSeatLook {
   bool endhandsopen = false;
   // The table's scale, times widescale in a wide window, times flagscale with the flag set.
   float tablescale = 1, widescale = 1, flagscale = 1;
-  // The human's hand (slot 1) lifted, the table (12) and talon (11) deeper, the discard pile
-  // (13) moved to the back left.
+  // The human's hand (slot 1) lifted (towards the viewer: lower on the screen; a negative
+  // lift moves it up, clear of the answer row at the screen's foot), the table (12) and talon
+  // (11) deeper, the discard pile (13) moved to the back left.
   float handlift = 0, tabledepth = 0, talondepth = 0, discardx = 0, discardz = 0;
 
   // --- the seats --------------------------------------------------------------------------

@@ -50,6 +50,10 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.ownseatlabels = true;
   h.traits.minseats = 2;
   h.traits.maxseats = 6;
+  // The human's cards stand up at the screen's foot: the answer row goes over them, left of
+  // his chips.
+  h.traits.answerup = 180;
+  h.traits.answerrightroom = 350;
   h.display.cardscalefactor = 0.93f;
   h.display.aidelayfactor = h.display.longdelayfactor = 1.5;
   h.table = tablelook();

@@ -43,7 +43,8 @@ void seats(central::TSeatLook& s) {
   s.firstwonpile = 15;
   s.tablespread = central::TTableSpread::rowofthree;
   s.handorder = true;
-  s.handlift = 30;
+  // The hand's lower edge stays above the answer row, however many cards it fans.
+  s.handlift = -60;
   s.talondepth = -15;
 }
 

@@ -11,7 +11,8 @@ void seats(central::TSeatLook& s) {
   s.seatturnk = 0.91f;
   s.seatturnadd = 16.65f;
   s.handorder = true;
-  s.handlift = 35;
+  // The hand's lower edge stays above the answer row, however many cards it fans.
+  s.handlift = -50;
   s.tabledepth = -95;
   s.discardx = -330;
   s.discardz = -400;

@@ -21,7 +21,8 @@ void seats(central::TSeatLook& s) {
   s.tablespread = central::TTableSpread::rowofthree;
   s.fewseatswide = true;
   s.handorder = true;
-  s.handlift = 30;
+  // The hand's lower edge stays above the answer row, however many cards it fans.
+  s.handlift = -20;
 }
 
 void cards(central::TCardLook& c) {

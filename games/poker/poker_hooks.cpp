@@ -88,6 +88,8 @@ void recordtraits(central::TGameHooks& h) {
   };
   h.look.panelshift = 200;
   h.traits.ownpanel = true;
+  // The raise panel's lower arrows stand under the row: room for them above the screen's foot.
+  h.traits.answerup = 14;
   h.display.cardscalefactor = 0.95f;
   h.display.showtime4factor = 1.65;
   h.display.aidelayfactor = h.display.longdelayfactor = 1.45;

@@ -40,7 +40,8 @@ void seats(central::TSeatLook& s) {
   s.sidefan = central::TOtherFan::flat;
   s.dimanswer = dimanswer;
   s.handorder = true;
-  s.handlift = 38;
+  // The hand's lower edge stays above the answer row, however many cards it fans.
+  s.handlift = 0;
 }
 
 void cards(central::TCardLook& c) {

@@ -15,6 +15,8 @@ void seats(central::TSeatLook& s) {
   s.tablespread = central::TTableSpread::rowoffour;
   s.seatturnk = 0.91f;
   s.seatturnadd = 16.65f;
+  // The hand's lower edge stays above the answer row, however many cards it fans.
+  s.handlift = -40;
 }
 
 void cards(central::TCardLook& c) {

@@ -286,7 +286,11 @@ void TableCover::shown(std::vector<Shown>& buttons, std::vector<Shown>& dialogs,
     }
     for (int32_t e = 1; e <= dlg.count; ++e) {
       const korvex::TKVXElement& el = dlg.element(e);
-      if (!el.visible || !el.enabled || el.type != korvex::et_button) continue;
+      // The answer row's entries are pressed like buttons whatever their element type; only
+      // its text lines are read.
+      const bool answer = v.dialog == form_->di_ingamedialog && el.type != korvex::et_textline &&
+                          el.type != korvex::et_textholder;
+      if (!el.visible || !el.enabled || (el.type != korvex::et_button && !answer)) continue;
       buttons.push_back({"button \"" + el.caption + "\" of dialog " + std::to_string(v.dialog), elementrect(v.dialog, e)});
       if (!moment.empty() && std::getenv("ROVI_COVER_DEBUG"))
         std::printf("  %s: %s at %s (element at %d,%d %dx%d in a view %dx%d)\n", moment.c_str(), buttons.back().what.c_str(),
@@ -543,7 +547,11 @@ TEST_P(LessonCover, TheLessonsPanelLiesOnNoPlateOrButtonAndEachRowOfCardsReadsFr
         if (v.dialog == form_->di_tutorialpanel || !other.visible || !dlg.visible) continue;
         for (int32_t e = 1; e <= other.count; ++e) {
           const korvex::TKVXElement& el = other.element(e);
-          if (!el.visible || !el.enabled || el.type != korvex::et_button) continue;
+          // The answer row's entries are pressed like buttons whatever their element type; only
+      // its text lines are read.
+      const bool answer = v.dialog == form_->di_ingamedialog && el.type != korvex::et_textline &&
+                          el.type != korvex::et_textholder;
+      if (!el.visible || !el.enabled || (el.type != korvex::et_button && !answer)) continue;
           if (const Rect b = elementrect(v.dialog, e); b.meets(panel))
             fault("button " + std::to_string(v.dialog) + "/" + std::to_string(e),
                   "the lesson's panel at " + panel.text() + " lies on the button \"" + el.caption + "\" of dialog " +
