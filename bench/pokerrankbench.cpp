@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "games/poker/poker.h"
+#include "games/poker/poker_hooks.h"
 #include "games/poker/pokerequity.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerrank.h"
@@ -64,6 +66,10 @@ typen::TCard cardofnumber(int n) {
 
 // Every seven-card hand through the evaluator beside the fast rank; false on a disagreement.
 bool fullcheck() {
+  // Poker's card rules (its ace ranks below the two too) come with its record.
+  central::TGameHooks record;
+  poker::recordtraits(record);
+  central::registergame(central::gidpoker, record);
   central::cg().gameid = central::gidpoker;
   poker::setcardvalues();
   const pokerchips::TRankTables& t = pokerchips::ranktables();

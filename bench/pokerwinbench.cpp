@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "games/poker/poker.h"
+#include "games/poker/poker_hooks.h"
 #include "games/poker/pokerki.h"
 #include "games/poker/pokerrank.h"
 #include "games/poker/pokerwin.h"
@@ -84,6 +86,10 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--seed")) seed = unsigned(std::atoi(argv[i + 1]));
   }
   central::resetworld();
+  // Poker's card rules (its ace ranks below the two too) come with its record.
+  central::TGameHooks record;
+  poker::recordtraits(record);
+  central::registergame(central::gidpoker, record);
   central::cg().gameid = central::gidpoker;
   poker::setcardvalues();
   std::mt19937 rng(seed);

@@ -106,6 +106,9 @@ struct TGameTraits {
   bool nocardcoin = false;
   bool drawsfromseat = false;
   bool passesthree = false;
+  // A random move on a time-out while a card may be picked up first drops a card the player
+  // is dragging (Skat's skat cards).
+  bool timeoutdropsdrag = false;
   // Every seat but seat 1 is the human's: the human seat is the seat it picked (hook
   // choosesseat), else the last seat from 3 up that still holds cards, else seat 2.
   bool otherseatshuman = false;
@@ -241,6 +244,11 @@ struct TGameTraits {
   enum StatusLayout { statusplaces, statusmarkers, statusrows };
   StatusLayout statuslayout = statusplaces;
 };
+
+// The groups in which the main window makes the games' option dialogs while it builds its
+// dialogs: with the first menus (after the Skat extras), after the game list, or after the
+// games' own panels (the cluster panel).
+enum class TOptionDialogGroup { firstmenus, afterlist, afterpanels };
 
 // The width and left edge (pixels) of the four buttons of the menu-button dialog.
 struct TMenuButton {
@@ -594,6 +602,15 @@ struct TGameHooks {
   TOptionLayout optionlayout;
   // The option dialog has a copy whose rules pages load and save preset rule files.
   bool rulescopy = false;
+  // Where the main window makes the game's option dialog among its dialogs, which are
+  // numbered in the order they are made (saved dialog states and the tests know them by
+  // number): in a group of the building, at its place in that group. A record that names no
+  // place comes last, after the placed ones of the last group, by game id.
+  TOptionDialogGroup optiondialoggroup = TOptionDialogGroup::afterpanels;
+  int optiondialogplace = 1000;
+  // The game object runs this game while the main window builds its dialogs: the game and
+  // edition questions asked then see it (one record says so).
+  bool dialogsgame = false;
   // The option dialog has the own-voice row and the computer players' page.
   bool computerpage = false;
   // Sets the game's block to the self-play's fixed table (every rule allowed) before a game.
@@ -638,8 +655,8 @@ struct TGameHooks {
   // The highscore columns: the points, the difference, or the money.
   enum class HighscoreColumns { points, difference, money };
   HighscoreColumns highscorecolumns = HighscoreColumns::points;
-  // The names of the highscore screen's lists, one a table (text keys begin with "f_"); empty:
-  // the screen's own names.
+  // The names of the highscore screen's lists, one a table (text keys begin with "f_"), each
+  // with its button when there are two or more; empty: one list, neither name nor button.
   std::vector<std::string> highscorelists;
   // The display options offer French or German faces (three styles: display.threefacestyles).
   bool twofacestyles = false;

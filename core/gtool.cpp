@@ -15,10 +15,7 @@
 
 namespace gtool {
 
-
 namespace {
-
-constexpr int gidpoker = 8;
 
 void (*warnbox)(const std::string&) = nullptr;
 
@@ -148,7 +145,7 @@ void sorthand64(typen::THand64& h, int start, int count, int order) {
 // --- small card helpers ------------------------------------------------------------------
 
 void aceslow(typen::THand64& h) {
-  if (skat_1::gameid() != gidpoker || h.anz < 1) return;
+  if (!skat_1::cardrules().acebelowtwo || h.anz < 1) return;
   const auto holdswheel = [&] {
     for (int r = typen::r2; r <= typen::r5; ++r)
       if (!skat_1::containsrank64(h, r)) return false;

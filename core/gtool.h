@@ -107,8 +107,9 @@ void sorthand64(typen::THand64& h, int start, int count, int order);  // by valu
 
 // --- small card helpers ------------------------------------------------------------------
 
-// Poker only: while the first card is an ace and the set holds a 2, 3, 4 and 5, the ace
-// moves to the end (it counts low in the wheel straight).
+// In a game whose card rules rank the ace below the two too (acebelowtwo): while the first
+// card is an ace and the set holds a 2, 3, 4 and 5, the ace moves to the end (it counts low
+// in the wheel straight).
 void aceslow(typen::THand64& h);
 // A compact card with suit 1..4 and rank code 1..15.
 bool validcard(typen::TCard16 c);

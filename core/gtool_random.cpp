@@ -34,8 +34,6 @@ void post(int type, int res_i, int res_ii, const typen::THand* hand = nullptr, b
 
 void resetdrag() { central::form().resetdrag(); }
 
-bool isgame(int id) { return cg().gameid == id; }
-
 const central::TGameTraits& traits() { return central::currenthooks().traits; }
 
 // Old Maid: the seat to draw from.
@@ -97,7 +95,7 @@ void randomname(int seat, central::TSeatRecord& rec) {
 
 void randommove(bool timeout) {
   auto& gs = cg().gs;
-  if (timeout && isgame(central::gidskat) && gs.allowpick) resetdrag();
+  if (timeout && traits().timeoutdropsdrag && gs.allowpick) resetdrag();
 
   // Hearts: pass the first three cards of the hand.
   const central::TGameHooks& record = central::currenthooks();

@@ -156,6 +156,8 @@ int gameid() { return current.gameid ? current.gameid() : nogame; }
 
 int skatgametype() { return current.skatgametype ? current.skatgametype() : 0; }
 
+const TCardRules& cardrules() { return rules(); }
+
 // --- making and converting --------------------------------------------------------------------
 
 TCard makecard(int rank, int suit) { return TCard{uint8_t(rank), uint8_t(suit), 0}; }

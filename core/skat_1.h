@@ -35,6 +35,9 @@ struct TCardRules {
   bool keepsflags = false;
   // A suit's count follows the game's trumps: a trump of the suit counts as a trump.
   bool suitbyrule = false;
+  // An ace also ranks below the two, at the low end of a straight from the ace to the five
+  // (Poker): gtool::aceslow moves it there.
+  bool acebelowtwo = false;
   // The game type that chooses the Skat trumps (1..4 a suit game, 11 grand, 12 Ramsch, else
   // none), read from the game's block; empty: 0.
   int (*gametype)() = nullptr;
@@ -52,6 +55,8 @@ struct TCurrentGame {
 void setcurrentgame(const TCurrentGame& g);
 int gameid();
 int skatgametype();
+// The running game's card rules (the plain rules while no game runs).
+const TCardRules& cardrules();
 
 // --- global tables -------------------------------------------------------------------------
 

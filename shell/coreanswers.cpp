@@ -10,7 +10,7 @@
 #include "core/outside_sound.h"
 #include "framework/korvex.h"
 #include "games/poker/poker.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/binio.h"
 #include "platform/sys/clock.h"
 #include "shell/glapp.h"

@@ -3,7 +3,7 @@
 // the table view's, the chip stacks' and the texts'. shell/corewiring.cpp installs them at start and takes them out at the
 // end; each asks the main form of the moment (Unit1::glapp) and answers neutrally without one.
 #include "core/outside.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "tableview/tableanswers.h"
 
 namespace korvex {

@@ -35,6 +35,7 @@ class TKVXApplication;
 }
 namespace central {
 class TCG;
+enum class TOptionDialogGroup;
 }
 
 namespace Unit1 {
@@ -607,6 +608,8 @@ class Tglapp {
   void makeskatsort();
   void makeskatextras();  // Kontra, Bock und Ramsch, Um Geld (16..18)
   void makeoptiondialog(int game);
+  // The option dialogs of every game whose record places them in `group`, in their order.
+  void makeoptiondialogs(central::TOptionDialogGroup group);
   void makeschafkopfoptions();
   void makeskatoptions();
   void makedoppelkopfoptions();

@@ -187,9 +187,14 @@ void Tglapp::diagcreate() {
   built_ = true;
   loadtextures_ = app.side != nullptr;
 
-  // Every game and edition test made while the dialogs are built sees Doppelkopf and the
-  // edition the run started as (the Schafkopf edition unless the settings chose all games).
-  central::cg().gameid = central::giddoppelkopf;
+  // Every game and edition test made while the dialogs are built sees the game whose record
+  // asks for it (Doppelkopf) and the edition the run started as (the Schafkopf edition unless
+  // the settings chose all games).
+  for (int g = 0; g < kGames - 1; ++g)
+    if (central::gamehooks(g).dialogsgame) {
+      central::cg().gameid = uint8_t(g);
+      break;
+    }
   appshare::edition = appshare::startedition;
   fillnametables();
   central::cg().setmenubutton(0);
@@ -209,8 +214,7 @@ void Tglapp::diagcreate() {
   makehilfe();                                        // 14
   makeskatsort();                                     // 15
   makeskatextras();                                   // 16..18
-  makeoptiondialog(central::gidskat);                 // 19
-  makeoptiondialog(central::gidmaumau);               // 20
+  makeoptiondialogs(central::TOptionDialogGroup::firstmenus);  // 19, 20
   makeanzeige();                                      // 21
   makeoptionsmenu();                                  // 22
   makespielmenu();                                    // 23
@@ -220,9 +224,7 @@ void Tglapp::diagcreate() {
   makeinfopanel();                                    // 29
   makesaveload();                                     // 30, 31
   makespielliste();                                   // 32
-  for (const int g : {central::gidschwimmen, central::gidromme, central::gidcanasta, central::giddoppelkopf,
-                      central::gidschafkopf, central::gidpoker})
-    makeoptiondialog(g);                              // 33..38
+  makeoptiondialogs(central::TOptionDialogGroup::afterlist);    // 33..38
   makeneuesspiel();                                   // 39
   makenetdialogs1();                                  // 40..43
   makemessage();                                      // 44
@@ -231,10 +233,7 @@ void Tglapp::diagcreate() {
   makepokerpanel();                                   // 50
   makerommesort();                                    // 51
   makeclusterpanel();                                 // 52
-  for (const int g : {central::gidschnapsen, central::gidblackjack, central::gid174, central::gid66,
-                      central::gidjass, central::gidhearts, central::gidgofish, central::gidoldmaid,
-                      central::gidwar, central::gidginrummy})
-    makeoptiondialog(g);                              // 53..62
+  makeoptiondialogs(central::TOptionDialogGroup::afterpanels);  // 53..62
   makeextras();                                       // 63
   di_tutorialpanel = appshare::createpanel(app, "tutorial");  // 64
   tutorial::buildpanel(*this);

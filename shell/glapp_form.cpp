@@ -22,7 +22,7 @@
 #include "framework/kvxboxplace.h"
 #include "framework/kvxclock.h"
 #include "framework/kvxlife.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/appshare.h"
 #include "platform/sys/files.h"
 #include "platform/sys/keysys.h"

@@ -4,6 +4,7 @@
 // into the tabbed dialog the player sees.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "framework/korvex.h"
 #include "core/gamehooks.h"
@@ -123,6 +124,18 @@ void Tglapp::makeoptiondialog(int game) {
     return maketabcon(page.dialog);
   };
   record.optionpage(page);
+}
+
+void Tglapp::makeoptiondialogs(central::TOptionDialogGroup group) {
+  // The games in their places; the records that name none come last by game id, after the
+  // placed ones of the last group.
+  std::vector<std::pair<int, int>> placed;
+  for (int g = 0; g < kGames - 1; ++g) {
+    const central::TGameHooks& record = central::gamehooks(g);
+    if (record.optiondialoggroup == group) placed.emplace_back(record.optiondialogplace, g);
+  }
+  std::sort(placed.begin(), placed.end());
+  for (const auto& [place, game] : placed) makeoptiondialog(game);
 }
 
 void Tglapp::makeanzeige() {

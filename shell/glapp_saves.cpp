@@ -38,23 +38,8 @@ const appshare::THighscoreElements& hs() { return appshare::highscoreelements();
 
 std::string folder() { return appshare::getsavefolder(); }
 
-// The names of a game's highscore lists; text keys begin with "f_".
-std::vector<std::string> listnames(int game) {
-  const std::vector<std::string>& own = central::gamehooks(game).highscorelists;
-  if (!own.empty()) return own;
-  switch (game) {
-    case 0: return {"f_highscore_maumau_unter", "f_highscore_maumau_über"};
-    case 1: return {"f_highscore_skat_isko", "f_highscore_skat_nichtisko", "f_highscore_skat_über"};
-    case 2: return {"Unter 10 Runden", "Über 10 Runden"};
-    case 3: return {"f_highscore_romme_unter", "f_highscore_romme_über"};
-    case 4: return {"f_highscore_canasta_zweier", "f_highscore_canasta_einzel", "f_highscore_canasta_über"};
-    case 5:
-    case 6: return {"Unter 12 Spiele", "12 bis 25 Spiele", "Über 25 Spiele"};
-    case 7: case 9: case 10: case 11: case 12: case 13: case 16:
-      return {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
-    default: return {};
-  }
-}
+// The names of a game's highscore lists, from its record; text keys begin with "f_".
+const std::vector<std::string>& listnames(int game) { return central::gamehooks(game).highscorelists; }
 
 std::string listname(TKVXApplication& app, const std::string& name) {
   return name.compare(0, 2, "f_") == 0 ? app.gettext(name) : name;
@@ -96,7 +81,7 @@ void Tglapp::buildhighscore(int t) {
   const int32_t d = di_highscore;
   if (!app.diags.valid(d) || !app.haselement(d, hs().reset)) return;
   const int game = central::cg().gs.menugame <= 18 ? central::cg().gs.menugame : 6;
-  const std::vector<std::string> names = listnames(game);
+  const std::vector<std::string>& names = listnames(game);
   t = std::clamp(t, 1, 3);
   app.setcaption(d, 1, gamenames[size_t(game)] + app.gettext("f_highscore_name"));
   app.setcaption(d, hs().label,

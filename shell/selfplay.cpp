@@ -27,7 +27,7 @@
 #include "core/outside.h"
 #include "core/setup.h"
 #include "core/speechlink.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/files.h"
 #include "platform/sys/log.h"
 #include "platform/sys/text.h"

@@ -13,7 +13,6 @@
 #include "framework/gl/uidraw.h"
 #include "framework/korvex.h"
 #include "framework/kvxclock.h"
-#include "framework/kvxneighbours.h"
 #include "framework/kvxwindowshow.h"
 #include "platform/sys/clock.h"
 #include "platform/window.h"
@@ -105,7 +104,6 @@ void TKVXApplication::startup() {
   framecounter = 20;
   addmessagebuttons();
   layoutdialogs(1, -1, 0);
-  neighbours::fitdialogtitles();
   runstarttick = std::max<int64_t>(now_ms(), 1);
 }
 

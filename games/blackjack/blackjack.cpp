@@ -12,7 +12,7 @@
 #include "core/netport.h"
 #include "core/results.h"
 #include "games/blackjack/blackjackki.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 
 namespace blackjack {
 

@@ -2,7 +2,7 @@
 // bet goes to the seat's bet area, a win comes from the bank and the bet goes back, a lost
 // bet goes to the bank. The records keep the money; the chips follow it.
 #include "games/blackjack/blackjack.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 
 namespace blackjack {
 

@@ -33,6 +33,7 @@ void recordslots(central::TGameHooks& h) {
 
 void recordtraits(central::TGameHooks& h) {
   h.name = "Blackjack";
+  h.highscorelists = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
   h.menurows = central::menurows::blackjack;
   h.look.panelnudge = korvex::TGameLook::Nudge::ranking;
   h.traits.chipgame = true;
@@ -63,10 +64,13 @@ void recordtraits(central::TGameHooks& h) {
 central::TGameHooks variantrecord() {
   central::TGameHooks v;
   v.name = "17 und 4";
+  v.highscorelists = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
   v.traits.variantof = central::gidblackjack;
   v.entervariant = [] { block().siebzehnundvier = 1; };
   v.variantactive = [] { return block().siebzehnundvier != 0; };
   v.optionpage = optionpage174;
+  v.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  v.optiondialogplace = 3;
   v.optionschanged = [](int element, int) { optionschanged(true, element); };
   v.selfplaytable = [] {
     block().siebzehnundvier = 1;
@@ -103,6 +107,8 @@ void registergame() {
   h.eachframe = refreshplates;
   h.ownstacks = [] { shoeplaces(central::form().iswidescreen()); };
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  h.optiondialogplace = 2;
   h.optionschanged = [](int element, int) { optionschanged(false, element); };
   h.selfplaytable = selfplaytable;
   h.selfplaycheck = selfplaycheck;

@@ -18,6 +18,7 @@ namespace canasta {
 
 void recordtraits(central::TGameHooks& h) {
   h.name = "Canasta";
+  h.highscorelists = {"f_highscore_canasta_zweier", "f_highscore_canasta_einzel", "f_highscore_canasta_über"};
   h.menurows = central::menurows::canasta;
   h.look.panelnudge = korvex::TGameLook::Nudge::none;
   h.traits.meldgame = true;
@@ -107,6 +108,8 @@ void registergame() {
   h.highscoretext = highscoretext;
   h.hstable = highscoretable;
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterlist;
+  h.optiondialogplace = 3;
   optionlayout(h.optionlayout);
   h.optionschanged = optionschanged;
   h.developerbutton = developerbutton;

@@ -43,6 +43,7 @@ void platebadges(int seat, central::TPlateBadgeRow& row) {
 void registergame() {
   central::TGameHooks hooks;
   hooks.name = "Doppelkopf";
+  hooks.highscorelists = {"Unter 12 Spiele", "12 bis 25 Spiele", "Über 25 Spiele"};
   // A trick game of four seats with its trumps; the first deal of a match pauses before the
   // reservations. The table: the trick cards one height step apart, laid out anew with the
   // card size; the view of a loaded game; the table view's rule questions.
@@ -99,6 +100,8 @@ void registergame() {
   // self-play's table, the voices' sample, the last-trick button, French or German faces with
   // the solo names that follow them, and the game menu's title.
   hooks.optionpage = optionpage;
+  hooks.optiondialoggroup = central::TOptionDialogGroup::afterlist;
+  hooks.optiondialogplace = 4;
   hooks.netrows = netrows();
   hooks.applynetrules = applynetrules;
   hooks.netrulestext = netrulestext;
@@ -106,6 +109,8 @@ void registergame() {
   hooks.netoptionline = netoptionline;
   optionlayout(hooks.optionlayout);
   hooks.rulescopy = true;
+  // The main window builds its dialogs while Doppelkopf runs.
+  hooks.dialogsgame = true;
   hooks.selfplaytable = selfplaytable;
   hooks.voicephrase = "Gesund";
   hooks.lasttrickbutton = true;

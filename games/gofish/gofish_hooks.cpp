@@ -65,6 +65,7 @@ void selfplaytable() {
 void recordtraits(central::TGameHooks& hooks) {
   using Nudge = korvex::TGameLook::Nudge;
   hooks.name = "Go Fish";
+  hooks.highscorelists = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
   hooks.menurows = central::menurows::gofish;
   hooks.look.panelnudge = Nudge::rowone;
   // Two to six seats; the computer seats are played by one object with a memory of the
@@ -115,6 +116,8 @@ void registergame() {
   hooks.highscoretext = highscoretext;
   // The main window: the option dialog and the self-play's table.
   hooks.optionpage = optionpage;
+  hooks.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  hooks.optiondialogplace = 7;
   hooks.optionschanged = optionschanged;
   hooks.selfplaytable = selfplaytable;
   central::registergame(central::gidgofish, hooks);

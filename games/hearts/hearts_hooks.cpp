@@ -19,7 +19,7 @@ void recordslots(central::TGameHooks& h) {
 
 void recordtraits(central::TGameHooks& h) {
   h.name = "Hearts";
-  h.menurows = central::menurows::hearts;
+  h.highscorelists = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
   h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   h.traits.trickgame = true;
   // The answer row and its info line stand above the hand, whose cards reach down to the
@@ -79,6 +79,8 @@ void registergame() {
   h.highscoretext = highscoretext;
   h.negativepoints = [] { return false; };
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  h.optiondialogplace = 6;
   // The self-play's table: ten deals a match, the sun allowed.
   h.selfplaytable = [] {
     block().spielgrenze = 10;

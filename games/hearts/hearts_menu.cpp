@@ -38,8 +38,3 @@ bool heartsrow(int kind, const THeartsMenu& m) {
 bool menurow(int kind, const THeartsMenu& m) { return heartsrow(kind, m); }
 
 }  // namespace hearts
-
-namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool hearts(int kind) { return ::hearts::menurow(kind, {}); }
-}  // namespace central::menurows

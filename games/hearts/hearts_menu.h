@@ -21,8 +21,3 @@ struct THeartsMenu {
 bool menurow(int kind, const THeartsMenu& m);
 
 }  // namespace hearts
-
-namespace central::menurows {
-// The rows of Hearts for question `kind`; false when it has none.
-bool hearts(int kind);
-}  // namespace central::menurows

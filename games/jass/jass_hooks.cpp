@@ -49,7 +49,7 @@ void recordslots(central::TGameHooks& h) {
 
 void recordtraits(central::TGameHooks& h) {
   h.name = "Jass";
-  h.menurows = central::menurows::jass;
+  h.highscorelists = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
   h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   h.traits.trickgame = true;
   // The answer row and its info line stand above the hand, whose cards reach down to the
@@ -90,6 +90,8 @@ void registergame() {
   // The progress line stands between the totals and the continue button.
   h.widelayout = [] { central::placeresultrows(357, 40, 401); };
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  h.optiondialogplace = 5;
   h.optionschanged = [](int, int) { optionschanged(); };
   // The self-play's table: every rule on; every second game races to a target a little
   // above the leading score, so that the search plays too.

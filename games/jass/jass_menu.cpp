@@ -65,8 +65,3 @@ bool jassrow(int kind, const TJassMenu& m) {
 bool menurow(int kind, const TJassMenu& m) { return jassrow(kind, m); }
 
 }  // namespace jass
-
-namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool jass(int kind) { return ::jass::menurow(kind, {}); }
-}  // namespace central::menurows

@@ -20,8 +20,3 @@ struct TJassMenu {
 bool menurow(int kind, const TJassMenu& m);
 
 }  // namespace jass
-
-namespace central::menurows {
-// The rows of Jass for question `kind`; false when it has none.
-bool jass(int kind);
-}  // namespace central::menurows

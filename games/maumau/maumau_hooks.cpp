@@ -37,7 +37,7 @@ void recordslots(central::TGameHooks& h) {
 
 void recordtraits(central::TGameHooks& h) {
   h.name = "Mau Mau";
-  h.menurows = central::menurows::maumau;
+  h.highscorelists = {"f_highscore_maumau_unter", "f_highscore_maumau_über"};
   h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   h.anycard = [] { return false; };
   h.look.narrowgrid = true;
@@ -85,6 +85,8 @@ void registergame() {
   h.negativepoints = [] { return !cgblock().pluspoints; };
   h.selfplaytable = [] { cgblock().rotateoptions = 1; };
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::firstmenus;
+  h.optiondialogplace = 2;
   h.optionschanged = optionschanged;
   central::registergame(central::gidmaumau, h);
   central::registergsblock(central::gidmaumau, {writeblock, readblock});

@@ -59,8 +59,3 @@ bool maumaurow(int kind, const TMaumauMenu& m) {
 bool menurow(int kind, const TMaumauMenu& m) { return maumaurow(kind, m); }
 
 }  // namespace maumau
-
-namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool maumau(int kind) { return ::maumau::menurow(kind, {}); }
-}  // namespace central::menurows

@@ -22,8 +22,3 @@ struct TMaumauMenu {
 bool menurow(int kind, const TMaumauMenu& m);
 
 }  // namespace maumau
-
-namespace central::menurows {
-// The rows of Mau Mau for question `kind`; false when it has none.
-bool maumau(int kind);
-}  // namespace central::menurows

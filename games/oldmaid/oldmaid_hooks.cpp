@@ -66,6 +66,8 @@ void registergame() {
   h.ownstacks = layouttable;
   h.handfan = handfan;
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  h.optiondialogplace = 8;
   h.selfplaytable = selfplaytable;
   registerblock();
 }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 
 namespace central {
 struct TGameHooks;

@@ -5,7 +5,7 @@
 #include "core/glu.h"
 #include "games/poker/poker_hooks.h"
 #include "games/poker/pokerblock.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokerwin.h"

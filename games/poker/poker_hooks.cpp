@@ -52,13 +52,13 @@ void recordslots(central::TGameHooks& h) {
 void recordtraits(central::TGameHooks& h) {
   using central::TGameTraits;
   h.name = "Poker";
-  h.menurows = central::menurows::poker;
   h.look.panelnudge = korvex::TGameLook::Nudge::none;
   h.traits.chipgame = true;
   h.traits.handbuttons = true;
   h.traits.chipmoves = true;
   h.traits.seathotspots = true;
   h.cardrules.notrumps = true;
+  h.cardrules.acebelowtwo = true;
   h.traits.namewidth = 120;
   // The far seats' plates stand below their cards: a hint that keeps clear of the cards
   // keeps clear of the plates too.
@@ -140,6 +140,8 @@ void registergame() {
   h.selfplayshipped = selfplayshipped;
   h.restoreview = [](int) { restoreview(); };
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterlist;
+  h.optiondialogplace = 6;
   h.optionschanged = optionschanged;
   h.developerstats = developerstats;
   h.developerbutton = developerbutton;

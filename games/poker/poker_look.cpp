@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 
 namespace poker {
 

@@ -41,8 +41,3 @@ bool pokerrow(int kind, const TPokerMenu& m) {
 bool menurow(int kind, const TPokerMenu& m) { return pokerrow(kind, m); }
 
 }  // namespace poker
-
-namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool poker(int kind) { return ::poker::menurow(kind, {}); }
-}  // namespace central::menurows

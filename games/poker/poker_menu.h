@@ -25,8 +25,3 @@ struct TPokerMenu {
 bool menurow(int kind, const TPokerMenu& m);
 
 }  // namespace poker
-
-namespace central::menurows {
-// The rows of Poker for question `kind`; false when it has none.
-bool poker(int kind);
-}  // namespace central::menurows

@@ -11,7 +11,7 @@
 #include "core/outside.h"
 #include "core/world.h"
 #include "framework/korvex.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"

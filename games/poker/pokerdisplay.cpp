@@ -9,7 +9,7 @@
 #include "core/ingamepanel.h"
 #include "framework/korvex.h"
 #include "games/poker/poker_menu.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokerhand.h"
 

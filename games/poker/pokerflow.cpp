@@ -10,7 +10,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "core/outside.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokermatch.h"
 #include "games/trickrules/trickplay.h"
 

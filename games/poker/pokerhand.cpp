@@ -6,7 +6,7 @@
 #include "core/gamehooks.h"
 #include "core/gtool.h"
 #include "core/gtool_cardnames.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 
 namespace pokerchips {
 

@@ -14,7 +14,7 @@
 #include "core/netport.h"
 #include "games/poker/clusterer.h"
 #include "games/poker/poker.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokerhand.h"

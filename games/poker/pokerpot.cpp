@@ -11,7 +11,7 @@
 #include "core/gtool.h"
 #include "core/outside.h"
 #include "games/poker/clusterer.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"
 #include "games/poker/pokerhand.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerrank.h"
 
 namespace pokerki {

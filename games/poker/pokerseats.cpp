@@ -6,7 +6,7 @@
 #include "core/central.h"
 #include "core/gtool.h"
 #include "games/poker/clusterer.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerdecide.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"

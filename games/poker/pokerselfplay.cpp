@@ -8,7 +8,7 @@
 #include "core/controller.h"
 #include "core/glu.h"
 #include "games/poker/clusterer.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"
 #include "platform/sys/files.h"

@@ -7,7 +7,7 @@
 #include "core/gtool.h"
 #include "core/soundcontainer.h"
 #include "core/world.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokermatch.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerki.h"
 
 namespace pokerwalk {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"

@@ -59,7 +59,7 @@ void recordslots(central::TGameHooks& h) {
 
 void recordtraits(central::TGameHooks& h) {
   h.name = "Romm\xe9";
-  h.menurows = central::menurows::romme;
+  h.highscorelists = {"f_highscore_romme_unter", "f_highscore_romme_über"};
   h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   h.traits.meldgame = true;
   h.traits.ginvariant = true;
@@ -85,6 +85,8 @@ central::TGameHooks variantrecord() {
   v.variantactive = [] { return block().ginrummy != 0; };
   v.selfplaytable = selfplaytable;
   v.optionpage = ginoptionpage;
+  v.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  v.optiondialogplace = 10;
   v.optionschanged = [](int element, int direction) { optionschanged(true, element, direction); };
   return v;
 }
@@ -116,6 +118,8 @@ void registergame() {
   };
   h.builddeck = builddeck;
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterlist;
+  h.optiondialogplace = 2;
   optionlayout(h.optionlayout);
   h.optionschanged = [](int element, int direction) { optionschanged(false, element, direction); };
   h.canplaycard = [](const typen::TCardSlot& slot) {

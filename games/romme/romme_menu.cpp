@@ -64,8 +64,3 @@ bool rommerow(int kind, const TRommeMenu& m) {
 bool menurow(int kind, const TRommeMenu& m) { return rommerow(kind, m); }
 
 }  // namespace romme
-
-namespace central::menurows {
-// The game has no rules in this edition: its rows see the empty answers.
-bool romme(int kind) { return ::romme::menurow(kind, {}); }
-}  // namespace central::menurows

@@ -17,8 +17,3 @@ struct TRommeMenu {
 bool menurow(int kind, const TRommeMenu& m);
 
 }  // namespace romme
-
-namespace central::menurows {
-// The rows of Rommé and Gin Rummy for question `kind`; false when it has none.
-bool romme(int kind);
-}  // namespace central::menurows

@@ -56,6 +56,7 @@ void platebadges(int seat, central::TPlateBadgeRow& row) {
 void registergame() {
   central::TGameHooks hooks;
   hooks.name = "Schafkopf";
+  hooks.highscorelists = {"Unter 12 Spiele", "12 bis 25 Spiele", "Über 25 Spiele"};
   // A trick game of four seats with its trumps; the first deal of a match pauses before the
   // auction. The table: the open trick's cards one height step apart, laid out again when
   // the card size, quality or view changes; the view of a loaded game; the table view's rule
@@ -117,6 +118,8 @@ void registergame() {
   // table, the voices' sample, the developer's probes, the last-trick button and the game
   // menu's title.
   hooks.optionpage = optionpage;
+  hooks.optiondialoggroup = central::TOptionDialogGroup::afterlist;
+  hooks.optiondialogplace = 5;
   hooks.netrows = netrows();
   hooks.netlabelrise = 15;
   hooks.applynetrules = applynetrules;

@@ -23,6 +23,7 @@ void recordslots(central::TGameHooks& h) {
 
 void recordtraits(central::TGameHooks& h) {
   h.name = "Schnapsen";
+  h.highscorelists = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
   h.menurows = central::menurows::schnapsen;
   h.look.panelnudge = korvex::TGameLook::Nudge::none;
   h.traits.matchtext = central::TGameTraits::MatchText::bummerl;
@@ -71,10 +72,13 @@ std::string selfplaycheck(const central::TGameResult& r) {
 central::TGameHooks variantrecord() {
   central::TGameHooks v;
   v.name = "Sechsundsechzig";
+  v.highscorelists = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
   v.traits.variantof = central::gidschnapsen;
   v.entervariant = [] { block().sechsundsechzig = 1; };
   v.variantactive = [] { return block().sechsundsechzig != 0; };
   v.optionpage = optionpage66;
+  v.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  v.optiondialogplace = 4;
   v.selfplaytable = selfplaytable;
   return v;
 }
@@ -107,6 +111,8 @@ void registergame() {
   h.scoretable = scoretable;
   h.highscoretext = highscoretext;
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  h.optiondialogplace = 1;
   h.restoreview = [](int) { restoreview(); };
   central::registergame(central::gidschnapsen, h);
   central::registergame(central::gid66, variantrecord());

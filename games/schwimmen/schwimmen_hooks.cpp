@@ -35,6 +35,7 @@ void recordslots(central::TGameHooks& h) {
 
 void recordtraits(central::TGameHooks& h) {
   h.name = "Schwimmen";
+  h.highscorelists = {"Unter 10 Runden", "Über 10 Runden"};
   h.menurows = central::menurows::schwimmen;
   h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   h.gainrow = [] { return true; };
@@ -65,6 +66,8 @@ void registergame() {
   record.restoreview = restoreview;
   record.optionschanged = pageoptionschanged;
   record.optionpage = optionpage;
+  record.optiondialoggroup = central::TOptionDialogGroup::afterlist;
+  record.optiondialogplace = 1;
   record.winsound = seatonewins;
   record.showhandopen = showhandopen;
   record.canplaycard = [](const typen::TCardSlot&) { return true; };

@@ -114,6 +114,7 @@ void recordslots(central::TGameHooks& h) {
 void recordtraits(central::TGameHooks& h) {
   using Traits = central::TGameTraits;
   h.name = "Skat";
+  h.highscorelists = {"f_highscore_skat_isko", "f_highscore_skat_nichtisko", "f_highscore_skat_über"};
   h.menurows = central::menurows::skat;
   h.look.panelnudge = korvex::TGameLook::Nudge::skat;
   h.look.scaledpanelshift = true;
@@ -126,6 +127,7 @@ void recordtraits(central::TGameHooks& h) {
   // The sort column stands at the right end beside the hand: the answer row ends left of it.
   h.traits.answerrightroom = 60;
   h.traits.nocardcoin = true;
+  h.traits.timeoutdropsdrag = true;
   h.traits.keepsbubbles = true;
   h.traits.scoretableline = Traits::ScoreTableLine::none;
   h.traits.ownstackcopy = true;
@@ -187,6 +189,8 @@ void registergame() {
   record.highscoretext = highscoretext;
   // The option dialog's events.
   record.optionschanged = optionschanged;
+  record.optiondialoggroup = central::TOptionDialogGroup::firstmenus;
+  record.optiondialogplace = 1;
   // The table: the open game's hand, the panel after a phase, the view of a loaded game.
   record.showhandopen = [](int stack) { return showhandopen(stack, false); };
   record.statuspictures = [] {

@@ -45,6 +45,8 @@ void registergame() {
   h.matchover = matchover;
   h.highscoretext = highscoretext;
   h.optionpage = optionpage;
+  h.optiondialoggroup = central::TOptionDialogGroup::afterpanels;
+  h.optiondialogplace = 9;
   h.selfplaytable = selfplaytable;
   h.selfplaycheck = selfplaycheck;
   central::registergame(central::gidwar, h);

@@ -87,10 +87,11 @@ class Cards : public ::testing::Test {
 
   // The card rules the games' records carry: Schnapsen keeps every card when following,
   // Canasta keeps a hand's flags, Doppelkopf and Schafkopf count suits by their own trumps,
-  // and they, Poker and Hearts have no Skat trumps.
+  // and they, Poker and Hearts have no Skat trumps; Poker's ace also ranks below the two.
   static std::array<skat_1::TCardRules, 19> gamerules() {
     std::array<skat_1::TCardRules, 19> r{};
     r[7].keepsall = true;
+    r[8].acebelowtwo = true;
     r[4].keepsflags = true;
     for (int g : {5, 6}) r[size_t(g)].suitbyrule = true;
     for (int g : {5, 6, 8, 13}) r[size_t(g)].notrumps = true;

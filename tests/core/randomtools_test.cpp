@@ -127,6 +127,29 @@ TEST_F(RandomMove, AMeldingTimeoutLetsTheGamesStandInAct) {
   EXPECT_EQ(acted, 1);
 }
 
+// A turn that runs out while a card may be picked up first drops the card the player drags,
+// in a game whose record asks for it (Skat, with its skat cards), and only then.
+TEST_F(RandomMove, ATimeoutDropsTheDraggedCardWhereTheRecordSaysSo) {
+  struct Case {
+    int game;
+    bool timeout, pick;
+    int drops;
+  } cases[] = {
+      {central::gidskat, true, true, 1},
+      {central::gidskat, false, true, 0},
+      {central::gidskat, true, false, 0},
+      {central::gidschafkopf, true, true, 0},
+  };
+  for (const auto& c : cases) {
+    cg().gameid = uint8_t(c.game);
+    cg().gs.allowpick = c.pick ? 1 : 0;
+    form.dragresets = 0;
+    buttons(2);
+    gtool::randommove(c.timeout);
+    EXPECT_EQ(form.dragresets, c.drops) << c.game << " " << c.timeout << " " << c.pick;
+  }
+}
+
 TEST_F(RandomMove, NothingToDoPostsNothing) {
   cg().gs.menuopen = 0;
   cg().clearmoves();

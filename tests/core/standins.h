@@ -82,7 +82,7 @@ inline void registerstandins() {
     return h;
   };
 
-  // Mau Mau's traits, menu rows, looks and block slots come from its folder.
+  // Mau Mau's traits, looks and block slots come from its folder.
   TGameHooks maumau;
   maumau::recordtraits(maumau);
 
@@ -94,7 +94,7 @@ inline void registerstandins() {
   TGameHooks schwimmen;
   schwimmen::recordtraits(schwimmen);
 
-  // Rommé's traits, menu rows, looks and block slots, and Gin Rummy's record, come from its folder.
+  // Rommé's traits, looks and block slots, and Gin Rummy's record, come from its folder.
   TGameHooks romme;
   romme::recordtraits(romme);
 
@@ -127,7 +127,7 @@ inline void registerstandins() {
   TGameHooks schnapsen;
   schnapsen::recordtraits(schnapsen);
 
-  // Poker's traits, menu rows, look, display and block slots come from its folder.
+  // Poker's traits, look, display and block slots come from its folder.
   TGameHooks poker;
   poker::recordtraits(poker);
 
@@ -135,11 +135,11 @@ inline void registerstandins() {
   TGameHooks blackjack;
   blackjack::recordtraits(blackjack);
 
-  // Jass's traits, menu rows, look and block slots come from its folder.
+  // Jass's traits, look and block slots come from its folder.
   TGameHooks jass;
   jass::recordtraits(jass);
 
-  // Hearts' traits, menu rows, look and block slots come from its folder.
+  // Hearts' traits, look and block slots come from its folder.
   TGameHooks hearts;
   hearts::recordtraits(hearts);
 
@@ -179,6 +179,14 @@ inline void registerstandins() {
   TGameHooks sechsundsechzig = schnapsen::variantrecord();
   TGameHooks siebzehnundvier = blackjack::variantrecord();
   TGameHooks ginrummy = romme::variantrecord();
+
+  // The games whose rows ask their rules for answers (the bets, the Weis, the penalty, the
+  // passes) see the empty answers here: the core's tests keep no game block.
+  maumau.menurows = [](int kind) { return maumau::menurow(kind, {}); };
+  romme.menurows = [](int kind) { return romme::menurow(kind, {}); };
+  poker.menurows = [](int kind) { return poker::menurow(kind, {}); };
+  jass.menurows = [](int kind) { return jass::menurow(kind, {}); };
+  hearts.menurows = [](int kind) { return hearts::menurow(kind, {}); };
 
   // The slots through which the core reads a game's block: each game's folder fills them.
   schwimmen::recordslots(schwimmen);

@@ -85,7 +85,7 @@ class FakeNet : public central::TNetPort {
 // The main form, the chip stacks and the rules as a turn test sets them.
 class TurnForm : public central::NoForm {
  public:
-  int delay = 0, panel = 0, resets = 0, clears = 0, relayouts = 0;
+  int delay = 0, panel = 0, resets = 0, clears = 0, relayouts = 0, dragresets = 0;
   bool pause = false, menuvisible = false, wide = true;
   std::vector<int> laidout;  // the dialogs laid out again, in turn
   int computerdelay() override { return delay; }
@@ -97,6 +97,7 @@ class TurnForm : public central::NoForm {
   void relayout() override { ++relayouts; }
   bool gamemenuvisible() override { return menuvisible; }
   void clearview() override { ++clears; }
+  void resetdrag() override { ++dragresets; }
 };
 class TurnChips : public central::NoChips {
  public:

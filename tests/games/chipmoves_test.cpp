@@ -15,7 +15,7 @@
 #include "core/gamehooks.h"
 #include "core/outside.h"
 #include "core/world.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/log.h"
 #include "tests/support/outsidefakes.h"
 

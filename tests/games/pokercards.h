@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/typen.h"
 #include "games/poker/poker.h"
+#include "games/poker/poker_hooks.h"
 
 namespace pokertest {
 
@@ -31,11 +33,15 @@ inline THand64 cards(const std::string& text) {
   return h;
 }
 
-// A fresh world running Poker with its card values set.
+// A fresh world running Poker with its card values set and its record's traits (its card
+// rules rank the ace below the two too).
 class PokerTable : public ::testing::Test {
  protected:
   void SetUp() override {
     central::resetworld();
+    central::TGameHooks record;
+    poker::recordtraits(record);
+    central::registergame(central::gidpoker, record);
     central::cg().gameid = central::gidpoker;
     poker::setcardvalues();
   }

@@ -1,7 +1,7 @@
 // The chip model: values, columns, adding chips, the pot's payment check, the bank's
 // stock, the 256-byte chip summary of a saved game, the chip-game services and the
 // pre-flop table.
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "core/outside.h"
 #include "games/poker/poker.h"
 #include "games/poker/poker_hooks.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "platform/sys/log.h"
 #include "tests/games/gametest.h"

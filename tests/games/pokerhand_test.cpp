@@ -290,7 +290,7 @@ TEST_F(PokerHandName, NamesInBothLanguagesWithAndWithoutAbbreviation) {
 }
 
 TEST_F(PokerHandName, FollowsTheRunningGamesTermsAndTheOption) {
-  central::TGameHooks h;
+  central::TGameHooks h = central::gamehooks(central::gidpoker);
   bool german = false;
   h.germanterms = [&german] { return german; };
   central::registergame(central::gidpoker, h);

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/files.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/central.h"
 #include "games/poker/poker.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokercounter.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokerki.h"

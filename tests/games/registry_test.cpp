@@ -37,8 +37,10 @@ TEST_F(Registry, TheListOfGamesRegistersEveryFolderWithARegistration) {
   for (const char* game : {"schafkopf", "doppelkopf", "skat", "blackjack", "poker", "romme", "schnapsen", "jass",
                            "oldmaid", "maumau", "schwimmen", "canasta"})
     EXPECT_NE(std::find(folders.begin(), folders.end(), game), folders.end()) << game;
-  // Folders without a registration of their own (the shared trick player) are not on it.
-  EXPECT_EQ(std::find(folders.begin(), folders.end(), "trickai"), folders.end());
+  // Folders without a registration of their own (the shared trick player and rules, the chip
+  // model) are not on it.
+  for (const char* shared : {"trickai", "trickrules", "chips"})
+    EXPECT_EQ(std::find(folders.begin(), folders.end(), shared), folders.end()) << shared;
 
   central::resetgamehooks();
   gamelist::registerall();

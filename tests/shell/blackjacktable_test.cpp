@@ -17,7 +17,7 @@
 #include "core/glu.h"
 #include "core/gtool.h"
 #include "games/blackjack/blackjack.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "tableview/hoverfade.h"
 #include "tableview/picking.h"
 #include "tableview/viewstate.h"

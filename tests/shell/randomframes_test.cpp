@@ -16,7 +16,7 @@
 #include "core/gameplayable.h"
 #include "core/glu.h"
 #include "core/gtool.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/log.h"
 #include "shell/glapp.h"
 #include "shell/randomseat.h"

@@ -132,6 +132,39 @@ TEST_F(RulesCopyRecord, TheRulesCopyIsMadeOfTheRecordThatAsksForOne) {
   EXPECT_EQ(app().getcaptionraw(f.di_spieloptionen_dk2, g_page.rule), "Testregel");
 }
 
+// The option dialogs are made where the records place them: the two records that name no
+// place come after the placed ones of the last group, by game id (after Gin Rummy's, the
+// group's last, and before the extras); a record placed before Skat in the first group takes
+// its number.
+TEST_F(RecordHooks, OptionDialogsAreMadeWhereTheRecordsPlaceThem) {
+  const Unit1::Tglapp& f = form();
+  const auto& o = f.di_spieloptionen;
+  EXPECT_EQ(o[size_t(central::gidginrummy)], 60);
+  EXPECT_EQ(o[size_t(kTestGame)], 61);
+  EXPECT_EQ(o[size_t(kBareGame)], 62);
+  EXPECT_EQ(f.di_extras, 63);
+  EXPECT_EQ(app().dialog(o[size_t(kTestGame)]).title, "Hearts");
+}
+
+class PlacedRecord : public RecordHooks {
+ protected:
+  void registerrecords() override {
+    RecordHooks::registerrecords();
+    central::gamerecord(kTestGame).optiondialoggroup = central::TOptionDialogGroup::firstmenus;
+    central::gamerecord(kTestGame).optiondialogplace = 0;
+  }
+};
+
+TEST_F(PlacedRecord, ItsOptionDialogTakesItsPlaceInItsGroup) {
+  const Unit1::Tglapp& f = form();
+  const auto& o = f.di_spieloptionen;
+  EXPECT_EQ(o[size_t(kTestGame)], 19);
+  EXPECT_EQ(o[size_t(central::gidskat)], 20);
+  EXPECT_EQ(o[size_t(central::gidmaumau)], 21);
+  EXPECT_EQ(f.di_anzeige, 22);
+  EXPECT_EQ(o[size_t(kBareGame)], 62);
+}
+
 TEST_F(RecordHooks, TheVoiceSampleAndTheStrengthsFollowTheRunningRecord) {
   central::TGameHooks& record = central::gamerecord(kTestGame);
   record.voicephrase = "Hallo";

@@ -121,6 +121,44 @@ TEST_F(Saves, HighscoreScreenFollowsTheGame) {
   EXPECT_EQ(app().getstring(d, list, 60), "!");
 }
 
+// Every game's lists, as its record names them, in their order: the buttons carry the names
+// (a text key's text), the label the chosen list's; a game of one list shows no button.
+TEST_F(Saves, EveryGamesHighscoreListsInTheirOrder) {
+  const int32_t d = form().di_highscore;
+  const appshare::THighscoreElements& hs = appshare::highscoreelements();
+  const std::vector<std::string> bj = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard",
+                                       "f_highscore_blackjack_profi"};
+  const std::vector<std::string> rounds = {"Unter 12 Spiele", "12 bis 25 Spiele", "Über 25 Spiele"};
+  const std::vector<std::vector<std::string>> lists = {
+      {"f_highscore_maumau_unter", "f_highscore_maumau_über"},                                     // 0 Mau Mau
+      {"f_highscore_skat_isko", "f_highscore_skat_nichtisko", "f_highscore_skat_über"},            // 1 Skat
+      {"Unter 10 Runden", "Über 10 Runden"},                                                       // 2 Schwimmen
+      {"f_highscore_romme_unter", "f_highscore_romme_über"},                                       // 3 Rommé
+      {"f_highscore_canasta_zweier", "f_highscore_canasta_einzel", "f_highscore_canasta_über"},    // 4 Canasta
+      rounds, rounds,                                                       // 5 Doppelkopf, 6 Schafkopf
+      bj, {}, bj, bj, bj, bj, bj,               // 7 Schnapsen, 8 Poker, 9 Blackjack, 66, 17 und 4, Jass, Hearts
+      {}, {}, bj, bj, {},                       // 14 Gin Rummy, 15 War, 16 Go Fish, 17 Old Maid, 18 none
+  };
+  ASSERT_EQ(lists.size(), 19u);
+  const auto shown = [&](const std::string& name) { return name.rfind("f_", 0) == 0 ? app().gettext(name) : name; };
+  for (int game = 0; game <= 18; ++game) {
+    const std::vector<std::string>& names = lists[size_t(game)];
+    EXPECT_EQ(central::gamehooks(game).highscorelists, names) << game;
+    central::cg().gs.menugame = uint8_t(game);
+    for (int t = 1; t <= 3; ++t) {
+      form().buildhighscore(t);
+      const std::string label = t <= int(names.size()) ? "!" + shown(names[size_t(t - 1)]) : std::string("!");
+      EXPECT_EQ(app().getcaptionraw(d, hs.label), label) << game << " " << t;
+    }
+    for (int b = 1; b <= 3; ++b) {
+      const int32_t e = hs.buttons[size_t(b - 1)];
+      const bool on = names.size() >= 2 && b <= int(names.size());
+      EXPECT_EQ(el(d, e).visible != 0, on) << game << " " << b;
+      if (on) EXPECT_EQ(app().getcaptionraw(d, e), shown(names[size_t(b - 1)])) << game << " " << b;
+    }
+  }
+}
+
 // Poker keeps a packed place, game count and level as a highscore's value: the screen shows
 // the record's text of it, not an amount of money.
 TEST_F(Saves, PokersHighscoresShowThePlaceAfterTheGames) {

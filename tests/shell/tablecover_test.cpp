@@ -40,7 +40,7 @@
 #include "framework/kvxelement.h"
 #include "framework/kvxrender.h"
 #include "games/poker/pokerblock.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "shell/glapp.h"
 #include "shell/randomseat.h"

@@ -29,7 +29,7 @@
 #include "core/gtool.h"
 #include "core/tablelook.h"
 #include "framework/kvxelement.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "shell/glapp.h"
 #include "tableview/picking.h"
 #include "tableview/tableenv.h"

@@ -18,7 +18,7 @@
 #include "core/outside.h"
 #include "framework/gl/uidraw.h"
 #include "games/poker/poker_look.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/files.h"
 #include "tableview/chippass.h"
 #include "tableview/picking.h"

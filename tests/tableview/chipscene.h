@@ -11,7 +11,7 @@
 #include "core/glu.h"
 #include "core/outside.h"
 #include "games/poker/poker_look.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "tableview/tablelayout.h"
 #include "tableview/viewstate.h"
 

@@ -16,7 +16,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "games/poker/clusterer.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/files.h"
 #include "shell/selfplay.h"
 

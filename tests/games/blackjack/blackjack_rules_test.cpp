@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/lessontable.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "tests/games/blackjack/blackjacktest.h"
 
 namespace {

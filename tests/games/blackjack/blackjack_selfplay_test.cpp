@@ -11,7 +11,7 @@
 #include "core/glu.h"
 #include "core/setup.h"
 #include "games/blackjack/blackjack.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "shell/selfplay.h"
 #include "tests/support/world.h"
 

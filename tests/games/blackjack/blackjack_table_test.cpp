@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "games/blackjack/blackjack_look.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "tableview/tablelayout.h"
 #include "tests/games/blackjack/blackjacktest.h"
 

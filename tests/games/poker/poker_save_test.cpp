@@ -17,7 +17,7 @@
 #include "core/savegame.h"
 #include "core/setup.h"
 #include "core/world.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerflow.h"
 #include "games/poker/pokerhand.h"
 #include "games/poker/pokermatch.h"

@@ -12,7 +12,7 @@
 #include "core/gamehooks.h"
 #include "core/outside.h"
 #include "core/outside_sound.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/errors.h"
 
 namespace pokerchips {

@@ -9,7 +9,7 @@
 #include "core/central.h"
 #include "core/gamehooks.h"
 #include "core/outside.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "games/poker/pokerhand.h"
 #include "platform/sys/errors.h"
 

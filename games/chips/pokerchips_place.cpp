@@ -8,7 +8,7 @@
 #include "core/outside.h"
 #include "core/world.h"
 #include "games/blackjack/blackjack.h"
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 #include "platform/sys/errors.h"
 
 namespace pokerchips {

@@ -1,4 +1,4 @@
-#include "games/poker/pokerchips.h"
+#include "games/chips/pokerchips.h"
 
 #include <algorithm>
 #include <cmath>
