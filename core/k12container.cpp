@@ -250,6 +250,22 @@ void Tk12Container::removemeldcard(int m, int p) {
     --count2;
 }
 
+TCardSlot& Tk12Container::tabletohand(int slot, typen::TSpieler& hand) {
+  typen::TSpieler& t = glu::stacks()[12];
+  sys::checkrange(slot, 1, t.anz, "slot of k12.tabletohand");
+  const TCard c = t.slot[slot].card;
+  for (int i = slot; i < t.anz; ++i) t.slot[i] = t.slot[i + 1];
+  t.slot[t.anz] = TCardSlot{};
+  --t.anz;
+  for (int id = 1; id <= maxmelds; ++id)
+    for (int i = 1; i <= melds[id].anz; ++i)
+      if (melds[id].k[i].tag > slot) --melds[id].k[i].tag;
+  TCardSlot& back = hand.slot[++hand.anz];
+  back = TCardSlot{};
+  back.card = c;
+  return back;
+}
+
 // --- lay-offs ----------------------------------------------------------------------------
 
 void Tk12Container::legenanhand(THand sel, int m, THand& out, int b) const {

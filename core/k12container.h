@@ -70,6 +70,11 @@ class Tk12Container : public TMeldImage {
   void meldcardsofseat(int seat, typen::THand& out) const;
   // Takes place p out of meld m; an emptied meld leaves its side, the later ones move down.
   void removemeldcard(int m, int p);
+  // A card taken back: the card in slot 1..anz of stack 12 goes on top of `hand`, stack 12
+  // closes up behind it and the melds' cards follow their slots. Answers the hand's new slot
+  // (the card as it lay on the table). The caller has taken the card out of its meld
+  // (removemeldcard).
+  typen::TCardSlot& tabletohand(int slot, typen::TSpieler& hand);
 
   // --- lay-offs ------------------------------------------------------------------------
   // The Rommé meld after laying the selection off onto meld m (b: the place clicked); empty

@@ -163,23 +163,12 @@ void undoturn() {
     if (m < 1 || m > central::maxmelds || place < 1 || place > k.melds[m].anz) continue;
     const int slot = k.melds[m].k[place].tag;
     if (slot < 1 || slot > t.anz) continue;
-    const TCard c = t.slot[slot].card;
     k.removemeldcard(m, place);
     // The meld's later cards move up a place: the entries still to undo follow them (two
     // wild cards laid off in front of a meld would otherwise take back a card of the meld).
     for (int o = 1; o < e; ++o)
       if (b.history[o].meld == m && b.history[o].place > place) --b.history[o].place;
-    // The table closes up behind the card; the melds follow their cards' slots.
-    for (int i = slot; i < t.anz; ++i) t.slot[i] = t.slot[i + 1];
-    t.slot[t.anz] = typen::TCardSlot{};
-    --t.anz;
-    for (int id = 1; id <= central::maxmelds; ++id)
-      for (int i = 1; i <= k.melds[id].anz; ++i)
-        if (k.melds[id].k[i].tag > slot) --k.melds[id].k[i].tag;
-    typen::TCardSlot& back = hand.slot[++hand.anz];
-    back = typen::TCardSlot{};
-    back.card = c;
-    b.turnpoints -= cardpoints(c);
+    b.turnpoints -= cardpoints(k.tabletohand(slot, hand).card);
     // The seat holds the card again, for everybody to know.
     canastaki::observemove(5, table, hand.anz);
   }

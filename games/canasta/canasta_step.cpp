@@ -12,6 +12,7 @@
 #include "core/k12container.h"
 #include "core/netport.h"
 #include "core/outside.h"
+#include "core/phasestep.h"
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/canasta/canasta.h"
@@ -609,17 +610,11 @@ int minimumfor(int32_t score) {
 }
 
 void step(central::TGameState& g, const central::TMove* move) {
-  switch (g.phase) {
-    case central::kPhaseNewGame:
-      g.phase = central::kPhaseDeal;
-      g.substep = 0;
-      block().red3pending = 0;
-      break;
-    case central::kPhaseDeal: deal(); break;
-    case phPile: openpile(); break;
-    case central::kPhasePlay: play(move); break;
-    default: break;
-  }
+  central::phasestep(g, move,
+                     {{central::kPhaseNewGame, [] { block().red3pending = 0; }},
+                      {central::kPhaseDeal, deal},
+                      {phPile, openpile},
+                      {central::kPhasePlay, play}});
 }
 
 }  // namespace canasta

@@ -21,6 +21,7 @@
 #include "games/doppelkopf/doppelkopfblock.h"
 #include "core/typen.h"
 #include "games/doppelkopf/doppelkopf_menu.h"
+#include "games/trickrules/trickround.h"
 
 namespace sys {
 class ByteWriter;
@@ -190,7 +191,7 @@ enum : int16_t {
 };
 
 // Sub-steps of the trick phase that are no card's turn.
-enum : int32_t { ssClearBubble = 555, ssIdle = 777 };
+enum : int32_t { ssClearBubble = trickrules::tsClearBubble, ssIdle = 777 };
 
 // The game's rules step (the controller calls it with cg.gs); ends with showstatus.
 void step(central::TGameState& g, const central::TMove* move);

@@ -639,31 +639,19 @@ void trickdone() {
 }
 
 void tricks() {
-  central::TGameState& g = gs();
-  switch (g.substep) {
-    case 1:
-      if (cardsleft() == 0) {
-        central::cg().setmenubutton(2);
-        g.substep = ssIdle;
-        scoregame();
-        break;
-      }
-      askcard();
-      if (tracing()) tracepartyguesses();
-      break;
-    case 2: playchosen(); break;
-    case 3: cardarrived(); break;
-    case ssClearBubble:
-      gtool::speak("", g.akspieler, 0, false);
-      g.substep = 4;
-      break;
-    case 4: trickdone(); break;
-    case 5:
-      g.substep = 1;
-      ++block(g).subcounter;
-      break;
-    default: break;
-  }
+  static constexpr trickrules::TTrickRound round = {
+      ssIdle, [] { return cardsleft() == 0; },
+      [] {
+        askcard();
+        if (tracing()) tracepartyguesses();
+      },
+      playchosen, cardarrived, trickdone,
+      [] {
+        ++block(gs()).subcounter;
+        return false;
+      },
+      scoregame};
+  trickrules::trickround(gs(), round);
 }
 
 }  // namespace

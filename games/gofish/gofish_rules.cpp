@@ -11,6 +11,7 @@
 #include "core/gtool_speech.h"
 #include "core/icardai.h"
 #include "core/netport.h"
+#include "core/phasestep.h"
 #include "core/skat_1.h"
 #include "games/gofish/gofish.h"
 #include "games/gofish/gofish_menu.h"
@@ -441,15 +442,7 @@ void builddeck() { cg().new52deck(); }
 
 void step(central::TGameState& g, const central::TMove* move) {
   if (!trickrules::takeanswer(question(), "gofish.step", move, answerfits)) return;
-  switch (g.phase) {
-    case central::kPhaseNewGame:
-      g.phase = central::kPhaseDeal;
-      g.substep = 0;
-      break;
-    case central::kPhaseDeal: deal(); break;
-    case central::kPhasePlay: play(); break;
-    default: break;
-  }
+  central::phasestep(g, move, {{central::kPhaseDeal, deal}, {central::kPhasePlay, play}});
   // The turn marker on the seat on turn, on none once the game is over.
   central::turnmarker(g.phase == central::kPhaseGameOver || g.substep == ssOver ? 0 : g.akspieler, players());
 }

@@ -13,6 +13,7 @@
 #include "core/menukit.h"
 #include "core/netport.h"
 #include "core/outside.h"
+#include "core/phasestep.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "core/soundcontainer.h"
@@ -323,15 +324,7 @@ void builddeck() { central::cg().new52deck(); }
 
 void step(central::TGameState& g, const central::TMove* move) {
   if (!trickrules::takeanswer(question(), "hearts.step", move, answerfits)) return;
-  switch (g.phase) {
-    case phStart:
-      g.phase = phDeal;
-      g.substep = 0;
-      break;
-    case phDeal: deal(); break;
-    case phPlay: play(); break;
-    default: break;
-  }
+  central::phasestep(g, move, {{phDeal, deal}, {phPlay, play}});
   updatehud();
 }
 

@@ -10,6 +10,7 @@
 #include "core/ingamepanel.h"
 #include "core/netport.h"
 #include "core/outside.h"
+#include "core/phasestep.h"
 #include "core/skat.h"
 #include "core/skat_1.h"
 #include "games/jass/jass.h"
@@ -304,16 +305,7 @@ void builddeck() {
 
 void step(central::TGameState& g, const central::TMove* move) {
   if (!trickrules::takeanswer(question(), "jass.step", move, answerfits)) return;
-  switch (g.phase) {
-    case phStart:
-      g.phase = phDeal;
-      g.substep = 0;
-      break;
-    case phDeal: deal(); break;
-    case phChoice: choose(); break;
-    case phPlay: play(); break;
-    default: break;
-  }
+  central::phasestep(g, move, {{phDeal, deal}, {phChoice, choose}, {phPlay, play}});
   updatepanel();
 }
 

@@ -10,6 +10,7 @@
 #include "core/gtool_speech.h"
 #include "core/netport.h"
 #include "core/outside.h"
+#include "core/phasestep.h"
 #include "core/soundcontainer.h"
 #include "core/menukit.h"
 #include "platform/sys/log.h"
@@ -436,16 +437,10 @@ void newgame(bool newmatch) {
 
 void step(central::TGameState& g, const central::TMove* move) {
   ++block().phaseticks;
-  switch (g.phase) {
-    case central::kPhaseNewGame:
-      g.phase = central::kPhaseDeal;
-      g.substep = 0;
-      block().phaseticks = 0;
-      break;
-    case central::kPhaseDeal: deal(); break;
-    case central::kPhasePlay: play(move); break;
-    default: break;
-  }
+  central::phasestep(g, move,
+                     {{central::kPhaseNewGame, [] { block().phaseticks = 0; }},
+                      {central::kPhaseDeal, deal},
+                      {central::kPhasePlay, play}});
 }
 
 void menunote(int kind) {

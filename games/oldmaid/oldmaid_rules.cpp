@@ -10,6 +10,7 @@
 #include "core/gtool_speech.h"
 #include "core/netport.h"
 #include "core/outside.h"
+#include "core/phasestep.h"
 #include "core/skat_1.h"
 #include "games/oldmaid/oldmaid.h"
 #include "games/trickrules/trickplay.h"
@@ -316,15 +317,7 @@ void step(central::TGameState& g, const central::TMove* move) {
   const bool due = block().answerdue != 0;
   if (!trickrules::takeanswer(question(), "oldmaid.step", move, answerfits)) return;
   if (due && !block().answerdue) block().turnstep = 3;
-  switch (g.phase) {
-    case central::kPhaseNewGame:
-      g.phase = central::kPhaseDeal;
-      g.substep = 0;
-      break;
-    case central::kPhaseDeal: deal(); break;
-    case central::kPhasePlay: play(); break;
-    default: break;
-  }
+  central::phasestep(g, move, {{central::kPhaseDeal, deal}, {central::kPhasePlay, play}});
   // The turn marker on the seat on turn, on none once the game is over.
   central::turnmarker(g.phase == central::kPhaseGameOver || g.substep == ssOver ? 0 : g.akspieler, players());
 }

@@ -12,6 +12,7 @@
 #include "core/k12container.h"
 #include "core/netport.h"
 #include "core/outside.h"
+#include "core/phasestep.h"
 #include "core/skat_1.h"
 #include "platform/sys/log.h"
 #include "games/romme/romme.h"
@@ -284,25 +285,14 @@ void layoff(int slot) {
   gs().substep = 4;
 }
 
-// The card at place p of meld m goes back from the table into the seat's hand (on top): the
-// table closes up behind it and the melds follow their cards' slots.
+// The card at place p of meld m goes back from the table into the seat's hand (on top), without
+// its tag: the table closes up behind it and the melds follow their cards' slots.
 void tablecardtohand(int m, int p, int seat) {
   central::Tk12Container& k = central::k12();
-  typen::TSpieler& t = stackof(table);
-  typen::TSpieler& hand = stackof(seat);
   const int slot = k.melds[m].k[p].tag;
   k.removemeldcard(m, p);
-  if (slot < 1 || slot > t.anz) return;
-  const TCard c = t.slot[slot].card;
-  for (int i = slot; i < t.anz; ++i) t.slot[i] = t.slot[i + 1];
-  t.slot[t.anz] = typen::TCardSlot{};
-  --t.anz;
-  for (int id = 1; id <= central::maxmelds; ++id)
-    for (int i = 1; i <= k.melds[id].anz; ++i)
-      if (k.melds[id].k[i].tag > slot) --k.melds[id].k[i].tag;
-  typen::TCardSlot& back = hand.slot[++hand.anz];
-  back = typen::TCardSlot{};
-  back.card = TCard{c.rank, c.suit, 0};
+  if (slot < 1 || slot > count(table)) return;
+  k.tabletohand(slot, stackof(seat)).card.tag = 0;
 }
 
 // --- the posted moves ----------------------------------------------------------------------
@@ -617,16 +607,7 @@ void newgame(bool newmatch) {
 }
 
 void step(central::TGameState& g, const central::TMove* move) {
-  switch (g.phase) {
-    case central::kPhaseNewGame:
-      g.phase = central::kPhaseDeal;
-      g.substep = 0;
-      break;
-    case central::kPhaseDeal: deal(); break;
-    case phPile: preparepile(); break;
-    case central::kPhasePlay: play(move); break;
-    default: break;
-  }
+  central::phasestep(g, move, {{central::kPhaseDeal, deal}, {phPile, preparepile}, {central::kPhasePlay, play}});
   // A step that only waited for a move changed nothing the cache holds.
   if (g.pending != 2 || move) resetcardbuttons();
 }

@@ -19,6 +19,7 @@
 #include "games/schafkopf/schafkopfblock.h"
 #include "core/typen.h"
 #include "games/schafkopf/schafkopf_menu.h"
+#include "games/trickrules/trickround.h"
 
 namespace sys {
 class ByteWriter;
@@ -140,7 +141,7 @@ enum : uint8_t {
 };
 
 // Sub-steps of the trick phase that are no card's turn.
-enum : int32_t { ssIdle = 0, ssScore = 77, ssClearBubble = 555 };
+enum : int32_t { ssIdle = 0, ssScore = trickrules::tsScore, ssClearBubble = trickrules::tsClearBubble };
 
 // Questions to a seat, and the answer ids of their buttons.
 enum : int32_t {

@@ -10,6 +10,7 @@
 #include "games/schafkopf/schafkopf_flow.h"
 #include "games/schafkopf/schafkopf_table.h"
 #include "games/trickrules/trickplay.h"
+#include "games/trickrules/trickround.h"
 
 namespace schafkopf {
 
@@ -157,30 +158,15 @@ void doubling() {
 }
 
 void tricks() {
-  central::TGameState& g = gs();
-  if (g.substep == 1 && cardsinhands() == 0) g.substep = ssScore;
-  switch (g.substep) {
-    case ssScore:
-      central::cg().setmenubutton(2);
-      // Scored once: the step idles until the next game is set up.
-      g.substep = ssIdle;
-      scoregame();
-      break;
-    case 1: askcard(); break;
-    case 2: playchosen(); break;
-    case 3: cardarrived(); break;
-    case ssClearBubble:
-      gtool::speak("", g.akspieler, 0, false);
-      g.substep = 4;
-      break;
-    case 4: trickdone(); break;
-    case 5:
-      g.substep = 1;
-      ++phasecounter();
-      if (contractlost()) g.substep = ssScore;
-      break;
-    default: break;
-  }
+  static constexpr trickrules::TTrickRound round = {
+      ssIdle, [] { return cardsinhands() == 0; }, askcard, playchosen, cardarrived, trickdone,
+      // The next trick, unless a lost Bettel or tout has decided the game.
+      [] {
+        ++phasecounter();
+        return contractlost();
+      },
+      scoregame};
+  trickrules::trickround(gs(), round);
 }
 
 }  // namespace flow

@@ -8,6 +8,7 @@
 #include "core/gtool.h"
 #include "core/gtool_speech.h"
 #include "core/netport.h"
+#include "core/phasestep.h"
 #include "core/skat_1.h"
 #include "core/soundcontainer.h"
 #include "games/trickrules/trickplay.h"
@@ -341,15 +342,7 @@ void newgame(bool newmatch) {
 
 void step(central::TGameState& g, const central::TMove* move) {
   if (!trickrules::takeanswer(question(), "war.step", move, answerfits)) return;
-  switch (g.phase) {
-    case central::kPhaseNewGame:
-      g.phase = central::kPhaseDeal;
-      g.substep = 0;
-      break;
-    case central::kPhaseDeal: deal(); break;
-    case central::kPhasePlay: play(); break;
-    default: break;
-  }
+  central::phasestep(g, move, {{central::kPhaseDeal, deal}, {central::kPhasePlay, play}});
 }
 
 }  // namespace war

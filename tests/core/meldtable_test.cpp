@@ -5,6 +5,7 @@
 #include "tests/core/meldfixture.h"
 #include "games/canasta/canastablock.h"
 #include "games/romme/rommeblock.h"
+#include "platform/sys/errors.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -81,6 +82,32 @@ TEST_F(MeldTable, RemovingACardFromALongerMeldMovesThePlacesBehindIt) {
   EXPECT_EQ(meld(21), "6h 7h 8h");
   EXPECT_EQ(glu::stacks()[12].slot[2].pos.meldplace, 1);
   EXPECT_EQ(glu::stacks()[12].slot[4].pos.meldplace, 3);
+}
+
+// A card taken back from a meld in the middle of the table: the table closes up behind it,
+// the cards of the later meld keep their own cards, the card lands on top of the hand as it
+// lay; a slot off the table is a range error.
+TEST_F(MeldTable, ACardTakenBackClosesTheTableAndTheLaterMeldsFollow) {
+  laymeld(1, 1, "5h 6h 7h");
+  laymeld(21, 2, "Jc Js Jd");
+  sethand(1, "2c 3c");
+  glu::stacks()[12].slot[2].card.tag = 9;
+  k12().removemeldcard(1, 2);
+  typen::TCardSlot& back = k12().tabletohand(2, glu::stacks()[1]);
+  EXPECT_EQ(&back, &glu::stacks()[1].slot[3]);
+  EXPECT_TRUE(back.card.exactly(TCard{C("6h").rank, C("6h").suit, 9}));
+  EXPECT_EQ(glu::stacks()[1].anz, 3);
+  EXPECT_EQ(glu::stacks()[12].anz, 5);
+  EXPECT_EQ(glu::stacks()[12].slot[6].card.rank, 0);
+  EXPECT_EQ(meld(1), "5h 7h");
+  EXPECT_EQ(meld(21), "Jc Js Jd");
+  k12().writetostack();
+  EXPECT_EQ(glu::stacks()[12].slot[3].pos.meldid, 21);
+  EXPECT_EQ(glu::stacks()[12].slot[3].pos.meldplace, 1);
+
+  EXPECT_THROW(k12().tabletohand(0, glu::stacks()[1]), sys::RangeError);
+  EXPECT_THROW(k12().tabletohand(6, glu::stacks()[1]), sys::RangeError);
+  EXPECT_EQ(glu::stacks()[12].anz, 5);
 }
 
 TEST_F(MeldTable, ReadFromStackSkipsFieldsOutOfRangeAndKeepsWhatItHad) {
