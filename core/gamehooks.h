@@ -191,13 +191,13 @@ struct TGameTraits {
   // to a table that holds cards flies another arc than the first card.
   enum class TrickFlight { plainarc, talondive, sideswing };
   TrickFlight trickflight = TrickFlight::plainarc;
-  // A card put back under the talon (move type 7) flies a high arc.
+  // A card put back under the talon (glu::arDraw) flies a high arc.
   bool talonarc = false;
   // The path of a card off the local player's hand to the table: the plain arc, or a wiggle
   // at the start and a spin, without the arc. The values are the card motion's path flags.
   enum class HandPath : int32_t { arc = 0x3091, wiggle = 0x50B1 };
   HandPath handpath = HandPath::arc;
-  // Laid-out cards (move type 3) fly straight to their places, without variation.
+  // Laid-out cards (glu::arDeal) fly straight to their places, without variation.
   bool straightlayout = false;
   // The path every laid-out card ends with: the one chosen by source and target, or the arc
   // with the bending wobble (the value is then the card motion's path flags).

@@ -59,18 +59,18 @@ void vary(typen::TCardMotion& m) {
 }
 
 // The path of a flight, by move type (the table view draws the shapes).
-void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int curve) {
+void choosepath(typen::TCardMotion& m, int s, int t, bool animate, TArrival type, int curve) {
   const auto& game = central::currenthooks();
   const central::TGameTraits& tr = game.traits;
   using Flight = central::TGameTraits::TrickFlight;
   const auto& gs = cg().gs;
   const bool layingopen = game.layingopen && game.layingopen();
   switch (type) {
-    case 8:
+    case arFaceOnly:
       m.path = 0x2020;
       m.speed = 1.0f;
       break;
-    case 7:
+    case arDraw:
       if (curve == 0) {
         m.path = 0x2021;
         vary(m);
@@ -80,24 +80,24 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
       }
       if (tr.talonarc && t == 11) m.path = 0x12141;
       break;
-    case 16:
+    case arSweep:
       m.path = 0x12241;
       break;
-    case 14:
-      m.path = tr.trickflight == Flight::talondive && s == 12 && t == 7 && !istopview() ? 0x2120 : 0x2020;
+    case arGather:
+      m.path = tr.trickflight == Flight::talondive && s == kTableStack && t == 7 && !istopview() ? 0x2120 : 0x2020;
       break;
-    case 15:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
+    case arCarry:
+    case arOutAndBack:
+    case arHomeTurn:
+    case arHomeLow:
+    case arHomeArc:
+    case arHomeBump:
       m.path = 0;
       break;
-    case 5:
+    case arShift:
       m.path = 0x2020;
       break;
-    case 4:
+    case arUnderStock:
       m.path = t == 11 ? 0x13331 : 0x3231;
       if (curve == 0) {
         vary(m);
@@ -105,7 +105,7 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
         m.pathparam = 0.5f;
       }
       break;
-    case 3: {
+    case arDeal: {
       if (tr.straightlayout) {
         m.path = 0x2020;
       } else {
@@ -158,7 +158,7 @@ void choosepath(typen::TCardMotion& m, int s, int t, bool animate, int type, int
         if (tr.trickflight == Flight::sideswing && istopview())
           m.path = s == 4 ? 0xB4B0 : 0x9490;
         else if (skatlike)
-          m.path = stacks()[12].anz == 0 ? 0x1471 : 0x94F1;
+          m.path = stacks()[kTableStack].anz == 0 ? 0x1471 : 0x94F1;
         else
           m.path = 0x1471;
         vary(m);
@@ -186,12 +186,12 @@ float trickheight() {
 // first, then the motion is queued.
 void slide(int a, int k, int to, float delay) {
   startstacks()[a].slot[to].card = stacks()[a].slot[k].card;
-  movecard(a, k, -a, to, false, mkFlight, 1, delay, 0);
+  movecard(a, k, -a, to, false, mkFlight, arSlide, delay, 0);
 }
 
 }  // namespace
 
-void movecard(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve,
+void movecard(int s, int i, int t, int j, bool animate, int kind, TArrival type, float delay, int curve,
               float param2) {
   if (i < 1) {
     gtool::warn("Fehler 0: movecard from zero index at spi" + std::to_string(s) + "." + std::to_string(i) +
@@ -219,7 +219,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
     const bool up = faceup ? faceup(t, j) : true;
     cardpositions::placecards(n, j, 1, 0, kind, up ? 3 : 2);
   }
-  if (t == 11 && !(s == 11 && type == 1)) {
+  if (t == 11 && !(s == 11 && type == arSlide)) {
     // The card lands face down on the talon.
     TCardSlot& dst = stacks()[11].slot[j];
     dst.pos.z = cardpositions::cardspacing(j);
@@ -238,7 +238,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   if (const int old = queuedentry(s, i)) unqueue(old);
   TCardSlot c = source.slot[i];
 
-  if (t == 12) {
+  if (t == kTableStack) {
     // Stack 14 shows the last card played onto the table.
     stacks()[14].anz = 1;
     stacks()[14].slot[1].card.rank = c.card.rank;
@@ -249,7 +249,8 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   movequeue()[movecount()] = typen::TMoveEntry{uint8_t(type), s, i, t, j};
   c.motion.queuepos = movecount();
 
-  if ((s == 11 || s == 12 || s == 13) && t != s && t != -s && (i == stacks()[s].anz || i == stacks()[s].anz - 1)) {
+  if ((s == 11 || s == kTableStack || s == 13) && t != s && t != -s &&
+      (i == stacks()[s].anz || i == stacks()[s].anz - 1)) {
     // A card is drawn from a pile.
     central::sound().playevent(12, s, i);
   }
@@ -290,7 +291,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, int type, floa
   source.slot[i] = c;
 }
 
-void movecardlast(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve) {
+void movecardlast(int s, int i, int t, int j, bool animate, int kind, TArrival type, float delay, int curve) {
   movecard(s, i, t, j, animate, kind, type, delay, curve, 0);
   cg().gs.watchsrc = int16_t(s);
   cg().gs.watchidx = int16_t(i);
@@ -310,7 +311,7 @@ int playcard(int a, int i, int b, int c) {
   sys::checkrange(a, 1, typen::maxstacks, "source stack of glu.playcard");
   TSpieler& src = stacks()[a];
   if (i < 1) i = 1;
-  if (c == 0 && istrickgame() && b == 12 && a != 1 && !central::view().showhandopen(a)) {
+  if (c == 0 && istrickgame() && b == kTableStack && a != 1 && !central::view().showhandopen(a)) {
     // The card that leaves a face-down fan comes from a random place.
     skat::stacktohand(src);
     const int r = 1 + gtool::gamerandom().below(src.anz);
@@ -318,20 +319,20 @@ int playcard(int a, int i, int b, int c) {
     skat::handtostack(src);
     i = r;
   }
-  const int target = b == -1 ? 12 : b;
+  const int target = b == -1 ? kTableStack : b;
   TSpieler& dst = stackat(target);
   const int slot = c == 0 ? dst.anz + 1 : c;
 
-  if (tr.lowtablecards && (target == 12 || target == 16) && b != -1) {
+  if (tr.lowtablecards && (target == kTableStack || target == 16) && b != -1) {
     dst.slot[slot].pos = central::view().placetrickcard(a);
     dst.slot[slot].pos.z = -97.0f;
   }
-  if (istrickgame() && target == 12) {
+  if (istrickgame() && target == kTableStack) {
     dst.slot[slot].pos = central::view().placetrickcard(a);
     if (central::currenthooks().tricknumber) dst.slot[slot].pos.z = trickheight();
   }
 
-  movecard(a, i, target, slot, true, a == 11 ? 3 : 2, 2, 0, 0, 0);
+  movecard(a, i, target, slot, true, a == 11 ? mkTalon : mkFlight, arLay, 0, 0, 0);
 
   TSpieler& mirror = startstacks()[a];
   mirror.anz = src.anz - 1;
@@ -409,7 +410,7 @@ void gethand(int spni, int count, int sub, int geti, int source, float delay) {
         const bool turned = j == 2 && (up(2) != up(1) || (central::variantrunning() && spni == 1));
         d += turned ? 0.25f : 0.05f;
       }
-      const int type = source > playercount() || j > playercount() ? 3 : 0;
+      const TArrival type = source > playercount() || j > playercount() ? arDeal : arPlain;
       movecard(source, q, -spni, j, true, mkFlight, type, d, count - m + 1, 0);
     }
 

@@ -20,6 +20,9 @@ namespace glu {
 
 using typen::TSpieler;
 
+// The table's stack: the trick, the melds, the cards laid out (see the stack roles above).
+constexpr int kTableStack = 12;
+
 // The world (core/world.h) holds the stacks and their mirrors, stacks() and startstacks();
 // playercount(), the players of the running game, set from cg().players; the move queue
 // movequeue() with movecount() entries (0..166).
@@ -67,16 +70,58 @@ TSpieler& stackat(int n);
 // a flight of a card taken from the talon, the shuffle's flight, a meld card's glide.
 enum : uint8_t { mkLift = 1, mkFlight = 2, mkTalon = 3, mkShuffle = 5, mkGlide = 6 };
 
+// What a card motion does on arrival (TMoveEntry::type), and with it the path it flies. The
+// numbers are those of the move queue's entries; 6 and 9..13 are not in use.
+enum TArrival : uint8_t {
+  // A plain flight: the card lands as a dealt one (arDeal) into a mirror where the game's
+  // look says so (returnslayout, drawsfromseat), else it stays in its slot.
+  arPlain = 0,
+  // A slide: into a mirror (t < 0) the card takes the mirror's slot with its card and place;
+  // into a stack only the place of the target slot.
+  arSlide = 1,
+  // Laid into the target slot (a card played, laid out, dealt from a shoe): the target gains
+  // one, the source takes its mirror's count, or loses one (from the talon, or where the look
+  // counts landings down); the last card of a lay-off on the table completes it.
+  arLay = 2,
+  // A dealt card: into the mirror's slot and place; the source loses it, the target gains one
+  // (from a pile or the talon) or takes the mirror's count.
+  arDeal = 3,
+  // A pile card turned back under the stock on a curved, varied path: the face goes into the
+  // target slot, the source loses one, the target gains one; on the table view a lone card
+  // left on the discard pile then follows onto the empty table.
+  arUnderStock = 4,
+  // As arUnderStock, on a flat arc (a card shifted between piles).
+  arShift = 5,
+  // As arLay, on the path of a card drawn from a stock (a second curve in a batch).
+  arDraw = 7,
+  // Only the card's face is written into the target slot; no count changes; flies at speed 1.
+  arFaceOnly = 8,
+  // Gathered into the target slot: the source loses one, the target gains one. arGather flies
+  // a flat arc, arCarry straight, arSweep dives and flicks.
+  arGather = 14,
+  arCarry = 15,
+  arSweep = 16,
+  // Out and back: nothing changes.
+  arOutAndBack = 17,
+  // Back to the card's home place in its mirror: arHomeTurn only its turns (the card hops out
+  // and back), arHomeLow 120 below home with a sideways sway, arHomeArc over a high arc,
+  // arHomeBump with a bump on the way.
+  arHomeTurn = 18,
+  arHomeLow = 19,
+  arHomeArc = 20,
+  arHomeBump = 21,
+};
+
 // Queues the motion of the card in slot i of stack s to slot j of stack t (negative stacks:
-// the mirrors). `kind` mkFlight, or mkTalon for a card from the talon; `type` 0..21 tells the
-// table view what the motion does on arrival; delay in seconds; curve -1, 0 or the
-// deal-order number.
+// the mirrors). `kind` mkFlight, or mkTalon for a card from the talon; `type` tells the table
+// view what the motion does on arrival; delay in seconds; curve -1, 0 or the deal-order
+// number.
 // A source slot outside 1..166 is reported and nothing happens; so is a full queue.
-void movecard(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve,
+void movecard(int s, int i, int t, int j, bool animate, int kind, TArrival type, float delay, int curve,
               float param2 = 0);
 // movecard, and the game step waits for the end of this motion (watchsrc, watchidx,
 // animwait), unless the motion was refused.
-void movecardlast(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve);
+void movecardlast(int s, int i, int t, int j, bool animate, int kind, TArrival type, float delay, int curve);
 
 // Gives `count` cards from the top of `source` (less `sub`; geti: the top card's index,
 // 0 for the source's count) to stack spni, each as one motion; into the local player's

@@ -20,7 +20,7 @@ using typen::TCardSlot;
 constexpr int handorder = 1;
 
 bool isseat(int n) { return n >= 1 && n <= 10; }
-bool ispile(int n) { return n == 12 || n == 13 || n == 16; }
+bool ispile(int n) { return n == kTableStack || n == 13 || n == 16; }
 bool istalon(int n) { return n == 11 || n == 15; }
 // Piles a card may be taken from into a hand: the trick piles 7..10, the table, the discard
 // pile, stack 16 and the seats' piles from 16 on (15 is a talon).
@@ -32,14 +32,14 @@ void watch(int s, int i) {
   cg().gs.animwait = 3;
 }
 
-void motion(int s, int i, int t, int j, bool animate, int kind, int type, float delay, int curve) {
+void motion(int s, int i, int t, int j, bool animate, int kind, TArrival type, float delay, int curve) {
   movecard(s, i, t, j, animate, kind, type, delay, curve, 0);
 }
 
 // Type 0: n cards between stacks, by the first route that fits source and target.
 void movecards(int s, int i, int t, int j, int n) {
   if (s == 13 && isseat(t)) {
-    for (int k = 0; k < n; ++k) motion(13, i + k, t, j + k, true, 2, 14, 0, 0);
+    for (int k = 0; k < n; ++k) motion(13, i + k, t, j + k, true, mkFlight, arGather, 0, 0);
     watch(13, i + n - 1);
   } else if (istalon(s) && isseat(t)) {
     // Cards dealt or drawn always come from the talon itself.
@@ -55,36 +55,36 @@ void movecards(int s, int i, int t, int j, int n) {
         mirror.slot[k].card = src.slot[k + 1].card;
         copycardpos(src.slot[k], mirror.slot[k]);
         mirror.slot[k].pos.z = -97;
-        motion(s, k + 1, -s, k, false, 2, 1, 0, 0);
+        motion(s, k + 1, -s, k, false, mkFlight, arSlide, 0, 0);
       }
       watch(s, i);
     } else {
-      for (int k = 0; k < n; ++k) motion(s, i - k, -t, j - k, true, 2, 3, 0, 0);
+      for (int k = 0; k < n; ++k) motion(s, i - k, -t, j - k, true, mkFlight, arDeal, 0, 0);
       watch(s, i);
     }
   } else if (s == 11 && t == 15) {
-    for (int k = 0; k < n; ++k) motion(11, i - k, 15, j - k, true, 2, 14, 0, 0);
+    for (int k = 0; k < n; ++k) motion(11, i - k, 15, j - k, true, mkFlight, arGather, 0, 0);
     watch(11, i - n + 1);
   } else if (isseat(s) && ispile(t)) {
     if (n > 1) {
       const int top = stacks()[t].anz;
-      for (int k = 0; k < n; ++k) motion(s, i + k, t, top + 1 + k, true, 2, 2, 0, 0);
+      for (int k = 0; k < n; ++k) motion(s, i + k, t, top + 1 + k, true, mkFlight, arLay, 0, 0);
     } else {
-      playcard(s, i, t == 13 ? 13 : 12, 0);
+      playcard(s, i, t == 13 ? 13 : kTableStack, 0);
     }
     watch(s, i + n - 1);
-  } else if (istalon(s) && t == 12) {
+  } else if (istalon(s) && t == kTableStack) {
     // Talon cards turned face up onto the table.
-    for (int k = 0; k < n; ++k) movecardlast(11, i - k, 12, j + k, false, mkTalon, 7, 0.1f * k, n);
+    for (int k = 0; k < n; ++k) movecardlast(11, i - k, kTableStack, j + k, false, mkTalon, arDraw, 0.1f * k, n);
     watch(11, i - n + 1);
   } else if (ispile(s) && ispile(t)) {
-    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, 2, 15, 0, 0);
+    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, mkFlight, arCarry, 0, 0);
     watch(s, i - n + 1);
   } else if (istalon(s) && istalon(t)) {
-    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, 2, 14, 0, 0);
+    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, mkFlight, arGather, 0, 0);
     watch(s, i - n + 1);
   } else if (ispile(s) && istalon(t)) {
-    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, 3, 7, 0, n);
+    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, true, mkTalon, arDraw, 0, n);
     watch(s, i - n + 1);
   }
 }
@@ -103,7 +103,7 @@ void intorow(int s, int i, int t, int j, int n) {
       copycardpos(row.slot[q + 1], mirror.slot[q + 1]);
       mirror.slot[q + 1].pos.z = -97;
       row.slot[q + 1].pos.z = -97;
-      motion(t, q, -t, q + 1, false, 2, 1, 0, 0);
+      motion(t, q, -t, q + 1, false, mkFlight, arSlide, 0, 0);
     }
     playcard(s, i, -1, p);
     watch(s, i);
@@ -113,7 +113,7 @@ void intorow(int s, int i, int t, int j, int n) {
       const int first = std::max(1, src.anz - 2);
       gtool::sortstack(src, first, src.anz - first + 1, handorder);
     }
-    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, false, 2, 1, 0, 0);
+    for (int k = 0; k < n; ++k) motion(s, i - k, t, j - k, false, mkFlight, arSlide, 0, 0);
     watch(s, i + n - 1);
   }
 }
@@ -140,20 +140,20 @@ void layout(int s, int t) {
     int f = dst.anz;
     for (int m = 1; m <= w.anz; ++m) {
       ++f;
-      motion(s, w.k[m].tag, t, f, true, 2, 2, 0, -1);
+      motion(s, w.k[m].tag, t, f, true, mkFlight, arLay, 0, -1);
       dst.slot[f].card = w.k[m];
     }
   } else {
     int f = 0;
     int e = 0;
     if (meldgame) {
-      f = stacks()[12].anz;
+      f = stacks()[kTableStack].anz;
       e = central::k12().newmeld(cg().gs.akspieler, w.anz);
       if (e == 0) return;  // no meld id left on that side: the cards stay in the hand
     }
     for (int m = 1; m <= w.anz; ++m) {
       ++f;
-      motion(s, w.k[m].tag, t, f, true, 2, 2, 0.15f * (m - 1), -1);
+      motion(s, w.k[m].tag, t, f, true, mkFlight, arLay, 0.15f * (m - 1), -1);
       TCardSlot& slot = dst.slot[f];
       slot.pos.meldid = e;
       slot.pos.meldplace = m;
@@ -173,7 +173,7 @@ void layout(int s, int t) {
       continue;
     }
     mirror.slot[k - gone].card = hand.slot[k].card;
-    motion(s, k, -s, k - gone, false, 2, 1, 0.15f * w.anz, -1);
+    motion(s, k, -s, k - gone, false, mkFlight, arSlide, 0.15f * w.anz, -1);
     last = k;
   }
   mirror.anz = std::max(0, hand.anz - w.anz);
@@ -208,7 +208,7 @@ void amove(int s, int i, int t, int /*unused*/, int type, int n, int j) {
       }
       break;
     case amtTurnOver:
-      for (int k = 0; k < n; ++k) motion(s, i - k, t, j + k, true, 3, 16, 0.1f * k, 0);
+      for (int k = 0; k < n; ++k) motion(s, i - k, t, j + k, true, mkTalon, arSweep, 0.1f * k, 0);
       watch(s, 1);
       break;
     case amtTakeTop:

@@ -19,11 +19,11 @@ using typen::TSpieler;
 const central::TCardLook& look() { return central::tablelook().cards; }
 bool meldtable() { return look().meldtable && look().meldtable(); }
 
-// No queued card move into a stack (type 2) still has its card in flight.
-bool noflyingtype2() {
+// No queued card laid into a stack (arLay) still has its card in flight.
+bool nolayinflight() {
   for (int k = 1; k <= movecount(); ++k) {
     const typen::TMoveEntry& e = movequeue()[k];
-    if (e.type == 2 && stackat(e.src).slot[e.srcidx].motion.active) return false;
+    if (e.type == arLay && stackat(e.src).slot[e.srcidx].motion.active) return false;
   }
   return true;
 }
@@ -85,24 +85,25 @@ TLanding landcard(const typen::TMoveEntry& e, const TCardSlot& moving) {
     slot.card.suit = card.suit;
   };
 
-  if (type == 1 && s == 12 && t == 12) t = -12;
+  if (type == arSlide && s == kTableStack && t == kTableStack) t = -kTableStack;
   const int n = std::abs(t);
 
-  if (type == 8) {
+  if (type == arFaceOnly) {
     setface(stackat(t).slot[j]);
-  } else if (type == 4 || type == 5) {
+  } else if (type == arUnderStock || type == arShift) {
     TSpieler& target = stackat(t);
     setface(target.slot[j]);
     ++target.anz;
     --source.anz;
     clearcard(from);
     // The talon's last card follows onto the empty pile 12 (kind 3: from the talon).
-    if (stacks()[12].anz == 0 && stacks()[13].anz == 1) movecard(13, 1, 12, 1, true, mkTalon, 5, 0, 0, 0);
-  } else if (type == 2 || type == 7) {
+    if (stacks()[kTableStack].anz == 0 && stacks()[13].anz == 1)
+      movecard(13, 1, kTableStack, 1, true, mkTalon, arShift, 0, 0, 0);
+  } else if (type == arLay || type == arDraw) {
     TSpieler& target = stackat(t);
     ++target.anz;
     bool committed = false;
-    if (gs.meldview && k12().layoffpending && n == 12 && noflyingtype2()) {
+    if (gs.meldview && k12().layoffpending && n == kTableStack && nolayinflight()) {
       k12().commitlayoff();
       committed = true;
     }
@@ -114,46 +115,46 @@ TLanding landcard(const typen::TMoveEntry& e, const TCardSlot& moving) {
       clearcard(from);
     }
     const int as = std::abs(s);
-    if (meldtable() && as >= 1 && as <= playercount() && n == 12 && startstacks()[as].anz == 0) {
+    if (meldtable() && as >= 1 && as <= playercount() && n == kTableStack && startstacks()[as].anz == 0) {
       if (movecount() == 0) source.anz = 0;
     } else if (as == 11 || look().landingcountsdown) {
       --source.anz;
     } else if (from.motion.curve != -1) {  // a batch marked -1 keeps the source's count
       source.anz = startstacks()[as].anz;
     }
-  } else if (type == 1 && t < 0) {
+  } else if (type == arSlide && t < 0) {
     TCardSlot& slot = stacks()[n].slot[j];
     slot.pos = startstacks()[n].slot[j].pos;
     slot.card = startstacks()[n].slot[j].card;
     if (from.motion.curve == -1) source.anz = startstacks()[std::abs(s)].anz;
     if (look().handspotsbyrules && n == 1) out = {j, cardallowedon(slot.card, stacks()[14].slot[1].card, 0)};
-  } else if (type == 1) {
+  } else if (type == arSlide) {
     from.pos = stackat(t).slot[j].pos;
-  } else if (type == 17) {
+  } else if (type == arOutAndBack) {
     // Out and back: nothing changes.
-  } else if (type >= 18 && type <= 21) {
+  } else if (type >= arHomeTurn && type <= arHomeBump) {
     const typen::TCardPlace& home = startstacks()[std::abs(s)].slot[i].pos;
     from.pos.turnx = home.turnx;
     from.pos.turny = home.turny;
     from.pos.turnz = home.turnz;
-    if (type != 18) {
+    if (type != arHomeTurn) {
       from.pos.x = home.x;
       from.pos.y = home.y;
-      from.pos.z = type == 19 ? home.z - 120 : home.z;
+      from.pos.z = type == arHomeLow ? home.z - 120 : home.z;
     }
-  } else if (type >= 14 && type <= 16) {
+  } else if (type >= arGather && type <= arSweep) {
     TSpieler& target = stackat(t);
     target.slot[j].card = card;
     --source.anz;
     ++target.anz;
-  } else if (type == 3 || (look().returnslayout && t < 0)) {
+  } else if (type == arDeal || (look().returnslayout && t < 0)) {
     TSpieler& target = stacks()[n];
     TCardSlot& slot = target.slot[j];
     slot.card = card.rank != 0 ? card : startstacks()[n].slot[j].card;
     slot.pos = startstacks()[n].slot[j].pos;
     --source.anz;
     const int as = std::abs(s);
-    if (gs.meldview && as == 12 && k12().jokerswap && k12().jokerslot == i)
+    if (gs.meldview && as == kTableStack && k12().jokerswap && k12().jokerslot == i)
       from.card = typen::TCard::ofcell(uint32_t(k12().jokercard));
     else
       clearcard(from);
@@ -162,7 +163,7 @@ TLanding landcard(const typen::TMoveEntry& e, const TCardSlot& moving) {
     else
       target.anz = startstacks()[n].anz;
     if (n == 1) out = {j, true};
-    if (as == 12 && gs.meldview && meldtable()) {
+    if (as == kTableStack && gs.meldview && meldtable()) {
       k12().removemeldcard(moving.pos.meldid, moving.pos.meldplace);
       k12().writetostack();
     }

@@ -29,7 +29,7 @@ void amove_layoff(int s, int t, int j) {
   sys::checkrange(s, 1, typen::maxstacks, "source stack of glu.amove");
   sys::checkrange(j, 1, typen::maxslots, "meld slot of glu.amove");
   TSpieler& hand = stacks()[s];
-  TSpieler& table = stacks()[12];
+  TSpieler& table = stacks()[kTableStack];
 
   // The hand slots the selection takes.
   typen::Arr<uint8_t, 1, typen::maxslots> used;
@@ -108,7 +108,7 @@ void amove_layoff(int s, int t, int j) {
       target.card.suit = hand.slot[slot].card.suit;
     }
     if (n == 1) shiftcardpos(s, slot, hand.anz);
-    movecard(s, slot, t, f, true, mkFlight, 2, 0, -1);
+    movecard(s, slot, t, f, true, mkFlight, arLay, 0, -1);
   }
 
   const bool comesback = k12().melds[m].anz + n > newh.anz;
@@ -116,7 +116,7 @@ void amove_layoff(int s, int t, int j) {
 
   TSpieler& mirror = startstacks()[s];
   if (k12().jokerswap) {
-    movecard(12, k12().jokerslot, -s, 1, true, mkFlight, 3, 0, 0);
+    movecard(kTableStack, k12().jokerslot, -s, 1, true, mkFlight, arDeal, 0, 0);
     mirror.slot[1].card = table.slot[k12().jokerslot].card;
     k12().jokercard = int32_t(newh.k[k12().jokerplace].cell());
   }
@@ -130,7 +130,7 @@ void amove_layoff(int s, int t, int j) {
       continue;
     }
     mirror.slot[k - gap].card = hand.slot[k].card;
-    movecard(s, k, -s, k - gap, false, mkFlight, 1, 0, -1);
+    movecard(s, k, -s, k - gap, false, mkFlight, arSlide, 0, -1);
     watched = k;
   }
   mirror.anz = hand.anz - n + (k12().jokerswap ? 1 : 0);

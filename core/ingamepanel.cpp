@@ -373,7 +373,7 @@ void TCG::updatecontrols() {
   const auto from = [&](int pile) { return g.pickpile1 == pile || g.pickpile2 == pile; };
   app->setvisible(d, spot(49), pick && from(11) && glu::stacks()[11].anz > 0 ? 1 : 0);
   app->setvisible(d, spot(50), 0);
-  const bool table = pick && from(12) && glu::stacks()[12].anz > 0;
+  const bool table = pick && from(glu::kTableStack) && glu::stacks()[glu::kTableStack].anz > 0;
   for (int n = 51; n <= 54; ++n) app->setvisible(d, spot(n), table ? 1 : 0);
 
   const typen::TSpieler& hand = glu::stacks()[1];

@@ -26,9 +26,9 @@ struct Filled {
 };
 
 // A card of a lay-off is still on its way to the table: an entry behind `head`.
-bool typetwoqueued(int head) {
+bool layqueued(int head) {
   for (int k = head + 1; k <= movecount(); ++k)
-    if (movequeue()[k].type == 2) return true;
+    if (movequeue()[k].type == arLay) return true;
   return false;
 }
 
@@ -73,7 +73,7 @@ std::vector<TArrivedMotion> finishmotions() {
         if (flying[i].stack == e.src && flying[i].slot == e.srcidx) card = typen::TCard::ofcell(flying[i].cell);
     const bool keepcount = from.motion.curve == -1;
     int t = e.dst;
-    if (e.type == 1 && e.src == 12 && t == 12) t = -12;
+    if (e.type == arSlide && e.src == kTableStack && t == kTableStack) t = -kTableStack;
 
     // The entry leaves the queue first.
     central::cg().gs.lastmotion = {card, t, e.dstidx, e.src, e.srcidx};
@@ -98,12 +98,12 @@ std::vector<TArrivedMotion> finishmotions() {
         stacks()[n].anz = startstacks()[n].anz;
     };
     switch (e.type) {
-      case 8:
+      case arFaceOnly:
         stackat(t).slot[e.dstidx].card = card;
         fill(t, e.dstidx);
         break;
-      case 2:
-      case 7: {
+      case arLay:
+      case arDraw: {
         typen::TSpieler& target = stackat(t);
         ++target.anz;
         target.slot[e.dstidx].card = card;
@@ -114,22 +114,22 @@ std::vector<TArrivedMotion> finishmotions() {
         else if (!keepcount)
           source.anz = startstacks()[std::abs(e.src)].anz;
         // The last card of a lay-off on the table completes it, as on the table view.
-        if (n == 12 && central::cg().gs.meldview && central::k12().layoffpending && !typetwoqueued(head))
+        if (n == kTableStack && central::cg().gs.meldview && central::k12().layoffpending && !layqueued(head))
           central::k12().commitlayoff();
         break;
       }
-      case 4:
-      case 5:
-      case 14:
-      case 15:
-      case 16:
+      case arUnderStock:
+      case arShift:
+      case arGather:
+      case arCarry:
+      case arSweep:
         stackat(t).slot[e.dstidx].card = card;
         fill(t, e.dstidx);
         ++stackat(t).anz;
         --source.anz;
         clearsource();
         break;
-      case 1:
+      case arSlide:
         if (t < 0) {
           stacks()[n].slot[e.dstidx].pos = startstacks()[n].slot[e.dstidx].pos;
           stacks()[n].slot[e.dstidx].card = startstacks()[n].slot[e.dstidx].card;
@@ -138,7 +138,7 @@ std::vector<TArrivedMotion> finishmotions() {
           from.pos = stacks()[t].slot[e.dstidx].pos;
         }
         break;
-      case 3:
+      case arDeal:
         land();
         break;
       default:

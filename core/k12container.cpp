@@ -41,7 +41,7 @@ int handpoints(const THand& h) { return meldrules().meldpoints ? meldrules().mel
 // The slot of stack 12 that a meld card's tag names; null for a tag outside the stack.
 TCardSlot* slotoftag(int tag) {
   if (tag < 1 || tag > typen::maxslots) return nullptr;
-  return &glu::stacks()[12].slot[tag];
+  return &glu::stacks()[glu::kTableStack].slot[tag];
 }
 
 // The card travels (a hover lift is no travel).
@@ -109,13 +109,13 @@ void Tk12Container::clear() {
   count1 = count2 = 0;
   for (int m = 1; m <= maxmelds; ++m) melds[m].anz = 0;
   for (int i = 1; i <= typen::maxslots; ++i) {
-    glu::stacks()[12].slot[i].pos.meldid = 0;
-    glu::stacks()[12].slot[i].pos.meldplace = 0;
+    glu::stacks()[glu::kTableStack].slot[i].pos.meldid = 0;
+    glu::stacks()[glu::kTableStack].slot[i].pos.meldplace = 0;
   }
 }
 
 void Tk12Container::readfromstack() {
-  const typen::TSpieler& t = glu::stacks()[12];
+  const typen::TSpieler& t = glu::stacks()[glu::kTableStack];
   for (int i = 1; i <= t.anz; ++i) {
     const int m = t.slot[i].pos.meldid;
     const int p = t.slot[i].pos.meldplace;
@@ -210,7 +210,7 @@ void Tk12Container::meldtohand(int m, THand& out) const {
   const typen::THand64& meld = melds[m];
   for (int i = 1; i <= meld.anz; ++i) {
     const int slot = meld.k[i].tag;
-    const TCard c = glu::stacks()[12].slot[slot].card;
+    const TCard c = glu::stacks()[glu::kTableStack].slot[slot].card;
     out.k[i] = TCard{c.rank, c.suit, uint16_t(slot)};
   }
   out.anz = meld.anz;
@@ -429,7 +429,7 @@ void Tk12Container::preparelayoff(const THand& sel, const THand& placed, int tar
   for (int q = 1; q <= newh.anz; ++q)
     if (newh.k[q].tag == layofftagjoker) place = q;
   const int slot = jokerslotof(m, newh);
-  if (place == 0 || slot == 0 || !isjoker(glu::stacks()[12].slot[slot].card)) return;
+  if (place == 0 || slot == 0 || !isjoker(glu::stacks()[glu::kTableStack].slot[slot].card)) return;
   jokerswap = 1;
   jokerplace = place;
   jokerslot = slot;
@@ -453,7 +453,7 @@ void Tk12Container::commitlayoff() {
   layoffpending = 0;
   const int m = pendmeld;
   if (m < 1 || m > maxmelds) return;
-  typen::TSpieler& t = glu::stacks()[12];
+  typen::TSpieler& t = glu::stacks()[glu::kTableStack];
 
   THand laid = work[worklayoff];
   if (jokerswap) {
@@ -496,7 +496,7 @@ void Tk12Container::commitlayoff() {
 float Tk12Container::layoutextra() const { return iscanasta() ? 4.0f : 0.0f; }
 
 float Tk12Container::crowdfactor() const {
-  const int n = glu::stacks()[12].anz;
+  const int n = glu::stacks()[glu::kTableStack].anz;
   if (n < 106) return 1.0f;
   return 1.0f - 0.0015f * float(std::min(30, n - 105));
 }
@@ -589,7 +589,7 @@ TRow ownrow(int r, float u, bool canasta, bool top, bool side, float extra) {
     row = {top ? -150.0f : 315.0f, -125, 1000 * u};
   }
   if (top) {
-    const int n = glu::stacks()[12].anz;
+    const int n = glu::stacks()[glu::kTableStack].anz;
     const float v = n <= 30 ? 50.0f : std::max(0.0f, 50.0f - 0.5f * float(n - 30));
     row.z += 180 + depthshift() + v;
     row.x += 220;
@@ -637,7 +637,7 @@ TRow otherrow(int r, float u, float s, bool canasta, bool top, bool side) {
 
 void Tk12Container::meldcardpos(int m, bool layoff, float out[6], int mode) {
   sys::checkrange(m, 1, maxmelds, "meld of k12.meldcardpos");
-  const int n12 = glu::stacks()[12].anz;
+  const int n12 = glu::stacks()[glu::kTableStack].anz;
   if (n12 > 120) setksize();
   const bool canasta = iscanasta();
   const bool top = istopview();

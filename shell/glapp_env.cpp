@@ -120,7 +120,7 @@ void Tglapp::setksize() {
   if (game.display.meldsizelimits) {
     // The highest meld ids of the two sides: the player's count from 1, the others' from 21.
     const int own = central::k12().meldcount(1), others = central::k12().meldcount(2);
-    e.cardsize = envrules::meldlimitedsize(e.cardsize, fromabove, glu::stacks()[12].anz, own, others);
+    e.cardsize = envrules::meldlimitedsize(e.cardsize, fromabove, glu::stacks()[glu::kTableStack].anz, own, others);
   }
   // The scale and the card factor.
   central::cg().setcardscale(envrules::cardscale(e.cardsize, game.display, fromabove, e.cardfactor));

@@ -27,8 +27,8 @@ using korvex::TKVXDialog;
 
 namespace {
 
-// The table's stack: the open trick, and where the cards played to it fly.
-constexpr int kTableStack = 12;
+using glu::kTableStack;
+
 constexpr int kTallHintShift = 45;
 // A panel taller than this gets its surface drawn from kTallHintShift below its top.
 constexpr int kTallHint = 160;

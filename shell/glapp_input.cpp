@@ -110,8 +110,8 @@ glu::TPick Tglapp::performSelTests() {
         d = 0;
       }
       for (int i = 51; i <= 54; ++i)
-        if (e != 0 && e == i_handspot[i] && glu::stacks()[12].anz > 0) {
-          glu::pickedstack() = 12;
+        if (e != 0 && e == i_handspot[i] && glu::stacks()[glu::kTableStack].anz > 0) {
+          glu::pickedstack() = glu::kTableStack;
           glu::pickedslot() = i - 50;
           d = 0;
         }
@@ -157,14 +157,18 @@ void Tglapp::checkupdownmoves(bool /*nested*/) {
     }
   }
   // Single cards of the table stack.
-  if ((gs.pickpile1 == 12 || central::tablelook().cards.tablecardslift) && !gs.meldview) {
-    const int now = glu::pickedstack() == 12 ? glu::pickedslot() : 0;
-    const int before = glu::tvs().pick.pileprev == 12 ? glu::tvs().pick.indexprev : 0;
-    const auto idle = [](int i) { return i >= 1 && i <= glu::stacks()[12].anz && !glu::stacks()[12].slot[i].motion.active; };
+  using glu::kTableStack;
+  if ((gs.pickpile1 == kTableStack || central::tablelook().cards.tablecardslift) && !gs.meldview) {
+    const int now = glu::pickedstack() == kTableStack ? glu::pickedslot() : 0;
+    const int before = glu::tvs().pick.pileprev == kTableStack ? glu::tvs().pick.indexprev : 0;
+    const auto idle = [](int i) {
+      const typen::TSpieler& table = glu::stacks()[kTableStack];
+      return i >= 1 && i <= table.anz && !table.slot[i].motion.active;
+    };
     if (now != before) {
-      if (now != 0 && idle(now)) eventsound(13, 12, now);
-      if (before != 0) liftcard(12, before, 1);
-      if (now != 0) liftcard(12, now, 0);
+      if (now != 0 && idle(now)) eventsound(13, kTableStack, now);
+      if (before != 0) liftcard(kTableStack, before, 1);
+      if (now != 0) liftcard(kTableStack, now, 0);
     }
   }
   // Hand cards.

@@ -200,7 +200,7 @@ void lessonmatch() {
 void pokerround(const std::string& text) {
   setoverride(std::max(0, number(text, 0)));
   glu::stacks()[11].anz = 0;
-  glu::stacks()[12].anz = 0;
+  glu::stacks()[glu::kTableStack].anz = 0;
   lessonmatch();
 }
 
@@ -213,7 +213,7 @@ void runthree(const TTutAbschnitt& st) {
       break;
     case 3:
       glu::stacks()[11].anz = 0;
-      glu::stacks()[12].anz = 0;
+      glu::stacks()[glu::kTableStack].anz = 0;
       fillstack(12, st.text);
       break;
     case 4:

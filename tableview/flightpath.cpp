@@ -138,20 +138,20 @@ void basepath(Now& n, const TPathStep& p) {
   const float t = f.t, s1 = p.s1, r1 = p.r1;
   const float h = 4 * s1 * (1 - s1);
   switch (f.type) {
-    case 18:
+    case arHomeTurn:
       n.x = mix(A.x, B.x, h), n.y = mix(A.y, B.y, h), n.z = mix(A.z, B.z, h);
       break;
-    case 19:
+    case arHomeLow:
       n.x = A.x * r1 + B.x * s1 + 24.0f * float(f.srcidx) * h;
       n.y = A.y * r1 + B.y * s1;
       n.z = mix(A.z, B.z, h);
       break;
     default:
       n.x = A.x * r1 + B.x * s1, n.y = A.y * r1 + B.y * s1, n.z = A.z * r1 + B.z * s1;
-      if (f.type == 20) {
+      if (f.type == arHomeArc) {
         n.z += 600 * s1 * (1 - s1);
         if (central::cg().gs.phase == central::kPhasePlay) n.x += 400 * s1 * (1 - s1);
-      } else if (f.type == 21) {
+      } else if (f.type == arHomeBump) {
         const float bump = t < 0.1f ? 10 * t : t <= 0.9f ? 2 * (0.9f - t) * (t - 0.1f) + 1 : 10 * (1 - t);
         n.z += 250 * bump;
         n.x -= 30 * bump;
@@ -345,11 +345,11 @@ void landingbend(typen::TCardMotion& m, Now& n, const TPathStep& p) {
   const typen::TCardPlace &A = f.a, &B = f.b;
   const float t = f.t;
   switch (f.type) {
-    case 3:
-    case 4:
-    case 5:
+    case arDeal:
+    case arUnderStock:
+    case arShift:
       break;
-    case 1: {
+    case arSlide: {
       const float c = std::clamp(t, 0.0f, 1.0f);
       m.bendq = mix(A.draw[kbend], B.draw[kbend], c);
       m.bendaxis = A.flip;
@@ -357,7 +357,7 @@ void landingbend(typen::TCardMotion& m, Now& n, const TPathStep& p) {
       m.lift = 0;
       break;
     }
-    case 17:
+    case arOutAndBack:
       m.bendq = 20 * t * (1 - t);
       if (p.look.outbackhop) {
         m.bendq = 0;
@@ -380,7 +380,7 @@ void flightpath(typen::TCardMotion& m, const TFlight& f) {
   const float t = f.t;
   // Blend values.
   float s1 = t < edge ? 0.0f : (t - edge) / (1 - edge);
-  if (f.type == 17) s1 = 4 * s1 * (1 - s1);  // out and back
+  if (f.type == arOutAndBack) s1 = 4 * s1 * (1 - s1);  // out and back
   const float r1 = 1 - s1;
   const float s2 = std::clamp((t - edge / 2) / (1 - edge), 0.0f, 1.0f);
   const TPathStep p{f, decodepath(f.path), central::tablelook().cards, std::abs(f.src), std::abs(f.dst), s1, r1, s2};

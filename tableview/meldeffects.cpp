@@ -60,8 +60,8 @@ int meldentrywithtag(const typen::THand& h, int t) {
 bool meldeffectson() { return meldcardlook().meldeffects && central::cg().gs.meldview; }
 
 int meldofslot(int i) {
-  if (i < 1 || i > stacks()[12].anz || i > typen::maxslots) return 0;
-  const int m = stacks()[12].slot[i].pos.meldid;
+  if (i < 1 || i > stacks()[kTableStack].anz || i > typen::maxslots) return 0;
+  const int m = stacks()[kTableStack].slot[i].pos.meldid;
   return m >= 1 && m <= central::maxmelds ? m : 0;
 }
 
@@ -70,7 +70,7 @@ void meldownerlabel(const central::TCardOnTable& card, std::vector<central::TCar
   const int m = meldofslot(card.index);
   if (m == 0) return;
   const typen::THand64& meld = meldtable().melds[m];
-  const typen::TCardPlace& pos = stacks()[12].slot[card.index].pos;
+  const typen::TCardPlace& pos = stacks()[kTableStack].slot[card.index].pos;
   if (meld.anz < 1 || pos.meldplace != meld.anz || meld.owner <= 1) return;
   central::TCardLabel l;
   l.text = std::to_string(meld.owner);
@@ -128,7 +128,7 @@ float meldliftlevel(int i, bool moving, bool underlayrun) {
   if (!meldeffectson() || moving) return 0;
   const int m = meldofslot(i);
   if (m == 0) return 0;
-  typen::TCardMotion& motion = stacks()[12].slot[i].motion;
+  typen::TCardMotion& motion = stacks()[kTableStack].slot[i].motion;
   const central::TGameState& g = central::cg().gs;
   float f = 0;
   const bool choosing = g.akspieler == 1 && g.bl.selhand.anz > 0;
@@ -166,7 +166,7 @@ bool meldglide(int i, bool underlayrun, TMeldGlide& out) {
   out.receiving = m == t.pendmeld;
   if (!out.receiving) return true;
   // A card of the receiving meld moves from its old place to its new one.
-  typen::TCardSlot& slot = stacks()[12].slot[i];
+  typen::TCardSlot& slot = stacks()[kTableStack].slot[i];
   slot.motion.active = 0;
   const int old = slot.pos.meldplace;
   const typen::THand& places = t.work[central::workoldmeld];
@@ -225,7 +225,7 @@ float meldflightrise(int fromstack, int fromindex, int tostack, const typen::TCa
 bool meldunderlay(int i, bool backside) {
   if (!meldeffectson() || backside || !issideview() || tvs().drawlayer != 0 || tvs().pick.active) return false;
   if (meldofslot(i) == 0) return false;
-  return stacks()[12].slot[i].pos.meldplace == 1;
+  return stacks()[kTableStack].slot[i].pos.meldplace == 1;
 }
 
 void drawmeldunderlay(int i, float width) {
@@ -239,8 +239,8 @@ void drawmeldunderlay(int i, float width) {
   int last = 1;
   for (int q = 2; q <= cards.anz; ++q) {
     const int s = cards.k[q].tag;
-    if (s < 1 || s > stacks()[12].anz) continue;
-    const typen::TCardMotion& mo = stacks()[12].slot[s].motion;
+    if (s < 1 || s > stacks()[kTableStack].anz) continue;
+    const typen::TCardMotion& mo = stacks()[kTableStack].slot[s].motion;
     if (!mo.active || mo.tostack == 12) last = q;
   }
   typen::TCardPlace first{}, end{};

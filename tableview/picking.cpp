@@ -145,10 +145,10 @@ bool decodename(unsigned name, TPickedName& out) {
 
 bool meldpickfirst(int a, int b) {
   if (!central::tablelook().plates.meldpicking) return true;
-  const int n = stacks()[12].anz;
+  const int n = stacks()[kTableStack].anz;
   if (a < 1 || a > n || b < 1 || b > n) return true;
   try {
-    const int ma = stacks()[12].slot[a].pos.meldid, mb = stacks()[12].slot[b].pos.meldid;
+    const int ma = stacks()[kTableStack].slot[a].pos.meldid, mb = stacks()[kTableStack].slot[b].pos.meldid;
     if (ma < 1 || ma > central::maxmelds || mb < 1 || mb > central::maxmelds) return true;
     float pa[6] = {}, pb[6] = {};
     central::k12().meldcardpos(ma, false, pa, 0);

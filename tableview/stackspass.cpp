@@ -163,8 +163,8 @@ void seatcard(int s, int i, bool unlit) {
 void lasttrickcard(int i, bool unlit) {
   auto& st = stacks()[17];
   for (int k = 0; k < 6; ++k) {
-    st.restplace[k] = stacks()[12].restplace[k];
-    st.curplace[k] = stacks()[12].curplace[k];
+    st.restplace[k] = stacks()[kTableStack].restplace[k];
+    st.curplace[k] = stacks()[kTableStack].curplace[k];
   }
   const bool top = istopview(), side = issideview();
   if (top || side) st.restplace[3] = st.curplace[3] = top ? -70.0f : -25.0f;

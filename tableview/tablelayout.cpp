@@ -110,7 +110,7 @@ float discardspread(int i, int n) {
 }
 
 void tablecards(bool start) {
-  TSpieler& t = stacks()[12];
+  TSpieler& t = stacks()[kTableStack];
   setrest(12, 550, 177, -780);
   for (int i = 1; i <= 156; ++i) {
     TCardPlace& p = t.slot[i].pos;
@@ -331,10 +331,10 @@ void layouttable(bool start) {
   // Stack 16 lies where the table lies.
   TSpieler& s16 = stacks()[16];
   for (int k = 0; k < 6; ++k) {
-    s16.restplace[k] = stacks()[12].restplace[k];
-    s16.curplace[k] = stacks()[12].curplace[k];
+    s16.restplace[k] = stacks()[kTableStack].restplace[k];
+    s16.curplace[k] = stacks()[kTableStack].curplace[k];
   }
-  for (int i = 1; i <= 10; ++i) s16.slot[i].pos = stacks()[12].slot[i].pos;
+  for (int i = 1; i <= 10; ++i) s16.slot[i].pos = stacks()[kTableStack].slot[i].pos;
   if (start) s16.anz = 0;
 
   // The discard pile.
@@ -487,7 +487,7 @@ void topviewseats() {
 }
 
 TCardPlace placetrickcard(int a, int b) {
-  TCardPlace p = stacks()[12].slot[1].pos;
+  TCardPlace p = stacks()[kTableStack].slot[1].pos;
   const central::TSeatLook& l = look();
   const auto trickcount = [&l] { return float(l.trickcount ? l.trickcount() : 0); };
   // The seat's angle; the human's card lies at 1.02.

@@ -4,6 +4,8 @@
 #include "games/blackjack/blackjack.h"
 #include "games/chips/pokerchips.h"
 
+static_assert(blackjack::phChips == pokerchips::chipphase, "the chip model knows the phase of the first chips");
+
 namespace blackjack {
 
 void chipsnewgame(bool newmatch) {

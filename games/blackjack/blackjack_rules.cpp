@@ -62,7 +62,7 @@ void dealcard(int seat, float delay) {
   }
   const int index = glu::stacks()[seat].anz + 1;
   const typen::TCard c = from.slot[from.anz].card;
-  glu::movecardlast(shoe, from.anz, seat, index, true, glu::mkTalon, 2, delay, 0);
+  glu::movecardlast(shoe, from.anz, seat, index, true, glu::mkTalon, glu::arLay, delay, 0);
   blackjackki::observecard(0, cardfaceup(seat, index), c);
 }
 
@@ -102,9 +102,9 @@ void collect(int seat) {
   for (int k = 0; k < count; ++k) {
     const float delay = 0.35f * float(k) + 0.3f;
     if (k + 1 == count)
-      glu::movecardlast(seat, count - k, holding, on + k + 1, true, glu::mkFlight, 15, delay, 0);
+      glu::movecardlast(seat, count - k, holding, on + k + 1, true, glu::mkFlight, glu::arCarry, delay, 0);
     else
-      glu::movecard(seat, count - k, holding, on + k + 1, true, glu::mkFlight, 15, delay, 0);
+      glu::movecard(seat, count - k, holding, on + k + 1, true, glu::mkFlight, glu::arCarry, delay, 0);
   }
   if (count > 0) gs().animwait = 3;
 }

@@ -144,7 +144,7 @@ void openpile() {
       return;
     }
     const TCard c = stackof(stock).slot[count(stock)].card;
-    glu::movecardlast(stock, count(stock), pile, count(pile) + 1, true, glu::mkTalon, 7, 0.1f, 0);
+    glu::movecardlast(stock, count(stock), pile, count(pile) + 1, true, glu::mkTalon, glu::arDraw, 0.1f, 0);
     if (!isredthree(c) && !iswildcard(c)) g.substep = 1;
     return;
   }

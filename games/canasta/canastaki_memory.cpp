@@ -287,7 +287,7 @@ void remark(int type, int res_i, int res_ii) {
 
 void observemove(int type, int res_i, int res_ii) {
   const central::TGameState& g = cg().gs;
-  if (g.phase != 4 || (central::screenmode() != 1 && central::screenmode() != 2)) return;
+  if (g.phase != central::kPhasePlay || (central::screenmode() != 1 && central::screenmode() != 2)) return;
   const int seat = g.akspieler;
   if (!validseat(seat)) return;
   const typen::TSpieler& hand = glu::stacks()[seat];

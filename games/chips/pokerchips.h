@@ -36,6 +36,10 @@ constexpr int pilelimit = 320;       // a batch may not bring a pile to this cou
 constexpr int markertype = 6;
 constexpr int notype = 5;
 constexpr int markercode = -111;     // the value code by which moves name a marker
+// The game phase in which the seats take their first chips from the bank (Poker's and
+// Blackjack's phChips): the bank's chips then fly (elsewhere they fade), start at once and
+// are heard.
+constexpr uint8_t chipphase = 2;
 
 // A place on the table in table units, and its turns about x, y and z in degrees.
 struct tChipPlace {

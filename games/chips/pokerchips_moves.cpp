@@ -20,7 +20,7 @@ tAnimationHandler animation;
 namespace {
 
 int seats() { return std::min<int>(central::cg().players, 6); }
-bool startphase() { return central::cg().gs.phase == 2; }
+bool startphase() { return central::cg().gs.phase == chipphase; }
 std::string str(int v) { return std::to_string(v); }
 
 // Chips of the type at rest, queued moves not counted.

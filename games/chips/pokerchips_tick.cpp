@@ -140,7 +140,7 @@ void tAnimationHandler::land(int k) {
   addchips(s.target, s.targettype, 1, s.targetindex, face);
   if (s.targettype == markertype) to.chip[s.targetindex].value = code;
   to.arriving = std::max(0, to.arriving - 1);
-  const bool bank = s.target == bankstack || (s.source == bankstack && central::cg().gs.phase != 2);
+  const bool bank = s.target == bankstack || (s.source == bankstack && central::cg().gs.phase != chipphase);
   if (to.arriving == 0 && s.kind != flightfade && !bank) {
     const bool coin = centmode() && s.targettype != markertype;
     central::sound().playevent(coin ? 30 : 20, s.target, 1);

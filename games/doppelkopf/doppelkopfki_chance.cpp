@@ -158,9 +158,9 @@ float chanceof(const TCase& x, std::string& why) {
       }
     }
   }
-  // 4. The Hochzeit player takes every trick he can before the partner is found.
+  // The Hochzeit player takes every trick he can before the partner is found.
   if (doppelkopf::hochzeitpending() && x.s == b.hochzeitplayer) p = 1;
-  // 5. Noise by strength.
+  // Noise by strength.
   const int st = strength();
   if (st == 1) p += float(-0.11 + 0.22 * gtool::gamerandom().real());
   if (st == 2) p += float(-0.06 + 0.12 * gtool::gamerandom().real());
@@ -490,7 +490,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
     std::string why;
     r.chance = chanceof(x, why);
     r.reason = ("\r" + gtool::cardname(x.c) + ": " + why).substr(0, 50);
-    // 7. The trick's value.
+    // The trick's value.
     r.trickvalue = float(doppelkopf::handpoints(x.after));
     if (x.w < 3) r.trickvalue += float((3 - x.w) * ctx.avg * 0.85);
     const float P = r.chance;
@@ -504,9 +504,9 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
       doppelkopfvalue(x, P, r);
     }
 
-    // 8. The keep value of a trump.
+    // The keep value of a trump.
     keepvalue(x, P, ctx, keepcut, r);
-    // 9.
+    // The points of the unseen cards below it.
     if (k.unseen.anz > 0) r.lowerpoints = game().lowerpoints(x.c);
   }
 }

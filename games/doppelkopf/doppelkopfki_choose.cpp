@@ -128,18 +128,18 @@ TCard choosecard() {
   thereason.clear();
   if (cands.anz < 1) return TCard{};
   const int n = std::min<int>(cands.anz, 12);
-  // 1. Every path below chooses; a beginner's lead that no rule decides is a card at random.
+  // Every path below chooses; a beginner's lead that no rule decides is a card at random.
   int pick = 1;
   const int st = strength();
   const int trick = extra().handcomplement;
   const bool soloist = doppelkopf::issolo() && k.own == b.soloist;
 
   if (k.trickcount > 0) {
-    // 2. Following: the evaluator decides.
+    // Following: the evaluator decides.
     trickai::TChanceTable table;
     trickchances(cands, table);
     pick = ratecards(cands, table);
-    // 6. A card that an opponent behind may ruff away while the fox is out.
+    // A card that an opponent behind may ruff away while the fox is out.
     if (st == 3 && ruffrisk(cands.k[pick])) {
       for (int i = 1; i <= n; ++i) {
         if (ruffrisk(cands.k[i])) {
@@ -157,7 +157,7 @@ TCard choosecard() {
     return cands.k[pick];
   }
 
-  // 3. Leading: the best lead-win chance of a plain card.
+  // Leading: the best lead-win chance of a plain card.
   float best = -1;
   int bestpos = 1;
   for (int i = 1; i <= n; ++i) {
@@ -167,7 +167,7 @@ TCard choosecard() {
       bestpos = i;
     }
   }
-  // 4. The soloist's trump lead.
+  // The soloist's trump lead.
   const int own = game().owntrumps(), out = game().unseentrumps(), need = trumpsneeded();
   const int solotrump = soloist ? picksolotrump(cands) : 0;
   bool trumplead = false;
@@ -197,7 +197,7 @@ TCard choosecard() {
     }
     if (dulledanger(cands.k[solotrump])) trumplead = false;
   }
-  // 5. The lead.
+  // The lead.
   if (soloist && trumplead) {
     pick = solotrump;
   } else if ((!soloist && (best > 0.7f || (best > 0.4f && k.partnerbelieflast))) || (soloist && best > 0.7f)) {

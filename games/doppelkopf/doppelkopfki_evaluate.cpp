@@ -325,11 +325,11 @@ int sidevalue(const THand& hand, bool forehand) {
 
 int handrating(int T, int S, int& K) {
   int V = T + S;
-  // 3. First weakness stage.
+  // First weakness stage.
   K = (T < 15) + (T < 13) + (T < 11) + (T < 9) + (T < 7) + (S < 12) + (S < 10) + (S < 8) + (S < 6);
   static constexpr double m1[] = {1.0, 0.92, 0.84, 0.76, 0.68, 0.6, 0.5};
   V = rnd(V * (K >= 7 ? 0.4 : m1[K]));
-  // 4. Second weakness stage: a rating that was 27 or more stays at 26 or more.
+  // Second weakness stage: a rating that was 27 or more stays at 26 or more.
   if (V >= 27) {
     K = (T < 19) + (T < 18) + (T < 17) + (S < 15) + (S < 13);
     static constexpr double m2[] = {1.0, 0.94, 0.86, 0.78, 0.72, 0.64};
@@ -351,7 +351,7 @@ void evaluatehand(int seat) {
   central::TDoppelkopfBlock& b = block();
   const int mover = g.akspieler;
   const int kind = b.solokind;
-  // 1.
+  // The hand is judged as the seat's, in a normal game, from the seat's own knowledge.
   g.akspieler = seat;
   run.seat = seat;
   if (kind != 0) setkind(0);
@@ -360,7 +360,8 @@ void evaluatehand(int seat) {
   const THand H = glu::stacks()[seat].hand;
   doppelkopf::TReservation& r = reservation(seat);
   r = doppelkopf::TReservation{};
-  // 2.
+  // The trump part (the queens of clubs, the Dullen, the trumps' sum) and the side part (the
+  // aces that win a lead, the void and short suits).
   int a = 0, aces = 0, voids = 0, shorts = 0, tsum = -12;
   int classes[typen::maxhand];
   doppelkopf::suitclasses(H, classes);
@@ -393,12 +394,12 @@ void evaluatehand(int seat) {
   if (tsum < 0) tsum = 0;
   const int e = rnd(tsum / 2.0);
   const int T = a + e, S = voids + shorts + aces;
-  // 3., 4.
+  // The rating with its weakness stages.
   int K = 0;
   int V = handrating(T, S, K);
-  // 5. Noise.
+  // Noise.
   if (noisy()) V += noise(4, 2);
-  // 6.
+  // The reservation: the announcement limit by the rating, and the parts it was made of.
   r.announcelimit = V >= 56 ? 5 : V >= 48 ? 4 : V >= 40 ? 3 : V >= 27 ? 2 : V >= 23 ? 1 : 0;
   r.queens = a;
   r.aces = aces;
@@ -410,13 +411,13 @@ void evaluatehand(int seat) {
   r.rating = V;
   r.weakness = K;
   r.rated = 1;
-  // 7. The solos, as soloist and against one.
+  // The solos, as soloist and against one.
   run.aces.on = true;
   run.aces.count = 0;
   solopass(0, H, r);
   solopass(1, H, r);
   run.aces.on = false;
-  // 8.
+  // The running game's kind and mover back.
   setkind(kind);
   g.akspieler = mover;
 }

@@ -151,14 +151,14 @@ void buildknowledge(int seat) {
   TExtra& x = theextra;
   const central::TDoppelkopfBlock& b = block();
   const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
-  // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners; no partner
-  //    while a Hochzeit still looks for one.
+  // The stacks' card sets, the own seat, its cards, party and partners; no partner
+  // while a Hochzeit still looks for one.
   trickai::TKnowledge& k =
       thegame.startknowledge({.seat = seat, .mover = gs().akspieler, .lone = doppelkopf::issolo(),
                               .playable = &b.playable, .trickcount = b.trick.anz, .entry = doppelkopf::partyentry,
                               .guess = doppelkopf::parteievt, .partnersopen = !doppelkopf::hochzeitpending()});
   x.iamre = !k.lone && (skat_1::contains(k.ownhand, queen) || doppelkopf::partyentry(k.own, 0) == doppelkopf::pRe);
-  // 7. The trick number and the card that wins the open trick so far.
+  // The trick number and the card that wins the open trick so far.
   x.handcomplement = (b.options.withoutnines ? 11 : 13) - k.ownhand.anz;
   x.leaderseat = 0;
   x.leadercard = TCard{};
@@ -167,10 +167,10 @@ void buildknowledge(int seat) {
     for (int i = 1; i <= b.trick.anz; ++i)
       if (b.trick.k[i].tag == x.leaderseat) x.leadercard = b.trick.k[i];
   }
-  // 8. - 10. The stored records, the cards of the completed tricks, the unseen cards.
+  // The stored records, the cards of the completed tricks, the unseen cards.
   trickai::readtable(thegame, k, b.aiknow, doppelkopf::table::trickpile);
-  // 11. Known cards start afresh: the queen of clubs of a seat the own row shows as Re,
-  //     the foxes of the seat that announced the Schweine.
+  // Known cards start afresh: the queen of clubs of a seat the own row shows as Re,
+  // the foxes of the seat that announced the Schweine.
   const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
   for (int j = 1; j <= seats; ++j) {
     THand& known = k.seat[j].known;
@@ -181,7 +181,8 @@ void buildknowledge(int seat) {
     if (b.schweine && b.schweineseat == j)
       for (int n = skat_1::countcard(hand, fox); n > 0; --n) skat_1::handaddk(known, fox);
   }
-  // 12. - 15.
+  // The known cards inferred, then the open and free cards and the other seats' class
+  // estimates.
   trickai::inferknown(thegame, k, false);
   trickai::finishknowledge(thegame, k);
 }
@@ -228,7 +229,8 @@ bool ruffrisk(TCard c) {
   auto dangerous = [&](int seat) {
     return areopponents(s, seat, s) || doppelkopf::parteievt(seat, s) == doppelkopf::pUnknown;
   };
-  // 1. - 8.
+  // The checks that rule a ruff out, one by one: no opponent behind, a trump above the fox
+  // already in the trick, the game, the led class, the fox and the card itself.
   if (!(dangerous(nb) || (trick.anz == 1 && dangerous(ne)))) return false;
   const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
   for (int i = 2; i <= trick.anz; ++i)

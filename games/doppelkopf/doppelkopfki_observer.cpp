@@ -142,10 +142,10 @@ void observemove(int type, int res_i, int res_ii) {
   p.card = glu::stacks()[seat].slot[res_ii].card;
   p.card.tag = uint16_t(seat);
   const int cls = cardclass(p.card);
-  // 1. A card of a class clears every guess that the player holds none of it.
+  // A card of a class clears every guess that the player holds none of it.
   if (!g.tutorial)
     for (int v = 0; v <= seats; ++v) b.parties[v].voids[seat][cls] = 0;
-  // 2., 3.
+  // The led card; a player who did not follow it holds none of its class.
   const THand& trick = b.trick;
   if (trick.anz >= 1) {
     p.led = trick.k[1];
@@ -156,7 +156,7 @@ void observemove(int type, int res_i, int res_ii) {
   }
   THand& known = b.aiknow.seat[seat].known;
   if (skat_1::contains(known, p.card)) skat_1::removecard(known, p.card);
-  // 4., 5. The third card of a trick: given to a likely winner, or kept back from one.
+  // The third card of a trick: given to a likely winner, or kept back from one.
   p.third = trick.anz == 2;
   // The knowledge is built only for a viewer that can read a signal.
   const int winner = p.third ? signalwinner(p) : 0;
@@ -173,7 +173,8 @@ void observemove(int type, int res_i, int res_ii) {
       if (signalcheck(1, r, p) || signalcheck(0, r, p)) b.parties[r].voids[seat][cls] = 1;
     }
   }
-  // 6.
+  // While a party is unknown outside a solo or a pending Hochzeit, the card updates the
+  // guesses of the parties.
   if (!doppelkopf::issolo() && !doppelkopf::hochzeitpending() && doppelkopf::anypartyunknown())
     updateintentions(p.card);
 }
@@ -186,7 +187,7 @@ void updateintentions(TCard c) {
     const TCard L = t.led;
     const int w0 = t.winner;
     const trickai::TExpected& e = t.expected;
-    // 3. A full card given to a trick another seat is expected to win.
+    // A full card given to a trick another seat is expected to win.
     const bool pub = doppelkopf::parteievt(a, 0) != doppelkopf::pUnknown ||
                      doppelkopf::parteievt(e.seat, 0) != doppelkopf::pUnknown;
     // A seat's row counts it only when it knows the party of the giver or of the winner.
@@ -194,7 +195,7 @@ void updateintentions(TCard c) {
       trickai::scoregift(rows, game(), buildknowledge, a, c, L, e, [&](int v) {
         return v == 0 || knownparty(doppelkopf::partyentry(a, v)) || knownparty(doppelkopf::partyentry(e.seat, v));
       });
-    // 4. Signals of Doppelkopf.
+    // Signals of Doppelkopf.
     int trumpsin = 0;
     for (int i = 1; i <= before.anz; ++i) trumpsin += cardclass(before.k[i]) == trumpclass;
     const bool apublic = doppelkopf::partyentry(a, 0) != doppelkopf::pUnknown;

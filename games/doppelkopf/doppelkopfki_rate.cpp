@@ -68,10 +68,10 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     const trickai::TTrickChance& r = table[i];
     const TCard x = cands.k[i];
     const double P = r.chance, T = r.trickvalue, K = r.keep;
-    // 1. Win.
+    // Win.
     double S = 10 * T * (2 * P - 1);
     trace += item("/", rnd(10 * P * T), "_win+") + item("/", -rnd(10 * (1 - P) * T), "_win-");
-    // 2., 3. Reveal.
+    // Reveal.
     if (r.signal > 1) {
       const double add = feature(3) && settled ? 70 * P + 45 : feature(11) ? 210 * P + 90 : 220 * P + 120;
       S += add;
@@ -81,7 +81,7 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
       S += add;
       trace += item("/+", rnd(add), " ofennbar=1");
     }
-    // 4. Fox: over-trumping while foxes are out.
+    // Fox: over-trumping while foxes are out.
     if (feature(5) && risk > 0 && doppelkopf::foxrule() && gtool::mehrwertn(x, fox)) {
       const THand& trick = b.trick;
       const int before = doppelkopf::seatbefore(seat, 1);
@@ -95,7 +95,7 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
         if (f == 1) S += 120 * P * risk + 25 * risk;
       }
     }
-    // 5. Figure.
+    // Figure.
     const int F = r.foxvalue + r.dkvalue + (feature(7) ? r.special : 0);
     if (F > 50 || F < -50) {
       S += 20.0 * F;
@@ -109,18 +109,18 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
       S += 5.0 * F;
       trace += item("/", 5L * F, " fig<49%");
     }
-    // 6. Loss.
+    // Loss.
     const double loss = r.chance > 0.5f ? 2 * K : K;
     S -= loss;
     trace += item("/", -rnd(loss), "_verlust");
-    // 7. Gamble.
+    // Gamble.
     const int z = trickai::gambleamount(r.chance, r.trickvalue, r.lowerpoints);
     S += z;
     if (z != 0) trace += item("/", z, " zock");
-    // 8.
+    // The score into the summary and the table of scores.
     summary += "," + std::to_string(rnd(100 * S));
     thescores[size_t(i - 1)] = float(S);
-    // 9. Noise.
+    // Noise.
     if (noisy) {
       if (st == 1) S += gtool::gamerandom().below(70) - 35;
       if (st == 2) S += gtool::gamerandom().below(40) - 20;

@@ -188,11 +188,11 @@ void aiturn() {
   if (g.allowcard || g.phase == doppelkopf::phAnnounce) {
     // The Armut pile is complete: done.
     if (code == doppelkopf::qArmutGive && pressid(doppelkopf::aDone)) return;
-    // 1. The announcement limit of a solo.
+    // The announcement limit of a solo.
     doppelkopf::TReservation& r = reservation(seat);
     if (doppelkopf::issolo() && b.solokind >= 1 && b.solokind <= 8)
       r.announcelimit = seat == b.soloist ? r.sololimit[b.solokind] : r.kontralimit[b.solokind];
-    // 2., 3. Announce only what the rules allow now, on a button that is there.
+    // Announce only what the rules allow now, on a button that is there.
     const int next = doppelkopf::nextannouncement(seat);
     const bool announce = next != 0 && next <= r.announcelimit && doppelkopf::canannounce(seat);
     const int announceid = g.phase == doppelkopf::phAnnounce ? doppelkopf::aAnnounce : 0;
@@ -202,25 +202,25 @@ void aiturn() {
       log("gibt Kontra/Re", "weil er seine Karten stark einschätzt");
       return;
     }
-    // 4. Announcements before the first card: button 2 says none.
+    // Announcements before the first card: button 2 says none.
     if (g.phase == doppelkopf::phAnnounce) {
       press(g.btncount >= 2 ? 2 : 1);
       log("gibt kein Kontra/Re", "");
       return;
     }
     if (b.playable.anz < 1) return;
-    // 7. The Armut pile.
+    // The Armut pile.
     if (code == doppelkopf::qArmutGive) {
       armutcard(seat);
       return;
     }
-    // 5.
+    // The card the player chooses.
     TCard c = choosecard();
     // Only a card the rules offer is ever played.
     if (c.rank == 0 || !doppelkopf::isplayable(c) || c.tag < 1 || c.tag > glu::stacks()[seat].anz ||
         !glu::stacks()[seat].slot[c.tag].card.sameas(c))
       c = b.playable.k[1];
-    // 6. The Schweine are shown before the first fox is played.
+    // The Schweine are shown before the first fox is played.
     if (isfuchs(c) && schweineoffered()) {
       if (const int k = specialbutton(true)) {
         press(k);
@@ -228,7 +228,7 @@ void aiturn() {
         return;
       }
     }
-    // 8.
+    // The card played.
     log("spielt die Karte " + gtool::cardname(c), lastreason());
     postcard(seat, c);
     return;

@@ -138,8 +138,9 @@ bool refillstock(int n) {
     // The pile's top card waits aside; the others go onto the stock, one after another.
     const int count = pl.anz;
     for (int i = 1; i < count; ++i)
-      glu::movecard(pile, count - i, stock, st.anz + i, true, glu::mkFlight, 4, 0.2f * float(i), 0);
-    glu::movecardlast(pile, count, asidepile, glu::stacks()[asidepile].anz + 1, true, glu::mkFlight, 5, 0, 0);
+      glu::movecard(pile, count - i, stock, st.anz + i, true, glu::mkFlight, glu::arUnderStock, 0.2f * float(i), 0);
+    glu::movecardlast(pile, count, asidepile, glu::stacks()[asidepile].anz + 1, true, glu::mkFlight, glu::arShift,
+                      0, 0);
     // The step waits until the top card lies aside: the table reports its arrival once no
     // card moves any more, so the others have reached the stock by then and the pile is
     // empty. Without the wait the riffle passes would shuffle a stock whose cards are still
@@ -151,7 +152,7 @@ bool refillstock(int n) {
   // The card set aside goes back onto the empty pile, unless the table sent it already.
   typen::TSpieler& aside = glu::stacks()[asidepile];
   if (pl.anz == 0 && aside.anz > 0 && glu::movecount() == 0) {
-    glu::movecardlast(asidepile, aside.anz, pile, 1, true, glu::mkTalon, 5, 0, 0);
+    glu::movecardlast(asidepile, aside.anz, pile, 1, true, glu::mkTalon, glu::arShift, 0, 0);
     return false;
   }
   rifflepass(b.shuffles);

@@ -79,7 +79,7 @@ void deal() {
   b.turnstep = 1;
   // The card turned up lies on the pile before anybody moves (the step waits for the last
   // card's motion): a seat asked while it flies could draw the stock's top, that very card.
-  glu::movecardlast(stock, cardcount(stock), pile, cardcount(pile) + 1, true, glu::mkTalon, 7, 0.1f, 0);
+  glu::movecardlast(stock, cardcount(stock), pile, cardcount(pile) + 1, true, glu::mkTalon, glu::arDraw, 0.1f, 0);
   b.wishsuit = 0;
   if (cardrole(piletop()) == roleReverse) b.direction = 3 - b.direction;
 }

@@ -147,8 +147,8 @@ void pairs() {
     case 3: {
       const int pile = pairpile(seat);
       const int on = glu::stacks()[pile].anz;
-      glu::movecard(pairplace, 2, pile, on + 1, true, glu::mkFlight, 14, 0, 0);
-      glu::movecardlast(pairplace, 1, pile, on + 2, true, glu::mkFlight, 14, 0.3f, 0);
+      glu::movecard(pairplace, 2, pile, on + 1, true, glu::mkFlight, glu::arGather, 0, 0);
+      glu::movecardlast(pairplace, 1, pile, on + 2, true, glu::mkFlight, glu::arGather, 0.3f, 0);
       if (!b.firstdiscard && glu::stacks()[seat].anz > 0) b.drawagain = 1;
       g.substep = 0;
       return;

@@ -93,7 +93,7 @@ std::string fixed2(double v) {
   return buf;
 }
 
-// Steps 5 to 10 after the flop: the case's action `a` shaped by the raise appetite, random
+// After the flop: the case's action `a` shaped by the raise appetite, random
 // raises and the boost, then taken as a decision.
 TPokerDecision caseaction(int s, int a, const TPokerSituation& sit) {
   const central::TPokerBlock& b = block();
@@ -160,7 +160,7 @@ TPokerDecision caseaction(int s, int a, const TPokerSituation& sit) {
   return d;
 }
 
-// Step 11: a decision that leaves less than a big blind goes all-in.
+// Last: a decision that leaves less than a big blind goes all-in.
 void shortstack(int s, TPokerDecision& d) {
   const int32_t chips = poker::seatchips(s);
   const int32_t owed = chips + seat(s).stake - block().tomatch;

@@ -14,6 +14,8 @@
 #include "games/poker/pokermatch.h"
 #include "games/trickrules/trickplay.h"
 
+static_assert(poker::phChips == pokerchips::chipphase, "the chip model knows the phase of the first chips");
+
 namespace poker {
 
 namespace {

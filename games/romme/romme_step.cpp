@@ -131,7 +131,7 @@ void preparepile() {
     return;
   }
   const TCard up = stackof(talon).slot[count(talon)].card;
-  glu::movecardlast(talon, count(talon), pile, count(pile) + 1, true, glu::mkTalon, 7, 0.1f, 0);
+  glu::movecardlast(talon, count(talon), pile, count(pile) + 1, true, glu::mkTalon, glu::arDraw, 0.1f, 0);
   // In Oklahoma the up card's points set the knock limit.
   if (gin() && b.oklahoma) b.knocklimit = cardpoints(up);
   g.substep = 1;

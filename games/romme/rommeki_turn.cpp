@@ -489,7 +489,7 @@ void aiturn() {
   central::TGameState& g = romme::gs();
   central::TRommeBlock& b = romme::block();
   const int seat = g.akspieler;
-  if (g.phase != 4 || g.pending != 2 || seat < 1 || seat > romme::players()) return;
+  if (g.phase != central::kPhasePlay || g.pending != 2 || seat < 1 || seat > romme::players()) return;
   const int level = strength(seat);
   // A move the rules refused leaves the question open: the seat ends its meld phase, draws
   // from the talon or discards its first allowed card instead of asking again.

@@ -87,10 +87,10 @@ TCard choosecard() {
   tr.summary[seat].clear();
   tr.best.clear();
   tr.decision.clear();
-  // 1. By default a card at random.
+  // By default a card at random.
   int pick = gtool::gamerandom().below(n) + 1;
 
-  // 2. Following, and every card of a Bettel or a Ramsch: the evaluator decides.
+  // Following, and every card of a Bettel or a Ramsch: the evaluator decides.
   if (k.trickcount > 0 || schafkopf::isbettelorramsch()) {
     trickai::TChanceTable table;
     trickchances(cands, table);
@@ -99,13 +99,14 @@ TCard choosecard() {
     return cands.k[pick];
   }
 
-  // 3. Leading a normal game.
+  // Leading a normal game.
   const int st = strength();
   tr.leadscore = -1;
   float best = -1;
   const int scored = scoredlead(cands, best);
   const int lone = lonedeclarer();
-  // 4.
+  // A lead scored well enough is played; else the lone declarer's trump or cheapest card,
+  // the partner's lead or an open lead by strength.
   if ((best > 0.9f && st == 3) || (best > 0.7f && st == 2) || (best > 0.4f && k.partnerbelieflast && st >= 2)) {
     pick = scored;
     tr.leadscore = best;
@@ -121,9 +122,9 @@ TCard choosecard() {
       pick = game().openlead(cands);
     }
   }
-  // 5. Against a lone player nobody leads a trump.
+  // Against a lone player nobody leads a trump.
   if (k.lone && k.own != lone && trump(cands.k[pick])) pick = game().picklowest(cands);
-  // 6.
+  // The trace of the lead.
   for (int s = 1; s <= 4; ++s) tr.summary[s] = "#";
   tr.decision = "Ausspiel " + std::to_string(pick);
   return cands.k[pick];

@@ -129,15 +129,15 @@ bool arepartners(int a, int b, int viewer) { return !areopponents(a, b, viewer);
 
 void buildknowledge(int seat) {
   const central::TSchafkopfBlock& b = block();
-  // 1. - 6. The stacks' card sets, the own seat, its cards, party and partners.
+  // The stacks' card sets, the own seat, its cards, party and partners.
   trickai::TKnowledge& k =
       thegame().startknowledge({.seat = seat, .mover = gs().akspieler, .lone = schafkopf::playsalone(),
                               .playable = &b.playable, .trickcount = b.trick.anz, .entry = schafkopf::partyentry,
                               .guess = schafkopf::parteievt});
-  // 8. - 12. The stored records, the played cards of the trick piles, the unseen cards.
+  // The stored records, the played cards of the trick piles, the unseen cards.
   trickai::readtable(thegame(), k, b.aiknow, schafkopf::table::trickpile);
   trickai::inferknown(thegame(), k, true);
-  // 13. The lone declarer holds trumps while a few are out.
+  // The lone declarer holds trumps while a few are out.
   const int lone = lonedeclarer();
   if (k.lone && lone != 0 && lone != k.own && !k.seat[lone].voids[trickai::trumpclass]) {
     const int out = thegame().unseentrumps();
@@ -149,7 +149,7 @@ void buildknowledge(int seat) {
       if (!skat_1::contains(known, first) && known.anz < thegame().handcount(lone)) skat_1::handaddk(known, first);
     }
   }
-  // 14., 15.
+  // The open and free cards and the other seats' class estimates.
   trickai::finishknowledge(thegame(), k);
 }
 

@@ -41,13 +41,13 @@ void observemove(int type, int res_i, int res_ii) {
   const THand& trick = b.trick;
   if (trick.anz >= 1) {
     const int led = cardclass(trick.k[1]);
-    // 1. A player who did not follow the led class holds none of it. The card that completes
-    //    a trick is never looked at here.
+    // A player who did not follow the led class holds none of it. The card that completes
+    // a trick is never looked at here.
     for (int i = 2; i <= trick.anz; ++i) {
       const int player = trick.k[i].tag;
       if (player >= 1 && player <= seats && cardclass(trick.k[i]) != led) b.aiknow.seat[player].voids[led] = 1;
     }
-    // 2. Cards on the table are known cards no more.
+    // Cards on the table are known cards no more.
     for (int i = 1; i <= trick.anz; ++i) {
       const int player = trick.k[i].tag;
       if (player < 1 || player > seats) continue;
@@ -55,7 +55,7 @@ void observemove(int type, int res_i, int res_ii) {
       if (skat_1::contains(known, trick.k[i])) skat_1::removecard(known, trick.k[i]);
     }
   }
-  // 3. While parties are hidden, the card may show its player's side.
+  // While parties are hidden, the card may show its player's side.
   if (!schafkopf::playsalone() && schafkopf::anypartyunknown()) {
     TCard c = glu::stacks()[seat].slot[res_ii].card;
     c.tag = uint16_t(seat);
@@ -67,8 +67,8 @@ void updateintentions(TCard c) {
   SchafkopfParties rows;
   const int a = gs().akspieler;
   trickai::updateintentions(rows, game(), buildknowledge, block().trick, c, a, [&](const trickai::TLookahead& t) {
-    // 3. A ten or an ace given to a trick another seat is expected to win marks that seat as
-    //    a partner; a second card only when nobody after it can take the trick.
+    // A ten or an ace given to a trick another seat is expected to win marks that seat as
+    // a partner; a second card only when nobody after it can take the trick.
     const trickai::TExpected& e = t.expected;
     const bool scored = e.seat != a && ishighcard(c) && !(t.after.anz == 2 && feature(12) && e.x < 1.0f);
     if (scored) trickai::scoregift(rows, game(), buildknowledge, a, c, t.led, e, [](int) { return true; });

@@ -41,7 +41,7 @@ void takecard(int seat, int source) {
 // The top talon card is turned face up under the talon as the trump card.
 void turntrump() {
   const int top = stack(talon).anz;
-  glu::movecardlast(talon, top, trumpstack, 1, true, glu::mkTalon, 7, 0, -1);
+  glu::movecardlast(talon, top, trumpstack, 1, true, glu::mkTalon, glu::arDraw, 0, -1);
   // The next packet is dealt once the trump card has left the talon.
   watch(talon, top);
 }
@@ -149,7 +149,7 @@ void closetalon() {
   // The trump card is laid on the talon, where it stays.
   if (stack(trumpstack).anz > 0) {
     const int top = stack(talon).anz + 1;
-    glu::movecardlast(trumpstack, 1, talon, top, true, glu::mkFlight, 7, 0.18f, -1);
+    glu::movecardlast(trumpstack, 1, talon, top, true, glu::mkFlight, glu::arDraw, 0.18f, -1);
     // The move lays a card face down on the talon: this one lands face up.
     opentop(top);
     watch(trumpstack, 1);

@@ -39,6 +39,8 @@ enum : uint8_t {
   phTricks = central::kPhasePlay,
   phBidding = central::kPhaseBidding,
   phDeclaring = central::kPhaseChoice,
+  // Ramsch with the Skat pushed on: Skat's own phase, though of the number of kPhaseLesson
+  // (which only a tutorial's lesson sets).
   phSchieberamsch = 9,
 };
 

@@ -61,7 +61,7 @@ void firstanswer() {
     // The two skat cards go face up onto the table.
     const int n = glu::stacks()[talonstack].anz;
     for (int k = 0; k < 2 && n - k >= 1; ++k)
-      glu::movecard(talonstack, n - k, tablestack, k + 1, true, glu::mkFlight, 2, 0.1f * float(k), -1);
+      glu::movecard(talonstack, n - k, tablestack, k + 1, true, glu::mkFlight, glu::arLay, 0.1f * float(k), -1);
     watch(talonstack, n - 1);
     g.substep = 5;
   } else if (a == aTake) {

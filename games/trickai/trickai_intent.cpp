@@ -138,14 +138,14 @@ void updateestimates(TPartyRows& rows) {
     const int q = p == partyre ? partykontra : partyre;
     int partners[8] = {}, opponents[8] = {};
     int pc = 0, oc = 0;
-    // 1. The seats the viewer knows.
+    // The seats the viewer knows.
     for (int s = 1; s <= n; ++s) {
       if (s == v) continue;
       if (rows.entry(v, s) == p) partners[++pc] = known;
       if (rows.entry(v, s) == q) opponents[++oc] = known;
     }
-    // 2. The others, by their summed scores. A seat the viewer knows already stands in the
-    //    lists above.
+    // The others, by their summed scores. A seat the viewer knows already stands in the
+    // lists above.
     for (int b = 1; b <= n; ++b) {
       if (b == v || rows.entry(0, b) != partyunknown || rows.entry(v, b) != partyunknown) continue;
       int32_t sum = rnd(3.5 * double(rows.cell(v, b, v)));
@@ -154,7 +154,7 @@ void updateestimates(TPartyRows& rows) {
       rows.score(v, b) = sum;
       const int32_t threshold = rows.estimate(v, b) == partyunknown ? 40 : 0;
       if (sum > threshold) {
-        // 3. A partner; there is room for one.
+        // A partner; there is room for one.
         ++pc;
         if (pc == 1) {
           partners[1] = b;
@@ -169,7 +169,7 @@ void updateestimates(TPartyRows& rows) {
           --pc;
         }
       } else if (sum < -threshold) {
-        // 4. An opponent; there is room for two.
+        // An opponent; there is room for two.
         ++oc;
         if (oc <= 2) {
           opponents[oc] = b;
@@ -188,7 +188,7 @@ void updateestimates(TPartyRows& rows) {
         }
       }
     }
-    // 5. Too many partners or opponents: the least sure guess goes.
+    // Too many partners or opponents: the least sure guess goes.
     int guessp = 0, guesso = 0, countp = 0, counto = 0;
     for (int s = 1; s <= n; ++s) {
       if (s == v) continue;
@@ -205,7 +205,7 @@ void updateestimates(TPartyRows& rows) {
     if (countp > 1 && guessp != 0) rows.setestimate(v, guessp, partyunknown);
     if (counto > 2 && guesso != 0) rows.setestimate(v, guesso, partyunknown);
   }
-  // 6.
+  // The rows completed from the guesses.
   rows.complete();
 }
 

@@ -10,7 +10,7 @@ namespace trickai {
 
 float probleadwins(const TRules& rules, const TKnowledge& k, TCard c) {
   const int partner = k.partnertable;
-  // 1. The partner's best card of the class plays the part of c.
+  // The partner's best card of the class plays the part of c.
   if (partner >= 1 && partner <= rules.players()) {
     THand higher;
     higherinclass(rules, c, k.seat[partner].known, higher);
@@ -21,7 +21,7 @@ float probleadwins(const TRules& rules, const TKnowledge& k, TCard c) {
   }
   const int cls = rules.cardclass(c);
   auto outside = [&](int i) { return i != k.own && i != partner; };
-  // 2. Nobody outside the own side trumps it.
+  // Nobody outside the own side trumps it.
   float p = 1.0f;
   if (cls != trumpclass)
     for (int i = 1; i <= rules.players(); ++i) {
@@ -33,7 +33,7 @@ float probleadwins(const TRules& rules, const TKnowledge& k, TCard c) {
         t = float(std::nearbyint(double(probvoidbuthas(rules, k, i, cls, trumpclass)) * 100.0) / 100.0);
       p *= 1.0f - t;
     }
-  // 3. Nobody outside the own side holds a higher card of the class.
+  // Nobody outside the own side holds a higher card of the class.
   float q = 1.0f;
   if (partner != 0) {
     for (int i = 1; i <= rules.players(); ++i)

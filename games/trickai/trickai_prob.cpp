@@ -87,7 +87,7 @@ int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
 }
 
 float probquery(const TRules& rules, const TKnowledge& k, int seat, const TQuery& q, int mode) {
-  // 1. The chance that the seat holds none of the excluded class.
+  // The chance that the seat holds none of the excluded class.
   float f = 1.0f;
   if (q.excluded > 0) {
     TQuery x = q;
@@ -97,14 +97,14 @@ float probquery(const TRules& rules, const TKnowledge& k, int seat, const TQuery
     if (q.kind == qkPriority) x.lower = x.upper = -1;
     f = probquery(rules, k, seat, x, qmNone);
   }
-  // 2., 3. Open slots of the seat and of the others that may hold such cards.
+  // Open slots of the seat and of the others that may hold such cards.
   const int sa = voidfor(rules, k, seat, q) ? 0 : openslots(rules, k, seat);
   int so = 0;
   for (int i = 1; i <= rules.players(); ++i)
     if (i != k.own && i != seat && !voidfor(rules, k, i, q)) so += openslots(rules, k, i);
-  // 4. The matching cards that are still free.
+  // The matching cards that are still free.
   const int n = countmatches(rules, k.freeunseen, q);
-  // 5. All of them in the others' slots; the denominator never falls below the cards to place.
+  // All of them in the others' slots; the denominator never falls below the cards to place.
   float p = 0.0f;
   if (sa > 0) {
     float u = float(so);
@@ -118,7 +118,7 @@ float probquery(const TRules& rules, const TKnowledge& k, int seat, const TQuery
     p = std::clamp(p, 0.0f, 1.0f);
     if (mode == qmAtLeastOne) p = 1.0f - p;
   }
-  // 6. What the seat's own record proves.
+  // What the seat's own record proves.
   const int known = countmatches(rules, k.seat[seat].known, q);
   const int open = countmatches(rules, k.seat[seat].open, q);
   const bool guard = rules.overrides();
@@ -129,7 +129,7 @@ float probquery(const TRules& rules, const TKnowledge& k, int seat, const TQuery
     if (guard && known >= 1) p = 0.0f;
     if (known + open <= 0) p = 1.0f;
   }
-  // 7., 8.
+  // The game's own adjustment, kept within 0..1.
   const float r = rules.adjust(k, seat, q, p * f);
   return std::clamp(r, 0.0f, 1.0f);
 }

@@ -153,7 +153,7 @@ void tricktopile(int tablepile, int pile) {
   const int onpile = glu::stacks()[pile].anz;
   const int n = glu::stacks()[tablepile].anz;
   for (int i = 1; i <= n; ++i)
-    glu::movecard(tablepile, n + 1 - i, pile, onpile + i, true, glu::mkFlight, 2, 0.1f * float(i - 1), -1);
+    glu::movecard(tablepile, n + 1 - i, pile, onpile + i, true, glu::mkFlight, glu::arLay, 0.1f * float(i - 1), -1);
   g.watchsrc = int16_t(tablepile);
   g.watchidx = 1;
   g.animwait = 3;

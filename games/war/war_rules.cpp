@@ -63,9 +63,9 @@ void playone(int seat, int k, float delay, bool last) {
   const int from = pile(drawpile(seat)).anz - k;
   const int to = pile(battlepile(seat)).anz + 1 + k;
   if (last)
-    glu::movecardlast(drawpile(seat), from, battlepile(seat), to, true, glu::mkFlight, 7, delay, 0);
+    glu::movecardlast(drawpile(seat), from, battlepile(seat), to, true, glu::mkFlight, glu::arDraw, delay, 0);
   else
-    glu::movecard(drawpile(seat), from, battlepile(seat), to, true, glu::mkFlight, 7, delay, 0);
+    glu::movecard(drawpile(seat), from, battlepile(seat), to, true, glu::mkFlight, glu::arDraw, delay, 0);
   gs().animwait = 3;
 }
 
@@ -156,7 +156,8 @@ void showandtake() {
   for (int seat = 1; seat <= 2; ++seat) {
     const int count = pile(battlepile(seat)).anz;
     for (int k = 0; k < count; ++k) {
-      glu::movecard(battlepile(seat), count - k, target, ++on, true, glu::mkFlight, 16, 0.05f * float(b.cardswon), 0);
+      glu::movecard(battlepile(seat), count - k, target, ++on, true, glu::mkFlight, glu::arSweep,
+                    0.05f * float(b.cardswon), 0);
       ++b.cardswon;
     }
   }
@@ -291,10 +292,10 @@ bool refill(int seat, int k) {
   if (count == 0) return false;
   for (int i = 0; i < count; ++i) {
     if (i + 1 == count)
-      glu::movecardlast(wonpile(seat), count - i, drawpile(seat), draw.anz + i + 1, true, glu::mkFlight, 16,
+      glu::movecardlast(wonpile(seat), count - i, drawpile(seat), draw.anz + i + 1, true, glu::mkFlight, glu::arSweep,
                         0.002f * float(i), 0);
     else
-      glu::movecard(wonpile(seat), count - i, drawpile(seat), draw.anz + i + 1, true, glu::mkFlight, 16,
+      glu::movecard(wonpile(seat), count - i, drawpile(seat), draw.anz + i + 1, true, glu::mkFlight, glu::arSweep,
                     0.002f * float(i), 0);
   }
   gs().animwait = 3;

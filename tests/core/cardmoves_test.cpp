@@ -58,7 +58,7 @@ TEST_F(Moves, CardToTheTableLeavesItsCopyOnStack14) {
   stacks()[14].slot[1].card.tag = 7;
   stacks()[14].slot[1].pos.x = 12;
 
-  glu::movecard(3, 2, 12, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 2, 12, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_EQ(stacks()[14].anz, 1);
   EXPECT_EQ(stacks()[14].slot[1].card.rank, typen::rAce);
   EXPECT_EQ(stacks()[14].slot[1].card.suit, typen::sHearts);
@@ -83,7 +83,7 @@ TEST_F(Moves, CardToTheTableLeavesItsCopyOnStack14) {
   EXPECT_EQ(glu::aStatus(), glu::asAnimation);
 
   // Another stack than 12 leaves stack 14 alone.
-  glu::movecard(3, 3, 13, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 3, 13, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_EQ(stacks()[14].slot[1].card.rank, typen::rAce);
 }
 
@@ -107,7 +107,7 @@ TEST_F(Moves, DrawSoundOnlyFromTheTopTwoSlotsOfAPile) {
     fill(11, 10);
     fill(13, 4);
     fill(1, 6);
-    glu::movecard(c.s, c.i, c.t, 1, true, glu::mkFlight, 3, 0, 0);
+    glu::movecard(c.s, c.i, c.t, 1, true, glu::mkFlight, glu::arDeal, 0, 0);
     if (c.sound) {
       ASSERT_EQ(sounds.size(), 1u) << c.s << "." << c.i << " -> " << c.t;
       EXPECT_EQ(sounds[0], (std::array<int, 3>{12, c.s, c.i}));
@@ -119,7 +119,7 @@ TEST_F(Moves, DrawSoundOnlyFromTheTopTwoSlotsOfAPile) {
 
 TEST_F(Moves, CardInMotionRestartsFromWhereItIs) {
   fill(2, 3);
-  glu::movecard(2, 3, 12, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(2, 3, 12, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   typen::TCardSlot& s = stacks()[2].slot[3];
   s.pos.x = 10;
   s.pos.y = 20;
@@ -129,7 +129,7 @@ TEST_F(Moves, CardInMotionRestartsFromWhereItIs) {
   s.motion.offset[2] = 30;
   s.motion.progress = 0.6f;
 
-  glu::movecard(2, 3, 13, 1, true, glu::mkFlight, 2, 0.5f, 0);
+  glu::movecard(2, 3, 13, 1, true, glu::mkFlight, glu::arLay, 0.5f, 0);
   EXPECT_EQ(s.pos.x, 15);
   EXPECT_EQ(s.pos.y, 16);
   EXPECT_EQ(s.pos.z, -60);
@@ -143,31 +143,31 @@ TEST_F(Moves, CardInMotionRestartsFromWhereItIs) {
   EXPECT_EQ(glu::movequeue()[1].dst, 13);
 
   // A card at rest starts from its placement.
-  glu::movecard(2, 2, 13, 2, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(2, 2, 13, 2, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_EQ(stacks()[2].slot[2].pos.x, 0);
 }
 
 TEST_F(Moves, BadSourcesAndAFullQueueAreRefused) {
   fill(3, 4);
-  glu::movecard(3, 0, 12, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 0, 12, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_EQ(lastreport(), "Fehler 0: movecard from zero index at spi3.0:spi12.1");
-  glu::movecard(3, 167, 12, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 167, 12, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_EQ(lastreport(), "Fehler: Bereichsüberschreitung bei glu.movecard:3.167");
   EXPECT_EQ(movecount(), 0);
   EXPECT_EQ(glu::aStatus(), glu::asNone);
-  EXPECT_THROW(glu::movecard(21, 1, 12, 1, true, glu::mkFlight, 2, 0, 0), sys::RangeError);
-  EXPECT_THROW(glu::movecard(3, 1, -21, 1, true, glu::mkFlight, 2, 0, 0), sys::RangeError);
-  EXPECT_THROW(glu::movecard(3, 1, 12, 0, true, glu::mkFlight, 2, 0, 0), sys::RangeError);
+  EXPECT_THROW(glu::movecard(21, 1, 12, 1, true, glu::mkFlight, glu::arLay, 0, 0), sys::RangeError);
+  EXPECT_THROW(glu::movecard(3, 1, -21, 1, true, glu::mkFlight, glu::arLay, 0, 0), sys::RangeError);
+  EXPECT_THROW(glu::movecard(3, 1, 12, 0, true, glu::mkFlight, glu::arLay, 0, 0), sys::RangeError);
   EXPECT_EQ(movecount(), 0);
 
   // 166 motions fit; the 167th is refused and changes nothing.
   fill(11, 166);
-  for (int i = 1; i <= 166; ++i) glu::movecard(11, i, 13, i, true, glu::mkFlight, 2, 0, 0);
+  for (int i = 1; i <= 166; ++i) glu::movecard(11, i, 13, i, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_EQ(movecount(), 166);
   fill(3, 4);
   stacks()[14].anz = 0;
   const typen::TCardSlot before = stacks()[3].slot[1];
-  glu::movecard(3, 1, 12, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 1, 12, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_EQ(movecount(), 166);
   EXPECT_EQ(lastreport().rfind("ACHTUNG! glu.movecard", 0), 0u) << lastreport();
   EXPECT_EQ(stacks()[3].slot[1].motion.active, before.motion.active);
@@ -184,33 +184,35 @@ TEST_F(Moves, PathCodesByMoveType) {
   testsupport::View view;
   bool& topview = view.topview;
   const struct {
-    int game, s, t, type, curve;
+    int game, s, t;
+    glu::TArrival type;
+    int curve;
     bool animate, top;
     int path;
     bool varied;
     int swing;
   } cases[] = {
-      {central::gidschafkopf, 3, 13, 8, 0, true, false, 0x2020, false, 0},
-      {central::gidschafkopf, 11, -2, 7, 3, true, false, 0x12121, false, 0},
-      {central::gidschnapsen, 1, 11, 7, 3, true, false, 0x12141, false, 0},
-      {central::gidschafkopf, 11, -1, 3, 0, true, false, 0xD09, true, 0},
-      {central::gidschafkopf, 11, -2, 3, 0, true, false, 0x201, true, 0},
-      {central::gidschafkopf, 11, -2, 3, 4, true, false, 0x202, false, 0},
-      {central::gidschafkopf, 7, -1, 3, 0, true, false, 0xD08, true, 0},
-      {central::gidschafkopf, 8, -1, 3, 0, true, false, 0x60, true, 0},
-      {central::gidblackjack, 11, -2, 3, 0, true, false, 0x2021, false, 0},
-      {central::gidwar, 11, -2, 3, 0, true, false, 0x2020, false, 0},
-      {central::gidschafkopf, 1, 12, 2, 0, true, false, 0x3091, false, 0},
-      {central::gidcanasta, 1, 12, 2, 0, true, false, 0x50B1, false, 0},
-      {central::gidschafkopf, 3, 12, 2, 0, true, false, 0x1471, true, 1},
-      {central::gidschafkopf, 3, 12, 2, 0, true, true, 0x9490, true, 1},
-      {central::gidschafkopf, 4, 12, 2, 0, true, true, 0xB4B0, true, 1},
-      {central::gidskat, 4, 12, 2, 0, true, true, 0x1471, true, 1},
-      {central::gidschafkopf, 1, 11, 2, 0, true, false, 0x161, false, 0},
-      {central::gidskat, 2, 11, 2, 0, true, true, 0x8889, false, 0},
-      {central::gidschafkopf, 3, 11, 2, 0, true, false, 0x8C89, false, 0},
-      {central::gidschafkopf, 3, 12, 2, 0, false, false, 0, false, 0},
-      {central::gidmaumau, 3, 12, 2, 0, true, false, 0x1471, true, 1},
+      {central::gidschafkopf, 3, 13, glu::arFaceOnly, 0, true, false, 0x2020, false, 0},
+      {central::gidschafkopf, 11, -2, glu::arDraw, 3, true, false, 0x12121, false, 0},
+      {central::gidschnapsen, 1, 11, glu::arDraw, 3, true, false, 0x12141, false, 0},
+      {central::gidschafkopf, 11, -1, glu::arDeal, 0, true, false, 0xD09, true, 0},
+      {central::gidschafkopf, 11, -2, glu::arDeal, 0, true, false, 0x201, true, 0},
+      {central::gidschafkopf, 11, -2, glu::arDeal, 4, true, false, 0x202, false, 0},
+      {central::gidschafkopf, 7, -1, glu::arDeal, 0, true, false, 0xD08, true, 0},
+      {central::gidschafkopf, 8, -1, glu::arDeal, 0, true, false, 0x60, true, 0},
+      {central::gidblackjack, 11, -2, glu::arDeal, 0, true, false, 0x2021, false, 0},
+      {central::gidwar, 11, -2, glu::arDeal, 0, true, false, 0x2020, false, 0},
+      {central::gidschafkopf, 1, 12, glu::arLay, 0, true, false, 0x3091, false, 0},
+      {central::gidcanasta, 1, 12, glu::arLay, 0, true, false, 0x50B1, false, 0},
+      {central::gidschafkopf, 3, 12, glu::arLay, 0, true, false, 0x1471, true, 1},
+      {central::gidschafkopf, 3, 12, glu::arLay, 0, true, true, 0x9490, true, 1},
+      {central::gidschafkopf, 4, 12, glu::arLay, 0, true, true, 0xB4B0, true, 1},
+      {central::gidskat, 4, 12, glu::arLay, 0, true, true, 0x1471, true, 1},
+      {central::gidschafkopf, 1, 11, glu::arLay, 0, true, false, 0x161, false, 0},
+      {central::gidskat, 2, 11, glu::arLay, 0, true, true, 0x8889, false, 0},
+      {central::gidschafkopf, 3, 11, glu::arLay, 0, true, false, 0x8C89, false, 0},
+      {central::gidschafkopf, 3, 12, glu::arLay, 0, false, false, 0, false, 0},
+      {central::gidmaumau, 3, 12, glu::arLay, 0, true, false, 0x1471, true, 1},
   };
   for (const auto& c : cases) {
     testsupport::cleartable();
@@ -220,8 +222,8 @@ TEST_F(Moves, PathCodesByMoveType) {
     glu::movecard(c.s, 8, c.t, 1, c.animate, glu::mkFlight, c.type, 0, c.curve);
     const typen::TCardMotion& m = stacks()[c.s].slot[8].motion;
     EXPECT_TRUE(pathis(m.path, c.path, c.varied))
-        << "game " << c.game << " type " << c.type << " " << c.s << "->" << c.t << ": " << std::hex << m.path;
-    EXPECT_EQ(m.swing, c.swing) << "game " << c.game << " type " << c.type << " " << c.s << "->" << c.t;
+        << "game " << c.game << " type " << int(c.type) << " " << c.s << "->" << c.t << ": " << std::hex << m.path;
+    EXPECT_EQ(m.swing, c.swing) << "game " << c.game << " type " << int(c.type) << " " << c.s << "->" << c.t;
   }
 
   // A card on the table already changes the Schafkopf flight.
@@ -230,7 +232,7 @@ TEST_F(Moves, PathCodesByMoveType) {
   topview = false;
   fill(3, 8);
   fill(12, 1);
-  glu::movecard(3, 8, 12, 2, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 8, 12, 2, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_TRUE(pathis(stacks()[3].slot[8].motion.path, 0x94F1, true));
 }
 
@@ -241,14 +243,14 @@ TEST_F(Moves, SpeedFollowsTheOptionTheTargetAndPoker) {
   // The game's factor while the local player is out of the hand: 2, else 0.
   central::gamerecord(central::gidschafkopf).outspeed = [&] { return out ? 2.0f : 0.0f; };
   fill(3, 8);
-  glu::movecard(3, 1, 12, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 1, 12, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_FLOAT_EQ(stacks()[3].slot[1].motion.speed, 5.0f);
-  glu::movecard(3, 2, 7, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 2, 7, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_FLOAT_EQ(stacks()[3].slot[2].motion.speed, 4.0f);
   out = true;
-  glu::movecard(3, 3, 12, 2, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(3, 3, 12, 2, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_FLOAT_EQ(stacks()[3].slot[3].motion.speed, 10.0f);
-  glu::movecard(3, 4, 13, 1, true, glu::mkFlight, 8, 0, 0);  // move type 8 always flies at 1.0
+  glu::movecard(3, 4, 13, 1, true, glu::mkFlight, glu::arFaceOnly, 0, 0);  // the face only always flies at 1.0
   EXPECT_FLOAT_EQ(stacks()[3].slot[4].motion.speed, 1.0f);
 }
 
@@ -462,7 +464,7 @@ TEST_F(Moves, TakingFromASeatClosesItsFanAndIsWatched) {
 // holds nothing, or the game would wait for ever.
 TEST_F(Moves, TheLastCardsMotionHoldsTheStepUntilItArrives) {
   fill(11, 10);
-  glu::movecardlast(11, 10, 12, 1, true, glu::mkTalon, 7, 0, 0);
+  glu::movecardlast(11, 10, 12, 1, true, glu::mkTalon, glu::arDraw, 0, 0);
   EXPECT_EQ(cg().gs.animwait, 3);
   EXPECT_EQ(cg().gs.watchsrc, 11);
   EXPECT_EQ(cg().gs.watchidx, 10);
@@ -470,7 +472,7 @@ TEST_F(Moves, TheLastCardsMotionHoldsTheStepUntilItArrives) {
   EXPECT_EQ(cg().gs.animwait, 0);
   EXPECT_EQ(stacks()[12].anz, 1);
 
-  glu::movecardlast(11, 0, 12, 2, true, glu::mkTalon, 7, 0, 0);  // refused: no slot 0
+  glu::movecardlast(11, 0, 12, 2, true, glu::mkTalon, glu::arDraw, 0, 0);  // refused: no slot 0
   EXPECT_EQ(movecount(), 0);
   EXPECT_EQ(cg().gs.animwait, 0);
 }
@@ -509,7 +511,7 @@ TEST_F(Moves, WholeDealEndsWithEveryCardInItsSlot) {
 
 TEST_F(Moves, WatchedMotionIsTheLastOneAskedFor) {
   fill(3, 4);
-  glu::movecardlast(3, 4, 12, 1, true, glu::mkFlight, 2, 0, 0);
+  glu::movecardlast(3, 4, 12, 1, true, glu::mkFlight, glu::arLay, 0, 0);
   EXPECT_EQ(cg().gs.watchsrc, 3);
   EXPECT_EQ(cg().gs.watchidx, 4);
   EXPECT_EQ(movecount(), 1);
@@ -560,7 +562,7 @@ TEST_F(Moves, CardSpacingOfPiles) {
 
 TEST_F(Moves, CardOntoTheTalonLiesFaceDownOnThePile) {
   fill(1, 3);
-  glu::movecard(1, 3, 11, 4, true, glu::mkFlight, 2, 0, 0);
+  glu::movecard(1, 3, 11, 4, true, glu::mkFlight, glu::arLay, 0, 0);
   const typen::TCardSlot& s = stacks()[11].slot[4];
   EXPECT_FLOAT_EQ(s.pos.z, 8.0f);
   EXPECT_FLOAT_EQ(s.pos.turnx, 180.0f);

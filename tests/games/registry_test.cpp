@@ -150,7 +150,7 @@ TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuRows) {
       glu::playercount() = 4;
       glu::stacks()[f.seat].anz = 8;
       for (int i = 1; i <= 8; ++i) stacks()[f.seat].slot[i].card = skat_1::makecard(i, 1);
-      glu::movecard(f.seat, 8, f.target, 1, true, glu::mkFlight, 2, 0, 0);
+      glu::movecard(f.seat, 8, f.target, 1, true, glu::mkFlight, glu::arLay, 0, 0);
       const int path = stacks()[f.seat].slot[8].motion.path;
       EXPECT_TRUE(path == f.path || path == f.path + 0x80 || path == f.path + 1 || path == f.path + 0x81)
           << g.game << ": " << f.seat << "->" << f.target << " " << std::hex << path;
@@ -164,7 +164,7 @@ TEST_F(Registry, TheRegisteredRecordsReachTheCardFlightsAndTheirMenuRows) {
     central::cg().gs.phase = uint8_t(phase);
     doppelkopf::table::block().armutplayer = 2;
     stacks()[3].anz = 8;
-    glu::movecard(3, 8, 11, 1, true, glu::mkFlight, 2, 0, 0);
+    glu::movecard(3, 8, 11, 1, true, glu::mkFlight, glu::arLay, 0, 0);
     EXPECT_EQ(stacks()[11].restplace[0] == 400.0f, phase == 7) << phase;
   }
 }

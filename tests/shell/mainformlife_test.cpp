@@ -172,7 +172,7 @@ TEST_F(Life, FinishedMotionsAreReportedOnlyOnceTheQueueIsEmptyAllInOneFrame) {
   // A queued motion still runs: it waits long before its flight.
   glu::stacks()[3].anz = 1;
   glu::stacks()[3].slot[1].card = skat_1::makecard(typen::r7, 1);
-  glu::movecard(3, 1, 12, 1, true, glu::mkFlight, 17, 1000, 0);
+  glu::movecard(3, 1, 12, 1, true, glu::mkFlight, glu::arOutAndBack, 1000, 0);
   app().hook(korvex::kHookFrame, korvex::kHookFrame);
   ASSERT_EQ(glu::movecount(), 1);
   EXPECT_EQ(glu::tvs().finishedcount, 2);

@@ -116,8 +116,8 @@ TEST_F(CardLook, TheRecordsLandingSoundDecidesWhetherACardClacks) {
     };
   });
   fill(1, 4);
-  glu::movecard(1, 1, 7, 1, false, glu::mkFlight, 17, 0, 0);
-  glu::movecard(1, 2, 8, 1, false, glu::mkFlight, 17, 0, 0);
+  glu::movecard(1, 1, 7, 1, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
+  glu::movecard(1, 2, 8, 1, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
   sounds.clear();
   glu::finishmove(1);  // onto pile 7: silent
   glu::finishmove(1);  // onto pile 8: a sound
@@ -129,7 +129,7 @@ TEST_F(CardLook, AGameWithoutACardLookGetsTheCommonOne) {
   central::gamerecord(central::cg().gameid).table = nullptr;
   EXPECT_NEAR(archeight(5, 1), 500, 0.01f);
   fill(1, 2);
-  glu::movecard(1, 1, 7, 1, false, glu::mkFlight, 17, 0, 0);
+  glu::movecard(1, 1, 7, 1, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
   sounds.clear();
   glu::finishmove(1);
   EXPECT_EQ(sounds, (std::vector<std::array<int, 3>>{{10, 7, 1}}));

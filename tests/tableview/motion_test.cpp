@@ -42,7 +42,7 @@ TEST_F(Motion, DelayAndFlightTakeTheSameTimeAtAnyFrameRate) {
     fill(1, 3);
     fill(12, 0);
     movecount() = 0;
-    glu::movecard(1, 3, 12, 1, true, glu::mkFlight, 7, delay, 0);
+    glu::movecard(1, 3, 12, 1, true, glu::mkFlight, glu::arDraw, delay, 0);
     const typen::TCardMotion& m = stacks()[1].slot[3].motion;
     const int waited = until([&] { return m.cleared[glu::started] != 0; });
     EXPECT_NEAR(waited / rate, 1.0, 2.5 / rate);
@@ -60,7 +60,7 @@ TEST_F(Motion, AHoldKeepsTheCardJustShortOfItsEnd) {
   fps = 50;
   speed = 10;
   fill(1, 3);
-  glu::movecard(1, 2, 12, 1, true, glu::mkFlight, 7, 0, 0, 0.5f);  // hold 10 x 0.5 / 10 = 0.5 seconds
+  glu::movecard(1, 2, 12, 1, true, glu::mkFlight, glu::arDraw, 0, 0, 0.5f);  // hold 10 x 0.5 / 10 = 0.5 seconds
   const typen::TCardMotion& m = stacks()[1].slot[2].motion;
   const int flew = until([&] { return m.progress >= 0.99998f; });
   EXPECT_NEAR(flew / fps, 1.0, 0.05);
@@ -83,7 +83,7 @@ TEST_F(Motion, TypeOneToAStackKeepsTheCardInItsSlotAtTheTargetPlacement) {
   stacks()[13].slot[1].pos.x = 77;
   stacks()[13].slot[1].pos.turnz = 12;
   const typen::TCard card = stacks()[1].slot[2].card;
-  glu::movecard(1, 2, 13, 1, true, glu::mkFlight, 1, 0, 0);
+  glu::movecard(1, 2, 13, 1, true, glu::mkFlight, glu::arSlide, 0, 0);
   until([] { return movecount() == 0; });
   EXPECT_EQ(stacks()[1].slot[2].pos.x, 77);
   EXPECT_EQ(stacks()[1].slot[2].pos.turnz, 12);
@@ -99,7 +99,7 @@ TEST_F(Motion, TypeOneIntoTheStartCopyTakesItsCardAndPlace) {
   startstacks()[2].slot[1].pos.x = 55;
   startstacks()[2].slot[1].card = stacks()[2].slot[3].card;
   startstacks()[2].anz = 3;
-  glu::movecard(2, 3, -2, 1, false, glu::mkFlight, 1, 0, -1);  // the batch keeps the start copy's count
+  glu::movecard(2, 3, -2, 1, false, glu::mkFlight, glu::arSlide, 0, -1);  // the batch keeps the start copy's count
   until([] { return movecount() == 0; });
   EXPECT_EQ(stacks()[2].slot[1].pos.x, 55);
   EXPECT_TRUE(stacks()[2].slot[1].card.sameas(startstacks()[2].slot[1].card));
@@ -111,7 +111,7 @@ TEST_F(Motion, TypeSeventeenFliesOutAndBackAndChangesNothing) {
   fill(12, 1);
   stacks()[12].slot[1].pos.z = 100;
   const typen::TSpieler before = stacks()[1];
-  glu::movecard(1, 1, 12, 1, true, glu::mkFlight, 17, 0, 0);
+  glu::movecard(1, 1, 12, 1, true, glu::mkFlight, glu::arOutAndBack, 0, 0);
   float far = 0;
   until([&] {
     far = std::max(far, std::fabs(stacks()[1].slot[1].motion.offset[2] - stacks()[1].slot[1].pos.z));
@@ -142,8 +142,8 @@ TEST_F(Motion, TypeSeventeenFliesOutAndBackAndChangesNothing) {
 
 TEST_F(Motion, TwoArrivalsInOneFramePushTwoRecordsTheLaterOnTop) {
   fill(1, 3);
-  glu::movecard(1, 2, 12, 1, false, glu::mkFlight, 17, 0, 0);
-  glu::movecard(1, 1, 12, 2, false, glu::mkFlight, 17, 0, 0);
+  glu::movecard(1, 2, 12, 1, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
+  glu::movecard(1, 1, 12, 2, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
   until([] { return movecount() == 0; });
   ASSERT_EQ(glu::tvs().finishedcount, 2);
   glu::TFinishedMotion f;
@@ -162,8 +162,8 @@ TEST_F(Motion, FinishedMotionsReachTheGameOnlyOnceTheQueueIsEmpty) {
   gs.watchsrc = 1;
   gs.watchidx = 1;
   gs.animwait = 3;
-  glu::movecard(1, 1, 12, 1, false, glu::mkFlight, 17, 0, 0);
-  glu::movecard(1, 2, 12, 2, false, glu::mkFlight, 17, 1, 0);  // starts later
+  glu::movecard(1, 1, 12, 1, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
+  glu::movecard(1, 2, 12, 2, false, glu::mkFlight, glu::arOutAndBack, 1, 0);  // starts later
   until([] { return glu::tvs().finishedcount == 1; });
   glu::reportfinishedmotions();
   EXPECT_EQ(gs.animwait, 3);  // a motion still runs
@@ -262,19 +262,20 @@ TEST_F(Motion, ACardHeldUpSwaysSmoothlyAndHoldsItsTiltWhereTheFramesComeTooSlowl
 
 TEST_F(Motion, ArrivalsOfTheMoveTypes) {
   struct Case {
-    int type, s, t;
+    glu::TArrival type;
+    int s, t;
     int srccount, dstcount;  // after arrival
     bool cardmoved;          // the target slot holds the card
     bool cleared;            // the source slot is cleared
   } cases[] = {
-      {2, 1, 12, 2, 1, true, true},  // the source takes its start copy's count (2)
-      {7, 1, 12, 2, 1, true, true},  // the Jass kind of move lands the card as well
-      {14, 1, 15, 2, 1, true, false},
-      {8, 1, 13, 3, 0, true, false},  // the face only, no count changes
-      {17, 1, 12, 3, 0, false, false},
+      {glu::arLay, 1, 12, 2, 1, true, true},   // the source takes its start copy's count (2)
+      {glu::arDraw, 1, 12, 2, 1, true, true},  // the Jass kind of move lands the card as well
+      {glu::arGather, 1, 15, 2, 1, true, false},
+      {glu::arFaceOnly, 1, 13, 3, 0, true, false},  // the face only, no count changes
+      {glu::arOutAndBack, 1, 12, 3, 0, false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(int(c.type));
     for (int s = 1; s <= 20; ++s) stacks()[s].anz = startstacks()[s].anz = 0;
     fill(1, 3);
     startstacks()[1].anz = 2;
@@ -295,7 +296,7 @@ TEST_F(Motion, ArrivalsOfTheMoveTypes) {
 TEST_F(Motion, ALoneDiscardGoesOnToAnEmptyTable) {
   fill(1, 3);
   const typen::TCard card = stacks()[1].slot[3].card;
-  glu::movecard(1, 3, 13, 1, true, glu::mkFlight, 4, 0, 0);
+  glu::movecard(1, 3, 13, 1, true, glu::mkFlight, glu::arUnderStock, 0, 0);
   until([] { return movecount() == 0; });
   EXPECT_EQ(stacks()[1].anz, 2);
   EXPECT_EQ(stacks()[13].anz, 0);
@@ -305,7 +306,7 @@ TEST_F(Motion, ALoneDiscardGoesOnToAnEmptyTable) {
   // With a card on the table it stays on the discard pile.
   fill(12, 1);
   fill(13, 0);
-  glu::movecard(1, 2, 13, 1, true, glu::mkFlight, 4, 0, 0);
+  glu::movecard(1, 2, 13, 1, true, glu::mkFlight, glu::arUnderStock, 0, 0);
   until([] { return movecount() == 0; });
   EXPECT_EQ(stacks()[13].anz, 1);
 }
@@ -318,7 +319,7 @@ TEST_F(Motion, DealtCardLandsInTheHandAndShowsItsHotSpot) {
   startstacks()[1].anz = 2;
   startstacks()[1].slot[2].pos.x = 42;
   const typen::TCard top = stacks()[11].slot[6].card;
-  glu::movecard(11, 6, -1, 2, true, glu::mkFlight, 3, 0, 1);
+  glu::movecard(11, 6, -1, 2, true, glu::mkFlight, glu::arDeal, 0, 1);
   until([] { return movecount() == 0; });
   EXPECT_EQ(stacks()[11].anz, 5);
   EXPECT_EQ(stacks()[1].anz, 2);  // from the talon: one more
@@ -332,22 +333,22 @@ TEST_F(Motion, TurnsInPlaceTakeTheStartCopysPlace) {
   fill(2, 2);
   startstacks()[2].slot[1].pos = {};
   startstacks()[2].slot[1].pos.x = 9, startstacks()[2].slot[1].pos.z = 200, startstacks()[2].slot[1].pos.turnx = 180;
-  for (int type : {18, 19, 20}) {
+  for (glu::TArrival type : {glu::arHomeTurn, glu::arHomeLow, glu::arHomeArc}) {
     stacks()[2].slot[1].pos = {};
     glu::movecard(2, 1, 2, 1, true, glu::mkFlight, type, 0, 0);
     until([] { return movecount() == 0; });
     const typen::TCardPlace& p = stacks()[2].slot[1].pos;
-    EXPECT_EQ(p.turnx, 180) << type;
-    EXPECT_EQ(p.x, type == 18 ? 0 : 9) << type;
-    EXPECT_EQ(p.z, type == 18 ? 0 : type == 19 ? 80 : 200) << type;
+    EXPECT_EQ(p.turnx, 180) << int(type);
+    EXPECT_EQ(p.x, type == glu::arHomeTurn ? 0 : 9) << int(type);
+    EXPECT_EQ(p.z, type == glu::arHomeTurn ? 0 : type == glu::arHomeLow ? 80 : 200) << int(type);
   }
 }
 
 TEST_F(Motion, FinishMoveRenumbersTheLaterEntriesAndSoundsOnPiles) {
   fill(1, 4);
-  glu::movecard(1, 1, 12, 1, false, glu::mkFlight, 17, 0, 0);
-  glu::movecard(1, 2, 7, 1, false, glu::mkFlight, 17, 0, 0);
-  glu::movecard(1, 3, 8, 1, false, glu::mkFlight, 17, 0, 0);
+  glu::movecard(1, 1, 12, 1, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
+  glu::movecard(1, 2, 7, 1, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
+  glu::movecard(1, 3, 8, 1, false, glu::mkFlight, glu::arOutAndBack, 0, 0);
   sounds.clear();
   glu::finishmove(2);
   ASSERT_EQ(movecount(), 2);
@@ -364,10 +365,10 @@ TEST_F(Motion, FinishMoveRenumbersTheLaterEntriesAndSoundsOnPiles) {
 TEST_F(Motion, NoMotionIsLeftBehind) {
   // A move out of a stack the frame does not visit (a won pile) still arrives.
   fill(8, 2);
-  glu::movecard(8, 2, 12, 1, true, glu::mkFlight, 4, 0, 0);
+  glu::movecard(8, 2, 12, 1, true, glu::mkFlight, glu::arUnderStock, 0, 0);
   // A card above its stack's count still flies.
   fill(2, 3);
-  glu::movecard(2, 3, 12, 2, true, glu::mkFlight, 17, 0.5f, 0);
+  glu::movecard(2, 3, 12, 2, true, glu::mkFlight, glu::arOutAndBack, 0.5f, 0);
   stacks()[2].anz = 1;
   EXPECT_LT(until([] { return movecount() == 0; }, 5000), 5000);
   EXPECT_EQ(stacks()[12].anz, 1);
@@ -393,10 +394,10 @@ TEST_F(Motion, ACardSentOnWhileItSlidesTakesOnlyTheNewFlight) {
   fill(2, 0);
   startstacks()[11] = stacks()[11];  // the places the cards slide to
   const typen::TCard top = stacks()[11].slot[5].card;
-  for (int i = 1; i <= 5; ++i) glu::movecard(11, i, -11, i, false, glu::mkFlight, 1, 0, 0);
+  for (int i = 1; i <= 5; ++i) glu::movecard(11, i, -11, i, false, glu::mkFlight, glu::arSlide, 0, 0);
   frame();
   sys::clear_reports();
-  glu::movecardlast(11, 5, 2, 1, true, glu::mkTalon, 2, 0, 0);
+  glu::movecardlast(11, 5, 2, 1, true, glu::mkTalon, glu::arLay, 0, 0);
   EXPECT_EQ(movecount(), 5) << "the slide of slot 5 gave way to the deal";
   EXPECT_EQ(glu::queuedentry(11, 5), 5);
   int frames = 0;
@@ -419,10 +420,10 @@ TEST_F(Motion, AMoveWithoutACardMotionLeavesTheQueueAndEndsTheWait) {
   auto& gs = central::cg().gs;
   fill(11, 6);
   startstacks()[11] = stacks()[11];
-  glu::movecardlast(11, 6, 2, 1, true, glu::mkTalon, 2, 0, 0);
+  glu::movecardlast(11, 6, 2, 1, true, glu::mkTalon, glu::arLay, 0, 0);
   stacks()[11].slot[6].motion.active = 0;  // its motion ended, its card stays
   // Slot 3's card flies for a later entry that names it too.
-  glu::movecard(11, 3, -11, 3, false, glu::mkFlight, 1, 0, 0);
+  glu::movecard(11, 3, -11, 3, false, glu::mkFlight, glu::arSlide, 0, 0);
   glu::movequeue()[++movecount()] = glu::movequeue()[2];
   stacks()[11].slot[3].motion.queuepos = 3;
   sys::clear_reports();
@@ -443,7 +444,7 @@ TEST_F(Motion, UnmeasuredFrameRateStillTimesTheFlight) {
   measured = 0.0f;
   speed = 10;
   fill(1, 2);
-  glu::movecard(1, 2, 12, 1, true, glu::mkFlight, 17, 0, 0);
+  glu::movecard(1, 2, 12, 1, true, glu::mkFlight, glu::arOutAndBack, 0, 0);
   frame();  // the first frame knows no time yet
   int n = 0;
   while (movecount() > 0 && n < 10000) {
@@ -456,7 +457,7 @@ TEST_F(Motion, UnmeasuredFrameRateStillTimesTheFlight) {
 
 TEST_F(Motion, ShuffleFlightSpreadsThreeGroupsAndCloses) {
   fill(11, 9);
-  for (int i = 1; i <= 9; ++i) glu::movecard(11, i, 11, i, false, glu::mkShuffle, 17, 0, 0);
+  for (int i = 1; i <= 9; ++i) glu::movecard(11, i, 11, i, false, glu::mkShuffle, glu::arOutAndBack, 0, 0);
   for (int i = 1; i <= 9; ++i) stacks()[11].slot[i].motion.pathparam = 0;  // along x
   speed = 20;
   fps = 100;
@@ -543,7 +544,7 @@ TEST_F(Paths, ACardSortedWithinItsHandLandsOnItsStartCopyPlace) {
   game(central::gidschafkopf, 4);
   fill(1, 4);
   startstacks()[1].slot[3].pos.x = 321;
-  glu::movecard(1, 1, 1, 3, false, glu::mkFlight, 17, 0, 0);  // within the same stack
+  glu::movecard(1, 1, 1, 3, false, glu::mkFlight, glu::arOutAndBack, 0, 0);  // within the same stack
   typen::TCardMotion& m = stacks()[1].slot[1].motion;
   // Half way out and back the card stands on B.
   until([&] { return m.progress >= 0.15f + 0.85f / 2 - 0.01f; }, 1000);
