@@ -56,7 +56,7 @@ class HiddenFaces : public Flow {
     Flow::SetUp();
     std::string error;
     ASSERT_TRUE(scene.open(kW, kH, 3, error)) << error;
-    frameclock.emplace(now, 50.0f);
+    frameclock.emplace(clock, 50.0f);
     central::install(&*frameclock);
     red = plaintexture(220, 20, 20);
     blue = plaintexture(20, 40, 200);
@@ -86,7 +86,7 @@ class HiddenFaces : public Flow {
   // One frame of the program, then the table drawn both ways; false (with a screenshot) at
   // the first frame where a hidden face shows.
   bool frame() {
-    now += 20;
+    clock += 20;
     central::cg().step();
     glu::animatetick();
     glu::reportfinishedmotions();

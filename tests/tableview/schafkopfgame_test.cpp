@@ -40,14 +40,14 @@ class RealMotion : public Flow {
     glu::tableview_reset_for_test();
     glu::wiretableview();
     tabletest::installview();
-    frameclock.emplace(now, 50.0f);  // frames of 20 ms
+    frameclock.emplace(clock, 50.0f);  // frames of 20 ms
     central::install(&*frameclock);
   }
 
   // One frame of the program: the game's step, the card motions, the finished motions
   // reported to the game once none runs.
   void frame() {
-    now += 20;
+    clock += 20;
     central::cg().step();
     glu::animatetick();
     glu::reportfinishedmotions();
@@ -71,7 +71,7 @@ class RealMotion : public Flow {
       ASSERT_TRUE(drive([] { return gs().phase == central::kPhaseGameOver; }));
     } else {
       dealthen(H1, H2, H3, H4);
-      ASSERT_TRUE(playout());
+      ASSERT_TRUE(finish());
     }
   }
 
