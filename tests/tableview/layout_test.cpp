@@ -257,8 +257,8 @@ TEST_F(Seats, MauMauHandOfEightFansFromLeftToRight) {
   EXPECT_EQ(first.flip, 1);
   EXPECT_FLOAT_EQ(first.draw[glu::kfalloff], 0.4f);
   EXPECT_FLOAT_EQ(first.draw[glu::kbend], 6);
-  // The human's hand sits 35 lower in Mau Mau.
-  EXPECT_FLOAT_EQ(rest(1).y, 250 + 35);
+  // The human's hand sits 50 higher in Mau Mau, clear of the answer row.
+  EXPECT_FLOAT_EQ(rest(1).y, 250 - 50);
   // An odd hand's middle card lies straight.
   glu::layoutstack(stacks()[1], false, 7);
   EXPECT_FLOAT_EQ(stacks()[1].slot[4].pos.x, 0);
