@@ -251,7 +251,7 @@ void Tk12Container::removemeldcard(int m, int p) {
 }
 
 TCardSlot& Tk12Container::tabletohand(int slot, typen::TSpieler& hand) {
-  typen::TSpieler& t = glu::stacks()[12];
+  typen::TSpieler& t = glu::stacks()[glu::kTableStack];
   sys::checkrange(slot, 1, t.anz, "slot of k12.tabletohand");
   const TCard c = t.slot[slot].card;
   for (int i = slot; i < t.anz; ++i) t.slot[i] = t.slot[i + 1];
