@@ -244,6 +244,9 @@ TDokMenu menuinfo();
 std::string trickspecials(int winner);
 // Drops the specials that turn out to be taken from a partner; all of them in a solo.
 void revalidatespecials();
+// After the last trick: keeps the pending catches taken from the other party, drops those
+// taken from a partner, by the (then complete) public parties.
+void settlespecials();
 bool foxrule();
 bool karlchenrule();
 bool doppelkopfrule();

@@ -115,9 +115,11 @@ std::string trickspecials(int winner) {
     w.foxlast = 1;
     additem(text, "Letzter Stich mit dem Fuchs gemacht", "Letzter Stich mit dem Fuchs gemacht");
   }
+  // By the last trick every queen of clubs has been played and the public view is complete;
+  // it, not the local human's view, decides, so every program of a network game scores alike.
   if (karlchencaughtrule() && last) {
     for (int i = 1; i <= seats; ++i) {
-      if (i == winner || human(i) == human(winner) || !b.trickbyseat.k[i].sameas(kreuzbube)) continue;
+      if (i == winner || partyentry(i, 0) == partyentry(winner, 0) || !b.trickbyseat.k[i].sameas(kreuzbube)) continue;
       w.karlchencaught = 1;
       additem(text, "Karlchen gefangen", "Karlchen wurde gefangen");
     }
@@ -128,17 +130,39 @@ std::string trickspecials(int winner) {
       if (i == winner) continue;
       if (humanlast && partyentry(i, i) == partyentry(winner, winner)) continue;
       if (!b.trickbyseat.k[i].sameas(dulle) || !won.sameas(dulle)) continue;
-      if (known(human(i)) && known(human(winner)) && human(i) != human(winner) && !hochzeitpending()) {
+      const bool bothknown = known(human(i)) && known(human(winner));
+      if (bothknown && human(i) != human(winner) && !hochzeitpending()) {
         w.dullecaught = 1;
         w.dulleseat = 0;
         additem(text, "Dulle gefangen", "Eine Dulle wurde gefangen");
-      } else if (human(i) != human(winner)) {
+      } else if (!bothknown || human(i) != human(winner)) {
+        // Pending until both parties are known: a Dulle taken from a seat whose party the
+        // human does not know yet may still be an opponent's.
         w.dullecaught = 1;
         w.dulleseat = i;
       }
     }
   }
+  if (last) settlespecials();
   return text;
+}
+
+// The end of the tricks: every party is public now, so the catches still pending are kept
+// when they came from the other party and dropped when they came from a partner. What counts
+// thus depends on the cards alone, not on what the local human happened to know when the
+// trick was taken.
+void settlespecials() {
+  if (issolo()) return;
+  const auto party = [](int seat) { return partyentry(seat, 0); };
+  for (int i = 1; i <= seats; ++i) {
+    TSpecials& s = specials(i);
+    if (s.dullecaught && s.dulleseat >= 1 && s.dulleseat <= seats) {
+      if (party(s.dulleseat) == party(i)) s.dullecaught = 0;
+      s.dulleseat = 0;
+    }
+    if (s.fox1 && s.fox1seat >= 1 && s.fox1seat <= seats && party(s.fox1seat) == party(i)) s.fox1 = 0, s.fox1seat = 0;
+    if (s.fox2 && s.fox2seat >= 1 && s.fox2seat <= seats && party(s.fox2seat) == party(i)) s.fox2 = 0, s.fox2seat = 0;
+  }
 }
 
 void revalidatespecials() {
@@ -152,27 +176,20 @@ void revalidatespecials() {
     }
     return;
   }
+  // A catch is dropped or confirmed only once the human knows both parties: while one is
+  // unknown it stays pending (two unknown parties may still be opposite ones). Each of a
+  // seat's catches is looked at, not only its first.
+  const auto bothknown = [](int a, int b) { return known(human(a)) && known(human(b)); };
   for (int i = 1; i <= seats; ++i) {
     TSpecials& s = specials(i);
-    if (s.dullecaught && s.dulleseat >= 1 && s.dulleseat <= seats) {
-      const int v = s.dulleseat;
-      if (human(v) == human(i)) {
-        s.dullecaught = 0;
-        s.dulleseat = 0;
-      } else if (known(human(v)) && known(human(i))) {
-        s.dulleseat = 0;
-      }
-    } else if (s.fox1 && s.fox1seat >= 1 && s.fox1seat <= seats) {
-      if (human(s.fox1seat) == human(i)) {
-        s.fox1 = 0;
-        s.fox1seat = 0;
-      }
-    } else if (s.fox2 && s.fox2seat >= 1 && s.fox2seat <= seats) {
-      if (human(s.fox2seat) == human(i)) {
-        s.fox2 = 0;
-        s.fox2seat = 0;
-      }
+    if (s.dullecaught && s.dulleseat >= 1 && s.dulleseat <= seats && bothknown(s.dulleseat, i)) {
+      if (human(s.dulleseat) == human(i)) s.dullecaught = 0;
+      s.dulleseat = 0;
     }
+    if (s.fox1 && s.fox1seat >= 1 && s.fox1seat <= seats && bothknown(s.fox1seat, i) && human(s.fox1seat) == human(i))
+      s.fox1 = 0, s.fox1seat = 0;
+    if (s.fox2 && s.fox2seat >= 1 && s.fox2seat <= seats && bothknown(s.fox2seat, i) && human(s.fox2seat) == human(i))
+      s.fox2 = 0, s.fox2seat = 0;
   }
 }
 

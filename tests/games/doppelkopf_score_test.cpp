@@ -239,6 +239,60 @@ TEST_F(DoppelkopfScore, AFoxCaughtFromAPartnerIsDroppedOnceThePartiesAreKnown) {
   EXPECT_EQ(block().specials[3].fox1, 0);
 }
 
+// In a network game every program's seat 1 is another player, so each program's human knows
+// other parties while the tricks are taken. What counts at the end must not depend on it.
+// Seats 1 and 2 are Re, 3 and 4 Kontra. Seat 3 takes seat 2's fox (an opponent's), seat 4's
+// fox (its partner's) and seat 2's Dulle with the second one; then seat 1's queen shows, and
+// the last trick is played with every party public.
+TEST_F(DoppelkopfScore, TheCatchesThatCountDoNotDependOnWhatTheHumanKnewDuringTheTricks) {
+  block().options.fox = block().options.dullecaught = 1;
+  const auto view = [](int viewer, const std::string& p) {
+    for (int s = 1; s <= 4; ++s) {
+      const int code = p[size_t(s - 1)] == 'R' ? dok::pRe : p[size_t(s - 1)] == 'K' ? dok::pKontra : dok::pUnknown;
+      block().parties[viewer].known[s] = block().parties[viewer].assumed[s] = code;
+    }
+  };
+  const auto trick = [](const char* cards, bool last) {
+    give(1, last ? "" : "9c");
+    give(3, last ? "" : "9c");
+    block().trickbyseat = hand(cards);
+    block().trick = block().trickbyseat;
+    dok::trickspecials(3);
+  };
+  for (const char* human : {"R???", "RR??", "R?K?", "R??K", "RRKK"}) {
+    SCOPED_TRACE(human);
+    block().specials[3] = dok::TSpecials{};
+    for (int viewer = 0; viewer <= 4; ++viewer) view(viewer, viewer == 1 ? human : "????");
+    trick("9s#1 Ad#2 9h#3 Kc#4", false);
+    trick("9s#1 Kc#2 9h#3 Ad#4", false);
+    trick("9s#1 Th#2 Th#3 Kc#4", false);
+    view(0, "R???");
+    dok::revalidatespecials();
+    parties("RRKK");
+    dok::revalidatespecials();
+    trick("9s#1 Kc#2 9h#3 Ks#4", true);
+    const dok::TSpecials& s = block().specials[3];
+    EXPECT_EQ(s.fox1 + s.fox2, 1);
+    EXPECT_EQ(s.fox1 ? s.fox1seat : s.fox2seat, 2);
+    EXPECT_EQ(s.dullecaught, 1);
+    EXPECT_EQ(s.dulleseat, 0);
+  }
+}
+
+// A seat with a pending Dulle and a pending fox: once the parties are known, both are looked
+// at, and the fox taken from a partner goes, also before the last trick.
+TEST_F(DoppelkopfScore, RevalidationLooksAtEveryPendingCatchOfASeat) {
+  dok::TSpecials& s = block().specials[3];
+  s.dullecaught = 1;
+  s.dulleseat = 2;
+  s.fox1 = 1;
+  s.fox1seat = 4;
+  dok::revalidatespecials();
+  EXPECT_EQ(s.dullecaught, 1);
+  EXPECT_EQ(s.dulleseat, 0);
+  EXPECT_EQ(s.fox1, 0);
+}
+
 TEST_F(DoppelkopfScore, LastTrickSpecialsAndDoppelkopf) {
   block().options.karlchen = block().options.doppelkopf = block().options.karlchencaught = 1;
   parties("KRKR");
