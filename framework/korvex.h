@@ -472,6 +472,11 @@ class TKVXApplication {
   // (0: measured). Tests set it, so that the look a first start chooses does not hang on how
   // busy the machine is at that moment.
   int32_t fixeddrawingspeed = 0;
+  // The look the first-run test chooses, with its effects off: no shadows, reflections or
+  // soft shadows, and the 3-D detail at most 3 (fewer grabs for the panels' blur). Tests set
+  // it where they check what is shown, not how it is lit, since the software GL spends most
+  // of their time on the effects.
+  bool plaineffects = false;
   // Window.
   int32_t viewwidth = 0, viewheight = 0;  // the size the viewport was last set for
   uint8_t windowed = 1, switched = 0;

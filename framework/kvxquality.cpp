@@ -1,5 +1,6 @@
 #include "framework/kvxquality.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -134,6 +135,11 @@ TGraphicsPreset qualitypreset(const TKVXQuality& q, int32_t mode, bool auxbuffer
   return p;
 }
 
+void plainpreset(TGraphicsPreset& p) {
+  p.shadows = p.reflections = p.softshadows = false;
+  p.detail3d = std::min(p.detail3d, 3);
+}
+
 bool windowedpreset(char sw, int32_t screenwidth, TGraphicsPreset& out, TKVXQuality& q) {
   if (sw != '2' && sw != '3') return false;
   out = TGraphicsPreset{};
@@ -204,7 +210,9 @@ void qualitytest(TKVXApplication& app, TQualityBench& bench, bool report) {
   const bool aux = bench.auxbuffers();
   choosequality(c, penalty, aux, q);
   const int32_t full = choosefullmode(app.fullscr, q, bench.screenwidth(), bench.screenheight());
-  app.setgraphicspreset(qualitypreset(q, full, aux));
+  TGraphicsPreset preset = qualitypreset(q, full, aux);
+  if (app.plaineffects) plainpreset(preset);
+  app.setgraphicspreset(preset);
   app.applyoptions(0);
 }
 

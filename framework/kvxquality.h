@@ -63,6 +63,9 @@ struct TGraphicsPreset {
 };
 // After the test: full screen in `mode` with the effects chosen, or windowed when mode is 0.
 TGraphicsPreset qualitypreset(const TKVXQuality& q, int32_t mode, bool auxbuffers);
+// The same look with its effects off (shadows, reflections, soft shadows) and the 3-D detail
+// at most 3.
+void plainpreset(TGraphicsPreset& p);
 // The switch after the first parameter's "/" or "-": "2" windowed, "3" windowed with the
 // effects off; false for any other.
 bool windowedpreset(char sw, int32_t screenwidth, TGraphicsPreset& out, TKVXQuality& q);

@@ -28,7 +28,8 @@ namespace {
 // ROVI_FRAME_DELAY_MS makes each frame take that long (a slow machine); ROVI_SCREEN_DUMP names
 // a file that gets the screen report (shell/screendump.h) every frame; ROVI_DRAWING_SPEED
 // (frames a second) is what a first start's drawing-speed test takes instead of measuring, so
-// that a test chooses the look it checks.
+// that a test chooses the look it checks; ROVI_PLAIN_EFFECTS=1 turns that look's shadows,
+// reflections and soft shadows off and its 3-D detail down to 3.
 long envnumber(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::atol(v) : 0;
@@ -55,6 +56,7 @@ int runmainform() {
     korvex::TKVXApplication app(&korvex::glframeside());
     app.windowtitle = applicationtitle(appshare::startedition);
     app.fixeddrawingspeed = static_cast<int32_t>(std::clamp(envnumber("ROVI_DRAWING_SPEED"), 0L, 100000L));
+    app.plaineffects = envnumber("ROVI_PLAIN_EFFECTS") > 0;
     Tglapp form(app);
     form.FormCreate();
 

@@ -259,6 +259,27 @@ TEST_F(QualityRun, TheHighestClassGoesToTheScreensSize) {
   EXPECT_EQ(app.quality.softshadows, 1);
 }
 
+// The tests' plain look: the chosen size and mode stay, the effects go and the 3-D detail
+// comes down to 3; a lower detail stays.
+TEST_F(QualityRun, ThePlainLookKeepsTheSizeAndDropsTheEffects) {
+  bench.probe = 260;
+  bench.aux = true;
+  qualitytest(app, bench, false);
+  const int32_t mode = choosefullmode(app.fullscr, app.quality, 1920, 1080);
+  TGraphicsPreset p = qualitypreset(app.quality, mode, true);
+  ASSERT_TRUE(p.shadows && p.reflections && p.softshadows);
+  ASSERT_EQ(p.detail3d, 5);
+  plainpreset(p);
+  EXPECT_TRUE(p.fullscreen);
+  EXPECT_EQ(p.fullmode, mode);
+  EXPECT_FALSE(p.shadows || p.reflections || p.softshadows);
+  EXPECT_EQ(p.detail3d, 3);
+  EXPECT_EQ(p.effectsdetail, 2);
+  p.detail3d = 2;
+  plainpreset(p);
+  EXPECT_EQ(p.detail3d, 2);
+}
+
 TEST_F(QualityRun, BelowTheClassesEverySceneIsMeasured) {
   bench.probe = 40;
   bench.counts = {{{640, 1}, 95}, {{800, 2}, 30}, {{800, 1}, 70}, {{800, 3}, 45}};

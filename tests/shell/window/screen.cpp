@@ -237,9 +237,11 @@ Program::Program(const std::string& home, const std::string& dump, const std::ve
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
     // LP_NUM_THREADS: the software GL's thread count, when the run sets one; ROVI_DRAWING_SPEED:
-    // the look a first start chooses, when the run sets it (30 the slow machine's window).
+    // the look a first start chooses, when the run sets it (30 the slow machine's window);
+    // ROVI_PLAIN_EFFECTS: that look without its effects.
     if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("PATH=", 0) == 0 ||
-        v.rfind("LP_NUM_THREADS=", 0) == 0 || v.rfind("ROVI_DRAWING_SPEED=", 0) == 0)
+        v.rfind("LP_NUM_THREADS=", 0) == 0 || v.rfind("ROVI_DRAWING_SPEED=", 0) == 0 ||
+        v.rfind("ROVI_PLAIN_EFFECTS=", 0) == 0)
       env.push_back(v);
   }
   std::vector<char*> envp;
