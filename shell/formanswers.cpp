@@ -2,7 +2,7 @@
 #include "core/gtool_seatnames.h"
 #include "core/ingamepanel.h"
 #include "framework/korvex.h"
-#include "platform/sys/clock.h"
+#include "framework/kvxclock.h"
 #include "shell/coreanswers.h"
 #include "shell/glapp.h"
 #include "shell/unit1.h"
@@ -80,11 +80,12 @@ int FormAnswers::nameswitch() { return mainform() ? int(mainform()->nameswitch) 
 int FormAnswers::seatatmouse() { return gtool::seatatmouse(false); }
 int FormAnswers::tutorialseat() { return 0; }
 
-// The table view: the chat texts are not laid on the table by this form; the system's clock
-// and the framework's measured frame rate; the hand spots go through the in-game panel's table
-// dialog.
+// The table view: the chat texts are not laid on the table by this form; the framework's clock
+// (the system's, or the one a test runs frame by frame, so that the cards fly by the frames a
+// test steps and not by how fast its machine draws them) and the framework's measured frame
+// rate; the hand spots go through the in-game panel's table dialog.
 int FormAnswers::chatcount() { return 0; }
-uint64_t FormAnswers::now() { return sys::ticks(); }
+uint64_t FormAnswers::now() { return korvex::clock::now(); }
 float FormAnswers::framerate() { return app_.appinfo.rate; }
 bool FormAnswers::showhandspot(int, bool) { return false; }
 
