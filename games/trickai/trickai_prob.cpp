@@ -66,6 +66,9 @@ bool cardmatches(const TRules& rules, TCard c, const TQuery& q) {
 }
 
 int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
+  // A seat's known and open records are often empty: no card, no match, and no call of the
+  // game's class or value tests.
+  if (h.anz <= 0) return 0;
   if (q.kind == qkClass && q.cls > 0 && q.lower == -1 && q.upper == -1) return rules.countclass(h, q.cls);
   if (q.kind == qkClass && q.cls > 0 && h.anz >= 1 && h.anz <= typen::maxhand) {
     // The classes in one pass, the value test only for the cards of the class.
