@@ -92,6 +92,23 @@ int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
 
 namespace {
 
+// Does h hold a card the query asks about? As countmatches(...) > 0, stopping at the first.
+bool anymatch(const TRules& rules, const THand& h, const TQuery& q) {
+  if (h.anz <= 0) return false;
+  if (q.kind == qkClass && q.cls > 0 && q.lower == -1 && q.upper == -1) return rules.holdsclass(h, q.cls);
+  if (q.kind == qkClass && q.cls > 0 && h.anz <= typen::maxhand) {
+    int classes[typen::maxhand];
+    rules.cardclasses(h, classes);
+    const ValueTest matches(rules, q);
+    for (int i = 1; i <= h.anz; ++i)
+      if (classes[i - 1] == q.cls && matches(h.k[i])) return true;
+    return false;
+  }
+  for (int i = 1; i <= h.anz; ++i)
+    if (cardmatches(rules, h.k[i], q)) return true;
+  return false;
+}
+
 // The chance from its parts: the factor of the excluded class f, the seats that cannot hold
 // the asked cards (voidat(seat)) and the matching free unseen cards n.
 template <class VoidAt>
@@ -116,16 +133,17 @@ float chancefrom(const TRules& rules, const TKnowledge& k, int seat, const TQuer
     p = std::clamp(p, 0.0f, 1.0f);
     if (mode == qmAtLeastOne) p = 1.0f - p;
   }
-  // What the seat's own record proves.
-  const int known = countmatches(rules, k.seat[seat].known, q);
-  const int open = countmatches(rules, k.seat[seat].open, q);
+  // What the seat's own record proves: only whether its known and its possible cards hold
+  // such a card counts, so the tests stop at the first one (the possible cards are many).
+  const bool known = anymatch(rules, k.seat[seat].known, q);
+  const bool none = !known && !anymatch(rules, k.seat[seat].open, q);
   const bool guard = rules.overrides();
   if (mode == qmAtLeastOne) {
-    if (known >= 1) p = 1.0f;
-    if (guard && known + open <= 0) p = 0.0f;
+    if (known) p = 1.0f;
+    if (guard && none) p = 0.0f;
   } else {
-    if (guard && known >= 1) p = 0.0f;
-    if (known + open <= 0) p = 1.0f;
+    if (guard && known) p = 0.0f;
+    if (none) p = 1.0f;
   }
   // The game's own adjustment, kept within 0..1.
   const float r = rules.adjust(k, seat, q, p * f);
