@@ -209,9 +209,10 @@ int countlower(const TRules& rules, TCard c, const THand& h, bool sameclass) {
   int classes[typen::maxhand];
   const bool batch = sameclass && classesof(rules, h, classes);
   int n = 0;
+  // With the classes at hand the class is tested first: the priority is a call of the game.
   for (int i = 1; i <= h.anz; ++i)
-    if (rules.priority(h.k[i]) < p &&
-        (!sameclass || (batch ? classes[i - 1] : rules.cardclass(h.k[i])) == cls))
+    if (batch ? classes[i - 1] == cls && rules.priority(h.k[i]) < p
+              : rules.priority(h.k[i]) < p && (!sameclass || rules.cardclass(h.k[i]) == cls))
       ++n;
   return n;
 }
@@ -222,9 +223,10 @@ int counthigher(const TRules& rules, TCard c, const THand& h, bool sameclass) {
   int classes[typen::maxhand];
   const bool batch = sameclass && classesof(rules, h, classes);
   int n = 0;
+  // With the classes at hand the class is tested first: the priority is a call of the game.
   for (int i = 1; i <= h.anz; ++i)
-    if (rules.priority(h.k[i]) > p &&
-        (!sameclass || (batch ? classes[i - 1] : rules.cardclass(h.k[i])) == cls))
+    if (batch ? classes[i - 1] == cls && rules.priority(h.k[i]) > p
+              : rules.priority(h.k[i]) > p && (!sameclass || rules.cardclass(h.k[i]) == cls))
       ++n;
   return n;
 }
