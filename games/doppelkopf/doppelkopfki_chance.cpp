@@ -3,6 +3,8 @@
 // what the special tricks (fox, Doppelkopf, Karlchen, Dulle) and the signal to the partner
 // make of it.
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "core/central.h"
 #include "core/glu.h"
@@ -31,6 +33,39 @@ bool trump(TCard c) { return cardclass(c) == trumpclass; }
 
 std::string pct(float v) { return std::to_string(rnd(100.0 * v)) + "%"; }
 
+// The chances that a seat cannot beat the trick, kept while one decision rates its
+// candidates: the knowledge and the trumps stay the same, and every candidate that does not
+// take the trick asks again for the same led card, winning card and seat. Kept by the exact
+// cards, tags included.
+class TBeatMemo {
+ public:
+  template <class Find>
+  float get(TCard m, TCard l, int seat, const Find& find) {
+    const uint32_t mb = bits(m), lb = bits(l);
+    for (int i = 0; i < count_; ++i)
+      if (rows_[size_t(i)].m == mb && rows_[size_t(i)].l == lb && rows_[size_t(i)].seat == seat)
+        return rows_[size_t(i)].p;
+    const float p = find();
+    if (count_ < int(rows_.size())) rows_[size_t(count_++)] = {mb, lb, seat, p};
+    return p;
+  }
+
+ private:
+  struct Row {
+    uint32_t m = 0, l = 0;
+    int seat = 0;
+    float p = 0;
+  };
+  static uint32_t bits(TCard c) {
+    static_assert(sizeof(TCard) == sizeof(uint32_t));
+    uint32_t b = 0;
+    std::memcpy(&b, &c, sizeof b);
+    return b;
+  }
+  std::array<Row, 64> rows_{};
+  int count_ = 0;
+};
+
 // Everything one candidate's rating needs.
 struct TCase {
   TCard c;
@@ -41,15 +76,21 @@ struct TCase {
   TCard m;         // the led card
   bool schweinefox = false;
   bool lone = false, havepartner = false;
+  TBeatMemo* beat = nullptr;  // the decision's cannotbeat answers
 };
 
-float cannotbeat(const TCase& x, int a) {
+float findcannotbeat(const TCase& x, int a) {
   const int mc = cardclass(x.m);
   const bool mt = trump(x.m), lt = trump(x.l);
   if (mt && lt) return 1 - game().probhigher(a, x.l);
   if (!mt && lt) return 1 - game().probnone(a, mc) * game().probhigher(a, x.l);
   if (mt && !lt) return 0;
   return (1 - game().probvoidbuthas(a, mc, trumpclass)) * (1 - game().probhigher(a, x.m));
+}
+
+float cannotbeat(const TCase& x, int a) {
+  if (!x.beat) return findcannotbeat(x, a);
+  return x.beat->get(x.m, x.l, a, [&] { return findcannotbeat(x, a); });
 }
 
 bool surely(const TCase& x, int a) {
@@ -482,10 +523,12 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
   const trickai::TKnowledge& k = game().knowledge();
   const TChanceContext ctx = chancecontext();
   const int n = std::min<int>(cands.anz, 12);
+  TBeatMemo beat;
   for (int i = 1; i <= n; ++i) {
     trickai::TTrickChance& r = table[i];
     r = trickai::TTrickChance{};
-    const TCase x = makecase(cands.k[i], ctx);
+    TCase x = makecase(cands.k[i], ctx);
+    x.beat = &beat;
 
     std::string why;
     r.chance = chanceof(x, why);
