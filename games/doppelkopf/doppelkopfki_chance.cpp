@@ -33,37 +33,43 @@ bool trump(TCard c) { return cardclass(c) == trumpclass; }
 
 std::string pct(float v) { return std::to_string(rnd(100.0 * v)) + "%"; }
 
-// The chances that a seat cannot beat the trick, kept while one decision rates its
-// candidates: the knowledge and the trumps stay the same, and every candidate that does not
-// take the trick asks again for the same led card, winning card and seat. Kept by the exact
-// cards, tags included.
-class TBeatMemo {
+// A card as one word, tag included: the key of the answers kept below.
+uint32_t cardword(TCard c) {
+  static_assert(sizeof(TCard) == sizeof(uint32_t));
+  uint32_t b = 0;
+  std::memcpy(&b, &c, sizeof b);
+  return b;
+}
+
+// Chances kept while one decision rates its candidates, by two words and a seat: the
+// knowledge and the trumps stay the same, and every candidate that does not take the trick
+// asks again what the others would (whether a seat can beat the trick by its led and its
+// winning card, whether it holds the other fox by the led class).
+class TAnswerMemo {
  public:
   template <class Find>
-  float get(TCard m, TCard l, int seat, const Find& find) {
-    const uint32_t mb = bits(m), lb = bits(l);
+  float get(uint32_t a, uint32_t b, int seat, const Find& find) {
     for (int i = 0; i < count_; ++i)
-      if (rows_[size_t(i)].m == mb && rows_[size_t(i)].l == lb && rows_[size_t(i)].seat == seat)
+      if (rows_[size_t(i)].a == a && rows_[size_t(i)].b == b && rows_[size_t(i)].seat == seat)
         return rows_[size_t(i)].p;
     const float p = find();
-    if (count_ < int(rows_.size())) rows_[size_t(count_++)] = {mb, lb, seat, p};
+    if (count_ < int(rows_.size())) rows_[size_t(count_++)] = {a, b, seat, p};
     return p;
   }
 
  private:
   struct Row {
-    uint32_t m = 0, l = 0;
+    uint32_t a = 0, b = 0;
     int seat = 0;
     float p = 0;
   };
-  static uint32_t bits(TCard c) {
-    static_assert(sizeof(TCard) == sizeof(uint32_t));
-    uint32_t b = 0;
-    std::memcpy(&b, &c, sizeof b);
-    return b;
-  }
   std::array<Row, 64> rows_{};
   int count_ = 0;
+};
+
+struct TDecisionMemo {
+  TAnswerMemo beat;  // cannotbeat by led card, winning card, seat
+  TAnswerMemo twin;  // the fox's twin by led class, flag, seat
 };
 
 // Everything one candidate's rating needs.
@@ -76,7 +82,7 @@ struct TCase {
   TCard m;         // the led card
   bool schweinefox = false;
   bool lone = false, havepartner = false;
-  TBeatMemo* beat = nullptr;  // the decision's cannotbeat answers
+  TDecisionMemo* memo = nullptr;  // the decision's kept answers
 };
 
 float findcannotbeat(const TCase& x, int a) {
@@ -89,8 +95,8 @@ float findcannotbeat(const TCase& x, int a) {
 }
 
 float cannotbeat(const TCase& x, int a) {
-  if (!x.beat) return findcannotbeat(x, a);
-  return x.beat->get(x.m, x.l, a, [&] { return findcannotbeat(x, a); });
+  if (!x.memo) return findcannotbeat(x, a);
+  return x.memo->beat.get(cardword(x.m), cardword(x.l), a, [&] { return findcannotbeat(x, a); });
 }
 
 bool surely(const TCase& x, int a) {
@@ -385,7 +391,10 @@ void foxvalue(const TCase& x, float P, trickai::TTrickChance& r) {
       fv = rnd((P - 0.5) * 200);
     }
     const int lc = cardclass(x.m);
-    auto twin = [&](int seat, bool flag) { return probtwin(seat, kfox, lc, flag); };
+    auto twin = [&](int seat, bool flag) {
+      if (!x.memo) return probtwin(seat, kfox, lc, flag);
+      return x.memo->twin.get(uint32_t(lc), flag, seat, [&] { return probtwin(seat, kfox, lc, flag); });
+    };
     const bool spublic = doppelkopf::partyentry(x.s, 0) != doppelkopf::pUnknown;
     if (x.w == 2) {
       const float x0 = twin(x.A, false), x1 = twin(x.A, true);
@@ -523,12 +532,12 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
   const trickai::TKnowledge& k = game().knowledge();
   const TChanceContext ctx = chancecontext();
   const int n = std::min<int>(cands.anz, 12);
-  TBeatMemo beat;
+  TDecisionMemo memo;
   for (int i = 1; i <= n; ++i) {
     trickai::TTrickChance& r = table[i];
     r = trickai::TTrickChance{};
     TCase x = makecase(cands.k[i], ctx);
-    x.beat = &beat;
+    x.memo = &memo;
 
     std::string why;
     r.chance = chanceof(x, why);
