@@ -541,7 +541,12 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
 
     std::string why;
     r.chance = chanceof(x, why);
-    r.reason = ("\r" + gtool::cardname(x.c) + ": " + why).substr(0, 50);
+    // The reason: the card and why, its first 50 characters (written in place).
+    r.reason = "\r";
+    r.reason += gtool::cardname(x.c);
+    r.reason += ": ";
+    r.reason += why;
+    if (r.reason.size() > 50) r.reason.resize(50);
     // The trick's value.
     r.trickvalue = float(doppelkopf::handpoints(x.after));
     if (x.w < 3) r.trickvalue += float((3 - x.w) * ctx.avg * 0.85);
