@@ -2,6 +2,7 @@
 #include "games/trickai/trickai_knowledge.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/central.h"
 #include "core/glu.h"
@@ -160,7 +161,13 @@ void readtable(const TRules& rules, TKnowledge& k, const TStoredKnowledge& store
 
 void inferknown(const TRules& rules, TKnowledge& k, bool dedupe) {
   const int n = rules.players();
+  sys::checkrange(n, 1, 4, "players of the trick-game knowledge");
   for (const int cls : classes) {
+    // The other seats' voids of the class, asked once per seat: the loop below only adds
+    // known cards, which the void test does not read.
+    std::array<bool, 5> voidseat{};
+    for (int j = 1; j <= n; ++j)
+      if (j != k.own) voidseat[size_t(j)] = rules.isvoid(k, j, cls);
     for (int j = 1; j <= n; ++j) {
       TSeatKnowledge& r = k.seat[j];
       if (j == k.own) {
@@ -170,10 +177,10 @@ void inferknown(const TRules& rules, TKnowledge& k, bool dedupe) {
         r.estimates[cls] = none ? 1.0f : 0.0f;
         continue;
       }
-      if (rules.isvoid(k, j, cls)) continue;
+      if (voidseat[size_t(j)]) continue;
       bool alone = true;
       for (int other = 1; other <= n && alone; ++other)
-        if (other != j && other != k.own && !rules.isvoid(k, other, cls)) alone = false;
+        if (other != j && other != k.own && !voidseat[size_t(other)]) alone = false;
       if (!alone) continue;
       // Nobody else can hold the class: all of it that is still out lies with j.
       for (int i = 1; i <= r.possible.anz; ++i) {
