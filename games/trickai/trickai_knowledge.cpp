@@ -32,7 +32,7 @@ void dropclass(const TRules& rules, THand& h, int cls) {
 }
 
 bool hasclass(const TRules& rules, const THand& h, int cls) {
-  if (rules.fastclasses()) return rules.countclass(h, cls) > 0;
+  if (rules.fastclasses()) return rules.holdsclass(h, cls);
   for (int i = 1; i <= h.anz; ++i)
     if (rules.cardclass(h.k[i]) == cls) return true;
   return false;
