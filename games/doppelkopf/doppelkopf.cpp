@@ -178,6 +178,22 @@ int countsuitclass(const THand& h, int cls) {
   return n;
 }
 
+bool holdssuitclass(const THand& h, int cls) {
+  const TTrumpMask* mask = trumpmask();
+  if (mask && cls >= 0 && cls < 16 && h.anz >= 0 && h.anz <= typen::maxhand) {
+    // As countsuitclass's pass, up to the first card of the class; a card out of the mask's
+    // range before it sends the whole hand the long way.
+    const uint16_t* member = mask->inclass[cls];
+    for (int i = 0; i < h.anz; ++i) {
+      const TCard c = h.k.v[i];
+      if ((unsigned(c.suit | c.rank) & ~15u) != 0) return countsuitclass(h, cls) > 0;
+      if ((member[c.suit] >> c.rank) & 1u) return true;
+    }
+    return false;
+  }
+  return countsuitclass(h, cls) > 0;
+}
+
 int trumpcount(const THand& h) {
   const TTrumpMask* mask = trumpmask();
   int n = 0;

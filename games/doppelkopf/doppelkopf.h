@@ -72,6 +72,8 @@ int trumpcount(const THand& h);
 int suitclass(TCard c);
 // The cards of h whose suitclass is cls.
 int countsuitclass(const THand& h, int cls);
+// Does h hold a card whose suitclass is cls? (countsuitclass > 0, stopping at the first.)
+bool holdssuitclass(const THand& h, int cls);
 // The suitclass of cards 1..h.anz into out[0..h.anz-1].
 void suitclasses(const THand& h, int* out);
 

@@ -3,6 +3,8 @@
 // what the special tricks (fox, Doppelkopf, Karlchen, Dulle) and the signal to the partner
 // make of it.
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "core/central.h"
 #include "core/glu.h"
@@ -31,6 +33,45 @@ bool trump(TCard c) { return cardclass(c) == trumpclass; }
 
 std::string pct(float v) { return std::to_string(rnd(100.0 * v)) + "%"; }
 
+// A card as one word, tag included: the key of the answers kept below.
+uint32_t cardword(TCard c) {
+  static_assert(sizeof(TCard) == sizeof(uint32_t));
+  uint32_t b = 0;
+  std::memcpy(&b, &c, sizeof b);
+  return b;
+}
+
+// Chances kept while one decision rates its candidates, by two words and a seat: the
+// knowledge and the trumps stay the same, and every candidate that does not take the trick
+// asks again what the others would (whether a seat can beat the trick by its led and its
+// winning card, whether it holds the other fox by the led class).
+class TAnswerMemo {
+ public:
+  template <class Find>
+  float get(uint32_t a, uint32_t b, int seat, const Find& find) {
+    for (int i = 0; i < count_; ++i)
+      if (rows_[size_t(i)].a == a && rows_[size_t(i)].b == b && rows_[size_t(i)].seat == seat)
+        return rows_[size_t(i)].p;
+    const float p = find();
+    if (count_ < int(rows_.size())) rows_[size_t(count_++)] = {a, b, seat, p};
+    return p;
+  }
+
+ private:
+  struct Row {
+    uint32_t a = 0, b = 0;
+    int seat = 0;
+    float p = 0;
+  };
+  std::array<Row, 64> rows_{};
+  int count_ = 0;
+};
+
+struct TDecisionMemo {
+  TAnswerMemo beat;  // cannotbeat by led card, winning card, seat
+  TAnswerMemo twin;  // the fox's twin by led class, flag, seat
+};
+
 // Everything one candidate's rating needs.
 struct TCase {
   TCard c;
@@ -41,15 +82,21 @@ struct TCase {
   TCard m;         // the led card
   bool schweinefox = false;
   bool lone = false, havepartner = false;
+  TDecisionMemo* memo = nullptr;  // the decision's kept answers
 };
 
-float cannotbeat(const TCase& x, int a) {
+float findcannotbeat(const TCase& x, int a) {
   const int mc = cardclass(x.m);
   const bool mt = trump(x.m), lt = trump(x.l);
   if (mt && lt) return 1 - game().probhigher(a, x.l);
   if (!mt && lt) return 1 - game().probnone(a, mc) * game().probhigher(a, x.l);
   if (mt && !lt) return 0;
   return (1 - game().probvoidbuthas(a, mc, trumpclass)) * (1 - game().probhigher(a, x.m));
+}
+
+float cannotbeat(const TCase& x, int a) {
+  if (!x.memo) return findcannotbeat(x, a);
+  return x.memo->beat.get(cardword(x.m), cardword(x.l), a, [&] { return findcannotbeat(x, a); });
 }
 
 bool surely(const TCase& x, int a) {
@@ -344,7 +391,10 @@ void foxvalue(const TCase& x, float P, trickai::TTrickChance& r) {
       fv = rnd((P - 0.5) * 200);
     }
     const int lc = cardclass(x.m);
-    auto twin = [&](int seat, bool flag) { return probtwin(seat, kfox, lc, flag); };
+    auto twin = [&](int seat, bool flag) {
+      if (!x.memo) return probtwin(seat, kfox, lc, flag);
+      return x.memo->twin.get(uint32_t(lc), flag, seat, [&] { return probtwin(seat, kfox, lc, flag); });
+    };
     const bool spublic = doppelkopf::partyentry(x.s, 0) != doppelkopf::pUnknown;
     if (x.w == 2) {
       const float x0 = twin(x.A, false), x1 = twin(x.A, true);
@@ -482,14 +532,21 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
   const trickai::TKnowledge& k = game().knowledge();
   const TChanceContext ctx = chancecontext();
   const int n = std::min<int>(cands.anz, 12);
+  TDecisionMemo memo;
   for (int i = 1; i <= n; ++i) {
     trickai::TTrickChance& r = table[i];
     r = trickai::TTrickChance{};
-    const TCase x = makecase(cands.k[i], ctx);
+    TCase x = makecase(cands.k[i], ctx);
+    x.memo = &memo;
 
     std::string why;
     r.chance = chanceof(x, why);
-    r.reason = ("\r" + gtool::cardname(x.c) + ": " + why).substr(0, 50);
+    // The reason: the card and why, its first 50 characters (written in place).
+    r.reason = "\r";
+    r.reason += gtool::cardname(x.c);
+    r.reason += ": ";
+    r.reason += why;
+    if (r.reason.size() > 50) r.reason.resize(50);
     // The trick's value.
     r.trickvalue = float(doppelkopf::handpoints(x.after));
     if (x.w < 3) r.trickvalue += float((3 - x.w) * ctx.avg * 0.85);

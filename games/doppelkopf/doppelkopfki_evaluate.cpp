@@ -269,11 +269,16 @@ int trumpvalue(const THand& hand) {
   double sum = 0;
   int classes[typen::maxhand];
   doppelkopf::suitclasses(hand, classes);
+  // The priorities of the trump deck once: each trump of the hand counts the ones above it.
+  int above[typen::maxhand];
+  for (int j = 1; j <= n; ++j) above[j - 1] = game().priority(all.k[j]);
   if (n > 1)
     for (int i = 1; i <= hand.anz; ++i) {
       const TCard x = hand.k[i];
       if (classes[i - 1] != trumpclass) continue;
-      const int e = game().counthigher(x, all, false);
+      const int p = game().priority(x);
+      int e = 0;
+      for (int j = 0; j < n; ++j) e += above[j] > p;
       sum += (2.0 - double(e) / (n - 1)) / (1.5 * n);
     }
   int v = rnd(100 * sum);

@@ -30,6 +30,7 @@ class DoppelkopfGame final : public trickai::TTrickGame {
  public:
   int cardclass(TCard c) const override { return doppelkopfki::cardclass(c); }
   int countclass(const THand& h, int cls) const override { return doppelkopf::countsuitclass(h, cls); }
+  bool holdsclass(const THand& h, int cls) const override { return doppelkopf::holdssuitclass(h, cls); }
   void cardclasses(const THand& h, int* out) const override { doppelkopf::suitclasses(h, out); }
   bool fastclasses() const override { return true; }
   int priority(TCard c) const override { return gtool::prlwert(c); }

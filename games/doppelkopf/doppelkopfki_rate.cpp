@@ -20,8 +20,12 @@ using trickai::rnd;
 std::vector<float> thescores;
 std::string thetrace;
 
-std::string item(const char* marker, long amount, const char* label) {
-  return marker + std::to_string(amount) + label;
+// One entry of a candidate's trace, written onto its end: a marker, the amount and the label
+// (no string of its own for each piece).
+void item(std::string& trace, const char* marker, long amount, const char* label) {
+  trace += marker;
+  trace += std::to_string(amount);
+  trace += label;
 }
 
 }  // namespace
@@ -61,7 +65,6 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
   const float risk = overtrumprisk();
   const int st = strength();
   const bool noisy = strengthfor(2) < 3;
-  std::string summary = ">";
   std::string best;
   thescores.assign(size_t(n), 0.0f);
   const int pos = trickai::bestcandidate(n, central::cg().gs.gamecount, seat, [&](int i, std::string& trace) {
@@ -70,16 +73,17 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     const double P = r.chance, T = r.trickvalue, K = r.keep;
     // Win.
     double S = 10 * T * (2 * P - 1);
-    trace += item("/", rnd(10 * P * T), "_win+") + item("/", -rnd(10 * (1 - P) * T), "_win-");
+    item(trace, "/", rnd(10 * P * T), "_win+");
+    item(trace, "/", -rnd(10 * (1 - P) * T), "_win-");
     // Reveal.
     if (r.signal > 1) {
       const double add = feature(3) && settled ? 70 * P + 45 : feature(11) ? 210 * P + 90 : 220 * P + 120;
       S += add;
-      trace += item("/+", rnd(add), " offenbar>1");
+      item(trace, "/+", rnd(add), " offenbar>1");
     } else if (r.signal == 1 && r.chance > 0.3f) {
       const double add = feature(3) && settled ? 30 * P + 30 : feature(11) ? 90 * P + 60 : 100 * P + 80;
       S += add;
-      trace += item("/+", rnd(add), " ofennbar=1");
+      item(trace, "/+", rnd(add), " ofennbar=1");
     }
     // Fox: over-trumping while foxes are out.
     if (feature(5) && risk > 0 && doppelkopf::foxrule() && gtool::mehrwertn(x, fox)) {
@@ -99,26 +103,25 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     const int F = r.foxvalue + r.dkvalue + (feature(7) ? r.special : 0);
     if (F > 50 || F < -50) {
       S += 20.0 * F;
-      trace += item("/+", 20L * F, F > 50 ? " fig>50%" : " fig<-50%");
+      item(trace, "/+", 20L * F, F > 50 ? " fig>50%" : " fig<-50%");
     } else if (ex.handcomplement <= 4 && isdulle(x) && doppelkopf::partyentry(seat, 0) == doppelkopf::pUnknown) {
       // The Dulle is held back while the seat's party is secret.
       const int held = ex.handcomplement <= 2 ? -150 : -80;
       S += held;
-      trace += item("/", held, " fig<49%");
+      item(trace, "/", held, " fig<49%");
     } else {
       S += 5.0 * F;
-      trace += item("/", 5L * F, " fig<49%");
+      item(trace, "/", 5L * F, " fig<49%");
     }
     // Loss.
     const double loss = r.chance > 0.5f ? 2 * K : K;
     S -= loss;
-    trace += item("/", -rnd(loss), "_verlust");
+    item(trace, "/", -rnd(loss), "_verlust");
     // Gamble.
     const int z = trickai::gambleamount(r.chance, r.trickvalue, r.lowerpoints);
     S += z;
-    if (z != 0) trace += item("/", z, " zock");
-    // The score into the summary and the table of scores.
-    summary += "," + std::to_string(rnd(100 * S));
+    if (z != 0) item(trace, "/", z, " zock");
+    // The score into the table of scores.
     thescores[size_t(i - 1)] = float(S);
     // Noise.
     if (noisy) {
@@ -128,7 +131,6 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     return double(float(S));
   }, best);
   thetrace = best;
-  (void)summary;
   return pos;
 }
 

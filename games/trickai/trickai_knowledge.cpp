@@ -2,6 +2,7 @@
 #include "games/trickai/trickai_knowledge.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/central.h"
 #include "core/glu.h"
@@ -31,7 +32,7 @@ void dropclass(const TRules& rules, THand& h, int cls) {
 }
 
 bool hasclass(const TRules& rules, const THand& h, int cls) {
-  if (rules.fastclasses()) return rules.countclass(h, cls) > 0;
+  if (rules.fastclasses()) return rules.holdsclass(h, cls);
   for (int i = 1; i <= h.anz; ++i)
     if (rules.cardclass(h.k[i]) == cls) return true;
   return false;
@@ -160,7 +161,13 @@ void readtable(const TRules& rules, TKnowledge& k, const TStoredKnowledge& store
 
 void inferknown(const TRules& rules, TKnowledge& k, bool dedupe) {
   const int n = rules.players();
+  sys::checkrange(n, 1, 4, "players of the trick-game knowledge");
   for (const int cls : classes) {
+    // The other seats' voids of the class, asked once per seat: the loop below only adds
+    // known cards, which the void test does not read.
+    std::array<bool, 5> voidseat{};
+    for (int j = 1; j <= n; ++j)
+      if (j != k.own) voidseat[size_t(j)] = rules.isvoid(k, j, cls);
     for (int j = 1; j <= n; ++j) {
       TSeatKnowledge& r = k.seat[j];
       if (j == k.own) {
@@ -170,10 +177,10 @@ void inferknown(const TRules& rules, TKnowledge& k, bool dedupe) {
         r.estimates[cls] = none ? 1.0f : 0.0f;
         continue;
       }
-      if (rules.isvoid(k, j, cls)) continue;
+      if (voidseat[size_t(j)]) continue;
       bool alone = true;
       for (int other = 1; other <= n && alone; ++other)
-        if (other != j && other != k.own && !rules.isvoid(k, other, cls)) alone = false;
+        if (other != j && other != k.own && !voidseat[size_t(other)]) alone = false;
       if (!alone) continue;
       // Nobody else can hold the class: all of it that is still out lies with j.
       for (int i = 1; i <= r.possible.anz; ++i) {
@@ -209,9 +216,10 @@ int countlower(const TRules& rules, TCard c, const THand& h, bool sameclass) {
   int classes[typen::maxhand];
   const bool batch = sameclass && classesof(rules, h, classes);
   int n = 0;
+  // With the classes at hand the class is tested first: the priority is a call of the game.
   for (int i = 1; i <= h.anz; ++i)
-    if (rules.priority(h.k[i]) < p &&
-        (!sameclass || (batch ? classes[i - 1] : rules.cardclass(h.k[i])) == cls))
+    if (batch ? classes[i - 1] == cls && rules.priority(h.k[i]) < p
+              : rules.priority(h.k[i]) < p && (!sameclass || rules.cardclass(h.k[i]) == cls))
       ++n;
   return n;
 }
@@ -222,9 +230,10 @@ int counthigher(const TRules& rules, TCard c, const THand& h, bool sameclass) {
   int classes[typen::maxhand];
   const bool batch = sameclass && classesof(rules, h, classes);
   int n = 0;
+  // With the classes at hand the class is tested first: the priority is a call of the game.
   for (int i = 1; i <= h.anz; ++i)
-    if (rules.priority(h.k[i]) > p &&
-        (!sameclass || (batch ? classes[i - 1] : rules.cardclass(h.k[i])) == cls))
+    if (batch ? classes[i - 1] == cls && rules.priority(h.k[i]) > p
+              : rules.priority(h.k[i]) > p && (!sameclass || rules.cardclass(h.k[i]) == cls))
       ++n;
   return n;
 }

@@ -72,6 +72,8 @@ class TRules {
     for (int i = 1; i <= h.anz; ++i) n += cardclass(h.k[i]) == cls;
     return n;
   }
+  // Does h hold a card of class cls? A game may stop at the first one.
+  virtual bool holdsclass(const THand& h, int cls) const { return countclass(h, cls) > 0; }
   // The classes of cards 1..h.anz into out[0..h.anz-1]; a game may find them faster.
   virtual void cardclasses(const THand& h, int* out) const {
     for (int i = 1; i <= h.anz; ++i) out[i - 1] = cardclass(h.k[i]);

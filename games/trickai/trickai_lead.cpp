@@ -22,17 +22,21 @@ float probleadwins(const TRules& rules, const TKnowledge& k, TCard c) {
   const int cls = rules.cardclass(c);
   auto outside = [&](int i) { return i != k.own && i != partner; };
   // Nobody outside the own side trumps it.
+  // The free cards and the voids of the led class and the trumps are the same for every seat
+  // asked: found once for all of them.
   float p = 1.0f;
-  if (cls != trumpclass)
+  if (cls != trumpclass) {
+    const TClassFacts led = classfacts(rules, k, cls), trumps = classfacts(rules, k, trumpclass);
     for (int i = 1; i <= rules.players(); ++i) {
       if (!outside(i)) continue;
       float t;
       if (rules.isvoid(k, i, cls))
-        t = probatleastone(rules, k, i, trumpclass);
+        t = probatleastone(rules, k, i, trumps);
       else
-        t = float(std::nearbyint(double(probvoidbuthas(rules, k, i, cls, trumpclass)) * 100.0) / 100.0);
+        t = float(std::nearbyint(double(probvoidbuthas(rules, k, i, led, trumps)) * 100.0) / 100.0);
       p *= 1.0f - t;
     }
+  }
   // Nobody outside the own side holds a higher card of the class.
   float q = 1.0f;
   if (partner != 0) {

@@ -2,6 +2,7 @@
 #include "games/trickai/trickai_prob.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace trickai {
@@ -65,6 +66,9 @@ bool cardmatches(const TRules& rules, TCard c, const TQuery& q) {
 }
 
 int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
+  // A seat's known and open records are often empty: no card, no match, and no call of the
+  // game's class or value tests.
+  if (h.anz <= 0) return 0;
   if (q.kind == qkClass && q.cls > 0 && q.lower == -1 && q.upper == -1) return rules.countclass(h, q.cls);
   if (q.kind == qkClass && q.cls > 0 && h.anz >= 1 && h.anz <= typen::maxhand) {
     // The classes in one pass, the value test only for the cards of the class.
@@ -86,24 +90,35 @@ int countmatches(const TRules& rules, const THand& h, const TQuery& q) {
   return n;
 }
 
-float probquery(const TRules& rules, const TKnowledge& k, int seat, const TQuery& q, int mode) {
-  // The chance that the seat holds none of the excluded class.
-  float f = 1.0f;
-  if (q.excluded > 0) {
-    TQuery x = q;
-    x.kind = qkClass;
-    x.cls = q.excluded;
-    x.excluded = 0;
-    if (q.kind == qkPriority) x.lower = x.upper = -1;
-    f = probquery(rules, k, seat, x, qmNone);
+namespace {
+
+// Does h hold a card the query asks about? As countmatches(...) > 0, stopping at the first.
+bool anymatch(const TRules& rules, const THand& h, const TQuery& q) {
+  if (h.anz <= 0) return false;
+  if (q.kind == qkClass && q.cls > 0 && q.lower == -1 && q.upper == -1) return rules.holdsclass(h, q.cls);
+  if (q.kind == qkClass && q.cls > 0 && h.anz <= typen::maxhand) {
+    int classes[typen::maxhand];
+    rules.cardclasses(h, classes);
+    const ValueTest matches(rules, q);
+    for (int i = 1; i <= h.anz; ++i)
+      if (classes[i - 1] == q.cls && matches(h.k[i])) return true;
+    return false;
   }
+  for (int i = 1; i <= h.anz; ++i)
+    if (cardmatches(rules, h.k[i], q)) return true;
+  return false;
+}
+
+// The chance from its parts: the factor of the excluded class f, the seats that cannot hold
+// the asked cards (voidat(seat)) and the matching free unseen cards n.
+template <class VoidAt>
+float chancefrom(const TRules& rules, const TKnowledge& k, int seat, const TQuery& q, int mode, float f,
+                 const VoidAt& voidat, int n) {
   // Open slots of the seat and of the others that may hold such cards.
-  const int sa = voidfor(rules, k, seat, q) ? 0 : openslots(rules, k, seat);
+  const int sa = voidat(seat) ? 0 : openslots(rules, k, seat);
   int so = 0;
   for (int i = 1; i <= rules.players(); ++i)
-    if (i != k.own && i != seat && !voidfor(rules, k, i, q)) so += openslots(rules, k, i);
-  // The matching cards that are still free.
-  const int n = countmatches(rules, k.freeunseen, q);
+    if (i != k.own && i != seat && !voidat(i)) so += openslots(rules, k, i);
   // All of them in the others' slots; the denominator never falls below the cards to place.
   float p = 0.0f;
   if (sa > 0) {
@@ -118,20 +133,74 @@ float probquery(const TRules& rules, const TKnowledge& k, int seat, const TQuery
     p = std::clamp(p, 0.0f, 1.0f);
     if (mode == qmAtLeastOne) p = 1.0f - p;
   }
-  // What the seat's own record proves.
-  const int known = countmatches(rules, k.seat[seat].known, q);
-  const int open = countmatches(rules, k.seat[seat].open, q);
+  // What the seat's own record proves: only whether its known and its possible cards hold
+  // such a card counts, so the tests stop at the first one (the possible cards are many).
+  const bool known = anymatch(rules, k.seat[seat].known, q);
+  const bool none = !known && !anymatch(rules, k.seat[seat].open, q);
   const bool guard = rules.overrides();
   if (mode == qmAtLeastOne) {
-    if (known >= 1) p = 1.0f;
-    if (guard && known + open <= 0) p = 0.0f;
+    if (known) p = 1.0f;
+    if (guard && none) p = 0.0f;
   } else {
-    if (guard && known >= 1) p = 0.0f;
-    if (known + open <= 0) p = 1.0f;
+    if (guard && known) p = 0.0f;
+    if (none) p = 1.0f;
   }
   // The game's own adjustment, kept within 0..1.
   const float r = rules.adjust(k, seat, q, p * f);
   return std::clamp(r, 0.0f, 1.0f);
+}
+
+// The facts' seats are 1..4, as the knowledge's.
+bool validseats(const TRules& rules, int seat) {
+  const int players = rules.players();
+  return players >= 1 && players <= 4 && seat >= 1 && seat <= players;
+}
+
+auto voidsof(const TClassFacts& facts) {
+  return [&facts](int i) { return facts.voids[size_t(i)]; };
+}
+
+}  // namespace
+
+float probquery(const TRules& rules, const TKnowledge& k, int seat, const TQuery& q, int mode) {
+  // The chance that the seat holds none of the excluded class.
+  float f = 1.0f;
+  if (q.excluded > 0) {
+    TQuery x = q;
+    x.kind = qkClass;
+    x.cls = q.excluded;
+    x.excluded = 0;
+    if (q.kind == qkPriority) x.lower = x.upper = -1;
+    f = probquery(rules, k, seat, x, qmNone);
+  }
+  const auto voidat = [&](int i) { return voidfor(rules, k, i, q); };
+  return chancefrom(rules, k, seat, q, mode, f, voidat, countmatches(rules, k.freeunseen, q));
+}
+
+TClassFacts classfacts(const TRules& rules, const TKnowledge& k, int cls) {
+  TClassFacts facts;
+  facts.cls = cls;
+  const TQuery q = classquery(cls);
+  const int players = std::min(rules.players(), 4);
+  for (int i = 1; i <= players; ++i) facts.voids[size_t(i)] = voidfor(rules, k, i, q);
+  facts.free = countmatches(rules, k.freeunseen, q);
+  return facts;
+}
+
+float probatleastone(const TRules& rules, const TKnowledge& k, int seat, const TClassFacts& w) {
+  if (!validseats(rules, seat)) return probatleastone(rules, k, seat, w.cls);
+  return chancefrom(rules, k, seat, classquery(w.cls), qmAtLeastOne, 1.0f, voidsof(w), w.free);
+}
+
+float probvoidbuthas(const TRules& rules, const TKnowledge& k, int seat, const TClassFacts& v, const TClassFacts& w) {
+  if (!validseats(rules, seat) || v.cls <= 0) return probvoidbuthas(rules, k, seat, v.cls, w.cls);
+  // As probquery with the excluded class v: its chance of none first, then w's.
+  TQuery x = classquery(v.cls);
+  x.excluded = 0;
+  const float f = chancefrom(rules, k, seat, x, qmNone, 1.0f, voidsof(v), v.free);
+  TQuery q = classquery(w.cls);
+  q.excluded = v.cls;
+  return chancefrom(rules, k, seat, q, qmAtLeastOne, f, voidsof(w), w.free);
 }
 
 float probnone(const TRules& rules, const TKnowledge& k, int seat, int cls) {

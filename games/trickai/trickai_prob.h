@@ -9,6 +9,7 @@
 // constant (x > 0.975f), so a value and its threshold always agree on the boundary. Arithmetic
 // with further constants (10 P T, (1.08 - P) 12.5 T) runs in double on the float values and is
 // then rounded with rnd.
+#include <array>
 #include <cstdint>
 
 #include "games/trickai/trickai_knowledge.h"
@@ -51,6 +52,19 @@ float probfewerpoints(const TRules& rules, const TKnowledge& k, int seat, int v,
 // The same restricted to c's class when v is c's class, else over any class.
 float probmorepointsin(const TRules& rules, const TKnowledge& k, int seat, TCard c, int v);
 float probfewerpointsin(const TRules& rules, const TKnowledge& k, int seat, TCard c, int v);
+
+// The parts of a plain class query (no value bound) that are the same for every seat asked:
+// the free unseen cards of the class and the seats (1..4) that cannot hold one. A caller that
+// asks the same classes for several seats over one knowledge (the lead chance) finds them
+// once; the chances are those of the queries above.
+struct TClassFacts {
+  int32_t cls = 0;
+  int32_t free = 0;
+  std::array<bool, 5> voids{};
+};
+TClassFacts classfacts(const TRules& rules, const TKnowledge& k, int cls);
+float probatleastone(const TRules& rules, const TKnowledge& k, int seat, const TClassFacts& w);
+float probvoidbuthas(const TRules& rules, const TKnowledge& k, int seat, const TClassFacts& v, const TClassFacts& w);
 
 // The weight 0..120 of a probability: the first row of the table whose threshold x exceeds.
 // Thresholds and x are single-precision, so 0.975f weighs 100 and 0.976f 120.

@@ -11,10 +11,16 @@ class RangeError : public std::out_of_range {
   explicit RangeError(const std::string& what) : std::out_of_range(what) {}
 };
 
+// The throw of checkrange, out of line: the check itself is then small enough to be inlined
+// at every card and stack index of the inner loops.
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwrange(long long v, const char* what) {
+  throw RangeError(std::string("Range check error: ") + what + " = " + std::to_string(v));
+}
+
 // Throws RangeError naming `what` unless lo <= v <= hi.
 inline void checkrange(long long v, long long lo, long long hi, const char* what) {
-  if (v < lo || v > hi)
-    throw RangeError(std::string("Range check error: ") + what + " = " + std::to_string(v));
+  if (v < lo || v > hi) [[unlikely]]
+    throwrange(v, what);
 }
 
 // Input/output failure (a file that cannot be read or written).

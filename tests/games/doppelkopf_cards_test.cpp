@@ -76,33 +76,49 @@ TEST_F(DoppelkopfCards, TheNormalGameRunsFromTheDulleDownToTheNineOfDiamonds) {
 
 // The trump test reads a mask of the trump set: it follows the set however the set changes
 // (a new contract, a direct edit of the same length, a card out of range), and the class
-// count agrees with the card-by-card classes.
+// count and the class test agree with the card-by-card classes.
 TEST_F(DoppelkopfCards, TrumpTestAndClassCountFollowTheTrumpSetItself) {
-  const THand h = hand("Qc Th 9c Ac Kd Js 9h As");
+  THand h = hand("Qc Th 9c Ac Kd Js 9h As");
   auto bycard = [&](int cls) {
     int n = 0;
     for (int i = 1; i <= h.anz; ++i) n += dok::suitclass(h.k[i]) == cls;
     return n;
   };
+  auto agree = [&] {
+    for (const int cls : {1, 2, 3, 4, 6}) {
+      EXPECT_EQ(dok::countsuitclass(h, cls), bycard(cls)) << cls;
+      EXPECT_EQ(dok::holdssuitclass(h, cls), bycard(cls) > 0) << cls;
+    }
+  };
   EXPECT_TRUE(dok::istrump(C("Qc")));
   EXPECT_EQ(dok::countsuitclass(h, typen::sTrumps), 4);
-  for (const int cls : {1, 2, 3, 4, 6}) EXPECT_EQ(dok::countsuitclass(h, cls), bycard(cls)) << cls;
+  agree();
   // The queen of clubs replaced by the ace of clubs, the count unchanged.
   THand& t = block().trumps;
   for (int i = 1; i <= t.anz; ++i)
     if (t.k[i].sameas(C("Qc"))) t.k[i] = C("Ac");
   EXPECT_FALSE(dok::istrump(C("Qc")));
   EXPECT_TRUE(dok::istrump(C("Ac")));
-  for (const int cls : {1, 2, 3, 4, 6}) EXPECT_EQ(dok::countsuitclass(h, cls), bycard(cls)) << cls;
+  agree();
   play(dok::kFleischlos);
   EXPECT_FALSE(dok::istrump(C("Th")));
   EXPECT_EQ(dok::countsuitclass(h, typen::sTrumps), 0);
+  EXPECT_FALSE(dok::holdssuitclass(h, typen::sTrumps));
   TCard odd = C("Qc");
   odd.rank = 40;
   EXPECT_FALSE(dok::istrump(odd));
   t.k[t.anz + 1] = odd;
   ++t.anz;
   EXPECT_TRUE(dok::istrump(odd));
+  // A card out of the mask's range in the hand, first and last: the count and the test
+  // take the long way and still agree.
+  h.k[h.anz + 1] = odd;
+  ++h.anz;
+  agree();
+  EXPECT_TRUE(dok::holdssuitclass(h, typen::sTrumps));
+  h.k[h.anz] = h.k[1];
+  h.k[1] = odd;
+  agree();
 }
 
 TEST_F(DoppelkopfCards, EverySoloHasItsTrumpsAndItsPlainOrders) {

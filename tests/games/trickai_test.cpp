@@ -138,6 +138,37 @@ TEST_F(Queries, MoreMatchingCardsThanOpenSlotsStayWithinZeroAndOne) {
   EXPECT_FLOAT_EQ(none(2, 1), 0.0f);
 }
 
+// The facts of a class found once for several seats (the lead chance) give exactly the
+// chances of the queries, whatever the records, voids, guard and class test.
+TEST_F(Queries, TheClassFactsAnswerExactlyAsTheQueries) {
+  auto agree = [&](const char* when) {
+    for (const int w : {1, 2, 3, int(trickai::trumpclass)}) {
+      const trickai::TClassFacts fw = trickai::classfacts(rules, k, w);
+      for (int seat = 2; seat <= 4; ++seat) {
+        EXPECT_EQ(trickai::probatleastone(rules, k, seat, fw), some(seat, w))
+            << when << " seat " << seat << " class " << w;
+        for (const int v : {1, 2, 3}) {
+          const trickai::TClassFacts fv = trickai::classfacts(rules, k, v);
+          EXPECT_EQ(trickai::probvoidbuthas(rules, k, seat, fv, fw), trickai::probvoidbuthas(rules, k, seat, v, w))
+              << when << " seat " << seat << " classes " << v << ", " << w;
+        }
+      }
+    }
+  };
+  agree("fixture");
+  k.freeunseen = hand("Ac 7c Ks Qs Jh 9h 8s 7h 9d Kd");
+  rules.hands[4] = 2;
+  k.seat[4].possible = k.seat[4].open = hand("9d Kd 7h");
+  agree("trumps out");
+  k.seat[3].voids[2] = 1;
+  k.seat[2].known = hand("7c");
+  k.seat[2].open = hand("Ks Qs 9d");
+  agree("a void and a known card");
+  rules.guard = false;
+  rules.fast = true;
+  agree("without the guard, classes at once");
+}
+
 TEST(ProbWeight, ThresholdsAreStrictAndSinglePrecision) {
   const struct {
     float x;
