@@ -192,6 +192,20 @@ def starts(program, count):
               flush=True)
 
 
+def answerbox(run):
+    """Answers the message box a first start shows after two seconds (its note on slow
+    drawing), so that the untouched menu is measured, not the box over it."""
+    time.sleep(2.5)
+    for _ in range(20):
+        s = readscreen(run.dump)
+        box = [e for e in s["elements"] if e["dialog"] == s["msg"] and e["type"] in (0, 10)
+               and e["caption"].startswith("!")] if s and s["msg"] in s["dialogs"] else []
+        if not box:
+            return
+        click(box[0])
+        time.sleep(0.5)
+
+
 def idle(program, look, speed, seconds, settle):
     """The rest figures in one look, chosen by the drawing speed a first start finds."""
     home = tempfile.mkdtemp(prefix="idlecpu")
@@ -200,6 +214,7 @@ def idle(program, look, speed, seconds, settle):
         run = Run(program, home, ("--edition", "18"), extra)
         try:
             s = waitfor(run.dump, run.proc, "the main menu", mainmenu)
+            answerbox(run)
             away()
             time.sleep(settle)
             share, steps = measure(run.proc.pid, seconds, run.dump)
@@ -212,6 +227,7 @@ def idle(program, look, speed, seconds, settle):
         run = Run(program, home, (), extra)
         try:
             s = waitfor(run.dump, run.proc, "the game menu", gamemenu)
+            answerbox(run)
             away()
             time.sleep(settle)
             share, steps = measure(run.proc.pid, seconds, run.dump)

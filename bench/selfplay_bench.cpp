@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* games[] = {"schafkopf", "doppelkopf", "maumau", "gofish",   "schwimmen", "hearts", "blackjack",
                                  "17und4",    "jass",       "poker",  "rummy",    "ginrummy",  "war",    "canasta",
-                                 "schnapsen", "66"};
+                                 "schnapsen", "66",         "skat",      "oldmaid", "crazyeights"};
 constexpr int gamecount = int(sizeof games / sizeof games[0]);
 
 selfplay::TOptions options(const std::string& game, int deals, const std::string& strength, std::string& error) {
