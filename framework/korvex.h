@@ -458,6 +458,13 @@ class TKVXApplication {
   uint8_t restinput = 0;     // a window message came since the last drawn frame
   int32_t restedframes = 0;  // resting frames in a row
   int64_t lastdrawn = 0;     // tick of the last drawn frame, 0 none yet
+  // The processor time of a drawn frame (every thread, from its drawing to its swap), in
+  // microseconds, averaged over the last few: how often a scene at a rate of its own may
+  // be drawn (scenedelayms).
+  int64_t framecpuus = 0;
+  // The process's processor time in microseconds (unset: sys::processcpu_us).
+  std::function<int64_t()> cpuclock;
+  int64_t processcpu() const;
   uint64_t drawnprint = 0;   // the fingerprint of the last drawn frame
   int64_t restsampleelapsed = 0, restsecondelapsed = 0;
   int32_t restframecounter = 0;

@@ -68,6 +68,7 @@ void TKVXApplication::framestep(int nested) {
   resume(now);
   updateramps();
 
+  const int64_t cpu0 = processcpu();
   {
     // A frame drawn inside a resting frame's hook (a message box's wait) draws all the same.
     const RestingFlag flag(resting, 0);
@@ -80,6 +81,8 @@ void TKVXApplication::framestep(int nested) {
   restinput = 0;
   if (!skipswap) swapbuffers();
   skipswap = 0;
+  // A software rasteriser's threads have drawn the frame once the swap returns.
+  framecpuus = (3 * framecpuus + processcpu() - cpu0) / 4;
   framecap();
 
   if (minimisedbyframework && netgame && netgame()) sys::sleep_ms(50);
@@ -97,6 +100,10 @@ void TKVXApplication::framestep(int nested) {
   }
 }
 
+int64_t TKVXApplication::processcpu() const {
+  return cpuclock ? cpuclock() : static_cast<int64_t>(sys::processcpu_us());
+}
+
 uint64_t TKVXApplication::screenprint() const {
   const uint64_t scene = sceneprint ? sceneprint() : 0;
   return dialogprint(*this) ^ (scene * 0x9E3779B97F4A7C15ULL);
@@ -112,7 +119,12 @@ bool TKVXApplication::mayrest(int64_t now) const {
   s.sincedrawn = now - lastdrawn;
   // The cheap answers first: the fingerprint is only taken when nothing else decides.
   if (!restframe(s)) return false;
-  s.moving = transitionon || dialogsmoving(*this) || (scenemoving && scenemoving());
+  // A scene that alone moves at a rate of its own waits between its frames for as long as
+  // its share of the processor asks.
+  const bool scene = scenemoving && scenemoving();
+  const bool ownrate = scene && scenerate && scenerate() > 0;
+  s.moving = transitionon || dialogsmoving(*this) ||
+             (scene && (!ownrate || s.sincedrawn >= scenedelayms(framecpuus, kSceneCpuShare)));
   if (!restframe(s)) return false;
   s.changed = screenprint() != drawnprint;
   return restframe(s);

@@ -40,6 +40,12 @@ int64_t frameinterval(int refreshrate, int scenerate, bool busy) {
   return 1000000 / rate;
 }
 
+int64_t scenedelayms(int64_t framecpuus, double share) {
+  if (framecpuus <= 0 || share <= 0) return 0;
+  const double ms = static_cast<double>(framecpuus) / share / 1000.0;
+  return std::clamp<int64_t>(static_cast<int64_t>(ms), 0, kRestRefreshMs);
+}
+
 int restwaitms(int64_t sincedrawn, int stepwait) {
   const int64_t step = stepwait < 0 ? kRestStepMs : stepwait;
   return static_cast<int>(std::clamp<int64_t>(std::min(kRestRefreshMs - sincedrawn, step), 0, kRestRefreshMs));

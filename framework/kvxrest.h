@@ -67,6 +67,17 @@ bool restframe(const TRestState& s);
 // rate (`busy`: input, a fade, a pulse). A rate of 0 or less leaves the display's.
 int64_t frameinterval(int refreshrate, int scenerate, bool busy);
 
+// The share of a core a scene that alone moves by itself at a rate of its own (scenerate:
+// the title screen's cards) may take for its frames. Where a frame costs more than the
+// share allows at that rate (software drawing), the frames between rest until the frame's
+// processor time is earned; the resting frames' own work and the sound threads come on top.
+inline constexpr double kSceneCpuShare = 0.05;
+
+// The milliseconds such a scene waits after a drawn frame before it counts as moving again:
+// a frame of `framecpuus` processor microseconds drawn at most once in this time keeps
+// within `share` of a core. 0 for a frame cheap enough for any rate; at most kRestRefreshMs.
+int64_t scenedelayms(int64_t framecpuus, double share);
+
 // How long a resting frame waits for a window message, in milliseconds: until the screen is
 // due to be drawn again (`sincedrawn` ms after the last drawn frame) or the application's
 // step is due (`stepwait` ms; less than 0: the application gives no time, kRestStepMs),

@@ -11,6 +11,7 @@
 #include "core/outside.h"
 #include "core/setup.h"
 #include "framework/korvex.h"
+#include "platform/sys/clock.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
@@ -65,8 +66,15 @@ void resetflyingcard(int n) {
   f.coasting = 0;
 }
 
+float titlerate(float measured, uint64_t sincelast) {
+  if (sincelast == 0) return measured;
+  const float gap = 1000.0f / static_cast<float>(std::min<uint64_t>(sincelast, kTitleLongestStepMs));
+  return measured > 0.1f ? std::min(measured, gap) : gap;
+}
+
 void initflyingcards() {
   central::fullsizecards();
+  tvs().titletick = 0;
   gtool::cosmeticrandom().randomize();
   for (int i = 1; i <= 10; ++i) {
     TFlyingCard& f = tvs().flyingcards[static_cast<size_t>(i)];
@@ -126,7 +134,12 @@ void drawflyingcards() {
   g.depthmask(true);
   tvs().simplecards = false;
   tvs().drawlayer = 0;
-  moveflyingcards(central::form().framerate(), a && a->rotationpause != 0);
+  // Where drawing is slow, the frame loop rests between the title's frames (they may take
+  // only a share of the processor): the cards move by the time that passed meanwhile.
+  const uint64_t now = sys::ticks(), last = tvs().titletick;
+  tvs().titletick = now;
+  moveflyingcards(titlerate(central::form().framerate(), last != 0 && now > last ? now - last : 0),
+                  a && a->rotationpause != 0);
   // Both sides of a card lie in one sheet: each shows only from its own front.
   g.enable(GL_CULL_FACE);
   g.cullface(GL_BACK);

@@ -31,6 +31,12 @@ struct TFlyingCard {
 void initflyingcards();
 // Throws card n (1..10) anew from below the screen.
 void resetflyingcard(int n);
+// The longest time one step of the motion covers, in milliseconds.
+inline constexpr uint64_t kTitleLongestStepMs = 1000;
+// The frame rate the next step moves for: the measured rate, or the rate the time since
+// the last title frame (`sincelast` ms, 0 unknown) stands for where that was longer (the
+// frames between rested), with one step covering at most kTitleLongestStepMs.
+float titlerate(float measured, uint64_t sincelast);
 // One step of the motion for the measured frame rate: at 0.1 frames per second or less, or
 // while paused, nothing moves.
 void moveflyingcards(float framerate, bool paused);

@@ -153,6 +153,7 @@ struct TTableViewState {
 
   // --- title screen, environment, layers ---------------------------------------------------
   std::array<TFlyingCard, 11> flyingcards{};
+  uint64_t titletick = 0;  // when the title screen was last drawn (sys::ticks), 0 not yet
   TTableEnv env;
   const TTextureSource* texturesource = nullptr;  // none: every picture 0, drawn untextured
   TGLCalls* glcalls = nullptr;                    // none: OpenGL

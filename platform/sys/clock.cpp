@@ -1,5 +1,7 @@
 #include "platform/sys/clock.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <thread>
 
@@ -12,5 +14,11 @@ uint64_t ticks() {
 }
 
 void sleep_ms(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+uint64_t processcpu_us() {
+  timespec t{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
+  return static_cast<uint64_t>(t.tv_sec) * 1000000u + static_cast<uint64_t>(t.tv_nsec) / 1000u;
+}
 
 }  // namespace sys

@@ -63,6 +63,24 @@ TEST(FrameInterval, ASelfMovingSceneMayAskForFewerFramesButNeverMore) {
   for (const Case& c : cases) EXPECT_EQ(frameinterval(c.refresh, c.scene, c.busy), c.interval) << c.what;
 }
 
+TEST(SceneDelay, AFrameWaitsUntilItsProcessorTimeFitsTheShare) {
+  struct Case {
+    const char* what;
+    int64_t framecpuus;
+    double share;
+    int64_t delay;
+  };
+  const Case cases[] = {
+      {"not measured yet", 0, 0.05, 0},
+      {"a cheap frame (drawing in hardware)", 500, 0.05, 10},
+      {"a software frame of 60 ms at 5 %", 60000, 0.05, 1200},
+      {"at 10 %", 60000, 0.10, 600},
+      {"a frame too slow for any share waits only up to the refresh", 2000000, 0.05, kRestRefreshMs},
+      {"no share: no wait", 60000, 0.0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(scenedelayms(c.framecpuus, c.share), c.delay) << c.what;
+}
+
 TEST(RestWait, TheApplicationsTimeBoundsTheWaitUpToTheRefresh) {
   struct Case {
     const char* what;
@@ -226,6 +244,8 @@ class RestLoop : public fwtest::Framework {
     app().runstarttick = static_cast<int64_t>(clock::now());
     app().sceneprint = [this] { return scene; };
     app().scenemoving = [this] { return moving; };
+    cpu = 0;  // frames take no processor time unless a test says so
+    app().cpuclock = [this] { return cpu; };
     app().apphook = [this](int x, int) {
       if (x != kHookFrame) return;
       ++steps;
@@ -250,6 +270,7 @@ class RestLoop : public fwtest::Framework {
   CountingSide side;
   uint64_t scene = 1;
   bool moving = false;
+  int64_t cpu = 0;
   int steps = 0, reststeps = 0;
   std::function<void()> onstep;
 };
@@ -299,6 +320,55 @@ TEST_F(RestLoop, ASelfMovingSceneDrawsAtItsRateAndAFadeAtTheDisplays) {
   app().transitionon = 0;
   ASSERT_TRUE(frame());
   EXPECT_EQ(app().frameintervalus, 2000);
+}
+
+TEST_F(RestLoop, ASceneAtItsOwnRateKeepsToItsShareOfTheProcessor) {
+  app().refreshrate = 1000;
+  app().scenerate = [] { return 30; };
+  int64_t framecost = 60000;  // a software-drawn title frame: 60 ms of processor time
+  onstep = [&] {
+    if (!app().resting) cpu += framecost;
+  };
+  ASSERT_TRUE(start());
+  moving = true;  // the title screen's cards
+  // The average of the frames' cost settles.
+  for (int i = 0; i < 40; ++i) {
+    clock::fake(clock::now() + kRestRefreshMs);
+    ASSERT_TRUE(frame()) << i;
+  }
+  const int64_t delay = scenedelayms(framecost, kSceneCpuShare);
+  ASSERT_NEAR(app().framecpuus, framecost, 100);
+  ASSERT_GT(delay, 500);
+  EXPECT_FALSE(frame()) << "right after a drawn frame the scene rests";
+  clock::fake(clock::now() + delay - 20);
+  EXPECT_FALSE(frame());
+  clock::fake(clock::now() + 20);
+  EXPECT_TRUE(frame()) << "its time is earned";
+  EXPECT_FALSE(frame());
+  side.messages = 1;  // a click goes through at once
+  frame();
+  EXPECT_TRUE(frame());
+  const int32_t d = plaindialog(0);
+  app().dialog(d).visible = 1;
+  app().dialog(d).fade.direction = 1;  // a fade keeps every frame drawn
+  EXPECT_TRUE(frame());
+  EXPECT_TRUE(frame());
+  app().dialog(d).fade.direction = 0;
+  // Without a rate of its own (a game's cards in flight) the scene draws every frame.
+  app().scenerate = [] { return 0; };
+  EXPECT_TRUE(frame());
+  EXPECT_TRUE(frame());
+  // Cheap frames (drawing in hardware) keep the scene's rate once their average settles.
+  app().scenerate = [] { return 30; };
+  framecost = 200;
+  for (int i = 0; i < 40; ++i) {
+    clock::fake(clock::now() + kRestRefreshMs);
+    ASSERT_TRUE(frame()) << i;
+  }
+  for (int i = 0; i < 40; ++i) {
+    clock::fake(clock::now() + 40);
+    EXPECT_TRUE(frame()) << i;
+  }
 }
 
 TEST_F(RestLoop, AnythingThatChangesIsDrawnByTheNextFrame) {

@@ -739,6 +739,27 @@ TEST_F(TitleScreen, CardsStartBelowTheScreenCoasting) {
   }
 }
 
+// Where the frames between two title frames rested (slow drawing), a step covers the time
+// that passed, up to its longest; otherwise the measured rate sets the step.
+TEST_F(TitleScreen, AStepCoversTheTimeSinceTheLastTitleFrame) {
+  struct Case {
+    const char* what;
+    float measured;
+    uint64_t sincelast;
+    float rate;
+  };
+  const Case cases[] = {
+      {"the first title frame", 30.0f, 0, 30.0f},
+      {"frames at the measured rate", 30.0f, 33, 30.0f},
+      {"a frame sooner than the rate says keeps the rate", 30.0f, 10, 30.0f},
+      {"frames that rested in between", 30.0f, 500, 2.0f},
+      {"a long rest moves one longest step", 30.0f, 5000, 1000.0f / glu::kTitleLongestStepMs},
+      {"no measured rate yet", 0.0f, 250, 4.0f},
+      {"no measured rate and no time", 0.0f, 0, 0.0f},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(glu::titlerate(c.measured, c.sincelast), c.rate) << c.what;
+}
+
 // At 0.1 frames per second or less, and while paused, the cards stand still; at 50 frames
 // per second card 1 moves by 0.8/50 x 1.1 of its speed. (Cards 7 to 10 start past y 2600 and
 // are thrown at the first frame; the first six show the standing still.)
