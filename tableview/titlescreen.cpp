@@ -11,7 +11,6 @@
 #include "core/outside.h"
 #include "core/setup.h"
 #include "framework/korvex.h"
-#include "platform/sys/clock.h"
 #include "tableview/carddraw.h"
 #include "tableview/cardtextures.h"
 #include "tableview/framepasses.h"
@@ -136,7 +135,7 @@ void drawflyingcards() {
   tvs().drawlayer = 0;
   // Where drawing is slow, the frame loop rests between the title's frames (they may take
   // only a share of the processor): the cards move by the time that passed meanwhile.
-  const uint64_t now = sys::ticks(), last = tvs().titletick;
+  const uint64_t now = nowticks(), last = tvs().titletick;
   tvs().titletick = now;
   moveflyingcards(titlerate(central::form().framerate(), last != 0 && now > last ? now - last : 0),
                   a && a->rotationpause != 0);
