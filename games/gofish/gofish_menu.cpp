@@ -57,5 +57,10 @@ bool menurow(int kind, const TGofishMenu& m) { return gofishrow(kind, m); }
 }  // namespace gofish
 
 namespace central::menurows {
-bool gofish(int kind) { return ::gofish::menurow(kind, ::gofish::menuanswers()); }
+bool gofish(int kind) {
+  // Only the rows of asking (118) and of giving (120) read the rules' answers; the others,
+  // asked as often, are made without working them out.
+  const bool answers = kind == 118 || kind == 120;
+  return ::gofish::menurow(kind, answers ? ::gofish::menuanswers() : ::gofish::TGofishMenu{});
+}
 }  // namespace central::menurows

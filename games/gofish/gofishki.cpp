@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "core/central.h"
 #include "core/controller.h"
@@ -21,6 +22,10 @@ namespace gofishki {
 namespace {
 
 using central::cg;
+
+// The log lines go to the program's window log; without a window (self-play, tests) nothing
+// takes them, and the lines of every card move and turn are not built.
+bool logging() { return central::links().app != nullptr; }
 
 int seats() { return gofish::players(); }
 bool inseats(int s) { return s >= 1 && s <= seats(); }
@@ -46,18 +51,33 @@ int handposition(int seat, int rank) {
 // --- choices -------------------------------------------------------------------------------------
 
 int bestrank(const std::array<int, 14>& counts) {
+  // The ranks of the highest count so far, in rank order, at most thirteen: kept on the
+  // stack, as this is asked for every card of a hand on every turn.
+  std::array<int, 13> ranks{};
+  int found = 0;
   int high = counts[1];
-  for (int r = 2; r <= 13; ++r) high = std::max(high, counts[size_t(r)]);
-  std::vector<int> ranks;
-  for (int r = 1; r <= 13; ++r)
-    if (counts[size_t(r)] == high) ranks.push_back(r);
-  return ranks[size_t(gtool::gamerandom().below(int(ranks.size())))];
+  for (int r = 1; r <= 13; ++r) {
+    const int c = counts[size_t(r)];
+    if (c > high) {
+      high = c;
+      found = 0;
+    }
+    if (c == high) ranks[size_t(found++)] = r;
+  }
+  return ranks[size_t(gtool::gamerandom().below(found))];
 }
 
-int bestaskseat(const TMemory& m, int rank, int candidate) {
-  const int ak = cg().gs.akspieler;
-  for (int s = 1; s <= seats(); ++s)
-    if (s != ak && handcount(s) > 0 && m.at(s, rank) > m.at(candidate, rank)) candidate = s;
+TTable tablenow() {
+  TTable t;
+  t.seats = seats();
+  t.onturn = cg().gs.akspieler;
+  for (int s = 1; s <= t.seats; ++s) t.cards[size_t(s)] = handcount(s);
+  return t;
+}
+
+int bestaskseat(const TMemory& m, const TTable& t, int rank, int candidate) {
+  for (int s = 1; s <= t.seats; ++s)
+    if (s != t.onturn && t.cards[size_t(s)] > 0 && m.at(s, rank) > m.at(candidate, rank)) candidate = s;
   return candidate;
 }
 
@@ -74,15 +94,18 @@ void TFishPlayer::turn(const TMemory& m) { evaluate(m); }
 
 void TFishPlayer::evaluate(const TMemory& m) {
   const int own = seatno;
-  const int n = seats();
+  // The hands do not change while the seat decides: their counts are read once.
+  const TTable table = tablenow();
+  const int n = table.seats;
   // The other seat with the most cards.
   int bestseat = 0;
   for (int s = 1; s <= n; ++s)
-    if (s != own && (bestseat == 0 || handcount(s) > handcount(bestseat))) bestseat = s;
+    if (s != own && (bestseat == 0 || table.cards[size_t(s)] > table.cards[size_t(bestseat)])) bestseat = s;
   int bestrankno = 0;
   int bestvalue = 0;
   // The offsets in a random order.
-  std::vector<int> order(static_cast<size_t>(n));
+  std::array<int, 6> seatorder{};
+  const auto order = std::span<int>(seatorder).first(size_t(n));
   std::iota(order.begin(), order.end(), 1);
   for (size_t i = 0; i < order.size(); ++i) std::swap(order[i], order[size_t(gtool::gamerandom().below(n))]);
   // The own cards per rank.
@@ -96,10 +119,10 @@ void TFishPlayer::evaluate(const TMemory& m) {
     if (h == own) continue;
     for (int k = 0; k < hand.anz; ++k) {
       const int r = bestrank(counts);
-      const int c = bestaskseat(m, r, h);
+      const int c = bestaskseat(m, table, r, h);
       if (counts[size_t(r)] < 1) continue;
       const int value = m.at(c, r) + counts[size_t(r)];
-      if ((value > bestvalue || bestvalue == 0) && handcount(c) > 0) {
+      if ((value > bestvalue || bestvalue == 0) && table.cards[size_t(c)] > 0) {
         bestvalue = value;
         bestseat = c;
         bestrankno = r;
@@ -121,8 +144,9 @@ void TFishPlayer::evaluate(const TMemory& m) {
   } else if (g.situation != gofish::qAsk) {
     cg().postmove(central::mtbutton, 0, g.btnvalue[1], nullptr, false);
   } else {
-    log("fragt Spieler " + cg().playerlabel(bestseat, false) + ":" + std::to_string(bestseat) + " nach Karte " +
-        rankname(bestrankno));
+    if (logging())
+      log("fragt Spieler " + cg().playerlabel(bestseat, false) + ":" + std::to_string(bestseat) + " nach Karte " +
+          rankname(bestrankno));
     int place = handposition(own, bestrankno);
     if (place == 0) {
       log("snh: card of type not found!");
@@ -173,9 +197,11 @@ void TGoFishAI::cleanup() {
 void TGoFishAI::karte_bewegt(int to, int from, typen::TCard card) {
   const int r = gofish::fishrank(card.rank);
   const auto& b = gofish::block();
+  const bool logs = logging();
   if (from >= 101) {
-    log("Spieler " + std::to_string(from - 100) + " fragt Spieler " + std::to_string(to) +
-        " nach Karte vom Rang " + rankname(r));
+    if (logs)
+      log("Spieler " + std::to_string(from - 100) + " fragt Spieler " + std::to_string(to) + " nach Karte vom Rang " +
+          rankname(r));
     return;
   }
   if (from == -1 && to == -1) {
@@ -186,23 +212,22 @@ void TGoFishAI::karte_bewegt(int to, int from, typen::TCard card) {
   if (r >= 1) {
     if (inseats(from) && to == gofish::handover) {
       memory.at(from, r) -= 1;
-      log("Spieler" + std::to_string(from) + " gibt Karte an Spieler" + std::to_string(b.askingseat));
+      if (logs) log("Spieler" + std::to_string(from) + " gibt Karte an Spieler" + std::to_string(b.askingseat));
     } else if (inseats(to) && from == gofish::handover) {
       memory.at(to, r) += 1;
-      log("Spieler" + std::to_string(to) + " erh\xe4lt Karte von " + std::to_string(b.askedseat));
+      if (logs) log("Spieler" + std::to_string(to) + " erh\xe4lt Karte von " + std::to_string(b.askedseat));
     } else if (inseats(from) && to == gofish::bookstack(from)) {
-      log("Spieler" + std::to_string(from) + " legt Karte aus.");
+      if (logs) log("Spieler" + std::to_string(from) + " legt Karte aus.");
     } else if (inseats(from) && card.suit == 255) {
       memory.at(from, r) = 0;
-      std::string line = "Spieler" + std::to_string(from) + " hat keine Karte vom Typ " + rankname(r);
-      if (glu::stacks()[gofish::stock].anz == 0) {
-        memory.at(from, r) -= 100000;
-        line += " und will auch nie wieder gefragt werden!";
-      }
-      log(line);
+      const bool stockempty = glu::stacks()[gofish::stock].anz == 0;
+      if (stockempty) memory.at(from, r) -= 100000;
+      if (logs)
+        log("Spieler" + std::to_string(from) + " hat keine Karte vom Typ " + rankname(r) +
+            (stockempty ? " und will auch nie wieder gefragt werden!" : ""));
     }
   }
-  if (from == gofish::stock) log("Spieler" + std::to_string(to) + " zieht Karte vom Talon");
+  if (from == gofish::stock && logs) log("Spieler" + std::to_string(to) + " zieht Karte vom Talon");
 }
 
 bool TGoFishAI::savestate(const std::string& filename) {
@@ -222,7 +247,7 @@ bool TGoFishAI::loadstate(const std::string& filename) {
 
 void TGoFishAI::play() {
   const int ak = cg().gs.akspieler;
-  log("cg.gs.akspieler = " + std::to_string(ak) + "count: " + std::to_string(players.size()));
+  if (logging()) log("cg.gs.akspieler = " + std::to_string(ak) + "count: " + std::to_string(players.size()));
   if (ak < 1 || ak > int(players.size())) return;
   // A seat whose strength changed since the object was made plays with a strategy of its new
   // strength.

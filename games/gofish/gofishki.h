@@ -30,9 +30,17 @@ bool parsememory(const std::string& bytes, TMemory& out);
 
 // The rank place with the highest count (among equal ones one at random).
 int bestrank(const std::array<int, 14>& counts);
+// The seats at the table as a turn's choice reads them: their number, the seat on turn and
+// each seat's card count (entry s for seat s).
+struct TTable {
+  int seats = 0;
+  int onturn = 0;
+  std::array<int, 8> cards{};
+};
+TTable tablenow();
 // The seat other than the one on turn, holding cards, with a memory value for the rank above
 // the candidate's; the candidate stays on equality.
-int bestaskseat(const TMemory& m, int rank, int candidate);
+int bestaskseat(const TMemory& m, const TTable& t, int rank, int candidate);
 
 class TFishPlayer : public icardai::TAIPlayer {
  public:

@@ -383,9 +383,12 @@ void logline(const std::string* text) {
     t.clear();
     return;
   }
-  t += "," + *text;
-  // The log keeps the hand's last lines.
-  if (t.size() > 20000) t.erase(0, t.size() - 20000);
+  t += ',';
+  t += *text;
+  // The log keeps the hand's last lines: at least the last 20,000 characters. It is cut back
+  // to them only once it has grown 8,000 past them, so that a long match does not move the
+  // whole log at every line.
+  if (t.size() > 28000) t.erase(0, t.size() - 20000);
 }
 
 void tidymarkers() {

@@ -132,10 +132,22 @@ bool apart(const THand64& known, const TDeck& d) {
   return true;
 }
 
-bool build(TInstance& in, const THand64& known, const TDeck& d, uint64_t left, int draws, bool isapart) {
+TKnownBits knownbits(const THand64& known) {
+  TKnownBits b;
+  for (int i = 1; i <= known.anz && i < 32; ++i) {
+    const TCard c = known.k[i];
+    if (c.rank >= 16 || c.suit < 1 || c.suit > 4) continue;
+    b.all |= 1u << i;
+    b.rank[c.rank] |= 1u << i;
+    b.suit[c.suit] |= 1u << i;
+  }
+  return b;
+}
+
+bool build(TInstance& in, const THand64& known, const TDeck& d, uint64_t left, int draws, const TKnownBits* apartbits) {
   in.cards.anz = 0;
   in.m = 0;
-  if (!isapart) {
+  if (!apartbits) {
     const THand64 deck = cardsleft(d, left);
     for (int s = 0; s < in.slots; ++s)
       if (!fillslowly(in, s, known, deck, draws)) return false;
@@ -143,18 +155,22 @@ bool build(TInstance& in, const THand64& known, const TDeck& d, uint64_t left, i
   }
   // The known cards are apart from the deck and from one another: the instance holds a
   // card when it took it (`taken` the known ones by index, `drawn` the deck's by place).
+  const TKnownBits& kb = *apartbits;
   uint32_t taken = 0;
   uint64_t drawn = 0;
   for (int s = 0; s < in.slots; ++s) {
     const TSlot slot = in.slot[s];
     bool found = false;
-    for (int i = 1; i <= known.anz; ++i)
-      if (!(taken >> i & 1) && fits(known.k[i], slot)) {
-        add(in.cards, known.k[i]);
-        taken |= 1u << i;
-        found = true;
-        break;
-      }
+    // The first known card not yet taken that fits the slot.
+    uint32_t fit = kb.all & ~taken;
+    if (slot.rank != 0) fit &= slot.rank < 16 ? kb.rank[slot.rank] : 0;
+    if (slot.suit != 0) fit &= slot.suit <= 4 ? kb.suit[slot.suit] : 0;
+    if (fit) {
+      const int i = __builtin_ctz(fit);
+      add(in.cards, known.k[i]);
+      taken |= 1u << i;
+      found = true;
+    }
     if (!found && in.m < draws) {
       const uint64_t free = left & fitting(d, slot) & ~drawn;
       if (free) {

@@ -61,9 +61,21 @@ uint64_t fitting(const TDeck& d, TSlot s);
 // then one it took, and the places tell which.
 bool apart(const THand64& known, const TDeck& d);
 
+// Known cards that `apart` accepts, by their index in the known set (1..31) as bits: all of
+// them, and those of each rank code and of each suit, so that the first free known card that
+// fits a slot is a lowest bit.
+struct TKnownBits {
+  uint32_t all = 0;
+  std::array<uint32_t, 16> rank{};
+  std::array<uint32_t, 5> suit{};
+};
+TKnownBits knownbits(const THand64& known);
+
 // Fills the instance's slots from the known cards (sorted), then from the deck's places
 // `left`, the last place first, while draws are left; false when a slot stays empty.
-bool build(TInstance& in, const THand64& known, const TDeck& d, uint64_t left, int draws, bool isapart);
+// `apartbits`: the known cards' bits where they are apart from the deck, else nullptr (the
+// slots are then filled card by card).
+bool build(TInstance& in, const THand64& known, const TDeck& d, uint64_t left, int draws, const TKnownBits* apartbits);
 // The first place left that holds the card (63 when none).
 int firstplace(const TDeck& d, uint64_t left, TCard c);
 // The completion chance of a built instance (a the draws available).
@@ -124,11 +136,12 @@ template <class F>
 void eachbuilt(int category, const THand64& known, const TDeck& d, int draws, F&& visit) {
   uint64_t left = d.all;
   const bool isapart = apart(known, d);
+  const TKnownBits bits = isapart ? knownbits(known) : TKnownBits{};
   const bool suited = category == pokerchips::hcflush || category == pokerchips::hcstraightflush ||
                       category == pokerchips::hcroyalflush;
   walk(category, [&](TInstance& in) {
     if (suited && !suitenough(known, in.slot[0].suit, draws)) return;
-    if (!build(in, known, d, left, draws, isapart)) return;
+    if (!build(in, known, d, left, draws, isapart ? &bits : nullptr)) return;
     visit(static_cast<const TInstance&>(in), completion(in, category, d, left, draws), left);
     if (in.m == 1) left &= ~(1ull << (isapart ? in.place[0] : firstplace(d, left, in.drawn[0])));
   });

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include "games/chips/pokerchips.h"
 #include "games/poker/pokercounter.h"
@@ -232,23 +231,24 @@ TChances opponentsbetterm(int count, int count2, const THand64& seathand, int ca
 }
 
 // The category walk of a query whose unseen cards are the walk's deck.
-TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& seatwalk) {
+// The walk of oddsw; with compare `one` holds each instance as a rival of the seat's hand,
+// made on its own (the rivals, some 11 KB, are made only for such a query: oddsw runs for
+// every category of every instance the seat's walk visits).
+TOdds walkodds(const TOddsQuery& q, int category, TSeatWalk& seatwalk, TRivals* one) {
   const THand64 known = sorted(q.known);
   const TWeighting* weighting = q.recurse ? nullptr : q.weighting;
   TOdds odds;
-  // With compare each instance is a rival of the seat's hand, made on its own.
   TSeatHand seat;
-  std::optional<TRivals> one;
-  if (q.compare) {
+  if (one) {
     seat = rated(q.seat);
-    prepare(one.emplace(), category, seatwalk.deck);
+    prepare(*one, category, seatwalk.deck);
   }
   eachbuilt(category, known, seatwalk.deck, q.opponentcards + q.tocome,
             [&](const TInstance& in, float completes, uint64_t left) {
               const float pc = std::min(completes, 1.0f - odds.x);
               if (pc <= 0.0f) return;
               float s = 1.0f;
-              if (q.compare) {
+              if (one) {
                 one->pooled = 0;
                 s = share(rival(in, category, known, left, nullptr, *one), *one, seat);
               }
@@ -269,6 +269,12 @@ TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& seatwalk) {
               }
             });
   return odds;
+}
+
+TOdds oddsw(const TOddsQuery& q, int category, TSeatWalk& seatwalk) {
+  if (!q.compare) return walkodds(q, category, seatwalk, nullptr);
+  TRivals one;
+  return walkodds(q, category, seatwalk, &one);
 }
 
 }  // namespace

@@ -79,10 +79,11 @@ TEST_F(PokerWalk, TheDeckByPlaceBuildsTheInstancesTheCardByCardWalkBuilds) {
       for (int category = pokerchips::hchighcard; category <= pokerchips::hcroyalflush; ++category) {
         SCOPED_TRACE("deal " + std::to_string(deal) + " category " + std::to_string(category) + " known " + text(known));
         uint64_t left = d.all;
+        const TKnownBits bits = knownbits(known);
         walk(category, [&](TInstance& in) {
           TInstance slow = in;
-          const bool a = build(in, known, d, left, draws, true);
-          const bool b = build(slow, known, d, left, draws, false);
+          const bool a = build(in, known, d, left, draws, &bits);
+          const bool b = build(slow, known, d, left, draws, nullptr);
           ASSERT_EQ(a, b);
           if (!a) return;
           ++built;
@@ -118,7 +119,7 @@ TEST_F(PokerWalk, AKnownCardStillInTheDeckIsTakenOnce) {
   TInstance in;
   in.slots = 3;
   for (int i = 0; i < 3; ++i) in.slot[i] = TSlot{typen::rAce, 0};
-  ASSERT_TRUE(build(in, known, d, d.all, 1, false));
+  ASSERT_TRUE(build(in, known, d, d.all, 1, nullptr));
   EXPECT_EQ(in.m, 1);
   EXPECT_TRUE(same(in.drawn[0], cards("Ah").k[1]));
   const TDeck twice = deckof(cards("Ah 2c Ah"));
