@@ -122,6 +122,11 @@ class TBaumBuilder {
   // The node's position valued: the seat decided, the win value and the average value.
   void evaluate(TNode& values, TPosition& position) const;
 
+  // Expands the queue's nodes in turn (each given its children), at most `most` of them, while
+  // the state allows (see slice) and `stop`, when given, does not answer true for the count
+  // made so far. Answers the count made.
+  int32_t expandqueue(int32_t most, const std::function<bool(int32_t)>* stop);
+
   // --- the search (schnapsenki_search.cpp) ---
   // The root set up as node 0 (its children created when the searching seat moves next).
   void setroot(const TRoot& root);
@@ -138,11 +143,15 @@ class TBaumBuilder {
   // The position of an expanded node (and of the root).
   TPosition& position(int32_t n) { return positions_[size_t(n)]; }
   const TPosition& position(int32_t n) const { return positions_[size_t(n)]; }
-  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(TPosition)); }
+  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(TPosition) + sizeof(int32_t)); }
 
   TTreeRules rules;
   TSearchClock clock;
   int32_t count = 0;
+  // The nodes given children, in the order they were given them (their numbers ascending).
+  int32_t innercount = 0;
+  // The queue holds the nodes in the order they are made (`queuelength` of them after the
+  // last one taken, `readpos`): its head is the node after that one.
   int32_t queuelength = 0, readpos = 0;
   int32_t finishingpops = 0, openatfinishing = 0;
   int32_t deepest = 0, depthlimit = 10;
@@ -158,10 +167,9 @@ class TBaumBuilder {
   int8_t aside = -1;
 
  private:
-  // The queue holds the nodes in the order they are made (`queuelength` of them after the
-  // last one taken, `readpos`): its head is the node after that one.
-  int32_t takehead();
   double now() const;
+  // The expansion's working set with its counters as locals (schnapsenki_tree.cpp).
+  class TGrowth;
   // The nodes and positions in zeroed memory that the system maps on first touch: a search
   // touches only the nodes it makes and the positions it expands (every one is written before
   // it is read), and a world starts without writing the whole pool.
@@ -170,6 +178,7 @@ class TBaumBuilder {
   };
   std::unique_ptr<TNode[], TFree> pool_;
   std::unique_ptr<TPosition[], TFree> positions_;
+  std::unique_ptr<int32_t[], TFree> inner_;  // `innercount` node numbers
 };
 
 // The one builder of the running world.

@@ -29,6 +29,19 @@ int budget(float rate) {
   return 80000 / f;
 }
 
+// The count of expansions at which a slice on the virtual clock ends, `most` at the latest:
+// the first count from 20 on whose time (the count times `perexpansion`) is past `share`. The
+// time grows with the count, so the count is found near `share / perexpansion` and checked
+// with the same product the clock reads.
+int firststop(int most, double perexpansion, double share) {
+  if (most <= 20) return most;
+  const double guess = share / perexpansion;
+  int m = guess >= double(most) ? most : std::max(20, int(guess) - 2);
+  while (m > 20 && (m - 1) * perexpansion > share) --m;
+  while (m < most && !(m * perexpansion > share)) ++m;
+  return m;
+}
+
 // Milliseconds a slice may take on the real clock: a third of a frame at rate f, so that the
 // frame rate holds while the search runs.
 double slicetime(float rate) { return std::clamp(1000.0 / std::max(1.0f, rate) / 3.0, 1.0, 49.0); }
@@ -42,23 +55,42 @@ void weighclosing(TNode& n) {
 // One node's value from its children's, already backed up. The running average takes part in
 // the comparison of each child (the key of the node as it stands then); the values are kept in
 // locals and written back once.
-void backupnode(TNode* pool, int32_t k) {
+[[gnu::always_inline]] inline void backupnode(TNode* pool, int32_t k) {
   TNode& n = pool[k];
   const int children = n.children;
   if (children > 0) {
     const float share = float(children);
     const int32_t first = n.first;
-    const bool mine = n.tomove == 1, theirs = n.tomove == 0;
-    float average = 0, win = n.win;
-    int32_t best = n.best;
-    for (int i = 0; i < children; ++i) {
-      const TNode& child = pool[first + i];
-      average += child.average / share;
-      const float own = win * 1000 + average, other = key(child);
-      if (i == 0 || (mine && own < other) || (theirs && other < own)) {
-        best = first + i;
-        win = child.win;
+    const TNode* const child = pool + first;
+    // The first child is taken whatever the keys; each later one by the side to move. The
+    // chosen child's win is kept beside its thousandfold, the node's key short of the average,
+    // which a child's key has made already: the comparisons wait for the running average only.
+    float average = 0;
+    average += child[0].average / share;
+    float win = child[0].win, winpart = win * 1000;
+    int32_t best = first;
+    if (n.tomove == 1) {
+      for (int i = 1; i < children; ++i) {
+        average += child[i].average / share;
+        const float part = child[i].win * 1000;
+        if (winpart + average < part + child[i].average) {
+          best = first + i;
+          win = child[i].win;
+          winpart = part;
+        }
       }
+    } else if (n.tomove == 0) {
+      for (int i = 1; i < children; ++i) {
+        average += child[i].average / share;
+        const float part = child[i].win * 1000;
+        if (part + child[i].average < winpart + average) {
+          best = first + i;
+          win = child[i].win;
+          winpart = part;
+        }
+      }
+    } else {
+      for (int i = 1; i < children; ++i) average += child[i].average / share;
     }
     n.average = average;
     n.win = win;
@@ -76,8 +108,9 @@ void TBaumBuilder::TFree::operator()(void* p) const { std::free(p); }
 // The nodes and positions are aggregates of plain values: zeroed memory holds them as it is.
 TBaumBuilder::TBaumBuilder()
     : pool_(static_cast<TNode*>(std::calloc(size_t(poolsize), sizeof(TNode)))),
-      positions_(static_cast<TPosition*>(std::calloc(size_t(poolsize), sizeof(TPosition)))) {
-  if (!pool_ || !positions_) throw std::bad_alloc();
+      positions_(static_cast<TPosition*>(std::calloc(size_t(poolsize), sizeof(TPosition)))),
+      inner_(static_cast<int32_t*>(std::calloc(size_t(poolsize), sizeof(int32_t)))) {
+  if (!pool_ || !positions_ || !inner_) throw std::bad_alloc();
 }
 
 double TBaumBuilder::now() const {
@@ -86,13 +119,9 @@ double TBaumBuilder::now() const {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-int32_t TBaumBuilder::takehead() {
-  --queuelength;
-  return ++readpos;
-}
-
 void TBaumBuilder::setroot(const TRoot& root) {
   count = 1;
+  innercount = 0;
   queuelength = readpos = finishingpops = openatfinishing = deepest = 0;
   TNode& r = node(0);
   r = TNode{};
@@ -109,29 +138,19 @@ void TBaumBuilder::slice() {
   const float rate = clock.rate ? clock.rate() : central::form().framerate();
   // A virtual clock counts the slice's expansions, whatever the time before it, and its slices
   // are sized by the frame rate; on the real clock a slice takes its share of a frame and the
-  // search its time limit from its start, the frames between the slices included.
+  // search its time limit from its start, the frames between the slices included. A slice
+  // makes at least 20 expansions before its time can end it.
   const bool virtualtime = clock.perexpansion > 0;
   const int most = virtualtime ? budget(rate) : std::numeric_limits<int>::max();
   const double share = virtualtime ? 49 : slicetime(rate);
   int made = 0;
-  const auto elapsed = [&] { return virtualtime ? made * clock.perexpansion : now() - start; };
-  while (queuelength > 0 && made < most && !(state != finishing && deepest >= depthlimit)) {
-    if (elapsed() > share && made > 19) break;
-    int32_t k = takehead();
-    if (state == finishing) {
-      ++finishingpops;
-      // Only the lines with the talon closed or used up go on past the depth limit.
-      // A node not yet expanded has its parent's position.
-      while (!position(node(k).parent).strict && queuelength > 0) {
-        k = takehead();
-        ++finishingpops;
-      }
-    }
-    expand(k);
-    const TNode& n = node(k);
-    if ((n.depth < depthlimit || position(k).strict) && n.tomove != 2) addchildren(k, n.depth + 1);
-    ++made;
+  if (virtualtime) {
+    made = expandqueue(firststop(most, clock.perexpansion, share), nullptr);
+  } else {
+    const std::function<bool(int32_t)> stop = [&](int32_t sofar) { return now() - start > share && sofar > 19; };
+    made = expandqueue(most, &stop);
   }
+  const auto elapsed = [&] { return virtualtime ? made * clock.perexpansion : now() - start; };
   expanded += made;
   if (made > 0) {
     shownopen = queuelength;
@@ -150,20 +169,20 @@ void TBaumBuilder::slice() {
 }
 
 void TBaumBuilder::backup(int32_t k) {
-  // Every node of the pool below `count` descends from the root, and a node's children lie
-  // after it: from the back of the pool to the front, each node finds its children backed up.
+  // A node's children lie after it, so the nodes given children, taken from the last to the
+  // first, each find their children backed up. A leaf (most of the pool) only has its closing
+  // weighed, as its parent reads it; the closing is always a node's first child, so only that
+  // one is looked at. Its best child stays none (as every node of the search is made, by the
+  // root's set-up or as a child, with none).
   if (k == 0 && count > 0) {
-    // A leaf (most of the pool) only has its closing weighed; its best child stays none.
     TNode* const pool = pool_.get();
-    for (int32_t n = count - 1; n >= 0; --n) {
-      TNode& leaf = pool[n];
-      if (leaf.children == 0) {
-        leaf.best = -1;
-        weighclosing(leaf);
-      } else {
-        backupnode(pool, n);
-      }
+    const int32_t* const inner = inner_.get();
+    for (int32_t i = innercount - 1; i >= 0; --i) {
+      TNode& head = pool[pool[inner[i]].first];
+      if (head.children == 0) weighclosing(head);
+      backupnode(pool, inner[i]);
     }
+    if (pool[0].children == 0) weighclosing(pool[0]);
     return;
   }
   const TNode& n = node(k);

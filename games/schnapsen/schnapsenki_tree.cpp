@@ -1,7 +1,10 @@
 // The search tree's nodes: the children of a position with the forward pruning, and the
-// expansion of a node by the rules of the deal with its evaluation.
+// expansion of a node by the rules of the deal with its evaluation; the run of the queue that
+// expands its nodes in turn.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "core/typen.h"
 #include "games/schnapsen/schnapsenki.h"
@@ -25,8 +28,14 @@ bool holds(const THandRow& h, const Test& test) {
   return false;
 }
 
+// The lowest and highest rank of a set of ranks as bits, `none` for an empty set.
+int lowestof(uint32_t ranks, int none) { return ranks != 0 ? std::countr_zero(ranks) : none; }
+int highestof(uint32_t ranks) { return ranks != 0 ? 31 - std::countl_zero(ranks) : 0; }
+
 // What the follow rule and the pruning ask of the hand of the seat to move, in one pass: the
-// lowest ranks, the lead suit's lowest and highest, and which cards the hand holds.
+// lowest ranks, the lead suit's lowest and highest, and which cards the hand holds. The pass
+// gathers the ranks as bits (every card, the cards not trump, the lead suit's) and reads the
+// facts off them.
 struct THandFacts {
   int lead = 0, leadrank = 0;
   int lowest = 1000, lowestplain = 1000;  // of every card, of the cards not trump
@@ -34,16 +43,20 @@ struct THandFacts {
   bool higher = false, trump = false;     // a card above the lead, a trump
   THandFacts(const THandRow& hand, const TPosition& n, int trumpsuit) {
     if (n.trickcount != 0) lead = suitof(n.trick[0]), leadrank = rankof(n.trick[0]);
+    uint32_t all = 0, plain = 0, led = 0;
     for (int i = 0; i < hand.n; ++i) {
-      const int r = rankof(hand.c[i]), s = suitof(hand.c[i]);
-      lowest = std::min(lowest, r);
-      if (s != trumpsuit) lowestplain = std::min(lowestplain, r);
+      const int s = suitof(hand.c[i]);
+      const uint32_t bit = 1u << rankof(hand.c[i]);
+      all |= bit;
+      if (s != trumpsuit) plain |= bit;
       if (s == trumpsuit) trump = true;
-      if (s == lead) {
-        leadlo = std::min(leadlo, r), leadhi = std::max(leadhi, r);
-        if (r > leadrank) higher = true;
-      }
+      if (s == lead) led |= bit;
     }
+    lowest = lowestof(all, 1000);
+    lowestplain = lowestof(plain, 1000);
+    leadlo = lowestof(led, 1000);
+    leadhi = highestof(led);
+    higher = (led >> leadrank >> 1) != 0;
   }
   // The follow rule of the deal: a higher card of the lead suit, else the lead suit, else a
   // trump, else any card.
@@ -58,7 +71,7 @@ struct THandFacts {
 // plain card, a trump led beside a plain card under the ace, a high discard beside a lower
 // card, the card just under the highest of the lead suit above the lead, or a card under the
 // lead beside a lower one of its suit.
-bool prunes(TCardByte c, const THandFacts& f, bool leading, int trump) {
+[[gnu::always_inline]] inline bool prunes(TCardByte c, const THandFacts& f, bool leading, int trump) {
   const int r = rankof(c), s = suitof(c);
   if (leading) {
     if (s != trump && (r == typen::rAce || r == typen::r10) && f.lowestplain < r) return true;
@@ -78,63 +91,10 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
   return beats ? secondseat : other(secondseat);
 }
 
-}  // namespace
-
-void TBaumBuilder::addchildren(int32_t n, int depth) {
-  TNode* const pool = pool_.get();
-  TNode& p = pool[n];
-  const TPosition& at = position(n);
-  const THandRow& hand = at.hand[at.next - 1];
-  const bool leading = at.trickcount == 0, strict = at.strict != 0;
-  const int cards = hand.n;
-  // The allowed options as bits: bit 0 the closing, bit i the card at position i. The hand's
-  // facts are gathered only where the follow rule or the pruning asks for them.
-  uint32_t allowed = !strict && leading && rules.closing ? 1u : 0u;
-  const uint32_t everycard = ((1u << cards) - 1u) << 1;
-  if (leading && strict) {
-    allowed |= everycard;
-  } else if (strict) {
-    const THandFacts facts(hand, at, rules.trump);
-    for (int i = 1; i <= cards; ++i)
-      if (facts.follows(hand.c[i - 1], rules.trump)) allowed |= 1u << i;
-  } else {
-    // The pruning (never on a strict trick, never of the closing) drops no last option.
-    const THandFacts facts(hand, at, rules.trump);
-    allowed |= everycard;
-    int options = cards + int(allowed & 1u);
-    const int before = options;
-    for (int i = 1; i <= cards; ++i)
-      if (options > 1 && prunes(hand.c[i - 1], facts, leading, rules.trump)) {
-        allowed &= ~(1u << i);
-        --options;
-      }
-    dropped += before - options;
-  }
-  // The children written from one pattern, the parent's counters once.
-  const int32_t room = std::min(expansionlimit, poolsize);
-  TNode child;
-  child.parent = n;
-  child.win = p.win;
-  child.average = p.average;
-  child.kind = p.kind;
-  child.tomove = p.tomove;
-  child.depth = uint8_t(depth);
-  child.card = p.card;
-  const int32_t start = count;
-  int32_t k = start;
-  for (; allowed != 0 && k < room; allowed &= allowed - 1, ++k) {
-    child.move = uint8_t(std::countr_zero(allowed));
-    pool[k] = child;
-  }
-  const int32_t made = k - start;
-  if (made == 0) return;
-  if (p.children == 0) p.first = start;
-  p.children = uint8_t(p.children + made);
-  count = k;
-  queuelength += made;
-}
-
-int TBaumBuilder::playcard(TPosition& at, int seat, int index) const {
+// The card at place `index` (1-based) of the seat's hand played on the position (see
+// TBaumBuilder::playcard). This and the other steps of an expansion are kept inside the run of
+// the queue: a call costs the frame that every function of the program keeps.
+[[gnu::always_inline]] inline int playon(TPosition& at, int seat, int index, int trump) {
   THandRow& hand = at.hand[seat - 1];
   const TCardByte c = hand.take(index - 1);
   at.trickwinner = 0;
@@ -145,11 +105,11 @@ int TBaumBuilder::playcard(TPosition& at, int seat, int index) const {
     const int r = rankof(c), s = suitof(c);
     const int partner = r == typen::rQueen ? typen::rKing : r == typen::rKing ? typen::rQueen : 0;
     if (partner && holds(hand, [&](TCardByte x) { return x == cardbyte(partner, s); }))
-      at.marriages[seat - 1] = uint8_t(at.marriages[seat - 1] + (s == rules.trump ? 40 : 20));
+      at.marriages[seat - 1] = uint8_t(at.marriages[seat - 1] + (s == trump ? 40 : 20));
     return 0;
   }
   at.trick[1] = c;
-  const int winner = winnerof(at.trick[0], c, seat, rules.trump);
+  const int winner = winnerof(at.trick[0], c, seat, trump);
   at.trickwinner = int8_t(winner);
   at.trickcount = 0;
   at.points[winner - 1] = uint8_t(at.points[winner - 1] + points(at.trick[0]) + points(c));
@@ -166,7 +126,8 @@ int TBaumBuilder::playcard(TPosition& at, int seat, int index) const {
   return winner;
 }
 
-void TBaumBuilder::evaluate(TNode& values, TPosition& n) const {
+// The position valued for the searching seat (see TBaumBuilder::evaluate).
+[[gnu::always_inline]] inline void valueof(TNode& values, TPosition& n, const TTreeRules& rules) {
   const int me = rules.searchseat, you = other(me);
   int decided = 0;
   for (int seat = 1; seat <= 2; ++seat)
@@ -199,13 +160,161 @@ void TBaumBuilder::evaluate(TNode& values, TPosition& n) const {
   values.win = values.average = value;
 }
 
-void TBaumBuilder::expand(int32_t k) {
-  TNode& n = node(k);
-  const TNode& p = node(n.parent);
-  TPosition& at = position(k);
-  at = position(n.parent);
+// A new child of `parent` (node `n`) at `depth`, all but its move: its parent's values, and its
+// parent's kind, side to move and card, which its expansion sets anew (a closing keeps the card).
+TNode childpattern(const TNode& parent, int32_t n, int depth) {
+  TNode child;
+  child.parent = n;
+  child.win = parent.win;
+  child.average = parent.average;
+  child.kind = parent.kind;
+  child.tomove = parent.tomove;
+  child.depth = uint8_t(depth);
+  child.card = parent.card;
+  return child;
+}
+
+// The node as it lies in memory on a little-endian machine: three words and the last four
+// bytes, the move the lowest of them. Written so, a child is four stores made from registers;
+// field by field (or copied from one written field by field, which the processor cannot
+// forward to a wide load) it took a dozen.
+constexpr bool nodewords = std::endian::native == std::endian::little && sizeof(TNode) == 28 && sizeof(float) == 4 &&
+                           offsetof(TNode, parent) == 0 && offsetof(TNode, best) == 4 && offsetof(TNode, first) == 8 &&
+                           offsetof(TNode, win) == 12 && offsetof(TNode, average) == 16 &&
+                           offsetof(TNode, children) == 20 && offsetof(TNode, kind) == 21 &&
+                           offsetof(TNode, tomove) == 22 && offsetof(TNode, depth) == 23 &&
+                           offsetof(TNode, move) == 24 && offsetof(TNode, card) == 25;
+
+// Writes the children of one node from `pattern` at `start`, one for each option of `allowed`
+// from its lowest bit, short of `room`; answers the node after the last one written.
+[[gnu::always_inline]] inline int32_t writechildren(TNode* pool, int32_t start, int32_t room, uint32_t allowed,
+                                                    const TNode& pattern) {
+  int32_t k = start;
+  if constexpr (nodewords) {
+    const uint64_t w0 = uint32_t(pattern.parent) | uint64_t(uint32_t(pattern.best)) << 32;
+    const uint64_t w1 = uint32_t(pattern.first) | uint64_t(std::bit_cast<uint32_t>(pattern.win)) << 32;
+    const uint64_t w2 = uint64_t(std::bit_cast<uint32_t>(pattern.average)) | uint64_t(pattern.children) << 32 |
+                        uint64_t(pattern.kind) << 40 | uint64_t(pattern.tomove) << 48 | uint64_t(pattern.depth) << 56;
+    const uint32_t w3 = uint32_t(pattern.card) << 8;
+    for (; allowed != 0 && k < room; allowed &= allowed - 1, ++k) {
+      unsigned char* const to = reinterpret_cast<unsigned char*>(pool + k);
+      const uint32_t last = w3 | uint32_t(std::countr_zero(allowed));
+      std::memcpy(to, &w0, 8);
+      std::memcpy(to + 8, &w1, 8);
+      std::memcpy(to + 16, &w2, 8);
+      std::memcpy(to + 24, &last, 4);
+    }
+  } else {
+    for (; allowed != 0 && k < room; allowed &= allowed - 1, ++k) {
+      pool[k] = pattern;
+      pool[k].move = uint8_t(std::countr_zero(allowed));
+    }
+  }
+  return k;
+}
+
+}  // namespace
+
+// The tree's working set for one run of expansions: the pools and the rules, and the counters
+// as locals of the run, written back to the builder once. Its steps are inlined into the
+// builder's calls, so that the object is a local of each: the stores into the pools cannot
+// touch its counters, and they stay in registers.
+class TBaumBuilder::TGrowth {
+ public:
+  explicit TGrowth(TBaumBuilder& t)
+      : t_(t),
+        pool_(t.pool_.get()),
+        positions_(t.positions_.get()),
+        inner_(t.inner_.get()),
+        rules_(t.rules),
+        room_(std::min(t.expansionlimit, poolsize)),
+        count_(t.count),
+        innercount_(t.innercount),
+        queuelength_(t.queuelength),
+        readpos_(t.readpos),
+        deepest_(t.deepest),
+        dropped_(t.dropped),
+        pops_(t.finishingpops) {}
+  TGrowth(const TGrowth&) = delete;
+  TGrowth& operator=(const TGrowth&) = delete;
+  ~TGrowth() {
+    t_.count = count_;
+    t_.innercount = innercount_;
+    t_.queuelength = queuelength_;
+    t_.readpos = readpos_;
+    t_.deepest = deepest_;
+    t_.dropped = dropped_;
+    t_.finishingpops = pops_;
+  }
+
+  void addchildren(int32_t n, int depth);
+  void expand(int32_t k);
+  int32_t run(int32_t most, bool finishing, const std::function<bool(int32_t)>* stop);
+
+ private:
+  int32_t takehead() {
+    --queuelength_;
+    return ++readpos_;
+  }
+  TBaumBuilder& t_;
+  TNode* const pool_;
+  TPosition* const positions_;
+  int32_t* const inner_;
+  const TTreeRules rules_;
+  const int32_t room_;
+  int32_t count_, innercount_, queuelength_, readpos_, deepest_, dropped_, pops_;
+};
+
+[[gnu::always_inline]] inline void TBaumBuilder::TGrowth::addchildren(int32_t n, int depth) {
+  TNode& p = pool_[n];
+  const TPosition& at = positions_[n];
+  const THandRow& hand = at.hand[at.next - 1];
+  const bool leading = at.trickcount == 0, strict = at.strict != 0;
+  const int cards = hand.n;
+  // The allowed options as bits: bit 0 the closing, bit i the card at position i. The hand's
+  // facts are gathered only where the follow rule or the pruning asks for them.
+  uint32_t allowed = !strict && leading && rules_.closing ? 1u : 0u;
+  const uint32_t everycard = ((1u << cards) - 1u) << 1;
+  if (leading && strict) {
+    allowed |= everycard;
+  } else if (strict) {
+    const THandFacts facts(hand, at, rules_.trump);
+    for (int i = 1; i <= cards; ++i)
+      if (facts.follows(hand.c[i - 1], rules_.trump)) allowed |= 1u << i;
+  } else {
+    // The pruning (never on a strict trick, never of the closing) drops no last option.
+    const THandFacts facts(hand, at, rules_.trump);
+    allowed |= everycard;
+    int options = cards + int(allowed & 1u);
+    const int before = options;
+    for (int i = 1; i <= cards; ++i)
+      if (options > 1 && prunes(hand.c[i - 1], facts, leading, rules_.trump)) {
+        allowed &= ~(1u << i);
+        --options;
+      }
+    dropped_ += before - options;
+  }
+  // The children written from one pattern, the parent's counters once.
+  const int32_t start = count_;
+  const int32_t k = writechildren(pool_, start, room_, allowed, childpattern(p, n, depth));
+  const int32_t made = k - start;
+  if (made == 0) return;
+  if (p.children == 0) {
+    p.first = start;
+    inner_[innercount_++] = n;
+  }
+  p.children = uint8_t(p.children + made);
+  count_ = k;
+  queuelength_ += made;
+}
+
+[[gnu::always_inline]] inline void TBaumBuilder::TGrowth::expand(int32_t k) {
+  TNode& n = pool_[k];
+  const TNode& p = pool_[n.parent];
+  TPosition& at = positions_[k];
+  at = positions_[n.parent];
   n.depth = uint8_t(p.depth + 1);
-  deepest = std::max(deepest, int32_t(n.depth));
+  deepest_ = std::max(deepest_, int32_t(n.depth));
   n.kind = p.tomove;
   if (n.move == 0) {
     n.tomove = p.tomove;
@@ -217,13 +326,52 @@ void TBaumBuilder::expand(int32_t k) {
     at.next = uint8_t(other(at.mover));
     n.tomove = p.tomove == 1 ? 0 : 1;
     n.card = at.hand[at.mover - 1].c[n.move - 1];
-    const int winner = playcard(at, at.mover, n.move);
+    const int winner = playon(at, at.mover, n.move, rules_.trump);
     if (winner > 0) {
       at.next = uint8_t(winner);
-      n.tomove = winner == rules.searchseat ? 1 : 0;
+      n.tomove = winner == rules_.searchseat ? 1 : 0;
     }
   }
-  evaluate(n, at);
+  valueof(n, at, rules_);
 }
+
+// The queue's nodes expanded in turn, each given its children, while the queue holds nodes,
+// fewer than `most` are made, the depth limit is not reached (the breadth state) and `stop`
+// (the real clock) lets the run go on. Past the depth limit (`finishing`) only the lines with
+// the talon closed or used up go on. Answers the expansions made.
+[[gnu::always_inline]] inline int32_t TBaumBuilder::TGrowth::run(int32_t most, bool finishing,
+                                                                 const std::function<bool(int32_t)>* stop) {
+  const int32_t limit = t_.depthlimit;
+  int32_t made = 0;
+  while (queuelength_ > 0 && made < most && (finishing || deepest_ < limit)) {
+    if (stop && (*stop)(made)) break;
+    int32_t k = takehead();
+    if (finishing) {
+      ++pops_;
+      // A node not yet expanded has its parent's position.
+      while (!positions_[pool_[k].parent].strict && queuelength_ > 0) {
+        k = takehead();
+        ++pops_;
+      }
+    }
+    expand(k);
+    const TNode& n = pool_[k];
+    if ((n.depth < limit || positions_[k].strict) && n.tomove != 2) addchildren(k, n.depth + 1);
+    ++made;
+  }
+  return made;
+}
+
+void TBaumBuilder::addchildren(int32_t n, int depth) { TGrowth(*this).addchildren(n, depth); }
+
+void TBaumBuilder::expand(int32_t n) { TGrowth(*this).expand(n); }
+
+int32_t TBaumBuilder::expandqueue(int32_t most, const std::function<bool(int32_t)>* stop) {
+  return TGrowth(*this).run(most, state == finishing, stop);
+}
+
+int TBaumBuilder::playcard(TPosition& at, int seat, int index) const { return playon(at, seat, index, rules.trump); }
+
+void TBaumBuilder::evaluate(TNode& values, TPosition& position) const { valueof(values, position, rules); }
 
 }  // namespace schnapsenki

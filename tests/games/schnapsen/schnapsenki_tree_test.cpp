@@ -292,6 +292,60 @@ TPosition fulldeal() {
   return r;
 }
 
+// On the virtual clock (the self-play) a slice ends at the first count of expansions, 20 at
+// least, whose time is past 49 ms, or at its budget (1,600 at 50 frames a second): the count
+// is found once per slice, and it must be the one that looking at the clock after every
+// expansion finds, on the edges of the floating-point products too.
+TEST_F(Tree, OnTheVirtualClockASliceEndsWhereItsTimeFirstPassesItsShare) {
+  for (const double perexpansion : {0.05, 0.049, 0.1, 0.07, 3.0, 0.3, 0.01}) {
+    int expected = 0;
+    while (expected < 1600 && !(expected * perexpansion > 49 && expected > 19)) ++expected;
+    t->clock.perexpansion = perexpansion;
+    t->rules.trump = karo;
+    t->depthlimit = 20;
+    t->timelimit = 1000000;
+    t->expanded = 0;
+    t->state = schnapsenki::breadth;
+    t->setroot({fulldeal()});
+    t->slice();
+    EXPECT_EQ(t->expanded, expected) << perexpansion;
+    EXPECT_EQ(t->timeused, 0 + expected * perexpansion) << perexpansion;
+    t->timeused = 0;
+  }
+}
+
+// The back-up reads only the nodes given children, from the last to the first, and of their
+// leaves only the first child (the only place of a closing): every node must get the values of
+// the back-up node by node from the leaves up, the closings left as leaves near the root
+// weighed as well.
+TEST_F(Tree, TheBackUpOverTheNodesWithChildrenMatchesTheOneNodeByNode) {
+  t->rules.trump = karo;
+  t->depthlimit = 10;
+  t->state = schnapsenki::breadth;
+  t->setroot({fulldeal()});
+  // The tree cut a few nodes into its third row, where the winner of the first trick leads or
+  // closes: the row's other closings stay leaves.
+  while (t->node(t->readpos).depth < 3) t->expandqueue(1, nullptr);
+  t->expandqueue(5, nullptr);
+  const int32_t count = t->count;
+  const std::vector<TNode> tree(&t->node(0), &t->node(0) + count);
+  int closingleaves = 0;
+  for (const TNode& n : tree) closingleaves += n.children == 0 && n.move == 0 && n.depth >= 1 && n.depth <= 3;
+  ASSERT_GT(closingleaves, 0) << "no closing left as a leaf near the root";
+  t->backup(0);
+  const std::vector<TNode> fast(&t->node(0), &t->node(0) + count);
+  for (int32_t i = 0; i < count; ++i) t->node(i) = tree[size_t(i)];
+  const TNode& root = t->node(0);
+  for (int i = 0; i < root.children; ++i) t->backup(root.first + i);
+  for (int32_t i = 1; i < count; ++i) {
+    const TNode& n = t->node(i);
+    ASSERT_EQ(fast[size_t(i)].win, n.win) << i;
+    ASSERT_EQ(fast[size_t(i)].average, n.average) << i;
+    ASSERT_EQ(fast[size_t(i)].best, n.best) << i;
+  }
+  EXPECT_GE(fast[0].best, root.first);
+}
+
 // On the real clock (the window) a slice runs for a third of a frame, however many expansions
 // that is, and the search ends at its time limit counted from its start, the frames drawn
 // between the slices included; a budget of expansions sized for a slow machine made a move
