@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "shell/corewiring.h"
 #include "shell/glapp.h"
 #include "shell/screendump.h"
+#include "shell/screenwatch.h"
 
 namespace Unit1 {
 
@@ -29,7 +31,8 @@ namespace {
 // a file that gets the screen report (shell/screendump.h) every frame; ROVI_DRAWING_SPEED
 // (frames a second) is what a first start's drawing-speed test takes instead of measuring, so
 // that a test chooses the look it checks; ROVI_PLAIN_EFFECTS=1 turns that look's shadows,
-// reflections and soft shadows off and its 3-D detail down to 3.
+// reflections and soft shadows off and its 3-D detail down to 3; ROVI_SCREEN_CHECK=1 has the
+// screen watch (shell/screenwatch.h) look at every frame and add its findings to the report.
 long envnumber(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::atol(v) : 0;
@@ -65,6 +68,8 @@ int runmainform() {
     const char* dumpenv = std::getenv("ROVI_SCREEN_DUMP");
     const std::string dump = dumpenv ? dumpenv : "";
     long frames = 0, dumpframes = 0;
+    std::optional<TScreenWatch> watch;
+    if (!dump.empty() && envnumber("ROVI_SCREEN_CHECK") > 0) watch.emplace();
     std::string seen, boxes, lastbox;
     app.apphook = [&](int x, int y) {
       if (x < 0 && x != korvex::kHookFrame && x != korvex::kHookElementLeave) {
@@ -74,7 +79,10 @@ int runmainform() {
       }
       if (x == korvex::kHookFrame && sys::raiserequested()) platform::raise_window();
       form.FormMouseWheelDown(x, y);
-      if (x == korvex::kHookFrame && !dump.empty() && form.built()) writescreenreport(app, form, dump, ++dumpframes);
+      if (x == korvex::kHookFrame && !dump.empty() && form.built()) {
+        if (watch) watch->frame(app, form);
+        writescreenreport(app, form, dump, ++dumpframes, watch ? watch->lines() : std::string());
+      }
       if (x != korvex::kHookFrame || limit <= 0) return;
       if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       if (app.haselement(app.msgdialog, app.msgtext) && app.dialog(app.msgdialog).visible) {

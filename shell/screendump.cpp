@@ -142,7 +142,7 @@ void pilecards(std::string& out, int left, int top, glu::TPickPoints& points) {
 
 }  // namespace
 
-std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame) {
+std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame, const std::string& tail) {
   using central::cg;
   std::string out;
   int left = 0, top = 0;
@@ -285,14 +285,15 @@ std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long 
   if (app.diags.valid(lobby) && app.dialog(lobby).visible && app.haselement(lobby, form.i_lobbylist))
     for (int i = 1; i <= app.element(lobby, form.i_lobbylist).Stringscount; ++i)
       out += "row " + std::to_string(form.i_lobbylist) + " " + oneline(app.getstring(lobby, form.i_lobbylist, i)) + " | \n";
-  return out;
+  return out + tail;
 }
 
-bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path, long frame) {
+bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path, long frame,
+                       const std::string& tail) {
   // Written every frame and read by a test a few times a second: a temporary file renamed
   // over the last, never synced to the disk (two syncs a frame held the frame loop up by
   // milliseconds on a busy disk, and the report is of no use after a crash).
-  const std::string bytes = screenreport(app, form, frame);
+  const std::string bytes = screenreport(app, form, frame, tail);
   const std::string tmp = path + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;

@@ -17,10 +17,12 @@ namespace Unit1 {
 
 class Tglapp;
 
-// The whole report of the current frame (the file's content); `frame` counts the frames.
-std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame);
+// The whole report of the current frame (the file's content); `frame` counts the frames,
+// `tail` is added at its end (the screen watch's findings, shell/screenwatch.h).
+std::string screenreport(korvex::TKVXApplication& app, const Tglapp& form, long frame, const std::string& tail = {});
 // Writes the report to `path` (a temporary file renamed over it, so a reader never sees half
 // a report). False when it could not be written.
-bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path, long frame);
+bool writescreenreport(korvex::TKVXApplication& app, const Tglapp& form, const std::string& path, long frame,
+                       const std::string& tail = {});
 
 }  // namespace Unit1

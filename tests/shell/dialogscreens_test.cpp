@@ -32,7 +32,7 @@
 #include "shell/glapp.h"
 #include "tableview/cardtextures.h"
 #include "tableview/tablelayout.h"
-#include "tests/shell/layoutfindings.h"
+#include "shell/layoutaudit.h"
 #include "tests/shell/windowform.h"
 #include "tests/support/glframe.h"
 #include "tests/support/picture.h"

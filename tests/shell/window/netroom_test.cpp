@@ -100,6 +100,12 @@ struct Player {
     dump = home.file("screen.txt");
     if (ok) program.emplace(home.path(), dump, std::vector<std::string>{});
   }
+  // What the program's screen watch found on its screens fails the test.
+  ~Player() {
+    if (program) windowtest::expectnofaults(dump, name);
+  }
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
   // The next screen to look at: complete, nothing fading, a while after the last action.
   // A click is answered when the report changes apart from the pointer: until then (or for
   // ten seconds) the old screen would have the test click the same toggle twice.

@@ -102,6 +102,10 @@ std::optional<Screen> readscreen(const std::string& path) {
       std::string rest;
       std::getline(is, rest);
       s.rows.push_back(rest);
+    } else if (key == "fault") {
+      std::string rest;
+      std::getline(is, rest);
+      s.faults.push_back(rest.empty() ? rest : rest.substr(1));
     }
     if (key != "frame") s.body += line + "\n";
     ended = true;
@@ -233,7 +237,7 @@ std::optional<testsupport::Picture> grab(const std::string& bmp) {
 Program::Program(const std::string& home, const std::string& dump, const std::vector<std::string>& args) {
   std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
                                   "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                                  "ROVI_SCREEN_DUMP=" + dump};
+                                  "ROVI_SCREEN_DUMP=" + dump, "ROVI_SCREEN_CHECK=1"};
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
     // LP_NUM_THREADS: the software GL's thread count, when the run sets one; ROVI_DRAWING_SPEED:
@@ -275,6 +279,20 @@ bool Program::ended() {
 Session::Session(const std::vector<std::string>& args)
     : dump(home.file("screen.txt")), shots(sys::program_folder() + "../"), program(home.path(), dump, args) {}
 
+Session::~Session() { expectnofaults(dump, "the program"); }
+
+void expectnofaults(const std::string& dump, const std::string& who) {
+  // The findings stay in every report from the frame they were found on: the last one holds
+  // them all. A report half written when the program was stopped is read once more.
+  std::optional<Screen> last = readscreen(dump);
+  if (!last) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    last = readscreen(dump);
+  }
+  if (!last) return;
+  for (const std::string& f : last->faults) ADD_FAILURE() << who << " showed a fault on the screen: " << f;
+}
+
 EditionRun::EditionRun(std::string prefix, std::chrono::minutes limit, const std::vector<std::string>& args)
     : dump_(home_.file("screen.txt")), prefix_(std::move(prefix)), until_(std::chrono::steady_clock::now() + limit) {
   const std::string settings = home_.path() + "/.local/share/ROVIVUD274";
@@ -287,6 +305,7 @@ EditionRun::EditionRun(std::string prefix, std::chrono::minutes limit, const std
 
 EditionRun::~EditionRun() {
   program_.reset();
+  expectnofaults(dump_, prefix_);
   const std::optional<std::string> log = sys::read_file(home_.path() + "/.local/share/ROVIVUD274/errors.txt");
   if (log && !log->empty()) {
     ADD_FAILURE() << "the program wrote to its error log:\n" << log->substr(0, 4000);
@@ -312,6 +331,12 @@ bool EditionRun::going() {
 
 std::optional<Screen> EditionRun::next() {
   std::optional<Screen> s = nextscreen(dump_, pace);
+  if (s && !s->faults.empty() && failure.empty()) {
+    // What the player saw wrong ends the run where it shows (the destructor names every
+    // finding).
+    screenshot("fault");
+    failure = "the screen watch found: " + s->faults.front();
+  }
   if (s) hand.look(pace);
   return s;
 }

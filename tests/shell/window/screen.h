@@ -64,6 +64,9 @@ struct Screen {
   std::vector<HandCard> cards;
   std::vector<SeatCard> seatcards;
   std::vector<SeatCard> pilecards;  // cards of the piles (stock, middle) a click takes now
+  // What the program's screen watch found wrong on any frame so far (a hidden face drawn, a
+  // dialog that breaks the layout check), a line each.
+  std::vector<std::string> faults;
 
   bool shows(int d) const;
   std::optional<Element> find(int d, const std::string& caption) const;
@@ -120,8 +123,9 @@ bool click(const Element& e);
 std::optional<testsupport::Picture> grab(const std::string& bmp);
 
 // The program (the file ROVI_WINDOW_PROGRAM names, else the one of the build folder), started
-// with a user folder of its own at `home`, the screen report written to `dump` and the
-// program's parameters `args`. Killed at the end unless it has ended.
+// with a user folder of its own at `home`, the screen report written to `dump` with the
+// screen watch's findings (ROVI_SCREEN_CHECK) and the program's parameters `args`. Killed at
+// the end unless it has ended.
 class Program {
  public:
   Program(const std::string& home, const std::string& dump, const std::vector<std::string>& args = {});
@@ -139,10 +143,19 @@ class Program {
   bool done_ = false;
 };
 
+// What the screen watch of the program found on the screens of a run, as its last report
+// gives them: a failure of the test for each (`who` names the run). Nothing when the report
+// is missing.
+void expectnofaults(const std::string& dump, const std::string& who);
+
 // One start of the program for a window test: a user folder of its own, the report file in
-// it, and the build folder where the screenshots go.
+// it, and the build folder where the screenshots go. At its end, what the screen watch found
+// fails the test.
 struct Session {
   explicit Session(const std::vector<std::string>& args = {});
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
   testsupport::TempDir home;
   std::string dump, shots;
   Program program;
@@ -228,7 +241,8 @@ class EditionRun {
  public:
   EditionRun(std::string prefix, std::chrono::minutes limit, const std::vector<std::string>& args = {});
   // Ends the program; a line the program wrote to its error log during the run fails the
-  // test, whatever the test played (the player would find it in "errors.txt").
+  // test, whatever the test played (the player would find it in "errors.txt"), and so does
+  // whatever the screen watch found on a screen of the run.
   ~EditionRun();
   EditionRun(const EditionRun&) = delete;
   EditionRun& operator=(const EditionRun&) = delete;
@@ -240,7 +254,8 @@ class EditionRun {
   // says so; a program that ends is no failure of its own, the test judges it).
   bool going();
   // The next screen to act on, after the hand player has looked at the pace; nothing while
-  // none is settled.
+  // none is settled. A screen whose report carries a finding of the screen watch sets
+  // `failure` (screenshot "fault").
   std::optional<Screen> next();
   // A click on `e` of the screen `s`, and the pace told.
   void act(const Screen& s, const Element& e);

@@ -1,6 +1,6 @@
 // The layout check's measuring: where each shown element of a dialog lies and how wide its
 // texts are drawn, in the dialog's units for the window shape in use.
-#include "tests/shell/layoutfindings.h"
+#include "shell/layoutaudit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/central.h"
+#include "core/ingamepanel.h"
 #include "framework/kvxelementlayout.h"
 #include "framework/kvxstate.h"
 #include "framework/kvxtextlayout.h"
@@ -106,8 +107,12 @@ class Measure {
     if (d_ == form_.di_helppanel && e == form_.i_helpclose) return true;
     if (d_ == form_.di_letzterstich && e == form_.i_lasttrickclose) return true;
     if (d_ == form_.di_hauptmenu && e == form_.i_hm_titlepic) return true;
-    // The chip buttons and status pictures of the in-game panel are placed by the game.
+    // The chip buttons and status pictures of the in-game panel are placed by the game, the
+    // seats' name plates by the table beside each seat (the table's own check measures them).
     if (d_ == form_.di_ipanel && e >= 9 && e <= 18) return true;
+    if (d_ == form_.di_ipanel)
+      for (int seat = 1; seat <= 10; ++seat)
+        if (central::panelids().seatplate[seat] == e) return true;
     return false;
   }
   // The page buttons of a tab control stand on its pages' upper edge: a button across the
@@ -343,14 +348,14 @@ class Measure {
     for (const TGridText& g : gridtexts(app_, d_, e, el(e).x, el(e).y, away)) {
       if (g.text.empty() || g.text == "!") continue;
       ui::fonts().curfont = g.font;
+      // A cell cut short ends in ".." and shows its rest under the pointer: it must end
+      // inside the list as drawn, "..", too.
       std::string cut = g.text;
-      cuttext(cut, g.scale, g.x, g.y, g.width, g.left, false, g.mask, away);
-      const double w = textwidth(g.text, g.scale);
+      if (g.width > 0) cuttext(cut, g.scale, g.x, g.y, g.width, g.left, false, g.mask, away);
+      const double w = textwidth(cut, g.scale);
       ui::fonts().curfont = 2;
-      const std::string where = "row " + std::to_string(g.row) + " column " + std::to_string(g.column) + " '" + g.text + "'";
-      if (cut != g.text)
-        add(e, "cell", where + " is cut to '" + cut + "'");
-      else if (g.x + w > b.x1 + 3)
+      const std::string where = "row " + std::to_string(g.row) + " column " + std::to_string(g.column) + " '" + cut + "'";
+      if (g.x + w > b.x1 + 3)
         add(e, "cell", where + " runs to x " + num(g.x + w) + " past the list's edge at " + num(b.x1));
     }
   }
@@ -365,9 +370,8 @@ class Measure {
     const TKVXElement& t = el(1);
     const std::string c = caption(1);
     if (t.type != et_textline || !t.visible || c.empty() || c == " " || t.scale <= 1.5f || dlg_.h == 0) return;
-    // The title's letters stand from its line's place 8 units down; they must begin below
-    // the dialog's rim.
-    const double top = t.y + 8 - 8 * t.scale;
+    // The title's letters must begin below the dialog's rim.
+    const double top = titletop(t);
     if (top < 4)
       add(1, "title", "the title's letters begin at y " + num(top) + ", on the dialog's rim (0..4)");
   }
@@ -398,14 +402,40 @@ class Measure {
 
 }  // namespace
 
+namespace {
+
+// The measures choose the font of each element in turn: the font the drawing had chosen is
+// back when they are done.
+class KeepFont {
+ public:
+  KeepFont() : font_(ui::fonts().curfont) {}
+  ~KeepFont() { ui::fonts().curfont = font_; }
+  KeepFont(const KeepFont&) = delete;
+  KeepFont& operator=(const KeepFont&) = delete;
+
+ private:
+  int32_t font_;
+};
+
+}  // namespace
+
 std::vector<Finding> findings(const TKVXApplication& app, int32_t d, const Unit1::Tglapp& form,
                               const std::string& what) {
+  const KeepFont keep;
   return Measure(app, d, form, what).run();
 }
 
 std::optional<std::pair<double, double>> textspan(const TKVXApplication& app, int32_t d, const Unit1::Tglapp& form,
                                                   int32_t e) {
+  const KeepFont keep;
   return Measure(app, d, form, "").textspan(e);
+}
+
+double titletop(const TKVXElement& t) {
+  // Measured on the drawn titles: the text's place lies 8 units below the line's and 10 more
+  // for each step of scale; the letters reach up from it by a little less than their size
+  // grows.
+  return t.y + 17.7 - 5.5 * t.scale;
 }
 
 bool known(const Finding&, bool) {

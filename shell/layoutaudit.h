@@ -1,6 +1,10 @@
 #pragma once
-// What the layout check measures in one dialog as it stands, and the list of findings that
-// are known and not mended yet (every other finding fails the check).
+// The layout check of one dialog as it stands: no two enabled controls on top of each other,
+// no caption or list cell wider than its element (in the program's own font widths), no
+// element outside its dialog or across a frame, no dialog outside the screen. The tests run
+// it over every dialog the program can show; the screen watch (shell/screenwatch.h) runs it
+// on each dialog a window test brings up. Also the list of findings that are known and not
+// mended yet (every other finding fails the check).
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +33,10 @@ std::vector<Finding> findings(const korvex::TKVXApplication& app, int32_t d, con
 // draws no text of its own.
 std::optional<std::pair<double, double>> textspan(const korvex::TKVXApplication& app, int32_t d,
                                                   const Unit1::Tglapp& form, int32_t e);
+
+// Where the letters of a dialog's title `t` (element 1, a text line larger than 1.5) begin,
+// in dialog units from the dialog's upper edge, as the title is drawn.
+double titletop(const korvex::TKVXElement& t);
 
 // Whether a finding is on the list of known ones; `wide`: the window is a wide one (its
 // layout narrows the dialogs).
