@@ -10,6 +10,7 @@
 #include "framework/kvxlife.h"
 #include "framework/kvxround.h"
 #include "framework/ui.h"
+#include "framework/uigeometry.h"
 
 namespace korvex {
 
@@ -239,6 +240,17 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     const float room = float(cw) - 6.0f;
     return (c >= 1 && (drawnwidth(n - 1) + own) / 2 > room) || (c + 1 < cols && (drawnwidth(n + 1) + own) / 2 > room);
   };
+  // The room a cell's text is cut to, from the list's left end: `width` less the share by
+  // which the cut's width measure runs short of the letters as drawn over the part of the
+  // room right of the cell's place `x`, so that a cut text's ".." ends inside the list too.
+  const float letters = app.view43 != 0 ? app.letterwidth() : 1.0f;
+  const auto room = [&](const std::string& t, float x, int32_t width) {
+    const float measured = ui::textwidth(t) * 11.5f * scale;
+    const float drawn = ui::drawnwidth(t, scale, letters);
+    const float from = x - float(X);
+    if (measured <= 0.0f || drawn <= measured || from >= float(width)) return width;
+    return int32_t(from + (float(width) - from) * measured / drawn);
+  };
   const auto cell = [&](int32_t n, int32_t row, int32_t c) {
     std::string t = app.getstring(d, e, n);
     int32_t colx = (c - 1) * cw + (cols > 1 ? -30 : -6) + rnd(5 / u);
@@ -283,12 +295,12 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     g.string = n;
     g.row = row;
     g.column = c;
-    g.width = el.width - 15 + shift;
+    g.width = room(t, x, el.width - 15 + shift);
     std::string probe = t;
     const std::string rest = cuttext(probe, scale, x, y, g.width, X, false, {}, pointer);
 
     if (el.texture == -7 && !data.empty()) {
-      g.width = el.width - 20 + shift;
+      g.width = room(t, x, el.width - 20 + shift);
       if (dimming && body && row >= marked) g.alpha = 0.5f;
       out.push_back(g);
     } else if (!data.empty() && body) {

@@ -122,6 +122,9 @@ class Tglapp {
   bool wirklichbeenden();
   // One frame: the table dialogs, finished motions, the controller step, the card animation
   // and the drawing. `nested` for frames drawn inside a modal wait.
+  // The toolbar's rows down the right edge: the help, chat, name and last-trick buttons, in
+  // a window below the window's own buttons; `lasttrickrow`: the game has a last-trick button.
+  void placetoolbar(bool lasttrickrow);
   void main(bool nested);
   // The developer's info text of a trick game: "KI-LOG:" over the computer players' newest
   // log lines (at most five, none added once the text is past 768 characters).

@@ -204,6 +204,20 @@ std::optional<std::string> Tglapp::frameinfotext() const {
   return std::nullopt;
 }
 
+void Tglapp::placetoolbar(bool lasttrickrow) {
+  if (app.haselement(di_firstpanel, i_chatbtn) && app.haselement(di_firstpanel, i_namebtn) &&
+      app.haselement(di_firstpanel, i_helpbtn)) {
+    // The last-trick button takes a row of the toolbar: in a window the one after the help
+    // button (the window's own buttons stand above it), else the one after the name button.
+    const int n = lasttrickrow ? 1 : 0;
+    const bool window = app.windowed != 0;
+    if (app.haselement(di_firstpanel, i_lasttrickbtn)) app.element(di_firstpanel, i_lasttrickbtn).y = 159;
+    app.element(di_firstpanel, i_chatbtn).y = static_cast<int16_t>(window ? 39 * (n + 4) + 3 : 81);
+    app.element(di_firstpanel, i_namebtn).y = static_cast<int16_t>(window ? 39 * (n + 5) + 3 : 120);
+    app.element(di_firstpanel, i_helpbtn).y = static_cast<int16_t>(window ? 120 : 42);
+  }
+}
+
 void Tglapp::main(bool nested) {
   using central::cg;
   const uint8_t mode = central::screenmode();
@@ -242,15 +256,7 @@ void Tglapp::main(bool nested) {
     namenote.clear();
     visible(app, di_toppanel, i_statuslabel, false);
   }
-  if (app.haselement(di_firstpanel, i_chatbtn) && app.haselement(di_firstpanel, i_namebtn) &&
-      app.haselement(di_firstpanel, i_helpbtn)) {
-    // The last-trick button takes a row of the toolbar.
-    const int n = record.lasttrickbutton ? 1 : 0;
-    const bool window = app.windowed != 0;
-    app.element(di_firstpanel, i_chatbtn).y = static_cast<int16_t>(window ? 39 * (n + 4) + 3 : 81);
-    app.element(di_firstpanel, i_namebtn).y = static_cast<int16_t>(window ? 39 * (n + 5) + 3 : 120);
-    app.element(di_firstpanel, i_helpbtn).y = static_cast<int16_t>(window ? 120 : 42);
-  }
+  placetoolbar(record.lasttrickbutton);
   // The Return key belongs to the lobby lists only (they come with the network dialogs).
   if (app.curdialog != di_internetspiel && app.curdialog != di_netzspiele) app.setreturnkeyhandler(nullptr);
 

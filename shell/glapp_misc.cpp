@@ -160,7 +160,8 @@ void Tglapp::makemessage() {
 }
 
 void Tglapp::makeinfopanel() {
-  di_infopanel = app.createdialog(10, 10, 500, 200, 0, "#infopanel", 0, 10, "", 1.0f);
+  // Tall enough for the info read-out's lines (a trick game's counts take eight of them).
+  di_infopanel = app.createdialog(10, 10, 500, 290, 0, "#infopanel", 0, 10, "", 1.0f);
   label(app, 6, 6, "");
   label(app, 6, 26, "Selcard: 0");
   label(app, 6, 46, "Getcard: 0");
@@ -177,7 +178,7 @@ void Tglapp::makeinfopanel() {
                        {"Testfall1", 240, 150, 100},    {"Testfall2", 350, 150, 100}};
   for (const B& b : buttons) button(app, b.x, b.y, b.width, 24, b.caption);
   // The status line below the read-outs, inside the panel.
-  i_sbstring = label(app, 6, 176, "SBSTRING");
+  i_sbstring = label(app, 6, 262, "SBSTRING");
 }
 
 void Tglapp::makeclusterpanel() {

@@ -50,16 +50,20 @@ void makeroomelements(Tglapp& f) {
     f.i_regel[size_t(k)] = app.addelement(et_selector, 466, y + 5, "HorList2", 205, 20, 0.02f, 1.0f);
     if (k >= 8) showtree(app, d, f.i_netregelzeile[size_t(k)], 0), showtree(app, d, f.i_regel[size_t(k)], 0);
   }
+  // A seat row inside the players' frame (28..308): the kick button, then the name, or the
+  // seat's two selectors, each with its arrows (6 and 31 units past its ends), apart.
   for (int i = 1; i <= 8; ++i) {
-    f.i_seattype[size_t(i)] = app.addelement(et_selector, 20, 65 + 32 * i, "HorList2", 100, 20, 0.02f, 1.0f);
+    f.i_seattype[size_t(i)] = app.addelement(et_selector, 30, 65 + 32 * i, "HorList2", 100, 20, 0.02f, 1.0f);
     app.addstring(f.i_seattype[size_t(i)], "Frei", 0);
     app.addstring(f.i_seattype[size_t(i)], "Computer", 0);
-    f.i_seatlevel[size_t(i)] = app.addelement(et_selector, 144, 65 + 32 * i, "HorList2", 115, 20, 0.02f, 1.0f);
+    f.i_seatlevel[size_t(i)] = app.addelement(et_selector, 166, 65 + 32 * i, "HorList2", 106, 20, 0.02f, 1.0f);
     for (const char* level : {"Anfänger", "Normal", "Profi"}) app.addstring(f.i_seatlevel[size_t(i)], level, 0);
-    f.i_seatname[size_t(i)] = app.addelement(et_textline, 39, 63 + 32 * i, app.gettext("f_leer"), 230, -1, 0.0f, 1.0f);
+    f.i_seatname[size_t(i)] = app.addelement(et_textline, 76, 63 + 32 * i, app.gettext("f_leer"), 226, -1, 0.0f, 1.0f);
   }
   for (int i = 1; i <= 8; ++i) {
-    f.i_removeplayer[size_t(i)] = app.addsizedelement(et_button, 12, 71 + 32 * i, 18, 18, 0, "");
+    // Smaller than a tool button (39): it keeps within its own row, 32 high.
+    f.i_removeplayer[size_t(i)] = app.addsizedelement(et_button, 36, 62 + 32 * i, 26, 26, 0, "");
+    app.element(d, f.i_removeplayer[size_t(i)]).width = app.element(d, f.i_removeplayer[size_t(i)]).height = 26;
     app.settexture(d, f.i_removeplayer[size_t(i)], kCloseCell);
     app.sethint(d, f.i_removeplayer[size_t(i)], app.gettext("f_removeplayer").substr(0, 26), 0);
   }

@@ -28,7 +28,7 @@
 #include "shell/tutorial.h"
 #include "shell/unit1.h"
 #include "tests/framework/glscene.h"
-#include "tests/shell/layoutfindings.h"
+#include "shell/layoutaudit.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -413,5 +413,34 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TextMeasure, testing::Values(std::pair{1024, 76
                          [](const testing::TestParamInfo<std::pair<int, int>>& i) {
                            return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
                          });
+
+// The layout check finds a dialog's title on its rim by where its letters begin: on the
+// drawn game menu, at the scales and places the dialogs give their titles, the letters begin
+// within a unit and a half of that place.
+TEST_F(DialogPictures, ATitlesLettersBeginWhereTheLayoutCheckPutsThem) {
+  const int32_t d = form().di_gamemenu;
+  for (const char* caption : {"Skat", "Hilfe"})
+    for (const float scale : {1.7f, 2.0f, 2.2f, 2.5f})
+      for (const int16_t y : {12, 20}) {
+        app().setcaption(d, 1, caption);
+        app().element(d, 1).scale = scale;
+        app().element(d, 1).y = y;
+        const testsupport::Picture pic = frame();
+        const TKVXDialog& dlg = app().dialog(d);
+        // The title's gold letters in the middle third of the dialog, below its rim.
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0, top = 0, hundred = 0, unused = 0;
+        glscene::topixel(dlg.x + dlg.w / 3.0, dlg.y + 6, x0, y0);
+        glscene::topixel(dlg.x + 2 * dlg.w / 3.0, dlg.y + 60, x1, y1);
+        glscene::topixel(0, dlg.y, unused, top);
+        glscene::topixel(0, dlg.y + 100, unused, hundred);
+        int ink = -1;
+        for (int py = int(y0); py < int(y1) && ink < 0; ++py)
+          for (int px = int(x0); px < int(x1) && ink < 0; ++px)
+            if (pic.at(px, py)[0] > 170 && pic.at(px, py)[1] > 140) ink = py;
+        ASSERT_GE(ink, 0) << caption << " at scale " << scale << ": no title drawn";
+        const double drawn = (ink - top) * 100 / (hundred - top);
+        EXPECT_NEAR(layoutcheck::titletop(app().element(d, 1)), drawn, 1.5) << caption << " at scale " << scale << ", y " << y;
+      }
+}
 
 }  // namespace

@@ -23,8 +23,9 @@
 #include "framework/ui.h"
 #include "framework/uigeometry.h"
 #include "shell/coreanswers.h"
+#include "net/netroom.h"
 #include "shell/tutorial.h"
-#include "tests/shell/layoutfindings.h"
+#include "shell/layoutaudit.h"
 #include "tests/shell/mainform.h"
 
 namespace layoutchecktest {
@@ -221,6 +222,70 @@ TEST_P(LayoutCheck, TheRaisePanelBesideItsRow) {
     check(d, "with " + std::to_string(row.size()) + " buttons");
   }
   central::install(static_cast<central::IChips*>(nullptr));
+}
+
+// The game room's seat rows as the room fills them: a player's name (the longest a name field
+// takes) with the kick button beside it, a computer seat's two selectors at each of their
+// entries, a free seat's one; all inside the players' frame and clear of each other.
+TEST_P(LayoutCheck, TheGameRoomsSeatRows) {
+  const int32_t d = form().di_netzwerkspiel;
+  const auto& f = form();
+  Unit1::showtree(app(), d, f.i_seatname[1], 1);
+  app().setcaption(d, f.i_seatname[1], NetGameInterface::seatcaption("Client: Maximilian Bauernfe \x11"));
+  Unit1::showtree(app(), d, f.i_removeplayer[1], 1);
+  Unit1::showtree(app(), d, f.i_seattype[2], 1);
+  Unit1::showtree(app(), d, f.i_seatlevel[2], 1);
+  Unit1::showtree(app(), d, f.i_seattype[3], 1);
+  Unit1::showtree(app(), d, f.i_seatname[4], 1);
+  Unit1::showtree(app(), d, f.i_removeplayer[4], 1);
+  for (int kind = 1; kind <= 2; ++kind) {
+    app().settopindex(d, f.i_seattype[2], kind);
+    check(d, "with the seat rows, kind " + std::to_string(kind));
+  }
+}
+
+// The toolbar down the right edge, in a window and on the whole screen, with and without the
+// last-trick button's row: the menu, help, last-trick, chat and name buttons one under the
+// other.
+TEST_P(LayoutCheck, TheToolbarsRows) {
+  const int32_t d = form().di_firstpanel;
+  for (const int32_t e : {form().i_menubtn, form().i_helpbtn, form().i_chatbtn, form().i_namebtn})
+    app().setvisibleinstant(d, e, 1);
+  for (const uint8_t windowed : {0, 1})
+    for (const bool lasttrick : {false, true}) {
+      app().setvisibleinstant(d, form().i_lasttrickbtn, lasttrick ? 1 : 0);
+      app().windowed = windowed;
+      form().placetoolbar(lasttrick);
+      check(d, std::string(windowed ? "in a window" : "on the whole screen") + (lasttrick ? ", last trick" : ""));
+    }
+}
+
+// The game list of the trick and meld games with their longest explanations (the Canasta
+// line names every seat's points): a cell cut short ends inside the list, its "..", too.
+TEST_P(LayoutCheck, TheResultListsLongExplanationsEndInsideTheList) {
+  app().runstate = 3;  // no message box waits
+  const std::string longest =
+      "Sauspiel-Eichel (gewonnen) 1 - Schneider 2 - Schwarz 3 - Laufende 6 - Kontra 12 - Re 24 - Tout 48 - "
+      "Spieler: 25 Punkte (Handkarten -110, Ausgelegt 135) Beni: 615 Punkte (Handkarten -80, Ausgelegt 195)";
+  const std::pair<int, int> games[] = {{central::gidschafkopf, 4}, {central::gidskat, 3}, {central::giddoppelkopf, 4},
+                                       {central::gidcanasta, 6}};
+  for (const auto& [game, seats] : games) {
+    central::cg().gameid = game;
+    central::cg().players = seats;
+    for (int s = 1; s <= seats; ++s) central::cg().name[s] = "Maximilian";
+    central::TGameHooks hooks = central::gamehooks(game);
+    hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+    hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+    hooks.matchover = [](const central::TGameResult&) { return false; };
+    hooks.scoretable = nullptr;
+    central::registergame(game, hooks);
+    central::TGameResult r;
+    r.winner = 1;
+    r.text1 = longest;
+    for (int s = 1; s <= seats; ++s) r.points[s] = s % 2 ? 120 : -120;
+    central::cg().gameover(r, false);
+    check(central::resultdialog().dialog, "of game " + std::to_string(game));
+  }
 }
 
 const Case kCases[] = {

@@ -154,7 +154,9 @@ TEST_F(Saves, EveryGamesHighscoreListsInTheirOrder) {
       const int32_t e = hs.buttons[size_t(b - 1)];
       const bool on = names.size() >= 2 && b <= int(names.size());
       EXPECT_EQ(el(d, e).visible != 0, on) << game << " " << b;
-      if (on) EXPECT_EQ(app().getcaptionraw(d, e), shown(names[size_t(b - 1)])) << game << " " << b;
+      if (on) {
+        EXPECT_EQ(app().getcaptionraw(d, e), shown(names[size_t(b - 1)])) << game << " " << b;
+      }
     }
   }
 }
