@@ -240,16 +240,20 @@ std::vector<TGridText> gridtexts(const TKVXApplication& app, int32_t d, int32_t 
     const float room = float(cw) - 6.0f;
     return (c >= 1 && (drawnwidth(n - 1) + own) / 2 > room) || (c + 1 < cols && (drawnwidth(n + 1) + own) / 2 > room);
   };
-  // The room a cell's text is cut to, from the list's left end: `width` less the share by
-  // which the cut's width measure runs short of the letters as drawn over the part of the
-  // room right of the cell's place `x`, so that a cut text's ".." ends inside the list too.
-  const float letters = app.view43 != 0 ? app.letterwidth() : 1.0f;
+  // The room a cell's text is cut to, from the list's left end: at most `width`, and so
+  // little that the cut text with its ".." ends inside the list's frame as drawn. The cut
+  // measures by the width measure, which runs short of the drawn letters by a share of its
+  // own, and lets the text run 10 units past the room (30 for a text of 20 characters or
+  // more) less 50 at the display's scale.
+  const float letters = app.letterwidth();
   const auto room = [&](const std::string& t, float x, int32_t width) {
-    const float measured = ui::textwidth(t) * 11.5f * scale;
+    const float measured = ui::textwidth(t) * 11.5f * scale * letters;
     const float drawn = ui::drawnwidth(t, scale, letters);
-    const float from = x - float(X);
-    if (measured <= 0.0f || drawn <= measured || from >= float(width)) return width;
-    return int32_t(from + (float(width) - from) * measured / drawn);
+    if (measured <= 0.0f || drawn <= 0.0f) return width;
+    const float edge = float(X + el.width) - 4.0f - ui::drawnwidth("..", scale, letters);
+    const float beyond = 10.0f + (t.size() >= 20 ? 20.0f : 0.0f) - 50.0f / u;
+    const float ends = x + (edge - x) * std::min(1.0f, measured / drawn);
+    return std::min(width, int32_t(std::floor(ends - float(X) - beyond)));
   };
   const auto cell = [&](int32_t n, int32_t row, int32_t c) {
     std::string t = app.getstring(d, e, n);

@@ -344,7 +344,11 @@ class Measure {
 
   // The cells of a multi-column list: none cut short, none past the list's right edge.
   void cells(int32_t e, const Box& b) {
-    const TTextPointer away;
+    // The pointer far away, and the letters as the dialogs' drawing measures them (narrower
+    // in a wide window, whose dialogs are drawn through the 4:3 view).
+    TTextPointer away;
+    away.u = app_.uiscale() > 0 ? app_.uiscale() : 1.0f;
+    away.letters = app_.letterwidth();
     for (const TGridText& g : gridtexts(app_, d_, e, el(e).x, el(e).y, away)) {
       if (g.text.empty() || g.text == "!") continue;
       ui::fonts().curfont = g.font;
