@@ -1,6 +1,8 @@
 #pragma once
 // The rules of Rommé and Gin Rummy: the options, the deck, the points of the cards, the run
 // order, the meld tests, the human's selection in meld order and the discard rules.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/central.h"
@@ -69,6 +71,15 @@ constexpr int rankbelow(int rank) {
     if (rankabove(r) == rank) return r;
   return rank;
 }
+// The same by table (the computer's inner loops ask them for every card).
+constexpr std::array<int8_t, 16> rankstep(bool up) {
+  std::array<int8_t, 16> t{};
+  for (int r = 0; r < 16; ++r) t[size_t(r)] = int8_t(up ? rankabove(r) : rankbelow(r));
+  return t;
+}
+inline constexpr std::array<int8_t, 16> ranksabove = rankstep(true), ranksbelow = rankstep(false);
+inline int above(int rank) { return rank >= 0 && rank < 16 ? ranksabove[size_t(rank)] : rankabove(rank); }
+inline int below(int rank) { return rank >= 0 && rank < 16 ? ranksbelow[size_t(rank)] : rankbelow(rank); }
 int nextseat(int seat);
 int prevseat(int seat);
 // The share (0..1) of the cards the seat has not seen (the other hands and the talon) that

@@ -20,12 +20,6 @@ std::vector<TCard> cardsof(const THand& h) {
   return v;
 }
 
-THand fromcards(const std::vector<TCard>& v) {
-  THand h;
-  for (const TCard& c : v) skat_1::handaddk(h, c);
-  return h;
-}
-
 bool has(const TCard* v, int n, int rank) {
   return std::any_of(v, v + n, [rank](TCard c) { return c.rank == rank; });
 }
@@ -114,7 +108,9 @@ THand selectionof(int seat) {
     c.tag = uint16_t(slot);
     v.push_back(c);
   }
-  return arrangeselection(fromcards(v));
+  // (Arranged in place: one card set made, not three.)
+  arrangecards(v.data(), int(v.size()));
+  return fromcards(v.data(), int(v.size()));
 }
 
 bool candiscard(TCard c) {

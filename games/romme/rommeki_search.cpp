@@ -32,16 +32,8 @@ void setcards(THand& h, const TCard* v, int n) {
   h.anz = int16_t(n);
 }
 
-// romme::rankabove and rankbelow, by table for the ranks of the cards (the run builder asks
-// them at every step).
-constexpr std::array<int8_t, 16> rankstep(bool up) {
-  std::array<int8_t, 16> t{};
-  for (int r = 0; r < 16; ++r) t[size_t(r)] = int8_t(up ? romme::rankabove(r) : romme::rankbelow(r));
-  return t;
-}
-constexpr std::array<int8_t, 16> ranksabove = rankstep(true), ranksbelow = rankstep(false);
-int above(int rank) { return rank >= 0 && rank < 16 ? ranksabove[size_t(rank)] : romme::rankabove(rank); }
-int below(int rank) { return rank >= 0 && rank < 16 ? ranksbelow[size_t(rank)] : romme::rankbelow(rank); }
+using romme::above;
+using romme::below;
 
 // Room for the cards of a card set, not cleared first (a card's members start at zero, which
 // would clear every place): only the places written hold cards.
@@ -128,7 +120,8 @@ class Searcher {
   // most cards placed are those the kept plans would show.
   // The store lends the search its card sets and keeps its answers.
   Searcher(TSearch& s, TSearchStore& store, bool deep, TTally* tally = nullptr)
-      : s_(s), deep_(deep), tally_(tally), store_(store), levels_(store.levels(maxsteps + 1)), snap_(store.snap) {
+      : s_(s), deep_(deep), tally_(tally), store_(store), levels_(store.levels(maxsteps + 1)), snap_(store.snap),
+        version_(store.versions), rowof_(store.rowof) {
     one_.anz = 1;
     // The rule options stay as they are for the whole search.
     dupsuits_ = romme::block().dupsuits != 0;
@@ -151,6 +144,7 @@ class Searcher {
     melds_ = melds;
     version_.assign(snap_.size(), 0);
     for (size_t m = 0; m < melds_; ++m) version_[m] = nextversion_++;
+    rowof_.clear();
     ++store_.fits.search;
     search(hand, 0, -1);
   }
@@ -546,8 +540,8 @@ class Searcher {
   TSearchStore::TLevel* levels_;  // the store's, one for each depth
   std::vector<TSnapMeld>& snap_;  // the store's copy of the table
   size_t melds_ = 0;              // its melds in use
-  std::vector<int> version_;  // of each snapshot meld
-  std::vector<int32_t> rowof_;  // of each meld version: its row of answers (-1: not looked up, -2: none)
+  std::vector<int>& version_;    // of each snapshot meld (the store's)
+  std::vector<int32_t>& rowof_;  // of each meld version: its row of answers (-1: not looked up, -2: none)
   bool jokerkept_ = false, nolayoff_ = false;  // fitof's answer 0 for a joker, for every card
   int nextversion_ = 0;
 };

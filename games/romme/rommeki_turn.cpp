@@ -435,15 +435,14 @@ std::vector<double> discardscores(const THand& cards) {
           // The runs of three the two cards start: above, below or between them.
           std::array<int, 4> ranks{};
           int n = 0;
-          for (const int r : {romme::rankabove(c.rank), romme::rankbelow(c.rank), romme::rankabove(d.rank),
-                              romme::rankbelow(d.rank)})
+          for (const int r : {romme::above(c.rank), romme::below(c.rank), romme::above(d.rank), romme::below(d.rank)})
             if (r != c.rank && r != d.rank && std::find(ranks.begin(), ranks.begin() + n, r) == ranks.begin() + n)
               ranks[size_t(n++)] = r;
           for (int k = 0; k < n; ++k) third(u, c, d, c.suit, ranks[size_t(k)], false);
         } else if (jokermet) {
           // The runs of three of c with the joker met.
-          const int below = romme::rankbelow(c.rank), above = romme::rankabove(c.rank);
-          for (const int r : {romme::rankbelow(below), below, above, romme::rankabove(above)})
+          const int below = romme::below(c.rank), above = romme::above(c.rank);
+          for (const int r : {romme::below(below), below, above, romme::above(above)})
             if (r != c.rank) third(u, c, joker, c.suit, r, true);
         }
       }

@@ -70,6 +70,10 @@ class TSearchStore {
   // The search's copy of the table's melds and the room for the melds its plans add, kept
   // from search to search so that its card sets are made once.
   std::vector<TSnapMeld> snap;
+  // The search's version of each snapshot meld, and the row of answers of each version (its
+  // lists, kept so that a search makes none).
+  std::vector<int> versions;
+  std::vector<int32_t> rowof;
 
   // The card set the variants of one lay-off question are built in (only its first cards
   // are read).
@@ -92,6 +96,8 @@ class TSearchStore {
     levels_ = {};
     fits = TFits{};
     snap = {};
+    versions = {};
+    rowof = {};
     variant = typen::THand{};
     melds = TMeldAnswers{};
     three = typen::THand{};
