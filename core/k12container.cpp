@@ -166,6 +166,11 @@ int Tk12Container::meldcount(int seat) const { return ownside(seat) ? count1 : o
 
 void Tk12Container::meldsofseat(int seat, THand& out) const {
   TMeldIds ids;
+  meldidsofseat(seat, ids);
+  idstohand(ids, out);
+}
+
+void Tk12Container::meldidsofseat(int seat, TMeldIds& ids) const {
   const bool own = ownside(seat);
   ids.anz = 0;
   if (own)
@@ -173,7 +178,6 @@ void Tk12Container::meldsofseat(int seat, THand& out) const {
   else
     for (int m = ownmelds + 1; m <= ownmelds + count2; ++m)
       if (melds[m].owner == seat) ids.id[ids.anz++] = uint8_t(m);
-  idstohand(ids, out);
 }
 
 void Tk12Container::meldidsofteam(int seat, TMeldIds& out) const {
@@ -206,15 +210,20 @@ void Tk12Container::meldsofteam(int seat, THand& out) const {
 void Tk12Container::meldtohand(int m, THand& out) const {
   empty(out);
   if (m <= 0) return;
+  out.anz = int16_t(meldcards(m, &out.k[1]));
+  out.owner = melds[m].owner;
+}
+
+int Tk12Container::meldcards(int m, TCard* out) const {
+  if (m <= 0) return 0;
   sys::checkrange(m, 1, maxmelds, "meld of k12.meldtohand");
   const typen::THand64& meld = melds[m];
   for (int i = 1; i <= meld.anz; ++i) {
     const int slot = meld.k[i].tag;
     const TCard c = glu::stacks()[glu::kTableStack].slot[slot].card;
-    out.k[i] = TCard{c.rank, c.suit, uint16_t(slot)};
+    out[i - 1] = TCard{c.rank, c.suit, uint16_t(slot)};
   }
-  out.anz = meld.anz;
-  out.owner = meld.owner;
+  return meld.anz;
 }
 
 void Tk12Container::meldcardsofseat(int seat, THand& out) const {

@@ -60,12 +60,17 @@ class Tk12Container : public TMeldImage {
   int meldcount(int seat) const;
   // The meld ids of a seat as a set whose tags are the ids (no cards).
   void meldsofseat(int seat, typen::THand& out) const;
+  // The same ids in a plain list.
+  void meldidsofseat(int seat, TMeldIds& out) const;
   // In a Canasta team game the ids of the melds of the seat's team; else meldsofseat.
   void meldsofteam(int seat, typen::THand& out) const;
   // The same ids in a plain list (the computer players ask this in their inner loops).
   void meldidsofteam(int seat, TMeldIds& out) const;
   // Meld m as a card set read from stack 12, each card tagged with its slot; m <= 0: empty.
   void meldtohand(int m, typen::THand& out) const;
+  // The same cards into out[0..] (room for a meld's 64 cards), nothing else of a card set
+  // cleared or written; their count. The computer players copy the table's melds often.
+  int meldcards(int m, typen::TCard* out) const;
   // All cards of the seat's melds (in Gin Rummy with the cards laid beside them).
   void meldcardsofseat(int seat, typen::THand& out) const;
   // Takes place p out of meld m; an emptied meld leaves its side, the later ones move down.

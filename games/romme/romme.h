@@ -1,6 +1,8 @@
 #pragma once
 // The rules of Rommé and Gin Rummy: the options, the deck, the points of the cards, the run
 // order, the meld tests, the human's selection in meld order and the discard rules.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/central.h"
@@ -23,9 +25,9 @@ constexpr int talon = 11, table = 12, pile = 13;
 constexpr uint8_t phPile = 3;
 
 // The game state and the block are read in the computer player's inner loops: inline.
-inline central::TGameState& gs() { return central::cg().gs; }
-inline TRommeBlock& block() { return central::gameblock<TRommeBlock>(gs()); }
-inline bool gin() { return block().ginrummy != 0; }
+[[gnu::always_inline]] inline central::TGameState& gs() { return central::cg().gs; }
+[[gnu::always_inline]] inline TRommeBlock& block() { return central::gameblock<TRommeBlock>(gs()); }
+[[gnu::always_inline]] inline bool gin() { return block().ginrummy != 0; }
 int players();
 
 // --- cards and melds (romme_rules.cpp) ---
@@ -54,9 +56,30 @@ bool canmeld(const THand& h, int seat, bool needsown, bool skipminimum);
 // would leave it no card to discard), and no card off the table can be laid onto a meld by a
 // seat that may lay onto it: the table can never change again.
 bool deadhand();
-// The cyclic rank order A 2 .. K A.
-int rankabove(int rank);
-int rankbelow(int rank);
+// The cyclic rank order A 2 .. K A (constant expressions: the computer's run builder keeps
+// them as tables).
+constexpr int rankabove(int rank) {
+  if (rank == typen::rAce) return typen::r2;
+  if (rank == typen::r6) return typen::r7;
+  if (rank == typen::r10) return typen::rJack;
+  if (rank == typen::rKing) return typen::rAce;
+  if (rank == typen::r9) return typen::r10;
+  return rank + 1;
+}
+constexpr int rankbelow(int rank) {
+  for (int r = 1; r <= 13; ++r)
+    if (rankabove(r) == rank) return r;
+  return rank;
+}
+// The same by table (the computer's inner loops ask them for every card).
+constexpr std::array<int8_t, 16> rankstep(bool up) {
+  std::array<int8_t, 16> t{};
+  for (int r = 0; r < 16; ++r) t[size_t(r)] = int8_t(up ? rankabove(r) : rankbelow(r));
+  return t;
+}
+inline constexpr std::array<int8_t, 16> ranksabove = rankstep(true), ranksbelow = rankstep(false);
+inline int above(int rank) { return rank >= 0 && rank < 16 ? ranksabove[size_t(rank)] : rankabove(rank); }
+inline int below(int rank) { return rank >= 0 && rank < 16 ? ranksbelow[size_t(rank)] : rankbelow(rank); }
 int nextseat(int seat);
 int prevseat(int seat);
 // The share (0..1) of the cards the seat has not seen (the other hands and the talon) that
@@ -78,6 +101,8 @@ void comment(int kind);
 // --- the turn's rules (romme_select.cpp) ---
 // Arranges selected cards in meld order (each keeps its tag).
 THand arrangeselection(THand sel);
+// The same for the n cards from v on, in their place.
+void arrangecards(TCard* v, int n);
 // Seat 1's selected hand cards in meld order, tagged with their hand slots.
 THand getselection();
 // The posted selection (gs.bl.selhand, tagged with hand slots) as cards of the seat's hand in

@@ -46,20 +46,34 @@ int jokers(const THand& h) {
   return n;
 }
 
+// getdif with the block at hand (the meld tests ask it for every pair of neighbours).
+int difof(const TRommeBlock& b, TCard x, TCard y, bool first) {
+  if (!validcard(x) || !validcard(y)) {
+    central::cg().ailog("error: no valid cards at romme.getdif", "");
+    return 0;
+  }
+  const bool corner = b.corner != 0;
+  if (x.rank == typen::rAce && (first || corner)) {
+    if (y.rank == typen::r2) return 1;
+    if (y.rank == typen::r3) return 2;
+  }
+  if (x.rank == typen::rKing && y.rank == typen::r2 && corner) return 2;
+  return b.runweight[y.suit][y.rank] - b.runweight[x.suit][x.rank];
+}
+
 // One step of a run from card i to card i+1 (1-based, n cards).
-bool runstep(const THand& h, int i) {
-  const TRommeBlock& b = block();
+bool runstep(const TRommeBlock& b, const THand& h, int i) {
   const int n = h.anz;
   const int j = i + 1;
   const int k = std::min(i + 2, n);
   const TCard ci = h.k[i], cj = h.k[j];
-  int d = getdif(ci, cj, i == 1);
+  int d = difof(b, ci, cj, i == 1);
   if (isjoker(ci)) {
     // A joker first, right before a two, stands for nothing: the distance decides.
     if (!(i == 1 && cj.rank == typen::r2)) d = 1;
   } else if (isjoker(cj)) {
     if (j < n) {
-      d = getdif(ci, h.k[k], i == 1);
+      d = difof(b, ci, h.k[k], i == 1);
     } else {
       // A joker at the end stands for the card above; above an ace only around the corner.
       d = ci.rank != typen::rAce || b.corner ? 1 : 0;
@@ -129,19 +143,7 @@ void buildweights() {
 int runweight(TCard c) { return validcard(c) ? block().runweight[c.suit][c.rank] : 0; }
 int sortweight(TCard c) { return validcard(c) ? block().sortweight[c.suit][c.rank] : 0; }
 
-int getdif(TCard a, TCard b, bool first) {
-  if (!validcard(a) || !validcard(b)) {
-    central::cg().ailog("error: no valid cards at romme.getdif", "");
-    return 0;
-  }
-  const bool corner = block().corner != 0;
-  if (a.rank == typen::rAce && (first || corner)) {
-    if (b.rank == typen::r2) return 1;
-    if (b.rank == typen::r3) return 2;
-  }
-  if (a.rank == typen::rKing && b.rank == typen::r2 && corner) return 2;
-  return runweight(b) - runweight(a);
-}
+int getdif(TCard a, TCard b, bool first) { return difof(block(), a, b, first); }
 
 bool samesuit(const THand& h) {
   const TCard f = firstplain(h);
@@ -158,9 +160,10 @@ bool isgroup(const THand& h) {
 }
 
 bool isrun(const THand& h) {
+  const TRommeBlock& b = block();
   for (int i = 1; i < h.anz; ++i)
-    if (!runstep(h, i)) return false;
-  return !(gin() && h.anz >= 2 && h.k[h.anz].rank == typen::rAce);
+    if (!runstep(b, h, i)) return false;
+  return !(b.ginrummy != 0 && h.anz >= 2 && h.k[h.anz].rank == typen::rAce);
 }
 
 bool hasduplicate(const THand& h) {
@@ -171,8 +174,8 @@ bool hasduplicate(const THand& h) {
 }
 
 bool hasmeld(int seat) {
-  THand ids;
-  central::k12().meldsofseat(seat == 0 ? gs().akspieler : seat, ids);
+  central::TMeldIds ids;
+  central::k12().meldidsofseat(seat == 0 ? gs().akspieler : seat, ids);
   return ids.anz > 0;
 }
 
@@ -186,10 +189,13 @@ bool canmeld(const THand& h, int seat, bool needsown, bool skipminimum) {
 
 bool deadhand() {
   if (gin()) return false;
+  // Asked after every move: most hands have a seat with more cards (the large card set of
+  // the loose cards is made only past that test).
+  for (int s = 1; s <= players(); ++s)
+    if (glu::stacks()[s].anz < 1 || glu::stacks()[s].anz > 2) return false;
   THand loose;
   for (int s = 1; s <= players(); ++s) {
     const typen::TSpieler& hand = glu::stacks()[s];
-    if (hand.anz < 1 || hand.anz > 2) return false;
     for (int i = 1; i <= hand.anz; ++i) skat_1::handaddk(loose, hand.slot[i].card);
   }
   for (const int st : {int(talon), int(pile)})
@@ -213,21 +219,6 @@ bool deadhand() {
   }
   gs().akspieler = onturn;
   return dead;
-}
-
-int rankabove(int rank) {
-  if (rank == typen::rAce) return typen::r2;
-  if (rank == typen::r6) return typen::r7;
-  if (rank == typen::r10) return typen::rJack;
-  if (rank == typen::rKing) return typen::rAce;
-  if (rank == typen::r9) return typen::r10;
-  return rank + 1;
-}
-
-int rankbelow(int rank) {
-  for (int r = 1; r <= 13; ++r)
-    if (rankabove(r) == rank) return r;
-  return rank;
 }
 
 int nextseat(int seat) {

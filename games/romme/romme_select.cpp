@@ -20,12 +20,6 @@ std::vector<TCard> cardsof(const THand& h) {
   return v;
 }
 
-THand fromcards(const std::vector<TCard>& v) {
-  THand h;
-  for (const TCard& c : v) skat_1::handaddk(h, c);
-  return h;
-}
-
 bool has(const TCard* v, int n, int rank) {
   return std::any_of(v, v + n, [rank](TCard c) { return c.rank == rank; });
 }
@@ -56,10 +50,7 @@ THand fromcards(const TCard* v, int n) {
 
 // The cards are arranged in the selection's own array (a copy): the computer player's
 // discard scores arrange thousands of small sets a turn.
-THand arrangeselection(THand sel) {
-  if (sel.anz > typen::maxhand) (void)sel.k[sel.anz];
-  TCard* v = &sel.k[1];
-  const int n = sel.anz;
+void arrangecards(TCard* v, int n) {
   // Stable: equal weights keep their order.
   for (int i = 1; i < n; ++i) {
     const TCard x = v[i];
@@ -70,7 +61,7 @@ THand arrangeselection(THand sel) {
   }
   int jokers = 0;
   for (int i = 0; i < n; ++i) jokers += isjoker(v[i]) ? 1 : 0;
-  if (jokers >= 2) return fromcards(v, n);
+  if (jokers >= 2) return;
   // The plain cards in their order, the joker taken out.
   TCard joker{};
   int p = 0;
@@ -83,7 +74,7 @@ THand arrangeselection(THand sel) {
     std::rotate(v, a, a + 1);
   }
   if (block().corner) rotatecorner(v, p, jokers);
-  if (jokers == 0) return fromcards(v, p);
+  if (jokers == 0) return;
   int at = p;
   for (int i = 1; i < p; ++i) {
     if (getdif(v[i - 1], v[i], i == 1) == 2) {
@@ -93,7 +84,13 @@ THand arrangeselection(THand sel) {
   }
   for (int i = p; i > at; --i) v[i] = v[i - 1];
   v[at] = joker;
-  return fromcards(v, p + 1);
+}
+
+THand arrangeselection(THand sel) {
+  if (sel.anz > typen::maxhand) (void)sel.k[sel.anz];
+  // (The cards stay as many: a joker taken out goes back in.)
+  arrangecards(&sel.k[1], sel.anz);
+  return fromcards(&sel.k[1], sel.anz);
 }
 
 THand getselection() { return selectionof(1); }
@@ -111,7 +108,9 @@ THand selectionof(int seat) {
     c.tag = uint16_t(slot);
     v.push_back(c);
   }
-  return arrangeselection(fromcards(v));
+  // (Arranged in place: one card set made, not three.)
+  arrangecards(v.data(), int(v.size()));
+  return fromcards(v.data(), int(v.size()));
 }
 
 bool candiscard(TCard c) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/typen.h"
+#include "games/romme/rommekistore.h"
 
 namespace rommeki {
 
@@ -26,14 +27,6 @@ struct TRommePlan {
   int32_t count = 0;   // steps in use
   int32_t points = 0;  // of all steps
   int32_t cards = 0;   // the cards the plan places
-};
-
-// A meld of the search's copy of the table: its cards (tagged with their table slots), its
-// owner and its id on the table (0: laid by the plan).
-struct TSnapMeld {
-  typen::THand cards;
-  int owner = 0;
-  int id = 0;
 };
 
 // One search: its plans, its depth limit, the pressure of the turn and the seat it plays for.

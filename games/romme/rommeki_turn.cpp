@@ -307,7 +307,7 @@ void meldphase(int seat, int level) {
 // discard asks the same questions hundreds of times. One memo serves one discard's questions.
 class TMeldMemo {
  public:
-  TMeldMemo(int seat, TSearchStore::TMeldAnswers& answers) : answers_(answers), seat_(seat) {
+  TMeldMemo(int seat, TSearchStore& store) : answers_(store.melds), seat_(seat), three_(store.three) {
     const central::TRommeBlock& r = romme::block();
     uint64_t rules = 1469598103934665603ull;
     const auto mix = [&rules](int64_t v) { rules = (rules ^ uint64_t(v)) * 1099511628211ull; };
@@ -341,15 +341,18 @@ class TMeldMemo {
   }
 
  private:
+  // The three cards in meld order are asked in one card set made once for every question
+  // (a card set is large; the question reads its three cards).
   bool asked(TCard a, TCard b, int suit, int rank) const {
-    THand h;
-    skat_1::handaddk(h, a);
-    skat_1::handaddk(h, b);
-    skat_1::handaddk(h, TCard{uint8_t(rank), uint8_t(suit), 0});
-    return romme::canmeld(romme::arrangeselection(h), seat_, false, true);
+    TCard v[3] = {a, b, TCard{uint8_t(rank), uint8_t(suit), 0}};
+    romme::arrangecards(v, 3);
+    for (int i = 0; i < 3; ++i) three_.k[i + 1] = v[i];
+    three_.anz = 3;
+    return romme::canmeld(three_, seat_, false, true);
   }
   TSearchStore::TMeldAnswers& answers_;
   int seat_;
+  THand& three_;  // the store's, only its first three places used
 };
 
 }  // namespace
@@ -397,7 +400,7 @@ std::vector<double> discardscores(const THand& cards) {
   }
   const bool twofours = !dup && melds == 2 && groups == 2;
   const romme::TUnseen unseen = romme::unseenby(seat);
-  const TMeldMemo memo(seat, romme::block().kistore.melds);
+  const TMeldMemo memo(seat, romme::block().kistore);
   // Adds the chance of card (suit, rank) when it makes a meld of three with a and b.
   const auto third = [&](double& u, TCard a, TCard c, int suit, int rank, bool jokerused) {
     if (rank < 1 || rank > 13) return;
@@ -432,15 +435,14 @@ std::vector<double> discardscores(const THand& cards) {
           // The runs of three the two cards start: above, below or between them.
           std::array<int, 4> ranks{};
           int n = 0;
-          for (const int r : {romme::rankabove(c.rank), romme::rankbelow(c.rank), romme::rankabove(d.rank),
-                              romme::rankbelow(d.rank)})
+          for (const int r : {romme::above(c.rank), romme::below(c.rank), romme::above(d.rank), romme::below(d.rank)})
             if (r != c.rank && r != d.rank && std::find(ranks.begin(), ranks.begin() + n, r) == ranks.begin() + n)
               ranks[size_t(n++)] = r;
           for (int k = 0; k < n; ++k) third(u, c, d, c.suit, ranks[size_t(k)], false);
         } else if (jokermet) {
           // The runs of three of c with the joker met.
-          const int below = romme::rankbelow(c.rank), above = romme::rankabove(c.rank);
-          for (const int r : {romme::rankbelow(below), below, above, romme::rankabove(above)})
+          const int below = romme::below(c.rank), above = romme::above(c.rank);
+          for (const int r : {romme::below(below), below, above, romme::above(above)})
             if (r != c.rank) third(u, c, joker, c.suit, r, true);
         }
       }

@@ -12,6 +12,14 @@
 
 namespace rommeki {
 
+// A meld of the search's copy of the table: its cards (tagged with their table slots), its
+// owner and its id on the table (0: laid by the plan).
+struct TSnapMeld {
+  typen::THand cards;
+  int owner = 0;
+  int id = 0;
+};
+
 class TSearchStore {
  public:
   TSearchStore() = default;
@@ -34,14 +42,38 @@ class TSearchStore {
     return levels_.data();
   }
 
-  // The answers of the search's lay-off questions by meld version and card face (-1: not
-  // asked yet), each marked with the search that found them; `search` counts the searches.
+  // The answers of the search's lay-off questions that depend on a meld's cards and the
+  // card's face alone (how the card fits: 1 in front, 2 at the end, 3 in a joker's place, 0
+  // not; and its best way; -1: not asked yet), a row of `faces` pairs for each meld, found by
+  // the meld's faces. A search asks them again and again for the same melds (the table's, and
+  // those its plans make), and so does the next search: the rows are kept while the rules
+  // they depend on (`rules`) stay as they are. A row the running search uses (`search`
+  // counts the searches) is never given to another meld.
   struct TFits {
-    std::vector<uint32_t> search_of;
-    std::vector<int8_t> fit, best;
+    static constexpr int faces = 75;  // rank code x 5 + suit
+    static constexpr int width = 2 * faces;
+    static constexpr size_t rows = 2048;
+    static constexpr int longest = 32;  // the most cards of a meld a row is kept for
+    struct TKey {
+      uint64_t hash = 0;
+      uint32_t search = 0;  // the last search that used the row
+      uint8_t n = 0;        // the meld's cards; 0: the row is free
+      uint8_t face[longest];
+    };
+    std::vector<TKey> keys;
+    std::vector<int8_t> answers;
+    uint64_t rules = 0;
     uint32_t search = 0;
   };
   TFits fits;
+
+  // The search's copy of the table's melds and the room for the melds its plans add, kept
+  // from search to search so that its card sets are made once.
+  std::vector<TSnapMeld> snap;
+  // The search's version of each snapshot meld, and the row of answers of each version (its
+  // lists, kept so that a search makes none).
+  std::vector<int> versions;
+  std::vector<int32_t> rowof;
 
   // The card set the variants of one lay-off question are built in (only its first cards
   // are read).
@@ -55,13 +87,20 @@ class TSearchStore {
     uint64_t rules = 0;
   };
   TMeldAnswers melds;
+  // The card set the discard's questions are asked in (only its first three places are
+  // written).
+  typen::THand three;
 
   // Forgets every answer and frees the card sets.
   void clear() {
     levels_ = {};
     fits = TFits{};
+    snap = {};
+    versions = {};
+    rowof = {};
     variant = typen::THand{};
     melds = TMeldAnswers{};
+    three = typen::THand{};
   }
 
  private:

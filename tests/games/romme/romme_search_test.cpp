@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "games/romme/rommeki.h"
 #include "tests/games/romme/rommeflow.h"
@@ -171,6 +172,71 @@ TEST_F(RommeSearch, TheDrawsCountedSearchAgreesWithTheKeptPlans) {
                         rommeki::mostcards(rommeki::startsearch(hand, 8, pressure));
       EXPECT_EQ(rommeki::placesmore(hand, extra, 8, pressure), more) << "pressure " << pressure;
     }
+  }
+}
+
+// The search keeps the answers of its lay-off questions (how a card fits onto a meld, its best
+// way) in the block's store by the meld's cards, from one search to the next. The rules change
+// under a store that holds answers (Rommé to Gin Rummy, around the corner, another joker
+// value): each search finds the plans, and the draw's counted search its answer, that a store
+// that knows nothing finds, never by an answer of the rules before.
+TEST_F(RommeSearch, TheLayOffAnswersNeverOutliveTheRules) {
+  struct Rules {
+    bool gin, corner;
+    int joker;
+  };
+  const Rules rules[] = {{false, false, 15}, {true, false, 15}, {false, true, 15}, {false, false, 25}, {true, false, 15}};
+  const char* const hands[] = {"Ac 2c 5d 9s", "8h 2h 6h Ts", "Ac 2h 8h 6h Td *2"};
+  start(false, 2);
+  laymeld(1, "Jc Qc Kc");  // seat 1 may lay off
+  laymeld(2, "3h 4h 5h");
+  laymeld(2, "7h *1 9h");
+  gs().akspieler = 1;
+  // Each plan's steps (kind, cards, meld, slot, points), and whether the pile's 3c lets a
+  // plan place more cards, for each hand under each rules.
+  const auto plans = [&](bool fresh) {
+    std::vector<std::vector<std::string>> out;
+    for (const Rules& r : rules) {
+      block().ginrummy = r.gin ? 1 : 0;
+      block().corner = r.corner ? 1 : 0;
+      block().jokervalue = r.joker;
+      romme::buildweights();
+      for (const char* hand : hands) {
+        fill(1, hand);
+        if (fresh) block().kistore.clear();
+        std::vector<std::string> found;
+        for (const auto& p : rommeki::startsearch(romme::handids(1), 8, 20).plans) {
+          std::string text;
+          for (int k = 0; k < p.count; ++k) {
+            const rommeki::TPlanStep& st = p.step[size_t(k)];
+            text += std::to_string(st.kind) + ":" + show(st.cards) + "@" + std::to_string(st.meld) + "/" +
+                    std::to_string(st.slot) + "=" + std::to_string(st.points) + " ";
+          }
+          found.push_back(text);
+        }
+        if (fresh) block().kistore.clear();
+        typen::TCard extra = card("3c");
+        extra.tag = uint16_t(romme::pile * 50 + 1);
+        found.push_back(rommeki::placesmore(romme::handids(1), extra, 8, 20) ? "more" : "not more");
+        out.push_back(found);
+      }
+    }
+    return out;
+  };
+  const std::vector<std::vector<std::string>> fresh = plans(true);
+  block().kistore.clear();
+  const std::vector<std::vector<std::string>> kept = plans(false);
+  EXPECT_EQ(kept, fresh);
+  // The store held rows of answers; a copy of the block starts with none.
+  EXPECT_FALSE(block().kistore.fits.keys.empty());
+  const central::TRommeBlock copy = block();
+  EXPECT_TRUE(copy.kistore.fits.keys.empty());
+  // The rules give each hand other plans: a stale answer would show.
+  const size_t n = std::size(hands);
+  for (size_t h = 0; h < n; ++h) {
+    bool differ = false;
+    for (size_t k = h + n; k < fresh.size(); k += n) differ = differ || fresh[k] != fresh[h];
+    EXPECT_TRUE(differ) << hands[h];
   }
 }
 
