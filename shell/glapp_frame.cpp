@@ -208,10 +208,12 @@ void Tglapp::placetoolbar(bool lasttrickrow) {
   if (app.haselement(di_firstpanel, i_chatbtn) && app.haselement(di_firstpanel, i_namebtn) &&
       app.haselement(di_firstpanel, i_helpbtn)) {
     // The last-trick button takes a row of the toolbar: in a window the one after the help
-    // button (the window's own buttons stand above it), else the one after the name button.
+    // button, which the chat and name buttons make room for (at 196 it lay on the chat
+    // button); on the whole screen its own row below the name button.
     const int n = lasttrickrow ? 1 : 0;
     const bool window = app.windowed != 0;
-    if (app.haselement(di_firstpanel, i_lasttrickbtn)) app.element(di_firstpanel, i_lasttrickbtn).y = 159;
+    if (app.haselement(di_firstpanel, i_lasttrickbtn))
+      app.element(di_firstpanel, i_lasttrickbtn).y = static_cast<int16_t>(window ? 159 : 196);
     app.element(di_firstpanel, i_chatbtn).y = static_cast<int16_t>(window ? 39 * (n + 4) + 3 : 81);
     app.element(di_firstpanel, i_namebtn).y = static_cast<int16_t>(window ? 39 * (n + 5) + 3 : 120);
     app.element(di_firstpanel, i_helpbtn).y = static_cast<int16_t>(window ? 120 : 42);

@@ -1,6 +1,7 @@
 #include "games/schwimmen/schwimmen_hooks.h"
 
 #include "core/central.h"
+#include "core/gamehooks.h"
 #include "core/results.h"
 #include "games/schwimmen/schwimmen.h"
 #include "games/schwimmen/schwimmen_look.h"
@@ -70,6 +71,11 @@ void registergame() {
   record.optiondialogplace = 1;
   record.winsound = seatonewins;
   record.showhandopen = showhandopen;
+  // The middle's cards lie face up on their own stack while a seat swaps all three: seen as
+  // they were in the middle.
+  record.seatonesees = [](int stack, int index) {
+    return stack == holding || central::seatoneseescommon(stack, index);
+  };
   record.canplaycard = [](const typen::TCardSlot&) { return true; };
   record.canfollow = [](typen::TCard, typen::TCard, int) { return true; };
   record.negativepoints = [] { return block().options.positive == 0; };

@@ -214,6 +214,11 @@ TEST_F(SchwimmenRules, ASwapTakesTheChosenMiddleCardAndSwappingAllExchangesTheTh
   ASSERT_EQ(cg().gs.akspieler, 2);
   const THand own = schwimmen::stackhand(2), mid = schwimmen::stackhand(schwimmen::middle);
   button(schwimmen::aSwapAll);
+  // The middle's cards wait face up on their own stack while the seat's hand goes to the
+  // middle: seat 1 sees them there as it saw them in the middle, and still not seat 2's hand.
+  ASSERT_TRUE(drive([] { return glu::stacks()[schwimmen::holding].anz == 3; }));
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(central::seatonesees(schwimmen::holding, i)) << i;
+  EXPECT_FALSE(central::seatonesees(2, 1));
   ASSERT_TRUE(drive([] { return asksturn(); }));
   for (int i = 1; i <= 3; ++i) {
     EXPECT_TRUE(skat_1::contains(schwimmen::stackhand(2), mid.k[i])) << i;
