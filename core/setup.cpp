@@ -245,10 +245,7 @@ void TCG::resetdeal() {
   for (int s = 1; s <= typen::maxstacks; ++s) {
     for (auto* st : {&glu::stacks()[s], &glu::startstacks()[s]}) {
       st->stackmotion.active = 0;
-      // Read before written: most slots hold no motion, and a slot left unwritten stays out of
-      // the caches' write-back (the stacks are some 1.3 MB, swept at every deal).
-      for (int k = 1; k <= typen::maxslots; ++k)
-        if (st->slot[k].motion.active) st->slot[k].motion.active = 0;
+      for (int k = 1; k <= typen::maxslots; ++k) st->slot[k].motion.active = 0;
     }
   }
   glu::movecount() = 0;
